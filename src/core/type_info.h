@@ -1,0 +1,389 @@
+// Run-time type information, declared in C++.
+//
+// Records, enumerations and the other value types that are compared, serialised or dumped field by field
+// describe themselves here once, and `InfoType<T>()` answers a `TTypeInfo` that the field information,
+// the per-type registries and the formatters read (kind, size, ordinal bounds, enumeration names,
+// element types, record fields with their offsets).
+//
+// How a type declares itself (at namespace scope, in the namespace of nv or with nv:: qualification):
+//   enum class TypeJour : uint8_t { Lundi, Mardi };
+//   NV_ENUMERATION(TypeJour, Lundi, Mardi)            // values contiguous from 0, names as written
+//
+//   struct TypeArticle { uint32_t Ident; TypeNom Nom; TTableauEnum<TypeJour, int32_t> Heures; };
+//   NV_RECORD(TypeArticle, Ident, Nom, Heures)        // fields in declaration order
+//
+// A type may also carry "attributes": the comparison, serialisation and text-form routines it chooses
+// for itself, by specialising `AttributsType<T>` (see below); the registries take them before the
+// defaults by kind.
+//
+// Invariants: one `TTypeInfo` per C++ type, built on first use and never freed (identity by address);
+// records must be standard-layout (offsets are `offsetof`).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/guid.h"
+#include "core/objet.h"
+
+namespace nv {
+
+enum class TTypeKind : uint8_t {
+  tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod, tkWChar,
+  tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray, tkUString,
+  tkClassRef, tkPointer, tkProcedure
+};
+// "tkRecord" and its siblings.
+const char* NomTypeKind(TTypeKind kind);
+
+// Storage of an ordinal value.
+enum class TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
+enum class TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
+
+struct IFormatterTypesSimples;
+
+enum class TypeModeSerialisation : uint8_t { mSerialise, mDeserialise };
+// Compares two values of one type given by address: -1, 0 or 1.
+using TComparateur_ = int (*)(const void* AValeur1, const void* AValeur2);
+// Writes (mSerialise) or reads (mDeserialise) the value at AContenu; answers the formatter's result.
+using TSerialiseur_ = int32_t (*)(TypeModeSerialisation AMode, void* AContenu, IFormatterTypesSimples* AFormatter);
+// The text form of a type: its routines, given by the declaring class.
+struct TStringReprDecl {
+  std::string (*ToStringRepr)(const void* AContenu);
+  bool (*FromStrinRepr)(void* AContenu, const std::string& ARepr);  // nullptr: parsing not offered
+};
+
+struct TTypeInfo;
+
+// One field of a record: its name, offset from the start of the record, type (nullptr when its type
+// has no type information) and size in bytes.
+struct TChampType {
+  const char* Nom;
+  size_t Offset;
+  size_t Taille;
+  const TTypeInfo* Type;
+};
+
+struct TTypeInfo {
+  std::string Nom;
+  TTypeKind Kind = TTypeKind::tkUnknown;
+  int32_t Taille = 0;  // bytes of one value in memory
+
+  // Ordinals (integer, character, enumeration): storage and bounds.
+  TOrdType OrdType = TOrdType::otSLong;
+  int64_t Min = 0;
+  int64_t Max = 0;
+  std::vector<std::string> NomsValeurs;  // enumeration: the names of Min..Max
+
+  TFloatType FloatType = TFloatType::ftDouble;
+
+  // Set: the element type; static and dynamic arrays: the element type.
+  const TTypeInfo* TypeElement = nullptr;
+  // Static array: the index type (an enumeration, or nullptr for integer bounds 0..NbElements-1).
+  const TTypeInfo* TypeIndice = nullptr;
+  int32_t NbElements = 0;
+
+  // Dynamic arrays (std::vector<T>): length, resizing, and the address of element i.
+  size_t (*Longueur)(const void* ATableau) = nullptr;
+  void (*Redimensionner)(void* ATableau, size_t ALongueur) = nullptr;
+  void* (*Element)(void* ATableau, size_t AIndice) = nullptr;
+
+  // Records: the fields in declaration order.
+  std::vector<TChampType> Champs;
+
+  // Attributes declared by the type (nullptr when none).
+  TComparateur_ Comparateur = nullptr;
+  TSerialiseur_ Serialiseur = nullptr;
+  const TStringReprDecl* StringRepr = nullptr;
+};
+
+// Attributes a type may declare by specialising this template:
+//   template <> struct AttributsType<TypeX> {
+//     static constexpr TComparateur_ Comparateur = &ComparerX;
+//     static constexpr TSerialiseur_ Serialiseur = nullptr;
+//     static constexpr const TStringReprDecl* StringRepr = nullptr;
+//   };
+template <class T>
+struct AttributsType {
+  static constexpr TComparateur_ Comparateur = nullptr;
+  static constexpr TSerialiseur_ Serialiseur = nullptr;
+  static constexpr const TStringReprDecl* StringRepr = nullptr;
+};
+
+// Each described type specialises TypeInfoDe<T> with `static const TTypeInfo* Get()`.
+template <class T, class = void>
+struct TypeInfoDe;
+
+template <class T>
+concept AvecTypeInfo = requires { { TypeInfoDe<std::remove_cv_t<T>>::Get() } -> std::convertible_to<const TTypeInfo*>; };
+
+template <class T>
+const TTypeInfo* InfoType() {
+  return TypeInfoDe<std::remove_cv_t<T>>::Get();
+}
+// The type information of T, or nullptr when T has none.
+template <class T>
+const TTypeInfo* InfoTypeOuNul() {
+  if constexpr (AvecTypeInfo<T>)
+    return InfoType<T>();
+  else
+    return nullptr;
+}
+
+namespace detail {
+template <class T>
+void AppliquerAttributs(TTypeInfo& info) {
+  info.Comparateur = AttributsType<T>::Comparateur;
+  info.Serialiseur = AttributsType<T>::Serialiseur;
+  info.StringRepr = AttributsType<T>::StringRepr;
+}
+template <class T>
+constexpr TOrdType OrdTypeDe() {
+  if constexpr (sizeof(T) == 1) return std::is_signed_v<T> ? TOrdType::otSByte : TOrdType::otUByte;
+  else if constexpr (sizeof(T) == 2) return std::is_signed_v<T> ? TOrdType::otSWord : TOrdType::otUWord;
+  else return std::is_signed_v<T> ? TOrdType::otSLong : TOrdType::otULong;
+}
+template <class T>
+TTypeInfo* NouvelleInfo(const char* nom, TTypeKind kind) {
+  auto* info = new TTypeInfo();  // lives for the whole process
+  info->Nom = nom;
+  info->Kind = kind;
+  info->Taille = static_cast<int32_t>(sizeof(T));
+  AppliquerAttributs<T>(*info);
+  return info;
+}
+std::vector<std::string> DecouperNoms(const char* noms);
+}  // namespace detail
+
+// --- simple types -----------------------------------------------------------------------------------
+
+#define NV_TYPE_ENTIER(T, NOM)                                                    \
+  template <>                                                                     \
+  struct TypeInfoDe<T> {                                                          \
+    static const TTypeInfo* Get() {                                               \
+      static const TTypeInfo* info = [] {                                         \
+        auto* i = detail::NouvelleInfo<T>(NOM, TTypeKind::tkInteger);             \
+        i->OrdType = detail::OrdTypeDe<T>();                                      \
+        i->Min = static_cast<int64_t>(std::numeric_limits<T>::min());             \
+        i->Max = static_cast<int64_t>(std::numeric_limits<T>::max());             \
+        return i;                                                                 \
+      }();                                                                        \
+      return info;                                                                \
+    }                                                                             \
+  };
+NV_TYPE_ENTIER(int8_t, "ShortInt")
+NV_TYPE_ENTIER(uint8_t, "Byte")
+NV_TYPE_ENTIER(int16_t, "SmallInt")
+NV_TYPE_ENTIER(uint16_t, "Word")
+NV_TYPE_ENTIER(int32_t, "Integer")
+NV_TYPE_ENTIER(uint32_t, "Cardinal")
+
+template <>
+struct TypeInfoDe<int64_t> {
+  static const TTypeInfo* Get();
+};
+template <>
+struct TypeInfoDe<uint64_t> {
+  static const TTypeInfo* Get();
+};
+template <>
+struct TypeInfoDe<bool> {  // an enumeration (False, True) of one byte
+  static const TTypeInfo* Get();
+};
+template <>
+struct TypeInfoDe<char> {  // one ANSI character
+  static const TTypeInfo* Get();
+};
+template <>
+struct TypeInfoDe<char16_t> {  // one UTF-16 code unit
+  static const TTypeInfo* Get();
+};
+template <>
+struct TypeInfoDe<float> {
+  static const TTypeInfo* Get();
+};
+template <>
+struct TypeInfoDe<double> {
+  static const TTypeInfo* Get();
+};
+template <>
+struct TypeInfoDe<long double> {  // the 80-bit extended real, 10 bytes on files and the wire
+  static const TTypeInfo* Get();
+};
+template <>
+struct TypeInfoDe<std::string> {
+  static const TTypeInfo* Get();
+};
+template <>
+struct TypeInfoDe<TGUID> {
+  static const TTypeInfo* Get();
+};
+template <>
+struct TypeInfoDe<const TClasse*> {  // a class reference
+  static const TTypeInfo* Get();
+};
+
+// --- enumerations -----------------------------------------------------------------------------------
+
+// NV_ENUMERATION(Type, Valeur0, Valeur1, ...): the enumeration's values are 0..n-1 in that order.
+#define NV_ENUMERATION(TYPE, ...)                                                                       \
+  template <>                                                                                           \
+  struct nv::TypeInfoDe<TYPE> {                                                                         \
+    static const ::nv::TTypeInfo* Get() {                                                               \
+      static const ::nv::TTypeInfo* info = [] {                                                         \
+        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkEnumeration);             \
+        i->OrdType = ::nv::detail::OrdTypeDe<std::make_unsigned_t<std::underlying_type_t<TYPE>>>();     \
+        i->NomsValeurs = ::nv::detail::DecouperNoms(#__VA_ARGS__);                                      \
+        i->Min = 0;                                                                                     \
+        i->Max = static_cast<int64_t>(i->NomsValeurs.size()) - 1;                                       \
+        return i;                                                                                       \
+      }();                                                                                              \
+      return info;                                                                                      \
+    }                                                                                                   \
+  };
+
+template <class E>
+concept Enumeration = std::is_enum_v<E> && AvecTypeInfo<E>;
+
+template <class E>
+size_t NbValeurs() {
+  return InfoType<E>()->NomsValeurs.size();
+}
+
+// --- sets -------------------------------------------------------------------------------------------
+
+// A set of the values of an enumeration of at most 256 values, with the memory layout of a packed
+// bit set: bit v of byte v / 8 (the enumeration's minimum is 0).
+template <class E, size_t N>
+struct TEnsemble {
+  static_assert(N >= 1 && N <= 256);
+  uint8_t Octets[(N - 1) / 8 + 1] = {};
+
+  constexpr TEnsemble() = default;
+  constexpr TEnsemble(std::initializer_list<E> valeurs) {
+    for (E v : valeurs) Inclure(v);
+  }
+  constexpr void Inclure(E v) { Octets[static_cast<size_t>(v) / 8] |= uint8_t(1u << (static_cast<size_t>(v) % 8)); }
+  constexpr void Exclure(E v) { Octets[static_cast<size_t>(v) / 8] &= uint8_t(~(1u << (static_cast<size_t>(v) % 8))); }
+  constexpr bool Contient(E v) const {
+    return (Octets[static_cast<size_t>(v) / 8] >> (static_cast<size_t>(v) % 8)) & 1u;
+  }
+  constexpr bool EstVide() const {
+    for (uint8_t o : Octets)
+      if (o) return false;
+    return true;
+  }
+  constexpr bool operator==(const TEnsemble&) const = default;
+};
+
+template <class E, size_t N>
+struct TypeInfoDe<TEnsemble<E, N>> {
+  static const TTypeInfo* Get() {
+    static const TTypeInfo* info = [] {
+      auto* i = detail::NouvelleInfo<TEnsemble<E, N>>("", TTypeKind::tkSet);
+      i->TypeElement = InfoType<E>();
+      i->Nom = "set of " + i->TypeElement->Nom;
+      return i;
+    }();
+    return info;
+  }
+};
+
+// --- static arrays ----------------------------------------------------------------------------------
+
+// An array indexed by the values of an enumeration E that has N values.
+template <class E, class T, size_t N>
+struct TTableauEnum {
+  T Elements[N];
+  T& operator[](E e) { return Elements[static_cast<size_t>(e)]; }
+  const T& operator[](E e) const { return Elements[static_cast<size_t>(e)]; }
+  bool operator==(const TTableauEnum&) const = default;
+};
+
+template <class E, class T, size_t N>
+struct TypeInfoDe<TTableauEnum<E, T, N>> {
+  static const TTypeInfo* Get() {
+    static const TTypeInfo* info = [] {
+      auto* i = detail::NouvelleInfo<TTableauEnum<E, T, N>>("", TTypeKind::tkArray);
+      i->TypeIndice = InfoType<E>();
+      i->TypeElement = InfoTypeOuNul<T>();
+      i->NbElements = static_cast<int32_t>(N);
+      i->Nom = "array[" + i->TypeIndice->Nom + "]";
+      return i;
+    }();
+    return info;
+  }
+};
+
+template <class T, size_t N>
+struct TypeInfoDe<T[N]> {
+  static const TTypeInfo* Get() {
+    static const TTypeInfo* info = [] {
+      auto* i = detail::NouvelleInfo<T[N]>("array", TTypeKind::tkArray);
+      i->TypeElement = InfoTypeOuNul<T>();
+      i->NbElements = static_cast<int32_t>(N);
+      return i;
+    }();
+    return info;
+  }
+};
+
+// --- dynamic arrays ---------------------------------------------------------------------------------
+
+template <class T>
+struct TypeInfoDe<std::vector<T>> {
+  static const TTypeInfo* Get() {
+    static const TTypeInfo* info = [] {
+      auto* i = detail::NouvelleInfo<std::vector<T>>("", TTypeKind::tkDynArray);
+      i->TypeElement = InfoTypeOuNul<T>();
+      i->Nom = "TArray<" + (i->TypeElement ? i->TypeElement->Nom : std::string("?")) + ">";
+      if constexpr (!std::is_same_v<T, bool>) {
+        i->Longueur = [](const void* t) { return static_cast<const std::vector<T>*>(t)->size(); };
+        i->Redimensionner = [](void* t, size_t n) { static_cast<std::vector<T>*>(t)->resize(n); };
+        i->Element = [](void* t, size_t k) -> void* { return &(*static_cast<std::vector<T>*>(t))[k]; };
+      }
+      return i;
+    }();
+    return info;
+  }
+};
+
+// --- records ----------------------------------------------------------------------------------------
+
+#define NV_PARENS ()
+#define NV_EXPAND(...) NV_EXPAND4(NV_EXPAND4(NV_EXPAND4(NV_EXPAND4(__VA_ARGS__))))
+#define NV_EXPAND4(...) NV_EXPAND3(NV_EXPAND3(NV_EXPAND3(NV_EXPAND3(__VA_ARGS__))))
+#define NV_EXPAND3(...) NV_EXPAND2(NV_EXPAND2(NV_EXPAND2(NV_EXPAND2(__VA_ARGS__))))
+#define NV_EXPAND2(...) NV_EXPAND1(NV_EXPAND1(NV_EXPAND1(NV_EXPAND1(__VA_ARGS__))))
+#define NV_EXPAND1(...) __VA_ARGS__
+// NV_FOR_EACH(m, a, x1, x2, ...) expands to m(a, x1) m(a, x2) ... (up to 256 items).
+#define NV_FOR_EACH(macro, arg, ...) __VA_OPT__(NV_EXPAND(NV_FOR_EACH_AIDE(macro, arg, __VA_ARGS__)))
+#define NV_FOR_EACH_AIDE(macro, arg, a1, ...) \
+  macro(arg, a1) __VA_OPT__(NV_FOR_EACH_ENCORE NV_PARENS(macro, arg, __VA_ARGS__))
+#define NV_FOR_EACH_ENCORE() NV_FOR_EACH_AIDE
+
+#define NV_CHAMP_RECORD(TYPE, CHAMP)                                                \
+  ::nv::TChampType{#CHAMP, offsetof(TYPE, CHAMP), sizeof(std::declval<TYPE&>().CHAMP), \
+                   ::nv::InfoTypeOuNul<decltype(std::declval<TYPE&>().CHAMP)>()},
+
+// NV_RECORD(Type, Champ1, Champ2, ...): the record's fields, in declaration order.
+#define NV_RECORD(TYPE, ...)                                                               \
+  template <>                                                                              \
+  struct nv::TypeInfoDe<TYPE> {                                                            \
+    static const ::nv::TTypeInfo* Get() {                                                  \
+      static_assert(std::is_standard_layout_v<TYPE>, #TYPE " must be standard-layout");   \
+      static const ::nv::TTypeInfo* info = [] {                                            \
+        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkRecord);     \
+        i->Champs = {NV_FOR_EACH(NV_CHAMP_RECORD, TYPE, __VA_ARGS__)};                     \
+        return i;                                                                          \
+      }();                                                                                 \
+      return info;                                                                         \
+    }                                                                                      \
+  };
+
+}  // namespace nv
