@@ -1,0 +1,207 @@
+// Text encodings: a strict UTF-8 decoder with U+FFFD replacement, the Windows-1252 table, UTF-16.
+#include "core/encodage.h"
+
+namespace nv {
+
+namespace {
+
+// The characters of the Windows-1252 bytes 0x80 to 0x9F; the undefined ones stand for themselves.
+constexpr char32_t Table1252_80_9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+// Decodes the character starting at `i` and moves `i` past it. An ill-formed sequence answers U+FFFD
+// and moves past its maximal subpart: the lead byte and the continuation bytes that were acceptable
+// before the first wrong or missing one (at least one byte).
+char32_t DecoderUtf8(std::string_view s, size_t& i) {
+  const auto octet = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
+  const uint8_t b0 = octet(i);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  int longueur;
+  uint8_t bas = 0x80, haut = 0xBF;  // acceptable range of the second byte
+  char32_t cp;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    longueur = 2;
+    cp = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    longueur = 3;
+    cp = b0 & 0x0F;
+    if (b0 == 0xE0) bas = 0xA0;   // no overlong form
+    if (b0 == 0xED) haut = 0x9F;  // no surrogate
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    longueur = 4;
+    cp = b0 & 0x07;
+    if (b0 == 0xF0) bas = 0x90;   // no overlong form
+    if (b0 == 0xF4) haut = 0x8F;  // nothing above U+10FFFF
+  } else {
+    ++i;
+    return CaractereRemplacement;
+  }
+  for (int k = 1; k < longueur; ++k) {
+    const size_t j = i + static_cast<size_t>(k);
+    const uint8_t mini = k == 1 ? bas : 0x80, maxi = k == 1 ? haut : 0xBF;
+    if (j >= s.size() || octet(j) < mini || octet(j) > maxi) {
+      i = j;
+      return CaractereRemplacement;
+    }
+    cp = (cp << 6) | (octet(j) & 0x3F);
+  }
+  i += static_cast<size_t>(longueur);
+  return cp;
+}
+
+void AjouterUtf8(std::string& r, char32_t cp) {
+  if (cp < 0x80) {
+    r += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    r += static_cast<char>(0xC0 | (cp >> 6));
+    r += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    r += static_cast<char>(0xE0 | (cp >> 12));
+    r += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    r += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    r += static_cast<char>(0xF0 | (cp >> 18));
+    r += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    r += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    r += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Decodes UTF-16 code units one character at a time; a lone surrogate gives U+FFFD.
+template <class UniteSuivante>
+std::string DecoderUtf16(size_t nombre, UniteSuivante unite) {
+  std::string r;
+  r.reserve(nombre);
+  for (size_t i = 0; i < nombre; ++i) {
+    char32_t u = unite(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < nombre) {
+      char32_t v = unite(i + 1);
+      if (v >= 0xDC00 && v <= 0xDFFF) {
+        AjouterUtf8(r, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
+        ++i;
+        continue;
+      }
+    }
+    AjouterUtf8(r, u >= 0xD800 && u <= 0xDFFF ? CaractereRemplacement : u);
+  }
+  return r;
+}
+
+}  // namespace
+
+bool EstUtf8Valide(std::string_view texte) {
+  for (size_t i = 0; i < texte.size();) {
+    const size_t debut = i;
+    if (DecoderUtf8(texte, i) == CaractereRemplacement) {
+      // A real U+FFFD is three well-formed bytes; a replacement for an ill-formed sequence is not.
+      if (texte.substr(debut, i - debut) != "\xEF\xBF\xBD") return false;
+    }
+  }
+  return true;
+}
+
+std::string ReparerUtf8(std::string_view texte) {
+  std::string r;
+  r.reserve(texte.size());
+  for (size_t i = 0; i < texte.size();) AjouterUtf8(r, DecoderUtf8(texte, i));
+  return r;
+}
+
+char32_t AnsiVersCodePoint(uint8_t octet) {
+  return octet >= 0x80 && octet <= 0x9F ? Table1252_80_9F[octet - 0x80] : char32_t{octet};
+}
+
+int CodePointVersAnsi(char32_t caractere) {
+  if (caractere < 0x80 || (caractere >= 0xA0 && caractere <= 0xFF)) return static_cast<int>(caractere);
+  for (int k = 0; k < 32; ++k)
+    if (Table1252_80_9F[k] == caractere) return 0x80 + k;
+  return -1;
+}
+
+std::string Utf8VersAnsi(std::string_view texte) {
+  std::string r;
+  r.reserve(texte.size());
+  for (size_t i = 0; i < texte.size();) {
+    int octet = CodePointVersAnsi(DecoderUtf8(texte, i));
+    r += octet < 0 ? '?' : static_cast<char>(octet);
+  }
+  return r;
+}
+
+std::string AnsiVersUtf8(std::string_view octets) {
+  std::string r;
+  r.reserve(octets.size());
+  for (char c : octets) AjouterUtf8(r, AnsiVersCodePoint(static_cast<uint8_t>(c)));
+  return r;
+}
+
+std::u16string Utf8VersUtf16(std::string_view texte) {
+  std::u16string r;
+  r.reserve(texte.size());
+  for (size_t i = 0; i < texte.size();) {
+    char32_t cp = DecoderUtf8(texte, i);
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      r += static_cast<char16_t>(0xD800 + (cp >> 10));
+      r += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    } else {
+      r += static_cast<char16_t>(cp);
+    }
+  }
+  return r;
+}
+
+std::string Utf16VersUtf8(std::u16string_view texte) {
+  return DecoderUtf16(texte.size(), [&](size_t i) { return char32_t{texte[i]}; });
+}
+
+std::string Utf8VersOctetsUtf16LE(std::string_view texte) {
+  std::u16string unites = Utf8VersUtf16(texte);
+  std::string r;
+  r.reserve(unites.size() * 2);
+  for (char16_t u : unites) {
+    r += static_cast<char>(u & 0xFF);
+    r += static_cast<char>(u >> 8);
+  }
+  return r;
+}
+
+std::string OctetsUtf16LEVersUtf8(std::string_view octets) {
+  const auto o = [&](size_t k) { return char32_t{static_cast<uint8_t>(octets[k])}; };
+  std::string r = DecoderUtf16(octets.size() / 2, [&](size_t i) { return o(2 * i) | (o(2 * i + 1) << 8); });
+  if (octets.size() % 2 != 0) AjouterUtf8(r, CaractereRemplacement);
+  return r;
+}
+
+std::string EncoderTexte(std::string_view texte, TypeEncodage encodage) {
+  switch (encodage) {
+    case TypeEncodage::Ansi:
+      return Utf8VersAnsi(texte);
+    case TypeEncodage::Utf16LE:
+      return Utf8VersOctetsUtf16LE(texte);
+    case TypeEncodage::Utf8:
+      break;
+  }
+  return ReparerUtf8(texte);
+}
+
+std::string DecoderTexte(std::string_view octets, TypeEncodage encodage) {
+  switch (encodage) {
+    case TypeEncodage::Ansi:
+      return AnsiVersUtf8(octets);
+    case TypeEncodage::Utf16LE:
+      return OctetsUtf16LEVersUtf8(octets);
+    case TypeEncodage::Utf8:
+      break;
+  }
+  return ReparerUtf8(octets);
+}
+
+}  // namespace nv

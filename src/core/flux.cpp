@@ -1,0 +1,349 @@
+// Byte streams: the abstract stream's exact transfers and copy, the memory stream, the string stream
+// and the file stream over a POSIX descriptor.
+#include "core/flux.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+namespace nv {
+
+namespace {
+
+constexpr int64_t TailleMorceauCopie = 64 * 1024;
+// The most bytes asked of the system in one read or write call.
+constexpr int64_t TailleMaxAppelSysteme = int64_t{1} << 30;
+
+// Base + offset, or -1 when it overflows or is negative.
+int64_t PositionVisee(int64_t base, int64_t offset) {
+  if ((offset > 0 && base > std::numeric_limits<int64_t>::max() - offset) ||
+      (offset < 0 && base < std::numeric_limits<int64_t>::min() - offset))
+    return -1;
+  int64_t p = base + offset;
+  return p < 0 ? -1 : p;
+}
+
+std::string MessageFichier(const char* debut, const std::string& nomFichier, const std::string& raison) {
+  return std::string(debut) + " \"" + nomFichier + "\". " + raison;
+}
+
+}  // namespace
+
+std::string TexteErreurSysteme(int erreur) {
+  switch (erreur) {
+    case ENOENT:
+      return "Le fichier ou le dossier spécifié est introuvable.";
+    case ENOTDIR:
+      return "Un élément du chemin d'accès n'est pas un dossier.";
+    case EISDIR:
+      return "Le chemin désigne un dossier, pas un fichier.";
+    case EACCES:
+    case EPERM:
+      return "Accès refusé.";
+    case EEXIST:
+      return "Le fichier existe déjà.";
+    case EROFS:
+      return "Le support est en lecture seule.";
+    case ENOSPC:
+      return "Espace disque insuffisant.";
+    case EDQUOT:
+      return "Quota disque dépassé.";
+    case EMFILE:
+    case ENFILE:
+      return "Trop de fichiers ouverts.";
+    case ENAMETOOLONG:
+      return "Le nom du fichier est trop long.";
+    case ELOOP:
+      return "Trop de liens symboliques dans le chemin d'accès.";
+    case EBUSY:
+    case ETXTBSY:
+      return "Le fichier est en cours d'utilisation.";
+    case EIO:
+      return "Erreur d'entrée-sortie du périphérique.";
+    case EFBIG:
+      return "Le fichier est trop volumineux.";
+    case EINVAL:
+      return "Paramètre incorrect.";
+    default:
+      return "Erreur système " + std::to_string(erreur) + " (" + std::strerror(erreur) + ").";
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TStream
+
+void TStream::SetPosition(int64_t valeur) {
+  if (valeur < 0 || Seek(valeur, soBeginning) != valeur)
+    throw EStreamError("Position de flux invalide : " + std::to_string(valeur));
+}
+
+int64_t TStream::Size() {
+  int64_t position = Seek(0, soCurrent);
+  int64_t taille = Seek(0, soEnd);
+  Seek(position, soBeginning);
+  return taille;
+}
+
+void TStream::ReadBuffer(void* buffer, int64_t count) {
+  if (count > 0 && Read(buffer, count) != count) throw EReadError(MsgErreurLectureFlux);
+}
+
+void TStream::WriteBuffer(const void* buffer, int64_t count) {
+  if (count > 0 && Write(buffer, count) != count) throw EWriteError(MsgErreurEcritureFlux);
+}
+
+int64_t TStream::CopyFrom(TStream& source, int64_t count) {
+  if (count <= 0) {
+    source.SetPosition(0);
+    count = source.Size();
+  }
+  const int64_t total = count;
+  std::vector<uint8_t> tampon(static_cast<size_t>(std::min(count, TailleMorceauCopie)));
+  while (count > 0) {
+    int64_t n = std::min(count, TailleMorceauCopie);
+    source.ReadBuffer(tampon.data(), n);
+    WriteBuffer(tampon.data(), n);
+    count -= n;
+  }
+  return total;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TMemoryStream
+
+int64_t TMemoryStream::Read(void* buffer, int64_t count) {
+  int64_t taille = Size();
+  if (count <= 0 || !buffer || FPosition >= taille) return 0;
+  int64_t n = std::min(count, taille - FPosition);
+  std::memcpy(buffer, FDonnees.data() + FPosition, static_cast<size_t>(n));
+  FPosition += n;
+  return n;
+}
+
+int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
+  if (count <= 0 || !buffer) return 0;
+  int64_t fin = PositionVisee(FPosition, count);
+  if (fin < 0) return 0;
+  std::vector<uint8_t> copie;  // the bytes to write when they lie in our own buffer, which may move
+  if (fin > Size()) {
+    try {
+      if (static_cast<uint64_t>(fin) > FDonnees.max_size()) return 0;
+      const auto* octets = static_cast<const uint8_t*>(buffer);
+      if (!FDonnees.empty() && octets >= FDonnees.data() && octets < FDonnees.data() + FDonnees.size()) {
+        copie.assign(octets, octets + count);
+        buffer = copie.data();
+      }
+      FDonnees.resize(static_cast<size_t>(fin));
+    } catch (const std::bad_alloc&) {
+      return 0;
+    } catch (const std::length_error&) {
+      return 0;
+    }
+  }
+  std::memmove(FDonnees.data() + FPosition, buffer, static_cast<size_t>(count));
+  FPosition = fin;
+  return count;
+}
+
+int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
+  int64_t base = origin == soBeginning ? 0 : origin == soCurrent ? FPosition : Size();
+  int64_t p = PositionVisee(base, offset);
+  if (p >= 0) FPosition = p;
+  return p;
+}
+
+void TMemoryStream::SetSize(int64_t valeur) {
+  if (valeur < 0) throw EStreamError("Taille de flux invalide : " + std::to_string(valeur));
+  try {
+    if (static_cast<uint64_t>(valeur) > FDonnees.max_size()) throw std::bad_alloc();
+    FDonnees.resize(static_cast<size_t>(valeur));
+  } catch (const std::bad_alloc&) {
+    throw EStreamError("Mémoire insuffisante pour un flux de " + std::to_string(valeur) + " octets");
+  }
+  if (FPosition > valeur) FPosition = valeur;
+}
+
+void TMemoryStream::SetCapacity(int64_t valeur) {
+  if (valeur <= Capacity()) return;
+  try {
+    if (static_cast<uint64_t>(valeur) > FDonnees.max_size()) throw std::bad_alloc();
+    FDonnees.reserve(static_cast<size_t>(valeur));
+  } catch (const std::bad_alloc&) {
+    throw EStreamError("Mémoire insuffisante pour un flux de " + std::to_string(valeur) + " octets");
+  }
+}
+
+void TMemoryStream::Clear() {
+  std::vector<uint8_t>().swap(FDonnees);
+  FPosition = 0;
+}
+
+void TMemoryStream::SaveToStream(TStream& stream) {
+  if (&stream == this) return;
+  if (!FDonnees.empty()) stream.WriteBuffer(FDonnees.data(), Size());
+}
+
+void TMemoryStream::LoadFromStream(TStream& stream) {
+  if (&stream == this) {
+    FPosition = 0;
+    return;
+  }
+  stream.SetPosition(0);
+  int64_t taille = stream.Size();
+  SetSize(taille);
+  if (taille > 0) stream.ReadBuffer(FDonnees.data(), taille);
+  FPosition = 0;
+}
+
+void TMemoryStream::SaveToFile(const std::string& nomFichier) {
+  TFileStream fichier(nomFichier, fmCreate | fmShareExclusive);
+  SaveToStream(fichier);
+}
+
+void TMemoryStream::LoadFromFile(const std::string& nomFichier) {
+  TFileStream fichier(nomFichier, fmOpenRead | fmShareDenyWrite);
+  LoadFromStream(fichier);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TStringStream
+
+TStringStream::TStringStream(std::string_view donnees) {
+  WriteString(donnees);
+  SetPosition(0);
+}
+
+std::string TStringStream::DataString() const {
+  return std::string(Contenu());
+}
+
+std::string TStringStream::ReadString(int64_t count) {
+  int64_t reste = std::max<int64_t>(0, Size() - Position());
+  if (count < 0 || count > reste) count = reste;
+  std::string r(static_cast<size_t>(count), '\0');
+  r.resize(static_cast<size_t>(Read(r.data(), count)));
+  return r;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TFileStream
+
+TFileStream::TFileStream(const std::string& nomFichier, uint16_t mode)
+    : FNomFichier(nomFichier), FMode(mode) {
+  const bool creation = (mode & 0xFF00) == fmCreate;
+  const char* debut = creation ? "Impossible de créer le fichier" : "Impossible d'ouvrir le fichier";
+  auto echec = [&](const std::string& raison) {
+    if (creation) throw EFCreateError(MessageFichier(debut, nomFichier, raison));
+    throw EFOpenError(MessageFichier(debut, nomFichier, raison));
+  };
+
+  const uint16_t acces = mode & 0x000F;
+  const uint16_t partage = mode & 0x00F0;
+  if ((!creation && (mode & 0xFF00) != 0) || acces > fmOpenReadWrite || (creation && acces != 0) ||
+      partage > fmShareDenyNone || (mode & 0x000C) != 0)
+    echec("Mode d'ouverture invalide (" + std::to_string(mode) + ").");
+
+  int drapeaux = O_CLOEXEC;
+  if (creation)
+    drapeaux |= O_RDWR | O_CREAT | O_TRUNC;
+  else if (acces == fmOpenWrite)
+    drapeaux |= O_WRONLY;
+  else if (acces == fmOpenReadWrite)
+    drapeaux |= O_RDWR;
+  else
+    drapeaux |= O_RDONLY;
+
+  if (nomFichier.empty()) echec(TexteErreurSysteme(ENOENT));
+  do {
+    FHandle = ::open(nomFichier.c_str(), drapeaux, 0666);
+  } while (FHandle < 0 && errno == EINTR);
+  if (FHandle < 0) echec(TexteErreurSysteme(errno));
+
+  // A folder opens read-only on this system: refuse it as a file.
+  struct stat etat {};
+  if (::fstat(FHandle, &etat) != 0 || S_ISDIR(etat.st_mode)) {
+    int erreur = S_ISDIR(etat.st_mode) ? EISDIR : errno;
+    ::close(FHandle);
+    FHandle = -1;
+    echec(TexteErreurSysteme(erreur));
+  }
+}
+
+TFileStream::~TFileStream() {
+  if (FHandle >= 0) ::close(FHandle);
+}
+
+int64_t TFileStream::Read(void* buffer, int64_t count) {
+  if (count <= 0 || !buffer) return 0;
+  auto* p = static_cast<uint8_t*>(buffer);
+  int64_t total = 0;
+  while (total < count) {
+    ssize_t n =
+        ::read(FHandle, p + total, static_cast<size_t>(std::min(count - total, TailleMaxAppelSysteme)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    total += n;
+  }
+  return total;
+}
+
+int64_t TFileStream::Write(const void* buffer, int64_t count) {
+  if (count <= 0 || !buffer) return 0;
+  const auto* p = static_cast<const uint8_t*>(buffer);
+  int64_t total = 0;
+  while (total < count) {
+    ssize_t n =
+        ::write(FHandle, p + total, static_cast<size_t>(std::min(count - total, TailleMaxAppelSysteme)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    total += n;
+  }
+  return total;
+}
+
+int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
+  int64_t base = 0;
+  if (origin == soCurrent)
+    base = ::lseek(FHandle, 0, SEEK_CUR);
+  else if (origin == soEnd)
+    base = Size();
+  if (base < 0) return -1;
+  int64_t p = PositionVisee(base, offset);
+  if (p < 0) return -1;
+  off_t r = ::lseek(FHandle, static_cast<off_t>(p), SEEK_SET);
+  return r < 0 ? -1 : static_cast<int64_t>(r);
+}
+
+int64_t TFileStream::Size() {
+  struct stat etat {};
+  if (::fstat(FHandle, &etat) != 0) return -1;
+  return static_cast<int64_t>(etat.st_size);
+}
+
+void TFileStream::SetSize(int64_t valeur) {
+  int64_t position = Position();
+  int resultat = -1;
+  if (valeur >= 0) {
+    do {
+      resultat = ::ftruncate(FHandle, static_cast<off_t>(valeur));
+    } while (resultat != 0 && errno == EINTR);
+  }
+  if (resultat != 0) {
+    std::string raison = valeur < 0 ? "Taille invalide." : TexteErreurSysteme(errno);
+    throw EStreamError(MessageFichier("Impossible de changer la taille du fichier", FNomFichier, raison));
+  }
+  if (position > valeur) Seek(valeur, soBeginning);
+}
+
+bool TFileStream::Flush() {
+  return ::fsync(FHandle) == 0;
+}
+
+}  // namespace nv

@@ -1,0 +1,326 @@
+// Byte streams: positions, exact transfers, copies, memory and string streams, file streams and their
+// open modes and errors.
+#include "core/flux.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace nv {
+namespace {
+
+std::string Octets(TMemoryStream& s) {
+  return std::string(s.Contenu());
+}
+
+// A memory stream that refuses bytes beyond a size limit, as a full disk would.
+class TFluxLimite : public TMemoryStream {
+ public:
+  explicit TFluxLimite(int64_t limite) : FLimite(limite) {}
+  int64_t Write(const void* buffer, int64_t count) override {
+    int64_t place = std::max<int64_t>(0, FLimite - Position());
+    return TMemoryStream::Write(buffer, std::min(count, place));
+  }
+
+ private:
+  int64_t FLimite;
+};
+
+TEST(MemoryStream, SeekMovesWithinAndBeyondTheEndButNeverBeforeTheStart) {
+  struct Cas {
+    int64_t depart;
+    int64_t offset;
+    TSeekOrigin origine;
+    int64_t attendu;   // answer of Seek
+    int64_t position;  // position afterwards
+  };
+  const std::vector<Cas> cas = {
+      {3, 2, soBeginning, 2, 2}, {3, 1, soCurrent, 4, 4},     {3, -1, soEnd, 5, 5},
+      {0, 0, soEnd, 6, 6},       {0, 4, soEnd, 10, 10},       {3, -7, soEnd, -1, 3},
+      {3, -4, soCurrent, -1, 3}, {3, -1, soBeginning, -1, 3}, {3, INT64_MAX, soEnd, -1, 3},
+  };
+  for (const Cas& c : cas) {
+    TStringStream s("abcdef");
+    s.SetPosition(c.depart);
+    EXPECT_EQ(s.Seek(c.offset, c.origine), c.attendu) << c.offset << " from " << c.origine;
+    EXPECT_EQ(s.Position(), c.position) << c.offset << " from " << c.origine;
+    EXPECT_EQ(s.Size(), 6);
+  }
+  TStringStream s("abc");
+  EXPECT_THROW(s.SetPosition(-1), EStreamError);
+}
+
+TEST(MemoryStream, WritingPastTheEndFillsTheGapWithZeros) {
+  TMemoryStream s;
+  s.WriteBuffer("ab", 2);
+  s.Seek(5, soBeginning);
+  s.WriteBuffer("z", 1);
+  EXPECT_EQ(Octets(s), std::string("ab\0\0\0z", 6));
+  EXPECT_EQ(s.Position(), 6);
+  s.SetPosition(1);
+  s.WriteBuffer("XY", 2);  // overwrites inside
+  EXPECT_EQ(Octets(s), std::string("aXY\0\0z", 6));
+
+  // Its own bytes written back, inside and past the end (the buffer moves as it grows).
+  TStringStream t("abcd");
+  t.SetPosition(1);
+  t.WriteBuffer(t.Memory(), 2);
+  EXPECT_EQ(Octets(t), "aabd");
+  t.Seek(0, soEnd);
+  t.WriteBuffer(t.Memory(), t.Size());
+  EXPECT_EQ(Octets(t), "aabdaabd");
+}
+
+TEST(MemoryStream, ReadAnswersWhatIsLeftAndReadBufferRaisesWhenShort) {
+  TStringStream s("abcde");
+  char tampon[8] = {};
+  s.SetPosition(3);
+  EXPECT_EQ(s.Read(tampon, 8), 2);
+  EXPECT_EQ(std::string(tampon, 2), "de");
+  EXPECT_EQ(s.Read(tampon, 8), 0);
+  EXPECT_EQ(s.Read(tampon, -1), 0);
+  s.Seek(10, soBeginning);
+  EXPECT_EQ(s.Read(tampon, 1), 0);
+
+  s.SetPosition(1);
+  try {
+    s.ReadBuffer(tampon, 5);
+    FAIL() << "short read accepted";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), "Erreur de lecture du flux");
+  }
+  EXPECT_NO_THROW(s.ReadBuffer(tampon, 0));
+}
+
+TEST(MemoryStream, WriteBufferRaisesWhenTheStreamRefusesBytes) {
+  TFluxLimite s(3);
+  EXPECT_EQ(s.Write("abcdef", 6), 3);
+  s.SetPosition(0);
+  try {
+    s.WriteBuffer("abcdef", 6);
+    FAIL() << "short write accepted";
+  } catch (const EWriteError& e) {
+    EXPECT_EQ(e.Message(), "Erreur d'écriture dans le flux");
+  }
+}
+
+TEST(MemoryStream, SetSizeTruncatesExtendsAndKeepsThePositionInside) {
+  TStringStream s("abcdef");
+  s.SetPosition(5);
+  s.SetSize(3);
+  EXPECT_EQ(Octets(s), "abc");
+  EXPECT_EQ(s.Position(), 3);
+  s.SetSize(5);
+  EXPECT_EQ(Octets(s), std::string("abc\0\0", 5));
+  EXPECT_EQ(s.Position(), 3);
+  EXPECT_THROW(s.SetSize(-1), EStreamError);
+  s.Clear();
+  EXPECT_EQ(s.Size(), 0);
+  EXPECT_EQ(s.Position(), 0);
+  EXPECT_EQ(s.Memory(), nullptr);
+}
+
+TEST(Stream, CopyFromTakesCountBytesOrTheWholeSourceFromItsStart) {
+  struct Cas {
+    int64_t positionSource;
+    int64_t nombre;
+    int64_t copie;
+    std::string attendu;
+  };
+  const std::vector<Cas> cas = {
+      {3, 0, 6, "abcdef"},  // whole source, whatever its position
+      {3, -2, 6, "abcdef"},
+      {1, 3, 3, "bcd"},
+      {0, 6, 6, "abcdef"},
+  };
+  for (const Cas& c : cas) {
+    TStringStream source("abcdef");
+    source.SetPosition(c.positionSource);
+    TStringStream destination(">");
+    destination.Seek(0, soEnd);
+    EXPECT_EQ(destination.CopyFrom(source, c.nombre), c.copie);
+    EXPECT_EQ(destination.DataString(), ">" + c.attendu);
+  }
+}
+
+TEST(Stream, CopyFromRaisesWhenTheSourceEndsOrTheDestinationRefuses) {
+  TStringStream source("abcdef");
+  source.SetPosition(4);
+  TMemoryStream destination;
+  EXPECT_THROW(destination.CopyFrom(source, 3), EReadError);
+
+  TFluxLimite petit(2);
+  EXPECT_THROW(petit.CopyFrom(source, 0), EWriteError);
+}
+
+TEST(Stream, CopyFromMovesLargeContentsExactly) {
+  std::string contenu(200'000, '\0');
+  for (size_t i = 0; i < contenu.size(); ++i) contenu[i] = static_cast<char>(i * 7 + i / 251);
+  TStringStream source(contenu);
+  TMemoryStream destination;
+  EXPECT_EQ(destination.CopyFrom(source, 0), 200'000);
+  EXPECT_EQ(Octets(destination), contenu);
+  EXPECT_EQ(source.Position(), 200'000);
+}
+
+TEST(StringStream, HoldsBytesAndReadsThemBack) {
+  TStringStream s(std::string("é\0x", 4));
+  EXPECT_EQ(s.Size(), 4);
+  EXPECT_EQ(s.Position(), 0);
+  EXPECT_EQ(s.ReadString(2), "é");
+  EXPECT_EQ(s.ReadString(-1), std::string("\0x", 2));
+  EXPECT_EQ(s.ReadString(5), "");
+  s.WriteString("yz");
+  EXPECT_EQ(s.DataString(), std::string("é\0xyz", 6));
+}
+
+class FichiersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string modele = ::testing::TempDir() + "flux_XXXXXX";
+    ASSERT_NE(::mkdtemp(modele.data()), nullptr);
+    FDossier = modele;
+  }
+  void TearDown() override { std::filesystem::remove_all(FDossier); }
+
+  std::string Chemin(const std::string& nom) const { return FDossier + "/" + nom; }
+  static void Ecrire(const std::string& chemin, const std::string& contenu) {
+    std::ofstream(chemin, std::ios::binary) << contenu;
+  }
+  static std::string Lire(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+  }
+
+  std::string FDossier;
+};
+
+TEST_F(FichiersTest, OpenModesGiveTheirAccess) {
+  // Each case writes "XY" at the start, then reads two bytes from the start.
+  struct Cas {
+    uint16_t mode;
+    bool ecrit;
+    std::string lu;
+    std::string contenuFinal;
+  };
+  const std::vector<Cas> cas = {
+      {fmCreate, true, "XY", "XY"},
+      {fmCreate | fmShareDenyWrite, true, "XY", "XY"},
+      {fmOpenRead | fmShareDenyNone, false, "an", "ancien"},
+      {fmOpenWrite | fmShareDenyWrite, true, "", "XYcien"},
+      {fmOpenReadWrite | fmShareExclusive, true, "XY", "XYcien"},
+  };
+  for (const Cas& c : cas) {
+    const std::string chemin = Chemin("modes.bin");
+    Ecrire(chemin, "ancien");
+    {
+      TFileStream f(chemin, c.mode);
+      EXPECT_EQ(f.Mode(), c.mode);
+      EXPECT_EQ(f.ModePartage(), c.mode & 0xF0);
+      EXPECT_EQ(f.FileName(), chemin);
+      EXPECT_EQ(f.Write("XY", 2) == 2, c.ecrit) << std::hex << c.mode;
+      f.SetPosition(0);
+      char tampon[2];
+      EXPECT_EQ(std::string(tampon, static_cast<size_t>(f.Read(tampon, 2))), c.lu) << std::hex << c.mode;
+    }
+    EXPECT_EQ(Lire(chemin), c.contenuFinal) << std::hex << c.mode;
+  }
+}
+
+TEST_F(FichiersTest, FilesThatCannotBeOpenedRaiseANamedError) {
+  const std::string absent = Chemin("absent.bin");
+  try {
+    TFileStream f(absent, fmOpenRead);
+    FAIL() << "missing file opened";
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(e.Message(), "Impossible d'ouvrir le fichier \"" + absent +
+                               "\". Le fichier ou le dossier spécifié est introuvable.");
+  }
+  const std::string dansAbsent = Chemin("absent/x.bin");
+  try {
+    TFileStream f(dansAbsent, fmCreate);
+    FAIL() << "file created in a missing folder";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(e.Message(), "Impossible de créer le fichier \"" + dansAbsent +
+                               "\". Le fichier ou le dossier spécifié est introuvable.");
+  }
+  try {
+    TFileStream f(FDossier, fmOpenRead);
+    FAIL() << "folder opened as a file";
+  } catch (const EFOpenError& e) {
+    EXPECT_NE(e.Message().find("dossier, pas un fichier"), std::string::npos) << e.Message();
+  }
+  Ecrire(Chemin("ok.bin"), "x");
+  for (uint16_t mauvais :
+       {uint16_t{0x0003}, uint16_t{0x0050}, uint16_t{0x0100}, uint16_t{fmCreate | fmOpenWrite}})
+    EXPECT_THROW(TFileStream(Chemin("ok.bin"), mauvais), EFileStreamError) << std::hex << mauvais;
+  EXPECT_THROW(TFileStream("", fmOpenRead), EFOpenError);
+}
+
+TEST_F(FichiersTest, SeekSizeAndSetSizeFollowTheStreamRules) {
+  TFileStream f(Chemin("taille.bin"), fmCreate);
+  f.WriteBuffer("abcdef", 6);
+  EXPECT_EQ(f.Size(), 6);
+  EXPECT_EQ(f.Position(), 6);
+  EXPECT_EQ(f.Seek(-2, soEnd), 4);
+  EXPECT_EQ(f.Seek(-5, soCurrent), -1);
+  EXPECT_EQ(f.Position(), 4);
+  f.SetSize(2);
+  EXPECT_EQ(f.Size(), 2);
+  EXPECT_EQ(f.Position(), 2);
+  f.SetSize(4);
+  EXPECT_EQ(f.Position(), 2);
+  EXPECT_THROW(f.SetSize(-1), EStreamError);
+  EXPECT_TRUE(f.Flush());
+  f.SetPosition(0);
+  char tampon[4];
+  f.ReadBuffer(tampon, 4);
+  EXPECT_EQ(std::string(tampon, 4), std::string("ab\0\0", 4));
+  EXPECT_THROW(f.ReadBuffer(tampon, 1), EReadError);
+}
+
+TEST_F(FichiersTest, MemoryStreamSavesAndLoadsWholeFiles) {
+  TStringStream s(std::string("\x01\x02\0é", 5));
+  s.SetPosition(3);
+  s.SaveToFile(Chemin("m.bin"));
+  EXPECT_EQ(Lire(Chemin("m.bin")), std::string("\x01\x02\0é", 5));
+
+  TMemoryStream autre;
+  autre.WriteBuffer("ancien contenu", 14);
+  autre.LoadFromFile(Chemin("m.bin"));
+  EXPECT_EQ(Octets(autre), std::string("\x01\x02\0é", 5));
+  EXPECT_EQ(autre.Position(), 0);
+
+  EXPECT_THROW(autre.LoadFromFile(Chemin("absent.bin")), EFOpenError);
+  EXPECT_EQ(Octets(autre), std::string("\x01\x02\0é", 5));
+  EXPECT_THROW(s.SaveToFile(Chemin("absent/m.bin")), EFCreateError);
+}
+
+TEST_F(FichiersTest, CopyFromAFileStreamIntoAnother) {
+  Ecrire(Chemin("source.bin"), "0123456789");
+  TFileStream source(Chemin("source.bin"), fmOpenRead | fmShareDenyWrite);
+  source.SetPosition(7);
+  {
+    TFileStream cible(Chemin("cible.bin"), fmCreate);
+    EXPECT_EQ(cible.CopyFrom(source, 0), 10);
+    source.SetPosition(2);
+    EXPECT_EQ(cible.CopyFrom(source, 3), 3);
+  }
+  EXPECT_EQ(Lire(Chemin("cible.bin")), "0123456789234");
+}
+
+TEST(TexteErreurSysteme, NamesTheCommonCausesInFrenchAndTheOthersByNumber) {
+  EXPECT_EQ(TexteErreurSysteme(EACCES), "Accès refusé.");
+  EXPECT_EQ(TexteErreurSysteme(ENOSPC), "Espace disque insuffisant.");
+  EXPECT_EQ(TexteErreurSysteme(EXDEV).rfind("Erreur système " + std::to_string(EXDEV) + " (", 0), 0u);
+}
+
+}  // namespace
+}  // namespace nv
