@@ -3,6 +3,10 @@
 # One static library per subsystem folder: every .cpp under src/<path> (its internal/ part included)
 # goes into the library nv_<name>; every *_test.cpp under tests/<path> goes into one test program
 # <name>_tests, registered with CTest test by test.
+#
+# Serialisable classes, parameters and exceptions register themselves from static initialisers that
+# nothing references by name, so programs link the subsystem libraries whole (nv_link_whole): a member
+# the linker would otherwise drop would be missing from the class registry.
 function(nv_subsystem name)
   cmake_parse_arguments(NV "" "FOLDER" "DEPS" ${ARGN})
   set(src_dir "${PROJECT_SOURCE_DIR}/src/${NV_FOLDER}")
@@ -17,6 +21,18 @@ function(nv_subsystem name)
   target_include_directories(nv_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(nv_${name} PUBLIC ${NV_DEPS})
 
+  # The subsystem libraries this one stands on, itself included, lowest first.
+  set(couches "")
+  foreach(dep ${NV_DEPS})
+    if(dep MATCHES "^nv_")
+      get_property(sous GLOBAL PROPERTY NV_COUCHES_${dep})
+      list(APPEND couches ${sous})
+    endif()
+  endforeach()
+  list(APPEND couches nv_${name})
+  list(REMOVE_DUPLICATES couches)
+  set_property(GLOBAL PROPERTY NV_COUCHES_nv_${name} "${couches}")
+
   set(test_dir "${PROJECT_SOURCE_DIR}/tests/${NV_FOLDER}")
   if(NV_BUILD_TESTS AND EXISTS "${test_dir}")
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${test_dir}/*_test.cpp")
@@ -25,9 +41,18 @@ function(nv_subsystem name)
       string(REPLACE "/" "_" test_name "${NV_FOLDER}")
       add_executable(${test_name}_tests ${tests} ${test_support})
       target_include_directories(${test_name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-      target_link_libraries(${test_name}_tests PRIVATE nv_${name} GTest::gtest GTest::gtest_main GTest::gmock)
+      nv_link_whole(${test_name}_tests nv_${name})
+      target_link_libraries(${test_name}_tests PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
       gtest_discover_tests(${test_name}_tests DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
   endif()
+endfunction()
+
+# nv_link_whole(<target> <nv library>): links the library and every subsystem library below it whole.
+function(nv_link_whole target lib)
+  get_property(couches GLOBAL PROPERTY NV_COUCHES_${lib})
+  foreach(couche ${couches})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${couche}>")
+  endforeach()
 endfunction()
