@@ -53,6 +53,9 @@ endfunction()
 function(nv_link_whole target lib)
   get_property(couches GLOBAL PROPERTY NV_COUCHES_${lib})
   foreach(couche ${couches})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${couche}>")
+    # The whole archive is loaded ahead of the objects; the normal link below then finds nothing
+    # more to take from it, and keeps the dependencies (relinks, usage requirements).
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${couche}>,--no-whole-archive")
+    target_link_libraries(${target} PRIVATE ${couche})
   endforeach()
 endfunction()
