@@ -1,0 +1,236 @@
+// String utilities and the French collation. The text encodings are in chaines_encodages.cpp.
+#include "core/chaines.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/utf16.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/encodage.h"
+
+namespace nv {
+
+std::u32string CaracteresDe(std::string_view ATexte) {
+  const std::u16string u = Utf8VersUtf16(ATexte);
+  std::u32string r;
+  r.reserve(u.size());
+  for (int32_t i = 0, n = static_cast<int32_t>(u.size()); i < n;) {
+    UChar32 c;
+    U16_NEXT(u.data(), i, n, c);
+    r += static_cast<char32_t>(c);
+  }
+  return r;
+}
+
+void AjouterCaractere(std::string& ATexte, char32_t ACar) {
+  std::u16string u;
+  if (ACar >= 0x10000 && ACar <= 0x10FFFF) {
+    u += static_cast<char16_t>(U16_LEAD(ACar));
+    u += static_cast<char16_t>(U16_TRAIL(ACar));
+  } else {
+    u += ACar > 0x10FFFF ? static_cast<char16_t>(CaractereRemplacement) : static_cast<char16_t>(ACar);
+  }
+  ATexte += Utf16VersUtf8(u);
+}
+
+std::string TexteDe(std::u32string_view ACaracteres) {
+  std::string r;
+  r.reserve(ACaracteres.size());
+  for (char32_t c : ACaracteres) AjouterCaractere(r, c);
+  return r;
+}
+
+namespace {
+
+std::string Utf8De(char32_t c) {
+  std::string s;
+  AjouterCaractere(s, c);
+  return s;
+}
+
+void RemplacerTout(std::string& s, std::string_view quoi, std::string_view par) {
+  if (quoi.empty()) return;
+  std::string r;
+  size_t debut = 0;
+  for (size_t p = s.find(quoi); p != std::string::npos; p = s.find(quoi, debut)) {
+    r.append(s, debut, p - debut);
+    r.append(par);
+    debut = p + quoi.size();
+  }
+  r.append(s, debut, std::string::npos);
+  s = std::move(r);
+}
+
+bool EstBlancOuTab(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// ---- Collation -------------------------------------------------------------------------------------
+
+std::unique_ptr<icu::Collator> CreerCollateur(UColAttributeValue AForce) {
+  UErrorCode e = U_ZERO_ERROR;
+  std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale("fr"), e));
+  if (U_FAILURE(e) || !c) throw Exception("Collation française indisponible");
+  c->setAttribute(UCOL_STRENGTH, AForce, e);
+  c->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, e);
+  c->setAttribute(UCOL_FRENCH_COLLATION, UCOL_OFF, e);
+  c->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, e);
+  c->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_OFF, e);
+  c->setAttribute(UCOL_CASE_LEVEL, UCOL_OFF, e);
+  if (U_FAILURE(e)) throw Exception("Collation française indisponible");
+  return c;
+}
+
+const icu::Collator& Collateur(TypeComparaisonLocale AType) {
+  // Created once, by the first caller (thread-safe static initialisation), and only read afterwards.
+  // Never destroyed, so that comparisons stay valid during the destruction of other statics.
+  static const std::array<const icu::Collator*, 3> collateurs = {CreerCollateur(UCOL_PRIMARY).release(),
+                                                                 CreerCollateur(UCOL_SECONDARY).release(),
+                                                                 CreerCollateur(UCOL_TERTIARY).release()};
+  return *collateurs[static_cast<size_t>(AType)];
+}
+
+}  // namespace
+
+int ComparerChainesSelonLocale(std::string_view a, std::string_view b, TypeComparaisonLocale AType) {
+  UErrorCode e = U_ZERO_ERROR;
+  const UCollationResult r =
+      Collateur(AType).compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                                   icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), e);
+  if (U_FAILURE(e)) throw Exception("Comparaison de chaînes impossible");
+  return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+}
+
+int ComparerChainesLocale(std::string_view a, std::string_view b) {
+  return ComparerChainesSelonLocale(a, b, TypeComparaisonLocale::IgnorerCasseEtAccents);
+}
+
+// ---- TMethodesChaine -------------------------------------------------------------------------------
+
+int TMethodesChaine::PositionDernierCaractere(char32_t AChar, std::string_view AChaine) {
+  const size_t p = AChaine.rfind(Utf8De(AChar));
+  return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+int TMethodesChaine::PositionDernierBlanc(std::string_view AChaine) {
+  return PositionDernierCaractere(U' ', AChaine);
+}
+
+int TMethodesChaine::PositionDerniereChaine(std::string_view ASousChaine, std::string_view AChaine) {
+  if (ASousChaine.empty()) return static_cast<int>(AChaine.size()) + 1;
+  const size_t p = AChaine.rfind(ASousChaine);
+  return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+bool TMethodesChaine::CaracteresIdentiques(char32_t AChar1, char32_t AChar2) {
+  return AChar1 == AChar2 ||
+         ComparerChainesSelonLocale(Utf8De(AChar1), Utf8De(AChar2), TypeComparaisonLocale::IgnorerCasse) == 0;
+}
+
+void TMethodesChaine::CopierEtBourrerDeBlancs(std::string_view ASource, std::string& ADestination,
+                                              int ATailleMax) {
+  ADestination.assign(ASource);
+  const int64_t longueur = static_cast<int64_t>(CaracteresDe(ASource).size());
+  if (longueur < ATailleMax) ADestination.append(static_cast<size_t>(ATailleMax - longueur), ' ');
+}
+
+void TMethodesChaine::CopierEtBourrerDeBlancs(std::string_view ASource, char* ABuffer, int n) {
+  if (!ABuffer || n < 0) return;
+  const size_t capacite = static_cast<size_t>(n) + 1;
+  const std::string source = ReparerUtf8(ASource);
+  size_t copie = source.size();
+  if (copie > capacite) {
+    copie = capacite;
+    // Back up to the start of the character that would be cut.
+    while (copie > 0 && (static_cast<uint8_t>(source[copie]) & 0xC0) == 0x80) --copie;
+  }
+  for (size_t i = 0; i < capacite; ++i) ABuffer[i] = i < copie ? source[i] : ' ';
+}
+
+void TMethodesChaine::EnleverCaracteres(std::string& AChaine, std::string_view AIndesires) {
+  RemplacerCaracteres(AChaine, AIndesires, "");
+}
+
+void TMethodesChaine::RemplacerCaracteres(std::string& AChaine, std::string_view AIndesires,
+                                          std::string_view ANouvelleChaine) {
+  for (char32_t c : CaracteresDe(AIndesires)) RemplacerTout(AChaine, Utf8De(c), ANouvelleChaine);
+}
+
+void TMethodesChaine::EnleverCaracteresNonNumerique(std::string& AChaine) {
+  std::string r;
+  for (char c : AChaine)
+    if (c >= '0' && c <= '9') r += c;
+  AChaine = std::move(r);
+}
+
+std::string TMethodesChaine::RemplacerEnPosition(std::string_view AChaine, std::string_view APos,
+                                                 std::string_view AAjout) {
+  const size_t p = AChaine.find(APos);
+  if (APos.empty() || p == std::string_view::npos) return std::string(AChaine);
+  std::string r(AChaine.substr(0, p));
+  r.append(AAjout);
+  return r;
+}
+
+int TMethodesChaine::CompterEtEnleverLesBlancsAuDebut(std::string& AChaine) {
+  size_t n = 0;
+  while (n < AChaine.size() && EstBlancOuTab(AChaine[n])) ++n;
+  AChaine.erase(0, n);
+  return static_cast<int>(n);
+}
+
+int TMethodesChaine::CompterEtEnleverLesBlancsALaFin(std::string& AChaine) {
+  size_t fin = AChaine.size();
+  while (fin > 0 && EstBlancOuTab(AChaine[fin - 1])) --fin;
+  const int n = static_cast<int>(AChaine.size() - fin);
+  AChaine.resize(fin);
+  return n;
+}
+
+int TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(std::string& AChaine) {
+  const int debut = CompterEtEnleverLesBlancsAuDebut(AChaine);
+  return debut + CompterEtEnleverLesBlancsALaFin(AChaine);
+}
+
+void TMethodesChaine::Masquer(std::string& AChaine, char32_t AMasque) {
+  const size_t n = CaracteresDe(AChaine).size();
+  const std::string masque = Utf8De(AMasque);
+  std::string r;
+  r.reserve(n * masque.size());
+  for (size_t i = 0; i < n; ++i) r += masque;
+  AChaine = std::move(r);
+}
+
+std::string TMethodesChaine::ExtraireChaineDelim(std::string& AListe, char32_t ADelim) {
+  return ExtraireChaineDelim(AListe, Utf8De(ADelim));
+}
+
+std::string TMethodesChaine::ExtraireChaineDelim(std::string& AListe, std::string_view ADelim) {
+  const size_t p = ADelim.empty() ? std::string::npos : AListe.find(ADelim);
+  std::string tete;
+  if (p == std::string::npos) {
+    tete.swap(AListe);
+  } else {
+    tete = AListe.substr(0, p);
+    AListe.erase(0, p + ADelim.size());
+  }
+  return tete;
+}
+
+bool TMethodesChaine::EstUnChiffre(char32_t ACar) {
+  return ACar >= U'0' && ACar <= U'9';
+}
+
+bool TMethodesChaine::FiltrerCaractere(char32_t ACar, std::string_view AFiltre) {
+  return CaracteresDe(AFiltre).find(ACar) != std::u32string::npos;
+}
+
+void TMethodesChaine::AjouterNouvelleLigne(std::string& AChaine, std::string_view ANouvelleLigne) {
+  if (!AChaine.empty()) AChaine += "\r\n";
+  AChaine.append(ANouvelleLigne);
+}
+
+}  // namespace nv

@@ -1,0 +1,131 @@
+// String utilities: searching from the end, padding, removing or replacing sets of characters, trimming
+// with a count, cutting delimited lists, the French locale comparison, text encodings and file names.
+//
+// Texts are UTF-8 std::string. Positions are 1-based BYTE positions in that UTF-8 text (the position
+// of the first byte of what was found), so they can be used directly with the string's own operations;
+// 0 means "not found". Characters passed on their own (`char32_t`) and the characters of a set (a text
+// whose characters are taken one by one) are code points, so an accented letter is one character.
+//
+// Locale comparison. Comparisons that the system makes "for the user's locale" are pinned to French,
+// whatever the machine's locale, and made by ICU collation for the locale "fr" with these options:
+// alternate handling non-ignorable (hyphens, apostrophes and other punctuation are ordinary characters,
+// as in a string sort), no French backward ordering of accents, normalisation on (a composed and a
+// decomposed "é" are the same), numeric ordering off. Three strengths serve three needs: PRIMARY
+// ignores case and accents (`ComparerChainesLocale`: "Elève" equals "eleve"); SECONDARY ignores case
+// only, accents matter ("ignoring case" comparisons, `CaracteresIdentiques`); TERTIARY is the
+// case-sensitive comparison. One collator per strength is created on first use and never changed
+// afterwards; ICU allows concurrent use of a collator through its const comparison methods, so the
+// collators are shared by every thread without a lock (no setter is ever called after creation).
+//
+// Encodings. `TEncodage` turns UTF-8 text into the bytes of one encoding and back. The shared
+// encodings (code pages 0, 1200, 1201, 20127, 65000, 65001) are process-wide immutable objects that are
+// never freed; an encoding asked for another code page is a new object owned by the caller, freed by
+// `LibererEncodage`. Code page 0, the "system default", is the ANSI code page, Windows-1252. Characters
+// an encoding cannot hold become "?"; the ASCII encoding first folds accented Latin letters to their
+// base letter ("é" gives "e"), the ligatures œ, æ, ß to "oe", "ae", "ss", and typographic quotes,
+// dashes and the non-breaking space to their plain ASCII forms.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/objet.h"
+
+namespace nv {
+
+// The characters (code points) of a UTF-8 text, ill-formed bytes read as U+FFFD; and back.
+std::u32string CaracteresDe(std::string_view ATexte);
+std::string TexteDe(std::u32string_view ACaracteres);
+void AjouterCaractere(std::string& ATexte, char32_t ACar);
+
+class TMethodesChaine {
+ public:
+  TMethodesChaine() = delete;
+
+  static int PositionDernierCaractere(char32_t AChar, std::string_view AChaine);
+  static int PositionDernierBlanc(std::string_view AChaine);
+  // The last occurrence of ASousChaine; the length of AChaine + 1 for an empty ASousChaine.
+  static int PositionDerniereChaine(std::string_view ASousChaine, std::string_view AChaine);
+  // Equal ignoring case (French collation, secondary strength).
+  static bool CaracteresIdentiques(char32_t AChar1, char32_t AChar2);
+
+  // ASource followed by blanks up to ATailleMax characters; a longer ASource is kept whole.
+  static void CopierEtBourrerDeBlancs(std::string_view ASource, std::string& ADestination, int ATailleMax);
+  // Fills the n + 1 bytes of ABuffer with ASource padded with blanks, without a terminating zero. A
+  // longer ASource is cut at the last whole character that fits, and the rest filled with blanks.
+  static void CopierEtBourrerDeBlancs(std::string_view ASource, char* ABuffer, int n);
+
+  static void EnleverCaracteres(std::string& AChaine, std::string_view AIndesires);
+  // For each character of AIndesires in turn, every occurrence is replaced by ANouvelleChaine.
+  static void RemplacerCaracteres(std::string& AChaine, std::string_view AIndesires,
+                                  std::string_view ANouvelleChaine);
+  static void EnleverCaracteresNonNumerique(std::string& AChaine);
+  // AChaine cut before the first occurrence of APos, followed by AAjout (unchanged without APos).
+  static std::string RemplacerEnPosition(std::string_view AChaine, std::string_view APos,
+                                         std::string_view AAjout);
+
+  // Remove the blanks and tabs at the start, the end or both, answering how many were removed.
+  static int CompterEtEnleverLesBlancsAuDebut(std::string& AChaine);
+  static int CompterEtEnleverLesBlancsALaFin(std::string& AChaine);
+  static int CompterEtEnleverLesBlancsAuDebutEtALaFin(std::string& AChaine);
+
+  // Every character replaced by AMasque (same number of characters).
+  static void Masquer(std::string& AChaine, char32_t AMasque);
+
+  // The part of AListe before the first delimiter, removed from AListe with the delimiter; the whole
+  // list (which is emptied) when the delimiter does not occur.
+  static std::string ExtraireChaineDelim(std::string& AListe, char32_t ADelim);
+  static std::string ExtraireChaineDelim(std::string& AListe, std::string_view ADelim);
+
+  static bool EstUnChiffre(char32_t ACar);
+  static bool FiltrerCaractere(char32_t ACar, std::string_view AFiltre);
+  // Appends CR LF when AChaine is not empty, then ANouvelleLigne.
+  static void AjouterNouvelleLigne(std::string& AChaine, std::string_view ANouvelleLigne);
+};
+
+// Strength of a locale comparison (see the top of this file).
+enum class TypeComparaisonLocale : uint8_t { IgnorerCasseEtAccents, IgnorerCasse, Exacte };
+
+// -1, 0 or 1 by the French collation at the given strength.
+int ComparerChainesSelonLocale(std::string_view a, std::string_view b, TypeComparaisonLocale AType);
+// -1, 0 or 1 ignoring case and accents: "Elève" equals "eleve".
+int ComparerChainesLocale(std::string_view a, std::string_view b);
+
+// A text encoding. Instances are immutable, so a shared one may be used by any thread.
+class TEncodage : public TObject {
+  NV_CLASSE(TEncodage, TObject)
+ public:
+  TEncodage(int APageDeCode, bool AStandard) : FPageDeCode(APageDeCode), FStandard(AStandard) {}
+
+  int PageDeCode() const { return FPageDeCode; }
+  // True for the shared encodings, which are never freed.
+  bool EstStandard() const { return FStandard; }
+  // UTF-8 text to the bytes of this encoding (no byte-order mark).
+  virtual std::string GetBytes(std::string_view ATexte) const = 0;
+  // Bytes of this encoding to UTF-8 text; malformed bytes become U+FFFD.
+  virtual std::string GetString(std::string_view AOctets) const = 0;
+  // The byte-order mark of this encoding, empty when it has none.
+  virtual std::string GetPreambule() const { return {}; }
+
+ private:
+  int FPageDeCode;
+  bool FStandard;
+};
+
+// The encoding of a code page: 0 the system default (Windows-1252), 1200 UTF-16 little-endian, 1201
+// UTF-16 big-endian, 20127 ASCII, 65000 UTF-7, 65001 UTF-8 (all shared); any other a new encoding
+// owned by the caller. Raises Exception for a code page that no converter knows.
+TEncodage* EncodageDepuisPageDeCode(int ACodePage);
+// Frees an encoding that is not shared and clears the variable.
+void LibererEncodage(TEncodage*& AEncodage);
+// The encoding announced by the byte-order mark at the start of ABuffer (UTF-8, UTF-16 LE or BE) and
+// the mark's length; without a mark, AEncodage is ADefaut and the answer 0.
+size_t DetecterEncodage(std::string_view ABuffer, TEncodage*& AEncodage, TEncodage* ADefaut);
+// The text turned into the encoding's bytes and back: what the encoding cannot hold is replaced.
+std::string ConvertirSelonEncodage(std::string_view ATexte, const TEncodage& AEncodage);
+bool ContientCaracteresNonAscii(std::string_view ATexte);
+// The text through the ASCII encoding, blanks replaced by "_", then ?*,"~/\<>:| removed.
+std::string ChaineEnNomDeFichier(std::string_view ATexte);
+
+}  // namespace nv

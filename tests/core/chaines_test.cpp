@@ -1,0 +1,267 @@
+// String utilities: searches, padding, cleaning, delimited lists, the French collation order of
+// accented and mixed-case names, ASCII folding, encodings and file names.
+#include "core/chaines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+namespace nv {
+namespace {
+
+TEST(ChainesMethodes, SearchesFromTheEndAnswerBytePositions) {
+  EXPECT_EQ(TMethodesChaine::PositionDernierCaractere(U'a', "banana"), 6);
+  EXPECT_EQ(TMethodesChaine::PositionDernierCaractere(U'z', "banana"), 0);
+  EXPECT_EQ(TMethodesChaine::PositionDernierCaractere(U'é', "été"), 4);  // "é" is two bytes
+  EXPECT_EQ(TMethodesChaine::PositionDernierBlanc("a b c"), 4);
+  EXPECT_EQ(TMethodesChaine::PositionDernierBlanc(""), 0);
+  struct Cas {
+    const char* sous;
+    const char* chaine;
+    int attendu;
+  };
+  for (const Cas& c :
+       {Cas{"ab", "abcab", 4}, {"", "abc", 4}, {"abcd", "abc", 0}, {"x", "abc", 0}, {"aa", "aaa", 2}})
+    EXPECT_EQ(TMethodesChaine::PositionDerniereChaine(c.sous, c.chaine), c.attendu)
+        << c.sous << " in " << c.chaine;
+}
+
+TEST(ChainesMethodes, PaddingCountsCharactersAndNeverSplitsOne) {
+  std::string d;
+  TMethodesChaine::CopierEtBourrerDeBlancs("abc", d, 5);
+  EXPECT_EQ(d, "abc  ");
+  TMethodesChaine::CopierEtBourrerDeBlancs("été", d, 5);
+  EXPECT_EQ(d, "été  ");
+  TMethodesChaine::CopierEtBourrerDeBlancs("abcdef", d, 3);
+  EXPECT_EQ(d, "abcdef");
+
+  struct Cas {
+    const char* source;
+    int n;
+    std::string attendu;
+  };
+  for (const Cas& c : {Cas{"ab", 3, "ab  "}, {"abcdef", 2, "abc"}, {"aé", 1, "a "}, {"", 0, " "}}) {
+    std::string tampon(static_cast<size_t>(c.n) + 2, '#');
+    TMethodesChaine::CopierEtBourrerDeBlancs(c.source, tampon.data(), c.n);
+    EXPECT_EQ(tampon, c.attendu + "#") << c.source;  // n + 1 bytes written, no terminating zero
+  }
+}
+
+TEST(ChainesMethodes, RemovingReplacingAndTrimming) {
+  std::string s = "a-b_c-é";
+  TMethodesChaine::EnleverCaracteres(s, "-é");
+  EXPECT_EQ(s, "ab_c");
+  s = "a.b";
+  TMethodesChaine::RemplacerCaracteres(s, ".x", "xx");  // the "x" inserted for "." is replaced too
+  EXPECT_EQ(s, "axxxxb");
+  s = "a1b2 3é";
+  TMethodesChaine::EnleverCaracteresNonNumerique(s);
+  EXPECT_EQ(s, "123");
+  EXPECT_EQ(TMethodesChaine::RemplacerEnPosition("base.old", ".", ".zyv"), "base.zyv");
+  EXPECT_EQ(TMethodesChaine::RemplacerEnPosition("base", ".", ".zyv"), "base");
+  s = "été!";
+  TMethodesChaine::Masquer(s, U'*');
+  EXPECT_EQ(s, "****");
+
+  struct Cas {
+    const char* texte;
+    int debut, fin;
+    const char* reste;
+  };
+  for (const Cas& c :
+       {Cas{"\t  ab  ", 3, 2, "ab"}, {"   ", 3, 0, ""}, {"ab", 0, 0, "ab"}, {" a b\t", 1, 1, "a b"}}) {
+    std::string t = c.texte;
+    EXPECT_EQ(TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(t), c.debut + c.fin) << c.texte;
+    EXPECT_EQ(t, c.reste);
+    t = c.texte;
+    EXPECT_EQ(TMethodesChaine::CompterEtEnleverLesBlancsAuDebut(t), c.debut) << c.texte;
+  }
+  s = "ab \t";
+  EXPECT_EQ(TMethodesChaine::CompterEtEnleverLesBlancsALaFin(s), 2);
+  EXPECT_EQ(s, "ab");
+}
+
+TEST(ChainesMethodes, ExtraireChaineDelimConsumesTheList) {
+  struct Cas {
+    const char* liste;
+    const char* tete;
+    const char* reste;
+  };
+  for (const Cas& c :
+       {Cas{"a;b;c", "a", "b;c"}, {"abc", "abc", ""}, {";x", "", "x"}, {"", "", ""}, {"a;", "a", ""}}) {
+    std::string l = c.liste;
+    EXPECT_EQ(TMethodesChaine::ExtraireChaineDelim(l, U';'), c.tete) << c.liste;
+    EXPECT_EQ(l, c.reste) << c.liste;
+  }
+  std::string l = "a::b::c";
+  EXPECT_EQ(TMethodesChaine::ExtraireChaineDelim(l, "::"), "a");
+  EXPECT_EQ(l, "b::c");
+  l = "a§b";
+  EXPECT_EQ(TMethodesChaine::ExtraireChaineDelim(l, U'§'), "a");
+  EXPECT_EQ(l, "b");
+}
+
+TEST(ChainesMethodes, CharacterTests) {
+  EXPECT_TRUE(TMethodesChaine::EstUnChiffre(U'7'));
+  EXPECT_FALSE(TMethodesChaine::EstUnChiffre(U'a'));
+  EXPECT_TRUE(TMethodesChaine::FiltrerCaractere(U'é', "aé"));
+  EXPECT_FALSE(TMethodesChaine::FiltrerCaractere(U'e', "aé"));
+  EXPECT_FALSE(TMethodesChaine::FiltrerCaractere(U'x', ""));
+  EXPECT_TRUE(TMethodesChaine::CaracteresIdentiques(U'a', U'A'));
+  EXPECT_TRUE(TMethodesChaine::CaracteresIdentiques(U'é', U'É'));
+  EXPECT_FALSE(TMethodesChaine::CaracteresIdentiques(U'e', U'é'));
+  std::string s;
+  TMethodesChaine::AjouterNouvelleLigne(s, "un");
+  TMethodesChaine::AjouterNouvelleLigne(s, "deux");
+  EXPECT_EQ(s, "un\r\ndeux");
+}
+
+TEST(ChainesCollation, FrenchOrderIgnoresCaseAndAccentsAndCountsPunctuation) {
+  const std::vector<std::string> attendu = {"abel",  "d'Artagnan", "du Pont", "Dupont", "Dupont-Aignan",
+                                            "Élise", "eloi",       "Émile",   "Ève",    "Zoé"};
+  std::vector<std::string> noms = {"Zoé",   "Ève",  "Dupont-Aignan", "eloi",  "du Pont",
+                                   "Émile", "abel", "Dupont",        "Élise", "d'Artagnan"};
+  std::sort(noms.begin(), noms.end(),
+            [](const std::string& a, const std::string& b) { return ComparerChainesLocale(a, b) < 0; });
+  EXPECT_EQ(noms, attendu);
+
+  EXPECT_EQ(ComparerChainesLocale("Elève", "eleve"), 0);
+  EXPECT_EQ(ComparerChainesLocale("ZOÉ", "zoe"), 0);
+  EXPECT_EQ(ComparerChainesLocale("a", "B"), -1);
+  EXPECT_EQ(ComparerChainesLocale("b", "A"), 1);
+
+  struct Cas {
+    const char *a, *b;
+    int primaire, secondaire, tertiaire;
+  };
+  const Cas cas[] = {{"eleve", "Elève", 0, -1, -1},
+                     {"Eleve", "eleve", 0, 0, 1},
+                     {"élève", "e\u0301le\u0300ve", 0, 0, 0},  // composed and decomposed
+                     {"cote", "côte", 0, -1, -1},
+                     {"côte", "coté", 0, 1, 1}};  // no backward accent ordering
+  for (const Cas& c : cas) {
+    EXPECT_EQ(ComparerChainesSelonLocale(c.a, c.b, TypeComparaisonLocale::IgnorerCasseEtAccents), c.primaire)
+        << c.a;
+    EXPECT_EQ(ComparerChainesSelonLocale(c.a, c.b, TypeComparaisonLocale::IgnorerCasse), c.secondaire) << c.a;
+    EXPECT_EQ(ComparerChainesSelonLocale(c.a, c.b, TypeComparaisonLocale::Exacte), c.tertiaire) << c.a;
+  }
+}
+
+TEST(ChainesCollation, SharedCollatorsGiveTheSameAnswersOnEveryThread) {
+  std::vector<int> erreurs(4, 0);
+  std::vector<std::thread> fils;
+  for (size_t t = 0; t < erreurs.size(); ++t)
+    fils.emplace_back([&erreurs, t] {
+      for (int i = 0; i < 500; ++i)
+        if (ComparerChainesLocale("Élise", "eloi") != -1 || ComparerChainesLocale("Elève", "eleve") != 0 ||
+            !TMethodesChaine::CaracteresIdentiques(U'é', U'É'))
+          ++erreurs[t];
+    });
+  for (std::thread& f : fils) f.join();
+  EXPECT_EQ(erreurs, std::vector<int>(4, 0));
+}
+
+TEST(ChainesEncodages, SharedEncodingsTurnTextIntoTheirBytes) {
+  const std::string texte = "Élève €";
+  struct Cas {
+    int page, page_annoncee;
+    std::string octets;
+    std::string relu;
+  };
+  const Cas cas[] = {
+      {0, 1252, "\xC9l\xE8ve \x80", texte},
+      {1200, 1200, std::string("\xC9\0l\0\xE8\0v\0e\0 \0\xAC\x20", 14), texte},
+      {1201, 1201, std::string("\0\xC9\0l\0\xE8\0v\0e\0 \x20\xAC", 14), texte},
+      {20127, 20127, "Eleve ?", "Eleve ?"},
+      {65000, 65000, "+AMk-l+AOg-ve +IKw-", texte},
+      {65001, 65001, texte, texte},
+  };
+  for (const Cas& c : cas) {
+    TEncodage* e = EncodageDepuisPageDeCode(c.page);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->EstStandard()) << c.page;
+    EXPECT_EQ(e, EncodageDepuisPageDeCode(c.page)) << "shared";
+    EXPECT_EQ(e->PageDeCode(), c.page_annoncee);
+    EXPECT_EQ(e->GetBytes(texte), c.octets) << c.page;
+    EXPECT_EQ(e->GetString(c.octets), c.relu) << c.page;
+    EXPECT_EQ(ConvertirSelonEncodage(texte, *e), c.relu) << c.page;
+    TEncodage* copie = e;
+    LibererEncodage(copie);
+    EXPECT_EQ(copie, nullptr);
+  }
+  // Malformed input is replaced, never an error.
+  EXPECT_EQ(EncodageDepuisPageDeCode(65001)->GetString("a\xFF"), "a\uFFFD");
+  EXPECT_EQ(EncodageDepuisPageDeCode(1200)->GetString(std::string("a\0b", 3)), "a\uFFFD");
+}
+
+TEST(ChainesEncodages, OtherCodePagesAreOwnedByTheCaller) {
+  TEncodage* e = EncodageDepuisPageDeCode(850);
+  ASSERT_NE(e, nullptr);
+  EXPECT_FALSE(e->EstStandard());
+  EXPECT_EQ(e->GetBytes("é☺"), "\x82?");
+  EXPECT_EQ(e->GetString("\x82"), "é");
+  LibererEncodage(e);
+  EXPECT_EQ(e, nullptr);
+  e = EncodageDepuisPageDeCode(1252);
+  EXPECT_FALSE(e->EstStandard());
+  EXPECT_EQ(e->GetBytes("€"), "\x80");
+  LibererEncodage(e);
+  e = EncodageDepuisPageDeCode(28605);  // ISO-8859-15
+  EXPECT_EQ(e->GetBytes("€"), "\xA4");
+  LibererEncodage(e);
+  EXPECT_THROW(EncodageDepuisPageDeCode(12345), Exception);
+  EXPECT_THROW(EncodageDepuisPageDeCode(-1), Exception);
+}
+
+TEST(ChainesEncodages, ByteOrderMarksAnnounceTheEncoding) {
+  TEncodage* defaut = EncodageDepuisPageDeCode(0);
+  struct Cas {
+    std::string tampon;
+    int page;
+    size_t longueur;
+  };
+  const Cas cas[] = {{"\xEF\xBB\xBF"
+                      "abc",
+                      65001, 3},
+                     {std::string("\xFF\xFE"
+                                  "a\0",
+                                  4),
+                      1200, 2},
+                     {std::string("\xFE\xFF\0a", 4), 1201, 2},
+                     {"abc", 1252, 0},
+                     {"", 1252, 0},
+                     {"\xEF\xBB", 1252, 0}};
+  for (const Cas& c : cas) {
+    TEncodage* e = nullptr;
+    EXPECT_EQ(DetecterEncodage(c.tampon, e, defaut), c.longueur);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->PageDeCode(), c.page);
+  }
+}
+
+TEST(ChainesEncodages, AsciiFoldsLettersAndTypography) {
+  const TEncodage& ascii = *EncodageDepuisPageDeCode(20127);
+  EXPECT_EQ(ascii.GetBytes("àâäçéèêëîïôöùûüÿ ÀÇÉ"), "aaaceeeeiioouuuy ACE");
+  EXPECT_EQ(ascii.GetBytes("œ Æ ß ’ “ ” – — \u00A0"), "oe AE ss ' \" \" - -  ");
+  EXPECT_EQ(ascii.GetBytes("Ω ☺ 𝄞"), "? ? ?");
+  EXPECT_EQ(ascii.GetString("a\xE9"), "a?");
+  EXPECT_FALSE(ContientCaracteresNonAscii("plain text ~"));
+  EXPECT_TRUE(ContientCaracteresNonAscii("élève"));
+}
+
+TEST(ChainesEncodages, FileNamesAreCleanedAscii) {
+  struct Cas {
+    const char* texte;
+    const char* nom;
+  };
+  for (const Cas& c : {Cas{"a b/c?", "a_bc"},
+                       {"Élève: «test» ☺.txt", "Eleve_test_.txt"},
+                       {"x*y,z\"w~v\\u<t>s|r", "xyzwvutsr"},
+                       {"", ""}})
+    EXPECT_EQ(ChaineEnNomDeFichier(c.texte), c.nom) << c.texte;
+}
+
+}  // namespace
+}  // namespace nv
