@@ -1,0 +1,123 @@
+// The binary formatters: the exact bytes of every message and database file.
+//
+// `TBinaryFormatter` writes raw little-endian values with no alignment, no type tags and nothing
+// between them; strings and streams are a 4-byte byte count followed by the bytes; blocks leave no
+// trace. `TBinaryFormatterWithSize` precedes every buffered value with its 4-byte size and writes each
+// nested block as a 4-byte size followed by the block's bytes (collected in one reused memory buffer
+// per nesting level). Strings and streams have the same form in both.
+//
+// Every simple value goes through `WriteBuffer`/`ReadBuffer`, which go through `WriteRaw`/`ReadRaw`:
+// a descendant that overrides the buffer pair changes the form of every simple value.
+//
+// Outside input: counts and sizes read from the stream are checked against what remains of it before
+// anything is allocated or copied, so a corrupt count fails (read error, or -1 under the -1 rule)
+// instead of allocating. Lifetime and threads: see formatter.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/formatter.h"
+#include "core/liste_objets.h"
+
+namespace nv {
+
+class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatter {
+  NV_CLASSE(TBinaryFormatter, TCustomFormatter)
+ public:
+  using TCustomFormatter::TCustomFormatter;
+
+  int32_t WriteBool(bool AValeur) override;
+  int32_t ReadBool(bool& AValeur) override;
+  int32_t WriteChar(char16_t AValeur) override;
+  int32_t ReadChar(char16_t& AValeur) override;
+  int32_t WriteShortInt(int8_t AValeur) override;
+  int32_t ReadShortInt(int8_t& AValeur) override;
+  int32_t WriteSmallInt(int16_t AValeur) override;
+  int32_t ReadSmallInt(int16_t& AValeur) override;
+  int32_t WriteLongInt(int32_t AValeur) override;
+  int32_t ReadLongInt(int32_t& AValeur) override;
+  int32_t WriteInt64(int64_t AValeur) override;
+  int32_t ReadInt64(int64_t& AValeur) override;
+  int32_t WriteByte(uint8_t AValeur) override;
+  int32_t ReadByte(uint8_t& AValeur) override;
+  int32_t WriteWord(uint16_t AValeur) override;
+  int32_t ReadWord(uint16_t& AValeur) override;
+  int32_t WriteLongWord(uint32_t AValeur) override;
+  int32_t ReadLongWord(uint32_t& AValeur) override;
+  int32_t WriteSingle(float AValeur) override;
+  int32_t ReadSingle(float& AValeur) override;
+  int32_t WriteDouble(double AValeur) override;
+  int32_t ReadDouble(double& AValeur) override;
+  int32_t WriteExtended(long double AValeur) override;
+  int32_t ReadExtended(long double& AValeur) override;
+  int32_t WriteString(const std::string& AValeur) override;
+  int32_t ReadString(std::string& AValeur) override;
+  int32_t WriteGUID(const TGUID& AValeur) override;
+  int32_t ReadGUID(TGUID& AValeur) override;
+  // Enumerations, sets and dynamic arrays here; the other kinds in TCustomFormatter.
+  int32_t PrmWrite(const void* AValeur, const TTypeInfo* APtrTypeInfo) override;
+  int32_t PrmRead(void* AValeur, const TTypeInfo* APtrTypeInfo) override;
+  // No trace: 0.
+  int32_t WriteStartingBlock(const std::string& ANom) override;
+  int32_t ReadStartingBlock(const std::string& ANom) override;
+  int32_t WriteEndingBlock() override;
+  int32_t ReadEndingBlock() override;
+
+  // Exactly ATaille bytes to or from GetStream: ATaille, or the write error "Erreur d'écriture dans le
+  // flux" / read error "Erreur de lecture du flux" (or -1 without exceptions).
+  virtual int32_t WriteRaw(const void* AValeur, int32_t ATaille);
+  virtual int32_t ReadRaw(void* AValeur, int32_t ATaille);
+  int32_t WriteBuffer(const void* AValeur, int32_t ATaille) override;
+  int32_t ReadBuffer(void* AValeur, int32_t ATaille) override;
+  // Only the 4-byte size follows the -1 rule; the content raises the stream errors whatever
+  // WithExceptions says (as does a negative size or one larger than what remains, on read).
+  int32_t WriteStream(TStream& AValeur) override;
+  int32_t ReadStream(TStream& AValeur) override;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+ private:
+  // A short read of a count: the read error with exceptions, else -1.
+  int32_t EchecLecture();
+  // Lower bound of the bytes one value of the type takes in the stream (at least 1).
+  static int64_t TailleMinimale(const TTypeInfo* APtrTypeInfo);
+};
+
+// The class reference of the binary formatters (the database layer pairs it with its class-level
+// operations).
+using TBinaryFormatterClass = const TClasse*;
+
+class TBinaryFormatterWithSize : public TBinaryFormatter {
+  NV_CLASSE(TBinaryFormatterWithSize, TBinaryFormatter)
+ public:
+  using TBinaryFormatter::TBinaryFormatter;
+  ~TBinaryFormatterWithSize() override;
+
+  // The buffer of the innermost open block, else the formatter's stream.
+  TStream* GetStream() override;
+  int32_t GetTaillePreambule() const override { return 4; }
+
+  // 4-byte size n, then the n bytes.
+  int32_t WriteBuffer(const void* AValeur, int32_t ATaille) override;
+  // The stored size must be ATaille; otherwise the read error with exceptions, else the stored
+  // value is skipped (a corrupt size skips to the end), the destination is untouched and -1.
+  int32_t ReadBuffer(void* AValeur, int32_t ATaille) override;
+  int32_t WriteStartingBlock(const std::string& ANom) override;
+  int32_t ReadStartingBlock(const std::string& ANom) override;
+  // -1 outside any block.
+  int32_t WriteEndingBlock() override;
+  int32_t ReadEndingBlock() override;
+
+  int32_t Profondeur() const { return FIndiceTampon; }
+
+ private:
+  // The level buffer of the current depth, created or emptied.
+  TMemoryStream* TamponNiveauCourant();
+
+  UniqueObjet<TObjectList> FTampons;  // owns one TMemoryStream per level
+  int32_t FIndiceTampon = 0;
+};
+
+}  // namespace nv

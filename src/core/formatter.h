@@ -1,0 +1,247 @@
+// The formatter: the one object through which every message and every database file is written and
+// read.
+//
+// A formatter wraps a stream and offers a typed Write/Read pair per simple type, strings in a chosen
+// text encoding, GUIDs, class references (by the name of their class meta-information), values
+// described by their run-time type information (`PrmWrite`/`PrmRead`), nested named blocks, and whole
+// objects or interfaces (class name, then the content chosen by a serialisation format).
+//
+// Result convention: every Write and Read answers the number of bytes moved, or -1 when a transfer
+// fell short and `WithExceptions` is false (with it, the stream errors are raised). Composite
+// operations add up their parts with `CumulerResultat`: once a part answered -1 the total stays -1.
+//
+// Ownership and lifetime: formatters are created self-destroying. Hold one through an interface
+// reference (`IPtr<IFormatter>`, `IPtr<IBinaryFormatter>`) for its whole use; it dies at the last
+// release and frees its stream when it owns it. Interface arguments named `AFormatter` are passed as
+// plain pointers (no reference taken), so a formatter is never freed by the objects it serialises.
+// Threads: a formatter is used by one thread at a time and takes no lock of its own, except the
+// meta-information registry's critical section around each class name it writes or reads.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/chaines.h"
+#include "core/date_heure.h"
+#include "core/flux.h"
+#include "core/guid.h"
+#include "core/interface.h"
+#include "core/meta_info.h"
+#include "core/objet_interfacable.h"
+#include "core/type_info.h"
+
+namespace nv {
+
+class TCustomFormatSerialisation;
+// A serialisation format is a class; it is passed as its single, stateless representative
+// (`TFSComplet::ClasseFormat()`, see serialisation.h). Nil stands for the complete format.
+using TypeClasseFormatSerialisation = const TCustomFormatSerialisation*;
+
+// Range errors of enumerations and sets read or written through PrmWrite/PrmRead.
+NV_EXCEPTION(ERangeError, Exception)
+// Errors of the formatter itself: unknown class names, types it cannot write or read, objects that
+// cannot be serialised.
+NV_EXCEPTION(EFormatterError, Exception)
+
+inline constexpr const char* MsgMetaInfoManquantes =
+    "Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.";
+inline constexpr const char* MsgTableauSansTypeInfo =
+    "Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution";
+inline constexpr const char* MsgNeSaitPasEcrire = "%s.Write () ne sait pas écrire une donnée de type %s";
+inline constexpr const char* MsgNeSaitPasLire = "%s.Read () ne sait pas lire une donnée de type %s";
+inline constexpr const char* MsgObjetsTropImbriques = "Objets imbriqués sur plus de %s niveaux";
+inline constexpr const char* MsgObjetSansMetaInfo =
+    "Un objet de classe %s ne peut pas être sérialisé : il ne donne pas ses méta-informations de classe";
+
+// The most objects nested in one another that a formatter writes or reads: deeper input (or a cycle
+// of objects) is refused with EFormatterError instead of exhausting the stack.
+inline constexpr int32_t ProfondeurObjetsMax = 512;
+
+// The name under which nil objects, interfaces and classes travel.
+inline constexpr const char* NomMetaInfoNil = "NIL";
+
+// The message model with each %s replaced, in order, by the next argument.
+std::string FormaterMessage(std::string_view AModele, std::initializer_list<std::string_view> AArguments);
+
+// Adds the result of one part of a composite operation to the running total: -1 is sticky.
+inline void CumulerResultat(int32_t& ATotal, int32_t AResultat) {
+  if (ATotal == -1 || AResultat == -1)
+    ATotal = -1;
+  else
+    ATotal += AResultat;
+}
+
+// The named objects and interfaces shared by the objects of one serialisation.
+struct IContexteSerialisation : virtual IInterface {
+  static constexpr TGUID IID = Guid("{665A926C-FCCC-4A68-93AB-744271BB08A1}");
+  // The object stored under the name; EListError "Elément introuvable" when there is none.
+  virtual TObject* GetObjetConnu(const std::string& ANom) = 0;
+  // Adds or replaces; nil removes the name.
+  virtual void SetObjetConnu(const std::string& ANom, TObject* AObjet) = 0;
+  virtual IPtr<IInterface> GetInterfaceConnue(const std::string& ANom) = 0;
+  virtual void SetInterfaceConnue(const std::string& ANom, IInterface* AInterface) = 0;
+};
+
+struct IFormatterTypesSimples : virtual IInterface {
+  static constexpr TGUID IID = Guid("{19CEF9EA-8FAD-4D17-AABF-FB3AC0893777}");
+  virtual int32_t WriteBool(bool AValeur) = 0;
+  virtual int32_t ReadBool(bool& AValeur) = 0;
+  // One UTF-16 code unit.
+  virtual int32_t WriteChar(char16_t AValeur) = 0;
+  virtual int32_t ReadChar(char16_t& AValeur) = 0;
+  virtual int32_t WriteShortInt(int8_t AValeur) = 0;
+  virtual int32_t ReadShortInt(int8_t& AValeur) = 0;
+  virtual int32_t WriteSmallInt(int16_t AValeur) = 0;
+  virtual int32_t ReadSmallInt(int16_t& AValeur) = 0;
+  virtual int32_t WriteLongInt(int32_t AValeur) = 0;
+  virtual int32_t ReadLongInt(int32_t& AValeur) = 0;
+  virtual int32_t WriteInt64(int64_t AValeur) = 0;
+  virtual int32_t ReadInt64(int64_t& AValeur) = 0;
+  virtual int32_t WriteInteger(int32_t AValeur) = 0;
+  virtual int32_t ReadInteger(int32_t& AValeur) = 0;
+  virtual int32_t WriteByte(uint8_t AValeur) = 0;
+  virtual int32_t ReadByte(uint8_t& AValeur) = 0;
+  virtual int32_t WriteWord(uint16_t AValeur) = 0;
+  virtual int32_t ReadWord(uint16_t& AValeur) = 0;
+  virtual int32_t WriteLongWord(uint32_t AValeur) = 0;
+  virtual int32_t ReadLongWord(uint32_t& AValeur) = 0;
+  virtual int32_t WriteCardinal(uint32_t AValeur) = 0;
+  virtual int32_t ReadCardinal(uint32_t& AValeur) = 0;
+  virtual int32_t WriteSingle(float AValeur) = 0;
+  virtual int32_t ReadSingle(float& AValeur) = 0;
+  virtual int32_t WriteDouble(double AValeur) = 0;
+  virtual int32_t ReadDouble(double& AValeur) = 0;
+  // The 80-bit extended real: 10 bytes.
+  virtual int32_t WriteExtended(long double AValeur) = 0;
+  virtual int32_t ReadExtended(long double& AValeur) = 0;
+  virtual int32_t WriteReal(double AValeur) = 0;
+  virtual int32_t ReadReal(double& AValeur) = 0;
+  virtual int32_t WriteTDateTime(TDateTime AValeur) = 0;
+  virtual int32_t ReadTDateTime(TDateTime& AValeur) = 0;
+  // UTF-8 text, written in the formatter's encoding.
+  virtual int32_t WriteString(const std::string& AValeur) = 0;
+  virtual int32_t ReadString(std::string& AValeur) = 0;
+  virtual int32_t WriteTClass(const TClasse* AValeur) = 0;
+  virtual int32_t ReadTClass(const TClasse*& AValeur) = 0;
+  virtual int32_t WriteGUID(const TGUID& AValeur) = 0;
+  virtual int32_t ReadGUID(TGUID& AValeur) = 0;
+  // A value of any supported type, given by address and run-time type information.
+  virtual int32_t PrmWrite(const void* AValeur, const TTypeInfo* APtrTypeInfo) = 0;
+  virtual int32_t PrmRead(void* AValeur, const TTypeInfo* APtrTypeInfo) = 0;
+  virtual int32_t WriteStartingBlock(const std::string& ANom) = 0;
+  virtual int32_t ReadStartingBlock(const std::string& ANom) = 0;
+  virtual int32_t WriteEndingBlock() = 0;
+  virtual int32_t ReadEndingBlock() = 0;
+  // The stream the values currently go to (the innermost open block for the sized formatter).
+  virtual TStream* GetStream() = 0;
+  // The encoding of strings (not owned: the shared encodings are never freed). Never nil.
+  virtual TEncodage* GetEncodage() = 0;
+  // Nil stands for UTF-8.
+  virtual void SetEncodage(TEncodage* AValeur) = 0;
+  virtual bool GetWithExceptions() = 0;
+  virtual void SetWithExceptions(bool AValeur) = 0;
+};
+
+struct IFormatter : virtual IFormatterTypesSimples {
+  static constexpr TGUID IID = Guid("{C69B3581-A8CD-40B4-A22A-2E1B4DFB30B3}");
+  virtual IPtr<IContexteSerialisation> GetContexte() = 0;
+  virtual void SetContexte(IContexteSerialisation* AValeur) = 0;
+  // The class name of the object behind AInterface ("NIL" for nil), then its content in AFormat.
+  virtual void SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) = 0;
+  // A new instance made from the class name read, its content read in AFormat; nil for "NIL" or a
+  // class without instantiator. The instance's life follows its instantiator (a serialisable object
+  // is made owned: whoever receives it frees it).
+  virtual IPtr<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) = 0;
+  virtual void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
+  // As DeserialiserInterface, answering the created object itself (nil for none). An owned object
+  // is the caller's to free; a self-destroying one comes with one reference that the caller adopts
+  // (IPtr<IInterface>::Adopter).
+  virtual TObject* DeserialiserObjet(TypeClasseFormatSerialisation AFormat) = 0;
+};
+
+struct IBinaryFormatter : virtual IFormatter {
+  static constexpr TGUID IID = Guid("{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}");
+  virtual int32_t WriteBuffer(const void* AValeur, int32_t ATaille) = 0;
+  virtual int32_t ReadBuffer(void* AValeur, int32_t ATaille) = 0;
+  // 4-byte size N then the N bytes of the whole stream, from its first byte.
+  virtual int32_t WriteStream(TStream& AValeur) = 0;
+  // 4-byte size N then N bytes appended at the stream's current position.
+  virtual int32_t ReadStream(TStream& AValeur) = 0;
+};
+
+// The common base of the formatters: construction and stream ownership, the non-virtual forwarding
+// operations, class references and meta-information names, objects and interfaces, and the kinds of
+// PrmWrite/PrmRead that do not depend on the byte form. The simple values, strings, GUIDs and blocks
+// are for the descendants.
+class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
+  NV_CLASSE(TCustomFormatter, TObjetInterfacable)
+ public:
+  // AEncodage: the encoding of strings, not owned (nil for UTF-8). With no stream given, the formatter
+  // creates an empty memory stream and owns it whatever AOwnedStream says. AConteneur: the container of the interfaced object (nil for none).
+  TCustomFormatter(TEncodage* AEncodage, bool AAvecExceptions, TStream* AStream = nullptr,
+                   bool AOwnedStream = false, IInterface* AConteneur = nullptr);
+  ~TCustomFormatter() override;
+
+  TStream* GetStream() override { return FStream; }
+  // Writes the name of a meta-information, or "NIL" for none.
+  virtual int32_t EcrireMetaInfo(IMetaInfo* AMetaInfo);
+  // Reads a name: "NIL" gives nil; any other name must designate exactly one meta-information.
+  virtual int32_t LireMetaInfo(IPtr<IMetaInfo>& AMetaInfo);
+  // Bytes that precede and follow the content of a value (the sized formatter's 4-byte size).
+  virtual int32_t GetTaillePreambule() const { return 0; }
+  virtual int32_t GetTailleConclusion() const { return 0; }
+
+  int32_t WriteInteger(int32_t AValeur) final { return WriteLongInt(AValeur); }
+  int32_t ReadInteger(int32_t& AValeur) final;
+  int32_t WriteCardinal(uint32_t AValeur) final { return WriteLongWord(AValeur); }
+  int32_t ReadCardinal(uint32_t& AValeur) final;
+  int32_t WriteReal(double AValeur) final { return WriteDouble(AValeur); }
+  int32_t ReadReal(double& AValeur) final;
+  int32_t WriteTDateTime(TDateTime AValeur) override { return WriteDouble(AValeur); }
+  int32_t ReadTDateTime(TDateTime& AValeur) override { return ReadDouble(AValeur); }
+
+  int32_t WriteTClass(const TClasse* AValeur) override;
+  int32_t ReadTClass(const TClasse*& AValeur) override;
+  int32_t PrmWrite(const void* AValeur, const TTypeInfo* APtrTypeInfo) override;
+  int32_t PrmRead(void* AValeur, const TTypeInfo* APtrTypeInfo) override;
+
+  TEncodage* GetEncodage() override { return FEncodage; }
+  void SetEncodage(TEncodage* AValeur) override;
+  bool GetWithExceptions() override { return FWithExceptions; }
+  void SetWithExceptions(bool AValeur) override { FWithExceptions = AValeur; }
+  IPtr<IContexteSerialisation> GetContexte() override { return FContexte; }
+  void SetContexte(IContexteSerialisation* AValeur) override { FContexte = AValeur; }
+
+  void SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) final;
+  IPtr<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) final;
+  void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) final;
+  TObject* DeserialiserObjet(TypeClasseFormatSerialisation AFormat) final;
+
+  TStream* Stream() { return GetStream(); }
+  bool OwnedStream() const { return FOwnedStream; }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+  // The "ne sait pas écrire/lire" errors naming this formatter's class and the kind.
+  [[noreturn]] void ErreurTypeNonGere(bool AEcriture, const TTypeInfo* APtrTypeInfo) const;
+
+ private:
+  // Reads a class name and creates the instance (nil for "NIL" or no instantiator), the content
+  // read into it by the format; the instance is freed again when the content cannot be read.
+  TObject* LireInstance(TypeClasseFormatSerialisation AFormat, IPtr<IInterface>& AInterface);
+  // Counts one more level of nested objects for the lifetime of the guard.
+  class TNiveauObjet;
+
+  int32_t FProfondeurObjets = 0;
+
+  bool FOwnedStream;
+  bool FWithExceptions;
+  TStream* FStream;
+  TEncodage* FEncodage;
+  IPtr<IContexteSerialisation> FContexte;
+};
+
+}  // namespace nv
