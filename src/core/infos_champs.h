@@ -1,0 +1,173 @@
+// Record field information: every field of a record type, found by its path, with the comparison,
+// serialisation and text-form routines of its type; multi-field comparison orders built from field
+// names; and the stream of length-prefixed texts used by record dumps.
+//
+// Paths: a top-level field is its name; a field of a nested record is the enclosing path, "." and its
+// name ("a.x"); an element of an array indexed by an enumeration is the array's path followed by the
+// value's name between brackets ("t[E1]"), and the fields of such an element follow the same rules
+// ("t[E1].x"). Paths are matched ignoring case. Offsets count from the start of the top-level record.
+//
+// Ownership: `CreerInfosChamps` answers a new `TInfosChamps` owned by the caller; it owns its fields,
+// which live as long as it does (a `TypeComparateurChamps` refers to them without owning them). The
+// field information is built while tables are initialised, on the main thread, and then only read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/comparateurs.h"
+#include "core/flux.h"
+#include "core/objet.h"
+#include "core/type_info.h"
+
+namespace nv {
+
+NV_EXCEPTION(EExceptionErreurCreationIndex, Exception)
+
+inline constexpr const char* MsgChampInexistant =
+    "Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : ";
+inline constexpr const char* MsgPasDeComparateur =
+    "Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"";
+inline constexpr const char* MsgStrContenuChampInvalide = "<Invalide, exception dans TInfoChamp.StrContenuChamp>";
+inline constexpr const char* MsgContenuInexistant = "<>";
+
+// Filter of the dumps: every field (mfRaw), or only the fields that make sense to a reader (mfStd: no
+// enclosing field has a text form, and the field has a text form or is not a record).
+enum class TypeModeFiltreChamps : uint8_t { mfRaw, mfStd };
+
+// A stream of texts, each written as its UTF-8 byte count (32-bit little-endian signed) followed by
+// the bytes.
+class TDebugStream : public TMemoryStream {
+  NV_CLASSE(TDebugStream, TMemoryStream)
+ public:
+  // Appends one text at the end of the stream.
+  void AjouterChaine(std::string_view AChaine);
+  // The texts of such a byte sequence, in order. Reading stops at a negative count, at a count larger
+  // than the bytes that remain, or when fewer bytes remain than a count takes.
+  static std::vector<std::string> Decoder(const void* ABytes, int64_t ATaille);
+};
+
+class TInfoChamp : public TObject {
+  NV_CLASSE(TInfoChamp, TObject)
+ public:
+  // The routines are taken from the registries for the field's type. ATailleOctets is the room the
+  // field takes in the record, known even when its type has no type information.
+  TInfoChamp(std::string ANomChamp, TInfoChamp* AParent, int32_t AOffset, const TTypeInfo* ATypeInfo,
+             int32_t ATailleOctets);
+
+  const std::string& NomChamp() const { return FNomChamp; }
+  TInfoChamp* Parent() const { return FParent; }
+  int32_t Offset() const { return FOffset; }
+  // Bytes of the field's type; -1 when it has no type information.
+  int32_t Size() const { return FSize; }
+  const TTypeInfo* TypeInfo() const { return FTypeInfo; }
+  TTypeKind TypeKind() const { return FTypeKind; }
+  TComparateur_ Comparateur() const { return FComparateur; }
+  TSerialiseur_ Serialiseur() const { return FSerialiseur; }
+  TClassStringReprDecl StringRepr() const { return FStringRepr; }
+  // For an array indexed by an enumeration: the enumeration's value names.
+  const std::vector<std::string>& ValeursEnum() const { return FValeursEnum; }
+  int32_t TailleOctets() const { return FTailleOctets; }
+
+  // The text of the field in the record at AData: its text form when the type has one, otherwise
+  // the general text of the typed value; "<Invalide, exception dans TInfoChamp.StrContenuChamp>" when
+  // the conversion raises.
+  std::string StrContenuChamp(const void* AData) const;
+  // path + " @" + offset + " : " + the name of the kind ("a.x @8 : tkInteger").
+  std::string ToString() const;
+  // Whether an enclosing field has a text form.
+  bool Parent_Has_Repr() const;
+  // Whether the field passes the dump filter.
+  bool PasseFiltre(TypeModeFiltreChamps AMode) const;
+
+ private:
+  std::string FNomChamp;
+  TInfoChamp* FParent;
+  int32_t FOffset;
+  int32_t FSize;
+  const TTypeInfo* FTypeInfo;
+  TTypeKind FTypeKind;
+  TComparateur_ FComparateur;
+  TSerialiseur_ FSerialiseur;
+  TClassStringReprDecl FStringRepr;
+  std::vector<std::string> FValeursEnum;
+  int32_t FTailleOctets;
+};
+
+class TInfosChamps : public TObject {
+  NV_CLASSE(TInfosChamps, TObject)
+ public:
+  TInfosChamps() = default;
+  ~TInfosChamps() override;
+
+  // The field whose path matches, ignoring case; nil when none.
+  TInfoChamp* GetInfoChamp(std::string_view ANomChamp) const;
+  // The same on a field information that may be nil (nil then).
+  static TInfoChamp* GetInfoChamp(const TInfosChamps* AInfos, std::string_view ANomChamp);
+  // With "[*]" in the name: one entry per value of the enumeration indexing the array named before
+  // "[*]" (nil where no field has the expanded path); empty when that array is unknown or not indexed
+  // by an enumeration. Without: the one field found (possibly nil).
+  std::vector<TInfoChamp*> GetChamps(std::string_view ANomChamp) const;
+  // Every field in creation order.
+  const std::vector<TInfoChamp*>& GetListeChamps() const { return FChamps; }
+  // The fields, in order, whose values differ between the two records (enclosing and enclosed
+  // fields both appear). Texts and dynamic arrays are compared by value, the rest byte by byte.
+  std::vector<TInfoChamp*> CompareContenus(const void* AContenu1, const void* AContenu2) const;
+  // One text per field: its StrContenuChamp, preceded by its path and ":" when asked.
+  std::vector<std::string> StrContenu(const void* AData, bool AAvecNomChamp) const;
+
+  // For each field passing the filter, in order, append its ToString / its StrContenuChamp / "<>".
+  void AjouterNomsChamps(TDebugStream& AStream, TypeModeFiltreChamps AMode) const;
+  void AjouterStrContenu(TDebugStream& AStream, const void* AData, TypeModeFiltreChamps AMode) const;
+  void AjouterContenuInexistant(TDebugStream& AStream, TypeModeFiltreChamps AMode) const;
+
+  // Every field's ToString followed by "; ".
+  std::string ToString() const;
+
+  // Adds a field at the end (the list takes ownership).
+  void Ajouter(TInfoChamp* AChamp);
+
+ private:
+  std::unordered_map<std::string, TInfoChamp*> FChampsParNom;  // lower-cased path -> field
+  std::vector<TInfoChamp*> FChamps;                            // owned, creation order
+};
+
+// A new field information for a record type (empty for a type that is not a record or for nil).
+TInfosChamps* CreerInfosChamps(const TTypeInfo* AInfo);
+template <class T>
+TInfosChamps* CreerInfosChamps() {
+  return CreerInfosChamps(InfoType<T>());
+}
+
+// One element of a comparison order.
+struct TypeComparateur {
+  TInfoChamp* FField = nullptr;
+  int32_t FOffset = 0;
+  TComparateur_ FComparateur = nullptr;
+  bool FInverse = false;  // descending
+};
+
+// A multi-field comparison order: the first element that tells two records apart decides.
+struct TypeComparateurChamps {
+  std::vector<TypeComparateur> FComparateurs;
+  int32_t FNbChamps = 0;
+
+  // One element per name, in order of priority; a leading "!" makes the element descending. An
+  // unknown name or a field without comparer raises EExceptionErreurCreationIndex and leaves the order
+  // empty (FNbChamps 0).
+  void CreateParNoms(const std::vector<std::string>& AChamps, const TInfosChamps* AInfosChamps);
+  // One ascending element per field; a nil field leaves its element empty.
+  void CreateParChamps(const std::vector<TInfoChamp*>& AChamps);
+
+  std::vector<TInfoChamp*> GetChamps() const;
+  // "[nom, !date]"; "(nil)" for an empty element.
+  std::string ToString() const;
+  // -1, 0 or 1: the records compared element by element (the first ALimite elements; 0 for all),
+  // a descending element negated; empty elements are skipped.
+  int Comparer(const void* AContenu1, const void* AContenu2, int32_t ALimite = 0) const;
+};
+
+}  // namespace nv

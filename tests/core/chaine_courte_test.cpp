@@ -1,0 +1,249 @@
+// Short strings of fixed capacity: byte layouts, truncation, damaged lengths, comparers, text forms,
+// and the type information and attributes of the whole family.
+#include "core/chaine_courte.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace nv {
+namespace {
+
+std::string Hex(const void* AOctets, size_t ATaille) {
+  static const char* chiffres = "0123456789ABCDEF";
+  std::string r;
+  const auto* o = static_cast<const uint8_t*>(AOctets);
+  for (size_t i = 0; i < ATaille; ++i) {
+    if (i) r += ' ';
+    r += chiffres[o[i] >> 4];
+    r += chiffres[o[i] & 15];
+  }
+  return r;
+}
+
+template <class T>
+std::string OctetsDe(std::string_view ATexte) {
+  T valeur(ATexte);
+  return Hex(&valeur, sizeof(T));
+}
+
+// ATaille zero bytes, in the form of Hex.
+std::string Zeros(size_t ATaille) {
+  std::string r;
+  for (size_t i = 0; i < ATaille; ++i) r += i ? " 00" : "00";
+  return r;
+}
+
+TEST(ChaineCourte, TextToBytesFollowsBothLayouts) {
+  struct Cas {
+    const char* libelle;
+    std::string (*octets)(std::string_view);
+    std::string texte;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"empty, capacity 1", &OctetsDe<TypeChaineCourte1>, "", "00 00 00 00"},
+      {"short text zero-filled", &OctetsDe<TypeChaineCourte5>, "abc", "03 00 61 00 62 00 63 00 00 00 00 00"},
+      {"cut at the capacity", &OctetsDe<TypeChaineCourte5>, "abcdefg", "05 00 61 00 62 00 63 00 64 00 65 00"},
+      {"accented letters are one unit", &OctetsDe<TypeChaineCourte3>, "été", "03 00 E9 00 74 00 E9 00"},
+      {"a pair is never split", &OctetsDe<TypeChaineCourte2>, "a\xF0\x9F\x98\x80" "b", "01 00 61 00 00 00"},
+      {"a whole pair fits", &OctetsDe<TypeChaineCourte3>, "a\xF0\x9F\x98\x80" "b", "03 00 61 00 3D D8 00 DE"},
+      {"ANSI, Windows-1252 bytes", &OctetsDe<TypeChaineCourte3Ansi>, "é€x", "03 E9 80 78"},
+      {"ANSI zero-filled", &OctetsDe<TChaineCourteAnsi<4>>, "ab", "02 61 62 00 00"},
+      {"ANSI lossy before the cut", &OctetsDe<TChaineCourteAnsi<2>>, "Ωab", "02 3F 61"},
+      {"ANSI cut counts bytes", &OctetsDe<TypeChaineCourte3Ansi>, "éèàù", "03 E9 E8 E0"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(c.octets(c.texte), c.attendu) << c.libelle;
+  EXPECT_EQ(OctetsDe<TypeChaineCourte40>(""), Zeros(82));
+}
+
+TEST(ChaineCourte, EveryWriteRewritesTheWholeValue) {
+  TypeChaineCourte10 valeur;
+  std::memset(static_cast<void*>(&valeur), 0xFF, sizeof valeur);
+  valeur.DeChaine("abcdef");
+  valeur.DeChaine("abc");
+  EXPECT_EQ(valeur, TypeChaineCourte10("abc"));
+  EXPECT_EQ(valeur.FLongueur, 3);
+  for (size_t i = 3; i < 10; ++i) EXPECT_EQ(valeur.FCaracteres[i], 0) << i;
+
+  TypeChaineCourte10Ansi ansi;
+  std::memset(static_cast<void*>(&ansi), 0xFF, sizeof ansi);
+  ansi.AnsiDeChaine("xy");
+  EXPECT_EQ(Hex(&ansi, sizeof ansi), "02 78 79 00 00 00 00 00 00 00 00");
+
+  std::string long45(45, 'x');
+  long45[39] = 'L';
+  TypeChaineCourte40 cap40 = long45;
+  EXPECT_EQ(cap40.FLongueur, 40);
+  EXPECT_EQ(cap40.VersChaine(), long45.substr(0, 40));
+}
+
+TEST(ChaineCourte, DamagedLengthsRaiseNamingBothNumbers) {
+  TypeChaineCourte5 valeur("abc");
+  valeur.FLongueur = 6;
+  try {
+    (void)valeur.VersChaine();
+    FAIL() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Une chaîne courte de taille 6 ne peut être traitée en tant que TypeChaineCourte5");
+  }
+  TypeChaineCourte3Ansi ansi("ab");
+  ansi.FLongueur = 4;
+  try {
+    (void)ansi.AnsiVersChaine();
+    FAIL() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Une chaîne courte ANSI de taille 4 ne peut être traitée en tant que TypeChaineCourte3Ansi");
+  }
+  // The comparer and the text form report the damage instead of reading beyond the value.
+  TypeChaineCourte5 sain("abc");
+  EXPECT_THROW(TComparerChaineCourte<5>::ComparerChaineCourte(&valeur, &sain), Exception);
+  EXPECT_THROW(TStringReprChaineCourte<5>::ToStringRepr(&valeur), Exception);
+}
+
+TEST(ChaineCourte, ConversionBySizeChecksTheSize) {
+  TypeChaineCourte5 valeur("abcde");
+  EXPECT_EQ(ChaineCourteEnStringParTaille(&valeur, 12), "abcde");
+  TypeChaineCourte1 un("z");
+  EXPECT_EQ(ChaineCourteEnStringParTaille(&un, 4), "z");
+  for (int32_t taille : {3, 7, 514, 2, 0, -4}) {
+    try {
+      (void)ChaineCourteEnStringParTaille(&valeur, taille);
+      ADD_FAILURE() << taille;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), "Taille incorrecte pour une chaîne courte (" + std::to_string(taille) + ")");
+    }
+  }
+  // Size 10 means capacity 4: the stored length 5 is then too long.
+  EXPECT_THROW((void)ChaineCourteEnStringParTaille(&valeur, 10), Exception);
+}
+
+TEST(ChaineCourte, ExactEqualityVersusCaseInsensitiveComparers) {
+  TypeChaineCourte20 a("Élève"), b("éLÈVE"), c("Elève");
+  EXPECT_TRUE(a.EgalChaine("Élève"));
+  EXPECT_TRUE(a == "Élève");
+  EXPECT_FALSE(a == "élève");
+  EXPECT_TRUE(a.DifferentChaine("élève"));
+  EXPECT_FALSE(a == b);
+  // Comparing with a longer text is never a comparison of that text cut to the capacity.
+  TypeChaineCourte3 trois("abcdef");
+  EXPECT_FALSE(trois == "abcdef");
+  EXPECT_TRUE(trois == "abc");
+
+  TComparateur_ comparer = InfoType<TypeChaineCourte20>()->Comparateur;
+  ASSERT_NE(comparer, nullptr);
+  EXPECT_EQ(comparer(&a, &b), 0);
+  EXPECT_NE(comparer(&a, &c), 0);  // accents still count
+  TypeChaineCourte20 x("abc"), y("ABD");
+  EXPECT_EQ(comparer(&x, &y), -1);
+  EXPECT_EQ(comparer(&y, &x), 1);
+
+  TypeChaineCourte40Ansi ax("Élève"), ay("ÉLÈVE");
+  EXPECT_EQ(InfoType<TypeChaineCourte40Ansi>()->Comparateur(&ax, &ay), 0);
+  EXPECT_FALSE(ax == "ÉLÈVE");
+
+  int resultat = 9;
+  EXPECT_FALSE(ComparerTextes("abc", "ABC", resultat));
+  EXPECT_EQ(resultat, 0);
+  EXPECT_TRUE(ComparerTextesSensibleCasse("abc", "ABC", resultat));
+  EXPECT_NE(resultat, 0);
+}
+
+TEST(ChaineCourte, CharactersConcatenationAndAnsiSources) {
+  TypeChaineCourte4 s("ab");
+  EXPECT_EQ(s.Caractere(0), 2);
+  EXPECT_EQ(s.Caractere(2), u'b');
+  EXPECT_EQ(s.Caractere(4), 0);
+  s.SetCaractere(1, u'X');
+  EXPECT_EQ(s.VersChaine(), "Xb");
+  EXPECT_EQ(s.FLongueur, 2);
+
+  EXPECT_EQ(s + "!", "Xb!");
+  EXPECT_EQ("<" + s, "<Xb");
+  TypeChaineCourte3Ansi a("été");
+  EXPECT_EQ(a + "!", "été!");
+  std::string texte = a;
+  EXPECT_EQ(texte, "été");
+
+  TypeChaineCourte2 depuisAnsi;
+  depuisAnsi.DeChaineCourteAnsi(a);
+  EXPECT_EQ(depuisAnsi.VersChaine(), "ét");
+  TypeChaineCourte10 depuisShort;
+  depuisShort.DeShortString(TypeChaineCourte255Ansi("Noël"));
+  EXPECT_EQ(depuisShort.VersChaine(), "Noël");
+}
+
+TEST(ChaineCourte, TextFormsParseAndCut) {
+  const TStringReprDecl* repr = InfoType<TypeChaineCourte5>()->StringRepr;
+  ASSERT_NE(repr, nullptr);
+  TypeChaineCourte5 s;
+  EXPECT_TRUE(repr->FromStrinRepr(&s, "abcdefgh"));
+  EXPECT_EQ(repr->ToStringRepr(&s), "abcde");
+
+  const TStringReprDecl* reprAnsi = InfoType<TypeChaineCourte255Ansi>()->StringRepr;
+  ASSERT_NE(reprAnsi, nullptr);
+  TypeChaineCourte255Ansi nom;
+  EXPECT_TRUE(reprAnsi->FromStrinRepr(&nom, std::string(300, 'n')));
+  EXPECT_EQ(nom.FLongueur, 255);
+  EXPECT_EQ(reprAnsi->ToStringRepr(&nom), std::string(255, 'n'));
+}
+
+// --- the family ---------------------------------------------------------------------------------------
+
+template <size_t N>
+void VerifierCapacite() {
+  using T = TChaineCourte<N>;
+  const TTypeInfo* info = InfoType<T>();
+  EXPECT_EQ(sizeof(T), 2 + 2 * N);
+  EXPECT_EQ(info->Nom, "TypeChaineCourte" + std::to_string(N));
+  EXPECT_EQ(info->Kind, TTypeKind::tkRecord);
+  EXPECT_EQ(info->Taille, static_cast<int32_t>(2 + 2 * N));
+  EXPECT_EQ(info->Comparateur, &TComparerChaineCourte<N>::ComparerChaineCourte);
+  EXPECT_EQ(info->Serialiseur, &TSerializerChaineCourte<N>::SerialiserChaineCourte);
+  EXPECT_EQ(TInfosGlobalesComparateurs::GetInfo(info, info->Taille), info->Comparateur);
+  EXPECT_EQ(TInfosGlobalesSerialiseurs::GetInfo(info, info->Taille), info->Serialiseur);
+  EXPECT_NE(TInfosGlobalesStringRepr::GetInfo(info, info->Taille), nullptr);
+  // Full capacity round trip.
+  std::string plein(N, 'z');
+  EXPECT_EQ(T(plein + "y").VersChaine(), plein);
+}
+
+template <size_t N>
+void VerifierCapaciteAnsi() {
+  using T = TChaineCourteAnsi<N>;
+  const TTypeInfo* info = InfoType<T>();
+  EXPECT_EQ(sizeof(T), 1 + N);
+  EXPECT_EQ(info->Nom, "TypeChaineCourte" + std::to_string(N) + "Ansi");
+  EXPECT_EQ(info->Kind, TTypeKind::tkString);
+  EXPECT_EQ(info->Comparateur, &TComparerChaineCourteAnsi<N>::ComparerChaineCourteAnsi);
+  EXPECT_EQ(info->Serialiseur, &TSerializerChaineCourteAnsi<N>::SerialiserChaineCourteAnsi);
+  EXPECT_EQ(TInfosGlobalesComparateurs::GetInfo(info, info->Taille), info->Comparateur);
+}
+
+template <size_t... N>
+void VerifierCapacites(std::index_sequence<N...>) {
+  (VerifierCapacite<N>(), ...);
+}
+template <size_t... N>
+void VerifierCapacitesAnsi(std::index_sequence<N...>) {
+  (VerifierCapaciteAnsi<N>(), ...);
+}
+
+TEST(ChaineCourte, EveryCapacityHasItsLayoutTypeInformationAndAttributes) {
+  VerifierCapacites(std::index_sequence<1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 15, 16, 20, 25, 30, 31, 32, 40, 45, 46,
+                                        48, 50, 60, 65, 80, 100, 128, 150, 160, 200, 255>{});
+  VerifierCapacitesAnsi(std::index_sequence<3, 10, 12, 16, 30, 31, 40, 50, 100, 255>{});
+  static_assert(sizeof(TypeChaineCourte255) == 512 && sizeof(TypeChaineCourte13) == 28 &&
+                sizeof(TypeChaineCourte65) == 132 && sizeof(TypeChaineCourte255Ansi) == 256);
+
+  const TTypeInfo* info = InfoType<TypeChaineCourte13>();
+  ASSERT_EQ(info->Champs.size(), 2u);
+  EXPECT_STREQ(info->Champs[0].Nom, "FLongueur");
+  EXPECT_EQ(info->Champs[1].Offset, 2u);
+  EXPECT_EQ(info->Champs[1].Taille, 26u);
+}
+
+}  // namespace
+}  // namespace nv
