@@ -1,0 +1,157 @@
+#include "core/aleatoire.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/date_heure.h"
+#include "core/formatter.h"
+
+namespace nv {
+namespace {
+
+std::vector<uint16_t> Valeurs(std::string_view graine, int nombre) {
+  TSuitePseudoAleatoire suite(graine.data(), static_cast<int32_t>(graine.size()));
+  std::vector<uint16_t> valeurs;
+  for (int k = 0; k < nombre; ++k) valeurs.push_back(suite.ValeurSuivante());
+  return valeurs;
+}
+
+std::vector<uint8_t> Octets(std::string_view hexa) {
+  std::vector<uint8_t> octets(hexa.size() / 2);
+  EXPECT_TRUE(HexadecimalEnOctets(hexa, octets.data(), static_cast<int32_t>(octets.size()))) << hexa;
+  return octets;
+}
+
+TEST(SuitePseudoAleatoire, StepSwapsTheBytesOfTheSum) {
+  uint16_t a = 0x1234, b = 0x0101, i = 2;
+  EXPECT_EQ(EtapeSuitePseudoAleatoire(a, b, i), 0x3713);
+  EXPECT_EQ(a, 0x0101);
+  EXPECT_EQ(b, 0x3713);
+  EXPECT_EQ(i, 3);
+  uint16_t x = 0xFFFF, y = 0x0001, j = 0xFFFF;  // every sum wraps modulo 2^16
+  EXPECT_EQ(EtapeSuitePseudoAleatoire(x, y, j), 0xFFFF);
+  EXPECT_EQ(j, 0);
+}
+
+// Stored scrambled data depends on these values: they must never change.
+TEST(SuitePseudoAleatoire, GoldenSequences) {
+  EXPECT_EQ(Valeurs("abc", 8),
+            (std::vector<uint16_t>{0x2e8e, 0x3eaf, 0xd935, 0xf34c, 0x2a87, 0x279c, 0xda42, 0x36ac}));
+  EXPECT_EQ(Valeurs(std::string_view("\0\0\0\0", 4), 8),
+            (std::vector<uint16_t>{0xd396, 0xb270, 0x60eb, 0x5de5, 0xad73, 0x3efa, 0x7d3c, 0x1293}));
+  EXPECT_EQ(Valeurs("", 4), (std::vector<uint16_t>{0x7f79, 0x1731, 0x09cc, 0xecdf}));
+  // Past the reset of the first generator's counter.
+  EXPECT_EQ(Valeurs("abc", 70000).back(), 0xd07b);
+}
+
+TEST(SuitePseudoAleatoire, SameSeedSameValuesOtherSeedOtherValues) {
+  EXPECT_EQ(Valeurs("Norvane", 100), Valeurs("Norvane", 100));
+  EXPECT_NE(Valeurs("Norvane", 100), Valeurs("Norvanf", 100));
+  EXPECT_THROW(TSuitePseudoAleatoire(nullptr, -1), ERangeError);
+  EXPECT_THROW(TSuitePseudoAleatoire(nullptr, 3), ERangeError);
+}
+
+TEST(BrouillerTampon, GoldenAndInvolution) {
+  std::vector<uint8_t> tampon = Octets("010203044142434445464748");  // nonce 01020304, then "ABCDEFGH"
+  BrouillerTampon(tampon.data(), 12, 4, false);
+  EXPECT_EQ(OctetsEnHexadecimal(tampon.data(), 12), "010203040DF491045DC8D84C");
+  BrouillerTampon(tampon.data(), 12, 4, false);
+  EXPECT_EQ(OctetsEnHexadecimal(tampon.data(), 12), "010203044142434445464748");
+}
+
+TEST(BrouillerTampon, OddPayloads) {
+  std::vector<uint8_t> tampon = Octets("01020304414243");
+  const std::vector<uint8_t> avant = tampon;
+  try {
+    BrouillerTampon(tampon.data(), 7, 4, false);
+    FAIL() << "an odd payload must be refused";
+  } catch (const ERangeError& e) {
+    EXPECT_EQ(e.Message(), MsgTamponCryptageTaillePaire);
+  }
+  EXPECT_EQ(tampon, avant);
+  BrouillerTampon(tampon.data(), 7, 4, true);
+  EXPECT_EQ(tampon[6], 0x43);  // the odd last byte is left as is
+  EXPECT_NE(tampon, avant);
+}
+
+TEST(BrouillerTampon, SizesOutsideTheBufferAreRefused) {
+  uint8_t tampon[8] = {};
+  EXPECT_THROW(BrouillerTampon(tampon, 8, 9, true), ERangeError);
+  EXPECT_THROW(BrouillerTampon(tampon, -2, 0, true), ERangeError);
+  EXPECT_THROW(CrypterDansTampon("ab", 2, tampon, true, 3), ERangeError);
+  EXPECT_THROW(CrypterDansTampon("ab", -1, tampon, true, 8), ERangeError);
+}
+
+TEST(TamponsCryptes, StoredGoldenBufferDecodes) {
+  // "Zoé" in UTF-16 under the nonce DEADBEEF, zero-padded to 10 payload bytes.
+  const std::vector<uint8_t> stocke = Octets("DEADBEEFFD9B592091BBF435C0A1");
+  EXPECT_EQ(DecrypterTamponEnChaine(stocke.data(), 14), "Zoé");
+}
+
+TEST(TamponsCryptes, TextsRoundTripAndAreCutToTheBuffer) {
+  const struct {
+    const char* texte;
+    int32_t taille;
+    const char* relu;
+  } cas[] = {{"Dupont", 28, "Dupont"}, {"Élève à l'école", 68, "Élève à l'école"}, {"Bonjour", 10, "Bon"},
+             {"", 8, ""},              {"ab😀", 10, "ab"},                        {"ab😀", 12, "ab😀"}};
+  for (const auto& c : cas) {
+    std::vector<uint8_t> tampon(static_cast<size_t>(c.taille), 0xCC);
+    CrypterChaineDansTampon(c.texte, tampon.data(), c.taille);
+    EXPECT_EQ(DecrypterTamponEnChaine(tampon.data(), c.taille), c.relu) << c.texte;
+  }
+  uint8_t impair[9];
+  EXPECT_THROW(CrypterChaineDansTampon("x", impair, 9), ERangeError);
+}
+
+TEST(TamponsCryptes, AnsiBuffersAllowOddSizes) {
+  const std::string ansi = "caf\xE9";  // "café" in Windows-1252
+  uint8_t tampon[9];
+  CrypterDansTampon(ansi.data(), 4, tampon, true, 9);
+  EXPECT_EQ(DecrypterTamponEnChaineAnsi(tampon, 9), "café");
+  uint8_t sortie[3];
+  DecrypterTampon(tampon, 9, sortie, true, 3);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(sortie), 3), "caf");
+  EXPECT_EQ(DecrypterTamponEnChaineAnsi(tampon, 3), "");  // shorter than the nonce
+}
+
+TEST(TamponsCryptes, NoncesDifferAndComparisonReadsTheTexts) {
+  EXPECT_NE(ValeurAleatoireTampon(), ValeurAleatoireTampon());
+  uint8_t a[20], b[20], c[20], d[20];
+  CrypterChaineDansTampon("Dupont", a, 20);
+  CrypterChaineDansTampon("Dupont", b, 20);
+  CrypterChaineDansTampon("DUPONT", c, 20);
+  CrypterChaineDansTampon("Martin", d, 20);
+  EXPECT_NE(std::memcmp(a, b, 20), 0);
+  EXPECT_EQ(ComparerTamponsCryptes(a, b, 20), 0);
+  EXPECT_EQ(ComparerTamponsCryptes(a, a, 20), 0);
+  EXPECT_EQ(ComparerTamponsCryptes(a, c, 20), 0);
+  EXPECT_EQ(ComparerTamponsCryptes(a, d, 20), -1);
+  EXPECT_EQ(ComparerTamponsCryptes(d, a, 20), 1);
+}
+
+TEST(Hexadecimal, BytesToTextAndBack) {
+  const uint8_t octets[] = {0x00, 0x0F, 0xA5};
+  EXPECT_EQ(OctetsEnHexadecimal(octets, 3), "000FA5");
+  EXPECT_EQ(OctetsEnHexadecimal(octets, 0), "");
+  uint8_t relu[3] = {1, 2, 3};
+  EXPECT_TRUE(HexadecimalEnOctets("000FA5", relu, 3));
+  EXPECT_EQ(std::memcmp(relu, octets, 3), 0);
+  EXPECT_TRUE(HexadecimalEnOctets("", nullptr, 0));
+  for (const char* faux : {"000fa5", "000FA", "000FA500", "00 FA5", "0G0FA5"}) {
+    uint8_t sortie[3] = {7, 7, 7};
+    EXPECT_FALSE(HexadecimalEnOctets(faux, sortie, 3)) << faux;
+    EXPECT_EQ(sortie[0], 7) << faux;
+    try {
+      HexadecimalEnOctetsOuErreur(faux, sortie, 3);
+      ADD_FAILURE() << faux;
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), MsgValeurHexadecimaleIncorrecte);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nv
