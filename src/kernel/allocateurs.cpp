@@ -1,0 +1,182 @@
+// Block allocators: blocks, free list, owner words, and the objects built in elements.
+#include "kernel/allocateurs.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace nv {
+
+namespace {
+
+// Beyond this many elements a block no longer grows: the next counts stay there.
+constexpr int32_t NbElemsMaxParBloc = 1 << 22;
+
+constexpr int32_t Arrondir(int64_t ATaille, int32_t AMultiple) {
+  return static_cast<int32_t>((ATaille + AMultiple - 1) / AMultiple * AMultiple);
+}
+
+constexpr int32_t TailleEntete = Arrondir(sizeof(TypeBlocMemoire), AlignementElements);
+
+void*& Lien(void* AElement) { return *static_cast<void**>(AElement); }
+
+}  // namespace
+
+TAllocateurParBloc::TAllocateurParBloc(int32_t ATailleElement, int32_t ANbElemsPremierBloc)
+    : FTailleBloc(Arrondir(std::max<int64_t>(ATailleElement, sizeof(void*)), AlignementElements)),
+      FNbElementsProchaineAlloc(std::clamp(ANbElemsPremierBloc, 1, NbElemsMaxParBloc)),
+      FNbElemsPremierBloc(FNbElementsProchaineAlloc) {}
+
+TAllocateurParBloc::~TAllocateurParBloc() { LibererBlocs(); }
+
+void TAllocateurParBloc::DefinirOffsetOwner(int32_t AOffset) {
+  FOffsetOwner = AOffset;
+  FTailleBloc = std::max(FTailleBloc, Arrondir(int64_t{AOffset} + sizeof(void*), AlignementElements));
+}
+
+void TAllocateurParBloc::MarquerProprietaire(void* AElement) {
+  if (FOffsetOwner > 0)
+    *reinterpret_cast<TAllocateurParBloc**>(static_cast<char*>(AElement) + FOffsetOwner) = this;
+}
+
+void TAllocateurParBloc::NouveauBloc() {
+  const int32_t n = FNbElementsProchaineAlloc;
+  const size_t taille = static_cast<size_t>(TailleEntete) + static_cast<size_t>(n) * static_cast<size_t>(FTailleBloc);
+  void* memoire = std::malloc(taille);
+  if (!memoire) throw std::bad_alloc();
+  auto* bloc = static_cast<TypeBlocMemoire*>(memoire);
+  bloc->Adresse = static_cast<char*>(memoire) + TailleEntete;
+  bloc->NbElems = n;
+  bloc->TailleElement = FTailleBloc;
+  bloc->BlocPrecedent = FDernierBloc;
+  FDernierBloc = bloc;
+  FAddrElementLibre = static_cast<char*>(bloc->Adresse);
+  FNbElemsAvantNouvelleAlloc = n;
+  FNbElementsProchaineAlloc = static_cast<int32_t>(std::min<int64_t>(int64_t{n} + n / 2 + 1, NbElemsMaxParBloc));
+}
+
+void* TAllocateurParBloc::Allouer() {
+  void* e;
+  if (FAddrRecyclage) {
+    e = FAddrRecyclage;
+    FAddrRecyclage = Lien(e);
+  } else {
+    if (FNbElemsAvantNouvelleAlloc == 0) NouveauBloc();
+    e = FAddrElementLibre;
+    FAddrElementLibre += FTailleBloc;
+    --FNbElemsAvantNouvelleAlloc;
+  }
+  ++FNbElemsAlloues;
+  MarquerProprietaire(e);
+  return e;
+}
+
+TAllocateurParBloc* TAllocateurParBloc::Proprietaire(const void* AElement) const {
+  if (FOffsetOwner <= 0 || !AElement) return nullptr;
+  return *reinterpret_cast<TAllocateurParBloc* const*>(static_cast<const char*>(AElement) + FOffsetOwner);
+}
+
+void TAllocateurParBloc::Liberer(void* AElement) {
+  if (!AElement) return;
+  if (FOffsetOwner > 0) {
+    auto& proprietaire = *reinterpret_cast<TAllocateurParBloc**>(static_cast<char*>(AElement) + FOffsetOwner);
+    if (proprietaire != this) return;  // already given back
+    proprietaire = nullptr;
+  }
+  Lien(AElement) = FAddrRecyclage;
+  FAddrRecyclage = AElement;
+  --FNbElemsAlloues;
+}
+
+int32_t TAllocateurParBloc::AgrandirElement(int32_t ATaille) {
+  const int32_t ancienne = FTailleBloc;
+  if (ATaille <= 0) return ancienne;
+  // The elements already made keep the former size: the current block ends here and the free list
+  // (elements of the former size) is dropped. Those elements stay in their blocks until LibererBlocs.
+  if (FDernierBloc) {
+    FDernierBloc->NbElems -= FNbElemsAvantNouvelleAlloc;
+    FNbElemsAvantNouvelleAlloc = 0;
+    FAddrElementLibre = nullptr;
+  }
+  FAddrRecyclage = nullptr;
+  FTailleBloc = Arrondir(int64_t{ancienne} + ATaille, AlignementElements);
+  return ancienne;
+}
+
+void TAllocateurParBloc::LibererBlocs() {
+  while (FDernierBloc) {
+    TypeBlocMemoire* precedent = FDernierBloc->BlocPrecedent;
+    std::free(FDernierBloc);
+    FDernierBloc = precedent;
+  }
+  FNbElementsProchaineAlloc = FNbElemsPremierBloc;
+  FNbElemsAvantNouvelleAlloc = 0;
+  FAddrRecyclage = nullptr;
+  FAddrElementLibre = nullptr;
+  FNbElemsAlloues = 0;
+}
+
+int32_t TAllocateurParBloc::NombreBlocs() const {
+  int32_t n = 0;
+  for (const TypeBlocMemoire* b = FDernierBloc; b; b = b->BlocPrecedent) ++n;
+  return n;
+}
+
+// --- Objects ---
+
+TAllocateurRawObjects::TAllocateurRawObjects(const TypeClasseObjets& AClasse, bool ADestructeurNecessaire,
+                                             int32_t ANbElemsPremierBloc)
+    : TAllocateurParBloc(AClasse.TailleInstance, ANbElemsPremierBloc),
+      FClass(AClasse),
+      FDestructeurNecessaire(ADestructeurNecessaire || AClasse.ChampsGeres) {
+  if (FDestructeurNecessaire) DefinirOffsetOwner(Arrondir(AClasse.TailleInstance, sizeof(void*)));
+}
+
+TAllocateurRawObjects::~TAllocateurRawObjects() { Clear(); }
+
+TObject* TAllocateurRawObjects::AllouerObjet() {
+  void* e = Allouer();
+  std::memset(e, 0, static_cast<size_t>(TailleElement()));
+  MarquerProprietaire(e);
+  try {
+    return FClass.Construire(e);
+  } catch (...) {
+    Liberer(e);
+    throw;
+  }
+}
+
+void TAllocateurRawObjects::DetruireObjet(TObject* AObjet) {
+  if (!AObjet) return;
+  // The element is found by address alone: a destroyed object no longer has a dynamic type.
+  void* e = reinterpret_cast<char*>(AObjet) - FClass.DecalageObjet;
+  if (FDestructeurNecessaire) {
+    if (Proprietaire(e) != this) return;  // already destroyed
+    AObjet->BeforeDestruction();
+    AObjet->~TObject();
+    if (Proprietaire(e) != this) return;  // its destruction gave the element back itself
+  }
+  Liberer(e);
+}
+
+void TAllocateurRawObjects::DetruireTousLesObjets() {
+  if (!AvecProprietaire()) return;
+  PourChaqueElement([this](void* e) {
+    if (Proprietaire(e) == this) DetruireObjet(FClass.Objet(e));
+  });
+}
+
+void TAllocateurRawObjects::Clear() {
+  if (FDestructeurNecessaire) DetruireTousLesObjets();
+  LibererBlocs();
+}
+
+// --- Temporary buffers ---
+
+void* TAllocateurBufferTmp::AllouerBuffer(bool AMettreAZero) {
+  void* buffer = Allouer();
+  if (AMettreAZero) std::memset(buffer, 0, static_cast<size_t>(TailleElement()));
+  return buffer;
+}
+
+}  // namespace nv

@@ -1,0 +1,297 @@
+// Transactional collections: arrays of small values that journal their changes while a transaction
+// level is open, so that a level can be rolled back exactly or committed into its parent.
+//
+// `TCollection_Transactionnelle<T>` holds values of a trivially copyable type of at most 8 bytes
+// (32-bit numbers, or pointers to the article objects of a table). Every insertion, deletion,
+// replacement and move records its undo operation in the journal (journal_rollback.h) while a level is
+// open; a `Clear` inside a level keeps the former array itself in the journal and the level records
+// nothing more. `TListe_Transactionnelle<T>` is an ordered list; `TEnsemble_Transactionnel` a set of
+// Cardinal values kept in ascending order without duplicates, searched by bisection.
+//
+// Invariants: 0 <= Count <= Capacity; the array is null exactly when Capacity is 0; a journal exists
+// exactly while at least one level is open. Levels are closed in the reverse order of their opening,
+// each by one Commit or one Rollback. A position outside the collection raises EListError ("Argument
+// hors limites"); closing a level when none is open raises EListError too.
+//
+// Ownership and threads: the collection owns its array (malloc'd, as the journal keeps and frees
+// saved arrays) and its journal; it does not own what its values may point to. No lock.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "kernel/journal_rollback.h"
+
+namespace nv {
+
+inline constexpr const char* MsgAucunNiveauTransaction = "Aucun niveau de transaction ouvert";
+inline constexpr const char* MsgListeNonTriee = "Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted";
+
+// The untyped array management shared by every collection (malloc'd arrays).
+namespace collections_detail {
+// Reallocates AAncien to ATaille bytes (frees it and answers null for 0); raises std::bad_alloc.
+void* Reallouer(void* AAncien, size_t ATaille);
+void LibererTableau(void* ATableau);
+[[noreturn]] void HorsLimites();
+[[noreturn]] void AucunNiveau();
+}  // namespace collections_detail
+
+template <class T>
+class TCollection_Transactionnelle : private TCibleRollback {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(uint64_t),
+                "values are copied bytewise and journalled in 64 bits");
+
+ public:
+  TCollection_Transactionnelle() = default;
+  TCollection_Transactionnelle(const TCollection_Transactionnelle&) = delete;
+  TCollection_Transactionnelle& operator=(const TCollection_Transactionnelle&) = delete;
+  virtual ~TCollection_Transactionnelle() {
+    collections_detail::LibererTableau(FItems);
+    delete FJournal;
+  }
+
+  int32_t Count() const { return FCount; }
+  int32_t Capacity() const { return FCapacity; }
+  T Item(int32_t APosition) const {
+    Verifier(APosition, FCount);
+    return FItems[APosition];
+  }
+  T operator[](int32_t APosition) const { return Item(APosition); }
+  std::span<const T> Valeurs() const { return {FItems, static_cast<size_t>(FCount)}; }
+  // A copy of the values.
+  std::vector<T> Items() const { return {FItems, FItems + FCount}; }
+
+  void Inserer(int32_t APosition, T AValeur) {
+    Verifier(APosition, FCount + 1);
+    if (FCount == FCapacity) Reserver(FCapacity == 0 ? 20 : FCapacity + FCapacity / 2 + 1);
+    Journaliser(TypeGenreRollback::opDel, APosition, Info(AValeur));
+    InsererSansJournal(APosition, AValeur);
+  }
+  T Delete(int32_t APosition) {
+    Verifier(APosition, FCount);
+    const T valeur = FItems[APosition];
+    Journaliser(TypeGenreRollback::opInsert, APosition, Info(valeur));
+    SupprimerSansJournal(APosition);
+    return valeur;
+  }
+  // Answers the old value.
+  T Remplacer(int32_t APosition, T AValeur) {
+    Verifier(APosition, FCount);
+    const T ancienne = FItems[APosition];
+    Journaliser(TypeGenreRollback::opSet, APosition, Info(ancienne));
+    FItems[APosition] = AValeur;
+    return ancienne;
+  }
+  // Moves the value at ADe so that it ends at AVers.
+  void Deplacer(int32_t ADe, int32_t AVers) {
+    Verifier(ADe, FCount);
+    Verifier(AVers, FCount);
+    if (ADe == AVers) return;
+    Journaliser(TypeGenreRollback::opMove, AVers, static_cast<uint64_t>(ADe));
+    DeplacerSansJournal(ADe, AVers);
+  }
+  // Same count and same values in order.
+  bool IsEqual(std::span<const T> AValeurs) const {
+    return AValeurs.size() == static_cast<size_t>(FCount) && std::equal(AValeurs.begin(), AValeurs.end(), FItems);
+  }
+  // Inside a level: the array goes to the journal (or is freed when the level saved one already) and
+  // the collection is left without array. Outside: the count goes to 0, the array stays.
+  void Clear() {
+    if (!FJournal) {
+      FCount = 0;
+      return;
+    }
+    if (!FJournal->SauvegarderTableau(FCount, FItems)) collections_detail::LibererTableau(FItems);
+    FItems = nullptr;
+    FCount = 0;
+    FCapacity = 0;
+  }
+  // Capacity := ALongueur; values beyond it are deleted (journalled).
+  void Grow(int32_t ALongueur) {
+    if (ALongueur < 0) collections_detail::HorsLimites();
+    while (FCount > ALongueur) Delete(FCount - 1);
+    Reserver(ALongueur);
+  }
+
+  void InitTrans() {
+    if (!FJournal) FJournal = new TJournalRollback();
+    FJournal->OuvrirNiveau();
+  }
+  void Commit() {
+    if (!FJournal) collections_detail::AucunNiveau();
+    if (!FJournal->ValiderNiveau()) LibererJournal();
+  }
+  void Rollback() {
+    if (!FJournal) collections_detail::AucunNiveau();
+    // Detached during the replay, so that the undo operations journal nothing.
+    TJournalRollback* journal = std::exchange(FJournal, nullptr);
+    bool reste;
+    try {
+      reste = journal->AnnulerNiveau(*this);
+    } catch (...) {
+      delete journal;
+      throw;
+    }
+    if (reste)
+      FJournal = journal;
+    else
+      delete journal;
+  }
+  bool EnTransaction() const { return FJournal != nullptr; }
+  int32_t NiveauTransaction() const { return FJournal ? FJournal->NbTrans() : 0; }
+  const TJournalRollback* Journal() const { return FJournal; }
+
+  static std::vector<uint32_t> TableauCardinauxDepuisValeurs(std::span<const T> AValeurs)
+    requires std::is_integral_v<T>
+  {
+    return {AValeurs.begin(), AValeurs.end()};
+  }
+
+ protected:
+  // Room for ACount values written directly, without journalling each: only right after a Clear
+  // (which, inside a level, leaves the level holding a restore, so no later change of the level needs
+  // an undo). The array grows to count + 20 when it must. The caller sets the count once written.
+  T* PreparerApresClear(int32_t ACount) {
+    if (ACount > FCapacity) Reserver(ACount + 20);
+    return FItems;
+  }
+  void DefinirCount(int32_t ACount) { FCount = ACount; }
+  // A copy when AValeurs lies in this collection's own array (which a Clear may free).
+  std::vector<T> CopieSiInterne(std::span<const T> AValeurs) const {
+    const bool interne = FItems && AValeurs.data() >= FItems && AValeurs.data() < FItems + FCapacity;
+    return interne ? std::vector<T>(AValeurs.begin(), AValeurs.end()) : std::vector<T>();
+  }
+
+ private:
+  static uint64_t Info(T AValeur) {
+    uint64_t r = 0;
+    std::memcpy(&r, &AValeur, sizeof(T));
+    return r;
+  }
+  static T Valeur(uint64_t AInfo) {
+    T v;
+    std::memcpy(&v, &AInfo, sizeof(T));
+    return v;
+  }
+  static void Verifier(int32_t APosition, int32_t ALimite) {
+    if (APosition < 0 || APosition >= ALimite) collections_detail::HorsLimites();
+  }
+
+  void Journaliser(TypeGenreRollback AGenre, int32_t APosition, uint64_t AInfo2) {
+    if (FJournal) FJournal->AjouterOp(AGenre, static_cast<uint64_t>(APosition), AInfo2);
+  }
+  void Reserver(int32_t ACapacite) {
+    FItems = static_cast<T*>(collections_detail::Reallouer(FItems, sizeof(T) * static_cast<size_t>(ACapacite)));
+    FCapacity = ACapacite;
+    if (FCount > ACapacite) FCount = ACapacite;
+  }
+  void InsererSansJournal(int32_t APosition, T AValeur) {
+    if (FCount == FCapacity) Reserver(FCapacity == 0 ? 20 : FCapacity + FCapacity / 2 + 1);
+    std::memmove(FItems + APosition + 1, FItems + APosition, sizeof(T) * (FCount - APosition));
+    FItems[APosition] = AValeur;
+    ++FCount;
+  }
+  void SupprimerSansJournal(int32_t APosition) {
+    std::memmove(FItems + APosition, FItems + APosition + 1, sizeof(T) * (FCount - APosition - 1));
+    --FCount;
+  }
+  void DeplacerSansJournal(int32_t ADe, int32_t AVers) {
+    const T valeur = FItems[ADe];
+    if (ADe < AVers)
+      std::memmove(FItems + ADe, FItems + ADe + 1, sizeof(T) * (AVers - ADe));
+    else
+      std::memmove(FItems + AVers + 1, FItems + AVers, sizeof(T) * (ADe - AVers));
+    FItems[AVers] = valeur;
+  }
+  void LibererJournal() {
+    delete FJournal;
+    FJournal = nullptr;
+  }
+
+  // The undo of one journal operation (the journal is detached meanwhile).
+  void AnnulerOp(const TypeOpRollback& AOp) override {
+    const auto position = static_cast<int32_t>(AOp.Info1);
+    switch (AOp.Genre) {
+      case TypeGenreRollback::opInsert:
+        InsererSansJournal(position, Valeur(AOp.Info2));
+        break;
+      case TypeGenreRollback::opDel:
+        SupprimerSansJournal(position);
+        break;
+      case TypeGenreRollback::opMove:
+        DeplacerSansJournal(position, static_cast<int32_t>(AOp.Info2));
+        break;
+      case TypeGenreRollback::opRestore:
+        collections_detail::LibererTableau(FItems);
+        FItems = reinterpret_cast<T*>(static_cast<uintptr_t>(AOp.Info2));
+        FCount = FCapacity = position;
+        if (FCapacity == 0) {
+          collections_detail::LibererTableau(FItems);
+          FItems = nullptr;
+        }
+        break;
+      case TypeGenreRollback::opSet:
+        FItems[position] = Valeur(AOp.Info2);
+        break;
+      case TypeGenreRollback::opNewTrans:
+        break;
+    }
+  }
+
+  int32_t FCount = 0;
+  int32_t FCapacity = 0;
+  T* FItems = nullptr;
+  TJournalRollback* FJournal = nullptr;
+};
+
+// An ordered list.
+template <class T>
+class TListe_Transactionnelle : public TCollection_Transactionnelle<T> {
+  using Base = TCollection_Transactionnelle<T>;
+
+ public:
+  // Answers the position of the new value.
+  int32_t Append(T AValeur) {
+    Base::Inserer(Base::Count(), AValeur);
+    return Base::Count() - 1;
+  }
+  void Insert(int32_t APosition, T AValeur) { Base::Inserer(APosition, AValeur); }
+  void MovePos(int32_t ADe, int32_t AVers) { Base::Deplacer(ADe, AVers); }
+  // Clear, then the values.
+  void Assign(std::span<const T> AValeurs) {
+    const std::vector<T> copie = Base::CopieSiInterne(AValeurs);
+    if (!copie.empty()) AValeurs = copie;
+    Base::Clear();
+    const auto n = static_cast<int32_t>(AValeurs.size());
+    if (n) std::memcpy(Base::PreparerApresClear(n), AValeurs.data(), sizeof(T) * AValeurs.size());
+    Base::DefinirCount(n);
+  }
+};
+
+// A set of Cardinal values in ascending order without duplicates.
+class TEnsemble_Transactionnel : public TCollection_Transactionnelle<uint32_t> {
+ public:
+  // True when added (false when present already: nothing is recorded).
+  bool Add(uint32_t AValeur);
+  bool Contains(uint32_t AValeur) const;
+  // The position of the value; when absent, -(insertion position) - 1 (negative).
+  int32_t Find(uint32_t AValeur) const;
+  // True when removed.
+  bool Remove(uint32_t AValeur);
+  // Clear, then the values with duplicates skipped. A value smaller than its predecessor raises
+  // ERangeError (MsgListeNonTriee) and leaves the set empty.
+  void AssignSorted(std::span<const uint32_t> AValeurs);
+  // Bisection between ADebut and the last element: true when found at APosition; otherwise
+  // APosition is where the value would be inserted.
+  bool Chercher(uint32_t AValeur, int32_t ADebut, int32_t& APosition) const;
+};
+
+extern template class TCollection_Transactionnelle<uint32_t>;
+extern template class TListe_Transactionnelle<uint32_t>;
+
+}  // namespace nv

@@ -1,0 +1,295 @@
+// Block allocators: block growth, free-list reuse, freeing in one step, enlarged elements, zeroed
+// buffers, and the objects built in elements (destruction one by one only when needed).
+#include "kernel/allocateurs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nv {
+namespace {
+
+// Objects whose destruction is counted. TObjetSimple declares that its destruction releases nothing.
+struct CompteursObjets {
+  int Construits = 0;
+  int AvantDestruction = 0;
+  int Detruits = 0;
+};
+CompteursObjets gCompteurs;
+
+class TObjetCompte : public TObject {
+  NV_CLASSE(TObjetCompte, TObject)
+ public:
+  TObjetCompte() { ++gCompteurs.Construits; }
+  ~TObjetCompte() override { ++gCompteurs.Detruits; }
+  void BeforeDestruction() override { ++gCompteurs.AvantDestruction; }
+  int32_t FEntier;  // left to the zero-fill on purpose
+  std::string FTexte;
+};
+
+class TObjetSimple : public TObject {
+  NV_CLASSE(TObjetSimple, TObject)
+ public:
+  TObjetSimple() { ++gCompteurs.Construits; }
+  ~TObjetSimple() override { ++gCompteurs.Detruits; }
+  int64_t FValeurs[3];
+};
+
+}  // namespace
+
+template <>
+inline constexpr bool ObjetSansChampsGeres<TObjetSimple> = true;
+
+namespace {
+
+class TObjetRefuse : public TObject {
+  NV_CLASSE(TObjetRefuse, TObject)
+ public:
+  TObjetRefuse() { throw std::runtime_error("refus"); }
+};
+
+std::vector<int32_t> TaillesBlocs(const TAllocateurParBloc& AAllocateur) {
+  std::vector<int32_t> tailles;
+  for (const TypeBlocMemoire* b = AAllocateur.DernierBloc(); b; b = b->BlocPrecedent) tailles.insert(tailles.begin(), b->NbElems);
+  return tailles;
+}
+
+class AllocateurObjets : public ::testing::Test {
+ protected:
+  void SetUp() override { gCompteurs = {}; }
+};
+
+TEST(AllocateurParBloc, BlocksGrowByHalfFromTheFirstCount) {
+  struct Cas {
+    int32_t premier;
+    int32_t allocations;
+    std::vector<int32_t> blocs;
+  };
+  const Cas cas[] = {
+      {3, 1, {3}},
+      {3, 3, {3}},
+      {3, 4, {3, 5}},
+      {3, 9, {3, 5, 8}},
+      {3, 30, {3, 5, 8, 13, 20}},
+      {1, 4, {1, 2, 4}},
+      {10, 11, {10, 16}},
+      {0, 2, {1, 2}},  // a first count below 1 is taken as 1
+  };
+  for (const Cas& c : cas) {
+    TAllocateurParBloc allocateur(24, c.premier);
+    for (int32_t i = 0; i < c.allocations; ++i) allocateur.Allouer();
+    EXPECT_EQ(TaillesBlocs(allocateur), c.blocs) << c.premier << " / " << c.allocations;
+    EXPECT_EQ(allocateur.NbElemsAlloues(), c.allocations);
+  }
+}
+
+TEST(AllocateurParBloc, ElementsAreDistinctAlignedAndLargeEnough) {
+  for (int32_t taille : {1, 8, 16, 17, 40}) {
+    TAllocateurParBloc allocateur(taille, 3);
+    EXPECT_GE(allocateur.TailleElement(), std::max<int32_t>(taille, sizeof(void*)));
+    EXPECT_EQ(allocateur.TailleElement() % AlignementElements, 0);
+    std::set<char*> vus;
+    for (int i = 0; i < 50; ++i) {
+      auto* e = static_cast<char*>(allocateur.Allouer());
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(e) % AlignementElements, 0u);
+      std::memset(e, 0xAB, static_cast<size_t>(taille));  // the whole element is usable
+      vus.insert(e);
+    }
+    EXPECT_EQ(vus.size(), 50u);
+  }
+}
+
+TEST(AllocateurParBloc, FreedElementsAreReusedLastFreedFirst) {
+  TAllocateurParBloc allocateur(16, 3);
+  void* a = allocateur.Allouer();
+  void* b = allocateur.Allouer();
+  void* c = allocateur.Allouer();
+  allocateur.Liberer(a);
+  allocateur.Liberer(c);
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 1);
+  EXPECT_EQ(allocateur.Allouer(), c);
+  EXPECT_EQ(allocateur.Allouer(), a);
+  EXPECT_EQ(allocateur.NombreBlocs(), 1);
+  void* d = allocateur.Allouer();  // free list empty, block used up: a second block
+  EXPECT_NE(d, b);
+  EXPECT_EQ(TaillesBlocs(allocateur), (std::vector<int32_t>{3, 5}));
+  allocateur.Liberer(nullptr);
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 4);
+}
+
+TEST(AllocateurParBloc, FreeingTheBlocksStartsAgainFromTheFirstCount) {
+  TAllocateurParBloc allocateur(16, 3);
+  for (int i = 0; i < 20; ++i) allocateur.Allouer();
+  void* libre = allocateur.Allouer();
+  allocateur.Liberer(libre);
+  allocateur.LibererBlocs();
+  EXPECT_EQ(allocateur.NombreBlocs(), 0);
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 0);
+  EXPECT_EQ(allocateur.NbElementsProchaineAlloc(), 3);
+  allocateur.Allouer();  // the free list was emptied with the blocks
+  EXPECT_EQ(TaillesBlocs(allocateur), (std::vector<int32_t>{3}));
+}
+
+TEST(AllocateurParBloc, EnlargingElementsKeepsTheOldOnesAndNeverReusesThem) {
+  TAllocateurParBloc allocateur(16, 4);
+  auto* a = static_cast<char*>(allocateur.Allouer());
+  auto* b = static_cast<char*>(allocateur.Allouer());
+  std::memset(a, 1, 16);
+  allocateur.Liberer(b);
+  EXPECT_EQ(allocateur.AgrandirElement(20), 16);
+  EXPECT_EQ(allocateur.TailleElement(), 48);
+  EXPECT_EQ(allocateur.AgrandirElement(0), 48);
+  auto* c = static_cast<char*>(allocateur.Allouer());
+  EXPECT_NE(c, b);  // b is too small for the new size
+  std::memset(c, 2, 48);
+  EXPECT_EQ(a[15], 1);
+  EXPECT_EQ(TaillesBlocs(allocateur), (std::vector<int32_t>{2, 7}));  // the first block ends at its used part
+  EXPECT_EQ(allocateur.DernierBloc()->TailleElement, 48);
+}
+
+TEST(AllocateurParBloc, TemporaryBuffersAreZeroedOnRequest) {
+  TAllocateurBufferTmp allocateur(40, 1);
+  auto* buffer = static_cast<unsigned char*>(allocateur.AllouerBuffer(true));
+  std::memset(buffer, 0xFF, 40);
+  allocateur.LibererBuffer(buffer);
+  auto* reutilise = static_cast<unsigned char*>(allocateur.AllouerBuffer(true));
+  ASSERT_EQ(reutilise, buffer);
+  for (int i = 0; i < allocateur.TailleElement(); ++i) ASSERT_EQ(reutilise[i], 0) << i;
+  std::memset(reutilise, 0xFF, 40);
+  allocateur.LibererBuffer(reutilise);
+  auto* brut = static_cast<unsigned char*>(allocateur.AllouerBuffer(false));
+  EXPECT_EQ(brut, buffer);
+  EXPECT_EQ(brut[39], 0xFF);  // not zeroed: only the free-list link was written
+}
+
+TEST_F(AllocateurObjets, DestructionIsNeededForManagedFieldsOrWhenForced) {
+  struct Cas {
+    const char* libelle;
+    TypeClasseObjets classe;
+    bool force;
+    bool necessaire;
+  };
+  const Cas cas[] = {
+      {"managed fields", ClasseObjets<TObjetCompte>(), false, true},
+      {"declared without managed fields", ClasseObjets<TObjetSimple>(), false, false},
+      {"forced", ClasseObjets<TObjetSimple>(), true, true},
+  };
+  for (const Cas& c : cas) {
+    TAllocateurRawObjects allocateur(c.classe, c.force, 3);
+    EXPECT_EQ(allocateur.DestructeurNecessaire(), c.necessaire) << c.libelle;
+    EXPECT_EQ(allocateur.AvecProprietaire(), c.necessaire) << c.libelle;
+    EXPECT_GE(allocateur.TailleElement(), c.classe.TailleInstance + (c.necessaire ? 8 : 0)) << c.libelle;
+  }
+}
+
+TEST_F(AllocateurObjets, ObjectsAreBuiltZeroedAndDestroyedOnce) {
+  TAllocateurRawObjects allocateur(ClasseObjets<TObjetCompte>(), false, 3);
+  EXPECT_STREQ(allocateur.Classe().Nom, "TObjetCompte");
+  auto* objet = static_cast<TObjetCompte*>(allocateur.AllouerObjet());
+  EXPECT_EQ(objet->ClassName(), "TObjetCompte");
+  EXPECT_EQ(objet->FEntier, 0);
+  objet->FEntier = 77;
+  objet->FTexte = std::string(100, 'x');  // heap-held: a missed destructor leaks (seen by the sanitizer)
+  EXPECT_EQ(allocateur.Proprietaire(objet), &allocateur);
+
+  allocateur.DetruireObjet(objet);
+  EXPECT_EQ(gCompteurs.AvantDestruction, 1);
+  EXPECT_EQ(gCompteurs.Detruits, 1);
+  EXPECT_EQ(allocateur.Proprietaire(objet), nullptr);
+  allocateur.DetruireObjet(objet);  // a second give-back changes nothing
+  allocateur.DetruireObjet(nullptr);
+  EXPECT_EQ(gCompteurs.Detruits, 1);
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 0);
+
+  auto* nouveau = static_cast<TObjetCompte*>(allocateur.AllouerObjet());
+  EXPECT_EQ(static_cast<void*>(nouveau), static_cast<void*>(objet));  // the freed element is reused
+  EXPECT_EQ(nouveau->FEntier, 0);
+  EXPECT_TRUE(nouveau->FTexte.empty());
+}
+
+TEST_F(AllocateurObjets, ClearDestroysOnlyTheLivingObjects) {
+  std::vector<TObject*> objets;
+  {
+    TAllocateurRawObjects allocateur(ClasseObjets<TObjetCompte>(), false, 3);
+    for (int i = 0; i < 10; ++i) objets.push_back(allocateur.AllouerObjet());
+    for (int i : {0, 4, 9}) allocateur.DetruireObjet(objets[static_cast<size_t>(i)]);
+    EXPECT_EQ(gCompteurs.Detruits, 3);
+    allocateur.Clear();
+    EXPECT_EQ(gCompteurs.Detruits, 10);
+    EXPECT_EQ(allocateur.NombreBlocs(), 0);
+    for (int i = 0; i < 4; ++i) allocateur.AllouerObjet();
+  }  // the destructor clears as well
+  EXPECT_EQ(gCompteurs.Construits, 14);
+  EXPECT_EQ(gCompteurs.Detruits, 14);
+}
+
+TEST_F(AllocateurObjets, ObjectsWithoutDestructorAreForgottenWithTheirBlocks) {
+  TAllocateurRawObjects allocateur(ClasseObjets<TObjetSimple>(), false, 3);
+  TObject* a = allocateur.AllouerObjet();
+  TObject* b = allocateur.AllouerObjet();
+  allocateur.DetruireObjet(a);
+  EXPECT_EQ(gCompteurs.Detruits, 0);
+  EXPECT_EQ(allocateur.AllouerObjet(), a);
+  allocateur.DetruireTousLesObjets();
+  allocateur.Clear();
+  EXPECT_EQ(gCompteurs.Construits, 3);
+  EXPECT_EQ(gCompteurs.Detruits, 0);
+  (void)b;
+}
+
+TEST_F(AllocateurObjets, RoomAppendedToObjectsIsZeroedAndKeepsTheOwnerWord) {
+  TAllocateurRawObjects allocateur(ClasseObjets<TObjetCompte>(), false, 2);
+  const int32_t offset = allocateur.AgrandirElement(64);
+  EXPECT_GE(offset, static_cast<int32_t>(sizeof(TObjetCompte) + sizeof(void*)));
+  EXPECT_EQ(offset % AlignementElements, 0);
+  TObject* objet = allocateur.AllouerObjet();
+  char* contenu = reinterpret_cast<char*>(objet) + offset;
+  for (int i = 0; i < 64; ++i) ASSERT_EQ(contenu[i], 0);
+  std::memset(contenu, 0x5A, 64);
+  EXPECT_EQ(allocateur.Proprietaire(objet), &allocateur);
+  allocateur.DetruireObjet(objet);
+  TObject* reutilise = allocateur.AllouerObjet();
+  ASSERT_EQ(reutilise, objet);
+  for (int i = 0; i < 64; ++i) ASSERT_EQ(contenu[i], 0);
+  allocateur.Clear();
+  EXPECT_EQ(gCompteurs.Detruits, 2);
+}
+
+TEST_F(AllocateurObjets, AFailedConstructionGivesTheElementBack) {
+  TAllocateurRawObjects allocateur(ClasseObjets<TObjetRefuse>(), true, 3);
+  EXPECT_THROW(allocateur.AllouerObjet(), std::runtime_error);
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 0);
+  allocateur.Clear();  // nothing left to destroy
+}
+
+TEST_F(AllocateurObjets, RandomAllocationsAndReleasesKeepEveryObjectIntact) {
+  std::mt19937 hasard(1234);
+  TAllocateurRawObjects allocateur(ClasseObjets<TObjetCompte>(), false, 3);
+  std::vector<TObjetCompte*> vivants;
+  int32_t prochain = 1;
+  for (int tour = 0; tour < 5000; ++tour) {
+    if (vivants.empty() || hasard() % 3 != 0) {
+      auto* o = static_cast<TObjetCompte*>(allocateur.AllouerObjet());
+      ASSERT_EQ(o->FEntier, 0);
+      o->FEntier = prochain;
+      o->FTexte = std::to_string(prochain++);
+      vivants.push_back(o);
+    } else {
+      const size_t i = hasard() % vivants.size();
+      allocateur.DetruireObjet(vivants[i]);
+      vivants.erase(vivants.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  for (TObjetCompte* o : vivants) ASSERT_EQ(o->FTexte, std::to_string(o->FEntier));
+  EXPECT_EQ(allocateur.NbElemsAlloues(), static_cast<int32_t>(vivants.size()));
+  allocateur.Clear();
+  EXPECT_EQ(gCompteurs.Construits, gCompteurs.Detruits);
+}
+
+}  // namespace
+}  // namespace nv
