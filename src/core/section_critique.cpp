@@ -1,8 +1,8 @@
 // The protocol of the state word of TSectionCritiqueGlobale (see the header for its bits).
 //
 // Creation and deletion of the system lock are done by a thread that holds the single "initialiser"
-// slot: the one whose atomic add of an initialiser found no other initialiser counted. A thread that
-// finds the slot busy yields and looks again. Deletion takes the slot by one compare-exchange from
+// slot, taken by a compare-exchange from a state that counts no initialiser. A thread that finds the
+// slot busy yields and looks again. Deletion takes the slot by one compare-exchange from
 // "initialised, deletion requested, nobody at all" so that no thread can be on its way in.
 #include "core/section_critique.h"
 
@@ -13,19 +13,22 @@ namespace nv {
 
 void TSectionCritiqueGlobale::EntrerSectionCritiqueGlobale() {
   FEtat.fetch_add(1);  // one more user: from now on the lock cannot be deleted under us
-  while ((FEtat.load() & EtatInitialise) == 0) {
-    const uint32_t avant = FEtat.fetch_add(UnInitialiseur);
-    // The only initialiser, and nobody has created the lock since we looked: create it. Testing the
-    // initialised bit again matters: another thread may have created the lock and given the slot
-    // back between our look and our add.
-    if ((avant & MasqueInitialiseurs) == 0 && (avant & EtatInitialise) == 0) {
-      new (FVerrou) std::recursive_mutex();
-      FNombreInitialisations.fetch_add(1);
-      FEtat.fetch_add(EtatInitialise);
-    } else {
-      std::this_thread::yield();
+  // Take the initialiser slot by compare-exchange from a state with no initialiser: of several threads
+  // arriving together exactly one wins, so the lock is created once and nobody spins for ever (counting
+  // oneself in and backing off when others are counted could keep every thread backing off).
+  uint32_t etat = FEtat.load();
+  while ((etat & EtatInitialise) == 0) {
+    if ((etat & MasqueInitialiseurs) == 0) {
+      if (FEtat.compare_exchange_weak(etat, etat + UnInitialiseur)) {
+        new (FVerrou) std::recursive_mutex();
+        FNombreInitialisations.fetch_add(1);
+        FEtat.fetch_add(EtatInitialise - UnInitialiseur);  // initialised, slot given back
+        break;
+      }
+      continue;  // the state moved: look again
     }
-    FEtat.fetch_sub(UnInitialiseur);
+    std::this_thread::yield();  // another thread creates or deletes the lock
+    etat = FEtat.load();
   }
   Verrou()->lock();
 }
