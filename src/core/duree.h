@@ -17,7 +17,8 @@
 // relations with another duration or with a real number of days on either side.
 //
 // Formatters turn durations into text and back; they hold no state once built and can be shared by
-// threads. Parsing never raises: it answers the failure (`TEchecChaineEnDuree`) and stores null.
+// threads. Parsing never raises: it answers the failure (`TEchecChaineEnDuree`, or as an error object
+// `TErreurChaineEnDuree` through `TryChaineEnDuree`) and stores null.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/erreur.h"
 #include "core/objet.h"
 
 namespace nv {
@@ -154,6 +156,25 @@ struct TEchecChaineEnDuree {
 };
 std::string MessageErreurChaineEnDuree(std::string_view AChaine, std::string_view ADetail);
 
+// The error answered by TryChaineEnDuree: a TErreur whose message is MessageErreurChaineEnDuree of the
+// text and the detail.
+class TErreurChaineEnDuree : public TErreur {
+  NV_OBJET_SERIALISABLE(TErreurChaineEnDuree, TErreur)
+ public:
+  explicit TErreurChaineEnDuree(bool ADetacher) : TErreur(ADetacher) {}
+  TErreurChaineEnDuree(std::string_view AChaine, std::string_view AMessage)
+      : TErreur(MessageErreurChaineEnDuree(AChaine, AMessage)) {}
+  explicit TErreurChaineEnDuree(const TEchecChaineEnDuree& AEchec) : TErreurChaineEnDuree(AEchec.Chaine, AEchec.Detail) {}
+
+  // The detail made from a trace format and its arguments (see FormaterTrace).
+  template <class... Args>
+  static TErreurChaineEnDuree* CreerFmt(std::string_view AChaine, std::string_view AFormat, const Args&... AArguments) {
+    const TArgumentTrace arguments[] = {TArgumentTrace(AArguments)..., TArgumentTrace(0)};
+    return Creer<TErreurChaineEnDuree>(
+        AChaine, FormaterTrace(AFormat, std::span<const TArgumentTrace>(arguments, sizeof...(Args))));
+  }
+};
+
 class TCustomFormateurDuree : public TObject {
   NV_CLASSE(TCustomFormateurDuree, TObject)
  public:
@@ -161,6 +182,9 @@ class TCustomFormateurDuree : public TObject {
   // Nothing and the duration, or the failure and the null duration.
   virtual std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine,
                                                             TypeDuree& ADuree) const = 0;
+  // Nil and the duration, or the error describing the failure (a TErreurChaineEnDuree) and the null
+  // duration. Never raises for a text that does not parse.
+  IPtr<IErreur> TryChaineEnDuree(std::string_view AChaine, TypeDuree& ADuree) const;
   // The duration, or Exception with the failure's message.
   TypeDuree ChaineEnDuree(std::string_view AChaine) const;
   TypeDuree ChaineEnDureeDef(std::string_view AChaine, TypeDuree ADefaut) const;

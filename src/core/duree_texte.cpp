@@ -244,6 +244,12 @@ std::string TEchecChaineEnDuree::Message() const {
   return MessageErreurChaineEnDuree(Chaine, Detail);
 }
 
+IPtr<IErreur> TCustomFormateurDuree::TryChaineEnDuree(std::string_view AChaine, TypeDuree& ADuree) const {
+  const std::optional<TEchecChaineEnDuree> echec = AnalyserChaine(AChaine, ADuree);
+  if (!echec) return nullptr;
+  return IPtr<IErreur>(Creer<TErreurChaineEnDuree>(*echec));
+}
+
 TypeDuree TCustomFormateurDuree::ChaineEnDuree(std::string_view AChaine) const {
   TypeDuree d;
   if (const auto echec = AnalyserChaine(AChaine, d)) throw Exception(echec->Message());
@@ -379,3 +385,5 @@ std::optional<TEchecChaineEnDuree> TFormateurDureePourDebogage::AnalyserChaine(s
 }
 
 }  // namespace nv
+
+NV_SERIALISABLE(nv::TErreurChaineEnDuree)

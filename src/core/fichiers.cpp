@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/erreur.h"
 #include "core/extensions.h"
 #include "core/flux.h"
 #include "core/internal/recherche_fichiers.h"
@@ -29,52 +30,8 @@ namespace {
 // File systems do not let a birth time be changed, so the time set is kept beside the file's data.
 constexpr const char* AttributDateCreation = "user.nv.datecreation";
 
-// The error object used until the results module installs its maker: a message and children.
-class TErreurFichiers : public TObjetInterfacable, public virtual IErreur {
-  NV_CLASSE(TErreurFichiers, TObjetInterfacable)
- public:
-  explicit TErreurFichiers(std::string AMessage) : TObjetInterfacable(true), FMessage(std::move(AMessage)) {}
-
-  std::string GetMessage() override { return FMessage; }
-  bool GetEstUneErreur() override { return true; }
-  bool GetEstAnnulation() override { return false; }
-  int32_t NombreFils() override { return static_cast<int32_t>(FFils.size()); }
-  IResultats Fils() override { return FFils; }
-  IResultats Descendants() override {
-    IResultats r;
-    for (const IPtr<IResultat>& f : FFils) {
-      r.push_back(f);
-      IResultats d = f->Descendants();
-      r.insert(r.end(), d.begin(), d.end());
-    }
-    return r;
-  }
-  void DeclencherException() override { throw Exception(FMessage); }
-  void Add(const IPtr<IResultat>& AResultat) override {
-    if (AResultat) FFils.push_back(AResultat);
-  }
-  void AddTo(const IPtr<IResultat>& AResultat) override {
-    if (AResultat) AResultat->Add(IPtr<IResultat>(this));
-  }
-  void AjouterAErreur(IPtr<IErreur>& AErreur, const std::string& AMessage) override {
-    if (!AErreur) AErreur = CreerErreur(AMessage);
-    AErreur->Add(IPtr<IResultat>(this));
-  }
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IErreur, IResultat>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-
- private:
-  std::string FMessage;
-  IResultats FFils;
-};
-
-IPtr<IErreur> CreerErreurFichiers(const std::string& AMessage) {
-  return IPtr<IErreur>(Creer<TErreurFichiers>(AMessage));
-}
+// The module's own maker: a plain error with the message.
+IPtr<IErreur> CreerErreurFichiers(const std::string& AMessage) { return NouvelleErreur(AMessage); }
 
 TCreateurErreur GCreateurErreur = &CreerErreurFichiers;
 

@@ -149,8 +149,8 @@ bool CopierFichierSysteme(const std::string& ASource, const std::string& ACible,
 // number in *AErreur when given (the copy stays when only the deletion of the source failed).
 bool DeplacerFichierSysteme(const std::string& ASource, const std::string& ACible, int* AErreur = nullptr);
 
-// The maker of the error objects answered by TDirectory.Delete and DeleteContent. Until the results
-// module installs its own, a minimal error object of this module is used.
+// The maker of the error objects answered by TDirectory.Delete and DeleteContent (and by the address
+// parser). By default a TErreur with the message; a caller may install another maker.
 using TCreateurErreur = IPtr<IErreur> (*)(const std::string& AMessage);
 // Installs a maker (nullptr restores the module's own); answers the previous one.
 TCreateurErreur DefinirCreateurErreur(TCreateurErreur ACreateur);

@@ -3,9 +3,6 @@
 
 namespace nv {
 
-inline constexpr const char* MsgClasseNonDeclaree =
-    "La classe %s ne déclare pas ses méta-informations de classe sérialisable";
-
 // ---------------------------------------------------------------------------------------------------
 // TObjetSerialisable
 

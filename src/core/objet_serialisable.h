@@ -34,6 +34,11 @@
 
 namespace nv {
 
+// The refusal to write an object whose class did not declare its own meta-information (it would
+// travel under its parent's name; see GetMetaInfoClasse).
+inline constexpr const char* MsgClasseNonDeclaree =
+    "La classe %s ne déclare pas ses méta-informations de classe sérialisable";
+
 class TObjetSerialisable;
 // The virtual constructor of a serialisable class.
 using TFabriqueObjetSerialisable = TObjetSerialisable* (*)(bool ADetacher);
