@@ -1,0 +1,198 @@
+// The indexes of a table: the creation index (the live articles in number order, computed from the
+// table's holes, storing nothing) and the comparison indexes (article numbers kept sorted by a
+// comparison of the records, with unique keys refused and non-unique articles placed lazily).
+//
+// Every index is a hook of its table (THookXi): it follows each change, may refuse a creation or a
+// modification that would give a unique article the key of another, and journals its collections in
+// the table's transaction levels. Ranks are 1-based; 0 means not found.
+//
+// Order of a comparison index: the comparison over all compared fields, then the indexing mode
+// (modeUnique before modeNonUnique), then the ascending number; articles in modeNonIndexe are absent.
+// Invariant: FArticlesTries is in that order; FArticlesModifies holds the non-unique articles changed
+// since the last read of the order (placed before any read); an article is in at most one of them.
+//
+// Ownership: the table owns its indexes (as hooks) and frees them; an index must not be freed by
+// anybody else. Threads: the table's serialisation applies.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/evenements.h"
+#include "core/infos_champs.h"
+#include "core/listes.h"
+#include "kernel/xi.h"
+
+namespace nv {
+
+enum class TypeModeIndexation : uint8_t { modeNonIndexe = 0, modeUnique = 1, modeNonUnique = 2 };
+
+// The indexing mode of an article, from its record.
+using TProcModeIndexation = TMethode<TypeModeIndexation(const void* AContenu)>;
+
+inline constexpr const char* MsgErreurTri = "Erreur de tri !";
+inline constexpr const char* MsgErreurTriModeIndexation = "Erreur de tri (mode indexation) !";
+inline constexpr const char* MsgErreurTriDoublon = "Erreur de tri (doublon) !";
+inline constexpr const char* MsgErreurTriNumeros = "Erreur de tri (numéros articles sur tri non unique)";
+
+class TIndexXi : public THookXi {
+  NV_CLASSE(TIndexXi, THookXi)
+ public:
+  explicit TIndexXi(TXi& AXi) : FXi(&AXi) {}
+
+  // Checks the order (nothing in the base class).
+  virtual void VerifierOrdre() {}
+  virtual void Vider() = 0;
+  // Negative, 0 or positive: A against B on the first ANiveau compared fields (all for ANiveau <= 0).
+  virtual int ComparaisonArticles(const void* AContenuA, const void* AContenuB, int32_t ANiveau) = 0;
+  // One step of a walk: from the article ANumero at rank ARang to the next; ANumero 0 at the end.
+  virtual void ParcoursSuivant(uint32_t& ARang, uint32_t& ANumero) = 0;
+  // The number at a rank, 0 for rank 0 or beyond the last.
+  virtual uint32_t NumeroDuRang(uint32_t ARang) = 0;
+  // The rank of an article, 0 when it is not in the index.
+  virtual uint32_t RangDuNumero(uint32_t ANumero) = 0;
+  // Where the mask would be inserted: the rank of the first article whose key is >= the mask.
+  virtual uint32_t RangArticle(const void* AMasque, uint32_t ANumeroCible, int32_t ANiveau) = 0;
+  virtual std::vector<uint32_t> NumerosArticles() = 0;
+  // The number of articles in the index.
+  virtual uint32_t NombreArticlesIndex() = 0;
+
+  void HookVider() override { Vider(); }
+  TObject* HookInitTrans() override { return nullptr; }
+
+  // The first article equal to the mask on the first ANiveau fields (0: all), 0 when none.
+  uint32_t TrouverNumero_(const void* AMasque, int32_t ANiveau);
+  // Every such article, in index order.
+  void TrouverNumeros_(const void* AMasque, int32_t ANiveau, ListeCardinal& AListe);
+  int32_t NombreArticlesEgaux_(const void* AMasque, int32_t ANiveau);
+  // The numbers in index order.
+  void ListeArticles(ListeCardinal& AListe);
+  // The ranks of the given numbers that are in the index.
+  void RangDesNumeros(std::span<const uint32_t> ANumeros, EnsembleCardinal& ARangs);
+  // The numbers of existing articles among ANumeros, sorted by this index (ties by number).
+  std::vector<uint32_t> TrierNumeros(std::span<const uint32_t> ANumeros);
+
+  TXi* Xi() const { return FXi; }
+
+  TXi* FXi;
+  // The rank last found or made current: tried first by RangDuNumero.
+  uint32_t DernierRangTrouve = 0;
+};
+
+// The live articles in ascending number order, computed from the table's holes.
+class TIndexCreation_ : public TIndexXi {
+  NV_CLASSE(TIndexCreation_, TIndexXi)
+ public:
+  explicit TIndexCreation_(TXi& AXi) : TIndexXi(AXi) {}
+
+  void Vider() override {}
+  int ComparaisonArticles(const void*, const void*, int32_t) override { return 0; }
+  void ParcoursSuivant(uint32_t& ARang, uint32_t& ANumero) override;
+  uint32_t NumeroDuRang(uint32_t ARang) override;
+  uint32_t RangDuNumero(uint32_t ANumero) override;
+  uint32_t RangArticle(const void*, uint32_t ANumeroCible, int32_t) override { return RangDuNumero(ANumeroCible); }
+  std::vector<uint32_t> NumerosArticles() override;
+  uint32_t NombreArticlesIndex() override;
+  void HookRollback(TObject*) override {}
+  void HookCommit(TObject*) override {}
+
+  // The r-th live number of a table with ANombreArticles articles and those holes (0 when out of range).
+  static uint32_t NumeroDuRangTrous(std::span<const uint32_t> ATrous, uint32_t ANombreArticles, uint32_t ARang);
+  // The rank of a live number (0 for 0, a hole or a number beyond the last).
+  static uint32_t RangDuNumeroTrous(std::span<const uint32_t> ATrous, uint32_t ANombreArticles, uint32_t ANumero);
+};
+
+class TIndexComparaison_ : public TIndexXi {
+  NV_CLASSE(TIndexComparaison_, TIndexXi)
+ public:
+  enum class TypeGestionAncienArticle : uint8_t { opNone = 0, opLazyAvant = 1, opAbsentAvant = 2, opPresentAvant = 3 };
+  class TListeTrieeParNumeros : public TListe_Transactionnelle<uint32_t> {};
+
+  // Registers the index as a hook of the table and, for ANum > 0, as its comparison index ANum.
+  TIndexComparaison_(TXi& AXi, int32_t ANum, TProcModeIndexation AProcModeIndexation);
+
+  // The routine that gives modeUnique (AUnique) or modeNonUnique to every article.
+  static TProcModeIndexation ProcModeIndexationParDefaut(bool AUnique);
+  bool Uniforme() const;
+  bool UniformementUnique() const;
+  TypeModeIndexation ModeIndexation(const void* AContenu) const { return FProcModeIndexation(AContenu); }
+
+  // The compared fields (empty in the base class).
+  virtual std::vector<TInfoChamp*> ChampsCompares() const { return {}; }
+
+  void VerifierOrdre() override;
+  void Vider() override;
+  void ParcoursSuivant(uint32_t& ARang, uint32_t& ANumero) override;
+  uint32_t NumeroDuRang(uint32_t ARang) override;
+  uint32_t RangDuNumero(uint32_t ANumero) override;
+  uint32_t RangArticle(const void* AMasque, uint32_t ANumeroCible, int32_t ANiveau) override;
+  std::vector<uint32_t> NumerosArticles() override;
+  uint32_t NombreArticlesIndex() override;
+
+  bool HookAvantCreation(uint32_t ANumero, const void* AContenu) override;
+  void HookApresCreation(uint32_t ANumero) override;
+  bool HookAvantModification(uint32_t ANumero, const void* AStocke, const void* ANouveau) override;
+  void HookApresModification(uint32_t ANumero) override;
+  bool HookAvantDestruction(uint32_t ANumero, const void* AStocke) override;
+  void HookApresDestruction(uint32_t ANumero) override;
+  TObject* HookInitTrans() override;
+  void HookRollback(TObject* ABackup) override;
+  void HookCommit(TObject* ABackup) override;
+
+  // Places the pending non-unique articles (done before every read of the order).
+  void PlacerArticlesModifies();
+
+  int32_t Num() const { return FNum; }
+  const TListeTrieeParNumeros& ArticlesTries() const { return FArticlesTries; }
+  const TEnsemble_Transactionnel& ArticlesModifies() const { return FArticlesModifies; }
+
+ protected:
+  // Insertion rank (1-based) of a record with that number and mode. For modeUnique, FDoublonTrouve
+  // tells whether another article of the index has an equal key on the compared level.
+  uint32_t RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau, TypeModeIndexation AMode);
+  // The rank of the article ANumero placed with that record and mode, 0 when it is not there.
+  uint32_t RangExactArticle(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero);
+
+ private:
+  const void* Contenu(uint32_t ANumero) const { return FXi->ContenuArticle_(ANumero); }
+  void PlacerSiNecessaire() {
+    if (FArticlesModifies.Count() > 0) PlacerArticlesModifies();
+  }
+  void NoterAncienRang(const void* AStocke, TypeModeIndexation AAncienMode, uint32_t ANumero);
+  // The article at position p against the record: key, then mode, then number.
+  bool ApresCible(int32_t APosition, const void* AContenu, int32_t ANiveau, TypeModeIndexation AMode,
+                  uint32_t ANumero, bool& AEgal);
+
+  int32_t FNum;
+  TListeTrieeParNumeros FArticlesTries;
+  TypeModeIndexation FModeIndexation = TypeModeIndexation::modeNonIndexe;
+  TypeGestionAncienArticle FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
+  TProcModeIndexation FProcModeIndexation;
+  bool FDoublonTrouve = false;
+  uint32_t FAncienRang = 0;
+  uint32_t FNouveauRang = 0;
+  TEnsemble_Transactionnel FArticlesModifies;
+};
+
+// The non-unique index, number 0, that a declared reference creates over its fields when its table
+// has no suitable one.
+class TIndexComparaisonInterne_ : public TIndexComparaison_ {
+  NV_CLASSE(TIndexComparaisonInterne_, TIndexComparaison_)
+ public:
+  TIndexComparaisonInterne_(TXi& AXi, const TypeComparateurChamps& AComparateur);
+
+  int ComparaisonArticles(const void* AContenuA, const void* AContenuB, int32_t ANiveau) override;
+  std::vector<TInfoChamp*> ChampsCompares() const override { return FComparateur.GetChamps(); }
+  // "IndexReferencement : " + the class name + the comparator's text.
+  std::string ToString() const;
+  const TypeComparateurChamps& Comparateur() const { return FComparateur; }
+
+ private:
+  TypeComparateurChamps FComparateur;
+};
+
+}  // namespace nv
+
+NV_ENUMERATION(nv::TypeModeIndexation, modeNonIndexe, modeUnique, modeNonUnique)

@@ -1,0 +1,604 @@
+// The table: options, creation / modification / deletion / emptying with their hooks, lazily opened
+// transaction levels with their commit and rollback, and the debug images.
+#include "kernel/xi.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <random>
+#include <set>
+#include <utility>
+
+#include "kernel/index_xi.h"
+
+namespace nv {
+
+namespace {
+
+std::atomic<bool> GOptionDebug{false};
+std::atomic<bool> GOptionVerifXiModifie{false};
+std::atomic<bool> GOptionCheckIndexes{false};
+
+// Level tags: positive multiples of 4, so that T+1 and T+2 of two living levels never meet.
+std::atomic<uint32_t> GCompteurNiveaux{0};
+
+int32_t NouveauTagNiveau() {
+  uint32_t k;
+  do {
+    k = (GCompteurNiveaux.fetch_add(1, std::memory_order_relaxed) + 1) & 0x1FFFFFFFu;
+  } while (k == 0);
+  return static_cast<int32_t>(k * 4);
+}
+
+bool MemeCle(std::string_view A, std::string_view B) {
+  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// A copy of the hook array taken before a loop, so that hooks added or removed meanwhile do not
+// disturb it; small arrays stay on the stack.
+class TCopieHooks {
+ public:
+  explicit TCopieHooks(const TXi::THooks& AHooks) : FTaille(AHooks.size()) {
+    if (FTaille <= NbLocaux)
+      std::copy(AHooks.begin(), AHooks.end(), FLocaux);
+    else
+      FTas.assign(AHooks.begin(), AHooks.end());
+  }
+  THookXi* const* begin() const { return FTaille <= NbLocaux ? FLocaux : FTas.data(); }
+  THookXi* const* end() const { return begin() + FTaille; }
+
+ private:
+  static constexpr size_t NbLocaux = 16;
+  size_t FTaille;
+  THookXi* FLocaux[NbLocaux];
+  std::vector<THookXi*> FTas;
+};
+
+// The debug image around the texts of a stream: 0xDEADBEEF, the byte count, the bytes.
+std::vector<uint8_t> Emballer(TDebugStream& AStream) {
+  const auto n = static_cast<uint32_t>(AStream.Size());
+  std::vector<uint8_t> r(8 + n);
+  const uint32_t entete[2] = {0xDEADBEEFu, n};
+  for (int i = 0; i < 8; ++i) r[i] = static_cast<uint8_t>(entete[i / 4] >> (8 * (i % 4)));
+  if (n) std::memcpy(r.data() + 8, AStream.Memory(), n);
+  return r;
+}
+
+}  // namespace
+
+// --- Options ---
+
+bool TOptionsXi::Debug() { return GOptionDebug.load(std::memory_order_relaxed); }
+void TOptionsXi::SetDebug(bool AValeur) { GOptionDebug.store(AValeur, std::memory_order_relaxed); }
+bool TOptionsXi::VerifXiModifie() { return GOptionVerifXiModifie.load(std::memory_order_relaxed); }
+void TOptionsXi::SetVerifXiModifie(bool AValeur) { GOptionVerifXiModifie.store(AValeur, std::memory_order_relaxed); }
+bool TOptionsXi::CheckIndexes() { return GOptionCheckIndexes.load(std::memory_order_relaxed); }
+void TOptionsXi::SetCheckIndexes(bool AValeur) { GOptionCheckIndexes.store(AValeur, std::memory_order_relaxed); }
+
+bool TOptionsXi::Definir(std::string_view ACle, bool AValeur) {
+  if (MemeCle(ACle, "debug"))
+    SetDebug(AValeur);
+  else if (MemeCle(ACle, "xi.verifximodifie"))
+    SetVerifXiModifie(AValeur);
+  else if (MemeCle(ACle, "xi.checkIndexes"))
+    SetCheckIndexes(AValeur);
+  else
+    return false;
+  return true;
+}
+
+EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* ATable, uint32_t ANumeroArticle)
+    : Exception(TOptionsXi::Debug() && ATable ? ATable->ClassName() + " " + MsgArticleInexistant
+                                             : std::string(MsgArticleInexistant)),
+      FTable(ATable),
+      FNumeroArticle(ANumeroArticle) {}
+
+TIndexCreation_* CreerIndexCreationStandard(TXi& AXi) { return new TIndexCreation_(AXi); }
+
+// --- Snapshots and levels ---
+
+TEtatXi::~TEtatXi() {
+  for (TypeSauvegardeHook& s : FHooks)
+    if (TObject* b = std::exchange(s.FBackup, nullptr)) b->Free();
+}
+
+TInfosTransaction::TInfosTransaction(TEtatXi* AAncienXi) : FAncienXi(AAncienXi), FTag(NouveauTagNiveau()) {}
+
+TInfosTransaction::~TInfosTransaction() {
+  if (FAncienXi) FAncienXi->Free();
+}
+
+TEtatXi* TInfosTransaction::DetacherAncienXi() { return std::exchange(FAncienXi, nullptr); }
+
+void TInfosTransaction::DeclarerCreationLocale(TArticleXi_* AArticle) {
+  AArticle->FTag = FTag + 1;
+  FArticlesCreesEnLocal.Add(AArticle);
+}
+
+void TInfosTransaction::SetBackupModif(TArticleXi_* AArticle, TArticleXi_* ABackup) {
+  ABackup->FTag = AArticle->FTag;
+  ABackup->FNumero = AArticle->FNumero;
+  FBackupsARestaurerSurRollback.Add(TypeBackupArticleXi{ABackup, AArticle});
+  AArticle->FTag = FTag + 2;
+}
+
+void TInfosTransaction::RetirerCreationLocale(TArticleXi_* AArticle) {
+  for (int32_t i = FArticlesCreesEnLocal.Count() - 1; i >= 0; --i)
+    if (FArticlesCreesEnLocal.GetItem(i) == AArticle) {
+      FArticlesCreesEnLocal.Delete(i);
+      return;
+    }
+}
+
+void TInfosTransaction::AppliquerModifs(TXi& AXi) {
+  TInfosTransaction* parent = FAncienXi ? FAncienXi->FInfosTransaction : nullptr;
+  for (const TypeBackupArticleXi& s : FBackupsARestaurerSurRollback) {
+    s.FArticle->FTag = s.FBackup->FTag;
+    if (!parent || parent->ArticleCreeOuModifieLocalement(s.FArticle)) {
+      AXi.DetruireBackup(s.FBackup);
+    } else {
+      parent->FBackupsARestaurerSurRollback.Add(s);
+      s.FArticle->FTag = parent->FTag + 2;
+    }
+  }
+  FBackupsARestaurerSurRollback.ClearAndFree();
+  for (TArticleXi_* a : FArticlesADetruireSurCommit) AXi.LibererArticle(a, parent);
+  FArticlesADetruireSurCommit.ClearAndFree();
+  for (TArticleXi_* a : FArticlesCreesEnLocal) {
+    if (a->FTag != FTag + 1) continue;
+    if (parent)
+      parent->DeclarerCreationLocale(a);
+    else
+      a->FTag = -2;
+  }
+  FArticlesCreesEnLocal.ClearAndFree();
+}
+
+void TInfosTransaction::UndoModifs(TXi& AXi) {
+  for (const TypeBackupArticleXi& s : FBackupsARestaurerSurRollback) {
+    AXi.FGestionContenu.FProcCopie(AXi.AdresseContenu(s.FBackup), AXi.AdresseContenu(s.FArticle));
+    s.FArticle->FTag = s.FBackup->FTag;
+    AXi.DetruireBackup(s.FBackup);
+  }
+  FBackupsARestaurerSurRollback.ClearAndFree();
+  for (TArticleXi_* a : FArticlesCreesEnLocal)
+    if (a->FTag == FTag + 1) AXi.DetruireObjetArticle(a);
+  FArticlesCreesEnLocal.ClearAndFree();
+  // The articles deleted in this level stay alive: the rollback of the article list puts them back.
+  FArticlesADetruireSurCommit.ClearAndFree();
+}
+
+bool TInfosTransaction::Check() const {
+  std::set<const TArticleXi_*> backups, articles;
+  for (const TypeBackupArticleXi& s : FBackupsARestaurerSurRollback) {
+    if (s.FArticle->FTag != FTag + 2) return false;
+    if (!backups.insert(s.FBackup).second || !articles.insert(s.FArticle).second) return false;
+  }
+  return true;
+}
+
+void TypeTransactionXi::Commit() {
+  if (TXi* xi = std::exchange(FXi, nullptr)) xi->Commit();
+}
+
+void TypeTransactionXi::Rollback() {
+  if (TXi* xi = std::exchange(FXi, nullptr)) xi->Rollback();
+}
+
+// --- The table: life cycle ---
+
+TXi::TXi(const TClasseArticleXi& AClasseArticle, TClasseIndexCreation AClasseIndex)
+    : FClasseArticle(AClasseArticle) {
+  AClasseArticle.DecrireGestionContenu(FGestionContenu);
+  FAllocateurBackups.reset(new TAllocateurBackups(AClasseArticle.Objets, FGestionContenu.FForcerDestructeur, 5));
+  FAllocateurArticles.reset(new TAllocateurArticlesXi(AClasseArticle.Objets, FGestionContenu.FForcerDestructeur, 10));
+  FAllocateurBufferTmp.reset(new TAllocateurBufferTmp(FGestionContenu.FTailleContenu, 1));
+  if (AClasseIndex) FIndexCreation = AClasseIndex(*this);
+}
+
+void TXi::BeforeDestruction() {
+  // Rolled back through the most derived class, so that subclasses restore their own state too.
+  try {
+    while (FInfosTransaction) Rollback();
+  } catch (...) {
+    // The destructor abandons what is left.
+  }
+  TObject::BeforeDestruction();
+}
+
+void TXi::ToutAnnuler() noexcept {
+  try {
+    while (FInfosTransaction) RollbackNiveau();
+  } catch (...) {
+    // A hook failed: drop the levels left without replaying them (the allocators free the articles).
+    while (FInfosTransaction) {
+      TInfosTransaction* niveau = FInfosTransaction;
+      TEtatXi* etat = niveau->DetacherAncienXi();
+      FInfosTransaction = etat ? etat->FInfosTransaction : nullptr;
+      delete niveau;
+      if (etat) etat->Free();
+    }
+  }
+  NBDemandesTransaction = 0;
+}
+
+TXi::~TXi() {
+  ToutAnnuler();
+  if (FIndexCreation) FIndexCreation->Free();
+  for (auto i = FHooks.rbegin(); i != FHooks.rend(); ++i) (*i)->Free();
+  FHooks.clear();
+  FIndexesComparaison.clear();
+}
+
+HRESULT TXi::QueryInterface(const TGUID& iid, IInterface** obj) {
+  if (!obj) return E_NOINTERFACE;
+  *obj = nullptr;
+  return ObtenirInterface(iid, obj) ? S_OK : E_NOINTERFACE;
+}
+
+bool TXi::ObtenirInterface(const TGUID& iid, IInterface** obj) { return TrouverInterface<IInterface>(this, iid, obj); }
+
+// --- Hooks ---
+
+void TXi::AjouterHook(THookXi* AHook) { FHooks.push_back(AHook); }
+
+void TXi::EnleverHook(THookXi* AHook) {
+  for (auto i = FHooks.size(); i-- > 0;)
+    if (FHooks[i] == AHook) {
+      FHooks.erase(FHooks.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
+// --- Articles ---
+
+TArticleXi_* TXi::GetArticle_(uint32_t ANumero) const {
+  if (ANumero == 0 || ANumero > NumeroMax() || ANumero > static_cast<uint32_t>(FArticles.Count())) return nullptr;
+  return FArticles.Valeurs()[ANumero - 1];
+}
+
+const void* TXi::ContenuArticle_(uint32_t ANumero) const {
+  const TArticleXi_* a = GetArticle_(ANumero);
+  return a ? AdresseContenu(a) : nullptr;
+}
+
+bool TXi::Existe(uint32_t ANumero) const { return GetArticle_(ANumero) != nullptr; }
+
+void TXi::VerifierReference(const TXi* ATable, uint32_t ANumero, bool AZeroAutorise) {
+  if (ANumero == 0 && AZeroAutorise) return;
+  if (!ATable || !ATable->Existe(ANumero)) throw EExceptionArticleInexistant(ATable, ANumero);
+}
+
+std::vector<uint32_t> TXi::NumerosArticles() const {
+  std::vector<uint32_t> r;
+  r.reserve(FNombreArticles);
+  for (uint32_t n : *this) r.push_back(n);
+  return r;
+}
+
+uint32_t TXi::NumeroDArticleAleatoire() const {
+  if (FNombreArticles == 0) return 0;
+  thread_local std::mt19937 generateur{std::random_device{}()};
+  std::uniform_int_distribution<uint32_t> tirage(1, FNombreArticles);
+  return TIndexCreation_::NumeroDuRangTrous(Trous(), FNombreArticles, tirage(generateur));
+}
+
+bool TXi::TypeIterateurNumero::MoveNext() {
+  if (!FXi) return false;
+  const uint32_t s = FXi->NumeroMax();
+  uint32_t n = FCurrent + 1;
+  while (n <= s && !FXi->GetArticle_(n)) ++n;
+  if (n > s) {
+    FCurrent = 0;
+    FXi = nullptr;  // the end stays the end
+    return false;
+  }
+  FCurrent = n;
+  return true;
+}
+
+TInfosChamps* TXi::GetInfosChamps() {
+  if (!FInfosChamps) FInfosChamps.reset(CreerInfosChamps(FGestionContenu.FTypeInfo));
+  return FInfosChamps.get();
+}
+
+void* TXi::AllouerBufferTmp(bool AMettreAZero) {
+  void* buffer = FAllocateurBufferTmp->AllouerBuffer(false);
+  if (FGestionContenu.FIsManaged || AMettreAZero) FGestionContenu.FProcInitialise(buffer);
+  return buffer;
+}
+
+void TXi::LibererBufferTmp(void* AContenu, bool AFinaliser) {
+  if (!AContenu) return;
+  if (FGestionContenu.FIsManaged)
+    FGestionContenu.FProcFinalise(AContenu, false);
+  else if (AFinaliser)
+    FGestionContenu.FProcFinalise(AContenu, true);
+  FAllocateurBufferTmp->LibererBuffer(AContenu);
+}
+
+TIndexComparaison_* TXi::IndexComparaison(int32_t ANumero) const {
+  if (ANumero < 1 || ANumero > NombreIndexesComparaison()) return nullptr;
+  return FIndexesComparaison[static_cast<size_t>(ANumero - 1)];
+}
+
+TIndexXi* TXi::IndexParNumero(int32_t ANumero) const {
+  if (ANumero == 0) return FIndexCreation;
+  return IndexComparaison(ANumero);
+}
+
+void TXi::DeclarerIndexComparaison(int32_t ANumero, TIndexComparaison_* AIndex) {
+  if (ANumero <= 0) return;
+  if (NombreIndexesComparaison() < ANumero) FIndexesComparaison.resize(static_cast<size_t>(ANumero), nullptr);
+  FIndexesComparaison[static_cast<size_t>(ANumero - 1)] = AIndex;
+}
+
+int32_t TXi::NiveauxOuverts() const {
+  int32_t n = 0;
+  for (const TInfosTransaction* t = FInfosTransaction; t; t = t->AncienXi()->FInfosTransaction) ++n;
+  return n;
+}
+
+TArticleXi_* TXi::NouvelArticle(const void* AContenu) {
+  auto* a = static_cast<TArticleXi_*>(FAllocateurArticles->AllouerObjet());
+  try {
+    FGestionContenu.FProcCopie(AContenu, AdresseContenu(a));
+  } catch (...) {
+    FAllocateurArticles->DetruireObjet(a);
+    throw;
+  }
+  return a;
+}
+
+TArticleXi_* TXi::NouveauBackup(TArticleXi_* AArticle) {
+  auto* b = static_cast<TArticleXi_*>(FAllocateurBackups->AllouerObjet());
+  try {
+    FGestionContenu.FProcCopie(AdresseContenu(AArticle), AdresseContenu(b));
+  } catch (...) {
+    FAllocateurBackups->DetruireObjet(b);
+    throw;
+  }
+  return b;
+}
+
+void TXi::DetruireObjetArticle(TArticleXi_* AArticle) {
+  AArticle->FTag = -1;  // released; the object must not be used once it went back to the allocator
+  FAllocateurArticles->DetruireObjet(AArticle);
+}
+
+void TXi::DetruireBackup(TArticleXi_* ABackup) { FAllocateurBackups->DetruireObjet(ABackup); }
+
+void TXi::LibererArticle(TArticleXi_* AArticle, TInfosTransaction* ANiveau) {
+  if (!ANiveau) {
+    DetruireObjetArticle(AArticle);
+  } else if (ANiveau->CreationEnTransaction(AArticle)) {
+    ANiveau->RetirerCreationLocale(AArticle);
+    DetruireObjetArticle(AArticle);
+  } else {
+    ANiveau->FArticlesADetruireSurCommit.Add(AArticle);
+  }
+}
+
+// --- Changes ---
+
+uint32_t TXi::CreerArticle_Untyped(const void* AContenu) {
+  FIndexErreur = nullptr;
+  const uint32_t numero = FTableauTrous.Count() > 0 ? FTableauTrous.Valeurs()[0] : FNombreArticles + 1;
+  for (THookXi* hook : TCopieHooks(FHooks))
+    if (!hook->HookAvantCreation(numero, AContenu)) {
+      FIndexErreur = hook;
+      FResultat = ResXiCreationRefusee;
+      return 0;
+    }
+  DemarrerTransactionDemandee();
+  // The object is made and filled before the numbering changes, so that a failing copy leaves it intact.
+  TArticleXi_* article = NouvelArticle(AContenu);
+  article->FNumero = numero;
+  if (FInfosTransaction) FInfosTransaction->DeclarerCreationLocale(article);
+  if (FTableauTrous.Count() > 0) FTableauTrous.Delete(0);
+  if (static_cast<int32_t>(numero - 1) < FArticles.Count())
+    FArticles.Remplacer(static_cast<int32_t>(numero - 1), article);
+  else
+    FArticles.Append(article);
+  ++FNombreArticles;
+  for (THookXi* hook : TCopieHooks(FHooks)) hook->HookApresCreation(numero);
+  FResultat = ResXiCree;
+  return numero;
+}
+
+bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
+  FIndexErreur = nullptr;
+  TArticleXi_* article = GetArticle_(ANumero);
+  if (!article) {
+    FResultat = ResXiModificationInexistant;
+    return false;
+  }
+  void* stocke = AdresseContenu(article);
+  for (THookXi* hook : TCopieHooks(FHooks))
+    if (!hook->HookAvantModification(ANumero, stocke, AContenu)) {
+      FIndexErreur = hook;
+      FResultat = ResXiModificationRefusee;
+      return false;
+    }
+  DemarrerTransactionDemandee();
+  if (FInfosTransaction && !FInfosTransaction->ArticleCreeOuModifieLocalement(article))
+    FInfosTransaction->SetBackupModif(article, NouveauBackup(article));
+  if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);
+  for (THookXi* hook : TCopieHooks(FHooks)) hook->HookApresModification(ANumero);
+  FResultat = ResXiFait;
+  return true;
+}
+
+bool TXi::DetruireArticle(uint32_t ANumero) {
+  FIndexErreur = nullptr;
+  TArticleXi_* article = GetArticle_(ANumero);
+  if (!article) {
+    FResultat = ResXiDestructionInexistant;
+    return false;
+  }
+  DemarrerTransactionDemandee();
+  for (THookXi* hook : TCopieHooks(FHooks))
+    if (!hook->HookAvantDestruction(ANumero, AdresseContenu(article))) {
+      FIndexErreur = hook;
+      FResultat = ResXiDestructionRefusee;
+      return false;
+    }
+  if (ANumero < NumeroMax()) {
+    FTableauTrous.Add(ANumero);
+  } else {
+    // The highest article goes: the holes right below it go with it.
+    uint32_t dessous = ANumero - 1;
+    while (FTableauTrous.Count() > 0 && FTableauTrous.Valeurs().back() == dessous) {
+      FTableauTrous.Delete(FTableauTrous.Count() - 1);
+      --dessous;
+    }
+  }
+  FArticles.Remplacer(static_cast<int32_t>(ANumero - 1), nullptr);
+  LibererArticle(article, FInfosTransaction);
+  for (THookXi* hook : TCopieHooks(FHooks)) hook->HookApresDestruction(ANumero);
+  --FNombreArticles;
+  FResultat = ResXiFait;
+  return true;
+}
+
+void TXi::Vider() {
+  DemarrerTransactionDemandee();
+  for (THookXi* hook : TCopieHooks(FHooks)) hook->HookVider();
+  if (FInfosTransaction) {
+    // From the highest number down, so that the articles created in this level are found at once at
+    // the end of its created list.
+    for (uint32_t n = NumeroMax(); n >= 1; --n)
+      if (TArticleXi_* a = GetArticle_(n)) LibererArticle(a, FInfosTransaction);
+  } else {
+    FAllocateurArticles->Clear();
+  }
+  FTableauTrous.Clear();
+  FArticles.Clear();
+  FNombreArticles = 0;
+}
+
+bool TXi::GetContenuArticle_(uint32_t ANumero, void* ACible) {
+  const TArticleXi_* article = GetArticle_(ANumero);
+  if (!article) {
+    VideArticle_(ACible);
+    return false;
+  }
+  if (AdresseContenu(article) != ACible) FGestionContenu.FProcCopie(AdresseContenu(article), ACible);
+  return true;
+}
+
+// --- Transactions ---
+
+void TXi::InitTransaction() { ++NBDemandesTransaction; }
+
+void TXi::AssignTo(TEtatXi& AEtat) const {
+  AEtat.FInfosTransaction = FInfosTransaction;
+  AEtat.NBDemandesTransaction = NBDemandesTransaction;
+  AEtat.FNombreArticles = FNombreArticles;
+}
+
+void TXi::Assign(const TEtatXi& AEtat) {
+  FInfosTransaction = AEtat.FInfosTransaction;
+  NBDemandesTransaction = AEtat.NBDemandesTransaction;
+  FNombreArticles = AEtat.FNombreArticles;
+}
+
+void TXi::DemarrerTransactionDemandee() {
+  if (NBDemandesTransaction <= 0) return;
+  --NBDemandesTransaction;
+  UniqueObjet<TEtatXi> etat(CreerEtat());
+  AssignTo(*etat);
+  etat->FHooks.reserve(FHooks.size());
+  for (THookXi* hook : FHooks) etat->FHooks.push_back(TypeSauvegardeHook{hook, hook->HookInitTrans()});
+  FTableauTrous.InitTrans();
+  FArticles.InitTrans();
+  FInfosTransaction = new TInfosTransaction(etat.release());
+  NBDemandesTransaction = 0;
+}
+
+void TXi::Commit() {
+  if (NBDemandesTransaction > 0) {
+    --NBDemandesTransaction;
+    return;
+  }
+  if (!FInfosTransaction) throw Exception(MsgAucuneTransactionXi);
+  TEtatXi* ancien = FInfosTransaction->AncienXi();
+  if (ancien->NBDemandesTransaction > 0) {
+    --ancien->NBDemandesTransaction;
+    return;
+  }
+  TInfosTransaction* niveau = FInfosTransaction;
+  niveau->AppliquerModifs(*this);
+  UniqueObjet<TEtatXi> etat(niveau->DetacherAncienXi());
+  delete niveau;
+  FInfosTransaction = etat->FInfosTransaction;
+  FTableauTrous.Commit();
+  FArticles.Commit();
+  for (TypeSauvegardeHook& s : etat->FHooks) {
+    TObject* backup = std::exchange(s.FBackup, nullptr);
+    UniqueObjet<TObject> garde(backup);
+    s.FHook->HookCommit(backup);
+  }
+}
+
+void TXi::Rollback() { RollbackNiveau(); }
+
+void TXi::RollbackNiveau() {
+  if (NBDemandesTransaction > 0) {
+    --NBDemandesTransaction;
+    return;
+  }
+  if (!FInfosTransaction) throw Exception(MsgAucuneTransactionXi);
+  TInfosTransaction* niveau = FInfosTransaction;
+  niveau->UndoModifs(*this);
+  UniqueObjet<TEtatXi> etat(niveau->DetacherAncienXi());
+  delete niveau;
+  FInfosTransaction = etat->FInfosTransaction;
+  for (TypeSauvegardeHook& s : etat->FHooks) {
+    TObject* backup = std::exchange(s.FBackup, nullptr);
+    UniqueObjet<TObject> garde(backup);
+    s.FHook->HookRollback(backup);
+  }
+  FTableauTrous.Rollback();
+  Assign(*etat);
+  FArticles.Rollback();
+}
+
+// --- Debug images ---
+
+std::vector<uint8_t> TXi::ImageDebugChamps() {
+  try {
+    TDebugStream flux;
+    GetInfosChamps()->AjouterNomsChamps(flux, TypeModeFiltreChamps::mfStd);
+    return Emballer(flux);
+  } catch (...) {
+    return {};
+  }
+}
+
+std::vector<uint8_t> TXi::ImageDebugArticles(TIndexXi* AIndex, int32_t APremierRang, int32_t ANombre) {
+  if (ANombre <= 0) return {};
+  try {
+    TInfosChamps* infos = GetInfosChamps();
+    TDebugStream flux;
+    for (int64_t rang = APremierRang; rang < int64_t{APremierRang} + ANombre; ++rang) {
+      uint32_t numero = 0;
+      if (rang >= 1 && rang <= UINT32_MAX) {
+        const auto r = static_cast<uint32_t>(rang);
+        numero = AIndex ? AIndex->NumeroDuRang(r) : TIndexCreation_::NumeroDuRangTrous(Trous(), FNombreArticles, r);
+      }
+      flux.AjouterChaine(std::to_string(numero));
+      if (const void* contenu = ContenuArticle_(numero))
+        infos->AjouterStrContenu(flux, contenu, TypeModeFiltreChamps::mfStd);
+      else
+        infos->AjouterContenuInexistant(flux, TypeModeFiltreChamps::mfStd);
+    }
+    return Emballer(flux);
+  } catch (...) {
+    return {};
+  }
+}
+
+}  // namespace nv

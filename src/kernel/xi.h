@@ -1,0 +1,471 @@
+// The in-memory table (`TXi`): the articles of one record type numbered from 1, the free numbers
+// given out again lowest first, hooks that refuse or follow every change, and nested transactions.
+//
+// Articles. Each live article is an object of the table's article class (`TArticleXi<T>` for the
+// record type T) built by a block allocator; its record ("content") lies at `FOffsetContenu` inside the
+// object. Slot i of the article list holds the article numbered i + 1, or null for a free number.
+// Numbering invariant, with S = FNombreArticles + number of holes: S is the highest live number; every
+// number 1..S is either live or a hole (in `FTableauTrous`); no hole exceeds S. Slots beyond S are
+// null and reused.
+//
+// Transactions. `InitTransaction` only counts a requested level; the first change opens one real level
+// (a `TInfosTransaction`), which keeps a snapshot of the table's state (`TEtatXi`), backup copies of the
+// articles it modifies, the articles it creates and the articles it deletes (kept alive so that a
+// rollback can put them back). The article list, the holes set and the indexes journal their elementary
+// changes per level. Article tags (`FTag`): T+1 created in the open level T, T+2 backed up in level T,
+// -2 created in a level committed outside any transaction, 0 created outside any transaction, -1 set
+// as the object is released (nothing may read an object after its release).
+//
+// Ownership: the table owns its hooks (indexes included), its creation index, its allocators (which
+// own every article object and backup) and its field descriptions. A snapshot owns the backup objects
+// that the hooks gave when its level opened. Threads: a table is used by one thread at a time; the
+// only process-wide state is the option switches (atomic) and the level tag counter (atomic).
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/infos_champs.h"
+#include "core/interface.h"
+#include "core/listes.h"
+#include "kernel/allocateurs.h"
+#include "kernel/collections_transactionnelles.h"
+
+namespace nv {
+
+class TXi;
+class TIndexXi;
+class TIndexCreation_;
+class TIndexComparaison_;
+class TInfosTransaction;
+
+// --- Library options ----------------------------------------------------------------------------
+
+// The switches of the library option file that the table kernel reads. Off until the application
+// layer sets them; read at every use, so a change applies at once.
+class TOptionsXi {
+ public:
+  // "debug": the table's class name in "Article inexistant" and detailed reference messages.
+  static bool Debug();
+  static void SetDebug(bool AValeur);
+  // "xi.verifximodifie": NonModifie really compares the window with the stored article.
+  static bool VerifXiModifie();
+  static void SetVerifXiModifie(bool AValeur);
+  // "xi.checkIndexes": the comparison indexes check their order after each placement.
+  static bool CheckIndexes();
+  static void SetCheckIndexes(bool AValeur);
+  // Sets the switch of that key ("debug", "xi.verifximodifie", "xi.checkIndexes", ignoring case);
+  // false for another key.
+  static bool Definir(std::string_view ACle, bool AValeur);
+};
+
+// --- Result codes of the table operations (`Resultat`) ------------------------------------------
+
+inline constexpr int32_t ResXiCree = 1;                     // article created
+inline constexpr int32_t ResXiFait = 0;                     // modification or deletion done
+inline constexpr int32_t ResXiCreationRefusee = -2;         // a hook refused the creation
+inline constexpr int32_t ResXiDestructionInexistant = -3;   // deletion of a number with no article
+inline constexpr int32_t ResXiModificationInexistant = -4;  // modification of a number with no article
+inline constexpr int32_t ResXiModificationRefusee = -5;     // a hook refused the modification
+inline constexpr int32_t ResXiDestructionRefusee = -6;      // a hook refused the deletion (none does so)
+
+inline constexpr const char* MsgArticleInexistant = "Article inexistant";
+inline constexpr const char* MsgAucuneTransactionXi = "Aucun niveau de transaction ouvert sur la table";
+
+// A number that designates no live article where one is required.
+class EExceptionArticleInexistant : public Exception {
+ public:
+  EExceptionArticleInexistant(const TXi* ATable, uint32_t ANumeroArticle);
+  const char* NomClasse() const noexcept override { return "EExceptionArticleInexistant"; }
+
+  const TXi* FTable;
+  uint32_t FNumeroArticle;
+};
+
+// --- Articles ---------------------------------------------------------------------------------------
+
+// How a table handles the records of its article class (filled by the class, kept by the table).
+struct TypeGestionContenuArticle {
+  const TTypeInfo* FTypeInfo = nullptr;
+  bool FIsManaged = false;          // the record owns memory (strings, vectors...)
+  bool FForcerDestructeur = false;  // article objects are destroyed one by one even when not managed
+  int32_t FOffsetContenu = 0;       // position of the record inside an article object
+  int32_t FTailleContenu = 0;
+  // Copies a record onto another (both alive).
+  void (*FProcCopie)(const void* ASource, void* ACible) = nullptr;
+  // AVider true: empties the record (managed fields released, then all zero / default). AVider
+  // false: ends the life of a managed record (nothing for a plain one); the memory is then raw.
+  void (*FProcFinalise)(void* AContenu, bool AVider) = nullptr;
+  // Makes an empty record in raw memory (managed records must be built before use).
+  void (*FProcInitialise)(void* AContenu) = nullptr;
+};
+
+// The object of one article: its tag, its number, then (in the typed class) its record.
+class TArticleXi_ : public TObject {
+  NV_CLASSE(TArticleXi_, TObject)
+ public:
+  int32_t FTag = 0;
+  uint32_t FNumero = 0;
+};
+template <>
+inline constexpr bool ObjetSansChampsGeres<TArticleXi_> = true;
+
+// An article class: how the allocators build its objects, and its one class-level operation.
+struct TClasseArticleXi {
+  TypeClasseObjets Objets;
+  void (*DecrireGestionContenu)(TypeGestionContenuArticle& AGestion) = nullptr;
+  const TClasse& Classe() const { return *Objets.Classe; }
+};
+
+// The article class of the record type T (a standard-layout record, alignment at most 16 bytes).
+template <class T>
+class TArticleXi : public TArticleXi_ {
+  NV_CLASSE(TArticleXi, TArticleXi_)
+ public:
+  T FContenu{};
+
+  T& Contenu() { return FContenu; }
+  const T& Contenu() const { return FContenu; }
+  static bool IsNil(const TArticleXi* AArticle) { return AArticle == nullptr; }
+
+  static void DecrireGestionContenu(TypeGestionContenuArticle& AGestion);
+  static const TClasseArticleXi& ClasseArticle() {
+    static const TClasseArticleXi classe{ClasseObjets<TArticleXi>(), &TArticleXi::DecrireGestionContenu};
+    return classe;
+  }
+};
+template <class T>
+inline constexpr bool ObjetSansChampsGeres<TArticleXi<T>> = std::is_trivially_destructible_v<T>;
+
+template <class T>
+void TArticleXi<T>::DecrireGestionContenu(TypeGestionContenuArticle& AGestion) {
+  static_assert(alignof(T) <= alignof(std::max_align_t), "over-aligned records are not supported");
+  constexpr bool gere = !(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+  static const int32_t offset = [] {
+    TArticleXi modele;
+    return static_cast<int32_t>(reinterpret_cast<const char*>(&modele.FContenu) -
+                                reinterpret_cast<const char*>(static_cast<const TObject*>(&modele)));
+  }();
+  AGestion.FTypeInfo = InfoTypeOuNul<T>();
+  AGestion.FIsManaged = gere;
+  AGestion.FForcerDestructeur = false;
+  AGestion.FOffsetContenu = offset;
+  AGestion.FTailleContenu = static_cast<int32_t>(sizeof(T));
+  if constexpr (gere) {
+    AGestion.FProcCopie = [](const void* s, void* c) { *static_cast<T*>(c) = *static_cast<const T*>(s); };
+    AGestion.FProcFinalise = [](void* r, bool vider) {
+      if (vider)
+        *static_cast<T*>(r) = T{};
+      else
+        static_cast<T*>(r)->~T();
+    };
+    AGestion.FProcInitialise = [](void* r) { ::new (r) T{}; };
+  } else {
+    AGestion.FProcCopie = [](const void* s, void* c) { std::memcpy(c, s, sizeof(T)); };
+    AGestion.FProcFinalise = [](void* r, bool vider) {
+      if (vider) std::memset(r, 0, sizeof(T));
+    };
+    AGestion.FProcInitialise = [](void* r) { std::memset(r, 0, sizeof(T)); };
+  }
+}
+
+// --- Hooks ------------------------------------------------------------------------------------------
+
+// An observer of a table's changes; the before-operations may refuse. The table owns its hooks.
+class THookXi : public TObject {
+  NV_CLASSE(THookXi, TObject)
+ public:
+  virtual bool HookAvantCreation(uint32_t /*ANumero*/, const void* /*AContenu*/) { return true; }
+  virtual void HookApresCreation(uint32_t /*ANumero*/) {}
+  virtual bool HookAvantModification(uint32_t /*ANumero*/, const void* /*AStocke*/, const void* /*ANouveau*/) {
+    return true;
+  }
+  virtual void HookApresModification(uint32_t /*ANumero*/) {}
+  virtual bool HookAvantDestruction(uint32_t /*ANumero*/, const void* /*AStocke*/) { return true; }
+  virtual void HookApresDestruction(uint32_t /*ANumero*/) {}
+  virtual void HookVider() {}
+  // A transaction level opens: the hook's backup object for it (owned by the table), or null.
+  virtual TObject* HookInitTrans() = 0;
+  virtual void HookRollback(TObject* ABackup) = 0;
+  virtual void HookCommit(TObject* ABackup) = 0;
+  virtual int32_t Identifiant() const { return 0; }
+};
+
+// --- Transactions -----------------------------------------------------------------------------------
+
+// A hook and the backup object it gave when a level opened.
+struct TypeSauvegardeHook {
+  THookXi* FHook = nullptr;
+  TObject* FBackup = nullptr;
+};
+
+// The state of a table in the parent level, kept by a level to restore it on rollback. A table class
+// with state of its own subclasses it (CreerEtat, AssignTo and Assign of the table).
+class TEtatXi : public TObject {
+  NV_CLASSE(TEtatXi, TObject)
+ public:
+  ~TEtatXi() override;  // frees the hook backups still held
+
+  TInfosTransaction* FInfosTransaction = nullptr;
+  int32_t NBDemandesTransaction = 0;
+  uint32_t FNombreArticles = 0;
+  std::vector<TypeSauvegardeHook> FHooks;
+};
+
+// A backup copy of an article and the article it backs up.
+struct TypeBackupArticleXi {
+  TArticleXi_* FBackup = nullptr;
+  TArticleXi_* FArticle = nullptr;
+};
+struct TOrdreBackupArticleXi {
+  static int Comparer(const TypeBackupArticleXi& A, const TypeBackupArticleXi& B) {
+    return TOrdreElement<TArticleXi_*>::Comparer(A.FBackup, B.FBackup);
+  }
+  static bool Egaux(const TypeBackupArticleXi& A, const TypeBackupArticleXi& B) { return A.FBackup == B.FBackup; }
+};
+using ListeBackupsArticlesXi = TEMPLATE_LISTE<TypeBackupArticleXi, TOrdreBackupArticleXi>;
+using ListeArticlesXi = TEMPLATE_LISTE<TArticleXi_*>;
+
+// One open transaction level of a table. Its tag T (a positive multiple of 4, unique among living
+// levels) marks the articles it created (T+1) and backed up (T+2).
+class TInfosTransaction {
+ public:
+  // Takes ownership of the snapshot.
+  explicit TInfosTransaction(TEtatXi* AAncienXi);
+  ~TInfosTransaction();
+  TInfosTransaction(const TInfosTransaction&) = delete;
+  TInfosTransaction& operator=(const TInfosTransaction&) = delete;
+
+  int32_t TagTransactionCourante() const { return FTag; }
+  void DeclarerCreationLocale(TArticleXi_* AArticle);
+  void SetBackupModif(TArticleXi_* AArticle, TArticleXi_* ABackup);
+  bool ArticleCreeOuModifieLocalement(const TArticleXi_* AArticle) const {
+    return AArticle->FTag == FTag + 1 || AArticle->FTag == FTag + 2;
+  }
+  bool CreationEnTransaction(const TArticleXi_* AArticle) const { return AArticle->FTag == FTag + 1; }
+  // For an article object whose memory is still valid (a release in progress).
+  static bool ArticleSupprime(const TArticleXi_* AArticle) { return AArticle->FTag == -1; }
+  // Applies the level to its parent (the snapshot's level) / undoes it, for the table AXi.
+  void AppliquerModifs(TXi& AXi);
+  void UndoModifs(TXi& AXi);
+  // Every backup designates an article tagged T+2; no backup and no article appears twice.
+  bool Check() const;
+
+  TEtatXi* AncienXi() const { return FAncienXi; }
+  TEtatXi* DetacherAncienXi();
+  const ListeBackupsArticlesXi& BackupsARestaurerSurRollback() const { return FBackupsARestaurerSurRollback; }
+  const ListeArticlesXi& ArticlesCreesEnLocal() const { return FArticlesCreesEnLocal; }
+  const ListeArticlesXi& ArticlesADetruireSurCommit() const { return FArticlesADetruireSurCommit; }
+
+ private:
+  friend class TXi;
+  // Removes an article from the created list (searched from the most recent).
+  void RetirerCreationLocale(TArticleXi_* AArticle);
+
+  TEtatXi* FAncienXi;
+  ListeBackupsArticlesXi FBackupsARestaurerSurRollback;
+  ListeArticlesXi FArticlesCreesEnLocal;
+  ListeArticlesXi FArticlesADetruireSurCommit;
+  int32_t FTag;
+};
+
+// The article list of a table: slot i is the article numbered i + 1, or null.
+class TListeArticlesXi : public TListe_Transactionnelle<TArticleXi_*> {};
+
+// Builds the creation index of a table (the "index-creation class").
+using TClasseIndexCreation = TIndexCreation_* (*)(TXi& AXi);
+template <class I>
+TIndexCreation_* CreerIndexCreation(TXi& AXi) {
+  return new I(AXi);
+}
+TIndexCreation_* CreerIndexCreationStandard(TXi& AXi);
+
+// --- The table ----------------------------------------------------------------------------------------
+
+class TXi : public TObject, public virtual IInterface {
+  NV_CLASSE(TXi, TObject)
+ public:
+  using THooks = std::vector<THookXi*>;
+
+  // AClasseIndex null: no creation index (ranks are then still computed from the holes).
+  explicit TXi(const TClasseArticleXi& AClasseArticle,
+               TClasseIndexCreation AClasseIndex = &CreerIndexCreationStandard);
+  ~TXi() override;
+  void BeforeDestruction() override;
+
+  // Interface query without counting: add reference and release answer -1 and never free the table.
+  HRESULT QueryInterface(const TGUID& iid, IInterface** obj) override;
+  int32_t _AddRef() override { return -1; }
+  int32_t _Release() override { return -1; }
+
+  // Debug images: 0xDEADBEEF, the byte count N, then N bytes of texts (see TDebugStream); empty when
+  // nothing could be built. AIndex null: the creation index.
+  virtual std::vector<uint8_t> ImageDebugChamps();
+  virtual std::vector<uint8_t> ImageDebugArticles(TIndexXi* AIndex, int32_t APremierRang, int32_t ANombre);
+
+  virtual void Commit();
+  virtual void Rollback();
+  // The new number, 0 when a hook refused.
+  virtual uint32_t CreerArticle_Untyped(const void* AContenu);
+  virtual bool ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu);
+  virtual bool DetruireArticle(uint32_t ANumero);
+  virtual void InitTransaction();
+  virtual void Vider();
+  virtual bool GetContenuArticle_(uint32_t ANumero, void* ACible);
+
+  void AjouterHook(THookXi* AHook);
+  // Removes the last occurrence; the caller owns the hook again.
+  void EnleverHook(THookXi* AHook);
+  const THooks& Hooks() const { return FHooks; }
+
+  TArticleXi_* GetArticle_(uint32_t ANumero) const;
+  void* AdresseContenu(TArticleXi_* AArticle) const {
+    return reinterpret_cast<char*>(static_cast<TObject*>(AArticle)) + FGestionContenu.FOffsetContenu;
+  }
+  const void* AdresseContenu(const TArticleXi_* AArticle) const {
+    return reinterpret_cast<const char*>(static_cast<const TObject*>(AArticle)) + FGestionContenu.FOffsetContenu;
+  }
+  // The record of a live article, null otherwise.
+  const void* ContenuArticle_(uint32_t ANumero) const;
+  bool Existe(uint32_t ANumero) const;
+  bool ExisteOuNul(uint32_t ANumero) const { return ANumero == 0 || Existe(ANumero); }
+  // Raises EExceptionArticleInexistant unless the number exists in the table (0 passes when allowed,
+  // even without a table).
+  static void VerifierReference(const TXi* ATable, uint32_t ANumero, bool AZeroAutorise);
+  std::vector<uint32_t> NumerosArticles() const;
+  uint32_t NumeroDArticleAleatoire() const;
+  void VideArticle_(void* AContenu) const { FGestionContenu.FProcFinalise(AContenu, true); }
+  TInfosChamps* GetInfosChamps();
+  // A temporary record (built empty; zero-filled when asked); give it back with LibererBufferTmp.
+  void* AllouerBufferTmp(bool AMettreAZero);
+  // AFinaliser empties a plain record before it goes back; a managed record is always finalised.
+  void LibererBufferTmp(void* AContenu, bool AFinaliser);
+  const TClasseArticleXi& ClasseArticle() const { return FClasseArticle; }
+  int32_t NombreIndexesComparaison() const { return static_cast<int32_t>(FIndexesComparaison.size()); }
+  // Comparison index N (1-based), null when there is none at that number.
+  TIndexComparaison_* IndexComparaison(int32_t ANumero) const;
+  // Index number 0: the creation index; N > 0: comparison index N; null for any other number.
+  TIndexXi* IndexParNumero(int32_t ANumero) const;
+  // Stores a comparison index as index number ANumero (> 0), growing the array as needed.
+  void DeclarerIndexComparaison(int32_t ANumero, TIndexComparaison_* AIndex);
+
+  bool EnTransaction() const { return NBDemandesTransaction > 0 || FInfosTransaction != nullptr; }
+  // Open levels (the requested ones not counted).
+  int32_t NiveauxOuverts() const;
+
+  uint32_t NombreArticles() const { return FNombreArticles; }
+  // S: the highest live number (0 for an empty table).
+  uint32_t NumeroMax() const { return FNombreArticles + static_cast<uint32_t>(FTableauTrous.Count()); }
+  std::span<const uint32_t> Trous() const { return FTableauTrous.Valeurs(); }
+  int32_t Resultat() const { return FResultat; }
+  THookXi* IndexErreur() const { return FIndexErreur; }
+  TIndexCreation_* IndexCreation() const { return FIndexCreation; }
+  const TypeGestionContenuArticle& GestionContenu() const { return FGestionContenu; }
+  TInfosTransaction* InfosTransaction() const { return FInfosTransaction; }
+  int32_t NbDemandesTransaction() const { return NBDemandesTransaction; }
+  int32_t NombreSlots() const { return FArticles.Count(); }
+  const TAllocateurArticlesXi& AllocateurArticles() const { return *FAllocateurArticles; }
+  const TAllocateurBackups& AllocateurBackups() const { return *FAllocateurBackups; }
+
+  // Walk over the live numbers in ascending order (range-for or MoveNext / GetCurrent).
+  struct TypeIterateurNumero {
+    const TXi* FXi = nullptr;
+    uint32_t FCurrent = 0;
+    bool MoveNext();
+    uint32_t GetCurrent() const { return FCurrent; }
+    uint32_t operator*() const { return FCurrent; }
+    TypeIterateurNumero& operator++() {
+      MoveNext();
+      return *this;
+    }
+    bool operator==(std::default_sentinel_t) const { return FCurrent == 0; }
+  };
+  TypeIterateurNumero GetEnumerator() const { return TypeIterateurNumero{this, 0}; }
+  TypeIterateurNumero begin() const {
+    TypeIterateurNumero i{this, 0};
+    i.MoveNext();
+    return i;
+  }
+  std::default_sentinel_t end() const { return {}; }
+
+ protected:
+  // Looks up the table's own interfaces; subclasses add theirs.
+  virtual bool ObtenirInterface(const TGUID& iid, IInterface** obj);
+  // The snapshot of a level: a new state object, the table's state copied into it, and the table's
+  // state taken back from it on rollback. A class with state of its own overrides the three.
+  virtual TEtatXi* CreerEtat() const { return new TEtatXi(); }
+  virtual void AssignTo(TEtatXi& AEtat) const;
+  virtual void Assign(const TEtatXi& AEtat);
+  // Opens the requested level, if any, before a change.
+  void DemarrerTransactionDemandee();
+
+  int32_t FResultat = 0;
+
+ private:
+  friend class TInfosTransaction;
+
+  TArticleXi_* NouvelArticle(const void* AContenu);
+  TArticleXi_* NouveauBackup(TArticleXi_* AArticle);
+  void DetruireObjetArticle(TArticleXi_* AArticle);
+  void DetruireBackup(TArticleXi_* ABackup);
+  // Releases an article in the context of a level (null: outside any transaction).
+  void LibererArticle(TArticleXi_* AArticle, TInfosTransaction* ANiveau);
+  void RollbackNiveau();
+  void ToutAnnuler() noexcept;
+
+  TClasseArticleXi FClasseArticle;
+  TInfosTransaction* FInfosTransaction = nullptr;
+  UniqueObjet<TAllocateurBackups> FAllocateurBackups;
+  UniqueObjet<TAllocateurArticlesXi> FAllocateurArticles;
+  UniqueObjet<TAllocateurBufferTmp> FAllocateurBufferTmp;
+  TypeGestionContenuArticle FGestionContenu;
+  uint32_t FNombreArticles = 0;
+  THooks FHooks;
+  TListeArticlesXi FArticles;
+  TEnsemble_Transactionnel FTableauTrous;
+  UniqueObjet<TInfosChamps> FInfosChamps;
+  TIndexCreation_* FIndexCreation = nullptr;
+  THookXi* FIndexErreur = nullptr;
+  int32_t NBDemandesTransaction = 0;
+  std::vector<TIndexComparaison_*> FIndexesComparaison;
+};
+
+// One transaction level of a table, closed by one Commit or Rollback (the base transaction uses it).
+struct TypeTransactionXi {
+  TXi* FXi = nullptr;
+  void Commit();
+  void Rollback();
+};
+
+// --- The typed article table ------------------------------------------------------------------------
+
+// A table of records T over TXi (or a subclass TBase taking the article class first), with typed
+// creation, modification and reading.
+template <class T, class TBase = TXi>
+class TXiType : public TBase {
+ public:
+  template <class... A>
+  explicit TXiType(A&&... AArgs) : TBase(TArticleXi<T>::ClasseArticle(), std::forward<A>(AArgs)...) {}
+
+  // The new article (null when a hook refused), holding a copy of the record.
+  TArticleXi<T>* CreerArticle(const T& AArticle) { return GetArticle(this->CreerArticle_Untyped(&AArticle)); }
+  bool ModifierArticle(uint32_t ANumero, const T& AArticle) { return this->ModifierArticle_Untyped(ANumero, &AArticle); }
+  // The article object itself (no copy), null for 0, a number beyond the table or a hole.
+  TArticleXi<T>* GetArticle(uint32_t ANumero) const { return static_cast<TArticleXi<T>*>(this->GetArticle_(ANumero)); }
+  // A copy of the article; EExceptionArticleInexistant when there is none.
+  T Get(uint32_t ANumero) const {
+    const TArticleXi<T>* a = GetArticle(ANumero);
+    if (!a) throw EExceptionArticleInexistant(this, ANumero);
+    return a->FContenu;
+  }
+  // A copy into AValeur; false (AValeur emptied) when there is none.
+  bool TryGet(uint32_t ANumero, T& AValeur) { return this->GetContenuArticle_(ANumero, &AValeur); }
+};
+
+}  // namespace nv

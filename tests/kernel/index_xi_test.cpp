@@ -1,0 +1,307 @@
+// Indexes: ranks of the creation index from the holes, unique keys refused, lazy placement of
+// non-unique articles, per-article modes, searches by mask and level, descending fields, sorting,
+// transactions and the order check with its four messages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/xi_fixtures.h"
+
+namespace nv {
+namespace {
+
+using namespace nv_test_xi;
+using enum TypeModeIndexation;
+using Numeros = std::vector<uint32_t>;
+
+std::vector<std::string> Codes(TXiMatieres& ATable, TIndexXi& AIndex) {
+  std::vector<std::string> r;
+  for (uint32_t n : AIndex.NumerosArticles()) r.push_back(ATable.Get(n).Code.VersChaine());
+  return r;
+}
+
+TEST(IndexCreation, RanksFromTheHoles) {
+  struct Cas {
+    uint32_t rang, numero;
+  };
+  // Live {1, 2, 5, 6}, holes {3, 4}.
+  const Numeros trous{3, 4};
+  for (const Cas& c : std::vector<Cas>{{0, 0}, {1, 1}, {2, 2}, {3, 5}, {4, 6}, {5, 0}}) {
+    SCOPED_TRACE(c.rang);
+    EXPECT_EQ(TIndexCreation_::NumeroDuRangTrous(trous, 4, c.rang), c.numero);
+    if (c.numero) {
+      EXPECT_EQ(TIndexCreation_::RangDuNumeroTrous(trous, 4, c.numero), c.rang);
+    }
+  }
+  for (uint32_t absent : {0u, 3u, 4u, 7u}) EXPECT_EQ(TIndexCreation_::RangDuNumeroTrous(trous, 4, absent), 0u);
+
+  // Many holes (bisection) against a plain count.
+  std::mt19937 alea(7);
+  for (int essai = 0; essai < 50; ++essai) {
+    std::vector<uint32_t> vivants, trousAlea;
+    const uint32_t s = 1 + alea() % 60;
+    for (uint32_t n = 1; n < s; ++n) (alea() % 3 == 0 ? trousAlea : vivants).push_back(n);
+    vivants.push_back(s);
+    for (uint32_t r = 0; r <= vivants.size() + 1; ++r) {
+      const uint32_t attendu = r >= 1 && r <= vivants.size() ? vivants[r - 1] : 0;
+      ASSERT_EQ(TIndexCreation_::NumeroDuRangTrous(trousAlea, static_cast<uint32_t>(vivants.size()), r), attendu);
+      if (attendu) {
+        ASSERT_EQ(TIndexCreation_::RangDuNumeroTrous(trousAlea, static_cast<uint32_t>(vivants.size()), attendu), r);
+      }
+    }
+  }
+}
+
+TEST(IndexCreation, FollowsTheTable) {
+  UniqueObjet<TXiMatieres> table(Creer<TXiMatieres>());
+  for (int i = 0; i < 6; ++i) table->CreerArticle(Matiere("a"));
+  table->DetruireArticle(3);
+  table->DetruireArticle(4);
+  TIndexXi& index = *table->IndexParNumero(0);
+  EXPECT_EQ(&index, table->IndexCreation());
+  EXPECT_EQ(index.NumeroDuRang(3), 5u);
+  EXPECT_EQ(index.RangDuNumero(6), 4u);
+  EXPECT_EQ(index.RangDuNumero(4), 0u);
+  EXPECT_EQ(index.NumerosArticles(), (Numeros{1, 2, 5, 6}));
+  EXPECT_EQ(index.NombreArticlesIndex(), 4u);
+  uint32_t rang = 2, numero = 2;
+  index.ParcoursSuivant(rang, numero);
+  EXPECT_EQ(numero, 5u);
+}
+
+class IndexComparaison : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FTable.reset(nv::Creer<TXiMatieres>());
+    FUnique = new TIndexParChamps(*FTable, 1, {"Code"}, true);
+    FGroupe = new TIndexParChamps(*FTable, 2, {"Groupe", "Ordre"}, false);
+  }
+  uint32_t Creer(const char* ACode, int32_t AGroupe = 0, int32_t AOrdre = 0) {
+    TypeMatiereTest m = Matiere(ACode, AGroupe, AOrdre);
+    return FTable->CreerArticle_Untyped(&m);
+  }
+  UniqueObjet<TXiMatieres> FTable;
+  TIndexParChamps* FUnique = nullptr;
+  TIndexParChamps* FGroupe = nullptr;
+};
+
+TEST_F(IndexComparaison, UniqueKeysAreRefused) {
+  EXPECT_EQ(FTable->IndexComparaison(1), FUnique);
+  EXPECT_EQ(FTable->NombreIndexesComparaison(), 2);
+  EXPECT_TRUE(FUnique->UniformementUnique());
+  EXPECT_TRUE(FGroupe->Uniforme());
+  EXPECT_FALSE(FGroupe->UniformementUnique());
+  ASSERT_EQ(Creer("maths"), 1u);
+  ASSERT_EQ(Creer("anglais"), 2u);
+  EXPECT_EQ(Creer("MATHS"), 0u);  // the short-string comparison ignores case
+  EXPECT_EQ(FTable->Resultat(), ResXiCreationRefusee);
+  EXPECT_EQ(FTable->IndexErreur(), FUnique);
+  TypeMatiereTest m = Matiere("anglais");
+  EXPECT_FALSE(FTable->ModifierArticle_Untyped(1, &m));
+  EXPECT_EQ(FTable->Resultat(), ResXiModificationRefusee);
+  m = Matiere("maths", 4, 4);  // same key, other fields changed
+  EXPECT_TRUE(FTable->ModifierArticle_Untyped(1, &m));
+  m = Matiere("zoologie");
+  EXPECT_TRUE(FTable->ModifierArticle_Untyped(1, &m));
+  EXPECT_EQ(Codes(*FTable, *FUnique), (std::vector<std::string>{"anglais", "zoologie"}));
+  EXPECT_EQ(Creer("maths"), 3u);
+  EXPECT_EQ(Codes(*FTable, *FUnique), (std::vector<std::string>{"anglais", "maths", "zoologie"}));
+}
+
+TEST_F(IndexComparaison, NonUniqueArticlesArePlacedInNumberOrder) {
+  for (const char* code : {"a", "b", "c", "d", "e", "f", "g", "h", "i"}) Creer(code, 1);
+  for (uint32_t n : {1u, 3u, 4u, 6u, 7u, 8u}) FTable->DetruireArticle(n);
+  // Equal keys on numbers 5, 2, 9, changed in that order.
+  for (uint32_t n : {5u, 2u, 9u}) {
+    TypeMatiereTest m = FTable->Get(n);
+    m.Groupe = 3;
+    FTable->ModifierArticle_Untyped(n, &m);
+  }
+  EXPECT_EQ(FGroupe->ArticlesModifies().Count(), 3);
+  EXPECT_EQ(FGroupe->NumerosArticles(), (Numeros{2, 5, 9}));
+  EXPECT_EQ(FGroupe->ArticlesModifies().Count(), 0);
+}
+
+TEST_F(IndexComparaison, SearchesByMaskAndLevel) {
+  TypeMatiereTest masque = Matiere("");
+  EXPECT_EQ(FGroupe->RangArticle(&masque, 0, 0), 1u);
+  EXPECT_EQ(FGroupe->TrouverNumero_(&masque, 0), 0u);
+  Creer("a", 2, 5);
+  Creer("b", 1, 9);
+  Creer("c", 2, 1);
+  Creer("d", 3, 0);
+  masque.Groupe = 2;
+  masque.Ordre = 3;
+  EXPECT_EQ(FGroupe->TrouverNumero_(&masque, 0), 0u);
+  EXPECT_EQ(FGroupe->TrouverNumero_(&masque, 1), 3u);
+  ListeCardinal liste;
+  FGroupe->TrouverNumeros_(&masque, 1, liste);
+  EXPECT_EQ(liste.ToArray(), (Numeros{3, 1}));
+  EXPECT_EQ(FGroupe->NombreArticlesEgaux_(&masque, 1), 2);
+  EXPECT_EQ(FGroupe->RangArticle(&masque, 0, 0), 3u);  // between (2, 1) and (2, 5)
+  masque.Groupe = 9;
+  EXPECT_EQ(FGroupe->RangArticle(&masque, 0, 0), 5u);
+  FGroupe->ListeArticles(liste);
+  EXPECT_EQ(liste.ToArray(), (Numeros{2, 3, 1, 4}));
+  EXPECT_EQ(FGroupe->RangDuNumero(1), 3u);
+  EXPECT_EQ(FGroupe->NumeroDuRang(4), 4u);
+  EXPECT_EQ(FGroupe->NumeroDuRang(5), 0u);
+  EXPECT_EQ(FGroupe->TrierNumeros(Numeros{4, 1, 77, 2, 3}), (Numeros{2, 3, 1, 4}));
+  EnsembleCardinal rangs;
+  FGroupe->RangDesNumeros(Numeros{4, 2, 77}, rangs);
+  EXPECT_EQ(rangs.ToArray(), (Numeros{1, 4}));
+}
+
+TEST_F(IndexComparaison, DescendingFields) {
+  UniqueObjet<TXiCours> cours(nv::Creer<TXiCours>());
+  auto* index = new TIndexParChamps(*cours, 1, {"!Date", "Duree"}, false);
+  for (auto c : {TypeCoursTest{0, 10, 2}, TypeCoursTest{0, 30, 1}, TypeCoursTest{0, 10, 1}, TypeCoursTest{0, 20, 5}})
+    cours->CreerArticle(c);
+  EXPECT_EQ(index->NumerosArticles(), (Numeros{2, 4, 3, 1}));
+  TypeCoursTest masque{0, 10, 0};
+  EXPECT_EQ(index->TrouverNumero_(&masque, 1), 3u);
+}
+
+TEST_F(IndexComparaison, ModesPerArticle) {
+  // Group 0: left out; odd groups: unique; even groups: non-unique.
+  struct Filtre {
+    TypeModeIndexation Mode(const void* AContenu) {
+      const int32_t g = static_cast<const TypeMatiereTest*>(AContenu)->Groupe;
+      return g == 0 ? modeNonIndexe : (g % 2 ? modeUnique : modeNonUnique);
+    }
+  };
+  static Filtre filtre;
+  auto* index = new TIndexParChamps(*FTable, 3, {"Ordre"}, TProcModeIndexation::De(&filtre, &Filtre::Mode));
+  EXPECT_FALSE(index->Uniforme());
+  Creer("a", 0, 1);
+  Creer("b", 2, 1);
+  Creer("c", 1, 1);  // unique with the key of a non-unique one: refused
+  EXPECT_EQ(FTable->IndexErreur(), index);
+  ASSERT_EQ(Creer("c", 4, 1), 3u);
+  EXPECT_EQ(index->NumerosArticles(), (Numeros{2, 3}));
+  TypeMatiereTest m = FTable->Get(1);
+  m.Groupe = 3;
+  m.Ordre = 0;
+  ASSERT_TRUE(FTable->ModifierArticle_Untyped(1, &m));  // becomes indexed
+  EXPECT_EQ(index->NumerosArticles(), (Numeros{1, 2, 3}));
+  m.Ordre = 1;
+  EXPECT_FALSE(FTable->ModifierArticle_Untyped(1, &m));
+  // A non-unique article that becomes unique with its own unchanged key is not its own duplicate.
+  m = FTable->Get(3);
+  m.Groupe = 5;
+  FTable->DetruireArticle(2);
+  ASSERT_TRUE(FTable->ModifierArticle_Untyped(3, &m));
+  // With equal keys the unique article comes first.
+  ASSERT_EQ(Creer("d", 2, 1), 2u);
+  ASSERT_EQ(Creer("e", 6, 0), 4u);
+  EXPECT_EQ(index->NumerosArticles(), (Numeros{1, 4, 3, 2}));
+  m = FTable->Get(1);
+  m.Groupe = 0;
+  ASSERT_TRUE(FTable->ModifierArticle_Untyped(1, &m));
+  EXPECT_EQ(index->NumerosArticles(), (Numeros{4, 3, 2}));
+  FTable->DetruireArticle(3);
+  EXPECT_EQ(index->NumerosArticles(), (Numeros{4, 2}));
+}
+
+TEST_F(IndexComparaison, RollbackRestoresBothCollections) {
+  for (const char* code : {"d", "b", "f"}) Creer(code, 1);
+  FGroupe->NumerosArticles();
+  const Numeros triesAvant = FUnique->ArticlesTries().Items();
+  const Numeros groupeAvant = FGroupe->ArticlesTries().Items();
+  FTable->InitTransaction();
+  Creer("a", 0);
+  Creer("c", 2);
+  TypeMatiereTest m = Matiere("z", 0);
+  FTable->ModifierArticle_Untyped(2, &m);
+  FTable->InitTransaction();
+  FTable->DetruireArticle(1);
+  EXPECT_EQ(FGroupe->NumerosArticles(), (Numeros{2, 4, 3, 5}));
+  FTable->Commit();
+  FTable->Rollback();
+  EXPECT_EQ(FUnique->ArticlesTries().Items(), triesAvant);
+  EXPECT_EQ(FGroupe->ArticlesTries().Items(), groupeAvant);
+  EXPECT_EQ(FGroupe->ArticlesModifies().Count(), 0);
+  EXPECT_EQ(Codes(*FTable, *FUnique), (std::vector<std::string>{"b", "d", "f"}));
+  FTable->Vider();
+  EXPECT_EQ(FUnique->NombreArticlesIndex(), 0u);
+  EXPECT_EQ(FGroupe->NombreArticlesIndex(), 0u);
+}
+
+TEST_F(IndexComparaison, ManyPendingArticlesAreMerged) {
+  std::mt19937 alea(11);
+  for (int i = 0; i < 300; ++i) Creer(std::to_string(i).c_str(), static_cast<int32_t>(alea() % 7), static_cast<int32_t>(alea() % 5));
+  FGroupe->NumerosArticles();
+  for (uint32_t n = 1; n <= 300; n += 3) {
+    TypeMatiereTest m = FTable->Get(n);
+    m.Groupe = static_cast<int32_t>(alea() % 7);
+    FTable->ModifierArticle_Untyped(n, &m);
+  }
+  Numeros attendu = FTable->NumerosArticles();
+  std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
+    const TypeMatiereTest x = FTable->Get(a), y = FTable->Get(b);
+    return std::pair(x.Groupe, x.Ordre) < std::pair(y.Groupe, y.Ordre);
+  });
+  EXPECT_EQ(FGroupe->NumerosArticles(), attendu);
+  for (uint32_t r = 1; r <= attendu.size(); ++r) ASSERT_EQ(FGroupe->RangDuNumero(attendu[r - 1]), r);
+}
+
+TEST_F(IndexComparaison, OrderCheckMessages) {
+  struct Filtre {
+    static TypeModeIndexation Mode(const void* AContenu) {
+      const int32_t g = static_cast<const TypeMatiereTest*>(AContenu)->Groupe;
+      return g == 1 ? modeUnique : (g == 2 ? modeNonUnique : modeNonIndexe);
+    }
+  };
+  auto* mixte = new TIndexParChamps(*FTable, 3, {"Code"}, TProcModeIndexation::De(&Filtre::Mode));
+  Creer("b", 2);  // non-unique in the mixed index, first
+  Creer("a", 3);  // left out of it
+  Creer("c", 1);  // unique, second
+  FGroupe->NumerosArticles();
+  mixte->NumerosArticles();
+  struct Cas {
+    TIndexParChamps* index;
+    bool inverse, toutEgal;
+    const char* message;
+  };
+  for (const Cas& c : std::vector<Cas>{{FUnique, true, false, MsgErreurTri},
+                                       {FUnique, false, true, MsgErreurTriDoublon},
+                                       {mixte, false, true, MsgErreurTriModeIndexation},
+                                       {FGroupe, false, true, MsgErreurTriNumeros}}) {
+    SCOPED_TRACE(c.message);
+    c.index->FInverse = c.inverse;
+    c.index->FToutEgal = c.toutEgal;
+    EXPECT_NO_THROW(c.index->VerifierOrdre());  // the option is off
+    TOptionsXi::SetCheckIndexes(true);
+    try {
+      c.index->VerifierOrdre();
+      ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    TOptionsXi::SetCheckIndexes(false);
+    c.index->FInverse = c.index->FToutEgal = false;
+  }
+}
+
+TEST(IndexComparaisonInterne, ComparatorOrderAndText) {
+  UniqueObjet<TXiMatieres> table(Creer<TXiMatieres>());
+  TypeComparateurChamps comparateur;
+  comparateur.CreateParNoms({"!Groupe", "Code"}, table->GetInfosChamps());
+  auto* index = new TIndexComparaisonInterne_(*table, comparateur);
+  EXPECT_EQ(index->Num(), 0);
+  EXPECT_EQ(table->NombreIndexesComparaison(), 0);
+  EXPECT_EQ(table->Hooks().back(), index);
+  EXPECT_EQ(index->ToString(), "IndexReferencement : TIndexComparaisonInterne_[!Groupe, Code]");
+  table->CreerArticle(Matiere("b", 1));
+  table->CreerArticle(Matiere("a", 1));
+  table->CreerArticle(Matiere("a", 2));
+  table->CreerArticle(Matiere("a", 2));  // non-unique
+  EXPECT_EQ(index->NumerosArticles(), (Numeros{3, 4, 2, 1}));
+  EXPECT_EQ(index->ChampsCompares().size(), 2u);
+}
+
+}  // namespace
+}  // namespace nv
