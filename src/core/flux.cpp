@@ -7,11 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace nv {
 
@@ -118,42 +121,67 @@ int64_t TStream::CopyFrom(TStream& source, int64_t count) {
 // ---------------------------------------------------------------------------------------------------
 // TMemoryStream
 
-int64_t TMemoryStream::Read(void* buffer, int64_t count) {
-  int64_t taille = Size();
-  if (count <= 0 || !buffer || FPosition >= taille) return 0;
-  int64_t n = std::min(count, taille - FPosition);
-  std::memcpy(buffer, FDonnees.data() + FPosition, static_cast<size_t>(n));
+namespace {
+
+// The smallest block a growing stream takes, so that a stream written value by value starts with
+// few reallocations.
+constexpr int64_t CapaciteMinimale = 64;
+constexpr int64_t CapaciteMax = std::numeric_limits<std::ptrdiff_t>::max();
+
+}  // namespace
+
+TMemoryStream::~TMemoryStream() {
+  std::free(FMemoire);
+}
+
+TMemoryStream* TMemoryStream::SansSurcharge(TStream* flux) {
+  if (!flux) return nullptr;
+  const std::type_info& type = typeid(*flux);
+  if (type == typeid(TMemoryStream) || type == typeid(TStringStream)) return static_cast<TMemoryStream*>(flux);
+  return nullptr;
+}
+
+bool TMemoryStream::Reallouer(int64_t capacite) {
+  if (capacite <= 0 || capacite > CapaciteMax) return false;
+  void* bloc = std::realloc(FMemoire, static_cast<size_t>(capacite));
+  if (!bloc) return false;
+  FMemoire = static_cast<uint8_t*>(bloc);
+  FCapacite = capacite;
+  return true;
+}
+
+int64_t TMemoryStream::LireLent(void* buffer, int64_t count) {
+  if (count <= 0 || !buffer || FPosition >= FTaille) return 0;
+  int64_t n = std::min(count, FTaille - FPosition);
+  std::memmove(buffer, FMemoire + FPosition, static_cast<size_t>(n));
   FPosition += n;
   return n;
 }
 
-int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
+int64_t TMemoryStream::EcrireLent(const void* buffer, int64_t count) {
   if (count <= 0 || !buffer) return 0;
   int64_t fin = PositionVisee(FPosition, count);
   if (fin < 0) return 0;
-  std::vector<uint8_t> copie;  // the bytes to write when they lie in our own buffer, which may move
-  if (fin > Size()) {
-    try {
-      if (static_cast<uint64_t>(fin) > FDonnees.max_size()) return 0;
-      const auto* octets = static_cast<const uint8_t*>(buffer);
-      if (!FDonnees.empty() && octets >= FDonnees.data() && octets < FDonnees.data() + FDonnees.size()) {
-        copie.assign(octets, octets + count);
-        buffer = copie.data();
-      }
-      FDonnees.resize(static_cast<size_t>(fin));
-    } catch (const std::bad_alloc&) {
-      return 0;
-    } catch (const std::length_error&) {
-      return 0;
-    }
+  if (fin > FCapacite) {
+    // The bytes to write may lie in our own block, which may move: keep their offset in it.
+    const auto adresse = reinterpret_cast<uintptr_t>(buffer);
+    const auto debut = reinterpret_cast<uintptr_t>(FMemoire);
+    const bool interne = FMemoire && adresse >= debut && adresse < debut + static_cast<uintptr_t>(FCapacite);
+    const uintptr_t decalage = adresse - debut;
+    int64_t capacite = std::max(fin, CapaciteMinimale);
+    if (FCapacite <= CapaciteMax / 2) capacite = std::max(capacite, FCapacite * 2);
+    if (!Reallouer(capacite) && !Reallouer(fin)) return 0;
+    if (interne) buffer = FMemoire + decalage;
   }
-  std::memmove(FDonnees.data() + FPosition, buffer, static_cast<size_t>(count));
+  if (FPosition > FTaille) std::memset(FMemoire + FTaille, 0, static_cast<size_t>(FPosition - FTaille));
+  std::memmove(FMemoire + FPosition, buffer, static_cast<size_t>(count));
   FPosition = fin;
+  if (fin > FTaille) FTaille = fin;
   return count;
 }
 
 int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
-  int64_t base = origin == soBeginning ? 0 : origin == soCurrent ? FPosition : Size();
+  int64_t base = origin == soBeginning ? 0 : origin == soCurrent ? FPosition : FTaille;
   int64_t p = PositionVisee(base, offset);
   if (p >= 0) FPosition = p;
   return p;
@@ -161,33 +189,28 @@ int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
 
 void TMemoryStream::SetSize(int64_t valeur) {
   if (valeur < 0) throw EStreamError("Taille de flux invalide : " + std::to_string(valeur));
-  try {
-    if (static_cast<uint64_t>(valeur) > FDonnees.max_size()) throw std::bad_alloc();
-    FDonnees.resize(static_cast<size_t>(valeur));
-  } catch (const std::bad_alloc&) {
+  if (valeur > FCapacite && !Reallouer(valeur))
     throw EStreamError("Mémoire insuffisante pour un flux de " + std::to_string(valeur) + " octets");
-  }
+  if (valeur > FTaille) std::memset(FMemoire + FTaille, 0, static_cast<size_t>(valeur - FTaille));
+  FTaille = valeur;
   if (FPosition > valeur) FPosition = valeur;
 }
 
 void TMemoryStream::SetCapacity(int64_t valeur) {
-  if (valeur <= Capacity()) return;
-  try {
-    if (static_cast<uint64_t>(valeur) > FDonnees.max_size()) throw std::bad_alloc();
-    FDonnees.reserve(static_cast<size_t>(valeur));
-  } catch (const std::bad_alloc&) {
+  if (valeur <= FCapacite) return;
+  if (!Reallouer(valeur))
     throw EStreamError("Mémoire insuffisante pour un flux de " + std::to_string(valeur) + " octets");
-  }
 }
 
 void TMemoryStream::Clear() {
-  std::vector<uint8_t>().swap(FDonnees);
-  FPosition = 0;
+  std::free(FMemoire);
+  FMemoire = nullptr;
+  FTaille = FCapacite = FPosition = 0;
 }
 
 void TMemoryStream::SaveToStream(TStream& stream) {
   if (&stream == this) return;
-  if (!FDonnees.empty()) stream.WriteBuffer(FDonnees.data(), Size());
+  if (FTaille > 0) stream.WriteBuffer(FMemoire, FTaille);
 }
 
 void TMemoryStream::LoadFromStream(TStream& stream) {
@@ -198,7 +221,7 @@ void TMemoryStream::LoadFromStream(TStream& stream) {
   stream.SetPosition(0);
   int64_t taille = stream.Size();
   SetSize(taille);
-  if (taille > 0) stream.ReadBuffer(FDonnees.data(), taille);
+  if (taille > 0) stream.ReadBuffer(FMemoire, taille);
   FPosition = 0;
 }
 
@@ -235,6 +258,16 @@ std::string TStringStream::ReadString(int64_t count) {
 // ---------------------------------------------------------------------------------------------------
 // TFileStream
 
+namespace {
+
+std::atomic<TGardePartage> GGardePartage{nullptr};
+
+}  // namespace
+
+TGardePartage DefinirGardePartage(TGardePartage AGarde) {
+  return GGardePartage.exchange(AGarde);
+}
+
 TFileStream::TFileStream(const std::string& nomFichier, uint16_t mode)
     : FNomFichier(nomFichier), FMode(mode) {
   const bool creation = (mode & 0xFF00) == fmCreate;
@@ -251,8 +284,9 @@ TFileStream::TFileStream(const std::string& nomFichier, uint16_t mode)
     echec("Mode d'ouverture invalide (" + std::to_string(mode) + ").");
 
   int drapeaux = O_CLOEXEC;
+  // A creation empties the file only once its sharing is granted (below).
   if (creation)
-    drapeaux |= O_RDWR | O_CREAT | O_TRUNC;
+    drapeaux |= O_RDWR | O_CREAT;
   else if (acces == fmOpenWrite)
     drapeaux |= O_WRONLY;
   else if (acces == fmOpenReadWrite)
@@ -266,18 +300,45 @@ TFileStream::TFileStream(const std::string& nomFichier, uint16_t mode)
   } while (FHandle < 0 && errno == EINTR);
   if (FHandle < 0) echec(TexteErreurSysteme(errno));
 
+  auto fermer = [this]() {
+    ::close(FHandle);
+    FHandle = -1;
+    if (FHandleAnnexe >= 0) ::close(FHandleAnnexe);
+    FHandleAnnexe = -1;
+  };
+
   // A folder opens read-only on this system: refuse it as a file.
   struct stat etat {};
   if (::fstat(FHandle, &etat) != 0 || S_ISDIR(etat.st_mode)) {
     int erreur = S_ISDIR(etat.st_mode) ? EISDIR : errno;
-    ::close(FHandle);
-    FHandle = -1;
+    fermer();
     echec(TexteErreurSysteme(erreur));
+  }
+
+  if (TGardePartage garde = GGardePartage.load()) {
+    int erreur = garde(FHandle, mode, &FHandleAnnexe);
+    if (erreur != 0) {
+      fermer();
+      if (erreur == EBUSY) throw EViolationPartage(MessageFichier(debut, nomFichier, TexteErreurSysteme(erreur)));
+      echec(TexteErreurSysteme(erreur));
+    }
+  }
+  if (creation && S_ISREG(etat.st_mode)) {
+    int resultat;
+    do {
+      resultat = ::ftruncate(FHandle, 0);
+    } while (resultat != 0 && errno == EINTR);
+    if (resultat != 0) {
+      int erreur = errno;
+      fermer();
+      echec(TexteErreurSysteme(erreur));
+    }
   }
 }
 
 TFileStream::~TFileStream() {
   if (FHandle >= 0) ::close(FHandle);
+  if (FHandleAnnexe >= 0) ::close(FHandleAnnexe);
 }
 
 int64_t TFileStream::Read(void* buffer, int64_t count) {

@@ -7,17 +7,22 @@
 // position back to the new end. The formatter, the tracer and the database files rely on these rules
 // whatever the concrete stream.
 //
-// `TMemoryStream` owns a growable buffer; writing past the end grows it (a gap left by a seek past the
-// end reads as zeros); a buffer that cannot grow makes Write answer 0 rather than raise. Bytes taken
-// from the stream's own buffer may be written back into it.
+// `TMemoryStream` owns a growable buffer; writing past the end grows it geometrically (a gap left by a
+// seek past the end reads as zeros); a buffer that cannot grow makes Write answer 0 rather than raise.
+// Bytes taken from the stream's own buffer may be written back into it. Its inline `LireDirect` and
+// `EcrireDirect` are Read and Write without the virtual call, for callers that hold a stream known to
+// be exactly a memory stream (`TMemoryStream::SansSurcharge`): the formatter's direct path.
 // `TFileStream` owns a POSIX file descriptor, closed when the stream is freed. The sharing part of its
-// open mode is recorded only: mutual exclusion between processes is the job of the file-locking layer.
+// open mode is enforced by the sharing guard that the file-locking layer installs (`DefinirGardePartage`);
+// until one is installed it is only recorded. A creation (fmCreate) empties an existing file only once
+// its sharing was granted, so a refused creation leaves the file as it was.
 // `TStringStream` is a memory stream whose content is read and set as a byte string.
 //
 // Streams are plain objects owned by whoever created them, used by one thread at a time.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +39,9 @@ NV_EXCEPTION(EWriteError, EStreamError)
 NV_EXCEPTION(EFileStreamError, EStreamError)
 NV_EXCEPTION(EFOpenError, EFileStreamError)
 NV_EXCEPTION(EFCreateError, EFileStreamError)
+// The file is open elsewhere (in this process or another) in a mode that the asked sharing or access
+// cannot live with.
+NV_EXCEPTION(EViolationPartage, EFOpenError)
 
 inline constexpr const char* MsgErreurLectureFlux = "Erreur de lecture du flux";
 inline constexpr const char* MsgErreurEcritureFlux = "Erreur d'écriture dans le flux";
@@ -73,21 +81,57 @@ class TMemoryStream : public TStream {
   NV_CLASSE(TMemoryStream, TStream)
  public:
   TMemoryStream() = default;
+  ~TMemoryStream() override;
 
-  int64_t Read(void* buffer, int64_t count) override;
-  int64_t Write(const void* buffer, int64_t count) override;
+  int64_t Read(void* buffer, int64_t count) override { return LireDirect(buffer, count); }
+  int64_t Write(const void* buffer, int64_t count) override { return EcrireDirect(buffer, count); }
   int64_t Seek(int64_t offset, TSeekOrigin origin) override;
-  int64_t Size() override { return static_cast<int64_t>(FDonnees.size()); }
+  int64_t Size() override { return FTaille; }
   void SetSize(int64_t valeur) override;
 
+  // The stream as a memory stream whose transfers are this class's own (exactly a TMemoryStream or a
+  // TStringStream), else nil. A descendant may change Read, Write or Seek: only for such a stream may
+  // LireDirect and EcrireDirect stand for the virtual calls.
+  static TMemoryStream* SansSurcharge(TStream* flux);
+
+  // Read and Write of this class without the virtual call: the same results and the same effects.
+  int64_t LireDirect(void* buffer, int64_t count) {
+    return TenterLecture(buffer, count) ? count : LireLent(buffer, count);
+  }
+  int64_t EcrireDirect(const void* buffer, int64_t count) {
+    return TenterEcriture(buffer, count) ? count : EcrireLent(buffer, count);
+  }
+  // The common cases of LireDirect and EcrireDirect alone, a bounds check and a copy: true when all
+  // `count` (> 0) bytes were there to read, or fitted at the position in the room already reserved
+  // without leaving a gap; false, with nothing changed, otherwise.
+  bool TenterLecture(void* buffer, int64_t count) {
+    const int64_t position = FPosition;
+    if (count <= 0 || count > FTaille - position || !buffer) return false;
+    std::memmove(buffer, FMemoire + position, static_cast<size_t>(count));
+    FPosition = position + count;
+    return true;
+  }
+  bool TenterEcriture(const void* buffer, int64_t count) {
+    // The fields are read before the copy: the bytes copied may not change them.
+    const int64_t position = FPosition;
+    const int64_t taille = FTaille;
+    if (count <= 0 || position > taille || count > FCapacite - position || !buffer) return false;
+    const int64_t fin = position + count;
+    std::memmove(FMemoire + position, buffer, static_cast<size_t>(count));
+    FPosition = fin;
+    if (fin > taille) FTaille = fin;
+    return true;
+  }
+
   // The content, valid until the next change of size. Null only while the stream is empty.
-  uint8_t* Memory() { return FDonnees.empty() ? nullptr : FDonnees.data(); }
-  const uint8_t* Memory() const { return FDonnees.empty() ? nullptr : FDonnees.data(); }
+  uint8_t* Memory() { return FTaille == 0 ? nullptr : FMemoire; }
+  const uint8_t* Memory() const { return FTaille == 0 ? nullptr : FMemoire; }
   // The whole content as bytes, valid until the next change of size.
   std::string_view Contenu() const {
-    return {reinterpret_cast<const char*>(FDonnees.data()), FDonnees.size()};
+    if (FTaille == 0) return {};
+    return {reinterpret_cast<const char*>(FMemoire), static_cast<size_t>(FTaille)};
   }
-  int64_t Capacity() const { return static_cast<int64_t>(FDonnees.capacity()); }
+  int64_t Capacity() const { return FCapacite; }
   // Reserves room for a known size; never shrinks below the content.
   void SetCapacity(int64_t valeur);
   // Empties the stream: size and position 0, buffer released.
@@ -103,7 +147,18 @@ class TMemoryStream : public TStream {
   void LoadFromFile(const std::string& nomFichier);
 
  private:
-  std::vector<uint8_t> FDonnees;
+  // The transfers that the inline paths leave: short reads, growth, gaps, invalid arguments.
+  int64_t LireLent(void* buffer, int64_t count);
+  int64_t EcrireLent(const void* buffer, int64_t count);
+  // Moves the content into a block of `capacite` bytes; false (nothing changed) when memory is short.
+  bool Reallouer(int64_t capacite);
+
+  // Invariants: 0 <= FTaille <= FCapacite; FMemoire is null exactly when FCapacite is 0; the bytes
+  // past FTaille are undefined until the size grows over them (they are zeroed then). FPosition >= 0
+  // may lie past FTaille.
+  uint8_t* FMemoire = nullptr;
+  int64_t FTaille = 0;
+  int64_t FCapacite = 0;
   int64_t FPosition = 0;
 };
 
@@ -136,7 +191,8 @@ class TFileStream : public TStream {
   NV_CLASSE(TFileStream, TStream)
  public:
   // Opens or creates the file. EFCreateError (fmCreate) or EFOpenError (other modes) naming the file
-  // and the system's reason when it cannot, also for a folder or an invalid mode.
+  // and the system's reason when it cannot, also for a folder or an invalid mode; EViolationPartage
+  // when the sharing guard refuses it.
   TFileStream(const std::string& nomFichier, uint16_t mode);
   ~TFileStream() override;
 
@@ -152,14 +208,24 @@ class TFileStream : public TStream {
   const std::string& FileName() const { return FNomFichier; }
   int Handle() const { return FHandle; }
   uint16_t Mode() const { return FMode; }
-  // The sharing asked for (fmShareXxx), recorded for the file-locking layer.
+  // The sharing asked for (fmShareXxx).
   uint16_t ModePartage() const { return FMode & 0x00F0; }
 
  private:
   std::string FNomFichier;
   uint16_t FMode;
   int FHandle = -1;
+  int FHandleAnnexe = -1;  // a descriptor the sharing guard keeps with the stream, or -1
 };
+
+// The sharing guard: called by every file stream right after its file is opened, with the descriptor
+// and the open mode. Answers 0 when the sharing is granted; what it holds lives on the open file
+// (released when the descriptor closes) and in *AHandleAnnexe, a descriptor the stream closes with its
+// own (-1 when none). Answers EBUSY when an open file refuses the mode, another error number when the
+// guard itself fails. Installed once at start-up, before any file is opened.
+using TGardePartage = int (*)(int AHandle, uint16_t AMode, int* AHandleAnnexe);
+// Installs a guard (nullptr: sharing recorded only); answers the previous one.
+TGardePartage DefinirGardePartage(TGardePartage AGarde);
 
 // The French text of a system error number (errno), for the messages of file errors.
 std::string TexteErreurSysteme(int erreur);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +124,52 @@ TEST(MemoryStream, SetSizeTruncatesExtendsAndKeepsThePositionInside) {
   EXPECT_EQ(s.Size(), 0);
   EXPECT_EQ(s.Position(), 0);
   EXPECT_EQ(s.Memory(), nullptr);
+}
+
+TEST(MemoryStream, BytesLeftByAShrinkNeverComeBack) {
+  // Each way of growing the stream again over bytes that a shrink dropped shows zeros there.
+  struct Cas {
+    const char* nom;
+    void (*grandir)(TMemoryStream&);
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"write past the end", [](TMemoryStream& s) { s.Seek(6, soBeginning); s.WriteBuffer("z", 1); },
+       std::string("abc\0\0\0z", 7)},
+      {"write straddling the end", [](TMemoryStream& s) { s.Seek(2, soBeginning); s.WriteBuffer("XY", 2); },
+       "abXY"},
+      {"SetSize", [](TMemoryStream& s) { s.SetSize(6); }, std::string("abc\0\0\0", 6)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TStringStream s("abcdefgh");
+    s.SetSize(3);
+    c.grandir(s);
+    EXPECT_EQ(Octets(s), c.attendu);
+  }
+}
+
+TEST(MemoryStream, GrowsGeometricallyAndRefusesAPositionThatOverflows) {
+  TMemoryStream s;
+  std::vector<int64_t> capacites;
+  for (int i = 0; i < 100000; ++i) {
+    const char octet = static_cast<char>(i);
+    ASSERT_EQ(s.Write(&octet, 1), 1);
+    if (capacites.empty() || capacites.back() != s.Capacity()) capacites.push_back(s.Capacity());
+  }
+  EXPECT_EQ(s.Size(), 100000);
+  EXPECT_GE(s.Capacity(), s.Size());
+  EXPECT_LE(capacites.size(), 20u);  // doubling from the first block: about log2(100000 / 64) moves
+  EXPECT_EQ(static_cast<uint8_t>(Octets(s)[70000]), static_cast<uint8_t>(70000 & 0xFF));
+
+  // End position past the largest one: nothing written, nothing changed, no allocation tried.
+  TStringStream t("abc");
+  t.Seek(std::numeric_limits<int64_t>::max() - 2, soBeginning);
+  EXPECT_EQ(t.Write("wxyz", 4), 0);
+  EXPECT_EQ(Octets(t), "abc");
+  EXPECT_EQ(t.Position(), std::numeric_limits<int64_t>::max() - 2);
+  char tampon[4];
+  EXPECT_EQ(t.Read(tampon, 4), 0);
 }
 
 TEST(Stream, CopyFromTakesCountBytesOrTheWholeSourceFromItsStart) {
