@@ -12,7 +12,10 @@ TObjetInterfacable::TObjetInterfacable(bool ADetacher) : FDetruireSiNonReference
 TObjetInterfacable::TObjetInterfacable(IInterface* AConteneur, bool ADetacher)
     : FConteneur(AConteneur), FDetruireSiNonReference(ADetacher) {}
 
-TObjetInterfacable::~TObjetInterfacable() { FConteneur = nullptr; }
+TObjetInterfacable::~TObjetInterfacable() {
+  for (TTemoinDestruction* t = FTemoins; t; t = t->Precedent) t->Detruit = true;
+  FConteneur = nullptr;
+}
 
 void TObjetInterfacable::AfterConstruction() {
   FConstruit = true;
@@ -42,11 +45,17 @@ int32_t TObjetInterfacable::_AddRef() {
 
 int32_t TObjetInterfacable::_Release() {
   int32_t resultat = -1;
+  // The container's release may destroy the container and, with it, this object (an extension dies
+  // with its owner): the witness tells us so, and then no member is read again.
+  TTemoinDestruction temoin{false, FTemoins};
+  FTemoins = &temoin;
   try {
     if (FConteneur)
       resultat = FConteneur->_Release();
     else
       resultat = --FCompteurReferences;
+    if (temoin.Detruit) return resultat;
+    FTemoins = temoin.Precedent;
     if (resultat == 0 && FDetruireSiNonReference && FConstruit) {
       try {
         Free();
@@ -55,6 +64,7 @@ int32_t TObjetInterfacable::_Release() {
       }
     }
   } catch (...) {
+    if (!temoin.Detruit) FTemoins = temoin.Precedent;
   }
   return resultat;
 }

@@ -59,8 +59,15 @@ class TObjetInterfacable : public TObject, public virtual IAvecConteneur {
   virtual bool ObtenirInterface(const TGUID& iid, IInterface** obj);
 
  private:
+  // Releases under way on this object, innermost first: its destruction marks them all.
+  struct TTemoinDestruction {
+    bool Detruit;
+    TTemoinDestruction* Precedent;
+  };
+
   int32_t FCompteurReferences = 0;
   IInterface* FConteneur = nullptr;  // weak
+  TTemoinDestruction* FTemoins = nullptr;
   bool FDetruireSiNonReference = false;
   bool FConstruit = false;
   bool FDestructionEnCours = false;

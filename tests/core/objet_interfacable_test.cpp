@@ -168,6 +168,21 @@ TEST(ObjetInterfacableExtensible, ExtensionsAreFoundByGuidAndDieWithTheirOwner) 
   EXPECT_EQ(journal, (std::vector<std::string>{"detruit extensible", "detruit extension"}));
 }
 
+// The last reference, held on the extension, goes: the owner dies and takes the extension with it,
+// inside the extension's own release, which must then touch nothing of it.
+TEST(ObjetInterfacableExtensible, LastReleaseThroughTheExtensionFreesBothOnce) {
+  std::vector<std::string> journal;
+  auto* porteur = Creer<TObjetInterfacableExtensible>(true);
+  IPtr<IInterfaceExtensible> refPorteur(porteur);
+  auto* extension = Creer<TObjetSuivi>(true, &journal, "extension");
+  IPtr<ITest> refExtension(extension);
+  ASSERT_TRUE(refPorteur->AjouterExtension(ITest::IID, extension));
+  refPorteur.reset();
+  EXPECT_TRUE(journal.empty());
+  refExtension.reset();
+  EXPECT_EQ(journal, std::vector<std::string>{"detruit extension"});
+}
+
 TEST(ObjetInterfacableExtensible, RefusedExtensionsLeaveTheExtensionFree) {
   std::vector<std::string> journal;
   auto* ext = Creer<TObjetInterfacableExtensible>(true);
