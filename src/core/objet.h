@@ -129,9 +129,12 @@ class Exception : public std::exception {
 NV_EXCEPTION(EListError, Exception)
 // An interface cast on an object that lacks the interface.
 NV_EXCEPTION(EIntfCastError, Exception)
+// A class cast on an object of another class (a typed parameter read as another type, for instance).
+NV_EXCEPTION(EInvalidCast, Exception)
 
 inline constexpr const char* MsgArgumentHorsLimites = "Argument hors limites";
 inline constexpr const char* MsgDoublonsNonAutorises = "Doublons non autorisés";
 inline constexpr const char* MsgInterfaceNonSupportee = "Interface non supportée";
+inline constexpr const char* MsgTranstypageIncorrect = "Transtypage de classe incorrect";
 
 }  // namespace nv
