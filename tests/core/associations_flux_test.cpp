@@ -3,6 +3,9 @@
 // counts, repeated keys, default values, object keys, truncated content) without leaking objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include <functional>
 #include <string>
 
@@ -226,6 +229,21 @@ TEST(AssociationsFlux, ExactBytes) {
                                  Compte("TVALEURFLUX") + H("00 0B0A0000"));
 }
 
+// Couples of one key holding objects are ordered by the objects' addresses, which a round trip does not
+// keep: such descriptions (values written "#n") are compared as sets of couples.
+std::string SansOrdreDesObjets(const std::string& description) {
+  if (description.find('#') == std::string::npos) return description;
+  const size_t debut = description.find(": ");
+  if (debut == std::string::npos) return description;
+  std::vector<std::string> couples;
+  std::istringstream in(description.substr(debut + 2));
+  for (std::string couple; in >> couple;) couples.push_back(couple);
+  std::sort(couples.begin(), couples.end());
+  std::string r = description.substr(0, debut + 1);
+  for (const std::string& couple : couples) r += " " + couple;
+  return r;
+}
+
 TEST(AssociationsFlux, EveryClassMakesTheRoundTrip) {
   const int avant = TValeurFlux::Vivants;
   for (bool avecTaille : {false, true}) {
@@ -235,7 +253,7 @@ TEST(AssociationsFlux, EveryClassMakesTheRoundTrip) {
       UniqueObjet<TObject> lu = Lire(Ecrire(original.get(), avecTaille), avecTaille);
       ASSERT_NE(lu, nullptr);
       EXPECT_EQ(lu->ClassName(), original->ClassName());
-      EXPECT_EQ(c.decrire(lu.get()), c.decrire(original.get()));
+      EXPECT_EQ(SansOrdreDesObjets(c.decrire(lu.get())), SansOrdreDesObjets(c.decrire(original.get())));
     }
   }
   EXPECT_EQ(TValeurFlux::Vivants, avant);
