@@ -1,11 +1,18 @@
 // Speed of the binary formatter on fixed-size values: writing and reading 1,000,000 records of mixed
-// simple fields through TBinaryFormatter into and out of a memory stream, against a plain memcpy of
-// the same bytes field by field. BM_RapportAuMemcpy reports the ratio as the counter
-// "formatter/memcpy" (goal: at most 4 for fixed-size values).
+// simple fields, one call per field through the IBinaryFormatter interface of a TBinaryFormatter, into
+// and out of a memory stream, against a plain memcpy of the same bytes field by field. Both sides move
+// the same 24 bytes per record between the same records and a destination allocated once.
+// BM_RapportAuMemcpy times both in each iteration on the thread's CPU time and reports the ratio as
+// the counter "formatter/memcpy" (goal: at most 4 for fixed-size values), with the time of one round
+// of each side ("formatter_ms", "memcpy_ms").
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/binary_formatter.h"
@@ -30,7 +37,8 @@ constexpr size_t TailleRecord = 24;
 std::vector<TypeRecordBench> Records() {
   std::vector<TypeRecordBench> r(NbRecords);
   for (int i = 0; i < NbRecords; ++i)
-    r[static_cast<size_t>(i)] = {i, static_cast<uint16_t>(i), i * 0.5, int64_t{i} << 20, (i & 1) != 0, static_cast<uint8_t>(i)};
+    r[static_cast<size_t>(i)] = {
+        i, static_cast<uint16_t>(i), i * 0.5, int64_t{i} << 20, (i & 1) != 0, static_cast<uint8_t>(i)};
   return r;
 }
 
@@ -91,13 +99,36 @@ void LireMemcpy(const uint8_t* p, std::vector<TypeRecordBench>& records) {
   }
 }
 
-// The formatter writes into a stream whose buffer is kept from one round to the next.
+bool MemesRecords(const std::vector<TypeRecordBench>& a, const std::vector<TypeRecordBench>& b) {
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].Entier != b[i].Entier || a[i].Mot != b[i].Mot || a[i].Reel != b[i].Reel ||
+        a[i].Grand != b[i].Grand || a[i].Drapeau != b[i].Drapeau || a[i].Octet != b[i].Octet)
+      return false;
+  return a.size() == b.size();
+}
+
+// The formatter writes into a stream whose buffer is kept from one round to the next, as the memcpy
+// side writes into a buffer allocated once. One warm-up round of each side, outside the timings,
+// touches every page of both destinations and checks that both give back the records and the same
+// bytes: the timed rounds then compare the transfers alone.
 struct Banc {
   std::vector<TypeRecordBench> Source = Records();
   std::vector<TypeRecordBench> Cible = std::vector<TypeRecordBench>(NbRecords);
   TMemoryStream Flux;
   IPtr<IBinaryFormatter> Formatter{Creer<TBinaryFormatter>(nullptr, true, &Flux, false)};
   std::vector<uint8_t> Tampon = std::vector<uint8_t>(TailleRecord * NbRecords);
+
+  // An empty text when the warm-up round went right, else what went wrong.
+  std::string Preparer() {
+    AllerRetourFormatter();
+    if (!MemesRecords(Source, Cible)) return "the formatter did not give the records back";
+    Cible.assign(Cible.size(), TypeRecordBench{});
+    AllerRetourMemcpy();
+    if (!MemesRecords(Source, Cible)) return "memcpy did not give the records back";
+    if (Flux.Contenu() != std::string_view(reinterpret_cast<const char*>(Tampon.data()), Tampon.size()))
+      return "the formatter and memcpy wrote different bytes";
+    return {};
+  }
 
   void AllerRetourFormatter() {
     Flux.Seek(0, soBeginning);
@@ -113,6 +144,7 @@ struct Banc {
 
 void BM_FormatterEcritureLecture(benchmark::State& state) {
   Banc banc;
+  if (std::string erreur = banc.Preparer(); !erreur.empty()) state.SkipWithError(erreur.c_str());
   for (auto _ : state) {
     banc.AllerRetourFormatter();
     benchmark::DoNotOptimize(banc.Cible.data());
@@ -124,6 +156,7 @@ BENCHMARK(BM_FormatterEcritureLecture)->Unit(benchmark::kMillisecond);
 
 void BM_MemcpyEcritureLecture(benchmark::State& state) {
   Banc banc;
+  if (std::string erreur = banc.Preparer(); !erreur.empty()) state.SkipWithError(erreur.c_str());
   for (auto _ : state) {
     banc.AllerRetourMemcpy();
     benchmark::DoNotOptimize(banc.Cible.data());
@@ -133,23 +166,37 @@ void BM_MemcpyEcritureLecture(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyEcritureLecture)->Unit(benchmark::kMillisecond);
 
-// Both paths in each iteration, timed apart: the ratio of their times.
+// The CPU time of this thread, in seconds: on a busy machine a time slice given to another process
+// would otherwise land on whichever side happened to be running, and a 3 ms memcpy round is shorter
+// than one slice.
+double TempsProcesseur() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Both paths in each iteration, timed apart on the thread's CPU time: the ratio of their times.
 void BM_RapportAuMemcpy(benchmark::State& state) {
   Banc banc;
+  if (std::string erreur = banc.Preparer(); !erreur.empty()) state.SkipWithError(erreur.c_str());
   double formatter = 0, memcpy = 0;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
+    const double t0 = TempsProcesseur();
     banc.AllerRetourFormatter();
+    benchmark::DoNotOptimize(banc.Cible.data());
     benchmark::ClobberMemory();
-    auto t1 = std::chrono::steady_clock::now();
+    const double t1 = TempsProcesseur();
     banc.AllerRetourMemcpy();
     benchmark::DoNotOptimize(banc.Cible.data());
     benchmark::ClobberMemory();
-    auto t2 = std::chrono::steady_clock::now();
-    formatter += std::chrono::duration<double>(t1 - t0).count();
-    memcpy += std::chrono::duration<double>(t2 - t1).count();
+    const double t2 = TempsProcesseur();
+    formatter += t1 - t0;
+    memcpy += t2 - t1;
   }
   state.counters["formatter/memcpy"] = memcpy > 0 ? formatter / memcpy : 0;
+  state.counters["formatter_ms"] =
+      formatter * 1e3 / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  state.counters["memcpy_ms"] = memcpy * 1e3 / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_RapportAuMemcpy)->Unit(benchmark::kMillisecond);
 

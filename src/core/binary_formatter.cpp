@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 
 namespace nv {
 
@@ -16,15 +17,6 @@ static_assert(sizeof(TGUID) == 16, "TGUID is the standard 16-byte binary layout"
 namespace {
 
 constexpr int32_t TailleExtended = 10;
-
-// A simple value through ReadBuffer: the out-argument changes only when the read succeeded.
-template <class T, class F>
-int32_t LireValeur(F& AFormatter, T& AValeur) {
-  T v{};
-  int32_t r = AFormatter.ReadBuffer(&v, static_cast<int32_t>(sizeof(T)));
-  if (r >= 0) AValeur = v;
-  return r;
-}
 
 uint32_t BitBas(int64_t v) { return static_cast<uint32_t>(((v % 8) + 8) % 8); }
 
@@ -53,19 +45,29 @@ bool TBinaryFormatter::ObtenirInterface(const TGUID& iid, IInterface** obj) {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Raw transfers and buffers
+// The direct path
 
-int32_t TBinaryFormatter::WriteRaw(const void* AValeur, int32_t ATaille) {
-  if (ATaille <= 0) return 0;
-  if (GetStream()->Write(AValeur, ATaille) == ATaille) return ATaille;
-  if (GetWithExceptions()) throw EWriteError(MsgErreurEcritureFlux);
-  return -1;
+void TBinaryFormatter::AfterConstruction() {
+  TCustomFormatter::AfterConstruction();
+  ActualiserVoieDirecte();
 }
 
-int32_t TBinaryFormatter::ReadRaw(void* AValeur, int32_t ATaille) {
-  if (ATaille <= 0) return 0;
-  if (GetStream()->Read(AValeur, ATaille) == ATaille) return ATaille;
-  return EchecLecture();
+TBinaryFormatter::TypeVoieDirecte TBinaryFormatter::VoieDirecte() const {
+  return typeid(*this) == typeid(TBinaryFormatter) ? TypeVoieDirecte::vdValeurs : TypeVoieDirecte::vdAucune;
+}
+
+void TBinaryFormatter::ActualiserVoieDirecte() {
+  const TypeVoieDirecte voie = VoieDirecte();
+  FFluxDirect = voie == TypeVoieDirecte::vdAucune ? nullptr : TMemoryStream::SansSurcharge(GetStream());
+  FFluxValeurs = voie == TypeVoieDirecte::vdValeurs ? FFluxDirect : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Raw transfers and buffers
+
+int32_t TBinaryFormatter::EchecEcriture() {
+  if (GetWithExceptions()) throw EWriteError(MsgErreurEcritureFlux);
+  return -1;
 }
 
 int32_t TBinaryFormatter::EchecLecture() {
@@ -73,52 +75,100 @@ int32_t TBinaryFormatter::EchecLecture() {
   return -1;
 }
 
-int32_t TBinaryFormatter::WriteBuffer(const void* AValeur, int32_t ATaille) { return WriteRaw(AValeur, ATaille); }
-int32_t TBinaryFormatter::ReadBuffer(void* AValeur, int32_t ATaille) { return ReadRaw(AValeur, ATaille); }
+int32_t TBinaryFormatter::WriteRaw(const void* AValeur, int32_t ATaille) {
+  if (FFluxDirect) return EcrireDans(*FFluxDirect, AValeur, ATaille);
+  if (ATaille <= 0) return 0;
+  if (GetStream()->Write(AValeur, ATaille) == ATaille) return ATaille;
+  return EchecEcriture();
+}
+
+int32_t TBinaryFormatter::ReadRaw(void* AValeur, int32_t ATaille) {
+  if (FFluxDirect) return LireDans(*FFluxDirect, AValeur, ATaille);
+  if (ATaille <= 0) return 0;
+  if (GetStream()->Read(AValeur, ATaille) == ATaille) return ATaille;
+  return EchecLecture();
+}
+
+int32_t TBinaryFormatter::WriteBuffer(const void* AValeur, int32_t ATaille) {
+  return EcrireRaw(AValeur, ATaille);
+}
+int32_t TBinaryFormatter::ReadBuffer(void* AValeur, int32_t ATaille) { return LireRaw(AValeur, ATaille); }
 
 // ---------------------------------------------------------------------------------------------------
 // Simple values
 
+template <class T>
+inline int32_t TBinaryFormatter::EcrireValeur(T AValeur) {
+  constexpr auto taille = static_cast<int32_t>(sizeof(T));
+  if (FFluxValeurs && FFluxValeurs->TenterEcriture(&AValeur, taille)) return taille;
+  return EcrireValeurGeneral(AValeur);
+}
+
+template <class T>
+[[gnu::noinline]] int32_t TBinaryFormatter::EcrireValeurGeneral(T AValeur) {
+  constexpr auto taille = static_cast<int32_t>(sizeof(T));
+  if (FFluxValeurs) return EcrireDans(*FFluxValeurs, &AValeur, taille);
+  return WriteBuffer(&AValeur, taille);
+}
+
+template <class T>
+inline int32_t TBinaryFormatter::LireValeur(T& AValeur) {
+  constexpr auto taille = static_cast<int32_t>(sizeof(T));
+  // On success the bytes may go straight into the out-argument: they are the value read.
+  if (FFluxValeurs && FFluxValeurs->TenterLecture(&AValeur, taille)) return taille;
+  return LireValeurGeneral(AValeur);
+}
+
+template <class T>
+[[gnu::noinline]] int32_t TBinaryFormatter::LireValeurGeneral(T& AValeur) {
+  constexpr auto taille = static_cast<int32_t>(sizeof(T));
+  T v{};
+  const int32_t r = FFluxValeurs ? LireDans(*FFluxValeurs, &v, taille) : ReadBuffer(&v, taille);
+  if (r >= 0) AValeur = v;
+  return r;
+}
+
 int32_t TBinaryFormatter::WriteBool(bool AValeur) {
-  const uint8_t octet = AValeur ? 1 : 0;
-  return WriteBuffer(&octet, 1);
+  return EcrireValeur(static_cast<uint8_t>(AValeur ? 1 : 0));
 }
 int32_t TBinaryFormatter::ReadBool(bool& AValeur) {
   uint8_t octet = 0;
-  int32_t r = ReadBuffer(&octet, 1);
+  int32_t r = LireValeur(octet);
   if (r >= 0) AValeur = octet != 0;  // any non-zero byte is true; never an invalid bool
   return r;
 }
 
-int32_t TBinaryFormatter::WriteChar(char16_t AValeur) { return WriteBuffer(&AValeur, 2); }
-int32_t TBinaryFormatter::ReadChar(char16_t& AValeur) { return LireValeur(*this, AValeur); }
-int32_t TBinaryFormatter::WriteShortInt(int8_t AValeur) { return WriteBuffer(&AValeur, 1); }
-int32_t TBinaryFormatter::ReadShortInt(int8_t& AValeur) { return LireValeur(*this, AValeur); }
-int32_t TBinaryFormatter::WriteSmallInt(int16_t AValeur) { return WriteBuffer(&AValeur, 2); }
-int32_t TBinaryFormatter::ReadSmallInt(int16_t& AValeur) { return LireValeur(*this, AValeur); }
-int32_t TBinaryFormatter::WriteLongInt(int32_t AValeur) { return WriteBuffer(&AValeur, 4); }
-int32_t TBinaryFormatter::ReadLongInt(int32_t& AValeur) { return LireValeur(*this, AValeur); }
-int32_t TBinaryFormatter::WriteInt64(int64_t AValeur) { return WriteBuffer(&AValeur, 8); }
-int32_t TBinaryFormatter::ReadInt64(int64_t& AValeur) { return LireValeur(*this, AValeur); }
-int32_t TBinaryFormatter::WriteByte(uint8_t AValeur) { return WriteBuffer(&AValeur, 1); }
-int32_t TBinaryFormatter::ReadByte(uint8_t& AValeur) { return LireValeur(*this, AValeur); }
-int32_t TBinaryFormatter::WriteWord(uint16_t AValeur) { return WriteBuffer(&AValeur, 2); }
-int32_t TBinaryFormatter::ReadWord(uint16_t& AValeur) { return LireValeur(*this, AValeur); }
-int32_t TBinaryFormatter::WriteLongWord(uint32_t AValeur) { return WriteBuffer(&AValeur, 4); }
-int32_t TBinaryFormatter::ReadLongWord(uint32_t& AValeur) { return LireValeur(*this, AValeur); }
-int32_t TBinaryFormatter::WriteSingle(float AValeur) { return WriteBuffer(&AValeur, 4); }
-int32_t TBinaryFormatter::ReadSingle(float& AValeur) { return LireValeur(*this, AValeur); }
-int32_t TBinaryFormatter::WriteDouble(double AValeur) { return WriteBuffer(&AValeur, 8); }
-int32_t TBinaryFormatter::ReadDouble(double& AValeur) { return LireValeur(*this, AValeur); }
+int32_t TBinaryFormatter::WriteChar(char16_t AValeur) { return EcrireValeur(AValeur); }
+int32_t TBinaryFormatter::ReadChar(char16_t& AValeur) { return LireValeur(AValeur); }
+int32_t TBinaryFormatter::WriteShortInt(int8_t AValeur) { return EcrireValeur(AValeur); }
+int32_t TBinaryFormatter::ReadShortInt(int8_t& AValeur) { return LireValeur(AValeur); }
+int32_t TBinaryFormatter::WriteSmallInt(int16_t AValeur) { return EcrireValeur(AValeur); }
+int32_t TBinaryFormatter::ReadSmallInt(int16_t& AValeur) { return LireValeur(AValeur); }
+int32_t TBinaryFormatter::WriteLongInt(int32_t AValeur) { return EcrireValeur(AValeur); }
+int32_t TBinaryFormatter::ReadLongInt(int32_t& AValeur) { return LireValeur(AValeur); }
+int32_t TBinaryFormatter::WriteInt64(int64_t AValeur) { return EcrireValeur(AValeur); }
+int32_t TBinaryFormatter::ReadInt64(int64_t& AValeur) { return LireValeur(AValeur); }
+int32_t TBinaryFormatter::WriteByte(uint8_t AValeur) { return EcrireValeur(AValeur); }
+int32_t TBinaryFormatter::ReadByte(uint8_t& AValeur) { return LireValeur(AValeur); }
+int32_t TBinaryFormatter::WriteWord(uint16_t AValeur) { return EcrireValeur(AValeur); }
+int32_t TBinaryFormatter::ReadWord(uint16_t& AValeur) { return LireValeur(AValeur); }
+int32_t TBinaryFormatter::WriteLongWord(uint32_t AValeur) { return EcrireValeur(AValeur); }
+int32_t TBinaryFormatter::ReadLongWord(uint32_t& AValeur) { return LireValeur(AValeur); }
+int32_t TBinaryFormatter::WriteSingle(float AValeur) { return EcrireValeur(AValeur); }
+int32_t TBinaryFormatter::ReadSingle(float& AValeur) { return LireValeur(AValeur); }
+int32_t TBinaryFormatter::WriteDouble(double AValeur) { return EcrireValeur(AValeur); }
+int32_t TBinaryFormatter::ReadDouble(double& AValeur) { return LireValeur(AValeur); }
 
 int32_t TBinaryFormatter::WriteExtended(long double AValeur) {
   uint8_t octets[TailleExtended];
   std::memcpy(octets, &AValeur, TailleExtended);
+  if (FFluxValeurs) return EcrireDans(*FFluxValeurs, octets, TailleExtended);
   return WriteBuffer(octets, TailleExtended);
 }
 int32_t TBinaryFormatter::ReadExtended(long double& AValeur) {
   uint8_t octets[TailleExtended];
-  int32_t r = ReadBuffer(octets, TailleExtended);
+  int32_t r =
+      FFluxValeurs ? LireDans(*FFluxValeurs, octets, TailleExtended) : ReadBuffer(octets, TailleExtended);
   if (r >= 0) {
     long double v = 0;
     std::memcpy(&v, octets, TailleExtended);
@@ -127,8 +177,8 @@ int32_t TBinaryFormatter::ReadExtended(long double& AValeur) {
   return r;
 }
 
-int32_t TBinaryFormatter::WriteGUID(const TGUID& AValeur) { return WriteBuffer(&AValeur, 16); }
-int32_t TBinaryFormatter::ReadGUID(TGUID& AValeur) { return LireValeur(*this, AValeur); }
+int32_t TBinaryFormatter::WriteGUID(const TGUID& AValeur) { return EcrireValeur(AValeur); }
+int32_t TBinaryFormatter::ReadGUID(TGUID& AValeur) { return LireValeur(AValeur); }
 
 // ---------------------------------------------------------------------------------------------------
 // Streams and strings
@@ -137,7 +187,7 @@ int32_t TBinaryFormatter::WriteStream(TStream& AValeur) {
   const int64_t taille = AValeur.Size();
   if (taille > std::numeric_limits<int32_t>::max()) throw EWriteError(MsgErreurEcritureFlux);
   const int32_t n = static_cast<int32_t>(taille);
-  if (WriteRaw(&n, 4) == -1) return -1;
+  if (EcrireRaw(&n, 4) == -1) return -1;
   if (n <= 0) return 4;
   GetStream()->CopyFrom(AValeur, 0);
   return static_cast<int32_t>(int64_t{4} + n);
@@ -145,7 +195,7 @@ int32_t TBinaryFormatter::WriteStream(TStream& AValeur) {
 
 int32_t TBinaryFormatter::ReadStream(TStream& AValeur) {
   int32_t n = 0;
-  if (ReadRaw(&n, 4) == -1) return -1;
+  if (LireRaw(&n, 4) == -1) return -1;
   if (n < 0) throw EReadError(MsgErreurLectureFlux);
   if (n == 0) return 4;
   TStream& source = *GetStream();
@@ -286,6 +336,11 @@ int32_t TBinaryFormatter::PrmRead(void* AValeur, const TTypeInfo* APtrTypeInfo) 
 
 TBinaryFormatterWithSize::~TBinaryFormatterWithSize() = default;
 
+TBinaryFormatter::TypeVoieDirecte TBinaryFormatterWithSize::VoieDirecte() const {
+  return typeid(*this) == typeid(TBinaryFormatterWithSize) ? TypeVoieDirecte::vdTransferts
+                                                            : TypeVoieDirecte::vdAucune;
+}
+
 TStream* TBinaryFormatterWithSize::GetStream() {
   if (FIndiceTampon > 0) return static_cast<TMemoryStream*>(FTampons->Items(FIndiceTampon - 1));
   return TBinaryFormatter::GetStream();
@@ -305,16 +360,16 @@ TMemoryStream* TBinaryFormatterWithSize::TamponNiveauCourant() {
 }
 
 int32_t TBinaryFormatterWithSize::WriteBuffer(const void* AValeur, int32_t ATaille) {
-  if (WriteRaw(&ATaille, 4) == -1) return -1;
-  if (WriteRaw(AValeur, ATaille) == -1) return -1;
+  if (EcrireRaw(&ATaille, 4) == -1) return -1;
+  if (EcrireRaw(AValeur, ATaille) == -1) return -1;
   return 4 + ATaille;
 }
 
 int32_t TBinaryFormatterWithSize::ReadBuffer(void* AValeur, int32_t ATaille) {
   int32_t stockee = 0;
-  if (ReadRaw(&stockee, 4) == -1) return -1;
+  if (LireRaw(&stockee, 4) == -1) return -1;
   if (stockee == ATaille) {
-    if (ReadRaw(AValeur, ATaille) == -1) return -1;
+    if (LireRaw(AValeur, ATaille) == -1) return -1;
     return 4 + ATaille;
   }
   if (GetWithExceptions()) throw EReadError(MsgErreurLectureFlux);
@@ -331,6 +386,7 @@ int32_t TBinaryFormatterWithSize::ReadBuffer(void* AValeur, int32_t ATaille) {
 int32_t TBinaryFormatterWithSize::WriteStartingBlock(const std::string&) {
   TamponNiveauCourant();
   ++FIndiceTampon;
+  ActualiserVoieDirecte();
   return 0;
 }
 
@@ -338,6 +394,7 @@ int32_t TBinaryFormatterWithSize::WriteEndingBlock() {
   if (FIndiceTampon <= 0) return -1;
   TStream* tampon = GetStream();
   --FIndiceTampon;
+  ActualiserVoieDirecte();
   return WriteStream(*tampon);
 }
 
@@ -347,6 +404,7 @@ int32_t TBinaryFormatterWithSize::ReadStartingBlock(const std::string&) {
   if (r != -1) {
     tampon->Seek(0, soBeginning);
     ++FIndiceTampon;
+    ActualiserVoieDirecte();
   }
   return r;
 }
@@ -354,6 +412,7 @@ int32_t TBinaryFormatterWithSize::ReadStartingBlock(const std::string&) {
 int32_t TBinaryFormatterWithSize::ReadEndingBlock() {
   if (FIndiceTampon <= 0) return -1;
   --FIndiceTampon;
+  ActualiserVoieDirecte();
   return 0;
 }
 

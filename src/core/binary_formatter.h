@@ -9,6 +9,14 @@
 // Every simple value goes through `WriteBuffer`/`ReadBuffer`, which go through `WriteRaw`/`ReadRaw`:
 // a descendant that overrides the buffer pair changes the form of every simple value.
 //
+// Direct path: when the current stream is exactly a memory stream and the object is exactly of a
+// class that vouches for its own transfers (`VoieDirecte`), the raw transfers call the stream's inline
+// LireDirect/EcrireDirect instead of the virtual GetStream/Read/Write, and for `TBinaryFormatter`
+// itself the simple values skip WriteBuffer/ReadBuffer as well. The choice is made after construction
+// and again whenever the current stream changes (blocks of the sized formatter), never per value; it
+// changes no byte, no result and no exception: the direct code is the general code with the virtual
+// calls resolved. Any other descendant or stream takes the general path.
+//
 // Outside input: counts and sizes read from the stream are checked against what remains of it before
 // anything is allocated or copied, so a corrupt count fails (read error, or -1 under the -1 rule)
 // instead of allocating. Lifetime and threads: see formatter.h.
@@ -26,6 +34,21 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   NV_CLASSE(TBinaryFormatter, TCustomFormatter)
  public:
   using TCustomFormatter::TCustomFormatter;
+
+  // What the direct path may skip for an object of exactly this class.
+  enum class TypeVoieDirecte : uint8_t {
+    vdAucune,      // nothing: the general path
+    vdTransferts,  // GetStream, WriteRaw and ReadRaw are this class's
+    vdValeurs      // as vdTransferts, and WriteBuffer/ReadBuffer are WriteRaw/ReadRaw
+  };
+
+  // Chooses the direct path for the stream (see above).
+  void AfterConstruction() override;
+  // The path the transfers take now, for diagnostics and tests.
+  TypeVoieDirecte VoieDirecteCourante() const {
+    return FFluxValeurs ? TypeVoieDirecte::vdValeurs
+                        : FFluxDirect ? TypeVoieDirecte::vdTransferts : TypeVoieDirecte::vdAucune;
+  }
 
   int32_t WriteBool(bool AValeur) override;
   int32_t ReadBool(bool& AValeur) override;
@@ -78,9 +101,51 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
- private:
-  // A short read of a count: the read error with exceptions, else -1.
+  // Each override answers for its own exact class only (typeid(*this) == typeid(ItsClass)) and
+  // vdAucune for any descendant, which may have changed the transfers.
+  virtual TypeVoieDirecte VoieDirecte() const;
+  // Chooses the direct path again for the current stream: after construction, and by a descendant
+  // whenever GetStream starts answering another stream.
+  void ActualiserVoieDirecte();
+
+  // The short transfers: the write or read error with exceptions, else -1.
+  int32_t EchecEcriture();
   int32_t EchecLecture();
+
+  // WriteRaw/ReadRaw, without the virtual calls on the direct path.
+  int32_t EcrireRaw(const void* AValeur, int32_t ATaille) {
+    return FFluxDirect ? EcrireDans(*FFluxDirect, AValeur, ATaille) : WriteRaw(AValeur, ATaille);
+  }
+  int32_t LireRaw(void* AValeur, int32_t ATaille) {
+    return FFluxDirect ? LireDans(*FFluxDirect, AValeur, ATaille) : ReadRaw(AValeur, ATaille);
+  }
+
+ private:
+  // One simple value through WriteBuffer/ReadBuffer, or straight to the stream on the direct path;
+  // a read changes the out-argument only when it succeeded. The inline part takes the common case
+  // of the direct path; the general part (out of line) everything else.
+  template <class T>
+  int32_t EcrireValeur(T AValeur);
+  template <class T>
+  int32_t LireValeur(T& AValeur);
+  template <class T>
+  int32_t EcrireValeurGeneral(T AValeur);
+  template <class T>
+  int32_t LireValeurGeneral(T& AValeur);
+  // The raw transfers on a stream known to be exactly a memory stream.
+  int32_t EcrireDans(TMemoryStream& AFlux, const void* AValeur, int32_t ATaille) {
+    if (ATaille <= 0) return 0;
+    return AFlux.EcrireDirect(AValeur, ATaille) == ATaille ? ATaille : EchecEcriture();
+  }
+  int32_t LireDans(TMemoryStream& AFlux, void* AValeur, int32_t ATaille) {
+    if (ATaille <= 0) return 0;
+    return AFlux.LireDirect(AValeur, ATaille) == ATaille ? ATaille : EchecLecture();
+  }
+
+  // GetStream when the raw transfers may go to it directly, else nil.
+  TMemoryStream* FFluxDirect = nullptr;
+  // FFluxDirect when the simple values may skip WriteBuffer/ReadBuffer as well, else nil.
+  TMemoryStream* FFluxValeurs = nullptr;
   // Lower bound of the bytes one value of the type takes in the stream (at least 1).
   static int64_t TailleMinimale(const TTypeInfo* APtrTypeInfo);
 };
@@ -111,6 +176,9 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   int32_t ReadEndingBlock() override;
 
   int32_t Profondeur() const { return FIndiceTampon; }
+
+ protected:
+  TypeVoieDirecte VoieDirecte() const override;
 
  private:
   // The level buffer of the current depth, created or emptied.

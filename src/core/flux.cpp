@@ -137,8 +137,8 @@ TMemoryStream::~TMemoryStream() {
 TMemoryStream* TMemoryStream::SansSurcharge(TStream* flux) {
   if (!flux) return nullptr;
   const std::type_info& type = typeid(*flux);
-  if (type == typeid(TMemoryStream) || type == typeid(TStringStream)) return static_cast<TMemoryStream*>(flux);
-  return nullptr;
+  const bool propre = type == typeid(TMemoryStream) || type == typeid(TStringStream);
+  return propre ? static_cast<TMemoryStream*>(flux) : nullptr;
 }
 
 bool TMemoryStream::Reallouer(int64_t capacite) {
