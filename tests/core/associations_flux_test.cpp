@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "core/support/octets.h"
 #include "core/associations.h"
 
 namespace nv::test_associations_flux {
@@ -38,19 +39,9 @@ NV_SERIALISABLE(nv::test_associations_flux::TValeurFlux)
 namespace nv::test_associations_flux {
 namespace {
 
-std::string H(std::string_view hex) {
-  std::string r;
-  for (size_t i = 0; i < hex.size(); ++i) {
-    if (hex[i] == ' ') continue;
-    r += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-    ++i;
-  }
-  return r;
-}
-std::string Compte(std::string_view octets) {
-  const auto n = static_cast<int32_t>(octets.size());
-  return std::string(reinterpret_cast<const char*>(&n), 4) + std::string(octets);
-}
+using ::nv::test::H;
+using ::nv::test::Compte;
+
 
 IPtr<IBinaryFormatter> Nouveau(bool avecTaille, TStream& flux, bool exceptions = true) {
   if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));

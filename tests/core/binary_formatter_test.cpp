@@ -1,6 +1,7 @@
 // The binary formatters byte for byte: every simple value, strings in each encoding, GUIDs, streams,
 // class names, values by type information, blocks; read back to equal values; the -1 rule, range
 // errors, unsupported kinds, and truncated or corrupt input.
+#include "core/support/octets.h"
 #include "core/binary_formatter.h"
 
 #include <gtest/gtest.h>
@@ -34,16 +35,10 @@ NV_RECORD(nv::test_formatter::TypeRecordTest, A)
 namespace nv::test_formatter {
 namespace {
 
+using ::nv::test::H;
+using ::nv::test::AttendreErreur;
+
 // "03 00 61" -> the bytes.
-std::string H(std::string_view hex) {
-  std::string r;
-  for (size_t i = 0; i < hex.size(); ++i) {
-    if (hex[i] == ' ') continue;
-    r += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-    ++i;
-  }
-  return r;
-}
 std::string Le32(int32_t n) { return std::string(reinterpret_cast<const char*>(&n), 4); }
 // A 4-byte count then the bytes: the form of strings and streams.
 std::string Compte(std::string_view octets) { return Le32(static_cast<int32_t>(octets.size())) + std::string(octets); }
@@ -57,15 +52,6 @@ IPtr<IBinaryFormatter> Nouveau(Genre g, TStream& flux, bool exceptions = true, T
   return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(encodage, exceptions, &flux, false));
 }
 
-template <class E, class F>
-void AttendreErreur(F&& f, const std::string& message) {
-  try {
-    f();
-    ADD_FAILURE() << "no exception, expected: " << message;
-  } catch (const E& e) {
-    EXPECT_EQ(e.Message(), message);
-  }
-}
 
 // One simple value: how to write it, its bytes in TBinaryFormatter, whether TBinaryFormatterWithSize
 // prefixes it with its size, and how to read it back and compare.

@@ -1,6 +1,7 @@
 // Results and errors: kinds and children, the exception each result raises, the sub-error helpers,
 // the database results, their byte form through both binary formatters and their reading back
 // (unknown children dropped, corrupt counts refused), and the error makers of other modules.
+#include "core/support/octets.h"
 #include "core/erreur.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,8 @@
 namespace nv::test_erreur {
 namespace {
 
-std::string H(std::string_view hex) {
-  std::string r;
-  for (size_t i = 0; i < hex.size(); ++i) {
-    if (hex[i] == ' ') continue;
-    r += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-    ++i;
-  }
-  return r;
-}
+using ::nv::test::H;
+
 // A string: 4-byte byte count, then the bytes (the same form in both formatters).
 std::string C(std::string_view octets) {
   const auto n = static_cast<int32_t>(octets.size());

@@ -1,6 +1,7 @@
 // Serialisable exceptions: their byte form through both binary formatters, their recreation by class
 // name and their raising again with the same class, message and result; the fields that do not
 // travel; the declarations of every class; and the refusals (unknown name, object that is no exception).
+#include "core/support/octets.h"
 #include "core/exceptions_serialisables.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,8 @@
 namespace nv::test_exceptions_serialisables {
 namespace {
 
-std::string H(std::string_view hex) {
-  std::string r;
-  for (size_t i = 0; i < hex.size(); ++i) {
-    if (hex[i] == ' ') continue;
-    r += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-    ++i;
-  }
-  return r;
-}
+using ::nv::test::H;
+
 std::string C(std::string_view octets) {
   const auto n = static_cast<int32_t>(octets.size());
   return std::string(reinterpret_cast<const char*>(&n), 4) + std::string(octets);

@@ -1,6 +1,7 @@
 // Mappings: lookups and updates checked against a plain model, sharing until written (copies and
 // iterators keep what they saw), the walks in both orders and directions, the set-valued instance,
 // and the stream form through the binary formatters (exact bytes, round trips, refused streams).
+#include "core/support/octets.h"
 #include "core/mappings.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 namespace nv::test_mappings {
 namespace {
 
+using ::nv::test::H;
+
 template <class M>
 std::vector<uint32_t> Cles(const M& m, bool parValeur, bool inverse) {
   std::vector<uint32_t> r;
@@ -21,15 +24,6 @@ std::vector<uint32_t> Cles(const M& m, bool parValeur, bool inverse) {
   return r;
 }
 
-std::string H(std::string_view hex) {
-  std::string r;
-  for (size_t i = 0; i < hex.size(); ++i) {
-    if (hex[i] == ' ') continue;
-    r += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-    ++i;
-  }
-  return r;
-}
 
 IPtr<IBinaryFormatter> Nouveau(bool avecTaille, TStream& flux, bool exceptions = true) {
   if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));

@@ -1,6 +1,7 @@
 // Typed parameters: the golden bytes of a Cardinal parameter, the round trip of every parameter class in
 // the complete and the elements formats, temporary and named creation, ownership of object values,
 // Assign, the links between parameter classes and value types, instantiators and traces.
+#include "core/support/octets.h"
 #include "core/parametres.h"
 
 #include <gtest/gtest.h>
@@ -12,29 +13,11 @@
 namespace nv::test_parametres {
 namespace {
 
-std::string H(std::string_view hex) {
-  std::string r;
-  for (size_t i = 0; i < hex.size(); ++i) {
-    if (hex[i] == ' ') continue;
-    r += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-    ++i;
-  }
-  return r;
-}
-std::string Compte(std::string_view octets) {
-  const auto n = static_cast<int32_t>(octets.size());
-  return std::string(reinterpret_cast<const char*>(&n), 4) + std::string(octets);
-}
+using ::nv::test::H;
+using ::nv::test::Compte;
+using ::nv::test::AttendreErreur;
 
-template <class E, class F>
-void AttendreErreur(F&& f, const std::string& message) {
-  try {
-    f();
-    ADD_FAILURE() << "no exception, expected: " << message;
-  } catch (const E& e) {
-    EXPECT_EQ(e.Message(), message);
-  }
-}
+
 
 IPtr<IBinaryFormatter> Formatter(TStream& flux, bool exceptions = true) {
   return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &flux, false));

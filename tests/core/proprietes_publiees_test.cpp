@@ -2,6 +2,7 @@
 // lists, inheritance), the wire form of a two-slot object in both formats, the failures of a class's
 // declaration (gap, numbers out of order, unknown type), wrong-type accessors, descriptor lists and
 // traces.
+#include "core/support/octets.h"
 #include "core/proprietes_publiees.h"
 
 #include <gtest/gtest.h>
@@ -13,29 +14,11 @@
 namespace nv::test_proprietes {
 namespace {
 
-std::string H(std::string_view hex) {
-  std::string r;
-  for (size_t i = 0; i < hex.size(); ++i) {
-    if (hex[i] == ' ') continue;
-    r += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-    ++i;
-  }
-  return r;
-}
-std::string Compte(std::string_view octets) {
-  const auto n = static_cast<int32_t>(octets.size());
-  return std::string(reinterpret_cast<const char*>(&n), 4) + std::string(octets);
-}
+using ::nv::test::H;
+using ::nv::test::Compte;
+using ::nv::test::AttendreErreur;
 
-template <class E, class F>
-void AttendreErreur(F&& f, const std::string& message) {
-  try {
-    f();
-    ADD_FAILURE() << "no exception, expected: " << message;
-  } catch (const E& e) {
-    EXPECT_EQ(e.Message(), message);
-  }
-}
+
 
 IPtr<IBinaryFormatter> Formatter(TStream& flux) {
   return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &flux, false));

@@ -1,6 +1,7 @@
 // Objects through the formatters: class name then content, recreation from the class name by the
 // registered instantiators, the formats and their fall-backs, the serialisable stream, the context,
 // and the failures (unknown names, objects that cannot be written, truncated content).
+#include "core/support/octets.h"
 #include "core/objet_serialisable.h"
 
 #include <gtest/gtest.h>
@@ -10,29 +11,11 @@
 namespace nv::test_serialisation {
 namespace {
 
-std::string H(std::string_view hex) {
-  std::string r;
-  for (size_t i = 0; i < hex.size(); ++i) {
-    if (hex[i] == ' ') continue;
-    r += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-    ++i;
-  }
-  return r;
-}
-std::string Compte(std::string_view octets) {
-  const auto n = static_cast<int32_t>(octets.size());
-  return std::string(reinterpret_cast<const char*>(&n), 4) + std::string(octets);
-}
+using ::nv::test::H;
+using ::nv::test::Compte;
+using ::nv::test::AttendreErreur;
 
-template <class E, class F>
-void AttendreErreur(F&& f, const std::string& message) {
-  try {
-    f();
-    ADD_FAILURE() << "no exception, expected: " << message;
-  } catch (const E& e) {
-    EXPECT_EQ(e.Message(), message);
-  }
-}
+
 
 IPtr<IBinaryFormatter> Nouveau(bool avecTaille, TStream& flux, bool exceptions = true) {
   if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));

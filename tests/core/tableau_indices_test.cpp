@@ -1,6 +1,7 @@
 // Sorted number arrays: searches and insertions with positions from 1, page growth and shrinking,
 // merges, inclusion and intersection walks, sorts, walks, the byte form and its bad input, and the
 // record routines with their iterator.
+#include "core/support/octets.h"
 #include "core/tableau_indices.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 namespace nv::test_tableau_indices {
 namespace {
 
+using ::nv::test::H;
+using ::nv::test::Compte;
+
 using Valeurs = std::vector<uint32_t>;
 
 UniqueObjet<TTableauIndices> Tableau(const Valeurs& v, uint32_t page = 16) {
@@ -22,19 +26,6 @@ UniqueObjet<TTableauIndices> Tableau(const Valeurs& v, uint32_t page = 16) {
   return t;
 }
 
-std::string H(std::string_view hex) {
-  std::string r;
-  for (size_t i = 0; i < hex.size(); ++i) {
-    if (hex[i] == ' ') continue;
-    r += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-    ++i;
-  }
-  return r;
-}
-std::string Compte(std::string_view octets) {
-  const auto n = static_cast<int32_t>(octets.size());
-  return std::string(reinterpret_cast<const char*>(&n), 4) + std::string(octets);
-}
 
 IPtr<IBinaryFormatter> Formatter(TStream& flux, bool avecTaille = false, bool exceptions = true) {
   if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/support/octets.h"
 #include "core/erreur.h"
 #include "core/tableau_indices.h"
 #include "core/tableaux_instances.h"
@@ -15,19 +16,9 @@
 namespace nv::test_tableaux_serialisation {
 namespace {
 
-std::string H(std::string_view hex) {
-  std::string r;
-  for (size_t i = 0; i < hex.size(); ++i) {
-    if (hex[i] == ' ') continue;
-    r += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-    ++i;
-  }
-  return r;
-}
-std::string Compte(std::string_view octets) {
-  const auto n = static_cast<int32_t>(octets.size());
-  return std::string(reinterpret_cast<const char*>(&n), 4) + std::string(octets);
-}
+using ::nv::test::H;
+using ::nv::test::Compte;
+
 
 IPtr<IBinaryFormatter> Formatter(TStream& flux, bool avecTaille = false, bool exceptions = true) {
   if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
