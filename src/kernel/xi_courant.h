@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/associations_types.h"
 #include "core/domaine.h"
 #include "core/evenements.h"
 #include "core/listes.h"
@@ -239,14 +240,7 @@ bool FenetreGetContenuArticle(const void* AFenetre, uint32_t ANumero, void* ABuf
 bool FenetreCreerArticleCourant(const void* AFenetre);
 uint32_t FenetreCreerArticle(const void* AFenetre, const void* AContenu);
 
-// --- Builder of number-and-domain lists ---
-
-struct TypeNumeroEtDomaine {
-  uint32_t Numero = 0;
-  TypeDomaine Domaine;
-  int32_t NbOccurrences = 0;
-};
-using TypeNumerosEtDomaines = std::vector<TypeNumeroEtDomaine>;
+// --- Builder of number-and-domain lists (of the entries TypeNumeroEtDomaine of the associations) ---
 
 struct TypeParcoursNumerosEtDomaines {
   TypeNumerosEtDomaines Items;  // its length is the capacity
@@ -256,6 +250,13 @@ struct TypeParcoursNumerosEtDomaines {
   void Ajouter(uint32_t ANumero, const TypeDomaine& ADomaine, int32_t ANbOccurrences);
   // Cuts the storage to the entries in use and answers it (the builder's own array, not a copy).
   TypeNumerosEtDomaines& Terminer();
+
+  // The same three under the names the timetable tables use.
+  void Clear() { Initialiser(); }
+  void Add(uint32_t ANumero, const TypeDomaine& ADomaine, int32_t ANbOccurrences) {
+    Ajouter(ANumero, ADomaine, ANbOccurrences);
+  }
+  TypeNumerosEtDomaines& ToArray() { return Terminer(); }
 };
 
 }  // namespace nv
