@@ -1,8 +1,10 @@
 // Comparison routines of the simple types and the defaults of the per-type registries.
 //
 // Defaults by kind, chosen by size as well so that no routine reads beyond its value:
-//   integer           1 byte: ShortInt / Byte, 2 bytes: SmallInt / Word, 4 bytes: Integer (signed) or
-//                     Cardinal (unsigned), by the signedness of the type; serialisers likewise;
+//   integer           1 byte: ShortInt / Byte, 2 bytes: SmallInt / Word, by the signedness of the type;
+//                     4 bytes: ComparerInteger for Integer and Cardinal alike (the tables' comparison
+//                     orders rank Cardinal fields as signed 32-bit numbers, so an all-bits-set value
+//                     comes first); serialisers by signedness (the bytes are the same);
 //   character         2 bytes (Char): ComparerChar / SerialiserChar; 1 byte (AnsiChar):
 //                     ComparerAnsiChar / SerialiserAnsiChar;
 //   enumeration, set  1 byte: ComparerByte, no serialiser; wider: none;
@@ -175,7 +177,7 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TTypeInfo* AInfo, i
       switch (ATaille) {
         case 1: return EstSigne(AInfo) ? &B::ComparerShortInt : &B::ComparerByte;
         case 2: return EstSigne(AInfo) ? &B::ComparerSmallInt : &B::ComparerWord;
-        case 4: return EstSigne(AInfo) ? &B::ComparerInteger : &B::ComparerCardinal;
+        case 4: return &B::ComparerInteger;
         default: return nullptr;
       }
     case TTypeKind::tkWChar:

@@ -137,7 +137,7 @@ TEST(Comparateurs, DefaultsByKindAndSize) {
       {"SmallInt", InfoType<int16_t>(), &B::ComparerSmallInt, &S::SerialiserSmallInt},
       {"Word", InfoType<uint16_t>(), &B::ComparerWord, &S::SerialiserWord},
       {"Integer", InfoType<int32_t>(), &B::ComparerInteger, &S::SerialiserInteger},
-      {"Cardinal", InfoType<uint32_t>(), &B::ComparerCardinal, &S::SerialiserCardinal},
+      {"Cardinal (ordered as signed)", InfoType<uint32_t>(), &B::ComparerInteger, &S::SerialiserCardinal},
       {"Int64", InfoType<int64_t>(), nullptr, nullptr},
       {"Char", InfoType<char16_t>(), &B::ComparerChar, &S::SerialiserChar},
       {"AnsiChar", InfoType<char>(), &B::ComparerAnsiChar, &S::SerialiserAnsiChar},

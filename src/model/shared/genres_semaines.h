@@ -1,0 +1,26 @@
+// The two ways of saying on which weeks something happens, and their conversions: the frequency of a
+// place in the week grid (`TypeFrequencePlace`) and the week kind of a period (`TypeGenrePeriode`).
+// A fortnight week converts to the matching A or B week; everything else means every week. The
+// conversions are pure and thread-safe.
+#pragma once
+
+#include <cstdint>
+
+#include "core/type_info.h"
+
+namespace nv {
+
+// H every week; QZ1 the first week of the fortnight; QZ2 the second.
+enum class TypeFrequencePlace : uint8_t { H, QZ1, QZ2 };
+// The week kind of a placement.
+enum class TypeGenrePeriode : uint8_t { SemaineA, SemaineB, SemaineAB, SemaineQ };
+
+// QZ1 -> SemaineA, QZ2 -> SemaineB, anything else -> SemaineAB.
+TypeGenrePeriode GenrePeriodeDeFrequencePlace(TypeFrequencePlace AFrequence);
+// SemaineA -> QZ1, SemaineB -> QZ2, anything else (SemaineAB, SemaineQ) -> H.
+TypeFrequencePlace FrequencePlaceDeGenrePeriode(TypeGenrePeriode AGenre);
+
+}  // namespace nv
+
+NV_ENUMERATION(nv::TypeFrequencePlace, H, QZ1, QZ2)
+NV_ENUMERATION(nv::TypeGenrePeriode, SemaineA, SemaineB, SemaineAB, SemaineQ)
