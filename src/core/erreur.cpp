@@ -51,7 +51,14 @@ void TResultat::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeriali
   AFormatter->ReadBool(temporaire);
   int32_t nombre = 0;
   if (AFormatter->ReadInteger(nombre) < 0) return;
-  // A corrupt count cannot run far: every child read consumes bytes or fails.
+  // Every child takes at least its class name's 4-byte length: a count the rest of the stream cannot
+  // hold reads nothing (a reader without exceptions would otherwise turn through it to the end).
+  TStream* flux = AFormatter->GetStream();
+  const int64_t reste = flux ? flux->Size() - flux->Position() : 0;
+  if (nombre < 0 || static_cast<int64_t>(nombre) * 4 > reste) {
+    if (AFormatter->GetWithExceptions()) throw EReadError(MsgErreurLectureFlux);
+    return;
+  }
   for (int32_t i = 0; i < nombre; ++i) Add(LireResultat(AFormatter, AFormat));
 }
 

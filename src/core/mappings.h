@@ -187,7 +187,10 @@ class TEMPLATE_MAPPING {
       Ajouter(p, ACle, ensemble);
   }
   // Sets: the key's set as an array in ascending order, empty when the key is absent.
-  auto GetValeurEnTableau(const TCle& ACle) const requires detail::EstEnsembleMapping<TValeur>::value {
+  // (A member template, so that the explicit instantiations of non-set mappings leave it out.)
+  template <typename V = TValeur>
+    requires detail::EstEnsembleMapping<V>::value
+  auto GetValeurEnTableau(const TCle& ACle) const {
     return GetValeur(ACle).ToArray();
   }
 

@@ -321,6 +321,15 @@ TEST(SerialisationResultat, LectureDeContenusInattendus) {
   // A corrupt count ends at the end of the stream with the read error, nothing left behind.
   TStringStream corrompu(C("TERREUR") + H("00 FF FF FF 7F") + C("TERREUR") + H("00 00 00 00 00") + C("x"));
   EXPECT_THROW(LireResultat(Nouveau(false, corrompu).get(), nullptr), Exception);
+
+  // Without exceptions, a count the rest of the stream cannot hold reads no child at all, rather
+  // than turning through two thousand million failed reads.
+  TStringStream sansExceptions(C("TERREUR") + H("00 FF FF FF 7F") + C("x"));
+  auto formatter = Nouveau(false, sansExceptions);
+  formatter->SetWithExceptions(false);
+  IPtr<IResultat> partiel = LireResultat(formatter.get(), nullptr);
+  ASSERT_TRUE(partiel);
+  EXPECT_EQ(partiel->NombreFils(), 0);
 }
 
 // The modules that answered error objects before the results existed now answer TErreur.
