@@ -16,6 +16,7 @@
 // whose destruction uses the registry again finds it in a consistent state.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,11 +29,25 @@ namespace nv {
 
 struct TypeVersion;
 
-// The application-information interface: name, kind and version of the running application.
+// The application-information interface: identity, kind and version of the running application. The
+// application framework implements it and registers it at start-up.
 struct IInformationApplication : virtual IInterface {
   static constexpr TGUID IID = Guid("{BA438C2C-D1FB-4457-82B3-52BF1C57E4E1}");
   // Copies out the application's version record.
   virtual void GetVersion(TypeVersion& AVersion) = 0;
+  virtual std::string GetNomProduit() = 0;
+  virtual std::string GetNomApplication() = 0;
+  // The name used in messages: product name, a blank, vintage.
+  virtual std::string GetNomZyvMessage() = 0;
+  // The text of a version at a level (how many numbers), with a label forced in place of the name
+  // when ALibelleForce is not empty.
+  virtual std::string NumeroVersionEnChaine(const TypeVersion& AVersion, uint32_t ANiveau,
+                                            const std::string& ALibelleForce) = 0;
+  virtual std::string GetIDNomProduit() = 0;
+  virtual std::string GetIDNomComposant() = 0;
+  virtual std::string GetNomLogicielMajFtp() = 0;
+  virtual std::string GetMillesime() = 0;
+  virtual std::string GetLangueMaj() = 0;
 };
 
 class TDictionnaireExtensions : public TObject {

@@ -42,6 +42,15 @@ class TInformationApplicationTest : public TObjetInterfacable, public virtual II
   explicit TInformationApplicationTest(TypeVersion AVersion)
       : TObjetInterfacable(true), FVersion(std::move(AVersion)) {}
   void GetVersion(TypeVersion& AVersion) override { AVersion = FVersion; }
+  std::string GetNomProduit() override { return {}; }
+  std::string GetNomApplication() override { return {}; }
+  std::string GetNomZyvMessage() override { return {}; }
+  std::string NumeroVersionEnChaine(const TypeVersion&, uint32_t, const std::string&) override { return {}; }
+  std::string GetIDNomProduit() override { return {}; }
+  std::string GetIDNomComposant() override { return {}; }
+  std::string GetNomLogicielMajFtp() override { return {}; }
+  std::string GetMillesime() override { return {}; }
+  std::string GetLangueMaj() override { return {}; }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {

@@ -1,0 +1,225 @@
+// The server program's application class and entry point.
+#include "app/programme_serveur.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/gestionnaire_systemd.h"
+#include "app/information_application.h"
+#include "app/service_nt.h"
+#include "core/extensions.h"
+#include "core/fichiers.h"
+
+namespace nv {
+
+namespace {
+
+// Echoes every line of the life to standard error (the service manager's journal in daemon mode).
+void EcrireSurErreurStandard(TCustomTraceur*, const std::string& ALigne) {
+  std::string ligne = ALigne;
+  while (!ligne.empty() && (ligne.back() == '\n' || ligne.back() == '\r')) ligne.pop_back();
+  std::fprintf(stderr, "%s\n", ligne.c_str());
+  std::fflush(stderr);
+}
+
+// Installs a unit folder given on the command line as the port for the time of one command.
+class TGestionnaireTemporaire {
+ public:
+  explicit TGestionnaireTemporaire(const std::string& ADossierUnites) {
+    if (ADossierUnites.empty()) return;
+    FGestionnaire = std::make_unique<TGestionnaireServicesSystemd>(ADossierUnites);
+    FAncien = DefinirGestionnaireServicesSysteme(FGestionnaire.get());
+  }
+  ~TGestionnaireTemporaire() {
+    if (FGestionnaire) DefinirGestionnaireServicesSysteme(FAncien);
+  }
+  TGestionnaireTemporaire(const TGestionnaireTemporaire&) = delete;
+  TGestionnaireTemporaire& operator=(const TGestionnaireTemporaire&) = delete;
+
+ private:
+  std::unique_ptr<TGestionnaireServicesSystemd> FGestionnaire;
+  IGestionnaireServicesSysteme* FAncien = nullptr;
+};
+
+}  // namespace
+
+TApplicationProgrammeServeur::~TApplicationProgrammeServeur() {
+  SetTraceur(nullptr);
+}
+
+void TApplicationProgrammeServeur::InitialiserParametresServiceNT() {
+  SetIdentifiantServiceNT("ServeurZYV" + std::to_string(NoVersionZYV) + std::to_string(NoSousVersionZYV) + "Service");
+  SetTitreServiceNT("ZYV Serveur " + std::to_string(NoVersionZYV) + std::to_string(NoSousVersionZYV));
+  SetDescriptionServiceNT("Service du Serveur ZYV");
+}
+
+std::string TApplicationProgrammeServeur::TexteAide() {
+  return "Usage : serveur [options]\n"
+         "  --help, -h                 affiche cette aide\n"
+         "  --dossier <chemin>         dossier des données du serveur (créé au premier lancement)\n"
+         "  -svc, /svc                 lancement par le gestionnaire de services (démon systemd)\n"
+         "  --installer-service        installe le service systemd du serveur\n"
+         "  --desinstaller-service     supprime le service systemd du serveur\n"
+         "  --dossier-unites <chemin>  dossier des unités systemd (défaut /etc/systemd/system)\n"
+         "  --utilisateur <nom>        compte non root du service (défaut norvane)\n"
+         "  --trace-boucle             journalise aussi les tours de la boucle principale\n"
+         "  --                         les éléments suivants sont gardés à part\n"
+         "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n";
+}
+
+int32_t TApplicationProgrammeServeur::TraiterLigneDeCommande() {
+  const std::vector<std::string>& args = LigneDeCommande();
+  enum class Action { Executer, Installer, Desinstaller } action = Action::Executer;
+  auto erreur = [this](const std::string& AMessage) {
+    std::cerr << AMessage << "\n(--help liste les options)\n";
+    SetCodeSortie(CodeSortieUsage);
+    return 1;
+  };
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto valeur = [&](std::string& ACible) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+      ACible = args[++i];
+      return true;
+    };
+    if (a == "--") break;
+    if (a == "--help" || a == "-h" || a == "/?") {
+      std::cout << TexteAide();
+      SetCodeSortie(CodeSortieNormal);
+      return 1;
+    }
+    if (LigneDeCommandeDemandeService({std::string(), a})) continue;
+    if (a == "--dossier") {
+      std::string dossier;
+      if (!valeur(dossier)) return erreur("L'option --dossier attend un chemin");
+      FDossierDonnees = TPath::GetFullPath(dossier);
+      if (FDossierDonnees.back() != '/') FDossierDonnees += '/';
+    } else if (a == "--trace-boucle") {
+      FTraceBoucle = true;
+    } else if (a == "--installer-service") {
+      action = Action::Installer;
+    } else if (a == "--desinstaller-service") {
+      action = Action::Desinstaller;
+    } else if (a == "--dossier-unites") {
+      if (!valeur(FDossierUnites)) return erreur("L'option --dossier-unites attend un chemin");
+    } else if (a == "--utilisateur") {
+      if (!valeur(FUtilisateurService)) return erreur("L'option --utilisateur attend un nom");
+    } else {
+      return erreur("Option inconnue : " + a);
+    }
+  }
+  if (action == Action::Executer) {
+    FTraceAttente.reset(Creer<TCustomTraceur>());
+    FTraceAttente->SetOnTraceChangeEvent([this](TCustomTraceur*, const std::string& ALigne) {
+      std::string ligne = ALigne;
+      while (!ligne.empty() && (ligne.back() == '\n' || ligne.back() == '\r')) ligne.pop_back();
+      FLignesEnAttente.push_back(ligne);
+      EcrireSurErreurStandard(nullptr, ligne);
+    });
+    SetTraceur(FTraceAttente.get(), FTraceBoucle ? 2 : 1);
+    return 0;
+  }
+
+  TGestionnaireTemporaire gestionnaire(FDossierUnites);
+  TServiceNTNorvane& service = TServiceNTNorvane::Processus();
+  if (!FUtilisateurService.empty()) service.SetUtilisateur(FUtilisateurService);
+  // Without --dossier the service keeps its data in the home of its own account.
+  if (!FDossierDonnees.empty()) SetParametresLigneDeCommandeServiceNT("--dossier \"" + FDossierDonnees + "\"");
+  if (!TServiceControlManager::ServicesNTDisponibles()) {
+    std::cerr << "Gestionnaire de services indisponible (dossier des unités ou systemctl absent)\n";
+    SetCodeSortie(CodeSortieLancementEchoue);
+    return 1;
+  }
+  if (action == Action::Installer && (service.Utilisateur() == "root" || service.Utilisateur() == "0")) {
+    std::cerr << "Le service ne tourne pas sous root : précisez un compte dédié avec --utilisateur\n";
+    SetCodeSortie(CodeSortieUsage);
+    return 1;
+  }
+  bool ok;
+  if (action == Action::Installer) {
+    ok = InstallerServiceNT();
+    std::cout << (ok ? "Service installé : " : "Installation du service impossible : ") << IdentifiantServiceNT()
+              << "\n";
+  } else {
+    ok = DesinstallerServiceNT();
+    std::cout << (ok ? "Service supprimé : " : "Suppression du service impossible : ") << IdentifiantServiceNT()
+              << "\n";
+  }
+  SetCodeSortie(ok ? CodeSortieNormal : CodeSortieLancementEchoue);
+  return 1;
+}
+
+void TApplicationProgrammeServeur::Initialize() {
+  TApplicationNorvane::Initialize();
+  if (CompteurInitialisations() != 1) return;
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      {IInformationApplication::IID, IInformationApplicationZYV::IID},
+      static_cast<IInformationApplication*>(
+          Creer<TInformationApplicationZYV>("ZYV", "SERVEUR", "ServeurZYV", "Serveur ZYV", TA_Serveur)));
+  FInformationEnregistree = true;
+  Tracer(1, "Information de l'application enregistrée");
+}
+
+void TApplicationProgrammeServeur::LancerApplication() {
+  TApplicationNorvane::LancerApplication();
+  Tracer(1, "LancerApplication");
+  if (FDossierDonnees.empty()) {
+    const std::string utilisateur = RepertoireUserApplicationData();
+    if (utilisateur == "/") throw Exception("Aucun dossier de données connu : précisez --dossier <chemin>");
+    FDossierDonnees = utilisateur + "Base/";
+  }
+  FDossierCree = !TDirectory::Exists(FDossierDonnees);
+  if (!TDirectory::CreateDirectory(FDossierDonnees))
+    throw Exception("Impossible de créer le dossier de données " + FDossierDonnees);
+  OuvrirJournal();
+  Tracer(1, (FDossierCree ? "Dossier de données créé : " : "Dossier de données rouvert : ") + FDossierDonnees);
+  Tracer(1, "Serveur prêt");
+}
+
+void TApplicationProgrammeServeur::OuvrirJournal() {
+  FJournal.reset(Creer<TCustomTraceur>(FDossierDonnees + NomFichierJournalServeur));
+  FJournal->SetAvecDateEtHeure(true);
+  FJournal->TracerChaine("----");
+  std::string ligne;
+  for (const std::string& a : LigneDeCommande()) ligne += (ligne.empty() ? "" : " ") + a;
+  FJournal->TracerChaine("Ligne de commande : " + ligne);
+  for (const std::string& l : FLignesEnAttente) FJournal->TracerChaine(l);
+  FLignesEnAttente.clear();
+  FJournal->SetOnTraceChangeEvent(EcrireSurErreurStandard);
+  SetTraceur(FJournal.get(), FTraceBoucle ? 2 : 1);
+  FTraceAttente.reset();
+}
+
+void TApplicationProgrammeServeur::Finalize() {
+  if (CompteurInitialisations() == 1) {
+    // Nothing of the server's data lives outside its folder yet: the stop is recorded.
+    Tracer(1, "Enregistrement avant l'arrêt");
+    if (FInformationEnregistree) {
+      TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+      FInformationEnregistree = false;
+    }
+  }
+  TApplicationNorvane::Finalize();
+}
+
+int ProgrammeServeur(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 0; i < argc; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
+  int code = CodeSortieNormal;
+  try {
+    TServiceNTNorvane::DefinirLigneDeCommandeProcessus(arguments);
+    if (!PlateformeApplication()) TPlateformeApplication::Creer(arguments);
+    auto* application = Creer<TApplicationProgrammeServeur>(arguments);
+    application->EnregistrerInstance();
+    code = application->Execute();
+    TInstanceApplicationNorvane::Liberer();
+    TPlateformeApplication::Detruire();
+  } catch (...) {
+    std::fprintf(stderr, "%s\n", TPlateformeApplication::TexteException(std::current_exception()).c_str());
+    code = CodeSortieArretEchoue;
+  }
+  TClasseFinalisable::FinaliserClasses();
+  return code;
+}
+
+}  // namespace nv

@@ -1,0 +1,109 @@
+// The scheduled-task service, its per-thread store and its singleton.
+#include "app/service_taches_planifiees.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/erreur.h"
+
+namespace nv {
+
+// ---------------------------------------------------------------------------------------------------
+// TServiceTachesPlanifiees
+
+bool TServiceTachesPlanifiees::Ajouter(TObject* AObjet) {
+  // A cast, not an interface query: a task registers itself while its count is still 0.
+  if (!dynamic_cast<ITachePlanifiee*>(AObjet)) return false;
+  return TServiceObjets::Ajouter(AObjet);
+}
+
+bool TServiceTachesPlanifiees::Enlever(TObject* AObjet) {
+  if (!dynamic_cast<ITachePlanifiee*>(AObjet)) return false;
+  return TServiceObjets::Enlever(AObjet);
+}
+
+IPtr<IErreur> TServiceTachesPlanifiees::Executer() {
+  IPtr<IErreur> erreur;
+  TObjectList* liste = GetListeObjets();
+  const std::vector<TObject*> instantane = liste->Elements();
+  for (TObject* objet : instantane) {
+    // A task run earlier in the pass may have freed or removed this one.
+    if (liste->IndexOf(objet) < 0) continue;
+    IPtr<IErreur> erreurTache;
+    if (auto* tache = dynamic_cast<ITachePlanifiee*>(objet)) {
+      IPtr<ITachePlanifiee> garde(tache);
+      erreurTache = garde->ExecuterSiEcheance();
+    } else {
+      erreurTache = NouvelleErreur(MsgTacheSansInterface);
+    }
+    AjouterSousErreur(erreurTache, erreur, MsgErreurServiceTaches);
+  }
+  return erreur;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TStockageTachesPlanifieesParThread
+
+namespace {
+
+std::atomic<uint64_t> GNumeroStockage{0};
+
+struct CacheListe {
+  uint64_t Numero = 0;
+  TObject* Liste = nullptr;
+};
+thread_local CacheListe GCacheListe;
+
+}  // namespace
+
+TStockageTachesPlanifieesParThread::TStockageTachesPlanifieesParThread()
+    : TStockageObjetsParThread(nullptr, false), FNumero(++GNumeroStockage) {}
+
+TStockageTachesPlanifieesParThread::~TStockageTachesPlanifieesParThread() {
+  FDestructionEnCours.store(true);
+  if (GCacheListe.Numero == FNumero) GCacheListe = CacheListe{};
+}
+
+TObject* TStockageTachesPlanifieesParThread::GetDonnees() {
+  if (FDestructionEnCours.load()) return TStockageObjetsParThread::GetDonnees();
+  if (GCacheListe.Numero != FNumero) GCacheListe = CacheListe{FNumero, TStockageObjetsParThread::GetDonnees()};
+  return GCacheListe.Liste;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TSingletonTachesPlanifiees
+
+namespace {
+TServiceTachesPlanifiees* GService = nullptr;
+TStockageTachesPlanifieesParThread* GStockage = nullptr;
+}  // namespace
+
+TServiceTachesPlanifiees* TSingletonTachesPlanifiees::Service(bool ACreer) {
+  if (GService || !ACreer) return GService;
+  auto* stockage = Creer<TStockageTachesPlanifieesParThread>();
+  try {
+    GService = Creer<TServiceTachesPlanifiees>("TSingletonTachesPlanifiees", static_cast<TStockageDonnees*>(stockage));
+  } catch (...) {
+    stockage->Free();
+    throw;
+  }
+  GStockage = stockage;
+  TServicesApplication::Ajouter(IPtr<IServiceNorvane>(GService), S_Defaut, PS_2, true);
+  TClasseFinalisable::AjouterClasse<TSingletonTachesPlanifiees>();
+  return GService;
+}
+
+IPtr<IServiceNorvane> TSingletonTachesPlanifiees::GetService(bool ACreer) {
+  return IPtr<IServiceNorvane>(Service(ACreer));
+}
+
+void TSingletonTachesPlanifiees::Finaliser() {
+  TServiceTachesPlanifiees* service = std::exchange(GService, nullptr);
+  if (!service) return;
+  TStockageTachesPlanifieesParThread* stockage = std::exchange(GStockage, nullptr);
+  TServicesApplication::Enlever(service);
+  service->Free();
+  stockage->Free();
+}
+
+}  // namespace nv
