@@ -1,10 +1,13 @@
 // Speed of the binary formatter on fixed-size values: writing and reading 1,000,000 records of mixed
-// simple fields, one call per field through the IBinaryFormatter interface of a TBinaryFormatter, into
-// and out of a memory stream, against a plain memcpy of the same bytes field by field. Both sides move
-// the same 24 bytes per record between the same records and a destination allocated once.
-// BM_RapportAuMemcpy times both in each iteration on the thread's CPU time and reports the ratio as
-// the counter "formatter/memcpy" (goal: at most 4 for fixed-size values), with the time of one round
-// of each side ("formatter_ms", "memcpy_ms").
+// simple fields through a TBinaryFormatter, into and out of a memory stream, against a plain memcpy of
+// the same bytes field by field. Every side moves the same 24 bytes per record between the same records
+// and a destination allocated once. The formatter is reached three ways:
+// - "interface": one virtual call per field through IBinaryFormatter (what serialised objects do);
+// - "inline": one Ecrire/Lire per field on the formatter held by its class (non-virtual, inline);
+// - "record": one EcrireValeurs/LireValeurs per record (one bounds check for the six fields).
+// BM_RapportAuMemcpy times every side in each iteration on the thread's CPU time and reports the
+// ratios "interface/memcpy", "inline/memcpy" and "record/memcpy" (goal: at most 4 for fixed-size
+// values), with the time of one round of each side ("*_ms").
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -64,6 +67,37 @@ void LireFormatter(IBinaryFormatter& f, std::vector<TypeRecordBench>& records) {
   }
 }
 
+// The formatter held by its class: the inline forms, one call per field or one per record.
+void EcrireInline(TBinaryFormatter& f, const std::vector<TypeRecordBench>& records) {
+  for (const TypeRecordBench& r : records) {
+    f.Ecrire(r.Entier);
+    f.Ecrire(r.Mot);
+    f.Ecrire(r.Reel);
+    f.Ecrire(r.Grand);
+    f.Ecrire(r.Drapeau);
+    f.Ecrire(r.Octet);
+  }
+}
+
+void LireInline(TBinaryFormatter& f, std::vector<TypeRecordBench>& records) {
+  for (TypeRecordBench& r : records) {
+    f.Lire(r.Entier);
+    f.Lire(r.Mot);
+    f.Lire(r.Reel);
+    f.Lire(r.Grand);
+    f.Lire(r.Drapeau);
+    f.Lire(r.Octet);
+  }
+}
+
+void EcrireRecords(TBinaryFormatter& f, const std::vector<TypeRecordBench>& records) {
+  for (const TypeRecordBench& r : records) f.EcrireValeurs(r.Entier, r.Mot, r.Reel, r.Grand, r.Drapeau, r.Octet);
+}
+
+void LireRecords(TBinaryFormatter& f, std::vector<TypeRecordBench>& records) {
+  for (TypeRecordBench& r : records) f.LireValeurs(r.Entier, r.Mot, r.Reel, r.Grand, r.Drapeau, r.Octet);
+}
+
 template <class T>
 uint8_t* Copier(uint8_t* p, const T& v) {
   std::memcpy(p, &v, sizeof(T));
@@ -107,34 +141,47 @@ bool MemesRecords(const std::vector<TypeRecordBench>& a, const std::vector<TypeR
   return a.size() == b.size();
 }
 
+enum class Voie { Interface, Inline, Record };
+
 // The formatter writes into a stream whose buffer is kept from one round to the next, as the memcpy
 // side writes into a buffer allocated once. One warm-up round of each side, outside the timings,
-// touches every page of both destinations and checks that both give back the records and the same
-// bytes: the timed rounds then compare the transfers alone.
+// touches every page of both destinations and checks that every side gives back the records and the
+// same bytes: the timed rounds then compare the transfers alone.
 struct Banc {
   std::vector<TypeRecordBench> Source = Records();
   std::vector<TypeRecordBench> Cible = std::vector<TypeRecordBench>(NbRecords);
   TMemoryStream Flux;
-  IPtr<IBinaryFormatter> Formatter{Creer<TBinaryFormatter>(nullptr, true, &Flux, false)};
+  TBinaryFormatter* Concret = Creer<TBinaryFormatter>(nullptr, true, &Flux, false);
+  IPtr<IBinaryFormatter> Formatter{Concret};  // keeps Concret alive
   std::vector<uint8_t> Tampon = std::vector<uint8_t>(TailleRecord * NbRecords);
 
-  // An empty text when the warm-up round went right, else what went wrong.
+  // An empty text when the warm-up rounds went right, else what went wrong.
   std::string Preparer() {
-    AllerRetourFormatter();
-    if (!MemesRecords(Source, Cible)) return "the formatter did not give the records back";
-    Cible.assign(Cible.size(), TypeRecordBench{});
     AllerRetourMemcpy();
     if (!MemesRecords(Source, Cible)) return "memcpy did not give the records back";
-    if (Flux.Contenu() != std::string_view(reinterpret_cast<const char*>(Tampon.data()), Tampon.size()))
-      return "the formatter and memcpy wrote different bytes";
+    for (Voie v : {Voie::Interface, Voie::Inline, Voie::Record}) {
+      Cible.assign(Cible.size(), TypeRecordBench{});
+      AllerRetourFormatter(v);
+      if (!MemesRecords(Source, Cible)) return "the formatter did not give the records back";
+      if (Flux.Contenu() != std::string_view(reinterpret_cast<const char*>(Tampon.data()), Tampon.size()))
+        return "the formatter and memcpy wrote different bytes";
+    }
     return {};
   }
 
-  void AllerRetourFormatter() {
+  void AllerRetourFormatter(Voie AVoie) {
     Flux.Seek(0, soBeginning);
-    EcrireFormatter(*Formatter, Source);
+    switch (AVoie) {
+      case Voie::Interface: EcrireFormatter(*Formatter, Source); break;
+      case Voie::Inline: EcrireInline(*Concret, Source); break;
+      case Voie::Record: EcrireRecords(*Concret, Source); break;
+    }
     Flux.Seek(0, soBeginning);
-    LireFormatter(*Formatter, Cible);
+    switch (AVoie) {
+      case Voie::Interface: LireFormatter(*Formatter, Cible); break;
+      case Voie::Inline: LireInline(*Concret, Cible); break;
+      case Voie::Record: LireRecords(*Concret, Cible); break;
+    }
   }
   void AllerRetourMemcpy() {
     EcrireMemcpy(Tampon.data(), Source);
@@ -143,16 +190,22 @@ struct Banc {
 };
 
 void BM_FormatterEcritureLecture(benchmark::State& state) {
+  const auto voie = static_cast<Voie>(state.range(0));
   Banc banc;
   if (std::string erreur = banc.Preparer(); !erreur.empty()) state.SkipWithError(erreur.c_str());
   for (auto _ : state) {
-    banc.AllerRetourFormatter();
+    banc.AllerRetourFormatter(voie);
     benchmark::DoNotOptimize(banc.Cible.data());
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * int64_t{2} * TailleRecord * NbRecords);
 }
-BENCHMARK(BM_FormatterEcritureLecture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormatterEcritureLecture)
+    ->ArgName("interface0_inline1_record2")
+    ->Arg(static_cast<int>(Voie::Interface))
+    ->Arg(static_cast<int>(Voie::Inline))
+    ->Arg(static_cast<int>(Voie::Record))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MemcpyEcritureLecture(benchmark::State& state) {
   Banc banc;
@@ -175,28 +228,34 @@ double TempsProcesseur() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Both paths in each iteration, timed apart on the thread's CPU time: the ratio of their times.
+// Every side in each iteration, timed apart on the thread's CPU time: the ratios of their times.
 void BM_RapportAuMemcpy(benchmark::State& state) {
   Banc banc;
   if (std::string erreur = banc.Preparer(); !erreur.empty()) state.SkipWithError(erreur.c_str());
-  double formatter = 0, memcpy = 0;
+  constexpr Voie voies[] = {Voie::Interface, Voie::Inline, Voie::Record};
+  double formatter[3] = {}, memcpy = 0;
   for (auto _ : state) {
+    for (int i = 0; i < 3; ++i) {
+      const double t0 = TempsProcesseur();
+      banc.AllerRetourFormatter(voies[i]);
+      benchmark::DoNotOptimize(banc.Cible.data());
+      benchmark::ClobberMemory();
+      formatter[i] += TempsProcesseur() - t0;
+    }
     const double t0 = TempsProcesseur();
-    banc.AllerRetourFormatter();
-    benchmark::DoNotOptimize(banc.Cible.data());
-    benchmark::ClobberMemory();
-    const double t1 = TempsProcesseur();
     banc.AllerRetourMemcpy();
     benchmark::DoNotOptimize(banc.Cible.data());
     benchmark::ClobberMemory();
-    const double t2 = TempsProcesseur();
-    formatter += t1 - t0;
-    memcpy += t2 - t1;
+    memcpy += TempsProcesseur() - t0;
   }
-  state.counters["formatter/memcpy"] = memcpy > 0 ? formatter / memcpy : 0;
-  state.counters["formatter_ms"] =
-      formatter * 1e3 / static_cast<double>(std::max<int64_t>(1, state.iterations()));
-  state.counters["memcpy_ms"] = memcpy * 1e3 / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  const double rounds = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  const char* rapports[] = {"interface/memcpy", "inline/memcpy", "record/memcpy"};
+  const char* temps[] = {"interface_ms", "inline_ms", "record_ms"};
+  for (int i = 0; i < 3; ++i) {
+    state.counters[rapports[i]] = memcpy > 0 ? formatter[i] / memcpy : 0;
+    state.counters[temps[i]] = formatter[i] * 1e3 / rounds;
+  }
+  state.counters["memcpy_ms"] = memcpy * 1e3 / rounds;
 }
 BENCHMARK(BM_RapportAuMemcpy)->Unit(benchmark::kMillisecond);
 

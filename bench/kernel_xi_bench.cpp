@@ -2,6 +2,8 @@
 // two secondary indexes (a unique one on the code, a non-unique one on the group), 1,000,000 point
 // look-ups by code, then one full walk in code order. Each benchmark runs once and reports both times,
 // their ratio (kernel / SQLite) and the kernel's memory per article against the raw record size.
+// Both kernel indexes keep the image of their integer key next to each entry (DefinirPrefixe), as
+// indexes over integer fields should: the memory figure counts those images (4 bytes per entry).
 // Run by hand on a Release build; the figures are not checked by any test.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -40,12 +42,14 @@ using Horloge = std::chrono::steady_clock;
 
 constexpr int32_t NbArticles = 1'000'000;
 
-// A comparison index over named fields.
+// A comparison index over named fields, as the typed tables declare theirs.
 class TIndexBench : public nv::TIndexComparaison_ {
  public:
   TIndexBench(nv::TXi& AXi, int32_t ANum, const char* AChamp, bool AUnique)
       : TIndexComparaison_(AXi, ANum, ProcModeIndexationParDefaut(AUnique)) {
     FComparateur.CreateParNoms({AChamp}, AXi.GetInfosChamps());
+    // The entries keep the image of the (integer) key: searches read no article.
+    DefinirPrefixe(FComparateur.Prefixe());
   }
   int ComparaisonArticles(const void* A, const void* B, int32_t ANiveau) override {
     return FComparateur.Comparer(A, B, ANiveau <= 0 ? 0 : ANiveau);

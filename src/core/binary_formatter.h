@@ -17,18 +17,37 @@
 // changes no byte, no result and no exception: the direct code is the general code with the virtual
 // calls resolved. Any other descendant or stream takes the general path.
 //
+// Inline forms: a caller holding a `TBinaryFormatter` by its class reaches the simple values through
+// the non-virtual templates `Ecrire`/`Lire` (one value) and `EcrireValeurs`/`LireValeurs` (a record of
+// fixed-size fields), which copy in place on the direct path and otherwise call the virtual operation
+// of the object's class: a per-value interface call costs several times the copy itself.
+//
 // Outside input: counts and sizes read from the stream are checked against what remains of it before
 // anything is allocated or copied, so a corrupt count fails (read error, or -1 under the -1 rule)
 // instead of allocating. Lifetime and threads: see formatter.h.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/formatter.h"
 #include "core/liste_objets.h"
 
 namespace nv {
+
+// The simple values that have an inline form on TBinaryFormatter (see Ecrire/Lire below), each the
+// value of one Write/Read pair: bool (WriteBool), char16_t (WriteChar), int8_t (WriteShortInt),
+// int16_t (WriteSmallInt), int32_t (WriteLongInt), int64_t (WriteInt64), uint8_t (WriteByte),
+// uint16_t (WriteWord), uint32_t (WriteLongWord), float (WriteSingle), double (WriteDouble, so also
+// TDateTime) and TGUID (WriteGUID). Their bytes are the value's own, except bool (one byte, 0 or 1).
+template <class T>
+concept ValeurSimpleBinaire =
+    std::same_as<T, bool> || std::same_as<T, char16_t> || std::same_as<T, int8_t> || std::same_as<T, int16_t> ||
+    std::same_as<T, int32_t> || std::same_as<T, int64_t> || std::same_as<T, uint8_t> ||
+    std::same_as<T, uint16_t> || std::same_as<T, uint32_t> || std::same_as<T, float> ||
+    std::same_as<T, double> || std::same_as<T, TGUID>;
 
 class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatter {
   NV_CLASSE(TBinaryFormatter, TCustomFormatter)
@@ -48,6 +67,60 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   TypeVoieDirecte VoieDirecteCourante() const {
     return FFluxValeurs ? TypeVoieDirecte::vdValeurs
                         : FFluxDirect ? TypeVoieDirecte::vdTransferts : TypeVoieDirecte::vdAucune;
+  }
+
+  // Inline forms of the simple values, for callers that hold the formatter by its class rather than
+  // through an interface: Ecrire (v) is the Write operation of v's type, Lire (v) its Read (see
+  // ValeurSimpleBinaire). On the direct path of TBinaryFormatter itself they copy the bytes in place
+  // with no call at all; whenever it is off (a descendant, another stream, a full buffer, a short
+  // read) they call the virtual operation of the object's class. Either way: the same bytes, results,
+  // exceptions and out-arguments as that operation.
+  template <ValeurSimpleBinaire T>
+  int32_t Ecrire(T AValeur) {
+    constexpr int32_t taille = TailleValeur<T>();
+    if (FFluxValeurs)
+      if (uint8_t* p = FFluxValeurs->PrendreEcriture(taille)) {
+        Deposer(p, AValeur);
+        return taille;
+      }
+    return EcrireVirtuel(AValeur);
+  }
+  template <ValeurSimpleBinaire T>
+  int32_t Lire(T& AValeur) {
+    constexpr int32_t taille = TailleValeur<T>();
+    if (FFluxValeurs)
+      if (const uint8_t* p = FFluxValeurs->PrendreLecture(taille)) {
+        Prendre(p, AValeur);
+        return taille;
+      }
+    return LireVirtuel(AValeur);
+  }
+  // A record of fixed-size fields: exactly Ecrire (resp. Lire) of each value in order, the results
+  // added up with CumulerResultat. On the direct path, when the whole record fits (resp. is there),
+  // one bounds check serves every value.
+  template <ValeurSimpleBinaire... T>
+  int32_t EcrireValeurs(const T&... AValeurs) {
+    constexpr int32_t taille = (TailleValeur<T>() + ... + 0);
+    if (FFluxValeurs)
+      if (uint8_t* p = FFluxValeurs->PrendreEcriture(taille)) {
+        ((Deposer(p, AValeurs), p += TailleValeur<T>()), ...);
+        return taille;
+      }
+    int32_t total = 0;
+    (CumulerResultat(total, Ecrire(AValeurs)), ...);
+    return total;
+  }
+  template <ValeurSimpleBinaire... T>
+  int32_t LireValeurs(T&... AValeurs) {
+    constexpr int32_t taille = (TailleValeur<T>() + ... + 0);
+    if (FFluxValeurs)
+      if (const uint8_t* p = FFluxValeurs->PrendreLecture(taille)) {
+        ((Prendre(p, AValeurs), p += TailleValeur<T>()), ...);
+        return taille;
+      }
+    int32_t total = 0;
+    (CumulerResultat(total, Lire(AValeurs)), ...);
+    return total;
   }
 
   int32_t WriteBool(bool AValeur) override;
@@ -121,6 +194,32 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   }
 
  private:
+  // Bytes of a simple value in the stream, and its copy to and from them (a bool is one byte, 0 or
+  // 1, and any byte other than 0 reads as true, as WriteBool and ReadBool do).
+  template <class T>
+  static constexpr int32_t TailleValeur() {
+    return std::same_as<T, bool> ? 1 : static_cast<int32_t>(sizeof(T));
+  }
+  template <class T>
+  static void Deposer(uint8_t* ADestination, const T& AValeur) {
+    if constexpr (std::same_as<T, bool>)
+      *ADestination = AValeur ? 1 : 0;
+    else
+      std::memcpy(ADestination, &AValeur, sizeof(T));
+  }
+  template <class T>
+  static void Prendre(const uint8_t* ASource, T& AValeur) {
+    if constexpr (std::same_as<T, bool>)
+      AValeur = *ASource != 0;
+    else
+      std::memcpy(&AValeur, ASource, sizeof(T));
+  }
+  // The virtual Write/Read operation of the value's type.
+  template <class T>
+  int32_t EcrireVirtuel(T AValeur);
+  template <class T>
+  int32_t LireVirtuel(T& AValeur);
+
   // One simple value through WriteBuffer/ReadBuffer, or straight to the stream on the direct path;
   // a read changes the out-argument only when it succeeded. The inline part takes the common case
   // of the direct path; the general part (out of line) everything else.
@@ -149,6 +248,38 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // Lower bound of the bytes one value of the type takes in the stream (at least 1).
   static int64_t TailleMinimale(const TTypeInfo* APtrTypeInfo);
 };
+
+template <class T>
+int32_t TBinaryFormatter::EcrireVirtuel(T AValeur) {
+  if constexpr (std::same_as<T, bool>) return WriteBool(AValeur);
+  else if constexpr (std::same_as<T, char16_t>) return WriteChar(AValeur);
+  else if constexpr (std::same_as<T, int8_t>) return WriteShortInt(AValeur);
+  else if constexpr (std::same_as<T, int16_t>) return WriteSmallInt(AValeur);
+  else if constexpr (std::same_as<T, int32_t>) return WriteLongInt(AValeur);
+  else if constexpr (std::same_as<T, int64_t>) return WriteInt64(AValeur);
+  else if constexpr (std::same_as<T, uint8_t>) return WriteByte(AValeur);
+  else if constexpr (std::same_as<T, uint16_t>) return WriteWord(AValeur);
+  else if constexpr (std::same_as<T, uint32_t>) return WriteLongWord(AValeur);
+  else if constexpr (std::same_as<T, float>) return WriteSingle(AValeur);
+  else if constexpr (std::same_as<T, double>) return WriteDouble(AValeur);
+  else return WriteGUID(AValeur);
+}
+
+template <class T>
+int32_t TBinaryFormatter::LireVirtuel(T& AValeur) {
+  if constexpr (std::same_as<T, bool>) return ReadBool(AValeur);
+  else if constexpr (std::same_as<T, char16_t>) return ReadChar(AValeur);
+  else if constexpr (std::same_as<T, int8_t>) return ReadShortInt(AValeur);
+  else if constexpr (std::same_as<T, int16_t>) return ReadSmallInt(AValeur);
+  else if constexpr (std::same_as<T, int32_t>) return ReadLongInt(AValeur);
+  else if constexpr (std::same_as<T, int64_t>) return ReadInt64(AValeur);
+  else if constexpr (std::same_as<T, uint8_t>) return ReadByte(AValeur);
+  else if constexpr (std::same_as<T, uint16_t>) return ReadWord(AValeur);
+  else if constexpr (std::same_as<T, uint32_t>) return ReadLongWord(AValeur);
+  else if constexpr (std::same_as<T, float>) return ReadSingle(AValeur);
+  else if constexpr (std::same_as<T, double>) return ReadDouble(AValeur);
+  else return ReadGUID(AValeur);
+}
 
 // The class reference of the binary formatters (the database layer pairs it with its class-level
 // operations).

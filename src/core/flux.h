@@ -11,7 +11,9 @@
 // seek past the end reads as zeros); a buffer that cannot grow makes Write answer 0 rather than raise.
 // Bytes taken from the stream's own buffer may be written back into it. Its inline `LireDirect` and
 // `EcrireDirect` are Read and Write without the virtual call, for callers that hold a stream known to
-// be exactly a memory stream (`TMemoryStream::SansSurcharge`): the formatter's direct path.
+// be exactly a memory stream (`TMemoryStream::SansSurcharge`): the formatter's direct path. Its
+// `PrendreLecture` and `PrendreEcriture` hand such callers the bytes in place, for values that they
+// copy themselves.
 // `TFileStream` owns a POSIX file descriptor, closed when the stream is freed. The sharing part of its
 // open mode is enforced by the sharing guard that the file-locking layer installs (`DefinirGardePartage`);
 // until one is installed it is only recorded. A creation (fmCreate) empties an existing file only once
@@ -121,6 +123,25 @@ class TMemoryStream : public TStream {
     FPosition = fin;
     if (fin > taille) FTaille = fin;
     return true;
+  }
+  // The same common cases for a caller that copies the bytes itself: the address of the `count`
+  // (> 0) bytes to read, or of the room to write them in, with the position (and for a write the
+  // size) already moved past them; null, with nothing changed, when TenterLecture / TenterEcriture
+  // would answer false. The address is valid until the next change of the stream.
+  const uint8_t* PrendreLecture(int64_t count) {
+    const int64_t position = FPosition;
+    if (count <= 0 || count > FTaille - position) return nullptr;
+    FPosition = position + count;
+    return FMemoire + position;
+  }
+  uint8_t* PrendreEcriture(int64_t count) {
+    const int64_t position = FPosition;
+    const int64_t taille = FTaille;
+    if (count <= 0 || position > taille || count > FCapacite - position) return nullptr;
+    const int64_t fin = position + count;
+    FPosition = fin;
+    if (fin > taille) FTaille = fin;
+    return FMemoire + position;
   }
 
   // The content, valid until the next change of size. Null only while the stream is empty.

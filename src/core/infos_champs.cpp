@@ -392,6 +392,33 @@ std::string TypeComparateurChamps::ToString() const {
   return r + "]";
 }
 
+TypePrefixeCle TypeComparateurChamps::Prefixe() const {
+  using G = TypePrefixeCle::TypeGenre;
+  TypePrefixeCle r;
+  if (FNbChamps <= 0 || FComparateurs.empty()) return r;
+  const TypeComparateur& premier = FComparateurs.front();
+  const TComparateur_ c = premier.FComparateur;
+  using B = TBaseComparer;
+  if (c == &B::ComparerByte || c == &B::ComparerBoolean || c == &B::ComparerAnsiChar)
+    r.FGenre = G::pcU8;
+  else if (c == &B::ComparerShortInt)
+    r.FGenre = G::pcI8;
+  else if (c == &B::ComparerWord || c == &B::ComparerChar)
+    r.FGenre = G::pcU16;
+  else if (c == &B::ComparerSmallInt)
+    r.FGenre = G::pcI16;
+  else if (c == &B::ComparerCardinal)
+    r.FGenre = G::pcU32;
+  else if (c == &B::ComparerInteger || c == &B::ComparerLongInt)
+    r.FGenre = G::pcI32;
+  else
+    return r;
+  r.FOffset = premier.FOffset;
+  r.FInverse = premier.FInverse;
+  r.FComplet = FNbChamps == 1;
+  return r;
+}
+
 int TypeComparateurChamps::Comparer(const void* AContenu1, const void* AContenu2, int32_t ALimite) const {
   int32_t n = ALimite > 0 ? std::min(ALimite, FNbChamps) : FNbChamps;
   for (int32_t i = 0; i < n; ++i) {

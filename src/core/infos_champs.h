@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -150,6 +151,44 @@ struct TypeComparateur {
   bool FInverse = false;  // descending
 };
 
+// An order-preserving 32-bit image of the first field of a comparison order, for indexes that keep it
+// next to each entry so that a search compares images instead of reading records: for two records
+// whose images differ, the order of the images is the order of the records. Only fields of at most
+// 32 bits compared exactly as integers have one (ComparerInteger, ComparerCardinal, ComparerByte...);
+// texts, reals (compared with a tolerance) and other routines have none (`Defini` false).
+struct TypePrefixeCle {
+  enum class TypeGenre : uint8_t { pcAucun, pcU8, pcI8, pcU16, pcI16, pcU32, pcI32 };
+  TypeGenre FGenre = TypeGenre::pcAucun;
+  int32_t FOffset = 0;
+  bool FInverse = false;   // descending field: the image is complemented
+  bool FComplet = false;   // equal images mean equal records on every level of the order
+
+  bool Defini() const { return FGenre != TypeGenre::pcAucun; }
+  // The image of the record's field (0 when none is defined).
+  uint32_t Calculer(const void* AContenu) const {
+    const auto* p = static_cast<const uint8_t*>(AContenu) + FOffset;
+    uint32_t v = 0;
+    switch (FGenre) {
+      case TypeGenre::pcAucun: return 0;
+      case TypeGenre::pcU8: v = *p; break;
+      case TypeGenre::pcI8: v = static_cast<uint8_t>(*p ^ 0x80u); break;
+      case TypeGenre::pcU16: v = Charger<uint16_t>(p); break;
+      case TypeGenre::pcI16: v = static_cast<uint16_t>(Charger<uint16_t>(p) ^ 0x8000u); break;
+      case TypeGenre::pcU32: v = Charger<uint32_t>(p); break;
+      case TypeGenre::pcI32: v = Charger<uint32_t>(p) ^ 0x80000000u; break;
+    }
+    return FInverse ? ~v : v;
+  }
+
+ private:
+  template <class T>
+  static T Charger(const uint8_t* p) {
+    T v;
+    std::memcpy(&v, p, sizeof(T));
+    return v;
+  }
+};
+
 // A multi-field comparison order: the first element that tells two records apart decides.
 struct TypeComparateurChamps {
   std::vector<TypeComparateur> FComparateurs;
@@ -165,6 +204,9 @@ struct TypeComparateurChamps {
   std::vector<TInfoChamp*> GetChamps() const;
   // "[nom, !date]"; "(nil)" for an empty element.
   std::string ToString() const;
+  // The image of the first field when its routine has one (see TypePrefixeCle), complete when that
+  // field is the only element of the order.
+  TypePrefixeCle Prefixe() const;
   // -1, 0 or 1: the records compared element by element (the first ALimite elements; 0 for all),
   // a descending element negated; empty elements are skipped.
   int Comparer(const void* AContenu1, const void* AContenu2, int32_t ALimite = 0) const;

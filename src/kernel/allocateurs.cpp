@@ -1,7 +1,11 @@
 // Block allocators: blocks, free list, owner words, and the objects built in elements.
 #include "kernel/allocateurs.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,6 +15,20 @@ namespace {
 
 // Beyond this many elements a block no longer grows: the next counts stay there.
 constexpr int32_t NbElemsMaxParBloc = 1 << 22;
+// Nor beyond about this many bytes (but never below NbElemsMinBlocPlafonne elements): a large table
+// then leaves at most one partly used block of this size, instead of up to a third of its elements,
+// and still makes one heap call per thousands of elements.
+constexpr int64_t TailleMaxBlocOctets = int64_t{2} << 20;
+constexpr int32_t NbElemsMinBlocPlafonne = 64;
+
+// The element count of the block after one of ANbElems elements of ATailleElement bytes.
+int32_t CompteBlocSuivant(int32_t ANbElems, int32_t ATailleElement) {
+  const int64_t plafond =
+      std::clamp<int64_t>(TailleMaxBlocOctets / std::max(ATailleElement, 1), NbElemsMinBlocPlafonne, NbElemsMaxParBloc);
+  const int64_t suivant = int64_t{ANbElems} + ANbElems / 2 + 1;
+  // A first block above the ceiling keeps its own count.
+  return static_cast<int32_t>(std::min(suivant, std::max<int64_t>(plafond, ANbElems)));
+}
 
 constexpr int32_t Arrondir(int64_t ATaille, int32_t AMultiple) {
   return static_cast<int32_t>((ATaille + AMultiple - 1) / AMultiple * AMultiple);
@@ -20,7 +38,22 @@ constexpr int32_t TailleEntete = Arrondir(sizeof(TypeBlocMemoire), AlignementEle
 
 void*& Lien(void* AElement) { return *static_cast<void**>(AElement); }
 
+
 }  // namespace
+
+void PrechargerPages(void* ABloc, size_t ATaille) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr size_t TailleMin = size_t{256} << 10;
+  if (ATaille < TailleMin) return;
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto debut = (reinterpret_cast<uintptr_t>(ABloc) + page - 1) / page * page;
+  const auto fin = (reinterpret_cast<uintptr_t>(ABloc) + ATaille) / page * page;
+  if (fin > debut) madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
+#else
+  static_cast<void>(ABloc);
+  static_cast<void>(ATaille);
+#endif
+}
 
 TAllocateurParBloc::TAllocateurParBloc(int32_t ATailleElement, int32_t ANbElemsPremierBloc)
     : FTailleBloc(Arrondir(std::max<int64_t>(ATailleElement, sizeof(void*)), AlignementElements)),
@@ -44,6 +77,7 @@ void TAllocateurParBloc::NouveauBloc() {
   const size_t taille = static_cast<size_t>(TailleEntete) + static_cast<size_t>(n) * static_cast<size_t>(FTailleBloc);
   void* memoire = std::malloc(taille);
   if (!memoire) throw std::bad_alloc();
+  PrechargerPages(memoire, taille);
   auto* bloc = static_cast<TypeBlocMemoire*>(memoire);
   bloc->Adresse = static_cast<char*>(memoire) + TailleEntete;
   bloc->NbElems = n;
@@ -52,7 +86,7 @@ void TAllocateurParBloc::NouveauBloc() {
   FDernierBloc = bloc;
   FAddrElementLibre = static_cast<char*>(bloc->Adresse);
   FNbElemsAvantNouvelleAlloc = n;
-  FNbElementsProchaineAlloc = static_cast<int32_t>(std::min<int64_t>(int64_t{n} + n / 2 + 1, NbElemsMaxParBloc));
+  FNbElementsProchaineAlloc = CompteBlocSuivant(n, FTailleBloc);
 }
 
 void* TAllocateurParBloc::Allouer() {

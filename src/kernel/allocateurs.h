@@ -1,9 +1,11 @@
 // Block allocators: fixed-size elements handed out from large heap blocks, with a free list.
 //
 // `TAllocateurParBloc` hands out elements of one size. Blocks grow by half each time (3, 5, 8, 13, 20
-// ... elements for a first block of 3) and a freed element goes on a free list linked through its first
-// word: the last freed element is the first reused. No heap call is made per element, and every element
-// goes away at once when the blocks are freed (`LibererBlocs`, and the destructor).
+// ... elements for a first block of 3) up to about 2 MiB (never fewer than 64 elements), then keep
+// that count, so that a large table leaves little of its last block unused. A freed element goes on
+// a free list linked through its first word: the last freed element is the first reused. No heap call
+// is made per element, and every element goes away at once when the blocks are freed
+// (`LibererBlocs`, and the destructor).
 //
 // `TAllocateurRawObjects` builds objects of one class in such elements. When the objects need their
 // destructor (the creator asks for it, or the class has fields that own memory or references) each
@@ -29,6 +31,11 @@
 #include "core/objet.h"
 
 namespace nv {
+
+// Makes the pages of a large area about to be written present in one system call rather than one
+// page fault each (areas under 256 KiB are left alone). Only a hint: nothing happens where the system
+// does not support it. Used for the allocators' blocks and the collections' arrays.
+void PrechargerPages(void* AZone, size_t ATaille);
 
 // Alignment of every element (and of the element sizes).
 inline constexpr int32_t AlignementElements = static_cast<int32_t>(alignof(std::max_align_t));

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/formatter.h"
+#include "kernel/allocateurs.h"
 
 namespace nv {
 
@@ -17,6 +18,8 @@ void* Reallouer(void* AAncien, size_t ATaille) {
   }
   void* nouveau = std::realloc(AAncien, ATaille);
   if (!nouveau) throw std::bad_alloc();
+  // A grown array is filled as values come: its new pages at once rather than a fault each.
+  PrechargerPages(nouveau, ATaille);
   return nouveau;
 }
 
@@ -58,6 +61,12 @@ int32_t TEnsemble_Transactionnel::Find(uint32_t AValeur) const {
 bool TEnsemble_Transactionnel::Contains(uint32_t AValeur) const { return Find(AValeur) >= 0; }
 
 bool TEnsemble_Transactionnel::Add(uint32_t AValeur) {
+  // Values mostly come in ascending order (new article numbers): one comparison then.
+  const std::span<const uint32_t> valeurs = Valeurs();
+  if (valeurs.empty() || valeurs.back() < AValeur) {
+    Inserer(Count(), AValeur);
+    return true;
+  }
   int32_t position;
   if (Chercher(AValeur, 0, position)) return false;
   Inserer(position, AValeur);

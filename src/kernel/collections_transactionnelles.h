@@ -192,7 +192,8 @@ class TCollection_Transactionnelle : private TCibleRollback {
   }
   void InsererSansJournal(int32_t APosition, T AValeur) {
     if (FCount == FCapacity) Reserver(FCapacity == 0 ? 20 : FCapacity + FCapacity / 2 + 1);
-    std::memmove(FItems + APosition + 1, FItems + APosition, sizeof(T) * (FCount - APosition));
+    if (APosition < FCount)
+      std::memmove(FItems + APosition + 1, FItems + APosition, sizeof(T) * (FCount - APosition));
     FItems[APosition] = AValeur;
     ++FCount;
   }
@@ -270,6 +271,14 @@ class TListe_Transactionnelle : public TCollection_Transactionnelle<T> {
     const auto n = static_cast<int32_t>(AValeurs.size());
     if (n) std::memcpy(Base::PreparerApresClear(n), AValeurs.data(), sizeof(T) * AValeurs.size());
     Base::DefinirCount(n);
+  }
+  // Clear, then ACount values that ARemplir (T* destination) writes in place (no intermediate copy).
+  template <class F>
+  void AssignerPar(int32_t ACount, F ARemplir) {
+    if (ACount < 0) collections_detail::HorsLimites();
+    Base::Clear();
+    if (ACount) ARemplir(Base::PreparerApresClear(ACount));
+    Base::DefinirCount(ACount);
   }
 };
 

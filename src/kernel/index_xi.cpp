@@ -1,5 +1,6 @@
 // Indexes: searches shared by every index, the creation index computed from the holes, and the
-// comparison index with its bisections, hooks, lazy placement and order check.
+// comparison index with its bisections, hooks and order check (key images and lazy placement: see
+// index_xi_placement.cpp).
 #include "kernel/index_xi.h"
 
 #include <algorithm>
@@ -10,19 +11,22 @@ using enum TypeModeIndexation;
 
 // --- Shared searches ---
 
-uint32_t TIndexXi::TrouverNumero_(const void* AMasque, int32_t ANiveau) {
-  const uint32_t numero = NumeroDuRang(RangArticle(AMasque, 0, ANiveau));
+uint32_t TIndexXi::NumeroEgalAuRang(uint32_t ARang, const void* AMasque, int32_t ANiveau) {
+  const uint32_t numero = NumeroDuRang(ARang);
   if (numero == 0) return 0;
   const void* contenu = FXi->ContenuArticle_(numero);
   return contenu && ComparaisonArticles(contenu, AMasque, ANiveau) == 0 ? numero : 0;
 }
 
+uint32_t TIndexXi::TrouverNumero_(const void* AMasque, int32_t ANiveau) {
+  return NumeroEgalAuRang(RangArticle(AMasque, 0, ANiveau), AMasque, ANiveau);
+}
+
 void TIndexXi::TrouverNumeros_(const void* AMasque, int32_t ANiveau, ListeCardinal& AListe) {
   AListe.Clear();
   for (uint32_t rang = RangArticle(AMasque, 0, ANiveau); rang > 0; ++rang) {
-    const uint32_t numero = NumeroDuRang(rang);
-    const void* contenu = numero ? FXi->ContenuArticle_(numero) : nullptr;
-    if (!contenu || ComparaisonArticles(contenu, AMasque, ANiveau) != 0) break;
+    const uint32_t numero = NumeroEgalAuRang(rang, AMasque, ANiveau);
+    if (numero == 0) break;
     AListe.Add(numero);
   }
 }
@@ -118,6 +122,9 @@ TypeModeIndexation ModeToujoursNonUnique(const void*) { return modeNonUnique; }
 
 TIndexComparaison_::TIndexComparaison_(TXi& AXi, int32_t ANum, TProcModeIndexation AProcModeIndexation)
     : TIndexXi(AXi), FNum(ANum), FProcModeIndexation(AProcModeIndexation) {
+  FModeUniforme = FProcModeIndexation == ProcModeIndexationParDefaut(true)    ? modeUnique
+                  : FProcModeIndexation == ProcModeIndexationParDefaut(false) ? modeNonUnique
+                                                                               : modeNonIndexe;
   AXi.AjouterHook(this);
   if (ANum != 0) AXi.DeclarerIndexComparaison(ANum, this);
 }
@@ -135,25 +142,76 @@ bool TIndexComparaison_::UniformementUnique() const { return FProcModeIndexation
 
 // --- Comparison index: bisections ---
 
-bool TIndexComparaison_::ApresCible(int32_t APosition, const void* AContenu, int32_t ANiveau,
-                                    TypeModeIndexation AMode, uint32_t ANumero, bool& AEgal) {
+int TIndexComparaison_::ComparerPosition(int32_t APosition, const TypeCible& ACible) {
+  if (FPrefixe.Defini()) {
+    // Different images order the keys; equal ones settle equality only when complete.
+    const uint32_t prefixe = FPrefixes.Valeurs()[static_cast<size_t>(APosition)];
+    if (prefixe != ACible.Prefixe) return prefixe < ACible.Prefixe ? -1 : 1;
+    if (FPrefixe.FComplet) return 0;
+  }
   const uint32_t numero = FArticlesTries.Valeurs()[static_cast<size_t>(APosition)];
-  const void* contenu = Contenu(numero);
-  const int c = ComparaisonArticles(contenu, AContenu, ANiveau);
+  return ComparaisonArticles(Contenu(numero), ACible.Contenu, ACible.Niveau);
+}
+
+bool TIndexComparaison_::ApresCible(int32_t APosition, const TypeCible& ACible, bool& AEgal) {
+  const int c = ComparerPosition(APosition, ACible);
   AEgal = c == 0;
   if (c != 0) return c > 0;
-  const TypeModeIndexation mode = ModeIndexation(contenu);
-  return mode > AMode || (mode == AMode && numero >= ANumero);
+  // Every placed article has an indexed mode, above the modeNonIndexe of a search mask.
+  if (ACible.Mode == modeNonIndexe) return true;
+  const uint32_t numero = FArticlesTries.Valeurs()[static_cast<size_t>(APosition)];
+  const TypeModeIndexation mode = ModePlace(numero);
+  return mode > ACible.Mode || (mode == ACible.Mode && numero >= ACible.Numero);
 }
 
 uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau,
                                            TypeModeIndexation AMode) {
   bool egal = false;
+  const TypeCible cible = Cible(AContenu, ANiveau, AMode, ANumero);
   const int32_t n = FArticlesTries.Count();
   int32_t bas = 0, haut = n;
+  // After the last article (a load in index order): a bisection that always goes right ends on that
+  // very comparison, so trying it first gives the same rank and the same last comparison.
+  if (FPrefixe.Defini() && FPrefixe.FComplet && AMode == modeNonIndexe) {
+    // A search mask against complete images: an article is after the mask exactly when its image is
+    // not below the mask's; the same probes as below, without reading any article.
+    const uint32_t* prefixes = FPrefixes.Valeurs().data();
+    const uint32_t* numeros = FArticlesTries.Valeurs().data();
+    const uint32_t cle = cible.Prefixe;
+    if (n > 0 && prefixes[n - 1] < cle) {
+      bas = n;
+      egal = false;
+    }
+    while (bas < haut) {
+      const int32_t milieu = bas + (haut - bas) / 2;
+      // The probes of the next two steps lie at the quarters and eighths: asked for in advance.
+      const int32_t quart = (haut - bas) / 4, huitieme = (haut - bas) / 8;
+      __builtin_prefetch(prefixes + bas + huitieme);
+      __builtin_prefetch(prefixes + bas + quart);
+      __builtin_prefetch(prefixes + bas + quart + huitieme);
+      __builtin_prefetch(prefixes + milieu + huitieme);
+      __builtin_prefetch(prefixes + milieu + quart);
+      __builtin_prefetch(prefixes + milieu + quart + huitieme);
+      // Near the end, the number that the caller reads next is fetched meanwhile.
+      if (haut - bas <= 32) __builtin_prefetch(numeros + milieu);
+      const uint32_t prefixe = prefixes[milieu];
+      egal = prefixe == cle;
+      const bool apres = prefixe >= cle;
+      haut = apres ? milieu : haut;
+      bas = apres ? bas : milieu + 1;
+    }
+  } else if (n > 0 && !ApresCible(n - 1, cible, egal)) {
+    bas = n;
+  }
   while (bas < haut) {
     const int32_t milieu = bas + (haut - bas) / 2;
-    if (ApresCible(milieu, AContenu, ANiveau, AMode, ANumero, egal))
+    if (FPrefixe.Defini()) {
+      // The next probe is in one half or the other: ask for both while this one is compared.
+      const uint32_t* prefixes = FPrefixes.Valeurs().data();
+      __builtin_prefetch(prefixes + bas + (milieu - bas) / 2);
+      __builtin_prefetch(prefixes + milieu + 1 + (haut - milieu - 1) / 2);
+    }
+    if (ApresCible(milieu, cible, egal))
       haut = milieu;
     else
       bas = milieu + 1;
@@ -166,8 +224,7 @@ uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumer
     const std::span<const uint32_t> numeros = FArticlesTries.Valeurs();
     auto autreEgal = [&](int32_t APosition, int32_t APas) {
       if (APosition >= 0 && APosition < n && numeros[static_cast<size_t>(APosition)] == ANumero) APosition += APas;
-      return APosition >= 0 && APosition < n &&
-             ComparaisonArticles(Contenu(numeros[static_cast<size_t>(APosition)]), AContenu, ANiveau) == 0;
+      return APosition >= 0 && APosition < n && ComparerPosition(APosition, cible) == 0;
     };
     FDoublonTrouve = autreEgal(haut - 1, -1) || autreEgal(haut, 1);
   }
@@ -176,13 +233,14 @@ uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumer
 
 uint32_t TIndexComparaison_::RangExactArticle(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero) {
   if (AMode == modeNonIndexe) return 0;
+  const TypeCible cible = Cible(AContenu, 0, AMode, ANumero);
   int32_t bas = 0, haut = FArticlesTries.Count();
   while (bas < haut) {
     const int32_t milieu = bas + (haut - bas) / 2;
     const uint32_t numero = FArticlesTries.Valeurs()[static_cast<size_t>(milieu)];
     if (numero == ANumero) return static_cast<uint32_t>(milieu) + 1;
     bool egal;
-    const bool apres = ApresCible(milieu, AContenu, 0, AMode, ANumero, egal);
+    const bool apres = ApresCible(milieu, cible, egal);
     if (apres)
       haut = milieu;
     else
@@ -217,6 +275,16 @@ std::vector<uint32_t> TIndexComparaison_::NumerosArticles() {
   return FArticlesTries.Items();
 }
 
+uint32_t TIndexComparaison_::NumeroEgalAuRang(uint32_t ARang, const void* AMasque, int32_t ANiveau) {
+  PlacerSiNecessaire();
+  if (ARang == 0 || ARang > static_cast<uint32_t>(FArticlesTries.Count())) return 0;
+  if (FPrefixe.Defini()) {
+    if (FPrefixes.Valeurs()[ARang - 1] != FPrefixe.Calculer(AMasque)) return 0;
+    if (FPrefixe.FComplet) return FArticlesTries.Valeurs()[ARang - 1];
+  }
+  return TIndexXi::NumeroEgalAuRang(ARang, AMasque, ANiveau);
+}
+
 uint32_t TIndexComparaison_::NombreArticlesIndex() {
   PlacerSiNecessaire();
   return static_cast<uint32_t>(FArticlesTries.Count());
@@ -237,57 +305,19 @@ void TIndexComparaison_::ParcoursSuivant(uint32_t& ARang, uint32_t& ANumero) {
   }
 }
 
-// --- Comparison index: lazy placement and order check ---
-
-void TIndexComparaison_::PlacerArticlesModifies() {
-  VerifierOrdre();
-  struct Element {
-    uint32_t Numero;
-    const void* Contenu;
-    TypeModeIndexation Mode;
-  };
-  std::vector<Element> aPlacer;
-  for (uint32_t numero : FArticlesModifies.Valeurs()) {
-    const void* contenu = Contenu(numero);
-    if (!contenu) continue;
-    const TypeModeIndexation mode = ModeIndexation(contenu);
-    if (mode != modeNonIndexe) aPlacer.push_back({numero, contenu, mode});
-  }
-  if (aPlacer.size() <= 8) {
-    for (const Element& e : aPlacer)
-      FArticlesTries.Insert(static_cast<int32_t>(RangInsertion(e.Contenu, e.Numero, 0, e.Mode)) - 1, e.Numero);
-  } else {
-    // Many at once: sort them in index order and merge them with the placed ones in one pass (the
-    // same order as inserting them one by one, without a shift of the list per article).
-    auto avant = [this](uint32_t A, const void* CA, TypeModeIndexation MA, uint32_t B, const void* CB,
-                        TypeModeIndexation MB) {
-      const int c = ComparaisonArticles(CA, CB, 0);
-      if (c != 0) return c < 0;
-      return MA != MB ? MA < MB : A < B;
-    };
-    std::sort(aPlacer.begin(), aPlacer.end(), [&](const Element& A, const Element& B) {
-      return avant(A.Numero, A.Contenu, A.Mode, B.Numero, B.Contenu, B.Mode);
-    });
-    std::vector<uint32_t> fusion;
-    fusion.reserve(static_cast<size_t>(FArticlesTries.Count()) + aPlacer.size());
-    size_t i = 0;
-    for (uint32_t numero : FArticlesTries.Valeurs()) {
-      const void* contenu = Contenu(numero);
-      const TypeModeIndexation mode = ModeIndexation(contenu);
-      while (i < aPlacer.size() && avant(aPlacer[i].Numero, aPlacer[i].Contenu, aPlacer[i].Mode, numero, contenu, mode))
-        fusion.push_back(aPlacer[i++].Numero);
-      fusion.push_back(numero);
-    }
-    for (; i < aPlacer.size(); ++i) fusion.push_back(aPlacer[i].Numero);
-    FArticlesTries.Assign(fusion);
-  }
-  VerifierOrdre();
-  FArticlesModifies.Clear();
-}
+// --- Comparison index: order check ---
 
 void TIndexComparaison_::VerifierOrdre() {
   if (!TOptionsXi::CheckIndexes()) return;
   const std::span<const uint32_t> numeros = FArticlesTries.Valeurs();
+  // The images kept must be those of the articles.
+  if (FPrefixe.Defini()) {
+    if (FPrefixes.Count() != FArticlesTries.Count()) throw Exception(MsgErreurTri);
+    for (size_t i = 0; i < numeros.size(); ++i) {
+      const void* contenu = Contenu(numeros[i]);
+      if (contenu && FPrefixes.Valeurs()[i] != FPrefixe.Calculer(contenu)) throw Exception(MsgErreurTri);
+    }
+  }
   for (size_t i = 0; i + 1 < numeros.size(); ++i) {
     const void* premier = Contenu(numeros[i]);
     const void* second = Contenu(numeros[i + 1]);
@@ -304,6 +334,7 @@ void TIndexComparaison_::VerifierOrdre() {
 void TIndexComparaison_::Vider() {
   FArticlesModifies.Clear();
   FArticlesTries.Clear();
+  FPrefixes.Clear();
 }
 
 // --- Comparison index: hooks ---
@@ -319,7 +350,7 @@ bool TIndexComparaison_::HookAvantCreation(uint32_t ANumero, const void* AConten
 
 void TIndexComparaison_::HookApresCreation(uint32_t ANumero) {
   if (FModeIndexation == modeUnique) {
-    FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang) - 1, ANumero);
+    InsererTrie(static_cast<int32_t>(FNouveauRang) - 1, ANumero);
     VerifierOrdre();
   } else if (FModeIndexation == modeNonUnique) {
     FArticlesModifies.Add(ANumero);
@@ -368,17 +399,17 @@ void TIndexComparaison_::HookApresModification(uint32_t ANumero) {
       if (FModeIndexation == modeUnique) {
         uint32_t nouveau = FNouveauRang;
         if (FAncienRang < nouveau) --nouveau;
-        FArticlesTries.MovePos(static_cast<int32_t>(FAncienRang) - 1, static_cast<int32_t>(nouveau) - 1);
+        DeplacerTrie(static_cast<int32_t>(FAncienRang) - 1, static_cast<int32_t>(nouveau) - 1, ANumero);
         VerifierOrdre();
         return;
       }
-      FArticlesTries.Delete(static_cast<int32_t>(FAncienRang) - 1);
+      SupprimerTrie(static_cast<int32_t>(FAncienRang) - 1);
       break;
     case TypeGestionAncienArticle::opAbsentAvant:
       break;
   }
   if (FModeIndexation == modeUnique) {
-    FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang) - 1, ANumero);
+    InsererTrie(static_cast<int32_t>(FNouveauRang) - 1, ANumero);
     VerifierOrdre();
   } else if (FModeIndexation == modeNonUnique) {
     FArticlesModifies.Add(ANumero);
@@ -395,29 +426,34 @@ void TIndexComparaison_::HookApresDestruction(uint32_t) {
   if (FHintOpAncienArticle == TypeGestionAncienArticle::opLazyAvant)
     FArticlesModifies.Delete(static_cast<int32_t>(FAncienRang));
   else if (FHintOpAncienArticle == TypeGestionAncienArticle::opPresentAvant)
-    FArticlesTries.Delete(static_cast<int32_t>(FAncienRang) - 1);
+    SupprimerTrie(static_cast<int32_t>(FAncienRang) - 1);
 }
 
 TObject* TIndexComparaison_::HookInitTrans() {
   FArticlesTries.InitTrans();
   FArticlesModifies.InitTrans();
+  if (FPrefixe.Defini()) FPrefixes.InitTrans();
   return nullptr;
 }
 
 void TIndexComparaison_::HookRollback(TObject*) {
   FArticlesModifies.Rollback();
   FArticlesTries.Rollback();
+  if (FPrefixes.EnTransaction()) FPrefixes.Rollback();
 }
 
 void TIndexComparaison_::HookCommit(TObject*) {
   FArticlesTries.Commit();
   FArticlesModifies.Commit();
+  if (FPrefixes.EnTransaction()) FPrefixes.Commit();
 }
 
 // --- Internal index of a reference ---
 
 TIndexComparaisonInterne_::TIndexComparaisonInterne_(TXi& AXi, const TypeComparateurChamps& AComparateur)
-    : TIndexComparaison_(AXi, 0, ProcModeIndexationParDefaut(false)), FComparateur(AComparateur) {}
+    : TIndexComparaison_(AXi, 0, ProcModeIndexationParDefaut(false)), FComparateur(AComparateur) {
+  DefinirPrefixe(FComparateur.Prefixe());
+}
 
 int TIndexComparaisonInterne_::ComparaisonArticles(const void* AContenuA, const void* AContenuB, int32_t ANiveau) {
   return FComparateur.Comparer(AContenuA, AContenuB, ANiveau <= 0 ? 0 : ANiveau);

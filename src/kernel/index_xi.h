@@ -11,6 +11,10 @@
 // Invariant: FArticlesTries is in that order; FArticlesModifies holds the non-unique articles changed
 // since the last read of the order (placed before any read); an article is in at most one of them.
 //
+// Key images: a comparison index may keep, next to each entry, an order-preserving 32-bit image of
+// the entry's first compared field (`DefinirPrefixe`); a search then reads an article only when the
+// images are equal, instead of reading one per step of its bisection.
+//
 // Ownership: the table owns its indexes (as hooks) and frees them; an index must not be freed by
 // anybody else. Threads: the table's serialisation applies.
 #pragma once
@@ -64,6 +68,9 @@ class TIndexXi : public THookXi {
 
   // The first article equal to the mask on the first ANiveau fields (0: all), 0 when none.
   uint32_t TrouverNumero_(const void* AMasque, int32_t ANiveau);
+  // The number at the rank when its article equals the mask on the first ANiveau fields, else 0
+  // (also for rank 0 or beyond the last).
+  virtual uint32_t NumeroEgalAuRang(uint32_t ARang, const void* AMasque, int32_t ANiveau);
   // Every such article, in index order.
   void TrouverNumeros_(const void* AMasque, int32_t ANiveau, ListeCardinal& AListe);
   int32_t NombreArticlesEgaux_(const void* AMasque, int32_t ANiveau);
@@ -122,6 +129,17 @@ class TIndexComparaison_ : public TIndexXi {
   // The compared fields (empty in the base class).
   virtual std::vector<TInfoChamp*> ChampsCompares() const { return {}; }
 
+  // Keeps next to each entry the image of its first compared field (TypePrefixeCle), so that the
+  // searches, the uniqueness checks and the placements compare images and read an article only when
+  // the images are equal (not even then when the image is complete). The caller vouches that
+  // ComparaisonArticles orders records as the comparison order the image comes from. An undefined
+  // image turns the images off. Outside any transaction only (Exception MsgPrefixeEnTransaction);
+  // the images of the articles already placed are computed at once.
+  void DefinirPrefixe(const TypePrefixeCle& APrefixe);
+  const TypePrefixeCle& Prefixe() const { return FPrefixe; }
+  // The images of the placed articles, in index order (empty while no image is defined).
+  std::span<const uint32_t> Prefixes() const { return FPrefixes.Valeurs(); }
+
   void VerifierOrdre() override;
   void Vider() override;
   void ParcoursSuivant(uint32_t& ARang, uint32_t& ANumero) override;
@@ -130,6 +148,7 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t RangArticle(const void* AMasque, uint32_t ANumeroCible, int32_t ANiveau) override;
   std::vector<uint32_t> NumerosArticles() override;
   uint32_t NombreArticlesIndex() override;
+  uint32_t NumeroEgalAuRang(uint32_t ARang, const void* AMasque, int32_t ANiveau) override;
 
   bool HookAvantCreation(uint32_t ANumero, const void* AContenu) override;
   void HookApresCreation(uint32_t ANumero) override;
@@ -156,14 +175,39 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t RangExactArticle(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero);
 
  private:
+  // A record searched for: its content and image, the compared level, its mode and its number.
+  struct TypeCible {
+    const void* Contenu;
+    uint32_t Prefixe;
+    int32_t Niveau;
+    TypeModeIndexation Mode;
+    uint32_t Numero;
+  };
+  TypeCible Cible(const void* AContenu, int32_t ANiveau, TypeModeIndexation AMode, uint32_t ANumero) const {
+    return {AContenu, FPrefixe.Calculer(AContenu), ANiveau, AMode, ANumero};
+  }
+
   const void* Contenu(uint32_t ANumero) const { return FXi->ContenuArticle_(ANumero); }
   void PlacerSiNecessaire() {
     if (FArticlesModifies.Count() > 0) PlacerArticlesModifies();
   }
   void NoterAncienRang(const void* AStocke, TypeModeIndexation AAncienMode, uint32_t ANumero);
-  // The article at position p against the record: key, then mode, then number.
-  bool ApresCible(int32_t APosition, const void* AContenu, int32_t ANiveau, TypeModeIndexation AMode,
-                  uint32_t ANumero, bool& AEgal);
+  // The key of the article at position p against the target's (images first): <0, 0 or >0.
+  int ComparerPosition(int32_t APosition, const TypeCible& ACible);
+  // The article at position p against the target: key, then mode, then number.
+  bool ApresCible(int32_t APosition, const TypeCible& ACible, bool& AEgal);
+  // The mode of a placed article (without reading it when the index is uniform).
+  TypeModeIndexation ModePlace(uint32_t ANumero) const {
+    return FModeUniforme != TypeModeIndexation::modeNonIndexe ? FModeUniforme : ModeIndexation(Contenu(ANumero));
+  }
+  // The two ways of placing the pending articles: by 64-bit keys (image, number) when the images are
+  // complete and the index uniform, else by the index's comparison.
+  void PlacerParPrefixes();
+  void PlacerParComparaisons();
+  // The changes of FArticlesTries, mirrored on FPrefixes while images are kept.
+  void InsererTrie(int32_t APosition, uint32_t ANumero);
+  void SupprimerTrie(int32_t APosition);
+  void DeplacerTrie(int32_t ADe, int32_t AVers, uint32_t ANumero);
 
   int32_t FNum;
   TListeTrieeParNumeros FArticlesTries;
@@ -174,7 +218,16 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t FAncienRang = 0;
   uint32_t FNouveauRang = 0;
   TEnsemble_Transactionnel FArticlesModifies;
+  // The constant mode of a uniform index; modeNonIndexe when the mode depends on the article.
+  TypeModeIndexation FModeUniforme;
+  TypePrefixeCle FPrefixe;
+  // While FPrefixe is defined: FPrefixes[i] is the image of the article FArticlesTries[i], the two
+  // lists changed and journalled together.
+  TListe_Transactionnelle<uint32_t> FPrefixes;
 };
+
+inline constexpr const char* MsgPrefixeEnTransaction =
+    "Le préfixe des clés d'un index ne peut pas changer pendant une transaction";
 
 // The non-unique index, number 0, that a declared reference creates over its fields when its table
 // has no suitable one.

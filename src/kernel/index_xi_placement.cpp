@@ -1,0 +1,181 @@
+// Comparison indexes: the key images kept next to the entries, and the lazy placement of the
+// pending non-unique articles (one by one for a few, otherwise sorted and merged in one pass).
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "kernel/index_xi.h"
+
+namespace nv {
+
+using enum TypeModeIndexation;
+
+// --- Comparison index: key images ---
+
+void TIndexComparaison_::DefinirPrefixe(const TypePrefixeCle& APrefixe) {
+  if (FArticlesTries.EnTransaction() || FArticlesModifies.EnTransaction()) throw Exception(MsgPrefixeEnTransaction);
+  FPrefixe = APrefixe.Defini() ? APrefixe : TypePrefixeCle{};
+  std::vector<uint32_t> prefixes;
+  if (FPrefixe.Defini()) {
+    prefixes.reserve(static_cast<size_t>(FArticlesTries.Count()));
+    for (uint32_t numero : FArticlesTries.Valeurs()) prefixes.push_back(FPrefixe.Calculer(Contenu(numero)));
+  }
+  FPrefixes.Assign(prefixes);
+  if (prefixes.empty()) FPrefixes.Grow(0);
+}
+
+void TIndexComparaison_::InsererTrie(int32_t APosition, uint32_t ANumero) {
+  FArticlesTries.Insert(APosition, ANumero);
+  if (FPrefixe.Defini()) FPrefixes.Insert(APosition, FPrefixe.Calculer(Contenu(ANumero)));
+}
+
+void TIndexComparaison_::SupprimerTrie(int32_t APosition) {
+  FArticlesTries.Delete(APosition);
+  if (FPrefixe.Defini()) FPrefixes.Delete(APosition);
+}
+
+void TIndexComparaison_::DeplacerTrie(int32_t ADe, int32_t AVers, uint32_t ANumero) {
+  FArticlesTries.MovePos(ADe, AVers);
+  if (!FPrefixe.Defini()) return;
+  // The article moved because its key changed: its image goes along and is taken anew.
+  FPrefixes.MovePos(ADe, AVers);
+  FPrefixes.Remplacer(AVers, FPrefixe.Calculer(Contenu(ANumero)));
+}
+
+// --- Comparison index: lazy placement ---
+
+void TIndexComparaison_::PlacerArticlesModifies() {
+  VerifierOrdre();
+  if (FPrefixe.Defini() && FPrefixe.FComplet && FModeUniforme != modeNonIndexe)
+    PlacerParPrefixes();
+  else
+    PlacerParComparaisons();
+  VerifierOrdre();
+  FArticlesModifies.Clear();
+  // A bulk load leaves a large empty array behind: give it back (inside a level the journal holds
+  // the array already).
+  if (!FArticlesModifies.EnTransaction() && FArticlesModifies.Capacity() > 1024) FArticlesModifies.Grow(0);
+}
+
+namespace {
+// Sorts keys (image << 32 | number) whose numbers ascend already: a stable sort on the image alone
+// (one counting pass per byte of the image that varies) gives the order of the whole keys.
+void TrierParPrefixes(std::vector<uint64_t>& ACles) {
+  std::vector<uint64_t> tampon(ACles.size());
+  for (int octet = 0; octet < 4; ++octet) {
+    const int decalage = 32 + 8 * octet;
+    size_t comptes[257] = {};
+    for (uint64_t cle : ACles) ++comptes[((cle >> decalage) & 0xFF) + 1];
+    if (std::find(std::begin(comptes) + 1, std::end(comptes), ACles.size()) != std::end(comptes)) continue;
+    for (int i = 1; i < 257; ++i) comptes[i] += comptes[i - 1];
+    for (uint64_t cle : ACles) tampon[comptes[(cle >> decalage) & 0xFF]++] = cle;
+    ACles.swap(tampon);
+  }
+}
+}  // namespace
+
+void TIndexComparaison_::PlacerParPrefixes() {
+  // Complete images and one mode: the order is the image, then the number, one 64-bit key each. The
+  // pending numbers come in ascending order (a sorted set).
+  std::vector<uint64_t> cles;
+  cles.reserve(static_cast<size_t>(FArticlesModifies.Count()));
+  for (uint32_t numero : FArticlesModifies.Valeurs())
+    if (const void* contenu = Contenu(numero)) cles.push_back(uint64_t{FPrefixe.Calculer(contenu)} << 32 | numero);
+  if (cles.size() <= 8) {
+    for (uint64_t cle : cles) {
+      const auto numero = static_cast<uint32_t>(cle);
+      InsererTrie(static_cast<int32_t>(RangInsertion(Contenu(numero), numero, 0, FModeUniforme)) - 1, numero);
+    }
+    return;
+  }
+  TrierParPrefixes(cles);
+  const auto m = static_cast<int32_t>(cles.size());
+  if (FArticlesTries.Count() == 0) {
+    // A load into an empty index: the sorted keys are the whole order.
+    FArticlesTries.AssignerPar(m, [&](uint32_t* ANumeros) {
+      for (int32_t i = 0; i < m; ++i) ANumeros[i] = static_cast<uint32_t>(cles[static_cast<size_t>(i)]);
+    });
+    FPrefixes.AssignerPar(m, [&](uint32_t* APrefixes) {
+      for (int32_t i = 0; i < m; ++i) APrefixes[i] = static_cast<uint32_t>(cles[static_cast<size_t>(i)] >> 32);
+    });
+    return;
+  }
+  // Merged with the placed ones in one pass (the order of inserting them one by one).
+  const std::span<const uint32_t> places = FArticlesTries.Valeurs();
+  const std::span<const uint32_t> prefixes = FPrefixes.Valeurs();
+  std::vector<uint32_t> fusion, fusionPrefixes;
+  fusion.reserve(places.size() + cles.size());
+  fusionPrefixes.reserve(places.size() + cles.size());
+  size_t i = 0;
+  for (size_t j = 0; j < places.size(); ++j) {
+    const uint64_t place = uint64_t{prefixes[j]} << 32 | places[j];
+    for (; i < cles.size() && cles[i] < place; ++i) {
+      fusion.push_back(static_cast<uint32_t>(cles[i]));
+      fusionPrefixes.push_back(static_cast<uint32_t>(cles[i] >> 32));
+    }
+    fusion.push_back(places[j]);
+    fusionPrefixes.push_back(prefixes[j]);
+  }
+  for (; i < cles.size(); ++i) {
+    fusion.push_back(static_cast<uint32_t>(cles[i]));
+    fusionPrefixes.push_back(static_cast<uint32_t>(cles[i] >> 32));
+  }
+  FArticlesTries.Assign(fusion);
+  FPrefixes.Assign(fusionPrefixes);
+}
+
+void TIndexComparaison_::PlacerParComparaisons() {
+  struct Element {
+    uint32_t Numero;
+    uint32_t Prefixe;
+    const void* Contenu;
+    TypeModeIndexation Mode;
+  };
+  const bool prefixes = FPrefixe.Defini();
+  std::vector<Element> aPlacer;
+  aPlacer.reserve(static_cast<size_t>(FArticlesModifies.Count()));
+  for (uint32_t numero : FArticlesModifies.Valeurs()) {
+    const void* contenu = Contenu(numero);
+    if (!contenu) continue;
+    const TypeModeIndexation mode = ModeIndexation(contenu);
+    if (mode != modeNonIndexe) aPlacer.push_back({numero, FPrefixe.Calculer(contenu), contenu, mode});
+  }
+  if (aPlacer.size() <= 8) {
+    for (const Element& e : aPlacer)
+      InsererTrie(static_cast<int32_t>(RangInsertion(e.Contenu, e.Numero, 0, e.Mode)) - 1, e.Numero);
+    return;
+  }
+  // Many at once: sort them in index order and merge them with the placed ones in one pass (the
+  // same order as inserting them one by one, without a shift of the list per article). Different
+  // images decide without reading the articles.
+  auto avant = [&](const Element& A, const Element& B) {
+    int c = 0;
+    if (prefixes && A.Prefixe != B.Prefixe)
+      c = A.Prefixe < B.Prefixe ? -1 : 1;
+    else if (!prefixes || !FPrefixe.FComplet)
+      c = ComparaisonArticles(A.Contenu, B.Contenu, 0);
+    if (c != 0) return c < 0;
+    return A.Mode != B.Mode ? A.Mode < B.Mode : A.Numero < B.Numero;
+  };
+  std::sort(aPlacer.begin(), aPlacer.end(), avant);
+  const std::span<const uint32_t> places = FArticlesTries.Valeurs();
+  std::vector<uint32_t> fusion, fusionPrefixes;
+  fusion.reserve(places.size() + aPlacer.size());
+  if (prefixes) fusionPrefixes.reserve(places.size() + aPlacer.size());
+  auto ajouter = [&](const Element& e) {
+    fusion.push_back(e.Numero);
+    if (prefixes) fusionPrefixes.push_back(e.Prefixe);
+  };
+  size_t i = 0;
+  for (size_t j = 0; j < places.size(); ++j) {
+    const void* contenu = Contenu(places[j]);
+    const Element place{places[j], prefixes ? FPrefixes.Valeurs()[j] : 0, contenu, ModeIndexation(contenu)};
+    while (i < aPlacer.size() && avant(aPlacer[i], place)) ajouter(aPlacer[i++]);
+    ajouter(place);
+  }
+  for (; i < aPlacer.size(); ++i) ajouter(aPlacer[i]);
+  FArticlesTries.Assign(fusion);
+  if (prefixes) FPrefixes.Assign(fusionPrefixes);
+}
+
+}  // namespace nv
