@@ -4,8 +4,8 @@
 // each journal of the process's journal collection (`TJournaux`, journaux.h): the HTML journal file
 // (journal_html.h) and the system event log (journal_systeme.h). The collection is registered in the
 // extension registry under the identifier of the core's `IJournauxEvenements`
-// (core/journaux_evenements.h); `IOperationsJournauxEvenements` is that same service with its
-// operations, reached with `GetOperationsJournauxEvenements`.
+// (core/journaux_evenements.h, which declares the journal interfaces), reached with
+// `GetJournauxEvenements`.
 //
 // Journalling never fails towards its caller: every operation that adds an event swallows its own
 // errors. The journals are used from the main thread and take no lock.
@@ -23,63 +23,6 @@
 #include "core/objet.h"
 
 namespace nv {
-
-// The priority texts that callers pass.
-inline constexpr const char* PrioriteInformations = "Informations";
-inline constexpr const char* PrioriteAvertissement = "Avertissement";
-inline constexpr const char* PrioriteSuccesSecurite = "SuccesSecurite";
-inline constexpr const char* PrioriteEchecSecurite = "EchecSecurite";
-inline constexpr const char* PrioriteAnomalie = "Anomalie";
-
-enum class TypeGenreJournalEvenement : uint8_t { GJE_HTML, GJE_Windows };
-inline constexpr int NbGenresJournalEvenement = 2;
-
-struct IJournalEvenements : virtual IInterface {
-  static constexpr TGUID IID = Guid("{BE4C30A3-9420-45EA-9283-8518D5A630CE}");
-  virtual void AjouterEvenement(const std::string& ACategorie, const std::string& APriorite,
-                                const std::string& ADescription, const std::string& ADetail,
-                                uint32_t ANiveau) = 0;
-  virtual void DeclarerCategorie(const std::string& AIdent, const std::string& ANom,
-                                 const std::string& ADescription, bool AObligatoire,
-                                 uint32_t ANiveauActivationMax, uint32_t ANiveauActivation) = 0;
-  // Shows the journal to the operator.
-  virtual void Afficher() = 0;
-  virtual void SetNiveauActivation(const std::string& ACategorie, uint32_t ANiveau) = 0;
-};
-
-// A journal kept in a file.
-struct IJournalEvenementsFichier : virtual IJournalEvenements {
-  static constexpr TGUID IID = Guid("{EA277627-289A-4434-93DA-8AB7513BAA7A}");
-  virtual void GetNomFichier(std::string& ANomFichier) = 0;
-};
-
-// The event-journal service with its operations. It has the identifier of the core's interface, so
-// the one registered object answers both.
-struct IOperationsJournauxEvenements : virtual IJournauxEvenements {
-  // Creates the HTML journal and the system journal, replacing any previous ones.
-  virtual void CreerJournauxParDefaut() = 0;
-  // Adds the event to every present and active journal.
-  virtual void AjouterEvenement(const std::string& ACategorie, const std::string& APriorite,
-                                const std::string& ADescription, const std::string& ADetail,
-                                uint32_t ANiveau) = 0;
-  // Declares the category in every present journal, active or not.
-  virtual void DeclarerCategorie(const std::string& AIdent, const std::string& ANom,
-                                 const std::string& ADescription, bool AObligatoire,
-                                 uint32_t ANiveauActivationMax, uint32_t ANiveauActivation) = 0;
-  virtual void SetNiveauActivation(const std::string& ACategorie, uint32_t ANiveau) = 0;
-  virtual void SetActivation(TypeGenreJournalEvenement AGenre, bool AValeur) = 0;
-  // Nil when that journal is absent.
-  virtual void GetJournal(TypeGenreJournalEvenement AGenre, IPtr<IJournalEvenements>& AJournal) = 0;
-  // Empty when that journal is absent or has no file.
-  virtual void GetNomFichier(TypeGenreJournalEvenement AGenre, std::string& ANomFichier) = 0;
-  virtual void Afficher(TypeGenreJournalEvenement AGenre) = 0;
-};
-
-// The registered journal collection with its operations: nil when nothing is registered; raises
-// EIntfCastError when the registered object lacks the operations.
-inline IPtr<IOperationsJournauxEvenements> GetOperationsJournauxEvenements() {
-  return As<IOperationsJournauxEvenements>(GetJournauxEvenements());
-}
 
 // A declared category of the HTML journal: events of the category pass when its level of activation is
 // at least the event's level.

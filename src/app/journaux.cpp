@@ -12,7 +12,7 @@ TJournaux::TJournaux() : TObjetInterfacable(true) {
 }
 
 bool TJournaux::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<IJournauxEvenements, IOperationsJournauxEvenements>(this, iid, obj) ||
+  return TrouverInterface<IJournauxEvenements>(this, iid, obj) ||
          TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
@@ -73,8 +73,8 @@ void TJournaux::Afficher(TypeGenreJournalEvenement AGenre) {
   if (IPtr<IJournalEvenements> journal = FListeJournalEvenement[Indice(AGenre)]) journal->Afficher();
 }
 
-IPtr<IOperationsJournauxEvenements> EnregistrerJournaux() {
-  IPtr<IOperationsJournauxEvenements> journaux(Creer<TJournaux>());
+IPtr<IJournauxEvenements> EnregistrerJournaux() {
+  IPtr<IJournauxEvenements> journaux(Creer<TJournaux>());
   TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
   TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
   return journaux;

@@ -5,7 +5,7 @@
 // system journal, each only when present and active; categories and levels go to every present journal
 // whatever its flag. The application registers the collection in the extension registry under the
 // identifier of `IJournauxEvenements` at initialisation (`EnregistrerJournaux`) and removes it at
-// finalisation (`RetirerJournaux`); any code then reaches it with `GetOperationsJournauxEvenements`.
+// finalisation (`RetirerJournaux`); any code then reaches it with `GetJournauxEvenements`.
 //
 // Lifetime: self-destroying, held through its interfaces (the registry holds one reference while it is
 // registered); it holds its journals by reference. Never raises from the operations that add events.
@@ -20,7 +20,7 @@
 
 namespace nv {
 
-class TJournaux : public TObjetInterfacable, public virtual IOperationsJournauxEvenements {
+class TJournaux : public TObjetInterfacable, public virtual IJournauxEvenements {
   NV_CLASSE(TJournaux, TObjetInterfacable)
  public:
   TJournaux();
@@ -54,7 +54,7 @@ class TJournaux : public TObjetInterfacable, public virtual IOperationsJournauxE
 
 // Registers a new journal collection under the identifier of `IJournauxEvenements` (replacing any
 // registered one) and answers it.
-IPtr<IOperationsJournauxEvenements> EnregistrerJournaux();
+IPtr<IJournauxEvenements> EnregistrerJournaux();
 // Removes the registered journal collection, if any.
 void RetirerJournaux();
 

@@ -64,10 +64,10 @@ class JournauxTest : public ::testing::Test {
 TEST(JournauxEnregistrement, TheCollectionIsFoundUnderTheCoreIdentifier) {
   RetirerJournaux();
   EXPECT_FALSE(GetJournauxEvenements());
-  EXPECT_FALSE(GetOperationsJournauxEvenements());
-  IPtr<IOperationsJournauxEvenements> journaux = EnregistrerJournaux();
+  EXPECT_FALSE(GetJournauxEvenements());
+  IPtr<IJournauxEvenements> journaux = EnregistrerJournaux();
   EXPECT_EQ(Identite(GetJournauxEvenements().get()), Identite(journaux.get()));
-  EXPECT_EQ(GetOperationsJournauxEvenements(), journaux);
+  EXPECT_EQ(GetJournauxEvenements(), journaux);
   IPtr<IJournalEvenements> journal;
   journaux->GetJournal(TypeGenreJournalEvenement::GJE_HTML, journal);
   EXPECT_FALSE(journal) << "no journal before CreerJournauxParDefaut";

@@ -323,6 +323,17 @@ class TJournauxFactices : public TObjetInterfacable, public virtual IJournauxEve
  public:
   TJournauxFactices() : TObjetInterfacable(true) {}
 
+  void CreerJournauxParDefaut() override {}
+  void AjouterEvenement(const std::string&, const std::string&, const std::string&, const std::string&,
+                        uint32_t) override {}
+  void DeclarerCategorie(const std::string&, const std::string&, const std::string&, bool, uint32_t,
+                         uint32_t) override {}
+  void SetNiveauActivation(const std::string&, uint32_t) override {}
+  void SetActivation(TypeGenreJournalEvenement, bool) override {}
+  void GetJournal(TypeGenreJournalEvenement, IPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
+  void GetNomFichier(TypeGenreJournalEvenement, std::string& ANomFichier) override { ANomFichier.clear(); }
+  void Afficher(TypeGenreJournalEvenement) override {}
+
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<IJournauxEvenements>(this, iid, obj) ||
