@@ -90,8 +90,8 @@ bool TOptionsXi::Definir(std::string_view ACle, bool AValeur) {
 }
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* ATable, uint32_t ANumeroArticle)
-    : Exception(TOptionsXi::Debug() && ATable ? ATable->ClassName() + " " + MsgArticleInexistant
-                                             : std::string(MsgArticleInexistant)),
+    : Exception(TOptionsXi::Debug() && ATable ? ATable->ClassName() + " " + MsgExceptionArticleInexistant
+                                             : std::string(MsgExceptionArticleInexistant)),
       FTable(ATable),
       FNumeroArticle(ANumeroArticle) {}
 

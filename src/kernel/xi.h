@@ -75,7 +75,7 @@ inline constexpr int32_t ResXiModificationInexistant = -4;  // modification of a
 inline constexpr int32_t ResXiModificationRefusee = -5;     // a hook refused the modification
 inline constexpr int32_t ResXiDestructionRefusee = -6;      // a hook refused the deletion (none does so)
 
-inline constexpr const char* MsgArticleInexistant = "Article inexistant";
+inline constexpr const char* MsgExceptionArticleInexistant = "Article inexistant";
 inline constexpr const char* MsgAucuneTransactionXi = "Aucun niveau de transaction ouvert sur la table";
 
 // A number that designates no live article where one is required.

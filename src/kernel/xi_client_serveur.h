@@ -37,7 +37,7 @@ class TXiClientServeur_;
 inline constexpr const char* MsgErreurReferencement = "Erreur de référencement";
 inline constexpr const char* MsgSuppressionArticleReference = "Tentative de suppression d'un article référencé";
 inline constexpr const char* MsgModificationChampProtege = "Tentative de modification d'un champ protégé";
-inline constexpr const char* MsgModificationImpossible = "Erreur : modification de l'article impossible";
+inline constexpr const char* MsgExceptionModificationImpossible = "Erreur : modification de l'article impossible";
 
 // --- References --------------------------------------------------------------------------------------
 
@@ -168,7 +168,7 @@ class EExceptionModificationIdent : public Exception {
 
 class EExceptionModificationImpossible : public Exception {
  public:
-  EExceptionModificationImpossible() : Exception(MsgModificationImpossible) {}
+  EExceptionModificationImpossible() : Exception(MsgExceptionModificationImpossible) {}
   const char* NomClasse() const noexcept override { return "EExceptionModificationImpossible"; }
 };
 
