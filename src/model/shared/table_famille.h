@@ -154,7 +154,10 @@ class TIndexComparaisonRTTI : public TIndexComparaison<T> {
  public:
   TIndexComparaisonRTTI(TXi& AXi, int32_t ANumero, const TypeComparateurChamps& AComparateur,
                         TProcModeIndexation AProcModeIndexation)
-      : TIndexComparaison<T>(AXi, ANumero, AProcModeIndexation), FComparateur(AComparateur) {}
+      : TIndexComparaison<T>(AXi, ANumero, AProcModeIndexation), FComparateur(AComparateur) {
+    // An integer first field gives each entry a key image: searches then read few articles.
+    this->DefinirPrefixe(FComparateur.Prefixe());
+  }
 
   int ComparaisonArticles(const void* A, const void* B, int32_t ANiveau) override {
     return FComparateur.Comparer(A, B, ANiveau <= 0 ? 0 : ANiveau);
