@@ -184,8 +184,11 @@ class TIndexComparaisonMethode : public TIndexComparaison<T> {
   int ComparaisonArticles(const void* A, const void* B, int32_t ANiveau) override {
     return FMethodeComparaison(*static_cast<const T*>(A), *static_cast<const T*>(B), ANiveau);
   }
+  // The fields the method orders by, when the table named them (empty otherwise).
+  std::vector<TInfoChamp*> ChampsCompares() const override { return FChamps; }
 
   TMethodeComparaisonXi<T> FMethodeComparaison;
+  std::vector<TInfoChamp*> FChamps;
 };
 
 // --- The table -----------------------------------------------------------------------------------------
@@ -253,6 +256,17 @@ class TXiTableCS : public TXiClientServeur<T> {
   TIndexComparaison<T>* CreerIndex(bool AUnique, int32_t ANumero, TMethodeComparaisonXi<T> AMethode) {
     return new TIndexComparaisonMethode<T>(*this, ANumero, AMethode,
                                            TIndexComparaison_::ProcModeIndexationParDefaut(AUnique));
+  }
+  // An index ordered by a comparison method that names the fields it orders by (checked as for an
+  // index over named fields), so that look-ups by those fields find it.
+  TIndexComparaison<T>* CreerIndex(bool AUnique, const std::vector<std::string>& AChamps,
+                                   TMethodeComparaisonXi<T> AMethode, int32_t ANumero) {
+    TypeComparateurChamps champs;
+    champs.CreateParNoms(AChamps, this->GetInfosChamps());
+    auto* index = new TIndexComparaisonMethode<T>(*this, ANumero, AMethode,
+                                                  TIndexComparaison_::ProcModeIndexationParDefaut(AUnique));
+    index->FChamps = champs.GetChamps();
+    return index;
   }
   // An index over part of the articles: ModeIndexationNonUniforme decides for each one.
   TIndexComparaison<T>* CreerIndexNonUniforme(const std::vector<std::string>& AChamps, int32_t ANumero) {

@@ -21,6 +21,28 @@ namespace nv {
 NV_TABLE(EssaiFautif)
 NV_TABLE_DEFINITIONS(EssaiFautif)
 
+// A hand-written index ordered by a method: by last digit, then by value; it names the field it
+// orders by.
+#define NV_TABLE_EssaiMethode(E) \
+  E(Champ, uint32_t, Ident)      \
+  E(Champ, int32_t, Valeur)
+NV_TABLE(EssaiMethode)
+NV_TABLE_DEFINITIONS(EssaiMethode)
+
+class TXiEssaiMethode : public TXiEssaiMethode_Base {
+  NV_CLASSE(TXiEssaiMethode, TXiEssaiMethode_Base)
+ public:
+  explicit TXiEssaiMethode(const std::vector<std::string>& AChamps) {
+    FIndexParChiffre = CreerIndex(false, AChamps, TMethodeComparaisonXi<TypeEssaiMethode>::De(
+                                                      this, &TXiEssaiMethode::ComparerParChiffre), 2);
+  }
+  int ComparerParChiffre(const TypeEssaiMethode& A, const TypeEssaiMethode& B, int32_t) {
+    if (A.Valeur % 10 != B.Valeur % 10) return A.Valeur % 10 < B.Valeur % 10 ? -1 : 1;
+    return A.Valeur < B.Valeur ? -1 : (A.Valeur > B.Valeur ? 1 : 0);
+  }
+  TIndexComparaison<TypeEssaiMethode>* FIndexParChiffre;
+};
+
 namespace {
 
 // The twenty tables, created in dependency order, given the genre association, then referenced.
@@ -316,6 +338,34 @@ TEST(DeclarationTable, AnIndexOverAnUnknownFieldStopsTheCreation) {
                  "Erreur lors de la création de l'index : Champ \"Valuer\" inexistant ou infos RTTI non "
                  "renseignées ! : ");
   }
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+TEST(IndexParMethode, OrdonneParLaMethodeEtNommeSesChamps) {
+  UniqueObjet<TXiEssaiMethode> table(Creer<TXiEssaiMethode>(std::vector<std::string>{"Valeur"}));
+  for (int32_t v : {21, 10, 3, 11, 40}) {
+    TypeEssaiMethode article{};
+    article.Ident = static_cast<uint32_t>(v);  // a local creation gives no ident
+    article.Valeur = v;
+    ASSERT_NE(table->CreerArticle(article), 0u);
+  }
+  std::vector<int32_t> ordre;
+  TypeIter<TypeEssaiMethode> iter = table->FIndexParChiffre->FromStart();
+  while (iter.Suivant()) ordre.push_back(iter.FArticle->FContenu.Valeur);
+  EXPECT_EQ(ordre, (std::vector<int32_t>{10, 40, 11, 21, 3}));
+  const auto champs = table->FIndexParChiffre->ChampsCompares();
+  ASSERT_EQ(champs.size(), 1u);
+  EXPECT_EQ(champs[0]->NomChamp(), "Valeur");
+}
+
+TEST(IndexParMethode, UnChampInconnuEmpecheLaCreation) {
+  EXPECT_THROW(UniqueObjet<TXiEssaiMethode>(Creer<TXiEssaiMethode>(std::vector<std::string>{"Valuer"})),
+               EExceptionErreurCreationIndex);
 }
 
 }  // namespace
