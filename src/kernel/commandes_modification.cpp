@@ -1,0 +1,351 @@
+// Modification commands: their network and journal forms, the article snapshot and its lazy
+// decoding, and the replay through the datum.
+#include "kernel/commandes_modification.h"
+
+#include "core/binary_formatter.h"
+#include "core/exceptions_serialisables.h"
+
+namespace nv {
+
+namespace {
+
+void VerifierLu(int32_t AResultat) {
+  if (AResultat < 0) throw EReadError(MsgErreurLectureFlux);
+}
+
+TypeClasseFormatSerialisation FormatEffectif(TypeClasseFormatSerialisation AFormat) {
+  return AFormat ? AFormat : TFSComplet::ClasseFormat();
+}
+
+int64_t OctetsRestants(IFormatter* AFormatter) {
+  TStream* flux = AFormatter->GetStream();
+  return flux ? flux->Size() - flux->Position() : 0;
+}
+
+IPtr<IBinaryFormatter> FormatterBinaire(IFormatter* AFormatter) {
+  IPtr<IBinaryFormatter> binaire = Supports<IBinaryFormatter>(AFormatter);
+  if (!binaire) throw EFormatterError(MsgFormatterNonBinaire);
+  return binaire;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// TCommandeModification
+
+TCommandeModification::TCommandeModification(TCustomNetDonnee* ANetDonnee, TInterlocuteur*)
+    : TNotificationReseau(), FNetDonnee(ANetDonnee) {}
+
+bool TCommandeModification::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<ISerialisationFichierCommandes, ISerialisationFichierCommandesPlusFormat,
+                          ISerialisationFichierCommandesAvantArticleNetXiSerialise>(this, iid, obj) ||
+         TNotificationReseau::ObtenirInterface(iid, obj);
+}
+
+void TCommandeModification::TraiterOrdre(IPtr<IResultat>& AResultat) {
+  if (!FNetDonnee) {
+    AResultat = IPtr<IResultat>(NouvelleErreur(MsgCommandeSansDonnee).get());
+    return;
+  }
+  IPtr<IErreur> erreur = FNetDonnee->TraiterCommandeModification(this);
+  AResultat = IPtr<IResultat>(erreur.get());
+}
+
+void TCommandeModification::SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TNotificationReseau::SerialiserRequete(AFormatter, AFormat);
+  SerialiserFichierCommandes(AFormatter, AFormat);
+}
+
+void TCommandeModification::DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TNotificationReseau::DeserialiserRequete(AFormatter, AFormat);
+  DeserialiserFichierCommandes(AFormatter, AFormat);
+}
+
+void TCommandeModification::SerialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  if (!FNetDonnee) throw EFormatterError(MsgCommandeSansDonnee);
+  AFormatter->WriteString(FNetDonnee->NomDonnee());
+  SerialiserChamps(AFormatter, AFormat);
+}
+
+void TCommandeModification::DeserialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  LireDonnee(AFormatter);
+  DeserialiserChamps(AFormatter, AFormat);
+}
+
+void TCommandeModification::DeserialiserFichierCommandesPlusFormat(IFormatter* AFormatter,
+                                                                   TypeClasseFormatSerialisation AFormat) {
+  std::string ignoree;
+  bool ignore = false;
+  VerifierLu(AFormatter->ReadString(ignoree));
+  VerifierLu(AFormatter->ReadBool(ignore));
+  DeserialiserFichierCommandes(AFormatter, AFormat);
+}
+
+void TCommandeModification::DeserialiserFichierCommandesAvantArticleNetXiSerialise(
+    IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  bool ignore = false;
+  VerifierLu(AFormatter->ReadBool(ignore));
+  DeserialiserFichierCommandes(AFormatter, AFormat);
+}
+
+void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
+  std::string nom;
+  VerifierLu(AFormatter->ReadString(nom));
+  IPtr<IContexteSerialisation> contexte = AFormatter->GetContexte();
+  if (!contexte) throw EFormatterError(FormaterMessage(MsgSansContexteCommande, {nom}));
+  // Raises for a name the context does not know.
+  TObject* objet = contexte->GetObjetConnu(nom);
+  auto* donnee = dynamic_cast<TCustomNetDonnee*>(objet);
+  if (!donnee || !donnee->ClassType().HeriteDe(ClasseDonneeAttendue()))
+    throw EFormatterError(FormaterMessage(MsgDonneeCommandeInvalide, {nom}));
+  FNetDonnee = donnee;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TArticleNetXiSerialise
+
+TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumeroArticle) : TObjetSerialisable(false) {
+  if (!ANetXi) return;
+  FNetBase = ANetXi->NetBase();
+  FNomDonnee = ANetXi->NomDonnee();
+  FTaille = ANetXi->TailleNetArticle();
+  if (ANumeroArticle == 0) return;
+  FNetArticle.assign(static_cast<size_t>(FTaille), 0);
+  ANetXi->SerialisationXiArticle(ANumeroArticle, FIdent, FNetArticle);
+}
+
+TArticleNetXiSerialise* TArticleNetXiSerialise::CreerVide(TNetXi* ANetXi) {
+  return Creer<TArticleNetXiSerialise>(ANetXi, 0u);
+}
+
+TArticleNetXiSerialise* TArticleNetXiSerialise::CreerEtSerialiserContenu(TNetXi* ANetXi, const void* AContenu) {
+  UniqueObjet<TArticleNetXiSerialise> article(CreerVide(ANetXi));
+  if (!ANetXi || !AContenu) return article.release();
+  article->FIdent = ANetXi->IdentArticle_(AContenu);
+  article->FNetArticle.assign(static_cast<size_t>(article->FTaille), 0);
+  IPtr<IErreur> erreur = ANetXi->SerialiserArticle_(AContenu, article->FNetArticle, TypeNetCommande::M, 0);
+  // A snapshot that could not be made must not travel as if it had been.
+  if (erreur) throw EExceptionSerialisationArticle(IPtr<IResultat>(erreur.get()));
+  return article.release();
+}
+
+TArticleNetXiSerialise::~TArticleNetXiSerialise() {
+  if (TNetXi* table = TableVivante()) table->ClearNetArticle(FNetArticle, false, 0);
+}
+
+bool TArticleNetXiSerialise::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<ISerialisationFichierCommandes>(this, iid, obj) ||
+         TObjetSerialisable::ObtenirInterface(iid, obj);
+}
+
+TNetXi* TArticleNetXiSerialise::TableVivante() const {
+  if (!FNetBase) return nullptr;
+  IPtr<INetBaseDonnees> donnees = Supports<INetBaseDonnees>(FNetBase);
+  return donnees ? dynamic_cast<TNetXi*>(donnees->NetDonneeParNom(FNomDonnee)) : nullptr;
+}
+
+void TArticleNetXiSerialise::EcrireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  AFormatter->WriteCardinal(FIdent);
+  AFormatter->WriteInteger(FTaille);
+  FNetArticle.resize(static_cast<size_t>(FTaille));
+  if (TNetXi* table = TableVivante()) {
+    table->EcrireNetArticle_(AFormatter, FNetArticle);
+  } else if (FTaille > 0) {
+    FormatterBinaire(AFormatter)->WriteBuffer(FNetArticle.data(), FTaille);
+  }
+}
+
+void TArticleNetXiSerialise::LireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  uint32_t ident = 0;
+  int32_t taille = 0;
+  VerifierLu(AFormatter->ReadCardinal(ident));
+  VerifierLu(AFormatter->ReadInteger(taille));
+  TNetXi* table = TableVivante();
+  const bool tailleValide = taille >= 0 && taille <= OctetsRestants(AFormatter) &&
+                            (!table || taille == table->TailleNetArticle());
+  if (!tailleValide)
+    throw EExceptionLectureFichier(IPtr<IResultat>(
+        NouvelleErreur(FormaterMessage(MsgTailleArticleInvalide, {FNomDonnee, std::to_string(taille)})).get()));
+  FIdent = ident;
+  FTaille = taille;
+  FNetArticle.assign(static_cast<size_t>(taille), 0);
+  if (table) table->LireNetArticle_(AFormatter, FNetArticle);
+}
+
+void TArticleNetXiSerialise::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
+  EcrireContenu(AFormatter, AFormat);
+}
+
+void TArticleNetXiSerialise::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+  // The snapshot belongs to its command whatever flag travelled: the collector must not free it.
+  if (EstTemporaire()) SetEstTemporaire(false);
+  LireContenu(AFormatter, AFormat);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TCommandeModificationArticle
+
+TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANetDonnee, TypeNetCommande ACommande,
+                                                           uint32_t ANumeroArticle, TInterlocuteur* AInterlocuteur)
+    : TCommandeModification(ANetDonnee, AInterlocuteur), FCommande(static_cast<int32_t>(ACommande)) {
+  auto* netXi = dynamic_cast<TNetXi*>(ANetDonnee);
+  if (!netXi) throw EInvalidCast(MsgTranstypageIncorrect);
+  FArticleNetXiSerialise.reset(Creer<TArticleNetXiSerialise>(netXi, ANumeroArticle));
+}
+
+TNetXi* TCommandeModificationArticle::NetXi() const { return dynamic_cast<TNetXi*>(NetDonnee()); }
+
+TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
+  if (FBlocLu) {
+    FBlocLu = false;
+    std::string bloc = std::move(FBlocNetXiSerialise);
+    FBlocNetXiSerialise.clear();
+    TStringStream flux(bloc);
+    IPtr<IBinaryFormatter> formatter(Creer<TBinaryFormatter>(FEncodageNetXiSerialise, true, &flux, false));
+    UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerVide(NetXi()));
+    FormatEffectif(FFormatNetXiSerialise)->DeserialiserObjet(article.get(), formatter.get());
+    FArticleNetXiSerialise = std::move(article);
+  }
+  if (!FArticleNetXiSerialise) FArticleNetXiSerialise.reset(TArticleNetXiSerialise::CreerVide(NetXi()));
+  return *FArticleNetXiSerialise;
+}
+
+const TByteDynArray& TCommandeModificationArticle::Buffer() { return Article().NetArticle(); }
+
+uint32_t TCommandeModificationArticle::Ident() { return Article().Ident(); }
+
+void TCommandeModificationArticle::SetIdent(uint32_t AValeur) { Article().SetIdent(AValeur); }
+
+void TCommandeModificationArticle::SerialiserChamps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  AFormatter->WriteInteger(FCommande);
+  TArticleNetXiSerialise& article = Article();
+  TMemoryStream bloc;
+  {
+    IPtr<IBinaryFormatter> formatter(Creer<TBinaryFormatter>(AFormatter->GetEncodage(), true, &bloc, false));
+    formatter->SetContexte(AFormatter->GetContexte().get());
+    FormatEffectif(AFormat)->SerialiserObjet(&article, formatter.get());
+  }
+  FormatterBinaire(AFormatter)->WriteStream(bloc);
+}
+
+void TCommandeModificationArticle::DeserialiserChamps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  int32_t commande = 0;
+  VerifierLu(AFormatter->ReadInteger(commande));
+  if (commande < 0 || commande > static_cast<int32_t>(TypeNetCommande::S))
+    throw EReadError(FormaterMessage(MsgNatureCommandeInvalide, {std::to_string(commande)}));
+  FCommande = commande;
+  FArticleNetXiSerialise.reset();
+  FBlocLu = false;
+  FBlocNetXiSerialise.clear();
+  if (EstAncienFormatCommandes(AFormat)) {
+    // The older journals carry the snapshot in place: it is decoded at once.
+    UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerVide(NetXi()));
+    AFormat->DeserialiserObjet(article.get(), AFormatter);
+    FArticleNetXiSerialise = std::move(article);
+    return;
+  }
+  TMemoryStream bloc;
+  VerifierLu(FormatterBinaire(AFormatter)->ReadStream(bloc));
+  FBlocNetXiSerialise = std::string(bloc.Contenu());
+  FBlocLu = true;
+  FFormatNetXiSerialise = AFormat;
+  FEncodageNetXiSerialise = AFormatter->GetEncodage();
+}
+
+IPtr<IMetaInfo> TCommandeModificationArticle::MetaInfoAlias() {
+  return TSingletonMetaInfo::GetMetaInfo(GuidAliasCommandeModificationArticle, NomAliasCommandeModificationArticle);
+}
+
+IPtr<IMetaInfoClasse> TCommandeModificationArticle::DeclarerAvecAlias() {
+  TVerrouMetaInfo verrou;
+  IPtr<IMetaInfoClasse> metaInfo = DeclarerMetaInfoClasse();
+  DeclarerAliasCommande(metaInfo.get(), MetaInfoAlias().get());
+  return metaInfo;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TCommandeModificationParametreBase
+
+TCommandeModificationParametreBase::TCommandeModificationParametreBase(TCustomNetDonnee* ANetDonnee,
+                                                                       const std::string& ANomParametres,
+                                                                       int32_t AIdentifiantMethode,
+                                                                       const std::vector<TCustomParametre*>& AParametres,
+                                                                       TInterlocuteur* AInterlocuteur)
+    : TCommandeModification(ANetDonnee, AInterlocuteur),
+      FNomParametresBase(ANomParametres),
+      FIdentifiantMethode(AIdentifiantMethode) {
+  for (TCustomParametre* parametre : AParametres) ParametresCrees().AjouterParametre(parametre);
+}
+
+TDictionnaireParametres& TCommandeModificationParametreBase::ParametresCrees() {
+  if (!FParametres) FParametres.reset(Creer<TDictionnaireParametres>(true, false));
+  return *FParametres;
+}
+
+void TCommandeModificationParametreBase::SerialiserChamps(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  AFormatter->WriteString(FNomParametresBase);
+  AFormatter->WriteInteger(FIdentifiantMethode);
+  AFormatter->WriteInteger(FParametres ? FParametres->NombreCles() : 0);
+  if (!FParametres) return;
+  std::string nom;
+  TObject* valeur = nullptr;
+  for (bool encore = FParametres->PremierCoupleParCle(nom, valeur); encore;
+       encore = FParametres->CoupleSuivantParCle(nom, valeur)) {
+    AFormatter->WriteString(nom);
+    AFormatter->SerialiserObjet(valeur, TFSElements::ClasseFormat());
+  }
+}
+
+void TCommandeModificationParametreBase::DeserialiserChamps(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  int32_t nombre = 0;
+  VerifierLu(AFormatter->ReadString(FNomParametresBase));
+  VerifierLu(AFormatter->ReadInteger(FIdentifiantMethode));
+  VerifierLu(AFormatter->ReadInteger(nombre));
+  // Each parameter takes at least its name's and its class name's counts.
+  if (nombre < 0 || static_cast<int64_t>(nombre) * 8 > OctetsRestants(AFormatter))
+    throw EReadError(FormaterMessage(MsgNombreParametresInvalide, {std::to_string(nombre)}));
+  FParametres.reset(Creer<TDictionnaireParametres>(true, false));
+  for (int32_t i = 0; i < nombre; ++i) {
+    std::string nom;
+    VerifierLu(AFormatter->ReadString(nom));
+    TObject* objet = AFormatter->DeserialiserObjet(TFSElements::ClasseFormat());
+    auto* parametre = dynamic_cast<TCustomParametre*>(objet);
+    if (!parametre) {
+      LibererObjetLu(objet);
+      throw EInvalidCast(MsgTranstypageIncorrect);
+    }
+    parametre->SetNom(nom);
+    FParametres->AjouterParametre(parametre);
+  }
+}
+
+IPtr<IMetaInfo> TCommandeModificationParametreBase::MetaInfoAlias() {
+  return TSingletonMetaInfo::GetMetaInfo(GuidAliasCommandeModificationParametreBase,
+                                         NomAliasCommandeModificationParametreBase);
+}
+
+IPtr<IMetaInfoClasse> TCommandeModificationParametreBase::DeclarerAvecAlias() {
+  TVerrouMetaInfo verrou;
+  IPtr<IMetaInfoClasse> metaInfo = DeclarerMetaInfoClasse();
+  DeclarerAliasCommande(metaInfo.get(), MetaInfoAlias().get());
+  return metaInfo;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+void DeclarerCommandesModification() {
+  DeclarerCommandesReseau();
+  DeclarerFormatsCommandes();
+  TCommandeModification::DeclarerMetaInfoClasse();
+  TCommandeModificationArticle::DeclarerAvecAlias();
+  TCommandeModificationParametreBase::DeclarerAvecAlias();
+  TArticleNetXiSerialise::DeclarerMetaInfoClasse();
+}
+
+namespace {
+[[maybe_unused]] const bool GCommandesModificationDeclarees = (DeclarerCommandesModification(), true);
+}  // namespace
+
+}  // namespace nv

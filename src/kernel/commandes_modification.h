@@ -1,0 +1,227 @@
+// Modification commands: the unit of change of the stored database. Every creation, modification or
+// deletion of an article of a stored table (`TCommandeModificationArticle`) and every change of a
+// stored block of base parameters (`TCommandeModificationParametreBase`) makes one; it is journalled,
+// notified to the logged-in clients, and replayed by the stored datum it names
+// (`TCustomNetDonnee::TraiterCommandeModification`) when the journal is read or the notification
+// arrives.
+//
+// Forms (after the class name; the network carries the full class name, the journal its alias "MA"
+// or "MP", see formats_commandes.h):
+//   network (TFSModeRequete): ReponseAttendue (Boolean), then the fields below;
+//   journal (TFSFichierCommandes): the fields below alone.
+//   1 the datum's name (String); article: 2 the kind 0/1/2 (Integer), 3 the article block (4-byte
+//   length, then the snapshot written by a separate binary formatter with the format in use: for the
+//   journal ident (Cardinal), size (Integer), net record; for the network its temporary flag
+//   (Boolean) first); parameters: 2 the block's name (String), 3 the method identifier (Integer),
+//   4 the count (Integer), 5 per parameter its name (String) and the parameter in the elements
+//   format (class name, value).
+// The older journal forms (read only) begin with discarded values, and their article snapshot follows
+// in place, without length.
+//
+// Reading finds the datum by name through the formatter's serialisation context (a network base's
+// context answers its own data first). Outside input: an unknown name, a datum of the wrong kind, a
+// kind outside 0..2, a negative count or a snapshot whose size differs from the table's record raise
+// before anything is replayed.
+//
+// Ownership: a command is created temporary and owned by its creator until committed; the notifier
+// frees it after sending, the journal reader after replay. The datum is not owned. The snapshot of an
+// article command is taken when the command is created (a deletion carries the deleted content); a
+// command read back keeps its block undecoded until Buffer or Ident is asked for, then decodes it
+// once with the format that read it. Threads: main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/dictionnaire_parametres.h"
+#include "kernel/commandes_reseau.h"
+#include "kernel/formats_commandes.h"
+#include "kernel/interfaces_net_donnees.h"
+
+namespace nv {
+
+inline constexpr const char* MsgDonneeCommandeInvalide = "La donnée %s n'est pas une donnée réseau de la classe attendue";
+inline constexpr const char* MsgSansContexteCommande = "Pas de contexte de sérialisation pour retrouver la donnée %s";
+inline constexpr const char* MsgNatureCommandeInvalide = "Nature de commande invalide : %s";
+inline constexpr const char* MsgTailleArticleInvalide = "%s : taille d'article invalide (%s)";
+inline constexpr const char* MsgNombreParametresInvalide = "Nombre de paramètres invalide : %s";
+inline constexpr const char* MsgFormatterNonBinaire = "Le bloc d'un article ne passe que par un formatter binaire";
+inline constexpr const char* MsgCommandeSansDonnee = "Commande de modification sans donnée";
+
+// The alias GUIDs and names of the journal.
+inline constexpr TGUID GuidAliasCommandeModificationArticle = Guid("{51FE3DCF-49BA-482C-843B-55AB0950D83A}");
+inline constexpr const char* NomAliasCommandeModificationArticle = "MA";
+inline constexpr TGUID GuidAliasCommandeModificationParametreBase = Guid("{D3580BD0-AD6B-4EFC-9406-D80C72135C16}");
+inline constexpr const char* NomAliasCommandeModificationParametreBase = "MP";
+
+class TCommandeModification : public TNotificationReseau,
+                              public virtual ISerialisationFichierCommandes,
+                              public virtual ISerialisationFichierCommandesPlusFormat,
+                              public virtual ISerialisationFichierCommandesAvantArticleNetXiSerialise {
+  NV_ORDRE_RESEAU(TCommandeModification, TNotificationReseau)
+ public:
+  // The command always goes to the logged-in clients: AInterlocuteur is not used.
+  TCommandeModification(TCustomNetDonnee* ANetDonnee, TInterlocuteur* AInterlocuteur);
+  // The constructor of the readers: no datum yet, toward AInterlocuteur (nil for the default one).
+  explicit TCommandeModification(TInterlocuteur* AInterlocuteur) : TNotificationReseau(AInterlocuteur), FNetDonnee(nullptr) {}
+
+  TCustomNetDonnee* NetDonnee() const { return FNetDonnee; }
+
+  // The datum's replay; its error is the result.
+  void TraiterOrdre(IPtr<IResultat>& AResultat) override;
+
+  void SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void SerialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  // ReadString and ReadBool discarded, then the current journal form.
+  void DeserialiserFichierCommandesPlusFormat(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  // ReadBool discarded, then the current journal form.
+  void DeserialiserFichierCommandesAvantArticleNetXiSerialise(IFormatter* AFormatter,
+                                                             TypeClasseFormatSerialisation AFormat) override;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+  // The fields that follow the datum's name, for each class.
+  virtual void SerialiserChamps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) = 0;
+  virtual void DeserialiserChamps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) = 0;
+  // The datum read must be of this class.
+  virtual const TClasse& ClasseDonneeAttendue() const { return TCustomNetDonnee::ClasseStatique(); }
+
+ private:
+  void LireDonnee(IFormatter* AFormatter);
+
+  TCustomNetDonnee* FNetDonnee;  // not owned
+};
+
+// One article of a net table in its stored form.
+class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerialisationFichierCommandes {
+  NV_OBJET_SERIALISABLE(TArticleNetXiSerialise, TObjetSerialisable)
+ public:
+  explicit TArticleNetXiSerialise(bool ADetacher) : TObjetSerialisable(ADetacher) {}
+  // Base, name and size from the table; for a non-zero number the net record and ident of that
+  // article (ident 0 and an empty record when it does not exist).
+  TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumeroArticle);
+  // The same from an in-memory record of the table: its ident, and the net record made with number 0
+  // and kind M.
+  static TArticleNetXiSerialise* CreerEtSerialiserContenu(TNetXi* ANetXi, const void* AContenu);
+  // Has the table finalise the record when the base still has it.
+  ~TArticleNetXiSerialise() override;
+
+  const TByteDynArray& NetArticle() const { return FNetArticle; }
+  uint32_t Ident() const { return FIdent; }
+  void SetIdent(uint32_t AValeur) { FIdent = AValeur; }
+  const std::string& NomDonnee() const { return FNomDonnee; }
+
+  // Ident (Cardinal), size (Integer), the record as the table writes it.
+  virtual void EcrireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
+  // Ident, size, then the record through the table when the base still has it (else left zero).
+  virtual void LireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
+
+  void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void SerialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override {
+    EcrireContenu(AFormatter, AFormat);
+  }
+  void DeserialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override {
+    LireContenu(AFormatter, AFormat);
+  }
+
+  // An empty snapshot of the table, ready to be read.
+  static TArticleNetXiSerialise* CreerVide(TNetXi* ANetXi);
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+ private:
+  // The table of that name in the base, nil when the base has no such datum any more.
+  TNetXi* TableVivante() const;
+
+  TNetBase* FNetBase = nullptr;  // not owned
+  std::string FNomDonnee;
+  int32_t FTaille = 0;
+  TByteDynArray FNetArticle;
+  uint32_t FIdent = 0;
+};
+
+class TCommandeModificationArticle : public TCommandeModification {
+  NV_ORDRE_RESEAU(TCommandeModificationArticle, TCommandeModification)
+ public:
+  explicit TCommandeModificationArticle(TInterlocuteur* AInterlocuteur = nullptr)
+      : TCommandeModification(AInterlocuteur) {}
+  // The snapshot of article ANumeroArticle is taken at once. ANetDonnee must be a net table
+  // (EInvalidCast otherwise).
+  TCommandeModificationArticle(TCustomNetDonnee* ANetDonnee, TypeNetCommande ACommande, uint32_t ANumeroArticle,
+                               TInterlocuteur* AInterlocuteur = nullptr);
+
+  int32_t Commande() const { return FCommande; }
+  void SetCommande(int32_t AValeur) { FCommande = AValeur; }
+  TypeNetCommande NatureCommande() const { return static_cast<TypeNetCommande>(FCommande); }
+  // The net record and ident, decoding a block read back on first use.
+  const TByteDynArray& Buffer();
+  uint32_t Ident();
+  void SetIdent(uint32_t AValeur);
+  // The block read back is still undecoded.
+  bool DecodageEnAttente() const { return FBlocLu; }
+
+  static IPtr<IMetaInfo> MetaInfoAlias();
+  // The class meta-information with its alias link.
+  static IPtr<IMetaInfoClasse> DeclarerAvecAlias();
+
+ protected:
+  void SerialiserChamps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserChamps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  const TClasse& ClasseDonneeAttendue() const override { return TNetXi::ClasseStatique(); }
+
+ private:
+  TNetXi* NetXi() const;
+  // Decodes the pending block, once.
+  TArticleNetXiSerialise& Article();
+
+  int32_t FCommande = 0;
+  UniqueObjet<TArticleNetXiSerialise> FArticleNetXiSerialise;
+  // The block read back and what decodes it: its bytes, the format and the encoding that read it.
+  std::string FBlocNetXiSerialise;
+  bool FBlocLu = false;
+  TypeClasseFormatSerialisation FFormatNetXiSerialise = nullptr;
+  TEncodage* FEncodageNetXiSerialise = nullptr;
+};
+
+class TCommandeModificationParametreBase : public TCommandeModification {
+  NV_ORDRE_RESEAU(TCommandeModificationParametreBase, TCommandeModification)
+ public:
+  explicit TCommandeModificationParametreBase(TInterlocuteur* AInterlocuteur = nullptr)
+      : TCommandeModification(AInterlocuteur) {}
+  // Takes the parameters over, each stored under its own name (a later one replaces an earlier one
+  // of the same name).
+  TCommandeModificationParametreBase(TCustomNetDonnee* ANetDonnee, const std::string& ANomParametres,
+                                     int32_t AIdentifiantMethode, const std::vector<TCustomParametre*>& AParametres,
+                                     TInterlocuteur* AInterlocuteur = nullptr);
+
+  const std::string& NomParametres() const { return FNomParametresBase; }
+  int32_t IdentifiantMethode() const { return FIdentifiantMethode; }
+  // Nil until a parameter is stored or read.
+  TDictionnaireParametres* Parametres() const { return FParametres.get(); }
+
+  static IPtr<IMetaInfo> MetaInfoAlias();
+  static IPtr<IMetaInfoClasse> DeclarerAvecAlias();
+
+ protected:
+  void SerialiserChamps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserChamps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+
+ private:
+  TDictionnaireParametres& ParametresCrees();
+
+  std::string FNomParametresBase;
+  int32_t FIdentifiantMethode = 0;
+  UniqueObjet<TDictionnaireParametres> FParametres;
+};
+
+// Declares the modification commands (with their alias links), the snapshot, the journal formats and
+// the bundle of notifications in the registry (done at start-up; callable again after the registry
+// was finalised).
+void DeclarerCommandesModification();
+
+}  // namespace nv

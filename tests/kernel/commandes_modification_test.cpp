@@ -1,0 +1,363 @@
+// Modification commands: the network and journal forms byte for byte (built by hand from the
+// layouts) and their round trips, the alias names of the journal, the snapshot taken at creation,
+// the lazy decoding of a command read back, the replay on a base through the datum the command names,
+// the older journal forms, and the refusal of outside input that does not fit.
+#include "kernel/commandes_modification.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/support/octets.h"
+#include "kernel/support/bouclage_reseau.h"
+#include "kernel/support/net_donnees_fixtures.h"
+
+namespace nv::test_commandes_modification {
+namespace {
+
+using namespace ::nv::test;
+
+const TypeArticleTest KArticle = ArticleTest(7, 42, "ABCD");
+
+std::string Ecrire(TOrdreReseau& AOrdre, TypeClasseFormatSerialisation AFormat, bool AJournal,
+                   IContexteSerialisation* AContexte = nullptr) {
+  TMemoryStream flux;
+  FormatterCommandes(flux, AContexte, AJournal)->SerialiserObjet(&AOrdre, AFormat);
+  return Octets(flux);
+}
+
+UniqueObjet<TCommandeReseau> Lire(const std::string& AOctets, TypeClasseFormatSerialisation AFormat, bool AJournal,
+                                  IContexteSerialisation* AContexte) {
+  TStringStream flux(AOctets);
+  return LireCommandeReseau(FormatterCommandes(flux, AContexte, AJournal).get(), AFormat,
+                            TCommandeModification::ClasseStatique());
+}
+
+TypeClasseFormatSerialisation Reseau() { return TFSModeRequete::ClasseFormat(); }
+TypeClasseFormatSerialisation Journal() { return TFSFichierCommandes::ClasseFormat(); }
+
+// The parameter in the elements format: class name, value.
+std::string ParametreEntier(int32_t AValeur) { return Compte("TPARAMETREINTEGER") + Entier(AValeur); }
+
+class CommandesModification : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeclarerClassesCommandesTest();
+    TNetXiTest::Rejeux.clear();
+    Serveur.reset(Creer<TNetBaseTest>());
+    Client.reset(Creer<TNetBaseTest>());
+    TableServeur = Serveur->Ajouter(Creer<TNetXiTest>(Serveur.get(), "MATIERES"));
+    TableClient = Client->Ajouter(Creer<TNetXiTest>(Client.get(), "MATIERES"));
+    ParametresServeur = Serveur->Ajouter(Creer<TNetDonneeParametresTest>(Serveur.get()));
+    ParametresClient = Client->Ajouter(Creer<TNetDonneeParametresTest>(Client.get()));
+  }
+
+  UniqueObjet<TCommandeModificationArticle> CommandeArticle(TypeNetCommande AKind, uint32_t ANumero) {
+    return UniqueObjet<TCommandeModificationArticle>(
+        Creer<TCommandeModificationArticle>(TableServeur, AKind, ANumero, nullptr));
+  }
+
+  UniqueObjet<TCommandeModificationParametreBase> CommandeParametres(std::vector<TCustomParametre*> AParametres) {
+    return UniqueObjet<TCommandeModificationParametreBase>(
+        Creer<TCommandeModificationParametreBase>(ParametresServeur, "GRILLE", 12, AParametres, nullptr));
+  }
+
+  UniqueObjet<TNetBaseTest> Serveur, Client;
+  TNetXiTest* TableServeur = nullptr;
+  TNetXiTest* TableClient = nullptr;
+  TNetDonneeParametresTest* ParametresServeur = nullptr;
+  TNetDonneeParametresTest* ParametresClient = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CommandesModification, ArticleCommandFormsByteForByteAndRoundTrips) {
+  const uint32_t numero = TableServeur->Ajouter(KArticle);
+  struct Cas {
+    const char* Nom;
+    TypeClasseFormatSerialisation Format;
+    bool Journal;
+    std::string Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"network", Reseau(), false, RequeteArticle("MATIERES", 1, 7, OctetsArticle(KArticle))},
+      {"journal", Journal(), true, JournalArticle("MATIERES", 1, 7, OctetsArticle(KArticle))},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto commande = CommandeArticle(TypeNetCommande::M, numero);
+    const std::string octets = Ecrire(*commande, c.Format, c.Journal);
+    EXPECT_EQ(octets, c.Attendu);
+    // Read back on the client: bound to the client's table, undecoded until asked, the same bytes.
+    UniqueObjet<TCommandeReseau> lu = Lire(octets, c.Format, c.Journal, Client->Contexte());
+    auto* relue = dynamic_cast<TCommandeModificationArticle*>(lu.get());
+    ASSERT_NE(relue, nullptr);
+    EXPECT_EQ(relue->NetDonnee(), TableClient);
+    EXPECT_EQ(relue->Commande(), 1);
+    EXPECT_TRUE(relue->DecodageEnAttente());
+    EXPECT_EQ(relue->Ident(), 7u);
+    EXPECT_FALSE(relue->DecodageEnAttente());
+    EXPECT_EQ(std::string(relue->Buffer().begin(), relue->Buffer().end()), OctetsArticle(KArticle));
+    EXPECT_EQ(Ecrire(*relue, c.Format, c.Journal), c.Attendu);
+  }
+}
+
+TEST_F(CommandesModification, ParameterCommandFormsByteForByteAndRoundTrips) {
+  auto* valeur = TParametreInteger::Create(-3);
+  valeur->SetNom("Valeur");
+  auto* actif = TParametreBooleen::Create(true);
+  actif->SetNom("Actif");
+  const std::string champs = Compte("PARAMBASE") + Compte("GRILLE") + Entier(12) + Entier(2) + Compte("Actif") +
+                             Compte("TPARAMETREBOOLEEN") + H("01") + Compte("Valeur") + ParametreEntier(-3);
+  const std::string vide = Compte("PARAMBASE") + Compte("GRILLE") + Entier(12) + Entier(0);
+  struct Cas {
+    const char* Nom;
+    std::vector<TCustomParametre*> Parametres;
+    TypeClasseFormatSerialisation Format;
+    bool Journal;
+    std::string Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"network", {valeur, actif}, Reseau(), false, Compte("TCOMMANDEMODIFICATIONPARAMETREBASE") + H("00") + champs},
+      {"journal", {}, Journal(), true, Compte("MP") + champs},
+      {"journal, no parameter", {}, Journal(), true, Compte("MP") + vide},
+  };
+  auto commande = CommandeParametres({valeur, actif});
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto sansParametre = CommandeParametres({});
+    TOrdreReseau& ecrite = c.Attendu.find(Compte("Actif")) == std::string::npos ? *sansParametre : *commande;
+    EXPECT_EQ(Ecrire(ecrite, c.Format, c.Journal), c.Attendu);
+    UniqueObjet<TCommandeReseau> lu = Lire(c.Attendu, c.Format, c.Journal, Client->Contexte());
+    auto* relue = dynamic_cast<TCommandeModificationParametreBase*>(lu.get());
+    ASSERT_NE(relue, nullptr);
+    EXPECT_EQ(relue->NetDonnee(), ParametresClient);
+    EXPECT_EQ(relue->NomParametres(), "GRILLE");
+    EXPECT_EQ(relue->IdentifiantMethode(), 12);
+    ASSERT_NE(relue->Parametres(), nullptr);
+    EXPECT_EQ(Ecrire(*relue, c.Format, c.Journal), c.Attendu);
+    if (&ecrite == sansParametre.get()) {
+      EXPECT_EQ(relue->Parametres()->NombreCles(), 0);
+    } else {
+      EXPECT_EQ(relue->Parametres()->GetInteger("Valeur"), -3);
+      EXPECT_TRUE(relue->Parametres()->GetBoolean("Actif"));
+    }
+  }
+}
+
+TEST_F(CommandesModification, TheJournalNamesTheClassesByTheirAliases) {
+  struct Cas {
+    const TClasse& Classe;
+    const char* Alias;
+  };
+  for (const Cas& c : {Cas{TCommandeModificationArticle::ClasseStatique(), "MA"},
+                       Cas{TCommandeModificationParametreBase::ClasseStatique(), "MP"}}) {
+    SCOPED_TRACE(c.Alias);
+    IPtr<IMetaInfoClasse> classe = TSingletonMetaInfo::GetMetaInfoClasse(c.Classe);
+    IPtr<IMetaInfo> alias = TSingletonMetaInfo::GetMetaInfoParNom(c.Alias);
+    ASSERT_TRUE(alias);
+    EXPECT_EQ(MetaInfoPourJournal(classe.get()).get(), alias.get());
+    EXPECT_EQ(MetaInfoDepuisJournal(alias.get()).get(), static_cast<IMetaInfo*>(classe.get()));
+    // Declaring again adds no second link.
+    DeclarerCommandesModification();
+    EXPECT_EQ(MetaInfoPourJournal(classe.get()).get(), TSingletonMetaInfo::GetMetaInfoParNom(c.Alias).get());
+  }
+  EXPECT_EQ(TSingletonMetaInfo::GetGuidMetaInfo(TSingletonMetaInfo::GetMetaInfoParNom("MA")),
+            Guid("{51FE3DCF-49BA-482C-843B-55AB0950D83A}"));
+  EXPECT_EQ(TSingletonMetaInfo::GetGuidMetaInfo(TSingletonMetaInfo::GetMetaInfoParNom("MP")),
+            Guid("{D3580BD0-AD6B-4EFC-9406-D80C72135C16}"));
+  // Other classes keep their own names.
+  IPtr<IMetaInfoClasse> autre = TSingletonMetaInfo::GetMetaInfoClasse(TNotificationsReseau::ClasseStatique());
+  EXPECT_EQ(MetaInfoPourJournal(autre.get()).get(), static_cast<IMetaInfo*>(autre.get()));
+}
+
+TEST_F(CommandesModification, AliasesResolveAgainAfterTheRegistryWasFinalised) {
+  const uint32_t numero = TableServeur->Ajouter(KArticle);
+  const std::string octets = JournalArticle("MATIERES", 0, 7, OctetsArticle(KArticle));
+  TSingletonMetaInfo::Finaliser();
+  EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom("MA"));
+  DeclarerClassesCommandesTest();
+  EXPECT_EQ(Ecrire(*CommandeArticle(TypeNetCommande::C, numero), Journal(), true), octets);
+  UniqueObjet<TCommandeReseau> lu = Lire(octets, Journal(), true, Client->Contexte());
+  EXPECT_TRUE(dynamic_cast<TCommandeModificationArticle*>(lu.get()));
+}
+
+TEST_F(CommandesModification, ADeletionCarriesTheContentAsItWasBeforeTheDeletion) {
+  const uint32_t numero = TableServeur->Ajouter(KArticle);
+  auto commande = CommandeArticle(TypeNetCommande::S, numero);
+  TableServeur->Articles.erase(numero);
+  EXPECT_EQ(Ecrire(*commande, Journal(), true), JournalArticle("MATIERES", 2, 7, OctetsArticle(KArticle)));
+  // A missing article gives ident 0 and a zero record.
+  auto absent = CommandeArticle(TypeNetCommande::M, 99);
+  EXPECT_EQ(Ecrire(*absent, Journal(), true), JournalArticle("MATIERES", 1, 0, std::string(12, '\0')));
+}
+
+TEST_F(CommandesModification, CommandsReplayOnABaseThroughTheDatumTheyName) {
+  const uint32_t numero = TableServeur->Ajouter(KArticle);
+  auto replay = [&](TOrdreReseau& AOrdre) {
+    UniqueObjet<TCommandeReseau> lu = Lire(Ecrire(AOrdre, Journal(), true), Journal(), true, Client->Contexte());
+    IPtr<IResultat> resultat = lu->Executer(TComportementLocal::ClasseComportement());
+    EXPECT_FALSE(resultat);
+  };
+  replay(*CommandeArticle(TypeNetCommande::C, numero));
+  ASSERT_EQ(TableClient->Articles.size(), 1u);
+  EXPECT_EQ(OctetsArticle(TableClient->Articles.begin()->second), OctetsArticle(KArticle));
+
+  TableServeur->Articles[numero].Valeur = 43;
+  replay(*CommandeArticle(TypeNetCommande::M, numero));
+  EXPECT_EQ(TableClient->Articles.begin()->second.Valeur, 43);
+
+  replay(*CommandeArticle(TypeNetCommande::S, numero));
+  EXPECT_TRUE(TableClient->Articles.empty());
+  EXPECT_EQ(TNetXiTest::Rejeux, (std::vector<std::string>{"MATIERES:0:7", "MATIERES:1:7", "MATIERES:2:7"}));
+  // The server's table was never touched by the replays.
+  EXPECT_EQ(TableServeur->Articles.size(), 1u);
+
+  auto* valeur = TParametreInteger::Create(5);
+  valeur->SetNom("Valeur");
+  replay(*CommandeParametres({valeur}));
+  EXPECT_EQ(ParametresClient->DernierBloc, "GRILLE");
+  EXPECT_EQ(ParametresClient->DernierIdentifiant, 12);
+  EXPECT_EQ(ParametresClient->DerniereValeur, 5);
+  EXPECT_EQ(ParametresServeur->DernierBloc, "");
+}
+
+TEST_F(CommandesModification, TheDatumsErrorIsTheResultOfTheReplay) {
+  // The client's table refuses an article without ident: its error comes back as the result.
+  UniqueObjet<TCommandeReseau> lu =
+      Lire(JournalArticle("MATIERES", 0, 0, OctetsArticle(KArticle)), Journal(), true, Client->Contexte());
+  IPtr<IResultat> resultat = lu->Executer(TComportementLocal::ClasseComportement());
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->GetEstUneErreur());
+  EXPECT_EQ(resultat->GetMessage(), "Ident = 0");
+  EXPECT_TRUE(TableClient->Articles.empty());
+}
+
+TEST_F(CommandesModification, ACommandReadAndNeverReplayedNeverDecodesItsBlock) {
+  // A block whose record size does not fit the table: decoding it would raise.
+  const std::string octets = Compte("MA") + Compte("MATIERES") + Entier(0) + BlocArticle(false, 1, "xyz");
+  UniqueObjet<TCommandeReseau> lu = Lire(octets, Journal(), true, Client->Contexte());
+  auto* commande = dynamic_cast<TCommandeModificationArticle*>(lu.get());
+  ASSERT_NE(commande, nullptr);
+  EXPECT_TRUE(commande->DecodageEnAttente());
+  lu.reset();  // freed undecoded: nothing raised
+  UniqueObjet<TCommandeReseau> relu = Lire(octets, Journal(), true, Client->Contexte());
+  EXPECT_THROW(static_cast<TCommandeModificationArticle*>(relu.get())->Ident(), EExceptionLectureFichier);
+}
+
+TEST_F(CommandesModification, TheOlderJournalFormsAreReadOnly) {
+  const std::string champs = Compte("MATIERES") + Entier(1) + Entier(7) + Entier(12) + OctetsArticle(KArticle);
+  struct Cas {
+    const char* Nom;
+    TypeClasseFormatSerialisation Format;
+    std::string Tete;
+  };
+  const std::vector<Cas> cas = {
+      {"with format", TFSFichierCommandesPlusFormat::ClasseFormat(), Compte("ancien") + H("01")},
+      {"before the block", TFSFichierCommandesAvantArticleNetXiSerialise::ClasseFormat(), H("00")},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const std::string octets = Compte("MA") + c.Tete + champs;
+    TStringStream flux(octets);
+    IPtr<IBinaryFormatter> f = FormatterCommandes(flux, Client->Contexte(), true);
+    UniqueObjet<TCommandeReseau> lu = LireCommandeReseau(f.get(), c.Format);
+    auto* commande = dynamic_cast<TCommandeModificationArticle*>(lu.get());
+    ASSERT_NE(commande, nullptr);
+    EXPECT_EQ(flux.Position(), flux.Size());
+    EXPECT_FALSE(commande->DecodageEnAttente());  // decoded in place
+    EXPECT_EQ(commande->Ident(), 7u);
+    EXPECT_EQ(std::string(commande->Buffer().begin(), commande->Buffer().end()), OctetsArticle(KArticle));
+    // Writing in an older form is refused.
+    AttendreErreur<EFormatterError>([&] { Ecrire(*commande, c.Format, true); },
+                                    "L'écriture dans un ancien format n'est pas supportée");
+  }
+}
+
+TEST_F(CommandesModification, OutsideInputThatDoesNotFitIsRefused) {
+  const std::string article = OctetsArticle(KArticle);
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+  };
+  const std::vector<Cas> cas = {
+      {"unknown datum", JournalArticle("INCONNUE", 0, 7, article)},
+      {"article command naming a parameter datum", JournalArticle("PARAMBASE", 0, 7, article)},
+      {"kind out of range", Compte("MA") + Compte("MATIERES") + Entier(3) + BlocArticle(false, 7, article)},
+      {"block longer than the stream", Compte("MA") + Compte("MATIERES") + Entier(0) + Entier(1000) + "x"},
+      {"negative parameter count", Compte("MP") + Compte("PARAMBASE") + Compte("G") + Entier(1) + Entier(-1)},
+      {"huge parameter count", Compte("MP") + Compte("PARAMBASE") + Compte("G") + Entier(1) + Entier(1 << 30)},
+      {"parameter that is not a parameter",
+       Compte("MP") + Compte("PARAMBASE") + Compte("G") + Entier(1) + Entier(1) + Compte("x") + Compte("TSENTINELLE") + H("00")},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_THROW(Lire(c.Octets, Journal(), true, Client->Contexte()), Exception);
+    // Every truncation fails too.
+    for (size_t n = 0; n < c.Octets.size(); n += 3) EXPECT_THROW(Lire(c.Octets.substr(0, n), Journal(), true, Client->Contexte()), Exception);
+  }
+  // Without a context no datum can be found.
+  AttendreErreur<EFormatterError>([&] { Lire(JournalArticle("MATIERES", 0, 7, article), Journal(), true, nullptr); },
+                                  "Pas de contexte de sérialisation pour retrouver la donnée MATIERES");
+  // A command of a table can only name a table.
+  EXPECT_THROW(Creer<TCommandeModificationArticle>(ParametresServeur, TypeNetCommande::C, 1u, nullptr), EInvalidCast);
+}
+
+TEST_F(CommandesModification, EveryCorruptedByteEitherReadsOrFailsCleanly) {
+  const uint32_t numero = TableServeur->Ajouter(KArticle);
+  auto* valeur = TParametreInteger::Create(5);
+  valeur->SetNom("Valeur");
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+    TypeClasseFormatSerialisation Format;
+    bool Journal;
+  };
+  const std::vector<Cas> cas = {
+      {"article, network", Ecrire(*CommandeArticle(TypeNetCommande::C, numero), Reseau(), false), Reseau(), false},
+      {"article, journal", Ecrire(*CommandeArticle(TypeNetCommande::C, numero), Journal(), true), Journal(), true},
+      {"parameters, network", Ecrire(*CommandeParametres({valeur}), Reseau(), false), Reseau(), false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (size_t i = 0; i < c.Octets.size(); ++i) {
+      for (const char octet : {'\x00', '\x7F', '\x80', '\xFF'}) {
+        std::string corrompu = c.Octets;
+        corrompu[i] = octet;
+        try {
+          UniqueObjet<TCommandeReseau> lu = Lire(corrompu, c.Format, c.Journal, Client->Contexte());
+          if (auto* article = dynamic_cast<TCommandeModificationArticle*>(lu.get())) article->Ident();
+        } catch (const Exception&) {
+        }
+      }
+    }
+  }
+}
+
+TEST_F(CommandesModification, ASnapshotWhoseTableIsGoneReadsNoRecordBytes) {
+  const uint32_t numero = TableServeur->Ajouter(KArticle);
+  UniqueObjet<TArticleNetXiSerialise> article(Creer<TArticleNetXiSerialise>(TableServeur, numero));
+  EXPECT_EQ(article->Ident(), 7u);
+  // Read into a snapshot of a table the base has dropped: ident and size, a zero record.
+  UniqueObjet<TArticleNetXiSerialise> vide(TArticleNetXiSerialise::CreerVide(TableClient));
+  Client->Retirer("MATIERES");
+  TStringStream flux(Entier(7) + Entier(12) + OctetsArticle(KArticle));
+  TFSFichierCommandes::ClasseFormat()->DeserialiserObjet(vide.get(), FormatterCommandes(flux, nullptr, true).get());
+  EXPECT_EQ(vide->Ident(), 7u);
+  EXPECT_EQ(vide->NetArticle(), TByteDynArray(12, 0));
+  EXPECT_EQ(flux.Position(), 8);
+  // Finalisation happens only while the table exists.
+  const int avant = TableServeur->Finalisations;
+  article.reset();
+  EXPECT_EQ(TableServeur->Finalisations, avant + 1);
+}
+
+TEST_F(CommandesModification, ASnapshotFromARecordInHand) {
+  const TypeArticleTest enMain = ArticleTest(9, -1, "WXYZ");
+  UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerEtSerialiserContenu(TableServeur, &enMain));
+  EXPECT_EQ(article->Ident(), 9u);
+  EXPECT_EQ(std::string(article->NetArticle().begin(), article->NetArticle().end()), OctetsArticle(enMain));
+}
+
+}  // namespace nv::test_commandes_modification

@@ -1,0 +1,142 @@
+// Test doubles of the stored side of a base for the command tests.
+#include "kernel/support/net_donnees_fixtures.h"
+
+#include "core/serialisation.h"
+
+namespace nv::test {
+
+// ---------------------------------------------------------------------------------------------------
+// TNetXiTest
+
+uint32_t TNetXiTest::Ajouter(const TypeArticleTest& AArticle) {
+  Articles[++DernierNumero] = AArticle;
+  return DernierNumero;
+}
+
+uint32_t TNetXiTest::NumeroDIdent(uint32_t AIdent) const {
+  for (const auto& [numero, article] : Articles)
+    if (article.Ident == AIdent) return numero;
+  return 0;
+}
+
+void TNetXiTest::SerialisationXiArticle(uint32_t ANumeroArticle, uint32_t& AIdent, TByteDynArray& ANetArticle) {
+  AIdent = 0;
+  auto it = Articles.find(ANumeroArticle);
+  if (it == Articles.end()) return;
+  AIdent = it->second.Ident;
+  ANetArticle.resize(sizeof(TypeArticleTest));
+  std::memcpy(ANetArticle.data(), &it->second, sizeof(TypeArticleTest));
+}
+
+uint32_t TNetXiTest::IdentArticle_(const void* AXiArticle) {
+  return static_cast<const TypeArticleTest*>(AXiArticle)->Ident;
+}
+
+IPtr<IErreur> TNetXiTest::SerialiserArticle_(const void* AXiArticle, TByteDynArray& ANetArticle, TypeNetCommande,
+                                             uint32_t) {
+  ANetArticle.resize(sizeof(TypeArticleTest));
+  std::memcpy(ANetArticle.data(), AXiArticle, sizeof(TypeArticleTest));
+  return nullptr;
+}
+
+IPtr<IErreur> TNetXiTest::TraiterCommandeModification(TObject* ACommande) {
+  auto* commande = dynamic_cast<TCommandeModificationArticle*>(ACommande);
+  if (!commande) return NouvelleErreur("pas une commande d'article");
+  const TByteDynArray& buffer = commande->Buffer();
+  if (buffer.size() != sizeof(TypeArticleTest)) return NouvelleErreur("taille");
+  TypeArticleTest article;
+  std::memcpy(&article, buffer.data(), sizeof article);
+  const uint32_t ident = commande->Ident();
+  if (ident == 0) return NouvelleErreur("Ident = 0");
+  Rejeux.push_back(NomDonnee() + ":" + std::to_string(commande->Commande()) + ":" + std::to_string(ident));
+  const uint32_t numero = NumeroDIdent(ident);
+  switch (commande->NatureCommande()) {
+    case TypeNetCommande::C:
+      Ajouter(article);
+      break;
+    case TypeNetCommande::M:
+      if (numero) Articles[numero] = article;
+      break;
+    case TypeNetCommande::S:
+      if (numero) Articles.erase(numero);
+      break;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TNetDonneeParametresTest
+
+IPtr<IErreur> TNetDonneeParametresTest::TraiterCommandeModification(TObject* ACommande) {
+  auto* commande = dynamic_cast<TCommandeModificationParametreBase*>(ACommande);
+  if (!commande) return nullptr;
+  DernierBloc = commande->NomParametres();
+  DernierIdentifiant = commande->IdentifiantMethode();
+  DerniereValeur = 0;
+  if (commande->Parametres()) commande->Parametres()->TryGetInteger("Valeur", DerniereValeur);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TNetBaseTest
+
+TNetBaseTest::TNetBaseTest() : FContexte(Creer<TContexteSerialisation>()) {}
+
+TNetBaseTest::~TNetBaseTest() {
+  // The data may ask the base for themselves while they go.
+  while (FDonnees.Count() > 0) FDonnees.Delete(FDonnees.Count() - 1);
+}
+
+void TNetBaseTest::Retirer(const std::string& ANom) {
+  TCustomNetDonnee* donnee = NetDonneeParNom(ANom);
+  if (!donnee) return;
+  FContexte->SetObjetConnu(ANom, nullptr);
+  FDonnees.Remove(donnee);
+}
+
+TCustomNetDonnee* TNetBaseTest::NetDonneeParNom(const std::string& ANom) {
+  for (TObject* objet : FDonnees.Elements()) {
+    auto* donnee = static_cast<TCustomNetDonnee*>(objet);
+    if (donnee->NomDonnee() == ANom) return donnee;
+  }
+  return nullptr;
+}
+
+bool TNetBaseTest::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<INetBaseDonnees>(this, iid, obj) || TNetBase::ObtenirInterface(iid, obj);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Formatters
+
+int32_t TFormatterJournalTest::EcrireMetaInfo(IMetaInfo* AMetaInfo) {
+  return TBinaryFormatter::EcrireMetaInfo(MetaInfoPourJournal(AMetaInfo).get());
+}
+
+int32_t TFormatterJournalTest::LireMetaInfo(IPtr<IMetaInfo>& AMetaInfo) {
+  const int32_t lu = TBinaryFormatter::LireMetaInfo(AMetaInfo);
+  if (AMetaInfo) AMetaInfo = MetaInfoDepuisJournal(AMetaInfo.get());
+  return lu;
+}
+
+IPtr<IBinaryFormatter> FormatterCommandes(TStream& AFlux, IContexteSerialisation* AContexte, bool AJournal) {
+  IPtr<IBinaryFormatter> f(AJournal ? static_cast<TBinaryFormatter*>(Creer<TFormatterJournalTest>(nullptr, true, &AFlux, false))
+                                    : Creer<TBinaryFormatter>(nullptr, true, &AFlux, false));
+  f->SetContexte(AContexte);
+  return f;
+}
+
+TNotificationTest* NotificationTest(int32_t ANumero) {
+  auto* notification = Creer<TNotificationTest>();
+  notification->SetNumero(ANumero);
+  return notification;
+}
+
+void DeclarerClassesCommandesTest() {
+  DeclarerCommandesModification();
+  TNotificationTest::DeclarerMetaInfoClasse();
+}
+
+}  // namespace nv::test
+
+NV_SERIALISABLE(nv::test::TNotificationTest)
