@@ -85,66 +85,17 @@ void TCommandeReseauComposee::DeserialiserRequete(IFormatter* AFormatter, TypeCl
 // ---------------------------------------------------------------------------------------------------
 // Reading commands
 
-namespace {
-
-// Raises the formatter's stream errors for the time of a read.
-class TLectureAvecExceptions {
- public:
-  explicit TLectureAvecExceptions(IFormatter* AFormatter)
-      : FFormatter(AFormatter), FAvant(AFormatter->GetWithExceptions()) {
-    FFormatter->SetWithExceptions(true);
-  }
-  ~TLectureAvecExceptions() { FFormatter->SetWithExceptions(FAvant); }
-  TLectureAvecExceptions(const TLectureAvecExceptions&) = delete;
-  TLectureAvecExceptions& operator=(const TLectureAvecExceptions&) = delete;
-
- private:
-  IFormatter* FFormatter;
-  bool FAvant;
-};
-
-// Reads a class name through the formatter's own reading when it has one (a formatter of database
-// files resolves its alias names there): its meta-information (nil for "NIL") and the name read.
-IPtr<IMetaInfo> LireNomClasse(IFormatter* AFormatter, std::string& ANom) {
-  IPtr<IMetaInfo> metaInfo;
-  int32_t lu = 0;
-  if (auto* formatter = dynamic_cast<TCustomFormatter*>(AFormatter)) {
-    lu = formatter->LireMetaInfo(metaInfo);
-  } else {
-    lu = AFormatter->ReadString(ANom);
-    if (lu >= 0 && ANom != NomMetaInfoNil) {
-      metaInfo = TSingletonMetaInfo::GetMetaInfoParNom(ANom);
-      if (!metaInfo) throw EFormatterError(FormaterMessage(MsgMetaInfoManquantes, {ANom}));
-    }
-  }
-  if (lu < 0) throw EReadError(MsgErreurLectureFlux);
-  ANom = metaInfo ? metaInfo->GetNom() : std::string(NomMetaInfoNil);
-  return metaInfo;
-}
-
-}  // namespace
-
 UniqueObjet<TCommandeReseau> LireCommandeReseau(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat,
                                                 const TClasse& AClasseAttendue, TInterlocuteur* AInterlocuteur) {
-  TLectureAvecExceptions avecExceptions(AFormatter);
-  UniqueObjet<TCommandeReseau> commande;
-  {
-    TVerrouMetaInfo verrou;
-    std::string nom;
-    IPtr<IMetaInfo> metaInfo = LireNomClasse(AFormatter, nom);
-    IPtr<IMetaInfoClasse> metaInfoClasse = Supports<IMetaInfoClasse>(metaInfo);
-    TInstanciateurOrdreReseau* instanciateur = nullptr;
-    IPtr<IInstanciateur> trouve;
-    if (metaInfoClasse && metaInfoClasse->GetClasse().HeriteDe(AClasseAttendue) &&
-        metaInfoClasse->GetClasse().HeriteDe(TCommandeReseau::ClasseStatique())) {
-      trouve = Supports<IInstanciateur>(metaInfo);
-      instanciateur = dynamic_cast<TInstanciateurOrdreReseau*>(trouve.get());
-    }
-    if (!instanciateur) throw EFormatterError(FormaterMessage(MsgPasUneCommandeReseau, {nom}));
-    commande.reset(static_cast<TCommandeReseau*>(instanciateur->InstancierOrdre(AInterlocuteur)));
-  }
-  (AFormat ? AFormat : TFSComplet::ClasseFormat())->DeserialiserObjet(commande.get(), AFormatter);
-  return commande;
+  // A command class at or below AClasseAttendue: the lower of the two bounds the classes accepted.
+  const TClasse& borne = AClasseAttendue.HeriteDe(TCommandeReseau::ClasseStatique())
+                             ? AClasseAttendue
+                             : TCommandeReseau::ClasseStatique();
+  if (!borne.HeriteDe(AClasseAttendue))
+    throw Exception("LireCommandeReseau : la classe attendue n'est pas une classe de commandes");
+  UniqueObjet<TOrdreReseau> ordre =
+      LireOrdreReseauDeClasse(AFormatter, AFormat, AInterlocuteur, borne, MsgPasUneCommandeReseau);
+  return UniqueObjet<TCommandeReseau>(static_cast<TCommandeReseau*>(ordre.release()));
 }
 
 void DeclarerCommandesReseau() {

@@ -288,16 +288,19 @@ IPtr<IMetaInfo> LireNomClasse(IFormatter* AFormatter, std::string& ANom) {
   return metaInfo;
 }
 
-// A new order of the class the meta-information names, when that class is registered as an order;
-// EFormatterError otherwise, before anything is created.
+// A new order of the class the meta-information names, when that class is registered as an order
+// and descends from AClasseAttendue; EFormatterError with AMessageRefus otherwise, before anything is
+// created.
 UniqueObjet<TOrdreReseau> InstancierOrdreLu(IMetaInfo* AMetaInfo, const std::string& ANom,
-                                            TInterlocuteur* AInterlocuteur) {
+                                            TInterlocuteur* AInterlocuteur, const TClasse& AClasseAttendue,
+                                            const char* AMessageRefus) {
   IPtr<IMetaInfoClasse> metaInfoClasse = Supports<IMetaInfoClasse>(AMetaInfo);
   IPtr<IInstanciateur> instanciateur;
-  if (metaInfoClasse && metaInfoClasse->GetClasse().HeriteDe(TOrdreReseau::ClasseStatique()))
+  if (metaInfoClasse && metaInfoClasse->GetClasse().HeriteDe(TOrdreReseau::ClasseStatique()) &&
+      metaInfoClasse->GetClasse().HeriteDe(AClasseAttendue))
     instanciateur = Supports<IInstanciateur>(AMetaInfo);
   auto* instanciateurOrdre = dynamic_cast<TInstanciateurOrdreReseau*>(instanciateur.get());
-  if (!instanciateurOrdre) throw EFormatterError(FormaterMessage(MsgPasUnOrdreReseau, {ANom}));
+  if (!instanciateurOrdre) throw EFormatterError(FormaterMessage(AMessageRefus, {ANom}));
   return UniqueObjet<TOrdreReseau>(instanciateurOrdre->InstancierOrdre(AInterlocuteur));
 }
 
@@ -322,13 +325,20 @@ class TLectureAvecExceptions {
 
 UniqueObjet<TOrdreReseau> LireOrdreReseau(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat,
                                           TInterlocuteur* AInterlocuteur) {
+  return LireOrdreReseauDeClasse(AFormatter, AFormat, AInterlocuteur, TOrdreReseau::ClasseStatique(),
+                                 MsgPasUnOrdreReseau);
+}
+
+UniqueObjet<TOrdreReseau> LireOrdreReseauDeClasse(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat,
+                                                  TInterlocuteur* AInterlocuteur, const TClasse& AClasseAttendue,
+                                                  const char* AMessageRefus) {
   TLectureAvecExceptions avecExceptions(AFormatter);
   UniqueObjet<TOrdreReseau> ordre;
   {
     TVerrouMetaInfo verrou;
     std::string nom;
     IPtr<IMetaInfo> metaInfo = LireNomClasse(AFormatter, nom);
-    ordre = InstancierOrdreLu(metaInfo.get(), nom, AInterlocuteur);
+    ordre = InstancierOrdreLu(metaInfo.get(), nom, AInterlocuteur, AClasseAttendue, AMessageRefus);
   }
   // On failure the order goes with the unique pointer.
   FormatEffectif(AFormat)->DeserialiserObjet(ordre.get(), AFormatter);
@@ -344,7 +354,8 @@ IPtr<IResultat> LireReponseOrdreReseau(IFormatter* AFormatter, TOrdreReseau& AOr
     IPtr<IMetaInfo> metaInfo = LireNomClasse(AFormatter, nom);
     IPtr<IMetaInfoClasse> metaInfoClasse = Supports<IMetaInfoClasse>(metaInfo);
     if (!metaInfoClasse || &metaInfoClasse->GetClasse() != &AOrdre.ClassType())
-      autre = InstancierOrdreLu(metaInfo.get(), nom, AOrdre.Interlocuteur());
+      autre = InstancierOrdreLu(metaInfo.get(), nom, AOrdre.Interlocuteur(), TOrdreReseau::ClasseStatique(),
+                                MsgPasUnOrdreReseau);
   }
   if (!autre) {
     AOrdre.DeserialiserReponse(AFormatter, TFSModeReponse::ClasseFormat());

@@ -213,6 +213,12 @@ class TInstanciateurOrdreReseau : public TCustomInstanciateur {
 // raises the formatter's unknown-name error; a failed read frees the order and lets the error go on.
 UniqueObjet<TOrdreReseau> LireOrdreReseau(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat,
                                           TInterlocuteur* AInterlocuteur = nullptr);
+// As LireOrdreReseau, for an order of the class AClasseAttendue or one of its descendants: any other
+// name raises EFormatterError with AMessageRefus (its "%s" filled with the name) before anything is
+// created.
+UniqueObjet<TOrdreReseau> LireOrdreReseauDeClasse(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat,
+                                                  TInterlocuteur* AInterlocuteur, const TClasse& AClasseAttendue,
+                                                  const char* AMessageRefus);
 
 // Reads the reply to AOrdre: when the class name read is the order's own (whatever its case), the
 // reply is read into AOrdre and its parameter 0 answered; otherwise the name must be that of another
