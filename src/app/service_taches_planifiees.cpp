@@ -42,35 +42,6 @@ IPtr<IErreur> TServiceTachesPlanifiees::Executer() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// TStockageTachesPlanifieesParThread
-
-namespace {
-
-std::atomic<uint64_t> GNumeroStockage{0};
-
-struct CacheListe {
-  uint64_t Numero = 0;
-  TObject* Liste = nullptr;
-};
-thread_local CacheListe GCacheListe;
-
-}  // namespace
-
-TStockageTachesPlanifieesParThread::TStockageTachesPlanifieesParThread()
-    : TStockageObjetsParThread(nullptr, false), FNumero(++GNumeroStockage) {}
-
-TStockageTachesPlanifieesParThread::~TStockageTachesPlanifieesParThread() {
-  FDestructionEnCours.store(true);
-  if (GCacheListe.Numero == FNumero) GCacheListe = CacheListe{};
-}
-
-TObject* TStockageTachesPlanifieesParThread::GetDonnees() {
-  if (FDestructionEnCours.load()) return TStockageObjetsParThread::GetDonnees();
-  if (GCacheListe.Numero != FNumero) GCacheListe = CacheListe{FNumero, TStockageObjetsParThread::GetDonnees()};
-  return GCacheListe.Liste;
-}
-
-// ---------------------------------------------------------------------------------------------------
 // TSingletonTachesPlanifiees
 
 namespace {

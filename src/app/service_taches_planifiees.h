@@ -41,14 +41,7 @@ class TServiceTachesPlanifiees : public TServiceObjets {
 class TStockageTachesPlanifieesParThread : public TStockageObjetsParThread {
   NV_CLASSE(TStockageTachesPlanifieesParThread, TStockageObjetsParThread)
  public:
-  TStockageTachesPlanifieesParThread();
-  ~TStockageTachesPlanifieesParThread() override;
-
-  TObject* GetDonnees() override;
-
- private:
-  const uint64_t FNumero;
-  std::atomic<bool> FDestructionEnCours{false};
+  TStockageTachesPlanifieesParThread() : TStockageObjetsParThread(nullptr, false) {}
 };
 
 class TSingletonTachesPlanifiees : public TSingletonServiceObjets<TSingletonTachesPlanifiees> {

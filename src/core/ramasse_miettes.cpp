@@ -66,39 +66,6 @@ IPtr<IErreur> TServiceRamasseMiettes::Executer() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// TStockageObjetsADetruireParThread
-
-namespace {
-
-std::atomic<uint64_t> GNumeroStockage{0};
-
-// The calling thread's list in the storage numbered `Numero` (0: none yet).
-struct CacheListe {
-  uint64_t Numero = 0;
-  TObject* Liste = nullptr;
-};
-thread_local CacheListe GCacheListe;
-
-}  // namespace
-
-TStockageObjetsADetruireParThread::TStockageObjetsADetruireParThread()
-    : TStockageObjetsParThread(nullptr, true), FNumero(++GNumeroStockage) {}
-
-TStockageObjetsADetruireParThread::~TStockageObjetsADetruireParThread() {
-  FDestructionEnCours.store(true);
-  if (GCacheListe.Numero == FNumero) GCacheListe = CacheListe{};
-}
-
-TObject* TStockageObjetsADetruireParThread::GetDonnees() {
-  if (FDestructionEnCours.load()) return TStockageObjetsParThread::GetDonnees();
-  if (GCacheListe.Numero != FNumero) {
-    TObject* liste = TStockageObjetsParThread::GetDonnees();
-    GCacheListe = CacheListe{FNumero, liste};
-  }
-  return GCacheListe.Liste;
-}
-
-// ---------------------------------------------------------------------------------------------------
 // TSingletonRamasseMiettes
 
 namespace {

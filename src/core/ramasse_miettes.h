@@ -120,19 +120,11 @@ class TServiceRamasseMiettes : public TServiceObjets {
   IPtr<IErreur> Executer() override;
 };
 
-// The collector's storage: owning lists, each thread's list also cached in a thread-local variable.
+// The collector's storage: one owning list per thread.
 class TStockageObjetsADetruireParThread : public TStockageObjetsParThread {
   NV_CLASSE(TStockageObjetsADetruireParThread, TStockageObjetsParThread)
  public:
-  TStockageObjetsADetruireParThread();
-  ~TStockageObjetsADetruireParThread() override;
-
-  TObject* GetDonnees() override;
-
- private:
-  // Tells this storage's cache entries from those of storages freed earlier.
-  const uint64_t FNumero;
-  std::atomic<bool> FDestructionEnCours{false};
+  TStockageObjetsADetruireParThread() : TStockageObjetsParThread(nullptr, true) {}
 };
 
 class TSingletonRamasseMiettes : public TSingletonServiceObjets<TSingletonRamasseMiettes> {

@@ -91,21 +91,57 @@ bool TIdentiteThread::EstTermine() const {
 // ---------------------------------------------------------------------------------------------------
 // TStockageParThread
 
+namespace {
+
+std::atomic<uint64_t> GNumeroStockageParThread{0};
+
+// The calling thread's data in the last few per-thread storages it asked (numero 0: a free slot).
+struct TCacheDonneeDeThread {
+  uint64_t Numero = 0;
+  TObject* Donnee = nullptr;
+};
+constexpr size_t NbCachesDonneesDeThread = 8;
+thread_local TCacheDonneeDeThread GCachesDonneesDeThread[NbCachesDonneesDeThread];
+thread_local size_t GProchainCacheDonneeDeThread = 0;
+
+void OublierCacheDonneeDeThread(uint64_t ANumero) {
+  for (auto& cache : GCachesDonneesDeThread)
+    if (cache.Numero == ANumero) cache = TCacheDonneeDeThread{};
+}
+
+}  // namespace
+
+TStockageParThread::TStockageParThread(TObject* AProprietaire)
+    : TStockageDonnees(AProprietaire), FNumero(++GNumeroStockageParThread) {}
+
 TStockageParThread::~TStockageParThread() {
   LibererEntrees();
 }
 
 TObject* TStockageParThread::GetDonnees() {
-  std::lock_guard<std::recursive_mutex> verrou(FVerrou);
-  for (const auto& entree : FObjetsParThread)
-    if (entree->GetEstThreadCourant()) return entree->FObjet;
-  TObject* donnee = CreerDonnees();
-  try {
-    UniqueObjet<TObjetDeThread> entree(new TObjetDeThread(TIdentiteThread::Courant(), donnee));
-    FObjetsParThread.push_back(std::move(entree));
-  } catch (...) {
-    if (donnee) donnee->Free();
-    throw;
+  const bool avecCache = !FLiberationEnCours.load();
+  if (avecCache)
+    for (const auto& cache : GCachesDonneesDeThread)
+      if (cache.Numero == FNumero) return cache.Donnee;
+  TObject* donnee = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> verrou(FVerrou);
+    for (const auto& entree : FObjetsParThread)
+      if (entree->GetEstThreadCourant()) donnee = entree->FObjet;
+    if (!donnee) {
+      donnee = CreerDonnees();
+      try {
+        UniqueObjet<TObjetDeThread> entree(new TObjetDeThread(TIdentiteThread::Courant(), donnee));
+        FObjetsParThread.push_back(std::move(entree));
+      } catch (...) {
+        if (donnee) donnee->Free();
+        throw;
+      }
+    }
+  }
+  if (avecCache && !FLiberationEnCours.load()) {
+    GCachesDonneesDeThread[GProchainCacheDonneeDeThread] = TCacheDonneeDeThread{FNumero, donnee};
+    GProchainCacheDonneeDeThread = (GProchainCacheDonneeDeThread + 1) % NbCachesDonneesDeThread;
   }
   return donnee;
 }
@@ -137,6 +173,9 @@ void TStockageParThread::LibererDonneesThreadsTermines(TObjectList& ADonnees) {
 }
 
 void TStockageParThread::LibererEntrees() noexcept {
+  // From here on, data are found by the locked lookup only (a released datum may ask again).
+  FLiberationEnCours.store(true);
+  OublierCacheDonneeDeThread(FNumero);
   std::lock_guard<std::recursive_mutex> verrou(FVerrou);
   // A released datum may ask the storage again on this thread and add an entry: loop until empty.
   while (!FObjetsParThread.empty()) {

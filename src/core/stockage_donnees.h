@@ -121,10 +121,12 @@ class TObjetDeThread : public TObject {
 class TStockageParThread : public TStockageDonnees {
   NV_CLASSE(TStockageParThread, TStockageDonnees)
  public:
-  explicit TStockageParThread(TObject* AProprietaire) : TStockageDonnees(AProprietaire) {}
+  explicit TStockageParThread(TObject* AProprietaire);
   ~TStockageParThread() override;
 
-  // The calling thread's datum, created (CreerDonnees) on its first request.
+  // The calling thread's datum, created (CreerDonnees) on its first request. A thread finds its datum
+  // again in a thread-local cache of a few storages, without taking the lock; once the storage's
+  // release has begun every request goes through the locked lookup.
   TObject* GetDonnees() override;
   // Takes the entries of ended threads out under the lock, then releases their data outside it.
   void Nettoyer() override;
@@ -144,6 +146,9 @@ class TStockageParThread : public TStockageDonnees {
  private:
   mutable std::recursive_mutex FVerrou;
   std::vector<UniqueObjet<TObjetDeThread>> FObjetsParThread;
+  // Tells this storage's cache entries from those of storages freed earlier (never reused).
+  const uint64_t FNumero;
+  std::atomic<bool> FLiberationEnCours{false};
 };
 
 // Per thread, an object list that owns its elements when FOwnsObjects.

@@ -11,39 +11,6 @@
 namespace nv {
 
 // ---------------------------------------------------------------------------------------------------
-// TStockageVerifiablesParThread
-
-namespace {
-
-std::atomic<uint64_t> GNumeroStockage{0};
-
-// The calling thread's list in the storage numbered `Numero` (0: none yet).
-struct CacheListe {
-  uint64_t Numero = 0;
-  TObject* Liste = nullptr;
-};
-thread_local CacheListe GCacheListe;
-
-}  // namespace
-
-TStockageVerifiablesParThread::TStockageVerifiablesParThread()
-    : TStockageInterfacesParThread(nullptr), FNumero(++GNumeroStockage) {}
-
-TStockageVerifiablesParThread::~TStockageVerifiablesParThread() {
-  FDestructionEnCours.store(true);
-  if (GCacheListe.Numero == FNumero) GCacheListe = CacheListe{};
-}
-
-TObject* TStockageVerifiablesParThread::GetDonnees() {
-  if (FDestructionEnCours.load()) return TStockageInterfacesParThread::GetDonnees();
-  if (GCacheListe.Numero != FNumero) {
-    TObject* liste = TStockageInterfacesParThread::GetDonnees();
-    GCacheListe = CacheListe{FNumero, liste};
-  }
-  return GCacheListe.Liste;
-}
-
-// ---------------------------------------------------------------------------------------------------
 // TServiceVerifiables
 
 namespace {

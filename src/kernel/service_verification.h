@@ -46,23 +46,14 @@ struct TErreurVerificationEvent {
   using Signature = void(const IPtr<IVerifiable>& AVerifiable, const IPtr<IErreur>& AErreur);
 };
 
-// The service's storage: per thread, the list of the verifiables that thread registered, cached in a
-// thread-local variable on first access. Once its destruction has begun every access goes to the
-// inherited lookup.
+// The service's storage: per thread, the list of the verifiables that thread registered.
 class TStockageVerifiablesParThread : public TStockageInterfacesParThread {
   NV_CLASSE(TStockageVerifiablesParThread, TStockageInterfacesParThread)
  public:
-  TStockageVerifiablesParThread();
-  ~TStockageVerifiablesParThread() override;
+  TStockageVerifiablesParThread() : TStockageInterfacesParThread(nullptr) {}
 
-  TObject* GetDonnees() override;
   // Names the object that owns the storage (the service, once created).
   void SetProprietaire(TObject* AProprietaire) { FProprietaire = AProprietaire; }
-
- private:
-  // Tells this storage's cache entries from those of storages freed earlier.
-  const uint64_t FNumero;
-  std::atomic<bool> FDestructionEnCours{false};
 };
 
 class TServiceVerifiables : public TServiceInterfaces, public virtual IVerifiable {
