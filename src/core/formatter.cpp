@@ -290,4 +290,21 @@ TObject* TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AForm
   return objet;
 }
 
+IPtr<IMetaInfo> LireNomClasse(IFormatter* AFormatter, std::string& ANom) {
+  IPtr<IMetaInfo> metaInfo;
+  int32_t lu = 0;
+  if (auto* formatter = dynamic_cast<TCustomFormatter*>(AFormatter)) {
+    lu = formatter->LireMetaInfo(metaInfo);
+  } else {
+    lu = AFormatter->ReadString(ANom);
+    if (lu >= 0 && ANom != NomMetaInfoNil) {
+      metaInfo = TSingletonMetaInfo::GetMetaInfoParNom(ANom);
+      if (!metaInfo) throw EFormatterError(FormaterMessage(MsgMetaInfoManquantes, {ANom}));
+    }
+  }
+  if (lu < 0) throw EReadError(MsgErreurLectureFlux);
+  ANom = metaInfo ? metaInfo->GetNom() : std::string(NomMetaInfoNil);
+  return metaInfo;
+}
+
 }  // namespace nv

@@ -244,4 +244,27 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   IPtr<IContexteSerialisation> FContexte;
 };
 
+// Raises the formatter's stream errors for the time of a read of outside input: a short read then
+// stops the reading, where a formatter that answers -1 would let a corrupt count go round its loop.
+class TLectureAvecExceptions {
+ public:
+  explicit TLectureAvecExceptions(IFormatter* AFormatter)
+      : FFormatter(AFormatter), FAvant(AFormatter->GetWithExceptions()) {
+    FFormatter->SetWithExceptions(true);
+  }
+  ~TLectureAvecExceptions() { FFormatter->SetWithExceptions(FAvant); }
+  TLectureAvecExceptions(const TLectureAvecExceptions&) = delete;
+  TLectureAvecExceptions& operator=(const TLectureAvecExceptions&) = delete;
+
+ private:
+  IFormatter* FFormatter;
+  bool FAvant;
+};
+
+// Reads a class name of outside input through the formatter's own reading when it has one (a
+// formatter of database files resolves its alias names there): its meta-information, nil for "NIL",
+// and in ANom the name for messages. An unknown name raises EFormatterError, a short read EReadError;
+// nothing is created.
+IPtr<IMetaInfo> LireNomClasse(IFormatter* AFormatter, std::string& ANom);
+
 }  // namespace nv

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/interface.h"
+#include "core/objet.h"
 
 namespace nv {
 
@@ -20,6 +21,9 @@ struct IInstanciateurBase : virtual IInterface {
   virtual void InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) = 0;
   // The published network base (the base of rank 0 once published); raises when there is none.
   virtual TNetBase* GetNetBasePubliee() = 0;
+  // Makes the base the published one (nil publishes none). Instantiators that never publish keep this
+  // default, which refuses.
+  virtual void SetNetBasePubliee(TNetBase*) { throw Exception("Publication de base non prise en charge"); }
 };
 
 }  // namespace nv

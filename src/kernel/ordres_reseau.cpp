@@ -269,25 +269,6 @@ void TOrdreReseau::DeclarerInstanciateursOrdre(IMetaInfoClasse* AMetaInfoClasse,
 
 namespace {
 
-// Reads a class name: its meta-information (nil for "NIL"), and the name for the messages.
-IPtr<IMetaInfo> LireNomClasse(IFormatter* AFormatter, std::string& ANom) {
-  IPtr<IMetaInfo> metaInfo;
-  int32_t lu = 0;
-  if (auto* formatter = dynamic_cast<TCustomFormatter*>(AFormatter)) {
-    // The formatter's own reading: a formatter of database files resolves its alias names there.
-    lu = formatter->LireMetaInfo(metaInfo);
-  } else {
-    lu = AFormatter->ReadString(ANom);
-    if (lu >= 0 && ANom != NomMetaInfoNil) {
-      metaInfo = TSingletonMetaInfo::GetMetaInfoParNom(ANom);
-      if (!metaInfo) throw EFormatterError(FormaterMessage(MsgMetaInfoManquantes, {ANom}));
-    }
-  }
-  if (lu < 0) throw EReadError(MsgErreurLectureFlux);
-  ANom = metaInfo ? metaInfo->GetNom() : std::string(NomMetaInfoNil);
-  return metaInfo;
-}
-
 // A new order of the class the meta-information names, when that class is registered as an order
 // and descends from AClasseAttendue; EFormatterError with AMessageRefus otherwise, before anything is
 // created.
@@ -303,23 +284,6 @@ UniqueObjet<TOrdreReseau> InstancierOrdreLu(IMetaInfo* AMetaInfo, const std::str
   if (!instanciateurOrdre) throw EFormatterError(FormaterMessage(AMessageRefus, {ANom}));
   return UniqueObjet<TOrdreReseau>(instanciateurOrdre->InstancierOrdre(AInterlocuteur));
 }
-
-// Raises the formatter's stream errors for the time of a read: a short read of outside input then
-// stops the reading, where a formatter that answers -1 would let a corrupt count go round its loop.
-class TLectureAvecExceptions {
- public:
-  explicit TLectureAvecExceptions(IFormatter* AFormatter)
-      : FFormatter(AFormatter), FAvant(AFormatter->GetWithExceptions()) {
-    FFormatter->SetWithExceptions(true);
-  }
-  ~TLectureAvecExceptions() { FFormatter->SetWithExceptions(FAvant); }
-  TLectureAvecExceptions(const TLectureAvecExceptions&) = delete;
-  TLectureAvecExceptions& operator=(const TLectureAvecExceptions&) = delete;
-
- private:
-  IFormatter* FFormatter;
-  bool FAvant;
-};
 
 }  // namespace
 

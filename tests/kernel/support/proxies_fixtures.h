@@ -1,0 +1,109 @@
+// Doubles of the remote service layer for the tests of service proxies.
+//
+// `IServiceEcho` is a service interface; `TServiceEcho` implements it by answering
+// "<préfixe>#<méthode>:<texte>". `TProxyServiceTest` is a concrete proxy: run locally, it reads its
+// whole input as a text and answers what its implementing object answers ("sans implémentation:" and
+// the text when it has none); run remotely, it hands the stream to its invoker. `TInvocateurTest`
+// records the calls it carries. `TOrdreInvocationProxy` is the service-invocation order: its request
+// carries the method number and the text (parameters 1 and 2), then the GUID of the target list and
+// the proxy naming the service (class name, temporary flag, service GUID); the receiving side finds the
+// list by its network identity, the proxy in it, and invokes it locally; the answer comes back as a
+// `TResultatTexte`.
+//
+// Ownership: services, invokers and proxies count their references (hold them through IPtr); orders
+// are owned by their creator. One thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kernel/interlocuteurs.h"
+#include "kernel/ordres_reseau.h"
+#include "kernel/proxies_services.h"
+#include "kernel/support/bouclage_reseau.h"
+
+namespace nv::test {
+
+struct IServiceEcho : virtual IInterface {
+  static constexpr TGUID IID = Guid("{5B0C7E12-A3D4-4F86-9B21-C0E7D6F5A841}");
+  virtual std::string Repondre(int32_t AIndiceMethode, const std::string& ATexte) = 0;
+};
+
+class TServiceEcho : public TObjetInterfacable, public virtual IServiceEcho {
+  NV_CLASSE(TServiceEcho, TObjetInterfacable)
+ public:
+  explicit TServiceEcho(std::string APrefixe = "echo") : TObjetInterfacable(true), FPrefixe(std::move(APrefixe)) {}
+  std::string Repondre(int32_t AIndiceMethode, const std::string& ATexte) override;
+  int Appels = 0;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+ private:
+  std::string FPrefixe;
+};
+
+class TProxyServiceTest : public TProxyServiceInvocable {
+  NV_OBJET_SERIALISABLE(TProxyServiceTest, TProxyServiceInvocable)
+ public:
+  explicit TProxyServiceTest(bool ADetacher = true) : TProxyServiceInvocable(ADetacher) { ++Constructions; }
+  ~TProxyServiceTest() override { ++Destructions; }
+
+  void InvoquerLocalement(int32_t AIndiceMethode, TStream& AEntree, TStream& ASortie) override;
+  void InvoquerADistance(int32_t AIndiceMethode, TStream& AStream, int32_t AAutorisationsSpeciales) override {
+    Invoquer(AIndiceMethode, AStream, AAutorisationsSpeciales);
+  }
+
+  static inline int Constructions = 0;
+  static inline int Destructions = 0;
+};
+
+// One call carried by TInvocateurTest.
+struct TAppelInvocateur {
+  TGUID Service;
+  int32_t IndiceMethode = 0;
+  std::string Parametres;
+  int32_t AutorisationsSpeciales = 0;
+};
+
+class TInvocateurTest : public TObjetInterfacable, public virtual IInvocateurService {
+  NV_CLASSE(TInvocateurTest, TObjetInterfacable)
+ public:
+  TInvocateurTest() : TObjetInterfacable(true) {}
+  void Invoquer(const TGUID& AService, int32_t AIndiceMethode, TStream& AStream,
+                int32_t AAutorisationsSpeciales) override;
+  std::vector<TAppelInvocateur> Appels;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+};
+
+class TOrdreInvocationProxy : public TOrdreReseau {
+  NV_ORDRE_RESEAU(TOrdreInvocationProxy, TOrdreReseau, (1, IndiceMethode, Integer), (2, Texte, String))
+ public:
+  explicit TOrdreInvocationProxy(TInterlocuteur* AInterlocuteur = nullptr) : TOrdreReseau(AInterlocuteur) {}
+
+  void SetCible(const TGUID& AListe, IPtr<TProxyServiceInvocable> AProxy) {
+    FListe = AListe;
+    FProxy = std::move(AProxy);
+  }
+  const TGUID& Liste() const { return FListe; }
+  const IPtr<TProxyServiceInvocable>& Proxy() const { return FProxy; }
+
+  void TraiterOrdre(IPtr<IResultat>& AResultat) override;
+  void SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+
+ private:
+  TGUID FListe;
+  IPtr<TProxyServiceInvocable> FProxy;
+};
+
+// Declares every class the proxy tests read by name (again after a test finalised the registry).
+void DeclarerClassesProxiesTest();
+
+// A new test proxy of AService, with AImpl as its implementing object (nil for none).
+IPtr<TProxyServiceTest> NouveauProxy(const TGUID& AService, IInterface* AImpl = nullptr);
+
+}  // namespace nv::test
