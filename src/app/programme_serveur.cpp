@@ -6,6 +6,8 @@
 
 #include "app/gestionnaire_systemd.h"
 #include "app/information_application.h"
+#include "app/instances_poste.h"
+#include "app/pays_distribution.h"
 #include "app/service_nt.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
@@ -163,6 +165,11 @@ void TApplicationProgrammeServeur::Initialize() {
 void TApplicationProgrammeServeur::LancerApplication() {
   TApplicationNorvane::LancerApplication();
   Tracer(1, "LancerApplication");
+  // At most two servers per machine; the daemon shows no message, the refusal is its exit status.
+  TInstancesPoste::VerifierNombreInstances(!EstLanceCommeServiceNT(), NomInstance(), std::string(),
+                                           NombreMaxInstancesServeur, std::string(),
+                                           [this](const std::string& AMessage) { AfficherMessageSimple({}, AMessage); });
+  Tracer(1, "Instance du serveur : " + NomInstance());
   if (FDossierDonnees.empty()) {
     const std::string utilisateur = RepertoireUserApplicationData();
     if (utilisateur == "/") throw Exception("Aucun dossier de données connu : précisez --dossier <chemin>");
@@ -174,6 +181,12 @@ void TApplicationProgrammeServeur::LancerApplication() {
   OuvrirJournal();
   Tracer(1, (FDossierCree ? "Dossier de données créé : " : "Dossier de données rouvert : ") + FDossierDonnees);
   Tracer(1, "Serveur prêt");
+}
+
+std::string TApplicationProgrammeServeur::NomInstance() {
+  std::string nom = "ServeurZYV";
+  if (IPtr<IInformationApplication> information = GetInformationApplication()) nom = information->GetNomApplication();
+  return nom + " " + std::to_string(VersionApplicationCourante().NoVersion) + " " + CodePaysDistribution();
 }
 
 void TApplicationProgrammeServeur::OuvrirJournal() {

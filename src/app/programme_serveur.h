@@ -7,6 +7,9 @@
 // at `Finalize` records the stop, then unregisters what it registered. It also installs and removes its
 // own systemd service.
 //
+// At launch the server takes one of the two instance slots of the machine (instances_poste.h; the
+// run folder is the one of NV_DOSSIER_INSTANCES when set): a third server is refused.
+//
 // The program's journal is a dated text file "serveur.journal" in the data folder, also echoed on
 // standard error (the service manager's journal in daemon mode).
 //
@@ -24,6 +27,8 @@
 namespace nv {
 
 inline constexpr const char* NomFichierJournalServeur = "serveur.journal";
+
+inline constexpr int32_t NombreMaxInstancesServeur = 2;
 
 // Exit status of a command line that could not be understood.
 inline constexpr int CodeSortieUsage = 64;
@@ -48,6 +53,8 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   bool DossierCree() const { return FDossierCree; }
   // The text of --help.
   static std::string TexteAide();
+  // The name of the server's instance slots: application name, version and distribution country.
+  static std::string NomInstance();
 
  private:
   // Opens the journal of the data folder; the trace of the life goes there.

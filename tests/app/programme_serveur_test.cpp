@@ -14,9 +14,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <thread>
 
+#include "app/instances_poste.h"
 #include "app/programme_serveur.h"
 #include "app/service_nt.h"
 #include "core/support/dossier_temporaire.h"
@@ -56,10 +58,15 @@ class Processus {
     for (char** e = environ; *e; ++e) {
       const std::string v = *e;
       if (v.rfind("NOTIFY_SOCKET=", 0) != 0 && v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0 &&
-          v.rfind("NV_TEST_PROGRAMME_SERVEUR=", 0) != 0)
+          v.rfind("NV_TEST_PROGRAMME_SERVEUR=", 0) != 0 && v.rfind(VariableDossierInstances, 0) != 0)
         environnement.push_back(v);
     }
     environnement.push_back("HOME=" + (ADossier / "maison"));
+    // Each test counts its servers in its own run folder, apart from any other run on the machine.
+    bool dossierInstancesDonne = false;
+    for (const std::string& v : AVariables) dossierInstancesDonne |= v.rfind(VariableDossierInstances, 0) == 0;
+    if (!dossierInstancesDonne)
+      environnement.push_back(std::string(VariableDossierInstances) + "=" + (ADossier / "instances"));
     for (const std::string& v : AVariables) environnement.push_back(v);
     std::vector<std::string> arguments = Programme(AArguments, environnement);
     std::vector<char*> argv, envp;
@@ -202,3 +209,41 @@ TEST(ProgrammeServeur, DossierImpossibleAuLancement) {
 }
 
 }  // namespace
+
+TEST(ProgrammeServeur, DeuxServeursParPosteEtPlaceLibereeParUnArretBrutal) {
+  test::DossierTemporaire commun, d1, d2, d3, d4, d5;
+  const std::vector<std::string> instances{std::string(VariableDossierInstances) + "=" + (commun / "instances")};
+  auto lancer = [&](test::DossierTemporaire& ADossier, std::vector<std::string> AAutres = {}) {
+    std::vector<std::string> arguments{"--dossier", ADossier / "base"};
+    arguments.insert(arguments.end(), AAutres.begin(), AAutres.end());
+    return std::make_unique<Processus>(ADossier, arguments, instances);
+  };
+  auto pret = [](test::DossierTemporaire& ADossier) {
+    return AttendreTexte((ADossier / "base") + "/" + NomFichierJournalServeur, "Serveur pr");
+  };
+  auto premier = lancer(d1);
+  ASSERT_TRUE(pret(d1)) << premier->Erreurs();
+  auto second = lancer(d2);
+  ASSERT_TRUE(pret(d2)) << second->Erreurs();
+
+  auto troisieme = lancer(d3);
+  ASSERT_EQ(troisieme->Attendre(), CodeSortieLancementEchoue) << troisieme->Erreurs();
+  EXPECT_NE(troisieme->Erreurs().find("Cette application ne peut \xC3\xAAtre lanc\xC3\xA9" "e que 2 fois sur ce poste"),
+            std::string::npos) << troisieme->Erreurs();
+  EXPECT_NE(troisieme->Erreurs().find("2i\xC3\xA8me Instance !"), std::string::npos) << troisieme->Erreurs();
+  // Started by the service manager: the same refusal, without the message.
+  auto service = lancer(d5, {"-svc"});
+  ASSERT_EQ(service->Attendre(), CodeSortieLancementEchoue) << service->Erreurs();
+  EXPECT_NE(service->Erreurs().find("2i\xC3\xA8me Instance !"), std::string::npos) << service->Erreurs();
+  EXPECT_EQ(service->Erreurs().find("Cette application"), std::string::npos) << service->Erreurs();
+
+  // A killed server frees its slot for the next start.
+  premier->Signaler(SIGKILL);
+  ASSERT_EQ(premier->Attendre(), 128 + SIGKILL);
+  auto quatrieme = lancer(d4);
+  ASSERT_TRUE(pret(d4)) << quatrieme->Erreurs();
+  for (auto* serveur : {second.get(), quatrieme.get()}) {
+    serveur->Signaler(SIGINT);
+    EXPECT_EQ(serveur->Attendre(), 0) << serveur->Erreurs();
+  }
+}

@@ -1,0 +1,125 @@
+// The common layer of the application chain (see application_commune.h).
+#include "app/application_commune.h"
+
+#include <QCoreApplication>
+
+#include "app/instances_poste.h"
+#include "app/traduction.h"
+#include "core/extensions.h"
+
+namespace nv {
+
+namespace {
+
+std::function<void()> GCrochetAvant;
+std::function<void()> GCrochetApres;
+
+}  // namespace
+
+bool TModeCommitApplication::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IModeCommitApplication>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+IPtr<IModeCommitApplication> GetModeCommitApplication() {
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IModeCommitApplication::IID);
+  return extension ? Supports<IModeCommitApplication>(extension.get()) : IPtr<IModeCommitApplication>();
+}
+
+TypeModeCommit ModeCommitApplication() {
+  IPtr<IModeCommitApplication> mode = GetModeCommitApplication();
+  return mode ? mode->GetModeCommit() : cCommitLocal;
+}
+
+bool TApplicationCommuneNorvane::ChangeModeExclusif(bool AOn, const std::string& AChaineCommande, bool AbSilencieux) {
+  return ChangeModeExclusif(AOn, AE_ChangementManuelMode, true, AChaineCommande, AbSilencieux);
+}
+
+bool TApplicationCommuneNorvane::ChangeModeExclusif(bool, TypeActionExclusive, bool, const std::string&, bool) {
+  return true;
+}
+
+void TApplicationCommuneNorvane::AfficherMessageSimple(const std::string& ATitre, const std::string& AMessage) {
+  if (FFenetresMessages)
+    FFenetresMessages->AfficherMessageSkinne(ATitre, AMessage);
+  else
+    TApplicationNorvane::AfficherMessageSimple(ATitre, AMessage);
+}
+
+void TApplicationCommuneNorvane::AfficherMessage(const std::string& ATitre, const std::string& AMessage) {
+  if (!FFenetresMessages) {
+    TApplicationDBNorvane::AfficherMessage(ATitre, AMessage);
+    return;
+  }
+  std::string caption;
+  if (IPtr<IInformationApplication> information = GetInformationApplication())
+    caption = information->GetNomApplication();
+  FFenetresMessages->AfficherFenetrePatience(caption, ATitre, {AMessage + "\r\n", std::string(MsgFinDeTraitement) + "\r\n"});
+}
+
+void TApplicationCommuneNorvane::LancerApplication() {
+  TApplicationDBNorvane::LancerApplication();
+  if (!ModuleDeRessourcesCharge()) {
+    AfficherMessageSimple(std::string(), MsgModuleRessourcesIntrouvable);
+    throw Exception(MsgModuleRessourcesIntrouvable);
+  }
+  if (!TSingletonDictionnaireExtensions::GetExtension(IModeCommitApplication::IID))
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IModeCommitApplication::IID, static_cast<IModeCommitApplication*>(Creer<TModeCommitApplication>()));
+}
+
+void TApplicationCommuneNorvane::TraiterErreurVerification(const IPtr<IVerifiable>& AVerifiable,
+                                                           const IPtr<IErreur>& AErreur) {
+  if (!AVerifiable || !AErreur) return;
+  if (AVerifiable->GetOptionsVerification().Contient(OV_AvecMessage))
+    AfficherMessage(MsgTitreErreurBaseDeDonnees, TexteResultatAvecDetail(AErreur.get()));
+}
+
+std::string TApplicationCommuneNorvane::TitreApplication() const {
+  std::string chemin = LigneDeCommande().empty() ? std::string() : LigneDeCommande().front();
+  if (chemin.empty()) return Nom();
+  const size_t barre = chemin.find_last_of('/');
+  return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+bool TApplicationCommuneNorvane::InstanceDejaLancee(const std::string& ANom, const std::string& AClasseFenetre) {
+  return TInstancesPoste::InstanceDejaLancee(ANom, AClasseFenetre, TitreApplication());
+}
+
+void TApplicationCommuneNorvane::VerifierNombreInstances(bool AAvecMessage, const std::string& ANom,
+                                                         const std::string& AClasseFenetre, int32_t ANombreMax) {
+  TInstancesPoste::VerifierNombreInstances(AAvecMessage, ANom, AClasseFenetre, ANombreMax, TitreApplication(),
+                                           [this](const std::string& AMessage) { AfficherMessageSimple({}, AMessage); });
+}
+
+TApplicationCommuneNorvane& ApplicationCommuneCourante() {
+  auto* application = dynamic_cast<TApplicationCommuneNorvane*>(&ApplicationCourante());
+  if (!application) throw EInvalidCast(MsgTranstypageIncorrect);
+  return *application;
+}
+
+void SetCrochetsTraiterMessages(std::function<void()> AAvant, std::function<void()> AApres) {
+  GCrochetAvant = std::move(AAvant);
+  GCrochetApres = std::move(AApres);
+}
+
+void TraiterMessagesEnSauvantCourants() {
+  if (GCrochetAvant) GCrochetAvant();
+  struct TApres {
+    ~TApres() {
+      if (GCrochetApres) GCrochetApres();
+    }
+  } apres;
+  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+std::string TexteResultatAvecDetail(IResultat* AResultat) {
+  if (!AResultat) return {};
+  std::string texte = AResultat->GetMessage();
+  for (const IPtr<IResultat>& descendant : AResultat->Descendants()) {
+    const std::string message = descendant ? descendant->GetMessage() : std::string();
+    if (!message.empty()) texte += "\r\n" + message;
+  }
+  return texte;
+}
+
+}  // namespace nv

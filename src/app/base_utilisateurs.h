@@ -1,0 +1,153 @@
+// What the application framework needs of the users database (users, groups, assignments and server
+// profiles), beside the credential records of utilisateurs_droits.h: the enciphering routines, the users table, the
+// in-memory user base and its persistent single-file base. The users database itself implements these
+// declarations; the framework (the user-base manager, the connected user, the application-state
+// controller) only calls them.
+//
+// Enciphering: the process's enciphering is installed once at start-up by the users database
+// (`InstallerChiffrementIdentifiants`); the routines below raise ExceptionChiffrementAbsent when
+// none is installed, rather than storing a credential in clear.
+//
+// Ownership: the persistent base never owns its base of tables; the lock-result handler is held by
+// counted reference. Threads: the main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/formatter.h"
+#include "app/utilisateurs_droits.h"
+#include "core/interface.h"
+#include "kernel/base_xi.h"
+#include "kernel/fichiers_partages.h"
+#include "kernel/net_base.h"
+
+namespace nv {
+
+// The enciphered login (68 bytes) and password (28 bytes) records are those of utilisateurs_droits.h.
+// Logins are compared in their enciphered form, bytewise.
+inline bool LoginsCryptesEgaux(const TypeLoginCrypte& A, const TypeLoginCrypte& B) {
+  return A.FValeurCryptee == B.FValeurCryptee;
+}
+
+NV_EXCEPTION(ExceptionChiffrementAbsent, Exception)
+inline constexpr const char* MsgChiffrementAbsent = "Aucun chiffrement des identifiants n'est installé";
+
+// The enciphering of credentials.
+struct IChiffrementIdentifiants : virtual IInterface {
+  static constexpr TGUID IID = Guid("{5C0E7A31-9B42-4D6F-8E13-27A4C9D6B0F5}");
+  // The login text is trimmed and upper-cased before enciphering.
+  virtual void ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte) = 0;
+  // The password text is upper-cased before enciphering.
+  virtual void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) = 0;
+  virtual std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) = 0;
+};
+
+// Installs the process's enciphering (nil removes it); answers the previous one.
+IPtr<IChiffrementIdentifiants> InstallerChiffrementIdentifiants(IChiffrementIdentifiants* AChiffrement);
+void ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte);
+void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte);
+std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse);
+
+enum TypeGenreUtilisateur : uint8_t { GU_Utilisateur = 0, GU_SuperUtilisateur = 1 };
+
+// What the framework reads of a user's record.
+struct TypeUtilisateur {
+  uint32_t Ident = 0;
+  TypeGenreUtilisateur GenreUtilisateur = GU_Utilisateur;
+  TypeLoginCrypte Login;
+  TypeMotDePasseCrypte MotDePasse;
+};
+
+// The users table.
+struct ITableUtilisateurs : virtual IInterface {
+  static constexpr TGUID IID = Guid("{D2B4F6A8-1C3E-4A5B-9D7F-0E2C4A6B8D13}");
+  virtual uint32_t NombreArticles() = 0;
+  // Number / identifier of the user with that enciphered login; 0 when none.
+  virtual uint32_t NumeroDeLogin(const TypeLoginCrypte& ALogin) = 0;
+  virtual uint32_t IdentUtilisateurDeLogin(const TypeLoginCrypte& ALogin) = 0;
+  // The stored enciphered login of an identifier (the enciphered empty value when none).
+  virtual TypeLoginCrypte LoginUtilisateurDIdent(uint32_t AIdent) = 0;
+  // Article number of an identifier; 0 when none.
+  virtual uint32_t IdentEnNumero(uint32_t AIdent) = 0;
+  // The record of an article; false when there is none.
+  virtual bool TryGet(uint32_t ANumero, TypeUtilisateur& AUtilisateur) = 0;
+  // The article of the supervisor account; 0 when none.
+  virtual uint32_t NumeroArticleSuperviseur() = 0;
+};
+
+// The in-memory user base.
+class TBaseXiUtilisateurs : public TBaseXi {
+  NV_CLASSE(TBaseXiUtilisateurs, TBaseXi)
+ public:
+  using TBaseXi::TBaseXi;
+  // The users table; nil when the base has none.
+  virtual ITableUtilisateurs* TableUtilisateurs() = 0;
+  // Merge support of the four user tables.
+  virtual void Desynchroniser() = 0;
+  virtual void Synchroniser() = 0;
+  virtual void FusionnerAvec(TBaseXiUtilisateurs* ABase) = 0;
+};
+
+// The outcome of locking one file of a base.
+struct TypeResultatVerrouillageFichier {
+  std::string NomFichier;
+};
+using TypeResultatsVerrouillage = std::vector<TypeResultatVerrouillageFichier>;
+
+// Called by a persistent base that could not lock its files; raises to refuse the opening.
+struct IGestionResultatVerrouillageFichier : virtual IInterface {
+  static constexpr TGUID IID = Guid("{8E61A3C5-2F07-4B9D-A4C6-3D5E7F9A1B24}");
+  virtual void TraiterResultatsVerrouillage(TNetBase* ANetBase, const TypeResultatsVerrouillage& AResultats,
+                                            bool AIgnorer) = 0;
+};
+
+// The persistent single-file base of the users. Opening and reading raise EExceptionVerrouillageFichier
+// (carrying the result whose text explains the lock failure) or another exception on failure.
+class TNetBaseUtilisateurs : public TNetBase {
+  NV_CLASSE(TNetBaseUtilisateurs, TNetBase)
+ public:
+  using TNetBase::TNetBase;
+
+  // Reads the base from its files, trying the opening strategies in order.
+  virtual void LireBaseDepuisFichiers(const std::string& ANomFichier,
+                                      const std::vector<TypeModeOuvertureFichier>& AStrategies) = 0;
+  // Creates an empty base and its files.
+  virtual void CreerBaseAvecFichiers(const std::string& ANomFichier,
+                                     const std::vector<TypeModeOuvertureFichier>& AStrategies) = 0;
+  // The strategies of the base when none is asked.
+  virtual std::vector<TypeModeOuvertureFichier> StrategiesParDefaut() = 0;
+  virtual void LireBaseDepuisStream(IFormatter* AFormateur) = 0;
+  virtual void SerialiserBase(IFormatter* AFormateur) = 0;
+  // The named stored data of the base's file, in the order given.
+  virtual void SerialiserDonnees(const std::vector<std::string>& ANoms, IFormatter* AFormateur) = 0;
+  virtual void SerialiserDonneesMemoire(IFormatter* AFormateur, bool APartielle) = 0;
+  virtual void DeserialiserDonneesMemoire(IFormatter* AFormateur) = 0;
+  // Saves a copy under another full name; raises on failure.
+  virtual void EnregistrerUneCopieSous(const std::string& ANomFichier, bool ASupprimerFichiersResiduels) = 0;
+  // Writes the whole base to its file again; raises on failure.
+  virtual void EcrireBase() = 0;
+  virtual void FermerBase() = 0;
+  virtual void GererArticlesInitiaux(bool AForcer) = 0;
+  // The stream of the open file; nil when no file is open.
+  virtual TStream* FluxFichier() = 0;
+
+  TypeModeOuvertureFichier ModeOuvertureFichier() const { return FModeOuvertureFichier; }
+  bool AutoriseVerrouillageLectureSeule() const { return FAutoriseVerrouillageLectureSeule; }
+  IGestionResultatVerrouillageFichier* GestionnaireResultatVerrouillageFichiers() const {
+    return FGestionnaireResultatVerrouillageFichiers.get();
+  }
+  void SetGestionnaireResultatVerrouillageFichiers(IGestionResultatVerrouillageFichier* AGestionnaire) {
+    FGestionnaireResultatVerrouillageFichiers = AGestionnaire;
+  }
+
+ protected:
+  TypeModeOuvertureFichier FModeOuvertureFichier = GOF_Aucun;
+  bool FAutoriseVerrouillageLectureSeule = false;
+
+ private:
+  IPtr<IGestionResultatVerrouillageFichier> FGestionnaireResultatVerrouillageFichiers;
+};
+
+}  // namespace nv

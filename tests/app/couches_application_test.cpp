@@ -1,0 +1,327 @@
+// Tests of the layers of the application chain under the server: the database layer's subscriptions,
+// the common layer (verification messages, exclusive mode, instance slots in a run folder of the test),
+// the client-server layer (extensions, journal categories, base ranks, records of changes, status
+// errors), the command line with its "--" separator and the publication of the base of rank 0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "app/application_client_serveur.h"
+#include "app/application_serveur_graphique.h"
+#include "app/erreur_statut.h"
+#include "app/fiches_donnees.h"
+#include "app/instanciateur_base_application.h"
+#include "app/ligne_commande.h"
+#include "core/extensions.h"
+#include "core/journaux_evenements.h"
+#include "core/support/dossier_temporaire.h"
+#include "kernel/interlocuteurs.h"
+#include "kernel/liste_net_bases.h"
+#include "kernel/service_verification.h"
+
+using namespace nv;
+
+namespace {
+
+// Records what the message windows were asked to show.
+class TFenetresTest : public TObjetInterfacable, public virtual IFenetresMessages {
+  NV_CLASSE(TFenetresTest, TObjetInterfacable)
+ public:
+  TFenetresTest() : TObjetInterfacable(false) {}
+  void AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage) override {
+    Boites.push_back(ATitre + "|" + AMessage);
+  }
+  void AfficherFenetrePatience(const std::string&, const std::string& ATitre, const std::vector<std::string>& ALignes) override {
+    Patiences.push_back(ATitre);
+    for (const std::string& l : ALignes) Patiences.back() += "|" + l;
+  }
+  std::vector<std::string> Boites, Patiences;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IFenetresMessages>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+class TApplicationTest : public TApplicationServeurGraphiqueZYV {
+  NV_CLASSE(TApplicationTest, TApplicationServeurGraphiqueZYV)
+ public:
+  using TApplicationServeurGraphiqueZYV::TApplicationServeurGraphiqueZYV;
+  void TraiterErreurVerification(const IPtr<IVerifiable>& AVerifiable, const IPtr<IErreur>& AErreur) override {
+    ++ErreursRecues;
+    TApplicationServeurGraphiqueZYV::TraiterErreurVerification(AVerifiable, AErreur);
+  }
+  int ErreursRecues = 0;
+};
+
+class CouchesApplication : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FApplication = Creer<TApplicationTest>(std::vector<std::string>{"/chemin/serveur_test"});
+    FApplication->SetFenetresMessages(&FFenetres);
+    TInstanceApplicationNorvane::Enregistrer(FApplication);
+  }
+  void TearDown() override {
+    TInstanceApplicationNorvane::Oublier();
+    if (FApplication) FApplication->Free();
+    ListeNetBasesGlobale()->Vider();
+    ListeNetBasesGlobale()->SetInstanciateurBase(nullptr);
+    SetRangBaseCourante(0);
+  }
+  void InvoquerErreur(TypeOptionsVerification AOptions) {
+    TCustomVerifiable* verifiable = TSingletonVerifiables::Service(true)->DelegueVerifiable();
+    verifiable->SetOptionsVerification(AOptions);
+    IPtr<IVerifiable> v(TSingletonVerifiables::Service(true));
+    EvenementsServices()->Event<TErreurVerificationEvent>()->Invoke(v, NouvelleErreur("Table abîmée"));
+  }
+  TFenetresTest FFenetres;
+  TApplicationTest* FApplication = nullptr;
+};
+
+TEST_F(CouchesApplication, ErreurDeVerificationAuGestionnaireLePlusDeriveUneFois) {
+  InvoquerErreur(OptionsVerificationParDefaut);
+  EXPECT_EQ(FApplication->ErreursRecues, 1);
+  ASSERT_EQ(FFenetres.Patiences.size(), 1u);
+  EXPECT_EQ(FFenetres.Patiences[0], "Erreur Base de données|Table abîmée\r\n|Fin de traitement\r\n");
+  // Without OV_AvecMessage nothing is shown.
+  InvoquerErreur({OV_AvecCorrection});
+  EXPECT_EQ(FApplication->ErreursRecues, 2);
+  EXPECT_EQ(FFenetres.Patiences.size(), 1u);
+  TInstanceApplicationNorvane::Oublier();
+  FApplication->Free();
+  FApplication = nullptr;
+  InvoquerErreur(OptionsVerificationParDefaut);
+  EXPECT_EQ(FFenetres.Patiences.size(), 1u);
+}
+
+TEST_F(CouchesApplication, ModeExclusifFormeCourte) {
+  struct TEspion : TApplicationCommuneNorvane {
+    using TApplicationCommuneNorvane::TApplicationCommuneNorvane;
+    using TApplicationCommuneNorvane::ChangeModeExclusif;
+    bool ChangeModeExclusif(bool, TypeActionExclusive AAction, bool AMessage, const std::string& ACommande, bool) override {
+      Appel = std::to_string(AAction) + (AMessage ? "+" : "-") + ACommande;
+      return false;
+    }
+    std::string Appel;
+  };
+  auto* espion = Creer<TEspion>(std::vector<std::string>{"x"});
+  EXPECT_FALSE(espion->ChangeModeExclusif(true, "cmd", true));
+  EXPECT_EQ(espion->Appel, "0+cmd");
+  espion->Free();
+  EXPECT_TRUE(FApplication->ChangeModeExclusif(true, AE_CopieDeBase, false, "", true));
+  EXPECT_EQ(&ApplicationCommuneCourante(), FApplication);
+  EXPECT_EQ(&ApplicationClientServeurCourante(), FApplication);
+}
+
+TEST_F(CouchesApplication, PlacesDInstancesDansUnDossierDExecution) {
+  test::DossierTemporaire dossier;
+  TInstancesPoste::SetDossier(dossier / "run");
+  std::vector<std::string> premierPlan;
+  TInstancesPoste::SetMiseAuPremierPlan([&](const std::string& C, const std::string& T) { premierPlan.push_back(C + "/" + T); });
+  FApplication->VerifierNombreInstances(true, "Serveur Test", "", 2);
+  EXPECT_TRUE(std::filesystem::exists(dossier / "run/Global_Serveur Test.lock"));
+  FApplication->VerifierNombreInstances(true, "Serveur Test", "", 2);
+  EXPECT_TRUE(std::filesystem::exists(dossier / "run/Global_Serveur Test2.lock"));
+  try {
+    FApplication->VerifierNombreInstances(true, "Serveur Test", "", 2);
+    ADD_FAILURE() << "troisième instance acceptée";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "2ième Instance !");
+  }
+  EXPECT_EQ(FFenetres.Boites, std::vector<std::string>{"|Cette application ne peut être lancée que 2 fois sur ce poste"});
+  // Each taken slot met brings the running instance forward: once for the second start, twice for the third.
+  EXPECT_EQ(premierPlan, std::vector<std::string>(3, "TApplication/serveur_test"));
+  // A single instance, without message; an empty name takes the program's title.
+  EXPECT_FALSE(FApplication->InstanceDejaLancee("", "Fenetre"));
+  EXPECT_TRUE(FApplication->InstanceDejaLancee("serveur_test", "Fenetre"));
+  EXPECT_EQ(premierPlan.back(), "Fenetre/");
+  EXPECT_THROW(FApplication->VerifierNombreInstances(false, "", "", 1), Exception);
+  EXPECT_EQ(FFenetres.Boites.size(), 1u);
+  // A name too long is cut, and an unusable run folder never refuses a start.
+  EXPECT_EQ(TInstancesPoste::NomComplet(std::string(300, 'n')).size(), LongueurMaxNomInstance);
+  TInstancesPoste::SetDossier("/proc/inexistant");
+  EXPECT_NO_THROW(FApplication->VerifierNombreInstances(false, "Serveur Test", "", 1));
+  TInstancesPoste::LibererTout();
+  TInstancesPoste::SetDossier("");
+  TInstancesPoste::SetMiseAuPremierPlan(nullptr);
+}
+
+TEST_F(CouchesApplication, LancementEtFinDesCouches) {
+  FApplication->Initialize();
+  EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IDroitsProduit::IID));
+  EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IOptionsCouleurs::IID));
+  IPtr<IGestionSkin> skin = Supports<IGestionSkin>(TSingletonDictionnaireExtensions::GetExtension(IGestionSkin::IID).get());
+  ASSERT_TRUE(skin);
+  EXPECT_EQ(skin->GetNomFichierSkin(), "ZYVSkin2010.skn");
+  EXPECT_EQ(skin->GetJeuxCouleurs(), (std::vector<int32_t>{0, 1}));
+  EXPECT_TRUE(ListeNetBasesGlobale()->MajGlobalesTablesXi());
+  ASSERT_TRUE(GetJournauxEvenements());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommitApplication::IID);
+  FApplication->LancerApplication();
+  EXPECT_EQ(ModeCommitApplication(), cCommitLocal);
+  EXPECT_TRUE(GetModeCommitApplication());
+  EXPECT_TRUE(EstImageDependanteCouleurs(TGestionCacheImages().CleImage("VerrouRougePetit", nullptr)));
+  FApplication->Finalize();
+  for (const TGUID& guid : {IDroitsProduit::IID, IOptionsCouleurs::IID, IGestionSkin::IID, IJournauxEvenements::IID})
+    EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(guid));
+  EXPECT_FALSE(ListeNetBasesGlobale()->MajGlobalesTablesXi());
+  // The commit mode stays for the process.
+  EXPECT_TRUE(GetModeCommitApplication());
+}
+
+TEST_F(CouchesApplication, ChangementsEtAbonnes) {
+  EXPECT_FALSE(FApplication->ChangementEffectueDuType(TC_ZYV, false));
+  SetRangBaseCourante(1);
+  TApplicationClientServeur::NotifierChangement(TC_ABSENCE);
+  EXPECT_FALSE(FApplication->ChangementEffectueDuType(TC_ABSENCE, false));
+  SetRangBaseCourante(0);
+  TApplicationClientServeur::NotifierChangement(TC_ABSENCE);
+  // Created while no base is loaded in slot 0: the reset does nothing, the record stays empty.
+  EXPECT_FALSE(FApplication->ChangementEffectueDuType(TC_ABSENCE, true));
+
+  TFenetresTest abonne;
+  FApplication->AjouterAbonne(static_cast<IFenetresMessages*>(&abonne));
+  FApplication->AjouterAbonne(static_cast<IFenetresMessages*>(&abonne));
+  EXPECT_EQ(FApplication->GetListeAbonnes(IFenetresMessages::IID).size(), 1u);
+  EXPECT_TRUE(FApplication->GetListeAbonnes(IJournauxEvenements::IID).empty());
+  FApplication->SupprimerAbonne(static_cast<IFenetresMessages*>(&abonne));
+  EXPECT_TRUE(FApplication->GetListeAbonnes(IFenetresMessages::IID).empty());
+
+  EXPECT_EQ(TApplicationClientServeur::DateTimeExecution(45000.5), 45000.5);
+  EXPECT_GT(TApplicationClientServeur::DateTimeExecution(std::numeric_limits<double>::infinity()), 40000.0);
+  EXPECT_EQ(FApplication->RangBasePrincipale(), -1);
+  EXPECT_EQ(FApplication->RangNetBaseLibre(0), 1);
+  EXPECT_EQ(FApplication->RangNetBaseLibre(-1), 0);
+}
+
+TEST(FicheGlobale, EnregistreePourLeChangementDeLangueLeTempsDeSaVie) {
+  const int32_t avant = TChangementDeLangue::NombreNotifiables();
+  UniqueObjet<TFicheGlobale> fiche(Creer<TFicheGlobale>());
+  EXPECT_EQ(TChangementDeLangue::NombreNotifiables(), avant + 1);
+  fiche.reset();
+  EXPECT_EQ(TChangementDeLangue::NombreNotifiables(), avant);
+}
+
+TEST(ErreurStatut, DrapeauxEtFabrique) {
+  struct Cas {
+    TypeErreurStatuts Statuts;
+    bool Erreur, Warning, Trace, TraceUser, Stop, Annulation;
+  };
+  const Cas cas[] = {
+      {{TS_TRACEUSER}, false, false, true, true, false, false},
+      {{TS_TRACEDEBUG}, false, false, true, false, false, false},
+      {{TS_ERREUR, TS_STOP}, true, false, false, false, true, false},
+      {{TS_WARNING, TS_ANNULATION}, false, true, false, false, false, true},
+  };
+  for (const Cas& c : cas) {
+    IPtr<IErreurStatut> e(Creer<TErreurStatut>("m", c.Statuts));
+    EXPECT_EQ(e->GetEstErreur(), c.Erreur);
+    EXPECT_EQ(e->GetEstWarning(), c.Warning);
+    EXPECT_EQ(e->GetEstTrace(), c.Trace);
+    EXPECT_EQ(e->GetEstTraceUser(), c.TraceUser);
+    EXPECT_EQ(e->GetEstStop(), c.Stop);
+    EXPECT_EQ(e->GetEstAnnulation(), c.Annulation);
+  }
+  EXPECT_FALSE(TErreurStatut::FactoryFromIErreur(nullptr, {TS_ERREUR}));
+  IPtr<IErreurStatut> e = TErreurStatut::FactoryFromIErreur(NouvelleErreur("détail perdu"), {TS_ERREUR});
+  ASSERT_TRUE(e);
+  EXPECT_NE(e->GetMessage(), "détail perdu");
+  EXPECT_TRUE(e->GetEstErreur());
+  EXPECT_EQ(TypeErreurStatuts{TS_TRACEUSER}.Octet(), 0x80);
+}
+
+TEST(LigneDeCommande, SeparateurEtCommutateurs) {
+  TCmdLine::DefinirLigneDeCommande({"/bin/prog", "-a", "x", "--", "-svc", "y"});
+  EXPECT_EQ(TCmdLine::ParamCount(), 3);
+  EXPECT_EQ(TCmdLine::ParamStr(0), "/bin/prog");
+  EXPECT_EQ(TCmdLine::ParamStr(4), "");
+  EXPECT_EQ(TCmdLine::ParamsDbg(), (std::vector<std::string>{"-svc", "y"}));
+  std::string valeur;
+  EXPECT_TRUE(TCmdLine::ValeurParam("a", valeur));
+  EXPECT_EQ(valeur, "x");
+  EXPECT_FALSE(TCmdLine::ValeurParam("svc", valeur));
+  EXPECT_FALSE(TCmdLine::ValeurParam("A", valeur));
+
+  TCmdLine::DefinirLigneDeCommande({"/bin/prog", "/x", "-z"});
+  EXPECT_EQ(TCmdLine::ParamCount(), 2);
+  EXPECT_TRUE(TCmdLine::ParamsDbg().empty());
+  EXPECT_TRUE(TCmdLine::ValeurParam("x", valeur));
+  EXPECT_EQ(valeur, "-z");
+  valeur = "avant";
+  EXPECT_TRUE(TCmdLine::ValeurParam("z", valeur));
+  EXPECT_EQ(valeur, "");
+  TCmdLine::DefinirLigneDeCommande({});
+  EXPECT_GE(TCmdLine::ParamCount(), 0);
+}
+
+class TNetBaseTest : public TNetBase {
+  NV_CLASSE(TNetBaseTest, TNetBase)
+ public:
+  void SetBaseXi(TBaseXi*) override {}
+  bool GetEstChargee() override { return true; }
+  bool GetEstModifiee() override { return false; }
+  std::string GetNomBase() override { return "base"; }
+};
+
+class TInstanciateurTest : public TCustomInstanciateurBase {
+  NV_CLASSE(TInstanciateurTest, TCustomInstanciateurBase)
+ public:
+  void InstancierBaseEtNetBase(uint32_t, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
+    ABaseXi = nullptr;
+    ANetBase = Creer<TNetBaseTest>();
+  }
+  TInterlocuteur* GetInterlocuteur() override { return &FInterlocuteur; }
+  TInterlocuteur FInterlocuteur{TypeClasseComportementCS{}};
+};
+
+TEST_F(CouchesApplication, PublicationDeLaBaseDeRangZero) {
+  IPtr<TInstanciateurTest> instanciateur(Creer<TInstanciateurTest>());
+  ListeNetBasesGlobale()->SetInstanciateurBase(instanciateur.get());
+  TNetBase* base0 = NetBaseDeRang(0);
+  TNetBase* base2 = NetBaseDeRang(2);
+  try {
+    instanciateur->GetNetBasePubliee();
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Aucune base n'est publiée");
+  }
+  instanciateur->PublierNetBase(base2);
+  EXPECT_EQ(instanciateur->NetBasePubliee(), nullptr);
+  instanciateur->PublierNetBase(base0);
+  EXPECT_EQ(instanciateur->GetNetBasePubliee(), base0);
+  IPtr<IContexteSerialisation> contexte = instanciateur->FInterlocuteur.ContexteSerialisation();
+  ASSERT_TRUE(contexte);
+  EXPECT_EQ(contexte->GetObjetConnu(NomObjetNetBasePubliee), base0);
+  instanciateur->SetNetBasePubliee(base0);
+  try {
+    instanciateur->SetNetBasePubliee(base2);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Impossible de publier deux bases");
+  }
+  EXPECT_EQ(instanciateur->GetNetBasePubliee(), base0);
+  instanciateur->DepublierNetBase(base2);
+  EXPECT_EQ(instanciateur->NetBasePubliee(), base0);
+  // Rank 0 now holds a loaded base: the main base and the free ranks follow.
+  EXPECT_EQ(FApplication->RangBasePrincipale(), 0);
+  EXPECT_EQ(FApplication->RangNetBaseLibre(1), 3);
+  NetBaseDeRang(1);
+  NetBaseDeRang(3);
+  EXPECT_EQ(FApplication->RangNetBaseLibre(1), -1);
+  // Records of changes on the main base.
+  TApplicationClientServeur::NotifierChangement(TC_ABSENCE);
+  for (bool socle : {false, true}) {
+    EXPECT_TRUE(FApplication->ChangementEffectueDuType(TC_ABSENCE, socle));
+    EXPECT_FALSE(FApplication->ChangementEffectueDuType(TC_ZYV, socle));
+  }
+  FApplication->CleanChangements(true);
+  EXPECT_FALSE(FApplication->ChangementEffectueDuType(TC_ABSENCE, true));
+  EXPECT_TRUE(FApplication->ChangementEffectueDuType(TC_ABSENCE, false));
+  instanciateur->DepublierNetBase(base0);
+  EXPECT_EQ(instanciateur->NetBasePubliee(), nullptr);
+  EXPECT_FALSE(instanciateur->FInterlocuteur.ContexteSerialisation());
+}
+
+}  // namespace

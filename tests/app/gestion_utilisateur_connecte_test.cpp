@@ -1,0 +1,108 @@
+// The connected user over a users table in memory: login, identifier, super-user and the login check.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/gestion_utilisateur_connecte.h"
+#include "support/utilisateurs_doubles.h"
+
+namespace nv {
+namespace {
+
+class GestionUtilisateurConnecte : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FChiffrementPrecedent = InstallerChiffrementIdentifiants(Creer<test::TChiffrementTest>());
+    FGestion = IPtr<TGestionBaseUtilisateurs>(
+        Creer<TGestionBaseUtilisateurs>(Creer<test::TInstanciateurBaseUtilisateursTest>(), ""));
+    FGestion->InstancierBases();
+    FUtilisateur = IPtr<TGestionUtilisateurConnecte>(Creer<TGestionUtilisateurConnecte>(FGestion.get()));
+  }
+  void TearDown() override {
+    FUtilisateur = nullptr;
+    FGestion = nullptr;
+    InstallerChiffrementIdentifiants(FChiffrementPrecedent.get());
+  }
+  test::TTableUtilisateursTest& Table() {
+    return dynamic_cast<test::TBaseXiUtilisateursTest*>(FGestion->GetBaseXiUTI())->Table();
+  }
+  static TypeLoginCrypte Login(const std::string& ATexte) {
+    TypeLoginCrypte l;
+    ChaineVersLoginCrypte(l, ATexte);
+    return l;
+  }
+  static TypeMotDePasseCrypte MotDePasse(const std::string& ATexte) {
+    TypeMotDePasseCrypte m;
+    ChaineVersMotDePasseCrypte(m, ATexte);
+    return m;
+  }
+
+  IPtr<IChiffrementIdentifiants> FChiffrementPrecedent;
+  IPtr<TGestionBaseUtilisateurs> FGestion;
+  IPtr<TGestionUtilisateurConnecte> FUtilisateur;
+};
+
+TEST_F(GestionUtilisateurConnecte, VerificationPourConnexion) {
+  Table().Ajouter("SPR", "Maitre", GU_SuperUtilisateur);
+  const uint32_t dupont = Table().Ajouter("DUPONT", "secret", GU_Utilisateur);
+  struct Cas {
+    std::string Login, MotDePasse;
+    bool Resultat;
+    TypeResultatReponseLogin Cause;
+    uint32_t Numero;
+  };
+  const std::vector<Cas> cas = {
+      {"INCONNU", "secret", false, LoginInconnu, 0},
+      {"DUPONT", "faux", false, MotDePasseIncorrect, dupont},
+      {"DUPONT", "", false, MotDePasseIncorrect, dupont},
+      {"DUPONT", "secret", true, LoginOk, dupont},
+      {"  dupont ", "SECRET", true, LoginOk, dupont},  // logins trimmed, both upper-cased when enciphered
+  };
+  for (const Cas& c : cas) {
+    uint32_t numero = 99;
+    TypeResultatReponseLogin cause = LoginOk;
+    EXPECT_EQ(FUtilisateur->VerifierUtilisateurPourConnexion(Login(c.Login), MotDePasse(c.MotDePasse), numero, cause),
+              c.Resultat)
+        << c.Login << "/" << c.MotDePasse;
+    EXPECT_EQ(cause, c.Cause) << c.Login << "/" << c.MotDePasse;
+    EXPECT_EQ(numero, c.Numero) << c.Login << "/" << c.MotDePasse;
+  }
+}
+
+TEST_F(GestionUtilisateurConnecte, IdentifiantCalculeQuandLaTableAUnContenu) {
+  FUtilisateur->SetGenreConnexion(DemandeConsult);
+  FUtilisateur->SetValeurLogin("spr");
+  EXPECT_EQ(FUtilisateur->GetIdent(), 0u);  // no user loaded yet
+  const uint32_t numero = Table().Ajouter("SPR", "", GU_SuperUtilisateur);
+  EXPECT_EQ(FUtilisateur->GetIdent(), Table().Utilisateurs[0].Ident);
+  EXPECT_EQ(FUtilisateur->GetNumero(), numero);
+  EXPECT_TRUE(FUtilisateur->EstSuperUtilisateur());
+  EXPECT_TRUE(LoginsCryptesEgaux(FUtilisateur->GetLogin(), Login("SPR")));
+  EXPECT_NO_THROW(FUtilisateur->TestSynchroLoginIdent());
+
+  FUtilisateur->Reset();
+  EXPECT_EQ(FUtilisateur->GetGenreConnexion(), DemandeConsult);  // kept by Reset
+  EXPECT_EQ(FUtilisateur->GetGenre(), 0);
+  EXPECT_TRUE(LoginsCryptesEgaux(FUtilisateur->GetLogin(), Login("")));
+  EXPECT_FALSE(FUtilisateur->EstSuperUtilisateur());
+}
+
+TEST_F(GestionUtilisateurConnecte, LoginEtIdentifiantDesynchronises) {
+  Table().Ajouter("DUPONT", "", GU_Utilisateur);
+  FUtilisateur->SetValeurLogin("DUPONT");
+  ASSERT_NE(FUtilisateur->GetIdent(), 0u);
+  EXPECT_FALSE(FUtilisateur->EstSuperUtilisateur());
+  Table().Utilisateurs[0].Login = Login("DURAND");
+  EXPECT_THROW(FUtilisateur->TestSynchroLoginIdent(), Exception);
+}
+
+TEST(ChiffrementIdentifiants, AbsentRefuseDeStockerEnClair) {
+  IPtr<IChiffrementIdentifiants> precedent = InstallerChiffrementIdentifiants(nullptr);
+  TypeLoginCrypte login;
+  EXPECT_THROW(ChaineVersLoginCrypte(login, "SPR"), ExceptionChiffrementAbsent);
+  InstallerChiffrementIdentifiants(precedent.get());
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,366 @@
+// Test doubles of the users database.
+#include "utilisateurs_doubles.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/exceptions_serialisables.h"
+#include "core/erreur.h"
+
+namespace nv::test {
+
+namespace {
+
+constexpr uint8_t CleLogin = 0xA5;
+constexpr uint8_t CleMotDePasse = 0x3C;
+constexpr const char* EnteteFichier = "UTILISATEURS-TEST";
+
+std::string Majuscules(std::string ATexte) {
+  for (char& c : ATexte) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return ATexte;
+}
+
+std::string SansBlancs(const std::string& ATexte) {
+  const size_t debut = ATexte.find_first_not_of(' ');
+  if (debut == std::string::npos) return {};
+  return ATexte.substr(debut, ATexte.find_last_not_of(' ') - debut + 1);
+}
+
+template <size_t N>
+std::string EnHexa(const std::array<uint8_t, N>& AOctets) {
+  std::string r;
+  char tampon[3];
+  for (uint8_t o : AOctets) {
+    std::snprintf(tampon, sizeof tampon, "%02X", o);
+    r += tampon;
+  }
+  return r;
+}
+
+template <size_t N>
+void DepuisHexa(const std::string& ATexte, std::array<uint8_t, N>& AOctets) {
+  if (ATexte.size() != 2 * N) throw Exception("Fichier des utilisateurs corrompu");
+  for (size_t i = 0; i < N; ++i) AOctets[i] = static_cast<uint8_t>(std::stoul(ATexte.substr(2 * i, 2), nullptr, 16));
+}
+
+bool EcritureDemandee(TypeModeOuvertureFichier AMode) {
+  return AMode == GOF_LectureEcriture || AMode == GOF_LectureEcritureExclusive;
+}
+
+bool SansDroitEcriture(const std::string& ANomFichier) {
+  struct stat etat {};
+  return ::stat(ANomFichier.c_str(), &etat) == 0 && (etat.st_mode & S_IWUSR) == 0;
+}
+
+}  // namespace
+
+bool TNetBaseUtilisateursTest::AutoriserLectureSeule = false;
+bool TNetBaseUtilisateursTest::EchecEcriture = false;
+bool TNetBaseUtilisateursTest::EchecCopie = false;
+
+void ReinitialiserDoubles() {
+  TNetBaseUtilisateursTest::AutoriserLectureSeule = false;
+  TNetBaseUtilisateursTest::EchecEcriture = false;
+  TNetBaseUtilisateursTest::EchecCopie = false;
+}
+
+std::string LireFichier(const std::string& ANomFichier) {
+  std::ifstream f(ANomFichier, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+bool TChiffrementTest::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IChiffrementIdentifiants>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+void TChiffrementTest::ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte) {
+  const std::string texte = Majuscules(SansBlancs(ATexte));
+  for (size_t i = 0; i < sizeof ALogin.FValeurCryptee; ++i)
+    ALogin.FValeurCryptee[i] = static_cast<uint8_t>((i < texte.size() ? texte[i] : 0) ^ CleLogin);
+}
+
+void TChiffrementTest::ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) {
+  const std::string texte = Majuscules(ATexte);
+  for (size_t i = 0; i < sizeof AMotDePasse.FValeurCryptee; ++i)
+    AMotDePasse.FValeurCryptee[i] = static_cast<uint8_t>((i < texte.size() ? texte[i] : 0) ^ CleMotDePasse);
+}
+
+std::string TChiffrementTest::MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) {
+  std::string texte;
+  for (uint8_t o : AMotDePasse.FValeurCryptee) {
+    const char c = static_cast<char>(o ^ CleMotDePasse);
+    if (c == 0) break;
+    texte += c;
+  }
+  return texte;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+bool TTableUtilisateursTest::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<ITableUtilisateurs>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+uint32_t TTableUtilisateursTest::Ajouter(const std::string& ALogin, const std::string& AMotDePasse,
+                                         TypeGenreUtilisateur AGenre) {
+  TypeUtilisateur u;
+  u.Ident = 100 + static_cast<uint32_t>(Utilisateurs.size()) + 1;
+  u.GenreUtilisateur = AGenre;
+  nv::ChaineVersLoginCrypte(u.Login, ALogin);
+  nv::ChaineVersMotDePasseCrypte(u.MotDePasse, AMotDePasse);
+  Utilisateurs.push_back(u);
+  return static_cast<uint32_t>(Utilisateurs.size());
+}
+
+uint32_t TTableUtilisateursTest::NumeroDeLogin(const TypeLoginCrypte& ALogin) {
+  for (size_t i = 0; i < Utilisateurs.size(); ++i)
+    if (LoginsCryptesEgaux(Utilisateurs[i].Login, ALogin)) return static_cast<uint32_t>(i + 1);
+  return 0;
+}
+
+uint32_t TTableUtilisateursTest::IdentUtilisateurDeLogin(const TypeLoginCrypte& ALogin) {
+  const uint32_t numero = NumeroDeLogin(ALogin);
+  return numero ? Utilisateurs[numero - 1].Ident : 0;
+}
+
+TypeLoginCrypte TTableUtilisateursTest::LoginUtilisateurDIdent(uint32_t AIdent) {
+  const uint32_t numero = IdentEnNumero(AIdent);
+  TypeLoginCrypte vide;
+  if (numero) return Utilisateurs[numero - 1].Login;
+  nv::ChaineVersLoginCrypte(vide, std::string());
+  return vide;
+}
+
+uint32_t TTableUtilisateursTest::IdentEnNumero(uint32_t AIdent) {
+  for (size_t i = 0; i < Utilisateurs.size(); ++i)
+    if (AIdent != 0 && Utilisateurs[i].Ident == AIdent) return static_cast<uint32_t>(i + 1);
+  return 0;
+}
+
+bool TTableUtilisateursTest::TryGet(uint32_t ANumero, TypeUtilisateur& AUtilisateur) {
+  if (ANumero == 0 || ANumero > Utilisateurs.size()) return false;
+  AUtilisateur = Utilisateurs[ANumero - 1];
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+TBaseXiUtilisateursTest::TBaseXiUtilisateursTest(uint32_t ARang)
+    : TBaseXiUtilisateurs(ARang), FTable(Creer<TTableUtilisateursTest>()) {}
+
+void TBaseXiUtilisateursTest::FusionnerAvec(TBaseXiUtilisateurs* ABase) {
+  auto* autre = dynamic_cast<TBaseXiUtilisateursTest*>(ABase);
+  if (!autre) throw EInvalidCast(MsgTranstypageIncorrect);
+  for (const TypeUtilisateur& u : autre->Table().Utilisateurs)
+    if (FTable->NumeroDeLogin(u.Login) == 0) {
+      FTable->Utilisateurs.push_back(u);
+      FTable->Utilisateurs.back().Ident = 100 + static_cast<uint32_t>(FTable->Utilisateurs.size());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+TNetBaseUtilisateursTest::TNetBaseUtilisateursTest() {
+  FAutoriseVerrouillageLectureSeule = AutoriserLectureSeule;
+}
+
+TNetBaseUtilisateursTest::~TNetBaseUtilisateursTest() {
+  FermerBase();
+}
+
+void TNetBaseUtilisateursTest::SetBaseXi(TBaseXi* ABaseXi) {
+  FBase = dynamic_cast<TBaseXiUtilisateursTest*>(ABaseXi);
+}
+
+std::string TNetBaseUtilisateursTest::Texte() {
+  std::string texte = std::string(EnteteFichier) + "\n";
+  if (!FBase) return texte;
+  TTableUtilisateursTest& table = FBase->Table();
+  texte += std::to_string(table.NumeroSuperviseur) + "\n";
+  for (const TypeUtilisateur& u : table.Utilisateurs)
+    texte += std::to_string(u.Ident) + ";" + std::to_string(u.GenreUtilisateur) + ";" + EnHexa(u.Login.FValeurCryptee) +
+             ";" + EnHexa(u.MotDePasse.FValeurCryptee) + "\n";
+  return texte;
+}
+
+void TNetBaseUtilisateursTest::LireTexte(const std::string& ATexte) {
+  std::istringstream lignes(ATexte);
+  std::string ligne;
+  if (!std::getline(lignes, ligne) || ligne != EnteteFichier) throw Exception("Fichier des utilisateurs corrompu");
+  std::vector<TypeUtilisateur> utilisateurs;
+  uint32_t superviseur = 0;
+  try {
+    if (!std::getline(lignes, ligne)) throw Exception("Fichier des utilisateurs corrompu");
+    superviseur = static_cast<uint32_t>(std::stoul(ligne));
+    while (std::getline(lignes, ligne)) {
+      std::vector<std::string> champs;
+      std::istringstream s(ligne);
+      for (std::string champ; std::getline(s, champ, ';');) champs.push_back(champ);
+      if (champs.size() != 4) throw Exception("Fichier des utilisateurs corrompu");
+      TypeUtilisateur u;
+      u.Ident = static_cast<uint32_t>(std::stoul(champs[0]));
+      u.GenreUtilisateur = static_cast<TypeGenreUtilisateur>(std::stoul(champs[1]));
+      DepuisHexa(champs[2], u.Login.FValeurCryptee);
+      DepuisHexa(champs[3], u.MotDePasse.FValeurCryptee);
+      utilisateurs.push_back(u);
+    }
+  } catch (const std::logic_error&) {
+    throw Exception("Fichier des utilisateurs corrompu");
+  }
+  if (FBase) {
+    FBase->Table().Utilisateurs = std::move(utilisateurs);
+    FBase->Table().NumeroSuperviseur = superviseur;
+  }
+}
+
+void TNetBaseUtilisateursTest::LireBaseDepuisFichiers(const std::string& ANomFichier,
+                                                      const std::vector<TypeModeOuvertureFichier>& AStrategies) {
+  FermerBase();
+  if (!std::filesystem::exists(ANomFichier)) throw EFOpenError("Fichier introuvable : " + ANomFichier);
+  for (TypeModeOuvertureFichier mode : AStrategies) {
+    if (EcritureDemandee(mode) && SansDroitEcriture(ANomFichier)) continue;
+    try {
+      FFichier = Creer<TFichierReseau>(ANomFichier, mode, nullptr, false, false, false);
+      FModeOuvertureFichier = mode;
+      break;
+    } catch (const EFOpenError&) {
+    }
+  }
+  if (!FFichier) {
+    if (IGestionResultatVerrouillageFichier* gestion = GestionnaireResultatVerrouillageFichiers())
+      gestion->TraiterResultatsVerrouillage(this, {{ANomFichier}}, false);
+    throw EExceptionVerrouillageFichier(IPtr<IResultat>(Creer<TErreur>("Verrouillage impossible")));
+  }
+  try {
+    TStream* flux = FFichier->Stream();
+    std::string texte(static_cast<size_t>(flux->Size()), '\0');
+    flux->SetPosition(0);
+    if (!texte.empty()) flux->ReadBuffer(texte.data(), static_cast<int64_t>(texte.size()));
+    LireTexte(texte);
+  } catch (...) {
+    FermerBase();
+    throw;
+  }
+  FNomBase = ANomFichier;
+}
+
+void TNetBaseUtilisateursTest::CreerBaseAvecFichiers(const std::string& ANomFichier,
+                                                     const std::vector<TypeModeOuvertureFichier>& AStrategies) {
+  FermerBase();
+  const TypeModeOuvertureFichier mode = AStrategies.empty() ? GOF_LectureEcritureExclusive : AStrategies.front();
+  FFichier = Creer<TFichierReseau>(ANomFichier, mode, nullptr, true, false, false);
+  FModeOuvertureFichier = mode;
+  FNomBase = ANomFichier;
+  GererArticlesInitiaux(true);
+  EcrireBase();
+}
+
+void TNetBaseUtilisateursTest::EcrireBase() {
+  if (!FFichier || !EcritureDemandee(FModeOuvertureFichier) || EchecEcriture)
+    throw EExceptionEcritureFichier(IPtr<IResultat>(Creer<TErreur>("Ecriture impossible")));
+  const std::string texte = Texte();
+  TStream* flux = FFichier->Stream();
+  flux->SetSize(0);
+  flux->SetPosition(0);
+  flux->WriteBuffer(texte.data(), static_cast<int64_t>(texte.size()));
+  ++NombreEcritures;
+}
+
+void TNetBaseUtilisateursTest::EnregistrerUneCopieSous(const std::string& ANomFichier, bool) {
+  if (EchecCopie) throw EExceptionEcritureFichier(IPtr<IResultat>(Creer<TErreur>("Copie impossible")));
+  const std::string temporaire = ANomFichier + ".tmp";
+  {
+    std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
+    f << Texte();
+    if (!f) throw EFCreateError("Impossible de créer le fichier " + temporaire);
+  }
+  std::filesystem::rename(temporaire, ANomFichier);
+}
+
+void TNetBaseUtilisateursTest::FermerBase() {
+  if (FFichier) std::exchange(FFichier, nullptr)->Free();
+  FModeOuvertureFichier = GOF_Aucun;
+}
+
+void TNetBaseUtilisateursTest::GererArticlesInitiaux(bool) {
+  ++NombreGestionsArticlesInitiaux;
+  if (!FBase) return;
+  TTableUtilisateursTest& table = FBase->Table();
+  TypeLoginCrypte spr;
+  nv::ChaineVersLoginCrypte(spr, "SPR");
+  if (!table.NumeroDeLogin(spr)) table.Ajouter("SPR", "", GU_SuperUtilisateur);
+  table.NumeroSuperviseur = table.NumeroDeLogin(spr);
+}
+
+TStream* TNetBaseUtilisateursTest::FluxFichier() {
+  return FFichier ? FFichier->Stream() : nullptr;
+}
+
+void TNetBaseUtilisateursTest::LireBaseDepuisStream(IFormatter* AFormateur) {
+  std::string texte;
+  AFormateur->ReadString(texte);
+  LireTexte(texte);
+}
+
+void TNetBaseUtilisateursTest::SerialiserBase(IFormatter* AFormateur) {
+  AFormateur->WriteString(Texte());
+}
+
+void TNetBaseUtilisateursTest::SerialiserDonnees(const std::vector<std::string>& ANoms, IFormatter* AFormateur) {
+  std::string noms;
+  for (const std::string& nom : ANoms) noms += (noms.empty() ? "" : ",") + nom;
+  AFormateur->WriteString(noms);
+  AFormateur->WriteString(Texte());
+}
+
+void TNetBaseUtilisateursTest::SerialiserDonneesMemoire(IFormatter* AFormateur, bool APartielle) {
+  AFormateur->WriteBool(APartielle);
+}
+
+void TNetBaseUtilisateursTest::DeserialiserDonneesMemoire(IFormatter* AFormateur) {
+  AFormateur->ReadBool(DonneesMemoirePartielles);
+  DonneesMemoireLues = true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+namespace {
+// A persistent base of another class than the users'.
+class TAutreNetBase : public TNetBase {
+  NV_CLASSE(TAutreNetBase, TNetBase)
+ public:
+  void SetBaseXi(TBaseXi*) override {}
+  bool GetEstChargee() override { return false; }
+  bool GetEstModifiee() override { return false; }
+  std::string GetNomBase() override { return {}; }
+};
+}  // namespace
+
+bool TInstanciateurBaseUtilisateursTest::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IInstanciateurBase>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+void TInstanciateurBaseUtilisateursTest::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) {
+  ABaseXi = Creer<TBaseXiUtilisateursTest>(ARang);
+  if (MauvaiseClasse)
+    ANetBase = Creer<TAutreNetBase>();
+  else
+    ANetBase = Creer<TNetBaseUtilisateursTest>();
+}
+
+TNetBase* TInstanciateurBaseUtilisateursTest::GetNetBasePubliee() {
+  throw Exception("Aucune base publiée");
+}
+
+}  // namespace nv::test
