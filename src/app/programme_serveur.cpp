@@ -7,6 +7,7 @@
 #include "app/gestionnaire_systemd.h"
 #include "app/information_application.h"
 #include "app/instances_poste.h"
+#include "app/options_commun_produits.h"
 #include "app/pays_distribution.h"
 #include "app/service_nt.h"
 #include "core/extensions.h"
@@ -170,6 +171,10 @@ void TApplicationProgrammeServeur::LancerApplication() {
                                            NombreMaxInstancesServeur, std::string(),
                                            [this](const std::string& AMessage) { AfficherMessageSimple({}, AMessage); });
   Tracer(1, "Instance du serveur : " + NomInstance());
+  // The options shared by the products; a switch that lifts a password check is journalled.
+  InitialiserOptionsCommunProduits();
+  if (const int sensibles = JournaliserOptionsSensibles(); sensibles > 0)
+    Tracer(1, "Options sans contrôle de mot de passe en vigueur : " + std::to_string(sensibles));
   if (FDossierDonnees.empty()) {
     const std::string utilisateur = RepertoireUserApplicationData();
     if (utilisateur == "/") throw Exception("Aucun dossier de données connu : précisez --dossier <chemin>");
