@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/associations.h"
+#include "core/bisection.h"
 
 namespace nv {
 
@@ -54,83 +55,40 @@ void NV_ASSOC::BeforeDestruction() {
 
 NV_ASSOC_TEMPLATE
 bool NV_ASSOC::RechercherCle(const TCle& ACle, int32_t& APosition) const {
-  bool trouve = false;
-  int32_t lo = 0, hi = FNbAssocsIndexees - 1;
-  while (lo <= hi) {
-    const int32_t mid = (lo + hi) / 2;
-    const int c = TPolCle::Comparer(ACle, CleParCle(mid));
-    if (c > 0) {
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
-      if (c == 0) {
-        trouve = true;
-        if (FValeurUniqueParCle) lo = mid;
-      }
-    }
-  }
-  APosition = lo;
-  return trouve;
+  // With one value per key the first equal key is the only one.
+  return BisectionPremier(
+      FNbAssocsIndexees, [&](int32_t p) { return TPolCle::Comparer(ACle, CleParCle(p)); }, APosition);
 }
 
 NV_ASSOC_TEMPLATE
 bool NV_ASSOC::RechercherValeur(const TValeur& AValeur, int32_t& APosition) const {
-  bool trouve = false;
-  int32_t lo = 0, hi = FAvecLookupInverse ? FNbAssocsIndexees - 1 : -1;
-  while (lo <= hi) {
-    const int32_t mid = (lo + hi) / 2;
-    const int c = TPolValeur::Comparer(AValeur, CoupleParValeur(mid).Valeur);
-    if (c > 0) {
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
-      if (c == 0) trouve = true;
-    }
-  }
-  APosition = lo;
-  return trouve;
+  return BisectionPremier(
+      FAvecLookupInverse ? FNbAssocsIndexees : 0,
+      [&](int32_t p) { return TPolValeur::Comparer(AValeur, CoupleParValeur(p).Valeur); }, APosition);
 }
 
 NV_ASSOC_TEMPLATE
 bool NV_ASSOC::RechercherCoupleParCle(const TCle& ACle, const TValeur& AValeur, int32_t& APosition) const {
-  int32_t lo = 0, hi = FNbAssocsIndexees - 1;
-  while (lo <= hi) {
-    const int32_t mid = (lo + hi) / 2;
-    const TCouple& couple = CoupleEnPosition(mid);
-    int c = TPolCle::Comparer(ACle, couple.Cle);
-    if (c == 0) c = TPolValeur::Comparer(AValeur, couple.Valeur);
-    if (c > 0) {
-      lo = mid + 1;
-    } else if (c < 0) {
-      hi = mid - 1;
-    } else {
-      APosition = mid;
-      return true;
-    }
-  }
-  APosition = lo;
-  return false;
+  return BisectionExacte(
+      FNbAssocsIndexees,
+      [&](int32_t p) {
+        const TCouple& couple = CoupleEnPosition(p);
+        const int c = TPolCle::Comparer(ACle, couple.Cle);
+        return c != 0 ? c : TPolValeur::Comparer(AValeur, couple.Valeur);
+      },
+      APosition);
 }
 
 NV_ASSOC_TEMPLATE
 bool NV_ASSOC::RechercherCoupleParValeur(const TCle& ACle, const TValeur& AValeur, int32_t& APosition) const {
-  int32_t lo = 0, hi = FNbAssocsIndexees - 1;
-  while (lo <= hi) {
-    const int32_t mid = (lo + hi) / 2;
-    const TCouple& couple = CoupleParValeur(mid);
-    int c = TPolValeur::Comparer(AValeur, couple.Valeur);
-    if (c == 0) c = TPolCle::Comparer(ACle, couple.Cle);
-    if (c > 0) {
-      lo = mid + 1;
-    } else if (c < 0) {
-      hi = mid - 1;
-    } else {
-      APosition = mid;
-      return true;
-    }
-  }
-  APosition = lo;
-  return false;
+  return BisectionExacte(
+      FNbAssocsIndexees,
+      [&](int32_t p) {
+        const TCouple& couple = CoupleParValeur(p);
+        const int c = TPolValeur::Comparer(AValeur, couple.Valeur);
+        return c != 0 ? c : TPolCle::Comparer(ACle, couple.Cle);
+      },
+      APosition);
 }
 
 // --- adding, removing, replacing -------------------------------------------------------------------

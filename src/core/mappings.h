@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/bisection.h"
 #include "core/mappings_types.h"
 
 namespace nv {
@@ -263,59 +264,25 @@ class TEMPLATE_MAPPING {
 
   // Binary searches over the first NbAssocsIndexees entries of an index; the position is the final lo.
   bool RechercherCle(const TCle& ACle, int32_t& APosition) const {
-    int32_t lo = 0, hi = NbAssocsIndexees - 1;
-    bool trouve = false;
-    while (lo <= hi) {
-      const int32_t mid = (lo + hi) / 2;
-      const int c = TOrdreCle::Comparer(ACle, CoupleParCle(mid).Cle);
-      if (c > 0) {
-        lo = mid + 1;
-      } else {
-        hi = mid - 1;
-        if (c == 0) {
-          trouve = true;
-          lo = mid;
-        }
-      }
-    }
-    APosition = lo;
-    return trouve;
+    // Keys are unique: the first equal key is the only one.
+    return BisectionPremier(
+        NbAssocsIndexees, [&](int32_t p) { return TOrdreCle::Comparer(ACle, CoupleParCle(p).Cle); }, APosition);
   }
   // The first position of the value in the value index.
   bool RechercherValeur(const TValeur& AValeur, int32_t& APosition) const {
-    int32_t lo = 0, hi = NbAssocsIndexees - 1;
-    bool trouve = false;
-    while (lo <= hi) {
-      const int32_t mid = (lo + hi) / 2;
-      const int c = TOrdreValeur::Comparer(AValeur, CoupleParValeur(mid).Valeur);
-      if (c > 0) {
-        lo = mid + 1;
-      } else {
-        hi = mid - 1;
-        if (c == 0) trouve = true;
-      }
-    }
-    APosition = lo;
-    return trouve;
+    return BisectionPremier(
+        NbAssocsIndexees, [&](int32_t p) { return TOrdreValeur::Comparer(AValeur, CoupleParValeur(p).Valeur); },
+        APosition);
   }
   bool RechercherCoupleParValeur(const TCle& ACle, const TValeur& AValeur, int32_t& APosition) const {
-    int32_t lo = 0, hi = NbAssocsIndexees - 1;
-    while (lo <= hi) {
-      const int32_t mid = (lo + hi) / 2;
-      const TCouple& couple = CoupleParValeur(mid);
-      int c = TOrdreValeur::Comparer(AValeur, couple.Valeur);
-      if (c == 0) c = TOrdreCle::Comparer(ACle, couple.Cle);
-      if (c > 0) {
-        lo = mid + 1;
-      } else if (c < 0) {
-        hi = mid - 1;
-      } else {
-        APosition = mid;
-        return true;
-      }
-    }
-    APosition = lo;
-    return false;
+    return BisectionExacte(
+        NbAssocsIndexees,
+        [&](int32_t p) {
+          const TCouple& couple = CoupleParValeur(p);
+          const int c = TOrdreValeur::Comparer(AValeur, couple.Valeur);
+          return c != 0 ? c : TOrdreCle::Comparer(ACle, couple.Cle);
+        },
+        APosition);
   }
 
   void Ajouter(int32_t APosition, const TCle& ACle, const TValeur& AValeur) {
