@@ -146,24 +146,6 @@ std::vector<TLigne> LignesAttendues(const std::string& AFichier) {
   return lignes;
 }
 
-// A clock that moves on by one millisecond at each reading, from 05/09/2011 08:30:00.000.
-class HorlogeTest {
- public:
-  THorodatage operator()() {
-    const int64_t ms = (8 * 60 + 30) * 60000 + FMillisecondes++;
-    return {2011,
-            9,
-            5,
-            static_cast<int>(ms / 3600000),
-            static_cast<int>(ms / 60000 % 60),
-            static_cast<int>(ms / 1000 % 60),
-            static_cast<int>(ms % 1000)};
-  }
-
- private:
-  int64_t FMillisecondes = 0;
-};
-
 struct CasRotation {
   const char* Nom;
   int32_t TailleMax;
@@ -183,7 +165,7 @@ TEST_P(JournalChromiumTest, EveryPageShowsItsEventsAsTextNewestFirst) {
   ASSERT_TRUE(dossier.Valide());
   IPtr<IJournalEvenementsFichier> garde(Creer<TJournalEvenementsHTML>(dossier.Chemin(), "Journaux", ""));
   auto& journal = dynamic_cast<TJournalEvenementsHTML&>(*garde);
-  journal.SetHorloge(HorlogeTest());
+  journal.SetHorloge(test::HorlogeJournalTest());
   journal.SetTailleMax(GetParam().TailleMax);
   journal.SetRepertoireTemp(dossier.CreerDossier("pages"));
   journal.DeclarerCategorie("Base", "Base de données", "", false, 1, 1);

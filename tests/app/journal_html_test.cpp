@@ -23,31 +23,13 @@ using test::DecoderAppel;
 using test::DossierTemporaire;
 using test::LireJournalHTML;
 
-// A clock that moves on by one millisecond at each reading, from 05/09/2011 08:30:00.000.
-class HorlogeTest {
- public:
-  THorodatage operator()() {
-    const int64_t ms = (8 * 60 + 30) * 60000 + FMillisecondes++;
-    return {2011,
-            9,
-            5,
-            static_cast<int>(ms / 3600000),
-            static_cast<int>(ms / 60000 % 60),
-            static_cast<int>(ms / 1000 % 60),
-            static_cast<int>(ms % 1000)};
-  }
-
- private:
-  int64_t FMillisecondes = 0;
-};
-
 class JournalHTMLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(FDossier.Valide());
     FJournal =
         IPtr<IJournalEvenementsFichier>(Creer<TJournalEvenementsHTML>(FDossier.Chemin(), "Journaux", ""));
-    Journal().SetHorloge(HorlogeTest());
+    Journal().SetHorloge(test::HorlogeJournalTest());
     FJournal->DeclarerCategorie("Base", "Base de données", "Les évènements de la base", false, 2, 1);
   }
 

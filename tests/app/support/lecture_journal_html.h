@@ -5,6 +5,7 @@
 // the text of every script element of the body, in order. `DecoderAppel` reads one body script as the
 // call `AjouterEvenement ("…", …);` with JavaScript string literals and answers the decoded values
 // (nothing when the script is anything else), so a test sees exactly what the viewer receives.
+// `HorlogeJournalTest` is a journal clock that moves on one millisecond at each reading.
 #pragma once
 
 #include <libxml/HTMLparser.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/journal_evenements.h"
 #include "core/chaines.h"
 #include "core/encodage.h"
 
@@ -140,5 +142,23 @@ inline std::optional<std::vector<std::string>> DecoderAppel(const std::string& A
   if (AScript.substr(position) != ");") return std::nullopt;
   return valeurs;
 }
+
+// A journal clock that moves on by one millisecond at each reading, from 05/09/2011 08:30:00.000.
+class HorlogeJournalTest {
+ public:
+  THorodatage operator()() {
+    const int64_t ms = (8 * 60 + 30) * 60000 + FMillisecondes++;
+    return {2011,
+            9,
+            5,
+            static_cast<int>(ms / 3600000),
+            static_cast<int>(ms / 60000 % 60),
+            static_cast<int>(ms / 1000 % 60),
+            static_cast<int>(ms % 1000)};
+  }
+
+ private:
+  int64_t FMillisecondes = 0;
+};
 
 }  // namespace nv::test
