@@ -53,8 +53,7 @@ void TResultat::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeriali
   if (AFormatter->ReadInteger(nombre) < 0) return;
   // Every child takes at least its class name's 4-byte length: a count the rest of the stream cannot
   // hold reads nothing (a reader without exceptions would otherwise turn through it to the end).
-  TStream* flux = AFormatter->GetStream();
-  const int64_t reste = flux ? flux->Size() - flux->Position() : 0;
+  const int64_t reste = OctetsRestants(AFormatter);
   if (nombre < 0 || static_cast<int64_t>(nombre) * 4 > reste) {
     if (AFormatter->GetWithExceptions()) throw EReadError(MsgErreurLectureFlux);
     return;

@@ -267,4 +267,11 @@ class TLectureAvecExceptions {
 // nothing is created.
 IPtr<IMetaInfo> LireNomClasse(IFormatter* AFormatter, std::string& ANom);
 
+// The bytes left to read in the formatter's stream (0 without a stream): readers of outside input
+// check the counts they read against it before allocating.
+inline int64_t OctetsRestants(IFormatter* AFormatter) {
+  TStream* flux = AFormatter->GetStream();
+  return flux ? flux->Size() - flux->Position() : 0;
+}
+
 }  // namespace nv

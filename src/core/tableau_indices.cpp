@@ -199,8 +199,7 @@ void TTableauIndices::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatS
   int32_t nombre = 0;
   if (AFormatter->ReadInteger(nombre) < 0) return;
   // Each value takes at least 4 bytes: a count the rest of the stream cannot hold allocates nothing.
-  TStream* flux = AFormatter->GetStream();
-  const int64_t reste = flux ? flux->Size() - flux->Position() : 0;
+  const int64_t reste = OctetsRestants(AFormatter);
   if (nombre < 0 || static_cast<int64_t>(nombre) * 4 > reste) {
     if (AFormatter->GetWithExceptions()) throw EReadError(MsgErreurLectureFlux);
     return;

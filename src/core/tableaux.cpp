@@ -283,8 +283,7 @@ void TCustomArray::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeri
   CumulerResultat(resultat, AFormatter->ReadInteger(nombre));
   if (resultat < 0) return;
   // A count the rest of the stream cannot hold, or above the capacity, allocates nothing.
-  TStream* flux = AFormatter->GetStream();
-  const int64_t reste = flux ? flux->Size() - flux->Position() : 0;
+  const int64_t reste = OctetsRestants(AFormatter);
   if (taille < 0 || nombre < 0 || nombre > taille ||
       static_cast<int64_t>(nombre) * TailleMinimaleElement() > reste) {
     if (AFormatter->GetWithExceptions()) throw EReadError(MsgErreurLectureFlux);

@@ -17,11 +17,6 @@ TypeClasseFormatSerialisation FormatEffectif(TypeClasseFormatSerialisation AForm
   return AFormat ? AFormat : TFSComplet::ClasseFormat();
 }
 
-int64_t OctetsRestants(IFormatter* AFormatter) {
-  TStream* flux = AFormatter->GetStream();
-  return flux ? flux->Size() - flux->Position() : 0;
-}
-
 IPtr<IBinaryFormatter> FormatterBinaire(IFormatter* AFormatter) {
   IPtr<IBinaryFormatter> binaire = Supports<IBinaryFormatter>(AFormatter);
   if (!binaire) throw EFormatterError(MsgFormatterNonBinaire);

@@ -72,8 +72,7 @@ void TCommandeReseauComposee::DeserialiserRequete(IFormatter* AFormatter, TypeCl
   int32_t nombre = 0;
   if (AFormatter->ReadInteger(nombre) < 0) throw EReadError(MsgErreurLectureFlux);
   // Each sub-command takes at least its 4-byte class name: a count the stream cannot hold is corrupt.
-  TStream* flux = AFormatter->GetStream();
-  const int64_t reste = flux ? flux->Size() - flux->Position() : 0;
+  const int64_t reste = OctetsRestants(AFormatter);
   if (nombre < 0 || static_cast<int64_t>(nombre) * 4 > reste)
     throw EReadError(FormaterMessage(MsgNombreSousCommandesInvalide, {std::to_string(nombre)}));
   for (int32_t i = 0; i < nombre; ++i) {
