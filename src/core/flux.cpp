@@ -403,8 +403,10 @@ void TFileStream::SetSize(int64_t valeur) {
   if (position > valeur) Seek(valeur, soBeginning);
 }
 
+// The data and what is needed to read them back (the size of a file that grew) reach the disk; the
+// times of the file need not, so fdatasync is enough.
 bool TFileStream::Flush() {
-  return ::fsync(FHandle) == 0;
+  return ::fdatasync(FHandle) == 0;
 }
 
 }  // namespace nv
