@@ -7,7 +7,7 @@
 #include "app/sauvegarde.h"
 #include "core/erreur.h"
 #include "core/journaux_evenements.h"
-#include "support/journaux_espion.h"
+#include "core/support/journaux_espion.h"
 
 using namespace nv;
 

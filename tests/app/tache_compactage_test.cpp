@@ -5,7 +5,7 @@
 #include "app/options_commun_produits.h"
 #include "app/tache_compactage.h"
 #include "core/erreur.h"
-#include "support/journaux_espion.h"
+#include "core/support/journaux_espion.h"
 
 using namespace nv;
 

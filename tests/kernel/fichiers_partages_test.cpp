@@ -15,28 +15,13 @@
 #include "core/fichiers.h"
 #include "core/formatter.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/processus.h"
 
 namespace nv {
 namespace {
 
+using test::DansUnAutreProcessus;
 using test::DossierTemporaire;
-
-// Runs AAction in a child process and answers its exit status (-1 when it did not exit normally).
-int DansUnAutreProcessus(const std::function<int()>& AAction) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int statut = 3;
-    try {
-      statut = AAction();
-    } catch (...) {
-      statut = 4;
-    }
-    ::_exit(statut);
-  }
-  int statut = 0;
-  if (pid < 0 || ::waitpid(pid, &statut, 0) != pid) return -1;
-  return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-}
 
 constexpr int Ouvert = 0;
 constexpr int Refuse = 1;

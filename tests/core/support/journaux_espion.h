@@ -3,6 +3,7 @@
 // lifetime of a test and removes it afterwards. Main thread only.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,23 @@ class TJournauxEspion : public TObjetInterfacable, public virtual IJournauxEvene
   void Afficher(TypeGenreJournalEvenement) override {}
 
   std::vector<TEvenementEspion> Evenements;
+
+  // Each event as the fields asked joined by "|", e.g. Textes({&TEvenementEspion::Categorie,
+  // &TEvenementEspion::Description}) gives "Base|Journal de commandes tronqué".
+  std::vector<std::string> Textes(std::initializer_list<std::string TEvenementEspion::*> AChamps) const {
+    std::vector<std::string> textes;
+    for (const TEvenementEspion& e : Evenements) {
+      std::string texte;
+      bool premier = true;
+      for (auto champ : AChamps) {
+        if (!premier) texte += '|';
+        texte += e.*champ;
+        premier = false;
+      }
+      textes.push_back(texte);
+    }
+    return textes;
+  }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
