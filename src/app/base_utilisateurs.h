@@ -22,6 +22,7 @@
 #include "kernel/base_xi.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/net_base.h"
+#include "kernel/verrouillage_base.h"
 
 namespace nv {
 
@@ -90,19 +91,6 @@ class TBaseXiUtilisateurs : public TBaseXi {
   virtual void FusionnerAvec(TBaseXiUtilisateurs* ABase) = 0;
 };
 
-// The outcome of locking one file of a base.
-struct TypeResultatVerrouillageFichier {
-  std::string NomFichier;
-};
-using TypeResultatsVerrouillage = std::vector<TypeResultatVerrouillageFichier>;
-
-// Called by a persistent base that could not lock its files; raises to refuse the opening.
-struct IGestionResultatVerrouillageFichier : virtual IInterface {
-  static constexpr TGUID IID = Guid("{8E61A3C5-2F07-4B9D-A4C6-3D5E7F9A1B24}");
-  virtual void TraiterResultatsVerrouillage(TNetBase* ANetBase, const TypeResultatsVerrouillage& AResultats,
-                                            bool AIgnorer) = 0;
-};
-
 // The persistent single-file base of the users. Opening and reading raise EExceptionVerrouillageFichier
 // (carrying the result whose text explains the lock failure) or another exception on failure.
 class TNetBaseUtilisateurs : public TNetBase {
@@ -133,21 +121,10 @@ class TNetBaseUtilisateurs : public TNetBase {
   // The stream of the open file; nil when no file is open.
   virtual TStream* FluxFichier() = 0;
 
-  TypeModeOuvertureFichier ModeOuvertureFichier() const { return FModeOuvertureFichier; }
   bool AutoriseVerrouillageLectureSeule() const { return FAutoriseVerrouillageLectureSeule; }
-  IGestionResultatVerrouillageFichier* GestionnaireResultatVerrouillageFichiers() const {
-    return FGestionnaireResultatVerrouillageFichiers.get();
-  }
-  void SetGestionnaireResultatVerrouillageFichiers(IGestionResultatVerrouillageFichier* AGestionnaire) {
-    FGestionnaireResultatVerrouillageFichiers = AGestionnaire;
-  }
 
  protected:
-  TypeModeOuvertureFichier FModeOuvertureFichier = GOF_Aucun;
   bool FAutoriseVerrouillageLectureSeule = false;
-
- private:
-  IPtr<IGestionResultatVerrouillageFichier> FGestionnaireResultatVerrouillageFichiers;
 };
 
 }  // namespace nv

@@ -130,8 +130,8 @@ bool ConvertirFichier(const TConvertisseur& AConvertisseur, const std::string& A
   if (AProgression) {
     modeAffichage = AProgression->GetModeAffichage();
     AProgression->SetModeAffichage(2);
-    AProgression->SetTexte(TexteCompactageEnCours);
-    AProgression->Demarrer();
+    AProgression->SetTexteInfo(TexteCompactageEnCours);
+    AProgression->Afficher();
   }
   void* converti = nullptr;
   uint32_t tailleConvertie = 0;
@@ -141,7 +141,7 @@ bool ConvertirFichier(const TConvertisseur& AConvertisseur, const std::string& A
     // The library frees only what its conversion handed back.
     if (converti_appele && converti) AConvertisseur.LibererMemoire(converti);
     if (AProgression) {
-      AProgression->Arreter();
+      AProgression->Masquer();
       AProgression->SetModeAffichage(modeAffichage);
     }
   };

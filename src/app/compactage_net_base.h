@@ -32,27 +32,10 @@
 
 #include "core/objet_interfacable.h"
 #include "core/type_version.h"
+#include "kernel/net_base.h"
+#include "kernel/progression.h"
 
 namespace nv {
-
-// The progress indicator of a wait window, as far as the compaction drives it.
-struct IProgression : virtual IInterface {
-  static constexpr TGUID IID = Guid("{3F6B1C2A-8E4D-4A7B-B5C9-0D1E2F3A4B5C}");
-  virtual int32_t GetModeAffichage() = 0;
-  virtual void SetModeAffichage(int32_t AMode) = 0;
-  virtual void SetTexte(const std::string& ATexte) = 0;
-  virtual void Demarrer() = 0;
-  virtual void Arreter() = 0;
-};
-
-struct ICompactageNetBase : virtual IInterface {
-  static constexpr TGUID IID = Guid("{A6008EB0-EE06-45D2-81F9-82B29ADEDB32}");
-  // Converts the base file through the first converter library that handles AVersion; true when the
-  // file was converted and rewritten. Raises `EExceptionAbandonLecture` when no library handles the
-  // version (cause `CommandeSurConversion`) or when the conversion fails (cause `ErreurInconnue`).
-  virtual bool CompacterFichierBase(const std::string& AFichier, bool AFlag, IProgression* AProgression,
-                                    const TypeVersion& AVersion) = 0;
-};
 
 // Text of the progress indicator during a conversion.
 inline constexpr const char* TexteCompactageEnCours = "Compactage en cours ...";

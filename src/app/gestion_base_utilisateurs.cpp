@@ -10,6 +10,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/erreur.h"
 #include "core/extensions.h"
+#include "kernel/net_fichier.h"
 #include "core/fichiers.h"
 
 namespace nv {
@@ -273,12 +274,19 @@ bool TGestionnaireResultatVerrouillageFichierUTI::ObtenirInterface(const TGUID& 
          TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
+void TGestionnaireResultatVerrouillageFichierUTI::GestionEchecVerrouillage(
+    TNetBase* ANetBase, TypeModeOuvertureFichier, TypeModeOuvertureFichier AProchainMode,
+    const TListeNetFichiers& AListeFichierEnEchec) {
+  std::string nom;
+  if (!AListeFichierEnEchec.empty() && AListeFichierEnEchec.front()) nom = AListeFichierEnEchec.front()->GetNomFichier();
+  TraiterResultatsVerrouillage(ANetBase, nom, AProchainMode != GOF_Aucun);
+}
+
 void TGestionnaireResultatVerrouillageFichierUTI::TraiterResultatsVerrouillage(TNetBase* ANetBase,
-                                                                              const TypeResultatsVerrouillage& AResultats,
+                                                                              const std::string& ANomFichier,
                                                                               bool AIgnorer) {
   if (AIgnorer) return;
-  const std::string fichier =
-      !AResultats.empty() ? AResultats.front().NomFichier : (ANetBase ? ANetBase->GetNomBase() : std::string());
+  const std::string fichier = !ANomFichier.empty() ? ANomFichier : (ANetBase ? ANetBase->GetNomBase() : std::string());
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::file_status etat = fs::status(fichier, ec);

@@ -107,9 +107,15 @@ class TGestionnaireResultatVerrouillageFichierUTI : public TObjetInterfacable,
   NV_CLASSE(TGestionnaireResultatVerrouillageFichierUTI, TObjetInterfacable)
  public:
   TGestionnaireResultatVerrouillageFichierUTI() : TObjetInterfacable(true) {}
-  // Nothing when AIgnorer; otherwise raises EExceptionVerrouillageFichier naming the first file.
-  void TraiterResultatsVerrouillage(TNetBase* ANetBase, const TypeResultatsVerrouillage& AResultats,
-                                    bool AIgnorer) override;
+  // A failure followed by another strategy is ignored; the last one raises EExceptionVerrouillageFichier
+  // naming the first file that failed (the base's name when none is given).
+  void GestionEchecVerrouillage(TNetBase* ANetBase, TypeModeOuvertureFichier AModeOuverture,
+                                TypeModeOuvertureFichier AProchainMode,
+                                const TListeNetFichiers& AListeFichierEnEchec) override;
+  void GestionReussiteVerrouillage(TNetBase*, TypeModeOuvertureFichier) override {}
+  // Nothing when AIgnorer; otherwise raises EExceptionVerrouillageFichier naming the file (the base's
+  // name when empty).
+  void TraiterResultatsVerrouillage(TNetBase* ANetBase, const std::string& ANomFichier, bool AIgnorer);
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

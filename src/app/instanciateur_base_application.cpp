@@ -1,6 +1,7 @@
 // The base of the base instantiators (see instanciateur_base_application.h).
 #include "app/instanciateur_base_application.h"
 
+#include "kernel/formatters_net.h"
 #include "kernel/interlocuteurs.h"
 #include "kernel/liste_net_bases.h"
 
@@ -23,9 +24,12 @@ void TCustomInstanciateurBase::SetNetBasePubliee(TNetBase* Value) {
   if (Value == FNetBasePubliee) return;
   if (FNetBasePubliee && Value) throw Exception(MsgPublierDeuxBases);
   if (TInterlocuteur* interlocuteur = GetInterlocuteur()) {
-    if (Value)
-      interlocuteur->SetContexteSerialisation(static_cast<IContexteSerialisation*>(Creer<TContexteSerialisationNetBase>(Value)));
-    else
+    if (Value) {
+      // The context finds the base's net data by name, and the base itself under "NetBase".
+      auto* contexte = Creer<TContexteSerialisationNetBase>(Value);
+      contexte->SetObjetConnu(NomObjetNetBasePubliee, Value);
+      interlocuteur->SetContexteSerialisation(static_cast<IContexteSerialisation*>(contexte));
+    } else
       interlocuteur->SetContexteSerialisation(nullptr);
   }
   FNetBasePubliee = Value;

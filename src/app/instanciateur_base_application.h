@@ -4,8 +4,9 @@
 // local interlocutor follows.
 //
 // Life of a network base with its instantiator (calls made by the network base): at its construction
-// `ListeNetFormatterClass`; when opened (unless loaded from a stream) `DefinirProxiesServicesLocaux`;
-// at the end of a load from a stream `PublierNetBase`; when closed `DepublierNetBase`.
+// `GetListeNetFormatterClass`; when opened (unless loaded from a stream) `DefinirProxiesServicesLocaux`;
+// at the end of a load from a stream `FaireApresLectureDepuisStream`, which publishes it; before it
+// closes `FaireAvantFermetureBase`, which withdraws its publication.
 //
 // Invariant: at most one base is published; publishing another while one is published raises
 // "Impossible de publier deux bases" and the first stays published.
@@ -20,6 +21,7 @@
 
 #include "core/objet_interfacable.h"
 #include "core/serialisation.h"
+#include "kernel/formatters_net.h"
 #include "kernel/instanciateur_base.h"
 #include "kernel/net_base.h"
 
@@ -32,28 +34,6 @@ inline constexpr const char* MsgPublierDeuxBases = "Impossible de publier deux b
 // The name under which the serialisation context of the published base knows it.
 inline constexpr const char* NomObjetNetBasePubliee = "NetBase";
 
-// The network base's view of its instantiator.
-struct IPersonnalisationNetBase : virtual IInterface {
-  static constexpr TGUID IID = Guid("{45DFB8A5-6756-4C53-9ECA-E6CB874A16B4}");
-  virtual void DefinirProxiesServicesLocaux(TNetBase* ANetBase) = 0;
-  virtual void PublierNetBase(TNetBase* ANetBase) = 0;
-  virtual void DepublierNetBase(TNetBase* ANetBase) = 0;
-  virtual void ListeNetFormatterClass(std::vector<TClasse>& AListe) = 0;
-};
-
-// The serialisation context over a network base: the base is known under "NetBase".
-class TContexteSerialisationNetBase : public TContexteSerialisation {
-  NV_CLASSE(TContexteSerialisationNetBase, TContexteSerialisation)
- public:
-  explicit TContexteSerialisationNetBase(TNetBase* ANetBase) : FNetBase(ANetBase) {
-    SetObjetConnu(NomObjetNetBasePubliee, ANetBase);
-  }
-  TNetBase* NetBase() const { return FNetBase; }
-
- private:
-  TNetBase* FNetBase;  // not owned
-};
-
 class TCustomInstanciateurBase : public TObjetInterfacable,
                                  public virtual IPersonnalisationNetBase,
                                  public virtual IInstanciateurBase {
@@ -63,11 +43,14 @@ class TCustomInstanciateurBase : public TObjetInterfacable,
 
   void InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override = 0;
   void DefinirProxiesServicesLocaux(TNetBase*) override {}
+  void FaireApresLectureDepuisStream(TNetBase* ANetBase) override { PublierNetBase(ANetBase); }
+  void FaireAvantFermetureBase(TNetBase* ANetBase) override { DepublierNetBase(ANetBase); }
+  // No formatter list of its own: the bases use the default one.
+  IPtr<IListeNetFormatterClass> GetListeNetFormatterClass() override { return nullptr; }
   // Publishes the base when it is of rank 0.
-  void PublierNetBase(TNetBase* ANetBase) override;
+  virtual void PublierNetBase(TNetBase* ANetBase);
   // Publishes none when the base is the published one.
-  void DepublierNetBase(TNetBase* ANetBase) override;
-  void ListeNetFormatterClass(std::vector<TClasse>& AListe) override { AListe.clear(); }
+  virtual void DepublierNetBase(TNetBase* ANetBase);
   // The local interlocutor whose serialisation context follows the published base.
   virtual TInterlocuteur* GetInterlocuteur() = 0;
 

@@ -135,8 +135,7 @@ bool TArticleNetXiSerialise::ObtenirInterface(const TGUID& iid, IInterface** obj
 
 TNetXi* TArticleNetXiSerialise::TableVivante() const {
   if (!FNetBase) return nullptr;
-  IPtr<INetBaseDonnees> donnees = Supports<INetBaseDonnees>(FNetBase);
-  return donnees ? dynamic_cast<TNetXi*>(donnees->NetDonneeParNom(FNomDonnee)) : nullptr;
+  return dynamic_cast<TNetXi*>(FNetBase->NetDonneeParNom(FNomDonnee));
 }
 
 void TArticleNetXiSerialise::EcrireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation) {

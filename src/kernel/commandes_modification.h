@@ -37,7 +37,7 @@
 #include "core/dictionnaire_parametres.h"
 #include "kernel/commandes_reseau.h"
 #include "kernel/formats_commandes.h"
-#include "kernel/interfaces_net_donnees.h"
+#include "kernel/net_donnees.h"
 
 namespace nv {
 

@@ -24,7 +24,7 @@
 #include "core/evenements.h"
 #include "core/objet_interfacable.h"
 #include "kernel/commandes_reseau.h"
-#include "kernel/interfaces_net_donnees.h"
+#include "kernel/controle_base.h"
 
 namespace nv {
 

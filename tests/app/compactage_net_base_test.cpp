@@ -68,9 +68,15 @@ class TProgressionTest : public TObjetInterfacable, public virtual IProgression 
     Mode = AMode;
     Appels.push_back("mode " + std::to_string(AMode));
   }
-  void SetTexte(const std::string& ATexte) override { Appels.push_back("texte " + ATexte); }
-  void Demarrer() override { Appels.push_back("demarrer"); }
-  void Arreter() override { Appels.push_back("arreter"); }
+  bool Interruption() override { return false; }
+  void SetChangeTitre(const std::string&) override {}
+  void SetTexteInfo(const std::string& ATexte) override { Appels.push_back("texte " + ATexte); }
+  void SetValeur(uint32_t) override {}
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t) override {}
+  void Progresser(uint32_t) override {}
+  void Afficher() override { Appels.push_back("demarrer"); }
+  void Masquer() override { Appels.push_back("arreter"); }
   int32_t Mode = 7;
   std::vector<std::string> Appels;
 

@@ -259,10 +259,9 @@ TEST(LigneDeCommande, SeparateurEtCommutateurs) {
 class TNetBaseTest : public TNetBase {
   NV_CLASSE(TNetBaseTest, TNetBase)
  public:
-  void SetBaseXi(TBaseXi*) override {}
+  TNetBaseTest() : TNetBase(0, nullptr, {}, nullptr, nullptr, nullptr) { FNomBase = "base"; }
   bool GetEstChargee() override { return true; }
   bool GetEstModifiee() override { return false; }
-  std::string GetNomBase() override { return "base"; }
 };
 
 class TInstanciateurTest : public TCustomInstanciateurBase {

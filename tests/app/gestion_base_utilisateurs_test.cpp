@@ -273,11 +273,13 @@ TEST_F(GestionBaseUtilisateurs, TextesDesEchecsDeVerrouillage) {
       {present, "Le fichier Present.uti est en cours d'utilisation."},
       {FDossier / "Absent.uti", "Vous ne possédez pas les droits permettant d'écrire le fichier Absent.uti"},
   };
-  IPtr<IGestionResultatVerrouillageFichier> gestion(Creer<TGestionnaireResultatVerrouillageFichierUTI>());
+  IPtr<IGestionResultatVerrouillageFichier> interfaceGestion(Creer<TGestionnaireResultatVerrouillageFichierUTI>());
+  auto* gestion = dynamic_cast<TGestionnaireResultatVerrouillageFichierUTI*>(interfaceGestion.get());
+  ASSERT_NE(gestion, nullptr);
   for (const Cas& c : cas) {
-    EXPECT_NO_THROW(gestion->TraiterResultatsVerrouillage(nullptr, {{c.Fichier}}, true));
+    EXPECT_NO_THROW(gestion->TraiterResultatsVerrouillage(nullptr, c.Fichier, true));
     try {
-      gestion->TraiterResultatsVerrouillage(nullptr, {{c.Fichier}}, false);
+      gestion->TraiterResultatsVerrouillage(nullptr, c.Fichier, false);
       ADD_FAILURE() << c.Fichier;
     } catch (const EExceptionVerrouillageFichier& e) {
       ASSERT_NE(e.GetResultat(), nullptr);

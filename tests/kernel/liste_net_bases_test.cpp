@@ -81,7 +81,7 @@ TEST_F(ListeNetBases, CreatesThePairOfARankOnce) {
   auto* base = dynamic_cast<TBaseXiTest*>(FListe->GetBaseXi(1));
   ASSERT_NE(base, nullptr);
   EXPECT_EQ(base->RangBase(), 1u);
-  EXPECT_EQ(static_cast<TNetBaseTest*>(net)->FBaseXi, base);
+  EXPECT_EQ(static_cast<TNetBaseTest*>(net)->BaseXi(), base);
   EXPECT_EQ(FListe->RangNetBase(net), 1);
   EXPECT_TRUE(FListe->NetBaseAssignee(1));
   EXPECT_FALSE(FListe->NetBaseAssignee(0));
@@ -178,7 +178,7 @@ TEST_F(ListeNetBases, EmptyingFreesEveryRankAndClearsTheVariables) {
 TEST_F(ListeNetBases, NamesOfALoadedBase) {
   FListe->GetNetBase(0);
   TNetBaseTest* net = NetBase(0);
-  net->FNomBase = "/srv/bases/College 2026.zyv";
+  net->SetNomBaseTest("/srv/bases/College 2026.zyv");
   EXPECT_EQ(FListe->NomFichierNetBase(0), "");  // not loaded
   EXPECT_EQ(FListe->RepertoireNetBase(0), "");
   net->FChargee = true;
@@ -236,7 +236,7 @@ TEST(ListeNetBasesGlobale, RoutinesOverTheProgramWideList) {
   for (const Cas& c : {Cas{"/srv/bases/College.2026.zyv", "College.2026.zyv", "College.2026", "/srv/bases/"},
                        Cas{"base", "base", "base", ""}, Cas{"", "", "", ""}}) {
     SCOPED_TRACE(c.Nom);
-    net1->FNomBase = c.Nom;
+    net1->SetNomBaseTest(c.Nom);
     EXPECT_EQ(NomBaseDeRang(1), c.Nom);
     EXPECT_EQ(NomFichierBaseDeRang(1), c.Fichier);
     EXPECT_EQ(NomCourtBaseDeRang(1), c.Court);

@@ -171,7 +171,7 @@ void TBaseXiUtilisateursTest::FusionnerAvec(TBaseXiUtilisateurs* ABase) {
 
 // ---------------------------------------------------------------------------------------------------
 
-TNetBaseUtilisateursTest::TNetBaseUtilisateursTest() {
+TNetBaseUtilisateursTest::TNetBaseUtilisateursTest() : TNetBaseUtilisateurs(0, nullptr, {}, nullptr, nullptr, nullptr) {
   FAutoriseVerrouillageLectureSeule = AutoriserLectureSeule;
 }
 
@@ -179,7 +179,8 @@ TNetBaseUtilisateursTest::~TNetBaseUtilisateursTest() {
   FermerBase();
 }
 
-void TNetBaseUtilisateursTest::SetBaseXi(TBaseXi* ABaseXi) {
+void TNetBaseUtilisateursTest::AffecterBaseXi(TBaseXi* ABaseXi) {
+  TNetBaseUtilisateurs::AffecterBaseXi(ABaseXi);
   FBase = dynamic_cast<TBaseXiUtilisateursTest*>(ABaseXi);
 }
 
@@ -238,8 +239,9 @@ void TNetBaseUtilisateursTest::LireBaseDepuisFichiers(const std::string& ANomFic
     }
   }
   if (!FFichier) {
+    FNomBase = ANomFichier;
     if (IGestionResultatVerrouillageFichier* gestion = GestionnaireResultatVerrouillageFichiers())
-      gestion->TraiterResultatsVerrouillage(this, {{ANomFichier}}, false);
+      gestion->GestionEchecVerrouillage(this, AStrategies.empty() ? GOF_Aucun : AStrategies.back(), GOF_Aucun, {});
     throw EExceptionVerrouillageFichier(IPtr<IResultat>(Creer<TErreur>("Verrouillage impossible")));
   }
   try {
@@ -340,10 +342,9 @@ namespace {
 class TAutreNetBase : public TNetBase {
   NV_CLASSE(TAutreNetBase, TNetBase)
  public:
-  void SetBaseXi(TBaseXi*) override {}
+  TAutreNetBase() : TNetBase(0, nullptr, {}, nullptr, nullptr, nullptr) {}
   bool GetEstChargee() override { return false; }
   bool GetEstModifiee() override { return false; }
-  std::string GetNomBase() override { return {}; }
 };
 }  // namespace
 

@@ -80,10 +80,9 @@ class TNetBaseUtilisateursTest : public TNetBaseUtilisateurs {
   TNetBaseUtilisateursTest();
   ~TNetBaseUtilisateursTest() override;
 
-  void SetBaseXi(TBaseXi* ABaseXi) override;
+  void AffecterBaseXi(TBaseXi* ABaseXi) override;
   bool GetEstChargee() override { return FFichier != nullptr; }
   bool GetEstModifiee() override { return false; }
-  std::string GetNomBase() override { return FNomBase; }
 
   void LireBaseDepuisFichiers(const std::string& ANomFichier,
                               const std::vector<TypeModeOuvertureFichier>& AStrategies) override;
@@ -118,7 +117,6 @@ class TNetBaseUtilisateursTest : public TNetBaseUtilisateurs {
  private:
   TBaseXiUtilisateursTest* FBase = nullptr;  // not owned
   TFichierReseau* FFichier = nullptr;         // owned
-  std::string FNomBase;
 };
 
 class TInstanciateurBaseUtilisateursTest : public TObjetInterfacable, public virtual IInstanciateurBase {

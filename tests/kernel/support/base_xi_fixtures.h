@@ -177,26 +177,26 @@ class TBaseXiTest : public nv::TBaseXi {
   Journal* FJournal;
 };
 
-// A network base that writes down what it is told and when it goes.
+// A network base that writes down what it is told and when it goes. Its name, loaded state and
+// modified state are set by the tests.
 class TNetBaseTest : public nv::TNetBase {
   NV_CLASSE(TNetBaseTest, nv::TNetBase)
  public:
-  TNetBaseTest(uint32_t ARang, Journal* AJournal) : FRang(ARang), FJournal(AJournal) {}
+  TNetBaseTest(uint32_t ARang, Journal* AJournal)
+      : nv::TNetBase(ARang, nullptr, {}, nullptr, nullptr, nullptr), FRang(ARang), FJournal(AJournal) {}
   ~TNetBaseTest() override { Noter("liberee"); }
 
-  void SetBaseXi(nv::TBaseXi* ABaseXi) override {
-    FBaseXi = ABaseXi;
+  void AffecterBaseXi(nv::TBaseXi* ABaseXi) override {
+    nv::TNetBase::AffecterBaseXi(ABaseXi);
     Noter(ABaseXi ? "baseXi" : "baseXi:nil");
   }
   bool GetEstChargee() override { return FChargee; }
   bool GetEstModifiee() override { return FModifiee; }
-  std::string GetNomBase() override { return FNomBase; }
+  void SetNomBaseTest(const std::string& ANom) { FNomBase = ANom; }
 
   uint32_t FRang;
-  nv::TBaseXi* FBaseXi = nullptr;
   bool FChargee = false;
   bool FModifiee = false;
-  std::string FNomBase;
 
  private:
   void Noter(const std::string& AQuoi) {

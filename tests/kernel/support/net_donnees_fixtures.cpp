@@ -28,7 +28,18 @@ void TNetXiTest::SerialisationXiArticle(uint32_t ANumeroArticle, uint32_t& AIden
   std::memcpy(ANetArticle.data(), &it->second, sizeof(TypeArticleTest));
 }
 
-uint32_t TNetXiTest::IdentArticle_(const void* AXiArticle) {
+void TNetXiTest::InitialiserInfosArticle(TypeInfosArticle& AInfos) {
+  AInfos.TailleNetArticle = sizeof(TypeArticleTest);
+  // The finalisations are counted.
+  AInfos.NetArticleAvecFinalisation = true;
+}
+
+IPtr<IErreur> TNetXiTest::DeserialiserArticle_(const TByteDynArray& ANetArticle, void* AXiArticle, TypeNetCommande) {
+  std::memcpy(AXiArticle, ANetArticle.data(), sizeof(TypeArticleTest));
+  return nullptr;
+}
+
+uint32_t TNetXiTest::IdentArticle_(const void* AXiArticle) const {
   return static_cast<const TypeArticleTest*>(AXiArticle)->Ident;
 }
 
@@ -80,9 +91,12 @@ IPtr<IErreur> TNetDonneeParametresTest::TraiterCommandeModification(TObject* ACo
 // ---------------------------------------------------------------------------------------------------
 // TNetBaseTest
 
-TNetBaseTest::TNetBaseTest() : FContexte(Creer<TContexteSerialisation>()) {}
+TNetBaseTest::TNetBaseTest()
+    : TNetBase(0, nullptr, TypeEtatsBase(), &TBinaryFormatter::ClasseStatique(), nullptr, nullptr),
+      FContexte(Creer<TContexteSerialisation>()) {}
 
 TNetBaseTest::~TNetBaseTest() {
+  ViderNetDonnees();
   // The data may ask the base for themselves while they go.
   while (FDonnees.Count() > 0) FDonnees.Delete(FDonnees.Count() - 1);
 }
@@ -91,19 +105,10 @@ void TNetBaseTest::Retirer(const std::string& ANom) {
   TCustomNetDonnee* donnee = NetDonneeParNom(ANom);
   if (!donnee) return;
   FContexte->SetObjetConnu(ANom, nullptr);
+  // The registry has no removal of one datum: register the others again.
+  ViderNetDonnees();
   FDonnees.Remove(donnee);
-}
-
-TCustomNetDonnee* TNetBaseTest::NetDonneeParNom(const std::string& ANom) {
-  for (TObject* objet : FDonnees.Elements()) {
-    auto* donnee = static_cast<TCustomNetDonnee*>(objet);
-    if (donnee->NomDonnee() == ANom) return donnee;
-  }
-  return nullptr;
-}
-
-bool TNetBaseTest::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<INetBaseDonnees>(this, iid, obj) || TNetBase::ObtenirInterface(iid, obj);
+  for (TObject* objet : FDonnees.Elements()) EnregistrerNetDonnee(static_cast<TCustomNetDonnee*>(objet));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -18,7 +18,7 @@
 #include "core/liste_objets.h"
 #include "core/support/octets.h"
 #include "kernel/commandes_modification.h"
-#include "kernel/interfaces_net_donnees.h"
+#include "kernel/net_donnees.h"
 #include "kernel/net_base.h"
 
 namespace nv::test {
@@ -45,22 +45,28 @@ inline std::string OctetsArticle(const TypeArticleTest& AArticle) {
   return std::string(reinterpret_cast<const char*>(&AArticle), sizeof AArticle);
 }
 
-// A net table over a map from article number to record.
+// A net table over a map from article number to record (no client-server table behind it).
 class TNetXiTest : public TNetXi {
   NV_CLASSE(TNetXiTest, TNetXi)
  public:
-  TNetXiTest(TNetBase* ANetBase, const std::string& ANom) : TNetXi(ANetBase, ANom, sizeof(TypeArticleTest)) {}
+  TNetXiTest(TNetBase* ANetBase, const std::string& ANom) : TNetXi(ANetBase, nullptr, nullptr, ANom) {}
 
   // Adds an article under the next number; its number.
   uint32_t Ajouter(const TypeArticleTest& AArticle);
   // The number of the article of that ident, 0 when none.
   uint32_t NumeroDIdent(uint32_t AIdent) const;
 
+  void InitialiserInfosArticle(TypeInfosArticle& AInfos) override;
   void SerialisationXiArticle(uint32_t ANumeroArticle, uint32_t& AIdent, TByteDynArray& ANetArticle) override;
-  uint32_t IdentArticle_(const void* AXiArticle) override;
+  uint32_t IdentArticle_(const void* AXiArticle) const override;
   IPtr<IErreur> SerialiserArticle_(const void* AXiArticle, TByteDynArray& ANetArticle, TypeNetCommande ACommande,
                                    uint32_t ANumero) override;
+  IPtr<IErreur> DeserialiserArticle_(const TByteDynArray& ANetArticle, void* AXiArticle,
+                                     TypeNetCommande ACommande) override;
   void FinaliserNetArticle(TByteDynArray&) override { ++Finalisations; }
+  void NetModifier(TypeNetCommande, uint32_t) override {}
+  void LireEntete(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
+  void EcrireEntete(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
   // Applies an article command: creation under a new number, modification or deletion of the
   // article of the command's ident (nothing for an unknown ident); an error for ident 0.
   IPtr<IErreur> TraiterCommandeModification(TObject* ACommande) override;
@@ -78,13 +84,19 @@ class TNetDonneeParametresTest : public TCustomNetDonnee {
  public:
   explicit TNetDonneeParametresTest(TNetBase* ANetBase) : TCustomNetDonnee(ANetBase, "PARAMBASE") {}
   IPtr<IErreur> TraiterCommandeModification(TObject* ACommande) override;
+  void LireEntete(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
+  void LireDonnees(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
+  void EcrireEntete(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
+  void EcrireDonnees(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
 
   std::string DernierBloc;
   int32_t DernierIdentifiant = 0;
   int32_t DerniereValeur = 0;
 };
 
-class TNetBaseTest : public TNetBase, public virtual INetBaseDonnees {
+// A network base whose data are registered by name (NetDonneeParNom finds them) and known to its own
+// serialisation context.
+class TNetBaseTest : public TNetBase {
   NV_CLASSE(TNetBaseTest, TNetBase)
  public:
   TNetBaseTest();
@@ -94,6 +106,7 @@ class TNetBaseTest : public TNetBase, public virtual INetBaseDonnees {
   template <class D>
   D* Ajouter(D* ADonnee) {
     FDonnees.Add(ADonnee);
+    EnregistrerNetDonnee(ADonnee);
     FContexte->SetObjetConnu(ADonnee->NomDonnee(), ADonnee);
     return ADonnee;
   }
@@ -101,15 +114,7 @@ class TNetBaseTest : public TNetBase, public virtual INetBaseDonnees {
   void Retirer(const std::string& ANom);
 
   IContexteSerialisation* Contexte() const { return FContexte.get(); }
-
-  TCustomNetDonnee* NetDonneeParNom(const std::string& ANom) override;
-  void SetBaseXi(TBaseXi*) override {}
   bool GetEstChargee() override { return true; }
-  bool GetEstModifiee() override { return false; }
-  std::string GetNomBase() override { return "test"; }
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
   TObjectList FDonnees{true};

@@ -1,0 +1,658 @@
+// The formatter base class, the database formatter and the formatter list (see formatters_net.h).
+#include "kernel/formatters_net.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "core/flux.h"
+#include "kernel/fichiers_partages.h"
+#include "kernel/commandes_modification.h"
+#include "kernel/controle_base.h"
+#include "kernel/formats_commandes.h"
+#include "kernel/net_donnees.h"
+#include "kernel/net_fichier.h"
+
+NV_SERIALISABLE(nv::EExceptionJournalTronque)
+
+namespace nv {
+
+namespace {
+
+// The stream of the file's open disk file (or of the memory file standing for it).
+TStream* FluxDuFichier(INetFichier* ANetFichier) {
+  TFichierReseau* fichier = ANetFichier ? ANetFichier->GetFichier() : nullptr;
+  if (!fichier) throw EFormatterError("Aucun fichier ouvert pour le formatter de base");
+  return fichier->Stream();
+}
+
+TEncodage* EncodageFichierDe(const TNetFormatterClass* AClasse, INetFichier* ANetFichier) {
+  TEncodage* encodage = AClasse->EncodageFichier();
+  FluxDuFichier(ANetFichier);
+  ANetFichier->GetFichier()->Formatter()->SetEncodage(encodage);
+  return encodage;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// TNetFormatter
+
+TNetFormatter::TNetFormatter(const TNetFormatterClass* AClasse, INetFichier* ANetFichier)
+    : TBinaryFormatter(EncodageFichierDe(AClasse, ANetFichier), false, FluxDuFichier(ANetFichier), false),
+      FClasse(AClasse),
+      FNetFichier(ANetFichier) {}
+
+TNetFormatter::TNetFormatter(const TNetFormatterClass* AClasse, IFormatter* AFormatter)
+    : TBinaryFormatter(AFormatter->GetEncodage(), false, AFormatter->GetStream(), false),
+      FClasse(AClasse),
+      FNetFichier(nullptr) {}
+
+TNetFormatter::~TNetFormatter() = default;
+
+bool TNetFormatter::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<INetFormatter, INetTranslateurNomNetDonnee>(this, iid, obj) ||
+         TBinaryFormatter::ObtenirInterface(iid, obj);
+}
+
+std::string TNetFormatter::NomFichier() { return FNetFichier ? FNetFichier->GetNomFichier() : std::string(); }
+
+void TNetFormatter::LireEntete(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+
+void TNetFormatter::LireDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>& AErreur) {
+  ADonnee = nullptr;
+  AErreur = nullptr;
+}
+
+void TNetFormatter::LireBlocCommande(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) {
+  ACommande = nullptr;
+  AErreur = nullptr;
+}
+
+void TNetFormatter::EcrireEntete(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+
+void TNetFormatter::EcrireDonnee(TCustomNetDonnee*, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+
+void TNetFormatter::EcrireCommande(TCommandeModification*, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+
+void TNetFormatter::TraduireNomNetDonnee(const std::string& ANom, const TypeVersion&, std::string& ANomTraduit) {
+  ANomTraduit = ANom;
+}
+
+void TNetFormatter::VerifierDonnee(TCustomNetDonnee*, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+
+void TNetFormatter::EcrireParametresBases(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+
+TEncodage* TNetFormatter::EncodageFichier() { return EncodageDepuisPageDeCode(65001); }
+
+TypeClasseFormatSerialisation TNetFormatter::FormatCommandes() { return TFSFichierCommandes::ClasseFormat(); }
+
+bool TNetFormatter::EstConcerneEnLecture(const TNetFormatterClass*, uint16_t, const std::string&, IFormatter*) {
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TNetDatabaseFormatter
+
+namespace {
+
+[[noreturn]] void LeverLectureStream(const std::string& AMessage, IInterface* ACause = nullptr) {
+  IPtr<IErreur> erreur = NouvelleErreur(AMessage);
+  if (ACause) AjouterSousErreur(ACause, erreur, AMessage);
+  throw EExceptionLectureStream(IPtr<IResultat>(erreur.get()));
+}
+
+[[noreturn]] void LeverEcriture() { throw EExceptionEcritureFichier(IPtr<IResultat>()); }
+
+// The bytes of a block tag: its 4-byte count and its ASCII characters (the same in every encoding the
+// formatter classes use).
+constexpr int32_t TailleTag(const char* ATag) { return 4 + static_cast<int32_t>(std::char_traits<char>::length(ATag)); }
+
+}  // namespace
+
+TypeClasseFormatSerialisation TNetDatabaseFormatter::FormatCommandes() { return TFSFichierCommandes::ClasseFormat(); }
+
+bool TNetDatabaseFormatter::EstConcerneEnLecture(const TNetFormatterClass* AClasse, uint16_t ASignature,
+                                                 const std::string&, IFormatter*) {
+  return AClasse && ASignature == AClasse->SignatureFichier();
+}
+
+bool TNetDatabaseFormatter::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<INetDatabaseFormatter>(this, iid, obj) || TNetFormatter::ObtenirInterface(iid, obj);
+}
+
+int32_t TNetDatabaseFormatter::EcrireMetaInfo(IMetaInfo* AMetaInfo) {
+  return TNetFormatter::EcrireMetaInfo(MetaInfoPourJournal(AMetaInfo).get());
+}
+
+int32_t TNetDatabaseFormatter::LireMetaInfo(IPtr<IMetaInfo>& AMetaInfo) {
+  const int32_t lu = TNetFormatter::LireMetaInfo(AMetaInfo);
+  if (AMetaInfo) AMetaInfo = MetaInfoDepuisJournal(AMetaInfo.get());
+  return lu;
+}
+
+// --- small transfers that answer false instead of raising ---
+
+namespace {
+
+bool LireBrut(TBinaryFormatter* AFormatter, void* ADestination, int32_t ATaille) {
+  try {
+    return AFormatter->ReadBuffer(ADestination, ATaille) == ATaille;
+  } catch (const EStreamError&) {
+    return false;
+  }
+}
+
+bool LireEntier(TBinaryFormatter* AFormatter, int32_t& AValeur) {
+  try {
+    return AFormatter->ReadInteger(AValeur) == 4;
+  } catch (const EStreamError&) {
+    return false;
+  }
+}
+
+bool LireChaine(TBinaryFormatter* AFormatter, std::string& AValeur) {
+  try {
+    return AFormatter->ReadString(AValeur) >= 4;
+  } catch (const EStreamError&) {
+    return false;
+  }
+}
+
+// The size read may be skipped: not negative and no more than what remains.
+bool TailleLisible(IFormatter* AFormatter, int32_t ATaille) {
+  return ATaille >= 0 && ATaille <= OctetsRestants(AFormatter);
+}
+
+}  // namespace
+
+int64_t TNetDatabaseFormatter::ReserverTaille() {
+  const int64_t position = GetStream()->Position();
+  int32_t ecrit = -1;
+  try {
+    ecrit = WriteInteger(0);
+  } catch (const EStreamError&) {
+  }
+  if (ecrit < 0) LeverEcriture();
+  return position;
+}
+
+int64_t TNetDatabaseFormatter::EcrireTaille(int64_t APosition) {
+  TStream* flux = GetStream();
+  const int64_t fin = flux->Position();
+  const int64_t taille = fin - APosition - 4;
+  if (taille < 0 || taille > INT32_MAX) LeverEcriture();
+  if (flux->Seek(APosition, soBeginning) != APosition || flux->Position() != APosition) LeverEcriture();
+  int32_t ecrit = -1;
+  try {
+    ecrit = WriteInteger(static_cast<int32_t>(taille));
+  } catch (const EStreamError&) {
+  }
+  if (ecrit < 0) LeverEcriture();
+  flux->Seek(fin, soBeginning);
+  return fin;
+}
+
+bool TNetDatabaseFormatter::TailleConforme(int64_t APositionApresTaille, int32_t ATaille) {
+  return GetStream()->Position() - APositionApresTaille == ATaille;
+}
+
+bool TNetDatabaseFormatter::EstBloc(const char* ATag) {
+  TStream* flux = GetStream();
+  const int64_t position = flux->Position();
+  const int32_t longueur = static_cast<int32_t>(std::char_traits<char>::length(ATag));
+  int32_t compte = -1;
+  char octets[8] = {};
+  const bool oui = LireEntier(this, compte) && compte == longueur && longueur <= 8 &&
+                   LireBrut(this, octets, longueur) && std::memcmp(octets, ATag, longueur) == 0;
+  if (!oui) flux->Seek(position, soBeginning);
+  return oui;
+}
+
+bool TNetDatabaseFormatter::AvecParametres() {
+  if (FNetFichier) return Supports<INetFichierParametres>(FNetFichier) != nullptr;
+  const int64_t position = GetStream()->Position();
+  const bool oui = EstBloc(TagParametres);
+  GetStream()->Seek(position, soBeginning);
+  return oui;
+}
+
+void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette* AConstructeur, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  FNbNetDonneesLues = 0;
+  const std::string message = FormaterMessage(MsgLireEnteteFichier, {NomFichier()});
+  std::memset(&FEnteteNetFichier, 0, sizeof FEnteteNetFichier);
+  FEnteteNetBase = {};
+  if (!LireBrut(this, &FEnteteNetFichier, TailleEnteteNetFichier)) LeverLectureStream(message);
+  const bool gestionEnteteNetBase = FClasse->GestionEnteteNetBase();
+  if (gestionEnteteNetBase && !LireBrut(this, &FEnteteNetBase, TailleEnteteNetBase)) LeverLectureStream(message);
+
+  TNetBase* base = FNetFichier ? FNetFichier->GetNetBase() : nullptr;
+  if (AConstructeur) {
+    AConstructeur->GererEnteteFichier(FEnteteNetFichier, gestionEnteteNetBase, FEnteteNetBase);
+  } else if (base) {
+    base->SetVersion(FEnteteNetFichier.VersionBase, true);
+    if (base->EstDansEtat(ebEnChargementDepuisStream)) base->OuvrirBase();
+  }
+
+  if (!AvecParametres()) return;
+  TStream* flux = GetStream();
+  const int64_t debut = flux->Position();
+  if (!EstBloc(TagParametres)) LeverLectureStream(message);
+  int32_t taille = 0;
+  if (!LireEntier(this, taille) || !TailleLisible(this, taille)) LeverLectureStream(message);
+  const int64_t apresTaille = flux->Position();
+  if (AConstructeur) {
+    AConstructeur->GererParametresBase(this, debut, apresTaille - debut, taille);
+  } else if (IPtr<INetFichierParametres> parametres = Supports<INetFichierParametres>(FNetFichier)) {
+    parametres->LireParametres(this, AErreur);
+  } else {
+    flux->Seek(taille, soCurrent);
+  }
+  if (!TailleConforme(apresTaille, taille)) LeverLectureStream(message);
+}
+
+void TNetDatabaseFormatter::LireEntete(IPtr<IErreur>& AErreur) { LireEnteteFichier(nullptr, AErreur); }
+
+// Past the last "DATA" block, the blocks read must be as many as the base header announced: every
+// reader of the layout (the file object, the skeleton, the inspection) gets the check here.
+bool TNetDatabaseFormatter::EstBlocDonnee() {
+  if (EstBloc(TagDonnee)) return true;
+  if (FClasse->GestionEnteteNetBase() && FEnteteNetBase.NombreNetDonnees != FNbNetDonneesLues)
+    LeverLectureStream(MsgNombreTablesLues);
+  return false;
+}
+
+void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ADonnee, TConstructeurSquelette* AConstructeur,
+                                          IPtr<IErreur>& AErreur) {
+  ADonnee = nullptr;
+  AErreur = nullptr;
+  TStream* flux = GetStream();
+  const int64_t positionEntete = flux->Position();
+  std::string nomDonnee;
+  std::string nomClasse;
+  int32_t taille = 0;
+  if (!LireChaine(this, nomDonnee) || !LireChaine(this, nomClasse) || !LireEntier(this, taille) ||
+      !TailleLisible(this, taille))
+    LeverLectureStream(FormaterMessage(MsgTailleNetDonnee, {nomDonnee}));
+  const int64_t apresTaille = flux->Position();
+
+  if (AConstructeur) {
+    AConstructeur->GererNetDonnee(this, nomDonnee, positionEntete, apresTaille - positionEntete, taille);
+  } else {
+    TNetBase* base = FNetFichier ? FNetFichier->GetNetBase() : nullptr;
+    std::string nomTraduit = nomDonnee;
+    if (base) TraduireNomNetDonnee(nomDonnee, base->GetVersionLue(), nomTraduit);
+    TCustomNetDonnee* donnee = base ? base->NetDonneeParNom(nomTraduit) : nullptr;
+    if (donnee) {
+      try {
+        donnee->DeserialiserTout(this, TFSComplet::ClasseFormat());
+        ADonnee = donnee;
+      } catch (const EExceptionDeserializationNetDonnee& e) {
+        AErreur = IPtr<IErreur>(Supports<IErreur>(e.GetResultat()));
+        if (!AErreur) AErreur = NouvelleErreur(e.what());
+        // The rest of the block is skipped so that the next blocks are still read.
+        flux->Seek(apresTaille + taille, soBeginning);
+      }
+    } else {
+      flux->Seek(taille, soCurrent);
+      AErreur = NouvelleErreur(FormaterMessage(MsgNetDonneeInconnue, {nomDonnee}));
+    }
+  }
+  ++FNbNetDonneesLues;
+  if (!TailleConforme(apresTaille, taille)) LeverLectureStream(FormaterMessage(MsgTailleNetDonnee, {nomDonnee}));
+}
+
+void TNetDatabaseFormatter::LireDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>& AErreur) {
+  LireNetDonnee(ADonnee, nullptr, AErreur);
+}
+
+bool TNetDatabaseFormatter::EstBlocCommande() {
+  TStream* flux = GetStream();
+  const int64_t debut = flux->Position();
+  if (flux->Size() - debut <= 0) return false;
+  const std::string nom = NomFichier();
+  auto tronque = [&]() {
+    flux->Seek(debut, soBeginning);
+    const std::string message = FormaterMessage(MsgJournalTronqueLecture, {nom, std::to_string(debut)});
+    throw EExceptionJournalTronque(IPtr<IResultat>(NouvelleErreur(message).get()), debut);
+  };
+  if (!EstBloc(TagCommande)) tronque();
+  const int64_t apresTag = flux->Position();
+  int32_t taille = 0;
+  if (!LireEntier(this, taille)) tronque();
+  if (taille >= 0 && taille > OctetsRestants(this)) tronque();
+  flux->Seek(apresTag, soBeginning);
+  return true;
+}
+
+void TNetDatabaseFormatter::LireCommande(TCommandeModification*& ACommande, TConstructeurSquelette* AConstructeur,
+                                         IPtr<IErreur>& AErreur) {
+  ACommande = nullptr;
+  AErreur = nullptr;
+  TStream* flux = GetStream();
+  const std::string message = FormaterMessage(MsgLireCommande, {NomFichier()});
+  const int64_t positionEntete = flux->Position();
+  int32_t taille = 0;
+  if (!LireEntier(this, taille) || taille < 0) LeverLectureStream(message);
+  if (taille > OctetsRestants(this)) {
+    const int64_t debut = positionEntete - TailleTag(TagCommande);
+    const std::string texte = FormaterMessage(MsgJournalTronqueLecture, {NomFichier(), std::to_string(debut)});
+    throw EExceptionJournalTronque(IPtr<IResultat>(NouvelleErreur(texte).get()), debut);
+  }
+  const int64_t apresTaille = flux->Position();
+  if (AConstructeur) {
+    AConstructeur->GererCommande(this, positionEntete, apresTaille - positionEntete, taille);
+    if (!TailleConforme(apresTaille, taille)) LeverLectureStream(message);
+    return;
+  }
+  TObject* objet = nullptr;
+  try {
+    TLectureAvecExceptions avecExceptions(this);
+    objet = DeserialiserObjet(FClasse->FormatCommandes());
+  } catch (const EExceptionNet&) {
+    throw;
+  } catch (const std::exception& e) {
+    IPtr<IErreur> cause = NouvelleErreur(e.what());
+    LeverLectureStream(message, cause.get());
+  }
+  auto* commande = dynamic_cast<TCommandeModification*>(objet);
+  if (!commande || !TailleConforme(apresTaille, taille)) {
+    LibererObjetLu(objet);
+    LeverLectureStream(message);
+  }
+  ACommande = commande;
+}
+
+void TNetDatabaseFormatter::LireBlocCommande(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) {
+  LireCommande(ACommande, nullptr, AErreur);
+}
+
+void TNetDatabaseFormatter::EcrireEnteteEtParametres(IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  TNetBase* base = FNetFichier ? FNetFichier->GetNetBase() : nullptr;
+  TypeEnteteNetFichier entete;
+  std::memset(&entete, 0, sizeof entete);
+  entete.Signature = FClasse->SignatureFichier();
+  entete.VersionFichier = 1;
+  entete.SousVersionFichier = 0;
+  if (base) entete.VersionBase = base->GetVersionEcriture();
+  int32_t ecrit = -1;
+  try {
+    ecrit = WriteBuffer(&entete, TailleEnteteNetFichier);
+  } catch (const EStreamError&) {
+  }
+  if (ecrit != TailleEnteteNetFichier) LeverEcriture();
+  FEnteteNetFichier = entete;
+  if (FClasse->GestionEnteteNetBase()) {
+    TypeEnteteNetBase enteteBase{base ? base->GetNbNetDonnees() : 0};
+    ecrit = -1;
+    try {
+      ecrit = WriteBuffer(&enteteBase, TailleEnteteNetBase);
+    } catch (const EStreamError&) {
+    }
+    if (ecrit != TailleEnteteNetBase) LeverEcriture();
+    FEnteteNetBase = enteteBase;
+  }
+  IPtr<INetFichierParametres> parametres = Supports<INetFichierParametres>(FNetFichier);
+  if (!parametres) return;
+  if (WriteString(TagParametres) < 0) LeverEcriture();
+  const int64_t position = ReserverTaille();
+  try {
+    parametres->EcrireParametres(this, AErreur);
+  } catch (...) {
+    EcrireTaille(position);
+    throw;
+  }
+  EcrireTaille(position);
+}
+
+void TNetDatabaseFormatter::EcrireEntete(IPtr<IErreur>& AErreur) { EcrireEnteteEtParametres(AErreur); }
+
+void TNetDatabaseFormatter::EcrireDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  if (!ADonnee) return;
+  if (WriteString(TagDonnee) < 0 || WriteString(ADonnee->NomDonnee()) < 0 ||
+      WriteString(ADonnee->ClassType().Nom) < 0)
+    LeverEcriture();
+  const int64_t position = ReserverTaille();
+  try {
+    ADonnee->SerialiserTout(this, TFSComplet::ClasseFormat());
+  } catch (const EExceptionSerializationNetDonnee& e) {
+    AErreur = IPtr<IErreur>(Supports<IErreur>(e.GetResultat()));
+    if (!AErreur) AErreur = NouvelleErreur(e.what());
+  } catch (...) {
+    EcrireTaille(position);
+    throw;
+  }
+  EcrireTaille(position);
+}
+
+void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  try {
+    TStream* flux = GetStream();
+    flux->Seek(0, soEnd);
+    if (WriteString(TagCommande) < 0) LeverEcriture();
+    const int64_t position = ReserverTaille();
+    try {
+      SerialiserObjet(ACommande, FClasse->FormatCommandes());
+    } catch (...) {
+      EcrireTaille(position);
+      throw;
+    }
+    EcrireTaille(position);
+  } catch (const EExceptionEcritureCommande&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EExceptionEcritureCommande(IPtr<IResultat>(NouvelleErreur(e.what()).get()));
+  }
+}
+
+int32_t TNetDatabaseFormatter::TailleParametresEcrite() {
+  TStream* flux = GetStream();
+  const int32_t debut = FClasse->GestionEnteteNetBase() ? TailleEnteteNetFichier + TailleEnteteNetBase
+                                                        : TailleEnteteNetFichier;
+  int32_t taille = 0;
+  if (flux->Seek(debut, soBeginning) != debut || !EstBloc(TagParametres) || !LireEntier(this, taille)) return 0;
+  return taille;
+}
+
+void TNetDatabaseFormatter::EcrireParametresBases(IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  TStream* flux = GetStream();
+  const int64_t position = flux->Position();
+  try {
+    const int32_t ancienneTaille = TailleParametresEcrite();
+    flux->Seek(0, soBeginning);
+    IPtr<IErreur> erreur;
+    try {
+      EcrireEnteteEtParametres(erreur);
+    } catch (const EResultat& e) {
+      if (!erreur) erreur = IPtr<IErreur>(Supports<IErreur>(e.GetResultat()));
+      if (!erreur) erreur = NouvelleErreur(e.what());
+    } catch (const std::exception& e) {
+      erreur = NouvelleErreur(e.what());
+    }
+    AjouterSousErreur(erreur, AErreur, MsgReecritureParametres);
+    const int32_t nouvelleTaille = TailleParametresEcrite();
+    if (nouvelleTaille != ancienneTaille && FNetFichier) {
+      flux->Seek(0, soBeginning);
+      IPtr<IErreur> erreurEcriture;
+      FNetFichier->Ecrire(nullptr, nullptr, true, erreurEcriture);
+      AjouterSousErreur(erreurEcriture, AErreur, MsgReecritureParametres);
+    }
+    if (FNetFichier) FNetFichier->Flush();
+  } catch (...) {
+    flux->Seek(position, soBeginning);
+    throw;
+  }
+  flux->Seek(position, soBeginning);
+}
+
+int32_t TNetDatabaseFormatter::InfosVersionFichier(TypeVersion& AVersion, TypeProduitNorvane& AProduit) {
+  AProduit = FClasse->GetProduitNorvane();
+  TStream* flux = GetStream();
+  const int64_t position = flux->Position();
+  TypeEnteteNetFichier entete;
+  std::memset(&entete, 0, sizeof entete);
+  int32_t resultat = -1;
+  if (flux->Seek(0, soBeginning) == 0 && LireBrut(this, &entete, TailleEnteteNetFichier)) {
+    AVersion = entete.VersionBase;
+    resultat = 1;
+  }
+  flux->Seek(position, soBeginning);
+  return resultat;
+}
+
+TSqueletteNetFichier* TNetDatabaseFormatter::ConstruireSquelette() {
+  TStream* flux = GetStream();
+  const int64_t position = flux->Position();
+  UniqueObjet<TSqueletteNetFichier> squelette(Creer<TSqueletteNetFichier>());
+  UniqueObjet<TConstructeurSquelette> constructeur(Creer<TConstructeurSquelette>(squelette.get()));
+  try {
+    flux->Seek(0, soBeginning);
+    IPtr<IErreur> erreur;
+    LireEnteteFichier(constructeur.get(), erreur);
+    constructeur->SetPositionSignature(flux->Position());
+    while (EstBlocDonnee()) {
+      TCustomNetDonnee* donnee = nullptr;
+      LireNetDonnee(donnee, constructeur.get(), erreur);
+      constructeur->SetPositionSignature(flux->Position());
+    }
+    try {
+      while (EstBlocCommande()) {
+        TCommandeModification* commande = nullptr;
+        LireCommande(commande, constructeur.get(), erreur);
+        constructeur->SetPositionSignature(flux->Position());
+      }
+    } catch (const EExceptionJournalTronque& e) {
+      squelette->SetDebutPartieTronquee(e.Position());
+    }
+  } catch (...) {
+    flux->Seek(position, soBeginning);
+    throw;
+  }
+  flux->Seek(position, soBeginning);
+  return squelette.release();
+}
+
+void TNetDatabaseFormatter::EcrireDepuisSquelette(TSqueletteNetFichier* ASquelette, IFormatter* ACible,
+                                                  const std::vector<std::string>& AExclus) {
+  TStream* source = GetStream();
+  TStream* cible = ACible ? ACible->GetStream() : nullptr;
+  if (!ASquelette || !cible) LeverEcriture();
+  const int64_t position = source->Position();
+  EnsembleString exclus;
+  for (const std::string& nom : AExclus) exclus.Add(nom);
+  auto estExclu = [&](const TElementSquelette* AElement) {
+    int32_t p = 0;
+    return AElement->Genre() == GES_NetDonnee && exclus.Find(AElement->Nom(), p);
+  };
+  try {
+    if (cible->Write(&ASquelette->EnteteNetFichier(), TailleEnteteNetFichier) != TailleEnteteNetFichier)
+      LeverEcriture();
+    if (ASquelette->GestionEnteteNetBase()) {
+      TypeEnteteNetBase enteteBase{0};
+      for (int32_t i = 0; i < ASquelette->GetNombreElements(); ++i) {
+        const TElementSquelette* element = ASquelette->GetElement(i);
+        if (element->Genre() == GES_NetDonnee && !estExclu(element)) ++enteteBase.NombreNetDonnees;
+      }
+      if (cible->Write(&enteteBase, TailleEnteteNetBase) != TailleEnteteNetBase) LeverEcriture();
+    }
+    for (int32_t i = 0; i < ASquelette->GetNombreElements(); ++i) {
+      const TElementSquelette* element = ASquelette->GetElement(i);
+      if (estExclu(element)) continue;
+      if (element->Debut() < 0 || element->Taille() < 0 || element->Debut() + element->Taille() > source->Size() ||
+          source->Seek(element->Debut(), soBeginning) != element->Debut())
+        LeverEcriture();
+      try {
+        if (element->Taille() > 0 && cible->CopyFrom(*source, element->Taille()) != element->Taille()) LeverEcriture();
+      } catch (const EStreamError&) {
+        LeverEcriture();
+      }
+    }
+  } catch (...) {
+    source->Seek(position, soBeginning);
+    throw;
+  }
+  source->Seek(position, soBeginning);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The formatter list
+
+uint16_t SignatureFlux(TStream* AFlux) {
+  if (!AFlux || AFlux->Size() <= 1) return 0;
+  const int64_t position = AFlux->Position();
+  uint8_t octets[2] = {0, 0};
+  AFlux->Seek(0, soBeginning);
+  const int64_t lus = AFlux->Read(octets, 2);
+  AFlux->Seek(position, soBeginning);
+  if (lus != 2) return 0;
+  return static_cast<uint16_t>(octets[0] | (octets[1] << 8));
+}
+
+void TListeNetFormatterClass::AfterConstruction() {
+  TObjetInterfacable::AfterConstruction();
+  Initialiser();
+}
+
+bool TListeNetFormatterClass::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IListeNetFormatterClass>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+const TNetFormatterClass* TListeNetFormatterClass::ClasseLectureFormatter(IFormatter* AFormatter,
+                                                                         const std::string& ASuffixe) {
+  const uint16_t signature = SignatureFlux(AFormatter ? AFormatter->GetStream() : nullptr);
+  for (const TNetFormatterClass* classe : FNetFormattersClassLecture)
+    if (classe && classe->EstConcerneEnLecture(signature, ASuffixe, AFormatter)) return classe;
+  return nullptr;
+}
+
+const TNetFormatterClass* TListeNetFormatterClass::ClasseLecture(INetFichier* ANetFichier) {
+  TFichierReseau* fichier = ANetFichier ? ANetFichier->GetFichier() : nullptr;
+  if (!fichier) return nullptr;
+  return ClasseLectureFormatter(fichier->Formatter(), ANetFichier->GetSuffixe());
+}
+
+int32_t TListeNetFormatterClass::InfosVersionFichierParNom(const std::string& ANomFichier,
+                                                           const TNetFormatterClass*& AClasse, TypeVersion& AVersion,
+                                                           TypeProduitNorvane& AProduit) {
+  AClasse = nullptr;
+  AProduit = PNV_NONASSIGNE;
+  ViderVersion(AVersion);
+  struct stat etat {};
+  if (::stat(ANomFichier.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode)) return -3;
+  try {
+    UniqueObjet<TFichierReseau> fichier(
+        Creer<TFichierReseau>(ANomFichier, GOF_LectureSeule, &TBinaryFormatter::ClasseStatique(), false, false, false));
+    return InfosVersionFichierParFormatter(fichier->Formatter(), std::filesystem::path(ANomFichier).extension().string(), AClasse, AVersion,
+                                           AProduit);
+  } catch (const std::exception&) {
+    return -2;
+  }
+}
+
+int32_t TListeNetFormatterClass::InfosVersionFichierParFormatter(IFormatter* AFormatter, const std::string& ASuffixe,
+                                                                 const TNetFormatterClass*& AClasse,
+                                                                 TypeVersion& AVersion, TypeProduitNorvane& AProduit) {
+  ViderVersion(AVersion);
+  AClasse = ClasseLectureFormatter(AFormatter, ASuffixe);
+  if (!AClasse) return -1;
+  TStream* flux = AFormatter->GetStream();
+  const int64_t position = flux->Position();
+  try {
+    IPtr<INetFormatter> garde(AClasse->CreateFromStream(AFormatter));
+    auto* formatter = dynamic_cast<TNetFormatter*>(garde.get());
+    const int32_t resultat = formatter->InfosVersionFichier(AVersion, AProduit);
+    flux->Seek(position, soBeginning);
+    return resultat;
+  } catch (...) {
+    flux->Seek(position, soBeginning);
+    throw;
+  }
+}
+
+}  // namespace nv

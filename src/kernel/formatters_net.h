@@ -1,0 +1,322 @@
+// The formatters of database files and their choice by the file's 2-byte signature.
+//
+// `TNetFormatter` is a binary formatter that works on one database file (`INetFichier`) and adds the
+// block operations the file object drives (header, "DATA" blocks, "CMD" blocks); by default they read
+// and write nothing. `TNetDatabaseFormatter` gives them the layout of the database file:
+//   276-byte header, optional 4-byte base header, optional "PARAM" block, one "DATA" block per datum,
+//   then the "CMD" journal; every block size is patched after its content and checked on reading;
+// it also builds a file's skeleton, copies a file from a skeleton without some data, and rewrites the
+// parameter block in place. It writes the journal's command classes under their alias names.
+//
+// Class-level operations. A formatter class is described by a `TNetFormatterClass` (name, signature,
+// header switch, encoding, command format, product, header size, whether it reads a signature, and
+// its two factories), obtained with `ClasseNetFormatter<F>()`. A concrete class hides the static
+// members it changes (SignatureFichier, GetProduitNorvane, EncodageFichier...) and the descriptor made
+// for it picks them up; a formatter instance answers its class's values through its descriptor.
+// `TListeNetFormatterClass` holds the class that writes new files and the classes that read files,
+// asked in order; a product fills it in `Initialiser`.
+//
+// Journal torn by a crash: when the bytes after the last complete block cannot hold the "CMD" block
+// that starts there (tag, size or content cut short), or are not a block at all, the reader raises
+// `EExceptionJournalTronque` carrying the offset where the torn part starts; every complete command
+// before it was already handed to the caller. A complete block whose content is corrupt keeps its own
+// error. Every size read is checked against what remains of the stream before anything is skipped.
+//
+// Ownership and lifetime: formatters are self-destroying, held through IPtr; a net formatter holds
+// its file without a reference (the file creates and frees its formatters) and never owns its stream. Descriptors are static and never freed.
+// Threads: one thread per formatter; the descriptors are immutable.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/binary_formatter.h"
+#include "core/erreur.h"
+#include "core/exceptions_serialisables.h"
+#include "core/objet_interfacable.h"
+#include "core/serialisation.h"
+#include "core/type_version.h"
+#include "kernel/net_base.h"
+#include "kernel/squelette_net_fichier.h"
+
+namespace nv {
+
+struct INetFichier;
+class TCustomNetDonnee;
+class TCommandeModification;
+class TNetFormatter;
+
+// --- messages ------------------------------------------------------------------------------------------
+inline constexpr const char* TagParametres = "PARAM";
+inline constexpr const char* TagDonnee = "DATA";
+inline constexpr const char* TagCommande = "CMD";
+// The file name in place of %s.
+inline constexpr const char* MsgLireEnteteFichier = "LireEnteteFichier %s : Erreur chargement";
+// The datum's name in place of %s.
+inline constexpr const char* MsgTailleNetDonnee = "Différence de taille écrite et lue de la netdonnee %s";
+inline constexpr const char* MsgNombreTablesLues = "Nombre de tables lues inférieur au nombre de tables écrites";
+// The file name in place of %s.
+inline constexpr const char* MsgLireCommande = "LireCommande %s : Erreur chargement";
+// The datum's name in place of %s.
+inline constexpr const char* MsgNetDonneeInconnue =
+    "La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)";
+inline constexpr const char* MsgReecritureParametres = "Erreur lors de la réécriture des paramètres";
+// The file name, then the offset of the torn block.
+inline constexpr const char* MsgJournalTronqueLecture = "LireCommande %s : commande incomplète à la position %s";
+
+// A journal whose last "CMD" block was cut short (or followed by bytes that make no block): the
+// offset where the torn part starts.
+class EExceptionJournalTronque : public EExceptionLectureStream {
+  NV_EXCEPTION_SERIALISABLE(EExceptionJournalTronque, EExceptionLectureStream)
+ public:
+  EExceptionJournalTronque(IPtr<IResultat> AResultat, int64_t APosition)
+      : EExceptionLectureStream(std::move(AResultat)), FPosition(APosition) {}
+  int64_t Position() const { return FPosition; }
+
+ private:
+  int64_t FPosition = -1;
+};
+
+// --- class descriptors ---------------------------------------------------------------------------------
+
+// The class-level operations of a formatter class.
+struct TNetFormatterClass {
+  const TClasse* Classe;
+  uint16_t (*SignatureFichier)();
+  bool (*GestionEnteteNetBase)();
+  // The shared text encoding of the class's files (never freed).
+  TEncodage* (*EncodageFichier)();
+  TypeClasseFormatSerialisation (*FormatCommandes)();
+  TypeProduitNorvane (*GetProduitNorvane)();
+  int32_t (*GetTailleEnteteFichier)();
+  bool (*EstConcerneEnLecture)(uint16_t ASignature, const std::string& ASuffixe, IFormatter* AFormatter);
+  // A formatter of the class on the file's open disk file (or memory file), self-destroying.
+  TNetFormatter* (*Create)(INetFichier* ANetFichier);
+  // A formatter of the class on another formatter's stream and encoding, with no file.
+  TNetFormatter* (*CreateFromStream)(IFormatter* AFormatter);
+
+  const char* Nom() const { return Classe->Nom; }
+  bool HeriteDe(const TClasse& AClasse) const { return Classe->HeriteDe(AClasse); }
+};
+
+template <class F>
+const TNetFormatterClass* ClasseNetFormatter() {
+  static const TNetFormatterClass classe{
+      &F::ClasseStatique(),
+      &F::SignatureFichier,
+      &F::GestionEnteteNetBase,
+      &F::EncodageFichier,
+      &F::FormatCommandes,
+      &F::GetProduitNorvane,
+      &F::GetTailleEnteteFichier,
+      [](uint16_t ASignature, const std::string& ASuffixe, IFormatter* AFormatter) {
+        return F::EstConcerneEnLecture(ClasseNetFormatter<F>(), ASignature, ASuffixe, AFormatter);
+      },
+      [](INetFichier* ANetFichier) -> TNetFormatter* { return Creer<F>(ClasseNetFormatter<F>(), ANetFichier); },
+      [](IFormatter* AFormatter) -> TNetFormatter* { return Creer<F>(ClasseNetFormatter<F>(), AFormatter); }};
+  return &classe;
+}
+
+// --- interfaces ----------------------------------------------------------------------------------------
+
+struct INetTranslateurNomNetDonnee : virtual IInterface {
+  static constexpr TGUID IID = Guid("{AB69B256-2F5A-4B71-80F4-A321DA8A1CF4}");
+  // The name under which the datum stored as ANom in a file of version AVersion is known today.
+  virtual void TraduireNomNetDonnee(const std::string& ANom, const TypeVersion& AVersion, std::string& ANomTraduit) = 0;
+};
+
+struct INetFormatter : virtual IFormatter {
+  static constexpr TGUID IID = Guid("{C7CE68D5-9BC1-43B9-AD49-890A4CF81D71}");
+  virtual void LireEntete(IPtr<IErreur>& AErreur) = 0;
+  virtual bool EstBlocDonnee() = 0;
+  // The datum read (nil when the base does not know it).
+  virtual void LireDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>& AErreur) = 0;
+  virtual bool EstBlocCommande() = 0;
+  // The command read, owned by the caller.
+  virtual void LireBlocCommande(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) = 0;
+  virtual void EcrireEntete(IPtr<IErreur>& AErreur) = 0;
+  virtual void EcrireDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>& AErreur) = 0;
+  virtual void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) = 0;
+};
+
+struct INetDatabaseFormatter : virtual IInterface {
+  static constexpr TGUID IID = Guid("{D8AE344D-0C41-4DD1-A594-E9D5D837969B}");
+  // AConstructeur: nil to read for the base; a skeleton constructor to map the file.
+  virtual void LireEnteteFichier(TConstructeurSquelette* AConstructeur, IPtr<IErreur>& AErreur) = 0;
+  virtual void LireNetDonnee(TCustomNetDonnee*& ADonnee, TConstructeurSquelette* AConstructeur,
+                             IPtr<IErreur>& AErreur) = 0;
+  virtual void LireCommande(TCommandeModification*& ACommande, TConstructeurSquelette* AConstructeur,
+                            IPtr<IErreur>& AErreur) = 0;
+  // A new skeleton owned by the caller.
+  virtual TSqueletteNetFichier* ConstruireSquelette() = 0;
+  virtual void EcrireDepuisSquelette(TSqueletteNetFichier* ASquelette, IFormatter* ACible,
+                                     const std::vector<std::string>& AExclus) = 0;
+};
+
+// --- the formatter base class --------------------------------------------------------------------------
+
+class TNetFormatter : public TBinaryFormatter,
+                      public virtual INetFormatter,
+                      public virtual INetTranslateurNomNetDonnee {
+  NV_CLASSE(TNetFormatter, TBinaryFormatter)
+ public:
+  // On the stream of the file's open disk file, whose formatter takes this class's encoding; the
+  // stream is not owned and short reads answer -1.
+  TNetFormatter(const TNetFormatterClass* AClasse, INetFichier* ANetFichier);
+  // On another formatter's stream, with its encoding, with no file.
+  TNetFormatter(const TNetFormatterClass* AClasse, IFormatter* AFormatter);
+  ~TNetFormatter() override;
+
+  const TNetFormatterClass* ClasseNet() const { return FClasse; }
+  INetFichier* NetFichier() const { return FNetFichier; }
+  // The file's name, empty without a file.
+  std::string NomFichier();
+
+  // Block operations: by default they read and write nothing.
+  void LireEntete(IPtr<IErreur>& AErreur) override;
+  bool EstBlocDonnee() override { return false; }
+  void LireDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>& AErreur) override;
+  bool EstBlocCommande() override { return false; }
+  void LireBlocCommande(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) override;
+  void EcrireEntete(IPtr<IErreur>& AErreur) override;
+  void EcrireDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>& AErreur) override;
+  void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) override;
+  void TraduireNomNetDonnee(const std::string& ANom, const TypeVersion& AVersion, std::string& ANomTraduit) override;
+  virtual void VerifierDonnee(TCustomNetDonnee* ANetDonnee, IPtr<IErreur>& AErreur);
+  virtual void EcrireParametresBases(IPtr<IErreur>& AErreur);
+  // 1 when the header was read, -1 otherwise.
+  virtual int32_t InfosVersionFichier(TypeVersion& AVersion, TypeProduitNorvane& AProduit) = 0;
+
+  // Class-level values (see TNetFormatterClass).
+  static uint16_t SignatureFichier() { return 0; }
+  static bool GestionEnteteNetBase() { return false; }
+  static TEncodage* EncodageFichier();
+  static TypeClasseFormatSerialisation FormatCommandes();
+  static TypeProduitNorvane GetProduitNorvane() { return PNV_NONASSIGNE; }
+  static int32_t GetTailleEnteteFichier() { return 0; }
+  static bool EstConcerneEnLecture(const TNetFormatterClass* AClasse, uint16_t ASignature, const std::string& ASuffixe,
+                                   IFormatter* AFormatter);
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+  const TNetFormatterClass* FClasse;
+  INetFichier* FNetFichier;  // not owned (the file outlives the formatters it creates); nil from a stream
+};
+
+// --- the database formatter ----------------------------------------------------------------------------
+
+class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseFormatter {
+  NV_CLASSE(TNetDatabaseFormatter, TNetFormatter)
+ public:
+  using TNetFormatter::TNetFormatter;
+
+  // INetFormatter: the layout of the database file.
+  void LireEntete(IPtr<IErreur>& AErreur) override;
+  bool EstBlocDonnee() override;
+  void LireDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>& AErreur) override;
+  bool EstBlocCommande() override;
+  void LireBlocCommande(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) override;
+  void EcrireEntete(IPtr<IErreur>& AErreur) override;
+  void EcrireDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>& AErreur) override;
+  void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) override;
+  void EcrireParametresBases(IPtr<IErreur>& AErreur) override;
+  int32_t InfosVersionFichier(TypeVersion& AVersion, TypeProduitNorvane& AProduit) override;
+
+  // INetDatabaseFormatter.
+  void LireEnteteFichier(TConstructeurSquelette* AConstructeur, IPtr<IErreur>& AErreur) override;
+  void LireNetDonnee(TCustomNetDonnee*& ADonnee, TConstructeurSquelette* AConstructeur, IPtr<IErreur>& AErreur) override;
+  void LireCommande(TCommandeModification*& ACommande, TConstructeurSquelette* AConstructeur,
+                    IPtr<IErreur>& AErreur) override;
+  TSqueletteNetFichier* ConstruireSquelette() override;
+  void EcrireDepuisSquelette(TSqueletteNetFichier* ASquelette, IFormatter* ACible,
+                             const std::vector<std::string>& AExclus) override;
+
+  // The journal stores the alias of a command class and reads it back as the class.
+  int32_t EcrireMetaInfo(IMetaInfo* AMetaInfo) override;
+  int32_t LireMetaInfo(IPtr<IMetaInfo>& AMetaInfo) override;
+
+  static uint16_t SignatureFichier() { return 0; }
+  static bool GestionEnteteNetBase() { return true; }
+  static TypeClasseFormatSerialisation FormatCommandes();
+  static int32_t GetTailleEnteteFichier() { return TailleEnteteNetFichier; }
+  static bool EstConcerneEnLecture(const TNetFormatterClass* AClasse, uint16_t ASignature, const std::string& ASuffixe,
+                                   IFormatter* AFormatter);
+
+  const TypeEnteteNetFichier& EnteteNetFichier() const { return FEnteteNetFichier; }
+  const TypeEnteteNetBase& EnteteNetBase() const { return FEnteteNetBase; }
+  int32_t NbNetDonneesLues() const { return FNbNetDonneesLues; }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+  // Writes the Integer 0 in place of a block size and answers its position.
+  int64_t ReserverTaille();
+  // Patches the size reserved at APosition with the bytes written since; answers the end position.
+  int64_t EcrireTaille(int64_t APosition);
+  // Exactly ATaille bytes were consumed since APositionApresTaille.
+  bool TailleConforme(int64_t APositionApresTaille, int32_t ATaille);
+  // The next block's tag is ATag (the position then stands behind it); otherwise the position is
+  // restored and the answer is no.
+  bool EstBloc(const char* ATag);
+  // Header, base header and parameter block (writing steps 1 to 3).
+  void EcrireEnteteEtParametres(IPtr<IErreur>& AErreur);
+  // The size of the parameter block as it stands in the stream; 0 when it cannot be read.
+  int32_t TailleParametresEcrite();
+  // Whether this file carries the parameter block (with a file: it offers INetFichierParametres;
+  // without one: the next tag is "PARAM").
+  bool AvecParametres();
+
+  TypeEnteteNetFichier FEnteteNetFichier{};
+  TypeEnteteNetBase FEnteteNetBase{};
+  int32_t FNbNetDonneesLues = 0;
+};
+
+// --- the formatter list --------------------------------------------------------------------------------
+
+struct IListeNetFormatterClass : virtual IInterface {
+  static constexpr TGUID IID = Guid("{2010B855-F1C3-4C45-8AEF-4FFC27F847D0}");
+  virtual const TNetFormatterClass* GetNetFormatterEcriture() = 0;
+  // The class that reads the file's open disk file; nil when none claims it.
+  virtual const TNetFormatterClass* ClasseLecture(INetFichier* ANetFichier) = 0;
+  // -3 file missing, -2 file cannot be opened, -1 no reading class or unreadable header, 1 header read.
+  virtual int32_t InfosVersionFichierParNom(const std::string& ANomFichier, const TNetFormatterClass*& AClasse,
+                                            TypeVersion& AVersion, TypeProduitNorvane& AProduit) = 0;
+  virtual int32_t InfosVersionFichierParFormatter(IFormatter* AFormatter, const std::string& ASuffixe,
+                                                  const TNetFormatterClass*& AClasse, TypeVersion& AVersion,
+                                                  TypeProduitNorvane& AProduit) = 0;
+};
+
+class TListeNetFormatterClass : public TObjetInterfacable, public virtual IListeNetFormatterClass {
+  NV_CLASSE(TListeNetFormatterClass, TObjetInterfacable)
+ public:
+  TListeNetFormatterClass() : TObjetInterfacable(true) {}
+  // Calls Initialiser.
+  void AfterConstruction() override;
+
+  const TNetFormatterClass* GetNetFormatterEcriture() override { return FNetFormatterEcriture; }
+  const TNetFormatterClass* ClasseLecture(INetFichier* ANetFichier) override;
+  int32_t InfosVersionFichierParNom(const std::string& ANomFichier, const TNetFormatterClass*& AClasse,
+                                    TypeVersion& AVersion, TypeProduitNorvane& AProduit) override;
+  int32_t InfosVersionFichierParFormatter(IFormatter* AFormatter, const std::string& ASuffixe,
+                                          const TNetFormatterClass*& AClasse, TypeVersion& AVersion,
+                                          TypeProduitNorvane& AProduit) override;
+  // The first reading class that claims the stream's signature (0 for a stream of 1 byte or less).
+  const TNetFormatterClass* ClasseLectureFormatter(IFormatter* AFormatter, const std::string& ASuffixe);
+  const std::vector<const TNetFormatterClass*>& NetFormattersClassLecture() const { return FNetFormattersClassLecture; }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+  // Fills FNetFormatterEcriture and FNetFormattersClassLecture.
+  virtual void Initialiser() = 0;
+
+  const TNetFormatterClass* FNetFormatterEcriture = nullptr;
+  std::vector<const TNetFormatterClass*> FNetFormattersClassLecture;
+};
+
+// The signature of a stream: the Word at offset 0, or 0 for a stream of 1 byte or less; the position
+// is kept.
+uint16_t SignatureFlux(TStream* AFlux);
+
+}  // namespace nv

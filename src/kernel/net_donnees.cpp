@@ -1,0 +1,744 @@
+// Net data and net tables: writing and reading a datum, the table header of a single-file base, the
+// stored articles behind their markers, changes through the net layer, replay of article commands and
+// the initial articles.
+#include "kernel/net_donnees.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <utility>
+
+#include "core/exceptions_serialisables.h"
+#include "core/flux.h"
+#include "kernel/base_xi.h"
+#include "kernel/commandes_modification.h"
+#include "kernel/controle_base.h"
+#include "kernel/net_base_trans.h"
+#include "kernel/notificateur_reseau.h"
+#include "kernel/xi_client_serveur.h"
+
+namespace nv {
+
+namespace {
+
+std::string Texte(std::string_view AModele, std::initializer_list<std::string_view> AArguments) {
+  return FormaterMessage(AModele, AArguments);
+}
+
+// A model with one %s and one %d.
+std::string TexteAvecCode(std::string_view AModele, const std::string& ANom, int32_t ACode) {
+  std::string modele(AModele);
+  const size_t p = modele.find("%d");
+  if (p != std::string::npos) modele.replace(p, 2, "%s");
+  return FormaterMessage(modele, {ANom, std::to_string(ACode)});
+}
+
+template <class E>
+[[noreturn]] void LeverAvecErreur(const std::string& AMessage) {
+  throw E(IPtr<IResultat>(NouvelleErreur(AMessage).get()));
+}
+
+template <class E>
+[[noreturn]] void LeverAvecResultat(const IPtr<IErreur>& AErreur) {
+  throw E(IPtr<IResultat>(AErreur.get()));
+}
+
+// Runs one step giving an out error and gathers it under the heading.
+template <class F>
+void Etape(F&& AEtape, IPtr<IErreur>& AErreur, const std::string& AEntete) {
+  IPtr<IErreur> erreur;
+  AEtape(erreur);
+  if (erreur) AjouterSousErreur(erreur, AErreur, AEntete);
+}
+
+IPtr<IBinaryFormatter> Binaire(IFormatter* AFormatter) { return Supports<IBinaryFormatter>(AFormatter); }
+
+// A transfer that raised a stream error counts as one that fell short.
+template <class F>
+int32_t Transfert(F&& ATransfert) {
+  try {
+    return ATransfert();
+  } catch (const EStreamError&) {
+    return -1;
+  }
+}
+
+// A temporary record of the table, given back at the end of the scope unless released.
+class TRecordTmp {
+ public:
+  explicit TRecordTmp(TXi* AXi) : FXi(AXi), FContenu(AXi->AllouerBufferTmp(true)) {}
+  ~TRecordTmp() {
+    if (FContenu) FXi->LibererBufferTmp(FContenu, true);
+  }
+  TRecordTmp(const TRecordTmp&) = delete;
+  TRecordTmp& operator=(const TRecordTmp&) = delete;
+  void* Contenu() const { return FContenu; }
+
+ private:
+  TXi* FXi;
+  void* FContenu;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// TCustomNetDonnee
+
+TCustomNetDonnee::TCustomNetDonnee(TNetBase* ANetBase, const std::string& ANomDonnee)
+    : TObjetSerialisable(false),
+      FOnDelete(new TMulticastEvent<TOnDeleteCustomNetDonnee>()),
+      FNomDonnee(ANomDonnee),
+      FNetBase(ANetBase),
+      FInfosNetBase(ANetBase) {
+  // The program version this datum is created with is the base's.
+  if (ANetBase) FVersionCreation = ANetBase->GetVersion();
+}
+
+TCustomNetDonnee::~TCustomNetDonnee() {
+  FOnDelete->Invoke(this);
+  delete FOnDelete;
+}
+
+void TCustomNetDonnee::SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease,
+                                          uint32_t ASousRelease) {
+  FVersionCreation.NoVersion = AVersion;
+  FVersionCreation.NoSousVersion = ASousVersion;
+  FVersionCreation.NoRelease = ARelease;
+  FVersionCreation.NoSousRelease = ASousRelease;
+}
+
+void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur) {
+  if (AValeur == FEnvoiPartiel) return;
+  FEnvoiPartiel = AValeur;
+  if (AValeur)
+    ActiverEnvoiPartiel();
+  else
+    DesactiverEnvoiPartiel();
+}
+
+bool TCustomNetDonnee::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IEnvoiPartiel>(this, iid, obj) || TObjetSerialisable::ObtenirInterface(iid, obj);
+}
+
+void TCustomNetDonnee::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  IPtr<IErreur> erreur;
+  const std::string entete = Texte(MsgErreurSerialisationNetDonnee, {FNomDonnee});
+  Etape([&](IPtr<IErreur>& e) { FaireAvantEcritureDonnee(e); }, erreur, entete);
+  Etape([&](IPtr<IErreur>& e) { EcrireEntete(AFormatter, e); }, erreur, entete);
+  Etape([&](IPtr<IErreur>& e) { EcrireDonnees(AFormatter, e); }, erreur, entete);
+  Etape([&](IPtr<IErreur>& e) { FaireApresEcritureDonnee(e); }, erreur, entete);
+  if (erreur) LeverAvecResultat<EExceptionSerializationNetDonnee>(erreur);
+}
+
+void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  IPtr<IErreur> erreur;
+  const std::string entete = Texte(MsgErreurDeserialisationNetDonnee, {FNomDonnee});
+  Etape([&](IPtr<IErreur>& e) { FaireAvantLectureDonnee(e); }, erreur, entete);
+  Etape([&](IPtr<IErreur>& e) { LireEntete(AFormatter, e); }, erreur, entete);
+  Etape([&](IPtr<IErreur>& e) { LireDonnees(AFormatter, e); }, erreur, entete);
+  Etape([&](IPtr<IErreur>& e) { FaireApresLectureDonnee(e); }, erreur, entete);
+  if (erreur) LeverAvecResultat<EExceptionDeserializationNetDonnee>(erreur);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TGestionnaireArticlesInitiaux
+
+bool TGestionnaireArticlesInitiaux::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IGestionnaireArticlesInitiaux>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TCustomNetTable
+
+TCustomNetTable::TCustomNetTable(TNetBase* ANetBase, const std::string& ANomTable)
+    : TCustomNetDonnee(ANetBase, ANomTable) {}
+
+void TCustomNetTable::AfterConstruction() {
+  TCustomNetDonnee::AfterConstruction();
+  FInfosArticle = TypeInfosArticle{};
+  InitialiserInfosArticle(FInfosArticle);
+  if (FInfosArticle.TailleNetArticle < 0) FInfosArticle.TailleNetArticle = 0;
+  FBufferNetArticle.assign(static_cast<size_t>(FInfosArticle.TailleNetArticle), 0);
+}
+
+void TCustomNetTable::FaireApresLectureDonnee(IPtr<IErreur>& AErreur) {
+  TCustomNetDonnee::FaireApresLectureDonnee(AErreur);
+  if (AErreur) return;
+  bool chercherSeulement = false;
+  if (IInfosNetBase* infos = InfosNetBase())
+    chercherSeulement = infos->GetEtatsBase().Contient(ebEnChargementDepuisStream) || infos->GetRangBase() != 0;
+  GererArticlesInitiaux(chercherSeulement);
+}
+
+void TCustomNetTable::GererArticlesInitiaux(bool AChercherSeulement) {
+  if (!FGestionnaireArticlesInitiaux) return;
+  try {
+    const uint32_t nombre = GetNombreArticles();
+    FGestionnaireArticlesInitiaux->GererArticleVide(AChercherSeulement);
+    FGestionnaireArticlesInitiaux->GererArticlesPreExistants(AChercherSeulement);
+    if (!AChercherSeulement) FGestionnaireArticlesInitiaux->GererArticlesExemples(nombre);
+  } catch (const std::exception&) {
+    // The initial articles never stop a base from opening.
+  }
+}
+
+void TCustomNetTable::SauverInfos(TAssociationStringObject* AInfos) {
+  if (!AInfos) return;
+  TInfoCustomNetTable* infos = CreerInfos();
+  if (!infos) return;
+  SauverInfosDans(infos);
+  AInfos->SetValeur(NomDonnee(), infos);
+}
+
+void TCustomNetTable::RestaurerInfos(TAssociationStringObject* AInfos) {
+  if (!AInfos) return;
+  auto* infos = dynamic_cast<TInfoCustomNetTable*>(AInfos->GetValeur(NomDonnee()));
+  if (infos) RestaurerInfosDepuis(infos);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TNetXi
+
+TNetXi::TNetXi(TNetBase* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, const std::string& ANomTable)
+    : TCustomNetTable(ANetBase, ANomTable), FXi(AXi), FBaseXi(ABaseXi) {
+  if (FXi && !BaseDansEtat(ebCopieNonProprietaire)) {
+    FXi->SetPersistance(static_cast<IPersistanceXi*>(this));
+    FPersistanceEnregistree = true;
+  }
+  if (ANetBase) FSessionDeTravail = ANetBase->SessionDeTravail();
+}
+
+TNetXi::~TNetXi() {
+  if (FPersistanceEnregistree && FXi && FXi->GetPersistance() == static_cast<IInterface*>(static_cast<IPersistanceXi*>(this)))
+    FXi->SetPersistance(nullptr);
+}
+
+bool TNetXi::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IPersistanceXi>(this, iid, obj) || TCustomNetTable::ObtenirInterface(iid, obj);
+}
+
+bool TNetXi::BaseDansEtat(TypeEtatBase AEtat) const {
+  IInfosNetBase* infos = InfosNetBase();
+  return infos && infos->GetEtatsBase().Contient(AEtat);
+}
+
+uint32_t TNetXi::NetCreerArticle(void* AContenu) {
+  uint32_t numero = 0;
+  IPtr<IErreur> erreur = CreerArticle(AContenu, numero);
+  if (erreur) erreur->DeclencherException();
+  return numero;
+}
+
+void TNetXi::NetModifierArticle(uint32_t ANumero, void* AContenu) {
+  IPtr<IErreur> erreur = ModifierArticle(ANumero, AContenu);
+  if (erreur) erreur->DeclencherException();
+}
+
+void TNetXi::NetDetruireArticle(uint32_t ANumero) {
+  IPtr<IErreur> erreur = DetruireArticle(ANumero);
+  if (erreur) erreur->DeclencherException();
+}
+
+bool TNetXi::EstNetArticleVide(const TByteDynArray& ANetArticle) {
+  return std::all_of(ANetArticle.begin(), ANetArticle.end(), [](uint8_t o) { return o == 0xFF; });
+}
+
+void TNetXi::LireNetArticle_(IFormatter* AFormatter, TByteDynArray& ANetArticle) {
+  if (!FInfosArticle.TailleNetArticlePersistanteFixe) return;
+  const int32_t taille = TailleNetArticle();
+  ANetArticle.resize(static_cast<size_t>(taille));
+  IPtr<IBinaryFormatter> binaire = Binaire(AFormatter);
+  const int32_t lu = binaire ? Transfert([&] { return binaire->ReadBuffer(ANetArticle.data(), taille); }) : -1;
+  if (lu != taille) LeverAvecErreur<EExceptionLectureFichier>(Texte(MsgErreurLectureNetArticle, {NomDonnee()}));
+}
+
+void TNetXi::EcrireNetArticle_(IFormatter* AFormatter, const TByteDynArray& ANetArticle) {
+  if (!FInfosArticle.TailleNetArticlePersistanteFixe) return;
+  const int32_t taille = TailleNetArticle();
+  IPtr<IBinaryFormatter> binaire = Binaire(AFormatter);
+  int32_t ecrit = -1;
+  if (binaire && ANetArticle.size() == static_cast<size_t>(taille))
+    ecrit = Transfert([&] { return binaire->WriteBuffer(ANetArticle.data(), taille); });
+  if (ecrit != taille) LeverAvecErreur<EExceptionEcritureFichier>(Texte(MsgErreurEcritureNetArticle, {NomDonnee()}));
+}
+
+std::string TNetXi::StrTexteErreurArticleInexistant() {
+  return Texte(MsgArticleInexistantTable, {NomDonnee(), ClassName()});
+}
+
+TCardinalDynArray TNetXi::GetTableauDArticles() { return FXi ? FXi->NumerosArticles() : TCardinalDynArray(); }
+
+uint32_t TNetXi::GetNombreArticles() { return FXi ? FXi->NombreArticles() : 0; }
+
+void TNetXi::SauverArticleCourant() {
+  if (FXi) FXi->SauverCourant();
+}
+
+void TNetXi::RestaurerArticleCourant() {
+  if (FXi) FXi->RestaurerCourant();
+}
+
+void TNetXi::ActiverEnvoiPartiel() { FTableauArticles.Clear(); }
+void TNetXi::DesactiverEnvoiPartiel() { FTableauArticles.Clear(); }
+
+bool TNetXi::AjouterIdentAEnvoyer(uint32_t AIdent) { return FTableauArticles.Add(AIdent); }
+
+bool TNetXi::IdentAEnvoyerExiste(uint32_t AIdent) const {
+  int32_t p;
+  return FTableauArticles.Find(AIdent, p);
+}
+
+uint32_t TNetXi::GetIdentAEnvoyer(int32_t AIndice) const { return FTableauArticles.GetItem(AIndice); }
+
+int32_t TNetXi::NombreElementsAEnvoyer() const { return FTableauArticles.Count(); }
+
+void TNetXi::AjouterErreurDeserialisation(IPtr<IErreur>& AErreur, const std::string& ATexte) {
+  AjouterSousErreur(NouvelleErreur(ATexte), AErreur, Texte(MsgErreurConversionDeserialisation, {NomDonnee(), ClassName()}));
+}
+
+void TNetXi::AjouterErreurSerialisation(IPtr<IErreur>& AErreur, const std::string& ATexte) {
+  AjouterSousErreur(NouvelleErreur(ATexte), AErreur, Texte(MsgErreurConversionSerialisation, {NomDonnee()}));
+}
+
+uint32_t TNetXi::IdentArticle_(const void* AXiArticle) const {
+  return (FXi && AXiArticle && FXi->OffsetIdent() >= 0) ? FXi->GetIdent_(AXiArticle) : 0;
+}
+
+bool TNetXi::ArticleExiste(uint32_t ANumero, const void*& AArticle) const {
+  AArticle = nullptr;
+  if (!FXi || ANumero == 0 || !FXi->Existe(ANumero)) return false;
+  AArticle = FXi->ContenuArticle_(ANumero);
+  return true;
+}
+
+bool TNetXi::VerifierReferencementNumero(uint32_t ANumero) const { return FXi && FXi->ExisteOuNul(ANumero); }
+
+void TNetXi::ClearNetArticle(TByteDynArray& ANetArticle, bool AFill, uint8_t AByte) {
+  if (FInfosArticle.NetArticleAvecFinalisation) FinaliserNetArticle(ANetArticle);
+  if (!AFill) return;
+  ANetArticle.resize(static_cast<size_t>(TailleNetArticle()));
+  std::fill(ANetArticle.begin(), ANetArticle.end(), AByte);
+}
+
+void TNetXi::SerialisationXiArticle(uint32_t ANumeroArticle, uint32_t& AIdent, TByteDynArray& ANetArticle) {
+  AIdent = 0;
+  const void* article = nullptr;
+  if (!ArticleExiste(ANumeroArticle, article)) return;
+  ANetArticle.assign(static_cast<size_t>(TailleNetArticle()), 0);
+  IPtr<IErreur> erreur = SerialiserArticle_(article, ANetArticle, TypeNetCommande::M, ANumeroArticle);
+  if (erreur) LeverAvecResultat<EExceptionSerialisationArticle>(erreur);
+  AIdent = IdentArticle_(article);
+}
+
+// --- Writing --------------------------------------------------------------------------------------------
+
+void TNetXi::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  FNbArticles = EnvoiPartiel() ? NombreArticlesPartielsEcrits() : static_cast<int32_t>(GetNombreArticles());
+  TCustomNetTable::SerialiserTout(AFormatter, AFormat);
+}
+
+int32_t TNetXi::NombreArticlesPartielsEcrits() const {
+  if (!FXi) return 0;
+  int32_t n = 0;
+  for (uint32_t ident : FTableauArticles)
+    if (FXi->IdentEnNumero(ident) != 0) ++n;
+  return n;
+}
+
+void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  if (!AFormatter || !FXi) return;
+  std::vector<uint32_t> numeros;
+  if (EnvoiPartiel()) {
+    for (uint32_t ident : FTableauArticles)
+      if (const uint32_t numero = FXi->IdentEnNumero(ident)) numeros.push_back(numero);
+  } else {
+    ListeCardinal liste;
+    FXi->ListeArticlesParIdent(liste);
+    numeros = liste.ToArray();
+  }
+  // The header announced FNbArticles articles: a reader expects exactly that many.
+  if (static_cast<int32_t>(numeros.size()) != FNbArticles)
+    LeverAvecErreur<EExceptionEcritureFichier>(Texte(MsgNombreArticlesDifferent, {NomDonnee()}));
+  const std::string entete = Texte(MsgErreurEcritureDonneesTable, {NomDonnee()});
+  for (uint32_t numero : numeros) {
+    IPtr<IErreur> erreur = EcrireArticle(AFormatter, numero);
+    if (erreur) AjouterSousErreur(erreur, AErreur, entete);
+  }
+}
+
+IPtr<IErreur> TNetXi::EcrireArticle(IFormatter* AFormatter, uint32_t ANumero) {
+  IPtr<IErreur> erreur;
+  ClearNetArticle(FBufferNetArticle, true, 0);
+  const void* article = nullptr;
+  if (!ArticleExiste(ANumero, article)) return NouvelleErreur(MsgDemandeEcritureArticleInexistant);
+  bool converti = false;
+  try {
+    erreur = SerialiserArticle_(article, FBufferNetArticle, TypeNetCommande::M, ANumero);
+    converti = !erreur;
+  } catch (const EExceptionSerialisationArticle& e) {
+    IPtr<IResultat> r = e.GetResultat();
+    erreur = NouvelleErreur(r ? r->GetMessage() : e.Message());
+  } catch (const std::exception& e) {
+    erreur = NouvelleErreur(std::string(MsgExceptionEgal) + e.what());
+  }
+  if (!converti) ClearNetArticle(FBufferNetArticle, false, 0);
+  const uint32_t canary = converti ? CanaryArticleEcrit : CanaryArticleNonEcrit;
+  if (Transfert([&] { return AFormatter->WriteCardinal(canary); }) < 0)
+    LeverAvecErreur<EExceptionEcritureFichier>(Texte(MsgErreurEcritureNetArticle, {NomDonnee()}));
+  if (converti) {
+    try {
+      EcrireNetArticle_(AFormatter, FBufferNetArticle);
+    } catch (...) {
+      ClearNetArticle(FBufferNetArticle, false, 0);
+      throw;
+    }
+    ClearNetArticle(FBufferNetArticle, false, 0);
+  }
+  return erreur;
+}
+
+// --- Reading --------------------------------------------------------------------------------------------
+
+void TNetXi::LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  if (!AFormatter) return;
+  const std::string entete = Texte(MsgLireDonneeErreurChargement, {NomDonnee()});
+  for (int32_t i = 0; i < FNbArticles; ++i) {
+    IPtr<IErreur> erreur = LireArticle(AFormatter, FGestionCleEtrangereALaPosition.get());
+    if (erreur) AjouterSousErreur(erreur, AErreur, entete);
+  }
+}
+
+IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereALaPosition* AGestionCle) {
+  IPtr<IErreur> erreur;
+  const std::string enteteConversion = Texte(MsgLireArticleErreurConvertion, {NomDonnee()});
+  TStream* flux = AFormatter->GetStream();
+  const int64_t position = flux ? flux->Position() : -1;
+  if (FInfosArticle.GestionCanaryArticle) {
+    uint32_t canary = 0;
+    const int32_t lu = Transfert([&] { return AFormatter->ReadCardinal(canary); });
+    if (lu < 0 || (canary != CanaryArticleEcrit && canary != CanaryArticleNonEcrit))
+      LeverAvecErreur<EExceptionLectureFichier>(Texte(MsgCanaryNonVerifie, {NomDonnee()}));
+    if (canary == CanaryArticleNonEcrit) return NouvelleErreur(Texte(MsgArticleNonEcrit, {NomDonnee()}));
+  }
+  LireNetArticle_(AFormatter, FBufferNetArticle);
+  // Without a table the stored article is only stepped over.
+  if (!FXi || EstNetArticleVide(FBufferNetArticle)) return nullptr;
+  TRecordTmp record(FXi);
+  try {
+    FXi->InitialiserArticle_(record.Contenu());
+    IPtr<IErreur> conversion = DeserialiserArticle_(FBufferNetArticle, record.Contenu(), TypeNetCommande::C);
+    if (conversion && Supports<IErreurAbandonLectureArticle>(conversion)) {
+      ClearNetArticle(FBufferNetArticle, false, 0);
+      return nullptr;
+    }
+    if (conversion) AjouterSousErreur(conversion, erreur, enteteConversion);
+    const uint32_t ident = IdentArticle_(record.Contenu());
+    if (ident == 0 && FXi->OffsetIdent() >= 0) {
+      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleIdentNul, {NomDonnee()})), erreur, enteteConversion);
+      AbandonnerArticle(record.Contenu());
+      return erreur;
+    }
+    if (ident > FXi->CompteurIdent()) {
+      FXi->SetCompteurIdent(ident);
+      if (SignalerDesynchronisationIdent())
+        AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleDesynchronisation, {NomDonnee()})), erreur,
+                          Texte(MsgLireArticleWarning, {NomDonnee()}));
+    }
+    const uint32_t numero = FXi->CreerArticle_Untyped(record.Contenu());
+    if (numero != 0) {
+      if (AGestionCle) AGestionCle->AjouterArticleALaPosition(this, numero, position);
+      IPtr<IErreur> apres = FaireApresChargementArticle(FBufferNetArticle.data(), numero, record.Contenu());
+      if (apres) AjouterSousErreur(apres, erreur, enteteConversion);
+    } else {
+      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {NomDonnee()})), erreur, enteteConversion);
+      AbandonnerArticle(record.Contenu());
+    }
+  } catch (const EExceptionLectureFichier&) {
+    throw;
+  } catch (const EExceptionDeserialisationArticle& e) {
+    IPtr<IResultat> r = e.GetResultat();
+    AjouterSousErreur(r ? static_cast<IInterface*>(r.get()) : NouvelleErreur(e.Message()).get(), erreur,
+                      enteteConversion);
+  } catch (const std::exception& e) {
+    AjouterSousErreur(NouvelleErreur(e.what()), erreur, enteteConversion);
+  }
+  return erreur;
+}
+
+// --- Changes through the net layer ----------------------------------------------------------------------
+
+IPtr<IErreur> TNetXi::CreerArticle(void* AContenu, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  if (!FXi) return NouvelleErreur(StrTexteErreurArticleInexistant());
+  const bool avecIdent = FXi->OffsetIdent() >= 0;
+  const uint32_t ident = FXi->CompteurIdent() + 1;
+  if (avecIdent) FXi->SetIdent_(AContenu, ident);
+  FaireAvantNetModificationArticle(TypeNetCommande::C, 0, AContenu);
+  const uint32_t numero = FXi->CreerArticle_Untyped(AContenu);
+  if (numero == 0) {
+    auto* resultat = nv::Creer<TResultatBaseCreationImpossible>();
+    IPtr<IErreur> erreur(resultat);
+    resultat->SetTables(this, FXi);
+    if (FXi->Resultat() == -2 && FXi->IndexErreur())
+      resultat->SetIdentifiantIndexErreur(std::to_string(FXi->IndexErreur()->Identifiant()));
+    return erreur;
+  }
+  ANumeroCree = numero;
+  if (avecIdent && ident > FXi->CompteurIdent()) FXi->SetCompteurIdent(ident);
+  NetModifier(TypeNetCommande::C, numero);
+  if (FSessionDeTravail) FSessionDeTravail->DeclencherSessionModifiee();
+  FaireApresNetModificationArticle(TypeNetCommande::C, numero);
+  FXi->GetContenuArticle_(numero, AContenu);
+  return nullptr;
+}
+
+IPtr<IErreur> TNetXi::ModifierArticle(uint32_t ANumero, void* AContenu) {
+  if (!FXi) return NouvelleErreur(StrTexteErreurArticleInexistant());
+  FaireAvantNetModificationArticle(TypeNetCommande::M, ANumero, AContenu);
+  if (!FXi->ModifierArticle_Untyped(ANumero, AContenu)) {
+    auto* resultat = nv::Creer<TResultatBaseModificationImpossible>();
+    IPtr<IErreur> erreur(resultat);
+    resultat->SetTables(this, FXi);
+    if (FXi->Resultat() == -5 && FXi->IndexErreur())
+      resultat->SetIdentifiantIndexErreur(std::to_string(FXi->IndexErreur()->Identifiant()));
+    return erreur;
+  }
+  NetModifier(TypeNetCommande::M, ANumero);
+  if (FSessionDeTravail) FSessionDeTravail->DeclencherSessionModifiee();
+  FaireApresNetModificationArticle(TypeNetCommande::M, ANumero);
+  FXi->GetContenuArticle_(ANumero, AContenu);
+  return nullptr;
+}
+
+IPtr<IErreur> TNetXi::DetruireArticle(uint32_t ANumero) {
+  if (!FXi) return NouvelleErreur(StrTexteErreurArticleInexistant());
+  std::exception_ptr exceptionHook;
+  {
+    TRecordTmp vide(FXi);
+    try {
+      FaireAvantNetModificationArticle(TypeNetCommande::S, ANumero, vide.Contenu());
+    } catch (...) {
+      exceptionHook = std::current_exception();
+    }
+  }
+  // The command snapshots the article before it disappears.
+  NetModifier(TypeNetCommande::S, ANumero);
+  IPtr<IErreur> erreur;
+  const bool detruit = FXi->DetruireArticle(ANumero);
+  TerminerNetSuppression(detruit);
+  if (detruit) {
+    if (FSessionDeTravail) FSessionDeTravail->DeclencherSessionModifiee();
+    FaireApresNetModificationArticle(TypeNetCommande::S, ANumero);
+  } else {
+    auto* resultat = nv::Creer<TResultatBaseSuppressionImpossible>();
+    erreur = IPtr<IErreur>(resultat);
+    resultat->SetTables(this, FXi);
+  }
+  if (exceptionHook) std::rethrow_exception(exceptionHook);
+  return erreur;
+}
+
+IPtr<IErreur> TNetXi::Creer() {
+  if (!FXi || !FXi->Fenetre()) return NouvelleErreur(StrTexteErreurArticleInexistant());
+  TRecordTmp copie(FXi);
+  FXi->GestionContenu().FProcCopie(FXi->Fenetre(), copie.Contenu());
+  FXi->RollbackCourant();
+  uint32_t numero = 0;
+  IPtr<IErreur> erreur = CreerArticle(copie.Contenu(), numero);
+  if (!erreur) FXi->AccederParNumero(numero);
+  return erreur;
+}
+
+IPtr<IErreur> TNetXi::Modifier() {
+  if (!FXi || !FXi->Fenetre()) return NouvelleErreur(StrTexteErreurArticleInexistant());
+  TRecordTmp copie(FXi);
+  FXi->GestionContenu().FProcCopie(FXi->Fenetre(), copie.Contenu());
+  FXi->RollbackCourant();
+  return ModifierArticle(FXi->NumArticleCourant(), copie.Contenu());
+}
+
+IPtr<IErreur> TNetXi::Detruire() {
+  if (!FXi) return NouvelleErreur(StrTexteErreurArticleInexistant());
+  return DetruireArticle(FXi->NumArticleCourant());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TErreurAbandonLectureArticle
+
+bool TErreurAbandonLectureArticle::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IErreurAbandonLectureArticle>(this, iid, obj) || TErreur::ObtenirInterface(iid, obj);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TNetXiTrans
+
+void TNetXiTrans::NetModifier(TypeNetCommande ACommande, uint32_t ANumero) {
+  auto* base = dynamic_cast<TNetBaseTrans*>(NetBase());
+  if (!base || !base->NetModifierAutorise()) return;
+  IControleBase* controle = base->GetControleBase();
+  if (!controle || !controle->GetSauverModifications()) return;
+  UniqueObjet<TCommandeModificationArticle> commande(nv::Creer<TCommandeModificationArticle>(this, ACommande, ANumero, nullptr));
+  if (ACommande == TypeNetCommande::S) {
+    Liberer(FCommandeSuppression);
+    FCommandeSuppression = commande.release();
+    return;
+  }
+  base->GestionCommande(commande.release(), false);
+}
+
+TNetXiTrans::~TNetXiTrans() { Liberer(FCommandeSuppression); }
+
+void TNetXiTrans::TerminerNetSuppression(bool AReussie) {
+  TCommandeModification* commande = std::exchange(FCommandeSuppression, nullptr);
+  if (!commande) return;
+  auto* base = dynamic_cast<TNetBaseTrans*>(NetBase());
+  if (AReussie && base)
+    base->GestionCommande(commande, false);
+  else
+    commande->Free();
+}
+
+void TNetXiTrans::FaireAvantNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero, const void* AContenu) {
+  if (!FXi || !FBaseXi) return;
+  static constexpr TypeOperation Operations[] = {cNotifAvantCreation, cNotifAvantModification, cNotifAvantSuppression};
+  SauverArticleCourant();
+  try {
+    FBaseXi->Publisher().NotifierXiCS(FXi, Operations[static_cast<int>(ACommande)], const_cast<void*>(AContenu), ANumero);
+  } catch (...) {
+    RestaurerArticleCourant();
+    throw;
+  }
+  RestaurerArticleCourant();
+}
+
+void TNetXiTrans::FaireApresNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero) {
+  if (!FXi || !FBaseXi) return;
+  static constexpr TypeOperation Operations[] = {cNotifApresCreation, cNotifApresModification, cNotifApresSuppression};
+  SauverArticleCourant();
+  try {
+    FBaseXi->Publisher().NotifierXiCS(FXi, Operations[static_cast<int>(ACommande)], nullptr, ANumero);
+  } catch (...) {
+    RestaurerArticleCourant();
+    throw;
+  }
+  RestaurerArticleCourant();
+}
+
+IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TObject* ACommande) {
+  IPtr<IErreur> erreur;
+  if (!FXi) return nullptr;
+  auto* commande = dynamic_cast<TCommandeModificationArticle*>(ACommande);
+  if (!commande) return nullptr;
+  try {
+    const bool enChargement = BaseDansEtat(ebEnChargement);
+    const int32_t code = commande->Commande();
+    if (code < 0 || code > 2) return NouvelleErreur(Texte(MsgNatureCommandeInvalide, {std::to_string(code)}));
+    const TypeNetCommande nature = commande->NatureCommande();
+    const uint32_t ident = commande->Ident();
+    uint32_t numero = 0;
+    if (nature != TypeNetCommande::C) {
+      numero = FXi->IdentEnNumero(ident);
+      if (numero == 0) return nullptr;
+    }
+    if (!enChargement) {
+      try {
+        AvantAppliquerNetArticle(nature, numero);
+      } catch (const std::exception&) {
+      }
+    }
+    TRecordTmp record(FXi);
+    if (nature == TypeNetCommande::C)
+      FXi->InitialiserArticle_(record.Contenu());
+    else
+      FXi->GetContenuArticle_(numero, record.Contenu());
+    if (nature != TypeNetCommande::S) {
+      const TByteDynArray& buffer = commande->Buffer();
+      if (static_cast<int32_t>(buffer.size()) != TailleNetArticle())
+        return NouvelleErreur(Texte(MsgTailleArticleInvalide, {NomDonnee(), std::to_string(buffer.size())}));
+      erreur = DeserialiserArticle_(buffer, record.Contenu(), nature);
+    }
+    if (!enChargement) {
+      try {
+        FaireAvantNetModificationArticle(nature, numero, record.Contenu());
+      } catch (const std::exception&) {
+      }
+    }
+    const uint32_t identRecord = IdentArticle_(record.Contenu());
+    switch (nature) {
+      case TypeNetCommande::C: {
+        const uint32_t cree = FXi->CreerArticle_Untyped(record.Contenu());
+        if (cree != 0) {
+          if (identRecord > FXi->CompteurIdent()) FXi->SetCompteurIdent(identRecord);
+          numero = cree;
+          if (enChargement)
+            FaireApresChargementArticle(commande->Buffer().data(), cree, record.Contenu());
+          else
+            FaireApresNetModificationArticle(TypeNetCommande::C, cree);
+        } else {
+          AbandonnerArticle(record.Contenu());
+          erreur = NouvelleErreur(TexteAvecCode(MsgImpossibleCreerArticle, NomDonnee(), -ResultatXiCourant()));
+        }
+        break;
+      }
+      case TypeNetCommande::M:
+        if (identRecord > FXi->CompteurIdent()) FXi->SetCompteurIdent(identRecord);
+        if (FXi->ModifierArticle_Untyped(numero, record.Contenu())) {
+          if (enChargement)
+            FaireApresChargementArticle(commande->Buffer().data(), numero, record.Contenu());
+          else
+            FaireApresNetModificationArticle(TypeNetCommande::M, numero);
+        } else {
+          erreur = NouvelleErreur(TexteAvecCode(MsgImpossibleModifierArticle, NomDonnee(), -ResultatXiCourant()));
+        }
+        break;
+      case TypeNetCommande::S:
+        if (enChargement) AbandonnerArticle(record.Contenu());
+        if (!FXi->DetruireArticle(numero))
+          erreur = NouvelleErreur(TexteAvecCode(MsgImpossibleSupprimerArticle, NomDonnee(), -ResultatXiCourant()));
+        else if (!enChargement)
+          FaireApresNetModificationArticle(TypeNetCommande::S, 0);
+        break;
+    }
+    if (!enChargement && !erreur) ApresAppliquerNetArticle(nature, numero);
+  } catch (const std::exception& e) {
+    erreur = NouvelleErreur(e.what());
+  }
+  return erreur;
+}
+
+const std::vector<TCommandeModification*>& TNetTransaction::CommandesAPropager() const { return FCommandesAPropager; }
+
+// ---------------------------------------------------------------------------------------------------
+// TNetXiMonoFichier
+
+void TNetXiMonoFichier::EcrireEntete(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  uint8_t entete[8];
+  const uint32_t compteur = FXi ? FXi->CompteurIdent() : 0;
+  const int32_t nombre = FNbArticles;
+  std::memcpy(entete, &compteur, 4);
+  std::memcpy(entete + 4, &nombre, 4);
+  IPtr<IBinaryFormatter> binaire = Binaire(AFormatter);
+  const int32_t ecrit = binaire ? Transfert([&] { return binaire->WriteBuffer(entete, 8); }) : -1;
+  if (ecrit != 8) LeverAvecErreur<EExceptionEcritureFichier>(Texte(MsgErreurEcritureEntete, {NomDonnee()}));
+}
+
+void TNetXiMonoFichier::LireEntete(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  uint8_t entete[8];
+  IPtr<IBinaryFormatter> binaire = Binaire(AFormatter);
+  const int32_t lu = binaire ? Transfert([&] { return binaire->ReadBuffer(entete, 8); }) : -1;
+  if (lu != 8) LeverAvecErreur<EExceptionLectureStream>(Texte(MsgErreurLectureEntete, {NomDonnee()}));
+  uint32_t compteur;
+  int32_t nombre;
+  std::memcpy(&compteur, entete, 4);
+  std::memcpy(&nombre, entete + 4, 4);
+  if (FXi) FXi->SetCompteurIdent(compteur);
+  FNbArticles = nombre;
+}
+
+}  // namespace nv
+
+NV_SERIALISABLE(nv::TErreurAbandonLectureArticle)

@@ -1,0 +1,276 @@
+// Database files of a network base and their command journal.
+//
+// A `TNetFichier` is one file of a base: it lists the net data stored in it (in writing order, not
+// owned), opens and locks the file on disk (`TFichierReseau`, in the base's opening mode), reads the
+// whole file through a memory copy (header, parameters, data, then the replay of the journal), writes
+// it whole anew, appends committed modification commands at its end, flushes, copies, zips and
+// serialises itself. The layout of the blocks is the database formatter's; this object only chooses
+// the formatter class through the base's formatter list and moves the bytes.
+//
+// Durability. A full rewrite on disk never touches the only good copy: the new content goes to a file
+// beside the old one, which is opened with the base's sharing locks, forced to disk, renamed over the
+// old name, and the folder is forced to disk; the new file then replaces the old one as the open disk
+// file. Another process can therefore never take the base between the two files. An append only adds
+// bytes at the end; `Flush` forces them to disk. A journal whose last block was cut short (a crash in
+// the middle of an append) is read up to its last complete command; the torn tail is cut off the disk
+// file when it is open for writing and the event is reported (returned error, event journals).
+//
+// Ownership: the base's array of files owns the file object; the file object owns its disk file, its
+// formatters (only for the time of one operation) and its verification delegate. During `Lire`,
+// `Ecrire` and `EcrireCommandes` the disk file is replaced by a file over a memory stream and put back
+// at the end, also after an exception.
+// Threads: the base's thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/binary_formatter.h"
+#include "core/erreur.h"
+#include "core/formatter.h"
+#include "core/objet_interfacable.h"
+#include "core/type_version.h"
+#include "kernel/fichiers_partages.h"
+#include "kernel/net_donnees.h"
+
+namespace nv {
+
+class TNetBase;
+class TCommandeModification;
+class TCompresseurZip;
+class TCustomVerifiable;
+struct IProgression;
+struct IListeNetFormatterClass;
+struct INetFormatter;
+
+// Messages (the file name in place of %s unless said otherwise).
+inline constexpr const char* MsgImpossibleOuvrirFichier = "Impossible d'ouvrir le fichier %s";
+inline constexpr const char* MsgFichierInexistant = "Le fichier %s n'existe pas";
+// The file name, then the base version.
+inline constexpr const char* MsgFichierPasALire = "Le fichier %s n'est pas à lire dans la version %s";
+inline constexpr const char* MsgErreurLectureFichier = "TNetFichier.Lire : Erreur de lecture %s";
+inline constexpr const char* MsgFormatFichierInconnu = "TNetFichier.Lire : Format de fichier inconnu";
+inline constexpr const char* MsgErreurLectureDonnees = "Erreur de lecture donnees";
+inline constexpr const char* MsgErreurLectureCommandes = "%s : Erreur de lecture";
+inline constexpr const char* MsgErreurEcritureFichier = "TNetFichier.Ecrire : Erreur sur écriture %s";
+inline constexpr const char* MsgAucuneClasseEcriture = "TNetFichier.Ecrire : Aucune classe d'écriture trouvée";
+inline constexpr const char* MsgErreurEcritureDonnee = "%s : Erreur d'écriture";
+inline constexpr const char* MsgErreurEcritureCommandes =
+    "TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s";
+inline constexpr const char* MsgFichierOuvertInvalide = "Fichier ouvert invalide";
+inline constexpr const char* MsgReouvertureImpossible = "RéOuverture fichier impossible";
+// The source, then the copy.
+inline constexpr const char* MsgImpossibleCopierFichier = "Impossible de copier le fichier %s en %s";
+// A journal cut short by a crash: the file name, then the offset of the torn block. Reported under
+// MsgErreurLectureFichier; the base still opens.
+inline constexpr const char* MsgJournalTronque =
+    "Le journal du fichier %s se termine par une commande incomplète à la position %s : "
+    "les commandes complètes ont été rejouées";
+// What became of the torn tail: cut off the disk file, or left (file not open for writing, or read
+// from a stream).
+inline constexpr const char* MsgJournalTronqueRetire = "La fin incomplète a été retirée du fichier.";
+inline constexpr const char* MsgJournalTronqueConserve =
+    "La fin incomplète n'a pas pu être retirée du fichier (fichier non ouvert en écriture).";
+// The entry written to the event journals for a torn journal.
+inline constexpr const char* CategorieJournalBase = "Base";
+inline constexpr const char* MsgJournalTronqueEvenement = "Journal de commandes tronqué";
+// The file could not be forced to disk (flush) or replaced (full rewrite).
+inline constexpr const char* MsgFlushImpossible = "Impossible d'écrire sur le disque le fichier %s : %s";
+inline constexpr const char* MsgRemplacementImpossible = "Impossible de remplacer le fichier %s : %s";
+
+// The folder of the user files: under the folder of the base.
+inline constexpr const char* DossierUtilisateurs = "UTILISATEURS";
+
+// What a database file offers to its base, to the formatters and to the loading and saving.
+struct INetFichier : virtual IInterface {
+  static constexpr TGUID IID = Guid("{2383A4CD-9EA5-4F6E-8BBD-B02975A063AF}");
+  virtual void SetSuffixe(const std::string& ASuffixe) = 0;
+  virtual std::string GetSuffixe() = 0;
+  virtual std::string GetNomFichier() = 0;
+  virtual void SetNomFichier(const std::string& ANomFichier, bool AAffecterSuffixe, IPtr<IErreur>& AErreur) = 0;
+  virtual bool LeFichierExiste() = 0;
+  virtual bool SupprimerFichier() = 0;
+  // The open disk file (nil when closed); during a read or a write, the memory file standing for it.
+  virtual TFichierReseau* GetFichier() = 0;
+  // Replaces the open disk file (the previous one is not freed: the caller owns it).
+  virtual void SetFichier(TFichierReseau* AFichier) = 0;
+  virtual TNetBase* GetNetBase() = 0;
+  virtual int32_t GetNombreDonnees() = 0;
+  virtual TCustomNetDonnee* GetNetDonnee(int32_t AIndice) = 0;
+  virtual void CopierFichier(const std::string& ANomCopie, bool ACopieOS, bool AForcerSuffixe,
+                             IPtr<IErreur>& AErreur) = 0;
+  virtual void SerialiserFichier(IFormatter* AFormatter) = 0;
+  virtual bool ZipperFichier(TCompresseurZip* AZipper) = 0;
+  virtual void CreerFichier(TypeModeOuvertureFichier AModeOuverture, IPtr<IErreur>& AErreur) = 0;
+  virtual void OuvrirFichier(TypeModeOuvertureFichier AModeOuverture, bool AAttendreOuverture,
+                             IPtr<IErreur>& AErreur) = 0;
+  virtual void FermerFichier() = 0;
+  virtual void Flush() = 0;
+  virtual int64_t GetTailleFichier() = 0;
+  virtual int32_t GetTailleEntete() = 0;
+  virtual void Lire(IFormatter* AFormatter, std::vector<std::string>* AListeDonneesLues, IProgression* AProgression,
+                    IPtr<IErreur>& AErreur) = 0;
+  virtual void Ecrire(IFormatter* AFormatter, IProgression* AProgression, bool ATentativeCorrection,
+                      IPtr<IErreur>& AErreur) = 0;
+};
+
+// How a save-as chooses its file.
+class TInfosFichierEnregistrerSous : public TObject {
+  NV_CLASSE(TInfosFichierEnregistrerSous, TObject)
+ public:
+  bool FChoixUtilisateur = false;            // the user chooses the file
+  std::string FInitialDir;                   // folder proposed to the user
+  std::string FNomFichierControle;           // the imposed control file name
+  bool FSuppressionFichiersResiduels = false;  // files of the same name are deleted before writing
+};
+
+class TNetFichier : public TObjetInterfacable, public virtual INetFichier, public virtual IEnvoiPartiel {
+  NV_CLASSE(TNetFichier, TObjetInterfacable)
+ public:
+  TNetFichier(TNetBase* ANetBase, const std::string& ASuffixe, TBinaryFormatterClass AFormatterClass);
+  ~TNetFichier() override;
+
+  // --- data of the file ---
+  void AjouterNetDonnee(TCustomNetDonnee* ANetDonnee);
+  void EnleverNetDonnee(TCustomNetDonnee* ANetDonnee);
+  int32_t GetNombreDonnees() override { return static_cast<int32_t>(FNetDonnees.size()); }
+  TCustomNetDonnee* GetNetDonnee(int32_t AIndice) override;
+
+  // --- names ---
+  void SetSuffixe(const std::string& ASuffixe) override;
+  std::string GetSuffixe() override { return FSuffixe; }
+  std::string GetNomFichier() override { return FNomFichier; }
+  void SetNomFichier(const std::string& ANomFichier, bool AAffecterSuffixe, IPtr<IErreur>& AErreur) override;
+
+  // --- the disk file ---
+  bool LeFichierExiste() override;
+  bool SupprimerFichier() override;
+  TFichierReseau* GetFichier() override { return FFichier; }
+  void SetFichier(TFichierReseau* AFichier) override { FFichier = AFichier; }
+  void CreerFichier(TypeModeOuvertureFichier AModeOuverture, IPtr<IErreur>& AErreur) override;
+  void OuvrirFichier(TypeModeOuvertureFichier AModeOuverture, bool AAttendreOuverture,
+                     IPtr<IErreur>& AErreur) override;
+  void FermerFichier() override;
+  // Forces the appended bytes to disk; EExceptionEcritureFichierPhysique when the system refuses.
+  void Flush() override;
+  bool NecessiteFlush() const { return FNecessiteFlush; }
+  int64_t GetTailleFichier() override;
+  int32_t GetTailleEntete() override;
+  bool IsValidHandleFichier();
+  // Raises EExceptionEcritureFichier when the open file is not valid and cannot be reopened.
+  void VerifierValiditeFichierOuvert(bool ATentativeCorrection);
+
+  // --- versions ---
+  // Whether the file is read in the base's current version.
+  bool EstALire();
+  void SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease, uint32_t ASousRelease);
+  const TypeVersion& VersionCreation() const { return FVersionCreation; }
+
+  // --- reading and writing ---
+  void Lire(IFormatter* AFormatter, std::vector<std::string>* AListeDonneesLues, IProgression* AProgression,
+            IPtr<IErreur>& AErreur) override;
+  void Ecrire(IFormatter* AFormatter, IProgression* AProgression, bool ATentativeCorrection,
+              IPtr<IErreur>& AErreur) override;
+  // Appends the commands, in order, as journal blocks (the caller keeps them).
+  virtual void EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur);
+  // The offset where the torn tail of the journal began at the last read, -1 when the journal was whole.
+  int64_t PositionJournalTronque() const { return FPositionJournalTronque; }
+  // A writing formatter on the file (opened read-write when closed); nil when it cannot be opened.
+  IPtr<IFormatter> GetFormatterEcriture();
+  void FreeFormatterEcriture();
+  // The formatter being used for reading or writing (nil outside Lire, Ecrire, EcrireCommandes).
+  INetFormatter* NetFormatterLecture() const { return FNetFormatterLecture.get(); }
+  INetFormatter* NetFormatterEcriture() const { return FNetFormatterEcriture.get(); }
+
+  // --- copies ---
+  void CopierFichier(const std::string& ANomCopie, bool ACopieOS, bool AForcerSuffixe,
+                     IPtr<IErreur>& AErreur) override;
+  void CopierFichierPossible(const std::string& ANomCopie, bool AForcerSuffixe, IPtr<IErreur>& AErreur);
+  void SerialiserFichier(IFormatter* AFormatter) override;
+  bool ZipperFichier(TCompresseurZip* AZipper) override;
+
+  // --- partial sending ---
+  void ActiverEnvoiPartiel() override { ActiverEnvoiPartielDonnees(); }
+  void DesactiverEnvoiPartiel() override { DesactiverEnvoiPartielDonnees(); }
+  bool GetEnvoiPartiel() override { return FEnvoiPartiel; }
+  // A new value is stored, then partial sending is switched on or off on each datum.
+  void SetEnvoiPartiel(bool AValeur) override;
+
+  // --- context ---
+  TNetBase* GetNetBase() override { return FNetBase; }
+  IContexteSerialisation* ContexteSerialisation() const { return FContexteSerialisation.get(); }
+  TBinaryFormatterClass FormatterClass() const { return FFormatterClass; }
+  IListeNetFormatterClass* ListeNetFormatterClass() const { return FListeNetFormatterClass.get(); }
+  void SetListeNetFormatterClass(IListeNetFormatterClass* AListe);
+  // This file is the base's control file (it offers IControleBase).
+  bool EstFichierControle();
+
+  // --- virtual operations, in the order of the class ---
+  virtual void ActiverEnvoiPartielDonnees();
+  virtual void DesactiverEnvoiPartielDonnees();
+  virtual void LireEntete(IPtr<IErreur>& AErreur);
+  virtual void LireDonnees(std::vector<std::string>* AListeDonneesLues, IProgression* AProgression,
+                           IPtr<IErreur>& AErreur);
+  virtual void LireCommandes(IPtr<IErreur>& AErreur);
+  virtual void FaireAvantLecture(IPtr<IErreur>& AErreur);
+  virtual void FaireApresLecture(IPtr<IErreur>& AErreur);
+  virtual void EcrireEntete(IPtr<IErreur>& AErreur);
+  virtual void EcrireDonnees(IProgression* AProgression, IPtr<IErreur>& AErreur);
+  virtual void FaireAvantEcriture(IPtr<IErreur>& AErreur);
+  virtual void FaireApresEcriture(IPtr<IErreur>& AErreur);
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+  // Ecrire once, without the retry.
+  void EcrireUneFois(IFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur);
+  // Replaces the disk file by the content of AContenu: a new file beside it, forced to disk, renamed
+  // over it; the new file becomes the open disk file. EExceptionEcritureFichierPhysique on failure,
+  // the old file then left as it was.
+  void RemplacerFichierDisque(TStream& AContenu);
+  // Deletes the hidden new files of earlier rewrites of this file that a killed process left beside
+  // it (".<name>.<braced GUID>.tmp", regular files only), unless a live process still holds one.
+  // Runs when the file is rewritten and when it is opened or created for writing.
+  void SupprimerNouveauxFichiersLaisses();
+  // Cuts the disk file at APosition and forces it to disk (the torn tail of a journal); false when
+  // the file is not open for writing or the system refused.
+  bool TronquerFichierDisque(int64_t APosition);
+
+  TCustomVerifiable* FDelegueVerifiable = nullptr;  // owned, created on first request
+  bool FEnvoiPartiel = false;
+  std::string FSuffixe;
+  TBinaryFormatterClass FFormatterClass;
+  std::string FNomFichier;
+  std::vector<TCustomNetDonnee*> FNetDonnees;  // not owned
+  IPtr<INetFormatter> FNetFormatterLecture;
+  IPtr<INetFormatter> FNetFormatterEcriture;
+  IPtr<IListeNetFormatterClass> FListeNetFormatterClass;
+  TypeVersion FVersionCreation{};
+  bool FNecessiteFlush = false;
+  TNetBase* FNetBase;  // not owned
+  IPtr<IContexteSerialisation> FContexteSerialisation;
+  TFichierReseau* FFichier = nullptr;  // owned, nil when closed
+  int64_t FPositionJournalTronque = -1;
+};
+
+// --- the files around a base -----------------------------------------------------------------------------
+
+// The folder of a base: the folder of the control file followed by its trimmed name without extension
+// (/Bases/Lycee.zyv gives /Bases/Lycee).
+std::string DossierBase(const std::string& ANomFichierControle);
+// <folder>/UTILISATEURS/<kind, 2 hex digits>_<ident, 8 hex digits>.util (upper-case digits).
+std::string NomFichierParametresUtilisateur(const std::string& ANomFichierControle, uint8_t AGenreUtilisateur,
+                                            uint32_t AIdentUtilisateur);
+// The same with "imp".
+std::string NomFichierImpressionUtilisateur(const std::string& ANomFichierControle, uint8_t AGenreUtilisateur,
+                                            uint32_t AIdentUtilisateur);
+// <folder>/UTILISATEURS/*.*: every user's file.
+std::string MasqueFichiersUtilisateurs(const std::string& ANomFichierControle);
+
+// Writes AFichier into AFormatter as one stream without the data named in AExclus; when that cannot
+// be done the whole base is serialised instead.
+void SerialiserFichierSansDonnees(TNetBase* ABase, INetFichier* AFichier, const std::vector<std::string>& AExclus,
+                                  IFormatter* AFormatter);
+
+}  // namespace nv

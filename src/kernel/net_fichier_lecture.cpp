@@ -1,0 +1,481 @@
+// Reading and writing the content of a database file through the database formatters: the whole
+// file through a memory copy (with the replay of its journal and the repair of a torn journal), the
+// whole rewrite, the appended journal, and the copy of a file without some data.
+#include <string>
+
+#include "core/exceptions_serialisables.h"
+#include "core/flux.h"
+#include "core/journaux_evenements.h"
+#include "kernel/commandes_modification.h"
+#include "kernel/comportements_reseau.h"
+#include "kernel/controle_base.h"
+#include "kernel/formatters_net.h"
+#include "kernel/net_base.h"
+#include "kernel/net_donnees.h"
+#include "kernel/net_fichier.h"
+#include "kernel/progression.h"
+
+namespace nv {
+
+namespace {
+
+// A memory file standing for the disk file for the time of one operation; the disk file is put back
+// when the stand-in goes, whatever happened.
+class TFichierMemoire {
+ public:
+  TFichierMemoire(TFichierReseau*& AFichier, TBinaryFormatterClass AClasse) : FPlace(AFichier), FDisque(AFichier) {
+    FFlux = Creer<TMemoryStream>();
+    FMemoire = Creer<TFichierReseau>(FFlux, true, AClasse);
+    FPlace = FMemoire;
+  }
+  // Puts the disk file back unless the operation replaced it already (a full rewrite installs the
+  // new disk file itself).
+  ~TFichierMemoire() {
+    if (FPlace == FMemoire) FPlace = FDisque;
+    Liberer(FMemoire);
+  }
+  TFichierMemoire(const TFichierMemoire&) = delete;
+  TFichierMemoire& operator=(const TFichierMemoire&) = delete;
+
+  TMemoryStream& Flux() { return *FFlux; }
+  TFichierReseau* Disque() const { return FDisque; }
+  // Puts the disk file back before the end of the operation.
+  void Restaurer() { FPlace = FDisque; }
+
+ private:
+  TFichierReseau*& FPlace;
+  TFichierReseau* FDisque;
+  TMemoryStream* FFlux;        // owned by the memory file
+  TFichierReseau* FMemoire;    // owned
+};
+
+std::string MessageDe(const std::exception& AException) {
+  return AException.what() ? AException.what() : "";
+}
+
+IPtr<IResultat> ResultatDe(const EResultat& AException) {
+  IPtr<IResultat> resultat = AException.GetResultat();
+  if (!resultat) resultat = IPtr<IResultat>(NouvelleErreur(MessageDe(AException)));
+  return resultat;
+}
+
+// Writes the event to the event journals (nothing when the application registered none).
+void JournaliserEvenement(const std::string& ADescription, const std::string& ADetail) {
+  try {
+    if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+      journaux->AjouterEvenement(CategorieJournalBase, PrioriteAnomalie, ADescription, ADetail, 1);
+  } catch (...) {
+  }
+}
+
+// The rule of a failed reading step, called from inside a catch block: the exceptions that must reach
+// the loading of the base unchanged pass (a journal on a base being converted, an abandon, a missing
+// file); an unknown format keeps its class; any other cause is added under AMessage to AErreur, which
+// travels in an EExceptionLectureFichier.
+[[noreturn]] void RelancerErreurLecture(IPtr<IErreur>& AErreur, const std::string& AMessage) {
+  try {
+    throw;
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (const EExceptionAbandonLecture&) {
+    throw;
+  } catch (const EExceptionFichierManquant&) {
+    throw;
+  } catch (const EExceptionFormatFichierInconnu& e) {
+    AjouterSousErreur(ResultatDe(e), AErreur, AMessage);
+    throw EExceptionFormatFichierInconnu(AErreur);
+  } catch (const EExceptionNet& e) {
+    AjouterSousErreur(ResultatDe(e), AErreur, AMessage);
+    throw EExceptionLectureFichier(AErreur);
+  } catch (const std::exception& e) {
+    AjouterSousErreur(NouvelleErreur(MessageDe(e)), AErreur, AMessage);
+    throw EExceptionLectureFichier(AErreur);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Versions and header size
+
+bool TNetFichier::EstALire() {
+  if (!FNetBase) return true;
+  const TypeVersion base = FNetBase->GetVersion();
+  if (FNetDonnees.empty() || EstFichierControle()) return VersionInferieureOuEgale(FVersionCreation, base, 3);
+  for (TCustomNetDonnee* donnee : FNetDonnees)
+    if (donnee && VersionInferieureOuEgale(donnee->VersionCreation(), base, 3)) return true;
+  return false;
+}
+
+int32_t TNetFichier::GetTailleEntete() {
+  const TNetFormatterClass* classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+  return classe ? classe->GetTailleEnteteFichier() : 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Reading
+
+void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeDonneesLues, IProgression* AProgression,
+                       IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  FPositionJournalTronque = -1;
+  if (!EstALire()) {
+    const std::string version = VersionEnChaine(FNetBase->GetVersion(), false, 4, ".");
+    AErreur = NouvelleErreur(FormaterMessage(MsgFichierPasALire, {FNomFichier, version}));
+    return;
+  }
+  const std::string entete = FormaterMessage(MsgErreurLectureFichier, {FNomFichier});
+  if (!AFormatter && !FFichier) throw EExceptionLectureFichier(NouvelleErreur(entete));
+
+  const bool depuisStream = FNetBase && FNetBase->EstDansEtat(ebEnChargementDepuisStream);
+  IPtr<IErreur> erreurTronque;
+  {
+    TFichierMemoire memoire(FFichier, FFormatterClass);
+    TMemoryStream& flux = memoire.Flux();
+    if (AFormatter) {
+      auto* binaire = dynamic_cast<IBinaryFormatter*>(AFormatter);
+      if (!binaire) throw EExceptionLectureFichier(NouvelleErreur(entete));
+      if (binaire->ReadStream(flux) < 0) throw EExceptionLectureFichier(NouvelleErreur(entete));
+      if (flux.Size() == 0) return;  // this file is absent from the stream
+    } else {
+      TStream* disque = memoire.Disque()->Stream();
+      const int64_t position = disque->Position();
+      try {
+        if (disque->Size() > 0 && flux.CopyFrom(*disque, 0) != disque->Size())
+          throw EExceptionLectureFichier(NouvelleErreur(entete));
+      } catch (const EStreamError& e) {
+        disque->Seek(position, soBeginning);
+        throw EExceptionLectureFichier(NouvelleErreur(MessageDe(e)));
+      }
+      disque->Seek(position, soBeginning);
+    }
+    flux.Seek(0, soBeginning);
+
+    // Step 14 in every case: translator cleared, formatter freed, disk file back (by `memoire`).
+    struct TFinLecture {
+      TNetFichier* Fichier;
+      ~TFinLecture() {
+        if (Fichier->FNetBase) Fichier->FNetBase->SetTranslateurNomNetDonnee(nullptr);
+        Fichier->FNetFormatterLecture = nullptr;
+      }
+    } finLecture{this};
+
+    try {
+      IPtr<IErreur> erreur;
+      FaireAvantLecture(erreur);
+      AjouterSousErreur(erreur, AErreur, entete);
+      const TNetFormatterClass* classe = FListeNetFormatterClass ? FListeNetFormatterClass->ClasseLecture(this) : nullptr;
+      if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(MsgFormatFichierInconnu));
+      if (depuisStream && EstFichierControle()) FNetBase->SetProduitLu(classe->GetProduitNorvane());
+      TNetFormatter* formatter = classe->Create(this);
+      FNetFormatterLecture = IPtr<INetFormatter>(formatter);
+      FNetFormatterLecture->SetContexte(FContexteSerialisation.get());
+      if (FNetBase && !depuisStream) FNetBase->SetTranslateurNomNetDonnee(formatter);
+
+      LireEntete(erreur);
+      AjouterSousErreur(erreur, AErreur, entete);
+      if (AProgression && depuisStream && EstFichierControle())
+        AProgression->SetValeurMax(static_cast<uint32_t>(FNetBase->GetNbNetFichiers() + FNetBase->GetNbNetTables()));
+      LireDonnees(AListeDonneesLues, AProgression, erreur);
+      AjouterSousErreur(erreur, AErreur, entete);
+      LireCommandes(erreur);
+      if (FPositionJournalTronque >= 0) erreurTronque = erreur;
+      AjouterSousErreur(erreur, AErreur, entete);
+      FaireApresLecture(erreur);
+      AjouterSousErreur(erreur, AErreur, entete);
+    } catch (...) {
+      RelancerErreurLecture(AErreur, entete);
+    }
+  }
+
+  // A torn journal: the complete commands were replayed; the torn tail is cut off the disk file.
+  if (FPositionJournalTronque >= 0) {
+    const bool retire = !AFormatter && TronquerFichierDisque(FPositionJournalTronque);
+    const std::string suite = retire ? MsgJournalTronqueRetire : MsgJournalTronqueConserve;
+    if (erreurTronque) erreurTronque->Add(IPtr<IResultat>(NouvelleErreur(suite)));
+    JournaliserEvenement(MsgJournalTronqueEvenement,
+                         FormaterMessage(MsgJournalTronque, {FNomFichier, std::to_string(FPositionJournalTronque)}) +
+                             " " + suite);
+  }
+}
+
+void TNetFichier::LireEntete(IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  FNetFormatterLecture->LireEntete(AErreur);
+}
+
+void TNetFichier::LireDonnees(std::vector<std::string>* AListeDonneesLues, IProgression* AProgression,
+                              IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  try {
+    while (FNetFormatterLecture->EstBlocDonnee()) {
+      TCustomNetDonnee* donnee = nullptr;
+      IPtr<IErreur> erreur;
+      FNetFormatterLecture->LireDonnee(donnee, erreur);
+      if (donnee && AListeDonneesLues) AListeDonneesLues->push_back(donnee->NomDonnee());
+      AjouterSousErreur(erreur, AErreur, MsgErreurLectureDonnees);
+      if (AProgression) AProgression->Progresser(1);
+    }
+  } catch (...) {
+    RelancerErreurLecture(AErreur, MsgErreurLectureDonnees);
+  }
+}
+
+void TNetFichier::LireCommandes(IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  const std::string message = FormaterMessage(MsgErreurLectureCommandes, {FNomFichier});
+  TStream* flux = FFichier->Stream();
+  bool premiere = true;
+  int64_t debutBloc = 0;
+  try {
+    for (;;) {
+      debutBloc = flux->Position();
+      if (!FNetFormatterLecture->EstBlocCommande()) break;
+      TCommandeModification* commande = nullptr;
+      IPtr<IErreur> erreur;
+      FNetFormatterLecture->LireBlocCommande(commande, erreur);
+      UniqueObjet<TCommandeModification> garde(commande);
+      AjouterSousErreur(erreur, AErreur, message);
+      if (!commande) continue;
+      // A journal is never replayed on a base being converted from an older version.
+      if (premiere && FNetBase && VersionInferieure(FNetBase->GetVersion(), FNetBase->GetVersionEcriture(), 3))
+        throw EExceptionLectureCommandesSurConversion(NouvelleErreur(message));
+      premiere = false;
+      IPtr<IResultat> resultat = commande->Executer(TComportementLocal::ClasseComportement());
+      if (resultat && resultat->GetEstUneErreur()) AjouterSousErreur(resultat, AErreur, message);
+    }
+    // Bytes after the last complete block that make no block: a tail torn inside its tag.
+    if (flux->Position() < flux->Size()) FPositionJournalTronque = flux->Position();
+  } catch (const EExceptionJournalTronque& e) {
+    FPositionJournalTronque = e.Position() >= 0 ? e.Position() : debutBloc;
+  } catch (...) {
+    RelancerErreurLecture(AErreur, message);
+  }
+  if (FPositionJournalTronque >= 0) {
+    IPtr<IErreur> tronque =
+        NouvelleErreur(FormaterMessage(MsgJournalTronque, {FNomFichier, std::to_string(FPositionJournalTronque)}));
+    AjouterSousErreur(tronque, AErreur, message);
+  }
+}
+
+void TNetFichier::FaireAvantLecture(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+void TNetFichier::FaireApresLecture(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+
+// ---------------------------------------------------------------------------------------------------
+// Writing the whole file
+
+void TNetFichier::Ecrire(IFormatter* AFormatter, IProgression* AProgression, bool ATentativeCorrection,
+                         IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  try {
+    EcrireUneFois(AFormatter, AProgression, AErreur);
+  } catch (const EExceptionEcritureFichierPhysique& e) {
+    if (!ATentativeCorrection) {
+      AErreur = NouvelleErreur(MessageDe(e));
+      throw;
+    }
+    VerifierValiditeFichierOuvert(true);
+    Ecrire(AFormatter, AProgression, false, AErreur);
+  }
+}
+
+void TNetFichier::EcrireUneFois(IFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  if (!AFormatter && !FFichier) VerifierValiditeFichierOuvert(true);
+  const std::string entete = FormaterMessage(MsgErreurEcritureFichier, {FNomFichier});
+  {
+    TFichierMemoire memoire(FFichier, FFormatterClass);
+    struct TFinEcriture {
+      TNetFichier* Fichier;
+      ~TFinEcriture() { Fichier->FNetFormatterEcriture = nullptr; }
+    } finEcriture{this};
+    try {
+      IPtr<IErreur> erreur;
+      FaireAvantEcriture(erreur);
+      AjouterSousErreur(erreur, AErreur, entete);
+      const TNetFormatterClass* classe =
+          FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+      if (!classe) {
+        AjouterSousErreur(NouvelleErreur(MsgAucuneClasseEcriture), AErreur, entete);
+        return;
+      }
+      FNetFormatterEcriture = IPtr<INetFormatter>(classe->Create(this));
+      FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
+      memoire.Flux().Seek(0, soBeginning);
+      EcrireEntete(erreur);
+      AjouterSousErreur(erreur, AErreur, entete);
+      EcrireDonnees(AProgression, erreur);
+      AjouterSousErreur(erreur, AErreur, entete);
+      FaireApresEcriture(erreur);
+      AjouterSousErreur(erreur, AErreur, entete);
+      FNetFormatterEcriture = nullptr;
+      memoire.Restaurer();
+
+      if (AFormatter) {
+        auto* binaire = dynamic_cast<IBinaryFormatter*>(AFormatter);
+        if (!binaire || binaire->WriteStream(memoire.Flux()) < 0)
+          throw EExceptionEcritureFichier(NouvelleErreur(entete));
+      } else {
+        memoire.Flux().Seek(0, soBeginning);
+        RemplacerFichierDisque(memoire.Flux());
+      }
+    } catch (const EExceptionEcritureFichierPhysique& e) {
+      AjouterSousErreur(ResultatDe(e), AErreur, entete);
+      throw EExceptionEcritureFichierPhysique(AErreur);
+    } catch (const EExceptionNet& e) {
+      AjouterSousErreur(ResultatDe(e), AErreur, entete);
+      throw EExceptionEcritureFichier(AErreur);
+    } catch (const std::exception& e) {
+      AjouterSousErreur(NouvelleErreur(MessageDe(e)), AErreur, entete);
+      throw EExceptionEcritureFichier(AErreur);
+    }
+  }
+  if (!AFormatter && EstFichierControle()) Flush();
+}
+
+void TNetFichier::EcrireEntete(IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  FNetFormatterEcriture->EcrireEntete(AErreur);
+}
+
+void TNetFichier::EcrireDonnees(IProgression* AProgression, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  const std::string message = FormaterMessage(MsgErreurEcritureDonnee, {FNomFichier});
+  try {
+    for (TCustomNetDonnee* donnee : FNetDonnees) {
+      IPtr<IErreur> erreur;
+      FNetFormatterEcriture->EcrireDonnee(donnee, erreur);
+      AjouterSousErreur(erreur, AErreur, message);
+      if (AProgression) AProgression->Progresser(1);
+    }
+  } catch (const EExceptionNet& e) {
+    AjouterSousErreur(ResultatDe(e), AErreur, message);
+    throw EExceptionEcritureFichier(AErreur);
+  } catch (const std::exception& e) {
+    AjouterSousErreur(NouvelleErreur(MessageDe(e)), AErreur, message);
+    throw EExceptionEcritureFichier(AErreur);
+  }
+}
+
+void TNetFichier::FaireAvantEcriture(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+void TNetFichier::FaireApresEcriture(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+
+// ---------------------------------------------------------------------------------------------------
+// The journal
+
+void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  const std::string entete = FormaterMessage(MsgErreurEcritureCommandes, {FNomFichier});
+  if (!FFichier) throw EExceptionEcritureFichier(NouvelleErreur(entete));
+  TFichierMemoire memoire(FFichier, FFormatterClass);
+  // Freed before the memory file goes.
+  struct TFinAjout {
+    TNetFichier* Fichier;
+    ~TFinAjout() {
+      Fichier->FNetFormatterEcriture = nullptr;
+      Fichier->FNecessiteFlush = true;
+    }
+  } finAjout{this};
+  const TNetFormatterClass* classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+  if (!classe) {
+    AErreur = NouvelleErreur(MsgFormatFichierInconnu);
+    return;
+  }
+  FNetFormatterEcriture = IPtr<INetFormatter>(classe->Create(this));
+  FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
+  for (TCommandeModification* commande : ACommandes) {
+    IPtr<IErreur> erreur;
+    FNetFormatterEcriture->EcrireCommande(commande, erreur);
+    AjouterSousErreur(erreur, AErreur, entete);
+  }
+  FNetFormatterEcriture = nullptr;
+  memoire.Restaurer();
+
+  // One append at the end of the disk file. A failed append is cut off again, so that the journal
+  // never keeps a torn block in front of the commands appended later.
+  TStream* disque = memoire.Disque()->Stream();
+  TStream& blocs = memoire.Flux();
+  const int64_t tailleAvant = disque->Size();
+  try {
+    disque->Seek(0, soEnd);
+    blocs.Seek(0, soBeginning);
+    if (blocs.Size() > 0 && disque->CopyFrom(blocs, 0) != blocs.Size())
+      throw EExceptionEcritureFichier(NouvelleErreur(entete));
+  } catch (...) {
+    try {
+      if (disque->Size() > tailleAvant) disque->SetSize(tailleAvant);
+    } catch (...) {
+    }
+    try {
+      throw;
+    } catch (const EExceptionEcritureFichier&) {
+      throw;
+    } catch (const EWriteError& e) {
+      throw EExceptionEcritureFichier(NouvelleErreur(MessageDe(e)));
+    } catch (const std::exception& e) {
+      throw EExceptionEcritureFichier(NouvelleErreur(MessageDe(e)));
+    }
+  }
+}
+
+IPtr<IFormatter> TNetFichier::GetFormatterEcriture() {
+  if (!FFichier) {
+    IPtr<IErreur> erreur;
+    OuvrirFichier(GOF_LectureEcriture, false, erreur);
+    if (erreur || !FFichier) return nullptr;
+  }
+  const TNetFormatterClass* classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+  if (!classe) return nullptr;
+  FNetFormatterEcriture = IPtr<INetFormatter>(classe->Create(this));
+  FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
+  return IPtr<IFormatter>(FNetFormatterEcriture.get());
+}
+
+void TNetFichier::FreeFormatterEcriture() {
+  FNetFormatterEcriture = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Partial sending of the data
+
+void TNetFichier::ActiverEnvoiPartielDonnees() {
+  for (TCustomNetDonnee* donnee : FNetDonnees)
+    if (donnee) donnee->ActiverEnvoiPartiel();
+}
+
+void TNetFichier::DesactiverEnvoiPartielDonnees() {
+  for (TCustomNetDonnee* donnee : FNetDonnees)
+    if (donnee) donnee->DesactiverEnvoiPartiel();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// A file without some data
+
+void SerialiserFichierSansDonnees(TNetBase* ABase, INetFichier* AFichier, const std::vector<std::string>& AExclus,
+                                  IFormatter* AFormatter) {
+  bool fait = false;
+  try {
+    auto* cible = dynamic_cast<IBinaryFormatter*>(AFormatter);
+    IListeNetFormatterClass* liste = ABase ? ABase->ListeNetFormatterClass() : nullptr;
+    if (cible && liste && AFichier && AFichier->GetFichier()) {
+      const TNetFormatterClass* classe = liste->ClasseLecture(AFichier);
+      if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(MsgFormatFichierInconnu));
+      IPtr<INetFormatter> lecteur(classe->Create(AFichier));
+      auto* database = dynamic_cast<INetDatabaseFormatter*>(lecteur.get());
+      if (database) {
+        UniqueObjet<TSqueletteNetFichier> squelette(database->ConstruireSquelette());
+        if (squelette) {
+          IPtr<IBinaryFormatter> memoire(Creer<TBinaryFormatter>(AFormatter->GetEncodage(), true));
+          database->EcrireDepuisSquelette(squelette.get(), memoire.get(), AExclus);
+          cible->WriteStream(*memoire->GetStream());
+          fait = true;
+        }
+      }
+    }
+  } catch (const std::exception&) {
+    fait = false;
+  }
+  if (!fait && ABase) ABase->SerialiserBase(AFormatter, true);
+}
+
+}  // namespace nv

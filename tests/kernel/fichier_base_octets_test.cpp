@@ -1,0 +1,234 @@
+// The database file of the fixture base, byte for byte: two net tables (MATIERES, SALLES) written
+// whole, then two journalled commands, checked against bytes built by hand from the file layout (the
+// 276-byte header, the base header, the "PARAM" block, the "DATA" blocks with their 8-byte table
+// headers and "ArTi" markers, the "CMD" blocks that start with the alias "MA"); the file read back
+// through the class its signature selects, tables rebuilt and journal replayed; and each failure of
+// the layout seen through the whole read of the file object (TNetFichier::Lire).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/binary_formatter.h"
+#include "core/exceptions_serialisables.h"
+#include "core/flux.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/support/octets.h"
+#include "kernel/fichiers_partages.h"
+#include "kernel/net_fichier.h"
+#include "kernel/support/base_reseau_fixtures.h"
+
+namespace nv::test_fichier_base_octets {
+namespace {
+
+using namespace ::nv::test;
+using namespace ::nv_test_reseau;
+
+std::string Entier(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
+
+// The 276-byte file header of the fixture's class ("FX", file version 1.0) for "FIXTURE" 1.2.3.4.
+std::string EnteteFichier() {
+  std::string nom = std::string("\x07") + "FIXTURE";
+  nom.resize(256, '\0');
+  return H("46 58 01 00") + nom + Entier(1) + Entier(2) + Entier(3) + Entier(4);
+}
+
+std::string BlocDonnee(const std::string& ANom, const std::string& AClasse, const std::string& AContenu) {
+  return Compte("DATA") + Compte(ANom) + Compte(AClasse) + Compte(AContenu);
+}
+
+std::string EnteteTable(uint32_t ACompteur, int32_t ANombre) {
+  return Entier(static_cast<int32_t>(ACompteur)) + Entier(ANombre);
+}
+
+// Every message of an error and of its descendants, joined by " | ".
+std::string Texte(const IPtr<IErreur>& AErreur) {
+  if (!AErreur) return std::string();
+  std::string texte = AErreur->GetMessage();
+  for (const IPtr<IResultat>& fils : AErreur->Descendants()) texte += " | " + fils->GetMessage();
+  return texte;
+}
+
+std::vector<std::string> Codes(TBaseReseauFixture& ABase) {
+  std::vector<std::string> codes;
+  for (uint32_t n : ABase.Matieres()->NumerosArticles()) codes.push_back(ABase.Matieres()->Get(n).Code.VersChaine());
+  return codes;
+}
+
+std::vector<int32_t> Capacites(TBaseReseauFixture& ABase) {
+  std::vector<int32_t> capacites;
+  for (uint32_t n : ABase.Salles()->NumerosArticles()) capacites.push_back(ABase.Salles()->Get(n).Capacite);
+  return capacites;
+}
+
+class FichierBaseOctets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FDossier.Valide());
+    ASSERT_NO_FATAL_FAILURE(EcrireBase());
+  }
+
+  // Creates the base, writes two subjects and a room whole, then journals a subject and a room.
+  void EcrireBase() {
+    TBaseReseauFixture base(FDossier.Chemin());
+    IPtr<IErreur> erreur;
+    base.NetBase->CreerBaseAvecFichiers(base.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0,
+                                        nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    TypeMatiereTest math = Matiere(0, "MATH", 2, 1);
+    TypeMatiereTest phys = Matiere(0, "PHYS", 3, 2);
+    TypeSalleTest salle = Salle(0, 30, 1);
+    base.NetMatieres()->NetCreerArticle(&math);
+    base.NetMatieres()->NetCreerArticle(&phys);
+    base.NetSalles()->NetCreerArticle(&salle);
+    TNetFichier* fichier = base.NetBase->FichierControle();
+    fichier->Ecrire(nullptr, nullptr, false, erreur);
+    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    FTailleSansJournal = DossierTemporaire::Lire(base.NomFichier).size();
+    TypeMatiereTest chim = Matiere(0, "CHIM", 4, 3);
+    TypeSalleTest grande = Salle(0, 120, 0);
+    base.NetMatieres()->NetCreerArticle(&chim);
+    base.NetSalles()->NetCreerArticle(&grande);
+    fichier->Flush();
+    FOctets = DossierTemporaire::Lire(base.NomFichier);
+  }
+
+  // The file without its journal, built by hand.
+  static std::string Attendu() {
+    const std::string matieres =
+        EnteteTable(2, 2) + MarqueurEcrit() + NetMatiere(1, "MATH", 2, 1) + MarqueurEcrit() + NetMatiere(2, "PHYS", 3, 2);
+    const std::string salles = EnteteTable(1, 1) + MarqueurEcrit() + NetSalle(1, 30, 1);
+    return EnteteFichier() + Entier(2) + Compte("PARAM") + Entier(0) +
+           BlocDonnee("MATIERES", "TNetXiMatieres", matieres) + BlocDonnee("SALLES", "TNetXiSalles", salles);
+  }
+
+  // Reads AOctets through a fresh base's control file, opened read-only; the error collected.
+  IPtr<IErreur> LireFichier(const std::string& AOctets, TBaseReseauFixture& ABase) {
+    const std::string nom = FDossier.Ecrire("cas.nvb", AOctets);
+    TNetFichier* fichier = ABase.NetBase->FichierControle();
+    IPtr<IErreur> erreur;
+    fichier->SetNomFichier(nom, false, erreur);
+    fichier->OuvrirFichier(GOF_LectureSeule, false, erreur);
+    EXPECT_EQ(erreur, nullptr) << Texte(erreur);
+    fichier->Lire(nullptr, nullptr, nullptr, erreur);
+    return erreur;
+  }
+
+  DossierTemporaire FDossier;
+  ApplicationEnregistree FApplication;
+  size_t FTailleSansJournal = 0;
+  std::string FOctets;
+};
+
+TEST_F(FichierBaseOctets, LesDonneesEcritesEntieresSontCellesDeLaDisposition) {
+  const std::string attendu = Attendu();
+  ASSERT_EQ(FTailleSansJournal, attendu.size());
+  EXPECT_EQ(FOctets.substr(0, attendu.size()), attendu);
+}
+
+// Each "CMD" block: the tag, a size that reaches exactly the next tag (or the end), then a command
+// written as an object under its alias "MA".
+TEST_F(FichierBaseOctets, LeJournalAjouteDeuxBlocsCMDSousLAliasMA) {
+  size_t position = Attendu().size();
+  int blocs = 0;
+  while (position < FOctets.size()) {
+    SCOPED_TRACE("bloc " + std::to_string(blocs));
+    ASSERT_EQ(FOctets.substr(position, 7), Compte("CMD"));
+    ASSERT_LE(position + 11, FOctets.size());
+    int32_t taille = 0;
+    std::memcpy(&taille, FOctets.data() + position + 7, 4);
+    ASSERT_LE(position + 11 + static_cast<size_t>(taille), FOctets.size());
+    EXPECT_EQ(FOctets.substr(position + 11, 6), Compte("MA"));
+    position += 11 + static_cast<size_t>(taille);
+    ++blocs;
+  }
+  EXPECT_EQ(position, FOctets.size());
+  EXPECT_EQ(blocs, 2);
+}
+
+TEST_F(FichierBaseOctets, LaClasseDeLaSignatureRelitLeFichierEtRejoueLeJournal) {
+  TStringStream flux(FOctets);
+  IPtr<IBinaryFormatter> formatter(Creer<TBinaryFormatter>(nullptr, false, &flux, false));
+  UniqueObjet<TListeNetFormatterFixture> liste(Creer<TListeNetFormatterFixture>());
+  EXPECT_EQ(liste->ClasseLectureFormatter(formatter.get(), ".nvb"), ClasseNetFormatter<TNetFormatterFixture>());
+
+  TBaseReseauFixture relue(FDossier.Chemin());
+  IPtr<IErreur> erreur;
+  relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureSeule}, nullptr, 0, 0, nullptr, erreur);
+  EXPECT_EQ(erreur, nullptr) << Texte(erreur);
+  EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "PHYS", "CHIM"}));
+  EXPECT_EQ(Capacites(relue), (std::vector<int32_t>{30, 120}));
+  EXPECT_EQ(relue.Matieres()->CompteurIdent(), 3u);
+  EXPECT_EQ(relue.NetBase->FichierControle()->PositionJournalTronque(), -1);
+}
+
+// Each row of the layout's failure table, through the whole read of the file object: the layout's
+// message sits under "TNetFichier.Lire : Erreur de lecture <file>", raised as EExceptionLectureFichier,
+// or returned when reading goes on.
+TEST_F(FichierBaseOctets, ChaqueEchecDeLaDispositionDonneSonExceptionEtSonMessage) {
+  const std::string nom = FDossier / "cas.nvb";
+  const std::string sansJournal = Attendu();
+  const size_t debutParametres = 280;
+  const size_t debutSalles = sansJournal.find(Compte("DATA") + Compte("SALLES"));
+  ASSERT_NE(debutSalles, std::string::npos);
+  std::string tailleDonneeFausse = sansJournal;
+  tailleDonneeFausse.replace(debutSalles + 8 + 10 + 16, 4, Entier(19));
+  std::string parametreFaux = sansJournal;
+  parametreFaux.replace(debutParametres + 4, 5, "PARAX");
+  std::string tailleParametresFausse = sansJournal;
+  tailleParametresFausse.replace(debutParametres + 9, 4, Entier(2));
+  std::string commandeCourte = FOctets;
+  const size_t premierCmd = sansJournal.size();
+  int32_t taille = 0;
+  std::memcpy(&taille, FOctets.data() + premierCmd + 7, 4);
+  commandeCourte.replace(premierCmd + 7, 4, Entier(taille + 1));
+  std::string inconnue = sansJournal;
+  inconnue.replace(debutSalles + 8 + 4, 6, "SALLEX");
+  // An article marked as not written: the datum reports it and reading goes on.
+  const std::string nonEcrit =
+      sansJournal.substr(0, debutSalles) + BlocDonnee("SALLES", "TNetXiSalles", EnteteTable(1, 1) + MarqueurNonEcrit());
+  // A marker that is neither of the two: the shift abandons the whole read.
+  std::string decale = sansJournal;
+  decale.replace(debutSalles + 8 + 10 + 16 + 4 + 8, 4, "XXXX");
+
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+    bool Leve;
+    std::string Message;
+  };
+  const std::vector<Cas> cas = {
+      {"header cut short", sansJournal.substr(0, 200), true, "LireEnteteFichier " + nom + " : Erreur chargement"},
+      {"base header cut short", sansJournal.substr(0, 278), true, "LireEnteteFichier " + nom + " : Erreur chargement"},
+      {"parameter tag", parametreFaux, true, "LireEnteteFichier " + nom + " : Erreur chargement"},
+      {"parameter size", tailleParametresFausse, true, "LireEnteteFichier " + nom + " : Erreur chargement"},
+      {"datum size", tailleDonneeFausse, true, "Différence de taille écrite et lue de la netdonnee SALLES"},
+      {"fewer data than the base header", sansJournal.substr(0, debutSalles), true,
+       "Nombre de tables lues inférieur au nombre de tables écrites"},
+      {"command size", commandeCourte, true, "LireCommande " + nom + " : Erreur chargement"},
+      {"datum unknown to the base", inconnue, false,
+       "La netdonnee SALLEX est écrite dans le fichier mais n'est plus connue (peut-être normal)"},
+      {"datum content unreadable", nonEcrit, false, "SALLES - Article non écrit"},
+      {"datum content shifted", decale, true, "SALLES - Canary article non vérifié (décalage ?)"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseReseauFixture base(FDossier.Chemin());
+    IPtr<IErreur> erreur;
+    std::string texte;
+    try {
+      erreur = LireFichier(c.Octets, base);
+      EXPECT_FALSE(c.Leve) << "no exception";
+      texte = Texte(erreur);
+    } catch (const EExceptionLectureFichier& e) {
+      EXPECT_TRUE(c.Leve) << e.what();
+      texte = Texte(As<IErreur>(e.GetResultat()));
+    }
+    EXPECT_EQ(texte.rfind("TNetFichier.Lire : Erreur de lecture " + nom, 0), 0u) << texte;
+    EXPECT_NE(texte.find(c.Message), std::string::npos) << texte;
+  }
+}
+
+}  // namespace
+}  // namespace nv::test_fichier_base_octets

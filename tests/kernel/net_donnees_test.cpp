@@ -1,0 +1,432 @@
+// Net data and net tables: the stored form of a table of a single-file base (byte-exact), reading
+// with its markers, empty slots, dropped articles and ident counter, the error collection of a datum,
+// changes through the net table making commands in a transaction, replay of commands, initial
+// articles and partial sending.
+#include <gtest/gtest.h>
+
+#include "core/exceptions_serialisables.h"
+#include "core/flux.h"
+#include "kernel/commandes_modification.h"
+#include "kernel/support/base_reseau_fixtures.h"
+
+namespace {
+
+using namespace nv;
+using namespace nv_test_reseau;
+using nv::test::H;
+
+std::string Entier(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
+std::string Entete(uint32_t ACompteur, int32_t ANombre) {
+  return Entier(static_cast<int32_t>(ACompteur)) + Entier(ANombre);
+}
+std::string Ecrit(const std::string& ARecord) { return MarqueurEcrit() + ARecord; }
+
+// Every message of a result and of its descendants, depth first.
+void Messages(IResultat* AResultat, std::vector<std::string>& AMessages) {
+  if (!AResultat) return;
+  AMessages.push_back(AResultat->GetMessage());
+  for (const IPtr<IResultat>& fils : AResultat->Fils()) Messages(fils.get(), AMessages);
+}
+std::vector<std::string> Messages(IResultat* AResultat) {
+  std::vector<std::string> m;
+  Messages(AResultat, m);
+  return m;
+}
+bool Contient(const std::vector<std::string>& AMessages, const std::string& AMessage) {
+  return std::find(AMessages.begin(), AMessages.end(), AMessage) != AMessages.end();
+}
+
+std::string Ecrire(TCustomNetDonnee* ADonnee, TStringStream& AFlux) {
+  IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, false, &AFlux, false));
+  ADonnee->SerialiserTout(f.get(), nullptr);
+  return AFlux.DataString();
+}
+std::string Ecrire(TCustomNetDonnee* ADonnee) {
+  TStringStream flux;
+  return Ecrire(ADonnee, flux);
+}
+void Lire(TCustomNetDonnee* ADonnee, const std::string& AOctets) {
+  TStringStream flux(AOctets);
+  IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, false, &flux, false));
+  ADonnee->DeserialiserTout(f.get(), nullptr);
+}
+
+std::vector<uint32_t> Idents(TXiClientServeur_* ATable) {
+  ListeCardinal liste;
+  ATable->ListeArticlesParIdent(liste);
+  std::vector<uint32_t> idents;
+  for (uint32_t numero : liste) idents.push_back(ATable->NumeroEnIdent(numero));
+  return idents;
+}
+
+// --- Writing ------------------------------------------------------------------------------------------
+
+TEST(NetDonneesEcriture, TableMonoFichierEnteteEtMarqueursOctetsExacts) {
+  TBaseReseauFixture f;
+  // Created out of ident order: the block is in increasing ident order.
+  for (const TypeSalleTest& s : {Salle(5, 50, 2), Salle(1, 30, 0), Salle(2, -7, 1)}) f.Salles()->CreerArticle(s);
+  f.Salles()->SetCompteurIdent(6);
+  const std::string attendu = Entete(6, 3) + H("41725469") + NetSalle(1, 30, 0) + H("41725469") + NetSalle(2, -7, 1) +
+                              H("41725469") + NetSalle(5, 50, 2);
+  EXPECT_EQ(Ecrire(f.NetSalles()), attendu);
+}
+
+TEST(NetDonneesEcriture, ConversionEchoueeEcritAnEcSeulEtLaLectureChargeLesAutres) {
+  TBaseReseauFixture f;
+  for (const TypeMatiereTest& m : {Matiere(1, "MATHS", 2, 3), Matiere(2, "TROPLONGUE"), Matiere(3, "EPS")})
+    f.Matieres()->CreerArticle(m);
+  f.Matieres()->SetCompteurIdent(3);
+  TStringStream flux;
+  try {
+    Ecrire(f.NetMatieres(), flux);
+    ADD_FAILURE() << "no exception";
+  } catch (const EExceptionSerializationNetDonnee& e) {
+    const auto m = Messages(e.GetResultat().get());
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m[0], "Erreur de sérialisation NetDonnee MATIERES");
+    EXPECT_TRUE(Contient(m, "Erreur écriture données de la table MATIERES"));
+    EXPECT_TRUE(Contient(m, "Erreur conversion sérialisation MATIERES"));
+    EXPECT_TRUE(Contient(m, "code trop long : TROPLONGUE"));
+  }
+  const std::string octets = flux.DataString();
+  EXPECT_EQ(octets, Entete(3, 3) + Ecrit(NetMatiere(1, "MATHS", 2, 3)) + H("416E4563") + Ecrit(NetMatiere(3, "EPS")));
+
+  TBaseReseauFixture relue;
+  try {
+    Lire(relue.NetMatieres(), octets);
+    ADD_FAILURE() << "no exception";
+  } catch (const EExceptionDeserializationNetDonnee& e) {
+    const auto m = Messages(e.GetResultat().get());
+    EXPECT_EQ(m[0], "Erreur de désérialisation NetDonnee MATIERES");
+    EXPECT_TRUE(Contient(m, "LireDonnee MATIERES : Erreur chargement"));
+    EXPECT_TRUE(Contient(m, "MATIERES - Article non écrit"));
+  }
+  EXPECT_EQ(Idents(relue.Matieres()), (std::vector<uint32_t>{1, 3}));
+  EXPECT_EQ(relue.Matieres()->Get(relue.Matieres()->IdentEnNumero(1)).Code.VersChaine(), "MATHS");
+}
+
+TEST(NetDonneesEcriture, EnvoiPartielCompteLesArticlesReellementEcrits) {
+  TBaseReseauFixture f;
+  for (const TypeSalleTest& s : {Salle(1, 10), Salle(2, 20), Salle(3, 30)}) f.Salles()->CreerArticle(s);
+  f.Salles()->SetCompteurIdent(3);
+  f.NetSalles()->SetEnvoiPartiel(true);
+  // Ident 7 has no article: it must not be counted in the header.
+  for (uint32_t ident : {3u, 7u, 1u}) EXPECT_TRUE(f.NetSalles()->AjouterIdentAEnvoyer(ident));
+  EXPECT_FALSE(f.NetSalles()->AjouterIdentAEnvoyer(3));
+  const std::string octets = Ecrire(f.NetSalles());
+  EXPECT_EQ(octets, Entete(3, 2) + Ecrit(NetSalle(1, 10)) + Ecrit(NetSalle(3, 30)));
+  TBaseReseauFixture relue;
+  Lire(relue.NetSalles(), octets);
+  EXPECT_EQ(Idents(relue.Salles()), (std::vector<uint32_t>{1, 3}));
+  // Switching partial sending off empties the set.
+  f.NetSalles()->SetEnvoiPartiel(false);
+  EXPECT_EQ(f.NetSalles()->NombreElementsAEnvoyer(), 0);
+}
+
+// --- Reading --------------------------------------------------------------------------------------------
+
+struct CasLecture {
+  const char* Nom;
+  std::string Octets;
+  std::vector<uint32_t> Idents;
+  uint32_t Compteur;
+  const char* Erreur;  // a message among the errors raised; nullptr: no error
+};
+
+TEST(NetDonneesLecture, CasDuBlocDeSalles) {
+  const std::string vide(TailleNetSalle, '\xFF');
+  const std::vector<CasLecture> cas = {
+      {"emplacement 0xFF ignoré", Entete(2, 2) + Ecrit(vide) + Ecrit(NetSalle(2, 10)), {2}, 2, nullptr},
+      {"article abandonné sans erreur", Entete(2, 2) + Ecrit(NetSalle(1, -1)) + Ecrit(NetSalle(2, 5)), {2}, 2, nullptr},
+      {"compteur relevé", Entete(1, 2) + Ecrit(NetSalle(9, 5)) + Ecrit(NetSalle(1, 5)), {1, 9}, 9, nullptr},
+      {"ident nul", Entete(0, 1) + Ecrit(NetSalle(0, 5)), {}, 0, "LireArticle SALLES : Ident = 0"},
+      {"article non écrit", Entete(3, 2) + MarqueurNonEcrit() + Ecrit(NetSalle(3, 5)), {3}, 3, "SALLES - Article non écrit"},
+      {"nombre négatif", Entete(4, -3), {}, 4, nullptr},
+  };
+  for (const CasLecture& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseReseauFixture f;
+    if (c.Erreur) {
+      try {
+        Lire(f.NetSalles(), c.Octets);
+        ADD_FAILURE() << "no exception";
+      } catch (const EExceptionDeserializationNetDonnee& e) {
+        EXPECT_TRUE(Contient(Messages(e.GetResultat().get()), c.Erreur));
+      }
+    } else {
+      EXPECT_NO_THROW(Lire(f.NetSalles(), c.Octets));
+    }
+    EXPECT_EQ(Idents(f.Salles()), c.Idents);
+    EXPECT_EQ(f.Salles()->CompteurIdent(), c.Compteur);
+  }
+}
+
+TEST(NetDonneesLecture, BlocIllisibleLeveSansLireLaSuite) {
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+    const char* Message;
+    bool Stream;  // EExceptionLectureStream rather than EExceptionLectureFichier
+  };
+  const std::vector<Cas> cas = {
+      {"marqueur inconnu", Entete(1, 2) + "XXXX" + NetSalle(1, 5) + Ecrit(NetSalle(2, 5)),
+       "SALLES - Canary article non vérifié (décalage ?)", false},
+      {"marqueur tronqué", Entete(1, 1) + "Ar", "SALLES - Canary article non vérifié (décalage ?)", false},
+      {"enregistrement tronqué", Entete(1, 1) + MarqueurEcrit() + "123456", "SALLES : Erreur lecture article", false},
+      {"entête tronqué", Entete(1, 1).substr(0, 5), "SALLES : Erreur lecture entête", true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseReseauFixture f;
+    if (c.Stream)
+      nv::test::AttendreErreur<EExceptionLectureStream>([&] { Lire(f.NetSalles(), c.Octets); }, c.Message);
+    else
+      nv::test::AttendreErreur<EExceptionLectureFichier>([&] { Lire(f.NetSalles(), c.Octets); }, c.Message);
+    EXPECT_EQ(f.Salles()->NombreArticles(), 0u);
+  }
+}
+
+TEST(NetDonneesLecture, ArticlesInitiauxSelonRangEtChargementDepuisStream) {
+  struct Cas {
+    const char* Nom;
+    uint32_t Rang;
+    TypeEtatsBase Etats;
+    Journal Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"base principale", 0, {}, {"vide:0", "preexistants:0", "exemples:2"}},
+      {"chargement depuis un flux", 0, {ebEnChargementDepuisStream}, {"vide:1", "preexistants:1"}},
+      {"base de rang 1", 1, {}, {"vide:1", "preexistants:1"}},
+  };
+  const std::string octets = Entete(2, 2) + Ecrit(NetSalle(1, 5)) + Ecrit(NetSalle(2, 5));
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseReseauFixture f("", c.Rang, c.Etats);
+    Journal journal;
+    f.NetSalles()->SetGestionnaireArticlesInitiaux(Creer<TGestionnaireArticlesInitiauxTest>(&journal));
+    Lire(f.NetSalles(), octets);
+    EXPECT_EQ(journal, c.Attendu);
+  }
+}
+
+TEST(NetDonneesLecture, ArticlesInitiauxMalgreUnArticleIlisibleEtSansException) {
+  TBaseReseauFixture f;
+  Journal journal;
+  auto* gestionnaire = Creer<TGestionnaireArticlesInitiauxTest>(&journal);
+  f.NetSalles()->SetGestionnaireArticlesInitiaux(gestionnaire);
+  // The hook of the datum itself reported nothing: the initial articles are managed all the same.
+  EXPECT_THROW(Lire(f.NetSalles(), Entete(1, 1) + MarqueurNonEcrit()), EExceptionDeserializationNetDonnee);
+  EXPECT_EQ(journal, (Journal{"vide:0", "preexistants:0", "exemples:0"}));
+  // An exception of the manager is swallowed.
+  journal.clear();
+  gestionnaire->Lever = true;
+  EXPECT_NO_THROW(f.NetSalles()->GererArticlesInitiaux(false));
+  EXPECT_EQ(journal, (Journal{"vide:0"}));
+}
+
+// --- Changes through the net table ----------------------------------------------------------------------
+
+class NetDonneesModification : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeclarerCommandesModification();
+    F.NetBase->ActiverEtatBase(ebBaseChargee);
+  }
+  // The commands the current transaction holds, as "<kind>:<ident>:<net record>".
+  std::vector<std::string> Commandes(ITransactionBase* ATransaction) {
+    std::vector<std::string> r;
+    for (TCommandeModification* c : dynamic_cast<TNetTransaction*>(ATransaction)->CommandesAPropager()) {
+      auto* a = dynamic_cast<TCommandeModificationArticle*>(c);
+      if (!a) continue;
+      const TByteDynArray& b = a->Buffer();
+      r.push_back(std::to_string(a->Commande()) + ":" + std::to_string(a->Ident()) + ":" + std::string(b.begin(), b.end()));
+    }
+    return r;
+  }
+
+  TBaseReseauFixture F;
+};
+
+TEST_F(NetDonneesModification, CreerModifierDetruireFontDesCommandesDansLaTransaction) {
+  IPtr<ITransactionBase> t = F.NetBase->CreerTransaction(false);
+  TypeSalleTest s = Salle(0, 20, 1);
+  uint32_t numero = 0;
+  ASSERT_FALSE(F.NetSalles()->CreerArticle(&s, numero));
+  EXPECT_EQ(s.Ident, 1u);
+  EXPECT_EQ(F.Salles()->CompteurIdent(), 1u);
+  s.Capacite = 25;
+  ASSERT_FALSE(F.NetSalles()->ModifierArticle(numero, &s));
+  ASSERT_FALSE(F.NetSalles()->DetruireArticle(numero));
+  EXPECT_EQ(Commandes(t.get()), (std::vector<std::string>{"0:1:" + NetSalle(1, 20, 1), "1:1:" + NetSalle(1, 25, 1),
+                                                          "2:1:" + NetSalle(1, 25, 1)}));
+  EXPECT_EQ(F.NetSalles()->Appels, (Journal{"SALLES:avant:C:0", "SALLES:apres:C:1", "SALLES:avant:M:1",
+                                            "SALLES:apres:M:1", "SALLES:avant:S:1", "SALLES:apres:S:1"}));
+  t->Rollback();
+  EXPECT_EQ(F.Salles()->NombreArticles(), 0u);
+}
+
+TEST_F(NetDonneesModification, RefusDeLaTableDonneUnResultatSansCommande) {
+  IPtr<ITransactionBase> t = F.NetBase->CreerTransaction(false);
+  TypeSalleTest s = Salle(0, 20);
+  uint32_t numero = 0;
+  ASSERT_FALSE(F.NetSalles()->CreerArticle(&s, numero));
+  // The counter put back: the next ident collides in the unique ident index.
+  F.Salles()->SetCompteurIdent(0);
+  TypeSalleTest doublon = Salle(0, 30);
+  uint32_t refuse = 0;
+  IPtr<IErreur> erreur = F.NetSalles()->CreerArticle(&doublon, refuse);
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(refuse, 0u);
+  EXPECT_EQ(erreur->GetMessage(), MsgArticleExisteDeja);
+  EXPECT_EQ(Commandes(t.get()).size(), 1u);
+  // Through the persistence interface the refusal is an exception.
+  EXPECT_THROW(F.NetSalles()->NetModifierArticle(99, &s), EResultat);
+  EXPECT_THROW(F.NetSalles()->NetDetruireArticle(99), EResultat);
+  // A refused deletion journals nothing either.
+  EXPECT_EQ(Commandes(t.get()).size(), 1u);
+  t->Rollback();
+}
+
+TEST_F(NetDonneesModification, SuppressionDontLeCrochetAvantLeveSupprimeEtJournalise) {
+  IPtr<ITransactionBase> t = F.NetBase->CreerTransaction(false);
+  TypeSalleTest s = Salle(0, 20);
+  uint32_t numero = 0;
+  ASSERT_FALSE(F.NetSalles()->CreerArticle(&s, numero));
+  F.NetSalles()->ExceptionAvantSuppression = true;
+  EXPECT_THROW(F.NetSalles()->DetruireArticle(numero), Exception);
+  EXPECT_FALSE(F.Salles()->Existe(numero));
+  const auto commandes = Commandes(t.get());
+  ASSERT_EQ(commandes.size(), 2u);
+  EXPECT_EQ(commandes[1], "2:1:" + NetSalle(1, 20));
+  t->Rollback();
+}
+
+TEST_F(NetDonneesModification, LaTableEnregistreSaPersistanceEtLaRetire) {
+  IPtr<IPersistanceXi> persistance = Supports<IPersistanceXi>(F.Salles()->GetPersistance());
+  ASSERT_TRUE(persistance);
+  EXPECT_EQ(persistance->GetNomDonnee(), NomNetSalles);
+  persistance = nullptr;
+  // A copy that does not own the tables leaves them alone.
+  TBaseXiReseau* baseXi = F.BaseXi;
+  {
+    UniqueObjet<TNetBaseFixture> copie(Creer<TNetBaseFixture>(baseXi, 0, TypeEtatsBase{ebCopieNonProprietaire}));
+    copie->InstancierNetDonnees();
+    EXPECT_EQ(Supports<IPersistanceXi>(F.Salles()->GetPersistance())->GetNomDonnee(), NomNetSalles);
+    EXPECT_EQ(F.Salles()->GetPersistance(), static_cast<IInterface*>(static_cast<IPersistanceXi*>(F.NetSalles())));
+  }
+  Liberer(F.NetBase);
+  EXPECT_EQ(F.Salles()->GetPersistance(), nullptr);
+}
+
+// --- Replay -----------------------------------------------------------------------------------------------
+
+class NetDonneesRejeu : public NetDonneesModification {
+ protected:
+  void SetUp() override {
+    NetDonneesModification::SetUp();
+    Client.NetBase->ActiverEtatBase(ebBaseChargee);
+    Transaction = F.NetBase->CreerTransaction(false);
+  }
+  void TearDown() override { Transaction->Rollback(); }
+  TCommandeModificationArticle* Commande(int32_t AIndice) {
+    return dynamic_cast<TCommandeModificationArticle*>(
+        dynamic_cast<TNetTransaction*>(Transaction.get())->CommandesAPropager().at(static_cast<size_t>(AIndice)));
+  }
+
+  TBaseReseauFixture Client;
+  IPtr<ITransactionBase> Transaction;
+};
+
+TEST_F(NetDonneesRejeu, CreationModificationSuppressionSansNouvelleCommande) {
+  F.Salles()->SetCompteurIdent(8);
+  TypeSalleTest s = Salle(0, 20, 1);
+  uint32_t numero = 0;
+  ASSERT_FALSE(F.NetSalles()->CreerArticle(&s, numero));
+  s.Etage = 4;
+  ASSERT_FALSE(F.NetSalles()->ModifierArticle(numero, &s));
+  ASSERT_FALSE(F.NetSalles()->DetruireArticle(numero));
+
+  IPtr<ITransactionBase> tc = Client.NetBase->CreerTransaction(false);
+  ASSERT_FALSE(Client.NetSalles()->TraiterCommandeModification(Commande(0)));
+  // The creation's ident is above the counter: the counter follows.
+  EXPECT_EQ(Client.Salles()->CompteurIdent(), 9u);
+  const uint32_t n = Client.Salles()->IdentEnNumero(9);
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(Client.Salles()->Get(n).Capacite, 20);
+  ASSERT_FALSE(Client.NetSalles()->TraiterCommandeModification(Commande(1)));
+  EXPECT_EQ(Client.Salles()->Get(n).Etage, 4);
+  ASSERT_FALSE(Client.NetSalles()->TraiterCommandeModification(Commande(2)));
+  EXPECT_EQ(Client.Salles()->NombreArticles(), 0u);
+  EXPECT_TRUE(dynamic_cast<TNetTransaction*>(tc.get())->CommandesAPropager().empty());
+  EXPECT_EQ(Client.NetSalles()->Appels,
+            (Journal{"SALLES:avantAppliquer:C:0", "SALLES:avant:C:0", "SALLES:apres:C:1", "SALLES:apresAppliquer:C:1",
+                     "SALLES:avantAppliquer:M:1", "SALLES:avant:M:1", "SALLES:apres:M:1", "SALLES:apresAppliquer:M:1",
+                     "SALLES:avantAppliquer:S:1", "SALLES:avant:S:1", "SALLES:apres:S:0", "SALLES:apresAppliquer:S:1"}));
+  tc->Rollback();
+}
+
+TEST_F(NetDonneesRejeu, IdentInconnuNeChangeRienEtNeSignaleRien) {
+  TypeSalleTest s = Salle(0, 20);
+  uint32_t numero = 0;
+  ASSERT_FALSE(F.NetSalles()->CreerArticle(&s, numero));
+  ASSERT_FALSE(F.NetSalles()->ModifierArticle(numero, &s));
+  ASSERT_FALSE(F.NetSalles()->DetruireArticle(numero));
+  Client.Salles()->CreerArticle(Salle(2, 99));
+  for (int i : {1, 2}) EXPECT_FALSE(Client.NetSalles()->TraiterCommandeModification(Commande(i)));
+  EXPECT_EQ(Idents(Client.Salles()), (std::vector<uint32_t>{2}));
+  EXPECT_TRUE(Client.NetSalles()->Appels.empty());
+}
+
+TEST_F(NetDonneesRejeu, EnChargementNiCrochetsDeModificationNiNotification) {
+  TypeSalleTest s = Salle(0, 20);
+  uint32_t numero = 0;
+  ASSERT_FALSE(F.NetSalles()->CreerArticle(&s, numero));
+  Client.NetBase->ActiverEtatBase(ebEnChargement);
+  ASSERT_FALSE(Client.NetSalles()->TraiterCommandeModification(Commande(0)));
+  EXPECT_EQ(Idents(Client.Salles()), (std::vector<uint32_t>{1}));
+  EXPECT_EQ(Client.NetSalles()->Appels, (Journal{"SALLES:charge:C:1"}));
+  // Replaying the same creation again collides with the ident index: an error, nothing created.
+  IPtr<IErreur> erreur = Client.NetSalles()->TraiterCommandeModification(Commande(0));
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->GetMessage().rfind("Impossible de créer un article (SALLES) - Erreur = ", 0), 0u);
+  EXPECT_EQ(Client.Salles()->NombreArticles(), 1u);
+}
+
+// --- Datum basics -----------------------------------------------------------------------------------------
+
+class TTemoinSuppression : public TObject {
+ public:
+  void Noter(TCustomNetDonnee* ADonnee) { Noms.push_back(ADonnee->NomDonnee()); }
+  std::vector<std::string> Noms;
+};
+
+TEST(NetDonnees, OnDeleteEnvoiPartielEtBase) {
+  TTemoinSuppression temoin;
+  {
+    TBaseReseauFixture f;
+    EXPECT_TRUE(f.NetSalles()->VerifierBase(f.NetBase));
+    EXPECT_FALSE(f.NetSalles()->VerifierBase(nullptr));
+    f.NetSalles()->OnDelete()->Add(TMethode<void(TCustomNetDonnee*)>::De(&temoin, &TTemoinSuppression::Noter));
+    IPtr<IEnvoiPartiel> envoi = Supports<IEnvoiPartiel>(static_cast<IInterface*>(static_cast<IPersistanceXi*>(f.NetSalles())));
+    ASSERT_TRUE(envoi);
+    f.NetSalles()->AjouterIdentAEnvoyer(4);
+    envoi->SetEnvoiPartiel(false);  // same value: nothing
+    EXPECT_EQ(f.NetSalles()->NombreElementsAEnvoyer(), 1);
+    envoi->SetEnvoiPartiel(true);
+    EXPECT_TRUE(envoi->GetEnvoiPartiel());
+    EXPECT_EQ(f.NetSalles()->NombreElementsAEnvoyer(), 0);
+    EXPECT_EQ(f.NetSalles()->StrTexteErreurArticleInexistant(), "Article inexistant SALLES (TNetXiSalles)");
+  }
+  EXPECT_EQ(temoin.Noms, (std::vector<std::string>{"SALLES"}));
+}
+
+TEST(NetDonnees, ErreurAbandonReconnueParSonInterface) {
+  IPtr<IErreur> abandon(Creer<TErreurAbandonLectureArticle>());
+  EXPECT_TRUE(Supports<IErreurAbandonLectureArticle>(abandon));
+  EXPECT_EQ(abandon->GetMessage(), "");
+  EXPECT_FALSE(Supports<IErreurAbandonLectureArticle>(NouvelleErreur("x")));
+  EXPECT_EQ(IErreurAbandonLectureArticle::IID, Guid("{4400596D-8305-4A5E-9609-E67E28546F7B}"));
+  EXPECT_EQ(IEnvoiPartiel::IID, Guid("{79809FF8-A5A9-47E5-A885-26BF29C359D1}"));
+}
+
+}  // namespace

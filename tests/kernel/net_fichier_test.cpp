@@ -1,0 +1,449 @@
+// Database files: the names around a base, names and suffixes of a file, opening and creation
+// failures, copies, the whole rewrite by replacement (the old file intact on failure, the new one
+// locked against another process from the start), the appended journal and the repair of a journal
+// torn at every byte of its last block, the hidden new files a killed rewrite leaves, and a base
+// that writes and rereads its file with no application information.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/exceptions_serialisables.h"
+#include "core/extensions.h"
+#include "core/journaux_evenements.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/support/journaux_espion.h"
+#include "core/support/processus.h"
+#include "core/type_version.h"
+#include "kernel/controle_base.h"
+#include "kernel/net_fichier.h"
+#include "kernel/support/base_reseau_fixtures.h"
+
+namespace nv::test_net_fichier {
+namespace {
+
+using namespace ::nv::test;
+using namespace ::nv_test_reseau;
+
+std::string Texte(const IPtr<IErreur>& AErreur) {
+  if (!AErreur) return std::string();
+  std::string texte = AErreur->GetMessage();
+  for (const IPtr<IResultat>& fils : AErreur->Descendants()) texte += " | " + fils->GetMessage();
+  return texte;
+}
+
+std::string TexteException(const EResultat& AException) {
+  IPtr<IErreur> erreur = Supports<IErreur>(AException.GetResultat().get());
+  return erreur ? Texte(erreur) : std::string(AException.what());
+}
+
+// In the child: 0 when the file could not be opened read-write, 1 when it could.
+int EssayerDOuvrir(const std::string& ANom) {
+  try {
+    UniqueObjet<TFichierReseau> f(Creer<TFichierReseau>(ANom, GOF_LectureEcriture, nullptr, false, false, false));
+    return 1;
+  } catch (const EViolationPartage&) {
+    return 0;
+  } catch (...) {
+    return 2;
+  }
+}
+
+// --- the names around a base -------------------------------------------------------------------------
+
+TEST(NomsFichiersBase, DossierEtFichiersUtilisateurs) {
+  struct Cas {
+    std::string Controle;
+    uint8_t Genre;
+    uint32_t Ident;
+    std::string Dossier, Util, Imp, Masque;
+  };
+  const std::vector<Cas> cas{
+      {"/Bases/Lycee.zyv", 1, 255, "/Bases/Lycee", "/Bases/Lycee/UTILISATEURS/01_000000FF.util",
+       "/Bases/Lycee/UTILISATEURS/01_000000FF.imp", "/Bases/Lycee/UTILISATEURS/*.*"},
+      {"/b/ Ecole  .zyv", 0xAB, 0x12CDEF, "/b/Ecole", "/b/Ecole/UTILISATEURS/AB_0012CDEF.util",
+       "/b/Ecole/UTILISATEURS/AB_0012CDEF.imp", "/b/Ecole/UTILISATEURS/*.*"},
+      {"/b/sans_extension", 0, 0xFFFFFFFF, "/b/sans_extension", "/b/sans_extension/UTILISATEURS/00_FFFFFFFF.util",
+       "/b/sans_extension/UTILISATEURS/00_FFFFFFFF.imp", "/b/sans_extension/UTILISATEURS/*.*"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Controle);
+    EXPECT_EQ(DossierBase(c.Controle), c.Dossier);
+    EXPECT_EQ(NomFichierParametresUtilisateur(c.Controle, c.Genre, c.Ident), c.Util);
+    EXPECT_EQ(NomFichierImpressionUtilisateur(c.Controle, c.Genre, c.Ident), c.Imp);
+    EXPECT_EQ(MasqueFichiersUtilisateurs(c.Controle), c.Masque);
+  }
+}
+
+// --- a file on its own -----------------------------------------------------------------------------------
+
+class FichierSeul : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
+  std::string Nom(const std::string& ANom) const { return FDossier / ANom; }
+  // A plain file object (no base) of that suffix.
+  UniqueObjet<TNetFichier> Fichier(const std::string& ASuffixe, const std::string& ANom = std::string()) {
+    UniqueObjet<TNetFichier> f(Creer<TNetFichier>(nullptr, ASuffixe, nullptr));
+    IPtr<IErreur> erreur;
+    if (!ANom.empty()) f->SetNomFichier(ANom, false, erreur);
+    return f;
+  }
+
+  DossierTemporaire FDossier;
+};
+
+TEST_F(FichierSeul, NomsEtSuffixes) {
+  struct Cas {
+    std::string Suffixe, Nom;
+    bool AffecterSuffixe;
+    std::string SuffixeAttendu, NomAttendu;
+  };
+  const std::vector<Cas> cas{
+      {".prm", "/x/Lycee.zyv", true, ".zyv", "/x/Lycee.zyv"},
+      {".prm", "/x/Lycee.zyv", false, ".prm", "/x/Lycee.prm"},
+      {".prm", "/x/Lycee", true, ".prm", "/x/Lycee.prm"},
+      {".prm", "/x.d/Lycee", false, ".prm", "/x.d/Lycee.prm"},
+      {".prm", "", true, ".prm", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom + (c.AffecterSuffixe ? " +suffixe" : ""));
+    UniqueObjet<TNetFichier> f = Fichier(c.Suffixe);
+    IPtr<IErreur> erreur;
+    f->SetNomFichier(c.Nom, c.AffecterSuffixe, erreur);
+    EXPECT_EQ(erreur, nullptr);
+    EXPECT_EQ(f->GetSuffixe(), c.SuffixeAttendu);
+    EXPECT_EQ(f->GetNomFichier(), c.NomAttendu);
+  }
+  UniqueObjet<TNetFichier> f = Fichier(".zyv", "/x/Base.zyv");
+  f->SetSuffixe(".prm");
+  EXPECT_EQ(f->GetNomFichier(), "/x/Base.prm");
+  EXPECT_EQ(f->GetNetDonnee(0), nullptr);
+  EXPECT_EQ(f->GetNetDonnee(-1), nullptr);
+}
+
+TEST_F(FichierSeul, EchecsDOuvertureEtDeCreation) {
+  IPtr<IErreur> erreur;
+  UniqueObjet<TNetFichier> absent = Fichier(".nvb", Nom("absent.nvb"));
+  absent->OuvrirFichier(GOF_LectureEcriture, false, erreur);
+  EXPECT_EQ(Texte(erreur), "Le fichier " + Nom("absent.nvb") + " n'existe pas");
+  EXPECT_EQ(absent->GetFichier(), nullptr);
+  EXPECT_TRUE(absent->SupprimerFichier());
+
+  UniqueObjet<TNetFichier> impossible = Fichier(".nvb", Nom("pas/de/dossier.nvb"));
+  impossible->CreerFichier(GOF_LectureEcriture, erreur);
+  EXPECT_EQ(Texte(erreur), "Impossible de créer le fichier " + Nom("pas/de/dossier.nvb"));
+
+  // A file held exclusively by another open file cannot be opened.
+  UniqueObjet<TNetFichier> tenu = Fichier(".nvb", Nom("tenu.nvb"));
+  tenu->CreerFichier(GOF_LectureEcritureExclusive, erreur);
+  ASSERT_EQ(erreur, nullptr);
+  UniqueObjet<TNetFichier> second = Fichier(".nvb", Nom("tenu.nvb"));
+  second->OuvrirFichier(GOF_LectureSeule, false, erreur);
+  EXPECT_EQ(Texte(erreur), "Impossible d'ouvrir le fichier " + Nom("tenu.nvb"));
+  // An open file is left as it is.
+  tenu->OuvrirFichier(GOF_LectureSeule, false, erreur);
+  EXPECT_EQ(erreur, nullptr);
+  EXPECT_TRUE(tenu->IsValidHandleFichier());
+  tenu->FermerFichier();
+  EXPECT_FALSE(tenu->IsValidHandleFichier());
+  EXPECT_THROW(tenu->VerifierValiditeFichierOuvert(false), EExceptionEcritureFichier);
+  tenu->VerifierValiditeFichierOuvert(true);  // reopens it
+  EXPECT_TRUE(tenu->IsValidHandleFichier());
+}
+
+TEST_F(FichierSeul, CopiesEtSuffixeForce) {
+  IPtr<IErreur> erreur;
+  const std::string source = FDossier.Ecrire("src.prm", "contenu");
+  UniqueObjet<TNetFichier> f = Fichier(".prm", source);
+  // By the system's copy, then from the open stream, each onto a name without extension.
+  f->CopierFichier(Nom("copie1"), true, true, erreur);
+  EXPECT_EQ(erreur, nullptr);
+  EXPECT_EQ(DossierTemporaire::Lire(Nom("copie1.prm")), "contenu");
+  f->OuvrirFichier(GOF_LectureSeule, false, erreur);
+  ASSERT_EQ(erreur, nullptr);
+  f->CopierFichier(Nom("copie2"), false, true, erreur);
+  EXPECT_EQ(erreur, nullptr);
+  EXPECT_EQ(DossierTemporaire::Lire(Nom("copie2.prm")), "contenu");
+  f->CopierFichier(Nom("copie3"), false, false, erreur);
+  EXPECT_EQ(DossierTemporaire::Lire(Nom("copie3")), "contenu");
+  f->FermerFichier();
+  // Neither on disk nor open: the copy is refused with both names.
+  UniqueObjet<TNetFichier> absent = Fichier(".prm", Nom("absent.prm"));
+  absent->CopierFichier(Nom("c"), true, true, erreur);
+  EXPECT_EQ(Texte(erreur), "Impossible de copier le fichier " + Nom("absent.prm") + " en " + Nom("c.prm"));
+  // A copy is possible: an existing target is emptied.
+  f->CopierFichierPossible(Nom("copie1"), true, erreur);
+  EXPECT_EQ(erreur, nullptr);
+  EXPECT_EQ(DossierTemporaire::Lire(Nom("copie1.prm")), "");
+}
+
+TEST_F(FichierSeul, FluxEtFichierFermes) {
+  IPtr<IErreur> erreur;
+  UniqueObjet<TNetFichier> f = Fichier(".nvb", Nom("ferme.nvb"));
+  try {
+    f->Lire(nullptr, nullptr, nullptr, erreur);
+    ADD_FAILURE() << "no exception";
+  } catch (const EExceptionLectureFichier& e) {
+    EXPECT_EQ(TexteException(e), "TNetFichier.Lire : Erreur de lecture " + Nom("ferme.nvb"));
+  }
+  try {
+    f->EcrireCommandes({}, erreur);
+    ADD_FAILURE() << "no exception";
+  } catch (const EExceptionEcritureFichier& e) {
+    EXPECT_EQ(TexteException(e), "TNetFichier.EcrireCommandes : Erreur sur écriture commandes " + Nom("ferme.nvb"));
+  }
+  // A stream whose entry for this file is empty: nothing read, no error, no exception.
+  IPtr<IBinaryFormatter> flux(Creer<TBinaryFormatter>(nullptr, true));
+  flux->WriteLongInt(0);
+  flux->GetStream()->Seek(0, soBeginning);
+  f->Lire(flux.get(), nullptr, nullptr, erreur);
+  EXPECT_EQ(erreur, nullptr);
+}
+
+// --- a file of a base: rewrite, journal, torn journal -------------------------------------------------
+
+
+class FichierDeBase : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
+  std::string Nom(const std::string& ANom = "fixture.nvb") const { return FDossier / ANom; }
+
+  // Creates the base's file (held exclusively) with one subject written whole.
+  void CreerBase(TBaseReseauFixture& ABase) {
+    IPtr<IErreur> erreur;
+    ABase.NetBase->CreerBaseAvecFichiers(ABase.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0,
+                                         nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_TRUE(ABase.NetBase->GetEstChargee());
+  }
+  IPtr<IErreur> Ouvrir(TBaseReseauFixture& ABase, const std::string& ANom, TypeModeOuvertureFichier AMode) {
+    IPtr<IErreur> erreur;
+    ABase.NetBase->LireBaseDepuisFichiers(ANom, {AMode}, nullptr, 0, 0, nullptr, erreur);
+    return erreur;
+  }
+  std::vector<std::string> Codes(TBaseReseauFixture& ABase) {
+    std::vector<std::string> codes;
+    for (uint32_t n : ABase.BaseXi->Matieres()->NumerosArticles())
+      codes.push_back(ABase.BaseXi->Matieres()->Get(n).Code.VersChaine());
+    return codes;
+  }
+
+  ApplicationEnregistree FApplication;
+  DossierTemporaire FDossier;
+};
+
+// With no application information registered (a tool, a test process) a base writes the version it
+// holds, and the file it just wrote reads back with its tables and its journal.
+TEST(FichierSansInformationApplication, LaBaseEcritSaVersionEtSeRelit) {
+  DossierTemporaire dossier;
+  ASSERT_TRUE(dossier.Valide());
+  ASSERT_EQ(GetInformationApplication(), nullptr);
+  {
+    TBaseReseauFixture base(dossier.Chemin());
+    IPtr<IErreur> erreur;
+    base.NetBase->CreerBaseAvecFichiers(base.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0,
+                                        nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    EXPECT_TRUE(VersionsEgales(base.NetBase->GetVersionEcriture(), VersionFixture(), 4));
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);
+  }
+  const std::string octets = DossierTemporaire::Lire(dossier / "fixture.nvb");
+  ASSERT_GE(octets.size(), 276u);
+  EXPECT_EQ(octets.substr(4, 8), std::string("\x07" "FIXTURE", 8));
+  TBaseReseauFixture relue(dossier.Chemin());
+  IPtr<IErreur> erreur;
+  relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureEcriture}, nullptr, 0, 0, nullptr, erreur);
+  EXPECT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(relue.Matieres()->NumerosArticles().size(), 1u);
+  EXPECT_EQ(relue.Matieres()->Get(relue.Matieres()->NumerosArticles()[0]).Code.VersChaine(), "MATH");
+}
+
+TEST_F(FichierDeBase, EcritureCompleteParRemplacementPuisDeuxAjoutsEtUnFlush) {
+  {
+    TBaseReseauFixture base(FDossier.Chemin());
+    ASSERT_NO_FATAL_FAILURE(CreerBase(base));
+    TNetFichier* fichier = base.NetBase->FichierControle();
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);  // journalled
+    fichier->Flush();
+    TFichierReseau* avant = fichier->GetFichier();
+    IPtr<IErreur> erreur;
+    fichier->Ecrire(nullptr, nullptr, false, erreur);
+    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    // The file was replaced: a new disk file is open, nothing is left beside it.
+    EXPECT_NE(fichier->GetFichier(), avant);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FDossier.Chemin()), {}), 1);
+    const int64_t tailleSansJournal = std::filesystem::file_size(Nom());
+    EXPECT_EQ(fichier->GetTailleFichier(), tailleSansJournal);
+
+    // Right after the rewrite another process still cannot take the file.
+    EXPECT_EQ(DansUnAutreProcessus([&] { return EssayerDOuvrir(Nom()); }), 0);
+
+    TypeMatiereTest phys = Matiere(0, "PHYS");
+    base.NetMatieres()->NetCreerArticle(&phys);
+    const int64_t apresUn = std::filesystem::file_size(Nom());
+    TypeMatiereTest chim = Matiere(0, "CHIM");
+    base.NetMatieres()->NetCreerArticle(&chim);
+    EXPECT_GT(apresUn, tailleSansJournal);
+    EXPECT_GT(static_cast<int64_t>(std::filesystem::file_size(Nom())), apresUn);
+    EXPECT_TRUE(fichier->NecessiteFlush());
+    fichier->Flush();
+    EXPECT_FALSE(fichier->NecessiteFlush());
+  }
+  EXPECT_EQ(DansUnAutreProcessus([&] { return EssayerDOuvrir(Nom()); }), 1);
+  TBaseReseauFixture relue(FDossier.Chemin());
+  EXPECT_EQ(Ouvrir(relue, Nom(), GOF_LectureEcriture), nullptr);
+  EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "PHYS", "CHIM"}));
+  EXPECT_EQ(relue.NetBase->FichierControle()->PositionJournalTronque(), -1);
+}
+
+TEST_F(FichierDeBase, UneReecritureRefuseeLaisseLAncienFichier) {
+  {
+    TBaseReseauFixture base(FDossier.Chemin());
+    ASSERT_NO_FATAL_FAILURE(CreerBase(base));
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);
+  }
+  const std::string avant = DossierTemporaire::Lire(Nom());
+  TBaseReseauFixture lecture(FDossier.Chemin());
+  ASSERT_EQ(Ouvrir(lecture, Nom(), GOF_LectureSeule), nullptr);
+  TNetFichier* fichier = lecture.NetBase->FichierControle();
+  IPtr<IErreur> erreur;
+  EXPECT_THROW(fichier->Ecrire(nullptr, nullptr, false, erreur), EExceptionEcritureFichierPhysique);
+  EXPECT_NE(erreur, nullptr);
+  EXPECT_EQ(DossierTemporaire::Lire(Nom()), avant);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FDossier.Chemin()), {}), 1);
+  EXPECT_TRUE(fichier->IsValidHandleFichier());
+}
+
+// The journal torn at every byte of its last block: every complete command is replayed, the torn
+// tail is cut off (read-write) or left (read-only), the event is reported, the base opens.
+TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
+  int64_t finPremier = 0;
+  {
+    TBaseReseauFixture base(FDossier.Chemin());
+    ASSERT_NO_FATAL_FAILURE(CreerBase(base));
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);
+    finPremier = static_cast<int64_t>(std::filesystem::file_size(Nom()));
+    TypeMatiereTest phys = Matiere(0, "PHYS");
+    base.NetMatieres()->NetCreerArticle(&phys);
+  }
+  const std::string complet = DossierTemporaire::Lire(Nom());
+  ASSERT_GT(static_cast<int64_t>(complet.size()), finPremier + 8);
+
+  IPtr<TJournauxEspion> journaux(Creer<TJournauxEspion>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                     static_cast<IJournauxEvenements*>(journaux.get()));
+  for (int64_t coupe = finPremier; coupe <= static_cast<int64_t>(complet.size()); ++coupe) {
+    for (TypeModeOuvertureFichier mode : {GOF_LectureEcriture, GOF_LectureSeule}) {
+      SCOPED_TRACE("coupe " + std::to_string(coupe) + " mode " + std::to_string(mode));
+      const std::string nom = FDossier.Ecrire("coupe.nvb", complet.substr(0, static_cast<size_t>(coupe)));
+      journaux->Evenements.clear();
+      TBaseReseauFixture base(FDossier.Chemin());
+      IPtr<IErreur> erreur = Ouvrir(base, nom, mode);
+      ASSERT_TRUE(base.NetBase->GetEstChargee());
+      const bool entier = coupe == finPremier || coupe == static_cast<int64_t>(complet.size());
+      EXPECT_EQ(Codes(base), entier && coupe != finPremier ? (std::vector<std::string>{"MATH", "PHYS"})
+                                                          : (std::vector<std::string>{"MATH"}));
+      const TNetFichier* fichier = base.NetBase->FichierControle();
+      if (entier) {
+        EXPECT_EQ(erreur, nullptr) << Texte(erreur);
+        EXPECT_EQ(fichier->PositionJournalTronque(), -1);
+        EXPECT_TRUE(journaux->Evenements.empty());
+        continue;
+      }
+      EXPECT_EQ(fichier->PositionJournalTronque(), finPremier);
+      const std::string texte = Texte(erreur);
+      EXPECT_NE(texte.find("TNetFichier.Lire : Erreur de lecture " + nom), std::string::npos) << texte;
+      EXPECT_NE(texte.find(FormaterMessage(MsgJournalTronque, {nom, std::to_string(finPremier)})), std::string::npos)
+          << texte;
+      EXPECT_EQ(journaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Description}),
+                (std::vector<std::string>{"Base|Journal de commandes tronqué"}));
+      const int64_t taille = static_cast<int64_t>(std::filesystem::file_size(nom));
+      if (mode == GOF_LectureEcriture) {
+        EXPECT_NE(texte.find(MsgJournalTronqueRetire), std::string::npos) << texte;
+        EXPECT_EQ(taille, finPremier);
+      } else {
+        EXPECT_NE(texte.find(MsgJournalTronqueConserve), std::string::npos) << texte;
+        EXPECT_EQ(taille, coupe);
+      }
+    }
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+}
+
+// After the repair, new commands follow the last complete one and are read back.
+TEST_F(FichierDeBase, LesAjoutsApresReparationSontRelus) {
+  int64_t finPremier = 0;
+  {
+    TBaseReseauFixture base(FDossier.Chemin());
+    ASSERT_NO_FATAL_FAILURE(CreerBase(base));
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);
+    finPremier = static_cast<int64_t>(std::filesystem::file_size(Nom()));
+  }
+  {
+    const std::string contenu = DossierTemporaire::Lire(Nom());
+    FDossier.Ecrire("fixture.nvb", contenu + std::string("\x03\x00\x00\x00" "CM", 6));
+    TBaseReseauFixture base(FDossier.Chemin());
+    EXPECT_NE(Ouvrir(base, Nom(), GOF_LectureEcriture), nullptr);
+    EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(Nom())), finPremier);
+    TypeMatiereTest phys = Matiere(0, "PHYS");
+    base.NetMatieres()->NetCreerArticle(&phys);
+  }
+  TBaseReseauFixture relue(FDossier.Chemin());
+  EXPECT_EQ(Ouvrir(relue, Nom(), GOF_LectureEcriture), nullptr);
+  EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "PHYS"}));
+}
+
+// A rewrite killed before its rename leaves its hidden new file: the next opening for writing and
+// the next rewrite delete the free leftovers of this file only; a leftover still held stays.
+TEST_F(FichierDeBase, LesNouveauxFichiersLaissesParUnArretSontSupprimes) {
+  {
+    TBaseReseauFixture base(FDossier.Chemin());
+    ASSERT_NO_FATAL_FAILURE(CreerBase(base));
+  }
+  const std::string guid = "{0A1B2C3D-4E5F-6A7B-8C9D-0E1F2A3B4C5D}";
+  const std::string laisse = ".fixture.nvb." + guid + ".tmp";
+  const std::string tenu = ".fixture.nvb.{11111111-2222-3333-4444-555555555555}.tmp";
+  const std::vector<std::string> etrangers = {".autre.nvb." + guid + ".tmp", ".fixture.nvb.pas-un-guid.tmp",
+                                              "fixture.nvb." + guid + ".tmp", ".fixture.nvb." + guid + ".tmp.bak",
+                                              ".fixture.nvb." + guid.substr(1, 36) + ".tmp"};
+  auto planter = [&] {
+    for (const std::string& nom : etrangers) FDossier.Ecrire(nom);
+    FDossier.Ecrire(laisse);
+    FDossier.Ecrire(tenu);
+  };
+  auto existe = [&](const std::string& ANom) { return std::filesystem::exists(FDossier / ANom); };
+  planter();
+  UniqueObjet<TFichierReseau> verrou(
+      Creer<TFichierReseau>(FDossier / tenu, GOF_LectureEcritureExclusive, nullptr, false, false, false));
+
+  {
+    TBaseReseauFixture lecture(FDossier.Chemin());
+    ASSERT_EQ(Ouvrir(lecture, Nom(), GOF_LectureSeule), nullptr);
+    EXPECT_TRUE(existe(laisse)) << "a read-only opening changes nothing";
+  }
+  TBaseReseauFixture base(FDossier.Chemin());
+  ASSERT_EQ(Ouvrir(base, Nom(), GOF_LectureEcriture), nullptr);
+  EXPECT_FALSE(existe(laisse));
+  EXPECT_TRUE(existe(tenu));
+  for (const std::string& nom : etrangers) EXPECT_TRUE(existe(nom)) << nom;
+
+  FDossier.Ecrire(laisse);
+  verrou.reset();
+  IPtr<IErreur> erreur;
+  base.NetBase->FichierControle()->Ecrire(nullptr, nullptr, false, erreur);
+  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  EXPECT_FALSE(existe(laisse));
+  EXPECT_FALSE(existe(tenu));
+  for (const std::string& nom : etrangers) EXPECT_TRUE(existe(nom)) << nom;
+}
+
+}  // namespace
+}  // namespace nv::test_net_fichier
