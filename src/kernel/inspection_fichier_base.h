@@ -1,0 +1,110 @@
+// Examination of one database file's bytes, for the people who run the server: what its header
+// says, the map of its blocks (the skeleton), the journal's commands by class name, and whether the
+// file is sound; with two renderings, readable text and one JSON document.
+//
+// The walk is the database formatter's own: a `TNetDatabaseFormatter` created on a memory copy of
+// the file reads the header, tests and maps every block with a skeleton constructor, and checks every
+// size and the count of data, exactly as the server does when it builds a skeleton. The examination
+// only adds what a file without its base needs:
+//   - the formatter class is not chosen by signature: whether the 4-byte base header is present is
+//     decided by which of the offsets 276 and 280 starts a block ("PARAM", "DATA" or "CMD") or the
+//     end of the file; the signatures of the product's formatter classes give their text encoding and
+//     journal form when they are known;
+//   - each "CMD" block's content is decoded without a base and without executing anything: its class
+//     name as stored (the journal's alias), the class the alias designates, the datum name, and for an
+//     article command its kind C/M/S and ident, for a parameter command the block's name and method;
+//     every read is bounded by the block's size.
+// A fault stops the walk: the elements mapped before it stay in the result, with the exception's class
+// and message and the offset of the block being read. A journal cut short by a crash is reported as
+// a torn tail at its offset (the server opens such a file, replays the complete commands and cuts the
+// tail off). A command whose content cannot be decoded makes the file damaged too (the server could
+// not replay it), and the walk goes on to list the following blocks.
+//
+// Everything is plain data; nothing is kept between two calls. Threads: any thread, one call at a time
+// per result (the class meta-information registry is read under its own lock).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace nv {
+
+enum class TypeVerdictInspection : uint8_t { Sain, Endommage, JournalTronque };
+
+struct TElementInspecte {
+  std::string Genre;  // "PARAMETRES", "DATA" or "COMMANDES"
+  std::string Nom;
+  int64_t Debut = 0;
+  int64_t Taille = 0;
+};
+
+struct TCommandeInspectee {
+  int64_t Debut = 0;   // offset of the "CMD" tag
+  int64_t Taille = 0;  // the whole block, tag and size field included
+  std::string NomStocke;  // the class name as the journal stores it (an alias such as "MA")
+  std::string NomClasse;  // the class it designates; empty when the name is unknown
+  std::string NomDonnee;
+  char Nature = 0;  // 'C', 'M' or 'S' for an article command whose kind was decoded; 0 otherwise
+  bool AvecIdent = false;
+  uint32_t Ident = 0;
+  std::string NomParametres;  // parameter command
+  bool AvecIdentifiantMethode = false;
+  int32_t IdentifiantMethode = 0;
+  std::string Erreur;  // why the content could not be decoded; empty when it could
+};
+
+struct TResultatInspection {
+  std::string NomFichier;
+  int64_t TailleFichier = 0;
+
+  // The 276-byte header; EnteteLu is false when the file is shorter.
+  bool EnteteLu = false;
+  uint16_t Signature = 0;
+  uint8_t VersionFichier = 0;
+  uint8_t SousVersionFichier = 0;
+  std::string NomApplication;
+  uint32_t NoVersion = 0;
+  uint32_t NoSousVersion = 0;
+  uint32_t NoRelease = 0;
+  uint32_t NoSousRelease = 0;
+
+  // The reading class of a known signature ("" when unknown), its encoding, and how the base header
+  // was decided.
+  std::string ClasseConnue;
+  std::string Encodage;
+  bool EnteteNetBase = false;
+  int32_t NombreNetDonnees = 0;
+  std::string DecisionEnteteNetBase;
+
+  std::vector<TElementInspecte> Elements;
+  std::vector<TCommandeInspectee> Commandes;
+
+  TypeVerdictInspection Verdict = TypeVerdictInspection::Sain;
+  std::string ClasseException;  // the exception that stopped the walk (or the command fault)
+  std::string Message;
+  int64_t Position = -1;  // offset of the fault when known
+  int64_t PositionPartieTronquee = -1;  // where a torn journal tail starts; -1 when there is none
+
+  bool EstSain() const { return Verdict == TypeVerdictInspection::Sain; }
+};
+
+// Examines the bytes of a database file; ANomFichier names it in the messages. Never raises for any
+// content.
+TResultatInspection InspecterFichierBase(const std::string& AOctets, const std::string& ANomFichier);
+
+// Reads the whole file read-only with the sharing rules of the base files (a file that the server
+// holds exclusively is refused). False with the reason in AErreur when it cannot be read.
+bool LireFichierBase(const std::string& ANomFichier, std::string& AOctets, std::string& AErreur);
+
+// The readable rendering: header, elements, commands, then the verdict line.
+std::string InspectionEnTexte(const TResultatInspection& AResultat);
+// One JSON document (UTF-8; invalid bytes of the file's strings become U+FFFD).
+std::string InspectionEnJson(const TResultatInspection& AResultat);
+// The one-line reason of a damaged file ("" for a sound one).
+std::string RaisonInspection(const TResultatInspection& AResultat);
+
+// Text of a verdict: "sain", "endommagé", "journal tronqué".
+const char* TexteVerdict(TypeVerdictInspection AVerdict);
+
+}  // namespace nv

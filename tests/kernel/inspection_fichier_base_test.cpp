@@ -1,0 +1,377 @@
+// The examination of database files: fixture files built by hand from the layout of the file format
+// (header, base header, "PARAM", two "DATA", three "CMD" whose bytes are also those the database
+// formatter writes for real commands), their map, header fields and decoded commands, the text and
+// JSON renderings, the decision on the base header, a damaged file for each failure of the format, a
+// journal torn at every byte of its last block, and the reading of a file under the sharing rules.
+#include "kernel/inspection_fichier_base.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/support/dossier_temporaire.h"
+#include "core/support/octets.h"
+#include "kernel/commandes_modification.h"
+#include "kernel/fichiers_partages.h"
+#include "kernel/formatters_net.h"
+#include "kernel/support/net_donnees_fixtures.h"
+
+namespace nv::test_inspection_fichier_base {
+namespace {
+
+using namespace ::nv::test;
+
+// --- the layout, by hand ---------------------------------------------------------------------------
+
+// The 276-byte header: signature, 1, 0, then the version (name length, ANSI name zero-filled to 255
+// bytes, four Cardinals).
+std::string Entete(uint16_t ASignature, const std::string& ANom = "FIXTURE") {
+  std::string octets(276, '\0');
+  octets[0] = static_cast<char>(ASignature & 0xFF);
+  octets[1] = static_cast<char>(ASignature >> 8);
+  octets[2] = 1;
+  octets[4] = static_cast<char>(ANom.size());
+  std::memcpy(&octets[5], ANom.data(), ANom.size());
+  for (int i = 0; i < 4; ++i) std::memcpy(&octets[260 + 4 * i], Entier(i + 1).data(), 4);
+  return octets;
+}
+
+std::string BlocParametres(const std::string& AContenu) { return Compte("PARAM") + Compte(AContenu); }
+std::string BlocDonnee(const std::string& ANom, const std::string& AClasse, const std::string& AContenu) {
+  return Compte("DATA") + Compte(ANom) + Compte(AClasse) + Compte(AContenu);
+}
+std::string BlocCommande(const std::string& AContenu) { return Compte("CMD") + Compte(AContenu); }
+
+const TypeArticleTest KCree = ArticleTest(7, 42, "ABCD");
+const TypeArticleTest KSupprime = ArticleTest(9, -1, "WXYZ");
+
+// The journal forms of the three commands: "MA" creation of ident 7, "MA" deletion of ident 9, "MP" of
+// the block "GRILLE", method 12, no parameter.
+std::string CommandeCreation() { return JournalArticle("MATIERES", 0, 7, OctetsArticle(KCree)); }
+std::string CommandeSuppression() { return JournalArticle("MATIERES", 2, 9, OctetsArticle(KSupprime)); }
+std::string CommandeParametres() { return Compte("MP") + Compte("PARAMBASE") + Compte("GRILLE") + Entier(12) + Entier(0); }
+
+// Up to the last "DATA" block: header, base header (2 data), "PARAM" (4 bytes), MATIERES (6 bytes),
+// SALLES (3 bytes). 386 bytes.
+std::string SansJournal(uint16_t ASignature = 0x1045, int32_t ANombreNetDonnees = 2) {
+  return Entete(ASignature) + Entier(ANombreNetDonnees) + BlocParametres("abcd") +
+         BlocDonnee("MATIERES", "TNetXiMatieres", "123456") + BlocDonnee("SALLES", "TNetXiSalles", "xyz");
+}
+
+// The sound fixture: 548 bytes, the commands at 386 (57 bytes), 443 (57) and 500 (48).
+std::string FichierSain() {
+  return SansJournal() + BlocCommande(CommandeCreation()) + BlocCommande(CommandeSuppression()) +
+         BlocCommande(CommandeParametres());
+}
+
+class InspectionFichierBase : public ::testing::Test {
+ protected:
+  void SetUp() override { DeclarerClassesCommandesTest(); }
+};
+
+void AttendreElements(const TResultatInspection& AResultat, const std::vector<TElementInspecte>& AAttendus) {
+  ASSERT_EQ(AResultat.Elements.size(), AAttendus.size());
+  for (size_t i = 0; i < AAttendus.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(AResultat.Elements[i].Genre, AAttendus[i].Genre);
+    EXPECT_EQ(AResultat.Elements[i].Nom, AAttendus[i].Nom);
+    EXPECT_EQ(AResultat.Elements[i].Debut, AAttendus[i].Debut);
+    EXPECT_EQ(AResultat.Elements[i].Taille, AAttendus[i].Taille);
+  }
+}
+
+}  // namespace
+
+TEST_F(InspectionFichierBase, TheDatabaseFormatterWritesTheHandBuiltCommandBlocks) {
+  UniqueObjet<TNetBaseTest> base(Creer<TNetBaseTest>());
+  TNetXiTest* table = base->Ajouter(Creer<TNetXiTest>(base.get(), "MATIERES"));
+  TNetDonneeParametresTest* parametres = base->Ajouter(Creer<TNetDonneeParametresTest>(base.get()));
+  const uint32_t cree = table->Ajouter(KCree);
+  const uint32_t supprime = table->Ajouter(KSupprime);
+
+  TStringStream flux(SansJournal());
+  IPtr<IBinaryFormatter> disque(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+  IPtr<INetFormatter> formatter(ClasseNetFormatter<TNetDatabaseFormatter>()->CreateFromStream(disque.get()));
+  UniqueObjet<TCommandeModificationArticle> creation(
+      Creer<TCommandeModificationArticle>(table, TypeNetCommande::C, cree, nullptr));
+  UniqueObjet<TCommandeModificationArticle> suppression(
+      Creer<TCommandeModificationArticle>(table, TypeNetCommande::S, supprime, nullptr));
+  UniqueObjet<TCommandeModificationParametreBase> parametre(
+      Creer<TCommandeModificationParametreBase>(parametres, "GRILLE", 12, std::vector<TCustomParametre*>{}, nullptr));
+  IPtr<IErreur> erreur;
+  for (TCommandeModification* commande :
+       std::vector<TCommandeModification*>{creation.get(), suppression.get(), parametre.get()}) {
+    formatter->EcrireCommande(commande, erreur);
+    EXPECT_FALSE(erreur);
+  }
+  EXPECT_EQ(flux.DataString(), FichierSain());
+}
+
+TEST_F(InspectionFichierBase, ASoundFileGivesItsHeaderMapAndCommands) {
+  const TResultatInspection r = InspecterFichierBase(FichierSain(), "base.zyv");
+  EXPECT_TRUE(r.EstSain()) << RaisonInspection(r);
+  EXPECT_EQ(r.TailleFichier, 548);
+  ASSERT_TRUE(r.EnteteLu);
+  EXPECT_EQ(r.Signature, 0x1045);
+  EXPECT_EQ(r.ClasseConnue, "TWinFormatterZYV16");
+  EXPECT_EQ(r.Encodage, "UTF-8");
+  EXPECT_EQ(r.VersionFichier, 1);
+  EXPECT_EQ(r.SousVersionFichier, 0);
+  EXPECT_EQ(r.NomApplication, "FIXTURE");
+  EXPECT_EQ((std::vector<uint32_t>{r.NoVersion, r.NoSousVersion, r.NoRelease, r.NoSousRelease}),
+            (std::vector<uint32_t>{1, 2, 3, 4}));
+  EXPECT_TRUE(r.EnteteNetBase);
+  EXPECT_EQ(r.NombreNetDonnees, 2);
+  AttendreElements(r, {{"PARAMETRES", "PARAMETRES", 280, 17},
+                       {"DATA", "MATIERES", 297, 48},
+                       {"DATA", "SALLES", 345, 41},
+                       {"COMMANDES", "COMMANDES", 386, 162}});
+  ASSERT_EQ(r.Commandes.size(), 3u);
+  struct Attendu {
+    int64_t Debut, Taille;
+    const char* Stocke;
+    const char* Classe;
+    const char* Donnee;
+    char Nature;
+    uint32_t Ident;
+    const char* Parametres;
+  };
+  const std::vector<Attendu> attendus = {
+      {386, 57, "MA", "TCOMMANDEMODIFICATIONARTICLE", "MATIERES", 'C', 7, ""},
+      {443, 57, "MA", "TCOMMANDEMODIFICATIONARTICLE", "MATIERES", 'S', 9, ""},
+      {500, 48, "MP", "TCOMMANDEMODIFICATIONPARAMETREBASE", "PARAMBASE", 0, 0, "GRILLE"},
+  };
+  for (size_t i = 0; i < attendus.size(); ++i) {
+    SCOPED_TRACE(i);
+    const TCommandeInspectee& c = r.Commandes[i];
+    const Attendu& a = attendus[i];
+    EXPECT_EQ(c.Debut, a.Debut);
+    EXPECT_EQ(c.Taille, a.Taille);
+    EXPECT_EQ(c.NomStocke, a.Stocke);
+    EXPECT_EQ(c.NomClasse, a.Classe);
+    EXPECT_EQ(c.NomDonnee, a.Donnee);
+    EXPECT_EQ(c.Nature, a.Nature);
+    EXPECT_EQ(c.AvecIdent, a.Nature != 0);
+    EXPECT_EQ(c.Ident, a.Ident);
+    EXPECT_EQ(c.NomParametres, a.Parametres);
+    EXPECT_TRUE(c.Erreur.empty()) << c.Erreur;
+  }
+  EXPECT_TRUE(r.Commandes[2].AvecIdentifiantMethode);
+  EXPECT_EQ(r.Commandes[2].IdentifiantMethode, 12);
+}
+
+TEST_F(InspectionFichierBase, TextRendering) {
+  const std::string texte = InspectionEnTexte(InspecterFichierBase(FichierSain(), "base.zyv"));
+  for (const char* fragment : {
+           "Fichier : base.zyv (548 octets)\n",
+           "En-tête : signature 0x1045 (TWinFormatterZYV16), version du fichier 1.0\n",
+           "Application : FIXTURE 1.2.3.4\n",
+           "En-tête de base : présent, NombreNetDonnees 2 (un bloc ou la fin du fichier à l'offset 280)\n",
+           "Éléments : 4\n  PARAMETRES PARAMETRES : offset 280, taille 17\n  DATA MATIERES : offset 297, taille 48\n"
+           "  DATA SALLES : offset 345, taille 41\n  COMMANDES COMMANDES : offset 386, taille 162\n",
+           "Commandes : 3\n  1. offset 386, taille 57 : MA = TCOMMANDEMODIFICATIONARTICLE, donnée MATIERES, nature C, "
+           "ident 7\n",
+           "  3. offset 500, taille 48 : MP = TCOMMANDEMODIFICATIONPARAMETREBASE, donnée PARAMBASE, paramètres GRILLE, "
+           "méthode 12\n",
+           "Verdict : sain\n",
+       })
+    EXPECT_NE(texte.find(fragment), std::string::npos) << fragment << "\n--- in ---\n" << texte;
+}
+
+TEST_F(InspectionFichierBase, JsonRenderingAndEscaping) {
+  const std::string json = InspectionEnJson(InspecterFichierBase(FichierSain(), "base.zyv"));
+  for (const char* fragment : {
+           "\"fichier\": \"base.zyv\"",
+           "\"signature\": \"0x1045\", \"classeConnue\": \"TWinFormatterZYV16\", \"versionFichier\": 1, "
+           "\"sousVersionFichier\": 0, \"nomApplication\": \"FIXTURE\", \"noVersion\": 1, \"noSousVersion\": 2, "
+           "\"noRelease\": 3, \"noSousRelease\": 4",
+           "\"enteteNetBase\": {\"present\": true, \"nombreNetDonnees\": 2",
+           "{\"genre\": \"DATA\", \"nom\": \"SALLES\", \"debut\": 345, \"taille\": 41}",
+           "{\"genre\": \"COMMANDES\", \"nom\": \"COMMANDES\", \"debut\": 386, \"taille\": 162}",
+           "{\"debut\": 443, \"taille\": 57, \"nomStocke\": \"MA\", \"classe\": \"TCOMMANDEMODIFICATIONARTICLE\", "
+           "\"donnee\": \"MATIERES\", \"nature\": \"S\", \"ident\": 9}",
+           "\"nomParametres\": \"GRILLE\", \"identifiantMethode\": 12}",
+           "\"verdict\": \"sain\",\n  \"sain\": true,\n  \"erreur\": null",
+       })
+    EXPECT_NE(json.find(fragment), std::string::npos) << fragment << "\n--- in ---\n" << json;
+  EXPECT_EQ(json.front(), '{');
+  EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+
+  // Names from the file (and the file's own name) are escaped; bytes that are not UTF-8 become U+FFFD.
+  const std::string nom = std::string("a\"b\\c\n\x01\t") + "\xC3\xA9";
+  const std::string fichier = Entete(0x1045) + Entier(1) + BlocDonnee(nom, "T", "");
+  const std::string echappe = InspectionEnJson(InspecterFichierBase(fichier, "x\xFFy"));
+  EXPECT_NE(echappe.find("\"nom\": \"a\\\"b\\\\c\\n\\u0001\\t\xC3\xA9\""), std::string::npos) << echappe;
+  EXPECT_NE(echappe.find("\"fichier\": \"x\\ufffdy\""), std::string::npos) << echappe;
+}
+
+TEST_F(InspectionFichierBase, TheBaseHeaderIsDecidedByWhereTheFirstBlockStarts) {
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+    bool EnteteNetBase;
+    size_t Elements;
+  };
+  const std::vector<Cas> cas = {
+      {"header only", Entete(0x5846), false, 0},
+      {"header and base header only", Entete(0x5846) + Entier(0), true, 0},
+      {"a DATA block at 276", Entete(0x5846) + BlocDonnee("SALLES", "T", "xyz"), false, 1},
+      {"a CMD block at 276", Entete(0x5846) + BlocCommande(CommandeCreation()), false, 1},
+      {"a PARAM block at 280", Entete(0x5846) + Entier(0) + BlocParametres("p"), true, 1},
+      {"the fixture", FichierSain(), true, 4},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TResultatInspection r = InspecterFichierBase(c.Octets, "f");
+    EXPECT_TRUE(r.EstSain()) << RaisonInspection(r);
+    EXPECT_EQ(r.EnteteNetBase, c.EnteteNetBase);
+    EXPECT_EQ(r.Elements.size(), c.Elements);
+    EXPECT_EQ(r.ClasseConnue.empty(), r.Signature != 0x1045);
+  }
+  // No block at either offset: the switch of a known class decides, else the default (present).
+  const std::string ordures(20, 'z');
+  EXPECT_FALSE(InspecterFichierBase(Entete(0x0D0B) + ordures, "f").EnteteNetBase);
+  EXPECT_EQ(InspecterFichierBase(Entete(0x0D0B) + ordures, "f").Encodage, "Windows-1252");
+  EXPECT_TRUE(InspecterFichierBase(Entete(0x5846) + ordures, "f").EnteteNetBase);
+}
+
+TEST_F(InspectionFichierBase, EachFailureOfTheFormatGivesItsExceptionMessageAndOffset) {
+  const std::string commandes = BlocCommande(CommandeCreation());
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+    const char* Exception;
+    std::string Message;
+    int64_t Position;
+  };
+  const std::vector<Cas> cas = {
+      {"header cut short", Entete(0x1045).substr(0, 200), "EExceptionLectureStream",
+       "LireEnteteFichier  : Erreur chargement", 0},
+      {"base header cut short", Entete(0x1045) + "\x02\x00", "EExceptionLectureStream",
+       "LireEnteteFichier  : Erreur chargement", 0},
+      {"parameter size beyond the end", Entete(0x1045) + Entier(0) + Compte("PARAM") + Entier(50) + "ab",
+       "EExceptionLectureStream", "LireEnteteFichier  : Erreur chargement", 0},
+      {"datum size beyond the end",
+       Entete(0x1045) + Entier(1) + Compte("DATA") + Compte("MATIERES") + Compte("T") + Entier(99) + "abc",
+       "EExceptionLectureStream", "Différence de taille écrite et lue de la netdonnee MATIERES", 280},
+      {"fewer data than the base header says", SansJournal(0x1045, 3) + commandes, "EExceptionLectureStream",
+       "Nombre de tables lues inférieur au nombre de tables écrites", 386},
+      {"more data than the base header says", SansJournal(0x1045, 1), "EExceptionLectureStream",
+       "Nombre de tables lues inférieur au nombre de tables écrites", 386},
+      {"negative command size", SansJournal() + Compte("CMD") + Entier(-1) + "abcd", "EExceptionLectureStream",
+       "LireCommande  : Erreur chargement", 386},
+      {"unknown command class", SansJournal() + BlocCommande(Compte("ZZ") + Compte("MATIERES")),
+       "EExceptionLectureStream", "LireCommande f : Erreur chargement : EFormatterError : ", 386},
+      {"a class that is no modification command", SansJournal() + BlocCommande(Compte("TNOTIFICATIONSRESEAU")),
+       "EExceptionLectureStream",
+       "LireCommande f : Erreur chargement : EFormatterError : La classe TNOTIFICATIONSRESEAU n'est pas une commande "
+       "de modification",
+       386},
+      {"article command cut inside its block", SansJournal() + BlocCommande(CommandeCreation().substr(0, 22)),
+       "EExceptionLectureStream", "LireCommande f : Erreur chargement : ", 386},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TResultatInspection r = InspecterFichierBase(c.Octets, "f");
+    EXPECT_EQ(r.Verdict, TypeVerdictInspection::Endommage);
+    EXPECT_EQ(r.ClasseException, c.Exception);
+    EXPECT_EQ(r.Message.substr(0, c.Message.size()), c.Message) << r.Message;
+    EXPECT_EQ(r.Position, c.Position);
+    EXPECT_NE(RaisonInspection(r).find("endommagé : "), std::string::npos);
+    EXPECT_NE(InspectionEnJson(r).find("\"sain\": false"), std::string::npos);
+  }
+  // The blocks before the fault are still mapped, and a command that cannot be decoded is listed with
+  // its reason while the walk goes on.
+  const TResultatInspection r =
+      InspecterFichierBase(SansJournal() + BlocCommande(Compte("ZZ")) + BlocCommande(CommandeParametres()), "f");
+  ASSERT_EQ(r.Commandes.size(), 2u);
+  EXPECT_FALSE(r.Commandes[0].Erreur.empty());
+  EXPECT_EQ(r.Commandes[0].NomStocke, "ZZ");
+  EXPECT_EQ(r.Commandes[1].NomParametres, "GRILLE");
+  EXPECT_EQ(r.Elements.size(), 4u);
+}
+
+TEST_F(InspectionFichierBase, AJournalTornAtEveryByteOfItsLastBlock) {
+  const std::string sain = FichierSain();
+  for (size_t coupe = 500 + 1; coupe < sain.size(); ++coupe) {
+    SCOPED_TRACE(coupe);
+    const TResultatInspection r = InspecterFichierBase(sain.substr(0, coupe), "f");
+    EXPECT_EQ(r.Verdict, TypeVerdictInspection::JournalTronque);
+    EXPECT_EQ(r.ClasseException, "EExceptionJournalTronque");
+    EXPECT_EQ(r.Position, 500);
+    EXPECT_EQ(r.PositionPartieTronquee, 500);
+    EXPECT_EQ(r.Commandes.size(), 2u);
+    ASSERT_EQ(r.Elements.size(), 4u);
+    EXPECT_EQ(r.Elements[3].Taille, 114);
+    EXPECT_NE(RaisonInspection(r).find("journal tronqué"), std::string::npos);
+  }
+  // Bytes after the last block that make no block are a torn tail too.
+  const TResultatInspection r = InspecterFichierBase(sain + "zz", "f");
+  EXPECT_EQ(r.Verdict, TypeVerdictInspection::JournalTronque);
+  EXPECT_EQ(r.Position, 548);
+  EXPECT_EQ(r.Commandes.size(), 3u);
+}
+
+TEST_F(InspectionFichierBase, EveryCorruptedByteGivesAVerdictWithoutRaising) {
+  const std::string sain = FichierSain();
+  for (size_t i = 0; i < sain.size(); ++i) {
+    for (const char valeur : {'\x00', '\x7F', '\xFF'}) {
+      std::string octets = sain;
+      if (octets[i] == valeur) continue;
+      octets[i] = valeur;
+      TResultatInspection r;
+      ASSERT_NO_THROW(r = InspecterFichierBase(octets, "f")) << i;
+      ASSERT_NO_THROW(InspectionEnJson(r));
+      ASSERT_NO_THROW(InspectionEnTexte(r));
+    }
+  }
+}
+
+TEST_F(InspectionFichierBase, TheFileIsReadUnderTheSharingRules) {
+  DossierTemporaire dossier;
+  ASSERT_TRUE(dossier.Valide());
+  const std::string nom = dossier / "base.zyv";
+  std::ofstream(nom, std::ios::binary) << FichierSain();
+
+  std::string octets, erreur;
+  ASSERT_TRUE(LireFichierBase(nom, octets, erreur)) << erreur;
+  EXPECT_EQ(octets, FichierSain());
+  {
+    // A reader beside a shared writer is let in.
+    UniqueObjet<TFichierReseau> partage(Creer<TFichierReseau>(nom, GOF_LectureEcriture, nullptr, false, false, false));
+    EXPECT_TRUE(LireFichierBase(nom, octets, erreur)) << erreur;
+  }
+  {
+    UniqueObjet<TFichierReseau> serveur(
+        Creer<TFichierReseau>(nom, GOF_LectureEcritureExclusive, nullptr, false, false, false));
+    EXPECT_FALSE(LireFichierBase(nom, octets, erreur));
+    EXPECT_NE(erreur.find("exclusivité"), std::string::npos) << erreur;
+  }
+  EXPECT_FALSE(LireFichierBase(dossier / "absent.zyv", octets, erreur));
+  EXPECT_NE(erreur.find("introuvable"), std::string::npos) << erreur;
+  EXPECT_FALSE(LireFichierBase(dossier.Chemin(), octets, erreur));
+  EXPECT_NE(erreur.find("pas un fichier ordinaire"), std::string::npos) << erreur;
+}
+
+// Writes the seeds of the file reader's fuzz target into the folder named by NV_CORPUS_FICHIER_BASE
+// (run with --gtest_also_run_disabled_tests).
+TEST_F(InspectionFichierBase, DISABLED_WriteFuzzSeeds) {
+  const char* dossier = std::getenv("NV_CORPUS_FICHIER_BASE");
+  ASSERT_NE(dossier, nullptr);
+  const std::vector<std::pair<const char*, std::string>> graines = {
+      {"sain.bin", FichierSain()},
+      {"sans_journal.bin", SansJournal()},
+      {"sans_entete_base.bin", Entete(0x5846) + BlocDonnee("SALLES", "T", "xyz") + BlocCommande(CommandeParametres())},
+      {"entete_seul.bin", Entete(0x0D0C) + Entier(0)},
+      {"journal_tronque.bin", FichierSain().substr(0, 530)},
+  };
+  for (const auto& [nom, octets] : graines)
+    std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
+}
+
+}  // namespace nv::test_inspection_fichier_base
