@@ -6,6 +6,7 @@
 #include "app/instances_poste.h"
 #include "app/traduction.h"
 #include "core/extensions.h"
+#include "kernel/net_base_trans.h"
 
 namespace nv {
 
@@ -29,6 +30,12 @@ TypeModeCommit ModeCommitApplication() {
   IPtr<IModeCommitApplication> mode = GetModeCommitApplication();
   return mode ? mode->GetModeCommit() : cCommitLocal;
 }
+
+namespace {
+// The network bases allow modifications only in the application's commit mode 0: they ask it here.
+const bool GModeCommitDesBases =
+    (TNetBaseTrans::DefinirFonctionModeCommit([] { return static_cast<int32_t>(ModeCommitApplication()); }), true);
+}  // namespace
 
 bool TApplicationCommuneNorvane::ChangeModeExclusif(bool AOn, const std::string& AChaineCommande, bool AbSilencieux) {
   return ChangeModeExclusif(AOn, AE_ChangementManuelMode, true, AChaineCommande, AbSilencieux);

@@ -19,6 +19,7 @@
 #include "core/support/dossier_temporaire.h"
 #include "kernel/interlocuteurs.h"
 #include "kernel/liste_net_bases.h"
+#include "kernel/net_base_trans.h"
 #include "kernel/service_verification.h"
 
 using namespace nv;
@@ -169,6 +170,22 @@ TEST_F(CouchesApplication, LancementEtFinDesCouches) {
   EXPECT_FALSE(ListeNetBasesGlobale()->MajGlobalesTablesXi());
   // The commit mode stays for the process.
   EXPECT_TRUE(GetModeCommitApplication());
+}
+
+// The network bases ask the application's commit mode before they make modification commands.
+TEST_F(CouchesApplication, LesBasesSuiventLeModeCommitDeLApplication) {
+  class TModeDistant : public TModeCommitApplication {
+   public:
+    TypeModeCommit GetModeCommit() override { return cCommitDistant; }
+  };
+  TNetBaseTrans::TFonctionModeCommit modeDesBases = TNetBaseTrans::DefinirFonctionModeCommit(nullptr);
+  TNetBaseTrans::DefinirFonctionModeCommit(modeDesBases);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommitApplication::IID);
+  EXPECT_EQ(modeDesBases(), 0);
+  IPtr<IModeCommitApplication> distant(Creer<TModeDistant>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IModeCommitApplication::IID, distant.get());
+  EXPECT_EQ(modeDesBases(), static_cast<int32_t>(cCommitDistant));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommitApplication::IID);
 }
 
 TEST_F(CouchesApplication, ChangementsEtAbonnes) {
