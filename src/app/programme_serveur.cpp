@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/compactage_net_base.h"
 #include "app/gestionnaire_systemd.h"
 #include "app/information_application.h"
 #include "app/instances_poste.h"
 #include "app/options_commun_produits.h"
+#include "app/options_librairies.h"
 #include "app/pays_distribution.h"
 #include "app/service_nt.h"
 #include "core/extensions.h"
@@ -66,6 +68,7 @@ std::string TApplicationProgrammeServeur::TexteAide() {
          "  --dossier-unites <chemin>  dossier des unités systemd (défaut /etc/systemd/system)\n"
          "  --utilisateur <nom>        compte non root du service (défaut norvane)\n"
          "  --trace-boucle             journalise aussi les tours de la boucle principale\n"
+         "  -DllConvBase <fichier>     bibliothèque de conversion essayée après les ConvBase*.so\n"
          "  --                         les éléments suivants sont gardés à part\n"
          "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n";
 }
@@ -107,6 +110,10 @@ int32_t TApplicationProgrammeServeur::TraiterLigneDeCommande() {
       if (!valeur(FDossierUnites)) return erreur("L'option --dossier-unites attend un chemin");
     } else if (a == "--utilisateur") {
       if (!valeur(FUtilisateurService)) return erreur("L'option --utilisateur attend un nom");
+    } else if (a == "-DllConvBase" || a == "/DllConvBase") {
+      std::string bibliotheque;
+      if (!valeur(bibliotheque)) return erreur("L'option -DllConvBase attend le nom d'une bibliothèque de conversion");
+      TCompactageNetBase::SetDllConvBase(bibliotheque);
     } else {
       return erreur("Option inconnue : " + a);
     }
@@ -171,7 +178,9 @@ void TApplicationProgrammeServeur::LancerApplication() {
                                            NombreMaxInstancesServeur, std::string(),
                                            [this](const std::string& AMessage) { AfficherMessageSimple({}, AMessage); });
   Tracer(1, "Instance du serveur : " + NomInstance());
-  // The options shared by the products; a switch that lifts a password check is journalled.
+  // The library options (debug aids of the lower layers), then the options shared by the products;
+  // a switch that lifts a password check is journalled.
+  InitialiserOptionsLibrairies();
   InitialiserOptionsCommunProduits();
   if (const int sensibles = JournaliserOptionsSensibles(); sensibles > 0)
     Tracer(1, "Options sans contrôle de mot de passe en vigueur : " + std::to_string(sensibles));

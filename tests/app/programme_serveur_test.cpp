@@ -187,14 +187,16 @@ TEST(ProgrammeServeur, AideEtOptionInconnue) {
     Processus aide(dossier, {"--help"}, {});
     ASSERT_EQ(aide.Attendre(), 0);
     for (const char* option : {"--dossier", "-svc", "--installer-service", "--desinstaller-service", "--dossier-unites",
-                               "--utilisateur", "--trace-boucle"})
+                               "--utilisateur", "--trace-boucle", "-DllConvBase"})
       EXPECT_NE(aide.Sortie().find(option), std::string::npos) << option;
   }
   Processus inconnue(dossier, {"--nimporte"}, {});
   ASSERT_EQ(inconnue.Attendre(), CodeSortieUsage);
   EXPECT_NE(inconnue.Erreurs().find("Option inconnue : --nimporte"), std::string::npos);
-  Processus incomplete(dossier, {"--dossier"}, {});
-  ASSERT_EQ(incomplete.Attendre(), CodeSortieUsage);
+  for (const char* option : {"--dossier", "-DllConvBase"}) {
+    Processus incomplete(dossier, {option}, {});
+    EXPECT_EQ(incomplete.Attendre(), CodeSortieUsage) << option;
+  }
 }
 
 TEST(ProgrammeServeur, DossierImpossibleAuLancement) {
