@@ -81,6 +81,29 @@ class TRecordTmp {
 
 }  // namespace
 
+// For the time of a loop over the articles of a table: the loop's formatter and its binary interface,
+// so that each article reuses the lookup. The previous pair is put back at the end (a loop started
+// inside another one leaves it as it was).
+class TBoucleArticles {
+ public:
+  TBoucleArticles(TNetXi* ATable, IFormatter* AFormatter)
+      : FTable(ATable), FFormatterAvant(ATable->FFormatterBoucle), FBinaireAvant(ATable->FBinaireBoucle) {
+    FTable->FBinaireBoucle = Binaire(AFormatter);
+    FTable->FFormatterBoucle = AFormatter;
+  }
+  ~TBoucleArticles() {
+    FTable->FFormatterBoucle = FFormatterAvant;
+    FTable->FBinaireBoucle = std::move(FBinaireAvant);
+  }
+  TBoucleArticles(const TBoucleArticles&) = delete;
+  TBoucleArticles& operator=(const TBoucleArticles&) = delete;
+
+ private:
+  TNetXi* FTable;
+  IFormatter* FFormatterAvant;
+  IPtr<IBinaryFormatter> FBinaireAvant;
+};
+
 // ---------------------------------------------------------------------------------------------------
 // TCustomNetDonnee
 
@@ -247,7 +270,7 @@ void TNetXi::LireNetArticle_(IFormatter* AFormatter, TByteDynArray& ANetArticle)
   if (!FInfosArticle.TailleNetArticlePersistanteFixe) return;
   const int32_t taille = TailleNetArticle();
   ANetArticle.resize(static_cast<size_t>(taille));
-  IPtr<IBinaryFormatter> binaire = Binaire(AFormatter);
+  IPtr<IBinaryFormatter> binaire = AFormatter == FFormatterBoucle ? FBinaireBoucle : Binaire(AFormatter);
   const int32_t lu = binaire ? Transfert([&] { return binaire->ReadBuffer(ANetArticle.data(), taille); }) : -1;
   if (lu != taille) LeverAvecErreur<EExceptionLectureFichier>(Texte(MsgErreurLectureNetArticle, {NomDonnee()}));
 }
@@ -255,7 +278,7 @@ void TNetXi::LireNetArticle_(IFormatter* AFormatter, TByteDynArray& ANetArticle)
 void TNetXi::EcrireNetArticle_(IFormatter* AFormatter, const TByteDynArray& ANetArticle) {
   if (!FInfosArticle.TailleNetArticlePersistanteFixe) return;
   const int32_t taille = TailleNetArticle();
-  IPtr<IBinaryFormatter> binaire = Binaire(AFormatter);
+  IPtr<IBinaryFormatter> binaire = AFormatter == FFormatterBoucle ? FBinaireBoucle : Binaire(AFormatter);
   int32_t ecrit = -1;
   if (binaire && ANetArticle.size() == static_cast<size_t>(taille))
     ecrit = Transfert([&] { return binaire->WriteBuffer(ANetArticle.data(), taille); });
@@ -361,6 +384,7 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (static_cast<int32_t>(numeros.size()) != FNbArticles)
     LeverAvecErreur<EExceptionEcritureFichier>(Texte(MsgNombreArticlesDifferent, {NomDonnee()}));
   const std::string entete = Texte(MsgErreurEcritureDonneesTable, {NomDonnee()});
+  TBoucleArticles boucle(this, AFormatter);
   for (uint32_t numero : numeros) {
     IPtr<IErreur> erreur = EcrireArticle(AFormatter, numero);
     if (erreur) AjouterSousErreur(erreur, AErreur, entete);
@@ -404,6 +428,7 @@ void TNetXi::LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   if (!AFormatter) return;
   const std::string entete = Texte(MsgLireDonneeErreurChargement, {NomDonnee()});
+  TBoucleArticles boucle(this, AFormatter);
   for (int32_t i = 0; i < FNbArticles; ++i) {
     IPtr<IErreur> erreur = LireArticle(AFormatter, FGestionCleEtrangereALaPosition.get());
     if (erreur) AjouterSousErreur(erreur, AErreur, entete);
@@ -412,7 +437,8 @@ void TNetXi::LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
 
 IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereALaPosition* AGestionCle) {
   IPtr<IErreur> erreur;
-  const std::string enteteConversion = Texte(MsgLireArticleErreurConvertion, {NomDonnee()});
+  // Formatted only when an error needs it: this runs once per stored article.
+  const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
   TStream* flux = AFormatter->GetStream();
   const int64_t position = flux ? flux->Position() : -1;
   if (FInfosArticle.GestionCanaryArticle) {
@@ -433,10 +459,10 @@ IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereAL
       ClearNetArticle(FBufferNetArticle, false, 0);
       return nullptr;
     }
-    if (conversion) AjouterSousErreur(conversion, erreur, enteteConversion);
+    if (conversion) AjouterSousErreur(conversion, erreur, enteteConversion());
     const uint32_t ident = IdentArticle_(record.Contenu());
     if (ident == 0 && FXi->OffsetIdent() >= 0) {
-      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleIdentNul, {NomDonnee()})), erreur, enteteConversion);
+      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleIdentNul, {NomDonnee()})), erreur, enteteConversion());
       AbandonnerArticle(record.Contenu());
       return erreur;
     }
@@ -450,9 +476,9 @@ IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereAL
     if (numero != 0) {
       if (AGestionCle) AGestionCle->AjouterArticleALaPosition(this, numero, position);
       IPtr<IErreur> apres = FaireApresChargementArticle(FBufferNetArticle.data(), numero, record.Contenu());
-      if (apres) AjouterSousErreur(apres, erreur, enteteConversion);
+      if (apres) AjouterSousErreur(apres, erreur, enteteConversion());
     } else {
-      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {NomDonnee()})), erreur, enteteConversion);
+      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {NomDonnee()})), erreur, enteteConversion());
       AbandonnerArticle(record.Contenu());
     }
   } catch (const EExceptionLectureFichier&) {
@@ -460,9 +486,9 @@ IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereAL
   } catch (const EExceptionDeserialisationArticle& e) {
     IPtr<IResultat> r = e.GetResultat();
     AjouterSousErreur(r ? static_cast<IInterface*>(r.get()) : NouvelleErreur(e.Message()).get(), erreur,
-                      enteteConversion);
+                      enteteConversion());
   } catch (const std::exception& e) {
-    AjouterSousErreur(NouvelleErreur(e.what()), erreur, enteteConversion);
+    AjouterSousErreur(NouvelleErreur(e.what()), erreur, enteteConversion());
   }
   return erreur;
 }

@@ -364,6 +364,12 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;  // the base's
   IPtr<IGestionCleEtrangereALaPosition> FGestionCleEtrangereALaPosition;
   bool FPersistanceEnregistree = false;
+  // While LireDonnees or EcrireDonnees runs: its formatter and that formatter's binary interface,
+  // looked up once for the whole loop rather than once per article (nil outside the loops; the
+  // formatter outlives them). Set and cleared by a TBoucleArticles.
+  IFormatter* FFormatterBoucle = nullptr;
+  IPtr<IBinaryFormatter> FBinaireBoucle;
+  friend class TBoucleArticles;
 };
 
 // The error a concrete table's DeserialiserArticle_ gives to drop an article while a block is read.

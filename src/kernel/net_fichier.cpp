@@ -122,6 +122,7 @@ TNetFichier::~TNetFichier() {
       donnee->OnDelete()->Remove(TMethode<void(TCustomNetDonnee*)>::De(this, &TNetFichier::EnleverNetDonnee));
   FNetDonnees.clear();
   Liberer(FFichier);
+  Liberer(FMemoireCommandes);
   Liberer(FDelegueVerifiable);
 }
 

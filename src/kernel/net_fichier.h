@@ -251,6 +251,10 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   TNetBase* FNetBase;  // not owned
   IPtr<IContexteSerialisation> FContexteSerialisation;
   TFichierReseau* FFichier = nullptr;  // owned, nil when closed
+  // The memory file EcrireCommandes assembles its blocks in, kept from one commit to the next (emptied
+  // before each use; dropped after a failed one) together with the formatter class it was made for.
+  TFichierReseau* FMemoireCommandes = nullptr;  // owned
+  TBinaryFormatterClass FClasseMemoireCommandes = nullptr;
   int64_t FPositionJournalTronque = -1;
 };
 

@@ -26,13 +26,22 @@ class TFichierMemoire {
   TFichierMemoire(TFichierReseau*& AFichier, TBinaryFormatterClass AClasse) : FPlace(AFichier), FDisque(AFichier) {
     FFlux = Creer<TMemoryStream>();
     FMemoire = Creer<TFichierReseau>(FFlux, true, AClasse);
+    FPossede = true;
+    FPlace = FMemoire;
+  }
+  // Over a memory file the caller keeps across operations (made over a TMemoryStream): emptied here,
+  // never freed.
+  TFichierMemoire(TFichierReseau*& AFichier, TFichierReseau* AMemoire)
+      : FPlace(AFichier), FDisque(AFichier), FFlux(static_cast<TMemoryStream*>(AMemoire->Stream())), FMemoire(AMemoire) {
+    FFlux->SetSize(0);
+    FFlux->Seek(0, soBeginning);
     FPlace = FMemoire;
   }
   // Puts the disk file back unless the operation replaced it already (a full rewrite installs the
   // new disk file itself).
   ~TFichierMemoire() {
     if (FPlace == FMemoire) FPlace = FDisque;
-    Liberer(FMemoire);
+    if (FPossede) Liberer(FMemoire);
   }
   TFichierMemoire(const TFichierMemoire&) = delete;
   TFichierMemoire& operator=(const TFichierMemoire&) = delete;
@@ -46,7 +55,8 @@ class TFichierMemoire {
   TFichierReseau*& FPlace;
   TFichierReseau* FDisque;
   TMemoryStream* FFlux;        // owned by the memory file
-  TFichierReseau* FMemoire;    // owned
+  TFichierReseau* FMemoire;    // owned when FPossede
+  bool FPossede = false;
 };
 
 std::string MessageDe(const std::exception& AException) {
@@ -367,7 +377,22 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
   AErreur = nullptr;
   const std::string entete = FormaterMessage(MsgErreurEcritureCommandes, {FNomFichier});
   if (!FFichier) throw EExceptionEcritureFichier(NouvelleErreur(entete));
-  TFichierMemoire memoire(FFichier, FFormatterClass);
+  // The memory file is reused from one commit to the next; a failed commit drops it, so that whatever
+  // state the failure left behind never reaches the next one. Declared first: it runs after the
+  // memory file's stand-in is gone.
+  struct TGardeMemoire {
+    TNetFichier* Fichier;
+    bool Reussi = false;
+    ~TGardeMemoire() {
+      if (!Reussi) Liberer(Fichier->FMemoireCommandes);
+    }
+  } gardeMemoire{this};
+  if (FMemoireCommandes && FClasseMemoireCommandes != FFormatterClass) Liberer(FMemoireCommandes);
+  if (!FMemoireCommandes) {
+    FMemoireCommandes = Creer<TFichierReseau>(Creer<TMemoryStream>(), true, FFormatterClass);
+    FClasseMemoireCommandes = FFormatterClass;
+  }
+  TFichierMemoire memoire(FFichier, FMemoireCommandes);
   // Freed before the memory file goes.
   struct TFinAjout {
     TNetFichier* Fichier;
@@ -379,6 +404,7 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
   const TNetFormatterClass* classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
   if (!classe) {
     AErreur = NouvelleErreur(MsgFormatFichierInconnu);
+    gardeMemoire.Reussi = true;
     return;
   }
   FNetFormatterEcriture = IPtr<INetFormatter>(classe->Create(this));
@@ -395,15 +421,17 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
   // never keeps a torn block in front of the commands appended later.
   TStream* disque = memoire.Disque()->Stream();
   TStream& blocs = memoire.Flux();
-  const int64_t tailleAvant = disque->Size();
+  // The end of the disk file is its size before the append (one query instead of two).
+  int64_t tailleAvant = -1;
   try {
-    disque->Seek(0, soEnd);
+    tailleAvant = disque->Seek(0, soEnd);
+    if (tailleAvant < 0) throw EExceptionEcritureFichier(NouvelleErreur(entete));
     blocs.Seek(0, soBeginning);
     if (blocs.Size() > 0 && disque->CopyFrom(blocs, 0) != blocs.Size())
       throw EExceptionEcritureFichier(NouvelleErreur(entete));
   } catch (...) {
     try {
-      if (disque->Size() > tailleAvant) disque->SetSize(tailleAvant);
+      if (tailleAvant >= 0 && disque->Size() > tailleAvant) disque->SetSize(tailleAvant);
     } catch (...) {
     }
     try {
@@ -416,6 +444,7 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
       throw EExceptionEcritureFichier(NouvelleErreur(MessageDe(e)));
     }
   }
+  gardeMemoire.Reussi = true;
 }
 
 IPtr<IFormatter> TNetFichier::GetFormatterEcriture() {
