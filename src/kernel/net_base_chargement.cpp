@@ -250,7 +250,7 @@ void TNetBase::LireBase(IFormatter* AFormatter, IProgression* AProgression, IPtr
     AjouterSousErreur(OutilsNetBase::ErreurDe(e), AErreur, MsgErreurLectureBase);
     throw EExceptionAbandonLecture(ErreurInconnue, AErreur);
   } catch (const std::exception& e) {
-    AjouterSousErreur(NouvelleErreur(OutilsNetBase::MessageDe(e)), AErreur, MsgErreurLectureBase);
+    AjouterSousErreur(NouvelleErreur(e.what()), AErreur, MsgErreurLectureBase);
     throw EExceptionAbandonLecture(ErreurInconnue, AErreur);
   }
 }

@@ -141,7 +141,7 @@ void TNetBase::EcrireBase(IFormatter* AFormatter, IProgression* AProgression,
     throw EExceptionEcritureFichier(IPtr<IResultat>(AErreur));
   } catch (const std::exception& e) {
     if (versFichiers) DesactiverEtatBase(ebEcritureDansFichierBase);
-    AjouterSousErreur(NouvelleErreur(OutilsNetBase::MessageDe(e)), AErreur, MsgErreurEcritureBase);
+    AjouterSousErreur(NouvelleErreur(e.what()), AErreur, MsgErreurEcritureBase);
     throw EExceptionEcritureFichier(IPtr<IResultat>(AErreur));
   }
   if (versFichiers) DesactiverEtatBase(ebEcritureDansFichierBase);
@@ -295,7 +295,7 @@ void TNetBase::EnregistrerUneCopieSous(const std::string& ANomFichierComplet,
         }
       }
     } catch (const std::exception& e) {
-      AErreur = NouvelleErreur(OutilsNetBase::MessageDe(e));
+      AErreur = NouvelleErreur(e.what());
     }
     copie->FermerFichiers();
     // Only what this copy created goes: files that were there before it are not its own.
@@ -315,7 +315,7 @@ void TNetBase::EnregistrerUneCopieSous(const std::string& ANomFichierComplet,
       CopierFichiersBaseVers(FNomBase, ANomFichierComplet, nullptr, &annexes, true, erreurAnnexes);
     }
   } catch (const std::exception& e) {
-    AErreur = NouvelleErreur(OutilsNetBase::MessageDe(e));
+    AErreur = NouvelleErreur(e.what());
   }
 }
 
@@ -370,7 +370,7 @@ void TNetBase::CopierFichiersBaseVers(const std::string& ASource, const std::str
       }
     }
   } catch (const std::exception& e) {
-    AErreur = NouvelleErreur(OutilsNetBase::MessageDe(e));
+    AErreur = NouvelleErreur(e.what());
   }
 }
 
@@ -419,7 +419,7 @@ void TNetBase::CopierFichiersBase(const std::string& ASource, const std::string&
       if (!DeplacerFichierSysteme(nom, cible)) LeverEntreesSorties(MsgErreurRenommageFichier, nom, cible);
     }
   } catch (const std::exception& e) {
-    AErreur = NouvelleErreur(OutilsNetBase::MessageDe(e));
+    AErreur = NouvelleErreur(e.what());
   }
 }
 
@@ -460,7 +460,7 @@ bool TNetBase::ZipperBase(TCompresseurZip* AZipper, const std::vector<std::strin
   } catch (const EExceptionNet&) {
     throw;
   } catch (const std::exception& e) {
-    throw EExceptionNet(IPtr<IResultat>(NouvelleErreur(OutilsNetBase::MessageDe(e))));
+    throw EExceptionNet(IPtr<IResultat>(NouvelleErreur(e.what())));
   }
 }
 

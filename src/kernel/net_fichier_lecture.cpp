@@ -59,13 +59,9 @@ class TFichierMemoire {
   bool FPossede = false;
 };
 
-std::string MessageDe(const std::exception& AException) {
-  return AException.what() ? AException.what() : "";
-}
-
 IPtr<IResultat> ResultatDe(const EResultat& AException) {
   IPtr<IResultat> resultat = AException.GetResultat();
-  if (!resultat) resultat = IPtr<IResultat>(NouvelleErreur(MessageDe(AException)));
+  if (!resultat) resultat = IPtr<IResultat>(NouvelleErreur(AException.what()));
   return resultat;
 }
 
@@ -98,7 +94,7 @@ void JournaliserEvenement(const std::string& ADescription, const std::string& AD
     AjouterSousErreur(ResultatDe(e), AErreur, AMessage);
     throw EExceptionLectureFichier(AErreur);
   } catch (const std::exception& e) {
-    AjouterSousErreur(NouvelleErreur(MessageDe(e)), AErreur, AMessage);
+    AjouterSousErreur(NouvelleErreur(e.what()), AErreur, AMessage);
     throw EExceptionLectureFichier(AErreur);
   }
 }
@@ -155,7 +151,7 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
           throw EExceptionLectureFichier(NouvelleErreur(entete));
       } catch (const EStreamError& e) {
         disque->Seek(position, soBeginning);
-        throw EExceptionLectureFichier(NouvelleErreur(MessageDe(e)));
+        throw EExceptionLectureFichier(NouvelleErreur(e.what()));
       }
       disque->Seek(position, soBeginning);
     }
@@ -281,7 +277,7 @@ void TNetFichier::Ecrire(IFormatter* AFormatter, IProgression* AProgression, boo
     EcrireUneFois(AFormatter, AProgression, AErreur);
   } catch (const EExceptionEcritureFichierPhysique& e) {
     if (!ATentativeCorrection) {
-      AErreur = NouvelleErreur(MessageDe(e));
+      AErreur = NouvelleErreur(e.what());
       throw;
     }
     VerifierValiditeFichierOuvert(true);
@@ -336,7 +332,7 @@ void TNetFichier::EcrireUneFois(IFormatter* AFormatter, IProgression* AProgressi
       AjouterSousErreur(ResultatDe(e), AErreur, entete);
       throw EExceptionEcritureFichier(AErreur);
     } catch (const std::exception& e) {
-      AjouterSousErreur(NouvelleErreur(MessageDe(e)), AErreur, entete);
+      AjouterSousErreur(NouvelleErreur(e.what()), AErreur, entete);
       throw EExceptionEcritureFichier(AErreur);
     }
   }
@@ -362,7 +358,7 @@ void TNetFichier::EcrireDonnees(IProgression* AProgression, IPtr<IErreur>& AErre
     AjouterSousErreur(ResultatDe(e), AErreur, message);
     throw EExceptionEcritureFichier(AErreur);
   } catch (const std::exception& e) {
-    AjouterSousErreur(NouvelleErreur(MessageDe(e)), AErreur, message);
+    AjouterSousErreur(NouvelleErreur(e.what()), AErreur, message);
     throw EExceptionEcritureFichier(AErreur);
   }
 }
@@ -439,9 +435,9 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     } catch (const EExceptionEcritureFichier&) {
       throw;
     } catch (const EWriteError& e) {
-      throw EExceptionEcritureFichier(NouvelleErreur(MessageDe(e)));
+      throw EExceptionEcritureFichier(NouvelleErreur(e.what()));
     } catch (const std::exception& e) {
-      throw EExceptionEcritureFichier(NouvelleErreur(MessageDe(e)));
+      throw EExceptionEcritureFichier(NouvelleErreur(e.what()));
     }
   }
   gardeMemoire.Reussi = true;

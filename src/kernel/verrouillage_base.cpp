@@ -227,11 +227,6 @@ IPtr<IErreur> ErreurDe(const EResultat& AException) {
   return NouvelleErreur(AException.Message());
 }
 
-std::string MessageDe(const std::exception& AException) {
-  if (const auto* e = dynamic_cast<const Exception*>(&AException)) return e->Message();
-  return AException.what();
-}
-
 TArrayOfString* NouvelleListe(const std::vector<std::string>& ANoms) {
   auto* liste = new TArrayOfString(false);
   for (const std::string& nom : ANoms) liste->AjouterElement(nom);

@@ -158,7 +158,6 @@ void Titre(IProgression* AProgression, const std::string& ATitre, bool AAfficher
 void Preparer(IProgression* AProgression, const std::string& ATitre, int32_t AMaximum);
 // The error an exception carries (its result when it is an error, else a new error with its message).
 IPtr<IErreur> ErreurDe(const EResultat& AException);
-std::string MessageDe(const std::exception& AException);
 // A new list (owned by the caller) holding the names.
 TArrayOfString* NouvelleListe(const std::vector<std::string>& ANoms);
 // The recent bases of the user's settings; never fails.
