@@ -174,7 +174,9 @@ TEST_F(GestionBaseUtilisateurs, FluxCompletEtPartiel) {
     IPtr<IFormatter> f(Creer<TBinaryFormatterWithSize>(nullptr, true, &flux, false, nullptr));
     std::string premier;
     f->ReadString(premier);
-    if (partielle) EXPECT_EQ(premier, "GroupeUtilisateurs,Utilisateur,AffectationUtilisateur");
+    if (partielle) {
+      EXPECT_EQ(premier, "GroupeUtilisateurs,Utilisateur,AffectationUtilisateur");
+    }
 
     auto cible = Gestionnaire(FDossier / "Cible.uti");
     cible->InstancierBases();
