@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/journaux.h"
+#include "core/conversion_dynamique.h"
 #include "core/journaux_evenements.h"
 #include "app/pays_distribution.h"
 #include "app/taches_planifiees.h"
@@ -152,7 +153,7 @@ void TApplicationClientServeur::NotifierInactivite() {
 }
 
 TApplicationClientServeur& ApplicationClientServeurCourante() {
-  auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationCourante());
+  auto* application = ConversionDynamique<TApplicationClientServeur>(&ApplicationCourante());
   if (!application) throw EInvalidCast(MsgTranstypageIncorrect);
   return *application;
 }

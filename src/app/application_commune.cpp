@@ -5,6 +5,7 @@
 
 #include "app/instances_poste.h"
 #include "app/traduction.h"
+#include "core/conversion_dynamique.h"
 #include "core/extensions.h"
 #include "kernel/net_base_trans.h"
 
@@ -99,7 +100,7 @@ void TApplicationCommuneNorvane::VerifierNombreInstances(bool AAvecMessage, cons
 }
 
 TApplicationCommuneNorvane& ApplicationCommuneCourante() {
-  auto* application = dynamic_cast<TApplicationCommuneNorvane*>(&ApplicationCourante());
+  auto* application = ConversionDynamique<TApplicationCommuneNorvane>(&ApplicationCourante());
   if (!application) throw EInvalidCast(MsgTranstypageIncorrect);
   return *application;
 }

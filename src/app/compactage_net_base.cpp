@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "app/information_application.h"
+#include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
@@ -37,12 +38,15 @@ std::string AvecDelimiteur(std::string ARepertoire) {
   return ARepertoire;
 }
 
-// Unloads the library when the operation ends, whatever the way.
+// Unloads the library when the operation ends, whatever the way (its class tables go with it: the
+// remembered dynamic conversions are forgotten).
 struct TBibliotheque {
   void* Handle = nullptr;
   explicit TBibliotheque(const std::string& AChemin) : Handle(::dlopen(AChemin.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
   ~TBibliotheque() {
-    if (Handle) ::dlclose(Handle);
+    if (!Handle) return;
+    ::dlclose(Handle);
+    OublierConversionsDynamiques();
   }
   TBibliotheque(const TBibliotheque&) = delete;
   TBibliotheque& operator=(const TBibliotheque&) = delete;

@@ -7,6 +7,7 @@
 
 #include "app/application_norvane.h"
 #include "core/binary_formatter.h"
+#include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/erreur.h"
 #include "core/extensions.h"
@@ -80,8 +81,8 @@ void TGestionBaseUtilisateurs::InstancierPaire(uint32_t ARang, TBaseXiUtilisateu
   TBaseXi* baseXi = nullptr;
   TNetBase* netBase = nullptr;
   FInstanciateur->InstancierBaseEtNetBase(ARang, baseXi, netBase);
-  auto* baseUti = dynamic_cast<TBaseXiUtilisateurs*>(baseXi);
-  auto* netBaseUti = dynamic_cast<TNetBaseUtilisateurs*>(netBase);
+  auto* baseUti = ConversionDynamique<TBaseXiUtilisateurs>(baseXi);
+  auto* netBaseUti = ConversionDynamique<TNetBaseUtilisateurs>(netBase);
   if (!baseUti || !netBaseUti) {
     if (netBase) {
       netBase->SetBaseXi(nullptr);

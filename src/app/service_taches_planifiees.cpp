@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 
 namespace nv {
@@ -13,12 +14,12 @@ namespace nv {
 
 bool TServiceTachesPlanifiees::Ajouter(TObject* AObjet) {
   // A cast, not an interface query: a task registers itself while its count is still 0.
-  if (!dynamic_cast<ITachePlanifiee*>(AObjet)) return false;
+  if (!ConversionDynamique<ITachePlanifiee>(AObjet)) return false;
   return TServiceObjets::Ajouter(AObjet);
 }
 
 bool TServiceTachesPlanifiees::Enlever(TObject* AObjet) {
-  if (!dynamic_cast<ITachePlanifiee*>(AObjet)) return false;
+  if (!ConversionDynamique<ITachePlanifiee>(AObjet)) return false;
   return TServiceObjets::Enlever(AObjet);
 }
 
@@ -30,7 +31,7 @@ IPtr<IErreur> TServiceTachesPlanifiees::Executer() {
     // A task run earlier in the pass may have freed or removed this one.
     if (liste->IndexOf(objet) < 0) continue;
     IPtr<IErreur> erreurTache;
-    if (auto* tache = dynamic_cast<ITachePlanifiee*>(objet)) {
+    if (auto* tache = ConversionDynamique<ITachePlanifiee>(objet)) {
       IPtr<ITachePlanifiee> garde(tache);
       erreurTache = garde->ExecuterSiEcheance();
     } else {

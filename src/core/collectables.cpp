@@ -1,5 +1,6 @@
 // Collectable trees and the text forms of the collection options.
 #include "core/collectables.h"
+#include "core/conversion_dynamique.h"
 
 #include <iterator>
 #include <vector>
@@ -26,7 +27,7 @@ class TDelegueTracableCollectable final : public TCustomTracable {
   TCustomCollectable& FProprietaire;
 };
 
-ICollectable* CollectableDe(TObject* AInstance) { return dynamic_cast<ICollectable*>(AInstance); }
+ICollectable* CollectableDe(TObject* AInstance) { return ConversionDynamique<ICollectable>(AInstance); }
 
 }  // namespace
 
@@ -51,7 +52,7 @@ void TCustomCollectable::CollectInstance(TObject* AInstance, TypeOptionsCollecte
 }
 
 int32_t TCustomCollectable::Add(ICollectable* ACollectable) {
-  auto* objet = dynamic_cast<TObject*>(ACollectable);
+  auto* objet = ConversionDynamique<TObject>(ACollectable);
   if (!objet) return -1;
   return TListeObjetsInterfacable::Add(objet);
 }

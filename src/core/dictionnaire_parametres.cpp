@@ -1,6 +1,7 @@
 // The parameter dictionary.
 #include "core/dictionnaire_parametres.h"
 
+#include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 
@@ -21,7 +22,7 @@ void TDictionnaireParametres::AjouterParametre(TCustomParametre* AParametre) {
 TCustomParametre* TDictionnaireParametres::GetParametre(const std::string& ANomParametre) const {
   TObject* objet = GetValeur(ANomParametre);
   if (!objet) return nullptr;
-  auto* parametre = dynamic_cast<TCustomParametre*>(objet);
+  auto* parametre = ConversionDynamique<TCustomParametre>(objet);
   if (!parametre) throw EInvalidCast(MsgTranstypageIncorrect);
   return parametre;
 }
@@ -30,7 +31,7 @@ template <class P>
 bool TDictionnaireParametres::TryGet(const std::string& ANomParametre, typename P::TypeValeur& AValeur) const {
   TCustomParametre* parametre = GetParametre(ANomParametre);
   if (!parametre) return false;
-  auto* type = dynamic_cast<P*>(parametre);
+  auto* type = ConversionDynamique<P>(parametre);
   if (!type) throw EInvalidCast(MsgTranstypageIncorrect);
   AValeur = type->GetValeur();
   return true;
@@ -67,7 +68,7 @@ void TDictionnaireParametres::DeserialiserTout(IFormatter* AFormatter, TypeClass
   TObject* valeur = nullptr;
   std::string intrus;
   for (bool encore = PremierCoupleParCle(nom, valeur); encore; encore = CoupleSuivantParCle(nom, valeur)) {
-    if (auto* parametre = dynamic_cast<TCustomParametre*>(valeur)) {
+    if (auto* parametre = ConversionDynamique<TCustomParametre>(valeur)) {
       // The dictionary owns what it read: a parameter that travelled marked temporary would be freed
       // a second time by the collector.
       if (parametre->EstTemporaire()) parametre->SetEstTemporaire(false);

@@ -1,6 +1,7 @@
 // Results, errors, the sub-error helpers and the database results.
 #include "core/erreur.h"
 
+#include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 
 namespace nv {
@@ -113,7 +114,7 @@ void AjouterSousErreur(IInterface* ASousErreur, IPtr<IResultat>& AErreur, const 
 
 void LibererObjetLu(TObject* AObjet) {
   if (!AObjet) return;
-  auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet);
+  auto* interfacable = ConversionDynamique<TObjetInterfacable>(AObjet);
   if (interfacable && interfacable->DetruireSiNonReference())
     IPtr<IInterface>::Adopter(static_cast<IInterface*>(interfacable)).reset();
   else
@@ -123,7 +124,7 @@ void LibererObjetLu(TObject* AObjet) {
 IPtr<IResultat> LireResultat(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObject* objet = AFormatter->DeserialiserObjet(AFormat);
   if (!objet) return nullptr;
-  auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
+  auto* interfacable = ConversionDynamique<TObjetInterfacable>(objet);
   if (interfacable && interfacable->DetruireSiNonReference()) {
     // The reader handed us its reference: adopt it, so that an object that is no result dies here.
     const IPtr<IInterface> lu = IPtr<IInterface>::Adopter(static_cast<IInterface*>(interfacable));

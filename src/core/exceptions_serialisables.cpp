@@ -2,6 +2,7 @@
 // of exceptions.
 #include "core/exceptions_serialisables.h"
 
+#include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 
 namespace nv {
@@ -98,7 +99,7 @@ void EcrireException(IFormatter* AFormatter, const EExceptionSerialisable& AExce
 UniqueObjet<EExceptionSerialisable> LireException(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObject* objet = AFormatter->DeserialiserObjet(AFormat);
   if (!objet) return nullptr;
-  if (auto* exception = dynamic_cast<EExceptionSerialisable*>(objet)) return UniqueObjet<EExceptionSerialisable>(exception);
+  if (auto* exception = ConversionDynamique<EExceptionSerialisable>(objet)) return UniqueObjet<EExceptionSerialisable>(exception);
   const std::string classe = objet->ClassName();
   LibererObjetLu(objet);
   throw EFormatterError(FormaterMessage(MsgPasUneExceptionSerialisable, {classe}));

@@ -2,6 +2,7 @@
 // and interfaces, and the kinds of PrmWrite/PrmRead shared by every byte form.
 #include "core/formatter.h"
 
+#include "core/conversion_dynamique.h"
 #include "core/serialisation.h"
 
 namespace nv {
@@ -31,14 +32,14 @@ TypeClasseFormatSerialisation FormatEffectif(TypeClasseFormatSerialisation AForm
 }
 
 std::string NomClasseDe(IInterface* AInterface) {
-  auto* objet = dynamic_cast<TObject*>(AInterface);
+  auto* objet = ConversionDynamique<TObject>(AInterface);
   return objet ? objet->ClassName() : std::string("?");
 }
 
 // Frees an instance whose content could not be read: a self-destroying object dies with the last
 // reference; any other one belongs to us until it is handed out.
 void LibererInstance(TObject* AObjet, IPtr<IInterface>& AInterface) {
-  auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet);
+  auto* interfacable = ConversionDynamique<TObjetInterfacable>(AObjet);
   const bool autoDestruction = interfacable && interfacable->DetruireSiNonReference();
   AInterface = nullptr;
   if (!autoDestruction) AObjet->Free();
@@ -245,7 +246,7 @@ void TCustomFormatter::SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialis
     EcrireMetaInfo(nullptr);
     return;
   }
-  auto* base = dynamic_cast<IInterface*>(AObjet);
+  auto* base = ConversionDynamique<IInterface>(AObjet);
   if (!base) throw EFormatterError(FormaterMessage(MsgObjetSansMetaInfo, {AObjet->ClassName()}));
   SerialiserInterface(base, AFormat);
 }
@@ -260,7 +261,7 @@ TObject* TCustomFormatter::LireInstance(TypeClasseFormatSerialisation AFormat, I
     if (IPtr<IInstanciateur> instanciateur = Supports<IInstanciateur>(metaInfo)) objet = instanciateur->Instancier();
   }
   if (!objet) return nullptr;
-  auto* base = dynamic_cast<IInterface*>(objet);
+  auto* base = ConversionDynamique<IInterface>(objet);
   if (!base) return objet;  // no interface: the format has nothing to read into
   AInterface = Supports<IInterface>(base);
   try {
@@ -285,7 +286,7 @@ TObject* TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AForm
   TObject* objet = LireInstance(AFormat, interface);
   // An owned object is the caller's to free. A self-destroying one would die when our reference goes:
   // that reference is handed to the caller instead.
-  auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
+  auto* interfacable = ConversionDynamique<TObjetInterfacable>(objet);
   if (interfacable && interfacable->DetruireSiNonReference()) interface.Detacher();
   return objet;
 }
@@ -293,7 +294,7 @@ TObject* TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AForm
 IPtr<IMetaInfo> LireNomClasse(IFormatter* AFormatter, std::string& ANom) {
   IPtr<IMetaInfo> metaInfo;
   int32_t lu = 0;
-  if (auto* formatter = dynamic_cast<TCustomFormatter*>(AFormatter)) {
+  if (auto* formatter = ConversionDynamique<TCustomFormatter>(AFormatter)) {
     lu = formatter->LireMetaInfo(metaInfo);
   } else {
     lu = AFormatter->ReadString(ANom);

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/conversion_dynamique.h"
 #include "core/guid.h"
 #include "core/objet.h"
 
@@ -27,7 +28,7 @@ struct IInterface {
   static constexpr TGUID IID = Guid("{00000000-0000-0000-C000-000000000046}");
   // On success stores in *obj the IInterface part of the object that implements the asked interface
   // (this object, its container or one of its extensions), with one reference taken; the typed
-  // pointer is then had by dynamic_cast (see Supports). Interfaces derive virtually, so an object has
+  // pointer is then had by a dynamic conversion (see Supports). Interfaces derive virtually, so an object has
   // exactly one IInterface part: pointer identity of IInterface is object identity.
   virtual HRESULT QueryInterface(const TGUID& iid, IInterface** obj) = 0;
   virtual int32_t _AddRef() = 0;
@@ -104,7 +105,7 @@ IPtr<I> Supports(J* objet) {
   if constexpr (std::is_same_v<I, IInterface>) {
     return p;
   } else {
-    I* type = p ? dynamic_cast<I*>(p.get()) : nullptr;
+    I* type = p ? ConversionDynamique<I>(p.get()) : nullptr;
     return IPtr<I>(type);  // the reference of p is given back when p goes
   }
 }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/comparateurs.h"
+#include "core/conversion_dynamique.h"
 
 namespace nv {
 
@@ -37,8 +38,8 @@ std::string TexteReelDe(T AValeur) {
 template <class I>
 I* InterfaceDe(TObject* AInstance, IPtr<I>& AReference) {
   if (!AInstance) return nullptr;
-  if (auto* direct = dynamic_cast<I*>(AInstance)) return direct;
-  if (auto* base = dynamic_cast<IInterface*>(AInstance)) AReference = Supports<I>(base);
+  if (auto* direct = ConversionDynamique<I>(AInstance)) return direct;
+  if (auto* base = ConversionDynamique<IInterface>(AInstance)) AReference = Supports<I>(base);
   return AReference.get();
 }
 

@@ -1,4 +1,5 @@
 #include "core/objet_interfacable.h"
+#include "core/conversion_dynamique.h"
 
 #include <algorithm>
 
@@ -152,7 +153,7 @@ bool TCustomInstanciateur::ObtenirInterface(const TGUID& iid, IInterface** obj) 
 
 void TCustomInstanciateur::InstancierInterface(IPtr<IInterface>& AInterface) {
   TObject* objet = Instancier();
-  AInterface = objet ? Supports<IInterface>(dynamic_cast<IInterface*>(objet)) : nullptr;
+  AInterface = objet ? Supports<IInterface>(ConversionDynamique<IInterface>(objet)) : nullptr;
 }
 
 }  // namespace nv

@@ -1,5 +1,6 @@
 // Serialisable objects, their instantiators and the serialisable memory stream.
 #include "core/objet_serialisable.h"
+#include "core/conversion_dynamique.h"
 
 namespace nv {
 
@@ -57,7 +58,7 @@ HRESULT TFluxSerialisable::QueryInterface(const TGUID& iid, IInterface** obj) {
 
 namespace {
 IBinaryFormatter& FormatterBinaire(IFormatter* AFormatter) {
-  auto* binaire = dynamic_cast<IBinaryFormatter*>(AFormatter);
+  auto* binaire = ConversionDynamique<IBinaryFormatter>(AFormatter);
   if (!binaire) throw EIntfCastError(MsgInterfaceNonSupportee);
   return *binaire;
 }

@@ -42,6 +42,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/conversion_dynamique.h"
 #include "core/liste_objets.h"
 #include "core/parametres.h"
 #include "core/type_info.h"
@@ -129,7 +130,7 @@ struct Objet {
   static C* Lire(O& AObjet, int32_t ANumero) {
     TObject* objet = AObjet.GetValeurParametreObject(ANumero);
     if (!objet) return nullptr;
-    auto* resultat = dynamic_cast<C*>(objet);
+    auto* resultat = ConversionDynamique<C>(objet);
     if (!resultat) throw EInvalidCast(MsgTranstypageIncorrect);
     return resultat;
   }
@@ -324,7 +325,7 @@ class TSerializable : public TObjetSerialisable, public virtual ITracable {
   // The parameter of a slot as parameter class P: EInvalidCast when it is of another class.
   template <class P>
   P& ParametreDe(int32_t ANumeroParametre) const {
-    auto* parametre = dynamic_cast<P*>(Parametre(ANumeroParametre));
+    auto* parametre = ConversionDynamique<P>(Parametre(ANumeroParametre));
     if (!parametre) throw EInvalidCast(MsgTranstypageIncorrect);
     return *parametre;
   }

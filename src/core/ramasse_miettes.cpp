@@ -1,9 +1,10 @@
 // Temporary objects, the collector service, its storage and its singleton (see ramasse_miettes.h).
 //
 // The collector looks up `IMarquageTemporaire` and `ICollectable` on the object's own class
-// (dynamic_cast), without taking a reference: a counted lookup would destroy a self-destroying object
+// (ConversionDynamique), without taking a reference: a counted lookup would destroy a self-destroying object
 // that nobody references yet, and would touch the object from its destructor.
 #include "core/ramasse_miettes.h"
+#include "core/conversion_dynamique.h"
 
 #include <mutex>
 #include <utility>
@@ -41,15 +42,15 @@ bool TObjetTemporaire::ObtenirInterface(const TGUID& iid, IInterface** obj) {
 
 bool TServiceRamasseMiettes::Ajouter(TObject* AObjet) {
   if (!AObjet) return false;
-  if (auto* collectable = dynamic_cast<ICollectable*>(AObjet)) collectable->SetCollecteActive(false);
+  if (auto* collectable = ConversionDynamique<ICollectable>(AObjet)) collectable->SetCollecteActive(false);
   if (!TServiceObjets::Ajouter(AObjet)) return false;
-  if (auto* marquage = dynamic_cast<IMarquageTemporaire*>(AObjet)) marquage->MarquerTemporaire(true);
+  if (auto* marquage = ConversionDynamique<IMarquageTemporaire>(AObjet)) marquage->MarquerTemporaire(true);
   return true;
 }
 
 bool TServiceRamasseMiettes::Enlever(TObject* AObjet) {
   if (!AObjet || !TServiceObjets::Enlever(AObjet)) return false;
-  if (auto* marquage = dynamic_cast<IMarquageTemporaire*>(AObjet)) marquage->MarquerTemporaire(false);
+  if (auto* marquage = ConversionDynamique<IMarquageTemporaire>(AObjet)) marquage->MarquerTemporaire(false);
   return true;
 }
 
@@ -58,7 +59,7 @@ IPtr<IErreur> TServiceRamasseMiettes::Executer() {
   // A destructor may hand over new temporary objects: they are collected in the same pass.
   while (liste->Count() > 0) {
     const int32_t dernier = liste->Count() - 1;
-    if (auto* marquage = dynamic_cast<IMarquageTemporaire*>(liste->Items(dernier)))
+    if (auto* marquage = ConversionDynamique<IMarquageTemporaire>(liste->Items(dernier)))
       marquage->MarquerTemporaire(false);
     liste->Delete(dernier);
   }

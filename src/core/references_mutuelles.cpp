@@ -1,5 +1,6 @@
 // The registry of mutual references and its links.
 #include "core/references_mutuelles.h"
+#include "core/conversion_dynamique.h"
 
 namespace nv {
 
@@ -8,7 +9,7 @@ namespace nv {
 
 TReferencementMutuelDInterfaces::~TReferencementMutuelDInterfaces() {
   for (auto& [guid, lien] : FAssociations)
-    if (auto* l = dynamic_cast<TLienInterfaces*>(lien)) l->FReferencementMutuel = nullptr;
+    if (auto* l = ConversionDynamique<TLienInterfaces>(lien)) l->FReferencementMutuel = nullptr;
   FAssociations.clear();
 }
 

@@ -1,5 +1,6 @@
 // Serialisation formats and the serialisation context.
 #include "core/serialisation.h"
+#include "core/conversion_dynamique.h"
 
 namespace nv {
 
@@ -7,11 +8,11 @@ namespace nv {
 // Formats
 
 void TCustomFormatSerialisation::SerialiserObjet(TObject* AObjet, IFormatter* AFormatter) const {
-  if (auto* base = dynamic_cast<IInterface*>(AObjet)) SerialiserInterface(base, AFormatter);
+  if (auto* base = ConversionDynamique<IInterface>(AObjet)) SerialiserInterface(base, AFormatter);
 }
 
 void TCustomFormatSerialisation::DeserialiserObjet(TObject* AObjet, IFormatter* AFormatter) const {
-  if (auto* base = dynamic_cast<IInterface*>(AObjet)) DeserialiserInterface(base, AFormatter);
+  if (auto* base = ConversionDynamique<IInterface>(AObjet)) DeserialiserInterface(base, AFormatter);
 }
 
 void TFSComplet::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {

@@ -2,6 +2,7 @@
 // (sort, duplicate detection, setters, serialised header, tracing), the meta-information links and
 // the array instantiator.
 #include "core/tableaux.h"
+#include "core/conversion_dynamique.h"
 
 #include <utility>
 
@@ -257,7 +258,7 @@ void TCustomArray::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerial
 void TCustomArray::GarderParamLu(TObject* AParam) {
   FParamLu.reset();
   FReferenceParamLu = nullptr;
-  auto* interfacable = dynamic_cast<TObjetInterfacable*>(AParam);
+  auto* interfacable = ConversionDynamique<TObjetInterfacable>(AParam);
   if (interfacable && interfacable->DetruireSiNonReference())
     FReferenceParamLu = IPtr<IInterface>::Adopter(static_cast<IInterface*>(interfacable));  // the reader's reference
   else

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/conversion_dynamique.h"
 #include "core/tableaux.h"
 
 namespace nv {
@@ -340,12 +341,12 @@ class _ARRAY_Classe : public TCustomArray {
 
   // The array given as this same instantiation; EInvalidCast otherwise.
   static const _ARRAY_Classe& Instanciation(TCustomArray* ATableau) {
-    auto* tableau = dynamic_cast<_ARRAY_Classe*>(ATableau);
+    auto* tableau = ConversionDynamique<_ARRAY_Classe>(ATableau);
     if (!tableau) throw EInvalidCast(MsgTranstypageIncorrect);
     return *tableau;
   }
   static TParametre& ParametreDe(TCustomParametre* AValeur) {
-    auto* parametre = dynamic_cast<TParametre*>(AValeur);
+    auto* parametre = ConversionDynamique<TParametre>(AValeur);
     if (!parametre) throw EInvalidCast(MsgTranstypageIncorrect);
     return *parametre;
   }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/conversion_dynamique.h"
 #include "core/encodage.h"
 
 namespace nv {
@@ -235,7 +236,7 @@ std::string TCustomTraceur::TracerAttribut(const std::string& ANomAttribut, cons
 }
 
 void TCustomTraceur::Effacer() {
-  if (auto* memoire = dynamic_cast<TMemoryStream*>(FStream)) {
+  if (auto* memoire = ConversionDynamique<TMemoryStream>(FStream)) {
     memoire->Clear();
   } else if (FStream) {
     FStream->SetPosition(0);
@@ -315,8 +316,8 @@ std::string TCustomTracable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
 // (a query would give the reference back and could destroy an unreferenced self-destroying object).
 static ITracable* TracableDe(TObject* AInstance, IPtr<ITracable>& AReference) {
   if (!AInstance) return nullptr;
-  if (auto* direct = dynamic_cast<ITracable*>(AInstance)) return direct;
-  if (auto* base = dynamic_cast<IInterface*>(AInstance)) AReference = Supports<ITracable>(base);
+  if (auto* direct = ConversionDynamique<ITracable>(AInstance)) return direct;
+  if (auto* base = ConversionDynamique<IInterface>(AInstance)) AReference = Supports<ITracable>(base);
   return AReference.get();
 }
 

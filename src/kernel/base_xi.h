@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/conversion_dynamique.h"
 #include "core/interface.h"
 #include "core/liste_objets.h"
 #include "core/objet.h"
@@ -114,7 +115,7 @@ class TBaseXi : public TObject {
   TXiClientServeur_* TableDeClasse(const TClasse& AClasseXi) const;
   template <class T>
   T* TableDeClasse() const {
-    return dynamic_cast<T*>(TableDeClasse(T::ClasseStatique()));
+    return ConversionDynamique<T>(TableDeClasse(T::ClasseStatique()));
   }
   // The last table, in list order, whose class is or derives from AAncetre; nil when none.
   TXiClientServeur_* TableDeriveeDe(const TClasse& AAncetre) const;

@@ -3,6 +3,7 @@
 #include "kernel/commandes_modification.h"
 
 #include "core/binary_formatter.h"
+#include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 
 namespace nv {
@@ -90,7 +91,7 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   if (!contexte) throw EFormatterError(FormaterMessage(MsgSansContexteCommande, {nom}));
   // Raises for a name the context does not know.
   TObject* objet = contexte->GetObjetConnu(nom);
-  auto* donnee = dynamic_cast<TCustomNetDonnee*>(objet);
+  auto* donnee = ConversionDynamique<TCustomNetDonnee>(objet);
   if (!donnee || !donnee->ClassType().HeriteDe(ClasseDonneeAttendue()))
     throw EFormatterError(FormaterMessage(MsgDonneeCommandeInvalide, {nom}));
   FNetDonnee = donnee;
@@ -135,7 +136,7 @@ bool TArticleNetXiSerialise::ObtenirInterface(const TGUID& iid, IInterface** obj
 
 TNetXi* TArticleNetXiSerialise::TableVivante() const {
   if (!FNetBase) return nullptr;
-  return dynamic_cast<TNetXi*>(FNetBase->NetDonneeParNom(FNomDonnee));
+  return ConversionDynamique<TNetXi>(FNetBase->NetDonneeParNom(FNomDonnee));
 }
 
 void TArticleNetXiSerialise::EcrireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
@@ -184,12 +185,12 @@ void TArticleNetXiSerialise::DeserialiserTout(IFormatter* AFormatter, TypeClasse
 TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANetDonnee, TypeNetCommande ACommande,
                                                            uint32_t ANumeroArticle, TInterlocuteur* AInterlocuteur)
     : TCommandeModification(ANetDonnee, AInterlocuteur), FCommande(static_cast<int32_t>(ACommande)) {
-  auto* netXi = dynamic_cast<TNetXi*>(ANetDonnee);
+  auto* netXi = ConversionDynamique<TNetXi>(ANetDonnee);
   if (!netXi) throw EInvalidCast(MsgTranstypageIncorrect);
   FArticleNetXiSerialise.reset(Creer<TArticleNetXiSerialise>(netXi, ANumeroArticle));
 }
 
-TNetXi* TCommandeModificationArticle::NetXi() const { return dynamic_cast<TNetXi*>(NetDonnee()); }
+TNetXi* TCommandeModificationArticle::NetXi() const { return ConversionDynamique<TNetXi>(NetDonnee()); }
 
 TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
   if (FBlocLu) {
@@ -305,7 +306,7 @@ void TCommandeModificationParametreBase::DeserialiserChamps(IFormatter* AFormatt
     std::string nom;
     VerifierLu(AFormatter->ReadString(nom));
     TObject* objet = AFormatter->DeserialiserObjet(TFSElements::ClasseFormat());
-    auto* parametre = dynamic_cast<TCustomParametre*>(objet);
+    auto* parametre = ConversionDynamique<TCustomParametre>(objet);
     if (!parametre) {
       LibererObjetLu(objet);
       throw EInvalidCast(MsgTranstypageIncorrect);

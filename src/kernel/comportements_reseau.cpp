@@ -1,5 +1,6 @@
 // Delivery behaviours of network orders.
 #include "kernel/comportements_reseau.h"
+#include "core/conversion_dynamique.h"
 
 namespace nv {
 
@@ -17,11 +18,11 @@ template <class I, class Envoi>
 IPtr<IResultat> Envoyer(const TComportementCS& AComportement, TObject* AOrdreReseau, TObject* AInterlocuteur,
                         Envoi AEnvoi) {
   if (!AInterlocuteur) return nullptr;
-  IPtr<I> envoi = Supports<I>(dynamic_cast<IInterface*>(AInterlocuteur));
+  IPtr<I> envoi = Supports<I>(ConversionDynamique<IInterface>(AInterlocuteur));
   if (!envoi)
     return IPtr<IResultat>(NouvelleErreur(
         FormaterMessage(MsgComportementNonImplemente, {AComportement.ClassName(), AInterlocuteur->ClassName()})));
-  auto* ordre = dynamic_cast<TOrdreReseau*>(AOrdreReseau);
+  auto* ordre = ConversionDynamique<TOrdreReseau>(AOrdreReseau);
   if (!ordre) return ErreurPasUnOrdre(AOrdreReseau);
   return AEnvoi(*envoi, ordre);
 }
@@ -29,7 +30,7 @@ IPtr<IResultat> Envoyer(const TComportementCS& AComportement, TObject* AOrdreRes
 }  // namespace
 
 IPtr<IResultat> TComportementLocal::Traiter(TObject* AOrdreReseau, TObject*, int32_t) const {
-  auto* ordre = dynamic_cast<TOrdreReseau*>(AOrdreReseau);
+  auto* ordre = ConversionDynamique<TOrdreReseau>(AOrdreReseau);
   if (!ordre) return ErreurPasUnOrdre(AOrdreReseau);
   return ordre->TraiterLocalement(ordre);
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/conversion_dynamique.h"
 #include "core/fichiers.h"
 
 namespace nv {
@@ -330,7 +331,7 @@ bool TCompresseurAbZipper::AjouterFichier(const std::string& ANomFichier, bool A
 bool TCompresseurAbZipper::AjouterFichierDepuisStream(const std::string& ANomFichier, TStream* AStream,
                                                       bool AAvecBaseDirectory) {
   if (!AStream) return false;
-  auto* fichier = dynamic_cast<TFileStream*>(AStream);
+  auto* fichier = ConversionDynamique<TFileStream>(AStream);
   if (fichier && !TFile::Exists(ANomFichier)) return false;
   // The base folder is taken off only where it really is the name's folder.
   std::string nom = ANomFichier;

@@ -1,5 +1,6 @@
 // The dictionary of converters and the Cardinal translator.
 #include "kernel/convertisseurs.h"
+#include "core/conversion_dynamique.h"
 
 #include <memory>
 
@@ -9,7 +10,7 @@ namespace {
 
 template <class I>
 IPtr<I> InterfaceDe(TObject* AObjet) {
-  auto* interfacable = dynamic_cast<IInterface*>(AObjet);
+  auto* interfacable = ConversionDynamique<IInterface>(AObjet);
   return interfacable ? Supports<I>(interfacable) : nullptr;
 }
 

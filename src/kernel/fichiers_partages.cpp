@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/conversion_dynamique.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/formatter.h"
@@ -316,7 +317,7 @@ void TFichierReseau::Ouvrir(const std::string& AFileName, TypeModeOuvertureFichi
 
 bool TFichierReseau::IsValidHandleFichier() {
   try {
-    auto* fichier = dynamic_cast<TFileStream*>(FDelegueFormatter ? FDelegueFormatter->Stream() : nullptr);
+    auto* fichier = ConversionDynamique<TFileStream>(FDelegueFormatter ? FDelegueFormatter->Stream() : nullptr);
     struct stat etat {};
     return fichier && ::fstat(fichier->Handle(), &etat) == 0;
   } catch (...) {

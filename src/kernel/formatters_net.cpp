@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/conversion_dynamique.h"
 #include "core/flux.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/commandes_modification.h"
@@ -357,7 +358,7 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModification*& ACommande, TCon
     IPtr<IErreur> cause = NouvelleErreur(e.what());
     LeverLectureStream(message, cause.get());
   }
-  auto* commande = dynamic_cast<TCommandeModification*>(objet);
+  auto* commande = ConversionDynamique<TCommandeModification>(objet);
   if (!commande || !TailleConforme(apresTaille, taille)) {
     LibererObjetLu(objet);
     LeverLectureStream(message);
@@ -645,7 +646,7 @@ int32_t TListeNetFormatterClass::InfosVersionFichierParFormatter(IFormatter* AFo
   const int64_t position = flux->Position();
   try {
     IPtr<INetFormatter> garde(AClasse->CreateFromStream(AFormatter));
-    auto* formatter = dynamic_cast<TNetFormatter*>(garde.get());
+    auto* formatter = ConversionDynamique<TNetFormatter>(garde.get());
     const int32_t resultat = formatter->InfosVersionFichier(AVersion, AProduit);
     flux->Seek(position, soBeginning);
     return resultat;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/binary_formatter.h"
+#include "core/conversion_dynamique.h"
 #include "core/flux.h"
 #include "core/meta_info.h"
 #include "kernel/commandes_modification.h"
@@ -257,12 +258,12 @@ void Examiner(const std::string& AOctets, TResultatInspection& AResultat) {
   TStringStream flux(AOctets);
   IPtr<IBinaryFormatter> source(Creer<TBinaryFormatter>(encodage, false, &flux, false));
   IPtr<INetFormatter> garde(ClasseInspection<true>()->CreateFromStream(source.get()));
-  auto* sonde = dynamic_cast<TFormatterInspection*>(garde.get());
+  auto* sonde = ConversionDynamique<TFormatterInspection>(garde.get());
   if (!sonde) throw EFormatterError("Formatter d'examen indisponible");
   AResultat.EnteteNetBase = DeciderEnteteNetBase(*sonde, classeConnue, AResultat.DecisionEnteteNetBase);
   if (!AResultat.EnteteNetBase) {
     garde = IPtr<INetFormatter>(ClasseInspection<false>()->CreateFromStream(source.get()));
-    sonde = dynamic_cast<TFormatterInspection*>(garde.get());
+    sonde = ConversionDynamique<TFormatterInspection>(garde.get());
     if (!sonde) throw EFormatterError("Formatter d'examen indisponible");
   }
   TFormatterInspection& formatter = *sonde;

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
@@ -208,7 +209,7 @@ void TNetBase::AjouterNetDonneeAuFichier(const std::string& ASuffixe, TCustomNet
 
 void TNetBase::EnregistrerNetDonnee(TCustomNetDonnee* ANetDonnee) {
   FNetDonnees->SetValeur(ANetDonnee->NomDonnee(), ANetDonnee);
-  if (auto* table = dynamic_cast<TCustomNetTable*>(ANetDonnee)) {
+  if (auto* table = ConversionDynamique<TCustomNetTable>(ANetDonnee)) {
     FNetTables.push_back(table);
     FNbNetTables = static_cast<int32_t>(FNetTables.size());
   }
@@ -255,7 +256,7 @@ TNetXi* TNetBase::NetXiParNomDonnee(const std::string& ANom) {
   const std::string nom = Traduire(FTranslateurNomNetDonnee, ANom, FVersionLue);
   for (TCustomNetTable* table : FNetTables)
     if (table->NomDonnee() == nom)
-      if (auto* netXi = dynamic_cast<TNetXi*>(table)) return netXi;
+      if (auto* netXi = ConversionDynamique<TNetXi>(table)) return netXi;
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 // belong to it: the notifier takes those it receives, the others are freed before it returns.
 #include "kernel/net_base_trans.h"
 
+#include "core/conversion_dynamique.h"
 #include "core/disque_infos.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
@@ -333,7 +334,7 @@ void TNetBaseMonoFichier::DeclarerNetDonneeParametresBase(TCustomNetDonnee* ANet
 
 void TNetBaseMonoFichier::CopierProduitLu(TNetBase* ASource) {
   TNetBaseTrans::CopierProduitLu(ASource);
-  auto* source = dynamic_cast<TNetBaseMonoFichier*>(ASource);
+  auto* source = ConversionDynamique<TNetBaseMonoFichier>(ASource);
   if (source && FDelegueControleBase && source->GetSuffixe() != GetSuffixe())
     FDelegueControleBase->SetSuffixe(source->GetSuffixe());
 }

@@ -8,6 +8,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
 #include "kernel/base_xi.h"
@@ -215,7 +216,7 @@ void TCustomNetTable::SauverInfos(TAssociationStringObject* AInfos) {
 
 void TCustomNetTable::RestaurerInfos(TAssociationStringObject* AInfos) {
   if (!AInfos) return;
-  auto* infos = dynamic_cast<TInfoCustomNetTable*>(AInfos->GetValeur(NomDonnee()));
+  auto* infos = ConversionDynamique<TInfoCustomNetTable>(AInfos->GetValeur(NomDonnee()));
   if (infos) RestaurerInfosDepuis(infos);
 }
 
@@ -601,7 +602,7 @@ bool TErreurAbandonLectureArticle::ObtenirInterface(const TGUID& iid, IInterface
 // TNetXiTrans
 
 void TNetXiTrans::NetModifier(TypeNetCommande ACommande, uint32_t ANumero) {
-  auto* base = dynamic_cast<TNetBaseTrans*>(NetBase());
+  auto* base = ConversionDynamique<TNetBaseTrans>(NetBase());
   if (!base || !base->NetModifierAutorise()) return;
   IControleBase* controle = base->GetControleBase();
   if (!controle || !controle->GetSauverModifications()) return;
@@ -619,7 +620,7 @@ TNetXiTrans::~TNetXiTrans() { Liberer(FCommandeSuppression); }
 void TNetXiTrans::TerminerNetSuppression(bool AReussie) {
   TCommandeModification* commande = std::exchange(FCommandeSuppression, nullptr);
   if (!commande) return;
-  auto* base = dynamic_cast<TNetBaseTrans*>(NetBase());
+  auto* base = ConversionDynamique<TNetBaseTrans>(NetBase());
   if (AReussie && base)
     base->GestionCommande(commande, false);
   else
@@ -655,7 +656,7 @@ void TNetXiTrans::FaireApresNetModificationArticle(TypeNetCommande ACommande, ui
 IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TObject* ACommande) {
   IPtr<IErreur> erreur;
   if (!FXi) return nullptr;
-  auto* commande = dynamic_cast<TCommandeModificationArticle*>(ACommande);
+  auto* commande = ConversionDynamique<TCommandeModificationArticle>(ACommande);
   if (!commande) return nullptr;
   try {
     const bool enChargement = BaseDansEtat(ebEnChargement);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/conversion_dynamique.h"
 #include "core/fichiers.h"
 #include "core/flux.h"
 #include "core/extensions.h"
@@ -56,7 +57,7 @@ std::string Rogner(const std::string& ATexte) {
 
 // The stream of an open disk file, nil for a memory file or none.
 TFileStream* FluxDisque(TFichierReseau* AFichier) {
-  return AFichier ? dynamic_cast<TFileStream*>(AFichier->Stream()) : nullptr;
+  return AFichier ? ConversionDynamique<TFileStream>(AFichier->Stream()) : nullptr;
 }
 
 bool FluxEnEcriture(TFileStream* AFlux) {
@@ -245,7 +246,7 @@ int64_t TNetFichier::GetTailleFichier() {
   UniqueObjet<TMemoryStream> vide(Creer<TMemoryStream>());
   try {
     IPtr<IBinaryFormatter> formatter(TClassesFormatter::CreerFormatter(FFormatterClass, vide.get(), false, nullptr));
-    auto* custom = dynamic_cast<TCustomFormatter*>(formatter.get());
+    auto* custom = ConversionDynamique<TCustomFormatter>(formatter.get());
     if (custom) taille += custom->GetTaillePreambule() + custom->GetTailleConclusion();
   } catch (const EFormatterError&) {
   }
@@ -392,7 +393,7 @@ void TNetFichier::CopierFichierPossible(const std::string& ANomCopie, bool AForc
 }
 
 void TNetFichier::SerialiserFichier(IFormatter* AFormatter) {
-  auto* binaire = dynamic_cast<IBinaryFormatter*>(AFormatter);
+  auto* binaire = ConversionDynamique<IBinaryFormatter>(AFormatter);
   if (!binaire) return;
   const bool ouvertIci = !FFichier;
   if (ouvertIci) {
@@ -442,7 +443,7 @@ void TNetFichier::SetListeNetFormatterClass(IListeNetFormatterClass* AListe) {
 }
 
 bool TNetFichier::EstFichierControle() {
-  return dynamic_cast<IControleBase*>(this) != nullptr;
+  return ConversionDynamique<IControleBase>(this) != nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // whole rewrite, the appended journal, and the copy of a file without some data.
 #include <string>
 
+#include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
 #include "core/journaux_evenements.h"
@@ -139,7 +140,7 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
     TFichierMemoire memoire(FFichier, FFormatterClass);
     TMemoryStream& flux = memoire.Flux();
     if (AFormatter) {
-      auto* binaire = dynamic_cast<IBinaryFormatter*>(AFormatter);
+      auto* binaire = ConversionDynamique<IBinaryFormatter>(AFormatter);
       if (!binaire) throw EExceptionLectureFichier(NouvelleErreur(entete));
       if (binaire->ReadStream(flux) < 0) throw EExceptionLectureFichier(NouvelleErreur(entete));
       if (flux.Size() == 0) return;  // this file is absent from the stream
@@ -318,7 +319,7 @@ void TNetFichier::EcrireUneFois(IFormatter* AFormatter, IProgression* AProgressi
       memoire.Restaurer();
 
       if (AFormatter) {
-        auto* binaire = dynamic_cast<IBinaryFormatter*>(AFormatter);
+        auto* binaire = ConversionDynamique<IBinaryFormatter>(AFormatter);
         if (!binaire || binaire->WriteStream(memoire.Flux()) < 0)
           throw EExceptionEcritureFichier(NouvelleErreur(entete));
       } else {
@@ -480,13 +481,13 @@ void SerialiserFichierSansDonnees(TNetBase* ABase, INetFichier* AFichier, const 
                                   IFormatter* AFormatter) {
   bool fait = false;
   try {
-    auto* cible = dynamic_cast<IBinaryFormatter*>(AFormatter);
+    auto* cible = ConversionDynamique<IBinaryFormatter>(AFormatter);
     IListeNetFormatterClass* liste = ABase ? ABase->ListeNetFormatterClass() : nullptr;
     if (cible && liste && AFichier && AFichier->GetFichier()) {
       const TNetFormatterClass* classe = liste->ClasseLecture(AFichier);
       if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(MsgFormatFichierInconnu));
       IPtr<INetFormatter> lecteur(classe->Create(AFichier));
-      auto* database = dynamic_cast<INetDatabaseFormatter*>(lecteur.get());
+      auto* database = ConversionDynamique<INetDatabaseFormatter>(lecteur.get());
       if (database) {
         UniqueObjet<TSqueletteNetFichier> squelette(database->ConstruireSquelette());
         if (squelette) {

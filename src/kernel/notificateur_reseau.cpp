@@ -1,6 +1,7 @@
 // The network notifier and the work session.
 #include "kernel/notificateur_reseau.h"
 
+#include "core/conversion_dynamique.h"
 #include "kernel/comportements_reseau.h"
 #include "kernel/interlocuteurs.h"
 
@@ -65,7 +66,7 @@ void TNetNotifiantReseau::EnvoyerCommandesEnAttente(int32_t ANombre) {
   for (int32_t n = 0; !FBuffer.empty() && (ANombre == 0 || n < ANombre); ++n) {
     TOrdreReseau* commande = FBuffer.front();
     FBuffer.pop_front();
-    auto* commandeReseau = dynamic_cast<TCommandeReseau*>(commande);
+    auto* commandeReseau = ConversionDynamique<TCommandeReseau>(commande);
     if (!commandeReseau) {
       // Only commands travel in a bundle: any other order leaves alone.
       UniqueObjet<TOrdreReseau> seul(commande);

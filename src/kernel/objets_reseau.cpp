@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "core/conversion_dynamique.h"
 #include "core/extensions.h"
 
 namespace nv {
@@ -23,7 +24,7 @@ TDictionnaireObjetsReseau& Dictionnaire() {
 }
 
 IPtr<IIdentificationReseau> Identification(TObject* AObjet) {
-  return Supports<IIdentificationReseau>(dynamic_cast<IInterface*>(AObjet));
+  return Supports<IIdentificationReseau>(ConversionDynamique<IInterface>(AObjet));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/conversion_dynamique.h"
 #include "core/formatter.h"
 #include "kernel/comportements_reseau.h"
 #include "kernel/interlocuteurs.h"
@@ -170,22 +171,22 @@ std::string TOrdreReseau::PrendreParametreLu(int32_t ANumero) {
     return FormaterMessage(MsgParametreOrdreInvalide, {parametre->Nom(), ClassName(), AClasse});
   };
 
-  if (auto* objet = dynamic_cast<TParametreObject*>(parametre)) {
+  if (auto* objet = ConversionDynamique<TParametreObject>(parametre)) {
     TObject* valeur = objet->GetValeur();
     if (!valeur) return std::string();
     // Nobody else holds an object the reader created: the parameter frees it, the collector does not.
-    if (auto* temporaire = dynamic_cast<TObjetTemporaire*>(valeur); temporaire && temporaire->EstTemporaire())
+    if (auto* temporaire = ConversionDynamique<TObjetTemporaire>(valeur); temporaire && temporaire->EstTemporaire())
       temporaire->SetEstTemporaire(false);
     objet->SetLibererValeur(true);
     return std::string();
   }
 
-  auto* parametreInterface = dynamic_cast<TParametreInterface*>(parametre);
+  auto* parametreInterface = ConversionDynamique<TParametreInterface>(parametre);
   if (!parametreInterface || !parametreInterface->GetValeur()) return std::string();
   IPtr<IInterface> valeur = parametreInterface->GetValeur();
-  auto* objetLu = dynamic_cast<TObject*>(valeur.get());
+  auto* objetLu = ConversionDynamique<TObject>(valeur.get());
   const std::string classe = objetLu ? objetLu->ClassName() : std::string("?");
-  auto* interfacable = dynamic_cast<TObjetInterfacable*>(objetLu);
+  auto* interfacable = ConversionDynamique<TObjetInterfacable>(objetLu);
   if (!interfacable) {
     // An object that counts no references cannot be held through an interface: it is freed here.
     valeur = nullptr;
@@ -194,7 +195,7 @@ std::string TOrdreReseau::PrendreParametreLu(int32_t ANumero) {
     return invalide(classe);
   }
   // An owned object read through an interface is handed over to the references that hold it.
-  if (auto* temporaire = dynamic_cast<TObjetTemporaire*>(interfacable); temporaire && temporaire->EstTemporaire())
+  if (auto* temporaire = ConversionDynamique<TObjetTemporaire>(interfacable); temporaire && temporaire->EstTemporaire())
     temporaire->SetEstTemporaire(false);
   if (!interfacable->DetruireSiNonReference()) interfacable->Detacher();
   if (ANumero == 0 && !Supports<IResultat>(valeur)) {
@@ -228,7 +229,7 @@ namespace {
 template <class C>
 C* ObjetDeClasse(TObject* AObjet) {
   if (!AObjet) return nullptr;
-  auto* resultat = dynamic_cast<C*>(AObjet);
+  auto* resultat = ConversionDynamique<C>(AObjet);
   if (!resultat) throw EInvalidCast(MsgTranstypageIncorrect);
   return resultat;
 }
@@ -280,7 +281,7 @@ UniqueObjet<TOrdreReseau> InstancierOrdreLu(IMetaInfo* AMetaInfo, const std::str
   if (metaInfoClasse && metaInfoClasse->GetClasse().HeriteDe(TOrdreReseau::ClasseStatique()) &&
       metaInfoClasse->GetClasse().HeriteDe(AClasseAttendue))
     instanciateur = Supports<IInstanciateur>(AMetaInfo);
-  auto* instanciateurOrdre = dynamic_cast<TInstanciateurOrdreReseau*>(instanciateur.get());
+  auto* instanciateurOrdre = ConversionDynamique<TInstanciateurOrdreReseau>(instanciateur.get());
   if (!instanciateurOrdre) throw EFormatterError(FormaterMessage(AMessageRefus, {ANom}));
   return UniqueObjet<TOrdreReseau>(instanciateurOrdre->InstancierOrdre(AInterlocuteur));
 }

@@ -3,6 +3,7 @@
 
 #include "core/binary_formatter.h"
 #include "core/chaines.h"
+#include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
@@ -39,7 +40,7 @@ void LibererParametres(const TCustomParametres& AParametres) {
 // The base's "PARAMBASE" datum; nil when there is no base or no such datum.
 TNetDonneeParametresBase* DonneeParametres(TNetBaseTrans* ANetBase) {
   if (!ANetBase) return nullptr;
-  return dynamic_cast<TNetDonneeParametresBase*>(ANetBase->NetDonneeParNom(NomNetDonneeParametresBase));
+  return ConversionDynamique<TNetDonneeParametresBase>(ANetBase->NetDonneeParNom(NomNetDonneeParametresBase));
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ bool TPublisherParametresBase::GestionAbonnementParametreBase(bool AAbonner, con
 TParametresBase::TParametresBase() : TObjetInterfacable(false) { DeclarerClassesParametres(); }
 
 TParametresBase::~TParametresBase() {
-  if (auto* bloc = dynamic_cast<TNetParametresBase*>(FPersistanceParametresBase)) bloc->OublierParametresBase(this);
+  if (auto* bloc = ConversionDynamique<TNetParametresBase>(FPersistanceParametresBase)) bloc->OublierParametresBase(this);
   FPersistanceParametresBase = nullptr;
 }
 
@@ -215,7 +216,7 @@ void TNetParametresBase::CheckInitTransaction() {
   if (!FNetBase) return;
   IPtr<ITransactionBase> transaction(FNetBase->TransactionCourante());
   while (transaction) {
-    if (auto* infos = dynamic_cast<TInfosRollbackParametresBase*>(transaction->GetInfos(NomInfosTransParametresBase)))
+    if (auto* infos = ConversionDynamique<TInfosRollbackParametresBase>(transaction->GetInfos(NomInfosTransParametresBase)))
       infos->AddBackupSiNecessaire(this);
     transaction = transaction->GetTransactionMere();
   }

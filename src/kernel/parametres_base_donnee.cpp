@@ -1,6 +1,7 @@
 // The "PARAMBASE" datum: blocks by name, parameter commands made and replayed.
 #include "kernel/parametres_base_donnee.h"
 
+#include "core/conversion_dynamique.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
 #include "kernel/net_base_trans.h"
@@ -23,7 +24,7 @@ void TNetDonneeParametresBase::EcrireEntete(IFormatter*, IPtr<IErreur>& AErreur)
 void TNetDonneeParametresBase::EcrireDonnees(IFormatter*, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
 
 IPtr<IErreur> TNetDonneeParametresBase::TraiterCommandeModification(TObject* ACommande) {
-  auto* commande = dynamic_cast<TCommandeModificationParametreBase*>(ACommande);
+  auto* commande = ConversionDynamique<TCommandeModificationParametreBase>(ACommande);
   if (!commande) return nullptr;
   TNetParametresBase* bloc = FDictionnaireNetParametresBase->GetParametre(commande->NomParametres());
   if (bloc && bloc->ParametresBase())
@@ -33,7 +34,7 @@ IPtr<IErreur> TNetDonneeParametresBase::TraiterCommandeModification(TObject* ACo
 
 void TNetDonneeParametresBase::NetModifier(const std::string& ANomParametres, int32_t AIdentifiantMethode,
                                            const TCustomParametres& AParametres, bool AForcerEcriture) {
-  auto* base = dynamic_cast<TNetBaseTrans*>(NetBase());
+  auto* base = ConversionDynamique<TNetBaseTrans>(NetBase());
   bool envoyer = base && base->NetModifierAutorise();
   if (envoyer && !AForcerEcriture) {
     IControleBase* controle = base->GetControleBase();

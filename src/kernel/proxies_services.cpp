@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/conversion_dynamique.h"
 #include "core/meta_info.h"
 
 namespace nv {
@@ -127,7 +128,7 @@ TListeProxiesExecutable* ListeProxiesExecutable() { return TSingletonProxiesServ
 TListeProxiesServicesInvocables* AccederListeProxies(const TGUID& AIdentifiant) {
   TObject* objet = TGestionnaireIdentificationReseau::AccederObjetReseau(AIdentifiant);
   if (!objet) throw EServiceInvocable(FormaterMessage(MsgListeProxiesIntrouvable, {AIdentifiant.ToString()}));
-  auto* liste = dynamic_cast<TListeProxiesServicesInvocables*>(objet);
+  auto* liste = ConversionDynamique<TListeProxiesServicesInvocables>(objet);
   if (!liste)
     throw EServiceInvocable(FormaterMessage(MsgPasUneListeProxies, {AIdentifiant.ToString(), objet->ClassName()}));
   return liste;
@@ -153,7 +154,7 @@ IPtr<TProxyServiceInvocable> LireProxyServiceInvocable(IFormatter* AFormatter) {
     if (metaInfoClasse && metaInfoClasse->GetClasse().HeriteDe(TProxyServiceInvocable::ClasseStatique()))
       instanciateur = Supports<IInstanciateur>(metaInfo);
     TObject* objet = instanciateur ? instanciateur->Instancier() : nullptr;
-    proxy = dynamic_cast<TProxyServiceInvocable*>(objet);
+    proxy = ConversionDynamique<TProxyServiceInvocable>(objet);
     if (!proxy) {
       if (objet) objet->Free();
       throw EFormatterError(FormaterMessage(MsgPasUnProxyService, {nom}));

@@ -1,5 +1,6 @@
 // Options, verifiable objects, article checks and the walk of a table's articles.
 #include "kernel/verification.h"
+#include "core/conversion_dynamique.h"
 
 #include <exception>
 #include <utility>
@@ -38,7 +39,7 @@ TIdVerificable TCustomVerifiable::Add(TObject* AVerifiable) {
 IPtr<IVerifiable> TCustomVerifiable::MonVerifiable() { return Supports<IVerifiable>(static_cast<IVerifiable*>(this)); }
 
 IVerifiable* TCustomVerifiable::VerifiableDe(TObject* AInstance) {
-  auto* interface = dynamic_cast<IInterface*>(AInstance);
+  auto* interface = ConversionDynamique<IInterface>(AInstance);
   if (!interface) return nullptr;
   // The verifiables of this framework do not count references: the pointer stays valid after the
   // lookup's reference is given back.
@@ -47,12 +48,12 @@ IVerifiable* TCustomVerifiable::VerifiableDe(TObject* AInstance) {
 }
 
 bool TCustomVerifiable::InstanceVerifiable(TObject* AInstance) {
-  auto* interface = dynamic_cast<IInterface*>(AInstance);
+  auto* interface = ConversionDynamique<IInterface>(AInstance);
   return interface && Supports<IVerifiable>(interface);
 }
 
 IPtr<IErreur> TCustomVerifiable::VerifierInstance(TObject* AInstance, TOptionsVerification* AOptions) {
-  auto* interface = dynamic_cast<IInterface*>(AInstance);
+  auto* interface = ConversionDynamique<IInterface>(AInstance);
   if (!interface) return nullptr;
   IPtr<IVerifiable> v = Supports<IVerifiable>(interface);
   return v ? v->Verifier(AOptions) : nullptr;

@@ -1,6 +1,7 @@
 // Client-server tables: idents, declared references, the checks before changes and the queries on
 // the articles that point to an article. See xi_client_serveur.h for the invariants.
 #include "kernel/xi_client_serveur.h"
+#include "core/conversion_dynamique.h"
 
 #include <algorithm>
 #include <cstring>
@@ -79,7 +80,7 @@ void TReferencement::InitialiserIndexRecherche() {
   const size_t k = champs.size();
   TIndexComparaison_* trouve = nullptr;
   for (THookXi* hook : FOwner->Hooks()) {
-    auto* index = dynamic_cast<TIndexComparaison_*>(hook);
+    auto* index = ConversionDynamique<TIndexComparaison_>(hook);
     if (!index || !index->Uniforme()) continue;
     if (trouve && !index->UniformementUnique()) continue;
     const std::vector<TInfoChamp*> compares = index->ChampsCompares();

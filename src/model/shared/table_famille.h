@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/conversion_dynamique.h"
 #include "core/evenements.h"
 #include "core/infos_champs.h"
 #include "core/listes.h"
@@ -316,7 +317,7 @@ class TXiTableCS : public TXiClientServeur<T> {
       TIndexComparaison_* index = this->IndexComparaison(n);
       if (!index || !index->Uniforme()) continue;
       const std::vector<TInfoChamp*> champs = index->ChampsCompares();
-      if (!champs.empty() && champs.front() == champ) return dynamic_cast<TIndexComparaison<T>*>(index);
+      if (!champs.empty() && champs.front() == champ) return ConversionDynamique<TIndexComparaison<T>>(index);
     }
     return nullptr;
   }

@@ -1,0 +1,85 @@
+// Dynamic conversions that remember their answer.
+//
+// A `dynamic_cast` across the virtual interface bases of our classes walks the whole class hierarchy
+// and compares type names as strings on the way: a few hundred nanoseconds for a cross cast from
+// `IInterface` to an interface, paid on every interface lookup. Its answer only depends on the layout
+// of the object around the source pointer, and the virtual table that the source sub-object points to
+// identifies that layout exactly (the most derived class and which of its sub-objects it is, and the
+// partial layouts of constructors and destructors, which have their own tables). So
+// `ConversionDynamique<T>(p)` asks `dynamic_cast` once per source table and kind of conversion, and
+// answers the next ones from a per-thread cache with the distance from the source to the result, or
+// the failure.
+//
+// The virtual table pointer is read at the start of the polymorphic sub-object, where the C++ ABI of
+// this platform places it. A library that is unloaded takes its tables with it: call
+// `OublierConversionsDynamiques()` once one is unloaded, so that no cached answer outlives its table.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+namespace nv {
+
+namespace conversion_detail {
+
+inline constexpr std::ptrdiff_t Impossible = PTRDIFF_MIN;
+
+// Bumped when libraries go: every remembered answer older than it is void.
+inline std::atomic<uint32_t> GGeneration{1};
+
+// One address per kind of conversion (source and target classes).
+template <class T, class U>
+inline constexpr char Genre = 0;
+
+// A direct-mapped per-thread cache; trivially destroyed, so that conversions made by destructors of
+// static objects, after the thread's own objects are gone, still find it.
+struct TEntree {
+  const void* Table;
+  const void* Genre;
+  std::ptrdiff_t Distance;
+  uint32_t Generation;
+};
+inline constexpr size_t NbEntrees = 512;
+inline thread_local TEntree GCache[NbEntrees]{};
+
+inline TEntree& EntreeDe(const void* ATable, const void* AGenre) {
+  const auto a = reinterpret_cast<uintptr_t>(ATable);
+  const auto b = reinterpret_cast<uintptr_t>(AGenre);
+  const uint64_t h = (static_cast<uint64_t>(a) ^ (static_cast<uint64_t>(b) << 7)) * 0x9E3779B97F4A7C15ull;
+  return GCache[h >> 55];
+}
+static_assert(NbEntrees == size_t{1} << (64 - 55), "the hash keeps the top bits of the product");
+
+}  // namespace conversion_detail
+
+// Forgets every remembered conversion (in every thread, at their next conversion).
+inline void OublierConversionsDynamiques() {
+  conversion_detail::GGeneration.fetch_add(1, std::memory_order_acq_rel);
+}
+
+// `dynamic_cast<T*>(ASource)`, remembered per virtual table of the source.
+template <class T, class U>
+T* ConversionDynamique(U* ASource) {
+  static_assert(std::is_polymorphic_v<U>, "a dynamic conversion needs a polymorphic source");
+  if (!ASource) return nullptr;
+  using namespace conversion_detail;
+  const void* table = *reinterpret_cast<const void* const*>(ASource);
+  const void* genre = &Genre<T, U>;
+  const uint32_t generation = GGeneration.load(std::memory_order_relaxed);
+  TEntree& entree = EntreeDe(table, genre);
+  if (entree.Table != table || entree.Genre != genre || entree.Generation != generation) {
+    T* resultat = dynamic_cast<T*>(ASource);
+    entree.Table = table;
+    entree.Genre = genre;
+    entree.Generation = generation;
+    entree.Distance = resultat ? reinterpret_cast<const char*>(resultat) - reinterpret_cast<const char*>(ASource)
+                               : Impossible;
+    return resultat;
+  }
+  if (entree.Distance == Impossible) return nullptr;
+  return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(ASource)) + entree.Distance);
+}
+
+}  // namespace nv

@@ -1,0 +1,137 @@
+#include "core/conversion_dynamique.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace nv {
+namespace {
+
+// Interfaces that derive virtually from one root, as ours do, and classes that implement several.
+struct IRacine {
+  virtual ~IRacine() = default;
+};
+struct IA : virtual IRacine {
+  virtual int A() const = 0;
+};
+struct IB : virtual IRacine {
+  virtual int B() const = 0;
+};
+struct IC : virtual IRacine {
+  virtual int C() const = 0;
+};
+
+// Answers what the constructor and the destructor see of IB from the root, at that stage.
+struct TEtapes {
+  bool ConstructeurVoitB = true;
+  bool DestructeurVoitB = true;
+};
+
+class TBase : public virtual IA {
+ public:
+  explicit TBase(TEtapes* AEtapes = nullptr) : FEtapes(AEtapes) {
+    if (FEtapes) FEtapes->ConstructeurVoitB = ConversionDynamique<IB>(static_cast<IRacine*>(this)) != nullptr;
+  }
+  ~TBase() override {
+    if (FEtapes) FEtapes->DestructeurVoitB = ConversionDynamique<IB>(static_cast<IRacine*>(this)) != nullptr;
+  }
+  int A() const override { return 1; }
+
+ private:
+  TEtapes* FEtapes;
+};
+
+class TDeux : public TBase, public virtual IB {
+ public:
+  using TBase::TBase;
+  int B() const override { return 2; }
+};
+
+// The same interfaces in another order and with a member before them: other distances.
+class TTrois : public virtual IC, public virtual IB, public TBase {
+ public:
+  long Bourrage[3] = {};
+  int B() const override { return 20; }
+  int C() const override { return 30; }
+};
+
+TEST(ConversionDynamique, AnswersWhatDynamicCastAnswersOnEveryPathAndEveryRepeat) {
+  TBase base;
+  TDeux deux;
+  TTrois trois;
+  const std::vector<IRacine*> racines = {static_cast<IRacine*>(&base), static_cast<IRacine*>(&deux),
+                                         static_cast<IRacine*>(&trois)};
+  for (int tour = 0; tour < 3; ++tour) {
+    for (IRacine* racine : racines) {
+      SCOPED_TRACE(testing::Message() << "tour " << tour << ", objet " << typeid(*racine).name());
+      EXPECT_EQ(ConversionDynamique<IA>(racine), dynamic_cast<IA*>(racine));
+      EXPECT_EQ(ConversionDynamique<IB>(racine), dynamic_cast<IB*>(racine));
+      EXPECT_EQ(ConversionDynamique<IC>(racine), dynamic_cast<IC*>(racine));
+      EXPECT_EQ(ConversionDynamique<TBase>(racine), dynamic_cast<TBase*>(racine));
+      EXPECT_EQ(ConversionDynamique<TTrois>(racine), dynamic_cast<TTrois*>(racine));
+      const IRacine* constante = racine;
+      EXPECT_EQ(ConversionDynamique<const IB>(constante), dynamic_cast<const IB*>(constante));
+      IA* a = dynamic_cast<IA*>(racine);
+      EXPECT_EQ(ConversionDynamique<IC>(a), dynamic_cast<IC*>(a));
+      EXPECT_EQ(ConversionDynamique<IRacine>(a), racine);
+    }
+  }
+  EXPECT_EQ(ConversionDynamique<IB>(static_cast<IRacine*>(&trois))->B(), 20);
+  EXPECT_EQ(ConversionDynamique<IA>(static_cast<IRacine*>(nullptr)), nullptr);
+}
+
+// An object under construction or destruction has the layout of the stage it is at: a conversion
+// remembered for the finished object must not answer for it, nor the reverse.
+TEST(ConversionDynamique, ConstructorsAndDestructorsSeeTheirOwnStage) {
+  for (int tour = 0; tour < 2; ++tour) {
+    TDeux fini;
+    EXPECT_NE(ConversionDynamique<IB>(static_cast<IRacine*>(&fini)), nullptr);
+    TEtapes etapes;
+    { TDeux deux(&etapes); }
+    EXPECT_FALSE(etapes.ConstructeurVoitB);
+    EXPECT_FALSE(etapes.DestructeurVoitB);
+  }
+}
+
+TEST(ConversionDynamique, ForgettingAndOtherThreadsGiveTheSameAnswers) {
+  TTrois trois;
+  IRacine* racine = &trois;
+  IB* attendu = dynamic_cast<IB*>(racine);
+  EXPECT_EQ(ConversionDynamique<IB>(racine), attendu);
+  OublierConversionsDynamiques();
+  EXPECT_EQ(ConversionDynamique<IB>(racine), attendu);
+  std::vector<std::thread> fils;
+  std::vector<int> justes(4, 0);
+  for (size_t i = 0; i < justes.size(); ++i)
+    fils.emplace_back([&, i] {
+      for (int k = 0; k < 1000; ++k) justes[i] += ConversionDynamique<IB>(racine) == attendu ? 1 : 0;
+    });
+  for (std::thread& f : fils) f.join();
+  for (int n : justes) EXPECT_EQ(n, 1000);
+}
+
+// Objects with static storage are destroyed after the main thread's own objects: their destructors
+// may still convert.
+struct TConvertitEnPartant {
+  TTrois Objet;
+  ~TConvertitEnPartant() {
+    if (ConversionDynamique<IC>(static_cast<IRacine*>(&Objet))->C() != 30) std::abort();
+  }
+};
+
+TEST(ConversionDynamiqueDeathTest, ConvertsInTheDestructorsOfStaticObjectsAtExit) {
+  EXPECT_EXIT(
+      {
+        static TConvertitEnPartant statique;
+        thread_local TConvertitEnPartant duFil;
+        (void)ConversionDynamique<IC>(static_cast<IRacine*>(&duFil.Objet));
+        (void)ConversionDynamique<IC>(static_cast<IRacine*>(&statique.Objet));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace nv
