@@ -108,6 +108,22 @@ int64_t TStream::CopyFrom(TStream& source, int64_t count) {
     count = source.Size();
   }
   const int64_t total = count;
+  // Into a plain memory stream, the bytes are read straight into its block, reserved once.
+  if (TMemoryStream* memoire = TMemoryStream::SansSurcharge(this); memoire && Position() <= Size()) {
+    const int64_t position = Position();
+    const int64_t taille = Size();
+    if (count > std::numeric_limits<int64_t>::max() - position) throw EWriteError(MsgErreurEcritureFlux);
+    memoire->SetCapacity(position + count);
+    uint8_t* place = memoire->PrendreEcriture(count);
+    try {
+      source.ReadBuffer(place, count);
+    } catch (...) {
+      memoire->SetSize(taille);
+      memoire->SetPosition(position);
+      throw;
+    }
+    return total;
+  }
   std::vector<uint8_t> tampon(static_cast<size_t>(std::min(count, TailleMorceauCopie)));
   while (count > 0) {
     int64_t n = std::min(count, TailleMorceauCopie);

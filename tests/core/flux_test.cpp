@@ -200,6 +200,14 @@ TEST(Stream, CopyFromRaisesWhenTheSourceEndsOrTheDestinationRefuses) {
   source.SetPosition(4);
   TMemoryStream destination;
   EXPECT_THROW(destination.CopyFrom(source, 3), EReadError);
+  // What the destination held stays as it was, size and position included.
+  TStringStream tenue("0123");
+  tenue.SetPosition(1);
+  source.SetPosition(4);
+  EXPECT_THROW(tenue.CopyFrom(source, 5), EReadError);
+  EXPECT_EQ(tenue.Size(), 4);
+  EXPECT_EQ(tenue.Position(), 1);
+  EXPECT_EQ(tenue.DataString().substr(0, 1), "0");
 
   TFluxLimite petit(2);
   EXPECT_THROW(petit.CopyFrom(source, 0), EWriteError);
@@ -213,6 +221,12 @@ TEST(Stream, CopyFromMovesLargeContentsExactly) {
   EXPECT_EQ(destination.CopyFrom(source, 0), 200'000);
   EXPECT_EQ(Octets(destination), contenu);
   EXPECT_EQ(source.Position(), 200'000);
+  // Over the middle of what a stream holds: overwritten there, grown past its end.
+  destination.SetPosition(199'990);
+  TStringStream fin("0123456789ABCDEF");
+  EXPECT_EQ(destination.CopyFrom(fin, 0), 16);
+  EXPECT_EQ(destination.Size(), 200'006);
+  EXPECT_EQ(Octets(destination), contenu.substr(0, 199'990) + "0123456789ABCDEF");
 }
 
 TEST(StringStream, HoldsBytesAndReadsThemBack) {
