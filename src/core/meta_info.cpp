@@ -92,6 +92,8 @@ TListeMetaInfo::~TListeMetaInfo() {
   FAssocGuidInterface.clear();
   auto noms = std::move(FAssocStringInterface);
   FAssocStringInterface.clear();
+  auto classes = std::move(FAssocClasse);
+  FAssocClasse.clear();
 }
 
 void TListeMetaInfo::AjouterGuid(const TGUID& AGuid, const IPtr<IMetaInfo>& AMetaInfo) {
@@ -126,16 +128,18 @@ IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const std::strin
 
 IPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) {
   if (!AClasse) return nullptr;
+  if (auto connue = FAssocClasse.find(AClasse); connue != FAssocClasse.end()) return connue->second;
   auto it = FAssocStringInterface.find(std::string_view(AClasse->Nom));
   if (it != FAssocStringInterface.end()) {
     for (const IPtr<IMetaInfo>& entree : it->second) {
       IPtr<IMetaInfoClasse> classe = Supports<IMetaInfoClasse>(entree);
-      if (classe && &classe->GetClasse() == AClasse) return classe;
+      if (classe && &classe->GetClasse() == AClasse) return FAssocClasse[AClasse] = classe;
     }
   }
   IPtr<IMetaInfoClasse> mere = GetMetaInfoClasse(AClasse->Parent);
   IPtr<IMetaInfoClasse> entree(Creer<TMetaInfoClasse>(Majuscules(AClasse->Nom), *AClasse, std::move(mere)));
   GetListeParNom(AClasse->Nom).push_back(entree);
+  FAssocClasse[AClasse] = entree;
   return entree;
 }
 

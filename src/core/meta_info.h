@@ -150,6 +150,8 @@ class TListeMetaInfo : public TObject {
       FAssocStringInterface;
   // GUID -> its entry; at most one entry per GUID.
   std::unordered_map<TGUID, IPtr<IMetaInfo>, HachageGuid> FAssocGuidInterface;
+  // Class -> its entry, once found or created: objects ask for their class's entry at each creation.
+  std::unordered_map<const TClasse*, IPtr<IMetaInfoClasse>> FAssocClasse;
 };
 
 // Class-level access to the process-wide registry and to its critical section.
