@@ -24,8 +24,6 @@ namespace nv {
 
 namespace conversion_detail {
 
-inline constexpr std::ptrdiff_t Impossible = PTRDIFF_MIN;
-
 // Bumped when libraries go: every remembered answer older than it is void.
 inline std::atomic<uint32_t> GGeneration{1};
 
@@ -33,24 +31,27 @@ inline std::atomic<uint32_t> GGeneration{1};
 template <class T, class U>
 inline constexpr char Genre = 0;
 
-// A direct-mapped per-thread cache; trivially destroyed, so that conversions made by destructors of
-// static objects, after the thread's own objects are gone, still find it.
+// A per-thread cache of a few ways per set, the newest first; trivially destroyed, so that conversions
+// made by destructors of static objects, after the thread's own objects are gone, still find it.
 struct TEntree {
   const void* Table;
   const void* Genre;
-  std::ptrdiff_t Distance;
+  int32_t Distance;  // from the source to the result, Impossible for a failure
   uint32_t Generation;
 };
-inline constexpr size_t NbEntrees = 512;
-inline thread_local TEntree GCache[NbEntrees]{};
+inline constexpr int32_t Impossible = INT32_MIN;
+inline constexpr size_t NbVoies = 4;
+inline constexpr unsigned BitsLignes = 8;
+struct TLigneCache {
+  TEntree Voies[NbVoies];
+};
+inline thread_local TLigneCache GCache[size_t{1} << BitsLignes]{};
 
-inline TEntree& EntreeDe(const void* ATable, const void* AGenre) {
-  const auto a = reinterpret_cast<uintptr_t>(ATable);
-  const auto b = reinterpret_cast<uintptr_t>(AGenre);
-  const uint64_t h = (static_cast<uint64_t>(a) ^ (static_cast<uint64_t>(b) << 7)) * 0x9E3779B97F4A7C15ull;
-  return GCache[h >> 55];
+inline TLigneCache& LigneDe(const void* ATable, const void* AGenre) {
+  const auto a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(ATable));
+  const auto b = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(AGenre));
+  return GCache[((a ^ (b << 7)) * 0x9E3779B97F4A7C15ull) >> (64 - BitsLignes)];
 }
-static_assert(NbEntrees == size_t{1} << (64 - 55), "the hash keeps the top bits of the product");
 
 }  // namespace conversion_detail
 
@@ -68,18 +69,20 @@ T* ConversionDynamique(U* ASource) {
   const void* table = *reinterpret_cast<const void* const*>(ASource);
   const void* genre = &Genre<T, U>;
   const uint32_t generation = GGeneration.load(std::memory_order_relaxed);
-  TEntree& entree = EntreeDe(table, genre);
-  if (entree.Table != table || entree.Genre != genre || entree.Generation != generation) {
-    T* resultat = dynamic_cast<T*>(ASource);
-    entree.Table = table;
-    entree.Genre = genre;
-    entree.Generation = generation;
-    entree.Distance = resultat ? reinterpret_cast<const char*>(resultat) - reinterpret_cast<const char*>(ASource)
-                               : Impossible;
-    return resultat;
+  const char* source = reinterpret_cast<const char*>(ASource);
+  TLigneCache& ligne = LigneDe(table, genre);
+  for (const TEntree& entree : ligne.Voies) {
+    if (entree.Table != table || entree.Genre != genre || entree.Generation != generation) continue;
+    if (entree.Distance == Impossible) return nullptr;
+    return reinterpret_cast<T*>(const_cast<char*>(source + entree.Distance));
   }
-  if (entree.Distance == Impossible) return nullptr;
-  return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(ASource)) + entree.Distance);
+  T* resultat = dynamic_cast<T*>(ASource);
+  const std::ptrdiff_t distance = resultat ? reinterpret_cast<const char*>(resultat) - source : 0;
+  // A distance that does not fit (never within one object of ours) is simply not remembered.
+  if (distance <= Impossible || distance > INT32_MAX) return resultat;
+  for (size_t i = NbVoies - 1; i > 0; --i) ligne.Voies[i] = ligne.Voies[i - 1];
+  ligne.Voies[0] = TEntree{table, genre, resultat ? static_cast<int32_t>(distance) : Impossible, generation};
+  return resultat;
 }
 
 }  // namespace nv
