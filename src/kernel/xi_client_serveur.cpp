@@ -509,7 +509,14 @@ void TXiClientServeur_::NumerosReferencantsPourArticle(uint32_t ANumero, const T
 // --- Ident index ---
 
 TIndexIdentXi::TIndexIdentXi(TXiClientServeur_& AXi, bool AUnique)
-    : TIndexComparaison_(AXi, 0, ProcModeIndexationParDefaut(AUnique)), FTable(&AXi) {}
+    : TIndexComparaison_(AXi, 0, ProcModeIndexationParDefaut(AUnique)), FTable(&AXi) {
+  // The ident itself is the image of the key: searches by ident compare the images alone.
+  TypePrefixeCle image;
+  image.FGenre = TypePrefixeCle::TypeGenre::pcU32;
+  image.FOffset = AXi.OffsetIdent();
+  image.FComplet = true;
+  DefinirPrefixe(image);
+}
 
 int TIndexIdentXi::ComparaisonArticles(const void* AContenuA, const void* AContenuB, int32_t) {
   const uint32_t a = LireCardinal(AContenuA, FTable->OffsetIdent());

@@ -140,6 +140,12 @@ TEST_F(XiClientServeur, IdentsGivenOutAndLookedUp) {
   // A duplicate ident is refused by the unique ident index: no article, counter unchanged.
   EXPECT_EQ(FClasses->CreerCS(TypeClasseCS{50, 41, 0}), 0u);
   EXPECT_EQ(FClasses->CompteurIdent(), 50u);
+  // The index keeps the idents themselves as the images of its keys, in unsigned order.
+  const uint32_t grand = FClasses->CreerCS(TypeClasseCS{0x90000000u, 42, 0});
+  EXPECT_EQ(FClasses->IdentEnNumero(0x90000000u), grand);
+  const std::span<const uint32_t> images = FClasses->IndexParIdent()->Prefixes();
+  EXPECT_EQ(std::vector<uint32_t>(images.begin(), images.end()),
+            (std::vector<uint32_t>{1, 2, 3, 50, 0x90000000u}));
 }
 
 TEST_F(XiClientServeur, RollbackRestoresIdentCounter) {
