@@ -333,10 +333,11 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModification*& ACommande, TCon
   ACommande = nullptr;
   AErreur = nullptr;
   TStream* flux = GetStream();
-  const std::string message = FormaterMessage(MsgLireCommande, {NomFichier()});
+  // Formatted only when a command fails: this runs once per journalled command.
+  const auto message = [this] { return FormaterMessage(MsgLireCommande, {NomFichier()}); };
   const int64_t positionEntete = flux->Position();
   int32_t taille = 0;
-  if (!LireEntier(this, taille) || taille < 0) LeverLectureStream(message);
+  if (!LireEntier(this, taille) || taille < 0) LeverLectureStream(message());
   if (taille > OctetsRestants(this)) {
     const int64_t debut = positionEntete - TailleTag(TagCommande);
     const std::string texte = FormaterMessage(MsgJournalTronqueLecture, {NomFichier(), std::to_string(debut)});
@@ -345,7 +346,7 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModification*& ACommande, TCon
   const int64_t apresTaille = flux->Position();
   if (AConstructeur) {
     AConstructeur->GererCommande(this, positionEntete, apresTaille - positionEntete, taille);
-    if (!TailleConforme(apresTaille, taille)) LeverLectureStream(message);
+    if (!TailleConforme(apresTaille, taille)) LeverLectureStream(message());
     return;
   }
   TObject* objet = nullptr;
@@ -356,12 +357,12 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModification*& ACommande, TCon
     throw;
   } catch (const std::exception& e) {
     IPtr<IErreur> cause = NouvelleErreur(e.what());
-    LeverLectureStream(message, cause.get());
+    LeverLectureStream(message(), cause.get());
   }
   auto* commande = ConversionDynamique<TCommandeModification>(objet);
   if (!commande || !TailleConforme(apresTaille, taille)) {
     LibererObjetLu(objet);
-    LeverLectureStream(message);
+    LeverLectureStream(message());
   }
   ACommande = commande;
 }
