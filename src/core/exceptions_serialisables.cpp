@@ -49,6 +49,16 @@ TObject* TInstanciateurExceptionSerialisable::Instancier() {
 EResultat::EResultat(IPtr<IResultat> AResultat)
     : EExceptionSerialisable(AResultat ? AResultat->GetMessage() : std::string()), FResultat(std::move(AResultat)) {}
 
+IPtr<IResultat> EResultat::ResultatOuErreur() const {
+  if (FResultat) return FResultat;
+  return IPtr<IResultat>(NouvelleErreur(Message()));
+}
+
+IPtr<IErreur> EResultat::Erreur() const {
+  if (IPtr<IErreur> erreur = Supports<IErreur>(FResultat.get())) return erreur;
+  return NouvelleErreur(Message());
+}
+
 void EResultat::AjouterResultatParent(const IPtr<IResultat>& AResultat) {
   if (!AResultat) return;
   if (FResultat) FResultat->AddTo(AResultat);

@@ -132,6 +132,12 @@ class EResultat : public EExceptionSerialisable {
   [[noreturn]] void Relancer() const override { throw *this; }
 
   IPtr<IResultat> GetResultat() const { return FResultat; }
+  // What a caller that catches the exception adds under its own heading: the result it carries, or
+  // a new error with its message when it carries none.
+  IPtr<IResultat> ResultatOuErreur() const;
+  // The same as an error: the result it carries when that is an error, else a new error with its
+  // message.
+  IPtr<IErreur> Erreur() const;
   // Adds the current result as a child of AResultat, which becomes the exception's result and gives
   // it its message. Nothing for nil.
   void AjouterResultatParent(const IPtr<IResultat>& AResultat);

@@ -216,12 +216,12 @@ void TNetBase::LireBase(IFormatter* AFormatter, IProgression* AProgression, IPtr
         try {
           fichier->Lire(AFormatter, &donneesLues, AProgression, erreurFichier);
         } catch (const EExceptionFichierManquant& e) {
-          erreurFichier = OutilsNetBase::ErreurDe(e);
+          erreurFichier = e.Erreur();
         } catch (const EExceptionFormatFichierInconnu& e) {
-          IPtr<IErreur> erreur = OutilsNetBase::ErreurDe(e);
+          IPtr<IErreur> erreur = e.Erreur();
           throw EExceptionAbandonLecture(ErreurInconnue, erreur);
         } catch (const EExceptionLectureFichier& e) {
-          IPtr<IErreur> erreur = OutilsNetBase::ErreurDe(e);
+          IPtr<IErreur> erreur = e.Erreur();
           throw EExceptionAbandonLecture(ErreurInconnue, erreur);
         }
         AjouterSousErreur(erreurFichier, AErreur, MsgErreurLectureBase);
@@ -242,12 +242,12 @@ void TNetBase::LireBase(IFormatter* AFormatter, IProgression* AProgression, IPtr
   } catch (const EExceptionLectureCommandesSurConversion&) {
     throw;
   } catch (EExceptionAbandonLecture& e) {
-    AjouterSousErreur(OutilsNetBase::ErreurDe(e), AErreur, MsgErreurLectureBase);
+    AjouterSousErreur(e.ResultatOuErreur(), AErreur, MsgErreurLectureBase);
     EExceptionAbandonLecture abandon(e.Cause(), AErreur);
     abandon.SetTitre(e.Titre());
     throw abandon;
   } catch (const EExceptionNet& e) {
-    AjouterSousErreur(OutilsNetBase::ErreurDe(e), AErreur, MsgErreurLectureBase);
+    AjouterSousErreur(e.ResultatOuErreur(), AErreur, MsgErreurLectureBase);
     throw EExceptionAbandonLecture(ErreurInconnue, AErreur);
   } catch (const std::exception& e) {
     AjouterSousErreur(NouvelleErreur(e.what()), AErreur, MsgErreurLectureBase);

@@ -137,7 +137,7 @@ void TNetBase::EcrireBase(IFormatter* AFormatter, IProgression* AProgression,
     if (ISessionDeTravail* session = SessionDeTravail()) session->ReInitialiserSession();
   } catch (const EExceptionNet& e) {
     if (versFichiers) DesactiverEtatBase(ebEcritureDansFichierBase);
-    AjouterSousErreur(OutilsNetBase::ErreurDe(e), AErreur, MsgErreurEcritureBase);
+    AjouterSousErreur(e.ResultatOuErreur(), AErreur, MsgErreurEcritureBase);
     throw EExceptionEcritureFichier(IPtr<IResultat>(AErreur));
   } catch (const std::exception& e) {
     if (versFichiers) DesactiverEtatBase(ebEcritureDansFichierBase);

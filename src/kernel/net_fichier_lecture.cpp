@@ -60,12 +60,6 @@ class TFichierMemoire {
   bool FPossede = false;
 };
 
-IPtr<IResultat> ResultatDe(const EResultat& AException) {
-  IPtr<IResultat> resultat = AException.GetResultat();
-  if (!resultat) resultat = IPtr<IResultat>(NouvelleErreur(AException.what()));
-  return resultat;
-}
-
 // Writes the event to the event journals (nothing when the application registered none).
 void JournaliserEvenement(const std::string& ADescription, const std::string& ADetail) {
   try {
@@ -89,10 +83,10 @@ void JournaliserEvenement(const std::string& ADescription, const std::string& AD
   } catch (const EExceptionFichierManquant&) {
     throw;
   } catch (const EExceptionFormatFichierInconnu& e) {
-    AjouterSousErreur(ResultatDe(e), AErreur, AMessage);
+    AjouterSousErreur(e.ResultatOuErreur(), AErreur, AMessage);
     throw EExceptionFormatFichierInconnu(AErreur);
   } catch (const EExceptionNet& e) {
-    AjouterSousErreur(ResultatDe(e), AErreur, AMessage);
+    AjouterSousErreur(e.ResultatOuErreur(), AErreur, AMessage);
     throw EExceptionLectureFichier(AErreur);
   } catch (const std::exception& e) {
     AjouterSousErreur(NouvelleErreur(e.what()), AErreur, AMessage);
@@ -327,10 +321,10 @@ void TNetFichier::EcrireUneFois(IFormatter* AFormatter, IProgression* AProgressi
         RemplacerFichierDisque(memoire.Flux());
       }
     } catch (const EExceptionEcritureFichierPhysique& e) {
-      AjouterSousErreur(ResultatDe(e), AErreur, entete);
+      AjouterSousErreur(e.ResultatOuErreur(), AErreur, entete);
       throw EExceptionEcritureFichierPhysique(AErreur);
     } catch (const EExceptionNet& e) {
-      AjouterSousErreur(ResultatDe(e), AErreur, entete);
+      AjouterSousErreur(e.ResultatOuErreur(), AErreur, entete);
       throw EExceptionEcritureFichier(AErreur);
     } catch (const std::exception& e) {
       AjouterSousErreur(NouvelleErreur(e.what()), AErreur, entete);
@@ -356,7 +350,7 @@ void TNetFichier::EcrireDonnees(IProgression* AProgression, IPtr<IErreur>& AErre
       if (AProgression) AProgression->Progresser(1);
     }
   } catch (const EExceptionNet& e) {
-    AjouterSousErreur(ResultatDe(e), AErreur, message);
+    AjouterSousErreur(e.ResultatOuErreur(), AErreur, message);
     throw EExceptionEcritureFichier(AErreur);
   } catch (const std::exception& e) {
     AjouterSousErreur(NouvelleErreur(e.what()), AErreur, message);

@@ -221,12 +221,6 @@ void Preparer(IProgression* AProgression, const std::string& ATitre, int32_t AMa
   AProgression->Afficher();
 }
 
-IPtr<IErreur> ErreurDe(const EResultat& AException) {
-  if (IPtr<IResultat> resultat = AException.GetResultat())
-    if (IPtr<IErreur> erreur = Supports<IErreur>(resultat.get())) return erreur;
-  return NouvelleErreur(AException.Message());
-}
-
 TArrayOfString* NouvelleListe(const std::vector<std::string>& ANoms) {
   auto* liste = new TArrayOfString(false);
   for (const std::string& nom : ANoms) liste->AjouterElement(nom);

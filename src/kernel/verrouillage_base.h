@@ -147,7 +147,6 @@ struct IProgression;
 struct TNetFormatterClass;
 class TNetFichier;
 class TArrayOfString;
-class EResultat;
 namespace OutilsNetBase {
 // Progress steps; each accepts a nil progress.
 void Valeur(IProgression* AProgression, uint32_t AValeur);
@@ -156,8 +155,6 @@ void Masquer(IProgression* AProgression);
 void Titre(IProgression* AProgression, const std::string& ATitre, bool AAfficher);
 // Title, value 0, maximum, shown.
 void Preparer(IProgression* AProgression, const std::string& ATitre, int32_t AMaximum);
-// The error an exception carries (its result when it is an error, else a new error with its message).
-IPtr<IErreur> ErreurDe(const EResultat& AException);
 // A new list (owned by the caller) holding the names.
 TArrayOfString* NouvelleListe(const std::vector<std::string>& ANoms);
 // The recent bases of the user's settings; never fails.

@@ -215,6 +215,28 @@ TEST(ExceptionsSerialisables, AjouterResultatParent) {
   EXPECT_EQ(e.GetResultat(), IPtr<IResultat>(parent));
 }
 
+// What a catcher adds under its heading: the carried result as it is (an error or not), else a new
+// error with the message; as an error, only a carried error is kept.
+TEST(ExceptionsSerialisables, ResultatOuErreurEtErreur) {
+  const EResultat sans{std::string("sans résultat")};
+  EXPECT_EQ(sans.ResultatOuErreur()->GetMessage(), "sans résultat");
+  EXPECT_TRUE(sans.ResultatOuErreur()->GetEstUneErreur());
+  EXPECT_EQ(sans.Erreur()->GetMessage(), "sans résultat");
+
+  IPtr<IErreur> cause = NouvelleErreur("cause");
+  const EResultat avecErreur{IPtr<IResultat>(cause)};
+  EXPECT_EQ(avecErreur.ResultatOuErreur(), IPtr<IResultat>(cause));
+  EXPECT_EQ(avecErreur.Erreur(), cause);
+
+  IPtr<IResultat> information(Creer<TResultat>());
+  information->Add(IPtr<IResultat>(NouvelleErreur("détail")));
+  const EResultat avecInformation{information};
+  EXPECT_EQ(avecInformation.ResultatOuErreur(), information);
+  IPtr<IErreur> erreur = avecInformation.Erreur();
+  EXPECT_NE(IPtr<IResultat>(erreur), information);
+  EXPECT_EQ(erreur->NombreFils(), 0);
+}
+
 // Every class is known by name, and its instantiator makes an object of that class with no message
 // and no result.
 TEST(ExceptionsSerialisables, ToutesLesClassesDeclarees) {
