@@ -4,9 +4,11 @@
 // torn at every byte of its last block, the hidden new files a killed rewrite leaves, and a base
 // that writes and rereads its file with no application information.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -299,6 +301,43 @@ TEST_F(FichierDeBase, EcritureCompleteParRemplacementPuisDeuxAjoutsEtUnFlush) {
   EXPECT_EQ(Ouvrir(relue, Nom(), GOF_LectureEcriture), nullptr);
   EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "PHYS", "CHIM"}));
   EXPECT_EQ(relue.NetBase->FichierControle()->PositionJournalTronque(), -1);
+}
+
+// A journal append that the disk refuses part-way (the file may not grow past a limit) is cut back
+// at once: the commands appended next follow the last complete block and read back.
+TEST_F(FichierDeBase, UnAjoutRefuseEnCoursDeRouteEstRetire) {
+  const int etape = DansUnAutreProcessus([&] {
+    TBaseReseauFixture base(FDossier.Chemin());
+    CreerBase(base);
+    if (::testing::Test::HasFatalFailure()) return 1;
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);
+    base.NetBase->FichierControle()->Flush();
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    const rlimit ancienne = limite;
+    limite.rlim_cur = static_cast<rlim_t>(std::filesystem::file_size(Nom()) + 10);
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return 2;
+    bool refuse = false;
+    try {
+      TypeMatiereTest phys = Matiere(0, "PHYS");
+      base.NetMatieres()->NetCreerArticle(&phys);
+    } catch (const std::exception&) {
+      refuse = true;
+    }
+    if (!refuse) return 3;
+    if (::setrlimit(RLIMIT_FSIZE, &ancienne) != 0) return 4;
+    TypeMatiereTest chim = Matiere(0, "CHIM");
+    base.NetMatieres()->NetCreerArticle(&chim);
+    base.NetBase->FichierControle()->Flush();
+    return 0;
+  });
+  ASSERT_EQ(etape, 0);
+  TBaseReseauFixture relue(FDossier.Chemin());
+  EXPECT_EQ(Ouvrir(relue, Nom(), GOF_LectureEcriture), nullptr);
+  EXPECT_EQ(relue.NetBase->FichierControle()->PositionJournalTronque(), -1);
+  EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "CHIM"}));
 }
 
 TEST_F(FichierDeBase, UneReecritureRefuseeLaisseLAncienFichier) {
