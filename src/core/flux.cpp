@@ -124,6 +124,14 @@ int64_t TStream::CopyFrom(TStream& source, int64_t count) {
     }
     return total;
   }
+  // From a plain memory stream, the bytes are written straight from its block, in one write; a source
+  // too short writes nothing.
+  if (TMemoryStream* memoire = TMemoryStream::SansSurcharge(&source)) {
+    const uint8_t* octets = memoire->PrendreLecture(count);
+    if (!octets) throw EReadError(MsgErreurLectureFlux);
+    WriteBuffer(octets, count);
+    return total;
+  }
   std::vector<uint8_t> tampon(static_cast<size_t>(std::min(count, TailleMorceauCopie)));
   while (count > 0) {
     int64_t n = std::min(count, TailleMorceauCopie);
@@ -386,15 +394,11 @@ int64_t TFileStream::Write(const void* buffer, int64_t count) {
 }
 
 int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
-  int64_t base = 0;
-  if (origin == soCurrent)
-    base = ::lseek(FHandle, 0, SEEK_CUR);
-  else if (origin == soEnd)
-    base = Size();
-  if (base < 0) return -1;
-  int64_t p = PositionVisee(base, offset);
-  if (p < 0) return -1;
-  off_t r = ::lseek(FHandle, static_cast<off_t>(p), SEEK_SET);
+  // One system call whatever the origin: the system refuses a position before the start or beyond
+  // what an offset holds, as PositionVisee does.
+  const int depuis = origin == soCurrent ? SEEK_CUR : origin == soEnd ? SEEK_END : SEEK_SET;
+  if (depuis == SEEK_SET && offset < 0) return -1;
+  off_t r = ::lseek(FHandle, static_cast<off_t>(offset), depuis);
   return r < 0 ? -1 : static_cast<int64_t>(r);
 }
 

@@ -333,6 +333,14 @@ TEST_F(FichiersTest, SeekSizeAndSetSizeFollowTheStreamRules) {
   EXPECT_EQ(f.Seek(-2, soEnd), 4);
   EXPECT_EQ(f.Seek(-5, soCurrent), -1);
   EXPECT_EQ(f.Position(), 4);
+  // Refused positions leave the position where it was; beyond the end is a position.
+  EXPECT_EQ(f.Seek(-7, soEnd), -1);
+  EXPECT_EQ(f.Seek(-1, soBeginning), -1);
+  EXPECT_EQ(f.Seek(std::numeric_limits<int64_t>::max(), soCurrent), -1);
+  EXPECT_EQ(f.Position(), 4);
+  EXPECT_EQ(f.Seek(3, soEnd), 9);
+  EXPECT_EQ(f.Size(), 6);
+  EXPECT_EQ(f.Seek(4, soBeginning), 4);
   f.SetSize(2);
   EXPECT_EQ(f.Size(), 2);
   EXPECT_EQ(f.Position(), 2);
@@ -375,6 +383,22 @@ TEST_F(FichiersTest, CopyFromAFileStreamIntoAnother) {
     EXPECT_EQ(cible.CopyFrom(source, 3), 3);
   }
   EXPECT_EQ(Lire(Chemin("cible.bin")), "0123456789234");
+}
+
+TEST_F(FichiersTest, CopyFromAMemoryStreamIntoAFile) {
+  TStringStream source("abcdef");
+  source.SetPosition(4);
+  {
+    TFileStream cible(Chemin("depuis_memoire.bin"), fmCreate);
+    EXPECT_EQ(cible.CopyFrom(source, 0), 6);
+    EXPECT_EQ(source.Position(), 6);
+    source.SetPosition(1);
+    EXPECT_EQ(cible.CopyFrom(source, 2), 2);
+    // A source too short: nothing written, the error of a short read.
+    source.SetPosition(4);
+    EXPECT_THROW(cible.CopyFrom(source, 3), EReadError);
+  }
+  EXPECT_EQ(Lire(Chemin("depuis_memoire.bin")), "abcdefbc");
 }
 
 TEST(TexteErreurSysteme, NamesTheCommonCausesInFrenchAndTheOthersByNumber) {
