@@ -313,10 +313,9 @@ bool TNetDatabaseFormatter::EstBlocCommande() {
   TStream* flux = GetStream();
   const int64_t debut = flux->Position();
   if (flux->Size() - debut <= 0) return false;
-  const std::string nom = NomFichier();
   auto tronque = [&]() {
     flux->Seek(debut, soBeginning);
-    const std::string message = FormaterMessage(MsgJournalTronqueLecture, {nom, std::to_string(debut)});
+    const std::string message = FormaterMessage(MsgJournalTronqueLecture, {NomFichier(), std::to_string(debut)});
     throw EExceptionJournalTronque(IPtr<IResultat>(NouvelleErreur(message).get()), debut);
   };
   if (!EstBloc(TagCommande)) tronque();
