@@ -1,0 +1,199 @@
+// The net tables of transactional and single-file bases: the modification commands they journal, the
+// notifications around a change, the replay of article commands, and the table header of a
+// single-file base. (The reading of a datum that failed part-way: TErreurAbandonLectureArticle.)
+#include <cstring>
+#include <utility>
+
+#include "core/conversion_dynamique.h"
+#include "core/exceptions_serialisables.h"
+#include "kernel/base_xi.h"
+#include "kernel/commandes_modification.h"
+#include "kernel/controle_base.h"
+#include "kernel/internal/net_donnees_outils.h"
+#include "kernel/net_base_trans.h"
+#include "kernel/net_donnees.h"
+#include "kernel/notificateur_reseau.h"
+#include "kernel/xi_client_serveur.h"
+
+namespace nv {
+
+using namespace internal;
+
+// ---------------------------------------------------------------------------------------------------
+// TErreurAbandonLectureArticle
+
+bool TErreurAbandonLectureArticle::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IErreurAbandonLectureArticle>(this, iid, obj) || TErreur::ObtenirInterface(iid, obj);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TNetXiTrans
+
+void TNetXiTrans::NetModifier(TypeNetCommande ACommande, uint32_t ANumero) {
+  auto* base = ConversionDynamique<TNetBaseTrans>(NetBase());
+  if (!base || !base->NetModifierAutorise()) return;
+  IControleBase* controle = base->GetControleBase();
+  if (!controle || !controle->GetSauverModifications()) return;
+  UniqueObjet<TCommandeModificationArticle> commande(nv::Creer<TCommandeModificationArticle>(this, ACommande, ANumero, nullptr));
+  if (ACommande == TypeNetCommande::S) {
+    Liberer(FCommandeSuppression);
+    FCommandeSuppression = commande.release();
+    return;
+  }
+  base->GestionCommande(commande.release(), false);
+}
+
+TNetXiTrans::~TNetXiTrans() { Liberer(FCommandeSuppression); }
+
+void TNetXiTrans::TerminerNetSuppression(bool AReussie) {
+  TCommandeModification* commande = std::exchange(FCommandeSuppression, nullptr);
+  if (!commande) return;
+  auto* base = ConversionDynamique<TNetBaseTrans>(NetBase());
+  if (AReussie && base)
+    base->GestionCommande(commande, false);
+  else
+    commande->Free();
+}
+
+void TNetXiTrans::FaireAvantNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero, const void* AContenu) {
+  if (!FXi || !FBaseXi) return;
+  static constexpr TypeOperation Operations[] = {cNotifAvantCreation, cNotifAvantModification, cNotifAvantSuppression};
+  SauverArticleCourant();
+  try {
+    FBaseXi->Publisher().NotifierXiCS(FXi, Operations[static_cast<int>(ACommande)], const_cast<void*>(AContenu), ANumero);
+  } catch (...) {
+    RestaurerArticleCourant();
+    throw;
+  }
+  RestaurerArticleCourant();
+}
+
+void TNetXiTrans::FaireApresNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero) {
+  if (!FXi || !FBaseXi) return;
+  static constexpr TypeOperation Operations[] = {cNotifApresCreation, cNotifApresModification, cNotifApresSuppression};
+  SauverArticleCourant();
+  try {
+    FBaseXi->Publisher().NotifierXiCS(FXi, Operations[static_cast<int>(ACommande)], nullptr, ANumero);
+  } catch (...) {
+    RestaurerArticleCourant();
+    throw;
+  }
+  RestaurerArticleCourant();
+}
+
+IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TObject* ACommande) {
+  IPtr<IErreur> erreur;
+  if (!FXi) return nullptr;
+  auto* commande = ConversionDynamique<TCommandeModificationArticle>(ACommande);
+  if (!commande) return nullptr;
+  try {
+    const bool enChargement = BaseDansEtat(ebEnChargement);
+    const int32_t code = commande->Commande();
+    if (code < 0 || code > 2) return NouvelleErreur(Texte(MsgNatureCommandeInvalide, {std::to_string(code)}));
+    const TypeNetCommande nature = commande->NatureCommande();
+    const uint32_t ident = commande->Ident();
+    uint32_t numero = 0;
+    if (nature != TypeNetCommande::C) {
+      numero = FXi->IdentEnNumero(ident);
+      if (numero == 0) return nullptr;
+    }
+    if (!enChargement) {
+      try {
+        AvantAppliquerNetArticle(nature, numero);
+      } catch (const std::exception&) {
+      }
+    }
+    TRecordTmp record(FXi);
+    if (nature == TypeNetCommande::C)
+      FXi->InitialiserArticle_(record.Contenu());
+    else
+      FXi->GetContenuArticle_(numero, record.Contenu());
+    if (nature != TypeNetCommande::S) {
+      const TByteDynArray& buffer = commande->Buffer();
+      if (static_cast<int32_t>(buffer.size()) != TailleNetArticle())
+        return NouvelleErreur(Texte(MsgTailleArticleInvalide, {NomDonnee(), std::to_string(buffer.size())}));
+      erreur = DeserialiserArticle_(buffer, record.Contenu(), nature);
+    }
+    if (!enChargement) {
+      try {
+        FaireAvantNetModificationArticle(nature, numero, record.Contenu());
+      } catch (const std::exception&) {
+      }
+    }
+    const uint32_t identRecord = IdentArticle_(record.Contenu());
+    switch (nature) {
+      case TypeNetCommande::C: {
+        const uint32_t cree = FXi->CreerArticle_Untyped(record.Contenu());
+        if (cree != 0) {
+          if (identRecord > FXi->CompteurIdent()) FXi->SetCompteurIdent(identRecord);
+          numero = cree;
+          if (enChargement)
+            FaireApresChargementArticle(commande->Buffer().data(), cree, record.Contenu());
+          else
+            FaireApresNetModificationArticle(TypeNetCommande::C, cree);
+        } else {
+          AbandonnerArticle(record.Contenu());
+          erreur = NouvelleErreur(TexteAvecCode(MsgImpossibleCreerArticle, NomDonnee(), -ResultatXiCourant()));
+        }
+        break;
+      }
+      case TypeNetCommande::M:
+        if (identRecord > FXi->CompteurIdent()) FXi->SetCompteurIdent(identRecord);
+        if (FXi->ModifierArticle_Untyped(numero, record.Contenu())) {
+          if (enChargement)
+            FaireApresChargementArticle(commande->Buffer().data(), numero, record.Contenu());
+          else
+            FaireApresNetModificationArticle(TypeNetCommande::M, numero);
+        } else {
+          erreur = NouvelleErreur(TexteAvecCode(MsgImpossibleModifierArticle, NomDonnee(), -ResultatXiCourant()));
+        }
+        break;
+      case TypeNetCommande::S:
+        if (enChargement) AbandonnerArticle(record.Contenu());
+        if (!FXi->DetruireArticle(numero))
+          erreur = NouvelleErreur(TexteAvecCode(MsgImpossibleSupprimerArticle, NomDonnee(), -ResultatXiCourant()));
+        else if (!enChargement)
+          FaireApresNetModificationArticle(TypeNetCommande::S, 0);
+        break;
+    }
+    if (!enChargement && !erreur) ApresAppliquerNetArticle(nature, numero);
+  } catch (const std::exception& e) {
+    erreur = NouvelleErreur(e.what());
+  }
+  return erreur;
+}
+
+const std::vector<TCommandeModification*>& TNetTransaction::CommandesAPropager() const { return FCommandesAPropager; }
+
+// ---------------------------------------------------------------------------------------------------
+// TNetXiMonoFichier
+
+void TNetXiMonoFichier::EcrireEntete(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  uint8_t entete[8];
+  const uint32_t compteur = FXi ? FXi->CompteurIdent() : 0;
+  const int32_t nombre = FNbArticles;
+  std::memcpy(entete, &compteur, 4);
+  std::memcpy(entete + 4, &nombre, 4);
+  IPtr<IBinaryFormatter> binaire = Binaire(AFormatter);
+  const int32_t ecrit = binaire ? Transfert([&] { return binaire->WriteBuffer(entete, 8); }) : -1;
+  if (ecrit != 8) LeverAvecErreur<EExceptionEcritureFichier>(Texte(MsgErreurEcritureEntete, {NomDonnee()}));
+}
+
+void TNetXiMonoFichier::LireEntete(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  uint8_t entete[8];
+  IPtr<IBinaryFormatter> binaire = Binaire(AFormatter);
+  const int32_t lu = binaire ? Transfert([&] { return binaire->ReadBuffer(entete, 8); }) : -1;
+  if (lu != 8) LeverAvecErreur<EExceptionLectureStream>(Texte(MsgErreurLectureEntete, {NomDonnee()}));
+  uint32_t compteur;
+  int32_t nombre;
+  std::memcpy(&compteur, entete, 4);
+  std::memcpy(&nombre, entete + 4, 4);
+  if (FXi) FXi->SetCompteurIdent(compteur);
+  FNbArticles = nombre;
+}
+
+}  // namespace nv
+
+NV_SERIALISABLE(nv::TErreurAbandonLectureArticle)
