@@ -53,6 +53,7 @@ void TCustomParametre::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSe
 
 void TCustomParametre::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+  ViderValeur();
   FNom.clear();
   AFormatter->ReadString(FNom);
   AFormatter->ReadBool(FLibererValeur);

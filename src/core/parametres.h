@@ -129,6 +129,9 @@ class TCustomParametre : public TObjetSerialisable,
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
   // Assign's class check: EInvalidCast unless ASrc is of this object's class.
   void VerifierMemeClasse(const TCustomParametre* ASrc) const;
+  // Empties the value under the current flag (an owned object freed): done before a complete read
+  // replaces the flag.
+  virtual void ViderValeur() {}
 
  private:
   UniqueObjet<TCustomTracable> FDelegueTracable;  // holds the trace switch; created on first use
@@ -150,6 +153,7 @@ class _PARAM_Classe : public TCustomParametre {
   ~_PARAM_Classe() override { M::Vider(FValeur, LibererValeur()); }
 
   const T& GetValeur() const { return FValeur; }
+  void ViderValeur() override { M::Vider(FValeur, LibererValeur()); }
   // Empties the old value (freeing an owned object), then stores the new one. Storing the value already
   // held changes nothing (an owned object is not freed under its holder).
   void SetValeur(const T& AValeur) {
@@ -162,10 +166,13 @@ class _PARAM_Classe : public TCustomParametre {
   void SerialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override {
     M::Serialiser(FValeur, AFormatter, AFormat);
   }
-  // The value read replaces the old one without emptying it (the flag read with it may not describe
-  // the old value).
+  // The old value is emptied first (an owned object freed). An object read is a new object that
+  // nobody else holds: the parameter owns it, whatever the flag read with it says.
   void DeserialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override {
+    M::Vider(FValeur, LibererValeur());
     FValeur = M::Deserialiser(AFormatter, AFormat);
+    if constexpr (std::is_pointer_v<T>)
+      if (FValeur) SetLibererValeur(true);
   }
 
   // A copied object value is shared, not owned: the copy's LibererValeur is false, so that the object

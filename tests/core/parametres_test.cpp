@@ -146,8 +146,8 @@ TEST_F(Parametres, EveryParameterClassRoundTripsInBothFormats) {
       TFSElements::ClasseFormat()->SerialiserObjet(parametreLu, Formatter(relu).get());
       EXPECT_EQ(relu.Contenu(), c.valeur);
 
-      // The objects read for object and interface values are the test's to free.
-      if (auto* p = dynamic_cast<TParametreObject*>(parametreLu)) p->SetLibererValeur(true);
+      // An object read is its parameter's own; the interface values are the test's to free.
+      if (auto* p = dynamic_cast<TParametreObject*>(parametreLu)) EXPECT_EQ(p->LibererValeur(), p->GetValeur() != nullptr);
       if (auto* p = dynamic_cast<TParametreInterface*>(parametreLu)) {
         auto* valeur = dynamic_cast<TObject*>(p->GetValeur().get());
         p->SetValeur(nullptr);
@@ -214,6 +214,38 @@ TEST_F(Parametres, ObjectValuesAreFreedOnlyWhenOwned) {
     p->SetValeur(garde.get());
   }
   EXPECT_EQ(TValeurTest::Vivants, vivantsAvant + 1);
+}
+
+// The flag read with an object value describes the writer's object, not the one just read: the
+// reading parameter owns what it read, and frees what it held before under its own flag.
+TEST_F(Parametres, AnObjectReadIsOwnedAndReplacesTheOldValue) {
+  UniqueObjet<TValeurTest> partage(Creer<TValeurTest>(false));
+  partage->N = 9;
+  UniqueObjet<TParametreObject> ecrit(Creer<TParametreObject>(false));
+  ecrit->SetValeur(partage.get());  // shared: the flag written is false
+  for (TypeClasseFormatSerialisation format : {TFSComplet::ClasseFormat(), TFSElements::ClasseFormat()}) {
+    TMemoryStream flux;
+    format->SerialiserObjet(ecrit.get(), Formatter(flux).get());
+    for (bool ancienPossede : {false, true}) {
+      UniqueObjet<TValeurTest> ancienPartage(Creer<TValeurTest>(false));
+      UniqueObjet<TParametreObject> lu(Creer<TParametreObject>(false));
+      if (ancienPossede) {
+        lu->SetLibererValeur(true);
+        lu->SetValeur(Creer<TValeurTest>(false));
+      } else {
+        lu->SetValeur(ancienPartage.get());
+      }
+      const int vivants = TValeurTest::Vivants;
+      TStringStream lecture(flux.Contenu());
+      format->DeserialiserObjet(lu.get(), Formatter(lecture).get());
+      // One object more (the one read), one less when the old one was owned.
+      EXPECT_EQ(TValeurTest::Vivants, vivants + 1 - (ancienPossede ? 1 : 0));
+      ASSERT_NE(lu->GetValeur(), nullptr);
+      EXPECT_NE(lu->GetValeur(), partage.get());
+      EXPECT_EQ(static_cast<TValeurTest*>(lu->GetValeur())->N, 9);
+      EXPECT_TRUE(lu->LibererValeur());
+    }
+  }
 }
 
 TEST_F(Parametres, AssignCopiesWithinOneClassOnly) {
