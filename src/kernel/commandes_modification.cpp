@@ -195,10 +195,14 @@ TNetXi* TCommandeModificationArticle::NetXi() const { return ConversionDynamique
 TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
   if (FBlocLu) {
     FBlocLu = false;
-    std::string bloc = std::move(FBlocNetXiSerialise);
-    FBlocNetXiSerialise.clear();
-    TStringStream flux(bloc);
-    IPtr<IBinaryFormatter> formatter(Creer<TBinaryFormatter>(FEncodageNetXiSerialise, true, &flux, false));
+    // The block is emptied whatever the decoding gives.
+    struct TVidage {
+      TMemoryStream& Bloc;
+      ~TVidage() { Bloc.Clear(); }
+    } vidage{FBlocNetXiSerialise};
+    FBlocNetXiSerialise.Seek(0, soBeginning);
+    IPtr<IBinaryFormatter> formatter(
+        Creer<TBinaryFormatter>(FEncodageNetXiSerialise, true, &FBlocNetXiSerialise, false));
     UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerVide(NetXi()));
     FormatEffectif(FFormatNetXiSerialise)->DeserialiserObjet(article.get(), formatter.get());
     FArticleNetXiSerialise = std::move(article);
@@ -233,7 +237,7 @@ void TCommandeModificationArticle::DeserialiserChamps(IFormatter* AFormatter, Ty
   FCommande = commande;
   FArticleNetXiSerialise.reset();
   FBlocLu = false;
-  FBlocNetXiSerialise.clear();
+  FBlocNetXiSerialise.Clear();
   if (EstAncienFormatCommandes(AFormat)) {
     // The older journals carry the snapshot in place: it is decoded at once.
     UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerVide(NetXi()));
@@ -241,9 +245,7 @@ void TCommandeModificationArticle::DeserialiserChamps(IFormatter* AFormatter, Ty
     FArticleNetXiSerialise = std::move(article);
     return;
   }
-  TMemoryStream bloc;
-  VerifierLu(FormatterBinaire(AFormatter)->ReadStream(bloc));
-  FBlocNetXiSerialise = std::string(bloc.Contenu());
+  VerifierLu(FormatterBinaire(AFormatter)->ReadStream(FBlocNetXiSerialise));
   FBlocLu = true;
   FFormatNetXiSerialise = AFormat;
   FEncodageNetXiSerialise = AFormatter->GetEncodage();

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "core/dictionnaire_parametres.h"
+#include "core/flux.h"
 #include "kernel/commandes_reseau.h"
 #include "kernel/formats_commandes.h"
 #include "kernel/net_donnees.h"
@@ -182,7 +183,7 @@ class TCommandeModificationArticle : public TCommandeModification {
   int32_t FCommande = 0;
   UniqueObjet<TArticleNetXiSerialise> FArticleNetXiSerialise;
   // The block read back and what decodes it: its bytes, the format and the encoding that read it.
-  std::string FBlocNetXiSerialise;
+  TMemoryStream FBlocNetXiSerialise;
   bool FBlocLu = false;
   TypeClasseFormatSerialisation FFormatNetXiSerialise = nullptr;
   TEncodage* FEncodageNetXiSerialise = nullptr;
