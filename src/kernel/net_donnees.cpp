@@ -12,11 +12,8 @@
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
 #include "kernel/base_xi.h"
-#include "kernel/commandes_modification.h"
-#include "kernel/controle_base.h"
-#include "kernel/net_base_trans.h"
-#include "kernel/notificateur_reseau.h"
 #include "kernel/internal/net_donnees_outils.h"
+#include "kernel/notificateur_reseau.h"
 #include "kernel/xi_client_serveur.h"
 
 namespace nv {
