@@ -135,8 +135,8 @@ void LireMemcpy(const uint8_t* p, std::vector<TypeRecordBench>& records) {
 
 bool MemesRecords(const std::vector<TypeRecordBench>& a, const std::vector<TypeRecordBench>& b) {
   for (size_t i = 0; i < a.size(); ++i)
-    if (a[i].Entier != b[i].Entier || a[i].Mot != b[i].Mot || a[i].Reel != b[i].Reel ||
-        a[i].Grand != b[i].Grand || a[i].Drapeau != b[i].Drapeau || a[i].Octet != b[i].Octet)
+    if (a[i].Entier != b[i].Entier || a[i].Mot != b[i].Mot || a[i].Reel != b[i].Reel || a[i].Grand != b[i].Grand ||
+        a[i].Drapeau != b[i].Drapeau || a[i].Octet != b[i].Octet)
       return false;
   return a.size() == b.size();
 }

@@ -63,9 +63,9 @@ constexpr int32_t NbMesuresOuverture = 3;
 
 double Secondes(Horloge::time_point ADebut) { return std::chrono::duration<double>(Horloge::now() - ADebut).count(); }
 
-#define NV_TABLE_BENCH(N)                                                     \
-  class TXiBench##N : public nv::TXiClientServeur<TypeArticleBench> {         \
-    NV_CLASSE(TXiBench##N, nv::TXiClientServeur<TypeArticleBench>)           \
+#define NV_TABLE_BENCH(N)                                             \
+  class TXiBench##N : public nv::TXiClientServeur<TypeArticleBench> { \
+    NV_CLASSE(TXiBench##N, nv::TXiClientServeur<TypeArticleBench>)    \
   };
 NV_TABLE_BENCH(1)
 NV_TABLE_BENCH(2)
@@ -107,8 +107,8 @@ class TNetXiBench : public nv::TNetXiMonoFichier {
     std::memcpy(AXiArticle, ANetArticle.data(), sizeof(TypeArticleBench));
     return nullptr;
   }
-  nv::IPtr<nv::IErreur> SerialiserArticle_(const void* AXiArticle, nv::TByteDynArray& ANetArticle,
-                                           nv::TypeNetCommande, uint32_t) override {
+  nv::IPtr<nv::IErreur> SerialiserArticle_(const void* AXiArticle, nv::TByteDynArray& ANetArticle, nv::TypeNetCommande,
+                                           uint32_t) override {
     ANetArticle.resize(sizeof(TypeArticleBench));
     std::memcpy(ANetArticle.data(), AXiArticle, sizeof(TypeArticleBench));
     return nullptr;
@@ -165,7 +165,9 @@ class TNetBaseBench : public nv::TNetBaseMonoFichier {
       FTablesBench.push_back(AjouterNetXiMF(&TNetXiBench::Creer, *classes[i], "TABLE" + std::to_string(i + 1)));
     for (nv::TCustomNetDonnee*& donnee : anciennes) nv::Liberer(donnee);
   }
-  nv::TNetXi* Table(int32_t AIndice) const { return static_cast<nv::TNetXi*>(FTablesBench[static_cast<size_t>(AIndice)]); }
+  nv::TNetXi* Table(int32_t AIndice) const {
+    return static_cast<nv::TNetXi*>(FTablesBench[static_cast<size_t>(AIndice)]);
+  }
 
  private:
   void LibererTables() {
@@ -276,8 +278,10 @@ void PreparerSqlite(const std::string& ANom) {
   Executer(base, "BEGIN");
   for (int32_t t = 0; t < NbTables; ++t) {
     const std::string table = "table" + std::to_string(t + 1);
-    Executer(base, ("CREATE TABLE " + table + " (numero INTEGER PRIMARY KEY, ident INTEGER, a INTEGER, b INTEGER, "
-                                              "c INTEGER)").c_str());
+    Executer(base, ("CREATE TABLE " + table +
+                    " (numero INTEGER PRIMARY KEY, ident INTEGER, a INTEGER, b INTEGER, "
+                    "c INTEGER)")
+                       .c_str());
     sqlite3_stmt* inserer = nullptr;
     sqlite3_prepare_v2(base, ("INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?)").c_str(), -1, &inserer, nullptr);
     for (int32_t i = 0; i < ArticlesParTable; ++i) {
@@ -307,8 +311,7 @@ int64_t LireSqlite(const std::string& ANom, size_t& ANbLignes) {
     std::vector<TypeArticleBench> lignes;
     lignes.reserve(ArticlesParTable);
     sqlite3_stmt* lire = nullptr;
-    sqlite3_prepare_v2(base, ("SELECT ident, a, b, c FROM table" + std::to_string(t + 1)).c_str(), -1, &lire,
-                       nullptr);
+    sqlite3_prepare_v2(base, ("SELECT ident, a, b, c FROM table" + std::to_string(t + 1)).c_str(), -1, &lire, nullptr);
     while (sqlite3_step(lire) == SQLITE_ROW)
       lignes.push_back(TypeArticleBench{static_cast<uint32_t>(sqlite3_column_int(lire, 0)), sqlite3_column_int(lire, 1),
                                         sqlite3_column_int(lire, 2), sqlite3_column_int(lire, 3)});

@@ -65,9 +65,7 @@ size_t OctetsAlloues() {
   return m.uordblks + m.hblkhd;
 }
 
-double Secondes(Horloge::time_point ADebut) {
-  return std::chrono::duration<double>(Horloge::now() - ADebut).count();
-}
+double Secondes(Horloge::time_point ADebut) { return std::chrono::duration<double>(Horloge::now() - ADebut).count(); }
 
 // The same data for both engines: codes created in ascending order, groups pseudo-random, look-ups
 // in a shuffled order.
@@ -134,12 +132,14 @@ Mesures MesurerSqlite(const Donnees& AData, int64_t& ASomme) {
   sqlite3* base = nullptr;
   Verifier(sqlite3_open(":memory:", &base), base);
   auto executer = [&](const char* ASql) { Verifier(sqlite3_exec(base, ASql, nullptr, nullptr, nullptr), base); };
-  executer("CREATE TABLE article (numero INTEGER PRIMARY KEY, ident INTEGER, code INTEGER, groupe INTEGER, valeur INTEGER)");
+  executer(
+      "CREATE TABLE article (numero INTEGER PRIMARY KEY, ident INTEGER, code INTEGER, groupe INTEGER, valeur INTEGER)");
   executer("CREATE UNIQUE INDEX par_code ON article(code)");
   executer("CREATE INDEX par_groupe ON article(groupe)");
   sqlite3_stmt *inserer = nullptr, *chercher = nullptr, *parcourir = nullptr;
   Verifier(sqlite3_prepare_v2(base, "INSERT INTO article (ident, code, groupe, valeur) VALUES (?, ?, ?, ?)", -1,
-                              &inserer, nullptr), base);
+                              &inserer, nullptr),
+           base);
   Verifier(sqlite3_prepare_v2(base, "SELECT numero FROM article WHERE code = ?", -1, &chercher, nullptr), base);
   Verifier(sqlite3_prepare_v2(base, "SELECT valeur FROM article ORDER BY code", -1, &parcourir, nullptr), base);
 

@@ -183,9 +183,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   TStringStream flux(charge);
   const bool exceptions = (configuration & 2) != 0;
-  IPtr<IBinaryFormatter> f((configuration & 1) ? static_cast<TBinaryFormatter*>(Creer<TBinaryFormatterWithSize>(
-                                                      Encodage(configuration), exceptions, &flux, false))
-                                                : Creer<TBinaryFormatter>(Encodage(configuration), exceptions, &flux, false));
+  IPtr<IBinaryFormatter> f((configuration & 1)
+                               ? static_cast<TBinaryFormatter*>(
+                                     Creer<TBinaryFormatterWithSize>(Encodage(configuration), exceptions, &flux, false))
+                               : Creer<TBinaryFormatter>(Encodage(configuration), exceptions, &flux, false));
   for (int tour = 0; tour < 4 && nbOperations > 0; ++tour) {
     for (size_t i = 0; i < nbOperations; ++i) {
       try {

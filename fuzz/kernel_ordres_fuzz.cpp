@@ -32,7 +32,8 @@ class TOrdreFuzz : public TOrdreReseau {
   explicit TOrdreFuzz(TInterlocuteur* AInterlocuteur = nullptr) : TOrdreReseau(AInterlocuteur) {}
   void TraiterOrdre(IPtr<IResultat>& AResultat) override {
     AResultat = IPtr<IResultat>(NouvelleErreur(GetTexte()));
-    if (TArrayOfNumero* numeros = GetNumeros()) AResultat->Add(IPtr<IResultat>(NouvelleErreur(std::to_string(numeros->NombreElements()))));
+    if (TArrayOfNumero* numeros = GetNumeros())
+      AResultat->Add(IPtr<IResultat>(NouvelleErreur(std::to_string(numeros->NombreElements()))));
   }
   // The whole state travels back in the reply.
   bool ParametreDansReponse(int32_t, TypeClasseFormatSerialisation&) override { return true; }
@@ -72,7 +73,8 @@ IPtr<IBinaryFormatter> Formatter(uint8_t AConfiguration, TStream& AFlux) {
 }
 
 void LireRequete(uint8_t AConfiguration, TStream& AFlux) {
-  UniqueObjet<TOrdreReseau> ordre = LireOrdreReseau(Formatter(AConfiguration, AFlux).get(), TFSModeRequete::ClasseFormat());
+  UniqueObjet<TOrdreReseau> ordre =
+      LireOrdreReseau(Formatter(AConfiguration, AFlux).get(), TFSModeRequete::ClasseFormat());
   TMemoryStream sortie;
   IPtr<IBinaryFormatter> ecriture = Formatter(AConfiguration, sortie);
   ecriture->SerialiserObjet(ordre.get(), TFSModeRequete::ClasseFormat());

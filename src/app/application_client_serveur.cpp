@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "app/journaux.h"
-#include "core/conversion_dynamique.h"
-#include "core/journaux_evenements.h"
 #include "app/pays_distribution.h"
 #include "app/taches_planifiees.h"
+#include "core/conversion_dynamique.h"
 #include "core/extensions.h"
+#include "core/journaux_evenements.h"
 #include "kernel/liste_net_bases.h"
 
 namespace nv {
@@ -23,7 +23,6 @@ class TMajGlobalesTablesXiApplication : public TMajGlobalesTablesXi {
  protected:
   void AjouterGlobalesAGerer() override {}
 };
-
 
 std::function<void()>& LiberateurBasesUtilisateurs() {
   static std::function<void()> liberateur;
@@ -149,7 +148,8 @@ TDateTime TApplicationClientServeur::DateTimeExecution(TDateTime AHeure) {
 }
 
 void TApplicationClientServeur::NotifierInactivite() {
-  if (TMulticastEventsManager* gestionnaire = GestionnaireEvenements()) gestionnaire->Event<TNotifInactivite>()->Invoke();
+  if (TMulticastEventsManager* gestionnaire = GestionnaireEvenements())
+    gestionnaire->Event<TNotifInactivite>()->Invoke();
 }
 
 TApplicationClientServeur& ApplicationClientServeurCourante() {

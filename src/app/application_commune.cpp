@@ -61,7 +61,8 @@ void TApplicationCommuneNorvane::AfficherMessage(const std::string& ATitre, cons
   std::string caption;
   if (IPtr<IInformationApplication> information = GetInformationApplication())
     caption = information->GetNomApplication();
-  FFenetresMessages->AfficherFenetrePatience(caption, ATitre, {AMessage + "\r\n", std::string(MsgFinDeTraitement) + "\r\n"});
+  FFenetresMessages->AfficherFenetrePatience(caption, ATitre,
+                                             {AMessage + "\r\n", std::string(MsgFinDeTraitement) + "\r\n"});
 }
 
 void TApplicationCommuneNorvane::LancerApplication() {
@@ -95,8 +96,9 @@ bool TApplicationCommuneNorvane::InstanceDejaLancee(const std::string& ANom, con
 
 void TApplicationCommuneNorvane::VerifierNombreInstances(bool AAvecMessage, const std::string& ANom,
                                                          const std::string& AClasseFenetre, int32_t ANombreMax) {
-  TInstancesPoste::VerifierNombreInstances(AAvecMessage, ANom, AClasseFenetre, ANombreMax, TitreApplication(),
-                                           [this](const std::string& AMessage) { AfficherMessageSimple({}, AMessage); });
+  TInstancesPoste::VerifierNombreInstances(
+      AAvecMessage, ANom, AClasseFenetre, ANombreMax, TitreApplication(),
+      [this](const std::string& AMessage) { AfficherMessageSimple({}, AMessage); });
 }
 
 TApplicationCommuneNorvane& ApplicationCommuneCourante() {

@@ -41,7 +41,12 @@ enum TypeInfoModeExclusif : uint8_t {
   IME_ChangementAutorisePourLesDroitsSeulement
 };
 
-enum TypeActionExclusive : uint8_t { AE_ChangementManuelMode, AE_ChangementConnexion, AE_CopieDeBase, AE_FusionFichier };
+enum TypeActionExclusive : uint8_t {
+  AE_ChangementManuelMode,
+  AE_ChangementConnexion,
+  AE_CopieDeBase,
+  AE_FusionFichier
+};
 
 enum TypeModeCommit : uint8_t { cCommitLocal, cCommitDistant, cCommitInterdit };
 

@@ -20,24 +20,26 @@ TMulticastEvent<T>* EvenementServices() {
 TApplicationDBNorvane::TApplicationDBNorvane(const std::vector<std::string>& ALigneDeCommande)
     : TApplicationNorvane(ALigneDeCommande) {
   if (auto* e = EvenementServices<TErreurVerificationEvent>())
-    e->Add(TMethode<TErreurVerificationEvent::Signature>::De(this, &TApplicationDBNorvane::TraiterErreurVerificationEvenement));
+    e->Add(TMethode<TErreurVerificationEvent::Signature>::De(
+        this, &TApplicationDBNorvane::TraiterErreurVerificationEvenement));
   if (auto* e = EvenementServices<TActivationServiceEvent>())
-    e->Add(TMethode<TActivationServiceEvent::Signature>::De(this, &TApplicationDBNorvane::TraiterActivationServiceEvenement));
+    e->Add(TMethode<TActivationServiceEvent::Signature>::De(this,
+                                                            &TApplicationDBNorvane::TraiterActivationServiceEvenement));
 }
 
 TApplicationDBNorvane::~TApplicationDBNorvane() {
   if (auto* e = EvenementServices<TErreurVerificationEvent>())
-    e->Remove(TMethode<TErreurVerificationEvent::Signature>::De(this, &TApplicationDBNorvane::TraiterErreurVerificationEvenement));
+    e->Remove(TMethode<TErreurVerificationEvent::Signature>::De(
+        this, &TApplicationDBNorvane::TraiterErreurVerificationEvenement));
   if (auto* e = EvenementServices<TActivationServiceEvent>())
-    e->Remove(TMethode<TActivationServiceEvent::Signature>::De(this, &TApplicationDBNorvane::TraiterActivationServiceEvenement));
+    e->Remove(TMethode<TActivationServiceEvent::Signature>::De(
+        this, &TApplicationDBNorvane::TraiterActivationServiceEvenement));
 }
 
 void TApplicationDBNorvane::TraiterErreurVerification(const IPtr<IVerifiable>&, const IPtr<IErreur>&) {}
 
 void TApplicationDBNorvane::TraiterActivationService(const IPtr<IServiceNorvane>&) {}
 
-void TApplicationDBNorvane::SetVerificationActive(bool AValeur) {
-  TSingletonVerifiables::SetServiceActif(AValeur);
-}
+void TApplicationDBNorvane::SetVerificationActive(bool AValeur) { TSingletonVerifiables::SetServiceActif(AValeur); }
 
 }  // namespace nv

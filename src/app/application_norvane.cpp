@@ -236,9 +236,7 @@ void TApplicationNorvane::AfficherMessage(const std::string& ATitre, const std::
   AfficherMessageSimple(ATitre, AMessage);
 }
 
-void TApplicationNorvane::EnregistrerInstance() {
-  TInstanceApplicationNorvane::Enregistrer(this);
-}
+void TApplicationNorvane::EnregistrerInstance() { TInstanceApplicationNorvane::Enregistrer(this); }
 
 std::string TApplicationNorvane::RepertoireUtilisateur(bool ATemporaire) {
   const std::string base =
@@ -251,20 +249,18 @@ std::string TApplicationNorvane::RepertoireUtilisateur(bool ATemporaire) {
   return dossier + "/";
 }
 
-std::string TApplicationNorvane::RepertoireUserApplicationData() {
-  return RepertoireUtilisateur(false);
-}
+std::string TApplicationNorvane::RepertoireUserApplicationData() { return RepertoireUtilisateur(false); }
 
-std::string TApplicationNorvane::RepertoireUserTemp() {
-  return RepertoireUtilisateur(true);
-}
+std::string TApplicationNorvane::RepertoireUserTemp() { return RepertoireUtilisateur(true); }
 
 std::string TApplicationNorvane::IdentifiantServiceNT() const { return TServiceNTNorvane::Processus().Identifiant(); }
 void TApplicationNorvane::SetIdentifiantServiceNT(const std::string& AValeur) {
   TServiceNTNorvane::Processus().SetIdentifiant(AValeur);
 }
 std::string TApplicationNorvane::TitreServiceNT() const { return TServiceNTNorvane::Processus().Titre(); }
-void TApplicationNorvane::SetTitreServiceNT(const std::string& AValeur) { TServiceNTNorvane::Processus().SetTitre(AValeur); }
+void TApplicationNorvane::SetTitreServiceNT(const std::string& AValeur) {
+  TServiceNTNorvane::Processus().SetTitre(AValeur);
+}
 std::string TApplicationNorvane::DescriptionServiceNT() const { return TServiceNTNorvane::Processus().Description(); }
 void TApplicationNorvane::SetDescriptionServiceNT(const std::string& AValeur) {
   TServiceNTNorvane::Processus().SetDescription(AValeur);
@@ -296,13 +292,9 @@ void TInstanceApplicationNorvane::Enregistrer(TApplicationNorvane* AApplication)
   if (!GApplication) GApplication = AApplication;
 }
 
-TApplicationNorvane* TInstanceApplicationNorvane::Instance() {
-  return GApplication;
-}
+TApplicationNorvane* TInstanceApplicationNorvane::Instance() { return GApplication; }
 
-TApplicationNorvane* TInstanceApplicationNorvane::Oublier() {
-  return std::exchange(GApplication, nullptr);
-}
+TApplicationNorvane* TInstanceApplicationNorvane::Oublier() { return std::exchange(GApplication, nullptr); }
 
 void TInstanceApplicationNorvane::Liberer() {
   if (TApplicationNorvane* a = Oublier()) a->Free();

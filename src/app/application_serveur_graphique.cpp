@@ -77,7 +77,8 @@ void TApplicationServeurGraphiqueZYV::CreerGestionSkin() {
 
 void TApplicationServeurGraphiqueZYV::DeclarerImagesDependantesCouleurs() {
   TApplicationClientServeurGraphiqueZYV::DeclarerImagesDependantesCouleurs();
-  for (const std::string& nom : ImagesDependantesCouleurs()) DeclarerImageDependanteCouleurs(ClasseGraphique<TNvPngImage>(), nom);
+  for (const std::string& nom : ImagesDependantesCouleurs())
+    DeclarerImageDependanteCouleurs(ClasseGraphique<TNvPngImage>(), nom);
 }
 
 void TApplicationServeurGraphiqueZYV::DeclarerTraitementsImages() {
@@ -92,16 +93,40 @@ void TApplicationServeurGraphiqueZYV::DeclarerTraitementsImages() {
 }
 
 const std::vector<std::string>& TApplicationServeurGraphiqueZYV::ImagesDependantesCouleurs() {
-  static const std::vector<std::string> images{
-      "AbsProfMotifAdministratif", "AbsProfMotifPersonnel", "CoursExportTBCours", "CoursExportTBCours&Service",
-      "CoursExportTBCours&ServiceRouge", "CoursExportTBCoursRouge", "CoursExportSTSExportable",
-      "CoursExportSTSNonExportable", "CoursPerso", "CoursPersoFils", "CoursPersoFilsMalPrecise",
-      "CoursPersoMalPrecise", "DiagFicheCoursDemiIndispoAncien", "DiagFicheCoursDemiIndispoOptionnelle",
-      "DiagFicheCoursDemiVoeuAncien", "DiagFicheCoursIndispoAncien", "DiagFicheCoursIndispoOptionnelle",
-      "DiagFicheCoursVoeuAncien", "EtatEnEchec", "i+Rouge", "i+Vert", "PinceauBleu", "PinceauBleuClair",
-      "PinceauMagenta", "PinceauOrange", "PinceauRougeAncien", "PinceauVertAncien", "PinceauViolet",
-      "RencontrePasDeRencontre", "RencontrePrioritaire", "RencontreSouhaitee", "VerrouRouge", "VerrouRougeBarre",
-      "VerrouRougePetit"};
+  static const std::vector<std::string> images{"AbsProfMotifAdministratif",
+                                               "AbsProfMotifPersonnel",
+                                               "CoursExportTBCours",
+                                               "CoursExportTBCours&Service",
+                                               "CoursExportTBCours&ServiceRouge",
+                                               "CoursExportTBCoursRouge",
+                                               "CoursExportSTSExportable",
+                                               "CoursExportSTSNonExportable",
+                                               "CoursPerso",
+                                               "CoursPersoFils",
+                                               "CoursPersoFilsMalPrecise",
+                                               "CoursPersoMalPrecise",
+                                               "DiagFicheCoursDemiIndispoAncien",
+                                               "DiagFicheCoursDemiIndispoOptionnelle",
+                                               "DiagFicheCoursDemiVoeuAncien",
+                                               "DiagFicheCoursIndispoAncien",
+                                               "DiagFicheCoursIndispoOptionnelle",
+                                               "DiagFicheCoursVoeuAncien",
+                                               "EtatEnEchec",
+                                               "i+Rouge",
+                                               "i+Vert",
+                                               "PinceauBleu",
+                                               "PinceauBleuClair",
+                                               "PinceauMagenta",
+                                               "PinceauOrange",
+                                               "PinceauRougeAncien",
+                                               "PinceauVertAncien",
+                                               "PinceauViolet",
+                                               "RencontrePasDeRencontre",
+                                               "RencontrePrioritaire",
+                                               "RencontreSouhaitee",
+                                               "VerrouRouge",
+                                               "VerrouRougeBarre",
+                                               "VerrouRougePetit"};
   return images;
 }
 

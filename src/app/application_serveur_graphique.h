@@ -58,7 +58,8 @@ class TOptionsCouleurs : public TObjetInterfacable, public virtual IOptionsCoule
 class TGestionSkinServeurGraphiqueZYV : public TObjetInterfacable, public virtual IGestionSkin {
   NV_CLASSE(TGestionSkinServeurGraphiqueZYV, TObjetInterfacable)
  public:
-  explicit TGestionSkinServeurGraphiqueZYV(std::string AFichier) : TObjetInterfacable(true), FFichier(std::move(AFichier)) {}
+  explicit TGestionSkinServeurGraphiqueZYV(std::string AFichier)
+      : TObjetInterfacable(true), FFichier(std::move(AFichier)) {}
   void AjouterJeuCouleurs(int32_t ANumero) { FJeux.push_back(ANumero); }
   std::string GetNomFichierSkin() override { return FFichier; }
   std::vector<int32_t> GetJeuxCouleurs() override { return FJeux; }

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/formatter.h"
 #include "app/utilisateurs_droits.h"
+#include "core/formatter.h"
 #include "core/interface.h"
 #include "kernel/base_xi.h"
 #include "kernel/fichiers_partages.h"

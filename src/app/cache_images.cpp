@@ -18,9 +18,7 @@ std::vector<std::string>& ClesDependantesCouleurs() {
 bool GModeDaltonien = false;
 TChargeurRessource GChargeur;
 
-TClasseGraphique ClasseOuPng(TClasseGraphique AClasse) {
-  return AClasse ? AClasse : ClasseGraphique<TNvPngImage>();
-}
+TClasseGraphique ClasseOuPng(TClasseGraphique AClasse) { return AClasse ? AClasse : ClasseGraphique<TNvPngImage>(); }
 
 std::string Cle(TClasseGraphique AClasse, const std::string& ANom) {
   return std::string(ClasseOuPng(AClasse)->Nom) + "-#" + ANom;
@@ -39,7 +37,8 @@ void TaillePng(const std::string& AOctets, int32_t& ALargeur, int32_t& AHauteur)
   ALargeur = AHauteur = 0;
   if (AOctets.size() < 24 || AOctets.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return;
   auto grand = [&](size_t p) {
-    return static_cast<int32_t>((static_cast<uint8_t>(AOctets[p]) << 24) | (static_cast<uint8_t>(AOctets[p + 1]) << 16) |
+    return static_cast<int32_t>((static_cast<uint8_t>(AOctets[p]) << 24) |
+                                (static_cast<uint8_t>(AOctets[p + 1]) << 16) |
                                 (static_cast<uint8_t>(AOctets[p + 2]) << 8) | static_cast<uint8_t>(AOctets[p + 3]));
   };
   ALargeur = grand(16);
@@ -71,17 +70,11 @@ bool EstImageDependanteCouleurs(const std::string& ACle) {
   return std::find(cles.begin(), cles.end(), ACle) != cles.end();
 }
 
-bool ModeDaltonien() {
-  return GModeDaltonien;
-}
+bool ModeDaltonien() { return GModeDaltonien; }
 
-void DefinirModeDaltonien(bool AValeur) {
-  GModeDaltonien = AValeur;
-}
+void DefinirModeDaltonien(bool AValeur) { GModeDaltonien = AValeur; }
 
-void DefinirChargeurRessource(TChargeurRessource AChargeur) {
-  GChargeur = std::move(AChargeur);
-}
+void DefinirChargeurRessource(TChargeurRessource AChargeur) { GChargeur = std::move(AChargeur); }
 
 TGraphique* ChargerGraphiqueDepuisRessource(TClasseGraphique AClasse, const std::string& ANom) {
   return GChargeur ? GChargeur(ClasseOuPng(AClasse), ANom) : ChargeurParDefaut(AClasse, ANom);

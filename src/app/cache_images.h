@@ -111,7 +111,7 @@ class TGestionCacheImages : public TObjetInterfacable, public virtual IGestionCa
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
-  std::vector<std::pair<std::string, TGraphique*>> FCacheImages;             // owned
+  std::vector<std::pair<std::string, TGraphique*>> FCacheImages;                    // owned
   std::vector<std::pair<std::string, TTraitementImage*>> FListeTraitementSurImage;  // owned
 };
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/modules_langue.h"
-#include "core/encodage.h"
 #include "core/empreintes.h"
+#include "core/encodage.h"
 #include "core/fichiers.h"
 #include "core/flux.h"
 #include "core/formatter.h"
@@ -115,7 +115,7 @@ bool TChangementDeLangue::MenuChangementDeLangueAutorise() {
 }
 
 bool TChangementDeLangue::ChargerModuleDeRessources(const std::string& AFichierRessources, TCustomTraceur* ATraceur,
-                                                   std::string* AErreur) {
+                                                    std::string* AErreur) {
   std::string erreur;
   const std::string emplacement = ValeurConfiguration("CheminMiseAJour");
   UniqueObjet<TModuleDeRessources> module(Creer<TModuleDeRessources>(AFichierRessources, ATraceur));
@@ -158,7 +158,7 @@ bool TChangementDeLangue::ChargerModuleDeRessources(const std::string& AFichierR
 }
 
 bool TChangementDeLangue::ChargerModuleDeLaLocale(const std::string& ALocale, TCustomTraceur* ATraceur,
-                                                 std::string* AErreur) {
+                                                  std::string* AErreur) {
   const std::string nom = NomModuleDeLaLocale(ALocale);
   if (nom.empty()) {
     if (AErreur) *AErreur = FormaterMessage(MsgAucunModuleLangue, {ALocale.empty() ? LocaleParDefaut() : ALocale});

@@ -151,8 +151,8 @@ bool ConvertirFichier(const TConvertisseur& AConvertisseur, const std::string& A
   };
   try {
     converti_appele = true;
-    const int32_t succes = AConvertisseur.Convertir(contenu.data(), static_cast<int64_t>(contenu.size()), &converti,
-                                                    &tailleConvertie);
+    const int32_t succes =
+        AConvertisseur.Convertir(contenu.data(), static_cast<int64_t>(contenu.size()), &converti, &tailleConvertie);
     const bool contenuValide = converti != nullptr || tailleConvertie == 0;
     if (succes != 0 && contenuValide && SauvegarderOriginal(AFichier, contenu))
       resultat = Remplacer(AFichier, converti, tailleConvertie);

@@ -16,7 +16,8 @@ constexpr const char* NomsRaccourcis[] = {"ECA_Tous", "ECA_EchecArchivage", "ECA
 
 std::string IdentifiantBaseCourante() {
   TNetBase* netBase = NetBaseCourante();
-  IPtr<IIdentifiantBase> identifiant = netBase ? Supports<IIdentifiantBase>(static_cast<IInterface*>(netBase)) : nullptr;
+  IPtr<IIdentifiantBase> identifiant =
+      netBase ? Supports<IIdentifiantBase>(static_cast<IInterface*>(netBase)) : nullptr;
   if (!identifiant) throw Exception("Aucune base courante");
   return identifiant->GetIdentifiantBase();
 }
@@ -58,7 +59,8 @@ bool TControleurEtatApplication::ObtenirInterface(const TGUID& iid, IInterface**
   return TrouverInterface<IControleurEtatApplication>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
-void TControleurEtatApplication::SetPersistanceParametresApplicatif(IPersistanceParametresApplicatif* APersistanceParametresApp) {
+void TControleurEtatApplication::SetPersistanceParametresApplicatif(
+    IPersistanceParametresApplicatif* APersistanceParametresApp) {
   FPersistance = APersistanceParametresApp;
   try {
     FListeMessagesAEnvoyer->InitialiserPersistance(FPersistance ? FPersistance->GetNodeRoot() : nullptr);

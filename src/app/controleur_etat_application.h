@@ -35,7 +35,8 @@ inline constexpr const char* MsgMiseEnServiceImpossible = "Mise en service impos
 inline constexpr const char* MsgConseil = "Conseil";
 inline constexpr const char* MsgSauvegardeLectureSeule =
     "Le répertoire de destination de la sauvegarde automatique n'est pas accessible";
-inline constexpr const char* MsgArchivageLectureSeule = "Le répertoire de destination de l'archivage n'est pas accessible";
+inline constexpr const char* MsgArchivageLectureSeule =
+    "Le répertoire de destination de l'archivage n'est pas accessible";
 inline constexpr const char* MsgEchecArchivageOuSauvegarde = "Echec de l'archivage ou sauvegarde de la base";
 
 // The store of the application parameters XML file.
@@ -62,7 +63,8 @@ struct IControleurEtatApplication : virtual IInterface {
   virtual void Desabonner(TPublisher* APublisher) = 0;
   // The recipient's messages of the base, taken out of the queue (the caller owns the list); nil when
   // none.
-  virtual TListeMessagesParDestinataire* GetMessages(const std::string& AIdentifiantBase, uint32_t ANumeroUtilisateur) = 0;
+  virtual TListeMessagesParDestinataire* GetMessages(const std::string& AIdentifiantBase,
+                                                     uint32_t ANumeroUtilisateur) = 0;
   virtual void AjouterMessagePourSuperviseur(const std::string& AIdentifiantBase, const IPtr<IResultat>& AMessage) = 0;
 };
 

@@ -34,8 +34,8 @@ bool EstReferenceDecimale(const std::u32string& AEntite, size_t APosition, const
     code = code * 10 + static_cast<uint32_t>(c - U'0');
   }
   if (!valide || code > 65535)
-    throw EConvertError(FormaterMessage(MsgEntiteInvalide,
-                                        {TexteDe(chiffres), AChaine, Nombre(static_cast<int64_t>(APosition) + 1)}));
+    throw EConvertError(
+        FormaterMessage(MsgEntiteInvalide, {TexteDe(chiffres), AChaine, Nombre(static_cast<int64_t>(APosition) + 1)}));
   ACode = code;
   return true;
 }

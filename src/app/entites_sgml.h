@@ -38,7 +38,8 @@ class TEntitesXml : public TEntitesSgml {
 };
 
 // Messages of the entity errors (EConvertError).
-inline constexpr const char* MsgEntiteNonTerminee = "Une entité n'est pas terminée dans la chaîne '%s' à la position %s";
+inline constexpr const char* MsgEntiteNonTerminee =
+    "Une entité n'est pas terminée dans la chaîne '%s' à la position %s";
 inline constexpr const char* MsgEntiteInvalide = "L'entité '&#%s;' est invalide, chaîne '%s', position %s";
 inline constexpr const char* MsgEntiteInconnue = "L'entité '%s' est inconnue";
 

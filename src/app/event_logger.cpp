@@ -40,18 +40,12 @@ TPuitsJournalSysteme DefinirPuitsJournalSysteme(TPuitsJournalSysteme APuits) {
 
 int PrioriteSyslog(uint16_t AEventType) {
   switch (AEventType) {
-    case EVENTLOG_ERROR_TYPE:
-      return LOG_DAEMON | LOG_ERR;
-    case EVENTLOG_WARNING_TYPE:
-      return LOG_DAEMON | LOG_WARNING;
-    case EVENTLOG_INFORMATION_TYPE:
-      return LOG_DAEMON | LOG_INFO;
-    case EVENTLOG_AUDIT_SUCCESS:
-      return LOG_AUTHPRIV | LOG_NOTICE;
-    case EVENTLOG_AUDIT_FAILURE:
-      return LOG_AUTHPRIV | LOG_WARNING;
-    default:
-      return LOG_DAEMON | LOG_ERR;
+    case EVENTLOG_ERROR_TYPE: return LOG_DAEMON | LOG_ERR;
+    case EVENTLOG_WARNING_TYPE: return LOG_DAEMON | LOG_WARNING;
+    case EVENTLOG_INFORMATION_TYPE: return LOG_DAEMON | LOG_INFO;
+    case EVENTLOG_AUDIT_SUCCESS: return LOG_AUTHPRIV | LOG_NOTICE;
+    case EVENTLOG_AUDIT_FAILURE: return LOG_AUTHPRIV | LOG_WARNING;
+    default: return LOG_DAEMON | LOG_ERR;
   }
 }
 
@@ -60,8 +54,7 @@ std::string LigneJournalSysteme(const std::string& AMessage, uint32_t AMessageID
   if (ACategorie != 0) ligne += "/" + std::to_string(ACategorie);
   ligne += ' ';
   std::string message = ReparerUtf8(AMessage);
-  if (message.size() >= 2 && message.compare(message.size() - 2, 2, "\r\n") == 0)
-    message.resize(message.size() - 2);
+  if (message.size() >= 2 && message.compare(message.size() - 2, 2, "\r\n") == 0) message.resize(message.size() - 2);
   for (size_t i = 0; i < message.size(); ++i) {
     const auto c = static_cast<unsigned char>(message[i]);
     if (c == '\r' && i + 1 < message.size() && message[i + 1] == '\n') {

@@ -61,27 +61,19 @@ std::string EnHexa(const uint8_t* AOctets, size_t ATaille) {
   return r;
 }
 
-std::string TexteUtf8(std::string AOctets) {
-  return EstUtf8Valide(AOctets) ? AOctets : ReparerUtf8(AOctets);
-}
+std::string TexteUtf8(std::string AOctets) { return EstUtf8Valide(AOctets) ? AOctets : ReparerUtf8(AOctets); }
 
 // The expected value size of a fixed-size tag, or -1.
 int32_t TailleFixe(uint8_t ATag) {
   switch (ATag) {
     case TProprietes::tvInteger:
-    case TProprietes::tvCardinal:
-      return 4;
+    case TProprietes::tvCardinal: return 4;
     case TProprietes::tvInt64:
-    case TProprietes::tvTDateTime:
-      return 8;
-    case TProprietes::tvExtended:
-      return TailleExtended;
-    case TProprietes::tvBoolean:
-      return 1;
-    case TProprietes::tvSet:
-      return 32;
-    default:
-      return -1;
+    case TProprietes::tvTDateTime: return 8;
+    case TProprietes::tvExtended: return TailleExtended;
+    case TProprietes::tvBoolean: return 1;
+    case TProprietes::tvSet: return 32;
+    default: return -1;
   }
 }
 
@@ -108,15 +100,9 @@ void TSauvegardeurTLV::Ecrire(const TProprietes* AProps) {
     const uint8_t tag = v.TypeProp;
     FSTream.WriteBuffer(&tag, 1);
     switch (v.TypeProp) {
-      case TProprietes::tvInteger:
-        EcrireLE(FSTream, v.VInteger);
-        break;
-      case TProprietes::tvCardinal:
-        EcrireLE(FSTream, v.VCardinal);
-        break;
-      case TProprietes::tvInt64:
-        EcrireLE(FSTream, v.VInt64);
-        break;
+      case TProprietes::tvInteger: EcrireLE(FSTream, v.VInteger); break;
+      case TProprietes::tvCardinal: EcrireLE(FSTream, v.VCardinal); break;
+      case TProprietes::tvInt64: EcrireLE(FSTream, v.VInt64); break;
       case TProprietes::tvExtended: {
         uint8_t octets[TailleExtended];
         std::memcpy(octets, &v.VExtended, TailleExtended);
@@ -126,21 +112,11 @@ void TSauvegardeurTLV::Ecrire(const TProprietes* AProps) {
       case TProprietes::tvString:
         EcrireValeur(FSTream, v.VString.data(), static_cast<int32_t>(v.VString.size()));
         break;
-      case TProprietes::tvBoolean:
-        EcrireLE(FSTream, static_cast<uint8_t>(v.VBoolean ? 1 : 0));
-        break;
-      case TProprietes::tvProprietes:
-        Ecrire(v.VProprietes);
-        break;
-      case TProprietes::tvSet:
-        EcrireValeur(FSTream, v.VSet.data(), static_cast<int32_t>(v.VSet.size()));
-        break;
-      case TProprietes::tvBlob:
-        EcrireValeur(FSTream, v.VBuffer, v.VBuffer && v.VTaille > 0 ? v.VTaille : 0);
-        break;
-      case TProprietes::tvTDateTime:
-        EcrireLE(FSTream, v.VTDateTime);
-        break;
+      case TProprietes::tvBoolean: EcrireLE(FSTream, static_cast<uint8_t>(v.VBoolean ? 1 : 0)); break;
+      case TProprietes::tvProprietes: Ecrire(v.VProprietes); break;
+      case TProprietes::tvSet: EcrireValeur(FSTream, v.VSet.data(), static_cast<int32_t>(v.VSet.size())); break;
+      case TProprietes::tvBlob: EcrireValeur(FSTream, v.VBuffer, v.VBuffer && v.VTaille > 0 ? v.VTaille : 0); break;
+      case TProprietes::tvTDateTime: EcrireLE(FSTream, v.VTDateTime); break;
     }
   }
 }

@@ -59,14 +59,10 @@ bool TexteEnEntier(const std::string& ATexte, int64_t& AValeur) {
 // The bytes an enumeration value takes, by its unsigned ordinal kind; 0 for any other kind.
 size_t TailleOrdinal(const TTypeInfo* AInfo) {
   switch (AInfo->OrdType) {
-    case TOrdType::otUByte:
-      return 1;
-    case TOrdType::otUWord:
-      return 2;
-    case TOrdType::otULong:
-      return 4;
-    default:
-      return 0;
+    case TOrdType::otUByte: return 1;
+    case TOrdType::otUWord: return 2;
+    case TOrdType::otULong: return 4;
+    default: return 0;
   }
 }
 
@@ -77,8 +73,8 @@ std::string ReelEnTexte(long double AValeur) {
   if (std::isinf(AValeur)) return AValeur < 0 ? "-INF" : "INF";
   if (AValeur == 0) return "0";
   char tampon[64];
-  auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, AValeur, std::chars_format::scientific,
-                                     ChiffresSignificatifs - 1);
+  auto [fin, erreur] =
+      std::to_chars(tampon, tampon + sizeof tampon, AValeur, std::chars_format::scientific, ChiffresSignificatifs - 1);
   if (erreur != std::errc()) return "NAN";
   // "-d.dddddddddddddde+XX": the sign, the significant digits and the decimal exponent.
   std::string_view forme(tampon, static_cast<size_t>(fin - tampon));
@@ -117,8 +113,7 @@ bool TexteEnReel(const std::string& ATexte, long double& AValeur) {
   if (texte.size() > 1 && texte[0] == '+' && texte[1] != '-') texte.erase(0, 1);
   if (texte.empty()) return false;
   long double valeur = 0;
-  auto [fin, erreur] =
-      std::from_chars(texte.data(), texte.data() + texte.size(), valeur, std::chars_format::general);
+  auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur, std::chars_format::general);
   if (erreur != std::errc() || fin != texte.data() + texte.size()) return false;
   AValeur = valeur;
   return true;
@@ -145,8 +140,7 @@ std::string DateHeureEnTexteIso(TDateTime AValeur) {
 
 TCustomFormateurTexte::TCustomFormateurTexte(TEncodage* AEncodage, bool AAvecExceptions, TStream* AStream,
                                              bool AOwnedStream, std::string AEntete, IInterface* AConteneur)
-    : TCustomFormatter(AEncodage, AAvecExceptions, AStream, AOwnedStream, AConteneur),
-      FEntete(std::move(AEntete)) {}
+    : TCustomFormatter(AEncodage, AAvecExceptions, AStream, AOwnedStream, AConteneur), FEntete(std::move(AEntete)) {}
 
 int32_t TCustomFormateurTexte::EcrireTexte(const std::string& ATexte) {
   if (ATexte.empty()) return 0;
@@ -167,9 +161,7 @@ int32_t TCustomFormateurTexte::LireTexte(std::string& ATexte) {
   return 0;
 }
 
-int32_t TCustomFormateurTexte::WriteBool(bool AValeur) {
-  return EcrireTexte(AValeur ? "true" : "false");
-}
+int32_t TCustomFormateurTexte::WriteBool(bool AValeur) { return EcrireTexte(AValeur ? "true" : "false"); }
 
 int32_t TCustomFormateurTexte::ReadBool(bool& AValeur) {
   std::string texte;
@@ -198,9 +190,7 @@ int32_t TCustomFormateurTexte::ReadChar(char16_t& AValeur) {
   return r;
 }
 
-int32_t TCustomFormateurTexte::WriteInt64(int64_t AValeur) {
-  return EcrireTexte(std::to_string(AValeur));
-}
+int32_t TCustomFormateurTexte::WriteInt64(int64_t AValeur) { return EcrireTexte(std::to_string(AValeur)); }
 
 int32_t TCustomFormateurTexte::ReadInt64(int64_t& AValeur) {
   std::string texte;
@@ -225,28 +215,14 @@ int32_t TCustomFormateurTexte::LireEntier(T& AValeur) {
   return r;
 }
 
-int32_t TCustomFormateurTexte::ReadShortInt(int8_t& AValeur) {
-  return LireEntier(AValeur);
-}
-int32_t TCustomFormateurTexte::ReadSmallInt(int16_t& AValeur) {
-  return LireEntier(AValeur);
-}
-int32_t TCustomFormateurTexte::ReadLongInt(int32_t& AValeur) {
-  return LireEntier(AValeur);
-}
-int32_t TCustomFormateurTexte::ReadByte(uint8_t& AValeur) {
-  return LireEntier(AValeur);
-}
-int32_t TCustomFormateurTexte::ReadWord(uint16_t& AValeur) {
-  return LireEntier(AValeur);
-}
-int32_t TCustomFormateurTexte::ReadLongWord(uint32_t& AValeur) {
-  return LireEntier(AValeur);
-}
+int32_t TCustomFormateurTexte::ReadShortInt(int8_t& AValeur) { return LireEntier(AValeur); }
+int32_t TCustomFormateurTexte::ReadSmallInt(int16_t& AValeur) { return LireEntier(AValeur); }
+int32_t TCustomFormateurTexte::ReadLongInt(int32_t& AValeur) { return LireEntier(AValeur); }
+int32_t TCustomFormateurTexte::ReadByte(uint8_t& AValeur) { return LireEntier(AValeur); }
+int32_t TCustomFormateurTexte::ReadWord(uint16_t& AValeur) { return LireEntier(AValeur); }
+int32_t TCustomFormateurTexte::ReadLongWord(uint32_t& AValeur) { return LireEntier(AValeur); }
 
-int32_t TCustomFormateurTexte::WriteExtended(long double AValeur) {
-  return EcrireTexte(ReelEnTexte(AValeur));
-}
+int32_t TCustomFormateurTexte::WriteExtended(long double AValeur) { return EcrireTexte(ReelEnTexte(AValeur)); }
 
 int32_t TCustomFormateurTexte::ReadExtended(long double& AValeur) {
   std::string texte;
@@ -270,13 +246,9 @@ int32_t TCustomFormateurTexte::ReadDouble(double& AValeur) {
   return r;
 }
 
-int32_t TCustomFormateurTexte::WriteTDateTime(TDateTime AValeur) {
-  return EcrireTexte(DateHeureEnTexteIso(AValeur));
-}
+int32_t TCustomFormateurTexte::WriteTDateTime(TDateTime AValeur) { return EcrireTexte(DateHeureEnTexteIso(AValeur)); }
 
-int32_t TCustomFormateurTexte::ReadTDateTime(TDateTime&) {
-  return 0;
-}
+int32_t TCustomFormateurTexte::ReadTDateTime(TDateTime&) { return 0; }
 
 int32_t TCustomFormateurTexte::ReadString(std::string& AValeur) {
   AValeur.clear();
@@ -299,8 +271,7 @@ int32_t TCustomFormateurTexte::PrmWrite(const void* AValeur, const TTypeInfo* AP
   uint32_t ordinal = 0;
   std::memcpy(&ordinal, AValeur, TailleOrdinal(APtrTypeInfo));
   const int64_t indice = static_cast<int64_t>(ordinal) - APtrTypeInfo->Min;
-  if (static_cast<int64_t>(ordinal) < APtrTypeInfo->Min ||
-      static_cast<int64_t>(ordinal) > APtrTypeInfo->Max ||
+  if (static_cast<int64_t>(ordinal) < APtrTypeInfo->Min || static_cast<int64_t>(ordinal) > APtrTypeInfo->Max ||
       indice >= static_cast<int64_t>(APtrTypeInfo->NomsValeurs.size()))
     throw ERangeError(MsgErreurEcritureFlux);
   return EcrireTexte(APtrTypeInfo->NomsValeurs[static_cast<size_t>(indice)]);
@@ -321,19 +292,15 @@ int32_t TCustomFormateurTexte::PrmRead(void* AValeur, const TTypeInfo* APtrTypeI
   return r;
 }
 
-int32_t TCustomFormateurTexte::WriteStartingBlock(const std::string&) {
-  return 0;
-}
+int32_t TCustomFormateurTexte::WriteStartingBlock(const std::string&) { return 0; }
 
-int32_t TCustomFormateurTexte::ReadStartingBlock(const std::string&) {
-  return 0;
-}
+int32_t TCustomFormateurTexte::ReadStartingBlock(const std::string&) { return 0; }
 
 // ---------------------------------------------------------------------------------------------------
 // TFormateurTexte
 
-TFormateurTexte::TFormateurTexte(TEncodage* AEncodage, bool AAvecExceptions, TStream* AStream,
-                                 bool AOwnedStream, std::string AEntete, std::string AIndentation)
+TFormateurTexte::TFormateurTexte(TEncodage* AEncodage, bool AAvecExceptions, TStream* AStream, bool AOwnedStream,
+                                 std::string AEntete, std::string AIndentation)
     : TCustomFormateurTexte(AEncodage, AAvecExceptions, AStream, AOwnedStream, std::move(AEntete)),
       FIndentation(std::move(AIndentation)) {}
 

@@ -115,8 +115,8 @@ class TCustomFormateurTexte : public TCustomFormatter {
 class TFormateurTexte : public TCustomFormateurTexte {
   NV_CLASSE(TFormateurTexte, TCustomFormateurTexte)
  public:
-  TFormateurTexte(TEncodage* AEncodage, bool AAvecExceptions, TStream* AStream, bool AOwnedStream,
-                  std::string AEntete, std::string AIndentation);
+  TFormateurTexte(TEncodage* AEncodage, bool AAvecExceptions, TStream* AStream, bool AOwnedStream, std::string AEntete,
+                  std::string AIndentation);
 
   int32_t EcrireTexte(const std::string& ATexte) override;
   int32_t WriteStartingBlock(const std::string& ANom) override;

@@ -8,11 +8,11 @@
 #include "app/application_norvane.h"
 #include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
-#include "core/exceptions_serialisables.h"
 #include "core/erreur.h"
+#include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
-#include "kernel/net_fichier.h"
 #include "core/fichiers.h"
+#include "kernel/net_fichier.h"
 
 namespace nv {
 
@@ -56,7 +56,8 @@ void AfficherMessageInformation(const std::string& ATexte) {
 // ---------------------------------------------------------------------------------------------------
 // TGestionBaseUtilisateurs
 
-TGestionBaseUtilisateurs::TGestionBaseUtilisateurs(IInstanciateurBase* AInstanciateurBase, const std::string& ANomFichier)
+TGestionBaseUtilisateurs::TGestionBaseUtilisateurs(IInstanciateurBase* AInstanciateurBase,
+                                                   const std::string& ANomFichier)
     : TObjetInterfacable(true), FInstanciateur(AInstanciateurBase) {
   if (!ANomFichier.empty()) FNomFichier = TPath::Make(RepertoireExecutable(), ANomFichier);
 }
@@ -119,9 +120,7 @@ void TGestionBaseUtilisateurs::InstancierBases() {
   FNetBaseUTI->SetGestionnaireResultatVerrouillageFichiers(Creer<TGestionnaireResultatVerrouillageFichierUTI>());
 }
 
-void TGestionBaseUtilisateurs::LibererBases() {
-  LibererPaire(FBaseXiUTI, FNetBaseUTI, true);
-}
+void TGestionBaseUtilisateurs::LibererBases() { LibererPaire(FBaseXiUTI, FNetBaseUTI, true); }
 
 void TGestionBaseUtilisateurs::InstancierBasesTemporaires(TBaseXiUtilisateurs*& ABaseXi,
                                                           TNetBaseUtilisateurs*& ANetBase) {
@@ -162,7 +161,8 @@ bool TGestionBaseUtilisateurs::OuvrirBase(bool AVerifierEcriture) {
     try {
       if (!FNetBaseUTI) throw Exception(MsgLectureBaseUtilisateursImpossible);
       FNetBaseUTI->CreerBaseAvecFichiers(
-          FNomFichier, {FNetBaseUTI->AutoriseVerrouillageLectureSeule() ? GOF_LectureEcriture : GOF_LectureEcritureExclusive});
+          FNomFichier,
+          {FNetBaseUTI->AutoriseVerrouillageLectureSeule() ? GOF_LectureEcriture : GOF_LectureEcritureExclusive});
       resultat = true;
     } catch (const EExceptionVerrouillageFichier& e) {
       message = TexteVerrouillage(e);
@@ -183,10 +183,8 @@ bool TGestionBaseUtilisateurs::VerifierEcriture() {
   switch (FNetBaseUTI->ModeOuvertureFichier()) {
     case GOF_Aucun:
     case GOF_LectureSeule:
-    case GOF_LectureSeuleExclusive:
-      return true;
-    default:
-      break;
+    case GOF_LectureSeuleExclusive: return true;
+    default: break;
   }
   try {
     FNetBaseUTI->EcrireBase();
@@ -263,9 +261,7 @@ bool TGestionBaseUtilisateurs::RemplacerDepuisFichier(const std::string& ANomFic
   return resultat;
 }
 
-TStream* TGestionBaseUtilisateurs::GetFluxFichier() {
-  return FNetBaseUTI ? FNetBaseUTI->FluxFichier() : nullptr;
-}
+TStream* TGestionBaseUtilisateurs::GetFluxFichier() { return FNetBaseUTI ? FNetBaseUTI->FluxFichier() : nullptr; }
 
 // ---------------------------------------------------------------------------------------------------
 // TGestionnaireResultatVerrouillageFichierUTI
@@ -279,13 +275,14 @@ void TGestionnaireResultatVerrouillageFichierUTI::GestionEchecVerrouillage(
     TNetBase* ANetBase, TypeModeOuvertureFichier, TypeModeOuvertureFichier AProchainMode,
     const TListeNetFichiers& AListeFichierEnEchec) {
   std::string nom;
-  if (!AListeFichierEnEchec.empty() && AListeFichierEnEchec.front()) nom = AListeFichierEnEchec.front()->GetNomFichier();
+  if (!AListeFichierEnEchec.empty() && AListeFichierEnEchec.front())
+    nom = AListeFichierEnEchec.front()->GetNomFichier();
   TraiterResultatsVerrouillage(ANetBase, nom, AProchainMode != GOF_Aucun);
 }
 
 void TGestionnaireResultatVerrouillageFichierUTI::TraiterResultatsVerrouillage(TNetBase* ANetBase,
-                                                                              const std::string& ANomFichier,
-                                                                              bool AIgnorer) {
+                                                                               const std::string& ANomFichier,
+                                                                               bool AIgnorer) {
   if (AIgnorer) return;
   const std::string fichier = !ANomFichier.empty() ? ANomFichier : (ANetBase ? ANetBase->GetNomBase() : std::string());
   namespace fs = std::filesystem;
@@ -294,16 +291,17 @@ void TGestionnaireResultatVerrouillageFichierUTI::TraiterResultatsVerrouillage(T
   const char* modele = MsgPasDeDroitsEcriture;
   if (!ec && fs::exists(etat))
     modele = (etat.permissions() & fs::perms::owner_write) == fs::perms::none ? MsgFichierLectureSeule
-                                                                             : MsgFichierEnCoursDUtilisation;
-  throw EExceptionVerrouillageFichier(IPtr<IResultat>(Creer<TErreur>(FormaterMessage(modele, {NomSansDossier(fichier)}))));
+                                                                              : MsgFichierEnCoursDUtilisation;
+  throw EExceptionVerrouillageFichier(
+      IPtr<IResultat>(Creer<TErreur>(FormaterMessage(modele, {NomSansDossier(fichier)}))));
 }
 
 // ---------------------------------------------------------------------------------------------------
 
 ITableUtilisateurs* GetTableUtilisateurs() {
   try {
-    IPtr<IGestionBaseUtilisateurs> gestion =
-        Supports<IGestionBaseUtilisateurs>(TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
+    IPtr<IGestionBaseUtilisateurs> gestion = Supports<IGestionBaseUtilisateurs>(
+        TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
     if (!gestion) return nullptr;
     TBaseXiUtilisateurs* base = gestion->GetBaseXiUTI();
     return base ? base->TableUtilisateurs() : nullptr;

@@ -31,12 +31,13 @@ namespace nv {
 inline constexpr const char* MsgLectureBaseUtilisateursImpossible = "Lecture de la base utilisateurs %s impossible";
 inline constexpr const char* MsgFichierLectureSeule = "Le fichier %s est en lecture seule.";
 inline constexpr const char* MsgFichierEnCoursDUtilisation = "Le fichier %s est en cours d'utilisation.";
-inline constexpr const char* MsgPasDeDroitsEcriture = "Vous ne possédez pas les droits permettant d'écrire le fichier %s";
+inline constexpr const char* MsgPasDeDroitsEcriture =
+    "Vous ne possédez pas les droits permettant d'écrire le fichier %s";
 inline constexpr const char* MsgProblemeFichierProfils = "Problème sur le fichier des profils utilisateurs";
 
 // The stored data of the base's file written by a partial serialisation, in this order.
 inline constexpr const char* DonneesPartiellesUtilisateurs[] = {"GroupeUtilisateurs", "Utilisateur",
-                                                               "AffectationUtilisateur"};
+                                                                "AffectationUtilisateur"};
 
 // Shows an information message to the operator (OK button, no title). The default hook gives it to
 // the recorded application object (its message box), or to the standard error without one; tests

@@ -9,7 +9,8 @@ TGestionUtilisateurConnecte::TGestionUtilisateurConnecte(IGestionBaseUtilisateur
 }
 
 bool TGestionUtilisateurConnecte::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<IGestionUtilisateurConnecte>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  return TrouverInterface<IGestionUtilisateurConnecte>(this, iid, obj) ||
+         TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 ITableUtilisateurs* TGestionUtilisateurConnecte::Table() {

@@ -53,7 +53,8 @@ struct IGestionUtilisateurConnecte : virtual IInterface {
   virtual bool EstSuperUtilisateur() = 0;
   virtual bool EstAdministrateurDuProfil(uint32_t ANumeroProfil) = 0;
   virtual bool VerifierUtilisateurPourConnexion(const TypeLoginCrypte& ALogin, const TypeMotDePasseCrypte& AMotDePasse,
-                                                uint32_t& ANumeroUtilisateur, TypeResultatReponseLogin& ACauseEchec) = 0;
+                                                uint32_t& ANumeroUtilisateur,
+                                                TypeResultatReponseLogin& ACauseEchec) = 0;
 };
 
 class TGestionUtilisateurConnecte : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {

@@ -64,20 +64,11 @@ bool QuoterArgumentSystemd(const std::string& AArgument, std::string& AQuote) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7F) return false;
     switch (c) {
-      case '\\':
-        q += "\\\\";
-        break;
-      case '"':
-        q += "\\\"";
-        break;
-      case '%':
-        q += "%%";
-        break;
-      case '$':
-        q += "$$";
-        break;
-      default:
-        q += c;
+      case '\\': q += "\\\\"; break;
+      case '"': q += "\\\""; break;
+      case '%': q += "%%"; break;
+      case '$': q += "$$"; break;
+      default: q += c;
     }
   }
   AQuote = q + "\"";
@@ -204,7 +195,8 @@ bool TGestionnaireServicesSystemd::StopperService(const std::string& ANom) {
   return NomUniteValide(ANom) && Systemctl({"stop", "--no-block", ANom + ".service"}) == 0;
 }
 
-bool TGestionnaireServicesSystemd::LireCle(const std::string& ANom, const std::string& ACle, std::string& AValeur) const {
+bool TGestionnaireServicesSystemd::LireCle(const std::string& ANom, const std::string& ACle,
+                                           std::string& AValeur) const {
   std::ifstream f(CheminUnite(ANom));
   if (!f) return false;
   const std::string prefixe = ACle + "=";

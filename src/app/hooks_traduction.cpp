@@ -49,11 +49,8 @@ void PreparerRedirections(TCustomTraceur* ATraceur) {
         DefinirNatureExecutable(NatureSansModuleLangue);
       }
       break;
-    case NaturePackageProduction:
-      DefinirNatureExecutable(NaturePackageMapLue);
-      break;
-    default:
-      break;
+    case NaturePackageProduction: DefinirNatureExecutable(NaturePackageMapLue); break;
+    default: break;
   }
 }
 

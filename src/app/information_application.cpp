@@ -14,12 +14,9 @@ std::string Nombres(const TypeVersion& AVersion, uint32_t ANiveau) {
   // Nothing for levels 0 and 1; then one, two or three numbers after the version.
   switch (ANiveau) {
     case 0:
-    case 1:
-      return {};
-    case 2:
-      return std::to_string(AVersion.NoSousVersion);
-    case 3:
-      return std::to_string(AVersion.NoSousVersion) + "." + std::to_string(AVersion.NoRelease);
+    case 1: return {};
+    case 2: return std::to_string(AVersion.NoSousVersion);
+    case 3: return std::to_string(AVersion.NoSousVersion) + "." + std::to_string(AVersion.NoRelease);
     default:
       return std::to_string(AVersion.NoSousVersion) + "." + std::to_string(AVersion.NoRelease) + "." +
              std::to_string(AVersion.NoSousRelease);
@@ -48,14 +45,9 @@ bool LireNombre(std::string_view APartie, uint32_t& AValeur) {
 std::string NomAvecVersion(const std::string& ANom, const TypeVersion& AVersion, uint32_t ANiveauVersion) {
   std::string texte = ANom;
   switch (PaysDistributionCourant()) {
-    case BELGIQUE:
-      texte += " - be";
-      break;
-    case SUISSE:
-      texte += " - ch";
-      break;
-    default:
-      break;
+    case BELGIQUE: texte += " - be"; break;
+    case SUISSE: texte += " - ch"; break;
+    default: break;
   }
   if (ANiveauVersion >= 1) texte += std::string(" ") + MillesimeZYV;
   if (ANiveauVersion > 1) texte += " - ";
@@ -154,8 +146,8 @@ void TInformationApplicationZYV::DecoderVersion(const std::string& AChaine, Type
   }
 }
 
-std::string TInformationApplicationZYV::VersionEnChainePourInitialisation(const TypeVersion& AVersion, bool,
-                                                                          bool, uint32_t ANiveauVersion) {
+std::string TInformationApplicationZYV::VersionEnChainePourInitialisation(const TypeVersion& AVersion, bool, bool,
+                                                                          uint32_t ANiveauVersion) {
   return NomAvecVersion(NomApplicationEnString(AVersion), AVersion, ANiveauVersion);
 }
 
@@ -172,7 +164,8 @@ bool TInformationApplicationZYV::ObtenirInterface(const TGUID& iid, IInterface**
 // ---------------------------------------------------------------------------------------------------
 
 IPtr<IInformationApplicationZYV> GetInformationApplicationZYV() {
-  return Supports<IInformationApplicationZYV>(TSingletonDictionnaireExtensions::GetExtension(IInformationApplicationZYV::IID));
+  return Supports<IInformationApplicationZYV>(
+      TSingletonDictionnaireExtensions::GetExtension(IInformationApplicationZYV::IID));
 }
 
 TypeVersion VersionApplicationCourante() {

@@ -52,21 +52,17 @@ void EcrireEntete(const std::string& ANomFichier) {
 }  // namespace
 
 TJournalEvenementsHTML::TJournalEvenementsHTML(const std::string& ARepertoireSource,
-                                               const std::string& ARepertoiresJournal,
-                                               const std::string& ANomJournal)
+                                               const std::string& ARepertoiresJournal, const std::string& ANomJournal)
     : TObjetInterfacable(true) {
   const std::string source = ARepertoireSource.empty() ? RepertoireUtilisateur(false) : ARepertoireSource;
-  const std::string sousRepertoire =
-      ARepertoiresJournal.empty() ? SousRepertoireParDefaut : ARepertoiresJournal;
+  const std::string sousRepertoire = ARepertoiresJournal.empty() ? SousRepertoireParDefaut : ARepertoiresJournal;
   FRepertoireSource = SansDelimiteurFinal(TPath::GetFullPath(TPath::Make(source, sousRepertoire)));
   if (!ANomJournal.empty()) FNomJournal = ANomJournal;
   FRepertoireTemp = RepertoireUtilisateur(true);
   DeclarerCategorie(CategorieInterne, CategorieInterne, CategorieInterne, true, 1, 1);
 }
 
-TJournalEvenementsHTML::~TJournalEvenementsHTML() {
-  Fermer();
-}
+TJournalEvenementsHTML::~TJournalEvenementsHTML() { Fermer(); }
 
 bool TJournalEvenementsHTML::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IJournalEvenements, IJournalEvenementsFichier>(this, iid, obj) ||
@@ -78,9 +74,7 @@ const TCategorie* TJournalEvenementsHTML::Categorie(const std::string& AIdent) c
   return it == FCategories.end() ? nullptr : it->second.get();
 }
 
-THorodatage TJournalEvenementsHTML::Maintenant() const {
-  return FHorloge ? FHorloge() : HorodatageLocalPrecis();
-}
+THorodatage TJournalEvenementsHTML::Maintenant() const { return FHorloge ? FHorloge() : HorodatageLocalPrecis(); }
 
 void TJournalEvenementsHTML::DeclarerCategorie(const std::string& AIdent, const std::string& ANom,
                                                const std::string& ADescription, bool AObligatoire,
@@ -104,8 +98,7 @@ void TJournalEvenementsHTML::AjouterEvenement(const std::string& ACategorie, con
     PreparerFichier();
     const int64_t taille = FFlux ? FFlux->Size() : TFile::GetSize(NomFichier());
     if (taille > FTailleMax) Archiver(moment);
-    EcrireLigne(
-        LigneEvenementJournalHTML(::getpid(), categorie->Nom(), APriorite, ADescription, ADetail, moment));
+    EcrireLigne(LigneEvenementJournalHTML(::getpid(), categorie->Nom(), APriorite, ADescription, ADetail, moment));
   } catch (...) {
     // Journalling never fails towards its caller: the event is lost, the file reopened next time.
     Fermer();
@@ -167,8 +160,7 @@ void TJournalEvenementsHTML::Archiver(const THorodatage& AMoment) {
   if (!CopierFichierSysteme(nom, sauvegarde, true)) return;
   TFile::Delete(nom);
   EcrireEntete(nom);
-  EcrireLigne(LigneEvenementJournalHTML(::getpid(), CategorieInterne, PrioriteInformations,
-                                        "Taille maximale atteinte",
+  EcrireLigne(LigneEvenementJournalHTML(::getpid(), CategorieInterne, PrioriteInformations, "Taille maximale atteinte",
                                         "Sauvegarde dans le fichier : " + sauvegarde, AMoment));
   SupprimerSauvegardesEnTrop();
 }

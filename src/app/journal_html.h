@@ -46,13 +46,11 @@ class TJournalEvenementsHTML : public TObjetInterfacable, public virtual IJourna
                          const std::string& ANomJournal);
   ~TJournalEvenementsHTML() override;
 
-  void AjouterEvenement(const std::string& ACategorie, const std::string& APriorite,
-                        const std::string& ADescription, const std::string& ADetail,
-                        uint32_t ANiveau) override;
+  void AjouterEvenement(const std::string& ACategorie, const std::string& APriorite, const std::string& ADescription,
+                        const std::string& ADetail, uint32_t ANiveau) override;
   // Declares or replaces the category of that identifier.
   void DeclarerCategorie(const std::string& AIdent, const std::string& ANom, const std::string& ADescription,
-                         bool AObligatoire, uint32_t ANiveauActivationMax,
-                         uint32_t ANiveauActivation) override;
+                         bool AObligatoire, uint32_t ANiveauActivationMax, uint32_t ANiveauActivation) override;
   // Copies the journal (begun with its page when missing) to `<temporary folder>/<name>.html` and shows
   // that copy.
   void Afficher() override;

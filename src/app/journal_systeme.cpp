@@ -34,8 +34,7 @@ uint16_t TypeEvenementDePriorite(const std::string& APriorite) {
   return EVENTLOG_ERROR_TYPE;
 }
 
-TJournalEvenementsWindows::TJournalEvenementsWindows(const std::string&, const std::string&,
-                                                     const std::string&)
+TJournalEvenementsWindows::TJournalEvenementsWindows(const std::string&, const std::string&, const std::string&)
     : TObjetInterfacable(true) {
   const char* standard[] = {"Divers",  "Base",        "Archivage", "Sauvegarde",
                             "Analyse", "TacheDeFond", "AntiVirus", "Export"};
@@ -44,8 +43,7 @@ TJournalEvenementsWindows::TJournalEvenementsWindows(const std::string&, const s
 }
 
 bool TJournalEvenementsWindows::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<IJournalEvenements>(this, iid, obj) ||
-         TObjetInterfacable::ObtenirInterface(iid, obj);
+  return TrouverInterface<IJournalEvenements>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 uint32_t TJournalEvenementsWindows::NumeroCategorie(const std::string& AIdent) const {

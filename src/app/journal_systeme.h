@@ -33,16 +33,14 @@ class TJournalEvenementsWindows : public TObjetInterfacable, public virtual IJou
   NV_CLASSE(TJournalEvenementsWindows, TObjetInterfacable)
  public:
   // The arguments are those of every journal; this one has no use for them.
-  TJournalEvenementsWindows(const std::string& ARepertoireSource = {},
-                            const std::string& ARepertoiresJournal = {}, const std::string& ANomJournal = {});
+  TJournalEvenementsWindows(const std::string& ARepertoireSource = {}, const std::string& ARepertoiresJournal = {},
+                            const std::string& ANomJournal = {});
 
-  void AjouterEvenement(const std::string& ACategorie, const std::string& APriorite,
-                        const std::string& ADescription, const std::string& ADetail,
-                        uint32_t ANiveau) override;
+  void AjouterEvenement(const std::string& ACategorie, const std::string& APriorite, const std::string& ADescription,
+                        const std::string& ADetail, uint32_t ANiveau) override;
   // Numbers a new category (not empty name, identifier not numbered yet).
   void DeclarerCategorie(const std::string& AIdent, const std::string& ANom, const std::string& ADescription,
-                         bool AObligatoire, uint32_t ANiveauActivationMax,
-                         uint32_t ANiveauActivation) override;
+                         bool AObligatoire, uint32_t ANiveauActivationMax, uint32_t ANiveauActivation) override;
   void Afficher() override {}
   void SetNiveauActivation(const std::string&, uint32_t) override {}
 

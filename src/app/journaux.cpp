@@ -7,13 +7,10 @@
 
 namespace nv {
 
-TJournaux::TJournaux() : TObjetInterfacable(true) {
-  FActivation.fill(true);
-}
+TJournaux::TJournaux() : TObjetInterfacable(true) { FActivation.fill(true); }
 
 bool TJournaux::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<IJournauxEvenements>(this, iid, obj) ||
-         TObjetInterfacable::ObtenirInterface(iid, obj);
+  return TrouverInterface<IJournauxEvenements>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 void TJournaux::CreerJournauxParDefaut() {
@@ -27,8 +24,7 @@ void TJournaux::SetJournal(TypeGenreJournalEvenement AGenre, IJournalEvenements*
 }
 
 void TJournaux::AjouterEvenement(const std::string& ACategorie, const std::string& APriorite,
-                                 const std::string& ADescription, const std::string& ADetail,
-                                 uint32_t ANiveau) {
+                                 const std::string& ADescription, const std::string& ADetail, uint32_t ANiveau) {
   for (size_t i = 0; i < FListeJournalEvenement.size(); ++i) {
     if (!FListeJournalEvenement[i] || !FActivation[i]) continue;
     try {
@@ -40,13 +36,11 @@ void TJournaux::AjouterEvenement(const std::string& ACategorie, const std::strin
   }
 }
 
-void TJournaux::DeclarerCategorie(const std::string& AIdent, const std::string& ANom,
-                                  const std::string& ADescription, bool AObligatoire,
-                                  uint32_t ANiveauActivationMax, uint32_t ANiveauActivation) {
+void TJournaux::DeclarerCategorie(const std::string& AIdent, const std::string& ANom, const std::string& ADescription,
+                                  bool AObligatoire, uint32_t ANiveauActivationMax, uint32_t ANiveauActivation) {
   for (const IPtr<IJournalEvenements>& journal : FListeJournalEvenement)
     if (journal)
-      journal->DeclarerCategorie(AIdent, ANom, ADescription, AObligatoire, ANiveauActivationMax,
-                                 ANiveauActivation);
+      journal->DeclarerCategorie(AIdent, ANom, ADescription, AObligatoire, ANiveauActivationMax, ANiveauActivation);
 }
 
 void TJournaux::SetNiveauActivation(const std::string& ACategorie, uint32_t ANiveau) {
@@ -54,9 +48,7 @@ void TJournaux::SetNiveauActivation(const std::string& ACategorie, uint32_t ANiv
     if (journal) journal->SetNiveauActivation(ACategorie, ANiveau);
 }
 
-void TJournaux::SetActivation(TypeGenreJournalEvenement AGenre, bool AValeur) {
-  FActivation[Indice(AGenre)] = AValeur;
-}
+void TJournaux::SetActivation(TypeGenreJournalEvenement AGenre, bool AValeur) { FActivation[Indice(AGenre)] = AValeur; }
 
 void TJournaux::GetJournal(TypeGenreJournalEvenement AGenre, IPtr<IJournalEvenements>& AJournal) {
   AJournal = FListeJournalEvenement[Indice(AGenre)];
@@ -80,8 +72,6 @@ IPtr<IJournauxEvenements> EnregistrerJournaux() {
   return journaux;
 }
 
-void RetirerJournaux() {
-  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-}
+void RetirerJournaux() { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
 
 }  // namespace nv

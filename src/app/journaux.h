@@ -26,12 +26,10 @@ class TJournaux : public TObjetInterfacable, public virtual IJournauxEvenements 
   TJournaux();
 
   void CreerJournauxParDefaut() override;
-  void AjouterEvenement(const std::string& ACategorie, const std::string& APriorite,
-                        const std::string& ADescription, const std::string& ADetail,
-                        uint32_t ANiveau) override;
+  void AjouterEvenement(const std::string& ACategorie, const std::string& APriorite, const std::string& ADescription,
+                        const std::string& ADetail, uint32_t ANiveau) override;
   void DeclarerCategorie(const std::string& AIdent, const std::string& ANom, const std::string& ADescription,
-                         bool AObligatoire, uint32_t ANiveauActivationMax,
-                         uint32_t ANiveauActivation) override;
+                         bool AObligatoire, uint32_t ANiveauActivationMax, uint32_t ANiveauActivation) override;
   void SetNiveauActivation(const std::string& ACategorie, uint32_t ANiveau) override;
   void SetActivation(TypeGenreJournalEvenement AGenre, bool AValeur) override;
   void GetJournal(TypeGenreJournalEvenement AGenre, IPtr<IJournalEvenements>& AJournal) override;

@@ -125,8 +125,7 @@ void AnalyserDRC(const std::string& ADescription, uint32_t AModule, bool AModule
     }
     const std::string valeur = ValeurDansDRC(texte, nom, recherche);
     if (valeur.empty()) continue;
-    if (AModulePrincipal)
-      Tracer(ATraceur, "    Chaîne de ressource inconnue " + nom + ", valeur '" + valeur + "'");
+    if (AModulePrincipal) Tracer(ATraceur, "    Chaîne de ressource inconnue " + nom + ", valeur '" + valeur + "'");
     ATable.CreerTraduction(nom, identifiant, AModule, valeur);
   }
 }
@@ -150,8 +149,8 @@ void ChargerDRC(TTableTraductions& ATable, const std::string& ANomFichierDRC, TC
     if (ATraceur) {
       char instance[16];
       std::snprintf(instance, sizeof instance, "%X", module.FInstance);
-      Tracer(ATraceur, std::string("Analyse du DRC en ressource dans le module $") + instance + " (" +
-                           module.FNomFichier + ")");
+      Tracer(ATraceur,
+             std::string("Analyse du DRC en ressource dans le module $") + instance + " (" + module.FNomFichier + ")");
     }
     if (ChainesRessourceDuModule(module.FInstance).empty()) continue;
     AnalyserDRC(DescriptionDRC(module.FInstance), module.FInstance, module.FInstance == HInstancePrincipal, ATable,

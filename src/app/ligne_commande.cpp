@@ -62,7 +62,8 @@ std::string TCmdLine::ParamStr(int32_t APosition) {
 std::vector<std::string> TCmdLine::ParamsDbg() {
   const std::vector<std::string>& items = Items();
   for (size_t i = 1; i < items.size(); ++i)
-    if (items[i] == SeparateurParamsDbg) return std::vector<std::string>(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end());
+    if (items[i] == SeparateurParamsDbg)
+      return std::vector<std::string>(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end());
   return {};
 }
 

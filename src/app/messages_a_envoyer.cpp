@@ -16,9 +16,7 @@ constexpr char Separateur = '|';
 constexpr char Echappement = '\\';
 constexpr const char* MarqueUtf8 = "\xEF\xBB\xBF";
 
-bool EstControleAEchapper(unsigned char c) {
-  return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
-}
+bool EstControleAEchapper(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
 
 int ValeurHexa(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -27,9 +25,7 @@ int ValeurHexa(char c) {
   return -1;
 }
 
-const xmlChar* X(const char* ATexte) {
-  return reinterpret_cast<const xmlChar*>(ATexte);
-}
+const xmlChar* X(const char* ATexte) { return reinterpret_cast<const xmlChar*>(ATexte); }
 
 bool EstElement(xmlNodePtr ANoeud, const char* ANom) {
   return ANoeud && ANoeud->type == XML_ELEMENT_NODE && xmlStrcmp(ANoeud->name, X(ANom)) == 0;
@@ -64,17 +60,11 @@ void TMessageAvecInfo::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormat
   AFormatter->ReadString(FInfo);
 }
 
-std::string TMessageEchecArchivage::GetMessage() {
-  return FormaterMessage(MsgEchecArchivage, {Info()});
-}
+std::string TMessageEchecArchivage::GetMessage() { return FormaterMessage(MsgEchecArchivage, {Info()}); }
 
-std::string TMessageEchecSauvegarde::GetMessage() {
-  return FormaterMessage(MsgEchecSauvegarde, {Info()});
-}
+std::string TMessageEchecSauvegarde::GetMessage() { return FormaterMessage(MsgEchecSauvegarde, {Info()}); }
 
-std::string TMessageAvertissementSMS::GetMessage() {
-  return std::string(MsgAvertissementSMS) + "\r\n\r\n" + Info();
-}
+std::string TMessageAvertissementSMS::GetMessage() { return std::string(MsgAvertissementSMS) + "\r\n\r\n" + Info(); }
 
 void DeclarerMessagesReconnus() {
   TMessageEchecArchivage::DeclarerMetaInfoClasse();
@@ -130,7 +120,8 @@ void TFormateurTexteMessages::ChargerCache() {
   if (octets.compare(0, 3, MarqueUtf8) == 0) {
     FOrigineFlux = 3;
     FCacheMemoire = octets.substr(3);
-  } else if (octets.size() >= 2 && (static_cast<unsigned char>(octets[0]) == 0xFF || static_cast<unsigned char>(octets[0]) == 0xFE) &&
+  } else if (octets.size() >= 2 &&
+             (static_cast<unsigned char>(octets[0]) == 0xFF || static_cast<unsigned char>(octets[0]) == 0xFE) &&
              static_cast<unsigned char>(octets[0]) + static_cast<unsigned char>(octets[1]) == 0xFF + 0xFE) {
     FUtf16 = true;
     FUtf16GrosBoutiste = static_cast<unsigned char>(octets[0]) == 0xFE;
@@ -248,9 +239,7 @@ void TListeMessagesAEnvoyer::TLiberateurListe::operator()(TListeMessagesParDesti
   if (AListe) AListe->Free();
 }
 
-TListeMessagesAEnvoyer::TListeMessagesAEnvoyer() {
-  DeclarerMessagesReconnus();
-}
+TListeMessagesAEnvoyer::TListeMessagesAEnvoyer() { DeclarerMessagesReconnus(); }
 
 TListeMessagesAEnvoyer::~TListeMessagesAEnvoyer() = default;
 

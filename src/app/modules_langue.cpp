@@ -42,8 +42,7 @@ bool EstHexadecimal(const std::string& ATexte, size_t ALongueur) {
 bool MemesChiffres(const std::string& A, const std::string& B) {
   if (A.size() != B.size()) return false;
   for (size_t i = 0; i < A.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(A[i])) != std::toupper(static_cast<unsigned char>(B[i])))
-      return false;
+    if (std::toupper(static_cast<unsigned char>(A[i])) != std::toupper(static_cast<unsigned char>(B[i]))) return false;
   return true;
 }
 
@@ -62,8 +61,7 @@ bool LireOctets(const std::string& ANomFichier, std::string& AOctets) {
 bool EcrireOctets(const std::string& ANomFichier, const std::string& AOctets) {
   try {
     TFileStream flux(ANomFichier, fmCreate);
-    return flux.Write(AOctets.data(), static_cast<int64_t>(AOctets.size())) ==
-           static_cast<int64_t>(AOctets.size());
+    return flux.Write(AOctets.data(), static_cast<int64_t>(AOctets.size())) == static_cast<int64_t>(AOctets.size());
   } catch (const Exception&) {
     return false;
   }

@@ -88,7 +88,7 @@ class TModuleDeRessources : public TObject {
   void Tracer(const std::string& ATexte);
 
   std::string FNomFichier;
-  TCustomTraceur* FTraceur;  // not owned, may be null
+  TCustomTraceur* FTraceur;     // not owned, may be null
   uint32_t FDernierHandle = 0;  // owned until given away
   std::string FDerniereErreur;
 };

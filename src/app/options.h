@@ -84,10 +84,10 @@ class TOptionsWrapper : public TObject {
   }
   // A set of ATaille bytes; the set's type information (or null) gives StrDuType and the names of its
   // element enumeration.
-  void BindSet(std::string_view APathProp, void* AVal, const void* AValDef, const std::string& ADescr,
-               int32_t ATaille, const TTypeInfo* ATypeInfoSetof, TypeModeLiaison AMode);
-  void BindSet(std::string_view APathProp, void* AVal, const void* AValDef, const std::string& ADescr,
-               int32_t ATaille, TypeModeLiaison AMode) {
+  void BindSet(std::string_view APathProp, void* AVal, const void* AValDef, const std::string& ADescr, int32_t ATaille,
+               const TTypeInfo* ATypeInfoSetof, TypeModeLiaison AMode);
+  void BindSet(std::string_view APathProp, void* AVal, const void* AValDef, const std::string& ADescr, int32_t ATaille,
+               TypeModeLiaison AMode) {
     BindSet(APathProp, AVal, AValDef, ADescr, ATaille, nullptr, AMode);
   }
   // An empty nested tree under the key in both trees when it is absent there.

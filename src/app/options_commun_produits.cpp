@@ -41,8 +41,8 @@ void TOptionsWrapperCommunProduits::BindOptions(TypeModeLiaison AMode) {
   Bind("SMS.UtiliserAncienneVersion", o.SMSUtiliserAncienneVersion, d.SMSUtiliserAncienneVersion,
        "Réactiver l'ancien code de gestion des SMS", AMode);
   Bind("SMS.ModeTest", o.SMSModeTest, d.SMSModeTest, "Utiliser le serveur sms de test", AMode);
-  Bind("SMS.URLServeurSMSTest", o.SMSURLServeurSMSTest, d.SMSURLServeurSMSTest,
-       "URL de contact du Serveur SMS de test", AMode);
+  Bind("SMS.URLServeurSMSTest", o.SMSURLServeurSMSTest, d.SMSURLServeurSMSTest, "URL de contact du Serveur SMS de test",
+       AMode);
   Bind("SMS.VersionGestionnaireSMS", o.SMSVersionGestionnaireSMS, d.SMSVersionGestionnaireSMS,
        "Numero de version du gestionnaire de SMS (par défaut 30 = 3.0)", AMode);
 }

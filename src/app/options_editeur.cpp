@@ -11,8 +11,8 @@ using TypeValeurProp = TProprietes::TypeValeurProp;
 
 namespace {
 
-constexpr const char* NomsTypes[TProprietes::NbTypesProp] = {
-    "Integer", "Cardinal", "Int64", "Extended", "STRING", "Boolean", "Proprietes", "Set", "Blob", "TDateTime"};
+constexpr const char* NomsTypes[TProprietes::NbTypesProp] = {"Integer", "Cardinal",   "Int64", "Extended", "STRING",
+                                                             "Boolean", "Proprietes", "Set",   "Blob",     "TDateTime"};
 
 }  // namespace
 
@@ -70,24 +70,20 @@ std::string TOptionsWrapper::ValeurTexteOptionNumero(int ANumero) const {
   const std::vector<std::string> liste = info ? info->ListeEnum : std::vector<std::string>();
   switch (v.TypeProp) {
     case TProprietes::tvInteger:
-      if (v.VInteger >= 0 && static_cast<size_t>(v.VInteger) < liste.size()) return liste[static_cast<size_t>(v.VInteger)];
+      if (v.VInteger >= 0 && static_cast<size_t>(v.VInteger) < liste.size())
+        return liste[static_cast<size_t>(v.VInteger)];
       return std::to_string(v.VInteger);
-    case TProprietes::tvCardinal:
-      return std::to_string(v.VCardinal);
-    case TProprietes::tvInt64:
-      return std::to_string(v.VInt64);
+    case TProprietes::tvCardinal: return std::to_string(v.VCardinal);
+    case TProprietes::tvInt64: return std::to_string(v.VInt64);
     case TProprietes::tvExtended: {
       // The French number format of the user's settings: a comma before the decimals.
       std::string texte = ReelEnTexteXML(v.VExtended);
       std::replace(texte.begin(), texte.end(), '.', ',');
       return texte;
     }
-    case TProprietes::tvString:
-      return v.VString;
-    case TProprietes::tvBoolean:
-      return v.VBoolean ? "TRUE" : "FALSE";
-    case TProprietes::tvProprietes:
-      return "...";
+    case TProprietes::tvString: return v.VString;
+    case TProprietes::tvBoolean: return v.VBoolean ? "TRUE" : "FALSE";
+    case TProprietes::tvProprietes: return "...";
     case TProprietes::tvSet: {
       std::string texte;
       if (liste.empty()) {
@@ -101,10 +97,8 @@ std::string TOptionsWrapper::ValeurTexteOptionNumero(int ANumero) const {
       }
       return "[" + texte + "]";
     }
-    case TProprietes::tvBlob:
-      return "Blob";
-    case TProprietes::tvTDateTime:
-      return DateEnChaineCourte(v.VTDateTime);
+    case TProprietes::tvBlob: return "Blob";
+    case TProprietes::tvTDateTime: return DateEnChaineCourte(v.VTDateTime);
   }
   return {};
 }

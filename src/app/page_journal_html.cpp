@@ -233,18 +233,10 @@ std::string ChaineScript(const std::string& ATexte) {
   for (size_t i = 0; i < texte.size(); ++i) {
     const auto c = static_cast<unsigned char>(texte[i]);
     switch (c) {
-      case '\\':
-        r += "\\\\";
-        break;
-      case '"':
-        r += "\\\"";
-        break;
-      case '\'':
-        r += "\\'";
-        break;
-      case '\n':
-        r += "\\n";
-        break;
+      case '\\': r += "\\\\"; break;
+      case '"': r += "\\\""; break;
+      case '\'': r += "\\'"; break;
+      case '\n': r += "\\n"; break;
       case '\r':
         if (i + 1 < texte.size() && texte[i + 1] == '\n') {
           r += "\\n";
@@ -254,9 +246,7 @@ std::string ChaineScript(const std::string& ATexte) {
         }
         break;
       case '<':
-      case '>':
-        AjouterCode(r, "\\x%02X", c);
-        break;
+      case '>': AjouterCode(r, "\\x%02X", c); break;
       default:
         if (c < 0x20 || c == 0x7F) {
           AjouterCode(r, "\\x%02X", c);
@@ -282,14 +272,14 @@ std::string DateJournal(const THorodatage& AHorodatage) {
 
 std::string HeureJournal(const THorodatage& AHorodatage) {
   char texte[32];
-  std::snprintf(texte, sizeof texte, "%02d:%02d:%02d:%d", AHorodatage.Heure, AHorodatage.Minute,
-                AHorodatage.Seconde, AHorodatage.Milliseconde);
+  std::snprintf(texte, sizeof texte, "%02d:%02d:%02d:%d", AHorodatage.Heure, AHorodatage.Minute, AHorodatage.Seconde,
+                AHorodatage.Milliseconde);
   return texte;
 }
 
-std::string LigneEvenementJournalHTML(int64_t AProcessID, const std::string& ACategorie,
-                                      const std::string& APriorite, const std::string& ADescription,
-                                      const std::string& ADetail, const THorodatage& AHorodatage) {
+std::string LigneEvenementJournalHTML(int64_t AProcessID, const std::string& ACategorie, const std::string& APriorite,
+                                      const std::string& ADescription, const std::string& ADetail,
+                                      const THorodatage& AHorodatage) {
   const std::string valeurs[] = {
       std::to_string(AProcessID), ACategorie, APriorite, ADescription, ADetail, DateJournal(AHorodatage),
       HeureJournal(AHorodatage)};

@@ -35,8 +35,8 @@ std::string HeureJournal(const THorodatage& AHorodatage);
 
 // One event line without its line break: `<SCRIPT>AjouterEvenement (` then the seven values, each
 // escaped between double quotes and separated by ", ", then `);</SCRIPT>`.
-std::string LigneEvenementJournalHTML(int64_t AProcessID, const std::string& ACategorie,
-                                      const std::string& APriorite, const std::string& ADescription,
-                                      const std::string& ADetail, const THorodatage& AHorodatage);
+std::string LigneEvenementJournalHTML(int64_t AProcessID, const std::string& ACategorie, const std::string& APriorite,
+                                      const std::string& ADescription, const std::string& ADetail,
+                                      const THorodatage& AHorodatage);
 
 }  // namespace nv

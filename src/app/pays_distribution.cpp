@@ -9,9 +9,7 @@ namespace {
 TypePaysDistribution GPaysDistribution = FRANCE;
 }  // namespace
 
-TypePaysDistribution PaysDistributionCourant() {
-  return GPaysDistribution;
-}
+TypePaysDistribution PaysDistributionCourant() { return GPaysDistribution; }
 
 TypePaysDistribution DefinirPaysDistribution(TypePaysDistribution APays) {
   return std::exchange(GPaysDistribution, APays);
@@ -23,8 +21,6 @@ std::string CodePaysDistribution(TypePaysDistribution APays) {
   return i < std::size(codes) ? codes[i] : "";
 }
 
-std::string CodePaysDistribution() {
-  return CodePaysDistribution(GPaysDistribution);
-}
+std::string CodePaysDistribution() { return CodePaysDistribution(GPaysDistribution); }
 
 }  // namespace nv

@@ -41,9 +41,7 @@ bool CreerTube() {
 
 }  // namespace
 
-TPlateformeApplication* PlateformeApplication() {
-  return GPlateforme;
-}
+TPlateformeApplication* PlateformeApplication() { return GPlateforme; }
 
 TPlateformeApplication* TPlateformeApplication::Creer(const std::vector<std::string>& ALigneDeCommande) {
   if (GPlateforme) throw Exception("L'application de la plateforme existe déjà");
@@ -51,9 +49,7 @@ TPlateformeApplication* TPlateformeApplication::Creer(const std::vector<std::str
   return GPlateforme;
 }
 
-void TPlateformeApplication::Detruire() {
-  Liberer(GPlateforme);
-}
+void TPlateformeApplication::Detruire() { Liberer(GPlateforme); }
 
 TPlateformeApplication::TPlateformeApplication(const std::vector<std::string>& ALigneDeCommande)
     : FArguments(ALigneDeCommande) {
@@ -196,7 +192,8 @@ void TPlateformeApplication::SurveillerSignaux() {
 void TPlateformeApplication::CesserSurveillanceSignaux() {
   if (FSurveillanceSignaux <= 0 || --FSurveillanceSignaux > 0) return;
   if (!FNotificateurSignaux) return;
-  for (size_t i = 0; i < std::size(SignauxSurveilles); ++i) ::sigaction(SignauxSurveilles[i], &GAnciennesActions[i], nullptr);
+  for (size_t i = 0; i < std::size(SignauxSurveilles); ++i)
+    ::sigaction(SignauxSurveilles[i], &GAnciennesActions[i], nullptr);
   delete FNotificateurSignaux;
   FNotificateurSignaux = nullptr;
 }

@@ -119,7 +119,7 @@ class TPlateformeApplication : public TObject {
   int FArgc = 0;
   QCoreApplication* FApplicationQt = nullptr;  // owned when created here
   bool FApplicationQtCreee = false;
-  QObject* FContexte = nullptr;                // owned: receiver of the posted quit and the hooks
+  QObject* FContexte = nullptr;  // owned: receiver of the posted quit and the hooks
   QSocketNotifier* FNotificateurSignaux = nullptr;
   int32_t FSurveillanceSignaux = 0;
 

@@ -48,9 +48,7 @@ class TGestionnaireTemporaire {
 
 }  // namespace
 
-TApplicationProgrammeServeur::~TApplicationProgrammeServeur() {
-  SetTraceur(nullptr);
-}
+TApplicationProgrammeServeur::~TApplicationProgrammeServeur() { SetTraceur(nullptr); }
 
 void TApplicationProgrammeServeur::InitialiserParametresServiceNT() {
   SetIdentifiantServiceNT("ServeurZYV" + std::to_string(NoVersionZYV) + std::to_string(NoSousVersionZYV) + "Service");
@@ -174,9 +172,9 @@ void TApplicationProgrammeServeur::LancerApplication() {
   TApplicationNorvane::LancerApplication();
   Tracer(1, "LancerApplication");
   // At most two servers per machine; the daemon shows no message, the refusal is its exit status.
-  TInstancesPoste::VerifierNombreInstances(!EstLanceCommeServiceNT(), NomInstance(), std::string(),
-                                           NombreMaxInstancesServeur, std::string(),
-                                           [this](const std::string& AMessage) { AfficherMessageSimple({}, AMessage); });
+  TInstancesPoste::VerifierNombreInstances(
+      !EstLanceCommeServiceNT(), NomInstance(), std::string(), NombreMaxInstancesServeur, std::string(),
+      [this](const std::string& AMessage) { AfficherMessageSimple({}, AMessage); });
   Tracer(1, "Instance du serveur : " + NomInstance());
   // The library options (debug aids of the lower layers), then the options shared by the products;
   // a switch that lifts a password check is journalled.

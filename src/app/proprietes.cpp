@@ -23,13 +23,13 @@ std::string FormatTypes(const char* AModele, int a, int b) {
 
 // Reading or detaching through an entry that is not a nested tree.
 [[noreturn]] void ErreurSousPropriete(int AType) {
-  throw EExceptionProprietePathInvalide(
-      FormatTypes("Path invalide : sous-propriété de type %d et non %d (tvProprietes)", AType, TProprietes::tvProprietes));
+  throw EExceptionProprietePathInvalide(FormatTypes(
+      "Path invalide : sous-propriété de type %d et non %d (tvProprietes)", AType, TProprietes::tvProprietes));
 }
 // Storing through such an entry (this message is written without accents).
 [[noreturn]] void ErreurSousProprieteStockage(int AType) {
-  throw EExceptionProprietePathInvalide(
-      FormatTypes("Path invalide : sous-propriete de type %d et non %d (tvProprietes)", AType, TProprietes::tvProprietes));
+  throw EExceptionProprietePathInvalide(FormatTypes(
+      "Path invalide : sous-propriete de type %d et non %d (tvProprietes)", AType, TProprietes::tvProprietes));
 }
 
 int ComparerNoms(std::string_view a, std::string_view b) {
@@ -172,7 +172,8 @@ void TProprietes::CopierDepuis(const TProprietes& ASource) {
   Vider();
   FProps.reserve(ASource.FProps.size());
   // A lent record is stored as a deep copy, so the order and the names carry over as they are.
-  for (const TypeEntree& e : ASource.FProps) FProps.push_back(TypeEntree{e.Nom, TValeurProp::Create(e.Valeur->FValeur)});
+  for (const TypeEntree& e : ASource.FProps)
+    FProps.push_back(TypeEntree{e.Nom, TValeurProp::Create(e.Valeur->FValeur)});
 }
 
 // --- looking up, deleting, detaching ----------------------------------------------------------------

@@ -48,7 +48,16 @@ class TProprietes {
  public:
   // The kind of a value; the ordinals are those of the savers' formats.
   enum TypeTypeProp : uint8_t {
-    tvInteger, tvCardinal, tvInt64, tvExtended, tvString, tvBoolean, tvProprietes, tvSet, tvBlob, tvTDateTime
+    tvInteger,
+    tvCardinal,
+    tvInt64,
+    tvExtended,
+    tvString,
+    tvBoolean,
+    tvProprietes,
+    tvSet,
+    tvBlob,
+    tvTDateTime
   };
   static constexpr int NbTypesProp = 10;
 

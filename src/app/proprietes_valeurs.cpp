@@ -54,8 +54,7 @@ std::vector<TypeValeurProp> ElementsDeTableau(const TProprietes& AArbre) {
     elements.emplace_back(numero, std::move(valeur));
   }
   if (numerotes)
-    std::stable_sort(elements.begin(), elements.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(elements.begin(), elements.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<TypeValeurProp> r;
   r.reserve(elements.size());
   for (auto& e : elements) r.push_back(std::move(e.second));
@@ -251,30 +250,22 @@ int32_t TypeValeurProp::EmplacementEntier() const {
 bool TypeValeurProp::SontEgales(const TypeValeurProp& A, const TypeValeurProp& B) {
   if (A.TypeProp != B.TypeProp) return false;
   switch (A.TypeProp) {
-    case tvInteger:
-      return A.VInteger == B.VInteger;
-    case tvCardinal:
-      return A.VCardinal == B.VCardinal;
-    case tvProprietes:
-      return A.VProprietes == B.VProprietes;
-    case tvInt64:
-      return A.VInt64 == B.VInt64;
+    case tvInteger: return A.VInteger == B.VInteger;
+    case tvCardinal: return A.VCardinal == B.VCardinal;
+    case tvProprietes: return A.VProprietes == B.VProprietes;
+    case tvInt64: return A.VInt64 == B.VInt64;
     case tvExtended: {
       const long double a = std::fabs(A.VExtended), b = std::fabs(B.VExtended);
       return std::fabs(A.VExtended - B.VExtended) <= std::max(std::min(a, b) * 1E-19L, 1E-19L);
     }
-    case tvString:
-      return ComparerChainesSelonLocale(A.VString, B.VString, TypeComparaisonLocale::Exacte) == 0;
-    case tvBoolean:
-      return A.VBoolean == B.VBoolean;
-    case tvSet:
-      return A.VSet == B.VSet;
+    case tvString: return ComparerChainesSelonLocale(A.VString, B.VString, TypeComparaisonLocale::Exacte) == 0;
+    case tvBoolean: return A.VBoolean == B.VBoolean;
+    case tvSet: return A.VSet == B.VSet;
     case tvBlob:
       return A.VTaille == B.VTaille &&
-             (A.VTaille <= 0 || (A.VBuffer && B.VBuffer &&
-                                 std::memcmp(A.VBuffer, B.VBuffer, static_cast<size_t>(A.VTaille)) == 0));
-    case tvTDateTime:
-      return A.VTDateTime == B.VTDateTime;
+             (A.VTaille <= 0 ||
+              (A.VBuffer && B.VBuffer && std::memcmp(A.VBuffer, B.VBuffer, static_cast<size_t>(A.VTaille)) == 0));
+    case tvTDateTime: return A.VTDateTime == B.VTDateTime;
   }
   return false;
 }

@@ -18,8 +18,8 @@ using TValeurProp = TProprietes::TValeurProp;
 
 namespace {
 
-constexpr const char* Tags[TProprietes::NbTypesProp] = {"Integer", "Cardinal", "Int64", "Extended", "String",
-                                                         "Boolean", "Proprietes", "Set", "Blob", "TDateTime"};
+constexpr const char* Tags[TProprietes::NbTypesProp] = {"Integer", "Cardinal",   "Int64", "Extended", "String",
+                                                        "Boolean", "Proprietes", "Set",   "Blob",     "TDateTime"};
 constexpr int OptionsLecture = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 const xmlChar* X(const char* ATexte) { return reinterpret_cast<const xmlChar*>(ATexte); }
@@ -133,9 +133,7 @@ std::string DerniereErreurXML(const std::string& AContexte) {
 
 }  // namespace
 
-const char* TagTypeProp(TProprietes::TypeTypeProp AType) {
-  return AType < TProprietes::NbTypesProp ? Tags[AType] : "";
-}
+const char* TagTypeProp(TProprietes::TypeTypeProp AType) { return AType < TProprietes::NbTypesProp ? Tags[AType] : ""; }
 
 // --- numbers ----------------------------------------------------------------------------------------
 
@@ -193,28 +191,17 @@ void TSauvegardeurXML::Ecrire(const TProprietes* AProps) {
     bool contenu = false;
     VerifierTexteXML(nom, nom);
     switch (v.TypeProp) {
-      case TProprietes::tvInteger:
-        texte = std::to_string(v.VInteger);
-        break;
-      case TProprietes::tvCardinal:
-        texte = std::to_string(v.VCardinal);
-        break;
-      case TProprietes::tvInt64:
-        texte = std::to_string(v.VInt64);
-        break;
-      case TProprietes::tvExtended:
-        texte = ReelEnTexteXML(v.VExtended);
-        break;
+      case TProprietes::tvInteger: texte = std::to_string(v.VInteger); break;
+      case TProprietes::tvCardinal: texte = std::to_string(v.VCardinal); break;
+      case TProprietes::tvInt64: texte = std::to_string(v.VInt64); break;
+      case TProprietes::tvExtended: texte = ReelEnTexteXML(v.VExtended); break;
       case TProprietes::tvString:
         VerifierTexteXML(v.VString, nom);
         texte = v.VString;
         contenu = true;
         break;
-      case TProprietes::tvBoolean:
-        texte = v.VBoolean ? "-1" : "0";
-        break;
-      case TProprietes::tvProprietes:
-        break;
+      case TProprietes::tvBoolean: texte = v.VBoolean ? "-1" : "0"; break;
+      case TProprietes::tvProprietes: break;
       case TProprietes::tvSet:
         texte = OctetsEnHexa(v.VSet.data(), v.VSet.size());
         contenu = true;
@@ -223,12 +210,10 @@ void TSauvegardeurXML::Ecrire(const TProprietes* AProps) {
         if (v.VBuffer && v.VTaille > 0) texte = OctetsEnHexa(v.VBuffer, static_cast<size_t>(v.VTaille));
         contenu = true;
         break;
-      case TProprietes::tvTDateTime:
-        texte = ReelEnTexteXML(v.VTDateTime);
-        break;
+      case TProprietes::tvTDateTime: texte = ReelEnTexteXML(v.VTDateTime); break;
     }
-    xmlNodePtr element =
-        xmlNewTextChild(FNode, nullptr, X(TagTypeProp(v.TypeProp)), contenu && !texte.empty() ? X(texte.c_str()) : nullptr);
+    xmlNodePtr element = xmlNewTextChild(FNode, nullptr, X(TagTypeProp(v.TypeProp)),
+                                         contenu && !texte.empty() ? X(texte.c_str()) : nullptr);
     if (!element) throw EExceptionSauvegardeurXML("Création de l'élément XML impossible : " + nom);
     if (v.TypeProp == TProprietes::tvProprietes) EcrireXML(v.VProprietes, element);
     xmlSetProp(element, X("nom"), X(nom.c_str()));
@@ -256,15 +241,11 @@ int TSauvegardeurXML::Lire(TProprietes& AProps) {
       case TProprietes::tvCardinal:
         valeur = TValeurProp::Create(TypeValeurProp::DepuisCardinal(static_cast<uint32_t>(TexteEnInt64(val))));
         break;
-      case TProprietes::tvInt64:
-        valeur = TValeurProp::Create(TypeValeurProp::DepuisInt64(TexteEnInt64(val)));
-        break;
+      case TProprietes::tvInt64: valeur = TValeurProp::Create(TypeValeurProp::DepuisInt64(TexteEnInt64(val))); break;
       case TProprietes::tvExtended:
         valeur = TValeurProp::Create(TypeValeurProp::DepuisExtended(TexteXMLEnReel(val)));
         break;
-      case TProprietes::tvString:
-        valeur = TValeurProp::Create(TypeValeurProp::DepuisString(Contenu(noeud)));
-        break;
+      case TProprietes::tvString: valeur = TValeurProp::Create(TypeValeurProp::DepuisString(Contenu(noeud))); break;
       case TProprietes::tvBoolean:
         valeur = TValeurProp::Create(TypeValeurProp::DepuisBoolean(TexteEnBoolean(val)));
         break;
@@ -289,11 +270,11 @@ int TSauvegardeurXML::Lire(TProprietes& AProps) {
         break;
       }
       case TProprietes::tvTDateTime:
-        valeur = TValeurProp::Create(
-            TypeValeurProp::DepuisTDateTime(static_cast<TDateTime>(TexteXMLEnReel(val))));
+        valeur = TValeurProp::Create(TypeValeurProp::DepuisTDateTime(static_cast<TDateTime>(TexteXMLEnReel(val))));
         break;
     }
-    if (!xmlHasProp(noeud, X("nom"))) throw EConvertError("Attribut \"nom\" absent de l'élément " + std::string(nomNoeud));
+    if (!xmlHasProp(noeud, X("nom")))
+      throw EConvertError("Attribut \"nom\" absent de l'élément " + std::string(nomNoeud));
     AProps.SetValeur(Attribut(noeud, "nom"), std::move(valeur), false);
   }
   return 0;
@@ -326,14 +307,16 @@ void TDocumentXML::Remplacer(xmlDocPtr ADocument) {
 void TDocumentXML::ChargerFichier(const std::string& AFichier) {
   xmlResetLastError();
   xmlDocPtr document = xmlReadFile(AFichier.c_str(), nullptr, OptionsLecture);
-  if (!document) throw EExceptionSauvegardeurXML(DerniereErreurXML("Lecture du fichier XML " + AFichier + " impossible"));
+  if (!document)
+    throw EExceptionSauvegardeurXML(DerniereErreurXML("Lecture du fichier XML " + AFichier + " impossible"));
   Remplacer(document);
 }
 
 void TDocumentXML::ChargerTexte(std::string_view ATexte) {
   xmlResetLastError();
   if (ATexte.size() > static_cast<size_t>(INT32_MAX)) throw EExceptionSauvegardeurXML("Document XML trop volumineux");
-  xmlDocPtr document = xmlReadMemory(ATexte.data(), static_cast<int>(ATexte.size()), "document.xml", nullptr, OptionsLecture);
+  xmlDocPtr document =
+      xmlReadMemory(ATexte.data(), static_cast<int>(ATexte.size()), "document.xml", nullptr, OptionsLecture);
   if (!document) throw EExceptionSauvegardeurXML(DerniereErreurXML("Document XML mal formé"));
   Remplacer(document);
 }
@@ -360,7 +343,8 @@ std::string TDocumentXML::Texte() const {
   xmlChar* texte = nullptr;
   int taille = 0;
   xmlDocDumpFormatMemoryEnc(FDocument, &texte, &taille, "UTF-8", 1);
-  std::string r = texte ? std::string(reinterpret_cast<const char*>(texte), static_cast<size_t>(taille)) : std::string();
+  std::string r =
+      texte ? std::string(reinterpret_cast<const char*>(texte), static_cast<size_t>(taille)) : std::string();
   xmlFree(texte);
   return r;
 }

@@ -152,8 +152,8 @@ bool TServiceNTNorvane::Notifier(const std::string& ATexte) const {
   const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   const auto longueur = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + FCheminNotification.size());
-  const ssize_t envoye = ::sendto(fd, ATexte.data(), ATexte.size(), MSG_NOSIGNAL,
-                                  reinterpret_cast<const sockaddr*>(&adresse), longueur);
+  const ssize_t envoye =
+      ::sendto(fd, ATexte.data(), ATexte.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&adresse), longueur);
   ::close(fd);
   return envoye == static_cast<ssize_t>(ATexte.size());
 }
@@ -186,9 +186,7 @@ bool TServiceControlManager::ServicesNTDisponibles() {
   return GDisponible;
 }
 
-void TServiceControlManager::OublierDisponibilite() {
-  GDisponibiliteCalculee = false;
-}
+void TServiceControlManager::OublierDisponibilite() { GDisponibiliteCalculee = false; }
 
 bool TServiceControlManager::InstallerServiceNT(const TServiceNTNorvane& AService) {
   if (!ServicesNTDisponibles() || AService.EstLance()) return false;
@@ -243,15 +241,15 @@ bool TServiceControlManager::IlExisteUnServiceNorvane() {
   return false;
 }
 
-bool TServiceControlManager::IlExisteUnServiceNorvane(const std::string& ACritereTitre, const std::string& AFichierExe) {
+bool TServiceControlManager::IlExisteUnServiceNorvane(const std::string& ACritereTitre,
+                                                      const std::string& AFichierExe) {
   std::vector<std::string> idents, titres;
   return ChercherServicesNorvane(idents, titres, ACritereTitre, AFichierExe);
 }
 
 bool TServiceControlManager::ChercherServicesNorvane(std::vector<std::string>& AIdentsSvc,
                                                      std::vector<std::string>& ATitresSvc,
-                                                     const std::string& ACritereTitre,
-                                                     const std::string& AFichierExe) {
+                                                     const std::string& ACritereTitre, const std::string& AFichierExe) {
   if (!ServicesNTDisponibles()) return false;
   TListeServices liste;
   liste.Charger();
@@ -278,25 +276,17 @@ namespace {
 
 std::string MessageEtatApresSuppression(uint32_t AEtat) {
   switch (AEtat) {
-    case 0:
-      return "Le service %s a été supprimé, il n'est plus enregistré comme service Windows ...";
+    case 0: return "Le service %s a été supprimé, il n'est plus enregistré comme service Windows ...";
     case SERVICE_STOPPED:
       return "Le service %s est arrêté, vous devez fermer le gestionnaire des services Windows et recommencer "
              "l'opération ou redémarrer Windows.";
-    case SERVICE_START_PENDING:
-      return "Le service %s est en cours de démarrage ...";
-    case SERVICE_STOP_PENDING:
-      return "Le service %s est en cours d'arrêt ...";
-    case SERVICE_RUNNING:
-      return "Le service %s est lancé ...";
-    case SERVICE_CONTINUE_PENDING:
-      return "Le service %s est en cours de redémarrage ...";
-    case SERVICE_PAUSE_PENDING:
-      return "Le service %s va être suspendu ...";
-    case SERVICE_PAUSED:
-      return "Le service %s est suspendu ...";
-    default:
-      return {};
+    case SERVICE_START_PENDING: return "Le service %s est en cours de démarrage ...";
+    case SERVICE_STOP_PENDING: return "Le service %s est en cours d'arrêt ...";
+    case SERVICE_RUNNING: return "Le service %s est lancé ...";
+    case SERVICE_CONTINUE_PENDING: return "Le service %s est en cours de redémarrage ...";
+    case SERVICE_PAUSE_PENDING: return "Le service %s va être suspendu ...";
+    case SERVICE_PAUSED: return "Le service %s est suspendu ...";
+    default: return {};
   }
 }
 

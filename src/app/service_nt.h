@@ -31,9 +31,8 @@
 namespace nv {
 
 // Service states, as the service manager reports them.
-inline constexpr uint32_t SERVICE_STOPPED = 1, SERVICE_START_PENDING = 2, SERVICE_STOP_PENDING = 3,
-                          SERVICE_RUNNING = 4, SERVICE_CONTINUE_PENDING = 5, SERVICE_PAUSE_PENDING = 6,
-                          SERVICE_PAUSED = 7;
+inline constexpr uint32_t SERVICE_STOPPED = 1, SERVICE_START_PENDING = 2, SERVICE_STOP_PENDING = 3, SERVICE_RUNNING = 4,
+                          SERVICE_CONTINUE_PENDING = 5, SERVICE_PAUSE_PENDING = 6, SERVICE_PAUSED = 7;
 // Control codes.
 inline constexpr uint32_t SERVICE_CONTROL_STOP = 1, SERVICE_CONTROL_PAUSE = 2, SERVICE_CONTROL_INTERROGATE = 4;
 
@@ -44,11 +43,11 @@ inline constexpr const char* UtilisateurServiceParDefaut = "norvane";
 
 // What the port needs to create a service.
 struct TDefinitionServiceSysteme {
-  std::string Nom;           // service name
-  std::string NomAffiche;    // display name
+  std::string Nom;         // service name
+  std::string NomAffiche;  // display name
   std::string Description;
   std::vector<std::string> LigneDeCommande;  // program path first, one argument per item
-  std::string Utilisateur;   // the account it runs as
+  std::string Utilisateur;                   // the account it runs as
 };
 
 struct TEntreeServiceSysteme {

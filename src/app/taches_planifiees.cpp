@@ -32,9 +32,7 @@ TDateTime MaintenantLocal() {
   return EncoderDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday) + secondes / 86400.0;
 }
 
-int64_t MargeTimer(int64_t ADelaiMs) {
-  return std::min<int64_t>(5 * (ADelaiMs / 100), MargeMaximale);
-}
+int64_t MargeTimer(int64_t ADelaiMs) { return std::min<int64_t>(5 * (ADelaiMs / 100), MargeMaximale); }
 
 TCustomTachePlanifiee::TCustomTachePlanifiee(TMulticastEventsManager* AGestionnaireEvenements,
                                              bool ASeulementSurRunApplication)
@@ -132,13 +130,9 @@ void TCustomTachePlanifiee::ArmerTimer() {
   FTimer->start();
 }
 
-bool TCustomTachePlanifiee::TimerActif() const {
-  return FTimer && FTimer->isActive();
-}
+bool TCustomTachePlanifiee::TimerActif() const { return FTimer && FTimer->isActive(); }
 
-int32_t TCustomTachePlanifiee::IntervalleTimer() const {
-  return FTimer ? FTimer->interval() : 0;
-}
+int32_t TCustomTachePlanifiee::IntervalleTimer() const { return FTimer ? FTimer->interval() : 0; }
 
 void TCustomTachePlanifiee::SurTimer() {
   IPtr<ITachePlanifiee> garde(this);

@@ -104,7 +104,8 @@ TDictionnaire::~TDictionnaire() {
 }
 
 bool TDictionnaire::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<INotifiableChangementDeLangue>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  return TrouverInterface<INotifiableChangementDeLangue>(this, iid, obj) ||
+         TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 void TDictionnaire::Construire() {

@@ -24,8 +24,8 @@ std::optional<std::string> TexteAdresse(const std::string& AChaine) {
   std::string texte;
   for (char c : AChaine) {
     if (c == ' ') continue;
-    const bool permis = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == 'x' ||
-                        c == 'X' || c == '.';
+    const bool permis =
+        (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == 'x' || c == 'X' || c == '.';
     if (!permis) return std::nullopt;
     texte += c;
   }

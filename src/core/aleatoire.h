@@ -35,8 +35,7 @@
 
 namespace nv {
 
-inline constexpr const char* MsgTamponCryptageTaillePaire =
-    "La mémoire tampon de cryptage doit être de taille paire";
+inline constexpr const char* MsgTamponCryptageTaillePaire = "La mémoire tampon de cryptage doit être de taille paire";
 inline constexpr const char* MsgValeurHexadecimaleIncorrecte = "Valeur héxadécimale incorrecte";
 inline constexpr const char* MsgErreurVerificationEtendue = "Erreur de vérification d'étendue";
 

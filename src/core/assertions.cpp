@@ -60,12 +60,8 @@ TDebogueurSysteme GDebogueurSysteme;
 std::atomic<IDialogueAssertion*> GDialogue{&GDialogueSansFenetre};
 std::atomic<IDebogueurAssertion*> GDebogueur{&GDebogueurSysteme};
 
-IDialogueAssertion& Dialogue() {
-  return *GDialogue.load();
-}
-IDebogueurAssertion& Debogueur() {
-  return *GDebogueur.load();
-}
+IDialogueAssertion& Dialogue() { return *GDialogue.load(); }
+IDebogueurAssertion& Debogueur() { return *GDebogueur.load(); }
 
 // ---------------------------------------------------------------------------------------------------
 // Hooks, mode, ignored call sites
@@ -113,16 +109,11 @@ std::string NomExecutable() {
 // ---------------------------------------------------------------------------------------------------
 // Hooks
 
-TProcAssertion GetProcAssertion() {
-  return GProcAssertion.load();
-}
+TProcAssertion GetProcAssertion() { return GProcAssertion.load(); }
 
-TProcAssertion SetProcAssertion(TProcAssertion AProc) {
-  return GProcAssertion.exchange(AProc);
-}
+TProcAssertion SetProcAssertion(TProcAssertion AProc) { return GProcAssertion.exchange(AProc); }
 
-void ProcAssertionParDefaut(const std::string& AMessage, const std::string& AFichier, int32_t ALigne,
-                            uintptr_t) {
+void ProcAssertionParDefaut(const std::string& AMessage, const std::string& AFichier, int32_t ALigne, uintptr_t) {
   std::fprintf(stderr, "Assertion non valide %s(%d) : %s\n", AFichier.c_str(), static_cast<int>(ALigne),
                AMessage.c_str());
   std::fflush(stderr);
@@ -139,8 +130,7 @@ void GestionnaireAssertions(const std::string& AMessage, const std::string& AFic
                             uintptr_t AAdresse) {
   const uint8_t mode = GModeAssertion.load();
   if (mode == 0) {
-    if (TProcAssertion precedente = GProcAssertionPrecedente.load())
-      precedente(AMessage, AFichier, ALigne, AAdresse);
+    if (TProcAssertion precedente = GProcAssertionPrecedente.load()) precedente(AMessage, AFichier, ALigne, AAdresse);
     return;
   }
   if (mode != 2) {
@@ -162,8 +152,8 @@ void GestionnaireAssertions(const std::string& AMessage, const std::string& AFic
     texteMessage = AMessage;
     titre = AMessage == MsgEchecAssertion ? AMessage : "Assertion non valide : " + place;
   }
-  const std::string confirmation = std::string("Etes vous certains de vouloir désactiver cette assertion ?") +
-                                   CRLF + CRLF + AFichier + CRLF + "Ligne : " + ligne;
+  const std::string confirmation = std::string("Etes vous certains de vouloir désactiver cette assertion ?") + CRLF +
+                                   CRLF + AFichier + CRLF + "Ligne : " + ligne;
 
   switch (AfficherAssertion(titre, place + CRLF + CRLF + texteMessage, confirmation)) {
     case 2: {
@@ -174,8 +164,7 @@ void GestionnaireAssertions(const std::string& AMessage, const std::string& AFic
     case 1:
       if (Debogueur().EstPresent()) Debogueur().Arreter();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -204,12 +193,8 @@ size_t NombreAssertionsIgnorees() {
   return AdressesIgnorees().size();
 }
 
-uint8_t GetModeAssertion() {
-  return GModeAssertion.load();
-}
-void SetModeAssertion(uint8_t AMode) {
-  GModeAssertion.store(AMode);
-}
+uint8_t GetModeAssertion() { return GModeAssertion.load(); }
+void SetModeAssertion(uint8_t AMode) { GModeAssertion.store(AMode); }
 
 // ---------------------------------------------------------------------------------------------------
 // Dialog
@@ -224,12 +209,9 @@ IDebogueurAssertion* SetDebogueurAssertion(IDebogueurAssertion* ADebogueur) {
   return ancien == &GDebogueurSysteme ? nullptr : ancien;
 }
 
-int32_t NombreDialoguesAssertionOuverts() {
-  return GDialoguesOuverts.load();
-}
+int32_t NombreDialoguesAssertionOuverts() { return GDialoguesOuverts.load(); }
 
-int32_t AfficherAssertion(const std::string& ACaption, const std::string& AText,
-                          const std::string& AConfirmation) {
+int32_t AfficherAssertion(const std::string& ACaption, const std::string& AText, const std::string& AConfirmation) {
   const std::vector<THandleThread> suspendus = SuspendreAutresThreads();
   GDialoguesOuverts.fetch_add(1);
   struct Fermeture {
@@ -254,8 +236,8 @@ int32_t AfficherAssertion(const std::string& ACaption, const std::string& AText,
       } else if (bouton == IDYES) {
         if (Debogueur().EstPresent()) return 1;
         const std::string texte = std::string("Aucun débugger n'a été détecté.") + CRLF +
-                                  "Veuiller attacher un debugger au processus actuel." + CRLF + CRLF +
-                                  NomExecutable() + " (" + std::to_string(getpid()) + ")";
+                                  "Veuiller attacher un debugger au processus actuel." + CRLF + CRLF + NomExecutable() +
+                                  " (" + std::to_string(getpid()) + ")";
         MessageBoxStandard("Opération impossible", texte, MB_ICONHAND | MB_OK);
       } else {
         return 0;

@@ -58,12 +58,8 @@ constexpr uintptr_t AdresseAssertion(std::string_view AFichier, int32_t ALigne) 
   h = (h ^ static_cast<uint32_t>(ALigne)) * 1099511628211ull;
   return static_cast<uintptr_t>(h);
 }
-inline std::string MessageAssertion() {
-  return MsgEchecAssertion;
-}
-inline std::string MessageAssertion(std::string AMessage) {
-  return AMessage;
-}
+inline std::string MessageAssertion() { return MsgEchecAssertion; }
+inline std::string MessageAssertion(std::string AMessage) { return AMessage; }
 
 #define NvAssert(condition, ...)                                                               \
   ((condition) ? static_cast<void>(0)                                                          \
@@ -112,8 +108,7 @@ IDialogueAssertion* SetDialogueAssertion(IDialogueAssertion* ADialogue);
 IDebogueurAssertion* SetDebogueurAssertion(IDebogueurAssertion* ADebogueur);
 
 // The developer dialog: 0 continue, 1 break into the debugger, 2 ignore this assertion from now on.
-int32_t AfficherAssertion(const std::string& ACaption, const std::string& AText,
-                          const std::string& AConfirmation);
+int32_t AfficherAssertion(const std::string& ACaption, const std::string& AText, const std::string& AConfirmation);
 // Number of assertion dialogs open.
 int32_t NombreDialoguesAssertionOuverts();
 

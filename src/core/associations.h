@@ -144,12 +144,18 @@ class TEMPLATE_ASSOC : public TObjetSerialisable {
   virtual void LibererValeur(TValeur& AValeur) { TPolValeur::Liberer(AValeur); }
 
   // Direct access for the operations of the public classes.
-  const TCouple& CoupleEnPosition(int32_t APosition) const { return FAssocs[static_cast<size_t>(FIndexParCle[static_cast<size_t>(APosition)])]; }
-  TValeur& ValeurEnPosition(int32_t APosition) { return FAssocs[static_cast<size_t>(FIndexParCle[static_cast<size_t>(APosition)])].Valeur; }
+  const TCouple& CoupleEnPosition(int32_t APosition) const {
+    return FAssocs[static_cast<size_t>(FIndexParCle[static_cast<size_t>(APosition)])];
+  }
+  TValeur& ValeurEnPosition(int32_t APosition) {
+    return FAssocs[static_cast<size_t>(FIndexParCle[static_cast<size_t>(APosition)])].Valeur;
+  }
 
  private:
   const TCle& CleParCle(int32_t p) const { return CoupleEnPosition(p).Cle; }
-  const TCouple& CoupleParValeur(int32_t q) const { return FAssocs[static_cast<size_t>(FIndexParValeur[static_cast<size_t>(q)])]; }
+  const TCouple& CoupleParValeur(int32_t q) const {
+    return FAssocs[static_cast<size_t>(FIndexParValeur[static_cast<size_t>(q)])];
+  }
 
   bool RechercherCle(const TCle& ACle, int32_t& APosition) const;
   bool RechercherValeur(const TValeur& AValeur, int32_t& APosition) const;
@@ -193,17 +199,17 @@ class TEMPLATE_ASSOC : public TObjetSerialisable {
 // Declares a public association class (in place of NV_OBJET_SERIALISABLE): its class name, and the
 // instantiator that recreates it for a reader through its constructor taking TCreationLecture. The
 // class's .cpp also names it in NV_SERIALISABLE.
-#define NV_ASSOCIATION(Classe, ClasseMere)                                                              \
-  NV_OBJET_SERIALISABLE(Classe, ClasseMere)                                                             \
-                                                                                                        \
- public:                                                                                                \
-  static void DeclarerInstanciateurs(::nv::IMetaInfoClasse* AMetaInfoClasse, ::nv::TFabriqueObjetSerialisable) { \
-    ::nv::TObjetSerialisable::DeclarerInstanciateurs(                                                   \
-        AMetaInfoClasse, [](bool ADetacher) -> ::nv::TObjetSerialisable* {                              \
-          return ::nv::Creer<Classe>(::nv::TCreationLecture{ADetacher});                                \
-        });                                                                                             \
-  }                                                                                                     \
-                                                                                                        \
+#define NV_ASSOCIATION(Classe, ClasseMere)                                                                            \
+  NV_OBJET_SERIALISABLE(Classe, ClasseMere)                                                                           \
+                                                                                                                      \
+ public:                                                                                                              \
+  static void DeclarerInstanciateurs(::nv::IMetaInfoClasse* AMetaInfoClasse, ::nv::TFabriqueObjetSerialisable) {      \
+    ::nv::TObjetSerialisable::DeclarerInstanciateurs(AMetaInfoClasse,                                                 \
+                                                     [](bool ADetacher) -> ::nv::TObjetSerialisable* {                \
+                                                       return ::nv::Creer<Classe>(::nv::TCreationLecture{ADetacher}); \
+                                                     });                                                              \
+  }                                                                                                                   \
+                                                                                                                      \
  private:
 
 // --- the public classes (the injected name TEMPLATE_ASSOC designates each one's base) ---

@@ -20,7 +20,8 @@ namespace nv {
 #define NV_ASSOC TEMPLATE_ASSOC<TCle_, TValeur_, TPolCle, TPolValeur>
 
 NV_ASSOC_TEMPLATE
-NV_ASSOC::TEMPLATE_ASSOC(const TValeur& ADefaut, bool AValeurUniqueParCle, bool ALibererValeurs, bool AAvecLookupInverse)
+NV_ASSOC::TEMPLATE_ASSOC(const TValeur& ADefaut, bool AValeurUniqueParCle, bool ALibererValeurs,
+                         bool AAvecLookupInverse)
     : TObjetSerialisable(false),
       FValeurUniqueParCle(AValeurUniqueParCle),
       FLibererValeurs(ALibererValeurs),

@@ -66,7 +66,8 @@ bool NV_ASSOC::ValeurSuivante(TValeur& AValeur) {
   const TValeur courante = CoupleParValeur(FCouranteParValeur).Valeur;
   do {
     ++FCouranteParValeur;
-  } while (FCouranteParValeur < FNbAssocsIndexees && TPolValeur::Egaux(CoupleParValeur(FCouranteParValeur).Valeur, courante));
+  } while (FCouranteParValeur < FNbAssocsIndexees &&
+           TPolValeur::Egaux(CoupleParValeur(FCouranteParValeur).Valeur, courante));
   if (FCouranteParValeur >= FNbAssocsIndexees) return Terminer(FCouranteParValeur);
   AValeur = CoupleParValeur(FCouranteParValeur).Valeur;
   return true;

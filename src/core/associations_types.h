@@ -23,8 +23,12 @@ struct TypeByteSet {
   uint8_t Octets[32] = {};
 
   bool Contient(uint8_t AElement) const { return (Octets[AElement >> 3] >> (AElement & 7) & 1) != 0; }
-  void Inclure(uint8_t AElement) { Octets[AElement >> 3] = static_cast<uint8_t>(Octets[AElement >> 3] | 1u << (AElement & 7)); }
-  void Exclure(uint8_t AElement) { Octets[AElement >> 3] = static_cast<uint8_t>(Octets[AElement >> 3] & ~(1u << (AElement & 7))); }
+  void Inclure(uint8_t AElement) {
+    Octets[AElement >> 3] = static_cast<uint8_t>(Octets[AElement >> 3] | 1u << (AElement & 7));
+  }
+  void Exclure(uint8_t AElement) {
+    Octets[AElement >> 3] = static_cast<uint8_t>(Octets[AElement >> 3] & ~(1u << (AElement & 7)));
+  }
   bool EstVide() const {
     for (uint8_t o : Octets)
       if (o) return false;
@@ -32,9 +36,15 @@ struct TypeByteSet {
   }
   bool operator==(const TypeByteSet&) const = default;
   // Union, difference and intersection.
-  friend TypeByteSet operator+(const TypeByteSet& a, const TypeByteSet& b) { return Combiner(a, b, [](uint8_t x, uint8_t y) { return x | y; }); }
-  friend TypeByteSet operator-(const TypeByteSet& a, const TypeByteSet& b) { return Combiner(a, b, [](uint8_t x, uint8_t y) { return x & ~y; }); }
-  friend TypeByteSet operator*(const TypeByteSet& a, const TypeByteSet& b) { return Combiner(a, b, [](uint8_t x, uint8_t y) { return x & y; }); }
+  friend TypeByteSet operator+(const TypeByteSet& a, const TypeByteSet& b) {
+    return Combiner(a, b, [](uint8_t x, uint8_t y) { return x | y; });
+  }
+  friend TypeByteSet operator-(const TypeByteSet& a, const TypeByteSet& b) {
+    return Combiner(a, b, [](uint8_t x, uint8_t y) { return x & ~y; });
+  }
+  friend TypeByteSet operator*(const TypeByteSet& a, const TypeByteSet& b) {
+    return Combiner(a, b, [](uint8_t x, uint8_t y) { return x & y; });
+  }
 
   // The element order: the first element 0..255 held by exactly one of the sets decides (-1 when A
   // holds it); equal sets give 0.
@@ -127,7 +137,9 @@ struct TTypeAssoc<std::string> {
   static int Comparer(const std::string& A, const std::string& B) { return ComparerOrdinalUtf16(A, B); }
   static bool Egaux(const std::string& A, const std::string& B) { return A == B; }
   static void Liberer(std::string&) {}
-  static int32_t Ecrire(IFormatter* F, const std::string& V, TypeClasseFormatSerialisation) { return F->WriteString(V); }
+  static int32_t Ecrire(IFormatter* F, const std::string& V, TypeClasseFormatSerialisation) {
+    return F->WriteString(V);
+  }
   static int32_t Lire(IFormatter* F, std::string& V, TypeClasseFormatSerialisation) { return F->ReadString(V); }
 };
 

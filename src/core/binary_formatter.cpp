@@ -89,9 +89,7 @@ int32_t TBinaryFormatter::ReadRaw(void* AValeur, int32_t ATaille) {
   return EchecLecture();
 }
 
-int32_t TBinaryFormatter::WriteBuffer(const void* AValeur, int32_t ATaille) {
-  return EcrireRaw(AValeur, ATaille);
-}
+int32_t TBinaryFormatter::WriteBuffer(const void* AValeur, int32_t ATaille) { return EcrireRaw(AValeur, ATaille); }
 int32_t TBinaryFormatter::ReadBuffer(void* AValeur, int32_t ATaille) { return LireRaw(AValeur, ATaille); }
 
 // ---------------------------------------------------------------------------------------------------
@@ -128,9 +126,7 @@ template <class T>
   return r;
 }
 
-int32_t TBinaryFormatter::WriteBool(bool AValeur) {
-  return EcrireValeur(static_cast<uint8_t>(AValeur ? 1 : 0));
-}
+int32_t TBinaryFormatter::WriteBool(bool AValeur) { return EcrireValeur(static_cast<uint8_t>(AValeur ? 1 : 0)); }
 int32_t TBinaryFormatter::ReadBool(bool& AValeur) {
   uint8_t octet = 0;
   int32_t r = LireValeur(octet);
@@ -167,8 +163,7 @@ int32_t TBinaryFormatter::WriteExtended(long double AValeur) {
 }
 int32_t TBinaryFormatter::ReadExtended(long double& AValeur) {
   uint8_t octets[TailleExtended];
-  int32_t r =
-      FFluxValeurs ? LireDans(*FFluxValeurs, octets, TailleExtended) : ReadBuffer(octets, TailleExtended);
+  int32_t r = FFluxValeurs ? LireDans(*FFluxValeurs, octets, TailleExtended) : ReadBuffer(octets, TailleExtended);
   if (r >= 0) {
     long double v = 0;
     std::memcpy(&v, octets, TailleExtended);
@@ -239,10 +234,10 @@ int64_t TBinaryFormatter::TailleMinimale(const TTypeInfo* APtrTypeInfo) {
     case TTypeKind::tkDynArray: taille = 4; break;
     case TTypeKind::tkInt64: taille = 8; break;
     case TTypeKind::tkFloat:
-      taille = APtrTypeInfo->FloatType == TFloatType::ftSingle   ? 4
-               : APtrTypeInfo->FloatType == TFloatType::ftDouble ? 8
+      taille = APtrTypeInfo->FloatType == TFloatType::ftSingle     ? 4
+               : APtrTypeInfo->FloatType == TFloatType::ftDouble   ? 8
                : APtrTypeInfo->FloatType == TFloatType::ftExtended ? TailleExtended
-                                                                  : 1;
+                                                                   : 1;
       break;
     case TTypeKind::tkSet:
       if (APtrTypeInfo->TypeElement) taille = TailleEnsemble(APtrTypeInfo->TypeElement);
@@ -337,8 +332,7 @@ int32_t TBinaryFormatter::PrmRead(void* AValeur, const TTypeInfo* APtrTypeInfo) 
 TBinaryFormatterWithSize::~TBinaryFormatterWithSize() = default;
 
 TBinaryFormatter::TypeVoieDirecte TBinaryFormatterWithSize::VoieDirecte() const {
-  return typeid(*this) == typeid(TBinaryFormatterWithSize) ? TypeVoieDirecte::vdTransferts
-                                                            : TypeVoieDirecte::vdAucune;
+  return typeid(*this) == typeid(TBinaryFormatterWithSize) ? TypeVoieDirecte::vdTransferts : TypeVoieDirecte::vdAucune;
 }
 
 TStream* TBinaryFormatterWithSize::GetStream() {

@@ -45,9 +45,8 @@ namespace nv {
 template <class T>
 concept ValeurSimpleBinaire =
     std::same_as<T, bool> || std::same_as<T, char16_t> || std::same_as<T, int8_t> || std::same_as<T, int16_t> ||
-    std::same_as<T, int32_t> || std::same_as<T, int64_t> || std::same_as<T, uint8_t> ||
-    std::same_as<T, uint16_t> || std::same_as<T, uint32_t> || std::same_as<T, float> ||
-    std::same_as<T, double> || std::same_as<T, TGUID>;
+    std::same_as<T, int32_t> || std::same_as<T, int64_t> || std::same_as<T, uint8_t> || std::same_as<T, uint16_t> ||
+    std::same_as<T, uint32_t> || std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, TGUID>;
 
 class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatter {
   NV_CLASSE(TBinaryFormatter, TCustomFormatter)
@@ -65,8 +64,9 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   void AfterConstruction() override;
   // The path the transfers take now, for diagnostics and tests.
   TypeVoieDirecte VoieDirecteCourante() const {
-    return FFluxValeurs ? TypeVoieDirecte::vdValeurs
-                        : FFluxDirect ? TypeVoieDirecte::vdTransferts : TypeVoieDirecte::vdAucune;
+    return FFluxValeurs  ? TypeVoieDirecte::vdValeurs
+           : FFluxDirect ? TypeVoieDirecte::vdTransferts
+                         : TypeVoieDirecte::vdAucune;
   }
 
   // Inline forms of the simple values, for callers that hold the formatter by its class rather than
@@ -251,34 +251,58 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
 
 template <class T>
 int32_t TBinaryFormatter::EcrireVirtuel(T AValeur) {
-  if constexpr (std::same_as<T, bool>) return WriteBool(AValeur);
-  else if constexpr (std::same_as<T, char16_t>) return WriteChar(AValeur);
-  else if constexpr (std::same_as<T, int8_t>) return WriteShortInt(AValeur);
-  else if constexpr (std::same_as<T, int16_t>) return WriteSmallInt(AValeur);
-  else if constexpr (std::same_as<T, int32_t>) return WriteLongInt(AValeur);
-  else if constexpr (std::same_as<T, int64_t>) return WriteInt64(AValeur);
-  else if constexpr (std::same_as<T, uint8_t>) return WriteByte(AValeur);
-  else if constexpr (std::same_as<T, uint16_t>) return WriteWord(AValeur);
-  else if constexpr (std::same_as<T, uint32_t>) return WriteLongWord(AValeur);
-  else if constexpr (std::same_as<T, float>) return WriteSingle(AValeur);
-  else if constexpr (std::same_as<T, double>) return WriteDouble(AValeur);
-  else return WriteGUID(AValeur);
+  if constexpr (std::same_as<T, bool>)
+    return WriteBool(AValeur);
+  else if constexpr (std::same_as<T, char16_t>)
+    return WriteChar(AValeur);
+  else if constexpr (std::same_as<T, int8_t>)
+    return WriteShortInt(AValeur);
+  else if constexpr (std::same_as<T, int16_t>)
+    return WriteSmallInt(AValeur);
+  else if constexpr (std::same_as<T, int32_t>)
+    return WriteLongInt(AValeur);
+  else if constexpr (std::same_as<T, int64_t>)
+    return WriteInt64(AValeur);
+  else if constexpr (std::same_as<T, uint8_t>)
+    return WriteByte(AValeur);
+  else if constexpr (std::same_as<T, uint16_t>)
+    return WriteWord(AValeur);
+  else if constexpr (std::same_as<T, uint32_t>)
+    return WriteLongWord(AValeur);
+  else if constexpr (std::same_as<T, float>)
+    return WriteSingle(AValeur);
+  else if constexpr (std::same_as<T, double>)
+    return WriteDouble(AValeur);
+  else
+    return WriteGUID(AValeur);
 }
 
 template <class T>
 int32_t TBinaryFormatter::LireVirtuel(T& AValeur) {
-  if constexpr (std::same_as<T, bool>) return ReadBool(AValeur);
-  else if constexpr (std::same_as<T, char16_t>) return ReadChar(AValeur);
-  else if constexpr (std::same_as<T, int8_t>) return ReadShortInt(AValeur);
-  else if constexpr (std::same_as<T, int16_t>) return ReadSmallInt(AValeur);
-  else if constexpr (std::same_as<T, int32_t>) return ReadLongInt(AValeur);
-  else if constexpr (std::same_as<T, int64_t>) return ReadInt64(AValeur);
-  else if constexpr (std::same_as<T, uint8_t>) return ReadByte(AValeur);
-  else if constexpr (std::same_as<T, uint16_t>) return ReadWord(AValeur);
-  else if constexpr (std::same_as<T, uint32_t>) return ReadLongWord(AValeur);
-  else if constexpr (std::same_as<T, float>) return ReadSingle(AValeur);
-  else if constexpr (std::same_as<T, double>) return ReadDouble(AValeur);
-  else return ReadGUID(AValeur);
+  if constexpr (std::same_as<T, bool>)
+    return ReadBool(AValeur);
+  else if constexpr (std::same_as<T, char16_t>)
+    return ReadChar(AValeur);
+  else if constexpr (std::same_as<T, int8_t>)
+    return ReadShortInt(AValeur);
+  else if constexpr (std::same_as<T, int16_t>)
+    return ReadSmallInt(AValeur);
+  else if constexpr (std::same_as<T, int32_t>)
+    return ReadLongInt(AValeur);
+  else if constexpr (std::same_as<T, int64_t>)
+    return ReadInt64(AValeur);
+  else if constexpr (std::same_as<T, uint8_t>)
+    return ReadByte(AValeur);
+  else if constexpr (std::same_as<T, uint16_t>)
+    return ReadWord(AValeur);
+  else if constexpr (std::same_as<T, uint32_t>)
+    return ReadLongWord(AValeur);
+  else if constexpr (std::same_as<T, float>)
+    return ReadSingle(AValeur);
+  else if constexpr (std::same_as<T, double>)
+    return ReadDouble(AValeur);
+  else
+    return ReadGUID(AValeur);
 }
 
 // The class reference of the binary formatters (the database layer pairs it with its class-level

@@ -27,9 +27,7 @@ void ParMot(TMethodesBitSet::TMotsLus A, TMethodesBitSet::TMotsLus B, TMethodesB
 
 }  // namespace
 
-void TMethodesBitSet::Clear(TMots ASet, int32_t n) {
-  std::fill_n(ASet.begin(), Mots(n, ASet.size()), BitSet());
-}
+void TMethodesBitSet::Clear(TMots ASet, int32_t n) { std::fill_n(ASet.begin(), Mots(n, ASet.size()), BitSet()); }
 
 bool TMethodesBitSet::IsEmpty(TMotsLus ASet, int32_t n) {
   const size_t m = Mots(n, ASet.size());

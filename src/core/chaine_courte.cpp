@@ -36,8 +36,7 @@ std::string ChaineCourteEnString(const void* AChaine, size_t N) {
   const auto* octets = static_cast<const char*>(AChaine);
   uint16_t longueur;
   std::memcpy(&longueur, octets, 2);
-  if (longueur > N)
-    throw Exception(FormaterNombres(MsgChaineCourteTropLongue, {longueur, static_cast<long long>(N)}));
+  if (longueur > N) throw Exception(FormaterNombres(MsgChaineCourteTropLongue, {longueur, static_cast<long long>(N)}));
   std::u16string unites(longueur, u'\0');
   std::memcpy(unites.data(), octets + 2, 2 * size_t{longueur});
   return Utf16VersUtf8(unites);
@@ -82,8 +81,7 @@ void StringEnChaineCourteAnsi(void* AChaine, std::string_view ATexte, size_t N) 
 int32_t SerialiserChaineCourteTaille(size_t N, TypeModeSerialisation AMode, void* AContenu,
                                      IFormatterTypesSimples* AFormatter) {
   switch (AMode) {
-    case TypeModeSerialisation::mSerialise:
-      return AFormatter->WriteString(ChaineCourteEnString(AContenu, N));
+    case TypeModeSerialisation::mSerialise: return AFormatter->WriteString(ChaineCourteEnString(AContenu, N));
     case TypeModeSerialisation::mDeserialise: {
       std::string texte;
       int32_t resultat = AFormatter->ReadString(texte);
@@ -97,8 +95,7 @@ int32_t SerialiserChaineCourteTaille(size_t N, TypeModeSerialisation AMode, void
 int32_t SerialiserChaineCourteAnsiTaille(size_t N, TypeModeSerialisation AMode, void* AContenu,
                                          IFormatterTypesSimples* AFormatter) {
   switch (AMode) {
-    case TypeModeSerialisation::mSerialise:
-      return AFormatter->WriteString(ChaineCourteAnsiEnString(AContenu, N));
+    case TypeModeSerialisation::mSerialise: return AFormatter->WriteString(ChaineCourteAnsiEnString(AContenu, N));
     case TypeModeSerialisation::mDeserialise: {
       std::string texte;
       int32_t resultat = AFormatter->ReadString(texte);

@@ -164,9 +164,7 @@ struct TChaineCourteAnsi {
   friend bool operator==(const TChaineCourteAnsi& A, const char* B) { return A.AnsiEgalChaine(B); }
   friend bool operator==(const TChaineCourteAnsi& A, const std::string& B) { return A.AnsiEgalChaine(B); }
   // AnsiConcatCourteEtChaine.
-  friend std::string operator+(const TChaineCourteAnsi& A, std::string_view B) {
-    return A.AnsiVersChaine().append(B);
-  }
+  friend std::string operator+(const TChaineCourteAnsi& A, std::string_view B) { return A.AnsiVersChaine().append(B); }
 };
 
 // --- declaring classes ------------------------------------------------------------------------------
@@ -185,8 +183,7 @@ template <size_t N>
 class TComparerChaineCourteAnsi : public TComparerDecl {
  public:
   static int ComparerChaineCourteAnsi(const void* AValeur1, const void* AValeur2) {
-    return ComparerTextesLocale(ChaineCourteAnsiEnString(AValeur1, N), ChaineCourteAnsiEnString(AValeur2, N),
-                                false);
+    return ComparerTextesLocale(ChaineCourteAnsiEnString(AValeur1, N), ChaineCourteAnsiEnString(AValeur2, N), false);
   }
   static constexpr TComparateur_ GetComparateur() { return &ComparerChaineCourteAnsi; }
 };
@@ -197,7 +194,8 @@ class TAuxSerializerChaineCourte : public TSerializerDecl {};
 template <size_t N>
 class TSerializerChaineCourte : public TAuxSerializerChaineCourte {
  public:
-  static int32_t SerialiserChaineCourte(TypeModeSerialisation AMode, void* AContenu, IFormatterTypesSimples* AFormatter) {
+  static int32_t SerialiserChaineCourte(TypeModeSerialisation AMode, void* AContenu,
+                                        IFormatterTypesSimples* AFormatter) {
     return SerialiserChaineCourteTaille(N, AMode, AContenu, AFormatter);
   }
   static constexpr TSerialiseur_ GetSerialiseur() { return &SerialiserChaineCourte; }
@@ -236,13 +234,17 @@ template <size_t N>
 class TStringReprChaineCourte : public TAuxStringReprChaineCourte {
  public:
   static std::string ToStringRepr(const void* AContenu) { return ToStringReprTaille(N, AContenu); }
-  static bool FromStrinRepr(void* AContenu, const std::string& ARepr) { return FromStrinReprTaille(N, AContenu, ARepr); }
+  static bool FromStrinRepr(void* AContenu, const std::string& ARepr) {
+    return FromStrinReprTaille(N, AContenu, ARepr);
+  }
 };
 template <size_t N>
 class TStringReprChaineCourteAnsi : public TAuxStringReprChaineCourteAnsi {
  public:
   static std::string ToStringRepr(const void* AContenu) { return ToStringReprTaille(N, AContenu); }
-  static bool FromStrinRepr(void* AContenu, const std::string& ARepr) { return FromStrinReprTaille(N, AContenu, ARepr); }
+  static bool FromStrinRepr(void* AContenu, const std::string& ARepr) {
+    return FromStrinReprTaille(N, AContenu, ARepr);
+  }
 };
 
 // --- attributes and type information ----------------------------------------------------------------

@@ -64,9 +64,7 @@ void RemplacerTout(std::string& s, std::string_view quoi, std::string_view par) 
   s = std::move(r);
 }
 
-bool EstBlancOuTab(char c) {
-  return c == ' ' || c == '\t';
-}
+bool EstBlancOuTab(char c) { return c == ' ' || c == '\t'; }
 
 // ---- Collation -------------------------------------------------------------------------------------
 
@@ -115,9 +113,7 @@ int TMethodesChaine::PositionDernierCaractere(char32_t AChar, std::string_view A
   return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
-int TMethodesChaine::PositionDernierBlanc(std::string_view AChaine) {
-  return PositionDernierCaractere(U' ', AChaine);
-}
+int TMethodesChaine::PositionDernierBlanc(std::string_view AChaine) { return PositionDernierCaractere(U' ', AChaine); }
 
 int TMethodesChaine::PositionDerniereChaine(std::string_view ASousChaine, std::string_view AChaine) {
   if (ASousChaine.empty()) return static_cast<int>(AChaine.size()) + 1;
@@ -130,8 +126,7 @@ bool TMethodesChaine::CaracteresIdentiques(char32_t AChar1, char32_t AChar2) {
          ComparerChainesSelonLocale(Utf8De(AChar1), Utf8De(AChar2), TypeComparaisonLocale::IgnorerCasse) == 0;
 }
 
-void TMethodesChaine::CopierEtBourrerDeBlancs(std::string_view ASource, std::string& ADestination,
-                                              int ATailleMax) {
+void TMethodesChaine::CopierEtBourrerDeBlancs(std::string_view ASource, std::string& ADestination, int ATailleMax) {
   ADestination.assign(ASource);
   const int64_t longueur = static_cast<int64_t>(CaracteresDe(ASource).size());
   if (longueur < ATailleMax) ADestination.append(static_cast<size_t>(ATailleMax - longueur), ' ');
@@ -220,9 +215,7 @@ std::string TMethodesChaine::ExtraireChaineDelim(std::string& AListe, std::strin
   return tete;
 }
 
-bool TMethodesChaine::EstUnChiffre(char32_t ACar) {
-  return ACar >= U'0' && ACar <= U'9';
-}
+bool TMethodesChaine::EstUnChiffre(char32_t ACar) { return ACar >= U'0' && ACar <= U'9'; }
 
 bool TMethodesChaine::FiltrerCaractere(char32_t ACar, std::string_view AFiltre) {
   return CaracteresDe(AFiltre).find(ACar) != std::u32string::npos;

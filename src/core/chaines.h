@@ -58,12 +58,10 @@ class TMethodesChaine {
 
   static void EnleverCaracteres(std::string& AChaine, std::string_view AIndesires);
   // For each character of AIndesires in turn, every occurrence is replaced by ANouvelleChaine.
-  static void RemplacerCaracteres(std::string& AChaine, std::string_view AIndesires,
-                                  std::string_view ANouvelleChaine);
+  static void RemplacerCaracteres(std::string& AChaine, std::string_view AIndesires, std::string_view ANouvelleChaine);
   static void EnleverCaracteresNonNumerique(std::string& AChaine);
   // AChaine cut before the first occurrence of APos, followed by AAjout (unchanged without APos).
-  static std::string RemplacerEnPosition(std::string_view AChaine, std::string_view APos,
-                                         std::string_view AAjout);
+  static std::string RemplacerEnPosition(std::string_view AChaine, std::string_view APos, std::string_view AAjout);
 
   // Remove the blanks and tabs at the start, the end or both, answering how many were removed.
   static int CompterEtEnleverLesBlancsAuDebut(std::string& AChaine);

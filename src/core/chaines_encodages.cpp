@@ -39,8 +39,7 @@ std::string InverserOctets(std::string_view o) {
 
 class TEncodageUtf16 final : public TEncodage {
  public:
-  TEncodageUtf16(int APage, bool AStandard, bool AGrosBout)
-      : TEncodage(APage, AStandard), FGrosBout(AGrosBout) {}
+  TEncodageUtf16(int APage, bool AStandard, bool AGrosBout) : TEncodage(APage, AStandard), FGrosBout(AGrosBout) {}
   std::string GetBytes(std::string_view t) const override {
     const std::string le = Utf8VersOctetsUtf16LE(t);
     return FGrosBout ? InverserOctets(le) : le;
@@ -62,36 +61,26 @@ std::string ReplierEnAscii(char32_t c) {
     case 0x2002:
     case 0x2003:
     case 0x2009:
-    case 0x202F:
-      return " ";
+    case 0x202F: return " ";
     case 0x2018:
     case 0x2019:
     case 0x201A:
-    case 0x2032:
-      return "'";
+    case 0x2032: return "'";
     case 0x201C:
     case 0x201D:
     case 0x201E:
     case 0x00AB:
-    case 0x00BB:
-      return "\"";
+    case 0x00BB: return "\"";
     case 0x2010:
     case 0x2011:
     case 0x2013:
-    case 0x2014:
-      return "-";
-    case 0x0152:
-      return "OE";
-    case 0x0153:
-      return "oe";
-    case 0x00C6:
-      return "AE";
-    case 0x00E6:
-      return "ae";
-    case 0x00DF:
-      return "ss";
-    default:
-      break;
+    case 0x2014: return "-";
+    case 0x0152: return "OE";
+    case 0x0153: return "oe";
+    case 0x00C6: return "AE";
+    case 0x00E6: return "ae";
+    case 0x00DF: return "ss";
+    default: break;
   }
   // A Latin letter with accents: its canonical decomposition is the base letter and combining marks.
   UErrorCode e = U_ZERO_ERROR;
@@ -136,8 +125,7 @@ std::string MessageEchec(const char* sens, int page) {
 // An encoding through an ICU converter, opened for each conversion (converters keep state).
 class TEncodageIcu final : public TEncodage {
  public:
-  TEncodageIcu(int APage, bool AStandard, std::string ANom)
-      : TEncodage(APage, AStandard), FNom(std::move(ANom)) {}
+  TEncodageIcu(int APage, bool AStandard, std::string ANom) : TEncodage(APage, AStandard), FNom(std::move(ANom)) {}
 
   static Convertisseur Ouvrir(const std::string& ANom) {
     UErrorCode e = U_ZERO_ERROR;
@@ -172,8 +160,8 @@ class TEncodageIcu final : public TEncodage {
     if (!c || o.empty()) return {};
     const auto convertir = [&](char16_t* dest, int32_t capacite, UErrorCode& e) {
       ucnv_resetToUnicode(c.get());
-      return ucnv_toUChars(c.get(), reinterpret_cast<UChar*>(dest), capacite, o.data(),
-                           static_cast<int32_t>(o.size()), &e);
+      return ucnv_toUChars(c.get(), reinterpret_cast<UChar*>(dest), capacite, o.data(), static_cast<int32_t>(o.size()),
+                           &e);
     };
     UErrorCode e = U_ZERO_ERROR;
     std::u16string u(static_cast<size_t>(convertir(nullptr, 0, e)), u'\0');
@@ -211,22 +199,14 @@ TEncodage* EncodageDepuisPageDeCode(int ACodePage) {
   static TEncodage* const utf7 = new TEncodageIcu(65000, true, "UTF-7");
   static TEncodage* const utf8 = new TEncodageUtf8(65001, true);
   switch (ACodePage) {
-    case 0:
-      return defaut;
-    case 1200:
-      return utf16le;
-    case 1201:
-      return utf16be;
-    case 20127:
-      return ascii;
-    case 65000:
-      return utf7;
-    case 65001:
-      return utf8;
-    case 1252:
-      return Creer<TEncodageAnsi>(1252, false);
-    default:
-      break;
+    case 0: return defaut;
+    case 1200: return utf16le;
+    case 1201: return utf16be;
+    case 20127: return ascii;
+    case 65000: return utf7;
+    case 65001: return utf8;
+    case 1252: return Creer<TEncodageAnsi>(1252, false);
+    default: break;
   }
   std::string nom = ACodePage > 0 ? NomConvertisseur(ACodePage) : std::string();
   if (nom.empty()) throw Exception("Page de code inconnue : " + std::to_string(ACodePage));

@@ -105,7 +105,8 @@ void TCustomCollectable::SetTraceActive(bool AValeur) { DelegueTracable().SetTra
 std::string TCustomCollectable::TracerAttributs(TCustomTraceur* ATraceur) {
   if (!GetTraceActive()) return std::string();
   TCustomTraceur* traceur = ATraceur ? ATraceur : TTraceurParDefaut::Traceur();
-  const std::string options = traceur->TracerAttribut("Options", TChaineCollectable::StrOptionsCollecte(FOptionsCollecte));
+  const std::string options =
+      traceur->TracerAttribut("Options", TChaineCollectable::StrOptionsCollecte(FOptionsCollecte));
   const std::string active = traceur->TracerAttribut("CollecteActive", FCollecteActive ? "True" : "False");
   return active + options;
 }
@@ -126,14 +127,10 @@ std::string TCustomCollectable::Tracer(bool AComplet, TCustomTraceur* ATraceur) 
 
 std::string TChaineCollectable::StrOptionCollecte(TypeOptionCollecte AOptionCollecte) {
   switch (AOptionCollecte) {
-    case OC_Globale:
-      return "OC_Globale";
-    case OC_AvecDestruction:
-      return "OC_AvecDestruction";
-    case OC_AvecTrace:
-      return "OC_AvecTrace";
-    case OC_AvecMessage:
-      return "OC_AvecMessage";
+    case OC_Globale: return "OC_Globale";
+    case OC_AvecDestruction: return "OC_AvecDestruction";
+    case OC_AvecTrace: return "OC_AvecTrace";
+    case OC_AvecMessage: return "OC_AvecMessage";
   }
   return "Inconnu";
 }

@@ -32,9 +32,7 @@ inline constexpr const char* MsgErreurCollecte = "TCustomCollectable.Collecter";
 using TOnCollecteActiveChange = std::function<void(ICollectable* Sender)>;
 using TOnErreurCollecte = std::function<void(ICollectable* Sender, const IPtr<IErreur>& AErreur)>;
 
-class TCustomCollectable : public TListeObjetsInterfacable,
-                           public virtual ICollectable,
-                           public virtual ITracable {
+class TCustomCollectable : public TListeObjetsInterfacable, public virtual ICollectable, public virtual ITracable {
   NV_CLASSE(TCustomCollectable, TListeObjetsInterfacable)
  public:
   TCustomCollectable(bool ATenirListe, IInterface* AConteneur);

@@ -18,8 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "core/chaines.h"
@@ -83,8 +83,8 @@ int MoisDe(double ADate) {
 }  // namespace
 
 int ComparerTextesLocale(std::string_view ATexte1, std::string_view ATexte2, bool ASensibleCasse) {
-  return ComparerChainesSelonLocale(ATexte1, ATexte2,
-                                    ASensibleCasse ? TypeComparaisonLocale::Exacte : TypeComparaisonLocale::IgnorerCasse);
+  return ComparerChainesSelonLocale(
+      ATexte1, ATexte2, ASensibleCasse ? TypeComparaisonLocale::Exacte : TypeComparaisonLocale::IgnorerCasse);
 }
 
 int TBaseComparer::ComparerAnsiChar(const void* AValeur1, const void* AValeur2) {
@@ -180,13 +180,10 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TTypeInfo* AInfo, i
         case 4: return &B::ComparerInteger;
         default: return nullptr;
       }
-    case TTypeKind::tkWChar:
-      return ATaille == 2 ? &B::ComparerChar : nullptr;
-    case TTypeKind::tkChar:
-      return ATaille == 1 ? &B::ComparerAnsiChar : (ATaille == 2 ? &B::ComparerChar : nullptr);
+    case TTypeKind::tkWChar: return ATaille == 2 ? &B::ComparerChar : nullptr;
+    case TTypeKind::tkChar: return ATaille == 1 ? &B::ComparerAnsiChar : (ATaille == 2 ? &B::ComparerChar : nullptr);
     case TTypeKind::tkEnumeration:
-    case TTypeKind::tkSet:
-      return ATaille == 1 ? &B::ComparerByte : nullptr;
+    case TTypeKind::tkSet: return ATaille == 1 ? &B::ComparerByte : nullptr;
     case TTypeKind::tkFloat:
       switch (AInfo->FloatType) {
         case TFloatType::ftSingle: return ATaille == 4 ? &B::ComparerSingle : nullptr;
@@ -195,12 +192,9 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TTypeInfo* AInfo, i
           return ATaille == static_cast<int32_t>(sizeof(long double)) ? &B::ComparerExtended : nullptr;
         default: return nullptr;
       }
-    case TTypeKind::tkString:
-      return ATaille == 256 ? &B::ComparerShortTexte : nullptr;
-    case TTypeKind::tkUString:
-      return &B::ComparerTexte;
-    default:
-      return nullptr;
+    case TTypeKind::tkString: return ATaille == 256 ? &B::ComparerShortTexte : nullptr;
+    case TTypeKind::tkUString: return &B::ComparerTexte;
+    default: return nullptr;
   }
 }
 
@@ -215,8 +209,7 @@ TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(const TTypeInfo* AInfo, i
         case 4: return EstSigne(AInfo) ? &B::SerialiserInteger : &B::SerialiserCardinal;
         default: return nullptr;
       }
-    case TTypeKind::tkWChar:
-      return ATaille == 2 ? &B::SerialiserChar : nullptr;
+    case TTypeKind::tkWChar: return ATaille == 2 ? &B::SerialiserChar : nullptr;
     case TTypeKind::tkChar:
       return ATaille == 1 ? &B::SerialiserAnsiChar : (ATaille == 2 ? &B::SerialiserChar : nullptr);
     case TTypeKind::tkFloat:
@@ -227,12 +220,9 @@ TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(const TTypeInfo* AInfo, i
           return ATaille == static_cast<int32_t>(sizeof(long double)) ? &B::SerialiserExtended : nullptr;
         default: return nullptr;
       }
-    case TTypeKind::tkString:
-      return ATaille == 256 ? &B::SerialiserShortString : nullptr;
-    case TTypeKind::tkUString:
-      return &B::SerialiserString;
-    default:
-      return nullptr;
+    case TTypeKind::tkString: return ATaille == 256 ? &B::SerialiserShortString : nullptr;
+    case TTypeKind::tkUString: return &B::SerialiserString;
+    default: return nullptr;
   }
 }
 

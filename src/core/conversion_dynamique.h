@@ -56,9 +56,7 @@ inline TLigneCache& LigneDe(const void* ATable, const void* AGenre) {
 }  // namespace conversion_detail
 
 // Forgets every remembered conversion (in every thread, at their next conversion).
-inline void OublierConversionsDynamiques() {
-  conversion_detail::GGeneration.fetch_add(1, std::memory_order_acq_rel);
-}
+inline void OublierConversionsDynamiques() { conversion_detail::GGeneration.fetch_add(1, std::memory_order_acq_rel); }
 
 // `dynamic_cast<T*>(ASource)`, remembered per virtual table of the source.
 template <class T, class U>

@@ -43,9 +43,7 @@ void AjouterNombre(std::string& s, int valeur, int chiffres) {
 
 }  // namespace
 
-bool EstAnneeBissextile(int AAnnee) {
-  return AAnnee % 4 == 0 && (AAnnee % 100 != 0 || AAnnee % 400 == 0);
-}
+bool EstAnneeBissextile(int AAnnee) { return AAnnee % 4 == 0 && (AAnnee % 100 != 0 || AAnnee % 400 == 0); }
 
 int NombreJoursDuMois(int AAnnee, int AMois) {
   static constexpr int jours[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -162,9 +160,7 @@ std::string FormaterDate(std::string_view AMotif, TDateTime ADate) {
   return s;
 }
 
-std::string DateEnChaineCourte(TDateTime ADate) {
-  return FormaterDate("dd/mm/yyyy", ADate);
-}
+std::string DateEnChaineCourte(TDateTime ADate) { return FormaterDate("dd/mm/yyyy", ADate); }
 
 bool TryChaineEnDate(std::string_view AChaine, TDateTime& ADate) {
   size_t debut = 0, fin = AChaine.size();
@@ -184,8 +180,7 @@ bool TryChaineEnDate(std::string_view AChaine, TDateTime& ADate) {
       return false;
     }
   }
-  if (k != 2 || longueurs[0] < 1 || longueurs[0] > 2 || longueurs[1] < 1 || longueurs[1] > 2 ||
-      longueurs[2] != 4)
+  if (k != 2 || longueurs[0] < 1 || longueurs[0] > 2 || longueurs[1] < 1 || longueurs[1] > 2 || longueurs[2] != 4)
     return false;
   return TryEncoderDate(parties[2], parties[1], parties[0], ADate);
 }

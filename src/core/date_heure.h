@@ -23,9 +23,8 @@ using TDateTime = double;
 NV_EXCEPTION(EConvertError, Exception)
 
 // Month names, January first; day names, Sunday first.
-inline constexpr const char* NomsMoisLongs[12] = {"janvier",   "février", "mars",     "avril",
-                                                  "mai",       "juin",    "juillet",  "août",
-                                                  "septembre", "octobre", "novembre", "décembre"};
+inline constexpr const char* NomsMoisLongs[12] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                                                  "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
 inline constexpr const char* NomsMoisCourts[12] = {"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
                                                    "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
 inline constexpr const char* NomsJoursLongs[7] = {"dimanche", "lundi",    "mardi", "mercredi",

@@ -45,12 +45,12 @@ typename P::TypeValeur TDictionnaireParametres::Get(const std::string& ANomParam
   return valeur;
 }
 
-#define NV_ACCES_DICTIONNAIRE(Nom, Parametre, Type)                                                    \
+#define NV_ACCES_DICTIONNAIRE(Nom, Parametre, Type)                                                  \
   bool TDictionnaireParametres::TryGet##Nom(const std::string& ANomParametre, Type& AValeur) const { \
-    return TryGet<Parametre>(ANomParametre, AValeur);                                                 \
-  }                                                                                                   \
+    return TryGet<Parametre>(ANomParametre, AValeur);                                                \
+  }                                                                                                  \
   Type TDictionnaireParametres::Get##Nom(const std::string& ANomParametre) const {                   \
-    return Get<Parametre>(ANomParametre);                                                             \
+    return Get<Parametre>(ANomParametre);                                                            \
   }
 NV_ACCES_DICTIONNAIRE(Boolean, TParametreBooleen, bool)
 NV_ACCES_DICTIONNAIRE(Integer, TParametreInteger, int32_t)

@@ -85,21 +85,16 @@ namespace internal {
 
 EDiskStatus StatutDepuisErreurSysteme(int AErreur) {
   switch (AErreur) {
-    case 0:
-      return DS_DiskHasFiles;
+    case 0: return DS_DiskHasFiles;
     case ENOENT:
-    case ENOTDIR:
-      return DS_PathNotFound;
+    case ENOTDIR: return DS_PathNotFound;
     case ENOMEDIUM:
     case ENXIO:
-    case ENODEV:
-      return DS_NoDiskInDrive;
+    case ENODEV: return DS_NoDiskInDrive;
     case EACCES:
-    case EPERM:
-      return DS_DiskIsUnAccessible;
+    case EPERM: return DS_DiskIsUnAccessible;
     case ENOSPC:
-    case EDQUOT:
-      return DS_DiskIsFull;
+    case EDQUOT: return DS_DiskIsFull;
     case ENETUNREACH:
     case ENETDOWN:
     case EHOSTUNREACH:
@@ -108,17 +103,12 @@ EDiskStatus StatutDepuisErreurSysteme(int AErreur) {
     case ECONNRESET:
     case ECONNREFUSED:
     case ETIMEDOUT:
-    case ESTALE:
-      return DS_NetworkUnReachable;
+    case ESTALE: return DS_NetworkUnReachable;
     case EIO:
-    case EUCLEAN:
-      return DS_DiskIsCorrupted;
-    case EMEDIUMTYPE:
-      return DS_DiskIsUnFormatted;
-    case EROFS:
-      return DS_DiskIsWriteProtected;
-    default:
-      return DS_UnKnown;
+    case EUCLEAN: return DS_DiskIsCorrupted;
+    case EMEDIUMTYPE: return DS_DiskIsUnFormatted;
+    case EROFS: return DS_DiskIsWriteProtected;
+    default: return DS_UnKnown;
   }
 }
 
@@ -129,8 +119,7 @@ std::string MessageStatutDisque(EDiskStatus AStatut, int AErreur, const std::str
 
 }  // namespace internal
 
-TDisqueInfos::TDisqueInfos(const std::string& AStrLecteurOrPath)
-    : FStrLecteur(PartieLecteur(AStrLecteurOrPath)) {}
+TDisqueInfos::TDisqueInfos(const std::string& AStrLecteurOrPath) : FStrLecteur(PartieLecteur(AStrLecteurOrPath)) {}
 
 std::string TDisqueInfos::PartieLecteur(const std::string& APath) {
   if (APath.empty()) return {};
@@ -154,9 +143,7 @@ EDiskStatus TDisqueInfos::GetStatutDisque(const std::string& AStrLecteur, std::s
   return statut;
 }
 
-ETypeDisque TDisqueInfos::GetTypeDisque() const {
-  return GetTypeDisque(FStrLecteur, true);
-}
+ETypeDisque TDisqueInfos::GetTypeDisque() const { return GetTypeDisque(FStrLecteur, true); }
 
 ETypeDisque TDisqueInfos::GetTypeDisque(const std::string& AStrLecteur, bool AEstUnLecteur) {
   const std::string lecteur = Lecteur(AStrLecteur, AEstUnLecteur);
@@ -175,8 +162,7 @@ bool TDisqueInfos::LeDisqueEstPret(std::string* APtrMessage) const {
   return StatutEstPret(GetStatutDisque(APtrMessage));
 }
 
-bool TDisqueInfos::LeDisqueEstPret(const std::string& AStrLecteur, std::string* APtrMessage,
-                                   bool AEstUnLecteur) {
+bool TDisqueInfos::LeDisqueEstPret(const std::string& AStrLecteur, std::string* APtrMessage, bool AEstUnLecteur) {
   return StatutEstPret(GetStatutDisque(AStrLecteur, APtrMessage, AEstUnLecteur));
 }
 
@@ -186,10 +172,8 @@ bool TDisqueInfos::StatutEstPret(EDiskStatus AStatut) {
     case DS_FileNotFound:
     case DS_DiskHasFiles:
     case DS_DiskIsEmpty:
-    case DS_DiskIsFull:
-      return true;
-    default:
-      return false;
+    case DS_DiskIsFull: return true;
+    default: return false;
   }
 }
 

@@ -65,8 +65,7 @@ class TDisqueInfos : public TObject {
   // given, *APtrMessage receives the status's fixed message, or the system's message for the error,
   // followed by " (<drive root>)".
   EDiskStatus GetStatutDisque(std::string* APtrMessage = nullptr) const;
-  static EDiskStatus GetStatutDisque(const std::string& AStrLecteur, std::string* APtrMessage,
-                                     bool AEstUnLecteur);
+  static EDiskStatus GetStatutDisque(const std::string& AStrLecteur, std::string* APtrMessage, bool AEstUnLecteur);
 
   ETypeDisque GetTypeDisque() const;
   static ETypeDisque GetTypeDisque(const std::string& AStrLecteur, bool AEstUnLecteur);

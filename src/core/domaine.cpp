@@ -32,9 +32,7 @@ std::string TexteDesPlages(int APremier, int ADernier, const std::function<bool(
   return t + "]";
 }
 
-std::string Decimal(int w) {
-  return std::to_string(w);
-}
+std::string Decimal(int w) { return std::to_string(w); }
 
 std::string_view SansBlancs(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
@@ -81,22 +79,18 @@ TypeDomaine TypeDomaine::DepuisValeur(uint64_t AValeur) {
 }
 
 void TypeDomaine::Inclure(int ASemaine) {
-  if (ASemaine >= 0 && ASemaine < 56)
-    FSemaines.Octets[ASemaine >> 3] |= static_cast<uint8_t>(1u << (ASemaine & 7));
+  if (ASemaine >= 0 && ASemaine < 56) FSemaines.Octets[ASemaine >> 3] |= static_cast<uint8_t>(1u << (ASemaine & 7));
 }
 
 void TypeDomaine::Exclure(int ASemaine) {
-  if (ASemaine >= 0 && ASemaine < 56)
-    FSemaines.Octets[ASemaine >> 3] &= static_cast<uint8_t>(~(1u << (ASemaine & 7)));
+  if (ASemaine >= 0 && ASemaine < 56) FSemaines.Octets[ASemaine >> 3] &= static_cast<uint8_t>(~(1u << (ASemaine & 7)));
 }
 
 void TypeDomaine::InclureIntervalle(int a, int b) {
   for (int w = std::max(a, 1); w <= std::min(b, SemaineMax); ++w) Inclure(w);
 }
 
-int TypeDomaine::NombreSemaines() const {
-  return std::popcount(ValeurMasquee());
-}
+int TypeDomaine::NombreSemaines() const { return std::popcount(ValeurMasquee()); }
 
 int TypeDomaine::PremiereSemaine() const {
   const uint64_t v = ValeurMasquee();
@@ -242,8 +236,7 @@ void TMethodesDomaine::InverserLesSemaines(TypeDomaine& ADomaine, const TypeDoma
   ADomaine = TypeDomaine::DepuisValeur(ADomaine.Valeur() ^ AMasque.ValeurMasquee());
 }
 
-void TMethodesDomaine::EstEnQuinzaine(const TypeDomaine& ADomaine, int& ADebut, int& AFin,
-                                      bool& AEstEnQuinzaine) {
+void TMethodesDomaine::EstEnQuinzaine(const TypeDomaine& ADomaine, int& ADebut, int& AFin, bool& AEstEnQuinzaine) {
   AEstEnQuinzaine = false;
   int d = 0, f = 0;
   Decomposer(ADomaine, d, f);
@@ -280,8 +273,8 @@ void TMethodesDomaine::RemplirLesSemainesEnQuinzaine(TypeDomaine& ADomaine) {
   }
 }
 
-bool TMethodesDomaine::Etendre(int ANombreSemainesAvant, int ANombreSemainesApres,
-                               const TypeDomaine& ADomaine, TypeDomaine& ADomaineEtendu) {
+bool TMethodesDomaine::Etendre(int ANombreSemainesAvant, int ANombreSemainesApres, const TypeDomaine& ADomaine,
+                               TypeDomaine& ADomaineEtendu) {
   // Every run is widened on its own and the widened runs are joined: a run swallowed by the widening
   // of the run before it still widens the result by its own end.
   TypeDomaine resultat, copie = ADomaine;
@@ -314,8 +307,7 @@ void TMethodesDomaine::Alterner(bool AOnAllume, bool AAuDebut, int ANombre, int 
 
 // ---- TMethodesDomaine: texts -----------------------------------------------------------------------
 
-std::string TMethodesDomaine::ToStrDomaine(const TypeDomaine& ADomaine, bool ACalendaire,
-                                           TDateTime APremiereDate) {
+std::string TMethodesDomaine::ToStrDomaine(const TypeDomaine& ADomaine, bool ACalendaire, TDateTime APremiereDate) {
   return TexteDesPlages(
       1, TypeDomaine::SemaineMax + 1, [&](int w) { return ADomaine.Contient(w); },
       [&](int w) { return TMethodesCalendrier::NumeroSemaineEnChaine(w, APremiereDate, ACalendaire); });
@@ -386,11 +378,10 @@ TypeDomaine TMethodesDomaine::CreerDepuisString(std::string_view AValeur) {
 std::string TMethodesDomaine::ToStrSemaineDomaine(const TypeDomaine& ADomaine, TDateTime APremiereDate,
                                                   bool AAvecSemainesCalendaires) {
   const int premiere = ADomaine.PremiereSemaine(), derniere = ADomaine.DerniereSemaine();
-  std::string t = "semaine " + TMethodesCalendrier::NumeroSemaineEnChaine(premiere, APremiereDate,
-                                                                          AAvecSemainesCalendaires);
+  std::string t =
+      "semaine " + TMethodesCalendrier::NumeroSemaineEnChaine(premiere, APremiereDate, AAvecSemainesCalendaires);
   if (derniere != premiere)
-    t +=
-        " - " + TMethodesCalendrier::NumeroSemaineEnChaine(derniere, APremiereDate, AAvecSemainesCalendaires);
+    t += " - " + TMethodesCalendrier::NumeroSemaineEnChaine(derniere, APremiereDate, AAvecSemainesCalendaires);
   return t;
 }
 

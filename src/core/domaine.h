@@ -55,9 +55,7 @@ struct TypeDomaine {
   uint64_t ValeurMasquee() const { return Valeur() & Masque; }
 
   // Week w belongs (false outside 1 to 52).
-  bool Contient(int ASemaine) const {
-    return ASemaine >= 1 && ASemaine <= SemaineMax && FSemaines.Contient(ASemaine);
-  }
+  bool Contient(int ASemaine) const { return ASemaine >= 1 && ASemaine <= SemaineMax && FSemaines.Contient(ASemaine); }
   // Adds one week; a number outside 0 to 55 is ignored (callers pass 1 to 52).
   void Inclure(int ASemaine);
   void Exclure(int ASemaine);
@@ -76,9 +74,7 @@ struct TypeDomaine {
   // One week number: an integer text (blanks around allowed) between 1 and 52.
   static bool LireNumeroSemaine(std::string_view AChaine, int& ASemaine);
 
-  friend bool operator==(const TypeDomaine& a, const TypeDomaine& b) {
-    return a.ValeurMasquee() == b.ValeurMasquee();
-  }
+  friend bool operator==(const TypeDomaine& a, const TypeDomaine& b) { return a.ValeurMasquee() == b.ValeurMasquee(); }
   // Union, difference and intersection.
   friend TypeDomaine operator+(const TypeDomaine& a, const TypeDomaine& b) {
     return DepuisValeur((a.Valeur() | b.Valeur()) & Masque);
@@ -164,8 +160,8 @@ class TMethodesCalendrier {
   static TDateTime PremierJourDuMois(TDateTime APremiereDate, int ARangMois, bool AChercherLundi);
   // Year, calendar month and first and last day of month (day numbers) of a month rank, taken into
   // the school year: rank 1 starts on the first date's day, rank 13 ends the day before it.
-  static void AnalyserMois(int AMoisRelatif, TDateTime APremiereDate, int& AAnnee, int& AMois,
-                           int& APremierJour, int& ADernierJour);
+  static void AnalyserMois(int AMoisRelatif, TDateTime APremiereDate, int& AAnnee, int& AMois, int& APremierJour,
+                           int& ADernierJour);
   static void AnalyserMois(int AMoisRelatif, TDateTime APremiereDate, int& AAnnee, int& AMois);
   static int GetNumeroMoisAbsolu(int AMoisRelatif, TDateTime APremiereDate);
   // The school weeks touched by the month of rank AMois (capped to 52 when ACorrigerHorsAnnee).
@@ -173,15 +169,13 @@ class TMethodesCalendrier {
                                            bool ACorrigerHorsAnnee);
   // The month a school week belongs to (the one holding at least four of its days when it straddles
   // two), that month's weeks, its calendar month and its rank.
-  static void CalculerSemainesEtMoisPourLaSemaineNumero(int ANumeroSemaine, TDateTime APremiereDate,
-                                                        int& ADebut, int& AFin, int& AMois, int& ANumeroMois);
+  static void CalculerSemainesEtMoisPourLaSemaineNumero(int ANumeroSemaine, TDateTime APremiereDate, int& ADebut,
+                                                        int& AFin, int& AMois, int& ANumeroMois);
   // The French name of a calendar month ("sept." or "septembre"); empty outside 1 to 12.
-  static std::string StrNumeroMoisEnFrancais(int ANumeroDuMois, bool AvecMoisLong,
-                                             bool APremiereLettreMajuscule);
+  static std::string StrNumeroMoisEnFrancais(int ANumeroDuMois, bool AvecMoisLong, bool APremiereLettreMajuscule);
   // In "05 09 2011"-like texts, the two digits after the first blank become the month's name; raises
   // EConvertError when they are not a month number.
-  static void ConvertirLeMoisEnFrancais(std::string& AChaineDate, bool AvecMoisLong,
-                                        bool APremiereLettreMajuscule);
+  static void ConvertirLeMoisEnFrancais(std::string& AChaineDate, bool AvecMoisLong, bool APremiereLettreMajuscule);
 };
 
 // The date pattern of the date phrases: counts of day-name, day, month and year letters.
@@ -217,34 +211,28 @@ class TMethodesDomaine {
                       TypeDomaine& ADomaineEtendu);
   static void Alterner(bool AOnAllume, bool AAuDebut, int ANombre, int ASur, TypeDomaine& ADomaine);
 
-  static TypeDomaine CreerDepuisDate(TDateTime ADate, TDateTime APremiereDate, bool AOnRemplit,
-                                     bool ADateComprise);
+  static TypeDomaine CreerDepuisDate(TDateTime ADate, TDateTime APremiereDate, bool AOnRemplit, bool ADateComprise);
   static TypeDomaine CreerDepuisDates(TDateTime ADateDebut, TDateTime ADateFin, TDateTime APremiereDate);
   static TypeDomaine SemainesDuMois(int AMois, TDateTime APremiereDate);
-  static TypeDomaineMensuel DomaineHebdomadaireEnDomaineMensuel(const TypeDomaine& ADomaine,
-                                                                TDateTime APremiereDate);
+  static TypeDomaineMensuel DomaineHebdomadaireEnDomaineMensuel(const TypeDomaine& ADomaine, TDateTime APremiereDate);
   static TypeDomaineMensuel DomaineHebdomadaireEnDomaineMensuelSiMoisComplet(const TypeDomaine& ADomaine,
                                                                              TDateTime APremiereDate,
                                                                              bool ASurSelection);
-  static TypeDomaine DomaineMensuelEnDomaineHebdomadaire(const TypeDomaineMensuel& AMois,
-                                                         TDateTime APremiereDate);
+  static TypeDomaine DomaineMensuelEnDomaineHebdomadaire(const TypeDomaineMensuel& AMois, TDateTime APremiereDate);
   static int ChercherLePremierMois(const TypeDomaineMensuel& AMois);
   static int ChercherLeDernierMois(const TypeDomaineMensuel& AMois);
   static int CompterMois(const TypeDomaineMensuel& AMois);
   // Rank m is bit m - 1 of the number.
   static uint32_t TypeDomaineMensuelToCardinal(const TypeDomaineMensuel& AMois);
   static TypeDomaineMensuel CardinalToTypeDomaineMensuel(uint32_t AValeur);
-  static int64_t DomaineEnInt64(const TypeDomaine& ADomaine) {
-    return static_cast<int64_t>(ADomaine.Valeur());
-  }
+  static int64_t DomaineEnInt64(const TypeDomaine& ADomaine) { return static_cast<int64_t>(ADomaine.Valeur()); }
   static TypeDomaine Int64EnDomaine(int64_t AValeur) {
     return TypeDomaine::DepuisValeur(static_cast<uint64_t>(AValeur));
   }
 
   // The bracketed text with each bound written by NumeroSemaineEnChaine (calendar weeks when asked).
   static std::string ToStrDomaine(const TypeDomaine& ADomaine, bool ACalendaire, TDateTime APremiereDate);
-  static TypeDomaine CreerDepuisStrDomaine(std::string_view AValeur, bool ACalendaire,
-                                           TDateTime APremiereDate);
+  static TypeDomaine CreerDepuisStrDomaine(std::string_view AValeur, bool ACalendaire, TDateTime APremiereDate);
   // The numbers of a bracketed text, ranges expanded on the cycle 1 ... 53; empty when malformed.
   static void ExtraireNumerosSemaines(std::string_view AValeur, std::vector<int>& ANumeros);
   // 52 characters, "1" for a week of the domain, "0" otherwise; and back.
@@ -256,19 +244,18 @@ class TMethodesDomaine {
 
   // Date phrases such as "du lundi 5 au vendredi 16 septembre 2011" (French connectors chosen by the format's
   // key word: "duau", "au", "entrele", "tiret").
-  static std::string ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
-                               TDateTime ADateMin, TDateTime ADateMax, int AIndJourSemDeb, int AIndJourSemFin,
+  static std::string ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine, TDateTime ADateMin,
+                               TDateTime ADateMax, int AIndJourSemDeb, int AIndJourSemFin,
                                std::string_view AFormatDate);
-  static std::string ToStrDatePremiereSemaine(const TypeDomaine& ADomaine,
-                                              TDateTime ADateDebutPremiereSemaine, TDateTime ADateMin,
-                                              int AIndJourSemDeb, std::string_view AFormatDate);
-  static std::string ToStrDates(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
-                                TDateTime ADateMin, TDateTime ADateMax, int AIndJourSemDeb,
-                                int AIndJourSemFin, std::string_view AFormatDate);
-  static std::string ToStrDatesAvecSeparateur(const TypeDomaine& ADomaine,
-                                              TDateTime ADateDebutPremiereSemaine, TDateTime ADateMin,
-                                              TDateTime ADateMax, int AIndJourSemDeb, int AIndJourSemFin,
-                                              std::string_view AFormatDate, std::string_view ASeparateur);
+  static std::string ToStrDatePremiereSemaine(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
+                                              TDateTime ADateMin, int AIndJourSemDeb, std::string_view AFormatDate);
+  static std::string ToStrDates(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine, TDateTime ADateMin,
+                                TDateTime ADateMax, int AIndJourSemDeb, int AIndJourSemFin,
+                                std::string_view AFormatDate);
+  static std::string ToStrDatesAvecSeparateur(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
+                                              TDateTime ADateMin, TDateTime ADateMax, int AIndJourSemDeb,
+                                              int AIndJourSemFin, std::string_view AFormatDate,
+                                              std::string_view ASeparateur);
   // Reads the letters of a phrase pattern ("jjjj d mmmm yyyy", "dd mm fyy").
   static TFormatDatePhrase AnalyserFormatDate(std::string_view AFormat);
   // The date pattern of FormaterDate: "jjjj dd mm yyyy" gives "dddd dd/mm/yyyy".

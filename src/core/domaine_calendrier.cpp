@@ -9,16 +9,10 @@
 namespace nv {
 namespace {
 
-int64_t DivPlancher(int64_t a, int64_t b) {
-  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-int64_t ModPlancher(int64_t a, int64_t b) {
-  return a - DivPlancher(a, b) * b;
-}
+int64_t DivPlancher(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t ModPlancher(int64_t a, int64_t b) { return a - DivPlancher(a, b) * b; }
 
-TDateTime EnDate(int64_t AJour) {
-  return static_cast<TDateTime>(AJour);
-}
+TDateTime EnDate(int64_t AJour) { return static_cast<TDateTime>(AJour); }
 
 bool ToutesDans(const TypeDomaine& ADomaine, int ADebut, int AFin) {
   if (ADebut > AFin) return false;
@@ -36,8 +30,7 @@ int TMethodesCalendrier::NumeroSemaine(TDateTime ADate, TDateTime APremiereDate,
   return static_cast<int>(DivPlancher(JourEntier(ADate) - JourEntier(APremiereDate), 7) + 1);
 }
 
-void TMethodesCalendrier::DateEnSemaineEtJour(TDateTime ADate, TDateTime APremiereDate, int& ASemaine,
-                                              int& AJour) {
+void TMethodesCalendrier::DateEnSemaineEtJour(TDateTime ADate, TDateTime APremiereDate, int& ASemaine, int& AJour) {
   const int64_t ecart = JourEntier(ADate) - JourEntier(APremiereDate);
   ASemaine = static_cast<int>(DivPlancher(ecart, 7) + 1);
   AJour = static_cast<int>(ModPlancher(ecart, 7));
@@ -49,8 +42,7 @@ TDateTime TMethodesCalendrier::Date(int ANumeroSemaine, int AJourSemaine, TDateT
          (AJourSemaine < jour_premiere ? 7 : 0);
 }
 
-std::string TMethodesCalendrier::NumeroSemaineEnChaine(int ANumeroSemaine, TDateTime APremiereDate,
-                                                       bool ACalendaire) {
+std::string TMethodesCalendrier::NumeroSemaineEnChaine(int ANumeroSemaine, TDateTime APremiereDate, bool ACalendaire) {
   if (!ACalendaire) return std::to_string(ANumeroSemaine);
   return std::to_string(SemaineIso(APremiereDate + 7.0 * (ANumeroSemaine - 1)));
 }
@@ -121,16 +113,15 @@ int TMethodesCalendrier::NumeroDuMoisDeRang(TDateTime APremiereDate, int ARangMo
   return GetNumeroMoisAbsolu(ARangMois, APremiereDate);
 }
 
-TDateTime TMethodesCalendrier::PremierJourDuMois(TDateTime APremiereDate, int ARangMois,
-                                                 bool AChercherLundi) {
+TDateTime TMethodesCalendrier::PremierJourDuMois(TDateTime APremiereDate, int ARangMois, bool AChercherLundi) {
   int annee = 0, mois = 0;
   AnalyserMois(ARangMois, APremiereDate, annee, mois);
   const TDateTime premier = EncoderDate(annee, mois, 1);
   return AChercherLundi ? premier - (JourDeLaSemaineIso(premier) - 1) : premier;
 }
 
-void TMethodesCalendrier::CalculerSemainesDuMoisNumero(int AMois, TDateTime APremiereDate, int& ADebut,
-                                                       int& AFin, bool ACorrigerHorsAnnee) {
+void TMethodesCalendrier::CalculerSemainesDuMoisNumero(int AMois, TDateTime APremiereDate, int& ADebut, int& AFin,
+                                                       bool ACorrigerHorsAnnee) {
   int annee = 0, mois = 0, premier = 0, dernier = 0;
   AnalyserMois(AMois, APremiereDate, annee, mois, premier, dernier);
   const int64_t origine = JourEntier(APremiereDate);
@@ -142,9 +133,9 @@ void TMethodesCalendrier::CalculerSemainesDuMoisNumero(int AMois, TDateTime APre
   if (ACorrigerHorsAnnee && AFin > TypeDomaine::SemaineMax) AFin = TypeDomaine::SemaineMax;
 }
 
-void TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(int ANumeroSemaine,
-                                                                    TDateTime APremiereDate, int& ADebut,
-                                                                    int& AFin, int& AMois, int& ANumeroMois) {
+void TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(int ANumeroSemaine, TDateTime APremiereDate,
+                                                                    int& ADebut, int& AFin, int& AMois,
+                                                                    int& ANumeroMois) {
   const int64_t s = JourEntier(APremiereDate) + 7 * int64_t{ANumeroSemaine - 1};
   int as = 0, ms = 0, js = 0, ae = 0, me = 0, je = 0, ap = 0, mp = 0, jp = 0;
   DecoderDate(EnDate(s), as, ms, js);
@@ -171,8 +162,7 @@ std::string TMethodesCalendrier::StrNumeroMoisEnFrancais(int ANumeroDuMois, bool
   if (ANumeroDuMois < 1 || ANumeroDuMois > 12) return {};
   std::string nom = (AvecMoisLong ? NomsMoisLongs : NomsMoisCourts)[ANumeroDuMois - 1];
   // Every French month name starts with a plain ASCII letter.
-  if (APremiereLettreMajuscule && nom[0] >= 'a' && nom[0] <= 'z')
-    nom[0] = static_cast<char>(nom[0] - 'a' + 'A');
+  if (APremiereLettreMajuscule && nom[0] >= 'a' && nom[0] <= 'z') nom[0] = static_cast<char>(nom[0] - 'a' + 'A');
   return nom;
 }
 
@@ -202,8 +192,7 @@ TypeDomaine TMethodesDomaine::CreerDepuisDate(TDateTime ADate, TDateTime APremie
   return d;
 }
 
-TypeDomaine TMethodesDomaine::CreerDepuisDates(TDateTime ADateDebut, TDateTime ADateFin,
-                                               TDateTime APremiereDate) {
+TypeDomaine TMethodesDomaine::CreerDepuisDates(TDateTime ADateDebut, TDateTime ADateFin, TDateTime APremiereDate) {
   const int a = TMethodesCalendrier::NumeroSemaine(ADateDebut, APremiereDate, false);
   const int b = TMethodesCalendrier::NumeroSemaine(ADateFin, APremiereDate, false);
   TypeDomaine d;
@@ -237,16 +226,16 @@ TypeDomaineMensuel TMethodesDomaine::DomaineHebdomadaireEnDomaineMensuel(const T
   return r;
 }
 
-TypeDomaineMensuel TMethodesDomaine::DomaineHebdomadaireEnDomaineMensuelSiMoisComplet(
-    const TypeDomaine& ADomaine, TDateTime APremiereDate, bool ASurSelection) {
+TypeDomaineMensuel TMethodesDomaine::DomaineHebdomadaireEnDomaineMensuelSiMoisComplet(const TypeDomaine& ADomaine,
+                                                                                      TDateTime APremiereDate,
+                                                                                      bool ASurSelection) {
   TypeDomaineMensuel r;
   if (ADomaine.EstVide()) return r;
   int debut = 0, fin = 0;
   if (ASurSelection) {
     for (int w = 1; w <= TypeDomaine::SemaineMax;) {
       int mois = 0, rang = 0;
-      TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(w, APremiereDate, debut, fin, mois,
-                                                                     rang);
+      TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(w, APremiereDate, debut, fin, mois, rang);
       if (ToutesDans(ADomaine, debut, fin)) r.Inclure(rang);
       w = std::max(fin, w) + 1;  // always moves on, whatever the month's bounds
     }

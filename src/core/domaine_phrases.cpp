@@ -24,17 +24,13 @@ std::string Minuscules(std::string s) {
   return s;
 }
 
-bool Contient(const std::string& s, std::string_view quoi) {
-  return s.find(quoi) != std::string::npos;
-}
+bool Contient(const std::string& s, std::string_view quoi) { return s.find(quoi) != std::string::npos; }
 
 std::string DateSelon(const TFormatDatePhrase& AFormat, int64_t AJour) {
   return FormaterDate(TMethodesDomaine::FormaterDateSelonFormat(AFormat), static_cast<TDateTime>(AJour));
 }
 
-int64_t JourDe(TDateTime ADate) {
-  return JourEntier(ADate);
-}
+int64_t JourDe(TDateTime ADate) { return JourEntier(ADate); }
 
 }  // namespace
 
@@ -75,8 +71,8 @@ std::string TMethodesDomaine::FormaterDateSelonFormat(const TFormatDatePhrase& A
 }
 
 std::string TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
-                                        TDateTime ADateMin, TDateTime ADateMax, int AIndJourSemDeb,
-                                        int AIndJourSemFin, std::string_view AFormatDate) {
+                                        TDateTime ADateMin, TDateTime ADateMax, int AIndJourSemDeb, int AIndJourSemFin,
+                                        std::string_view AFormatDate) {
   if (ADomaine.EstVide()) return "?";
   const int premiere = ADomaine.PremiereSemaine(), derniere = ADomaine.DerniereSemaine();
   const bool seule = premiere == derniere && AIndJourSemDeb == AIndJourSemFin;
@@ -123,8 +119,7 @@ std::string TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime A
   return Epure(lien1 + DateSelon(f_debut, debut) + lien2 + DateSelon(f_fin, fin));
 }
 
-std::string TMethodesDomaine::ToStrDatePremiereSemaine(const TypeDomaine& ADomaine,
-                                                       TDateTime ADateDebutPremiereSemaine,
+std::string TMethodesDomaine::ToStrDatePremiereSemaine(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
                                                        TDateTime ADateMin, int AIndJourSemDeb,
                                                        std::string_view AFormatDate) {
   if (ADomaine.EstVide()) return "?";
@@ -134,15 +129,15 @@ std::string TMethodesDomaine::ToStrDatePremiereSemaine(const TypeDomaine& ADomai
     prefixe = "le ";
     format.erase(0, 2);
   }
-  const int64_t debut =
-      std::max(JourDe(ADateDebutPremiereSemaine + 7.0 * (ADomaine.PremiereSemaine() - 1) + AIndJourSemDeb),
-               JourDe(ADateMin));
+  const int64_t debut = std::max(
+      JourDe(ADateDebutPremiereSemaine + 7.0 * (ADomaine.PremiereSemaine() - 1) + AIndJourSemDeb), JourDe(ADateMin));
   return Epure(prefixe + DateSelon(AnalyserFormatDate(format), debut));
 }
 
-std::string TMethodesDomaine::ToStrDatesAvecSeparateur(
-    const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine, TDateTime ADateMin, TDateTime ADateMax,
-    int AIndJourSemDeb, int AIndJourSemFin, std::string_view AFormatDate, std::string_view ASeparateur) {
+std::string TMethodesDomaine::ToStrDatesAvecSeparateur(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
+                                                       TDateTime ADateMin, TDateTime ADateMax, int AIndJourSemDeb,
+                                                       int AIndJourSemFin, std::string_view AFormatDate,
+                                                       std::string_view ASeparateur) {
   const std::string jonction = ASeparateur.empty() ? " " : " " + std::string(ASeparateur) + " ";
   std::string t;
   TypeDomaine reste = ADomaine;
@@ -152,16 +147,15 @@ std::string TMethodesDomaine::ToStrDatesAvecSeparateur(
     TypeDomaine plage;
     plage.InclureIntervalle(debut, fin);
     if (!t.empty()) t += jonction;
-    t += ToStrDate(plage, ADateDebutPremiereSemaine, ADateMin, ADateMax, AIndJourSemDeb, AIndJourSemFin,
-                   AFormatDate);
+    t += ToStrDate(plage, ADateDebutPremiereSemaine, ADateMin, ADateMax, AIndJourSemDeb, AIndJourSemFin, AFormatDate);
     reste = reste - plage;
   }
   return t;
 }
 
 std::string TMethodesDomaine::ToStrDates(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
-                                         TDateTime ADateMin, TDateTime ADateMax, int AIndJourSemDeb,
-                                         int AIndJourSemFin, std::string_view AFormatDate) {
+                                         TDateTime ADateMin, TDateTime ADateMax, int AIndJourSemDeb, int AIndJourSemFin,
+                                         std::string_view AFormatDate) {
   return ToStrDatesAvecSeparateur(ADomaine, ADateDebutPremiereSemaine, ADateMin, ADateMax, AIndJourSemDeb,
                                   AIndJourSemFin, AFormatDate, "");
 }

@@ -78,8 +78,7 @@ int32_t TMethodesMathematique::ProduitSansDebordement(int32_t AVal1, int32_t AVa
   return (AVal1 < 0) != (AVal2 < 0) ? EntierMoinsInfini : EntierPlusInfini;
 }
 
-int32_t TMethodesMathematique::PourcentageValeur(int32_t AValeur, int32_t AMultiplicateur,
-                                                 int32_t AValeur100) {
+int32_t TMethodesMathematique::PourcentageValeur(int32_t AValeur, int32_t AMultiplicateur, int32_t AValeur100) {
   const double r = std::trunc(static_cast<double>(AValeur) * AMultiplicateur / AValeur100);
   if (std::isnan(r)) return 0;
   if (r >= EntierPlusInfini) return EntierPlusInfini;
@@ -104,12 +103,9 @@ int32_t TMethodesMathematique::PartieEntiere(double AReel) {
 
 int32_t TMethodesMathematique::ReelEnEntier(double AReel, TypeArrondi AArrondi) {
   switch (AArrondi) {
-    case TypeArrondi::ArrondiAuPlusProche:
-      return PartieEntiere(AReel + 0.5);
-    case TypeArrondi::ArrondiParExces:
-      return -PartieEntiere(-AReel);
-    case TypeArrondi::ArrondiParDefaut:
-      break;
+    case TypeArrondi::ArrondiAuPlusProche: return PartieEntiere(AReel + 0.5);
+    case TypeArrondi::ArrondiParExces: return -PartieEntiere(-AReel);
+    case TypeArrondi::ArrondiParDefaut: break;
   }
   return PartieEntiere(AReel);
 }
@@ -135,12 +131,8 @@ int TMethodesMathematique::CompterElements(const void* AEnsemble, size_t ATaille
   return n;
 }
 
-void TMethodesMathematique::Permuter(uint32_t& AVal1, uint32_t& AVal2) {
-  std::swap(AVal1, AVal2);
-}
-void TMethodesMathematique::Permuter(int32_t& AVal1, int32_t& AVal2) {
-  std::swap(AVal1, AVal2);
-}
+void TMethodesMathematique::Permuter(uint32_t& AVal1, uint32_t& AVal2) { std::swap(AVal1, AVal2); }
+void TMethodesMathematique::Permuter(int32_t& AVal1, int32_t& AVal2) { std::swap(AVal1, AVal2); }
 
 int32_t TMethodesMathematique::DivExact(int32_t ANum, int32_t ADenom) {
   int32_t d = 0, m = 0;
@@ -180,12 +172,8 @@ T Retrecir(long double AReel) {
 
 }  // namespace
 
-float ReelEnSingle(long double AReel) {
-  return Retrecir<float>(AReel);
-}
-double ReelEnDouble(long double AReel) {
-  return Retrecir<double>(AReel);
-}
+float ReelEnSingle(long double AReel) { return Retrecir<float>(AReel); }
+double ReelEnDouble(long double AReel) { return Retrecir<double>(AReel); }
 
 bool LimiteNonDepassee(uint32_t a, uint32_t b, uint32_t ALimite) {
   return ALimite == 0 || ALimite >= static_cast<uint32_t>(a - b);
@@ -193,30 +181,18 @@ bool LimiteNonDepassee(uint32_t a, uint32_t b, uint32_t ALimite) {
 
 // ---- TypeDuree -------------------------------------------------------------------------------------
 
-TypeDuree TypeDuree::Nulle() {
-  return {std::bit_cast<double>(uint64_t{0xFFF8000000000000u})};
-}
-TypeDuree TypeDuree::PlusInfini() {
-  return {HUGE_VAL};
-}
-TypeDuree TypeDuree::MoinsInfini() {
-  return {-HUGE_VAL};
-}
+TypeDuree TypeDuree::Nulle() { return {std::bit_cast<double>(uint64_t{0xFFF8000000000000u})}; }
+TypeDuree TypeDuree::PlusInfini() { return {HUGE_VAL}; }
+TypeDuree TypeDuree::MoinsInfini() { return {-HUGE_VAL}; }
 
-bool TypeDuree::EstNulle() const {
-  return std::isnan(FValeur);
-}
-bool TypeDuree::EstInfinie() const {
-  return std::isinf(FValeur);
-}
+bool TypeDuree::EstNulle() const { return std::isnan(FValeur); }
+bool TypeDuree::EstInfinie() const { return std::isinf(FValeur); }
 
 int32_t TypeDuree::EnEntier(int AUnitesParJour) const {
   return TMethodesMathematique::ReelEnEntier(FValeur * AUnitesParJour, TypeArrondi::ArrondiAuPlusProche);
 }
 
-int32_t TypeDuree::EnCentiemesDHeure() const {
-  return MinutesEnCentiemes(*this).EnEntier(UnitesCentiemes);
-}
+int32_t TypeDuree::EnCentiemesDHeure() const { return MinutesEnCentiemes(*this).EnEntier(UnitesCentiemes); }
 
 TypeDuree TypeDuree::CreerDepuisCentiemesDHeure(double ANombre) {
   return CentiemesEnMinutes(CreerDepuisReel(ANombre, UnitesCentiemes));
@@ -272,9 +248,7 @@ int TypeDuree::Comparer(TypeDuree a, TypeDuree b) {
   return a.FValeur < b.FValeur ? -1 : 1;
 }
 
-int TypeDuree::ComparerReel(TypeDuree a, double b) {
-  return Comparer(a, TypeDuree{b});
-}
+int TypeDuree::ComparerReel(TypeDuree a, double b) { return Comparer(a, TypeDuree{b}); }
 
 int32_t TypeDuree::IntDivide(TypeDuree a, TypeDuree b) {
   if (b.FValeur == 0.0) return EntierPlusInfini;

@@ -164,7 +164,8 @@ class TErreurChaineEnDuree : public TErreur {
   explicit TErreurChaineEnDuree(bool ADetacher) : TErreur(ADetacher) {}
   TErreurChaineEnDuree(std::string_view AChaine, std::string_view AMessage)
       : TErreur(MessageErreurChaineEnDuree(AChaine, AMessage)) {}
-  explicit TErreurChaineEnDuree(const TEchecChaineEnDuree& AEchec) : TErreurChaineEnDuree(AEchec.Chaine, AEchec.Detail) {}
+  explicit TErreurChaineEnDuree(const TEchecChaineEnDuree& AEchec)
+      : TErreurChaineEnDuree(AEchec.Chaine, AEchec.Detail) {}
 
   // The detail made from a trace format and its arguments (see FormaterTrace).
   template <class... Args>
@@ -180,8 +181,7 @@ class TCustomFormateurDuree : public TObject {
  public:
   virtual std::string DureeEnChaine(TypeDuree ADuree) const = 0;
   // Nothing and the duration, or the failure and the null duration.
-  virtual std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine,
-                                                            TypeDuree& ADuree) const = 0;
+  virtual std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine, TypeDuree& ADuree) const = 0;
   // Nil and the duration, or the error describing the failure (a TErreurChaineEnDuree) and the null
   // duration. Never raises for a text that does not parse.
   IPtr<IErreur> TryChaineEnDuree(std::string_view AChaine, TypeDuree& ADuree) const;
@@ -197,8 +197,7 @@ class TFormateurDureeEnHeuresEtMinutes : public TCustomFormateurDuree {
   TFormateurDureeEnHeuresEtMinutes(std::string AUniteHeures, std::string AUniteMinutes,
                                    std::string ASeparateurMilliers);
   std::string DureeEnChaine(TypeDuree ADuree) const override;
-  std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine,
-                                                    TypeDuree& ADuree) const override;
+  std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine, TypeDuree& ADuree) const override;
 
  private:
   std::string FUniteHeures, FUniteMinutes, FSeparateurMilliers;
@@ -212,8 +211,7 @@ class TFormateurDureeEnHeuresEtMinutesEtSecondes : public TCustomFormateurDuree 
   TFormateurDureeEnHeuresEtMinutesEtSecondes(std::string AUniteHeures, std::string AUniteMinutes,
                                              std::string AUniteSecondes, std::string ASeparateurMilliers);
   std::string DureeEnChaine(TypeDuree ADuree) const override;
-  std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine,
-                                                    TypeDuree& ADuree) const override;
+  std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine, TypeDuree& ADuree) const override;
 
  private:
   std::string FUniteHeures, FUniteMinutes, FUniteSecondes, FSeparateurMilliers;
@@ -225,8 +223,7 @@ class TFormateurDureeEnNombreDecimalDHeures : public TCustomFormateurDuree {
   NV_CLASSE(TFormateurDureeEnNombreDecimalDHeures, TCustomFormateurDuree)
  public:
   std::string DureeEnChaine(TypeDuree ADuree) const override;
-  std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine,
-                                                    TypeDuree& ADuree) const override;
+  std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine, TypeDuree& ADuree) const override;
 };
 
 // Hours and hundredths on the hundredths grid: 1 h 01 min is "1,02".
@@ -234,8 +231,7 @@ class TFormateurDureeEnHeuresEtCentiemes : public TFormateurDureeEnNombreDecimal
   NV_CLASSE(TFormateurDureeEnHeuresEtCentiemes, TFormateurDureeEnNombreDecimalDHeures)
  public:
   std::string DureeEnChaine(TypeDuree ADuree) const override;
-  std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine,
-                                                    TypeDuree& ADuree) const override;
+  std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine, TypeDuree& ADuree) const override;
 };
 
 // The trace form: "1.5 soit 1 jour 12 heures", "NAN", "+ infini", "- infini", "0".
@@ -243,8 +239,7 @@ class TFormateurDureePourDebogage : public TCustomFormateurDuree {
   NV_CLASSE(TFormateurDureePourDebogage, TCustomFormateurDuree)
  public:
   std::string DureeEnChaine(TypeDuree ADuree) const override;
-  std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine,
-                                                    TypeDuree& ADuree) const override;
+  std::optional<TEchecChaineEnDuree> AnalyserChaine(std::string_view AChaine, TypeDuree& ADuree) const override;
 };
 
 }  // namespace nv

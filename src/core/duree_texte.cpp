@@ -36,13 +36,9 @@ bool EgalSansCasse(const std::string& a, const std::string& b) {
   return EnIcu(a).caseCompare(EnIcu(b), U_FOLD_CASE_DEFAULT) == 0;
 }
 
-std::string Guillemets(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
+std::string Guillemets(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-std::string DeuxChiffres(int64_t n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
+std::string DeuxChiffres(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string GrouperMilliers(int64_t n, const std::string& separateur) {
   const std::string chiffres = std::to_string(n);
@@ -92,9 +88,9 @@ int64_t ValeurChiffres(std::u32string_view chiffres) {
 
 // The parser of both hours formatters: AUnites holds the hours and minutes units, and the seconds
 // unit when AAvecSecondes. Answers the detail of the fault (empty for the general error) or nothing.
-std::optional<std::string> LireHeures(std::string_view AChaine, const std::string* AUnites,
-                                      bool AAvecSecondes, const std::string& AMasqueUnites,
-                                      const std::string& AMasqueSeparateur, TypeDuree& ADuree) {
+std::optional<std::string> LireHeures(std::string_view AChaine, const std::string* AUnites, bool AAvecSecondes,
+                                      const std::string& AMasqueUnites, const std::string& AMasqueSeparateur,
+                                      TypeDuree& ADuree) {
   LecteurHeures l{CaracteresDe(AChaine)};
   const std::u32string chiffres = U"0123456789";
   const std::u32string masque_unites = CaracteresDe(AMasqueUnites);
@@ -135,14 +131,13 @@ std::optional<std::string> LireHeures(std::string_view AChaine, const std::strin
       secondes = nombre;
       lu_h = lu_m = lu_s = true;
     } else if (AAvecSecondes) {
-      erreur = "Unité inconnue " + Guillemets(unite) + ", les unités connues sont " + Guillemets(AUnites[0]) +
-               ", " + Guillemets(AUnites[1]) + " et " + Guillemets(AUnites[2]) + ".";
+      erreur = "Unité inconnue " + Guillemets(unite) + ", les unités connues sont " + Guillemets(AUnites[0]) + ", " +
+               Guillemets(AUnites[1]) + " et " + Guillemets(AUnites[2]) + ".";
     } else if (!AUnites[1].empty()) {
-      erreur = "Unité inconnue " + Guillemets(unite) + ", les unités connues sont " + Guillemets(AUnites[0]) +
-               " et " + Guillemets(AUnites[1]) + ".";
+      erreur = "Unité inconnue " + Guillemets(unite) + ", les unités connues sont " + Guillemets(AUnites[0]) + " et " +
+               Guillemets(AUnites[1]) + ".";
     } else {
-      erreur =
-          "Séparateur horaire inconnu " + Guillemets(unite) + " au lieu de " + Guillemets(AUnites[0]) + ".";
+      erreur = "Séparateur horaire inconnu " + Guillemets(unite) + " au lieu de " + Guillemets(AUnites[0]) + ".";
     }
   }
   if (!erreur && !lu_h && !lu_m) erreur = "";
@@ -152,8 +147,7 @@ std::optional<std::string> LireHeures(std::string_view AChaine, const std::strin
   }
   int64_t total = AAvecSecondes ? (heures * 60 + minutes) * 60 + secondes : heures * 60 + minutes;
   if (signe == U"-") total = -total;
-  ADuree = TypeDuree::CreerDepuisEntier(total,
-                                        AAvecSecondes ? TypeDuree::UnitesSecondes : TypeDuree::UnitesMinutes);
+  ADuree = TypeDuree::CreerDepuisEntier(total, AAvecSecondes ? TypeDuree::UnitesSecondes : TypeDuree::UnitesMinutes);
   return std::nullopt;
 }
 
@@ -240,9 +234,7 @@ std::string MessageErreurChaineEnDuree(std::string_view AChaine, std::string_vie
   return m;
 }
 
-std::string TEchecChaineEnDuree::Message() const {
-  return MessageErreurChaineEnDuree(Chaine, Detail);
-}
+std::string TEchecChaineEnDuree::Message() const { return MessageErreurChaineEnDuree(Chaine, Detail); }
 
 IPtr<IErreur> TCustomFormateurDuree::TryChaineEnDuree(std::string_view AChaine, TypeDuree& ADuree) const {
   const std::optional<TEchecChaineEnDuree> echec = AnalyserChaine(AChaine, ADuree);
@@ -261,8 +253,7 @@ TypeDuree TCustomFormateurDuree::ChaineEnDureeDef(std::string_view AChaine, Type
   return AnalyserChaine(AChaine, d) ? ADefaut : d;
 }
 
-TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(std::string AUniteHeures,
-                                                                   std::string AUniteMinutes,
+TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(std::string AUniteHeures, std::string AUniteMinutes,
                                                                    std::string ASeparateurMilliers)
     : FUniteHeures(std::move(AUniteHeures)),
       FUniteMinutes(std::move(AUniteMinutes)),
@@ -273,8 +264,7 @@ TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(std::string A
 std::string TFormateurDureeEnHeuresEtMinutes::DureeEnChaine(TypeDuree ADuree) const {
   if (ADuree.EstNulle() || ADuree.EstInfinie()) return {};
   const int64_t m = std::llabs(ADuree.EnEntier(TypeDuree::UnitesMinutes));
-  std::string t =
-      GrouperMilliers(m / 60, FSeparateurMilliers) + FUniteHeures + DeuxChiffres(m % 60) + FUniteMinutes;
+  std::string t = GrouperMilliers(m / 60, FSeparateurMilliers) + FUniteHeures + DeuxChiffres(m % 60) + FUniteMinutes;
   return ADuree < 0.0 ? "- " + t : t;
 }
 
@@ -284,9 +274,10 @@ std::optional<TEchecChaineEnDuree> TFormateurDureeEnHeuresEtMinutes::AnalyserCha
   return Echec(AChaine, LireHeures(AChaine, unites, false, FMasqueUnites, FMasqueSeparateurMilliers, ADuree));
 }
 
-TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSecondes(
-    std::string AUniteHeures, std::string AUniteMinutes, std::string AUniteSecondes,
-    std::string ASeparateurMilliers)
+TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSecondes(std::string AUniteHeures,
+                                                                                       std::string AUniteMinutes,
+                                                                                       std::string AUniteSecondes,
+                                                                                       std::string ASeparateurMilliers)
     : FUniteHeures(std::move(AUniteHeures)),
       FUniteMinutes(std::move(AUniteMinutes)),
       FUniteSecondes(std::move(AUniteSecondes)),
@@ -297,13 +288,13 @@ TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSe
 std::string TFormateurDureeEnHeuresEtMinutesEtSecondes::DureeEnChaine(TypeDuree ADuree) const {
   if (ADuree.EstNulle() || ADuree.EstInfinie()) return {};
   const int64_t s = std::llabs(ADuree.EnEntier(TypeDuree::UnitesSecondes));
-  std::string t = GrouperMilliers(s / 3600, FSeparateurMilliers) + FUniteHeures + " " +
-                  DeuxChiffres(s % 3600 / 60) + FUniteMinutes + " " + DeuxChiffres(s % 60) + FUniteSecondes;
+  std::string t = GrouperMilliers(s / 3600, FSeparateurMilliers) + FUniteHeures + " " + DeuxChiffres(s % 3600 / 60) +
+                  FUniteMinutes + " " + DeuxChiffres(s % 60) + FUniteSecondes;
   return ADuree < 0.0 ? "- " + t : t;
 }
 
-std::optional<TEchecChaineEnDuree> TFormateurDureeEnHeuresEtMinutesEtSecondes::AnalyserChaine(
-    std::string_view AChaine, TypeDuree& ADuree) const {
+std::optional<TEchecChaineEnDuree> TFormateurDureeEnHeuresEtMinutesEtSecondes::AnalyserChaine(std::string_view AChaine,
+                                                                                              TypeDuree& ADuree) const {
   const std::string unites[3] = {FUniteHeures, FUniteMinutes, FUniteSecondes};
   return Echec(AChaine, LireHeures(AChaine, unites, true, FMasqueUnites, FMasqueSeparateurMilliers, ADuree));
 }
@@ -313,8 +304,8 @@ std::string TFormateurDureeEnNombreDecimalDHeures::DureeEnChaine(TypeDuree ADure
   return DeuxDecimales(ADuree.EnReel(TypeDuree::UnitesHeures));
 }
 
-std::optional<TEchecChaineEnDuree> TFormateurDureeEnNombreDecimalDHeures::AnalyserChaine(
-    std::string_view AChaine, TypeDuree& ADuree) const {
+std::optional<TEchecChaineEnDuree> TFormateurDureeEnNombreDecimalDHeures::AnalyserChaine(std::string_view AChaine,
+                                                                                         TypeDuree& ADuree) const {
   double heures = 0;
   if (!LireReel(AChaine, ',', heures)) {
     ADuree = TypeDuree::Nulle();
@@ -328,8 +319,8 @@ std::string TFormateurDureeEnHeuresEtCentiemes::DureeEnChaine(TypeDuree ADuree) 
   return TFormateurDureeEnNombreDecimalDHeures::DureeEnChaine(TypeDuree::MinutesEnCentiemes(ADuree));
 }
 
-std::optional<TEchecChaineEnDuree> TFormateurDureeEnHeuresEtCentiemes::AnalyserChaine(
-    std::string_view AChaine, TypeDuree& ADuree) const {
+std::optional<TEchecChaineEnDuree> TFormateurDureeEnHeuresEtCentiemes::AnalyserChaine(std::string_view AChaine,
+                                                                                      TypeDuree& ADuree) const {
   auto echec = TFormateurDureeEnNombreDecimalDHeures::AnalyserChaine(AChaine, ADuree);
   if (!echec) ADuree = TypeDuree::CentiemesEnMinutes(ADuree);
   return echec;

@@ -38,7 +38,8 @@ using ContexteDigest = std::unique_ptr<EVP_MD_CTX, LiberateurContexteDigest>;
 
 ContexteDigest NouveauDigest(const EVP_MD* AType) {
   ContexteDigest ctx(EVP_MD_CTX_new());
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), AType, nullptr) != 1) throw Exception("Échec de l'initialisation du condensé");
+  if (!ctx || EVP_DigestInit_ex(ctx.get(), AType, nullptr) != 1)
+    throw Exception("Échec de l'initialisation du condensé");
   return ctx;
 }
 
@@ -70,7 +71,8 @@ std::string DigestFlux(const EVP_MD* AType, TStream& AStream) {
     std::vector<uint8_t> tampon(65536);
     int64_t total = 0;
     while (total < taille) {
-      const int64_t lu = AStream.Read(tampon.data(), std::min<int64_t>(taille - total, static_cast<int64_t>(tampon.size())));
+      const int64_t lu =
+          AStream.Read(tampon.data(), std::min<int64_t>(taille - total, static_cast<int64_t>(tampon.size())));
       if (lu <= 0) break;
       if (EVP_DigestUpdate(ctx.get(), tampon.data(), static_cast<size_t>(lu)) != 1) break;
       total += lu;
@@ -87,7 +89,8 @@ uint32_t TirerIndice(uint32_t AMax) {
   const uint32_t limite = UINT32_MAX - UINT32_MAX % AMax;
   for (;;) {
     uint32_t valeur;
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(&valeur), sizeof valeur) != 1) throw Exception(MsgGenerateurAleatoire);
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&valeur), sizeof valeur) != 1)
+      throw Exception(MsgGenerateurAleatoire);
     if (valeur < limite) return valeur % AMax;
   }
 }
@@ -131,8 +134,8 @@ bool TraiterBlocs(bool AChiffrer, std::string_view ACle, std::string_view AEntre
     std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     auto* out = reinterpret_cast<unsigned char*>(sortie.data());
     reussi = ctx &&
-             EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(ACle.data()),
-                               nullptr, AChiffrer ? 1 : 0) == 1 &&
+             EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr,
+                               reinterpret_cast<const unsigned char*>(ACle.data()), nullptr, AChiffrer ? 1 : 0) == 1 &&
              EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1 &&
              EVP_CipherUpdate(ctx.get(), out, &n1, reinterpret_cast<const unsigned char*>(AEntree.data()),
                               static_cast<int>(AEntree.size())) == 1 &&
@@ -218,7 +221,8 @@ std::string Md5DePlageDeFichier(const std::string& ANomFichier, uint16_t AMode, 
   const auto ajouter = [&](int64_t nombre) {
     fichier.ReadBuffer(tampon.data(), nombre);
     for (int64_t k = 0; k < nombre; k += TailleMorceauMd5)
-      EVP_DigestUpdate(ctx.get(), tampon.data() + k, static_cast<size_t>(std::min<int64_t>(TailleMorceauMd5, nombre - k)));
+      EVP_DigestUpdate(ctx.get(), tampon.data() + k,
+                       static_cast<size_t>(std::min<int64_t>(TailleMorceauMd5, nombre - k)));
   };
   int64_t restant = ANombre;
   while (restant >= tailleTampon) {
@@ -291,8 +295,9 @@ std::string TCryptageInternet::CompleterAvecTexteAleatoire(std::string_view ATex
 
 std::string EncoderBase64(std::string_view AOctets) {
   std::string sortie(4 * ((AOctets.size() + 2) / 3) + 1, '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(sortie.data()),
-                                reinterpret_cast<const unsigned char*>(AOctets.data()), static_cast<int>(AOctets.size()));
+  const int n =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(sortie.data()),
+                      reinterpret_cast<const unsigned char*>(AOctets.data()), static_cast<int>(AOctets.size()));
   sortie.resize(static_cast<size_t>(n));
   return sortie;
 }
@@ -334,7 +339,9 @@ std::string TCryptageInternet::HashageMd5AnsiStringAvecTranstypage(std::string_v
 std::string TCryptageInternet::HashageMd5AnsiStringAvecTranstypageLowerCase(std::string_view ATexteAHashe) {
   return EnMinuscules(HashageMd5AnsiStringAvecTranstypage(ATexteAHashe));
 }
-std::string TCryptageInternet::HashageMD5Unicode(std::string_view ATexteAHashe) { return HashageMd5Buffer(ATexteAHashe); }
+std::string TCryptageInternet::HashageMD5Unicode(std::string_view ATexteAHashe) {
+  return HashageMd5Buffer(ATexteAHashe);
+}
 std::string TCryptageInternet::HashageMD5UnicodeLowerCase(std::string_view ATexteAHashe) {
   return EnMinuscules(HashageMd5Buffer(ATexteAHashe));
 }
@@ -360,7 +367,7 @@ std::string TCryptageInternet::HashageSHA256Unicode(std::string_view ATexteAHash
 }
 
 std::string TCryptageInternet::HashageMd5File(const std::string& ANomFichier) {
-  struct stat infos{};
+  struct stat infos {};
   if (ANomFichier.empty() || stat(ANomFichier.c_str(), &infos) != 0 || !S_ISREG(infos.st_mode)) return {};
   TFileStream fichier(ANomFichier, fmOpenRead | fmShareDenyWrite);
   return HashageMd5Stream(fichier);

@@ -242,7 +242,8 @@ std::string TCryptageInternet::CryptageStringService(std::string_view ATexte, bo
   r = *octets;
   for (int n = NombreToursService; n >= 1; --n) {
     std::string chiffre;
-    if (!TChiffrementAES::ChiffrerBlocs(cles[n], r, chiffre) || !TChiffrementAES::DechiffrerBlocs(cles[n - 1], chiffre, r))
+    if (!TChiffrementAES::ChiffrerBlocs(cles[n], r, chiffre) ||
+        !TChiffrementAES::DechiffrerBlocs(cles[n - 1], chiffre, r))
       return {};
   }
   r.resize(r.size() - 6);
@@ -269,7 +270,8 @@ bool TCryptageInternet::FluxByteDeCryptage(std::string_view AFluxEntrant, std::s
   AFluxSortant.clear();
   const std::string cle = CleChiffrement(ACle);
   std::string entete;
-  if (AFluxEntrant.size() < TailleBloc || !TChiffrementAES::DechiffrerBlocs(cle, AFluxEntrant.substr(0, TailleBloc), entete))
+  if (AFluxEntrant.size() < TailleBloc ||
+      !TChiffrementAES::DechiffrerBlocs(cle, AFluxEntrant.substr(0, TailleBloc), entete))
     return false;
   size_t longueur = 0;
   for (size_t k = 8; k < TailleBloc; ++k) {

@@ -182,24 +182,18 @@ std::string OctetsUtf16LEVersUtf8(std::string_view octets) {
 
 std::string EncoderTexte(std::string_view texte, TypeEncodage encodage) {
   switch (encodage) {
-    case TypeEncodage::Ansi:
-      return Utf8VersAnsi(texte);
-    case TypeEncodage::Utf16LE:
-      return Utf8VersOctetsUtf16LE(texte);
-    case TypeEncodage::Utf8:
-      break;
+    case TypeEncodage::Ansi: return Utf8VersAnsi(texte);
+    case TypeEncodage::Utf16LE: return Utf8VersOctetsUtf16LE(texte);
+    case TypeEncodage::Utf8: break;
   }
   return ReparerUtf8(texte);
 }
 
 std::string DecoderTexte(std::string_view octets, TypeEncodage encodage) {
   switch (encodage) {
-    case TypeEncodage::Ansi:
-      return AnsiVersUtf8(octets);
-    case TypeEncodage::Utf16LE:
-      return OctetsUtf16LEVersUtf8(octets);
-    case TypeEncodage::Utf8:
-      break;
+    case TypeEncodage::Ansi: return AnsiVersUtf8(octets);
+    case TypeEncodage::Utf16LE: return OctetsUtf16LEVersUtf8(octets);
+    case TypeEncodage::Utf8: break;
   }
   return ReparerUtf8(octets);
 }

@@ -30,7 +30,8 @@ inline constexpr const char* MsgArticleInexistant = "Article Inexistant";
 inline constexpr const char* MsgArticleExisteDeja = "Cet article existe déjà";
 inline constexpr const char* MsgModificationImpossible = "Modification impossible";
 inline constexpr const char* MsgSuppressionImpossible = "Suppression impossible";
-inline constexpr const char* MsgTraitementArticleParDefaut = "Le traitement n'est pas autorisé sur un article par défaut";
+inline constexpr const char* MsgTraitementArticleParDefaut =
+    "Le traitement n'est pas autorisé sur un article par défaut";
 
 class TResultat : public TObjetSerialisable, public virtual IResultat {
   NV_OBJET_SERIALISABLE(TResultat, TObjetSerialisable)

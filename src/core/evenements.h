@@ -100,8 +100,7 @@ class TMethode<R(Args...)> {
   }
 
   bool operator==(const TMethode& autre) const {
-    return FAppel == autre.FAppel && FCible == autre.FCible &&
-           std::memcmp(FCode, autre.FCode, sizeof(FCode)) == 0;
+    return FAppel == autre.FAppel && FCible == autre.FCible && std::memcmp(FCode, autre.FCode, sizeof(FCode)) == 0;
   }
 
  private:
@@ -132,9 +131,7 @@ struct SignatureEvenement {
   using Type = T;
 };
 template <class T>
-requires requires {
-  typename T::Signature;
-}
+requires requires { typename T::Signature; }
 struct SignatureEvenement<T> {
   using Type = typename T::Signature;
 };
@@ -165,9 +162,7 @@ class TMulticastEvent<T, void(Args...)> : public TMulticastEvent<> {
   using TypeMethode = TMethode<void(Args...)>;
 
   // Appends the handler, even when it is already there.
-  void Add(const TypeMethode& AMethod) {
-    FHandlers.push_back(std::make_shared<Entree>(Entree{AMethod, false}));
-  }
+  void Add(const TypeMethode& AMethod) { FHandlers.push_back(std::make_shared<Entree>(Entree{AMethod, false})); }
 
   // Removes the first occurrence; its former position, -1 when absent.
   int32_t Remove(const TypeMethode& AMethod) {

@@ -12,8 +12,7 @@ namespace nv {
 
 HRESULT EExceptionSerialisable::QueryInterface(const TGUID& iid, IInterface** obj) {
   *obj = nullptr;
-  return TrouverInterface<IInterface, IObjetSerialisable, IAvecMetaInfoClasse>(this, iid, obj) ? S_OK
-                                                                                               : E_NOINTERFACE;
+  return TrouverInterface<IInterface, IObjetSerialisable, IAvecMetaInfoClasse>(this, iid, obj) ? S_OK : E_NOINTERFACE;
 }
 
 void EExceptionSerialisable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
@@ -35,13 +34,11 @@ IPtr<IMetaInfoClasse> EExceptionSerialisable::GetMetaInfoClasse() {
 void EExceptionSerialisable::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse,
                                                     TFabriqueExceptionSerialisable AFabrique) {
   if (!AMetaInfoClasse || !AFabrique) return;
-  AMetaInfoClasse->AjouterExtension(IInstanciateur::IID,
-                                    Creer<TInstanciateurExceptionSerialisable>(AMetaInfoClasse->GetClasse(), AFabrique));
+  AMetaInfoClasse->AjouterExtension(
+      IInstanciateur::IID, Creer<TInstanciateurExceptionSerialisable>(AMetaInfoClasse->GetClasse(), AFabrique));
 }
 
-TObject* TInstanciateurExceptionSerialisable::Instancier() {
-  return FFabrique ? FFabrique(std::string()) : nullptr;
-}
+TObject* TInstanciateurExceptionSerialisable::Instancier() { return FFabrique ? FFabrique(std::string()) : nullptr; }
 
 // ---------------------------------------------------------------------------------------------------
 // EResultat
@@ -83,9 +80,7 @@ void EResultat::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse, TFabriq
                                     Creer<TInstanciateurEResultat>(AMetaInfoClasse->GetClasse(), AFabrique));
 }
 
-TObject* TInstanciateurEResultat::Instancier() {
-  return FFabrique ? FFabrique(IPtr<IResultat>()) : nullptr;
-}
+TObject* TInstanciateurEResultat::Instancier() { return FFabrique ? FFabrique(IPtr<IResultat>()) : nullptr; }
 
 // ---------------------------------------------------------------------------------------------------
 // Data-layer exceptions with fields of their own
@@ -109,7 +104,8 @@ void EcrireException(IFormatter* AFormatter, const EExceptionSerialisable& AExce
 UniqueObjet<EExceptionSerialisable> LireException(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObject* objet = AFormatter->DeserialiserObjet(AFormat);
   if (!objet) return nullptr;
-  if (auto* exception = ConversionDynamique<EExceptionSerialisable>(objet)) return UniqueObjet<EExceptionSerialisable>(exception);
+  if (auto* exception = ConversionDynamique<EExceptionSerialisable>(objet))
+    return UniqueObjet<EExceptionSerialisable>(exception);
   const std::string classe = objet->ClassName();
   LibererObjetLu(objet);
   throw EFormatterError(FormaterMessage(MsgPasUneExceptionSerialisable, {classe}));

@@ -89,20 +89,20 @@ class EExceptionSerialisable : public Exception,
 // Opens the body of a serialisable exception class: class reference, inherited constructors,
 // meta-information, virtual constructor for the instantiator and `Relancer` by the class's own type.
 // Declare the class at start-up with NV_SERIALISABLE(Classe) in its .cpp, as the serialisable objects.
-#define NV_EXCEPTION_SERIALISABLE(Classe, ClasseMere)                                                  \
-  NV_CLASSE(Classe, ClasseMere)                                                                        \
-                                                                                                       \
- public:                                                                                               \
-  using ClasseMere::ClasseMere;                                                                        \
-  static ::nv::IPtr<::nv::IMetaInfoClasse> DeclarerMetaInfoClasse() {                                  \
-    return ::nv::EExceptionSerialisable::DeclarerMetaInfoClasseDe<Classe>();                            \
-  }                                                                                                    \
-  static auto Fabrique() { return ClasseMere::FabriqueDe<Classe>(); }                                  \
-  [[noreturn]] void Relancer() const override { throw *this; }                                         \
-                                                                                                       \
- protected:                                                                                            \
+#define NV_EXCEPTION_SERIALISABLE(Classe, ClasseMere)                                                      \
+  NV_CLASSE(Classe, ClasseMere)                                                                            \
+                                                                                                           \
+ public:                                                                                                   \
+  using ClasseMere::ClasseMere;                                                                            \
+  static ::nv::IPtr<::nv::IMetaInfoClasse> DeclarerMetaInfoClasse() {                                      \
+    return ::nv::EExceptionSerialisable::DeclarerMetaInfoClasseDe<Classe>();                               \
+  }                                                                                                        \
+  static auto Fabrique() { return ClasseMere::FabriqueDe<Classe>(); }                                      \
+  [[noreturn]] void Relancer() const override { throw *this; }                                             \
+                                                                                                           \
+ protected:                                                                                                \
   ::nv::IPtr<::nv::IMetaInfoClasse> MetaInfoClasseDeclaree() override { return DeclarerMetaInfoClasse(); } \
-                                                                                                       \
+                                                                                                           \
  private:
 
 // Recreates an exception with an empty message; created self-destroying.
@@ -187,9 +187,9 @@ class EExceptionNet : public EResultat {
   NV_EXCEPTION_SERIALISABLE(EExceptionNet, EResultat)
 };
 
-#define NV_EXCEPTION_NET(Classe, ClasseMere)            \
-  class Classe : public ClasseMere {                   \
-    NV_EXCEPTION_SERIALISABLE(Classe, ClasseMere)      \
+#define NV_EXCEPTION_NET(Classe, ClasseMere)      \
+  class Classe : public ClasseMere {              \
+    NV_EXCEPTION_SERIALISABLE(Classe, ClasseMere) \
   };
 
 NV_EXCEPTION_NET(EExceptionAbandonUtilisateur, EExceptionNet)
@@ -256,7 +256,8 @@ void EcrireException(IFormatter* AFormatter, const EExceptionSerialisable& AExce
                      TypeClasseFormatSerialisation AFormat = nullptr);
 // The exception read back; nil for "NIL". EFormatterError for an unknown class name, or when the
 // object read is not a serialisable exception (the object is freed).
-UniqueObjet<EExceptionSerialisable> LireException(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat = nullptr);
+UniqueObjet<EExceptionSerialisable> LireException(IFormatter* AFormatter,
+                                                  TypeClasseFormatSerialisation AFormat = nullptr);
 
 // Declares every serialisable exception class of this module (done at start-up; callable again after
 // the registry was finalised).

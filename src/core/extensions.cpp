@@ -10,9 +10,7 @@ namespace nv {
 // ---------------------------------------------------------------------------------------------------
 // TDictionnaireExtensions
 
-TDictionnaireExtensions::~TDictionnaireExtensions() {
-  ViderExtensions();
-}
+TDictionnaireExtensions::~TDictionnaireExtensions() { ViderExtensions(); }
 
 void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, IInterface* AInterface) {
   if (!FExtensions.try_emplace(AGuid, AInterface).second) throw EListError(MsgDoublonsNonAutorises);
@@ -73,8 +71,7 @@ void TSingletonDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, IInt
   Dictionnaire().AjouterExtension(AGuid, AInterface);
 }
 
-void TSingletonDictionnaireExtensions::AjouterExtension(const std::vector<TGUID>& AGuids,
-                                                        IInterface* AInterface) {
+void TSingletonDictionnaireExtensions::AjouterExtension(const std::vector<TGUID>& AGuids, IInterface* AInterface) {
   Dictionnaire().AjouterExtension(AGuids, AInterface);
 }
 
@@ -86,9 +83,7 @@ void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
   Dictionnaire().SupprimerExtension(AGuid);
 }
 
-void TSingletonDictionnaireExtensions::ViderExtensions() {
-  Dictionnaire().ViderExtensions();
-}
+void TSingletonDictionnaireExtensions::ViderExtensions() { Dictionnaire().ViderExtensions(); }
 
 void TSingletonDictionnaireExtensions::Finaliser() {
   // Detached first: code run by the releases that asks for the registry gets a new, empty one.
@@ -99,8 +94,7 @@ void TSingletonDictionnaireExtensions::Finaliser() {
 // ---------------------------------------------------------------------------------------------------
 
 IPtr<IInformationApplication> GetInformationApplication() {
-  return As<IInformationApplication>(
-      TSingletonDictionnaireExtensions::GetExtension(IInformationApplication::IID));
+  return As<IInformationApplication>(TSingletonDictionnaireExtensions::GetExtension(IInformationApplication::IID));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -126,8 +120,6 @@ TGUID TNvFactoryGUID::CreateTGUID() {
   }
 }
 
-std::string TNvFactoryGUID::CreateGUID() {
-  return CreateTGUID().ToString();
-}
+std::string TNvFactoryGUID::CreateGUID() { return CreateTGUID().ToString(); }
 
 }  // namespace nv

@@ -72,9 +72,7 @@ TCreateurErreur DefinirCreateurErreur(TCreateurErreur ACreateur) {
   return ancien;
 }
 
-IPtr<IErreur> CreerErreur(const std::string& AMessage) {
-  return GCreateurErreur(AMessage);
-}
+IPtr<IErreur> CreerErreur(const std::string& AMessage) { return GCreateurErreur(AMessage); }
 
 // ---------------------------------------------------------------------------------------------------
 // TPath
@@ -247,8 +245,7 @@ void TFile::ModifierDateDeCreationDuFichier(const std::string& aNomFichier, TDat
   if (fd < 0) return;
   const timespec moment = internal::MomentDepuisDateTimeLocale(aDateCreation);
   char texte[64];
-  int n =
-      std::snprintf(texte, sizeof texte, "%lld.%09ld", static_cast<long long>(moment.tv_sec), moment.tv_nsec);
+  int n = std::snprintf(texte, sizeof texte, "%lld.%09ld", static_cast<long long>(moment.tv_sec), moment.tv_nsec);
   if (n > 0) ::fsetxattr(fd, AttributDateCreation, texte, static_cast<size_t>(n), 0);
   ::close(fd);
 }
@@ -287,8 +284,7 @@ std::string RepertoireExecutable() {
   return repertoire;
 }
 
-bool CopierFichierSysteme(const std::string& ASource, const std::string& ACible, bool AEchouerSiExiste,
-                          int* AErreur) {
+bool CopierFichierSysteme(const std::string& ASource, const std::string& ACible, bool AEchouerSiExiste, int* AErreur) {
   auto echec = [&](int erreur) {
     if (AErreur) *AErreur = erreur;
     return false;
@@ -299,8 +295,7 @@ bool CopierFichierSysteme(const std::string& ASource, const std::string& ACible,
   if (S_ISDIR(source.st_mode)) return echec(EISDIR);
   std::error_code ec;
   // copy_file refuses a source and a target that are the same file, which would empty it.
-  fs::copy_file(ASource, ACible,
-                AEchouerSiExiste ? fs::copy_options::none : fs::copy_options::overwrite_existing, ec);
+  fs::copy_file(ASource, ACible, AEchouerSiExiste ? fs::copy_options::none : fs::copy_options::overwrite_existing, ec);
   if (ec) return echec(ec.value());
   const timespec temps[2] = {{0, UTIME_OMIT}, source.st_mtim};
   ::utimensat(AT_FDCWD, ACible.c_str(), temps, 0);

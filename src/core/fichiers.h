@@ -89,8 +89,8 @@ class TDirectory : public TClasseNonInstanciable {
   // created when a file is copied into it, or, with AAvecRecopieDesRepertoireVide, when its source
   // holds sub-folders. Failed copies of single files are skipped. A destination inside the source is
   // never copied into itself.
-  static void CopyDirectory(const std::string& APath, const std::string& APathDest,
-                            bool AAvecRecopieDesRepertoireVide, const TProgresserCopie& AProgression = {});
+  static void CopyDirectory(const std::string& APath, const std::string& APathDest, bool AAvecRecopieDesRepertoireVide,
+                            const TProgresserCopie& AProgression = {});
   // Deletes the entries of APath matching AFiltre (sub-folders with their whole content); stops at the
   // first failure and answers its error; nil when everything matching went.
   static IPtr<IErreur> DeleteContent(const std::string& APath, const std::string& AFiltre = "*.*");

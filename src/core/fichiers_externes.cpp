@@ -12,27 +12,17 @@ std::string TInfosGenreFichierExterne::GetRepertoireRacine() const {
 
 std::string MessageCompteRenduFichierExterne(TypeCompteRenduActionFichierExterne ACompteRendu) {
   switch (ACompteRendu) {
-    case CRFEX_OK:
-      return "Succès";
-    case CRFEX_FichierInexistant:
-      return "Le fichier externe n'existe pas dans la base";
-    case CRFEX_FichierVerrouille:
-      return "Le fichier externe est utilisé par un autre processus";
-    case CRFEX_FichierDesynchroniseBase:
-      return "Le fichier physique est desynchronisé des informations de la base";
-    case CRFEX_ErreurCopieFlux:
-      return "Erreur de copie de flux";
-    case CRFEX_ArticleInexistant:
-      return "L'article n'existe pas dans la base";
-    case CRFEX_ErreurCreationRepertoire:
-      return "Erreur lors de la création des répertoires";
-    case CRFEX_ErreurRenommageFichierPhysique:
-      return "Erreur lors du renommage du fichier physique";
-    case CRFEX_ErreurSuppressionFichierPhysique:
-      return "Erreur lors de la suppression du fichier physique";
+    case CRFEX_OK: return "Succès";
+    case CRFEX_FichierInexistant: return "Le fichier externe n'existe pas dans la base";
+    case CRFEX_FichierVerrouille: return "Le fichier externe est utilisé par un autre processus";
+    case CRFEX_FichierDesynchroniseBase: return "Le fichier physique est desynchronisé des informations de la base";
+    case CRFEX_ErreurCopieFlux: return "Erreur de copie de flux";
+    case CRFEX_ArticleInexistant: return "L'article n'existe pas dans la base";
+    case CRFEX_ErreurCreationRepertoire: return "Erreur lors de la création des répertoires";
+    case CRFEX_ErreurRenommageFichierPhysique: return "Erreur lors du renommage du fichier physique";
+    case CRFEX_ErreurSuppressionFichierPhysique: return "Erreur lors de la suppression du fichier physique";
     case CRFEX_ErreurIndetermine:
-    default:
-      return "Erreur indéterminée";
+    default: return "Erreur indéterminée";
   }
 }
 
@@ -41,8 +31,7 @@ void TResultatFichierExterne::SerialiserTout(IFormatter* AFormatter, TypeClasseF
   AFormatter->WriteCardinal(FCompteRendu);
 }
 
-void TResultatFichierExterne::DeserialiserTout(IFormatter* AFormatter,
-                                               TypeClasseFormatSerialisation AFormat) {
+void TResultatFichierExterne::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TResultat::DeserialiserTout(AFormatter, AFormat);
   uint32_t valeur = 0;
   if (AFormatter->ReadCardinal(valeur) >= 0)
@@ -61,9 +50,7 @@ bool TInstanciateurConfigurationFichierExterne::ObtenirInterface(const TGUID& ii
          TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
-void DeclarerResultatsFichiersExternes() {
-  TResultatFichierExterne::DeclarerMetaInfoClasse();
-}
+void DeclarerResultatsFichiersExternes() { TResultatFichierExterne::DeclarerMetaInfoClasse(); }
 
 }  // namespace nv
 

@@ -32,8 +32,8 @@ using TypeOptionsGenreFichierExterne = TEnsemble<TypeOptionGenreFichierExterne, 
 class TInfosGenreFichierExterne : public TObject {
   NV_CLASSE(TInfosGenreFichierExterne, TObject)
  public:
-  TInfosGenreFichierExterne(uint32_t AGenre, std::string ARepertoireRacinePrincipal,
-                            std::string ASousRepertoireGenre, TypeOptionsGenreFichierExterne AOptions = {})
+  TInfosGenreFichierExterne(uint32_t AGenre, std::string ARepertoireRacinePrincipal, std::string ASousRepertoireGenre,
+                            TypeOptionsGenreFichierExterne AOptions = {})
       : FGenre(AGenre),
         FRepertoireRacinePrincipal(std::move(ARepertoireRacinePrincipal)),
         FSousRepertoireGenre(std::move(ASousRepertoireGenre)),

@@ -41,41 +41,25 @@ std::string MessageFichier(const char* debut, const std::string& nomFichier, con
 
 std::string TexteErreurSysteme(int erreur) {
   switch (erreur) {
-    case ENOENT:
-      return "Le fichier ou le dossier spécifié est introuvable.";
-    case ENOTDIR:
-      return "Un élément du chemin d'accès n'est pas un dossier.";
-    case EISDIR:
-      return "Le chemin désigne un dossier, pas un fichier.";
+    case ENOENT: return "Le fichier ou le dossier spécifié est introuvable.";
+    case ENOTDIR: return "Un élément du chemin d'accès n'est pas un dossier.";
+    case EISDIR: return "Le chemin désigne un dossier, pas un fichier.";
     case EACCES:
-    case EPERM:
-      return "Accès refusé.";
-    case EEXIST:
-      return "Le fichier existe déjà.";
-    case EROFS:
-      return "Le support est en lecture seule.";
-    case ENOSPC:
-      return "Espace disque insuffisant.";
-    case EDQUOT:
-      return "Quota disque dépassé.";
+    case EPERM: return "Accès refusé.";
+    case EEXIST: return "Le fichier existe déjà.";
+    case EROFS: return "Le support est en lecture seule.";
+    case ENOSPC: return "Espace disque insuffisant.";
+    case EDQUOT: return "Quota disque dépassé.";
     case EMFILE:
-    case ENFILE:
-      return "Trop de fichiers ouverts.";
-    case ENAMETOOLONG:
-      return "Le nom du fichier est trop long.";
-    case ELOOP:
-      return "Trop de liens symboliques dans le chemin d'accès.";
+    case ENFILE: return "Trop de fichiers ouverts.";
+    case ENAMETOOLONG: return "Le nom du fichier est trop long.";
+    case ELOOP: return "Trop de liens symboliques dans le chemin d'accès.";
     case EBUSY:
-    case ETXTBSY:
-      return "Le fichier est en cours d'utilisation.";
-    case EIO:
-      return "Erreur d'entrée-sortie du périphérique.";
-    case EFBIG:
-      return "Le fichier est trop volumineux.";
-    case EINVAL:
-      return "Paramètre incorrect.";
-    default:
-      return "Erreur système " + std::to_string(erreur) + " (" + std::strerror(erreur) + ").";
+    case ETXTBSY: return "Le fichier est en cours d'utilisation.";
+    case EIO: return "Erreur d'entrée-sortie du périphérique.";
+    case EFBIG: return "Le fichier est trop volumineux.";
+    case EINVAL: return "Paramètre incorrect.";
+    default: return "Erreur système " + std::to_string(erreur) + " (" + std::strerror(erreur) + ").";
   }
 }
 
@@ -154,9 +138,7 @@ constexpr int64_t CapaciteMax = std::numeric_limits<std::ptrdiff_t>::max();
 
 }  // namespace
 
-TMemoryStream::~TMemoryStream() {
-  std::free(FMemoire);
-}
+TMemoryStream::~TMemoryStream() { std::free(FMemoire); }
 
 TMemoryStream* TMemoryStream::SansSurcharge(TStream* flux) {
   if (!flux) return nullptr;
@@ -267,9 +249,7 @@ TStringStream::TStringStream(std::string_view donnees) {
   SetPosition(0);
 }
 
-std::string TStringStream::DataString() const {
-  return std::string(Contenu());
-}
+std::string TStringStream::DataString() const { return std::string(Contenu()); }
 
 std::string TStringStream::ReadString(int64_t count) {
   int64_t reste = std::max<int64_t>(0, Size() - Position());
@@ -288,12 +268,9 @@ std::atomic<TGardePartage> GGardePartage{nullptr};
 
 }  // namespace
 
-TGardePartage DefinirGardePartage(TGardePartage AGarde) {
-  return GGardePartage.exchange(AGarde);
-}
+TGardePartage DefinirGardePartage(TGardePartage AGarde) { return GGardePartage.exchange(AGarde); }
 
-TFileStream::TFileStream(const std::string& nomFichier, uint16_t mode)
-    : FNomFichier(nomFichier), FMode(mode) {
+TFileStream::TFileStream(const std::string& nomFichier, uint16_t mode) : FNomFichier(nomFichier), FMode(mode) {
   const bool creation = (mode & 0xFF00) == fmCreate;
   const char* debut = creation ? "Impossible de créer le fichier" : "Impossible d'ouvrir le fichier";
   auto echec = [&](const std::string& raison) {
@@ -370,8 +347,7 @@ int64_t TFileStream::Read(void* buffer, int64_t count) {
   auto* p = static_cast<uint8_t*>(buffer);
   int64_t total = 0;
   while (total < count) {
-    ssize_t n =
-        ::read(FHandle, p + total, static_cast<size_t>(std::min(count - total, TailleMaxAppelSysteme)));
+    ssize_t n = ::read(FHandle, p + total, static_cast<size_t>(std::min(count - total, TailleMaxAppelSysteme)));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     total += n;
@@ -384,8 +360,7 @@ int64_t TFileStream::Write(const void* buffer, int64_t count) {
   const auto* p = static_cast<const uint8_t*>(buffer);
   int64_t total = 0;
   while (total < count) {
-    ssize_t n =
-        ::write(FHandle, p + total, static_cast<size_t>(std::min(count - total, TailleMaxAppelSysteme)));
+    ssize_t n = ::write(FHandle, p + total, static_cast<size_t>(std::min(count - total, TailleMaxAppelSysteme)));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     total += n;
@@ -425,8 +400,6 @@ void TFileStream::SetSize(int64_t valeur) {
 
 // The data and what is needed to read them back (the size of a file that grew) reach the disk; the
 // times of the file need not, so fdatasync is enough.
-bool TFileStream::Flush() {
-  return ::fdatasync(FHandle) == 0;
-}
+bool TFileStream::Flush() { return ::fdatasync(FHandle) == 0; }
 
 }  // namespace nv

@@ -50,8 +50,8 @@ void LibererInstance(TObject* AObjet, IPtr<IInterface>& AInterface) {
 // ---------------------------------------------------------------------------------------------------
 // Construction
 
-TCustomFormatter::TCustomFormatter(TEncodage* AEncodage, bool AAvecExceptions, TStream* AStream,
-                                   bool AOwnedStream, IInterface* AConteneur)
+TCustomFormatter::TCustomFormatter(TEncodage* AEncodage, bool AAvecExceptions, TStream* AStream, bool AOwnedStream,
+                                   IInterface* AConteneur)
     : TObjetInterfacable(AConteneur, true),
       FOwnedStream(AStream ? AOwnedStream : true),
       FWithExceptions(AAvecExceptions),

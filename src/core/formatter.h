@@ -179,9 +179,10 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   NV_CLASSE(TCustomFormatter, TObjetInterfacable)
  public:
   // AEncodage: the encoding of strings, not owned (nil for UTF-8). With no stream given, the formatter
-  // creates an empty memory stream and owns it whatever AOwnedStream says. AConteneur: the container of the interfaced object (nil for none).
-  TCustomFormatter(TEncodage* AEncodage, bool AAvecExceptions, TStream* AStream = nullptr,
-                   bool AOwnedStream = false, IInterface* AConteneur = nullptr);
+  // creates an empty memory stream and owns it whatever AOwnedStream says. AConteneur: the container of the interfaced
+  // object (nil for none).
+  TCustomFormatter(TEncodage* AEncodage, bool AAvecExceptions, TStream* AStream = nullptr, bool AOwnedStream = false,
+                   IInterface* AConteneur = nullptr);
   ~TCustomFormatter() override;
 
   TStream* GetStream() override { return FStream; }

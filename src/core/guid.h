@@ -42,8 +42,7 @@ constexpr int ValeurHex(char c) {
 }
 // Parses the braced form; returns false on any malformed character.
 constexpr bool ParseGuid(std::string_view t, TGUID& g) {
-  if (t.size() != 38 || t[0] != '{' || t[37] != '}' || t[9] != '-' || t[14] != '-' || t[19] != '-' ||
-      t[24] != '-')
+  if (t.size() != 38 || t[0] != '{' || t[37] != '}' || t[9] != '-' || t[14] != '-' || t[19] != '-' || t[24] != '-')
     return false;
   auto hex = [&](std::size_t pos, std::size_t n, uint64_t& out) {
     out = 0;

@@ -233,7 +233,8 @@ std::string TCustomTime::FormaterNombreMasque(uint64_t ANombre, const std::strin
   size_t suivant = 0;
   const auto reste = [&] { return suivant < chiffres.size(); };
   const size_t premiereEtoile = AMasque.find('*');
-  const char remplissage = premiereEtoile != std::string::npos && premiereEtoile > 0 ? AMasque[premiereEtoile - 1] : ' ';
+  const char remplissage =
+      premiereEtoile != std::string::npos && premiereEtoile > 0 ? AMasque[premiereEtoile - 1] : ' ';
   std::string sortie;  // built from the end, reversed at the close
   for (size_t k = AMasque.size(); k-- > 0;) {
     const char m = AMasque[k];
@@ -270,7 +271,8 @@ std::string TCustomTime::FormaterHeure(int64_t ASecondes, TypeFormatHeure AForma
   std::string texte = FormaterNombreMasque(heures, masqueH);
   switch (AFormat) {
     case FH_HeuresMinutesSecondes:
-      texte += ASeparateur + FormaterNombreMasque(minutes, masqueM) + ASeparateur + FormaterNombreMasque(secondes, masqueS);
+      texte +=
+          ASeparateur + FormaterNombreMasque(minutes, masqueM) + ASeparateur + FormaterNombreMasque(secondes, masqueS);
       break;
     case FH_HeuresMinutes: texte += ASeparateur + FormaterNombreMasque(minutes, masqueM); break;
     case FH_CentiemesHeures:
@@ -303,8 +305,7 @@ std::string TCustomTime::TempsEnChaine(int64_t ASecondes, const std::string& ARe
 }
 
 std::string TCustomTime::DureePlaceEnChaine(int32_t ANombrePlaces, int32_t AMinutesParPlace,
-                                            const std::string& ARemplissage, bool AEnCentiemes,
-                                            bool AGrouperMilliers) {
+                                            const std::string& ARemplissage, bool AEnCentiemes, bool AGrouperMilliers) {
   return TempsEnChaine(int64_t{ANombrePlaces} * AMinutesParPlace * 60, ARemplissage, AEnCentiemes, AGrouperMilliers);
 }
 

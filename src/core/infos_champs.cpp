@@ -70,8 +70,7 @@ std::string TexteValeur(const void* AValeur, const TTypeInfo* AInfo) {
       break;
     case TTypeKind::tkInt64:
       return AInfo->Min < 0 ? std::to_string(Lire<int64_t>(AValeur)) : std::to_string(Lire<uint64_t>(AValeur));
-    case TTypeKind::tkChar:
-      return AnsiVersUtf8(std::string_view(static_cast<const char*>(AValeur), 1));
+    case TTypeKind::tkChar: return AnsiVersUtf8(std::string_view(static_cast<const char*>(AValeur), 1));
     case TTypeKind::tkWChar: {
       char16_t unite = Lire<char16_t>(AValeur);
       return Utf16VersUtf8(std::u16string_view(&unite, 1));
@@ -93,8 +92,7 @@ std::string TexteValeur(const void* AValeur, const TTypeInfo* AInfo) {
       size_t longueur = std::min<size_t>(static_cast<uint8_t>(octets[0]), static_cast<size_t>(AInfo->Taille - 1));
       return AnsiVersUtf8(std::string_view(octets + 1, longueur));
     }
-    case TTypeKind::tkUString:
-      return *static_cast<const std::string*>(AValeur);
+    case TTypeKind::tkUString: return *static_cast<const std::string*>(AValeur);
     case TTypeKind::tkSet: {
       const auto* octets = static_cast<const uint8_t*>(AValeur);
       const TTypeInfo* element = AInfo->TypeElement;
@@ -103,7 +101,7 @@ std::string TexteValeur(const void* AValeur, const TTypeInfo* AInfo) {
         if (!((octets[v / 8] >> (v % 8)) & 1u)) continue;
         if (r.size() > 1) r += ',';
         r += element && static_cast<size_t>(v) < element->NomsValeurs.size() ? element->NomsValeurs[v]
-                                                                               : std::to_string(v);
+                                                                             : std::to_string(v);
       }
       return r + "]";
     }
@@ -126,8 +124,7 @@ bool ValeursIdentiques(const TTypeInfo* AInfo, const void* A, const void* B, int
   const auto* b = static_cast<const char*>(B);
   if (!AInfo) return ATaille <= 0 || std::memcmp(a, b, static_cast<size_t>(ATaille)) == 0;
   switch (AInfo->Kind) {
-    case TTypeKind::tkUString:
-      return *static_cast<const std::string*>(A) == *static_cast<const std::string*>(B);
+    case TTypeKind::tkUString: return *static_cast<const std::string*>(A) == *static_cast<const std::string*>(B);
     case TTypeKind::tkDynArray: {
       if (!AInfo->Longueur) return true;  // no access to its elements
       size_t n = AInfo->Longueur(A);
@@ -152,8 +149,7 @@ bool ValeursIdentiques(const TTypeInfo* AInfo, const void* A, const void* B, int
         if (!ValeursIdentiques(AInfo->TypeElement, a + i * pas, b + i * pas, pas)) return false;
       }
       return true;
-    default:
-      break;
+    default: break;
   }
   return std::memcmp(a, b, OctetsSignificatifs(AInfo, static_cast<size_t>(ATaille))) == 0;
 }
@@ -304,7 +300,8 @@ std::vector<std::string> TInfosChamps::StrContenu(const void* AData, bool AAvecN
   std::vector<std::string> r;
   r.reserve(FChamps.size());
   for (const TInfoChamp* champ : FChamps)
-    r.push_back(AAvecNomChamp ? champ->NomChamp() + ":" + champ->StrContenuChamp(AData) : champ->StrContenuChamp(AData));
+    r.push_back(AAvecNomChamp ? champ->NomChamp() + ":" + champ->StrContenuChamp(AData)
+                              : champ->StrContenuChamp(AData));
   return r;
 }
 
@@ -424,7 +421,8 @@ int TypeComparateurChamps::Comparer(const void* AContenu1, const void* AContenu2
   for (int32_t i = 0; i < n; ++i) {
     const TypeComparateur& c = FComparateurs[static_cast<size_t>(i)];
     if (!c.FComparateur) continue;
-    int r = c.FComparateur(static_cast<const char*>(AContenu1) + c.FOffset, static_cast<const char*>(AContenu2) + c.FOffset);
+    int r = c.FComparateur(static_cast<const char*>(AContenu1) + c.FOffset,
+                           static_cast<const char*>(AContenu2) + c.FOffset);
     if (r != 0) return c.FInverse ? -r : r;
   }
   return 0;

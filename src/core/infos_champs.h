@@ -160,8 +160,8 @@ struct TypePrefixeCle {
   enum class TypeGenre : uint8_t { pcAucun, pcU8, pcI8, pcU16, pcI16, pcU32, pcI32 };
   TypeGenre FGenre = TypeGenre::pcAucun;
   int32_t FOffset = 0;
-  bool FInverse = false;   // descending field: the image is complemented
-  bool FComplet = false;   // equal images mean equal records on every level of the order
+  bool FInverse = false;  // descending field: the image is complemented
+  bool FComplet = false;  // equal images mean equal records on every level of the order
 
   bool Defini() const { return FGenre != TypeGenre::pcAucun; }
   // The image of the record's field (0 when none is defined).

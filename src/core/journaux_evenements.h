@@ -30,11 +30,9 @@ inline constexpr int NbGenresJournalEvenement = 2;
 struct IJournalEvenements : virtual IInterface {
   static constexpr TGUID IID = Guid("{BE4C30A3-9420-45EA-9283-8518D5A630CE}");
   virtual void AjouterEvenement(const std::string& ACategorie, const std::string& APriorite,
-                                const std::string& ADescription, const std::string& ADetail,
-                                uint32_t ANiveau) = 0;
-  virtual void DeclarerCategorie(const std::string& AIdent, const std::string& ANom,
-                                 const std::string& ADescription, bool AObligatoire,
-                                 uint32_t ANiveauActivationMax, uint32_t ANiveauActivation) = 0;
+                                const std::string& ADescription, const std::string& ADetail, uint32_t ANiveau) = 0;
+  virtual void DeclarerCategorie(const std::string& AIdent, const std::string& ANom, const std::string& ADescription,
+                                 bool AObligatoire, uint32_t ANiveauActivationMax, uint32_t ANiveauActivation) = 0;
   // Shows the journal to the operator.
   virtual void Afficher() = 0;
   virtual void SetNiveauActivation(const std::string& ACategorie, uint32_t ANiveau) = 0;
@@ -53,12 +51,10 @@ struct IJournauxEvenements : virtual IInterface {
   virtual void CreerJournauxParDefaut() = 0;
   // Adds the event to every present and active journal.
   virtual void AjouterEvenement(const std::string& ACategorie, const std::string& APriorite,
-                                const std::string& ADescription, const std::string& ADetail,
-                                uint32_t ANiveau) = 0;
+                                const std::string& ADescription, const std::string& ADetail, uint32_t ANiveau) = 0;
   // Declares the category in every present journal, active or not.
-  virtual void DeclarerCategorie(const std::string& AIdent, const std::string& ANom,
-                                 const std::string& ADescription, bool AObligatoire,
-                                 uint32_t ANiveauActivationMax, uint32_t ANiveauActivation) = 0;
+  virtual void DeclarerCategorie(const std::string& AIdent, const std::string& ANom, const std::string& ADescription,
+                                 bool AObligatoire, uint32_t ANiveauActivationMax, uint32_t ANiveauActivation) = 0;
   virtual void SetNiveauActivation(const std::string& ACategorie, uint32_t ANiveau) = 0;
   virtual void SetActivation(TypeGenreJournalEvenement AGenre, bool AValeur) = 0;
   // Nil when that journal is absent.

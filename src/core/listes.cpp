@@ -30,8 +30,7 @@ int ComparerOrdinalUtf16(std::string_view ATexte1, std::string_view ATexte2) {
   const size_t n = std::min(ATexte1.size(), ATexte2.size());
   size_t i = 0;
   if (n > 0) {
-    const auto [a, b] = std::mismatch(ATexte1.begin(), ATexte1.begin() + static_cast<ptrdiff_t>(n),
-                                      ATexte2.begin());
+    const auto [a, b] = std::mismatch(ATexte1.begin(), ATexte1.begin() + static_cast<ptrdiff_t>(n), ATexte2.begin());
     i = static_cast<size_t>(a - ATexte1.begin());
   }
   if (i == n) return ATexte1.size() < ATexte2.size() ? -1 : (ATexte1.size() > ATexte2.size() ? 1 : 0);
@@ -42,13 +41,9 @@ int ComparerOrdinalUtf16(std::string_view ATexte1, std::string_view ATexte2) {
 
 namespace detail {
 
-void LeverErreurEtendue() {
-  throw ERangeError(MsgErreurVerificationEtendue);
-}
+void LeverErreurEtendue() { throw ERangeError(MsgErreurVerificationEtendue); }
 
-void LeverErreurListeNonTriee() {
-  throw ERangeError(MsgListeNonTriee);
-}
+void LeverErreurListeNonTriee() { throw ERangeError(MsgListeNonTriee); }
 
 }  // namespace detail
 

@@ -220,7 +220,9 @@ class TEMPLATE_LISTE : public detail::TBaseEnregistrement<T> {
   void AddValues(std::span<const T> AValeurs) {
     for (const T& v : AValeurs) Add(v);
   }
-  void AddValues(std::initializer_list<T> AValeurs) { AddValues(std::span<const T>(AValeurs.begin(), AValeurs.size())); }
+  void AddValues(std::initializer_list<T> AValeurs) {
+    AddValues(std::span<const T>(AValeurs.begin(), AValeurs.size()));
+  }
   void AddList(const TEMPLATE_LISTE& AAutre) {
     const TEMPLATE_LISTE source = AAutre;  // keeps the other content even when it is this list
     this->RendreUnique();
@@ -239,8 +241,7 @@ class TEMPLATE_LISTE : public detail::TBaseEnregistrement<T> {
   // The element at AOrigine goes to ADestination; those between close the gap or move up one place.
   void Move(int32_t AOrigine, int32_t ADestination) {
     if (AOrigine == ADestination) return;
-    if (AOrigine < 0 || AOrigine >= FCount || ADestination < 0 || ADestination >= FCount)
-      detail::LeverErreurEtendue();
+    if (AOrigine < 0 || AOrigine >= FCount || ADestination < 0 || ADestination >= FCount) detail::LeverErreurEtendue();
     this->RendreUnique();
     T* a = this->Elements();
     if (AOrigine < ADestination)
@@ -313,7 +314,9 @@ class TEMPLATE_LISTE : public detail::TBaseEnregistrement<T> {
     FCount = 0;
     AddValues(AValeurs);
   }
-  void AssignValues(std::initializer_list<T> AValeurs) { AssignValues(std::span<const T>(AValeurs.begin(), AValeurs.size())); }
+  void AssignValues(std::initializer_list<T> AValeurs) {
+    AssignValues(std::span<const T>(AValeurs.begin(), AValeurs.size()));
+  }
 
   bool Equals(const TEMPLATE_LISTE& AAutre) const {
     if (FCount != AAutre.FCount) return false;
@@ -583,8 +586,7 @@ class TEMPLATE_ENSEMBLE : public detail::TBaseEnregistrement<T> {
     r.FCount = n;
     AResultat = std::move(r);
   }
-  static void MakeIntersection(const TEMPLATE_ENSEMBLE& A, const TEMPLATE_ENSEMBLE& B,
-                               TEMPLATE_ENSEMBLE& AResultat) {
+  static void MakeIntersection(const TEMPLATE_ENSEMBLE& A, const TEMPLATE_ENSEMBLE& B, TEMPLATE_ENSEMBLE& AResultat) {
     TEMPLATE_ENSEMBLE r;
     r.Reallouer(std::max(A.FCount, B.FCount));
     const T* a = A.Debut();
@@ -605,8 +607,7 @@ class TEMPLATE_ENSEMBLE : public detail::TBaseEnregistrement<T> {
     AResultat = std::move(r);
   }
   // The elements of A absent from B, in order.
-  static void MakeDifference(const TEMPLATE_ENSEMBLE& A, const TEMPLATE_ENSEMBLE& B,
-                             TEMPLATE_ENSEMBLE& AResultat) {
+  static void MakeDifference(const TEMPLATE_ENSEMBLE& A, const TEMPLATE_ENSEMBLE& B, TEMPLATE_ENSEMBLE& AResultat) {
     TEMPLATE_ENSEMBLE r;
     r.Reallouer(A.FCount);
     const T* a = A.Debut();

@@ -176,8 +176,7 @@ class TEMPLATE_MAPPING {
 
   // Sets: adds one element to the key's set, creating the key with a one-element set when absent.
   template <class TElement>
-  requires detail::EstEnsembleMapping<TValeur>::value
-  void AjouterValeur(const TCle& ACle, const TElement& AElement) {
+  requires detail::EstEnsembleMapping<TValeur>::value void AjouterValeur(const TCle& ACle, const TElement& AElement) {
     int32_t p = 0;
     const bool present = RechercherCle(ACle, p);
     TValeur ensemble = present ? CoupleParCle(p).Valeur : TValeur{};
@@ -190,8 +189,7 @@ class TEMPLATE_MAPPING {
   // Sets: the key's set as an array in ascending order, empty when the key is absent.
   // (A member template, so that the explicit instantiations of non-set mappings leave it out.)
   template <typename V = TValeur>
-    requires detail::EstEnsembleMapping<V>::value
-  auto GetValeurEnTableau(const TCle& ACle) const {
+  requires detail::EstEnsembleMapping<V>::value auto GetValeurEnTableau(const TCle& ACle) const {
     return GetValeur(ACle).ToArray();
   }
 
@@ -239,8 +237,12 @@ class TEMPLATE_MAPPING {
   }
 
  private:
-  const TCouple& CoupleParCle(int32_t p) const { return (*Assocs)[static_cast<size_t>((*IndexParCle)[static_cast<size_t>(p)])]; }
-  const TCouple& CoupleParValeur(int32_t q) const { return (*Assocs)[static_cast<size_t>((*IndexParValeur)[static_cast<size_t>(q)])]; }
+  const TCouple& CoupleParCle(int32_t p) const {
+    return (*Assocs)[static_cast<size_t>((*IndexParCle)[static_cast<size_t>(p)])];
+  }
+  const TCouple& CoupleParValeur(int32_t q) const {
+    return (*Assocs)[static_cast<size_t>((*IndexParValeur)[static_cast<size_t>(q)])];
+  }
 
   // Gives the array its own storage before a write (created when nil, copied when shared).
   template <class T>

@@ -63,17 +63,14 @@ bool EgaliteNomMetaInfo::operator()(std::string_view A, std::string_view B) cons
 TMetaInfo::TMetaInfo(const TGUID& AGuid, bool AGuidAffecte, std::string ANom)
     : TObjetInterfacableExtensible(true), FGuid(AGuid), FGuidAffecte(AGuidAffecte), FNom(std::move(ANom)) {}
 
-IPtr<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse() {
-  return TSingletonMetaInfo::GetMetaInfoClasse(ClassType());
-}
+IPtr<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse() { return TSingletonMetaInfo::GetMetaInfoClasse(ClassType()); }
 
 bool TMetaInfo::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IMetaInfo, IMetaInfoGuid, IAvecMetaInfoClasse>(this, iid, obj) ||
          TObjetInterfacableExtensible::ObtenirInterface(iid, obj);
 }
 
-TMetaInfoClasse::TMetaInfoClasse(std::string ANom, const TClasse& AClasse,
-                                 IPtr<IMetaInfoClasse> AMetaInfoClasseMere)
+TMetaInfoClasse::TMetaInfoClasse(std::string ANom, const TClasse& AClasse, IPtr<IMetaInfoClasse> AMetaInfoClasseMere)
     : TMetaInfo(TGUID{}, false, std::move(ANom)),
       FClasse(&AClasse),
       FMetaInfoClasseMere(std::move(AMetaInfoClasseMere)) {}
@@ -182,29 +179,17 @@ IPtr<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(const TClasse* AClas
   return Liste().GetMetaInfoClasse(AClasse);
 }
 
-IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(std::string_view ANom) {
-  return Liste().GetMetaInfoParNom(ANom);
-}
+IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(std::string_view ANom) { return Liste().GetMetaInfoParNom(ANom); }
 
-TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
-  return Liste().GetGuidMetaInfo(AMetaInfo);
-}
+TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) { return Liste().GetGuidMetaInfo(AMetaInfo); }
 
-void TSingletonMetaInfo::EntrerSectionCritique() {
-  GSectionMetaInfo.EntrerSectionCritiqueGlobale();
-}
+void TSingletonMetaInfo::EntrerSectionCritique() { GSectionMetaInfo.EntrerSectionCritiqueGlobale(); }
 
-void TSingletonMetaInfo::SortirSectionCritique() {
-  GSectionMetaInfo.SortirSectionCritiqueGlobale();
-}
+void TSingletonMetaInfo::SortirSectionCritique() { GSectionMetaInfo.SortirSectionCritiqueGlobale(); }
 
-void TSingletonMetaInfo::FinaliserSectionCritique() {
-  GSectionMetaInfo.TerminerSectionCritiqueGlobale();
-}
+void TSingletonMetaInfo::FinaliserSectionCritique() { GSectionMetaInfo.TerminerSectionCritiqueGlobale(); }
 
-uint32_t TSingletonMetaInfo::EtatSectionCritique() {
-  return GSectionMetaInfo.Etat();
-}
+uint32_t TSingletonMetaInfo::EtatSectionCritique() { return GSectionMetaInfo.Etat(); }
 
 void TSingletonMetaInfo::Finaliser() {
   {

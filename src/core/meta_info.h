@@ -126,8 +126,7 @@ class TListeMetaInfo : public TObject {
   // The entry registered under `AGuid`; when there is none, a new entry with that GUID (assigned) and
   // name, registered under the GUID, the name and each alias. When the GUID is known the name and the
   // aliases are ignored.
-  IPtr<IMetaInfo> GetMetaInfo(const TGUID& AGuid, const std::string& ANom,
-                              const std::vector<std::string>& AAlias = {});
+  IPtr<IMetaInfo> GetMetaInfo(const TGUID& AGuid, const std::string& ANom, const std::vector<std::string>& AAlias = {});
   // The entry of `AClasse` (nil for nil), created with those of its ancestors when absent.
   IPtr<IMetaInfoClasse> GetMetaInfoClasse(const TClasse* AClasse);
   IPtr<IMetaInfoClasse> GetMetaInfoClasse(const TClasse& AClasse) { return GetMetaInfoClasse(&AClasse); }
@@ -146,8 +145,7 @@ class TListeMetaInfo : public TObject {
 
   // Upper-cased name -> the entries of that name. Node-based: a list stays where it is when others
   // are added.
-  std::unordered_map<std::string, TListeEntreesMetaInfo, HachageNomMetaInfo, EgaliteNomMetaInfo>
-      FAssocStringInterface;
+  std::unordered_map<std::string, TListeEntreesMetaInfo, HachageNomMetaInfo, EgaliteNomMetaInfo> FAssocStringInterface;
   // GUID -> its entry; at most one entry per GUID.
   std::unordered_map<TGUID, IPtr<IMetaInfo>, HachageGuid> FAssocGuidInterface;
   // Class -> its entry, once found or created: objects ask for their class's entry at each creation.
@@ -160,9 +158,7 @@ class TSingletonMetaInfo : public TClasseFinalisable {
   static IPtr<IMetaInfo> GetMetaInfo(const TGUID& AGuid, const std::string& ANom,
                                      const std::vector<std::string>& AAlias = {});
   static IPtr<IMetaInfoClasse> GetMetaInfoClasse(const TClasse* AClasse);
-  static IPtr<IMetaInfoClasse> GetMetaInfoClasse(const TClasse& AClasse) {
-    return GetMetaInfoClasse(&AClasse);
-  }
+  static IPtr<IMetaInfoClasse> GetMetaInfoClasse(const TClasse& AClasse) { return GetMetaInfoClasse(&AClasse); }
   static IPtr<IMetaInfo> GetMetaInfoParNom(std::string_view ANom);
   static TGUID GetGuidMetaInfo(IMetaInfo* AMetaInfo);
   static TGUID GetGuidMetaInfo(const IPtr<IMetaInfo>& AMetaInfo) { return GetGuidMetaInfo(AMetaInfo.get()); }

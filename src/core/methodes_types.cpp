@@ -182,7 +182,9 @@ IPtr<IMetaInfo> TMethodesDateTime::DeclarerMetaInfo() {
 // ---------------------------------------------------------------------------------------------------
 // Module descriptions
 
-IPtr<IMetaInfo> DescriptionInteger::MetaInfo() { return TSingletonMetaInfo::GetMetaInfo(GuidInteger, "INTEGER", {"LONGINT"}); }
+IPtr<IMetaInfo> DescriptionInteger::MetaInfo() {
+  return TSingletonMetaInfo::GetMetaInfo(GuidInteger, "INTEGER", {"LONGINT"});
+}
 void DescriptionInteger::Ecrire(IFormatter* AFormateur, int32_t AValeur, TypeClasseFormatSerialisation) {
   AFormateur->WriteInteger(AValeur);
 }
@@ -224,8 +226,8 @@ float DescriptionSingle::Lire(IFormatter* AFormateur, TypeClasseFormatSerialisat
   constexpr double max = std::numeric_limits<float>::max();
   if (std::isfinite(valeur) && std::fabs(valeur) > max) {
     // Beyond the largest single only when the rounding would not bring it back to it.
-    const double limite = max + std::ldexp(1.0, std::numeric_limits<float>::max_exponent - 1 -
-                                                    std::numeric_limits<float>::digits);
+    const double limite =
+        max + std::ldexp(1.0, std::numeric_limits<float>::max_exponent - 1 - std::numeric_limits<float>::digits);
     if (std::fabs(valeur) >= limite)
       return valeur > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     return valeur > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
@@ -283,7 +285,8 @@ int DescriptionInterface::Comparer(const IPtr<IInterface>& a, const IPtr<IInterf
 std::string DescriptionInterface::Texte(const IPtr<IInterface>& AValeur) {
   return AValeur ? TexteReference(AValeur.get()) : std::string(NomMetaInfoNil);
 }
-std::string DescriptionInterface::TracerSuite(const IPtr<IInterface>& AValeur, bool AComplet, TCustomTraceur* ATraceur) {
+std::string DescriptionInterface::TracerSuite(const IPtr<IInterface>& AValeur, bool AComplet,
+                                              TCustomTraceur* ATraceur) {
   if (!AValeur) return std::string();
   if (IPtr<ITracable> tracable = Supports<ITracable>(AValeur)) return tracable->Tracer(AComplet, ATraceur);
   return ATraceur->TracerChaine(std::string("Interface non traçable"));

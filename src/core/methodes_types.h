@@ -219,7 +219,9 @@ struct DescriptionReal {
   static IPtr<IMetaInfo> MetaInfo();
   static void Vider(double& AValeur, bool) { AValeur = 0; }
   static bool EstNulle(double AValeur);
-  static int Comparer(double a, double b, int32_t AMode) { return AppliquerMode(ComparerReelsTolerants(a, b, 1E-12), AMode); }
+  static int Comparer(double a, double b, int32_t AMode) {
+    return AppliquerMode(ComparerReelsTolerants(a, b, 1E-12), AMode);
+  }
   static std::string Texte(double AValeur) { return TexteReel(AValeur); }
   static void Ecrire(IFormatter* AFormateur, double AValeur, TypeClasseFormatSerialisation);
   static double Lire(IFormatter* AFormateur, TypeClasseFormatSerialisation);
@@ -233,7 +235,9 @@ struct DescriptionSingle {
   static IPtr<IMetaInfo> MetaInfo();
   static void Vider(float& AValeur, bool) { AValeur = 0; }
   static bool EstNulle(float AValeur);
-  static int Comparer(float a, float b, int32_t AMode) { return AppliquerMode(ComparerReelsTolerants(a, b, 1E-4), AMode); }
+  static int Comparer(float a, float b, int32_t AMode) {
+    return AppliquerMode(ComparerReelsTolerants(a, b, 1E-4), AMode);
+  }
   static std::string Texte(float AValeur) { return TexteReel(AValeur); }
   static void Ecrire(IFormatter* AFormateur, float AValeur, TypeClasseFormatSerialisation);
   static float Lire(IFormatter* AFormateur, TypeClasseFormatSerialisation);
@@ -301,7 +305,9 @@ struct DescriptionObject {
   static IPtr<IMetaInfo> MetaInfo();
   static void Vider(TObject*& AValeur, bool ALiberer);
   static bool EstNulle(TObject* AValeur) { return AValeur == nullptr; }
-  static int Comparer(TObject* a, TObject* b, int32_t AMode) { return TCustomComparable::ComparerInstances(a, b, AMode); }
+  static int Comparer(TObject* a, TObject* b, int32_t AMode) {
+    return TCustomComparable::ComparerInstances(a, b, AMode);
+  }
   static std::string Texte(TObject* AValeur);
   static std::string TracerSuite(TObject* AValeur, bool AComplet, TCustomTraceur* ATraceur);
   static void Ecrire(IFormatter* AFormateur, TObject* AValeur, TypeClasseFormatSerialisation AFormat);
@@ -321,7 +327,6 @@ class TMethodesObject : public _METHODES_Classe<DescriptionObject> {};
 static_assert(MethodesType<TMethodesBooleen> && MethodesType<TMethodesCardinal> && MethodesType<TMethodesInteger> &&
               MethodesType<TMethodesInt64> && MethodesType<TMethodesReal> && MethodesType<TMethodesSingle> &&
               MethodesType<TMethodesDateTime> && MethodesType<TMethodesString> && MethodesType<TMethodesDuree> &&
-              MethodesType<TMethodesTypeDomaine> && MethodesType<TMethodesInterface> &&
-              MethodesType<TMethodesObject>);
+              MethodesType<TMethodesTypeDomaine> && MethodesType<TMethodesInterface> && MethodesType<TMethodesObject>);
 
 }  // namespace nv

@@ -117,11 +117,11 @@ class Exception : public std::exception {
   std::string FMessage;
 };
 
-#define NV_EXCEPTION(Nom, Mere)                                             \
-  class Nom : public Mere {                                                 \
-   public:                                                                  \
-    using Mere::Mere;                                                       \
-    const char* NomClasse() const noexcept override { return #Nom; }        \
+#define NV_EXCEPTION(Nom, Mere)                                      \
+  class Nom : public Mere {                                          \
+   public:                                                           \
+    using Mere::Mere;                                                \
+    const char* NomClasse() const noexcept override { return #Nom; } \
   };
 
 // Errors of the lists: positions out of range ("Argument hors limites"), refused duplicates

@@ -21,7 +21,8 @@ void TObjetSerialisable::DeserialiserTout(IFormatter* AFormatter, TypeClasseForm
   if (AFormatter->ReadBool(temporaire) >= 0) SetEstTemporaire(temporaire);
 }
 
-void TObjetSerialisable::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse, TFabriqueObjetSerialisable AFabrique) {
+void TObjetSerialisable::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse,
+                                                TFabriqueObjetSerialisable AFabrique) {
   if (!AMetaInfoClasse || !AFabrique) return;
   const TClasse& classe = AMetaInfoClasse->GetClasse();
   AMetaInfoClasse->AjouterExtension(IInstanciateur::IID, Creer<TInstanciateurObjetSerialisable>(classe, AFabrique));

@@ -92,26 +92,26 @@ class TObjetSerialisable : public TObjetTemporaire,
   virtual IPtr<IMetaInfoClasse> MetaInfoClasseDeclaree() { return DeclarerMetaInfoClasse(); }
 };
 
-#define NV_OBJET_SERIALISABLE(Classe, ClasseMere)                                                  \
-  NV_CLASSE(Classe, ClasseMere)                                                                    \
-                                                                                                   \
- public:                                                                                           \
-  static ::nv::IPtr<::nv::IMetaInfoClasse> DeclarerMetaInfoClasse() {                              \
-    return ::nv::TObjetSerialisable::DeclarerMetaInfoClasseDe<Classe>();                            \
-  }                                                                                                \
-                                                                                                   \
- protected:                                                                                        \
+#define NV_OBJET_SERIALISABLE(Classe, ClasseMere)                                                          \
+  NV_CLASSE(Classe, ClasseMere)                                                                            \
+                                                                                                           \
+ public:                                                                                                   \
+  static ::nv::IPtr<::nv::IMetaInfoClasse> DeclarerMetaInfoClasse() {                                      \
+    return ::nv::TObjetSerialisable::DeclarerMetaInfoClasseDe<Classe>();                                   \
+  }                                                                                                        \
+                                                                                                           \
+ protected:                                                                                                \
   ::nv::IPtr<::nv::IMetaInfoClasse> MetaInfoClasseDeclaree() override { return DeclarerMetaInfoClasse(); } \
-                                                                                                   \
+                                                                                                           \
  private:
 
 #define NV_CONCAT_AIDE(a, b) a##b
 #define NV_CONCAT(a, b) NV_CONCAT_AIDE(a, b)
 // Declares a serialisable class at start-up (at namespace scope in the class's .cpp).
-#define NV_SERIALISABLE(Classe)                                                                    \
-  namespace {                                                                                      \
-  [[maybe_unused]] const bool NV_CONCAT(nvSerialisableDeclare_, __LINE__) =                         \
-      (static_cast<void>(Classe::DeclarerMetaInfoClasse()), true);                                 \
+#define NV_SERIALISABLE(Classe)                                                                                  \
+  namespace {                                                                                                    \
+  [[maybe_unused]] const bool NV_CONCAT(nvSerialisableDeclare_,                                                  \
+                                        __LINE__) = (static_cast<void>(Classe::DeclarerMetaInfoClasse()), true); \
   }
 
 // Creates instances of a serialisable class with ADetacher false; created self-destroying.
@@ -133,9 +133,7 @@ class TInstanciateurObjetSerialisable : public TCustomInstanciateur, public virt
 
 // A memory stream that travels as an object: its whole content, then its position (binary
 // formatters only; another formatter raises EIntfCastError before anything moves).
-class TFluxSerialisable : public TMemoryStream,
-                          public virtual IObjetSerialisable,
-                          public virtual IAvecMetaInfoClasse {
+class TFluxSerialisable : public TMemoryStream, public virtual IObjetSerialisable, public virtual IAvecMetaInfoClasse {
   NV_CLASSE(TFluxSerialisable, TMemoryStream)
  public:
   TFluxSerialisable() = default;

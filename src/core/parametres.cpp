@@ -7,9 +7,7 @@ namespace nv {
 // ---------------------------------------------------------------------------------------------------
 // Tracing helpers
 
-bool TraceActiveDelegue(const UniqueObjet<TCustomTracable>& ADelegue) {
-  return !ADelegue || ADelegue->TraceActive();
-}
+bool TraceActiveDelegue(const UniqueObjet<TCustomTracable>& ADelegue) { return !ADelegue || ADelegue->TraceActive(); }
 
 void SetTraceActiveDelegue(UniqueObjet<TCustomTracable>& ADelegue, bool AValeur) {
   if (!ADelegue) ADelegue.reset(Creer<TCustomTracable>());
@@ -83,9 +81,7 @@ std::string TCustomParametre::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
   });
 }
 
-std::string TCustomParametre::TraceDebug() {
-  return GetTraceActive() ? Tracer(false, nullptr) : std::string();
-}
+std::string TCustomParametre::TraceDebug() { return GetTraceActive() ? Tracer(false, nullptr) : std::string(); }
 
 void TCustomParametre::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse, TFabriqueParametre AFabrique) {
   if (!AMetaInfoClasse || !AFabrique) return;
@@ -102,7 +98,8 @@ IPtr<IMetaInfoClasse> TCustomParametre::DeclarerMetaInfoClasseParametre(const TC
   if (!Supports<IInstanciateur>(metaInfo)) DeclarerInstanciateurs(metaInfo.get(), AFabrique);
   if (!Supports<IAvecMetaInfoTypeDonnee>(metaInfo)) {
     IPtr<IMetaInfo> typeDonnee = AMetaInfoTypeDonnee();
-    metaInfo->AjouterExtension(IAvecMetaInfoTypeDonnee::IID, Creer<TAvecMetaInfoTypeDonnee>(typeDonnee, metaInfo.get()));
+    metaInfo->AjouterExtension(IAvecMetaInfoTypeDonnee::IID,
+                               Creer<TAvecMetaInfoTypeDonnee>(typeDonnee, metaInfo.get()));
     if (typeDonnee) {
       // The first parameter class declared for a value type stays its parameter class; a link left
       // empty by the death of that class's entry is taken by the next one.

@@ -66,9 +66,7 @@ void SetTraceActiveDelegue(UniqueObjet<TCustomTracable>& ADelegue, bool AValeur)
 std::string TracerParagrapheClasse(const std::string& ANomClasse, TCustomTraceur* ATraceur,
                                    const std::function<std::string(TCustomTraceur*)>& AContenu);
 
-class TCustomParametre : public TObjetSerialisable,
-                         public virtual ISerialisationElements,
-                         public virtual ITracable {
+class TCustomParametre : public TObjetSerialisable, public virtual ISerialisationElements, public virtual ITracable {
   NV_CLASSE(TCustomParametre, TObjetSerialisable)
  public:
   // The unnamed parameter (Create with ADetacher).
@@ -200,41 +198,62 @@ class _PARAM_Classe : public TCustomParametre {
 
 // Declares a parameter class in its body: class reference, virtual constructor, Create (AValeur),
 // class meta-information.
-#define NV_PARAMETRE(Classe)                                                                         \
-  NV_CLASSE(Classe, ::nv::TCustomParametre)                                                          \
-                                                                                                     \
- public:                                                                                             \
-  using _PARAM_Classe::_PARAM_Classe;                                                                \
-  /* An unnamed parameter holding AValeur, marked temporary. */                                      \
-  static Classe* Create(const TypeValeur& AValeur) {                                                 \
-    Classe* parametre = CreateParNom<Classe>(std::string(), true);                                   \
-    parametre->SetValeur(AValeur);                                                                   \
-    return parametre;                                                                                \
-  }                                                                                                  \
-  static ::nv::IPtr<::nv::IMetaInfoClasse> DeclarerMetaInfoClasse() {                                \
-    return DeclarerMetaInfoClasseParametre(ClasseStatique(), &FabriqueParametre<Classe>,             \
-                                           &DeclarerMetaInfoTypeDonnee);                             \
-  }                                                                                                  \
-                                                                                                     \
- protected:                                                                                          \
-  ::nv::IPtr<::nv::IMetaInfoClasse> MetaInfoClasseDeclaree() override { return DeclarerMetaInfoClasse(); } \
-                                                                                                     \
+#define NV_PARAMETRE(Classe)                                                                                           \
+  NV_CLASSE(Classe, ::nv::TCustomParametre)                                                                            \
+                                                                                                                       \
+ public:                                                                                                               \
+  using _PARAM_Classe::_PARAM_Classe;                                                                                  \
+  /* An unnamed parameter holding AValeur, marked temporary. */                                                        \
+  static Classe* Create(const TypeValeur& AValeur) {                                                                   \
+    Classe* parametre = CreateParNom<Classe>(std::string(), true);                                                     \
+    parametre->SetValeur(AValeur);                                                                                     \
+    return parametre;                                                                                                  \
+  }                                                                                                                    \
+  static ::nv::IPtr<::nv::IMetaInfoClasse> DeclarerMetaInfoClasse() {                                                  \
+    return DeclarerMetaInfoClasseParametre(ClasseStatique(), &FabriqueParametre<Classe>, &DeclarerMetaInfoTypeDonnee); \
+  }                                                                                                                    \
+                                                                                                                       \
+ protected:                                                                                                            \
+  ::nv::IPtr<::nv::IMetaInfoClasse> MetaInfoClasseDeclaree() override { return DeclarerMetaInfoClasse(); }             \
+                                                                                                                       \
  private:
 
-class TParametreBooleen : public _PARAM_Classe<bool, TMethodesBooleen> { NV_PARAMETRE(TParametreBooleen) };
-class TParametreCardinal : public _PARAM_Classe<uint32_t, TMethodesCardinal> { NV_PARAMETRE(TParametreCardinal) };
-class TParametreInteger : public _PARAM_Classe<int32_t, TMethodesInteger> { NV_PARAMETRE(TParametreInteger) };
-class TParametreInt64 : public _PARAM_Classe<int64_t, TMethodesInt64> { NV_PARAMETRE(TParametreInt64) };
-class TParametreReal : public _PARAM_Classe<double, TMethodesReal> { NV_PARAMETRE(TParametreReal) };
-class TParametreSingle : public _PARAM_Classe<float, TMethodesSingle> { NV_PARAMETRE(TParametreSingle) };
-class TParametreDateTime : public _PARAM_Classe<TDateTime, TMethodesDateTime> { NV_PARAMETRE(TParametreDateTime) };
-class TParametreString : public _PARAM_Classe<std::string, TMethodesString> { NV_PARAMETRE(TParametreString) };
-class TParametreDuree : public _PARAM_Classe<TypeDuree, TMethodesDuree> { NV_PARAMETRE(TParametreDuree) };
-class TParametreDomaine : public _PARAM_Classe<TypeDomaine, TMethodesTypeDomaine> { NV_PARAMETRE(TParametreDomaine) };
+class TParametreBooleen : public _PARAM_Classe<bool, TMethodesBooleen> {
+  NV_PARAMETRE(TParametreBooleen)
+};
+class TParametreCardinal : public _PARAM_Classe<uint32_t, TMethodesCardinal> {
+  NV_PARAMETRE(TParametreCardinal)
+};
+class TParametreInteger : public _PARAM_Classe<int32_t, TMethodesInteger> {
+  NV_PARAMETRE(TParametreInteger)
+};
+class TParametreInt64 : public _PARAM_Classe<int64_t, TMethodesInt64> {
+  NV_PARAMETRE(TParametreInt64)
+};
+class TParametreReal : public _PARAM_Classe<double, TMethodesReal> {
+  NV_PARAMETRE(TParametreReal)
+};
+class TParametreSingle : public _PARAM_Classe<float, TMethodesSingle> {
+  NV_PARAMETRE(TParametreSingle)
+};
+class TParametreDateTime : public _PARAM_Classe<TDateTime, TMethodesDateTime> {
+  NV_PARAMETRE(TParametreDateTime)
+};
+class TParametreString : public _PARAM_Classe<std::string, TMethodesString> {
+  NV_PARAMETRE(TParametreString)
+};
+class TParametreDuree : public _PARAM_Classe<TypeDuree, TMethodesDuree> {
+  NV_PARAMETRE(TParametreDuree)
+};
+class TParametreDomaine : public _PARAM_Classe<TypeDomaine, TMethodesTypeDomaine> {
+  NV_PARAMETRE(TParametreDomaine)
+};
 class TParametreInterface : public _PARAM_Classe<IPtr<IInterface>, TMethodesInterface> {
   NV_PARAMETRE(TParametreInterface)
 };
-class TParametreObject : public _PARAM_Classe<TObject*, TMethodesObject> { NV_PARAMETRE(TParametreObject) };
+class TParametreObject : public _PARAM_Classe<TObject*, TMethodesObject> {
+  NV_PARAMETRE(TParametreObject)
+};
 
 // Creates parameters of one class through its virtual constructor; created self-destroying.
 class TInstanciateurParametre : public TCustomInstanciateur, public virtual IInstanciateurParametre {
@@ -263,7 +282,9 @@ class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecM
  public:
   // AClasseParametre: the entry that will hold this extension (not referenced).
   TAvecMetaInfoTypeDonnee(IPtr<IMetaInfo> AMetaInfoTypeDonnee, IMetaInfoClasse* AClasseParametre)
-      : TObjetInterfacable(true), FMetaInfoTypeDonnee(std::move(AMetaInfoTypeDonnee)), FClasseParametre(AClasseParametre) {}
+      : TObjetInterfacable(true),
+        FMetaInfoTypeDonnee(std::move(AMetaInfoTypeDonnee)),
+        FClasseParametre(AClasseParametre) {}
   ~TAvecMetaInfoTypeDonnee() override;
 
   IPtr<IMetaInfo> GetMetaInfoTypeDonnee() override { return FMetaInfoTypeDonnee; }
@@ -285,7 +306,9 @@ class TAvecClasseParametre : public TObjetInterfacable, public virtual IAvecClas
       : TObjetInterfacable(true), FMetaInfoClasseParametre(AMetaInfoClasseParametre) {}
 
   IMetaInfoClasse* GetMetaInfoClasseParametre() override { return FMetaInfoClasseParametre; }
-  void SetMetaInfoClasseParametre(IMetaInfoClasse* AMetaInfoClasse) override { FMetaInfoClasseParametre = AMetaInfoClasse; }
+  void SetMetaInfoClasseParametre(IMetaInfoClasse* AMetaInfoClasse) override {
+    FMetaInfoClasseParametre = AMetaInfoClasse;
+  }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

@@ -33,8 +33,8 @@ std::string ClefPositionFenetre(const std::vector<std::string>& ASousClefs) {
 }
 
 std::string TexteDePlacement(bool AMaximisee, const TRectangleEcran& R) {
-  return std::string(AMaximisee ? "1" : "0") + ";" + std::to_string(R.Top) + ";" + std::to_string(R.Left) +
-         ";" + std::to_string(R.Bottom) + ";" + std::to_string(R.Right);
+  return std::string(AMaximisee ? "1" : "0") + ";" + std::to_string(R.Top) + ";" + std::to_string(R.Left) + ";" +
+         std::to_string(R.Bottom) + ";" + std::to_string(R.Right);
 }
 
 bool PlacementDeTexte(const std::string& ATexte, int32_t& ADrapeau, TRectangleEcran& R) {
@@ -69,8 +69,7 @@ void PositionSelonPlacement(const IFormePlacable& AForme, TypePlacementForme APl
     ATop = std::max(ATop, bureau.Top);
   };
   switch (APlacement) {
-    case TypePlacementForme::Concu:
-      break;
+    case TypePlacementForme::Concu: break;
     case TypePlacementForme::ParDefaut:
     case TypePlacementForme::PositionParDefaut:
     case TypePlacementForme::TailleParDefaut:
@@ -115,8 +114,7 @@ bool RestaurerPositionFenetre(IFormePlacable& AForme, TypePlacementForme APlacem
                               const std::vector<std::string>& ASousClefs, const std::string& ASuffixe) {
   TRegistre* registre = RegistreApplication();
   if (!registre) return false;
-  const std::string texte =
-      registre->LireUserClef(ClefPositionFenetre(ASousClefs), NomValeur(AForme, ASuffixe));
+  const std::string texte = registre->LireUserClef(ClefPositionFenetre(ASousClefs), NomValeur(AForme, ASuffixe));
   int32_t drapeau = 0;
   TRectangleEcran normal;
   if (!registre->WasError() && PlacementDeTexte(texte, drapeau, normal) &&

@@ -73,8 +73,7 @@ std::string TexteDePlacement(bool AMaximisee, const TRectangleEcran& ARectangleN
 bool PlacementDeTexte(const std::string& ATexte, int32_t& ADrapeau, TRectangleEcran& ARectangleNormal);
 
 // The left and top a placement mode gives the form (its size kept); the divisions round toward zero.
-void PositionSelonPlacement(const IFormePlacable& AForme, TypePlacementForme APlacement, int32_t& ALeft,
-                            int32_t& ATop);
+void PositionSelonPlacement(const IFormePlacable& AForme, TypePlacementForme APlacement, int32_t& ALeft, int32_t& ATop);
 
 // Stores the form's placement under root + "Windows" + "\" + each sub-key, as value class name +
 // suffix; nothing when the system cannot give the placement.

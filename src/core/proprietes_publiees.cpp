@@ -29,8 +29,7 @@ IPtr<IMetaInfo> MetaInfoAvecClasseParametre(const TProprietePubliee& APropriete)
       while (classe && !Supports<IAvecClasseParametre>(classe)) classe = classe->GetMetaInfoClasseMere();
       return IPtr<IMetaInfo>(classe);
     }
-    case TTypeKind::tkInterface:
-      return TSingletonMetaInfo::GetMetaInfoParNom("IINTERFACE");
+    case TTypeKind::tkInterface: return TSingletonMetaInfo::GetMetaInfoParNom("IINTERFACE");
     default:
       return APropriete.NomDuType().empty() ? nullptr : TSingletonMetaInfo::GetMetaInfoParNom(APropriete.NomDuType());
   }
@@ -136,7 +135,8 @@ TCustomParametres TInstanciateurParametres::CreerParametres() {
   TCustomParametres parametres;
   parametres.reserve(FNoms.size());
   try {
-    for (size_t i = 0; i < FNoms.size(); ++i) parametres.push_back(FInstanciateurs[i]->InstancierParametre(FNoms[i], false));
+    for (size_t i = 0; i < FNoms.size(); ++i)
+      parametres.push_back(FInstanciateurs[i]->InstancierParametre(FNoms[i], false));
   } catch (...) {
     for (TCustomParametre* parametre : parametres) parametre->Free();
     throw;

@@ -59,8 +59,8 @@ struct TInfoPropriete {
   std::string Nom;
   std::string NomDuType;  // as declared
   TTypeKind Kind = TTypeKind::tkUnknown;
-  const TClasse* Classe = nullptr;                           // object-typed: the property's class
-  IPtr<IMetaInfoClasse> (*MetaInfoClasse)() = nullptr;       // object-typed: that class's meta-information
+  const TClasse* Classe = nullptr;                      // object-typed: the property's class
+  IPtr<IMetaInfoClasse> (*MetaInfoClasse)() = nullptr;  // object-typed: that class's meta-information
   int32_t Indice = IndiceAbsent;
   bool Stockee = true;
   // The parameter class the declaring code chose for the type, declared before the slots are looked up
@@ -93,9 +93,9 @@ struct TypeParametre {
   }
 };
 
-#define NV_MOT_TYPE_PUBLIE(Mot, Parametre, Kind, Nom)                  \
-  struct Mot : TypeParametre<Parametre, TTypeKind::Kind> {             \
-    static std::string NomDuType() { return Nom; }                    \
+#define NV_MOT_TYPE_PUBLIE(Mot, Parametre, Kind, Nom)      \
+  struct Mot : TypeParametre<Parametre, TTypeKind::Kind> { \
+    static std::string NomDuType() { return Nom; }         \
   };
 NV_MOT_TYPE_PUBLIE(Cardinal, TParametreCardinal, tkInteger, "Cardinal")
 NV_MOT_TYPE_PUBLIE(LongWord, TParametreCardinal, tkInteger, "LongWord")
@@ -121,7 +121,9 @@ struct Objet {
   static const TClasse* Classe() { return &C::ClasseStatique(); }
   // The class's own declaration when it offers one (serialisable classes), the registry's entry otherwise.
   static IPtr<IMetaInfoClasse> MetaInfoClasse() {
-    if constexpr (requires { { C::DeclarerMetaInfoClasse() } -> std::convertible_to<IPtr<IMetaInfoClasse>>; })
+    if constexpr (requires {
+                    { C::DeclarerMetaInfoClasse() } -> std::convertible_to<IPtr<IMetaInfoClasse>>;
+                  })
       return C::DeclarerMetaInfoClasse();
     else
       return TSingletonMetaInfo::GetMetaInfoClasse(C::ClasseStatique());
@@ -407,29 +409,29 @@ class TSerializable : public TObjetSerialisable, public virtual ITracable {
   ::nv::InfoProprieteDe<Type>(#Nom, Numero, NV_PP_STOCKEE(__VA_ARGS__)),
 #define NV_PP_ACCESSEURS(Classe, Entree) NV_PP_ACCESSEURS_AIDE(NV_PP_DEPLIER Entree)
 #define NV_PP_ACCESSEURS_AIDE(...) NV_PP_ACCESSEURS_ELEMENT(__VA_ARGS__)
-#define NV_PP_ACCESSEURS_ELEMENT(Numero, Nom, Type, ...)                                         \
- public:                                                                                          \
-  typename Type::Valeur Get##Nom() { return Type::Lire(*this, Numero); }                          \
+#define NV_PP_ACCESSEURS_ELEMENT(Numero, Nom, Type, ...)                 \
+ public:                                                                 \
+  typename Type::Valeur Get##Nom() { return Type::Lire(*this, Numero); } \
   void Set##Nom(const typename Type::Valeur& AValeur) { Type::Ecrire(*this, Numero, AValeur); }
 
 // NV_SERIALIZABLE(Classe, ClasseMere, (numéro, Nom, Type[, stockée])...): see the top of this file.
-#define NV_SERIALIZABLE(Classe, ClasseMere, ...)                                                   \
-  NV_CLASSE(Classe, ClasseMere)                                                                    \
-                                                                                                   \
- public:                                                                                           \
-  static ::nv::IPtr<::nv::IMetaInfoClasse> DeclarerMetaInfoClasse() {                              \
-    return ::nv::TSerializable::DeclarerMetaInfoClasseSerializable<Classe>();                      \
-  }                                                                                                \
-  static const ::nv::TInfosProprietes& ProprietesPubliees() {                                      \
-    static const ::nv::TInfosProprietes infos = ::nv::TSerializable::Heriter(                      \
+#define NV_SERIALIZABLE(Classe, ClasseMere, ...)                                                                 \
+  NV_CLASSE(Classe, ClasseMere)                                                                                  \
+                                                                                                                 \
+ public:                                                                                                         \
+  static ::nv::IPtr<::nv::IMetaInfoClasse> DeclarerMetaInfoClasse() {                                            \
+    return ::nv::TSerializable::DeclarerMetaInfoClasseSerializable<Classe>();                                    \
+  }                                                                                                              \
+  static const ::nv::TInfosProprietes& ProprietesPubliees() {                                                    \
+    static const ::nv::TInfosProprietes infos = ::nv::TSerializable::Heriter(                                    \
         ClasseMere::ProprietesPubliees(), ::nv::TInfosProprietes{NV_FOR_EACH(NV_PP_INFO, Classe, __VA_ARGS__)}); \
-    return infos;                                                                                  \
-  }                                                                                                \
-  NV_FOR_EACH(NV_PP_ACCESSEURS, Classe, __VA_ARGS__)                                               \
-                                                                                                   \
- protected:                                                                                        \
-  ::nv::IPtr<::nv::IMetaInfoClasse> MetaInfoClasseDeclaree() override { return DeclarerMetaInfoClasse(); } \
-                                                                                                   \
+    return infos;                                                                                                \
+  }                                                                                                              \
+  NV_FOR_EACH(NV_PP_ACCESSEURS, Classe, __VA_ARGS__)                                                             \
+                                                                                                                 \
+ protected:                                                                                                      \
+  ::nv::IPtr<::nv::IMetaInfoClasse> MetaInfoClasseDeclaree() override { return DeclarerMetaInfoClasse(); }       \
+                                                                                                                 \
  private:
 
 }  // namespace nv

@@ -90,8 +90,7 @@ TServiceRamasseMiettes* TSingletonRamasseMiettes::Service(bool ACreer) {
     if (service) return service;
     auto* stockage = Creer<TStockageObjetsADetruireParThread>();
     try {
-      service =
-          Creer<TServiceRamasseMiettes>("TSingletonRamasseMiettes", static_cast<TStockageDonnees*>(stockage));
+      service = Creer<TServiceRamasseMiettes>("TSingletonRamasseMiettes", static_cast<TStockageDonnees*>(stockage));
     } catch (...) {
       stockage->Free();
       throw;
@@ -129,9 +128,7 @@ void TSingletonRamasseMiettes::Finaliser() {
   stockage->Free();
 }
 
-bool TSingletonRamasseMiettes::Ajouter(TObject* AObjet) {
-  return Service(true)->Ajouter(AObjet);
-}
+bool TSingletonRamasseMiettes::Ajouter(TObject* AObjet) { return Service(true)->Ajouter(AObjet); }
 
 bool TSingletonRamasseMiettes::Enlever(TObject* AObjet) {
   TServiceRamasseMiettes* service = Service(false);

@@ -36,25 +36,15 @@ std::string DossierConfigurationMachine() {
   return "/etc/xdg";
 }
 
-size_t LongueurUtf16(std::string_view ATexte) {
-  return Utf8VersUtf16(ATexte).size();
-}
+size_t LongueurUtf16(std::string_view ATexte) { return Utf8VersUtf16(ATexte).size(); }
 
-bool ValeurLisible(std::string_view AValeur) {
-  return LongueurUtf16(AValeur) <= LongueurMaxValeurRegistre;
-}
+bool ValeurLisible(std::string_view AValeur) { return LongueurUtf16(AValeur) <= LongueurMaxValeurRegistre; }
 
 // A read gives the text up to its first NUL, as a zero-terminated read does.
-std::string JusquAuZero(std::string_view AValeur) {
-  return std::string(AValeur.substr(0, AValeur.find('\0')));
-}
+std::string JusquAuZero(std::string_view AValeur) { return std::string(AValeur.substr(0, AValeur.find('\0'))); }
 
-bool CheminAcceptable(std::string_view APath) {
-  return LongueurUtf16(APath) <= LongueurMaxCheminRegistre;
-}
-bool NomAcceptable(std::string_view ANom) {
-  return LongueurUtf16(ANom) <= LongueurMaxNomValeurRegistre;
-}
+bool CheminAcceptable(std::string_view APath) { return LongueurUtf16(APath) <= LongueurMaxCheminRegistre; }
+bool NomAcceptable(std::string_view ANom) { return LongueurUtf16(ANom) <= LongueurMaxNomValeurRegistre; }
 
 }  // namespace
 
@@ -124,8 +114,8 @@ TRegistre::TRegistre() : TRegistre(EmplacementsRegistreParDefaut()) {}
 TRegistre::TRegistre(TEmplacementsRegistre AEmplacements) : FEmplacements(std::move(AEmplacements)) {}
 
 std::string TRegistre::CheminFichier(TypeRucheRegistre ARuche) const {
-  const std::string& dossier = ARuche == TypeRucheRegistre::LocalMachine ? FEmplacements.DossierMachine
-                                                                         : FEmplacements.DossierUtilisateur;
+  const std::string& dossier =
+      ARuche == TypeRucheRegistre::LocalMachine ? FEmplacements.DossierMachine : FEmplacements.DossierUtilisateur;
   return dossier.empty() ? std::string() : TPath::Make(dossier, NomFichierRegistre);
 }
 
@@ -150,8 +140,7 @@ void TRegistre::EcrireUserClef(const std::string& APath, const std::string& AKey
   Modifier(TypeRucheRegistre::CurrentUser, APath, [&](TValeursClef& v) { v.Ecrire(AKey, AValue); });
 }
 
-void TRegistre::ModifierUserClef(const std::string& APath,
-                                 const std::function<void(TValeursClef&)>& AAction) {
+void TRegistre::ModifierUserClef(const std::string& APath, const std::function<void(TValeursClef&)>& AAction) {
   Modifier(TypeRucheRegistre::CurrentUser, APath, AAction);
 }
 
@@ -168,8 +157,7 @@ std::string TRegistre::Lire(TypeRucheRegistre ARuche, const std::string& APath, 
     Echec(FormaterMessageRegistre(MsgRegistreOpenKey, APath));
     return {};
   }
-  const TDocumentIni::Valeur* valeur =
-      NomAcceptable(AKey) ? TDocumentIni::TrouverValeur(*section, AKey) : nullptr;
+  const TDocumentIni::Valeur* valeur = NomAcceptable(AKey) ? TDocumentIni::TrouverValeur(*section, AKey) : nullptr;
   if (!valeur || !ValeurLisible(valeur->Texte)) {
     Echec(FormaterMessageRegistre(MsgRegistreCleInexistante, AKey, APath));
     return {};
@@ -183,8 +171,8 @@ void TRegistre::Modifier(TypeRucheRegistre ARuche, const std::string& APath,
   const std::string fichier = CheminFichier(ARuche);
   auto echecCreation = [&] { Echec(FormaterMessageRegistre(MsgRegistreCreateKey, APath)); };
   if (fichier.empty() || !CheminAcceptable(APath)) return echecCreation();
-  const std::string& dossier = ARuche == TypeRucheRegistre::LocalMachine ? FEmplacements.DossierMachine
-                                                                         : FEmplacements.DossierUtilisateur;
+  const std::string& dossier =
+      ARuche == TypeRucheRegistre::LocalMachine ? FEmplacements.DossierMachine : FEmplacements.DossierUtilisateur;
   if (!TDirectory::CreateDirectory(dossier)) return echecCreation();
 
   TVerrouFichierIni verrou(fichier);

@@ -109,8 +109,7 @@ class TRegistre : public TObject {
 
  private:
   std::string Lire(TypeRucheRegistre ARuche, const std::string& APath, const std::string& AKey);
-  void Modifier(TypeRucheRegistre ARuche, const std::string& APath,
-                const std::function<void(TValeursClef&)>& AAction);
+  void Modifier(TypeRucheRegistre ARuche, const std::string& APath, const std::function<void(TValeursClef&)>& AAction);
   void Echec(std::string AMessage);
 
   TEmplacementsRegistre FEmplacements;

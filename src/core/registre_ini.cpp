@@ -36,9 +36,7 @@ void AjouterEchappe(std::string& r, char c) {
   r += Hexa[o & 0x0F];
 }
 
-bool AEchapperPartout(char c) {
-  return c == '%' || c == '\r' || c == '\n' || c == '\0';
-}
+bool AEchapperPartout(char c) { return c == '%' || c == '\r' || c == '\n' || c == '\0'; }
 
 template <class Predicat>
 std::string Echapper(std::string_view ATexte, Predicat AEchapper) {
@@ -57,9 +55,7 @@ bool EstAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-char MinusculeAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char MinusculeAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EcrireTout(int fd, const std::string& texte) {
   size_t fait = 0;
@@ -85,13 +81,10 @@ std::string DossierDe(const std::string& chemin) {
 
 bool NomsRegistreEgaux(std::string_view a, std::string_view b) {
   if (EstAscii(a) && EstAscii(b))
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return MinusculeAscii(x) == MinusculeAscii(y);
-           });
-  icu::UnicodeString ua =
-      icu::UnicodeString::fromUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())));
-  icu::UnicodeString ub =
-      icu::UnicodeString::fromUTF8(icu::StringPiece(b.data(), static_cast<int32_t>(b.size())));
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return MinusculeAscii(x) == MinusculeAscii(y); });
+  icu::UnicodeString ua = icu::UnicodeString::fromUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())));
+  icu::UnicodeString ub = icu::UnicodeString::fromUTF8(icu::StringPiece(b.data(), static_cast<int32_t>(b.size())));
   return ua.foldCase() == ub.foldCase();
 }
 
@@ -202,8 +195,7 @@ void TDocumentIni::DefinirValeur(Section& ASection, std::string_view ANom, std::
 TypeLectureIni LireFichierIni(const std::string& AChemin, TDocumentIni& ADocument) {
   ADocument = TDocumentIni();
   const int fd = ::open(AChemin.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return (errno == ENOENT || errno == ENOTDIR) ? TypeLectureIni::Absent : TypeLectureIni::Illisible;
+  if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? TypeLectureIni::Absent : TypeLectureIni::Illisible;
   struct stat etat {};
   if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size > TailleMaxFichierIni) {
     ::close(fd);
@@ -270,8 +262,7 @@ void SupprimerTemporairesAbandonnes(const std::string& AChemin) {
     // mkostemp's suffix: six letters or digits.
     if (nom.size() != prefixe.size() + 6 || nom.substr(0, prefixe.size()) != prefixe) continue;
     const std::string_view suffixe = nom.substr(prefixe.size());
-    if (std::all_of(suffixe.begin(), suffixe.end(),
-                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+    if (std::all_of(suffixe.begin(), suffixe.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
       ::unlinkat(::dirfd(d), std::string(nom).c_str(), 0);
   }
   ::closedir(d);

@@ -22,13 +22,9 @@ namespace {
 
 using internal::EntreeTrouvee;
 
-bool CommenceParPoint(const std::string& nom) {
-  return !nom.empty() && nom.front() == '.';
-}
+bool CommenceParPoint(const std::string& nom) { return !nom.empty() && nom.front() == '.'; }
 
-std::string Joindre(const std::string& dossier, const std::string& nom) {
-  return TPath::Make(dossier, nom);
-}
+std::string Joindre(const std::string& dossier, const std::string& nom) { return TPath::Make(dossier, nom); }
 
 // The error of a file that could not be deleted: path, mode bits in hexadecimal, system's message.
 std::string MessageFichierNonSupprime(const std::string& dossier, const std::string& nom, int erreur) {
@@ -45,8 +41,7 @@ std::string MessageDossierNonSupprime(const std::string& dossier, int erreur) {
 }
 
 std::string MessageDossierIlisible(const std::string& dossier, int erreur) {
-  return "Impossible de lire le contenu du dossier \"" + dossier +
-         "\" : " + internal::MessageSysteme(erreur) + ".";
+  return "Impossible de lire le contenu du dossier \"" + dossier + "\" : " + internal::MessageSysteme(erreur) + ".";
 }
 
 // Makes `erreur` the answer, or adds it under the answer already there.
@@ -65,8 +60,8 @@ std::string Canonique(const std::string& chemin) {
   return ec ? TPath::GetFullPath(chemin) : p.string();
 }
 
-void Copier(const std::string& source, const std::string& cible, bool avecVides,
-            const TProgresserCopie& progression, const std::string& cibleRacine) {
+void Copier(const std::string& source, const std::string& cible, bool avecVides, const TProgresserCopie& progression,
+            const std::string& cibleRacine) {
   std::vector<EntreeTrouvee> entrees;
   internal::Rechercher(TPath::Make(source, "*.*"), entrees);
   for (const EntreeTrouvee& e : entrees) {
@@ -115,16 +110,11 @@ std::string CheminDossierSpecial(int32_t csidl) {
   };
   switch (csidl) {
     case CSIDL_PERSONAL:
-    case CSIDL_PROFILE:
-      return maison;
-    case CSIDL_APPDATA:
-      return xdg("XDG_CONFIG_HOME", "/.config");
-    case CSIDL_LOCAL_APPDATA:
-      return xdg("XDG_DATA_HOME", "/.local/share");
-    case CSIDL_COMMON_APPDATA:
-      return "/var/lib";
-    default:
-      return {};
+    case CSIDL_PROFILE: return maison;
+    case CSIDL_APPDATA: return xdg("XDG_CONFIG_HOME", "/.config");
+    case CSIDL_LOCAL_APPDATA: return xdg("XDG_DATA_HOME", "/.local/share");
+    case CSIDL_COMMON_APPDATA: return "/var/lib";
+    default: return {};
   }
 }
 

@@ -16,7 +16,8 @@ void TCustomFormatSerialisation::DeserialiserObjet(TObject* AObjet, IFormatter* 
 }
 
 void TFSComplet::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
-  if (IPtr<IObjetSerialisable> objet = Supports<IObjetSerialisable>(AInterface)) objet->SerialiserTout(AFormatter, this);
+  if (IPtr<IObjetSerialisable> objet = Supports<IObjetSerialisable>(AInterface))
+    objet->SerialiserTout(AFormatter, this);
 }
 
 void TFSComplet::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {

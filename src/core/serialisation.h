@@ -68,15 +68,15 @@ class TCustomFormatSerialisation : public TObjetInterfacable {
 };
 
 // Declares a format class: its class reference and `ClasseFormat()`, its single representative.
-#define NV_FORMAT_SERIALISATION(Classe, ClasseMere)                  \
-  NV_CLASSE(Classe, ClasseMere)                                      \
-                                                                     \
- public:                                                             \
-  static ::nv::TypeClasseFormatSerialisation ClasseFormat() {        \
-    static const Classe* const representant = new Classe();          \
-    return representant;                                             \
-  }                                                                  \
-                                                                     \
+#define NV_FORMAT_SERIALISATION(Classe, ClasseMere)           \
+  NV_CLASSE(Classe, ClasseMere)                               \
+                                                              \
+ public:                                                      \
+  static ::nv::TypeClasseFormatSerialisation ClasseFormat() { \
+    static const Classe* const representant = new Classe();   \
+    return representant;                                      \
+  }                                                           \
+                                                              \
  private:
 
 // Every part of the object through IObjetSerialisable; nothing for an object without it.
@@ -142,7 +142,7 @@ class TContexteSerialisation : public TObjetInterfacable, public virtual IContex
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
-  std::map<std::string, TObject*> FObjetsConnus;                // not owned
+  std::map<std::string, TObject*> FObjetsConnus;               // not owned
   std::map<std::string, IPtr<IInterface>> FInterfacesConnues;  // one reference each
 };
 

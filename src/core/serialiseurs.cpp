@@ -120,11 +120,8 @@ int32_t TBaseSerialiseur::SerialiserTDateTime(TypeModeSerialisation AMode, void*
 int32_t TBaseSerialiseur::SerialiserString(TypeModeSerialisation AMode, void* AContenu, F* AFormatter) {
   auto* texte = static_cast<std::string*>(AContenu);
   switch (AMode) {
-    case TypeModeSerialisation::mSerialise:
-      return AFormatter->WriteString(*texte);
-    case TypeModeSerialisation::mDeserialise:
-      texte->clear();
-      return AFormatter->ReadString(*texte);
+    case TypeModeSerialisation::mSerialise: return AFormatter->WriteString(*texte);
+    case TypeModeSerialisation::mDeserialise: texte->clear(); return AFormatter->ReadString(*texte);
   }
   return 0;
 }

@@ -27,9 +27,7 @@ InitialisationEvenementsServices GInitialisationEvenementsServices;
 
 }  // namespace
 
-TMulticastEventsManager* EvenementsServices() {
-  return GEvenementsServices;
-}
+TMulticastEventsManager* EvenementsServices() { return GEvenementsServices; }
 
 // ---------------------------------------------------------------------------------------------------
 // TServicesApplication
@@ -92,9 +90,8 @@ constexpr TypePriorite KPriorites[] = {PS_1, PS_2, PS_3};
 
 }  // namespace
 
-bool TServicesApplication::Ajouter(const IPtr<IServiceNorvane>& AServiceNorvane,
-                                   TypeGenreService AGenreService, TypePriorite APriorite,
-                                   bool AActiverService) {
+bool TServicesApplication::Ajouter(const IPtr<IServiceNorvane>& AServiceNorvane, TypeGenreService AGenreService,
+                                   TypePriorite APriorite, bool AActiverService) {
   if (!AServiceNorvane) return false;
   IPtr<IServiceNorvane> service = AServiceNorvane;
   Table();
@@ -134,9 +131,7 @@ void TServicesApplication::Finaliser() {
   delete table;
 }
 
-bool TServicesApplication::EstCree() {
-  return GTableServices != nullptr;
-}
+bool TServicesApplication::EstCree() { return GTableServices != nullptr; }
 
 int32_t TServicesApplication::NombreServices(TypeGenreService AGenreService, TypePriorite APriorite) {
   const ListeServices* liste = Liste(AGenreService, APriorite);
@@ -165,8 +160,7 @@ TServiceNorvane::~TServiceNorvane() {
     } catch (...) {
     }
   }
-  if (FStockageDonnees && FStockageDonnees->Proprietaire() == static_cast<TObject*>(this))
-    Liberer(FStockageDonnees);
+  if (FStockageDonnees && FStockageDonnees->Proprietaire() == static_cast<TObject*>(this)) Liberer(FStockageDonnees);
 }
 
 bool TServiceNorvane::ObtenirInterface(const TGUID& iid, IInterface** obj) {
@@ -215,9 +209,7 @@ bool TServiceObjets::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IServiceObjets>(this, iid, obj) || TServiceNorvane::ObtenirInterface(iid, obj);
 }
 
-TObjectList* TServiceObjets::GetListeObjets() {
-  return static_cast<TObjectList*>(FStockageDonnees->GetDonnees());
-}
+TObjectList* TServiceObjets::GetListeObjets() { return static_cast<TObjectList*>(FStockageDonnees->GetDonnees()); }
 
 bool TServiceObjets::Ajouter(TObject* AObjet) {
   TObjectList* liste = GetListeObjets();
@@ -226,13 +218,9 @@ bool TServiceObjets::Ajouter(TObject* AObjet) {
   return true;
 }
 
-bool TServiceObjets::Enlever(TObject* AObjet) {
-  return GetListeObjets()->Extract(AObjet) != nullptr;
-}
+bool TServiceObjets::Enlever(TObject* AObjet) { return GetListeObjets()->Extract(AObjet) != nullptr; }
 
-int32_t TServiceObjets::Chercher(TObject* AObjet) {
-  return GetListeObjets()->IndexOf(AObjet);
-}
+int32_t TServiceObjets::Chercher(TObject* AObjet) { return GetListeObjets()->IndexOf(AObjet); }
 
 // ---------------------------------------------------------------------------------------------------
 // TServiceInterfaces
@@ -257,8 +245,6 @@ bool TServiceInterfaces::Ajouter(IInterface* AInterface) {
   return true;
 }
 
-bool TServiceInterfaces::Enlever(IInterface* AInterface) {
-  return GetInterfaces()->Remove(AInterface) >= 0;
-}
+bool TServiceInterfaces::Enlever(IInterface* AInterface) { return GetInterfaces()->Remove(AInterface) >= 0; }
 
 }  // namespace nv

@@ -176,8 +176,7 @@ class TSingletonService : public TClasseFinalisable {
   }
   // Creates the instance only when setting true.
   static void SetInvoquerUneSeuleFois(bool AUneSeuleFois) {
-    if (IPtr<IServiceNorvane> service = S::GetService(AUneSeuleFois))
-      service->SetInvoquerUneSeuleFois(AUneSeuleFois);
+    if (IPtr<IServiceNorvane> service = S::GetService(AUneSeuleFois)) service->SetInvoquerUneSeuleFois(AUneSeuleFois);
   }
   static IPtr<IErreur> Invoquer() { return S::GetService(true)->Invoquer(); }
 };

@@ -80,9 +80,7 @@ TIdentiteThread TIdentiteThread::Courant() {
   return identite;
 }
 
-bool TIdentiteThread::EstCourant() const {
-  return FCle && FCle == CleThreadCourant();
-}
+bool TIdentiteThread::EstCourant() const { return FCle && FCle == CleThreadCourant(); }
 
 bool TIdentiteThread::EstTermine() const {
   return FTermine && FTermine->load(std::memory_order_acquire) && !EstCourant();
@@ -114,9 +112,7 @@ void OublierCacheDonneeDeThread(uint64_t ANumero) {
 TStockageParThread::TStockageParThread(TObject* AProprietaire)
     : TStockageDonnees(AProprietaire), FNumero(++GNumeroStockageParThread) {}
 
-TStockageParThread::~TStockageParThread() {
-  LibererEntrees();
-}
+TStockageParThread::~TStockageParThread() { LibererEntrees(); }
 
 TObject* TStockageParThread::GetDonnees() {
   const bool avecCache = !FLiberationEnCours.load();
@@ -195,18 +191,12 @@ void TStockageParThread::LibererEntrees() noexcept {
 // ---------------------------------------------------------------------------------------------------
 // TStockageObjetsParThread
 
-TStockageObjetsParThread::~TStockageObjetsParThread() {
-  LibererEntrees();
-}
+TStockageObjetsParThread::~TStockageObjetsParThread() { LibererEntrees(); }
 
-TObject* TStockageObjetsParThread::CreerDonnees() {
-  return new TObjectList(FOwnsObjects);
-}
+TObject* TStockageObjetsParThread::CreerDonnees() { return new TObjectList(FOwnsObjects); }
 
-void TStockageObjetsParThread::LibererDonnee(TObject* ADonnee, bool AEstThreadCourant,
-                                             bool AEstThreadTermine) {
-  if (!AEstThreadCourant && !AEstThreadTermine && ADonnee)
-    static_cast<TObjectList*>(ADonnee)->SetOwnsObjects(false);
+void TStockageObjetsParThread::LibererDonnee(TObject* ADonnee, bool AEstThreadCourant, bool AEstThreadTermine) {
+  if (!AEstThreadCourant && !AEstThreadTermine && ADonnee) static_cast<TObjectList*>(ADonnee)->SetOwnsObjects(false);
   TStockageParThread::LibererDonnee(ADonnee, AEstThreadCourant, AEstThreadTermine);
 }
 

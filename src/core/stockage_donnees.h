@@ -85,8 +85,7 @@ class TStockageDonnees : public TObject {
 class TStockageObjets : public TStockageDonnees {
   NV_CLASSE(TStockageObjets, TStockageDonnees)
  public:
-  TStockageObjets(TObject* AProprietaire, bool AOwnsObjects)
-      : TStockageDonnees(AProprietaire), FObjets(AOwnsObjects) {}
+  TStockageObjets(TObject* AProprietaire, bool AOwnsObjects) : TStockageDonnees(AProprietaire), FObjets(AOwnsObjects) {}
   TObject* GetDonnees() override { return &FObjets; }
 
  private:
@@ -108,8 +107,7 @@ class TStockageInterfaces : public TStockageDonnees {
 class TObjetDeThread : public TObject {
   NV_CLASSE(TObjetDeThread, TObject)
  public:
-  TObjetDeThread(TIdentiteThread AHandleThread, TObject* AObjet)
-      : FHandleThread(AHandleThread), FObjet(AObjet) {}
+  TObjetDeThread(TIdentiteThread AHandleThread, TObject* AObjet) : FHandleThread(AHandleThread), FObjet(AObjet) {}
 
   bool GetEstThreadCourant() const { return FHandleThread.EstCourant(); }
   bool GetEstThreadTermine() const { return FHandleThread.EstTermine(); }

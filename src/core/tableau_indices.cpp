@@ -10,7 +10,8 @@ namespace nv {
 
 using namespace indices;
 
-#define NV_VUE TVueIndices{FTable, FNombreMaxElements, FNombreElements, FTaillePage}
+#define NV_VUE \
+  TVueIndices { FTable, FNombreMaxElements, FNombreElements, FTaillePage }
 
 TTableauIndices::TTableauIndices(uint32_t ATaillePage)
     : TObjetSerialisable(false), FTaillePage(ATaillePage ? ATaillePage : TaillePageTableauIndices) {}
@@ -108,8 +109,7 @@ void TTableauIndices::Sommer(const TTableauIndices& ASrc) {
   for (uint32_t k = 0; k < FNombreElements; ++k) FTable[k] += ASrc.FTable[k];
 }
 
-bool TTableauIndices::Parcourir(const TypeMethodeParcoursIndice& ATraitement, TObject* AParametre,
-                                uint32_t& ARetour) {
+bool TTableauIndices::Parcourir(const TypeMethodeParcoursIndice& ATraitement, TObject* AParametre, uint32_t& ARetour) {
   ARetour = 0;
   bool resultat = false;
   for (uint32_t p = 1; !resultat && p <= FNombreElements; ++p) {
@@ -180,9 +180,7 @@ void TTableauIndices::AjouterIndices(std::span<const uint32_t> AIndices) {
   for (uint32_t v : AIndices) AjouterUnIndice(v);
 }
 
-TCardinalDynArray TTableauIndices::Items() const {
-  return TCardinalDynArray(FTable, FTable + FNombreElements);
-}
+TCardinalDynArray TTableauIndices::Items() const { return TCardinalDynArray(FTable, FTable + FNombreElements); }
 
 uint32_t TTableauIndices::GetIeme(uint32_t APosition) const {
   return APosition >= 1 && APosition <= FNombreElements ? FTable[APosition - 1] : 0;

@@ -43,8 +43,7 @@ struct TypeTableauIndices {
 class TTableauIndices;
 
 // The routine of a walk: true stops it.
-using TypeMethodeParcoursIndice =
-    std::function<bool(TTableauIndices* ASender, uint32_t AIndice, TObject* AParametre)>;
+using TypeMethodeParcoursIndice = std::function<bool(TTableauIndices* ASender, uint32_t AIndice, TObject* AParametre)>;
 
 inline constexpr uint32_t TaillePageTableauIndices = 16;
 inline constexpr uint32_t TaillePageTypeTableauIndices = 5;

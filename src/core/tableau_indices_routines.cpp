@@ -132,7 +132,8 @@ TCardinalDynArray TableauIndicesEnTableauCardinal(const TypeTableauIndices& ATab
 
 TypeTableauIndices CreerTableauIndicesDepuisValeurs(std::span<const uint32_t> AValeurs) {
   const uint64_t n = AValeurs.size();
-  const uint64_t capacite = n / TaillePageTypeTableauIndices * TaillePageTypeTableauIndices + TaillePageTypeTableauIndices;
+  const uint64_t capacite =
+      n / TaillePageTypeTableauIndices * TaillePageTypeTableauIndices + TaillePageTypeTableauIndices;
   if (capacite > CapaciteMax) throw std::bad_alloc();
   TypeTableauIndices t;
   t.Table = new uint32_t[capacite]();

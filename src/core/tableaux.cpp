@@ -13,7 +13,9 @@ namespace nv {
 
 TAvecMetaInfoTypeElements::TAvecMetaInfoTypeElements(IMetaInfo* AMetaInfoTypeElements,
                                                      IMetaInfoClasse* AMetaInfoClasseArray)
-    : TObjetInterfacable(true), FMetaInfoTypeElements(AMetaInfoTypeElements), FMetaInfoClasseArray(AMetaInfoClasseArray) {}
+    : TObjetInterfacable(true),
+      FMetaInfoTypeElements(AMetaInfoTypeElements),
+      FMetaInfoClasseArray(AMetaInfoClasseArray) {}
 
 TAvecMetaInfoTypeElements::~TAvecMetaInfoTypeElements() {
   if (!FMetaInfoTypeElements) return;
@@ -189,9 +191,7 @@ void TCustomArray::SetDoublonsAutorises(bool AValeur) {
 // Tracing
 
 namespace {
-TCustomTraceur* TraceurOuDefaut(TCustomTraceur* ATraceur) {
-  return ATraceur ? ATraceur : TTraceurParDefaut::Traceur();
-}
+TCustomTraceur* TraceurOuDefaut(TCustomTraceur* ATraceur) { return ATraceur ? ATraceur : TTraceurParDefaut::Traceur(); }
 std::string Bit(bool AValeur) { return AValeur ? "1" : "0"; }
 }  // namespace
 
@@ -285,8 +285,7 @@ void TCustomArray::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeri
   if (resultat < 0) return;
   // A count the rest of the stream cannot hold, or above the capacity, allocates nothing.
   const int64_t reste = OctetsRestants(AFormatter);
-  if (taille < 0 || nombre < 0 || nombre > taille ||
-      static_cast<int64_t>(nombre) * TailleMinimaleElement() > reste) {
+  if (taille < 0 || nombre < 0 || nombre > taille || static_cast<int64_t>(nombre) * TailleMinimaleElement() > reste) {
     if (AFormatter->GetWithExceptions()) throw EReadError(MsgErreurLectureFlux);
     return;
   }

@@ -162,8 +162,8 @@ class TCustomArray : public TObjetSerialisable, public virtual ITracable {
   virtual void InsererElementParam(TCustomParametre* AValeur, int32_t AIndice) = 0;
   virtual int32_t AjouterElementParam(TCustomParametre* AValeur) = 0;
   virtual int32_t SupprimerValeurParam(TCustomParametre* AValeur, int32_t AMaxElementsASupprimer) = 0;
-  virtual bool ChercherElementParam(TCustomParametre* AValeur, int32_t AMode, TObject* AParam,
-                                    int32_t& AIndiceTrouve, int32_t AIndiceDepart, bool ACroissant) = 0;
+  virtual bool ChercherElementParam(TCustomParametre* AValeur, int32_t AMode, TObject* AParam, int32_t& AIndiceTrouve,
+                                    int32_t AIndiceDepart, bool ACroissant) = 0;
 
   // --- operations of the base ---
   int32_t NombreElements() const { return GetNombreElements(); }
@@ -181,10 +181,8 @@ class TCustomArray : public TObjetSerialisable, public virtual ITracable {
   bool IlYADesDoublons() { return IlYADesDoublons(FModeComparaison, FParamComparaison); }
 
   bool SupprimerElementParam(TCustomParametre* AValeur) { return SupprimerValeurParam(AValeur, -1) > 0; }
-  bool ChercherElementParam(TCustomParametre* AValeur, int32_t& AIndiceTrouve, int32_t AIndiceDepart,
-                            bool ACroissant) {
-    return ChercherElementParam(AValeur, FModeComparaison, FParamComparaison, AIndiceTrouve, AIndiceDepart,
-                                ACroissant);
+  bool ChercherElementParam(TCustomParametre* AValeur, int32_t& AIndiceTrouve, int32_t AIndiceDepart, bool ACroissant) {
+    return ChercherElementParam(AValeur, FModeComparaison, FParamComparaison, AIndiceTrouve, AIndiceDepart, ACroissant);
   }
   bool ElementParamExiste(TCustomParametre* AValeur) {
     int32_t trouve = 0;
@@ -248,8 +246,8 @@ class TCustomArray : public TObjetSerialisable, public virtual ITracable {
   bool FTrie = false;
   int32_t FModeComparaison = 0;
   TObject* FParamComparaison = nullptr;  // not owned, except the one read from a stream:
-  UniqueObjet<TObject> FParamLu;          // an owned object created by the reader
-  IPtr<IInterface> FReferenceParamLu;     // or the reference to a self-destroying one
+  UniqueObjet<TObject> FParamLu;         // an owned object created by the reader
+  IPtr<IInterface> FReferenceParamLu;    // or the reference to a self-destroying one
   bool FToujoursTrie = false;
   bool FDoublonsAutorises = false;
   bool FTraceActive = false;
@@ -258,27 +256,27 @@ class TCustomArray : public TObjetSerialisable, public virtual ITracable {
 // Declares an array class in its body, in place of NV_OBJET_SERIALISABLE: the class reference, the
 // meta-information declaration that also links the element type, and the array instantiators. The
 // class needs the constructor (ATaille, AIncrementTaille).
-#define NV_ARRAY(Classe, ClasseMere)                                                                \
-  NV_CLASSE(Classe, ClasseMere)                                                                     \
-                                                                                                    \
- public:                                                                                            \
-  static ::nv::IPtr<::nv::IMetaInfoClasse> DeclarerMetaInfoClasse() {                               \
-    ::nv::TVerrouMetaInfo verrou;                                                                   \
-    ::nv::IPtr<::nv::IMetaInfoClasse> metaInfo = ::nv::TObjetSerialisable::DeclarerMetaInfoClasseDe<Classe>(); \
-    if (!::nv::Supports<::nv::IAvecMetaInfoTypeElements>(metaInfo))                                 \
-      ::nv::TCustomArray::DeclarerTypeElements(metaInfo.get(), Classe::DeclarerMetaInfoTypeElements().get()); \
-    return metaInfo;                                                                                \
-  }                                                                                                 \
+#define NV_ARRAY(Classe, ClasseMere)                                                                             \
+  NV_CLASSE(Classe, ClasseMere)                                                                                  \
+                                                                                                                 \
+ public:                                                                                                         \
+  static ::nv::IPtr<::nv::IMetaInfoClasse> DeclarerMetaInfoClasse() {                                            \
+    ::nv::TVerrouMetaInfo verrou;                                                                                \
+    ::nv::IPtr<::nv::IMetaInfoClasse> metaInfo = ::nv::TObjetSerialisable::DeclarerMetaInfoClasseDe<Classe>();   \
+    if (!::nv::Supports<::nv::IAvecMetaInfoTypeElements>(metaInfo))                                              \
+      ::nv::TCustomArray::DeclarerTypeElements(metaInfo.get(), Classe::DeclarerMetaInfoTypeElements().get());    \
+    return metaInfo;                                                                                             \
+  }                                                                                                              \
   static void DeclarerInstanciateurs(::nv::IMetaInfoClasse* AMetaInfoClasse, ::nv::TFabriqueObjetSerialisable) { \
-    ::nv::TCustomArray::DeclarerInstanciateursArray(                                                \
-        AMetaInfoClasse, [](int32_t ATaille, int32_t AIncrementTaille) -> ::nv::TCustomArray* {     \
-          return ::nv::Creer<Classe>(ATaille, AIncrementTaille);                                    \
-        });                                                                                         \
-  }                                                                                                 \
-                                                                                                    \
- protected:                                                                                         \
-  ::nv::IPtr<::nv::IMetaInfoClasse> MetaInfoClasseDeclaree() override { return DeclarerMetaInfoClasse(); } \
-                                                                                                    \
+    ::nv::TCustomArray::DeclarerInstanciateursArray(                                                             \
+        AMetaInfoClasse, [](int32_t ATaille, int32_t AIncrementTaille) -> ::nv::TCustomArray* {                  \
+          return ::nv::Creer<Classe>(ATaille, AIncrementTaille);                                                 \
+        });                                                                                                      \
+  }                                                                                                              \
+                                                                                                                 \
+ protected:                                                                                                      \
+  ::nv::IPtr<::nv::IMetaInfoClasse> MetaInfoClasseDeclaree() override { return DeclarerMetaInfoClasse(); }       \
+                                                                                                                 \
  private:
 
 }  // namespace nv

@@ -96,7 +96,8 @@ class _ARRAY_Classe : public TCustomArray {
   void ViderElement(int32_t AIndice) override {
     if (DansLimites(AIndice)) ViderStocke(FElements[AIndice], LibererElements());
   }
-  TypeResultatComparaison ComparerElements(int32_t AIndice1, int32_t AIndice2, int32_t AMode, TObject* AParam) override {
+  TypeResultatComparaison ComparerElements(int32_t AIndice1, int32_t AIndice2, int32_t AMode,
+                                           TObject* AParam) override {
     return TMethodes::Comparer(Case(AIndice1), Case(AIndice2), AMode, AParam);
   }
   std::string TracerElement(int32_t AIndice, bool AComplet, TCustomTraceur* ATraceur) override {
@@ -162,7 +163,9 @@ class _ARRAY_Classe : public TCustomArray {
   void InsererElementParam(TCustomParametre* AValeur, int32_t AIndice) override {
     InsererElement(ParametreDe(AValeur).GetValeur(), AIndice);
   }
-  int32_t AjouterElementParam(TCustomParametre* AValeur) override { return AjouterElement(ParametreDe(AValeur).GetValeur()); }
+  int32_t AjouterElementParam(TCustomParametre* AValeur) override {
+    return AjouterElement(ParametreDe(AValeur).GetValeur());
+  }
   int32_t SupprimerValeurParam(TCustomParametre* AValeur, int32_t AMaxElementsASupprimer) override {
     return SupprimerValeur(ParametreDe(AValeur).GetValeur(), AMaxElementsASupprimer);
   }
@@ -222,8 +225,8 @@ class _ARRAY_Classe : public TCustomArray {
   // Binary search when the array is sorted by (AMode, AParam), linear scan otherwise. Ascending: the
   // first position from AIndiceDepart whose element is not before the value; descending: the last
   // position up to AIndiceDepart whose element is not after it. The answer: an equal element was met.
-  bool ChercherElement(const T& AValeur, int32_t AMode, TObject* AParam, int32_t& AIndiceTrouve,
-                       int32_t AIndiceDepart, bool ACroissant) const {
+  bool ChercherElement(const T& AValeur, int32_t AMode, TObject* AParam, int32_t& AIndiceTrouve, int32_t AIndiceDepart,
+                       bool ACroissant) const {
     AIndiceTrouve = AIndiceDepart;
     const int32_t n = GetNombreElements();
     if (AIndiceDepart < 0 || AIndiceDepart >= n) return false;

@@ -46,8 +46,7 @@ struct TChaineRessource {
 // Declares a resource string of a module (by default the program's); the reference stays valid for
 // the whole process. Several declarations of one qualified name in one module give the first one.
 const TChaineRessource& DeclarerChaineRessource(const std::string& AUnite, const std::string& ANom,
-                                                const std::string& ATexteSource,
-                                                uint32_t AModule = HInstancePrincipal);
+                                                const std::string& ATexteSource, uint32_t AModule = HInstancePrincipal);
 
 struct TInfosModule {
   uint32_t FInstance = 0;

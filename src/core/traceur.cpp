@@ -20,8 +20,7 @@ constexpr int LimiteLargeur = 4096;
 TCustomTraceur* GTraceurParDefaut = nullptr;
 
 [[noreturn]] void FormatIncorrect(std::string_view format) {
-  throw EFormatTraceInvalide("Format '" + std::string(format) +
-                             "' incorrect ou incompatible avec l'argument");
+  throw EFormatTraceInvalide("Format '" + std::string(format) + "' incorrect ou incompatible avec l'argument");
 }
 
 // snprintf of one conversion whose argument type matches `gabarit` exactly.
@@ -37,8 +36,7 @@ std::string Conversion(std::string_view format, const std::string& gabarit, T va
 
 // Formats one argument with the conversion `conv` and the flags, width and precision of `gabarit` (which
 // ends before the conversion letter).
-std::string FormaterArgument(std::string_view format, std::string gabarit, char conv,
-                             const TArgumentTrace& a) {
+std::string FormaterArgument(std::string_view format, std::string gabarit, char conv, const TArgumentTrace& a) {
   using T = TArgumentTrace::TypeArgument;
   switch (conv) {
     case 'd':
@@ -70,8 +68,7 @@ std::string FormaterArgument(std::string_view format, std::string gabarit, char 
       if (a.Type() == T::Reel)
         v = a.Reel();
       else if (a.Type() == T::Entier)
-        v = a.Signe() ? static_cast<double>(static_cast<int64_t>(a.Entier()))
-                      : static_cast<double>(a.Entier());
+        v = a.Signe() ? static_cast<double>(static_cast<int64_t>(a.Entier())) : static_cast<double>(a.Entier());
       else
         FormatIncorrect(format);
       return Conversion(format, gabarit + conv, v);
@@ -84,8 +81,7 @@ std::string FormaterArgument(std::string_view format, std::string gabarit, char 
     case 'p':
       if (a.Type() != T::Pointeur) FormatIncorrect(format);
       return Conversion(format, gabarit + 'p', a.Pointeur());
-    default:
-      FormatIncorrect(format);
+    default: FormatIncorrect(format);
   }
 }
 
@@ -174,17 +170,11 @@ TCustomTraceur::TCustomTraceur(const std::string& ANomFichier) {
   if (!FStream) FStream = Creer<TMemoryStream>();
 }
 
-TCustomTraceur::~TCustomTraceur() {
-  Liberer(FStream);
-}
+TCustomTraceur::~TCustomTraceur() { Liberer(FStream); }
 
-void TCustomTraceur::SetIndentation(int32_t Value) {
-  FIndentation = Value < 0 ? 0 : Value;
-}
+void TCustomTraceur::SetIndentation(int32_t Value) { FIndentation = Value < 0 ? 0 : Value; }
 
-void TCustomTraceur::SetTailleIndent(int32_t Value) {
-  FTailleIndent = Value < 1 ? 1 : Value > 8 ? 8 : Value;
-}
+void TCustomTraceur::SetTailleIndent(int32_t Value) { FTailleIndent = Value < 1 ? 1 : Value > 8 ? 8 : Value; }
 
 std::string TCustomTraceur::TracerDebutParagraphe(const std::string&, const std::string& ANomParagraphe) {
   return TracerChaine(ANomParagraphe);
@@ -202,8 +192,8 @@ std::string TCustomTraceur::TracerChaine(const std::string& AChaine) {
   if (FAvecDateEtHeure) {
     const THorodatageTrace h = FHorloge ? FHorloge() : HorodatageLocal();
     char date[64];
-    std::snprintf(date, sizeof date, "%02d/%02d/%02d %02d:%02d:%02d | ", h.Jour, h.Mois,
-                  ((h.Annee % 100) + 100) % 100, h.Heure, h.Minute, h.Seconde);
+    std::snprintf(date, sizeof date, "%02d/%02d/%02d %02d:%02d:%02d | ", h.Jour, h.Mois, ((h.Annee % 100) + 100) % 100,
+                  h.Heure, h.Minute, h.Seconde);
     ligne += date;
   }
   if (FIndentation != 0) {
@@ -222,14 +212,11 @@ std::string TCustomTraceur::TracerChaine(const std::string& AChaine) {
   return ligne;
 }
 
-std::string TCustomTraceur::TracerChaine(std::string_view AFormat,
-                                         std::span<const TArgumentTrace> AArguments) {
+std::string TCustomTraceur::TracerChaine(std::string_view AFormat, std::span<const TArgumentTrace> AArguments) {
   return TracerChaine(FormaterTrace(AFormat, AArguments));
 }
 
-std::string TCustomTraceur::TracerFinParagraphe(const std::string&) {
-  return std::string();
-}
+std::string TCustomTraceur::TracerFinParagraphe(const std::string&) { return std::string(); }
 
 std::string TCustomTraceur::TracerAttribut(const std::string& ANomAttribut, const std::string& AValeur) {
   return TracerChaine(ANomAttribut + " = " + AValeur);
@@ -270,9 +257,7 @@ TCustomTraceur* TTraceurParDefaut::Traceur() {
   return GTraceurParDefaut;
 }
 
-void TTraceurParDefaut::Finaliser() {
-  Liberer(GTraceurParDefaut);
-}
+void TTraceurParDefaut::Finaliser() { Liberer(GTraceurParDefaut); }
 
 // ---------------------------------------------------------------------------------------------------
 // TCustomTracable
@@ -281,17 +266,11 @@ bool TCustomTracable::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<ITracable>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
-std::string TCustomTracable::TracerAttributs(TCustomTraceur*) {
-  return std::string();
-}
+std::string TCustomTracable::TracerAttributs(TCustomTraceur*) { return std::string(); }
 
-std::string TCustomTracable::TracerElements(bool, TCustomTraceur*) {
-  return std::string();
-}
+std::string TCustomTracable::TracerElements(bool, TCustomTraceur*) { return std::string(); }
 
-std::string TCustomTracable::TraceDebug() {
-  return std::string();
-}
+std::string TCustomTracable::TraceDebug() { return std::string(); }
 
 std::string TCustomTracable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
   if (!FTraceActive) return std::string();

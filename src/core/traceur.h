@@ -115,16 +115,14 @@ class TCustomTraceur : public TObject {
   void SetHorloge(THorlogeTrace AHorloge) { FHorloge = std::move(AHorloge); }
 
   // Writes the paragraph's name (its type is not written); answers the line.
-  virtual std::string TracerDebutParagraphe(const std::string& ATypeParagraphe,
-                                            const std::string& ANomParagraphe);
+  virtual std::string TracerDebutParagraphe(const std::string& ATypeParagraphe, const std::string& ANomParagraphe);
   // Writes one line (several when the text holds CRLFs, each indented); answers what was written, or
   // an empty text when the tracer is inactive or the text empty.
   virtual std::string TracerChaine(const std::string& AChaine);
   // Formats (see FormaterTrace), then as above.
   virtual std::string TracerChaine(std::string_view AFormat, std::span<const TArgumentTrace> AArguments);
   template <class... Args>
-  requires(sizeof...(Args) > 0) std::string
-      TracerChaine(std::string_view AFormat, const Args&... AArguments) {
+  requires(sizeof...(Args) > 0) std::string TracerChaine(std::string_view AFormat, const Args&... AArguments) {
     const TArgumentTrace arguments[] = {TArgumentTrace(AArguments)...};
     return TracerChaine(AFormat, std::span<const TArgumentTrace>(arguments));
   }
@@ -154,8 +152,7 @@ class TTraceurTexte : public TCustomTraceur {
  public:
   using TCustomTraceur::TCustomTraceur;
 
-  std::string TracerDebutParagraphe(const std::string& ATypeParagraphe,
-                                    const std::string& ANomParagraphe) override;
+  std::string TracerDebutParagraphe(const std::string& ATypeParagraphe, const std::string& ANomParagraphe) override;
   std::string TracerFinParagraphe(const std::string& ATypeParagraphe) override;
 };
 

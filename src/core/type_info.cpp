@@ -3,11 +3,10 @@
 namespace nv {
 
 const char* NomTypeKind(TTypeKind kind) {
-  static const char* const noms[] = {"tkUnknown", "tkInteger",   "tkChar",     "tkEnumeration", "tkFloat",
-                                     "tkString",  "tkSet",       "tkClass",    "tkMethod",      "tkWChar",
-                                     "tkLString", "tkWString",   "tkVariant",  "tkArray",       "tkRecord",
-                                     "tkInterface", "tkInt64",   "tkDynArray", "tkUString",     "tkClassRef",
-                                     "tkPointer", "tkProcedure"};
+  static const char* const noms[] = {"tkUnknown", "tkInteger",  "tkChar",    "tkEnumeration", "tkFloat",   "tkString",
+                                     "tkSet",     "tkClass",    "tkMethod",  "tkWChar",       "tkLString", "tkWString",
+                                     "tkVariant", "tkArray",    "tkRecord",  "tkInterface",   "tkInt64",   "tkDynArray",
+                                     "tkUString", "tkClassRef", "tkPointer", "tkProcedure"};
   auto k = static_cast<size_t>(kind);
   return k < std::size(noms) ? noms[k] : "tkUnknown";
 }

@@ -34,9 +34,28 @@
 namespace nv {
 
 enum class TTypeKind : uint8_t {
-  tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod, tkWChar,
-  tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray, tkUString,
-  tkClassRef, tkPointer, tkProcedure
+  tkUnknown,
+  tkInteger,
+  tkChar,
+  tkEnumeration,
+  tkFloat,
+  tkString,
+  tkSet,
+  tkClass,
+  tkMethod,
+  tkWChar,
+  tkLString,
+  tkWString,
+  tkVariant,
+  tkArray,
+  tkRecord,
+  tkInterface,
+  tkInt64,
+  tkDynArray,
+  tkUString,
+  tkClassRef,
+  tkPointer,
+  tkProcedure
 };
 // "tkRecord" and its siblings.
 const char* NomTypeKind(TTypeKind kind);
@@ -120,7 +139,9 @@ template <class T, class = void>
 struct TypeInfoDe;
 
 template <class T>
-concept AvecTypeInfo = requires { { TypeInfoDe<std::remove_cv_t<T>>::Get() } -> std::convertible_to<const TTypeInfo*>; };
+concept AvecTypeInfo = requires {
+  { TypeInfoDe<std::remove_cv_t<T>>::Get() } -> std::convertible_to<const TTypeInfo*>;
+};
 
 template <class T>
 const TTypeInfo* InfoType() {
@@ -144,9 +165,12 @@ void AppliquerAttributs(TTypeInfo& info) {
 }
 template <class T>
 constexpr TOrdType OrdTypeDe() {
-  if constexpr (sizeof(T) == 1) return std::is_signed_v<T> ? TOrdType::otSByte : TOrdType::otUByte;
-  else if constexpr (sizeof(T) == 2) return std::is_signed_v<T> ? TOrdType::otSWord : TOrdType::otUWord;
-  else return std::is_signed_v<T> ? TOrdType::otSLong : TOrdType::otULong;
+  if constexpr (sizeof(T) == 1)
+    return std::is_signed_v<T> ? TOrdType::otSByte : TOrdType::otUByte;
+  else if constexpr (sizeof(T) == 2)
+    return std::is_signed_v<T> ? TOrdType::otSWord : TOrdType::otUWord;
+  else
+    return std::is_signed_v<T> ? TOrdType::otSLong : TOrdType::otULong;
 }
 template <class T>
 TTypeInfo* NouvelleInfo(const char* nom, TTypeKind kind) {
@@ -162,19 +186,19 @@ std::vector<std::string> DecouperNoms(const char* noms);
 
 // --- simple types -----------------------------------------------------------------------------------
 
-#define NV_TYPE_ENTIER(T, NOM)                                                    \
-  template <>                                                                     \
-  struct TypeInfoDe<T> {                                                          \
-    static const TTypeInfo* Get() {                                               \
-      static const TTypeInfo* info = [] {                                         \
-        auto* i = detail::NouvelleInfo<T>(NOM, TTypeKind::tkInteger);             \
-        i->OrdType = detail::OrdTypeDe<T>();                                      \
-        i->Min = static_cast<int64_t>(std::numeric_limits<T>::min());             \
-        i->Max = static_cast<int64_t>(std::numeric_limits<T>::max());             \
-        return i;                                                                 \
-      }();                                                                        \
-      return info;                                                                \
-    }                                                                             \
+#define NV_TYPE_ENTIER(T, NOM)                                        \
+  template <>                                                         \
+  struct TypeInfoDe<T> {                                              \
+    static const TTypeInfo* Get() {                                   \
+      static const TTypeInfo* info = [] {                             \
+        auto* i = detail::NouvelleInfo<T>(NOM, TTypeKind::tkInteger); \
+        i->OrdType = detail::OrdTypeDe<T>();                          \
+        i->Min = static_cast<int64_t>(std::numeric_limits<T>::min()); \
+        i->Max = static_cast<int64_t>(std::numeric_limits<T>::max()); \
+        return i;                                                     \
+      }();                                                            \
+      return info;                                                    \
+    }                                                                 \
   };
 NV_TYPE_ENTIER(int8_t, "ShortInt")
 NV_TYPE_ENTIER(uint8_t, "Byte")
@@ -231,20 +255,20 @@ struct TypeInfoDe<const TClasse*> {  // a class reference
 // --- enumerations -----------------------------------------------------------------------------------
 
 // NV_ENUMERATION(Type, Valeur0, Valeur1, ...): the enumeration's values are 0..n-1 in that order.
-#define NV_ENUMERATION(TYPE, ...)                                                                       \
-  template <>                                                                                           \
-  struct nv::TypeInfoDe<TYPE> {                                                                         \
-    static const ::nv::TTypeInfo* Get() {                                                               \
-      static const ::nv::TTypeInfo* info = [] {                                                         \
-        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkEnumeration);             \
-        i->OrdType = ::nv::detail::OrdTypeDe<std::make_unsigned_t<std::underlying_type_t<TYPE>>>();     \
-        i->NomsValeurs = ::nv::detail::DecouperNoms(#__VA_ARGS__);                                      \
-        i->Min = 0;                                                                                     \
-        i->Max = static_cast<int64_t>(i->NomsValeurs.size()) - 1;                                       \
-        return i;                                                                                       \
-      }();                                                                                              \
-      return info;                                                                                      \
-    }                                                                                                   \
+#define NV_ENUMERATION(TYPE, ...)                                                                   \
+  template <>                                                                                       \
+  struct nv::TypeInfoDe<TYPE> {                                                                     \
+    static const ::nv::TTypeInfo* Get() {                                                           \
+      static const ::nv::TTypeInfo* info = [] {                                                     \
+        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkEnumeration);          \
+        i->OrdType = ::nv::detail::OrdTypeDe<std::make_unsigned_t<std::underlying_type_t<TYPE>>>(); \
+        i->NomsValeurs = ::nv::detail::DecouperNoms(#__VA_ARGS__);                                  \
+        i->Min = 0;                                                                                 \
+        i->Max = static_cast<int64_t>(i->NomsValeurs.size()) - 1;                                   \
+        return i;                                                                                   \
+      }();                                                                                          \
+      return info;                                                                                  \
+    }                                                                                               \
   };
 
 template <class E>
@@ -367,23 +391,23 @@ struct TypeInfoDe<std::vector<T>> {
   macro(arg, a1) __VA_OPT__(NV_FOR_EACH_ENCORE NV_PARENS(macro, arg, __VA_ARGS__))
 #define NV_FOR_EACH_ENCORE() NV_FOR_EACH_AIDE
 
-#define NV_CHAMP_RECORD(TYPE, CHAMP)                                                \
+#define NV_CHAMP_RECORD(TYPE, CHAMP)                                                   \
   ::nv::TChampType{#CHAMP, offsetof(TYPE, CHAMP), sizeof(std::declval<TYPE&>().CHAMP), \
                    ::nv::InfoTypeOuNul<decltype(std::declval<TYPE&>().CHAMP)>()},
 
 // NV_RECORD(Type, Champ1, Champ2, ...): the record's fields, in declaration order.
-#define NV_RECORD(TYPE, ...)                                                               \
-  template <>                                                                              \
-  struct nv::TypeInfoDe<TYPE> {                                                            \
-    static const ::nv::TTypeInfo* Get() {                                                  \
-      static_assert(std::is_standard_layout_v<TYPE>, #TYPE " must be standard-layout");   \
-      static const ::nv::TTypeInfo* info = [] {                                            \
-        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkRecord);     \
-        i->Champs = {NV_FOR_EACH(NV_CHAMP_RECORD, TYPE, __VA_ARGS__)};                     \
-        return i;                                                                          \
-      }();                                                                                 \
-      return info;                                                                         \
-    }                                                                                      \
+#define NV_RECORD(TYPE, ...)                                                            \
+  template <>                                                                           \
+  struct nv::TypeInfoDe<TYPE> {                                                         \
+    static const ::nv::TTypeInfo* Get() {                                               \
+      static_assert(std::is_standard_layout_v<TYPE>, #TYPE " must be standard-layout"); \
+      static const ::nv::TTypeInfo* info = [] {                                         \
+        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkRecord);   \
+        i->Champs = {NV_FOR_EACH(NV_CHAMP_RECORD, TYPE, __VA_ARGS__)};                  \
+        return i;                                                                       \
+      }();                                                                              \
+      return info;                                                                      \
+    }                                                                                   \
   };
 
 }  // namespace nv

@@ -37,7 +37,9 @@ void ViderVersion(TypeVersion& AVersion) { std::memset(static_cast<void*>(&AVers
 
 std::string NomApplicationEnString(const TypeVersion& AVersion) { return AVersion.NomApplication.AnsiVersChaine(); }
 
-void StringEnNomApplication(TypeVersion& AVersion, std::string_view ANom) { AVersion.NomApplication.AnsiDeChaine(ANom); }
+void StringEnNomApplication(TypeVersion& AVersion, std::string_view ANom) {
+  AVersion.NomApplication.AnsiDeChaine(ANom);
+}
 
 std::string NomApplicationSuiviDe(const TypeVersion& AVersion, std::string_view ATexte) {
   return NomApplicationEnString(AVersion).append(ATexte);

@@ -20,13 +20,9 @@ struct FinUnite {
   ~FinUnite() { LibererRegistreApplication(); }
 } GFinUnite;
 
-std::string ClefSession() {
-  return GRacine + ClefRegistreSession;
-}
+std::string ClefSession() { return GRacine + ClefRegistreSession; }
 
-std::string NomBaseRecente(uint32_t n) {
-  return PrefixeBaseRecente + std::to_string(n);
-}
+std::string NomBaseRecente(uint32_t n) { return PrefixeBaseRecente + std::to_string(n); }
 
 bool MemeBase(const std::string& a, const std::string& b) {
   return ComparerChainesSelonLocale(a, b, TypeComparaisonLocale::IgnorerCasse) == 0;
@@ -55,8 +51,8 @@ bool LireDecimal(const std::string& ATexte, uint32_t& AValeur) {
 }  // namespace
 
 std::string RacineRegistre(const TypeVersion& AVersion) {
-  return std::string("Software\\") + NomDossierProduitRegistre + "\\" + NomApplicationEnString(AVersion) +
-         "\\" + std::to_string(AVersion.NoVersion) + "." + std::to_string(AVersion.NoSousVersion) + "\\";
+  return std::string("Software\\") + NomDossierProduitRegistre + "\\" + NomApplicationEnString(AVersion) + "\\" +
+         std::to_string(AVersion.NoVersion) + "." + std::to_string(AVersion.NoSousVersion) + "\\";
 }
 
 void InitialiserRegistreApplication(const TypeVersion& AVersion, uint32_t ANombreParDefaut) {
@@ -77,13 +73,9 @@ void LibererRegistreApplication() {
   GNombreBasesMemorisees = 0;
 }
 
-TRegistre* RegistreApplication() {
-  return GRegistre;
-}
+TRegistre* RegistreApplication() { return GRegistre; }
 
-const std::string& RacineRegistreApplication() {
-  return GRacine;
-}
+const std::string& RacineRegistreApplication() { return GRacine; }
 
 void EcrireValeurSession(const std::string& ANom, const std::string& AValeur) {
   if (GRegistre) GRegistre->EcrireUserClef(ClefSession(), ANom, AValeur);
@@ -95,9 +87,7 @@ std::string LireValeurSession(const std::string& ANom) {
   return GRegistre->WasError() ? std::string() : valeur;
 }
 
-std::string LireBaseRecente(uint32_t n) {
-  return LireValeurSession(NomBaseRecente(n));
-}
+std::string LireBaseRecente(uint32_t n) { return LireValeurSession(NomBaseRecente(n)); }
 
 void AjouterBaseRecente(const std::string& APath) {
   if (!GRegistre) return;
@@ -116,10 +106,9 @@ void AjouterBaseRecente(const std::string& APath) {
   });
 }
 
-std::string CheminDerniereBase(const std::string& AExtension, const std::string& ASousRepertoire,
-                               bool AQueSiExiste, bool* AEstUnMasque) {
-  const std::string extension =
-      (!AExtension.empty() && AExtension.front() != '.') ? "." + AExtension : AExtension;
+std::string CheminDerniereBase(const std::string& AExtension, const std::string& ASousRepertoire, bool AQueSiExiste,
+                               bool* AEstUnMasque) {
+  const std::string extension = (!AExtension.empty() && AExtension.front() != '.') ? "." + AExtension : AExtension;
   const std::string masque = "*" + extension;
   const std::string derniere = LireBaseRecente(1);
   std::string proposition;
@@ -159,12 +148,8 @@ void EcrireNombreBasesMemorisees() {
   EcrireValeurSession(NomValeurNombreBasesMemorisees, std::to_string(GNombreBasesMemorisees));
 }
 
-uint32_t NombreBasesMemorisees() {
-  return GNombreBasesMemorisees;
-}
+uint32_t NombreBasesMemorisees() { return GNombreBasesMemorisees; }
 
-void DefinirNombreBasesMemorisees(uint32_t ANombre) {
-  GNombreBasesMemorisees = ANombre;
-}
+void DefinirNombreBasesMemorisees(uint32_t ANombre) { GNombreBasesMemorisees = ANombre; }
 
 }  // namespace nv

@@ -61,8 +61,8 @@ void AjouterBaseRecente(const std::string& APath);
 // is no recent base ("Base 1" missing, unreadable or empty). When the proposal's folder does not
 // exist, the mask replaces its name. With AQueSiExiste, a proposal that is a mask gives an empty
 // answer. *AEstUnMasque, when given, tells whether the answer is a mask.
-std::string CheminDerniereBase(const std::string& AExtension, const std::string& ASousRepertoire,
-                               bool AQueSiExiste, bool* AEstUnMasque = nullptr);
+std::string CheminDerniereBase(const std::string& AExtension, const std::string& ASousRepertoire, bool AQueSiExiste,
+                               bool* AEstUnMasque = nullptr);
 
 // Reads "NombreBasesMemorisees" into the process-wide count; when it is missing (or not a decimal
 // number), the count becomes ANombreParDefaut div 2 and is written.

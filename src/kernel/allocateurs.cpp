@@ -38,7 +38,6 @@ constexpr int32_t TailleEntete = Arrondir(sizeof(TypeBlocMemoire), AlignementEle
 
 void*& Lien(void* AElement) { return *static_cast<void**>(AElement); }
 
-
 }  // namespace
 
 void PrechargerPages(void* ABloc, size_t ATaille) {
@@ -68,8 +67,7 @@ void TAllocateurParBloc::DefinirOffsetOwner(int32_t AOffset) {
 }
 
 void TAllocateurParBloc::MarquerProprietaire(void* AElement) {
-  if (FOffsetOwner > 0)
-    *reinterpret_cast<TAllocateurParBloc**>(static_cast<char*>(AElement) + FOffsetOwner) = this;
+  if (FOffsetOwner > 0) *reinterpret_cast<TAllocateurParBloc**>(static_cast<char*>(AElement) + FOffsetOwner) = this;
 }
 
 void TAllocateurParBloc::NouveauBloc() {

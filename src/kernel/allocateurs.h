@@ -42,10 +42,10 @@ inline constexpr int32_t AlignementElements = static_cast<int32_t>(alignof(std::
 
 // Header of one block; its elements follow it (at `Adresse`).
 struct TypeBlocMemoire {
-  void* Adresse;                  // first element
-  int32_t NbElems;                // elements of the block that may have been handed out
-  int32_t TailleElement;          // element size when the block was made (see AgrandirElement)
-  TypeBlocMemoire* BlocPrecedent; // the block made before this one, null for the first
+  void* Adresse;                   // first element
+  int32_t NbElems;                 // elements of the block that may have been handed out
+  int32_t TailleElement;           // element size when the block was made (see AgrandirElement)
+  TypeBlocMemoire* BlocPrecedent;  // the block made before this one, null for the first
 };
 
 class TAllocateurParBloc : public TObject {
@@ -95,12 +95,12 @@ class TAllocateurParBloc : public TObject {
 
   TypeBlocMemoire* FDernierBloc = nullptr;
   int32_t FNbElemsAlloues = 0;
-  int32_t FTailleBloc;  // size of one element
+  int32_t FTailleBloc;       // size of one element
   int32_t FOffsetOwner = 0;  // 0: no owner word
   int32_t FNbElementsProchaineAlloc;
   int32_t FNbElemsAvantNouvelleAlloc = 0;
-  void* FAddrRecyclage = nullptr;    // head of the free list
-  char* FAddrElementLibre = nullptr; // next never-used element of the current block
+  void* FAddrRecyclage = nullptr;     // head of the free list
+  char* FAddrElementLibre = nullptr;  // next never-used element of the current block
   int32_t FNbElemsPremierBloc;
 };
 

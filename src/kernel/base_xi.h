@@ -55,8 +55,7 @@ class TPublisherBaseXi : public TPublisherParametresBase {
  public:
   explicit TPublisherBaseXi(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {}
 
-  static TypeCheminEvenement EvenementXiCS(const TXiClientServeur_* ATable, TypeOperation AOperation,
-                                           uint32_t ANumero);
+  static TypeCheminEvenement EvenementXiCS(const TXiClientServeur_* ATable, TypeOperation AOperation, uint32_t ANumero);
   // True when added; the table's subscription count then grows by one.
   bool AbonnerXiCS(const TXiClientServeur_* ATable, TypeOperation AOperation, uint32_t ANumero,
                    const TypeCallbackNotification& AMethode);

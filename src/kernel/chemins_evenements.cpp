@@ -14,13 +14,12 @@ namespace nv {
 namespace {
 
 constexpr const char* MotsGenre[] = {"APPLICATION", "BASE", "XICS", "PARAMBASE", "API", "HEBDO", "RESSOURCE"};
-constexpr const char* MotsOperation[] = {"NotifGenerique",    "AvantCreation",    "ApresCreation",
+constexpr const char* MotsOperation[] = {"NotifGenerique",    "AvantCreation",     "ApresCreation",
                                          "AvantModification", "ApresModification", "AvantSuppression",
                                          "ApresSuppression"};
 constexpr const char* MotsOuverture[] = {"NotifAvantOuverture", "NotifApresOuverture", "NotifAvantFermeture",
                                          "NotifApresFermeture"};
-constexpr const char* MotsHebdo[] = {"NotifAnnulation", "NotifApModifSubst", "NotifAvSupprSubst",
-                                     "NotifApSupprSubst"};
+constexpr const char* MotsHebdo[] = {"NotifAnnulation", "NotifApModifSubst", "NotifAvSupprSubst", "NotifApSupprSubst"};
 constexpr const char* MotsListeBases[] = {"ELB_AjoutCreation", "ELB_AjoutManuel", "ELB_Suppression"};
 
 template <size_t N>
@@ -83,8 +82,7 @@ uint32_t TPublisher::HashMot(std::string_view AMot) {
   return h;
 }
 
-TNoeudEvenement* TPublisher::NoeudLePlusProfond(const TypeCheminEvenement& AChemin,
-                                                bool AHonorerDesactivation) const {
+TNoeudEvenement* TPublisher::NoeudLePlusProfond(const TypeCheminEvenement& AChemin, bool AHonorerDesactivation) const {
   TNoeudEvenement* noeud = FRacine.get();
   for (;;) {
     if (AHonorerDesactivation && noeud->EstDesactive()) return nullptr;
@@ -114,8 +112,7 @@ TNoeudEvenement* TPublisher::CreerChemin(const TypeCheminEvenement& AChemin) {
 bool TPublisher::Abonner(const TypeCheminEvenement& AChemin, const TypeCallbackNotification& AMethode) {
   if (!AMethode.EstAssignee()) return false;
   TNoeudEvenement* noeud = CreerChemin(AChemin);
-  if (std::find(noeud->FCallbacks.begin(), noeud->FCallbacks.end(), AMethode) != noeud->FCallbacks.end())
-    return false;
+  if (std::find(noeud->FCallbacks.begin(), noeud->FCallbacks.end(), AMethode) != noeud->FCallbacks.end()) return false;
   noeud->FCallbacks.push_back(AMethode);
   return true;
 }
@@ -208,11 +205,10 @@ void TPublisher::Balayer(TNoeudEvenement* ANoeud) {
   callbacks.erase(std::remove(callbacks.begin(), callbacks.end(), TypeCallbackNotification()), callbacks.end());
   auto& suffixes = ANoeud->FSuffixes;
   for (const auto& s : suffixes) Balayer(s.get());
-  suffixes.erase(std::remove_if(suffixes.begin(), suffixes.end(),
-                                [](const auto& s) {
-                                  return s->FCallbacks.empty() && s->FSuffixes.empty() && !s->EstDesactive();
-                                }),
-                 suffixes.end());
+  suffixes.erase(
+      std::remove_if(suffixes.begin(), suffixes.end(),
+                     [](const auto& s) { return s->FCallbacks.empty() && s->FSuffixes.empty() && !s->EstDesactive(); }),
+      suffixes.end());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -253,8 +249,7 @@ TypeCheminEvenement TPublisherStd::EvenementApiHebdo(TypeOperationAPIHebdo AOper
   return {MotsGenre[evHebdo], MotOperationAPIHebdo(AOperation), std::to_string(ANumero), std::to_string(ANumero2)};
 }
 
-void TPublisherStd::NotifierApi(const std::string& AObjetRef, TypeOperation AOperation, void* AArg,
-                                uint32_t ANumero) {
+void TPublisherStd::NotifierApi(const std::string& AObjetRef, TypeOperation AOperation, void* AArg, uint32_t ANumero) {
   if (!NotificationsSuspendues()) Notifier(EvenementApi(AObjetRef, AOperation, ANumero), AArg);
 }
 
@@ -275,8 +270,7 @@ TypeOperation TPublisherStd::QuelleOperation(std::string_view AMot) {
 
 uint32_t TPublisherStd::QuelArticle(std::string_view AMot) {
   uint32_t valeur = 0;
-  if (AMot.empty() || !std::all_of(AMot.begin(), AMot.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return 0;
+  if (AMot.empty() || !std::all_of(AMot.begin(), AMot.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
   const auto [fin, erreur] = std::from_chars(AMot.data(), AMot.data() + AMot.size(), valeur);
   return erreur == std::errc() && fin == AMot.data() + AMot.size() ? valeur : 0;
 }

@@ -110,8 +110,7 @@ class TPublisher : public TObject {
   bool Abonner(const TypeCheminEvenement& AChemin, const TypeCallbackNotification& AMethode);
   // Subscription at the root: every event.
   bool AbonnerATout(const TypeCallbackNotification& AMethode);
-  bool AbonnerOuDesabonner(bool AAbonner, const TypeCheminEvenement& AChemin,
-                           const TypeCallbackNotification& AMethode);
+  bool AbonnerOuDesabonner(bool AAbonner, const TypeCheminEvenement& AChemin, const TypeCallbackNotification& AMethode);
   // True when the method was subscribed on exactly that path (and is not any more).
   bool Desabonner(const TypeCheminEvenement& AChemin, const TypeCallbackNotification& AMethode);
   // Removes every subscription; the nodes stay.
@@ -164,8 +163,7 @@ class TPublisherStd : public TPublisher {
   // "HEBDO", the operation's word, then the number when it is not 0.
   static TypeCheminEvenement EvenementApiHebdo(TypeOperationAPIHebdo AOperation, uint32_t ANumero);
   // "HEBDO", the operation's word and both numbers.
-  static TypeCheminEvenement EvenementApiHebdo(TypeOperationAPIHebdo AOperation, uint32_t ANumero,
-                                               uint32_t ANumero2);
+  static TypeCheminEvenement EvenementApiHebdo(TypeOperationAPIHebdo AOperation, uint32_t ANumero, uint32_t ANumero2);
 
   // Notify the corresponding path, unless notifications are suspended.
   void NotifierApi(const std::string& AObjetRef, TypeOperation AOperation, void* AArg, uint32_t ANumero);
@@ -182,11 +180,10 @@ class TPublisherStd : public TPublisher {
   // The operation of the first word and the number of the second (0 when missing).
   static void OpEtArticle(std::span<const std::string> AMots, TypeOperation& AOperation, uint32_t& ANumero);
   // The first word (a table's class name), the operation of the second and the number of the third.
-  static void NetXiOpEtArticle(std::span<const std::string> AMots, std::string& AClasse,
-                               TypeOperation& AOperation, uint32_t& ANumero);
+  static void NetXiOpEtArticle(std::span<const std::string> AMots, std::string& AClasse, TypeOperation& AOperation,
+                               uint32_t& ANumero);
   // The operation of the first word and the second word (a parameter name; empty when missing).
-  static void OpEtParametre(std::span<const std::string> AMots, TypeOperation& AOperation,
-                            std::string& AParametre);
+  static void OpEtParametre(std::span<const std::string> AMots, TypeOperation& AOperation, std::string& AParametre);
 
   // Nested silencing of every "API" event.
   void InhiberAffichage();

@@ -146,9 +146,8 @@ class TCollection_Transactionnelle : private TCibleRollback {
   int32_t NiveauTransaction() const { return FJournal ? FJournal->NbTrans() : 0; }
   const TJournalRollback* Journal() const { return FJournal; }
 
-  static std::vector<uint32_t> TableauCardinauxDepuisValeurs(std::span<const T> AValeurs)
-    requires std::is_integral_v<T>
-  {
+  static std::vector<uint32_t> TableauCardinauxDepuisValeurs(
+      std::span<const T> AValeurs) requires std::is_integral_v<T> {
     return {AValeurs.begin(), AValeurs.end()};
   }
 
@@ -192,8 +191,7 @@ class TCollection_Transactionnelle : private TCibleRollback {
   }
   void InsererSansJournal(int32_t APosition, T AValeur) {
     if (FCount == FCapacity) Reserver(FCapacity == 0 ? 20 : FCapacity + FCapacity / 2 + 1);
-    if (APosition < FCount)
-      std::memmove(FItems + APosition + 1, FItems + APosition, sizeof(T) * (FCount - APosition));
+    if (APosition < FCount) std::memmove(FItems + APosition + 1, FItems + APosition, sizeof(T) * (FCount - APosition));
     FItems[APosition] = AValeur;
     ++FCount;
   }
@@ -218,15 +216,9 @@ class TCollection_Transactionnelle : private TCibleRollback {
   void AnnulerOp(const TypeOpRollback& AOp) override {
     const auto position = static_cast<int32_t>(AOp.Info1);
     switch (AOp.Genre) {
-      case TypeGenreRollback::opInsert:
-        InsererSansJournal(position, Valeur(AOp.Info2));
-        break;
-      case TypeGenreRollback::opDel:
-        SupprimerSansJournal(position);
-        break;
-      case TypeGenreRollback::opMove:
-        DeplacerSansJournal(position, static_cast<int32_t>(AOp.Info2));
-        break;
+      case TypeGenreRollback::opInsert: InsererSansJournal(position, Valeur(AOp.Info2)); break;
+      case TypeGenreRollback::opDel: SupprimerSansJournal(position); break;
+      case TypeGenreRollback::opMove: DeplacerSansJournal(position, static_cast<int32_t>(AOp.Info2)); break;
       case TypeGenreRollback::opRestore:
         collections_detail::LibererTableau(FItems);
         FItems = reinterpret_cast<T*>(static_cast<uintptr_t>(AOp.Info2));
@@ -236,11 +228,8 @@ class TCollection_Transactionnelle : private TCibleRollback {
           FItems = nullptr;
         }
         break;
-      case TypeGenreRollback::opSet:
-        FItems[position] = Valeur(AOp.Info2);
-        break;
-      case TypeGenreRollback::opNewTrans:
-        break;
+      case TypeGenreRollback::opSet: FItems[position] = Valeur(AOp.Info2); break;
+      case TypeGenreRollback::opNewTrans: break;
     }
   }
 

@@ -63,7 +63,8 @@ void TCommandeModification::SerialiserFichierCommandes(IFormatter* AFormatter, T
   SerialiserChamps(AFormatter, AFormat);
 }
 
-void TCommandeModification::DeserialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+void TCommandeModification::DeserialiserFichierCommandes(IFormatter* AFormatter,
+                                                         TypeClasseFormatSerialisation AFormat) {
   LireDonnee(AFormatter);
   DeserialiserChamps(AFormatter, AFormat);
 }
@@ -156,8 +157,8 @@ void TArticleNetXiSerialise::LireContenu(IFormatter* AFormatter, TypeClasseForma
   VerifierLu(AFormatter->ReadCardinal(ident));
   VerifierLu(AFormatter->ReadInteger(taille));
   TNetXi* table = TableVivante();
-  const bool tailleValide = taille >= 0 && taille <= OctetsRestants(AFormatter) &&
-                            (!table || taille == table->TailleNetArticle());
+  const bool tailleValide =
+      taille >= 0 && taille <= OctetsRestants(AFormatter) && (!table || taille == table->TailleNetArticle());
   if (!tailleValide)
     throw EExceptionLectureFichier(IPtr<IResultat>(
         NouvelleErreur(FormaterMessage(MsgTailleArticleInvalide, {FNomDonnee, std::to_string(taille)})).get()));
@@ -265,11 +266,9 @@ IPtr<IMetaInfoClasse> TCommandeModificationArticle::DeclarerAvecAlias() {
 // ---------------------------------------------------------------------------------------------------
 // TCommandeModificationParametreBase
 
-TCommandeModificationParametreBase::TCommandeModificationParametreBase(TCustomNetDonnee* ANetDonnee,
-                                                                       const std::string& ANomParametres,
-                                                                       int32_t AIdentifiantMethode,
-                                                                       const std::vector<TCustomParametre*>& AParametres,
-                                                                       TInterlocuteur* AInterlocuteur)
+TCommandeModificationParametreBase::TCommandeModificationParametreBase(
+    TCustomNetDonnee* ANetDonnee, const std::string& ANomParametres, int32_t AIdentifiantMethode,
+    const std::vector<TCustomParametre*>& AParametres, TInterlocuteur* AInterlocuteur)
     : TCommandeModification(ANetDonnee, AInterlocuteur),
       FNomParametresBase(ANomParametres),
       FIdentifiantMethode(AIdentifiantMethode) {

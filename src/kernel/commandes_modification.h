@@ -42,7 +42,8 @@
 
 namespace nv {
 
-inline constexpr const char* MsgDonneeCommandeInvalide = "La donnée %s n'est pas une donnée réseau de la classe attendue";
+inline constexpr const char* MsgDonneeCommandeInvalide =
+    "La donnée %s n'est pas une donnée réseau de la classe attendue";
 inline constexpr const char* MsgSansContexteCommande = "Pas de contexte de sérialisation pour retrouver la donnée %s";
 inline constexpr const char* MsgNatureCommandeInvalide = "Nature de commande invalide : %s";
 inline constexpr const char* MsgTailleArticleInvalide = "%s : taille d'article invalide (%s)";
@@ -65,7 +66,8 @@ class TCommandeModification : public TNotificationReseau,
   // The command always goes to the logged-in clients: AInterlocuteur is not used.
   TCommandeModification(TCustomNetDonnee* ANetDonnee, TInterlocuteur* AInterlocuteur);
   // The constructor of the readers: no datum yet, toward AInterlocuteur (nil for the default one).
-  explicit TCommandeModification(TInterlocuteur* AInterlocuteur) : TNotificationReseau(AInterlocuteur), FNetDonnee(nullptr) {}
+  explicit TCommandeModification(TInterlocuteur* AInterlocuteur)
+      : TNotificationReseau(AInterlocuteur), FNetDonnee(nullptr) {}
 
   TCustomNetDonnee* NetDonnee() const { return FNetDonnee; }
 
@@ -80,7 +82,7 @@ class TCommandeModification : public TNotificationReseau,
   void DeserialiserFichierCommandesPlusFormat(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   // ReadBool discarded, then the current journal form.
   void DeserialiserFichierCommandesAvantArticleNetXiSerialise(IFormatter* AFormatter,
-                                                             TypeClasseFormatSerialisation AFormat) override;
+                                                              TypeClasseFormatSerialisation AFormat) override;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

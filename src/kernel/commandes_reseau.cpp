@@ -87,9 +87,8 @@ void TCommandeReseauComposee::DeserialiserRequete(IFormatter* AFormatter, TypeCl
 UniqueObjet<TCommandeReseau> LireCommandeReseau(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat,
                                                 const TClasse& AClasseAttendue, TInterlocuteur* AInterlocuteur) {
   // A command class at or below AClasseAttendue: the lower of the two bounds the classes accepted.
-  const TClasse& borne = AClasseAttendue.HeriteDe(TCommandeReseau::ClasseStatique())
-                             ? AClasseAttendue
-                             : TCommandeReseau::ClasseStatique();
+  const TClasse& borne =
+      AClasseAttendue.HeriteDe(TCommandeReseau::ClasseStatique()) ? AClasseAttendue : TCommandeReseau::ClasseStatique();
   if (!borne.HeriteDe(AClasseAttendue))
     throw Exception("LireCommandeReseau : la classe attendue n'est pas une classe de commandes");
   UniqueObjet<TOrdreReseau> ordre =

@@ -25,7 +25,8 @@
 
 namespace nv {
 
-inline constexpr const char* MsgPasUneCommandeReseau = "Un objet de classe %s a été lu à la place d'une commande réseau";
+inline constexpr const char* MsgPasUneCommandeReseau =
+    "Un objet de classe %s a été lu à la place d'une commande réseau";
 inline constexpr const char* MsgNombreSousCommandesInvalide = "Nombre de sous-commandes invalide : %s";
 
 // An order that wishes no reply.
@@ -48,7 +49,8 @@ class TNotificationReseau : public TCommandeReseau {
 class TCommandeReseauComposee : public TCommandeReseau {
   NV_ORDRE_RESEAU(TCommandeReseauComposee, TCommandeReseau)
  public:
-  explicit TCommandeReseauComposee(TInterlocuteur* AInterlocuteur = nullptr) : TCommandeReseauComposee(false, AInterlocuteur) {}
+  explicit TCommandeReseauComposee(TInterlocuteur* AInterlocuteur = nullptr)
+      : TCommandeReseauComposee(false, AInterlocuteur) {}
   TCommandeReseauComposee(bool AAvecReponse, TInterlocuteur* AInterlocuteur);
 
   // Appends the command and takes it over (nil is ignored).
@@ -73,7 +75,8 @@ class TCommandeReseauComposee : public TCommandeReseau {
 class TNotificationsReseau : public TCommandeReseauComposee {
   NV_ORDRE_RESEAU(TNotificationsReseau, TCommandeReseauComposee)
  public:
-  explicit TNotificationsReseau(TInterlocuteur* aInterlocuteur = nullptr) : TCommandeReseauComposee(false, aInterlocuteur) {}
+  explicit TNotificationsReseau(TInterlocuteur* aInterlocuteur = nullptr)
+      : TCommandeReseauComposee(false, aInterlocuteur) {}
 };
 
 // Reads a command whose class is AClasseAttendue or one of its descendants (see the top of this file):

@@ -61,7 +61,8 @@ class TComportementCS : public TObjetInterfacable {
 class TComportementLocal : public TComportementCS {
   NV_COMPORTEMENT_CS(TComportementLocal, TComportementCS)
  public:
-  IPtr<IResultat> Traiter(TObject* AOrdreReseau, TObject* AInterlocuteur, int32_t AAutorisationsSpeciales) const override;
+  IPtr<IResultat> Traiter(TObject* AOrdreReseau, TObject* AInterlocuteur,
+                          int32_t AAutorisationsSpeciales) const override;
 
  protected:
   TComportementLocal() = default;
@@ -72,7 +73,8 @@ class TComportementLocal : public TComportementCS {
 class TComportementSynchrone : public TComportementCS {
   NV_COMPORTEMENT_CS(TComportementSynchrone, TComportementCS)
  public:
-  IPtr<IResultat> Traiter(TObject* AOrdreReseau, TObject* AInterlocuteur, int32_t AAutorisationsSpeciales) const override;
+  IPtr<IResultat> Traiter(TObject* AOrdreReseau, TObject* AInterlocuteur,
+                          int32_t AAutorisationsSpeciales) const override;
 
  protected:
   TComportementSynchrone() = default;
@@ -82,7 +84,8 @@ class TComportementSynchrone : public TComportementCS {
 class TComportementAsynchrone : public TComportementCS {
   NV_COMPORTEMENT_CS(TComportementAsynchrone, TComportementCS)
  public:
-  IPtr<IResultat> Traiter(TObject* AOrdreReseau, TObject* AInterlocuteur, int32_t AAutorisationsSpeciales) const override;
+  IPtr<IResultat> Traiter(TObject* AOrdreReseau, TObject* AInterlocuteur,
+                          int32_t AAutorisationsSpeciales) const override;
 
  protected:
   TComportementAsynchrone() = default;

@@ -24,29 +24,19 @@ constexpr const char* MsgAucuneArchive = "Aucune archive zip n'est ouverte.";
 // The reason of a failure of the zip library, in French.
 std::string TexteErreurZip(int ACode, int ASysteme) {
   switch (ACode) {
-    case ZIP_ER_NOZIP:
-      return "Le fichier n'est pas une archive zip.";
-    case ZIP_ER_INCONS:
-      return "L'archive zip est incohérente : le fichier est endommagé.";
-    case ZIP_ER_CRC:
-      return "Le contenu d'une entrée est altéré (contrôle CRC en échec).";
+    case ZIP_ER_NOZIP: return "Le fichier n'est pas une archive zip.";
+    case ZIP_ER_INCONS: return "L'archive zip est incohérente : le fichier est endommagé.";
+    case ZIP_ER_CRC: return "Le contenu d'une entrée est altéré (contrôle CRC en échec).";
     case ZIP_ER_ZLIB:
-    case ZIP_ER_COMPRESSED_DATA:
-      return "Les données compressées sont invalides.";
-    case ZIP_ER_EOF:
-      return "L'archive zip s'arrête prématurément.";
-    case ZIP_ER_COMPNOTSUPP:
-      return "La méthode de compression n'est pas gérée.";
+    case ZIP_ER_COMPRESSED_DATA: return "Les données compressées sont invalides.";
+    case ZIP_ER_EOF: return "L'archive zip s'arrête prématurément.";
+    case ZIP_ER_COMPNOTSUPP: return "La méthode de compression n'est pas gérée.";
     case ZIP_ER_ENCRNOTSUPP:
     case ZIP_ER_NOPASSWD:
-    case ZIP_ER_WRONGPASSWD:
-      return "Les entrées chiffrées ne sont pas gérées.";
-    case ZIP_ER_MULTIDISK:
-      return "Les archives en plusieurs volumes ne sont pas gérées.";
-    case ZIP_ER_MEMORY:
-      return "Mémoire insuffisante.";
-    case ZIP_ER_NOENT:
-      return TexteErreurSysteme(ENOENT);
+    case ZIP_ER_WRONGPASSWD: return "Les entrées chiffrées ne sont pas gérées.";
+    case ZIP_ER_MULTIDISK: return "Les archives en plusieurs volumes ne sont pas gérées.";
+    case ZIP_ER_MEMORY: return "Mémoire insuffisante.";
+    case ZIP_ER_NOENT: return TexteErreurSysteme(ENOENT);
     case ZIP_ER_OPEN:
     case ZIP_ER_READ:
     case ZIP_ER_WRITE:
@@ -55,8 +45,7 @@ std::string TexteErreurZip(int ACode, int ASysteme) {
     case ZIP_ER_TMPOPEN:
     case ZIP_ER_RENAME:
     case ZIP_ER_CLOSE:
-    case ZIP_ER_REMOVE:
-      return ASysteme != 0 ? TexteErreurSysteme(ASysteme) : TexteErreurSysteme(EIO);
+    case ZIP_ER_REMOVE: return ASysteme != 0 ? TexteErreurSysteme(ASysteme) : TexteErreurSysteme(EIO);
     default: {
       zip_error_t erreur;
       zip_error_init_with_code(&erreur, ACode);
@@ -115,9 +104,7 @@ std::string Joindre(const std::vector<std::string>& AParties) {
 // ---------------------------------------------------------------------------------------------------
 // TArchiveurZip
 
-TArchiveurZip::~TArchiveurZip() {
-  Fermer();
-}
+TArchiveurZip::~TArchiveurZip() { Fermer(); }
 
 void TArchiveurZip::Fermer() {
   if (FArchive) zip_discard(FArchive);
@@ -153,7 +140,8 @@ int64_t TArchiveurZip::AjouterFlux(TStream& AStream, const std::string& ANom) {
   const int64_t position = AStream.Position();
   const int64_t taille = AStream.Size();
   void* contenu = taille > 0 ? std::malloc(static_cast<size_t>(taille)) : nullptr;
-  if (taille > 0 && !contenu) Echouer("Impossible d'ajouter à l'archive zip", FNomFichier, TexteErreurZip(ZIP_ER_MEMORY, 0));
+  if (taille > 0 && !contenu)
+    Echouer("Impossible d'ajouter à l'archive zip", FNomFichier, TexteErreurZip(ZIP_ER_MEMORY, 0));
   try {
     AStream.SetPosition(0);
     AStream.ReadBuffer(contenu, taille);
@@ -182,12 +170,11 @@ void TArchiveurZip::DefinirDateEntree(int64_t AIndex, std::time_t ADate) {
     Echouer("Impossible de dater une entrée de l'archive zip", FNomFichier, TexteErreurZip(zip_get_error(FArchive)));
 }
 
-int64_t TArchiveurZip::NbEntrees() const {
-  return FArchive ? zip_get_num_entries(FArchive, 0) : 0;
-}
+int64_t TArchiveurZip::NbEntrees() const { return FArchive ? zip_get_num_entries(FArchive, 0) : 0; }
 
 std::string TArchiveurZip::NomEntree(int64_t AIndex) const {
-  const char* nom = FArchive && AIndex >= 0 ? zip_get_name(FArchive, static_cast<zip_uint64_t>(AIndex), ZIP_FL_ENC_GUESS) : nullptr;
+  const char* nom =
+      FArchive && AIndex >= 0 ? zip_get_name(FArchive, static_cast<zip_uint64_t>(AIndex), ZIP_FL_ENC_GUESS) : nullptr;
   return nom ? nom : std::string();
 }
 
@@ -205,9 +192,7 @@ void TArchiveurZip::Sauver() {
 // ---------------------------------------------------------------------------------------------------
 // TExtracteurZip
 
-TExtracteurZip::~TExtracteurZip() {
-  Fermer();
-}
+TExtracteurZip::~TExtracteurZip() { Fermer(); }
 
 void TExtracteurZip::Ouvrir(const std::string& ANomFichier) {
   Fermer();
@@ -220,9 +205,7 @@ void TExtracteurZip::Fermer() {
   FArchive = nullptr;
 }
 
-int64_t TExtracteurZip::NbEntrees() const {
-  return FArchive ? zip_get_num_entries(FArchive, 0) : 0;
-}
+int64_t TExtracteurZip::NbEntrees() const { return FArchive ? zip_get_num_entries(FArchive, 0) : 0; }
 
 std::string TExtracteurZip::NomEntree(int64_t AIndex) const {
   if (!FArchive) throw EArchiveZip(MsgAucuneArchive);
@@ -309,9 +292,7 @@ void TCompresseurZip::AfterConstruction() {
   if (!FNomFichierZipInitial.empty()) OuvrirArchive(FNomFichierZipInitial);
 }
 
-bool TCompresseurZip::AjouterFichierDepuisStream(const std::string&, TStream*, bool) {
-  return false;
-}
+bool TCompresseurZip::AjouterFichierDepuisStream(const std::string&, TStream*, bool) { return false; }
 
 // ---------------------------------------------------------------------------------------------------
 // TCompresseurAbZipper

@@ -147,7 +147,8 @@ class TCompresseurAbZipper : public TCompresseurZip {
   // Adds the files of the folder matching the mask, and walks into its matching sub-folders whose
   // name does not begin with "."; the folder is taken under the base folder unless it is absolute or
   // already holds the base folder's name. Answers the number of files added.
-  int32_t AjouterFichiersAvecFiltre(const std::string& ARepertoire, const std::string& AMasque, bool AAvecBaseDirectory);
+  int32_t AjouterFichiersAvecFiltre(const std::string& ARepertoire, const std::string& AMasque,
+                                    bool AAvecBaseDirectory);
 
   const std::string& BaseDirectory() const { return FBaseDirectory; }
   void SetBaseDirectory(const std::string& ARepertoire) { FBaseDirectory = ARepertoire; }

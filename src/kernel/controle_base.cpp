@@ -7,13 +7,9 @@ TNetFichierParametres::TNetFichierParametres(TNetBase* ANetBase, const std::stri
                                              TBinaryFormatterClass AFormatterClass)
     : TNetFichier(ANetBase, ASuffixe, AFormatterClass) {}
 
-void TNetFichierParametres::LireParametres(IFormatter*, IPtr<IErreur>& AErreur) {
-  AErreur = nullptr;
-}
+void TNetFichierParametres::LireParametres(IFormatter*, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
 
-void TNetFichierParametres::EcrireParametres(IFormatter*, IPtr<IErreur>& AErreur) {
-  AErreur = nullptr;
-}
+void TNetFichierParametres::EcrireParametres(IFormatter*, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
 
 bool TNetFichierParametres::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<INetFichierParametres>(this, iid, obj) || TNetFichier::ObtenirInterface(iid, obj);

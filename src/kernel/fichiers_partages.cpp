@@ -83,8 +83,10 @@ int AcquerirPartage(int AHandle, uint16_t AMode, int* AHandleAnnexe) {
     return AResultat;
   };
 
-  const std::pair<bool, off_t> poses[] = {
-      {lit, OctetLit}, {ecrit, OctetEcrit}, {refuseLecteurs, OctetRefuseLecteurs}, {refuseEcrivains, OctetRefuseEcrivains}};
+  const std::pair<bool, off_t> poses[] = {{lit, OctetLit},
+                                          {ecrit, OctetEcrit},
+                                          {refuseLecteurs, OctetRefuseLecteurs},
+                                          {refuseEcrivains, OctetRefuseEcrivains}};
   for (const auto& [pose, octet] : poses) {
     if (!pose) continue;
     int erreur = Verrouiller(verrou, F_OFD_SETLK, F_RDLCK, octet, 1, nullptr);
@@ -93,9 +95,9 @@ int AcquerirPartage(int AHandle, uint16_t AMode, int* AHandleAnnexe) {
   }
   // Each thing done or refused here against the byte of its opposite held by any other open file.
   const std::pair<bool, off_t> controles[] = {{lit, OctetRefuseLecteurs},
-                                               {ecrit, OctetRefuseEcrivains},
-                                               {refuseLecteurs, OctetLit},
-                                               {refuseEcrivains, OctetEcrit}};
+                                              {ecrit, OctetRefuseEcrivains},
+                                              {refuseLecteurs, OctetLit},
+                                              {refuseEcrivains, OctetEcrit}};
   for (const auto& [controle, octet] : controles) {
     if (!controle) continue;
     short trouve = F_UNLCK;
@@ -111,20 +113,14 @@ int AcquerirPartage(int AHandle, uint16_t AMode, int* AHandleAnnexe) {
 
 }  // namespace
 
-void InstallerGardePartage() {
-  DefinirGardePartage(&AcquerirPartage);
-}
+void InstallerGardePartage() { DefinirGardePartage(&AcquerirPartage); }
 
 uint16_t ModeFluxOuverture(TypeModeOuvertureFichier AModeOuverture) {
   switch (AModeOuverture) {
-    case GOF_LectureSeule:
-      return fmOpenRead | fmShareDenyNone;
-    case GOF_LectureEcriture:
-      return fmOpenReadWrite | fmShareDenyWrite;
-    case GOF_LectureEcritureExclusive:
-      return fmOpenReadWrite | fmShareExclusive;
-    default:
-      return fmOpenRead | fmShareDenyWrite;
+    case GOF_LectureSeule: return fmOpenRead | fmShareDenyNone;
+    case GOF_LectureEcriture: return fmOpenReadWrite | fmShareDenyWrite;
+    case GOF_LectureEcritureExclusive: return fmOpenReadWrite | fmShareExclusive;
+    default: return fmOpenRead | fmShareDenyWrite;
   }
 }
 
@@ -170,8 +166,8 @@ bool TClassesFormatter::EstDeclaree(TBinaryFormatterClass AClasse) {
   return false;
 }
 
-TBinaryFormatter* TClassesFormatter::CreerFormatter(TBinaryFormatterClass AClasse, TStream* AStream,
-                                                    bool AOwnedStream, IInterface* AConteneur) {
+TBinaryFormatter* TClassesFormatter::CreerFormatter(TBinaryFormatterClass AClasse, TStream* AStream, bool AOwnedStream,
+                                                    IInterface* AConteneur) {
   if (!AClasse) AClasse = &TBinaryFormatter::ClasseStatique();
   for (const TEntreeClasseFormatter& entree : ClassesFormatter())
     if (entree.Classe == AClasse) return entree.Createur(AStream, AOwnedStream, AConteneur);
@@ -188,9 +184,7 @@ void TClassesFormatter::Finaliser() {
 
 namespace {
 
-void AttendreUnDixieme(const std::string&) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-}
+void AttendreUnDixieme(const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
 
 TFichierReseau::TAttenteOuverture GAttenteOuverture = &AttendreUnDixieme;
 
@@ -217,17 +211,16 @@ TFichierReseau::TFichierReseau(TStream* AStream, bool AOwnedStream, TBinaryForma
 }
 
 TFichierReseau::TFichierReseau(const std::string& AFileName, TypeModeOuvertureFichier AModeOuverture,
-                               TBinaryFormatterClass AFormatterClass, bool ACreerSiInexistant,
-                               bool AEcraserFichier, bool AAttendreOuverture)
+                               TBinaryFormatterClass AFormatterClass, bool ACreerSiInexistant, bool AEcraserFichier,
+                               bool AAttendreOuverture)
     : TObjetInterfacable(false) {
   _AddRef();
   Ouvrir(AFileName, AModeOuverture, AFormatterClass, ACreerSiInexistant, AEcraserFichier, AAttendreOuverture);
 }
 
 TFichierReseau::TFichierReseau(TFichierReseau& AFichierReseau, const std::string& AFileName,
-                               TypeModeOuvertureFichier AModeOuverture, bool ACreerSiInexistant,
-                               bool AEcraserFichier, bool AAttendreOuverture,
-                               TBinaryFormatterClass AFormatterClass)
+                               TypeModeOuvertureFichier AModeOuverture, bool ACreerSiInexistant, bool AEcraserFichier,
+                               bool AAttendreOuverture, TBinaryFormatterClass AFormatterClass)
     : TObjetInterfacable(false) {
   _AddRef();
   Ouvrir(AFileName, AModeOuverture, AFormatterClass ? AFormatterClass : AFichierReseau.FormatterClass(),
@@ -245,13 +238,11 @@ TFichierReseau::TFichierReseau(TFichierReseau& AFichierReseau, const std::string
   source->Seek(position, soBeginning);
 }
 
-TFichierReseau::~TFichierReseau() {
-  Liberer(FDelegueFormatter);
-}
+TFichierReseau::~TFichierReseau() { Liberer(FDelegueFormatter); }
 
 void TFichierReseau::Ouvrir(const std::string& AFileName, TypeModeOuvertureFichier AModeOuverture,
-                            TBinaryFormatterClass AFormatterClass, bool ACreerSiInexistant,
-                            bool AEcraserFichier, bool AAttendreOuverture) {
+                            TBinaryFormatterClass AFormatterClass, bool ACreerSiInexistant, bool AEcraserFichier,
+                            bool AAttendreOuverture) {
   InstallerGardePartage();
   const std::string nomComplet = TPath::GetFullPath(AFileName);
   std::string nomDeCote;
@@ -268,8 +259,8 @@ void TFichierReseau::Ouvrir(const std::string& AFileName, TypeModeOuvertureFichi
         throw ErreurCreation(nomComplet);
       }
       const std::filesystem::path chemin(AFileName);
-      nomDeCote = TPath::Make(chemin.parent_path().string(),
-                              TNvFactoryGUID::CreateGUID() + chemin.extension().string());
+      nomDeCote =
+          TPath::Make(chemin.parent_path().string(), TNvFactoryGUID::CreateGUID() + chemin.extension().string());
       if (!DeplacerFichierSysteme(AFileName, nomDeCote)) throw ErreurCreation(nomComplet);
     }
   } else if (!ACreerSiInexistant) {

@@ -66,8 +66,8 @@ class TClassesFormatter : public TClasseFinalisable {
   static bool EstDeclaree(TBinaryFormatterClass AClasse);
   // A formatter of the class (TBinaryFormatter for nil). A class never declared raises EFormatterError
   // and leaves the stream to the caller.
-  static TBinaryFormatter* CreerFormatter(TBinaryFormatterClass AClasse, TStream* AStream,
-                                          bool AOwnedStream, IInterface* AConteneur);
+  static TBinaryFormatter* CreerFormatter(TBinaryFormatterClass AClasse, TStream* AStream, bool AOwnedStream,
+                                          IInterface* AConteneur);
   static void Finaliser();
 };
 
@@ -96,9 +96,9 @@ class TFichierReseau : public TObjetInterfacable {
 
   // Opens AFileName as above (with the other file's formatter class when none is given), then copies
   // the whole content of the other file's stream into it; the other stream keeps its position.
-  TFichierReseau(TFichierReseau& AFichierReseau, const std::string& AFileName,
-                 TypeModeOuvertureFichier AModeOuverture, bool ACreerSiInexistant, bool AEcraserFichier,
-                 bool AAttendreOuverture, TBinaryFormatterClass AFormatterClass = nullptr);
+  TFichierReseau(TFichierReseau& AFichierReseau, const std::string& AFileName, TypeModeOuvertureFichier AModeOuverture,
+                 bool ACreerSiInexistant, bool AEcraserFichier, bool AAttendreOuverture,
+                 TBinaryFormatterClass AFormatterClass = nullptr);
 
   ~TFichierReseau() override;
 

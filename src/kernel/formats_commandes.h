@@ -41,14 +41,15 @@ struct ISerialisationFichierCommandes : virtual IInterface {
 // The oldest journal form (read only).
 struct ISerialisationFichierCommandesPlusFormat : virtual IInterface {
   static constexpr TGUID IID = Guid("{9C4A7E12-0B3D-4F58-A6E9-2D81F5C3B704}");
-  virtual void DeserialiserFichierCommandesPlusFormat(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) = 0;
+  virtual void DeserialiserFichierCommandesPlusFormat(IFormatter* AFormatter,
+                                                      TypeClasseFormatSerialisation AFormat) = 0;
 };
 
 // The older journal form of the article commands, before their length-prefixed block (read only).
 struct ISerialisationFichierCommandesAvantArticleNetXiSerialise : virtual IInterface {
   static constexpr TGUID IID = Guid("{E5D20F83-7C1B-4A96-B3E4-58A9C0D16F2B}");
   virtual void DeserialiserFichierCommandesAvantArticleNetXiSerialise(IFormatter* AFormatter,
-                                                                     TypeClasseFormatSerialisation AFormat) = 0;
+                                                                      TypeClasseFormatSerialisation AFormat) = 0;
 };
 
 class TFSFichierCommandes : public TFSComplet {

@@ -8,9 +8,9 @@
 
 #include "core/conversion_dynamique.h"
 #include "core/flux.h"
-#include "kernel/fichiers_partages.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
+#include "kernel/fichiers_partages.h"
 #include "kernel/formats_commandes.h"
 #include "kernel/net_donnees.h"
 #include "kernel/net_fichier.h"
@@ -414,8 +414,7 @@ void TNetDatabaseFormatter::EcrireEntete(IPtr<IErreur>& AErreur) { EcrireEnteteE
 void TNetDatabaseFormatter::EcrireDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   if (!ADonnee) return;
-  if (WriteString(TagDonnee) < 0 || WriteString(ADonnee->NomDonnee()) < 0 ||
-      WriteString(ADonnee->ClassType().Nom) < 0)
+  if (WriteString(TagDonnee) < 0 || WriteString(ADonnee->NomDonnee()) < 0 || WriteString(ADonnee->ClassType().Nom) < 0)
     LeverEcriture();
   const int64_t position = ReserverTaille();
   try {
@@ -453,8 +452,8 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, IPt
 
 int32_t TNetDatabaseFormatter::TailleParametresEcrite() {
   TStream* flux = GetStream();
-  const int32_t debut = FClasse->GestionEnteteNetBase() ? TailleEnteteNetFichier + TailleEnteteNetBase
-                                                        : TailleEnteteNetFichier;
+  const int32_t debut =
+      FClasse->GestionEnteteNetBase() ? TailleEnteteNetFichier + TailleEnteteNetBase : TailleEnteteNetFichier;
   int32_t taille = 0;
   if (flux->Seek(debut, soBeginning) != debut || !EstBloc(TagParametres) || !LireEntier(this, taille)) return 0;
   return taille;
@@ -605,7 +604,7 @@ bool TListeNetFormatterClass::ObtenirInterface(const TGUID& iid, IInterface** ob
 }
 
 const TNetFormatterClass* TListeNetFormatterClass::ClasseLectureFormatter(IFormatter* AFormatter,
-                                                                         const std::string& ASuffixe) {
+                                                                          const std::string& ASuffixe) {
   const uint16_t signature = SignatureFlux(AFormatter ? AFormatter->GetStream() : nullptr);
   for (const TNetFormatterClass* classe : FNetFormattersClassLecture)
     if (classe && classe->EstConcerneEnLecture(signature, ASuffixe, AFormatter)) return classe;
@@ -629,8 +628,8 @@ int32_t TListeNetFormatterClass::InfosVersionFichierParNom(const std::string& AN
   try {
     UniqueObjet<TFichierReseau> fichier(
         Creer<TFichierReseau>(ANomFichier, GOF_LectureSeule, &TBinaryFormatter::ClasseStatique(), false, false, false));
-    return InfosVersionFichierParFormatter(fichier->Formatter(), std::filesystem::path(ANomFichier).extension().string(), AClasse, AVersion,
-                                           AProduit);
+    return InfosVersionFichierParFormatter(
+        fichier->Formatter(), std::filesystem::path(ANomFichier).extension().string(), AClasse, AVersion, AProduit);
   } catch (const std::exception&) {
     return -2;
   }

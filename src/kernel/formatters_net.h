@@ -23,8 +23,8 @@
 // error. Every size read is checked against what remains of the stream before anything is skipped.
 //
 // Ownership and lifetime: formatters are self-destroying, held through IPtr; a net formatter holds
-// its file without a reference (the file creates and frees its formatters) and never owns its stream. Descriptors are static and never freed.
-// Threads: one thread per formatter; the descriptors are immutable.
+// its file without a reference (the file creates and frees its formatters) and never owns its stream. Descriptors are
+// static and never freed. Threads: one thread per formatter; the descriptors are immutable.
 #pragma once
 
 #include <cstdint>
@@ -226,7 +226,8 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
 
   // INetDatabaseFormatter.
   void LireEnteteFichier(TConstructeurSquelette* AConstructeur, IPtr<IErreur>& AErreur) override;
-  void LireNetDonnee(TCustomNetDonnee*& ADonnee, TConstructeurSquelette* AConstructeur, IPtr<IErreur>& AErreur) override;
+  void LireNetDonnee(TCustomNetDonnee*& ADonnee, TConstructeurSquelette* AConstructeur,
+                     IPtr<IErreur>& AErreur) override;
   void LireCommande(TCommandeModification*& ACommande, TConstructeurSquelette* AConstructeur,
                     IPtr<IErreur>& AErreur) override;
   TSqueletteNetFichier* ConstruireSquelette() override;

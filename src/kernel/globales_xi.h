@@ -63,7 +63,9 @@ class TMajGlobalesTablesXi : public TObjetInterfacable {
   template <class T, size_t N>
   void AjouterObjetXi(const TClasse& AClasseXi, T* (&ATableau)[N]) {
     Ajouter({InfosTable, &AClasseXi, true, static_cast<void*>(ATableau), N,
-             [](void* p, size_t i, TXiClientServeur_* t, TBaseXi*) { static_cast<T**>(p)[i] = ConversionDynamique<T>(t); }});
+             [](void* p, size_t i, TXiClientServeur_* t, TBaseXi*) {
+               static_cast<T**>(p)[i] = ConversionDynamique<T>(t);
+             }});
   }
   template <class T, size_t N>
   void AjouterObjetXi(T* (&ATableau)[N]) {
@@ -72,14 +74,17 @@ class TMajGlobalesTablesXi : public TObjetInterfacable {
   // A base variable bound to rank ARang.
   template <class B>
   void AjouterBaseXi(uint32_t ARang, B*& AVariable) {
-    Ajouter({static_cast<int32_t>(ARang), nullptr, false, static_cast<void*>(&AVariable), 1,
-             [](void* p, size_t, TXiClientServeur_*, TBaseXi* b) { *static_cast<B**>(p) = ConversionDynamique<B>(b); }});
+    Ajouter(
+        {static_cast<int32_t>(ARang), nullptr, false, static_cast<void*>(&AVariable), 1,
+         [](void* p, size_t, TXiClientServeur_*, TBaseXi* b) { *static_cast<B**>(p) = ConversionDynamique<B>(b); }});
   }
   // A base variable indexed by rank.
   template <class B, size_t N>
   void AjouterBaseXi(B* (&ATableau)[N]) {
     Ajouter({InfosBaseParRang, nullptr, false, static_cast<void*>(ATableau), N,
-             [](void* p, size_t i, TXiClientServeur_*, TBaseXi* b) { static_cast<B**>(p)[i] = ConversionDynamique<B>(b); }});
+             [](void* p, size_t i, TXiClientServeur_*, TBaseXi* b) {
+               static_cast<B**>(p)[i] = ConversionDynamique<B>(b);
+             }});
   }
 
   // Writes every registered variable that concerns rank ARang, in registration order, from ABaseXi

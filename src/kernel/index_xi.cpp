@@ -70,7 +70,8 @@ std::vector<uint32_t> TIndexXi::TrierNumeros(std::span<const uint32_t> ANumeros)
 
 // --- Creation index ---
 
-uint32_t TIndexCreation_::NumeroDuRangTrous(std::span<const uint32_t> ATrous, uint32_t ANombreArticles, uint32_t ARang) {
+uint32_t TIndexCreation_::NumeroDuRangTrous(std::span<const uint32_t> ATrous, uint32_t ANombreArticles,
+                                            uint32_t ARang) {
   if (ARang == 0 || ARang > ANombreArticles) return 0;
   const size_t h = ATrous.size();
   if (h == 0) return ARang;
@@ -87,7 +88,8 @@ uint32_t TIndexCreation_::NumeroDuRangTrous(std::span<const uint32_t> ATrous, ui
   return ARang + static_cast<uint32_t>(bas);
 }
 
-uint32_t TIndexCreation_::RangDuNumeroTrous(std::span<const uint32_t> ATrous, uint32_t ANombreArticles, uint32_t ANumero) {
+uint32_t TIndexCreation_::RangDuNumeroTrous(std::span<const uint32_t> ATrous, uint32_t ANombreArticles,
+                                            uint32_t ANumero) {
   const auto h = static_cast<uint32_t>(ATrous.size());
   if (ANumero == 0 || ANumero > ANombreArticles + h) return 0;
   if (h == 0) return ANumero;
@@ -124,7 +126,7 @@ TIndexComparaison_::TIndexComparaison_(TXi& AXi, int32_t ANum, TProcModeIndexati
     : TIndexXi(AXi), FNum(ANum), FProcModeIndexation(AProcModeIndexation) {
   FModeUniforme = FProcModeIndexation == ProcModeIndexationParDefaut(true)    ? modeUnique
                   : FProcModeIndexation == ProcModeIndexationParDefaut(false) ? modeNonUnique
-                                                                               : modeNonIndexe;
+                                                                              : modeNonIndexe;
   AXi.AjouterHook(this);
   if (ANum != 0) AXi.DeclarerIndexComparaison(ANum, this);
 }
@@ -377,7 +379,8 @@ bool TIndexComparaison_::HookAvantModification(uint32_t ANumero, const void* ASt
   FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
   const TypeModeIndexation nouveau = ModeIndexation(ANouveau);
   const TypeModeIndexation ancien = ModeIndexation(AStocke);
-  const bool egaux = nouveau != modeNonIndexe && ancien != modeNonIndexe && ComparaisonArticles(AStocke, ANouveau, 0) == 0;
+  const bool egaux =
+      nouveau != modeNonIndexe && ancien != modeNonIndexe && ComparaisonArticles(AStocke, ANouveau, 0) == 0;
   if (nouveau == ancien && (egaux || nouveau == modeNonIndexe)) return true;
   FModeIndexation = nouveau;
   if (nouveau == modeUnique) PlacerSiNecessaire();
@@ -389,8 +392,7 @@ bool TIndexComparaison_::HookAvantModification(uint32_t ANumero, const void* ASt
 
 void TIndexComparaison_::HookApresModification(uint32_t ANumero) {
   switch (FHintOpAncienArticle) {
-    case TypeGestionAncienArticle::opNone:
-      return;
+    case TypeGestionAncienArticle::opNone: return;
     case TypeGestionAncienArticle::opLazyAvant:
       if (FModeIndexation == modeNonUnique) return;
       FArticlesModifies.Delete(static_cast<int32_t>(FAncienRang));
@@ -405,8 +407,7 @@ void TIndexComparaison_::HookApresModification(uint32_t ANumero) {
       }
       SupprimerTrie(static_cast<int32_t>(FAncienRang) - 1);
       break;
-    case TypeGestionAncienArticle::opAbsentAvant:
-      break;
+    case TypeGestionAncienArticle::opAbsentAvant: break;
   }
   if (FModeIndexation == modeUnique) {
     InsererTrie(static_cast<int32_t>(FNouveauRang) - 1, ANumero);

@@ -27,9 +27,9 @@ inline constexpr const char* MsgBlocArticleInvalide = "Bloc d'article invalide (
 struct TClasseSignature {
   uint16_t Signature;
   const char* Classe;
-  int PageDeCode;            // 65001 UTF-8, 0 the ANSI code page
-  int EnteteNetBase;         // 1 yes, 0 no, -1 own layout
-  bool AncienneFormeJournal; // commands begin with a discarded string and Boolean
+  int PageDeCode;             // 65001 UTF-8, 0 the ANSI code page
+  int EnteteNetBase;          // 1 yes, 0 no, -1 own layout
+  bool AncienneFormeJournal;  // commands begin with a discarded string and Boolean
 };
 
 constexpr TClasseSignature ClassesSignature[] = {
@@ -50,8 +50,8 @@ const TClasseSignature* ClasseDeSignature(uint16_t ASignature) {
 class TFormatterInspection : public TNetDatabaseFormatter {
   NV_CLASSE(TFormatterInspection, TNetDatabaseFormatter)
  public:
-  using TNetDatabaseFormatter::TNetDatabaseFormatter;
   using TNetDatabaseFormatter::EstBloc;
+  using TNetDatabaseFormatter::TNetDatabaseFormatter;
 };
 
 // The class of the examination: the database layout with or without the base header, created only on
@@ -323,7 +323,8 @@ bool LireFichierBase(const std::string& ANomFichier, std::string& AOctets, std::
     return false;
   }
   try {
-    UniqueObjet<TFichierReseau> fichier(Creer<TFichierReseau>(ANomFichier, GOF_LectureSeule, nullptr, false, false, false));
+    UniqueObjet<TFichierReseau> fichier(
+        Creer<TFichierReseau>(ANomFichier, GOF_LectureSeule, nullptr, false, false, false));
     TStream* flux = fichier->Stream();
     const int64_t taille = flux->Size();
     AOctets.resize(static_cast<size_t>(taille));

@@ -40,8 +40,8 @@ struct TElementInspecte {
 };
 
 struct TCommandeInspectee {
-  int64_t Debut = 0;   // offset of the "CMD" tag
-  int64_t Taille = 0;  // the whole block, tag and size field included
+  int64_t Debut = 0;      // offset of the "CMD" tag
+  int64_t Taille = 0;     // the whole block, tag and size field included
   std::string NomStocke;  // the class name as the journal stores it (an alias such as "MA")
   std::string NomClasse;  // the class it designates; empty when the name is unknown
   std::string NomDonnee;
@@ -83,7 +83,7 @@ struct TResultatInspection {
   TypeVerdictInspection Verdict = TypeVerdictInspection::Sain;
   std::string ClasseException;  // the exception that stopped the walk (or the command fault)
   std::string Message;
-  int64_t Position = -1;  // offset of the fault when known
+  int64_t Position = -1;                // offset of the fault when known
   int64_t PositionPartieTronquee = -1;  // where a torn journal tail starts; -1 when there is none
 
   bool EstSain() const { return Verdict == TypeVerdictInspection::Sain; }

@@ -133,8 +133,8 @@ std::string RaisonInspection(const TResultatInspection& AResultat) {
 }
 
 std::string InspectionEnTexte(const TResultatInspection& AResultat) {
-  std::string t = "Fichier : " + Lisible(AResultat.NomFichier) + " (" + std::to_string(AResultat.TailleFichier) +
-                  " octets)\n";
+  std::string t =
+      "Fichier : " + Lisible(AResultat.NomFichier) + " (" + std::to_string(AResultat.TailleFichier) + " octets)\n";
   if (AResultat.EnteteLu) {
     t += "En-tête : signature " + SignatureHex(AResultat.Signature);
     t += AResultat.ClasseConnue.empty() ? " (classe inconnue)" : " (" + AResultat.ClasseConnue + ")";
@@ -167,8 +167,8 @@ std::string InspectionEnTexte(const TResultatInspection& AResultat) {
 
 std::string InspectionEnJson(const TResultatInspection& AResultat) {
   const auto nombre = [](int64_t AValeur) { return std::to_string(AValeur); };
-  std::string j = "{\n  \"fichier\": " + Json(AResultat.NomFichier) + ",\n  \"tailleFichier\": " +
-                  nombre(AResultat.TailleFichier) + ",\n  \"entete\": ";
+  std::string j = "{\n  \"fichier\": " + Json(AResultat.NomFichier) +
+                  ",\n  \"tailleFichier\": " + nombre(AResultat.TailleFichier) + ",\n  \"entete\": ";
   if (AResultat.EnteteLu) {
     j += "{\"signature\": " + Json(SignatureHex(AResultat.Signature)) +
          ", \"classeConnue\": " + (AResultat.ClasseConnue.empty() ? "null" : Json(AResultat.ClasseConnue)) +
@@ -194,12 +194,14 @@ std::string InspectionEnJson(const TResultatInspection& AResultat) {
   for (size_t i = 0; i < AResultat.Commandes.size(); ++i) {
     const TCommandeInspectee& c = AResultat.Commandes[i];
     j += std::string(i ? "," : "") + "\n    {\"debut\": " + nombre(c.Debut) + ", \"taille\": " + nombre(c.Taille) +
-         ", \"nomStocke\": " + Json(c.NomStocke) + ", \"classe\": " + (c.NomClasse.empty() ? "null" : Json(c.NomClasse)) +
+         ", \"nomStocke\": " + Json(c.NomStocke) +
+         ", \"classe\": " + (c.NomClasse.empty() ? "null" : Json(c.NomClasse)) +
          ", \"donnee\": " + (c.NomDonnee.empty() ? "null" : Json(c.NomDonnee));
     if (c.Nature) j += ", \"nature\": " + Json(std::string(1, c.Nature));
     if (c.AvecIdent) j += ", \"ident\": " + nombre(c.Ident);
     if (c.AvecIdentifiantMethode)
-      j += ", \"nomParametres\": " + Json(c.NomParametres) + ", \"identifiantMethode\": " + nombre(c.IdentifiantMethode);
+      j +=
+          ", \"nomParametres\": " + Json(c.NomParametres) + ", \"identifiantMethode\": " + nombre(c.IdentifiantMethode);
     if (!c.Erreur.empty()) j += ", \"erreur\": " + Json(c.Erreur);
     j += "}";
   }

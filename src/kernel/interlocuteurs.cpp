@@ -15,21 +15,28 @@ TInterlocuteurReseau::TInterlocuteurReseau(TypeClasseComportementCS aComportemen
 TInterlocuteurReseau::~TInterlocuteurReseau() { FCommuniquantReseau = nullptr; }
 
 bool TInterlocuteurReseau::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<IEnvoiSynchrone, IEnvoiAsynchrone>(this, iid, obj) || TInterlocuteur::ObtenirInterface(iid, obj);
+  return TrouverInterface<IEnvoiSynchrone, IEnvoiAsynchrone>(this, iid, obj) ||
+         TInterlocuteur::ObtenirInterface(iid, obj);
 }
 
 bool TInterlocuteurReseau::Actif() const { return FCommuniquantReseau && FCommuniquantReseau->GetActifTcp(); }
 
-bool TInterlocuteurReseau::ModeExclusif() const { return FCommuniquantReseau && FCommuniquantReseau->GetModeExclusif(); }
-
-IPtr<IResultat> TInterlocuteurReseau::EnvoyerOrdreSynchrone(TOrdreReseau* aOrdreReseau, int32_t aAutorisationsSpeciales) {
-  if (!Actif()) return IPtr<IResultat>(NouvelleErreur(MsgEnvoiConnexionClose));
-  return FCommuniquantReseau->EnvoyerOrdreReseauSynchrone(ConstruireInfosEchange(), aOrdreReseau, aAutorisationsSpeciales);
+bool TInterlocuteurReseau::ModeExclusif() const {
+  return FCommuniquantReseau && FCommuniquantReseau->GetModeExclusif();
 }
 
-IPtr<IResultat> TInterlocuteurReseau::EnvoyerOrdreAsynchrone(TOrdreReseau* aOrdreReseau, int32_t aAutorisationsSpeciales) {
+IPtr<IResultat> TInterlocuteurReseau::EnvoyerOrdreSynchrone(TOrdreReseau* aOrdreReseau,
+                                                            int32_t aAutorisationsSpeciales) {
   if (!Actif()) return IPtr<IResultat>(NouvelleErreur(MsgEnvoiConnexionClose));
-  return FCommuniquantReseau->EnvoyerOrdreReseauAsynchrone(ConstruireInfosEchange(), aOrdreReseau, aAutorisationsSpeciales);
+  return FCommuniquantReseau->EnvoyerOrdreReseauSynchrone(ConstruireInfosEchange(), aOrdreReseau,
+                                                          aAutorisationsSpeciales);
+}
+
+IPtr<IResultat> TInterlocuteurReseau::EnvoyerOrdreAsynchrone(TOrdreReseau* aOrdreReseau,
+                                                             int32_t aAutorisationsSpeciales) {
+  if (!Actif()) return IPtr<IResultat>(NouvelleErreur(MsgEnvoiConnexionClose));
+  return FCommuniquantReseau->EnvoyerOrdreReseauAsynchrone(ConstruireInfosEchange(), aOrdreReseau,
+                                                           aAutorisationsSpeciales);
 }
 
 TInterlocuteurClientsLogues::TInterlocuteurClientsLogues(IPtr<ICommuniquantReseau> aCommuniquantReseau)
@@ -95,7 +102,9 @@ void TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(TInterlocuteur* 
   Remplacer(GEmplacements.ClientsLogues, AInterlocuteur);
 }
 
-TInterlocuteur* TGestionnaireInterlocuteurs::GetInterlocuteurClientsConnectes() { return GEmplacements.ClientsConnectes; }
+TInterlocuteur* TGestionnaireInterlocuteurs::GetInterlocuteurClientsConnectes() {
+  return GEmplacements.ClientsConnectes;
+}
 
 void TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(TInterlocuteur* AInterlocuteur) {
   Remplacer(GEmplacements.ClientsConnectes, AInterlocuteur);

@@ -50,8 +50,8 @@ struct ICommuniquantReseau : virtual IInterface {
   virtual IPtr<IResultat> EnvoyerOrdreReseauSynchrone(const TypeInfosEchange& aInfosEchange, TOrdreReseau* aOrdreReseau,
                                                       int32_t aAutorisationsSpeciales) = 0;
   // Sends the order; no result.
-  virtual IPtr<IResultat> EnvoyerOrdreReseauAsynchrone(const TypeInfosEchange& aInfosEchange, TOrdreReseau* aOrdreReseau,
-                                                       int32_t aAutorisationsSpeciales) = 0;
+  virtual IPtr<IResultat> EnvoyerOrdreReseauAsynchrone(const TypeInfosEchange& aInfosEchange,
+                                                       TOrdreReseau* aOrdreReseau, int32_t aAutorisationsSpeciales) = 0;
   // The presence side of the link is active (not used by the orders).
   virtual bool GetActifUdp() = 0;
   virtual bool GetActifTcp() = 0;

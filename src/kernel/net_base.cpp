@@ -113,14 +113,15 @@ bool TNetBase::ObtenirInterface(const TGUID& iid, IInterface** obj) {
     delegue->_AddRef();
     return true;
   }
-  return TrouverInterface<IInfosNetBase, IBaseDeDonnees>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  return TrouverInterface<IInfosNetBase, IBaseDeDonnees>(this, iid, obj) ||
+         TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 TNetBase* TNetBase::CreateCopie() {
   TypeEtatsBase etats;
   etats.Inclure(ebCopieNonProprietaire);
-  TNetBase* copie = NouvelleInstance(FRangBase, FBaseXi, etats, FFormatterClass, nullptr, FGestionnaireEvenementsExterne,
-                                     FNetControleBaseClass, FSessionDeTravailClass);
+  TNetBase* copie = NouvelleInstance(FRangBase, FBaseXi, etats, FFormatterClass, nullptr,
+                                     FGestionnaireEvenementsExterne, FNetControleBaseClass, FSessionDeTravailClass);
   if (&copie->ClassType() != &ClassType()) {
     const std::string classe = copie->ClassName();
     copie->Free();
@@ -219,7 +220,8 @@ void TNetBase::ViderNetDonnees() {
   // The control file stays; it forgets the data it held, which the next instantiation adds again.
   if (FDelegueControleBase)
     while (FDelegueControleBase->GetNombreDonnees() > 0)
-      FDelegueControleBase->EnleverNetDonnee(FDelegueControleBase->GetNetDonnee(FDelegueControleBase->GetNombreDonnees() - 1));
+      FDelegueControleBase->EnleverNetDonnee(
+          FDelegueControleBase->GetNetDonnee(FDelegueControleBase->GetNombreDonnees() - 1));
   FNetDonnees->Vider();
   FNetTables.clear();
   FNbNetTables = 0;
@@ -429,7 +431,8 @@ void TNetBase::FermerFichiers() {
 
 bool TNetBase::VerifierValiditeFichiersOuverts(bool ATentativeCorrection) {
   try {
-    for (int32_t i = 0; i < GetNbNetFichiers(); ++i) NetFichierDeRang(i)->VerifierValiditeFichierOuvert(ATentativeCorrection);
+    for (int32_t i = 0; i < GetNbNetFichiers(); ++i)
+      NetFichierDeRang(i)->VerifierValiditeFichierOuvert(ATentativeCorrection);
   } catch (const std::exception&) {
     return false;
   }
@@ -516,7 +519,8 @@ void TNetBase::DeverrouillerServicesLocaux() {
 void TNetBase::ChoisirListeProxies() {
   FProxiesServicesPersistance = FProxiesServicesDistants ? FProxiesServicesDistants : FProxiesServicesLocaux;
   if (!FBaseXi || EstDansEtat(ebCopieNonProprietaire)) return;
-  TSetupBaseXi::SetListeProxies(FBaseXi, FVerrousServicesLocaux != 0 ? FProxiesServicesLocaux : FProxiesServicesPersistance);
+  TSetupBaseXi::SetListeProxies(FBaseXi,
+                                FVerrousServicesLocaux != 0 ? FProxiesServicesLocaux : FProxiesServicesPersistance);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -174,16 +174,14 @@ enum TypeProduitNorvane : uint8_t {
 using TNetControleBaseClass = TNetControleBase* (*)(TNetBase* ANetBase, TBinaryFormatterClass AFormatterClass);
 // The work session; nil: TNetSessionDeTravail.
 using TSessionDeTravailClass = TNetSessionDeTravail* (*)(TMulticastEventsManager* AGestionnaireEvenements,
-                                                        IControleBase* AControleBase, IInterface* AConteneur);
+                                                         IControleBase* AControleBase, IInterface* AConteneur);
 // A net table over a table of the in-memory base.
 using TNetXiClass = TNetXi* (*)(TNetBase* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
-                               const std::string& ANomTable);
+                                const std::string& ANomTable);
 
 // --- the network base -----------------------------------------------------------------------------------
 
-class TNetBase : public TObjetInterfacable,
-                 public virtual IInfosNetBase,
-                 public virtual IBaseDeDonnees {
+class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public virtual IBaseDeDonnees {
   NV_CLASSE(TNetBase, TObjetInterfacable)
  public:
   TNetBase(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase, TBinaryFormatterClass AFormatterClass,
@@ -257,7 +255,9 @@ class TNetBase : public TObjetInterfacable,
   void SetProduitLu(TypeProduitNorvane AProduit) { FProduitLu = AProduit; }
   TDictionnaireConvertisseurs* Convertisseurs() const { return FConvertisseurs; }
   // The name translator of the file being read; nil otherwise.
-  void SetTranslateurNomNetDonnee(INetTranslateurNomNetDonnee* ATranslateur) { FTranslateurNomNetDonnee = ATranslateur; }
+  void SetTranslateurNomNetDonnee(INetTranslateurNomNetDonnee* ATranslateur) {
+    FTranslateurNomNetDonnee = ATranslateur;
+  }
 
   // --- files ---
   TypeModeOuvertureFichier ModeOuvertureFichier() const { return FModeOuvertureFichier; }
@@ -353,7 +353,8 @@ class TNetBase : public TObjetInterfacable,
                                           const TypeVersion& AVersion, IPtr<IErreur>& AErreur);
   virtual TModeOuvertureFichierDynArray StrategiesOuvertureParDefaut();
   virtual void VerrouillerFichiers(const TModeOuvertureFichierDynArray& AStrategiesOuverture,
-                                   TypeOptionsVerrouillage AOptions, IGestionResultatVerrouillageFichier* AGestionnaire);
+                                   TypeOptionsVerrouillage AOptions,
+                                   IGestionResultatVerrouillageFichier* AGestionnaire);
   virtual void TraiterFichiersManquants(const std::vector<TNetFichier*>& AListe);
   virtual void ControlerApresLecture();
   virtual void DecrireConversion(const TypeVersion& AVersionCible, std::string& ATitre);
@@ -399,9 +400,10 @@ class TNetBase : public TObjetInterfacable,
                                             IProgression* AProgression, TypeOptionGestionInfosUtilisateurs AOption,
                                             IGestionResultatVerrouillageFichier* AGestionnaire, IPtr<IErreur>& AErreur);
   void EnregistrerSous(const TModeOuvertureFichierDynArray& AStrategiesOuverture, IProgression* AProgression,
-                       uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur, const std::vector<std::string>& AExtensions,
-                       bool AExclusion, bool AAvecFichiersUtilisateurs, TInfosFichierEnregistrerSous* AInfos,
-                       IGestionResultatVerrouillageFichier* AGestionnaire, IPtr<IErreur>& AErreur);
+                       uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                       const std::vector<std::string>& AExtensions, bool AExclusion, bool AAvecFichiersUtilisateurs,
+                       TInfosFichierEnregistrerSous* AInfos, IGestionResultatVerrouillageFichier* AGestionnaire,
+                       IPtr<IErreur>& AErreur);
   void EnregistrerUneCopieSous(const std::string& ANomFichierComplet, bool ASupprimerFichiersResiduels,
                                IPtr<IErreur>& AErreur);
   void EnregistrerUneCopieSous(const std::string& ANomFichierComplet, const std::vector<std::string>& AExtensions,
@@ -452,35 +454,35 @@ class TNetBase : public TObjetInterfacable,
   TMulticastEventsManager* FGestionnaireEvenementsExterne;  // not owned
   TMulticastEventsManager* FGestionnaireEvenements;         // owned
   bool FTraitementEnCours = false;
-  TVerificateurBase* FVerifiable = nullptr;                   // owned
-  TNetSessionDeTravail* FDelegueSessionDeTravail = nullptr;   // owned, created on first use
+  TVerificateurBase* FVerifiable = nullptr;                  // owned
+  TNetSessionDeTravail* FDelegueSessionDeTravail = nullptr;  // owned, created on first use
   TSessionDeTravailClass FSessionDeTravailClass;
-  TNetControleBaseClass FNetControleBaseClass;  // kept for the copies
-  TNetControleBase* FDelegueControleBase = nullptr;           // file 0, owned through FNetFichiers
+  TNetControleBaseClass FNetControleBaseClass;       // kept for the copies
+  TNetControleBase* FDelegueControleBase = nullptr;  // file 0, owned through FNetFichiers
   IPtr<INetFichierParametres> FDelegueFichierParametres;
-  TNetNotifiantReseau* FNotifiantReseau = nullptr;            // owned
+  TNetNotifiantReseau* FNotifiantReseau = nullptr;  // owned
   IPtr<IGestionResultatVerrouillageFichier> FGestionnaireResultatVerrouillageFichiers;
   IPtr<ICompactageNetBase> FCompactageBase;
   TypeEtatsBase FEtatsBase;
   TBinaryFormatterClass FFormatterClass;
   std::string FIdentifiantBase;
   INetTranslateurNomNetDonnee* FTranslateurNomNetDonnee = nullptr;  // not owned, set while a file is read
-  TDictionnaireConvertisseurs* FConvertisseurs = nullptr;            // owned
-  TBaseXi* FBaseXi = nullptr;                                        // not owned
+  TDictionnaireConvertisseurs* FConvertisseurs = nullptr;           // owned
+  TBaseXi* FBaseXi = nullptr;                                       // not owned
   IPtr<IPersonnalisationNetBase> FPersonnalisationNetBase;
   IPtr<IListeNetFormatterClass> FListeNetFormatterClass;
   uint32_t FRangBase;
   TypeModeOuvertureFichier FModeOuvertureFichier = GOF_Aucun;
-  TArrayOfString* FFichiersObsoletes = nullptr;                      // owned, nil when none
-  TListeProxiesServicesInvocables* FProxiesServicesLocaux = nullptr;    // owned
-  TListeProxiesServicesInvocables* FProxiesServicesDistants = nullptr;  // owned
+  TArrayOfString* FFichiersObsoletes = nullptr;                            // owned, nil when none
+  TListeProxiesServicesInvocables* FProxiesServicesLocaux = nullptr;       // owned
+  TListeProxiesServicesInvocables* FProxiesServicesDistants = nullptr;     // owned
   TListeProxiesServicesInvocables* FProxiesServicesPersistance = nullptr;  // not owned
   uint32_t FVerrousServicesLocaux = 0;
   TypeVersion FVersion{};
   TypeVersion FVersionLue{};
   TypeProduitNorvane FProduitLu = PNV_NONASSIGNE;
   std::string FNomBase;
-  TArrayOfObject* FNetFichiers = nullptr;          // owning
+  TArrayOfObject* FNetFichiers = nullptr;           // owning
   TAssociationStringObject* FNetDonnees = nullptr;  // not owning
   std::vector<TCustomNetTable*> FNetTables;
   int32_t FNbNetTables = 0;

@@ -125,9 +125,10 @@ void TNetBase::AnalyserFichierPourOuverture(const std::string& ANomFichier, cons
 }
 
 void TNetBase::VerrouillerFichiers(const TModeOuvertureFichierDynArray& AStrategiesOuverture,
-                                   TypeOptionsVerrouillage AOptions, IGestionResultatVerrouillageFichier* AGestionnaire) {
-  IPtr<IGestionResultatVerrouillageFichier> gestionnaire(AGestionnaire ? AGestionnaire
-                                                                       : FGestionnaireResultatVerrouillageFichiers.get());
+                                   TypeOptionsVerrouillage AOptions,
+                                   IGestionResultatVerrouillageFichier* AGestionnaire) {
+  IPtr<IGestionResultatVerrouillageFichier> gestionnaire(
+      AGestionnaire ? AGestionnaire : FGestionnaireResultatVerrouillageFichiers.get());
   const bool enCreation = EstDansEtat(ebEnCreation) || EstDansEtat(ebCopiePourEnregistrerSous);
   for (size_t s = 0; s < AStrategiesOuverture.size(); ++s) {
     const TypeModeOuvertureFichier mode = AStrategiesOuverture[s];
@@ -188,7 +189,8 @@ void TNetBase::VerrouillerFichiers(const TModeOuvertureFichierDynArray& AStrateg
     for (int32_t i = 0; i < GetNbNetFichiers(); ++i)
       if (TNetFichier* fichier = NetFichierDeRang(i)) fichier->FermerFichier();
     for (TNetFichier* fichier : crees) fichier->SupprimerFichier();
-    const TypeModeOuvertureFichier prochain = s + 1 < AStrategiesOuverture.size() ? AStrategiesOuverture[s + 1] : GOF_Aucun;
+    const TypeModeOuvertureFichier prochain =
+        s + 1 < AStrategiesOuverture.size() ? AStrategiesOuverture[s + 1] : GOF_Aucun;
     if (gestionnaire) gestionnaire->GestionEchecVerrouillage(this, mode, prochain, echecs);
   }
 }
@@ -446,7 +448,8 @@ void TNetBase::CreerFichiersBase(const std::string& ANomFichierControle,
     OuvrirBase();
     PreparerChargement(TypeOptionsChargements());
     LireBase(nullptr, AProgression, AErreur);
-    if (GestionInfosUtilisateurs(true)) ChargerInfosUtilisateurDepuisFichier(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+    if (GestionInfosUtilisateurs(true))
+      ChargerInfosUtilisateurDepuisFichier(AGenreUtilisateur, AIdentUtilisateur, AProgression);
     ControlerApresLecture();
     TerminerChargement(FVersion, TypeOptionsChargements(), AProgression);
     SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, nullptr, oguEcritureSiGere,

@@ -246,7 +246,8 @@ void TNetTransaction::VerifierImbrication() {
 
 void TNetTransaction::Depiler() {
   FTerminee = true;
-  if (FNetBase->TransactionCourante() == static_cast<ITransactionBase*>(this)) FNetBase->SetTransactionCourante(FTransactionMere.get());
+  if (FNetBase->TransactionCourante() == static_cast<ITransactionBase*>(this))
+    FNetBase->SetTransactionCourante(FTransactionMere.get());
   if (FPourSimulation) FNetBase->DeverrouillerServicesLocaux();
 }
 

@@ -52,8 +52,8 @@ void TNetBase::ChargerInfosUtilisateurDepuisFichier(uint8_t AGenreUtilisateur, u
   IPtr<IErreur> erreur;
   try {
     if (!nom.empty() && TFile::Exists(nom)) {
-      UniqueObjet<TFichierReseau> fichier(
-          Creer<TFichierReseau>(nom, GOF_LectureSeule, ClasseFormatterUtilisateur(FFormatterClass), false, false, true));
+      UniqueObjet<TFichierReseau> fichier(Creer<TFichierReseau>(
+          nom, GOF_LectureSeule, ClasseFormatterUtilisateur(FFormatterClass), false, false, true));
       LireInfosUtilisateur(fichier->Formatter(), erreur);
       DeclencherEvenement(evt_FinLectureParametresUtilisateurs);
     } else {
@@ -77,8 +77,8 @@ void TNetBase::CopierInfosUtilisateurEnMemoireSous(const std::string& ANomFichie
     if (!TDisqueInfos::LeDisqueEstPret(ANomFichierConfig, &message, false)) return;
     const std::string dossier = std::filesystem::path(ANomFichierConfig).parent_path().string();
     if (!dossier.empty()) TDirectory::CreateDirectory(dossier);
-    UniqueObjet<TFichierReseau> fichier(
-        Creer<TFichierReseau>(ANomFichierConfig, GOF_LectureEcriture, ClasseFormatterUtilisateur(FFormatterClass), true, true, false));
+    UniqueObjet<TFichierReseau> fichier(Creer<TFichierReseau>(
+        ANomFichierConfig, GOF_LectureEcriture, ClasseFormatterUtilisateur(FFormatterClass), true, true, false));
     IPtr<IErreur> erreur;
     EcrireInfosUtilisateur(fichier->Formatter(), erreur);
   } catch (const std::exception&) {

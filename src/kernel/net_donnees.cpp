@@ -106,7 +106,8 @@ void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormat
 // TGestionnaireArticlesInitiaux
 
 bool TGestionnaireArticlesInitiaux::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<IGestionnaireArticlesInitiaux>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  return TrouverInterface<IGestionnaireArticlesInitiaux>(this, iid, obj) ||
+         TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -171,7 +172,8 @@ TNetXi::TNetXi(TNetBase* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, con
 }
 
 TNetXi::~TNetXi() {
-  if (FPersistanceEnregistree && FXi && FXi->GetPersistance() == static_cast<IInterface*>(static_cast<IPersistanceXi*>(this)))
+  if (FPersistanceEnregistree && FXi &&
+      FXi->GetPersistance() == static_cast<IInterface*>(static_cast<IPersistanceXi*>(this)))
     FXi->SetPersistance(nullptr);
 }
 
@@ -255,7 +257,8 @@ uint32_t TNetXi::GetIdentAEnvoyer(int32_t AIndice) const { return FTableauArticl
 int32_t TNetXi::NombreElementsAEnvoyer() const { return FTableauArticles.Count(); }
 
 void TNetXi::AjouterErreurDeserialisation(IPtr<IErreur>& AErreur, const std::string& ATexte) {
-  AjouterSousErreur(NouvelleErreur(ATexte), AErreur, Texte(MsgErreurConversionDeserialisation, {NomDonnee(), ClassName()}));
+  AjouterSousErreur(NouvelleErreur(ATexte), AErreur,
+                    Texte(MsgErreurConversionDeserialisation, {NomDonnee(), ClassName()}));
 }
 
 void TNetXi::AjouterErreurSerialisation(IPtr<IErreur>& AErreur, const std::string& ATexte) {

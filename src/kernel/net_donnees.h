@@ -284,7 +284,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   uint32_t NetCreerArticle(void* AContenu) override;
   void NetModifierArticle(uint32_t ANumero, void* AContenu) override;
   void NetDetruireArticle(uint32_t ANumero) override;
-  void GererArticlesInitiaux(bool AChercherSeulement) override { TCustomNetTable::GererArticlesInitiaux(AChercherSeulement); }
+  void GererArticlesInitiaux(bool AChercherSeulement) override {
+    TCustomNetTable::GererArticlesInitiaux(AChercherSeulement);
+  }
   std::string GetNomDonnee() override { return NomDonnee(); }
 
   // True when every byte is 0xFF (an empty slot of a stored table).

@@ -34,7 +34,8 @@ void TNetXiTrans::NetModifier(TypeNetCommande ACommande, uint32_t ANumero) {
   if (!base || !base->NetModifierAutorise()) return;
   IControleBase* controle = base->GetControleBase();
   if (!controle || !controle->GetSauverModifications()) return;
-  UniqueObjet<TCommandeModificationArticle> commande(nv::Creer<TCommandeModificationArticle>(this, ACommande, ANumero, nullptr));
+  UniqueObjet<TCommandeModificationArticle> commande(
+      nv::Creer<TCommandeModificationArticle>(this, ACommande, ANumero, nullptr));
   if (ACommande == TypeNetCommande::S) {
     Liberer(FCommandeSuppression);
     FCommandeSuppression = commande.release();
@@ -60,7 +61,8 @@ void TNetXiTrans::FaireAvantNetModificationArticle(TypeNetCommande ACommande, ui
   static constexpr TypeOperation Operations[] = {cNotifAvantCreation, cNotifAvantModification, cNotifAvantSuppression};
   SauverArticleCourant();
   try {
-    FBaseXi->Publisher().NotifierXiCS(FXi, Operations[static_cast<int>(ACommande)], const_cast<void*>(AContenu), ANumero);
+    FBaseXi->Publisher().NotifierXiCS(FXi, Operations[static_cast<int>(ACommande)], const_cast<void*>(AContenu),
+                                      ANumero);
   } catch (...) {
     RestaurerArticleCourant();
     throw;

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "core/conversion_dynamique.h"
+#include "core/exceptions_serialisables.h"
+#include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/flux.h"
-#include "core/extensions.h"
 #include "core/guid.h"
-#include "core/exceptions_serialisables.h"
 #include "kernel/compresseur_zip.h"
 #include "kernel/controle_base.h"
 #include "kernel/formatters_net.h"
@@ -134,8 +134,7 @@ bool TNetFichier::ObtenirInterface(const TGUID& iid, IInterface** obj) {
     (*obj)->_AddRef();
     return true;
   }
-  return TrouverInterface<INetFichier, IEnvoiPartiel>(this, iid, obj) ||
-         TObjetInterfacable::ObtenirInterface(iid, obj);
+  return TrouverInterface<INetFichier, IEnvoiPartiel>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -185,13 +184,9 @@ void TNetFichier::SetNomFichier(const std::string& ANomFichier, bool AAffecterSu
 // ---------------------------------------------------------------------------------------------------
 // The disk file
 
-bool TNetFichier::LeFichierExiste() {
-  return !FNomFichier.empty() && TFile::Exists(FNomFichier);
-}
+bool TNetFichier::LeFichierExiste() { return !FNomFichier.empty() && TFile::Exists(FNomFichier); }
 
-bool TNetFichier::SupprimerFichier() {
-  return !LeFichierExiste() || TFile::Delete(FNomFichier);
-}
+bool TNetFichier::SupprimerFichier() { return !LeFichierExiste() || TFile::Delete(FNomFichier); }
 
 void TNetFichier::CreerFichier(TypeModeOuvertureFichier AModeOuverture, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
@@ -222,9 +217,7 @@ void TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AModeOuverture, bool AA
   if (FluxEnEcriture(FluxDisque(FFichier))) SupprimerNouveauxFichiersLaisses();
 }
 
-void TNetFichier::FermerFichier() {
-  Liberer(FFichier);
-}
+void TNetFichier::FermerFichier() { Liberer(FFichier); }
 
 void TNetFichier::Flush() {
   FNecessiteFlush = false;
@@ -253,9 +246,7 @@ int64_t TNetFichier::GetTailleFichier() {
   return taille;
 }
 
-bool TNetFichier::IsValidHandleFichier() {
-  return FFichier && FFichier->IsValidHandleFichier();
-}
+bool TNetFichier::IsValidHandleFichier() { return FFichier && FFichier->IsValidHandleFichier(); }
 
 void TNetFichier::VerifierValiditeFichierOuvert(bool ATentativeCorrection) {
   if (IsValidHandleFichier()) return;
@@ -273,14 +264,16 @@ void TNetFichier::VerifierValiditeFichierOuvert(bool ATentativeCorrection) {
 void TNetFichier::SupprimerNouveauxFichiersLaisses() {
   if (FNomFichier.empty()) return;
   const std::filesystem::path chemin(FNomFichier);
-  const std::filesystem::path dossier = chemin.parent_path().empty() ? std::filesystem::path(".") : chemin.parent_path();
+  const std::filesystem::path dossier =
+      chemin.parent_path().empty() ? std::filesystem::path(".") : chemin.parent_path();
   const std::string nom = chemin.filename().string();
   std::vector<std::string> laisses;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
     if (!EstNouveauFichierDe(it->path().filename().string(), nom)) continue;
     std::error_code ecType;
-    if (it->symlink_status(ecType).type() == std::filesystem::file_type::regular) laisses.push_back(it->path().string());
+    if (it->symlink_status(ecType).type() == std::filesystem::file_type::regular)
+      laisses.push_back(it->path().string());
   }
   for (const std::string& laisse : laisses) {
     // A new file that a live rewrite holds refuses the exclusive lock and stays.
@@ -307,7 +300,8 @@ bool TNetFichier::TronquerFichierDisque(int64_t APosition) {
 void TNetFichier::RemplacerFichierDisque(TStream& AContenu) {
   TFileStream* ancien = FluxDisque(FFichier);
   auto echec = [&](const std::string& ARaison) {
-    throw EExceptionEcritureFichierPhysique(NouvelleErreur(FormaterMessage(MsgRemplacementImpossible, {FNomFichier, ARaison})));
+    throw EExceptionEcritureFichierPhysique(
+        NouvelleErreur(FormaterMessage(MsgRemplacementImpossible, {FNomFichier, ARaison})));
   };
   // A file opened for reading only is never rewritten: the write would have been refused in place.
   if (!FluxEnEcriture(ancien)) echec(TexteErreurSysteme(EBADF));
@@ -363,14 +357,17 @@ void TNetFichier::CopierFichier(const std::string& ANomCopie, bool ACopieOS, boo
                                 IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   const std::string nomCopie = AForcerSuffixe ? ChangerExtension(ANomCopie, FSuffixe) : ANomCopie;
-  auto erreur = [&]() { AErreur = NouvelleErreur(FormaterMessage(MsgImpossibleCopierFichier, {FNomFichier, nomCopie})); };
+  auto erreur = [&]() {
+    AErreur = NouvelleErreur(FormaterMessage(MsgImpossibleCopierFichier, {FNomFichier, nomCopie}));
+  };
   if (LeFichierExiste() && ACopieOS) {
     if (!CopierFichierSysteme(FNomFichier, nomCopie, false)) erreur();
     return;
   }
   if (FFichier && FFichier->Stream()) {
     try {
-      UniqueObjet<TFichierReseau> copie(Creer<TFichierReseau>(*FFichier, nomCopie, GOF_LectureEcriture, true, true, false));
+      UniqueObjet<TFichierReseau> copie(
+          Creer<TFichierReseau>(*FFichier, nomCopie, GOF_LectureEcriture, true, true, false));
       auto* flux = FluxDisque(copie.get());
       if (flux && !flux->Flush()) erreur();
     } catch (const std::exception&) {
@@ -386,7 +383,8 @@ void TNetFichier::CopierFichierPossible(const std::string& ANomCopie, bool AForc
   const std::string nomCopie = AForcerSuffixe ? ChangerExtension(ANomCopie, FSuffixe) : ANomCopie;
   if (!TFile::Exists(nomCopie)) return;
   try {
-    UniqueObjet<TFichierReseau> vide(Creer<TFichierReseau>(nomCopie, GOF_LectureEcriture, FFormatterClass, true, true, false));
+    UniqueObjet<TFichierReseau> vide(
+        Creer<TFichierReseau>(nomCopie, GOF_LectureEcriture, FFormatterClass, true, true, false));
   } catch (const std::exception&) {
     AErreur = NouvelleErreur(FormaterMessage(MsgImpossibleCopierFichier, {FNomFichier, nomCopie}));
   }
@@ -438,13 +436,9 @@ void TNetFichier::SetEnvoiPartiel(bool AValeur) {
 // ---------------------------------------------------------------------------------------------------
 // Context
 
-void TNetFichier::SetListeNetFormatterClass(IListeNetFormatterClass* AListe) {
-  FListeNetFormatterClass = AListe;
-}
+void TNetFichier::SetListeNetFormatterClass(IListeNetFormatterClass* AListe) { FListeNetFormatterClass = AListe; }
 
-bool TNetFichier::EstFichierControle() {
-  return ConversionDynamique<IControleBase>(this) != nullptr;
-}
+bool TNetFichier::EstFichierControle() { return ConversionDynamique<IControleBase>(this) != nullptr; }
 
 // ---------------------------------------------------------------------------------------------------
 // The files around a base

@@ -119,9 +119,9 @@ struct INetFichier : virtual IInterface {
 class TInfosFichierEnregistrerSous : public TObject {
   NV_CLASSE(TInfosFichierEnregistrerSous, TObject)
  public:
-  bool FChoixUtilisateur = false;            // the user chooses the file
-  std::string FInitialDir;                   // folder proposed to the user
-  std::string FNomFichierControle;           // the imposed control file name
+  bool FChoixUtilisateur = false;              // the user chooses the file
+  std::string FInitialDir;                     // folder proposed to the user
+  std::string FNomFichierControle;             // the imposed control file name
   bool FSuppressionFichiersResiduels = false;  // files of the same name are deleted before writing
 };
 
@@ -149,8 +149,7 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   TFichierReseau* GetFichier() override { return FFichier; }
   void SetFichier(TFichierReseau* AFichier) override { FFichier = AFichier; }
   void CreerFichier(TypeModeOuvertureFichier AModeOuverture, IPtr<IErreur>& AErreur) override;
-  void OuvrirFichier(TypeModeOuvertureFichier AModeOuverture, bool AAttendreOuverture,
-                     IPtr<IErreur>& AErreur) override;
+  void OuvrirFichier(TypeModeOuvertureFichier AModeOuverture, bool AAttendreOuverture, IPtr<IErreur>& AErreur) override;
   void FermerFichier() override;
   // Forces the appended bytes to disk; EExceptionEcritureFichierPhysique when the system refuses.
   void Flush() override;
@@ -184,8 +183,7 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   INetFormatter* NetFormatterEcriture() const { return FNetFormatterEcriture.get(); }
 
   // --- copies ---
-  void CopierFichier(const std::string& ANomCopie, bool ACopieOS, bool AForcerSuffixe,
-                     IPtr<IErreur>& AErreur) override;
+  void CopierFichier(const std::string& ANomCopie, bool ACopieOS, bool AForcerSuffixe, IPtr<IErreur>& AErreur) override;
   void CopierFichierPossible(const std::string& ANomCopie, bool AForcerSuffixe, IPtr<IErreur>& AErreur);
   void SerialiserFichier(IFormatter* AFormatter) override;
   bool ZipperFichier(TCompresseurZip* AZipper) override;

@@ -33,7 +33,10 @@ class TFichierMemoire {
   // Over a memory file the caller keeps across operations (made over a TMemoryStream): emptied here,
   // never freed.
   TFichierMemoire(TFichierReseau*& AFichier, TFichierReseau* AMemoire)
-      : FPlace(AFichier), FDisque(AFichier), FFlux(static_cast<TMemoryStream*>(AMemoire->Stream())), FMemoire(AMemoire) {
+      : FPlace(AFichier),
+        FDisque(AFichier),
+        FFlux(static_cast<TMemoryStream*>(AMemoire->Stream())),
+        FMemoire(AMemoire) {
     FFlux->SetSize(0);
     FFlux->Seek(0, soBeginning);
     FPlace = FMemoire;
@@ -55,8 +58,8 @@ class TFichierMemoire {
  private:
   TFichierReseau*& FPlace;
   TFichierReseau* FDisque;
-  TMemoryStream* FFlux;        // owned by the memory file
-  TFichierReseau* FMemoire;    // owned when FPossede
+  TMemoryStream* FFlux;      // owned by the memory file
+  TFichierReseau* FMemoire;  // owned when FPossede
   bool FPossede = false;
 };
 
@@ -109,7 +112,8 @@ bool TNetFichier::EstALire() {
 }
 
 int32_t TNetFichier::GetTailleEntete() {
-  const TNetFormatterClass* classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+  const TNetFormatterClass* classe =
+      FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
   return classe ? classe->GetTailleEnteteFichier() : 0;
 }
 
@@ -165,7 +169,8 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
       IPtr<IErreur> erreur;
       FaireAvantLecture(erreur);
       AjouterSousErreur(erreur, AErreur, entete);
-      const TNetFormatterClass* classe = FListeNetFormatterClass ? FListeNetFormatterClass->ClasseLecture(this) : nullptr;
+      const TNetFormatterClass* classe =
+          FListeNetFormatterClass ? FListeNetFormatterClass->ClasseLecture(this) : nullptr;
       if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(MsgFormatFichierInconnu));
       if (depuisStream && EstFichierControle()) FNetBase->SetProduitLu(classe->GetProduitNorvane());
       TNetFormatter* formatter = classe->Create(this);
@@ -194,9 +199,9 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
     const bool retire = !AFormatter && TronquerFichierDisque(FPositionJournalTronque);
     const std::string suite = retire ? MsgJournalTronqueRetire : MsgJournalTronqueConserve;
     if (erreurTronque) erreurTronque->Add(IPtr<IResultat>(NouvelleErreur(suite)));
-    JournaliserEvenement(MsgJournalTronqueEvenement,
-                         FormaterMessage(MsgJournalTronque, {FNomFichier, std::to_string(FPositionJournalTronque)}) +
-                             " " + suite);
+    JournaliserEvenement(
+        MsgJournalTronqueEvenement,
+        FormaterMessage(MsgJournalTronque, {FNomFichier, std::to_string(FPositionJournalTronque)}) + " " + suite);
   }
 }
 
@@ -392,7 +397,8 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
       Fichier->FNecessiteFlush = true;
     }
   } finAjout{this};
-  const TNetFormatterClass* classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+  const TNetFormatterClass* classe =
+      FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
   if (!classe) {
     AErreur = NouvelleErreur(MsgFormatFichierInconnu);
     gardeMemoire.Reussi = true;
@@ -444,16 +450,15 @@ IPtr<IFormatter> TNetFichier::GetFormatterEcriture() {
     OuvrirFichier(GOF_LectureEcriture, false, erreur);
     if (erreur || !FFichier) return nullptr;
   }
-  const TNetFormatterClass* classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+  const TNetFormatterClass* classe =
+      FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
   if (!classe) return nullptr;
   FNetFormatterEcriture = IPtr<INetFormatter>(classe->Create(this));
   FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
   return IPtr<IFormatter>(FNetFormatterEcriture.get());
 }
 
-void TNetFichier::FreeFormatterEcriture() {
-  FNetFormatterEcriture = nullptr;
-}
+void TNetFichier::FreeFormatterEcriture() { FNetFormatterEcriture = nullptr; }
 
 // ---------------------------------------------------------------------------------------------------
 // Partial sending of the data

@@ -84,7 +84,9 @@ void TNetNotifiantReseau::EnvoyerCommandesEnAttente(int32_t ANombre) {
 
 TNetSessionDeTravail::TNetSessionDeTravail(TMulticastEventsManager* AGestionnaireEvenements,
                                            IControleBase* AControleBase, IInterface* AConteneur)
-    : TObjetInterfacable(AConteneur, false), FGestionnaireEvenements(AGestionnaireEvenements), FControleBase(AControleBase) {}
+    : TObjetInterfacable(AConteneur, false),
+      FGestionnaireEvenements(AGestionnaireEvenements),
+      FControleBase(AControleBase) {}
 
 bool TNetSessionDeTravail::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<ISessionDeTravail>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);

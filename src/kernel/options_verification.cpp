@@ -70,6 +70,8 @@ void TOptionsVerificationBase::SetTableEnErreur(int32_t ATable) { FTablesEnErreu
 
 int32_t TOptionsVerificationBase::NombreTablesEnErreur() const { return FTablesEnErreur->GetNombreElements(); }
 
-int32_t TOptionsVerificationBase::TableEnErreur(int32_t APosition) const { return FTablesEnErreur->Elements(APosition); }
+int32_t TOptionsVerificationBase::TableEnErreur(int32_t APosition) const {
+  return FTablesEnErreur->Elements(APosition);
+}
 
 }  // namespace nv

@@ -22,10 +22,10 @@
 //
 // Outside input: `LireOrdreReseau` only instantiates classes registered as orders; a peer cannot make
 // it create any other registered class. Both readers raise the stream errors while they read, whatever
-// the formatter was created with, so that a short read stops the reading. The parameters read are taken back at once by the order (from
-// the collector, and as owner of the objects read into object parameters); an interface parameter
-// can only hold a counted object, and parameter 0 only a result (EFormatterError otherwise, after the
-// object read has been freed).
+// the formatter was created with, so that a short read stops the reading. The parameters read are taken back at once by
+// the order (from the collector, and as owner of the objects read into object parameters); an interface parameter can
+// only hold a counted object, and parameter 0 only a result (EFormatterError otherwise, after the object read has been
+// freed).
 //
 // Ownership and lifetime: an order is created temporary (the garbage collector frees it at the next
 // idle turn unless its owner frees it first) and owned by whoever created it; the sender frees it
@@ -96,14 +96,14 @@ class TOrdreReseau;
 using TFabriqueOrdreReseau = TOrdreReseau* (*)(TInterlocuteur* AInterlocuteur);
 
 // Opens the body of an order class (see the top of this file).
-#define NV_ORDRE_RESEAU(Classe, ClasseMere, ...)                                                         \
-  NV_SERIALIZABLE(Classe, ClasseMere __VA_OPT__(, ) __VA_ARGS__)                                        \
-                                                                                                        \
- public:                                                                                                \
-  static void DeclarerInstanciateurs(::nv::IMetaInfoClasse* AMetaInfoClasse, ::nv::TFabriqueObjetSerialisable) { \
+#define NV_ORDRE_RESEAU(Classe, ClasseMere, ...)                                                                     \
+  NV_SERIALIZABLE(Classe, ClasseMere __VA_OPT__(, ) __VA_ARGS__)                                                     \
+                                                                                                                     \
+ public:                                                                                                             \
+  static void DeclarerInstanciateurs(::nv::IMetaInfoClasse* AMetaInfoClasse, ::nv::TFabriqueObjetSerialisable) {     \
     ::nv::TOrdreReseau::DeclarerInstanciateursOrdre(AMetaInfoClasse, ::nv::TOrdreReseau::FabriqueOrdreDe<Classe>()); \
-  }                                                                                                     \
-                                                                                                        \
+  }                                                                                                                  \
+                                                                                                                     \
  private:
 
 class TOrdreReseau : public TSerializable,

@@ -79,7 +79,8 @@ bool TPublisherParametresBase::GestionAbonnementParametreBase(bool AAbonner, con
 TParametresBase::TParametresBase() : TObjetInterfacable(false) { DeclarerClassesParametres(); }
 
 TParametresBase::~TParametresBase() {
-  if (auto* bloc = ConversionDynamique<TNetParametresBase>(FPersistanceParametresBase)) bloc->OublierParametresBase(this);
+  if (auto* bloc = ConversionDynamique<TNetParametresBase>(FPersistanceParametresBase))
+    bloc->OublierParametresBase(this);
   FPersistanceParametresBase = nullptr;
 }
 
@@ -216,7 +217,8 @@ void TNetParametresBase::CheckInitTransaction() {
   if (!FNetBase) return;
   IPtr<ITransactionBase> transaction(FNetBase->TransactionCourante());
   while (transaction) {
-    if (auto* infos = ConversionDynamique<TInfosRollbackParametresBase>(transaction->GetInfos(NomInfosTransParametresBase)))
+    if (auto* infos =
+            ConversionDynamique<TInfosRollbackParametresBase>(transaction->GetInfos(NomInfosTransParametresBase)))
       infos->AddBackupSiNecessaire(this);
     transaction = transaction->GetTransactionMere();
   }

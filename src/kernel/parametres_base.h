@@ -56,8 +56,7 @@ struct IPersistanceParametresBase : virtual IInterface {
   // Saves the block in every open transaction level that has no backup of it yet.
   virtual void CheckInitTransaction() = 0;
   // Journals and notifies a change; the parameters are taken over.
-  virtual void NetModifier(int32_t AIdentifiantMethode, const TCustomParametres& AParametres,
-                           bool AForcerEcriture) = 0;
+  virtual void NetModifier(int32_t AIdentifiantMethode, const TCustomParametres& AParametres, bool AForcerEcriture) = 0;
   // True when a change stays local (no command): no base, or modifications not saved.
   virtual bool GestionLocale() = 0;
   virtual int32_t GetRangBase() = 0;
@@ -94,7 +93,9 @@ class TParametresBase : public TObjetInterfacable {
   TPublisherParametresBase* Publisher() const { return FPublisher; }
   void SetPublisher(TPublisherParametresBase* APublisher) { FPublisher = APublisher; }
   IPersistanceParametresBase* PersistanceParametresBase() const { return FPersistanceParametresBase; }
-  void SetPersistanceParametresBase(IPersistanceParametresBase* APersistance) { FPersistanceParametresBase = APersistance; }
+  void SetPersistanceParametresBase(IPersistanceParametresBase* APersistance) {
+    FPersistanceParametresBase = APersistance;
+  }
 
   // Declares the meta-information of the eight parameter classes a parameter command carries, under
   // the registry's critical section.
@@ -175,8 +176,8 @@ class TNetParametresBase : public TObjetInterfacable, public virtual IPersistanc
   bool EstProprietaireDesParametres() const;
 
   std::string FNom;
-  TNetBaseTrans* FNetBase;                             // not owned
-  TParametresBase* FParametresBase;                    // not owned
+  TNetBaseTrans* FNetBase;                                 // not owned
+  TParametresBase* FParametresBase;                        // not owned
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;  // not owned (the base's)
 };
 

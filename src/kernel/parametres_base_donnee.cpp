@@ -48,8 +48,8 @@ void TNetDonneeParametresBase::NetModifier(const std::string& ANomParametres, in
   TCustomParametres parametres;
   for (TCustomParametre* parametre : AParametres)
     if (parametre) parametres.push_back(parametre);
-  auto* commande = Creer<TCommandeModificationParametreBase>(this, ANomParametres, AIdentifiantMethode, parametres,
-                                                             nullptr);
+  auto* commande =
+      Creer<TCommandeModificationParametreBase>(this, ANomParametres, AIdentifiantMethode, parametres, nullptr);
   base->GestionCommande(commande, AForcerEcriture);
 }
 

@@ -39,8 +39,8 @@ class TNetDonneeParametresBase : public TCustomNetDonnee {
   // Makes the command of a change of block ANomParametres and hands it to the transactional base,
   // when the base allows network modifications and modifications are saved or the write is forced.
   // The parameters are taken over (by the command, or freed).
-  void NetModifier(const std::string& ANomParametres, int32_t AIdentifiantMethode,
-                   const TCustomParametres& AParametres, bool AForcerEcriture);
+  void NetModifier(const std::string& ANomParametres, int32_t AIdentifiantMethode, const TCustomParametres& AParametres,
+                   bool AForcerEcriture);
 
  private:
   TDictionnaireNetParametresBase* FDictionnaireNetParametresBase;  // owned

@@ -38,7 +38,8 @@ namespace nv {
 NV_EXCEPTION(EServiceInvocable, Exception)
 
 inline constexpr const char* MsgServiceNonRecense = "Service non recensé %s";
-inline constexpr const char* MsgListeProxiesIntrouvable = "Aucune liste de proxies n'est déclarée sous l'identifiant %s";
+inline constexpr const char* MsgListeProxiesIntrouvable =
+    "Aucune liste de proxies n'est déclarée sous l'identifiant %s";
 inline constexpr const char* MsgPasUneListeProxies = "L'objet réseau %s de classe %s n'est pas une liste de proxies";
 inline constexpr const char* MsgPasUnProxyService = "Un objet de classe %s a été lu à la place d'un proxy de service";
 inline constexpr const char* MsgSansInvocateur = "Aucun invocateur ne porte les appels du service %s";

@@ -57,8 +57,7 @@ bool TServiceVerifiables::Enlever(IInterface* AInterface) {
   return TServiceInterfaces::Enlever(AInterface);
 }
 
-void TServiceVerifiables::TraiterErreurVerification(TOptionsVerification* AOptions,
-                                                    const IPtr<IErreur>& AErreur) {
+void TServiceVerifiables::TraiterErreurVerification(TOptionsVerification* AOptions, const IPtr<IErreur>& AErreur) {
   DelegueVerifiable()->TraiterErreurVerification(AOptions, AErreur);
 }
 
@@ -157,9 +156,7 @@ TServiceVerifiables* TSingletonVerifiables::Service(bool ACreer) {
   return service;
 }
 
-IPtr<IServiceNorvane> TSingletonVerifiables::GetService(bool ACreer) {
-  return IPtr<IServiceNorvane>(Service(ACreer));
-}
+IPtr<IServiceNorvane> TSingletonVerifiables::GetService(bool ACreer) { return IPtr<IServiceNorvane>(Service(ACreer)); }
 
 void TSingletonVerifiables::Finaliser() {
   TServiceVerifiables* service = GService.exchange(nullptr, std::memory_order_acq_rel);
@@ -184,9 +181,7 @@ void TSingletonVerifiables::DesactiverOptionsVerification(TypeOptionsVerificatio
   Service(true)->DesactiverOptionsVerification(AOptions);
 }
 
-bool TSingletonVerifiables::Ajouter(IInterface* AInterface) {
-  return Service(true)->Ajouter(AInterface);
-}
+bool TSingletonVerifiables::Ajouter(IInterface* AInterface) { return Service(true)->Ajouter(AInterface); }
 
 bool TSingletonVerifiables::Enlever(IInterface* AInterface) {
   TServiceVerifiables* service = Service(false);

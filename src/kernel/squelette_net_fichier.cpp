@@ -16,7 +16,8 @@ void Sauter(IFormatter* AFormatter, int64_t ATaille) {
 
 }  // namespace
 
-TSqueletteNetFichier::TSqueletteNetFichier() : FElementsSquelette(Creer<TArrayOfObject>(100, IncrementTailleParDefaut)) {
+TSqueletteNetFichier::TSqueletteNetFichier()
+    : FElementsSquelette(Creer<TArrayOfObject>(100, IncrementTailleParDefaut)) {
   FElementsSquelette->SetLibererElements(true);
 }
 
@@ -70,7 +71,8 @@ void TConstructeurSquelette::GererCommande(IFormatter* AFormatter, int64_t APosi
   Sauter(AFormatter, ATailleCommande);
   const int64_t taille = (APositionEntete - FPositionSignature) + ATailleEntete + ATailleCommande;
   if (!FElementCommandes) {
-    auto* element = Creer<TElementSquelette>(std::string(NomElementCommandes), GES_Commandes, FPositionSignature, taille);
+    auto* element =
+        Creer<TElementSquelette>(std::string(NomElementCommandes), GES_Commandes, FPositionSignature, taille);
     FSquelette->AjouterElement(element);
     FElementCommandes = element;
   } else {

@@ -126,8 +126,7 @@ IPtr<IErreur> TVerificateurBase::Verifier(TOptionsVerification* AOptions) {
   }
 
   AjouterSousErreurVerification(TraiterAvantVerifier(options.get()), resultat, MsgBaseTraiterAvantVerifier);
-  const bool cedeALUtilisateur =
-      !enVigueur.Contient(OV_AvecCorrection) && !enVigueur.Contient(OV_InvocationManuelle);
+  const bool cedeALUtilisateur = !enVigueur.Contient(OV_AvecCorrection) && !enVigueur.Contient(OV_InvocationManuelle);
   for (int32_t i = 0; i < nbTables; ++i) {
     if (TVerificateurTable* verificateur = GetVerificateurTable(FBaseXi->TableDIndice(i))) {
       IPtr<IErreur> erreur = verificateur->Verifier(options.get());

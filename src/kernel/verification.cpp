@@ -141,7 +141,8 @@ std::string TCustomVerifiable::TraceDebug() { return GetTraceActive() ? Tracer(f
 // Article checks
 
 bool TIgnorerVerificationArticle::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<IIgnorerVerificationArticle>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  return TrouverInterface<IIgnorerVerificationArticle>(this, iid, obj) ||
+         TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 TVerificationArticle::TVerificationArticle(IIgnorerVerificationArticle* AIgnorerVerificationArticle)
@@ -189,8 +190,7 @@ void TVerificationArticle::GetArticle(void* AContenu) const {
   if (FXiObj) FXiObj->GetContenuArticle_(FXiObj->NumArticleCourant(), AContenu);
 }
 
-IPtr<IErreur> TVerificationArticle::GenerationErreurStandard(const std::string& AInfos,
-                                                             uint32_t ANumeroArticle) const {
+IPtr<IErreur> TVerificationArticle::GenerationErreurStandard(const std::string& AInfos, uint32_t ANumeroArticle) const {
   const uint32_t numero = ANumeroArticle != 0 ? ANumeroArticle : NumeroCourant();
   const std::string table = FXiObj ? FXiObj->ClassName() : std::string();
   return NouvelleErreurVerification(AInfos + " (Table " + table + " ArticleNumero " + std::to_string(numero) + ")");

@@ -232,8 +232,8 @@ class TVerificationArticles : public TClasseNonInstanciable {
   // Runs the checks on each article of ANumeros in that order; the gathered text goes after the
   // message of AErreur (if any) into a new error. AVerifiable gives the table verifier's own options.
   static void VerifierLesArticles(TOptionsVerification* AOptions, const std::vector<TVerificationArticle*>& AChecks,
-                                  IPtr<IErreur>& AErreur, const std::vector<uint32_t>& ANumeros,
-                                  TXiClientServeur_* AXi, IVerifiable* AVerifiable);
+                                  IPtr<IErreur>& AErreur, const std::vector<uint32_t>& ANumeros, TXiClientServeur_* AXi,
+                                  IVerifiable* AVerifiable);
   // Runs one check on the current article; the messages are appended to AStrErreur.
   static void VerifierArticle(TVerificationArticle* ACheck, TOptionsVerificationArticle* AOptions,
                               std::string& AStrErreur);

@@ -19,8 +19,8 @@
 #include "core/valeurs_session.h"
 #include "kernel/formatters_net.h"
 #include "kernel/net_base.h"
-#include "kernel/progression.h"
 #include "kernel/net_fichier.h"
+#include "kernel/progression.h"
 
 namespace nv {
 
@@ -114,7 +114,7 @@ bool TGestionnaireResultatVerrouillageFichier::ObtenirInterface(const TGUID& iid
 }
 
 void TGestionnaireResultatVerrouillageFichier::VerifierDroitsEcriture(const std::string& ANomFichier,
-                                                                     bool AAfficherMessage) {
+                                                                      bool AAfficherMessage) {
   std::string message;
   if (TFile::Exists(ANomFichier)) {
     message = FichierEnLectureSeule(ANomFichier)
@@ -128,19 +128,19 @@ void TGestionnaireResultatVerrouillageFichier::VerifierDroitsEcriture(const std:
 }
 
 void TGestionnaireResultatVerrouillageFichier::GestionReussiteVerrouillage(TNetBase* ANetBase,
-                                                                          TypeModeOuvertureFichier AModeOuverture) {
+                                                                           TypeModeOuvertureFichier AModeOuverture) {
   if (!ANetBase || AModeOuverture == GOF_LectureSeule || ANetBase->GetRangBase() != 0) return;
-  for (TypeEtatBase etat : {ebEnCreation, ebCopiePourEnregistrerSous, ebEcritureDansFichierBase, ebBaseChargee,
-                            ebEnEnregistrerSous})
+  for (TypeEtatBase etat :
+       {ebEnCreation, ebCopiePourEnregistrerSous, ebEcritureDansFichierBase, ebBaseChargee, ebEnEnregistrerSous})
     if (ANetBase->EstDansEtat(etat)) return;
   std::string nom = ANetBase->GetNomBase();
   if (ProposerRecuperation(nom)) throw EExceptionAbandonPourRecuperationBackup(nom, IPtr<IErreur>());
 }
 
 bool TGestionnaireResultatVerrouillageFichier::FichierRecuperationPlusRecent(const std::string& ANomBase,
-                                                                            TDateTime& ADateBase,
-                                                                            std::string& ANomRecuperation,
-                                                                            TDateTime& ADateRecuperation) {
+                                                                             TDateTime& ADateBase,
+                                                                             std::string& ANomRecuperation,
+                                                                             TDateTime& ADateRecuperation) {
   ANomRecuperation.clear();
   ADateBase = 0;
   ADateRecuperation = 0;
@@ -176,7 +176,8 @@ void TGestionnaireResultatVerrouillageFichierServeur::GestionEchecVerrouillage(
     TNetBase* ANetBase, TypeModeOuvertureFichier AModeOuverture, TypeModeOuvertureFichier AProchainMode,
     const TListeNetFichiers& AListeFichierEnEchec) {
   std::string nom;
-  if (!AListeFichierEnEchec.empty() && AListeFichierEnEchec.front()) nom = AListeFichierEnEchec.front()->GetNomFichier();
+  if (!AListeFichierEnEchec.empty() && AListeFichierEnEchec.front())
+    nom = AListeFichierEnEchec.front()->GetNomFichier();
   const bool enCreation = ANetBase && ANetBase->EstDansEtat(ebEnCreation);
   const bool copieEnregistrerSous = ANetBase && ANetBase->EstDansEtat(ebCopiePourEnregistrerSous);
   if (enCreation || copieEnregistrerSous) VerifierDroitsEcriture(nom, copieEnregistrerSous);
@@ -189,7 +190,6 @@ void TGestionnaireResultatVerrouillageFichierServeur::GestionEchecVerrouillage(
   }
   throw EExceptionVerrouillageFichier(IPtr<IResultat>());
 }
-
 
 // --- helpers shared by the loading and the saving ---------------------------------------------------------
 
@@ -262,7 +262,8 @@ TypeProduitNorvane ProduitEcriture(TNetBase* ABase) {
 bool LireEnteteFichierControle(TNetBase* ABase) {
   TNetFichier* controle = ABase->FichierControle();
   IListeNetFormatterClass* liste = ABase->ListeNetFormatterClass();
-  const TNetFormatterClass* classe = (controle && liste && controle->GetFichier()) ? liste->ClasseLecture(controle) : nullptr;
+  const TNetFormatterClass* classe =
+      (controle && liste && controle->GetFichier()) ? liste->ClasseLecture(controle) : nullptr;
   if (!classe) throw EExceptionFormatFichierInconnu(IPtr<IResultat>(NouvelleErreur(MsgFormatFichierInconnu)));
   controle->GetFichier()->Stream()->SetPosition(0);
   IPtr<INetFormatter> formatter(classe->Create(controle));

@@ -170,8 +170,8 @@ TypeProduitNorvane ProduitEcriture(TNetBase* ABase);
 // EExceptionFormatFichierInconnu or EExceptionLectureFichier.
 bool LireEnteteFichierControle(TNetBase* ABase);
 // The base's compaction service converts the control file; false without service.
-bool Compacter(TNetBase* ABase, const std::string& ANomFichier, TypeProduitNorvane AProduit,
-               IProgression* AProgression, const TypeVersion& AVersionLue);
+bool Compacter(TNetBase* ABase, const std::string& ANomFichier, TypeProduitNorvane AProduit, IProgression* AProgression,
+               const TypeVersion& AVersionLue);
 }  // namespace OutilsNetBase
 
 }  // namespace nv

@@ -91,7 +91,7 @@ bool TOptionsXi::Definir(std::string_view ACle, bool AValeur) {
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* ATable, uint32_t ANumeroArticle)
     : Exception(TOptionsXi::Debug() && ATable ? ATable->ClassName() + " " + MsgExceptionArticleInexistant
-                                             : std::string(MsgExceptionArticleInexistant)),
+                                              : std::string(MsgExceptionArticleInexistant)),
       FTable(ATable),
       FNumeroArticle(ANumeroArticle) {}
 
@@ -189,8 +189,7 @@ void TypeTransactionXi::Rollback() {
 
 // --- The table: life cycle ---
 
-TXi::TXi(const TClasseArticleXi& AClasseArticle, TClasseIndexCreation AClasseIndex)
-    : FClasseArticle(AClasseArticle) {
+TXi::TXi(const TClasseArticleXi& AClasseArticle, TClasseIndexCreation AClasseIndex) : FClasseArticle(AClasseArticle) {
   AClasseArticle.DecrireGestionContenu(FGestionContenu);
   FAllocateurBackups.reset(new TAllocateurBackups(AClasseArticle.Objets, FGestionContenu.FForcerDestructeur, 5));
   FAllocateurArticles.reset(new TAllocateurArticlesXi(AClasseArticle.Objets, FGestionContenu.FForcerDestructeur, 10));

@@ -294,8 +294,7 @@ class TXi : public TObject, public virtual IInterface {
   using THooks = std::vector<THookXi*>;
 
   // AClasseIndex null: no creation index (ranks are then still computed from the holes).
-  explicit TXi(const TClasseArticleXi& AClasseArticle,
-               TClasseIndexCreation AClasseIndex = &CreerIndexCreationStandard);
+  explicit TXi(const TClasseArticleXi& AClasseArticle, TClasseIndexCreation AClasseIndex = &CreerIndexCreationStandard);
   ~TXi() override;
   void BeforeDestruction() override;
 
@@ -455,7 +454,9 @@ class TXiType : public TBase {
 
   // The new article (null when a hook refused), holding a copy of the record.
   TArticleXi<T>* CreerArticle(const T& AArticle) { return GetArticle(this->CreerArticle_Untyped(&AArticle)); }
-  bool ModifierArticle(uint32_t ANumero, const T& AArticle) { return this->ModifierArticle_Untyped(ANumero, &AArticle); }
+  bool ModifierArticle(uint32_t ANumero, const T& AArticle) {
+    return this->ModifierArticle_Untyped(ANumero, &AArticle);
+  }
   // The article object itself (no copy), null for 0, a number beyond the table or a hole.
   TArticleXi<T>* GetArticle(uint32_t ANumero) const { return static_cast<TArticleXi<T>*>(this->GetArticle_(ANumero)); }
   // A copy of the article; EExceptionArticleInexistant when there is none.

@@ -116,8 +116,8 @@ uint32_t TReferencement::ValeurCherchee(TXiClientServeur_* ADest, uint32_t ANume
   return FParIdent && ANumero != 0 ? ADest->NumeroEnIdent(ANumero) : ANumero;
 }
 
-TReferencementSimple::TReferencementSimple(TXiClientServeur_* AOwner, TInfoChamp* AChamp,
-                                           TXiClientServeur_* ATableDest, bool ANullAutorise, bool AParIdent)
+TReferencementSimple::TReferencementSimple(TXiClientServeur_* AOwner, TInfoChamp* AChamp, TXiClientServeur_* ATableDest,
+                                           bool ANullAutorise, bool AParIdent)
     : TReferencement(AOwner, AChamp, ANullAutorise, AParIdent), FTableDest(ATableDest) {
   FComparateur.CreateParChamps({AChamp});
   InitialiserIndexRecherche();
@@ -147,10 +147,9 @@ void TReferencementSimple::ListeNumerosReferencant(TXiClientServeur_* ADest, uin
   ListerReferencants(masque.Contenu(), exclu, AListe);
 }
 
-TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, TInfoChamp* AChamp,
-                                               TInfoChamp* AChampGenre, const TTypeInfo* ATypeGenre,
-                                               std::vector<TXiClientServeur_*> ATables, bool ANullAutorise,
-                                               bool AParIdent)
+TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, TInfoChamp* AChamp, TInfoChamp* AChampGenre,
+                                               const TTypeInfo* ATypeGenre, std::vector<TXiClientServeur_*> ATables,
+                                               bool ANullAutorise, bool AParIdent)
     : TReferencement(AOwner, AChamp, ANullAutorise, AParIdent),
       FMaxValGenre(static_cast<int32_t>(ATables.size())),
       FChampGenre(AChampGenre),

@@ -87,8 +87,8 @@ class TReferencement : public TObject {
 class TReferencementSimple : public TReferencement {
   NV_CLASSE(TReferencementSimple, TReferencement)
  public:
-  TReferencementSimple(TXiClientServeur_* AOwner, TInfoChamp* AChamp, TXiClientServeur_* ATableDest,
-                       bool ANullAutorise, bool AParIdent);
+  TReferencementSimple(TXiClientServeur_* AOwner, TInfoChamp* AChamp, TXiClientServeur_* ATableDest, bool ANullAutorise,
+                       bool AParIdent);
 
   TXiClientServeur_* TableDest(const void*) const override { return FTableDest; }
   void EnregistrerInverse() override;

@@ -284,8 +284,7 @@ bool TypeXiSearch_::Suivant() {
       if (FNumero != 0) return true;
       FEtatRecherche = 2;
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -27,7 +27,8 @@ namespace {
 class TServiceTest : public TServiceNorvane {
   NV_CLASSE(TServiceTest, TServiceNorvane)
  public:
-  explicit TServiceTest(std::function<void(int)> ATravail) : TServiceNorvane("test", nullptr), FTravail(std::move(ATravail)) {}
+  explicit TServiceTest(std::function<void(int)> ATravail)
+      : TServiceNorvane("test", nullptr), FTravail(std::move(ATravail)) {}
   int Appels = 0;
 
  protected:
@@ -76,7 +77,8 @@ class TApplicationTest : public TApplicationNorvane {
 };
 
 void PosterEvenement() {
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
 }
 
 class ApplicationNorvane : public ::testing::Test {
@@ -330,14 +332,14 @@ TEST_F(ApplicationNorvane, RepertoiresUtilisateur) {
   test::DossierTemporaire dossier;
   ASSERT_TRUE(dossier.Valide());
   const char* anciens[] = {std::getenv("XDG_DATA_HOME"), std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")};
-  const std::string sauve[] = {anciens[0] ? anciens[0] : "", anciens[1] ? anciens[1] : "", anciens[2] ? anciens[2] : ""};
+  const std::string sauve[] = {anciens[0] ? anciens[0] : "", anciens[1] ? anciens[1] : "",
+                               anciens[2] ? anciens[2] : ""};
   ::setenv("XDG_DATA_HOME", (dossier / "donnees").c_str(), 1);
   ::setenv("XDG_CACHE_HOME", (dossier / "cache").c_str(), 1);
   TSingletonDictionnaireExtensions::AjouterExtension(
-      IInformationApplication::IID,
-      static_cast<IInformationApplication*>(Creer<TInformationApplicationZYV>("ZYV", "SERVEUR", "", "Serveur ZYV", TA_Serveur)));
-  EXPECT_EQ(FApplication->RepertoireUserApplicationData(),
-            dossier / "donnees/Norvane/app_tests-16-TApplicationTest/");
+      IInformationApplication::IID, static_cast<IInformationApplication*>(Creer<TInformationApplicationZYV>(
+                                        "ZYV", "SERVEUR", "", "Serveur ZYV", TA_Serveur)));
+  EXPECT_EQ(FApplication->RepertoireUserApplicationData(), dossier / "donnees/Norvane/app_tests-16-TApplicationTest/");
   EXPECT_TRUE(std::filesystem::is_directory(dossier / "donnees/Norvane/app_tests-16-TApplicationTest"));
   EXPECT_EQ(FApplication->RepertoireUserTemp(), dossier / "cache/Norvane/app_tests-16-TApplicationTest/");
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
@@ -348,7 +350,8 @@ TEST_F(ApplicationNorvane, RepertoiresUtilisateur) {
   EXPECT_FALSE(std::filesystem::exists("relatif"));
   ::setenv("HOME", (dossier / "maison").c_str(), 1);
   ::unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(FApplication->RepertoireUserApplicationData(), dossier / "maison/.local/share/Norvane/app_tests-0-TApplicationTest/");
+  EXPECT_EQ(FApplication->RepertoireUserApplicationData(),
+            dossier / "maison/.local/share/Norvane/app_tests-0-TApplicationTest/");
   const char* noms[] = {"XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME"};
   for (int i = 0; i < 3; ++i) {
     if (anciens[i])

@@ -29,8 +29,8 @@ std::string Sha256(const std::string& AOctets) {
   return TCryptageInternet::HashageSHA256Stream(flux);
 }
 
-const std::vector<std::pair<std::string, std::string>> Anglais = {
-    {"WinFusionImpossible", "Merge impossible"}, {"TestLangue_Bienvenue", "Welcome"}};
+const std::vector<std::pair<std::string, std::string>> Anglais = {{"WinFusionImpossible", "Merge impossible"},
+                                                                  {"TestLangue_Bienvenue", "Welcome"}};
 const std::vector<std::pair<std::string, std::string>> Allemand = {
     {"WinFusionImpossible", "Zusammenf&#252;hrung unm&#246;glich"}, {"TestLangue_Bienvenue", "Willkommen"}};
 
@@ -50,7 +50,8 @@ class TNotifiableTest : public TObjetInterfacable, public virtual INotifiableCha
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<INotifiableChangementDeLangue>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<INotifiableChangementDeLangue>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 };
 
@@ -235,18 +236,18 @@ TEST_F(TraductionTest, MiseAJourDepuisLEmplacement) {
   const std::string ancien = ModuleAvecChaines(Anglais);
   struct Cas {
     std::string Nom;
-    std::string Local;        // empty: no local file
+    std::string Local;  // empty: no local file
     std::string Distant;
-    std::string Empreinte;    // of the digest file
+    std::string Empreinte;  // of the digest file
     bool Resultat;
     std::string LocalApres;
   };
   const std::vector<Cas> cas = {
       {"a.lng", ancien, nouveau, Sha256(nouveau), true, nouveau},
       {"b.lng", "", nouveau, Sha256(nouveau), true, nouveau},
-      {"c.lng", ancien, nouveau, Sha256("autre"), false, ancien},           // fetched copy does not match
-      {"d.lng", ancien, nouveau, "pas une empreinte", false, ancien},       // unreadable digest
-      {"e.lng", nouveau, "", "", false, nouveau},                           // nothing at the location
+      {"c.lng", ancien, nouveau, Sha256("autre"), false, ancien},      // fetched copy does not match
+      {"d.lng", ancien, nouveau, "pas une empreinte", false, ancien},  // unreadable digest
+      {"e.lng", nouveau, "", "", false, nouveau},                      // nothing at the location
   };
   for (const Cas& c : cas) {
     if (!c.Local.empty()) Ecrire(c.Nom, c.Local);

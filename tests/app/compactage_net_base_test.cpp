@@ -123,8 +123,8 @@ class CompactageNetBase : public ::testing::Test {
   // Builds "<lib folder>/<AFichier>" from the converter source.
   void Construire(const std::string& AFichier, const std::string& ANom, bool AAccepte, bool AEchec = false,
                   bool ASansVersion = false) {
-    const std::string commande = "cc -shared -fPIC -o '" + FBibliotheques + "/" + AFichier + "' '" +
-                                 FDossier.Chemin() + "/conv.c' -DNOM='\"" + ANom + "\"' -DJOURNAL='\"" + FJournal +
+    const std::string commande = "cc -shared -fPIC -o '" + FBibliotheques + "/" + AFichier + "' '" + FDossier.Chemin() +
+                                 "/conv.c' -DNOM='\"" + ANom + "\"' -DJOURNAL='\"" + FJournal +
                                  "\"' -DACCEPTE=" + (AAccepte ? "1" : "0") + " -DECHEC=" + (AEchec ? "1" : "0") +
                                  (ASansVersion ? " -DSANS_VERSION" : "");
     ASSERT_EQ(std::system(commande.c_str()), 0) << commande;

@@ -47,7 +47,8 @@ class TJournauxEnregistreur : public TObjetInterfacable, public virtual IJournau
                         const std::string& ADetail, uint32_t ANiveau) override {
     Evenements.push_back({ACategorie, APriorite, ADescription, ADetail, ANiveau});
   }
-  void DeclarerCategorie(const std::string&, const std::string&, const std::string&, bool, uint32_t, uint32_t) override {}
+  void DeclarerCategorie(const std::string&, const std::string&, const std::string&, bool, uint32_t,
+                         uint32_t) override {}
   void SetNiveauActivation(const std::string&, uint32_t) override {}
   void SetActivation(TypeGenreJournalEvenement, bool) override {}
   void GetJournal(TypeGenreJournalEvenement, IPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
@@ -78,9 +79,16 @@ TEST(ControleurEtatApplication, VerificationAvantMiseEnService) {
   const std::vector<Cas> cas = {
       {"aucun vérificateur", {}, nullptr, false, 0},
       {"tous muets", {nullptr, nullptr}, nullptr, false, 0},
-      {"conseil puis erreur", {Conseil("a"), IPtr<IResultat>(Creer<TErrSauvegardeLectureSeule>())}, "Conseil", false, 2},
-      {"erreur puis conseil", {IPtr<IResultat>(Creer<TErrArchivageLectureSeule>()), nullptr, Conseil("b")},
-       "Mise en service impossible", true, 2},
+      {"conseil puis erreur",
+       {Conseil("a"), IPtr<IResultat>(Creer<TErrSauvegardeLectureSeule>())},
+       "Conseil",
+       false,
+       2},
+      {"erreur puis conseil",
+       {IPtr<IResultat>(Creer<TErrArchivageLectureSeule>()), nullptr, Conseil("b")},
+       "Mise en service impossible",
+       true,
+       2},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -101,7 +109,8 @@ TEST(ControleurEtatApplication, VerificationAvantMiseEnService) {
 
 TEST(ControleurEtatApplication, RetraitDUnVerificateur) {
   IPtr<TControleurEtatApplication> controleur(Creer<TControleurEtatApplication>(false));
-  IPtr<IVerificateurAvantMiseEnService> v(Creer<TVerificateurFixe>(IPtr<IResultat>(Creer<TErrArchivageLectureSeule>())));
+  IPtr<IVerificateurAvantMiseEnService> v(
+      Creer<TVerificateurFixe>(IPtr<IResultat>(Creer<TErrArchivageLectureSeule>())));
   controleur->AjouterVerificateur(v.get());
   EXPECT_TRUE(controleur->EnleverVerificateur(v.get()));
   EXPECT_FALSE(controleur->EnleverVerificateur(v.get()));
@@ -126,7 +135,8 @@ class EvenementsEtatApplication : public ::testing::Test {
   void TearDown() override {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-    if (FJournauxPrecedents) TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, FJournauxPrecedents.get());
+    if (FJournauxPrecedents)
+      TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, FJournauxPrecedents.get());
     FGestion = nullptr;
     InstallerChiffrementIdentifiants(FChiffrementPrecedent.get());
   }
@@ -216,9 +226,10 @@ TEST_F(EvenementsEtatApplication, EvenementsSansEffet) {
 }
 
 TEST_F(EvenementsEtatApplication, MessagesIllisiblesDetachentLeStockage) {
-  const std::string illisible = "<PARAMETRES><AUTRE>garde</AUTRE><MESSAGES>"
-                                "<MESSAGE><CLE>{BASE-1}_7</CLE><LISTE>false|1</LISTE></MESSAGE>"
-                                "</MESSAGES></PARAMETRES>";
+  const std::string illisible =
+      "<PARAMETRES><AUTRE>garde</AUTRE><MESSAGES>"
+      "<MESSAGE><CLE>{BASE-1}_7</CLE><LISTE>false|1</LISTE></MESSAGE>"
+      "</MESSAGES></PARAMETRES>";
   {
     TDocumentXML doc;
     doc.ChargerTexte(illisible);

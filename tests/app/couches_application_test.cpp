@@ -34,7 +34,8 @@ class TFenetresTest : public TObjetInterfacable, public virtual IFenetresMessage
   void AfficherMessageSkinne(const std::string& ATitre, const std::string& AMessage) override {
     Boites.push_back(ATitre + "|" + AMessage);
   }
-  void AfficherFenetrePatience(const std::string&, const std::string& ATitre, const std::vector<std::string>& ALignes) override {
+  void AfficherFenetrePatience(const std::string&, const std::string& ATitre,
+                               const std::vector<std::string>& ALignes) override {
     Patiences.push_back(ATitre);
     for (const std::string& l : ALignes) Patiences.back() += "|" + l;
   }
@@ -99,9 +100,10 @@ TEST_F(CouchesApplication, ErreurDeVerificationAuGestionnaireLePlusDeriveUneFois
 
 TEST_F(CouchesApplication, ModeExclusifFormeCourte) {
   struct TEspion : TApplicationCommuneNorvane {
-    using TApplicationCommuneNorvane::TApplicationCommuneNorvane;
     using TApplicationCommuneNorvane::ChangeModeExclusif;
-    bool ChangeModeExclusif(bool, TypeActionExclusive AAction, bool AMessage, const std::string& ACommande, bool) override {
+    using TApplicationCommuneNorvane::TApplicationCommuneNorvane;
+    bool ChangeModeExclusif(bool, TypeActionExclusive AAction, bool AMessage, const std::string& ACommande,
+                            bool) override {
       Appel = std::to_string(AAction) + (AMessage ? "+" : "-") + ACommande;
       return false;
     }
@@ -120,7 +122,8 @@ TEST_F(CouchesApplication, PlacesDInstancesDansUnDossierDExecution) {
   test::DossierTemporaire dossier;
   TInstancesPoste::SetDossier(dossier / "run");
   std::vector<std::string> premierPlan;
-  TInstancesPoste::SetMiseAuPremierPlan([&](const std::string& C, const std::string& T) { premierPlan.push_back(C + "/" + T); });
+  TInstancesPoste::SetMiseAuPremierPlan(
+      [&](const std::string& C, const std::string& T) { premierPlan.push_back(C + "/" + T); });
   FApplication->VerifierNombreInstances(true, "Serveur Test", "", 2);
   EXPECT_TRUE(std::filesystem::exists(dossier / "run/Global_Serveur Test.lock"));
   FApplication->VerifierNombreInstances(true, "Serveur Test", "", 2);
@@ -131,7 +134,8 @@ TEST_F(CouchesApplication, PlacesDInstancesDansUnDossierDExecution) {
   } catch (const Exception& e) {
     EXPECT_STREQ(e.what(), "2ième Instance !");
   }
-  EXPECT_EQ(FFenetres.Boites, std::vector<std::string>{"|Cette application ne peut être lancée que 2 fois sur ce poste"});
+  EXPECT_EQ(FFenetres.Boites,
+            std::vector<std::string>{"|Cette application ne peut être lancée que 2 fois sur ce poste"});
   // Each taken slot met brings the running instance forward: once for the second start, twice for the third.
   EXPECT_EQ(premierPlan, std::vector<std::string>(3, "TApplication/serveur_test"));
   // A single instance, without message; an empty name takes the program's title.
@@ -153,7 +157,8 @@ TEST_F(CouchesApplication, LancementEtFinDesCouches) {
   FApplication->Initialize();
   EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IDroitsProduit::IID));
   EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IOptionsCouleurs::IID));
-  IPtr<IGestionSkin> skin = Supports<IGestionSkin>(TSingletonDictionnaireExtensions::GetExtension(IGestionSkin::IID).get());
+  IPtr<IGestionSkin> skin =
+      Supports<IGestionSkin>(TSingletonDictionnaireExtensions::GetExtension(IGestionSkin::IID).get());
   ASSERT_TRUE(skin);
   EXPECT_EQ(skin->GetNomFichierSkin(), "ZYVSkin2010.skn");
   EXPECT_EQ(skin->GetJeuxCouleurs(), (std::vector<int32_t>{0, 1}));

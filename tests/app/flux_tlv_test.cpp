@@ -59,8 +59,7 @@ std::vector<CasGenre> CasGenres() {
        [](const TProprietes& p) { EXPECT_EQ(p.Get("a", 0), -2); }},
       {"b", [](TProprietes& p) { p.Ajouter("b", V::DepuisCardinal(0xDEADBEEF)); }, H("04000000 EFBEADDE"),
        [](const TProprietes& p) { EXPECT_EQ(p.Get("b", 0u), 0xDEADBEEFu); }},
-      {"c", [](TProprietes& p) { p.Ajouter("c", V::DepuisInt64(0x0102030405060708)); },
-       H("08000000 0807060504030201"),
+      {"c", [](TProprietes& p) { p.Ajouter("c", V::DepuisInt64(0x0102030405060708)); }, H("08000000 0807060504030201"),
        [](const TProprietes& p) { EXPECT_EQ(p.Get("c", int64_t{0}), 0x0102030405060708); }},
       // 1.0 as an 80-bit real: mantissa 8000000000000000, exponent 3FFF.
       {"d", [](TProprietes& p) { p.Ajouter("d", V::DepuisExtended(1.0L)); }, H("0A000000 0000000000000080 FF3F"),
@@ -70,13 +69,14 @@ std::vector<CasGenre> CasGenres() {
       {"f", [](TProprietes& p) { p.Ajouter("f", V::DepuisBoolean(true)); }, H("01000000 01"),
        [](const TProprietes& p) { EXPECT_TRUE(p.Get("f", false)); }},
       {"g", [](TProprietes& p) { p.Ajouter("g.x", V::DepuisInteger(7)); },
-       Flux({Propriete("x", 0, H("04000000 07000000"))}),
-       [](const TProprietes& p) { EXPECT_EQ(p.Get("g.x", 0), 7); }},
+       Flux({Propriete("x", 0, H("04000000 07000000"))}), [](const TProprietes& p) { EXPECT_EQ(p.Get("g.x", 0), 7); }},
       {"h", [set](TProprietes& p) { p.AjouterSet("h", set.data(), 32); },
        H("20000000 0102000000000000 0000000000000000 0000000000000000 0000000000000080"),
        [set](const TProprietes& p) { EXPECT_EQ(p.GetAvecException("h").EnSet(), set); }},
       {"i", [](TProprietes& p) { p.AjouterBlob("i", "\xDE\xAD", 2); }, H("02000000 DEAD"),
-       [](const TProprietes& p) { EXPECT_EQ(p.GetBlob("i"), (std::vector<uint8_t>{0xDE, 0xAD})); }},
+       [](const TProprietes& p) {
+         EXPECT_EQ(p.GetBlob("i"), (std::vector<uint8_t>{0xDE, 0xAD}));
+       }},
       // 1.5 as a double: 3FF8000000000000.
       {"j", [](TProprietes& p) { p.Ajouter("j", V::DepuisTDateTime(1.5)); }, H("08000000 000000000000F83F"),
        [](const TProprietes& p) { EXPECT_EQ(p.Get("j", TDateTime{0}), 1.5); }},
@@ -141,7 +141,7 @@ TEST(FluxTLV, SmallCasesOfTheLayout) {
 
 TEST(FluxTLV, SkippedAndUnknownProperties) {
   const std::string octets = Flux({
-      Propriete("u", 12, H("03000000 AABBCC")),  // unknown tag: skipped and counted
+      Propriete("u", 12, H("03000000 AABBCC")),   // unknown tag: skipped and counted
       Propriete("b", 5, H("04000000 01000000")),  // Boolean of size 4: skipped, not counted
       Propriete("i", 0, H("02000000 0100")),      // Integer of size 2: the same
       Propriete("n", 6, Flux({Propriete("v", 200, H("00000000")), Propriete("w", 0, H("04000000 05000000"))})),
@@ -160,9 +160,9 @@ TEST(FluxTLV, SkippedAndUnknownProperties) {
   Lire(Flux({Propriete("a.b", 0, H("04000000 01000000"))}), chemin);
   EXPECT_EQ(chemin.Get("a.b", 0), 1);
   TProprietes doublon;
-  EXPECT_THROW(Lire(Flux({Propriete("A", 0, H("04000000 01000000")), Propriete("a", 0, H("04000000 02000000"))}),
-                    doublon),
-               EListError);
+  EXPECT_THROW(
+      Lire(Flux({Propriete("A", 0, H("04000000 01000000")), Propriete("a", 0, H("04000000 02000000"))}), doublon),
+      EListError);
   EXPECT_EQ(doublon.Get("a", 0), 1) << "the properties read before the error stay";
 }
 

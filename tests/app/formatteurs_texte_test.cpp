@@ -84,8 +84,7 @@ TEST(FormateurTexteEcriture, EveryKindOfValueHasItsText) {
       {"shortint", [](auto& f) { return f.WriteShortInt(-128); }, "-128"},
       {"smallint", [](auto& f) { return f.WriteSmallInt(-32768); }, "-32768"},
       {"longint", [](auto& f) { return f.WriteLongInt(-5); }, "-5"},
-      {"int64", [](auto& f) { return f.WriteInt64(std::numeric_limits<int64_t>::min()); },
-       "-9223372036854775808"},
+      {"int64", [](auto& f) { return f.WriteInt64(std::numeric_limits<int64_t>::min()); }, "-9223372036854775808"},
       {"byte", [](auto& f) { return f.WriteByte(255); }, "255"},
       {"word", [](auto& f) { return f.WriteWord(65535); }, "65535"},
       {"longword", [](auto& f) { return f.WriteLongWord(4294967295u); }, "4294967295"},
@@ -102,8 +101,7 @@ TEST(FormateurTexteEcriture, EveryKindOfValueHasItsText) {
       {"zero", [](auto& f) { return f.WriteDouble(0.0); }, "0"},
       {"nan", [](auto& f) { return f.WriteDouble(std::nan("")); }, "NAN"},
       {"infini", [](auto& f) { return f.WriteDouble(-HUGE_VAL); }, "-INF"},
-      {"date", [](auto& f) { return f.WriteTDateTime(EncoderDate(2011, 9, 5) + 8.5 / 24); },
-       "2011-09-05T08:30:00"},
+      {"date", [](auto& f) { return f.WriteTDateTime(EncoderDate(2011, 9, 5) + 8.5 / 24); }, "2011-09-05T08:30:00"},
       {"string", [](auto& f) { return f.WriteString("Élève \"x\""); }, "Élève \"x\""},
       {"guid", [&](auto& f) { return f.WriteGUID(guid); }, "{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}"},
       {"enumeration", [&](auto& f) { return f.PrmWrite(&vert, InfoType<TypeCouleurTest>()); }, "Vert"},
@@ -170,8 +168,7 @@ const char* ChoisirLocaleVirgule(const std::string& ADossier) {
 // Restores the C locale and the locale search path at the end of a test.
 class LocaleCRestauree {
  public:
-  LocaleCRestauree()
-      : FLocale(std::setlocale(LC_ALL, nullptr)), FAvecChemin(std::getenv("LOCPATH") != nullptr) {
+  LocaleCRestauree() : FLocale(std::setlocale(LC_ALL, nullptr)), FAvecChemin(std::getenv("LOCPATH") != nullptr) {
     if (FAvecChemin) FChemin = std::getenv("LOCPATH");
   }
   ~LocaleCRestauree() {
@@ -198,9 +195,9 @@ TEST(FormateurTexteLocale, ThreeAndAHalfUnderACommaDecimalCLocale) {
 }
 
 TEST(FormateurTexteLecture, ValuesAreReadBackFromTheirText) {
-  IPtr<IFormatter> f(Creer<TFormateurLecture>(std::deque<std::string>{
-      "true", "FALSE", "é", "-128", "255", " +42 ", "1E20", "-0.5", "{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}",
-      "Bleu", "texte", "9223372036854775807"}));
+  IPtr<IFormatter> f(Creer<TFormateurLecture>(
+      std::deque<std::string>{"true", "FALSE", "é", "-128", "255", " +42 ", "1E20", "-0.5",
+                              "{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}", "Bleu", "texte", "9223372036854775807"}));
   bool b1 = false, b2 = true;
   char16_t c = 0;
   int8_t si = 0;
@@ -343,8 +340,7 @@ TEST(FormateurTexteLecture, BadTextsRaiseTheirErrors) {
   EXPECT_EQ(f->ReadShortInt(court), 4);
   EXPECT_EQ(court, -128);
   TypeCouleurTest couleur = TypeCouleurTest::Vert;
-  AttendreErreur<ERangeError>([&] { f->PrmRead(&couleur, InfoType<TypeCouleurTest>()); },
-                              MsgErreurLectureFlux);
+  AttendreErreur<ERangeError>([&] { f->PrmRead(&couleur, InfoType<TypeCouleurTest>()); }, MsgErreurLectureFlux);
   EXPECT_EQ(couleur, TypeCouleurTest::Vert);
 }
 
@@ -394,21 +390,17 @@ TEST(FormateurTexteEcriture, TheHeaderGoesOnlyInFrontOfTheFirstTextOfAnEmptyStre
 }
 
 TEST(FormateurTexteEcriture, AShortWriteRaisesOrAnswersMinusOne) {
-  IPtr<IFormatter> avec(
-      Creer<TCustomFormateurTexte>(nullptr, true, Creer<TFluxPlein>(), true, std::string()));
+  IPtr<IFormatter> avec(Creer<TCustomFormateurTexte>(nullptr, true, Creer<TFluxPlein>(), true, std::string()));
   AttendreErreur<EWriteError>([&] { avec->WriteString("x"); }, MsgErreurEcritureFlux);
-  IPtr<IFormatter> sans(
-      Creer<TCustomFormateurTexte>(nullptr, false, Creer<TFluxPlein>(), true, std::string()));
+  IPtr<IFormatter> sans(Creer<TCustomFormateurTexte>(nullptr, false, Creer<TFluxPlein>(), true, std::string()));
   EXPECT_EQ(sans->WriteString("x"), -1);
 }
 
 TEST(FormateurTexteEcriture, TextsAreWrittenInTheFormattersEncoding) {
   auto* flux = Creer<TMemoryStream>();
-  IPtr<IFormatter> f(
-      Creer<TCustomFormateurTexte>(EncodageDepuisPageDeCode(0), true, flux, true, std::string("é")));
+  IPtr<IFormatter> f(Creer<TCustomFormateurTexte>(EncodageDepuisPageDeCode(0), true, flux, true, std::string("é")));
   EXPECT_EQ(f->WriteString("è"), 2);
-  EXPECT_EQ(std::string(flux->Contenu()), test::H("E9 E8"))
-      << "Windows-1252, header included, no byte-order mark";
+  EXPECT_EQ(std::string(flux->Contenu()), test::H("E9 E8")) << "Windows-1252, header included, no byte-order mark";
 }
 
 TEST(FormateurTexteLignes, EachValueIsOneLineAtTheBlockIndentation) {
@@ -430,8 +422,7 @@ TEST(FormateurTexteLignes, EachValueIsOneLineAtTheBlockIndentation) {
 }
 
 TEST(FormateurTexteLignes, ReadBlocksMoveTheIndentationToo) {
-  IPtr<IFormatter> garde(
-      Creer<TFormateurTexte>(nullptr, true, nullptr, true, std::string(), std::string("\t")));
+  IPtr<IFormatter> garde(Creer<TFormateurTexte>(nullptr, true, nullptr, true, std::string(), std::string("\t")));
   auto& f = dynamic_cast<TFormateurTexte&>(*garde);
   EXPECT_EQ(f.ReadStartingBlock("x"), 0);
   EXPECT_EQ(f.IndentationCourante(), "\t");

@@ -37,7 +37,8 @@ class GestionBaseUtilisateurs : public ::testing::Test {
   }
 
   IPtr<TGestionBaseUtilisateurs> Gestionnaire(const std::string& ANom) {
-    return IPtr<TGestionBaseUtilisateurs>(Creer<TGestionBaseUtilisateurs>(Creer<test::TInstanciateurBaseUtilisateursTest>(), ANom));
+    return IPtr<TGestionBaseUtilisateurs>(
+        Creer<TGestionBaseUtilisateurs>(Creer<test::TInstanciateurBaseUtilisateursTest>(), ANom));
   }
   IPtr<TGestionBaseUtilisateurs> GestionnaireOuvert(bool AVerifierEcriture = true) {
     auto g = Gestionnaire(FFichier);
@@ -120,9 +121,9 @@ TEST_F(GestionBaseUtilisateurs, CasDOuverture) {
     if (c.FichierCorrompu) std::ofstream(FFichier, std::ios::trunc) << "n'importe quoi";
     if (c.FichierLectureSeule) ::chmod(FFichier.c_str(), 0444);
     const std::string avant = test::LireFichier(FFichier);
-    UniqueObjet<TFichierReseau> tenu(c.FichierTenu ? Creer<TFichierReseau>(FFichier, GOF_LectureEcritureExclusive, nullptr,
-                                                                          false, false, false)
-                                                   : nullptr);
+    UniqueObjet<TFichierReseau> tenu(
+        c.FichierTenu ? Creer<TFichierReseau>(FFichier, GOF_LectureEcritureExclusive, nullptr, false, false, false)
+                      : nullptr);
     TNetBaseUtilisateursTest::AutoriserLectureSeule = c.LectureSeuleAutorisee;
     FMessages.clear();
     auto g = Gestionnaire(FFichier);

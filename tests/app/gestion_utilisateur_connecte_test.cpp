@@ -53,10 +53,8 @@ TEST_F(GestionUtilisateurConnecte, VerificationPourConnexion) {
     uint32_t Numero;
   };
   const std::vector<Cas> cas = {
-      {"INCONNU", "secret", false, LoginInconnu, 0},
-      {"DUPONT", "faux", false, MotDePasseIncorrect, dupont},
-      {"DUPONT", "", false, MotDePasseIncorrect, dupont},
-      {"DUPONT", "secret", true, LoginOk, dupont},
+      {"INCONNU", "secret", false, LoginInconnu, 0},      {"DUPONT", "faux", false, MotDePasseIncorrect, dupont},
+      {"DUPONT", "", false, MotDePasseIncorrect, dupont}, {"DUPONT", "secret", true, LoginOk, dupont},
       {"  dupont ", "SECRET", true, LoginOk, dupont},  // logins trimmed, both upper-cased when enciphered
   };
   for (const Cas& c : cas) {

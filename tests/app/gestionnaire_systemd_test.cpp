@@ -51,7 +51,8 @@ TEST(UniteSystemd, ChampsQuiNeTiennentPasDansUneUnite) {
     void (*Modifier)(TDefinitionServiceSysteme&);
   };
   const Cas cas[] = {
-      {"saut de ligne dans un argument", [](TDefinitionServiceSysteme& d) { d.LigneDeCommande[1] = "a\nExecStartPre=/bin/sh"; }},
+      {"saut de ligne dans un argument",
+       [](TDefinitionServiceSysteme& d) { d.LigneDeCommande[1] = "a\nExecStartPre=/bin/sh"; }},
       {"saut de ligne dans le titre", [](TDefinitionServiceSysteme& d) { d.NomAffiche = "x\n[Service]"; }},
       {"saut de ligne dans la description", [](TDefinitionServiceSysteme& d) { d.Description = "x\nUser=root"; }},
       {"compte invalide", [](TDefinitionServiceSysteme& d) { d.Utilisateur = "a b"; }},
@@ -79,8 +80,8 @@ class GestionnaireSystemd : public ::testing::Test {
   std::string Unite(const std::string& ANom) const { return FDossier / (ANom + ".service"); }
 
   test::DossierTemporaire FDossier;
-  TGestionnaireServicesSystemd FGestionnaire{FDossier.Chemin(),
-                                             [this](const std::vector<std::string>& c, std::string* s) { return Executer(c, s); }};
+  TGestionnaireServicesSystemd FGestionnaire{
+      FDossier.Chemin(), [this](const std::vector<std::string>& c, std::string* s) { return Executer(c, s); }};
   std::vector<std::string> Commandes;
   std::string Sortie;
   int Statut = 0;
@@ -113,8 +114,8 @@ TEST_F(GestionnaireSystemd, CreationEtSuppression) {
   Commandes.clear();
   EXPECT_TRUE(FGestionnaire.SupprimerService("ServeurZYV160Service"));
   EXPECT_FALSE(std::filesystem::exists(Unite("ServeurZYV160Service")));
-  EXPECT_EQ(Commandes, (std::vector<std::string>{"systemctl disable ServeurZYV160Service.service",
-                                                 "systemctl daemon-reload"}));
+  EXPECT_EQ(Commandes,
+            (std::vector<std::string>{"systemctl disable ServeurZYV160Service.service", "systemctl daemon-reload"}));
   EXPECT_FALSE(FGestionnaire.SupprimerService("ServeurZYV160Service"));
   EXPECT_EQ(FGestionnaire.EtatService("ServeurZYV160Service"), 0u);
 }
@@ -137,9 +138,12 @@ TEST_F(GestionnaireSystemd, EtatsDesServices) {
     const char* Sortie;
     uint32_t Etat;
   };
-  const Cas cas[] = {{"active\n", SERVICE_RUNNING},       {"reloading\n", SERVICE_RUNNING},
-                     {"activating\n", SERVICE_START_PENDING}, {"deactivating\n", SERVICE_STOP_PENDING},
-                     {"inactive\n", SERVICE_STOPPED},     {"failed\n", SERVICE_STOPPED},
+  const Cas cas[] = {{"active\n", SERVICE_RUNNING},
+                     {"reloading\n", SERVICE_RUNNING},
+                     {"activating\n", SERVICE_START_PENDING},
+                     {"deactivating\n", SERVICE_STOP_PENDING},
+                     {"inactive\n", SERVICE_STOPPED},
+                     {"failed\n", SERVICE_STOPPED},
                      {"", SERVICE_STOPPED}};
   for (const Cas& c : cas) {
     Sortie = c.Sortie;

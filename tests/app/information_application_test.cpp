@@ -84,7 +84,8 @@ TEST_F(InformationApplication, NumeroVersionEnChaineDeLaBase) {
 }
 
 TEST_F(InformationApplication, CoderPuisDecoderRendLaVersion) {
-  for (const TypeVersion& v : {Version("X", 16, 0, 3, 11), Version("", 0, 0, 0, 0), Version("ZYV", 4294967295u, 7, 0, 12)}) {
+  for (const TypeVersion& v :
+       {Version("X", 16, 0, 3, 11), Version("", 0, 0, 0, 0), Version("ZYV", 4294967295u, 7, 0, 12)}) {
     const std::string texte = FInfo->CoderVersionEnChaine(v);
     TypeVersion lue = Version("autre", 1, 1, 1, 1);
     FInfo->DecoderVersion(texte, lue);
@@ -102,12 +103,8 @@ TEST_F(InformationApplication, DecoderVersion) {
   // Every case starts from 1.2.3.4: numbers not given keep their value, parts that are not numbers
   // take the defaults 16, 0, 3, 11.
   const Cas cas[] = {
-      {"17", {17, 2, 3, 4}},
-      {"a.b", {16, 0, 3, 4}},
-      {"5.6.7.8.9", {5, 6, 7, 8}},
-      {"", {1, 2, 3, 4}},
-      {"-1.+2. 3.4x", {16, 0, 3, 11}},
-      {"99999999999.1", {16, 1, 3, 4}},
+      {"17", {17, 2, 3, 4}},  {"a.b", {16, 0, 3, 4}},          {"5.6.7.8.9", {5, 6, 7, 8}},
+      {"", {1, 2, 3, 4}},     {"-1.+2. 3.4x", {16, 0, 3, 11}}, {"99999999999.1", {16, 1, 3, 4}},
       {"7..8", {7, 0, 8, 4}},
   };
   for (const Cas& c : cas) {

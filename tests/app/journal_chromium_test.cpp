@@ -56,8 +56,7 @@ struct TPageRendue {
 void ParcourirRendu(xmlNodePtr ANoeud, TPageRendue& APage, bool ADansCorps) {
   for (xmlNodePtr n = ANoeud; n; n = n->next) {
     if (n->type != XML_ELEMENT_NODE) continue;
-    if (EstElement(n, "b") || EstElement(n, "img"))
-      APage.Intrus.push_back(reinterpret_cast<const char*>(n->name));
+    if (EstElement(n, "b") || EstElement(n, "img")) APage.Intrus.push_back(reinterpret_cast<const char*>(n->name));
     xmlChar* ident = xmlGetProp(n, BAD_CAST "id");
     const bool corps = ident && xmlStrcmp(ident, BAD_CAST "CorpsEvenements") == 0;
     xmlFree(ident);
@@ -104,11 +103,10 @@ struct TRendu {
 TRendu Rendre(const std::string& APage, const std::string& AProfil) {
   QProcess processus;
   processus.setProgram(QString::fromUtf8(Chromium));
-  processus.setArguments(
-      QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                  "--user-data-dir=" + QString::fromStdString(AProfil), "--virtual-time-budget=5000",
-                  "--dump-dom", "file://" + QString::fromStdString(APage)});
+  processus.setArguments(QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                                     "--user-data-dir=" + QString::fromStdString(AProfil), "--virtual-time-budget=5000",
+                                     "--dump-dom", "file://" + QString::fromStdString(APage)});
   processus.start();
   TRendu rendu;
   rendu.Termine = processus.waitForFinished(120000);
@@ -141,8 +139,7 @@ std::vector<TLigne> LignesAttendues(const std::string& AFichier) {
       if (v.empty()) v = Insecable;
     lignes.push_back(*valeurs);
   }
-  std::stable_sort(lignes.begin(), lignes.end(),
-                   [](const TLigne& a, const TLigne& b) { return Cle(a) > Cle(b); });
+  std::stable_sort(lignes.begin(), lignes.end(), [](const TLigne& a, const TLigne& b) { return Cle(a) > Cle(b); });
   return lignes;
 }
 
@@ -153,9 +150,7 @@ struct CasRotation {
   bool PlafondAtteint;
 };
 
-void PrintTo(const CasRotation& ACas, std::ostream* AFlux) {
-  *AFlux << ACas.Nom;
-}
+void PrintTo(const CasRotation& ACas, std::ostream* AFlux) { *AFlux << ACas.Nom; }
 
 class JournalChromiumTest : public ::testing::TestWithParam<CasRotation> {};
 
@@ -197,8 +192,7 @@ TEST_P(JournalChromiumTest, EveryPageShowsItsEventsAsTextNewestFirst) {
   garde->Afficher();
   DefinirOuvreurDocument(std::move(precedent));
   ASSERT_EQ(pages.size(), 1u);
-  const std::vector<std::string> sauvegardes =
-      TDirectory::GetFiles(journal.RepertoireSource(), "Backup_*", true);
+  const std::vector<std::string> sauvegardes = TDirectory::GetFiles(journal.RepertoireSource(), "Backup_*", true);
   EXPECT_LE(sauvegardes.size(), 10u);
   if (GetParam().PlafondAtteint)
     EXPECT_EQ(sauvegardes.size(), 10u);
@@ -236,8 +230,7 @@ TEST_P(JournalChromiumTest, EveryPageShowsItsEventsAsTextNewestFirst) {
   std::sort(montres.begin(), montres.end(),
             [&](const TLigne& a, const TLigne& b) { return rangs[a[0]] < rangs[b[0]]; });
   ASSERT_LE(montres.size(), ecrits.size());
-  EXPECT_EQ(montres,
-            std::vector<TLigne>(ecrits.end() - static_cast<std::ptrdiff_t>(montres.size()), ecrits.end()));
+  EXPECT_EQ(montres, std::vector<TLigne>(ecrits.end() - static_cast<std::ptrdiff_t>(montres.size()), ecrits.end()));
   if (GetParam().PlafondAtteint)
     EXPECT_LT(montres.size(), ecrits.size()) << "the oldest backups were deleted";
   else

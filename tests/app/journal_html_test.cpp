@@ -27,8 +27,7 @@ class JournalHTMLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(FDossier.Valide());
-    FJournal =
-        IPtr<IJournalEvenementsFichier>(Creer<TJournalEvenementsHTML>(FDossier.Chemin(), "Journaux", ""));
+    FJournal = IPtr<IJournalEvenementsFichier>(Creer<TJournalEvenementsHTML>(FDossier.Chemin(), "Journaux", ""));
     Journal().SetHorloge(test::HorlogeJournalTest());
     FJournal->DeclarerCategorie("Base", "Base de données", "Les évènements de la base", false, 2, 1);
   }
@@ -74,10 +73,9 @@ TEST(ChaineScript, EveryTextStaysInsideItsStringLiteral) {
 
 TEST_F(JournalHTMLTest, AnEventIsOneExactLineAfterThePage) {
   FJournal->AjouterEvenement("Base", "Anomalie", "Erreur écriture", "a\r\nb \"c\" 'd' \\", 1);
-  const std::string attendu =
-      "<SCRIPT>AjouterEvenement (\"" + std::to_string(::getpid()) +
-      "\", \"Base de données\", \"Anomalie\", \"Erreur écriture\", "
-      "\"a\\nb \\\"c\\\" \\'d\\' \\\\\", \"05/09/2011\", \"08:30:00:0\");</SCRIPT>\r\n";
+  const std::string attendu = "<SCRIPT>AjouterEvenement (\"" + std::to_string(::getpid()) +
+                              "\", \"Base de données\", \"Anomalie\", \"Erreur écriture\", "
+                              "\"a\\nb \\\"c\\\" \\'d\\' \\\\\", \"05/09/2011\", \"08:30:00:0\");</SCRIPT>\r\n";
   const std::string contenu = Contenu();
   ASSERT_EQ(contenu.compare(0, EnteteJournalHTML().size(), EnteteJournalHTML()), 0);
   EXPECT_EQ(contenu.substr(EnteteJournalHTML().size()), attendu);
@@ -104,9 +102,9 @@ TEST_F(JournalHTMLTest, OnlyDeclaredCategoriesAtTheirLevelAreWritten) {
 // About 1.1 MB of events, hostile texts among them: one rotation, and both files are valid pages
 // whose scripts give back exactly the events.
 TEST_F(JournalHTMLTest, OnePointOneMegabytesGiveValidPagesWithOneRotation) {
-  const std::vector<std::string> hostiles = {
-      "</script><script>alert(1)</script>", "</SCRIPT>\"guillemets\" 'apostrophes'", "CR\rLF\nCRLF\r\n|pipe|",
-      "<!-- <b onclick=\"x()\">gras</b> -->", "fin \\"};
+  const std::vector<std::string> hostiles = {"</script><script>alert(1)</script>",
+                                             "</SCRIPT>\"guillemets\" 'apostrophes'", "CR\rLF\nCRLF\r\n|pipe|",
+                                             "<!-- <b onclick=\"x()\">gras</b> -->", "fin \\"};
   const std::string remplissage(900, 'x');
   std::vector<std::vector<std::string>> attendus;
   for (int i = 0; attendus.size() * 1000 < 1100000; ++i) {
@@ -132,10 +130,9 @@ TEST_F(JournalHTMLTest, OnePointOneMegabytesGiveValidPagesWithOneRotation) {
     ASSERT_TRUE(lu.Lu);
     EXPECT_TRUE(lu.Erreurs.empty()) << lu.Erreurs.front();
     EXPECT_TRUE(lu.AvecCorps);
-    EXPECT_NE(
-        lu.ScriptTete.find("function AjouterEvenement (AProcessID, ACategorie, APriorite, AInfos, ADetail, "
-                           "AStringDate, AStringTime)"),
-        std::string::npos);
+    EXPECT_NE(lu.ScriptTete.find("function AjouterEvenement (AProcessID, ACategorie, APriorite, AInfos, ADetail, "
+                                 "AStringDate, AStringTime)"),
+              std::string::npos);
     EXPECT_TRUE(lu.AutresElements.empty()) << lu.AutresElements.front();
     for (const std::string& script : lu.ScriptsCorps) {
       const auto valeurs = DecoderAppel(script);
@@ -165,8 +162,8 @@ TEST_F(JournalHTMLTest, OnePointOneMegabytesGiveValidPagesWithOneRotation) {
   EXPECT_EQ(lus, attendus);
   ASSERT_EQ(internes.size(), 1u);
   EXPECT_EQ(internes[0], "Taille maximale atteinte / Sauvegarde dans le fichier : " + cheminSauvegarde);
-  EXPECT_EQ(LireJournalHTML(nouveau).ScriptsCorps.front().find(
-                "AjouterEvenement (\"" + std::to_string(::getpid()) + "\", \"Interne\""),
+  EXPECT_EQ(LireJournalHTML(nouveau).ScriptsCorps.front().find("AjouterEvenement (\"" + std::to_string(::getpid()) +
+                                                               "\", \"Interne\""),
             0u)
       << "the new file begins with the rotation line";
 }
@@ -199,13 +196,12 @@ TEST_F(JournalHTMLTest, ElevenRotationsKeepTheTenNewestBackups) {
 TEST_F(JournalHTMLTest, ABackupNeverReplacesAnother) {
   Journal().SetHorloge([] { return THorodatage{2011, 9, 5, 8, 30, 0, 0}; });
   Journal().SetTailleMax(static_cast<int32_t>(EnteteJournalHTML().size()) + 100);
-  for (int i = 0; i < 6; ++i)
-    FJournal->AjouterEvenement("Base", "Informations", std::string(150, 'z'), "", 1);
+  for (int i = 0; i < 6; ++i) FJournal->AjouterEvenement("Base", "Informations", std::string(150, 'z'), "", 1);
   const std::vector<std::string> sauvegardes = Sauvegardes();
-  EXPECT_EQ(sauvegardes, (std::vector<std::string>{
-                             "Backup_05_09_11__08_30_00_000.log", "Backup_05_09_11__08_30_00_000_1.log",
-                             "Backup_05_09_11__08_30_00_000_2.log", "Backup_05_09_11__08_30_00_000_3.log",
-                             "Backup_05_09_11__08_30_00_000_4.log"}));
+  EXPECT_EQ(sauvegardes,
+            (std::vector<std::string>{"Backup_05_09_11__08_30_00_000.log", "Backup_05_09_11__08_30_00_000_1.log",
+                                      "Backup_05_09_11__08_30_00_000_2.log", "Backup_05_09_11__08_30_00_000_3.log",
+                                      "Backup_05_09_11__08_30_00_000_4.log"}));
 }
 
 TEST_F(JournalHTMLTest, LinesOfAnotherWriterAreKept) {

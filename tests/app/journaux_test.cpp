@@ -82,8 +82,8 @@ TEST(JournauxEnregistrement, TheCollectionIsFoundUnderTheCoreIdentifier) {
 }
 
 TEST_F(JournauxTest, AnEventGoesToBothJournals) {
-  FJournaux->AjouterEvenement("Base", PrioriteAnomalie, "Erreur écriture fichier : fermeture base",
-                              "Flush en erreur", 1);
+  FJournaux->AjouterEvenement("Base", PrioriteAnomalie, "Erreur écriture fichier : fermeture base", "Flush en erreur",
+                              1);
   const auto html = EvenementsHTML();
   ASSERT_EQ(html.size(), 1u);
   EXPECT_EQ(html[0][1], "Base");
@@ -110,8 +110,7 @@ TEST_F(JournauxTest, FiltersAndActivationDecideWhereAnEventGoes) {
 
   std::vector<std::string> html;
   for (const auto& e : EvenementsHTML()) html.push_back(e[3]);
-  EXPECT_EQ(html, std::vector<std::string>{"syslog inactif"})
-      << "categories are declared in an inactive journal";
+  EXPECT_EQ(html, std::vector<std::string>{"syslog inactif"}) << "categories are declared in an inactive journal";
   std::vector<std::pair<uint32_t, std::string>> syslog;
   for (const auto& e : FSyslog.Evenements) syslog.emplace_back(e.Identifiant, e.Ligne);
   EXPECT_EQ(syslog, (std::vector<std::pair<uint32_t, std::string>>{{0, "#0 Inconnue | sans categorie | "},

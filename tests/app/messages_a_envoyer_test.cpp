@@ -38,9 +38,13 @@ TEST(MessagesAEnvoyer, FormeTexteDUneListeAUnMessage) {
 }
 
 TEST(MessagesAEnvoyer, LesInformationsRelisentALIdentique) {
-  const std::vector<std::string> infos = {
-      "Cours", "", "a|b", "|", "||", "\\", "fin\\", "\\|", "a\\|b|\\\\", "ligne\r\nsuite\ttab", "\x01\x1F",
-      "\\x41 reste", "accentué €", "NIL"};
+  const std::vector<std::string> infos = {"Cours",      "",
+                                          "a|b",        "|",
+                                          "||",         "\\",
+                                          "fin\\",      "\\|",
+                                          "a\\|b|\\\\", "ligne\r\nsuite\ttab",
+                                          "\x01\x1F",   "\\x41 reste",
+                                          "accentué €", "NIL"};
   ListePtr liste(Creer<TListeMessagesParDestinataire>());
   for (const std::string& info : infos) liste->AjouterElement(IPtr<IInterface>(EchecSauvegarde(info)));
   const std::string texte = liste->SerialiserVersXML();
@@ -58,7 +62,8 @@ TEST(MessagesAEnvoyer, LesInformationsRelisentALIdentique) {
 
 TEST(MessagesAEnvoyer, UnDrapeauTemporaireLuNeLivrePasLaListeAuRamasseMiettes) {
   ListePtr liste(Creer<TListeMessagesParDestinataire>());
-  liste->DeserialiserDepuisXML("true|100|100|false|false|0|NIL|false|true|true|1|TMESSAGEECHECSAUVEGARDE|true|0|Cours|");
+  liste->DeserialiserDepuisXML(
+      "true|100|100|false|false|0|NIL|false|true|true|1|TMESSAGEECHECSAUVEGARDE|true|0|Cours|");
   EXPECT_FALSE(liste->EstTemporaire());
   ASSERT_EQ(liste->NombreElements(), 1);
   EXPECT_EQ(liste->Message(0)->GetMessage(), "Echec de la sauvegarde de Cours");
@@ -68,9 +73,12 @@ TEST(MessagesAEnvoyer, TexteIllisible) {
   struct Cas {
     const char* Texte;
   };
-  const std::vector<Cas> cas = {{""}, {"false|100"}, {"false|100|100|false|false|0|NIL|false|false|false|1|"},
-                                {"false|100|100|false|false|0|NIL|false|false|false|1|TMessageEchecSauvegarde|false|0|Cours"},
-                                {"vrai|"}};
+  const std::vector<Cas> cas = {
+      {""},
+      {"false|100"},
+      {"false|100|100|false|false|0|NIL|false|false|false|1|"},
+      {"false|100|100|false|false|0|NIL|false|false|false|1|TMessageEchecSauvegarde|false|0|Cours"},
+      {"vrai|"}};
   for (const Cas& c : cas) {
     ListePtr liste(Creer<TListeMessagesParDestinataire>());
     EXPECT_THROW(liste->DeserialiserDepuisXML(c.Texte), std::exception) << c.Texte;

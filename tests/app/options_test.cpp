@@ -74,7 +74,8 @@ bool MemesOptions(const TypeOptionsLibrairies& a, const TypeOptionsLibrairies& b
          a.DebugXi == b.DebugXi && a.DecalageXi == b.DecalageXi && a.VerifReferencement == b.VerifReferencement &&
          a.VerifXiModifie == b.VerifXiModifie && a.CheckIndexes == b.CheckIndexes &&
          a.IgnoreCheckCurrent == b.IgnoreCheckCurrent && a.NetbaseAffichageTrace == b.NetbaseAffichageTrace &&
-         a.ResultatBaseTracer == b.ResultatBaseTracer && a.ResultatBaseTracerPileAppel == b.ResultatBaseTracerPileAppel &&
+         a.ResultatBaseTracer == b.ResultatBaseTracer &&
+         a.ResultatBaseTracerPileAppel == b.ResultatBaseTracerPileAppel &&
          a.ResultatBaseProfondeurPileAppels == b.ResultatBaseProfondeurPileAppels &&
          a.ServeurHttpDesactiverFiltreFichiers == b.ServeurHttpDesactiverFiltreFichiers &&
          a.ReseauTaillePaquetsFlux == b.ReseauTaillePaquetsFlux &&
@@ -160,10 +161,10 @@ TEST_F(OptionsFichier, AValueOfTheWrongKindDeletesTheFile) {
 }
 
 TEST_F(OptionsFichier, UnreadableFilesAreDeletedWithoutHarm) {
-  for (const std::string& contenu : {std::string("<Options><Boolean nom=\"debug\""), std::string("pas du xml"),
-                                     std::string("<Options><Inconnu nom=\"debug\"/></Options>"),
-                                     std::string("<Options><Boolean nom=\"debug\" val=\"peut-être\"/></Options>"),
-                                     std::string()}) {
+  for (const std::string& contenu :
+       {std::string("<Options><Boolean nom=\"debug\""), std::string("pas du xml"),
+        std::string("<Options><Inconnu nom=\"debug\"/></Options>"),
+        std::string("<Options><Boolean nom=\"debug\" val=\"peut-être\"/></Options>"), std::string()}) {
     FDossier.Ecrire("Options librairies.xml", contenu);
     InitialiserOptionsLibrairies();
     EXPECT_FALSE(Existe("Options librairies.xml")) << contenu;

@@ -32,7 +32,8 @@ namespace {
 
 // The command line that starts the program with these arguments, and the variable that makes the test
 // program stand in for it.
-std::vector<std::string> Programme(const std::vector<std::string>& AArguments, std::vector<std::string>& AEnvironnement) {
+std::vector<std::string> Programme(const std::vector<std::string>& AArguments,
+                                   std::vector<std::string>& AEnvironnement) {
   std::vector<std::string> ligne;
   if (const char* chemin = std::getenv("NV_PROGRAMME_SERVEUR")) {
     ligne = {chemin};
@@ -53,7 +54,8 @@ class Processus {
  public:
   // Starts the program with the arguments; its standard output and error go to files of the folder.
   Processus(const test::DossierTemporaire& ADossier, const std::vector<std::string>& AArguments,
-            const std::vector<std::string>& AVariables) : FDossier(ADossier) {
+            const std::vector<std::string>& AVariables)
+      : FDossier(ADossier) {
     std::vector<std::string> environnement;
     for (char** e = environ; *e; ++e) {
       const std::string v = *e;
@@ -76,8 +78,10 @@ class Processus {
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (ADossier / "sortie").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (ADossier / "erreurs").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (ADossier / "sortie").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (ADossier / "erreurs").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     FLance = ::posix_spawn(&FPid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
   }
@@ -153,11 +157,15 @@ TEST(ProgrammeServeur, DemonArreteParSigterm) {
   EXPECT_EQ(notifications.Recevoir(), "STOPPING=1");
   ASSERT_EQ(serveur.Attendre(), 0) << serveur.Erreurs();
   const std::string journal = test::DossierTemporaire::Lire(base + "/" + NomFichierJournalServeur);
-  VerifierOrdre(journal, {"Ligne de commande : ", " -svc --dossier ", "Initialize", "Service d\xE9marr\xE9",
-                          "LancerApplication", "Dossier de donn\xE9" "es cr\xE9\xE9 : " + base + "/", "Serveur pr\xEAt",
-                          "Run", "Signal d'arr\xEAt re\xE7u (15)", "Quit re\xE7u, fin de la boucle",
-                          "Services arr\xEAt\xE9s", "Enregistrement avant l'arr\xEAt", "Finalize",
-                          "Fin de l'ex\xE9" "cution (code 0)"});
+  VerifierOrdre(journal,
+                {"Ligne de commande : ", " -svc --dossier ", "Initialize", "Service d\xE9marr\xE9", "LancerApplication",
+                 "Dossier de donn\xE9"
+                 "es cr\xE9\xE9 : " +
+                     base + "/",
+                 "Serveur pr\xEAt", "Run", "Signal d'arr\xEAt re\xE7u (15)", "Quit re\xE7u, fin de la boucle",
+                 "Services arr\xEAt\xE9s", "Enregistrement avant l'arr\xEAt", "Finalize",
+                 "Fin de l'ex\xE9"
+                 "cution (code 0)"});
   // Nothing reported after the stop: the manager learns the end from the process's exit.
   EXPECT_EQ(notifications.Recevoir(100), std::nullopt);
 }
@@ -175,9 +183,12 @@ TEST(ProgrammeServeur, CtrlCPuisSecondLancementDansLeMemeDossier) {
     ASSERT_EQ(serveur.Attendre(), 0) << serveur.Erreurs();
   }
   const std::string contenu = test::DossierTemporaire::Lire(journal);
-  VerifierOrdre(contenu, {"Dossier de donn\xE9" "es cr\xE9\xE9", "Signal d'arr\xEAt re\xE7u (2)", "Finalize",
-                          "Dossier de donn\xE9" "es rouvert", "services S_Defaut", "Signal d'arr\xEAt re\xE7u (2)",
-                          "Finalize", "(code 0)"});
+  VerifierOrdre(contenu, {"Dossier de donn\xE9"
+                          "es cr\xE9\xE9",
+                          "Signal d'arr\xEAt re\xE7u (2)", "Finalize",
+                          "Dossier de donn\xE9"
+                          "es rouvert",
+                          "services S_Defaut", "Signal d'arr\xEAt re\xE7u (2)", "Finalize", "(code 0)"});
   EXPECT_EQ(contenu.find("Service d\xE9marr\xE9"), std::string::npos);
 }
 
@@ -205,7 +216,10 @@ TEST(ProgrammeServeur, DossierImpossibleAuLancement) {
   // The data folder's place is taken by a file: the launch fails, the loop and Finalize still run.
   Processus serveur(dossier, {"--dossier", dossier / "fichier/base"}, {});
   ASSERT_EQ(serveur.Attendre(), CodeSortieLancementEchoue) << serveur.Erreurs();
-  EXPECT_NE(serveur.Erreurs().find("Impossible de cr\xC3\xA9" "er le dossier de donn\xC3\xA9" "es"), std::string::npos)
+  EXPECT_NE(serveur.Erreurs().find("Impossible de cr\xC3\xA9"
+                                   "er le dossier de donn\xC3\xA9"
+                                   "es"),
+            std::string::npos)
       << serveur.Erreurs();
   EXPECT_NE(serveur.Erreurs().find("Finalize"), std::string::npos);
 }
@@ -230,8 +244,10 @@ TEST(ProgrammeServeur, DeuxServeursParPosteEtPlaceLibereeParUnArretBrutal) {
 
   auto troisieme = lancer(d3);
   ASSERT_EQ(troisieme->Attendre(), CodeSortieLancementEchoue) << troisieme->Erreurs();
-  EXPECT_NE(troisieme->Erreurs().find("Cette application ne peut \xC3\xAAtre lanc\xC3\xA9" "e que 2 fois sur ce poste"),
-            std::string::npos) << troisieme->Erreurs();
+  EXPECT_NE(troisieme->Erreurs().find("Cette application ne peut \xC3\xAAtre lanc\xC3\xA9"
+                                      "e que 2 fois sur ce poste"),
+            std::string::npos)
+      << troisieme->Erreurs();
   EXPECT_NE(troisieme->Erreurs().find("2i\xC3\xA8me Instance !"), std::string::npos) << troisieme->Erreurs();
   // Started by the service manager: the same refusal, without the message.
   auto service = lancer(d5, {"-svc"});

@@ -80,15 +80,18 @@ TEST(ProprietesXML, ValueTexts) {
                           "  <TDateTime nom=\"date\" val=\"45000.25\"/>\n"
                           "  <Boolean nom=\"faux\" val=\"0\"/>\n"
                           "  <Int64 nom=\"l\" val=\"-9000000000\"/>\n"
-                          "  <Set nom=\"s\">01" + std::string(62, '0') + "</Set>\n"
+                          "  <Set nom=\"s\">01" +
+                          std::string(62, '0') +
+                          "</Set>\n"
                           "  <String nom=\"texte\"/>\n"
                           "  <Blob nom=\"vide\"/>\n"
                           "</Options>\n");
 
   TProprietes lu;
-  DepuisXML("<Options><Set nom=\"s\">01</Set><Blob nom=\"vide\"/><TDateTime nom=\"d\" val=\"2.5\"/>"
-            "<Set nom=\"coupe\">FFzz0F</Set><Blob nom=\"impair\">ABC</Blob></Options>",
-            lu);
+  DepuisXML(
+      "<Options><Set nom=\"s\">01</Set><Blob nom=\"vide\"/><TDateTime nom=\"d\" val=\"2.5\"/>"
+      "<Set nom=\"coupe\">FFzz0F</Set><Blob nom=\"impair\">ABC</Blob></Options>",
+      lu);
   EXPECT_EQ(lu.GetAvecException("s").EnSet(), zero);
   EXPECT_EQ(lu.GetAvecException("vide").TypeProp, TProprietes::tvBlob);
   EXPECT_EQ(lu.GetAvecException("vide").VTaille, 0);
@@ -107,9 +110,16 @@ TEST(ProprietesXML, ExtendedTextsWhateverTheLocale) {
   const struct {
     long double valeur;
     const char* texte;
-  } cas[] = {{0.1L, "0.1"},     {-2.5L, "-2.5"},    {100, "100"},         {0.0001L, "0.0001"},
-             {1E-5L, "1E-5"},   {1.5E-7L, "1.5E-7"}, {1E15L, "1E15"},      {123456789012345.0L, "123456789012345"},
-             {1.0L / 3, "0.333333333333333"},        {123456789012345678.0L, "1.23456789012346E17"},
+  } cas[] = {{0.1L, "0.1"},
+             {-2.5L, "-2.5"},
+             {100, "100"},
+             {0.0001L, "0.0001"},
+             {1E-5L, "1E-5"},
+             {1.5E-7L, "1.5E-7"},
+             {1E15L, "1E15"},
+             {123456789012345.0L, "123456789012345"},
+             {1.0L / 3, "0.333333333333333"},
+             {123456789012345678.0L, "1.23456789012346E17"},
              {0, "0"}};
   for (const auto& c : cas) {
     EXPECT_EQ(ReelEnTexteXML(c.valeur), c.texte);
@@ -127,10 +137,11 @@ TEST(ProprietesXML, ExtendedTextsWhateverTheLocale) {
 
 TEST(ProprietesXML, ReadingConversions) {
   TProprietes p;
-  DepuisXML("<Options><Cardinal nom=\"c\" val=\"4294967297\"/><Boolean nom=\"t\" val=\"True\"/>"
-            "<Boolean nom=\"f\" val=\"FALSE\"/><Boolean nom=\"n\" val=\"5\"/><Boolean nom=\"z\" val=\"0\"/>"
-            "<Integer nom=\"i\" val=\"-12\"/><String nom=\"s\"/><Integer nom=\"x.y\" val=\"3\"/></Options>",
-            p);
+  DepuisXML(
+      "<Options><Cardinal nom=\"c\" val=\"4294967297\"/><Boolean nom=\"t\" val=\"True\"/>"
+      "<Boolean nom=\"f\" val=\"FALSE\"/><Boolean nom=\"n\" val=\"5\"/><Boolean nom=\"z\" val=\"0\"/>"
+      "<Integer nom=\"i\" val=\"-12\"/><String nom=\"s\"/><Integer nom=\"x.y\" val=\"3\"/></Options>",
+      p);
   EXPECT_EQ(p.Get("c", 0u), 1u) << "low 32 bits";
   EXPECT_TRUE(p.Get("t", false));
   EXPECT_FALSE(p.Get("f", true));
@@ -181,10 +192,12 @@ TEST(ProprietesXML, RoundTripOfEveryKind) {
 }
 
 TEST(ProprietesXML, TextsThatXmlCannotCarryAreRefusedWhenWriting) {
-  for (const std::string& texte : {std::string("a\x01b"), std::string("\x1F"), std::string("\xC3"), std::string("\0", 1)}) {
+  for (const std::string& texte :
+       {std::string("a\x01b"), std::string("\x1F"), std::string("\xC3"), std::string("\0", 1)}) {
     TProprietes p;
     p.Ajouter("s", V::DepuisString(texte));
-    AttendreErreur<EExceptionSauvegardeurXML>([&] { EnXML(p); }, "Texte non représentable en XML dans la propriété \"s\"");
+    AttendreErreur<EExceptionSauvegardeurXML>([&] { EnXML(p); },
+                                              "Texte non représentable en XML dans la propriété \"s\"");
     TProprietes q;
     q.Ajouter(texte, V::DepuisInteger(1));
     EXPECT_THROW(EnXML(q), EExceptionSauvegardeurXML);
@@ -205,12 +218,12 @@ TEST(ProprietesXML, BadElementsAndValues) {
     TProprietes p;
     AttendreErreur<EExceptionSauvegardeurXML>([&] { DepuisXML(c.xml, p); }, c.message);
   }
-  for (const char* xml : {"<Options><Integer nom=\"a\"/></Options>", "<Options><Integer val=\"1\"/></Options>",
-                          "<Options><Integer nom=\"a\" val=\"1x\"/></Options>",
-                          "<Options><Integer nom=\"a\" val=\"99999999999\"/></Options>",
-                          "<Options><Boolean nom=\"a\" val=\"oui\"/></Options>",
-                          "<Options><Extended nom=\"a\" val=\"0,5\"/></Options>",
-                          "<Options><TDateTime nom=\"a\"/></Options>"}) {
+  for (const char* xml :
+       {"<Options><Integer nom=\"a\"/></Options>", "<Options><Integer val=\"1\"/></Options>",
+        "<Options><Integer nom=\"a\" val=\"1x\"/></Options>",
+        "<Options><Integer nom=\"a\" val=\"99999999999\"/></Options>",
+        "<Options><Boolean nom=\"a\" val=\"oui\"/></Options>", "<Options><Extended nom=\"a\" val=\"0,5\"/></Options>",
+        "<Options><TDateTime nom=\"a\"/></Options>"}) {
     TProprietes p;
     EXPECT_THROW(DepuisXML(xml, p), EConvertError) << xml;
   }
@@ -261,7 +274,8 @@ TEST(ProprietesXML, AlteredDocumentsNeverCrash) {
   auto suivant = [&graine] { return graine = graine * 1103515245u + 12345u; };
   for (int essai = 0; essai < 2000; ++essai) {
     std::string texte = complet;
-    for (int k = 0; k < 1 + essai % 3; ++k) texte[suivant() % texte.size()] = alphabet[(suivant() >> 16) % alphabet.size()];
+    for (int k = 0; k < 1 + essai % 3; ++k)
+      texte[suivant() % texte.size()] = alphabet[(suivant() >> 16) % alphabet.size()];
     TProprietes lu;
     try {
       DepuisXML(texte, lu);
@@ -282,20 +296,13 @@ TEST(EncodageSetOf, Decoding) {
     bool compris;
     TypeSetOfByte attendu;
   } cas[] = {
-      {"[]", true, ensemble({})},
-      {" [ 1 , 3..5 ] ", true, ensemble({1, 3, 4, 5})},
-      {"[1,]", true, ensemble({1})},
-      {"[1,,2]", false, ensemble({1})},
-      {"[,1]", false, ensemble({})},
-      {"[5..3]", true, ensemble({})},
-      {"[256]", true, ensemble({0})},
-      {"[-1]", true, ensemble({255})},
-      {"[3..]", true, ensemble({3})},
-      {"[1..2..3]", false, ensemble({})},
-      {"[1,x,2]", false, ensemble({1})},
-      {"[0..255]", true, ensemble({})},  // checked below
-      {"1,2", false, ensemble({})},
-      {"[", false, ensemble({})},
+      {"[]", true, ensemble({})},        {" [ 1 , 3..5 ] ", true, ensemble({1, 3, 4, 5})},
+      {"[1,]", true, ensemble({1})},     {"[1,,2]", false, ensemble({1})},
+      {"[,1]", false, ensemble({})},     {"[5..3]", true, ensemble({})},
+      {"[256]", true, ensemble({0})},    {"[-1]", true, ensemble({255})},
+      {"[3..]", true, ensemble({3})},    {"[1..2..3]", false, ensemble({})},
+      {"[1,x,2]", false, ensemble({1})}, {"[0..255]", true, ensemble({})},  // checked below
+      {"1,2", false, ensemble({})},      {"[", false, ensemble({})},
       {"", false, ensemble({})},
   };
   for (const auto& c : cas) {

@@ -192,10 +192,10 @@ TEST(OptionsCommunProduits, ClesDefautsEtAides) {
   EXPECT_EQ(defauts.Get("SMS.VersionGestionnaireSMS", int32_t{0}), 30);
   EXPECT_NE(defauts.Get("SMS", static_cast<TProprietes*>(nullptr)), nullptr);
   // Every key is bound.
-  for (const char* clef : {"demandeexportsts.urltestactive", "demandeexportsts.urltest", "demandeexportent.urltestactive",
-                           "majautoserviceweb.testserveurmaj", "majautoserviceweb.urltestactive",
-                           "majautoserviceweb.urltest", "SMS.TracerEnvoi", "SMS.TracerReponse",
-                           "SMS.UtiliserAncienneVersion", "SMS.ModeTest", "SMS.URLServeurSMSTest"})
+  for (const char* clef :
+       {"demandeexportsts.urltestactive", "demandeexportsts.urltest", "demandeexportent.urltestactive",
+        "majautoserviceweb.testserveurmaj", "majautoserviceweb.urltestactive", "majautoserviceweb.urltest",
+        "SMS.TracerEnvoi", "SMS.TracerReponse", "SMS.UtiliserAncienneVersion", "SMS.ModeTest", "SMS.URLServeurSMSTest"})
     EXPECT_NE(options.AutreInfo(clef), nullptr) << clef;
 }
 

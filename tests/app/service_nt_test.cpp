@@ -21,9 +21,9 @@ TEST(ServiceNT, SwitchSvc) {
     bool Attendu;
   };
   const Cas cas[] = {
-      {{"prog", "-svc"}, true},        {{"prog", "/SVC"}, true},         {{"prog", "-x", "/Svc", "y"}, true},
-      {{"prog", "svc"}, false},        {{"prog", "--svc"}, false},       {{"prog", "-svcx"}, false},
-      {{"-svc"}, false},               {{"prog"}, false},                {{"prog", "\\svc"}, false},
+      {{"prog", "-svc"}, true}, {{"prog", "/SVC"}, true},   {{"prog", "-x", "/Svc", "y"}, true},
+      {{"prog", "svc"}, false}, {{"prog", "--svc"}, false}, {{"prog", "-svcx"}, false},
+      {{"-svc"}, false},        {{"prog"}, false},          {{"prog", "\\svc"}, false},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(LigneDeCommandeDemandeService(c.Ligne), c.Attendu) << c.Ligne.back();
@@ -201,11 +201,12 @@ TEST_F(ServiceControlManager, DesinstallerLesServicesDuFabricant) {
   FGestionnaire.Ajouter("D", "Norvane - ZYV Web", {}, SERVICE_STOPPED);
   EXPECT_TRUE(TServiceControlManager::DesinstallerServicesNorvane("ZYV", afficher));
   EXPECT_EQ(appels, 1);
-  EXPECT_EQ(rapport,
-            "Le service Norvane - ZYV Serveur 160 a été supprimé, il n'est plus enregistré comme service Windows ...\r\n"
-            "Le service Norvane - ZYV Relais est lancé ...\r\n"
-            "Le service Norvane - ZYV Web est arrêté, vous devez fermer le gestionnaire des services Windows et "
-            "recommencer l'opération ou redémarrer Windows.");
+  EXPECT_EQ(
+      rapport,
+      "Le service Norvane - ZYV Serveur 160 a été supprimé, il n'est plus enregistré comme service Windows ...\r\n"
+      "Le service Norvane - ZYV Relais est lancé ...\r\n"
+      "Le service Norvane - ZYV Web est arrêté, vous devez fermer le gestionnaire des services Windows et "
+      "recommencer l'opération ou redémarrer Windows.");
   EXPECT_EQ(FGestionnaire.Attentes, (std::vector<uint32_t>{1000, 1000, 1000}));
   EXPECT_FALSE(FGestionnaire.Services["C"].Supprime);
 

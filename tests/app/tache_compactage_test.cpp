@@ -92,8 +92,8 @@ TEST_F(TacheCompactage, SeuilsPourcentageEtOctets) {
     bool Compacte;
   };
   const std::vector<Cas> cas = {
-      {1000000, 1300000, false},    {1000000, 1300001, true},  // 130 %
-      {10000000, 12097152, false},  {10000000, 12097153, true},  // 2 MiB before 130 %
+      {1000000, 1300000, false},   {1000000, 1300001, true},    // 130 %
+      {10000000, 12097152, false}, {10000000, 12097153, true},  // 2 MiB before 130 %
       {100, 100, false},
   };
   for (const Cas& c : cas) {
@@ -116,9 +116,9 @@ TEST_F(TacheCompactage, BaseQuiGrossitCompacteeAuxSeuilsEtTaillesJournalisees) {
     int64_t Reference;
   };
   const std::vector<Etape> etapes = {
-      {1200000, 0, 0, 1000000},        // below 130 %
-      {1300001, 400000, 1, 400000},    // above: rewritten, measured again
-      {520000, 0, 1, 400000},          // 130 % of the new reference, not above
+      {1200000, 0, 0, 1000000},      // below 130 %
+      {1300001, 400000, 1, 400000},  // above: rewritten, measured again
+      {520000, 0, 1, 400000},        // 130 % of the new reference, not above
       {520001, 300000, 2, 300000},
   };
   for (const Etape& e : etapes) {

@@ -32,14 +32,10 @@ class TTacheTest : public TCustomTachePlanifiee {
   IPtr<IErreur> Executer() override {
     ++Executions;
     switch (Mode) {
-      case Comportement::Erreur:
-        return NouvelleErreur("échec de la tâche");
-      case Comportement::Exception:
-        throw Exception("exception de la tâche");
-      case Comportement::AutreException:
-        throw std::runtime_error("autre");
-      default:
-        return nullptr;
+      case Comportement::Erreur: return NouvelleErreur("échec de la tâche");
+      case Comportement::Exception: throw Exception("exception de la tâche");
+      case Comportement::AutreException: throw std::runtime_error("autre");
+      default: return nullptr;
     }
   }
   void SurExceptionExecution(const Exception& E) override { ExceptionsRecues.push_back(E.Message()); }
@@ -64,7 +60,8 @@ TEST(MargeTimer, CinqPourCentPlafonneAUneMinute) {
   struct Cas {
     int64_t Delai, Marge;
   };
-  const Cas cas[] = {{0, 0}, {50, 0}, {99, 0}, {100, 5}, {1000, 50}, {1000000, 50000}, {1200000, 60000}, {1800000, 60000}};
+  const Cas cas[] = {{0, 0},     {50, 0},          {99, 0},          {100, 5},
+                     {1000, 50}, {1000000, 50000}, {1200000, 60000}, {1800000, 60000}};
   for (const Cas& c : cas) EXPECT_EQ(MargeTimer(c.Delai), c.Marge) << c.Delai;
 }
 

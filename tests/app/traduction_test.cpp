@@ -64,11 +64,8 @@ TEST(LectureChaines, EntreesEntitesEtFinsDeLigne) {
     std::string Valeur;
   };
   const std::vector<Cas> cas = {
-      {"simple", "Texte simple"},
-      {"Entites", "a & b \xC3\xA9 <c>"},
-      {"Lignes", "un\r\ndeux\r\ntrois\r\nquatre"},
-      {"Cl&e", "cle codee"},
-      {" Blanc ", "cle avec blancs"},
+      {"simple", "Texte simple"}, {"Entites", "a & b \xC3\xA9 <c>"}, {"Lignes", "un\r\ndeux\r\ntrois\r\nquatre"},
+      {"Cl&e", "cle codee"},      {" Blanc ", "cle avec blancs"},
   };
   for (const Cas& c : cas) {
     const uint32_t article = table.ChercherTraduction(c.Cle);

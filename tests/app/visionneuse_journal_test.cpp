@@ -71,8 +71,7 @@ std::vector<std::vector<std::string>> Lignes(const QJsonArray& ATableau) {
   std::vector<std::vector<std::string>> lignes;
   for (const QJsonValue& ligne : ATableau) {
     lignes.emplace_back();
-    for (const QJsonValue& cellule : ligne.toArray())
-      lignes.back().push_back(cellule.toString().toStdString());
+    for (const QJsonValue& cellule : ligne.toArray()) lignes.back().push_back(cellule.toString().toStdString());
   }
   return lignes;
 }
@@ -85,10 +84,8 @@ TEST(VisionneuseJournal, ThePageShowsEveryEventAsTextNewestFirst) {
   IPtr<IJournalEvenementsFichier> garde(Creer<TJournalEvenementsHTML>(dossier.Chemin(), "", ""));
   auto& journal = dynamic_cast<TJournalEvenementsHTML&>(*garde);
   // Arrival order: 10:00, 12:00, 11:00, 11:00.
-  std::vector<THorodatage> moments = {{2011, 9, 5, 10, 0, 0, 5},
-                                      {2011, 9, 5, 12, 0, 0, 0},
-                                      {2011, 9, 5, 11, 0, 0, 0},
-                                      {2011, 9, 5, 11, 0, 0, 0}};
+  std::vector<THorodatage> moments = {
+      {2011, 9, 5, 10, 0, 0, 5}, {2011, 9, 5, 12, 0, 0, 0}, {2011, 9, 5, 11, 0, 0, 0}, {2011, 9, 5, 11, 0, 0, 0}};
   size_t suivant = 0;
   journal.SetHorloge([&] { return moments[suivant++ % moments.size()]; });
   journal.DeclarerCategorie("Base", "Base", "", false, 1, 1);
@@ -103,13 +100,12 @@ TEST(VisionneuseJournal, ThePageShowsEveryEventAsTextNewestFirst) {
   QJsonArray corps;
   for (const std::string& script : lu.ScriptsCorps) corps.append(QString::fromStdString(script));
   QJsonObject scripts{{"tete", QString::fromStdString(lu.ScriptTete)}, {"corps", corps}};
-  const std::string fichierScripts =
-      dossier.Ecrire("scripts.json", QJsonDocument(scripts).toJson().toStdString());
+  const std::string fichierScripts = dossier.Ecrire("scripts.json", QJsonDocument(scripts).toJson().toStdString());
   const std::string fichierHarnais = dossier.Ecrire("harnais.js", Harnais);
 
   QProcess processus;
-  processus.start(node, QStringList{QString::fromStdString(fichierHarnais),
-                                    QString::fromStdString(fichierScripts), QStringLiteral("Base")});
+  processus.start(node, QStringList{QString::fromStdString(fichierHarnais), QString::fromStdString(fichierScripts),
+                                    QStringLiteral("Base")});
   ASSERT_TRUE(processus.waitForFinished(60000));
   ASSERT_EQ(processus.exitCode(), 0) << processus.readAllStandardError().toStdString();
   const QJsonObject resultat = QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
@@ -125,8 +121,7 @@ TEST(VisionneuseJournal, ThePageShowsEveryEventAsTextNewestFirst) {
   EXPECT_EQ(Lignes(resultat["lignes"].toArray()), attendues);
   EXPECT_EQ(Lignes(resultat["filtrees"].toArray()),
             (std::vector<std::vector<std::string>>{attendues[1], attendues[3]}));
-  EXPECT_EQ(Lignes(resultat["bornees"].toArray()),
-            (std::vector<std::vector<std::string>>{attendues[1], attendues[2]}))
+  EXPECT_EQ(Lignes(resultat["bornees"].toArray()), (std::vector<std::vector<std::string>>{attendues[1], attendues[2]}))
       << "from 5/9 11:00 to 5/9 11:30";
   EXPECT_EQ(Lignes(resultat["choix"].toArray()),
             (std::vector<std::vector<std::string>>{

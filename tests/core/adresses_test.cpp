@@ -128,9 +128,14 @@ TEST(Reseau, ConnectionStateTexts) {
   const struct {
     int32_t etat;
     const char* texte;
-  } cas[] = {{0, "Connecté en modification"}, {1, "Connecté en modification"}, {2, "Connecté en consultation"},
-             {3, "Connexion en cours"},       {6, "Connexion en cours"},       {9, "Connexion en cours"},
-             {10, ""},                        {-1, ""}};
+  } cas[] = {{0, "Connecté en modification"},
+             {1, "Connecté en modification"},
+             {2, "Connecté en consultation"},
+             {3, "Connexion en cours"},
+             {6, "Connexion en cours"},
+             {9, "Connexion en cours"},
+             {10, ""},
+             {-1, ""}};
   for (const auto& c : cas) EXPECT_EQ(LibelleEtatConnexion(c.etat), c.texte) << c.etat;
 }
 

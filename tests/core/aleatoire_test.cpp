@@ -37,8 +37,7 @@ TEST(SuitePseudoAleatoire, StepSwapsTheBytesOfTheSum) {
 
 // Stored scrambled data depends on these values: they must never change.
 TEST(SuitePseudoAleatoire, GoldenSequences) {
-  EXPECT_EQ(Valeurs("abc", 8),
-            (std::vector<uint16_t>{0x2e8e, 0x3eaf, 0xd935, 0xf34c, 0x2a87, 0x279c, 0xda42, 0x36ac}));
+  EXPECT_EQ(Valeurs("abc", 8), (std::vector<uint16_t>{0x2e8e, 0x3eaf, 0xd935, 0xf34c, 0x2a87, 0x279c, 0xda42, 0x36ac}));
   EXPECT_EQ(Valeurs(std::string_view("\0\0\0\0", 4), 8),
             (std::vector<uint16_t>{0xd396, 0xb270, 0x60eb, 0x5de5, 0xad73, 0x3efa, 0x7d3c, 0x1293}));
   EXPECT_EQ(Valeurs("", 4), (std::vector<uint16_t>{0x7f79, 0x1731, 0x09cc, 0xecdf}));
@@ -95,8 +94,9 @@ TEST(TamponsCryptes, TextsRoundTripAndAreCutToTheBuffer) {
     const char* texte;
     int32_t taille;
     const char* relu;
-  } cas[] = {{"Dupont", 28, "Dupont"}, {"Élève à l'école", 68, "Élève à l'école"}, {"Bonjour", 10, "Bon"},
-             {"", 8, ""},              {"ab😀", 10, "ab"},                        {"ab😀", 12, "ab😀"}};
+  } cas[] = {{"Dupont", 28, "Dupont"}, {"Élève à l'école", 68, "Élève à l'école"},
+             {"Bonjour", 10, "Bon"},   {"", 8, ""},
+             {"ab😀", 10, "ab"},        {"ab😀", 12, "ab😀"}};
   for (const auto& c : cas) {
     std::vector<uint8_t> tampon(static_cast<size_t>(c.taille), 0xCC);
     CrypterChaineDansTampon(c.texte, tampon.data(), c.taille);

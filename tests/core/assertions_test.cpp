@@ -30,8 +30,7 @@ class TDialogueScripte : public IDialogueAssertion {
   std::deque<int32_t> reponses;
   std::vector<Boite> boites;
   bool lancer = false;
-  int32_t AfficherBoite(const std::string& t, const std::string& x, uint32_t s,
-                        const TypeNomsBoutons& n) override {
+  int32_t AfficherBoite(const std::string& t, const std::string& x, uint32_t s, const TypeNomsBoutons& n) override {
     boites.push_back({t, x, s, n, NombreDialoguesAssertionOuverts()});
     if (lancer) throw std::runtime_error("fenêtre impossible");
     if (reponses.empty()) return IDNO;
@@ -102,16 +101,14 @@ TEST_F(AssertionsTest, HookBuildsTheTextsOfTheDialog) {
   };
   const std::string conf = "Etes vous certains de vouloir désactiver cette assertion ?\r\n\r\n";
   const std::vector<Cas> cas = {
-      {"", KFichier, 12, "Assertion non valide : " + KPlace, KPlace + "\r\n\r\n(Aucun message)",
-       KConfirmation},
-      {" \t ", KFichier, 12, "Assertion non valide : " + KPlace, KPlace + "\r\n\r\n(Aucun message)",
-       KConfirmation},
+      {"", KFichier, 12, "Assertion non valide : " + KPlace, KPlace + "\r\n\r\n(Aucun message)", KConfirmation},
+      {" \t ", KFichier, 12, "Assertion non valide : " + KPlace, KPlace + "\r\n\r\n(Aucun message)", KConfirmation},
       {"Echec de l'assertion", KFichier, 12, "Echec de l'assertion", KPlace + "\r\n\r\nEchec de l'assertion",
        KConfirmation},
       {" index négatif", KFichier, 12, "Assertion non valide : " + KPlace, KPlace + "\r\n\r\n index négatif",
        KConfirmation},
-      {"x", "C:\\src\\unite.pas", 7, "Assertion non valide : unite.pas (ligne 7)",
-       "unite.pas (ligne 7)\r\n\r\nx", conf + "C:\\src\\unite.pas\r\nLigne : 7"},
+      {"x", "C:\\src\\unite.pas", 7, "Assertion non valide : unite.pas (ligne 7)", "unite.pas (ligne 7)\r\n\r\nx",
+       conf + "C:\\src\\unite.pas\r\nLigne : 7"},
       {"x", "sans_dossier.cpp", 0, "Assertion non valide : sans_dossier.cpp (ligne 0)",
        "sans_dossier.cpp (ligne 0)\r\n\r\nx", conf + "sans_dossier.cpp\r\nLigne : 0"},
   };
@@ -127,8 +124,7 @@ TEST_F(AssertionsTest, HookBuildsTheTextsOfTheDialog) {
     EXPECT_EQ(principale.style, 19u);
     const Boite& confirmation = dialogue.boites[1];
     EXPECT_EQ(confirmation.titre, "Confirmation");
-    EXPECT_EQ(confirmation.texte,
-              c.confirmation + "\r\n\r\n(Cliquez sur \"Non\" pour revenir à l'écran précédent)");
+    EXPECT_EQ(confirmation.texte, c.confirmation + "\r\n\r\n(Cliquez sur \"Non\" pour revenir à l'écran précédent)");
     EXPECT_EQ(confirmation.style, 36u);
     EXPECT_EQ(dialogue.boites[2].titre, c.titre);
   }
@@ -219,8 +215,7 @@ TEST_F(AssertionsTest, DebuggerGetsTheTextAndTheBreak) {
   debogueur.present = true;
   dialogue.reponses = {IDYES};
   Echouer("indice");
-  EXPECT_EQ(debogueur.textes,
-            (std::vector<std::string>{"Assertion non valide /src/core/fichier.cpp(12) :indice"}));
+  EXPECT_EQ(debogueur.textes, (std::vector<std::string>{"Assertion non valide /src/core/fichier.cpp(12) :indice"}));
   EXPECT_EQ(debogueur.arrets, 1);
 }
 
@@ -231,11 +226,8 @@ TEST_F(AssertionsTest, ModeChoosesBetweenPreviousHookDialogAndDebugger) {
     size_t appelsPrecedents, boites;
     int arrets;
   };
-  for (const Cas& c : std::vector<Cas>{{0, true, 1, 0, 0},
-                                       {1, true, 0, 0, 1},
-                                       {1, false, 0, 0, 0},
-                                       {3, true, 0, 0, 1},
-                                       {2, false, 0, 1, 0}}) {
+  for (const Cas& c : std::vector<Cas>{
+           {0, true, 1, 0, 0}, {1, true, 0, 0, 1}, {1, false, 0, 0, 0}, {3, true, 0, 0, 1}, {2, false, 0, 1, 0}}) {
     GAppelsPrecedents.clear();
     dialogue.boites.clear();
     debogueur.arrets = 0;

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "core/support/octets.h"
 #include "core/associations.h"
+#include "core/support/octets.h"
 
 namespace nv::test_associations_flux {
 
@@ -39,9 +39,8 @@ NV_SERIALISABLE(nv::test_associations_flux::TValeurFlux)
 namespace nv::test_associations_flux {
 namespace {
 
-using ::nv::test::H;
 using ::nv::test::Compte;
-
+using ::nv::test::H;
 
 IPtr<IBinaryFormatter> Nouveau(bool avecTaille, TStream& flux, bool exceptions = true) {
   if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
@@ -89,7 +88,8 @@ std::string Decrire(TObject* objet) {
                   " default " + Texte(a->Defaut()) + ":";
   typename A::TCle k{};
   typename A::TValeur v{};
-  for (bool ok = a->PremierCoupleParCle(k, v); ok; ok = a->CoupleSuivantParCle(k, v)) t += " " + Texte(k) + "=" + Texte(v);
+  for (bool ok = a->PremierCoupleParCle(k, v); ok; ok = a->CoupleSuivantParCle(k, v))
+    t += " " + Texte(k) + "=" + Texte(v);
   if constexpr (!std::is_same_v<typename A::TValeur, TObject*>) {
     t += " |";
     for (bool ok = a->PremierCoupleParValeur(k, v); ok; ok = a->CoupleSuivantParValeur(k, v))
@@ -117,82 +117,108 @@ A* Nouvelle(Args... args) {
 
 const std::vector<CasAllerRetour>& Cas() {
   static const std::vector<CasAllerRetour> cas = {
-      {"StringObject", [] {
+      {"StringObject",
+       [] {
          auto* a = Nouvelle<TAssociationStringObject>(true, true);
          a->SetValeur("élève", Valeur(1));
          a->SetValeur("A", Valeur(2));
          return a;
-       }, &Decrire<TAssociationStringObject>},
-      {"StringCardinal", [] {
+       },
+       &Decrire<TAssociationStringObject>},
+      {"StringCardinal",
+       [] {
          auto* a = Nouvelle<TAssociationStringCardinal>(7u, false);
          a->SetValeur("z", 1);
          a->SetValeur("", 0);
          return a;
-       }, &Decrire<TAssociationStringCardinal>},
-      {"CardinalCardinal", [] {
+       },
+       &Decrire<TAssociationStringCardinal>},
+      {"CardinalCardinal",
+       [] {
          auto* a = Nouvelle<TAssociationCardinalCardinal>(0u, true);
          for (uint32_t k : {5u, 0xFFFFFFFFu, 1u}) a->SetValeur(k, k % 3 + 1);
          return a;
-       }, &Decrire<TAssociationCardinalCardinal>},
-      {"MultiCardinalCardinal", [] {
+       },
+       &Decrire<TAssociationCardinalCardinal>},
+      {"MultiCardinalCardinal",
+       [] {
          auto* a = Nouvelle<TMultiAssociationCardinalCardinal>(1u, true);
          for (auto [k, v] : {std::pair(5u, 7u), {5u, 3u}, {2u, 9u}}) a->SetCouple(k, v, true);
          return a;
-       }, &Decrire<TMultiAssociationCardinalCardinal>},
-      {"ClasseClasse", [] {
+       },
+       &Decrire<TMultiAssociationCardinalCardinal>},
+      {"ClasseClasse",
+       [] {
          auto* a = Nouvelle<TAssociationClasseClasse>();
          a->SetValeur(&TAssociationCardinalCardinal::ClasseStatique(), &TValeurFlux::ClasseStatique());
          a->SetValeur(&TValeurFlux::ClasseStatique(), nullptr);
          return a;
-       }, &Decrire<TAssociationClasseClasse>},
-      {"CardinalString", [] {
+       },
+       &Decrire<TAssociationClasseClasse>},
+      {"CardinalString",
+       [] {
          auto* a = Nouvelle<TAssociationCardinalString>(std::string("?"), true);
          a->SetValeur(3, "trois");
          a->SetValeur(1, "");
          return a;
-       }, &Decrire<TAssociationCardinalString>},
-      {"MultiCardinalObjet", [] {
+       },
+       &Decrire<TAssociationCardinalString>},
+      {"MultiCardinalObjet",
+       [] {
          auto* a = Nouvelle<TMultiAssociationCardinalObjet>(true, true);
          a->SetCouple(4, Valeur(40), true);
          a->SetCouple(4, Valeur(41), true);
          return a;
-       }, &Decrire<TMultiAssociationCardinalObjet>},
-      {"CardinalDomaine", [] {
+       },
+       &Decrire<TMultiAssociationCardinalObjet>},
+      {"CardinalDomaine",
+       [] {
          auto* a = Nouvelle<TAssociationCardinalDomaine>();
          a->Inclure(2, 52);
          a->Inclure(2, 1);
          a->Inclure(1, 30);
          return a;
-       }, &Decrire<TAssociationCardinalDomaine>},
-      {"ClasseObjet", [] {
+       },
+       &Decrire<TAssociationCardinalDomaine>},
+      {"ClasseObjet",
+       [] {
          auto* a = Nouvelle<TAssociationClasseObjet>(true, false);
          a->SetValeur(&TValeurFlux::ClasseStatique(), Valeur(5));
          return a;
-       }, &Decrire<TAssociationClasseObjet>},
-      {"Int64Objet", [] {
+       },
+       &Decrire<TAssociationClasseObjet>},
+      {"Int64Objet",
+       [] {
          auto* a = Nouvelle<TAssociationInt64Objet>(true, true);
          a->SetValeur(-5, Valeur(-5));
          a->SetValeur(INT64_MAX, Valeur(9));
          return a;
-       }, &Decrire<TAssociationInt64Objet>},
-      {"CardinalInt64", [] {
+       },
+       &Decrire<TAssociationInt64Objet>},
+      {"CardinalInt64",
+       [] {
          auto* a = Nouvelle<TAssociationCardinalInt64>(int64_t{-1}, true);
          a->SetValeur(1, INT64_MIN);
          a->SetValeur(2, 0);
          return a;
-       }, &Decrire<TAssociationCardinalInt64>},
-      {"StringDouble", [] {
+       },
+       &Decrire<TAssociationCardinalInt64>},
+      {"StringDouble",
+       [] {
          auto* a = Nouvelle<TAssociationStringDouble>(0.5, true);
          a->SetValeur("pi", 3.25);
          a->SetValeur("moins", -1e300);
          return a;
-       }, &Decrire<TAssociationStringDouble>},
-      {"CardinalSet", [] {
+       },
+       &Decrire<TAssociationStringDouble>},
+      {"CardinalSet",
+       [] {
          auto* a = Nouvelle<TAssociationCardinalSet>();
          a->SetValeur(1, Octets({0, 255}));
          a->SetValeur(2, Octets({7}));
          return a;
-       }, &Decrire<TAssociationCardinalSet>},
+       },
+       &Decrire<TAssociationCardinalSet>},
   };
   return cas;
 }
@@ -210,8 +236,8 @@ TEST(AssociationsFlux, ExactBytes) {
   UniqueObjet<TAssociationCardinalDomaine> d(Creer<TAssociationCardinalDomaine>());
   d->Inclure(3, 1);
   d->Inclure(3, 9);
-  EXPECT_EQ(Ecrire(d.get()), Compte("TASSOCIATIONCARDINALDOMAINE") + H("00 00 00 01000000 03000000") +
-                                 H("0202000000000000"));
+  EXPECT_EQ(Ecrire(d.get()),
+            Compte("TASSOCIATIONCARDINALDOMAINE") + H("00 00 00 01000000 03000000") + H("0202000000000000"));
 
   // Object values travel whole: class name and content.
   UniqueObjet<TAssociationStringObject> o(Creer<TAssociationStringObject>(true, false));
@@ -299,23 +325,26 @@ TEST(AssociationsFlux, RefusedStreamsLeakNothing) {
     std::string octets;
   } cas[] = {
       {"negative count", flux("TASSOCIATIONCARDINALOBJET", -1, [](IBinaryFormatter&) {})},
-      {"repeated key", flux("TASSOCIATIONCARDINALOBJET", 2, [](IBinaryFormatter& f) {
-         for (int i = 0; i < 2; ++i) {
-           f.WriteCardinal(1);
-           UniqueObjet<TValeurFlux> v(Valeur(i));
-           f.SerialiserObjet(v.get(), nullptr);
-         }
-       })},
-      {"default value", flux("TASSOCIATIONCARDINALOBJET", 1, [](IBinaryFormatter& f) {
-         f.WriteCardinal(1);
-         f.SerialiserObjet(nullptr, nullptr);
-       })},
-      {"repeated couple", flux("TMULTIASSOCIATIONCARDINALCARDINAL", 2, [](IBinaryFormatter& f) {
-         for (int i = 0; i < 2; ++i) {
-           f.WriteCardinal(1);
-           f.WriteCardinal(5);
-         }
-       })},
+      {"repeated key", flux("TASSOCIATIONCARDINALOBJET", 2,
+                            [](IBinaryFormatter& f) {
+                              for (int i = 0; i < 2; ++i) {
+                                f.WriteCardinal(1);
+                                UniqueObjet<TValeurFlux> v(Valeur(i));
+                                f.SerialiserObjet(v.get(), nullptr);
+                              }
+                            })},
+      {"default value", flux("TASSOCIATIONCARDINALOBJET", 1,
+                             [](IBinaryFormatter& f) {
+                               f.WriteCardinal(1);
+                               f.SerialiserObjet(nullptr, nullptr);
+                             })},
+      {"repeated couple", flux("TMULTIASSOCIATIONCARDINALCARDINAL", 2,
+                               [](IBinaryFormatter& f) {
+                                 for (int i = 0; i < 2; ++i) {
+                                   f.WriteCardinal(1);
+                                   f.WriteCardinal(5);
+                                 }
+                               })},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -175,8 +175,9 @@ TEST(Associations, RandomChangesMatchAModel) {
     for (bool inverse : {false, true}) {
       SCOPED_TRACE(testing::Message() << "multi " << multi << " inverse " << inverse);
       UniqueObjet<TEMPLATE_ASSOC<uint32_t, uint32_t>> a(
-          multi ? static_cast<TEMPLATE_ASSOC<uint32_t, uint32_t>*>(Creer<TMultiAssociationCardinalCardinal>(0u, inverse))
-                : Creer<TAssociationCardinalCardinal>(0u, inverse));
+          multi
+              ? static_cast<TEMPLATE_ASSOC<uint32_t, uint32_t>*>(Creer<TMultiAssociationCardinalCardinal>(0u, inverse))
+              : Creer<TAssociationCardinalCardinal>(0u, inverse));
       std::set<std::pair<uint32_t, uint32_t>> modele;
       for (int pas = 0; pas < 600; ++pas) {
         const uint32_t k = aleas() % 12, v = aleas() % 6;
@@ -184,7 +185,8 @@ TEST(Associations, RandomChangesMatchAModel) {
           case 0:
             a->SetValeur(k, v);
             if (auto it = modele.lower_bound({k, 0}); it != modele.end() && it->first == k) {
-              if (v == 0) modele.erase(it);
+              if (v == 0)
+                modele.erase(it);
               else if (it->second != v) {
                 modele.erase(it);
                 modele.insert({k, v});
@@ -205,10 +207,10 @@ TEST(Associations, RandomChangesMatchAModel) {
             }
             break;
           case 2:
-            EXPECT_EQ(a->SupprimerCle(k), static_cast<int32_t>(std::erase_if(modele, [k](auto c) { return c.first == k; })));
+            EXPECT_EQ(a->SupprimerCle(k),
+                      static_cast<int32_t>(std::erase_if(modele, [k](auto c) { return c.first == k; })));
             break;
-          default:
-            EXPECT_EQ(a->DetacherAssociation(k, v), modele.erase({k, v}) == 1);
+          default: EXPECT_EQ(a->DetacherAssociation(k, v), modele.erase({k, v}) == 1);
         }
         ASSERT_EQ(ParCle(*a), Couples(modele.begin(), modele.end()));
         if (inverse) {
@@ -228,8 +230,8 @@ TEST(Associations, MarksRemoveCouplesAfterAWalk) {
   uint32_t k = 0, v = 0;
   for (bool ok = a->PremierCoupleParCle(k, v); ok; ok = a->CoupleSuivantParCle(k, v))
     if (v == 2) a->MarquerAssoc(k, v);
-  a->MarquerAssoc(3, 0);   // the default: every couple of the key
-  a->MarquerAssoc(9, 9);   // absent: not counted
+  a->MarquerAssoc(3, 0);  // the default: every couple of the key
+  a->MarquerAssoc(9, 9);  // absent: not counted
   EXPECT_EQ(a->SupprimerAssocsMarquees(), 3);
   EXPECT_EQ(ParCle(*a), (Couples{{1, 1}}));
   a->MarquerAssoc(1, 1);

@@ -137,7 +137,7 @@ int32_t LireRecord(TBinaryFormatter& f, Record& r) {
 using Ecriture = int32_t (*)(TBinaryFormatter&, const Record&);
 using Lecture = int32_t (*)(TBinaryFormatter&, Record&);
 const std::vector<std::pair<Ecriture, Lecture>> FormesInline = {{&EcrireUnParUn, &LireUnParUn},
-                                                                 {&EcrireRecord, &LireRecord}};
+                                                                {&EcrireRecord, &LireRecord}};
 
 class FormesInlineTest : public testing::TestWithParam<Cas> {};
 

@@ -1,8 +1,8 @@
 // The binary formatters byte for byte: every simple value, strings in each encoding, GUIDs, streams,
 // class names, values by type information, blocks; read back to equal values; the -1 rule, range
 // errors, unsupported kinds, and truncated or corrupt input.
-#include "core/support/octets.h"
 #include "core/binary_formatter.h"
+#include "core/support/octets.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ NV_RECORD(nv::test_formatter::TypeRecordTest, A)
 namespace nv::test_formatter {
 namespace {
 
-using ::nv::test::H;
 using ::nv::test::AttendreErreur;
+using ::nv::test::H;
 
 // "03 00 61" -> the bytes.
 std::string Le32(int32_t n) { return std::string(reinterpret_cast<const char*>(&n), 4); }
@@ -52,7 +52,6 @@ IPtr<IBinaryFormatter> Nouveau(Genre g, TStream& flux, bool exceptions = true, T
   return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(encodage, exceptions, &flux, false));
 }
 
-
 // One simple value: how to write it, its bytes in TBinaryFormatter, whether TBinaryFormatterWithSize
 // prefixes it with its size, and how to read it back and compare.
 struct CasSimple {
@@ -65,7 +64,8 @@ struct CasSimple {
 
 template <class T, class W, class R>
 CasSimple Cas(std::string nom, T valeur, W ecrire, R lire, std::string octets, bool prefixe = true) {
-  return {nom, [=](IBinaryFormatter& f) { return ecrire(f, valeur); }, octets, prefixe, [=](IBinaryFormatter& f) {
+  return {nom, [=](IBinaryFormatter& f) { return ecrire(f, valeur); }, octets, prefixe,
+          [=](IBinaryFormatter& f) {
             T lu{};
             int32_t r = lire(f, lu);
             EXPECT_EQ(lu, valeur) << nom;
@@ -102,8 +102,10 @@ std::vector<CasSimple> CasSimples() {
       Cas("String vide", std::string(), NV_W(WriteString), NV_R(ReadString), H("00 00 00 00"), false),
       Cas("String abc", std::string("abc"), NV_W(WriteString), NV_R(ReadString), H("03 00 00 00 61 62 63"), false),
       Cas("String accentuée", std::string("é"), NV_W(WriteString), NV_R(ReadString), H("02 00 00 00 C3 A9"), false),
-      Cas("TClass nil", static_cast<const TClasse*>(nullptr), NV_W(WriteTClass), NV_R(ReadTClass), Compte("NIL"), false),
-      Cas("TClass", &TMemoryStream::ClasseStatique(), NV_W(WriteTClass), NV_R(ReadTClass), Compte("TMEMORYSTREAM"), false),
+      Cas("TClass nil", static_cast<const TClasse*>(nullptr), NV_W(WriteTClass), NV_R(ReadTClass), Compte("NIL"),
+          false),
+      Cas("TClass", &TMemoryStream::ClasseStatique(), NV_W(WriteTClass), NV_R(ReadTClass), Compte("TMEMORYSTREAM"),
+          false),
   };
 }
 
@@ -129,10 +131,8 @@ TEST(BinaryFormatter, ChainesSelonEncodage) {
     std::string Texte;
     std::string Octets;
   } cas[] = {
-      {65001, "aé€", H("61 C3 A9 E2 82 AC")},
-      {0, "aé€", H("61 E9 80")},
-      {1200, "aé€", H("61 00 E9 00 AC 20")},
-      {1200, "", ""},
+      {65001, "aé€", H("61 C3 A9 E2 82 AC")},       {0, "aé€", H("61 E9 80")},
+      {1200, "aé€", H("61 00 E9 00 AC 20")},        {1200, "", ""},
       {1200, "\xF0\x9F\x98\x80", H("3D D8 00 DE")},  // a surrogate pair
   };
   for (Genre g : Genres) {
@@ -220,7 +220,8 @@ TEST(BinaryFormatter, PrmWriteEtPrmReadParGenreDeType) {
       Prm("enum 4 octets", TypeQuatre::Z, deux, P({deux})),
       Prm("set de 10 valeurs", EnsembleDix{TypeDix::V0, TypeDix::V9}, H("01 02"), P({H("01 02")})),
       Prm("set vide", EnsembleDix{}, H("00 00"), P({H("00 00")})),
-      Prm("tableau de 3 Cardinal", std::vector<uint32_t>{1, 2, 3}, trois + un + deux + trois, P({trois, un, deux, trois})),
+      Prm("tableau de 3 Cardinal", std::vector<uint32_t>{1, 2, 3}, trois + un + deux + trois,
+          P({trois, un, deux, trois})),
       Prm("tableau vide", std::vector<uint32_t>{}, H("00 00 00 00"), P({H("00 00 00 00")})),
       Prm("tableau de chaînes", std::vector<std::string>{"a", ""}, deux + Compte("a") + Compte(""),
           P({deux}) + Compte("a") + Compte("")),
@@ -268,7 +269,8 @@ TEST(BinaryFormatter, EnumerationsEtEnsemblesHorsLimites) {
     {
       TMemoryStream flux;
       auto f = Nouveau(g, flux, true);
-      AttendreErreur<ERangeError>([&] { f->PrmWrite(&bit10, InfoType<EnsembleDix>()); }, "Erreur d'écriture dans le flux");
+      AttendreErreur<ERangeError>([&] { f->PrmWrite(&bit10, InfoType<EnsembleDix>()); },
+                                  "Erreur d'écriture dans le flux");
       AttendreErreur<ERangeError>([&] { f->PrmWrite(&horsEnum, InfoType<TypeCouleur>()); },
                                   "Erreur d'écriture dans le flux");
       EXPECT_EQ(flux.Size(), 0);
@@ -374,7 +376,8 @@ TEST(BinaryFormatter, ComptesCorrompusEchouentSansAllouer) {
       for (const std::string& compte : {deuxGo, negatif, H("05 00 00 00")}) {
         TStringStream flux(compte + "abc");
         std::string texte;
-        AttendreErreur<EReadError>([&] { Nouveau(g, flux, exceptions)->ReadString(texte); }, "Erreur de lecture du flux");
+        AttendreErreur<EReadError>([&] { Nouveau(g, flux, exceptions)->ReadString(texte); },
+                                   "Erreur de lecture du flux");
         TStringStream flux2(compte + "abc");
         TMemoryStream destination;
         AttendreErreur<EReadError>([&] { Nouveau(g, flux2, exceptions)->ReadStream(destination); },
@@ -390,9 +393,8 @@ TEST(BinaryFormatter, ComptesCorrompusEchouentSansAllouer) {
       EXPECT_EQ(Nouveau(g, flux, false)->PrmRead(&tableau, InfoType<std::vector<uint32_t>>()), -1);
       EXPECT_EQ(tableau, std::vector<uint32_t>{9});
       TStringStream flux2(prefixe + longueur);
-      AttendreErreur<EReadError>(
-          [&] { Nouveau(g, flux2, true)->PrmRead(&tableau, InfoType<std::vector<uint32_t>>()); },
-          "Erreur de lecture du flux");
+      AttendreErreur<EReadError>([&] { Nouveau(g, flux2, true)->PrmRead(&tableau, InfoType<std::vector<uint32_t>>()); },
+                                 "Erreur de lecture du flux");
     }
   }
 }

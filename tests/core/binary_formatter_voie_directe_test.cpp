@@ -48,8 +48,7 @@ IPtr<IBinaryFormatter> Nouveau(Genre g, Config c, TStream& flux, bool exceptions
   if (g == Genre::Binaire)
     return derive ? IPtr<IBinaryFormatter>(Creer<TBinaryFormatterDerive>(nullptr, exceptions, &flux, false))
                   : IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &flux, false));
-  return derive ? IPtr<IBinaryFormatter>(
-                      Creer<TBinaryFormatterWithSizeDerive>(nullptr, exceptions, &flux, false))
+  return derive ? IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSizeDerive>(nullptr, exceptions, &flux, false))
                 : IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
 }
 
@@ -64,9 +63,7 @@ std::string Hex(const void* p, size_t n) {
   return r;
 }
 
-std::string Le32Octets(int32_t n) {
-  return std::string(reinterpret_cast<const char*>(&n), 4);
-}
+std::string Le32Octets(int32_t n) { return std::string(reinterpret_cast<const char*>(&n), 4); }
 
 // One operation: its text (result, values read) for the trace. `Flux` is the formatter's own stream.
 struct Contexte {
@@ -197,11 +194,9 @@ std::string OctetsEcrits(Genre g) {
 std::vector<Cas> LesCas(Genre g) {
   const std::string tout = OctetsEcrits(g);
   std::vector<Cas> cas = {
-      {"writes into an empty stream, read back", "", 0,
-       Suite(Ecritures(), std::vector{Positionner(0)}, Lectures())},
+      {"writes into an empty stream, read back", "", 0, Suite(Ecritures(), std::vector{Positionner(0)}, Lectures())},
       {"writes over the content and past its end", std::string(10, '\x07'), 6, Ecritures()},
-      {"writes after a gap past the end", "abc", 9,
-       Suite(Ecritures(), std::vector{Positionner(0)}, Lectures())},
+      {"writes after a gap past the end", "abc", 9, Suite(Ecritures(), std::vector{Positionner(0)}, Lectures())},
       {"writes at a position that overflows",
        "abc",
        std::numeric_limits<int64_t>::max() - 2,
@@ -308,10 +303,8 @@ std::vector<Cas> LesCas(Genre g) {
     const size_t fin = static_cast<size_t>(source.Position());
     const std::string octets = tout.substr(debut, fin - debut);
     for (size_t n = 0; n <= octets.size(); ++n)
-      cas.push_back({lecture.Nom + " from " + std::to_string(n) + " bytes",
-                     octets.substr(0, n),
-                     0,
-                     {lecture, lecture}});
+      cas.push_back(
+          {lecture.Nom + " from " + std::to_string(n) + " bytes", octets.substr(0, n), 0, {lecture, lecture}});
     debut = fin;
   }
   if (g == Genre::AvecTaille) {
@@ -321,10 +314,8 @@ std::vector<Cas> LesCas(Genre g) {
                    0,
                    {Lire("ReadLongInt", &IFormatterTypesSimples::ReadLongInt, 11),
                     Lire("ReadLongInt", &IFormatterTypesSimples::ReadLongInt, 11)}});
-    cas.push_back({"negative size",
-                   Le32Octets(-1) + "abcd",
-                   0,
-                   {Lire("ReadLongInt", &IFormatterTypesSimples::ReadLongInt, 11)}});
+    cas.push_back(
+        {"negative size", Le32Octets(-1) + "abcd", 0, {Lire("ReadLongInt", &IFormatterTypesSimples::ReadLongInt, 11)}});
     cas.push_back({"size past the end",
                    Le32Octets(1000) + "abcd",
                    0,
@@ -337,8 +328,8 @@ TEST(VoieDirecte, MemesOctetsResultatsEtExceptionsQueLaVoieGenerale) {
   for (Genre g : {Genre::Binaire, Genre::AvecTaille}) {
     for (const Cas& cas : LesCas(g)) {
       for (bool exceptions : {true, false}) {
-        SCOPED_TRACE(std::string(g == Genre::Binaire ? "TBinaryFormatter" : "TBinaryFormatterWithSize") +
-                     ", " + cas.Nom + (exceptions ? ", with exceptions" : ", without exceptions"));
+        SCOPED_TRACE(std::string(g == Genre::Binaire ? "TBinaryFormatter" : "TBinaryFormatterWithSize") + ", " +
+                     cas.Nom + (exceptions ? ", with exceptions" : ", without exceptions"));
         const std::vector<std::string> directe = Derouler(cas, g, Config::Directe, exceptions);
         EXPECT_EQ(directe, Derouler(cas, g, Config::FluxDerive, exceptions));
         EXPECT_EQ(directe, Derouler(cas, g, Config::FormatterDerive, exceptions));
@@ -370,10 +361,8 @@ TEST(VoieDirecte, UnDescendantQuiChangeLesTamponsChangeChaqueValeur) {
     SCOPED_TRACE(g == Genre::Binaire ? "TBinaryFormatter" : "TBinaryFormatterWithSize");
     auto marquant = [g](TStream& flux) {
       if (g == Genre::Binaire)
-        return IPtr<IBinaryFormatter>(
-            Creer<TFormatterMarquant<TBinaryFormatter>>(nullptr, true, &flux, false));
-      return IPtr<IBinaryFormatter>(
-          Creer<TFormatterMarquant<TBinaryFormatterWithSize>>(nullptr, true, &flux, false));
+        return IPtr<IBinaryFormatter>(Creer<TFormatterMarquant<TBinaryFormatter>>(nullptr, true, &flux, false));
+      return IPtr<IBinaryFormatter>(Creer<TFormatterMarquant<TBinaryFormatterWithSize>>(nullptr, true, &flux, false));
     };
     const std::vector<Etape> lectures = Lectures();
     const std::vector<Etape> ecritures = Ecritures();

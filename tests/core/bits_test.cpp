@@ -79,8 +79,8 @@ TEST(BitSetLong, FillSetsAnInclusiveRangeAfterClearing) {
       {0, 40, 64, 2, zeroA40},
       {5, 5, 64, 2, {5}},
       {31, 32, 64, 2, {31, 32}},
-      {30, 70, 64, 2, {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
-                       48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63}},  // kept in the span
+      {30, 70, 64, 2, {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46,
+                       47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63}},  // kept in the span
       {64, 65, 64, 2, {}},
   };
   for (const Cas& c : cas) {
@@ -96,8 +96,8 @@ TEST(BitSetLong, WholeWordsFromTheNumberOfBits) {
     int n;
     bool vide;
   };
-  for (const Cas& c : std::vector<Cas>{{1, true}, {32, true}, {33, false}, {41, false}, {0, true}, {-5, true},
-                                       {1000, false}}) {
+  for (const Cas& c :
+       std::vector<Cas>{{1, true}, {32, true}, {33, false}, {41, false}, {0, true}, {-5, true}, {1000, false}}) {
     EXPECT_EQ(TMethodesBitSet::IsEmpty(bit40, c.n), c.vide) << c.n;
   }
   EXPECT_EQ(TMethodesBitSet::BitCount(Long(3, {0, 31, 32, 70}), 33), 3);
@@ -131,14 +131,17 @@ TEST(BitSetLong, WordByWordOperationsIntoAnyResult) {
     std::vector<int> attendu;
   };
   const std::vector<Cas> cas = {
-      {"union", [](const Mots& a, const Mots& b, Mots& r, int n) { TMethodesBitSet::DoUnionWith(a, b, r, n); },
+      {"union",
+       [](const Mots& a, const Mots& b, Mots& r, int n) { TMethodesBitSet::DoUnionWith(a, b, r, n); },
        {1, 2, 33, 34, 35}},
       {"difference",
-       [](const Mots& a, const Mots& b, Mots& r, int n) { TMethodesBitSet::SubstractWith(a, b, r, n); }, {1, 33}},
+       [](const Mots& a, const Mots& b, Mots& r, int n) { TMethodesBitSet::SubstractWith(a, b, r, n); },
+       {1, 33}},
       {"intersection",
        [](const Mots& a, const Mots& b, Mots& r, int n) { TMethodesBitSet::DoIntersectionWith(a, b, r, n); },
        {2, 34}},
-      {"xor", [](const Mots& a, const Mots& b, Mots& r, int n) { TMethodesBitSet::DoXORWith(a, b, r, n); },
+      {"xor",
+       [](const Mots& a, const Mots& b, Mots& r, int n) { TMethodesBitSet::DoXORWith(a, b, r, n); },
        {1, 33, 35}},
   };
   const Mots a = Long(2, {1, 2, 33, 34});

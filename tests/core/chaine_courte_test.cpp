@@ -48,8 +48,14 @@ TEST(ChaineCourte, TextToBytesFollowsBothLayouts) {
       {"short text zero-filled", &OctetsDe<TypeChaineCourte5>, "abc", "03 00 61 00 62 00 63 00 00 00 00 00"},
       {"cut at the capacity", &OctetsDe<TypeChaineCourte5>, "abcdefg", "05 00 61 00 62 00 63 00 64 00 65 00"},
       {"accented letters are one unit", &OctetsDe<TypeChaineCourte3>, "été", "03 00 E9 00 74 00 E9 00"},
-      {"a pair is never split", &OctetsDe<TypeChaineCourte2>, "a\xF0\x9F\x98\x80" "b", "01 00 61 00 00 00"},
-      {"a whole pair fits", &OctetsDe<TypeChaineCourte3>, "a\xF0\x9F\x98\x80" "b", "03 00 61 00 3D D8 00 DE"},
+      {"a pair is never split", &OctetsDe<TypeChaineCourte2>,
+       "a\xF0\x9F\x98\x80"
+       "b",
+       "01 00 61 00 00 00"},
+      {"a whole pair fits", &OctetsDe<TypeChaineCourte3>,
+       "a\xF0\x9F\x98\x80"
+       "b",
+       "03 00 61 00 3D D8 00 DE"},
       {"ANSI, Windows-1252 bytes", &OctetsDe<TypeChaineCourte3Ansi>, "é€x", "03 E9 80 78"},
       {"ANSI zero-filled", &OctetsDe<TChaineCourteAnsi<4>>, "ab", "02 61 62 00 00"},
       {"ANSI lossy before the cut", &OctetsDe<TChaineCourteAnsi<2>>, "Ωab", "02 3F 61"},
@@ -232,8 +238,8 @@ void VerifierCapacitesAnsi(std::index_sequence<N...>) {
 }
 
 TEST(ChaineCourte, EveryCapacityHasItsLayoutTypeInformationAndAttributes) {
-  VerifierCapacites(std::index_sequence<1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 15, 16, 20, 25, 30, 31, 32, 40, 45, 46,
-                                        48, 50, 60, 65, 80, 100, 128, 150, 160, 200, 255>{});
+  VerifierCapacites(std::index_sequence<1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 15, 16, 20, 25, 30, 31, 32, 40, 45, 46, 48,
+                                        50, 60, 65, 80, 100, 128, 150, 160, 200, 255>{});
   VerifierCapacitesAnsi(std::index_sequence<3, 10, 12, 16, 30, 31, 40, 50, 100, 255>{});
   static_assert(sizeof(TypeChaineCourte255) == 512 && sizeof(TypeChaineCourte13) == 28 &&
                 sizeof(TypeChaineCourte65) == 132 && sizeof(TypeChaineCourte255Ansi) == 256);

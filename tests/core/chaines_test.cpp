@@ -22,10 +22,8 @@ TEST(ChainesMethodes, SearchesFromTheEndAnswerBytePositions) {
     const char* chaine;
     int attendu;
   };
-  for (const Cas& c :
-       {Cas{"ab", "abcab", 4}, {"", "abc", 4}, {"abcd", "abc", 0}, {"x", "abc", 0}, {"aa", "aaa", 2}})
-    EXPECT_EQ(TMethodesChaine::PositionDerniereChaine(c.sous, c.chaine), c.attendu)
-        << c.sous << " in " << c.chaine;
+  for (const Cas& c : {Cas{"ab", "abcab", 4}, {"", "abc", 4}, {"abcd", "abc", 0}, {"x", "abc", 0}, {"aa", "aaa", 2}})
+    EXPECT_EQ(TMethodesChaine::PositionDerniereChaine(c.sous, c.chaine), c.attendu) << c.sous << " in " << c.chaine;
 }
 
 TEST(ChainesMethodes, PaddingCountsCharactersAndNeverSplitsOne) {
@@ -70,8 +68,7 @@ TEST(ChainesMethodes, RemovingReplacingAndTrimming) {
     int debut, fin;
     const char* reste;
   };
-  for (const Cas& c :
-       {Cas{"\t  ab  ", 3, 2, "ab"}, {"   ", 3, 0, ""}, {"ab", 0, 0, "ab"}, {" a b\t", 1, 1, "a b"}}) {
+  for (const Cas& c : {Cas{"\t  ab  ", 3, 2, "ab"}, {"   ", 3, 0, ""}, {"ab", 0, 0, "ab"}, {" a b\t", 1, 1, "a b"}}) {
     std::string t = c.texte;
     EXPECT_EQ(TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(t), c.debut + c.fin) << c.texte;
     EXPECT_EQ(t, c.reste);
@@ -89,8 +86,7 @@ TEST(ChainesMethodes, ExtraireChaineDelimConsumesTheList) {
     const char* tete;
     const char* reste;
   };
-  for (const Cas& c :
-       {Cas{"a;b;c", "a", "b;c"}, {"abc", "abc", ""}, {";x", "", "x"}, {"", "", ""}, {"a;", "a", ""}}) {
+  for (const Cas& c : {Cas{"a;b;c", "a", "b;c"}, {"abc", "abc", ""}, {";x", "", "x"}, {"", "", ""}, {"a;", "a", ""}}) {
     std::string l = c.liste;
     EXPECT_EQ(TMethodesChaine::ExtraireChaineDelim(l, U';'), c.tete) << c.liste;
     EXPECT_EQ(l, c.reste) << c.liste;
@@ -142,8 +138,7 @@ TEST(ChainesCollation, FrenchOrderIgnoresCaseAndAccentsAndCountsPunctuation) {
                      {"cote", "côte", 0, -1, -1},
                      {"côte", "coté", 0, 1, 1}};  // no backward accent ordering
   for (const Cas& c : cas) {
-    EXPECT_EQ(ComparerChainesSelonLocale(c.a, c.b, TypeComparaisonLocale::IgnorerCasseEtAccents), c.primaire)
-        << c.a;
+    EXPECT_EQ(ComparerChainesSelonLocale(c.a, c.b, TypeComparaisonLocale::IgnorerCasseEtAccents), c.primaire) << c.a;
     EXPECT_EQ(ComparerChainesSelonLocale(c.a, c.b, TypeComparaisonLocale::IgnorerCasse), c.secondaire) << c.a;
     EXPECT_EQ(ComparerChainesSelonLocale(c.a, c.b, TypeComparaisonLocale::Exacte), c.tertiaire) << c.a;
   }

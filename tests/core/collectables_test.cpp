@@ -59,10 +59,19 @@ TEST(Collectables, PassageSelonChaqueOption) {
     TypeOptionsCollecte optionsNoeud;  // the inner node's own options
     std::vector<std::string> journal;
   } cas[] = {
-      {"OC_Globale", {OC_Globale}, {OC_Globale}, {"racine [OC_Globale]", "a [OC_Globale]", "noeud [OC_Globale]", "b [OC_Globale]"}},
+      {"OC_Globale",
+       {OC_Globale},
+       {OC_Globale},
+       {"racine [OC_Globale]", "a [OC_Globale]", "noeud [OC_Globale]", "b [OC_Globale]"}},
       {"OC_AvecDestruction: no common option", {OC_AvecDestruction}, Toutes, {}},
-      {"OC_AvecTrace", {OC_AvecTrace}, {OC_AvecTrace}, {"racine [OC_AvecTrace]", "a [OC_AvecTrace]", "noeud [OC_AvecTrace]", "b [OC_AvecTrace]"}},
-      {"OC_AvecMessage, inner node without it", {OC_AvecMessage}, {OC_Globale}, {"racine [OC_AvecMessage]", "a [OC_AvecMessage]"}},
+      {"OC_AvecTrace",
+       {OC_AvecTrace},
+       {OC_AvecTrace},
+       {"racine [OC_AvecTrace]", "a [OC_AvecTrace]", "noeud [OC_AvecTrace]", "b [OC_AvecTrace]"}},
+      {"OC_AvecMessage, inner node without it",
+       {OC_AvecMessage},
+       {OC_Globale},
+       {"racine [OC_AvecMessage]", "a [OC_AvecMessage]"}},
       {"every option, restricted on the way down",
        Toutes,
        {OC_Globale, OC_AvecDestruction},
@@ -101,8 +110,8 @@ TEST(Collectables, ErreursRassembleesEnUnArbre) {
   for (const IPtr<IResultat>& r : erreur->Descendants()) messages.push_back(r->GetMessage());
   EXPECT_EQ(messages, (std::vector<std::string>{"échecs de a", "a en échec", "TCustomCollectable.Collecter",
                                                 "échecs de b", "b en échec"}));
-  EXPECT_EQ(signalees, (std::vector<std::string>{"noeud: TCustomCollectable.Collecter",
-                                                 "racine: TCustomCollectable.Collecter"}));
+  EXPECT_EQ(signalees,
+            (std::vector<std::string>{"noeud: TCustomCollectable.Collecter", "racine: TCustomCollectable.Collecter"}));
 }
 
 TEST(Collectables, CollecteInactiveEtNotification) {

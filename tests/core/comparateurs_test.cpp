@@ -85,9 +85,11 @@ TEST(Comparateurs, BaseRoutinesReadTheirWidthAndSignedness) {
       {"Single tolerant", &B::ComparerSingle, Valeur::De(1.0f), Valeur::De(1.0f), 0},
       {"Single ordered", &B::ComparerSingle, Valeur::De(1.0f), Valeur::De(1.5f), -1},
       {"Extended tolerant", &B::ComparerExtended, Valeur::De(1.0L), Valeur::De(1.0L + 1e-15L), 0},
-      {"Month same", &B::ComparerMois, Valeur::De(EncoderDate(2024, 3, 1)), Valeur::De(EncoderDate(2024, 3, 31) + 0.9), 0},
+      {"Month same", &B::ComparerMois, Valeur::De(EncoderDate(2024, 3, 1)), Valeur::De(EncoderDate(2024, 3, 31) + 0.9),
+       0},
       {"Month next", &B::ComparerMois, Valeur::De(EncoderDate(2024, 3, 31)), Valeur::De(EncoderDate(2024, 4, 1)), -1},
-      {"Month across years", &B::ComparerMois, Valeur::De(EncoderDate(2024, 1, 5)), Valeur::De(EncoderDate(2023, 12, 5)), 1},
+      {"Month across years", &B::ComparerMois, Valeur::De(EncoderDate(2024, 1, 5)),
+       Valeur::De(EncoderDate(2023, 12, 5)), 1},
   };
   for (const Cas& c : cas) EXPECT_EQ(c.routine(c.a.octets, c.b.octets), c.attendu) << c.libelle;
 }
@@ -98,11 +100,9 @@ TEST(Comparateurs, TextsByLocaleCollation) {
     int texte, chaine;  // ignoring case, case-sensitive
   };
   const Cas cas[] = {
-      {"abc", "ABC", 0, -1},
-      {"élève", "ÉLÈVE", 0, -1},
+      {"abc", "ABC", 0, -1},    {"élève", "ÉLÈVE", 0, -1},
       {"élève", "eleve", 1, 1},  // accents count in both
-      {"a", "b", -1, -1},
-      {"", "", 0, 0},
+      {"a", "b", -1, -1},       {"", "", 0, 0},
       {"Zoé", "abc", 1, 1},
   };
   for (const Cas& c : cas) {
@@ -175,7 +175,8 @@ TEST(Comparateurs, AnAttributeWinsOverTheDefaultOfTheKind) {
   const TTypeInfo* info = InfoType<TypeAvecComparateur>();
   EXPECT_EQ(TInfosGlobalesComparateurs::GetInfo(info, 1), &ComparerAlEnvers);
   const TTypeInfo* chaine = InfoType<TypeChaineCourte255Ansi>();  // kind tkString, 256 bytes
-  EXPECT_EQ(TInfosGlobalesComparateurs::GetInfo(chaine, 256), &TComparerChaineCourteAnsi<255>::ComparerChaineCourteAnsi);
+  EXPECT_EQ(TInfosGlobalesComparateurs::GetInfo(chaine, 256),
+            &TComparerChaineCourteAnsi<255>::ComparerChaineCourteAnsi);
   EXPECT_EQ(TInfosGlobalesStringRepr::GetInfo(chaine, 256), chaine->StringRepr);
 }
 

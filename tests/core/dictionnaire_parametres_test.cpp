@@ -13,8 +13,8 @@
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/proprietes_publiees.h"
-#include "core/tableaux_instances.h"
 #include "core/support/octets.h"
+#include "core/tableaux_instances.h"
 
 namespace nv::test_dictionnaire {
 namespace {
@@ -210,8 +210,9 @@ TEST(DictionnaireParametres, AStreamWithAValueThatIsNotAParameterIsRefused) {
     UniqueObjet<TObject> lu(lecteur->DeserialiserObjet(nullptr));
     ADD_FAILURE() << "read";
   } catch (const EReadError& e) {
-    EXPECT_EQ(e.Message(),
-              "Un objet de classe TArrayOfNumero a été lu à la place d'un paramètre dans un dictionnaire de paramètres");
+    EXPECT_EQ(
+        e.Message(),
+        "Un objet de classe TArrayOfNumero a été lu à la place d'un paramètre dans un dictionnaire de paramètres");
   }
 }
 

@@ -101,8 +101,7 @@ TEST(DisqueInfos, SystemErrorsMapOntoStatuses) {
       {EINVAL, DS_UnKnown},
       {ELOOP, DS_UnKnown},
   };
-  for (const auto& [erreur, statut] : cas)
-    EXPECT_EQ(internal::StatutDepuisErreurSysteme(erreur), statut) << erreur;
+  for (const auto& [erreur, statut] : cas) EXPECT_EQ(internal::StatutDepuisErreurSysteme(erreur), statut) << erreur;
 }
 
 TEST(DisqueInfos, MessagesOfFailedProbes) {
@@ -123,8 +122,7 @@ TEST(DisqueInfos, KindsOfDrive) {
   EXPECT_EQ(TDisqueInfos::GetTypeDisque(d / "absent/x.zyv", false), TDisqueInfos(d.Chemin()).GetTypeDisque());
 
   struct statfs fs {};
-  if (::statfs("/dev/shm", &fs) != 0 || fs.f_type != TMPFS_MAGIC)
-    GTEST_SKIP() << "/dev/shm is not in memory here";
+  if (::statfs("/dev/shm", &fs) != 0 || fs.f_type != TMPFS_MAGIC) GTEST_SKIP() << "/dev/shm is not in memory here";
   EXPECT_EQ(TDisqueInfos::GetTypeDisque("/dev/shm", true), TD_RAMDisk);
   EXPECT_EQ(TDisqueInfos::GetTypeDisque("/dev/shm/absent", false), TD_RAMDisk);
 }

@@ -75,8 +75,7 @@ TEST(DomaineValeur, ValueIsEightBytesComparedUnderTheMask) {
   EXPECT_EQ(bruite.FEmpty, 0xAB);
   EXPECT_EQ(bruite.NombreSemaines(), 2);
   EXPECT_EQ(TypeDomaine::DepuisDomaineHebdomadaire(bruite.EnDomaineHebdomadaire()).FEmpty, 0);
-  EXPECT_EQ(TMethodesDomaine::Int64EnDomaine(TMethodesDomaine::DomaineEnInt64(bruite)).Valeur(),
-            bruite.Valeur());
+  EXPECT_EQ(TMethodesDomaine::Int64EnDomaine(TMethodesDomaine::DomaineEnInt64(bruite)).Valeur(), bruite.Valeur());
 
   TypeDomaine e;
   e.Inclure(56);
@@ -213,8 +212,7 @@ TEST(DomaineMethodes, FlatAndCalendarTexts) {
   EXPECT_EQ(TMethodesDomaine::CreerDepuisStrDomaine("[51..1,3]", true, Rentree), D({16, 17, 18, 20}));
   EXPECT_EQ(TMethodesDomaine::CreerDepuisStrDomaine("[16..18,20]", false, Rentree), D({16, 17, 18, 20}));
   EXPECT_EQ(TMethodesDomaine::CreerDepuisStrDomaine("[1..3,60]", false, Rentree), D({1, 2, 3}));
-  EXPECT_EQ(TMethodesDomaine::CreerDepuisStrDomaine("[53]", true, Rentree),
-            TypeDomaine{});  // no ISO week 53 in 2011
+  EXPECT_EQ(TMethodesDomaine::CreerDepuisStrDomaine("[53]", true, Rentree), TypeDomaine{});  // no ISO week 53 in 2011
 
   struct CasNumeros {
     const char* texte;
@@ -283,9 +281,9 @@ TEST(DomaineCalendrier, NearestMondaysAndDefaultFirstDates) {
             EncoderDate(2011, 9, 11));
   EXPECT_EQ(TMethodesCalendrier::DernierJourSemaineLePlusProche(Lundi, Rentree), EncoderDate(2011, 9, 4));
 
-  for (const Cas& c : {Cas{EncoderDate(2011, 10, 15), Rentree},              // 1 September on a Thursday
-                       {EncoderDate(2012, 7, 10), Rentree},                  // before August: the year before
-                       {EncoderDate(2015, 8, 1), EncoderDate(2015, 8, 31)},  // a Tuesday
+  for (const Cas& c : {Cas{EncoderDate(2011, 10, 15), Rentree},               // 1 September on a Thursday
+                       {EncoderDate(2012, 7, 10), Rentree},                   // before August: the year before
+                       {EncoderDate(2015, 8, 1), EncoderDate(2015, 8, 31)},   // a Tuesday
                        {EncoderDate(2010, 12, 1), EncoderDate(2010, 8, 30)},  // a Wednesday
                        {EncoderDate(2014, 9, 30), EncoderDate(2014, 9, 1)}})  // a Monday
     EXPECT_EQ(TMethodesCalendrier::PremierJourAnneeScolaireParDefaut(c.date), c.attendu) << c.date;
@@ -315,8 +313,7 @@ TEST(DomaineCalendrier, MonthRanksAndTheirWeeks) {
     bool corriger;
     int debut, fin;
   };
-  for (const CasSemaines& c :
-       {CasSemaines{1, true, 1, 4}, {2, true, 4, 9}, {13, true, 52, 52}, {13, false, 52, 53}}) {
+  for (const CasSemaines& c : {CasSemaines{1, true, 1, 4}, {2, true, 4, 9}, {13, true, 52, 52}, {13, false, 52, 53}}) {
     int debut = 0, fin = 0;
     TMethodesCalendrier::CalculerSemainesDuMoisNumero(c.rang, Rentree, debut, fin, c.corriger);
     EXPECT_EQ(debut * 100 + fin, c.debut * 100 + c.fin) << c.rang;
@@ -332,8 +329,7 @@ TEST(DomaineCalendrier, MonthRanksAndTheirWeeks) {
                               {18, 18, 21, 1, 5},
                               {52, 48, 52, 8, 12}}) {
     int debut = 0, fin = 0, mois = 0, rang = 0;
-    TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(c.semaine, Rentree, debut, fin, mois,
-                                                                   rang);
+    TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(c.semaine, Rentree, debut, fin, mois, rang);
     EXPECT_EQ(debut * 100 + fin, c.debut * 100 + c.fin) << c.semaine;
     EXPECT_EQ(mois * 100 + rang, c.mois * 100 + c.rang) << c.semaine;
   }
@@ -367,24 +363,19 @@ TEST(DomaineMethodes, DomainsFromDatesAndMonths) {
   EXPECT_TRUE(TMethodesDomaine::CreerDepuisDate(EncoderDate(2012, 10, 1), Rentree, false, true).EstVide());
   EXPECT_EQ(TMethodesDomaine::CreerDepuisDates(EncoderDate(2011, 9, 20), EncoderDate(2011, 9, 6), Rentree),
             Plage(1, 3));
-  EXPECT_TRUE(TMethodesDomaine::CreerDepuisDates(EncoderDate(2011, 9, 4), EncoderDate(2011, 9, 6), Rentree)
-                  .EstVide());
+  EXPECT_TRUE(TMethodesDomaine::CreerDepuisDates(EncoderDate(2011, 9, 4), EncoderDate(2011, 9, 6), Rentree).EstVide());
 
   EXPECT_EQ(TMethodesDomaine::SemainesDuMois(1, Rentree), Plage(1, 4));
   EXPECT_EQ(TMethodesDomaine::SemainesDuMois(13, Rentree), D({52}));
   EXPECT_TRUE(TMethodesDomaine::SemainesDuMois(0, Rentree).EstVide());
   EXPECT_TRUE(TMethodesDomaine::SemainesDuMois(14, Rentree).EstVide());
 
-  const TypeDomaineMensuel mois =
-      TMethodesDomaine::DomaineHebdomadaireEnDomaineMensuel(D({1, 5, 18, 52}), Rentree);
-  EXPECT_EQ(TMethodesDomaine::TypeDomaineMensuelToCardinal(mois),
-            (1u << 0) | (1u << 1) | (1u << 4) | (1u << 11));
+  const TypeDomaineMensuel mois = TMethodesDomaine::DomaineHebdomadaireEnDomaineMensuel(D({1, 5, 18, 52}), Rentree);
+  EXPECT_EQ(TMethodesDomaine::TypeDomaineMensuelToCardinal(mois), (1u << 0) | (1u << 1) | (1u << 4) | (1u << 11));
   EXPECT_EQ(TMethodesDomaine::ChercherLePremierMois(mois), 1);
   EXPECT_EQ(TMethodesDomaine::ChercherLeDernierMois(mois), 12);
   EXPECT_EQ(TMethodesDomaine::CompterMois(mois), 4);
-  EXPECT_EQ(
-      TMethodesDomaine::CardinalToTypeDomaineMensuel(TMethodesDomaine::TypeDomaineMensuelToCardinal(mois)),
-      mois);
+  EXPECT_EQ(TMethodesDomaine::CardinalToTypeDomaineMensuel(TMethodesDomaine::TypeDomaineMensuelToCardinal(mois)), mois);
   EXPECT_EQ(TMethodesDomaine::ChercherLePremierMois(TypeDomaineMensuel{}), 0);
 
   struct CasComplet {
@@ -402,11 +393,10 @@ TEST(DomaineMethodes, DomainsFromDatesAndMonths) {
                               {Plage(1, 52), false, 0x1FFF}}) {
     const TypeDomaineMensuel m =
         TMethodesDomaine::DomaineHebdomadaireEnDomaineMensuelSiMoisComplet(c.d, Rentree, c.selection);
-    EXPECT_EQ(TMethodesDomaine::TypeDomaineMensuelToCardinal(m), c.mois)
-        << c.d.ToString() << " " << c.selection;
+    EXPECT_EQ(TMethodesDomaine::TypeDomaineMensuelToCardinal(m), c.mois) << c.d.ToString() << " " << c.selection;
   }
-  EXPECT_EQ(TMethodesDomaine::DomaineMensuelEnDomaineHebdomadaire(
-                TMethodesDomaine::CardinalToTypeDomaineMensuel(0b11), Rentree),
+  EXPECT_EQ(TMethodesDomaine::DomaineMensuelEnDomaineHebdomadaire(TMethodesDomaine::CardinalToTypeDomaineMensuel(0b11),
+                                                                  Rentree),
             Plage(1, 9));
 }
 
@@ -434,22 +424,19 @@ TEST(DomaineMethodes, DatePhrases) {
       {TypeDomaine{}, 0, 4, "duau jjjj d mmmm yyyy", "?"},
   };
   for (const Cas& c : cas)
-    EXPECT_EQ(TMethodesDomaine::ToStrDate(c.d, Rentree, min, max, c.jour_debut, c.jour_fin, c.format),
-              c.phrase)
+    EXPECT_EQ(TMethodesDomaine::ToStrDate(c.d, Rentree, min, max, c.jour_debut, c.jour_fin, c.format), c.phrase)
         << c.format << " " << c.d.ToString();
-  EXPECT_EQ(TMethodesDomaine::ToStrDate(D({1, 2}), Rentree, EncoderDate(2011, 9, 7), EncoderDate(2011, 9, 14),
-                                        0, 4, "duau jjjj d mmmm yyyy"),
+  EXPECT_EQ(TMethodesDomaine::ToStrDate(D({1, 2}), Rentree, EncoderDate(2011, 9, 7), EncoderDate(2011, 9, 14), 0, 4,
+                                        "duau jjjj d mmmm yyyy"),
             "du mercredi 7 au mercredi 14 septembre 2011");
 
   EXPECT_EQ(TMethodesDomaine::ToStrDatePremiereSemaine(D({2, 3}), Rentree, min, 0, "le jjjj d mmmm yyyy"),
             "le lundi 12 septembre 2011");
-  EXPECT_EQ(TMethodesDomaine::ToStrDatePremiereSemaine(D({2, 3}), Rentree, EncoderDate(2011, 9, 13), 0,
-                                                       "dd mm yyyy"),
+  EXPECT_EQ(TMethodesDomaine::ToStrDatePremiereSemaine(D({2, 3}), Rentree, EncoderDate(2011, 9, 13), 0, "dd mm yyyy"),
             "13/09/2011");
   EXPECT_EQ(TMethodesDomaine::ToStrDatePremiereSemaine(TypeDomaine{}, Rentree, min, 0, "dd mm yyyy"), "?");
-  EXPECT_EQ(
-      TMethodesDomaine::ToStrDatesAvecSeparateur(D({1, 3, 4}), Rentree, min, max, 0, 4, "duau d mmmm", "et"),
-      "du 5 au 9 septembre et du 19 au 30 septembre");
+  EXPECT_EQ(TMethodesDomaine::ToStrDatesAvecSeparateur(D({1, 3, 4}), Rentree, min, max, 0, 4, "duau d mmmm", "et"),
+            "du 5 au 9 septembre et du 19 au 30 septembre");
   EXPECT_EQ(TMethodesDomaine::ToStrDates(D({1, 3, 4}), Rentree, min, max, 0, 4, "duau d mmmm"),
             "du 5 au 9 septembre du 19 au 30 septembre");
 
@@ -465,8 +452,7 @@ TEST(DomaineMethodes, DatePhrases) {
                              {"dd mm", "dd/mm"},
                              {"d mmmm", "d mmmm"},
                              {"", ""}})
-    EXPECT_EQ(TMethodesDomaine::FormaterDateSelonFormat(TMethodesDomaine::AnalyserFormatDate(c.format)),
-              c.motif)
+    EXPECT_EQ(TMethodesDomaine::FormaterDateSelonFormat(TMethodesDomaine::AnalyserFormatDate(c.format)), c.motif)
         << c.format;
 }
 

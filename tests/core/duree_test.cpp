@@ -17,9 +17,7 @@ constexpr double Minute = 1.0 / 1440;
 const double Nan = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
-TypeDuree Minutes(double m) {
-  return TypeDuree::CreerDepuisReel(m, TypeDuree::UnitesMinutes);
-}
+TypeDuree Minutes(double m) { return TypeDuree::CreerDepuisReel(m, TypeDuree::UnitesMinutes); }
 
 TEST(DureeTolerance, SameValueIsRelativeWithAFloorOfOneE12) {
   struct Cas {
@@ -114,8 +112,7 @@ TEST(DureeMethodesMathematique, IntegerHelpers) {
   struct CasDiv {
     int32_t n, d, q, r;
   };
-  for (const CasDiv& c :
-       {CasDiv{7, 2, 3, 1}, CasDiv{-7, 2, -4, 1}, CasDiv{-8, 2, -4, 0}, CasDiv{0, 5, 0, 0}}) {
+  for (const CasDiv& c : {CasDiv{7, 2, 3, 1}, CasDiv{-7, 2, -4, 1}, CasDiv{-8, 2, -4, 0}, CasDiv{0, 5, 0, 0}}) {
     int32_t q = 0, r = 0;
     TMethodesMathematique::DivModExact(c.n, c.d, q, r);
     EXPECT_EQ(q, c.q) << c.n;
@@ -201,8 +198,7 @@ TEST(DureeValeur, HundredthsGridMapsWholeMinutesBothWays) {
 
 TEST(DureeValeur, RelationsAreTolerantAndNullIsOrdered) {
   const TypeDuree un = Minutes(1), presque_un{Minute * (1 + 1e-13)}, deux = Minutes(2);
-  const TypeDuree nulle = TypeDuree::Nulle(), plus = TypeDuree::PlusInfini(),
-                  moins = TypeDuree::MoinsInfini();
+  const TypeDuree nulle = TypeDuree::Nulle(), plus = TypeDuree::PlusInfini(), moins = TypeDuree::MoinsInfini();
   EXPECT_TRUE(un == presque_un);
   EXPECT_FALSE(un != presque_un);
   EXPECT_FALSE(un < presque_un);
@@ -306,10 +302,9 @@ TEST(DureeFormateurHeuresMinutes, ParsesFreeFormsAndRefusesWithPreciseMessages) 
                     {"5m", Nan, "Unité inconnue \"m\", les unités connues sont \"h\" et \"mn\"."},
                     {"1x", Nan}});
   // Units and separators may be any characters.
-  VerifierLectures(TFormateurDureeEnHeuresEtMinutes("é", "", "\u00A0"),
-                   {{"1É30", 90},
-                    {"1\u00A0000é", 60000},
-                    {"1\u00A0000", Nan, "Caractère inattendu \"\u00A0\" après \"1\"."}});
+  VerifierLectures(
+      TFormateurDureeEnHeuresEtMinutes("é", "", "\u00A0"),
+      {{"1É30", 90}, {"1\u00A0000é", 60000}, {"1\u00A0000", Nan, "Caractère inattendu \"\u00A0\" après \"1\"."}});
 }
 
 TEST(DureeFormateurHeuresMinutesSecondes, TextsAndParsing) {
@@ -317,8 +312,7 @@ TEST(DureeFormateurHeuresMinutesSecondes, TextsAndParsing) {
   const TypeDuree d = TypeDuree::CreerDepuisEntier(3725, TypeDuree::UnitesSecondes);
   EXPECT_EQ(f.DureeEnChaine(d), "1h 02mn 05s");
   EXPECT_EQ(f.DureeEnChaine(TypeDuree::CreerDepuisEntier(-5, TypeDuree::UnitesSecondes)), "- 0h 00mn 05s");
-  EXPECT_EQ(f.DureeEnChaine(TypeDuree::CreerDepuisEntier(3600 * 1200, TypeDuree::UnitesSecondes)),
-            "1 200h 00mn 00s");
+  EXPECT_EQ(f.DureeEnChaine(TypeDuree::CreerDepuisEntier(3600 * 1200, TypeDuree::UnitesSecondes)), "1 200h 00mn 00s");
   EXPECT_EQ(f.DureeEnChaine(TypeDuree::Nulle()), "");
   const double s = 1.0 / 60;  // one second, in minutes
   VerifierLectures(f, {{"1h 02mn 05s", 3725 * s},
@@ -336,12 +330,8 @@ TEST(DureeFormateurHeuresMinutesSecondes, TextsAndParsing) {
 
 TEST(DureeFormateurDecimal, FrenchCommaAndHundredthsGrid) {
   const TFormateurDureeEnNombreDecimalDHeures f;
-  for (const CasTexte& c : {CasTexte{90, "1,50"},
-                            {0, "0,00"},
-                            {-45, "-0,75"},
-                            {7.5, "0,13"},
-                            {-0.1, "0,00"},
-                            {600000, "10000,00"}})
+  for (const CasTexte& c :
+       {CasTexte{90, "1,50"}, {0, "0,00"}, {-45, "-0,75"}, {7.5, "0,13"}, {-0.1, "0,00"}, {600000, "10000,00"}})
     EXPECT_EQ(f.DureeEnChaine(Minutes(c.minutes)), c.texte) << c.minutes;
   EXPECT_EQ(f.DureeEnChaine(TypeDuree::Nulle()), "");
   EXPECT_EQ(f.DureeEnChaine(TypeDuree::MoinsInfini()), "");
@@ -381,8 +371,7 @@ TEST(DureeFormateurDebogage, TraceTextsAndTheirReading) {
                      {TypeDuree{1e-13}, "0"}};
   for (const Cas& c : cas) EXPECT_EQ(f.DureeEnChaine(c.d), c.texte) << c.d.FValeur;
 
-  for (const char* texte :
-       {"- infini", "+ infini", "1.5 soit 1 jour 12 heures", "1E-6 soit 86 milli-secondes"}) {
+  for (const char* texte : {"- infini", "+ infini", "1.5 soit 1 jour 12 heures", "1E-6 soit 86 milli-secondes"}) {
     TypeDuree d;
     EXPECT_FALSE(f.AnalyserChaine(texte, d).has_value()) << texte;
     EXPECT_EQ(f.DureeEnChaine(d), texte);
@@ -400,8 +389,7 @@ TEST(DureeFormateurs, ChaineEnDureeRaisesAndChaineEnDureeDefFallsBack) {
     f.ChaineEnDuree("1h60");
     FAIL() << "no exception";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(),
-              "Impossible de convertir en durée la chaîne \"1h60\". Nombre de minutes incorrect \"60\".");
+    EXPECT_EQ(e.Message(), "Impossible de convertir en durée la chaîne \"1h60\". Nombre de minutes incorrect \"60\".");
   }
   EXPECT_EQ(f.ChaineEnDureeDef("?", Minutes(7)).EnEntier(1440), 7);
   EXPECT_EQ(f.ChaineEnDureeDef("0h07", Minutes(1)).EnEntier(1440), 7);

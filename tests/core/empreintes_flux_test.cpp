@@ -38,7 +38,8 @@ TEST(FluxTexte, GoldenFlows) {
   EXPECT_EQ(TCryptageInternet::FluxCrypteStringUtf8("Élève 😀", "secret"),
             "5A7546002B7392B6FDEFCEC49B4F2E6800000000088481146D63D882CA5928896C4E2B33A7");
   EXPECT_EQ(TCryptageInternet::FluxStringToHexadecimal("abc", "k"),
-            "BABAD3B67677DA9135692FE7ADCC423C0000000003" "61626330303030303030303030303030");
+            "BABAD3B67677DA9135692FE7ADCC423C0000000003"
+            "61626330303030303030303030303030");
   EXPECT_EQ(TCryptageInternet::FluxServeurVersClientLeger("abc", "k"), "BABAD3B67677DA9135692FE7ADCC423C0000000003bdd");
   EXPECT_EQ(TCryptageInternet::FluxCrypteStringWebService("abc", "secret"),
             "900150983cd24fb0d6963f7d28e17f720000000003cRA4DtOQpvT5AsFtxh4J5A==");
@@ -94,9 +95,9 @@ TEST(FluxTexte, TamperedFlowsAreRejected) {
 TEST(FluxTexte, ScrambledFlowRefusesWhatUtf8CannotHold) {
   const std::string bord = Utf16VersUtf8(u"\uD7FF");  // shifted by 1 it would become a lone surrogate
   EXPECT_EQ(TCryptageInternet::FluxServeurVersClientLeger(bord, "k"), "");
-  EXPECT_EQ(TCryptageInternet::FluxClientLegerVersServeur(
-                TCryptageInternet::FluxServeurVersClientLeger("😀x", "k"), "k"),
-            "😀x");
+  EXPECT_EQ(
+      TCryptageInternet::FluxClientLegerVersServeur(TCryptageInternet::FluxServeurVersClientLeger("😀x", "k"), "k"),
+      "😀x");
   EXPECT_EQ(TCryptageInternet::FluxClientLegerVersServeur(std::string(42, '0') + "\xFF", "k"), "");
 }
 
@@ -108,7 +109,8 @@ TEST(FluxTexte, FlowsOfPeersUsingTheAnsiKeyFormAreRead) {
   const std::string cleAnsi = Utf8VersAnsi("clé");
   std::string corps;
   ASSERT_TRUE(TChiffrementAES::ChiffrerBlocs(TChiffrementAES::CleDepuisOctets(cleAnsi), "abc0000000000000", corps));
-  const std::string flux = TCryptageInternet::HashageMd5Buffer("abc" + cleAnsi) + "0000000003" + OctetsEnHexadecimal(corps);
+  const std::string flux =
+      TCryptageInternet::HashageMd5Buffer("abc" + cleAnsi) + "0000000003" + OctetsEnHexadecimal(corps);
   EXPECT_EQ(TCryptageInternet::FluxDecrypteString(flux, "clé"), "abc");
   EXPECT_EQ(TCryptageInternet::FluxDecrypteString(flux, "cle"), "");
 }
@@ -130,10 +132,12 @@ TEST_F(FluxService, GoldenRoundTripAndTampering) {
             "BFB71EBF2D25AC7809181BA659D628F88FF6EC975A55EEEA237261A2EAE2CC62");
   EXPECT_EQ(TCryptageInternet::CryptageStringService(chiffre, false), "abc");
   const std::string long_ = "Identifiant de l'établissement : 0750001A";
-  EXPECT_EQ(TCryptageInternet::CryptageStringService(TCryptageInternet::CryptageStringService(long_, true), false), long_);
+  EXPECT_EQ(TCryptageInternet::CryptageStringService(TCryptageInternet::CryptageStringService(long_, true), false),
+            long_);
   std::string altere = chiffre;
   altere[100] = altere[100] == '0' ? '1' : '0';
-  for (const std::string& faux : {altere, chiffre.substr(0, 128), std::string("ABC"), Minuscules(chiffre), std::string()})
+  for (const std::string& faux :
+       {altere, chiffre.substr(0, 128), std::string("ABC"), Minuscules(chiffre), std::string()})
     EXPECT_EQ(TCryptageInternet::CryptageStringService(faux, false), "") << faux;
 }
 

@@ -64,7 +64,8 @@ TEST(Empreintes, FilesAndFileRanges) {
   test::DossierTemporaire dossier;
   ASSERT_TRUE(dossier.Valide());
   const std::string chemin = dossier.Ecrire("donnees.bin", "0123456789abcdef0123456789");
-  EXPECT_EQ(TCryptageInternet::HashageMd5File(chemin), TCryptageInternet::HashageMd5Buffer("0123456789abcdef0123456789"));
+  EXPECT_EQ(TCryptageInternet::HashageMd5File(chemin),
+            TCryptageInternet::HashageMd5Buffer("0123456789abcdef0123456789"));
   EXPECT_EQ(TCryptageInternet::HashageMd5File(dossier / "absent"), "");
   EXPECT_EQ(TCryptageInternet::HashageMd5File(dossier.Chemin()), "");
 
@@ -77,9 +78,10 @@ TEST(Empreintes, FilesAndFileRanges) {
   } cas[] = {{0, 0, TCryptageInternet::HashageMd5Buffer("0123456789abcdef0123456789")},
              {3, 5, TCryptageInternet::HashageMd5Buffer("34567")},
              {26, 5, TCryptageInternet::HashageMd5Buffer("01234")},  // start beyond the end becomes 0
-             {10, 100, ""},   // a count above the size becomes the size, which then runs beyond the end
-             {20, 10, ""}};   // range beyond the end
-  for (const auto& c : cas) EXPECT_EQ(Md5DePlageDeFichier(chemin, mode, nullptr, c.debut, c.nombre), c.attendu) << c.debut;
+             {10, 100, ""},  // a count above the size becomes the size, which then runs beyond the end
+             {20, 10, ""}};  // range beyond the end
+  for (const auto& c : cas)
+    EXPECT_EQ(Md5DePlageDeFichier(chemin, mode, nullptr, c.debut, c.nombre), c.attendu) << c.debut;
   EXPECT_EQ(Md5DeFichier(chemin, mode), TCryptageInternet::HashageMd5Buffer("0123456789abcdef0123456789"));
 
   std::vector<int64_t> positions;
@@ -141,9 +143,7 @@ TEST(Empreintes, AesBlocksMatchTheStandardVector) {
 }
 
 TEST(Empreintes, Pkcs5Padding) {
-  const struct {
-    int32_t taille, padding;
-  } cas[] = {{32, 16}, {33, 15}, {0, 16}, {15, 1}, {17, 15}};
+  const struct { int32_t taille, padding; } cas[] = {{32, 16}, {33, 15}, {0, 16}, {15, 1}, {17, 15}};
   for (const auto& c : cas) EXPECT_EQ(TChiffrementAES::CalculerPaddingPKCS5(c.taille), c.padding) << c.taille;
 
   uint8_t tampon[32] = {'a', 'b', 'c'};
@@ -213,7 +213,8 @@ TEST(Empreintes, RandomTextsUseTheirAlphabets) {
 
   const std::string aleas = TCryptageInternet::GenererAleas(300);
   EXPECT_EQ(aleas.size(), 300u);
-  EXPECT_TRUE(std::all_of(aleas.begin(), aleas.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
+  EXPECT_TRUE(
+      std::all_of(aleas.begin(), aleas.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
   EXPECT_NE(TCryptageInternet::GenererAleas(16), TCryptageInternet::GenererAleas(16));
   const std::u32string unicode = CaracteresDe(TCryptageInternet::GenererAleasUnicode(300));
   EXPECT_EQ(unicode.size(), 300u);

@@ -103,8 +103,8 @@ TEST(Encodage, IllFormedUtf8BecomesOneReplacementPerMaximalSubpart) {
     EXPECT_EQ(Hex(ReparerUtf8(c.entree)), Hex(c.repare)) << Hex(c.entree);
     EXPECT_TRUE(EstUtf8Valide(ReparerUtf8(c.entree)));
   }
-  for (const std::string& bon : {std::string(), std::string("abc"), std::string("\0", 1), std::string("é€😀"),
-                                 FFFD, std::string("\xF4\x8F\xBF\xBF"), std::string("\xED\x9F\xBF")}) {
+  for (const std::string& bon : {std::string(), std::string("abc"), std::string("\0", 1), std::string("é€😀"), FFFD,
+                                 std::string("\xF4\x8F\xBF\xBF"), std::string("\xED\x9F\xBF")}) {
     EXPECT_TRUE(EstUtf8Valide(bon)) << Hex(bon);
     EXPECT_EQ(ReparerUtf8(bon), bon);
   }

@@ -1,8 +1,8 @@
 // Results and errors: kinds and children, the exception each result raises, the sub-error helpers,
 // the database results, their byte form through both binary formatters and their reading back
 // (unknown children dropped, corrupt counts refused), and the error makers of other modules.
-#include "core/support/octets.h"
 #include "core/erreur.h"
+#include "core/support/octets.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +104,8 @@ TEST(Resultat, DeclencherExceptionSelonLAnnulation) {
     const std::type_info& attendue;
   } cas[] = {
       {"TErreur", [] { return IPtr<IResultat>(E("échec")); }, typeid(EResultat)},
-      {"TErreurAnnulation", [] { return IPtr<IResultat>(Creer<TErreurAnnulation>("stop")); }, typeid(EResultatAnnulation)},
+      {"TErreurAnnulation", [] { return IPtr<IResultat>(Creer<TErreurAnnulation>("stop")); },
+       typeid(EResultatAnnulation)},
       {"TResultat", [] { return IPtr<IResultat>(Creer<TResultat>()); }, typeid(EResultat)},
       {"creation refused, duplicate", doublon, typeid(EResultatAnnulation)},
       {"creation refused", [] { return IPtr<IResultat>(Creer<TResultatBaseCreationImpossible>()); }, typeid(EResultat)},
@@ -242,8 +243,7 @@ TEST(SousErreurs, InterfaceQuiNEstPasUnResultat) {
 
 TEST(SerialisationResultat, ErreurOctetsDeReference) {
   // A TErreur with message abc and no children, complete format, UTF-8.
-  EXPECT_EQ(Ecrire(false, E("abc").get()),
-            H("07 00 00 00 54 45 52 52 45 55 52 00 00 00 00 00 03 00 00 00 61 62 63"));
+  EXPECT_EQ(Ecrire(false, E("abc").get()), H("07 00 00 00 54 45 52 52 45 55 52 00 00 00 00 00 03 00 00 00 61 62 63"));
 }
 
 TEST(SerialisationResultat, ArbreDErreursParLesDeuxFormatters) {
@@ -260,9 +260,9 @@ TEST(SerialisationResultat, ArbreDErreursParLesDeuxFormatters) {
     auto feuille = [&](const char* classe, const char* message) {
       return C(classe) + f.Bool(false) + f.Entier(0) + C(message);
     };
-    const std::string attendu = C("TERREUR") + f.Bool(false) + f.Entier(2) +                  //
-                                C("TERREUR") + f.Bool(false) + f.Entier(1) +                  //
-                                feuille("TERREUR", "doublon") + C("élève 12") +               //
+    const std::string attendu = C("TERREUR") + f.Bool(false) + f.Entier(2) +     //
+                                C("TERREUR") + f.Bool(false) + f.Entier(1) +     //
+                                feuille("TERREUR", "doublon") + C("élève 12") +  //
                                 feuille("TERREURANNULATION", "arrêt") + C("import");
     const std::string octets = Ecrire(avecTaille, racine.get());
     EXPECT_EQ(octets, attendu);
@@ -351,7 +351,7 @@ TEST(ErreursDesAutresModules, FichiersEtDurees) {
   IPtr<IErreur> fmt(TErreurChaineEnDuree::CreerFmt("x", "Valeur %d hors limites", 25));
   EXPECT_EQ(fmt->GetMessage(), MessageErreurChaineEnDuree("x", "Valeur 25 hors limites"));
   // It travels under its own name.
-  EXPECT_EQ(Ecrire(false, fmt.get()).substr(0, 24), C("TERREURCHAINEENDUREE") );
+  EXPECT_EQ(Ecrire(false, fmt.get()).substr(0, 24), C("TERREURCHAINEENDUREE"));
 }
 
 }  // namespace nv::test_erreur

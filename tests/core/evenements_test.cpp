@@ -25,12 +25,8 @@ struct Abonne {
 struct AbonneDerive : Abonne {};
 
 std::vector<std::string>* GJournalLibre = nullptr;
-void FonctionLibre(const std::string& a) {
-  GJournalLibre->push_back("libre:" + a);
-}
-void AutreFonctionLibre(const std::string& a) {
-  GJournalLibre->push_back("autre libre:" + a);
-}
+void FonctionLibre(const std::string& a) { GJournalLibre->push_back("libre:" + a); }
+void AutreFonctionLibre(const std::string& a) { GJournalLibre->push_back("autre libre:" + a); }
 
 class EvenementsTest : public ::testing::Test {
  protected:
@@ -53,21 +49,16 @@ TEST_F(EvenementsTest, HandlersAreTheSameWhenCodeAndTargetAreEqual) {
     bool egaux;
   };
   const std::vector<Cas> cas = {
-      {"same object and method", TMethodeTexte::De(&a, &Abonne::Recevoir),
-       TMethodeTexte::De(&a, &Abonne::Recevoir), true},
-      {"other object", TMethodeTexte::De(&a, &Abonne::Recevoir), TMethodeTexte::De(&b, &Abonne::Recevoir),
-       false},
-      {"other method", TMethodeTexte::De(&a, &Abonne::Recevoir), TMethodeTexte::De(&a, &Abonne::Autre),
-       false},
+      {"same object and method", TMethodeTexte::De(&a, &Abonne::Recevoir), TMethodeTexte::De(&a, &Abonne::Recevoir),
+       true},
+      {"other object", TMethodeTexte::De(&a, &Abonne::Recevoir), TMethodeTexte::De(&b, &Abonne::Recevoir), false},
+      {"other method", TMethodeTexte::De(&a, &Abonne::Recevoir), TMethodeTexte::De(&a, &Abonne::Autre), false},
       {"derived and base pointer", TMethodeTexte::De(&d, &Abonne::Recevoir),
        TMethodeTexte::De(static_cast<Abonne*>(&d), &Abonne::Recevoir), true},
-      {"const method", TMethodeTexte::De(&a, &Abonne::Constante), TMethodeTexte::De(&a, &Abonne::Constante),
-       true},
+      {"const method", TMethodeTexte::De(&a, &Abonne::Constante), TMethodeTexte::De(&a, &Abonne::Constante), true},
       {"same free function", TMethodeTexte::De(&FonctionLibre), TMethodeTexte::De(&FonctionLibre), true},
-      {"other free function", TMethodeTexte::De(&FonctionLibre), TMethodeTexte::De(&AutreFonctionLibre),
-       false},
-      {"free function and method", TMethodeTexte::De(&FonctionLibre),
-       TMethodeTexte::De(&a, &Abonne::Recevoir), false},
+      {"other free function", TMethodeTexte::De(&FonctionLibre), TMethodeTexte::De(&AutreFonctionLibre), false},
+      {"free function and method", TMethodeTexte::De(&FonctionLibre), TMethodeTexte::De(&a, &Abonne::Recevoir), false},
       {"unassigned", TMethodeTexte(), TMethodeTexte(), true},
   };
   for (const Cas& c : cas) EXPECT_EQ(c.x == c.y, c.egaux) << c.nom;

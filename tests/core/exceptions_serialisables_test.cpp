@@ -1,8 +1,8 @@
 // Serialisable exceptions: their byte form through both binary formatters, their recreation by class
 // name and their raising again with the same class, message and result; the fields that do not
 // travel; the declarations of every class; and the refusals (unknown name, object that is no exception).
-#include "core/support/octets.h"
 #include "core/exceptions_serialisables.h"
+#include "core/support/octets.h"
 
 #include <gtest/gtest.h>
 
@@ -81,13 +81,25 @@ TEST(ExceptionsSerialisables, AllerRetourParLesDeuxFormatters) {
     return [](const IPtr<IResultat>& r, std::function<void(const EExceptionSerialisable&)> f) { f(E(r)); };
   };
   const std::vector<Cas> cas = {
-      {"EExceptionSerialisable", nullptr, avec(EExceptionSerialisable("Base verrouillée")),
-       typeid(EExceptionSerialisable), "Base verrouillée",
-       [](bool) { return C("EEXCEPTIONSERIALISABLE") + C("Base verrouillée"); }, {}},
-      {"EResultat with a message and no result", nullptr, avec(EResultat("sans résultat")), typeid(EResultat),
-       "sans résultat", [](bool) { return C("ERESULTAT") + C("sans résultat") + C("NIL"); }, {}},
-      {"EResultat of an error abc", [] { return IPtr<IResultat>(NouvelleErreur("abc")); },
-       depuis(static_cast<EResultat*>(nullptr)), typeid(EResultat), "abc",
+      {"EExceptionSerialisable",
+       nullptr,
+       avec(EExceptionSerialisable("Base verrouillée")),
+       typeid(EExceptionSerialisable),
+       "Base verrouillée",
+       [](bool) { return C("EEXCEPTIONSERIALISABLE") + C("Base verrouillée"); },
+       {}},
+      {"EResultat with a message and no result",
+       nullptr,
+       avec(EResultat("sans résultat")),
+       typeid(EResultat),
+       "sans résultat",
+       [](bool) { return C("ERESULTAT") + C("sans résultat") + C("NIL"); },
+       {}},
+      {"EResultat of an error abc",
+       [] { return IPtr<IResultat>(NouvelleErreur("abc")); },
+       depuis(static_cast<EResultat*>(nullptr)),
+       typeid(EResultat),
+       "abc",
        [](bool t) { return C("ERESULTAT") + C("abc") + C("TERREUR") + Bool(t, false) + Entier(t, 0) + C("abc"); },
        {}},
       {"EResultat of an error with sub-errors",
@@ -97,15 +109,20 @@ TEST(ExceptionsSerialisables, AllerRetourParLesDeuxFormatters) {
          AjouterSousErreur(IPtr<IErreur>(Creer<TErreurAnnulation>("abandon")), parent, "inutilisé");
          return IPtr<IResultat>(parent);
        },
-       depuis(static_cast<EResultat*>(nullptr)), typeid(EResultat), "import",
+       depuis(static_cast<EResultat*>(nullptr)),
+       typeid(EResultat),
+       "import",
        [](bool t) {
          return C("ERESULTAT") + C("import") + C("TERREUR") + Bool(t, false) + Entier(t, 2) + C("TERREUR") +
-                Bool(t, false) + Entier(t, 0) + C("ligne 3") + C("TERREURANNULATION") + Bool(t, false) +
-                Entier(t, 0) + C("abandon") + C("import");
+                Bool(t, false) + Entier(t, 0) + C("ligne 3") + C("TERREURANNULATION") + Bool(t, false) + Entier(t, 0) +
+                C("abandon") + C("import");
        },
        {"ligne 3", "abandon"}},
-      {"EResultatAnnulation", [] { return IPtr<IResultat>(Creer<TErreurAnnulation>("annulé")); },
-       depuis(static_cast<EResultatAnnulation*>(nullptr)), typeid(EResultatAnnulation), "annulé",
+      {"EResultatAnnulation",
+       [] { return IPtr<IResultat>(Creer<TErreurAnnulation>("annulé")); },
+       depuis(static_cast<EResultatAnnulation*>(nullptr)),
+       typeid(EResultatAnnulation),
+       "annulé",
        [](bool t) {
          return C("ERESULTATANNULATION") + C("annulé") + C("TERREURANNULATION") + Bool(t, false) + Entier(t, 0) +
                 C("annulé");
@@ -117,16 +134,21 @@ TEST(ExceptionsSerialisables, AllerRetourParLesDeuxFormatters) {
          r->SetIdentifiantIndexErreur("IDX_NOM");
          return IPtr<IResultat>(r);
        },
-       depuis(static_cast<EExceptionLectureFichier*>(nullptr)), typeid(EExceptionLectureFichier),
+       depuis(static_cast<EExceptionLectureFichier*>(nullptr)),
+       typeid(EExceptionLectureFichier),
        "Cet article existe déjà",
        [](bool t) {
          return C("EEXCEPTIONLECTUREFICHIER") + C("Cet article existe déjà") + C("TRESULTATBASECREATIONIMPOSSIBLE") +
                 Bool(t, false) + Entier(t, 0) + C("IDX_NOM");
        },
        {}},
-      {"data layer, grandchild class", nullptr, avec(EExceptionEcritureDisqueNonPret("disque absent")),
-       typeid(EExceptionEcritureDisqueNonPret), "disque absent",
-       [](bool) { return C("EEXCEPTIONECRITUREDISQUENONPRET") + C("disque absent") + C("NIL"); }, {}},
+      {"data layer, grandchild class",
+       nullptr,
+       avec(EExceptionEcritureDisqueNonPret("disque absent")),
+       typeid(EExceptionEcritureDisqueNonPret),
+       "disque absent",
+       [](bool) { return C("EEXCEPTIONECRITUREDISQUENONPRET") + C("disque absent") + C("NIL"); },
+       {}},
   };
   for (bool avecTaille : {false, true}) {
     for (const Cas& c : cas) {
@@ -242,16 +264,26 @@ TEST(ExceptionsSerialisables, ResultatOuErreurEtErreur) {
 TEST(ExceptionsSerialisables, ToutesLesClassesDeclarees) {
   DeclarerExceptionsSerialisables();
   const std::vector<const TClasse*> classes = {
-      &EExceptionSerialisable::ClasseStatique(), &EResultat::ClasseStatique(),
-      &EResultatAnnulation::ClasseStatique(), &EExceptionNet::ClasseStatique(),
-      &EExceptionAbandonUtilisateur::ClasseStatique(), &EExceptionDeserializationNetDonnee::ClasseStatique(),
-      &EExceptionLectureStream::ClasseStatique(), &EExceptionLectureFichier::ClasseStatique(),
-      &EExceptionFormatFichierInconnu::ClasseStatique(), &EExceptionFichierManquant::ClasseStatique(),
-      &EExceptionLectureCommandesSurConversion::ClasseStatique(), &EExceptionAbandonLecture::ClasseStatique(),
-      &EExceptionSerializationNetDonnee::ClasseStatique(), &EExceptionEcritureFichier::ClasseStatique(),
-      &EExceptionEcritureFichierPhysique::ClasseStatique(), &EExceptionEcritureDisqueNonPret::ClasseStatique(),
-      &EExceptionEcritureCommande::ClasseStatique(), &EExceptionSerialisationArticle::ClasseStatique(),
-      &EExceptionDeserialisationArticle::ClasseStatique(), &EExceptionVerrouillageFichier::ClasseStatique(),
+      &EExceptionSerialisable::ClasseStatique(),
+      &EResultat::ClasseStatique(),
+      &EResultatAnnulation::ClasseStatique(),
+      &EExceptionNet::ClasseStatique(),
+      &EExceptionAbandonUtilisateur::ClasseStatique(),
+      &EExceptionDeserializationNetDonnee::ClasseStatique(),
+      &EExceptionLectureStream::ClasseStatique(),
+      &EExceptionLectureFichier::ClasseStatique(),
+      &EExceptionFormatFichierInconnu::ClasseStatique(),
+      &EExceptionFichierManquant::ClasseStatique(),
+      &EExceptionLectureCommandesSurConversion::ClasseStatique(),
+      &EExceptionAbandonLecture::ClasseStatique(),
+      &EExceptionSerializationNetDonnee::ClasseStatique(),
+      &EExceptionEcritureFichier::ClasseStatique(),
+      &EExceptionEcritureFichierPhysique::ClasseStatique(),
+      &EExceptionEcritureDisqueNonPret::ClasseStatique(),
+      &EExceptionEcritureCommande::ClasseStatique(),
+      &EExceptionSerialisationArticle::ClasseStatique(),
+      &EExceptionDeserialisationArticle::ClasseStatique(),
+      &EExceptionVerrouillageFichier::ClasseStatique(),
       &EExceptionControlePostLecture::ClasseStatique(),
       &EExceptionAbandonPourRecuperationBackup::ClasseStatique(),
       &EExceptionArretServeurNecessaire::ClasseStatique(),

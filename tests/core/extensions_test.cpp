@@ -54,8 +54,7 @@ class TInformationApplicationTest : public TObjetInterfacable, public virtual II
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IInformationApplication>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IInformationApplication>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 
  private:

@@ -63,8 +63,7 @@ TEST(FichiersExternes, EveryReportHasItsMessage) {
 TEST(FichiersExternes, ResultBytesAndRoundTrip) {
   IPtr<IResultat> verrouille(Creer<TResultatFichierExterne>(CRFEX_FichierVerrouille));
   // Class name, temporary flag, no children, then the report as an unsigned 32-bit number.
-  EXPECT_EQ(Ecrire(false, verrouille.get()),
-            Compte("TRESULTATFICHIEREXTERNE") + H("00 00 00 00 00 03 00 00 00"));
+  EXPECT_EQ(Ecrire(false, verrouille.get()), Compte("TRESULTATFICHIEREXTERNE") + H("00 00 00 00 00 03 00 00 00"));
 
   for (bool avecTaille : {false, true}) {
     SCOPED_TRACE(avecTaille ? "TBinaryFormatterWithSize" : "TBinaryFormatter");
@@ -162,10 +161,8 @@ TEST(FichiersExternes, FactoryMakesTheConfigurationOfItsBase) {
   // The base is never used by the factory itself: an opaque address stands for it.
   alignas(8) static char baseOpaque[8];
   auto* base = reinterpret_cast<TBaseXi*>(baseOpaque);
-  IPtr<IInterface> objet(
-      static_cast<IInstanciateurConfigurationFichierExterne*>(Creer<TInstanciateurEssai>(base)));
-  IPtr<IInstanciateurConfigurationFichierExterne> fabrique =
-      Supports<IInstanciateurConfigurationFichierExterne>(objet);
+  IPtr<IInterface> objet(static_cast<IInstanciateurConfigurationFichierExterne*>(Creer<TInstanciateurEssai>(base)));
+  IPtr<IInstanciateurConfigurationFichierExterne> fabrique = Supports<IInstanciateurConfigurationFichierExterne>(objet);
   ASSERT_TRUE(fabrique);
   IPtr<IConfigurationFichierExterne> configuration = fabrique->Instancier();
   ASSERT_TRUE(configuration);

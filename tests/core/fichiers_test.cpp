@@ -25,9 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::DossierTemporaire;
 
-std::string DossierCourant() {
-  return fs::current_path().string();
-}
+std::string DossierCourant() { return fs::current_path().string(); }
 
 // Sets an environment variable for the life of the object, then puts the former value back.
 class VariableEnvironnement {
@@ -107,8 +105,7 @@ TEST(Chemins, EnvironmentReferencesAreExpanded) {
       {"%NV_TEST_DOSSIER", "%NV_TEST_DOSSIER"},
       {"", ""},
   };
-  for (const Cas& c : cas)
-    EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(c.chemin), c.attendu) << c.chemin;
+  for (const Cas& c : cas) EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(c.chemin), c.attendu) << c.chemin;
 }
 
 TEST(Chemins, TemporaryFolderFollowsTmpdirWithTrailingDelimiter) {
@@ -129,14 +126,12 @@ TEST(Fichiers, ReplaceIllegalChars) {
       {"a/b:c", "_", "", "a_b_c"}, {"\\/:*?\"<>|", "-", "", "---------"}, {"été 2024", "_", " é", "_t__2024"},
       {"a.b", "[]", ".", "a[]b"},  {"élève", "_", "", "élève"},
   };
-  for (const Cas& c : cas)
-    EXPECT_EQ(TFile::ReplaceIllegalChars(c.chemin, c.par, c.enPlus), c.attendu) << c.chemin;
+  for (const Cas& c : cas) EXPECT_EQ(TFile::ReplaceIllegalChars(c.chemin, c.par, c.enPlus), c.attendu) << c.chemin;
 }
 
 TEST(Fichiers, UncPaths) {
-  const std::pair<const char*, bool> cas[] = {
-      {"\\\\server\\share", true}, {"C:\\x", false}, {"//server/share", true},
-      {"/srv/x", false},           {"\\", false},    {"", false}};
+  const std::pair<const char*, bool> cas[] = {{"\\\\server\\share", true}, {"C:\\x", false}, {"//server/share", true},
+                                              {"/srv/x", false},           {"\\", false},    {"", false}};
   for (const auto& [chemin, attendu] : cas) EXPECT_EQ(TFile::EstCheminUNC(chemin), attendu) << chemin;
 }
 
@@ -300,8 +295,7 @@ TEST(FichierSysteme, MoveReplacesTheTargetAlsoAcrossFileSystems) {
 
   struct stat ici {
   }, ailleurs{};
-  if (::stat("/dev/shm", &ailleurs) != 0 || ::stat(d.Chemin().c_str(), &ici) != 0 ||
-      ici.st_dev == ailleurs.st_dev)
+  if (::stat("/dev/shm", &ailleurs) != 0 || ::stat(d.Chemin().c_str(), &ici) != 0 || ici.st_dev == ailleurs.st_dev)
     GTEST_SKIP() << "no second file system to move to";
   const std::string autre = "/dev/shm/nv_fichiers_" + std::to_string(::getpid());
   EXPECT_TRUE(DeplacerFichierSysteme(cible, autre));
@@ -336,8 +330,7 @@ class TJournauxFactices : public TObjetInterfacable, public virtual IJournauxEve
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IJournauxEvenements>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IJournauxEvenements>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 };
 

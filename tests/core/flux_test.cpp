@@ -15,9 +15,7 @@
 namespace nv {
 namespace {
 
-std::string Octets(TMemoryStream& s) {
-  return std::string(s.Contenu());
-}
+std::string Octets(TMemoryStream& s) { return std::string(s.Contenu()); }
 
 // A memory stream that refuses bytes beyond a size limit, as a full disk would.
 class TFluxLimite : public TMemoryStream {
@@ -134,9 +132,17 @@ TEST(MemoryStream, BytesLeftByAShrinkNeverComeBack) {
     std::string attendu;
   };
   const Cas cas[] = {
-      {"write past the end", [](TMemoryStream& s) { s.Seek(6, soBeginning); s.WriteBuffer("z", 1); },
+      {"write past the end",
+       [](TMemoryStream& s) {
+         s.Seek(6, soBeginning);
+         s.WriteBuffer("z", 1);
+       },
        std::string("abc\0\0\0z", 7)},
-      {"write straddling the end", [](TMemoryStream& s) { s.Seek(2, soBeginning); s.WriteBuffer("XY", 2); },
+      {"write straddling the end",
+       [](TMemoryStream& s) {
+         s.Seek(2, soBeginning);
+         s.WriteBuffer("XY", 2);
+       },
        "abXY"},
       {"SetSize", [](TMemoryStream& s) { s.SetSize(6); }, std::string("abc\0\0\0", 6)},
   };
@@ -301,8 +307,8 @@ TEST_F(FichiersTest, FilesThatCannotBeOpenedRaiseANamedError) {
     TFileStream f(absent, fmOpenRead);
     FAIL() << "missing file opened";
   } catch (const EFOpenError& e) {
-    EXPECT_EQ(e.Message(), "Impossible d'ouvrir le fichier \"" + absent +
-                               "\". Le fichier ou le dossier spécifié est introuvable.");
+    EXPECT_EQ(e.Message(),
+              "Impossible d'ouvrir le fichier \"" + absent + "\". Le fichier ou le dossier spécifié est introuvable.");
   }
   const std::string dansAbsent = Chemin("absent/x.bin");
   try {
@@ -319,8 +325,7 @@ TEST_F(FichiersTest, FilesThatCannotBeOpenedRaiseANamedError) {
     EXPECT_NE(e.Message().find("dossier, pas un fichier"), std::string::npos) << e.Message();
   }
   Ecrire(Chemin("ok.bin"), "x");
-  for (uint16_t mauvais :
-       {uint16_t{0x0003}, uint16_t{0x0050}, uint16_t{0x0100}, uint16_t{fmCreate | fmOpenWrite}})
+  for (uint16_t mauvais : {uint16_t{0x0003}, uint16_t{0x0050}, uint16_t{0x0100}, uint16_t{fmCreate | fmOpenWrite}})
     EXPECT_THROW(TFileStream(Chemin("ok.bin"), mauvais), EFileStreamError) << std::hex << mauvais;
   EXPECT_THROW(TFileStream("", fmOpenRead), EFOpenError);
 }

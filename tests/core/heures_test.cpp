@@ -51,8 +51,8 @@ TEST_F(Heures, TextToMinutes) {
   const struct {
     const char* texte;
     int32_t minutes;
-  } cas[] = {{"1h30", 90}, {"1.30", 90}, {"-0h45", -45}, {"75", 75}, {"2h75", 195}, {"h30", 30},
-             {" 1h30", 90}, {"0h00", 0}, {"x-1h30", -90}, {"35791394h07", INT_MAX}};
+  } cas[] = {{"1h30", 90}, {"1.30", 90},  {"-0h45", -45}, {"75", 75},      {"2h75", 195},
+             {"h30", 30},  {" 1h30", 90}, {"0h00", 0},    {"x-1h30", -90}, {"35791394h07", INT_MAX}};
   for (const auto& c : cas) EXPECT_EQ(TCustomTime::StringToMinute(c.texte), c.minutes) << c.texte;
   for (const char* faux : {"", "1h", "abc", "1h3x", "1,30", "1h30h", "99999999999", "35791394h08"})
     EXPECT_THROW(TCustomTime::StringToMinute(faux), EConvertError) << faux;
@@ -69,8 +69,8 @@ TEST_F(Heures, CentihoursToText) {
     int32_t centiemes;
     bool minimiser;
     const char* texte;
-  } cas[] = {{150, false, "1,50"}, {150, true, "1,5"},   {100, true, "1"},      {100, false, "1,00"},
-             {5, true, "0,05"},    {0, true, "0"},       {0, false, "0,00"},    {-150, false, "-1,50"},
+  } cas[] = {{150, false, "1,50"}, {150, true, "1,5"},   {100, true, "1"},     {100, false, "1,00"},
+             {5, true, "0,05"},    {0, true, "0"},       {0, false, "0,00"},   {-150, false, "-1,50"},
              {155, true, "1,55"},  {-250, true, "-2,5"}, {1234, true, "12,34"}};
   for (const auto& c : cas) EXPECT_EQ(TCustomTime::CentihourToString(c.centiemes, c.minimiser), c.texte) << c.centiemes;
 }
@@ -81,7 +81,8 @@ TEST_F(Heures, TextToCentihours) {
     int32_t centiemes;
   } cas[] = {{"1,5", 105}, {"1,50", 150}, {"-2,25", -225}, {"3", 3}, {",75", 75}};
   for (const auto& c : cas) EXPECT_EQ(TCustomTime::StringToCentihour(c.texte), c.centiemes) << c.texte;
-  for (const char* faux : {"1.5", "1,", "a,5", ""}) EXPECT_THROW(TCustomTime::StringToCentihour(faux), EConvertError) << faux;
+  for (const char* faux : {"1.5", "1,", "a,5", ""})
+    EXPECT_THROW(TCustomTime::StringToCentihour(faux), EConvertError) << faux;
 }
 
 TEST(HeuresConversions, MinutesAndCentihoursRoundToNearest) {
@@ -94,7 +95,8 @@ TEST(HeuresConversions, MinutesAndCentihoursRoundToNearest) {
   } versMinutes[] = {{2, 1}, {99, 59}, {-50, -30}, {150, 90}, {1, 1}, {0, 0}};
   for (const auto& c : versMinutes) EXPECT_EQ(TCustomTime::CentihourToMinute(c.centiemes), c.minutes) << c.centiemes;
   // Minutes survive the trip through centihours.
-  for (int32_t m = -1500; m <= 1500; ++m) ASSERT_EQ(TCustomTime::CentihourToMinute(TCustomTime::MinuteToCentihour(m)), m);
+  for (int32_t m = -1500; m <= 1500; ++m)
+    ASSERT_EQ(TCustomTime::CentihourToMinute(TCustomTime::MinuteToCentihour(m)), m);
   EXPECT_DOUBLE_EQ(TCustomTime::MinuteToHour(90), 1.5);
   EXPECT_EQ(TCustomTime::MinuteToCentihour(INT_MAX), INT_MAX);
   EXPECT_EQ(TCustomTime::MinuteToCentihour(INT_MIN), -INT_MAX);
@@ -107,9 +109,9 @@ TEST_F(Heures, TimeInCentihoursAsText) {
     bool enCentiemes, format;
     const char* separateur;
     const char* texte;
-  } cas[] = {{150, true, true, "", "1,50"},   {150, false, true, "", "1h30"},  {150, false, true, ":", "1:30"},
-             {150, false, false, "", "130"},  {150, true, false, "", "150"},   {-25, false, true, "", "-0h15"},
-             {99, false, true, "", "0h59"},   {1, false, true, "", "0h01"}};
+  } cas[] = {{150, true, true, "", "1,50"},  {150, false, true, "", "1h30"}, {150, false, true, ":", "1:30"},
+             {150, false, false, "", "130"}, {150, true, false, "", "150"},  {-25, false, true, "", "-0h15"},
+             {99, false, true, "", "0h59"},  {1, false, true, "", "0h01"}};
   for (const auto& c : cas)
     EXPECT_EQ(TCustomTime::HeureEnChaine(c.valeur, c.enCentiemes, c.format, c.separateur), c.texte) << c.valeur;
   EXPECT_EQ(TCustomTime::DureeEnChaineSelonFormat(90, false, false), "1h30");
@@ -148,11 +150,11 @@ TEST_F(Heures, MaskedTimes) {
     const char* abreviation;
     bool valide;
     const char* resultat;
-  } cas[] = {{"09h30", "h", true, "09h30"}, {"9 h30", "h", true, " 9h30"},  {"1 H  ", "h", true, " 1H00"},
-             {"2 h  ", "h", true, " 2h00"}, {"1 h5 ", "h", true, " 1h50"},  {"23h59", "H", true, "23h59"},
-             {"  h  ", "h", false, ""},     {"12:30", "h", false, ""},      {"24h00", "h", false, ""},
-             {"23h60", "h", false, ""},     {"95h00", "h", false, ""},      {"1h30", "h", false, ""},
-             {"ab:cd", ":", false, ""},     {"12:30", ":", true, "12:30"},  {"12h30", "", false, ""}};
+  } cas[] = {{"09h30", "h", true, "09h30"}, {"9 h30", "h", true, " 9h30"}, {"1 H  ", "h", true, " 1H00"},
+             {"2 h  ", "h", true, " 2h00"}, {"1 h5 ", "h", true, " 1h50"}, {"23h59", "H", true, "23h59"},
+             {"  h  ", "h", false, ""},     {"12:30", "h", false, ""},     {"24h00", "h", false, ""},
+             {"23h60", "h", false, ""},     {"95h00", "h", false, ""},     {"1h30", "h", false, ""},
+             {"ab:cd", ":", false, ""},     {"12:30", ":", true, "12:30"}, {"12h30", "", false, ""}};
   for (const auto& c : cas) {
     std::string texte = c.texte;
     EXPECT_EQ(TCustomTime::ValideTime(texte, c.abreviation), c.valide) << c.texte;
@@ -168,10 +170,20 @@ TEST(HeuresMasques, NumbersThroughMasks) {
     uint64_t nombre;
     const char* masque;
     const char* texte;
-  } cas[] = {{5, "00", "05"},          {123, "0", "123"},       {5, "##", " 5"},       {1234, "# ###", "1 234"},
-             {12, "# ###", "   12"},   {5, "x**", "xx5"},       {5, "**", " 5"},       {0, "0", "0"},
-             {0, "#", " "},            {123, "[# ]###", "123"}, {1234, "[# ]###", "1 234"},
-             {7, "0h", "7h"},          {0, "", ""},             {42, "", "42"}};
+  } cas[] = {{5, "00", "05"},
+             {123, "0", "123"},
+             {5, "##", " 5"},
+             {1234, "# ###", "1 234"},
+             {12, "# ###", "   12"},
+             {5, "x**", "xx5"},
+             {5, "**", " 5"},
+             {0, "0", "0"},
+             {0, "#", " "},
+             {123, "[# ]###", "123"},
+             {1234, "[# ]###", "1 234"},
+             {7, "0h", "7h"},
+             {0, "", ""},
+             {42, "", "42"}};
   for (const auto& c : cas) EXPECT_EQ(TCustomTime::FormaterNombreMasque(c.nombre, c.masque), c.texte) << c.masque;
 }
 
@@ -190,10 +202,14 @@ TEST_F(Heures, SecondsAndPlacesAsText) {
     const char* remplissage;
     bool centiemes, milliers;
     const char* texte;
-  } cas[] = {{0, "-", false, false, "-"},          {0, "", false, false, "0mn"},
-             {59, "", false, false, "0mn"},         {2700, "", false, false, "45mn"},
-             {5400, "", false, false, "1h30"},      {5400, "", true, false, "1,50"},
-             {-5400, "", false, false, "-1h30"},    {3600 * 1234 + 300, "", false, true, "1 234h05"},
+  } cas[] = {{0, "-", false, false, "-"},
+             {0, "", false, false, "0mn"},
+             {59, "", false, false, "0mn"},
+             {2700, "", false, false, "45mn"},
+             {5400, "", false, false, "1h30"},
+             {5400, "", true, false, "1,50"},
+             {-5400, "", false, false, "-1h30"},
+             {3600 * 1234 + 300, "", false, true, "1 234h05"},
              {3600 * 1234 + 300, "", false, false, "1234h05"}};
   for (const auto& c : cas)
     EXPECT_EQ(TCustomTime::TempsEnChaine(c.secondes, c.remplissage, c.centiemes, c.milliers), c.texte) << c.secondes;

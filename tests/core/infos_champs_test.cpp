@@ -64,9 +64,9 @@ TEST(InfosChamps, PathsOffsetsAndParentsOfANestedRecord) {
     const char* parent;
   };
   const Attendu attendus[] = {
-      {"a", 0, 8, TTypeKind::tkRecord, nullptr},      {"a.x", 0, 4, TTypeKind::tkInteger, "a"},
-      {"a.y", 4, 4, TTypeKind::tkInteger, "a"},       {"t", 8, 8, TTypeKind::tkArray, nullptr},
-      {"t[E1]", 8, 4, TTypeKind::tkInteger, "t"},     {"t[E2]", 12, 4, TTypeKind::tkInteger, "t"},
+      {"a", 0, 8, TTypeKind::tkRecord, nullptr},  {"a.x", 0, 4, TTypeKind::tkInteger, "a"},
+      {"a.y", 4, 4, TTypeKind::tkInteger, "a"},   {"t", 8, 8, TTypeKind::tkArray, nullptr},
+      {"t[E1]", 8, 4, TTypeKind::tkInteger, "t"}, {"t[E2]", 12, 4, TTypeKind::tkInteger, "t"},
   };
   ASSERT_EQ(champs.size(), std::size(attendus));
   for (size_t i = 0; i < champs.size(); ++i) {
@@ -129,7 +129,7 @@ TEST(InfosChamps, ComparisonOrderFromNames) {
   EXPECT_EQ(Chemins(ordre.GetChamps()), (std::vector<std::string>{"nom", "date"}));
 
   TypeArticle a = Article("dupont", 1), b = Article("DUPONT", 2), c = Article("martin", 0);
-  EXPECT_EQ(ordre.Comparer(&a, &b), 1);   // same name ignoring case, later date first
+  EXPECT_EQ(ordre.Comparer(&a, &b), 1);  // same name ignoring case, later date first
   EXPECT_EQ(ordre.Comparer(&a, &b, 1), 0);
   EXPECT_EQ(ordre.Comparer(&a, &c), -1);
 
@@ -145,8 +145,9 @@ TEST(InfosChamps, ComparisonOrderErrorsLeaveItEmpty) {
     const TInfosChamps* infos;
     std::string message;
   };
-  const std::string inexistant = "Erreur lors de la création de l'index : Champ \"inconnu\" inexistant ou infos "
-                                 "RTTI non renseignées ! : ";
+  const std::string inexistant =
+      "Erreur lors de la création de l'index : Champ \"inconnu\" inexistant ou infos "
+      "RTTI non renseignées ! : ";
   const Cas cas[] = {
       {{"nom", "inconnu"}, infos.get(), inexistant},
       {{"nom", "!inconnu"}, infos.get(), inexistant},
@@ -177,8 +178,7 @@ TEST(InfosChamps, CompareContenusReportsEnclosingAndEnclosedFields) {
   EXPECT_EQ(Chemins(infos->CompareContenus(&a, &b)), (std::vector<std::string>{"p", "p[E2]", "p[E2].y", "note"}));
   b = a;
   b.nom = "y";
-  EXPECT_EQ(Chemins(infos->CompareContenus(&a, &b)),
-            (std::vector<std::string>{"nom", "nom.FCaracteres"}));
+  EXPECT_EQ(Chemins(infos->CompareContenus(&a, &b)), (std::vector<std::string>{"nom", "nom.FCaracteres"}));
 }
 
 TEST(InfosChamps, TextsOfTheFields) {
@@ -192,9 +192,9 @@ TEST(InfosChamps, TextsOfTheFields) {
     const char* chemin;
     const char* texte;
   };
-  const Cas cas[] = {{"nom", "Noël"},      {"date", "2.5"},       {"p[E1].x", "3"}, {"p[E1].y", "-4"},
-                     {"p[E1]", "(record)"}, {"actif", "True"},     {"genres", "[E2]"}, {"note", "é"},
-                     {"nom.FLongueur", "4"}};
+  const Cas cas[] = {{"nom", "Noël"},    {"date", "2.5"},       {"p[E1].x", "3"},
+                     {"p[E1].y", "-4"},  {"p[E1]", "(record)"}, {"actif", "True"},
+                     {"genres", "[E2]"}, {"note", "é"},         {"nom.FLongueur", "4"}};
   for (const Cas& c : cas) EXPECT_EQ(infos->GetInfoChamp(c.chemin)->StrContenuChamp(&a), c.texte) << c.chemin;
 
   std::vector<std::string> avecNoms = infos->StrContenu(&a, true);
@@ -216,11 +216,10 @@ TEST(InfosChamps, DumpFilterSkipsWhatATextFormAlreadyShows) {
   infos->AjouterNomsChamps(standard, TypeModeFiltreChamps::mfStd);
   infos->AjouterContenuInexistant(vides, TypeModeFiltreChamps::mfStd);
   auto noms = TDebugStream::Decoder(standard.Memory(), standard.Size());
-  EXPECT_EQ(noms, (std::vector<std::string>{"nom @0 : tkRecord", "date @24 : tkFloat", "p @32 : tkArray",
-                                            "p[E1].x @32 : tkInteger", "p[E1].y @36 : tkInteger",
-                                            "p[E2].x @40 : tkInteger", "p[E2].y @44 : tkInteger",
-                                            "actif @48 : tkEnumeration", "genres @49 : tkSet",
-                                            "note @56 : tkUString"}));
+  EXPECT_EQ(noms, (std::vector<std::string>{
+                      "nom @0 : tkRecord", "date @24 : tkFloat", "p @32 : tkArray", "p[E1].x @32 : tkInteger",
+                      "p[E1].y @36 : tkInteger", "p[E2].x @40 : tkInteger", "p[E2].y @44 : tkInteger",
+                      "actif @48 : tkEnumeration", "genres @49 : tkSet", "note @56 : tkUString"}));
   EXPECT_EQ(TDebugStream::Decoder(brut.Memory(), brut.Size()).size(), infos->GetListeChamps().size());
   EXPECT_EQ(TDebugStream::Decoder(vides.Memory(), vides.Size()), std::vector<std::string>(noms.size(), "<>"));
 
@@ -235,7 +234,10 @@ TEST(InfosChamps, DebugStreamBytes) {
   flux.AjouterChaine("é");
   flux.AjouterChaine("");
   flux.AjouterChaine("ab");
-  const std::string attendu("\x02\x00\x00\x00\xC3\xA9\x00\x00\x00\x00\x02\x00\x00\x00" "ab", 16);
+  const std::string attendu(
+      "\x02\x00\x00\x00\xC3\xA9\x00\x00\x00\x00\x02\x00\x00\x00"
+      "ab",
+      16);
   EXPECT_EQ(flux.Contenu(), attendu);
   EXPECT_EQ(TDebugStream::Decoder(attendu.data(), 16), (std::vector<std::string>{"é", "", "ab"}));
 

@@ -187,10 +187,8 @@ TEST(ListeEdition, PermuteRebuildsFromPositions) {
     std::vector<int32_t> positions;
     Textes attendu;
   };
-  for (const Cas& c : std::vector<Cas>{{{2, 0}, {"c", "a"}},
-                                       {{1, 1, 1}, {"b", "b", "b"}},
-                                       {{}, {}},
-                                       {{0, 1, 2}, {"a", "b", "c"}}}) {
+  for (const Cas& c :
+       std::vector<Cas>{{{2, 0}, {"c", "a"}}, {{1, 1, 1}, {"b", "b", "b"}}, {{}, {}}, {{0, 1, 2}, {"a", "b", "c"}}}) {
     ListeString l = ListeTextes({"a", "b", "c"});
     l.Permute(c.positions);
     EXPECT_EQ(l.ToArray(), c.attendu);
@@ -262,7 +260,10 @@ TEST(ListePartage, ACopyKeepsItsContentWhenTheOriginalChanges) {
   };
   const std::vector<Cas> cas = {
       {"Add", [](ListeCardinal& l) { l.Add(9); }},
-      {"Add when full", [](ListeCardinal& l) { for (int i = 0; i < 30; ++i) l.Add(9); }},
+      {"Add when full",
+       [](ListeCardinal& l) {
+         for (int i = 0; i < 30; ++i) l.Add(9);
+       }},
       {"Delete", [](ListeCardinal& l) { l.Delete(0); }},
       {"Sort", [](ListeCardinal& l) { l.Sort(); }},
       {"SetItem", [](ListeCardinal& l) { l.SetItem(1, 0); }},
@@ -270,8 +271,15 @@ TEST(ListePartage, ACopyKeepsItsContentWhenTheOriginalChanges) {
       {"Move", [](ListeCardinal& l) { l.Move(0, 2); }},
       {"Remove", [](ListeCardinal& l) { l.Remove(2); }},
       {"RemoveAll", [](ListeCardinal& l) { l.RemoveAll(3); }},
-      {"Permute", [](ListeCardinal& l) { l.Permute({2, 1, 0}); }},
-      {"Clear and Add", [](ListeCardinal& l) { l.Clear(); l.Add(5); }},
+      {"Permute",
+       [](ListeCardinal& l) {
+         l.Permute({2, 1, 0});
+       }},
+      {"Clear and Add",
+       [](ListeCardinal& l) {
+         l.Clear();
+         l.Add(5);
+       }},
       {"AddList", [](ListeCardinal& l) { l.AddList(l); }},
   };
   for (const Cas& c : cas) {
@@ -290,7 +298,7 @@ TEST(ListePartage, TrimAndGetArrayHandsOutTheStorageUntilTheNextChange) {
   EXPECT_EQ(l.Capacite(), 3);
   (*tableau)[0] = 7;
   EXPECT_EQ(l.GetItem(0), 7u);  // the same storage
-  l.SetItem(1, 8);               // the list takes its own copy first
+  l.SetItem(1, 8);              // the list takes its own copy first
   (*tableau)[2] = 9;
   EXPECT_EQ(l.ToArray(), (Cardinaux{7, 8, 3}));
   EXPECT_EQ(*tableau, (Cardinaux{7, 2, 9}));
@@ -405,8 +413,8 @@ TEST(OrdreUtf16, TextsCompareByTheirUtf16CodeUnits) {
       {"A", "a", -1},
       {"a", "ab", -1},
       {"b", "ab", 1},
-      {"z", "é", -1},                        // U+007A < U+00E9
-      {"\xE2\x82\xAC", "\xC3\xA9", 1},       // U+20AC > U+00E9
+      {"z", "é", -1},                            // U+007A < U+00E9
+      {"\xE2\x82\xAC", "\xC3\xA9", 1},           // U+20AC > U+00E9
       {"\xF0\x9F\x98\x80", "\xEF\xBF\xBD", -1},  // U+1F600 is D83D DE00, before U+FFFD
       {"\xEE\x80\x80", "\xF0\x90\x80\x80", 1},   // U+E000 after U+10000 (D800 DC00)
       {"\xED\x9F\xBF", "\xF0\x90\x80\x80", -1},  // U+D7FF before U+10000
@@ -449,11 +457,8 @@ TEST(EnsembleRecherche, ContainsIndexOfFindAndGetItem) {
     int32_t indice;
     int32_t insertion;
   };
-  for (const Cas& c : std::vector<Cas>{{10, true, 0, 0},
-                                       {40, true, 3, 3},
-                                       {25, false, -5, 2},
-                                       {5, false, -5, 0},
-                                       {50, false, -5, 4}}) {
+  for (const Cas& c : std::vector<Cas>{
+           {10, true, 0, 0}, {40, true, 3, 3}, {25, false, -5, 2}, {5, false, -5, 0}, {50, false, -5, 4}}) {
     EXPECT_EQ(e.Contains(c.valeur), c.present) << c.valeur;
     EXPECT_EQ(e.IndexOf(c.valeur), c.indice) << c.valeur;
     int32_t p = -1;
@@ -626,12 +631,8 @@ TEST(EnsembleAleatoire, BehavesLikeStdSet) {
     std::set<uint32_t> modeleAutre;
     switch (alea() % 9) {
       case 0:
-      case 1:
-        ASSERT_EQ(e.Add(v), modele.insert(v).second);
-        break;
-      case 2:
-        ASSERT_EQ(e.Remove(v), modele.erase(v) == 1);
-        break;
+      case 1: ASSERT_EQ(e.Add(v), modele.insert(v).second); break;
+      case 2: ASSERT_EQ(e.Remove(v), modele.erase(v) == 1); break;
       case 3: {
         const auto it = modele.find(v);
         ASSERT_EQ(e.Contains(v), it != modele.end());

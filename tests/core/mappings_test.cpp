@@ -1,8 +1,8 @@
 // Mappings: lookups and updates checked against a plain model, sharing until written (copies and
 // iterators keep what they saw), the walks in both orders and directions, the set-valued instance,
 // and the stream form through the binary formatters (exact bytes, round trips, refused streams).
-#include "core/support/octets.h"
 #include "core/mappings.h"
+#include "core/support/octets.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,6 @@ std::vector<uint32_t> Cles(const M& m, bool parValeur, bool inverse) {
   for (uint32_t k : m.Clefs(parValeur, inverse)) r.push_back(k);
   return r;
 }
-
 
 IPtr<IBinaryFormatter> Nouveau(bool avecTaille, TStream& flux, bool exceptions = true) {
   if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));

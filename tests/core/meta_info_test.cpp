@@ -112,8 +112,7 @@ TEST_F(ListeMetaInfo, TypeEntryIsFoundByGuidNameAndAliases) {
   IPtr<IMetaInfo> booleen = FListe->GetMetaInfo(GuidBooleen, "Boolean", {"Bool", "LongBool"});
   EXPECT_EQ(booleen->GetNom(), "Boolean");
   EXPECT_EQ(FListe->GetGuidMetaInfo(booleen), GuidBooleen);
-  for (const char* nom : {"BOOLEAN", "bool", "LONGBOOL"})
-    EXPECT_EQ(FListe->GetMetaInfoParNom(nom), booleen) << nom;
+  for (const char* nom : {"BOOLEAN", "bool", "LONGBOOL"}) EXPECT_EQ(FListe->GetMetaInfoParNom(nom), booleen) << nom;
 
   // Known GUID: the same entry; the other name does not become an alias.
   EXPECT_EQ(FListe->GetMetaInfo(GuidBooleen, "Autre", {"Encore"}), booleen);
@@ -240,11 +239,9 @@ TEST_F(SingletonMetaInfo, ConcurrentDeclarationsUnderTheSection) {
   std::set<const IMetaInfo*> vues;
   for (int t = 0; t < kThreads; ++t) {
     for (int i = 0; i < kTypes; ++i) {
-      IPtr<IMetaInfo> m =
-          TSingletonMetaInfo::GetMetaInfoParNom("TYPE" + std::to_string(t) + "_" + std::to_string(i));
+      IPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom("TYPE" + std::to_string(t) + "_" + std::to_string(i));
       ASSERT_TRUE(m);
-      EXPECT_EQ(TSingletonMetaInfo::GetGuidMetaInfo(m),
-                guids[static_cast<size_t>(t)][static_cast<size_t>(i)]);
+      EXPECT_EQ(TSingletonMetaInfo::GetGuidMetaInfo(m), guids[static_cast<size_t>(t)][static_cast<size_t>(i)]);
       vues.insert(m.get());
     }
   }

@@ -40,8 +40,8 @@ Regles Observer(std::type_identity_t<T> a, std::type_identity_t<T> b, std::type_
                 std::type_identity_t<T> nul) {
   T vide = a;
   M::Vider(vide, false);
-  return {M::EstValeurNulle(vide), M::EstValeurNulle(nul), M::Comparer(a, b, 0, nullptr),
-          M::Comparer(a, b, 1, nullptr), M::Comparer(a, a2, 0, nullptr)};
+  return {M::EstValeurNulle(vide), M::EstValeurNulle(nul), M::Comparer(a, b, 0, nullptr), M::Comparer(a, b, 1, nullptr),
+          M::Comparer(a, a2, 0, nullptr)};
 }
 
 // Two objects in increasing address order.
@@ -79,22 +79,28 @@ TEST(MethodesTypes, EmptyNullAndCompareRulesOfEveryTable) {
       {"Booleen", [] { return Observer<TMethodesBooleen>(false, true, false, false); }, {false, false, -1, 1, 0}},
       {"Cardinal", [] { return Observer<TMethodesCardinal>(1u, 0xFFFFFFFFu, 1u, 0u); }, {false, false, -1, 1, 0}},
       {"Integer", [] { return Observer<TMethodesInteger>(-5, 3, -5, 0); }, {false, false, -1, 1, 0}},
-      {"Int64", [] { return Observer<TMethodesInt64>(-(int64_t{1} << 40), int64_t{1} << 40, -(int64_t{1} << 40), 0); },
+      {"Int64",
+       [] { return Observer<TMethodesInt64>(-(int64_t{1} << 40), int64_t{1} << 40, -(int64_t{1} << 40), 0); },
        {false, false, -1, 1, 0}},
       {"Real", [] { return Observer<TMethodesReal>(1.0, 1.0 + 1E-9, 1.0 + 1E-13, NaN); }, {false, true, -1, 1, 0}},
-      {"Single", [] { return Observer<TMethodesSingle>(1.0f, 1.001f, 1.00005f, std::nanf("")); },
+      {"Single",
+       [] { return Observer<TMethodesSingle>(1.0f, 1.001f, 1.00005f, std::nanf("")); },
        {false, true, -1, 1, 0}},
-      {"DateTime", [] { return Observer<TMethodesDateTime>(40000.5, 40000.75, 40000.5 + 1E-9, NaN); },
+      {"DateTime",
+       [] { return Observer<TMethodesDateTime>(40000.5, 40000.75, 40000.5 + 1E-9, NaN); },
        {false, true, -1, 1, 0}},
       {"String", [] { return Observer<TMethodesString>("abc", "abd", "ABC", ""); }, {true, true, -1, 1, 0}},
       // The duration's own order whatever the mode.
-      {"Duree", [&] { return Observer<TMethodesDuree>(uneHeure, uneHeure * 2.0, uneHeure, TypeDuree::Nulle()); },
+      {"Duree",
+       [&] { return Observer<TMethodesDuree>(uneHeure, uneHeure * 2.0, uneHeure, TypeDuree::Nulle()); },
        {false, true, -1, -1, 0}},
       // Descending by 64-bit value: week 1 (value 2) comes after week 2 (value 4).
-      {"Domaine", [] { return Observer<TMethodesTypeDomaine>(Domaine({1}), Domaine({2}), Domaine({1}), TypeDomaine{}); },
+      {"Domaine",
+       [] { return Observer<TMethodesTypeDomaine>(Domaine({1}), Domaine({2}), Domaine({1}), TypeDomaine{}); },
        {true, true, 1, -1, 0}},
       {"Interface", [&] { return Observer<TMethodesInterface>(ia, ib, ia, nullptr); }, {true, true, -1, 1, 0}},
-      {"Object", [&] { return Observer<TMethodesObject>(objets.Bas(), objets.Haut(), objets.Bas(), nullptr); },
+      {"Object",
+       [&] { return Observer<TMethodesObject>(objets.Bas(), objets.Haut(), objets.Bas(), nullptr); },
        {true, true, -1, 1, 0}},
   };
   for (const auto& c : cas) {
@@ -132,7 +138,10 @@ TEST(MethodesTypes, TracesAreADonneeParagraphWithTheValue) {
       {"String", [](auto* t) { return TMethodesString::Tracer("élève", false, t); }, "STRING\r\n  Valeur = élève\r\n"},
       {"Duree", [](auto* t) { return TMethodesDuree::Tracer(TypeDuree::Create(1.5), false, t); },
        "TypeDuree\r\n  Valeur = 1.5 soit 1 jour 12 heures\r\n"},
-      {"Domaine", [](auto* t) { return TMethodesTypeDomaine::Tracer(Domaine({1, 2, 3, 5}), false, t); },
+      {"Domaine",
+       [](auto* t) {
+         return TMethodesTypeDomaine::Tracer(Domaine({1, 2, 3, 5}), false, t);
+       },
        "TypeDomaine\r\n  Valeur = [1..3,5]\r\n"},
       {"Interface nil", [](auto* t) { return TMethodesInterface::Tracer(nullptr, false, t); },
        "IINTERFACE\r\n  Valeur = NIL\r\n"},
@@ -160,7 +169,9 @@ TEST(MethodesTypes, MetaInformationNamesAliasesAndGuids) {
   };
   const std::vector<Cas> cas = {
       {&TMethodesBooleen::DeclarerMetaInfo, "BOOLEAN", {}, Guid("{D5381AE6-CC50-4DE4-A078-91796D74706F}")},
-      {&TMethodesCardinal::DeclarerMetaInfo, "CARDINAL", {"LONGWORD", "LongCard", "uint32"},
+      {&TMethodesCardinal::DeclarerMetaInfo,
+       "CARDINAL",
+       {"LONGWORD", "LongCard", "uint32"},
        Guid("{D4B4E294-DF27-413D-9616-D75D69765B60}")},
       {&TMethodesInteger::DeclarerMetaInfo, "INTEGER", {"LONGINT"}, Guid("{E1964C5D-A1DE-4C43-B074-B4E5071FCDA2}")},
       {&TMethodesInt64::DeclarerMetaInfo, "INT64", {}, Guid("{D15B85B0-D6DE-4430-BC7C-300B6B69116C}")},
@@ -192,21 +203,17 @@ TEST(MethodesTypes, TolerantRealComparison) {
     double a, b, epsilon;
     int attendu;
   };
-  const std::vector<Cas> cas = {
-      {1.0, 1.0 + 5E-13, 1E-12, 0},
-      {1.0, 1.0 + 3E-12, 1E-12, -1},
-      {1E6, 1E6 + 1E-7, 1E-12, 0},      // relative: within 1E6 * 1E-12
-      {1E6, 1E6 + 1E-5, 1E-12, -1},
-      {0.0, -1E-13, 1E-12, 0},          // absolute floor near zero
-      {1.0, 1.00009, 1E-4, 0},
-      {1.0, 1.0003, 1E-4, -1},
-      {NaN, NaN, 1E-12, 0},
-      {NaN, -Inf, 1E-12, -1},
-      {5.0, NaN, 1E-12, 1},
-      {Inf, Inf, 1E-12, 0},
-      {-Inf, Inf, 1E-12, -1},           // the relative bound would call them equal
-      {Inf, 1E308, 1E-12, 1},
-  };
+  const std::vector<Cas> cas =
+      {
+          {1.0, 1.0 + 5E-13, 1E-12, 0}, {1.0, 1.0 + 3E-12, 1E-12, -1},
+          {1E6, 1E6 + 1E-7, 1E-12, 0},                            // relative: within 1E6 * 1E-12
+          {1E6, 1E6 + 1E-5, 1E-12, -1}, {0.0, -1E-13, 1E-12, 0},  // absolute floor near zero
+          {1.0, 1.00009, 1E-4, 0},      {1.0, 1.0003, 1E-4, -1},
+          {NaN, NaN, 1E-12, 0},         {NaN, -Inf, 1E-12, -1},
+          {5.0, NaN, 1E-12, 1},         {Inf, Inf, 1E-12, 0},
+          {-Inf, Inf, 1E-12, -1},  // the relative bound would call them equal
+          {Inf, 1E308, 1E-12, 1},
+      };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::to_string(c.a) + " / " + std::to_string(c.b));
     EXPECT_EQ(ComparerReelsTolerants(c.a, c.b, c.epsilon), c.attendu);

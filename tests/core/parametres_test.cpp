@@ -1,8 +1,8 @@
 // Typed parameters: the golden bytes of a Cardinal parameter, the round trip of every parameter class in
 // the complete and the elements formats, temporary and named creation, ownership of object values,
 // Assign, the links between parameter classes and value types, instantiators and traces.
-#include "core/support/octets.h"
 #include "core/parametres.h"
+#include "core/support/octets.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,9 @@
 namespace nv::test_parametres {
 namespace {
 
-using ::nv::test::H;
-using ::nv::test::Compte;
 using ::nv::test::AttendreErreur;
-
-
+using ::nv::test::Compte;
+using ::nv::test::H;
 
 IPtr<IBinaryFormatter> Formatter(TStream& flux, bool exceptions = true) {
   return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &flux, false));
@@ -59,7 +57,9 @@ class TValeurTest : public TObjetSerialisable {
 };
 
 // A second parameter class of the Cardinal value type.
-class TParametreCardinalBis : public _PARAM_Classe<uint32_t, TMethodesCardinal> { NV_PARAMETRE(TParametreCardinalBis) };
+class TParametreCardinalBis : public _PARAM_Classe<uint32_t, TMethodesCardinal> {
+  NV_PARAMETRE(TParametreCardinalBis)
+};
 
 class Parametres : public ::testing::Test {
  protected:
@@ -80,7 +80,8 @@ TEST_F(Parametres, CardinalParameterGoldenBytes) {
 
   TMemoryStream complet;
   Formatter(complet)->SerialiserObjet(parametre.get(), TFSComplet::ClasseFormat());
-  EXPECT_EQ(complet.Contenu(), H("12 00 00 00") + "TPARAMETRECARDINAL" + H("01 03 00 00 00 61 62 63 00 00 00 00 00 05 00 00 00"));
+  EXPECT_EQ(complet.Contenu(),
+            H("12 00 00 00") + "TPARAMETRECARDINAL" + H("01 03 00 00 00 61 62 63 00 00 00 00 00 05 00 00 00"));
 
   TMemoryStream elements;
   TFSElements::ClasseFormat()->SerialiserObjet(parametre.get(), Formatter(elements).get());
@@ -147,7 +148,8 @@ TEST_F(Parametres, EveryParameterClassRoundTripsInBothFormats) {
       EXPECT_EQ(relu.Contenu(), c.valeur);
 
       // An object read is its parameter's own; the interface values are the test's to free.
-      if (auto* p = dynamic_cast<TParametreObject*>(parametreLu)) EXPECT_EQ(p->LibererValeur(), p->GetValeur() != nullptr);
+      if (auto* p = dynamic_cast<TParametreObject*>(parametreLu))
+        EXPECT_EQ(p->LibererValeur(), p->GetValeur() != nullptr);
       if (auto* p = dynamic_cast<TParametreInterface*>(parametreLu)) {
         auto* valeur = dynamic_cast<TObject*>(p->GetValeur().get());
         p->SetValeur(nullptr);
@@ -265,7 +267,8 @@ TEST_F(Parametres, AssignCopiesWithinOneClassOnly) {
   UniqueObjet<TParametreInteger> autre(Creer<TParametreInteger>(false));
   autre->SetNom("b");
   autre->SetValeur(-1);
-  for (const TCustomParametre* src : {static_cast<const TCustomParametre*>(source.get()), static_cast<const TCustomParametre*>(nullptr)}) {
+  for (const TCustomParametre* src :
+       {static_cast<const TCustomParametre*>(source.get()), static_cast<const TCustomParametre*>(nullptr)}) {
     AttendreErreur<EInvalidCast>([&] { autre->Assign(src); }, "Transtypage de classe incorrect");
     EXPECT_EQ(autre->Nom(), "b");
     EXPECT_FALSE(autre->LibererValeur());
@@ -321,8 +324,7 @@ TEST_F(Parametres, ParameterClassesAndValueTypesAreLinked) {
 
 TEST_F(Parametres, TheLinkIsClearedWhenTheParameterClassEntryDies) {
   IPtr<IMetaInfo> type(Creer<TMetaInfo>(Guid("{6B1C3A52-0E1F-4F5C-9C0A-3D2E1B4A5C6D}"), true, "TypeTest"));
-  IPtr<IMetaInfoClasse> classe(
-      Creer<TMetaInfoClasse>("TPARAMETRETEST", TParametreCardinal::ClasseStatique(), nullptr));
+  IPtr<IMetaInfoClasse> classe(Creer<TMetaInfoClasse>("TPARAMETRETEST", TParametreCardinal::ClasseStatique(), nullptr));
   classe->AjouterExtension(IAvecMetaInfoTypeDonnee::IID, Creer<TAvecMetaInfoTypeDonnee>(type, classe.get()));
   type->AjouterExtension(IAvecClasseParametre::IID, Creer<TAvecClasseParametre>(classe.get()));
   EXPECT_EQ(TCustomParametre::MetaInfoClasseParametreDe(type.get()), classe);

@@ -137,8 +137,7 @@ class PositionFenetreRegistre : public ::testing::Test {
   }
   void TearDown() override { LibererRegistreApplication(); }
   void Stocker(const std::string& texte) {
-    RegistreApplication()->EcrireUserClef(RacineRegistreApplication() + "Windows\\Cours\\Fiche",
-                                          "TFormEssai_1", texte);
+    RegistreApplication()->EcrireUserClef(RacineRegistreApplication() + "Windows\\Cours\\Fiche", "TFormEssai_1", texte);
   }
   const std::vector<std::string> SousClefs{"Cours", "Fiche"};
   DossierTemporaire d;
@@ -149,9 +148,8 @@ TEST_F(PositionFenetreRegistre, SavedPlacementIsRestored) {
   source.Maximisee = true;
   source.Normal = {-1000, 40, -200, 640};
   SauverPositionFenetre(source, SousClefs, "_1");
-  EXPECT_EQ(
-      RegistreApplication()->LireUserClef("Software\\Norvane\\X\\3.2\\Windows\\Cours\\Fiche", "TFormEssai_1"),
-      "1;40;-1000;640;-200");
+  EXPECT_EQ(RegistreApplication()->LireUserClef("Software\\Norvane\\X\\3.2\\Windows\\Cours\\Fiche", "TFormEssai_1"),
+            "1;40;-1000;640;-200");
 
   FormeEssai cible;
   EXPECT_TRUE(RestaurerPositionFenetre(cible, TypePlacementForme::CentreEcran, SousClefs, "_1"));

@@ -2,8 +2,8 @@
 // lists, inheritance), the wire form of a two-slot object in both formats, the failures of a class's
 // declaration (gap, numbers out of order, unknown type), wrong-type accessors, descriptor lists and
 // traces.
-#include "core/support/octets.h"
 #include "core/proprietes_publiees.h"
+#include "core/support/octets.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,9 @@
 namespace nv::test_proprietes {
 namespace {
 
-using ::nv::test::H;
-using ::nv::test::Compte;
 using ::nv::test::AttendreErreur;
-
-
+using ::nv::test::Compte;
+using ::nv::test::H;
 
 IPtr<IBinaryFormatter> Formatter(TStream& flux) {
   return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
@@ -107,12 +105,12 @@ TEST(ProprietesPubliees, SlotsHoldParametersOfThePropertyTypes) {
   TClasseFinalisable::FinaliserClasses();
   UniqueObjet<TToutesSortes> objet(Creer<TToutesSortes>(false));
   const std::vector<std::pair<std::string, const TClasse*>> attendu = {
-      {"Numero", &TParametreCardinal::ClasseStatique()},   {"Libelle", &TParametreString::ClasseStatique()},
-      {"Actif", &TParametreBooleen::ClasseStatique()},     {"Eleve", &TParametreObject::ClasseStatique()},
-      {"Lien", &TParametreInterface::ClasseStatique()},    {"Longueur", &TParametreDuree::ClasseStatique()},
-      {"Taille", &TParametreCardinal::ClasseStatique()},   {"Total", &TParametreInt64::ClasseStatique()},
-      {"Rapport", &TParametreReal::ClasseStatique()},      {"Ecart", &TParametreSingle::ClasseStatique()},
-      {"Quand", &TParametreDateTime::ClasseStatique()},    {"Rang", &TParametreInteger::ClasseStatique()},
+      {"Numero", &TParametreCardinal::ClasseStatique()},  {"Libelle", &TParametreString::ClasseStatique()},
+      {"Actif", &TParametreBooleen::ClasseStatique()},    {"Eleve", &TParametreObject::ClasseStatique()},
+      {"Lien", &TParametreInterface::ClasseStatique()},   {"Longueur", &TParametreDuree::ClasseStatique()},
+      {"Taille", &TParametreCardinal::ClasseStatique()},  {"Total", &TParametreInt64::ClasseStatique()},
+      {"Rapport", &TParametreReal::ClasseStatique()},     {"Ecart", &TParametreSingle::ClasseStatique()},
+      {"Quand", &TParametreDateTime::ClasseStatique()},   {"Rang", &TParametreInteger::ClasseStatique()},
       {"Semaines", &TParametreDomaine::ClasseStatique()},
   };
   ASSERT_EQ(objet->Parametres().size(), attendu.size());
@@ -170,8 +168,8 @@ TEST(ProprietesPubliees, TwoSlotObjectInBothFormats) {
   UniqueObjet<TDeuxSlots> objet(Creer<TDeuxSlots>(false));
   objet->SetNumero(7);
   objet->SetLibelle("abc");
-  const std::string complet = Compte("TDEUXSLOTS") + H("00") +                                  //
-                              H("00") + Compte("Numero") + H("00 00 00 00 00 07 00 00 00") +    //
+  const std::string complet = Compte("TDEUXSLOTS") + H("00") +                                //
+                              H("00") + Compte("Numero") + H("00 00 00 00 00 07 00 00 00") +  //
                               H("00") + Compte("Libelle") + H("00 00 00 00 00") + Compte("abc");
   const std::string elements = Compte("TDEUXSLOTS") + H("00 07 00 00 00") + Compte("abc");
 
@@ -278,8 +276,8 @@ TEST(ProprietesPubliees, ListsCreateDescriptorsOfTheClassGiven) {
 
 TEST(ProprietesPubliees, Traces) {
   UniqueObjet<TCustomTraceur> traceur(Creer<TCustomTraceur>());
-  UniqueObjet<TProprietePubliee> propriete(
-      Creer<TProprietePubliee>(&TDeuxSlots::ClasseStatique(), InfoProprieteDe<publie::Objet<TEleveTest>>("Eleve", 0, true)));
+  UniqueObjet<TProprietePubliee> propriete(Creer<TProprietePubliee>(
+      &TDeuxSlots::ClasseStatique(), InfoProprieteDe<publie::Objet<TEleveTest>>("Eleve", 0, true)));
   EXPECT_EQ(propriete->Tracer(false, traceur.get()),
             "TProprietePubliee\r\n  Libelle = Eleve\r\n  NomDuType = TELEVETEST\r\n  Type = tkClass\r\n"
             "  Classe = TEleveTest\r\n");

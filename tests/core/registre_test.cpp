@@ -119,12 +119,10 @@ TEST_F(Registre, RefusedSizesLeaveTheFileAlone) {
       {"K", "trop", std::string(LongueurMaxValeurRegistre + 1, 'z'),
        "RegSetValueEx failed for path \"K\" key \"trop\""},
       {"K", "trop",
-       std::string(LongueurMaxValeurRegistre / 2 + 1, 'z') + "😀😀😀😀" +
-           std::string(LongueurMaxValeurRegistre / 2, 'z'),
+       std::string(LongueurMaxValeurRegistre / 2 + 1, 'z') + "😀😀😀😀" + std::string(LongueurMaxValeurRegistre / 2, 'z'),
        "RegSetValueEx failed for path \"K\" key \"trop\""},
       {"K", std::string(LongueurMaxNomValeurRegistre + 1, 'n'), "x",
-       "RegSetValueEx failed for path \"K\" key \"" + std::string(LongueurMaxNomValeurRegistre + 1, 'n') +
-           "\""},
+       "RegSetValueEx failed for path \"K\" key \"" + std::string(LongueurMaxNomValeurRegistre + 1, 'n') + "\""},
       {std::string(LongueurMaxCheminRegistre + 1, 'c'), "v", "x",
        "CreateKey failed for path \"" + std::string(LongueurMaxCheminRegistre + 1, 'c') + "\""},
   };

@@ -28,8 +28,8 @@ Noms Trie(Noms noms) {
 Noms Arbre(const std::string& dossier) {
   Noms r;
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(dossier, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(dossier, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
     std::string nom = fs::relative(it->path(), dossier).string();
     r.push_back(it->is_directory() && !it->is_symlink() ? nom + "/" : nom);
   }
@@ -126,9 +126,8 @@ TEST_F(Repertoires, CopyDirectoryCases) {
     Noms attendu;
   };
   // "lien" is copied as a file (its target's bytes) only when it is a file: a link to a folder is skipped.
-  const Noms communs = {".cache",     "B.ZYV",         "README",
-                        "a.zyv",      "notes.txt",     "sous/",
-                        "sous/c.zyv", "sous/profond/", "sous/profond/d.txt"};
+  const Noms communs = {
+      ".cache", "B.ZYV", "README", "a.zyv", "notes.txt", "sous/", "sous/c.zyv", "sous/profond/", "sous/profond/d.txt"};
   const Cas cas[] = {{false, communs}, {true, communs}};
   int numero = 0;
   for (const Cas& c : cas) {
@@ -164,8 +163,8 @@ TEST_F(Repertoires, CopyDirectoryKeepsExistingFilesAndNeverCopiesIntoItself) {
 TEST_F(Repertoires, DeleteContentWithFilters) {
   IPtr<IErreur> illisible = TDirectory::DeleteContent(d / "racine/notes.txt");
   ASSERT_TRUE(illisible) << "a folder that cannot be read is not reported as emptied";
-  EXPECT_EQ(illisible->GetMessage(), "Impossible de lire le contenu du dossier \"" + d / "racine/notes.txt" +
-                                         "\" : " + Systeme(ENOTDIR) + ".");
+  EXPECT_EQ(illisible->GetMessage(),
+            "Impossible de lire le contenu du dossier \"" + d / "racine/notes.txt" + "\" : " + Systeme(ENOTDIR) + ".");
 
   EXPECT_FALSE(TDirectory::DeleteContent(racine, "*.zyv"));
   EXPECT_EQ(Trie(TDirectory::GetFiles(racine, "*.*", false)),
@@ -229,12 +228,11 @@ TEST_F(Repertoires, AFileThatCannotBeDeletedHeadsTheFolderError) {
 
   IPtr<IErreur> erreur = TDirectory::Delete(dossier, true);
   ASSERT_TRUE(erreur);
-  EXPECT_EQ(erreur->GetMessage(), "Impossible de supprimer le fichier \"" + dossier +
-                                      "/f.zyv\" (ATTR=81a4) : " + Systeme(EACCES) + ".");
+  EXPECT_EQ(erreur->GetMessage(),
+            "Impossible de supprimer le fichier \"" + dossier + "/f.zyv\" (ATTR=81a4) : " + Systeme(EACCES) + ".");
   ASSERT_EQ(erreur->NombreFils(), 1);
   const std::string dossierErreur = erreur->Fils()[0]->GetMessage();
-  EXPECT_EQ(dossierErreur.rfind("Impossible de supprimer le dossier \"" + dossier + "\" : ", 0), 0u)
-      << dossierErreur;
+  EXPECT_EQ(dossierErreur.rfind("Impossible de supprimer le dossier \"" + dossier + "\" : ", 0), 0u) << dossierErreur;
 
   // From the parent: the walk stops at the first error, which carries the folder errors below it.
   IPtr<IErreur> parent = TDirectory::Delete(d.Chemin(), true);

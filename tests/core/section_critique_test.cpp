@@ -56,15 +56,9 @@ TEST(SectionCritiqueGlobale, StateWordThroughALifeCycle) {
   EXPECT_EQ(section->Etat(), 0u);
   for (size_t i = 0; i < etapes.size(); ++i) {
     switch (etapes[i].op) {
-      case Op::Entrer:
-        section->EntrerSectionCritiqueGlobale();
-        break;
-      case Op::Sortir:
-        section->SortirSectionCritiqueGlobale();
-        break;
-      case Op::Terminer:
-        section->TerminerSectionCritiqueGlobale();
-        break;
+      case Op::Entrer: section->EntrerSectionCritiqueGlobale(); break;
+      case Op::Sortir: section->SortirSectionCritiqueGlobale(); break;
+      case Op::Terminer: section->TerminerSectionCritiqueGlobale(); break;
     }
     EXPECT_EQ(section->Etat(), etapes[i].etat) << "step " << i;
     EXPECT_EQ(section->NombreInitialisations(), etapes[i].initialisations) << "step " << i;

@@ -1,8 +1,8 @@
 // Objects through the formatters: class name then content, recreation from the class name by the
 // registered instantiators, the formats and their fall-backs, the serialisable stream, the context,
 // and the failures (unknown names, objects that cannot be written, truncated content).
-#include "core/support/octets.h"
 #include "core/objet_serialisable.h"
+#include "core/support/octets.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,9 @@
 namespace nv::test_serialisation {
 namespace {
 
-using ::nv::test::H;
-using ::nv::test::Compte;
 using ::nv::test::AttendreErreur;
-
-
+using ::nv::test::Compte;
+using ::nv::test::H;
 
 IPtr<IBinaryFormatter> Nouveau(bool avecTaille, TStream& flux, bool exceptions = true) {
   if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
@@ -121,8 +119,8 @@ namespace nv::test_serialisation {
 namespace {
 
 // Whether the start-up declaration had registered the instantiator, seen right after it.
-const bool GInstanciateurAuDemarrage = static_cast<bool>(
-    Supports<IInstanciateur>(TSingletonMetaInfo::GetMetaInfoParNom("TObjetDeclareAuDemarrage")));
+const bool GInstanciateurAuDemarrage =
+    static_cast<bool>(Supports<IInstanciateur>(TSingletonMetaInfo::GetMetaInfoParNom("TObjetDeclareAuDemarrage")));
 
 TEST(Serialisation, ObjetSansChampsEnFormatComplet) {
   for (bool temporaire : {false, true}) {
@@ -217,9 +215,9 @@ TEST(Serialisation, ObjetsQuiNePeuventPasEtreRelusSontRefuses) {
   TMemoryStream flux;
   auto f = Nouveau(false, flux);
   UniqueObjet<TObjetInterfacable> sansMetaInfo(Creer<TObjetInterfacable>(false));
-  AttendreErreur<EFormatterError>(
-      [&] { f->SerialiserObjet(sansMetaInfo.get(), TFSComplet::ClasseFormat()); },
-      "Un objet de classe TObjetInterfacable ne peut pas être sérialisé : il ne donne pas ses méta-informations de classe");
+  AttendreErreur<EFormatterError>([&] { f->SerialiserObjet(sansMetaInfo.get(), TFSComplet::ClasseFormat()); },
+                                  "Un objet de classe TObjetInterfacable ne peut pas être sérialisé : il ne donne pas "
+                                  "ses méta-informations de classe");
   UniqueObjet<TObjetNonDeclare> nonDeclare(Creer<TObjetNonDeclare>(false));
   AttendreErreur<EFormatterError>(
       [&] { f->SerialiserObjet(nonDeclare.get(), TFSComplet::ClasseFormat()); },

@@ -96,8 +96,7 @@ TEST(Serialiseurs, SimpleTypesHaveTheirBinaryFormAndRoundTrip) {
   for (const Cas& c : cas) {
     Formatter f;
     Valeur v = c.valeur;
-    EXPECT_EQ(c.routine(Ecrire, v.octets, f.get()), static_cast<int32_t>((std::strlen(c.octets) + 1) / 3))
-        << c.libelle;
+    EXPECT_EQ(c.routine(Ecrire, v.octets, f.get()), static_cast<int32_t>((std::strlen(c.octets) + 1) / 3)) << c.libelle;
     EXPECT_EQ(Hex(f.Octets()), c.octets) << c.libelle;
 
     f.flux.SetPosition(0);
@@ -181,8 +180,7 @@ TEST(Serialiseurs, ARecordWrittenFieldByFieldFromItsFieldInformation) {
     ASSERT_NE(c->Serialiseur(), nullptr) << c->NomChamp();
     c->Serialiseur()(Ecrire, reinterpret_cast<char*>(&fiche) + c->Offset(), f.get());
   }
-  EXPECT_EQ(Hex(f.Octets()),
-            "02 01 05 00 00 00 4E 6F C3 AB 6C 00 00 00 00 00 00 F0 3F 02 00 00 00 C3 A9");
+  EXPECT_EQ(Hex(f.Octets()), "02 01 05 00 00 00 4E 6F C3 AB 6C 00 00 00 00 00 00 F0 3F 02 00 00 00 C3 A9");
 
   f.flux.SetPosition(0);
   TypeFiche relue{};

@@ -32,8 +32,7 @@ class TErreurTest : public TObjetInterfacable, public virtual IErreur {
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IResultat, IErreur>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IResultat, IErreur>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 
  private:
@@ -43,8 +42,7 @@ class TErreurTest : public TObjetInterfacable, public virtual IErreur {
 // A service whose work is a function given by the test; records its executions in a journal.
 class TServiceTest : public TServiceNorvane {
  public:
-  TServiceTest(const std::string& nom, std::vector<std::string>* journal,
-               TStockageDonnees* stockage = nullptr)
+  TServiceTest(const std::string& nom, std::vector<std::string>* journal, TStockageDonnees* stockage = nullptr)
       : TServiceNorvane(nom, stockage), FJournal(journal) {}
   std::function<IPtr<IErreur>(TServiceTest&)> Travail;
 
@@ -133,8 +131,7 @@ TEST_F(ServicesApplicationTest, ServicesRunByPriorityThenInRegistrationOrder) {
     const char* nom;
     TypePriorite priorite;
   };
-  for (const Inscription& i :
-       std::vector<Inscription>{{"c3", PS_3}, {"a1", PS_1}, {"b2", PS_2}, {"d1", PS_1}})
+  for (const Inscription& i : std::vector<Inscription>{{"c3", PS_3}, {"a1", PS_1}, {"b2", PS_2}, {"d1", PS_1}})
     TServicesApplication::Ajouter(I(Nouveau(i.nom)), S_Defaut, i.priorite, true);
   TServicesApplication::Ajouter(I(Nouveau("idle")), S_OnIdle, PS_1, true);
   TServicesApplication::Invoquer(S_Defaut);

@@ -40,14 +40,10 @@ class TStockageEspion : public TStockageObjetsParThread {
   int* FListesDetruites;
 };
 
-TObjectList* Liste(TStockageDonnees& s) {
-  return static_cast<TObjectList*>(s.GetDonnees());
-}
+TObjectList* Liste(TStockageDonnees& s) { return static_cast<TObjectList*>(s.GetDonnees()); }
 
 // Runs `f` on a new thread and waits for its end.
-void SurUnAutreThread(const std::function<void()>& f) {
-  std::thread(f).join();
-}
+void SurUnAutreThread(const std::function<void()>& f) { std::thread(f).join(); }
 
 // A thread that runs `f`, then waits until released; used to keep a thread alive.
 class ThreadRetenu {

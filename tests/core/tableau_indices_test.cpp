@@ -1,8 +1,8 @@
 // Sorted number arrays: searches and insertions with positions from 1, page growth and shrinking,
 // merges, inclusion and intersection walks, sorts, walks, the byte form and its bad input, and the
 // record routines with their iterator.
-#include "core/support/octets.h"
 #include "core/tableau_indices.h"
+#include "core/support/octets.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 namespace nv::test_tableau_indices {
 namespace {
 
-using ::nv::test::H;
 using ::nv::test::Compte;
+using ::nv::test::H;
 
 using Valeurs = std::vector<uint32_t>;
 
@@ -25,7 +25,6 @@ UniqueObjet<TTableauIndices> Tableau(const Valeurs& v, uint32_t page = 16) {
   for (uint32_t x : v) t->AjouterUnIndiceNonTrie(x);
   return t;
 }
-
 
 IPtr<IBinaryFormatter> Formatter(TStream& flux, bool avecTaille = false, bool exceptions = true) {
   if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
@@ -50,9 +49,14 @@ TEST(TableauIndices, RecherchesTriees) {
     uint32_t Position;
   };
   const std::vector<Cas> cas = {
-      {{}, 5, false, 1},           {{10, 20, 30}, 25, false, 3}, {{10, 20, 30}, 40, false, 4},
-      {{10, 20, 30}, 20, true, 2}, {{10, 20, 30}, 5, false, 1},  {{10, 20, 30}, 10, true, 1},
-      {{10, 20, 30}, 30, true, 3}, {{0, 0xFFFFFFFF}, 0xFFFFFFFF, true, 2},
+      {{}, 5, false, 1},
+      {{10, 20, 30}, 25, false, 3},
+      {{10, 20, 30}, 40, false, 4},
+      {{10, 20, 30}, 20, true, 2},
+      {{10, 20, 30}, 5, false, 1},
+      {{10, 20, 30}, 10, true, 1},
+      {{10, 20, 30}, 30, true, 3},
+      {{0, 0xFFFFFFFF}, 0xFFFFFFFF, true, 2},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Valeur);
@@ -90,8 +94,23 @@ TEST(TableauIndices, InsertionsEtSuppressions) {
       {"supprimer trie", {1, 5, 9}, [](auto& t) { return t.SupprimerUnIndice(5); }, true, {1, 9}},
       {"supprimer absent", {1, 5, 9}, [](auto& t) { return t.SupprimerUnIndice(4); }, false, {1, 5, 9}},
       {"supprimer non trie", {9, 1, 9}, [](auto& t) { return t.SupprimerUnIndiceNonTrie(9); }, true, {1, 9}},
-      {"supprimer ieme hors limites", {1, 2}, [](auto& t) { t.SupprimerIemeElement(3); t.SupprimerIemeElement(0); return true; }, true, {1, 2}},
-      {"doublons", {3, 1, 3, 2, 1}, [](auto& t) { t.SupprimerDoublons(); return true; }, true, {3, 1, 2}},
+      {"supprimer ieme hors limites",
+       {1, 2},
+       [](auto& t) {
+         t.SupprimerIemeElement(3);
+         t.SupprimerIemeElement(0);
+         return true;
+       },
+       true,
+       {1, 2}},
+      {"doublons",
+       {3, 1, 3, 2, 1},
+       [](auto& t) {
+         t.SupprimerDoublons();
+         return true;
+       },
+       true,
+       {3, 1, 2}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -137,9 +156,9 @@ TEST(TableauIndices, PagesDeCapacite) {
     t->SupprimerIemeElement(1);
     capacites.push_back(t->NombreMaxElements());
   }
-  EXPECT_EQ(capacites.front(), 16);     // count 16: one page spare
-  EXPECT_EQ(capacites[14], 16);         // count 2
-  EXPECT_EQ(capacites.back(), 0);       // count 0: storage released
+  EXPECT_EQ(capacites.front(), 16);  // count 16: one page spare
+  EXPECT_EQ(capacites[14], 16);      // count 2
+  EXPECT_EQ(capacites.back(), 0);    // count 0: storage released
   EXPECT_EQ(t->GetIeme(1), 0u);
 
   auto u = Tableau({}, 4);
@@ -283,9 +302,9 @@ TEST(TableauIndices, LectureCorrompue) {
   TTableauIndices::DeclarerMetaInfoClasse();
   const std::string nom = Compte("TTABLEAUINDICES");
   const std::vector<std::string> corrompus = {
-      nom + H("FFFFFFFF"),                    // negative count
-      nom + H("FFFFFF7F 01000000"),           // a count the stream cannot hold
-      nom + H("02000000 01000000 020000"),    // a value cut short
+      nom + H("FFFFFFFF"),                  // negative count
+      nom + H("FFFFFF7F 01000000"),         // a count the stream cannot hold
+      nom + H("02000000 01000000 020000"),  // a value cut short
   };
   for (const std::string& octets : corrompus) {
     TStringStream lecture(octets);

@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "core/support/octets.h"
 #include "core/erreur.h"
+#include "core/support/octets.h"
 #include "core/tableau_indices.h"
 #include "core/tableaux_instances.h"
 
 namespace nv::test_tableaux_serialisation {
 namespace {
 
-using ::nv::test::H;
 using ::nv::test::Compte;
-
+using ::nv::test::H;
 
 IPtr<IBinaryFormatter> Formatter(TStream& flux, bool avecTaille = false, bool exceptions = true) {
   if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
@@ -92,7 +91,9 @@ TEST(TableauxSerialisation, AllerRetourDeChaqueClasse) {
          for (uint32_t v : {5u, 0xFFFFFFFFu, 0u}) t->AjouterElement(v);
          return t;
        },
-       [&](TCustomArray& a, TCustomArray& b) { memes(static_cast<TArrayOfCardinal*>(&a), dynamic_cast<TArrayOfCardinal*>(&b)); }},
+       [&](TCustomArray& a, TCustomArray& b) {
+         memes(static_cast<TArrayOfCardinal*>(&a), dynamic_cast<TArrayOfCardinal*>(&b));
+       }},
       {"TArrayOfNumero",
        [] {
          auto* t = Creer<TArrayOfNumero>(true, false);
@@ -108,7 +109,9 @@ TEST(TableauxSerialisation, AllerRetourDeChaqueClasse) {
          for (int32_t v : {-5, 7, -2147483647 - 1}) t->AjouterElement(v);
          return t;
        },
-       [&](TCustomArray& a, TCustomArray& b) { memes(static_cast<TArrayOfInteger*>(&a), dynamic_cast<TArrayOfInteger*>(&b)); }},
+       [&](TCustomArray& a, TCustomArray& b) {
+         memes(static_cast<TArrayOfInteger*>(&a), dynamic_cast<TArrayOfInteger*>(&b));
+       }},
       {"TArrayOfString",
        [] {
          auto* t = Creer<TArrayOfString>(0, 100);
@@ -127,14 +130,18 @@ TEST(TableauxSerialisation, AllerRetourDeChaqueClasse) {
          for (double v : {45000.75, std::nan(""), -1.5}) t->AjouterElement(v);
          return t;
        },
-       [&](TCustomArray& a, TCustomArray& b) { memes(static_cast<TArrayOfDateTime*>(&a), dynamic_cast<TArrayOfDateTime*>(&b)); }},
+       [&](TCustomArray& a, TCustomArray& b) {
+         memes(static_cast<TArrayOfDateTime*>(&a), dynamic_cast<TArrayOfDateTime*>(&b));
+       }},
       {"TArrayOfBooleen",
        [] {
          auto* t = Creer<TArrayOfBooleen>(0, 100);
          for (bool v : {true, false, true}) t->AjouterElement(v);
          return t;
        },
-       [&](TCustomArray& a, TCustomArray& b) { memes(static_cast<TArrayOfBooleen*>(&a), dynamic_cast<TArrayOfBooleen*>(&b)); }},
+       [&](TCustomArray& a, TCustomArray& b) {
+         memes(static_cast<TArrayOfBooleen*>(&a), dynamic_cast<TArrayOfBooleen*>(&b));
+       }},
       {"TArrayOfObject",
        [] {
          auto* t = Creer<TArrayOfObject>(0, 100);
@@ -327,11 +334,21 @@ TEST(TableauxSerialisation, Trace) {
   t->AjouterElement(7);
   UniqueObjet<TTraceurTexte> traceur(Creer<TTraceurTexte>());
   const std::string trace = t->Tracer(false, traceur.get());
-  const char* lignes[] = {"TArrayOfCardinal",        "  NombreElements = 1", "  Taille = 100",
-                          "  IncrementTaille = 100",  "  LibererElements = 0", "  Trie = 0",
-                          "  ModeComparaison = 0",    "  ToujoursTrie = 0",    "  DoublonsAutorises = 1",
-                          "  ParamComparaison",       "    TOBJECT",           "      Valeur = NIL",
-                          "  Elements",               "    0",                 "      CARDINAL",
+  const char* lignes[] = {"TArrayOfCardinal",
+                          "  NombreElements = 1",
+                          "  Taille = 100",
+                          "  IncrementTaille = 100",
+                          "  LibererElements = 0",
+                          "  Trie = 0",
+                          "  ModeComparaison = 0",
+                          "  ToujoursTrie = 0",
+                          "  DoublonsAutorises = 1",
+                          "  ParamComparaison",
+                          "    TOBJECT",
+                          "      Valeur = NIL",
+                          "  Elements",
+                          "    0",
+                          "      CARDINAL",
                           "        Valeur = 7"};
   std::string attendu;
   for (const char* ligne : lignes) attendu += std::string(ligne) + "\r\n";

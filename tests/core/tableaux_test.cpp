@@ -157,23 +157,139 @@ TEST(Tableaux, AjoutsEtSuppressions) {
       {"ajout simple", {5, 1}, false, true, [](auto& t) { return t.AjouterElement(3); }, 2, {5, 1, 3}, false},
       {"ajout trie vide", {}, true, true, [](auto& t) { return t.AjouterElement(3); }, 0, {3}, true},
       {"ajout trie", {1, 5}, true, true, [](auto& t) { return t.AjouterElement(3); }, 1, {1, 3, 5}, true},
-      {"doublon avant les egaux", {1, 3, 3, 5}, true, true, [](auto& t) { return t.AjouterElement(3); }, 1, {1, 3, 3, 3, 5}, true},
+      {"doublon avant les egaux",
+       {1, 3, 3, 5},
+       true,
+       true,
+       [](auto& t) { return t.AjouterElement(3); },
+       1,
+       {1, 3, 3, 3, 5},
+       true},
       {"doublon refuse", {1, 3, 5}, true, false, [](auto& t) { return t.AjouterElement(3); }, 1, {1, 3, 5}, true},
       {"supprimer 0", {3, 1, 3}, false, true, [](auto& t) { return t.SupprimerValeur(3, 0); }, 0, {3, 1, 3}, false},
       {"supprimer 1", {3, 1, 3}, false, true, [](auto& t) { return t.SupprimerValeur(3, 1); }, 1, {1, 3}, false},
       {"supprimer tous", {3, 1, 3}, false, true, [](auto& t) { return t.SupprimerValeur(3, -1); }, 2, {1}, false},
       {"supprimer trie", {1, 3, 3, 5}, true, true, [](auto& t) { return t.SupprimerValeur(3, -1); }, 2, {1, 5}, true},
-      {"supprimer element absent", {1}, false, true, [](auto& t) { return int32_t(t.SupprimerElement(2)); }, 0, {1}, false},
-      {"inserer", {1, 2}, false, true, [](auto& t) { t.InsererElement(9, 2); return 0; }, 0, {1, 2, 9}, false},
-      {"inserer hors limites", {1, 2}, false, true, [](auto& t) { t.InsererElement(9, 3); return 0; }, 0, {1, 2}, false},
-      {"inserer toujours trie", {1, 2}, true, true, [](auto& t) { t.InsererElement(0, 0); return 0; }, 0, {1, 2}, true},
-      {"ecrire", {1, 2}, false, true, [](auto& t) { t.SetElements(0, 7); return t.Elements(5); }, 0, {7, 2}, false},
-      {"ecrire toujours trie", {1, 2}, true, true, [](auto& t) { t.SetElements(0, 7); return 0; }, 0, {1, 2}, true},
-      {"extraire", {1, 2, 3}, true, true, [](auto& t) { t.ExtraireElement(1); t.ExtraireElement(3); return 0; }, 0, {1, 3}, true},
-      {"deplacer", {1, 2, 3}, false, true, [](auto& t) { t.DeplacerElement(0, 2); return 0; }, 0, {2, 3, 1}, false},
-      {"deplacer refuse", {1, 2, 3}, true, true, [](auto& t) { t.DeplacerElement(0, 2); return 0; }, 0, {2, 3}, true},
-      {"deplacer hors limites", {1, 2, 3}, false, true, [](auto& t) { t.DeplacerElement(0, 3); return 0; }, 0, {2, 3}, false},
-      {"echanger toujours trie", {1, 2}, true, true, [](auto& t) { t.EchangerElements(0, 1); t.EchangerElements(0, 5); return 0; }, 0, {2, 1}, true},
+      {"supprimer element absent",
+       {1},
+       false,
+       true,
+       [](auto& t) { return int32_t(t.SupprimerElement(2)); },
+       0,
+       {1},
+       false},
+      {"inserer",
+       {1, 2},
+       false,
+       true,
+       [](auto& t) {
+         t.InsererElement(9, 2);
+         return 0;
+       },
+       0,
+       {1, 2, 9},
+       false},
+      {"inserer hors limites",
+       {1, 2},
+       false,
+       true,
+       [](auto& t) {
+         t.InsererElement(9, 3);
+         return 0;
+       },
+       0,
+       {1, 2},
+       false},
+      {"inserer toujours trie",
+       {1, 2},
+       true,
+       true,
+       [](auto& t) {
+         t.InsererElement(0, 0);
+         return 0;
+       },
+       0,
+       {1, 2},
+       true},
+      {"ecrire",
+       {1, 2},
+       false,
+       true,
+       [](auto& t) {
+         t.SetElements(0, 7);
+         return t.Elements(5);
+       },
+       0,
+       {7, 2},
+       false},
+      {"ecrire toujours trie",
+       {1, 2},
+       true,
+       true,
+       [](auto& t) {
+         t.SetElements(0, 7);
+         return 0;
+       },
+       0,
+       {1, 2},
+       true},
+      {"extraire",
+       {1, 2, 3},
+       true,
+       true,
+       [](auto& t) {
+         t.ExtraireElement(1);
+         t.ExtraireElement(3);
+         return 0;
+       },
+       0,
+       {1, 3},
+       true},
+      {"deplacer",
+       {1, 2, 3},
+       false,
+       true,
+       [](auto& t) {
+         t.DeplacerElement(0, 2);
+         return 0;
+       },
+       0,
+       {2, 3, 1},
+       false},
+      {"deplacer refuse",
+       {1, 2, 3},
+       true,
+       true,
+       [](auto& t) {
+         t.DeplacerElement(0, 2);
+         return 0;
+       },
+       0,
+       {2, 3},
+       true},
+      {"deplacer hors limites",
+       {1, 2, 3},
+       false,
+       true,
+       [](auto& t) {
+         t.DeplacerElement(0, 3);
+         return 0;
+       },
+       0,
+       {2, 3},
+       false},
+      {"echanger toujours trie",
+       {1, 2},
+       true,
+       true,
+       [](auto& t) {
+         t.EchangerElements(0, 1);
+         t.EchangerElements(0, 5);
+         return 0;
+       },
+       0,
+       {2, 1},
+       true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -189,7 +305,8 @@ TEST(Tableaux, ReglagesDeTriEtDoublons) {
   struct CasNumero {
     bool AvecDoublons, ToujoursTrie, Doublons;
   };
-  for (const CasNumero& c : std::vector<CasNumero>{{false, true, false}, {true, true, true}, {true, false, true}, {false, false, true}}) {
+  for (const CasNumero& c :
+       std::vector<CasNumero>{{false, true, false}, {true, true, true}, {true, false, true}, {false, false, true}}) {
     UniqueObjet<TArrayOfNumero> n(Creer<TArrayOfNumero>(c.AvecDoublons, c.ToujoursTrie));
     EXPECT_EQ(n->ToujoursTrie(), c.ToujoursTrie);
     EXPECT_EQ(n->DoublonsAutorises(), c.Doublons);
@@ -224,8 +341,11 @@ TEST(Tableaux, ReglagesDeTriEtDoublons) {
     bool Trie;
     bool Attendu;
   };
-  for (const CasDoublons& c : std::vector<CasDoublons>{
-           {{}, false, false}, {{1}, false, false}, {{1, 2, 1}, false, true}, {{1, 2, 3}, false, false}, {{1, 1, 2}, true, true}}) {
+  for (const CasDoublons& c : std::vector<CasDoublons>{{{}, false, false},
+                                                       {{1}, false, false},
+                                                       {{1, 2, 1}, false, true},
+                                                       {{1, 2, 3}, false, false},
+                                                       {{1, 1, 2}, true, true}}) {
     auto a = Entiers_(c.Contenu, c.Trie);
     EXPECT_EQ(a->IlYADesDoublons(), c.Attendu);
   }

@@ -67,17 +67,8 @@ TEST(Traceur, LinesAreWrittenByteExactly) {
        .octets = "\xC9l\xE8ve \xE0 l'\xE9t\xE9 : 10 \x80\r\n",
        .reponses = "Élève à l'été : 10 €\r\n",
        .lignes = 1},
-      {.nom = "outside the code page",
-       .textes = {"日"},
-       .octets = "?\r\n",
-       .reponses = "日\r\n",
-       .lignes = 1},
-      {.nom = "inactive",
-       .numeros = true,
-       .actif = false,
-       .textes = {"abc", "def"},
-       .octets = "",
-       .lignes = 0},
+      {.nom = "outside the code page", .textes = {"日"}, .octets = "?\r\n", .reponses = "日\r\n", .lignes = 1},
+      {.nom = "inactive", .numeros = true, .actif = false, .textes = {"abc", "def"}, .octets = "", .lignes = 0},
       {.nom = "empty text",
        .numeros = true,
        .indentation = 1,
@@ -148,8 +139,7 @@ TEST(Traceur, FormatsAreCheckedAgainstTheirArguments) {
       FormaterTrace(c.format, c.arguments);
       ADD_FAILURE() << c.format;
     } catch (const EFormatTraceInvalide& e) {
-      EXPECT_EQ(e.Message(),
-                std::string("Format '") + c.format + "' incorrect ou incompatible avec l'argument");
+      EXPECT_EQ(e.Message(), std::string("Format '") + c.format + "' incorrect ou incompatible avec l'argument");
     }
   }
 }
@@ -273,8 +263,7 @@ TEST(Tracable, InstancesAreTracedOnlyWhenTheyImplementTheInterface) {
   EXPECT_TRUE(Supports<ITracable>(static_cast<IInterface*>(objet.get())));
 
   UniqueObjet<TCustomTraceur> t(Creer<TCustomTraceur>());
-  EXPECT_EQ(TCustomTracable::TraceInstance(objet.get(), true, t.get()),
-            "TObjetTrace\r\n  nom = o\r\n  taille = 0\r\n");
+  EXPECT_EQ(TCustomTracable::TraceInstance(objet.get(), true, t.get()), "TObjetTrace\r\n  nom = o\r\n  taille = 0\r\n");
   EXPECT_EQ(TCustomTracable::TraceInstance(autre.get(), true, t.get()), "");
   EXPECT_EQ(objet->TraceDebug(), "");
 }

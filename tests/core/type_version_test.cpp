@@ -70,15 +70,12 @@ TEST(TypeVersion, ComparisonsOnTheFirstKNumbers) {
   const TypeVersion v5211 = Version("", 5, 2, 1, 1), grand = Version("", 0xFFFFFFFF, 0, 0, 0);
   const TypeVersion un = Version("", 1, 0, 0, 0);
   const Cas cas[] = {
-      {v5210, v51000, 2, true, true, false},   // 10 is above 2 as a number
-      {v51000, v5210, 2, false, false, false},
-      {v5210, v51000, 1, false, true, true},
+      {v5210, v51000, 2, true, true, false},  // 10 is above 2 as a number
+      {v51000, v5210, 2, false, false, false},  {v5210, v51000, 1, false, true, true},
       {v5210, v51000, 0, false, false, false},  // K of 0: always false
-      {v5210, v51000, -1, false, false, false},
-      {v5210, v5211, 3, false, true, true},
-      {v5210, v5211, 4, true, true, false},
-      {v5210, v5211, 9, true, true, false},     // above 4 counts as 4
-      {un, grand, 1, true, true, false},        // unsigned
+      {v5210, v51000, -1, false, false, false}, {v5210, v5211, 3, false, true, true},
+      {v5210, v5211, 4, true, true, false},     {v5210, v5211, 9, true, true, false},  // above 4 counts as 4
+      {un, grand, 1, true, true, false},                                               // unsigned
       {grand, un, 1, false, false, false},
   };
   for (const Cas& c : cas) {
@@ -98,13 +95,9 @@ TEST(TypeVersion, ComparisonsAgainstAnArrayTakeItsLength) {
     bool inferieure, inferieureOuEgale;
   };
   const Cas cas[] = {
-      {{}, false, false},
-      {{5}, false, true},
-      {{5, 10}, true, true},
-      {{5, 2, 1}, false, true},
-      {{5, 2, 1, 1}, true, true},
-      {{5, 2, 0}, false, false},
-      {{5, 2, 1, 0, 9}, false, true},  // only the first four count
+      {{}, false, false},         {{5}, false, true},        {{5, 10}, true, true},          {{5, 2, 1}, false, true},
+      {{5, 2, 1, 1}, true, true}, {{5, 2, 0}, false, false}, {{5, 2, 1, 0, 9}, false, true},  // only the first four
+                                                                                              // count
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(VersionInferieureATableau(v, c.numeros), c.inferieure) << c.numeros.size();

@@ -157,8 +157,7 @@ TEST_F(ValeursSession, PathProposedForOpeningABase) {
     bool masque;
   } cas[] = {
       {"recent base", existante, "zyv", existante, false},
-      {"same extension in another case, missing file", bases + "/Autre.ZYV", ".zyv", bases + "/Autre.ZYV",
-       false},
+      {"same extension in another case, missing file", bases + "/Autre.ZYV", ".zyv", bases + "/Autre.ZYV", false},
       {"other extension, missing file", bases + "/vieille.old", ".zyv", bases + "/*.zyv", true},
       {"other extension, existing file", autreExistante, ".zyv", autreExistante, false},
       {"folder gone", d / "parti/ecole.zyv", ".zyv", d / "parti/*.zyv", true},

@@ -18,10 +18,10 @@ TEST(AllocateurPlafond, BlocksStopGrowingAtAboutTwoMebibytes) {
     int32_t Plafond;
   };
   const std::vector<Cas> cas = {
-      {1024, 3, 2048},      // 2 MiB of 1 KiB elements
-      {16, 10, 131072},     // 2 MiB of 16-byte elements
-      {65536, 3, 64},       // large elements: never fewer than 64 per block
-      {1024, 5000, 5000},   // a first block above the ceiling keeps its count
+      {1024, 3, 2048},     // 2 MiB of 1 KiB elements
+      {16, 10, 131072},    // 2 MiB of 16-byte elements
+      {65536, 3, 64},      // large elements: never fewer than 64 per block
+      {1024, 5000, 5000},  // a first block above the ceiling keeps its count
   };
   for (const Cas& c : cas) {
     TAllocateurParBloc allocateur(c.TailleElement, c.PremierBloc);

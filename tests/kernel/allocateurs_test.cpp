@@ -55,7 +55,8 @@ class TObjetRefuse : public TObject {
 
 std::vector<int32_t> TaillesBlocs(const TAllocateurParBloc& AAllocateur) {
   std::vector<int32_t> tailles;
-  for (const TypeBlocMemoire* b = AAllocateur.DernierBloc(); b; b = b->BlocPrecedent) tailles.insert(tailles.begin(), b->NbElems);
+  for (const TypeBlocMemoire* b = AAllocateur.DernierBloc(); b; b = b->BlocPrecedent)
+    tailles.insert(tailles.begin(), b->NbElems);
   return tailles;
 }
 
@@ -71,14 +72,8 @@ TEST(AllocateurParBloc, BlocksGrowByHalfFromTheFirstCount) {
     std::vector<int32_t> blocs;
   };
   const Cas cas[] = {
-      {3, 1, {3}},
-      {3, 3, {3}},
-      {3, 4, {3, 5}},
-      {3, 9, {3, 5, 8}},
-      {3, 30, {3, 5, 8, 13, 20}},
-      {1, 4, {1, 2, 4}},
-      {10, 11, {10, 16}},
-      {0, 2, {1, 2}},  // a first count below 1 is taken as 1
+      {3, 1, {3}},       {3, 3, {3}},        {3, 4, {3, 5}}, {3, 9, {3, 5, 8}}, {3, 30, {3, 5, 8, 13, 20}},
+      {1, 4, {1, 2, 4}}, {10, 11, {10, 16}}, {0, 2, {1, 2}},  // a first count below 1 is taken as 1
   };
   for (const Cas& c : cas) {
     TAllocateurParBloc allocateur(24, c.premier);

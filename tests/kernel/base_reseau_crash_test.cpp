@@ -37,7 +37,6 @@ namespace {
 using namespace ::nv::test;
 using namespace ::nv_test_reseau;
 
-
 constexpr int NbTours = 60;
 // The parent saves the base in full every this many rounds, the child every this many treatments.
 constexpr int SauvegardeParentTousLes = 5;
@@ -116,7 +115,8 @@ Compteurs Lire(const TBaseReseauFixture& AF) {
 }
 
 uint32_t GraineCrash() {
-  if (const char* texte = std::getenv("NV_GRAINE_CRASH")) return static_cast<uint32_t>(std::strtoul(texte, nullptr, 10));
+  if (const char* texte = std::getenv("NV_GRAINE_CRASH"))
+    return static_cast<uint32_t>(std::strtoul(texte, nullptr, 10));
   return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
@@ -205,9 +205,10 @@ TEST_F(CrashBase, TueParSigkillLaBaseGardeExactementLesTraitementsTermines) {
   int fichiersTemporaires = 0;
   for (const auto& entree : std::filesystem::directory_iterator(FDossier.Chemin()))
     fichiersTemporaires += entree.path().extension() == ".tmp";
-  std::printf("%d tours, %u traitements, %d tours avec un traitement terminé non acquitté, %d journaux tronqués, "
-              "%d fichiers temporaires laissés\n",
-              NbTours, dernier, toursAvecUnDePlus, journauxTronques, fichiersTemporaires);
+  std::printf(
+      "%d tours, %u traitements, %d tours avec un traitement terminé non acquitté, %d journaux tronqués, "
+      "%d fichiers temporaires laissés\n",
+      NbTours, dernier, toursAvecUnDePlus, journauxTronques, fichiersTemporaires);
   EXPECT_GT(dernier, 0u) << "aucun traitement n'a eu le temps de s'exécuter";
 }
 

@@ -15,24 +15,24 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <typeinfo>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/journaux_espion.h"
+#include "core/support/processus.h"
 #include "core/type_version.h"
 #include "kernel/controle_base.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/net_fichier.h"
 #include "kernel/notificateur_reseau.h"
-#include "core/support/journaux_espion.h"
-#include "core/support/processus.h"
 #include "kernel/support/base_reseau_fixtures.h"
 #include "kernel/support/parametres_base_fixtures.h"
 #include "kernel/verrouillage_base.h"
@@ -42,7 +42,6 @@ namespace {
 
 using namespace ::nv::test;
 using namespace ::nv_test_reseau;
-
 
 // --- the base of the scenario: the fixture's two tables and one parameter block ----------------------
 
@@ -167,8 +166,8 @@ std::vector<std::string> Contenu(const Base& ABase) {
   }
   for (uint32_t n : ABase.BaseXi->Salles()->NumerosArticles()) {
     const TypeSalleTest s = ABase.BaseXi->Salles()->Get(n);
-    lignes.push_back("S" + std::to_string(n) + ":" + std::to_string(s.Ident) + "," + std::to_string(s.Capacite) +
-                     "," + std::to_string(s.Etage));
+    lignes.push_back("S" + std::to_string(n) + ":" + std::to_string(s.Ident) + "," + std::to_string(s.Capacite) + "," +
+                     std::to_string(s.Etage));
   }
   lignes.push_back("P:" + std::to_string(ABase.P()->Duree()) + "," + ABase.P()->Libelle());
   return lignes;
@@ -392,8 +391,8 @@ TEST_F(ScenarioBaseEnregistree, EnregistrerSousPuisLeJournalVaAuNouveauFichier) 
   TInfosFichierEnregistrerSous infos;
   infos.FNomFichierControle = Nom("autre.nvb");
   IPtr<IErreur> erreur;
-  FBase->NetBase->EnregistrerSous(Exclusif, nullptr, 0, 0, TNetBase::ExtensionsIgnorees(), true, false, &infos,
-                                  nullptr, erreur);
+  FBase->NetBase->EnregistrerSous(Exclusif, nullptr, 0, 0, TNetBase::ExtensionsIgnorees(), true, false, &infos, nullptr,
+                                  erreur);
   ASSERT_EQ(erreur, nullptr) << Texte(erreur);
   EXPECT_EQ(FBase->NetBase->GetNomBase(), Nom("autre.nvb"));
   EXPECT_EQ(Blocs(Nom("autre.nvb")), BlocsSansJournal);
@@ -493,8 +492,10 @@ class RecuperationBase : public ScenarioBase {
  protected:
   void SetUp() override {
     ScenarioBase::SetUp();
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, static_cast<IJournauxEvenements*>(FJournaux.get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(ITachesAutoZYV::IID, static_cast<ITachesAutoZYV*>(FTaches.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                       static_cast<IJournauxEvenements*>(FJournaux.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(ITachesAutoZYV::IID,
+                                                       static_cast<ITachesAutoZYV*>(FTaches.get()));
     {
       Base base(NomZyv());
       ASSERT_NO_FATAL_FAILURE(CreerSurDisque(base, NomZyv()));

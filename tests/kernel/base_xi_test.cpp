@@ -45,7 +45,8 @@ TEST_F(BaseXi, BuildsInTheFixedOrder) {
   const std::vector<std::string> tables = {"TXiMatieresCS", "TXiMatieresOptionCS", "TXiCoursCS", "TXiNotesCS",
                                            "TXiObservationsCS"};
   ASSERT_EQ(FBase->NombreTables(), static_cast<int32_t>(tables.size()));
-  for (size_t i = 0; i < tables.size(); ++i) EXPECT_EQ(FBase->TableDIndice(static_cast<int32_t>(i))->ClassName(), tables[i]);
+  for (size_t i = 0; i < tables.size(); ++i)
+    EXPECT_EQ(FBase->TableDIndice(static_cast<int32_t>(i))->ClassName(), tables[i]);
 
   ASSERT_EQ(FBase->NombreRequetes(), 2);
   EXPECT_EQ(FBase->RequeteDIndice(0)->ClassName(), "TRequetesTest");
@@ -56,7 +57,7 @@ TEST_F(BaseXi, BuildsInTheFixedOrder) {
   ASSERT_EQ(genres.size(), 2u);
   EXPECT_EQ(genres[0], FBase->Matieres());
   EXPECT_EQ(genres[1], FBase->Cours());
-  EXPECT_EQ(FBase->Cours()->ReferencementsInverses().size(), 1u);  // the observations
+  EXPECT_EQ(FBase->Cours()->ReferencementsInverses().size(), 1u);     // the observations
   EXPECT_EQ(FBase->Matieres()->ReferencementsInverses().size(), 2u);  // the lessons and the observations
 }
 

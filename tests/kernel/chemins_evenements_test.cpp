@@ -70,7 +70,8 @@ TEST_F(PublisherTest, SubscribersOnPrefixesReceiveTheRestDeepestFirst) {
       {{"XICS", "TXiMatiere", "ApresCreation", "12"},
        {"table:ApresCreation/12=5", "autre:ApresCreation/12=5", "xics:TXiMatiere/ApresCreation/12=5",
         "racine:XICS/TXiMatiere/ApresCreation/12=5"}},
-      {{"XICS", "TXiSalle", "ApresCreation"}, {"xics:TXiSalle/ApresCreation=5", "racine:XICS/TXiSalle/ApresCreation=5"}},
+      {{"XICS", "TXiSalle", "ApresCreation"},
+       {"xics:TXiSalle/ApresCreation=5", "racine:XICS/TXiSalle/ApresCreation=5"}},
       {{"XICS", "TXiMatiere"}, {"table:=5", "autre:=5", "xics:TXiMatiere=5", "racine:XICS/TXiMatiere=5"}},
       {{"API"}, {"racine:API=5"}},
       {{}, {"racine:=5"}},
@@ -109,7 +110,7 @@ TEST_F(PublisherTest, UnsubscribingTheLastSubscriberFreesTheEmptyNodes) {
       {{"XICS", "T"}, &table, false, 5},                     // not subscribed there
       {{"XICS", "T", "Op", "1"}, &table, true, 5},           // another subscriber stays
       {{"XICS", "T", "Op", "1"}, &table, false, 5},
-      {{"XICS", "T", "Op", "1"}, &autre, true, 2},           // only "XICS" keeps a subscriber
+      {{"XICS", "T", "Op", "1"}, &autre, true, 2},  // only "XICS" keeps a subscriber
       {{"XICS"}, &xics, true, 1},
   };
   for (const Cas& c : cas) {
@@ -242,8 +243,7 @@ TEST(PublisherStd, EventPaths) {
       {TPublisherStd::EvenementApi(Mots{"a", "b"}), {"API", "a", "b"}},
       {TPublisherStd::EvenementApiHebdo(cNotifAnnulationCours, 4), {"HEBDO", "NotifAnnulation", "4"}},
       {TPublisherStd::EvenementApiHebdo(cNotifApresSupprSubstitut, 0), {"HEBDO", "NotifApSupprSubst"}},
-      {TPublisherStd::EvenementApiHebdo(cNotifApresModifSubstitut, 4, 0),
-       {"HEBDO", "NotifApModifSubst", "4", "0"}},
+      {TPublisherStd::EvenementApiHebdo(cNotifApresModifSubstitut, 4, 0), {"HEBDO", "NotifApModifSubst", "4", "0"}},
       {TPublisherListeBases::EvenementListeBases(ELB_AjoutManuel), {"ELB_AjoutManuel"}},
   };
   for (const Cas& c : cas) EXPECT_EQ(c.chemin, c.attendu);
@@ -316,10 +316,8 @@ TEST_F(PublisherTest, ApiNotificationsInhibitionAndSuspension) {
     size_t appels;
   };
   const std::vector<Etape> etapes = {
-      {[&] { publisher.InhiberAffichage(); }, 0},
-      {[&] { publisher.InhiberAffichage(); }, 0},
-      {[&] { publisher.DesinhiberAffichage(); }, 0},
-      {[&] { publisher.DesinhiberAffichage(); }, 1},
+      {[&] { publisher.InhiberAffichage(); }, 0},    {[&] { publisher.InhiberAffichage(); }, 0},
+      {[&] { publisher.DesinhiberAffichage(); }, 0}, {[&] { publisher.DesinhiberAffichage(); }, 1},
       {[&] { publisher.DesinhiberAffichage(); }, 1},  // nothing below 0
   };
   for (size_t i = 0; i < etapes.size(); ++i) {

@@ -288,14 +288,15 @@ TEST_F(CommandesModification, OutsideInputThatDoesNotFitIsRefused) {
       {"block longer than the stream", Compte("MA") + Compte("MATIERES") + Entier(0) + Entier(1000) + "x"},
       {"negative parameter count", Compte("MP") + Compte("PARAMBASE") + Compte("G") + Entier(1) + Entier(-1)},
       {"huge parameter count", Compte("MP") + Compte("PARAMBASE") + Compte("G") + Entier(1) + Entier(1 << 30)},
-      {"parameter that is not a parameter",
-       Compte("MP") + Compte("PARAMBASE") + Compte("G") + Entier(1) + Entier(1) + Compte("x") + Compte("TSENTINELLE") + H("00")},
+      {"parameter that is not a parameter", Compte("MP") + Compte("PARAMBASE") + Compte("G") + Entier(1) + Entier(1) +
+                                                Compte("x") + Compte("TSENTINELLE") + H("00")},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
     EXPECT_THROW(Lire(c.Octets, Journal(), true, Client->Contexte()), Exception);
     // Every truncation fails too.
-    for (size_t n = 0; n < c.Octets.size(); n += 3) EXPECT_THROW(Lire(c.Octets.substr(0, n), Journal(), true, Client->Contexte()), Exception);
+    for (size_t n = 0; n < c.Octets.size(); n += 3)
+      EXPECT_THROW(Lire(c.Octets.substr(0, n), Journal(), true, Client->Contexte()), Exception);
   }
   // Without a context no datum can be found.
   AttendreErreur<EFormatterError>([&] { Lire(JournalArticle("MATIERES", 0, 7, article), Journal(), true, nullptr); },

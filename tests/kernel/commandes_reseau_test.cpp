@@ -66,8 +66,8 @@ TEST_F(CommandesReseau, ACommandWishesNoReplyAndANotificationGoesToTheLoggedInCl
   EXPECT_TRUE(composee->AvecReponse());
   // A notification read gets the reader's interlocutor, as any order.
   TStringStream flux(RequeteNotificationTest(3));
-  UniqueObjet<TCommandeReseau> lue = LireCommandeReseau(FormatterCommandes(flux, nullptr, false).get(),
-                                                        TFSModeRequete::ClasseFormat());
+  UniqueObjet<TCommandeReseau> lue =
+      LireCommandeReseau(FormatterCommandes(flux, nullptr, false).get(), TFSModeRequete::ClasseFormat());
   EXPECT_EQ(lue->Interlocuteur(), TGestionnaireInterlocuteurs::InterlocuteurLocalCourant());
   EXPECT_FALSE(lue->AvecReponse());
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
@@ -114,11 +114,11 @@ TEST_F(CommandesReseau, StreamsThatAreNotCommandsAreRefusedBeforeAnythingIsCreat
   };
   const std::string pasUneCommande = "Un objet de classe %s a été lu à la place d'une commande réseau";
   const std::vector<Cas> cas = {
-      {"an order that is not a command", RequeteTrois(false, 1, "x"),
-       FormaterMessage(pasUneCommande, {"TORDRETROIS"})},
+      {"an order that is not a command", RequeteTrois(false, 1, "x"), FormaterMessage(pasUneCommande, {"TORDRETROIS"})},
       {"a serialisable class", Compte("TSENTINELLE") + H("00"), FormaterMessage(pasUneCommande, {"TSENTINELLE"})},
       {"nil", Compte("NIL"), FormaterMessage(pasUneCommande, {"NIL"})},
-      {"an order inside a composite", RequeteComposee("TNOTIFICATIONSRESEAU", {RequeteNotificationTest(1), RequeteTrois(false, 1, "x")}),
+      {"an order inside a composite",
+       RequeteComposee("TNOTIFICATIONSRESEAU", {RequeteNotificationTest(1), RequeteTrois(false, 1, "x")}),
        FormaterMessage(pasUneCommande, {"TORDRETROIS"})},
       {"a sentinel inside a composite", RequeteComposee("TCOMMANDERESEAUCOMPOSEE", {Compte("TSENTINELLE") + H("00")}),
        FormaterMessage(pasUneCommande, {"TSENTINELLE"})},
@@ -143,7 +143,8 @@ TEST_F(CommandesReseau, StreamsThatAreNotCommandsAreRefusedBeforeAnythingIsCreat
 
 TEST_F(CommandesReseau, CorruptCompositesFailCleanly) {
   const std::string entete = Compte("TCOMMANDERESEAUCOMPOSEE") + H("00");
-  const std::string complete = RequeteComposee("TCOMMANDERESEAUCOMPOSEE", {RequeteNotificationTest(1), RequeteNotificationTest(2)});
+  const std::string complete =
+      RequeteComposee("TCOMMANDERESEAUCOMPOSEE", {RequeteNotificationTest(1), RequeteNotificationTest(2)});
   AttendreErreur<EReadError>([&] { Lire(entete + Entier(-1)); }, "Nombre de sous-commandes invalide : -1");
   AttendreErreur<EReadError>([&] { Lire(entete + Entier(1000000)); }, "Nombre de sous-commandes invalide : 1000000");
   // Every truncation of a sound composite raises a stream error and leaks nothing.

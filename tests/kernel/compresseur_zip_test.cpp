@@ -188,7 +188,8 @@ TEST_F(CompresseurZipTest, AFileHeldExclusivelyIsNotReadBehindItsHoldersBack) {
 
 TEST_F(CompresseurZipTest, FilteredAdditionWalksMatchingFoldersButNotHiddenOnes) {
   const std::string base = FDossier.CreerDossier("b");
-  for (const char* nom : {"A.zyv", "A/p.jpg", "A/Sous/q.txt", ".cache/c.tmp", "notes.txt"}) FDossier.Ecrire(std::string("b/") + nom);
+  for (const char* nom : {"A.zyv", "A/p.jpg", "A/Sous/q.txt", ".cache/c.tmp", "notes.txt"})
+    FDossier.Ecrire(std::string("b/") + nom);
   TArchiveurZip zipper;
   UniqueObjet<TCompresseurAbZipper> compresseur(Creer<TCompresseurAbZipper>(FDossier / "filtre.zip", zipper));
   compresseur->SetBaseDirectory(base);
@@ -250,9 +251,8 @@ TEST_F(CompresseurZipTest, DamagedArchivesGiveAClearError) {
 }
 
 TEST_F(CompresseurZipTest, EntriesThatWouldLeaveTheTargetFolderAreRefused) {
-  const std::string archive =
-      ArchiveBrute({"../hors.txt", "/tmp/absolu.txt", "a/../../hors2.txt", "C:/hors3.txt", "..\\hors4.txt",
-                    "lien/dans.txt", "ok/bon.txt"});
+  const std::string archive = ArchiveBrute({"../hors.txt", "/tmp/absolu.txt", "a/../../hors2.txt", "C:/hors3.txt",
+                                            "..\\hors4.txt", "lien/dans.txt", "ok/bon.txt"});
   const std::string cible = FDossier.CreerDossier("cible");
   const std::string ailleurs = FDossier.CreerDossier("ailleurs");
   std::filesystem::create_directory_symlink(ailleurs, cible + "/lien");

@@ -22,8 +22,8 @@ TEST(ControleBase, InterfacesSelonLaSorteDeFichier) {
     TNetFichier* Fichier;
     bool Parametres, Controle;
   };
-  for (const Cas& c : {Cas{simple.get(), false, false}, Cas{parametres.get(), true, false},
-                       Cas{controle.get(), true, true}}) {
+  for (const Cas& c :
+       {Cas{simple.get(), false, false}, Cas{parametres.get(), true, false}, Cas{controle.get(), true, true}}) {
     SCOPED_TRACE(c.Fichier->ClassName());
     IInterface* objet = static_cast<INetFichier*>(c.Fichier);
     EXPECT_TRUE(Supports<INetFichier>(objet) != nullptr);

@@ -32,7 +32,8 @@ class TConvertisseurPostLectureTest : public TObjetInterfacable, public virtual 
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IConvertisseurPostLecture>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IConvertisseurPostLecture>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 
  private:
@@ -49,7 +50,8 @@ TEST(Convertisseurs, TranslateurCardinal) {
   struct Cas {
     uint32_t Ancienne, Attendue;
   };
-  for (const Cas& c : {Cas{0, 0}, Cas{5, 50}, Cas{6, 0}, Cas{7, 0}}) EXPECT_EQ(t->Translater(c.Ancienne), c.Attendue) << c.Ancienne;
+  for (const Cas& c : {Cas{0, 0}, Cas{5, 50}, Cas{6, 0}, Cas{7, 0}})
+    EXPECT_EQ(t->Translater(c.Ancienne), c.Attendue) << c.Ancienne;
   EXPECT_THROW(t->Ajouter(5, 51), EListError);
   EXPECT_EQ(t->Translater(5), 50u);
 }

@@ -96,8 +96,8 @@ class FichierBaseOctets : public ::testing::Test {
 
   // The file without its journal, built by hand.
   static std::string Attendu() {
-    const std::string matieres =
-        EnteteTable(2, 2) + MarqueurEcrit() + NetMatiere(1, "MATH", 2, 1) + MarqueurEcrit() + NetMatiere(2, "PHYS", 3, 2);
+    const std::string matieres = EnteteTable(2, 2) + MarqueurEcrit() + NetMatiere(1, "MATH", 2, 1) + MarqueurEcrit() +
+                                 NetMatiere(2, "PHYS", 3, 2);
     const std::string salles = EnteteTable(1, 1) + MarqueurEcrit() + NetSalle(1, 30, 1);
     return EnteteFichier() + Entier(2) + Compte("PARAM") + Entier(0) +
            BlocDonnee("MATIERES", "TNetXiMatieres", matieres) + BlocDonnee("SALLES", "TNetXiSalles", salles);

@@ -118,7 +118,8 @@ TEST_F(FichiersPartagesTest, ARefusedCreationLeavesTheFileAsItWas) {
     TFileStream createur(FChemin, fmCreate);
     FAIL() << "creation granted";
   } catch (const EViolationPartage& e) {
-    EXPECT_EQ(e.Message(), "Impossible de créer le fichier \"" + FChemin + "\". Le fichier est en cours d'utilisation.");
+    EXPECT_EQ(e.Message(),
+              "Impossible de créer le fichier \"" + FChemin + "\". Le fichier est en cours d'utilisation.");
   }
   EXPECT_EQ(DossierTemporaire::Lire(FChemin), "contenu initial");
 }
@@ -259,8 +260,9 @@ class TFormatterNonDeclare : public TBinaryFormatter {
 };
 
 TEST_F(FichiersPartagesTest, AFailureAfterTheRenamingPutsTheOldFileBack) {
-  EXPECT_THROW(TFichierReseau(FChemin, GOF_LectureEcriture, &TFormatterNonDeclare::ClasseStatique(), false, true, false),
-               EFormatterError);
+  EXPECT_THROW(
+      TFichierReseau(FChemin, GOF_LectureEcriture, &TFormatterNonDeclare::ClasseStatique(), false, true, false),
+      EFormatterError);
   EXPECT_EQ(DossierTemporaire::Lire(FChemin), "contenu initial");
   EXPECT_EQ(Entrees(), std::vector<std::string>{"base.zyv"});
 

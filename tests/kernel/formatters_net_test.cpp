@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 #include <random>
 #include <string>
@@ -88,7 +88,9 @@ class TFichierTest : public TObjetInterfacable, public virtual INetFichierParame
   ~TFichierTest() override { FFichier->Free(); }
 
   std::string Octets() const { return FFlux->DataString(); }
-  IPtr<INetFormatter> Formatter(const TNetFormatterClass* AClasse) { return IPtr<INetFormatter>(AClasse->Create(this)); }
+  IPtr<INetFormatter> Formatter(const TNetFormatterClass* AClasse) {
+    return IPtr<INetFormatter>(AClasse->Create(this));
+  }
 
   std::string Parametres = "abc";
   int32_t TailleALire = -1;  // bytes LireParametres reads; -1: the whole block
@@ -104,7 +106,8 @@ class TFichierTest : public TObjetInterfacable, public virtual INetFichierParame
   }
   void EcrireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override {
     AErreur = nullptr;
-    dynamic_cast<IBinaryFormatter*>(AFormatter)->WriteBuffer(Parametres.data(), static_cast<int32_t>(Parametres.size()));
+    dynamic_cast<IBinaryFormatter*>(AFormatter)
+        ->WriteBuffer(Parametres.data(), static_cast<int32_t>(Parametres.size()));
   }
   void SetFichierDedieParametres(bool) override {}
   bool GetFichierDedieParametres() override { return true; }
@@ -141,7 +144,7 @@ class TFichierTest : public TObjetInterfacable, public virtual INetFichierParame
 
  private:
   bool FAvecParametres;
-  TStringStream* FFlux;              // owned by the file
+  TStringStream* FFlux;                // owned by the file
   TFichierReseau* FFichier = nullptr;  // owned
 };
 
@@ -216,11 +219,14 @@ TEST(FormattersNet, FailureTableGivesItsExceptionsAndMessages) {
     std::string Message;
   };
   const std::vector<Cas> cas = {
-      {"header cannot be read", Entete(0x1045).substr(0, 100), -1, "LireEnteteFichier /bases/test.nvb : Erreur chargement"},
-      {"base header cannot be read", Entete(0x1045) + H("01"), -1, "LireEnteteFichier /bases/test.nvb : Erreur chargement"},
+      {"header cannot be read", Entete(0x1045).substr(0, 100), -1,
+       "LireEnteteFichier /bases/test.nvb : Erreur chargement"},
+      {"base header cannot be read", Entete(0x1045) + H("01"), -1,
+       "LireEnteteFichier /bases/test.nvb : Erreur chargement"},
       {"parameter tag", Entete(0x1045) + Entier(0) + Compte("PARAX") + Entier(0), -1,
        "LireEnteteFichier /bases/test.nvb : Erreur chargement"},
-      {"parameter size mismatch", debut + BlocDonnee("X", ""), 2, "LireEnteteFichier /bases/test.nvb : Erreur chargement"},
+      {"parameter size mismatch", debut + BlocDonnee("X", ""), 2,
+       "LireEnteteFichier /bases/test.nvb : Erreur chargement"},
       {"datum size mismatch", debut + Compte("DATA") + Compte("X") + Compte("C") + Entier(50) + "ab", -1,
        "Différence de taille écrite et lue de la netdonnee X"},
       {"number of data", debut + BlocDonnee("X", "") + BlocDonnee("Y", ""), -1,
@@ -237,12 +243,14 @@ TEST(FormattersNet, FailureTableGivesItsExceptionsAndMessages) {
 }
 
 TEST(FormattersNet, UnknownDatumIsSkippedAndNamedInTheError) {
-  const std::string octets = Entete(0x1045) + Entier(2) + BlocDonnee("ANCIENNE", "0123456789") + BlocDonnee("AUTRE", "");
+  const std::string octets =
+      Entete(0x1045) + Entier(2) + BlocDonnee("ANCIENNE", "0123456789") + BlocDonnee("AUTRE", "");
   UniqueObjet<TFichierTest> fichier(Creer<TFichierTest>(false, octets));
   const TLecture lu = Lire(*fichier, ClasseNetFormatter<TFormatterA>());
-  EXPECT_EQ(lu.Erreurs, (std::vector<std::string>{
-                            "La netdonnee ANCIENNE est écrite dans le fichier mais n'est plus connue (peut-être normal)",
-                            "La netdonnee AUTRE est écrite dans le fichier mais n'est plus connue (peut-être normal)"}));
+  EXPECT_EQ(lu.Erreurs,
+            (std::vector<std::string>{
+                "La netdonnee ANCIENNE est écrite dans le fichier mais n'est plus connue (peut-être normal)",
+                "La netdonnee AUTRE est écrite dans le fichier mais n'est plus connue (peut-être normal)"}));
 }
 
 TEST(FormattersNet, JournalStoresAliasNamesAndATornTailIsReportedAfterTheCompleteCommands) {
@@ -255,8 +263,8 @@ TEST(FormattersNet, JournalStoresAliasNamesAndATornTailIsReportedAfterTheComplet
   {
     IPtr<INetFormatter> f = fichier->Formatter(ClasseNetFormatter<TFormatterA>());
     for (int i = 0; i < 2; ++i) {
-      UniqueObjet<TCommandeModificationParametreBase> commande(
-          Creer<TCommandeModificationParametreBase>(parametres.get(), "GRILLE", 12 + i, std::vector<TCustomParametre*>{}));
+      UniqueObjet<TCommandeModificationParametreBase> commande(Creer<TCommandeModificationParametreBase>(
+          parametres.get(), "GRILLE", 12 + i, std::vector<TCustomParametre*>{}));
       IPtr<IErreur> erreur;
       f->EcrireCommande(commande.get(), erreur);
     }
@@ -293,7 +301,8 @@ TEST(FormattersNet, JournalStoresAliasNamesAndATornTailIsReportedAfterTheComplet
     ADD_FAILURE() << "a torn tail must be reported";
   } catch (const EExceptionJournalTronque& e) {
     EXPECT_EQ(e.Position(), debutSecond);
-    EXPECT_EQ(e.Message(), "LireCommande /bases/test.nvb : commande incomplète à la position " + std::to_string(debutSecond));
+    EXPECT_EQ(e.Message(),
+              "LireCommande /bases/test.nvb : commande incomplète à la position " + std::to_string(debutSecond));
   }
 }
 
@@ -310,8 +319,10 @@ TEST(FormattersNet, DamagedFilesAreReadWithAnErrorNeverACrash) {
     std::string octets = base;
     for (int i = 0, n = 1 + static_cast<int>(aleatoire() % 3); i < n && !octets.empty(); ++i) {
       const size_t position = aleatoire() % octets.size();
-      if (aleatoire() % 2) octets[position] = static_cast<char>(aleatoire());
-      else octets.resize(position);
+      if (aleatoire() % 2)
+        octets[position] = static_cast<char>(aleatoire());
+      else
+        octets.resize(position);
     }
     SCOPED_TRACE(tour);
     UniqueObjet<TFichierTest> fichier(Creer<TFichierTest>(true, octets));

@@ -48,12 +48,15 @@ TEST(PrefixeCle, OnlyExactIntegerFirstFieldsHaveAnImage) {
     bool Inverse;
   };
   // A Cardinal field has the image of the routine its type is given (signed or unsigned order).
-  const G cardinal = Ordre({"Cle"}).FComparateurs[0].FComparateur == &TBaseComparer::ComparerCardinal ? G::pcU32
-                                                                                                       : G::pcI32;
+  const G cardinal =
+      Ordre({"Cle"}).FComparateurs[0].FComparateur == &TBaseComparer::ComparerCardinal ? G::pcU32 : G::pcI32;
   const std::vector<Cas> cas = {
-      {{"Cle"}, cardinal, true, false},          {{"Groupe"}, G::pcI32, true, false},
-      {{"!Groupe", "Valeur"}, G::pcI32, false, true}, {{"Petit"}, G::pcI16, true, false},
-      {{"Octet", "Cle"}, G::pcU8, false, false},  {{"Reel"}, G::pcAucun, false, false},
+      {{"Cle"}, cardinal, true, false},
+      {{"Groupe"}, G::pcI32, true, false},
+      {{"!Groupe", "Valeur"}, G::pcI32, false, true},
+      {{"Petit"}, G::pcI16, true, false},
+      {{"Octet", "Cle"}, G::pcU8, false, false},
+      {{"Reel"}, G::pcAucun, false, false},
       {{"Reel", "Cle"}, G::pcAucun, false, false},
   };
   for (const Cas& c : cas) {
@@ -87,7 +90,7 @@ TEST(PrefixeCle, ImagesKeepTheOrderOfTheFields) {
 
 // An index over named fields that keeps images when asked and its order has one.
 TIndexParChamps* CreerIndex(TXi& AXi, int32_t ANum, const std::vector<std::string>& AChamps, TProcModeIndexation AMode,
-                       bool AImages) {
+                            bool AImages) {
   auto* index = new TIndexParChamps(AXi, ANum, AChamps, AMode);
   if (AImages) index->DefinirPrefixe(index->FComparateur.Prefixe());
   return index;
@@ -99,8 +102,8 @@ TypeModeIndexation ModeParGroupe(const void* A) {
 }
 
 struct Table {
-  std::unique_ptr<TXiType<TypeImages>, void (*)(TXiType<TypeImages>*)> Xi{
-      Creer<TXiType<TypeImages>>(), [](TXiType<TypeImages>* t) { t->Free(); }};
+  std::unique_ptr<TXiType<TypeImages>, void (*)(TXiType<TypeImages>*)> Xi{Creer<TXiType<TypeImages>>(),
+                                                                          [](TXiType<TypeImages>* t) { t->Free(); }};
   std::vector<TIndexParChamps*> Index;
 
   explicit Table(bool AImages) {
@@ -156,8 +159,12 @@ class Jumeaux {
  private:
   uint32_t Tirer(uint32_t ALimite) { return static_cast<uint32_t>(FAlea() % ALimite); }
   TypeImages Article() {
-    return {Tirer(40), static_cast<int32_t>(Tirer(5)) - 1, static_cast<int16_t>(static_cast<int>(Tirer(9)) - 4),
-            static_cast<uint8_t>(Tirer(30)), static_cast<int32_t>(Tirer(7)) - 3, 0.5 * Tirer(4)};
+    return {Tirer(40),
+            static_cast<int32_t>(Tirer(5)) - 1,
+            static_cast<int16_t>(static_cast<int>(Tirer(9)) - 4),
+            static_cast<uint8_t>(Tirer(30)),
+            static_cast<int32_t>(Tirer(7)) - 3,
+            0.5 * Tirer(4)};
   }
 
   void Comparer() {
@@ -205,13 +212,18 @@ TEST(IndexImages, BulkLoadsArePlacedInOnePassInTheOrderOfOneByOneInsertions) {
   // placed articles. Groups descend with the number, so that the placement must reorder them.
   for (uint32_t lot = 0; lot < 2; ++lot) {
     for (uint32_t i = lot * 40; i < lot * 40 + 40; ++i) {
-      const TypeImages a{i, static_cast<int32_t>(3 - i % 4), static_cast<int16_t>(i), static_cast<uint8_t>(i),
-                         static_cast<int32_t>(i % 7), 0.25 * (i % 3)};
+      const TypeImages a{i,
+                         static_cast<int32_t>(3 - i % 4),
+                         static_cast<int16_t>(i),
+                         static_cast<uint8_t>(i),
+                         static_cast<int32_t>(i % 7),
+                         0.25 * (i % 3)};
       ASSERT_EQ(avec.Xi->CreerArticle_Untyped(&a), i + 1);
       ASSERT_EQ(sans.Xi->CreerArticle_Untyped(&a), i + 1);
     }
     for (size_t k = 0; k < avec.Index.size(); ++k)
-      EXPECT_EQ(avec.Index[k]->NumerosArticles(), sans.Index[k]->NumerosArticles()) << "lot " << lot << " index " << k + 1;
+      EXPECT_EQ(avec.Index[k]->NumerosArticles(), sans.Index[k]->NumerosArticles())
+          << "lot " << lot << " index " << k + 1;
     if (lot == 0) {
       std::vector<uint32_t> attendus;
       for (int32_t g = 0; g <= 3; ++g)

@@ -232,7 +232,8 @@ TEST_F(IndexComparaison, RollbackRestoresBothCollections) {
 
 TEST_F(IndexComparaison, ManyPendingArticlesAreMerged) {
   std::mt19937 alea(11);
-  for (int i = 0; i < 300; ++i) Creer(std::to_string(i).c_str(), static_cast<int32_t>(alea() % 7), static_cast<int32_t>(alea() % 5));
+  for (int i = 0; i < 300; ++i)
+    Creer(std::to_string(i).c_str(), static_cast<int32_t>(alea() % 7), static_cast<int32_t>(alea() % 5));
   FGroupe->NumerosArticles();
   for (uint32_t n = 1; n <= 300; n += 3) {
     TypeMatiereTest m = FTable->Get(n);

@@ -54,7 +54,9 @@ const TypeArticleTest KSupprime = ArticleTest(9, -1, "WXYZ");
 // the block "GRILLE", method 12, no parameter.
 std::string CommandeCreation() { return JournalArticle("MATIERES", 0, 7, OctetsArticle(KCree)); }
 std::string CommandeSuppression() { return JournalArticle("MATIERES", 2, 9, OctetsArticle(KSupprime)); }
-std::string CommandeParametres() { return Compte("MP") + Compte("PARAMBASE") + Compte("GRILLE") + Entier(12) + Entier(0); }
+std::string CommandeParametres() {
+  return Compte("MP") + Compte("PARAMBASE") + Compte("GRILLE") + Entier(12) + Entier(0);
+}
 
 // Up to the last "DATA" block: header, base header (2 data), "PARAM" (4 bytes), MATIERES (6 bytes),
 // SALLES (3 bytes). 386 bytes.
@@ -370,8 +372,7 @@ TEST_F(InspectionFichierBase, DISABLED_WriteFuzzSeeds) {
       {"entete_seul.bin", Entete(0x0D0C) + Entier(0)},
       {"journal_tronque.bin", FichierSain().substr(0, 530)},
   };
-  for (const auto& [nom, octets] : graines)
-    std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
+  for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
 }  // namespace nv::test_inspection_fichier_base

@@ -46,8 +46,8 @@ class TOrdreInvocationTest : public TOrdreReseau {
   explicit TOrdreInvocationTest(TInterlocuteur* AInterlocuteur = nullptr) : TOrdreReseau(AInterlocuteur) {}
   void TraiterOrdre(IPtr<IResultat>& AResultat) override {
     auto guid = TGUID::Parse(GetCible());
-    auto* service = dynamic_cast<TServiceTest*>(
-        guid ? TGestionnaireIdentificationReseau::AccederObjetReseau(*guid) : nullptr);
+    auto* service =
+        dynamic_cast<TServiceTest*>(guid ? TGestionnaireIdentificationReseau::AccederObjetReseau(*guid) : nullptr);
     if (!service) {
       AResultat = IPtr<IResultat>(NouvelleErreur("service introuvable"));
       return;
@@ -65,7 +65,8 @@ class Interlocuteurs : public ::testing::Test {
     TOrdreTrois::Executions = 0;
     TOrdreTrois::ReponsesAsynchrones = 0;
     lien = IPtr<TCommuniquantBouclage>(Creer<TCommuniquantBouclage>());
-    serveur = UniqueObjet<TInterlocuteurServeurTest>(Creer<TInterlocuteurServeurTest>(IPtr<ICommuniquantReseau>(lien.get())));
+    serveur =
+        UniqueObjet<TInterlocuteurServeurTest>(Creer<TInterlocuteurServeurTest>(IPtr<ICommuniquantReseau>(lien.get())));
   }
   void TearDown() override {
     TOrdreReentrant::Cible = nullptr;
@@ -287,8 +288,10 @@ TEST_F(Interlocuteurs, DefaultAndActiveInterlocutors) {
     TGestionnaireInterlocuteurs::Finaliser();
     lien->ModeExclusif = c.ServeurExclusif;
     lien2->Actif = c.SecondaireActif;
-    TInterlocuteurReseau* s4 = c.Serveur ? Creer<TInterlocuteurServeurTest>(IPtr<ICommuniquantReseau>(lien.get())) : nullptr;
-    TInterlocuteurReseau* s5 = c.Secondaire ? Creer<TInterlocuteurServeurTest>(IPtr<ICommuniquantReseau>(lien2.get())) : nullptr;
+    TInterlocuteurReseau* s4 =
+        c.Serveur ? Creer<TInterlocuteurServeurTest>(IPtr<ICommuniquantReseau>(lien.get())) : nullptr;
+    TInterlocuteurReseau* s5 =
+        c.Secondaire ? Creer<TInterlocuteurServeurTest>(IPtr<ICommuniquantReseau>(lien2.get())) : nullptr;
     TGestionnaireInterlocuteurs::SetInterlocuteurServeur(s4);
     TGestionnaireInterlocuteurs::SetInterlocuteurServeurSecondaire(s5);
     auto attendu = [&](int n) -> TInterlocuteur* {

@@ -63,9 +63,7 @@ const TModeOuvertureFichierDynArray Exclusif{GOF_LectureEcritureExclusive};
 
 class ChargementBase : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(FDossier.Valide());
-  }
+  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
 
   // A base on disk with two subjects and a room, created then changed through the net layer.
   void CreerBase() {
@@ -129,7 +127,8 @@ TEST_F(ChargementBase, RefusDeLAnalyseDuFichierDeControle) {
     SCOPED_TRACE(c.Description);
     ApplicationEnregistree application(c.VersionProgramme);
     UniqueObjet<TFichierReseau> tenu;
-    if (c.Tenir) tenu.reset(Creer<TFichierReseau>(c.Fichier, GOF_LectureEcritureExclusive, nullptr, false, false, false));
+    if (c.Tenir)
+      tenu.reset(Creer<TFichierReseau>(c.Fichier, GOF_LectureEcritureExclusive, nullptr, false, false, false));
     TBaseReseauFixture f(FDossier.Chemin());
     IPtr<IErreur> erreur;
     try {

@@ -141,7 +141,8 @@ TEST_F(EnregistrementBase, EnregistrerSousUnNomImpose) {
   TInfosFichierEnregistrerSous infos;
   infos.FNomFichierControle = cible;
   IPtr<IErreur> erreur;
-  F->NetBase->EnregistrerSous(Exclusif, nullptr, 0, 0, TNetBase::ExtensionsIgnorees(), true, false, &infos, nullptr, erreur);
+  F->NetBase->EnregistrerSous(Exclusif, nullptr, 0, 0, TNetBase::ExtensionsIgnorees(), true, false, &infos, nullptr,
+                              erreur);
   EXPECT_EQ(erreur, nullptr);
   EXPECT_EQ(F->NetBase->GetNomBase(), cible);
   EXPECT_FALSE(F->NetBase->EstDansEtat(ebEnEnregistrerSous));
@@ -150,8 +151,9 @@ TEST_F(EnregistrementBase, EnregistrerSousUnNomImpose) {
   EXPECT_EQ(Contenu(cible).find("CMD"), std::string::npos);
   ASSERT_NE(F->NetBase->FichierControle()->GetFichier(), nullptr) << "the base holds its new file";
   // The new file is locked exclusively by the base; the old one is free.
-  EXPECT_THROW(UniqueObjet<TFichierReseau>(Creer<TFichierReseau>(cible, GOF_LectureSeule, nullptr, false, false, false)),
-               EViolationPartage);
+  EXPECT_THROW(
+      UniqueObjet<TFichierReseau>(Creer<TFichierReseau>(cible, GOF_LectureSeule, nullptr, false, false, false)),
+      EViolationPartage);
   EXPECT_NO_THROW(UniqueObjet<TFichierReseau>(
       Creer<TFichierReseau>(F->NomFichier, GOF_LectureEcritureExclusive, nullptr, false, false, false)));
 
@@ -183,8 +185,8 @@ TEST_F(EnregistrementBase, ZipEtFichiersAutourDeLaBase) {
   std::ofstream(FDossier / "fixture.bak") << "b";
   std::ofstream(FDossier / "voisin.prm") << "v";
   std::vector<std::string> trouves;
-  for (const std::string& nom : TNetBase::ChercherFichiersBase(F->NomFichier, TNetBase::ExtensionsIgnorees(), true, false,
-                                                               nullptr))
+  for (const std::string& nom :
+       TNetBase::ChercherFichiersBase(F->NomFichier, TNetBase::ExtensionsIgnorees(), true, false, nullptr))
     trouves.push_back(fs::path(nom).filename().string());
   EXPECT_EQ(trouves, (std::vector<std::string>{"fixture.nvb", "fixture.prm"}));
 

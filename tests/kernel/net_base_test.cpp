@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "core/erreur.h"
-#include "core/fichiers.h"
 #include "core/exceptions_serialisables.h"
+#include "core/fichiers.h"
+#include "core/support/dossier_temporaire.h"
 #include "kernel/base_xi.h"
 #include "kernel/controle_base.h"
 #include "kernel/net_base.h"
 #include "kernel/net_fichier.h"
 #include "kernel/proxies_services.h"
 #include "support/base_reseau_fixtures.h"
-#include "core/support/dossier_temporaire.h"
 
 using namespace nv;
 using namespace nv_test_reseau;

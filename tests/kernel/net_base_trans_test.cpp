@@ -8,12 +8,12 @@
 
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "core/support/dossier_temporaire.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/net_fichier.h"
 #include "kernel/notificateur_reseau.h"
-#include "core/support/dossier_temporaire.h"
 #include "support/base_reseau_fixtures.h"
 
 using namespace nv;

@@ -140,7 +140,11 @@ TEST(NetDonneesLecture, CasDuBlocDeSalles) {
       {"article abandonné sans erreur", Entete(2, 2) + Ecrit(NetSalle(1, -1)) + Ecrit(NetSalle(2, 5)), {2}, 2, nullptr},
       {"compteur relevé", Entete(1, 2) + Ecrit(NetSalle(9, 5)) + Ecrit(NetSalle(1, 5)), {1, 9}, 9, nullptr},
       {"ident nul", Entete(0, 1) + Ecrit(NetSalle(0, 5)), {}, 0, "LireArticle SALLES : Ident = 0"},
-      {"article non écrit", Entete(3, 2) + MarqueurNonEcrit() + Ecrit(NetSalle(3, 5)), {3}, 3, "SALLES - Article non écrit"},
+      {"article non écrit",
+       Entete(3, 2) + MarqueurNonEcrit() + Ecrit(NetSalle(3, 5)),
+       {3},
+       3,
+       "SALLES - Article non écrit"},
       {"nombre négatif", Entete(4, -3), {}, 4, nullptr},
   };
   for (const CasLecture& c : cas) {
@@ -239,7 +243,8 @@ class NetDonneesModification : public ::testing::Test {
       auto* a = dynamic_cast<TCommandeModificationArticle*>(c);
       if (!a) continue;
       const TByteDynArray& b = a->Buffer();
-      r.push_back(std::to_string(a->Commande()) + ":" + std::to_string(a->Ident()) + ":" + std::string(b.begin(), b.end()));
+      r.push_back(std::to_string(a->Commande()) + ":" + std::to_string(a->Ident()) + ":" +
+                  std::string(b.begin(), b.end()));
     }
     return r;
   }
@@ -358,10 +363,11 @@ TEST_F(NetDonneesRejeu, CreationModificationSuppressionSansNouvelleCommande) {
   ASSERT_FALSE(Client.NetSalles()->TraiterCommandeModification(Commande(2)));
   EXPECT_EQ(Client.Salles()->NombreArticles(), 0u);
   EXPECT_TRUE(dynamic_cast<TNetTransaction*>(tc.get())->CommandesAPropager().empty());
-  EXPECT_EQ(Client.NetSalles()->Appels,
-            (Journal{"SALLES:avantAppliquer:C:0", "SALLES:avant:C:0", "SALLES:apres:C:1", "SALLES:apresAppliquer:C:1",
-                     "SALLES:avantAppliquer:M:1", "SALLES:avant:M:1", "SALLES:apres:M:1", "SALLES:apresAppliquer:M:1",
-                     "SALLES:avantAppliquer:S:1", "SALLES:avant:S:1", "SALLES:apres:S:0", "SALLES:apresAppliquer:S:1"}));
+  EXPECT_EQ(
+      Client.NetSalles()->Appels,
+      (Journal{"SALLES:avantAppliquer:C:0", "SALLES:avant:C:0", "SALLES:apres:C:1", "SALLES:apresAppliquer:C:1",
+               "SALLES:avantAppliquer:M:1", "SALLES:avant:M:1", "SALLES:apres:M:1", "SALLES:apresAppliquer:M:1",
+               "SALLES:avantAppliquer:S:1", "SALLES:avant:S:1", "SALLES:apres:S:0", "SALLES:apresAppliquer:S:1"}));
   tc->Rollback();
 }
 
@@ -407,7 +413,8 @@ TEST(NetDonnees, OnDeleteEnvoiPartielEtBase) {
     EXPECT_TRUE(f.NetSalles()->VerifierBase(f.NetBase));
     EXPECT_FALSE(f.NetSalles()->VerifierBase(nullptr));
     f.NetSalles()->OnDelete()->Add(TMethode<void(TCustomNetDonnee*)>::De(&temoin, &TTemoinSuppression::Noter));
-    IPtr<IEnvoiPartiel> envoi = Supports<IEnvoiPartiel>(static_cast<IInterface*>(static_cast<IPersistanceXi*>(f.NetSalles())));
+    IPtr<IEnvoiPartiel> envoi =
+        Supports<IEnvoiPartiel>(static_cast<IInterface*>(static_cast<IPersistanceXi*>(f.NetSalles())));
     ASSERT_TRUE(envoi);
     f.NetSalles()->AjouterIdentAEnvoyer(4);
     envoi->SetEnvoiPartiel(false);  // same value: nothing

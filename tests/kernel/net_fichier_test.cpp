@@ -207,7 +207,6 @@ TEST_F(FichierSeul, FluxEtFichierFermes) {
 
 // --- a file of a base: rewrite, journal, torn journal -------------------------------------------------
 
-
 class FichierDeBase : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
@@ -255,7 +254,9 @@ TEST(FichierSansInformationApplication, LaBaseEcritSaVersionEtSeRelit) {
   }
   const std::string octets = DossierTemporaire::Lire(dossier / "fixture.nvb");
   ASSERT_GE(octets.size(), 276u);
-  EXPECT_EQ(octets.substr(4, 8), std::string("\x07" "FIXTURE", 8));
+  EXPECT_EQ(octets.substr(4, 8), std::string("\x07"
+                                             "FIXTURE",
+                                             8));
   TBaseReseauFixture relue(dossier.Chemin());
   IPtr<IErreur> erreur;
   relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureEcriture}, nullptr, 0, 0, nullptr, erreur);
@@ -388,7 +389,7 @@ TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
       ASSERT_TRUE(base.NetBase->GetEstChargee());
       const bool entier = coupe == finPremier || coupe == static_cast<int64_t>(complet.size());
       EXPECT_EQ(Codes(base), entier && coupe != finPremier ? (std::vector<std::string>{"MATH", "PHYS"})
-                                                          : (std::vector<std::string>{"MATH"}));
+                                                           : (std::vector<std::string>{"MATH"}));
       const TNetFichier* fichier = base.NetBase->FichierControle();
       if (entier) {
         EXPECT_EQ(erreur, nullptr) << Texte(erreur);
@@ -428,7 +429,9 @@ TEST_F(FichierDeBase, LesAjoutsApresReparationSontRelus) {
   }
   {
     const std::string contenu = DossierTemporaire::Lire(Nom());
-    FDossier.Ecrire("fixture.nvb", contenu + std::string("\x03\x00\x00\x00" "CM", 6));
+    FDossier.Ecrire("fixture.nvb", contenu + std::string("\x03\x00\x00\x00"
+                                                         "CM",
+                                                         6));
     TBaseReseauFixture base(FDossier.Chemin());
     EXPECT_NE(Ouvrir(base, Nom(), GOF_LectureEcriture), nullptr);
     EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(Nom())), finPremier);

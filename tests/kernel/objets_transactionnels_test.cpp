@@ -15,7 +15,7 @@ namespace nv {
 namespace {
 
 struct Compteurs {
-  int Vivants = 0;           // TCompteur instances, backups included
+  int Vivants = 0;  // TCompteur instances, backups included
   int Restaurations = 0;
   int RollbacksSansBackup = 0;
 };
@@ -100,22 +100,45 @@ TEST_F(ObjetTransactionnel, Levels) {
       {"a change outside any level takes no backup", {{Set, 1, 1, 0, 0}}},
       {"one level rolled back", {{Init, 0, 0, 1, 0}, {Set, 5, 5, 1, 1}, {Set, 6, 6, 1, 1}, {Rollback, 0, 0, 0, 0}}},
       {"three requests, one change, three commits: the first two only count down",
-       {{Init, 0, 0, 1, 0}, {Init, 0, 0, 2, 0}, {Init, 0, 0, 3, 0}, {Set, 5, 5, 3, 1},
-        {Commit, 0, 5, 2, 1}, {Commit, 0, 5, 1, 1}, {Commit, 0, 5, 0, 0}}},
+       {{Init, 0, 0, 1, 0},
+        {Init, 0, 0, 2, 0},
+        {Init, 0, 0, 3, 0},
+        {Set, 5, 5, 3, 1},
+        {Commit, 0, 5, 2, 1},
+        {Commit, 0, 5, 1, 1},
+        {Commit, 0, 5, 0, 0}}},
       {"three requests, one change, rollback first: two requests remain",
-       {{Init, 0, 0, 1, 0}, {Init, 0, 0, 2, 0}, {Init, 0, 0, 3, 0}, {Set, 5, 5, 3, 1},
-        {Rollback, 0, 0, 2, 0}, {Commit, 0, 0, 1, 0}, {Commit, 0, 0, 0, 0}}},
+       {{Init, 0, 0, 1, 0},
+        {Init, 0, 0, 2, 0},
+        {Init, 0, 0, 3, 0},
+        {Set, 5, 5, 3, 1},
+        {Rollback, 0, 0, 2, 0},
+        {Commit, 0, 0, 1, 0},
+        {Commit, 0, 0, 0, 0}}},
       {"nested change rolled back keeps the outer change",
-       {{Init, 0, 0, 1, 0}, {Set, 1, 1, 1, 1}, {Init, 0, 1, 2, 1}, {Set, 2, 2, 2, 2},
-        {Rollback, 0, 1, 1, 1}, {Commit, 0, 1, 0, 0}}},
+       {{Init, 0, 0, 1, 0},
+        {Set, 1, 1, 1, 1},
+        {Init, 0, 1, 2, 1},
+        {Set, 2, 2, 2, 2},
+        {Rollback, 0, 1, 1, 1},
+        {Commit, 0, 1, 0, 0}}},
       {"nested change committed into the parent, parent rolled back",
-       {{Init, 0, 0, 1, 0}, {Set, 1, 1, 1, 1}, {Init, 0, 1, 2, 1}, {Set, 2, 2, 2, 2},
-        {Commit, 0, 2, 1, 1}, {Rollback, 0, 0, 0, 0}}},
+       {{Init, 0, 0, 1, 0},
+        {Set, 1, 1, 1, 1},
+        {Init, 0, 1, 2, 1},
+        {Set, 2, 2, 2, 2},
+        {Commit, 0, 2, 1, 1},
+        {Rollback, 0, 0, 0, 0}}},
       {"a requested level on top of a changed one only counts",
        {{Init, 0, 0, 1, 0}, {Set, 1, 1, 1, 1}, {Init, 0, 1, 2, 1}, {Rollback, 0, 1, 1, 1}, {Rollback, 0, 0, 0, 0}}},
       {"a new change after an inner rollback takes a new backup",
-       {{Init, 0, 0, 1, 0}, {Init, 0, 0, 2, 0}, {Set, 2, 2, 2, 1}, {Set, 3, 3, 2, 1},
-        {Rollback, 0, 0, 1, 0}, {Set, 4, 4, 1, 1}, {Commit, 0, 4, 0, 0}}},
+       {{Init, 0, 0, 1, 0},
+        {Init, 0, 0, 2, 0},
+        {Set, 2, 2, 2, 1},
+        {Set, 3, 3, 2, 1},
+        {Rollback, 0, 0, 1, 0},
+        {Set, 4, 4, 1, 1},
+        {Commit, 0, 4, 0, 0}}},
   };
   for (const Cas& c : cas) {
     UniqueObjet<TCompteur> objet(Creer<TCompteur>());

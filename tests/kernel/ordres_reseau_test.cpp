@@ -115,8 +115,9 @@ TEST_F(OrdresReseau, ExecuterAnswersTheErrorsOfTheBehaviours) {
   IPtr<IResultat> r = ordre->Executer(TComportementAsynchrone::ClasseComportement());
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->GetEstUneErreur());
-  EXPECT_EQ(r->GetMessage(),
-            "Le comportement client serveur TComportementAsynchrone n'est pas implémenté par la classe TInterlocuteurLocal");
+  EXPECT_EQ(
+      r->GetMessage(),
+      "Le comportement client serveur TComportementAsynchrone n'est pas implémenté par la classe TInterlocuteurLocal");
   EXPECT_EQ(TOrdreTrois::Executions, 0);
 
   TObject pasUnOrdre;
@@ -221,7 +222,8 @@ TEST_F(OrdresReseau, ValuesAnOrderCannotHoldAreFreedAndRefused) {
     TStringStream flux(Compte("TORDRETROIS") + ParametreComplet("ResultatTraiter", c.Valeur));
     AttendreErreur<EFormatterError>(
         [&] { LireReponseOrdreReseau(Formatter(flux).get(), *ordre); },
-        std::string("Le paramètre ResultatTraiter de l'ordre réseau TOrdreTrois ne peut pas tenir un objet de classe ") +
+        std::string(
+            "Le paramètre ResultatTraiter de l'ordre réseau TOrdreTrois ne peut pas tenir un objet de classe ") +
             c.Classe);
     // The value read was freed (the leak checker of the sanitised build would say otherwise).
     EXPECT_FALSE(ordre->GetValeurParametreResultat(0));

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/support/dossier_temporaire.h"
 #include "core/binary_formatter.h"
+#include "core/support/dossier_temporaire.h"
 #include "kernel/controle_base.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/notificateur_reseau.h"
@@ -221,8 +221,7 @@ class ParametresSurDisque : public ::testing::Test {
   }
   void Ouvrir(Base& ABase) {
     IPtr<IErreur> erreur;
-    ABase.NetBase->LireBaseDepuisFichiers(NomFichier(), {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr,
-                                          erreur);
+    ABase.NetBase->LireBaseDepuisFichiers(NomFichier(), {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
     ASSERT_EQ(erreur, nullptr) << Texte(erreur);
   }
   std::string NomFichier() const { return FDossier / "essai.nvb"; }

@@ -186,8 +186,8 @@ TEST(DonneeParametresBase, RejoueUneCommandeSurLObjetDuBlocNomme) {
   donnee->AjouterNetParametresBase(Creer<TNetParametresEssai>(nullptr, "ESSAI", parametres.get()));
 
   auto commande = [&](const std::string& ABloc, int32_t AId, TCustomParametre* AParametre) {
-    return UniqueObjet<TCommandeModificationParametreBase>(Creer<TCommandeModificationParametreBase>(
-        donnee.get(), ABloc, AId, TCustomParametres{AParametre}, nullptr));
+    return UniqueObjet<TCommandeModificationParametreBase>(
+        Creer<TCommandeModificationParametreBase>(donnee.get(), ABloc, AId, TCustomParametres{AParametre}, nullptr));
   };
   auto c1 = commande("ESSAI", TParametresEssai::idSetDuree, MakeInteger(120, "Duree"));
   EXPECT_EQ(donnee->TraiterCommandeModification(c1.get()), nullptr);
@@ -274,20 +274,20 @@ TEST(PublisherParametresBase, LesAbonnesRecoiventLesChangementsDeLeurChemin) {
   p->SetPublisher(publisher.get());
   Abonne tout, duree, libelle;
   EXPECT_TRUE(publisher->GestionAbonnementParametreBase(true, tout.Methode(), p.get(), "", cNotifGenerique));
-  EXPECT_TRUE(publisher->GestionAbonnementParametreBase(true, duree.Methode(), p.get(), "Duree",
-                                                        cNotifApresModification));
-  EXPECT_TRUE(publisher->GestionAbonnementParametreBase(true, libelle.Methode(), p.get(), "Libelle",
-                                                        cNotifApresModification));
-  EXPECT_FALSE(publisher->GestionAbonnementParametreBase(true, duree.Methode(), p.get(), "Duree",
-                                                         cNotifApresModification));
+  EXPECT_TRUE(
+      publisher->GestionAbonnementParametreBase(true, duree.Methode(), p.get(), "Duree", cNotifApresModification));
+  EXPECT_TRUE(
+      publisher->GestionAbonnementParametreBase(true, libelle.Methode(), p.get(), "Libelle", cNotifApresModification));
+  EXPECT_FALSE(
+      publisher->GestionAbonnementParametreBase(true, duree.Methode(), p.get(), "Duree", cNotifApresModification));
   p->SetDuree(70);
   p->SetDuree(70);  // unchanged: no event
   EXPECT_EQ(tout.Recus, (std::vector<std::string>{"ApresModification/Duree"}));
   EXPECT_EQ(duree.Recus, (std::vector<std::string>{""}));
   EXPECT_TRUE(libelle.Recus.empty());
 
-  EXPECT_TRUE(publisher->GestionAbonnementParametreBase(false, duree.Methode(), p.get(), "Duree",
-                                                        cNotifApresModification));
+  EXPECT_TRUE(
+      publisher->GestionAbonnementParametreBase(false, duree.Methode(), p.get(), "Duree", cNotifApresModification));
   p->SetDuree(71);
   EXPECT_EQ(duree.Recus.size(), 1u);
   EXPECT_EQ(tout.Recus.size(), 2u);

@@ -187,10 +187,7 @@ TEST_F(Proxies, TableauProxiesKeepsTheProxiesWhoseMaskSharesABitWithTheKindOfCli
     std::vector<TGUID> Attendus;  // in any order
   };
   const std::vector<Cas> cas = {
-      {0x0, {}},
-      {0xFFFFFFFF, {ServiceA, ServiceB, ServiceC}},
-      {0x1, {ServiceA, ServiceC}},
-      {0x2, {ServiceB, ServiceC}},
+      {0x0, {}}, {0xFFFFFFFF, {ServiceA, ServiceB, ServiceC}}, {0x1, {ServiceA, ServiceC}}, {0x2, {ServiceB, ServiceC}},
       {0x4, {}},
   };
   for (const Cas& c : cas) {
@@ -290,8 +287,9 @@ TEST_F(Proxies, TheTraceNamesTheClassAndTheServiceAndReadsNothing) {
 TEST_F(Proxies, InvoquerHandsTheCallToTheInvokerWithTheServiceGuid) {
   IPtr<TProxyServiceTest> proxy = NouveauProxy(ServiceA);
   TStringStream parametres("abc");
-  AttendreErreur<EServiceInvocable>([&] { proxy->InvoquerADistance(2, parametres, 0); },
-                                    "Aucun invocateur ne porte les appels du service {5B0C7E12-A3D4-4F86-9B21-C0E7D6F5A841}");
+  AttendreErreur<EServiceInvocable>(
+      [&] { proxy->InvoquerADistance(2, parametres, 0); },
+      "Aucun invocateur ne porte les appels du service {5B0C7E12-A3D4-4F86-9B21-C0E7D6F5A841}");
 
   IPtr<TInvocateurTest> invocateur(Creer<TInvocateurTest>());
   proxy->SetInvocateur(IPtr<IInvocateurService>(invocateur.get()));
@@ -354,9 +352,9 @@ TEST_F(Proxies, AListIsReachedByItsNetworkIdentityOrRefusedClearly) {
   const TGUID absent = Guid("{DEADBEEF-0000-4000-8000-000000000001}");
   AttendreErreur<EServiceInvocable>([&] { AccederListeProxies(absent); },
                                     "Aucune liste de proxies n'est déclarée sous l'identifiant " + absent.ToString());
-  AttendreErreur<EServiceInvocable>(
-      [&] { AccederListeProxies(autre->IdentifiantReseau()); },
-      "L'objet réseau " + autre->IdentifiantReseau().ToString() + " de classe TObjetReseau n'est pas une liste de proxies");
+  AttendreErreur<EServiceInvocable>([&] { AccederListeProxies(autre->IdentifiantReseau()); },
+                                    "L'objet réseau " + autre->IdentifiantReseau().ToString() +
+                                        " de classe TObjetReseau n'est pas une liste de proxies");
 }
 
 }  // namespace nv::test_proxies

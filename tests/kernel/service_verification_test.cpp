@@ -27,28 +27,18 @@ class TVerifiableEspion : public TCustomVerifiable {
   NV_CLASSE(TVerifiableEspion, TCustomVerifiable)
  public:
   TVerifiableEspion(std::string ANom, Comportement AComportement, std::vector<std::string>* AJournal)
-      : TCustomVerifiable(false, nullptr),
-        FNom(std::move(ANom)),
-        FComportement(AComportement),
-        FJournal(AJournal) {}
+      : TCustomVerifiable(false, nullptr), FNom(std::move(ANom)), FComportement(AComportement), FJournal(AJournal) {}
 
   IPtr<IErreur> Verifier(TOptionsVerification* AOptions) override {
     if (!GetVerificationActive() || !AOptions) return nullptr;
     FJournal->push_back(FNom + TChaineVerification::StrOptionsVerification(AOptions->OptionsVerification()));
     switch (FComportement) {
-      case Comportement::Sain:
-        return nullptr;
-      case Comportement::ErreurEtArret:
-        AOptions->SetStopperVerifications(true);
-        [[fallthrough]];
-      case Comportement::Erreur:
-        return NouvelleErreurVerification(FNom);
-      case Comportement::LeveException:
-        throw EListError("Argument hors limites");
-      case Comportement::LeveStd:
-        throw std::runtime_error("panne de " + FNom);
-      case Comportement::LeveAutre:
-        throw 42;
+      case Comportement::Sain: return nullptr;
+      case Comportement::ErreurEtArret: AOptions->SetStopperVerifications(true); [[fallthrough]];
+      case Comportement::Erreur: return NouvelleErreurVerification(FNom);
+      case Comportement::LeveException: throw EListError("Argument hors limites");
+      case Comportement::LeveStd: throw std::runtime_error("panne de " + FNom);
+      case Comportement::LeveAutre: throw 42;
     }
     return nullptr;
   }
@@ -119,8 +109,7 @@ class ServiceVerification : public ::testing::Test {
   void Publication(const IPtr<IVerifiable>& v, const IPtr<IErreur>& e) { publications.push_back({v, e}); }
 
   // A new spy, owned by the fixture (freed after the service), registered unless told otherwise.
-  TVerifiableEspion* Espion(const std::string& nom, Comportement c = Comportement::Sain,
-                            bool enregistrer = true) {
+  TVerifiableEspion* Espion(const std::string& nom, Comportement c = Comportement::Sain, bool enregistrer = true) {
     objets.emplace_back(Creer<TVerifiableEspion>(nom, c, &journal));
     auto* espion = static_cast<TVerifiableEspion*>(objets.back().get());
     if (enregistrer) {
@@ -138,9 +127,7 @@ class ServiceVerification : public ::testing::Test {
   }
 
   static void TourDeBoucle() { TServicesApplication::Invoquer(S_Defaut); }
-  static int32_t NombreEnregistres() {
-    return TSingletonVerifiables::Service(true)->GetInterfaces()->Count();
-  }
+  static int32_t NombreEnregistres() { return TSingletonVerifiables::Service(true)->GetInterfaces()->Count(); }
   static IPtr<IVerifiable> VerifiableDuService() {
     return Supports<IVerifiable>(TSingletonVerifiables::GetService(true));
   }
@@ -176,8 +163,7 @@ TEST_F(ServiceVerification, CreatedOnFirstUseRegisteredInactiveBeforeTheCollecto
   EXPECT_FALSE(VerifiableDuService()->GetVerificationActive());
   EXPECT_EQ(TServicesApplication::NombreServices(S_Defaut, PS_1), avant + 1);
   // Registered again at the same place: it was there already.
-  EXPECT_FALSE(
-      TServicesApplication::Ajouter(TSingletonVerifiables::GetService(false), S_Defaut, PS_1, false));
+  EXPECT_FALSE(TServicesApplication::Ajouter(TSingletonVerifiables::GetService(false), S_Defaut, PS_1, false));
   EXPECT_TRUE(TClasseFinalisable::EstEnregistree(&TSingletonVerifiables::Finaliser));
   auto* stockage = dynamic_cast<TStockageVerifiablesParThread*>(service->StockageDonnees());
   ASSERT_TRUE(stockage);
@@ -276,8 +262,7 @@ TEST_F(ServiceVerification, OptionsInForceAreTheServicesAndTheCallers) {
     const char* Recues;  // nullptr: nothing verified
   };
   const std::vector<Cas> cas = {
-      {OptionsVerificationParDefaut, OptionsVerificationParDefaut,
-       "[OV_AvecCorrection,OV_AvecTrace..OV_AvecMessage]"},
+      {OptionsVerificationParDefaut, OptionsVerificationParDefaut, "[OV_AvecCorrection,OV_AvecTrace..OV_AvecMessage]"},
       {OptionsVerificationParDefaut, {OV_AvecCorrection, OV_InvocationManuelle}, "[OV_AvecCorrection]"},
       {{OV_AvecTrace, OV_AvecMessage}, OptionsVerificationParDefaut, "[OV_AvecTrace..OV_AvecMessage]"},
       {OptionsVerificationParDefaut, {OV_ArretSurErreur, OV_InvocationManuelle}, nullptr},
@@ -311,8 +296,7 @@ TEST_F(ServiceVerification, BackgroundApplicationRemovesCorrectionFromTheService
   TSingletonVerifiables::SetOptionsVerification(TSingletonVerifiables::GetOptionsVerification() -
                                                 TypeOptionsVerification{OV_AvecCorrection});
   TSingletonVerifiables::SetServiceActif(true);
-  EXPECT_EQ(TSingletonVerifiables::GetOptionsVerification(),
-            (TypeOptionsVerification{OV_AvecTrace, OV_AvecMessage}));
+  EXPECT_EQ(TSingletonVerifiables::GetOptionsVerification(), (TypeOptionsVerification{OV_AvecTrace, OV_AvecMessage}));
   TourDeBoucle();
   EXPECT_EQ(journal, std::vector<std::string>{"a[OV_AvecTrace..OV_AvecMessage]"});
 }
@@ -356,8 +340,7 @@ TEST_F(ServiceVerification, OptionChangesGoToTheRegisteredVerifiablesNotToTheSer
   TVerifiableEspion* horsService = Espion("h", Comportement::Sain, false);
 
   TSingletonVerifiables::ActiverOptionsVerification({OV_ArretSurErreur});
-  const TypeOptionsVerification avecArret =
-      OptionsVerificationParDefaut + TypeOptionsVerification{OV_ArretSurErreur};
+  const TypeOptionsVerification avecArret = OptionsVerificationParDefaut + TypeOptionsVerification{OV_ArretSurErreur};
   EXPECT_EQ(composite->GetOptionsVerification(), avecArret);
   EXPECT_EQ(enfant->GetOptionsVerification(), avecArret);
   EXPECT_EQ(horsService->GetOptionsVerification(), OptionsVerificationParDefaut);
@@ -458,9 +441,9 @@ TEST_F(ServiceVerification, TableVerifierRunFromTheIdleLoopReportsWithoutCorrect
   TSingletonVerifiables::SetOptionsVerification(OptionsVerificationParDefaut);
   TourDeBoucle();
   ASSERT_EQ(publications.size(), 3u);
-  EXPECT_EQ(Messages(publications.back().Erreur),
-            std::vector<std::string>{
-                ligne + "\r\nModification article effectuée (Table TXiMatieresCS ArticleNumero 2)"});
+  EXPECT_EQ(
+      Messages(publications.back().Erreur),
+      std::vector<std::string>{ligne + "\r\nModification article effectuée (Table TXiMatieresCS ArticleNumero 2)"});
   EXPECT_EQ(matieres->Get(2).Groupe, 0);
   TourDeBoucle();
   EXPECT_EQ(publications.size(), 3u);

@@ -116,7 +116,8 @@ TEST(SqueletteNetFichier, FilesWithoutJournalOrEndingInsideATag) {
   EXPECT_EQ(s->GetNombreElements(), 3);
   EXPECT_EQ(s->DebutPartieTronquee(), -1);
   // Inside a "DATA" tag: no further datum, so the count of data is checked.
-  const std::string dansTagDonnee = Entete(0) + Entier(3) + f.Parametres + f.Matieres + f.Salles + Compte("DATA").substr(0, 6);
+  const std::string dansTagDonnee =
+      Entete(0) + Entier(3) + f.Parametres + f.Matieres + f.Salles + Compte("DATA").substr(0, 6);
   ::nv::test::AttendreErreur<EExceptionLectureStream>([&] { Squelette(dansTagDonnee); },
                                                       "Nombre de tables lues inférieur au nombre de tables écrites");
   // Only a header: exactly 280 bytes, no element.
@@ -152,14 +153,17 @@ TEST(SqueletteNetFichier, CorruptSizesAreRefusedWithTheirMessages) {
   const std::vector<Cas> cas = {
       {"header cut", Entete(0).substr(0, 200), "LireEnteteFichier  : Erreur chargement"},
       {"base header cut", Entete(0) + H("02 00"), "LireEnteteFichier  : Erreur chargement"},
-      {"parameter size past the end", Entete(0) + Entier(0) + Compte("PARAM") + Entier(1000), "LireEnteteFichier  : Erreur chargement"},
-      {"datum size past the end", Entete(0) + Entier(1) + Compte("DATA") + Compte("X") + Compte("C") + Entier(99) + "ab",
+      {"parameter size past the end", Entete(0) + Entier(0) + Compte("PARAM") + Entier(1000),
+       "LireEnteteFichier  : Erreur chargement"},
+      {"datum size past the end",
+       Entete(0) + Entier(1) + Compte("DATA") + Compte("X") + Compte("C") + Entier(99) + "ab",
        "Différence de taille écrite et lue de la netdonnee X"},
       {"negative datum size", Entete(0) + Entier(1) + Compte("DATA") + Compte("X") + Compte("C") + Entier(-1),
        "Différence de taille écrite et lue de la netdonnee X"},
       {"more data than written", Entete(0) + Entier(1) + f.Matieres + f.Salles,
        "Nombre de tables lues inférieur au nombre de tables écrites"},
-      {"negative command size", Entete(0) + Entier(0) + Compte("CMD") + Entier(-5) + "abcdef", "LireCommande  : Erreur chargement"},
+      {"negative command size", Entete(0) + Entier(0) + Compte("CMD") + Entier(-5) + "abcdef",
+       "LireCommande  : Erreur chargement"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -176,8 +180,8 @@ TEST(SqueletteNetFichier, CopyWithoutOneDatumReadsBackWithOneDatumFewer) {
   TStringStream copie;
   IPtr<IBinaryFormatter> cible(Creer<TBinaryFormatter>(nullptr, false, &copie, false));
   formatter->EcrireDepuisSquelette(s.get(), cible.get(), {"MATIERES"});
-  const std::string attendu = Entete(0) + Entier(1) + f.Parametres + f.Salles + f.Commandes[0] + f.Commandes[1] +
-                              f.Commandes[2];
+  const std::string attendu =
+      Entete(0) + Entier(1) + f.Parametres + f.Salles + f.Commandes[0] + f.Commandes[1] + f.Commandes[2];
   EXPECT_EQ(copie.DataString(), attendu);
   auto relu = Squelette(copie.DataString());
   EXPECT_EQ(relu->GetNombreNetDonnees(), 1);

@@ -69,7 +69,8 @@ class TVerifDuree : public TVerificationArticleCorrectionSuppression {
     return Article<TypeCoursTest>().Duree == 0 ? GenerationErreurStandard("Durée nulle") : nullptr;
   }
   static bool DureesValides(TBaseXi* ABaseXi, TXiClientServeur_* AXi) {
-    UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecMessage}, false));
+    UniqueObjet<TOptionsVerification> options(
+        Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecMessage}, false));
     return !TVerificateurTable::VerifierUnitaire(ABaseXi, AXi, options.get(), Creer<TVerifDuree>());
   }
 };
@@ -137,14 +138,16 @@ class TVerificateurBaseTest : public TVerificateurBase {
     AjouterVerificateurTable(Creer<TVerificateurCours>(BaseXi(), BaseXi()->TableDeClasse<TXiCoursCS>(), true));
   }
   void CompleterVerificateursTables() override {
-    GetVerificateurTable(BaseXi()->TableDeClasse<TXiCoursCS>())->AjouterVerificationArticle(Creer<TVerifMatiereDuCours>());
+    GetVerificateurTable(BaseXi()->TableDeClasse<TXiCoursCS>())
+        ->AjouterVerificationArticle(Creer<TVerifMatiereDuCours>());
   }
   IPtr<IErreur> TraiterAvantVerifier(TOptionsVerificationBase*) override {
     return FErreurAvant ? NouvelleErreurVerification("avant") : nullptr;
   }
   IPtr<IErreur> TraiterApresVerifier(TOptionsVerificationBase* AOptions) override {
     FTablesEnErreur.clear();
-    for (int32_t i = 0; i < AOptions->NombreTablesEnErreur(); ++i) FTablesEnErreur.push_back(AOptions->TableEnErreur(i));
+    for (int32_t i = 0; i < AOptions->NombreTablesEnErreur(); ++i)
+      FTablesEnErreur.push_back(AOptions->TableEnErreur(i));
     return nullptr;
   }
 };
@@ -159,7 +162,8 @@ std::vector<std::string> Lignes(const IPtr<R>& AErreur) {
   if (!AErreur) return lignes;
   const std::string texte = AErreur->GetMessage();
   size_t debut = 0;
-  for (size_t p; (p = texte.find("\r\n", debut)) != std::string::npos; debut = p + 2) lignes.push_back(texte.substr(debut, p - debut));
+  for (size_t p; (p = texte.find("\r\n", debut)) != std::string::npos; debut = p + 2)
+    lignes.push_back(texte.substr(debut, p - debut));
   lignes.push_back(texte.substr(debut));
   return lignes;
 }
@@ -204,11 +208,11 @@ TEST_F(Verificateurs, ReportsWithoutCorrectingOncePerCheck) {
 
 TEST_F(Verificateurs, CorrectsAndDeletesWithTheReportTexts) {
   IPtr<IErreur> r = Verifier(*FVerificateur, OptionsVerificationParDefaut);
-  EXPECT_EQ(Lignes(r), (std::vector<std::string>{
-                           "Groupe négatif" + Suffixe2, "Modification article effectuée" + Suffixe2,
-                           "Code vide" + Suffixe3, "Suppression article effectuée" + Suffixe3,
-                           "Groupe négatif" + Suffixe4, "Modification article effectuée" + Suffixe4,
-                           "Code vide" + Suffixe4, "Suppression article effectuée" + Suffixe4}));
+  EXPECT_EQ(Lignes(r),
+            (std::vector<std::string>{"Groupe négatif" + Suffixe2, "Modification article effectuée" + Suffixe2,
+                                      "Code vide" + Suffixe3, "Suppression article effectuée" + Suffixe3,
+                                      "Groupe négatif" + Suffixe4, "Modification article effectuée" + Suffixe4,
+                                      "Code vide" + Suffixe4, "Suppression article effectuée" + Suffixe4}));
   EXPECT_EQ(Numeros(), (std::vector<uint32_t>{1, 2}));
   EXPECT_EQ(FMatieres->Get(2).Groupe, 0);
   EXPECT_EQ(std::string(FMatieres->Get(2).Code), "FRAN");
@@ -301,7 +305,8 @@ TEST_F(Verificateurs, FiltersFailingChecksAndRemovedChecks) {
 }
 
 TEST_F(Verificateurs, OneCheckAlone) {
-  UniqueObjet<TOptionsVerification> options(Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecMessage}, false));
+  UniqueObjet<TOptionsVerification> options(
+      Creer<TOptionsVerification>(TypeOptionsVerification{OV_AvecMessage}, false));
   IPtr<IErreur> r = TVerificateurTable::VerifierUnitaire(FBase.get(), FMatieres, options.get(), Creer<TVerifGroupe>());
   EXPECT_EQ(Lignes(r), (std::vector<std::string>{"Groupe négatif" + Suffixe2, "Groupe négatif" + Suffixe4}));
   EXPECT_FALSE(TVerificateurTable::VerifierUnitaire(FBase.get(), FBase->Cours(), options.get(), Creer<TVerifDuree>()) ==
@@ -359,8 +364,9 @@ TEST_F(VerificateurBase, VerifiesEveryTableInOrderAndRestoresTheCurrentArticles)
   ASSERT_TRUE(r);
   ASSERT_EQ(r->NombreFils(), 2);
   EXPECT_EQ(r->Fils()[0]->GetMessage().rfind("Groupe négatif" + Suffixe2, 0), 0u);
-  EXPECT_EQ(r->Fils()[1]->GetMessage(), "Durée nulle (Table TXiCoursCS ArticleNumero 2)\r\n"
-                                        "Suppression article effectuée (Table TXiCoursCS ArticleNumero 2)");
+  EXPECT_EQ(r->Fils()[1]->GetMessage(),
+            "Durée nulle (Table TXiCoursCS ArticleNumero 2)\r\n"
+            "Suppression article effectuée (Table TXiCoursCS ArticleNumero 2)");
   EXPECT_EQ(FVerifBase->FTablesEnErreur, (std::vector<int32_t>{0, 2}));
   EXPECT_EQ(FMatieres->NumArticleCourant(), 2u);
   EXPECT_EQ(FMatieres->ArticleCourant().Groupe, 0);  // read again after its correction
@@ -378,8 +384,8 @@ TEST_F(VerificateurBase, ChecksAcrossTablesAreAddedOnceEveryTableVerifierExists)
   FMatieres->DetruireArticle(4);  // leaves lesson 3 pointing nowhere
   IPtr<IErreur> r = Verifier(*FVerifBase, OptionsVerificationParDefaut);
   ASSERT_TRUE(r);
-  EXPECT_EQ(Lignes(r->Fils()[1]), (std::vector<std::string>{
-                                      "Durée nulle (Table TXiCoursCS ArticleNumero 2)",
+  EXPECT_EQ(Lignes(r->Fils()[1]),
+            (std::vector<std::string>{"Durée nulle (Table TXiCoursCS ArticleNumero 2)",
                                       "Suppression article effectuée (Table TXiCoursCS ArticleNumero 2)",
                                       "Matière inexistante (Table TXiCoursCS ArticleNumero 3)",
                                       "Modification article effectuée (Table TXiCoursCS ArticleNumero 3)"}));

@@ -35,7 +35,8 @@ TEST(OptionsVerification, Text) {
 }
 
 TEST(OptionsVerification, ObjectsStartClearAndBaseOptionsCollectTables) {
-  UniqueObjet<TOptionsVerificationArticle> article(Creer<TOptionsVerificationArticle>(OptionsVerificationParDefaut, false));
+  UniqueObjet<TOptionsVerificationArticle> article(
+      Creer<TOptionsVerificationArticle>(OptionsVerificationParDefaut, false));
   EXPECT_FALSE(article->StopperVerifications());
   EXPECT_EQ(article->NumeroCorrection(), 0);
   EXPECT_TRUE(article->VerifierCorrection());
@@ -48,7 +49,8 @@ TEST(OptionsVerification, ObjectsStartClearAndBaseOptionsCollectTables) {
   temporaire->SetEstTemporaire(false);
   EXPECT_FALSE(temporaire->EstTemporaire());
 
-  UniqueObjet<TOptionsVerificationBase> base(Creer<TOptionsVerificationBase>(TypeOptionsVerification{}, false, nullptr));
+  UniqueObjet<TOptionsVerificationBase> base(
+      Creer<TOptionsVerificationBase>(TypeOptionsVerification{}, false, nullptr));
   EXPECT_EQ(base->NombreTablesEnErreur(), 0);
   base->SetTableEnErreur(3);
   base->SetTableEnErreur(1);
@@ -105,8 +107,9 @@ TEST_F(Composite, GathersTheChildrensErrorsAndSwitchesOff) {
   EXPECT_EQ(r->Fils()[0]->GetMessage(), "a");
   EXPECT_EQ(r->Fils()[1]->GetMessage(), "b");
   // The children receive the options in force: own options (13) and the caller's.
-  EXPECT_EQ(FJournal, (std::vector<std::string>{"[OV_AvecCorrection,OV_AvecMessage]", "a[OV_AvecCorrection,OV_AvecMessage]",
-                                                "b[OV_AvecCorrection,OV_AvecMessage]"}));
+  EXPECT_EQ(FJournal,
+            (std::vector<std::string>{"[OV_AvecCorrection,OV_AvecMessage]", "a[OV_AvecCorrection,OV_AvecMessage]",
+                                      "b[OV_AvecCorrection,OV_AvecMessage]"}));
   EXPECT_FALSE(FComposite->GetVerificationActive());
   FJournal.clear();
   EXPECT_FALSE(Verifier(OptionsVerificationParDefaut));  // off: not verified again

@@ -40,7 +40,9 @@ std::string MessageDe(const EResultat& AException) {
 
 // Translations shown as "[key]" for the time of a test.
 struct TraductionsVisibles {
-  TraductionsVisibles() { FAncien = InstallerHookTexteTraduit([](const std::string& ACle) { return "[" + ACle + "]"; }); }
+  TraductionsVisibles() {
+    FAncien = InstallerHookTexteTraduit([](const std::string& ACle) { return "[" + ACle + "]"; });
+  }
   ~TraductionsVisibles() { InstallerHookTexteTraduit(FAncien); }
   THookTexteTraduit FAncien;
 };
@@ -94,9 +96,7 @@ void Toucher(const std::string& ANom, int ASecondesDansLePasse) {
 
 class VerrouillageBase : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(FDossier.Valide());
-  }
+  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
   ApplicationEnregistree FApplication;
   DossierTemporaire FDossier;
 };
@@ -164,26 +164,26 @@ TEST_F(VerrouillageBase, FichierRecuperationPlusRecent) {
   std::string nom;
   Toucher(base, 100);
   Toucher(recuperation, 10);
-  EXPECT_FALSE(TGestionnaireResultatVerrouillageFichier::FichierRecuperationPlusRecent(base, dateBase, nom,
-                                                                                       dateRecuperation))
+  EXPECT_FALSE(
+      TGestionnaireResultatVerrouillageFichier::FichierRecuperationPlusRecent(base, dateBase, nom, dateRecuperation))
       << "sans tâche de sauvegarde, aucune offre";
   EXPECT_EQ(nom, "");
 
   ExtensionEnregistree<ITachesAutoZYV, TTachesAutoEssai> taches;
-  EXPECT_TRUE(TGestionnaireResultatVerrouillageFichier::FichierRecuperationPlusRecent(base, dateBase, nom,
-                                                                                      dateRecuperation));
+  EXPECT_TRUE(
+      TGestionnaireResultatVerrouillageFichier::FichierRecuperationPlusRecent(base, dateBase, nom, dateRecuperation));
   EXPECT_EQ(nom, recuperation);
   EXPECT_LT(dateBase, dateRecuperation);
 
   fs::last_write_time(recuperation, fs::last_write_time(base));
-  EXPECT_FALSE(TGestionnaireResultatVerrouillageFichier::FichierRecuperationPlusRecent(base, dateBase, nom,
-                                                                                       dateRecuperation))
+  EXPECT_FALSE(
+      TGestionnaireResultatVerrouillageFichier::FichierRecuperationPlusRecent(base, dateBase, nom, dateRecuperation))
       << "même date : pas d'offre";
 
   const std::string autre = FDossier / "Lycee.nvb";
   Toucher(autre, 100);
-  EXPECT_FALSE(TGestionnaireResultatVerrouillageFichier::FichierRecuperationPlusRecent(autre, dateBase, nom,
-                                                                                       dateRecuperation))
+  EXPECT_FALSE(
+      TGestionnaireResultatVerrouillageFichier::FichierRecuperationPlusRecent(autre, dateBase, nom, dateRecuperation))
       << "seule une base .zyv a une copie de récupération";
 }
 

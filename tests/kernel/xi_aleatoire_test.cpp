@@ -49,14 +49,22 @@ class Execution {
 
   void Etape() {
     const uint32_t choix = Tirer(1000);
-    if (choix < 350) Creation();
-    else if (choix < 530) Modification(TirerNumero());
-    else if (choix < 570) ModificationsEnBloc();
-    else if (choix < 700) Destruction(TirerNumero());
-    else if (choix < 703) Vidage();
-    else if (choix < 800) Debut();
-    else if (choix < 900) Fin(true);
-    else Fin(false);
+    if (choix < 350)
+      Creation();
+    else if (choix < 530)
+      Modification(TirerNumero());
+    else if (choix < 570)
+      ModificationsEnBloc();
+    else if (choix < 700)
+      Destruction(TirerNumero());
+    else if (choix < 703)
+      Vidage();
+    else if (choix < 800)
+      Debut();
+    else if (choix < 900)
+      Fin(true);
+    else
+      Fin(false);
   }
 
   void Terminer() {
@@ -82,10 +90,13 @@ class Execution {
     for (uint32_t r = 0; r <= vivants.size() + 1; ++r)
       ASSERT_EQ(FTable->IndexCreation()->NumeroDuRang(r), r >= 1 && r <= vivants.size() ? vivants[r - 1] : 0u);
 
-    VerifierIndex(*FParCle, [](const TypeAleatoire& A) { return std::tuple(A.Cle, 0, 0); }, [](auto&) { return modeUnique; });
-    VerifierIndex(*FParGroupe, [](const TypeAleatoire& A) { return std::tuple(0u, -A.Groupe, A.Valeur); },
-                  [](auto&) { return modeNonUnique; });
-    VerifierIndex(*FParValeur, [](const TypeAleatoire& A) { return std::tuple(0u, A.Valeur, 0); }, &ModeTroisieme);
+    VerifierIndex(
+        *FParCle, [](const TypeAleatoire& A) { return std::tuple(A.Cle, 0, 0); }, [](auto&) { return modeUnique; });
+    VerifierIndex(
+        *FParGroupe, [](const TypeAleatoire& A) { return std::tuple(0u, -A.Groupe, A.Valeur); },
+        [](auto&) { return modeNonUnique; });
+    VerifierIndex(
+        *FParValeur, [](const TypeAleatoire& A) { return std::tuple(0u, A.Valeur, 0); }, &ModeTroisieme);
 
     // Only the innermost level: an outer level's article may carry the tag of an inner backup.
     if (const TInfosTransaction* t = FTable->InfosTransaction()) ASSERT_TRUE(t->Check());
@@ -162,7 +173,8 @@ class Execution {
     if (i != FModele.end() && Tirer(3) == 0) a.Cle = i->second.Cle;  // keep the unique key now and then
     const bool accepte = i != FModele.end() && Acceptable(a, ANumero, &i->second);
     ASSERT_EQ(FTable->ModifierArticle(ANumero, a), accepte);
-    const int32_t code = i == FModele.end() ? ResXiModificationInexistant : (accepte ? ResXiFait : ResXiModificationRefusee);
+    const int32_t code =
+        i == FModele.end() ? ResXiModificationInexistant : (accepte ? ResXiFait : ResXiModificationRefusee);
     ASSERT_EQ(FTable->Resultat(), code);
     if (accepte) i->second = a;
   }

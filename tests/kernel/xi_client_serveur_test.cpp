@@ -144,8 +144,7 @@ TEST_F(XiClientServeur, IdentsGivenOutAndLookedUp) {
   const uint32_t grand = FClasses->CreerCS(TypeClasseCS{0x90000000u, 42, 0});
   EXPECT_EQ(FClasses->IdentEnNumero(0x90000000u), grand);
   const std::span<const uint32_t> images = FClasses->IndexParIdent()->Prefixes();
-  EXPECT_EQ(std::vector<uint32_t>(images.begin(), images.end()),
-            (std::vector<uint32_t>{1, 2, 3, 50, 0x90000000u}));
+  EXPECT_EQ(std::vector<uint32_t>(images.begin(), images.end()), (std::vector<uint32_t>{1, 2, 3, 50, 0x90000000u}));
 }
 
 TEST_F(XiClientServeur, RollbackRestoresIdentCounter) {
@@ -189,21 +188,38 @@ TEST_F(XiClientServeur, ChecksBeforeChanges) {
     bool debug = false;
   };
   const std::vector<Cas> cas = {
-      {"null in required reference", [](auto& f) { f.FEleves->CreerCS(TypeEleveCS{0, 0, 0}); },
+      {"null in required reference",
+       [](auto& f) {
+         f.FEleves->CreerCS(TypeEleveCS{0, 0, 0});
+       },
        "EExceptionReferencementInvalide", "Erreur de référencement : TXiElevesCS : Classe -> TXiClassesCS"},
-      {"two invalid references", [](auto& f) { f.FEleves->CreerCS(TypeEleveCS{0, 9, 9}); },
+      {"two invalid references",
+       [](auto& f) {
+         f.FEleves->CreerCS(TypeEleveCS{0, 9, 9});
+       },
        "EExceptionReferencementInvalide",
        "Erreur de référencement : TXiElevesCS : Classe -> TXiClassesCS, "
        "TXiElevesCS : (par_ident, null_ok) Tuteur -> TXiClassesCS"},
       {"genre reference to a missing pupil",
-       [](auto& f) { f.FAbsences->CreerCS(TypeAbsenceCS{0, TypeGenreCS::gEleve, 5}); },
+       [](auto& f) {
+         f.FAbsences->CreerCS(TypeAbsenceCS{0, TypeGenreCS::gEleve, 5});
+       },
        "EExceptionReferencementInvalide",
        "Erreur de référencement : TXiAbsencesCS : Ressource -> Table du genre Genre"},
-      {"changed reference made invalid", [](auto& f) { f.FEleves->ModifierCS(1, TypeEleveCS{1, 8, 2}); },
+      {"changed reference made invalid",
+       [](auto& f) {
+         f.FEleves->ModifierCS(1, TypeEleveCS{1, 8, 2});
+       },
        "EExceptionReferencementInvalide", "Erreur de référencement : TXiElevesCS : Classe -> TXiClassesCS"},
-      {"ident changed", [](auto& f) { f.FEleves->ModifierCS(1, TypeEleveCS{7, 2, 2}); },
+      {"ident changed",
+       [](auto& f) {
+         f.FEleves->ModifierCS(1, TypeEleveCS{7, 2, 2});
+       },
        "EExceptionModificationIdent", "Tentative de modification d'un champ protégé (ident)"},
-      {"modification of a missing article", [](auto& f) { f.FEleves->ModifierCS(4, TypeEleveCS{0, 1, 0}); },
+      {"modification of a missing article",
+       [](auto& f) {
+         f.FEleves->ModifierCS(4, TypeEleveCS{0, 1, 0});
+       },
        "EExceptionArticleInexistant", "Article inexistant"},
       {"deletion of a referenced class", [](auto& f) { f.FClasses->DetruireCS(1); },
        "EExceptionReferencementArticleSurSuppression", "Tentative de suppression d'un article référencé"},
@@ -214,7 +230,11 @@ TEST_F(XiClientServeur, ChecksBeforeChanges) {
        true},
       {"deletion of a missing article", [](auto& f) { f.FEleves->DetruireCS(6); }, "EExceptionArticleInexistant",
        "Article inexistant"},
-      {"valid creation", [](auto& f) { f.FEleves->CreerCS(TypeEleveCS{0, 3, 0}); }, nullptr, nullptr},
+      {"valid creation",
+       [](auto& f) {
+         f.FEleves->CreerCS(TypeEleveCS{0, 3, 0});
+       },
+       nullptr, nullptr},
       {"deletion of a self-referenced class", [](auto& f) { f.FClasses->DetruireCS(3); }, nullptr, nullptr},
   };
   for (const Cas& c : cas) {

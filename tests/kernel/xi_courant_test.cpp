@@ -37,10 +37,9 @@ TEST_F(XiCourant, PositioningAndStepping) {
     const char* fenetre;
   };
   const std::vector<Etape> etapes = {
-      {"numero 3", true, 3, "e"},  {"premier", true, 2, "a"},   {"avancer", true, 1, "c"},
-      {"avancer", true, 3, "e"},   {"avancer", false, 0, ""},   {"reculer", true, 3, "e"},
-      {"numero 9", false, 0, ""},  {"reculer", true, 3, "e"},   {"dernier", true, 3, "e"},
-      {"reculer", true, 1, "c"},   {"rang 2", true, 1, "c"},    {"rang 0", false, 0, ""},
+      {"numero 3", true, 3, "e"}, {"premier", true, 2, "a"}, {"avancer", true, 1, "c"},  {"avancer", true, 3, "e"},
+      {"avancer", false, 0, ""},  {"reculer", true, 3, "e"}, {"numero 9", false, 0, ""}, {"reculer", true, 3, "e"},
+      {"dernier", true, 3, "e"},  {"reculer", true, 1, "c"}, {"rang 2", true, 1, "c"},   {"rang 0", false, 0, ""},
   };
   for (const Etape& e : etapes) {
     SCOPED_TRACE(e.operation);
@@ -204,7 +203,8 @@ TEST_F(XiCourant, Walks) {
     }
   }
   int32_t compte = 0;
-  EXPECT_FALSE(FTable->ParcourirCourant(FTable->IndexCreation(), &CompterArticle, &compte, &SelectionnerTout, nullptr, false));
+  EXPECT_FALSE(
+      FTable->ParcourirCourant(FTable->IndexCreation(), &CompterArticle, &compte, &SelectionnerTout, nullptr, false));
   EXPECT_EQ(compte, 4);
 
   // The method form, with a plain routine wrapped and a selection by week domain.

@@ -97,10 +97,11 @@ TEST(Xi, HooksAreCalledInOrderAndMayRefuse) {
   table->CreerArticle_Untyped(&m);
   table->CreerArticle_Untyped(&m);
   table->DetruireArticle(1);
-  EXPECT_EQ(journal, (std::vector<std::string>{"h1:avantCreation1", "h2:avantCreation1", "h1:apresCreation1",
-                                               "h2:apresCreation1", "h1:avantCreation2", "h2:avantCreation2",
-                                               "h1:apresCreation2", "h2:apresCreation2", "h1:avantDestruction1",
-                                               "h2:avantDestruction1", "h1:apresDestruction1", "h2:apresDestruction1"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"h1:avantCreation1", "h2:avantCreation1", "h1:apresCreation1",
+                                      "h2:apresCreation1", "h1:avantCreation2", "h2:avantCreation2",
+                                      "h1:apresCreation2", "h2:apresCreation2", "h1:avantDestruction1",
+                                      "h2:avantDestruction1", "h1:apresDestruction1", "h2:apresDestruction1"}));
 
   // A refused creation changes nothing: the hole stays, the count stays, the refusing hook is named.
   journal.clear();
@@ -355,8 +356,12 @@ TEST(Xi, ReferencesAndTheMissingArticleException) {
     bool zeroAutorise;
     bool leve;
   };
-  for (const Cas& c : std::vector<Cas>{{true, 1, false, false}, {true, 0, true, false}, {false, 0, true, false},
-                                       {true, 0, false, true}, {true, 2, true, true}, {false, 1, true, true}}) {
+  for (const Cas& c : std::vector<Cas>{{true, 1, false, false},
+                                       {true, 0, true, false},
+                                       {false, 0, true, false},
+                                       {true, 0, false, true},
+                                       {true, 2, true, true},
+                                       {false, 1, true, true}}) {
     SCOPED_TRACE(c.numero);
     const TXi* t = c.avecTable ? table.get() : nullptr;
     if (c.leve) {

@@ -35,8 +35,7 @@ std::string Decoder(const std::string& s) {
 
 bool Prefixe(const std::string& chemin, const std::string& point) {
   if (point == "/") return true;
-  return chemin.compare(0, point.size(), point) == 0 &&
-         (chemin.size() == point.size() || chemin[point.size()] == '/');
+  return chemin.compare(0, point.size(), point) == 0 && (chemin.size() == point.size() || chemin[point.size()] == '/');
 }
 
 }  // namespace
@@ -87,19 +86,15 @@ bool MontageDuChemin(const std::string& nom, Montage& resultat) {
 }
 
 bool EstSystemeReseau(const std::string& typeFs) {
-  static const std::set<std::string> reseau = {
-      "nfs",  "nfs4",      "cifs",   "smb3",       "smbfs", "ncpfs", "afs",         "9p",
-      "ceph", "glusterfs", "lustre", "fuse.sshfs", "sshfs", "davfs", "fuse.davfs2", "fuse.rclone"};
+  static const std::set<std::string> reseau = {"nfs",   "nfs4",  "cifs",        "smb3",       "smbfs",  "ncpfs",
+                                               "afs",   "9p",    "ceph",        "glusterfs",  "lustre", "fuse.sshfs",
+                                               "sshfs", "davfs", "fuse.davfs2", "fuse.rclone"};
   return reseau.count(typeFs) > 0;
 }
 
-bool EstSystemeEnMemoire(const std::string& typeFs) {
-  return typeFs == "tmpfs" || typeFs == "ramfs";
-}
+bool EstSystemeEnMemoire(const std::string& typeFs) { return typeFs == "tmpfs" || typeFs == "ramfs"; }
 
-bool EstSystemeOptique(const std::string& typeFs) {
-  return typeFs == "iso9660" || typeFs == "udf";
-}
+bool EstSystemeOptique(const std::string& typeFs) { return typeFs == "iso9660" || typeFs == "udf"; }
 
 bool EstAmovible(const std::string& source) {
   namespace fs = std::filesystem;

@@ -23,8 +23,7 @@ std::u32string Plier(const std::string& texte) {
   u.foldCase();
   std::u32string r;
   r.reserve(static_cast<size_t>(u.length()));
-  for (int32_t i = 0; i < u.length(); i = u.moveIndex32(i, 1))
-    r.push_back(static_cast<char32_t>(u.char32At(i)));
+  for (int32_t i = 0; i < u.length(); i = u.moveIndex32(i, 1)) r.push_back(static_cast<char32_t>(u.char32At(i)));
   return r;
 }
 
@@ -67,9 +66,7 @@ void SeparerMotif(const std::string& motif, std::string& dossier, std::string& m
   }
 }
 
-bool EstMasqueGenerique(const std::string& masque) {
-  return masque.find_first_of("*?") != std::string::npos;
-}
+bool EstMasqueGenerique(const std::string& masque) { return masque.find_first_of("*?") != std::string::npos; }
 
 bool CorrespondAuMasque(const std::string& nom, const std::string& masque) {
   const std::u32string n = Plier(nom);
@@ -83,9 +80,7 @@ bool CorrespondAuMasque(const std::string& nom, const std::string& masque) {
   return false;
 }
 
-bool EgauxSansCasse(const std::string& a, const std::string& b) {
-  return a == b || Plier(a) == Plier(b);
-}
+bool EgauxSansCasse(const std::string& a, const std::string& b) { return a == b || Plier(a) == Plier(b); }
 
 int Rechercher(const std::string& motif, std::vector<EntreeTrouvee>& entrees) {
   std::string dossier, masque;
@@ -133,8 +128,7 @@ bool PremiereEntree(const std::string& motif, std::string& chemin) {
 
 std::string MessageSysteme(int erreur) {
   std::string texte = TexteErreurSysteme(erreur);
-  while (!texte.empty() && (texte.back() == '.' || static_cast<unsigned char>(texte.back()) <= ' '))
-    texte.pop_back();
+  while (!texte.empty() && (texte.back() == '.' || static_cast<unsigned char>(texte.back()) <= ' ')) texte.pop_back();
   return texte;
 }
 

@@ -5,23 +5,17 @@ namespace nv {
 
 TypeGenrePeriode GenrePeriodeDeFrequencePlace(TypeFrequencePlace AFrequence) {
   switch (AFrequence) {
-    case TypeFrequencePlace::QZ1:
-      return TypeGenrePeriode::SemaineA;
-    case TypeFrequencePlace::QZ2:
-      return TypeGenrePeriode::SemaineB;
-    default:
-      return TypeGenrePeriode::SemaineAB;
+    case TypeFrequencePlace::QZ1: return TypeGenrePeriode::SemaineA;
+    case TypeFrequencePlace::QZ2: return TypeGenrePeriode::SemaineB;
+    default: return TypeGenrePeriode::SemaineAB;
   }
 }
 
 TypeFrequencePlace FrequencePlaceDeGenrePeriode(TypeGenrePeriode AGenre) {
   switch (AGenre) {
-    case TypeGenrePeriode::SemaineA:
-      return TypeFrequencePlace::QZ1;
-    case TypeGenrePeriode::SemaineB:
-      return TypeFrequencePlace::QZ2;
-    default:
-      return TypeFrequencePlace::H;
+    case TypeGenrePeriode::SemaineA: return TypeFrequencePlace::QZ1;
+    case TypeGenrePeriode::SemaineB: return TypeFrequencePlace::QZ2;
+    default: return TypeFrequencePlace::H;
   }
 }
 

@@ -63,9 +63,7 @@ class TAvecOrigineCreation : public TBase {
   using TypeOrigine = decltype(TypeArticle::OrigineCreation);
 
   // The predefined origins are the ordinals 1..N; by default every value but the user's.
-  virtual uint32_t NombreOriginesPredefinies() const {
-    return static_cast<uint32_t>(NbValeurs<TypeOrigine>()) - 1;
-  }
+  virtual uint32_t NombreOriginesPredefinies() const { return static_cast<uint32_t>(NbValeurs<TypeOrigine>()) - 1; }
   bool EstOriginePredefinie(TypeOrigine AOrigine) const {
     const auto ordinal = static_cast<uint32_t>(AOrigine);
     return ordinal >= 1 && ordinal <= NombreOriginesPredefinies();
@@ -80,12 +78,8 @@ class TAvecOrigineCreation : public TBase {
     return EstOriginePredefinie(AArticle.OrigineCreation) ? TypeModeIndexation::modeUnique
                                                           : TypeModeIndexation::modeNonIndexe;
   }
-  bool EstModifiable(uint32_t ANumero) override {
-    return !EstPreExistant(ANumero) && TBase::EstModifiable(ANumero);
-  }
-  bool EstSupprimable(uint32_t ANumero) override {
-    return !EstPreExistant(ANumero) && TBase::EstSupprimable(ANumero);
-  }
+  bool EstModifiable(uint32_t ANumero) override { return !EstPreExistant(ANumero) && TBase::EstModifiable(ANumero); }
+  bool EstSupprimable(uint32_t ANumero) override { return !EstPreExistant(ANumero) && TBase::EstSupprimable(ANumero); }
 };
 
 template <class TBase>
@@ -99,12 +93,8 @@ class TAvecArticlesPreExistants : public TBase {
     return FArticlesPreExistants.Find(ANumero, position);
   }
 
-  bool EstModifiable(uint32_t ANumero) override {
-    return !EstPreExistant(ANumero) && TBase::EstModifiable(ANumero);
-  }
-  bool EstSupprimable(uint32_t ANumero) override {
-    return !EstPreExistant(ANumero) && TBase::EstSupprimable(ANumero);
-  }
+  bool EstModifiable(uint32_t ANumero) override { return !EstPreExistant(ANumero) && TBase::EstModifiable(ANumero); }
+  bool EstSupprimable(uint32_t ANumero) override { return !EstPreExistant(ANumero) && TBase::EstSupprimable(ANumero); }
   void Vider() override {
     TBase::Vider();
     FArticlesPreExistants.Clear();
@@ -117,8 +107,7 @@ class TAvecArticlesPreExistants : public TBase {
     TBase::SauverEtatPropre(ARestaurations);
     auto* table = const_cast<TAvecArticlesPreExistants*>(this);
     // The sets share their storage until one changes, so the copy is cheap.
-    ARestaurations.push_back(
-        [table, ensemble = FArticlesPreExistants] { table->FArticlesPreExistants = ensemble; });
+    ARestaurations.push_back([table, ensemble = FArticlesPreExistants] { table->FArticlesPreExistants = ensemble; });
   }
 };
 

@@ -179,10 +179,8 @@
     NV_FOR_EACH(NV_TD_AFFECTER, masque, __VA_ARGS__)                                       \
     return FIndexPar##I->InitSearch(masque, 0 NV_FOR_EACH(NV_TD_PLUS_UN, _, __VA_ARGS__)); \
   }
-#define NV_TDM_ModeGestionIdent(M)            \
-  int32_t ModeGestionIdent() const override { \
-    return NV_TD_IDENT_##M;                   \
-  }
+#define NV_TDM_ModeGestionIdent(M) \
+  int32_t ModeGestionIdent() const override { return NV_TD_IDENT_##M; }
 
 // --- constructor body ---
 

@@ -14,8 +14,7 @@ void TXiMatiere::InitialiserArticle(TypeMatiere& AArticle) {
   AArticle.ValeurTriMatiere = ValeurTriParDefaut;
   AArticle.NumeroDiscipline = 0;
   AArticle.NumeroMetaMatiere = 0;
-  AArticle.EffectifParGroupe =
-      FParametresPrevisionnel ? FParametresPrevisionnel->NombreElevesParGroupeParDefaut() : 0;
+  AArticle.EffectifParGroupe = FParametresPrevisionnel ? FParametresPrevisionnel->NombreElevesParGroupeParDefaut() : 0;
   AArticle.EstExtraite = false;
 }
 

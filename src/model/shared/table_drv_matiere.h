@@ -65,9 +65,7 @@ class TXiMatiere : public TAvecArticleVide<TXiMatiere_Base> {
   // Emptied record (the empty subject), then the default colour, sort value and group size.
   void InitialiserArticle(TypeMatiere& AArticle) override;
   // The key texts Libelle and Code are both empty (LibelleLong does not count).
-  static bool EstLArticleVide(const TypeMatiere& AArticle) {
-    return AArticle.Libelle.empty() && AArticle.Code.empty();
-  }
+  static bool EstLArticleVide(const TypeMatiere& AArticle) { return AArticle.Libelle.empty() && AArticle.Code.empty(); }
 
   const TParametresPrevisionnelMatiere* FParametresPrevisionnel;
 };

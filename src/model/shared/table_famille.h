@@ -90,9 +90,7 @@ class TIndexCreation : public TIndexCreation_ {
   explicit TIndexCreation(TXi& AXi) : TIndexCreation_(AXi) {}
 
   // The number at a rank (from 1) and a copy of its record; 0 and an emptied record past the end.
-  uint32_t ArticleDuRang(uint32_t ARang, T& AContenu) {
-    return detail::ArticleDuRangIndex(*this, ARang, AContenu);
-  }
+  uint32_t ArticleDuRang(uint32_t ARang, T& AContenu) { return detail::ArticleDuRangIndex(*this, ARang, AContenu); }
   TypeIter<T> FromStart() {
     TypeIter<T> iter;
     iter.FSearch.InitDebut(this);
@@ -128,9 +126,7 @@ class TIndexComparaison : public TIndexComparaison_ {
   uint32_t NombreArticlesEgaux(const T& AMasque, int32_t ANiveauRecherche = 0) {
     return static_cast<uint32_t>(NombreArticlesEgaux_(&AMasque, ANiveauRecherche));
   }
-  uint32_t ArticleDuRang(uint32_t ARang, T& AContenu) {
-    return detail::ArticleDuRangIndex(*this, ARang, AContenu);
-  }
+  uint32_t ArticleDuRang(uint32_t ARang, T& AContenu) { return detail::ArticleDuRangIndex(*this, ARang, AContenu); }
   // A walk from the first article not below the mask; it runs to the end of the index.
   TypeIter<T> InitSearch(const T& AMasque, int32_t ANiveauRecherche = 0) {
     TypeIter<T> iter;
@@ -142,9 +138,7 @@ class TIndexComparaison : public TIndexComparaison_ {
     iter.FSearch.InitDebut(this);
     return iter;
   }
-  int ComparaisonArticles_(const T& A, const T& B, int32_t ANiveau) {
-    return ComparaisonArticles(&A, &B, ANiveau);
-  }
+  int ComparaisonArticles_(const T& A, const T& B, int32_t ANiveau) { return ComparaisonArticles(&A, &B, ANiveau); }
 };
 
 // Ordered by named fields. The comparator is built before the index registers with its table, so a
@@ -234,9 +228,7 @@ class TXiTableCS : public TXiClientServeur<T> {
   TReferencements ListeReferencesInvalides(const T& AArticle) const {
     return this->ListeReferencesInvalides_(&AArticle);
   }
-  void ExceptionSurReferencesInvalides(const T& AArticle) const {
-    this->ExceptionSurReferencesInvalides_(&AArticle);
-  }
+  void ExceptionSurReferencesInvalides(const T& AArticle) const { this->ExceptionSurReferencesInvalides_(&AArticle); }
 
   // Releases the managed fields, then zero-fills the record.
   void ViderArticle(T& AArticle) const { this->VideArticle_(&AArticle); }

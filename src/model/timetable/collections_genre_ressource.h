@@ -36,24 +36,19 @@ struct TOrdreGenreRessourceEtNumero {
     if (genreA != genreB) return genreA < genreB ? -1 : 1;
     return A.Numero < B.Numero ? -1 : (A.Numero > B.Numero ? 1 : 0);
   }
-  static bool Egaux(const TypeGenreRessourceEtNumero& A, const TypeGenreRessourceEtNumero& B) {
-    return A == B;
-  }
+  static bool Egaux(const TypeGenreRessourceEtNumero& A, const TypeGenreRessourceEtNumero& B) { return A == B; }
 };
 
 using TGenreRessourceEtNumeroDynArray = std::vector<TypeGenreRessourceEtNumero>;
 using ListeGenreRessourceEtNumero = TEMPLATE_LISTE<TypeGenreRessourceEtNumero, TOrdreGenreRessourceEtNumero>;
-using EnsembleGenreRessourceEtNumero =
-    TEMPLATE_ENSEMBLE<TypeGenreRessourceEtNumero, TOrdreGenreRessourceEtNumero>;
+using EnsembleGenreRessourceEtNumero = TEMPLATE_ENSEMBLE<TypeGenreRessourceEtNumero, TOrdreGenreRessourceEtNumero>;
 
 // One list of numbers per genre.
 struct TypeListesRessources {
   ListeCardinal Listes[NombreGenresRessource];
 
   ListeCardinal& operator[](TypeGenreRessource AGenre) { return Listes[static_cast<size_t>(AGenre)]; }
-  const ListeCardinal& operator[](TypeGenreRessource AGenre) const {
-    return Listes[static_cast<size_t>(AGenre)];
-  }
+  const ListeCardinal& operator[](TypeGenreRessource AGenre) const { return Listes[static_cast<size_t>(AGenre)]; }
   // Empties the five lists.
   void Vider();
 };
@@ -63,9 +58,7 @@ struct TypeEnsemblesRessources {
   EnsembleCardinal Ensembles[NombreGenresRessource];
 
   EnsembleCardinal& operator[](TypeGenreRessource AGenre) { return Ensembles[static_cast<size_t>(AGenre)]; }
-  const EnsembleCardinal& operator[](TypeGenreRessource AGenre) const {
-    return Ensembles[static_cast<size_t>(AGenre)];
-  }
+  const EnsembleCardinal& operator[](TypeGenreRessource AGenre) const { return Ensembles[static_cast<size_t>(AGenre)]; }
   // Empties the five sets.
   void Vider();
 };

@@ -33,8 +33,7 @@ struct TJournalLu {
 };
 
 inline void CollecterErreur(void* AErreurs, xmlErrorPtr AErreur) {
-  if (AErreur && AErreur->message)
-    static_cast<std::vector<std::string>*>(AErreurs)->push_back(AErreur->message);
+  if (AErreur && AErreur->message) static_cast<std::vector<std::string>*>(AErreurs)->push_back(AErreur->message);
 }
 
 inline std::string TexteNoeud(xmlNodePtr ANoeud) {
@@ -51,8 +50,8 @@ inline bool EstElement(xmlNodePtr ANoeud, const char* ANom) {
 inline TJournalLu LireJournalHTML(const std::string& AOctets) {
   TJournalLu lu;
   xmlSetStructuredErrorFunc(&lu.Erreurs, &CollecterErreur);
-  htmlDocPtr doc = htmlReadMemory(AOctets.data(), static_cast<int>(AOctets.size()), "journal.html", nullptr,
-                                  HTML_PARSE_NONET);
+  htmlDocPtr doc =
+      htmlReadMemory(AOctets.data(), static_cast<int>(AOctets.size()), "journal.html", nullptr, HTML_PARSE_NONET);
   xmlSetStructuredErrorFunc(nullptr, nullptr);
   if (!doc) return lu;
   lu.Lu = true;

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/exceptions_serialisables.h"
 #include "core/erreur.h"
+#include "core/exceptions_serialisables.h"
 
 namespace nv::test {
 
@@ -175,9 +175,7 @@ TNetBaseUtilisateursTest::TNetBaseUtilisateursTest() : TNetBaseUtilisateurs(0, n
   FAutoriseVerrouillageLectureSeule = AutoriserLectureSeule;
 }
 
-TNetBaseUtilisateursTest::~TNetBaseUtilisateursTest() {
-  FermerBase();
-}
+TNetBaseUtilisateursTest::~TNetBaseUtilisateursTest() { FermerBase(); }
 
 void TNetBaseUtilisateursTest::AffecterBaseXi(TBaseXi* ABaseXi) {
   TNetBaseUtilisateurs::AffecterBaseXi(ABaseXi);
@@ -305,9 +303,7 @@ void TNetBaseUtilisateursTest::GererArticlesInitiaux(bool) {
   table.NumeroSuperviseur = table.NumeroDeLogin(spr);
 }
 
-TStream* TNetBaseUtilisateursTest::FluxFichier() {
-  return FFichier ? FFichier->Stream() : nullptr;
-}
+TStream* TNetBaseUtilisateursTest::FluxFichier() { return FFichier ? FFichier->Stream() : nullptr; }
 
 void TNetBaseUtilisateursTest::LireBaseDepuisStream(IFormatter* AFormateur) {
   std::string texte;
@@ -315,9 +311,7 @@ void TNetBaseUtilisateursTest::LireBaseDepuisStream(IFormatter* AFormateur) {
   LireTexte(texte);
 }
 
-void TNetBaseUtilisateursTest::SerialiserBase(IFormatter* AFormateur) {
-  AFormateur->WriteString(Texte());
-}
+void TNetBaseUtilisateursTest::SerialiserBase(IFormatter* AFormateur) { AFormateur->WriteString(Texte()); }
 
 void TNetBaseUtilisateursTest::SerialiserDonnees(const std::vector<std::string>& ANoms, IFormatter* AFormateur) {
   std::string noms;
@@ -352,7 +346,8 @@ bool TInstanciateurBaseUtilisateursTest::ObtenirInterface(const TGUID& iid, IInt
   return TrouverInterface<IInstanciateurBase>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
-void TInstanciateurBaseUtilisateursTest::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) {
+void TInstanciateurBaseUtilisateursTest::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi,
+                                                                 TNetBase*& ANetBase) {
   ABaseXi = Creer<TBaseXiUtilisateursTest>(ARang);
   if (MauvaiseClasse)
     ANetBase = Creer<TAutreNetBase>();
@@ -360,8 +355,6 @@ void TInstanciateurBaseUtilisateursTest::InstancierBaseEtNetBase(uint32_t ARang,
     ANetBase = Creer<TNetBaseUtilisateursTest>();
 }
 
-TNetBase* TInstanciateurBaseUtilisateursTest::GetNetBasePubliee() {
-  throw Exception("Aucune base publiée");
-}
+TNetBase* TInstanciateurBaseUtilisateursTest::GetNetBasePubliee() { throw Exception("Aucune base publiée"); }
 
 }  // namespace nv::test

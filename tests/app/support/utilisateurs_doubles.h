@@ -116,7 +116,7 @@ class TNetBaseUtilisateursTest : public TNetBaseUtilisateurs {
 
  private:
   TBaseXiUtilisateursTest* FBase = nullptr;  // not owned
-  TFichierReseau* FFichier = nullptr;         // owned
+  TFichierReseau* FFichier = nullptr;        // owned
 };
 
 class TInstanciateurBaseUtilisateursTest : public TObjetInterfacable, public virtual IInstanciateurBase {

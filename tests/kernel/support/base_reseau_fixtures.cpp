@@ -8,20 +8,17 @@
 
 namespace nv_test_reseau {
 
-using nv::IPtr;
 using nv::IErreur;
+using nv::IPtr;
 using nv::TypeNetCommande;
 
 namespace {
 
 const char* NomNature(TypeNetCommande ACommande) {
   switch (ACommande) {
-    case TypeNetCommande::C:
-      return "C";
-    case TypeNetCommande::M:
-      return "M";
-    case TypeNetCommande::S:
-      return "S";
+    case TypeNetCommande::C: return "C";
+    case TypeNetCommande::M: return "M";
+    case TypeNetCommande::S: return "S";
   }
   return "?";
 }
@@ -134,8 +131,8 @@ IPtr<IErreur> TNetXiSalles::DeserialiserArticle_(const nv::TByteDynArray& ANetAr
   return nullptr;
 }
 
-IPtr<IErreur> TNetXiSalles::SerialiserArticle_(const void* AXiArticle, nv::TByteDynArray& ANetArticle,
-                                               TypeNetCommande, uint32_t) {
+IPtr<IErreur> TNetXiSalles::SerialiserArticle_(const void* AXiArticle, nv::TByteDynArray& ANetArticle, TypeNetCommande,
+                                               uint32_t) {
   const auto* article = static_cast<const TypeSalleTest*>(AXiArticle);
   const TypeNetSalle net{article->Ident, article->Capacite, article->Etage};
   ANetArticle.resize(sizeof net);
@@ -196,8 +193,8 @@ bool TInformationApplicationEssai::ObtenirInterface(const nv::TGUID& iid, nv::II
 ApplicationEnregistree::ApplicationEnregistree(const nv::TypeVersion& AVersion)
     : FInformation(nv::Creer<TInformationApplicationEssai>(AVersion)) {
   nv::TSingletonDictionnaireExtensions::SupprimerExtension(nv::IInformationApplication::IID);
-  nv::TSingletonDictionnaireExtensions::AjouterExtension(
-      nv::IInformationApplication::IID, static_cast<nv::IInformationApplication*>(FInformation.get()));
+  nv::TSingletonDictionnaireExtensions::AjouterExtension(nv::IInformationApplication::IID,
+                                                         static_cast<nv::IInformationApplication*>(FInformation.get()));
 }
 
 ApplicationEnregistree::~ApplicationEnregistree() {
@@ -224,8 +221,8 @@ void TNetBaseFixture::InstancierNetDonnees() {
   TNetBaseMonoFichier::InstancierNetDonnees();
   FNetMatieres = static_cast<TNetXiMatieres*>(
       AjouterNetXiMF(&TNetXiMatieres::Creer, TXiMatieresReseau::ClasseStatique(), NomNetMatieres));
-  FNetSalles = static_cast<TNetXiSalles*>(
-      AjouterNetXiMF(&TNetXiSalles::Creer, TXiSallesReseau::ClasseStatique(), NomNetSalles));
+  FNetSalles =
+      static_cast<TNetXiSalles*>(AjouterNetXiMF(&TNetXiSalles::Creer, TXiSallesReseau::ClasseStatique(), NomNetSalles));
   FNetDonnees = {FNetMatieres, FNetSalles};
   // The tables of the previous version go once the new ones are the persistence of the tables.
   LibererNetTables(anciennes);

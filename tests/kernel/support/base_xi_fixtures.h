@@ -228,7 +228,8 @@ class TInstanciateurTest : public nv::TObjetInterfacable, public virtual nv::IIn
 
  protected:
   bool ObtenirInterface(const nv::TGUID& iid, nv::IInterface** obj) override {
-    return nv::TrouverInterface<nv::IInstanciateurBase>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+    return nv::TrouverInterface<nv::IInstanciateurBase>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 };
 

@@ -62,9 +62,7 @@ IPtr<IErreur> TNetXiTest::TraiterCommandeModification(TObject* ACommande) {
   Rejeux.push_back(NomDonnee() + ":" + std::to_string(commande->Commande()) + ":" + std::to_string(ident));
   const uint32_t numero = NumeroDIdent(ident);
   switch (commande->NatureCommande()) {
-    case TypeNetCommande::C:
-      Ajouter(article);
-      break;
+    case TypeNetCommande::C: Ajouter(article); break;
     case TypeNetCommande::M:
       if (numero) Articles[numero] = article;
       break;
@@ -125,8 +123,9 @@ int32_t TFormatterJournalTest::LireMetaInfo(IPtr<IMetaInfo>& AMetaInfo) {
 }
 
 IPtr<IBinaryFormatter> FormatterCommandes(TStream& AFlux, IContexteSerialisation* AContexte, bool AJournal) {
-  IPtr<IBinaryFormatter> f(AJournal ? static_cast<TBinaryFormatter*>(Creer<TFormatterJournalTest>(nullptr, true, &AFlux, false))
-                                    : Creer<TBinaryFormatter>(nullptr, true, &AFlux, false));
+  IPtr<IBinaryFormatter> f(
+      AJournal ? static_cast<TBinaryFormatter*>(Creer<TFormatterJournalTest>(nullptr, true, &AFlux, false))
+               : Creer<TBinaryFormatter>(nullptr, true, &AFlux, false));
   f->SetContexte(AContexte);
   return f;
 }

@@ -18,8 +18,8 @@
 #include "core/liste_objets.h"
 #include "core/support/octets.h"
 #include "kernel/commandes_modification.h"
-#include "kernel/net_donnees.h"
 #include "kernel/net_base.h"
+#include "kernel/net_donnees.h"
 
 namespace nv::test {
 
@@ -173,11 +173,13 @@ inline std::string ChampsArticle(bool AReseau, const std::string& ATable, int32_
   return Compte(ATable) + Entier(ACommande) + BlocArticle(AReseau, AIdent, ARecord);
 }
 
-inline std::string RequeteArticle(const std::string& ATable, int32_t ACommande, uint32_t AIdent, const std::string& ARecord) {
+inline std::string RequeteArticle(const std::string& ATable, int32_t ACommande, uint32_t AIdent,
+                                  const std::string& ARecord) {
   return Compte("TCOMMANDEMODIFICATIONARTICLE") + H("00") + ChampsArticle(true, ATable, ACommande, AIdent, ARecord);
 }
 
-inline std::string JournalArticle(const std::string& ATable, int32_t ACommande, uint32_t AIdent, const std::string& ARecord) {
+inline std::string JournalArticle(const std::string& ATable, int32_t ACommande, uint32_t AIdent,
+                                  const std::string& ARecord) {
   return Compte("MA") + ChampsArticle(false, ATable, ACommande, AIdent, ARecord);
 }
 

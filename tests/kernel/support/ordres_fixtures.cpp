@@ -9,7 +9,8 @@ void TOrdreTrois::TraiterOrdre(IPtr<IResultat>& AResultat) {
   ++Executions;
   ReponseAttenduePendantTraitement = ReponseAttendue();
   const std::string texte = GetTexte();
-  if (texte == TexteAbandon) throw EExceptionAbandonUtilisateur(IPtr<IResultat>(NouvelleErreur("refusé par le serveur")));
+  if (texte == TexteAbandon)
+    throw EExceptionAbandonUtilisateur(IPtr<IResultat>(NouvelleErreur("refusé par le serveur")));
   if (texte == TexteSimple) throw EExceptionSerialisable("échec simple");
   if (texte == TexteNonSerialisable) throw EListError(MsgArgumentHorsLimites);
   AResultat = IPtr<IResultat>(Creer<TResultatTexte>(texte + " " + std::to_string(GetNombre())));

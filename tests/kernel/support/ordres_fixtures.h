@@ -18,8 +18,8 @@
 namespace nv::test {
 
 // Texts that make TOrdreTrois raise instead of answering.
-inline constexpr const char* TexteAbandon = "abandon";      // EExceptionAbandonUtilisateur with a result
-inline constexpr const char* TexteSimple = "simple";        // a plain EExceptionSerialisable
+inline constexpr const char* TexteAbandon = "abandon";        // EExceptionAbandonUtilisateur with a result
+inline constexpr const char* TexteSimple = "simple";          // a plain EExceptionSerialisable
 inline constexpr const char* TexteNonSerialisable = "liste";  // an EListError (not serialisable)
 
 class TOrdreTrois : public TOrdreReseau {
@@ -57,7 +57,8 @@ class TSentinelle : public TObjetSerialisable {
 void DeclarerClassesOrdresTest();
 
 // A new TOrdreTrois toward AInterlocuteur (nil: the default one).
-UniqueObjet<TOrdreTrois> OrdreTrois(uint32_t ANombre, const std::string& ATexte, TInterlocuteur* AInterlocuteur = nullptr);
+UniqueObjet<TOrdreTrois> OrdreTrois(uint32_t ANombre, const std::string& ATexte,
+                                    TInterlocuteur* AInterlocuteur = nullptr);
 
 // The complete content of a parameter: not temporary, its name, LibererValeur false, IndiceParcours 0,
 // then the value's bytes.

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "kernel/parametres_base.h"
 #include "kernel/net_base_trans.h"
+#include "kernel/parametres_base.h"
 #include "kernel/parametres_base_donnee.h"
 
 namespace nv::test {
@@ -121,10 +121,11 @@ class TNetDonneeParametresEssai : public TNetDonneeParametresBase {
 // over AParametres (nil: none), declared to the base; the former datum AAncienne is freed. Answers the
 // new one, which the base's owner frees.
 inline TNetDonneeParametresEssai* NouvelleDonneeParametresEssai(TNetBaseMonoFichier* ANetBase,
-                                                                 TNetDonneeParametresEssai* AAncienne,
-                                                                 TParametresEssai* AParametres) {
+                                                                TNetDonneeParametresEssai* AAncienne,
+                                                                TParametresEssai* AParametres) {
   TNetDonneeParametresEssai* donnee = Creer<TNetDonneeParametresEssai>(ANetBase);
-  donnee->AjouterNetParametresBase(Creer<TNetParametresEssai>(ANetBase, TNetDonneeParametresEssai::NomBloc, AParametres));
+  donnee->AjouterNetParametresBase(
+      Creer<TNetParametresEssai>(ANetBase, TNetDonneeParametresEssai::NomBloc, AParametres));
   ANetBase->DeclarerNetDonneeParametresBase(donnee);
   Liberer(AAncienne);
   return donnee;

@@ -33,8 +33,8 @@ class TXiEssaiMethode : public TXiEssaiMethode_Base {
   NV_CLASSE(TXiEssaiMethode, TXiEssaiMethode_Base)
  public:
   explicit TXiEssaiMethode(const std::vector<std::string>& AChamps) {
-    FIndexParChiffre = CreerIndex(false, AChamps, TMethodeComparaisonXi<TypeEssaiMethode>::De(
-                                                      this, &TXiEssaiMethode::ComparerParChiffre), 2);
+    FIndexParChiffre = CreerIndex(
+        false, AChamps, TMethodeComparaisonXi<TypeEssaiMethode>::De(this, &TXiEssaiMethode::ComparerParChiffre), 2);
   }
   int ComparerParChiffre(const TypeEssaiMethode& A, const TypeEssaiMethode& B, int32_t) {
     if (A.Valeur % 10 != B.Valeur % 10) return A.Valeur % 10 < B.Valeur % 10 ? -1 : 1;
@@ -120,9 +120,8 @@ TEST_F(DeclarationTables, EveryTableHasItsIndexesAndReferences) {
     int32_t indexes;  // numbered slots, the ident index's (1) included
     size_t references;
   };
-  const Cas cas[] = {{Salles, 3, 0},     {Cours, 3, 2},        {Absences, 2, 1},
-                     {Eleves, 3, 3},     {Responsables, 2, 0}, {Niveaux, 3, 0},
-                     {Etiquettes, 2, 0}, {Bloc08, 4, 2},       {Bloc20, 4, 2}};
+  const Cas cas[] = {{Salles, 3, 0},  {Cours, 3, 2},      {Absences, 2, 1}, {Eleves, 3, 3}, {Responsables, 2, 0},
+                     {Niveaux, 3, 0}, {Etiquettes, 2, 0}, {Bloc08, 4, 2},   {Bloc20, 4, 2}};
   for (const Cas& c : cas) {
     EXPECT_EQ(c.table->NombreIndexesComparaison(), c.indexes) << c.table->ClassName();
     EXPECT_EQ(c.table->Referencements().size(), c.references) << c.table->ClassName();
@@ -140,8 +139,7 @@ TEST_F(DeclarationTables, EveryTableHasItsIndexesAndReferences) {
   EXPECT_EQ(Eleves->Referencements()[2]->FChamp->NomChamp(), "Salles[geCours]");
   EXPECT_EQ(Eleves->Referencements()[0]->ToString(),
             "TXiEssaiEleve : (par_ident, null_ok) IdentSalleTuteur -> TXiEssaiSalle");
-  EXPECT_EQ(Absences->Referencements()[0]->ToString(),
-            "TXiEssaiAbsence : NumeroRessource -> Table du genre Genre");
+  EXPECT_EQ(Absences->Referencements()[0]->ToString(), "TXiEssaiAbsence : NumeroRessource -> Table du genre Genre");
 }
 
 TEST_F(DeclarationTables, RecordsDescribeTheirFields) {
@@ -166,8 +164,7 @@ TEST_F(DeclarationTables, KeyLookupsAndWalks) {
   TypeEssaiSalle masque{};
   masque.Capacite = 30;
   EXPECT_EQ(Salles->FIndexParCapaciteEtNom->TrouverNumero(masque, 1), a);
-  EXPECT_EQ(Salles->FIndexParCapaciteEtNom->TrouverNumeros(masque, 1).ToArray(),
-            (std::vector<uint32_t>{a, c}));
+  EXPECT_EQ(Salles->FIndexParCapaciteEtNom->TrouverNumeros(masque, 1).ToArray(), (std::vector<uint32_t>{a, c}));
   // Largest first; a walk from a capacity that no room has starts at the next one in index order and
   // runs to the end.
   std::vector<uint32_t> vus;

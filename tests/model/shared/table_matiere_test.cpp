@@ -27,8 +27,8 @@ class TableMatiere : public ::testing::Test {
     FDisciplines.reset(Creer<TXiDiscipline>(FDisciplinesGEP.get()));
     FMetas.reset(Creer<TXiMetaMatiere>());
     FMatieres.reset(Creer<TXiMatiere>(&FParametres, FDisciplines.get(), FMetas.get()));
-    for (TXiClientServeur_* t : std::vector<TXiClientServeur_*>{FDisciplinesGEP.get(), FDisciplines.get(),
-                                                                FMetas.get(), FMatieres.get()})
+    for (TXiClientServeur_* t :
+         std::vector<TXiClientServeur_*>{FDisciplinesGEP.get(), FDisciplines.get(), FMetas.get(), FMatieres.get()})
       t->InitialiserReferencement();
   }
   void TearDown() override {
@@ -107,10 +107,8 @@ TEST_F(TableMatiere, TheDeclarationGivesTheRecordIndexesAndReferences) {
   EXPECT_EQ(FMatieres->NombreIndexesComparaison(), 8);
 
   ASSERT_EQ(FMatieres->Referencements().size(), 2u);
-  EXPECT_EQ(FMatieres->Referencements()[0]->ToString(),
-            "TXiMatiere : (null_ok) NumeroDiscipline -> TXiDiscipline");
-  EXPECT_EQ(FMatieres->Referencements()[1]->ToString(),
-            "TXiMatiere : (null_ok) NumeroMetaMatiere -> TXiMetaMatiere");
+  EXPECT_EQ(FMatieres->Referencements()[0]->ToString(), "TXiMatiere : (null_ok) NumeroDiscipline -> TXiDiscipline");
+  EXPECT_EQ(FMatieres->Referencements()[1]->ToString(), "TXiMatiere : (null_ok) NumeroMetaMatiere -> TXiMetaMatiere");
 }
 
 TEST_F(TableMatiere, UniqueLabelAndCodeIgnoreCase) {
@@ -129,10 +127,8 @@ TEST_F(TableMatiere, DescendingFieldsListExtractedSubjectsFirst) {
   const uint32_t b = Matiere("Biologie", "BIO", true, 2);
   const uint32_t c = Matiere("Chimie", "CHI", false, 0);
   const uint32_t d = Matiere("Dessin", "DES", true, 1);
-  EXPECT_EQ(FMatieres->FIndexParEstExtraiteEtValeurTriMatiere->NumerosArticles(),
-            (std::vector<uint32_t>{d, b, c, a}));
-  EXPECT_EQ(FMatieres->FIndexParEstExtraiteCodeEtLibelle->NumerosArticles(),
-            (std::vector<uint32_t>{b, d, a, c}));
+  EXPECT_EQ(FMatieres->FIndexParEstExtraiteEtValeurTriMatiere->NumerosArticles(), (std::vector<uint32_t>{d, b, c, a}));
+  EXPECT_EQ(FMatieres->FIndexParEstExtraiteCodeEtLibelle->NumerosArticles(), (std::vector<uint32_t>{b, d, a, c}));
   // A search on the first field alone.
   TypeMatiere masque{};
   masque.EstExtraite = true;
@@ -309,8 +305,7 @@ TEST_F(TableMatiere, PredefinedMetaSubjectsByOrigin) {
   FMetas->DetruireCS(long30);
 
   // Index 3: equal display orders by label, whatever the origin.
-  EXPECT_EQ(FMetas->FIndexParOrdreEtLibelle->NumerosArticles(),
-            (std::vector<uint32_t>{perso1, perso2, francais, art}));
+  EXPECT_EQ(FMetas->FIndexParOrdreEtLibelle->NumerosArticles(), (std::vector<uint32_t>{perso1, perso2, francais, art}));
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ using G = TypeGenreRessource;
 TEST(CollectionsGenreRessource, ListKeepsOrderAndDuplicatesSetSortsOnce) {
   ListeGenreRessourceEtNumero liste;
   EnsembleGenreRessourceEtNumero ensemble;
-  const TypeGenreRessourceEtNumero paires[] = {
-      {G::Groupe, 2}, {G::Professeur, 7}, {G::Groupe, 2}, {G::Salle, 1}};
+  const TypeGenreRessourceEtNumero paires[] = {{G::Groupe, 2}, {G::Professeur, 7}, {G::Groupe, 2}, {G::Salle, 1}};
   for (const auto& p : paires) {
     liste.Add(p);
     ensemble.Add(p);
@@ -23,8 +22,7 @@ TEST(CollectionsGenreRessource, ListKeepsOrderAndDuplicatesSetSortsOnce) {
   EXPECT_TRUE(liste.Contains({G::Salle, 1}));
   EXPECT_FALSE(liste.Contains({G::Classe, 1}));
   // The genre ordinal decides before the number.
-  EXPECT_EQ(ensemble.ToArray(),
-            (TGenreRessourceEtNumeroDynArray{{G::Professeur, 7}, {G::Groupe, 2}, {G::Salle, 1}}));
+  EXPECT_EQ(ensemble.ToArray(), (TGenreRessourceEtNumeroDynArray{{G::Professeur, 7}, {G::Groupe, 2}, {G::Salle, 1}}));
   EXPECT_EQ(liste.Capacite(), 20);
 }
 

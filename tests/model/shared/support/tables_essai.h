@@ -116,14 +116,13 @@ class TXiEssaiResponsable : public TXiEssaiResponsable_Base {
 };
 
 // Levels: two predefined origins (the example origin is not predefined).
-#define NV_TABLE_EssaiNiveau(E)                                                                   \
-  E(Champ, uint32_t, Ident)                                                                       \
-  E(Champ, TypeOrigineEssai, OrigineCreation)                                                     \
-  E(Champ, TypeChaineCourte25, Libelle)                                                           \
-  E(Index, Libelle, Unique, "Libelle")                                                            \
-  E(IndexNonUniforme, OrigineCreationSaufUtilisateur, "OrigineCreation")                          \
-  E(CleNonUniforme, NumeroArticleDOrigineCreationSaufUtilisateur, OrigineCreationSaufUtilisateur, \
-    OrigineCreation)
+#define NV_TABLE_EssaiNiveau(E)                                          \
+  E(Champ, uint32_t, Ident)                                              \
+  E(Champ, TypeOrigineEssai, OrigineCreation)                            \
+  E(Champ, TypeChaineCourte25, Libelle)                                  \
+  E(Index, Libelle, Unique, "Libelle")                                   \
+  E(IndexNonUniforme, OrigineCreationSaufUtilisateur, "OrigineCreation") \
+  E(CleNonUniforme, NumeroArticleDOrigineCreationSaufUtilisateur, OrigineCreationSaufUtilisateur, OrigineCreation)
 NV_TABLE(EssaiNiveau)
 class TXiEssaiNiveau : public TAvecOrigineCreation<TXiEssaiNiveau_Base> {
   NV_CLASSE(TXiEssaiNiveau, TXiEssaiNiveau_Base)
