@@ -2,7 +2,8 @@
 //
 // `TNetFormatter` is a binary formatter that works on one database file (`INetFichier`) and adds the
 // block operations the file object drives (header, "DATA" blocks, "CMD" blocks); by default they read
-// and write nothing. `TNetDatabaseFormatter` gives them the layout of the database file:
+// and write nothing. `TNetDatabaseFormatter` gives them the layout of the database file
+// (kernel/format_fichier_base.h, docs/formats/fichier_base.md):
 //   276-byte header, optional 4-byte base header, optional "PARAM" block, one "DATA" block per datum,
 //   then the "CMD" journal; every block size is patched after its content and checked on reading;
 // it also builds a file's skeleton, copies a file from a skeleton without some data, and rewrites the
@@ -37,6 +38,7 @@
 #include "core/objet_interfacable.h"
 #include "core/serialisation.h"
 #include "core/type_version.h"
+#include "kernel/format_fichier_base.h"
 #include "kernel/net_base.h"
 #include "kernel/squelette_net_fichier.h"
 
@@ -48,9 +50,6 @@ class TCommandeModification;
 class TNetFormatter;
 
 // --- messages ------------------------------------------------------------------------------------------
-inline constexpr const char* TagParametres = "PARAM";
-inline constexpr const char* TagDonnee = "DATA";
-inline constexpr const char* TagCommande = "CMD";
 // The file name in place of %s.
 inline constexpr const char* MsgLireEnteteFichier = "LireEnteteFichier %s : Erreur chargement";
 // The datum's name in place of %s.
