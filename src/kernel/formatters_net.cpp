@@ -57,7 +57,10 @@ bool TNetFormatter::ObtenirInterface(const TGUID& iid, IInterface** obj) {
          TBinaryFormatter::ObtenirInterface(iid, obj);
 }
 
-std::string TNetFormatter::NomFichier() { return FNetFichier ? FNetFichier->GetNomFichier() : std::string(); }
+std::string TNetFormatter::NomFichier() {
+  if (FNetFichier) return NomFichierDansMessages(FNetFichier->GetNomFichier(), FNetFichier->GetSuffixe());
+  return NomFichierDansMessages(FNomFichierFlux, std::string());
+}
 
 void TNetFormatter::LireEntete(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
 

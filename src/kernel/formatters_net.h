@@ -169,8 +169,12 @@ class TNetFormatter : public TBinaryFormatter,
 
   const TNetFormatterClass* ClasseNet() const { return FClasse; }
   INetFichier* NetFichier() const { return FNetFichier; }
-  // The file's name, empty without a file.
+  // The name its messages give the file (see NomFichierDansMessages): the file object's, or, on a bare
+  // stream, the name given with SetNomFichierFlux.
   std::string NomFichier();
+  // The name of the file whose bytes a formatter made on a bare stream reads (the checker's file, a
+  // copy); messages show "<flux>" when none is given.
+  void SetNomFichierFlux(const std::string& ANom) { FNomFichierFlux = ANom; }
 
   // Block operations: by default they read and write nothing.
   void LireEntete(IPtr<IErreur>& AErreur) override;
@@ -202,6 +206,7 @@ class TNetFormatter : public TBinaryFormatter,
 
   const TNetFormatterClass* FClasse;
   INetFichier* FNetFichier;  // not owned (the file outlives the formatters it creates); nil from a stream
+  std::string FNomFichierFlux;
 };
 
 // --- the database formatter ----------------------------------------------------------------------------

@@ -237,7 +237,7 @@ void ParcourirCommandes(TFormatterInspection& AFormatter, TConstructeurSquelette
                     AFormatter.GetEncodage(), AAncienneForme, commande);
     if (!commande.Erreur.empty())
       NoterDefaut(AResultat, TypeVerdictInspection::Endommage, "EExceptionLectureStream",
-                  FormaterMessage(MsgLireCommande, {AResultat.NomFichier}) + " : " + commande.Erreur, debut);
+                  FormaterMessage(MsgLireCommande, {AFormatter.NomFichier()}) + " : " + commande.Erreur, debut);
     AResultat.Commandes.push_back(std::move(commande));
   }
 }
@@ -260,11 +260,13 @@ void Examiner(const std::string& AOctets, TResultatInspection& AResultat) {
   IPtr<INetFormatter> garde(ClasseInspection<true>()->CreateFromStream(source.get()));
   auto* sonde = ConversionDynamique<TFormatterInspection>(garde.get());
   if (!sonde) throw EFormatterError("Formatter d'examen indisponible");
+  sonde->SetNomFichierFlux(AResultat.NomFichier);
   AResultat.EnteteNetBase = DeciderEnteteNetBase(*sonde, classeConnue, AResultat.DecisionEnteteNetBase);
   if (!AResultat.EnteteNetBase) {
     garde = IPtr<INetFormatter>(ClasseInspection<false>()->CreateFromStream(source.get()));
     sonde = ConversionDynamique<TFormatterInspection>(garde.get());
     if (!sonde) throw EFormatterError("Formatter d'examen indisponible");
+    sonde->SetNomFichierFlux(AResultat.NomFichier);
   }
   TFormatterInspection& formatter = *sonde;
 

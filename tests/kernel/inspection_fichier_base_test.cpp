@@ -253,11 +253,11 @@ TEST_F(InspectionFichierBase, EachFailureOfTheFormatGivesItsExceptionMessageAndO
   };
   const std::vector<Cas> cas = {
       {"header cut short", Entete(0x1045).substr(0, 200), "EExceptionLectureStream",
-       "LireEnteteFichier  : Erreur chargement", 0},
+       "LireEnteteFichier f : Erreur chargement", 0},
       {"base header cut short", Entete(0x1045) + "\x02\x00", "EExceptionLectureStream",
-       "LireEnteteFichier  : Erreur chargement", 0},
+       "LireEnteteFichier f : Erreur chargement", 0},
       {"parameter size beyond the end", Entete(0x1045) + Entier(0) + Compte("PARAM") + Entier(50) + "ab",
-       "EExceptionLectureStream", "LireEnteteFichier  : Erreur chargement", 0},
+       "EExceptionLectureStream", "LireEnteteFichier f : Erreur chargement", 0},
       {"datum size beyond the end",
        Entete(0x1045) + Entier(1) + Compte("DATA") + Compte("MATIERES") + Compte("T") + Entier(99) + "abc",
        "EExceptionLectureStream", "Différence de taille écrite et lue de la netdonnee MATIERES", 280},
@@ -266,7 +266,7 @@ TEST_F(InspectionFichierBase, EachFailureOfTheFormatGivesItsExceptionMessageAndO
       {"more data than the base header says", SansJournal(0x1045, 1), "EExceptionLectureStream",
        "Nombre de tables lues inférieur au nombre de tables écrites", 386},
       {"negative command size", SansJournal() + Compte("CMD") + Entier(-1) + "abcd", "EExceptionLectureStream",
-       "LireCommande  : Erreur chargement", 386},
+       "LireCommande f : Erreur chargement", 386},
       {"unknown command class", SansJournal() + BlocCommande(Compte("ZZ") + Compte("MATIERES")),
        "EExceptionLectureStream", "LireCommande f : Erreur chargement : EFormatterError : ", 386},
       {"a class that is no modification command", SansJournal() + BlocCommande(Compte("TNOTIFICATIONSRESEAU")),
@@ -287,6 +287,12 @@ TEST_F(InspectionFichierBase, EachFailureOfTheFormatGivesItsExceptionMessageAndO
     EXPECT_NE(RaisonInspection(r).find("endommagé : "), std::string::npos);
     EXPECT_NE(InspectionEnJson(r).find("\"sain\": false"), std::string::npos);
   }
+  // Without a name the messages say "<flux>", never an empty name.
+  for (const std::string& octets : {Entete(0x1045).substr(0, 200), SansJournal() + Compte("CMD") + Entier(-1),
+                                    SansJournal() + BlocCommande(Compte("ZZ"))}) {
+    const TResultatInspection r = InspecterFichierBase(octets, "");
+    EXPECT_NE(r.Message.find(" <flux> : Erreur chargement"), std::string::npos) << r.Message;
+  }
   // The blocks before the fault are still mapped, and a command that cannot be decoded is listed with
   // its reason while the walk goes on.
   const TResultatInspection r =
@@ -305,6 +311,7 @@ TEST_F(InspectionFichierBase, AJournalTornAtEveryByteOfItsLastBlock) {
     const TResultatInspection r = InspecterFichierBase(sain.substr(0, coupe), "f");
     EXPECT_EQ(r.Verdict, TypeVerdictInspection::JournalTronque);
     EXPECT_EQ(r.ClasseException, "EExceptionJournalTronque");
+    EXPECT_EQ(r.Message, "LireCommande f : commande incomplète à la position 500");
     EXPECT_EQ(r.Position, 500);
     EXPECT_EQ(r.PositionPartieTronquee, 500);
     EXPECT_EQ(r.Commandes.size(), 2u);
