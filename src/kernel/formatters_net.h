@@ -265,7 +265,8 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   // The next block's tag is ATag (the position then stands behind it); otherwise the position is
   // restored and the answer is no.
   bool EstBloc(const char* ATag);
-  // Header, base header and parameter block (writing steps 1 to 3).
+  // Writes the header, the base header when the class manages one, and the parameter block when the
+  // file carries it: the beginning of a whole file, and all that the parameters' rewrite in place changes.
   void EcrireEnteteEtParametres(IPtr<IErreur>& AErreur);
   // The size of the parameter block as it stands in the stream; 0 when it cannot be read.
   int32_t TailleParametresEcrite();

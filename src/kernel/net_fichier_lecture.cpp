@@ -156,7 +156,8 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
     }
     flux.Seek(0, soBeginning);
 
-    // Step 14 in every case: translator cleared, formatter freed, disk file back (by `memoire`).
+    // However the read ends: the base's name translator is cleared and the reading formatter freed
+    // here, and the disk file is put back by `memoire`.
     struct TFinLecture {
       TNetFichier* Fichier;
       ~TFinLecture() {
