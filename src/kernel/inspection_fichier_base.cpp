@@ -239,9 +239,9 @@ void DecoderCommande(const std::string& AContenu, TEncodage* AEncodage, bool AAn
 
 const char* TexteGenre(TypeGenreElementSquelette AGenre) {
   switch (AGenre) {
-    case GES_ParametresBase: return "PARAMETRES";
-    case GES_NetDonnee: return "DATA";
-    case GES_Commandes: return "COMMANDES";
+    case GES_ParametresBase: return NomElementParametres;
+    case GES_NetDonnee: return TagDonnee;
+    case GES_Commandes: return NomElementCommandes;
   }
   return "?";
 }
