@@ -374,6 +374,14 @@ void Examiner(const std::string& AOctets, TResultatInspection& AResultat) {
   AResultat.DecisionEnteteNetBase = std::string("réglage de la classe ") + classe->Classe;
   const std::string desaccord = DesaccordEnteteNetBase(formatter, *classe);
   if (!desaccord.empty()) {
+    // The result says what the file holds at offset 276, beside what the class expects.
+    const bool attendu = AResultat.EnteteNetBase;
+    AResultat.EnteteNetBase = !attendu;
+    AResultat.DecisionEnteteNetBase =
+        std::string("la classe ") + classe->Classe +
+        (attendu ? " en attend un, le fichier n'en a pas" : " n'en gère pas, le fichier en a un");
+    if (!attendu)
+      std::memcpy(&AResultat.NombreNetDonnees, AOctets.data() + OffsetEnteteNetBase, sizeof AResultat.NombreNetDonnees);
     NoterDefaut(AResultat, TypeVerdictInspection::Endommage, EExceptionLectureStream::ClasseStatique().Nom, desaccord,
                 OffsetEnteteNetBase);
     return;

@@ -78,7 +78,8 @@ struct TResultatInspection {
   uint32_t NoSousRelease = 0;
 
   // The reading class the signature selects ("" when none claims it), its encoding, whether it reads
-  // a layout of its own (then the elements are a guess), and how the base header was decided.
+  // a layout of its own (then the elements are a guess); whether the file has the base header, and
+  // why: the class's switch, the guess, or the class and the file disagreeing.
   std::string ClasseConnue;
   std::string Encodage;
   bool DispositionPropre = false;

@@ -294,6 +294,7 @@ TEST_F(InspectionFichierBase, ABaseHeaderTheClassAndTheFileDisagreeOnIsDamage) {
     const char* Nom;
     std::string Octets;
     std::string Message;
+    bool EnteteNetBase = false;  // what the file holds at 276
   };
   const std::string attend = ", où la classe TWinFormatterZYV16 attend les 4 octets de l'en-tête de base";
   const std::vector<Cas> cas = {
@@ -308,7 +309,8 @@ TEST_F(InspectionFichierBase, ABaseHeaderTheClassAndTheFileDisagreeOnIsDamage) {
        "TWinFormatterZYV15 attend les 4 octets de l'en-tête de base"},
       {"base header for a class without one", Entete(0x0D0B) + Entier(1) + BlocDonnee("SALLES", "T", "xyz"),
        "En-tête de base inattendu dans base.zyv : la classe TWinFormatterZYV14 n'en gère pas, mais le premier bloc "
-       "commence à l'offset 280"},
+       "commence à l'offset 280",
+       true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -318,6 +320,14 @@ TEST_F(InspectionFichierBase, ABaseHeaderTheClassAndTheFileDisagreeOnIsDamage) {
     EXPECT_EQ(r.Message, c.Message);
     EXPECT_EQ(r.Position, 276);
     EXPECT_TRUE(r.Elements.empty());
+    EXPECT_EQ(r.EnteteNetBase, c.EnteteNetBase);
+    const std::string texte = InspectionEnTexte(r);
+    EXPECT_NE(texte.find(c.EnteteNetBase ? "En-tête de base : présent, NombreNetDonnees 1 (la classe "
+                                           "TWinFormatterZYV14 n'en gère pas, le fichier en a un)\n"
+                                         : "En-tête de base : absent (la classe " + r.ClasseConnue +
+                                               " en attend un, le fichier n'en a pas)\n"),
+              std::string::npos)
+        << texte;
   }
 }
 
