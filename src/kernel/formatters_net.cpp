@@ -57,7 +57,10 @@ bool TNetFormatter::ObtenirInterface(const TGUID& iid, IInterface** obj) {
          TBinaryFormatter::ObtenirInterface(iid, obj);
 }
 
-std::string TNetFormatter::NomFichier() { return FNetFichier ? FNetFichier->GetNomFichier() : std::string(); }
+std::string TNetFormatter::NomFichier() {
+  if (FNetFichier) return NomFichierDansMessages(FNetFichier->GetNomFichier(), FNetFichier->GetSuffixe());
+  return NomFichierDansMessages(FNomFichierFlux, std::string());
+}
 
 void TNetFormatter::LireEntete(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
 
@@ -223,7 +226,7 @@ void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette* AConstruct
   AErreur = nullptr;
   FNbNetDonneesLues = 0;
   const std::string message = FormaterMessage(MsgLireEnteteFichier, {NomFichier()});
-  std::memset(&FEnteteNetFichier, 0, sizeof FEnteteNetFichier);
+  std::memset(static_cast<void*>(&FEnteteNetFichier), 0, sizeof FEnteteNetFichier);
   FEnteteNetBase = {};
   if (!LireBrut(this, &FEnteteNetFichier, TailleEnteteNetFichier)) LeverLectureStream(message);
   const bool gestionEnteteNetBase = FClasse->GestionEnteteNetBase();
@@ -374,10 +377,10 @@ void TNetDatabaseFormatter::EcrireEnteteEtParametres(IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   TNetBase* base = FNetFichier ? FNetFichier->GetNetBase() : nullptr;
   TypeEnteteNetFichier entete;
-  std::memset(&entete, 0, sizeof entete);
+  std::memset(static_cast<void*>(&entete), 0, sizeof entete);
   entete.Signature = FClasse->SignatureFichier();
-  entete.VersionFichier = 1;
-  entete.SousVersionFichier = 0;
+  entete.VersionFichier = VersionFichierEcrite;
+  entete.SousVersionFichier = SousVersionFichierEcrite;
   if (base) entete.VersionBase = base->GetVersionEcriture();
   int32_t ecrit = -1;
   try {
@@ -453,7 +456,7 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, IPt
 int32_t TNetDatabaseFormatter::TailleParametresEcrite() {
   TStream* flux = GetStream();
   const int32_t debut =
-      FClasse->GestionEnteteNetBase() ? TailleEnteteNetFichier + TailleEnteteNetBase : TailleEnteteNetFichier;
+      FClasse->GestionEnteteNetBase() ? OffsetEnteteNetBase + TailleEnteteNetBase : TailleEnteteNetFichier;
   int32_t taille = 0;
   if (flux->Seek(debut, soBeginning) != debut || !EstBloc(TagParametres) || !LireEntier(this, taille)) return 0;
   return taille;
@@ -496,7 +499,7 @@ int32_t TNetDatabaseFormatter::InfosVersionFichier(TypeVersion& AVersion, TypePr
   TStream* flux = GetStream();
   const int64_t position = flux->Position();
   TypeEnteteNetFichier entete;
-  std::memset(&entete, 0, sizeof entete);
+  std::memset(static_cast<void*>(&entete), 0, sizeof entete);
   int32_t resultat = -1;
   if (flux->Seek(0, soBeginning) == 0 && LireBrut(this, &entete, TailleEnteteNetFichier)) {
     AVersion = entete.VersionBase;

@@ -166,6 +166,10 @@ TCustomNetDonnee* TNetFichier::GetNetDonnee(int32_t AIndice) {
 // ---------------------------------------------------------------------------------------------------
 // Names
 
+std::string NomFichierDansMessages(const std::string& ANomFichier, const std::string& ASuffixe) {
+  return ANomFichier.empty() ? "<flux>" + ASuffixe : ANomFichier;
+}
+
 void TNetFichier::SetSuffixe(const std::string& ASuffixe) {
   FSuffixe = ASuffixe;
   if (!FNomFichier.empty()) FNomFichier = ChangerExtension(FNomFichier, FSuffixe);

@@ -146,7 +146,8 @@ TEST_F(CouchesApplication, PlacesDInstancesDansUnDossierDExecution) {
   EXPECT_EQ(FFenetres.Boites.size(), 1u);
   // A name too long is cut, and an unusable run folder never refuses a start.
   EXPECT_EQ(TInstancesPoste::NomComplet(std::string(300, 'n')).size(), LongueurMaxNomInstance);
-  TInstancesPoste::SetDossier("/proc/inexistant");
+  // A folder under an ordinary file can never be created, whatever the machine mounts or the user's rights.
+  TInstancesPoste::SetDossier(dossier.Ecrire("fichier") + "/run");
   EXPECT_NO_THROW(FApplication->VerifierNombreInstances(false, "Serveur Test", "", 1));
   TInstancesPoste::LibererTout();
   TInstancesPoste::SetDossier("");

@@ -18,12 +18,14 @@
 #include "core/flux.h"
 #include "core/journaux_evenements.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/montages_machine.h"
 
 namespace nv {
 namespace {
 
 namespace fs = std::filesystem;
 using test::DossierTemporaire;
+using test::MontagesVisibles;
 
 std::string DossierCourant() { return fs::current_path().string(); }
 
@@ -293,15 +295,27 @@ TEST(FichierSysteme, MoveReplacesTheTargetAlsoAcrossFileSystems) {
   EXPECT_FALSE(DeplacerFichierSysteme(d / "absent", cible, &erreur));
   EXPECT_EQ(erreur, ENOENT);
 
-  struct stat ici {
-  }, ailleurs{};
-  if (::stat("/dev/shm", &ailleurs) != 0 || ::stat(d.Chemin().c_str(), &ici) != 0 || ici.st_dev == ailleurs.st_dev)
-    GTEST_SKIP() << "no second file system to move to";
-  const std::string autre = "/dev/shm/nv_fichiers_" + std::to_string(::getpid());
+  // Another file system of the machine open to everyone for scratch files (a mount point whose folder
+  // is world-writable with the sticky bit, such as /tmp or /dev/shm), on another device than the folder.
+  struct stat ici {};
+  ASSERT_EQ(::stat(d.Chemin().c_str(), &ici), 0);
+  std::string autreDossier;
+  for (const internal::Montage& m : MontagesVisibles()) {
+    struct stat etat {};
+    if (!test::EstDossierPublic(m.point) || ::stat(m.point.c_str(), &etat) != 0 || etat.st_dev == ici.st_dev) continue;
+    std::string modele = m.point + "/nv_fichiers_XXXXXX";
+    if (::mkdtemp(modele.data())) {
+      autreDossier = modele;
+      break;
+    }
+  }
+  if (autreDossier.empty()) GTEST_SKIP() << "no second file system open to everyone to move to on this machine";
+  const std::string autre = autreDossier + "/deplace";
   EXPECT_TRUE(DeplacerFichierSysteme(cible, autre));
   EXPECT_FALSE(fs::exists(cible));
   EXPECT_EQ(DossierTemporaire::Lire(autre), "nouveau");
-  ::unlink(autre.c_str());
+  std::error_code ec;
+  fs::remove_all(autreDossier, ec);
 }
 
 TEST(AccesseursProcessus, ProgramFolderHoldsTheProgram) {

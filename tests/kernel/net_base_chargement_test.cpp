@@ -188,6 +188,29 @@ TEST_F(ChargementBase, LectureDepuisUneBaseSerialisee) {
   EXPECT_EQ(g.Salles()->NombreArticles(), 1u);
 }
 
+// The files of a base read from a stream have no name on disk: the messages name them "<flux>" with
+// their suffix, here for a control file whose header is cut short.
+TEST_F(ChargementBase, UneBaseLueDepuisUnFluxNommeSesFichiersDansSesMessages) {
+  TMemoryStream flux;
+  IPtr<IBinaryFormatter> formatter(Creer<TBinaryFormatter>(nullptr, true, &flux, false, nullptr));
+  TStringStream entreeFichierControle(std::string("FX\x01\x00") + std::string(96, '\0'));
+  ASSERT_GE(formatter->WriteStream(entreeFichierControle), 0);
+  flux.SetPosition(0);
+  TBaseReseauFixture g;
+  IPtr<IErreur> erreur;
+  try {
+    g.NetBase->LireBaseDepuisStream(formatter.get(), nullptr, erreur);
+    ADD_FAILURE() << "no exception";
+  } catch (const EExceptionAbandonLecture& e) {
+    IPtr<IResultat> resultat = e.GetResultat();
+    ASSERT_TRUE(resultat);
+    std::string texte = resultat->GetMessage();
+    for (const IPtr<IResultat>& fils : resultat->Descendants()) texte += " | " + fils->GetMessage();
+    EXPECT_NE(texte.find("TNetFichier.Lire : Erreur de lecture <flux>.nvb | "), std::string::npos) << texte;
+    EXPECT_NE(texte.find("LireEnteteFichier <flux>.nvb : Erreur chargement"), std::string::npos) << texte;
+  }
+}
+
 TEST(TexteCauseAbandonLecture, TextesDesCauses) {
   std::string message;
   TNetBase::TexteCauseAbandonLecture(VersionUlterieure, message);
