@@ -35,6 +35,31 @@ TEncodage* EncodageFichierDe(const TNetFormatterClass* AClasse, INetFichier* ANe
   return encodage;
 }
 
+// Whether the bytes from ADebut to the end are what an append cut short leaves behind where a "CMD"
+// block should start: the first bytes of its tag (the tag is 7 bytes: its length, then "CMD"), or zeros
+// only (a file system may extend a file before its data reaches the disk). The stream's position is
+// left where it was.
+bool EstDebutDAjoutCoupe(TStream* AFlux, int64_t ADebut) {
+  const int64_t position = AFlux->Position();
+  AFlux->Seek(ADebut, soBeginning);
+  const uint32_t longueur = static_cast<uint32_t>(std::char_traits<char>::length(TagCommande));
+  const char tete[4] = {static_cast<char>(longueur), 0, 0, 0};  // a tag is shorter than 256 bytes
+  const std::string tag = std::string(tete, 4) + TagCommande;
+  char octets[4096];
+  int64_t lus = 0;
+  bool prefixeDuTag = true;
+  bool zeros = true;
+  for (int32_t n; (zeros || prefixeDuTag) && (n = AFlux->Read(octets, sizeof octets)) > 0; lus += n) {
+    for (int32_t i = 0; i < n; ++i) {
+      const int64_t k = lus + i;
+      if (octets[i] != 0) zeros = false;
+      if (k >= static_cast<int64_t>(tag.size()) || octets[i] != tag[static_cast<size_t>(k)]) prefixeDuTag = false;
+    }
+  }
+  AFlux->Seek(position, soBeginning);
+  return zeros || prefixeDuTag;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -321,7 +346,12 @@ bool TNetDatabaseFormatter::EstBlocCommande() {
     const std::string message = FormaterMessage(MsgJournalTronqueLecture, {NomFichier(), std::to_string(debut)});
     throw EExceptionJournalTronque(IPtr<IResultat>(NouvelleErreur(message).get()), debut);
   };
-  if (!EstBloc(TagCommande)) tronque();
+  if (!EstBloc(TagCommande)) {
+    if (EstDebutDAjoutCoupe(flux, debut)) tronque();
+    // Anything else is damage, not a cut append: the file is refused whole, and the commands that may
+    // follow the damaged block are not cut off with it.
+    LeverLectureStream(FormaterMessage(MsgBlocJournalIllisible, {NomFichier(), std::to_string(debut)}));
+  }
   const int64_t apresTag = flux->Position();
   int32_t taille = 0;
   if (!LireEntier(this, taille)) tronque();

@@ -64,8 +64,11 @@ inline constexpr const char* MsgReecritureParametres = "Erreur lors de la rééc
 // The file name, then the offset of the torn block.
 inline constexpr const char* MsgJournalTronqueLecture = "LireCommande %s : commande incomplète à la position %s";
 
-// A journal whose last "CMD" block was cut short (or followed by bytes that make no block): the
-// offset where the torn part starts.
+// The file name, then the offset of bytes that start no "CMD" block and are not a cut append either.
+inline constexpr const char* MsgBlocJournalIllisible = "LireCommande %s : bloc illisible à la position %s";
+
+// A journal whose last "CMD" block was cut short by an append that did not finish (the first bytes of a
+// block, or zeros a file system left behind): the offset where the torn part starts.
 class EExceptionJournalTronque : public EExceptionLectureStream {
   NV_EXCEPTION_SERIALISABLE(EExceptionJournalTronque, EExceptionLectureStream)
  public:

@@ -457,10 +457,17 @@ TEST_F(InspectionFichierBase, AJournalTornAtEveryByteOfItsLastBlock) {
     EXPECT_EQ(r.Elements[3].Taille, 114);
     EXPECT_NE(RaisonInspection(r).find("journal tronqué"), std::string::npos);
   }
-  // Bytes after the last block that make no block are a torn tail too.
+  // Zeros behind the last block are a torn tail too (a file extended before its data reached the disk);
+  // bytes that start no block are damage.
+  const TResultatInspection zeros = InspecterFichierBase(sain + std::string(9, '\0'), "f");
+  EXPECT_EQ(zeros.Verdict, TypeVerdictInspection::JournalTronque);
+  EXPECT_EQ(zeros.PositionPartieTronquee, 548);
+  EXPECT_EQ(zeros.Commandes.size(), 3u);
   const TResultatInspection r = InspecterFichierBase(sain + "zz", "f");
-  EXPECT_EQ(r.Verdict, TypeVerdictInspection::JournalTronque);
+  EXPECT_EQ(r.Verdict, TypeVerdictInspection::Endommage);
+  EXPECT_EQ(r.Message, "LireCommande f : bloc illisible à la position 548");
   EXPECT_EQ(r.Position, 548);
+  EXPECT_EQ(r.PositionPartieTronquee, -1);
   EXPECT_EQ(r.Commandes.size(), 3u);
 }
 

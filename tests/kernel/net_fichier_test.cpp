@@ -417,6 +417,61 @@ TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
 }
 
+// Only what a cut append leaves is a torn tail: zeros behind the journal are cut off like one; bytes
+// that start no block, behind the journal or in its middle, refuse the file whole and leave it as it
+// was (a damaged tag must not cut off the commands behind it).
+TEST_F(FichierDeBase, SeulUnAjoutCoupeEstUnJournalTronque) {
+  std::vector<int64_t> fins;
+  {
+    TBaseReseauFixture base(FDossier.Chemin());
+    ASSERT_NO_FATAL_FAILURE(CreerBase(base));
+    fins.push_back(static_cast<int64_t>(std::filesystem::file_size(Nom())));
+    for (const char* code : {"MATH", "PHYS", "CHIM"}) {
+      TypeMatiereTest matiere = Matiere(0, code);
+      base.NetMatieres()->NetCreerArticle(&matiere);
+      fins.push_back(static_cast<int64_t>(std::filesystem::file_size(Nom())));
+    }
+  }
+  const std::string complet = DossierTemporaire::Lire(Nom());
+  std::string tagAbime = complet;
+  tagAbime[static_cast<size_t>(fins[1]) + 4] = 'X';  // "CMD" of the second command becomes "XMD"
+  struct Cas {
+    const char* nom;
+    std::string contenu;
+    int64_t tronqueA;  // -1: refused
+  };
+  const Cas cas[] = {
+      {"zeros behind the journal", complet + std::string(40, '\0'), fins[3]},
+      {"the first bytes of a tag", complet + std::string("\x03\x00\x00", 3), fins[3]},
+      {"bytes that start no block behind the journal", complet + "illisible", -1},
+      {"a damaged tag in the middle of the journal", tagAbime, -1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string nom = FDossier.Ecrire("cas.nvb", c.contenu);
+    TBaseReseauFixture base(FDossier.Chemin());
+    IPtr<IErreur> erreur;
+    try {
+      erreur = Ouvrir(base, nom, GOF_LectureEcriture);
+    } catch (const EResultat& e) {
+      erreur = e.Erreur();
+    }
+    const std::string texte = Texte(erreur);
+    if (c.tronqueA >= 0) {
+      ASSERT_TRUE(base.NetBase->GetEstChargee()) << texte;
+      EXPECT_EQ(base.NetBase->FichierControle()->PositionJournalTronque(), c.tronqueA);
+      EXPECT_EQ(Codes(base), (std::vector<std::string>{"MATH", "PHYS", "CHIM"}));
+      EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(nom)), c.tronqueA);
+      continue;
+    }
+    EXPECT_FALSE(base.NetBase->GetEstChargee());
+    const int64_t position = c.contenu == tagAbime ? fins[1] : fins[3];
+    EXPECT_NE(texte.find(FormaterMessage(MsgBlocJournalIllisible, {nom, std::to_string(position)})), std::string::npos)
+        << texte;
+    EXPECT_EQ(DossierTemporaire::Lire(nom), c.contenu);
+  }
+}
+
 // After the repair, new commands follow the last complete one and are read back.
 TEST_F(FichierDeBase, LesAjoutsApresReparationSontRelus) {
   int64_t finPremier = 0;
