@@ -81,7 +81,7 @@ struct TModulesCharges {
 };
 
 TModulesCharges& ModulesCharges() {
-  static TModulesCharges* modules = new TModulesCharges();
+  static TModulesCharges* const modules = new TModulesCharges();
   return *modules;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "core/erreur.h"
@@ -205,12 +206,12 @@ std::string TFile::ReplaceIllegalChars(const std::string& APath, const std::stri
     }
     return false;
   };
-  static const std::string Interdits = "\\/:*?\"<>|";
+  constexpr std::string_view Interdits = "\\/:*?\"<>|";
   std::string r;
   for (size_t i = 0; i < APath.size();) {
     size_t n = LongueurCaractere(APath, i);
     std::string caractere = APath.substr(i, n);
-    if ((n == 1 && Interdits.find(caractere[0]) != std::string::npos) || estEnPlus(caractere))
+    if ((n == 1 && Interdits.find(caractere[0]) != std::string_view::npos) || estEnPlus(caractere))
       r += AReplaceTo;
     else
       r += caractere;

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
 
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
@@ -25,9 +24,6 @@
 namespace nv {
 
 namespace {
-
-std::mutex GVerrouDialogues;
-IPtr<IDialoguesOperateur>* GDialogues = nullptr;  // the installed dialogs; nil: the headless ones
 
 void Journaliser(const std::string& ADescription, const std::string& ADetail) {
   try {
@@ -78,19 +74,26 @@ void TDialoguesOperateurSansFenetre::AfficherInformation(const std::string& AMes
   Journaliser(AMessage, std::string());
 }
 
+namespace {
+
+// The dialogs registered in the extension registry; nil when none are.
+IPtr<IDialoguesOperateur> DialoguesEnregistres() {
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IDialoguesOperateur::IID);
+  return extension ? Supports<IDialoguesOperateur>(extension.get()) : IPtr<IDialoguesOperateur>();
+}
+
+}  // namespace
+
 IPtr<IDialoguesOperateur> GetDialoguesOperateur() {
-  {
-    std::lock_guard<std::mutex> garde(GVerrouDialogues);
-    if (GDialogues && *GDialogues) return *GDialogues;
-  }
+  if (IPtr<IDialoguesOperateur> dialogues = DialoguesEnregistres()) return dialogues;
   return IPtr<IDialoguesOperateur>(Creer<TDialoguesOperateurSansFenetre>());
 }
 
 IPtr<IDialoguesOperateur> DefinirDialoguesOperateur(IDialoguesOperateur* ADialogues) {
-  std::lock_guard<std::mutex> garde(GVerrouDialogues);
-  if (!GDialogues) GDialogues = new IPtr<IDialoguesOperateur>();
-  IPtr<IDialoguesOperateur> precedents = *GDialogues;
-  *GDialogues = IPtr<IDialoguesOperateur>(ADialogues);
+  IPtr<IDialoguesOperateur> precedents = DialoguesEnregistres();
+  IPtr<IDialoguesOperateur> nouveaux(ADialogues);  // alive until registered, even when counted from 0
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDialoguesOperateur::IID);
+  if (nouveaux) TSingletonDictionnaireExtensions::AjouterExtension(IDialoguesOperateur::IID, nouveaux.get());
   return precedents;
 }
 
