@@ -148,8 +148,9 @@ TEST_F(Parametres, EveryParameterClassRoundTripsInBothFormats) {
       EXPECT_EQ(relu.Contenu(), c.valeur);
 
       // An object read is its parameter's own; the interface values are the test's to free.
-      if (auto* p = dynamic_cast<TParametreObject*>(parametreLu))
+      if (auto* p = dynamic_cast<TParametreObject*>(parametreLu)) {
         EXPECT_EQ(p->LibererValeur(), p->GetValeur() != nullptr);
+      }
       if (auto* p = dynamic_cast<TParametreInterface*>(parametreLu)) {
         auto* valeur = dynamic_cast<TObject*>(p->GetValeur().get());
         p->SetValeur(nullptr);
