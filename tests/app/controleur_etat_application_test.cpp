@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "../core/support/dossier_temporaire.h"
 #include "app/controleur_etat_application.h"
 #include "app/gestion_base_utilisateurs.h"
+#include "app/support/parametres_applicatif_fichier.h"
+#include "app/support/utilisateurs_doubles.h"
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
-#include "support/parametres_applicatif_fichier.h"
-#include "support/utilisateurs_doubles.h"
+#include "core/support/dossier_temporaire.h"
 
 namespace nv {
 namespace {

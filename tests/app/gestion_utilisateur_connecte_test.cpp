@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/gestion_utilisateur_connecte.h"
-#include "support/utilisateurs_doubles.h"
+#include "app/support/utilisateurs_doubles.h"
 
 namespace nv {
 namespace {

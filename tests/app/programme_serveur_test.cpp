@@ -21,8 +21,8 @@
 #include "app/instances_poste.h"
 #include "app/programme_serveur.h"
 #include "app/service_nt.h"
+#include "app/support/socket_notification.h"
 #include "core/support/dossier_temporaire.h"
-#include "support/socket_notification.h"
 
 extern char** environ;
 

@@ -16,7 +16,7 @@
 #include "kernel/net_base.h"
 #include "kernel/net_fichier.h"
 #include "kernel/proxies_services.h"
-#include "support/base_reseau_fixtures.h"
+#include "kernel/support/base_reseau_fixtures.h"
 
 using namespace nv;
 using namespace nv_test_reseau;

@@ -14,7 +14,7 @@
 #include "kernel/net_base_trans.h"
 #include "kernel/net_fichier.h"
 #include "kernel/notificateur_reseau.h"
-#include "support/base_reseau_fixtures.h"
+#include "kernel/support/base_reseau_fixtures.h"
 
 using namespace nv;
 using namespace nv_test_reseau;

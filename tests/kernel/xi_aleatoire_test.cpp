@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "support/xi_fixtures.h"
+#include "kernel/support/xi_fixtures.h"
 
 namespace nv_test_xi {
 struct TypeAleatoire {
