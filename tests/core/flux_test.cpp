@@ -12,23 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "core/support/flux_essai.h"
+
 namespace nv {
 namespace {
 
 std::string Octets(TMemoryStream& s) { return std::string(s.Contenu()); }
 
-// A memory stream that refuses bytes beyond a size limit, as a full disk would.
-class TFluxLimite : public TMemoryStream {
- public:
-  explicit TFluxLimite(int64_t limite) : FLimite(limite) {}
-  int64_t Write(const void* buffer, int64_t count) override {
-    int64_t place = std::max<int64_t>(0, FLimite - Position());
-    return TMemoryStream::Write(buffer, std::min(count, place));
-  }
-
- private:
-  int64_t FLimite;
-};
+using test::TFluxEssai;
 
 TEST(MemoryStream, SeekMovesWithinAndBeyondTheEndButNeverBeforeTheStart) {
   struct Cas {
@@ -97,7 +88,9 @@ TEST(MemoryStream, ReadAnswersWhatIsLeftAndReadBufferRaisesWhenShort) {
 }
 
 TEST(MemoryStream, WriteBufferRaisesWhenTheStreamRefusesBytes) {
-  TFluxLimite s(3);
+  // Bytes beyond a size limit are refused, as a full disk would.
+  TFluxEssai s;
+  s.FinEcriture = 3;
   EXPECT_EQ(s.Write("abcdef", 6), 3);
   s.SetPosition(0);
   try {
@@ -215,7 +208,8 @@ TEST(Stream, CopyFromRaisesWhenTheSourceEndsOrTheDestinationRefuses) {
   EXPECT_EQ(tenue.Position(), 1);
   EXPECT_EQ(tenue.DataString().substr(0, 1), "0");
 
-  TFluxLimite petit(2);
+  TFluxEssai petit;
+  petit.FinEcriture = 2;
   EXPECT_THROW(petit.CopyFrom(source, 0), EWriteError);
 }
 
