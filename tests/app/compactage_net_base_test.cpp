@@ -10,11 +10,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "../core/support/dossier_temporaire.h"
 #include "app/compactage_net_base.h"
 #include "app/information_application.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/support/versions.h"
 
 using namespace nv;
 namespace fs = std::filesystem;
@@ -86,15 +87,8 @@ class TProgressionTest : public TObjetInterfacable, public virtual IProgression 
   }
 };
 
-TypeVersion Version(uint32_t AVersion) {
-  TypeVersion v;
-  v.NomApplication = "ZYV";
-  v.NoVersion = AVersion;
-  v.NoSousVersion = 0;
-  v.NoRelease = 1;
-  v.NoSousRelease = 2;
-  return v;
-}
+// The program's version "ZYV" <AVersion>.0.1.2.
+TypeVersion VersionZyv(uint32_t AVersion) { return test::Version("ZYV", AVersion, 0, 1, 2); }
 
 class CompactageNetBase : public ::testing::Test {
  protected:
@@ -113,7 +107,7 @@ class CompactageNetBase : public ::testing::Test {
     FCompactage = IPtr<ICompactageNetBase>(Creer<TCompactageNetBase>());
     TSingletonDictionnaireExtensions::AjouterExtension(
         IInformationApplication::IID,
-        static_cast<IInformationApplication*>(Creer<TInformationApplication>("ZYV", Version(16))));
+        static_cast<IInformationApplication*>(Creer<TInformationApplication>("ZYV", VersionZyv(16))));
   }
   void TearDown() override {
     TCompactageNetBase::SetRepertoireConvertisseurs("");
@@ -133,7 +127,7 @@ class CompactageNetBase : public ::testing::Test {
   // Runs the compaction and answers the abandon it raised.
   EExceptionAbandonLecture Abandon(uint32_t AVersion) {
     try {
-      FCompactage->CompacterFichierBase(FBase, true, nullptr, Version(AVersion));
+      FCompactage->CompacterFichierBase(FBase, true, nullptr, VersionZyv(AVersion));
     } catch (const EExceptionAbandonLecture& e) {
       return e;
     }
@@ -150,13 +144,13 @@ TEST_F(CompactageNetBase, ConvertitEtGardeLesFichiersNonConvertis) {
   Construire("ConvBaseA.so", "A", true);
   auto* progression = Creer<TProgressionTest>();
   IPtr<IProgression> garde(progression);
-  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, progression, Version(9)));
+  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, progression, VersionZyv(9)));
   EXPECT_EQ(Lire(FBase), "A:ANCIEN");
   EXPECT_EQ(Lire(FDossier.Chemin() + "/base/ecole_CMD.bak"), "ANCIEN");
   EXPECT_EQ(progression->Appels,
             (std::vector<std::string>{"mode 2", "texte Compactage en cours ...", "demarrer", "arreter", "mode 7"}));
 
-  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, false, nullptr, Version(9)));
+  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, false, nullptr, VersionZyv(9)));
   EXPECT_EQ(Lire(FBase), "A:A:ANCIEN");
   EXPECT_EQ(Lire(FDossier.Chemin() + "/base/ecole_CMD1.bak"), "A:ANCIEN");
   EXPECT_EQ(Lire(FDossier.Chemin() + "/base/ecole_CMD.bak"), "ANCIEN");
@@ -191,7 +185,7 @@ TEST_F(CompactageNetBase, SeulLePremierConvertisseurListeConvertit) {
   const std::vector<std::string> candidats = TCompactageNetBase::Candidats();
   ASSERT_EQ(candidats.size(), 2u);
   const std::string premier = fs::path(candidats[0]).stem().string() == "ConvBaseA" ? "A" : "B";
-  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, nullptr, Version(9)));
+  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, nullptr, VersionZyv(9)));
   EXPECT_EQ(Lire(FBase), premier + ":ANCIEN");
   EXPECT_EQ(Appels(), premier + " V1\n" + premier + " C\n" + premier + " L\n");
 }
@@ -247,7 +241,7 @@ TEST_F(CompactageNetBase, LaLigneDeCommandeNeDesigneQuUnFichierDuDossierDesBibli
     }
   }
   TCompactageNetBase::SetDllConvBase("AutreConvertisseur.so");
-  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, nullptr, Version(9)));
+  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, nullptr, VersionZyv(9)));
   EXPECT_EQ(Lire(FBase), "X:ANCIEN");
 }
 

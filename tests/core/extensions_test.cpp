@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "core/support/versions.h"
 #include "core/type_version.h"
 
 namespace nv {
@@ -184,13 +185,8 @@ TEST_F(SingletonDictionnaireExtensions, FinaliserFreesEverythingAndANewRegistryF
 TEST_F(SingletonDictionnaireExtensions, InformationApplication) {
   EXPECT_FALSE(GetInformationApplication());
 
-  TypeVersion version;
-  version.NomApplication = "ZYV";
-  version.NoVersion = 16;
-  version.NoSousVersion = 0;
-  version.NoRelease = 3;
-  version.NoSousRelease = 11;
-  S::AjouterExtension(IInformationApplication::IID, Creer<TInformationApplicationTest>(version));
+  S::AjouterExtension(IInformationApplication::IID,
+                      Creer<TInformationApplicationTest>(test::Version("ZYV", 16, 0, 3, 11)));
   IPtr<IInformationApplication> info = GetInformationApplication();
   ASSERT_TRUE(info);
   TypeVersion copie;

@@ -164,16 +164,6 @@ void TListeNetFormatterFixture::Initialiser() {
   FNetFormattersClassLecture = {FNetFormatterEcriture};
 }
 
-nv::TypeVersion VersionFixture() {
-  nv::TypeVersion v{};
-  v.NomApplication = "FIXTURE";
-  v.NoVersion = 1;
-  v.NoSousVersion = 2;
-  v.NoRelease = 3;
-  v.NoSousRelease = 4;
-  return v;
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Application information
 

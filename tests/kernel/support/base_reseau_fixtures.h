@@ -24,6 +24,7 @@
 
 #include "core/extensions.h"
 #include "core/support/octets.h"
+#include "core/support/versions.h"
 #include "kernel/base_xi.h"
 #include "kernel/formatters_net.h"
 #include "kernel/net_base_trans.h"
@@ -171,7 +172,7 @@ class TListeNetFormatterFixture : public nv::TListeNetFormatterClass {
 };
 
 // The version the fixture's base is given: "FIXTURE" 1.2.3.4.
-nv::TypeVersion VersionFixture();
+inline nv::TypeVersion VersionFixture() { return nv::test::Version("FIXTURE", 1, 2, 3, 4); }
 
 // The application's information of the tests: product, application and message names "FIXTURE", and
 // the version it is given, which the bases take as the program's version.
