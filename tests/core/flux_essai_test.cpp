@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/support/aller_retour.h"
+
 namespace nv::test {
 namespace {
 
@@ -32,7 +34,7 @@ TEST(FluxEssai, WritesTearAtTheChosenByteAndReadsStopThere) {
     EXPECT_EQ(ecriture.Write("abcd", 4), c.Attendu);
     std::string attendu = "........";
     attendu.replace(static_cast<size_t>(c.Position), static_cast<size_t>(c.Attendu), std::string("abcd", c.Attendu));
-    EXPECT_EQ(ecriture.Octets(), attendu);
+    EXPECT_EQ(Octets(ecriture), attendu);
     EXPECT_EQ(ecriture.Position(), c.Position + c.Attendu);
 
     TFluxEssai lecture("01234567");
@@ -49,7 +51,7 @@ TEST(FluxEssai, ExactTransfersRaiseWhereTheMediumFails) {
   TFluxEssai flux;
   flux.FinEcriture = 5;
   EXPECT_THROW(flux.WriteBuffer("abcdef", 6), EWriteError);
-  EXPECT_EQ(flux.Octets(), "abcde");
+  EXPECT_EQ(Octets(flux), "abcde");
   flux.FinLecture = 3;
   flux.SetPosition(0);
   char tampon[4];
@@ -65,7 +67,7 @@ TEST(FluxEssai, RefusedSeeksAndSizesChangeNothingAndEveryCallIsCounted) {
   EXPECT_EQ(flux.Seek(1, soBeginning), -1);
   EXPECT_EQ(flux.Position(), 2);  // the query of the position still answers
   EXPECT_THROW(flux.SetSize(3), EStreamError);
-  EXPECT_EQ(flux.Octets(), "abcdef");
+  EXPECT_EQ(Octets(flux), "abcdef");
   char c;
   flux.Read(&c, 1);
   flux.Write("x", 1);

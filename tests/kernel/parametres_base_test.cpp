@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/binary_formatter.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/support/parametres_base_fixtures.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace ::nv::test;
 
-std::string Octets(TMemoryStream& AFlux) { return std::string(AFlux.Contenu()); }
+using test::Octets;
 
 // --- factories ------------------------------------------------------------------------------------
 

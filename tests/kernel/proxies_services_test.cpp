@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/binary_formatter.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 #include "kernel/support/base_xi_fixtures.h"
 #include "kernel/support/ordres_fixtures.h"
@@ -29,13 +30,9 @@ constexpr TGUID ServiceC = Guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
 const std::string OctetsServiceA = H("127E0C5B D4A3 864F 9B21C0E7D6F5A841");
 const std::string OctetsServiceB = H("33221100 5544 7766 8899AABBCCDDEEFF");
 
-IPtr<IBinaryFormatter> Formatter(TStream& flux, bool avecExceptions = true) {
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, avecExceptions, &flux, false));
-}
-
 IPtr<TProxyServiceInvocable> Lire(const std::string& octets, bool avecExceptions = true) {
   TStringStream flux(octets);
-  return LireProxyServiceInvocable(Formatter(flux, avecExceptions).get());
+  return LireProxyServiceInvocable(FormatterSur(flux, false, avecExceptions).get());
 }
 
 // A binary formatter that also notes the blocks, strings and GUIDs written through it.
@@ -209,7 +206,7 @@ TEST_F(Proxies, AProxyTravelsAsItsClassItsFlagAndItsServiceOnly) {
   proxy->SetVisibilite(0x5);
   proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurTest>()));
   TMemoryStream flux;
-  Formatter(flux)->SerialiserObjet(proxy.get(), TFSComplet::ClasseFormat());
+  FormatterSur(flux)->SerialiserObjet(proxy.get(), TFSComplet::ClasseFormat());
   EXPECT_EQ(Octets(flux), Compte("TPROXYSERVICETEST") + H("00") + OctetsServiceB);
 
   IPtr<TProxyServiceInvocable> lu = Lire(Octets(flux));

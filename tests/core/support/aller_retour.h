@@ -13,6 +13,9 @@
 
 namespace nv::test {
 
+// The whole content of a memory stream.
+inline std::string Octets(const TMemoryStream& AFlux) { return std::string(AFlux.Contenu()); }
+
 // A binary formatter over AFlux, which stays the caller's.
 IPtr<IBinaryFormatter> FormatterSur(TStream& AFlux, bool AAvecTaille = false, bool AExceptions = true,
                                     TEncodage* AEncodage = nullptr);

@@ -48,9 +48,6 @@ class TFluxEssai : public TMemoryStream {
   int64_t Seek(int64_t offset, TSeekOrigin origin) override;
   void SetSize(int64_t valeur) override;
 
-  // The whole content as bytes.
-  std::string Octets() const { return std::string(Contenu()); }
-
  private:
   // How many of `count` bytes may move from the position, given a limit per call and an end offset.
   int64_t Permis(int64_t count, int64_t AMaximum, int64_t AFin);
