@@ -49,16 +49,8 @@ int32_t Convertir(const void* contenu, int64_t taille, void** converti, uint32_t
 void LibererMemoire(void* p) { Noter("L"); free(p); }
 )";
 
-std::string Lire(const std::string& AFichier) {
-  std::ifstream f(AFichier, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void Ecrire(const std::string& AFichier, const std::string& AContenu) {
-  std::ofstream(AFichier, std::ios::binary | std::ios::trunc) << AContenu;
-}
+using test::EcrireFichier;
+using test::LireFichier;
 
 class TProgressionTest : public TObjetInterfacable, public virtual IProgression {
   NV_CLASSE(TProgressionTest, TObjetInterfacable)
@@ -100,10 +92,10 @@ class CompactageNetBase : public ::testing::Test {
     fs::create_directories(FDossier.Chemin() + "/base");
     FBase = FDossier.Chemin() + "/base/ecole.nvb";
     FJournal = FDossier.Chemin() + "/appels.txt";
-    Ecrire(FDossier.Chemin() + "/conv.c", SourceConvertisseur);
+    EcrireFichier(FDossier.Chemin() + "/conv.c", SourceConvertisseur);
     TCompactageNetBase::SetRepertoireConvertisseurs(FBibliotheques);
     TCompactageNetBase::SetDllConvBase("");
-    Ecrire(FBase, "ANCIEN");
+    EcrireFichier(FBase, "ANCIEN");
     FCompactage = IPtr<ICompactageNetBase>(Creer<TCompactageNetBase>());
     TSingletonDictionnaireExtensions::AjouterExtension(
         IInformationApplication::IID,
@@ -123,7 +115,7 @@ class CompactageNetBase : public ::testing::Test {
                                  (ASansVersion ? " -DSANS_VERSION" : "");
     ASSERT_EQ(std::system(commande.c_str()), 0) << commande;
   }
-  std::string Appels() { return Lire(FJournal); }
+  std::string Appels() { return LireFichier(FJournal); }
   // Runs the compaction and answers the abandon it raised.
   EExceptionAbandonLecture Abandon(uint32_t AVersion) {
     try {
@@ -145,15 +137,15 @@ TEST_F(CompactageNetBase, ConvertitEtGardeLesFichiersNonConvertis) {
   auto* progression = Creer<TProgressionTest>();
   IPtr<IProgression> garde(progression);
   EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, progression, VersionZyv(9)));
-  EXPECT_EQ(Lire(FBase), "A:ANCIEN");
-  EXPECT_EQ(Lire(FDossier.Chemin() + "/base/ecole_CMD.bak"), "ANCIEN");
+  EXPECT_EQ(LireFichier(FBase), "A:ANCIEN");
+  EXPECT_EQ(LireFichier(FDossier.Chemin() + "/base/ecole_CMD.bak"), "ANCIEN");
   EXPECT_EQ(progression->Appels,
             (std::vector<std::string>{"mode 2", "texte Compactage en cours ...", "demarrer", "arreter", "mode 7"}));
 
   EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, false, nullptr, VersionZyv(9)));
-  EXPECT_EQ(Lire(FBase), "A:A:ANCIEN");
-  EXPECT_EQ(Lire(FDossier.Chemin() + "/base/ecole_CMD1.bak"), "A:ANCIEN");
-  EXPECT_EQ(Lire(FDossier.Chemin() + "/base/ecole_CMD.bak"), "ANCIEN");
+  EXPECT_EQ(LireFichier(FBase), "A:A:ANCIEN");
+  EXPECT_EQ(LireFichier(FDossier.Chemin() + "/base/ecole_CMD1.bak"), "A:ANCIEN");
+  EXPECT_EQ(LireFichier(FDossier.Chemin() + "/base/ecole_CMD.bak"), "ANCIEN");
   // The flag reaches the library; the buffer is freed after each conversion.
   EXPECT_EQ(Appels(), "A V1\nA C\nA L\nA V0\nA C\nA L\n");
   EXPECT_EQ(TCompactageNetBase::NomSauvegardeLibre(FBase), FDossier.Chemin() + "/base/ecole_CMD2.bak");
@@ -175,7 +167,7 @@ TEST_F(CompactageNetBase, SansConvertisseurLeMessageNommeLesDeuxVersions) {
               "pouvoir l'ouvrir dans ZYV 16.0.1.2.");
   }
   EXPECT_EQ(Appels(), "R V1\n");
-  EXPECT_EQ(Lire(FBase), "ANCIEN");
+  EXPECT_EQ(LireFichier(FBase), "ANCIEN");
   EXPECT_EQ(Appels().find(" C"), std::string::npos);
 }
 
@@ -186,7 +178,7 @@ TEST_F(CompactageNetBase, SeulLePremierConvertisseurListeConvertit) {
   ASSERT_EQ(candidats.size(), 2u);
   const std::string premier = fs::path(candidats[0]).stem().string() == "ConvBaseA" ? "A" : "B";
   EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, nullptr, VersionZyv(9)));
-  EXPECT_EQ(Lire(FBase), premier + ":ANCIEN");
+  EXPECT_EQ(LireFichier(FBase), premier + ":ANCIEN");
   EXPECT_EQ(Appels(), premier + " V1\n" + premier + " C\n" + premier + " L\n");
 }
 
@@ -210,7 +202,7 @@ TEST_F(CompactageNetBase, EchecDeConversionAbandonneSansToucherLaBase) {
     EXPECT_EQ(Appels(), c.Appels);
     EXPECT_FALSE(fs::exists(FDossier.Chemin() + "/base/ecole_CMD.bak"));
     if (!c.BaseAbsente) {
-      EXPECT_EQ(Lire(FBase), "ANCIEN");
+      EXPECT_EQ(LireFichier(FBase), "ANCIEN");
     }
   }
 }
@@ -242,7 +234,7 @@ TEST_F(CompactageNetBase, LaLigneDeCommandeNeDesigneQuUnFichierDuDossierDesBibli
   }
   TCompactageNetBase::SetDllConvBase("AutreConvertisseur.so");
   EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, nullptr, VersionZyv(9)));
-  EXPECT_EQ(Lire(FBase), "X:ANCIEN");
+  EXPECT_EQ(LireFichier(FBase), "X:ANCIEN");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::DossierTemporaire;
+using test::LireFichier;
 
 std::string DossierCourant() { return fs::current_path().string(); }
 
@@ -154,7 +155,7 @@ TEST(Fichiers, ExistsAndDeleteConcernFilesOnly) {
   const std::string cible = d.Ecrire("cible", "garde");
   fs::create_symlink(cible, d / "lien");
   EXPECT_TRUE(TFile::Delete(d / "lien"));
-  EXPECT_EQ(DossierTemporaire::Lire(cible), "garde");
+  EXPECT_EQ(LireFichier(cible), "garde");
 }
 
 TEST(Fichiers, SameFileComparesTheBytes) {
@@ -262,19 +263,19 @@ TEST(FichierSysteme, CopyKeepsOrReplacesTheTarget) {
   ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), temps, 0), 0);
 
   EXPECT_TRUE(CopierFichierSysteme(source, d / "copie", true));
-  EXPECT_EQ(DossierTemporaire::Lire(d / "copie"), "contenu");
+  EXPECT_EQ(LireFichier(d / "copie"), "contenu");
   EXPECT_EQ(TFile::LastWriteTime(d / "copie"), TFile::LastWriteTime(source));
 
   const std::string existante = d.Ecrire("existante", "ancien");
   int erreur = 0;
   EXPECT_FALSE(CopierFichierSysteme(source, existante, true, &erreur));
   EXPECT_EQ(erreur, EEXIST);
-  EXPECT_EQ(DossierTemporaire::Lire(existante), "ancien");
+  EXPECT_EQ(LireFichier(existante), "ancien");
   EXPECT_TRUE(CopierFichierSysteme(source, existante, false));
-  EXPECT_EQ(DossierTemporaire::Lire(existante), "contenu");
+  EXPECT_EQ(LireFichier(existante), "contenu");
 
   EXPECT_FALSE(CopierFichierSysteme(source, source, false, &erreur)) << "a file is never copied onto itself";
-  EXPECT_EQ(DossierTemporaire::Lire(source), "contenu");
+  EXPECT_EQ(LireFichier(source), "contenu");
   EXPECT_FALSE(CopierFichierSysteme(d / "absent", d / "x", false, &erreur));
   EXPECT_EQ(erreur, ENOENT);
   EXPECT_FALSE(CopierFichierSysteme(d.Chemin(), d / "x", false, &erreur));
@@ -288,7 +289,7 @@ TEST(FichierSysteme, MoveReplacesTheTargetAlsoAcrossFileSystems) {
   const std::string cible = d.Ecrire("cible", "ancien");
   EXPECT_TRUE(DeplacerFichierSysteme(source, cible));
   EXPECT_FALSE(fs::exists(source));
-  EXPECT_EQ(DossierTemporaire::Lire(cible), "nouveau");
+  EXPECT_EQ(LireFichier(cible), "nouveau");
   int erreur = 0;
   EXPECT_FALSE(DeplacerFichierSysteme(d / "absent", cible, &erreur));
   EXPECT_EQ(erreur, ENOENT);
@@ -300,7 +301,7 @@ TEST(FichierSysteme, MoveReplacesTheTargetAlsoAcrossFileSystems) {
   const std::string autre = "/dev/shm/nv_fichiers_" + std::to_string(::getpid());
   EXPECT_TRUE(DeplacerFichierSysteme(cible, autre));
   EXPECT_FALSE(fs::exists(cible));
-  EXPECT_EQ(DossierTemporaire::Lire(autre), "nouveau");
+  EXPECT_EQ(LireFichier(autre), "nouveau");
   ::unlink(autre.c_str());
 }
 

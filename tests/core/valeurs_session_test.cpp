@@ -14,6 +14,7 @@ namespace nv {
 namespace {
 
 using test::DossierTemporaire;
+using test::LireFichier;
 
 using test::Version;
 
@@ -55,8 +56,7 @@ class ValeursSession : public ::testing::Test {
 TEST_F(ValeursSession, InitialisationBuildsTheRootAndReadsTheCount) {
   EXPECT_EQ(RacineRegistreApplication(), "Software\\Norvane\\X\\3.2\\");
   EXPECT_EQ(NombreBasesMemorisees(), 5u) << "the server's 10 div 2, when the value is missing";
-  EXPECT_EQ(DossierTemporaire::Lire(d / "u/registre.ini"),
-            "[Software\\Norvane\\X\\3.2\\Session]\nNombreBasesMemorisees=5\n");
+  EXPECT_EQ(LireFichier(d / "u/registre.ini"), "[Software\\Norvane\\X\\3.2\\Session]\nNombreBasesMemorisees=5\n");
 
   struct Cas {
     const char* stocke;

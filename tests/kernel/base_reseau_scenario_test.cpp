@@ -27,6 +27,7 @@
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
 #include "core/support/processus.h"
+#include "core/support/textes_erreurs.h"
 #include "core/type_version.h"
 #include "kernel/controle_base.h"
 #include "kernel/fichiers_partages.h"
@@ -115,25 +116,9 @@ struct Base {
   TNetBaseScenario* NetBase;
 };
 
-std::string Texte(const IPtr<IErreur>& AErreur) {
-  if (!AErreur) return std::string();
-  std::string texte = AErreur->GetMessage();
-  for (const IPtr<IResultat>& fils : AErreur->Descendants()) texte += " | " + fils->GetMessage();
-  return texte;
-}
-
 const TModeOuvertureFichierDynArray Exclusif{GOF_LectureEcritureExclusive};
 
 // Creates the base's files (the base stays open).
-// The message of an exception with, for one that carries a result, every message below it.
-std::string TexteException(const std::exception& AException) {
-  if (const auto* e = dynamic_cast<const EResultat*>(&AException)) {
-    IPtr<IResultat> resultat = e->GetResultat();
-    if (IPtr<IErreur> erreur = Supports<IErreur>(resultat.get())) return Texte(erreur);
-  }
-  return AException.what();
-}
-
 void CreerSurDisque(Base& ABase, const std::string& ANom) {
   IPtr<IErreur> erreur;
   try {
@@ -141,7 +126,7 @@ void CreerSurDisque(Base& ABase, const std::string& ANom) {
   } catch (const std::exception& e) {
     FAIL() << "création : " << TexteException(e);
   }
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   ASSERT_TRUE(ABase.NetBase->GetEstChargee());
 }
 
@@ -152,7 +137,7 @@ void Ouvrir(Base& ABase, const std::string& ANom, IGestionResultatVerrouillageFi
   } catch (const std::exception& e) {
     FAIL() << "ouverture : " << TexteException(e);
   }
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   ASSERT_TRUE(ABase.NetBase->GetEstChargee());
 }
 
@@ -176,7 +161,7 @@ std::vector<std::string> Contenu(const Base& ABase) {
 // The blocks of a database file, in order: "PARAM", "DATA:<datum>", "CMD"; "?<offset>" where the bytes
 // stop making sense, "!signature" for a file of another kind.
 std::vector<std::string> Blocs(const std::string& ANomFichier) {
-  const std::string o = DossierTemporaire::Lire(ANomFichier);
+  const std::string o = LireFichier(ANomFichier);
   if (o.size() < 280 || o[0] != 'F' || o[1] != 'X') return {"!signature"};
   std::vector<std::string> blocs;
   size_t p = 280;
@@ -241,7 +226,7 @@ int EssayerDePrendre(const std::string& ANom, TypeModeOuvertureFichier AMode) {
     std::fprintf(stderr, "autre processus : %s : %s\n", typeid(e).name(), TexteException(e).c_str());
     return 2;
   }
-  if (erreur) std::fprintf(stderr, "autre processus : %s\n", Texte(erreur).c_str());
+  if (erreur) std::fprintf(stderr, "autre processus : %s\n", TexteErreur(erreur).c_str());
   return erreur == nullptr && autre.NetBase->GetEstChargee() ? 1 : 2;
 }
 
@@ -374,7 +359,7 @@ TEST_F(ScenarioBaseEnregistree, EnregistrementCompletSansJournal) {
   const std::string identifiant = FBase->NetBase->GetIdentifiantBase();
   IPtr<IErreur> erreur;
   FBase->NetBase->EnregistrerBase(erreur);
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   EXPECT_EQ(Blocs(Nom()), BlocsSansJournal);
   EXPECT_NE(FBase->NetBase->GetIdentifiantBase(), identifiant);
   EXPECT_FALSE(FBase->NetBase->GetEstModifiee());
@@ -393,7 +378,7 @@ TEST_F(ScenarioBaseEnregistree, EnregistrerSousPuisLeJournalVaAuNouveauFichier) 
   IPtr<IErreur> erreur;
   FBase->NetBase->EnregistrerSous(Exclusif, nullptr, 0, 0, TNetBase::ExtensionsIgnorees(), true, false, &infos, nullptr,
                                   erreur);
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   EXPECT_EQ(FBase->NetBase->GetNomBase(), Nom("autre.nvb"));
   EXPECT_EQ(Blocs(Nom("autre.nvb")), BlocsSansJournal);
   // The old files are untouched and free; the new ones are held.
@@ -413,10 +398,10 @@ TEST_F(ScenarioBaseEnregistree, EnregistrerSousPuisLeJournalVaAuNouveauFichier) 
 TEST_F(ScenarioBaseEnregistree, CopiesEcriteEtBrute) {
   IPtr<IErreur> erreur;
   FBase->NetBase->EnregistrerUneCopieSous(Nom("copie.nvb"), false, erreur);
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   // A written copy holds the data without journal; a file copy holds the bytes, journal included.
   FBase->NetBase->CopierBase(Nom("brute.nvb"), erreur);
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   EXPECT_EQ(Blocs(Nom("copie.nvb")), BlocsSansJournal);
   EXPECT_EQ(NombreCommandes(Nom("brute.nvb")), 4);
   // The base itself is unchanged and still its files' only user.
@@ -455,7 +440,7 @@ TEST_F(ScenarioBase, FichierEcritCompletDeuxAjoutsUnFlushEtRelu) {
     fichier->Flush();
     IPtr<IErreur> erreur;
     fichier->Ecrire(nullptr, nullptr, true, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
     EXPECT_EQ(Blocs(Nom()), BlocsSansJournal);
     EXPECT_FALSE(fichier->NecessiteFlush());
 

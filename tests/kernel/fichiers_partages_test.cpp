@@ -22,6 +22,7 @@ namespace {
 
 using test::DansUnAutreProcessus;
 using test::DossierTemporaire;
+using test::LireFichier;
 
 constexpr int Ouvert = 0;
 constexpr int Refuse = 1;
@@ -121,7 +122,7 @@ TEST_F(FichiersPartagesTest, ARefusedCreationLeavesTheFileAsItWas) {
     EXPECT_EQ(e.Message(),
               "Impossible de créer le fichier \"" + FChemin + "\". Le fichier est en cours d'utilisation.");
   }
-  EXPECT_EQ(DossierTemporaire::Lire(FChemin), "contenu initial");
+  EXPECT_EQ(LireFichier(FChemin), "contenu initial");
 }
 
 TEST_F(FichiersPartagesTest, ASecondProcessIsRefusedWhatTheOpeningModesForbid) {
@@ -230,7 +231,7 @@ TEST_F(FichiersPartagesTest, AnExistingFileIsOpenedAsItIsUnlessOverwritten) {
     EXPECT_EQ(fichier.Stream()->Size(), 0);
     fichier.Formatter()->WriteLongInt(0x01020304);
   }
-  EXPECT_EQ(DossierTemporaire::Lire(FChemin), std::string("\x04\x03\x02\x01", 4));
+  EXPECT_EQ(LireFichier(FChemin), std::string("\x04\x03\x02\x01", 4));
   EXPECT_EQ(Entrees(), std::vector<std::string>{"base.zyv"});  // the file renamed aside is gone
 }
 
@@ -249,7 +250,7 @@ TEST_F(FichiersPartagesTest, AFileThatCannotBeRenamedAsideIsLeftUntouched) {
   if (verrou.Actif()) {
     EXPECT_THROW(TFichierReseau(FChemin, GOF_LectureEcriture, nullptr, false, true, false), EFCreateError);
   }
-  EXPECT_EQ(DossierTemporaire::Lire(FChemin), "contenu initial");
+  EXPECT_EQ(LireFichier(FChemin), "contenu initial");
   EXPECT_EQ(Entrees(), std::vector<std::string>{"base.zyv"});
 }
 
@@ -263,7 +264,7 @@ TEST_F(FichiersPartagesTest, AFailureAfterTheRenamingPutsTheOldFileBack) {
   EXPECT_THROW(
       TFichierReseau(FChemin, GOF_LectureEcriture, &TFormatterNonDeclare::ClasseStatique(), false, true, false),
       EFormatterError);
-  EXPECT_EQ(DossierTemporaire::Lire(FChemin), "contenu initial");
+  EXPECT_EQ(LireFichier(FChemin), "contenu initial");
   EXPECT_EQ(Entrees(), std::vector<std::string>{"base.zyv"});
 
   // Once declared, the class is created by reference.
@@ -281,7 +282,7 @@ TEST_F(FichiersPartagesTest, ACopyTakesTheWholeContentAndTheFormatterClass) {
     EXPECT_EQ(fichier.FormatterClass(), &TBinaryFormatterWithSize::ClasseStatique());
   }
   EXPECT_EQ(source.Stream()->Position(), 3);
-  EXPECT_EQ(DossierTemporaire::Lire(copie), "contenu initial");
+  EXPECT_EQ(LireFichier(copie), "contenu initial");
   // A copy onto the source itself would rename the open source aside: refused.
   EXPECT_THROW(TFichierReseau(source, FChemin, GOF_LectureEcriture, true, true, false), EFCreateError);
 }

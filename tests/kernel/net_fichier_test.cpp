@@ -19,6 +19,7 @@
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
 #include "core/support/processus.h"
+#include "core/support/textes_erreurs.h"
 #include "core/type_version.h"
 #include "kernel/controle_base.h"
 #include "kernel/net_fichier.h"
@@ -29,18 +30,6 @@ namespace {
 
 using namespace ::nv::test;
 using namespace ::nv_test_reseau;
-
-std::string Texte(const IPtr<IErreur>& AErreur) {
-  if (!AErreur) return std::string();
-  std::string texte = AErreur->GetMessage();
-  for (const IPtr<IResultat>& fils : AErreur->Descendants()) texte += " | " + fils->GetMessage();
-  return texte;
-}
-
-std::string TexteException(const EResultat& AException) {
-  IPtr<IErreur> erreur = Supports<IErreur>(AException.GetResultat().get());
-  return erreur ? Texte(erreur) : std::string(AException.what());
-}
 
 // In the child: 0 when the file could not be opened read-write, 1 when it could.
 int EssayerDOuvrir(const std::string& ANom) {
@@ -130,13 +119,13 @@ TEST_F(FichierSeul, EchecsDOuvertureEtDeCreation) {
   IPtr<IErreur> erreur;
   UniqueObjet<TNetFichier> absent = Fichier(".nvb", Nom("absent.nvb"));
   absent->OuvrirFichier(GOF_LectureEcriture, false, erreur);
-  EXPECT_EQ(Texte(erreur), "Le fichier " + Nom("absent.nvb") + " n'existe pas");
+  EXPECT_EQ(TexteErreur(erreur), "Le fichier " + Nom("absent.nvb") + " n'existe pas");
   EXPECT_EQ(absent->GetFichier(), nullptr);
   EXPECT_TRUE(absent->SupprimerFichier());
 
   UniqueObjet<TNetFichier> impossible = Fichier(".nvb", Nom("pas/de/dossier.nvb"));
   impossible->CreerFichier(GOF_LectureEcriture, erreur);
-  EXPECT_EQ(Texte(erreur), "Impossible de créer le fichier " + Nom("pas/de/dossier.nvb"));
+  EXPECT_EQ(TexteErreur(erreur), "Impossible de créer le fichier " + Nom("pas/de/dossier.nvb"));
 
   // A file held exclusively by another open file cannot be opened.
   UniqueObjet<TNetFichier> tenu = Fichier(".nvb", Nom("tenu.nvb"));
@@ -144,7 +133,7 @@ TEST_F(FichierSeul, EchecsDOuvertureEtDeCreation) {
   ASSERT_EQ(erreur, nullptr);
   UniqueObjet<TNetFichier> second = Fichier(".nvb", Nom("tenu.nvb"));
   second->OuvrirFichier(GOF_LectureSeule, false, erreur);
-  EXPECT_EQ(Texte(erreur), "Impossible d'ouvrir le fichier " + Nom("tenu.nvb"));
+  EXPECT_EQ(TexteErreur(erreur), "Impossible d'ouvrir le fichier " + Nom("tenu.nvb"));
   // An open file is left as it is.
   tenu->OuvrirFichier(GOF_LectureSeule, false, erreur);
   EXPECT_EQ(erreur, nullptr);
@@ -163,23 +152,23 @@ TEST_F(FichierSeul, CopiesEtSuffixeForce) {
   // By the system's copy, then from the open stream, each onto a name without extension.
   f->CopierFichier(Nom("copie1"), true, true, erreur);
   EXPECT_EQ(erreur, nullptr);
-  EXPECT_EQ(DossierTemporaire::Lire(Nom("copie1.prm")), "contenu");
+  EXPECT_EQ(LireFichier(Nom("copie1.prm")), "contenu");
   f->OuvrirFichier(GOF_LectureSeule, false, erreur);
   ASSERT_EQ(erreur, nullptr);
   f->CopierFichier(Nom("copie2"), false, true, erreur);
   EXPECT_EQ(erreur, nullptr);
-  EXPECT_EQ(DossierTemporaire::Lire(Nom("copie2.prm")), "contenu");
+  EXPECT_EQ(LireFichier(Nom("copie2.prm")), "contenu");
   f->CopierFichier(Nom("copie3"), false, false, erreur);
-  EXPECT_EQ(DossierTemporaire::Lire(Nom("copie3")), "contenu");
+  EXPECT_EQ(LireFichier(Nom("copie3")), "contenu");
   f->FermerFichier();
   // Neither on disk nor open: the copy is refused with both names.
   UniqueObjet<TNetFichier> absent = Fichier(".prm", Nom("absent.prm"));
   absent->CopierFichier(Nom("c"), true, true, erreur);
-  EXPECT_EQ(Texte(erreur), "Impossible de copier le fichier " + Nom("absent.prm") + " en " + Nom("c.prm"));
+  EXPECT_EQ(TexteErreur(erreur), "Impossible de copier le fichier " + Nom("absent.prm") + " en " + Nom("c.prm"));
   // A copy is possible: an existing target is emptied.
   f->CopierFichierPossible(Nom("copie1"), true, erreur);
   EXPECT_EQ(erreur, nullptr);
-  EXPECT_EQ(DossierTemporaire::Lire(Nom("copie1.prm")), "");
+  EXPECT_EQ(LireFichier(Nom("copie1.prm")), "");
 }
 
 TEST_F(FichierSeul, FluxEtFichierFermes) {
@@ -217,7 +206,7 @@ class FichierDeBase : public ::testing::Test {
     IPtr<IErreur> erreur;
     ABase.NetBase->CreerBaseAvecFichiers(ABase.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0,
                                          nullptr, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
     ASSERT_TRUE(ABase.NetBase->GetEstChargee());
   }
   IPtr<IErreur> Ouvrir(TBaseReseauFixture& ABase, const std::string& ANom, TypeModeOuvertureFichier AMode) {
@@ -247,12 +236,12 @@ TEST(FichierSansInformationApplication, LaBaseEcritSaVersionEtSeRelit) {
     IPtr<IErreur> erreur;
     base.NetBase->CreerBaseAvecFichiers(base.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0,
                                         nullptr, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
     EXPECT_TRUE(VersionsEgales(base.NetBase->GetVersionEcriture(), VersionFixture(), 4));
     TypeMatiereTest math = Matiere(0, "MATH");
     base.NetMatieres()->NetCreerArticle(&math);
   }
-  const std::string octets = DossierTemporaire::Lire(dossier / "fixture.nvb");
+  const std::string octets = LireFichier(dossier / "fixture.nvb");
   ASSERT_GE(octets.size(), 276u);
   EXPECT_EQ(octets.substr(4, 8), std::string("\x07"
                                              "FIXTURE",
@@ -260,7 +249,7 @@ TEST(FichierSansInformationApplication, LaBaseEcritSaVersionEtSeRelit) {
   TBaseReseauFixture relue(dossier.Chemin());
   IPtr<IErreur> erreur;
   relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureEcriture}, nullptr, 0, 0, nullptr, erreur);
-  EXPECT_EQ(erreur, nullptr) << Texte(erreur);
+  EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
   ASSERT_EQ(relue.Matieres()->NumerosArticles().size(), 1u);
   EXPECT_EQ(relue.Matieres()->Get(relue.Matieres()->NumerosArticles()[0]).Code.VersChaine(), "MATH");
 }
@@ -276,7 +265,7 @@ TEST_F(FichierDeBase, EcritureCompleteParRemplacementPuisDeuxAjoutsEtUnFlush) {
     TFichierReseau* avant = fichier->GetFichier();
     IPtr<IErreur> erreur;
     fichier->Ecrire(nullptr, nullptr, false, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
     // The file was replaced: a new disk file is open, nothing is left beside it.
     EXPECT_NE(fichier->GetFichier(), avant);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FDossier.Chemin()), {}), 1);
@@ -348,14 +337,14 @@ TEST_F(FichierDeBase, UneReecritureRefuseeLaisseLAncienFichier) {
     TypeMatiereTest math = Matiere(0, "MATH");
     base.NetMatieres()->NetCreerArticle(&math);
   }
-  const std::string avant = DossierTemporaire::Lire(Nom());
+  const std::string avant = LireFichier(Nom());
   TBaseReseauFixture lecture(FDossier.Chemin());
   ASSERT_EQ(Ouvrir(lecture, Nom(), GOF_LectureSeule), nullptr);
   TNetFichier* fichier = lecture.NetBase->FichierControle();
   IPtr<IErreur> erreur;
   EXPECT_THROW(fichier->Ecrire(nullptr, nullptr, false, erreur), EExceptionEcritureFichierPhysique);
   EXPECT_NE(erreur, nullptr);
-  EXPECT_EQ(DossierTemporaire::Lire(Nom()), avant);
+  EXPECT_EQ(LireFichier(Nom()), avant);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FDossier.Chemin()), {}), 1);
   EXPECT_TRUE(fichier->IsValidHandleFichier());
 }
@@ -373,7 +362,7 @@ TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
     TypeMatiereTest phys = Matiere(0, "PHYS");
     base.NetMatieres()->NetCreerArticle(&phys);
   }
-  const std::string complet = DossierTemporaire::Lire(Nom());
+  const std::string complet = LireFichier(Nom());
   ASSERT_GT(static_cast<int64_t>(complet.size()), finPremier + 8);
 
   IPtr<TJournauxEspion> journaux(Creer<TJournauxEspion>());
@@ -392,13 +381,13 @@ TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
                                                            : (std::vector<std::string>{"MATH"}));
       const TNetFichier* fichier = base.NetBase->FichierControle();
       if (entier) {
-        EXPECT_EQ(erreur, nullptr) << Texte(erreur);
+        EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
         EXPECT_EQ(fichier->PositionJournalTronque(), -1);
         EXPECT_TRUE(journaux->Evenements.empty());
         continue;
       }
       EXPECT_EQ(fichier->PositionJournalTronque(), finPremier);
-      const std::string texte = Texte(erreur);
+      const std::string texte = TexteErreur(erreur);
       EXPECT_NE(texte.find("TNetFichier.Lire : Erreur de lecture " + nom), std::string::npos) << texte;
       EXPECT_NE(texte.find(FormaterMessage(MsgJournalTronque, {nom, std::to_string(finPremier)})), std::string::npos)
           << texte;
@@ -428,7 +417,7 @@ TEST_F(FichierDeBase, LesAjoutsApresReparationSontRelus) {
     finPremier = static_cast<int64_t>(std::filesystem::file_size(Nom()));
   }
   {
-    const std::string contenu = DossierTemporaire::Lire(Nom());
+    const std::string contenu = LireFichier(Nom());
     FDossier.Ecrire("fixture.nvb", contenu + std::string("\x03\x00\x00\x00"
                                                          "CM",
                                                          6));
@@ -481,7 +470,7 @@ TEST_F(FichierDeBase, LesNouveauxFichiersLaissesParUnArretSontSupprimes) {
   verrou.reset();
   IPtr<IErreur> erreur;
   base.NetBase->FichierControle()->Ecrire(nullptr, nullptr, false, erreur);
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   EXPECT_FALSE(existe(laisse));
   EXPECT_FALSE(existe(tenu));
   for (const std::string& nom : etrangers) EXPECT_TRUE(existe(nom)) << nom;

@@ -15,6 +15,7 @@
 
 #include "core/binary_formatter.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/textes_erreurs.h"
 #include "kernel/controle_base.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/notificateur_reseau.h"
@@ -186,19 +187,6 @@ TEST_F(ParametresEnMemoire, LesChangementsPassentParLePublisherDeLaBase) {
 
 // --- journal and replay ------------------------------------------------------------------------------
 
-std::string LireFichier(const std::string& ANom) {
-  std::ifstream f(ANom, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-// The message of an error and of all its descendants, one per line.
-std::string Texte(const IPtr<IErreur>& AErreur) {
-  if (!AErreur) return std::string();
-  std::string texte = AErreur->GetMessage();
-  for (const auto& r : AErreur->Descendants()) texte += "\n  " + r->GetMessage();
-  return texte;
-}
-
 size_t Occurrences(const std::string& ATexte, const std::string& AMotif) {
   size_t n = 0;
   for (size_t p = ATexte.find(AMotif); p != std::string::npos; p = ATexte.find(AMotif, p + 1)) ++n;
@@ -215,14 +203,14 @@ class ParametresSurDisque : public ::testing::Test {
       ABase.NetBase->CreerBaseAvecFichiers(NomFichier(), {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0,
                                            nullptr, erreur);
     } catch (const EResultat& e) {
-      FAIL() << "creating the base failed: " << Texte(As<IErreur>(e.GetResultat()));
+      FAIL() << "creating the base failed: " << TexteErreur(As<IErreur>(e.GetResultat()));
     }
-    ASSERT_EQ(erreur, nullptr) << "creating the base failed: " << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << "creating the base failed: " << TexteErreur(erreur);
   }
   void Ouvrir(Base& ABase) {
     IPtr<IErreur> erreur;
     ABase.NetBase->LireBaseDepuisFichiers(NomFichier(), {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   }
   std::string NomFichier() const { return FDossier / "essai.nvb"; }
 

@@ -1,5 +1,5 @@
 // Test doubles of the users database.
-#include "utilisateurs_doubles.h"
+#include "app/support/utilisateurs_doubles.h"
 
 #include <sys/stat.h>
 
@@ -69,13 +69,6 @@ void ReinitialiserDoubles() {
   TNetBaseUtilisateursTest::AutoriserLectureSeule = false;
   TNetBaseUtilisateursTest::EchecEcriture = false;
   TNetBaseUtilisateursTest::EchecCopie = false;
-}
-
-std::string LireFichier(const std::string& ANomFichier) {
-  std::ifstream f(ANomFichier, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 // ---------------------------------------------------------------------------------------------------
