@@ -18,6 +18,7 @@
 #include "core/flux.h"
 #include "core/journaux_evenements.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/journaux_espion.h"
 
 namespace nv {
 namespace {
@@ -313,34 +314,12 @@ TEST(AccesseursProcessus, ProgramFolderHoldsTheProgram) {
   EXPECT_TRUE(TFile::Exists(dossier + program_invocation_short_name));
 }
 
-class TJournauxFactices : public TObjetInterfacable, public virtual IJournauxEvenements {
-  NV_CLASSE(TJournauxFactices, TObjetInterfacable)
- public:
-  TJournauxFactices() : TObjetInterfacable(true) {}
-
-  void CreerJournauxParDefaut() override {}
-  void AjouterEvenement(const std::string&, const std::string&, const std::string&, const std::string&,
-                        uint32_t) override {}
-  void DeclarerCategorie(const std::string&, const std::string&, const std::string&, bool, uint32_t,
-                         uint32_t) override {}
-  void SetNiveauActivation(const std::string&, uint32_t) override {}
-  void SetActivation(TypeGenreJournalEvenement, bool) override {}
-  void GetJournal(TypeGenreJournalEvenement, IPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
-  void GetNomFichier(TypeGenreJournalEvenement, std::string& ANomFichier) override { ANomFichier.clear(); }
-  void Afficher(TypeGenreJournalEvenement) override {}
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IJournauxEvenements>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
-
 TEST(AccesseursProcessus, EventJournalsComeFromTheExtensionRegistry) {
   const TGUID iid = IJournauxEvenements::IID;
   TSingletonDictionnaireExtensions::SupprimerExtension(iid);
   EXPECT_FALSE(GetJournauxEvenements());
 
-  IPtr<IJournauxEvenements> journaux(Creer<TJournauxFactices>());
+  IPtr<IJournauxEvenements> journaux(Creer<TJournauxEspion>());
   TSingletonDictionnaireExtensions::AjouterExtension(iid, journaux.get());
   EXPECT_EQ(GetJournauxEvenements(), journaux);
   TSingletonDictionnaireExtensions::SupprimerExtension(iid);
