@@ -46,74 +46,40 @@ using namespace ::nv_test_reseau;
 
 // --- the base of the scenario: the fixture's two tables and one parameter block ----------------------
 
-class TBaseXiScenario : public TBaseXiReseau {
-  NV_CLASSE(TBaseXiScenario, TBaseXiReseau)
+// The fixture's base with the datum "PARAMBASE" (block "ESSAI").
+class TNetBaseAvecParametres : public TNetBaseFixture {
+  NV_CLASSE(TNetBaseAvecParametres, TNetBaseFixture)
  public:
-  using TBaseXiReseau::TBaseXiReseau;
-  TParametresEssai* Parametres() const { return static_cast<TParametresEssai*>(ParametresBaseDIndice(0)); }
-
- protected:
-  void InstancierParametresBase() override {
-    auto* parametres = Creer<TParametresEssai>();
-    parametres->Initialiser();
-    AjouterParametresBase(parametres);
-  }
-};
-
-// The fixture's base with the datum "PARAMBASE" (block "ESSAI"); it can make its own copies, which
-// save-as and copies need.
-class TNetBaseScenario : public TNetBaseFixture {
-  NV_CLASSE(TNetBaseScenario, TNetBaseFixture)
- public:
-  explicit TNetBaseScenario(TBaseXiScenario* ABaseXi, uint32_t ARang = 0, TypeEtatsBase AEtats = {})
-      : TNetBaseFixture(ABaseXi, ARang, AEtats) {}
-  ~TNetBaseScenario() override { Liberer(FDonnee); }
+  using TNetBaseFixture::TNetBaseFixture;
+  ~TNetBaseAvecParametres() override { Liberer(FDonnee); }
 
   void InstancierNetDonneeParametresBase() override {
-    auto* baseXi = dynamic_cast<TBaseXiScenario*>(BaseXi());
+    auto* baseXi = dynamic_cast<TBaseXiParametresReseau*>(BaseXi());
     FDonnee = NouvelleDonneeParametresEssai(this, FDonnee, baseXi ? baseXi->Parametres() : nullptr);
-  }
-
-  TNetBase* NouvelleInstance(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase, TBinaryFormatterClass,
-                             IPersonnalisationNetBase*, TMulticastEventsManager*, TNetControleBaseClass,
-                             TSessionDeTravailClass) override {
-    return Creer<TNetBaseScenario>(dynamic_cast<TBaseXiScenario*>(ABaseXi), AIBase, AEtatsBase);
   }
 
  private:
   TNetDonneeParametresEssai* FDonnee = nullptr;  // owned
 };
 
-// A base of tables and its network base named ANomFichier, with a notifier that queues up to 100
-// commands during a treatment.
-struct Base {
+// It can make its own copies, which save-as and copies need.
+using TNetBaseScenario = TNetBaseCopiable<TNetBaseAvecParametres>;
+
+// A base of tables with its parameter object and its network base named ANomFichier, with a
+// notifier that queues up to 100 commands during a treatment; closed before it goes.
+struct Base : TBaseReseau<TNetBaseScenario, TBaseXiParametresReseau> {
   explicit Base(const std::string& ANomFichier) {
-    BaseXi = Creer<TBaseXiScenario>(0u);
-    NetBase = Creer<TNetBaseScenario>(BaseXi);
-    NetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterFixture>());
-    NetBase->SetVersion(VersionFixture(), false);
     NetBase->CreerNotifiantReseau(100, 100, 0);
-    NetBase->SetNomBase(ANomFichier);
+    Nommer(ANomFichier);
   }
-  ~Base() {
-    Fermer();
-    Liberer(NetBase);
-    Liberer(BaseXi);
-  }
-  Base(const Base&) = delete;
-  Base& operator=(const Base&) = delete;
+  ~Base() { Fermer(); }
 
   void Fermer() {
     NetBase->FermerBase();
     NetBase->FermerFichiers();
   }
   TParametresEssai* P() const { return BaseXi->Parametres(); }
-  TNetXiMatieres* Matieres() const { return NetBase->NetMatieres(); }
-  TNetXiSalles* Salles() const { return NetBase->NetSalles(); }
   int32_t EnAttente() const { return NetBase->NotifiantReseau()->NombreEnAttente(); }
-
-  TBaseXiScenario* BaseXi;
-  TNetBaseScenario* NetBase;
 };
 
 const TModeOuvertureFichierDynArray Exclusif{GOF_LectureEcritureExclusive};
@@ -252,8 +218,8 @@ TEST_F(ScenarioBase, TransactionsJournalNotificationsPuisRejeuALaReouverture) {
     ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
     TypeMatiereTest math = Matiere(0, "MATH", 1);
     TypeSalleTest salle = Salle(0, 30, 1);
-    const uint32_t nMath = base.Matieres()->NetCreerArticle(&math);
-    const uint32_t nSalle = base.Salles()->NetCreerArticle(&salle);
+    const uint32_t nMath = base.NetMatieres()->NetCreerArticle(&math);
+    const uint32_t nSalle = base.NetSalles()->NetCreerArticle(&salle);
     EXPECT_EQ(base.EnAttente(), 2);
     base.NetBase->TerminerTraitementServeur();
     EXPECT_EQ(base.EnAttente(), 0);
@@ -265,14 +231,14 @@ TEST_F(ScenarioBase, TransactionsJournalNotificationsPuisRejeuALaReouverture) {
     ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
     IPtr<ITransactionBase> t1 = base.NetBase->CreerTransaction(false);
     math.Groupe = 2;
-    base.Matieres()->NetModifierArticle(nMath, &math);
+    base.NetMatieres()->NetModifierArticle(nMath, &math);
     base.P()->SetDuree(70);
     {
       IPtr<ITransactionBase> t2 = t1->CreerSousTransaction();
       TypeMatiereTest phys = Matiere(0, "PHYS");
-      base.Matieres()->NetCreerArticle(&phys);
+      base.NetMatieres()->NetCreerArticle(&phys);
       TypeSalleTest agrandie = Salle(salle.Ident, 40, 1);
-      base.Salles()->NetModifierArticle(nSalle, &agrandie);
+      base.NetSalles()->NetModifierArticle(nSalle, &agrandie);
       base.P()->SetLibelle("Soir");
       t2->Rollback();
     }
@@ -284,7 +250,7 @@ TEST_F(ScenarioBase, TransactionsJournalNotificationsPuisRejeuALaReouverture) {
     {
       IPtr<ITransactionBase> t2 = t1->CreerSousTransaction();
       TypeSalleTest petite = Salle(0, 12, 2);
-      base.Salles()->NetCreerArticle(&petite);
+      base.NetSalles()->NetCreerArticle(&petite);
       base.P()->SetLibelle("Midi");
       t2->Commit();
     }
@@ -302,7 +268,7 @@ TEST_F(ScenarioBase, TransactionsJournalNotificationsPuisRejeuALaReouverture) {
     EXPECT_NE(attendu, avant);
     ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
     IPtr<ITransactionBase> t3 = base.NetBase->CreerTransaction(false);
-    base.Matieres()->NetDetruireArticle(nMath);
+    base.NetMatieres()->NetDetruireArticle(nMath);
     base.P()->SetDuree(90);
     base.P()->SetLibelle("Nuit");
     t3->Rollback();
@@ -339,7 +305,7 @@ class ScenarioBaseEnregistree : public ScenarioBase {
     ASSERT_TRUE(FBase->NetBase->CommencerTraitementServeur());
     IPtr<ITransactionBase> t = FBase->NetBase->CreerTransaction(false);
     TypeMatiereTest m = Matiere(0, ACode);
-    FBase->Matieres()->NetCreerArticle(&m);
+    FBase->NetMatieres()->NetCreerArticle(&m);
     FBase->P()->SetDuree(ADuree);
     t->Commit();
     FBase->NetBase->TerminerTraitementServeur();
@@ -435,7 +401,7 @@ TEST_F(ScenarioBase, FichierEcritCompletDeuxAjoutsUnFlushEtRelu) {
     Base base(Nom());
     ASSERT_NO_FATAL_FAILURE(CreerSurDisque(base, Nom()));
     TypeMatiereTest math = Matiere(0, "MATH", 1);
-    base.Matieres()->NetCreerArticle(&math);
+    base.NetMatieres()->NetCreerArticle(&math);
     TNetFichier* fichier = base.NetBase->FichierControle();
     fichier->Flush();
     IPtr<IErreur> erreur;
@@ -446,7 +412,7 @@ TEST_F(ScenarioBase, FichierEcritCompletDeuxAjoutsUnFlushEtRelu) {
 
     // Two appends (one command each, outside transactions), then one flush.
     TypeSalleTest salle = Salle(0, 25, 3);
-    base.Salles()->NetCreerArticle(&salle);
+    base.NetSalles()->NetCreerArticle(&salle);
     base.P()->SetLibelle("Soir");
     EXPECT_TRUE(fichier->NecessiteFlush());
     std::vector<std::string> blocs = BlocsSansJournal;
@@ -485,7 +451,7 @@ class RecuperationBase : public ScenarioBase {
       Base base(NomZyv());
       ASSERT_NO_FATAL_FAILURE(CreerSurDisque(base, NomZyv()));
       TypeMatiereTest m = Matiere(0, "MATH");
-      base.Matieres()->NetCreerArticle(&m);
+      base.NetMatieres()->NetCreerArticle(&m);
     }
     std::filesystem::copy_file(NomZyv(), NomRecuperation());
   }

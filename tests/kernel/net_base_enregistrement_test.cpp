@@ -46,40 +46,8 @@ class TCompresseurEssai : public TCompresseurZip {
 
 const TModeOuvertureFichierDynArray Exclusif{GOF_LectureEcritureExclusive};
 
-// The fixture's base that can make its own copies (save-as and copies need them).
-class TNetBaseCopiable : public TNetBaseFixture {
-  NV_CLASSE(TNetBaseCopiable, TNetBaseFixture)
- public:
-  using TNetBaseFixture::TNetBaseFixture;
-  TNetBase* NouvelleInstance(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase, TBinaryFormatterClass,
-                             IPersonnalisationNetBase*, TMulticastEventsManager*, TNetControleBaseClass,
-                             TSessionDeTravailClass) override {
-    return Creer<TNetBaseCopiable>(dynamic_cast<TBaseXiReseau*>(ABaseXi), AIBase, AEtatsBase);
-  }
-};
-
-// A base of tables and its copiable network base, named <ADossier>/fixture.nvb.
-struct BaseCopiable {
-  explicit BaseCopiable(const std::string& ADossier) : NomFichier(ADossier + "/fixture.nvb") {
-    BaseXi = Creer<TBaseXiReseau>(0u);
-    NetBase = Creer<TNetBaseCopiable>(BaseXi);
-    NetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterFixture>());
-    NetBase->SetVersion(VersionFixture(), false);
-    NetBase->SetNomBase(NomFichier);
-  }
-  ~BaseCopiable() {
-    Liberer(NetBase);
-    Liberer(BaseXi);
-  }
-  BaseCopiable(const BaseCopiable&) = delete;
-  BaseCopiable& operator=(const BaseCopiable&) = delete;
-  TNetXiMatieres* NetMatieres() const { return NetBase->NetMatieres(); }
-  TNetXiSalles* NetSalles() const { return NetBase->NetSalles(); }
-
-  TBaseXiReseau* BaseXi = nullptr;
-  TNetBaseCopiable* NetBase = nullptr;
-  std::string NomFichier;
-};
+// A base of tables and its copiable network base, named <folder>/fixture.nvb.
+using BaseCopiable = TBaseReseau<TNetBaseCopiable<TNetBaseFixture>>;
 
 class EnregistrementBase : public ::testing::Test {
  protected:

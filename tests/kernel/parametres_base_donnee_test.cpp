@@ -28,21 +28,6 @@ namespace {
 using namespace ::nv::test;
 using namespace ::nv_test_reseau;
 
-// The base of tables of the fixture with one parameter object.
-class TBaseXiParametres : public TBaseXiReseau {
-  NV_CLASSE(TBaseXiParametres, TBaseXiReseau)
- public:
-  using TBaseXiReseau::TBaseXiReseau;
-  TParametresEssai* Parametres() const { return static_cast<TParametresEssai*>(ParametresBaseDIndice(0)); }
-
- protected:
-  void InstancierParametresBase() override {
-    auto* parametres = Creer<TParametresEssai>();
-    parametres->Initialiser();
-    AjouterParametresBase(parametres);
-  }
-};
-
 // A session that reports every change.
 class TSessionEssai : public TNetSessionDeTravail {
   NV_CLASSE(TSessionEssai, TNetSessionDeTravail)
@@ -59,13 +44,13 @@ class TSessionEssai : public TNetSessionDeTravail {
 class TNetBaseParametres : public TNetBaseMonoFichier {
   NV_CLASSE(TNetBaseParametres, TNetBaseMonoFichier)
  public:
-  explicit TNetBaseParametres(TBaseXiParametres* ABaseXi)
-      : TNetBaseMonoFichier(0, ABaseXi, {}, &TBinaryFormatter::ClasseStatique(), nullptr, nullptr,
+  explicit TNetBaseParametres(TBaseXiParametresReseau* ABaseXi, uint32_t ARang = 0, TypeEtatsBase AEtats = {})
+      : TNetBaseMonoFichier(ARang, ABaseXi, AEtats, &TBinaryFormatter::ClasseStatique(), nullptr, nullptr,
                             &TNetControleBase::CreateControleBase, &TSessionEssai::CreerSession) {}
   ~TNetBaseParametres() override { Liberer(FDonnee); }
 
   void InstancierNetDonneeParametresBase() override {
-    auto* baseXi = static_cast<TBaseXiParametres*>(BaseXi());
+    auto* baseXi = static_cast<TBaseXiParametresReseau*>(BaseXi());
     FDonnee = NouvelleDonneeParametresEssai(this, FDonnee, baseXi ? baseXi->Parametres() : nullptr);
   }
   TNetDonneeParametresEssai* Donnee() const { return FDonnee; }
@@ -74,22 +59,12 @@ class TNetBaseParametres : public TNetBaseMonoFichier {
   TNetDonneeParametresEssai* FDonnee = nullptr;  // owned
 };
 
-struct Base {
+// The base of tables with its parameter object and that base, named ANomFichier when one is given.
+struct Base : TBaseReseau<TNetBaseParametres, TBaseXiParametresReseau> {
   explicit Base(const std::string& ANomFichier = std::string()) {
-    BaseXi = Creer<TBaseXiParametres>(0u);
-    NetBase = Creer<TNetBaseParametres>(BaseXi);
-    NetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterFixture>());
-    NetBase->SetVersion(VersionFixture(), false);
-    if (!ANomFichier.empty()) NetBase->SetNomBase(ANomFichier);
-  }
-  ~Base() {
-    Liberer(NetBase);
-    Liberer(BaseXi);
+    if (!ANomFichier.empty()) Nommer(ANomFichier);
   }
   TParametresEssai* P() const { return BaseXi->Parametres(); }
-
-  TBaseXiParametres* BaseXi;
-  TNetBaseParametres* NetBase;
 };
 
 // A base in memory whose data are instantiated and which counts as loaded.

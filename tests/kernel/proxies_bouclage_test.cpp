@@ -20,12 +20,6 @@ namespace {
 
 using namespace ::nv::test;
 
-constexpr TGUID ServiceA = IServiceEcho::IID;
-constexpr TGUID ServiceB = Guid("{00112233-4455-6677-8899-AABBCCDDEEFF}");
-constexpr TGUID ServiceC = Guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
-// The bytes of ServiceA as WriteGUID lays them out.
-const std::string OctetsServiceA = H("127E0C5B D4A3 864F 9B21C0E7D6F5A841");
-
 // A server link over the loopback: the order goes to the other side and its reply comes back.
 class TInterlocuteurServeurProxies : public TInterlocuteurReseau {
   NV_CLASSE(TInterlocuteurServeurProxies, TInterlocuteurReseau)

@@ -23,13 +23,6 @@ namespace {
 
 using namespace ::nv::test;
 
-constexpr TGUID ServiceA = IServiceEcho::IID;
-constexpr TGUID ServiceB = Guid("{00112233-4455-6677-8899-AABBCCDDEEFF}");
-constexpr TGUID ServiceC = Guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
-// The bytes of ServiceA and ServiceB as WriteGUID lays them out.
-const std::string OctetsServiceA = H("127E0C5B D4A3 864F 9B21C0E7D6F5A841");
-const std::string OctetsServiceB = H("33221100 5544 7766 8899AABBCCDDEEFF");
-
 IPtr<TProxyServiceInvocable> Lire(const std::string& octets, bool avecExceptions = true) {
   TStringStream flux(octets);
   return LireProxyServiceInvocable(FormatterSur(flux, false, avecExceptions).get());

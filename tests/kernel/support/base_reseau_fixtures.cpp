@@ -38,6 +38,12 @@ void TBaseXiReseau::InstancierTables() {
   AjouterTable(nv::Creer<TXiSallesReseau>());
 }
 
+void TBaseXiParametresReseau::InstancierParametresBase() {
+  auto* parametres = nv::Creer<nv::test::TParametresEssai>();
+  parametres->Initialiser();
+  AjouterParametresBase(parametres);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Net tables
 
@@ -216,25 +222,6 @@ void TNetBaseFixture::InstancierNetDonnees() {
   FNetDonnees = {FNetMatieres, FNetSalles};
   // The tables of the previous version go once the new ones are the persistence of the tables.
   LibererNetTables(anciennes);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Holder
-
-TBaseReseauFixture::TBaseReseauFixture(const std::string& ADossier, uint32_t ARang, nv::TypeEtatsBase AEtats) {
-  BaseXi = nv::Creer<TBaseXiReseau>(ARang);
-  NetBase = nv::Creer<TNetBaseFixture>(BaseXi, ARang, AEtats);
-  NetBase->AffecterListeNetFormatterClass(nv::Creer<TListeNetFormatterFixture>());
-  NetBase->SetVersion(VersionFixture(), false);
-  if (!ADossier.empty()) {
-    NomFichier = ADossier + "/fixture.nvb";
-    NetBase->SetNomBase(NomFichier);
-  }
-}
-
-TBaseReseauFixture::~TBaseReseauFixture() {
-  nv::Liberer(NetBase);
-  nv::Liberer(BaseXi);
 }
 
 TypeMatiereTest Matiere(uint32_t AIdent, const char* ACode, int32_t AGroupe, int32_t AOrdre) {

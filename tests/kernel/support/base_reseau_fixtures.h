@@ -2,8 +2,10 @@
 // (subjects over the records of xi_fixtures.h, and rooms), their two net tables of a single-file base
 // with fixed net records, a manager of initial articles that writes down what it is asked, a
 // database formatter class and its list, and `TNetBaseFixture`, a single-file base (control file
-// ".nvb") that registers the two tables in a fixed order: "MATIERES" then "SALLES"; and the
-// application information of the tests with a guard that registers it for a scope.
+// ".nvb") that registers the two tables in a fixed order: "MATIERES" then "SALLES", made copiable by
+// `TNetBaseCopiable`; `TBaseReseau`, the holder of a base of tables and its network base of any of
+// these classes (`TBaseReseauFixture` for the plain pair), and a base of tables with one parameter
+// object; and the application information of the tests with a guard that registers it for a scope.
 //
 // Net records (little-endian, packed, each behind its 4-byte marker in a "DATA" block):
 //   subject (20 bytes): ident (Cardinal), code (8 bytes, ANSI, zero-padded), group (Integer),
@@ -11,7 +13,7 @@
 //   room    (12 bytes): ident (Cardinal), capacity (Integer), floor (Integer). A negative capacity
 //                       read back drops the article (TErreurAbandonLectureArticle).
 //
-// Ownership: `TBaseReseauFixture` owns the base of tables and the network base and frees the network
+// Ownership: `TBaseReseau` owns the base of tables and the network base and frees the network
 // base first; the network base owns the net tables it creates (freed when it rebuilds them and when it
 // goes); `ApplicationEnregistree` holds its information and withdraws it from the process-wide
 // extension registry when it goes. Threads: one thread.
@@ -29,6 +31,7 @@
 #include "kernel/formatters_net.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/net_donnees.h"
+#include "kernel/support/parametres_base_fixtures.h"
 #include "kernel/support/xi_fixtures.h"
 #include "kernel/verrouillage_base.h"
 
@@ -228,24 +231,69 @@ class TNetBaseFixture : public nv::TNetBaseMonoFichier {
   std::vector<nv::TCustomNetDonnee*> FNetDonnees;
 };
 
-// A base of tables and its network base, version VersionFixture(), with the formatter list of the
-// fixture; named <ADossier>/fixture.nvb when a folder is given.
-struct TBaseReseauFixture {
-  explicit TBaseReseauFixture(const std::string& ADossier = std::string(), uint32_t ARang = 0,
-                              nv::TypeEtatsBase AEtats = {});
-  ~TBaseReseauFixture();
-  TBaseReseauFixture(const TBaseReseauFixture&) = delete;
-  TBaseReseauFixture& operator=(const TBaseReseauFixture&) = delete;
+// The fixture's network base TNet made copiable: its copies (save-as and copies of the base need
+// them) are of its own class. TNet is built from (base of tables, rank, states), as TNetBaseFixture is.
+template <class TNet>
+class TNetBaseCopiable : public TNet {
+  NV_CLASSE(TNetBaseCopiable, TNet)
+ public:
+  using TNet::TNet;
+  nv::TNetBase* NouvelleInstance(uint32_t AIBase, nv::TBaseXi* ABaseXi, nv::TypeEtatsBase AEtatsBase,
+                                 nv::TBinaryFormatterClass, nv::IPersonnalisationNetBase*, nv::TMulticastEventsManager*,
+                                 nv::TNetControleBaseClass, nv::TSessionDeTravailClass) override {
+    return nv::Creer<TNetBaseCopiable>(dynamic_cast<TBaseXiReseau*>(ABaseXi), AIBase, AEtatsBase);
+  }
+};
+
+// The fixture's base of tables with one parameter object (TParametresEssai, block "ESSAI" of a base
+// whose datum NouvelleDonneeParametresEssai makes).
+class TBaseXiParametresReseau : public TBaseXiReseau {
+  NV_CLASSE(TBaseXiParametresReseau, TBaseXiReseau)
+ public:
+  using TBaseXiReseau::TBaseXiReseau;
+  nv::test::TParametresEssai* Parametres() const {
+    return static_cast<nv::test::TParametresEssai*>(ParametresBaseDIndice(0));
+  }
+
+ protected:
+  void InstancierParametresBase() override;
+};
+
+// A base of tables of class TXi and its network base of class TNet, version VersionFixture(), with
+// the formatter list of the fixture; named <ADossier>/fixture.nvb when a folder is given, or as
+// Nommer says. TNet is built from (TXi*, rank, states), as TNetBaseFixture is. The network base is
+// freed first.
+template <class TNet = TNetBaseFixture, class TXi = TBaseXiReseau>
+struct TBaseReseau {
+  explicit TBaseReseau(const std::string& ADossier = std::string(), uint32_t ARang = 0, nv::TypeEtatsBase AEtats = {})
+      : BaseXi(nv::Creer<TXi>(ARang)), NetBase(nv::Creer<TNet>(BaseXi, ARang, AEtats)) {
+    NetBase->AffecterListeNetFormatterClass(nv::Creer<TListeNetFormatterFixture>());
+    NetBase->SetVersion(VersionFixture(), false);
+    if (!ADossier.empty()) Nommer(ADossier + "/fixture.nvb");
+  }
+  ~TBaseReseau() {
+    nv::Liberer(NetBase);
+    nv::Liberer(BaseXi);
+  }
+  TBaseReseau(const TBaseReseau&) = delete;
+  TBaseReseau& operator=(const TBaseReseau&) = delete;
+
+  void Nommer(const std::string& ANomFichier) {
+    NomFichier = ANomFichier;
+    NetBase->SetNomBase(NomFichier);
+  }
 
   TXiMatieresReseau* Matieres() const { return BaseXi->Matieres(); }
   TXiSallesReseau* Salles() const { return BaseXi->Salles(); }
   TNetXiMatieres* NetMatieres() const { return NetBase->NetMatieres(); }
   TNetXiSalles* NetSalles() const { return NetBase->NetSalles(); }
 
-  TBaseXiReseau* BaseXi = nullptr;
-  TNetBaseFixture* NetBase = nullptr;
+  TXi* BaseXi = nullptr;
+  TNet* NetBase = nullptr;
   std::string NomFichier;
 };
+
+using TBaseReseauFixture = TBaseReseau<>;
 
 // Records and their net forms.
 TypeMatiereTest Matiere(uint32_t AIdent, const char* ACode, int32_t AGroupe = 0, int32_t AOrdre = 0);
