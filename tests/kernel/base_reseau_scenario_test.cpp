@@ -443,8 +443,6 @@ class RecuperationBase : public ScenarioBase {
  protected:
   void SetUp() override {
     ScenarioBase::SetUp();
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                       static_cast<IJournauxEvenements*>(FJournaux.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(ITachesAutoZYV::IID,
                                                        static_cast<ITachesAutoZYV*>(FTaches.get()));
     {
@@ -458,7 +456,6 @@ class RecuperationBase : public ScenarioBase {
   void TearDown() override {
     DefinirDialoguesOperateur(nullptr);
     TSingletonDictionnaireExtensions::SupprimerExtension(ITachesAutoZYV::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
   }
   std::string NomZyv() const { return Nom("lycee.zyv"); }
   std::string NomRecuperation() const { return Nom("lycee.~zyv"); }
@@ -474,7 +471,7 @@ class RecuperationBase : public ScenarioBase {
     return n;
   }
 
-  IPtr<TJournauxEspion> FJournaux{Creer<TJournauxEspion>()};
+  TJournauxEspionEnregistre FJournaux;
   IPtr<TTachesAutoEssai> FTaches{Creer<TTachesAutoEssai>()};
   IPtr<IGestionResultatVerrouillageFichier> FServeur{Creer<TGestionnaireResultatVerrouillageFichierServeur>()};
 };

@@ -16,12 +16,16 @@
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
+#include "core/support/aller_retour.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/flux_essai.h"
 #include "core/support/journaux_espion.h"
 #include "core/support/processus.h"
 #include "core/support/textes_erreurs.h"
 #include "core/type_version.h"
+#include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
+#include "kernel/fichiers_partages.h"
 #include "kernel/net_fichier.h"
 #include "kernel/support/base_reseau_fixtures.h"
 
@@ -330,6 +334,61 @@ TEST_F(FichierDeBase, UnAjoutRefuseEnCoursDeRouteEstRetire) {
   EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "CHIM"}));
 }
 
+// A journal append torn at every byte of its block (the medium takes the bytes before the cut, then
+// refuses the rest) is refused and cut back to the last complete block; once the medium takes every
+// byte again, the commands appended follow that block and read back. (Through the base, a refused
+// append is retried on the disk file reopened: the file object is driven here directly.)
+TEST_F(FichierDeBase, UnAjoutDechireAChaqueOctetEstRetire) {
+  std::string octets;
+  {
+    TBaseReseauFixture base(FDossier.Chemin());
+    ASSERT_NO_FATAL_FAILURE(CreerBase(base));
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);
+    TypeMatiereTest phys = Matiere(0, "PHYS");
+    const uint32_t nPhys = base.NetMatieres()->NetCreerArticle(&phys);
+    UniqueObjet<TCommandeModificationArticle> commande(
+        Creer<TCommandeModificationArticle>(base.NetMatieres(), TypeNetCommande::M, nPhys));
+    // The disk file gives way to a failing stream that holds its bytes.
+    TNetFichier* fichier = base.NetBase->FichierControle();
+    TFichierReseau* disque = fichier->GetFichier();
+    auto* flux = Creer<TFluxEssai>(LireFichier(Nom()));
+    fichier->SetFichier(Creer<TFichierReseau>(flux, true, disque->FormatterClass()));
+    Liberer(disque);
+    const std::string avant = Octets(*flux);
+
+    int64_t coupe = static_cast<int64_t>(avant.size());
+    for (bool ajoute = false; !ajoute; ++coupe) {
+      SCOPED_TRACE("coupe " + std::to_string(coupe));
+      ASSERT_LT(coupe, static_cast<int64_t>(avant.size()) + 1000) << "no append is ever taken whole";
+      flux->FinEcriture = coupe;
+      IPtr<IErreur> erreur;
+      try {
+        fichier->EcrireCommandes({commande.get()}, erreur);
+        ajoute = true;
+      } catch (const EExceptionEcritureFichier& e) {
+        ASSERT_EQ(Octets(*flux), avant) << TexteException(e);
+      }
+      EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
+    }
+    // The block was refused at each of its bytes, then taken whole at its own length.
+    const int64_t bloc = coupe - 1 - static_cast<int64_t>(avant.size());
+    EXPECT_GT(bloc, 8);
+    EXPECT_EQ(flux->Size(), static_cast<int64_t>(avant.size()) + bloc);
+    flux->FinEcriture = -1;
+    IPtr<IErreur> erreur;
+    fichier->EcrireCommandes({commande.get()}, erreur);
+    EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
+    EXPECT_EQ(flux->Size(), static_cast<int64_t>(avant.size()) + 2 * bloc);
+    octets = Octets(*flux);
+  }
+  const std::string nom = FDossier.Ecrire("relu.nvb", octets);
+  TBaseReseauFixture relue(FDossier.Chemin());
+  EXPECT_EQ(Ouvrir(relue, nom, GOF_LectureEcriture), nullptr);
+  EXPECT_EQ(relue.NetBase->FichierControle()->PositionJournalTronque(), -1);
+  EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "PHYS"}));
+}
+
 TEST_F(FichierDeBase, UneReecritureRefuseeLaisseLAncienFichier) {
   {
     TBaseReseauFixture base(FDossier.Chemin());
@@ -365,9 +424,7 @@ TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
   const std::string complet = LireFichier(Nom());
   ASSERT_GT(static_cast<int64_t>(complet.size()), finPremier + 8);
 
-  IPtr<TJournauxEspion> journaux(Creer<TJournauxEspion>());
-  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                     static_cast<IJournauxEvenements*>(journaux.get()));
+  TJournauxEspionEnregistre journaux;
   for (int64_t coupe = finPremier; coupe <= static_cast<int64_t>(complet.size()); ++coupe) {
     for (TypeModeOuvertureFichier mode : {GOF_LectureEcriture, GOF_LectureSeule}) {
       SCOPED_TRACE("coupe " + std::to_string(coupe) + " mode " + std::to_string(mode));
@@ -403,7 +460,6 @@ TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
       }
     }
   }
-  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
 }
 
 // After the repair, new commands follow the last complete one and are read back.
