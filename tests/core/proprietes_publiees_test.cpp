@@ -17,9 +17,8 @@ namespace {
 
 using ::nv::test::AttendreErreur;
 using ::nv::test::Compte;
-using ::nv::test::H;
-
 using ::nv::test::FormatterSur;
+using ::nv::test::H;
 
 }  // namespace
 

@@ -137,18 +137,8 @@ TEST_F(ParametresEnMemoire, SauvegardeCoupeeLeChangementResteLocalEtMarqueLaSess
   EXPECT_TRUE(session->GetSessionModifiee());
 }
 
-struct Abonne {
-  std::vector<std::string> Recus;
-  void Recevoir(TPublisher*, std::span<const std::string> AMots, void*) {
-    std::string ligne;
-    for (size_t i = 0; i < AMots.size(); ++i) ligne += (i ? "/" : "") + AMots[i];
-    Recus.push_back(ligne);
-  }
-  TypeCallbackNotification Methode() { return TypeCallbackNotification::De(this, &Abonne::Recevoir); }
-};
-
 TEST_F(ParametresEnMemoire, LesChangementsPassentParLePublisherDeLaBase) {
-  Abonne abonne;
+  TAbonneEssai abonne;
   TPublisherParametresBase* publisher = FBase.P()->Publisher();
   ASSERT_EQ(publisher, static_cast<TPublisherParametresBase*>(FBase.NetBase->Publisher()));
   ASSERT_TRUE(publisher->GestionAbonnementParametreBase(true, abonne.Methode(), FBase.P(), "", cNotifGenerique));

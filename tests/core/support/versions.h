@@ -21,4 +21,7 @@ inline TypeVersion Version(std::string_view ANom, uint32_t AVersion, uint32_t AS
   return v;
 }
 
+// The version of the test fixtures and of the application they stand for: "FIXTURE" 1.2.3.4.
+inline TypeVersion VersionFixture() { return Version("FIXTURE", 1, 2, 3, 4); }
+
 }  // namespace nv::test

@@ -171,33 +171,6 @@ void TListeNetFormatterFixture::Initialiser() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Application information
-
-TInformationApplicationEssai::TInformationApplicationEssai(const nv::TypeVersion& AVersion)
-    : TObjetInterfacable(true), FVersion(AVersion) {}
-
-std::string TInformationApplicationEssai::NumeroVersionEnChaine(const nv::TypeVersion& AVersion, uint32_t,
-                                                                const std::string&) {
-  return nv::VersionEnChaine(AVersion, false, 4);
-}
-
-bool TInformationApplicationEssai::ObtenirInterface(const nv::TGUID& iid, nv::IInterface** obj) {
-  return nv::TrouverInterface<nv::IInformationApplication>(this, iid, obj) ||
-         TObjetInterfacable::ObtenirInterface(iid, obj);
-}
-
-ApplicationEnregistree::ApplicationEnregistree(const nv::TypeVersion& AVersion)
-    : FInformation(nv::Creer<TInformationApplicationEssai>(AVersion)) {
-  nv::TSingletonDictionnaireExtensions::SupprimerExtension(nv::IInformationApplication::IID);
-  nv::TSingletonDictionnaireExtensions::AjouterExtension(nv::IInformationApplication::IID,
-                                                         static_cast<nv::IInformationApplication*>(FInformation.get()));
-}
-
-ApplicationEnregistree::~ApplicationEnregistree() {
-  nv::TSingletonDictionnaireExtensions::SupprimerExtension(nv::IInformationApplication::IID);
-}
-
-// ---------------------------------------------------------------------------------------------------
 // Network base
 
 TNetBaseFixture::TNetBaseFixture(TBaseXiReseau* ABaseXi, uint32_t ARang, nv::TypeEtatsBase AEtats)

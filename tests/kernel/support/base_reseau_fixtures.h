@@ -5,7 +5,8 @@
 // ".nvb") that registers the two tables in a fixed order: "MATIERES" then "SALLES", made copiable by
 // `TNetBaseCopiable`; `TBaseReseau`, the holder of a base of tables and its network base of any of
 // these classes (`TBaseReseauFixture` for the plain pair), and a base of tables with one parameter
-// object; and the application information of the tests with a guard that registers it for a scope.
+// object. The application information of the tests and its guard are the core's
+// (core/support/application_essai.h), named here too.
 //
 // Net records (little-endian, packed, each behind its 4-byte marker in a "DATA" block):
 //   subject (20 bytes): ident (Cardinal), code (8 bytes, ANSI, zero-padded), group (Integer),
@@ -15,8 +16,7 @@
 //
 // Ownership: `TBaseReseau` owns the base of tables and the network base and frees the network
 // base first; the network base owns the net tables it creates (freed when it rebuilds them and when it
-// goes); `ApplicationEnregistree` holds its information and withdraws it from the process-wide
-// extension registry when it goes. Threads: one thread.
+// goes). Threads: one thread.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/extensions.h"
+#include "core/support/application_essai.h"
 #include "core/support/octets.h"
 #include "core/support/versions.h"
 #include "kernel/base_xi.h"
@@ -174,42 +175,10 @@ class TListeNetFormatterFixture : public nv::TListeNetFormatterClass {
   void Initialiser() override;
 };
 
-// The version the fixture's base is given: "FIXTURE" 1.2.3.4.
-inline nv::TypeVersion VersionFixture() { return nv::test::Version("FIXTURE", 1, 2, 3, 4); }
-
-// The application's information of the tests: product, application and message names "FIXTURE", and
-// the version it is given, which the bases take as the program's version.
-class TInformationApplicationEssai : public nv::TObjetInterfacable, public virtual nv::IInformationApplication {
-  NV_CLASSE(TInformationApplicationEssai, nv::TObjetInterfacable)
- public:
-  explicit TInformationApplicationEssai(const nv::TypeVersion& AVersion);
-  void GetVersion(nv::TypeVersion& AVersion) override { AVersion = FVersion; }
-  std::string GetNomProduit() override { return "FIXTURE"; }
-  std::string GetNomApplication() override { return "FIXTURE"; }
-  std::string GetNomZyvMessage() override { return "FIXTURE"; }
-  std::string NumeroVersionEnChaine(const nv::TypeVersion& AVersion, uint32_t, const std::string&) override;
-  std::string GetIDNomProduit() override { return {}; }
-  std::string GetIDNomComposant() override { return {}; }
-  std::string GetNomLogicielMajFtp() override { return {}; }
-  std::string GetMillesime() override { return {}; }
-  std::string GetLangueMaj() override { return {}; }
-
- protected:
-  bool ObtenirInterface(const nv::TGUID& iid, nv::IInterface** obj) override;
-
- private:
-  nv::TypeVersion FVersion;
-};
-
-// Registers a TInformationApplicationEssai in the extension registry for its lifetime (replacing any
-// registered one) and withdraws it when it goes.
-struct ApplicationEnregistree {
-  explicit ApplicationEnregistree(const nv::TypeVersion& AVersion = VersionFixture());
-  ~ApplicationEnregistree();
-  ApplicationEnregistree(const ApplicationEnregistree&) = delete;
-  ApplicationEnregistree& operator=(const ApplicationEnregistree&) = delete;
-  nv::IPtr<TInformationApplicationEssai> FInformation;
-};
+// The version the fixture's base is given, and the application's information of the tests.
+using nv::test::ApplicationEnregistree;
+using nv::test::TInformationApplicationEssai;
+using nv::test::VersionFixture;
 
 class TNetBaseFixture : public nv::TNetBaseMonoFichier {
   NV_CLASSE(TNetBaseFixture, nv::TNetBaseMonoFichier)
