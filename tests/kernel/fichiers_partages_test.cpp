@@ -4,8 +4,6 @@
 #include "kernel/fichiers_partages.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -23,6 +21,7 @@ namespace {
 using test::DansUnAutreProcessus;
 using test::DossierTemporaire;
 using test::LireFichier;
+using test::TDetenteurAutreProcessus;
 
 constexpr int Ouvert = 0;
 constexpr int Refuse = 1;
@@ -155,40 +154,24 @@ TEST_F(FichiersPartagesTest, ASecondProcessIsRefusedWhatTheOpeningModesForbid) {
 
 // The pause of a waiting opening, made to tell the holding process to let the file go.
 struct Liberation {
-  int Ecriture = -1;
-  pid_t Detenteur = -1;
+  TDetenteurAutreProcessus* Detenteur = nullptr;
   int Pauses = 0;
 };
 Liberation gLiberation;
 
 void LibererLeDetenteur(const std::string&) {
-  if (gLiberation.Pauses++ == 0) {
-    EXPECT_EQ(::write(gLiberation.Ecriture, "x", 1), 1);
-    int statut = 0;
-    ::waitpid(gLiberation.Detenteur, &statut, 0);
-  }
+  if (gLiberation.Pauses++ == 0) gLiberation.Detenteur->Liberer();
 }
 
 TEST_F(FichiersPartagesTest, AWaitingOpeningSucceedsOnceTheOtherProcessLetsTheFileGo) {
-  int pret[2], liberer[2];
-  ASSERT_EQ(::pipe(pret), 0);
-  ASSERT_EQ(::pipe(liberer), 0);
-  const pid_t detenteur = ::fork();
-  ASSERT_GE(detenteur, 0);
-  if (detenteur == 0) {
-    // Only the parent writes to `liberer`: its end (or its death) lets the holder go in any case.
-    ::close(liberer[1]);
+  TDetenteurAutreProcessus detenteur([&](const std::function<void()>& ATenir) {
     TFichierReseau tenu(FChemin, GOF_LectureEcritureExclusive, nullptr, false, false, false);
-    char c = 0;
-    if (::write(pret[1], "x", 1) != 1 || ::read(liberer[0], &c, 1) != 1) ::_exit(1);
-    ::_exit(0);  // the process's end releases the file
-  }
-  ::close(liberer[0]);
-  char c = 0;
-  ASSERT_EQ(::read(pret[0], &c, 1), 1);
+    ATenir();
+  });
+  ASSERT_TRUE(detenteur.Tient());
   EXPECT_EQ(EssayerOuverture(FChemin, GOF_LectureSeule), Refuse);
 
-  gLiberation = {liberer[1], detenteur, 0};
+  gLiberation = {&detenteur, 0};
   auto ancienne = TFichierReseau::DefinirAttenteOuverture(&LibererLeDetenteur);
   {
     TFichierReseau fichier(FChemin, GOF_LectureEcriture, nullptr, false, false, true);
@@ -196,8 +179,7 @@ TEST_F(FichiersPartagesTest, AWaitingOpeningSucceedsOnceTheOtherProcessLetsTheFi
   }
   TFichierReseau::DefinirAttenteOuverture(ancienne);
   EXPECT_EQ(gLiberation.Pauses, 1);
-  for (int fd : {pret[0], pret[1], liberer[1]}) ::close(fd);
-  if (gLiberation.Pauses == 0) ::waitpid(detenteur, nullptr, 0);
+  gLiberation = {};
 }
 
 TEST_F(FichiersPartagesTest, WithoutWaitingARefusedOpeningRaisesAtOnce) {

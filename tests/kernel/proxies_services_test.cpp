@@ -4,8 +4,6 @@
 #include "kernel/proxies_services.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -14,6 +12,7 @@
 #include "core/binary_formatter.h"
 #include "core/support/aller_retour.h"
 #include "core/support/octets.h"
+#include "core/support/processus.h"
 #include "kernel/support/base_xi_fixtures.h"
 #include "kernel/support/ordres_fixtures.h"
 #include "kernel/support/proxies_fixtures.h"
@@ -311,28 +310,15 @@ TEST_F(Proxies, TheProgramWideListHasTheFixedIdentityAndLivesUntilFinalisation) 
 
 TEST_F(Proxies, AnotherProcessGivesItsProgramWideListTheSameIdentity) {
   TSingletonProxiesServicesInvocables::Finaliser();
-  int tube[2];
-  ASSERT_EQ(pipe(tube), 0);
-  const pid_t enfant = fork();
-  ASSERT_GE(enfant, 0);
-  if (enfant == 0) {
-    close(tube[0]);
+  const std::optional<std::string> recu = TexteDUnAutreProcessus([] {
     TListeProxiesExecutable* liste = ListeProxiesExecutable();
-    std::string texte = liste->IdentifiantReseau().ToString();
-    if (TGestionnaireIdentificationReseau::AccederObjetReseau(liste->IdentifiantReseau()) != liste) texte = "absente";
-    const bool ecrit = write(tube[1], texte.data(), texte.size()) == static_cast<ssize_t>(texte.size());
-    _exit(ecrit ? 0 : 1);
-  }
-  close(tube[1]);
-  std::string recu;
-  char tampon[64];
-  for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;) recu.append(tampon, static_cast<size_t>(n));
-  close(tube[0]);
-  int etat = 0;
-  ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
-  EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
-  EXPECT_EQ(recu, ListeProxiesExecutable()->IdentifiantReseau().ToString());
-  EXPECT_EQ(recu, "{B4FEE8AA-5808-40FE-8EDE-5ABFC6984C61}");
+    if (TGestionnaireIdentificationReseau::AccederObjetReseau(liste->IdentifiantReseau()) != liste)
+      return std::string("absente");
+    return liste->IdentifiantReseau().ToString();
+  });
+  ASSERT_TRUE(recu.has_value());
+  EXPECT_EQ(*recu, ListeProxiesExecutable()->IdentifiantReseau().ToString());
+  EXPECT_EQ(*recu, "{B4FEE8AA-5808-40FE-8EDE-5ABFC6984C61}");
 }
 
 TEST_F(Proxies, AListIsReachedByItsNetworkIdentityOrRefusedClearly) {
