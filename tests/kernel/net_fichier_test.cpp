@@ -408,6 +408,36 @@ TEST_F(FichierDeBase, UneReecritureRefuseeLaisseLAncienFichier) {
   EXPECT_TRUE(fichier->IsValidHandleFichier());
 }
 
+// A torn append that cannot be cut off (the file refuses its size change) stops the server: nothing is
+// appended behind the torn block, which stays the journal's last, and the next opening cuts it off.
+TEST_F(FichierDeBase, UnAjoutDechireQuiNePeutEtreRetireArreteLeServeur) {
+  std::string octets;
+  int64_t tailleAvant = 0;
+  {
+    TBaseReseauFixture base(FDossier.Chemin());
+    ASSERT_NO_FATAL_FAILURE(CreerBase(base));
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);
+    TNetFichier* fichier = base.NetBase->FichierControle();
+    TFichierReseau* disque = fichier->GetFichier();
+    auto* flux = Creer<TFluxEssai>(LireFichier(Nom()));
+    fichier->SetFichier(Creer<TFichierReseau>(flux, true, disque->FormatterClass()));
+    Liberer(disque);
+    tailleAvant = flux->Size();
+    flux->FinEcriture = tailleAvant + 9;
+    flux->RefuserTaille = true;
+    TypeMatiereTest phys = Matiere(0, "PHYS");
+    EXPECT_THROW(base.NetMatieres()->NetCreerArticle(&phys), EExceptionArretServeurNecessaire);
+    EXPECT_EQ(flux->Size(), tailleAvant + 9) << "the torn block is the journal's last";
+    octets = Octets(*flux);
+  }
+  const std::string nom = FDossier.Ecrire("relu.nvb", octets);
+  TBaseReseauFixture relue(FDossier.Chemin());
+  EXPECT_NE(Ouvrir(relue, nom, GOF_LectureEcriture), nullptr);
+  EXPECT_EQ(relue.NetBase->FichierControle()->PositionJournalTronque(), tailleAvant);
+  EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH"}));
+}
+
 // The journal torn at every byte of its last block: every complete command is replayed, the torn
 // tail is cut off (read-write) or left (read-only), the event is reported, the base opens.
 TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
