@@ -18,6 +18,7 @@ namespace nv {
 namespace {
 
 using test::DossierTemporaire;
+using test::LireFichier;
 using test::ModuleAvecChaines;
 using test::TraductionTest;
 
@@ -255,7 +256,7 @@ TEST_F(TraductionTest, MiseAJourDepuisLEmplacement) {
     if (!c.Empreinte.empty()) distant.Ecrire(c.Nom + ".sha256", c.Empreinte);
     TModuleDeRessources module(FDossier / c.Nom, nullptr);
     EXPECT_EQ(module.MettreAJourDepuis("file://" + distant.Chemin() + "/"), c.Resultat) << c.Nom;
-    EXPECT_EQ(DossierTemporaire::Lire(FDossier / c.Nom), c.LocalApres) << c.Nom;
+    EXPECT_EQ(LireFichier(FDossier / c.Nom), c.LocalApres) << c.Nom;
   }
   // A digest in lower case that matches the local file: up to date, nothing fetched.
   std::string minuscules = Sha256(nouveau);
@@ -265,7 +266,7 @@ TEST_F(TraductionTest, MiseAJourDepuisLEmplacement) {
   distant.Ecrire("f.lng.sha256", minuscules + "\n");
   TModuleDeRessources module(FDossier / "f.lng", nullptr);
   EXPECT_TRUE(module.MettreAJourDepuis(distant.Chemin() + "/"));
-  EXPECT_EQ(DossierTemporaire::Lire(FDossier / "f.lng"), nouveau);
+  EXPECT_EQ(LireFichier(FDossier / "f.lng"), nouveau);
 }
 
 TEST_F(TraductionTest, LaMiseAJourPrecedeLeChargement) {

@@ -16,6 +16,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/support/aller_retour.h"
+
 namespace nv::test_voie_directe {
 
 enum class TypeFeu : uint8_t { Rouge, Orange, Vert };
@@ -44,12 +46,10 @@ enum class Genre { Binaire, AvecTaille };
 enum class Config { Directe, FluxDerive, FormatterDerive };
 
 IPtr<IBinaryFormatter> Nouveau(Genre g, Config c, TStream& flux, bool exceptions) {
-  const bool derive = c == Config::FormatterDerive;
+  if (c != Config::FormatterDerive) return test::FormatterSur(flux, g == Genre::AvecTaille, exceptions);
   if (g == Genre::Binaire)
-    return derive ? IPtr<IBinaryFormatter>(Creer<TBinaryFormatterDerive>(nullptr, exceptions, &flux, false))
-                  : IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &flux, false));
-  return derive ? IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSizeDerive>(nullptr, exceptions, &flux, false))
-                : IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
+    return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterDerive>(nullptr, exceptions, &flux, false));
+  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSizeDerive>(nullptr, exceptions, &flux, false));
 }
 
 std::string Hex(const void* p, size_t n) {

@@ -10,6 +10,7 @@
 #include "core/aleatoire.h"
 #include "core/chaines.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/flux_essai.h"
 
 namespace nv {
 namespace {
@@ -45,15 +46,11 @@ TEST(Empreintes, StreamDigestsReadFromTheStartAndLeaveTheStreamAtItsEnd) {
   EXPECT_EQ(TCryptageInternet::HashageBase64SHA256Stream(flux).size(), 44u);
 }
 
-// A stream whose medium fails after its first bytes.
-class TFluxDefaillant : public TMemoryStream {
- public:
-  int64_t Read(void* buffer, int64_t) override { return Position() >= 2 ? 0 : TMemoryStream::Read(buffer, 1); }
-};
-
 TEST(Empreintes, UnreadableStreamGivesEmptyDigestAndKeepsItsPosition) {
-  TFluxDefaillant flux;
-  flux.WriteBuffer("abcdef", 6);
+  // A medium that fails after its first bytes, read one byte at a time.
+  test::TFluxEssai flux("abcdef");
+  flux.FinLecture = 2;
+  flux.MaxParLecture = 1;
   flux.SetPosition(5);
   EXPECT_EQ(TCryptageInternet::HashageMd5Stream(flux), "");
   EXPECT_EQ(TCryptageInternet::HashageSHA256Stream(flux), "");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/erreur.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 #include "core/tableau_indices.h"
 #include "core/tableaux_instances.h"
@@ -19,20 +20,12 @@ namespace {
 using ::nv::test::Compte;
 using ::nv::test::H;
 
-IPtr<IBinaryFormatter> Formatter(TStream& flux, bool avecTaille = false, bool exceptions = true) {
-  if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &flux, false));
-}
-
+// An array through the complete format, written and read back.
 std::string Ecrire(TObject* objet, bool avecTaille = false) {
-  TMemoryStream flux;
-  Formatter(flux, avecTaille)->SerialiserObjet(objet, TFSComplet::ClasseFormat());
-  return std::string(flux.Contenu());
+  return test::EcrireObjet(objet, TFSComplet::ClasseFormat(), avecTaille);
 }
-
 UniqueObjet<TObject> Lire(const std::string& octets, bool avecTaille = false, bool exceptions = true) {
-  TStringStream flux(octets);
-  return UniqueObjet<TObject>(Formatter(flux, avecTaille, exceptions)->DeserialiserObjet(TFSComplet::ClasseFormat()));
+  return test::LireObjet(octets, TFSComplet::ClasseFormat(), avecTaille, exceptions);
 }
 
 // A serialisable object that counts its living instances (a comparison parameter read from a stream).

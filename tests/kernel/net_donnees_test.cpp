@@ -6,6 +6,7 @@
 
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
+#include "core/support/aller_retour.h"
 #include "core/support/journaux_espion.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/support/base_reseau_fixtures.h"
@@ -38,8 +39,7 @@ bool Contient(const std::vector<std::string>& AMessages, const std::string& AMes
 }
 
 std::string Ecrire(TCustomNetDonnee* ADonnee, TStringStream& AFlux) {
-  IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, false, &AFlux, false));
-  ADonnee->SerialiserTout(f.get(), nullptr);
+  ADonnee->SerialiserTout(test::FormatterSur(AFlux, false, false).get(), nullptr);
   return AFlux.DataString();
 }
 std::string Ecrire(TCustomNetDonnee* ADonnee) {
@@ -48,8 +48,7 @@ std::string Ecrire(TCustomNetDonnee* ADonnee) {
 }
 void Lire(TCustomNetDonnee* ADonnee, const std::string& AOctets) {
   TStringStream flux(AOctets);
-  IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, false, &flux, false));
-  ADonnee->DeserialiserTout(f.get(), nullptr);
+  ADonnee->DeserialiserTout(test::FormatterSur(flux, false, false).get(), nullptr);
 }
 
 std::vector<uint32_t> Idents(TXiClientServeur_* ATable) {

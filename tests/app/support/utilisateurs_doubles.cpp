@@ -1,5 +1,5 @@
 // Test doubles of the users database.
-#include "utilisateurs_doubles.h"
+#include "app/support/utilisateurs_doubles.h"
 
 #include <sys/stat.h>
 
@@ -13,6 +13,7 @@
 
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "kernel/support/base_xi_fixtures.h"
 
 namespace nv::test {
 
@@ -69,13 +70,6 @@ void ReinitialiserDoubles() {
   TNetBaseUtilisateursTest::AutoriserLectureSeule = false;
   TNetBaseUtilisateursTest::EchecEcriture = false;
   TNetBaseUtilisateursTest::EchecCopie = false;
-}
-
-std::string LireFichier(const std::string& ANomFichier) {
-  std::ifstream f(ANomFichier, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -331,17 +325,6 @@ void TNetBaseUtilisateursTest::DeserialiserDonneesMemoire(IFormatter* AFormateur
 
 // ---------------------------------------------------------------------------------------------------
 
-namespace {
-// A persistent base of another class than the users'.
-class TAutreNetBase : public TNetBase {
-  NV_CLASSE(TAutreNetBase, TNetBase)
- public:
-  TAutreNetBase() : TNetBase(0, nullptr, {}, nullptr, nullptr, nullptr) {}
-  bool GetEstChargee() override { return false; }
-  bool GetEstModifiee() override { return false; }
-};
-}  // namespace
-
 bool TInstanciateurBaseUtilisateursTest::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IInstanciateurBase>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
@@ -350,7 +333,7 @@ void TInstanciateurBaseUtilisateursTest::InstancierBaseEtNetBase(uint32_t ARang,
                                                                  TNetBase*& ANetBase) {
   ABaseXi = Creer<TBaseXiUtilisateursTest>(ARang);
   if (MauvaiseClasse)
-    ANetBase = Creer<TAutreNetBase>();
+    ANetBase = Creer<nv_test_base::TNetBaseTest>(0u, nullptr);  // a base of another class than the users'
   else
     ANetBase = Creer<TNetBaseUtilisateursTest>();
 }
