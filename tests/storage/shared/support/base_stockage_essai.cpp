@@ -2,7 +2,9 @@
 #include "storage/shared/support/base_stockage_essai.h"
 
 #include "core/chaines.h"
+#include "core/support/versions.h"
 #include "kernel/controle_base.h"
+#include "kernel/support/proxies_fixtures.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_meta_matiere.h"
@@ -32,17 +34,7 @@ uint32_t TXiEssaiMatiereGEP::CreerMatiereGEP(TListeProxiesServicesInvocables*, u
 
 namespace test {
 
-TypeVersion VersionStockage(uint32_t A, uint32_t B, uint32_t C, uint32_t D) {
-  TypeVersion v{};
-  v.NomApplication = "ZYV";
-  v.NoVersion = A;
-  v.NoSousVersion = B;
-  v.NoRelease = C;
-  v.NoSousRelease = D;
-  return v;
-}
-
-TypeVersion VersionEcritureEssai() { return VersionStockage(16, 0, 3, 1); }
+TypeVersion VersionEcritureEssai() { return Version("ZYV", 16, 0, 3, 1); }
 
 // ---------------------------------------------------------------------------------------------------
 // TBaseXiDrvEssai
@@ -101,13 +93,6 @@ bool TServiceLiensMatiereGEPEssai::ObtenirInterface(const TGUID& iid, IInterface
          TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
-void DeclarerService(TListeProxiesServicesInvocables& AListe, const TGUID& AInterface, IInterface* AService) {
-  IPtr<TProxyServiceLocalEssai> proxy(Creer<TProxyServiceLocalEssai>());
-  proxy->SetService(AInterface);
-  proxy->SetServiceImpl(IPtr<IInterface>(AService));
-  AListe.SetProxy(AInterface, IPtr<IProxyServiceInvocable>(proxy.get()));
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Formatters
 
@@ -134,9 +119,11 @@ TStockageEssai::TStockageEssai(TypeProduitNorvane AProduit, const TypeVersion& A
   NetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterEssai>());
   NetBase->DefinirVersionEcriture(VersionEcritureEssai());
   auto* proxies = Creer<TListeProxiesServicesInvocables>();
-  DeclarerService(*proxies, IServiceMatiere::IID, static_cast<IServiceMatiere*>(ServiceMatiere.get()));
-  DeclarerService(*proxies, IServiceRelationMatiereMatiereGEP::IID,
-                  static_cast<IServiceRelationMatiereMatiereGEP*>(ServiceLiens.get()));
+  proxies->SetProxy(IServiceMatiere::IID,
+                    NouveauProxy(IServiceMatiere::IID, static_cast<IServiceMatiere*>(ServiceMatiere.get())));
+  proxies->SetProxy(IServiceRelationMatiereMatiereGEP::IID,
+                    NouveauProxy(IServiceRelationMatiereMatiereGEP::IID,
+                                 static_cast<IServiceRelationMatiereMatiereGEP*>(ServiceLiens.get())));
   NetBase->SetProxiesServicesLocaux(proxies);
   ServiceMatiere->NetBase = NetBase;
   NetBase->SetProduitLu(AProduit);
@@ -161,5 +148,3 @@ uint32_t TStockageEssai::Matiere(const std::string& ALibelle, const std::string&
 
 }  // namespace test
 }  // namespace nv
-
-NV_SERIALISABLE(nv::test::TProxyServiceLocalEssai)

@@ -26,9 +26,7 @@
 
 namespace nv::test {
 
-// A version record "ZYV a.b.c.d".
-TypeVersion VersionStockage(uint32_t A, uint32_t B = 0, uint32_t C = 0, uint32_t D = 0);
-// The writing version of the tests: 16.0.3.1.
+// The writing version of the tests: this product's 16.0.3.1.
 TypeVersion VersionEcritureEssai();
 
 class TBaseXiDrvEssai : public TBaseXiDrv {
@@ -83,18 +81,6 @@ class TServiceLiensMatiereGEPEssai : public TObjetInterfacable, public virtual I
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 };
-
-// A proxy of a service run in this process: it hands out its implementing object (the storage calls
-// the services directly); an invocation through it is refused.
-class TProxyServiceLocalEssai : public TProxyServiceInvocable {
-  NV_OBJET_SERIALISABLE(TProxyServiceLocalEssai, TProxyServiceInvocable)
- public:
-  TProxyServiceLocalEssai() = default;
-  void InvoquerLocalement(int32_t, TStream&, TStream&) override { throw Exception("invocation non prévue"); }
-  void InvoquerADistance(int32_t, TStream&, int32_t) override { throw Exception("invocation non prévue"); }
-};
-// Registers AService under AInterface in the list through a new local proxy.
-void DeclarerService(TListeProxiesServicesInvocables& AListe, const TGUID& AInterface, IInterface* AService);
 
 // The database formatters of the tests: this product's files (UTF-8) and the marks product's
 // (Windows-1252).
