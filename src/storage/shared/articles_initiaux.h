@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/chaines.h"
+#include "kernel/xi_client_serveur.h"
 
 namespace nv {
 
@@ -28,6 +29,16 @@ using TypeComparaisonLibelle = TypeComparaisonLocale;
 
 // Whether two labels are equal by the comparison.
 bool LibellesEgaux(std::string_view A, std::string_view B, TypeComparaisonLibelle AComparaison);
+
+// The first article, in number order, whose label (ALibelle of its record) equals the text by the
+// comparison; 0 when none.
+template <class T, class FLibelle>
+uint32_t NumeroDeLibelle(TXiClientServeur<T>& ATable, FLibelle ALibelle, std::string_view ATexte,
+                         TypeComparaisonLibelle AComparaison) {
+  for (uint32_t numero : ATable.NumerosArticles())
+    if (LibellesEgaux(ALibelle(ATable.Get(numero)), ATexte, AComparaison)) return numero;
+  return 0;
+}
 
 struct TLignePredefinie {
   // What the journal names when the creation fails.
