@@ -4,6 +4,8 @@
 // product's bases older than 12; the empty subject; bad input.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -591,6 +593,39 @@ TEST(StockageMatiere, OlderRecordsCutAtAnyByteAreRefused) {
     EXPECT_THROW(LireDonnee(*f.NetMatieres(), octets.substr(0, coupure), FormatterZYV()), EExceptionLectureFichier);
     EXPECT_EQ(f.Matieres()->NombreArticles(), coupure >= 8 + 97 ? 1u : 0u);
   }
+}
+
+// Writes the seeds of the subjects' fuzz target into the folder named by NV_CORPUS_STOCKAGE_MATIERE
+// (run with --gtest_also_run_disabled_tests): one datum per layout, behind the byte that chooses it.
+TEST(StockageMatiere, DISABLED_WriteFuzzSeeds) {
+  const char* dossier = std::getenv("NV_CORPUS_STOCKAGE_MATIERE");
+  ASSERT_NE(dossier, nullptr);
+  const std::string courante = Entete(3, 2) + Ecrit(NetMatiere(1, "MATHS", "Mathématiques", "Long", 255, 24, 0, 0)) +
+                               Ecrit(NetMatiere(3, "", "", "", 0xC0C0C0, 0, 0, 0));
+  const std::vector<std::pair<const char*, std::string>> graines = {
+      {"courante.bin", H("00") + courante},
+      {"zyv_avant_1400.bin",
+       H("01") + Entete(5, 1) +
+           TRecord(68).A(0, Entier(5)).A(4, Ansi("MATHS")).A(11, Ansi("Math\xE9matiques")).A(52, Entier(2)).Octets},
+      {"zyv_avant_1500.bin", H("02") + Entete(6, 1) +
+                                 TRecord(64)
+                                     .A(0, Entier(6))
+                                     .A(4, Ansi("FR"))
+                                     .A(11, Ansi("Fran\xE7"
+                                                 "ais"))
+                                     .Octets},
+      {"zyv_avant_1600.bin",
+       H("03") + Entete(7, 1) + TRecord(97).A(0, Entier(7)).A(4, Large(u"EPS")).A(18, Large(u"Sport")).Octets},
+      {"tbx_avant_10_0_1.bin", H("04") + Entete(8, 2) +
+                                   TRecord(124).A(0, Entier(8)).A(4, Ansi("ALG")).A(21, Ansi("Alg")).Octets +
+                                   TRecord(124).A(0, Entier(9)).Octets},
+      {"tbx_avant_11_0_0.bin",
+       H("05") + Entete(9, 1) + TRecord(132).A(0, Entier(9)).A(4, Ansi("GEO")).A(124, Ansi("030100")).Octets},
+      {"tbx_avant_1200.bin",
+       H("06") + Entete(10, 1) +
+           Ecrit(TRecord(250).A(0, Entier(10)).A(4, Large(u"HIS")).A(236, Large(u"040200")).Octets)},
+  };
+  for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
 }  // namespace
