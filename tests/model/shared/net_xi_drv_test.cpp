@@ -119,6 +119,28 @@ TEST(NetXiDrv, APlainStreamOfTenArticleSizesHoldsNine) {
   EXPECT_EQ(f.NetXi->Etapes, (std::vector<std::string>{"avant"}));
 }
 
+// A storage whose stored record has no byte: nothing to count in a plain stream (and no division by 0).
+class TNetXiDrvVide : public TNetXiDrvEssai {
+  NV_CLASSE(TNetXiDrvVide, TNetXiDrvEssai)
+ public:
+  using TNetXiDrvEssai::TNetXiDrvEssai;
+  void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
+    TNetXiDrvEssai::InitialiserInfosArticle(AInfos);
+    AInfos.TailleNetArticle = 0;
+  }
+};
+
+TEST(NetXiDrv, APlainStreamAndRecordsOfNoByteHoldNoArticle) {
+  TBaseDrv f;
+  UniqueObjet<TNetXiDrvVide> vide(Creer<TNetXiDrvVide>(f.NetBase, f.BaseXi, nullptr, "VIDE"));
+  TStringStream flux(std::string(40, 'x'));
+  IPtr<IBinaryFormatter> formatter(Creer<TBinaryFormatter>(nullptr, false, &flux, false));
+  IPtr<IErreur> erreur;
+  vide->LireEntete(formatter.get(), erreur);
+  EXPECT_EQ(erreur, nullptr);
+  EXPECT_EQ(vide->NbArticles(), 0);
+}
+
 TEST(NetXiDrv, TheDataHeaderOfADatabaseFormatter) {
   TBaseDrv f;
   auto formatter = [](TStream& AFlux) {

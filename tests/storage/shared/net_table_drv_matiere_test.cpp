@@ -595,6 +595,30 @@ TEST(StockageMatiere, OlderRecordsCutAtAnyByteAreRefused) {
   }
 }
 
+// A table refused part-way stops the read; the tables read before it keep their articles.
+TEST(StockageMatiere, ARefusedTableLeavesTheTablesReadBeforeIntact) {
+  TStockageEssai source;
+  for (const char* nom : {"A1", "B2"}) {
+    TypeEssaiBloc b;
+    source.BaseXi->FEssaiBloc->InitialiserArticle(b);
+    b.Nom = nom;
+    source.BaseXi->FEssaiBloc->CreerCS(b);
+  }
+  source.Matiere("Maths", "MA");
+  source.Matiere("Français", "FR");
+  const std::string blocs = EcrireDonnee(*source.NetXi("ESSAIBLOC"), FormatterZYV());
+  const std::string matieres = EcrireDonnee(*source.NetMatieres(), FormatterZYV());
+
+  TStockageEssai f;
+  LireDonnee(*f.NetXi("ESSAIBLOC"), blocs, FormatterZYV());
+  EXPECT_THROW(LireDonnee(*f.NetMatieres(), matieres.substr(0, matieres.size() - 3), FormatterZYV()),
+               EExceptionLectureFichier);
+  ASSERT_EQ(f.BaseXi->FEssaiBloc->NombreArticles(), 2u);
+  EXPECT_EQ(f.BaseXi->FEssaiBloc->Get(1).Nom.VersChaine(), "A1");
+  EXPECT_EQ(f.BaseXi->FEssaiBloc->Get(2).Nom.VersChaine(), "B2");
+  EXPECT_EQ(f.Matieres()->NombreArticles(), 1u);
+}
+
 // Writes the seeds of the subjects' fuzz target into the folder named by NV_CORPUS_STOCKAGE_MATIERE
 // (run with --gtest_also_run_disabled_tests): one datum per layout, behind the byte that chooses it.
 TEST(StockageMatiere, DISABLED_WriteFuzzSeeds) {
