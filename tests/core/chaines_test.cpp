@@ -130,6 +130,13 @@ TEST(Blancs, TrimmingRemovesEveryByteUpToTheSpaceAtTheEnds) {
   EXPECT_EQ(ligne, "\r\n ab \n");
 }
 
+// Two texts and whether a comparison ignoring case finds them equal.
+struct Paire {
+  const char* a;
+  const char* b;
+  bool egaux;
+};
+
 // Only A-Z and a-z change: the neighbours of the letter ranges and every byte of a UTF-8 character stay.
 TEST(CasseAscii, FoldsTheTwentySixLettersOnly) {
   struct Cas {
@@ -145,11 +152,6 @@ TEST(CasseAscii, FoldsTheTwentySixLettersOnly) {
     EXPECT_EQ(MinusculesAscii(c.texte), c.minuscules) << c.texte;
     EXPECT_EQ(MajusculesAscii(c.texte), c.majuscules) << c.texte;
   }
-  struct Paire {
-    const char* a;
-    const char* b;
-    bool egaux;
-  };
   for (const Paire& p : {Paire{"", "", true},
                          {"Base.ZYV", "base.zyv", true},
                          {"@", "`", false},
@@ -165,11 +167,6 @@ TEST(CasseLocale, MapsAndFoldsEveryLetter) {
   EXPECT_EQ(MajusculesLocale("élève ÿ"), "ÉLÈVE Ÿ");
   EXPECT_EQ(MajusculesLocale("straße"), "STRASSE");
   EXPECT_EQ(MinusculesLocale(""), "");
-  struct Paire {
-    const char* a;
-    const char* b;
-    bool egaux;
-  };
   for (const Paire& p : {Paire{"élève", "ÉLÈVE", true},
                          {"STRASSE", "straße", true},
                          {"Base 1", "BASE 1", true},
