@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/support/traduction_test_outils.h"
+#include "core/chaines.h"
 #include "core/empreintes.h"
 #include "core/flux.h"
 #include "core/objet_interfacable.h"
@@ -259,8 +260,7 @@ TEST_F(TraductionTest, MiseAJourDepuisLEmplacement) {
     EXPECT_EQ(LireFichier(FDossier / c.Nom), c.LocalApres) << c.Nom;
   }
   // A digest in lower case that matches the local file: up to date, nothing fetched.
-  std::string minuscules = Sha256(nouveau);
-  for (char& ch : minuscules) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const std::string minuscules = MinusculesAscii(Sha256(nouveau));
   Ecrire("f.lng", nouveau);
   distant.Ecrire("f.lng", "ne doit pas etre lu");
   distant.Ecrire("f.lng.sha256", minuscules + "\n");

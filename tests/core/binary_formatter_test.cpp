@@ -40,10 +40,8 @@ namespace {
 using ::nv::test::AttendreErreur;
 using ::nv::test::H;
 
-// "03 00 61" -> the bytes.
-std::string Le32(int32_t n) { return std::string(reinterpret_cast<const char*>(&n), 4); }
 // A 4-byte count then the bytes: the form of strings and streams.
-std::string Compte(std::string_view octets) { return Le32(static_cast<int32_t>(octets.size())) + std::string(octets); }
+using ::nv::test::Compte;
 
 enum class Genre { Binaire, AvecTaille };
 constexpr Genre Genres[] = {Genre::Binaire, Genre::AvecTaille};

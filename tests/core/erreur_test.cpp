@@ -22,17 +22,14 @@ namespace {
 using ::nv::test::H;
 
 // A string: 4-byte byte count, then the bytes (the same form in both formatters).
-std::string C(std::string_view octets) {
-  const auto n = static_cast<int32_t>(octets.size());
-  return std::string(reinterpret_cast<const char*>(&n), 4) + std::string(octets);
-}
+std::string C(std::string_view octets) { return test::Compte(octets); }
 
 // The byte forms of the simple values in either formatter: the sized one precedes each with its size.
 struct Forme {
   bool avecTaille;
   std::string Valeur(std::string_view octets) const { return avecTaille ? C(octets) : std::string(octets); }
   std::string Bool(bool b) const { return Valeur(b ? H("01") : H("00")); }
-  std::string Entier(int32_t n) const { return Valeur(std::string(reinterpret_cast<const char*>(&n), 4)); }
+  std::string Entier(int32_t n) const { return Valeur(test::Entier(n)); }
 };
 
 using ::nv::test::EcrireResultat;

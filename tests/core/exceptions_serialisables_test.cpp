@@ -19,15 +19,10 @@ namespace {
 
 using ::nv::test::H;
 
-std::string C(std::string_view octets) {
-  const auto n = static_cast<int32_t>(octets.size());
-  return std::string(reinterpret_cast<const char*>(&n), 4) + std::string(octets);
-}
+std::string C(std::string_view octets) { return test::Compte(octets); }
 // Booleans and integers in either formatter: the sized one precedes each with its size.
 std::string Bool(bool avecTaille, bool b) { return (avecTaille ? H("01 00 00 00") : "") + (b ? H("01") : H("00")); }
-std::string Entier(bool avecTaille, int32_t n) {
-  return (avecTaille ? H("04 00 00 00") : "") + std::string(reinterpret_cast<const char*>(&n), 4);
-}
+std::string Entier(bool avecTaille, int32_t n) { return (avecTaille ? H("04 00 00 00") : "") + test::Entier(n); }
 
 using ::nv::test::FormatterSur;
 

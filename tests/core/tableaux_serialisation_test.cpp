@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chaines.h"
 #include "core/erreur.h"
 #include "core/support/aller_retour.h"
 #include "core/support/octets.h"
@@ -296,9 +297,7 @@ TEST(TableauxSerialisation, MetaInformationEtInstanciateurs) {
 
     IPtr<IAvecMetaInfoTypeElements> typeElements = Supports<IAvecMetaInfoTypeElements>(metaInfo);
     ASSERT_TRUE(typeElements);
-    std::string nom = typeElements->GetMetaInfoTypeElements()->GetNom();
-    for (char& ch : nom) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(nom, c.TypeElements);
+    EXPECT_EQ(MajusculesAscii(typeElements->GetMetaInfoTypeElements()->GetNom()), c.TypeElements);
   }
   // The first array class declared for an element type stays its array class.
   IPtr<IMetaInfo> cardinal = TMethodesCardinal::DeclarerMetaInfo();

@@ -24,6 +24,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
+#include "core/octets.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
 #include "core/support/processus.h"
@@ -133,7 +134,7 @@ std::vector<std::string> Blocs(const std::string& ANomFichier) {
   size_t p = 280;
   auto entier = [&](int32_t& AValeur) {
     if (p + 4 > o.size()) return false;
-    std::memcpy(&AValeur, o.data() + p, 4);
+    AValeur = LirePetitBoutiste<int32_t>(o.data() + p);
     p += 4;
     return true;
   };

@@ -26,8 +26,6 @@ namespace {
 using namespace ::nv::test;
 using namespace ::nv_test_reseau;
 
-std::string Entier(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
-
 // The 276-byte file header of the fixture's class ("FX", file version 1.0) for "FIXTURE" 1.2.3.4.
 std::string EnteteFichier() {
   std::string nom = std::string("\x07") + "FIXTURE";
@@ -130,8 +128,7 @@ TEST_F(FichierBaseOctets, LeJournalAjouteDeuxBlocsCMDSousLAliasMA) {
     SCOPED_TRACE("bloc " + std::to_string(blocs));
     ASSERT_EQ(FOctets.substr(position, 7), Compte("CMD"));
     ASSERT_LE(position + 11, FOctets.size());
-    int32_t taille = 0;
-    std::memcpy(&taille, FOctets.data() + position + 7, 4);
+    const auto taille = LirePetitBoutiste<int32_t>(FOctets.data() + position + 7);
     ASSERT_LE(position + 11 + static_cast<size_t>(taille), FOctets.size());
     EXPECT_EQ(FOctets.substr(position + 11, 6), Compte("MA"));
     position += 11 + static_cast<size_t>(taille);
@@ -174,8 +171,7 @@ TEST_F(FichierBaseOctets, ChaqueEchecDeLaDispositionDonneSonExceptionEtSonMessag
   tailleParametresFausse.replace(debutParametres + 9, 4, Entier(2));
   std::string commandeCourte = FOctets;
   const size_t premierCmd = sansJournal.size();
-  int32_t taille = 0;
-  std::memcpy(&taille, FOctets.data() + premierCmd + 7, 4);
+  const auto taille = LirePetitBoutiste<int32_t>(FOctets.data() + premierCmd + 7);
   commandeCourte.replace(premierCmd + 7, 4, Entier(taille + 1));
   std::string inconnue = sansJournal;
   inconnue.replace(debutSalles + 8 + 4, 6, "SALLEX");

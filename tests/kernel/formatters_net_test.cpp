@@ -23,10 +23,9 @@ namespace {
 
 using ::nv::test::AttendreErreur;
 using ::nv::test::Compte;
+using ::nv::test::Entier;
 using ::nv::test::H;
 using ::nv::test::TDetenteurAutreProcessus;
-
-std::string Entier(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
 
 std::string Entete(uint16_t ASignature, const std::string& AVersion = std::string(272, '\0')) {
   return std::string(reinterpret_cast<const char*>(&ASignature), 2) + H("01 00") + AVersion;

@@ -15,9 +15,9 @@ namespace {
 
 using namespace nv;
 using namespace nv_test_reseau;
+using nv::test::Entier;
 using nv::test::H;
 
-std::string Entier(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
 std::string Entete(uint32_t ACompteur, int32_t ANombre) {
   return Entier(static_cast<int32_t>(ACompteur)) + Entier(ANombre);
 }

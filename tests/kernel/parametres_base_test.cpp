@@ -96,7 +96,7 @@ class BlocParametres : public ::testing::Test {
   }
   static std::string Forme(const std::string& ANom, int32_t ADuree, const std::string& ALibelle,
                            const std::string& ACanary = H("AB CD EF FF")) {
-    return Compte(ANom) + std::string(reinterpret_cast<const char*>(&ADuree), 4) + Compte(ALibelle) + ACanary;
+    return Compte(ANom) + Entier(ADuree) + Compte(ALibelle) + ACanary;
   }
 
   UniqueObjet<TParametresEssai> FParametres;

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/chaines.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "core/octets.h"
 #include "kernel/support/base_xi_fixtures.h"
 
 namespace nv::test {
@@ -23,32 +23,10 @@ constexpr uint8_t CleLogin = 0xA5;
 constexpr uint8_t CleMotDePasse = 0x3C;
 constexpr const char* EnteteFichier = "UTILISATEURS-TEST";
 
-std::string Majuscules(std::string ATexte) {
-  for (char& c : ATexte) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return ATexte;
-}
-
-std::string SansBlancs(const std::string& ATexte) {
-  const size_t debut = ATexte.find_first_not_of(' ');
-  if (debut == std::string::npos) return {};
-  return ATexte.substr(debut, ATexte.find_last_not_of(' ') - debut + 1);
-}
-
-template <size_t N>
-std::string EnHexa(const std::array<uint8_t, N>& AOctets) {
-  std::string r;
-  char tampon[3];
-  for (uint8_t o : AOctets) {
-    std::snprintf(tampon, sizeof tampon, "%02X", o);
-    r += tampon;
-  }
-  return r;
-}
-
 template <size_t N>
 void DepuisHexa(const std::string& ATexte, std::array<uint8_t, N>& AOctets) {
-  if (ATexte.size() != 2 * N) throw Exception("Fichier des utilisateurs corrompu");
-  for (size_t i = 0; i < N; ++i) AOctets[i] = static_cast<uint8_t>(std::stoul(ATexte.substr(2 * i, 2), nullptr, 16));
+  if (!HexadecimalEnOctets(ATexte, AOctets.data(), static_cast<int32_t>(N), CasseHexadecimale::Indifferente))
+    throw Exception("Fichier des utilisateurs corrompu");
 }
 
 bool EcritureDemandee(TypeModeOuvertureFichier AMode) {
@@ -79,13 +57,13 @@ bool TChiffrementTest::ObtenirInterface(const TGUID& iid, IInterface** obj) {
 }
 
 void TChiffrementTest::ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte) {
-  const std::string texte = Majuscules(SansBlancs(ATexte));
+  const std::string texte = MajusculesAscii(Rogner(ATexte));
   for (size_t i = 0; i < sizeof ALogin.FValeurCryptee; ++i)
     ALogin.FValeurCryptee[i] = static_cast<uint8_t>((i < texte.size() ? texte[i] : 0) ^ CleLogin);
 }
 
 void TChiffrementTest::ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) {
-  const std::string texte = Majuscules(ATexte);
+  const std::string texte = MajusculesAscii(ATexte);
   for (size_t i = 0; i < sizeof AMotDePasse.FValeurCryptee; ++i)
     AMotDePasse.FValeurCryptee[i] = static_cast<uint8_t>((i < texte.size() ? texte[i] : 0) ^ CleMotDePasse);
 }
@@ -182,8 +160,9 @@ std::string TNetBaseUtilisateursTest::Texte() {
   TTableUtilisateursTest& table = FBase->Table();
   texte += std::to_string(table.NumeroSuperviseur) + "\n";
   for (const TypeUtilisateur& u : table.Utilisateurs)
-    texte += std::to_string(u.Ident) + ";" + std::to_string(u.GenreUtilisateur) + ";" + EnHexa(u.Login.FValeurCryptee) +
-             ";" + EnHexa(u.MotDePasse.FValeurCryptee) + "\n";
+    texte += std::to_string(u.Ident) + ";" + std::to_string(u.GenreUtilisateur) + ";" +
+             OctetsEnHexadecimal(u.Login.FValeurCryptee.data(), u.Login.FValeurCryptee.size()) + ";" +
+             OctetsEnHexadecimal(u.MotDePasse.FValeurCryptee.data(), u.MotDePasse.FValeurCryptee.size()) + "\n";
   return texte;
 }
 
