@@ -9,8 +9,9 @@
 // refuses a field used before its row). `InstancierTables` creates each table and registers it at once,
 // so the base's table list has the rows' order; the kernel then declares every table's references.
 //
-// Ownership: the base owns its tables (through `TBaseXi`); the fields are shortcuts. The forecast
-// parameters are borrowed (nil until the parameter objects exist: a new subject's group size is then 0).
+// Ownership: the base owns its tables (through `TBaseXi`); the fields are shortcuts. The forecast and
+// grid parameters are borrowed (nil until the parameter objects exist: a new subject's group size is
+// then 0, and a new constraints article takes no value from the grid).
 // Threads: the base's thread.
 #pragma once
 
@@ -18,19 +19,57 @@
 
 #include "kernel/base_xi.h"
 #include "model/shared/nomenclature_matieres_gep.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_etiquette_cours.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_meta_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_options.h"
+#include "model/shared/table_drv_orientation.h"
+#include "model/shared/table_drv_sequence.h"
 
 namespace nv {
 
 // The shared tables in creation order: E(class, field, constructor arguments...).
-#define NV_BASE_DRV(E)                          \
-  E(TXiDisciplineGEP, FDisciplineGEP)           \
-  E(TXiDiscipline, FDiscipline, FDisciplineGEP) \
-  E(TXiMetaMatiere, FMetaMatiere)               \
-  E(TXiMatiere, FMatiere, FParametresPrevisionnel, FDiscipline, FMetaMatiere)
+#define NV_BASE_DRV(E)                                                                                             \
+  E(TXiDisciplineGEP, FDisciplineGEP)                                                                              \
+  E(TXiDiscipline, FDiscipline, FDisciplineGEP)                                                                    \
+  E(TXiMetaMatiere, FMetaMatiere)                                                                                  \
+  E(TXiMatiere, FMatiere, FParametresPrevisionnel, FDiscipline, FMetaMatiere)                                      \
+  E(TXiCalendrier, FCalendrier)                                                                                    \
+  E(TXiPeriodeCalendrier, FPeriodeCalendrier)                                                                      \
+  E(TXiAlternance, FAlternance)                                                                                    \
+  E(TXiAlternanceGEP, FAlternanceGEP)                                                                              \
+  E(TXiRelationAlternancePeriodeCalendrierCalendrier, FRelationAlternancePeriodeCalendrierCalendrier, FAlternance, \
+    FCalendrier, FPeriodeCalendrier)                                                                               \
+  E(TXiSequence, FSequence)                                                                                        \
+  E(TXiSequenceGrille, FSequenceGrille)                                                                            \
+  E(TXiContraintesClasse, FContraintesClasse, FParametresGrille)                                                   \
+  E(TXiContraintesProfesseur, FContraintesProfesseur, FParametresGrille)                                           \
+  E(TXiControleDemiPension, FControleDemiPension)                                                                  \
+  E(TXiEtiquetteCours, FEtiquetteCours)                                                                            \
+  E(TXiConstanteGEP, FConstanteGEP)                                                                                \
+  E(TXiMEFStat4GEP, FMEFStat4GEP)                                                                                  \
+  E(TXiMEFGEP, FMEFGEP, FMEFStat4GEP)                                                                              \
+  E(TXiModaliteGEP, FModaliteGEP)                                                                                  \
+  E(TXiAHE, FAHE)                                                                                                  \
+  E(TXiContrat, FContrat)                                                                                          \
+  E(TXiSurMatiere, FSurMatiere)                                                                                    \
+  E(TXiOption, FOption)                                                                                            \
+  E(TXiLV1, FLV1)                                                                                                  \
+  E(TXiNiveau, FNiveau)                                                                                            \
+  E(TXiClassePrev, FClassePrev, FNiveau)                                                                           \
+  E(TXiAvisOrientation, FAvisOrientation)                                                                          \
+  E(TXiOrientation, FOrientation)                                                                                  \
+  E(TXiDomaineProfessionnel, FDomaineProfessionnel)                                                                \
+  E(TXiSujetDeStage, FSujetDeStage)                                                                                \
+  E(TXiFonctionEntreprise, FFonctionEntreprise)
 
 #define NV_BDRV_CHAMP(Classe, Champ, ...) Classe* Champ = nullptr;
 
@@ -41,6 +80,7 @@ class TBaseXiDrv : public TBaseXi {
 
   NV_BASE_DRV(NV_BDRV_CHAMP)
   const TParametresPrevisionnelMatiere* FParametresPrevisionnel = nullptr;
+  const TParametresGrilleContraintes* FParametresGrille = nullptr;
 
   // The national subjects as the conversion of older bases needs them; nil while the base has no such
   // table.

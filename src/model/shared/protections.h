@@ -12,7 +12,8 @@
 //
 // In every form EstModifiable / EstSupprimable answer False for a protected article; the table itself
 // refuses nothing (the services ask first). The numbers are set by the initial-articles managers after
-// a load, cleared by Vider and given back by a rollback. Policies stack (each derives from its base).
+// a load, cleared by Vider and given back by a rollback, even one of a level in which no article
+// changed (the setters open the level asked for). Policies stack (each derives from its base).
 // Threads: the table's (main thread only).
 #pragma once
 
@@ -32,7 +33,10 @@ class TAvecArticleVide : public TBase {
   using TBase::TBase;
 
   uint32_t NumeroArticleVide() const { return FNumeroArticleVide; }
-  void SetNumeroArticleVide(uint32_t ANumero) { FNumeroArticleVide = ANumero; }
+  void SetNumeroArticleVide(uint32_t ANumero) {
+    this->AvantChangementEtatPropre();
+    FNumeroArticleVide = ANumero;
+  }
 
   bool EstModifiable(uint32_t ANumero) override {
     return ANumero != FNumeroArticleVide && TBase::EstModifiable(ANumero);
@@ -87,7 +91,10 @@ class TAvecArticlesPreExistants : public TBase {
  public:
   using TBase::TBase;
 
-  void AjouterPreExistants(uint32_t ANumero) { FArticlesPreExistants.Add(ANumero); }
+  void AjouterPreExistants(uint32_t ANumero) {
+    this->AvantChangementEtatPropre();
+    FArticlesPreExistants.Add(ANumero);
+  }
   bool EstPreExistant(uint32_t ANumero) const {
     int32_t position;
     return FArticlesPreExistants.Find(ANumero, position);

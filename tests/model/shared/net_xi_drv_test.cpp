@@ -187,18 +187,33 @@ TEST(NetXiDrv, StepsOpenedToTheEarliestFilesReader) {
 // constructor arguments of its row and its references declared.
 TEST(BaseXiDrv, TablesInTheirRowsOrder) {
   UniqueObjet<TBaseXiDrv> base(Creer<TBaseXiDrv>(0));
-  ASSERT_EQ(base->NombreTables(), 4);
+  std::vector<TXiClientServeur_*> rangees;
+#define NV_RANGEE(Classe, Champ, ...) \
+  ASSERT_NE(base->Champ, nullptr);    \
+  rangees.push_back(base->Champ);     \
+  EXPECT_EQ(base->TableDeClasse<Classe>(), base->Champ);
+  NV_BASE_DRV(NV_RANGEE)
+#undef NV_RANGEE
+  ASSERT_EQ(base->NombreTables(), static_cast<int32_t>(rangees.size()));
+  for (int32_t i = 0; i < base->NombreTables(); ++i) EXPECT_EQ(base->TableDIndice(i), rangees[static_cast<size_t>(i)]);
   EXPECT_EQ(base->TableDIndice(0), base->FDisciplineGEP);
-  EXPECT_EQ(base->TableDIndice(1), base->FDiscipline);
-  EXPECT_EQ(base->TableDIndice(2), base->FMetaMatiere);
   EXPECT_EQ(base->TableDIndice(3), base->FMatiere);
-  EXPECT_EQ(base->TableDeClasse<TXiMatiere>(), base->FMatiere);
   EXPECT_EQ(base->FDiscipline->FTableDisciplineGEP, base->FDisciplineGEP);
   EXPECT_EQ(base->FMatiere->FTableDiscipline, base->FDiscipline);
   EXPECT_EQ(base->FMatiere->FTableMetaMatiere, base->FMetaMatiere);
   EXPECT_EQ(base->FMatiere->FParametresPrevisionnel, nullptr);
   EXPECT_EQ(base->FMatiere->Referencements().size(), 2u);
   EXPECT_EQ(base->NomenclatureMatieresGEP(), nullptr);
+  // The constructor arguments of the calendar, constraint and forecast rows.
+  auto* liens = base->FRelationAlternancePeriodeCalendrierCalendrier;
+  EXPECT_EQ(liens->FTableAlternance, base->FAlternance);
+  EXPECT_EQ(liens->FTableCalendrier, base->FCalendrier);
+  EXPECT_EQ(liens->FTablePeriodeCalendrier, base->FPeriodeCalendrier);
+  EXPECT_EQ(liens->Referencements().size(), 3u);
+  EXPECT_EQ(base->FContraintesClasse->FParametresGrille, nullptr);
+  EXPECT_EQ(base->FContraintesProfesseur->FParametresGrille, nullptr);
+  EXPECT_EQ(base->FMEFGEP->FTableMEFStat4GEP, base->FMEFStat4GEP);
+  EXPECT_EQ(base->FClassePrev->FTableNiveau, base->FNiveau);
 }
 
 }  // namespace
