@@ -47,8 +47,9 @@ void VerifierIndexesEnPhase(TXiClientServeur<T>& ATable) {
       if (index->ModeIndexation(ATable.ContenuArticle_(numero)) != TypeModeIndexation::modeNonIndexe)
         admis.push_back(numero);
     EXPECT_EQ(indexes, admis);
-    if (index->UniformementUnique())
+    if (index->UniformementUnique()) {
       for (uint32_t numero : vivants) EXPECT_EQ(index->TrouverNumero_(ATable.ContenuArticle_(numero), 0), numero);
+    }
   }
   TOptionsXi::SetCheckIndexes(avant);
 }
@@ -69,9 +70,11 @@ void VerifierDeclaration(TXiClientServeur<T>& ATable, TBaseXi& ABase) {
         return true;
     return false;
   };
-  for (int32_t n = 1; n <= ATable.NombreIndexesComparaison(); ++n)
-    if (TIndexComparaison_* index = ATable.IndexComparaison(n))
+  for (int32_t n = 1; n <= ATable.NombreIndexesComparaison(); ++n) {
+    if (TIndexComparaison_* index = ATable.IndexComparaison(n)) {
       for (const TInfoChamp* champ : index->ChampsCompares()) EXPECT_TRUE(estChamp(champ)) << "index " << n;
+    }
+  }
   for (const TReferencement* reference : ATable.Referencements()) {
     SCOPED_TRACE(reference->ToString());
     EXPECT_TRUE(estChamp(reference->FChamp));
