@@ -34,6 +34,7 @@
 #include "kernel/formatters_net.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_declaration.h"
+#include "sqlite_bench.h"
 #include "storage/shared/declaration_stockage.h"
 #include "storage/shared/net_base_tables.h"
 #include "storage/shared/net_table_drv_matiere.h"
@@ -205,14 +206,7 @@ int Collation(void*, int ALongueur1, const void* ATexte1, int ALongueur2, const 
                                   false);
 }
 
-void Executer(sqlite3* ABase, const char* ASql) {
-  char* message = nullptr;
-  if (sqlite3_exec(ABase, ASql, nullptr, nullptr, &message) != SQLITE_OK) {
-    const std::string texte = message ? message : "erreur SQLite";
-    sqlite3_free(message);
-    throw std::runtime_error(texte);
-  }
-}
+using nv_bench::Executer;
 
 // SQLite's side of (a): a new in-memory database with the table and the indexes of the subjects, then
 // the rows inserted in one transaction; the CPU time of the inserts and the commit.

@@ -27,7 +27,8 @@ endif()
 if(NV_BUILD_TESTS AND TARGET nv_storage_shared)
   set(nv_declarations_refusees
       "TEMOIN|"
-      "CHAMP_INCONNU|Valuer"
+      "CHAMP_INCONNU|no member named [^ ]*Valuer"
+      "DISPOSITION_INCONNUE|Courrante[^ ]* is not a member of [^ ]*Id"
       "CHEVAUCHEMENT|fields overlap in TypeNetEssaiFautif"
       "TROU|undeclared gap between fields in TypeNetEssaiFautif"
       "TOTAL|the fields of TypeNetEssaiFautif do not end at its declared size"

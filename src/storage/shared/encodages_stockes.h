@@ -24,6 +24,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -35,6 +36,7 @@
 #include "core/chaine_courte.h"
 #include "core/erreur.h"
 #include "core/formatter.h"
+#include "core/octets.h"
 #include "core/type_info.h"
 #include "core/type_version.h"
 #include "kernel/base_xi.h"
@@ -95,17 +97,33 @@ TXiClientServeur_* TableDuGenre(const TContexteCodec& AContexte, G AGenre) {
 
 // --- little-endian values at an offset -----------------------------------------------------------------
 
-static_assert(std::endian::native == std::endian::little, "stored records are little-endian");
-
+// A number at its offset, low byte first (a double as the bytes of its 64-bit pattern). On a
+// little-endian machine the bytes are the value: one copy, which the compiler makes a single load or
+// store (the byte-by-byte form is not merged into one by every compiler, and a block codec is mostly
+// these moves).
 template <class V>
 V LireValeur(const uint8_t* AOctets) {
-  V valeur;
-  std::memcpy(&valeur, AOctets, sizeof(V));
-  return valeur;
+  if constexpr (std::endian::native == std::endian::little) {
+    V valeur;
+    std::memcpy(&valeur, AOctets, sizeof(V));
+    return valeur;
+  } else if constexpr (EntierOrdonne<V>) {
+    return LirePetitBoutiste<V>(AOctets);
+  } else {
+    static_assert(std::is_same_v<V, double>);
+    return std::bit_cast<double>(LirePetitBoutiste<uint64_t>(AOctets));
+  }
 }
 template <class V>
 void EcrireValeur(uint8_t* AOctets, V AValeur) {
-  std::memcpy(AOctets, &AValeur, sizeof(V));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(AOctets, &AValeur, sizeof(V));
+  } else if constexpr (EntierOrdonne<V>) {
+    EcrirePetitBoutiste(AOctets, AValeur);
+  } else {
+    static_assert(std::is_same_v<V, double>);
+    EcrirePetitBoutiste(AOctets, std::bit_cast<uint64_t>(AValeur));
+  }
 }
 
 // --- encodings -----------------------------------------------------------------------------------------

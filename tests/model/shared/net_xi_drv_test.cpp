@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "core/flux.h"
+#include "core/support/octets.h"
 #include "core/support/textes_erreurs.h"
 #include "core/support/versions.h"
 #include "kernel/formatters_net.h"
 #include "kernel/net_base_trans.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/support/base_autre_essai.h"
 
 namespace nv::test {
 namespace {
@@ -49,15 +51,6 @@ class TNetXiDrvEssai : public TNetXiDrv {
   }
 };
 
-class TBaseXiAutre : public TBaseXi {
-  NV_CLASSE(TBaseXiAutre, TBaseXi)
- public:
-  TBaseXiAutre() : TBaseXi(0) {}
-
- protected:
-  void InstancierTables() override {}
-};
-
 // A shared base and its single-file network base, file of the product and version given.
 struct TBaseDrv {
   explicit TBaseDrv(TypeProduitNorvane AProduit = PNV_NONASSIGNE, const TypeVersion& AVersion = Version("ZYV", 16)) {
@@ -78,8 +71,6 @@ struct TBaseDrv {
   TNetBaseMonoFichier* NetBase;
   TNetXiDrvEssai* NetXi;
 };
-
-std::string Entier(uint32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
 
 TEST(NetXiDrv, ArticleMarkersByProductAndVersion) {
   struct Cas {

@@ -1,20 +1,14 @@
 // The base of the shared initial-articles managers: the base it keeps is a shared school base, and the
 // product's base only when it is one.
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
+#include "model/shared/support/base_autre_essai.h"
 
 #include <gtest/gtest.h>
 
 namespace nv {
 namespace {
 
-class TBaseXiAutre : public TBaseXi {
-  NV_CLASSE(TBaseXiAutre, TBaseXi)
- public:
-  TBaseXiAutre() : TBaseXi(0) {}
-
- protected:
-  void InstancierTables() override {}
-};
+using test::TBaseXiAutre;
 
 TEST(GestionnaireArticlesInitiauxDravon, KeepsASharedBaseAndAnswersTheProductBaseOnlyWhenItIsOne) {
   UniqueObjet<TBaseXiDrv> partagee(Creer<TBaseXiDrv>(0));

@@ -8,13 +8,10 @@
 #include "model/shared/support/conformite_tables.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
+#include "storage/shared/support/records_stockes.h"
 
 namespace nv::test {
 namespace {
-
-TFabriqueFormatter FormatterZYV() {
-  return [](TStream& AFlux) { return FormatterBase<TNetFormatterEssaiZYV>(AFlux); };
-}
 
 template <class T>
 void VerifierConformite(TXiClientServeur<T>& ATable, TBaseXi& ABase, TNetXi* ANetXi,

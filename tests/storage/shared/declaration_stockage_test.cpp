@@ -16,27 +16,10 @@
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
+#include "storage/shared/support/records_stockes.h"
 
 namespace nv::test {
 namespace {
-
-std::string Entier(uint32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
-std::string Double(double AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 8); }
-std::string Entete(uint32_t ACompteur, uint32_t ANombre) { return Entier(ACompteur) + Entier(ANombre); }
-
-template <class F>
-TFabriqueFormatter Formatter() {
-  return [](TStream& AFlux) { return FormatterBase<F>(AFlux); };
-}
-
-std::string Lire(TNetXi* ANetXi, const std::string& AOctets, const TFabriqueFormatter& AFormatter) {
-  try {
-    LireDonnee(*ANetXi, AOctets, AFormatter);
-  } catch (const std::exception& e) {
-    return TexteException(e);
-  }
-  return "";
-}
 
 // --- a block layout ------------------------------------------------------------------------------------
 

@@ -21,6 +21,8 @@ class TXiEssaiFautif : public TXiEssaiFautif_Base {
 
 #if defined(NV_CAS_CHAMP_INCONNU)
 #define NV_CHAMP_VALEUR(E) E(Champ, Courante, 4, Integer, Valeur, Valuer, Copie)
+#elif defined(NV_CAS_DISPOSITION_INCONNUE)
+#define NV_CHAMP_VALEUR(E) E(Champ, Courrante, 4, Integer, Valeur, Valeur, Copie)
 #else
 #define NV_CHAMP_VALEUR(E) E(Champ, Courante, 4, Integer, Valeur, Valeur, Copie)
 #endif

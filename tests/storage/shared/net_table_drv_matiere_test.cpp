@@ -20,14 +20,10 @@
 #include "model/shared/table_drv_meta_matiere.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
+#include "storage/shared/support/records_stockes.h"
 
 namespace nv::test {
 namespace {
-
-std::string Entier(uint32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
-std::string Mot(uint16_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 2); }
-std::string Entete(uint32_t ACompteur, uint32_t ANombre) { return Entier(ACompteur) + Entier(ANombre); }
-std::string Ecrit(const std::string& ARecord) { return "ArTi" + ARecord; }
 
 // The current record in its stored order: ident, code, label, long label (counted UTF-8 strings),
 // colour, group size, then the idents of the meta-subject and of the discipline.
@@ -36,38 +32,6 @@ std::string NetMatiere(uint32_t AIdent, const std::string& ACode, const std::str
                        uint32_t ADiscipline) {
   return Entier(AIdent) + Compte(ACode) + Compte(ALibelle) + Compte(ALibelleLong) +
          Entier(static_cast<uint32_t>(ACouleur)) + Entier(AEffectif) + Entier(AMeta) + Entier(ADiscipline);
-}
-
-// A record of an older layout: its size in zeros, then fields put at their offsets.
-struct TRecord {
-  explicit TRecord(size_t ATaille) : Octets(ATaille, '\0') {}
-  TRecord& A(size_t AOffset, const std::string& AOctets) {
-    Octets.replace(AOffset, AOctets.size(), AOctets);
-    return *this;
-  }
-  std::string Octets;
-};
-// An ANSI short string: its length byte and its Windows-1252 bytes.
-std::string Ansi(const std::string& AOctets) { return std::string(1, static_cast<char>(AOctets.size())) + AOctets; }
-// A wide short string: its length word and its UTF-16 units (only the length written: the record's
-// zeros are the rest of the capacity).
-std::string Large(const std::u16string& ATexte) {
-  return Mot(static_cast<uint16_t>(ATexte.size())) +
-         std::string(reinterpret_cast<const char*>(ATexte.data()), 2 * ATexte.size());
-}
-
-TFabriqueFormatter FormatterZYV() {
-  return [](TStream& AFlux) { return FormatterBase<TNetFormatterEssaiZYV>(AFlux); };
-}
-
-// Reads the datum; the text of the error raised ("" when none).
-std::string Lire(TNetXi* ANetXi, const std::string& AOctets) {
-  try {
-    LireDonnee(*ANetXi, AOctets, FormatterZYV());
-  } catch (const std::exception& e) {
-    return TexteException(e);
-  }
-  return "";
 }
 
 uint32_t Meta(TStockageEssai& F, const std::string& ALibelle) {
@@ -109,10 +73,10 @@ TEST(StockageMatiere, ThreeSubjectsWrittenByteForByteThenReadBack) {
   creer("Français", "FR", "", 0x00FF00, 0, 0, 0);
   creer("", "", "", 0xC0C0C0, 0, 0, 0);
   // The table header, then each subject behind its marker; the group size before the references.
-  const std::string attendu = Entete(3, 3) +
-                              Ecrit(NetMatiere(1, "MATHS", "Mathématiques", "Mathématiques générales", 255, 24, 1, 1)) +
-                              Ecrit(NetMatiere(2, "FR", "Français", "", 0x00FF00, 0, 0, 0)) +
-                              Ecrit(NetMatiere(3, "", "", "", 0xC0C0C0, 0, 0, 0));
+  const std::string attendu =
+      Entete(3, 3) + Marque(NetMatiere(1, "MATHS", "Mathématiques", "Mathématiques générales", 255, 24, 1, 1)) +
+      Marque(NetMatiere(2, "FR", "Français", "", 0x00FF00, 0, 0, 0)) +
+      Marque(NetMatiere(3, "", "", "", 0xC0C0C0, 0, 0, 0));
   const std::string octets = EcrireDonnee(*f.NetMatieres(), FormatterZYV());
   EXPECT_EQ(octets, attendu);
 
@@ -356,7 +320,7 @@ TEST(StockageMatiere, OlderLayoutsDecoded) {
     std::string octets = Entete(20, static_cast<uint32_t>(c.records.size()));
     for (const std::string& record : c.records) {
       ASSERT_EQ(record.size(), static_cast<size_t>(c.taille));
-      octets += f.NetMatieres()->InfosArticle().GestionCanaryArticle ? Ecrit(record) : record;
+      octets += f.NetMatieres()->InfosArticle().GestionCanaryArticle ? Marque(record) : record;
     }
     const std::string erreur = Lire(f.NetMatieres(), octets);
     if (c.erreur.empty())
@@ -412,7 +376,7 @@ TEST(StockageMatiere, MetaSubjectMandatoryOnlyOutsideAFileRead) {
 TEST(StockageMatiere, UnknownReferencesGiveZeroAndOneParentError) {
   TStockageEssai f;
   const std::string erreur =
-      Lire(f.NetMatieres(), Entete(1, 1) + Ecrit(NetMatiere(1, "PHY", "Physique", "", 7, 0, 77, 78)));
+      Lire(f.NetMatieres(), Entete(1, 1) + Marque(NetMatiere(1, "PHY", "Physique", "", 7, 0, 77, 78)));
   EXPECT_NE(
       erreur.find("LireArticle MATIERE : Erreur de convertion | Erreur conversion déserialisation TXiMatiere | "
                   "Article inexistant TXiMetaMatiere - IDENT = 77 | Article inexistant TXiDiscipline - IDENT = 78"),
@@ -442,7 +406,7 @@ class ConvertisseursMatiereTBX : public ::testing::Test {
   // A stored subject of the layout before 12 with its national code.
   static std::string Record(uint32_t AIdent, const std::u16string& ACode, const std::u16string& ALibelle,
                             const std::u16string& ACodeSconet) {
-    return Ecrit(
+    return Marque(
         TRecord(250).A(0, Entier(AIdent)).A(4, Large(ACode)).A(38, Large(ALibelle)).A(236, Large(ACodeSconet)).Octets);
   }
   TStockageEssai F;
@@ -522,8 +486,8 @@ TEST_F(ConvertisseursMatiereTBX, TeachersGetTheEmptySubjectAsPreferredSubject) {
 // --- the empty subject -----------------------------------------------------------------------------------
 
 TEST(StockageMatiere, EmptySubjectFoundCreatedOrOnlySearched) {
-  const std::string deux = Entete(2, 2) + Ecrit(NetMatiere(1, "MA", "Maths", "", 1, 0, 0, 0)) +
-                           Ecrit(NetMatiere(2, "FR", "Français", "", 2, 0, 0, 0));
+  const std::string deux = Entete(2, 2) + Marque(NetMatiere(1, "MA", "Maths", "", 1, 0, 0, 0)) +
+                           Marque(NetMatiere(2, "FR", "Français", "", 2, 0, 0, 0));
   {
     SCOPED_TRACE("absent: created through the service, silver");
     TStockageEssai f;
@@ -624,8 +588,8 @@ TEST(StockageMatiere, ARefusedTableLeavesTheTablesReadBeforeIntact) {
 TEST(StockageMatiere, DISABLED_WriteFuzzSeeds) {
   const char* dossier = std::getenv("NV_CORPUS_STOCKAGE_MATIERE");
   ASSERT_NE(dossier, nullptr);
-  const std::string courante = Entete(3, 2) + Ecrit(NetMatiere(1, "MATHS", "Mathématiques", "Long", 255, 24, 0, 0)) +
-                               Ecrit(NetMatiere(3, "", "", "", 0xC0C0C0, 0, 0, 0));
+  const std::string courante = Entete(3, 2) + Marque(NetMatiere(1, "MATHS", "Mathématiques", "Long", 255, 24, 0, 0)) +
+                               Marque(NetMatiere(3, "", "", "", 0xC0C0C0, 0, 0, 0));
   const std::vector<std::pair<const char*, std::string>> graines = {
       {"courante.bin", H("00") + courante},
       {"zyv_avant_1400.bin",
@@ -647,7 +611,7 @@ TEST(StockageMatiere, DISABLED_WriteFuzzSeeds) {
        H("05") + Entete(9, 1) + TRecord(132).A(0, Entier(9)).A(4, Ansi("GEO")).A(124, Ansi("030100")).Octets},
       {"tbx_avant_1200.bin",
        H("06") + Entete(10, 1) +
-           Ecrit(TRecord(250).A(0, Entier(10)).A(4, Large(u"HIS")).A(236, Large(u"040200")).Octets)},
+           Marque(TRecord(250).A(0, Entier(10)).A(4, Large(u"HIS")).A(236, Large(u"040200")).Octets)},
   };
   for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
