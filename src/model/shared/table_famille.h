@@ -289,9 +289,9 @@ class TXiTableCS : public TXiClientServeur<T> {
   // Hand-written state that must follow a rollback: each class appends how to give back its values as
   // they are now (and calls the inherited operation first).
   virtual void SauverEtatPropre(std::vector<std::function<void()>>& /*ARestaurations*/) const {}
-  // Called before hand-written state changes. A transaction level asked for opens only at the table's
-  // first change, and its snapshot is what a rollback gives back: this opens it now, so that a level
-  // in which only a remembered number changed (no article) gives that number back too.
+  // To call before changing that state: the kernel opens a table's requested transaction level at its
+  // first change of an article, so a remembered number set in a level where no article changed would
+  // otherwise not be given back by the rollback.
   void AvantChangementEtatPropre() { this->DemarrerTransactionDemandee(); }
 
   TEtatXi* CreerEtat() const override { return new TEtatTableCS(); }

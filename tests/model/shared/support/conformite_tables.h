@@ -98,19 +98,19 @@ std::vector<std::pair<uint32_t, T>> Articles(TXiClientServeur<T>& ATable) {
 }
 
 // Two values of a type equal: texts exactly, the elements of arrays and the fields of records each by
-// their own type, every other value byte for byte (padding aside).
-inline bool MemesValeurs(const TTypeInfo* AType, const uint8_t* A, const uint8_t* B, size_t ATaille) {
+// their own type (so texts nested in them too), every other value byte for byte (padding aside).
+inline bool MemesValeurs(const uint8_t* A, const uint8_t* B, const TTypeInfo* AType, size_t ATaille) {
   if (AType == InfoType<std::string>())
     return *reinterpret_cast<const std::string*>(A) == *reinterpret_cast<const std::string*>(B);
   if (AType && AType->Kind == TTypeKind::tkArray && AType->NbElements > 0) {
     const size_t pas = ATaille / static_cast<size_t>(AType->NbElements);
     for (int32_t i = 0; i < AType->NbElements; ++i)
-      if (!MemesValeurs(AType->TypeElement, A + i * pas, B + i * pas, pas)) return false;
+      if (!MemesValeurs(A + i * pas, B + i * pas, AType->TypeElement, pas)) return false;
     return true;
   }
   if (AType && AType->Kind == TTypeKind::tkRecord && !AType->Champs.empty()) {
     for (const TChampType& c : AType->Champs)
-      if (!MemesValeurs(c.Type, A + c.Offset, B + c.Offset, c.Taille)) return false;
+      if (!MemesValeurs(A + c.Offset, B + c.Offset, c.Type, c.Taille)) return false;
     return true;
   }
   return std::memcmp(A, B, ATaille) == 0;
@@ -119,7 +119,7 @@ inline bool MemesValeurs(const TTypeInfo* AType, const uint8_t* A, const uint8_t
 // Records equal field by field (MemesValeurs).
 template <class T>
 bool MemesEnregistrements(const T& A, const T& B) {
-  return MemesValeurs(InfoType<T>(), reinterpret_cast<const uint8_t*>(&A), reinterpret_cast<const uint8_t*>(&B),
+  return MemesValeurs(reinterpret_cast<const uint8_t*>(&A), reinterpret_cast<const uint8_t*>(&B), InfoType<T>(),
                       sizeof(T));
 }
 
