@@ -33,6 +33,7 @@
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_etiquette_cours.h"
 #include "model/shared/table_drv_genre_etablissement.h"
+#include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_meta_matiere.h"
 #include "model/shared/table_drv_niveau.h"
@@ -96,6 +97,7 @@ namespace nv {
   E(TXiModaliteGEP, FModaliteGEP)                                                                                  \
   E(TXiAHE, FAHE)                                                                                                  \
   E(TXiContrat, FContrat)                                                                                          \
+  E(TXiGroupeGEP, FGroupeGEP, FContrat, FEtablissementBase)                                                        \
   E(TXiSurMatiere, FSurMatiere)                                                                                    \
   E(TXiOption, FOption)                                                                                            \
   E(TXiLV1, FLV1)                                                                                                  \

@@ -64,6 +64,7 @@ TEST_F(ClesEtReferences, TheDeclarationsHoldExactlyTheKeysAndReferencesOfThePart
 TEST_F(ClesEtReferences, DuplicateKeysAreRefusedEvenInAnotherCase) {
   for (const TCleUnique& cle : ClesUniquesDrv()) {
     SCOPED_TRACE(cle.Table);
+    FBase->Vider();  // each row on empty tables
     TXiClientServeur_& table = FFabrique.Table(cle.Table);
     TEnregistrementEssai premier = FFabrique.Nouveau(cle.Table);
     const uint32_t numero = table.CreerCS_(premier.Contenu());
@@ -103,6 +104,7 @@ TEST_F(ClesEtReferences, DuplicateKeysAreRefusedEvenInAnotherCase) {
 TEST_F(ClesEtReferences, RequiredReferencesRefuseZeroAndUnknownNumbersOptionalOnesAcceptZero) {
   for (const TReferenceDeclaree& reference : ReferencesDrv()) {
     SCOPED_TRACE(reference.Table + "." + reference.Champ);
+    FBase->Vider();  // each row on empty tables
     TXiClientServeur_& table = FFabrique.Table(reference.Table);
     TXiClientServeur_& cible = FFabrique.Table(reference.Cible);
 
@@ -127,6 +129,7 @@ TEST_F(ClesEtReferences, RequiredReferencesRefuseZeroAndUnknownNumbersOptionalOn
 TEST_F(ClesEtReferences, AReferencedArticleCannotBeDeleted) {
   for (const TReferenceDeclaree& reference : ReferencesDrv()) {
     SCOPED_TRACE(reference.Table + "." + reference.Champ);
+    FBase->Vider();  // each row on empty tables
     TXiClientServeur_& table = FFabrique.Table(reference.Table);
     TXiClientServeur_& cible = FFabrique.Table(reference.Cible);
     const uint32_t reference_ = FFabrique.Creer(reference.Cible);

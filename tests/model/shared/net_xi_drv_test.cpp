@@ -207,6 +207,8 @@ TEST(BaseXiDrv, TablesInTheirRowsOrder) {
   EXPECT_EQ(base->FContraintesProfesseur->FParametresGrille, nullptr);
   EXPECT_EQ(base->FMEFGEP->FTableMEFStat4GEP, base->FMEFStat4GEP);
   EXPECT_EQ(base->FClassePrev->FTableNiveau, base->FNiveau);
+  EXPECT_EQ(base->FGroupeGEP->FTableContrat, base->FContrat);
+  EXPECT_EQ(base->FGroupeGEP->FTableEtablissementBase, base->FEtablissementBase);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The national nomenclatures and the small catalogues: a MEFSTAT4 code given as longer text, the MEFs
 // of a MEFSTAT4 code (0 included), AHE entries sharing a label, the modality search through the index's
-// article search, a company function longer than its field, the contracts and their empty contract.
+// article search, a company function longer than its field, the contracts and their empty contract,
+// and the GEP groups: their defaults from the main establishment and the empty contract, refused on a
+// base without establishment, and the contract a group uses.
 #include "model/shared/table_drv_nomenclatures_gep.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,9 @@
 
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_contrat.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_orientation.h"
 
 namespace nv::test {
@@ -174,6 +179,107 @@ TEST_F(Nomenclatures, ContractsAndTheEmptyContract) {
   EXPECT_TRUE(contrats.EstSupprimable(vide));
   contrats.SetNumeroArticleVide(vide);
   EXPECT_EQ(contrats.NumeroParCode(""), contrats.NumeroArticleVide());
+}
+
+class GroupesGEP : public Nomenclatures {
+ protected:
+  uint32_t EtablissementBase(TypeRangEtablissement ARang) {
+    TypeEtablissement e;
+    FBase->FEtablissement->InitialiserArticle(e);
+    e.Nom = "Collège";
+    TypeEtablissementBase b;
+    FBase->FEtablissementBase->InitialiserArticle(b);
+    b.Rang = ARang;
+    b.NumeroEtablissement = FBase->FEtablissement->CreerCS(e);
+    return FBase->FEtablissementBase->CreerCS(b);
+  }
+  TypeGroupeGEP Groupe(const std::string& ANom) {
+    TypeGroupeGEP g;
+    FBase->FGroupeGEP->InitialiserArticle(g);
+    g.Nom = ANom;
+    return g;
+  }
+};
+
+TEST_F(GroupesGEP, DefaultsFromTheMainEstablishmentAndTheEmptyContract) {
+  TXiGroupeGEP& groupes = *FBase->FGroupeGEP;
+  struct Cas {
+    const char* nom;
+    std::vector<TypeRangEtablissement> rangs;  // the base establishments present
+    bool contratVide;                          // the empty contract recorded
+    int principal;                             // index in rangs of the group's establishment, -1: none
+  };
+  using R = TypeRangEtablissement;
+  const Cas cas[] = {
+      {"no establishment, no empty contract", {}, false, -1},
+      {"no establishment", {}, true, -1},
+      {"no empty contract", {R::Et_Principal}, false, 0},
+      {"main establishment and empty contract", {R::Et_Secondaire, R::Et_Principal}, true, 1},
+      {"a secondary establishment only: the lowest rank present", {R::Et_Transitoire, R::Et_Secondaire}, true, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    groupes.Vider();
+    FBase->FEtablissementBase->Vider();
+    FBase->FEtablissement->Vider();
+    FBase->FContrat->Vider();
+    std::vector<uint32_t> etablissements;
+    for (R rang : c.rangs) etablissements.push_back(EtablissementBase(rang));
+    const uint32_t vide = c.contratVide ? Contrat("") : 0;
+    FBase->FContrat->SetNumeroArticleVide(vide);
+
+    TypeGroupeGEP g = Groupe("G1");
+    const uint32_t etablissement = c.principal < 0 ? 0 : etablissements[static_cast<size_t>(c.principal)];
+    EXPECT_EQ(g.NumeroEtablissementBase, etablissement);
+    EXPECT_EQ(g.NumeroContrat, vide);
+    EXPECT_FALSE(g.Traite);
+    // A new group satisfies both required references only when the base has both.
+    if (etablissement != 0 && vide != 0)
+      EXPECT_NE(groupes.CreerCS(g), 0u);
+    else
+      EXPECT_THROW(groupes.CreerCS(g), EExceptionReferencementInvalide);
+  }
+}
+
+TEST_F(GroupesGEP, NamesPerEstablishmentAndTheContractsTheyUse) {
+  TXiGroupeGEP& groupes = *FBase->FGroupeGEP;
+  const uint32_t principal = EtablissementBase(TypeRangEtablissement::Et_Principal);
+  const uint32_t secondaire = EtablissementBase(TypeRangEtablissement::Et_Secondaire);
+  const uint32_t vide = Contrat("");
+  FBase->FContrat->SetNumeroArticleVide(vide);
+  const uint32_t public_ = Contrat("P");
+  auto creer = [&](const std::string& ANom, uint32_t AEtablissement, uint32_t AContrat) {
+    TypeGroupeGEP g = Groupe(ANom);
+    g.NumeroEtablissementBase = AEtablissement;
+    g.NumeroContrat = AContrat;
+    return groupes.CreerCS(g);
+  };
+  const uint32_t zPrincipal = creer("Z", principal, public_);
+  const uint32_t aPrincipal = creer("A", principal, vide);
+  const uint32_t zSecondaire = creer("z", secondaire, public_);
+  ASSERT_NE(zSecondaire, 0u);
+  EXPECT_EQ(creer("z", principal, vide), 0u);  // one name per establishment, case ignored
+  using V = TCardinalDynArray;
+  EXPECT_EQ(groupes.NumerosArticlesDEtablissementBaseNumero(principal), (V{aPrincipal, zPrincipal}));
+  EXPECT_EQ(groupes.NumerosArticlesDEtablissementBaseNumero(secondaire), (V{zSecondaire}));
+  EXPECT_EQ(groupes.NumeroArticleDEtablissementBaseEtNom(secondaire, "Z"), zSecondaire);
+
+  // A contract that groups use cannot be deleted; the groups to move first are listed, in creation
+  // order, and once they use the empty contract it goes.
+  EXPECT_THROW(FBase->FContrat->DetruireCS(public_), EExceptionReferencementArticleSurSuppression);
+  EXPECT_TRUE(FBase->FContrat->Existe(public_));
+  const V aDeplacer = groupes.NumerosArticlesDeContratNumero(public_);
+  EXPECT_EQ(aDeplacer, (V{zPrincipal, zSecondaire}));
+  EXPECT_EQ(groupes.NumerosArticlesDeContratNumero(vide), (V{aPrincipal}));
+  for (uint32_t groupe : aDeplacer) {
+    TypeGroupeGEP g = groupes.Get(groupe);
+    g.NumeroContrat = FBase->FContrat->NumeroArticleVide();
+    groupes.ModifierCS(groupe, g);
+  }
+  EXPECT_NO_THROW(FBase->FContrat->DetruireCS(public_));
+  // The empty contract, used by every group now, stays.
+  EXPECT_FALSE(FBase->FContrat->EstSupprimable(vide));
+  EXPECT_THROW(FBase->FContrat->DetruireCS(vide), EExceptionReferencementArticleSurSuppression);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ const std::vector<std::string>& TablesDrv() {
       "TXiRelationAlternancePeriodeCalendrierCalendrier", "TXiSequence", "TXiSequenceGrille", "TXiContraintesClasse",
       "TXiContraintesProfesseur", "TXiControleDemiPension", "TXiEtiquetteCours",
       // National nomenclatures.
-      "TXiConstanteGEP", "TXiDisciplineGEP", "TXiMEFStat4GEP", "TXiMEFGEP", "TXiModaliteGEP", "TXiAHE",
+      "TXiConstanteGEP", "TXiDisciplineGEP", "TXiMEFStat4GEP", "TXiMEFGEP", "TXiModaliteGEP", "TXiGroupeGEP", "TXiAHE",
       // Subjects, options and levels.
       "TXiDiscipline", "TXiSurMatiere", "TXiOption", "TXiLV1", "TXiNiveau", "TXiClassePrev",
       // Orientation, internship and contracts.
@@ -44,6 +44,7 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiMEFStat4GEP", {"Code"}},
       {"TXiMEFGEP", {"Code", "Code2"}},
       {"TXiModaliteGEP", {"Code"}},
+      {"TXiGroupeGEP", {"NumeroEtablissementBase", "Nom"}},
       {"TXiAHE", {"Code", "Libelle"}},
       {"TXiDiscipline", {"Nom"}},
       {"TXiSurMatiere", {"Libelle"}},
@@ -57,6 +58,8 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiSujetDeStage", {"Libelle"}},
       {"TXiFonctionEntreprise", {"Nom"}},
       {"TXiContrat", {"Code"}},
+      // What the groups need of the establishments: one base establishment per rank.
+      {"TXiEtablissementBase", {"Rang"}},
   };
   return cles;
 }
@@ -67,8 +70,11 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       {"TXiRelationAlternancePeriodeCalendrierCalendrier", "NumeroCalendrier", "TXiCalendrier", true},
       {"TXiRelationAlternancePeriodeCalendrierCalendrier", "NumeroPeriodeCalendrier", "TXiPeriodeCalendrier", false},
       {"TXiMEFGEP", "NumeroMEFStat4", "TXiMEFStat4GEP", true},
+      {"TXiGroupeGEP", "NumeroContrat", "TXiContrat", false},
+      {"TXiGroupeGEP", "NumeroEtablissementBase", "TXiEtablissementBase", false},
       {"TXiDiscipline", "NumeroDisciplineGEP", "TXiDisciplineGEP", true},
       {"TXiClassePrev", "NumeroNiveau", "TXiNiveau", true},
+      {"TXiEtablissementBase", "NumeroEtablissement", "TXiEtablissement", false},
   };
   return references;
 }
@@ -231,11 +237,8 @@ uint32_t TFabriqueArticles::Creer(std::string_view AClasse, bool AVarier) {
 }
 
 uint32_t TFabriqueArticles::Partage(const std::string& AClasse) {
-  auto it = FPartages.find(AClasse);
-  if (it != FPartages.end() && Table(AClasse).Existe(it->second)) return it->second;
-  const uint32_t numero = Creer(AClasse);
-  FPartages[AClasse] = numero;
-  return numero;
+  const std::vector<uint32_t> numeros = Table(AClasse).NumerosArticles();
+  return numeros.empty() ? Creer(AClasse) : *std::min_element(numeros.begin(), numeros.end());
 }
 
 }  // namespace nv::test

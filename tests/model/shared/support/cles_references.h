@@ -9,8 +9,8 @@
 // - `TEnregistrementEssai`: a record of any table, made, copied and freed through the table's record
 //   descriptor, its fields set by name through the table's field catalogue.
 // - `TFabriqueArticles`: new records of a table of a base: the table's defaults, key fields distinct
-//   from every earlier record it made, required references to live articles (made as needed); a key
-//   made only of references, or a record asked "varied", gets fresh referenced articles.
+//   from every earlier record it made, required references to a live article (made when its table is
+//   empty); a key made only of references, or a record asked "varied", gets fresh referenced articles.
 //
 // Field values by kind: a text (string or short string) gets letters ("B", "Ba"...: first letter upper
 // case, the others lower), a week domain one week, a Cardinal a number from 1, a date a day, an
@@ -95,12 +95,11 @@ class TFabriqueArticles {
   }
 
  private:
-  // A live article of the class, made once and made again when it is gone.
+  // A live article of the class: the lowest number, made when the table is empty.
   uint32_t Partage(const std::string& AClasse);
 
   TBaseXi& FBase;
   std::map<std::string, uint32_t> FCompteurs;
-  std::map<std::string, uint32_t> FPartages;
 };
 
 }  // namespace nv::test
