@@ -1,7 +1,7 @@
 // Generated part and rules of the course labels.
 #include "model/shared/table_drv_etiquette_cours.h"
 
-#include "core/chaines.h"
+#include "model/shared/recherche_sans_accents.h"
 
 namespace nv {
 
@@ -65,25 +65,14 @@ TypeOrigineCreationEtiquetteCours TXiEtiquetteCours::OrigineCreationStandardDeSt
 
 uint32_t TXiEtiquetteCours::TrouverNumeroDeRaison(const std::string& ARaison, bool AAuxAccentsPre) {
   if (!AAuxAccentsPre) return NumeroArticleDeRaison(ARaison);
-  TypeEtiquetteCours masque{};
-  masque.Raison = ConvertirSelonEncodage(ARaison, *EncodageDepuisPageDeCode(20127));
-  TypeIter<TypeEtiquetteCours> iter = FIndexParRaison->InitSearch(masque);
-  if (!iter.Suivant()) return 0;
-  return ComparerChainesLocale(Rogner(iter.FArticle->FContenu.Raison), Rogner(ARaison)) == 0 ? iter.Numero() : 0;
+  return TRechercheSansAccents<TypeEtiquetteCours>(FIndexParRaison)
+      .Texte(&TypeEtiquetteCours::Raison, ARaison)
+      .Trouver();
 }
 
 void TXiEtiquetteCours::InitialiserArticle(TypeEtiquetteCours& AArticle) {
   ViderArticle(AArticle);
   AArticle.OrigineCreation = O::OCEC_Utilisateur;
-}
-
-TypeModeIndexation TXiEtiquetteCours::ModeIndexationNonUniforme(const TypeEtiquetteCours& AArticle) {
-  // The set of predefined origins; a byte beyond the enumeration (a damaged record) is not indexed.
-  const auto origine = static_cast<size_t>(AArticle.OrigineCreation);
-  return origine < NombreOriginesCreationEtiquetteCours &&
-                 OriginesCreationEtiquetteCoursPredefinies.Contient(AArticle.OrigineCreation)
-             ? TypeModeIndexation::modeUnique
-             : TypeModeIndexation::modeNonIndexe;
 }
 
 }  // namespace nv

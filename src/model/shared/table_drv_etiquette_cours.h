@@ -82,7 +82,8 @@ using TypeLibellesEtiquettesParGenre = TTableauEnum<TypeGenreRessource, std::str
 
 NV_TABLE(EtiquetteCours)
 
-class TXiEtiquetteCours : public TAvecArticlesPreExistants<TXiEtiquetteCours_Base> {
+// Indexed by origin (one standard label per origin), protected by registration.
+class TXiEtiquetteCours : public TAvecArticlesPreExistants<TAvecIndexOrigineCreation<TXiEtiquetteCours_Base>> {
   NV_CLASSE(TXiEtiquetteCours, TXiEtiquetteCours_Base)
  public:
   using O = TypeOrigineCreationEtiquetteCours;
@@ -116,15 +117,14 @@ class TXiEtiquetteCours : public TAvecArticlesPreExistants<TXiEtiquetteCours_Bas
   // The origin of the standard label of a reason status (SMAucun and any other value: "to be treated").
   static TypeOrigineCreationEtiquetteCours OrigineCreationStandardDeStatutMotif(TypeStatutMotif AStatutMotif);
 
-  // The label of a reason: exactly (case ignored) when AAuxAccentsPre is False; otherwise the first label
-  // from the place of the accent-free reason, accepted only when its trimmed reason equals the trimmed
-  // ARaison ignoring case and accents. 0 when none.
+  // The label of a reason: exactly (case ignored) when AAuxAccentsPre is False; otherwise accents aside
+  // (recherche_sans_accents.h): the first label from the place of the trimmed accent-free reason,
+  // accepted only when its trimmed reason equals the trimmed ARaison ignoring case and accents. 0 when
+  // none.
   uint32_t TrouverNumeroDeRaison(const std::string& ARaison, bool AAuxAccentsPre);
 
   // Emptied record, a user label.
   void InitialiserArticle(TypeEtiquetteCours& AArticle) override;
-  // Origins 1 to 16 unique in index 3; user labels not indexed.
-  TypeModeIndexation ModeIndexationNonUniforme(const TypeEtiquetteCours& AArticle) override;
 };
 
 }  // namespace nv

@@ -86,12 +86,12 @@ void TXiNiveau::InitialiserArticle(TypeNiveau& AArticle) {
 }
 
 void TXiNiveau::Vider() {
-  TAvecOrigineCreation<TXiNiveau_Base>::Vider();
+  TAvecIndexOrigineCreation<TXiNiveau_Base>::Vider();
   FNiveauxParDefaut.fill(0);
 }
 
 void TXiNiveau::SauverEtatPropre(std::vector<std::function<void()>>& ARestaurations) const {
-  TAvecOrigineCreation<TXiNiveau_Base>::SauverEtatPropre(ARestaurations);
+  TAvecIndexOrigineCreation<TXiNiveau_Base>::SauverEtatPropre(ARestaurations);
   auto* table = const_cast<TXiNiveau*>(this);
   ARestaurations.push_back([table, niveaux = FNiveauxParDefaut] { table->FNiveauxParDefaut = niveaux; });
 }

@@ -64,7 +64,8 @@ namespace nv {
 
 NV_TABLE(Niveau)
 
-class TXiNiveau : public TAvecOrigineCreation<TXiNiveau_Base> {
+// Indexed by origin (one level per predefined origin); only live user levels can be changed.
+class TXiNiveau : public TAvecIndexOrigineCreation<TXiNiveau_Base> {
   NV_CLASSE(TXiNiveau, TXiNiveau_Base)
  public:
   using O = TypeOrigineCreationNiveau;
