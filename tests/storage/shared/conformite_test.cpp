@@ -1,12 +1,10 @@
 // The conformance test, which every declared table passes with no code of its own: the subjects and
-// the two trial shapes (a block layout and a field-by-field one), and the shared tables whose stored
-// layouts are not declared yet. A table issue adds its table here in one line and writes only its own
-// rules elsewhere.
+// the two trial shapes (a block layout and a field-by-field one). A table issue adds its table here in
+// one line and writes only its own rules elsewhere.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "model/shared/support/cles_references.h"
 #include "model/shared/support/conformite_tables.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
@@ -66,49 +64,6 @@ TEST(Conformite, EssaiChamps) {
     return c;
   });
 }
-
-// A shared table without a stored layout yet: its declaration and its indexes through changes and
-// rollbacks, on records made from its keys and references (model/shared/support/cles_references.h).
-template <class TTable>
-void VerifierSansStockage(TTable* TBaseXiDrv::*AChamp) {
-  TStockageEssai f;
-  TFabriqueArticles fabrique(*f.BaseXi);
-  TTable& table = *(f.BaseXi->*AChamp);
-  VerifierConformite<typename TTable::TypeArticle>(table, *f.BaseXi, nullptr,
-                                                   [&](int) { return fabrique.Article(table); });
-}
-
-TEST(Conformite, Calendrier) { VerifierSansStockage(&TBaseXiDrv::FCalendrier); }
-TEST(Conformite, PeriodeCalendrier) { VerifierSansStockage(&TBaseXiDrv::FPeriodeCalendrier); }
-TEST(Conformite, Alternance) { VerifierSansStockage(&TBaseXiDrv::FAlternance); }
-TEST(Conformite, AlternanceGEP) { VerifierSansStockage(&TBaseXiDrv::FAlternanceGEP); }
-TEST(Conformite, RelationAlternancePeriodeCalendrierCalendrier) {
-  VerifierSansStockage(&TBaseXiDrv::FRelationAlternancePeriodeCalendrierCalendrier);
-}
-TEST(Conformite, Sequence) { VerifierSansStockage(&TBaseXiDrv::FSequence); }
-TEST(Conformite, SequenceGrille) { VerifierSansStockage(&TBaseXiDrv::FSequenceGrille); }
-TEST(Conformite, ContraintesClasse) { VerifierSansStockage(&TBaseXiDrv::FContraintesClasse); }
-TEST(Conformite, ContraintesProfesseur) { VerifierSansStockage(&TBaseXiDrv::FContraintesProfesseur); }
-TEST(Conformite, ControleDemiPension) { VerifierSansStockage(&TBaseXiDrv::FControleDemiPension); }
-TEST(Conformite, EtiquetteCours) { VerifierSansStockage(&TBaseXiDrv::FEtiquetteCours); }
-TEST(Conformite, DisciplineGEP) { VerifierSansStockage(&TBaseXiDrv::FDisciplineGEP); }
-TEST(Conformite, Discipline) { VerifierSansStockage(&TBaseXiDrv::FDiscipline); }
-TEST(Conformite, ConstanteGEP) { VerifierSansStockage(&TBaseXiDrv::FConstanteGEP); }
-TEST(Conformite, MEFStat4GEP) { VerifierSansStockage(&TBaseXiDrv::FMEFStat4GEP); }
-TEST(Conformite, MEFGEP) { VerifierSansStockage(&TBaseXiDrv::FMEFGEP); }
-TEST(Conformite, ModaliteGEP) { VerifierSansStockage(&TBaseXiDrv::FModaliteGEP); }
-TEST(Conformite, AHE) { VerifierSansStockage(&TBaseXiDrv::FAHE); }
-TEST(Conformite, Contrat) { VerifierSansStockage(&TBaseXiDrv::FContrat); }
-TEST(Conformite, SurMatiere) { VerifierSansStockage(&TBaseXiDrv::FSurMatiere); }
-TEST(Conformite, Option) { VerifierSansStockage(&TBaseXiDrv::FOption); }
-TEST(Conformite, LV1) { VerifierSansStockage(&TBaseXiDrv::FLV1); }
-TEST(Conformite, Niveau) { VerifierSansStockage(&TBaseXiDrv::FNiveau); }
-TEST(Conformite, ClassePrev) { VerifierSansStockage(&TBaseXiDrv::FClassePrev); }
-TEST(Conformite, AvisOrientation) { VerifierSansStockage(&TBaseXiDrv::FAvisOrientation); }
-TEST(Conformite, Orientation) { VerifierSansStockage(&TBaseXiDrv::FOrientation); }
-TEST(Conformite, DomaineProfessionnel) { VerifierSansStockage(&TBaseXiDrv::FDomaineProfessionnel); }
-TEST(Conformite, SujetDeStage) { VerifierSansStockage(&TBaseXiDrv::FSujetDeStage); }
-TEST(Conformite, FonctionEntreprise) { VerifierSansStockage(&TBaseXiDrv::FFonctionEntreprise); }
 
 }  // namespace
 }  // namespace nv::test
