@@ -2,7 +2,8 @@
 #
 # One static library per subsystem folder: every .cpp under src/<path> (its internal/ part included)
 # goes into the library nv_<name>; every *_test.cpp under tests/<path> goes into one test program
-# <name>_tests, registered with CTest test by test.
+# <name>_tests, registered with CTest test by test. The library's sources see its own headers and those
+# of the libraries in DEPS, and nothing above them (nv_dossiers_entetes).
 #
 # Serialisable classes, parameters and exceptions register themselves from static initialisers that
 # nothing references by name, so programs link the subsystem libraries whole (nv_link_whole): a member
@@ -18,7 +19,7 @@ function(nv_subsystem name)
     set(sources "${CMAKE_CURRENT_BINARY_DIR}/nv_${name}_vide.cpp")
   endif()
   add_library(nv_${name} STATIC ${sources} ${headers})
-  target_include_directories(nv_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  nv_dossiers_entetes(nv_${name} ${headers})
   target_link_libraries(nv_${name} PUBLIC ${NV_DEPS})
   # Subsystems on Qt, and every one above them, run moc on their Q_OBJECT classes.
   set(avec_qt OFF)
@@ -66,6 +67,34 @@ function(nv_subsystem name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
   endif()
+endfunction()
+
+# nv_dossiers_entetes(<nv library> <headers...>): the include folders of a subsystem library.
+#
+# A library sees its own headers and those of the libraries it stands on, never those of a library
+# above it: its headers are reachable only through folders of the build tree that hold links to them,
+# under the same spellings as in src/ ("kernel/xi.h", "model/shared/table_famille.h").
+#   include/<library>/            PUBLIC: every header outside an internal/ folder
+#   include/<library>.internal/   PRIVATE: the headers under internal/, for the library's own sources
+# src/ itself is on no include path. The links are remade at each configuration; a header added or
+# removed reconfigures the build (the headers are globbed with CONFIGURE_DEPENDS).
+function(nv_dossiers_entetes cible)
+  set(publique "${PROJECT_BINARY_DIR}/include/${cible}")
+  set(privee "${PROJECT_BINARY_DIR}/include/${cible}.internal")
+  file(REMOVE_RECURSE "${publique}" "${privee}")
+  file(MAKE_DIRECTORY "${publique}" "${privee}")
+  foreach(entete ${ARGN})
+    file(RELATIVE_PATH chemin "${PROJECT_SOURCE_DIR}/src" "${entete}")
+    if("/${chemin}" MATCHES "/internal/")
+      set(lien "${privee}/${chemin}")
+    else()
+      set(lien "${publique}/${chemin}")
+    endif()
+    get_filename_component(dossier "${lien}" DIRECTORY)
+    file(MAKE_DIRECTORY "${dossier}")
+    file(CREATE_LINK "${entete}" "${lien}" SYMBOLIC)
+  endforeach()
+  target_include_directories(${cible} PUBLIC "${publique}" PRIVATE "${privee}")
 endfunction()
 
 # nv_link_whole(<target> <nv library>): links the library and every subsystem library below it whole.
