@@ -3,8 +3,9 @@
 # A library's sources see only the include folders of that library and of the libraries it stands on
 # (nv_dossiers_entetes in NvSubsystem.cmake). Two holes remain that the include path cannot close: a
 # quoted include is first looked for beside the including file, so "../kernel/xi.h" written in
-# src/core/ would reach the kernel; Couches.SansRemonteeRelative refuses any include path that climbs
-# with "..", and Couches.RemonteeRelativeVue shows that the check finds one.
+# src/core/ would reach the kernel; Couches.SansRemonteeRelative (src/) and
+# Couches.SansRemonteeRelativeTests (tests/) refuse any include path that climbs with "..", and
+# Couches.RemonteeRelativeVue shows that the check finds one.
 #
 # nv_sonde_inclusion(<name> <nv library> <header> ADMISE|REFUSEE) compiles a one-line source,
 # `#include "<header>"`, with the include folders the library's own sources have (a target of its own,
@@ -17,6 +18,8 @@
 
 add_test(NAME Couches.SansRemonteeRelative
          COMMAND ${CMAKE_COMMAND} -DDOSSIER=${PROJECT_SOURCE_DIR}/src -P ${CMAKE_CURRENT_LIST_DIR}/NvInclusionsRelatives.cmake)
+add_test(NAME Couches.SansRemonteeRelativeTests
+         COMMAND ${CMAKE_COMMAND} -DDOSSIER=${PROJECT_SOURCE_DIR}/tests -P ${CMAKE_CURRENT_LIST_DIR}/NvInclusionsRelatives.cmake)
 
 set(nv_remontee "${PROJECT_BINARY_DIR}/sondes/remontee")
 file(CONFIGURE OUTPUT "${nv_remontee}/core/remontee.cpp" CONTENT "#include \"../kernel/xi.h\"\n")
@@ -60,3 +63,11 @@ nv_sonde_inclusion(ModeleCommunNeVoitPasEmploiDuTemps nv_model_shared
                    "model/timetable/collections_genre_ressource.h" REFUSEE)
 nv_sonde_inclusion(EmploiDuTempsVoitEmploiDuTemps nv_model_timetable "model/timetable/collections_genre_ressource.h"
                    ADMISE)
+
+# The test-support libraries keep the same order: a layer's tests and doubles see the support of the
+# layers below, not of those above, nor the internal/ headers of another layer's library.
+nv_sonde_inclusion(SupportCoreNeVoitPasSupportKernel nv_core_test_support "kernel/support/xi_fixtures.h" REFUSEE)
+nv_sonde_inclusion(SupportKernelVoitSupportKernel nv_kernel_test_support "kernel/support/xi_fixtures.h" ADMISE)
+nv_sonde_inclusion(SupportKernelVoitSupportCore nv_kernel_test_support "core/support/octets.h" ADMISE)
+nv_sonde_inclusion(SupportKernelNeVoitPasInterneCore nv_kernel_test_support "core/internal/montages.h" REFUSEE)
+nv_sonde_inclusion(SupportCoreVoitInterneCore nv_core_test_support "core/internal/montages.h" ADMISE)

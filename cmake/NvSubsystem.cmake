@@ -5,6 +5,16 @@
 # <name>_tests, registered with CTest test by test. The library's sources see its own headers and those
 # of the libraries in DEPS, and nothing above them (nv_dossiers_entetes).
 #
+# The test doubles and helpers of a layer live in tests/<path>/support/ and make the library
+# nv_<name>_test_support (an INTERFACE library while the folder holds headers only). It links the
+# layer's library and the test-support libraries of the layers below, and exports its headers as the
+# subsystem libraries do, from tests/: a test includes "core/support/...", "kernel/support/..." of its
+# own layer and those below, never of a layer above. The support and the tests of a layer also see its
+# library's internal/ headers. The
+# layer's test program links its support library whole, as support code registers serialisable
+# classes at static initialisation; the support libraries of the layers below are linked normally,
+# and an object of theirs that a test uses comes whole with its registrations.
+#
 # Serialisable classes, parameters and exceptions register themselves from static initialisers that
 # nothing references by name, so programs link the subsystem libraries whole (nv_link_whole): a member
 # the linker would otherwise drop would be missing from the class registry.
@@ -19,7 +29,7 @@ function(nv_subsystem name)
     set(sources "${CMAKE_CURRENT_BINARY_DIR}/nv_${name}_vide.cpp")
   endif()
   add_library(nv_${name} STATIC ${sources} ${headers})
-  nv_dossiers_entetes(nv_${name} ${headers})
+  nv_dossiers_entetes(nv_${name} src ${headers})
   target_link_libraries(nv_${name} PUBLIC ${NV_DEPS})
   # Subsystems on Qt, and every one above them, run moc on their Q_OBJECT classes.
   set(avec_qt OFF)
@@ -56,14 +66,43 @@ function(nv_subsystem name)
   set_property(GLOBAL PROPERTY NV_TESTS_nv_${name} ${programme_tests}_tests)
 
   set(test_dir "${PROJECT_SOURCE_DIR}/tests/${NV_FOLDER}")
+  if(NV_BUILD_TESTS)
+    # Every layer has a support library, empty or not, so that the layers above can link it.
+    set(support nv_${name}_test_support)
+    file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS "${test_dir}/support/*.cpp")
+    file(GLOB_RECURSE support_headers CONFIGURE_DEPENDS "${test_dir}/support/*.h")
+    set(support_deps nv_${name} GTest::gtest)
+    foreach(dep ${NV_DEPS})
+      if(dep MATCHES "^nv_")
+        list(APPEND support_deps ${dep}_test_support)
+      endif()
+    endforeach()
+    if(support_sources)
+      add_library(${support} STATIC ${support_sources} ${support_headers})
+      target_include_directories(${support} PRIVATE "${PROJECT_BINARY_DIR}/include/nv_${name}.internal")
+      target_link_libraries(${support} PUBLIC ${support_deps})
+      if(avec_qt)
+        set_target_properties(${support} PROPERTIES AUTOMOC ON)
+      endif()
+    else()
+      add_library(${support} INTERFACE)
+      target_link_libraries(${support} INTERFACE ${support_deps})
+    endif()
+    nv_dossiers_entetes(${support} tests ${support_headers})
+  endif()
+
   if(NV_BUILD_TESTS AND EXISTS "${test_dir}")
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${test_dir}/*_test.cpp")
-    file(GLOB_RECURSE test_support CONFIGURE_DEPENDS "${test_dir}/support/*.cpp")
     if(tests)
       string(REPLACE "/" "_" test_name "${NV_FOLDER}")
-      add_executable(${test_name}_tests ${tests} ${test_support})
-      target_include_directories(${test_name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+      add_executable(${test_name}_tests ${tests})
       nv_link_whole(${test_name}_tests nv_${name})
+      if(support_sources)
+        target_link_options(${test_name}_tests PRIVATE
+          "LINKER:--whole-archive,$<TARGET_FILE:${support}>,--no-whole-archive")
+      endif()
+      target_link_libraries(${test_name}_tests PRIVATE ${support})
+      target_include_directories(${test_name}_tests PRIVATE "${PROJECT_BINARY_DIR}/include/nv_${name}.internal")
       if(avec_qt)
         set_target_properties(${test_name}_tests PROPERTIES AUTOMOC ON)
       endif()
@@ -74,22 +113,24 @@ function(nv_subsystem name)
   endif()
 endfunction()
 
-# nv_dossiers_entetes(<nv library> <headers...>): the include folders of a subsystem library.
+# nv_dossiers_entetes(<library> <root> <headers...>): the include folders of a subsystem library (root
+# src) or of a test-support library (root tests).
 #
 # A library sees its own headers and those of the libraries it stands on, never those of a library
 # above it: its headers are reachable only through folders of the build tree that hold links to them,
-# under the same spellings as in src/ ("kernel/xi.h", "model/shared/table_famille.h").
+# under the same spellings as under the root ("kernel/xi.h", "model/shared/table_famille.h",
+# "core/support/octets.h").
 #   include/<library>/            PUBLIC: every header outside an internal/ folder
 #   include/<library>.internal/   PRIVATE: the headers under internal/, for the library's own sources
-# src/ itself is on no include path. The links are remade at each configuration; a header added or
-# removed reconfigures the build (the headers are globbed with CONFIGURE_DEPENDS).
-function(nv_dossiers_entetes cible)
+# src/ and tests/ themselves are on no include path. The links are remade at each configuration; a
+# header added or removed reconfigures the build (the headers are globbed with CONFIGURE_DEPENDS).
+function(nv_dossiers_entetes cible racine)
   set(publique "${PROJECT_BINARY_DIR}/include/${cible}")
   set(privee "${PROJECT_BINARY_DIR}/include/${cible}.internal")
   file(REMOVE_RECURSE "${publique}" "${privee}")
   file(MAKE_DIRECTORY "${publique}" "${privee}")
   foreach(entete ${ARGN})
-    file(RELATIVE_PATH chemin "${PROJECT_SOURCE_DIR}/src" "${entete}")
+    file(RELATIVE_PATH chemin "${PROJECT_SOURCE_DIR}/${racine}" "${entete}")
     if("/${chemin}" MATCHES "/internal/")
       set(lien "${privee}/${chemin}")
     else()
@@ -99,7 +140,12 @@ function(nv_dossiers_entetes cible)
     file(MAKE_DIRECTORY "${dossier}")
     file(CREATE_LINK "${entete}" "${lien}" SYMBOLIC)
   endforeach()
-  target_include_directories(${cible} PUBLIC "${publique}" PRIVATE "${privee}")
+  get_target_property(genre ${cible} TYPE)
+  if(genre STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${cible} INTERFACE "${publique}")
+  else()
+    target_include_directories(${cible} PUBLIC "${publique}" PRIVATE "${privee}")
+  endif()
 endfunction()
 
 # nv_link_whole(<target> <nv library>): links the library and every subsystem library below it whole.

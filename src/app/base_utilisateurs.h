@@ -5,8 +5,9 @@
 // controller) only calls them.
 //
 // Enciphering: the process's enciphering is installed once at start-up by the users database
-// (`InstallerChiffrementIdentifiants`); the routines below raise ExceptionChiffrementAbsent when
-// none is installed, rather than storing a credential in clear.
+// (`InstallerChiffrementIdentifiants`, which registers it in the extension registry under the GUID of
+// `IChiffrementIdentifiants`); the routines below raise ExceptionChiffrementAbsent when none is
+// registered, rather than storing a credential in clear.
 //
 // Ownership: the persistent base never owns its base of tables; the lock-result handler is held by
 // counted reference. Threads: the main thread only.
@@ -45,7 +46,8 @@ struct IChiffrementIdentifiants : virtual IInterface {
   virtual std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) = 0;
 };
 
-// Installs the process's enciphering (nil removes it); answers the previous one.
+// Installs the process's enciphering (replaces the registration; nil removes it); answers the one
+// registered before (nil for none).
 IPtr<IChiffrementIdentifiants> InstallerChiffrementIdentifiants(IChiffrementIdentifiants* AChiffrement);
 void ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte);
 void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte);

@@ -56,14 +56,14 @@ std::string TEntitesSgml::EntiteDuCaractere(char32_t ACaractere) const {
 }
 
 const TEntitesSgml& TEntitesSgml::Instance() {
-  static TEntitesSgml* instance = Creer<TEntitesSgml>();
+  static const TEntitesSgml* const instance = Creer<TEntitesSgml>();
   return *instance;
 }
 
 TEntitesXml::TEntitesXml() { SetValeur(39, "&apos;"); }
 
 const TEntitesXml& TEntitesXml::Instance() {
-  static TEntitesXml* instance = Creer<TEntitesXml>();
+  static const TEntitesXml* const instance = Creer<TEntitesXml>();
   return *instance;
 }
 

@@ -33,7 +33,7 @@ struct TypeOptionsLibrairies {
   uint32_t ReseauTraceChargementBase = 0;
 };
 
-inline const TypeOptionsLibrairies OptionsLibrairiesParDefaut{};
+inline constexpr TypeOptionsLibrairies OptionsLibrairiesParDefaut{};
 extern TypeOptionsLibrairies OptionsLibrairiesCourantes;
 
 class TOptionsWrapperLibrairies : public TOptionsWrapper {

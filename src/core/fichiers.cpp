@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
+#include "core/chaines.h"
 #include "core/erreur.h"
 #include "core/extensions.h"
 #include "core/flux.h"
@@ -205,12 +207,12 @@ std::string TFile::ReplaceIllegalChars(const std::string& APath, const std::stri
     }
     return false;
   };
-  static const std::string Interdits = "\\/:*?\"<>|";
+  constexpr std::string_view Interdits = "\\/:*?\"<>|";
   std::string r;
   for (size_t i = 0; i < APath.size();) {
     size_t n = LongueurCaractere(APath, i);
     std::string caractere = APath.substr(i, n);
-    if ((n == 1 && Interdits.find(caractere[0]) != std::string::npos) || estEnPlus(caractere))
+    if ((n == 1 && Interdits.find(caractere[0]) != std::string_view::npos) || estEnPlus(caractere))
       r += AReplaceTo;
     else
       r += caractere;
@@ -230,7 +232,7 @@ std::string TFile::ExactFileCase(const std::string& APath) {
   std::error_code ec;
   for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
     std::string candidat = it->path().filename().string();
-    if (internal::EgauxSansCasse(candidat, nom)) return prefixe + candidat;
+    if (EgauxSansCasse(candidat, nom)) return prefixe + candidat;
   }
   return {};
 }

@@ -45,7 +45,7 @@ struct TRegistre {
 // Created on first use (declarations run during static initialisation, in any order) and never
 // destroyed, so that declarations and lookups stay valid until the last static destruction.
 TRegistre& Registre() {
-  static TRegistre* registre = new TRegistre();
+  static TRegistre* const registre = new TRegistre();
   return *registre;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/conversion_dynamique.h"
 #include "core/flux.h"
+#include "core/octets.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
 #include "kernel/fichiers_partages.h"
@@ -35,6 +36,31 @@ TEncodage* EncodageFichierDe(const TNetFormatterClass* AClasse, INetFichier* ANe
   return encodage;
 }
 
+// Whether the bytes from ADebut to the end are what an append cut short leaves behind where a "CMD"
+// block should start: the first bytes of its tag (the tag is 7 bytes: its length, then "CMD"), or zeros
+// only (a file system may extend a file before its data reaches the disk). The stream's position is
+// left where it was.
+bool EstDebutDAjoutCoupe(TStream* AFlux, int64_t ADebut) {
+  const int64_t position = AFlux->Position();
+  AFlux->Seek(ADebut, soBeginning);
+  const uint32_t longueur = static_cast<uint32_t>(std::char_traits<char>::length(TagCommande));
+  const char tete[4] = {static_cast<char>(longueur), 0, 0, 0};  // a tag is shorter than 256 bytes
+  const std::string tag = std::string(tete, 4) + TagCommande;
+  char octets[4096];
+  int64_t lus = 0;
+  bool prefixeDuTag = true;
+  bool zeros = true;
+  for (int32_t n; (zeros || prefixeDuTag) && (n = AFlux->Read(octets, sizeof octets)) > 0; lus += n) {
+    for (int32_t i = 0; i < n; ++i) {
+      const int64_t k = lus + i;
+      if (octets[i] != 0) zeros = false;
+      if (k >= static_cast<int64_t>(tag.size()) || octets[i] != tag[static_cast<size_t>(k)]) prefixeDuTag = false;
+    }
+  }
+  AFlux->Seek(position, soBeginning);
+  return zeros || prefixeDuTag;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -57,7 +83,10 @@ bool TNetFormatter::ObtenirInterface(const TGUID& iid, IInterface** obj) {
          TBinaryFormatter::ObtenirInterface(iid, obj);
 }
 
-std::string TNetFormatter::NomFichier() { return FNetFichier ? FNetFichier->GetNomFichier() : std::string(); }
+std::string TNetFormatter::NomFichier() {
+  if (FNetFichier) return NomFichierDansMessages(FNetFichier->GetNomFichier(), FNetFichier->GetSuffixe());
+  return NomFichierDansMessages(FNomFichierFlux, std::string());
+}
 
 void TNetFormatter::LireEntete(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
 
@@ -223,7 +252,7 @@ void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette* AConstruct
   AErreur = nullptr;
   FNbNetDonneesLues = 0;
   const std::string message = FormaterMessage(MsgLireEnteteFichier, {NomFichier()});
-  std::memset(&FEnteteNetFichier, 0, sizeof FEnteteNetFichier);
+  std::memset(static_cast<void*>(&FEnteteNetFichier), 0, sizeof FEnteteNetFichier);
   FEnteteNetBase = {};
   if (!LireBrut(this, &FEnteteNetFichier, TailleEnteteNetFichier)) LeverLectureStream(message);
   const bool gestionEnteteNetBase = FClasse->GestionEnteteNetBase();
@@ -318,7 +347,12 @@ bool TNetDatabaseFormatter::EstBlocCommande() {
     const std::string message = FormaterMessage(MsgJournalTronqueLecture, {NomFichier(), std::to_string(debut)});
     throw EExceptionJournalTronque(IPtr<IResultat>(NouvelleErreur(message).get()), debut);
   };
-  if (!EstBloc(TagCommande)) tronque();
+  if (!EstBloc(TagCommande)) {
+    if (EstDebutDAjoutCoupe(flux, debut)) tronque();
+    // Anything else is damage, not a cut append: the file is refused whole, and the commands that may
+    // follow the damaged block are not cut off with it.
+    LeverLectureStream(FormaterMessage(MsgBlocJournalIllisible, {NomFichier(), std::to_string(debut)}));
+  }
   const int64_t apresTag = flux->Position();
   int32_t taille = 0;
   if (!LireEntier(this, taille)) tronque();
@@ -374,10 +408,10 @@ void TNetDatabaseFormatter::EcrireEnteteEtParametres(IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   TNetBase* base = FNetFichier ? FNetFichier->GetNetBase() : nullptr;
   TypeEnteteNetFichier entete;
-  std::memset(&entete, 0, sizeof entete);
+  std::memset(static_cast<void*>(&entete), 0, sizeof entete);
   entete.Signature = FClasse->SignatureFichier();
-  entete.VersionFichier = 1;
-  entete.SousVersionFichier = 0;
+  entete.VersionFichier = VersionFichierEcrite;
+  entete.SousVersionFichier = SousVersionFichierEcrite;
   if (base) entete.VersionBase = base->GetVersionEcriture();
   int32_t ecrit = -1;
   try {
@@ -453,7 +487,7 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, IPt
 int32_t TNetDatabaseFormatter::TailleParametresEcrite() {
   TStream* flux = GetStream();
   const int32_t debut =
-      FClasse->GestionEnteteNetBase() ? TailleEnteteNetFichier + TailleEnteteNetBase : TailleEnteteNetFichier;
+      FClasse->GestionEnteteNetBase() ? OffsetEnteteNetBase + TailleEnteteNetBase : TailleEnteteNetFichier;
   int32_t taille = 0;
   if (flux->Seek(debut, soBeginning) != debut || !EstBloc(TagParametres) || !LireEntier(this, taille)) return 0;
   return taille;
@@ -496,7 +530,7 @@ int32_t TNetDatabaseFormatter::InfosVersionFichier(TypeVersion& AVersion, TypePr
   TStream* flux = GetStream();
   const int64_t position = flux->Position();
   TypeEnteteNetFichier entete;
-  std::memset(&entete, 0, sizeof entete);
+  std::memset(static_cast<void*>(&entete), 0, sizeof entete);
   int32_t resultat = -1;
   if (flux->Seek(0, soBeginning) == 0 && LireBrut(this, &entete, TailleEnteteNetFichier)) {
     AVersion = entete.VersionBase;
@@ -591,7 +625,7 @@ uint16_t SignatureFlux(TStream* AFlux) {
   const int64_t lus = AFlux->Read(octets, 2);
   AFlux->Seek(position, soBeginning);
   if (lus != 2) return 0;
-  return static_cast<uint16_t>(octets[0] | (octets[1] << 8));
+  return LirePetitBoutiste<uint16_t>(octets);
 }
 
 void TListeNetFormatterClass::AfterConstruction() {

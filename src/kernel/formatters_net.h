@@ -2,7 +2,8 @@
 //
 // `TNetFormatter` is a binary formatter that works on one database file (`INetFichier`) and adds the
 // block operations the file object drives (header, "DATA" blocks, "CMD" blocks); by default they read
-// and write nothing. `TNetDatabaseFormatter` gives them the layout of the database file:
+// and write nothing. `TNetDatabaseFormatter` gives them the layout of the database file
+// (kernel/format_fichier_base.h, docs/formats/fichier_base.md):
 //   276-byte header, optional 4-byte base header, optional "PARAM" block, one "DATA" block per datum,
 //   then the "CMD" journal; every block size is patched after its content and checked on reading;
 // it also builds a file's skeleton, copies a file from a skeleton without some data, and rewrites the
@@ -37,6 +38,7 @@
 #include "core/objet_interfacable.h"
 #include "core/serialisation.h"
 #include "core/type_version.h"
+#include "kernel/format_fichier_base.h"
 #include "kernel/net_base.h"
 #include "kernel/squelette_net_fichier.h"
 
@@ -48,9 +50,6 @@ class TCommandeModification;
 class TNetFormatter;
 
 // --- messages ------------------------------------------------------------------------------------------
-inline constexpr const char* TagParametres = "PARAM";
-inline constexpr const char* TagDonnee = "DATA";
-inline constexpr const char* TagCommande = "CMD";
 // The file name in place of %s.
 inline constexpr const char* MsgLireEnteteFichier = "LireEnteteFichier %s : Erreur chargement";
 // The datum's name in place of %s.
@@ -65,8 +64,11 @@ inline constexpr const char* MsgReecritureParametres = "Erreur lors de la rééc
 // The file name, then the offset of the torn block.
 inline constexpr const char* MsgJournalTronqueLecture = "LireCommande %s : commande incomplète à la position %s";
 
-// A journal whose last "CMD" block was cut short (or followed by bytes that make no block): the
-// offset where the torn part starts.
+// The file name, then the offset of bytes that start no "CMD" block and are not a cut append either.
+inline constexpr const char* MsgBlocJournalIllisible = "LireCommande %s : bloc illisible à la position %s";
+
+// A journal whose last "CMD" block was cut short by an append that did not finish (the first bytes of a
+// block, or zeros a file system left behind): the offset where the torn part starts.
 class EExceptionJournalTronque : public EExceptionLectureStream {
   NV_EXCEPTION_SERIALISABLE(EExceptionJournalTronque, EExceptionLectureStream)
  public:
@@ -170,8 +172,12 @@ class TNetFormatter : public TBinaryFormatter,
 
   const TNetFormatterClass* ClasseNet() const { return FClasse; }
   INetFichier* NetFichier() const { return FNetFichier; }
-  // The file's name, empty without a file.
+  // The name its messages give the file (see NomFichierDansMessages): the file object's, or, on a bare
+  // stream, the name given with SetNomFichierFlux.
   std::string NomFichier();
+  // The name of the file whose bytes a formatter made on a bare stream reads (the checker's file, a
+  // copy); messages show "<flux>" when none is given.
+  void SetNomFichierFlux(const std::string& ANom) { FNomFichierFlux = ANom; }
 
   // Block operations: by default they read and write nothing.
   void LireEntete(IPtr<IErreur>& AErreur) override;
@@ -203,6 +209,7 @@ class TNetFormatter : public TBinaryFormatter,
 
   const TNetFormatterClass* FClasse;
   INetFichier* FNetFichier;  // not owned (the file outlives the formatters it creates); nil from a stream
+  std::string FNomFichierFlux;
 };
 
 // --- the database formatter ----------------------------------------------------------------------------
@@ -261,7 +268,8 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   // The next block's tag is ATag (the position then stands behind it); otherwise the position is
   // restored and the answer is no.
   bool EstBloc(const char* ATag);
-  // Header, base header and parameter block (writing steps 1 to 3).
+  // Writes the header, the base header when the class manages one, and the parameter block when the
+  // file carries it: the beginning of a whole file, and all that the parameters' rewrite in place changes.
   void EcrireEnteteEtParametres(IPtr<IErreur>& AErreur);
   // The size of the parameter block as it stands in the stream; 0 when it cannot be read.
   int32_t TailleParametresEcrite();

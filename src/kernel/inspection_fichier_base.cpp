@@ -5,15 +5,20 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <utility>
 
 #include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
 #include "core/flux.h"
 #include "core/meta_info.h"
+#include "core/octets.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/fichiers_partages.h"
+#include "kernel/format_fichier_base.h"
 #include "kernel/formats_commandes.h"
 #include "kernel/formatters_net.h"
+#include "kernel/net_fichier.h"
 #include "kernel/squelette_net_fichier.h"
 
 namespace nv {
@@ -22,29 +27,12 @@ namespace {
 
 inline constexpr const char* MsgPasUneCommande = "La classe %s n'est pas une commande de modification";
 inline constexpr const char* MsgBlocArticleInvalide = "Bloc d'article invalide (%s octets)";
-
-// What the product's formatter classes say of their files, by signature.
-struct TClasseSignature {
-  uint16_t Signature;
-  const char* Classe;
-  int PageDeCode;             // 65001 UTF-8, 0 the ANSI code page
-  int EnteteNetBase;          // 1 yes, 0 no, -1 own layout
-  bool AncienneFormeJournal;  // commands begin with a discarded string and Boolean
-};
-
-constexpr TClasseSignature ClassesSignature[] = {
-    {0x1045, "TWinFormatterZYV16", 65001, 1, false},
-    {0x0D0C, "TWinFormatterZYV15", 0, 1, false},
-    {0x0D0B, "TWinFormatterZYV14", 0, 0, true},
-    {0xBDED, "TWinFormatterZYV10", 65001, -1, false},
-    {0xFFFF, "TWinFormatterZYVAvant10", 65001, -1, false},
-};
-
-const TClasseSignature* ClasseDeSignature(uint16_t ASignature) {
-  for (const TClasseSignature& classe : ClassesSignature)
-    if (classe.Signature == ASignature) return &classe;
-  return nullptr;
-}
+// The file name, what stands at offset 276, then the reading class.
+inline constexpr const char* MsgEnteteNetBaseAbsent =
+    "En-tête de base absent dans %s : %s à l'offset 276, où la classe %s attend les 4 octets de l'en-tête de base";
+// The file name, then the reading class.
+inline constexpr const char* MsgEnteteNetBaseInattendu =
+    "En-tête de base inattendu dans %s : la classe %s n'en gère pas, mais le premier bloc commence à l'offset 280";
 
 // The database formatter with its block test within reach.
 class TFormatterInspection : public TNetDatabaseFormatter {
@@ -54,25 +42,68 @@ class TFormatterInspection : public TNetDatabaseFormatter {
   using TNetDatabaseFormatter::TNetDatabaseFormatter;
 };
 
-// The class of the examination: the database layout with or without the base header, created only on
-// a stream.
-template <bool AvecEnteteNetBase>
-const TNetFormatterClass* ClasseInspection() {
+[[noreturn]] TNetFormatter* SansFichier(INetFichier*) { throw EFormatterError("Formatter d'examen sans fichier"); }
+
+TypeClasseFormatSerialisation FormatJournal(TypeFormeJournal AForme) {
+  return AForme == TypeFormeJournal::PlusFormat ? TFSFichierCommandesPlusFormat::ClasseFormat()
+                                                : TFSFichierCommandes::ClasseFormat();
+}
+
+// The reading class of the known class I (kernel/format_fichier_base.h): it claims its signature and
+// has its base header switch, encoding and journal form; created only on a stream.
+template <size_t I>
+const TNetFormatterClass* ClasseConnue() {
+  static constexpr const TClasseFormatFichierBase& connue = ClassesFormatFichierBase[I];
   static const TNetFormatterClass classe{
       &TFormatterInspection::ClasseStatique(),
-      &TNetDatabaseFormatter::SignatureFichier,
-      [] { return AvecEnteteNetBase; },
-      &TNetFormatter::EncodageFichier,
-      &TNetDatabaseFormatter::FormatCommandes,
+      [] { return connue.Signature; },
+      [] { return connue.Disposition == TypeDispositionFichierBase::AvecEnteteNetBase; },
+      [] { return EncodageDepuisPageDeCode(connue.PageDeCode); },
+      [] { return FormatJournal(connue.FormeJournal); },
       &TNetFormatter::GetProduitNorvane,
       &TNetDatabaseFormatter::GetTailleEnteteFichier,
-      [](uint16_t, const std::string&, IFormatter*) { return false; },
-      [](INetFichier*) -> TNetFormatter* { throw EFormatterError("Formatter d'examen sans fichier"); },
+      [](uint16_t ASignature, const std::string&, IFormatter*) { return ASignature == connue.Signature; },
+      &SansFichier,
       [](IFormatter* AFormatter) -> TNetFormatter* {
-        return Creer<TFormatterInspection>(ClasseInspection<AvecEnteteNetBase>(), AFormatter);
+        return Creer<TFormatterInspection>(ClasseConnue<I>(), AFormatter);
       }};
   return &classe;
 }
+
+// The class that maps a file of a layout of its own with the database layout, with or without the
+// base header as guessed; created only on a stream.
+template <bool AvecEnteteNetBase>
+const TNetFormatterClass* ClasseCarteDevinee() {
+  static const TNetFormatterClass classe{&TFormatterInspection::ClasseStatique(),
+                                         &TNetDatabaseFormatter::SignatureFichier,
+                                         [] { return AvecEnteteNetBase; },
+                                         &TNetFormatter::EncodageFichier,
+                                         &TNetDatabaseFormatter::FormatCommandes,
+                                         &TNetFormatter::GetProduitNorvane,
+                                         &TNetDatabaseFormatter::GetTailleEnteteFichier,
+                                         [](uint16_t, const std::string&, IFormatter*) { return false; },
+                                         &SansFichier,
+                                         [](IFormatter* AFormatter) -> TNetFormatter* {
+                                           return Creer<TFormatterInspection>(ClasseCarteDevinee<AvecEnteteNetBase>(),
+                                                                              AFormatter);
+                                         }};
+  return &classe;
+}
+
+template <size_t... I>
+std::vector<const TNetFormatterClass*> ClassesConnues(std::index_sequence<I...>) {
+  return {ClasseConnue<I>()...};
+}
+
+// The formatter list as the checker knows it: the classes of the known signatures, asked in the
+// product list's order, so that a file gets the reading class the server would give it.
+class TListeClassesConnues : public TListeNetFormatterClass {
+  NV_CLASSE(TListeClassesConnues, TListeNetFormatterClass)
+ protected:
+  void Initialiser() override {
+    FNetFormattersClassLecture = ClassesConnues(std::make_index_sequence<NombreClassesFormatFichierBase>());
+  }
+};
 
 void NoterDefaut(TResultatInspection& AResultat, TypeVerdictInspection AVerdict, const std::string& AClasse,
                  const std::string& AMessage, int64_t APosition) {
@@ -98,46 +129,63 @@ void LireEnteteFichier(const std::string& AOctets, TResultatInspection& AResulta
   AResultat.NoSousRelease = entete.VersionBase.NoSousRelease;
 }
 
-// The formatter's block test at an offset: "PARAM", "DATA" or "CMD" starts there, or the file ends
-// there.
-bool BlocOuFinA(TFormatterInspection& AFormatter, int64_t AOffset) {
+// The block tag that starts at an offset ("PARAM", "DATA" or "CMD"); nil when none does.
+const char* TagA(TFormatterInspection& AFormatter, int64_t AOffset) {
   TStream* flux = AFormatter.GetStream();
-  if (AOffset > flux->Size()) return false;
-  if (AOffset == flux->Size()) return true;
+  if (AOffset >= flux->Size()) return nullptr;
   const int64_t position = flux->Position();
   flux->Seek(AOffset, soBeginning);
-  bool oui = false;
+  const char* trouve = nullptr;
   for (const char* tag : {TagParametres, TagDonnee, TagCommande}) {
     if (AFormatter.EstBloc(tag)) {
-      oui = true;
+      trouve = tag;
       break;
     }
   }
   flux->Seek(position, soBeginning);
-  return oui;
+  return trouve;
 }
 
-// Whether the base header is present, and why.
-bool DeciderEnteteNetBase(TFormatterInspection& AFormatter, const TClasseSignature* AClasseConnue,
-                          std::string& ADecision) {
-  const int64_t apresEntete = TailleEnteteNetFichier;
-  const int64_t apresEnteteBase = TailleEnteteNetFichier + TailleEnteteNetBase;
-  const bool a276 = BlocOuFinA(AFormatter, apresEntete);
-  const bool a280 = BlocOuFinA(AFormatter, apresEnteteBase);
+// A block starts at the offset, or the file ends there.
+bool BlocOuFinA(TFormatterInspection& AFormatter, int64_t AOffset) {
+  return AOffset == AFormatter.GetStream()->Size() || TagA(AFormatter, AOffset);
+}
+
+// The guess for a file of a layout of its own: whether the base header is present, decided by which of
+// the offsets 276 and 280 starts a block or the end of the file, and why.
+bool DevinerEnteteNetBase(TFormatterInspection& AFormatter, std::string& ADecision) {
+  const bool a276 = BlocOuFinA(AFormatter, OffsetEnteteNetBase);
+  const bool a280 = BlocOuFinA(AFormatter, OffsetEnteteNetBase + TailleEnteteNetBase);
   if (a280 && !a276) {
-    ADecision = "un bloc ou la fin du fichier à l'offset 280";
+    ADecision = "deviné : un bloc ou la fin du fichier à l'offset 280";
     return true;
   }
   if (a276 && !a280) {
-    ADecision = "un bloc ou la fin du fichier à l'offset 276";
+    ADecision = "deviné : un bloc ou la fin du fichier à l'offset 276";
     return false;
   }
-  if (AClasseConnue && AClasseConnue->EnteteNetBase >= 0) {
-    ADecision = std::string("aucun bloc reconnu à 276 ni à 280 : réglage de la classe ") + AClasseConnue->Classe;
-    return AClasseConnue->EnteteNetBase == 1;
-  }
-  ADecision = "aucun bloc reconnu à 276 ni à 280 : en-tête de base supposé (réglage par défaut)";
+  ADecision = "deviné : aucun bloc reconnu à 276 ni à 280, en-tête de base supposé";
   return true;
+}
+
+// What the reading class says of the base header against what stands at offsets 276 and 280: a class
+// that manages one in a file whose first block starts at 276 (or that ends there) reads the block's
+// first bytes as the base header; a class that manages none in a file whose first block starts at
+// 280 reads the base header as a block. Empty when they agree.
+std::string DesaccordEnteteNetBase(TFormatterInspection& AFormatter, const TClasseFormatFichierBase& AClasse) {
+  const std::string nom = AFormatter.NomFichier();
+  const int64_t taille = AFormatter.GetStream()->Size();
+  if (AClasse.Disposition == TypeDispositionFichierBase::AvecEnteteNetBase) {
+    if (taille == OffsetEnteteNetBase)
+      return FormaterMessage(MsgEnteteNetBaseAbsent, {nom, "le fichier se termine", AClasse.Classe});
+    if (const char* tag = TagA(AFormatter, OffsetEnteteNetBase))
+      return FormaterMessage(MsgEnteteNetBaseAbsent,
+                             {nom, std::string("un bloc \"") + tag + "\" commence", AClasse.Classe});
+  } else if (AClasse.Disposition == TypeDispositionFichierBase::SansEnteteNetBase) {
+    if (!BlocOuFinA(AFormatter, OffsetEnteteNetBase) && TagA(AFormatter, OffsetEnteteNetBase + TailleEnteteNetBase))
+      return FormaterMessage(MsgEnteteNetBaseInattendu, {nom, AClasse.Classe});
+  }
+  return {};
 }
 
 // The fields a journal command puts first, read from its content alone (bounded by the block).
@@ -192,9 +240,9 @@ void DecoderCommande(const std::string& AContenu, TEncodage* AEncodage, bool AAn
 
 const char* TexteGenre(TypeGenreElementSquelette AGenre) {
   switch (AGenre) {
-    case GES_ParametresBase: return "PARAMETRES";
-    case GES_NetDonnee: return "DATA";
-    case GES_Commandes: return "COMMANDES";
+    case GES_ParametresBase: return NomElementParametres;
+    case GES_NetDonnee: return TagDonnee;
+    case GES_Commandes: return NomElementCommandes;
   }
   return "?";
 }
@@ -237,9 +285,47 @@ void ParcourirCommandes(TFormatterInspection& AFormatter, TConstructeurSquelette
                     AFormatter.GetEncodage(), AAncienneForme, commande);
     if (!commande.Erreur.empty())
       NoterDefaut(AResultat, TypeVerdictInspection::Endommage, "EExceptionLectureStream",
-                  FormaterMessage(MsgLireCommande, {AResultat.NomFichier}) + " : " + commande.Erreur, debut);
+                  FormaterMessage(MsgLireCommande, {AFormatter.NomFichier()}) + " : " + commande.Erreur, debut);
     AResultat.Commandes.push_back(std::move(commande));
   }
+}
+
+// The walk of the blocks with the formatter, from the header to the end of the journal.
+void Parcourir(TFormatterInspection& AFormatter, const std::string& AOctets, bool AAncienneForme,
+               TResultatInspection& AResultat) {
+  TStream* flux = AFormatter.GetStream();
+  UniqueObjet<TSqueletteNetFichier> squelette(Creer<TSqueletteNetFichier>());
+  UniqueObjet<TConstructeurSquelette> constructeur(Creer<TConstructeurSquelette>(squelette.get()));
+  int64_t positionBloc = 0;
+  try {
+    flux->Seek(0, soBeginning);
+    IPtr<IErreur> erreur;
+    AFormatter.LireEnteteFichier(constructeur.get(), erreur);
+    AResultat.NombreNetDonnees = AFormatter.EnteteNetBase().NombreNetDonnees;
+    positionBloc = flux->Position();
+    constructeur->SetPositionSignature(positionBloc);
+    while (AFormatter.EstBlocDonnee()) {
+      TCustomNetDonnee* donnee = nullptr;
+      AFormatter.LireNetDonnee(donnee, constructeur.get(), erreur);
+      positionBloc = flux->Position();
+      constructeur->SetPositionSignature(positionBloc);
+    }
+    ParcourirCommandes(AFormatter, *constructeur, AOctets, AAncienneForme, AResultat);
+  } catch (const Exception& e) {
+    // The skeleton keeps the blocks mapped before the fault.
+    NoterDefaut(AResultat, TypeVerdictInspection::Endommage, e.NomClasse(), e.Message(), positionBloc);
+  }
+  CopierElements(*squelette, AResultat);
+}
+
+// A formatter of the class on the file's bytes, named after the file; AGarde holds it.
+TFormatterInspection* CreerFormatter(const TNetFormatterClass* AClasse, IFormatter* ASource,
+                                     const std::string& ANomFichier, IPtr<INetFormatter>& AGarde) {
+  AGarde = IPtr<INetFormatter>(AClasse->CreateFromStream(ASource));
+  auto* formatter = ConversionDynamique<TFormatterInspection>(AGarde.get());
+  if (!formatter) throw EFormatterError("Formatter d'examen indisponible");
+  formatter->SetNomFichierFlux(ANomFichier);
+  return formatter;
 }
 
 void Examiner(const std::string& AOctets, TResultatInspection& AResultat) {
@@ -249,49 +335,58 @@ void Examiner(const std::string& AOctets, TResultatInspection& AResultat) {
     DeclarerCommandesModification();
   }
   LireEnteteFichier(AOctets, AResultat);
-  const TClasseSignature* classeConnue = AResultat.EnteteLu ? ClasseDeSignature(AResultat.Signature) : nullptr;
-  if (classeConnue) AResultat.ClasseConnue = classeConnue->Classe;
-  TEncodage* encodage = EncodageDepuisPageDeCode(classeConnue ? classeConnue->PageDeCode : 65001);
-  AResultat.Encodage = encodage->PageDeCode() == 65001 ? "UTF-8" : "Windows-1252";
-  const bool ancienneForme = classeConnue && classeConnue->AncienneFormeJournal;
 
+  // The reading class, chosen by the signature as the server chooses it.
   TStringStream flux(AOctets);
-  IPtr<IBinaryFormatter> source(Creer<TBinaryFormatter>(encodage, false, &flux, false));
-  IPtr<INetFormatter> garde(ClasseInspection<true>()->CreateFromStream(source.get()));
-  auto* sonde = ConversionDynamique<TFormatterInspection>(garde.get());
-  if (!sonde) throw EFormatterError("Formatter d'examen indisponible");
-  AResultat.EnteteNetBase = DeciderEnteteNetBase(*sonde, classeConnue, AResultat.DecisionEnteteNetBase);
-  if (!AResultat.EnteteNetBase) {
-    garde = IPtr<INetFormatter>(ClasseInspection<false>()->CreateFromStream(source.get()));
-    sonde = ConversionDynamique<TFormatterInspection>(garde.get());
-    if (!sonde) throw EFormatterError("Formatter d'examen indisponible");
+  IPtr<IBinaryFormatter> source(Creer<TBinaryFormatter>(nullptr, false, &flux, false));
+  UniqueObjet<TListeClassesConnues> liste(Creer<TListeClassesConnues>());
+  const TNetFormatterClass* lecture =
+      liste->ClasseLectureFormatter(source.get(), std::filesystem::path(AResultat.NomFichier).extension().string());
+  const TClasseFormatFichierBase* classe = lecture ? ClasseFormatDeSignature(lecture->SignatureFichier()) : nullptr;
+  if (!classe) {
+    const EExceptionFormatFichierInconnu inconnu(NouvelleErreur(MsgFormatFichierInconnu));
+    NoterDefaut(AResultat, TypeVerdictInspection::Endommage, inconnu.NomClasse(), inconnu.Message(), OffsetSignature);
+    return;
   }
-  TFormatterInspection& formatter = *sonde;
+  AResultat.ClasseConnue = classe->Classe;
+  TEncodage* encodage = EncodageDepuisPageDeCode(classe->PageDeCode);
+  source->SetEncodage(encodage);
+  AResultat.Encodage = classe->PageDeCode == PageDeCodeUtf8 ? "UTF-8" : "Windows-1252";
+  const bool ancienneForme = classe->FormeJournal == TypeFormeJournal::PlusFormat;
 
-  UniqueObjet<TSqueletteNetFichier> squelette(Creer<TSqueletteNetFichier>());
-  UniqueObjet<TConstructeurSquelette> constructeur(Creer<TConstructeurSquelette>(squelette.get()));
-  int64_t positionBloc = 0;
-  try {
-    flux.Seek(0, soBeginning);
-    IPtr<IErreur> erreur;
-    formatter.LireEnteteFichier(constructeur.get(), erreur);
-    AResultat.NombreNetDonnees = formatter.EnteteNetBase().NombreNetDonnees;
-    positionBloc = flux.Position();
-    constructeur->SetPositionSignature(positionBloc);
-    while (formatter.EstBlocDonnee()) {
-      TCustomNetDonnee* donnee = nullptr;
-      formatter.LireNetDonnee(donnee, constructeur.get(), erreur);
-      positionBloc = flux.Position();
-      constructeur->SetPositionSignature(positionBloc);
-    }
-    if (AResultat.EnteteNetBase && formatter.EnteteNetBase().NombreNetDonnees != formatter.NbNetDonneesLues())
-      throw EExceptionLectureStream(IPtr<IResultat>(NouvelleErreur(MsgNombreTablesLues).get()));
-    ParcourirCommandes(formatter, *constructeur, AOctets, ancienneForme, AResultat);
-  } catch (const Exception& e) {
-    // The skeleton keeps the blocks mapped before the fault.
-    NoterDefaut(AResultat, TypeVerdictInspection::Endommage, e.NomClasse(), e.Message(), positionBloc);
+  IPtr<INetFormatter> garde;
+  if (classe->Disposition == TypeDispositionFichierBase::Propre) {
+    // A layout the checker does not read: the blocks are mapped with the database layout as a guess,
+    // and the file is not verified.
+    AResultat.DispositionPropre = true;
+    TFormatterInspection* formatter =
+        CreerFormatter(ClasseCarteDevinee<true>(), source.get(), AResultat.NomFichier, garde);
+    AResultat.EnteteNetBase = DevinerEnteteNetBase(*formatter, AResultat.DecisionEnteteNetBase);
+    if (!AResultat.EnteteNetBase)
+      formatter = CreerFormatter(ClasseCarteDevinee<false>(), source.get(), AResultat.NomFichier, garde);
+    Parcourir(*formatter, AOctets, ancienneForme, AResultat);
+    AResultat.Verdict = TypeVerdictInspection::NonVerifie;
+    AResultat.PositionPartieTronquee = -1;
+    return;
   }
-  CopierElements(*squelette, AResultat);
+
+  TFormatterInspection& formatter = *CreerFormatter(lecture, source.get(), AResultat.NomFichier, garde);
+  AResultat.EnteteNetBase = lecture->GestionEnteteNetBase();
+  AResultat.DecisionEnteteNetBase = std::string("réglage de la classe ") + classe->Classe;
+  const std::string desaccord = DesaccordEnteteNetBase(formatter, *classe);
+  if (!desaccord.empty()) {
+    // The result says what the file holds at offset 276, beside what the class expects.
+    const bool attendu = AResultat.EnteteNetBase;
+    AResultat.EnteteNetBase = !attendu;
+    AResultat.DecisionEnteteNetBase =
+        std::string("la classe ") + classe->Classe +
+        (attendu ? " en attend un, le fichier n'en a pas" : " n'en gère pas, le fichier en a un");
+    if (!attendu) AResultat.NombreNetDonnees = LirePetitBoutiste<int32_t>(AOctets.data() + OffsetEnteteNetBase);
+    NoterDefaut(AResultat, TypeVerdictInspection::Endommage, EExceptionLectureStream::ClasseStatique().Nom, desaccord,
+                OffsetEnteteNetBase);
+    return;
+  }
+  Parcourir(formatter, AOctets, ancienneForme, AResultat);
 }
 
 }  // namespace
@@ -351,6 +446,7 @@ const char* TexteVerdict(TypeVerdictInspection AVerdict) {
     case TypeVerdictInspection::Sain: return "sain";
     case TypeVerdictInspection::Endommage: return "endommagé";
     case TypeVerdictInspection::JournalTronque: return "journal tronqué";
+    case TypeVerdictInspection::NonVerifie: return "non vérifié";
   }
   return "?";
 }

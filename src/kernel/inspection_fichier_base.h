@@ -6,14 +6,21 @@
 // the file reads the header, tests and maps every block with a skeleton constructor, and checks every
 // size and the count of data, exactly as the server does when it builds a skeleton. The examination
 // only adds what a file without its base needs:
-//   - the formatter class is not chosen by signature: whether the 4-byte base header is present is
-//     decided by which of the offsets 276 and 280 starts a block ("PARAM", "DATA" or "CMD") or the
-//     end of the file; the signatures of the product's formatter classes give their text encoding and
-//     journal form when they are known;
+//   - the reading class is chosen by the file's signature through a formatter list, as the server
+//     chooses it; the list holds the formatter classes known by signature (kernel/format_fichier_base.h),
+//     which give the text encoding, whether the 4-byte base header is there and the journal form. A
+//     file whose signature no class claims is damaged, with the server's message;
+//   - a class that manages a base header, in a file whose first block starts at offset 276 or that ends
+//     there, would read the block's first bytes as the base header: the file is damaged, and said so;
+//     so is a file whose first block starts at 280 for a class that manages none;
+//   - a class with a layout of its own (the paged files of early versions) is not read here: its blocks
+//     are mapped with the database layout, the base header guessed by which of the offsets 276 and 280
+//     starts a block, and the verdict is "not verified" whatever the map finds;
 //   - each "CMD" block's content is decoded without a base and without executing anything: its class
 //     name as stored (the journal's alias), the class the alias designates, the datum name, and for an
 //     article command its kind C/M/S and ident, for a parameter command the block's name and method;
 //     every read is bounded by the block's size.
+// Every message names the file (its name as given, "<flux>" when none is).
 // A fault stops the walk: the elements mapped before it stay in the result, with the exception's class
 // and message and the offset of the block being read. A journal cut short by a crash is reported as
 // a torn tail at its offset (the server opens such a file, replays the complete commands and cuts the
@@ -30,7 +37,8 @@
 
 namespace nv {
 
-enum class TypeVerdictInspection : uint8_t { Sain, Endommage, JournalTronque };
+// NonVerifie: the reading class has a layout of its own, which the examination does not read.
+enum class TypeVerdictInspection : uint8_t { Sain, Endommage, JournalTronque, NonVerifie };
 
 struct TElementInspecte {
   std::string Genre;  // "PARAMETRES", "DATA" or "COMMANDES"
@@ -69,10 +77,12 @@ struct TResultatInspection {
   uint32_t NoRelease = 0;
   uint32_t NoSousRelease = 0;
 
-  // The reading class of a known signature ("" when unknown), its encoding, and how the base header
-  // was decided.
+  // The reading class the signature selects ("" when none claims it), its encoding, whether it reads
+  // a layout of its own (then the elements are a guess); whether the file has the base header, and
+  // why: the class's switch, the guess, or the class and the file disagreeing.
   std::string ClasseConnue;
   std::string Encodage;
+  bool DispositionPropre = false;
   bool EnteteNetBase = false;
   int32_t NombreNetDonnees = 0;
   std::string DecisionEnteteNetBase;
@@ -81,7 +91,9 @@ struct TResultatInspection {
   std::vector<TCommandeInspectee> Commandes;
 
   TypeVerdictInspection Verdict = TypeVerdictInspection::Sain;
-  std::string ClasseException;  // the exception that stopped the walk (or the command fault)
+  // The exception that stopped the walk (or the command fault); for a file not verified, where the
+  // guessed map stopped (empty when it reached the end).
+  std::string ClasseException;
   std::string Message;
   int64_t Position = -1;                // offset of the fault when known
   int64_t PositionPartieTronquee = -1;  // where a torn journal tail starts; -1 when there is none
@@ -104,7 +116,7 @@ std::string InspectionEnJson(const TResultatInspection& AResultat);
 // The one-line reason of a damaged file ("" for a sound one).
 std::string RaisonInspection(const TResultatInspection& AResultat);
 
-// Text of a verdict: "sain", "endommagé", "journal tronqué".
+// Text of a verdict: "sain", "endommagé", "journal tronqué", "non vérifié".
 const char* TexteVerdict(TypeVerdictInspection AVerdict);
 
 }  // namespace nv

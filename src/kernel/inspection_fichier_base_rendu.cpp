@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/octets.h"
 #include "kernel/inspection_fichier_base.h"
 
 namespace nv {
@@ -97,11 +98,7 @@ std::string Lisible(const std::string& ATexte) {
   return sortie;
 }
 
-std::string SignatureHex(uint16_t ASignature) {
-  char texte[8];
-  std::snprintf(texte, sizeof texte, "0x%04X", static_cast<unsigned>(ASignature));
-  return texte;
-}
+std::string SignatureHex(uint16_t ASignature) { return "0x" + EntierEnHexadecimal(ASignature, 4); }
 
 std::string Version(const TResultatInspection& AResultat) {
   return std::to_string(AResultat.NoVersion) + "." + std::to_string(AResultat.NoSousVersion) + "." +
@@ -120,12 +117,26 @@ std::string DetailCommande(const TCommandeInspectee& ACommande) {
   return texte;
 }
 
+// What the text says of a file whose reading class has a layout of its own.
+std::string TexteDispositionPropre(const TResultatInspection& AResultat) {
+  return "propre à la classe " + AResultat.ClasseConnue +
+         ", que cet outil ne lit pas : les éléments sont devinés avec la disposition des bases de données et le "
+         "fichier n'est pas vérifié";
+}
+
 }  // namespace
 
 std::string RaisonInspection(const TResultatInspection& AResultat) {
   if (AResultat.EstSain()) return {};
-  std::string raison = std::string(TexteVerdict(AResultat.Verdict)) + " : " + AResultat.ClasseException + " : " +
-                       Lisible(AResultat.Message);
+  std::string raison = std::string(TexteVerdict(AResultat.Verdict)) + " : ";
+  if (AResultat.Verdict == TypeVerdictInspection::NonVerifie) {
+    raison += "disposition " + TexteDispositionPropre(AResultat);
+    if (!AResultat.Message.empty())
+      raison += " ; la carte devinée s'arrête à l'offset " + std::to_string(AResultat.Position) + " (" +
+                AResultat.ClasseException + " : " + Lisible(AResultat.Message) + ")";
+    return raison;
+  }
+  raison += AResultat.ClasseException + " : " + Lisible(AResultat.Message);
   if (AResultat.Position >= 0) raison += " (offset " + std::to_string(AResultat.Position) + ")";
   if (AResultat.Verdict == TypeVerdictInspection::JournalTronque)
     raison += " ; les commandes complètes sont rejouées à l'ouverture et la fin tronquée est coupée";
@@ -141,13 +152,16 @@ std::string InspectionEnTexte(const TResultatInspection& AResultat) {
     t += ", version du fichier " + std::to_string(AResultat.VersionFichier) + "." +
          std::to_string(AResultat.SousVersionFichier) + "\n";
     t += "Application : " + Lisible(AResultat.NomApplication) + " " + Version(AResultat) + "\n";
+  } else {
+    t += "En-tête : illisible (moins de 276 octets)\n";
+  }
+  if (!AResultat.ClasseConnue.empty()) {
+    if (AResultat.DispositionPropre) t += "Disposition : " + TexteDispositionPropre(AResultat) + "\n";
     t += "Encodage : " + AResultat.Encodage + "\n";
     t += "En-tête de base : ";
     t += AResultat.EnteteNetBase ? "présent, NombreNetDonnees " + std::to_string(AResultat.NombreNetDonnees)
                                  : std::string("absent");
     t += " (" + AResultat.DecisionEnteteNetBase + ")\n";
-  } else {
-    t += "En-tête : illisible (moins de 276 octets)\n";
   }
   t += "Éléments : " + std::to_string(AResultat.Elements.size()) + "\n";
   for (const TElementInspecte& element : AResultat.Elements)
@@ -171,17 +185,24 @@ std::string InspectionEnJson(const TResultatInspection& AResultat) {
                   ",\n  \"tailleFichier\": " + nombre(AResultat.TailleFichier) + ",\n  \"entete\": ";
   if (AResultat.EnteteLu) {
     j += "{\"signature\": " + Json(SignatureHex(AResultat.Signature)) +
-         ", \"classeConnue\": " + (AResultat.ClasseConnue.empty() ? "null" : Json(AResultat.ClasseConnue)) +
          ", \"versionFichier\": " + nombre(AResultat.VersionFichier) +
          ", \"sousVersionFichier\": " + nombre(AResultat.SousVersionFichier) +
          ", \"nomApplication\": " + Json(AResultat.NomApplication) + ", \"noVersion\": " + nombre(AResultat.NoVersion) +
          ", \"noSousVersion\": " + nombre(AResultat.NoSousVersion) + ", \"noRelease\": " + nombre(AResultat.NoRelease) +
-         ", \"noSousRelease\": " + nombre(AResultat.NoSousRelease) + ", \"encodage\": " + Json(AResultat.Encodage) +
-         "},\n  \"enteteNetBase\": {\"present\": " + (AResultat.EnteteNetBase ? "true" : "false") +
+         ", \"noSousRelease\": " + nombre(AResultat.NoSousRelease) + "}";
+  } else {
+    j += "null";
+  }
+  const bool classe = !AResultat.ClasseConnue.empty();
+  j += ",\n  \"classeConnue\": " + (classe ? Json(AResultat.ClasseConnue) : "null") +
+       ",\n  \"encodage\": " + (classe ? Json(AResultat.Encodage) : "null") +
+       ",\n  \"dispositionPropre\": " + (AResultat.DispositionPropre ? "true" : "false") + ",\n  \"enteteNetBase\": ";
+  if (classe) {
+    j += std::string("{\"present\": ") + (AResultat.EnteteNetBase ? "true" : "false") +
          ", \"nombreNetDonnees\": " + (AResultat.EnteteNetBase ? nombre(AResultat.NombreNetDonnees) : "null") +
          ", \"decision\": " + Json(AResultat.DecisionEnteteNetBase) + "}";
   } else {
-    j += "null,\n  \"enteteNetBase\": null";
+    j += "null";
   }
   j += ",\n  \"elements\": [";
   for (size_t i = 0; i < AResultat.Elements.size(); ++i) {
@@ -208,7 +229,7 @@ std::string InspectionEnJson(const TResultatInspection& AResultat) {
   j += AResultat.Commandes.empty() ? "]" : "\n  ]";
   j += ",\n  \"verdict\": " + Json(TexteVerdict(AResultat.Verdict)) +
        ",\n  \"sain\": " + (AResultat.EstSain() ? "true" : "false") + ",\n  \"erreur\": ";
-  if (AResultat.EstSain()) {
+  if (AResultat.Message.empty()) {
     j += "null";
   } else {
     j += "{\"exception\": " + Json(AResultat.ClasseException) + ", \"message\": " + Json(AResultat.Message) +

@@ -76,8 +76,16 @@ inline constexpr const char* MsgJournalTronqueConserve =
 inline constexpr const char* CategorieJournalBase = "Base";
 inline constexpr const char* MsgJournalTronqueEvenement = "Journal de commandes tronqué";
 // The file could not be forced to disk (flush) or replaced (full rewrite).
+// The file name, then the offset where the torn append starts.
+inline constexpr const char* MsgAjoutNonRetire =
+    "Ajout incomplet au journal du fichier %s impossible à retirer à partir de la position %s";
 inline constexpr const char* MsgFlushImpossible = "Impossible d'écrire sur le disque le fichier %s : %s";
 inline constexpr const char* MsgRemplacementImpossible = "Impossible de remplacer le fichier %s : %s";
+
+// The name that messages give a database file: its name on disk; a file that has none (the files of
+// a base read from a stream, the bytes a formatter reads from a bare stream) is "<flux>" followed by
+// its suffix.
+std::string NomFichierDansMessages(const std::string& ANomFichier, const std::string& ASuffixe);
 
 // The folder of the user files: under the folder of the base.
 inline constexpr const char* DossierUtilisateurs = "UTILISATEURS";
@@ -141,6 +149,8 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   void SetSuffixe(const std::string& ASuffixe) override;
   std::string GetSuffixe() override { return FSuffixe; }
   std::string GetNomFichier() override { return FNomFichier; }
+  // The name in the messages of reading and writing (see NomFichierDansMessages).
+  std::string NomDansMessages() const { return NomFichierDansMessages(FNomFichier, FSuffixe); }
   void SetNomFichier(const std::string& ANomFichier, bool AAffecterSuffixe, IPtr<IErreur>& AErreur) override;
 
   // --- the disk file ---

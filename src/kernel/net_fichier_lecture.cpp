@@ -126,10 +126,10 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
   FPositionJournalTronque = -1;
   if (!EstALire()) {
     const std::string version = VersionEnChaine(FNetBase->GetVersion(), false, 4, ".");
-    AErreur = NouvelleErreur(FormaterMessage(MsgFichierPasALire, {FNomFichier, version}));
+    AErreur = NouvelleErreur(FormaterMessage(MsgFichierPasALire, {NomDansMessages(), version}));
     return;
   }
-  const std::string entete = FormaterMessage(MsgErreurLectureFichier, {FNomFichier});
+  const std::string entete = FormaterMessage(MsgErreurLectureFichier, {NomDansMessages()});
   if (!AFormatter && !FFichier) throw EExceptionLectureFichier(NouvelleErreur(entete));
 
   const bool depuisStream = FNetBase && FNetBase->EstDansEtat(ebEnChargementDepuisStream);
@@ -156,7 +156,8 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
     }
     flux.Seek(0, soBeginning);
 
-    // Step 14 in every case: translator cleared, formatter freed, disk file back (by `memoire`).
+    // However the read ends: the base's name translator is cleared and the reading formatter freed
+    // here, and the disk file is put back by `memoire`.
     struct TFinLecture {
       TNetFichier* Fichier;
       ~TFinLecture() {
@@ -201,7 +202,7 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
     if (erreurTronque) erreurTronque->Add(IPtr<IResultat>(NouvelleErreur(suite)));
     JournaliserEvenement(
         MsgJournalTronqueEvenement,
-        FormaterMessage(MsgJournalTronque, {FNomFichier, std::to_string(FPositionJournalTronque)}) + " " + suite);
+        FormaterMessage(MsgJournalTronque, {NomDansMessages(), std::to_string(FPositionJournalTronque)}) + " " + suite);
   }
 }
 
@@ -229,7 +230,7 @@ void TNetFichier::LireDonnees(std::vector<std::string>* AListeDonneesLues, IProg
 
 void TNetFichier::LireCommandes(IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
-  const std::string message = FormaterMessage(MsgErreurLectureCommandes, {FNomFichier});
+  const std::string message = FormaterMessage(MsgErreurLectureCommandes, {NomDansMessages()});
   TStream* flux = FFichier->Stream();
   bool premiere = true;
   int64_t debutBloc = 0;
@@ -258,8 +259,8 @@ void TNetFichier::LireCommandes(IPtr<IErreur>& AErreur) {
     RelancerErreurLecture(AErreur, message);
   }
   if (FPositionJournalTronque >= 0) {
-    IPtr<IErreur> tronque =
-        NouvelleErreur(FormaterMessage(MsgJournalTronque, {FNomFichier, std::to_string(FPositionJournalTronque)}));
+    IPtr<IErreur> tronque = NouvelleErreur(
+        FormaterMessage(MsgJournalTronque, {NomDansMessages(), std::to_string(FPositionJournalTronque)}));
     AjouterSousErreur(tronque, AErreur, message);
   }
 }
@@ -288,7 +289,7 @@ void TNetFichier::Ecrire(IFormatter* AFormatter, IProgression* AProgression, boo
 void TNetFichier::EcrireUneFois(IFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   if (!AFormatter && !FFichier) VerifierValiditeFichierOuvert(true);
-  const std::string entete = FormaterMessage(MsgErreurEcritureFichier, {FNomFichier});
+  const std::string entete = FormaterMessage(MsgErreurEcritureFichier, {NomDansMessages()});
   {
     TFichierMemoire memoire(FFichier, FFormatterClass);
     struct TFinEcriture {
@@ -346,7 +347,7 @@ void TNetFichier::EcrireEntete(IPtr<IErreur>& AErreur) {
 
 void TNetFichier::EcrireDonnees(IProgression* AProgression, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
-  const std::string message = FormaterMessage(MsgErreurEcritureDonnee, {FNomFichier});
+  const std::string message = FormaterMessage(MsgErreurEcritureDonnee, {NomDansMessages()});
   try {
     for (TCustomNetDonnee* donnee : FNetDonnees) {
       IPtr<IErreur> erreur;
@@ -371,7 +372,7 @@ void TNetFichier::FaireApresEcriture(IPtr<IErreur>& AErreur) { AErreur = nullptr
 
 void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
-  const std::string entete = FormaterMessage(MsgErreurEcritureCommandes, {FNomFichier});
+  const std::string entete = FormaterMessage(MsgErreurEcritureCommandes, {NomDansMessages()});
   if (!FFichier) throw EExceptionEcritureFichier(NouvelleErreur(entete));
   // The memory file is reused from one commit to the next; a failed commit drops it, so that whatever
   // state the failure left behind never reaches the next one. Declared first: it runs after the
@@ -427,10 +428,18 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     if (blocs.Size() > 0 && disque->CopyFrom(blocs, 0) != blocs.Size())
       throw EExceptionEcritureFichier(NouvelleErreur(entete));
   } catch (...) {
+    bool retire = true;
     try {
       if (tailleAvant >= 0 && disque->Size() > tailleAvant) disque->SetSize(tailleAvant);
+      retire = tailleAvant < 0 || disque->Size() <= tailleAvant;
     } catch (...) {
+      retire = false;
     }
+    // A torn block that stays in the file must be the journal's last: a command error stops the
+    // server instead of letting the base append again behind it (the next opening cuts the tail off).
+    if (!retire)
+      throw EExceptionEcritureCommande(
+          NouvelleErreur(FormaterMessage(MsgAjoutNonRetire, {NomDansMessages(), std::to_string(tailleAvant)})));
     try {
       throw;
     } catch (const EExceptionEcritureFichier&) {

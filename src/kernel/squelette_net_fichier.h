@@ -1,11 +1,6 @@
-// The fixed headers of a database file and its skeleton: a map of the file's blocks (offset, size,
-// name and kind) built while the file is walked without decoding the blocks, so that a file can be
-// checked, described or copied without some of its data.
-//
-// Layout of the headers (little-endian, no padding):
-//   TypeEnteteNetFichier, 276 bytes at offset 0: Signature (Word), VersionFichier (Byte),
-//     SousVersionFichier (Byte), VersionBase (TypeVersion, 272 bytes);
-//   TypeEnteteNetBase, 4 bytes at offset 276 when the formatter class manages it: NombreNetDonnees.
+// The skeleton of a database file: a map of the file's blocks (offset, size, name and kind) built
+// while the file is walked without decoding the blocks, so that a file can be checked, described or
+// copied without some of its data. The headers and tags are those of kernel/format_fichier_base.h.
 //
 // Skeleton elements: at most one "PARAMETRES" element (the whole parameter block from its tag), one
 // element per "DATA" block named after its datum (the whole block from its tag), at most one
@@ -23,29 +18,9 @@
 #include "core/formatter.h"
 #include "core/objet.h"
 #include "core/tableaux_instances.h"
-#include "core/type_version.h"
+#include "kernel/format_fichier_base.h"
 
 namespace nv {
-
-#pragma pack(push, 1)
-struct TypeEnteteNetFichier {
-  uint16_t Signature;
-  uint8_t VersionFichier;
-  uint8_t SousVersionFichier;
-  TypeVersion VersionBase;
-};
-struct TypeEnteteNetBase {
-  int32_t NombreNetDonnees;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeEnteteNetFichier) == 276);
-static_assert(sizeof(TypeEnteteNetBase) == 4);
-
-inline constexpr int32_t TailleEnteteNetFichier = 276;
-inline constexpr int32_t TailleEnteteNetBase = 4;
-
-inline constexpr const char* NomElementParametres = "PARAMETRES";
-inline constexpr const char* NomElementCommandes = "COMMANDES";
 
 enum TypeGenreElementSquelette : uint8_t { GES_ParametresBase = 0, GES_NetDonnee = 1, GES_Commandes = 2 };
 

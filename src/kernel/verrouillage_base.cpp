@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
 
+#include "core/chaines.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
@@ -26,9 +25,6 @@ namespace nv {
 
 namespace {
 
-std::mutex GVerrouDialogues;
-IPtr<IDialoguesOperateur>* GDialogues = nullptr;  // the installed dialogs; nil: the headless ones
-
 void Journaliser(const std::string& ADescription, const std::string& ADetail) {
   try {
     if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
@@ -36,12 +32,6 @@ void Journaliser(const std::string& ADescription, const std::string& ADetail) {
   } catch (...) {
     // Journalling never stops the operation that reports.
   }
-}
-
-std::string Minuscules(std::string ATexte) {
-  std::transform(ATexte.begin(), ATexte.end(), ATexte.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ATexte;
 }
 
 // "dd/mm/yyyy hh:mm:ss", the system's default date-time text.
@@ -78,19 +68,26 @@ void TDialoguesOperateurSansFenetre::AfficherInformation(const std::string& AMes
   Journaliser(AMessage, std::string());
 }
 
+namespace {
+
+// The dialogs registered in the extension registry; nil when none are.
+IPtr<IDialoguesOperateur> DialoguesEnregistres() {
+  IPtr<IInterface> extension = TSingletonDictionnaireExtensions::GetExtension(IDialoguesOperateur::IID);
+  return extension ? Supports<IDialoguesOperateur>(extension.get()) : IPtr<IDialoguesOperateur>();
+}
+
+}  // namespace
+
 IPtr<IDialoguesOperateur> GetDialoguesOperateur() {
-  {
-    std::lock_guard<std::mutex> garde(GVerrouDialogues);
-    if (GDialogues && *GDialogues) return *GDialogues;
-  }
+  if (IPtr<IDialoguesOperateur> dialogues = DialoguesEnregistres()) return dialogues;
   return IPtr<IDialoguesOperateur>(Creer<TDialoguesOperateurSansFenetre>());
 }
 
 IPtr<IDialoguesOperateur> DefinirDialoguesOperateur(IDialoguesOperateur* ADialogues) {
-  std::lock_guard<std::mutex> garde(GVerrouDialogues);
-  if (!GDialogues) GDialogues = new IPtr<IDialoguesOperateur>();
-  IPtr<IDialoguesOperateur> precedents = *GDialogues;
-  *GDialogues = IPtr<IDialoguesOperateur>(ADialogues);
+  IPtr<IDialoguesOperateur> precedents = DialoguesEnregistres();
+  IPtr<IDialoguesOperateur> nouveaux(ADialogues);  // alive until registered, even when counted from 0
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDialoguesOperateur::IID);
+  if (nouveaux) TSingletonDictionnaireExtensions::AjouterExtension(IDialoguesOperateur::IID, nouveaux.get());
   return precedents;
 }
 
@@ -148,7 +145,7 @@ bool TGestionnaireResultatVerrouillageFichier::FichierRecuperationPlusRecent(con
     IPtr<ITachesAutoZYV> taches = GetExtensionTachesAutoZYV();
     if (!taches || !taches->GetTachePlanifieeBackup()) return false;
     std::filesystem::path chemin(ANomBase);
-    if (Minuscules(chemin.extension().string()) != ExtensionBase || !TFile::Exists(ANomBase)) return false;
+    if (MinusculesAscii(chemin.extension().string()) != ExtensionBase || !TFile::Exists(ANomBase)) return false;
     ANomRecuperation = chemin.replace_extension(ExtensionRecuperation).string();
     if (!TFile::Exists(ANomRecuperation)) return false;
     ADateBase = TFile::LastWriteTime(ANomBase);

@@ -5,9 +5,10 @@
 // load with the reason, or return so that the next strategy is tried) and, after a successful lock of
 // the published base, offers to open the more recent periodic backup copy (".~zyv") instead.
 //
-// Questions to the operator go through `IDialoguesOperateur`. The process holds one (set by the user
-// interface when it starts); by default a headless implementation answers the question's default
-// (never recover, never show anything) and writes the question and its answer to the event journals.
+// Questions to the operator go through `IDialoguesOperateur`: the user interface registers its dialogs in
+// the extension registry under that interface's GUID when it starts; while none are registered, a
+// headless implementation answers the question's default (never recover, never show anything) and
+// writes the question and its answer to the event journals.
 //
 // The periodic backup task is reached through the automatic-tasks extension (`ITachesAutoZYV`) of the
 // extension registry; with none registered no recovery is ever offered.
@@ -74,8 +75,8 @@ class TDialoguesOperateurSansFenetre : public TObjetInterfacable, public virtual
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 };
 
-// The process's dialogs (the headless ones until another is installed). Installing nil restores the
-// headless ones; answers the previous dialogs.
+// The dialogs registered in the extension registry (new headless ones when none are). Installing
+// replaces the registration, nil removes it; answers the dialogs registered before (nil for none).
 IPtr<IDialoguesOperateur> GetDialoguesOperateur();
 IPtr<IDialoguesOperateur> DefinirDialoguesOperateur(IDialoguesOperateur* ADialogues);
 

@@ -21,6 +21,7 @@
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/service_verification.h"
+#include "kernel/support/base_xi_fixtures.h"
 
 using namespace nv;
 
@@ -146,7 +147,8 @@ TEST_F(CouchesApplication, PlacesDInstancesDansUnDossierDExecution) {
   EXPECT_EQ(FFenetres.Boites.size(), 1u);
   // A name too long is cut, and an unusable run folder never refuses a start.
   EXPECT_EQ(TInstancesPoste::NomComplet(std::string(300, 'n')).size(), LongueurMaxNomInstance);
-  TInstancesPoste::SetDossier("/proc/inexistant");
+  // A folder under an ordinary file can never be created, whatever the machine mounts or the user's rights.
+  TInstancesPoste::SetDossier(dossier.Ecrire("fichier") + "/run");
   EXPECT_NO_THROW(FApplication->VerifierNombreInstances(false, "Serveur Test", "", 1));
   TInstancesPoste::LibererTout();
   TInstancesPoste::SetDossier("");
@@ -278,20 +280,16 @@ TEST(LigneDeCommande, SeparateurEtCommutateurs) {
   EXPECT_GE(TCmdLine::ParamCount(), 0);
 }
 
-class TNetBaseTest : public TNetBase {
-  NV_CLASSE(TNetBaseTest, TNetBase)
- public:
-  TNetBaseTest() : TNetBase(0, nullptr, {}, nullptr, nullptr, nullptr) { FNomBase = "base"; }
-  bool GetEstChargee() override { return true; }
-  bool GetEstModifiee() override { return false; }
-};
-
 class TInstanciateurTest : public TCustomInstanciateurBase {
   NV_CLASSE(TInstanciateurTest, TCustomInstanciateurBase)
  public:
   void InstancierBaseEtNetBase(uint32_t, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
     ABaseXi = nullptr;
-    ANetBase = Creer<TNetBaseTest>();
+    // A loaded base named "base", whatever its rank.
+    auto* base = Creer<nv_test_base::TNetBaseTest>(0u, nullptr);
+    base->FChargee = true;
+    base->SetNomBaseTest("base");
+    ANetBase = base;
   }
   TInterlocuteur* GetInterlocuteur() override { return &FInterlocuteur; }
   TInterlocuteur FInterlocuteur{TypeClasseComportementCS{}};

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "app/gestion_utilisateur_connecte.h"
-#include "support/utilisateurs_doubles.h"
+#include "app/support/utilisateurs_doubles.h"
+#include "core/extensions.h"
 
 namespace nv {
 namespace {
@@ -99,6 +100,27 @@ TEST(ChiffrementIdentifiants, AbsentRefuseDeStockerEnClair) {
   IPtr<IChiffrementIdentifiants> precedent = InstallerChiffrementIdentifiants(nullptr);
   TypeLoginCrypte login;
   EXPECT_THROW(ChaineVersLoginCrypte(login, "SPR"), ExceptionChiffrementAbsent);
+  InstallerChiffrementIdentifiants(precedent.get());
+}
+
+TEST(ChiffrementIdentifiants, EstUneExtension) {
+  IPtr<IChiffrementIdentifiants> precedent = InstallerChiffrementIdentifiants(nullptr);
+  auto enregistre = [] { return TSingletonDictionnaireExtensions::GetExtension(IChiffrementIdentifiants::IID); };
+
+  // The users database registers its enciphering as an extension: the routines use it.
+  IPtr<test::TChiffrementTest> chiffrement(Creer<test::TChiffrementTest>());
+  IChiffrementIdentifiants* interface = chiffrement.get();
+  TSingletonDictionnaireExtensions::AjouterExtension(IChiffrementIdentifiants::IID, interface);
+  TypeLoginCrypte login, attendu;
+  ChaineVersLoginCrypte(login, " spr ");
+  chiffrement->ChaineVersLoginCrypte(attendu, " spr ");
+  EXPECT_TRUE(LoginsCryptesEgaux(login, attendu));
+
+  // Installing nil removes the registration and answers the former enciphering.
+  EXPECT_EQ(InstallerChiffrementIdentifiants(nullptr).get(), interface);
+  EXPECT_FALSE(enregistre());
+  EXPECT_THROW(ChaineVersLoginCrypte(login, "SPR"), ExceptionChiffrementAbsent);
+
   InstallerChiffrementIdentifiants(precedent.get());
 }
 

@@ -1,21 +1,25 @@
 // The drive probe: drive part of a path, status with its message, readiness, kind of drive, and the
-// mapping of system errors onto statuses.
+// mapping of system errors onto statuses. The drives and kinds met on the machine's own mounts are
+// checked on the mounts the machine has (its mount table), never on folders assumed to be mounted.
 #include "core/disque_infos.h"
-
-#include <linux/magic.h>
-#include <sys/vfs.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/flux.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/montages_machine.h"
 
 namespace nv {
 namespace {
 
 using test::DossierTemporaire;
+using test::MontagesVisibles;
 
 std::string Systeme(int erreur) {
   std::string t = TexteErreurSysteme(erreur);
@@ -30,10 +34,19 @@ TEST(DisqueInfos, DrivePartIsTheMountHoldingThePath) {
   ASSERT_FALSE(lecteur.empty());
   EXPECT_EQ(d.Chemin().rfind(lecteur, 0), 0u) << lecteur << " is a prefix of " << d.Chemin();
   EXPECT_EQ(TDisqueInfos::PartieLecteur(d / "absent/encore/x.zyv"), lecteur) << "a file yet to be created";
-  EXPECT_EQ(TDisqueInfos::PartieLecteur("/proc/self/status"), "/proc");
   EXPECT_EQ(TDisqueInfos::PartieLecteur("/"), "/");
   EXPECT_EQ(TDisqueInfos::PartieLecteur(""), "");
   EXPECT_EQ(TDisqueInfos(d / "x.zyv").StrLecteur(), lecteur);
+}
+
+TEST(DisqueInfos, EachMountOfTheMachineIsTheDriveOfThePathsUnderIt) {
+  const std::vector<internal::Montage> montages = MontagesVisibles();
+  if (montages.empty()) GTEST_SKIP() << "no readable mount table (/proc/self/mountinfo) on this machine";
+  for (const internal::Montage& m : montages) {
+    SCOPED_TRACE(m.point + " (" + m.typeFs + ")");
+    EXPECT_EQ(TDisqueInfos::PartieLecteur(m.point), m.point);
+    EXPECT_EQ(TDisqueInfos::PartieLecteur(m.point + "/nv_absent/x.zyv"), m.point) << "a file yet to be created";
+  }
 }
 
 TEST(DisqueInfos, StatusOfFoldersProbedAsDrives) {
@@ -120,11 +133,36 @@ TEST(DisqueInfos, KindsOfDrive) {
   EXPECT_EQ(TDisqueInfos::GetTypeDisque("", false), TD_SansRacine);
   // A file yet to be created has the kind of its folder's drive.
   EXPECT_EQ(TDisqueInfos::GetTypeDisque(d / "absent/x.zyv", false), TDisqueInfos(d.Chemin()).GetTypeDisque());
+}
 
-  struct statfs fs {};
-  if (::statfs("/dev/shm", &fs) != 0 || fs.f_type != TMPFS_MAGIC) GTEST_SKIP() << "/dev/shm is not in memory here";
-  EXPECT_EQ(TDisqueInfos::GetTypeDisque("/dev/shm", true), TD_RAMDisk);
-  EXPECT_EQ(TDisqueInfos::GetTypeDisque("/dev/shm/absent", false), TD_RAMDisk);
+// The kinds that a file system's type decides, each checked on a mount of that kind that the machine
+// has; a machine with none of them skips, naming what it lacks.
+TEST(DisqueInfos, KindsOfDriveOfTheMachinesMounts) {
+  struct Genre {
+    ETypeDisque Type;
+    const char* Nom;
+    std::set<std::string> Systemes;
+  };
+  const Genre genres[] = {
+      {TD_RAMDisk, "in memory", {"tmpfs", "ramfs"}},
+      {TD_Distant, "network", {"nfs", "nfs4", "cifs", "smb3"}},
+      {TD_CDROM, "optical disc", {"iso9660", "udf"}},
+  };
+  std::string absents;
+  int verifies = 0;
+  for (const Genre& g : genres) {
+    internal::Montage m;
+    if (!test::MontageDeType(g.Systemes, m)) {
+      absents += std::string(absents.empty() ? "" : ", ") + g.Nom;
+      continue;
+    }
+    SCOPED_TRACE(m.point + " (" + m.typeFs + ")");
+    EXPECT_EQ(TDisqueInfos::GetTypeDisque(m.point, true), g.Type);
+    EXPECT_EQ(TDisqueInfos::GetTypeDisque(m.point + "/nv_absent/x.zyv", false), g.Type);
+    ++verifies;
+  }
+  if (verifies == 0) GTEST_SKIP() << "no mount of a kind this test checks on this machine (" << absents << ")";
+  if (!absents.empty()) std::cout << "[   NOTE   ] no mount " << absents << " on this machine: not checked\n";
 }
 
 }  // namespace

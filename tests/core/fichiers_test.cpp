@@ -18,12 +18,16 @@
 #include "core/flux.h"
 #include "core/journaux_evenements.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/journaux_espion.h"
+#include "core/support/montages_machine.h"
 
 namespace nv {
 namespace {
 
 namespace fs = std::filesystem;
 using test::DossierTemporaire;
+using test::LireFichier;
+using test::MontagesVisibles;
 
 std::string DossierCourant() { return fs::current_path().string(); }
 
@@ -154,7 +158,7 @@ TEST(Fichiers, ExistsAndDeleteConcernFilesOnly) {
   const std::string cible = d.Ecrire("cible", "garde");
   fs::create_symlink(cible, d / "lien");
   EXPECT_TRUE(TFile::Delete(d / "lien"));
-  EXPECT_EQ(DossierTemporaire::Lire(cible), "garde");
+  EXPECT_EQ(LireFichier(cible), "garde");
 }
 
 TEST(Fichiers, SameFileComparesTheBytes) {
@@ -262,19 +266,19 @@ TEST(FichierSysteme, CopyKeepsOrReplacesTheTarget) {
   ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), temps, 0), 0);
 
   EXPECT_TRUE(CopierFichierSysteme(source, d / "copie", true));
-  EXPECT_EQ(DossierTemporaire::Lire(d / "copie"), "contenu");
+  EXPECT_EQ(LireFichier(d / "copie"), "contenu");
   EXPECT_EQ(TFile::LastWriteTime(d / "copie"), TFile::LastWriteTime(source));
 
   const std::string existante = d.Ecrire("existante", "ancien");
   int erreur = 0;
   EXPECT_FALSE(CopierFichierSysteme(source, existante, true, &erreur));
   EXPECT_EQ(erreur, EEXIST);
-  EXPECT_EQ(DossierTemporaire::Lire(existante), "ancien");
+  EXPECT_EQ(LireFichier(existante), "ancien");
   EXPECT_TRUE(CopierFichierSysteme(source, existante, false));
-  EXPECT_EQ(DossierTemporaire::Lire(existante), "contenu");
+  EXPECT_EQ(LireFichier(existante), "contenu");
 
   EXPECT_FALSE(CopierFichierSysteme(source, source, false, &erreur)) << "a file is never copied onto itself";
-  EXPECT_EQ(DossierTemporaire::Lire(source), "contenu");
+  EXPECT_EQ(LireFichier(source), "contenu");
   EXPECT_FALSE(CopierFichierSysteme(d / "absent", d / "x", false, &erreur));
   EXPECT_EQ(erreur, ENOENT);
   EXPECT_FALSE(CopierFichierSysteme(d.Chemin(), d / "x", false, &erreur));
@@ -288,20 +292,32 @@ TEST(FichierSysteme, MoveReplacesTheTargetAlsoAcrossFileSystems) {
   const std::string cible = d.Ecrire("cible", "ancien");
   EXPECT_TRUE(DeplacerFichierSysteme(source, cible));
   EXPECT_FALSE(fs::exists(source));
-  EXPECT_EQ(DossierTemporaire::Lire(cible), "nouveau");
+  EXPECT_EQ(LireFichier(cible), "nouveau");
   int erreur = 0;
   EXPECT_FALSE(DeplacerFichierSysteme(d / "absent", cible, &erreur));
   EXPECT_EQ(erreur, ENOENT);
 
-  struct stat ici {
-  }, ailleurs{};
-  if (::stat("/dev/shm", &ailleurs) != 0 || ::stat(d.Chemin().c_str(), &ici) != 0 || ici.st_dev == ailleurs.st_dev)
-    GTEST_SKIP() << "no second file system to move to";
-  const std::string autre = "/dev/shm/nv_fichiers_" + std::to_string(::getpid());
+  // Another file system of the machine open to everyone for scratch files (a mount point whose folder
+  // is world-writable with the sticky bit, such as /tmp or /dev/shm), on another device than the folder.
+  struct stat ici {};
+  ASSERT_EQ(::stat(d.Chemin().c_str(), &ici), 0);
+  std::string autreDossier;
+  for (const internal::Montage& m : MontagesVisibles()) {
+    struct stat etat {};
+    if (!test::EstDossierPublic(m.point) || ::stat(m.point.c_str(), &etat) != 0 || etat.st_dev == ici.st_dev) continue;
+    std::string modele = m.point + "/nv_fichiers_XXXXXX";
+    if (::mkdtemp(modele.data())) {
+      autreDossier = modele;
+      break;
+    }
+  }
+  if (autreDossier.empty()) GTEST_SKIP() << "no second file system open to everyone to move to on this machine";
+  const std::string autre = autreDossier + "/deplace";
   EXPECT_TRUE(DeplacerFichierSysteme(cible, autre));
   EXPECT_FALSE(fs::exists(cible));
-  EXPECT_EQ(DossierTemporaire::Lire(autre), "nouveau");
-  ::unlink(autre.c_str());
+  EXPECT_EQ(LireFichier(autre), "nouveau");
+  std::error_code ec;
+  fs::remove_all(autreDossier, ec);
 }
 
 TEST(AccesseursProcessus, ProgramFolderHoldsTheProgram) {
@@ -312,34 +328,12 @@ TEST(AccesseursProcessus, ProgramFolderHoldsTheProgram) {
   EXPECT_TRUE(TFile::Exists(dossier + program_invocation_short_name));
 }
 
-class TJournauxFactices : public TObjetInterfacable, public virtual IJournauxEvenements {
-  NV_CLASSE(TJournauxFactices, TObjetInterfacable)
- public:
-  TJournauxFactices() : TObjetInterfacable(true) {}
-
-  void CreerJournauxParDefaut() override {}
-  void AjouterEvenement(const std::string&, const std::string&, const std::string&, const std::string&,
-                        uint32_t) override {}
-  void DeclarerCategorie(const std::string&, const std::string&, const std::string&, bool, uint32_t,
-                         uint32_t) override {}
-  void SetNiveauActivation(const std::string&, uint32_t) override {}
-  void SetActivation(TypeGenreJournalEvenement, bool) override {}
-  void GetJournal(TypeGenreJournalEvenement, IPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
-  void GetNomFichier(TypeGenreJournalEvenement, std::string& ANomFichier) override { ANomFichier.clear(); }
-  void Afficher(TypeGenreJournalEvenement) override {}
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IJournauxEvenements>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
-
 TEST(AccesseursProcessus, EventJournalsComeFromTheExtensionRegistry) {
   const TGUID iid = IJournauxEvenements::IID;
   TSingletonDictionnaireExtensions::SupprimerExtension(iid);
   EXPECT_FALSE(GetJournauxEvenements());
 
-  IPtr<IJournauxEvenements> journaux(Creer<TJournauxFactices>());
+  IPtr<IJournauxEvenements> journaux(Creer<TJournauxEspion>());
   TSingletonDictionnaireExtensions::AjouterExtension(iid, journaux.get());
   EXPECT_EQ(GetJournauxEvenements(), journaux);
   TSingletonDictionnaireExtensions::SupprimerExtension(iid);

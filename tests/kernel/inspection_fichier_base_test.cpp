@@ -1,8 +1,11 @@
 // The examination of database files: fixture files built by hand from the layout of the file format
 // (header, base header, "PARAM", two "DATA", three "CMD" whose bytes are also those the database
 // formatter writes for real commands), their map, header fields and decoded commands, the text and
-// JSON renderings, the decision on the base header, a damaged file for each failure of the format, a
-// journal torn at every byte of its last block, and the reading of a file under the sharing rules.
+// JSON renderings, the reading class chosen by signature (an unknown one is damaged, a class with a
+// layout of its own is mapped by guess and not verified), a base header that the reading class and
+// the file disagree on, a damaged file for each failure of the format with the file named in its
+// message, a journal torn at every byte of its last block, and the reading of a file under the
+// sharing rules.
 #include "kernel/inspection_fichier_base.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +35,7 @@ using namespace ::nv::test;
 // bytes, four Cardinals).
 std::string Entete(uint16_t ASignature, const std::string& ANom = "FIXTURE") {
   std::string octets(276, '\0');
-  octets[0] = static_cast<char>(ASignature & 0xFF);
-  octets[1] = static_cast<char>(ASignature >> 8);
+  EcrirePetitBoutiste(octets.data(), ASignature);
   octets[2] = 1;
   octets[4] = static_cast<char>(ANom.size());
   std::memcpy(&octets[5], ANom.data(), ANom.size());
@@ -56,6 +58,12 @@ std::string CommandeCreation() { return JournalArticle("MATIERES", 0, 7, OctetsA
 std::string CommandeSuppression() { return JournalArticle("MATIERES", 2, 9, OctetsArticle(KSupprime)); }
 std::string CommandeParametres() {
   return Compte("MP") + Compte("PARAMBASE") + Compte("GRILLE") + Entier(12) + Entier(0);
+}
+// The same in the older journal form of the classes without base header: after the class name, a
+// string and a Boolean that the reader skips.
+std::string CommandeParametresAncienneForme() {
+  return Compte("MP") + Compte("") + std::string(1, '\0') + Compte("PARAMBASE") + Compte("GRILLE") + Entier(12) +
+         Entier(0);
 }
 
 // Up to the last "DATA" block: header, base header (2 data), "PARAM" (4 bytes), MATIERES (6 bytes),
@@ -173,7 +181,8 @@ TEST_F(InspectionFichierBase, TextRendering) {
            "Fichier : base.zyv (548 octets)\n",
            "En-tête : signature 0x1045 (TWinFormatterZYV16), version du fichier 1.0\n",
            "Application : FIXTURE 1.2.3.4\n",
-           "En-tête de base : présent, NombreNetDonnees 2 (un bloc ou la fin du fichier à l'offset 280)\n",
+           "Encodage : UTF-8\n",
+           "En-tête de base : présent, NombreNetDonnees 2 (réglage de la classe TWinFormatterZYV16)\n",
            "Éléments : 4\n  PARAMETRES PARAMETRES : offset 280, taille 17\n  DATA MATIERES : offset 297, taille 48\n"
            "  DATA SALLES : offset 345, taille 41\n  COMMANDES COMMANDES : offset 386, taille 162\n",
            "Commandes : 3\n  1. offset 386, taille 57 : MA = TCOMMANDEMODIFICATIONARTICLE, donnée MATIERES, nature C, "
@@ -189,10 +198,11 @@ TEST_F(InspectionFichierBase, JsonRenderingAndEscaping) {
   const std::string json = InspectionEnJson(InspecterFichierBase(FichierSain(), "base.zyv"));
   for (const char* fragment : {
            "\"fichier\": \"base.zyv\"",
-           "\"signature\": \"0x1045\", \"classeConnue\": \"TWinFormatterZYV16\", \"versionFichier\": 1, "
-           "\"sousVersionFichier\": 0, \"nomApplication\": \"FIXTURE\", \"noVersion\": 1, \"noSousVersion\": 2, "
-           "\"noRelease\": 3, \"noSousRelease\": 4",
-           "\"enteteNetBase\": {\"present\": true, \"nombreNetDonnees\": 2",
+           "\"signature\": \"0x1045\", \"versionFichier\": 1, \"sousVersionFichier\": 0, \"nomApplication\": "
+           "\"FIXTURE\", \"noVersion\": 1, \"noSousVersion\": 2, \"noRelease\": 3, \"noSousRelease\": 4}",
+           "\"classeConnue\": \"TWinFormatterZYV16\",\n  \"encodage\": \"UTF-8\",\n  \"dispositionPropre\": false",
+           "\"enteteNetBase\": {\"present\": true, \"nombreNetDonnees\": 2, \"decision\": \"réglage de la classe "
+           "TWinFormatterZYV16\"}",
            "{\"genre\": \"DATA\", \"nom\": \"SALLES\", \"debut\": 345, \"taille\": 41}",
            "{\"genre\": \"COMMANDES\", \"nom\": \"COMMANDES\", \"debut\": 386, \"taille\": 162}",
            "{\"debut\": 443, \"taille\": 57, \"nomStocke\": \"MA\", \"classe\": \"TCOMMANDEMODIFICATIONARTICLE\", "
@@ -212,34 +222,161 @@ TEST_F(InspectionFichierBase, JsonRenderingAndEscaping) {
   EXPECT_NE(echappe.find("\"fichier\": \"x\\ufffdy\""), std::string::npos) << echappe;
 }
 
-TEST_F(InspectionFichierBase, TheBaseHeaderIsDecidedByWhereTheFirstBlockStarts) {
+// The reading class is the one the server's formatter list gives the signature; it decides the
+// encoding, the base header and the journal form.
+TEST_F(InspectionFichierBase, TheSignatureChoosesTheReadingClass) {
   struct Cas {
     const char* Nom;
     std::string Octets;
+    const char* Classe;
+    const char* Encodage;
     bool EnteteNetBase;
     size_t Elements;
   };
   const std::vector<Cas> cas = {
-      {"header only", Entete(0x5846), false, 0},
-      {"header and base header only", Entete(0x5846) + Entier(0), true, 0},
-      {"a DATA block at 276", Entete(0x5846) + BlocDonnee("SALLES", "T", "xyz"), false, 1},
-      {"a CMD block at 276", Entete(0x5846) + BlocCommande(CommandeCreation()), false, 1},
-      {"a PARAM block at 280", Entete(0x5846) + Entier(0) + BlocParametres("p"), true, 1},
-      {"the fixture", FichierSain(), true, 4},
+      {"the current class", FichierSain(), "TWinFormatterZYV16", "UTF-8", true, 4},
+      {"with base header, ANSI", Entete(0x0D0C) + Entier(0) + BlocParametres("p"), "TWinFormatterZYV15", "Windows-1252",
+       true, 1},
+      {"header only, without base header", Entete(0x0D0B), "TWinFormatterZYV14", "Windows-1252", false, 0},
+      {"without base header, older journal form",
+       Entete(0x0D0B) + BlocDonnee("SALLES", "T", "xyz") + BlocCommande(CommandeParametresAncienneForme()),
+       "TWinFormatterZYV14", "Windows-1252", false, 2},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
     const TResultatInspection r = InspecterFichierBase(c.Octets, "f");
     EXPECT_TRUE(r.EstSain()) << RaisonInspection(r);
+    EXPECT_EQ(r.ClasseConnue, c.Classe);
+    EXPECT_EQ(r.Encodage, c.Encodage);
+    EXPECT_FALSE(r.DispositionPropre);
     EXPECT_EQ(r.EnteteNetBase, c.EnteteNetBase);
+    EXPECT_EQ(r.DecisionEnteteNetBase, std::string("réglage de la classe ") + c.Classe);
     EXPECT_EQ(r.Elements.size(), c.Elements);
-    EXPECT_EQ(r.ClasseConnue.empty(), r.Signature != 0x1045);
   }
-  // No block at either offset: the switch of a known class decides, else the default (present).
-  const std::string ordures(20, 'z');
-  EXPECT_FALSE(InspecterFichierBase(Entete(0x0D0B) + ordures, "f").EnteteNetBase);
-  EXPECT_EQ(InspecterFichierBase(Entete(0x0D0B) + ordures, "f").Encodage, "Windows-1252");
-  EXPECT_TRUE(InspecterFichierBase(Entete(0x5846) + ordures, "f").EnteteNetBase);
+  const TResultatInspection ancienne = InspecterFichierBase(cas.back().Octets, "f");
+  ASSERT_EQ(ancienne.Commandes.size(), 1u);
+  EXPECT_EQ(ancienne.Commandes[0].NomParametres, "GRILLE");
+  EXPECT_EQ(ancienne.Commandes[0].IdentifiantMethode, 12);
+}
+
+// No class claims the signature: the server refuses the file, and so does the checker, before any
+// block is read (a file of less than 2 bytes has the signature 0, which no class claims either).
+TEST_F(InspectionFichierBase, AFileWhoseSignatureNoClassClaimsIsDamaged) {
+  for (const std::string& octets : {Entete(0x5846) + Entier(0), Entete(0x0000) + Entier(2) + BlocParametres("p"),
+                                    Entete(0x4510) + Entier(0), std::string("\x45"), std::string()}) {
+    SCOPED_TRACE(octets.size());
+    const TResultatInspection r = InspecterFichierBase(octets, "base.zyv");
+    EXPECT_EQ(r.Verdict, TypeVerdictInspection::Endommage);
+    EXPECT_EQ(r.ClasseException, "EExceptionFormatFichierInconnu");
+    EXPECT_EQ(r.Message, "TNetFichier.Lire : Format de fichier inconnu");
+    EXPECT_EQ(r.Position, 0);
+    EXPECT_TRUE(r.ClasseConnue.empty());
+    EXPECT_TRUE(r.Elements.empty());
+  }
+  const TResultatInspection r = InspecterFichierBase(Entete(0x5846) + Entier(0), "base.zyv");
+  EXPECT_EQ(RaisonInspection(r),
+            "endommagé : EExceptionFormatFichierInconnu : TNetFichier.Lire : Format de fichier inconnu (offset 0)");
+  const std::string texte = InspectionEnTexte(r);
+  EXPECT_NE(texte.find("En-tête : signature 0x5846 (classe inconnue)"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Encodage"), std::string::npos) << texte;
+  const std::string json = InspectionEnJson(r);
+  EXPECT_NE(json.find("\"classeConnue\": null,\n  \"encodage\": null,\n  \"dispositionPropre\": false,\n  "
+                      "\"enteteNetBase\": null"),
+            std::string::npos)
+      << json;
+}
+
+// A class that manages the base header read over a file that lacks it would take the first block's
+// count for the base header; a class without one would take the base header for a block.
+TEST_F(InspectionFichierBase, ABaseHeaderTheClassAndTheFileDisagreeOnIsDamage) {
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+    std::string Message;
+    bool EnteteNetBase = false;  // what the file holds at 276
+  };
+  const std::string attend = ", où la classe TWinFormatterZYV16 attend les 4 octets de l'en-tête de base";
+  const std::vector<Cas> cas = {
+      {"file of 276 bytes", Entete(0x1045),
+       "En-tête de base absent dans base.zyv : le fichier se termine à l'offset 276" + attend},
+      {"DATA at 276", Entete(0x1045) + BlocDonnee("SALLES", "T", "xyz"),
+       "En-tête de base absent dans base.zyv : un bloc \"DATA\" commence à l'offset 276" + attend},
+      {"PARAM at 276", Entete(0x1045) + BlocParametres("p"),
+       "En-tête de base absent dans base.zyv : un bloc \"PARAM\" commence à l'offset 276" + attend},
+      {"CMD at 276, ANSI class", Entete(0x0D0C) + BlocCommande(CommandeCreation()),
+       "En-tête de base absent dans base.zyv : un bloc \"CMD\" commence à l'offset 276, où la classe "
+       "TWinFormatterZYV15 attend les 4 octets de l'en-tête de base"},
+      {"base header for a class without one", Entete(0x0D0B) + Entier(1) + BlocDonnee("SALLES", "T", "xyz"),
+       "En-tête de base inattendu dans base.zyv : la classe TWinFormatterZYV14 n'en gère pas, mais le premier bloc "
+       "commence à l'offset 280",
+       true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TResultatInspection r = InspecterFichierBase(c.Octets, "base.zyv");
+    EXPECT_EQ(r.Verdict, TypeVerdictInspection::Endommage);
+    EXPECT_EQ(r.ClasseException, "EExceptionLectureStream");
+    EXPECT_EQ(r.Message, c.Message);
+    EXPECT_EQ(r.Position, 276);
+    EXPECT_TRUE(r.Elements.empty());
+    EXPECT_EQ(r.EnteteNetBase, c.EnteteNetBase);
+    const std::string texte = InspectionEnTexte(r);
+    EXPECT_NE(texte.find(c.EnteteNetBase ? "En-tête de base : présent, NombreNetDonnees 1 (la classe "
+                                           "TWinFormatterZYV14 n'en gère pas, le fichier en a un)\n"
+                                         : "En-tête de base : absent (la classe " + r.ClasseConnue +
+                                               " en attend un, le fichier n'en a pas)\n"),
+              std::string::npos)
+        << texte;
+  }
+}
+
+// A class that reads a layout of its own: the checker maps the blocks with the database layout as a
+// guess (the base header by which offset starts a block), says so, and never calls the file sound.
+TEST_F(InspectionFichierBase, AClassWithItsOwnLayoutIsMappedByGuessAndNotVerified) {
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+    const char* Classe;
+    bool EnteteNetBase;
+    const char* Decision;
+    size_t Elements;
+    std::string Arret;  // where the guessed map stopped; empty when it reached the end
+  };
+  const std::vector<Cas> cas = {
+      {"blocks from 280", Entete(0xBDED) + Entier(1) + BlocDonnee("SALLES", "T", "xyz"), "TWinFormatterZYV10", true,
+       "deviné : un bloc ou la fin du fichier à l'offset 280", 1, ""},
+      {"blocks from 276", Entete(0xFFFF) + BlocDonnee("SALLES", "T", "xyz"), "TWinFormatterZYVAvant10", false,
+       "deviné : un bloc ou la fin du fichier à l'offset 276", 1, ""},
+      {"pages", Entete(0xBDED) + std::string(64, '\x11'), "TWinFormatterZYV10", true,
+       "deviné : aucun bloc reconnu à 276 ni à 280, en-tête de base supposé", 0,
+       "Nombre de tables lues inférieur au nombre de tables écrites"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TResultatInspection r = InspecterFichierBase(c.Octets, "ancienne.zyv");
+    EXPECT_EQ(r.Verdict, TypeVerdictInspection::NonVerifie);
+    EXPECT_FALSE(r.EstSain());
+    EXPECT_TRUE(r.DispositionPropre);
+    EXPECT_EQ(r.ClasseConnue, c.Classe);
+    EXPECT_EQ(r.EnteteNetBase, c.EnteteNetBase);
+    EXPECT_EQ(r.DecisionEnteteNetBase, c.Decision);
+    EXPECT_EQ(r.Elements.size(), c.Elements);
+    EXPECT_EQ(r.Message, c.Arret);
+    EXPECT_EQ(r.PositionPartieTronquee, -1);
+    const std::string raison = RaisonInspection(r);
+    EXPECT_EQ(raison.rfind(std::string("non vérifié : disposition propre à la classe ") + c.Classe +
+                               ", que cet outil ne lit pas : les éléments sont devinés",
+                           0),
+              0u)
+        << raison;
+    EXPECT_EQ(raison.find("la carte devinée s'arrête") != std::string::npos, !c.Arret.empty()) << raison;
+    const std::string texte = InspectionEnTexte(r);
+    EXPECT_NE(texte.find(std::string("Disposition : propre à la classe ") + c.Classe), std::string::npos) << texte;
+    EXPECT_NE(texte.find("Verdict : non vérifié\n"), std::string::npos) << texte;
+    const std::string json = InspectionEnJson(r);
+    EXPECT_NE(json.find("\"dispositionPropre\": true"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"verdict\": \"non vérifié\",\n  \"sain\": false"), std::string::npos) << json;
+  }
 }
 
 TEST_F(InspectionFichierBase, EachFailureOfTheFormatGivesItsExceptionMessageAndOffset) {
@@ -253,11 +390,11 @@ TEST_F(InspectionFichierBase, EachFailureOfTheFormatGivesItsExceptionMessageAndO
   };
   const std::vector<Cas> cas = {
       {"header cut short", Entete(0x1045).substr(0, 200), "EExceptionLectureStream",
-       "LireEnteteFichier  : Erreur chargement", 0},
+       "LireEnteteFichier f : Erreur chargement", 0},
       {"base header cut short", Entete(0x1045) + "\x02\x00", "EExceptionLectureStream",
-       "LireEnteteFichier  : Erreur chargement", 0},
+       "LireEnteteFichier f : Erreur chargement", 0},
       {"parameter size beyond the end", Entete(0x1045) + Entier(0) + Compte("PARAM") + Entier(50) + "ab",
-       "EExceptionLectureStream", "LireEnteteFichier  : Erreur chargement", 0},
+       "EExceptionLectureStream", "LireEnteteFichier f : Erreur chargement", 0},
       {"datum size beyond the end",
        Entete(0x1045) + Entier(1) + Compte("DATA") + Compte("MATIERES") + Compte("T") + Entier(99) + "abc",
        "EExceptionLectureStream", "Différence de taille écrite et lue de la netdonnee MATIERES", 280},
@@ -266,7 +403,7 @@ TEST_F(InspectionFichierBase, EachFailureOfTheFormatGivesItsExceptionMessageAndO
       {"more data than the base header says", SansJournal(0x1045, 1), "EExceptionLectureStream",
        "Nombre de tables lues inférieur au nombre de tables écrites", 386},
       {"negative command size", SansJournal() + Compte("CMD") + Entier(-1) + "abcd", "EExceptionLectureStream",
-       "LireCommande  : Erreur chargement", 386},
+       "LireCommande f : Erreur chargement", 386},
       {"unknown command class", SansJournal() + BlocCommande(Compte("ZZ") + Compte("MATIERES")),
        "EExceptionLectureStream", "LireCommande f : Erreur chargement : EFormatterError : ", 386},
       {"a class that is no modification command", SansJournal() + BlocCommande(Compte("TNOTIFICATIONSRESEAU")),
@@ -287,6 +424,12 @@ TEST_F(InspectionFichierBase, EachFailureOfTheFormatGivesItsExceptionMessageAndO
     EXPECT_NE(RaisonInspection(r).find("endommagé : "), std::string::npos);
     EXPECT_NE(InspectionEnJson(r).find("\"sain\": false"), std::string::npos);
   }
+  // Without a name the messages say "<flux>", never an empty name.
+  for (const std::string& octets : {Entete(0x1045).substr(0, 200), SansJournal() + Compte("CMD") + Entier(-1),
+                                    SansJournal() + BlocCommande(Compte("ZZ"))}) {
+    const TResultatInspection r = InspecterFichierBase(octets, "");
+    EXPECT_NE(r.Message.find(" <flux> : Erreur chargement"), std::string::npos) << r.Message;
+  }
   // The blocks before the fault are still mapped, and a command that cannot be decoded is listed with
   // its reason while the walk goes on.
   const TResultatInspection r =
@@ -305,6 +448,7 @@ TEST_F(InspectionFichierBase, AJournalTornAtEveryByteOfItsLastBlock) {
     const TResultatInspection r = InspecterFichierBase(sain.substr(0, coupe), "f");
     EXPECT_EQ(r.Verdict, TypeVerdictInspection::JournalTronque);
     EXPECT_EQ(r.ClasseException, "EExceptionJournalTronque");
+    EXPECT_EQ(r.Message, "LireCommande f : commande incomplète à la position 500");
     EXPECT_EQ(r.Position, 500);
     EXPECT_EQ(r.PositionPartieTronquee, 500);
     EXPECT_EQ(r.Commandes.size(), 2u);
@@ -312,10 +456,17 @@ TEST_F(InspectionFichierBase, AJournalTornAtEveryByteOfItsLastBlock) {
     EXPECT_EQ(r.Elements[3].Taille, 114);
     EXPECT_NE(RaisonInspection(r).find("journal tronqué"), std::string::npos);
   }
-  // Bytes after the last block that make no block are a torn tail too.
+  // Zeros behind the last block are a torn tail too (a file extended before its data reached the disk);
+  // bytes that start no block are damage.
+  const TResultatInspection zeros = InspecterFichierBase(sain + std::string(9, '\0'), "f");
+  EXPECT_EQ(zeros.Verdict, TypeVerdictInspection::JournalTronque);
+  EXPECT_EQ(zeros.PositionPartieTronquee, 548);
+  EXPECT_EQ(zeros.Commandes.size(), 3u);
   const TResultatInspection r = InspecterFichierBase(sain + "zz", "f");
-  EXPECT_EQ(r.Verdict, TypeVerdictInspection::JournalTronque);
+  EXPECT_EQ(r.Verdict, TypeVerdictInspection::Endommage);
+  EXPECT_EQ(r.Message, "LireCommande f : bloc illisible à la position 548");
   EXPECT_EQ(r.Position, 548);
+  EXPECT_EQ(r.PositionPartieTronquee, -1);
   EXPECT_EQ(r.Commandes.size(), 3u);
 }
 
@@ -368,7 +519,10 @@ TEST_F(InspectionFichierBase, DISABLED_WriteFuzzSeeds) {
   const std::vector<std::pair<const char*, std::string>> graines = {
       {"sain.bin", FichierSain()},
       {"sans_journal.bin", SansJournal()},
-      {"sans_entete_base.bin", Entete(0x5846) + BlocDonnee("SALLES", "T", "xyz") + BlocCommande(CommandeParametres())},
+      {"sans_entete_base.bin",
+       Entete(0x0D0B) + BlocDonnee("SALLES", "T", "xyz") + BlocCommande(CommandeParametresAncienneForme())},
+      {"disposition_propre.bin", Entete(0xBDED) + Entier(1) + BlocDonnee("SALLES", "T", "xyz")},
+      {"signature_inconnue.bin", Entete(0x5846) + Entier(0)},
       {"entete_seul.bin", Entete(0x0D0C) + Entier(0)},
       {"journal_tronque.bin", FichierSain().substr(0, 530)},
   };

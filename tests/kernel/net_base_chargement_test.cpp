@@ -27,11 +27,6 @@ namespace {
 using namespace ::nv::test;
 using namespace ::nv_test_reseau;
 
-std::string Contenu(const std::string& ANom) {
-  std::ifstream f(ANom, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 std::string MessageDe(const EResultat& AException) {
   IPtr<IResultat> resultat = AException.GetResultat();
   return resultat ? resultat->GetMessage() : std::string();
@@ -88,7 +83,7 @@ class ChargementBase : public ::testing::Test {
 TEST_F(ChargementBase, CreeeModifieeFermeeRouverteAvecLeJournalRejoue) {
   CreerBase();
   const std::string nom = FDossier / "fixture.nvb";
-  ASSERT_NE(Contenu(nom).find("CMD"), std::string::npos) << "the changes are in the journal";
+  ASSERT_NE(LireFichier(nom).find("CMD"), std::string::npos) << "the changes are in the journal";
 
   TBaseReseauFixture f(FDossier.Chemin());
   IPtr<IErreur> erreur;
@@ -186,6 +181,29 @@ TEST_F(ChargementBase, LectureDepuisUneBaseSerialisee) {
   EXPECT_FALSE(g.NetBase->EstDansEtat(ebEnChargementDepuisStream));
   EXPECT_EQ(g.Matieres()->NombreArticles(), 2u);
   EXPECT_EQ(g.Salles()->NombreArticles(), 1u);
+}
+
+// The files of a base read from a stream have no name on disk: the messages name them "<flux>" with
+// their suffix, here for a control file whose header is cut short.
+TEST_F(ChargementBase, UneBaseLueDepuisUnFluxNommeSesFichiersDansSesMessages) {
+  TMemoryStream flux;
+  IPtr<IBinaryFormatter> formatter(Creer<TBinaryFormatter>(nullptr, true, &flux, false, nullptr));
+  TStringStream entreeFichierControle(std::string("FX\x01\x00") + std::string(96, '\0'));
+  ASSERT_GE(formatter->WriteStream(entreeFichierControle), 0);
+  flux.SetPosition(0);
+  TBaseReseauFixture g;
+  IPtr<IErreur> erreur;
+  try {
+    g.NetBase->LireBaseDepuisStream(formatter.get(), nullptr, erreur);
+    ADD_FAILURE() << "no exception";
+  } catch (const EExceptionAbandonLecture& e) {
+    IPtr<IResultat> resultat = e.GetResultat();
+    ASSERT_TRUE(resultat);
+    std::string texte = resultat->GetMessage();
+    for (const IPtr<IResultat>& fils : resultat->Descendants()) texte += " | " + fils->GetMessage();
+    EXPECT_NE(texte.find("TNetFichier.Lire : Erreur de lecture <flux>.nvb | "), std::string::npos) << texte;
+    EXPECT_NE(texte.find("LireEnteteFichier <flux>.nvb : Erreur chargement"), std::string::npos) << texte;
+  }
 }
 
 TEST(TexteCauseAbandonLecture, TextesDesCauses) {

@@ -17,9 +17,8 @@ namespace nv::test_squelette {
 namespace {
 
 using ::nv::test::Compte;
+using ::nv::test::Entier;
 using ::nv::test::H;
-
-std::string Entier(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
 
 // The 276-byte header: signature, 1, 0, then the version "SRV" 5.6.7.8.
 std::string Entete(uint16_t ASignature) {
@@ -53,16 +52,19 @@ struct TFichierExemple {
   }
 };
 
-IPtr<INetDatabaseFormatter> FormatterSur(IFormatter* ASource) {
-  IPtr<INetFormatter> f(ClasseNetFormatter<TNetDatabaseFormatter>()->CreateFromStream(ASource));
-  return Supports<INetDatabaseFormatter>(f);
+// A database formatter on the stream; ANomFichier names the file in its messages ("<flux>" when empty).
+IPtr<INetDatabaseFormatter> FormatterSur(IFormatter* ASource, const std::string& ANomFichier = "") {
+  TNetFormatter* f = ClasseNetFormatter<TNetDatabaseFormatter>()->CreateFromStream(ASource);
+  IPtr<INetFormatter> garde(f);
+  f->SetNomFichierFlux(ANomFichier);
+  return Supports<INetDatabaseFormatter>(garde);
 }
 
-UniqueObjet<TSqueletteNetFichier> Squelette(const std::string& AOctets) {
+UniqueObjet<TSqueletteNetFichier> Squelette(const std::string& AOctets, const std::string& ANomFichier = "") {
   TStringStream flux(AOctets);
   IPtr<IBinaryFormatter> source(Creer<TBinaryFormatter>(nullptr, false, &flux, false));
   flux.Seek(17, soBeginning);
-  UniqueObjet<TSqueletteNetFichier> s(FormatterSur(source.get())->ConstruireSquelette());
+  UniqueObjet<TSqueletteNetFichier> s(FormatterSur(source.get(), ANomFichier)->ConstruireSquelette());
   EXPECT_EQ(flux.Position(), 17) << "the position is restored";
   return s;
 }
@@ -143,6 +145,7 @@ TEST(SqueletteNetFichier, JournalTornAtEveryByteOfItsLastBlockEndsAtTheLastCompl
   EXPECT_EQ(s->DebutPartieTronquee(), static_cast<int64_t>(complet.size()));
 }
 
+// The messages name the file: the name given to the formatter made on the stream, "<flux>" without one.
 TEST(SqueletteNetFichier, CorruptSizesAreRefusedWithTheirMessages) {
   const TFichierExemple f;
   struct Cas {
@@ -151,10 +154,10 @@ TEST(SqueletteNetFichier, CorruptSizesAreRefusedWithTheirMessages) {
     std::string Message;
   };
   const std::vector<Cas> cas = {
-      {"header cut", Entete(0).substr(0, 200), "LireEnteteFichier  : Erreur chargement"},
-      {"base header cut", Entete(0) + H("02 00"), "LireEnteteFichier  : Erreur chargement"},
+      {"header cut", Entete(0).substr(0, 200), "LireEnteteFichier copie.zyv : Erreur chargement"},
+      {"base header cut", Entete(0) + H("02 00"), "LireEnteteFichier copie.zyv : Erreur chargement"},
       {"parameter size past the end", Entete(0) + Entier(0) + Compte("PARAM") + Entier(1000),
-       "LireEnteteFichier  : Erreur chargement"},
+       "LireEnteteFichier copie.zyv : Erreur chargement"},
       {"datum size past the end",
        Entete(0) + Entier(1) + Compte("DATA") + Compte("X") + Compte("C") + Entier(99) + "ab",
        "Différence de taille écrite et lue de la netdonnee X"},
@@ -163,12 +166,17 @@ TEST(SqueletteNetFichier, CorruptSizesAreRefusedWithTheirMessages) {
       {"more data than written", Entete(0) + Entier(1) + f.Matieres + f.Salles,
        "Nombre de tables lues inférieur au nombre de tables écrites"},
       {"negative command size", Entete(0) + Entier(0) + Compte("CMD") + Entier(-5) + "abcdef",
-       "LireCommande  : Erreur chargement"},
+       "LireCommande copie.zyv : Erreur chargement"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    ::nv::test::AttendreErreur<EExceptionLectureStream>([&] { Squelette(c.Octets); }, c.Message);
+    ::nv::test::AttendreErreur<EExceptionLectureStream>([&] { Squelette(c.Octets, "copie.zyv"); }, c.Message);
   }
+  ::nv::test::AttendreErreur<EExceptionLectureStream>([&] { Squelette(Entete(0).substr(0, 200)); },
+                                                      "LireEnteteFichier <flux> : Erreur chargement");
+  ::nv::test::AttendreErreur<EExceptionLectureStream>(
+      [&] { Squelette(Entete(0) + Entier(0) + Compte("CMD") + Entier(-5) + "abcdef"); },
+      "LireCommande <flux> : Erreur chargement");
 }
 
 TEST(SqueletteNetFichier, CopyWithoutOneDatumReadsBackWithOneDatumFewer) {

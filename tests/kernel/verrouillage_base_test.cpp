@@ -1,7 +1,7 @@
 // Outcome of locking the files of a base: the server handler's refusals and their messages, the
 // write-rights check of a base being created or saved as, the recovery offer of a more recent periodic
-// backup (".~zyv") with its headless answer written to the event journals, and a base held by another
-// process that a second server process cannot take.
+// backup (".~zyv") with its headless answer written to the event journals, the operator dialogs found in
+// the extension registry, and a base held by another process that a second server process cannot take.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
@@ -240,6 +241,32 @@ TEST_F(VerrouillageBase, ReussiteDuVerrouillageProposeLaRecuperation) {
     }
     EXPECT_EQ(oui.Dialogues->Questions.size(), c.Offre ? 1u : 0u);
   }
+}
+
+// --- the operator dialogs --------------------------------------------------------------------------------
+
+TEST_F(VerrouillageBase, LesDialoguesSontCeuxDuRegistreDesExtensions) {
+  auto interface = [](TDialoguesEssai* ADialogues) { return static_cast<IDialoguesOperateur*>(ADialogues); };
+  auto enregistres = [] { return TSingletonDictionnaireExtensions::GetExtension(IDialoguesOperateur::IID); };
+
+  // The user interface registers its dialogs as an extension: they are the ones asked.
+  IPtr<TDialoguesEssai> fenetres(Creer<TDialoguesEssai>(true));
+  TSingletonDictionnaireExtensions::AjouterExtension(IDialoguesOperateur::IID, interface(fenetres.get()));
+  EXPECT_EQ(GetDialoguesOperateur().get(), interface(fenetres.get()));
+  GetDialoguesOperateur()->AfficherInformation("Base verrouillée");
+  EXPECT_EQ(fenetres->Informations, std::vector<std::string>{"Base verrouillée"});
+
+  // Installing replaces the registration and answers the former dialogs; nil removes it.
+  IPtr<TDialoguesEssai> autres(Creer<TDialoguesEssai>(false));
+  EXPECT_EQ(DefinirDialoguesOperateur(interface(autres.get())).get(), interface(fenetres.get()));
+  EXPECT_EQ(enregistres().get(), static_cast<IInterface*>(interface(autres.get())));
+  EXPECT_EQ(DefinirDialoguesOperateur(nullptr).get(), interface(autres.get()));
+  EXPECT_FALSE(enregistres());
+  EXPECT_FALSE(DefinirDialoguesOperateur(nullptr)) << "nothing registered: no former dialogs";
+
+  // None registered: headless dialogs, which record nothing in the registry.
+  EXPECT_TRUE(ConversionDynamique<TDialoguesOperateurSansFenetre>(GetDialoguesOperateur().get()));
+  EXPECT_FALSE(enregistres());
 }
 
 // --- two server processes ------------------------------------------------------------------------------------

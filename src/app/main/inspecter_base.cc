@@ -4,7 +4,9 @@
 //
 // Exit status: 0 sound file; 1 damaged file (the reason goes to stderr in text mode, inside the
 // document in JSON mode); 2 usage error, or a file that cannot be read (missing, unreadable, or held
-// exclusively by the server: the file is opened read-only under the sharing rules of the base files).
+// exclusively by the server: the file is opened read-only under the sharing rules of the base files);
+// 3 a file whose signature selects a formatter class with a layout of its own, which this tool maps
+// by guess but does not verify.
 // The file is only read; nothing in it is executed or changed.
 #include <cstdio>
 #include <iostream>
@@ -17,6 +19,7 @@ namespace {
 constexpr int SortieSain = 0;
 constexpr int SortieEndommage = 1;
 constexpr int SortieUsage = 2;
+constexpr int SortieNonVerifie = 3;
 
 void Usage(std::ostream& ASortie) {
   ASortie << "Usage : nv_inspecter_base [--json] FICHIER\n"
@@ -25,7 +28,8 @@ void Usage(std::ostream& ASortie) {
              "  --json     un document JSON sur la sortie standard\n"
              "  --help     cette aide\n"
              "Code de sortie : 0 fichier sain, 1 fichier endommagé (raison indiquée), 2 usage ou fichier\n"
-             "illisible (absent, sans droit de lecture, tenu en exclusivité par le serveur).\n";
+             "illisible (absent, sans droit de lecture, tenu en exclusivité par le serveur), 3 fichier d'une\n"
+             "disposition propre à sa classe, que l'outil ne vérifie pas.\n";
 }
 
 }  // namespace
@@ -75,5 +79,6 @@ int main(int argc, char** argv) {
     if (!resultat.EstSain()) std::cerr << "nv_inspecter_base : " << nv::RaisonInspection(resultat) << "\n";
   }
   std::cout.flush();
+  if (resultat.Verdict == nv::TypeVerdictInspection::NonVerifie) return SortieNonVerifie;
   return resultat.EstSain() ? SortieSain : SortieEndommage;
 }

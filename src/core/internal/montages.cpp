@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace nv::internal {
 
@@ -54,11 +55,10 @@ std::string CheminExistant(const std::string& nom) {
   return ec ? p.string() : c.string();
 }
 
-bool TrouverMontage(const std::string& chemin, Montage& resultat) {
+std::vector<Montage> LireMontages() {
+  std::vector<Montage> montages;
   std::ifstream f("/proc/self/mountinfo");
-  if (!f) return false;
   std::string ligne;
-  bool trouve = false;
   while (std::getline(f, ligne)) {
     // id parent maj:min root mountpoint options [optional...] - fstype source superoptions
     std::istringstream in(ligne);
@@ -70,9 +70,17 @@ bool TrouverMontage(const std::string& chemin, Montage& resultat) {
     if (!(in >> m.typeFs >> m.source)) continue;
     m.point = Decoder(point);
     m.source = Decoder(m.source);
+    montages.push_back(std::move(m));
+  }
+  return montages;
+}
+
+bool TrouverMontage(const std::string& chemin, Montage& resultat) {
+  bool trouve = false;
+  for (Montage& m : LireMontages()) {
     // Later lines of one mount point are mounts stacked over the earlier ones: the last one wins.
     if (Prefixe(chemin, m.point) && (!trouve || m.point.size() >= resultat.point.size())) {
-      resultat = m;
+      resultat = std::move(m);
       trouve = true;
     }
   }

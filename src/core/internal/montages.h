@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace nv::internal {
 
@@ -15,6 +16,10 @@ struct Montage {
   std::string typeFs;  // the file-system type ("ext4", "nfs4", "tmpfs" ...)
   std::string source;  // the mounted source ("/dev/sda1", "server:/export" ...)
 };
+
+// Every mount of the table, in its order (a later mount stacks over the earlier ones on its point and
+// under it); empty when the table cannot be read.
+std::vector<Montage> LireMontages();
 
 // The absolute normal form of the path's nearest existing ancestor (symbolic links resolved when
 // possible); empty when the path cannot be made absolute.
