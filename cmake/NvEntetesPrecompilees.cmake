@@ -3,24 +3,25 @@
 # A table unit (model/shared/table_drv_matiere.cpp) is a small file over the kernel's tables: without
 # help, most of its time goes into parsing the kernel headers it stands on. Those headers are compiled
 # once for the library of the shared tables and reused by every table unit, of that library and of the
-# libraries above it; the test programs of these libraries share one more, with GoogleTest added.
-# Each table unit stays a translation unit of its own, so file-local names need not be unique in a
-# library.
+# libraries above it. Each table unit stays a translation unit of its own, so file-local names need not
+# be unique in a library.
 #
-# What was measured (gcc 12, -O2 -g, one core, the least CPU time of five interleaved runs): a table
-# unit costs about a quarter less with its compiled header. Elsewhere a compiled header does not pay:
-# the kernel's and the core's files and the test programs spend their time generating code, not parsing,
-# and loading a compiled header of 100 to 200 MB, and instantiating the templates that its inline
-# functions use, costs what the parsing saved or more (broader headers, e.g. kernel/net_base.h, made a
-# table unit slower than none). So the only family is the tables'; its header holds only what a table
-# unit includes, and only kernel and core headers: the tables' own headers change as tables are written.
+# What was measured (gcc 12, -O2 -g, one core, CPU time, interleaved runs): a table unit costs 10 to 15 %
+# less with its compiled header (table_drv_matiere.cpp: 3.2 s against 3.6 s), and the header costs
+# 5.6 s once, which a dozen table units pay back. Elsewhere a compiled header does not pay: the kernel's
+# and the core's files and the test programs spend their time generating code, not parsing, and loading
+# a compiled header of 100 to 200 MB (with its debugging information), and instantiating the templates
+# that its inline functions use, costs what the parsing saved or more. A header of the kernel's and
+# GoogleTest's for the model test programs saved nothing measurable per file and cost 13 s to build;
+# broader headers (e.g. kernel/net_base.h) made a table unit slower than none. So the only family is the
+# tables'; its header holds only what a table unit includes, and only kernel and core headers: the
+# tables' own headers change as tables are written.
 #
 # nv_famille_pch(<library> <headers...>) declares a family: <library> compiles the header; every
 # subsystem library declared after it that stands on it, with the same code generation options (Qt asks
-# for -fPIC), reuses it (REUSE_FROM); the test programs of the family share one compiled for a small
-# target of their own (nv_pch_<name>_tests), which adds GoogleTest. A compiled header holds only headers
-# that every member may include, so the layers stay apart. gcc refuses a compiled header built with
-# other options, and -Winvalid-pch (added by CMake) says so.
+# for -fPIC), reuses it (REUSE_FROM). A compiled header holds only headers that every member may include,
+# so the layers stay apart. gcc refuses a compiled header built with other options, and -Winvalid-pch
+# (added by CMake) says so.
 #
 # Its headers reach every translation unit of the family without an #include: a build with
 # -DNV_PCH=OFF checks that each file includes what it uses.
@@ -82,24 +83,5 @@ function(nv_entetes_precompilees)
     else()
       target_precompile_headers(${bibliotheque} REUSE_FROM ${famille})
     endif()
-
-    get_property(programme GLOBAL PROPERTY NV_TESTS_${bibliotheque})
-    if(NOT programme OR NOT TARGET ${programme})
-      continue()
-    endif()
-    string(REGEX REPLACE "^nv_" "" court "${famille}")
-    set(porteur nv_pch_${court}_tests)
-    if(NOT TARGET ${porteur})
-      # Compiled with what the family's test programs compile with; a target of its own, so that no test
-      # program waits for another to be built.
-      get_property(entetes GLOBAL PROPERTY NV_PCH_ENTETES_${famille})
-      file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/${porteur}.cpp" CONTENT "// compiled header only\n")
-      add_library(${porteur} OBJECT "${PROJECT_BINARY_DIR}/${porteur}.cpp")
-      target_link_libraries(${porteur} PRIVATE ${famille} GTest::gtest GTest::gmock)
-      target_compile_options(${porteur} PRIVATE ${avertissements})
-      target_precompile_headers(${porteur} PRIVATE ${entetes} ${NV_PCH_TESTS})
-    endif()
-    target_compile_options(${programme} PRIVATE ${avertissements})
-    target_precompile_headers(${programme} REUSE_FROM ${porteur})
   endforeach()
 endfunction()

@@ -59,11 +59,9 @@ function(nv_subsystem name)
   list(APPEND couches nv_${name})
   list(REMOVE_DUPLICATES couches)
   set_property(GLOBAL PROPERTY NV_COUCHES_nv_${name} "${couches}")
-  # The subsystems in declaration order, and the name of each one's test program, for the rules applied
-  # once all are declared (cmake/NvEntetesPrecompilees.cmake).
+  # The subsystems in declaration order, for the rules applied once all are declared
+  # (cmake/NvEntetesPrecompilees.cmake).
   set_property(GLOBAL APPEND PROPERTY NV_SOUS_SYSTEMES nv_${name})
-  string(REPLACE "/" "_" programme_tests "${NV_FOLDER}")
-  set_property(GLOBAL PROPERTY NV_TESTS_nv_${name} ${programme_tests}_tests)
 
   set(test_dir "${PROJECT_SOURCE_DIR}/tests/${NV_FOLDER}")
   if(NV_BUILD_TESTS)
