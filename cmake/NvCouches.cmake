@@ -65,6 +65,11 @@ nv_sonde_inclusion(EmploiDuTempsVoitEmploiDuTemps nv_model_timetable "model/time
                    ADMISE)
 nv_sonde_inclusion(EmploiDuTempsNeVoitPasStockage nv_model_timetable "storage/shared/services_proxies.h" REFUSEE)
 nv_sonde_inclusion(StockageVoitStockage nv_storage_shared "storage/shared/services_proxies.h" ADMISE)
+# The transport stands on the application layer alone: the storage of the tables does not see it.
+nv_sonde_inclusion(StockageNeVoitPasTransport nv_storage_shared "net/transport/communication_ip.h" REFUSEE)
+nv_sonde_inclusion(TransportVoitTransport nv_net_transport "net/transport/communication_ip.h" ADMISE)
+nv_sonde_inclusion(TransportNeVoitPasModeleCommun nv_net_transport "model/shared/table_famille.h" REFUSEE)
+nv_sonde_inclusion(TransportVoitApp nv_net_transport "app/options.h" ADMISE)
 
 # The test-support libraries keep the same order: a layer's tests and doubles see the support of the
 # layers below, not of those above, nor the internal/ headers of another layer's library.
