@@ -111,8 +111,8 @@ struct Banc {
   // The same work with the bare primitives: the order's header and data compressed into a frame,
   // its digest and its encryption, then decryption, digest check and decompression.
   bool AllerRetourPrimitives() {
-    const std::string charge =
-        ConstruireChargeOrdre({1, GE_Unique}, CodeBanc, Charge.data(), static_cast<uint32_t>(Charge.size()), 0);
+    std::string& charge = ChargeOrdre;
+    ConstruireChargeOrdre({1, GE_Unique}, CodeBanc, Charge.data(), static_cast<uint32_t>(Charge.size()), 0, charge);
     uLongf taille = compressBound(static_cast<uLong>(charge.size()));
     Trame.resize(TailleEnteteTrame + taille);
     compress(reinterpret_cast<Bytef*>(Trame.data() + TailleEnteteTrame), &taille,
@@ -142,7 +142,7 @@ struct Banc {
   TypeCleAes Cle{};
   UniqueObjet<TRecepteur> Recepteur{Creer<TRecepteur>()};
   UniqueObjet<TEmetteur> Emetteur{Creer<TEmetteur>(*Recepteur)};
-  std::string Trame, Clair, Bloc, Sortie;
+  std::string ChargeOrdre, Trame, Clair, Bloc, Sortie;
   int Frames = 0;
 };
 

@@ -66,7 +66,7 @@ inline constexpr int NombreGenresAdresse = 10;
 inline constexpr const char* EvenementConnexion = "Connexion";
 inline constexpr const char* EvenementIdentification = "Identification";
 inline constexpr const char* EvenementAuthentification = "Authentification";
-inline constexpr const char* EvenementEchangeDonneesBlackListe = "EchangeDonnées";
+inline constexpr const char* EvenementEchangeDonnees = "EchangeDonnées";
 
 inline constexpr const char* TexteEnBlackListe = "En Black-Liste";
 inline constexpr const char* TexteHorsBlackListe = "No Black-Liste";

@@ -27,9 +27,26 @@ bool TraceActive(int32_t ANiveau) {
   return t && t->NiveauActivation() >= ANiveau;
 }
 
+// Marks a member buffer in use for a block; Premier is false inside a nested use.
+struct TDrapeauEnCours {
+  explicit TDrapeauEnCours(bool& ADrapeau) : Drapeau(ADrapeau), Premier(!ADrapeau) { Drapeau = true; }
+  ~TDrapeauEnCours() {
+    if (Premier) Drapeau = false;
+  }
+  bool& Drapeau;
+  bool Premier;
+};
+
+// Empty, its payload's room kept for the next frame.
+void Vider(TypeTrameLue& ATrame) {
+  ATrame.OrdreId = 0;
+  ATrame.InfosEchange = TypeInfosEchange();
+  ATrame.Charge.clear();
+}
+
 // A frame that must be dropped (no order, no offence).
 bool TrameIgnoree(TypeTrameLue& ATrame) {
-  ATrame = TypeTrameLue();
+  Vider(ATrame);
   return true;
 }
 
@@ -85,10 +102,12 @@ void TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& aInfosEchange, uint3
 void TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID, const void* aBuffer,
                                     uint32_t aTailleBuffer, uint8_t aVersion) {
   if (aTailleBuffer > TailleMaxTrame || (aTailleBuffer > 0 && !aBuffer)) return;
-  std::string trame;
-  if (!ConstruireTrameCompressee(ConstruireChargeOrdre(aInfosEchange, aOrdreID, aBuffer, aTailleBuffer, aVersion),
-                                 trame))
-    return;
+  std::string chargeLocale, trameLocale;
+  TDrapeauEnCours drapeau(FEmissionEnCours);
+  std::string& charge = drapeau.Premier ? FTamponCharge : chargeLocale;
+  std::string& trame = drapeau.Premier ? FTamponTrame : trameLocale;
+  ConstruireChargeOrdre(aInfosEchange, aOrdreID, aBuffer, aTailleBuffer, aVersion, charge);
+  if (!ConstruireTrameCompressee(charge, trame)) return;
   if (TraceActive(NiveauTraceOrdres))
     TTraceSimple::FormatterEtTracer(NomTraceReseau, "TCommunicationIp(%x, #%d).EnvoyerOrdre (Ordre : %s)",
                                     NiveauTraceOrdres, Id(this), aInfosEchange.IdentConnexion,
@@ -146,18 +165,25 @@ bool TCommunicationIp::CrypterTrame(std::string_view ATrame, TFluxDistant& AFlux
     return true;
   }
   if (entree.Mode != ModeTrameCryptee) return false;
+  if (ATrame.size() > TailleEnteteTrame + TailleMaxTrame) return false;
   TClassCryptageClientServeur& c = *FCrypteur;
   c.SetClef(entree.Clef.VersChaine());
+  c.SetAction(Action_Cryptage);
+  c.InitialiserFluxATraiter(reinterpret_cast<const uint8_t*>(ATrame.data()), static_cast<uint32_t>(ATrame.size()));
+  const uint32_t taille = c.DimensionDuFluxResultat();
+  if (taille > TailleMaxTrame) return false;
+  // The block is written in place, behind the head of the new frame.
+  ATrameEnvoyee.resize(TailleEnteteTrame + taille);
   c.SetSuiviCompteurs(&AFlux.Compteurs);
-  std::string bloc;
-  const bool ok = c.Crypter(ATrame, bloc);
+  const bool ok = c.TraiterLeFlux(reinterpret_cast<uint8_t*>(ATrameEnvoyee.data()) + TailleEnteteTrame, taille);
   c.SetSuiviCompteurs(nullptr);
-  if (!ok || bloc.size() > TailleMaxTrame) return false;
-  ATrameEnvoyee.resize(TailleEnteteTrame);
+  if (!ok) {
+    ATrameEnvoyee.clear();
+    return false;
+  }
   ATrameEnvoyee[OffsetMarqueurTrame] = static_cast<char>(MarqueurTrame);
   ATrameEnvoyee[OffsetModeTrame] = static_cast<char>(ModeTrameCryptee);
-  EcrirePetitBoutiste(ATrameEnvoyee.data() + OffsetLongueurTrame, static_cast<int32_t>(bloc.size()));
-  ATrameEnvoyee += bloc;
+  EcrirePetitBoutiste(ATrameEnvoyee.data() + OffsetLongueurTrame, static_cast<int32_t>(taille));
   return true;
 }
 
@@ -167,11 +193,11 @@ void TCommunicationIp::TraiterBufferReception(TBufferDynamique& AFile, const Typ
                                               TFluxDistant& AFlux) {
   // The peer (and its queue) may be removed by a handler: the queue stays alive until the loop ends.
   TReferenceBuffer reference(AFile);
-  TypeTrameLue trame;
+  TypeTrameLue trameLocale;
+  TDrapeauEnCours drapeau(FLectureEnCours);
+  TypeTrameLue& trame = drapeau.Premier ? FTrameLue : trameLocale;
   while (FActif && ExtraireTrameDuBuffer(AFile, AAdresse, AFlux, trame)) {
-    if (!TraiterOrdreReseau(AAdresse, trame.InfosEchange, static_cast<uint32_t>(trame.Donnees.size()),
-                            trame.Donnees.data(), trame.OrdreId))
-      break;
+    if (!TraiterOrdreReseau(AAdresse, trame.InfosEchange, trame.TailleDonnees(), trame.Donnees(), trame.OrdreId)) break;
   }
 }
 
@@ -189,7 +215,7 @@ bool TCommunicationIp::DecrypterTrame(std::string_view ABloc, TFluxDistant& AFlu
 
 bool TCommunicationIp::ExtraireTrameDuBuffer(TBufferDynamique& AFile, const TypeAdresseSocket& AAdresse,
                                              TFluxDistant& AFlux, TypeTrameLue& ATrame) {
-  ATrame = TypeTrameLue();
+  Vider(ATrame);
   auto infraction = [&] {
     AFile.Clear();
     SignalerInfraction(AAdresse);
@@ -219,32 +245,31 @@ bool TCommunicationIp::ExtraireTrameDuBuffer(TBufferDynamique& AFile, const Type
     return false;
   }
   try {
-    std::string contenu(static_cast<size_t>(longueur), '\0');
+    std::string& contenu = FTamponContenu;
+    contenu.resize(static_cast<size_t>(longueur));
     AFile.Get(contenu.data(), contenu.size());
     AFile.ReInitSauvegarde();
 
-    std::string charge;
     TypeResultatDecompression r;
     if (mode == ModeTrameCryptee) {
-      std::string claire;
+      std::string& claire = FTamponClair;
       if (!DecrypterTrame(contenu, AFlux, claire)) return TrameIgnoree(ATrame);
       // The clear frame's own length must fit what was decrypted.
       if (claire.size() < TailleEnteteTrame) return infraction();
       const int32_t interne = LirePetitBoutiste<int32_t>(claire.data() + OffsetLongueurTrame);
       if (interne < 0 || static_cast<size_t>(interne) > claire.size() - TailleEnteteTrame) return infraction();
       r = DecompresserCharge(reinterpret_cast<const uint8_t*>(claire.data()) + TailleEnteteTrame,
-                             static_cast<size_t>(interne), charge);
+                             static_cast<size_t>(interne), ATrame.Charge);
     } else {
       // Orders of a peer whose reception is encrypted must come encrypted.
       if (AFlux.Infos.Format[EntreeReception].Mode == ModeTrameCryptee) return TrameIgnoree(ATrame);
-      r = DecompresserCharge(reinterpret_cast<const uint8_t*>(contenu.data()), contenu.size(), charge);
+      r = DecompresserCharge(reinterpret_cast<const uint8_t*>(contenu.data()), contenu.size(), ATrame.Charge);
     }
     if (r != TypeResultatDecompression::Ok) return infraction();
-    const auto* p = reinterpret_cast<const uint8_t*>(charge.data());
+    const auto* p = reinterpret_cast<const uint8_t*>(ATrame.Charge.data());
     ATrame.OrdreId = LirePetitBoutiste<uint32_t>(p + OffsetCodeOrdre);
     ATrame.InfosEchange.IdentConnexion = LirePetitBoutiste<int32_t>(p + OffsetIdentConnexionOrdre);
     ATrame.InfosEchange.Genre = static_cast<TypeGenreEchange>(p[OffsetGenreOrdre]);
-    ATrame.Donnees.assign(charge, TailleEnteteOrdre);
     return true;
   } catch (const std::bad_alloc&) {
     AFile.Clear();

@@ -59,7 +59,6 @@ namespace nv {
 
 class TClassBlackListageClientServeur;
 
-inline constexpr const char* EvenementEchangeDonnees = "EchangeDonnées";
 inline constexpr const char* MsgTailleErronee = "Taille erronée !";
 
 using TypeNomApplication = TChaineCourteAnsi<10>;
@@ -71,11 +70,16 @@ struct TFluxDistant {
   TSuiviCompteurs Compteurs;
 };
 
-// One frame read: its order and data (code 0 without data for a dropped frame).
+// One frame read: its order and its payload (code 0 without data for a dropped frame). The data are
+// the payload after the order header, handed to the handler where they lie.
 struct TypeTrameLue {
   uint32_t OrdreId = 0;
   TypeInfosEchange InfosEchange;
-  std::string Donnees;
+  std::string Charge;
+  const char* Donnees() const { return Charge.size() > TailleEnteteOrdre ? Charge.data() + TailleEnteteOrdre : ""; }
+  uint32_t TailleDonnees() const {
+    return Charge.size() > TailleEnteteOrdre ? static_cast<uint32_t>(Charge.size() - TailleEnteteOrdre) : 0;
+  }
 };
 
 class TCommunicationIp : public TObject {
@@ -188,6 +192,15 @@ class TCommunicationIp : public TObject {
 
  private:
   bool FActif = false;
+  // Buffers reused from frame to frame. While one is in use (a handler may run a nested receive loop,
+  // or emit), the nested call takes buffers of its own.
+  std::string FTamponContenu;
+  std::string FTamponClair;
+  TypeTrameLue FTrameLue;
+  bool FLectureEnCours = false;
+  std::string FTamponCharge;
+  std::string FTamponTrame;
+  bool FEmissionEnCours = false;
   UniqueObjet<TClassCryptageClientServeur> FCrypteur;
   UniqueObjet<TXiOrdreReseau> FPointeurOrdreReseau;
   TClassBlackListageClientServeur* FBlackListageClientServeur = nullptr;

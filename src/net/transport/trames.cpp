@@ -13,7 +13,7 @@ namespace nv {
 
 namespace {
 
-// The first room given to the inflater; it doubles up to what the header allows.
+// The least room given to the inflater after the header; it doubles up to what the header allows.
 constexpr size_t TailleInitialeDecompression = 64 * 1024;
 
 struct TInflateur {
@@ -26,35 +26,40 @@ struct TInflateur {
 
 }  // namespace
 
+void ConstruireChargeOrdre(const TypeInfosEchange& AInfosEchange, uint32_t AOrdreID, const void* ADonnees,
+                           uint32_t ATailleDonnees, uint8_t AVersion, std::string& ACharge) {
+  ACharge.clear();
+  ACharge.reserve(TailleEnteteOrdre + ATailleDonnees);
+  ACharge += static_cast<char>(AVersion == 0 ? VersionProtocole : AVersion);
+  ACharge += '\0';
+  AjouterPetitBoutiste(ACharge, AOrdreID);
+  AjouterPetitBoutiste(ACharge, AInfosEchange.IdentConnexion);
+  ACharge += static_cast<char>(AInfosEchange.Genre);
+  AjouterPetitBoutiste(ACharge, ATailleDonnees);
+  if (ATailleDonnees > 0) ACharge.append(static_cast<const char*>(ADonnees), ATailleDonnees);
+}
+
 std::string ConstruireChargeOrdre(const TypeInfosEchange& AInfosEchange, uint32_t AOrdreID, const void* ADonnees,
                                   uint32_t ATailleDonnees, uint8_t AVersion) {
-  std::string charge(TailleEnteteOrdre + ATailleDonnees, '\0');
-  auto* p = reinterpret_cast<uint8_t*>(charge.data());
-  p[OffsetVersionOrdre] = AVersion == 0 ? VersionProtocole : AVersion;
-  p[OffsetReserveOrdre] = 0;
-  EcrirePetitBoutiste(p + OffsetCodeOrdre, AOrdreID);
-  EcrirePetitBoutiste(p + OffsetIdentConnexionOrdre, AInfosEchange.IdentConnexion);
-  p[OffsetGenreOrdre] = static_cast<uint8_t>(AInfosEchange.Genre);
-  EcrirePetitBoutiste(p + OffsetTailleDonneesOrdre, ATailleDonnees);
-  if (ATailleDonnees > 0) std::memcpy(p + TailleEnteteOrdre, ADonnees, ATailleDonnees);
+  std::string charge;
+  ConstruireChargeOrdre(AInfosEchange, AOrdreID, ADonnees, ATailleDonnees, AVersion, charge);
   return charge;
 }
 
 bool ConstruireTrameCompressee(std::string_view ACharge, std::string& ATrame) {
-  ATrame.clear();
   uLongf taille = compressBound(static_cast<uLong>(ACharge.size()));
-  std::string trame(TailleEnteteTrame + taille, '\0');
-  auto* p = reinterpret_cast<uint8_t*>(trame.data());
+  ATrame.resize(TailleEnteteTrame + taille);
+  auto* p = reinterpret_cast<uint8_t*>(ATrame.data());
   if (compress(p + TailleEnteteTrame, &taille, reinterpret_cast<const Bytef*>(ACharge.data()),
                static_cast<uLong>(ACharge.size())) != Z_OK ||
-      taille > TailleMaxTrame)
+      taille > TailleMaxTrame) {
+    ATrame.clear();
     return false;
-  trame.resize(TailleEnteteTrame + taille);
-  p = reinterpret_cast<uint8_t*>(trame.data());
+  }
+  ATrame.resize(TailleEnteteTrame + taille);
   p[OffsetMarqueurTrame] = MarqueurTrame;
   p[OffsetModeTrame] = ModeTrameCompressee;
   EcrirePetitBoutiste(p + OffsetLongueurTrame, static_cast<int32_t>(taille));
-  ATrame = std::move(trame);
   return true;
 }
 
@@ -71,23 +76,24 @@ TypeResultatDecompression DecompresserCharge(const uint8_t* ACompresse, size_t A
   if (init != Z_OK) return R::Corrompue;
   inf.Ouvert = true;
 
-  // The header first, then room doubling up to one byte beyond what the header announces, so that a
-  // longer stream is seen after at most that byte.
+  // The header first; then room for what the stream may reasonably give (a few times its size),
+  // doubling up to one byte beyond what the header announces, so that a longer stream is seen after
+  // at most that byte. The output is ACharge itself, so its capacity serves again.
   size_t limite = TailleMaxCharge;
   bool enteteLue = false;
   size_t produits = 0;
   size_t capacite = TailleEnteteOrdre;
-  std::string sortie(capacite, '\0');
+  ACharge.resize(capacite);
   R resultat = R::Ok;
   for (;;) {
-    inf.Z.next_out = reinterpret_cast<Bytef*>(sortie.data() + produits);
+    inf.Z.next_out = reinterpret_cast<Bytef*>(ACharge.data() + produits);
     inf.Z.avail_out = static_cast<uInt>(capacite - produits);
     const int ret = inflate(&inf.Z, Z_NO_FLUSH);
     produits = capacite - inf.Z.avail_out;
     if (ret == Z_MEM_ERROR) throw std::bad_alloc();
     if (!enteteLue && produits >= TailleEnteteOrdre) {
       enteteLue = true;
-      const uint32_t donnees = LirePetitBoutiste<uint32_t>(sortie.data() + OffsetTailleDonneesOrdre);
+      const uint32_t donnees = LirePetitBoutiste<uint32_t>(ACharge.data() + OffsetTailleDonneesOrdre);
       if (donnees > TailleMaxTrame) {
         resultat = R::TailleErronee;
         break;
@@ -107,19 +113,22 @@ TypeResultatDecompression DecompresserCharge(const uint8_t* ACompresse, size_t A
       break;
     }
     if (inf.Z.avail_out == 0) {
-      const size_t nouvelle = std::min(std::max(capacite * 2, TailleInitialeDecompression), limite + 1);
+      const size_t attendue = std::max(TailleInitialeDecompression, ATaille * 4);
+      const size_t nouvelle = std::min(std::max(capacite * 2, attendue), limite + 1);
       if (nouvelle <= capacite) {
         resultat = R::TropLongue;
         break;
       }
       capacite = nouvelle;
-      sortie.resize(capacite);
+      ACharge.resize(capacite);
     }
   }
   if (AProduits) *AProduits = produits;
-  if (resultat != R::Ok) return resultat;
-  sortie.resize(produits);
-  ACharge = std::move(sortie);
+  if (resultat != R::Ok) {
+    ACharge.clear();
+    return resultat;
+  }
+  ACharge.resize(produits);
   return R::Ok;
 }
 

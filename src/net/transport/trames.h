@@ -45,10 +45,13 @@ inline constexpr int EntreeReception = 1;
 
 // The order header and its data in one block (the payload of a frame): version byte (1 when AVersion
 // is 0), 0, the code, the exchange information, the data length, the data.
+void ConstruireChargeOrdre(const TypeInfosEchange& AInfosEchange, uint32_t AOrdreID, const void* ADonnees,
+                           uint32_t ATailleDonnees, uint8_t AVersion, std::string& ACharge);
 std::string ConstruireChargeOrdre(const TypeInfosEchange& AInfosEchange, uint32_t AOrdreID, const void* ADonnees,
                                   uint32_t ATailleDonnees, uint8_t AVersion);
 // The mode-1 frame of a payload: marker, mode 1, compressed length, compressed bytes. False (frame
-// emptied) when compression fails or the compressed bytes exceed the frame limit.
+// emptied) when compression fails or the compressed bytes exceed the frame limit. The outputs keep
+// their room, so a caller that passes the same strings again allocates nothing more.
 bool ConstruireTrameCompressee(std::string_view ACharge, std::string& ATrame);
 
 enum class TypeResultatDecompression : uint8_t {

@@ -23,7 +23,7 @@ class BlackListe : public ::testing::Test {
     B->DeclarerEvenement(EvenementConnexion, false, true, connexion, 0);
     B->DeclarerEvenement(EvenementIdentification, false, true, 100, 0);
     B->DeclarerEvenement(EvenementAuthentification, false, true, 100, bonus);
-    B->DeclarerEvenement(EvenementEchangeDonneesBlackListe, false, true, 500, 0);
+    B->DeclarerEvenement(EvenementEchangeDonnees, false, true, 500, 0);
     B->FDesactiverLaBlackListe = false;
     B->FDelaiSortieBlackListIP = (ANiveau == 4 ? 300 : 59) * Seconde;
     B->FDelaiDePermanenceDansLaBlackListe = (ANiveau == 4 ? 11 : 31) * 60 * Seconde;
@@ -62,7 +62,7 @@ TEST_F(BlackListe, EachLevelBlacklistsAfterItsNumberOfRefusedIdentifications) {
     }
     EXPECT_FALSE(B->AutoriserEvenement("10.0.0.1", "")) << c.Niveau;
     // One malformed frame from an unknown address blacklists it at once.
-    B->EnregistrerResultatEvenement(EvenementEchangeDonneesBlackListe, "10.0.0.2", "", true);
+    B->EnregistrerResultatEvenement(EvenementEchangeDonnees, "10.0.0.2", "", true);
     EXPECT_FALSE(B->AutoriserEvenement("10.0.0.2", "")) << c.Niveau;
     // A success takes the bonus off, never below 0.
     B->EnregistrerResultatEvenement(EvenementAuthentification, "10.0.0.3", "", false);
@@ -145,11 +145,11 @@ TEST_F(BlackListe, DeclarationsReplaceWeightsAndPointsSaturate) {
 
 TEST_F(BlackListe, PrivilegedAddressesPassAndResetAndADisabledBlacklistResets) {
   Niveau(3);
-  B->EnregistrerResultatEvenement(EvenementEchangeDonneesBlackListe, "10.1.1.1", "", true);
+  B->EnregistrerResultatEvenement(EvenementEchangeDonnees, "10.1.1.1", "", true);
   ASSERT_FALSE(B->AutoriserEvenement("10.1.1.1", ""));
   B->AutorisationIP("10.1.1.1", ParametreSecuriteClientServeur_AdressePrivilegiee);
   EXPECT_TRUE(B->AutoriserEvenement("10.1.1.1", "")) << "admitted while its record says blacklisted";
-  B->EnregistrerResultatEvenement(EvenementEchangeDonneesBlackListe, "10.1.1.1", "", true);
+  B->EnregistrerResultatEvenement(EvenementEchangeDonnees, "10.1.1.1", "", true);
   bool en = true;
   uint32_t points = 1, entrees = 0;
   ASSERT_TRUE(B->ScoreIP(DecomposerAdresseIP("10.1.1.1"), en, points, entrees));
@@ -158,7 +158,7 @@ TEST_F(BlackListe, PrivilegedAddressesPassAndResetAndADisabledBlacklistResets) {
   EXPECT_EQ(entrees, 1u) << "the count of entries stays";
 
   B->FDesactiverLaBlackListe = true;
-  for (int i = 0; i < 3; ++i) B->EnregistrerResultatEvenement(EvenementEchangeDonneesBlackListe, "10.2.2.2", "", true);
+  for (int i = 0; i < 3; ++i) B->EnregistrerResultatEvenement(EvenementEchangeDonnees, "10.2.2.2", "", true);
   EXPECT_TRUE(B->AutoriserEvenement("10.2.2.2", ""));
   EXPECT_EQ(Points("10.2.2.2"), 0u);
 }
@@ -209,7 +209,7 @@ TEST_F(BlackListe, ApplicationBansForbidAKindToTheAddressesOfAnother) {
 TEST_F(BlackListe, DelaysRunAcrossMidnight) {
   Niveau(3);
   FMaintenant = EncoderDate(2024, 9, 2) + (23 * 3600 + 59 * 60 + 30) * Seconde;
-  B->EnregistrerResultatEvenement(EvenementEchangeDonneesBlackListe, "10.9.9.9", "", true);
+  B->EnregistrerResultatEvenement(EvenementEchangeDonnees, "10.9.9.9", "", true);
   FMaintenant = EncoderDate(2024, 9, 3) + 20 * Seconde;  // 50 s later
   EXPECT_FALSE(B->AutoriserEvenement("10.9.9.9", ""));
   EXPECT_EQ(B->ProduireChainePourAffichageBlackListIP(), "En Black-Liste;10.9.9.9;23:59:30;1;500;");
@@ -249,12 +249,12 @@ TEST_F(BlackListe, TheOldestRecordGoesWhenTheTableOverflowsOrIsStale) {
 TEST_F(BlackListe, DisplaysAreByteExact) {
   B->FLimiteBlackListageIP = 500;
   B->FLimiteBlackListageMachine = 500;
-  B->DeclarerEvenement(EvenementEchangeDonneesBlackListe, false, true, 500, 0);
+  B->DeclarerEvenement(EvenementEchangeDonnees, false, true, 500, 0);
   B->DeclarerEvenement(EvenementConnexion, false, true, 100, 0);
   FMaintenant = EncoderDate(2024, 9, 2) + (12 * 3600 + 5) * Seconde;
   B->EnregistrerResultatEvenement(EvenementConnexion, "5.6.7.8", "<b>&\"", true);
   FMaintenant = EncoderDate(2024, 9, 2) + 12 * 3600 * Seconde;
-  B->EnregistrerResultatEvenement(EvenementEchangeDonneesBlackListe, "1.2.3.4", "", true);
+  B->EnregistrerResultatEvenement(EvenementEchangeDonnees, "1.2.3.4", "", true);
   // The machine's second event, from another address.
   FMaintenant = EncoderDate(2024, 9, 2) + (12 * 3600 + 9) * Seconde;
   B->EnregistrerResultatEvenement(EvenementConnexion, "5.6.7.9", "<b>&\"", true);
