@@ -129,7 +129,7 @@ class TNetXiBench : public nv::TNetXiMonoFichier {
     AInfos.TailleNetArticle = sizeof(TypeArticleBench);
     AInfos.GestionCanaryArticle = true;
   }
-  nv::IPtr<nv::IErreur> DeserialiserArticle_(const nv::TByteDynArray& ANetArticle, void* AXiArticle,
+  nv::IPtr<nv::IErreur> DeserialiserArticle_(nv::TOctetsNetArticle ANetArticle, void* AXiArticle,
                                              nv::TypeNetCommande) override {
     std::memcpy(AXiArticle, ANetArticle.data(), sizeof(TypeArticleBench));
     return nullptr;

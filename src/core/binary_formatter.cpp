@@ -199,6 +199,31 @@ int32_t TBinaryFormatter::ReadStream(TStream& AValeur) {
   return static_cast<int32_t>(int64_t{4} + n);
 }
 
+int32_t TBinaryFormatter::LireFluxEnPlace(TMemoryStream& AValeur) {
+  AValeur.Clear();
+  if (!FFluxValeurs) return ReadStream(AValeur);
+  int32_t n = 0;
+  if (LireRaw(&n, 4) == -1) return -1;
+  if (n < 0) throw EReadError(MsgErreurLectureFlux);
+  if (n == 0) return 4;
+  const uint8_t* octets = FFluxValeurs->PrendreLecture(n);
+  if (!octets) throw EReadError(MsgErreurLectureFlux);
+  AValeur.Emprunter(octets, n);
+  return static_cast<int32_t>(int64_t{4} + n);
+}
+
+std::optional<std::string_view> TBinaryFormatter::ChaineEnPlace() {
+  if (!FFluxValeurs) return std::nullopt;
+  const uint8_t* compte = FFluxValeurs->PrendreLecture(4);
+  if (!compte) return std::nullopt;
+  int32_t n = 0;
+  std::memcpy(&n, compte, 4);
+  const uint8_t* octets = n > 0 ? FFluxValeurs->PrendreLecture(n) : nullptr;
+  FFluxValeurs->TMemoryStream::Seek(octets ? -(int64_t{4} + n) : -4, soCurrent);
+  if (n < 0 || (n > 0 && !octets)) return std::nullopt;
+  return std::string_view(reinterpret_cast<const char*>(compte) + 4, static_cast<size_t>(n));
+}
+
 int32_t TBinaryFormatter::WriteString(const std::string& AValeur) {
   const std::string octets = GetEncodage()->GetBytes(AValeur);
   TMemoryStream temporaire;

@@ -86,6 +86,13 @@ void TCommandeModification::DeserialiserFichierCommandesAvantArticleNetXiSeriali
 }
 
 void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
+  // Reading in place: the same name's bytes through the same formatter name the same datum.
+  TBinaryFormatter* enPlace = FLectureEnPlace ? ConversionDynamique<TBinaryFormatter>(AFormatter) : nullptr;
+  const std::optional<std::string_view> octets = enPlace ? enPlace->ChaineEnPlace() : std::nullopt;
+  if (octets && FNetDonnee && AFormatter == FFormatterNomDonnee && *octets == FOctetsNomDonnee) {
+    enPlace->LireEnPlace(static_cast<int32_t>(4 + octets->size()));
+    return;
+  }
   std::string nom;
   VerifierLu(AFormatter->ReadString(nom));
   IPtr<IContexteSerialisation> contexte = AFormatter->GetContexte();
@@ -96,6 +103,10 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   if (!donnee || !donnee->ClassType().HeriteDe(ClasseDonneeAttendue()))
     throw EFormatterError(FormaterMessage(MsgDonneeCommandeInvalide, {nom}));
   FNetDonnee = donnee;
+  if (octets) {
+    FOctetsNomDonnee.assign(*octets);
+    FFormatterNomDonnee = AFormatter;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -130,12 +141,30 @@ TArticleNetXiSerialise::~TArticleNetXiSerialise() {
   if (TNetXi* table = TableVivante()) table->ClearNetArticle(FNetArticle, false, 0);
 }
 
+void TArticleNetXiSerialise::Reinitialiser(TNetXi* ANetXi) {
+  // A record never filled needs no finalising.
+  if (!FNetArticle.empty())
+    if (TNetXi* table = TableVivante()) table->ClearNetArticle(FNetArticle, false, 0);
+  FIdent = 0;
+  FNetArticle.clear();
+  if (ANetXi != FTableConnue) {
+    FNetBase = ANetXi ? ANetXi->NetBase() : nullptr;
+    if (!ANetXi)
+      FNomDonnee.clear();
+    else if (FNomDonnee != ANetXi->NomDonnee())
+      FNomDonnee = ANetXi->NomDonnee();
+    FTaille = ANetXi ? ANetXi->TailleNetArticle() : 0;
+    FTableConnue = ANetXi;
+  }
+}
+
 bool TArticleNetXiSerialise::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<ISerialisationFichierCommandes>(this, iid, obj) ||
          TObjetSerialisable::ObtenirInterface(iid, obj);
 }
 
 TNetXi* TArticleNetXiSerialise::TableVivante() const {
+  if (FTableConnue) return FTableConnue;
   if (!FNetBase) return nullptr;
   return ConversionDynamique<TNetXi>(FNetBase->NetDonneeParNom(FNomDonnee));
 }
@@ -165,7 +194,9 @@ void TArticleNetXiSerialise::LireContenu(IFormatter* AFormatter, TypeClasseForma
   FIdent = ident;
   FTaille = taille;
   FNetArticle.assign(static_cast<size_t>(taille), 0);
-  if (table) table->LireNetArticle_(AFormatter, FNetArticle);
+  if (!table) return;
+  const TOctetsNetArticle octets = table->LireNetArticle_(AFormatter, FNetArticle);
+  if (octets.data() != FNetArticle.data()) FNetArticle.assign(octets.begin(), octets.end());
 }
 
 void TArticleNetXiSerialise::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
@@ -193,6 +224,25 @@ TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANe
 
 TNetXi* TCommandeModificationArticle::NetXi() const { return ConversionDynamique<TNetXi>(NetDonnee()); }
 
+void TCommandeModificationArticle::DecoderArticle(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TNetXi* table = NetXi();
+  if (LectureEnPlace() && FArticleNetXiSerialise) {
+    TArticleNetXiSerialise& article = *FArticleNetXiSerialise;
+    article.Reinitialiser(table);
+    try {
+      FormatEffectif(AFormat)->DeserialiserObjet(&article, AFormatter);
+    } catch (...) {
+      article.Reinitialiser(table);
+      throw;
+    }
+    return;
+  }
+  UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerVide(table));
+  if (LectureEnPlace()) article->Reinitialiser(table);
+  FormatEffectif(AFormat)->DeserialiserObjet(article.get(), AFormatter);
+  FArticleNetXiSerialise = std::move(article);
+}
+
 TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
   if (FBlocLu) {
     FBlocLu = false;
@@ -202,11 +252,10 @@ TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
       ~TVidage() { Bloc.Clear(); }
     } vidage{FBlocNetXiSerialise};
     FBlocNetXiSerialise.Seek(0, soBeginning);
-    IPtr<IBinaryFormatter> formatter(
-        Creer<TBinaryFormatter>(FEncodageNetXiSerialise, true, &FBlocNetXiSerialise, false));
-    UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerVide(NetXi()));
-    FormatEffectif(FFormatNetXiSerialise)->DeserialiserObjet(article.get(), formatter.get());
-    FArticleNetXiSerialise = std::move(article);
+    if (!FLecteurBloc)
+      FLecteurBloc = IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &FBlocNetXiSerialise, false));
+    FLecteurBloc->SetEncodage(FEncodageNetXiSerialise);
+    DecoderArticle(FLecteurBloc.get(), FFormatNetXiSerialise);
   }
   if (!FArticleNetXiSerialise) FArticleNetXiSerialise.reset(TArticleNetXiSerialise::CreerVide(NetXi()));
   return *FArticleNetXiSerialise;
@@ -236,17 +285,19 @@ void TCommandeModificationArticle::DeserialiserChamps(IFormatter* AFormatter, Ty
   if (commande < 0 || commande > static_cast<int32_t>(TypeNetCommande::S))
     throw EReadError(FormaterMessage(MsgNatureCommandeInvalide, {std::to_string(commande)}));
   FCommande = commande;
-  FArticleNetXiSerialise.reset();
+  // A command reading in place keeps its snapshot to decode the next block into.
+  if (!LectureEnPlace()) FArticleNetXiSerialise.reset();
   FBlocLu = false;
   FBlocNetXiSerialise.Clear();
   if (EstAncienFormatCommandes(AFormat)) {
     // The older journals carry the snapshot in place: it is decoded at once.
-    UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerVide(NetXi()));
-    AFormat->DeserialiserObjet(article.get(), AFormatter);
-    FArticleNetXiSerialise = std::move(article);
+    DecoderArticle(AFormatter, AFormat);
     return;
   }
-  VerifierLu(FormatterBinaire(AFormatter)->ReadStream(FBlocNetXiSerialise));
+  if (TBinaryFormatter* enPlace = LectureEnPlace() ? ConversionDynamique<TBinaryFormatter>(AFormatter) : nullptr)
+    VerifierLu(enPlace->LireFluxEnPlace(FBlocNetXiSerialise));
+  else
+    VerifierLu(FormatterBinaire(AFormatter)->ReadStream(FBlocNetXiSerialise));
   FBlocLu = true;
   FFormatNetXiSerialise = AFormat;
   FEncodageNetXiSerialise = AFormatter->GetEncodage();

@@ -24,10 +24,18 @@
 // before anything is replayed.
 //
 // Ownership: a command is created temporary and owned by its creator until committed; the notifier
-// frees it after sending, the journal reader after replay. The datum is not owned. The snapshot of an
-// article command is taken when the command is created (a deletion carries the deleted content); a
-// command read back keeps its block undecoded until Buffer or Ident is asked for, then decodes it
-// once with the format that read it. Threads: main thread only.
+// frees it after sending, the journal's formatter after the replay. The datum is not owned. The
+// snapshot of an article command is taken when the command is created (a deletion carries the deleted
+// content); a command read back keeps its block undecoded until Buffer or Ident is asked for, then
+// decodes it once with the format that read it.
+//
+// Reading in place (`SetLectureEnPlace`): the journal's replay reads one command object per class again
+// and again and executes each command before the bytes it read change. Such a command keeps its block
+// where it lies in the reading formatter's memory stream (borrowed, not copied), decodes it into the
+// same snapshot with the same block formatter each time, and takes the datum it found for a name's
+// bytes again when the same bytes come through the same formatter (the data of a base do not change
+// while its journal is replayed). What it decodes and every error are those of a command read anew.
+// Threads: main thread only.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +78,9 @@ class TCommandeModification : public TNotificationReseau,
       : TNotificationReseau(AInterlocuteur), FNetDonnee(nullptr) {}
 
   TCustomNetDonnee* NetDonnee() const { return FNetDonnee; }
+  // Reading in place (see the top of this file).
+  void SetLectureEnPlace(bool AValeur) { FLectureEnPlace = AValeur; }
+  bool LectureEnPlace() const { return FLectureEnPlace; }
 
   // The datum's replay; its error is the result.
   void TraiterOrdre(IPtr<IResultat>& AResultat) override;
@@ -96,6 +107,10 @@ class TCommandeModification : public TNotificationReseau,
   void LireDonnee(IFormatter* AFormatter);
 
   TCustomNetDonnee* FNetDonnee;  // not owned
+  bool FLectureEnPlace = false;
+  // Reading in place: the bytes of the datum's name last read and the formatter they came through.
+  std::string FOctetsNomDonnee;
+  const IFormatter* FFormatterNomDonnee = nullptr;
 };
 
 // One article of a net table in its stored form.
@@ -133,12 +148,18 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerial
 
   // An empty snapshot of the table, ready to be read.
   static TArticleNetXiSerialise* CreerVide(TNetXi* ANetXi);
+  // Makes the snapshot an empty one of ANetXi again (as CreerVide), its record first finalised by the
+  // table that has it: a command reading in place decodes every block into the same snapshot. The
+  // snapshot then knows ANetXi as its table, without looking it up by name, for as long as it lives
+  // (the command's own datum).
+  void Reinitialiser(TNetXi* ANetXi);
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
-  // The table of that name in the base, nil when the base has no such datum any more.
+  // The table known to the snapshot, else the table of that name in the base; nil when the base has no
+  // such datum any more.
   TNetXi* TableVivante() const;
 
   TNetBase* FNetBase = nullptr;  // not owned
@@ -146,6 +167,7 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerial
   int32_t FTaille = 0;
   TByteDynArray FNetArticle;
   uint32_t FIdent = 0;
+  TNetXi* FTableConnue = nullptr;  // not owned; set by Reinitialiser
 };
 
 class TCommandeModificationArticle : public TCommandeModification {
@@ -181,14 +203,19 @@ class TCommandeModificationArticle : public TCommandeModification {
   TNetXi* NetXi() const;
   // Decodes the pending block, once.
   TArticleNetXiSerialise& Article();
+  // Decodes a snapshot with AFormatter in AFormat: into the command's snapshot when it reads in place
+  // (emptied again if the decoding fails), else into a new snapshot that replaces it on success.
+  void DecoderArticle(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
 
   int32_t FCommande = 0;
   UniqueObjet<TArticleNetXiSerialise> FArticleNetXiSerialise;
-  // The block read back and what decodes it: its bytes, the format and the encoding that read it.
+  // The block read back and what decodes it: its bytes (copied, or borrowed when reading in place),
+  // the format and the encoding that read it, and the formatter over the block (made once).
   TMemoryStream FBlocNetXiSerialise;
   bool FBlocLu = false;
   TypeClasseFormatSerialisation FFormatNetXiSerialise = nullptr;
   TEncodage* FEncodageNetXiSerialise = nullptr;
+  IPtr<IBinaryFormatter> FLecteurBloc;
 };
 
 class TCommandeModificationParametreBase : public TCommandeModification {
