@@ -89,9 +89,16 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   // Reading in place: the same name's bytes through the same formatter name the same datum.
   TBinaryFormatter* enPlace = FLectureEnPlace ? ConversionDynamique<TBinaryFormatter>(AFormatter) : nullptr;
   const std::optional<std::string_view> octets = enPlace ? enPlace->ChaineEnPlace() : std::nullopt;
-  if (octets && FNetDonnee && AFormatter == FFormatterNomDonnee && *octets == FOctetsNomDonnee) {
-    enPlace->LireEnPlace(static_cast<int32_t>(4 + octets->size()));
-    return;
+  if (octets) {
+    if (AFormatter != FFormatterDonneesLues) {
+      FDonneesLues.clear();
+      FFormatterDonneesLues = AFormatter;
+    }
+    if (auto connue = FDonneesLues.find(*octets); connue != FDonneesLues.end()) {
+      enPlace->LireEnPlace(static_cast<int32_t>(4 + octets->size()));
+      FNetDonnee = connue->second;
+      return;
+    }
   }
   std::string nom;
   VerifierLu(AFormatter->ReadString(nom));
@@ -103,10 +110,7 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   if (!donnee || !donnee->ClassType().HeriteDe(ClasseDonneeAttendue()))
     throw EFormatterError(FormaterMessage(MsgDonneeCommandeInvalide, {nom}));
   FNetDonnee = donnee;
-  if (octets) {
-    FOctetsNomDonnee.assign(*octets);
-    FFormatterNomDonnee = AFormatter;
-  }
+  if (octets) FDonneesLues.emplace(std::string(*octets), donnee);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -226,11 +230,16 @@ TNetXi* TCommandeModificationArticle::NetXi() const { return ConversionDynamique
 
 void TCommandeModificationArticle::DecoderArticle(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TNetXi* table = NetXi();
+  const TypeClasseFormatSerialisation format = FormatEffectif(AFormat);
   if (LectureEnPlace() && FArticleNetXiSerialise) {
     TArticleNetXiSerialise& article = *FArticleNetXiSerialise;
     article.Reinitialiser(table);
+    if (format != FFormatLectureArticle) {
+      FLectureArticle = format->PreparerLectureObjet(&article);
+      FFormatLectureArticle = format;
+    }
     try {
-      FormatEffectif(AFormat)->DeserialiserObjet(&article, AFormatter);
+      FLectureArticle.Lire(AFormatter);
     } catch (...) {
       article.Reinitialiser(table);
       throw;
@@ -239,8 +248,15 @@ void TCommandeModificationArticle::DecoderArticle(IFormatter* AFormatter, TypeCl
   }
   UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerVide(table));
   if (LectureEnPlace()) article->Reinitialiser(table);
-  FormatEffectif(AFormat)->DeserialiserObjet(article.get(), AFormatter);
-  FArticleNetXiSerialise = std::move(article);
+  format->DeserialiserObjet(article.get(), AFormatter);
+  RemplacerArticle(article.release());
+}
+
+void TCommandeModificationArticle::RemplacerArticle(TArticleNetXiSerialise* AArticle) {
+  // The reading prepared for the former snapshot goes first.
+  FLectureArticle = TLecturePreparee();
+  FFormatLectureArticle = nullptr;
+  FArticleNetXiSerialise.reset(AArticle);
 }
 
 TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
@@ -257,7 +273,7 @@ TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
     FLecteurBloc->SetEncodage(FEncodageNetXiSerialise);
     DecoderArticle(FLecteurBloc.get(), FFormatNetXiSerialise);
   }
-  if (!FArticleNetXiSerialise) FArticleNetXiSerialise.reset(TArticleNetXiSerialise::CreerVide(NetXi()));
+  if (!FArticleNetXiSerialise) RemplacerArticle(TArticleNetXiSerialise::CreerVide(NetXi()));
   return *FArticleNetXiSerialise;
 }
 
@@ -286,7 +302,7 @@ void TCommandeModificationArticle::DeserialiserChamps(IFormatter* AFormatter, Ty
     throw EReadError(FormaterMessage(MsgNatureCommandeInvalide, {std::to_string(commande)}));
   FCommande = commande;
   // A command reading in place keeps its snapshot to decode the next block into.
-  if (!LectureEnPlace()) FArticleNetXiSerialise.reset();
+  if (!LectureEnPlace()) RemplacerArticle(nullptr);
   FBlocLu = false;
   FBlocNetXiSerialise.Clear();
   if (EstAncienFormatCommandes(AFormat)) {

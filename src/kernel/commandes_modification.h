@@ -39,7 +39,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/dictionnaire_parametres.h"
@@ -108,9 +111,13 @@ class TCommandeModification : public TNotificationReseau,
 
   TCustomNetDonnee* FNetDonnee;  // not owned
   bool FLectureEnPlace = false;
-  // Reading in place: the bytes of the datum's name last read and the formatter they came through.
-  std::string FOctetsNomDonnee;
-  const IFormatter* FFormatterNomDonnee = nullptr;
+  // Reading in place: the datum found for each name's bytes, and the formatter they came through.
+  struct THachageOctets {
+    using is_transparent = void;
+    size_t operator()(std::string_view AOctets) const noexcept { return std::hash<std::string_view>{}(AOctets); }
+  };
+  std::unordered_map<std::string, TCustomNetDonnee*, THachageOctets, std::equal_to<>> FDonneesLues;
+  const IFormatter* FFormatterDonneesLues = nullptr;
 };
 
 // One article of a net table in its stored form.
@@ -206,6 +213,8 @@ class TCommandeModificationArticle : public TCommandeModification {
   // Decodes a snapshot with AFormatter in AFormat: into the command's snapshot when it reads in place
   // (emptied again if the decoding fails), else into a new snapshot that replaces it on success.
   void DecoderArticle(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
+  // Replaces the snapshot (nil: none).
+  void RemplacerArticle(TArticleNetXiSerialise* AArticle);
 
   int32_t FCommande = 0;
   UniqueObjet<TArticleNetXiSerialise> FArticleNetXiSerialise;
@@ -216,6 +225,10 @@ class TCommandeModificationArticle : public TCommandeModification {
   TypeClasseFormatSerialisation FFormatNetXiSerialise = nullptr;
   TEncodage* FEncodageNetXiSerialise = nullptr;
   IPtr<IBinaryFormatter> FLecteurBloc;
+  // Reading in place: the reading of the snapshot in the format that last decoded it (after the
+  // snapshot: it goes first).
+  TLecturePreparee FLectureArticle;
+  TypeClasseFormatSerialisation FFormatLectureArticle = nullptr;
 };
 
 class TCommandeModificationParametreBase : public TCommandeModification {

@@ -366,7 +366,10 @@ bool TNetDatabaseFormatter::EstBlocCommande() {
 }
 
 TNetDatabaseFormatter::~TNetDatabaseFormatter() {
-  for (TCommandeReemployee& c : FCommandesReemployees) Liberer(c.Commande);
+  for (TCommandeReemployee& c : FCommandesReemployees) {
+    c.Lecture = TLecturePreparee();
+    Liberer(c.Commande);
+  }
   Liberer(FCommandeNonReemployee);
 }
 
@@ -439,7 +442,7 @@ void TNetDatabaseFormatter::LireCommandeARejouer(TCommandeModification*& AComman
       try {
         TLectureAvecExceptions avecExceptions(this);
         TNiveauObjet niveau(*this);
-        FClasse->FormatCommandes()->DeserialiserInterface(c.Interface, this);
+        c.Lecture.Lire(this);
       } catch (const EExceptionNet&) {
         throw;
       } catch (const std::exception& e) {
@@ -460,8 +463,10 @@ void TNetDatabaseFormatter::LireCommandeARejouer(TCommandeModification*& AComman
     ACommande = commande;
     return;
   }
+  // Read through as the object reader reads it: its canonical interface, the journal's format.
   IPtr<IInterface> interface = Supports<IInterface>(ConversionDynamique<IInterface>(commande));
-  FCommandesReemployees.push_back(TCommandeReemployee{octets, commande, interface.get()});
+  FCommandesReemployees.push_back(
+      TCommandeReemployee{octets, commande, FClasse->FormatCommandes()->PreparerLecture(interface.get())});
   commande->SetLectureEnPlace(true);
   ACommande = commande;
 }

@@ -342,7 +342,7 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   struct TCommandeReemployee {
     std::string Nom;
     TCommandeModification* Commande;
-    IInterface* Interface;  // the command's, as the formatter reads an object through
+    TLecturePreparee Lecture;  // its reading in the journal form
   };
   std::vector<TCommandeReemployee> FCommandesReemployees;
   // The last command read for the replay that could not be kept (its name not in place); owned.
