@@ -5,7 +5,8 @@
 // whole, then a journal of 100,000 modification commands appended behind it ("journal"); the same file
 // before the journal ("saved"); a SQLite database of the same 5 tables in their final state.
 //
-// (a) BM_OuvertureAChaud, warm open in this process (the files in the page cache): each run opens, in
+// (a) BM_OuvertureAChaud, warm open in this process (the files in the page cache, the memory the
+//     process freed kept for reuse): each run opens, in
 //     interleaved slices, the journalled base, the saved base, the reference reader over each file, and
 //     SQLite reading every row into records; each side is timed on this thread's CPU time. It reports
 //     the warm open against the reference reader (goal <= 3), the replay cost of one command against
@@ -592,6 +593,7 @@ void Avertir(const char* ACote, const Contenu& AObtenu, const Contenu& AAttendu)
 // --- (a) Warm open ----------------------------------------------------------------------------------------
 
 void BM_OuvertureAChaud(benchmark::State& AState) {
+  bench::GarderLaMemoire();
   Fichiers& f = Fichiers::Instance();
   LignesSqlite lignes;
   LireSqlite(f.Sqlite, lignes);

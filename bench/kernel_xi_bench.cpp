@@ -237,6 +237,7 @@ class CoteSqlite {
 };
 
 void BM_XiContreSqlite(benchmark::State& AState) {
+  bench::GarderLaMemoire();
   const Donnees data;
   for (auto _ : AState) {
     Serie creationNoyau, creationSqlite, rechercheNoyau, rechercheSqlite, parcoursNoyau, parcoursSqlite;

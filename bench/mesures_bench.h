@@ -4,10 +4,11 @@
 //
 // Timing rule of every comparison: both sides run in one process, interleaved in slices, each slice
 // timed on the CPU time of the calling thread (a time slice given to another process of a busy
-// machine then lands on neither side), the whole repeated in three runs. Header-only: each benchmark
-// program is one source file.
+// machine then lands on neither side), the whole repeated in three runs; a warm comparison keeps the
+// memory the process frees (GarderLaMemoire). Header-only: each benchmark program is one source file.
 #pragma once
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -42,6 +43,16 @@ inline int64_t OctetsResidents() {
   const int lus = std::fscanf(f, "%ld %ld", &pages, &residentes);
   std::fclose(f);
   return lus == 2 ? static_cast<int64_t>(residentes) * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// Keeps the memory the process frees for its next allocations (no trimming, no separate mapping of
+// large blocks): in a warm process every side then reuses pages it already touched, as a server that
+// has run for a while does, instead of paying the system for fresh ones. On this kind of machine a
+// fresh page costs microseconds, enough to decide a comparison by who freed memory last.
+inline void GarderLaMemoire() {
+  mallopt(M_MMAP_MAX, 0);  // large blocks from the heap too (a threshold above 32 MiB is refused)
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_TOP_PAD, 64 << 20);
 }
 
 // One quantity over the runs.

@@ -130,6 +130,11 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // position moved past them; valid until the stream changes. Nil, with nothing read, off the direct
   // path of the values or when fewer bytes are left: ReadBuffer then says what happens.
   const uint8_t* LireEnPlace(int32_t ATaille) { return FFluxValeurs ? FFluxValeurs->PrendreLecture(ATaille) : nullptr; }
+  // The same bytes without moving; and the bytes left to read in place (-1 off that path).
+  const uint8_t* VoirEnPlace(int32_t ATaille) const {
+    return FFluxValeurs ? FFluxValeurs->VoirLecture(ATaille) : nullptr;
+  }
+  int64_t ResteEnPlace() const { return FFluxValeurs ? FFluxValeurs->Restant() : -1; }
 
   int32_t WriteBool(bool AValeur) override;
   int32_t ReadBool(bool& AValeur) override;
@@ -185,7 +190,14 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // The bytes of the string that starts at the position (after its 4-byte count), where they lie in
   // the memory stream, the position left as it is; nothing off the direct path of the values or when
   // no whole string stands there (ReadString then tells what is there). Valid until the stream changes.
-  std::optional<std::string_view> ChaineEnPlace();
+  std::optional<std::string_view> ChaineEnPlace() const {
+    const uint8_t* compte = VoirEnPlace(4);
+    if (!compte) return std::nullopt;
+    int32_t n = 0;
+    std::memcpy(&n, compte, 4);
+    if (n < 0 || n > FFluxValeurs->Restant() - 4) return std::nullopt;
+    return std::string_view(reinterpret_cast<const char*>(compte) + 4, static_cast<size_t>(n));
+  }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

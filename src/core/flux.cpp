@@ -174,7 +174,8 @@ void TMemoryStream::Posseder() {
     FEmprunte = false;
     return;
   }
-  if (!Reallouer(FTaille)) throw EStreamError("Mémoire insuffisante pour un flux de " + std::to_string(FTaille) + " octets");
+  if (!Reallouer(FTaille))
+    throw EStreamError("Mémoire insuffisante pour un flux de " + std::to_string(FTaille) + " octets");
 }
 
 void TMemoryStream::Emprunter(const void* AOctets, int64_t ATaille) {

@@ -147,6 +147,13 @@ class TMemoryStream : public TStream {
     return FMemoire + position;
   }
 
+  // The `count` (> 0) bytes at the position without moving (null when fewer are left), and the
+  // bytes left after the position (0 when it lies past the end): for callers that look before reading.
+  const uint8_t* VoirLecture(int64_t count) const {
+    return count > 0 && count <= FTaille - FPosition ? FMemoire + FPosition : nullptr;
+  }
+  int64_t Restant() const { return FPosition < FTaille ? FTaille - FPosition : 0; }
+
   // The content, valid until the next change of size. Null only while the stream is empty.
   uint8_t* Memory() {
     if (FEmprunte) Posseder();

@@ -80,8 +80,8 @@ void TFSDeclarationObjet::DeserialiserInterface(IInterface* AInterface, IFormatt
 
 TLecturePreparee TFSDeclarationObjet::PreparerLecture(IInterface* AInterface) const {
   if (IPtr<ISerialisationDeclarationObjet> declaration = Supports<ISerialisationDeclarationObjet>(AInterface))
-    return TLecturePreparee::Par<ISerialisationDeclarationObjet, &ISerialisationDeclarationObjet::DeserialiserDeclaration>(
-        declaration, this);
+    return TLecturePreparee::Par<ISerialisationDeclarationObjet,
+                                 &ISerialisationDeclarationObjet::DeserialiserDeclaration>(declaration, this);
   return TFSComplet::PreparerLecture(AInterface);
 }
 

@@ -2,6 +2,8 @@
 // decoding, and the replay through the datum.
 #include "kernel/commandes_modification.h"
 
+#include <utility>
+
 #include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
@@ -85,18 +87,26 @@ void TCommandeModification::DeserialiserFichierCommandesAvantArticleNetXiSeriali
   DeserialiserFichierCommandes(AFormatter, AFormat);
 }
 
+TBinaryFormatter* TCommandeModification::FormatterEnPlace(IFormatter* AFormatter) {
+  if (!FLectureEnPlace) return nullptr;
+  if (AFormatter != FFormatterLu) {
+    FFormatterLu = AFormatter;
+    FBinaireLu = ConversionDynamique<TBinaryFormatter>(AFormatter);
+    FDonneesLues.clear();
+  }
+  return FBinaireLu;
+}
+
 void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   // Reading in place: the same name's bytes through the same formatter name the same datum.
-  TBinaryFormatter* enPlace = FLectureEnPlace ? ConversionDynamique<TBinaryFormatter>(AFormatter) : nullptr;
+  TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter);
   const std::optional<std::string_view> octets = enPlace ? enPlace->ChaineEnPlace() : std::nullopt;
   if (octets) {
-    if (AFormatter != FFormatterDonneesLues) {
-      FDonneesLues.clear();
-      FFormatterDonneesLues = AFormatter;
-    }
-    if (auto connue = FDonneesLues.find(*octets); connue != FDonneesLues.end()) {
+    for (size_t i = 0; i < FDonneesLues.size(); ++i) {
+      if (FDonneesLues[i].Octets != *octets) continue;
+      if (i > 0) std::swap(FDonneesLues[i], FDonneesLues[0]);
+      FNetDonnee = FDonneesLues[0].Donnee;
       enPlace->LireEnPlace(static_cast<int32_t>(4 + octets->size()));
-      FNetDonnee = connue->second;
       return;
     }
   }
@@ -110,7 +120,7 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   if (!donnee || !donnee->ClassType().HeriteDe(ClasseDonneeAttendue()))
     throw EFormatterError(FormaterMessage(MsgDonneeCommandeInvalide, {nom}));
   FNetDonnee = donnee;
-  if (octets) FDonneesLues.emplace(std::string(*octets), donnee);
+  if (octets) FDonneesLues.insert(FDonneesLues.begin(), TDonneeLue{std::string(*octets), donnee});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -226,7 +236,11 @@ TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANe
   FArticleNetXiSerialise.reset(Creer<TArticleNetXiSerialise>(netXi, ANumeroArticle));
 }
 
-TNetXi* TCommandeModificationArticle::NetXi() const { return ConversionDynamique<TNetXi>(NetDonnee()); }
+TNetXi* TCommandeModificationArticle::NetXi() const {
+  // The datum of an article command is a net table: the constructor converts it, the reader checks
+  // its class against ClasseDonneeAttendue.
+  return static_cast<TNetXi*>(NetDonnee());
+}
 
 void TCommandeModificationArticle::DecoderArticle(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TNetXi* table = NetXi();
@@ -305,12 +319,16 @@ void TCommandeModificationArticle::DeserialiserChamps(IFormatter* AFormatter, Ty
   if (!LectureEnPlace()) RemplacerArticle(nullptr);
   FBlocLu = false;
   FBlocNetXiSerialise.Clear();
-  if (EstAncienFormatCommandes(AFormat)) {
+  if (AFormat != FFormatLu) {
+    FFormatLu = AFormat;
+    FFormatLuAncien = EstAncienFormatCommandes(AFormat);
+  }
+  if (FFormatLuAncien) {
     // The older journals carry the snapshot in place: it is decoded at once.
     DecoderArticle(AFormatter, AFormat);
     return;
   }
-  if (TBinaryFormatter* enPlace = LectureEnPlace() ? ConversionDynamique<TBinaryFormatter>(AFormatter) : nullptr)
+  if (TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter))
     VerifierLu(enPlace->LireFluxEnPlace(FBlocNetXiSerialise));
   else
     VerifierLu(FormatterBinaire(AFormatter)->ReadStream(FBlocNetXiSerialise));

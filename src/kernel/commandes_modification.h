@@ -39,10 +39,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/dictionnaire_parametres.h"
@@ -111,13 +108,20 @@ class TCommandeModification : public TNotificationReseau,
 
   TCustomNetDonnee* FNetDonnee;  // not owned
   bool FLectureEnPlace = false;
-  // Reading in place: the datum found for each name's bytes, and the formatter they came through.
-  struct THachageOctets {
-    using is_transparent = void;
-    size_t operator()(std::string_view AOctets) const noexcept { return std::hash<std::string_view>{}(AOctets); }
+  // Reading in place: the formatter last read through and its binary formatter object, and the datum
+  // found for each name's bytes through it (the latest found first).
+  const IFormatter* FFormatterLu = nullptr;
+  TBinaryFormatter* FBinaireLu = nullptr;
+  struct TDonneeLue {
+    std::string Octets;
+    TCustomNetDonnee* Donnee;
   };
-  std::unordered_map<std::string, TCustomNetDonnee*, THachageOctets, std::equal_to<>> FDonneesLues;
-  const IFormatter* FFormatterDonneesLues = nullptr;
+  std::vector<TDonneeLue> FDonneesLues;
+
+ protected:
+  // Reading in place: the binary formatter object behind AFormatter, else nil (not reading in place,
+  // or another kind of formatter).
+  TBinaryFormatter* FormatterEnPlace(IFormatter* AFormatter);
 };
 
 // One article of a net table in its stored form.
@@ -207,6 +211,7 @@ class TCommandeModificationArticle : public TCommandeModification {
   const TClasse& ClasseDonneeAttendue() const override { return TNetXi::ClasseStatique(); }
 
  private:
+  // The command's datum, a net table (checked when it was read or given).
   TNetXi* NetXi() const;
   // Decodes the pending block, once.
   TArticleNetXiSerialise& Article();
@@ -229,6 +234,9 @@ class TCommandeModificationArticle : public TCommandeModification {
   // snapshot: it goes first).
   TLecturePreparee FLectureArticle;
   TypeClasseFormatSerialisation FFormatLectureArticle = nullptr;
+  // The format last read with and whether it is an older one.
+  TypeClasseFormatSerialisation FFormatLu = nullptr;
+  bool FFormatLuAncien = false;
 };
 
 class TCommandeModificationParametreBase : public TCommandeModification {

@@ -19,7 +19,8 @@ void TFSFichierCommandes::DeserialiserInterface(IInterface* AInterface, IFormatt
 
 TLecturePreparee TFSFichierCommandes::PreparerLecture(IInterface* AInterface) const {
   if (IPtr<ISerialisationFichierCommandes> lecture = Supports<ISerialisationFichierCommandes>(AInterface))
-    return TLecturePreparee::Par<ISerialisationFichierCommandes, &ISerialisationFichierCommandes::DeserialiserFichierCommandes>(lecture, this);
+    return TLecturePreparee::Par<ISerialisationFichierCommandes,
+                                 &ISerialisationFichierCommandes::DeserialiserFichierCommandes>(lecture, this);
   return TFSComplet::PreparerLecture(AInterface);
 }
 
@@ -32,8 +33,11 @@ void TFSFichierCommandesPlusFormat::DeserialiserInterface(IInterface* AInterface
 }
 
 TLecturePreparee TFSFichierCommandesPlusFormat::PreparerLecture(IInterface* AInterface) const {
-  if (IPtr<ISerialisationFichierCommandesPlusFormat> lecture = Supports<ISerialisationFichierCommandesPlusFormat>(AInterface))
-    return TLecturePreparee::Par<ISerialisationFichierCommandesPlusFormat, &ISerialisationFichierCommandesPlusFormat::DeserialiserFichierCommandesPlusFormat>(lecture, this);
+  if (IPtr<ISerialisationFichierCommandesPlusFormat> lecture =
+          Supports<ISerialisationFichierCommandesPlusFormat>(AInterface))
+    return TLecturePreparee::Par<ISerialisationFichierCommandesPlusFormat,
+                                 &ISerialisationFichierCommandesPlusFormat::DeserialiserFichierCommandesPlusFormat>(
+        lecture, this);
   return TFSFichierCommandes::PreparerLecture(AInterface);
 }
 
@@ -41,13 +45,17 @@ void TFSFichierCommandesAvantArticleNetXiSerialise::SerialiserInterface(IInterfa
   throw EFormatterError(MsgEcritureAncienFormat);
 }
 
-void TFSFichierCommandesAvantArticleNetXiSerialise::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
+void TFSFichierCommandesAvantArticleNetXiSerialise::DeserialiserInterface(IInterface* AInterface,
+                                                                          IFormatter* AFormatter) const {
   TFSFichierCommandesAvantArticleNetXiSerialise::PreparerLecture(AInterface).Lire(AFormatter);
 }
 
 TLecturePreparee TFSFichierCommandesAvantArticleNetXiSerialise::PreparerLecture(IInterface* AInterface) const {
-  if (IPtr<ISerialisationFichierCommandesAvantArticleNetXiSerialise> lecture = Supports<ISerialisationFichierCommandesAvantArticleNetXiSerialise>(AInterface))
-    return TLecturePreparee::Par<ISerialisationFichierCommandesAvantArticleNetXiSerialise, &ISerialisationFichierCommandesAvantArticleNetXiSerialise::DeserialiserFichierCommandesAvantArticleNetXiSerialise>(lecture, this);
+  if (IPtr<ISerialisationFichierCommandesAvantArticleNetXiSerialise> lecture =
+          Supports<ISerialisationFichierCommandesAvantArticleNetXiSerialise>(AInterface))
+    return TLecturePreparee::Par<ISerialisationFichierCommandesAvantArticleNetXiSerialise,
+                                 &ISerialisationFichierCommandesAvantArticleNetXiSerialise::
+                                     DeserialiserFichierCommandesAvantArticleNetXiSerialise>(lecture, this);
   return TFSFichierCommandes::PreparerLecture(AInterface);
 }
 

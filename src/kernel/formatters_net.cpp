@@ -343,6 +343,19 @@ void TNetDatabaseFormatter::LireDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>
 }
 
 bool TNetDatabaseFormatter::EstBlocCommande() {
+  // A whole block where it lies (its tag, a size that fits): the position passes the tag. Anything
+  // else takes the general test below, which tells a torn tail from damage.
+  if (const uint8_t* octets = VoirEnPlace(TailleTag(TagCommande) + 4)) {
+    constexpr int32_t longueur = TailleTag(TagCommande) - 4;
+    int32_t compte = 0, taille = 0;
+    std::memcpy(&compte, octets, 4);
+    std::memcpy(&taille, octets + 4 + longueur, 4);
+    if (compte == longueur && std::memcmp(octets + 4, TagCommande, longueur) == 0 && taille >= 0 &&
+        taille <= ResteEnPlace() - (TailleTag(TagCommande) + 4)) {
+      LireEnPlace(TailleTag(TagCommande));
+      return true;
+    }
+  }
   TStream* flux = GetStream();
   const int64_t debut = flux->Position();
   if (flux->Size() - debut <= 0) return false;
@@ -374,6 +387,14 @@ TNetDatabaseFormatter::~TNetDatabaseFormatter() {
 }
 
 int32_t TNetDatabaseFormatter::LireTailleCommande() {
+  if (const uint8_t* octets = VoirEnPlace(4)) {
+    int32_t taille = 0;
+    std::memcpy(&taille, octets, 4);
+    if (taille >= 0 && taille <= ResteEnPlace() - 4) {
+      LireEnPlace(4);
+      return taille;
+    }
+  }
   TStream* flux = GetStream();
   const int64_t positionEntete = flux->Position();
   int32_t taille = 0;

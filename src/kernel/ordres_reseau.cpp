@@ -26,7 +26,8 @@ void TFSModeRequete::DeserialiserInterface(IInterface* AInterface, IFormatter* A
 
 TLecturePreparee TFSModeRequete::PreparerLecture(IInterface* AInterface) const {
   if (IPtr<ISerialisationModeRequete> lecture = Supports<ISerialisationModeRequete>(AInterface))
-    return TLecturePreparee::Par<ISerialisationModeRequete, &ISerialisationModeRequete::DeserialiserRequete>(lecture, this);
+    return TLecturePreparee::Par<ISerialisationModeRequete, &ISerialisationModeRequete::DeserialiserRequete>(lecture,
+                                                                                                             this);
   return TFSComplet::PreparerLecture(AInterface);
 }
 
@@ -43,7 +44,8 @@ void TFSModeReponse::DeserialiserInterface(IInterface* AInterface, IFormatter* A
 
 TLecturePreparee TFSModeReponse::PreparerLecture(IInterface* AInterface) const {
   if (IPtr<ISerialisationModeReponse> lecture = Supports<ISerialisationModeReponse>(AInterface))
-    return TLecturePreparee::Par<ISerialisationModeReponse, &ISerialisationModeReponse::DeserialiserReponse>(lecture, this);
+    return TLecturePreparee::Par<ISerialisationModeReponse, &ISerialisationModeReponse::DeserialiserReponse>(lecture,
+                                                                                                             this);
   return TFSComplet::PreparerLecture(AInterface);
 }
 

@@ -121,8 +121,7 @@ void TNetXiSalles::InitialiserInfosArticle(nv::TypeInfosArticle& AInfos) {
   AInfos.GestionCanaryArticle = true;
 }
 
-IPtr<IErreur> TNetXiSalles::DeserialiserArticle_(nv::TOctetsNetArticle ANetArticle, void* AXiArticle,
-                                                 TypeNetCommande) {
+IPtr<IErreur> TNetXiSalles::DeserialiserArticle_(nv::TOctetsNetArticle ANetArticle, void* AXiArticle, TypeNetCommande) {
   TypeNetSalle net;
   std::memcpy(&net, ANetArticle.data(), sizeof net);
   if (net.Capacite < 0) return IPtr<IErreur>(nv::Creer<nv::TErreurAbandonLectureArticle>());
