@@ -4,6 +4,14 @@
 # goes into the library nv_<name>; every *_test.cpp under tests/<path> goes into one test program
 # <name>_tests, registered with CTest test by test.
 #
+# The test doubles and helpers of a layer live in tests/<path>/support/ and make the library
+# nv_<name>_test_support (an INTERFACE library while the folder holds headers only). It links the
+# layer's library and the test-support libraries of the layers below, and exports tests/ as its
+# include root: a test includes "core/support/...", "kernel/support/..." whatever its own layer. The
+# layer's test program links its support library whole, as support code registers serialisable
+# classes at static initialisation; the support libraries of the layers below are linked normally,
+# and an object of theirs that a test uses comes whole with its registrations.
+#
 # Serialisable classes, parameters and exceptions register themselves from static initialisers that
 # nothing references by name, so programs link the subsystem libraries whole (nv_link_whole): a member
 # the linker would otherwise drop would be missing from the class registry.
@@ -50,14 +58,42 @@ function(nv_subsystem name)
   set_property(GLOBAL PROPERTY NV_COUCHES_nv_${name} "${couches}")
 
   set(test_dir "${PROJECT_SOURCE_DIR}/tests/${NV_FOLDER}")
+  if(NV_BUILD_TESTS)
+    # Every layer has a support library, empty or not, so that the layers above can link it.
+    set(support nv_${name}_test_support)
+    file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS "${test_dir}/support/*.cpp")
+    file(GLOB_RECURSE support_headers CONFIGURE_DEPENDS "${test_dir}/support/*.h")
+    set(support_deps nv_${name} GTest::gtest)
+    foreach(dep ${NV_DEPS})
+      if(dep MATCHES "^nv_")
+        list(APPEND support_deps ${dep}_test_support)
+      endif()
+    endforeach()
+    if(support_sources)
+      add_library(${support} STATIC ${support_sources} ${support_headers})
+      target_include_directories(${support} PUBLIC "${PROJECT_SOURCE_DIR}/tests")
+      target_link_libraries(${support} PUBLIC ${support_deps})
+      if(avec_qt)
+        set_target_properties(${support} PROPERTIES AUTOMOC ON)
+      endif()
+    else()
+      add_library(${support} INTERFACE)
+      target_include_directories(${support} INTERFACE "${PROJECT_SOURCE_DIR}/tests")
+      target_link_libraries(${support} INTERFACE ${support_deps})
+    endif()
+  endif()
+
   if(NV_BUILD_TESTS AND EXISTS "${test_dir}")
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${test_dir}/*_test.cpp")
-    file(GLOB_RECURSE test_support CONFIGURE_DEPENDS "${test_dir}/support/*.cpp")
     if(tests)
       string(REPLACE "/" "_" test_name "${NV_FOLDER}")
-      add_executable(${test_name}_tests ${tests} ${test_support})
-      target_include_directories(${test_name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+      add_executable(${test_name}_tests ${tests})
       nv_link_whole(${test_name}_tests nv_${name})
+      if(support_sources)
+        target_link_options(${test_name}_tests PRIVATE
+          "LINKER:--whole-archive,$<TARGET_FILE:${support}>,--no-whole-archive")
+      endif()
+      target_link_libraries(${test_name}_tests PRIVATE ${support})
       if(avec_qt)
         set_target_properties(${test_name}_tests PROPERTIES AUTOMOC ON)
       endif()

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/extensions.h"
+#include "core/octets.h"
 
 namespace nv {
 
@@ -36,13 +37,8 @@ bool LireRessource(const std::string& ANom, std::string& AOctets) {
 void TaillePng(const std::string& AOctets, int32_t& ALargeur, int32_t& AHauteur) {
   ALargeur = AHauteur = 0;
   if (AOctets.size() < 24 || AOctets.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return;
-  auto grand = [&](size_t p) {
-    return static_cast<int32_t>((static_cast<uint8_t>(AOctets[p]) << 24) |
-                                (static_cast<uint8_t>(AOctets[p + 1]) << 16) |
-                                (static_cast<uint8_t>(AOctets[p + 2]) << 8) | static_cast<uint8_t>(AOctets[p + 3]));
-  };
-  ALargeur = grand(16);
-  AHauteur = grand(20);
+  ALargeur = LireGrosBoutiste<int32_t>(&AOctets[16]);
+  AHauteur = LireGrosBoutiste<int32_t>(&AOctets[20]);
 }
 
 TGraphique* ChargeurParDefaut(TClasseGraphique AClasse, const std::string& ANom) {

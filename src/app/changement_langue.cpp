@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/modules_langue.h"
+#include "core/chaines.h"
 #include "core/empreintes.h"
 #include "core/encodage.h"
 #include "core/fichiers.h"
@@ -60,13 +61,9 @@ std::vector<std::string> Candidats(const std::string& ALocale) {
   std::vector<std::string> candidats;
   if (!locale.empty() && locale != "C" && locale != "POSIX") {
     const size_t separateur = locale.find_first_of("_-");
-    std::string langue = locale.substr(0, separateur);
-    for (char& c : langue) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (separateur != std::string::npos) {
-      std::string pays = locale.substr(separateur + 1);
-      for (char& c : pays) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      candidats.push_back(langue + "-" + pays);
-    }
+    const std::string langue = MinusculesAscii(locale.substr(0, separateur));
+    if (separateur != std::string::npos)
+      candidats.push_back(langue + "-" + MajusculesAscii(locale.substr(separateur + 1)));
     candidats.push_back(langue);
   }
   candidats.push_back("Defaut");

@@ -4,15 +4,11 @@
 #include <charconv>
 #include <vector>
 
+#include "core/chaines.h"
+
 namespace nv {
 
 namespace {
-
-std::string_view Rogner(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
 
 // Splits on ASeparateur: blanks around the text are trimmed, the piece before the first separator is
 // taken as it is, and the rest is trimmed and split again. An empty text gives no piece; a separator at

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/chaines.h"
 #include "core/encodage.h"
 
 namespace nv {
@@ -87,9 +88,8 @@ TEventLogger::~TEventLogger() {
 }
 
 std::string TEventLogger::Etiquette() const {
-  const size_t debut = FNomSource.find_first_not_of(' ');
-  if (debut == std::string::npos) return program_invocation_short_name;
-  return FNomSource.substr(debut, FNomSource.find_last_not_of(' ') - debut + 1);
+  const std::string_view etiquette = Rogner(FNomSource);
+  return etiquette.empty() ? program_invocation_short_name : std::string(etiquette);
 }
 
 void TEventLogger::LogMessage(const std::string& AMessage, uint16_t AEventType, uint32_t AMessageID,

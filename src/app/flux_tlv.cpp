@@ -8,6 +8,7 @@
 
 #include "core/encodage.h"
 #include "core/flux.h"
+#include "core/octets.h"
 
 namespace nv {
 
@@ -20,16 +21,14 @@ constexpr int TailleExtended = 10;
 
 void EcrireInt32(TStream& AFlux, int32_t AValeur) {
   uint8_t octets[4];
-  for (int i = 0; i < 4; ++i) octets[i] = static_cast<uint8_t>(static_cast<uint32_t>(AValeur) >> (8 * i));
+  EcrirePetitBoutiste(octets, AValeur);
   AFlux.WriteBuffer(octets, 4);
 }
 
 int32_t LireInt32(TStream& AFlux) {
   uint8_t octets[4];
   AFlux.ReadBuffer(octets, 4);
-  uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(octets[i]) << (8 * i);
-  return static_cast<int32_t>(v);
+  return LirePetitBoutiste<int32_t>(octets);
 }
 
 void EcrireValeur(TStream& AFlux, const void* AOctets, int32_t ATaille) {
@@ -49,16 +48,6 @@ T LireLE(TStream& AFlux) {
   T valeur{};
   AFlux.ReadBuffer(&valeur, sizeof(T));
   return valeur;
-}
-
-std::string EnHexa(const uint8_t* AOctets, size_t ATaille) {
-  static const char chiffres[] = "0123456789ABCDEF";
-  std::string r;
-  for (size_t i = 0; i < ATaille; ++i) {
-    r += chiffres[AOctets[i] >> 4];
-    r += chiffres[AOctets[i] & 0x0F];
-  }
-  return r;
 }
 
 std::string TexteUtf8(std::string AOctets) { return EstUtf8Valide(AOctets) ? AOctets : ReparerUtf8(AOctets); }
@@ -145,7 +134,7 @@ int TSauvegardeurTLV::LireNiveau(TProprietes& AProps, int AProfondeur) {
   FSTream.ReadBuffer(entete, TailleEntete);
   if (std::memcmp(entete, EnteteTLV, TailleEntete) != 0)
     throw EExceptionSauvegardeurTLV("Header \"" + std::string(EnteteTLV) + "\" non respecté, trouvé $" +
-                                    EnHexa(entete, TailleEntete));
+                                    OctetsEnHexadecimal(entete, TailleEntete));
   const int32_t nombre = LireInt32(FSTream);
   if (nombre < 0)
     throw EExceptionSauvegardeurTLV("Corruption : header indique " + std::to_string(nombre) + " propriétés");

@@ -26,27 +26,9 @@ constexpr int ChiffresSignificatifs = 15;
 constexpr int ExposantFixeMin = -4;
 constexpr int ExposantFixeMax = ChiffresSignificatifs - 1;
 
-std::string SansBlancs(const std::string& ATexte) {
-  size_t debut = ATexte.find_first_not_of(" \t");
-  if (debut == std::string::npos) return {};
-  size_t fin = ATexte.find_last_not_of(" \t");
-  return ATexte.substr(debut, fin - debut + 1);
-}
-
-bool EgauxSansCasse(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // A decimal integer with an optional sign; false when the text is not one or does not fit 64 bits.
 bool TexteEnEntier(const std::string& ATexte, int64_t& AValeur) {
-  std::string texte = SansBlancs(ATexte);
+  std::string texte(Rogner(ATexte));
   if (texte.size() > 1 && texte[0] == '+' && texte[1] != '-') texte.erase(0, 1);
   if (texte.empty()) return false;
   int64_t valeur = 0;
@@ -109,7 +91,7 @@ std::string ReelEnTexte(long double AValeur) {
 }
 
 bool TexteEnReel(const std::string& ATexte, long double& AValeur) {
-  std::string texte = SansBlancs(ATexte);
+  std::string texte(Rogner(ATexte));
   if (texte.size() > 1 && texte[0] == '+' && texte[1] != '-') texte.erase(0, 1);
   if (texte.empty()) return false;
   long double valeur = 0;
@@ -167,9 +149,9 @@ int32_t TCustomFormateurTexte::ReadBool(bool& AValeur) {
   std::string texte;
   const int32_t r = LireTexte(texte);
   if (r <= 0) return r;
-  if (EgauxSansCasse(texte, "true"))
+  if (EgauxSansCasseAscii(texte, "true"))
     AValeur = true;
-  else if (EgauxSansCasse(texte, "false"))
+  else if (EgauxSansCasseAscii(texte, "false"))
     AValeur = false;
   else
     throw EConvertError(FormaterMessage(MsgPasUneValeurBooleenne, {texte}));
@@ -259,7 +241,7 @@ int32_t TCustomFormateurTexte::ReadGUID(TGUID& AValeur) {
   std::string texte;
   const int32_t r = LireTexte(texte);
   if (r <= 0) return r;
-  std::optional<TGUID> guid = TGUID::Parse(SansBlancs(texte));
+  std::optional<TGUID> guid = TGUID::Parse(Rogner(texte));
   if (!guid) throw EConvertError(FormaterMessage(MsgPasUnGuid, {texte}));
   AValeur = *guid;
   return r;
@@ -285,7 +267,7 @@ int32_t TCustomFormateurTexte::PrmRead(void* AValeur, const TTypeInfo* APtrTypeI
   if (r <= 0) return r;
   const std::vector<std::string>& noms = APtrTypeInfo->NomsValeurs;
   size_t indice = 0;
-  while (indice < noms.size() && !EgauxSansCasse(noms[indice], texte)) ++indice;
+  while (indice < noms.size() && !EgauxSansCasseAscii(noms[indice], texte)) ++indice;
   if (indice == noms.size()) throw ERangeError(MsgErreurLectureFlux);
   const auto ordinal = static_cast<uint32_t>(APtrTypeInfo->Min + static_cast<int64_t>(indice));
   std::memcpy(AValeur, &ordinal, TailleOrdinal(APtrTypeInfo));

@@ -16,6 +16,8 @@
 #include <sstream>
 #include <thread>
 
+#include "core/chaines.h"
+
 extern char** environ;
 
 namespace nv {
@@ -184,7 +186,7 @@ uint32_t TGestionnaireServicesSystemd::EtatService(const std::string& ANom) {
   if (!NomUniteValide(ANom) || !fs::is_regular_file(CheminUnite(ANom), ec)) return 0;
   std::string sortie;
   Systemctl({"show", "--property=ActiveState", "--value", ANom + ".service"}, &sortie);
-  while (!sortie.empty() && (sortie.back() == '\n' || sortie.back() == ' ')) sortie.pop_back();
+  sortie.resize(RognerFin(sortie).size());
   if (sortie == "active" || sortie == "reloading") return SERVICE_RUNNING;
   if (sortie == "activating") return SERVICE_START_PENDING;
   if (sortie == "deactivating") return SERVICE_STOP_PENDING;

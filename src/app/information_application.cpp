@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "app/pays_distribution.h"
+#include "core/chaines.h"
 
 namespace nv {
 
@@ -21,13 +22,6 @@ std::string Nombres(const TypeVersion& AVersion, uint32_t ANiveau) {
       return std::to_string(AVersion.NoSousVersion) + "." + std::to_string(AVersion.NoRelease) + "." +
              std::to_string(AVersion.NoSousRelease);
   }
-}
-
-std::string Rogner(const std::string& ATexte) {
-  const size_t debut = ATexte.find_first_not_of(' ');
-  if (debut == std::string::npos) return {};
-  const size_t fin = ATexte.find_last_not_of(' ');
-  return ATexte.substr(debut, fin - debut + 1);
 }
 
 // The part read as a decimal number; false when it is not one (empty, signs, other characters, or a
@@ -52,7 +46,7 @@ std::string NomAvecVersion(const std::string& ANom, const TypeVersion& AVersion,
   if (ANiveauVersion >= 1) texte += std::string(" ") + MillesimeZYV;
   if (ANiveauVersion > 1) texte += " - ";
   if (ANiveauVersion > 1) texte += Nombres(AVersion, ANiveauVersion);
-  return Rogner(texte);
+  return std::string(Rogner(texte));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/entites_sgml.h"
 #include "app/modules_langue.h"
 #include "app/traduction.h"
+#include "core/chaines.h"
 #include "core/date_heure.h"
 #include "core/encodage.h"
 #include "core/flux.h"
@@ -111,9 +112,7 @@ void AnalyserDRC(const std::string& ADescription, uint32_t AModule, bool AModule
     const size_t blanc = texte.find(' ', debut + define.size());
     if (blanc == std::string::npos) return;
     const std::string nom = texte.substr(debut + define.size(), blanc - debut - define.size());
-    std::string chiffres = texte.substr(blanc + 1, 5);
-    while (!chiffres.empty() && (chiffres.back() == '\r' || chiffres.back() == '\n' || chiffres.back() == ' '))
-      chiffres.pop_back();
+    const std::string chiffres(RognerFin(std::string_view(texte).substr(blanc + 1, 5)));
     if (chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string::npos)
       throw EConvertError("'" + chiffres + "' n'est pas un identifiant de ressource correct (" + nom + ")");
     const int32_t identifiant = std::stoi(chiffres);

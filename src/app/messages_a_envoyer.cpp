@@ -7,6 +7,7 @@
 
 #include "core/encodage.h"
 #include "core/flux.h"
+#include "core/octets.h"
 
 namespace nv {
 
@@ -17,13 +18,6 @@ constexpr char Echappement = '\\';
 constexpr const char* MarqueUtf8 = "\xEF\xBB\xBF";
 
 bool EstControleAEchapper(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
-
-int ValeurHexa(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 const xmlChar* X(const char* ATexte) { return reinterpret_cast<const xmlChar*>(ATexte); }
 
@@ -93,11 +87,9 @@ std::string TFormateurTexteMessages::Echapper(const std::string& ATexte) {
       r += Echappement;
       r += c;
     } else if (EstControleAEchapper(u)) {
-      static constexpr char Chiffres[] = "0123456789ABCDEF";
       r += Echappement;
       r += 'x';
-      r += Chiffres[u >> 4];
-      r += Chiffres[u & 0x0F];
+      AjouterOctetHexadecimal(r, u);
     } else {
       r += c;
     }
@@ -127,10 +119,8 @@ void TFormateurTexteMessages::ChargerCache() {
     FUtf16GrosBoutiste = static_cast<unsigned char>(octets[0]) == 0xFE;
     FOrigineFlux = 2;
     std::u16string unites;
-    for (size_t i = 2; i + 1 < octets.size(); i += 2) {
-      const auto a = static_cast<unsigned char>(octets[i]), b = static_cast<unsigned char>(octets[i + 1]);
-      unites += static_cast<char16_t>(FUtf16GrosBoutiste ? (a << 8 | b) : (b << 8 | a));
-    }
+    for (size_t i = 2; i + 1 < octets.size(); i += 2)
+      unites += FUtf16GrosBoutiste ? LireGrosBoutiste<char16_t>(&octets[i]) : LirePetitBoutiste<char16_t>(&octets[i]);
     FCacheMemoire = Utf16VersUtf8(unites);
   } else {
     FCacheMemoire = std::move(octets);
@@ -160,7 +150,8 @@ int32_t TFormateurTexteMessages::LireTexte(std::string& ATexte) {
         continue;
       }
       if (suivant == 'x' && i + 3 < FCacheMemoire.size()) {
-        const int h = ValeurHexa(FCacheMemoire[i + 2]), l = ValeurHexa(FCacheMemoire[i + 3]);
+        const int h = ValeurChiffreHexadecimal(FCacheMemoire[i + 2], CasseHexadecimale::Indifferente);
+        const int l = ValeurChiffreHexadecimal(FCacheMemoire[i + 3], CasseHexadecimale::Indifferente);
         if (h >= 0 && l >= 0) {
           valeur += static_cast<char>(h << 4 | l);
           i += 4;

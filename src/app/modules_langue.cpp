@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <mutex>
 
+#include "core/chaines.h"
 #include "core/empreintes.h"
 #include "core/flux.h"
 #include "core/formatter.h"
+#include "core/octets.h"
 #include "core/textes_traduits.h"
 
 namespace nv {
@@ -32,18 +34,9 @@ bool EstNomRessource(const std::string& ANom) {
   return true;
 }
 
-bool EstHexadecimal(const std::string& ATexte, size_t ALongueur) {
-  if (ATexte.size() != ALongueur) return false;
-  for (unsigned char c : ATexte)
-    if (!std::isxdigit(c)) return false;
-  return true;
-}
-
-bool MemesChiffres(const std::string& A, const std::string& B) {
-  if (A.size() != B.size()) return false;
-  for (size_t i = 0; i < A.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(A[i])) != std::toupper(static_cast<unsigned char>(B[i]))) return false;
-  return true;
+// A SHA-256 digest: 64 hexadecimal digits of either case.
+bool EstEmpreinte(std::string_view ATexte) {
+  return ATexte.size() == 64 && EstHexadecimal(ATexte, CasseHexadecimale::Indifferente);
 }
 
 // The whole file; false when it cannot be opened or read.
@@ -119,14 +112,15 @@ TRessourcesModuleLangue LireModuleDeLangue(const std::string& AOctets, const std
     const std::string longueurTexte = ligne.substr(blanc1 + 1, blanc2 - blanc1 - 1);
     const std::string empreinte = ligne.substr(blanc2 + 1);
     if (!EstNomRessource(nom) || longueurTexte.empty() || longueurTexte.size() > 10 ||
-        longueurTexte.find_first_not_of("0123456789") != std::string::npos || !EstHexadecimal(empreinte, 64))
+        longueurTexte.find_first_not_of("0123456789") != std::string::npos || !EstEmpreinte(empreinte))
       Refuser(ANomFichier, "en-tête de ressource incorrect");
     const uint64_t longueur = std::stoull(longueurTexte);
     const size_t debut = finLigne + 1;
     if (longueur + 1 > AOctets.size() - debut) Refuser(ANomFichier, "fichier tronqué dans la ressource " + nom);
     std::string contenu = AOctets.substr(debut, static_cast<size_t>(longueur));
     if (AOctets[debut + longueur] != '\n') Refuser(ANomFichier, "fin de la ressource " + nom + " absente");
-    if (!MemesChiffres(Sha256(contenu), empreinte)) Refuser(ANomFichier, "empreinte incorrecte de la ressource " + nom);
+    if (!EgauxSansCasseAscii(Sha256(contenu), empreinte))
+      Refuser(ANomFichier, "empreinte incorrecte de la ressource " + nom);
     if (!ressources.emplace(nom, std::move(contenu)).second) Refuser(ANomFichier, "ressource " + nom + " dupliquée");
     position = debut + static_cast<size_t>(longueur) + 1;
   }
@@ -201,7 +195,7 @@ bool TModuleDeRessources::MettreAJourDepuis(const std::string& AEmplacement) {
   Tracer("Mise à jour de " + FNomFichier + " depuis " + AEmplacement + nom);
   std::string empreinte;
   const bool empreinteLue = LireOctets(source + ExtensionEmpreinte, empreinte) && empreinte.size() >= 64 &&
-                            EstHexadecimal(empreinte.substr(0, 64), 64);
+                            EstEmpreinte(empreinte.substr(0, 64));
   if (!empreinteLue) {
     FDerniereErreur = "Empreinte illisible pour " + source;
     Tracer("Échec de la mise à jour de " + FNomFichier);
@@ -209,7 +203,7 @@ bool TModuleDeRessources::MettreAJourDepuis(const std::string& AEmplacement) {
   }
   empreinte.resize(64);
   std::string local;
-  if (LireOctets(FNomFichier, local) && MemesChiffres(Sha256(local), empreinte)) {
+  if (LireOctets(FNomFichier, local) && EgauxSansCasseAscii(Sha256(local), empreinte)) {
     Tracer(FNomFichier + " empreinte OK, pas de MAJ");
     return true;
   }
@@ -218,7 +212,7 @@ bool TModuleDeRessources::MettreAJourDepuis(const std::string& AEmplacement) {
   // file renamed over it, so that a broken transfer never leaves a half-written module.
   std::string recu;
   bool reussi = LireOctets(source, recu);
-  if (reussi && !MemesChiffres(Sha256(recu), empreinte)) {
+  if (reussi && !EgauxSansCasseAscii(Sha256(recu), empreinte)) {
     FDerniereErreur = "Empreinte incorrecte du module téléchargé " + source;
     reussi = false;
   } else if (!reussi) {

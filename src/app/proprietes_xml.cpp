@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/chaines.h"
 #include "core/encodage.h"
+#include "core/octets.h"
 
 namespace nv {
 
@@ -23,12 +25,6 @@ constexpr const char* Tags[TProprietes::NbTypesProp] = {"Integer", "Cardinal",  
 constexpr int OptionsLecture = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 const xmlChar* X(const char* ATexte) { return reinterpret_cast<const xmlChar*>(ATexte); }
-
-std::string_view Rogner(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
 
 template <class T>
 bool LireNombre(std::string_view ATexte, T& AValeur) {
@@ -55,39 +51,11 @@ int64_t TexteEnInt64(std::string_view ATexte) {
 }
 bool TexteEnBoolean(std::string_view ATexte) {
   const std::string_view t = Rogner(ATexte);
-  if (t.size() == 4 && strncasecmp(t.data(), "true", 4) == 0) return true;
-  if (t.size() == 5 && strncasecmp(t.data(), "false", 5) == 0) return false;
+  if (EgauxSansCasseAscii(t, "true")) return true;
+  if (EgauxSansCasseAscii(t, "false")) return false;
   long double v = 0;
   if (!LireNombre(t, v)) ErreurConversion(ATexte, "booléenne");
   return v != 0;
-}
-
-int Hexa(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-std::string OctetsEnHexa(const uint8_t* AOctets, size_t ATaille) {
-  static const char chiffres[] = "0123456789ABCDEF";
-  std::string r;
-  r.reserve(ATaille * 2);
-  for (size_t i = 0; i < ATaille; ++i) {
-    r += chiffres[AOctets[i] >> 4];
-    r += chiffres[AOctets[i] & 0x0F];
-  }
-  return r;
-}
-
-// Hexadecimal pairs into AOctets from the first byte; stops at the first pair that is not hexadecimal
-// or when the buffer is full; the bytes not reached stay as they are.
-void HexaEnOctets(std::string_view ATexte, uint8_t* AOctets, size_t ATaille) {
-  for (size_t i = 0; i < ATaille && 2 * i + 1 < ATexte.size(); ++i) {
-    const int fort = Hexa(ATexte[2 * i]), faible = Hexa(ATexte[2 * i + 1]);
-    if (fort < 0 || faible < 0) return;
-    AOctets[i] = static_cast<uint8_t>(fort * 16 + faible);
-  }
 }
 
 // The value of an attribute, empty when absent.
@@ -203,11 +171,11 @@ void TSauvegardeurXML::Ecrire(const TProprietes* AProps) {
       case TProprietes::tvBoolean: texte = v.VBoolean ? "-1" : "0"; break;
       case TProprietes::tvProprietes: break;
       case TProprietes::tvSet:
-        texte = OctetsEnHexa(v.VSet.data(), v.VSet.size());
+        texte = OctetsEnHexadecimal(v.VSet.data(), v.VSet.size());
         contenu = true;
         break;
       case TProprietes::tvBlob:
-        if (v.VBuffer && v.VTaille > 0) texte = OctetsEnHexa(v.VBuffer, static_cast<size_t>(v.VTaille));
+        if (v.VBuffer && v.VTaille > 0) texte = OctetsEnHexadecimal(v.VBuffer, static_cast<size_t>(v.VTaille));
         contenu = true;
         break;
       case TProprietes::tvTDateTime: texte = ReelEnTexteXML(v.VTDateTime); break;
@@ -257,7 +225,7 @@ int TSauvegardeurXML::Lire(TProprietes& AProps) {
       }
       case TProprietes::tvSet: {
         TypeSetOfByte set{};
-        HexaEnOctets(Contenu(noeud), set.data(), set.size());
+        HexadecimalEnOctetsPartiel(Contenu(noeud), set.data(), set.size(), CasseHexadecimale::Indifferente);
         valeur = TValeurProp::CreateSet(set.data(), static_cast<int32_t>(set.size()));
         break;
       }
@@ -265,7 +233,7 @@ int TSauvegardeurXML::Lire(TProprietes& AProps) {
         const std::string texte = Contenu(noeud);
         if (texte.size() / 2 > static_cast<size_t>(INT32_MAX)) throw EExceptionSauvegardeurXML("Blob trop volumineux");
         std::string octets(texte.size() / 2, '\0');
-        HexaEnOctets(texte, reinterpret_cast<uint8_t*>(octets.data()), octets.size());
+        HexadecimalEnOctetsPartiel(texte, octets.data(), octets.size(), CasseHexadecimale::Indifferente);
         valeur = TValeurProp::CreateBlob(octets.data(), static_cast<int32_t>(octets.size()));
         break;
       }

@@ -5,14 +5,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
 
 #include "app/gestionnaire_systemd.h"
+#include "core/chaines.h"
 
 namespace nv {
 
@@ -28,12 +27,6 @@ bool GDisponible = false;
 IGestionnaireServicesSysteme& GestionnaireParDefaut() {
   static TGestionnaireServicesSystemd gestionnaire(DossierUnitesSystemdParDefaut);
   return gestionnaire;
-}
-
-std::string EnMinuscules(std::string ATexte) {
-  std::transform(ATexte.begin(), ATexte.end(), ATexte.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ATexte;
 }
 
 }  // namespace
@@ -55,7 +48,7 @@ IGestionnaireServicesSysteme& GestionnaireServicesSysteme() {
 bool LigneDeCommandeDemandeService(const std::vector<std::string>& AArguments) {
   for (size_t i = 1; i < AArguments.size(); ++i) {
     const std::string& a = AArguments[i];
-    if (a.size() == 4 && (a[0] == '-' || a[0] == '/') && EnMinuscules(a.substr(1)) == "svc") return true;
+    if (a.size() == 4 && (a[0] == '-' || a[0] == '/') && EgauxSansCasseAscii(a.substr(1), "svc")) return true;
   }
   return false;
 }
@@ -253,7 +246,7 @@ bool TServiceControlManager::ChercherServicesNorvane(std::vector<std::string>& A
   if (!ServicesNTDisponibles()) return false;
   TListeServices liste;
   liste.Charger();
-  const std::string exe = EnMinuscules(AFichierExe);
+  const std::string exe = MinusculesAscii(AFichierExe);
   bool trouve = false;
   for (uint32_t i = 1; i <= liste.NombreServices(); ++i) {
     const TEntreeServiceSysteme& e = *liste.Entree(i);
@@ -262,7 +255,7 @@ bool TServiceControlManager::ChercherServicesNorvane(std::vector<std::string>& A
     if (!exe.empty()) {
       std::string ligne;
       if (!GestionnaireServicesSysteme().LireLigneDeCommande(e.Nom, ligne)) continue;
-      ligne = EnMinuscules(ligne);
+      ligne = MinusculesAscii(ligne);
       if (ligne.rfind(exe, 0) != 0 && ligne.rfind("\"" + exe + "\"", 0) != 0) continue;
     }
     AIdentsSvc.push_back(e.Nom);

@@ -1,11 +1,9 @@
 // The translation dictionary. See traduction.h.
 #include "app/traduction.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "app/hooks_traduction.h"
 #include "app/modules_langue.h"
+#include "core/chaines.h"
 #include "core/formatter.h"
 #include "core/section_critique.h"
 #include "core/textes_traduits.h"
@@ -49,12 +47,6 @@ struct TFinalisationTraduction {
 } GFinalisationTraduction;
 
 }  // namespace
-
-std::string MinusculesLocale(const std::string& ATexte) {
-  std::string resultat;
-  icu::UnicodeString::fromUTF8(ATexte).toLower(icu::Locale::getFrench()).toUTF8String(resultat);
-  return resultat;
-}
 
 // --- TTableTraductions ---
 

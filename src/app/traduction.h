@@ -44,9 +44,6 @@ struct TypeCleParIdRessourceEtModule {
   bool operator==(const TypeCleParIdRessourceEtModule&) const = default;
 };
 
-// Lower-casing of keys by the rules of the French locale.
-std::string MinusculesLocale(const std::string& ATexte);
-
 // Translations, numbered from 1 in creation order, found by lower-cased key and by (identifier,
 // module).
 class TTableTraductions : public TObject {

@@ -6,12 +6,12 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <climits>
 
 #include "core/encodage.h"
 #include "core/fichiers.h"
+#include "core/octets.h"
 
 namespace nv {
 
@@ -25,7 +25,7 @@ std::optional<std::string> TexteAdresse(const std::string& AChaine) {
   for (char c : AChaine) {
     if (c == ' ') continue;
     const bool permis =
-        (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == 'x' || c == 'X' || c == '.';
+        ValeurChiffreHexadecimal(c, CasseHexadecimale::Indifferente) >= 0 || c == 'x' || c == 'X' || c == '.';
     if (!permis) return std::nullopt;
     texte += c;
   }
@@ -39,28 +39,21 @@ std::optional<uint32_t> LireAdresse(const std::string& AChaine) {
   if (*texte == "255.255.255.255") return AdresseDiffusion;
   const in_addr_t valeur = inet_addr(texte->c_str());  // network order in memory
   if (valeur == INADDR_NONE) return std::nullopt;
-  const auto* octets = reinterpret_cast<const uint8_t*>(&valeur);
-  return static_cast<uint32_t>(octets[0]) | static_cast<uint32_t>(octets[1]) << 8 |
-         static_cast<uint32_t>(octets[2]) << 16 | static_cast<uint32_t>(octets[3]) << 24;
+  return LirePetitBoutiste<uint32_t>(&valeur);
 }
 
+// The value whose bytes in memory are AValeur's, high byte first.
 template <class T>
 T Inverser(T AValeur) {
-  if constexpr (std::endian::native == std::endian::big) {
-    return AValeur;
-  } else {
-    using U = std::make_unsigned_t<T>;
-    U v = static_cast<U>(AValeur), r = 0;
-    for (size_t k = 0; k < sizeof(T); ++k, v >>= 8) r = static_cast<U>((r << 8) | (v & 0xFF));
-    return static_cast<T>(r);
-  }
+  T r;
+  EcrireGrosBoutiste(&r, AValeur);
+  return r;
 }
 
 }  // namespace
 
 TIPAddress::TIPAddress(const TypeAddressIPV4InBytes& AAdresse)
-    : FAddress(static_cast<uint32_t>(AAdresse[0]) | static_cast<uint32_t>(AAdresse[1]) << 8 |
-               static_cast<uint32_t>(AAdresse[2]) << 16 | static_cast<uint32_t>(AAdresse[3]) << 24) {}
+    : FAddress(LirePetitBoutiste<uint32_t>(AAdresse.data())) {}
 
 UniqueObjet<TIPAddress> TIPAddress::Any() { return UniqueObjet<TIPAddress>(Creer<TIPAddress>(0u)); }
 UniqueObjet<TIPAddress> TIPAddress::Broadcast() { return UniqueObjet<TIPAddress>(Creer<TIPAddress>(AdresseDiffusion)); }
@@ -75,11 +68,12 @@ UniqueObjet<TIPAddress> TIPAddress::Parse(const std::string& AChaine) {
 
 bool TIPAddress::Parse(const std::string& AChaine, uint8_t& AIp_1, uint8_t& AIp_2, uint8_t& AIp_3, uint8_t& AIp_4) {
   const std::optional<uint32_t> lue = LireAdresse(AChaine);
-  const uint32_t adresse = lue.value_or(0);
-  AIp_1 = static_cast<uint8_t>(adresse);
-  AIp_2 = static_cast<uint8_t>(adresse >> 8);
-  AIp_3 = static_cast<uint8_t>(adresse >> 16);
-  AIp_4 = static_cast<uint8_t>(adresse >> 24);
+  uint8_t octets[4];
+  EcrirePetitBoutiste(octets, lue.value_or(0));
+  AIp_1 = octets[0];
+  AIp_2 = octets[1];
+  AIp_3 = octets[2];
+  AIp_4 = octets[3];
   return lue.has_value();
 }
 
@@ -103,8 +97,9 @@ bool TIPAddress::Equal(const TIPAddress* AAdresse1, const TIPAddress* AAdresse2)
 }
 
 TypeAddressIPV4InBytes TIPAddress::GetAddressBytes() const {
-  return {static_cast<uint8_t>(FAddress), static_cast<uint8_t>(FAddress >> 8), static_cast<uint8_t>(FAddress >> 16),
-          static_cast<uint8_t>(FAddress >> 24)};
+  TypeAddressIPV4InBytes octets;
+  EcrirePetitBoutiste(octets.data(), FAddress);
+  return octets;
 }
 
 std::string TIPAddress::EnChaine(uint32_t AAdresse) {

@@ -1,4 +1,4 @@
-// The seeded sequence, buffer scrambling and hexadecimal text.
+// The seeded sequence and buffer scrambling.
 #include "core/aleatoire.h"
 
 #include <time.h>
@@ -8,35 +8,22 @@
 #include <vector>
 
 #include "core/chaines.h"
-#include "core/date_heure.h"
 #include "core/duree.h"
 #include "core/encodage.h"
 #include "core/formatter.h"
+#include "core/octets.h"
 
 namespace nv {
 
 namespace {
 
-constexpr char ChiffresHexadecimaux[] = "0123456789ABCDEF";
-
 [[noreturn]] void ErreurEtendue() { throw ERangeError(MsgErreurVerificationEtendue); }
-
-// The value of an upper-case hexadecimal digit, or -1.
-int ValeurChiffre(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // Milliseconds of the monotonic clock, wrapping at 2^32 like a tick counter.
 uint32_t CompteurMillisecondes() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<uint32_t>(static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u);
-}
-
-void EcrireMot32(uint8_t* p, uint32_t v) {
-  for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(v >> (8 * k));
 }
 
 }  // namespace
@@ -75,8 +62,8 @@ uint32_t ValeurAleatoireTampon() {
   thread_local uint32_t compteur = 0;
   ++compteur;
   uint8_t octets[8];
-  EcrireMot32(octets, CompteurMillisecondes());
-  EcrireMot32(octets + 4, compteur);
+  EcrirePetitBoutiste(octets, CompteurMillisecondes());
+  EcrirePetitBoutiste(octets + 4, compteur);
   return TMethodesMathematique::Crc32(octets, sizeof octets);
 }
 
@@ -89,9 +76,7 @@ void BrouillerTampon(void* ATampon, int32_t ATailleTotale, int32_t ATaillePrefix
   TSuitePseudoAleatoire suite(octets, ATaillePrefixe);
   uint8_t* p = octets + ATaillePrefixe;
   for (int32_t k = 0; k < taillePayload / 2; ++k, p += 2) {
-    const uint16_t mot = static_cast<uint16_t>(p[0] | (p[1] << 8)) ^ suite.ValeurSuivante();
-    p[0] = static_cast<uint8_t>(mot);
-    p[1] = static_cast<uint8_t>(mot >> 8);
+    EcrirePetitBoutiste(p, static_cast<uint16_t>(LirePetitBoutiste<uint16_t>(p) ^ suite.ValeurSuivante()));
   }
 }
 
@@ -101,7 +86,7 @@ void CrypterDansTampon(const void* ADonnees, int32_t ATailleDonnees, void* ASort
   if (!AImpairAutorise && (ATailleSortie - 4) % 2 != 0) throw ERangeError(MsgTamponCryptageTaillePaire);
   auto* sortie = static_cast<uint8_t*>(ASortie);
   std::memset(sortie, 0, static_cast<size_t>(ATailleSortie));
-  EcrireMot32(sortie, ValeurAleatoireTampon());
+  EcrirePetitBoutiste(sortie, ValeurAleatoireTampon());
   const int32_t nombre = std::min(ATailleDonnees, ATailleSortie - 4);
   if (nombre > 0) std::memcpy(sortie + 4, ADonnees, static_cast<size_t>(nombre));
   BrouillerTampon(sortie, ATailleSortie, 4, AImpairAutorise);
@@ -129,10 +114,7 @@ void CrypterChaineDansTampon(std::string_view ATexte, void* ASortie, int32_t ATa
   }
   std::string octets;
   octets.reserve(unites.size() * 2);
-  for (char16_t u : unites) {
-    octets.push_back(static_cast<char>(u & 0xFF));
-    octets.push_back(static_cast<char>(u >> 8));
-  }
+  for (char16_t u : unites) AjouterPetitBoutiste(octets, u);
   CrypterDansTampon(octets.data(), static_cast<int32_t>(octets.size()), ASortie, false, ATailleSortie);
 }
 
@@ -142,7 +124,7 @@ std::string DecrypterTamponEnChaine(const void* ATampon, int32_t ATaille) {
   DecrypterTampon(ATampon, ATaille, octets.data(), true, static_cast<int32_t>(octets.size()));
   std::u16string unites;
   for (size_t k = 0; k + 1 < octets.size(); k += 2) {
-    const char16_t u = static_cast<char16_t>(octets[k] | (octets[k + 1] << 8));
+    const auto u = LirePetitBoutiste<char16_t>(&octets[k]);
     if (u == 0) break;
     unites.push_back(u);
   }
@@ -163,33 +145,6 @@ int ComparerTamponsCryptes(const void* ATampon1, const void* ATampon2, int32_t A
     return 0;
   return ComparerChainesSelonLocale(DecrypterTamponEnChaine(ATampon1, ATaille),
                                     DecrypterTamponEnChaine(ATampon2, ATaille), TypeComparaisonLocale::IgnorerCasse);
-}
-
-std::string OctetsEnHexadecimal(const void* AOctets, int32_t ANombre) {
-  std::string texte;
-  if (ANombre <= 0 || !AOctets) return texte;
-  const auto* octets = static_cast<const uint8_t*>(AOctets);
-  texte.resize(static_cast<size_t>(ANombre) * 2);
-  for (int32_t k = 0; k < ANombre; ++k) {
-    texte[2 * k] = ChiffresHexadecimaux[octets[k] >> 4];
-    texte[2 * k + 1] = ChiffresHexadecimaux[octets[k] & 0x0F];
-  }
-  return texte;
-}
-
-bool HexadecimalEnOctets(std::string_view ATexte, void* ASortie, int32_t ANombre) {
-  if (ANombre < 0 || ATexte.size() != static_cast<size_t>(ANombre) * 2) return false;
-  if (ANombre > 0 && !ASortie) return false;
-  for (char c : ATexte)
-    if (ValeurChiffre(c) < 0) return false;
-  auto* sortie = static_cast<uint8_t*>(ASortie);
-  for (int32_t k = 0; k < ANombre; ++k)
-    sortie[k] = static_cast<uint8_t>(ValeurChiffre(ATexte[2 * k]) << 4 | ValeurChiffre(ATexte[2 * k + 1]));
-  return true;
-}
-
-void HexadecimalEnOctetsOuErreur(std::string_view ATexte, void* ASortie, int32_t ANombre) {
-  if (!HexadecimalEnOctets(ATexte, ASortie, ANombre)) throw EConvertError(MsgValeurHexadecimaleIncorrecte);
 }
 
 }  // namespace nv

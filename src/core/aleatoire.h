@@ -1,5 +1,5 @@
-// A seeded pseudo-random sequence, the reversible scrambling of small buffers built on it, and the
-// hexadecimal text form of bytes.
+// A seeded pseudo-random sequence and the reversible scrambling of small buffers built on it. The
+// hexadecimal text form of bytes is in core/octets.h.
 //
 // The sequence (`TSuitePseudoAleatoire`) is fully determined by its seed bytes: two parties seeded
 // with the same bytes get the same 16-bit values. It is NOT a cryptographic generator; it only serves
@@ -20,7 +20,7 @@
 //
 // Errors: sizes that do not fit the buffer (negative, a prefix beyond the buffer, an output smaller
 // than the nonce) and odd payloads where they are refused raise ERangeError (core/formatter.h) and
-// change nothing; bad hexadecimal text answers false or raises EConvertError (core/date_heure.h).
+// change nothing.
 //
 // Threads: a sequence object is used by one thread at a time; the free functions are thread-safe
 // (the nonce counter is per thread).
@@ -36,7 +36,6 @@
 namespace nv {
 
 inline constexpr const char* MsgTamponCryptageTaillePaire = "La mémoire tampon de cryptage doit être de taille paire";
-inline constexpr const char* MsgValeurHexadecimaleIncorrecte = "Valeur héxadécimale incorrecte";
 inline constexpr const char* MsgErreurVerificationEtendue = "Erreur de vérification d'étendue";
 
 // One step of a generator of two values a, b and a counter i: t = (a + b + i) mod 2^16 with its two
@@ -94,16 +93,5 @@ std::string DecrypterTamponEnChaineAnsi(const void* ATampon, int32_t ATaille);
 // 0 when both are the same buffer or hold identical bytes; otherwise the order (-1, 0, 1) of their
 // unscrambled texts ignoring case (French collation, as every "ignoring case" comparison).
 int ComparerTamponsCryptes(const void* ATampon1, const void* ATampon2, int32_t ATaille);
-
-// Two upper-case digits per byte, high nibble first.
-std::string OctetsEnHexadecimal(const void* AOctets, int32_t ANombre);
-inline std::string OctetsEnHexadecimal(std::string_view AOctets) {
-  return OctetsEnHexadecimal(AOctets.data(), static_cast<int32_t>(AOctets.size()));
-}
-// Reads exactly ANombre bytes from exactly 2 * ANombre digits of "0123456789ABCDEF" (lower-case
-// digits are refused). False, and ASortie untouched, otherwise.
-bool HexadecimalEnOctets(std::string_view ATexte, void* ASortie, int32_t ANombre);
-// The same, raising EConvertError "Valeur héxadécimale incorrecte".
-void HexadecimalEnOctetsOuErreur(std::string_view ATexte, void* ASortie, int32_t ANombre);
 
 }  // namespace nv

@@ -17,6 +17,8 @@
 #include <mutex>
 #include <set>
 
+#include "core/chaines.h"
+
 namespace nv {
 
 namespace {
@@ -88,14 +90,6 @@ void ViderAdressesIgnorees() {
 std::string NomSansDossier(const std::string& AFichier) {
   const size_t pos = AFichier.find_last_of("/\\");
   return pos == std::string::npos ? AFichier : AFichier.substr(pos + 1);
-}
-
-// Without the leading and trailing characters up to the space.
-std::string Rogner(const std::string& ATexte) {
-  size_t debut = 0, fin = ATexte.size();
-  while (debut < fin && static_cast<unsigned char>(ATexte[debut]) <= ' ') ++debut;
-  while (fin > debut && static_cast<unsigned char>(ATexte[fin - 1]) <= ' ') --fin;
-  return ATexte.substr(debut, fin - debut);
 }
 
 std::string NomExecutable() {

@@ -4,15 +4,14 @@
 
 #include "core/associations_modele.h"
 #include "core/associations_parcours.h"
+#include "core/octets.h"
 
 namespace nv {
 
 int32_t TTypeAssoc<TypeByteSet>::Ecrire(IFormatter* F, const TypeByteSet& V, TypeClasseFormatSerialisation) {
   int32_t total = 0;
   for (int i = 0; i < 4; ++i) {
-    uint64_t mot = 0;
-    for (int o = 7; o >= 0; --o) mot = mot << 8 | V.Octets[i * 8 + o];
-    CumulerResultat(total, F->WriteInt64(static_cast<int64_t>(mot)));
+    CumulerResultat(total, F->WriteInt64(LirePetitBoutiste<int64_t>(&V.Octets[i * 8])));
   }
   return total;
 }
@@ -24,7 +23,7 @@ int32_t TTypeAssoc<TypeByteSet>::Lire(IFormatter* F, TypeByteSet& V, TypeClasseF
     int64_t mot = 0;
     CumulerResultat(total, F->ReadInt64(mot));
     if (total < 0) return total;
-    for (int o = 0; o < 8; ++o) lu.Octets[i * 8 + o] = static_cast<uint8_t>(static_cast<uint64_t>(mot) >> (8 * o));
+    EcrirePetitBoutiste(&lu.Octets[i * 8], mot);
   }
   V = lu;
   return total;

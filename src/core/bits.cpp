@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/domaine.h"
+#include "core/octets.h"
 
 namespace nv {
 
@@ -125,8 +126,8 @@ int32_t TMethodesBitSet::BitCount(TMotsLus ASet, int32_t n) {
 
 std::string TMethodesBitSet::TraceDebug(BitSet ABitSet) {
   // The run text of the week domains, over the four bytes of the word, least significant first.
-  const uint8_t octets[4] = {static_cast<uint8_t>(ABitSet.Bits), static_cast<uint8_t>(ABitSet.Bits >> 8),
-                             static_cast<uint8_t>(ABitSet.Bits >> 16), static_cast<uint8_t>(ABitSet.Bits >> 24)};
+  uint8_t octets[4];
+  EcrirePetitBoutiste(octets, static_cast<uint32_t>(ABitSet.Bits));
   return TMethodesDomaine::TraceDebug(octets, 31);
 }
 

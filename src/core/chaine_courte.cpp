@@ -6,6 +6,7 @@
 
 #include "core/encodage.h"
 #include "core/formatter.h"
+#include "core/octets.h"
 
 namespace nv {
 
@@ -34,8 +35,7 @@ bool EstDemiSubstitutHaut(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 
 std::string ChaineCourteEnString(const void* AChaine, size_t N) {
   const auto* octets = static_cast<const char*>(AChaine);
-  uint16_t longueur;
-  std::memcpy(&longueur, octets, 2);
+  const auto longueur = LirePetitBoutiste<uint16_t>(octets);
   if (longueur > N) throw Exception(FormaterNombres(MsgChaineCourteTropLongue, {longueur, static_cast<long long>(N)}));
   std::u16string unites(longueur, u'\0');
   std::memcpy(unites.data(), octets + 2, 2 * size_t{longueur});
@@ -48,8 +48,7 @@ void StringEnChaineCourte(void* AChaine, std::string_view ATexte, size_t N) {
   // Never keep the first half of a pair whose second half is cut off.
   if (longueur < unites.size() && longueur > 0 && EstDemiSubstitutHaut(unites[longueur - 1])) --longueur;
   auto* octets = static_cast<char*>(AChaine);
-  auto l16 = static_cast<uint16_t>(longueur);
-  std::memcpy(octets, &l16, 2);
+  EcrirePetitBoutiste(octets, static_cast<uint16_t>(longueur));
   std::memcpy(octets + 2, unites.data(), 2 * longueur);
   std::memset(octets + 2 + 2 * longueur, 0, 2 * (N - longueur));
 }

@@ -3,8 +3,10 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/unistr.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -64,7 +66,12 @@ void RemplacerTout(std::string& s, std::string_view quoi, std::string_view par) 
   s = std::move(r);
 }
 
+// The blanks of the counted trims: spaces and tabs only.
 bool EstBlancOuTab(char c) { return c == ' ' || c == '\t'; }
+
+icu::UnicodeString EnIcu(std::string_view s) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
+}
 
 // ---- Collation -------------------------------------------------------------------------------------
 
@@ -104,6 +111,57 @@ int ComparerChainesSelonLocale(std::string_view a, std::string_view b, TypeCompa
 
 int ComparerChainesLocale(std::string_view a, std::string_view b) {
   return ComparerChainesSelonLocale(a, b, TypeComparaisonLocale::IgnorerCasseEtAccents);
+}
+
+// ---- Blanks and case -------------------------------------------------------------------------------
+
+std::string_view RognerDebut(std::string_view ATexte) {
+  while (!ATexte.empty() && EstBlanc(ATexte.front())) ATexte.remove_prefix(1);
+  return ATexte;
+}
+
+std::string_view RognerFin(std::string_view ATexte) {
+  while (!ATexte.empty() && EstBlanc(ATexte.back())) ATexte.remove_suffix(1);
+  return ATexte;
+}
+
+std::string_view Rogner(std::string_view ATexte) { return RognerFin(RognerDebut(ATexte)); }
+
+std::string MinusculesAscii(std::string_view ATexte) {
+  std::string r(ATexte);
+  for (char& c : r) c = MinusculeAscii(c);
+  return r;
+}
+
+std::string MajusculesAscii(std::string_view ATexte) {
+  std::string r(ATexte);
+  for (char& c : r) c = MajusculeAscii(c);
+  return r;
+}
+
+bool EgauxSansCasseAscii(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return MinusculeAscii(x) == MinusculeAscii(y); });
+}
+
+std::string MinusculesLocale(std::string_view ATexte) {
+  std::string r;
+  EnIcu(ATexte).toLower(icu::Locale::getFrench()).toUTF8String(r);
+  return r;
+}
+
+std::string MajusculesLocale(std::string_view ATexte) {
+  std::string r;
+  EnIcu(ATexte).toUpper(icu::Locale::getFrench()).toUTF8String(r);
+  return r;
+}
+
+bool EgauxSansCasse(std::string_view a, std::string_view b) {
+  const auto ascii = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  if (ascii(a) && ascii(b)) return EgauxSansCasseAscii(a, b);
+  return EnIcu(a).caseCompare(EnIcu(b), U_FOLD_CASE_DEFAULT) == 0;
 }
 
 // ---- TMethodesChaine -------------------------------------------------------------------------------

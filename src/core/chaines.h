@@ -1,5 +1,6 @@
-// String utilities: searching from the end, padding, removing or replacing sets of characters, trimming
-// with a count, cutting delimited lists, the French locale comparison, text encodings and file names.
+// String utilities: searching from the end, padding, removing or replacing sets of characters,
+// trimming, ASCII and locale case, cutting delimited lists, the French locale comparison, text
+// encodings and file names.
 //
 // Texts are UTF-8 std::string. Positions are 1-based BYTE positions in that UTF-8 text (the position
 // of the first byte of what was found), so they can be used directly with the string's own operations;
@@ -16,6 +17,22 @@
 // case-sensitive comparison. One collator per strength is created on first use and never changed
 // afterwards; ICU allows concurrent use of a collator through its const comparison methods, so the
 // collators are shared by every thread without a lock (no setter is ever called after creation).
+//
+// Blanks. A blank is a byte from 0x00 to 0x20: the space and the ASCII control characters (tab, line
+// feed, carriage return, NUL...). Texts come from files, settings, the wire and the user's fields with
+// line ends, tabs and stray control characters around them as often as with spaces, and a value the
+// system trims (a name, a key, a login, a setting, a number read as text) drops them all. The bytes
+// from 0x80 up belong to UTF-8 characters and are never blanks, so a non-breaking space is kept, as is
+// DEL (0x7F). `Rogner` and its two halves use this definition. The counted trims of `TMethodesChaine`
+// (`CompterEtEnleverLesBlancs...`) are the one narrower form, by their contract: they remove spaces
+// and tabs only, and keep line ends and other control characters.
+//
+// Case. The ASCII case functions (`MinusculesAscii`, `MajusculesAscii`, `EgauxSansCasseAscii`) change
+// the 26 letters A-Z / a-z and nothing else, whatever the process's locale: every other byte, and so
+// every byte of a non-ASCII UTF-8 character, is kept. They serve names and keys of files, settings
+// and protocols (extensions, tags, registry names, hexadecimal digits). Text the user reads or types
+// goes through the French rules instead: `MinusculesLocale` / `MajusculesLocale` (ICU case mapping for
+// the locale "fr"), `EgauxSansCasse` (Unicode case folding) and the locale comparison below.
 //
 // Encodings. `TEncodage` turns UTF-8 text into the bytes of one encoding and back. The shared
 // encodings (code pages 0, 1200, 1201, 20127, 65000, 65001) are process-wide immutable objects that are
@@ -38,6 +55,34 @@ namespace nv {
 std::u32string CaracteresDe(std::string_view ATexte);
 std::string TexteDe(std::u32string_view ACaracteres);
 void AjouterCaractere(std::string& ATexte, char32_t ACar);
+
+// ---- Blanks (see the top of this file) ---------------------------------------------------------------
+
+constexpr bool EstBlanc(char ACar) { return static_cast<unsigned char>(ACar) <= 0x20; }
+// The text without the blanks at both ends, at the start, or at the end: a view into ATexte.
+std::string_view Rogner(std::string_view ATexte);
+std::string_view RognerDebut(std::string_view ATexte);
+std::string_view RognerFin(std::string_view ATexte);
+
+// ---- Case (see the top of this file) -----------------------------------------------------------------
+
+constexpr char MinusculeAscii(char ACar) {
+  return ACar >= 'A' && ACar <= 'Z' ? static_cast<char>(ACar + ('a' - 'A')) : ACar;
+}
+constexpr char MajusculeAscii(char ACar) {
+  return ACar >= 'a' && ACar <= 'z' ? static_cast<char>(ACar - ('a' - 'A')) : ACar;
+}
+std::string MinusculesAscii(std::string_view ATexte);
+std::string MajusculesAscii(std::string_view ATexte);
+// Same length and the same bytes once ASCII letters are folded.
+bool EgauxSansCasseAscii(std::string_view a, std::string_view b);
+
+// The text in lower or upper case by the French rules (ICU); ill-formed UTF-8 reads as U+FFFD.
+std::string MinusculesLocale(std::string_view ATexte);
+std::string MajusculesLocale(std::string_view ATexte);
+// Equal once both are case-folded (Unicode full case folding, not locale-dependent): "STRASSE" equals
+// "straße"; accents matter.
+bool EgauxSansCasse(std::string_view a, std::string_view b);
 
 class TMethodesChaine {
  public:
@@ -63,7 +108,8 @@ class TMethodesChaine {
   // AChaine cut before the first occurrence of APos, followed by AAjout (unchanged without APos).
   static std::string RemplacerEnPosition(std::string_view AChaine, std::string_view APos, std::string_view AAjout);
 
-  // Remove the blanks and tabs at the start, the end or both, answering how many were removed.
+  // Remove the spaces and tabs (only those: see Blanks at the top of this file) at the start, the end
+  // or both, answering how many were removed.
   static int CompterEtEnleverLesBlancsAuDebut(std::string& AChaine);
   static int CompterEtEnleverLesBlancsALaFin(std::string& AChaine);
   static int CompterEtEnleverLesBlancsAuDebutEtALaFin(std::string& AChaine);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/chaines.h"
+
 namespace nv {
 namespace {
 
@@ -121,14 +123,14 @@ std::string FormaterDate(std::string_view AMotif, TDateTime ADate) {
       i = bout == AMotif.size() ? bout : bout + 1;
       continue;
     }
-    const char minuscule = static_cast<char>(c | 0x20);
+    const char minuscule = MinusculeAscii(c);
     if (minuscule != 'd' && minuscule != 'm' && minuscule != 'y') {
       s += c;
       ++i;
       continue;
     }
     size_t n = 0;
-    while (i + n < AMotif.size() && static_cast<char>(AMotif[i + n] | 0x20) == minuscule) ++n;
+    while (i + n < AMotif.size() && MinusculeAscii(AMotif[i + n]) == minuscule) ++n;
     i += n;
     if (minuscule == 'd') {
       if (n == 1)

@@ -34,15 +34,9 @@ std::string TexteDesPlages(int APremier, int ADernier, const std::function<bool(
 
 std::string Decimal(int w) { return std::to_string(w); }
 
-std::string_view SansBlancs(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-  return s;
-}
-
 // A signed 32-bit decimal integer, blanks around allowed.
 bool LireEntier(std::string_view s, int& AValeur) {
-  s = SansBlancs(s);
+  s = Rogner(s);
   bool negatif = false;
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
     negatif = s[0] == '-';
@@ -315,7 +309,7 @@ std::string TMethodesDomaine::ToStrDomaine(const TypeDomaine& ADomaine, bool ACa
 
 void TMethodesDomaine::ExtraireNumerosSemaines(std::string_view AValeur, std::vector<int>& ANumeros) {
   ANumeros.clear();
-  const std::string_view t = SansBlancs(AValeur);
+  const std::string_view t = Rogner(AValeur);
   if (t.size() < 2 || t.front() != '[' || t.back() != ']') return;
   std::string liste(t.substr(1, t.size() - 2));
   while (!liste.empty()) {

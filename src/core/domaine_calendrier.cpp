@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "core/chaines.h"
 #include "core/domaine.h"
 
 namespace nv {
@@ -162,7 +163,7 @@ std::string TMethodesCalendrier::StrNumeroMoisEnFrancais(int ANumeroDuMois, bool
   if (ANumeroDuMois < 1 || ANumeroDuMois > 12) return {};
   std::string nom = (AvecMoisLong ? NomsMoisLongs : NomsMoisCourts)[ANumeroDuMois - 1];
   // Every French month name starts with a plain ASCII letter.
-  if (APremiereLettreMajuscule && nom[0] >= 'a' && nom[0] <= 'z') nom[0] = static_cast<char>(nom[0] - 'a' + 'A');
+  if (APremiereLettreMajuscule) nom[0] = MajusculeAscii(nom[0]);
   return nom;
 }
 

@@ -7,22 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/chaines.h"
 #include "core/domaine.h"
 
 namespace nv {
 namespace {
-
-std::string Epure(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-  return std::string(s);
-}
-
-std::string Minuscules(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
 
 bool Contient(const std::string& s, std::string_view quoi) { return s.find(quoi) != std::string::npos; }
 
@@ -35,7 +24,7 @@ int64_t JourDe(TDateTime ADate) { return JourEntier(ADate); }
 }  // namespace
 
 TFormatDatePhrase TMethodesDomaine::AnalyserFormatDate(std::string_view AFormat) {
-  const std::string f = Minuscules(std::string(AFormat));
+  const std::string f = MinusculesAscii(AFormat);
   TFormatDatePhrase r;
   size_t i = 0;
   const auto blancs = [&] {
@@ -67,7 +56,7 @@ std::string TMethodesDomaine::FormaterDateSelonFormat(const TFormatDatePhrase& A
                   std::string(static_cast<size_t>(std::max(AFormat.Mois, 0)), 'm') + separateur +
                   std::string(static_cast<size_t>(std::max(AFormat.Annee, 0)), 'y');
   if (!t.empty() && t.back() == '/') t.pop_back();
-  return Epure(t);
+  return std::string(Rogner(t));
 }
 
 std::string TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
@@ -76,7 +65,7 @@ std::string TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime A
   if (ADomaine.EstVide()) return "?";
   const int premiere = ADomaine.PremiereSemaine(), derniere = ADomaine.DerniereSemaine();
   const bool seule = premiere == derniere && AIndJourSemDeb == AIndJourSemFin;
-  std::string format = Minuscules(Epure(AFormatDate));
+  std::string format = MinusculesAscii(Rogner(AFormatDate));
   std::string lien1, lien2;
   bool tiret = false;
   if (Contient(format, "au")) {
@@ -105,7 +94,7 @@ std::string TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime A
       std::max(JourDe(ADateDebutPremiereSemaine + 7.0 * (premiere - 1) + AIndJourSemDeb), JourDe(ADateMin));
   const int64_t fin =
       std::min(JourDe(ADateDebutPremiereSemaine + 7.0 * (derniere - 1) + AIndJourSemFin), JourDe(ADateMax));
-  if (seule) return Epure(lien1 + DateSelon(f, debut));
+  if (seule) return std::string(Rogner(lien1 + DateSelon(f, debut)));
 
   int ad = 0, md = 0, jd = 0, af = 0, mf = 0, jf = 0;
   DecoderDate(static_cast<TDateTime>(debut), ad, md, jd);
@@ -116,14 +105,14 @@ std::string TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime A
     f_debut.Annee = 0;
     if (md == mf) f_debut.Mois = 0;
   }
-  return Epure(lien1 + DateSelon(f_debut, debut) + lien2 + DateSelon(f_fin, fin));
+  return std::string(Rogner(lien1 + DateSelon(f_debut, debut) + lien2 + DateSelon(f_fin, fin)));
 }
 
 std::string TMethodesDomaine::ToStrDatePremiereSemaine(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
                                                        TDateTime ADateMin, int AIndJourSemDeb,
                                                        std::string_view AFormatDate) {
   if (ADomaine.EstVide()) return "?";
-  std::string format = Minuscules(Epure(AFormatDate));
+  std::string format = MinusculesAscii(Rogner(AFormatDate));
   std::string prefixe;
   if (Contient(format, "le")) {
     prefixe = "le ";
@@ -131,7 +120,7 @@ std::string TMethodesDomaine::ToStrDatePremiereSemaine(const TypeDomaine& ADomai
   }
   const int64_t debut = std::max(
       JourDe(ADateDebutPremiereSemaine + 7.0 * (ADomaine.PremiereSemaine() - 1) + AIndJourSemDeb), JourDe(ADateMin));
-  return Epure(prefixe + DateSelon(AnalyserFormatDate(format), debut));
+  return std::string(Rogner(prefixe + DateSelon(AnalyserFormatDate(format), debut)));
 }
 
 std::string TMethodesDomaine::ToStrDatesAvecSeparateur(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,

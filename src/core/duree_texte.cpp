@@ -4,10 +4,6 @@
 // thousands separators may be any characters, a non-breaking space included. Unit names are matched
 // ignoring case (Unicode case folding). The decimal forms use the French decimal comma; the trace form
 // uses the point.
-#include <unicode/locid.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -20,21 +16,8 @@ namespace {
 
 constexpr size_t Aucun = std::u32string::npos;
 
-icu::UnicodeString EnIcu(std::string_view s) {
-  return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-}
-
 // The text in upper case, then in lower case: the set of characters accepted for it.
-std::string MasqueCasse(const std::string& s) {
-  std::string haut, bas;
-  EnIcu(s).toUpper(icu::Locale("fr")).toUTF8String(haut);
-  EnIcu(s).toLower(icu::Locale("fr")).toUTF8String(bas);
-  return haut + bas;
-}
-
-bool EgalSansCasse(const std::string& a, const std::string& b) {
-  return EnIcu(a).caseCompare(EnIcu(b), U_FOLD_CASE_DEFAULT) == 0;
-}
+std::string MasqueCasse(const std::string& s) { return MajusculesLocale(s) + MinusculesLocale(s); }
 
 std::string Guillemets(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -109,21 +92,21 @@ std::optional<std::string> LireHeures(std::string_view AChaine, const std::strin
     l.Scanner(U" )", U" ", &parenthese);
     if (parenthese != Aucun && l.Pos < l.Texte.size()) {
       erreur = l.Inattendu(parenthese);
-    } else if (EgalSansCasse(unite, AUnites[0])) {
+    } else if (EgauxSansCasse(unite, AUnites[0])) {
       if (lu_h) erreur = "";
       heures = nombre;
       lu_h = true;
     } else if (separateur != Aucun) {
       erreur = l.Inattendu(separateur);
-    } else if (AAvecSecondes ? !unite.empty() && EgalSansCasse(unite, AUnites[1])
-                             : unite.empty() || EgalSansCasse(unite, AUnites[1])) {
+    } else if (AAvecSecondes ? !unite.empty() && EgauxSansCasse(unite, AUnites[1])
+                             : unite.empty() || EgauxSansCasse(unite, AUnites[1])) {
       if (lu_m)
         erreur = "";
       else if (nombre >= 60)
         erreur = "Nombre de minutes incorrect " + Guillemets(std::to_string(nombre)) + ".";
       minutes = nombre;
       lu_h = lu_m = true;
-    } else if (AAvecSecondes && (unite.empty() || EgalSansCasse(unite, AUnites[2]))) {
+    } else if (AAvecSecondes && (unite.empty() || EgauxSansCasse(unite, AUnites[2]))) {
       if (lu_s)
         erreur = "";
       else if (nombre >= 60)

@@ -9,16 +9,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "core/aleatoire.h"
 #include "core/chaines.h"
 #include "core/encodage.h"
+#include "core/octets.h"
 
 namespace nv {
 
@@ -54,11 +53,6 @@ std::string Digest(const EVP_MD* AType, const void* AOctets, size_t ATaille) {
   ContexteDigest ctx = NouveauDigest(AType);
   if (ATaille > 0 && EVP_DigestUpdate(ctx.get(), AOctets, ATaille) != 1) throw Exception("Échec du calcul du condensé");
   return FinDigest(ctx.get());
-}
-
-std::string EnMinuscules(std::string ATexte) {
-  for (char& c : ATexte) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ATexte;
 }
 
 // Digest of a whole stream from its first byte; empty, position restored, when it cannot be read.
@@ -331,19 +325,19 @@ std::string TCryptageInternet::HashageMd5AnsiString(std::string_view ATexteAHash
   return HashageMd5Buffer(ATexteAHashe);
 }
 std::string TCryptageInternet::HashageMd5LowerCaseAnsiString(std::string_view ATexteAHashe) {
-  return EnMinuscules(HashageMd5Buffer(ATexteAHashe));
+  return MinusculesAscii(HashageMd5Buffer(ATexteAHashe));
 }
 std::string TCryptageInternet::HashageMd5AnsiStringAvecTranstypage(std::string_view ATexteAHashe) {
   return HashageMd5Buffer(Utf8VersAnsi(ATexteAHashe));
 }
 std::string TCryptageInternet::HashageMd5AnsiStringAvecTranstypageLowerCase(std::string_view ATexteAHashe) {
-  return EnMinuscules(HashageMd5AnsiStringAvecTranstypage(ATexteAHashe));
+  return MinusculesAscii(HashageMd5AnsiStringAvecTranstypage(ATexteAHashe));
 }
 std::string TCryptageInternet::HashageMD5Unicode(std::string_view ATexteAHashe) {
   return HashageMd5Buffer(ATexteAHashe);
 }
 std::string TCryptageInternet::HashageMD5UnicodeLowerCase(std::string_view ATexteAHashe) {
-  return EnMinuscules(HashageMd5Buffer(ATexteAHashe));
+  return MinusculesAscii(HashageMd5Buffer(ATexteAHashe));
 }
 
 std::string TCryptageInternet::HashageMd5Stream(TStream& AStream) {
@@ -374,32 +368,20 @@ std::string TCryptageInternet::HashageMd5File(const std::string& ANomFichier) {
 }
 
 bool TCryptageInternet::EstEnHexadecimal(std::string_view ATexte) {
-  if (ATexte.size() % 2 != 0) return false;
-  return std::all_of(ATexte.begin(), ATexte.end(),
-                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+  return ATexte.size() % 2 == 0 && EstHexadecimal(ATexte, CasseHexadecimale::Majuscules);
 }
 
 std::string TCryptageInternet::CodageStringToHexadecimal(std::string_view ATexte) {
   return OctetsEnHexadecimal(Utf8VersAnsi(ATexte));
 }
 
-namespace {
-// The bytes of a hexadecimal text; nothing when it is empty or invalid.
-std::optional<std::string> OctetsDeHexadecimal(std::string_view ATexte) {
-  if (ATexte.empty()) return std::nullopt;
-  std::string octets(ATexte.size() / 2, '\0');
-  if (!HexadecimalEnOctets(ATexte, octets.data(), static_cast<int32_t>(octets.size()))) return std::nullopt;
-  return octets;
-}
-}  // namespace
-
 std::string TCryptageInternet::CodageHexadecimalToString(std::string_view ATexte) {
-  const std::optional<std::string> octets = OctetsDeHexadecimal(ATexte);
+  const std::optional<std::string> octets = HexadecimalEnOctets(ATexte);
   return octets ? AnsiVersUtf8(*octets) : std::string();
 }
 
 std::string TCryptageInternet::CodageHexadecimalToStringUnicode(std::string_view ATexte) {
-  const std::optional<std::string> octets = OctetsDeHexadecimal(ATexte);
+  const std::optional<std::string> octets = HexadecimalEnOctets(ATexte);
   return octets && EstUtf8Valide(*octets) ? *octets : std::string();
 }
 

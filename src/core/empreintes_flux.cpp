@@ -5,9 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/aleatoire.h"
+#include "core/chaines.h"
 #include "core/empreintes.h"
 #include "core/encodage.h"
+#include "core/octets.h"
 
 namespace nv {
 
@@ -35,19 +36,6 @@ int64_t LireLongueur(std::string_view AChamp) {
   return valeur > 0 ? valeur : -1;
 }
 
-std::string Majuscules(std::string_view ATexte) {
-  std::string texte(ATexte);
-  for (char& c : texte)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return texte;
-}
-
-std::string Minuscules(std::string ATexte) {
-  for (char& c : ATexte)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return ATexte;
-}
-
 // The bytes completed with AComplement up to a multiple of 16.
 std::string CompleterBlocs(std::string AOctets, char AComplement) {
   if (AOctets.size() % TailleBloc != 0) AOctets.append(TailleBloc - AOctets.size() % TailleBloc, AComplement);
@@ -65,12 +53,6 @@ std::vector<std::string> ClesDechiffrement(std::string_view ACle) {
   const std::string ansi = Utf8VersAnsi(ACle);
   if (ansi != ACle) cles.push_back(TChiffrementAES::CleDepuisOctets(ansi));
   return cles;
-}
-
-std::optional<std::string> OctetsDeHexa(std::string_view AHexa) {
-  std::string octets(AHexa.size() / 2, '\0');
-  if (!HexadecimalEnOctets(AHexa, octets.data(), static_cast<int32_t>(octets.size()))) return std::nullopt;
-  return octets;
 }
 
 bool Utf16BienForme(const std::u16string& AUnites) {
@@ -106,9 +88,9 @@ std::string EncoderFluxAnsi(std::string_view ATexte, std::string_view ACle, bool
 
 std::string DecoderFluxAnsi(std::string_view AFlux, std::string_view ACle, bool ADechiffrer) {
   if (AFlux.size() <= TailleEntete || (AFlux.size() - TailleEntete) % 32 != 0) return {};
-  const std::string flux = Majuscules(AFlux);
+  const std::string flux = MajusculesAscii(AFlux);
   const int64_t longueur = LireLongueur(std::string_view(flux).substr(32, 10));
-  const std::optional<std::string> corps = OctetsDeHexa(std::string_view(flux).substr(TailleEntete));
+  const std::optional<std::string> corps = HexadecimalEnOctets(std::string_view(flux).substr(TailleEntete));
   if (longueur <= 0 || !corps || static_cast<size_t>(longueur) > corps->size()) return {};
   const std::string cleAnsi = Utf8VersAnsi(ACle);
   const auto essayer = [&](const std::string& AClair) -> std::optional<std::string> {
@@ -171,9 +153,9 @@ std::string TCryptageInternet::FluxCrypteStringUtf8(std::string_view ATexte, std
 
 std::string TCryptageInternet::FluxDecrypteStringUtf8(std::string_view AFlux, std::string_view ACle) {
   if (AFlux.size() <= TailleEntete || (AFlux.size() - TailleEntete) % 32 != 0) return {};
-  const std::string flux = Majuscules(AFlux);
+  const std::string flux = MajusculesAscii(AFlux);
   const int64_t longueur = LireLongueur(std::string_view(flux).substr(32, 10));
-  const std::optional<std::string> corps = OctetsDeHexa(std::string_view(flux).substr(TailleEntete));
+  const std::optional<std::string> corps = HexadecimalEnOctets(std::string_view(flux).substr(TailleEntete));
   std::string clair;
   if (longueur <= 0 || !corps || !TChiffrementAES::DechiffrerBlocs(CleChiffrement(ACle), *corps, clair)) return {};
   const std::optional<std::string> texte = CouperEnUnites(ReparerUtf8(clair), longueur);
@@ -202,7 +184,7 @@ std::string TCryptageInternet::FluxCrypteStringWebService(std::string_view AText
   const std::string ansi = Utf8VersAnsi(ATexte);
   std::string corps;
   if (!TChiffrementAES::ChiffrerBlocs(CleChiffrement(ACle), CompleterBlocs(ansi, '0'), corps)) return {};
-  return Minuscules(Md5Hexa(ansi)) + ChampLongueur(ansi.size()) + EncoderBase64(corps);
+  return MinusculesAscii(Md5Hexa(ansi)) + ChampLongueur(ansi.size()) + EncoderBase64(corps);
 }
 
 std::string TCryptageInternet::FluxDecrypteStringWebService(std::string_view AFlux, std::string_view ACle) {
@@ -216,7 +198,7 @@ std::string TCryptageInternet::FluxDecrypteStringWebService(std::string_view AFl
     std::string clair;
     if (!TChiffrementAES::DechiffrerBlocs(cle, *corps, clair)) continue;
     clair.resize(static_cast<size_t>(longueur));
-    if (Minuscules(Md5Hexa(clair)) == AFlux.substr(0, 32)) return AnsiVersUtf8(clair);
+    if (MinusculesAscii(Md5Hexa(clair)) == AFlux.substr(0, 32)) return AnsiVersUtf8(clair);
   }
   return {};
 }
@@ -237,7 +219,7 @@ std::string TCryptageInternet::CryptageStringService(std::string_view ATexte, bo
     }
     return OctetsEnHexadecimal(r);
   }
-  const std::optional<std::string> octets = OctetsDeHexa(ATexte);
+  const std::optional<std::string> octets = HexadecimalEnOctets(ATexte);
   if (!octets || octets->size() % TailleBloc != 0 || octets->size() <= TailleEntete + 6) return {};
   r = *octets;
   for (int n = NombreToursService; n >= 1; --n) {

@@ -1,6 +1,8 @@
 // Text encodings: a strict UTF-8 decoder with U+FFFD replacement, the Windows-1252 table, UTF-16.
 #include "core/encodage.h"
 
+#include "core/octets.h"
+
 namespace nv {
 
 namespace {
@@ -166,16 +168,13 @@ std::string Utf8VersOctetsUtf16LE(std::string_view texte) {
   std::u16string unites = Utf8VersUtf16(texte);
   std::string r;
   r.reserve(unites.size() * 2);
-  for (char16_t u : unites) {
-    r += static_cast<char>(u & 0xFF);
-    r += static_cast<char>(u >> 8);
-  }
+  for (char16_t u : unites) AjouterPetitBoutiste(r, u);
   return r;
 }
 
 std::string OctetsUtf16LEVersUtf8(std::string_view octets) {
-  const auto o = [&](size_t k) { return char32_t{static_cast<uint8_t>(octets[k])}; };
-  std::string r = DecoderUtf16(octets.size() / 2, [&](size_t i) { return o(2 * i) | (o(2 * i + 1) << 8); });
+  std::string r =
+      DecoderUtf16(octets.size() / 2, [&](size_t i) { return char32_t{LirePetitBoutiste<char16_t>(&octets[2 * i])}; });
   if (octets.size() % 2 != 0) AjouterUtf8(r, CaractereRemplacement);
   return r;
 }

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/chaines.h"
 #include "core/erreur.h"
 #include "core/extensions.h"
 #include "core/flux.h"
@@ -231,7 +232,7 @@ std::string TFile::ExactFileCase(const std::string& APath) {
   std::error_code ec;
   for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
     std::string candidat = it->path().filename().string();
-    if (internal::EgauxSansCasse(candidat, nom)) return prefixe + candidat;
+    if (EgauxSansCasse(candidat, nom)) return prefixe + candidat;
   }
   return {};
 }

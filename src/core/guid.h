@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/octets.h"
+
 namespace nv {
 
 struct TGUID {
@@ -34,12 +36,6 @@ struct TGUID {
 };
 
 namespace detail {
-constexpr int ValeurHex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 // Parses the braced form; returns false on any malformed character.
 constexpr bool ParseGuid(std::string_view t, TGUID& g) {
   if (t.size() != 38 || t[0] != '{' || t[37] != '}' || t[9] != '-' || t[14] != '-' || t[19] != '-' || t[24] != '-')
@@ -47,7 +43,7 @@ constexpr bool ParseGuid(std::string_view t, TGUID& g) {
   auto hex = [&](std::size_t pos, std::size_t n, uint64_t& out) {
     out = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      int v = ValeurHex(t[pos + i]);
+      int v = ValeurChiffreHexadecimal(t[pos + i], CasseHexadecimale::Indifferente);
       if (v < 0) return false;
       out = out * 16 + static_cast<uint64_t>(v);
     }

@@ -48,12 +48,10 @@ TParametresHeures& Parametres() {
 
 // A whole number made of decimal digits, blanks allowed around it; EConvertError otherwise.
 int64_t LireEntier(const std::string& ATexte) {
-  size_t debut = ATexte.find_first_not_of(' ');
-  size_t fin = ATexte.find_last_not_of(' ');
-  if (debut == std::string::npos) ErreurEntier(ATexte);
+  const std::string_view chiffres = Rogner(ATexte);
+  if (chiffres.empty()) ErreurEntier(ATexte);
   int64_t valeur = 0;
-  for (size_t k = debut; k <= fin; ++k) {
-    const char c = ATexte[k];
+  for (const char c : chiffres) {
     if (c < '0' || c > '9') ErreurEntier(ATexte);
     valeur = valeur * 10 + (c - '0');
     if (valeur > std::numeric_limits<int32_t>::max()) ErreurEntier(ATexte);

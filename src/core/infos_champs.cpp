@@ -7,18 +7,13 @@
 #include <limits>
 
 #include "core/assertions.h"
+#include "core/chaines.h"
 #include "core/encodage.h"
+#include "core/octets.h"
 
 namespace nv {
 
 namespace {
-
-std::string EnMinuscules(std::string_view ATexte) {
-  std::string r(ATexte);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return r;
-}
 
 std::string RemplacerS(std::string_view AModele, std::string_view AValeur) {
   std::string r(AModele);
@@ -186,8 +181,8 @@ void AjouterContenuChamp(TInfosChamps& AInfos, TInfoChamp* AChamp) {
 void TDebugStream::AjouterChaine(std::string_view AChaine) {
   NvAssert(AChaine.size() <= static_cast<size_t>(std::numeric_limits<int32_t>::max()));
   auto compte = static_cast<int32_t>(AChaine.size());
-  uint8_t octets[4] = {static_cast<uint8_t>(compte), static_cast<uint8_t>(compte >> 8),
-                       static_cast<uint8_t>(compte >> 16), static_cast<uint8_t>(compte >> 24)};
+  uint8_t octets[4];
+  EcrirePetitBoutiste(octets, compte);
   Seek(0, soEnd);
   WriteBuffer(octets, 4);
   if (compte > 0) WriteBuffer(AChaine.data(), compte);
@@ -198,8 +193,7 @@ std::vector<std::string> TDebugStream::Decoder(const void* ABytes, int64_t ATail
   const auto* octets = static_cast<const uint8_t*>(ABytes);
   int64_t pos = 0;
   while (ATaille - pos >= 4) {
-    int32_t compte = static_cast<int32_t>(uint32_t{octets[pos]} | uint32_t{octets[pos + 1]} << 8 |
-                                          uint32_t{octets[pos + 2]} << 16 | uint32_t{octets[pos + 3]} << 24);
+    const auto compte = LirePetitBoutiste<int32_t>(octets + pos);
     pos += 4;
     if (compte < 0 || compte > ATaille - pos) break;
     r.emplace_back(reinterpret_cast<const char*>(octets + pos), static_cast<size_t>(compte));
@@ -262,11 +256,11 @@ TInfosChamps::~TInfosChamps() {
 
 void TInfosChamps::Ajouter(TInfoChamp* AChamp) {
   FChamps.push_back(AChamp);
-  FChampsParNom.emplace(EnMinuscules(AChamp->NomChamp()), AChamp);
+  FChampsParNom.emplace(MinusculesAscii(AChamp->NomChamp()), AChamp);
 }
 
 TInfoChamp* TInfosChamps::GetInfoChamp(std::string_view ANomChamp) const {
-  auto it = FChampsParNom.find(EnMinuscules(ANomChamp));
+  auto it = FChampsParNom.find(MinusculesAscii(ANomChamp));
   return it == FChampsParNom.end() ? nullptr : it->second;
 }
 

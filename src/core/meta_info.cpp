@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/chaines.h"
 #include "core/extensions.h"
 #include "core/section_critique.h"
 
@@ -17,7 +18,7 @@ namespace {
 // goes through unchanged.
 unsigned char OctetMajuscule(std::string_view s, std::size_t i) {
   const auto c = static_cast<unsigned char>(s[i]);
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - ('a' - 'A'));
+  if (c < 0x80) return static_cast<unsigned char>(MajusculeAscii(static_cast<char>(c)));
   if (c == 0xC3 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xBF) return 0xC5;  // ÿ -> Ÿ
   if (i > 0 && static_cast<unsigned char>(s[i - 1]) == 0xC3) {
     if (c >= 0xA0 && c <= 0xBE && c != 0xB7) return static_cast<unsigned char>(c - 0x20);  // à-þ -> À-Þ
@@ -26,7 +27,7 @@ unsigned char OctetMajuscule(std::string_view s, std::size_t i) {
   return c;
 }
 
-std::string Majuscules(std::string_view s) {
+std::string NomEnMajuscules(std::string_view s) {
   std::string resultat(s.size(), '\0');
   for (std::size_t i = 0; i < s.size(); ++i) resultat[i] = static_cast<char>(OctetMajuscule(s, i));
   return resultat;
@@ -108,7 +109,7 @@ void TListeMetaInfo::AjouterNom(std::string_view ANom, const IPtr<IMetaInfo>& AM
 TListeEntreesMetaInfo& TListeMetaInfo::GetListeParNom(std::string_view ANom) {
   auto it = FAssocStringInterface.find(ANom);
   if (it == FAssocStringInterface.end())
-    it = FAssocStringInterface.emplace(Majuscules(ANom), TListeEntreesMetaInfo{}).first;
+    it = FAssocStringInterface.emplace(NomEnMajuscules(ANom), TListeEntreesMetaInfo{}).first;
   return it->second;
 }
 
@@ -134,7 +135,7 @@ IPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) 
     }
   }
   IPtr<IMetaInfoClasse> mere = GetMetaInfoClasse(AClasse->Parent);
-  IPtr<IMetaInfoClasse> entree(Creer<TMetaInfoClasse>(Majuscules(AClasse->Nom), *AClasse, std::move(mere)));
+  IPtr<IMetaInfoClasse> entree(Creer<TMetaInfoClasse>(NomEnMajuscules(AClasse->Nom), *AClasse, std::move(mere)));
   GetListeParNom(AClasse->Nom).push_back(entree);
   FAssocClasse[AClasse] = entree;
   return entree;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/chaines.h"
+
 namespace nv {
 
 inline constexpr const char* MsgNumeroProprieteNonCroissant =
@@ -14,12 +16,6 @@ inline constexpr const char* MsgNumeroProprieteNonCroissant =
     "précédente";
 
 namespace {
-
-std::string MajusculesAscii(std::string ATexte) {
-  for (char& c : ATexte)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return ATexte;
-}
 
 // The meta-information that names the parameter class of a descriptor's type; nil when none does.
 IPtr<IMetaInfo> MetaInfoAvecClasseParametre(const TProprietePubliee& APropriete) {

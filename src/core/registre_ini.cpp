@@ -5,13 +5,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unicode/unistr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+
+#include "core/chaines.h"
+#include "core/octets.h"
 
 namespace nv {
 
@@ -20,20 +22,10 @@ namespace {
 // A settings file larger than this is not one the program wrote; it is refused rather than loaded.
 constexpr off_t TailleMaxFichierIni = 64 * 1024 * 1024;
 
-constexpr char Hexa[] = "0123456789ABCDEF";
-
-int ValeurHexa(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 void AjouterEchappe(std::string& r, char c) {
   const auto o = static_cast<unsigned char>(c);
   r += '%';
-  r += Hexa[o >> 4];
-  r += Hexa[o & 0x0F];
+  AjouterOctetHexadecimal(r, o);
 }
 
 bool AEchapperPartout(char c) { return c == '%' || c == '\r' || c == '\n' || c == '\0'; }
@@ -50,12 +42,6 @@ std::string Echapper(std::string_view ATexte, Predicat AEchapper) {
   }
   return r;
 }
-
-bool EstAscii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-char MinusculeAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EcrireTout(int fd, const std::string& texte) {
   size_t fait = 0;
@@ -79,14 +65,7 @@ std::string DossierDe(const std::string& chemin) {
 
 }  // namespace
 
-bool NomsRegistreEgaux(std::string_view a, std::string_view b) {
-  if (EstAscii(a) && EstAscii(b))
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return MinusculeAscii(x) == MinusculeAscii(y); });
-  icu::UnicodeString ua = icu::UnicodeString::fromUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())));
-  icu::UnicodeString ub = icu::UnicodeString::fromUTF8(icu::StringPiece(b.data(), static_cast<int32_t>(b.size())));
-  return ua.foldCase() == ub.foldCase();
-}
+bool NomsRegistreEgaux(std::string_view a, std::string_view b) { return EgauxSansCasse(a, b); }
 
 std::string EchapperSectionIni(std::string_view ATexte) {
   return Echapper(ATexte, [](char c, size_t) { return AEchapperPartout(c); });
@@ -107,8 +86,8 @@ std::string DesechapperIni(std::string_view ATexte) {
   r.reserve(ATexte.size());
   for (size_t i = 0; i < ATexte.size(); ++i) {
     if (ATexte[i] == '%' && i + 2 < ATexte.size()) {
-      const int h = ValeurHexa(ATexte[i + 1]);
-      const int l = ValeurHexa(ATexte[i + 2]);
+      const int h = ValeurChiffreHexadecimal(ATexte[i + 1], CasseHexadecimale::Indifferente);
+      const int l = ValeurChiffreHexadecimal(ATexte[i + 2], CasseHexadecimale::Indifferente);
       if (h >= 0 && l >= 0) {
         r += static_cast<char>(h * 16 + l);
         i += 2;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "core/fichiers.h"
 
@@ -298,9 +299,8 @@ bool TCompresseurZip::AjouterFichierDepuisStream(const std::string&, TStream*, b
 // TCompresseurAbZipper
 
 void TCompresseurAbZipper::OuvrirArchive(const std::string& ANomFichierZip) {
-  std::string extension = std::filesystem::path(ANomFichierZip).extension().string();
-  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  FZipper->SetNomFichier(extension == ".ZIP" ? ANomFichierZip : ANomFichierZip + ".zip");
+  const std::string extension = std::filesystem::path(ANomFichierZip).extension().string();
+  FZipper->SetNomFichier(EgauxSansCasseAscii(extension, ".ZIP") ? ANomFichierZip : ANomFichierZip + ".zip");
 }
 
 bool TCompresseurAbZipper::AjouterFichier(const std::string& ANomFichier, bool AAvecBaseDirectory) {

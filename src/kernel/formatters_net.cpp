@@ -8,6 +8,7 @@
 
 #include "core/conversion_dynamique.h"
 #include "core/flux.h"
+#include "core/octets.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
 #include "kernel/fichiers_partages.h"
@@ -713,7 +714,7 @@ uint16_t SignatureFlux(TStream* AFlux) {
   const int64_t lus = AFlux->Read(octets, 2);
   AFlux->Seek(position, soBeginning);
   if (lus != 2) return 0;
-  return static_cast<uint16_t>(octets[0] | (octets[1] << 8));
+  return LirePetitBoutiste<uint16_t>(octets);
 }
 
 void TListeNetFormatterClass::AfterConstruction() {

@@ -12,6 +12,7 @@
 #include "core/conversion_dynamique.h"
 #include "core/flux.h"
 #include "core/meta_info.h"
+#include "core/octets.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/format_fichier_base.h"
@@ -380,8 +381,7 @@ void Examiner(const std::string& AOctets, TResultatInspection& AResultat) {
     AResultat.DecisionEnteteNetBase =
         std::string("la classe ") + classe->Classe +
         (attendu ? " en attend un, le fichier n'en a pas" : " n'en gère pas, le fichier en a un");
-    if (!attendu)
-      std::memcpy(&AResultat.NombreNetDonnees, AOctets.data() + OffsetEnteteNetBase, sizeof AResultat.NombreNetDonnees);
+    if (!attendu) AResultat.NombreNetDonnees = LirePetitBoutiste<int32_t>(AOctets.data() + OffsetEnteteNetBase);
     NoterDefaut(AResultat, TypeVerdictInspection::Endommage, EExceptionLectureStream::ClasseStatique().Nom, desaccord,
                 OffsetEnteteNetBase);
     return;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/octets.h"
 #include "kernel/inspection_fichier_base.h"
 
 namespace nv {
@@ -97,11 +98,7 @@ std::string Lisible(const std::string& ATexte) {
   return sortie;
 }
 
-std::string SignatureHex(uint16_t ASignature) {
-  char texte[8];
-  std::snprintf(texte, sizeof texte, "0x%04X", static_cast<unsigned>(ASignature));
-  return texte;
-}
+std::string SignatureHex(uint16_t ASignature) { return "0x" + EntierEnHexadecimal(ASignature, 4); }
 
 std::string Version(const TResultatInspection& AResultat) {
   return std::to_string(AResultat.NoVersion) + "." + std::to_string(AResultat.NoSousVersion) + "." +

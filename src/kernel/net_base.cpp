@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
@@ -240,13 +241,6 @@ std::string Traduire(INetTranslateurNomNetDonnee* ATranslateur, const std::strin
   return traduit;
 }
 
-bool MemeTexteSansCasse(const std::string& A, const std::string& B) {
-  if (A.size() != B.size()) return false;
-  for (size_t i = 0; i < A.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(A[i])) != std::tolower(static_cast<unsigned char>(B[i]))) return false;
-  return true;
-}
-
 }  // namespace
 
 TCustomNetDonnee* TNetBase::NetDonneeParNom(const std::string& ANom) {
@@ -265,7 +259,7 @@ TNetXi* TNetBase::NetXiParNomDonnee(const std::string& ANom) {
 TNetFichier* TNetBase::NetFichierParSuffixe(const std::string& ASuffixe) {
   for (int32_t i = 0; i < GetNbNetFichiers(); ++i) {
     TNetFichier* fichier = NetFichierDeRang(i);
-    if (MemeTexteSansCasse(fichier->GetSuffixe(), ASuffixe)) return fichier;
+    if (EgauxSansCasseAscii(fichier->GetSuffixe(), ASuffixe)) return fichier;
   }
   return nullptr;
 }

@@ -7,9 +7,9 @@
 // file object does it), so a failed save never destroys the last good copy; a failed copy leaves no file
 // that it created on disk; the state flags set here never outlive the operation.
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
+#include "core/chaines.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
@@ -36,25 +36,18 @@ inline constexpr const char* MsgSuppressionResiduelsImpossible =
 inline constexpr const char* MsgErreurCopieFichier = "Erreur de copie du fichier %s en %s";
 inline constexpr const char* MsgErreurRenommageFichier = "Erreur de renommage du fichier %s en %s";
 
-std::string Minuscules(std::string ATexte) {
-  std::transform(ATexte.begin(), ATexte.end(), ATexte.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ATexte;
-}
-
-bool MemeTexte(const std::string& A, const std::string& B) { return Minuscules(A) == Minuscules(B); }
-
 bool MemeFichier(const std::string& A, const std::string& B) {
-  return MemeTexte(TPath::GetFullPath(A), TPath::GetFullPath(B));
+  return EgauxSansCasseAscii(TPath::GetFullPath(A), TPath::GetFullPath(B));
 }
 
 bool Contient(const std::vector<std::string>& AListe, const std::string& ANom) {
-  return std::any_of(AListe.begin(), AListe.end(), [&](const std::string& n) { return MemeTexte(n, ANom); });
+  return std::any_of(AListe.begin(), AListe.end(), [&](const std::string& n) { return EgauxSansCasseAscii(n, ANom); });
 }
 
 void Retirer(std::vector<std::string>& AListe, const std::string& ANom) {
-  AListe.erase(std::remove_if(AListe.begin(), AListe.end(), [&](const std::string& n) { return MemeTexte(n, ANom); }),
-               AListe.end());
+  AListe.erase(
+      std::remove_if(AListe.begin(), AListe.end(), [&](const std::string& n) { return EgauxSansCasseAscii(n, ANom); }),
+      AListe.end());
 }
 
 // The name of a file carried along from ASource's base to ACible's: the first occurrence of the
@@ -384,10 +377,10 @@ std::vector<std::string> TNetBase::ChercherFichiersBase(const std::string& ANomF
   std::error_code ec;
   if (AExclusion || !AExtensions.empty()) {
     const fs::path controle(TPath::GetFullPath(ANomFichierControle));
-    const std::string nom = Minuscules(controle.stem().string());
+    const std::string nom = MinusculesAscii(controle.stem().string());
     for (const fs::directory_entry& entree : fs::directory_iterator(controle.parent_path(), ec)) {
       if (!entree.is_regular_file(ec) || entree.is_symlink(ec)) continue;
-      const std::string nomFichier = Minuscules(entree.path().filename().string());
+      const std::string nomFichier = MinusculesAscii(entree.path().filename().string());
       if (nomFichier != nom && nomFichier.rfind(nom + ".", 0) != 0) continue;
       const bool dansExtensions = Contient(AExtensions, entree.path().extension().string());
       if (dansExtensions == AExclusion) continue;

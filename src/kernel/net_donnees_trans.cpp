@@ -6,6 +6,7 @@
 
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
+#include "core/octets.h"
 #include "kernel/base_xi.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
@@ -173,10 +174,8 @@ const std::vector<TCommandeModification*>& TNetTransaction::CommandesAPropager()
 void TNetXiMonoFichier::EcrireEntete(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   uint8_t entete[8];
-  const uint32_t compteur = FXi ? FXi->CompteurIdent() : 0;
-  const int32_t nombre = FNbArticles;
-  std::memcpy(entete, &compteur, 4);
-  std::memcpy(entete + 4, &nombre, 4);
+  EcrirePetitBoutiste(entete, FXi ? FXi->CompteurIdent() : uint32_t{0});
+  EcrirePetitBoutiste(entete + 4, static_cast<int32_t>(FNbArticles));
   IPtr<IBinaryFormatter> binaire = Binaire(AFormatter);
   const int32_t ecrit = binaire ? Transfert([&] { return binaire->WriteBuffer(entete, 8); }) : -1;
   if (ecrit != 8) LeverAvecErreur<EExceptionEcritureFichier>(Texte(MsgErreurEcritureEntete, {NomDonnee()}));
@@ -188,12 +187,8 @@ void TNetXiMonoFichier::LireEntete(IFormatter* AFormatter, IPtr<IErreur>& AErreu
   IPtr<IBinaryFormatter> binaire = Binaire(AFormatter);
   const int32_t lu = binaire ? Transfert([&] { return binaire->ReadBuffer(entete, 8); }) : -1;
   if (lu != 8) LeverAvecErreur<EExceptionLectureStream>(Texte(MsgErreurLectureEntete, {NomDonnee()}));
-  uint32_t compteur;
-  int32_t nombre;
-  std::memcpy(&compteur, entete, 4);
-  std::memcpy(&nombre, entete + 4, 4);
-  if (FXi) FXi->SetCompteurIdent(compteur);
-  FNbArticles = nombre;
+  if (FXi) FXi->SetCompteurIdent(LirePetitBoutiste<uint32_t>(entete));
+  FNbArticles = LirePetitBoutiste<int32_t>(entete + 4);
 }
 
 }  // namespace nv

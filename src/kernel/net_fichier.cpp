@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
@@ -46,13 +47,6 @@ std::string ExtensionDe(const std::string& ANom) {
 std::string ChangerExtension(const std::string& ANom, const std::string& AExtension) {
   const size_t point = PositionExtension(ANom);
   return (point == std::string::npos ? ANom : ANom.substr(0, point)) + AExtension;
-}
-
-std::string Rogner(const std::string& ATexte) {
-  const size_t debut = ATexte.find_first_not_of(" \t\r\n");
-  if (debut == std::string::npos) return std::string();
-  const size_t fin = ATexte.find_last_not_of(" \t\r\n");
-  return ATexte.substr(debut, fin - debut + 1);
 }
 
 // The stream of an open disk file, nil for a memory file or none.
@@ -450,7 +444,7 @@ bool TNetFichier::EstFichierControle() { return ConversionDynamique<IControleBas
 std::string DossierBase(const std::string& ANomFichierControle) {
   const std::filesystem::path chemin(ANomFichierControle);
   std::string dossier = chemin.parent_path().string();
-  const std::string nom = Rogner(ChangerExtension(chemin.filename().string(), ""));
+  const std::string nom(Rogner(ChangerExtension(chemin.filename().string(), "")));
   return TPath::Make(dossier, nom);
 }
 

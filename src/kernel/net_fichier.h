@@ -76,6 +76,9 @@ inline constexpr const char* MsgJournalTronqueConserve =
 inline constexpr const char* CategorieJournalBase = "Base";
 inline constexpr const char* MsgJournalTronqueEvenement = "Journal de commandes tronqué";
 // The file could not be forced to disk (flush) or replaced (full rewrite).
+// The file name, then the offset where the torn append starts.
+inline constexpr const char* MsgAjoutNonRetire =
+    "Ajout incomplet au journal du fichier %s impossible à retirer à partir de la position %s";
 inline constexpr const char* MsgFlushImpossible = "Impossible d'écrire sur le disque le fichier %s : %s";
 inline constexpr const char* MsgRemplacementImpossible = "Impossible de remplacer le fichier %s : %s";
 

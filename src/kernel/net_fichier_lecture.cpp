@@ -429,10 +429,18 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     if (blocs.Size() > 0 && disque->CopyFrom(blocs, 0) != blocs.Size())
       throw EExceptionEcritureFichier(NouvelleErreur(entete));
   } catch (...) {
+    bool retire = true;
     try {
       if (tailleAvant >= 0 && disque->Size() > tailleAvant) disque->SetSize(tailleAvant);
+      retire = tailleAvant < 0 || disque->Size() <= tailleAvant;
     } catch (...) {
+      retire = false;
     }
+    // A torn block that stays in the file must be the journal's last: a command error stops the
+    // server instead of letting the base append again behind it (the next opening cuts the tail off).
+    if (!retire)
+      throw EExceptionEcritureCommande(
+          NouvelleErreur(FormaterMessage(MsgAjoutNonRetire, {NomDansMessages(), std::to_string(tailleAvant)})));
     try {
       throw;
     } catch (const EExceptionEcritureFichier&) {

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
+#include "core/chaines.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
@@ -32,12 +32,6 @@ void Journaliser(const std::string& ADescription, const std::string& ADetail) {
   } catch (...) {
     // Journalling never stops the operation that reports.
   }
-}
-
-std::string Minuscules(std::string ATexte) {
-  std::transform(ATexte.begin(), ATexte.end(), ATexte.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ATexte;
 }
 
 // "dd/mm/yyyy hh:mm:ss", the system's default date-time text.
@@ -151,7 +145,7 @@ bool TGestionnaireResultatVerrouillageFichier::FichierRecuperationPlusRecent(con
     IPtr<ITachesAutoZYV> taches = GetExtensionTachesAutoZYV();
     if (!taches || !taches->GetTachePlanifieeBackup()) return false;
     std::filesystem::path chemin(ANomBase);
-    if (Minuscules(chemin.extension().string()) != ExtensionBase || !TFile::Exists(ANomBase)) return false;
+    if (MinusculesAscii(chemin.extension().string()) != ExtensionBase || !TFile::Exists(ANomBase)) return false;
     ANomRecuperation = chemin.replace_extension(ExtensionRecuperation).string();
     if (!TFile::Exists(ANomRecuperation)) return false;
     ADateBase = TFile::LastWriteTime(ANomBase);

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <random>
 #include <set>
 #include <utility>
 
+#include "core/chaines.h"
 #include "kernel/index_xi.h"
 
 namespace nv {
@@ -28,12 +28,6 @@ int32_t NouveauTagNiveau() {
     k = (GCompteurNiveaux.fetch_add(1, std::memory_order_relaxed) + 1) & 0x1FFFFFFFu;
   } while (k == 0);
   return static_cast<int32_t>(k * 4);
-}
-
-bool MemeCle(std::string_view A, std::string_view B) {
-  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 // A copy of the hook array taken before a loop, so that hooks added or removed meanwhile do not
@@ -78,11 +72,11 @@ bool TOptionsXi::CheckIndexes() { return GOptionCheckIndexes.load(std::memory_or
 void TOptionsXi::SetCheckIndexes(bool AValeur) { GOptionCheckIndexes.store(AValeur, std::memory_order_relaxed); }
 
 bool TOptionsXi::Definir(std::string_view ACle, bool AValeur) {
-  if (MemeCle(ACle, "debug"))
+  if (EgauxSansCasseAscii(ACle, "debug"))
     SetDebug(AValeur);
-  else if (MemeCle(ACle, "xi.verifximodifie"))
+  else if (EgauxSansCasseAscii(ACle, "xi.verifximodifie"))
     SetVerifXiModifie(AValeur);
-  else if (MemeCle(ACle, "xi.checkIndexes"))
+  else if (EgauxSansCasseAscii(ACle, "xi.checkIndexes"))
     SetCheckIndexes(AValeur);
   else
     return false;

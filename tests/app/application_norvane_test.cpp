@@ -18,29 +18,13 @@
 #include "core/ramasse_miettes.h"
 #include "core/services_application.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/services_essai.h"
 
 using namespace nv;
 
 namespace {
 
-// A service whose work is the test's.
-class TServiceTest : public TServiceNorvane {
-  NV_CLASSE(TServiceTest, TServiceNorvane)
- public:
-  explicit TServiceTest(std::function<void(int)> ATravail)
-      : TServiceNorvane("test", nullptr), FTravail(std::move(ATravail)) {}
-  int Appels = 0;
-
- protected:
-  IPtr<IErreur> Executer() override {
-    ++Appels;
-    if (FTravail) FTravail(Appels);
-    return nullptr;
-  }
-
- private:
-  std::function<void(int)> FTravail;
-};
+using test::TServiceEssai;
 
 class TApplicationTest : public TApplicationNorvane {
   NV_CLASSE(TApplicationTest, TApplicationNorvane)
@@ -95,15 +79,21 @@ class ApplicationNorvane : public ::testing::Test {
     PlateformeApplication()->ReinitialiserTerminated();
   }
   void TearDown() override {
-    for (TServiceTest* s : FServices) s->Free();
+    for (TServiceEssai* s : FServices) s->Free();
     FApplication.reset();
     // The loop's end stops every service: the collector is switched on again for the other tests.
     TSingletonRamasseMiettes::SetServiceActif(true);
     TSingletonTachesPlanifiees::Finaliser();
     PlateformeApplication()->ReinitialiserTerminated();
   }
-  TServiceTest* Service(TypeGenreService AGenre, std::function<void(int)> ATravail) {
-    auto* s = Creer<TServiceTest>(std::move(ATravail));
+  // A service whose work is ATravail, given the number of the execution.
+  TServiceEssai* Service(TypeGenreService AGenre, std::function<void(int)> ATravail) {
+    auto* s = Creer<TServiceEssai>("test");
+    if (ATravail)
+      s->Travail = [ATravail](TServiceEssai& AService) {
+        ATravail(AService.Appels);
+        return IPtr<IErreur>();
+      };
     FServices.push_back(s);
     TServicesApplication::Ajouter(IPtr<IServiceNorvane>(s), AGenre, PS_1, true);
     return s;
@@ -120,13 +110,13 @@ class ApplicationNorvane : public ::testing::Test {
   UniqueObjet<TApplicationTest> FApplication;
   UniqueObjet<TCustomTraceur> FTraceur;
   std::vector<std::string> FTrace;
-  std::vector<TServiceTest*> FServices;
+  std::vector<TServiceEssai*> FServices;
 };
 
 TEST_F(ApplicationNorvane, TraceDUneExecution) {
   // Each idle pass posts an event (a message to handle); the third one asks the application to stop.
-  TServiceTest* defaut = Service(S_Defaut, nullptr);
-  TServiceTest* idle = Service(S_OnIdle, [](int AAppel) {
+  TServiceEssai* defaut = Service(S_Defaut, nullptr);
+  TServiceEssai* idle = Service(S_OnIdle, [](int AAppel) {
     if (AAppel < 3)
       PosterEvenement();
     else
@@ -172,7 +162,7 @@ TEST_F(ApplicationNorvane, LigneDeCommandeTraiteeEntierement) {
 
 TEST_F(ApplicationNorvane, ExceptionAuLancement) {
   FApplication->LeverAuLancement = true;
-  TServiceTest* idle = Service(S_OnIdle, nullptr);
+  TServiceEssai* idle = Service(S_OnIdle, nullptr);
   EXPECT_EQ(FApplication->Execute(), CodeSortieLancementEchoue);
   // The loop handled the pending quit and ended; Finalize ran.
   EXPECT_EQ(FApplication->Appels,
@@ -217,7 +207,7 @@ TEST_F(ApplicationNorvane, SignalDArretPasseParLaBoucle) {
 }
 
 TEST_F(ApplicationNorvane, FinDeSessionIgnoree) {
-  TServiceTest* idle = Service(S_OnIdle, [](int AAppel) {
+  TServiceEssai* idle = Service(S_OnIdle, [](int AAppel) {
     if (AAppel == 1) ::raise(SIGHUP);
     if (AAppel < 4)
       PosterEvenement();
@@ -275,9 +265,9 @@ TEST_F(ApplicationNorvane, IdleInactif) {
   FApplication->SetOnIdleActif(false);
   int procedures = 0;
   FApplication->SetOnIdleProc([&](TObject*, bool&) { ++procedures; });
-  TServiceTest* idle = Service(S_OnIdle, nullptr);
+  TServiceEssai* idle = Service(S_OnIdle, nullptr);
   // The last pass, after the loop, must not leave a quit for the next run.
-  TServiceTest* defaut = Service(S_Defaut, [](int AAppel) {
+  TServiceEssai* defaut = Service(S_Defaut, [](int AAppel) {
     if (AAppel < 3)
       PosterEvenement();
     else if (AAppel == 3)

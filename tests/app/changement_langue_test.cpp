@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/support/traduction_test_outils.h"
+#include "core/chaines.h"
 #include "core/empreintes.h"
 #include "core/flux.h"
 #include "core/objet_interfacable.h"
@@ -18,6 +19,7 @@ namespace nv {
 namespace {
 
 using test::DossierTemporaire;
+using test::LireFichier;
 using test::ModuleAvecChaines;
 using test::TraductionTest;
 
@@ -255,17 +257,16 @@ TEST_F(TraductionTest, MiseAJourDepuisLEmplacement) {
     if (!c.Empreinte.empty()) distant.Ecrire(c.Nom + ".sha256", c.Empreinte);
     TModuleDeRessources module(FDossier / c.Nom, nullptr);
     EXPECT_EQ(module.MettreAJourDepuis("file://" + distant.Chemin() + "/"), c.Resultat) << c.Nom;
-    EXPECT_EQ(DossierTemporaire::Lire(FDossier / c.Nom), c.LocalApres) << c.Nom;
+    EXPECT_EQ(LireFichier(FDossier / c.Nom), c.LocalApres) << c.Nom;
   }
   // A digest in lower case that matches the local file: up to date, nothing fetched.
-  std::string minuscules = Sha256(nouveau);
-  for (char& ch : minuscules) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const std::string minuscules = MinusculesAscii(Sha256(nouveau));
   Ecrire("f.lng", nouveau);
   distant.Ecrire("f.lng", "ne doit pas etre lu");
   distant.Ecrire("f.lng.sha256", minuscules + "\n");
   TModuleDeRessources module(FDossier / "f.lng", nullptr);
   EXPECT_TRUE(module.MettreAJourDepuis(distant.Chemin() + "/"));
-  EXPECT_EQ(DossierTemporaire::Lire(FDossier / "f.lng"), nouveau);
+  EXPECT_EQ(LireFichier(FDossier / "f.lng"), nouveau);
 }
 
 TEST_F(TraductionTest, LaMiseAJourPrecedeLeChargement) {

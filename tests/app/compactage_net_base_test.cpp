@@ -10,11 +10,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "../core/support/dossier_temporaire.h"
 #include "app/compactage_net_base.h"
 #include "app/information_application.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/support/versions.h"
 
 using namespace nv;
 namespace fs = std::filesystem;
@@ -48,16 +49,8 @@ int32_t Convertir(const void* contenu, int64_t taille, void** converti, uint32_t
 void LibererMemoire(void* p) { Noter("L"); free(p); }
 )";
 
-std::string Lire(const std::string& AFichier) {
-  std::ifstream f(AFichier, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void Ecrire(const std::string& AFichier, const std::string& AContenu) {
-  std::ofstream(AFichier, std::ios::binary | std::ios::trunc) << AContenu;
-}
+using test::EcrireFichier;
+using test::LireFichier;
 
 class TProgressionTest : public TObjetInterfacable, public virtual IProgression {
   NV_CLASSE(TProgressionTest, TObjetInterfacable)
@@ -86,15 +79,8 @@ class TProgressionTest : public TObjetInterfacable, public virtual IProgression 
   }
 };
 
-TypeVersion Version(uint32_t AVersion) {
-  TypeVersion v;
-  v.NomApplication = "ZYV";
-  v.NoVersion = AVersion;
-  v.NoSousVersion = 0;
-  v.NoRelease = 1;
-  v.NoSousRelease = 2;
-  return v;
-}
+// The program's version "ZYV" <AVersion>.0.1.2.
+TypeVersion VersionZyv(uint32_t AVersion) { return test::Version("ZYV", AVersion, 0, 1, 2); }
 
 class CompactageNetBase : public ::testing::Test {
  protected:
@@ -106,14 +92,14 @@ class CompactageNetBase : public ::testing::Test {
     fs::create_directories(FDossier.Chemin() + "/base");
     FBase = FDossier.Chemin() + "/base/ecole.nvb";
     FJournal = FDossier.Chemin() + "/appels.txt";
-    Ecrire(FDossier.Chemin() + "/conv.c", SourceConvertisseur);
+    EcrireFichier(FDossier.Chemin() + "/conv.c", SourceConvertisseur);
     TCompactageNetBase::SetRepertoireConvertisseurs(FBibliotheques);
     TCompactageNetBase::SetDllConvBase("");
-    Ecrire(FBase, "ANCIEN");
+    EcrireFichier(FBase, "ANCIEN");
     FCompactage = IPtr<ICompactageNetBase>(Creer<TCompactageNetBase>());
     TSingletonDictionnaireExtensions::AjouterExtension(
         IInformationApplication::IID,
-        static_cast<IInformationApplication*>(Creer<TInformationApplication>("ZYV", Version(16))));
+        static_cast<IInformationApplication*>(Creer<TInformationApplication>("ZYV", VersionZyv(16))));
   }
   void TearDown() override {
     TCompactageNetBase::SetRepertoireConvertisseurs("");
@@ -129,11 +115,11 @@ class CompactageNetBase : public ::testing::Test {
                                  (ASansVersion ? " -DSANS_VERSION" : "");
     ASSERT_EQ(std::system(commande.c_str()), 0) << commande;
   }
-  std::string Appels() { return Lire(FJournal); }
+  std::string Appels() { return LireFichier(FJournal); }
   // Runs the compaction and answers the abandon it raised.
   EExceptionAbandonLecture Abandon(uint32_t AVersion) {
     try {
-      FCompactage->CompacterFichierBase(FBase, true, nullptr, Version(AVersion));
+      FCompactage->CompacterFichierBase(FBase, true, nullptr, VersionZyv(AVersion));
     } catch (const EExceptionAbandonLecture& e) {
       return e;
     }
@@ -150,16 +136,16 @@ TEST_F(CompactageNetBase, ConvertitEtGardeLesFichiersNonConvertis) {
   Construire("ConvBaseA.so", "A", true);
   auto* progression = Creer<TProgressionTest>();
   IPtr<IProgression> garde(progression);
-  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, progression, Version(9)));
-  EXPECT_EQ(Lire(FBase), "A:ANCIEN");
-  EXPECT_EQ(Lire(FDossier.Chemin() + "/base/ecole_CMD.bak"), "ANCIEN");
+  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, progression, VersionZyv(9)));
+  EXPECT_EQ(LireFichier(FBase), "A:ANCIEN");
+  EXPECT_EQ(LireFichier(FDossier.Chemin() + "/base/ecole_CMD.bak"), "ANCIEN");
   EXPECT_EQ(progression->Appels,
             (std::vector<std::string>{"mode 2", "texte Compactage en cours ...", "demarrer", "arreter", "mode 7"}));
 
-  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, false, nullptr, Version(9)));
-  EXPECT_EQ(Lire(FBase), "A:A:ANCIEN");
-  EXPECT_EQ(Lire(FDossier.Chemin() + "/base/ecole_CMD1.bak"), "A:ANCIEN");
-  EXPECT_EQ(Lire(FDossier.Chemin() + "/base/ecole_CMD.bak"), "ANCIEN");
+  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, false, nullptr, VersionZyv(9)));
+  EXPECT_EQ(LireFichier(FBase), "A:A:ANCIEN");
+  EXPECT_EQ(LireFichier(FDossier.Chemin() + "/base/ecole_CMD1.bak"), "A:ANCIEN");
+  EXPECT_EQ(LireFichier(FDossier.Chemin() + "/base/ecole_CMD.bak"), "ANCIEN");
   // The flag reaches the library; the buffer is freed after each conversion.
   EXPECT_EQ(Appels(), "A V1\nA C\nA L\nA V0\nA C\nA L\n");
   EXPECT_EQ(TCompactageNetBase::NomSauvegardeLibre(FBase), FDossier.Chemin() + "/base/ecole_CMD2.bak");
@@ -181,7 +167,7 @@ TEST_F(CompactageNetBase, SansConvertisseurLeMessageNommeLesDeuxVersions) {
               "pouvoir l'ouvrir dans ZYV 16.0.1.2.");
   }
   EXPECT_EQ(Appels(), "R V1\n");
-  EXPECT_EQ(Lire(FBase), "ANCIEN");
+  EXPECT_EQ(LireFichier(FBase), "ANCIEN");
   EXPECT_EQ(Appels().find(" C"), std::string::npos);
 }
 
@@ -191,8 +177,8 @@ TEST_F(CompactageNetBase, SeulLePremierConvertisseurListeConvertit) {
   const std::vector<std::string> candidats = TCompactageNetBase::Candidats();
   ASSERT_EQ(candidats.size(), 2u);
   const std::string premier = fs::path(candidats[0]).stem().string() == "ConvBaseA" ? "A" : "B";
-  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, nullptr, Version(9)));
-  EXPECT_EQ(Lire(FBase), premier + ":ANCIEN");
+  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, nullptr, VersionZyv(9)));
+  EXPECT_EQ(LireFichier(FBase), premier + ":ANCIEN");
   EXPECT_EQ(Appels(), premier + " V1\n" + premier + " C\n" + premier + " L\n");
 }
 
@@ -216,7 +202,7 @@ TEST_F(CompactageNetBase, EchecDeConversionAbandonneSansToucherLaBase) {
     EXPECT_EQ(Appels(), c.Appels);
     EXPECT_FALSE(fs::exists(FDossier.Chemin() + "/base/ecole_CMD.bak"));
     if (!c.BaseAbsente) {
-      EXPECT_EQ(Lire(FBase), "ANCIEN");
+      EXPECT_EQ(LireFichier(FBase), "ANCIEN");
     }
   }
 }
@@ -247,8 +233,8 @@ TEST_F(CompactageNetBase, LaLigneDeCommandeNeDesigneQuUnFichierDuDossierDesBibli
     }
   }
   TCompactageNetBase::SetDllConvBase("AutreConvertisseur.so");
-  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, nullptr, Version(9)));
-  EXPECT_EQ(Lire(FBase), "X:ANCIEN");
+  EXPECT_TRUE(FCompactage->CompacterFichierBase(FBase, true, nullptr, VersionZyv(9)));
+  EXPECT_EQ(LireFichier(FBase), "X:ANCIEN");
 }
 
 }  // namespace

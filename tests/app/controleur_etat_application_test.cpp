@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "../core/support/dossier_temporaire.h"
 #include "app/controleur_etat_application.h"
 #include "app/gestion_base_utilisateurs.h"
+#include "app/support/parametres_applicatif_fichier.h"
+#include "app/support/utilisateurs_doubles.h"
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
-#include "support/parametres_applicatif_fichier.h"
-#include "support/utilisateurs_doubles.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/support/journaux_espion.h"
 
 namespace nv {
 namespace {
@@ -31,36 +32,6 @@ class TVerificateurFixe : public TObjetInterfacable, public virtual IVerificateu
 
  private:
   IPtr<IResultat> FReponse;
-};
-
-struct TEvenementJournal {
-  std::string Categorie, Priorite, Description, Detail;
-  uint32_t Niveau;
-};
-
-class TJournauxEnregistreur : public TObjetInterfacable, public virtual IJournauxEvenements {
-  NV_CLASSE(TJournauxEnregistreur, TObjetInterfacable)
- public:
-  TJournauxEnregistreur() : TObjetInterfacable(true) {}
-  void CreerJournauxParDefaut() override {}
-  void AjouterEvenement(const std::string& ACategorie, const std::string& APriorite, const std::string& ADescription,
-                        const std::string& ADetail, uint32_t ANiveau) override {
-    Evenements.push_back({ACategorie, APriorite, ADescription, ADetail, ANiveau});
-  }
-  void DeclarerCategorie(const std::string&, const std::string&, const std::string&, bool, uint32_t,
-                         uint32_t) override {}
-  void SetNiveauActivation(const std::string&, uint32_t) override {}
-  void SetActivation(TypeGenreJournalEvenement, bool) override {}
-  void GetJournal(TypeGenreJournalEvenement, IPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
-  void GetNomFichier(TypeGenreJournalEvenement, std::string& ANom) override { ANom.clear(); }
-  void Afficher(TypeGenreJournalEvenement) override {}
-
-  std::vector<TEvenementJournal> Evenements;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IJournauxEvenements>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
 };
 
 IPtr<IResultat> Conseil(const std::string& ATexte) {
@@ -127,7 +98,7 @@ class EvenementsEtatApplication : public ::testing::Test {
     FGestion->InstancierBases();
     ASSERT_TRUE(FGestion->OuvrirBase(true));  // a new file holds the supervisor account
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, FGestion.get());
-    FJournaux = IPtr<TJournauxEnregistreur>(Creer<TJournauxEnregistreur>());
+    FJournaux = IPtr<TJournauxEspion>(Creer<TJournauxEspion>());
     FJournauxPrecedents = TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID);
     TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, FJournaux.get());
     FParametres = FDossier / "Parametres.xml";
@@ -159,7 +130,7 @@ class EvenementsEtatApplication : public ::testing::Test {
   TPublisher FPublisher;
   IPtr<IChiffrementIdentifiants> FChiffrementPrecedent;
   IPtr<TGestionBaseUtilisateurs> FGestion;
-  IPtr<TJournauxEnregistreur> FJournaux;
+  IPtr<TJournauxEspion> FJournaux;
   IPtr<IInterface> FJournauxPrecedents;
 };
 
@@ -195,7 +166,7 @@ TEST_F(EvenementsEtatApplication, InstallationHebergeeJournalise) {
   auto c = Controleur(true, store);
   NotifierEvenementEtatApplication(&FPublisher, ECA_EchecArchivage, "2026-12-13");
   ASSERT_EQ(FJournaux->Evenements.size(), 1u);
-  const TEvenementJournal& e = FJournaux->Evenements[0];
+  const TEvenementEspion& e = FJournaux->Evenements[0];
   EXPECT_EQ(e.Categorie, "Base");
   EXPECT_EQ(e.Priorite, "Anomalie");
   EXPECT_EQ(e.Description, "Echec de l'archivage ou sauvegarde de la base");

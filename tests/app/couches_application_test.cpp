@@ -21,6 +21,7 @@
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/service_verification.h"
+#include "kernel/support/base_xi_fixtures.h"
 
 using namespace nv;
 
@@ -279,20 +280,16 @@ TEST(LigneDeCommande, SeparateurEtCommutateurs) {
   EXPECT_GE(TCmdLine::ParamCount(), 0);
 }
 
-class TNetBaseTest : public TNetBase {
-  NV_CLASSE(TNetBaseTest, TNetBase)
- public:
-  TNetBaseTest() : TNetBase(0, nullptr, {}, nullptr, nullptr, nullptr) { FNomBase = "base"; }
-  bool GetEstChargee() override { return true; }
-  bool GetEstModifiee() override { return false; }
-};
-
 class TInstanciateurTest : public TCustomInstanciateurBase {
   NV_CLASSE(TInstanciateurTest, TCustomInstanciateurBase)
  public:
   void InstancierBaseEtNetBase(uint32_t, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
     ABaseXi = nullptr;
-    ANetBase = Creer<TNetBaseTest>();
+    // A loaded base named "base", whatever its rank.
+    auto* base = Creer<nv_test_base::TNetBaseTest>(0u, nullptr);
+    base->FChargee = true;
+    base->SetNomBaseTest("base");
+    ANetBase = base;
   }
   TInterlocuteur* GetInterlocuteur() override { return &FInterlocuteur; }
   TInterlocuteur FInterlocuteur{TypeClasseComportementCS{}};

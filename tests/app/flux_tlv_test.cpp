@@ -18,14 +18,14 @@ using V = TProprietes::TypeValeurProp;
 
 const std::string Entete = "TLVtlv";
 
-std::string Int32(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+using test::Entier;
 
 // One property: name length, name, tag, then the rest (size and value, or a nested stream).
 std::string Propriete(const std::string& nom, uint8_t tag, const std::string& reste) {
-  return Int32(static_cast<int32_t>(nom.size())) + nom + std::string(1, static_cast<char>(tag)) + reste;
+  return Entier(static_cast<int32_t>(nom.size())) + nom + std::string(1, static_cast<char>(tag)) + reste;
 }
 std::string Flux(const std::vector<std::string>& proprietes) {
-  std::string r = Entete + Int32(static_cast<int32_t>(proprietes.size()));
+  std::string r = Entete + Entier(static_cast<int32_t>(proprietes.size()));
   for (const std::string& p : proprietes) r += p;
   return r;
 }
@@ -123,12 +123,12 @@ TEST(FluxTLV, SmallCasesOfTheLayout) {
   TProprietes textes;
   textes.Ajouter("s", V::DepuisString(""));
   textes.AjouterBlob("z", nullptr, 0);
-  EXPECT_EQ(Ecrire(textes), Flux({Propriete("s", 4, Int32(0)), Propriete("z", 8, Int32(0))}));
+  EXPECT_EQ(Ecrire(textes), Flux({Propriete("s", 4, Entier(0)), Propriete("z", 8, Entier(0))}));
 
   // A nested list has no size field and starts with its own header; an empty one too.
   TProprietes imbrique;
   imbrique.Ajouter("n", V::DepuisProprietes(nullptr));
-  EXPECT_EQ(Ecrire(imbrique), Flux({Propriete("n", 6, "TLVtlv" + Int32(0))}));
+  EXPECT_EQ(Ecrire(imbrique), Flux({Propriete("n", 6, "TLVtlv" + Entier(0))}));
   TProprietes relu;
   Lire(Ecrire(imbrique), relu);
   EXPECT_EQ(relu.GetAvecException("n").TypeProp, TProprietes::tvProprietes);
@@ -171,12 +171,12 @@ TEST(FluxTLV, CorruptInputGivesClearErrors) {
     std::string octets;
     const char* message;
   } cas[] = {
-      {"TLVtlw" + Int32(0), "Header \"TLVtlv\" non respecté, trouvé $544C56746C77"},
-      {"TLVtlv" + Int32(-1), "Corruption : header indique -1 propriétés"},
-      {"TLVtlv" + Int32(1) + Int32(0), "Corruption : nom de propriété vide"},
-      {"TLVtlv" + Int32(1) + Int32(-5), "Corruption : nom de propriété vide"},
-      {Flux({Propriete("a", 4, Int32(-1))}), "Corruption : taille de propriété vide"},
-      {Flux({Propriete("n", 6, "TLVtlv" + Int32(-3))}), "Corruption : header indique -3 propriétés"},
+      {"TLVtlw" + Entier(0), "Header \"TLVtlv\" non respecté, trouvé $544C56746C77"},
+      {"TLVtlv" + Entier(-1), "Corruption : header indique -1 propriétés"},
+      {"TLVtlv" + Entier(1) + Entier(0), "Corruption : nom de propriété vide"},
+      {"TLVtlv" + Entier(1) + Entier(-5), "Corruption : nom de propriété vide"},
+      {Flux({Propriete("a", 4, Entier(-1))}), "Corruption : taille de propriété vide"},
+      {Flux({Propriete("n", 6, "TLVtlv" + Entier(-3))}), "Corruption : header indique -3 propriétés"},
   };
   for (const auto& c : cas) {
     TProprietes p;
@@ -185,14 +185,14 @@ TEST(FluxTLV, CorruptInputGivesClearErrors) {
 
   // Sizes and lengths beyond the end fail before anything is allocated.
   for (const std::string& octets :
-       {Flux({Propriete("a", 4, Int32(0x7FFFFFFF))}), "TLVtlv" + Int32(1) + Int32(0x7FFFFFFF) + "a",
-        Flux({Propriete("a", 12, Int32(100))}), Flux({Propriete("a", 5, Int32(50))})}) {
+       {Flux({Propriete("a", 4, Entier(0x7FFFFFFF))}), "TLVtlv" + Entier(1) + Entier(0x7FFFFFFF) + "a",
+        Flux({Propriete("a", 12, Entier(100))}), Flux({Propriete("a", 5, Entier(50))})}) {
     TProprietes p;
     EXPECT_THROW(Lire(octets, p), EReadError);
   }
 
   // Nesting deeper than the limit is refused rather than exhausting the stack.
-  std::string profond = "TLVtlv" + Int32(0);
+  std::string profond = "TLVtlv" + Entier(0);
   for (int i = 0; i < ProfondeurMaxTLV + 5; ++i) profond = Flux({Propriete("n", 6, profond)});
   TProprietes p;
   EXPECT_THROW(Lire(profond, p), EExceptionSauvegardeurTLV);

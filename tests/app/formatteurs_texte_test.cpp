@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/support/dossier_temporaire.h"
+#include "core/support/flux_essai.h"
 #include "core/support/octets.h"
 
 namespace nv::test_texte {
@@ -49,13 +50,6 @@ class TFormateurLecture : public TCustomFormateurTexte {
 
  private:
   std::deque<std::string> FTextes;
-};
-
-// A stream that takes no byte.
-class TFluxPlein : public TMemoryStream {
-  NV_CLASSE(TFluxPlein, TMemoryStream)
- public:
-  int64_t Write(const void*, int64_t) override { return 0; }
 };
 
 // The bytes written by one operation on a fresh text formatter.
@@ -389,10 +383,17 @@ TEST(FormateurTexteEcriture, TheHeaderGoesOnlyInFrontOfTheFirstTextOfAnEmptyStre
   EXPECT_EQ(std::string(existant->Contenu()), "dejab");
 }
 
+// A stream that takes no byte.
+test::TFluxEssai* FluxPlein() {
+  auto* flux = Creer<test::TFluxEssai>();
+  flux->FinEcriture = 0;
+  return flux;
+}
+
 TEST(FormateurTexteEcriture, AShortWriteRaisesOrAnswersMinusOne) {
-  IPtr<IFormatter> avec(Creer<TCustomFormateurTexte>(nullptr, true, Creer<TFluxPlein>(), true, std::string()));
+  IPtr<IFormatter> avec(Creer<TCustomFormateurTexte>(nullptr, true, FluxPlein(), true, std::string()));
   AttendreErreur<EWriteError>([&] { avec->WriteString("x"); }, MsgErreurEcritureFlux);
-  IPtr<IFormatter> sans(Creer<TCustomFormateurTexte>(nullptr, false, Creer<TFluxPlein>(), true, std::string()));
+  IPtr<IFormatter> sans(Creer<TCustomFormateurTexte>(nullptr, false, FluxPlein(), true, std::string()));
   EXPECT_EQ(sans->WriteString("x"), -1);
 }
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../core/support/dossier_temporaire.h"
 #include "app/gestion_base_utilisateurs.h"
+#include "app/support/utilisateurs_doubles.h"
 #include "core/exceptions_serialisables.h"
 #include "core/fichiers.h"
-#include "support/utilisateurs_doubles.h"
+#include "core/support/dossier_temporaire.h"
 
 namespace nv {
 namespace {

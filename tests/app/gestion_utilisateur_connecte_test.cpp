@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/gestion_utilisateur_connecte.h"
+#include "app/support/utilisateurs_doubles.h"
 #include "core/extensions.h"
-#include "support/utilisateurs_doubles.h"
 
 namespace nv {
 namespace {

@@ -92,7 +92,7 @@ TEST_F(GestionnaireSystemd, CreationEtSuppression) {
   ASSERT_TRUE(FGestionnaire.CreerService(Definition()));
   std::string attendu;
   TexteUniteSystemd(Definition(), attendu);
-  EXPECT_EQ(test::DossierTemporaire::Lire(Unite("ServeurZYV160Service")), attendu);
+  EXPECT_EQ(test::LireFichier(Unite("ServeurZYV160Service")), attendu);
   EXPECT_EQ((std::filesystem::status(Unite("ServeurZYV160Service")).permissions() & std::filesystem::perms::all),
             std::filesystem::perms(0644));
   EXPECT_EQ(Commandes, (std::vector<std::string>{"systemctl --version", "systemctl daemon-reload",

@@ -4,20 +4,13 @@
 
 #include "app/information_application.h"
 #include "app/pays_distribution.h"
+#include "core/support/versions.h"
 
 using namespace nv;
 
 namespace {
 
-TypeVersion Version(const char* ANom, uint32_t A, uint32_t B, uint32_t C, uint32_t D) {
-  TypeVersion v;
-  StringEnNomApplication(v, ANom);
-  v.NoVersion = A;
-  v.NoSousVersion = B;
-  v.NoRelease = C;
-  v.NoSousRelease = D;
-  return v;
-}
+using test::Version;
 
 // The server's information registered under both GUIDs for the test, removed after.
 class InformationApplication : public ::testing::Test {

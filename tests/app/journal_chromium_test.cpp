@@ -36,6 +36,7 @@ namespace {
 using test::DecoderAppel;
 using test::DossierTemporaire;
 using test::EstElement;
+using test::LireFichier;
 using test::LireJournalHTML;
 using test::TexteNoeud;
 
@@ -215,7 +216,7 @@ TEST_P(JournalChromiumTest, EveryPageShowsItsEventsAsTextNewestFirst) {
     ASSERT_TRUE(page.Lue) << rendu.Dom.substr(0, 500);
     EXPECT_EQ(page.Titres, titres);
     EXPECT_TRUE(page.Intrus.empty()) << page.Intrus.front();
-    const std::vector<TLigne> attendues = LignesAttendues(DossierTemporaire::Lire(pages[k]));
+    const std::vector<TLigne> attendues = LignesAttendues(LireFichier(pages[k]));
     ASSERT_EQ(page.Lignes.size(), attendues.size()) << "one row per event line";
     EXPECT_EQ(page.Lignes, attendues);
     for (const TLigne& ligne : page.Lignes) {

@@ -21,6 +21,7 @@ namespace {
 
 using test::DecoderAppel;
 using test::DossierTemporaire;
+using test::LireFichier;
 using test::LireJournalHTML;
 
 class JournalHTMLTest : public ::testing::Test {
@@ -33,7 +34,7 @@ class JournalHTMLTest : public ::testing::Test {
   }
 
   TJournalEvenementsHTML& Journal() { return dynamic_cast<TJournalEvenementsHTML&>(*FJournal); }
-  std::string Contenu() { return DossierTemporaire::Lire(Journal().NomFichier()); }
+  std::string Contenu() { return LireFichier(Journal().NomFichier()); }
   std::vector<std::string> Sauvegardes() {
     std::vector<std::string> noms;
     for (const std::string& nom : TDirectory::GetFiles(Journal().RepertoireSource(), "Backup_*", true))
@@ -117,7 +118,7 @@ TEST_F(JournalHTMLTest, OnePointOneMegabytesGiveValidPagesWithOneRotation) {
   const std::vector<std::string> sauvegardes = Sauvegardes();
   ASSERT_EQ(sauvegardes.size(), 1u);
   const std::string cheminSauvegarde = Journal().RepertoireSource() + "/" + sauvegardes[0];
-  const std::string ancien = DossierTemporaire::Lire(cheminSauvegarde);
+  const std::string ancien = LireFichier(cheminSauvegarde);
   const std::string nouveau = Contenu();
   EXPECT_GT(ancien.size(), 1000000u);
   EXPECT_LT(ancien.size(), 1000000u + 1200u) << "rotated by the first event that found it too large";
@@ -182,7 +183,7 @@ TEST_F(JournalHTMLTest, ElevenRotationsKeepTheTenNewestBackups) {
   std::vector<std::string> evenements;
   for (const std::string& nom : sauvegardes) {
     for (const std::string& script :
-         LireJournalHTML(DossierTemporaire::Lire(Journal().RepertoireSource() + "/" + nom)).ScriptsCorps) {
+         LireJournalHTML(LireFichier(Journal().RepertoireSource() + "/" + nom)).ScriptsCorps) {
       const std::string description = DecoderAppel(script).value()[3];
       if (description != "Taille maximale atteinte") evenements.push_back(description);
     }
@@ -245,7 +246,7 @@ TEST_F(JournalHTMLTest, ShowingCopiesTheJournalToAnHtmlPage) {
   DefinirOuvreurDocument(std::move(precedent));
   const std::string copie = FDossier / "temp/Journal.html";
   EXPECT_EQ(montres, (std::vector<std::string>{copie, copie}));
-  EXPECT_EQ(DossierTemporaire::Lire(copie), Contenu());
+  EXPECT_EQ(LireFichier(copie), Contenu());
 }
 
 TEST(JournalHTMLConstruction, FolderAndNameDefaults) {

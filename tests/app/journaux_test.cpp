@@ -20,6 +20,7 @@ namespace {
 
 using test::DecoderAppel;
 using test::DossierTemporaire;
+using test::LireFichier;
 using test::LireJournalHTML;
 
 // Collects what would go to syslog for the life of the fixture.
@@ -51,7 +52,7 @@ class JournauxTest : public ::testing::Test {
     std::string nom;
     FJournaux->GetNomFichier(TypeGenreJournalEvenement::GJE_HTML, nom);
     std::vector<std::vector<std::string>> evenements;
-    for (const std::string& script : LireJournalHTML(DossierTemporaire::Lire(nom)).ScriptsCorps)
+    for (const std::string& script : LireJournalHTML(LireFichier(nom)).ScriptsCorps)
       evenements.push_back(DecoderAppel(script).value());
     return evenements;
   }

@@ -199,7 +199,7 @@ TEST_F(OptionsFichier, WrittenFileReadBackRestoresExactlyTheBoundVariables) {
   options.Initialiser();
   options.ToFile();
   ASSERT_TRUE(Existe("Options test.xml"));
-  EXPECT_EQ(test::DossierTemporaire::Lire(FDossier / "Options test.xml").rfind("<?xml", 0), 0u);
+  EXPECT_EQ(test::LireFichier(FDossier / "Options test.xml").rfind("<?xml", 0), 0u);
 
   Variables = VariablesParDefaut;
   NonLiee = 17;

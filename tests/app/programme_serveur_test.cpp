@@ -21,8 +21,8 @@
 #include "app/instances_poste.h"
 #include "app/programme_serveur.h"
 #include "app/service_nt.h"
+#include "app/support/socket_notification.h"
 #include "core/support/dossier_temporaire.h"
-#include "support/socket_notification.h"
 
 extern char** environ;
 
@@ -109,8 +109,8 @@ class Processus {
     }
     return FStatut;
   }
-  std::string Sortie() const { return test::DossierTemporaire::Lire(FDossier / "sortie"); }
-  std::string Erreurs() const { return test::DossierTemporaire::Lire(FDossier / "erreurs"); }
+  std::string Sortie() const { return test::LireFichier(FDossier / "sortie"); }
+  std::string Erreurs() const { return test::LireFichier(FDossier / "erreurs"); }
 
  private:
   const test::DossierTemporaire& FDossier;
@@ -123,7 +123,7 @@ class Processus {
 bool AttendreTexte(const std::string& AFichier, const std::string& ATexte, size_t AOccurrences = 1) {
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (std::chrono::steady_clock::now() < limite) {
-    const std::string contenu = test::DossierTemporaire::Lire(AFichier);
+    const std::string contenu = test::LireFichier(AFichier);
     size_t n = 0;
     for (size_t p = contenu.find(ATexte); p != std::string::npos; p = contenu.find(ATexte, p + 1)) ++n;
     if (n >= AOccurrences) return true;
@@ -156,7 +156,7 @@ TEST(ProgrammeServeur, DemonArreteParSigterm) {
   serveur.Signaler(SIGTERM);
   EXPECT_EQ(notifications.Recevoir(), "STOPPING=1");
   ASSERT_EQ(serveur.Attendre(), 0) << serveur.Erreurs();
-  const std::string journal = test::DossierTemporaire::Lire(base + "/" + NomFichierJournalServeur);
+  const std::string journal = test::LireFichier(base + "/" + NomFichierJournalServeur);
   VerifierOrdre(journal,
                 {"Ligne de commande : ", " -svc --dossier ", "Initialize", "Service d\xE9marr\xE9", "LancerApplication",
                  "Dossier de donn\xE9"
@@ -182,7 +182,7 @@ TEST(ProgrammeServeur, CtrlCPuisSecondLancementDansLeMemeDossier) {
     serveur.Signaler(SIGINT);
     ASSERT_EQ(serveur.Attendre(), 0) << serveur.Erreurs();
   }
-  const std::string contenu = test::DossierTemporaire::Lire(journal);
+  const std::string contenu = test::LireFichier(journal);
   VerifierOrdre(contenu, {"Dossier de donn\xE9"
                           "es cr\xE9\xE9",
                           "Signal d'arr\xEAt re\xE7u (2)", "Finalize",

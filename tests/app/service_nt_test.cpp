@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "app/service_nt.h"
+#include "app/support/gestionnaire_services_memoire.h"
+#include "app/support/socket_notification.h"
 #include "core/support/dossier_temporaire.h"
-#include "support/gestionnaire_services_memoire.h"
-#include "support/socket_notification.h"
 
 using namespace nv;
 using nv::test::PortServices;

@@ -26,6 +26,7 @@ namespace nv {
 namespace {
 
 using test::DossierTemporaire;
+using test::LireFichier;
 
 // The document model the page uses, the page's scripts run in order, then Initialisation; prints the
 // table rows and the choices, then the rows again with the category filter given as argument, then
@@ -96,7 +97,7 @@ TEST(VisionneuseJournal, ThePageShowsEveryEventAsTextNewestFirst) {
   journal.AjouterEvenement("Base", "Avertissement", "ligne\r\ncoupée\rici\nla", "d", 1);
   journal.AjouterEvenement("Reseau", "Informations", "quatrième", "e", 1);
 
-  const test::TJournalLu lu = test::LireJournalHTML(DossierTemporaire::Lire(journal.NomFichier()));
+  const test::TJournalLu lu = test::LireJournalHTML(LireFichier(journal.NomFichier()));
   QJsonArray corps;
   for (const std::string& script : lu.ScriptsCorps) corps.append(QString::fromStdString(script));
   QJsonObject scripts{{"tete", QString::fromStdString(lu.ScriptTete)}, {"corps", corps}};

@@ -5,8 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "core/date_heure.h"
 #include "core/formatter.h"
+#include "core/octets.h"
+#include "core/support/octets.h"
 
 namespace nv {
 namespace {
@@ -19,9 +20,8 @@ std::vector<uint16_t> Valeurs(std::string_view graine, int nombre) {
 }
 
 std::vector<uint8_t> Octets(std::string_view hexa) {
-  std::vector<uint8_t> octets(hexa.size() / 2);
-  EXPECT_TRUE(HexadecimalEnOctets(hexa, octets.data(), static_cast<int32_t>(octets.size()))) << hexa;
-  return octets;
+  const std::string octets = test::H(hexa);
+  return {octets.begin(), octets.end()};
 }
 
 TEST(SuitePseudoAleatoire, StepSwapsTheBytesOfTheSum) {
@@ -130,27 +130,6 @@ TEST(TamponsCryptes, NoncesDifferAndComparisonReadsTheTexts) {
   EXPECT_EQ(ComparerTamponsCryptes(a, c, 20), 0);
   EXPECT_EQ(ComparerTamponsCryptes(a, d, 20), -1);
   EXPECT_EQ(ComparerTamponsCryptes(d, a, 20), 1);
-}
-
-TEST(Hexadecimal, BytesToTextAndBack) {
-  const uint8_t octets[] = {0x00, 0x0F, 0xA5};
-  EXPECT_EQ(OctetsEnHexadecimal(octets, 3), "000FA5");
-  EXPECT_EQ(OctetsEnHexadecimal(octets, 0), "");
-  uint8_t relu[3] = {1, 2, 3};
-  EXPECT_TRUE(HexadecimalEnOctets("000FA5", relu, 3));
-  EXPECT_EQ(std::memcmp(relu, octets, 3), 0);
-  EXPECT_TRUE(HexadecimalEnOctets("", nullptr, 0));
-  for (const char* faux : {"000fa5", "000FA", "000FA500", "00 FA5", "0G0FA5"}) {
-    uint8_t sortie[3] = {7, 7, 7};
-    EXPECT_FALSE(HexadecimalEnOctets(faux, sortie, 3)) << faux;
-    EXPECT_EQ(sortie[0], 7) << faux;
-    try {
-      HexadecimalEnOctetsOuErreur(faux, sortie, 3);
-      ADD_FAILURE() << faux;
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(e.Message(), MsgValeurHexadecimaleIncorrecte);
-    }
-  }
 }
 
 }  // namespace

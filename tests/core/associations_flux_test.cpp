@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/associations.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 
 namespace nv::test_associations_flux {
@@ -42,19 +43,10 @@ namespace {
 using ::nv::test::Compte;
 using ::nv::test::H;
 
-IPtr<IBinaryFormatter> Nouveau(bool avecTaille, TStream& flux, bool exceptions = true) {
-  if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &flux, false));
-}
-std::string Ecrire(TObject* objet, bool avecTaille = false) {
-  TMemoryStream flux;
-  Nouveau(avecTaille, flux)->SerialiserObjet(objet, nullptr);
-  return std::string(flux.Contenu());
-}
-UniqueObjet<TObject> Lire(const std::string& octets, bool avecTaille = false, bool exceptions = true) {
-  TStringStream flux(octets);
-  return UniqueObjet<TObject>(Nouveau(avecTaille, flux, exceptions)->DeserialiserObjet(nullptr));
-}
+using ::nv::test::EcrireObjet;
+using ::nv::test::FormatterSur;
+using ::nv::test::LireObjet;
+
 TValeurFlux* Valeur(int32_t numero) {
   auto* v = Creer<TValeurFlux>(false);
   v->Numero = numero;
@@ -229,21 +221,21 @@ TEST(AssociationsFlux, ExactBytes) {
   UniqueObjet<TAssociationCardinalCardinal> a(Creer<TAssociationCardinalCardinal>(7u, true));
   a->SetValeur(2, 9);
   a->SetValeur(1, 5);
-  EXPECT_EQ(Ecrire(a.get()), Compte("TASSOCIATIONCARDINALCARDINAL") + H("00 00 01 07000000 02000000") +
-                                 H("01000000 05000000 02000000 09000000"));
+  EXPECT_EQ(EcrireObjet(a.get()), Compte("TASSOCIATIONCARDINALCARDINAL") + H("00 00 01 07000000 02000000") +
+                                      H("01000000 05000000 02000000 09000000"));
 
   // No default on the stream when the class fixes it; a domain is one 64-bit integer.
   UniqueObjet<TAssociationCardinalDomaine> d(Creer<TAssociationCardinalDomaine>());
   d->Inclure(3, 1);
   d->Inclure(3, 9);
-  EXPECT_EQ(Ecrire(d.get()),
+  EXPECT_EQ(EcrireObjet(d.get()),
             Compte("TASSOCIATIONCARDINALDOMAINE") + H("00 00 00 01000000 03000000") + H("0202000000000000"));
 
   // Object values travel whole: class name and content.
   UniqueObjet<TAssociationStringObject> o(Creer<TAssociationStringObject>(true, false));
   o->SetValeur("k", Valeur(0x0A0B));
-  EXPECT_EQ(Ecrire(o.get()), Compte("TASSOCIATIONSTRINGOBJECT") + H("00 01 00 01000000") + Compte("k") +
-                                 Compte("TVALEURFLUX") + H("00 0B0A0000"));
+  EXPECT_EQ(EcrireObjet(o.get()), Compte("TASSOCIATIONSTRINGOBJECT") + H("00 01 00 01000000") + Compte("k") +
+                                      Compte("TVALEURFLUX") + H("00 0B0A0000"));
 }
 
 // Couples of one key holding objects are ordered by the objects' addresses, which a round trip does not
@@ -267,7 +259,7 @@ TEST(AssociationsFlux, EveryClassMakesTheRoundTrip) {
     for (const CasAllerRetour& c : Cas()) {
       SCOPED_TRACE(std::string(c.nom) + (avecTaille ? " with sizes" : ""));
       UniqueObjet<TObject> original(c.creer());
-      UniqueObjet<TObject> lu = Lire(Ecrire(original.get(), avecTaille), avecTaille);
+      UniqueObjet<TObject> lu = LireObjet(EcrireObjet(original.get(), nullptr, avecTaille), nullptr, avecTaille);
       ASSERT_NE(lu, nullptr);
       EXPECT_EQ(lu->ClassName(), original->ClassName());
       EXPECT_EQ(SansOrdreDesObjets(c.decrire(lu.get())), SansOrdreDesObjets(c.decrire(original.get())));
@@ -282,7 +274,7 @@ TEST(AssociationsFlux, TheReaderOwnsTheObjectsItRead) {
   UniqueObjet<TValeurFlux> v(Valeur(3));
   vue->SetValeur(1, v.get());
   vue->SetValeur(2, v.get());  // the same object under two keys travels as two objects
-  UniqueObjet<TObject> lu = Lire(Ecrire(vue.get()));
+  UniqueObjet<TObject> lu = LireObjet(EcrireObjet(vue.get()));
   auto* a = dynamic_cast<TAssociationCardinalObjet*>(lu.get());
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->LibererValeurs());
@@ -295,10 +287,10 @@ TEST(AssociationsFlux, TheReaderOwnsTheObjectsItRead) {
 TEST(AssociationsFlux, ObjectKeysCannotTravel) {
   UniqueObjet<TAssociationObjetClasse> a(Creer<TAssociationObjetClasse>());
   TMemoryStream flux;
-  EXPECT_THROW(Nouveau(false, flux)->SerialiserObjet(a.get(), nullptr), EFormatterError);
+  EXPECT_THROW(FormatterSur(flux)->SerialiserObjet(a.get(), nullptr), EFormatterError);
   EXPECT_EQ(flux.Size(), 0);
   TAssociationObjetClasse::DeclarerMetaInfoClasse();
-  EXPECT_THROW(Lire(Compte("TASSOCIATIONOBJETCLASSE") + H("00 00 00 00000000")), EFormatterError);
+  EXPECT_THROW(LireObjet(Compte("TASSOCIATIONOBJETCLASSE") + H("00 00 00 00000000")), EFormatterError);
 }
 
 TEST(AssociationsFlux, RefusedStreamsLeakNothing) {
@@ -307,7 +299,7 @@ TEST(AssociationsFlux, RefusedStreamsLeakNothing) {
   // couples given.
   auto flux = [](const char* classe, int32_t compte, const std::function<void(IBinaryFormatter&)>& couples) {
     TMemoryStream m;
-    auto f = Nouveau(false, m);
+    auto f = FormatterSur(m);
     f->WriteString(classe);
     f->WriteBool(false);
     f->WriteBool(false);
@@ -348,19 +340,19 @@ TEST(AssociationsFlux, RefusedStreamsLeakNothing) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    EXPECT_THROW(Lire(c.octets), EReadError);
+    EXPECT_THROW(LireObjet(c.octets), EReadError);
     EXPECT_EQ(TValeurFlux::Vivants, avant);
   }
 
   // Every truncation of a valid stream, with and without exceptions: an error or a partial
   // association, never a crash or a leak.
   UniqueObjet<TObject> original(Cas()[0].creer());
-  const std::string complet = Ecrire(original.get());
+  const std::string complet = EcrireObjet(original.get());
   original.reset();
   for (bool exceptions : {false, true}) {
     for (size_t n = 0; n < complet.size(); ++n) {
       try {
-        Lire(complet.substr(0, n), false, exceptions);
+        LireObjet(complet.substr(0, n), nullptr, false, exceptions);
       } catch (const Exception&) {
       }
       ASSERT_EQ(TValeurFlux::Vivants, avant) << n;

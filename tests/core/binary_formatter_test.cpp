@@ -2,6 +2,8 @@
 // class names, values by type information, blocks; read back to equal values; the -1 rule, range
 // errors, unsupported kinds, and truncated or corrupt input.
 #include "core/binary_formatter.h"
+#include "core/support/aller_retour.h"
+#include "core/support/flux_essai.h"
 #include "core/support/octets.h"
 
 #include <gtest/gtest.h>
@@ -38,18 +40,15 @@ namespace {
 using ::nv::test::AttendreErreur;
 using ::nv::test::H;
 
-// "03 00 61" -> the bytes.
-std::string Le32(int32_t n) { return std::string(reinterpret_cast<const char*>(&n), 4); }
 // A 4-byte count then the bytes: the form of strings and streams.
-std::string Compte(std::string_view octets) { return Le32(static_cast<int32_t>(octets.size())) + std::string(octets); }
+using ::nv::test::Compte;
 
 enum class Genre { Binaire, AvecTaille };
 constexpr Genre Genres[] = {Genre::Binaire, Genre::AvecTaille};
 const char* NomGenre(Genre g) { return g == Genre::Binaire ? "TBinaryFormatter" : "TBinaryFormatterWithSize"; }
 
 IPtr<IBinaryFormatter> Nouveau(Genre g, TStream& flux, bool exceptions = true, TEncodage* encodage = nullptr) {
-  if (g == Genre::Binaire) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(encodage, exceptions, &flux, false));
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(encodage, exceptions, &flux, false));
+  return test::FormatterSur(flux, g == Genre::AvecTaille, exceptions, encodage);
 }
 
 // One simple value: how to write it, its bytes in TBinaryFormatter, whether TBinaryFormatterWithSize
@@ -324,12 +323,6 @@ TEST(BinaryFormatter, GenresNonGeresEtTableauSansTypeInfo) {
 
 // --- short transfers and the -1 rule ---------------------------------------------------------------
 
-class TFluxRefusant : public TMemoryStream {
-  NV_CLASSE(TFluxRefusant, TMemoryStream)
- public:
-  int64_t Write(const void*, int64_t) override { return 0; }
-};
-
 TEST(BinaryFormatter, LecturesCourtesSansExceptionsRendentMoinsUn) {
   for (Genre g : Genres) {
     SCOPED_TRACE(NomGenre(g));
@@ -359,7 +352,8 @@ TEST(BinaryFormatter, LecturesCourtesSansExceptionsRendentMoinsUn) {
 TEST(BinaryFormatter, EcrituresRefuseesSelonWithExceptions) {
   for (Genre g : Genres) {
     SCOPED_TRACE(NomGenre(g));
-    TFluxRefusant flux;
+    test::TFluxEssai flux;
+    flux.FinEcriture = 0;
     EXPECT_EQ(Nouveau(g, flux, false)->WriteLongInt(1), -1);
     EXPECT_EQ(Nouveau(g, flux, false)->WriteString("abc"), -1);  // the size fails: nothing more
     AttendreErreur<EWriteError>([&] { Nouveau(g, flux, true)->WriteLongInt(1); }, "Erreur d'écriture dans le flux");

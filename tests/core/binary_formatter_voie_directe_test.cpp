@@ -16,6 +16,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/support/aller_retour.h"
+#include "core/support/octets.h"
+
 namespace nv::test_voie_directe {
 
 enum class TypeFeu : uint8_t { Rouge, Orange, Vert };
@@ -44,26 +47,13 @@ enum class Genre { Binaire, AvecTaille };
 enum class Config { Directe, FluxDerive, FormatterDerive };
 
 IPtr<IBinaryFormatter> Nouveau(Genre g, Config c, TStream& flux, bool exceptions) {
-  const bool derive = c == Config::FormatterDerive;
+  if (c != Config::FormatterDerive) return test::FormatterSur(flux, g == Genre::AvecTaille, exceptions);
   if (g == Genre::Binaire)
-    return derive ? IPtr<IBinaryFormatter>(Creer<TBinaryFormatterDerive>(nullptr, exceptions, &flux, false))
-                  : IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &flux, false));
-  return derive ? IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSizeDerive>(nullptr, exceptions, &flux, false))
-                : IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
+    return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterDerive>(nullptr, exceptions, &flux, false));
+  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSizeDerive>(nullptr, exceptions, &flux, false));
 }
 
-std::string Hex(const void* p, size_t n) {
-  static const char chiffres[] = "0123456789ABCDEF";
-  std::string r;
-  for (size_t i = 0; i < n; ++i) {
-    const auto o = static_cast<const uint8_t*>(p)[i];
-    r += chiffres[o >> 4];
-    r += chiffres[o & 15];
-  }
-  return r;
-}
-
-std::string Le32Octets(int32_t n) { return std::string(reinterpret_cast<const char*>(&n), 4); }
+using test::Entier;
 
 // One operation: its text (result, values read) for the trace. `Flux` is the formatter's own stream.
 struct Contexte {
@@ -86,7 +76,7 @@ Etape Lire(const char* nom, int32_t (IFormatterTypesSimples::*m)(T&), T sentinel
   return {nom, [m, sentinelle](Contexte& c) {
             T v = sentinelle;
             const int32_t r = (c.F.*m)(v);
-            return std::to_string(r) + " " + Hex(&v, std::is_same_v<T, long double> ? 10 : sizeof(T));
+            return std::to_string(r) + " " + OctetsEnHexadecimal(&v, std::is_same_v<T, long double> ? 10 : sizeof(T));
           }};
 }
 Etape Positionner(int64_t position) {
@@ -177,7 +167,7 @@ std::vector<std::string> Derouler(const Cas& cas, Genre g, Config c, bool except
       trace.push_back(e.Nom + " !! " + x.NomClasse() + ": " + x.Message());
     }
   }
-  trace.push_back("bytes " + Hex(flux.Memory(), static_cast<size_t>(flux.Size())));
+  trace.push_back("bytes " + OctetsEnHexadecimal(flux.Memory(), static_cast<size_t>(flux.Size())));
   trace.push_back("position " + std::to_string(flux.Position()));
   return trace;
 }
@@ -310,14 +300,14 @@ std::vector<Cas> LesCas(Genre g) {
   if (g == Genre::AvecTaille) {
     // A stored size that is not the value's: skipped (or refused); corrupt sizes skip to the end.
     cas.push_back({"size of another value",
-                   Le32Octets(1) + "\x01" + Le32Octets(4) + "abcd",
+                   Entier(1) + "\x01" + Entier(4) + "abcd",
                    0,
                    {Lire("ReadLongInt", &IFormatterTypesSimples::ReadLongInt, 11),
                     Lire("ReadLongInt", &IFormatterTypesSimples::ReadLongInt, 11)}});
     cas.push_back(
-        {"negative size", Le32Octets(-1) + "abcd", 0, {Lire("ReadLongInt", &IFormatterTypesSimples::ReadLongInt, 11)}});
+        {"negative size", Entier(-1) + "abcd", 0, {Lire("ReadLongInt", &IFormatterTypesSimples::ReadLongInt, 11)}});
     cas.push_back({"size past the end",
-                   Le32Octets(1000) + "abcd",
+                   Entier(1000) + "abcd",
                    0,
                    {Lire("ReadLongInt", &IFormatterTypesSimples::ReadLongInt, 11)}});
   }

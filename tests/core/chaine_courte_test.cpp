@@ -8,20 +8,12 @@
 #include <string>
 #include <utility>
 
+#include "core/support/octets.h"
+
 namespace nv {
 namespace {
 
-std::string Hex(const void* AOctets, size_t ATaille) {
-  static const char* chiffres = "0123456789ABCDEF";
-  std::string r;
-  const auto* o = static_cast<const uint8_t*>(AOctets);
-  for (size_t i = 0; i < ATaille; ++i) {
-    if (i) r += ' ';
-    r += chiffres[o[i] >> 4];
-    r += chiffres[o[i] & 15];
-  }
-  return r;
-}
+using test::Hex;
 
 template <class T>
 std::string OctetsDe(std::string_view ATexte) {

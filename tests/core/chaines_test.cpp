@@ -1,5 +1,6 @@
-// String utilities: searches, padding, cleaning, delimited lists, the French collation order of
-// accented and mixed-case names, ASCII folding, encodings and file names.
+// String utilities: searches, padding, cleaning, trimming and its one definition of a blank, ASCII and
+// French case, delimited lists, the French collation order of accented and mixed-case names, ASCII
+// folding, encodings and file names.
 #include "core/chaines.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,101 @@ TEST(ChainesMethodes, RemovingReplacingAndTrimming) {
   s = "ab \t";
   EXPECT_EQ(TMethodesChaine::CompterEtEnleverLesBlancsALaFin(s), 2);
   EXPECT_EQ(s, "ab");
+}
+
+// One definition of a blank: every byte up to the space. UTF-8 bytes, DEL and blanks inside stay.
+TEST(Blancs, TrimmingRemovesEveryByteUpToTheSpaceAtTheEnds) {
+  using namespace std::string_literals;
+  struct Cas {
+    std::string texte;
+    std::string rogne, debut, fin;
+  };
+  const Cas cas[] = {
+      {"", "", "", ""},
+      {" \t\r\n"s, "", "", ""},
+      {"\0\x01 a b \x1F\0"s, "a b", "a b \x1F\0"s, "\0\x01 a b"s},
+      {"\r\nab\r\n", "ab", "ab\r\n", "\r\nab"},
+      {"\xC2\xA0"
+       "a"
+       "\xC2\xA0",
+       "\xC2\xA0"
+       "a"
+       "\xC2\xA0",
+       "\xC2\xA0"
+       "a"
+       "\xC2\xA0",
+       "\xC2\xA0"
+       "a"
+       "\xC2\xA0"},
+      {"\x7F"
+       "a"
+       "\x7F",
+       "\x7F"
+       "a"
+       "\x7F",
+       "\x7F"
+       "a"
+       "\x7F",
+       "\x7F"
+       "a"
+       "\x7F"},
+      {" é ", "é", "é ", " é"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(Rogner(c.texte), c.rogne) << c.texte;
+    EXPECT_EQ(RognerDebut(c.texte), c.debut) << c.texte;
+    EXPECT_EQ(RognerFin(c.texte), c.fin) << c.texte;
+  }
+  // The counted trims are the narrower form: spaces and tabs only, line ends stay.
+  std::string ligne = "\r\n ab \n";
+  EXPECT_EQ(TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ligne), 0);
+  EXPECT_EQ(ligne, "\r\n ab \n");
+}
+
+// Two texts and whether a comparison ignoring case finds them equal.
+struct Paire {
+  const char* a;
+  const char* b;
+  bool egaux;
+};
+
+// Only A-Z and a-z change: the neighbours of the letter ranges and every byte of a UTF-8 character stay.
+TEST(CasseAscii, FoldsTheTwentySixLettersOnly) {
+  struct Cas {
+    const char* texte;
+    const char* minuscules;
+    const char* majuscules;
+  };
+  for (const Cas& c : {Cas{"", "", ""},
+                       {"AZaz09", "azaz09", "AZAZ09"},
+                       {"@[`{", "@[`{", "@[`{"},
+                       {"Élève Ÿ ß", "Élève Ÿ ß", "ÉLèVE Ÿ ß"},
+                       {"\x80\xFF", "\x80\xFF", "\x80\xFF"}}) {
+    EXPECT_EQ(MinusculesAscii(c.texte), c.minuscules) << c.texte;
+    EXPECT_EQ(MajusculesAscii(c.texte), c.majuscules) << c.texte;
+  }
+  for (const Paire& p : {Paire{"", "", true},
+                         {"Base.ZYV", "base.zyv", true},
+                         {"@", "`", false},
+                         {"[", "{", false},
+                         {"É", "é", false},
+                         {"ab", "abc", false}})
+    EXPECT_EQ(EgauxSansCasseAscii(p.a, p.b), p.egaux) << p.a << " / " << p.b;
+}
+
+// The user's text: French case mapping, and equality by Unicode case folding (accents matter).
+TEST(CasseLocale, MapsAndFoldsEveryLetter) {
+  EXPECT_EQ(MinusculesLocale("ÉLÈVE À L'ÉCOLE"), "élève à l'école");
+  EXPECT_EQ(MajusculesLocale("élève ÿ"), "ÉLÈVE Ÿ");
+  EXPECT_EQ(MajusculesLocale("straße"), "STRASSE");
+  EXPECT_EQ(MinusculesLocale(""), "");
+  for (const Paire& p : {Paire{"élève", "ÉLÈVE", true},
+                         {"STRASSE", "straße", true},
+                         {"Base 1", "BASE 1", true},
+                         {"élève", "eleve", false},
+                         {"Base 1", "Base 10", false},
+                         {"", "", true}})
+    EXPECT_EQ(EgauxSansCasse(p.a, p.b), p.egaux) << p.a << " / " << p.b;
 }
 
 TEST(ChainesMethodes, ExtraireChaineDelimConsumesTheList) {

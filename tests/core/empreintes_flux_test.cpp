@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/aleatoire.h"
+#include "core/chaines.h"
 #include "core/empreintes.h"
 #include "core/encodage.h"
 
@@ -25,11 +26,6 @@ const TTypeFlux TypesFlux[] = {
     {"clientLeger", &TCryptageInternet::FluxServeurVersClientLeger, &TCryptageInternet::FluxClientLegerVersServeur},
     {"webService", &TCryptageInternet::FluxCrypteStringWebService, &TCryptageInternet::FluxDecrypteStringWebService},
 };
-
-std::string Minuscules(std::string texte) {
-  for (char& c : texte) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return texte;
-}
 
 // Fixed outputs: a peer that decodes these flows depends on every byte.
 TEST(FluxTexte, GoldenFlows) {
@@ -63,7 +59,7 @@ TEST(FluxTexte, LengthFieldAndSizeOfTheEncryptedFlow) {
   const std::string flux = TCryptageInternet::FluxCrypteString(texte, "k");
   EXPECT_EQ(flux.size(), 32u + 10 + 64);
   EXPECT_EQ(flux.substr(32, 10), "0000000020");
-  EXPECT_EQ(TCryptageInternet::FluxDecrypteString(Minuscules(flux), "k"), texte);  // upper-cased first
+  EXPECT_EQ(TCryptageInternet::FluxDecrypteString(MinusculesAscii(flux), "k"), texte);  // upper-cased first
   // The UTF-8 and scrambled flows count UTF-16 code units.
   EXPECT_EQ(TCryptageInternet::FluxCrypteStringUtf8("é😀", "k").substr(32, 10), "0000000003");
   EXPECT_EQ(TCryptageInternet::FluxServeurVersClientLeger("é😀", "k").substr(32, 10), "0000000003");
@@ -137,7 +133,7 @@ TEST_F(FluxService, GoldenRoundTripAndTampering) {
   std::string altere = chiffre;
   altere[100] = altere[100] == '0' ? '1' : '0';
   for (const std::string& faux :
-       {altere, chiffre.substr(0, 128), std::string("ABC"), Minuscules(chiffre), std::string()})
+       {altere, chiffre.substr(0, 128), std::string("ABC"), MinusculesAscii(chiffre), std::string()})
     EXPECT_EQ(TCryptageInternet::CryptageStringService(faux, false), "") << faux;
 }
 

@@ -7,18 +7,14 @@
 #include <set>
 #include <vector>
 
-#include "core/aleatoire.h"
 #include "core/chaines.h"
+#include "core/octets.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/flux_essai.h"
+#include "core/support/octets.h"
 
 namespace nv {
 namespace {
-
-std::string Octets(std::string_view hexa) {
-  std::string octets(hexa.size() / 2, '\0');
-  EXPECT_TRUE(HexadecimalEnOctets(hexa, octets.data(), static_cast<int32_t>(octets.size()))) << hexa;
-  return octets;
-}
 
 // --- Digests ---
 
@@ -45,15 +41,11 @@ TEST(Empreintes, StreamDigestsReadFromTheStartAndLeaveTheStreamAtItsEnd) {
   EXPECT_EQ(TCryptageInternet::HashageBase64SHA256Stream(flux).size(), 44u);
 }
 
-// A stream whose medium fails after its first bytes.
-class TFluxDefaillant : public TMemoryStream {
- public:
-  int64_t Read(void* buffer, int64_t) override { return Position() >= 2 ? 0 : TMemoryStream::Read(buffer, 1); }
-};
-
 TEST(Empreintes, UnreadableStreamGivesEmptyDigestAndKeepsItsPosition) {
-  TFluxDefaillant flux;
-  flux.WriteBuffer("abcdef", 6);
+  // A medium that fails after its first bytes, read one byte at a time.
+  test::TFluxEssai flux("abcdef");
+  flux.FinLecture = 2;
+  flux.MaxParLecture = 1;
   flux.SetPosition(5);
   EXPECT_EQ(TCryptageInternet::HashageMd5Stream(flux), "");
   EXPECT_EQ(TCryptageInternet::HashageSHA256Stream(flux), "");
@@ -130,16 +122,16 @@ TEST(Empreintes, Base64) {
 // --- AES, padding, big numbers ---
 
 TEST(Empreintes, AesBlocksMatchTheStandardVector) {
-  const std::string cle = Octets("000102030405060708090A0B0C0D0E0F");
+  const std::string cle = test::H("000102030405060708090A0B0C0D0E0F");
   std::string chiffre, clair;
-  ASSERT_TRUE(TChiffrementAES::ChiffrerBlocs(cle, Octets("00112233445566778899AABBCCDDEEFF"), chiffre));
+  ASSERT_TRUE(TChiffrementAES::ChiffrerBlocs(cle, test::H("00112233445566778899AABBCCDDEEFF"), chiffre));
   EXPECT_EQ(OctetsEnHexadecimal(chiffre), "69C4E0D86A7B0430D8CDB78070B4C55A");
   ASSERT_TRUE(TChiffrementAES::DechiffrerBlocs(cle, chiffre, clair));
   EXPECT_EQ(OctetsEnHexadecimal(clair), "00112233445566778899AABBCCDDEEFF");
   EXPECT_FALSE(TChiffrementAES::ChiffrerBlocs(cle, "not sixteen", chiffre));
   EXPECT_TRUE(chiffre.empty());
   EXPECT_FALSE(TChiffrementAES::ChiffrerBlocs("short", std::string(16, 'x'), chiffre));
-  EXPECT_EQ(TChiffrementAES::CleDepuisOctets("abc"), Octets("900150983CD24FB0D6963F7D28E17F72"));
+  EXPECT_EQ(TChiffrementAES::CleDepuisOctets("abc"), test::H("900150983CD24FB0D6963F7D28E17F72"));
 }
 
 TEST(Empreintes, Pkcs5Padding) {

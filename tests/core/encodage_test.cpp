@@ -7,21 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/support/octets.h"
+
 namespace nv {
 namespace {
 
 const std::string FFFD = "\xEF\xBF\xBD";
 
-std::string Hex(std::string_view s) {
-  static const char* chiffres = "0123456789ABCDEF";
-  std::string r;
-  for (unsigned char c : s) {
-    if (!r.empty()) r += ' ';
-    r += chiffres[c >> 4];
-    r += chiffres[c & 15];
-  }
-  return r;
-}
+using test::Hex;
 
 TEST(Encodage, EveryByteFrom80To9FHasItsCharacterBothWays) {
   struct Cas {

@@ -2,6 +2,7 @@
 // the database results, their byte form through both binary formatters and their reading back
 // (unknown children dropped, corrupt counts refused), and the error makers of other modules.
 #include "core/erreur.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 
 #include <gtest/gtest.h>
@@ -21,37 +22,19 @@ namespace {
 using ::nv::test::H;
 
 // A string: 4-byte byte count, then the bytes (the same form in both formatters).
-std::string C(std::string_view octets) {
-  const auto n = static_cast<int32_t>(octets.size());
-  return std::string(reinterpret_cast<const char*>(&n), 4) + std::string(octets);
-}
+std::string C(std::string_view octets) { return test::Compte(octets); }
 
 // The byte forms of the simple values in either formatter: the sized one precedes each with its size.
 struct Forme {
   bool avecTaille;
   std::string Valeur(std::string_view octets) const { return avecTaille ? C(octets) : std::string(octets); }
   std::string Bool(bool b) const { return Valeur(b ? H("01") : H("00")); }
-  std::string Entier(int32_t n) const { return Valeur(std::string(reinterpret_cast<const char*>(&n), 4)); }
+  std::string Entier(int32_t n) const { return Valeur(test::Entier(n)); }
 };
 
-IPtr<IBinaryFormatter> Nouveau(bool avecTaille, TStream& flux) {
-  if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, true, &flux, false));
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
-}
-
-std::string Ecrire(bool avecTaille, IResultat* resultat) {
-  TMemoryStream flux;
-  Nouveau(avecTaille, flux)->SerialiserInterface(resultat, TFSComplet::ClasseFormat());
-  return std::string(flux.Contenu());
-}
-
-IPtr<IResultat> Lire(bool avecTaille, const std::string& octets) {
-  TStringStream flux(octets);
-  auto f = Nouveau(avecTaille, flux);
-  IPtr<IResultat> r = LireResultat(f.get(), TFSComplet::ClasseFormat());
-  EXPECT_EQ(flux.Position(), flux.Size()) << "everything written is read back";
-  return r;
-}
+using ::nv::test::EcrireResultat;
+using ::nv::test::FormatterSur;
+using ::nv::test::RelireResultat;
 
 std::vector<std::string> Messages(const IResultats& resultats) {
   std::vector<std::string> r;
@@ -243,7 +226,7 @@ TEST(SousErreurs, InterfaceQuiNEstPasUnResultat) {
 
 TEST(SerialisationResultat, ErreurOctetsDeReference) {
   // A TErreur with message abc and no children, complete format, UTF-8.
-  EXPECT_EQ(Ecrire(false, E("abc").get()), H("07 00 00 00 54 45 52 52 45 55 52 00 00 00 00 00 03 00 00 00 61 62 63"));
+  EXPECT_EQ(EcrireResultat(E("abc").get()), H("07 00 00 00 54 45 52 52 45 55 52 00 00 00 00 00 03 00 00 00 61 62 63"));
 }
 
 TEST(SerialisationResultat, ArbreDErreursParLesDeuxFormatters) {
@@ -264,10 +247,10 @@ TEST(SerialisationResultat, ArbreDErreursParLesDeuxFormatters) {
                                 C("TERREUR") + f.Bool(false) + f.Entier(1) +     //
                                 feuille("TERREUR", "doublon") + C("élève 12") +  //
                                 feuille("TERREURANNULATION", "arrêt") + C("import");
-    const std::string octets = Ecrire(avecTaille, racine.get());
+    const std::string octets = EcrireResultat(racine.get(), avecTaille);
     EXPECT_EQ(octets, attendu);
 
-    IPtr<IResultat> lu = Lire(avecTaille, octets);
+    IPtr<IResultat> lu = RelireResultat(octets, avecTaille);
     ASSERT_TRUE(lu);
     EXPECT_NE(lu, IPtr<IResultat>(racine));
     EXPECT_EQ(lu->GetMessage(), "import");
@@ -285,10 +268,10 @@ TEST(SerialisationResultat, ResultatsDeBaseRelus) {
     modification->SetIdentifiantIndexErreur("IDX_CODE");
     IPtr<IResultat> resultat(modification);
     resultat->Add(IPtr<IResultat>(Creer<TResultatBaseArticleInexistant>()));
-    const std::string octets = Ecrire(avecTaille, resultat.get());
+    const std::string octets = EcrireResultat(resultat.get(), avecTaille);
     EXPECT_EQ(octets, C("TRESULTATBASEMODIFICATIONIMPOSSIBLE") + f.Bool(false) + f.Entier(1) +
                           C("TRESULTATBASEARTICLEINEXISTANT") + f.Bool(false) + f.Entier(0) + C("IDX_CODE"));
-    IPtr<IResultat> lu = Lire(avecTaille, octets);
+    IPtr<IResultat> lu = RelireResultat(octets, avecTaille);
     auto* relu = dynamic_cast<TResultatBaseModificationImpossible*>(lu.get());
     ASSERT_NE(relu, nullptr);
     EXPECT_EQ(relu->IdentifiantIndexErreur(), "IDX_CODE");
@@ -303,29 +286,29 @@ TEST(SerialisationResultat, LectureDeContenusInattendus) {
   DeclarerResultats();
   TObjetSerialisable::DeclarerMetaInfoClasse();
   // A child that is no result is dropped (and freed: ASan watches).
-  IPtr<IResultat> lu = Lire(false, C("TERREUR") + H("00 02 00 00 00") + C("TOBJETSERIALISABLE") + H("00") +
-                                       C("TERREUR") + H("00 00 00 00 00") + C("enfant") + C("parent"));
+  IPtr<IResultat> lu = RelireResultat(C("TERREUR") + H("00 02 00 00 00") + C("TOBJETSERIALISABLE") + H("00") +
+                                      C("TERREUR") + H("00 00 00 00 00") + C("enfant") + C("parent"));
   ASSERT_TRUE(lu);
   EXPECT_EQ(lu->GetMessage(), "parent");
   EXPECT_EQ(Messages(lu->Fils()), (std::vector<std::string>{"enfant"}));
 
   // A result that travelled marked temporary stays counted: the collector must not free it under
   // its references.
-  lu = Lire(false, C("TERREUR") + H("01 00 00 00 00") + C("m"));
+  lu = RelireResultat(C("TERREUR") + H("01 00 00 00 00") + C("m"));
   ASSERT_TRUE(lu);
   EXPECT_FALSE(dynamic_cast<TObjetTemporaire*>(lu.get())->EstTemporaire());
 
   // An object that is no result answers nil.
-  EXPECT_FALSE(Lire(false, C("TOBJETSERIALISABLE") + H("00")));
+  EXPECT_FALSE(RelireResultat(C("TOBJETSERIALISABLE") + H("00")));
 
   // A corrupt count ends at the end of the stream with the read error, nothing left behind.
   TStringStream corrompu(C("TERREUR") + H("00 FF FF FF 7F") + C("TERREUR") + H("00 00 00 00 00") + C("x"));
-  EXPECT_THROW(LireResultat(Nouveau(false, corrompu).get(), nullptr), Exception);
+  EXPECT_THROW(LireResultat(FormatterSur(corrompu).get(), nullptr), Exception);
 
   // Without exceptions, a count the rest of the stream cannot hold reads no child at all, rather
   // than turning through two thousand million failed reads.
   TStringStream sansExceptions(C("TERREUR") + H("00 FF FF FF 7F") + C("x"));
-  auto formatter = Nouveau(false, sansExceptions);
+  auto formatter = FormatterSur(sansExceptions);
   formatter->SetWithExceptions(false);
   IPtr<IResultat> partiel = LireResultat(formatter.get(), nullptr);
   ASSERT_TRUE(partiel);
@@ -351,7 +334,7 @@ TEST(ErreursDesAutresModules, FichiersEtDurees) {
   IPtr<IErreur> fmt(TErreurChaineEnDuree::CreerFmt("x", "Valeur %d hors limites", 25));
   EXPECT_EQ(fmt->GetMessage(), MessageErreurChaineEnDuree("x", "Valeur 25 hors limites"));
   // It travels under its own name.
-  EXPECT_EQ(Ecrire(false, fmt.get()).substr(0, 24), C("TERREURCHAINEENDUREE"));
+  EXPECT_EQ(EcrireResultat(fmt.get()).substr(0, 24), C("TERREURCHAINEENDUREE"));
 }
 
 }  // namespace nv::test_erreur

@@ -2,6 +2,7 @@
 // name and their raising again with the same class, message and result; the fields that do not
 // travel; the declarations of every class; and the refusals (unknown name, object that is no exception).
 #include "core/exceptions_serialisables.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 
 #include <gtest/gtest.h>
@@ -18,29 +19,21 @@ namespace {
 
 using ::nv::test::H;
 
-std::string C(std::string_view octets) {
-  const auto n = static_cast<int32_t>(octets.size());
-  return std::string(reinterpret_cast<const char*>(&n), 4) + std::string(octets);
-}
+std::string C(std::string_view octets) { return test::Compte(octets); }
 // Booleans and integers in either formatter: the sized one precedes each with its size.
 std::string Bool(bool avecTaille, bool b) { return (avecTaille ? H("01 00 00 00") : "") + (b ? H("01") : H("00")); }
-std::string Entier(bool avecTaille, int32_t n) {
-  return (avecTaille ? H("04 00 00 00") : "") + std::string(reinterpret_cast<const char*>(&n), 4);
-}
+std::string Entier(bool avecTaille, int32_t n) { return (avecTaille ? H("04 00 00 00") : "") + test::Entier(n); }
 
-IPtr<IBinaryFormatter> Nouveau(bool avecTaille, TStream& flux) {
-  if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, true, &flux, false));
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
-}
+using ::nv::test::FormatterSur;
 
 // Writes the exception, reads it back and raises the copy read; answers the exception caught.
 template <class F>
 void AllerRetour(bool avecTaille, const EExceptionSerialisable& e, std::string& octets, F&& verifier) {
   TMemoryStream flux;
-  EcrireException(Nouveau(avecTaille, flux).get(), e);
+  EcrireException(FormatterSur(flux, avecTaille).get(), e);
   octets = std::string(flux.Contenu());
   TStringStream lecture(octets);
-  UniqueObjet<EExceptionSerialisable> lue = LireException(Nouveau(avecTaille, lecture).get());
+  UniqueObjet<EExceptionSerialisable> lue = LireException(FormatterSur(lecture, avecTaille).get());
   EXPECT_EQ(lecture.Position(), lecture.Size());
   ASSERT_NE(lue, nullptr);
   try {
@@ -310,18 +303,18 @@ TEST(ExceptionsSerialisables, LecturesRefusees) {
   // Not an exception: refused, the object freed (ASan watches).
   TStringStream resultat(C("TERREUR") + H("00 00 00 00 00") + C("x"));
   try {
-    LireException(Nouveau(false, resultat).get());
+    LireException(FormatterSur(resultat).get());
     ADD_FAILURE() << "accepted";
   } catch (const EFormatterError& e) {
     EXPECT_EQ(e.Message(), "Un objet de classe TErreur a été lu à la place d'une exception sérialisable");
   }
   TStringStream inconnue(C("EEXCEPTIONINCONNUE") + C("m"));
-  EXPECT_THROW(LireException(Nouveau(false, inconnue).get()), EFormatterError);
+  EXPECT_THROW(LireException(FormatterSur(inconnue).get()), EFormatterError);
   TStringStream nil(C("NIL"));
-  EXPECT_EQ(LireException(Nouveau(true, nil).get()), nullptr);
+  EXPECT_EQ(LireException(FormatterSur(nil, true).get()), nullptr);
   // Content cut short: the exception being read is freed.
   TStringStream tronquee(C("ERESULTAT") + C("m") + H("07 00 00 00 54 45"));
-  EXPECT_THROW(LireException(Nouveau(false, tronquee).get()), Exception);
+  EXPECT_THROW(LireException(FormatterSur(tronquee).get()), Exception);
 }
 
 }  // namespace nv::test_exceptions_serialisables

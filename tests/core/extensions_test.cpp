@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "core/support/application_essai.h"
+#include "core/support/versions.h"
 #include "core/type_version.h"
 
 namespace nv {
@@ -33,32 +35,6 @@ class TServiceTest : public TObjetInterfacable {
  private:
   bool* FDetruit;
   std::function<void()> FALaDestruction;
-};
-
-// The application's information, as the application would register it.
-class TInformationApplicationTest : public TObjetInterfacable, public virtual IInformationApplication {
-  NV_CLASSE(TInformationApplicationTest, TObjetInterfacable)
- public:
-  explicit TInformationApplicationTest(TypeVersion AVersion)
-      : TObjetInterfacable(true), FVersion(std::move(AVersion)) {}
-  void GetVersion(TypeVersion& AVersion) override { AVersion = FVersion; }
-  std::string GetNomProduit() override { return {}; }
-  std::string GetNomApplication() override { return {}; }
-  std::string GetNomZyvMessage() override { return {}; }
-  std::string NumeroVersionEnChaine(const TypeVersion&, uint32_t, const std::string&) override { return {}; }
-  std::string GetIDNomProduit() override { return {}; }
-  std::string GetIDNomComposant() override { return {}; }
-  std::string GetNomLogicielMajFtp() override { return {}; }
-  std::string GetMillesime() override { return {}; }
-  std::string GetLangueMaj() override { return {}; }
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IInformationApplication>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-
- private:
-  TypeVersion FVersion;
 };
 
 class DictionnaireExtensions : public ::testing::Test {
@@ -184,13 +160,8 @@ TEST_F(SingletonDictionnaireExtensions, FinaliserFreesEverythingAndANewRegistryF
 TEST_F(SingletonDictionnaireExtensions, InformationApplication) {
   EXPECT_FALSE(GetInformationApplication());
 
-  TypeVersion version;
-  version.NomApplication = "ZYV";
-  version.NoVersion = 16;
-  version.NoSousVersion = 0;
-  version.NoRelease = 3;
-  version.NoSousRelease = 11;
-  S::AjouterExtension(IInformationApplication::IID, Creer<TInformationApplicationTest>(version));
+  S::AjouterExtension(IInformationApplication::IID,
+                      Creer<test::TInformationApplicationEssai>(test::Version("ZYV", 16, 0, 3, 11)));
   IPtr<IInformationApplication> info = GetInformationApplication();
   ASSERT_TRUE(info);
   TypeVersion copie;

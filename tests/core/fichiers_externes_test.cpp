@@ -6,6 +6,7 @@
 
 #include "core/exceptions_serialisables.h"
 #include "core/fichiers.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 
 namespace nv {
@@ -14,24 +15,9 @@ namespace {
 using test::Compte;
 using test::H;
 
-IPtr<IBinaryFormatter> Nouveau(bool avecTaille, TStream& flux) {
-  if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, true, &flux, false));
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
-}
-
-std::string Ecrire(bool avecTaille, IResultat* resultat) {
-  TMemoryStream flux;
-  Nouveau(avecTaille, flux)->SerialiserInterface(resultat, TFSComplet::ClasseFormat());
-  return std::string(flux.Contenu());
-}
-
-IPtr<IResultat> Lire(bool avecTaille, const std::string& octets) {
-  TStringStream flux(octets);
-  auto f = Nouveau(avecTaille, flux);
-  IPtr<IResultat> r = LireResultat(f.get(), TFSComplet::ClasseFormat());
-  EXPECT_EQ(flux.Position(), flux.Size()) << "everything written is read back";
-  return r;
-}
+using ::nv::test::EcrireResultat;
+using ::nv::test::FormatterSur;
+using ::nv::test::RelireResultat;
 
 TEST(FichiersExternes, EveryReportHasItsMessage) {
   struct Cas {
@@ -63,14 +49,14 @@ TEST(FichiersExternes, EveryReportHasItsMessage) {
 TEST(FichiersExternes, ResultBytesAndRoundTrip) {
   IPtr<IResultat> verrouille(Creer<TResultatFichierExterne>(CRFEX_FichierVerrouille));
   // Class name, temporary flag, no children, then the report as an unsigned 32-bit number.
-  EXPECT_EQ(Ecrire(false, verrouille.get()), Compte("TRESULTATFICHIEREXTERNE") + H("00 00 00 00 00 03 00 00 00"));
+  EXPECT_EQ(EcrireResultat(verrouille.get()), Compte("TRESULTATFICHIEREXTERNE") + H("00 00 00 00 00 03 00 00 00"));
 
   for (bool avecTaille : {false, true}) {
     SCOPED_TRACE(avecTaille ? "TBinaryFormatterWithSize" : "TBinaryFormatter");
     for (auto compteRendu : {CRFEX_OK, CRFEX_ArticleInexistant, CRFEX_ErreurSuppressionFichierPhysique}) {
       IPtr<IResultat> ecrit(Creer<TResultatFichierExterne>(compteRendu));
       ecrit->Add(NouvelleErreur("détail"));
-      IPtr<IResultat> lu = Lire(avecTaille, Ecrire(avecTaille, ecrit.get()));
+      IPtr<IResultat> lu = RelireResultat(EcrireResultat(ecrit.get(), avecTaille), avecTaille);
       auto* resultat = dynamic_cast<TResultatFichierExterne*>(lu.get());
       ASSERT_NE(resultat, nullptr);
       EXPECT_EQ(resultat->CompteRendu(), compteRendu);
@@ -80,7 +66,7 @@ TEST(FichiersExternes, ResultBytesAndRoundTrip) {
     }
   }
   // Only the number's low byte gives the report.
-  IPtr<IResultat> lu = Lire(false, Compte("TRESULTATFICHIEREXTERNE") + H("00 00 00 00 00 06 01 00 00"));
+  IPtr<IResultat> lu = RelireResultat(Compte("TRESULTATFICHIEREXTERNE") + H("00 00 00 00 00 06 01 00 00"));
   ASSERT_TRUE(lu);
   EXPECT_EQ(dynamic_cast<TResultatFichierExterne*>(lu.get())->CompteRendu(), CRFEX_ArticleInexistant);
 }

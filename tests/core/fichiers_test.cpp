@@ -18,6 +18,7 @@
 #include "core/flux.h"
 #include "core/journaux_evenements.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/journaux_espion.h"
 #include "core/support/montages_machine.h"
 
 namespace nv {
@@ -25,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::DossierTemporaire;
+using test::LireFichier;
 using test::MontagesVisibles;
 
 std::string DossierCourant() { return fs::current_path().string(); }
@@ -156,7 +158,7 @@ TEST(Fichiers, ExistsAndDeleteConcernFilesOnly) {
   const std::string cible = d.Ecrire("cible", "garde");
   fs::create_symlink(cible, d / "lien");
   EXPECT_TRUE(TFile::Delete(d / "lien"));
-  EXPECT_EQ(DossierTemporaire::Lire(cible), "garde");
+  EXPECT_EQ(LireFichier(cible), "garde");
 }
 
 TEST(Fichiers, SameFileComparesTheBytes) {
@@ -264,19 +266,19 @@ TEST(FichierSysteme, CopyKeepsOrReplacesTheTarget) {
   ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), temps, 0), 0);
 
   EXPECT_TRUE(CopierFichierSysteme(source, d / "copie", true));
-  EXPECT_EQ(DossierTemporaire::Lire(d / "copie"), "contenu");
+  EXPECT_EQ(LireFichier(d / "copie"), "contenu");
   EXPECT_EQ(TFile::LastWriteTime(d / "copie"), TFile::LastWriteTime(source));
 
   const std::string existante = d.Ecrire("existante", "ancien");
   int erreur = 0;
   EXPECT_FALSE(CopierFichierSysteme(source, existante, true, &erreur));
   EXPECT_EQ(erreur, EEXIST);
-  EXPECT_EQ(DossierTemporaire::Lire(existante), "ancien");
+  EXPECT_EQ(LireFichier(existante), "ancien");
   EXPECT_TRUE(CopierFichierSysteme(source, existante, false));
-  EXPECT_EQ(DossierTemporaire::Lire(existante), "contenu");
+  EXPECT_EQ(LireFichier(existante), "contenu");
 
   EXPECT_FALSE(CopierFichierSysteme(source, source, false, &erreur)) << "a file is never copied onto itself";
-  EXPECT_EQ(DossierTemporaire::Lire(source), "contenu");
+  EXPECT_EQ(LireFichier(source), "contenu");
   EXPECT_FALSE(CopierFichierSysteme(d / "absent", d / "x", false, &erreur));
   EXPECT_EQ(erreur, ENOENT);
   EXPECT_FALSE(CopierFichierSysteme(d.Chemin(), d / "x", false, &erreur));
@@ -290,7 +292,7 @@ TEST(FichierSysteme, MoveReplacesTheTargetAlsoAcrossFileSystems) {
   const std::string cible = d.Ecrire("cible", "ancien");
   EXPECT_TRUE(DeplacerFichierSysteme(source, cible));
   EXPECT_FALSE(fs::exists(source));
-  EXPECT_EQ(DossierTemporaire::Lire(cible), "nouveau");
+  EXPECT_EQ(LireFichier(cible), "nouveau");
   int erreur = 0;
   EXPECT_FALSE(DeplacerFichierSysteme(d / "absent", cible, &erreur));
   EXPECT_EQ(erreur, ENOENT);
@@ -313,7 +315,7 @@ TEST(FichierSysteme, MoveReplacesTheTargetAlsoAcrossFileSystems) {
   const std::string autre = autreDossier + "/deplace";
   EXPECT_TRUE(DeplacerFichierSysteme(cible, autre));
   EXPECT_FALSE(fs::exists(cible));
-  EXPECT_EQ(DossierTemporaire::Lire(autre), "nouveau");
+  EXPECT_EQ(LireFichier(autre), "nouveau");
   std::error_code ec;
   fs::remove_all(autreDossier, ec);
 }
@@ -326,34 +328,12 @@ TEST(AccesseursProcessus, ProgramFolderHoldsTheProgram) {
   EXPECT_TRUE(TFile::Exists(dossier + program_invocation_short_name));
 }
 
-class TJournauxFactices : public TObjetInterfacable, public virtual IJournauxEvenements {
-  NV_CLASSE(TJournauxFactices, TObjetInterfacable)
- public:
-  TJournauxFactices() : TObjetInterfacable(true) {}
-
-  void CreerJournauxParDefaut() override {}
-  void AjouterEvenement(const std::string&, const std::string&, const std::string&, const std::string&,
-                        uint32_t) override {}
-  void DeclarerCategorie(const std::string&, const std::string&, const std::string&, bool, uint32_t,
-                         uint32_t) override {}
-  void SetNiveauActivation(const std::string&, uint32_t) override {}
-  void SetActivation(TypeGenreJournalEvenement, bool) override {}
-  void GetJournal(TypeGenreJournalEvenement, IPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
-  void GetNomFichier(TypeGenreJournalEvenement, std::string& ANomFichier) override { ANomFichier.clear(); }
-  void Afficher(TypeGenreJournalEvenement) override {}
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IJournauxEvenements>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
-
 TEST(AccesseursProcessus, EventJournalsComeFromTheExtensionRegistry) {
   const TGUID iid = IJournauxEvenements::IID;
   TSingletonDictionnaireExtensions::SupprimerExtension(iid);
   EXPECT_FALSE(GetJournauxEvenements());
 
-  IPtr<IJournauxEvenements> journaux(Creer<TJournauxFactices>());
+  IPtr<IJournauxEvenements> journaux(Creer<TJournauxEspion>());
   TSingletonDictionnaireExtensions::AjouterExtension(iid, journaux.get());
   EXPECT_EQ(GetJournauxEvenements(), journaux);
   TSingletonDictionnaireExtensions::SupprimerExtension(iid);

@@ -12,23 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "core/support/aller_retour.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/support/flux_essai.h"
+
 namespace nv {
 namespace {
 
-std::string Octets(TMemoryStream& s) { return std::string(s.Contenu()); }
+using test::Octets;
 
-// A memory stream that refuses bytes beyond a size limit, as a full disk would.
-class TFluxLimite : public TMemoryStream {
- public:
-  explicit TFluxLimite(int64_t limite) : FLimite(limite) {}
-  int64_t Write(const void* buffer, int64_t count) override {
-    int64_t place = std::max<int64_t>(0, FLimite - Position());
-    return TMemoryStream::Write(buffer, std::min(count, place));
-  }
-
- private:
-  int64_t FLimite;
-};
+using test::TFluxEssai;
 
 TEST(MemoryStream, SeekMovesWithinAndBeyondTheEndButNeverBeforeTheStart) {
   struct Cas {
@@ -97,7 +90,9 @@ TEST(MemoryStream, ReadAnswersWhatIsLeftAndReadBufferRaisesWhenShort) {
 }
 
 TEST(MemoryStream, WriteBufferRaisesWhenTheStreamRefusesBytes) {
-  TFluxLimite s(3);
+  // Bytes beyond a size limit are refused, as a full disk would.
+  TFluxEssai s;
+  s.FinEcriture = 3;
   EXPECT_EQ(s.Write("abcdef", 6), 3);
   s.SetPosition(0);
   try {
@@ -215,7 +210,8 @@ TEST(Stream, CopyFromRaisesWhenTheSourceEndsOrTheDestinationRefuses) {
   EXPECT_EQ(tenue.Position(), 1);
   EXPECT_EQ(tenue.DataString().substr(0, 1), "0");
 
-  TFluxLimite petit(2);
+  TFluxEssai petit;
+  petit.FinEcriture = 2;
   EXPECT_THROW(petit.CopyFrom(source, 0), EWriteError);
 }
 
@@ -248,25 +244,11 @@ TEST(StringStream, HoldsBytesAndReadsThemBack) {
 
 class FichiersTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string modele = ::testing::TempDir() + "flux_XXXXXX";
-    ASSERT_NE(::mkdtemp(modele.data()), nullptr);
-    FDossier = modele;
-  }
-  void TearDown() override { std::filesystem::remove_all(FDossier); }
+  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
 
-  std::string Chemin(const std::string& nom) const { return FDossier + "/" + nom; }
-  static void Ecrire(const std::string& chemin, const std::string& contenu) {
-    std::ofstream(chemin, std::ios::binary) << contenu;
-  }
-  static std::string Lire(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  }
+  std::string Chemin(const std::string& nom) const { return FDossier / nom; }
 
-  std::string FDossier;
+  test::DossierTemporaire FDossier;
 };
 
 TEST_F(FichiersTest, OpenModesGiveTheirAccess) {
@@ -286,7 +268,7 @@ TEST_F(FichiersTest, OpenModesGiveTheirAccess) {
   };
   for (const Cas& c : cas) {
     const std::string chemin = Chemin("modes.bin");
-    Ecrire(chemin, "ancien");
+    test::EcrireFichier(chemin, "ancien");
     {
       TFileStream f(chemin, c.mode);
       EXPECT_EQ(f.Mode(), c.mode);
@@ -297,7 +279,7 @@ TEST_F(FichiersTest, OpenModesGiveTheirAccess) {
       char tampon[2];
       EXPECT_EQ(std::string(tampon, static_cast<size_t>(f.Read(tampon, 2))), c.lu) << std::hex << c.mode;
     }
-    EXPECT_EQ(Lire(chemin), c.contenuFinal) << std::hex << c.mode;
+    EXPECT_EQ(test::LireFichier(chemin), c.contenuFinal) << std::hex << c.mode;
   }
 }
 
@@ -319,12 +301,12 @@ TEST_F(FichiersTest, FilesThatCannotBeOpenedRaiseANamedError) {
                                "\". Le fichier ou le dossier spécifié est introuvable.");
   }
   try {
-    TFileStream f(FDossier, fmOpenRead);
+    TFileStream f(FDossier.Chemin(), fmOpenRead);
     FAIL() << "folder opened as a file";
   } catch (const EFOpenError& e) {
     EXPECT_NE(e.Message().find("dossier, pas un fichier"), std::string::npos) << e.Message();
   }
-  Ecrire(Chemin("ok.bin"), "x");
+  test::EcrireFichier(Chemin("ok.bin"), "x");
   for (uint16_t mauvais : {uint16_t{0x0003}, uint16_t{0x0050}, uint16_t{0x0100}, uint16_t{fmCreate | fmOpenWrite}})
     EXPECT_THROW(TFileStream(Chemin("ok.bin"), mauvais), EFileStreamError) << std::hex << mauvais;
   EXPECT_THROW(TFileStream("", fmOpenRead), EFOpenError);
@@ -364,7 +346,7 @@ TEST_F(FichiersTest, MemoryStreamSavesAndLoadsWholeFiles) {
   TStringStream s(std::string("\x01\x02\0é", 5));
   s.SetPosition(3);
   s.SaveToFile(Chemin("m.bin"));
-  EXPECT_EQ(Lire(Chemin("m.bin")), std::string("\x01\x02\0é", 5));
+  EXPECT_EQ(test::LireFichier(Chemin("m.bin")), std::string("\x01\x02\0é", 5));
 
   TMemoryStream autre;
   autre.WriteBuffer("ancien contenu", 14);
@@ -378,7 +360,7 @@ TEST_F(FichiersTest, MemoryStreamSavesAndLoadsWholeFiles) {
 }
 
 TEST_F(FichiersTest, CopyFromAFileStreamIntoAnother) {
-  Ecrire(Chemin("source.bin"), "0123456789");
+  test::EcrireFichier(Chemin("source.bin"), "0123456789");
   TFileStream source(Chemin("source.bin"), fmOpenRead | fmShareDenyWrite);
   source.SetPosition(7);
   {
@@ -387,7 +369,7 @@ TEST_F(FichiersTest, CopyFromAFileStreamIntoAnother) {
     source.SetPosition(2);
     EXPECT_EQ(cible.CopyFrom(source, 3), 3);
   }
-  EXPECT_EQ(Lire(Chemin("cible.bin")), "0123456789234");
+  EXPECT_EQ(test::LireFichier(Chemin("cible.bin")), "0123456789234");
 }
 
 TEST_F(FichiersTest, CopyFromAMemoryStreamIntoAFile) {
@@ -403,7 +385,7 @@ TEST_F(FichiersTest, CopyFromAMemoryStreamIntoAFile) {
     source.SetPosition(4);
     EXPECT_THROW(cible.CopyFrom(source, 3), EReadError);
   }
-  EXPECT_EQ(Lire(Chemin("depuis_memoire.bin")), "abcdefbc");
+  EXPECT_EQ(test::LireFichier(Chemin("depuis_memoire.bin")), "abcdefbc");
 }
 
 TEST(TexteErreurSysteme, NamesTheCommonCausesInFrenchAndTheOthersByNumber) {

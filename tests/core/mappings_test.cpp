@@ -2,6 +2,7 @@
 // iterators keep what they saw), the walks in both orders and directions, the set-valued instance,
 // and the stream form through the binary formatters (exact bytes, round trips, refused streams).
 #include "core/mappings.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 
 #include <gtest/gtest.h>
@@ -24,20 +25,17 @@ std::vector<uint32_t> Cles(const M& m, bool parValeur, bool inverse) {
   return r;
 }
 
-IPtr<IBinaryFormatter> Nouveau(bool avecTaille, TStream& flux, bool exceptions = true) {
-  if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &flux, false));
-}
+using ::nv::test::FormatterSur;
 template <class M>
 std::string Ecrire(const M& m, bool avecTaille = false) {
   TMemoryStream flux;
-  m.Serialiser(Nouveau(avecTaille, flux).get());
+  m.Serialiser(FormatterSur(flux, avecTaille).get());
   return std::string(flux.Contenu());
 }
 template <class M>
 int32_t Lire(M& m, const std::string& octets, bool avecTaille = false, bool exceptions = true) {
   TStringStream flux(octets);
-  return m.Deserialiser(Nouveau(avecTaille, flux, exceptions).get());
+  return m.Deserialiser(FormatterSur(flux, avecTaille, exceptions).get());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the complete and the elements formats, temporary and named creation, ownership of object values,
 // Assign, the links between parameter classes and value types, instantiators and traces.
 #include "core/parametres.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,7 @@ using ::nv::test::AttendreErreur;
 using ::nv::test::Compte;
 using ::nv::test::H;
 
-IPtr<IBinaryFormatter> Formatter(TStream& flux, bool exceptions = true) {
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &flux, false));
-}
+using ::nv::test::FormatterSur;
 
 void DeclarerParametres() {
   TParametreBooleen::DeclarerMetaInfoClasse();
@@ -79,12 +78,12 @@ TEST_F(Parametres, CardinalParameterGoldenBytes) {
   parametre->SetNom("abc");
 
   TMemoryStream complet;
-  Formatter(complet)->SerialiserObjet(parametre.get(), TFSComplet::ClasseFormat());
+  FormatterSur(complet)->SerialiserObjet(parametre.get(), TFSComplet::ClasseFormat());
   EXPECT_EQ(complet.Contenu(),
             H("12 00 00 00") + "TPARAMETRECARDINAL" + H("01 03 00 00 00 61 62 63 00 00 00 00 00 05 00 00 00"));
 
   TMemoryStream elements;
-  TFSElements::ClasseFormat()->SerialiserObjet(parametre.get(), Formatter(elements).get());
+  TFSElements::ClasseFormat()->SerialiserObjet(parametre.get(), FormatterSur(elements).get());
   EXPECT_EQ(elements.Contenu(), H("05 00 00 00"));
 }
 
@@ -129,13 +128,13 @@ TEST_F(Parametres, EveryParameterClassRoundTripsInBothFormats) {
       parametre->SetIndiceParcours(3);
 
       TMemoryStream flux;
-      Formatter(flux)->SerialiserObjet(parametre.get(), format);
+      FormatterSur(flux)->SerialiserObjet(parametre.get(), format);
       const std::string attendu = complet ? Compte(c.classe) + H("00") + Compte("nom") + H("00 03 00 00 00") + c.valeur
                                           : Compte(c.classe) + c.valeur;
       EXPECT_EQ(flux.Contenu(), attendu);
 
       TStringStream lecture(flux.Contenu());
-      UniqueObjet<TObject> lu(Formatter(lecture)->DeserialiserObjet(format));
+      UniqueObjet<TObject> lu(FormatterSur(lecture)->DeserialiserObjet(format));
       auto* parametreLu = dynamic_cast<TCustomParametre*>(lu.get());
       ASSERT_NE(parametreLu, nullptr);
       EXPECT_EQ(&parametreLu->ClassType(), &parametre->ClassType());
@@ -144,7 +143,7 @@ TEST_F(Parametres, EveryParameterClassRoundTripsInBothFormats) {
       EXPECT_EQ(lecture.Position(), lecture.Size());
 
       TMemoryStream relu;
-      TFSElements::ClasseFormat()->SerialiserObjet(parametreLu, Formatter(relu).get());
+      TFSElements::ClasseFormat()->SerialiserObjet(parametreLu, FormatterSur(relu).get());
       EXPECT_EQ(relu.Contenu(), c.valeur);
 
       // An object read is its parameter's own; the interface values are the test's to free.
@@ -164,13 +163,13 @@ TEST_F(Parametres, ReadingAnUnknownOrTruncatedValueFails) {
   UniqueObjet<TParametreObject> objet(Creer<TParametreObject>(false));
   TStringStream inconnu(Compte("TINCONNUE"));
   AttendreErreur<EFormatterError>(
-      [&] { TFSElements::ClasseFormat()->DeserialiserObjet(objet.get(), Formatter(inconnu).get()); },
+      [&] { TFSElements::ClasseFormat()->DeserialiserObjet(objet.get(), FormatterSur(inconnu).get()); },
       "Les méta-informations de nom \"TINCONNUE\" sont incomplètes ou manquantes.");
   EXPECT_EQ(objet->GetValeur(), nullptr);
 
   // A complete parameter cut inside its name: the read error, and no instance left behind.
   TStringStream tronque(Compte("TPARAMETRESTRING") + H("00 05 00 00 00 61 62"));
-  EXPECT_THROW(Formatter(tronque)->DeserialiserObjet(TFSComplet::ClasseFormat()), EReadError);
+  EXPECT_THROW(FormatterSur(tronque)->DeserialiserObjet(TFSComplet::ClasseFormat()), EReadError);
 }
 
 TEST_F(Parametres, TemporaryAndNamedCreation) {
@@ -228,7 +227,7 @@ TEST_F(Parametres, AnObjectReadIsOwnedAndReplacesTheOldValue) {
   ecrit->SetValeur(partage.get());  // shared: the flag written is false
   for (TypeClasseFormatSerialisation format : {TFSComplet::ClasseFormat(), TFSElements::ClasseFormat()}) {
     TMemoryStream flux;
-    format->SerialiserObjet(ecrit.get(), Formatter(flux).get());
+    format->SerialiserObjet(ecrit.get(), FormatterSur(flux).get());
     for (bool ancienPossede : {false, true}) {
       UniqueObjet<TValeurTest> ancienPartage(Creer<TValeurTest>(false));
       UniqueObjet<TParametreObject> lu(Creer<TParametreObject>(false));
@@ -240,7 +239,7 @@ TEST_F(Parametres, AnObjectReadIsOwnedAndReplacesTheOldValue) {
       }
       const int vivants = TValeurTest::Vivants;
       TStringStream lecture(flux.Contenu());
-      format->DeserialiserObjet(lu.get(), Formatter(lecture).get());
+      format->DeserialiserObjet(lu.get(), FormatterSur(lecture).get());
       // One object more (the one read), one less when the old one was owned.
       EXPECT_EQ(TValeurTest::Vivants, vivants + 1 - (ancienPossede ? 1 : 0));
       ASSERT_NE(lu->GetValeur(), nullptr);

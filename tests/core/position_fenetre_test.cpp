@@ -6,6 +6,7 @@
 
 #include "core/fichiers.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/versions.h"
 #include "core/valeurs_session.h"
 
 namespace nv {
@@ -128,12 +129,7 @@ class PositionFenetreRegistre : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(d.Valide());
-    TypeVersion v;
-    ViderVersion(v);
-    StringEnNomApplication(v, "X");
-    v.NoVersion = 3;
-    v.NoSousVersion = 2;
-    InitialiserRegistreApplication(v, 10, TEmplacementsRegistre{d / "m", d / "u"});
+    InitialiserRegistreApplication(test::Version("X", 3, 2), 10, TEmplacementsRegistre{d / "m", d / "u"});
   }
   void TearDown() override { LibererRegistreApplication(); }
   void Stocker(const std::string& texte) {

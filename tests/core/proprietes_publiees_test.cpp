@@ -3,6 +3,7 @@
 // declaration (gap, numbers out of order, unknown type), wrong-type accessors, descriptor lists and
 // traces.
 #include "core/proprietes_publiees.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,8 @@ namespace {
 
 using ::nv::test::AttendreErreur;
 using ::nv::test::Compte;
+using ::nv::test::FormatterSur;
 using ::nv::test::H;
-
-IPtr<IBinaryFormatter> Formatter(TStream& flux) {
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
-}
 
 }  // namespace
 
@@ -177,11 +175,11 @@ TEST(ProprietesPubliees, TwoSlotObjectInBothFormats) {
     SCOPED_TRACE(enComplet ? "complete" : "elements");
     const TypeClasseFormatSerialisation format = enComplet ? TFSComplet::ClasseFormat() : TFSElements::ClasseFormat();
     TMemoryStream flux;
-    Formatter(flux)->SerialiserObjet(objet.get(), format);
+    FormatterSur(flux)->SerialiserObjet(objet.get(), format);
     EXPECT_EQ(flux.Contenu(), enComplet ? complet : elements);
 
     TStringStream lecture(flux.Contenu());
-    UniqueObjet<TObject> lu(Formatter(lecture)->DeserialiserObjet(format));
+    UniqueObjet<TObject> lu(FormatterSur(lecture)->DeserialiserObjet(format));
     auto* relu = dynamic_cast<TDeuxSlots*>(lu.get());
     ASSERT_NE(relu, nullptr);
     EXPECT_EQ(relu->GetNumero(), 7u);
@@ -197,7 +195,7 @@ TEST(ProprietesPubliees, AParameterReadAsTemporaryStaysWithItsObject) {
                              H("00 00 00 00 00 07 00 00 00") + H("00") + Compte("Libelle") + H("00 00 00 00 00") +
                              Compte("abc");
   TStringStream lecture(octets);
-  UniqueObjet<TObject> lu(Formatter(lecture)->DeserialiserObjet(TFSComplet::ClasseFormat()));
+  UniqueObjet<TObject> lu(FormatterSur(lecture)->DeserialiserObjet(TFSComplet::ClasseFormat()));
   auto* objet = dynamic_cast<TDeuxSlots*>(lu.get());
   ASSERT_NE(objet, nullptr);
   EXPECT_FALSE(objet->Parametres()[0]->EstTemporaire());

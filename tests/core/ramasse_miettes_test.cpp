@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/support/services_essai.h"
+
 namespace nv {
 namespace {
 
@@ -54,11 +56,7 @@ class TTemporaireCollectable : public TObjetTemporaire, public virtual ICollecta
   bool FActive = true;
 };
 
-struct TObjetCompte : TObject {
-  int* detruits;
-  explicit TObjetCompte(int* d) : detruits(d) {}
-  ~TObjetCompte() override { ++*detruits; }
-};
+using test::TObjetCompte;
 
 class RamasseMiettesTest : public ::testing::Test {
  protected:

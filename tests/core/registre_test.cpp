@@ -18,6 +18,7 @@ namespace nv {
 namespace {
 
 using test::DossierTemporaire;
+using test::LireFichier;
 
 const std::string Clef = "Software\\Norvane\\X\\3.2\\Session";
 
@@ -81,7 +82,7 @@ TEST_F(Registre, KeysAndNamesIgnoreCaseAndEmptyComponents) {
   r->EcrireUserClef("Software\\Norvane\\App", "Dernier Dossier", "a");
   r->EcrireUserClef("\\software\\\\NORVANE\\app\\", "DERNIER dossier", "b");
   EXPECT_EQ(r->LireUserClef("SOFTWARE\\norvane\\APP", "dernier dossier"), "b");
-  const std::string texte = DossierTemporaire::Lire(r->CheminFichier(TypeRucheRegistre::CurrentUser));
+  const std::string texte = LireFichier(r->CheminFichier(TypeRucheRegistre::CurrentUser));
   EXPECT_EQ(texte, "[Software\\Norvane\\App]\nDernier Dossier=b\n") << "the first spelling is kept";
 }
 
@@ -112,7 +113,7 @@ TEST_F(Registre, ValueIsReadUpToItsFirstNul) {
 
 TEST_F(Registre, RefusedSizesLeaveTheFileAlone) {
   r->EcrireUserClef("K", "v", "garde");
-  const std::string avant = DossierTemporaire::Lire(r->CheminFichier(TypeRucheRegistre::CurrentUser));
+  const std::string avant = LireFichier(r->CheminFichier(TypeRucheRegistre::CurrentUser));
   struct Cas {
     std::string chemin, nom, valeur, message;
   } cas[] = {
@@ -131,7 +132,7 @@ TEST_F(Registre, RefusedSizesLeaveTheFileAlone) {
     EXPECT_TRUE(r->WasError());
     EXPECT_EQ(r->ErrorMessage(), c.message);
   }
-  EXPECT_EQ(DossierTemporaire::Lire(r->CheminFichier(TypeRucheRegistre::CurrentUser)), avant);
+  EXPECT_EQ(LireFichier(r->CheminFichier(TypeRucheRegistre::CurrentUser)), avant);
 
   // A hand-made value too large for a read is not found, as the registry would answer.
   d.Ecrire("utilisateur/registre.ini", "[K]\nv=" + std::string(LongueurMaxValeurRegistre + 1, 'z') + "\n");

@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::DossierTemporaire;
+using test::LireFichier;
 using Noms = std::vector<std::string>;
 
 Noms Trie(Noms noms) {
@@ -150,7 +151,7 @@ TEST_F(Repertoires, CopyDirectoryCreatesFoldersHoldingSubFoldersOnlyWithTheOptio
 TEST_F(Repertoires, CopyDirectoryKeepsExistingFilesAndNeverCopiesIntoItself) {
   d.Ecrire("cible/a.zyv", "garde");
   TDirectory::CopyDirectory(racine, d / "cible", false);
-  EXPECT_EQ(DossierTemporaire::Lire(d / "cible/a.zyv"), "garde");
+  EXPECT_EQ(LireFichier(d / "cible/a.zyv"), "garde");
   EXPECT_TRUE(fs::exists(d / "cible/B.ZYV"));
 
   // The second copy finds the destination among the source's folders.

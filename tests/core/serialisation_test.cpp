@@ -2,6 +2,7 @@
 // registered instantiators, the formats and their fall-backs, the serialisable stream, the context,
 // and the failures (unknown names, objects that cannot be written, truncated content).
 #include "core/objet_serialisable.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,8 @@ namespace {
 
 using ::nv::test::AttendreErreur;
 using ::nv::test::Compte;
+using ::nv::test::FormatterSur;
 using ::nv::test::H;
-
-IPtr<IBinaryFormatter> Nouveau(bool avecTaille, TStream& flux, bool exceptions = true) {
-  if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &flux, false));
-}
 
 }  // namespace
 
@@ -127,12 +124,12 @@ TEST(Serialisation, ObjetSansChampsEnFormatComplet) {
     TMemoryStream flux;
     UniqueObjet<TObjetSerialisable> objet(Creer<TObjetSerialisable>(false));
     objet->SetEstTemporaire(temporaire);
-    Nouveau(false, flux)->SerialiserObjet(objet.get(), TFSComplet::ClasseFormat());
+    FormatterSur(flux)->SerialiserObjet(objet.get(), TFSComplet::ClasseFormat());
     objet->SetEstTemporaire(false);
     EXPECT_EQ(flux.Contenu(), Compte("TOBJETSERIALISABLE") + (temporaire ? H("01") : H("00")));
 
     TStringStream lecture(flux.Contenu());
-    UniqueObjet<TObject> lu(Nouveau(false, lecture)->DeserialiserObjet(TFSComplet::ClasseFormat()));
+    UniqueObjet<TObject> lu(FormatterSur(lecture)->DeserialiserObjet(TFSComplet::ClasseFormat()));
     ASSERT_NE(lu, nullptr);
     EXPECT_EQ(&lu->ClassType(), &TObjetSerialisable::ClasseStatique());
     EXPECT_EQ(static_cast<TObjetSerialisable*>(lu.get())->EstTemporaire(), temporaire);
@@ -148,7 +145,7 @@ TEST(Serialisation, ObjetsRecreesDepuisLeNomDeClasse) {
     objet->Enfant = Creer<TObjetTest>(false);
     objet->Enfant->Nombre = -1;
     TMemoryStream flux;
-    auto f = Nouveau(avecTaille, flux);
+    auto f = FormatterSur(flux, avecTaille);
     f->SerialiserObjet(objet.get(), nullptr);  // nil: the complete format
     f->SerialiserObjet(nullptr, TFSComplet::ClasseFormat());
     f->WriteLongInt(9);
@@ -159,7 +156,7 @@ TEST(Serialisation, ObjetsRecreesDepuisLeNomDeClasse) {
                                     H("09 00 00 00"));
     }
     TStringStream lecture(flux.Contenu());
-    auto l = Nouveau(avecTaille, lecture);
+    auto l = FormatterSur(lecture, avecTaille);
     UniqueObjet<TObject> lu(l->DeserialiserObjet(TFSComplet::ClasseFormat()));
     auto* copie = dynamic_cast<TObjetTest*>(lu.get());
     ASSERT_NE(copie, nullptr);
@@ -181,7 +178,7 @@ TEST(Serialisation, ClasseDeclareeAuDemarrageRecreeeSansEcritureAvant) {
   // the class's module initialisation does, without writing any object of the class.
   TObjetDeclareAuDemarrage::DeclarerMetaInfoClasse();
   TStringStream lecture(Compte("TObjetDeclareAuDemarrage") + H("00"));
-  UniqueObjet<TObject> lu(Nouveau(false, lecture)->DeserialiserObjet(TFSComplet::ClasseFormat()));
+  UniqueObjet<TObject> lu(FormatterSur(lecture)->DeserialiserObjet(TFSComplet::ClasseFormat()));
   ASSERT_NE(lu, nullptr);
   EXPECT_EQ(&lu->ClassType(), &TObjetDeclareAuDemarrage::ClasseStatique());
 }
@@ -204,16 +201,16 @@ TEST(Serialisation, InstanciateursDeclaresUneFoisParClasse) {
 TEST(Serialisation, NomInconnuLeveLErreurDesMetaInformations) {
   TStringStream lecture(Compte("TINCONNUE") + H("00"));
   AttendreErreur<EFormatterError>(
-      [&] { Nouveau(false, lecture, false)->DeserialiserInterface(TFSComplet::ClasseFormat()); },
+      [&] { FormatterSur(lecture, false, false)->DeserialiserInterface(TFSComplet::ClasseFormat()); },
       "Les méta-informations de nom \"TINCONNUE\" sont incomplètes ou manquantes.");
   TStringStream lecture2(Compte("TINCONNUE"));
   const TClasse* classe = nullptr;
-  EXPECT_THROW(Nouveau(false, lecture2)->ReadTClass(classe), EFormatterError);
+  EXPECT_THROW(FormatterSur(lecture2)->ReadTClass(classe), EFormatterError);
 }
 
 TEST(Serialisation, ObjetsQuiNePeuventPasEtreRelusSontRefuses) {
   TMemoryStream flux;
-  auto f = Nouveau(false, flux);
+  auto f = FormatterSur(flux);
   UniqueObjet<TObjetInterfacable> sansMetaInfo(Creer<TObjetInterfacable>(false));
   AttendreErreur<EFormatterError>([&] { f->SerialiserObjet(sansMetaInfo.get(), TFSComplet::ClasseFormat()); },
                                   "Un objet de classe TObjetInterfacable ne peut pas être sérialisé : il ne donne pas "
@@ -227,14 +224,14 @@ TEST(Serialisation, ObjetsQuiNePeuventPasEtreRelusSontRefuses) {
 
 TEST(Serialisation, ObjetSansInterfaceDeFormatLaisseSonNomSeul) {
   TMemoryStream flux;
-  auto f = Nouveau(false, flux);
+  auto f = FormatterSur(flux);
   UniqueObjet<TObjetNomSeul> objet(Creer<TObjetNomSeul>());
   f->SerialiserObjet(objet.get(), TFSElements::ClasseFormat());
   f->WriteLongInt(3);
   EXPECT_EQ(flux.Contenu(), Compte("TOBJETNOMSEUL") + H("03 00 00 00"));
   // Without an instantiator nothing is created and nothing more is read.
   TStringStream lecture(flux.Contenu());
-  auto l = Nouveau(false, lecture);
+  auto l = FormatterSur(lecture);
   EXPECT_EQ(l->DeserialiserInterface(TFSComplet::ClasseFormat()), nullptr);
   int32_t v = 0;
   EXPECT_EQ(l->ReadLongInt(v), 4);
@@ -253,19 +250,19 @@ TEST(Serialisation, FormatsEtRepli) {
     SCOPED_TRACE(c.Format->ClassName());
     UniqueObjet<TObjetFormats> objet(Creer<TObjetFormats>(false));
     TMemoryStream flux;
-    Nouveau(false, flux)->SerialiserObjet(objet.get(), c.Format);
+    FormatterSur(flux)->SerialiserObjet(objet.get(), c.Format);
     EXPECT_EQ(flux.Contenu(), Compte("TOBJETFORMATS") + c.Contenu);
   }
   // The format in use is the one passed down, and the format classes know their ancestry.
   UniqueObjet<TObjetFormats> objet(Creer<TObjetFormats>(false));
   TStringStream lecture(H("77"));
-  TFSElements::ClasseFormat()->DeserialiserObjet(objet.get(), Nouveau(false, lecture).get());
+  TFSElements::ClasseFormat()->DeserialiserObjet(objet.get(), FormatterSur(lecture).get());
   EXPECT_EQ(objet->Vu, TFSElements::ClasseFormat());
   EXPECT_EQ(objet->Octet, 0x77);
   EXPECT_TRUE(TFSElements::ClasseFormat()->EstFormat(TFSComplet::ClasseStatique()));
   EXPECT_FALSE(TFSComplet::ClasseFormat()->EstFormat(TFSElements::ClasseStatique()));
   // The trace format reads nothing at all.
-  TFSTraceInfoInvocation::ClasseFormat()->DeserialiserObjet(objet.get(), Nouveau(false, lecture).get());
+  TFSTraceInfoInvocation::ClasseFormat()->DeserialiserObjet(objet.get(), FormatterSur(lecture).get());
   EXPECT_EQ(lecture.Position(), 1);
 }
 
@@ -274,17 +271,17 @@ TEST(Serialisation, FluxSerialisable) {
   flux->WriteBuffer("abc", 3);
   flux->Seek(1, soBeginning);
   TMemoryStream sortie;
-  auto f = Nouveau(false, sortie);
+  auto f = FormatterSur(sortie);
   TFSComplet::ClasseFormat()->SerialiserObjet(flux.get(), f.get());
   const std::string contenu = H("03 00 00 00 61 62 63 01 00 00 00 00 00 00 00");
   EXPECT_EQ(sortie.Contenu(), contenu);
   EXPECT_EQ(flux->Position(), 1);
 
   TMemoryStream objet;
-  Nouveau(false, objet)->SerialiserObjet(flux.get(), TFSComplet::ClasseFormat());
+  FormatterSur(objet)->SerialiserObjet(flux.get(), TFSComplet::ClasseFormat());
   EXPECT_EQ(objet.Contenu(), Compte("TFLUXSERIALISABLE") + contenu);
   TStringStream lecture(objet.Contenu());
-  UniqueObjet<TObject> lu(Nouveau(false, lecture)->DeserialiserObjet(TFSComplet::ClasseFormat()));
+  UniqueObjet<TObject> lu(FormatterSur(lecture)->DeserialiserObjet(TFSComplet::ClasseFormat()));
   auto* copie = dynamic_cast<TFluxSerialisable*>(lu.get());
   ASSERT_NE(copie, nullptr);
   EXPECT_EQ(copie->Contenu(), "abc");
@@ -292,7 +289,7 @@ TEST(Serialisation, FluxSerialisable) {
 
   // A position outside the content is a corrupt stream.
   TStringStream corrompu(Compte("TFLUXSERIALISABLE") + H("03 00 00 00 61 62 63 09 00 00 00 00 00 00 00"));
-  EXPECT_THROW(Nouveau(false, corrompu)->DeserialiserObjet(TFSComplet::ClasseFormat()), EReadError);
+  EXPECT_THROW(FormatterSur(corrompu)->DeserialiserObjet(TFSComplet::ClasseFormat()), EReadError);
 }
 
 TEST(Serialisation, ContenuTronqueLibereLObjetEnCours) {
@@ -300,12 +297,12 @@ TEST(Serialisation, ContenuTronqueLibereLObjetEnCours) {
   objet->Enfant = Creer<TObjetTest>(false);
   objet->Texte = "texte assez long";
   TMemoryStream flux;
-  Nouveau(false, flux)->SerialiserObjet(objet.get(), TFSComplet::ClasseFormat());
+  FormatterSur(flux)->SerialiserObjet(objet.get(), TFSComplet::ClasseFormat());
   const int vivants = TObjetTest::Vivants;
   for (int64_t coupe = 1; coupe < flux.Size(); ++coupe) {
     TStringStream tronque(flux.Contenu().substr(0, static_cast<size_t>(coupe)));
     try {
-      UniqueObjet<TObject> lu(Nouveau(false, tronque)->DeserialiserObjet(TFSComplet::ClasseFormat()));
+      UniqueObjet<TObject> lu(FormatterSur(tronque)->DeserialiserObjet(TFSComplet::ClasseFormat()));
       ADD_FAILURE() << "truncated at " << coupe << " was read";
     } catch (const EReadError&) {
     }
@@ -319,7 +316,7 @@ TEST(Serialisation, ImbricationBornee) {
   UniqueObjet<TObjetTest> objet(Creer<TObjetTest>(false));
   objet->Enfant = objet.get();
   TMemoryStream flux;
-  AttendreErreur<EFormatterError>([&] { Nouveau(false, flux)->SerialiserObjet(objet.get(), nullptr); }, message);
+  AttendreErreur<EFormatterError>([&] { FormatterSur(flux)->SerialiserObjet(objet.get(), nullptr); }, message);
   objet->Enfant = nullptr;
 
   // So is input nested deeper than that; every object made on the way is freed.
@@ -328,22 +325,22 @@ TEST(Serialisation, ImbricationBornee) {
   std::string profond;
   for (int i = 0; i < 600; ++i) profond += niveau;
   TStringStream lecture(profond + Compte("NIL"));
-  AttendreErreur<EFormatterError>([&] { Nouveau(false, lecture)->DeserialiserObjet(nullptr); }, message);
+  AttendreErreur<EFormatterError>([&] { FormatterSur(lecture)->DeserialiserObjet(nullptr); }, message);
   EXPECT_EQ(TObjetTest::Vivants, vivants);
   // 512 levels are read.
   TStringStream permis(profond.substr(0, niveau.size() * 512) + Compte("NIL"));
-  UniqueObjet<TObject> lu(Nouveau(false, permis)->DeserialiserObjet(nullptr));
+  UniqueObjet<TObject> lu(FormatterSur(permis)->DeserialiserObjet(nullptr));
   EXPECT_EQ(TObjetTest::Vivants, vivants + 512);
 }
 
 TEST(Serialisation, ClassesParLeurNom) {
   TMemoryStream flux;
-  auto f = Nouveau(true, flux);
+  auto f = FormatterSur(flux, true);
   f->WriteTClass(&TObjetTest::ClasseStatique());
   f->WriteTClass(nullptr);
   EXPECT_EQ(flux.Contenu(), Compte("TOBJETTEST") + Compte("NIL"));
   TStringStream lecture(flux.Contenu());
-  auto l = Nouveau(true, lecture);
+  auto l = FormatterSur(lecture, true);
   const TClasse* a = nullptr;
   const TClasse* b = &TObject::ClasseStatique();
   l->ReadTClass(a);
@@ -372,7 +369,7 @@ TEST(ContexteSerialisation, ObjetsEtInterfacesNommes) {
 
   // Set on a formatter, the context is what the objects see.
   TMemoryStream flux;
-  auto f = Nouveau(false, flux);
+  auto f = FormatterSur(flux);
   f->SetContexte(contexte.get());
   EXPECT_EQ(f->GetContexte(), contexte);
 }

@@ -10,6 +10,7 @@
 #include "core/binary_formatter.h"
 #include "core/chaine_courte.h"
 #include "core/infos_champs.h"
+#include "core/support/octets.h"
 #include "core/type_version.h"
 
 namespace nv::test_serialiseurs {
@@ -30,16 +31,7 @@ using S = TBaseSerialiseur;
 constexpr auto Ecrire = TypeModeSerialisation::mSerialise;
 constexpr auto Lire = TypeModeSerialisation::mDeserialise;
 
-std::string Hex(std::string_view AOctets) {
-  static const char* chiffres = "0123456789ABCDEF";
-  std::string r;
-  for (size_t i = 0; i < AOctets.size(); ++i) {
-    if (i) r += ' ';
-    r += chiffres[static_cast<uint8_t>(AOctets[i]) >> 4];
-    r += chiffres[static_cast<uint8_t>(AOctets[i]) & 15];
-  }
-  return r;
-}
+using test::Hex;
 
 // A binary formatter (UTF-8 strings) over its own memory stream.
 struct Formatter {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ramasse_miettes.h"
+#include "core/support/services_essai.h"
 
 namespace nv {
 namespace {
@@ -39,22 +40,8 @@ class TErreurTest : public TObjetInterfacable, public virtual IErreur {
   std::string FMessage;
 };
 
-// A service whose work is a function given by the test; records its executions in a journal.
-class TServiceTest : public TServiceNorvane {
- public:
-  TServiceTest(const std::string& nom, std::vector<std::string>* journal, TStockageDonnees* stockage = nullptr)
-      : TServiceNorvane(nom, stockage), FJournal(journal) {}
-  std::function<IPtr<IErreur>(TServiceTest&)> Travail;
-
- protected:
-  IPtr<IErreur> Executer() override {
-    FJournal->push_back(Nom());
-    return Travail ? Travail(*this) : nullptr;
-  }
-
- private:
-  std::vector<std::string>* FJournal;
-};
+using test::TObjetCompte;
+using test::TServiceEssai;
 
 class ServicesApplicationTest : public ::testing::Test {
  protected:
@@ -84,18 +71,18 @@ class ServicesApplicationTest : public ::testing::Test {
     evenements.push_back(s->GetNom() + " erreur " + e->GetMessage());
   }
 
-  TServiceTest* Nouveau(const std::string& nom) {
-    services.emplace_back(Creer<TServiceTest>(nom, &journal));
+  TServiceEssai* Nouveau(const std::string& nom) {
+    services.emplace_back(Creer<TServiceEssai>(nom, &journal));
     return services.back().get();
   }
-  static IPtr<IServiceNorvane> I(TServiceTest* s) { return IPtr<IServiceNorvane>(s); }
+  static IPtr<IServiceNorvane> I(TServiceEssai* s) { return IPtr<IServiceNorvane>(s); }
 
   std::vector<std::string> journal, evenements;
-  std::vector<UniqueObjet<TServiceTest>> services;
+  std::vector<UniqueObjet<TServiceEssai>> services;
 };
 
 TEST_F(ServicesApplicationTest, TableIsCreatedOnFirstUse) {
-  TServiceTest* s = Nouveau("s");
+  TServiceEssai* s = Nouveau("s");
   EXPECT_FALSE(TServicesApplication::EstCree());
   EXPECT_FALSE(TServicesApplication::Enlever(s));
   EXPECT_FALSE(TServicesApplication::EstCree());
@@ -106,7 +93,7 @@ TEST_F(ServicesApplicationTest, TableIsCreatedOnFirstUse) {
 }
 
 TEST_F(ServicesApplicationTest, AjouterMovesARegisteredServiceAndKeepsItsActiveFlag) {
-  TServiceTest* s = Nouveau("s");
+  TServiceEssai* s = Nouveau("s");
   EXPECT_TRUE(TServicesApplication::Ajouter(I(s), S_Defaut, PS_1, false));
   EXPECT_FALSE(TServicesApplication::Ajouter(I(s), S_OnIdle, PS_3, false));
   EXPECT_EQ(TServicesApplication::NombreServices(S_Defaut, PS_1), 0);
@@ -139,7 +126,7 @@ TEST_F(ServicesApplicationTest, ServicesRunByPriorityThenInRegistrationOrder) {
 }
 
 TEST_F(ServicesApplicationTest, OnceOnlyServiceSwitchesItselfOffAfterItsFirstInvocation) {
-  TServiceTest* s = Nouveau("s");
+  TServiceEssai* s = Nouveau("s");
   s->SetInvoquerUneSeuleFois(true);
   TServicesApplication::Ajouter(I(s), S_Defaut, PS_2, true);
   TServicesApplication::Invoquer(S_Defaut);
@@ -151,7 +138,7 @@ TEST_F(ServicesApplicationTest, OnceOnlyServiceSwitchesItselfOffAfterItsFirstInv
 }
 
 TEST_F(ServicesApplicationTest, SettingTheActiveFlagToItsValueFiresNothing) {
-  TServiceTest* s = Nouveau("s");
+  TServiceEssai* s = Nouveau("s");
   s->SetServiceActif(false);
   s->SetServiceActif(true);
   s->SetServiceActif(true);
@@ -159,9 +146,9 @@ TEST_F(ServicesApplicationTest, SettingTheActiveFlagToItsValueFiresNothing) {
 }
 
 TEST_F(ServicesApplicationTest, ReentryAnswersNoErrorAndDoesNotRunTwice) {
-  TServiceTest* s = Nouveau("s");
+  TServiceEssai* s = Nouveau("s");
   bool interieurNil = false;
-  s->Travail = [&](TServiceTest& self) {
+  s->Travail = [&](TServiceEssai& self) {
     interieurNil = !self.Invoquer();
     return IPtr<IErreur>(Creer<TErreurTest>("dehors"));
   };
@@ -174,8 +161,8 @@ TEST_F(ServicesApplicationTest, ReentryAnswersNoErrorAndDoesNotRunTwice) {
 }
 
 TEST_F(ServicesApplicationTest, ErrorIsPublishedAndTheTableGoesOn) {
-  TServiceTest* fautif = Nouveau("fautif");
-  fautif->Travail = [](TServiceTest&) { return IPtr<IErreur>(Creer<TErreurTest>("panne")); };
+  TServiceEssai* fautif = Nouveau("fautif");
+  fautif->Travail = [](TServiceEssai&) { return IPtr<IErreur>(Creer<TErreurTest>("panne")); };
   TServicesApplication::Ajouter(I(fautif), S_Defaut, PS_1, true);
   TServicesApplication::Ajouter(I(Nouveau("suivant")), S_Defaut, PS_1, true);
   evenements.clear();
@@ -185,9 +172,9 @@ TEST_F(ServicesApplicationTest, ErrorIsPublishedAndTheTableGoesOn) {
 }
 
 TEST_F(ServicesApplicationTest, RaisingServiceIsNotLeftBlocked) {
-  TServiceTest* s = Nouveau("s");
+  TServiceEssai* s = Nouveau("s");
   bool lancer = true;
-  s->Travail = [&](TServiceTest&) -> IPtr<IErreur> {
+  s->Travail = [&](TServiceEssai&) -> IPtr<IErreur> {
     if (lancer) throw std::runtime_error("panne");
     return nullptr;
   };
@@ -212,10 +199,10 @@ TEST_F(ServicesApplicationTest, ArreterDeactivatesEveryServiceAndKeepsThemRegist
 }
 
 TEST_F(ServicesApplicationTest, FreedServiceLeavesTheTableEvenDuringAnInvocation) {
-  TServiceTest* premier = Nouveau("premier");
-  TServiceTest* second = Nouveau("second");
+  TServiceEssai* premier = Nouveau("premier");
+  TServiceEssai* second = Nouveau("second");
   // The first service frees the second, registered after it in the same list.
-  premier->Travail = [&](TServiceTest&) {
+  premier->Travail = [&](TServiceEssai&) {
     services.pop_back();
     return IPtr<IErreur>();
   };
@@ -243,7 +230,7 @@ TEST_F(ServicesApplicationTest, ServiceFreesOnlyTheStorageItOwns) {
   for (bool proprietaire : {true, false}) {
     bool detruit = false;
     auto* stockage = Creer<TStockageEspion>(&detruit);
-    auto* service = Creer<TServiceTest>("s", &journal, stockage);
+    auto* service = Creer<TServiceEssai>("s", &journal, stockage);
     if (proprietaire) stockage->SetProprietaire(service);
     service->Free();
     EXPECT_EQ(detruit, proprietaire);
@@ -259,22 +246,15 @@ TEST_F(ServicesApplicationTest, InvocationCleansTheStorageBeforeTheWork) {
   };
   int nettoyages = 0;
   UniqueObjet<TStockageCompteur> stockage(Creer<TStockageCompteur>(&nettoyages));
-  UniqueObjet<TServiceTest> service(Creer<TServiceTest>("s", &journal, stockage.get()));
+  UniqueObjet<TServiceEssai> service(Creer<TServiceEssai>("s", &journal, stockage.get()));
   int nettoyagesPendantTravail = -1;
-  service->Travail = [&](TServiceTest&) {
+  service->Travail = [&](TServiceEssai&) {
     nettoyagesPendantTravail = nettoyages;
     return IPtr<IErreur>();
   };
   service->Invoquer();
   EXPECT_EQ(nettoyagesPendantTravail, 1);
 }
-
-// An object that counts its destructions.
-struct TObjetCompte : TObject {
-  int* detruits;
-  explicit TObjetCompte(int* d) : detruits(d) {}
-  ~TObjetCompte() override { ++*detruits; }
-};
 
 class TServiceObjetsTest : public TServiceObjets {
  public:
@@ -317,7 +297,7 @@ TEST_F(ServicesApplicationTest, InterfaceServiceHoldsAReferenceOnEachInterface) 
     IPtr<IErreur> Executer() override { return nullptr; }
   };
   UniqueObjet<TServiceInterfacesTest> service(Creer<TServiceInterfacesTest>("interfaces", nullptr));
-  UniqueObjet<TServiceTest> element(Creer<TServiceTest>("element", &journal));
+  UniqueObjet<TServiceEssai> element(Creer<TServiceEssai>("element", &journal));
   IServiceNorvane* interfaceElement = element.get();
   EXPECT_TRUE(service->Ajouter(interfaceElement));
   EXPECT_FALSE(service->Ajouter(static_cast<IInterface*>(element.get())));

@@ -10,16 +10,12 @@
 #include <thread>
 
 #include "core/objet_interfacable.h"
+#include "core/support/services_essai.h"
 
 namespace nv {
 namespace {
 
-// An object that counts its destructions.
-struct TObjetCompte : TObject {
-  int* detruits;
-  explicit TObjetCompte(int* d) : detruits(d) {}
-  ~TObjetCompte() override { ++*detruits; }
-};
+using test::TObjetCompte;
 
 // An object list that counts its destructions.
 struct TListeEspion : TObjectList {

@@ -2,6 +2,7 @@
 // merges, inclusion and intersection walks, sorts, walks, the byte form and its bad input, and the
 // record routines with their iterator.
 #include "core/tableau_indices.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +27,7 @@ UniqueObjet<TTableauIndices> Tableau(const Valeurs& v, uint32_t page = 16) {
   return t;
 }
 
-IPtr<IBinaryFormatter> Formatter(TStream& flux, bool avecTaille = false, bool exceptions = true) {
-  if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &flux, false));
-}
+using ::nv::test::FormatterSur;
 
 // A record freed at the end of the test.
 struct Record {
@@ -272,14 +270,14 @@ TEST(TableauIndices, TrisEtParcours) {
 TEST(TableauIndices, FormeBinaire) {
   auto t = Tableau({10, 20, 0xFFFFFFFF});
   TMemoryStream flux;
-  Formatter(flux)->SerialiserObjet(t.get(), TFSComplet::ClasseFormat());
+  FormatterSur(flux)->SerialiserObjet(t.get(), TFSComplet::ClasseFormat());
   EXPECT_EQ(flux.Contenu(), Compte("TTABLEAUINDICES") + H("03000000 0A000000 14000000 FFFFFFFF"));
 
   for (bool avecTaille : {false, true}) {
     TMemoryStream ecrit;
-    Formatter(ecrit, avecTaille)->SerialiserObjet(t.get(), TFSComplet::ClasseFormat());
+    FormatterSur(ecrit, avecTaille)->SerialiserObjet(t.get(), TFSComplet::ClasseFormat());
     TStringStream lecture(ecrit.Contenu());
-    UniqueObjet<TObject> lu(Formatter(lecture, avecTaille)->DeserialiserObjet(TFSComplet::ClasseFormat()));
+    UniqueObjet<TObject> lu(FormatterSur(lecture, avecTaille)->DeserialiserObjet(TFSComplet::ClasseFormat()));
     auto* copie = dynamic_cast<TTableauIndices*>(lu.get());
     ASSERT_NE(copie, nullptr);
     EXPECT_EQ(copie->Items(), t->Items());
@@ -291,9 +289,9 @@ TEST(TableauIndices, FormeBinaire) {
     auto source = Tableau({});
     for (uint32_t k = 0; k < n; ++k) source->AjouterUnIndiceNonTrie(k);
     TMemoryStream ecrit;
-    Formatter(ecrit)->SerialiserObjet(source.get(), nullptr);
+    FormatterSur(ecrit)->SerialiserObjet(source.get(), nullptr);
     TStringStream lecture(ecrit.Contenu());
-    UniqueObjet<TObject> lu(Formatter(lecture)->DeserialiserObjet(nullptr));
+    UniqueObjet<TObject> lu(FormatterSur(lecture)->DeserialiserObjet(nullptr));
     EXPECT_EQ(static_cast<TTableauIndices*>(lu.get())->NombreMaxElements(), static_cast<int32_t>(n));
   }
 }
@@ -308,10 +306,10 @@ TEST(TableauIndices, LectureCorrompue) {
   };
   for (const std::string& octets : corrompus) {
     TStringStream lecture(octets);
-    EXPECT_THROW(UniqueObjet<TObject>(Formatter(lecture)->DeserialiserObjet(nullptr)), EReadError);
+    EXPECT_THROW(UniqueObjet<TObject>(FormatterSur(lecture)->DeserialiserObjet(nullptr)), EReadError);
     // Without exceptions the array reads back empty.
     TStringStream encore(octets);
-    UniqueObjet<TObject> lu(Formatter(encore, false, false)->DeserialiserObjet(nullptr));
+    UniqueObjet<TObject> lu(FormatterSur(encore, false, false)->DeserialiserObjet(nullptr));
     auto* t = dynamic_cast<TTableauIndices*>(lu.get());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->NombreElements(), 0);

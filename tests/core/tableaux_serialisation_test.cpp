@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/chaines.h"
 #include "core/erreur.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 #include "core/tableau_indices.h"
 #include "core/tableaux_instances.h"
@@ -19,20 +21,12 @@ namespace {
 using ::nv::test::Compte;
 using ::nv::test::H;
 
-IPtr<IBinaryFormatter> Formatter(TStream& flux, bool avecTaille = false, bool exceptions = true) {
-  if (avecTaille) return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &flux, false));
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &flux, false));
-}
-
+// An array through the complete format, written and read back.
 std::string Ecrire(TObject* objet, bool avecTaille = false) {
-  TMemoryStream flux;
-  Formatter(flux, avecTaille)->SerialiserObjet(objet, TFSComplet::ClasseFormat());
-  return std::string(flux.Contenu());
+  return test::EcrireObjet(objet, TFSComplet::ClasseFormat(), avecTaille);
 }
-
 UniqueObjet<TObject> Lire(const std::string& octets, bool avecTaille = false, bool exceptions = true) {
-  TStringStream flux(octets);
-  return UniqueObjet<TObject>(Formatter(flux, avecTaille, exceptions)->DeserialiserObjet(TFSComplet::ClasseFormat()));
+  return test::LireObjet(octets, TFSComplet::ClasseFormat(), avecTaille, exceptions);
 }
 
 // A serialisable object that counts its living instances (a comparison parameter read from a stream).
@@ -303,9 +297,7 @@ TEST(TableauxSerialisation, MetaInformationEtInstanciateurs) {
 
     IPtr<IAvecMetaInfoTypeElements> typeElements = Supports<IAvecMetaInfoTypeElements>(metaInfo);
     ASSERT_TRUE(typeElements);
-    std::string nom = typeElements->GetMetaInfoTypeElements()->GetNom();
-    for (char& ch : nom) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(nom, c.TypeElements);
+    EXPECT_EQ(MajusculesAscii(typeElements->GetMetaInfoTypeElements()->GetNom()), c.TypeElements);
   }
   // The first array class declared for an element type stays its array class.
   IPtr<IMetaInfo> cardinal = TMethodesCardinal::DeclarerMetaInfo();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/support/dossier_temporaire.h"
+
 namespace nv {
 namespace {
 
@@ -285,19 +287,11 @@ TEST(TraceurParDefaut, ServesWhenNoTracerIsGivenAndIsFreedByTheSweep) {
 class TraceurFichierTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string modele = ::testing::TempDir() + "traceur_XXXXXX";
-    ASSERT_NE(::mkdtemp(modele.data()), nullptr);
-    FDossier = modele;
-  }
-  void TearDown() override { std::filesystem::remove_all(FDossier); }
-
-  static std::string Lire(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
+    ASSERT_TRUE(FTemporaire.Valide());
+    FDossier = FTemporaire.Chemin();
   }
 
+  test::DossierTemporaire FTemporaire;
   std::string FDossier;
 };
 
@@ -314,7 +308,7 @@ TEST_F(TraceurFichierTest, AnExistingFileIsAppendedToAndANewOneCreated) {
       EXPECT_EQ(fichier->ModePartage(), fmShareDenyWrite);
       t->TracerChaine("été");
     }
-    EXPECT_EQ(Lire(chemin), attendu) << chemin;
+    EXPECT_EQ(test::LireFichier(chemin), attendu) << chemin;
   }
 }
 
@@ -325,7 +319,7 @@ TEST_F(TraceurFichierTest, EffacerEmptiesTheFileAndKeepsCounting) {
   t->TracerChaine("un");
   t->Effacer();
   t->TracerChaine("deux");
-  EXPECT_EQ(Lire(chemin), "[     2 ] deux\r\n");
+  EXPECT_EQ(test::LireFichier(chemin), "[     2 ] deux\r\n");
 
   UniqueObjet<TCustomTraceur> memoire(Creer<TCustomTraceur>());
   memoire->TracerChaine("un");

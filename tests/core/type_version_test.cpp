@@ -6,18 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "core/support/versions.h"
+
 namespace nv {
 namespace {
 
-TypeVersion Version(const char* ANom, uint32_t A, uint32_t B, uint32_t C, uint32_t D) {
-  TypeVersion v;
-  StringEnNomApplication(v, ANom);
-  v.NoVersion = A;
-  v.NoSousVersion = B;
-  v.NoRelease = C;
-  v.NoSousRelease = D;
-  return v;
-}
+using test::Version;
 
 TEST(TypeVersion, LayoutIsTheFileHeaderForm) {
   TypeVersion v = Version("Abc", 5, 2, 1, 0x01020304);

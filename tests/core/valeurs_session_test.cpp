@@ -8,21 +8,15 @@
 
 #include "core/fichiers.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/versions.h"
 
 namespace nv {
 namespace {
 
 using test::DossierTemporaire;
+using test::LireFichier;
 
-TypeVersion Version(const char* nom, uint32_t version, uint32_t sousVersion) {
-  TypeVersion v;
-  ViderVersion(v);
-  StringEnNomApplication(v, nom);
-  v.NoVersion = version;
-  v.NoSousVersion = sousVersion;
-  v.NoRelease = 7;
-  return v;
-}
+using test::Version;
 
 class ValeursSession : public ::testing::Test {
  protected:
@@ -33,7 +27,7 @@ class ValeursSession : public ::testing::Test {
   void TearDown() override { LibererRegistreApplication(); }
 
   void Initialiser(uint32_t defaut) {
-    InitialiserRegistreApplication(Version("X", 3, 2), defaut, TEmplacementsRegistre{d / "m", d / "u"});
+    InitialiserRegistreApplication(Version("X", 3, 2, 7), defaut, TEmplacementsRegistre{d / "m", d / "u"});
   }
   std::string Session() const { return RacineRegistreApplication() + "Session"; }
   // Writes the recent entries given ("-" leaves the rank missing), ranks 1 to n.
@@ -62,8 +56,7 @@ class ValeursSession : public ::testing::Test {
 TEST_F(ValeursSession, InitialisationBuildsTheRootAndReadsTheCount) {
   EXPECT_EQ(RacineRegistreApplication(), "Software\\Norvane\\X\\3.2\\");
   EXPECT_EQ(NombreBasesMemorisees(), 5u) << "the server's 10 div 2, when the value is missing";
-  EXPECT_EQ(DossierTemporaire::Lire(d / "u/registre.ini"),
-            "[Software\\Norvane\\X\\3.2\\Session]\nNombreBasesMemorisees=5\n");
+  EXPECT_EQ(LireFichier(d / "u/registre.ini"), "[Software\\Norvane\\X\\3.2\\Session]\nNombreBasesMemorisees=5\n");
 
   struct Cas {
     const char* stocke;
@@ -90,7 +83,7 @@ TEST_F(ValeursSession, SessionValuesAndTheirAbsence) {
   EXPECT_EQ(LireValeurSession("Inconnue"), "");
 
   // Another version of the application has its own values.
-  InitialiserRegistreApplication(Version("X", 3, 3), 10, TEmplacementsRegistre{d / "m", d / "u"});
+  InitialiserRegistreApplication(Version("X", 3, 3, 7), 10, TEmplacementsRegistre{d / "m", d / "u"});
   EXPECT_EQ(LireValeurSession("DernierDossierExport"), "");
 
   LibererRegistreApplication();

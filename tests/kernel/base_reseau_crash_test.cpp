@@ -26,6 +26,7 @@
 
 #include "core/extensions.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/textes_erreurs.h"
 #include "core/type_version.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/net_base_trans.h"
@@ -47,13 +48,6 @@ const TModeOuvertureFichierDynArray Exclusif{GOF_LectureEcritureExclusive};
 
 // Exit codes of the child (it is normally killed before it exits).
 enum : int { EnfantOuvertureImpossible = 2, EnfantEchecTraitement = 3, EnfantPipe = 4, EnfantException = 5 };
-
-std::string Texte(const IPtr<IErreur>& AErreur) {
-  if (!AErreur) return std::string();
-  std::string texte = AErreur->GetMessage();
-  for (const IPtr<IResultat>& fils : AErreur->Descendants()) texte += " | " + fils->GetMessage();
-  return texte;
-}
 
 bool JournalTronque(const std::string& ATexte) { return ATexte.find("commande incomplète") != std::string::npos; }
 
@@ -127,7 +121,7 @@ class CrashBase : public ::testing::Test {
     TBaseReseauFixture f(FDossier.Chemin());
     IPtr<IErreur> erreur;
     f.NetBase->CreerBaseAvecFichiers(f.NomFichier, Exclusif, nullptr, nullptr, 0, 0, nullptr, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
     TypeMatiereTest m = Matiere(0, "COMPTEUR", 0);
     TypeSalleTest s = Salle(0, 0);
     f.NetMatieres()->NetCreerArticle(&m);
@@ -180,9 +174,9 @@ TEST_F(CrashBase, TueParSigkillLaBaseGardeExactementLesTraitementsTermines) {
     TBaseReseauFixture f(FDossier.Chemin());
     IPtr<IErreur> erreur;
     f.NetBase->LireBaseDepuisFichiers(f.NomFichier, Exclusif, nullptr, 0, 0, nullptr, erreur);
-    ASSERT_TRUE(f.NetBase->GetEstChargee()) << Texte(erreur);
+    ASSERT_TRUE(f.NetBase->GetEstChargee()) << TexteErreur(erreur);
     if (erreur) {
-      ASSERT_TRUE(JournalTronque(Texte(erreur))) << Texte(erreur);
+      ASSERT_TRUE(JournalTronque(TexteErreur(erreur))) << TexteErreur(erreur);
       ++journauxTronques;
     }
     const Compteurs c = Lire(f);
@@ -196,7 +190,7 @@ TEST_F(CrashBase, TueParSigkillLaBaseGardeExactementLesTraitementsTermines) {
 
     if (tour % SauvegardeParentTousLes == 0) {
       f.NetBase->EnregistrerBase(erreur);
-      ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+      ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
     }
     f.NetBase->FermerBase();
     f.NetBase->FermerFichiers();

@@ -24,9 +24,11 @@
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
+#include "core/octets.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
 #include "core/support/processus.h"
+#include "core/support/textes_erreurs.h"
 #include "core/type_version.h"
 #include "kernel/controle_base.h"
 #include "kernel/fichiers_partages.h"
@@ -45,95 +47,45 @@ using namespace ::nv_test_reseau;
 
 // --- the base of the scenario: the fixture's two tables and one parameter block ----------------------
 
-class TBaseXiScenario : public TBaseXiReseau {
-  NV_CLASSE(TBaseXiScenario, TBaseXiReseau)
+// The fixture's base with the datum "PARAMBASE" (block "ESSAI").
+class TNetBaseAvecParametres : public TNetBaseFixture {
+  NV_CLASSE(TNetBaseAvecParametres, TNetBaseFixture)
  public:
-  using TBaseXiReseau::TBaseXiReseau;
-  TParametresEssai* Parametres() const { return static_cast<TParametresEssai*>(ParametresBaseDIndice(0)); }
-
- protected:
-  void InstancierParametresBase() override {
-    auto* parametres = Creer<TParametresEssai>();
-    parametres->Initialiser();
-    AjouterParametresBase(parametres);
-  }
-};
-
-// The fixture's base with the datum "PARAMBASE" (block "ESSAI"); it can make its own copies, which
-// save-as and copies need.
-class TNetBaseScenario : public TNetBaseFixture {
-  NV_CLASSE(TNetBaseScenario, TNetBaseFixture)
- public:
-  explicit TNetBaseScenario(TBaseXiScenario* ABaseXi, uint32_t ARang = 0, TypeEtatsBase AEtats = {})
-      : TNetBaseFixture(ABaseXi, ARang, AEtats) {}
-  ~TNetBaseScenario() override { Liberer(FDonnee); }
+  using TNetBaseFixture::TNetBaseFixture;
+  ~TNetBaseAvecParametres() override { Liberer(FDonnee); }
 
   void InstancierNetDonneeParametresBase() override {
-    auto* baseXi = dynamic_cast<TBaseXiScenario*>(BaseXi());
+    auto* baseXi = dynamic_cast<TBaseXiParametresReseau*>(BaseXi());
     FDonnee = NouvelleDonneeParametresEssai(this, FDonnee, baseXi ? baseXi->Parametres() : nullptr);
-  }
-
-  TNetBase* NouvelleInstance(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase, TBinaryFormatterClass,
-                             IPersonnalisationNetBase*, TMulticastEventsManager*, TNetControleBaseClass,
-                             TSessionDeTravailClass) override {
-    return Creer<TNetBaseScenario>(dynamic_cast<TBaseXiScenario*>(ABaseXi), AIBase, AEtatsBase);
   }
 
  private:
   TNetDonneeParametresEssai* FDonnee = nullptr;  // owned
 };
 
-// A base of tables and its network base named ANomFichier, with a notifier that queues up to 100
-// commands during a treatment.
-struct Base {
+// It can make its own copies, which save-as and copies need.
+using TNetBaseScenario = TNetBaseCopiable<TNetBaseAvecParametres>;
+
+// A base of tables with its parameter object and its network base named ANomFichier, with a
+// notifier that queues up to 100 commands during a treatment; closed before it goes.
+struct Base : TBaseReseau<TNetBaseScenario, TBaseXiParametresReseau> {
   explicit Base(const std::string& ANomFichier) {
-    BaseXi = Creer<TBaseXiScenario>(0u);
-    NetBase = Creer<TNetBaseScenario>(BaseXi);
-    NetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterFixture>());
-    NetBase->SetVersion(VersionFixture(), false);
     NetBase->CreerNotifiantReseau(100, 100, 0);
-    NetBase->SetNomBase(ANomFichier);
+    Nommer(ANomFichier);
   }
-  ~Base() {
-    Fermer();
-    Liberer(NetBase);
-    Liberer(BaseXi);
-  }
-  Base(const Base&) = delete;
-  Base& operator=(const Base&) = delete;
+  ~Base() { Fermer(); }
 
   void Fermer() {
     NetBase->FermerBase();
     NetBase->FermerFichiers();
   }
   TParametresEssai* P() const { return BaseXi->Parametres(); }
-  TNetXiMatieres* Matieres() const { return NetBase->NetMatieres(); }
-  TNetXiSalles* Salles() const { return NetBase->NetSalles(); }
   int32_t EnAttente() const { return NetBase->NotifiantReseau()->NombreEnAttente(); }
-
-  TBaseXiScenario* BaseXi;
-  TNetBaseScenario* NetBase;
 };
-
-std::string Texte(const IPtr<IErreur>& AErreur) {
-  if (!AErreur) return std::string();
-  std::string texte = AErreur->GetMessage();
-  for (const IPtr<IResultat>& fils : AErreur->Descendants()) texte += " | " + fils->GetMessage();
-  return texte;
-}
 
 const TModeOuvertureFichierDynArray Exclusif{GOF_LectureEcritureExclusive};
 
 // Creates the base's files (the base stays open).
-// The message of an exception with, for one that carries a result, every message below it.
-std::string TexteException(const std::exception& AException) {
-  if (const auto* e = dynamic_cast<const EResultat*>(&AException)) {
-    IPtr<IResultat> resultat = e->GetResultat();
-    if (IPtr<IErreur> erreur = Supports<IErreur>(resultat.get())) return Texte(erreur);
-  }
-  return AException.what();
-}
-
 void CreerSurDisque(Base& ABase, const std::string& ANom) {
   IPtr<IErreur> erreur;
   try {
@@ -141,7 +93,7 @@ void CreerSurDisque(Base& ABase, const std::string& ANom) {
   } catch (const std::exception& e) {
     FAIL() << "création : " << TexteException(e);
   }
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   ASSERT_TRUE(ABase.NetBase->GetEstChargee());
 }
 
@@ -152,7 +104,7 @@ void Ouvrir(Base& ABase, const std::string& ANom, IGestionResultatVerrouillageFi
   } catch (const std::exception& e) {
     FAIL() << "ouverture : " << TexteException(e);
   }
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   ASSERT_TRUE(ABase.NetBase->GetEstChargee());
 }
 
@@ -176,13 +128,13 @@ std::vector<std::string> Contenu(const Base& ABase) {
 // The blocks of a database file, in order: "PARAM", "DATA:<datum>", "CMD"; "?<offset>" where the bytes
 // stop making sense, "!signature" for a file of another kind.
 std::vector<std::string> Blocs(const std::string& ANomFichier) {
-  const std::string o = DossierTemporaire::Lire(ANomFichier);
+  const std::string o = LireFichier(ANomFichier);
   if (o.size() < 280 || o[0] != 'F' || o[1] != 'X') return {"!signature"};
   std::vector<std::string> blocs;
   size_t p = 280;
   auto entier = [&](int32_t& AValeur) {
     if (p + 4 > o.size()) return false;
-    std::memcpy(&AValeur, o.data() + p, 4);
+    AValeur = LirePetitBoutiste<int32_t>(o.data() + p);
     p += 4;
     return true;
   };
@@ -241,7 +193,7 @@ int EssayerDePrendre(const std::string& ANom, TypeModeOuvertureFichier AMode) {
     std::fprintf(stderr, "autre processus : %s : %s\n", typeid(e).name(), TexteException(e).c_str());
     return 2;
   }
-  if (erreur) std::fprintf(stderr, "autre processus : %s\n", Texte(erreur).c_str());
+  if (erreur) std::fprintf(stderr, "autre processus : %s\n", TexteErreur(erreur).c_str());
   return erreur == nullptr && autre.NetBase->GetEstChargee() ? 1 : 2;
 }
 
@@ -267,8 +219,8 @@ TEST_F(ScenarioBase, TransactionsJournalNotificationsPuisRejeuALaReouverture) {
     ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
     TypeMatiereTest math = Matiere(0, "MATH", 1);
     TypeSalleTest salle = Salle(0, 30, 1);
-    const uint32_t nMath = base.Matieres()->NetCreerArticle(&math);
-    const uint32_t nSalle = base.Salles()->NetCreerArticle(&salle);
+    const uint32_t nMath = base.NetMatieres()->NetCreerArticle(&math);
+    const uint32_t nSalle = base.NetSalles()->NetCreerArticle(&salle);
     EXPECT_EQ(base.EnAttente(), 2);
     base.NetBase->TerminerTraitementServeur();
     EXPECT_EQ(base.EnAttente(), 0);
@@ -280,14 +232,14 @@ TEST_F(ScenarioBase, TransactionsJournalNotificationsPuisRejeuALaReouverture) {
     ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
     IPtr<ITransactionBase> t1 = base.NetBase->CreerTransaction(false);
     math.Groupe = 2;
-    base.Matieres()->NetModifierArticle(nMath, &math);
+    base.NetMatieres()->NetModifierArticle(nMath, &math);
     base.P()->SetDuree(70);
     {
       IPtr<ITransactionBase> t2 = t1->CreerSousTransaction();
       TypeMatiereTest phys = Matiere(0, "PHYS");
-      base.Matieres()->NetCreerArticle(&phys);
+      base.NetMatieres()->NetCreerArticle(&phys);
       TypeSalleTest agrandie = Salle(salle.Ident, 40, 1);
-      base.Salles()->NetModifierArticle(nSalle, &agrandie);
+      base.NetSalles()->NetModifierArticle(nSalle, &agrandie);
       base.P()->SetLibelle("Soir");
       t2->Rollback();
     }
@@ -299,7 +251,7 @@ TEST_F(ScenarioBase, TransactionsJournalNotificationsPuisRejeuALaReouverture) {
     {
       IPtr<ITransactionBase> t2 = t1->CreerSousTransaction();
       TypeSalleTest petite = Salle(0, 12, 2);
-      base.Salles()->NetCreerArticle(&petite);
+      base.NetSalles()->NetCreerArticle(&petite);
       base.P()->SetLibelle("Midi");
       t2->Commit();
     }
@@ -317,7 +269,7 @@ TEST_F(ScenarioBase, TransactionsJournalNotificationsPuisRejeuALaReouverture) {
     EXPECT_NE(attendu, avant);
     ASSERT_TRUE(base.NetBase->CommencerTraitementServeur());
     IPtr<ITransactionBase> t3 = base.NetBase->CreerTransaction(false);
-    base.Matieres()->NetDetruireArticle(nMath);
+    base.NetMatieres()->NetDetruireArticle(nMath);
     base.P()->SetDuree(90);
     base.P()->SetLibelle("Nuit");
     t3->Rollback();
@@ -354,7 +306,7 @@ class ScenarioBaseEnregistree : public ScenarioBase {
     ASSERT_TRUE(FBase->NetBase->CommencerTraitementServeur());
     IPtr<ITransactionBase> t = FBase->NetBase->CreerTransaction(false);
     TypeMatiereTest m = Matiere(0, ACode);
-    FBase->Matieres()->NetCreerArticle(&m);
+    FBase->NetMatieres()->NetCreerArticle(&m);
     FBase->P()->SetDuree(ADuree);
     t->Commit();
     FBase->NetBase->TerminerTraitementServeur();
@@ -374,7 +326,7 @@ TEST_F(ScenarioBaseEnregistree, EnregistrementCompletSansJournal) {
   const std::string identifiant = FBase->NetBase->GetIdentifiantBase();
   IPtr<IErreur> erreur;
   FBase->NetBase->EnregistrerBase(erreur);
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   EXPECT_EQ(Blocs(Nom()), BlocsSansJournal);
   EXPECT_NE(FBase->NetBase->GetIdentifiantBase(), identifiant);
   EXPECT_FALSE(FBase->NetBase->GetEstModifiee());
@@ -393,7 +345,7 @@ TEST_F(ScenarioBaseEnregistree, EnregistrerSousPuisLeJournalVaAuNouveauFichier) 
   IPtr<IErreur> erreur;
   FBase->NetBase->EnregistrerSous(Exclusif, nullptr, 0, 0, TNetBase::ExtensionsIgnorees(), true, false, &infos, nullptr,
                                   erreur);
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   EXPECT_EQ(FBase->NetBase->GetNomBase(), Nom("autre.nvb"));
   EXPECT_EQ(Blocs(Nom("autre.nvb")), BlocsSansJournal);
   // The old files are untouched and free; the new ones are held.
@@ -413,10 +365,10 @@ TEST_F(ScenarioBaseEnregistree, EnregistrerSousPuisLeJournalVaAuNouveauFichier) 
 TEST_F(ScenarioBaseEnregistree, CopiesEcriteEtBrute) {
   IPtr<IErreur> erreur;
   FBase->NetBase->EnregistrerUneCopieSous(Nom("copie.nvb"), false, erreur);
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   // A written copy holds the data without journal; a file copy holds the bytes, journal included.
   FBase->NetBase->CopierBase(Nom("brute.nvb"), erreur);
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   EXPECT_EQ(Blocs(Nom("copie.nvb")), BlocsSansJournal);
   EXPECT_EQ(NombreCommandes(Nom("brute.nvb")), 4);
   // The base itself is unchanged and still its files' only user.
@@ -450,18 +402,18 @@ TEST_F(ScenarioBase, FichierEcritCompletDeuxAjoutsUnFlushEtRelu) {
     Base base(Nom());
     ASSERT_NO_FATAL_FAILURE(CreerSurDisque(base, Nom()));
     TypeMatiereTest math = Matiere(0, "MATH", 1);
-    base.Matieres()->NetCreerArticle(&math);
+    base.NetMatieres()->NetCreerArticle(&math);
     TNetFichier* fichier = base.NetBase->FichierControle();
     fichier->Flush();
     IPtr<IErreur> erreur;
     fichier->Ecrire(nullptr, nullptr, true, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
     EXPECT_EQ(Blocs(Nom()), BlocsSansJournal);
     EXPECT_FALSE(fichier->NecessiteFlush());
 
     // Two appends (one command each, outside transactions), then one flush.
     TypeSalleTest salle = Salle(0, 25, 3);
-    base.Salles()->NetCreerArticle(&salle);
+    base.NetSalles()->NetCreerArticle(&salle);
     base.P()->SetLibelle("Soir");
     EXPECT_TRUE(fichier->NecessiteFlush());
     std::vector<std::string> blocs = BlocsSansJournal;
@@ -492,22 +444,19 @@ class RecuperationBase : public ScenarioBase {
  protected:
   void SetUp() override {
     ScenarioBase::SetUp();
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                       static_cast<IJournauxEvenements*>(FJournaux.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(ITachesAutoZYV::IID,
                                                        static_cast<ITachesAutoZYV*>(FTaches.get()));
     {
       Base base(NomZyv());
       ASSERT_NO_FATAL_FAILURE(CreerSurDisque(base, NomZyv()));
       TypeMatiereTest m = Matiere(0, "MATH");
-      base.Matieres()->NetCreerArticle(&m);
+      base.NetMatieres()->NetCreerArticle(&m);
     }
     std::filesystem::copy_file(NomZyv(), NomRecuperation());
   }
   void TearDown() override {
     DefinirDialoguesOperateur(nullptr);
     TSingletonDictionnaireExtensions::SupprimerExtension(ITachesAutoZYV::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
   }
   std::string NomZyv() const { return Nom("lycee.zyv"); }
   std::string NomRecuperation() const { return Nom("lycee.~zyv"); }
@@ -523,7 +472,7 @@ class RecuperationBase : public ScenarioBase {
     return n;
   }
 
-  IPtr<TJournauxEspion> FJournaux{Creer<TJournauxEspion>()};
+  TJournauxEspionEnregistre FJournaux;
   IPtr<TTachesAutoEssai> FTaches{Creer<TTachesAutoEssai>()};
   IPtr<IGestionResultatVerrouillageFichier> FServeur{Creer<TGestionnaireResultatVerrouillageFichierServeur>()};
 };

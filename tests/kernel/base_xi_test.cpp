@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kernel/base_xi.h"
-#include "support/base_xi_fixtures.h"
+#include "kernel/support/base_xi_fixtures.h"
 
 namespace nv {
 namespace {

@@ -21,6 +21,7 @@ namespace nv {
 namespace {
 
 using test::DossierTemporaire;
+using test::LireFichier;
 
 // Bytes that deflate poorly, so that a damaged byte lands in compressed data.
 std::string Octets(size_t ATaille) {
@@ -99,7 +100,7 @@ TEST_F(CompresseurZipTest, BaseFilesGoThroughAnArchiveAndComeBackWhole) {
   extracteur.SetRepertoireBase(cible);
   for (int64_t i = 0; i < extracteur.NbEntrees(); ++i) extracteur.ExtraireEntree(i, extracteur.NomEntree(i));
   for (const Fichier& f : fichiers) {
-    EXPECT_EQ(DossierTemporaire::Lire(cible + "/" + f.relatif), f.contenu) << f.relatif;
+    EXPECT_EQ(LireFichier(cible + "/" + f.relatif), f.contenu) << f.relatif;
     struct stat etat {};
     ASSERT_EQ(::stat((cible + "/" + f.relatif).c_str(), &etat), 0);
     EXPECT_EQ(etat.st_mtime, date) << f.relatif;
@@ -211,7 +212,7 @@ TEST_F(CompresseurZipTest, DamagedArchivesGiveAClearError) {
     TStringStream flux(Octets(50000));
     zipper.AjouterFlux(flux, "base.zyv");
     zipper.Sauver();
-    complete = DossierTemporaire::Lire(FDossier / "bonne.zip");
+    complete = LireFichier(FDossier / "bonne.zip");
   }
   const std::vector<Cas> cas = {
       {"ceci n'est pas une archive", "Le fichier n'est pas une archive zip."},
@@ -271,14 +272,14 @@ TEST_F(CompresseurZipTest, EntriesThatWouldLeaveTheTargetFolderAreRefused) {
     }
   }
   EXPECT_EQ(extraites, std::vector<std::string>{"ok/bon.txt"});
-  EXPECT_EQ(DossierTemporaire::Lire(cible + "/ok/bon.txt"), "piege");
+  EXPECT_EQ(LireFichier(cible + "/ok/bon.txt"), "piege");
   for (const char* hors : {"hors.txt", "hors2.txt", "hors3.txt", "hors4.txt", "ailleurs/dans.txt"})
     EXPECT_FALSE(TPath::Exists(FDossier / hors)) << hors;
 
   // Without restored paths the target is the name alone; without folder creation a missing folder fails.
   extracteur.SetOptionsExtraction(0);
   extracteur.ExtraireEntree(extracteur.NbEntrees() - 1, "autre/nom.txt");
-  EXPECT_EQ(DossierTemporaire::Lire(cible + "/nom.txt"), "piege");
+  EXPECT_EQ(LireFichier(cible + "/nom.txt"), "piege");
   extracteur.SetOptionsExtraction(oeRestaurerChemins);
   EXPECT_THROW(extracteur.ExtraireEntree(extracteur.NbEntrees() - 1, "nouveau/bon.txt"), EArchiveZip);
   EXPECT_FALSE(TPath::Exists(cible + "/nouveau"));

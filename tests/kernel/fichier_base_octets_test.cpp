@@ -15,6 +15,7 @@
 #include "core/flux.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
+#include "core/support/textes_erreurs.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/net_fichier.h"
 #include "kernel/support/base_reseau_fixtures.h"
@@ -24,8 +25,6 @@ namespace {
 
 using namespace ::nv::test;
 using namespace ::nv_test_reseau;
-
-std::string Entier(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
 
 // The 276-byte file header of the fixture's class ("FX", file version 1.0) for "FIXTURE" 1.2.3.4.
 std::string EnteteFichier() {
@@ -43,13 +42,6 @@ std::string EnteteTable(uint32_t ACompteur, int32_t ANombre) {
 }
 
 // Every message of an error and of its descendants, joined by " | ".
-std::string Texte(const IPtr<IErreur>& AErreur) {
-  if (!AErreur) return std::string();
-  std::string texte = AErreur->GetMessage();
-  for (const IPtr<IResultat>& fils : AErreur->Descendants()) texte += " | " + fils->GetMessage();
-  return texte;
-}
-
 std::vector<std::string> Codes(TBaseReseauFixture& ABase) {
   std::vector<std::string> codes;
   for (uint32_t n : ABase.Matieres()->NumerosArticles()) codes.push_back(ABase.Matieres()->Get(n).Code.VersChaine());
@@ -75,7 +67,7 @@ class FichierBaseOctets : public ::testing::Test {
     IPtr<IErreur> erreur;
     base.NetBase->CreerBaseAvecFichiers(base.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0,
                                         nullptr, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
     TypeMatiereTest math = Matiere(0, "MATH", 2, 1);
     TypeMatiereTest phys = Matiere(0, "PHYS", 3, 2);
     TypeSalleTest salle = Salle(0, 30, 1);
@@ -84,14 +76,14 @@ class FichierBaseOctets : public ::testing::Test {
     base.NetSalles()->NetCreerArticle(&salle);
     TNetFichier* fichier = base.NetBase->FichierControle();
     fichier->Ecrire(nullptr, nullptr, false, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
-    FTailleSansJournal = DossierTemporaire::Lire(base.NomFichier).size();
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
+    FTailleSansJournal = test::LireFichier(base.NomFichier).size();
     TypeMatiereTest chim = Matiere(0, "CHIM", 4, 3);
     TypeSalleTest grande = Salle(0, 120, 0);
     base.NetMatieres()->NetCreerArticle(&chim);
     base.NetSalles()->NetCreerArticle(&grande);
     fichier->Flush();
-    FOctets = DossierTemporaire::Lire(base.NomFichier);
+    FOctets = test::LireFichier(base.NomFichier);
   }
 
   // The file without its journal, built by hand.
@@ -110,7 +102,7 @@ class FichierBaseOctets : public ::testing::Test {
     IPtr<IErreur> erreur;
     fichier->SetNomFichier(nom, false, erreur);
     fichier->OuvrirFichier(GOF_LectureSeule, false, erreur);
-    EXPECT_EQ(erreur, nullptr) << Texte(erreur);
+    EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
     fichier->Lire(nullptr, nullptr, nullptr, erreur);
     return erreur;
   }
@@ -136,8 +128,7 @@ TEST_F(FichierBaseOctets, LeJournalAjouteDeuxBlocsCMDSousLAliasMA) {
     SCOPED_TRACE("bloc " + std::to_string(blocs));
     ASSERT_EQ(FOctets.substr(position, 7), Compte("CMD"));
     ASSERT_LE(position + 11, FOctets.size());
-    int32_t taille = 0;
-    std::memcpy(&taille, FOctets.data() + position + 7, 4);
+    const auto taille = LirePetitBoutiste<int32_t>(FOctets.data() + position + 7);
     ASSERT_LE(position + 11 + static_cast<size_t>(taille), FOctets.size());
     EXPECT_EQ(FOctets.substr(position + 11, 6), Compte("MA"));
     position += 11 + static_cast<size_t>(taille);
@@ -156,7 +147,7 @@ TEST_F(FichierBaseOctets, LaClasseDeLaSignatureRelitLeFichierEtRejoueLeJournal) 
   TBaseReseauFixture relue(FDossier.Chemin());
   IPtr<IErreur> erreur;
   relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureSeule}, nullptr, 0, 0, nullptr, erreur);
-  EXPECT_EQ(erreur, nullptr) << Texte(erreur);
+  EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
   EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "PHYS", "CHIM"}));
   EXPECT_EQ(Capacites(relue), (std::vector<int32_t>{30, 120}));
   EXPECT_EQ(relue.Matieres()->CompteurIdent(), 3u);
@@ -180,8 +171,7 @@ TEST_F(FichierBaseOctets, ChaqueEchecDeLaDispositionDonneSonExceptionEtSonMessag
   tailleParametresFausse.replace(debutParametres + 9, 4, Entier(2));
   std::string commandeCourte = FOctets;
   const size_t premierCmd = sansJournal.size();
-  int32_t taille = 0;
-  std::memcpy(&taille, FOctets.data() + premierCmd + 7, 4);
+  const auto taille = LirePetitBoutiste<int32_t>(FOctets.data() + premierCmd + 7);
   commandeCourte.replace(premierCmd + 7, 4, Entier(taille + 1));
   std::string inconnue = sansJournal;
   inconnue.replace(debutSalles + 8 + 4, 6, "SALLEX");
@@ -220,10 +210,10 @@ TEST_F(FichierBaseOctets, ChaqueEchecDeLaDispositionDonneSonExceptionEtSonMessag
     try {
       erreur = LireFichier(c.Octets, base);
       EXPECT_FALSE(c.Leve) << "no exception";
-      texte = Texte(erreur);
+      texte = TexteErreur(erreur);
     } catch (const EExceptionLectureFichier& e) {
       EXPECT_TRUE(c.Leve) << e.what();
-      texte = Texte(As<IErreur>(e.GetResultat()));
+      texte = TexteErreur(As<IErreur>(e.GetResultat()));
     }
     EXPECT_EQ(texte.rfind("TNetFichier.Lire : Erreur de lecture " + nom, 0), 0u) << texte;
     EXPECT_NE(texte.find(c.Message), std::string::npos) << texte;

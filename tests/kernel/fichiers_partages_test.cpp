@@ -4,8 +4,6 @@
 #include "kernel/fichiers_partages.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -22,6 +20,8 @@ namespace {
 
 using test::DansUnAutreProcessus;
 using test::DossierTemporaire;
+using test::LireFichier;
+using test::TDetenteurAutreProcessus;
 
 constexpr int Ouvert = 0;
 constexpr int Refuse = 1;
@@ -121,7 +121,7 @@ TEST_F(FichiersPartagesTest, ARefusedCreationLeavesTheFileAsItWas) {
     EXPECT_EQ(e.Message(),
               "Impossible de créer le fichier \"" + FChemin + "\". Le fichier est en cours d'utilisation.");
   }
-  EXPECT_EQ(DossierTemporaire::Lire(FChemin), "contenu initial");
+  EXPECT_EQ(LireFichier(FChemin), "contenu initial");
 }
 
 TEST_F(FichiersPartagesTest, ASecondProcessIsRefusedWhatTheOpeningModesForbid) {
@@ -154,40 +154,24 @@ TEST_F(FichiersPartagesTest, ASecondProcessIsRefusedWhatTheOpeningModesForbid) {
 
 // The pause of a waiting opening, made to tell the holding process to let the file go.
 struct Liberation {
-  int Ecriture = -1;
-  pid_t Detenteur = -1;
+  TDetenteurAutreProcessus* Detenteur = nullptr;
   int Pauses = 0;
 };
 Liberation gLiberation;
 
 void LibererLeDetenteur(const std::string&) {
-  if (gLiberation.Pauses++ == 0) {
-    EXPECT_EQ(::write(gLiberation.Ecriture, "x", 1), 1);
-    int statut = 0;
-    ::waitpid(gLiberation.Detenteur, &statut, 0);
-  }
+  if (gLiberation.Pauses++ == 0) gLiberation.Detenteur->Liberer();
 }
 
 TEST_F(FichiersPartagesTest, AWaitingOpeningSucceedsOnceTheOtherProcessLetsTheFileGo) {
-  int pret[2], liberer[2];
-  ASSERT_EQ(::pipe(pret), 0);
-  ASSERT_EQ(::pipe(liberer), 0);
-  const pid_t detenteur = ::fork();
-  ASSERT_GE(detenteur, 0);
-  if (detenteur == 0) {
-    // Only the parent writes to `liberer`: its end (or its death) lets the holder go in any case.
-    ::close(liberer[1]);
+  TDetenteurAutreProcessus detenteur([&](const std::function<void()>& ATenir) {
     TFichierReseau tenu(FChemin, GOF_LectureEcritureExclusive, nullptr, false, false, false);
-    char c = 0;
-    if (::write(pret[1], "x", 1) != 1 || ::read(liberer[0], &c, 1) != 1) ::_exit(1);
-    ::_exit(0);  // the process's end releases the file
-  }
-  ::close(liberer[0]);
-  char c = 0;
-  ASSERT_EQ(::read(pret[0], &c, 1), 1);
+    ATenir();
+  });
+  ASSERT_TRUE(detenteur.Tient());
   EXPECT_EQ(EssayerOuverture(FChemin, GOF_LectureSeule), Refuse);
 
-  gLiberation = {liberer[1], detenteur, 0};
+  gLiberation = {&detenteur, 0};
   auto ancienne = TFichierReseau::DefinirAttenteOuverture(&LibererLeDetenteur);
   {
     TFichierReseau fichier(FChemin, GOF_LectureEcriture, nullptr, false, false, true);
@@ -195,8 +179,7 @@ TEST_F(FichiersPartagesTest, AWaitingOpeningSucceedsOnceTheOtherProcessLetsTheFi
   }
   TFichierReseau::DefinirAttenteOuverture(ancienne);
   EXPECT_EQ(gLiberation.Pauses, 1);
-  for (int fd : {pret[0], pret[1], liberer[1]}) ::close(fd);
-  if (gLiberation.Pauses == 0) ::waitpid(detenteur, nullptr, 0);
+  gLiberation = {};
 }
 
 TEST_F(FichiersPartagesTest, WithoutWaitingARefusedOpeningRaisesAtOnce) {
@@ -230,7 +213,7 @@ TEST_F(FichiersPartagesTest, AnExistingFileIsOpenedAsItIsUnlessOverwritten) {
     EXPECT_EQ(fichier.Stream()->Size(), 0);
     fichier.Formatter()->WriteLongInt(0x01020304);
   }
-  EXPECT_EQ(DossierTemporaire::Lire(FChemin), std::string("\x04\x03\x02\x01", 4));
+  EXPECT_EQ(LireFichier(FChemin), std::string("\x04\x03\x02\x01", 4));
   EXPECT_EQ(Entrees(), std::vector<std::string>{"base.zyv"});  // the file renamed aside is gone
 }
 
@@ -249,7 +232,7 @@ TEST_F(FichiersPartagesTest, AFileThatCannotBeRenamedAsideIsLeftUntouched) {
   if (verrou.Actif()) {
     EXPECT_THROW(TFichierReseau(FChemin, GOF_LectureEcriture, nullptr, false, true, false), EFCreateError);
   }
-  EXPECT_EQ(DossierTemporaire::Lire(FChemin), "contenu initial");
+  EXPECT_EQ(LireFichier(FChemin), "contenu initial");
   EXPECT_EQ(Entrees(), std::vector<std::string>{"base.zyv"});
 }
 
@@ -263,7 +246,7 @@ TEST_F(FichiersPartagesTest, AFailureAfterTheRenamingPutsTheOldFileBack) {
   EXPECT_THROW(
       TFichierReseau(FChemin, GOF_LectureEcriture, &TFormatterNonDeclare::ClasseStatique(), false, true, false),
       EFormatterError);
-  EXPECT_EQ(DossierTemporaire::Lire(FChemin), "contenu initial");
+  EXPECT_EQ(LireFichier(FChemin), "contenu initial");
   EXPECT_EQ(Entrees(), std::vector<std::string>{"base.zyv"});
 
   // Once declared, the class is created by reference.
@@ -281,7 +264,7 @@ TEST_F(FichiersPartagesTest, ACopyTakesTheWholeContentAndTheFormatterClass) {
     EXPECT_EQ(fichier.FormatterClass(), &TBinaryFormatterWithSize::ClasseStatique());
   }
   EXPECT_EQ(source.Stream()->Position(), 3);
-  EXPECT_EQ(DossierTemporaire::Lire(copie), "contenu initial");
+  EXPECT_EQ(LireFichier(copie), "contenu initial");
   // A copy onto the source itself would rename the open source aside: refused.
   EXPECT_THROW(TFichierReseau(source, FChemin, GOF_LectureEcriture, true, true, false), EFCreateError);
 }

@@ -5,9 +5,6 @@
 #include "kernel/formatters_net.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
 
 #include <random>
 #include <string>
@@ -16,6 +13,7 @@
 #include "core/flux.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
+#include "core/support/processus.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
 #include "kernel/support/net_donnees_fixtures.h"
@@ -25,9 +23,9 @@ namespace {
 
 using ::nv::test::AttendreErreur;
 using ::nv::test::Compte;
+using ::nv::test::Entier;
 using ::nv::test::H;
-
-std::string Entier(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
+using ::nv::test::TDetenteurAutreProcessus;
 
 std::string Entete(uint16_t ASignature, const std::string& AVersion = std::string(272, '\0')) {
   return std::string(reinterpret_cast<const char*>(&ASignature), 2) + H("01 00") + AVersion;
@@ -412,31 +410,14 @@ TEST(FormattersNet, VersionOfAFileByNameAndByFormatter) {
   EXPECT_EQ(flux.Position(), 42);
 
   // Held exclusively by another process: -2.
-  int tube[2];
-  ASSERT_EQ(pipe(tube), 0);
-  const pid_t enfant = fork();
-  ASSERT_GE(enfant, 0);
-  if (enfant == 0) {
-    close(tube[0]);
-    int code = 0;
-    try {
-      UniqueObjet<TFichierReseau> exclusif(
-          Creer<TFichierReseau>(bon, GOF_LectureEcritureExclusive, nullptr, false, false, false));
-      const char pret = 'p';
-      if (write(tube[1], &pret, 1) != 1) code = 2;
-      pause();
-    } catch (...) {
-      code = 3;
-    }
-    _exit(code);
+  {
+    TDetenteurAutreProcessus exclusif([&](const std::function<void()>& ATenir) {
+      TFichierReseau tenu(bon, GOF_LectureEcritureExclusive, nullptr, false, false, false);
+      ATenir();
+    });
+    ASSERT_TRUE(exclusif.Tient());
+    EXPECT_EQ(liste->InfosVersionFichierParNom(bon, classe, v, produit), -2);
   }
-  close(tube[1]);
-  char pret = 0;
-  ASSERT_EQ(read(tube[0], &pret, 1), 1);
-  EXPECT_EQ(liste->InfosVersionFichierParNom(bon, classe, v, produit), -2);
-  kill(enfant, SIGKILL);
-  waitpid(enfant, nullptr, 0);
-  close(tube[0]);
   EXPECT_EQ(liste->InfosVersionFichierParNom(bon, classe, v, produit), 1);
 }
 

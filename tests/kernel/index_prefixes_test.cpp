@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "support/xi_fixtures.h"
+#include "kernel/support/xi_fixtures.h"
 
 namespace nv_test_xi {
 struct TypeImages {

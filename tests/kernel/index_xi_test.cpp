@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/xi_fixtures.h"
+#include "kernel/support/xi_fixtures.h"
 
 namespace nv {
 namespace {

@@ -35,8 +35,7 @@ using namespace ::nv::test;
 // bytes, four Cardinals).
 std::string Entete(uint16_t ASignature, const std::string& ANom = "FIXTURE") {
   std::string octets(276, '\0');
-  octets[0] = static_cast<char>(ASignature & 0xFF);
-  octets[1] = static_cast<char>(ASignature >> 8);
+  EcrirePetitBoutiste(octets.data(), ASignature);
   octets[2] = 1;
   octets[4] = static_cast<char>(ANom.size());
   std::memcpy(&octets[5], ANom.data(), ANom.size());

@@ -8,7 +8,7 @@
 
 #include "core/objet_interfacable.h"
 #include "kernel/liste_net_bases.h"
-#include "support/base_xi_fixtures.h"
+#include "kernel/support/base_xi_fixtures.h"
 
 namespace nv {
 namespace {

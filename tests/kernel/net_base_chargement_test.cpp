@@ -27,11 +27,6 @@ namespace {
 using namespace ::nv::test;
 using namespace ::nv_test_reseau;
 
-std::string Contenu(const std::string& ANom) {
-  std::ifstream f(ANom, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 std::string MessageDe(const EResultat& AException) {
   IPtr<IResultat> resultat = AException.GetResultat();
   return resultat ? resultat->GetMessage() : std::string();
@@ -88,7 +83,7 @@ class ChargementBase : public ::testing::Test {
 TEST_F(ChargementBase, CreeeModifieeFermeeRouverteAvecLeJournalRejoue) {
   CreerBase();
   const std::string nom = FDossier / "fixture.nvb";
-  ASSERT_NE(Contenu(nom).find("CMD"), std::string::npos) << "the changes are in the journal";
+  ASSERT_NE(LireFichier(nom).find("CMD"), std::string::npos) << "the changes are in the journal";
 
   TBaseReseauFixture f(FDossier.Chemin());
   IPtr<IErreur> erreur;

@@ -28,11 +28,6 @@ using namespace ::nv::test;
 using namespace ::nv_test_reseau;
 namespace fs = std::filesystem;
 
-std::string Contenu(const std::string& ANom) {
-  std::ifstream f(ANom, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 // Keeps the names of what it is given to zip.
 class TCompresseurEssai : public TCompresseurZip {
   NV_CLASSE(TCompresseurEssai, TCompresseurZip)
@@ -51,40 +46,8 @@ class TCompresseurEssai : public TCompresseurZip {
 
 const TModeOuvertureFichierDynArray Exclusif{GOF_LectureEcritureExclusive};
 
-// The fixture's base that can make its own copies (save-as and copies need them).
-class TNetBaseCopiable : public TNetBaseFixture {
-  NV_CLASSE(TNetBaseCopiable, TNetBaseFixture)
- public:
-  using TNetBaseFixture::TNetBaseFixture;
-  TNetBase* NouvelleInstance(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase, TBinaryFormatterClass,
-                             IPersonnalisationNetBase*, TMulticastEventsManager*, TNetControleBaseClass,
-                             TSessionDeTravailClass) override {
-    return Creer<TNetBaseCopiable>(dynamic_cast<TBaseXiReseau*>(ABaseXi), AIBase, AEtatsBase);
-  }
-};
-
-// A base of tables and its copiable network base, named <ADossier>/fixture.nvb.
-struct BaseCopiable {
-  explicit BaseCopiable(const std::string& ADossier) : NomFichier(ADossier + "/fixture.nvb") {
-    BaseXi = Creer<TBaseXiReseau>(0u);
-    NetBase = Creer<TNetBaseCopiable>(BaseXi);
-    NetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterFixture>());
-    NetBase->SetVersion(VersionFixture(), false);
-    NetBase->SetNomBase(NomFichier);
-  }
-  ~BaseCopiable() {
-    Liberer(NetBase);
-    Liberer(BaseXi);
-  }
-  BaseCopiable(const BaseCopiable&) = delete;
-  BaseCopiable& operator=(const BaseCopiable&) = delete;
-  TNetXiMatieres* NetMatieres() const { return NetBase->NetMatieres(); }
-  TNetXiSalles* NetSalles() const { return NetBase->NetSalles(); }
-
-  TBaseXiReseau* BaseXi = nullptr;
-  TNetBaseCopiable* NetBase = nullptr;
-  std::string NomFichier;
-};
+// A base of tables and its copiable network base, named <folder>/fixture.nvb.
+using BaseCopiable = TBaseReseau<TNetBaseCopiable<TNetBaseFixture>>;
 
 class EnregistrementBase : public ::testing::Test {
  protected:
@@ -116,13 +79,13 @@ class EnregistrementBase : public ::testing::Test {
 };
 
 TEST_F(EnregistrementBase, LaSauvegardeCompleteReplieLeJournal) {
-  const std::string avant = Contenu(F->NomFichier);
+  const std::string avant = LireFichier(F->NomFichier);
   ASSERT_NE(avant.find("CMD"), std::string::npos);
   const std::string identifiant = F->NetBase->GetIdentifiantBase();
   IPtr<IErreur> erreur;
   F->NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
   EXPECT_EQ(erreur, nullptr);
-  const std::string apres = Contenu(F->NomFichier);
+  const std::string apres = LireFichier(F->NomFichier);
   EXPECT_LT(apres.size(), avant.size());
   EXPECT_EQ(apres.find("CMD"), std::string::npos) << "no journal block after a full save";
   EXPECT_NE(F->NetBase->GetIdentifiantBase(), identifiant);
@@ -148,7 +111,7 @@ TEST_F(EnregistrementBase, EnregistrerSousUnNomImpose) {
   EXPECT_FALSE(F->NetBase->EstDansEtat(ebEnEnregistrerSous));
   EXPECT_TRUE(fs::exists(FDossier / "autre/copie.prm")) << "a file around the base is carried along";
   EXPECT_FALSE(fs::exists(FDossier / "autre/copie.bak")) << "an ignored kind is not";
-  EXPECT_EQ(Contenu(cible).find("CMD"), std::string::npos);
+  EXPECT_EQ(LireFichier(cible).find("CMD"), std::string::npos);
   ASSERT_NE(F->NetBase->FichierControle()->GetFichier(), nullptr) << "the base holds its new file";
   // The new file is locked exclusively by the base; the old one is free.
   EXPECT_THROW(
@@ -177,7 +140,8 @@ TEST_F(EnregistrementBase, CopiesDeLaBase) {
   const std::string fichiers = FDossier / "fichiers.nvb";
   F->NetBase->CopierBase(fichiers, erreur);
   EXPECT_EQ(erreur, nullptr);
-  EXPECT_EQ(Contenu(fichiers), Contenu(F->NomFichier)) << "the files are copied as they stand, journal included";
+  EXPECT_EQ(LireFichier(fichiers), LireFichier(F->NomFichier))
+      << "the files are copied as they stand, journal included";
 }
 
 TEST_F(EnregistrementBase, ZipEtFichiersAutourDeLaBase) {

@@ -16,7 +16,7 @@
 #include "kernel/net_base.h"
 #include "kernel/net_fichier.h"
 #include "kernel/proxies_services.h"
-#include "support/base_reseau_fixtures.h"
+#include "kernel/support/base_reseau_fixtures.h"
 
 using namespace nv;
 using namespace nv_test_reseau;
@@ -31,18 +31,11 @@ class TNetFichierFlushEnEchec : public TNetFichier {
   void Flush() override { throw EExceptionEcritureFichierPhysique(NouvelleErreur("disque plein")); }
 };
 
-// The fixture base with access to its files, a copy constructor and a settings file of one integer.
-class TNetBaseEssai : public TNetBaseFixture {
-  NV_CLASSE(TNetBaseEssai, TNetBaseFixture)
+// The fixture base with access to its files and a settings file of one integer.
+class TNetBaseReglage : public TNetBaseFixture {
+  NV_CLASSE(TNetBaseReglage, TNetBaseFixture)
  public:
-  TNetBaseEssai(TBaseXiReseau* ABaseXi, uint32_t ARang = 0, TypeEtatsBase AEtats = {})
-      : TNetBaseFixture(ABaseXi, ARang, AEtats) {}
-
-  TNetBase* NouvelleInstance(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase, TBinaryFormatterClass,
-                             IPersonnalisationNetBase*, TMulticastEventsManager*, TNetControleBaseClass,
-                             TSessionDeTravailClass) override {
-    return Creer<TNetBaseEssai>(static_cast<TBaseXiReseau*>(ABaseXi), AIBase, AEtatsBase);
-  }
+  using TNetBaseFixture::TNetBaseFixture;
   void AjouterFichier(TNetFichier* AFichier) { FNetFichiers->AjouterElement(AFichier); }
   void LireInfosUtilisateur(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override {
     AErreur = nullptr;
@@ -56,28 +49,25 @@ class TNetBaseEssai : public TNetBaseFixture {
   int32_t Reglage = 0;
 };
 
+// That base, made copiable.
+using TNetBaseEssai = TNetBaseCopiable<TNetBaseReglage>;
+
 class NetBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    FBaseXi = Creer<TBaseXiReseau>();
-    FNetBase = Creer<TNetBaseEssai>(FBaseXi);
-    FNetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterFixture>());
-    FNetBase->SetVersion(VersionFixture(), false);
     FNetBase->GestionnaireEvenements()->Event<TEvenementNetBase>()->Add(
         TMethode<void(TNetBase*, TypeEvenementNetBase)>::De(this, &NetBase::Noter));
-  }
-  void TearDown() override {
-    Liberer(FNetBase);
-    Liberer(FBaseXi);
   }
   void Noter(TNetBase*, TypeEvenementNetBase AEvenement) { FEvenements.push_back(AEvenement); }
   int32_t Compter(TypeEvenementNetBase AEvenement) const {
     return static_cast<int32_t>(std::count(FEvenements.begin(), FEvenements.end(), AEvenement));
   }
 
-  TBaseXiReseau* FBaseXi = nullptr;
-  TNetBaseEssai* FNetBase = nullptr;
+  // Declared first: the base notes its events there until it goes.
   std::vector<TypeEvenementNetBase> FEvenements;
+  TBaseReseau<TNetBaseEssai> FBase;
+  TBaseXiReseau* FBaseXi = FBase.BaseXi;
+  TNetBaseEssai* FNetBase = FBase.NetBase;
 };
 
 TEST_F(NetBase, RegistreEtRecherches) {

@@ -14,7 +14,7 @@
 #include "kernel/net_base_trans.h"
 #include "kernel/net_fichier.h"
 #include "kernel/notificateur_reseau.h"
-#include "support/base_reseau_fixtures.h"
+#include "kernel/support/base_reseau_fixtures.h"
 
 using namespace nv;
 using namespace nv_test_reseau;
@@ -58,26 +58,18 @@ class TNetBaseTransEssai : public TNetBaseFixture {
 class NetBaseTrans : public ::testing::Test {
  protected:
   void SetUp() override {
-    FBaseXi = Creer<TBaseXiReseau>();
-    FNetBase = Creer<TNetBaseTransEssai>(FBaseXi);
-    FNetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterFixture>());
-    FNetBase->SetVersion(VersionFixture(), false);
     FJournal = Creer<TJournalEssai>(FNetBase);
     FNetBase->UtiliserJournal(FJournal);
     FNetBase->CreerNotifiantReseau(1000, 0, 0);
     // Notifications wait in the notifier for the end of the treatment, where they can be counted.
     FNetBase->NotifiantReseau()->CommencerTraitementReseau();
   }
-  void TearDown() override {
-    Liberer(FNetBase);
-    Liberer(FBaseXi);
-  }
   TCommandeModification* Commande() { return Creer<TCommandeModificationParametreBase>(nullptr); }
   int32_t Notifiees() const { return FNetBase->NotifiantReseau()->NombreEnAttente(); }
   void Sauver(bool AValeur) { FNetBase->GetControleBase()->SetSauverModifications(AValeur); }
 
-  TBaseXiReseau* FBaseXi = nullptr;
-  TNetBaseTransEssai* FNetBase = nullptr;
+  TBaseReseau<TNetBaseTransEssai> FBase;
+  TNetBaseTransEssai* FNetBase = FBase.NetBase;
   TJournalEssai* FJournal = nullptr;
 };
 

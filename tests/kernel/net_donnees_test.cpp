@@ -6,6 +6,7 @@
 
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
+#include "core/support/aller_retour.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/support/base_reseau_fixtures.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 using namespace nv;
 using namespace nv_test_reseau;
+using nv::test::Entier;
 using nv::test::H;
 
-std::string Entier(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
 std::string Entete(uint32_t ACompteur, int32_t ANombre) {
   return Entier(static_cast<int32_t>(ACompteur)) + Entier(ANombre);
 }
@@ -37,8 +38,7 @@ bool Contient(const std::vector<std::string>& AMessages, const std::string& AMes
 }
 
 std::string Ecrire(TCustomNetDonnee* ADonnee, TStringStream& AFlux) {
-  IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, false, &AFlux, false));
-  ADonnee->SerialiserTout(f.get(), nullptr);
+  ADonnee->SerialiserTout(test::FormatterSur(AFlux, false, false).get(), nullptr);
   return AFlux.DataString();
 }
 std::string Ecrire(TCustomNetDonnee* ADonnee) {
@@ -47,8 +47,7 @@ std::string Ecrire(TCustomNetDonnee* ADonnee) {
 }
 void Lire(TCustomNetDonnee* ADonnee, const std::string& AOctets) {
   TStringStream flux(AOctets);
-  IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, false, &flux, false));
-  ADonnee->DeserialiserTout(f.get(), nullptr);
+  ADonnee->DeserialiserTout(test::FormatterSur(flux, false, false).get(), nullptr);
 }
 
 std::vector<uint32_t> Idents(TXiClientServeur_* ATable) {

@@ -16,11 +16,16 @@
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
+#include "core/support/aller_retour.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/flux_essai.h"
 #include "core/support/journaux_espion.h"
 #include "core/support/processus.h"
+#include "core/support/textes_erreurs.h"
 #include "core/type_version.h"
+#include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
+#include "kernel/fichiers_partages.h"
 #include "kernel/net_fichier.h"
 #include "kernel/support/base_reseau_fixtures.h"
 
@@ -29,18 +34,6 @@ namespace {
 
 using namespace ::nv::test;
 using namespace ::nv_test_reseau;
-
-std::string Texte(const IPtr<IErreur>& AErreur) {
-  if (!AErreur) return std::string();
-  std::string texte = AErreur->GetMessage();
-  for (const IPtr<IResultat>& fils : AErreur->Descendants()) texte += " | " + fils->GetMessage();
-  return texte;
-}
-
-std::string TexteException(const EResultat& AException) {
-  IPtr<IErreur> erreur = Supports<IErreur>(AException.GetResultat().get());
-  return erreur ? Texte(erreur) : std::string(AException.what());
-}
 
 // In the child: 0 when the file could not be opened read-write, 1 when it could.
 int EssayerDOuvrir(const std::string& ANom) {
@@ -130,13 +123,13 @@ TEST_F(FichierSeul, EchecsDOuvertureEtDeCreation) {
   IPtr<IErreur> erreur;
   UniqueObjet<TNetFichier> absent = Fichier(".nvb", Nom("absent.nvb"));
   absent->OuvrirFichier(GOF_LectureEcriture, false, erreur);
-  EXPECT_EQ(Texte(erreur), "Le fichier " + Nom("absent.nvb") + " n'existe pas");
+  EXPECT_EQ(TexteErreur(erreur), "Le fichier " + Nom("absent.nvb") + " n'existe pas");
   EXPECT_EQ(absent->GetFichier(), nullptr);
   EXPECT_TRUE(absent->SupprimerFichier());
 
   UniqueObjet<TNetFichier> impossible = Fichier(".nvb", Nom("pas/de/dossier.nvb"));
   impossible->CreerFichier(GOF_LectureEcriture, erreur);
-  EXPECT_EQ(Texte(erreur), "Impossible de créer le fichier " + Nom("pas/de/dossier.nvb"));
+  EXPECT_EQ(TexteErreur(erreur), "Impossible de créer le fichier " + Nom("pas/de/dossier.nvb"));
 
   // A file held exclusively by another open file cannot be opened.
   UniqueObjet<TNetFichier> tenu = Fichier(".nvb", Nom("tenu.nvb"));
@@ -144,7 +137,7 @@ TEST_F(FichierSeul, EchecsDOuvertureEtDeCreation) {
   ASSERT_EQ(erreur, nullptr);
   UniqueObjet<TNetFichier> second = Fichier(".nvb", Nom("tenu.nvb"));
   second->OuvrirFichier(GOF_LectureSeule, false, erreur);
-  EXPECT_EQ(Texte(erreur), "Impossible d'ouvrir le fichier " + Nom("tenu.nvb"));
+  EXPECT_EQ(TexteErreur(erreur), "Impossible d'ouvrir le fichier " + Nom("tenu.nvb"));
   // An open file is left as it is.
   tenu->OuvrirFichier(GOF_LectureSeule, false, erreur);
   EXPECT_EQ(erreur, nullptr);
@@ -163,23 +156,23 @@ TEST_F(FichierSeul, CopiesEtSuffixeForce) {
   // By the system's copy, then from the open stream, each onto a name without extension.
   f->CopierFichier(Nom("copie1"), true, true, erreur);
   EXPECT_EQ(erreur, nullptr);
-  EXPECT_EQ(DossierTemporaire::Lire(Nom("copie1.prm")), "contenu");
+  EXPECT_EQ(LireFichier(Nom("copie1.prm")), "contenu");
   f->OuvrirFichier(GOF_LectureSeule, false, erreur);
   ASSERT_EQ(erreur, nullptr);
   f->CopierFichier(Nom("copie2"), false, true, erreur);
   EXPECT_EQ(erreur, nullptr);
-  EXPECT_EQ(DossierTemporaire::Lire(Nom("copie2.prm")), "contenu");
+  EXPECT_EQ(LireFichier(Nom("copie2.prm")), "contenu");
   f->CopierFichier(Nom("copie3"), false, false, erreur);
-  EXPECT_EQ(DossierTemporaire::Lire(Nom("copie3")), "contenu");
+  EXPECT_EQ(LireFichier(Nom("copie3")), "contenu");
   f->FermerFichier();
   // Neither on disk nor open: the copy is refused with both names.
   UniqueObjet<TNetFichier> absent = Fichier(".prm", Nom("absent.prm"));
   absent->CopierFichier(Nom("c"), true, true, erreur);
-  EXPECT_EQ(Texte(erreur), "Impossible de copier le fichier " + Nom("absent.prm") + " en " + Nom("c.prm"));
+  EXPECT_EQ(TexteErreur(erreur), "Impossible de copier le fichier " + Nom("absent.prm") + " en " + Nom("c.prm"));
   // A copy is possible: an existing target is emptied.
   f->CopierFichierPossible(Nom("copie1"), true, erreur);
   EXPECT_EQ(erreur, nullptr);
-  EXPECT_EQ(DossierTemporaire::Lire(Nom("copie1.prm")), "");
+  EXPECT_EQ(LireFichier(Nom("copie1.prm")), "");
 }
 
 TEST_F(FichierSeul, FluxEtFichierFermes) {
@@ -217,7 +210,7 @@ class FichierDeBase : public ::testing::Test {
     IPtr<IErreur> erreur;
     ABase.NetBase->CreerBaseAvecFichiers(ABase.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0,
                                          nullptr, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
     ASSERT_TRUE(ABase.NetBase->GetEstChargee());
   }
   IPtr<IErreur> Ouvrir(TBaseReseauFixture& ABase, const std::string& ANom, TypeModeOuvertureFichier AMode) {
@@ -247,12 +240,12 @@ TEST(FichierSansInformationApplication, LaBaseEcritSaVersionEtSeRelit) {
     IPtr<IErreur> erreur;
     base.NetBase->CreerBaseAvecFichiers(base.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0,
                                         nullptr, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
     EXPECT_TRUE(VersionsEgales(base.NetBase->GetVersionEcriture(), VersionFixture(), 4));
     TypeMatiereTest math = Matiere(0, "MATH");
     base.NetMatieres()->NetCreerArticle(&math);
   }
-  const std::string octets = DossierTemporaire::Lire(dossier / "fixture.nvb");
+  const std::string octets = LireFichier(dossier / "fixture.nvb");
   ASSERT_GE(octets.size(), 276u);
   EXPECT_EQ(octets.substr(4, 8), std::string("\x07"
                                              "FIXTURE",
@@ -260,7 +253,7 @@ TEST(FichierSansInformationApplication, LaBaseEcritSaVersionEtSeRelit) {
   TBaseReseauFixture relue(dossier.Chemin());
   IPtr<IErreur> erreur;
   relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureEcriture}, nullptr, 0, 0, nullptr, erreur);
-  EXPECT_EQ(erreur, nullptr) << Texte(erreur);
+  EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
   ASSERT_EQ(relue.Matieres()->NumerosArticles().size(), 1u);
   EXPECT_EQ(relue.Matieres()->Get(relue.Matieres()->NumerosArticles()[0]).Code.VersChaine(), "MATH");
 }
@@ -276,7 +269,7 @@ TEST_F(FichierDeBase, EcritureCompleteParRemplacementPuisDeuxAjoutsEtUnFlush) {
     TFichierReseau* avant = fichier->GetFichier();
     IPtr<IErreur> erreur;
     fichier->Ecrire(nullptr, nullptr, false, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
     // The file was replaced: a new disk file is open, nothing is left beside it.
     EXPECT_NE(fichier->GetFichier(), avant);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FDossier.Chemin()), {}), 1);
@@ -341,6 +334,61 @@ TEST_F(FichierDeBase, UnAjoutRefuseEnCoursDeRouteEstRetire) {
   EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "CHIM"}));
 }
 
+// A journal append torn at every byte of its block (the medium takes the bytes before the cut, then
+// refuses the rest) is refused and cut back to the last complete block; once the medium takes every
+// byte again, the commands appended follow that block and read back. (Through the base, a refused
+// append is retried on the disk file reopened: the file object is driven here directly.)
+TEST_F(FichierDeBase, UnAjoutDechireAChaqueOctetEstRetire) {
+  std::string octets;
+  {
+    TBaseReseauFixture base(FDossier.Chemin());
+    ASSERT_NO_FATAL_FAILURE(CreerBase(base));
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);
+    TypeMatiereTest phys = Matiere(0, "PHYS");
+    const uint32_t nPhys = base.NetMatieres()->NetCreerArticle(&phys);
+    UniqueObjet<TCommandeModificationArticle> commande(
+        Creer<TCommandeModificationArticle>(base.NetMatieres(), TypeNetCommande::M, nPhys));
+    // The disk file gives way to a failing stream that holds its bytes.
+    TNetFichier* fichier = base.NetBase->FichierControle();
+    TFichierReseau* disque = fichier->GetFichier();
+    auto* flux = Creer<TFluxEssai>(LireFichier(Nom()));
+    fichier->SetFichier(Creer<TFichierReseau>(flux, true, disque->FormatterClass()));
+    Liberer(disque);
+    const std::string avant = Octets(*flux);
+
+    int64_t coupe = static_cast<int64_t>(avant.size());
+    for (bool ajoute = false; !ajoute; ++coupe) {
+      SCOPED_TRACE("coupe " + std::to_string(coupe));
+      ASSERT_LT(coupe, static_cast<int64_t>(avant.size()) + 1000) << "no append is ever taken whole";
+      flux->FinEcriture = coupe;
+      IPtr<IErreur> erreur;
+      try {
+        fichier->EcrireCommandes({commande.get()}, erreur);
+        ajoute = true;
+      } catch (const EExceptionEcritureFichier& e) {
+        ASSERT_EQ(Octets(*flux), avant) << TexteException(e);
+      }
+      EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
+    }
+    // The block was refused at each of its bytes, then taken whole at its own length.
+    const int64_t bloc = coupe - 1 - static_cast<int64_t>(avant.size());
+    EXPECT_GT(bloc, 8);
+    EXPECT_EQ(flux->Size(), static_cast<int64_t>(avant.size()) + bloc);
+    flux->FinEcriture = -1;
+    IPtr<IErreur> erreur;
+    fichier->EcrireCommandes({commande.get()}, erreur);
+    EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
+    EXPECT_EQ(flux->Size(), static_cast<int64_t>(avant.size()) + 2 * bloc);
+    octets = Octets(*flux);
+  }
+  const std::string nom = FDossier.Ecrire("relu.nvb", octets);
+  TBaseReseauFixture relue(FDossier.Chemin());
+  EXPECT_EQ(Ouvrir(relue, nom, GOF_LectureEcriture), nullptr);
+  EXPECT_EQ(relue.NetBase->FichierControle()->PositionJournalTronque(), -1);
+  EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "PHYS"}));
+}
+
 TEST_F(FichierDeBase, UneReecritureRefuseeLaisseLAncienFichier) {
   {
     TBaseReseauFixture base(FDossier.Chemin());
@@ -348,16 +396,46 @@ TEST_F(FichierDeBase, UneReecritureRefuseeLaisseLAncienFichier) {
     TypeMatiereTest math = Matiere(0, "MATH");
     base.NetMatieres()->NetCreerArticle(&math);
   }
-  const std::string avant = DossierTemporaire::Lire(Nom());
+  const std::string avant = LireFichier(Nom());
   TBaseReseauFixture lecture(FDossier.Chemin());
   ASSERT_EQ(Ouvrir(lecture, Nom(), GOF_LectureSeule), nullptr);
   TNetFichier* fichier = lecture.NetBase->FichierControle();
   IPtr<IErreur> erreur;
   EXPECT_THROW(fichier->Ecrire(nullptr, nullptr, false, erreur), EExceptionEcritureFichierPhysique);
   EXPECT_NE(erreur, nullptr);
-  EXPECT_EQ(DossierTemporaire::Lire(Nom()), avant);
+  EXPECT_EQ(LireFichier(Nom()), avant);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FDossier.Chemin()), {}), 1);
   EXPECT_TRUE(fichier->IsValidHandleFichier());
+}
+
+// A torn append that cannot be cut off (the file refuses its size change) stops the server: nothing is
+// appended behind the torn block, which stays the journal's last, and the next opening cuts it off.
+TEST_F(FichierDeBase, UnAjoutDechireQuiNePeutEtreRetireArreteLeServeur) {
+  std::string octets;
+  int64_t tailleAvant = 0;
+  {
+    TBaseReseauFixture base(FDossier.Chemin());
+    ASSERT_NO_FATAL_FAILURE(CreerBase(base));
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);
+    TNetFichier* fichier = base.NetBase->FichierControle();
+    TFichierReseau* disque = fichier->GetFichier();
+    auto* flux = Creer<TFluxEssai>(LireFichier(Nom()));
+    fichier->SetFichier(Creer<TFichierReseau>(flux, true, disque->FormatterClass()));
+    Liberer(disque);
+    tailleAvant = flux->Size();
+    flux->FinEcriture = tailleAvant + 9;
+    flux->RefuserTaille = true;
+    TypeMatiereTest phys = Matiere(0, "PHYS");
+    EXPECT_THROW(base.NetMatieres()->NetCreerArticle(&phys), EExceptionArretServeurNecessaire);
+    EXPECT_EQ(flux->Size(), tailleAvant + 9) << "the torn block is the journal's last";
+    octets = Octets(*flux);
+  }
+  const std::string nom = FDossier.Ecrire("relu.nvb", octets);
+  TBaseReseauFixture relue(FDossier.Chemin());
+  EXPECT_NE(Ouvrir(relue, nom, GOF_LectureEcriture), nullptr);
+  EXPECT_EQ(relue.NetBase->FichierControle()->PositionJournalTronque(), tailleAvant);
+  EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH"}));
 }
 
 // The journal torn at every byte of its last block: every complete command is replayed, the torn
@@ -373,12 +451,10 @@ TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
     TypeMatiereTest phys = Matiere(0, "PHYS");
     base.NetMatieres()->NetCreerArticle(&phys);
   }
-  const std::string complet = DossierTemporaire::Lire(Nom());
+  const std::string complet = LireFichier(Nom());
   ASSERT_GT(static_cast<int64_t>(complet.size()), finPremier + 8);
 
-  IPtr<TJournauxEspion> journaux(Creer<TJournauxEspion>());
-  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                     static_cast<IJournauxEvenements*>(journaux.get()));
+  TJournauxEspionEnregistre journaux;
   for (int64_t coupe = finPremier; coupe <= static_cast<int64_t>(complet.size()); ++coupe) {
     for (TypeModeOuvertureFichier mode : {GOF_LectureEcriture, GOF_LectureSeule}) {
       SCOPED_TRACE("coupe " + std::to_string(coupe) + " mode " + std::to_string(mode));
@@ -392,13 +468,13 @@ TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
                                                            : (std::vector<std::string>{"MATH"}));
       const TNetFichier* fichier = base.NetBase->FichierControle();
       if (entier) {
-        EXPECT_EQ(erreur, nullptr) << Texte(erreur);
+        EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
         EXPECT_EQ(fichier->PositionJournalTronque(), -1);
         EXPECT_TRUE(journaux->Evenements.empty());
         continue;
       }
       EXPECT_EQ(fichier->PositionJournalTronque(), finPremier);
-      const std::string texte = Texte(erreur);
+      const std::string texte = TexteErreur(erreur);
       EXPECT_NE(texte.find("TNetFichier.Lire : Erreur de lecture " + nom), std::string::npos) << texte;
       EXPECT_NE(texte.find(FormaterMessage(MsgJournalTronque, {nom, std::to_string(finPremier)})), std::string::npos)
           << texte;
@@ -414,7 +490,6 @@ TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
       }
     }
   }
-  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
 }
 
 // Only what a cut append leaves is a torn tail: zeros behind the journal are cut off like one; bytes
@@ -432,7 +507,7 @@ TEST_F(FichierDeBase, SeulUnAjoutCoupeEstUnJournalTronque) {
       fins.push_back(static_cast<int64_t>(std::filesystem::file_size(Nom())));
     }
   }
-  const std::string complet = DossierTemporaire::Lire(Nom());
+  const std::string complet = LireFichier(Nom());
   std::string tagAbime = complet;
   tagAbime[static_cast<size_t>(fins[1]) + 4] = 'X';  // "CMD" of the second command becomes "XMD"
   struct Cas {
@@ -456,7 +531,7 @@ TEST_F(FichierDeBase, SeulUnAjoutCoupeEstUnJournalTronque) {
     } catch (const EResultat& e) {
       erreur = e.Erreur();
     }
-    const std::string texte = Texte(erreur);
+    const std::string texte = TexteErreur(erreur);
     if (c.tronqueA >= 0) {
       ASSERT_TRUE(base.NetBase->GetEstChargee()) << texte;
       EXPECT_EQ(base.NetBase->FichierControle()->PositionJournalTronque(), c.tronqueA);
@@ -468,7 +543,7 @@ TEST_F(FichierDeBase, SeulUnAjoutCoupeEstUnJournalTronque) {
     const int64_t position = c.contenu == tagAbime ? fins[1] : fins[3];
     EXPECT_NE(texte.find(FormaterMessage(MsgBlocJournalIllisible, {nom, std::to_string(position)})), std::string::npos)
         << texte;
-    EXPECT_EQ(DossierTemporaire::Lire(nom), c.contenu);
+    EXPECT_EQ(LireFichier(nom), c.contenu);
   }
 }
 
@@ -483,7 +558,7 @@ TEST_F(FichierDeBase, LesAjoutsApresReparationSontRelus) {
     finPremier = static_cast<int64_t>(std::filesystem::file_size(Nom()));
   }
   {
-    const std::string contenu = DossierTemporaire::Lire(Nom());
+    const std::string contenu = LireFichier(Nom());
     FDossier.Ecrire("fixture.nvb", contenu + std::string("\x03\x00\x00\x00"
                                                          "CM",
                                                          6));
@@ -536,7 +611,7 @@ TEST_F(FichierDeBase, LesNouveauxFichiersLaissesParUnArretSontSupprimes) {
   verrou.reset();
   IPtr<IErreur> erreur;
   base.NetBase->FichierControle()->Ecrire(nullptr, nullptr, false, erreur);
-  ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+  ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   EXPECT_FALSE(existe(laisse));
   EXPECT_FALSE(existe(tenu));
   for (const std::string& nom : etrangers) EXPECT_TRUE(existe(nom)) << nom;

@@ -21,16 +21,12 @@ using namespace ::nv::test;
 
 // The class name that opens a request, and the number of sub-commands of a bundle's request.
 std::string ClasseRequete(const std::string& ARequete) {
-  int32_t n = 0;
-  std::memcpy(&n, ARequete.data(), 4);
-  return ARequete.substr(4, static_cast<size_t>(n));
+  return ARequete.substr(4, static_cast<size_t>(LirePetitBoutiste<int32_t>(ARequete.data())));
 }
 
 int32_t TaillePaquet(const std::string& ARequete) {
   const size_t debut = 4 + ClasseRequete(ARequete).size() + 1;
-  int32_t n = 0;
-  std::memcpy(&n, ARequete.data() + debut, 4);
-  return n;
+  return LirePetitBoutiste<int32_t>(ARequete.data() + debut);
 }
 
 class NotificateurReseau : public ::testing::Test {

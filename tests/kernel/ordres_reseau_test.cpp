@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/binary_formatter.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 #include "kernel/comportements_reseau.h"
 #include "kernel/interlocuteurs.h"
@@ -20,19 +21,9 @@ namespace {
 
 using namespace ::nv::test;
 
-IPtr<IBinaryFormatter> Formatter(TStream& flux) {
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
-}
-
-std::string Ecrire(TOrdreReseau& ordre, TypeClasseFormatSerialisation format) {
-  TMemoryStream flux;
-  Formatter(flux)->SerialiserObjet(&ordre, format);
-  return Octets(flux);
-}
-
 UniqueObjet<TOrdreReseau> Lire(const std::string& octets) {
   TStringStream flux(octets);
-  return LireOrdreReseau(Formatter(flux).get(), TFSModeRequete::ClasseFormat());
+  return LireOrdreReseau(FormatterSur(flux).get(), TFSModeRequete::ClasseFormat());
 }
 
 class OrdresReseau : public ::testing::Test {
@@ -48,14 +39,14 @@ class OrdresReseau : public ::testing::Test {
 
 TEST_F(OrdresReseau, RequestAndReplyFormsByteForByte) {
   auto ordre = OrdreTrois(5, "abc");
-  EXPECT_EQ(Ecrire(*ordre, TFSModeRequete::ClasseFormat()), RequeteTrois(false, 5, "abc"));
+  EXPECT_EQ(EcrireObjet(ordre.get(), TFSModeRequete::ClasseFormat()), RequeteTrois(false, 5, "abc"));
   // Before it ran, parameter 0 is nil: the reply carries "NIL" as its value.
-  EXPECT_EQ(Ecrire(*ordre, TFSModeReponse::ClasseFormat()),
+  EXPECT_EQ(EcrireObjet(ordre.get(), TFSModeReponse::ClasseFormat()),
             Compte("TORDRETROIS") + ParametreComplet("ResultatTraiter", Compte("NIL")));
   ordre->TraiterLocalement();
-  EXPECT_EQ(Ecrire(*ordre, TFSModeReponse::ClasseFormat()), ReponseTrois("abc 5"));
+  EXPECT_EQ(EcrireObjet(ordre.get(), TFSModeReponse::ClasseFormat()), ReponseTrois("abc 5"));
   // The request never carries parameter 0, even once it is filled.
-  EXPECT_EQ(Ecrire(*ordre, TFSModeRequete::ClasseFormat()), RequeteTrois(false, 5, "abc"));
+  EXPECT_EQ(EcrireObjet(ordre.get(), TFSModeRequete::ClasseFormat()), RequeteTrois(false, 5, "abc"));
 }
 
 TEST_F(OrdresReseau, ARequestReadBackIsANewOrderOfTheSameClassWithTheSameValues) {
@@ -69,13 +60,13 @@ TEST_F(OrdresReseau, ARequestReadBackIsANewOrderOfTheSameClassWithTheSameValues)
   EXPECT_EQ(ordre->Interlocuteur(), TGestionnaireInterlocuteurs::InterlocuteurLocalCourant());
   EXPECT_TRUE(ordre->EstTemporaire());
   for (TCustomParametre* p : ordre->Parametres()) EXPECT_FALSE(p->EstTemporaire()) << p->Nom();
-  EXPECT_EQ(Ecrire(*ordre, TFSModeRequete::ClasseFormat()), requete);
+  EXPECT_EQ(EcrireObjet(ordre, TFSModeRequete::ClasseFormat()), requete);
 }
 
 TEST_F(OrdresReseau, AReplyReadIntoTheOrderFillsParameterZero) {
   auto ordre = OrdreTrois(5, "abc");
   TStringStream flux(ReponseTrois("abc 5"));
-  IPtr<IResultat> resultat = LireReponseOrdreReseau(Formatter(flux).get(), *ordre);
+  IPtr<IResultat> resultat = LireReponseOrdreReseau(FormatterSur(flux).get(), *ordre);
   auto* texte = dynamic_cast<TResultatTexte*>(resultat.get());
   ASSERT_NE(texte, nullptr);
   EXPECT_EQ(texte->Texte(), "abc 5");
@@ -190,16 +181,16 @@ TEST_F(OrdresReseau, AnExceptionOrderIsRunWhenItComesInPlaceOfTheReply) {
   const EExceptionAbandonUtilisateur exception(IPtr<IResultat>(NouvelleErreur("refusé")));
   UniqueObjet<TOrdreExceptionDistante> porteur(Creer<TOrdreExceptionDistante>(nullptr));
   porteur->SetException(&exception);
-  TStringStream flux(Ecrire(*porteur, TFSModeReponse::ClasseFormat()));
+  TStringStream flux(EcrireObjet(porteur.get(), TFSModeReponse::ClasseFormat()));
   try {
-    LireReponseOrdreReseau(Formatter(flux).get(), *ordre);
+    LireReponseOrdreReseau(FormatterSur(flux).get(), *ordre);
     ADD_FAILURE() << "no exception";
   } catch (const EExceptionAbandonUtilisateur& e) {
     EXPECT_EQ(e.Message(), "refusé");
   }
   // A reply under the name of a class that is no order is refused like a request.
   TStringStream autre(Compte("TSENTINELLE") + H("00"));
-  AttendreErreur<EFormatterError>([&] { LireReponseOrdreReseau(Formatter(autre).get(), *ordre); },
+  AttendreErreur<EFormatterError>([&] { LireReponseOrdreReseau(FormatterSur(autre).get(), *ordre); },
                                   "Un objet de classe TSENTINELLE a été lu à la place d'un ordre réseau");
   EXPECT_EQ(TSentinelle::Constructions, 0);
 }
@@ -221,7 +212,7 @@ TEST_F(OrdresReseau, ValuesAnOrderCannotHoldAreFreedAndRefused) {
     auto ordre = OrdreTrois(5, "abc");
     TStringStream flux(Compte("TORDRETROIS") + ParametreComplet("ResultatTraiter", c.Valeur));
     AttendreErreur<EFormatterError>(
-        [&] { LireReponseOrdreReseau(Formatter(flux).get(), *ordre); },
+        [&] { LireReponseOrdreReseau(FormatterSur(flux).get(), *ordre); },
         std::string(
             "Le paramètre ResultatTraiter de l'ordre réseau TOrdreTrois ne peut pas tenir un objet de classe ") +
             c.Classe);
@@ -242,7 +233,7 @@ TEST_F(OrdresReseau, CountsReadFromARequestAreCheckedAgainstTheBytesLeft) {
     SCOPED_TRACE(nom);
     auto ordre = OrdreTrois(5, "abc");
     TStringStream flux(Compte("TORDRETROIS") + ParametreComplet("ResultatTraiter", valeur));
-    EXPECT_THROW(LireReponseOrdreReseau(Formatter(flux).get(), *ordre), EReadError);
+    EXPECT_THROW(LireReponseOrdreReseau(FormatterSur(flux).get(), *ordre), EReadError);
   }
   // The length of the text of a request.
   EXPECT_THROW(Lire(Compte("TORDRETROIS") + H("01") + ParametreComplet("Nombre", H("05000000")) +
@@ -278,7 +269,7 @@ TEST_F(OrdresReseau, EveryTruncatedRequestOrReplyFailsWithAReadError) {
     SCOPED_TRACE(n);
     auto ordre = OrdreTrois(5, "abc");
     TStringStream flux(reponse.substr(0, n));
-    EXPECT_THROW(LireReponseOrdreReseau(Formatter(flux).get(), *ordre), Exception);
+    EXPECT_THROW(LireReponseOrdreReseau(FormatterSur(flux).get(), *ordre), Exception);
   }
   EXPECT_EQ(TOrdreTrois::Executions, 0);
 }

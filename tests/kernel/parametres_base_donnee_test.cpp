@@ -15,6 +15,7 @@
 
 #include "core/binary_formatter.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/textes_erreurs.h"
 #include "kernel/controle_base.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/notificateur_reseau.h"
@@ -26,21 +27,6 @@ namespace {
 
 using namespace ::nv::test;
 using namespace ::nv_test_reseau;
-
-// The base of tables of the fixture with one parameter object.
-class TBaseXiParametres : public TBaseXiReseau {
-  NV_CLASSE(TBaseXiParametres, TBaseXiReseau)
- public:
-  using TBaseXiReseau::TBaseXiReseau;
-  TParametresEssai* Parametres() const { return static_cast<TParametresEssai*>(ParametresBaseDIndice(0)); }
-
- protected:
-  void InstancierParametresBase() override {
-    auto* parametres = Creer<TParametresEssai>();
-    parametres->Initialiser();
-    AjouterParametresBase(parametres);
-  }
-};
 
 // A session that reports every change.
 class TSessionEssai : public TNetSessionDeTravail {
@@ -58,13 +44,13 @@ class TSessionEssai : public TNetSessionDeTravail {
 class TNetBaseParametres : public TNetBaseMonoFichier {
   NV_CLASSE(TNetBaseParametres, TNetBaseMonoFichier)
  public:
-  explicit TNetBaseParametres(TBaseXiParametres* ABaseXi)
-      : TNetBaseMonoFichier(0, ABaseXi, {}, &TBinaryFormatter::ClasseStatique(), nullptr, nullptr,
+  explicit TNetBaseParametres(TBaseXiParametresReseau* ABaseXi, uint32_t ARang = 0, TypeEtatsBase AEtats = {})
+      : TNetBaseMonoFichier(ARang, ABaseXi, AEtats, &TBinaryFormatter::ClasseStatique(), nullptr, nullptr,
                             &TNetControleBase::CreateControleBase, &TSessionEssai::CreerSession) {}
   ~TNetBaseParametres() override { Liberer(FDonnee); }
 
   void InstancierNetDonneeParametresBase() override {
-    auto* baseXi = static_cast<TBaseXiParametres*>(BaseXi());
+    auto* baseXi = static_cast<TBaseXiParametresReseau*>(BaseXi());
     FDonnee = NouvelleDonneeParametresEssai(this, FDonnee, baseXi ? baseXi->Parametres() : nullptr);
   }
   TNetDonneeParametresEssai* Donnee() const { return FDonnee; }
@@ -73,22 +59,12 @@ class TNetBaseParametres : public TNetBaseMonoFichier {
   TNetDonneeParametresEssai* FDonnee = nullptr;  // owned
 };
 
-struct Base {
+// The base of tables with its parameter object and that base, named ANomFichier when one is given.
+struct Base : TBaseReseau<TNetBaseParametres, TBaseXiParametresReseau> {
   explicit Base(const std::string& ANomFichier = std::string()) {
-    BaseXi = Creer<TBaseXiParametres>(0u);
-    NetBase = Creer<TNetBaseParametres>(BaseXi);
-    NetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterFixture>());
-    NetBase->SetVersion(VersionFixture(), false);
-    if (!ANomFichier.empty()) NetBase->SetNomBase(ANomFichier);
-  }
-  ~Base() {
-    Liberer(NetBase);
-    Liberer(BaseXi);
+    if (!ANomFichier.empty()) Nommer(ANomFichier);
   }
   TParametresEssai* P() const { return BaseXi->Parametres(); }
-
-  TBaseXiParametres* BaseXi;
-  TNetBaseParametres* NetBase;
 };
 
 // A base in memory whose data are instantiated and which counts as loaded.
@@ -161,18 +137,8 @@ TEST_F(ParametresEnMemoire, SauvegardeCoupeeLeChangementResteLocalEtMarqueLaSess
   EXPECT_TRUE(session->GetSessionModifiee());
 }
 
-struct Abonne {
-  std::vector<std::string> Recus;
-  void Recevoir(TPublisher*, std::span<const std::string> AMots, void*) {
-    std::string ligne;
-    for (size_t i = 0; i < AMots.size(); ++i) ligne += (i ? "/" : "") + AMots[i];
-    Recus.push_back(ligne);
-  }
-  TypeCallbackNotification Methode() { return TypeCallbackNotification::De(this, &Abonne::Recevoir); }
-};
-
 TEST_F(ParametresEnMemoire, LesChangementsPassentParLePublisherDeLaBase) {
-  Abonne abonne;
+  TAbonneEssai abonne;
   TPublisherParametresBase* publisher = FBase.P()->Publisher();
   ASSERT_EQ(publisher, static_cast<TPublisherParametresBase*>(FBase.NetBase->Publisher()));
   ASSERT_TRUE(publisher->GestionAbonnementParametreBase(true, abonne.Methode(), FBase.P(), "", cNotifGenerique));
@@ -185,19 +151,6 @@ TEST_F(ParametresEnMemoire, LesChangementsPassentParLePublisherDeLaBase) {
 }
 
 // --- journal and replay ------------------------------------------------------------------------------
-
-std::string LireFichier(const std::string& ANom) {
-  std::ifstream f(ANom, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-// The message of an error and of all its descendants, one per line.
-std::string Texte(const IPtr<IErreur>& AErreur) {
-  if (!AErreur) return std::string();
-  std::string texte = AErreur->GetMessage();
-  for (const auto& r : AErreur->Descendants()) texte += "\n  " + r->GetMessage();
-  return texte;
-}
 
 size_t Occurrences(const std::string& ATexte, const std::string& AMotif) {
   size_t n = 0;
@@ -215,14 +168,14 @@ class ParametresSurDisque : public ::testing::Test {
       ABase.NetBase->CreerBaseAvecFichiers(NomFichier(), {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0,
                                            nullptr, erreur);
     } catch (const EResultat& e) {
-      FAIL() << "creating the base failed: " << Texte(As<IErreur>(e.GetResultat()));
+      FAIL() << "creating the base failed: " << TexteErreur(As<IErreur>(e.GetResultat()));
     }
-    ASSERT_EQ(erreur, nullptr) << "creating the base failed: " << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << "creating the base failed: " << TexteErreur(erreur);
   }
   void Ouvrir(Base& ABase) {
     IPtr<IErreur> erreur;
     ABase.NetBase->LireBaseDepuisFichiers(NomFichier(), {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
-    ASSERT_EQ(erreur, nullptr) << Texte(erreur);
+    ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
   }
   std::string NomFichier() const { return FDossier / "essai.nvb"; }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/binary_formatter.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/support/parametres_base_fixtures.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace ::nv::test;
 
-std::string Octets(TMemoryStream& AFlux) { return std::string(AFlux.Contenu()); }
+using test::Octets;
 
 // --- factories ------------------------------------------------------------------------------------
 
@@ -95,7 +96,7 @@ class BlocParametres : public ::testing::Test {
   }
   static std::string Forme(const std::string& ANom, int32_t ADuree, const std::string& ALibelle,
                            const std::string& ACanary = H("AB CD EF FF")) {
-    return Compte(ANom) + std::string(reinterpret_cast<const char*>(&ADuree), 4) + Compte(ALibelle) + ACanary;
+    return Compte(ANom) + Entier(ADuree) + Compte(ALibelle) + ACanary;
   }
 
   UniqueObjet<TParametresEssai> FParametres;
@@ -239,16 +240,6 @@ class TPublisherEssai : public TPublisherParametresBase {
   bool NotificationsSuspendues() const override { return false; }
 };
 
-struct Abonne {
-  std::vector<std::string> Recus;
-  void Recevoir(TPublisher*, std::span<const std::string> AMots, void*) {
-    std::string ligne;
-    for (size_t i = 0; i < AMots.size(); ++i) ligne += (i ? "/" : "") + AMots[i];
-    Recus.push_back(ligne);
-  }
-  TypeCallbackNotification Methode() { return TypeCallbackNotification::De(this, &Abonne::Recevoir); }
-};
-
 TEST(PublisherParametresBase, CheminsDesEvenements) {
   UniqueObjet<TParametresEssai> p(Creer<TParametresEssai>());
   struct Cas {
@@ -272,7 +263,7 @@ TEST(PublisherParametresBase, LesAbonnesRecoiventLesChangementsDeLeurChemin) {
   UniqueObjet<TPublisherEssai> publisher(Creer<TPublisherEssai>());
   UniqueObjet<TParametresEssai> p(Creer<TParametresEssai>());
   p->SetPublisher(publisher.get());
-  Abonne tout, duree, libelle;
+  TAbonneEssai tout, duree, libelle;
   EXPECT_TRUE(publisher->GestionAbonnementParametreBase(true, tout.Methode(), p.get(), "", cNotifGenerique));
   EXPECT_TRUE(
       publisher->GestionAbonnementParametreBase(true, duree.Methode(), p.get(), "Duree", cNotifApresModification));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/binary_formatter.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/ordres_fixtures.h"
@@ -18,16 +19,6 @@ namespace nv::test_proxies_bouclage {
 namespace {
 
 using namespace ::nv::test;
-
-constexpr TGUID ServiceA = IServiceEcho::IID;
-constexpr TGUID ServiceB = Guid("{00112233-4455-6677-8899-AABBCCDDEEFF}");
-constexpr TGUID ServiceC = Guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
-// The bytes of ServiceA as WriteGUID lays them out.
-const std::string OctetsServiceA = H("127E0C5B D4A3 864F 9B21C0E7D6F5A841");
-
-IPtr<IBinaryFormatter> Formatter(TStream& flux) {
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
-}
 
 // A server link over the loopback: the order goes to the other side and its reply comes back.
 class TInterlocuteurServeurProxies : public TInterlocuteurReseau {
@@ -146,7 +137,7 @@ TEST_F(ProxiesBouclage, ARequestWhoseProxyIsOfAnotherClassIsRefusedBeforeAnythin
   EXPECT_EQ(echo->Appels, 1);  // the first, genuine invocation only
   // The caller gets the refusal as the remote exception.
   TStringStream flux(reponse);
-  AttendreErreur<EExceptionSerialisable>([&] { LireReponseOrdreReseau(Formatter(flux).get(), *ordre); }, message);
+  AttendreErreur<EExceptionSerialisable>([&] { LireReponseOrdreReseau(FormatterSur(flux).get(), *ordre); }, message);
 }
 
 }  // namespace nv::test_proxies_bouclage

@@ -4,15 +4,15 @@
 #include "kernel/proxies_services.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/binary_formatter.h"
+#include "core/support/aller_retour.h"
 #include "core/support/octets.h"
+#include "core/support/processus.h"
 #include "kernel/support/base_xi_fixtures.h"
 #include "kernel/support/ordres_fixtures.h"
 #include "kernel/support/proxies_fixtures.h"
@@ -22,20 +22,9 @@ namespace {
 
 using namespace ::nv::test;
 
-constexpr TGUID ServiceA = IServiceEcho::IID;
-constexpr TGUID ServiceB = Guid("{00112233-4455-6677-8899-AABBCCDDEEFF}");
-constexpr TGUID ServiceC = Guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
-// The bytes of ServiceA and ServiceB as WriteGUID lays them out.
-const std::string OctetsServiceA = H("127E0C5B D4A3 864F 9B21C0E7D6F5A841");
-const std::string OctetsServiceB = H("33221100 5544 7766 8899AABBCCDDEEFF");
-
-IPtr<IBinaryFormatter> Formatter(TStream& flux, bool avecExceptions = true) {
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, avecExceptions, &flux, false));
-}
-
 IPtr<TProxyServiceInvocable> Lire(const std::string& octets, bool avecExceptions = true) {
   TStringStream flux(octets);
-  return LireProxyServiceInvocable(Formatter(flux, avecExceptions).get());
+  return LireProxyServiceInvocable(FormatterSur(flux, false, avecExceptions).get());
 }
 
 // A binary formatter that also notes the blocks, strings and GUIDs written through it.
@@ -209,7 +198,7 @@ TEST_F(Proxies, AProxyTravelsAsItsClassItsFlagAndItsServiceOnly) {
   proxy->SetVisibilite(0x5);
   proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurTest>()));
   TMemoryStream flux;
-  Formatter(flux)->SerialiserObjet(proxy.get(), TFSComplet::ClasseFormat());
+  FormatterSur(flux)->SerialiserObjet(proxy.get(), TFSComplet::ClasseFormat());
   EXPECT_EQ(Octets(flux), Compte("TPROXYSERVICETEST") + H("00") + OctetsServiceB);
 
   IPtr<TProxyServiceInvocable> lu = Lire(Octets(flux));
@@ -321,28 +310,15 @@ TEST_F(Proxies, TheProgramWideListHasTheFixedIdentityAndLivesUntilFinalisation) 
 
 TEST_F(Proxies, AnotherProcessGivesItsProgramWideListTheSameIdentity) {
   TSingletonProxiesServicesInvocables::Finaliser();
-  int tube[2];
-  ASSERT_EQ(pipe(tube), 0);
-  const pid_t enfant = fork();
-  ASSERT_GE(enfant, 0);
-  if (enfant == 0) {
-    close(tube[0]);
+  const std::optional<std::string> recu = TexteDUnAutreProcessus([] {
     TListeProxiesExecutable* liste = ListeProxiesExecutable();
-    std::string texte = liste->IdentifiantReseau().ToString();
-    if (TGestionnaireIdentificationReseau::AccederObjetReseau(liste->IdentifiantReseau()) != liste) texte = "absente";
-    const bool ecrit = write(tube[1], texte.data(), texte.size()) == static_cast<ssize_t>(texte.size());
-    _exit(ecrit ? 0 : 1);
-  }
-  close(tube[1]);
-  std::string recu;
-  char tampon[64];
-  for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;) recu.append(tampon, static_cast<size_t>(n));
-  close(tube[0]);
-  int etat = 0;
-  ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
-  EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
-  EXPECT_EQ(recu, ListeProxiesExecutable()->IdentifiantReseau().ToString());
-  EXPECT_EQ(recu, "{B4FEE8AA-5808-40FE-8EDE-5ABFC6984C61}");
+    if (TGestionnaireIdentificationReseau::AccederObjetReseau(liste->IdentifiantReseau()) != liste)
+      return std::string("absente");
+    return liste->IdentifiantReseau().ToString();
+  });
+  ASSERT_TRUE(recu.has_value());
+  EXPECT_EQ(*recu, ListeProxiesExecutable()->IdentifiantReseau().ToString());
+  EXPECT_EQ(*recu, "{B4FEE8AA-5808-40FE-8EDE-5ABFC6984C61}");
 }
 
 TEST_F(Proxies, AListIsReachedByItsNetworkIdentityOrRefusedClearly) {

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "kernel/support/base_xi_fixtures.h"
 #include "kernel/verificateurs.h"
-#include "support/base_xi_fixtures.h"
 
 namespace nv {
 namespace {

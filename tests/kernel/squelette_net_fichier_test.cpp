@@ -17,9 +17,8 @@ namespace nv::test_squelette {
 namespace {
 
 using ::nv::test::Compte;
+using ::nv::test::Entier;
 using ::nv::test::H;
-
-std::string Entier(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
 
 // The 276-byte header: signature, 1, 0, then the version "SRV" 5.6.7.8.
 std::string Entete(uint16_t ASignature) {

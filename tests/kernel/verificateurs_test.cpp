@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "kernel/support/base_xi_fixtures.h"
 #include "kernel/verificateurs.h"
-#include "support/base_xi_fixtures.h"
 
 namespace nv {
 namespace {

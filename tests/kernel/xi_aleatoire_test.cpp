@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "support/xi_fixtures.h"
+#include "kernel/support/xi_fixtures.h"
 
 namespace nv_test_xi {
 struct TypeAleatoire {
@@ -99,7 +99,9 @@ class Execution {
         *FParValeur, [](const TypeAleatoire& A) { return std::tuple(0u, A.Valeur, 0); }, &ModeTroisieme);
 
     // Only the innermost level: an outer level's article may carry the tag of an inner backup.
-    if (const TInfosTransaction* t = FTable->InfosTransaction()) ASSERT_TRUE(t->Check());
+    if (const TInfosTransaction* t = FTable->InfosTransaction()) {
+      ASSERT_TRUE(t->Check());
+    }
     if (!FTable->EnTransaction()) {
       ASSERT_EQ(FTable->AllocateurArticles().NbElemsAlloues(), static_cast<int32_t>(FModele.size()));
       ASSERT_EQ(FTable->AllocateurBackups().NbElemsAlloues(), 0);

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/xi_fixtures.h"
+#include "kernel/support/xi_fixtures.h"
 
 namespace nv {
 namespace {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/xi_fixtures.h"
+#include "core/octets.h"
+#include "kernel/support/xi_fixtures.h"
 
 namespace nv {
 namespace {
@@ -407,7 +408,7 @@ TEST(Xi, DebugImages) {
   const std::vector<uint8_t> champs = table->ImageDebugChamps();
   ASSERT_GE(champs.size(), 8u);
   EXPECT_EQ(std::vector<uint8_t>(champs.begin(), champs.begin() + 4), (std::vector<uint8_t>{0xEF, 0xBE, 0xAD, 0xDE}));
-  const uint32_t n = champs[4] | champs[5] << 8 | champs[6] << 16 | static_cast<uint32_t>(champs[7]) << 24;
+  const auto n = LirePetitBoutiste<uint32_t>(&champs[4]);
   EXPECT_EQ(n, champs.size() - 8);
   const auto noms = TDebugStream::Decoder(champs.data() + 8, n);
   ASSERT_FALSE(noms.empty());

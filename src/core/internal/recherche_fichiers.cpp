@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/chaines.h"
 #include "core/flux.h"
 
 namespace nv::internal {
@@ -80,8 +81,6 @@ bool CorrespondAuMasque(const std::string& nom, const std::string& masque) {
   return false;
 }
 
-bool EgauxSansCasse(const std::string& a, const std::string& b) { return a == b || Plier(a) == Plier(b); }
-
 int Rechercher(const std::string& motif, std::vector<EntreeTrouvee>& entrees) {
   std::string dossier, masque;
   SeparerMotif(motif, dossier, masque);
@@ -128,7 +127,7 @@ bool PremiereEntree(const std::string& motif, std::string& chemin) {
 
 std::string MessageSysteme(int erreur) {
   std::string texte = TexteErreurSysteme(erreur);
-  while (!texte.empty() && (texte.back() == '.' || static_cast<unsigned char>(texte.back()) <= ' ')) texte.pop_back();
+  while (!texte.empty() && (texte.back() == '.' || EstBlanc(texte.back()))) texte.pop_back();
   return texte;
 }
 

@@ -38,8 +38,6 @@ bool PremiereEntree(const std::string& motif, std::string& chemin);
 bool CorrespondAuMasque(const std::string& nom, const std::string& masque);
 // The mask holds a wildcard.
 bool EstMasqueGenerique(const std::string& masque);
-// The two names are equal ignoring case (full Unicode case folding).
-bool EgauxSansCasse(const std::string& a, const std::string& b);
 
 // The system's message for an error number as shown inside messages: without its closing period.
 std::string MessageSysteme(int erreur);

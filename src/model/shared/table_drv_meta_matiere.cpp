@@ -11,18 +11,13 @@ NV_TABLE_DEFINITIONS(MetaMatiere)
 
 uint32_t TXiMetaMatiere::TrouverNumeroDeLibelle(const std::string& ALibelle, bool AAuxAccentsPre) {
   if (!AAuxAccentsPre) return NumeroArticleDeLibelle(TypeChaineCourte30(ALibelle));
-  // Blanks and control characters at both ends, as the labels are compared.
-  auto sansBlancs = [](std::string_view ATexte) {
-    while (!ATexte.empty() && static_cast<unsigned char>(ATexte.front()) <= ' ') ATexte.remove_prefix(1);
-    while (!ATexte.empty() && static_cast<unsigned char>(ATexte.back()) <= ' ') ATexte.remove_suffix(1);
-    return ATexte;
-  };
   TypeMetaMatiere masque{};
   masque.Libelle = ConvertirSelonEncodage(ALibelle, *EncodageDepuisPageDeCode(20127));
   TypeIter<TypeMetaMatiere> iter = FIndexParLibelle->InitSearch(masque);
   if (!iter.Suivant()) return 0;
   const std::string trouve = iter.FArticle->FContenu.Libelle.VersChaine();
-  return ComparerChainesLocale(sansBlancs(trouve), sansBlancs(ALibelle)) == 0 ? iter.Numero() : 0;
+  // Labels are compared without the blanks at both ends.
+  return ComparerChainesLocale(Rogner(trouve), Rogner(ALibelle)) == 0 ? iter.Numero() : 0;
 }
 
 }  // namespace nv

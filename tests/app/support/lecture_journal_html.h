@@ -19,6 +19,7 @@
 #include "app/journal_evenements.h"
 #include "core/chaines.h"
 #include "core/encodage.h"
+#include "core/octets.h"
 
 namespace nv::test {
 
@@ -74,13 +75,6 @@ inline TJournalLu LireJournalHTML(const std::string& AOctets) {
   return lu;
 }
 
-inline int ValeurHexa(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // One double-quoted JavaScript string literal at APosition (moved past it), decoded.
 inline std::optional<std::string> LireLitteral(const std::string& ACode, size_t& APosition) {
   if (APosition >= ACode.size() || ACode[APosition] != '"') return std::nullopt;
@@ -103,7 +97,7 @@ inline std::optional<std::string> LireLitteral(const std::string& ACode, size_t&
     if (chiffres > 0) {
       char32_t code = 0;
       for (int k = 0; k < chiffres; ++k, ++i) {
-        const int v = i < ACode.size() ? ValeurHexa(ACode[i]) : -1;
+        const int v = i < ACode.size() ? ValeurChiffreHexadecimal(ACode[i], CasseHexadecimale::Indifferente) : -1;
         if (v < 0) return std::nullopt;
         code = code * 16 + static_cast<char32_t>(v);
       }

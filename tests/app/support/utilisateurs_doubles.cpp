@@ -1,18 +1,19 @@
 // Test doubles of the users database.
-#include "utilisateurs_doubles.h"
+#include "app/support/utilisateurs_doubles.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/chaines.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "core/octets.h"
+#include "kernel/support/base_xi_fixtures.h"
 
 namespace nv::test {
 
@@ -22,32 +23,10 @@ constexpr uint8_t CleLogin = 0xA5;
 constexpr uint8_t CleMotDePasse = 0x3C;
 constexpr const char* EnteteFichier = "UTILISATEURS-TEST";
 
-std::string Majuscules(std::string ATexte) {
-  for (char& c : ATexte) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return ATexte;
-}
-
-std::string SansBlancs(const std::string& ATexte) {
-  const size_t debut = ATexte.find_first_not_of(' ');
-  if (debut == std::string::npos) return {};
-  return ATexte.substr(debut, ATexte.find_last_not_of(' ') - debut + 1);
-}
-
-template <size_t N>
-std::string EnHexa(const std::array<uint8_t, N>& AOctets) {
-  std::string r;
-  char tampon[3];
-  for (uint8_t o : AOctets) {
-    std::snprintf(tampon, sizeof tampon, "%02X", o);
-    r += tampon;
-  }
-  return r;
-}
-
 template <size_t N>
 void DepuisHexa(const std::string& ATexte, std::array<uint8_t, N>& AOctets) {
-  if (ATexte.size() != 2 * N) throw Exception("Fichier des utilisateurs corrompu");
-  for (size_t i = 0; i < N; ++i) AOctets[i] = static_cast<uint8_t>(std::stoul(ATexte.substr(2 * i, 2), nullptr, 16));
+  if (!HexadecimalEnOctets(ATexte, AOctets.data(), static_cast<int32_t>(N), CasseHexadecimale::Indifferente))
+    throw Exception("Fichier des utilisateurs corrompu");
 }
 
 bool EcritureDemandee(TypeModeOuvertureFichier AMode) {
@@ -71,13 +50,6 @@ void ReinitialiserDoubles() {
   TNetBaseUtilisateursTest::EchecCopie = false;
 }
 
-std::string LireFichier(const std::string& ANomFichier) {
-  std::ifstream f(ANomFichier, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 // ---------------------------------------------------------------------------------------------------
 
 bool TChiffrementTest::ObtenirInterface(const TGUID& iid, IInterface** obj) {
@@ -85,13 +57,13 @@ bool TChiffrementTest::ObtenirInterface(const TGUID& iid, IInterface** obj) {
 }
 
 void TChiffrementTest::ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte) {
-  const std::string texte = Majuscules(SansBlancs(ATexte));
+  const std::string texte = MajusculesAscii(Rogner(ATexte));
   for (size_t i = 0; i < sizeof ALogin.FValeurCryptee; ++i)
     ALogin.FValeurCryptee[i] = static_cast<uint8_t>((i < texte.size() ? texte[i] : 0) ^ CleLogin);
 }
 
 void TChiffrementTest::ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) {
-  const std::string texte = Majuscules(ATexte);
+  const std::string texte = MajusculesAscii(ATexte);
   for (size_t i = 0; i < sizeof AMotDePasse.FValeurCryptee; ++i)
     AMotDePasse.FValeurCryptee[i] = static_cast<uint8_t>((i < texte.size() ? texte[i] : 0) ^ CleMotDePasse);
 }
@@ -188,8 +160,9 @@ std::string TNetBaseUtilisateursTest::Texte() {
   TTableUtilisateursTest& table = FBase->Table();
   texte += std::to_string(table.NumeroSuperviseur) + "\n";
   for (const TypeUtilisateur& u : table.Utilisateurs)
-    texte += std::to_string(u.Ident) + ";" + std::to_string(u.GenreUtilisateur) + ";" + EnHexa(u.Login.FValeurCryptee) +
-             ";" + EnHexa(u.MotDePasse.FValeurCryptee) + "\n";
+    texte += std::to_string(u.Ident) + ";" + std::to_string(u.GenreUtilisateur) + ";" +
+             OctetsEnHexadecimal(u.Login.FValeurCryptee.data(), u.Login.FValeurCryptee.size()) + ";" +
+             OctetsEnHexadecimal(u.MotDePasse.FValeurCryptee.data(), u.MotDePasse.FValeurCryptee.size()) + "\n";
   return texte;
 }
 
@@ -331,17 +304,6 @@ void TNetBaseUtilisateursTest::DeserialiserDonneesMemoire(IFormatter* AFormateur
 
 // ---------------------------------------------------------------------------------------------------
 
-namespace {
-// A persistent base of another class than the users'.
-class TAutreNetBase : public TNetBase {
-  NV_CLASSE(TAutreNetBase, TNetBase)
- public:
-  TAutreNetBase() : TNetBase(0, nullptr, {}, nullptr, nullptr, nullptr) {}
-  bool GetEstChargee() override { return false; }
-  bool GetEstModifiee() override { return false; }
-};
-}  // namespace
-
 bool TInstanciateurBaseUtilisateursTest::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IInstanciateurBase>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
@@ -350,7 +312,7 @@ void TInstanciateurBaseUtilisateursTest::InstancierBaseEtNetBase(uint32_t ARang,
                                                                  TNetBase*& ANetBase) {
   ABaseXi = Creer<TBaseXiUtilisateursTest>(ARang);
   if (MauvaiseClasse)
-    ANetBase = Creer<TAutreNetBase>();
+    ANetBase = Creer<nv_test_base::TNetBaseTest>(0u, nullptr);  // a base of another class than the users'
   else
     ANetBase = Creer<TNetBaseUtilisateursTest>();
 }

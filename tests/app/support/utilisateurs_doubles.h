@@ -135,7 +135,5 @@ class TInstanciateurBaseUtilisateursTest : public TObjetInterfacable, public vir
 
 // Switches back to their defaults.
 void ReinitialiserDoubles();
-// The text of a file ("" when it cannot be read).
-std::string LireFichier(const std::string& ANomFichier);
 
 }  // namespace nv::test

@@ -1,5 +1,6 @@
-// Test helpers for the file-system tests: a private temporary folder removed with everything in it,
-// and a guard that makes a folder refuse changes (creating or deleting its entries) for its lifetime.
+// Test helpers for the file-system tests: the whole content of a file read or written, a private
+// temporary folder removed with everything in it, and a guard that makes a folder refuse changes
+// (creating or deleting its entries) for its lifetime.
 //
 // Root ignores permission bits, so as root the guard sets the file system's immutable flag on the
 // folder instead of taking its write bits away; where neither works the guard reports it and the test
@@ -18,6 +19,17 @@
 #include <string>
 
 namespace nv::test {
+
+// The bytes of a file; empty when it cannot be read.
+inline std::string LireFichier(const std::string& AChemin) {
+  std::ifstream f(AChemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Creates or empties the file and writes the bytes (its folder must exist).
+inline void EcrireFichier(const std::string& AChemin, const std::string& AContenu) {
+  std::ofstream(AChemin, std::ios::binary | std::ios::trunc) << AContenu;
+}
 
 class DossierTemporaire {
  public:
@@ -41,7 +53,7 @@ class DossierTemporaire {
   std::string Ecrire(const std::string& relatif, const std::string& contenu = "x") const {
     const std::string chemin = *this / relatif;
     std::filesystem::create_directories(std::filesystem::path(chemin).parent_path());
-    std::ofstream(chemin, std::ios::binary) << contenu;
+    EcrireFichier(chemin, contenu);
     ::chmod(chemin.c_str(), 0644);
     return chemin;
   }
@@ -49,10 +61,6 @@ class DossierTemporaire {
     const std::string chemin = *this / relatif;
     std::filesystem::create_directories(chemin);
     return chemin;
-  }
-  static std::string Lire(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   }
 
  private:

@@ -1,6 +1,7 @@
 // A journal collection that records the events it is given, for the tests of the code that journals.
-// `TJournauxEspionEnregistre` registers one under the identifier of `IJournauxEvenements` for the
-// lifetime of a test and removes it afterwards. Main thread only.
+// `TJournauxEspionEnregistre` registers one under the identifier of `IJournauxEvenements` for its
+// lifetime, in place of the collection registered there before, which it puts back when it goes.
+// Main thread only.
 #pragma once
 
 #include <initializer_list>
@@ -62,15 +63,25 @@ class TJournauxEspion : public TObjetInterfacable, public virtual IJournauxEvene
 
 class TJournauxEspionEnregistre {
  public:
-  TJournauxEspionEnregistre() : FEspion(Creer<TJournauxEspion>()), FReference(FEspion) {
+  TJournauxEspionEnregistre()
+      : FEspion(Creer<TJournauxEspion>()),
+        FReference(FEspion),
+        FPrecedent(TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID)) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
     TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, FReference.get());
   }
-  ~TJournauxEspionEnregistre() { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
+  ~TJournauxEspionEnregistre() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    if (FPrecedent) TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, FPrecedent.get());
+  }
+  TJournauxEspionEnregistre(const TJournauxEspionEnregistre&) = delete;
+  TJournauxEspionEnregistre& operator=(const TJournauxEspionEnregistre&) = delete;
   TJournauxEspion* operator->() const { return FEspion; }
 
  private:
   TJournauxEspion* FEspion;
   IPtr<IJournauxEvenements> FReference;
+  IPtr<IInterface> FPrecedent;
 };
 
 }  // namespace nv

@@ -38,6 +38,12 @@ void TBaseXiReseau::InstancierTables() {
   AjouterTable(nv::Creer<TXiSallesReseau>());
 }
 
+void TBaseXiParametresReseau::InstancierParametresBase() {
+  auto* parametres = nv::Creer<nv::test::TParametresEssai>();
+  parametres->Initialiser();
+  AjouterParametresBase(parametres);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Net tables
 
@@ -163,43 +169,6 @@ void TListeNetFormatterFixture::Initialiser() {
   FNetFormattersClassLecture = {FNetFormatterEcriture};
 }
 
-nv::TypeVersion VersionFixture() {
-  nv::TypeVersion v{};
-  v.NomApplication = "FIXTURE";
-  v.NoVersion = 1;
-  v.NoSousVersion = 2;
-  v.NoRelease = 3;
-  v.NoSousRelease = 4;
-  return v;
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Application information
-
-TInformationApplicationEssai::TInformationApplicationEssai(const nv::TypeVersion& AVersion)
-    : TObjetInterfacable(true), FVersion(AVersion) {}
-
-std::string TInformationApplicationEssai::NumeroVersionEnChaine(const nv::TypeVersion& AVersion, uint32_t,
-                                                                const std::string&) {
-  return nv::VersionEnChaine(AVersion, false, 4);
-}
-
-bool TInformationApplicationEssai::ObtenirInterface(const nv::TGUID& iid, nv::IInterface** obj) {
-  return nv::TrouverInterface<nv::IInformationApplication>(this, iid, obj) ||
-         TObjetInterfacable::ObtenirInterface(iid, obj);
-}
-
-ApplicationEnregistree::ApplicationEnregistree(const nv::TypeVersion& AVersion)
-    : FInformation(nv::Creer<TInformationApplicationEssai>(AVersion)) {
-  nv::TSingletonDictionnaireExtensions::SupprimerExtension(nv::IInformationApplication::IID);
-  nv::TSingletonDictionnaireExtensions::AjouterExtension(nv::IInformationApplication::IID,
-                                                         static_cast<nv::IInformationApplication*>(FInformation.get()));
-}
-
-ApplicationEnregistree::~ApplicationEnregistree() {
-  nv::TSingletonDictionnaireExtensions::SupprimerExtension(nv::IInformationApplication::IID);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Network base
 
@@ -225,25 +194,6 @@ void TNetBaseFixture::InstancierNetDonnees() {
   FNetDonnees = {FNetMatieres, FNetSalles};
   // The tables of the previous version go once the new ones are the persistence of the tables.
   LibererNetTables(anciennes);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Holder
-
-TBaseReseauFixture::TBaseReseauFixture(const std::string& ADossier, uint32_t ARang, nv::TypeEtatsBase AEtats) {
-  BaseXi = nv::Creer<TBaseXiReseau>(ARang);
-  NetBase = nv::Creer<TNetBaseFixture>(BaseXi, ARang, AEtats);
-  NetBase->AffecterListeNetFormatterClass(nv::Creer<TListeNetFormatterFixture>());
-  NetBase->SetVersion(VersionFixture(), false);
-  if (!ADossier.empty()) {
-    NomFichier = ADossier + "/fixture.nvb";
-    NetBase->SetNomBase(NomFichier);
-  }
-}
-
-TBaseReseauFixture::~TBaseReseauFixture() {
-  nv::Liberer(NetBase);
-  nv::Liberer(BaseXi);
 }
 
 TypeMatiereTest Matiere(uint32_t AIdent, const char* ACode, int32_t AGroupe, int32_t AOrdre) {

@@ -2,8 +2,11 @@
 // (subjects over the records of xi_fixtures.h, and rooms), their two net tables of a single-file base
 // with fixed net records, a manager of initial articles that writes down what it is asked, a
 // database formatter class and its list, and `TNetBaseFixture`, a single-file base (control file
-// ".nvb") that registers the two tables in a fixed order: "MATIERES" then "SALLES"; and the
-// application information of the tests with a guard that registers it for a scope.
+// ".nvb") that registers the two tables in a fixed order: "MATIERES" then "SALLES", made copiable by
+// `TNetBaseCopiable`; `TBaseReseau`, the holder of a base of tables and its network base of any of
+// these classes (`TBaseReseauFixture` for the plain pair), and a base of tables with one parameter
+// object. The application information of the tests and its guard are the core's
+// (core/support/application_essai.h), named here too.
 //
 // Net records (little-endian, packed, each behind its 4-byte marker in a "DATA" block):
 //   subject (20 bytes): ident (Cardinal), code (8 bytes, ANSI, zero-padded), group (Integer),
@@ -11,10 +14,9 @@
 //   room    (12 bytes): ident (Cardinal), capacity (Integer), floor (Integer). A negative capacity
 //                       read back drops the article (TErreurAbandonLectureArticle).
 //
-// Ownership: `TBaseReseauFixture` owns the base of tables and the network base and frees the network
+// Ownership: `TBaseReseau` owns the base of tables and the network base and frees the network
 // base first; the network base owns the net tables it creates (freed when it rebuilds them and when it
-// goes); `ApplicationEnregistree` holds its information and withdraws it from the process-wide
-// extension registry when it goes. Threads: one thread.
+// goes). Threads: one thread.
 #pragma once
 
 #include <cstdint>
@@ -23,11 +25,14 @@
 #include <vector>
 
 #include "core/extensions.h"
+#include "core/support/application_essai.h"
 #include "core/support/octets.h"
+#include "core/support/versions.h"
 #include "kernel/base_xi.h"
 #include "kernel/formatters_net.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/net_donnees.h"
+#include "kernel/support/parametres_base_fixtures.h"
 #include "kernel/support/xi_fixtures.h"
 #include "kernel/verrouillage_base.h"
 
@@ -170,42 +175,10 @@ class TListeNetFormatterFixture : public nv::TListeNetFormatterClass {
   void Initialiser() override;
 };
 
-// The version the fixture's base is given: "FIXTURE" 1.2.3.4.
-nv::TypeVersion VersionFixture();
-
-// The application's information of the tests: product, application and message names "FIXTURE", and
-// the version it is given, which the bases take as the program's version.
-class TInformationApplicationEssai : public nv::TObjetInterfacable, public virtual nv::IInformationApplication {
-  NV_CLASSE(TInformationApplicationEssai, nv::TObjetInterfacable)
- public:
-  explicit TInformationApplicationEssai(const nv::TypeVersion& AVersion);
-  void GetVersion(nv::TypeVersion& AVersion) override { AVersion = FVersion; }
-  std::string GetNomProduit() override { return "FIXTURE"; }
-  std::string GetNomApplication() override { return "FIXTURE"; }
-  std::string GetNomZyvMessage() override { return "FIXTURE"; }
-  std::string NumeroVersionEnChaine(const nv::TypeVersion& AVersion, uint32_t, const std::string&) override;
-  std::string GetIDNomProduit() override { return {}; }
-  std::string GetIDNomComposant() override { return {}; }
-  std::string GetNomLogicielMajFtp() override { return {}; }
-  std::string GetMillesime() override { return {}; }
-  std::string GetLangueMaj() override { return {}; }
-
- protected:
-  bool ObtenirInterface(const nv::TGUID& iid, nv::IInterface** obj) override;
-
- private:
-  nv::TypeVersion FVersion;
-};
-
-// Registers a TInformationApplicationEssai in the extension registry for its lifetime (replacing any
-// registered one) and withdraws it when it goes.
-struct ApplicationEnregistree {
-  explicit ApplicationEnregistree(const nv::TypeVersion& AVersion = VersionFixture());
-  ~ApplicationEnregistree();
-  ApplicationEnregistree(const ApplicationEnregistree&) = delete;
-  ApplicationEnregistree& operator=(const ApplicationEnregistree&) = delete;
-  nv::IPtr<TInformationApplicationEssai> FInformation;
-};
+// The version the fixture's base is given, and the application's information of the tests.
+using nv::test::ApplicationEnregistree;
+using nv::test::TInformationApplicationEssai;
+using nv::test::VersionFixture;
 
 class TNetBaseFixture : public nv::TNetBaseMonoFichier {
   NV_CLASSE(TNetBaseFixture, nv::TNetBaseMonoFichier)
@@ -227,24 +200,69 @@ class TNetBaseFixture : public nv::TNetBaseMonoFichier {
   std::vector<nv::TCustomNetDonnee*> FNetDonnees;
 };
 
-// A base of tables and its network base, version VersionFixture(), with the formatter list of the
-// fixture; named <ADossier>/fixture.nvb when a folder is given.
-struct TBaseReseauFixture {
-  explicit TBaseReseauFixture(const std::string& ADossier = std::string(), uint32_t ARang = 0,
-                              nv::TypeEtatsBase AEtats = {});
-  ~TBaseReseauFixture();
-  TBaseReseauFixture(const TBaseReseauFixture&) = delete;
-  TBaseReseauFixture& operator=(const TBaseReseauFixture&) = delete;
+// The fixture's network base TNet made copiable: its copies (save-as and copies of the base need
+// them) are of its own class. TNet is built from (base of tables, rank, states), as TNetBaseFixture is.
+template <class TNet>
+class TNetBaseCopiable : public TNet {
+  NV_CLASSE(TNetBaseCopiable, TNet)
+ public:
+  using TNet::TNet;
+  nv::TNetBase* NouvelleInstance(uint32_t AIBase, nv::TBaseXi* ABaseXi, nv::TypeEtatsBase AEtatsBase,
+                                 nv::TBinaryFormatterClass, nv::IPersonnalisationNetBase*, nv::TMulticastEventsManager*,
+                                 nv::TNetControleBaseClass, nv::TSessionDeTravailClass) override {
+    return nv::Creer<TNetBaseCopiable>(dynamic_cast<TBaseXiReseau*>(ABaseXi), AIBase, AEtatsBase);
+  }
+};
+
+// The fixture's base of tables with one parameter object (TParametresEssai, block "ESSAI" of a base
+// whose datum NouvelleDonneeParametresEssai makes).
+class TBaseXiParametresReseau : public TBaseXiReseau {
+  NV_CLASSE(TBaseXiParametresReseau, TBaseXiReseau)
+ public:
+  using TBaseXiReseau::TBaseXiReseau;
+  nv::test::TParametresEssai* Parametres() const {
+    return static_cast<nv::test::TParametresEssai*>(ParametresBaseDIndice(0));
+  }
+
+ protected:
+  void InstancierParametresBase() override;
+};
+
+// A base of tables of class TXi and its network base of class TNet, version VersionFixture(), with
+// the formatter list of the fixture; named <ADossier>/fixture.nvb when a folder is given, or as
+// Nommer says. TNet is built from (TXi*, rank, states), as TNetBaseFixture is. The network base is
+// freed first.
+template <class TNet = TNetBaseFixture, class TXi = TBaseXiReseau>
+struct TBaseReseau {
+  explicit TBaseReseau(const std::string& ADossier = std::string(), uint32_t ARang = 0, nv::TypeEtatsBase AEtats = {})
+      : BaseXi(nv::Creer<TXi>(ARang)), NetBase(nv::Creer<TNet>(BaseXi, ARang, AEtats)) {
+    NetBase->AffecterListeNetFormatterClass(nv::Creer<TListeNetFormatterFixture>());
+    NetBase->SetVersion(VersionFixture(), false);
+    if (!ADossier.empty()) Nommer(ADossier + "/fixture.nvb");
+  }
+  ~TBaseReseau() {
+    nv::Liberer(NetBase);
+    nv::Liberer(BaseXi);
+  }
+  TBaseReseau(const TBaseReseau&) = delete;
+  TBaseReseau& operator=(const TBaseReseau&) = delete;
+
+  void Nommer(const std::string& ANomFichier) {
+    NomFichier = ANomFichier;
+    NetBase->SetNomBase(NomFichier);
+  }
 
   TXiMatieresReseau* Matieres() const { return BaseXi->Matieres(); }
   TXiSallesReseau* Salles() const { return BaseXi->Salles(); }
   TNetXiMatieres* NetMatieres() const { return NetBase->NetMatieres(); }
   TNetXiSalles* NetSalles() const { return NetBase->NetSalles(); }
 
-  TBaseXiReseau* BaseXi = nullptr;
-  TNetBaseFixture* NetBase = nullptr;
+  TXi* BaseXi = nullptr;
+  TNet* NetBase = nullptr;
   std::string NomFichier;
 };
+
+using TBaseReseauFixture = TBaseReseau<>;
 
 // Records and their net forms.
 TypeMatiereTest Matiere(uint32_t AIdent, const char* ACode, int32_t AGroupe = 0, int32_t AOrdre = 0);

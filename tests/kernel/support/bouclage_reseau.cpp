@@ -7,7 +7,7 @@ namespace {
 
 // A binary formatter (UTF-8, raising) over the stream, with the interlocutor's context.
 IPtr<IBinaryFormatter> Formatter(TStream& AFlux, TInterlocuteur* AInterlocuteur) {
-  IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &AFlux, false));
+  IPtr<IBinaryFormatter> f = FormatterSur(AFlux);
   if (AInterlocuteur) f->SetContexte(AInterlocuteur->ContexteSerialisation().get());
   return f;
 }

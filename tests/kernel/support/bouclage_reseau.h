@@ -23,6 +23,7 @@
 #include "core/binary_formatter.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "core/support/aller_retour.h"
 #include "kernel/interlocuteurs.h"
 #include "kernel/ordres_reseau.h"
 
@@ -117,8 +118,5 @@ class TCommuniquantBouclage : public TObjetInterfacable, public virtual ICommuni
 
   bool FEnAttenteDeReponse = false;
 };
-
-// The bytes of a memory stream.
-inline std::string Octets(TMemoryStream& AFlux) { return std::string(AFlux.Contenu()); }
 
 }  // namespace nv::test

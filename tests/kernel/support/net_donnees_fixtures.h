@@ -23,8 +23,6 @@
 
 namespace nv::test {
 
-inline std::string Entier(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
-
 // The in-memory record of the test table; its net record is these 12 bytes.
 #pragma pack(push, 1)
 struct TypeArticleTest {

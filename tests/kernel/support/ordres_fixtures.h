@@ -68,9 +68,8 @@ inline std::string ParametreComplet(const std::string& ANom, const std::string& 
 
 // The request of a TOrdreTrois: class name, ReponseAttendue, parameters 1 and 2.
 inline std::string RequeteTrois(bool AReponseAttendue, uint32_t ANombre, const std::string& ATexte) {
-  const std::string nombre(reinterpret_cast<const char*>(&ANombre), 4);
-  return Compte("TORDRETROIS") + H(AReponseAttendue ? "01" : "00") + ParametreComplet("Nombre", nombre) +
-         ParametreComplet("Texte", Compte(ATexte));
+  return Compte("TORDRETROIS") + H(AReponseAttendue ? "01" : "00") +
+         ParametreComplet("Nombre", Entier(static_cast<int32_t>(ANombre))) + ParametreComplet("Texte", Compte(ATexte));
 }
 
 // The reply of a TOrdreTrois whose result is a TResultatTexte: class name, parameter 0.

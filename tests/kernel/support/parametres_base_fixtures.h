@@ -6,12 +6,17 @@
 // announce it to the subscribers of the base's publisher. `TNetParametresEssai` writes the block's
 // name, the two values and the marker. `TNetDonneeParametresEssai` writes every block of the datum.
 //
+// `TAbonneEssai` subscribes to a publisher and writes down each notification, its words joined by "/".
+//
 // Ownership: the test or the base of tables owns the parameter object; the datum owns its blocks.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "kernel/chemins_evenements.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/parametres_base.h"
 #include "kernel/parametres_base_donnee.h"
@@ -130,5 +135,16 @@ inline TNetDonneeParametresEssai* NouvelleDonneeParametresEssai(TNetBaseMonoFich
   Liberer(AAncienne);
   return donnee;
 }
+
+// A subscriber that writes down each notification it receives: its words joined by "/".
+struct TAbonneEssai {
+  std::vector<std::string> Recus;
+  void Recevoir(TPublisher*, std::span<const std::string> AMots, void*) {
+    std::string ligne;
+    for (size_t i = 0; i < AMots.size(); ++i) ligne += (i ? "/" : "") + AMots[i];
+    Recus.push_back(ligne);
+  }
+  TypeCallbackNotification Methode() { return TypeCallbackNotification::De(this, &TAbonneEssai::Recevoir); }
+};
 
 }  // namespace nv::test

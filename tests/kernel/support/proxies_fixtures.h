@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/support/octets.h"
 #include "kernel/interlocuteurs.h"
 #include "kernel/ordres_reseau.h"
 #include "kernel/proxies_services.h"
@@ -29,6 +30,13 @@ struct IServiceEcho : virtual IInterface {
   static constexpr TGUID IID = Guid("{5B0C7E12-A3D4-4F86-9B21-C0E7D6F5A841}");
   virtual std::string Repondre(int32_t AIndiceMethode, const std::string& ATexte) = 0;
 };
+
+// The services of the tests, and the bytes of the first two as WriteGUID lays them out.
+inline constexpr TGUID ServiceA = IServiceEcho::IID;
+inline constexpr TGUID ServiceB = Guid("{00112233-4455-6677-8899-AABBCCDDEEFF}");
+inline constexpr TGUID ServiceC = Guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
+inline const std::string OctetsServiceA = H("127E0C5B D4A3 864F 9B21C0E7D6F5A841");
+inline const std::string OctetsServiceB = H("33221100 5544 7766 8899AABBCCDDEEFF");
 
 class TServiceEcho : public TObjetInterfacable, public virtual IServiceEcho {
   NV_CLASSE(TServiceEcho, TObjetInterfacable)

@@ -9,6 +9,7 @@
 #include "core/binary_formatter.h"
 #include "core/chaine_courte.h"
 #include "core/flux.h"
+#include "core/support/aller_retour.h"
 
 namespace nv {
 namespace {
@@ -33,7 +34,7 @@ std::string EcrireLire(const std::string& ATexte, uint16_t& ALongueur) {
 template <size_t N>
 std::string AllerRetour(const std::string& ATexte) {
   TMemoryStream flux;
-  IPtr<IBinaryFormatter> formatter(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+  IPtr<IBinaryFormatter> formatter = ::nv::test::FormatterSur(flux);
   TChaineCourte<N> valeur(ATexte);
   InfoType<TChaineCourte<N>>()->Serialiseur(TypeModeSerialisation::mSerialise, &valeur, formatter.get());
   flux.SetPosition(0);
@@ -101,7 +102,7 @@ TEST(ChainesCourtesTables, ValuesRoundTripThroughTheFormatter) {
 
 TEST(ChainesCourtesTables, ATextLongerThanTheCapacityIsCutWhenRead) {
   TMemoryStream flux;
-  IPtr<IBinaryFormatter> formatter(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+  IPtr<IBinaryFormatter> formatter = ::nv::test::FormatterSur(flux);
   const std::string empreinte(70, 'f');  // an external file's checksum text, longer than 65
   formatter->WriteString(empreinte);
   flux.SetPosition(0);
