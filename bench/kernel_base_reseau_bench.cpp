@@ -49,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "core/octets.h"
 #include "core/type_info.h"
 #include "kernel/base_xi.h"
 #include "kernel/controle_base.h"
@@ -433,7 +434,7 @@ class LecteurReference {
   }
   int32_t Entier() {
     int32_t v = 0;
-    if (Reste(4)) std::memcpy(&v, FOctets.data() + FPosition, 4);
+    if (Reste(4)) v = nv::LirePetitBoutiste<int32_t>(FOctets.data() + FPosition);
     FPosition += FBon ? 4 : 0;
     return v;
   }
@@ -452,8 +453,7 @@ class LecteurReference {
   bool Tag(const char* ATag) {
     const size_t n = std::strlen(ATag);
     if (FOctets.size() - FPosition < 4 + n) return false;
-    int32_t longueur = 0;
-    std::memcpy(&longueur, FOctets.data() + FPosition, 4);
+    const auto longueur = nv::LirePetitBoutiste<int32_t>(FOctets.data() + FPosition);
     if (longueur != static_cast<int32_t>(n) || std::memcmp(FOctets.data() + FPosition + 4, ATag, n) != 0) return false;
     FPosition += 4 + n;
     return true;

@@ -348,9 +348,8 @@ bool TNetDatabaseFormatter::EstBlocCommande() {
   // else takes the general test below, which tells a torn tail from damage.
   if (const uint8_t* octets = VoirEnPlace(TailleTag(TagCommande) + 4)) {
     constexpr int32_t longueur = TailleTag(TagCommande) - 4;
-    int32_t compte = 0, taille = 0;
-    std::memcpy(&compte, octets, 4);
-    std::memcpy(&taille, octets + 4 + longueur, 4);
+    const auto compte = LirePetitBoutiste<int32_t>(octets);
+    const auto taille = LirePetitBoutiste<int32_t>(octets + 4 + longueur);
     if (compte == longueur && std::memcmp(octets + 4, TagCommande, longueur) == 0 && taille >= 0 &&
         taille <= ResteEnPlace() - (TailleTag(TagCommande) + 4)) {
       LireEnPlace(TailleTag(TagCommande));
@@ -389,8 +388,7 @@ TNetDatabaseFormatter::~TNetDatabaseFormatter() {
 
 int32_t TNetDatabaseFormatter::LireTailleCommande() {
   if (const uint8_t* octets = VoirEnPlace(4)) {
-    int32_t taille = 0;
-    std::memcpy(&taille, octets, 4);
+    const auto taille = LirePetitBoutiste<int32_t>(octets);
     if (taille >= 0 && taille <= ResteEnPlace() - 4) {
       LireEnPlace(4);
       return taille;

@@ -12,6 +12,7 @@
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
+#include "core/octets.h"
 #include "kernel/base_xi.h"
 #include "kernel/internal/net_donnees_outils.h"
 #include "kernel/notificateur_reseau.h"
@@ -405,7 +406,7 @@ IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereAL
     int32_t lu = 4;
     TBinaryFormatter* concret = FormatterConcret(AFormatter);
     if (const uint8_t* octets = concret ? concret->LireEnPlace(4) : nullptr)
-      std::memcpy(&canary, octets, 4);
+      canary = LirePetitBoutiste<uint32_t>(octets);
     else
       lu = Transfert([&] { return AFormatter->ReadCardinal(canary); });
     if (lu < 0 || (canary != CanaryArticleEcrit && canary != CanaryArticleNonEcrit))
