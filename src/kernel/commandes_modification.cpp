@@ -2,8 +2,6 @@
 // decoding, and the replay through the datum.
 #include "kernel/commandes_modification.h"
 
-#include <utility>
-
 #include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
@@ -102,10 +100,9 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter);
   const std::optional<std::string_view> octets = enPlace ? enPlace->ChaineEnPlace() : std::nullopt;
   if (octets) {
-    for (size_t i = 0; i < FDonneesLues.size(); ++i) {
-      if (FDonneesLues[i].Octets != *octets) continue;
-      if (i > 0) std::swap(FDonneesLues[i], FDonneesLues[0]);
-      FNetDonnee = FDonneesLues[0].Donnee;
+    for (const TDonneeLue& lue : FDonneesLues) {
+      if (lue.Octets != *octets) continue;
+      FNetDonnee = lue.Donnee;
       enPlace->LireEnPlace(static_cast<int32_t>(4 + octets->size()));
       return;
     }
@@ -120,7 +117,7 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   if (!donnee || !donnee->ClassType().HeriteDe(ClasseDonneeAttendue()))
     throw EFormatterError(FormaterMessage(MsgDonneeCommandeInvalide, {nom}));
   FNetDonnee = donnee;
-  if (octets) FDonneesLues.insert(FDonneesLues.begin(), TDonneeLue{std::string(*octets), donnee});
+  if (octets) FDonneesLues.push_back(TDonneeLue{std::string(*octets), donnee});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -161,15 +158,12 @@ void TArticleNetXiSerialise::Reinitialiser(TNetXi* ANetXi) {
     if (TNetXi* table = TableVivante()) table->ClearNetArticle(FNetArticle, false, 0);
   FIdent = 0;
   FNetArticle.clear();
-  if (ANetXi != FTableConnue) {
-    FNetBase = ANetXi ? ANetXi->NetBase() : nullptr;
-    if (!ANetXi)
-      FNomDonnee.clear();
-    else if (FNomDonnee != ANetXi->NomDonnee())
-      FNomDonnee = ANetXi->NomDonnee();
-    FTaille = ANetXi ? ANetXi->TailleNetArticle() : 0;
-    FTableConnue = ANetXi;
-  }
+  if (ANetXi == FTableConnue) return;
+  // While a table is known, the name is its own (NomDonnee): nothing is copied when the table changes.
+  FNetBase = ANetXi ? ANetXi->NetBase() : nullptr;
+  if (!ANetXi) FNomDonnee.clear();
+  FTaille = ANetXi ? ANetXi->TailleNetArticle() : 0;
+  FTableConnue = ANetXi;
 }
 
 bool TArticleNetXiSerialise::ObtenirInterface(const TGUID& iid, IInterface** obj) {
@@ -204,7 +198,7 @@ void TArticleNetXiSerialise::LireContenu(IFormatter* AFormatter, TypeClasseForma
       taille >= 0 && taille <= OctetsRestants(AFormatter) && (!table || taille == table->TailleNetArticle());
   if (!tailleValide)
     throw EExceptionLectureFichier(IPtr<IResultat>(
-        NouvelleErreur(FormaterMessage(MsgTailleArticleInvalide, {FNomDonnee, std::to_string(taille)})).get()));
+        NouvelleErreur(FormaterMessage(MsgTailleArticleInvalide, {NomDonnee(), std::to_string(taille)})).get()));
   FIdent = ident;
   FTaille = taille;
   FNetArticle.assign(static_cast<size_t>(taille), 0);

@@ -109,7 +109,7 @@ class TCommandeModification : public TNotificationReseau,
   TCustomNetDonnee* FNetDonnee;  // not owned
   bool FLectureEnPlace = false;
   // Reading in place: the formatter last read through and its binary formatter object, and the datum
-  // found for each name's bytes through it (the latest found first).
+  // found for each name's bytes through it (a base has few data: a scan beats a hash).
   const IFormatter* FFormatterLu = nullptr;
   TBinaryFormatter* FBinaireLu = nullptr;
   struct TDonneeLue {
@@ -141,7 +141,7 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerial
   const TByteDynArray& NetArticle() const { return FNetArticle; }
   uint32_t Ident() const { return FIdent; }
   void SetIdent(uint32_t AValeur) { FIdent = AValeur; }
-  const std::string& NomDonnee() const { return FNomDonnee; }
+  const std::string& NomDonnee() const { return FTableConnue ? FTableConnue->NomDonnee() : FNomDonnee; }
 
   // Ident (Cardinal), size (Integer), the record as the table writes it.
   virtual void EcrireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
@@ -174,7 +174,7 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerial
   TNetXi* TableVivante() const;
 
   TNetBase* FNetBase = nullptr;  // not owned
-  std::string FNomDonnee;
+  std::string FNomDonnee;        // the name while no table is known
   int32_t FTaille = 0;
   TByteDynArray FNetArticle;
   uint32_t FIdent = 0;
