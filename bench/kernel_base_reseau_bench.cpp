@@ -59,6 +59,7 @@
 #include "kernel/net_donnees.h"
 #include "kernel/xi_client_serveur.h"
 #include "mesures_bench.h"
+#include "sqlite_bench.h"
 
 namespace bench_base_reseau {
 
@@ -307,14 +308,7 @@ Contenu ContenuBase(const Base& ABase) {
 
 // --- SQLite ----------------------------------------------------------------------------------------------
 
-void Executer(sqlite3* ABase, const char* ASql) {
-  char* message = nullptr;
-  if (sqlite3_exec(ABase, ASql, nullptr, nullptr, &message) != SQLITE_OK) {
-    const std::string texte = message ? message : "erreur SQLite";
-    sqlite3_free(message);
-    throw std::runtime_error(texte);
-  }
-}
+using nv_bench::Executer;
 
 sqlite3* OuvrirSqlite(const std::string& ANom) {
   sqlite3* base = nullptr;

@@ -28,6 +28,7 @@
 #include "kernel/index_xi.h"
 #include "kernel/xi.h"
 #include "mesures_bench.h"
+#include "sqlite_bench.h"
 
 namespace bench_xi {
 
@@ -227,7 +228,7 @@ class CoteSqlite {
   const Mesures& Resultat() const { return FMesures; }
 
  private:
-  void Executer(const char* ASql) { Verifier(sqlite3_exec(FBase, ASql, nullptr, nullptr, nullptr), FBase); }
+  void Executer(const char* ASql) { nv_bench::Executer(FBase, ASql); }
 
   const Donnees& FData;
   sqlite3* FBase = nullptr;

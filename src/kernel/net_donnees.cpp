@@ -12,9 +12,11 @@
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
+#include "core/journaux_evenements.h"
 #include "core/octets.h"
 #include "kernel/base_xi.h"
 #include "kernel/internal/net_donnees_outils.h"
+#include "kernel/net_fichier.h"
 #include "kernel/notificateur_reseau.h"
 #include "kernel/xi_client_serveur.h"
 
@@ -143,13 +145,25 @@ void TCustomNetTable::FaireApresLectureDonnee(IPtr<IErreur>& AErreur) {
 
 void TCustomNetTable::GererArticlesInitiaux(bool AChercherSeulement) {
   if (!FGestionnaireArticlesInitiaux) return;
+  std::string echec;
   try {
     const uint32_t nombre = GetNombreArticles();
     FGestionnaireArticlesInitiaux->GererArticleVide(AChercherSeulement);
     FGestionnaireArticlesInitiaux->GererArticlesPreExistants(AChercherSeulement);
     if (!AChercherSeulement) FGestionnaireArticlesInitiaux->GererArticlesExemples(nombre);
-  } catch (const std::exception&) {
-    // The initial articles never stop a base from opening.
+    return;
+  } catch (const std::exception& e) {
+    echec = e.what();
+  } catch (...) {
+    echec = MsgExceptionInconnue;
+  }
+  // The initial articles never stop a base from opening, but a manager that failed leaves reserved
+  // numbers unset: the operator is told.
+  try {
+    if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+      journaux->AjouterEvenement(CategorieJournalBase, PrioriteAnomalie,
+                                 Texte(MsgArticlesInitiauxEnEchec, {NomDonnee()}), echec, 1);
+  } catch (...) {
   }
 }
 

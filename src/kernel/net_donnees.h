@@ -78,6 +78,10 @@ inline constexpr const char* MsgErreurConversionDeserialisation = "Erreur conver
 inline constexpr const char* MsgErreurConversionSerialisation = "Erreur conversion sérialisation %s";
 inline constexpr const char* MsgImpossibleCreerArticle = "Impossible de créer un article (%s) - Erreur = %d";
 inline constexpr const char* MsgImpossibleModifierArticle = "Impossible de modifier unarticle (%s) - Erreur = %d";
+// The event-journal entry of an initial-articles manager that failed (the datum's name; the detail is
+// the failure's message), and the detail of a failure that carries no message.
+inline constexpr const char* MsgArticlesInitiauxEnEchec = "Articles initiaux de %s non gérés";
+inline constexpr const char* MsgExceptionInconnue = "exception inconnue";
 inline constexpr const char* MsgImpossibleSupprimerArticle = "Impossible de supprimer un article (%s) - Erreur = %d";
 
 // Partial sending: only the articles whose idents were added are written.
@@ -238,7 +242,9 @@ class TCustomNetTable : public TCustomNetDonnee {
   // After the datum's own hook and without error: the initial articles (only searched when loading
   // from a stream or for a base of rank other than 0).
   void FaireApresLectureDonnee(IPtr<IErreur>& AErreur) override;
-  // Nothing without a manager; exceptions are swallowed.
+  // Nothing without a manager. A manager's failure does not stop the base: it is written to the event
+  // journals ("Base", anomaly, MsgArticlesInitiauxEnEchec with the failure's message), and the later
+  // steps of that manager do not run.
   void GererArticlesInitiaux(bool AChercherSeulement);
   void SauverInfos(TAssociationStringObject* AInfos);
   void RestaurerInfos(TAssociationStringObject* AInfos);

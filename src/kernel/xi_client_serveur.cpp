@@ -2,6 +2,7 @@
 // the articles that point to an article. See xi_client_serveur.h for the invariants.
 #include "kernel/xi_client_serveur.h"
 #include "core/conversion_dynamique.h"
+#include "core/formatter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -508,6 +509,49 @@ void TXiClientServeur_::NumerosReferencantsPourArticle(uint32_t ANumero, const T
       r->ListeNumerosReferencant(this, ANumero, AListe, true);
       return;
     }
+}
+
+// --- Stored references ---
+
+namespace {
+
+std::string ClasseOuNil(const TXi* ATable) { return ATable ? ATable->ClassName() : std::string("nil"); }
+
+// "Article inexistant <class> - <label> = <value>" under the parent of the direction.
+void AjouterReferenceInconnue(const TXiClientServeur_* ATableReferencee, const TXiClientServeur_* ATableLecture,
+                              const char* AModeleSousErreur, const char* AModeleParent, uint32_t AValeur,
+                              IPtr<IErreur>& AErreur) {
+  const std::string article = FormaterMessage(MsgArticleInexistantDeClasse, {ClasseOuNil(ATableReferencee)});
+  std::string modele(AModeleSousErreur);
+  modele.replace(modele.find("%d"), 2, "%s");
+  const std::string texte = FormaterMessage(modele, {article, std::to_string(AValeur)});
+  AjouterSousErreur(NouvelleErreur(texte), AErreur, FormaterMessage(AModeleParent, {ClasseOuNil(ATableLecture)}));
+}
+
+}  // namespace
+
+uint32_t ConvertirIdentEnNumero(TXiClientServeur_* ATableReferencee, uint32_t AIdent, bool AObligatoire,
+                                const TXiClientServeur_* ATableLecture, IPtr<IErreur>& AErreur, bool ATolere,
+                                uint32_t ADefaut) {
+  if (AIdent == 0 && !AObligatoire) return 0;
+  if (AIdent != 0 && ATableReferencee)
+    if (const uint32_t numero = ATableReferencee->IdentEnNumero(AIdent)) return numero;
+  if (ATolere) return ADefaut;
+  AjouterReferenceInconnue(ATableReferencee, ATableLecture, MsgReferenceIdentInconnu, MsgConversionDeserialisationXi,
+                           AIdent, AErreur);
+  return 0;
+}
+
+uint32_t ConvertirNumeroEnIdent(TXiClientServeur_* ATableReferencee, uint32_t ANumero, bool AObligatoire,
+                                const TXiClientServeur_* ATableLecture, IPtr<IErreur>& AErreur, bool ATolere,
+                                uint32_t ADefaut) {
+  if (ANumero == 0 && !AObligatoire) return 0;
+  if (ANumero != 0 && ATableReferencee && ATableReferencee->Existe(ANumero))
+    if (const uint32_t ident = ATableReferencee->NumeroEnIdent(ANumero)) return ident;
+  if (ATolere) return ADefaut;
+  AjouterReferenceInconnue(ATableReferencee, ATableLecture, MsgReferenceNumeroInconnu, MsgConversionSerialisationXi,
+                           ANumero, AErreur);
+  return 0;
 }
 
 // --- Ident index ---

@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/erreur.h"
 #include "core/infos_champs.h"
 #include "core/interface.h"
 #include "core/listes.h"
@@ -38,6 +39,13 @@ inline constexpr const char* MsgErreurReferencement = "Erreur de référencement
 inline constexpr const char* MsgSuppressionArticleReference = "Tentative de suppression d'un article référencé";
 inline constexpr const char* MsgModificationChampProtege = "Tentative de modification d'un champ protégé";
 inline constexpr const char* MsgExceptionModificationImpossible = "Erreur : modification de l'article impossible";
+// The errors of a reference that a stored record names and that the referenced table lacks: the parent
+// names the class of the reading table, each sub-error the class of the referenced table and the value.
+inline constexpr const char* MsgConversionDeserialisationXi = "Erreur conversion déserialisation %s";
+inline constexpr const char* MsgConversionSerialisationXi = "Erreur conversion sérialisation %s";
+inline constexpr const char* MsgArticleInexistantDeClasse = "Article inexistant %s";
+inline constexpr const char* MsgReferenceIdentInconnu = "%s - IDENT = %d";
+inline constexpr const char* MsgReferenceNumeroInconnu = "%s - Numero = %d";
 
 // --- References --------------------------------------------------------------------------------------
 
@@ -290,6 +298,23 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiPersistanceCS {
   IPtr<IInterface> FPersistance;
   TInfoChamp* FInfochampIdent = nullptr;
 };
+
+// --- Stored references ------------------------------------------------------------------------------------
+
+// The article number of a stored ident of ATableReferencee, for a record of ATableLecture being read.
+// Ident 0 not mandatory: 0, no error. An ident of the referenced table's ident index: its number.
+// Otherwise (0 when mandatory, or an unknown ident): ADefaut when tolerated; else 0 and a sub-error
+// "Article inexistant <class> - IDENT = <ident>" under "Erreur conversion déserialisation <class of
+// ATableLecture>", the parent made only when AErreur is empty (further unknown references of the same
+// record join it). A missing referenced table counts as one that lacks the ident.
+uint32_t ConvertirIdentEnNumero(TXiClientServeur_* ATableReferencee, uint32_t AIdent, bool AObligatoire,
+                                const TXiClientServeur_* ATableLecture, IPtr<IErreur>& AErreur, bool ATolere,
+                                uint32_t ADefaut);
+// The same from an article number to its ident, for a record being written: "... - Numero = <n>"
+// under "Erreur conversion sérialisation <class of ATableLecture>".
+uint32_t ConvertirNumeroEnIdent(TXiClientServeur_* ATableReferencee, uint32_t ANumero, bool AObligatoire,
+                                const TXiClientServeur_* ATableLecture, IPtr<IErreur>& AErreur, bool ATolere,
+                                uint32_t ADefaut);
 
 // The index of a client-server table on its field "ident".
 class TIndexIdentXi : public TIndexComparaison_ {

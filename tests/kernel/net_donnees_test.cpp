@@ -7,6 +7,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
 #include "core/support/aller_retour.h"
+#include "core/support/journaux_espion.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/support/base_reseau_fixtures.h"
 
@@ -220,11 +221,17 @@ TEST(NetDonneesLecture, ArticlesInitiauxMalgreUnArticleIlisibleEtSansException) 
   // The hook of the datum itself reported nothing: the initial articles are managed all the same.
   EXPECT_THROW(Lire(f.NetSalles(), Entete(1, 1) + MarqueurNonEcrit()), EExceptionDeserializationNetDonnee);
   EXPECT_EQ(journal, (Journal{"vide:0", "preexistants:0", "exemples:0"}));
-  // An exception of the manager is swallowed.
+  // An exception of the manager does not reach the caller: it is journalled with the datum's name,
+  // and the manager's later steps do not run.
   journal.clear();
   gestionnaire->Lever = true;
+  TJournauxEspionEnregistre espion;
   EXPECT_NO_THROW(f.NetSalles()->GererArticlesInitiaux(false));
   EXPECT_EQ(journal, (Journal{"vide:0"}));
+  EXPECT_EQ(espion->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Priorite, &TEvenementEspion::Description}),
+            (std::vector<std::string>{"Base|Anomalie|Articles initiaux de SALLES non gérés"}));
+  ASSERT_EQ(espion->Evenements.size(), 1u);
+  EXPECT_NE(espion->Evenements[0].Detail.find("vide"), std::string::npos) << espion->Evenements[0].Detail;
 }
 
 // --- Changes through the net table ----------------------------------------------------------------------

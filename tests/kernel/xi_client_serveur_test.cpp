@@ -363,6 +363,79 @@ TEST_F(XiClientServeur, SearchIndexReusedOrCreated) {
   EXPECT_THROW(table->DeclarerReference("Inconnu", table.get(), true), Exception);
 }
 
+// The error of a conversion as "parent[child;child]" ("" for none).
+std::string TexteConversion(const IPtr<IErreur>& AErreur) {
+  if (!AErreur) return "";
+  std::string texte = AErreur->GetMessage() + "[";
+  bool premier = true;
+  for (const IPtr<IResultat>& fils : AErreur->Fils()) {
+    texte += (premier ? "" : ";") + fils->GetMessage();
+    premier = false;
+  }
+  return texte + "]";
+}
+
+// A stored reference read (ident -> number) and written (number -> ident), for every combination of
+// the mandatory and tolerate flags and of a value 0, known or unknown. Class 4 carries ident 50; the
+// default is 5.
+TEST_F(XiClientServeur, StoredReferencesConvertedBothWays) {
+  ASSERT_EQ(FClasses->CreerCS(TypeClasseCS{50, 40, 0}), 4u);
+  struct Cas {
+    bool lecture, obligatoire, tolere;
+    uint32_t valeur, attendu;
+    const char* erreur;
+  };
+  const char* lue = "Erreur conversion déserialisation TXiElevesCS[Article inexistant TXiClassesCS - IDENT = ";
+  const char* ecrite = "Erreur conversion sérialisation TXiElevesCS[Article inexistant TXiClassesCS - Numero = ";
+  const std::string inconnuLu = std::string(lue) + "77]", nulLu = std::string(lue) + "0]";
+  const std::string inconnuEcrit = std::string(ecrite) + "9]", nulEcrit = std::string(ecrite) + "0]";
+  const std::vector<Cas> cas = {
+      // reading: ident 0, known (50), unknown (77)
+      {true, false, false, 0, 0, ""},
+      {true, false, true, 0, 0, ""},
+      {true, true, false, 0, 0, nulLu.c_str()},
+      {true, true, true, 0, 5, ""},
+      {true, false, false, 50, 4, ""},
+      {true, false, true, 50, 4, ""},
+      {true, true, false, 50, 4, ""},
+      {true, true, true, 50, 4, ""},
+      {true, false, false, 77, 0, inconnuLu.c_str()},
+      {true, false, true, 77, 5, ""},
+      {true, true, false, 77, 0, inconnuLu.c_str()},
+      {true, true, true, 77, 5, ""},
+      // writing: number 0, known (4), unknown (9)
+      {false, false, false, 0, 0, ""},
+      {false, false, true, 0, 0, ""},
+      {false, true, false, 0, 0, nulEcrit.c_str()},
+      {false, true, true, 0, 5, ""},
+      {false, false, false, 4, 50, ""},
+      {false, false, true, 4, 50, ""},
+      {false, true, false, 4, 50, ""},
+      {false, true, true, 4, 50, ""},
+      {false, false, false, 9, 0, inconnuEcrit.c_str()},
+      {false, false, true, 9, 5, ""},
+      {false, true, false, 9, 0, inconnuEcrit.c_str()},
+      {false, true, true, 9, 5, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.lecture ? "lecture" : "ecriture") + " obligatoire=" + std::to_string(c.obligatoire) +
+                 " tolere=" + std::to_string(c.tolere) + " valeur=" + std::to_string(c.valeur));
+    IPtr<IErreur> erreur;
+    const uint32_t obtenu =
+        c.lecture ? ConvertirIdentEnNumero(FClasses.get(), c.valeur, c.obligatoire, FEleves.get(), erreur, c.tolere, 5)
+                  : ConvertirNumeroEnIdent(FClasses.get(), c.valeur, c.obligatoire, FEleves.get(), erreur, c.tolere, 5);
+    EXPECT_EQ(obtenu, c.attendu);
+    EXPECT_EQ(TexteConversion(erreur), c.erreur);
+  }
+
+  // Two unknown references of one record: both 0, two sub-errors under one parent; a missing table
+  // counts as one that lacks the value.
+  IPtr<IErreur> erreur;
+  EXPECT_EQ(ConvertirIdentEnNumero(FClasses.get(), 77, false, FEleves.get(), erreur, false, 5), 0u);
+  EXPECT_EQ(ConvertirIdentEnNumero(nullptr, 78, false, FEleves.get(), erreur, false, 5), 0u);
+  EXPECT_EQ(TexteConversion(erreur), std::string(lue) + "77;Article inexistant nil - IDENT = 78]");
+}
+
 TEST_F(XiClientServeur, PersistenceInterface) {
   IInterface* obj = nullptr;
   ASSERT_EQ(FClasses->QueryInterface(IXiPersistanceCS::IID, &obj), S_OK);

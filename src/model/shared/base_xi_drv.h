@@ -1,0 +1,54 @@
+// The shared school base (`TBaseXiDrv`): the in-memory base of the school data that the maker's
+// products share, holding the shared tables (and, as their subsystems come, the shared parameter and
+// query objects). It is the parent of the timetable product's base. Here in its least form: the tables
+// that exist so far.
+//
+// Its place in the base is each table's row of `NV_BASE_DRV`: the table's class, the field of the base
+// that keeps it, and the base objects its constructor takes, in the constructor's order. The rows are
+// in creation order: every object a constructor takes was created by an earlier row (the compiler
+// refuses a field used before its row). `InstancierTables` creates each table and registers it at once,
+// so the base's table list has the rows' order; the kernel then declares every table's references.
+//
+// Ownership: the base owns its tables (through `TBaseXi`); the fields are shortcuts. The forecast
+// parameters are borrowed (nil until the parameter objects exist: a new subject's group size is then 0).
+// Threads: the base's thread.
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/base_xi.h"
+#include "model/shared/nomenclature_matieres_gep.h"
+#include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_meta_matiere.h"
+
+namespace nv {
+
+// The shared tables in creation order: E(class, field, constructor arguments...).
+#define NV_BASE_DRV(E)                          \
+  E(TXiDisciplineGEP, FDisciplineGEP)           \
+  E(TXiDiscipline, FDiscipline, FDisciplineGEP) \
+  E(TXiMetaMatiere, FMetaMatiere)               \
+  E(TXiMatiere, FMatiere, FParametresPrevisionnel, FDiscipline, FMetaMatiere)
+
+#define NV_BDRV_CHAMP(Classe, Champ, ...) Classe* Champ = nullptr;
+
+class TBaseXiDrv : public TBaseXi {
+  NV_CLASSE(TBaseXiDrv, TBaseXi)
+ public:
+  explicit TBaseXiDrv(uint32_t ARangBase) : TBaseXi(ARangBase) {}
+
+  NV_BASE_DRV(NV_BDRV_CHAMP)
+  const TParametresPrevisionnelMatiere* FParametresPrevisionnel = nullptr;
+
+  // The national subjects as the conversion of older bases needs them; nil while the base has no such
+  // table.
+  virtual TNomenclatureMatieresGEP* NomenclatureMatieresGEP() { return nullptr; }
+
+ protected:
+  // The rows of NV_BASE_DRV, in order. A product base calls it first, then adds its own tables.
+  void InstancierTables() override;
+};
+
+}  // namespace nv

@@ -1,0 +1,638 @@
+// The declaration of a table's stored layouts, written once beside its in-memory declaration
+// (`NV_TABLE_<X>`, model/shared/table_declaration.h), from which the compiler makes the codecs of every
+// layout, the current storage class, one read-only class per older layout and the instantiator that
+// chooses among them. There is no generator: the declaration is a list macro read by several expansions.
+//
+// A table X is declared by `NV_STOCKAGE_<X>(E)`, a list of entries `E(Kind, ...)`:
+//
+//   E(Nom, "MATIERE")                       stored name of the table's datum
+//   E(Regles, TReglesNet<X>)                the class of the named hooks, predicates and value tables
+//                                           (static members), when the entries name any
+//   E(Famille, Drv | CommunProduits)        the storage base (default Drv: TNetXiDrv; CommunProduits:
+//                                           TNetXiCommunProduits, for the tables of every product)
+//   E(Choix, L, P, n1 [, n2, n3, n4])       in order, first match wins: a file of product P (PNV_... or
+//                                           TousProduits) whose version is below n1.n2... on as many
+//                                           numbers is read with layout L; otherwise the current one
+//   E(Courante, TNet<X>, "TypeNet<X>", Bloc | ParChamps, size [, Policy])
+//   E(Ancienne, L, TNet<X><Prod>Avant<v>, "TypeNet<X>...", Bloc | ParChamps, size [, Policy])
+//                                           the current layout and each older one: class, name, form
+//                                           (one block, or field by field in stored order), declared
+//                                           size; a policy is a class template the class derives
+//                                           through (hand-written hooks of the storage class)
+//   E(Champ, L, offset, enc, StoredName, Field, conversion)
+//   E(Crochet, L, offset, enc, StoredName, Hook)
+//                                           a stored field at its offset in the layout's net record,
+//                                           given to a named hook instead of a record field
+//   E(Ignore, L, offset, enc, StoredName)   a stored field that is not read (written as zero)
+//   E(Bourrage, L, offset, size)            alignment padding
+//   E(Gestionnaire, Class)                  the initial-articles manager, attached whatever the file
+//   E(Convertisseur, "Name", Class, P, n1 [, ...])
+//   E(ConvertisseurPartage, "Name", Class, P, n1 [, ...])
+//                                           a converter added under its name while an older file of
+//                                           that product and version is read (Partage: skipped when
+//                                           another table added the name already)
+//
+// Encodings (encodages_stockes.h): Cardinal, Integer, Word, Octet, Booleen, Double, Int64, Enum,
+// Brut(k), A(n) (ANSI short string of capacity n), ASlot(k) (ANSI short string in a k-byte slot), W(n)
+// (wide short string of capacity n), Chaine (field-by-field layouts only: a reserve handle in the record,
+// the formatter's string on the stream).
+// Conversions: Copie; Ident(Y, mandatory, tolerated, default) with the same flags both ways, or
+// IdentSens(Y, m, t, d, m', t', d') with reading then writing flags (mandatory: Oui, Non or Si(Predicate)
+// of the rules, `bool P(const Type<X>&, TypeNetCommande)`; tolerated: Oui or Non) against the table
+// TXi<Y> of the base; IdentDuGenre(GenreField, m, t, d) against the table the record's genre designates;
+// Valeurs(Table) through a table of `TPaireValeurs` of the rules; Constante(value); Crochet(Hook), the
+// rules' `void Hook(TContexteCodec&, const Stored&, Type<X>&)` reading and `void Hook(TContexteCodec&,
+// const Type<X>&, Stored&)` writing (only the current layout is ever written).
+// A record is converted in two passes, each in list order: the plain fields (copies, constants, value
+// tables), then the references and hooks, which may read the fields already converted.
+//
+// Checks made by the compiler: an unknown record field, layout or referenced table; for each layout,
+// fields that overlap, an undeclared gap, a total that is not the declared size, a string field in a
+// block layout; a stored value that cannot go into its field.
+//
+// Then, in namespace nv: `NV_STOCKAGE(X)` in the unit's header (after the rules, policies, manager and
+// converter classes are declared) and `NV_STOCKAGE_DEFINITIONS(X)` in its .cpp, after the headers of the
+// referenced tables. The table-specific names live in the inline namespace `NvStockageNet<X>`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kernel/net_base_trans.h"
+#include "storage/shared/encodages_stockes.h"
+#include "storage/shared/net_xi_drv_type.h"
+
+namespace nv::stockage {
+
+// One layout: name, declared size, form, whether it is the one written.
+template <class Id>
+struct TInfoDisposition {
+  Id Disposition{};
+  const char* Nom = "";
+  int32_t Taille = 0;
+  bool ParChamps = false;
+  bool Ecrite = false;
+};
+
+// The place of one stored field in its layout's net record.
+template <class Id>
+struct TIntervalle {
+  Id Disposition{};
+  int32_t Offset = 0;
+  int32_t Taille = 0;
+  bool Chaine = false;
+};
+
+template <class Id, size_t N>
+constexpr TInfoDisposition<Id> InfoDe(const TInfoDisposition<Id> (&AInfos)[N], Id ADisposition) {
+  for (const auto& info : AInfos)
+    if (info.Disposition == ADisposition) return info;
+  return {};
+}
+
+template <class Id, size_t N>
+constexpr bool AvecChaines(const TIntervalle<Id> (&AIntervalles)[N], Id ADisposition) {
+  for (const auto& i : AIntervalles)
+    if (i.Disposition == ADisposition && i.Chaine) return true;
+  return false;
+}
+
+enum class TypeDefautDisposition : uint8_t { Aucun, Chevauchement, Trou, Total, ChaineDansBloc };
+
+// What is wrong with a layout's fields: they must tile its net record from 0 to the declared size.
+template <class Id, size_t N>
+constexpr TypeDefautDisposition DefautDisposition(const TIntervalle<Id> (&AIntervalles)[N], Id ADisposition,
+                                                  int32_t ATaille, bool AParChamps) {
+  std::array<TIntervalle<Id>, N> champs{};
+  size_t nombre = 0;
+  for (const auto& i : AIntervalles)
+    if (i.Disposition == ADisposition) champs[nombre++] = i;
+  for (size_t i = 1; i < nombre; ++i)
+    for (size_t j = i; j > 0 && champs[j].Offset < champs[j - 1].Offset; --j) std::swap(champs[j], champs[j - 1]);
+  int32_t fin = 0;
+  for (size_t i = 0; i < nombre; ++i) {
+    if (champs[i].Chaine && !AParChamps) return TypeDefautDisposition::ChaineDansBloc;
+    if (champs[i].Offset < fin) return TypeDefautDisposition::Chevauchement;
+    if (champs[i].Offset > fin) return TypeDefautDisposition::Trou;
+    fin = champs[i].Offset + champs[i].Taille;
+  }
+  return fin == ATaille ? TypeDefautDisposition::Aucun : TypeDefautDisposition::Total;
+}
+
+// A layout of a table as the generic storage class sees it.
+template <class TCodecs, auto D>
+struct TDispositionNet {
+  using TypeArticle = typename TCodecs::TypeArticle;
+  static constexpr TInfoDisposition<decltype(D)> Info = InfoDe(TCodecs::Infos, D);
+  static constexpr const char* Nom = Info.Nom;
+  static constexpr int32_t Taille = Info.Taille;
+  static constexpr bool ParChamps = Info.ParChamps;
+  static constexpr bool Ecrite = Info.Ecrite;
+  static constexpr bool AvecChaines = stockage::AvecChaines(TCodecs::Intervalles, D);
+
+  static void Decoder(TContexteCodec& AContexte, const uint8_t* ANet, TypeArticle& AArticle) {
+    TCodecs::template Decoder<D>(AContexte, ANet, AArticle);
+  }
+  static void Encoder(TContexteCodec& AContexte, const TypeArticle& AArticle, uint8_t* ANet) {
+    TCodecs::template Encoder<D>(AContexte, AArticle, ANet);
+  }
+  static bool LireChamps(TFluxChamps& AFlux, uint8_t* ANet, TReserveChainesNet& AReserve) {
+    return TCodecs::template LireChamps<D>(AFlux, ANet, AReserve);
+  }
+  static bool EcrireChamps(TFluxChamps& AFlux, const uint8_t* ANet, TReserveChainesNet& AReserve) {
+    return TCodecs::template EcrireChamps<D>(AFlux, ANet, AReserve);
+  }
+  static void Finaliser(uint8_t* ANet, TReserveChainesNet& AReserve) { TCodecs::template Finaliser<D>(ANet, AReserve); }
+};
+
+// The storage bases a table may take.
+struct TFamilleDrv {
+  template <class T, class D>
+  using Type = TNetXiDrvType<T, D>;
+};
+struct TFamilleCommunProduits {
+  template <class T, class D>
+  using Type = TNetXiCommunProduitsType<T, D>;
+};
+
+// What a declaration leaves unsaid.
+struct TDefautsStockage {
+  using TRegles = void;
+  using TFamille = TFamilleDrv;
+};
+
+// Makes a name depend on a template parameter, so that it is looked up only where it is used.
+template <class T, auto>
+struct TDependant {
+  using Type = T;
+};
+
+}  // namespace nv::stockage
+
+// --- constants of the entries ---
+
+#define NV_TS_FORME_Bloc false
+#define NV_TS_FORME_ParChamps true
+#define NV_TS_OUI_Oui true
+#define NV_TS_OUI_Non false
+#define NV_TS_OBL_Oui true
+#define NV_TS_OBL_Non false
+#define NV_TS_OBL_Si(P) R::P(a, c.Commande)
+
+#define NV_TS_ENC_Cardinal ::nv::stockage::TEncCardinal
+#define NV_TS_ENC_Integer ::nv::stockage::TEncInteger
+#define NV_TS_ENC_Word ::nv::stockage::TEncWord
+#define NV_TS_ENC_Octet ::nv::stockage::TEncOctet
+#define NV_TS_ENC_Booleen ::nv::stockage::TEncBooleen
+#define NV_TS_ENC_Double ::nv::stockage::TEncDouble
+#define NV_TS_ENC_Int64 ::nv::stockage::TEncInt64
+#define NV_TS_ENC_Enum ::nv::stockage::TEncEnum
+#define NV_TS_ENC_Chaine ::nv::stockage::TEncChaine
+#define NV_TS_ENC_Brut(K) ::nv::stockage::TEncBrut<K>
+#define NV_TS_ENC_A(N) ::nv::stockage::TEncAnsi<N>
+#define NV_TS_ENC_ASlot(K) ::nv::stockage::TEncAnsiCase<K>
+#define NV_TS_ENC_W(N) ::nv::stockage::TEncLarge<N>
+
+// The pass of a conversion: 1 plain fields, 2 references and hooks.
+#define NV_TS_PASSE_Copie 1
+#define NV_TS_PASSE_Constante(...) 1
+#define NV_TS_PASSE_Valeurs(...) 1
+#define NV_TS_PASSE_Ident(...) 2
+#define NV_TS_PASSE_IdentSens(...) 2
+#define NV_TS_PASSE_IdentDuGenre(...) 2
+#define NV_TS_PASSE_Crochet(...) 2
+
+// Reading conversions: the stored value v (of encoding TE) into the field m of the record a.
+#define NV_TS_LCONV_Copie ::nv::stockage::Affecter(m, v);
+#define NV_TS_LCONV_Constante(K) \
+  (void)v;                       \
+  ::nv::stockage::Affecter(m, K);
+#define NV_TS_LCONV_Valeurs(T)                                                                                        \
+  if (!::nv::stockage::TraduireLue(R::T, v, m))                                                                       \
+    c.AjouterErreur(                                                                                                  \
+        ::nv::FormaterMessage(::nv::stockage::MsgValeurStockeeInconnue, {::nv::stockage::TexteValeur(v), nomStocke}), \
+        true);
+#define NV_TS_LCONV_Ident(Y, O, T, Df) NV_TS_LIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), O, T, Df)
+#define NV_TS_LCONV_IdentSens(Y, O, T, Df, OE, TE2, DfE) NV_TS_LIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), O, T, Df)
+#define NV_TS_LCONV_IdentDuGenre(G, O, T, Df) NV_TS_LIRE_IDENT(::nv::stockage::TableDuGenre(c, a.G), O, T, Df)
+#define NV_TS_LIRE_IDENT(Table, O, T, Df) \
+  ::nv::stockage::Affecter(               \
+      m, ::nv::ConvertirIdentEnNumero(Table, v, NV_TS_OBL_##O, c.Xi(), c.Erreur, NV_TS_OUI_##T, Df));
+#define NV_TS_LCONV_Crochet(H) R::H(c, v, a);
+
+// Writing conversions: the field m of the record a into the stored value v.
+#define NV_TS_ECONV_Copie ::nv::stockage::Extraire(m, v);
+#define NV_TS_ECONV_Constante(K) v = static_cast<typename TE::Valeur>(K);
+#define NV_TS_ECONV_Valeurs(T)                                                                                       \
+  if (!::nv::stockage::TraduireEcrite(R::T, m, v))                                                                   \
+    c.AjouterErreur(                                                                                                 \
+        ::nv::FormaterMessage(::nv::stockage::MsgValeurSansEquivalent, {::nv::stockage::TexteValeur(m), nomStocke}), \
+        false);
+#define NV_TS_ECONV_Ident(Y, O, T, Df) NV_TS_ECRIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), O, T, Df)
+#define NV_TS_ECONV_IdentSens(Y, O, T, Df, OE, TE2, DfE) \
+  NV_TS_ECRIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), OE, TE2, DfE)
+#define NV_TS_ECONV_IdentDuGenre(G, O, T, Df) NV_TS_ECRIRE_IDENT(::nv::stockage::TableDuGenre(c, a.G), O, T, Df)
+#define NV_TS_ECRIRE_IDENT(Table, O, T, Df) \
+  v = ::nv::ConvertirNumeroEnIdent(Table, m, NV_TS_OBL_##O, c.Xi(), c.Erreur, NV_TS_OUI_##T, Df);
+#define NV_TS_ECONV_Crochet(H) R::H(c, a, v);
+
+// --- the expansions: one handler per entry kind, empty where the expansion has nothing to say ---
+
+// The enumeration of the layouts.
+#define NV_TSN(K, ...) NV_TSN_##K(__VA_ARGS__)
+#define NV_TSN_Nom(...)
+#define NV_TSN_Regles(...)
+#define NV_TSN_Famille(...)
+#define NV_TSN_Choix(...)
+#define NV_TSN_Courante(...) Courante,
+#define NV_TSN_Ancienne(L, ...) L,
+#define NV_TSN_Champ(...)
+#define NV_TSN_Crochet(...)
+#define NV_TSN_Ignore(...)
+#define NV_TSN_Bourrage(...)
+#define NV_TSN_Gestionnaire(...)
+#define NV_TSN_Convertisseur(...)
+#define NV_TSN_ConvertisseurPartage(...)
+
+// The stored name, the rules, the storage base.
+#define NV_TSNOM(K, ...) NV_TSNOM_##K(__VA_ARGS__)
+#define NV_TSNOM_Nom(N) static constexpr const char* NomStocke = N;
+#define NV_TSNOM_Regles(C) using TRegles = C;
+#define NV_TSNOM_Famille(F) using TFamille = ::nv::stockage::TFamille##F;
+#define NV_TSNOM_Choix(...)
+#define NV_TSNOM_Courante(...)
+#define NV_TSNOM_Ancienne(...)
+#define NV_TSNOM_Champ(...)
+#define NV_TSNOM_Crochet(...)
+#define NV_TSNOM_Ignore(...)
+#define NV_TSNOM_Bourrage(...)
+#define NV_TSNOM_Gestionnaire(...)
+#define NV_TSNOM_Convertisseur(...)
+#define NV_TSNOM_ConvertisseurPartage(...)
+
+// The description of each layout.
+#define NV_TSD(K, ...) NV_TSD_##K(__VA_ARGS__)
+#define NV_TSD_Nom(...)
+#define NV_TSD_Regles(...)
+#define NV_TSD_Famille(...)
+#define NV_TSD_Choix(...)
+#define NV_TSD_Courante(Classe, Nom, Forme, Taille, ...) {Id::Courante, Nom, Taille, NV_TS_FORME_##Forme, true},
+#define NV_TSD_Ancienne(L, Classe, Nom, Forme, Taille, ...) {Id::L, Nom, Taille, NV_TS_FORME_##Forme, false},
+#define NV_TSD_Champ(...)
+#define NV_TSD_Crochet(...)
+#define NV_TSD_Ignore(...)
+#define NV_TSD_Bourrage(...)
+#define NV_TSD_Gestionnaire(...)
+#define NV_TSD_Convertisseur(...)
+#define NV_TSD_ConvertisseurPartage(...)
+
+// The place of every stored field.
+#define NV_TSI(K, ...) NV_TSI_##K(__VA_ARGS__)
+#define NV_TSI_Nom(...)
+#define NV_TSI_Regles(...)
+#define NV_TSI_Famille(...)
+#define NV_TSI_Choix(...)
+#define NV_TSI_Courante(...)
+#define NV_TSI_Ancienne(...)
+#define NV_TSI_Champ(L, Off, Enc, NomS, Membre, Conv) NV_TS_INTERVALLE(L, Off, NV_TS_ENC_##Enc)
+#define NV_TSI_Crochet(L, Off, Enc, NomS, H) NV_TS_INTERVALLE(L, Off, NV_TS_ENC_##Enc)
+#define NV_TSI_Ignore(L, Off, Enc, NomS) NV_TS_INTERVALLE(L, Off, NV_TS_ENC_##Enc)
+#define NV_TSI_Bourrage(L, Off, T) {Id::L, (Off), (T), false},
+#define NV_TSI_Gestionnaire(...)
+#define NV_TSI_Convertisseur(...)
+#define NV_TSI_ConvertisseurPartage(...)
+
+// The checks of each layout.
+#define NV_TSV(K, ...) NV_TSV_##K(__VA_ARGS__)
+#define NV_TSV_Nom(...)
+#define NV_TSV_Regles(...)
+#define NV_TSV_Famille(...)
+#define NV_TSV_Choix(...)
+#define NV_TSV_Courante(Classe, Nom, Forme, Taille, ...) NV_TS_VERIFIER(Courante, Nom, Forme, Taille)
+#define NV_TSV_Ancienne(L, Classe, Nom, Forme, Taille, ...) NV_TS_VERIFIER(L, Nom, Forme, Taille)
+#define NV_TSV_Champ(...)
+#define NV_TSV_Crochet(...)
+#define NV_TSV_Ignore(...)
+#define NV_TSV_Bourrage(...)
+#define NV_TSV_Gestionnaire(...)
+#define NV_TSV_Convertisseur(...)
+#define NV_TSV_ConvertisseurPartage(...)
+
+// The storage class of each layout.
+#define NV_TSC(K, ...) NV_TSC_##K(__VA_ARGS__)
+#define NV_TSC_Nom(...)
+#define NV_TSC_Regles(...)
+#define NV_TSC_Famille(...)
+#define NV_TSC_Choix(...)
+#define NV_TSC_Courante(Classe, Nom, Forme, Taille, ...) NV_TS_CLASSE(Courante, Classe, __VA_ARGS__)
+#define NV_TSC_Ancienne(L, Classe, Nom, Forme, Taille, ...) NV_TS_CLASSE(L, Classe, __VA_ARGS__)
+#define NV_TSC_Champ(...)
+#define NV_TSC_Crochet(...)
+#define NV_TSC_Ignore(...)
+#define NV_TSC_Bourrage(...)
+#define NV_TSC_Gestionnaire(...)
+#define NV_TSC_Convertisseur(...)
+#define NV_TSC_ConvertisseurPartage(...)
+
+// Reading: the statements of one pass (1 plain fields, 2 references and hooks).
+#define NV_TSL1(K, ...) NV_TSL_##K(1, __VA_ARGS__)
+#define NV_TSL2(K, ...) NV_TSL_##K(2, __VA_ARGS__)
+#define NV_TSL_Nom(...)
+#define NV_TSL_Regles(...)
+#define NV_TSL_Famille(...)
+#define NV_TSL_Choix(...)
+#define NV_TSL_Courante(...)
+#define NV_TSL_Ancienne(...)
+#define NV_TSL_Champ(P, L, Off, Enc, NomS, Membre, Conv)                          \
+  if constexpr (D == Id::L && NV_TS_PASSE_##Conv == P) {                          \
+    using TE = ::nv::stockage::EncodagePour<NV_TS_ENC_##Enc, decltype(a.Membre)>; \
+    [[maybe_unused]] constexpr const char* nomStocke = #NomS;                     \
+    [[maybe_unused]] auto& m = a.Membre;                                          \
+    const typename TE::Valeur v = TE::Lire(n + (Off), c);                         \
+    NV_TS_LCONV_##Conv                                                            \
+  }
+#define NV_TSL_Crochet(P, L, Off, Enc, NomS, H)                     \
+  if constexpr (D == Id::L && P == 2) {                             \
+    using TE = ::nv::stockage::EncodagePour<NV_TS_ENC_##Enc, void>; \
+    R::H(c, TE::Lire(n + (Off), c), a);                             \
+  }
+#define NV_TSL_Ignore(...)
+#define NV_TSL_Bourrage(...)
+#define NV_TSL_Gestionnaire(...)
+#define NV_TSL_Convertisseur(...)
+#define NV_TSL_ConvertisseurPartage(...)
+
+// Writing: the same, the other way.
+#define NV_TSE1(K, ...) NV_TSE_##K(1, __VA_ARGS__)
+#define NV_TSE2(K, ...) NV_TSE_##K(2, __VA_ARGS__)
+#define NV_TSE_Nom(...)
+#define NV_TSE_Regles(...)
+#define NV_TSE_Famille(...)
+#define NV_TSE_Choix(...)
+#define NV_TSE_Courante(...)
+#define NV_TSE_Ancienne(...)
+#define NV_TSE_Champ(P, L, Off, Enc, NomS, Membre, Conv)                          \
+  if constexpr (D == Id::L && NV_TS_PASSE_##Conv == P) {                          \
+    using TE = ::nv::stockage::EncodagePour<NV_TS_ENC_##Enc, decltype(a.Membre)>; \
+    [[maybe_unused]] constexpr const char* nomStocke = #NomS;                     \
+    [[maybe_unused]] const auto& m = a.Membre;                                    \
+    typename TE::Valeur v{};                                                      \
+    NV_TS_ECONV_##Conv TE::Ecrire(n + (Off), v, c);                               \
+  }
+#define NV_TSE_Crochet(P, L, Off, Enc, NomS, H)                     \
+  if constexpr (D == Id::L && P == 2) {                             \
+    using TE = ::nv::stockage::EncodagePour<NV_TS_ENC_##Enc, void>; \
+    typename TE::Valeur v{};                                        \
+    R::H(c, a, v);                                                  \
+    TE::Ecrire(n + (Off), v, c);                                    \
+  }
+#define NV_TSE_Ignore(...)
+#define NV_TSE_Bourrage(...)
+#define NV_TSE_Gestionnaire(...)
+#define NV_TSE_Convertisseur(...)
+#define NV_TSE_ConvertisseurPartage(...)
+
+// Field-by-field reading, in list order (the stored order).
+#define NV_TSFL(K, ...) NV_TSFL_##K(__VA_ARGS__)
+#define NV_TSFL_Nom(...)
+#define NV_TSFL_Regles(...)
+#define NV_TSFL_Famille(...)
+#define NV_TSFL_Choix(...)
+#define NV_TSFL_Courante(...)
+#define NV_TSFL_Ancienne(...)
+#define NV_TSFL_Champ(L, Off, Enc, NomS, Membre, Conv) \
+  NV_TS_FLUX(LireFlux, L, Off, NV_TS_ENC_##Enc, decltype(TypeArticle::Membre))
+#define NV_TSFL_Crochet(L, Off, Enc, NomS, H) NV_TS_FLUX(LireFlux, L, Off, NV_TS_ENC_##Enc, void)
+#define NV_TSFL_Ignore(L, Off, Enc, NomS) NV_TS_FLUX(LireFlux, L, Off, NV_TS_ENC_##Enc, void)
+#define NV_TSFL_Bourrage(...)
+#define NV_TSFL_Gestionnaire(...)
+#define NV_TSFL_Convertisseur(...)
+#define NV_TSFL_ConvertisseurPartage(...)
+
+// Field-by-field writing, in list order (the stored order).
+#define NV_TSFE(K, ...) NV_TSFE_##K(__VA_ARGS__)
+#define NV_TSFE_Nom(...)
+#define NV_TSFE_Regles(...)
+#define NV_TSFE_Famille(...)
+#define NV_TSFE_Choix(...)
+#define NV_TSFE_Courante(...)
+#define NV_TSFE_Ancienne(...)
+#define NV_TSFE_Champ(L, Off, Enc, NomS, Membre, Conv) \
+  NV_TS_FLUX(EcrireFlux, L, Off, NV_TS_ENC_##Enc, decltype(TypeArticle::Membre))
+#define NV_TSFE_Crochet(L, Off, Enc, NomS, H) NV_TS_FLUX(EcrireFlux, L, Off, NV_TS_ENC_##Enc, void)
+#define NV_TSFE_Ignore(L, Off, Enc, NomS) NV_TS_FLUX(EcrireFlux, L, Off, NV_TS_ENC_##Enc, void)
+#define NV_TSFE_Bourrage(...)
+#define NV_TSFE_Gestionnaire(...)
+#define NV_TSFE_Convertisseur(...)
+#define NV_TSFE_ConvertisseurPartage(...)
+
+// The release of the strings of a net record.
+#define NV_TSZ(K, ...) NV_TSZ_##K(__VA_ARGS__)
+#define NV_TSZ_Nom(...)
+#define NV_TSZ_Regles(...)
+#define NV_TSZ_Famille(...)
+#define NV_TSZ_Choix(...)
+#define NV_TSZ_Courante(...)
+#define NV_TSZ_Ancienne(...)
+#define NV_TSZ_Champ(L, Off, Enc, ...) NV_TS_FINALISER(L, Off, NV_TS_ENC_##Enc)
+#define NV_TSZ_Crochet(L, Off, Enc, ...) NV_TS_FINALISER(L, Off, NV_TS_ENC_##Enc)
+#define NV_TSZ_Ignore(L, Off, Enc, ...) NV_TS_FINALISER(L, Off, NV_TS_ENC_##Enc)
+#define NV_TSZ_Bourrage(...)
+#define NV_TSZ_Gestionnaire(...)
+#define NV_TSZ_Convertisseur(...)
+#define NV_TSZ_ConvertisseurPartage(...)
+
+// The factories of the classes and the codecs of their layouts.
+#define NV_TSX(K, ...) NV_TSX_##K(__VA_ARGS__)
+#define NV_TSX_Nom(...)
+#define NV_TSX_Regles(...)
+#define NV_TSX_Famille(...)
+#define NV_TSX_Choix(...)
+#define NV_TSX_Courante(Classe, ...)                                                               \
+  NV_TS_FABRIQUE(Classe)                                                                           \
+  NV_TS_INSTANCIER(Courante)                                                                       \
+  template void TCodecsTable::Encoder<TCodecsTable::Id::Courante>(::nv::stockage::TContexteCodec&, \
+                                                                  const TCodecsTable::TypeArticle&, uint8_t*);
+#define NV_TSX_Ancienne(L, Classe, ...) \
+  NV_TS_FABRIQUE(Classe)                \
+  NV_TS_INSTANCIER(L)
+#define NV_TSX_Champ(...)
+#define NV_TSX_Crochet(...)
+#define NV_TSX_Ignore(...)
+#define NV_TSX_Bourrage(...)
+#define NV_TSX_Gestionnaire(...)
+#define NV_TSX_Convertisseur(...)
+#define NV_TSX_ConvertisseurPartage(...)
+
+// The tests of the instantiator, in order.
+#define NV_TSK(K, ...) NV_TSK_##K(__VA_ARGS__)
+#define NV_TSK_Nom(...)
+#define NV_TSK_Regles(...)
+#define NV_TSK_Famille(...)
+#define NV_TSK_Choix(L, P, ...) \
+  if (::nv::stockage::Correspond(produit, ::nv::P, version, {__VA_ARGS__})) return TCodecsTable::Id::L;
+#define NV_TSK_Courante(...)
+#define NV_TSK_Ancienne(...)
+#define NV_TSK_Champ(...)
+#define NV_TSK_Crochet(...)
+#define NV_TSK_Ignore(...)
+#define NV_TSK_Bourrage(...)
+#define NV_TSK_Gestionnaire(...)
+#define NV_TSK_Convertisseur(...)
+#define NV_TSK_ConvertisseurPartage(...)
+
+// The factory of the chosen layout.
+#define NV_TSB(K, ...) NV_TSB_##K(__VA_ARGS__)
+#define NV_TSB_Nom(...)
+#define NV_TSB_Regles(...)
+#define NV_TSB_Famille(...)
+#define NV_TSB_Choix(...)
+#define NV_TSB_Courante(Classe, ...) \
+  if (choix == TCodecsTable::Id::Courante) return &Classe::Creer;
+#define NV_TSB_Ancienne(L, Classe, ...) \
+  if (choix == TCodecsTable::Id::L) return &Classe::Creer;
+#define NV_TSB_Champ(...)
+#define NV_TSB_Crochet(...)
+#define NV_TSB_Ignore(...)
+#define NV_TSB_Bourrage(...)
+#define NV_TSB_Gestionnaire(...)
+#define NV_TSB_Convertisseur(...)
+#define NV_TSB_ConvertisseurPartage(...)
+
+// The manager and the converters of the instantiator.
+#define NV_TSA(K, ...) NV_TSA_##K(__VA_ARGS__)
+#define NV_TSA_Nom(...)
+#define NV_TSA_Regles(...)
+#define NV_TSA_Famille(...)
+#define NV_TSA_Choix(...)
+#define NV_TSA_Courante(...)
+#define NV_TSA_Ancienne(...)
+#define NV_TSA_Champ(...)
+#define NV_TSA_Crochet(...)
+#define NV_TSA_Ignore(...)
+#define NV_TSA_Bourrage(...)
+#define NV_TSA_Gestionnaire(Classe) \
+  if (netXi && ABase->BaseXi()) netXi->SetGestionnaireArticlesInitiaux(::nv::Creer<Classe>(ABase->BaseXi()));
+#define NV_TSA_Convertisseur(Nom, Classe, P, ...)                                                               \
+  if (netXi && netXi->Convertisseurs() && ::nv::stockage::Correspond(produit, ::nv::P, version, {__VA_ARGS__})) \
+    netXi->Convertisseurs()->AjouterTranslateur(Nom, ::nv::Creer<Classe>(ABase->BaseXi()));
+#define NV_TSA_ConvertisseurPartage(Nom, Classe, P, ...)                        \
+  if (netXi && netXi->Convertisseurs() && !netXi->Convertisseurs()->Get(Nom) && \
+      ::nv::stockage::Correspond(produit, ::nv::P, version, {__VA_ARGS__}))     \
+    netXi->Convertisseurs()->AjouterTranslateur(Nom, ::nv::Creer<Classe>(ABase->BaseXi()));
+
+// --- helpers of the expansions ---
+
+#define NV_TS_INTERVALLE(L, Off, TEnc) {Id::L, (Off), TEnc::Taille, TEnc::Chaine},
+#define NV_TS_DEFAUT(L, Forme, Taille) \
+  ::nv::stockage::DefautDisposition(Intervalles, Id::L, Taille, NV_TS_FORME_##Forme)
+#define NV_TS_VERIFIER(L, Nom, Forme, Taille)                                                            \
+  static_assert(NV_TS_DEFAUT(L, Forme, Taille) != ::nv::stockage::TypeDefautDisposition::Chevauchement,  \
+                "fields overlap in " Nom);                                                               \
+  static_assert(NV_TS_DEFAUT(L, Forme, Taille) != ::nv::stockage::TypeDefautDisposition::Trou,           \
+                "undeclared gap between fields in " Nom);                                                \
+  static_assert(NV_TS_DEFAUT(L, Forme, Taille) != ::nv::stockage::TypeDefautDisposition::Total,          \
+                "the fields of " Nom " do not end at its declared size");                                \
+  static_assert(NV_TS_DEFAUT(L, Forme, Taille) != ::nv::stockage::TypeDefautDisposition::ChaineDansBloc, \
+                "a string field in the block layout " Nom);
+#define NV_TS_CLASSE(L, Classe, ...)                                                                           \
+  using Classe##_Generique =                                                                                   \
+      TCodecsTable::TFamille::Type<TCodecsTable::TypeArticle,                                                  \
+                                   ::nv::stockage::TDispositionNet<TCodecsTable, TCodecsTable::Id::L>>;        \
+  using Classe##_Parent = __VA_OPT__(__VA_ARGS__ <) Classe##_Generique __VA_OPT__(>);                          \
+  class Classe : public Classe##_Parent {                                                                      \
+    NV_CLASSE(Classe, Classe##_Parent)                                                                         \
+   public:                                                                                                     \
+    using Classe##_Parent::Classe##_Parent;                                                                    \
+    /* The factory given to AjouterNetXiMF. */                                                                 \
+    static ::nv::TNetXi* Creer(::nv::TNetBase* ANetBase, ::nv::TBaseXi* ABaseXi, ::nv::TXiClientServeur_* AXi, \
+                               const std::string& ANomTable);                                                  \
+  };
+#define NV_TS_FLUX(Op, L, Off, TEnc, M)                                               \
+  if constexpr (D == Id::L) {                                                         \
+    if (::nv::stockage::EncodagePour<TEnc, M>::Op(f, n + (Off), r) < 0) return false; \
+  }
+#define NV_TS_FINALISER(L, Off, TEnc) \
+  if constexpr (D == Id::L) TEnc::Finaliser(n + (Off), r);
+#define NV_TS_FABRIQUE(Classe)                                                                                \
+  ::nv::TNetXi* Classe::Creer(::nv::TNetBase* ANetBase, ::nv::TBaseXi* ABaseXi, ::nv::TXiClientServeur_* AXi, \
+                              const std::string& ANomTable) {                                                 \
+    return ::nv::Creer<Classe>(ANetBase, ABaseXi, AXi, ANomTable);                                            \
+  }
+#define NV_TS_INSTANCIER(L)                                                                                   \
+  template void TCodecsTable::Decoder<TCodecsTable::Id::L>(::nv::stockage::TContexteCodec&, const uint8_t*,   \
+                                                           TCodecsTable::TypeArticle&);                       \
+  template bool TCodecsTable::LireChamps<TCodecsTable::Id::L>(::nv::stockage::TFluxChamps&, uint8_t*,         \
+                                                              ::nv::TReserveChainesNet&);                     \
+  template bool TCodecsTable::EcrireChamps<TCodecsTable::Id::L>(::nv::stockage::TFluxChamps&, const uint8_t*, \
+                                                                ::nv::TReserveChainesNet&);                   \
+  template void TCodecsTable::Finaliser<TCodecsTable::Id::L>(uint8_t*, ::nv::TReserveChainesNet&);
+
+// --- the entry point of the header ---
+
+#define NV_STOCKAGE(X)                                                                                                \
+  inline namespace NvStockageNet##X {                                                                                 \
+    struct TCodecsNet##X : ::nv::stockage::TDefautsStockage {                                                         \
+      using TypeArticle = Type##X;                                                                                    \
+      enum class Id : uint8_t { NV_STOCKAGE_##X(NV_TSN) };                                                            \
+      NV_STOCKAGE_##X(NV_TSNOM) static constexpr ::nv::stockage::TInfoDisposition<Id> Infos[] = {                     \
+          NV_STOCKAGE_##X(NV_TSD)};                                                                                   \
+      static constexpr ::nv::stockage::TIntervalle<Id> Intervalles[] = {NV_STOCKAGE_##X(NV_TSI)};                     \
+      NV_STOCKAGE_##X(NV_TSV) /* The codecs of each layout, defined by NV_STOCKAGE_DEFINITIONS. */                    \
+          template <Id D>                                                                                             \
+          static void Decoder(::nv::stockage::TContexteCodec& c, const uint8_t* n, TypeArticle& a);                   \
+      template <Id D>                                                                                                 \
+      static void Encoder(::nv::stockage::TContexteCodec& c, const TypeArticle& a, uint8_t* n);                       \
+      template <Id D>                                                                                                 \
+      static bool LireChamps(::nv::stockage::TFluxChamps& f, uint8_t* n, ::nv::TReserveChainesNet& r);                \
+      template <Id D>                                                                                                 \
+      static bool EcrireChamps(::nv::stockage::TFluxChamps& f, const uint8_t* n, ::nv::TReserveChainesNet& r);        \
+      template <Id D>                                                                                                 \
+      static void Finaliser(uint8_t* n, ::nv::TReserveChainesNet& r);                                                 \
+    };                                                                                                                \
+    using TCodecsTable = TCodecsNet##X;                                                                               \
+    NV_STOCKAGE_##X(                                                                                                  \
+        NV_TSC) /* Chooses the storage class of the file being opened and registers it (see the top of this file). */ \
+        class TInstanciateur##X {                                                                                     \
+     public:                                                                                                          \
+      static ::nv::TNetXi* Instancier(::nv::TNetBaseMonoFichier* ABase);                                              \
+    };                                                                                                                \
+  }
+
+// --- the entry point of the .cpp ---
+
+#define NV_STOCKAGE_DEFINITIONS(X)                                                                                    \
+  inline namespace NvStockageNet##X {                                                                                 \
+    template <TCodecsNet##X::Id D>                                                                                    \
+    void TCodecsNet##X::Decoder(::nv::stockage::TContexteCodec& c, const uint8_t* n, TypeArticle& a) {                \
+      using R [[maybe_unused]] = typename ::nv::stockage::TDependant<TRegles, D>::Type;                               \
+      NV_STOCKAGE_##X(NV_TSL1) NV_STOCKAGE_##X(NV_TSL2)                                                               \
+    }                                                                                                                 \
+    template <TCodecsNet##X::Id D>                                                                                    \
+    void TCodecsNet##X::Encoder(::nv::stockage::TContexteCodec& c, const TypeArticle& a, uint8_t* n) {                \
+      using R [[maybe_unused]] = typename ::nv::stockage::TDependant<TRegles, D>::Type;                               \
+      NV_STOCKAGE_##X(NV_TSE1) NV_STOCKAGE_##X(NV_TSE2)                                                               \
+    }                                                                                                                 \
+    template <TCodecsNet##X::Id D>                                                                                    \
+    bool TCodecsNet##X::LireChamps(::nv::stockage::TFluxChamps& f, uint8_t* n, ::nv::TReserveChainesNet& r) {         \
+      NV_STOCKAGE_##X(NV_TSFL) return true;                                                                           \
+    }                                                                                                                 \
+    template <TCodecsNet##X::Id D>                                                                                    \
+    bool TCodecsNet##X::EcrireChamps(::nv::stockage::TFluxChamps& f, const uint8_t* n, ::nv::TReserveChainesNet& r) { \
+      NV_STOCKAGE_##X(NV_TSFE) return true;                                                                           \
+    }                                                                                                                 \
+    template <TCodecsNet##X::Id D>                                                                                    \
+    void TCodecsNet##X::Finaliser([[maybe_unused]] uint8_t* n, [[maybe_unused]] ::nv::TReserveChainesNet& r){         \
+        NV_STOCKAGE_##X(NV_TSZ)} NV_STOCKAGE_##X(NV_TSX)::nv::TNetXi*                                                 \
+        TInstanciateur##X::Instancier(::nv::TNetBaseMonoFichier* ABase) {                                             \
+      if (!ABase) return nullptr;                                                                                     \
+      [[maybe_unused]] const ::nv::TypeProduitNorvane produit = ABase->ProduitLu();                                   \
+      [[maybe_unused]] const ::nv::TypeVersion version = ABase->GetVersion();                                         \
+      const TCodecsTable::Id choix = [&]() -> TCodecsTable::Id {                                                      \
+        NV_STOCKAGE_##X(NV_TSK) return TCodecsTable::Id::Courante;                                                    \
+      }();                                                                                                            \
+      const ::nv::TNetXiClass classe = [&]() -> ::nv::TNetXiClass { NV_STOCKAGE_##X(NV_TSB) return nullptr; }();      \
+      ::nv::TNetXi* netXi = ABase->AjouterNetXiMF(classe, TXi##X::ClasseStatique(), TCodecsTable::NomStocke);         \
+      NV_STOCKAGE_##X(NV_TSA) return netXi;                                                                           \
+    }                                                                                                                 \
+  }

@@ -1,0 +1,426 @@
+// The vocabulary of the stored layouts (declaration_stockage.h): the encodings of a stored field, how a
+// stored value meets a field of the in-memory record, and what one conversion works with.
+//
+// Encodings. Each is a type with its size in the net record (`Taille`), whether it holds a handle of
+// the string reserve (`Chaine`), and four transfers:
+//   Lire / Ecrire         the value at its offset in the net record (little-endian, byte by byte: a field
+//                         is never read by casting the record to a packed structure);
+//   LireFlux / EcrireFlux the field through the formatter, for the field-by-field layouts: the count of
+//                         bytes moved, or -1 when the formatter fell short (the stored record is then
+//                         refused as a whole by the storage object).
+// A stored short string never reads past itself: an ANSI string of capacity n (1 + n bytes), an ANSI
+// string in a slot of k bytes (length byte and up to k - 1 characters, the rest of the slot being
+// alignment padding), a wide one of capacity n (2 + 2n bytes); a stored length beyond what the field
+// holds is the short strings' error (Exception with its message), raised while the record is converted.
+// Enumerations take one byte in a record and travel through the formatter as their ordinal (4 bytes);
+// an ordinal the type does not have is the formatter's range error when read through it, and an error
+// of the record's conversion when read from a block.
+//
+// Conversions. `Affecter` puts a stored value into a field of the record (same type, text into a short
+// string, numbers and enumerations between themselves, raw bytes into a plain value of the same size);
+// `Extraire` does the reverse. Any other pair fails to compile.
+//
+// Threads and ownership: pure functions over the bytes given; the context borrows everything it names.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/chaine_courte.h"
+#include "core/erreur.h"
+#include "core/formatter.h"
+#include "core/octets.h"
+#include "core/type_info.h"
+#include "core/type_version.h"
+#include "kernel/base_xi.h"
+#include "kernel/net_donnees.h"
+#include "storage/shared/reserve_chaines_net.h"
+
+namespace nv::stockage {
+
+inline constexpr const char* MsgValeurStockeeInconnue = "Valeur %s inconnue du champ %s";
+inline constexpr const char* MsgValeurSansEquivalent = "Valeur %s du champ %s sans équivalent stocké";
+
+// What one conversion of a stored record works with: the storage object, its string reserve, the kind
+// of command (C reading a file, M writing one; S never converts), and the record's error result.
+class TContexteCodec {
+ public:
+  TContexteCodec(TNetXi& ATable, TReserveChainesNet& AReserve, TypeNetCommande ACommande, IPtr<IErreur>& AErreur)
+      : Table(ATable), Reserve(AReserve), Commande(ACommande), Erreur(AErreur) {}
+
+  TBaseXi* BaseXi() const { return Table.BaseXi(); }
+  // The in-memory table of the storage object (the reading table of the reference errors).
+  TXiClientServeur_* Xi() const { return Table.XiObj(); }
+  // A sub-error of the record under the storage object's parent of that direction.
+  void AjouterErreur(const std::string& ATexte, bool ALecture) {
+    if (ALecture)
+      Table.AjouterErreurDeserialisation(Erreur, ATexte);
+    else
+      Table.AjouterErreurSerialisation(Erreur, ATexte);
+  }
+
+  TNetXi& Table;
+  TReserveChainesNet& Reserve;
+  TypeNetCommande Commande;
+  IPtr<IErreur>& Erreur;
+};
+
+// The formatter of a field-by-field transfer, with its raw-bytes interface when it has one.
+struct TFluxChamps {
+  IFormatter* F = nullptr;
+  IBinaryFormatter* B = nullptr;
+};
+
+// The table of class T in the base of the conversion; nil when the base has none.
+template <class T>
+TXiClientServeur_* TableDe(const TContexteCodec& AContexte) {
+  TBaseXi* base = AContexte.BaseXi();
+  return base ? base->TableDeClasse(T::ClasseStatique()) : nullptr;
+}
+
+// The table that a genre value designates in the base's genre association; nil when none.
+template <class G>
+TXiClientServeur_* TableDuGenre(const TContexteCodec& AContexte, G AGenre) {
+  TBaseXi* base = AContexte.BaseXi();
+  if (!base) return nullptr;
+  const std::vector<TXiClientServeur_*> tables = base->InfoParGenre().Tables(InfoType<G>());
+  const auto ordinal = static_cast<size_t>(AGenre);
+  return ordinal < tables.size() ? tables[ordinal] : nullptr;
+}
+
+// --- little-endian values at an offset -----------------------------------------------------------------
+
+// A number at its offset, low byte first (a double as the bytes of its 64-bit pattern). On a
+// little-endian machine the bytes are the value: one copy, which the compiler makes a single load or
+// store (the byte-by-byte form is not merged into one by every compiler, and a block codec is mostly
+// these moves).
+template <class V>
+V LireValeur(const uint8_t* AOctets) {
+  if constexpr (std::endian::native == std::endian::little) {
+    V valeur;
+    std::memcpy(&valeur, AOctets, sizeof(V));
+    return valeur;
+  } else if constexpr (EntierOrdonne<V>) {
+    return LirePetitBoutiste<V>(AOctets);
+  } else {
+    static_assert(std::is_same_v<V, double>);
+    return std::bit_cast<double>(LirePetitBoutiste<uint64_t>(AOctets));
+  }
+}
+template <class V>
+void EcrireValeur(uint8_t* AOctets, V AValeur) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(AOctets, &AValeur, sizeof(V));
+  } else if constexpr (EntierOrdonne<V>) {
+    EcrirePetitBoutiste(AOctets, AValeur);
+  } else {
+    static_assert(std::is_same_v<V, double>);
+    EcrirePetitBoutiste(AOctets, std::bit_cast<uint64_t>(AValeur));
+  }
+}
+
+// --- encodings -----------------------------------------------------------------------------------------
+
+// A fixed-size number or truth value, moved through the formatter by the pair of operations given.
+template <class V, int32_t (IFormatterTypesSimples::*ALire)(V&), int32_t (IFormatterTypesSimples::*AEcrire)(V)>
+struct TEncNombre {
+  using Valeur = V;
+  static constexpr int32_t Taille = sizeof(V);
+  static constexpr bool Chaine = false;
+  static V Lire(const uint8_t* AOctets, TContexteCodec&) { return LireValeur<V>(AOctets); }
+  static void Ecrire(uint8_t* AOctets, V AValeur, TContexteCodec&) { EcrireValeur<V>(AOctets, AValeur); }
+  static int32_t LireFlux(TFluxChamps& AFlux, uint8_t* AOctets, TReserveChainesNet&) {
+    V valeur{};
+    const int32_t lu = (AFlux.F->*ALire)(valeur);
+    if (lu < 0) return -1;
+    EcrireValeur<V>(AOctets, valeur);
+    return lu;
+  }
+  static int32_t EcrireFlux(TFluxChamps& AFlux, const uint8_t* AOctets, TReserveChainesNet&) {
+    return (AFlux.F->*AEcrire)(LireValeur<V>(AOctets));
+  }
+  static void Finaliser(uint8_t*, TReserveChainesNet&) {}
+};
+
+using TEncCardinal =
+    TEncNombre<uint32_t, &IFormatterTypesSimples::ReadCardinal, &IFormatterTypesSimples::WriteCardinal>;
+using TEncInteger = TEncNombre<int32_t, &IFormatterTypesSimples::ReadInteger, &IFormatterTypesSimples::WriteInteger>;
+using TEncWord = TEncNombre<uint16_t, &IFormatterTypesSimples::ReadWord, &IFormatterTypesSimples::WriteWord>;
+using TEncOctet = TEncNombre<uint8_t, &IFormatterTypesSimples::ReadByte, &IFormatterTypesSimples::WriteByte>;
+using TEncDouble = TEncNombre<double, &IFormatterTypesSimples::ReadDouble, &IFormatterTypesSimples::WriteDouble>;
+using TEncInt64 = TEncNombre<int64_t, &IFormatterTypesSimples::ReadInt64, &IFormatterTypesSimples::WriteInt64>;
+
+// A truth value: one byte, any non-zero byte reads as true.
+struct TEncBooleen {
+  using Valeur = bool;
+  static constexpr int32_t Taille = 1;
+  static constexpr bool Chaine = false;
+  static bool Lire(const uint8_t* AOctets, TContexteCodec&) { return *AOctets != 0; }
+  static void Ecrire(uint8_t* AOctets, bool AValeur, TContexteCodec&) { *AOctets = AValeur ? 1 : 0; }
+  static int32_t LireFlux(TFluxChamps& AFlux, uint8_t* AOctets, TReserveChainesNet&) {
+    bool valeur = false;
+    const int32_t lu = AFlux.F->ReadBool(valeur);
+    if (lu < 0) return -1;
+    *AOctets = valeur ? 1 : 0;
+    return lu;
+  }
+  static int32_t EcrireFlux(TFluxChamps& AFlux, const uint8_t* AOctets, TReserveChainesNet&) {
+    return AFlux.F->WriteBool(*AOctets != 0);
+  }
+  static void Finaliser(uint8_t*, TReserveChainesNet&) {}
+};
+
+// K raw bytes (a sub-record without strings, as it lies in memory).
+template <int32_t K>
+struct TEncBrut {
+  static_assert(K > 0);
+  using Valeur = std::array<uint8_t, K>;
+  static constexpr int32_t Taille = K;
+  static constexpr bool Chaine = false;
+  static Valeur Lire(const uint8_t* AOctets, TContexteCodec&) {
+    Valeur v;
+    std::memcpy(v.data(), AOctets, K);
+    return v;
+  }
+  static void Ecrire(uint8_t* AOctets, const Valeur& AValeur, TContexteCodec&) {
+    std::memcpy(AOctets, AValeur.data(), K);
+  }
+  static int32_t LireFlux(TFluxChamps& AFlux, uint8_t* AOctets, TReserveChainesNet&) {
+    return AFlux.B && AFlux.B->ReadBuffer(AOctets, K) == K ? K : -1;
+  }
+  static int32_t EcrireFlux(TFluxChamps& AFlux, const uint8_t* AOctets, TReserveChainesNet&) {
+    return AFlux.B && AFlux.B->WriteBuffer(AOctets, K) == K ? K : -1;
+  }
+  static void Finaliser(uint8_t*, TReserveChainesNet&) {}
+};
+
+// The short strings: raw bytes on the formatter, a text in the record's field.
+template <int32_t K, std::string (*AVersTexte)(const void*, size_t),
+          void (*ADepuisTexte)(void*, std::string_view, size_t), size_t ACapacite>
+struct TEncChaineCourte : TEncBrut<K> {
+  using Valeur = std::string;
+  static std::string Lire(const uint8_t* AOctets, TContexteCodec&) { return AVersTexte(AOctets, ACapacite); }
+  static void Ecrire(uint8_t* AOctets, const std::string& AValeur, TContexteCodec&) {
+    ADepuisTexte(AOctets, AValeur, ACapacite);
+  }
+};
+
+// A (n): an ANSI short string of capacity n (1 + n bytes).
+template <int32_t N>
+struct TEncAnsi : TEncChaineCourte<1 + N, &ChaineCourteAnsiEnString, &StringEnChaineCourteAnsi, N> {
+  static_assert(N >= 1 && N <= 255);
+};
+// A slot of k bytes: an ANSI short string whose slot runs k bytes (its capacity is k - 1).
+template <int32_t K>
+struct TEncAnsiCase : TEncChaineCourte<K, &ChaineCourteAnsiEnString, &StringEnChaineCourteAnsi, K - 1> {
+  static_assert(K >= 2 && K <= 256);
+};
+// W (n): a wide short string of capacity n (2 + 2n bytes).
+template <int32_t N>
+struct TEncLarge : TEncChaineCourte<2 + 2 * N, &ChaineCourteEnString, &StringEnChaineCourte, N> {
+  static_assert(N >= 1 && N <= 255);
+};
+
+// A string of a field-by-field layout: the 4-byte handle of a string of the reserve in the record, the
+// formatter's string (its encoding) on the formatter.
+struct TEncChaine {
+  using Valeur = std::string;
+  static constexpr int32_t Taille = 4;
+  static constexpr bool Chaine = true;
+  static std::string Lire(const uint8_t* AOctets, TContexteCodec& AContexte) {
+    return AContexte.Reserve.Texte(LireValeur<uint32_t>(AOctets));
+  }
+  // Into a record whose slot is empty (the storage object clears the record first).
+  static void Ecrire(uint8_t* AOctets, const std::string& AValeur, TContexteCodec& AContexte) {
+    EcrireValeur<uint32_t>(AOctets, AContexte.Reserve.Ajouter(AValeur));
+  }
+  static int32_t LireFlux(TFluxChamps& AFlux, uint8_t* AOctets, TReserveChainesNet& AReserve) {
+    std::string texte;
+    const int32_t lu = AFlux.F->ReadString(texte);
+    if (lu < 0) return -1;
+    EcrireValeur<uint32_t>(AOctets, AReserve.Ajouter(std::move(texte)));
+    return lu;
+  }
+  static int32_t EcrireFlux(TFluxChamps& AFlux, const uint8_t* AOctets, TReserveChainesNet& AReserve) {
+    return AFlux.F->WriteString(AReserve.Texte(LireValeur<uint32_t>(AOctets)));
+  }
+  static void Finaliser(uint8_t* AOctets, TReserveChainesNet& AReserve) {
+    AReserve.Liberer(LireValeur<uint32_t>(AOctets));
+    EcrireValeur<uint32_t>(AOctets, 0);
+  }
+};
+
+// An enumeration: as declared, one byte; the field's type gives its range (`TEncEnumDe`).
+struct TEncEnum {
+  static constexpr int32_t Taille = 1;
+  static constexpr bool Chaine = false;
+  static void Finaliser(uint8_t*, TReserveChainesNet&) {}
+};
+
+template <class E>
+struct TEncEnumDe {
+  static_assert(std::is_enum_v<E> && sizeof(E) == 1, "an enumeration is stored in one byte");
+  using Valeur = E;
+  static constexpr int32_t Taille = 1;
+  static constexpr bool Chaine = false;
+  static E Lire(const uint8_t* AOctets, TContexteCodec& AContexte) {
+    if (*AOctets >= NbValeurs<E>()) {
+      AContexte.AjouterErreur(MsgErreurLectureFlux, true);
+      return E{};
+    }
+    return static_cast<E>(*AOctets);
+  }
+  static void Ecrire(uint8_t* AOctets, E AValeur, TContexteCodec&) { *AOctets = static_cast<uint8_t>(AValeur); }
+  static int32_t LireFlux(TFluxChamps& AFlux, uint8_t* AOctets, TReserveChainesNet&) {
+    E valeur{};
+    const int32_t lu = AFlux.F->PrmRead(&valeur, InfoType<E>());
+    if (lu < 0) return -1;
+    *AOctets = static_cast<uint8_t>(valeur);
+    return lu;
+  }
+  static int32_t EcrireFlux(TFluxChamps& AFlux, const uint8_t* AOctets, TReserveChainesNet&) {
+    const auto valeur = static_cast<E>(*AOctets);
+    return AFlux.F->PrmWrite(&valeur, InfoType<E>());
+  }
+  static void Finaliser(uint8_t*, TReserveChainesNet&) {}
+};
+
+// An enumeration field that no record field receives: its ordinal, as one byte, on the formatter's
+// four bytes (an ordinal above 255 is refused).
+template <>
+struct TEncEnumDe<void> : TEncOctet {
+  static int32_t LireFlux(TFluxChamps& AFlux, uint8_t* AOctets, TReserveChainesNet&) {
+    uint32_t ordinal = 0;
+    if (AFlux.F->ReadCardinal(ordinal) < 0 || ordinal > 0xFF) return -1;
+    *AOctets = static_cast<uint8_t>(ordinal);
+    return 4;
+  }
+  static int32_t EcrireFlux(TFluxChamps& AFlux, const uint8_t* AOctets, TReserveChainesNet&) {
+    return AFlux.F->WriteCardinal(*AOctets);
+  }
+};
+
+// The encoding of a field for the record field of type M (void: a stored field no record field takes).
+template <class Enc, class M>
+struct TChoixEncodage {
+  using Type = Enc;
+};
+template <class M>
+struct TChoixEncodage<TEncEnum, M> {
+  using Type = TEncEnumDe<M>;
+};
+template <class Enc, class M>
+using EncodagePour = typename TChoixEncodage<Enc, std::remove_cvref_t<M>>::Type;
+
+// --- stored values and record fields -------------------------------------------------------------------
+
+template <class>
+inline constexpr bool ToujoursFaux = false;
+
+template <class T>
+struct EstChaineCourteT : std::false_type {};
+template <size_t N>
+struct EstChaineCourteT<TChaineCourte<N>> : std::true_type {};
+template <size_t N>
+struct EstChaineCourteT<TChaineCourteAnsi<N>> : std::true_type {};
+
+template <class T>
+struct EstOctetsT : std::false_type {};
+template <size_t K>
+struct EstOctetsT<std::array<uint8_t, K>> : std::true_type {};
+
+template <class T>
+inline constexpr bool EstScalaire = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+
+// The stored value into the record's field.
+template <class M, class V>
+void Affecter(M& AChamp, const V& AValeur) {
+  if constexpr (std::is_same_v<M, V>) {
+    AChamp = AValeur;
+  } else if constexpr (EstChaineCourteT<M>::value && std::is_same_v<V, std::string>) {
+    AChamp = M(AValeur);
+  } else if constexpr (EstScalaire<M> && EstScalaire<V>) {
+    AChamp = static_cast<M>(AValeur);
+  } else if constexpr (EstOctetsT<V>::value && std::is_trivially_copyable_v<M>) {
+    static_assert(sizeof(M) == std::tuple_size_v<V>, "raw bytes go into a field of the same size");
+    std::memcpy(&AChamp, AValeur.data(), sizeof(M));
+  } else {
+    static_assert(ToujoursFaux<M>, "no conversion between this stored value and this field");
+  }
+}
+
+// The record's field into the stored value.
+template <class M, class V>
+void Extraire(const M& AChamp, V& AValeur) {
+  if constexpr (std::is_same_v<M, V>) {
+    AValeur = AChamp;
+  } else if constexpr (EstChaineCourteT<M>::value && std::is_same_v<V, std::string>) {
+    AValeur = static_cast<std::string>(AChamp);
+  } else if constexpr (EstScalaire<M> && EstScalaire<V>) {
+    AValeur = static_cast<V>(AChamp);
+  } else if constexpr (EstOctetsT<V>::value && std::is_trivially_copyable_v<M>) {
+    static_assert(sizeof(M) == std::tuple_size_v<V>, "raw bytes come from a field of the same size");
+    std::memcpy(AValeur.data(), &AChamp, sizeof(M));
+  } else {
+    static_assert(ToujoursFaux<M>, "no conversion between this field and this stored value");
+  }
+}
+
+// One row of a value table: a stored value and the record's value it stands for.
+template <class S, class M>
+struct TPaireValeurs {
+  S Stockee;
+  M Memoire;
+};
+
+// The record's value of a stored value through the table; false (field untouched) when none.
+template <class S, class M, size_t N, class V, class C>
+bool TraduireLue(const TPaireValeurs<S, M> (&ATable)[N], const V& AValeur, C& AChamp) {
+  for (const auto& paire : ATable)
+    if (static_cast<V>(paire.Stockee) == AValeur) {
+      Affecter(AChamp, paire.Memoire);
+      return true;
+    }
+  return false;
+}
+// The stored value of a record's value; false (value untouched) when none.
+template <class S, class M, size_t N, class C, class V>
+bool TraduireEcrite(const TPaireValeurs<S, M> (&ATable)[N], const C& AChamp, V& AValeur) {
+  for (const auto& paire : ATable)
+    if (static_cast<C>(paire.Memoire) == AChamp) {
+      AValeur = static_cast<V>(paire.Stockee);
+      return true;
+    }
+  return false;
+}
+
+template <class V>
+std::string TexteValeur(const V& AValeur) {
+  if constexpr (std::is_same_v<V, std::string>)
+    return AValeur;
+  else if constexpr (EstScalaire<V>)
+    return std::to_string(static_cast<long long>(AValeur));
+  else
+    return "?";
+}
+
+// --- choosing a layout ---------------------------------------------------------------------------------
+
+// Whether a file of that product and version matches a test of a declaration: the product (or any,
+// TousProduits) and a version below the numbers given, compared on as many numbers (1 to 4).
+bool Correspond(TypeProduitNorvane AProduit, int32_t AProduitTest, const TypeVersion& AVersion,
+                std::initializer_list<uint32_t> ANumeros);
+
+}  // namespace nv::stockage
+
+namespace nv {
+// The product of a layout test that any product matches.
+inline constexpr int32_t TousProduits = -1;
+}  // namespace nv

@@ -1,0 +1,171 @@
+// The generic storage class of a table: `TNetXiDrvType<Type<X>, layout>` over the storage of the shared
+// school tables, `TNetXiCommunProduitsType<Type<X>, layout>` over the storage common to the maker's
+// products. Both are `TNetXiTypeSur<storage base, record, layout>`: it describes the layout's net record
+// to the kernel and forwards the kernel's untyped operations to the layout's codecs (declaration_stockage.h).
+//
+// - The net record is the layout's declared size. A block layout is moved by the kernel as one block; a
+//   field-by-field layout is read and written here, field by field in stored order, its strings kept in
+//   the storage object's reserve (reserve_chaines_net.h) and released when the record is finalised.
+// - Reading a record: a formatter that falls short (or raises: a string longer than what remains, an
+//   ordinal out of range) refuses the record as a whole with EExceptionLectureFichier, which stops the
+//   reading of the base; the strings taken so far are given back.
+// - Converting: the typed DeserialiserArticle / SerialiserArticle (virtual, for hand-written storage
+//   classes) call the codecs with the record's error result; an older layout is never written (its
+//   SerialiserArticle converts nothing).
+//
+// Ownership: the reserve is the storage object's. Threads: the base's.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "core/exceptions_serialisables.h"
+#include "kernel/net_donnees.h"
+#include "model/shared/net_xi_drv.h"
+#include "storage/shared/encodages_stockes.h"
+#include "storage/shared/reserve_chaines_net.h"
+
+namespace nv {
+
+inline constexpr const char* MsgTailleNetArticleInattendue = "%s : article net de %s octets au lieu de %s";
+
+template <class TBase, class T, class D>
+class TNetXiTypeSur : public TBase {
+ public:
+  using TypeArticle = T;
+  using Disposition = D;
+  using TBase::TBase;
+
+  void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
+    TBase::InitialiserInfosArticle(AInfos);
+    AInfos.TailleNetArticle = D::Taille;
+    AInfos.TailleNetArticlePersistanteFixe = !D::ParChamps;
+    AInfos.NetArticleAvecFinalisation = D::AvecChaines;
+  }
+
+  IPtr<IErreur> DeserialiserArticle_(TOctetsNetArticle ANetArticle, void* AXiArticle,
+                                     TypeNetCommande ACommande) override {
+    if (ANetArticle.size() != static_cast<size_t>(D::Taille)) return ErreurTaille(ANetArticle.size());
+    return DeserialiserArticle(ANetArticle.data(), *static_cast<T*>(AXiArticle), ACommande);
+  }
+  IPtr<IErreur> SerialiserArticle_(const void* AXiArticle, TByteDynArray& ANetArticle, TypeNetCommande ACommande,
+                                   uint32_t ANumero) override {
+    if (D::AvecChaines) FinaliserNetArticle(ANetArticle);
+    ANetArticle.assign(static_cast<size_t>(D::Taille), 0);
+    return SerialiserArticle(*static_cast<const T*>(AXiArticle), ANetArticle.data(), ACommande, ANumero);
+  }
+
+  // The stored record into the in-memory record; the record's error result (nil when all went well).
+  virtual IPtr<IErreur> DeserialiserArticle(const uint8_t* ANetArticle, T& AArticle, TypeNetCommande ACommande) {
+    IPtr<IErreur> erreur;
+    stockage::TContexteCodec contexte(*this, FReserve, ACommande, erreur);
+    D::Decoder(contexte, ANetArticle, AArticle);
+    return erreur;
+  }
+  // The in-memory record into a zeroed stored record (the current layout only).
+  virtual IPtr<IErreur> SerialiserArticle(const T& AArticle, uint8_t* ANetArticle, TypeNetCommande ACommande,
+                                          uint32_t /*ANumero*/) {
+    IPtr<IErreur> erreur;
+    if constexpr (D::Ecrite) {
+      stockage::TContexteCodec contexte(*this, FReserve, ACommande, erreur);
+      D::Encoder(contexte, AArticle, ANetArticle);
+    } else {
+      (void)AArticle;
+      (void)ANetArticle;
+      (void)ACommande;
+    }
+    return erreur;
+  }
+
+  void FinaliserNetArticle(TByteDynArray& ANetArticle) override {
+    if (ANetArticle.size() == static_cast<size_t>(D::Taille)) D::Finaliser(ANetArticle.data(), FReserve);
+  }
+
+  // A block layout: the kernel's bytes (in place when they can be); field by field: read into ATampon.
+  TOctetsNetArticle LireNetArticle_(IFormatter* AFormatter, TByteDynArray& ATampon) override {
+    const TOctetsNetArticle octets = TBase::LireNetArticle_(AFormatter, ATampon);
+    if constexpr (!D::ParChamps) {
+      return octets;
+    } else {
+      FinaliserNetArticle(ATampon);
+      ATampon.assign(static_cast<size_t>(D::Taille), 0);
+      std::string message;
+      bool lu = false;
+      try {
+        stockage::TFluxChamps flux = Flux(AFormatter);
+        lu = D::LireChamps(flux, ATampon.data(), FReserve);
+      } catch (const std::exception& e) {
+        message = e.what();
+      }
+      if (!lu) {
+        FinaliserNetArticle(ATampon);
+        Refuser<EExceptionLectureFichier>(MsgErreurLectureNetArticle, message);
+      }
+      return ATampon;
+    }
+  }
+  void EcrireNetArticle_(IFormatter* AFormatter, const TByteDynArray& ANetArticle) override {
+    TBase::EcrireNetArticle_(AFormatter, ANetArticle);
+    if constexpr (D::ParChamps) {
+      std::string message;
+      bool ecrit = false;
+      try {
+        stockage::TFluxChamps flux = Flux(AFormatter);
+        ecrit =
+            ANetArticle.size() == static_cast<size_t>(D::Taille) && D::EcrireChamps(flux, ANetArticle.data(), FReserve);
+      } catch (const std::exception& e) {
+        message = e.what();
+      }
+      if (!ecrit) Refuser<EExceptionEcritureFichier>(MsgErreurEcritureNetArticle, message);
+    }
+  }
+
+  TReserveChainesNet& Reserve() { return FReserve; }
+
+ protected:
+  TReserveChainesNet FReserve;
+
+ private:
+  stockage::TFluxChamps Flux(IFormatter* AFormatter) {
+    stockage::TFluxChamps flux;
+    flux.F = AFormatter;
+    if (AFormatter == this->FFormatterBoucle) {
+      flux.B = this->FBinaireBoucle.get();
+    } else {
+      FBinaire = Supports<IBinaryFormatter>(AFormatter);
+      flux.B = FBinaire.get();
+    }
+    return flux;
+  }
+  IPtr<IErreur> ErreurTaille(size_t ATaille) {
+    return NouvelleErreur(FormaterMessage(MsgTailleNetArticleInattendue,
+                                          {this->NomDonnee(), std::to_string(ATaille), std::to_string(D::Taille)}));
+  }
+  // The table's message, followed by the cause when there is one.
+  template <class E>
+  [[noreturn]] void Refuser(const char* AModele, const std::string& ACause) {
+    std::string message = FormaterMessage(AModele, {this->NomDonnee()});
+    if (!ACause.empty()) message += " : " + ACause;
+    throw E(IPtr<IResultat>(NouvelleErreur(message).get()));
+  }
+
+  IPtr<IBinaryFormatter> FBinaire;  // the raw-bytes interface outside the kernel's loops
+};
+
+template <class T, class D>
+class TNetXiDrvType : public TNetXiTypeSur<TNetXiDrv, T, D> {
+  NV_CLASSE(TNetXiDrvType, TNetXiDrv)
+ public:
+  using TNetXiTypeSur<TNetXiDrv, T, D>::TNetXiTypeSur;
+};
+
+template <class T, class D>
+class TNetXiCommunProduitsType : public TNetXiTypeSur<TNetXiCommunProduits, T, D> {
+  NV_CLASSE(TNetXiCommunProduitsType, TNetXiCommunProduits)
+ public:
+  using TNetXiTypeSur<TNetXiCommunProduits, T, D>::TNetXiTypeSur;
+};
+
+}  // namespace nv

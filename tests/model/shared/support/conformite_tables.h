@@ -1,0 +1,179 @@
+// The conformance checks that every declared table passes with no code of its own, so that a table's
+// own tests cover only its own rules. Given the table in its base and a maker of distinct valid records
+// (`Article(i)`, references 0 or valid):
+// - the declaration is consistent: the record's first field is `Ident`, every numbered index compares
+//   fields of the record, every reference is a 32-bit field of the record towards a table of the base;
+// - creations, modifications, deletions and rollbacks of a base transaction keep every numbered index
+//   in step with the articles (in order, holding the live articles it admits, finding each unique one
+//   by its key), and a rollback gives back exactly the articles that were there.
+// The stored side of a table is checked by storage/shared/support/conformite_stockage.h.
+// Header only; gtest assertions; one thread.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/infos_champs.h"
+#include "core/type_info.h"
+#include "kernel/base_xi.h"
+#include "kernel/index_xi.h"
+#include "kernel/xi.h"
+#include "kernel/xi_client_serveur.h"
+
+namespace nv::test {
+
+// Every numbered index in order and holding exactly the live articles it admits; each article of a
+// unique index is found by its own key. The index order is checked with the kernel's own check.
+template <class T>
+void VerifierIndexesEnPhase(TXiClientServeur<T>& ATable) {
+  const bool avant = TOptionsXi::CheckIndexes();
+  TOptionsXi::SetCheckIndexes(true);
+  std::vector<uint32_t> vivants = ATable.NumerosArticles();
+  std::sort(vivants.begin(), vivants.end());
+  for (int32_t n = 1; n <= ATable.NombreIndexesComparaison(); ++n) {
+    TIndexComparaison_* index = ATable.IndexComparaison(n);
+    if (!index) continue;
+    SCOPED_TRACE(ATable.ClassName() + " index " + std::to_string(n));
+    EXPECT_NO_THROW(index->VerifierOrdre());
+    std::vector<uint32_t> indexes = index->NumerosArticles();
+    std::sort(indexes.begin(), indexes.end());
+    std::vector<uint32_t> admis;
+    for (uint32_t numero : vivants)
+      if (index->ModeIndexation(ATable.ContenuArticle_(numero)) != TypeModeIndexation::modeNonIndexe)
+        admis.push_back(numero);
+    EXPECT_EQ(indexes, admis);
+    if (index->UniformementUnique()) {
+      for (uint32_t numero : vivants) EXPECT_EQ(index->TrouverNumero_(ATable.ContenuArticle_(numero), 0), numero);
+    }
+  }
+  TOptionsXi::SetCheckIndexes(avant);
+}
+
+// The declaration: fields, indexes, references.
+template <class T>
+void VerifierDeclaration(TXiClientServeur<T>& ATable, TBaseXi& ABase) {
+  SCOPED_TRACE(ATable.ClassName());
+  const TTypeInfo* info = InfoType<T>();
+  ASSERT_FALSE(info->Champs.empty());
+  EXPECT_STREQ(info->Champs.front().Nom, "Ident");
+  EXPECT_EQ(info->Champs.front().Offset, 0u);
+  EXPECT_EQ(info->Champs.front().Taille, 4u);
+  auto estChamp = [&](const TInfoChamp* AChamp) {
+    for (const TChampType& c : info->Champs)
+      if (AChamp && static_cast<size_t>(AChamp->Offset()) >= c.Offset &&
+          static_cast<size_t>(AChamp->Offset()) < c.Offset + c.Taille)
+        return true;
+    return false;
+  };
+  for (int32_t n = 1; n <= ATable.NombreIndexesComparaison(); ++n) {
+    if (TIndexComparaison_* index = ATable.IndexComparaison(n)) {
+      for (const TInfoChamp* champ : index->ChampsCompares()) EXPECT_TRUE(estChamp(champ)) << "index " << n;
+    }
+  }
+  for (const TReferencement* reference : ATable.Referencements()) {
+    SCOPED_TRACE(reference->ToString());
+    EXPECT_TRUE(estChamp(reference->FChamp));
+    EXPECT_EQ(reference->FChamp->Size(), 4);
+    bool dansLaBase = false;
+    for (int32_t i = 0; i < ABase.NombreTables(); ++i)
+      if (const auto* simple = dynamic_cast<const TReferencementSimple*>(reference))
+        dansLaBase = dansLaBase || ABase.TableDIndice(i) == simple->FTableDest;
+      else
+        dansLaBase = true;
+    EXPECT_TRUE(dansLaBase);
+  }
+}
+
+// The live articles, in number order, as copies of their records.
+template <class T>
+std::vector<std::pair<uint32_t, T>> Articles(TXiClientServeur<T>& ATable) {
+  std::vector<std::pair<uint32_t, T>> articles;
+  for (uint32_t numero : ATable.NumerosArticles()) articles.emplace_back(numero, ATable.Get(numero));
+  return articles;
+}
+
+// Records equal field by field: texts exactly, every other field byte for byte (padding aside).
+template <class T>
+bool MemesEnregistrements(const T& A, const T& B) {
+  for (const TChampType& c : InfoType<T>()->Champs) {
+    const auto* a = reinterpret_cast<const uint8_t*>(&A) + c.Offset;
+    const auto* b = reinterpret_cast<const uint8_t*>(&B) + c.Offset;
+    if (c.Type == InfoType<std::string>()) {
+      if (*reinterpret_cast<const std::string*>(a) != *reinterpret_cast<const std::string*>(b)) return false;
+    } else if (std::memcmp(a, b, c.Taille) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class T>
+void VerifierMemesArticles(const std::vector<std::pair<uint32_t, T>>& AAvant,
+                           const std::vector<std::pair<uint32_t, T>>& AApres) {
+  ASSERT_EQ(AAvant.size(), AApres.size());
+  for (size_t i = 0; i < AAvant.size(); ++i) {
+    EXPECT_EQ(AAvant[i].first, AApres[i].first);
+    EXPECT_TRUE(MemesEnregistrements(AAvant[i].second, AApres[i].second)) << "article " << AAvant[i].first;
+  }
+}
+
+// Creations, modifications, deletions and rollbacks through base transactions, the indexes checked
+// after each step. The table must be empty; AArticle(i) gives distinct valid records (i from 0).
+template <class T>
+void VerifierModifications(TXiClientServeur<T>& ATable, TBaseXi& ABase, const std::function<T(int)>& AArticle,
+                           int ANombre = 12) {
+  SCOPED_TRACE(ATable.ClassName());
+  ASSERT_EQ(ATable.NombreArticles(), 0u);
+  std::vector<uint32_t> numeros;
+  for (int i = 0; i < ANombre; ++i) {
+    T article = AArticle(i);
+    article.Ident = 0;
+    numeros.push_back(ATable.CreerCS(article));
+    ASSERT_NE(numeros.back(), 0u) << "article " << i;
+    VerifierIndexesEnPhase(ATable);
+  }
+  const auto avant = Articles(ATable);
+
+  // A rolled-back transaction gives back every article as it was.
+  {
+    IPtr<ITransactionBase> transaction = ABase.CreerTransaction(false);
+    for (int i = 0; i < ANombre / 3; ++i) {
+      T article = AArticle(ANombre + i);
+      article.Ident = ATable.Get(numeros[i]).Ident;
+      ATable.ModifierCS(numeros[i], article);
+      VerifierIndexesEnPhase(ATable);
+    }
+    for (int i = ANombre / 3; i < ANombre / 2; ++i) {
+      ATable.DetruireCS(numeros[i]);
+      VerifierIndexesEnPhase(ATable);
+    }
+    T nouveau = AArticle(2 * ANombre);
+    nouveau.Ident = 0;
+    EXPECT_NE(ATable.CreerCS(nouveau), 0u);
+    VerifierIndexesEnPhase(ATable);
+    transaction->Rollback();
+  }
+  VerifierIndexesEnPhase(ATable);
+  VerifierMemesArticles(avant, Articles(ATable));
+
+  // The same changes committed stay, in step.
+  {
+    IPtr<ITransactionBase> transaction = ABase.CreerTransaction(false);
+    for (int i = 0; i < ANombre / 3; ++i) {
+      T article = AArticle(ANombre + i);
+      article.Ident = ATable.Get(numeros[i]).Ident;
+      ATable.ModifierCS(numeros[i], article);
+    }
+    for (int i = ANombre / 3; i < ANombre / 2; ++i) ATable.DetruireCS(numeros[i]);
+    transaction->Commit();
+  }
+  VerifierIndexesEnPhase(ATable);
+  EXPECT_EQ(ATable.NombreArticles(), static_cast<uint32_t>(ANombre - (ANombre / 2 - ANombre / 3)));
+}
+
+}  // namespace nv::test

@@ -1,0 +1,69 @@
+// The conformance test, which every declared table passes with no code of its own: the subjects and
+// the two trial shapes (a block layout and a field-by-field one). A table issue adds its table here in
+// one line and writes only its own rules elsewhere.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/shared/support/conformite_tables.h"
+#include "storage/shared/support/base_stockage_essai.h"
+#include "storage/shared/support/conformite_stockage.h"
+#include "storage/shared/support/records_stockes.h"
+
+namespace nv::test {
+namespace {
+
+template <class T>
+void VerifierConformite(TXiClientServeur<T>& ATable, TBaseXi& ABase, TNetXi* ANetXi,
+                        const std::function<T(int)>& AArticle) {
+  VerifierDeclaration(ATable, ABase);
+  VerifierModifications(ATable, ABase, AArticle);
+  if (ANetXi) VerifierStockage(ATable, *ANetXi, FormatterZYV());
+}
+
+TEST(Conformite, Matiere) {
+  TStockageEssai f;
+  VerifierConformite<TypeMatiere>(*f.Matieres(), *f.BaseXi, f.NetMatieres(), [&](int i) {
+    TypeMatiere m;
+    f.Matieres()->InitialiserArticle(m);
+    m.Libelle = "Libellé " + std::to_string(i);
+    m.Code = "C" + std::to_string(i);
+    m.LibelleLong = i % 2 ? "Libellé long " + std::to_string(i) : "";
+    m.CouleurMatiere = 1000 * i;
+    m.EffectifParGroupe = static_cast<uint32_t>(i);
+    return m;
+  });
+}
+
+TEST(Conformite, EssaiBloc) {
+  TStockageEssai f;
+  VerifierConformite<TypeEssaiBloc>(*f.BaseXi->FEssaiBloc, *f.BaseXi, f.NetXi("ESSAIBLOC"), [&](int i) {
+    TypeEssaiBloc b;
+    f.BaseXi->FEssaiBloc->InitialiserArticle(b);
+    b.Nom = "Bloc é" + std::to_string(i);
+    b.Genre = static_cast<TypeGenreEssaiStocke>(i % 3);
+    b.Actif = i % 2 == 0;
+    b.Coefficient = 1.25 * i;
+    b.Rang = i % 4;
+    b.Semaines = 0x1F00FF00FFull << (i % 8);
+    return b;
+  });
+}
+
+TEST(Conformite, EssaiChamps) {
+  TStockageEssai f;
+  VerifierConformite<TypeEssaiChamps>(*f.BaseXi->FEssaiChamps, *f.BaseXi, f.NetXi("ESSAICHAMPS"), [&](int i) {
+    TypeEssaiChamps c;
+    f.BaseXi->FEssaiChamps->InitialiserArticle(c);
+    c.Nom = "Champ " + std::to_string(i);
+    c.Commentaire = i % 3 ? std::string(40 + i, 'x') + " élève" : "";
+    c.Genre = static_cast<TypeGenreEssaiStocke>(i % 3);
+    c.Actif = i % 2 == 1;
+    c.Poids = -0.5 * i;
+    c.Code = "K" + std::to_string(i);
+    return c;
+  });
+}
+
+}  // namespace
+}  // namespace nv::test

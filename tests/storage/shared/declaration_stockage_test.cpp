@@ -1,0 +1,280 @@
+// The declaration of stored layouts, on the trial tables: what each conversion does (value table,
+// constant, reference by genre, padding and ignored fields of an aligned layout), the field-by-field
+// form (declared size, stored order, strings in the reserve, the formatter's encoding), the errors of
+// bad stored values, and the initial-articles managers as the kernel calls them for every table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/chaines.h"
+#include "core/encodage.h"
+#include "core/support/journaux_espion.h"
+#include "core/support/octets.h"
+#include "core/support/textes_erreurs.h"
+#include "core/support/versions.h"
+#include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
+#include "storage/shared/support/base_stockage_essai.h"
+#include "storage/shared/support/conformite_stockage.h"
+#include "storage/shared/support/records_stockes.h"
+
+namespace nv::test {
+namespace {
+
+// --- a block layout ------------------------------------------------------------------------------------
+
+TEST(DeclarationStockage, TheLayoutsAsDeclared) {
+  using Infos = TCodecsNetEssaiBloc;
+  EXPECT_STREQ(Infos::NomStocke, "ESSAIBLOC");
+  ASSERT_EQ(std::size(Infos::Infos), 2u);
+  EXPECT_STREQ(Infos::Infos[0].Nom, "TypeNetEssaiBloc");
+  EXPECT_EQ(Infos::Infos[0].Taille, 72);
+  EXPECT_FALSE(Infos::Infos[0].ParChamps);
+  EXPECT_TRUE(Infos::Infos[0].Ecrite);
+  EXPECT_STREQ(Infos::Infos[1].Nom, "TypeNetEssaiBlocZYVAvant1500");
+  EXPECT_FALSE(Infos::Infos[1].Ecrite);
+  EXPECT_TRUE(TNetEssaiChamps::Disposition::ParChamps);
+  EXPECT_TRUE(TNetEssaiChamps::Disposition::AvecChaines);
+  EXPECT_FALSE(TNetEssaiBloc::Disposition::AvecChaines);
+  TStockageEssai f;
+  EXPECT_EQ(f.NetXi("ESSAICHAMPS")->TailleNetArticle(), 48);
+  EXPECT_FALSE(f.NetXi("ESSAICHAMPS")->InfosArticle().TailleNetArticlePersistanteFixe);
+  EXPECT_TRUE(f.NetXi("ESSAICHAMPS")->InfosArticle().NetArticleAvecFinalisation);
+  EXPECT_TRUE(f.NetXi("ESSAIBLOC")->InfosArticle().TailleNetArticlePersistanteFixe);
+}
+
+// The current block written at its offsets: a wide short string, an enumeration, a truth value, a
+// double, a reference whose table the genre chooses (the subjects here), raw bytes.
+TEST(DeclarationStockage, ABlockWrittenAtItsOffsets) {
+  TStockageEssai f;
+  const uint32_t matiere = f.Matiere("Maths", "MA");
+  TypeEssaiBloc b;
+  f.BaseXi->FEssaiBloc->InitialiserArticle(b);
+  b.Nom = "Salle é";
+  b.Genre = TypeGenreEssaiStocke::gesMatiere;
+  b.Actif = true;
+  b.Coefficient = 2.5;
+  b.NumeroRessource = matiere;
+  b.Rang = -4;
+  b.Semaines = 0x0102030405060708ull;
+  f.BaseXi->FEssaiBloc->CreerCS(b);
+  std::string record(72, '\0');
+  record.replace(0, 4, Entier(1));
+  record.replace(4, 2, H("07 00"));
+  const std::string nom = Utf8VersOctetsUtf16LE("Salle é");
+  record.replace(6, nom.size(), nom);
+  record.replace(46, 2, H("00 01"));
+  record.replace(48, 8, Double(2.5));
+  record.replace(56, 4, Entier(f.Matieres()->NumeroEnIdent(matiere)));
+  record.replace(60, 4, Entier(static_cast<uint32_t>(-4)));
+  record.replace(64, 8, H("08 07 06 05 04 03 02 01"));
+  EXPECT_EQ(EcrireDonnee(*f.NetXi("ESSAIBLOC"), Formatter<TNetFormatterEssaiZYV>()), Entete(1, 1) + "ArTi" + record);
+}
+
+// The older aligned layout: an ANSI name, padding, a value table, a constant, an ignored field.
+TEST(DeclarationStockage, AnOlderAlignedLayoutThroughItsConversions) {
+  TStockageEssai f(PNV_ZYV, Version("ZYV", 14, 5));
+  ASSERT_EQ(f.NetXi("ESSAIBLOC")->ClassName(), "TNetEssaiBlocZYVAvant1500");
+  auto record = [](uint32_t AIdent, const std::string& ANomAnsi, int32_t ARang, uint8_t AGenre) {
+    std::string r(48, '\0');
+    r.replace(0, 4, Entier(AIdent));
+    r[4] = static_cast<char>(ANomAnsi.size());
+    r.replace(5, ANomAnsi.size(), ANomAnsi);
+    r.replace(25, 3, "\xAA\xBB\xCC");  // padding: never read
+    r.replace(28, 4, Entier(static_cast<uint32_t>(ARang)));
+    r[32] = static_cast<char>(AGenre);
+    r[33] = 1;                     // the flag: the field takes the constant false
+    r.replace(34, 2, "\x7F\x7F");  // ignored
+    r.replace(40, 8, Double(0.75));
+    return r;
+  };
+  const std::string erreur =
+      Lire(f.NetXi("ESSAIBLOC"),
+           Entete(3, 3) + record(1, "Caf\xE9", 7, 20) + record(2, "Th\xE9", 8, 30) + record(3, "Eau", 9, 99),
+           Formatter<TNetFormatterEssaiZYV>());
+  // An unknown stored value keeps the field's default and is reported.
+  EXPECT_NE(erreur.find("Valeur 99 inconnue du champ GenreAncien"), std::string::npos) << erreur;
+  auto* blocs = f.BaseXi->FEssaiBloc;
+  const TypeEssaiBloc cafe = blocs->Get(blocs->IdentEnNumero(1));
+  EXPECT_EQ(cafe.Nom.VersChaine(), "Café");
+  EXPECT_EQ(cafe.Rang, 7);
+  EXPECT_EQ(cafe.Genre, TypeGenreEssaiStocke::gesBloc);
+  EXPECT_FALSE(cafe.Actif);
+  EXPECT_EQ(cafe.Coefficient, 0.75);
+  EXPECT_EQ(blocs->Get(blocs->IdentEnNumero(2)).Genre, TypeGenreEssaiStocke::gesAutre);
+  EXPECT_EQ(blocs->Get(blocs->IdentEnNumero(3)).Genre, TypeGenreEssaiStocke::gesMatiere);
+}
+
+TEST(DeclarationStockage, ABadOrdinalInABlockIsAConversionError) {
+  TStockageEssai f;
+  std::string record(72, '\0');
+  record.replace(0, 4, Entier(1));
+  record[46] = 3;  // three values only
+  const std::string erreur =
+      Lire(f.NetXi("ESSAIBLOC"), Entete(1, 1) + "ArTi" + record, Formatter<TNetFormatterEssaiZYV>());
+  EXPECT_NE(erreur.find("Erreur conversion déserialisation ESSAIBLOC (TNetEssaiBloc) | Erreur de lecture du flux"),
+            std::string::npos)
+      << erreur;
+  EXPECT_EQ(f.BaseXi->FEssaiBloc->Get(1).Genre, TypeGenreEssaiStocke::gesMatiere);
+}
+
+TEST(DeclarationStockage, AReferenceByGenreFollowsTheGenreOfTheRecord) {
+  TStockageEssai f;
+  const uint32_t matiere = f.Matiere("Maths", "MA");
+  auto bloc = [&](const std::string& ANom, TypeGenreEssaiStocke AGenre, uint32_t ARessource) {
+    TypeEssaiBloc b;
+    f.BaseXi->FEssaiBloc->InitialiserArticle(b);
+    b.Nom = ANom;
+    b.Genre = AGenre;
+    b.NumeroRessource = ARessource;
+    return f.BaseXi->FEssaiBloc->CreerCS(b);
+  };
+  const uint32_t premier = bloc("premier", TypeGenreEssaiStocke::gesMatiere, matiere);
+  bloc("second", TypeGenreEssaiStocke::gesBloc, premier);
+  const std::string octets = EcrireDonnee(*f.NetXi("ESSAIBLOC"), Formatter<TNetFormatterEssaiZYV>());
+  EXPECT_EQ(octets.substr(8 + 4 + 56, 4), Entier(f.Matieres()->NumeroEnIdent(matiere)));
+  EXPECT_EQ(octets.substr(8 + (4 + 72) + 4 + 56, 4), Entier(f.BaseXi->FEssaiBloc->NumeroEnIdent(premier)));
+
+  // Read back into a base whose subject of ident 1 has number 2: the reference follows the ident.
+  TStockageEssai g;
+  auto creer = [&](uint32_t AIdent, const std::string& ALibelle) {
+    TypeMatiere m;
+    g.Matieres()->InitialiserArticle(m);
+    m.Ident = AIdent;
+    m.Libelle = ALibelle;
+    return g.Matieres()->CreerCS(m);
+  };
+  ASSERT_EQ(creer(50, "Autre"), 1u);
+  ASSERT_EQ(creer(1, "Maths"), 2u);
+  EXPECT_EQ(Lire(g.NetXi("ESSAIBLOC"), octets, Formatter<TNetFormatterEssaiZYV>()), "");
+  auto* blocs = g.BaseXi->FEssaiBloc;
+  EXPECT_EQ(blocs->Get(blocs->IdentEnNumero(1)).NumeroRessource, 2u);
+  EXPECT_EQ(blocs->Get(blocs->IdentEnNumero(2)).NumeroRessource, blocs->IdentEnNumero(1));
+}
+
+// --- a field-by-field layout ---------------------------------------------------------------------------
+
+// Written in its stored order (not its declared one), the strings in the formatter's encoding: UTF-8
+// for this product's current files, Windows-1252 for the marks product's.
+TEST(DeclarationStockage, FieldByFieldInStoredOrderAndTheFormattersEncoding) {
+  TStockageEssai f;
+  TypeEssaiChamps c;
+  f.BaseXi->FEssaiChamps->InitialiserArticle(c);
+  c.Nom = "Élève";
+  c.Commentaire = "";
+  c.Genre = TypeGenreEssaiStocke::gesAutre;
+  c.Actif = true;
+  c.Poids = -1.5;
+  c.Code = "K7";
+  f.BaseXi->FEssaiChamps->CreerCS(c);
+  const std::string code = H("02 00") + Utf8VersOctetsUtf16LE("K7") + std::string(8, '\0');
+  const std::string queue = H("01") + Double(-1.5) + code + Entier(0);
+  EXPECT_EQ(EcrireDonnee(*f.NetXi("ESSAICHAMPS"), Formatter<TNetFormatterEssaiZYV>()),
+            Entete(1, 1) + "ArTi" + Entier(1) + Entier(2) + Compte("\xC3\x89l\xC3\xA8ve") + Compte("") + queue);
+  EXPECT_EQ(EcrireDonnee(*f.NetXi("ESSAICHAMPS"), Formatter<TNetFormatterEssaiTBX>()),
+            Entete(1, 1) + "ArTi" + Entier(1) + Entier(2) + Compte("\xC9l\xE8ve") + Compte("") + queue);
+  // The strings of the records written went back to the reserve.
+  auto* netXi = dynamic_cast<TNetEssaiChamps*>(f.NetXi("ESSAICHAMPS"));
+  ASSERT_NE(netXi, nullptr);
+  EXPECT_EQ(netXi->Reserve().NombreVivantes(), 0u);
+}
+
+TEST(DeclarationStockage, ABadOrdinalReadFieldByFieldStopsTheRead) {
+  TStockageEssai f;
+  const std::string octets = Entete(1, 1) + "ArTi" + Entier(1) + Entier(7) + Compte("x") + Compte("") + H("00") +
+                             Double(0) + H("00 00") + std::string(12, '\0') + Entier(0);
+  try {
+    LireDonnee(*f.NetXi("ESSAICHAMPS"), octets, Formatter<TNetFormatterEssaiZYV>());
+    ADD_FAILURE() << "an ordinal out of range is read";
+  } catch (const EExceptionLectureFichier& e) {
+    EXPECT_EQ(TexteException(e), "ESSAICHAMPS : Erreur lecture article : Erreur de lecture du flux");
+  }
+  EXPECT_EQ(f.BaseXi->FEssaiChamps->NombreArticles(), 0u);
+  auto* netXi = dynamic_cast<TNetEssaiChamps*>(f.NetXi("ESSAICHAMPS"));
+  EXPECT_EQ(netXi->Reserve().NombreVivantes(), 0u);
+}
+
+// A string count larger than what remains: the record is refused, nothing is allocated for it.
+TEST(DeclarationStockage, AStringLongerThanTheStreamIsRefused) {
+  TStockageEssai f;
+  const std::string octets = Entete(1, 1) + "ArTi" + Entier(1) + Entier(0) + Entier(0x7FFFFFF0) + "abc";
+  EXPECT_THROW(LireDonnee(*f.NetXi("ESSAICHAMPS"), octets, Formatter<TNetFormatterEssaiZYV>()),
+               EExceptionLectureFichier);
+}
+
+// --- initial-articles managers as the kernel calls them ------------------------------------------------
+
+class TGestionnaireEnregistreur : public TGestionnaireArticlesInitiauxDravon {
+  NV_CLASSE(TGestionnaireEnregistreur, TGestionnaireArticlesInitiauxDravon)
+ public:
+  TGestionnaireEnregistreur(TBaseXi* ABaseXi, std::vector<std::string>* AJournal, std::string ANom, bool AEchec)
+      : TGestionnaireArticlesInitiauxDravon(ABaseXi), FJournal(AJournal), FNom(std::move(ANom)), FEchec(AEchec) {}
+  void GererArticleVide(bool AChercherSeulement) override {
+    Noter("vide:" + std::to_string(AChercherSeulement));
+    if (FEchec) throw Exception("gestionnaire en échec");
+  }
+  void GererArticlesPreExistants(bool AChercherSeulement) override {
+    Noter("preexistants:" + std::to_string(AChercherSeulement));
+  }
+  void GererArticlesExemples(uint32_t ANombre) override { Noter("exemples:" + std::to_string(ANombre)); }
+
+ private:
+  void Noter(const std::string& ATexte) { FJournal->push_back(FNom + ":" + ATexte); }
+  std::vector<std::string>* FJournal;
+  std::string FNom;
+  bool FEchec;
+};
+
+TEST(DeclarationStockage, ManagersCalledInOrderAndAFailingOneIsJournalled) {
+  TStockageEssai f;
+  f.Matiere("Maths", "MA");
+  std::vector<std::string> journal;
+  f.NetMatieres()->SetGestionnaireArticlesInitiaux(
+      Creer<TGestionnaireEnregistreur>(f.BaseXi, &journal, "MATIERE", true));
+  f.NetXi("ESSAIBLOC")
+      ->SetGestionnaireArticlesInitiaux(Creer<TGestionnaireEnregistreur>(f.BaseXi, &journal, "ESSAIBLOC", false));
+  TJournauxEspionEnregistre espion;
+  f.NetBase->GererArticlesInitiaux(false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"MATIERE:vide:0", "ESSAIBLOC:vide:0", "ESSAIBLOC:preexistants:0",
+                                               "ESSAIBLOC:exemples:0"}));
+  EXPECT_EQ(espion->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Priorite, &TEvenementEspion::Description,
+                            &TEvenementEspion::Detail}),
+            (std::vector<std::string>{"Base|Anomalie|Articles initiaux de MATIERE non gérés|gestionnaire en échec"}));
+  journal.clear();
+  f.NetBase->GererArticlesInitiaux(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"MATIERE:vide:1", "ESSAIBLOC:vide:1", "ESSAIBLOC:preexistants:1"}));
+}
+
+// --- the registration --------------------------------------------------------------------------------
+
+TEST(DeclarationStockage, InstantiatorsRegisterInListOrderAndAgainOnAVersionChange) {
+  TStockageEssai f(PNV_ZYV, Version("ZYV", 14));
+  EXPECT_EQ(f.NetBase->GetNbNetTables(), 3);
+  EXPECT_EQ(f.NetBase->NetXiDeRang(0)->NomDonnee(), "MATIERE");
+  EXPECT_EQ(f.NetBase->NetXiDeRang(1)->NomDonnee(), "ESSAIBLOC");
+  EXPECT_EQ(f.NetBase->NetXiDeRang(2)->NomDonnee(), "ESSAICHAMPS");
+  EXPECT_EQ(f.NetBase->NetXiDeRangInstanciation(1), f.NetXi("ESSAIBLOC"));
+  EXPECT_EQ(f.NetXi("ESSAIBLOC")->ClassName(), "TNetEssaiBlocZYVAvant1500");
+  f.Matiere("Maths", "MA");
+  // The writing version: every table again with its current class; the articles stay.
+  f.NetBase->SetVersion(VersionEcritureEssai(), false);
+  EXPECT_EQ(f.NetXi("ESSAIBLOC")->ClassName(), "TNetEssaiBloc");
+  EXPECT_EQ(f.NetMatieres()->ClassName(), "TNetMatiere");
+  EXPECT_EQ(f.Matieres()->NombreArticles(), 1u);
+  EXPECT_EQ(f.NetMatieres()->XiObj(), f.Matieres());
+}
+
+TEST(DeclarationStockage, AServiceNotRegisteredIsNamed) {
+  UniqueObjet<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  IPtr<IServiceMatiere> service;
+  AttendreErreur<EServiceInvocable>([&] { GetServiceMatiere(liste.get(), service); },
+                                    "Service non recensé {EAC648A8-4D88-4286-8112-393EB9E6ED5F}");
+  AttendreErreur<EServiceInvocable>([&] { GetServiceMatiere(nullptr, service); },
+                                    "Service non recensé {EAC648A8-4D88-4286-8112-393EB9E6ED5F}");
+  TStockageEssai f;
+  GetServiceMatiere(f.BaseXi->ListeProxies(), service);
+  EXPECT_EQ(service.get(), static_cast<IServiceMatiere*>(f.ServiceMatiere.get()));
+}
+
+}  // namespace
+}  // namespace nv::test

@@ -1,0 +1,86 @@
+// The conformance of a table's stored side, which every stored table passes with no code of its own:
+// its articles written through its storage object, then read back into the emptied table, are the same
+// articles (by ident) and write the same bytes again; the stored data cut at any byte after its header
+// is refused with EExceptionLectureFichier. The formatter is a database-file formatter on the stream
+// (the data header is the 8-byte one). The reads are made as a client's (the initial articles are only
+// looked for), so that the articles read are exactly those written. Header only; gtest assertions; one
+// thread.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/exceptions_serialisables.h"
+#include "core/flux.h"
+#include "kernel/net_donnees.h"
+#include "model/shared/support/conformite_tables.h"
+
+namespace nv::test {
+
+using TFabriqueFormatter = std::function<IPtr<IFormatter>(TStream&)>;
+
+// The bytes of the datum as its storage object writes them.
+inline std::string EcrireDonnee(TCustomNetDonnee& ADonnee, const TFabriqueFormatter& AFormatter) {
+  TStringStream flux;
+  {
+    IPtr<IFormatter> formatter = AFormatter(flux);
+    ADonnee.SerialiserTout(formatter.get(), nullptr);
+  }
+  return flux.DataString();
+}
+
+// Reads the bytes into the datum (exceptions go through).
+inline void LireDonnee(TCustomNetDonnee& ADonnee, const std::string& AOctets, const TFabriqueFormatter& AFormatter) {
+  TStringStream flux(AOctets);
+  IPtr<IFormatter> formatter = AFormatter(flux);
+  ADonnee.DeserialiserTout(formatter.get(), nullptr);
+}
+
+template <class T>
+std::map<uint32_t, T> ArticlesParIdent(TXiClientServeur<T>& ATable) {
+  std::map<uint32_t, T> articles;
+  for (uint32_t numero : ATable.NumerosArticles()) {
+    const T article = ATable.Get(numero);
+    articles.emplace(article.Ident, article);
+  }
+  return articles;
+}
+
+template <class T>
+void VerifierStockage(TXiClientServeur<T>& ATable, TNetXi& ANetXi, const TFabriqueFormatter& AFormatter) {
+  SCOPED_TRACE(ANetXi.NomDonnee());
+  ASSERT_GT(ATable.NombreArticles(), 0u);
+  const auto avant = ArticlesParIdent(ATable);
+  const uint32_t compteur = ATable.CompteurIdent();
+  const std::string octets = EcrireDonnee(ANetXi, AFormatter);
+  TNetBase* base = ANetXi.NetBase();
+  ASSERT_NE(base, nullptr);
+  const bool client = base->EstDansEtat(ebEnChargementDepuisStream);
+  base->ActiverEtatBase(ebEnChargementDepuisStream);
+
+  ATable.Vider();
+  ASSERT_NO_THROW(LireDonnee(ANetXi, octets, AFormatter));
+  const auto apres = ArticlesParIdent(ATable);
+  ASSERT_EQ(apres.size(), avant.size());
+  for (const auto& [ident, article] : avant) {
+    auto it = apres.find(ident);
+    ASSERT_NE(it, apres.end()) << "ident " << ident;
+    EXPECT_TRUE(MemesEnregistrements(article, it->second)) << "ident " << ident;
+  }
+  EXPECT_EQ(ATable.CompteurIdent(), compteur);
+  EXPECT_EQ(EcrireDonnee(ANetXi, AFormatter), octets);
+
+  for (size_t coupure = 8; coupure < octets.size(); ++coupure) {
+    ATable.Vider();
+    EXPECT_THROW(LireDonnee(ANetXi, octets.substr(0, coupure), AFormatter), EExceptionLectureFichier)
+        << "cut at " << coupure << " of " << octets.size();
+  }
+  ATable.Vider();
+  LireDonnee(ANetXi, octets, AFormatter);
+  if (!client) base->DesactiverEtatBase(ebEnChargementDepuisStream);
+}
+
+}  // namespace nv::test
