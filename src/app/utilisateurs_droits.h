@@ -11,6 +11,9 @@
 // - `TBasesUtilisateurs::Liberer`: frees the process's user bases through the releaser the users
 //   subsystem installs (nothing when none is installed).
 //
+// The credential records carry their type information and a byte-by-byte comparer, so that a table
+// field of either type can be indexed (logins are looked up in their enciphered form).
+//
 // Threads: main thread.
 #pragma once
 
@@ -18,7 +21,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/comparateurs.h"
 #include "core/objet_interfacable.h"
+#include "core/type_info.h"
 
 namespace nv {
 
@@ -36,6 +41,27 @@ struct TypeDroitsFonctionnelsZYV {
 static_assert(sizeof(TypeLoginCrypte) == 68);
 static_assert(sizeof(TypeMotDePasseCrypte) == 28);
 static_assert(sizeof(TypeDroitsFonctionnelsZYV) == 72);
+
+// Enciphered credentials are compared byte by byte (never deciphered): an index over a login field
+// orders and finds logins in their enciphered form.
+template <size_t N>
+class TComparerOctetsCryptes : public TComparerDecl {
+ public:
+  static int Comparer(const void* AValeur1, const void* AValeur2) { return ComparerOctets(AValeur1, AValeur2, N); }
+  static constexpr TComparateur_ GetComparateur() { return &Comparer; }
+};
+template <>
+struct AttributsType<TypeLoginCrypte> {
+  static constexpr TComparateur_ Comparateur = DefaultComparer<TComparerOctetsCryptes<sizeof(TypeLoginCrypte)>>();
+  static constexpr TSerialiseur_ Serialiseur = nullptr;
+  static constexpr const TStringReprDecl* StringRepr = nullptr;
+};
+template <>
+struct AttributsType<TypeMotDePasseCrypte> {
+  static constexpr TComparateur_ Comparateur = DefaultComparer<TComparerOctetsCryptes<sizeof(TypeMotDePasseCrypte)>>();
+  static constexpr TSerialiseur_ Serialiseur = nullptr;
+  static constexpr const TStringReprDecl* StringRepr = nullptr;
+};
 
 class TControleurActiviteUtilisateur : public TObject {
   NV_CLASSE(TControleurActiviteUtilisateur, TObject)
@@ -74,3 +100,6 @@ class TBasesUtilisateurs : public TClasseNonInstanciable {
 };
 
 }  // namespace nv
+
+NV_RECORD(nv::TypeLoginCrypte, FValeurCryptee)
+NV_RECORD(nv::TypeMotDePasseCrypte, FValeurCryptee)

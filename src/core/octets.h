@@ -16,8 +16,8 @@
 // Byte order. `LirePetitBoutiste<T>` and `EcrirePetitBoutiste` read and write the sizeof(T) bytes of
 // an integer low byte first, the order of the base files, the wire and the stored records;
 // `LireGrosBoutiste<T>` and `EcrireGrosBoutiste` high byte first (network order, PNG headers). They
-// give the same bytes on any machine and need no alignment; the compiler makes them one load or
-// store where the machine's order matches.
+// give the same bytes on any machine and need no alignment: one load or store where the machine's
+// order matches, followed by a byte swap where it does not.
 //
 // Errors: reading functions never read past the sizes they are given; a bad hexadecimal text answers
 // false, nothing or a shorter count, or raises EConvertError where the name says so.
@@ -25,8 +25,10 @@
 // All functions are pure and thread-safe.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,40 +92,63 @@ size_t HexadecimalEnOctetsPartiel(std::string_view ATexte, void* ASortie, size_t
 template <class T>
 concept EntierOrdonne = std::is_integral_v<T> && !std::is_same_v<std::remove_cv_t<T>, bool>;
 
+// AValeur with its bytes in the reverse order: one byte-swap instruction.
+template <EntierOrdonne T>
+constexpr T InverserOctets(T AValeur) {
+  using U = std::make_unsigned_t<T>;
+  const auto v = static_cast<U>(AValeur);
+  if constexpr (sizeof(T) == 1)
+    return AValeur;
+  else if constexpr (sizeof(T) == 2)
+    return static_cast<T>(__builtin_bswap16(v));
+  else if constexpr (sizeof(T) == 4)
+    return static_cast<T>(__builtin_bswap32(v));
+  else {
+    static_assert(sizeof(T) == 8);
+    return static_cast<T>(__builtin_bswap64(v));
+  }
+}
+
+namespace internal {
+// The bytes at AOctets taken as a T in the machine's order, or the reverse when AOrdre is not the
+// machine's. A plain copy, which is a single load on every compiler (a loop of shifts is not merged
+// into one by all of them, and the stored records are mostly these moves).
+template <EntierOrdonne T, std::endian AOrdre>
+T LireDansLOrdre(const void* AOctets) {
+  T v;
+  std::memcpy(&v, AOctets, sizeof(T));
+  if constexpr (std::endian::native != AOrdre) v = InverserOctets(v);
+  return v;
+}
+template <EntierOrdonne T, std::endian AOrdre>
+void EcrireDansLOrdre(void* AOctets, T AValeur) {
+  if constexpr (std::endian::native != AOrdre) AValeur = InverserOctets(AValeur);
+  std::memcpy(AOctets, &AValeur, sizeof(T));
+}
+}  // namespace internal
+
 // The sizeof(T) bytes at AOctets, low byte first.
 template <EntierOrdonne T>
 T LirePetitBoutiste(const void* AOctets) {
-  using U = std::make_unsigned_t<T>;
-  const auto* o = static_cast<const unsigned char*>(AOctets);
-  U v = 0;
-  for (size_t k = sizeof(T); k-- > 0;) v = static_cast<U>(static_cast<U>(v << 8) | o[k]);
-  return static_cast<T>(v);
+  return internal::LireDansLOrdre<T, std::endian::little>(AOctets);
 }
 
 // The sizeof(T) bytes at AOctets, high byte first.
 template <EntierOrdonne T>
 T LireGrosBoutiste(const void* AOctets) {
-  using U = std::make_unsigned_t<T>;
-  const auto* o = static_cast<const unsigned char*>(AOctets);
-  U v = 0;
-  for (size_t k = 0; k < sizeof(T); ++k) v = static_cast<U>(static_cast<U>(v << 8) | o[k]);
-  return static_cast<T>(v);
+  return internal::LireDansLOrdre<T, std::endian::big>(AOctets);
 }
 
 // AValeur into the sizeof(T) bytes at AOctets, low byte first.
 template <EntierOrdonne T>
 void EcrirePetitBoutiste(void* AOctets, T AValeur) {
-  auto v = static_cast<std::make_unsigned_t<T>>(AValeur);
-  auto* o = static_cast<unsigned char*>(AOctets);
-  for (size_t k = 0; k < sizeof(T); ++k, v = static_cast<decltype(v)>(v >> 8)) o[k] = static_cast<unsigned char>(v);
+  internal::EcrireDansLOrdre<T, std::endian::little>(AOctets, AValeur);
 }
 
 // AValeur into the sizeof(T) bytes at AOctets, high byte first.
 template <EntierOrdonne T>
 void EcrireGrosBoutiste(void* AOctets, T AValeur) {
-  auto v = static_cast<std::make_unsigned_t<T>>(AValeur);
-  auto* o = static_cast<unsigned char*>(AOctets);
-  for (size_t k = sizeof(T); k-- > 0; v = static_cast<decltype(v)>(v >> 8)) o[k] = static_cast<unsigned char>(v);
+  internal::EcrireDansLOrdre<T, std::endian::big>(AOctets, AValeur);
 }
 
 // AValeur appended to AOctets, low byte first.

@@ -246,9 +246,11 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiPersistanceCS {
                                 std::string_view AChampGenre, std::string_view AChamp);
   void AjouterReferencement(TReferencement* AReferencement);
 
-  // Checks before a change; they raise and leave the table untouched.
-  void VerifierAvantCreationCS(const void* AContenu);
-  void VerifierAvantModificationCS(uint32_t ANumero, const void* AContenu);
+  // Checks before a change; they raise and leave the table untouched. A table adds its own checks of
+  // a checked creation or modification (CreerCS_, ModifierCS_) by overriding the first two, calling
+  // the inherited check first; local changes (CreerArticle_Untyped...) are never checked.
+  virtual void VerifierAvantCreationCS(const void* AContenu);
+  virtual void VerifierAvantModificationCS(uint32_t ANumero, const void* AContenu);
   void VerifierAvantDestructionCS(uint32_t ANumero);
   std::vector<TReferencement*> ListeReferencesInvalides_(const void* AContenu) const;
   void ExceptionSurReferencesInvalides_(const void* AContenu) const;

@@ -18,19 +18,55 @@
 
 #include "kernel/base_xi.h"
 #include "model/shared/nomenclature_matieres_gep.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_coordonnees.h"
+#include "model/shared/table_drv_departement.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_genre_etablissement.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_meta_matiere.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_profession.h"
+#include "model/shared/table_drv_provenance.h"
+#include "model/shared/table_drv_relation_profession_situation.h"
+#include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_salle.h"
+#include "model/shared/table_drv_salle_gep.h"
+#include "model/shared/table_drv_site.h"
+#include "model/shared/table_drv_situation.h"
+#include "model/shared/table_drv_ville.h"
+#include "model/shared/table_drv_zone.h"
 
 namespace nv {
 
 // The shared tables in creation order: E(class, field, constructor arguments...).
-#define NV_BASE_DRV(E)                          \
-  E(TXiDisciplineGEP, FDisciplineGEP)           \
-  E(TXiDiscipline, FDiscipline, FDisciplineGEP) \
-  E(TXiMetaMatiere, FMetaMatiere)               \
-  E(TXiMatiere, FMatiere, FParametresPrevisionnel, FDiscipline, FMetaMatiere)
+#define NV_BASE_DRV(E)                                                          \
+  E(TXiDisciplineGEP, FDisciplineGEP)                                           \
+  E(TXiDiscipline, FDiscipline, FDisciplineGEP)                                 \
+  E(TXiMetaMatiere, FMetaMatiere)                                               \
+  E(TXiMatiere, FMatiere, FParametresPrevisionnel, FDiscipline, FMetaMatiere)   \
+  E(TXiPays, FPays)                                                             \
+  E(TXiDepartement, FDepartement)                                               \
+  E(TXiVille, FVille, FDepartement)                                             \
+  E(TXiZone, FZone)                                                             \
+  E(TXiCoordonnees, FCoordonnees, FDepartement, FPays, FVille)                  \
+  E(TXiGenreEtablissement, FGenreEtablissement)                                 \
+  E(TXiEtablissement, FEtablissement, FCoordonnees, FGenreEtablissement, FZone) \
+  E(TXiEtablissementBase, FEtablissementBase, FEtablissement)                   \
+  E(TXiProvenance, FProvenance)                                                 \
+  E(TXiSite, FSite)                                                             \
+  E(TXiSalleGEP, FSalleGEP)                                                     \
+  E(TXiSalle, FSalle, FSalleGEP, FSite)                                         \
+  E(TXiRelationSalles, FRelationSalles, FSalle)                                 \
+  E(TXiCivilite, FCivilite)                                                     \
+  E(TXiAuthentifiant, FAuthentifiant)                                           \
+  E(TXiProfession, FProfession)                                                 \
+  E(TXiSituation, FSituation)                                                   \
+  E(TXiRelationProfessionSituation, FRelationProfessionSituation, FProfession, FSituation)
 
 #define NV_BDRV_CHAMP(Classe, Champ, ...) Classe* Champ = nullptr;
 

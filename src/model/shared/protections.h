@@ -5,14 +5,17 @@
 //   class TXiX : public TAvecArticlesPreExistants<TXiX_Base> { ... };
 //
 // - `TAvecArticleVide`: the reserved empty article, `FNumeroArticleVide` (0 while unknown).
-// - `TAvecOrigineCreation`: predefined articles marked by the record's `OrigineCreation` (ordinal 0:
-//   created by a user; 1..NombreOriginesPredefinies: a predefined article); supplies the filter of the
-//   non-uniform index, so that at most one article exists per predefined origin.
+// - `TAvecIndexOrigineCreation`: predefined articles marked by the record's `OrigineCreation` (ordinal
+//   0: created by a user; 1..NombreOriginesPredefinies: a predefined article), without protection:
+//   supplies the filter of the non-uniform index, so that at most one article exists per predefined
+//   origin, and `EstPreExistant`. For tables that protect their predefined articles another way.
+// - `TAvecOrigineCreation`: the same, and those predefined articles are protected.
 // - `TAvecArticlesPreExistants`: predefined articles registered by number in `FArticlesPreExistants`.
 //
 // In every form EstModifiable / EstSupprimable answer False for a protected article; the table itself
 // refuses nothing (the services ask first). The numbers are set by the initial-articles managers after
-// a load, cleared by Vider and given back by a rollback. Policies stack (each derives from its base).
+// a load (through the setters, which open the table's pending transaction level first), cleared by
+// Vider and given back by a rollback. Policies stack (each derives from its base).
 // Threads: the table's (main thread only).
 #pragma once
 
@@ -32,7 +35,10 @@ class TAvecArticleVide : public TBase {
   using TBase::TBase;
 
   uint32_t NumeroArticleVide() const { return FNumeroArticleVide; }
-  void SetNumeroArticleVide(uint32_t ANumero) { FNumeroArticleVide = ANumero; }
+  void SetNumeroArticleVide(uint32_t ANumero) {
+    this->AvantChangementEtatPropre();
+    FNumeroArticleVide = ANumero;
+  }
 
   bool EstModifiable(uint32_t ANumero) override {
     return ANumero != FNumeroArticleVide && TBase::EstModifiable(ANumero);
@@ -56,7 +62,7 @@ class TAvecArticleVide : public TBase {
 };
 
 template <class TBase>
-class TAvecOrigineCreation : public TBase {
+class TAvecIndexOrigineCreation : public TBase {
  public:
   using TBase::TBase;
   using typename TBase::TypeArticle;
@@ -78,8 +84,21 @@ class TAvecOrigineCreation : public TBase {
     return EstOriginePredefinie(AArticle.OrigineCreation) ? TypeModeIndexation::modeUnique
                                                           : TypeModeIndexation::modeNonIndexe;
   }
-  bool EstModifiable(uint32_t ANumero) override { return !EstPreExistant(ANumero) && TBase::EstModifiable(ANumero); }
-  bool EstSupprimable(uint32_t ANumero) override { return !EstPreExistant(ANumero) && TBase::EstSupprimable(ANumero); }
+};
+
+template <class TBase>
+class TAvecOrigineCreation : public TAvecIndexOrigineCreation<TBase> {
+  using TIndexee = TAvecIndexOrigineCreation<TBase>;
+
+ public:
+  using TIndexee::TIndexee;
+
+  bool EstModifiable(uint32_t ANumero) override {
+    return !this->EstPreExistant(ANumero) && TIndexee::EstModifiable(ANumero);
+  }
+  bool EstSupprimable(uint32_t ANumero) override {
+    return !this->EstPreExistant(ANumero) && TIndexee::EstSupprimable(ANumero);
+  }
 };
 
 template <class TBase>
@@ -87,7 +106,10 @@ class TAvecArticlesPreExistants : public TBase {
  public:
   using TBase::TBase;
 
-  void AjouterPreExistants(uint32_t ANumero) { FArticlesPreExistants.Add(ANumero); }
+  void AjouterPreExistants(uint32_t ANumero) {
+    this->AvantChangementEtatPropre();
+    FArticlesPreExistants.Add(ANumero);
+  }
   bool EstPreExistant(uint32_t ANumero) const {
     int32_t position;
     return FArticlesPreExistants.Find(ANumero, position);

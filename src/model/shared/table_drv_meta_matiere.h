@@ -91,8 +91,9 @@ class TXiMetaMatiere : public TAvecOrigineCreation<TXiMetaMatiere_Base> {
     AArticle.CouleurMeta = 65535;
   }
   // The meta-subject of a label: exactly (case ignored, cut at 30 characters) when AAuxAccentsPre is
-  // False; otherwise the first label from the place of the accent-free key, accepted only when its
-  // trimmed text equals the trimmed label ignoring case and accents. 0 when none.
+  // False; otherwise accents aside (recherche_sans_accents.h): the first label from the place of the
+  // trimmed accent-free key, accepted only when its trimmed text equals the trimmed label ignoring case
+  // and accents. 0 when none.
   uint32_t TrouverNumeroDeLibelle(const std::string& ALibelle, bool AAuxAccentsPre);
 };
 

@@ -289,6 +289,10 @@ class TXiTableCS : public TXiClientServeur<T> {
   // Hand-written state that must follow a rollback: each class appends how to give back its values as
   // they are now (and calls the inherited operation first).
   virtual void SauverEtatPropre(std::vector<std::function<void()>>& /*ARestaurations*/) const {}
+  // To call before changing that state: the kernel opens a table's requested transaction level at its
+  // first change of an article, so a remembered number set in a level where no article changed would
+  // otherwise not be given back by the rollback.
+  void AvantChangementEtatPropre() { this->DemarrerTransactionDemandee(); }
 
   TEtatXi* CreerEtat() const override { return new TEtatTableCS(); }
   void AssignTo(TEtatXi& AEtat) const override {

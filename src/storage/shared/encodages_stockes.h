@@ -97,17 +97,10 @@ TXiClientServeur_* TableDuGenre(const TContexteCodec& AContexte, G AGenre) {
 
 // --- little-endian values at an offset -----------------------------------------------------------------
 
-// A number at its offset, low byte first (a double as the bytes of its 64-bit pattern). On a
-// little-endian machine the bytes are the value: one copy, which the compiler makes a single load or
-// store (the byte-by-byte form is not merged into one by every compiler, and a block codec is mostly
-// these moves).
+// A number at its offset, low byte first (a double as the bytes of its 64-bit pattern).
 template <class V>
 V LireValeur(const uint8_t* AOctets) {
-  if constexpr (std::endian::native == std::endian::little) {
-    V valeur;
-    std::memcpy(&valeur, AOctets, sizeof(V));
-    return valeur;
-  } else if constexpr (EntierOrdonne<V>) {
+  if constexpr (EntierOrdonne<V>) {
     return LirePetitBoutiste<V>(AOctets);
   } else {
     static_assert(std::is_same_v<V, double>);
@@ -116,9 +109,7 @@ V LireValeur(const uint8_t* AOctets) {
 }
 template <class V>
 void EcrireValeur(uint8_t* AOctets, V AValeur) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(AOctets, &AValeur, sizeof(V));
-  } else if constexpr (EntierOrdonne<V>) {
+  if constexpr (EntierOrdonne<V>) {
     EcrirePetitBoutiste(AOctets, AValeur);
   } else {
     static_assert(std::is_same_v<V, double>);

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/flux.h"
@@ -178,10 +179,17 @@ TEST(NetXiDrv, StepsOpenedToTheEarliestFilesReader) {
 // constructor arguments of its row and its references declared.
 TEST(BaseXiDrv, TablesInTheirRowsOrder) {
   UniqueObjet<TBaseXiDrv> base(Creer<TBaseXiDrv>(0));
-  ASSERT_EQ(base->NombreTables(), 4);
+  // Every row's table, registered in the rows' order, each the table of its class.
+#define NV_CHAMP_RANGEE(Classe, Champ, ...) {base->Champ, &Classe::ClasseStatique()},
+  const std::vector<std::pair<TXiClientServeur_*, const TClasse*>> rangees = {NV_BASE_DRV(NV_CHAMP_RANGEE)};
+#undef NV_CHAMP_RANGEE
+  ASSERT_EQ(base->NombreTables(), static_cast<int32_t>(rangees.size()));
+  for (size_t i = 0; i < rangees.size(); ++i) {
+    ASSERT_NE(rangees[i].first, nullptr) << i;
+    EXPECT_EQ(base->TableDIndice(static_cast<int32_t>(i)), rangees[i].first) << i;
+    EXPECT_EQ(base->TableDeClasse(*rangees[i].second), rangees[i].first) << i;
+  }
   EXPECT_EQ(base->TableDIndice(0), base->FDisciplineGEP);
-  EXPECT_EQ(base->TableDIndice(1), base->FDiscipline);
-  EXPECT_EQ(base->TableDIndice(2), base->FMetaMatiere);
   EXPECT_EQ(base->TableDIndice(3), base->FMatiere);
   EXPECT_EQ(base->TableDeClasse<TXiMatiere>(), base->FMatiere);
   EXPECT_EQ(base->FDiscipline->FTableDisciplineGEP, base->FDisciplineGEP);

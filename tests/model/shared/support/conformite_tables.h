@@ -97,19 +97,23 @@ std::vector<std::pair<uint32_t, T>> Articles(TXiClientServeur<T>& ATable) {
   return articles;
 }
 
-// Records equal field by field: texts exactly, every other field byte for byte (padding aside).
+// Two values of a type equal field by field: texts exactly (nested records included), every other
+// field byte for byte (padding aside).
+inline bool MemesValeurs(const uint8_t* A, const uint8_t* B, const TTypeInfo* AType, size_t ATaille) {
+  if (AType == InfoType<std::string>())
+    return *reinterpret_cast<const std::string*>(A) == *reinterpret_cast<const std::string*>(B);
+  if (AType && AType->Kind == TTypeKind::tkRecord && !AType->Champs.empty()) {
+    for (const TChampType& c : AType->Champs)
+      if (!MemesValeurs(A + c.Offset, B + c.Offset, c.Type, c.Taille)) return false;
+    return true;
+  }
+  return std::memcmp(A, B, ATaille) == 0;
+}
+
 template <class T>
 bool MemesEnregistrements(const T& A, const T& B) {
-  for (const TChampType& c : InfoType<T>()->Champs) {
-    const auto* a = reinterpret_cast<const uint8_t*>(&A) + c.Offset;
-    const auto* b = reinterpret_cast<const uint8_t*>(&B) + c.Offset;
-    if (c.Type == InfoType<std::string>()) {
-      if (*reinterpret_cast<const std::string*>(a) != *reinterpret_cast<const std::string*>(b)) return false;
-    } else if (std::memcmp(a, b, c.Taille) != 0) {
-      return false;
-    }
-  }
-  return true;
+  return MemesValeurs(reinterpret_cast<const uint8_t*>(&A), reinterpret_cast<const uint8_t*>(&B), InfoType<T>(),
+                      sizeof(T));
 }
 
 template <class T>

@@ -1,0 +1,32 @@
+// The clock of the tables: "now" for the dates a table stamps on a new article (a login's
+// `DateModifMDP`), the system's local date and time unless a clock is injected (tests set a fixed
+// one). The form is the scheduled tasks' (`SetHorloge`, app/taches_planifiees.h): a table that needs
+// the time derives through `TAvecHorloge`, and every such table reads it the same way.
+//
+// The clock belongs to its table (no process-wide state). Threads: the table's.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "app/taches_planifiees.h"
+#include "core/date_heure.h"
+
+namespace nv {
+
+using THorlogeTable = std::function<TDateTime()>;
+
+template <class TBase>
+class TAvecHorloge : public TBase {
+ public:
+  using TBase::TBase;
+
+  // An empty clock puts back the local time.
+  void SetHorloge(THorlogeTable AHorloge) { FHorloge = std::move(AHorloge); }
+  TDateTime Maintenant() const { return FHorloge ? FHorloge() : MaintenantLocal(); }
+
+ private:
+  THorlogeTable FHorloge;
+};
+
+}  // namespace nv

@@ -1,0 +1,25 @@
+// The defaults of the country edition in force (`PaysDistributionCourant`, app/pays_distribution.h),
+// as the tables read them when they build a new article: here the international dialling code that a
+// new address's mobile number starts with.
+//
+// It lives beside the shared tables because they are its first readers and the parameter objects
+// come above them: the parameters of the base take it from here when they exist. Pure; any thread.
+#pragma once
+
+#include <string>
+
+#include "app/pays_distribution.h"
+
+namespace nv {
+
+struct TypeParametresSelonPays {
+  // "+33" for France, "+39" Italy, "+32" Belgium, "+41" Switzerland, "+31" the Netherlands, "+49"
+  // Germany, "+44" England, "+212" Morocco; "+33" for a value outside the eight.
+  std::string IndicatifTelephoniqueDef;
+};
+
+// Fills the record for the distribution country given, or for the one in force.
+void InitialiserParametresSelonPays(TypeParametresSelonPays& AParametres, TypePaysDistribution APays);
+void InitialiserParametresSelonPays(TypeParametresSelonPays& AParametres);
+
+}  // namespace nv

@@ -1,0 +1,69 @@
+// Table unit of the logins by which persons connect to the maker's services (`TXiAuthentifiant`): a
+// login and a password held only in their enciphered forms (68 and 28 bytes, app/base_utilisateurs.h),
+// for one kind of authentication and one kind of connection. A login text exists once per kind of
+// connection and kind of authentication; the table compares and looks logins up bytewise in their
+// enciphered form and never deciphers them.
+//
+// A new login holds the enciphered empty login and the enciphered empty password, set "initially",
+// dated by the table's clock (`TAvecHorloge`, the local time unless one is injected). The empty password
+// is kept as the shared base has it: whoever checks a connection against these logins must refuse it.
+// Building a new login needs the process's enciphering (ExceptionChiffrementAbsent otherwise).
+#pragma once
+
+#include <cstdint>
+
+#include "app/utilisateurs_droits.h"
+#include "core/date_heure.h"
+#include "core/type_info.h"
+#include "model/shared/horloge_tables.h"
+#include "model/shared/table_declaration.h"
+
+namespace nv {
+
+enum class TypeGenreAuthentifiant : uint8_t { GAut_Dravon, GAut_ENT, GAut_CAS, GAut_Vestrel };
+enum class TypeGenreConnexion : uint8_t {
+  GConnex_PersonnelProfs,
+  GConnex_Resp,
+  GConnex_Eleves,
+  GConnex_MaitresStages,
+  GConnex_Academie
+};
+enum class TypeModificationMotDePasse : uint8_t { TMMDP_Initialisation, TMMDP_RecuperationZYV, TMMDP_Utilisateur };
+
+}  // namespace nv
+
+NV_ENUMERATION(nv::TypeGenreAuthentifiant, GAut_Dravon, GAut_ENT, GAut_CAS, GAut_Vestrel)
+NV_ENUMERATION(nv::TypeGenreConnexion, GConnex_PersonnelProfs, GConnex_Resp, GConnex_Eleves, GConnex_MaitresStages,
+               GConnex_Academie)
+NV_ENUMERATION(nv::TypeModificationMotDePasse, TMMDP_Initialisation, TMMDP_RecuperationZYV, TMMDP_Utilisateur)
+
+namespace nv {
+
+#define NV_TABLE_Authentifiant(E)                                                                              \
+  E(Champ, uint32_t, Ident)                                                                                    \
+  E(Champ, TypeGenreAuthentifiant, GenreAuthentifiant)                                                         \
+  E(Champ, TypeGenreConnexion, GenreConnexion)                                                                 \
+  E(Champ, TypeLoginCrypte, Login)                                                                             \
+  E(Champ, TypeMotDePasseCrypte, MotDePasse)                                                                   \
+  E(Champ, bool, MasquerMDP)                                                                                   \
+  E(Champ, TypeModificationMotDePasse, GenreModifMDP)                                                          \
+  E(Champ, TDateTime, DateModifMDP)                                                                            \
+  E(Index, LoginGenreConnexionEtGenreAuth, Unique, "Login", "GenreConnexion", "GenreAuthentifiant")            \
+  E(Index, GenreAuthEtGenreConnexion, NonUnique, "GenreAuthentifiant", "GenreConnexion")                       \
+  E(Cle, NumeroArticleDeLoginGenreConnexionEtGenreAuth, LoginGenreConnexionEtGenreAuth, Login, GenreConnexion, \
+    GenreAuthentifiant)
+
+NV_TABLE(Authentifiant)
+
+class TXiAuthentifiant : public TAvecHorloge<TXiAuthentifiant_Base> {
+  NV_CLASSE(TXiAuthentifiant, TXiAuthentifiant_Base)
+ public:
+  TXiAuthentifiant() = default;
+
+  // Emptied record; enciphered empty login and password, shown, set initially, dated now.
+  void InitialiserArticle(TypeAuthentifiant& AArticle) override;
+  // Always 0: the table has no reserved empty login.
+  uint32_t NumeroArticleVide() const { return 0; }
+};
+
+}  // namespace nv

@@ -1,0 +1,41 @@
+// The shared school base of the table tests: every shared table in its rows' order, references
+// declared, with a single-file network base that stores none of them, so that base transactions can be
+// opened and rolled back (`CreerTransaction`). The enciphering of the tests (a reversible double of
+// app/support/utilisateurs_doubles.h) is installed for the base's life, since a new login needs one,
+// and the one installed before is put back afterwards.
+//
+// Ownership: the holder owns both bases and frees the network base first. Threads: one.
+#pragma once
+
+#include "app/base_utilisateurs.h"
+#include "app/support/utilisateurs_doubles.h"
+#include "core/binary_formatter.h"
+#include "kernel/net_base_trans.h"
+#include "model/shared/base_xi_drv.h"
+
+namespace nv::test {
+
+struct TBaseDrvEssai {
+  TBaseDrvEssai()
+      : FChiffrementPrecedent(InstallerChiffrementIdentifiants(Creer<TChiffrementTest>())),
+        BaseXi(Creer<TBaseXiDrv>(0)),
+        NetBase(Creer<TNetBaseMonoFichier>(0, BaseXi, TypeEtatsBase(), &TBinaryFormatter::ClasseStatique(), nullptr,
+                                           nullptr)) {
+    NetBase->SetBaseXi(BaseXi);
+  }
+  ~TBaseDrvEssai() {
+    Liberer(NetBase);
+    Liberer(BaseXi);
+    InstallerChiffrementIdentifiants(FChiffrementPrecedent.get());
+  }
+  TBaseDrvEssai(const TBaseDrvEssai&) = delete;
+  TBaseDrvEssai& operator=(const TBaseDrvEssai&) = delete;
+
+  TBaseXiDrv* operator->() const { return BaseXi; }
+
+  IPtr<IChiffrementIdentifiants> FChiffrementPrecedent;
+  TBaseXiDrv* BaseXi;
+  TNetBaseMonoFichier* NetBase;
+};
+
+}  // namespace nv::test
