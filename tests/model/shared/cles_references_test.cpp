@@ -2,18 +2,21 @@
 // model/shared/support/cles_references.h give them (written from the tables' design, not from their
 // declarations), checked over the shared base: the declarations hold exactly those keys and
 // references; a duplicate key is refused, a key differing only in letter case too, and a key differing
-// in any one of its fields is accepted; a required reference refuses 0 and an unknown number, an
+// in any one of its fields is accepted (unless the fields left equal hold another unique key of the
+// table); a required reference refuses 0 and an unknown number, an
 // optional one accepts 0 and refuses an unknown number; a referenced article cannot be deleted while it
 // is referenced.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/support/base_drv_essai.h"
 #include "model/shared/support/cles_references.h"
 
 namespace nv::test {
@@ -21,10 +24,9 @@ namespace {
 
 class ClesEtReferences : public ::testing::Test {
  protected:
-  ClesEtReferences() : FBase(Creer<TBaseXiDrv>(0)), FFabrique(*FBase) {}
-
-  UniqueObjet<TBaseXiDrv> FBase;
-  TFabriqueArticles FFabrique;
+  // The test base installs the enciphering that new logins need.
+  TBaseDrvEssai FBase;
+  TFabriqueArticles FFabrique{*FBase.BaseXi};
 };
 
 using TypeCle = std::vector<std::string>;
@@ -84,18 +86,27 @@ TEST_F(ClesEtReferences, DuplicateKeysAreRefusedEvenInAnotherCase) {
     const uint32_t second = table.CreerCS_(autre.Contenu());
     ASSERT_NE(second, 0u);
     TEnregistrementEssai modifie = doublon;
-    modifie.AffecterNombre("Ident", *static_cast<const uint32_t*>(table.ContenuArticle_(second)));
+    if (table.IndexParIdent())  // a table that keeps idents refuses a changed one first
+      modifie.AffecterNombre("Ident", *static_cast<const uint32_t*>(table.ContenuArticle_(second)));
     EXPECT_THROW(table.ModifierCS_(second, modifie.Contenu()), EExceptionModificationImpossible);
     table.DetruireCS_(second);
 
-    // The same key but one field: accepted.
+    // The same key but one field: accepted, unless the fields left equal hold another unique key.
     for (const std::string& different : cle.Champs) {
       SCOPED_TRACE(different);
       TEnregistrementEssai proche = autre;
       for (const std::string& champ : cle.Champs)
         if (champ != different) proche.CopierChamp(champ, premier);
+      const bool autreCleEgale =
+          std::any_of(ClesUniquesDrv().begin(), ClesUniquesDrv().end(), [&](const TCleUnique& c) {
+            return c.Table == cle.Table && c.Champs != cle.Champs &&
+                   std::none_of(c.Champs.begin(), c.Champs.end(), [&](const std::string& champ) {
+                     return champ == different ||
+                            std::find(cle.Champs.begin(), cle.Champs.end(), champ) == cle.Champs.end();
+                   });
+          });
       const uint32_t accepte = table.CreerCS_(proche.Contenu());
-      EXPECT_NE(accepte, 0u);
+      EXPECT_EQ(accepte != 0, !autreCleEgale);
       if (accepte != 0) table.DetruireCS_(accepte);
     }
   }
@@ -143,6 +154,44 @@ TEST_F(ClesEtReferences, AReferencedArticleCannotBeDeleted) {
     table.DetruireCS_(numero);
     EXPECT_NO_THROW(cible.DetruireCS_(reference_));
     EXPECT_FALSE(cible.Existe(reference_));
+  }
+}
+
+// The persons with logins: refused without each login they require (a guardian also without its
+// workspace login), at creation and at modification, and accepted with them, the CAS login left out.
+TEST_F(ClesEtReferences, PersonsNeedTheirRequiredLogins) {
+  struct Cas {
+    const char* table;
+    std::vector<std::string> requis;
+  };
+  const Cas cas[] = {{"TXiPersonnel", {"NumeroAuthentifiant"}},
+                     {"TXiInspecteurPedagogique", {"NumeroAuthentifiant"}},
+                     {"TXiResponsable", {"NumeroAuthentifiant", "NumeroAuthentifiantENT"}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.table);
+    FBase->Vider();
+    TXiClientServeur_& table = FFabrique.Table(c.table);
+    const uint32_t login = FFabrique.Creer("TXiAuthentifiant");
+    TEnregistrementEssai avec = FFabrique.Nouveau(c.table);
+    for (const std::string& champ : c.requis) EXPECT_EQ(avec.Nombre(champ), login) << champ;
+    EXPECT_EQ(avec.Nombre("NumeroAuthentifiantCAS"), 0u);
+    const uint32_t numero = table.CreerCS_(avec.Contenu());
+    ASSERT_NE(numero, 0u);
+    for (const std::string& champ : c.requis) {
+      SCOPED_TRACE(champ);
+      TEnregistrementEssai sans = FFabrique.Nouveau(c.table);
+      sans.AffecterNombre(champ, 0);
+      EXPECT_THROW(table.CreerCS_(sans.Contenu()), EExceptionReferencementInvalide);
+      TEnregistrementEssai modifie = avec;
+      modifie.AffecterNombre("Ident", *static_cast<const uint32_t*>(table.ContenuArticle_(numero)));
+      modifie.AffecterNombre(champ, 0);
+      EXPECT_THROW(table.ModifierCS_(numero, modifie.Contenu()), EExceptionReferencementInvalide);
+      uint32_t garde = 0;  // the stored login, unchanged
+      std::memcpy(&garde, static_cast<const char*>(table.ContenuArticle_(numero)) + modifie.Champ(champ)->Offset(),
+                  sizeof garde);
+      EXPECT_EQ(garde, login);
+    }
+    EXPECT_EQ(table.NombreArticles(), 1u);
   }
 }
 

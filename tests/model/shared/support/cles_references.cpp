@@ -25,7 +25,11 @@ const std::vector<std::string>& TablesDrv() {
       "TXiDiscipline", "TXiSurMatiere", "TXiOption", "TXiLV1", "TXiNiveau", "TXiClassePrev",
       // Orientation, internship and contracts.
       "TXiAvisOrientation", "TXiOrientation", "TXiDomaineProfessionnel", "TXiSujetDeStage", "TXiFonctionEntreprise",
-      "TXiContrat"};
+      "TXiContrat",
+      // Staff, teachers' side tables and guardians.
+      "TXiFonctionPersonnel", "TXiAutorisationPersonnel", "TXiPersonnel", "TXiFonctionProf",
+      "TXiAutorisationProfesseur", "TXiInspecteurPedagogique", "TXiProfesseurGEP", "TXiProfesseurHistorique",
+      "TXiResponsable", "TXiResponsableGEP"};
   return tables;
 }
 
@@ -58,8 +62,21 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiSujetDeStage", {"Libelle"}},
       {"TXiFonctionEntreprise", {"Nom"}},
       {"TXiContrat", {"Code"}},
-      // What the groups need of the establishments: one base establishment per rank.
+      {"TXiFonctionPersonnel", {"Nom"}},
+      {"TXiAutorisationPersonnel", {"Libelle"}},
+      {"TXiPersonnel", {"Nom", "Prenom"}},
+      {"TXiPersonnel", {"NumeroFonction", "Nom", "Prenom"}},
+      {"TXiFonctionProf", {"Libelle"}},
+      {"TXiAutorisationProfesseur", {"Libelle"}},
+      {"TXiInspecteurPedagogique", {"Nom", "Prenom"}},
+      {"TXiProfesseurGEP", {"NumeroEtablissementBase", "NumeroIndividu"}},
+      {"TXiProfesseurHistorique", {"Nom", "Prenom"}},
+      {"TXiResponsable", {"Nom", "Prenoms", "NumeroCivilite", "NumeroCoordonnees"}},
+      {"TXiResponsableGEP", {"Nom", "Prenoms", "Adresse1", "NumeroCivilite"}},
+      // What the groups and the GEP teachers need of the establishments: one base establishment per rank.
       {"TXiEtablissementBase", {"Rang"}},
+      // What the guardians' keys need of the civilities: distinct names.
+      {"TXiCivilite", {"Nom"}},
   };
   return cles;
 }
@@ -75,6 +92,30 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       {"TXiDiscipline", "NumeroDisciplineGEP", "TXiDisciplineGEP", true},
       {"TXiClassePrev", "NumeroNiveau", "TXiNiveau", true},
       {"TXiEtablissementBase", "NumeroEtablissement", "TXiEtablissement", false},
+      {"TXiPersonnel", "NumeroAuthentifiant", "TXiAuthentifiant", false},
+      {"TXiPersonnel", "NumeroAuthentifiantCAS", "TXiAuthentifiant", true},
+      {"TXiPersonnel", "NumeroAutorisation", "TXiAutorisationPersonnel", true},
+      {"TXiPersonnel", "NumeroCivilite", "TXiCivilite", true},
+      {"TXiPersonnel", "NumeroCoordonnees", "TXiCoordonnees", true},
+      {"TXiPersonnel", "NumeroFonction", "TXiFonctionPersonnel", true},
+      {"TXiInspecteurPedagogique", "NumeroAuthentifiant", "TXiAuthentifiant", false},
+      {"TXiInspecteurPedagogique", "NumeroAuthentifiantCAS", "TXiAuthentifiant", true},
+      {"TXiInspecteurPedagogique", "NumeroCivilite", "TXiCivilite", true},
+      {"TXiInspecteurPedagogique", "NumeroCoordonnees", "TXiCoordonnees", true},
+      {"TXiProfesseurGEP", "NumeroDiscipline", "TXiDisciplineGEP", true},
+      {"TXiProfesseurGEP", "NumeroEtablissementBase", "TXiEtablissementBase", false},
+      {"TXiProfesseurHistorique", "NumeroCivilite", "TXiCivilite", true},
+      {"TXiResponsable", "NumeroAuthentifiant", "TXiAuthentifiant", false},
+      {"TXiResponsable", "NumeroAuthentifiantCAS", "TXiAuthentifiant", true},
+      {"TXiResponsable", "NumeroAuthentifiantENT", "TXiAuthentifiant", false},
+      {"TXiResponsable", "NumeroCivilite", "TXiCivilite", true},
+      {"TXiResponsable", "NumeroCoordonnees", "TXiCoordonnees", true},
+      {"TXiResponsable", "NumeroProfession", "TXiProfession", true},
+      {"TXiResponsable", "NumeroSituation", "TXiSituation", true},
+      {"TXiResponsableGEP", "NumeroCivilite", "TXiCivilite", true},
+      {"TXiResponsableGEP", "NumeroPays", "TXiPays", true},
+      {"TXiResponsableGEP", "NumeroProfession", "TXiProfession", true},
+      {"TXiResponsableGEP", "NumeroSituation", "TXiSituation", true},
   };
   return references;
 }
