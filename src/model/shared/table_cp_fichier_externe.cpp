@@ -296,9 +296,10 @@ std::vector<uint32_t> TXiFichierExterne::GetListeFichiersExternesObsoletesDuGenr
       racine.empty() ? TEnsembleCheminsRelatifs() : GetListeFichiersPhysiquesExistantsEnBase(enBase, racine);
   for (uint32_t numero : numeros) {
     const std::string& chemin = GetArticle(numero)->FContenu.CheminRelatif;
-    // A file the scan does not meet (behind a link to a folder) is still there when its path reaches it.
-    if (!EstCheminRelatifSur(chemin) || (!presents.contains(chemin) && !EstFichier(CheminComplet(numero))))
-      obsoletes.push_back(numero);
+    // A file the scan does not meet (behind a link to a folder) is still there when its path reaches it;
+    // one met through a link that leads outside the folder is not.
+    const std::string complet = CheminComplet(numero);
+    if (complet.empty() || (!presents.contains(chemin) && !EstFichier(complet))) obsoletes.push_back(numero);
   }
   std::sort(obsoletes.begin(), obsoletes.end());
   return obsoletes;
