@@ -47,29 +47,64 @@ enum class TypeGenreEspace : uint8_t {
   Espace_Etablissement
 };
 
-#define NV_ONGLETS_INTERNET(X)                                                                                         \
-  X(Onglet_General_Racine)                                                                                             \
-  X(_Onglet_General_Accueil)                                                                                           \
-  X(Onglet_General_VieEtablissement) X(Onglet_General_Notes) X(Onglet_General_Bulletins) X(Onglet_General_VieScolaire) \
-      X(Onglet_General_MesDonnees) X(_Onglet_Accueil) X(Onglet_Actualites) X(Onglet_Agenda) X(Onglet_Menus) X(         \
-          Onglet_Vacances) X(Onglet_Releve) X(Onglet_Bulletin) X(Onglet_Orientation) X(Onglet_Saisie_Orientation)      \
-          X(Onglet_EmploiDuTemps) X(Onglet_CahierDeTexte) X(Onglet_Remplacements) X(Onglet_Absences) X(Onglet_Dossier) \
-              X(Onglet_Compte) X(Onglet_CompteEleve) X(Onglet_Saisie_Notes) X(_Onglet_Saisie_Notes_Groupe)             \
-                  X(Onglet_Saisie_AppreciationsBulletin) X(_Onglet_Saisie_AppreciationsBulletin_Groupe) X(             \
-                      Onglet_Saisie_AppreciationsGenerales) X(Onglet_Saisie_CahierDeTextes) X(Onglet_Saisie_Absences)  \
-                      X(Onglet_Saisie_AppreciationsReleve) X(_Onglet_Saisie_AppreciationsReleve_Groupe)                \
-                          X(Onglet_General_Options_Generales) X(Onglet_Telecharger_Tambrix_Client)                     \
-                              X(Onglet_FicheBrevet) X(Onglet_CompteGadget) X(Onglet_InfoMedicale)                      \
-                                  X(Onglet_EquipePedagogique) X(Onglet_GraphiqueResultat) X(Onglet_General_Resultats)  \
-                                      X(Onglet_General_Orientations) X(Onglet_ConseilDeClasse)                         \
-                                          X(Onglet_Saisie_AppreciationDeFinDeStage) X(Onglet_General_DansLaClasse)     \
-                                              X(Onglet_SuiviPluriannuel) X(Onglet_Competences) X(Onglet_InfoScolarite) \
-                                                  X(Onglet_CahierDeTextes_Contenu)                                     \
-                                                      X(Onglet_CahierDeTextes_TravailAFaire) X(Onglet_InfosPerso)      \
-                                                          X(Onglet_B2I_ParEleve) X(Onglet_B2I_ParPilier)               \
-                                                              X(Onglet_General_Stage)                                  \
-                                                                  X(Onglet_Saisie_AppreciationsBrevet_ParDiscipline)   \
-                                                                      X(Onglet_Envoi_Email_Etablissement)
+// clang-format off
+#define NV_ONGLETS_INTERNET(X) \
+  X(Onglet_General_Racine) \
+  X(_Onglet_General_Accueil) \
+  X(Onglet_General_VieEtablissement) \
+  X(Onglet_General_Notes) \
+  X(Onglet_General_Bulletins) \
+  X(Onglet_General_VieScolaire) \
+  X(Onglet_General_MesDonnees) \
+  X(_Onglet_Accueil) \
+  X(Onglet_Actualites) \
+  X(Onglet_Agenda) \
+  X(Onglet_Menus) \
+  X(Onglet_Vacances) \
+  X(Onglet_Releve) \
+  X(Onglet_Bulletin) \
+  X(Onglet_Orientation) \
+  X(Onglet_Saisie_Orientation) \
+  X(Onglet_EmploiDuTemps) \
+  X(Onglet_CahierDeTexte) \
+  X(Onglet_Remplacements) \
+  X(Onglet_Absences) \
+  X(Onglet_Dossier) \
+  X(Onglet_Compte) \
+  X(Onglet_CompteEleve) \
+  X(Onglet_Saisie_Notes) \
+  X(_Onglet_Saisie_Notes_Groupe) \
+  X(Onglet_Saisie_AppreciationsBulletin) \
+  X(_Onglet_Saisie_AppreciationsBulletin_Groupe) \
+  X(Onglet_Saisie_AppreciationsGenerales) \
+  X(Onglet_Saisie_CahierDeTextes) \
+  X(Onglet_Saisie_Absences) \
+  X(Onglet_Saisie_AppreciationsReleve) \
+  X(_Onglet_Saisie_AppreciationsReleve_Groupe) \
+  X(Onglet_General_Options_Generales) \
+  X(Onglet_Telecharger_Tambrix_Client) \
+  X(Onglet_FicheBrevet) \
+  X(Onglet_CompteGadget) \
+  X(Onglet_InfoMedicale) \
+  X(Onglet_EquipePedagogique) \
+  X(Onglet_GraphiqueResultat) \
+  X(Onglet_General_Resultats) \
+  X(Onglet_General_Orientations) \
+  X(Onglet_ConseilDeClasse) \
+  X(Onglet_Saisie_AppreciationDeFinDeStage) \
+  X(Onglet_General_DansLaClasse) \
+  X(Onglet_SuiviPluriannuel) \
+  X(Onglet_Competences) \
+  X(Onglet_InfoScolarite) \
+  X(Onglet_CahierDeTextes_Contenu) \
+  X(Onglet_CahierDeTextes_TravailAFaire) \
+  X(Onglet_InfosPerso) \
+  X(Onglet_B2I_ParEleve) \
+  X(Onglet_B2I_ParPilier) \
+  X(Onglet_General_Stage) \
+  X(Onglet_Saisie_AppreciationsBrevet_ParDiscipline) \
+  X(Onglet_Envoi_Email_Etablissement)
+// clang-format on
 
 #define NV_ONGLET_VALEUR(N) N,
 // The pages (tabs) of the portal, 55 of them.

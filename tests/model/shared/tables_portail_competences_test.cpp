@@ -101,6 +101,16 @@ TEST_F(Portail, ANewEventAndTheClassCouncilDefaults) {
   EXPECT_EQ(TXiInternetEvenement::GetTitreConseilDeClasseParDefaut(), "Conseil de classe");
 }
 
+TEST(PortailEnumerations, ThePagesOfThePortalAreNamedOnceInOrder) {
+  const TTypeInfo* info = InfoType<TypeGenreOngletInternet>();
+  ASSERT_EQ(info->NomsValeurs.size(), 55u);
+  EXPECT_EQ(info->NomsValeurs.front(), "Onglet_General_Racine");
+  EXPECT_EQ(info->NomsValeurs[24], "_Onglet_Saisie_Notes_Groupe");
+  EXPECT_EQ(info->NomsValeurs.back(), "Onglet_Envoi_Email_Etablissement");
+  EXPECT_EQ(static_cast<int>(TypeGenreOngletInternet::Onglet_Envoi_Email_Etablissement), 54);
+  EXPECT_EQ(NbValeurs<TypeGenreEspace>(), 14u);
+}
+
 class Competences : public ::testing::Test {
  protected:
   uint32_t Pilier(const std::string& ACode, int32_t AOrdre) {
