@@ -4,24 +4,30 @@
 // decompression, dispatch to the order's handler), against the bare primitives on the same bytes:
 // zlib's compress, MD5 and AES-128-CTR of the frame, then AES-128-CTR, MD5 and zlib's uncompress back.
 //
-// BM_RapportTransportPrimitives runs both sides in each iteration, timed apart on the thread's CPU
-// time, and reports "transport/primitives" (goal: at most 1.3) with the microseconds of one round of
-// each side. Run with --benchmark_repetitions=3 and read the minimum, median and maximum of the ratio.
+// BM_RapportTransportPrimitives runs both sides in one process, interleaved in slices timed on the
+// thread's CPU time, in three runs (bench/mesures_bench.h), and prints the microseconds of one order
+// each way and the ratio "transport / primitives" (goal: at most 1.3) as minimum / median / maximum.
 #include <benchmark/benchmark.h>
 #include <openssl/crypto.h>
-#include <time.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "mesures_bench.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/communication_ip.h"
 
 namespace {
 
 using namespace nv;
+using bench::Serie;
+using bench::TempsProcesseur;
+
+constexpr int NbRuns = 3;
+constexpr int NbTranches = 10;
 
 constexpr uint32_t CodeBanc = CM_ENVOYER_OrdreReseau;
 constexpr const char* ClefSession = "6B3F0E9A-session-banc";
@@ -146,13 +152,6 @@ struct Banc {
   int Frames = 0;
 };
 
-// The CPU time of this thread, in seconds.
-double TempsProcesseur() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 void BM_AllerRetourTransport(benchmark::State& state) {
   Banc banc(static_cast<size_t>(state.range(0)));
   for (auto _ : state)
@@ -169,25 +168,38 @@ void BM_AllerRetourPrimitives(benchmark::State& state) {
 }
 BENCHMARK(BM_AllerRetourPrimitives)->Arg(1024)->Arg(64 * 1024)->Unit(benchmark::kMicrosecond);
 
-// Both sides in each iteration, interleaved, timed apart: their ratio.
+// Both sides in one process, interleaved in slices, each slice timed on the thread's CPU time; three
+// runs, reported as minimum / median / maximum.
 void BM_RapportTransportPrimitives(benchmark::State& state) {
-  Banc banc(static_cast<size_t>(state.range(0)));
+  bench::GarderLaMemoire();
+  const auto taille = static_cast<size_t>(state.range(0));
+  Banc banc(taille);
   if (!banc.AllerRetourTransport() || !banc.AllerRetourPrimitives()) state.SkipWithError("warm-up round failed");
-  constexpr int Tours = 16;
-  double transport = 0, primitives = 0;
+  const int tours = taille <= 4096 ? 64 : 4;
   for (auto _ : state) {
-    double t0 = TempsProcesseur();
-    for (int i = 0; i < Tours; ++i) benchmark::DoNotOptimize(banc.AllerRetourTransport());
-    transport += TempsProcesseur() - t0;
-    t0 = TempsProcesseur();
-    for (int i = 0; i < Tours; ++i) benchmark::DoNotOptimize(banc.AllerRetourPrimitives());
-    primitives += TempsProcesseur() - t0;
+    Serie transport, primitives, rapports;
+    for (int run = 0; run < NbRuns; ++run) {
+      double t = 0, p = 0;
+      for (int tranche = 0; tranche < NbTranches; ++tranche) {
+        double debut = TempsProcesseur();
+        for (int i = 0; i < tours; ++i) benchmark::DoNotOptimize(banc.AllerRetourTransport());
+        t += TempsProcesseur() - debut;
+        debut = TempsProcesseur();
+        for (int i = 0; i < tours; ++i) benchmark::DoNotOptimize(banc.AllerRetourPrimitives());
+        p += TempsProcesseur() - debut;
+      }
+      const double ordres = static_cast<double>(NbTranches) * tours;
+      transport.Ajouter(t / ordres);
+      primitives.Ajouter(p / ordres);
+      rapports.Ajouter(t / p);
+    }
+    std::printf("an order of %zu bytes out and back, %d runs (min / median / max)\n", taille, NbRuns);
+    bench::Ligne("transport: frame, zlib, cipher, queue, dispatch", transport, 1e6, "us");
+    bench::Ligne("primitives: zlib, MD5, AES-128-CTR both ways", primitives, 1e6, "us");
+    bench::Ligne("transport / primitives", rapports, 1, "", bench::Objectif(rapports, 1.3));
+    state.counters["transport/primitives"] = rapports.Mediane();
   }
-  const double tours = static_cast<double>(std::max<int64_t>(1, state.iterations())) * Tours;
-  state.counters["transport/primitives"] = primitives > 0 ? transport / primitives : 0;
-  state.counters["transport_us"] = transport * 1e6 / tours;
-  state.counters["primitives_us"] = primitives * 1e6 / tours;
 }
-BENCHMARK(BM_RapportTransportPrimitives)->Arg(1024)->Arg(64 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapportTransportPrimitives)->Arg(1024)->Arg(64 * 1024)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
