@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -86,13 +87,38 @@ void OctetsAleatoires(uint8_t* AOctets, size_t ANombre) {
 TClassCryptageClientServeur::TClassCryptageClientServeur() = default;
 TClassCryptageClientServeur::~TClassCryptageClientServeur() {
   if (FFluxCryptageDecryptage) OPENSSL_cleanse(FFluxCryptageDecryptage.get(), FCapaciteTampon);
+  OPENSSL_cleanse(FCleAes.data(), FCleAes.size());
+  OPENSSL_cleanse(FReserveAleatoire.data(), FReserveAleatoire.size());
 }
 
 void TClassCryptageClientServeur::Aleatoire(uint8_t* AOctets, size_t ANombre) {
-  if (FSourceAleatoire)
+  if (FSourceAleatoire) {
     FSourceAleatoire(AOctets, ANombre);
-  else
-    OctetsAleatoires(AOctets, ANombre);
+    return;
+  }
+  // The generator is asked for a reserve at a time: each call costs system calls.
+  while (ANombre > 0) {
+    if (FReserveRestante == 0) {
+      OctetsAleatoires(FReserveAleatoire.data(), FReserveAleatoire.size());
+      FReserveRestante = FReserveAleatoire.size();
+    }
+    const size_t n = std::min(ANombre, FReserveRestante);
+    uint8_t* source = FReserveAleatoire.data() + FReserveAleatoire.size() - FReserveRestante;
+    std::memcpy(AOctets, source, n);
+    OPENSSL_cleanse(source, n);  // a byte given out is never given again
+    FReserveRestante -= n;
+    AOctets += n;
+    ANombre -= n;
+  }
+}
+
+const TypeCleAes& TClassCryptageClientServeur::CleAes() {
+  if (!FCleAesCalculee || FClefDerivee != FClef) {
+    FCleAes = CleAesDeTexte(FClef);
+    FClefDerivee = FClef;
+    FCleAesCalculee = true;
+  }
+  return FCleAes;
 }
 
 void TClassCryptageClientServeur::InitialiserFluxATraiter(const uint8_t* AFlux, uint32_t ALongueur) {
@@ -160,7 +186,7 @@ bool TClassCryptageClientServeur::Crypter(uint8_t* ASortie) {
 
   TypeBlocCompteur vecteur{};
   CleEffacee cle{};
-  if (FGenreCryptage == Genre_Cryptage_AES) cle.Cle = CleAesDeTexte(FClef);
+  if (FGenreCryptage == Genre_Cryptage_AES) cle.Cle = CleAes();
   if (FSuiviCompteurs && FGenreCryptage == Genre_Cryptage_AES) {
     if (FSuiviCompteurs->Plein(cle.Cle)) return false;
     bool nouveau = false;
@@ -199,7 +225,7 @@ bool TClassCryptageClientServeur::Decrypter(uint8_t* ASortie) {
   CleEffacee cle{};
   const bool suivi = FSuiviCompteurs && FGenreCryptage == Genre_Cryptage_AES;
   if (FGenreCryptage == Genre_Cryptage_AES) {
-    cle.Cle = CleAesDeTexte(FClef);
+    cle.Cle = CleAes();
     if (suivi && (FSuiviCompteurs->Plein(cle.Cle) || FSuiviCompteurs->Chevauche(cle.Cle, vecteur, NombreBlocs(a))))
       return false;
     PreparerTampon(a);

@@ -5,15 +5,17 @@
 // (16) | UInt32 total length | UInt32 clear length n | payload of n rounded up to the next multiple of 16
 // (at least one padding byte), enciphered as a whole with AES-128 in counter mode from the IV (the
 // counter block incremented as a 128-bit big-endian number). The AES key of a key text is the MD5 of
-// its UTF-16LE bytes; it is derived for each block and wiped at its end. A wrong key shows as a digest
-// mismatch, so a receiver may try several keys.
+// its UTF-16LE bytes, derived again when the text changes; the cipher's key schedule is made for each
+// block and wiped at its end. A wrong key shows as a digest mismatch, so a receiver may try several
+// keys.
 //
 // Calling order for one block: the kind (once), the key and the direction; `InitialiserFluxATraiter`;
 // `DimensionDuFluxResultat`; an output of that size; `TraiterLeFlux`. `Crypter` and `Decrypter` do it
 // all on strings.
 //
 // What this implementation guarantees beyond the layout:
-//   - the IV and the padding come from the cryptographic generator (RAND_bytes), injectable for tests;
+//   - the IV and the padding come from the cryptographic generator (RAND_bytes), drawn 1 KB at a time
+//     into the instance's reserve (each byte handed out once, then wiped); injectable for tests;
 //   - a block to decrypt is checked before any byte is copied: at least 56 bytes, its declared total
 //     equal to the bytes given, its clear length at most the total less 40; otherwise the answer is
 //     false, as for a digest mismatch (`DimensionDuFluxResultat` then answers 0);
@@ -115,6 +117,8 @@ class TClassCryptageClientServeur : public TObject {
 
  private:
   void Aleatoire(uint8_t* AOctets, size_t ANombre);
+  // The AES key of FClef, derived again only when the text changes.
+  const TypeCleAes& CleAes();
   // The work buffer for a payload of a bytes (see the top of this file).
   void PreparerTampon(uint32_t a);
   bool Crypter(uint8_t* ASortie);
@@ -127,6 +131,11 @@ class TClassCryptageClientServeur : public TObject {
   uint32_t FLimitePourReallocationMemoire = LimiteReallocationParDefaut;
   TSuiviCompteurs* FSuiviCompteurs = nullptr;
   TSourceAleatoire FSourceAleatoire;
+  std::array<uint8_t, 1024> FReserveAleatoire{};
+  size_t FReserveRestante = 0;
+  std::string FClefDerivee;
+  TypeCleAes FCleAes{};
+  bool FCleAesCalculee = false;
 
   TypeEmpreinteMd5 FFluxMd5_reseau{};
   TypeEmpreinteMd5 FFluxMd5_calcule{};

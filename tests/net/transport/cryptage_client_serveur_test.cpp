@@ -134,6 +134,13 @@ TEST(CryptageClientServeur, ForeignAndDamagedBlocksAreRefused) {
   ASSERT_EQ(bloc.size(), 88u);
   EXPECT_FALSE(Crypteur("autre clé")->Decrypter(bloc, clair));
   EXPECT_TRUE(clair.empty());
+  // One instance follows the key text from block to block.
+  auto c = Crypteur();
+  EXPECT_TRUE(c->Decrypter(bloc, clair));
+  c->SetClef("autre clé");
+  EXPECT_FALSE(c->Decrypter(bloc, clair));
+  c->SetClef("clé");
+  EXPECT_TRUE(c->Decrypter(bloc, clair));
   // One flipped bit in the vector, in the digest, in each block of clear data.
   for (size_t octet : {0u, 15u, 16u, 31u, 40u, 56u, 71u}) {
     std::string abime = bloc;
