@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "core/chaines.h"
+#include "core/comparateurs.h"
+#include "core/serialiseurs.h"
 
 namespace nv {
 namespace {
@@ -151,6 +153,31 @@ int ComparerDomainesCompat(const void* a, const void* b) {
   const uint64_t difference = va ^ vb;
   if (difference == 0) return 0;
   return (va >> std::countr_zero(difference) & 1) ? -1 : 1;
+}
+
+namespace {
+class TStringReprDomaine {
+ public:
+  static std::string ToStringRepr(const void* AContenu) { return LireDomaine(AContenu).ToString(); }
+  static bool FromStrinRepr(void* AContenu, const std::string& ARepr) {
+    TypeDomaine domaine;
+    if (!TypeDomaine::TryFromString(ARepr, domaine)) return false;
+    std::memcpy(AContenu, &domaine, sizeof domaine);
+    return true;
+  }
+};
+}  // namespace
+
+template <>
+struct AttributsType<TypeDomaine> {
+  static constexpr TComparateur_ Comparateur = &ComparerDomaines;
+  static constexpr TSerialiseur_ Serialiseur = &TBaseSerialiseur::SerialiserInt64;
+  static constexpr const TStringReprDecl* StringRepr = DefaultStringRepr<TStringReprDomaine>();
+};
+
+const TTypeInfo* TypeInfoDe<TypeDomaine>::Get() {
+  static const TTypeInfo* info = detail::NouvelleInfo<TypeDomaine>("TypeDomaine", TTypeKind::tkRecord);
+  return info;
 }
 
 std::string ToStringReprDomaine(const TypeDomaine& ADomaine) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/date_heure.h"
+#include "core/type_info.h"
 
 namespace nv {
 
@@ -132,6 +133,14 @@ struct TypeInterClasse {
 // by the first week held by only one of them (-1 when the first domain holds it).
 int ComparerDomaines(const void* a, const void* b);
 int ComparerDomainesCompat(const void* a, const void* b);
+
+// The type information of a domain (a record of its own, "TypeDomaine"), so that a table can index a
+// domain field: its comparer is ComparerDomaines, its serialiser the 8 bytes as one 64-bit integer,
+// its text form the bracketed text.
+template <>
+struct TypeInfoDe<TypeDomaine> {
+  static const TTypeInfo* Get();
+};
 // The trace text of the raw set of weeks: its week numbers between brackets, as "[1,2,5]".
 std::string ToStringReprDomaine(const TypeDomaine& ADomaine);
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/comparateurs.h"
+#include "core/serialiseurs.h"
+
 #include <initializer_list>
 
 namespace nv {
@@ -105,6 +108,25 @@ TEST(DomaineValeur, ComparersOrderByHighestOrFirstDifferingWeek) {
   }
   EXPECT_TRUE(TMethodesDomaine::PlusTardQue(D({10}), D({1, 2, 3})));
   EXPECT_FALSE(TMethodesDomaine::PlusTardQue(D({1}), D({1})));
+}
+
+// A domain field of a record: the comparer the indexes use, the 8 bytes serialised as one integer,
+// and the bracketed text form both ways.
+TEST(DomaineValeur, TypeInformationOfADomainField) {
+  const TTypeInfo* info = InfoType<TypeDomaine>();
+  EXPECT_EQ(info->Nom, "TypeDomaine");
+  EXPECT_EQ(info->Taille, 8);
+  EXPECT_EQ(TInfosGlobalesComparateurs::GetInfo(info, info->Taille), &ComparerDomaines);
+  EXPECT_EQ(TInfosGlobalesSerialiseurs::GetInfo(info, info->Taille), &TBaseSerialiseur::SerialiserInt64);
+  const TStringReprDecl* texte = TInfosGlobalesStringRepr::GetInfo(info, info->Taille);
+  ASSERT_NE(texte, nullptr);
+  const TypeDomaine d = D({1, 2, 3, 7});
+  EXPECT_EQ(texte->ToStringRepr(&d), "[1..3,7]");
+  TypeDomaine lu = D({40});
+  EXPECT_TRUE(texte->FromStrinRepr(&lu, "[5,9..10]"));
+  EXPECT_EQ(lu, D({5, 9, 10}));
+  EXPECT_FALSE(texte->FromStrinRepr(&lu, "5,9"));
+  EXPECT_EQ(lu, D({5, 9, 10}));  // a malformed text leaves the value
 }
 
 TEST(DomaineMethodes, RunsRanksAndSelections) {

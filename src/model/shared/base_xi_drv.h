@@ -9,8 +9,9 @@
 // refuses a field used before its row). `InstancierTables` creates each table and registers it at once,
 // so the base's table list has the rows' order; the kernel then declares every table's references.
 //
-// Ownership: the base owns its tables (through `TBaseXi`); the fields are shortcuts. The forecast
-// parameters are borrowed (nil until the parameter objects exist: a new subject's group size is then 0).
+// Ownership: the base owns its tables (through `TBaseXi`); the fields are shortcuts. The forecast and
+// grid parameters are borrowed (nil until the parameter objects exist: a new subject's group size is
+// then 0, and a new constraints article takes no value from the grid).
 // Threads: the base's thread.
 #pragma once
 
@@ -18,17 +19,27 @@
 
 #include "kernel/base_xi.h"
 #include "model/shared/nomenclature_matieres_gep.h"
+#include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_departement.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_discipline_gep.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
+#include "model/shared/table_drv_etiquette_cours.h"
 #include "model/shared/table_drv_genre_etablissement.h"
+#include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_meta_matiere.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_options.h"
+#include "model/shared/table_drv_orientation.h"
 #include "model/shared/table_drv_pays.h"
 #include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_provenance.h"
@@ -36,6 +47,7 @@
 #include "model/shared/table_drv_relation_salles.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_salle_gep.h"
+#include "model/shared/table_drv_sequence.h"
 #include "model/shared/table_drv_site.h"
 #include "model/shared/table_drv_situation.h"
 #include "model/shared/table_drv_ville.h"
@@ -44,29 +56,58 @@
 namespace nv {
 
 // The shared tables in creation order: E(class, field, constructor arguments...).
-#define NV_BASE_DRV(E)                                                          \
-  E(TXiDisciplineGEP, FDisciplineGEP)                                           \
-  E(TXiDiscipline, FDiscipline, FDisciplineGEP)                                 \
-  E(TXiMetaMatiere, FMetaMatiere)                                               \
-  E(TXiMatiere, FMatiere, FParametresPrevisionnel, FDiscipline, FMetaMatiere)   \
-  E(TXiPays, FPays)                                                             \
-  E(TXiDepartement, FDepartement)                                               \
-  E(TXiVille, FVille, FDepartement)                                             \
-  E(TXiZone, FZone)                                                             \
-  E(TXiCoordonnees, FCoordonnees, FDepartement, FPays, FVille)                  \
-  E(TXiGenreEtablissement, FGenreEtablissement)                                 \
-  E(TXiEtablissement, FEtablissement, FCoordonnees, FGenreEtablissement, FZone) \
-  E(TXiEtablissementBase, FEtablissementBase, FEtablissement)                   \
-  E(TXiProvenance, FProvenance)                                                 \
-  E(TXiSite, FSite)                                                             \
-  E(TXiSalleGEP, FSalleGEP)                                                     \
-  E(TXiSalle, FSalle, FSalleGEP, FSite)                                         \
-  E(TXiRelationSalles, FRelationSalles, FSalle)                                 \
-  E(TXiCivilite, FCivilite)                                                     \
-  E(TXiAuthentifiant, FAuthentifiant)                                           \
-  E(TXiProfession, FProfession)                                                 \
-  E(TXiSituation, FSituation)                                                   \
-  E(TXiRelationProfessionSituation, FRelationProfessionSituation, FProfession, FSituation)
+#define NV_BASE_DRV(E)                                                                                             \
+  E(TXiDisciplineGEP, FDisciplineGEP)                                                                              \
+  E(TXiDiscipline, FDiscipline, FDisciplineGEP)                                                                    \
+  E(TXiMetaMatiere, FMetaMatiere)                                                                                  \
+  E(TXiMatiere, FMatiere, FParametresPrevisionnel, FDiscipline, FMetaMatiere)                                      \
+  E(TXiPays, FPays)                                                                                                \
+  E(TXiDepartement, FDepartement)                                                                                  \
+  E(TXiVille, FVille, FDepartement)                                                                                \
+  E(TXiZone, FZone)                                                                                                \
+  E(TXiCoordonnees, FCoordonnees, FDepartement, FPays, FVille)                                                     \
+  E(TXiGenreEtablissement, FGenreEtablissement)                                                                    \
+  E(TXiEtablissement, FEtablissement, FCoordonnees, FGenreEtablissement, FZone)                                    \
+  E(TXiEtablissementBase, FEtablissementBase, FEtablissement)                                                      \
+  E(TXiProvenance, FProvenance)                                                                                    \
+  E(TXiSite, FSite)                                                                                                \
+  E(TXiSalleGEP, FSalleGEP)                                                                                        \
+  E(TXiSalle, FSalle, FSalleGEP, FSite)                                                                            \
+  E(TXiRelationSalles, FRelationSalles, FSalle)                                                                    \
+  E(TXiCivilite, FCivilite)                                                                                        \
+  E(TXiAuthentifiant, FAuthentifiant)                                                                              \
+  E(TXiProfession, FProfession)                                                                                    \
+  E(TXiSituation, FSituation)                                                                                      \
+  E(TXiRelationProfessionSituation, FRelationProfessionSituation, FProfession, FSituation)                         \
+  E(TXiCalendrier, FCalendrier)                                                                                    \
+  E(TXiPeriodeCalendrier, FPeriodeCalendrier)                                                                      \
+  E(TXiAlternance, FAlternance)                                                                                    \
+  E(TXiAlternanceGEP, FAlternanceGEP)                                                                              \
+  E(TXiRelationAlternancePeriodeCalendrierCalendrier, FRelationAlternancePeriodeCalendrierCalendrier, FAlternance, \
+    FCalendrier, FPeriodeCalendrier)                                                                               \
+  E(TXiSequence, FSequence)                                                                                        \
+  E(TXiSequenceGrille, FSequenceGrille)                                                                            \
+  E(TXiContraintesClasse, FContraintesClasse, FParametresGrille)                                                   \
+  E(TXiContraintesProfesseur, FContraintesProfesseur, FParametresGrille)                                           \
+  E(TXiControleDemiPension, FControleDemiPension)                                                                  \
+  E(TXiEtiquetteCours, FEtiquetteCours)                                                                            \
+  E(TXiConstanteGEP, FConstanteGEP)                                                                                \
+  E(TXiMEFStat4GEP, FMEFStat4GEP)                                                                                  \
+  E(TXiMEFGEP, FMEFGEP, FMEFStat4GEP)                                                                              \
+  E(TXiModaliteGEP, FModaliteGEP)                                                                                  \
+  E(TXiAHE, FAHE)                                                                                                  \
+  E(TXiContrat, FContrat)                                                                                          \
+  E(TXiGroupeGEP, FGroupeGEP, FContrat, FEtablissementBase)                                                        \
+  E(TXiSurMatiere, FSurMatiere)                                                                                    \
+  E(TXiOption, FOption)                                                                                            \
+  E(TXiLV1, FLV1)                                                                                                  \
+  E(TXiNiveau, FNiveau)                                                                                            \
+  E(TXiClassePrev, FClassePrev, FNiveau)                                                                           \
+  E(TXiAvisOrientation, FAvisOrientation)                                                                          \
+  E(TXiOrientation, FOrientation)                                                                                  \
+  E(TXiDomaineProfessionnel, FDomaineProfessionnel)                                                                \
+  E(TXiSujetDeStage, FSujetDeStage)                                                                                \
+  E(TXiFonctionEntreprise, FFonctionEntreprise)
 
 #define NV_BDRV_CHAMP(Classe, Champ, ...) Classe* Champ = nullptr;
 
@@ -77,6 +118,7 @@ class TBaseXiDrv : public TBaseXi {
 
   NV_BASE_DRV(NV_BDRV_CHAMP)
   const TParametresPrevisionnelMatiere* FParametresPrevisionnel = nullptr;
+  const TParametresGrilleContraintes* FParametresGrille = nullptr;
 
   // The national subjects as the conversion of older bases needs them; nil while the base has no such
   // table.

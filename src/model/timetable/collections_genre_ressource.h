@@ -14,12 +14,9 @@
 
 #include "core/listes.h"
 #include "core/type_info.h"
+#include "model/shared/genres_ressource.h"
 
 namespace nv {
-
-// The genre of a resource of a course, an absence, an availability or a group component.
-enum class TypeGenreRessource : uint8_t { Professeur, Groupe, Classe, PartieDivision, Salle };
-inline constexpr size_t NombreGenresRessource = 5;
 
 struct TypeGenreRessourceEtNumero {
   TypeGenreRessource Genre = TypeGenreRessource::Professeur;
@@ -65,5 +62,4 @@ struct TypeEnsemblesRessources {
 
 }  // namespace nv
 
-NV_ENUMERATION(nv::TypeGenreRessource, Professeur, Groupe, Classe, PartieDivision, Salle)
 NV_RECORD(nv::TypeGenreRessourceEtNumero, Genre, Numero)

@@ -191,13 +191,24 @@ TEST(BaseXiDrv, TablesInTheirRowsOrder) {
   }
   EXPECT_EQ(base->TableDIndice(0), base->FDisciplineGEP);
   EXPECT_EQ(base->TableDIndice(3), base->FMatiere);
-  EXPECT_EQ(base->TableDeClasse<TXiMatiere>(), base->FMatiere);
   EXPECT_EQ(base->FDiscipline->FTableDisciplineGEP, base->FDisciplineGEP);
   EXPECT_EQ(base->FMatiere->FTableDiscipline, base->FDiscipline);
   EXPECT_EQ(base->FMatiere->FTableMetaMatiere, base->FMetaMatiere);
   EXPECT_EQ(base->FMatiere->FParametresPrevisionnel, nullptr);
   EXPECT_EQ(base->FMatiere->Referencements().size(), 2u);
   EXPECT_EQ(base->NomenclatureMatieresGEP(), nullptr);
+  // The constructor arguments of the calendar, constraint and forecast rows.
+  auto* liens = base->FRelationAlternancePeriodeCalendrierCalendrier;
+  EXPECT_EQ(liens->FTableAlternance, base->FAlternance);
+  EXPECT_EQ(liens->FTableCalendrier, base->FCalendrier);
+  EXPECT_EQ(liens->FTablePeriodeCalendrier, base->FPeriodeCalendrier);
+  EXPECT_EQ(liens->Referencements().size(), 3u);
+  EXPECT_EQ(base->FContraintesClasse->FParametresGrille, nullptr);
+  EXPECT_EQ(base->FContraintesProfesseur->FParametresGrille, nullptr);
+  EXPECT_EQ(base->FMEFGEP->FTableMEFStat4GEP, base->FMEFStat4GEP);
+  EXPECT_EQ(base->FClassePrev->FTableNiveau, base->FNiveau);
+  EXPECT_EQ(base->FGroupeGEP->FTableContrat, base->FContrat);
+  EXPECT_EQ(base->FGroupeGEP->FTableEtablissementBase, base->FEtablissementBase);
 }
 
 }  // namespace

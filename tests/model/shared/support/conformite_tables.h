@@ -97,11 +97,17 @@ std::vector<std::pair<uint32_t, T>> Articles(TXiClientServeur<T>& ATable) {
   return articles;
 }
 
-// Two values of a type equal field by field: texts exactly (nested records included), every other
-// field byte for byte (padding aside).
+// Two values of a type equal: texts exactly, the elements of arrays and the fields of records each by
+// their own type (so texts nested in them too), every other value byte for byte (padding aside).
 inline bool MemesValeurs(const uint8_t* A, const uint8_t* B, const TTypeInfo* AType, size_t ATaille) {
   if (AType == InfoType<std::string>())
     return *reinterpret_cast<const std::string*>(A) == *reinterpret_cast<const std::string*>(B);
+  if (AType && AType->Kind == TTypeKind::tkArray && AType->NbElements > 0) {
+    const size_t pas = ATaille / static_cast<size_t>(AType->NbElements);
+    for (int32_t i = 0; i < AType->NbElements; ++i)
+      if (!MemesValeurs(A + i * pas, B + i * pas, AType->TypeElement, pas)) return false;
+    return true;
+  }
   if (AType && AType->Kind == TTypeKind::tkRecord && !AType->Champs.empty()) {
     for (const TChampType& c : AType->Champs)
       if (!MemesValeurs(A + c.Offset, B + c.Offset, c.Type, c.Taille)) return false;
@@ -110,6 +116,7 @@ inline bool MemesValeurs(const uint8_t* A, const uint8_t* B, const TTypeInfo* AT
   return std::memcmp(A, B, ATaille) == 0;
 }
 
+// Records equal field by field (MemesValeurs).
 template <class T>
 bool MemesEnregistrements(const T& A, const T& B) {
   return MemesValeurs(reinterpret_cast<const uint8_t*>(&A), reinterpret_cast<const uint8_t*>(&B), InfoType<T>(),

@@ -1,0 +1,105 @@
+// The unique keys and the references of the shared tables, written once from the tables' design (not
+// read from the declarations), and a maker of valid records of any table of a base driven by them, so
+// that one test checks every key and reference of the tables against the declarations and the kernel's
+// rules, and the conformance checks get distinct valid records of any table.
+//
+// - `TablesDrv()`: the tables the rows cover (a table without key or reference is listed too).
+// - `ClesUniquesDrv()`: each unique key (table class, fields in index order); texts compare ignoring case.
+// - `ReferencesDrv()`: each reference (table class, field, referenced class, whether 0 is allowed).
+// - `TEnregistrementEssai`: a record of any table, made, copied and freed through the table's record
+//   descriptor, its fields set by name through the table's field catalogue.
+// - `TFabriqueArticles`: new records of a table of a base: the table's defaults, key fields distinct
+//   from every earlier record it made, required references to a live article (made when its table is
+//   empty); a key made only of references, or a record asked "varied", gets fresh referenced articles.
+//
+// Field values by kind: a text (string or short string) gets letters ("B", "Ba"...: first letter upper
+// case, the others lower), a week domain one week, a Cardinal a number from 1, a date a day, an
+// enumeration one of its values. Threads: one thread.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/infos_champs.h"
+#include "kernel/base_xi.h"
+#include "kernel/xi_client_serveur.h"
+
+namespace nv::test {
+
+struct TCleUnique {
+  std::string Table;
+  std::vector<std::string> Champs;
+};
+struct TReferenceDeclaree {
+  std::string Table;
+  std::string Champ;
+  std::string Cible;
+  bool NullAutorise;
+};
+
+const std::vector<std::string>& TablesDrv();
+const std::vector<TCleUnique>& ClesUniquesDrv();
+const std::vector<TReferenceDeclaree>& ReferencesDrv();
+
+class TEnregistrementEssai {
+ public:
+  // A record holding the table's defaults (InitialiserArticle).
+  explicit TEnregistrementEssai(TXiClientServeur_& ATable);
+  TEnregistrementEssai(const TEnregistrementEssai& AAutre);
+  TEnregistrementEssai& operator=(const TEnregistrementEssai&) = delete;
+  ~TEnregistrementEssai();
+
+  void* Contenu() const { return FContenu; }
+  template <class T>
+  T Copie() const {
+    return *static_cast<const T*>(FContenu);
+  }
+  TXiClientServeur_& Table() const { return FTable; }
+
+  // The field of that name (EXPECT-ed to exist; nil otherwise).
+  TInfoChamp* Champ(std::string_view ANom) const;
+  // The value of index AIndice for the field's kind (see the top of this file).
+  void AffecterValeur(std::string_view ANom, uint32_t AIndice);
+  void AffecterNombre(std::string_view ANom, uint32_t AValeur);
+  uint32_t Nombre(std::string_view ANom) const;
+  // The field's value taken from another record of the same table.
+  void CopierChamp(std::string_view ANom, const TEnregistrementEssai& ASource);
+  // A text field written with every letter in the other case; other kinds unchanged.
+  void InverserCasse(std::string_view ANom);
+  // The field as text (its text form, or its general text).
+  std::string Texte(std::string_view ANom) const;
+
+ private:
+  TXiClientServeur_& FTable;
+  void* FContenu;
+};
+
+class TFabriqueArticles {
+ public:
+  explicit TFabriqueArticles(TBaseXi& ABase) : FBase(ABase) {}
+
+  // The table of that class in the base (EXPECT-ed to exist).
+  TXiClientServeur_& Table(std::string_view AClasse) const;
+  // A new valid record: defaults, distinct key values, live required references. AVarier: every key
+  // field that is a reference designates a fresh article too.
+  TEnregistrementEssai Nouveau(std::string_view AClasse, bool AVarier = false);
+  // Nouveau, created by CreerCS: its number.
+  uint32_t Creer(std::string_view AClasse, bool AVarier = false);
+  // A new valid record of a typed table, for the conformance checks.
+  template <class T>
+  T Article(TXiClientServeur<T>& ATable) {
+    return Nouveau(ATable.ClassName()).template Copie<T>();
+  }
+
+ private:
+  // A live article of the class: the lowest number, made when the table is empty.
+  uint32_t Partage(const std::string& AClasse);
+
+  TBaseXi& FBase;
+  std::map<std::string, uint32_t> FCompteurs;
+};
+
+}  // namespace nv::test
