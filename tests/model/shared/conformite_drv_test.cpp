@@ -1,7 +1,7 @@
 // The conformance checks of the shared tables of the calendars, alternations, sequences, constraints,
-// course labels, national nomenclatures, subjects and levels, orientation and contracts, which have no
-// stored layout yet: each declaration, and its indexes in step through changes and base rollbacks, on
-// records made from the keys and references of model/shared/support/cles_references.h.
+// course labels, national nomenclatures and subjects, subjects and levels, orientation and contracts,
+// which have no stored layout yet: each declaration, and its indexes in step through changes and base
+// rollbacks, on records made from the keys and references of model/shared/support/cles_references.h.
 #include <gtest/gtest.h>
 
 #include "model/shared/support/base_drv_essai.h"
@@ -13,12 +13,7 @@ namespace {
 
 template <class TTable>
 void VerifierConformite(TTable* TBaseXiDrv::*AChamp) {
-  TBaseDrvEssai base;
-  TFabriqueArticles fabrique(*base.BaseXi);
-  TTable& table = *(base.BaseXi->*AChamp);
-  VerifierDeclaration(table, *base.BaseXi);
-  VerifierModifications<typename TTable::TypeArticle>(table, *base.BaseXi,
-                                                      [&](int) { return fabrique.Article(table); });
+  VerifierConformiteDeTable(AChamp);
 }
 
 TEST(ConformiteDrv, Calendrier) { VerifierConformite(&TBaseXiDrv::FCalendrier); }
@@ -53,6 +48,8 @@ TEST(ConformiteDrv, DomaineProfessionnel) { VerifierConformite(&TBaseXiDrv::FDom
 TEST(ConformiteDrv, SujetDeStage) { VerifierConformite(&TBaseXiDrv::FSujetDeStage); }
 TEST(ConformiteDrv, FonctionEntreprise) { VerifierConformite(&TBaseXiDrv::FFonctionEntreprise); }
 TEST(ConformiteDrv, Contrat) { VerifierConformite(&TBaseXiDrv::FContrat); }
+TEST(ConformiteDrv, MatiereGEP) { VerifierConformite(&TBaseXiDrv::FMatiereGEP); }
+TEST(ConformiteDrv, RelationMatiereMatiereGEP) { VerifierConformite(&TBaseXiDrv::FRelationMatiereMatiereGEP); }
 
 }  // namespace
 }  // namespace nv::test

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #include "core/chaines.h"
 
@@ -25,7 +28,9 @@ const std::vector<std::string>& TablesDrv() {
       "TXiDiscipline", "TXiSurMatiere", "TXiOption", "TXiLV1", "TXiNiveau", "TXiClassePrev",
       // Orientation, internship and contracts.
       "TXiAvisOrientation", "TXiOrientation", "TXiDomaineProfessionnel", "TXiSujetDeStage", "TXiFonctionEntreprise",
-      "TXiContrat"};
+      "TXiContrat",
+      // National subjects and their links with the school's subjects.
+      "TXiMatiereGEP", "TXiRelationMatiereMatiereGEP"};
   return tables;
 }
 
@@ -58,8 +63,14 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiSujetDeStage", {"Libelle"}},
       {"TXiFonctionEntreprise", {"Nom"}},
       {"TXiContrat", {"Code"}},
-      // What the groups need of the establishments: one base establishment per rank.
+      {"TXiMatiereGEP", {"NumeroEtablissementBase", "Code"}},
+      {"TXiMatiereGEP", {"NumeroEtablissementBase", "Matricule"}},
+      {"TXiRelationMatiereMatiereGEP", {"NumeroMatiere", "NumeroMatiereGEP"}},
+      {"TXiRelationMatiereMatiereGEP", {"NumeroMatiereGEP", "NumeroMatiere"}},
+      // What the groups and the national subjects need of the establishments: one base establishment per
+      // rank; what the links need of the subjects: one label and code per subject.
       {"TXiEtablissementBase", {"Rang"}},
+      {"TXiMatiere", {"Libelle", "Code"}},
   };
   return cles;
 }
@@ -75,8 +86,16 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       {"TXiDiscipline", "NumeroDisciplineGEP", "TXiDisciplineGEP", true},
       {"TXiClassePrev", "NumeroNiveau", "TXiNiveau", true},
       {"TXiEtablissementBase", "NumeroEtablissement", "TXiEtablissement", false},
+      {"TXiMatiereGEP", "NumeroEtablissementBase", "TXiEtablissementBase", false},
+      {"TXiRelationMatiereMatiereGEP", "NumeroMatiere", "TXiMatiere", false},
+      {"TXiRelationMatiereMatiereGEP", "NumeroMatiereGEP", "TXiMatiereGEP", true},
   };
   return references;
+}
+
+const TJeuClesReferences& JeuDrv() {
+  static const TJeuClesReferences jeu{TablesDrv(), ClesUniquesDrv(), ReferencesDrv()};
+  return jeu;
 }
 
 // --- Records -------------------------------------------------------------------------------------------
@@ -204,14 +223,22 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
   const std::string classe(AClasse);
   TEnregistrementEssai enregistrement(Table(classe));
   const uint32_t indice = FCompteurs[classe]++;
+  // The rows of this table, in the set and the sets below it.
+  std::vector<TCleUnique> cles;
+  std::vector<TReferenceDeclaree> references;
+  for (const TJeuClesReferences* jeu = &FJeu; jeu; jeu = jeu->Dessous) {
+    for (const TCleUnique& cle : jeu->Cles)
+      if (cle.Table == classe) cles.push_back(cle);
+    for (const TReferenceDeclaree& reference : jeu->References)
+      if (reference.Table == classe) references.push_back(reference);
+  }
   auto estReference = [&](const std::string& AChamp) {
-    return std::any_of(ReferencesDrv().begin(), ReferencesDrv().end(),
-                       [&](const TReferenceDeclaree& r) { return r.Table == classe && r.Champ == AChamp; });
+    return std::any_of(references.begin(), references.end(),
+                       [&](const TReferenceDeclaree& r) { return r.Champ == AChamp; });
   };
   // Per reference field of a key: whether it must designate a fresh article.
   std::map<std::string, bool> referencesDeCle;
-  for (const TCleUnique& cle : ClesUniquesDrv()) {
-    if (cle.Table != classe) continue;
+  for (const TCleUnique& cle : cles) {
     const bool queDesReferences = std::all_of(cle.Champs.begin(), cle.Champs.end(), estReference);
     for (const std::string& champ : cle.Champs)
       if (estReference(champ))
@@ -219,8 +246,7 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
       else
         enregistrement.AffecterValeur(champ, indice);
   }
-  for (const TReferenceDeclaree& reference : ReferencesDrv()) {
-    if (reference.Table != classe) continue;
+  for (const TReferenceDeclaree& reference : references) {
     if (referencesDeCle[reference.Champ])
       enregistrement.AffecterNombre(reference.Champ, Creer(reference.Cible));
     else if (!reference.NullAutorise)
@@ -239,6 +265,138 @@ uint32_t TFabriqueArticles::Creer(std::string_view AClasse, bool AVarier) {
 uint32_t TFabriqueArticles::Partage(const std::string& AClasse) {
   const std::vector<uint32_t> numeros = Table(AClasse).NumerosArticles();
   return numeros.empty() ? Creer(AClasse) : *std::min_element(numeros.begin(), numeros.end());
+}
+
+// --- The checks ----------------------------------------------------------------------------------------
+
+namespace {
+
+using TypeCle = std::vector<std::string>;
+using TypeReference = std::tuple<std::string, std::string, bool>;
+
+// The declaring and the referenced table of a reference row, the base emptied first.
+std::pair<TXiClientServeur_*, TXiClientServeur_*> TablesVidees(TBaseXi& ABase, TFabriqueArticles& AFabrique,
+                                                               const TReferenceDeclaree& AReference) {
+  ABase.Vider();
+  return {&AFabrique.Table(AReference.Table), &AFabrique.Table(AReference.Cible)};
+}
+
+}  // namespace
+
+void VerifierDeclarationsDesClesEtReferences(TBaseXi& ABase, const TJeuClesReferences& AJeu) {
+  TFabriqueArticles fabrique(ABase, AJeu);
+  for (const std::string& classe : AJeu.Tables) {
+    SCOPED_TRACE(classe);
+    TXiClientServeur_& table = fabrique.Table(classe);
+    std::set<TypeCle> declarees, attendues;
+    for (int32_t n = 2; n <= table.NombreIndexesComparaison(); ++n) {
+      TIndexComparaison_* index = table.IndexComparaison(n);
+      if (!index || !index->Uniforme() || !index->UniformementUnique()) continue;
+      TypeCle cle;
+      for (const TInfoChamp* champ : index->ChampsCompares()) cle.push_back(champ->NomChamp());
+      declarees.insert(cle);
+    }
+    for (const TCleUnique& cle : AJeu.Cles)
+      if (cle.Table == classe) attendues.insert(cle.Champs);
+    EXPECT_EQ(declarees, attendues);
+
+    std::set<TypeReference> referencesDeclarees, referencesAttendues;
+    for (const TReferencement* reference : table.Referencements()) {
+      const auto* simple = dynamic_cast<const TReferencementSimple*>(reference);
+      ASSERT_NE(simple, nullptr);
+      referencesDeclarees.insert(
+          {reference->FChamp->NomChamp(), simple->FTableDest->ClassName(), reference->FNullAutorise});
+      EXPECT_FALSE(reference->FParIdent);
+    }
+    for (const TReferenceDeclaree& reference : AJeu.References)
+      if (reference.Table == classe)
+        referencesAttendues.insert({reference.Champ, reference.Cible, reference.NullAutorise});
+    EXPECT_EQ(referencesDeclarees, referencesAttendues);
+  }
+}
+
+void VerifierClesUniques(TBaseXi& ABase, const TJeuClesReferences& AJeu) {
+  TFabriqueArticles fabrique(ABase, AJeu);
+  for (const TCleUnique& cle : AJeu.Cles) {
+    SCOPED_TRACE(cle.Table);
+    ABase.Vider();  // each row on empty tables
+    TXiClientServeur_& table = fabrique.Table(cle.Table);
+    TEnregistrementEssai premier = fabrique.Nouveau(cle.Table);
+    const uint32_t numero = table.CreerCS_(premier.Contenu());
+    ASSERT_NE(numero, 0u);
+    const uint32_t nombre = table.NombreArticles();
+
+    // Another record with the same key, its texts in the other case: refused at creation and at
+    // modification, the table unchanged.
+    TEnregistrementEssai autre = fabrique.Nouveau(cle.Table, true);
+    TEnregistrementEssai doublon = autre;
+    for (const std::string& champ : cle.Champs) {
+      doublon.CopierChamp(champ, premier);
+      doublon.InverserCasse(champ);
+    }
+    EXPECT_EQ(table.CreerCS_(doublon.Contenu()), 0u);
+    EXPECT_EQ(table.NombreArticles(), nombre);
+    const uint32_t second = table.CreerCS_(autre.Contenu());
+    ASSERT_NE(second, 0u);
+    TEnregistrementEssai modifie = doublon;
+    modifie.AffecterNombre("Ident", *static_cast<const uint32_t*>(table.ContenuArticle_(second)));
+    EXPECT_THROW(table.ModifierCS_(second, modifie.Contenu()), EExceptionModificationImpossible);
+    table.DetruireCS_(second);
+
+    // The same key but one field: accepted.
+    for (const std::string& different : cle.Champs) {
+      SCOPED_TRACE(different);
+      TEnregistrementEssai proche = autre;
+      for (const std::string& champ : cle.Champs)
+        if (champ != different) proche.CopierChamp(champ, premier);
+      const uint32_t accepte = table.CreerCS_(proche.Contenu());
+      EXPECT_NE(accepte, 0u);
+      if (accepte != 0) table.DetruireCS_(accepte);
+    }
+  }
+}
+
+void VerifierReferencesNullesEtInconnues(TBaseXi& ABase, const TJeuClesReferences& AJeu) {
+  TFabriqueArticles fabrique(ABase, AJeu);
+  for (const TReferenceDeclaree& reference : AJeu.References) {
+    SCOPED_TRACE(reference.Table + "." + reference.Champ);
+    auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
+
+    TEnregistrementEssai nul = fabrique.Nouveau(reference.Table);
+    nul.AffecterNombre(reference.Champ, 0);
+    if (reference.NullAutorise) {
+      const uint32_t numero = table->CreerCS_(nul.Contenu());
+      EXPECT_NE(numero, 0u);
+      if (numero != 0) table->DetruireCS_(numero);
+    } else {
+      EXPECT_THROW(table->CreerCS_(nul.Contenu()), EExceptionReferencementInvalide);
+    }
+
+    TEnregistrementEssai inconnu = fabrique.Nouveau(reference.Table);
+    inconnu.AffecterNombre(reference.Champ, cible->NumeroMax() + 7);
+    const uint32_t avant = table->NombreArticles();
+    EXPECT_THROW(table->CreerCS_(inconnu.Contenu()), EExceptionReferencementInvalide);
+    EXPECT_EQ(table->NombreArticles(), avant);
+  }
+}
+
+void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesReferences& AJeu) {
+  TFabriqueArticles fabrique(ABase, AJeu);
+  for (const TReferenceDeclaree& reference : AJeu.References) {
+    SCOPED_TRACE(reference.Table + "." + reference.Champ);
+    auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
+    const uint32_t reference_ = fabrique.Creer(reference.Cible);
+    TEnregistrementEssai enregistrement = fabrique.Nouveau(reference.Table);
+    enregistrement.AffecterNombre(reference.Champ, reference_);
+    const uint32_t numero = table->CreerCS_(enregistrement.Contenu());
+    ASSERT_NE(numero, 0u);
+
+    EXPECT_THROW(cible->DetruireCS_(reference_), EExceptionReferencementArticleSurSuppression);
+    EXPECT_TRUE(cible->Existe(reference_));
+    table->DetruireCS_(numero);
+    EXPECT_NO_THROW(cible->DetruireCS_(reference_));
+    EXPECT_FALSE(cible->Existe(reference_));
+  }
 }
 
 }  // namespace nv::test
