@@ -2,12 +2,15 @@
 #
 # One static library per subsystem folder: every .cpp under src/<path> (its internal/ part included)
 # goes into the library nv_<name>; every *_test.cpp under tests/<path> goes into one test program
-# <name>_tests, registered with CTest test by test.
+# <name>_tests, registered with CTest test by test. The library's sources see its own headers and those
+# of the libraries in DEPS, and nothing above them (nv_dossiers_entetes).
 #
 # The test doubles and helpers of a layer live in tests/<path>/support/ and make the library
 # nv_<name>_test_support (an INTERFACE library while the folder holds headers only). It links the
-# layer's library and the test-support libraries of the layers below, and exports tests/ as its
-# include root: a test includes "core/support/...", "kernel/support/..." whatever its own layer. The
+# layer's library and the test-support libraries of the layers below, and exports its headers as the
+# subsystem libraries do, from tests/: a test includes "core/support/...", "kernel/support/..." of its
+# own layer and those below, never of a layer above. The support and the tests of a layer also see its
+# library's internal/ headers. The
 # layer's test program links its support library whole, as support code registers serialisable
 # classes at static initialisation; the support libraries of the layers below are linked normally,
 # and an object of theirs that a test uses comes whole with its registrations.
@@ -26,7 +29,7 @@ function(nv_subsystem name)
     set(sources "${CMAKE_CURRENT_BINARY_DIR}/nv_${name}_vide.cpp")
   endif()
   add_library(nv_${name} STATIC ${sources} ${headers})
-  target_include_directories(nv_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  nv_dossiers_entetes(nv_${name} src ${headers})
   target_link_libraries(nv_${name} PUBLIC ${NV_DEPS})
   # Subsystems on Qt, and every one above them, run moc on their Q_OBJECT classes.
   set(avec_qt OFF)
@@ -56,6 +59,9 @@ function(nv_subsystem name)
   list(APPEND couches nv_${name})
   list(REMOVE_DUPLICATES couches)
   set_property(GLOBAL PROPERTY NV_COUCHES_nv_${name} "${couches}")
+  # The subsystems in declaration order, for the rules applied once all are declared
+  # (cmake/NvEntetesPrecompilees.cmake).
+  set_property(GLOBAL APPEND PROPERTY NV_SOUS_SYSTEMES nv_${name})
 
   set(test_dir "${PROJECT_SOURCE_DIR}/tests/${NV_FOLDER}")
   if(NV_BUILD_TESTS)
@@ -71,16 +77,16 @@ function(nv_subsystem name)
     endforeach()
     if(support_sources)
       add_library(${support} STATIC ${support_sources} ${support_headers})
-      target_include_directories(${support} PUBLIC "${PROJECT_SOURCE_DIR}/tests")
+      target_include_directories(${support} PRIVATE "${PROJECT_BINARY_DIR}/include/nv_${name}.internal")
       target_link_libraries(${support} PUBLIC ${support_deps})
       if(avec_qt)
         set_target_properties(${support} PROPERTIES AUTOMOC ON)
       endif()
     else()
       add_library(${support} INTERFACE)
-      target_include_directories(${support} INTERFACE "${PROJECT_SOURCE_DIR}/tests")
       target_link_libraries(${support} INTERFACE ${support_deps})
     endif()
+    nv_dossiers_entetes(${support} tests ${support_headers})
   endif()
 
   if(NV_BUILD_TESTS AND EXISTS "${test_dir}")
@@ -94,6 +100,7 @@ function(nv_subsystem name)
           "LINKER:--whole-archive,$<TARGET_FILE:${support}>,--no-whole-archive")
       endif()
       target_link_libraries(${test_name}_tests PRIVATE ${support})
+      target_include_directories(${test_name}_tests PRIVATE "${PROJECT_BINARY_DIR}/include/nv_${name}.internal")
       if(avec_qt)
         set_target_properties(${test_name}_tests PROPERTIES AUTOMOC ON)
       endif()
@@ -101,6 +108,41 @@ function(nv_subsystem name)
       gtest_discover_tests(${test_name}_tests DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
+  endif()
+endfunction()
+
+# nv_dossiers_entetes(<library> <root> <headers...>): the include folders of a subsystem library (root
+# src) or of a test-support library (root tests).
+#
+# A library sees its own headers and those of the libraries it stands on, never those of a library
+# above it: its headers are reachable only through folders of the build tree that hold links to them,
+# under the same spellings as under the root ("kernel/xi.h", "model/shared/table_famille.h",
+# "core/support/octets.h").
+#   include/<library>/            PUBLIC: every header outside an internal/ folder
+#   include/<library>.internal/   PRIVATE: the headers under internal/, for the library's own sources
+# src/ and tests/ themselves are on no include path. The links are remade at each configuration; a
+# header added or removed reconfigures the build (the headers are globbed with CONFIGURE_DEPENDS).
+function(nv_dossiers_entetes cible racine)
+  set(publique "${PROJECT_BINARY_DIR}/include/${cible}")
+  set(privee "${PROJECT_BINARY_DIR}/include/${cible}.internal")
+  file(REMOVE_RECURSE "${publique}" "${privee}")
+  file(MAKE_DIRECTORY "${publique}" "${privee}")
+  foreach(entete ${ARGN})
+    file(RELATIVE_PATH chemin "${PROJECT_SOURCE_DIR}/${racine}" "${entete}")
+    if("/${chemin}" MATCHES "/internal/")
+      set(lien "${privee}/${chemin}")
+    else()
+      set(lien "${publique}/${chemin}")
+    endif()
+    get_filename_component(dossier "${lien}" DIRECTORY)
+    file(MAKE_DIRECTORY "${dossier}")
+    file(CREATE_LINK "${entete}" "${lien}" SYMBOLIC)
+  endforeach()
+  get_target_property(genre ${cible} TYPE)
+  if(genre STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${cible} INTERFACE "${publique}")
+  else()
+    target_include_directories(${cible} PUBLIC "${publique}" PRIVATE "${privee}")
   endif()
 endfunction()
 

@@ -1,29 +1,15 @@
 # Build rules of the table units.
 #
 # Tables and their stored layouts are declared in C++ (model/shared/table_declaration.h,
-# storage/shared/declaration_stockage.h) and need no generator step. What they
-# cost to build is mostly the parsing of the table kernel's headers (about two seconds per translation
-# unit) against about half a second of code per table, so the libraries of tables compile their units
-# in batches: one translation unit per NV_TABLES_BATCH units of a folder. A table unit must therefore
-# keep file-local names (anonymous namespaces, static helpers) unique within its library.
+# storage/shared/declaration_stockage.h) and need no generator step. Each unit is a translation unit of
+# its own; the kernel headers they stand on are compiled once (cmake/NvEntetesPrecompilees.cmake).
 #
 # Included from the top CMakeLists.txt after the subsystems are declared.
-
-set(NV_TABLES_BATCH 12 CACHE STRING "Table units compiled per translation unit (0: one per unit)")
-
-if(NV_TABLES_BATCH)
-  foreach(cible nv_model_shared nv_model_timetable nv_storage_shared)
-    if(TARGET ${cible})
-      set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-                                                UNITY_BUILD_BATCH_SIZE ${NV_TABLES_BATCH})
-    endif()
-  endforeach()
-endif()
 
 # The declarations of stored layouts that must not compile (tests/storage/shared/declarations_refusees.cpp):
 # each case is an object library outside the default build, built by a test of its own, which passes
 # when the compiler's output holds the case's message; the control case must build. The tests share a
-# lock, as each runs the build tool in the build folder.
+# lock with the layer probes (cmake/NvCouches.cmake), as each runs the build tool in the build folder.
 if(NV_BUILD_TESTS AND TARGET nv_storage_shared)
   set(nv_declarations_refusees
       "TEMOIN|"
@@ -43,7 +29,7 @@ if(NV_BUILD_TESTS AND TARGET nv_storage_shared)
     target_compile_definitions(${cible} PRIVATE NV_CAS_${cas})
     target_link_libraries(${cible} PRIVATE nv_storage_shared)
     add_test(NAME DeclarationsRefusees.${cas} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${cible})
-    set_tests_properties(DeclarationsRefusees.${cas} PROPERTIES RESOURCE_LOCK nv_outil_de_construction)
+    set_tests_properties(DeclarationsRefusees.${cas} PROPERTIES RESOURCE_LOCK nv_dossier_de_construction)
     if(message)
       set_tests_properties(DeclarationsRefusees.${cas} PROPERTIES PASS_REGULAR_EXPRESSION "${message}")
     endif()

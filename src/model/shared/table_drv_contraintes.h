@@ -46,37 +46,31 @@ namespace nv {
 using TypeTableauBooleanGenreRepasEleve = TTableauEnum<TypeGenreRepasEleve, bool, 2>;
 using TypeTableauCardinalGenreRepasEleve = TTableauEnum<TypeGenreRepasEleve, uint32_t, 2>;
 
-#define NV_TABLE_ContraintesClasse(E)                 \
-  E(Champ, uint32_t, Ident)                           \
-  E(Champ, bool, TravailEnDemiJournee)                \
-  E(Champ, uint32_t, MaxHeuresParJour)                \
-  E(Champ, uint32_t, MaxHeuresMatin)                  \
-  E(Champ, uint32_t, MaxHeuresApresMidi)              \
-  E(Champ, uint32_t, MaxMatinsTravailles)             \
-  E(Champ, uint32_t, MaxApresMidisTravailles)         \
+// The fields the two constraint records share: the teacher's record has two more in the middle.
+#define NV_CONTRAINTES_DEBUT(E)           \
+  E(Champ, uint32_t, Ident)               \
+  E(Champ, bool, TravailEnDemiJournee)    \
+  E(Champ, uint32_t, MaxHeuresParJour)    \
+  E(Champ, uint32_t, MaxHeuresMatin)      \
+  E(Champ, uint32_t, MaxHeuresApresMidi)  \
+  E(Champ, uint32_t, MaxMatinsTravailles) \
+  E(Champ, uint32_t, MaxApresMidisTravailles)
+#define NV_CONTRAINTES_FIN(E)                         \
   E(Champ, uint32_t, JoursEcourtesAuPlusTotGarantis)  \
   E(Champ, uint32_t, NombreHeuresEcourteesAuPlusTot)  \
   E(Champ, uint32_t, JoursEcourtesAuPlusTardGarantis) \
   E(Champ, uint32_t, NombreHeuresEcourteesAuPlusTard) \
   E(Champ, TypeJoursSemaine, JoursConcernesDemiPension)
+
+#define NV_TABLE_ContraintesClasse(E) NV_CONTRAINTES_DEBUT(E) NV_CONTRAINTES_FIN(E)
 
 NV_TABLE(ContraintesClasse)
 
-#define NV_TABLE_ContraintesProfesseur(E)             \
-  E(Champ, uint32_t, Ident)                           \
-  E(Champ, bool, TravailEnDemiJournee)                \
-  E(Champ, uint32_t, MaxHeuresParJour)                \
-  E(Champ, uint32_t, MaxHeuresMatin)                  \
-  E(Champ, uint32_t, MaxHeuresApresMidi)              \
-  E(Champ, uint32_t, MaxMatinsTravailles)             \
-  E(Champ, uint32_t, MaxApresMidisTravailles)         \
-  E(Champ, uint32_t, JoursLibresGarantis)             \
-  E(Champ, uint32_t, DemiJoursLibresGarantis)         \
-  E(Champ, uint32_t, JoursEcourtesAuPlusTotGarantis)  \
-  E(Champ, uint32_t, NombreHeuresEcourteesAuPlusTot)  \
-  E(Champ, uint32_t, JoursEcourtesAuPlusTardGarantis) \
-  E(Champ, uint32_t, NombreHeuresEcourteesAuPlusTard) \
-  E(Champ, TypeJoursSemaine, JoursConcernesDemiPension)
+#define NV_TABLE_ContraintesProfesseur(E)     \
+  NV_CONTRAINTES_DEBUT(E)                     \
+  E(Champ, uint32_t, JoursLibresGarantis)     \
+  E(Champ, uint32_t, DemiJoursLibresGarantis) \
+  NV_CONTRAINTES_FIN(E)
 
 NV_TABLE(ContraintesProfesseur)
 

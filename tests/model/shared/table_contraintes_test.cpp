@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_sequence.h"
 
@@ -82,6 +85,31 @@ TEST_F(Contraintes, NewConstraintsFollowTheGridAtCreation) {
   FBase->FContraintesProfesseur->InitialiserArticle(p);
   EXPECT_EQ(p.JoursLibresGarantis, 0u);
   EXPECT_EQ(p.DemiJoursLibresGarantis, 0u);
+}
+
+// The teacher's record is the class's with the guaranteed free days and half-days after the worked
+// afternoons.
+TEST(ContraintesEnregistrements, FieldsInOrder) {
+  auto noms = [](const TTypeInfo* AInfo) {
+    std::vector<std::string> n;
+    for (const TChampType& c : AInfo->Champs) n.emplace_back(c.Nom);
+    return n;
+  };
+  std::vector<std::string> classe = {"Ident",
+                                     "TravailEnDemiJournee",
+                                     "MaxHeuresParJour",
+                                     "MaxHeuresMatin",
+                                     "MaxHeuresApresMidi",
+                                     "MaxMatinsTravailles",
+                                     "MaxApresMidisTravailles",
+                                     "JoursEcourtesAuPlusTotGarantis",
+                                     "NombreHeuresEcourteesAuPlusTot",
+                                     "JoursEcourtesAuPlusTardGarantis",
+                                     "NombreHeuresEcourteesAuPlusTard",
+                                     "JoursConcernesDemiPension"};
+  EXPECT_EQ(noms(InfoType<TypeContraintesClasse>()), classe);
+  classe.insert(classe.begin() + 7, {"JoursLibresGarantis", "DemiJoursLibresGarantis"});
+  EXPECT_EQ(noms(InfoType<TypeContraintesProfesseur>()), classe);
 }
 
 TEST(ContraintesSansGrille, NewConstraintsBeforeTheGridExists) {

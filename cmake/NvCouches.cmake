@@ -1,0 +1,75 @@
+# Checks, run by CTest, that the build keeps the layers apart.
+#
+# A library's sources see only the include folders of that library and of the libraries it stands on
+# (nv_dossiers_entetes in NvSubsystem.cmake). Two holes remain that the include path cannot close: a
+# quoted include is first looked for beside the including file, so "../kernel/xi.h" written in
+# src/core/ would reach the kernel; Couches.SansRemonteeRelative (src/) and
+# Couches.SansRemonteeRelativeTests (tests/) refuse any include path that climbs with "..", and
+# Couches.RemonteeRelativeVue shows that the check finds one.
+#
+# nv_sonde_inclusion(<name> <nv library> <header> ADMISE|REFUSEE) compiles a one-line source,
+# `#include "<header>"`, with the include folders the library's own sources have (a target of its own,
+# outside the default build) and tests that it builds (ADMISE) or that the compiler does not find the
+# header (REFUSEE: its "No such file" for that very header, so that a failure for any other reason does
+# not pass). Each refusal goes with an admission built the same way, so that a broken probe cannot pass
+# for a refusal.
+#
+# Included from the top CMakeLists.txt after the subsystems are declared, when the tests are built.
+
+add_test(NAME Couches.SansRemonteeRelative
+         COMMAND ${CMAKE_COMMAND} -DDOSSIER=${PROJECT_SOURCE_DIR}/src -P ${CMAKE_CURRENT_LIST_DIR}/NvInclusionsRelatives.cmake)
+add_test(NAME Couches.SansRemonteeRelativeTests
+         COMMAND ${CMAKE_COMMAND} -DDOSSIER=${PROJECT_SOURCE_DIR}/tests -P ${CMAKE_CURRENT_LIST_DIR}/NvInclusionsRelatives.cmake)
+
+set(nv_remontee "${PROJECT_BINARY_DIR}/sondes/remontee")
+file(CONFIGURE OUTPUT "${nv_remontee}/core/remontee.cpp" CONTENT "#include \"../kernel/xi.h\"\n")
+add_test(NAME Couches.RemonteeRelativeVue
+         COMMAND ${CMAKE_COMMAND} -DDOSSIER=${nv_remontee} -P ${CMAKE_CURRENT_LIST_DIR}/NvInclusionsRelatives.cmake)
+set_tests_properties(Couches.RemonteeRelativeVue PROPERTIES PASS_REGULAR_EXPRESSION
+                     "core/remontee.cpp: #include \"\\.\\./kernel/xi\\.h\"")
+
+function(nv_sonde_inclusion nom bibliotheque entete attendu)
+  set(source "${PROJECT_BINARY_DIR}/sondes/${nom}.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${entete}\"\n")
+  set(cible nv_sonde_${nom})
+  add_library(${cible} OBJECT EXCLUDE_FROM_ALL "${source}")
+  target_include_directories(${cible} PRIVATE "$<TARGET_PROPERTY:${bibliotheque},INCLUDE_DIRECTORIES>")
+  set(test Couches.${nom})
+  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${cible})
+  # One build of the tree at a time: ninja keeps one log and one dependency file per build folder.
+  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK nv_dossier_de_construction)
+  if(attendu STREQUAL "REFUSEE")
+    string(REGEX REPLACE "([][.+*?^$()|\\\\])" "\\\\\\1" motif "${entete}")
+    # gcc: "kernel/xi.h: No such file or directory"; clang: "'kernel/xi.h' file not found".
+    set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION
+                         "${motif}: No such file or directory;'${motif}' file not found")
+  elseif(NOT attendu STREQUAL "ADMISE")
+    message(FATAL_ERROR "nv_sonde_inclusion: ADMISE or REFUSEE expected, not ${attendu}")
+  endif()
+endfunction()
+
+# Each refusal has its header admitted one layer up, so that a renamed header cannot pass for a refused
+# one; the kernel's sources see the core's.
+nv_sonde_inclusion(KernelVoitCore nv_kernel "core/objet.h" ADMISE)
+nv_sonde_inclusion(CoreNeVoitPasKernel nv_core "kernel/xi.h" REFUSEE)
+nv_sonde_inclusion(KernelVoitKernel nv_kernel "kernel/xi.h" ADMISE)
+nv_sonde_inclusion(KernelNeVoitPasInterneCore nv_kernel "core/internal/montages.h" REFUSEE)
+nv_sonde_inclusion(CoreVoitInterneCore nv_core "core/internal/montages.h" ADMISE)
+nv_sonde_inclusion(KernelNeVoitPasApp nv_kernel "app/options.h" REFUSEE)
+nv_sonde_inclusion(AppVoitApp nv_app "app/options.h" ADMISE)
+nv_sonde_inclusion(AppNeVoitPasModeleCommun nv_app "model/shared/table_famille.h" REFUSEE)
+nv_sonde_inclusion(ModeleCommunVoitModeleCommun nv_model_shared "model/shared/table_famille.h" ADMISE)
+nv_sonde_inclusion(ModeleCommunNeVoitPasEmploiDuTemps nv_model_shared
+                   "model/timetable/collections_genre_ressource.h" REFUSEE)
+nv_sonde_inclusion(EmploiDuTempsVoitEmploiDuTemps nv_model_timetable "model/timetable/collections_genre_ressource.h"
+                   ADMISE)
+nv_sonde_inclusion(EmploiDuTempsNeVoitPasStockage nv_model_timetable "storage/shared/services_proxies.h" REFUSEE)
+nv_sonde_inclusion(StockageVoitStockage nv_storage_shared "storage/shared/services_proxies.h" ADMISE)
+
+# The test-support libraries keep the same order: a layer's tests and doubles see the support of the
+# layers below, not of those above, nor the internal/ headers of another layer's library.
+nv_sonde_inclusion(SupportCoreNeVoitPasSupportKernel nv_core_test_support "kernel/support/xi_fixtures.h" REFUSEE)
+nv_sonde_inclusion(SupportKernelVoitSupportKernel nv_kernel_test_support "kernel/support/xi_fixtures.h" ADMISE)
+nv_sonde_inclusion(SupportKernelVoitSupportCore nv_kernel_test_support "core/support/octets.h" ADMISE)
+nv_sonde_inclusion(SupportKernelNeVoitPasInterneCore nv_kernel_test_support "core/internal/montages.h" REFUSEE)
+nv_sonde_inclusion(SupportCoreVoitInterneCore nv_core_test_support "core/internal/montages.h" ADMISE)
