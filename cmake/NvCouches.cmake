@@ -63,8 +63,8 @@ nv_sonde_inclusion(ModeleCommunNeVoitPasEmploiDuTemps nv_model_shared
                    "model/timetable/collections_genre_ressource.h" REFUSEE)
 nv_sonde_inclusion(EmploiDuTempsVoitEmploiDuTemps nv_model_timetable "model/timetable/collections_genre_ressource.h"
                    ADMISE)
-nv_sonde_inclusion(EmploiDuTempsNeVoitPasStockage nv_model_timetable "storage/shared/services_proxies.h" REFUSEE)
-nv_sonde_inclusion(StockageVoitStockage nv_storage_shared "storage/shared/services_proxies.h" ADMISE)
+nv_sonde_inclusion(EmploiDuTempsNeVoitPasStockage nv_model_timetable "storage/shared/declaration_stockage.h" REFUSEE)
+nv_sonde_inclusion(StockageVoitStockage nv_storage_shared "storage/shared/declaration_stockage.h" ADMISE)
 
 # The test-support libraries keep the same order: a layer's tests and doubles see the support of the
 # layers below, not of those above, nor the internal/ headers of another layer's library.
