@@ -21,6 +21,8 @@
 #include "model/shared/nomenclature_matieres_gep.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_autorisation_personnel.h"
+#include "model/shared/table_drv_autorisation_professeur.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_contraintes.h"
@@ -32,8 +34,11 @@
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_etiquette_cours.h"
+#include "model/shared/table_drv_fonction_personnel.h"
+#include "model/shared/table_drv_fonction_prof.h"
 #include "model/shared/table_drv_genre_etablissement.h"
 #include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_meta_matiere.h"
@@ -42,11 +47,16 @@
 #include "model/shared/table_drv_options.h"
 #include "model/shared/table_drv_orientation.h"
 #include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_personnel.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_professeur_historique.h"
 #include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_provenance.h"
 #include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/shared/table_drv_relation_profession_situation.h"
 #include "model/shared/table_drv_relation_salles.h"
+#include "model/shared/table_drv_responsable.h"
+#include "model/shared/table_drv_responsable_gep.h"
 #include "model/shared/table_drv_salle.h"
 #include "model/shared/table_drv_salle_gep.h"
 #include "model/shared/table_drv_sequence.h"
@@ -111,7 +121,17 @@ namespace nv {
   E(TXiOrientation, FOrientation)                                                                                  \
   E(TXiDomaineProfessionnel, FDomaineProfessionnel)                                                                \
   E(TXiSujetDeStage, FSujetDeStage)                                                                                \
-  E(TXiFonctionEntreprise, FFonctionEntreprise)
+  E(TXiFonctionEntreprise, FFonctionEntreprise)                                                                    \
+  E(TXiFonctionPersonnel, FFonctionPersonnel)                                                                      \
+  E(TXiAutorisationPersonnel, FAutorisationPersonnel)                                                              \
+  E(TXiPersonnel, FPersonnel, FAuthentifiant, FAutorisationPersonnel, FCivilite, FCoordonnees, FFonctionPersonnel) \
+  E(TXiFonctionProf, FFonctionProf)                                                                                \
+  E(TXiAutorisationProfesseur, FAutorisationProfesseur)                                                            \
+  E(TXiInspecteurPedagogique, FInspecteurPedagogique, FAuthentifiant, FCivilite, FCoordonnees)                     \
+  E(TXiProfesseurGEP, FProfesseurGEP, FDisciplineGEP, FEtablissementBase)                                          \
+  E(TXiProfesseurHistorique, FProfesseurHistorique, FCivilite)                                                     \
+  E(TXiResponsable, FResponsable, FAuthentifiant, FCivilite, FCoordonnees, FProfession, FSituation)                \
+  E(TXiResponsableGEP, FResponsableGEP, FCivilite, FPays, FProfession, FSituation)
 
 // The field of a row, and its creation and registration (the product's base uses them for its rows).
 #define NV_BDRV_CHAMP(Classe, Champ, ...) Classe* Champ = nullptr;

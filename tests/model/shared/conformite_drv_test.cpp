@@ -1,7 +1,8 @@
 // The conformance checks of the shared tables of the calendars, alternations, sequences, constraints,
 // course labels, national nomenclatures and subjects, subjects and levels, orientation and contracts,
-// which have no stored layout yet: each declaration, and its indexes in step through changes and base
-// rollbacks, on records made from the keys and references of model/shared/support/cles_references.h.
+// staff, teachers' side tables and guardians, which have no stored layout yet: each declaration, and
+// its indexes in step through changes and base rollbacks, on records made from the keys and
+// references of model/shared/support/cles_references.h.
 #include <gtest/gtest.h>
 
 #include "model/shared/support/base_drv_essai.h"
@@ -50,6 +51,16 @@ TEST(ConformiteDrv, FonctionEntreprise) { VerifierConformite(&TBaseXiDrv::FFonct
 TEST(ConformiteDrv, Contrat) { VerifierConformite(&TBaseXiDrv::FContrat); }
 TEST(ConformiteDrv, MatiereGEP) { VerifierConformite(&TBaseXiDrv::FMatiereGEP); }
 TEST(ConformiteDrv, RelationMatiereMatiereGEP) { VerifierConformite(&TBaseXiDrv::FRelationMatiereMatiereGEP); }
+TEST(ConformiteDrv, FonctionPersonnel) { VerifierConformite(&TBaseXiDrv::FFonctionPersonnel); }
+TEST(ConformiteDrv, AutorisationPersonnel) { VerifierConformite(&TBaseXiDrv::FAutorisationPersonnel); }
+TEST(ConformiteDrv, Personnel) { VerifierConformite(&TBaseXiDrv::FPersonnel); }
+TEST(ConformiteDrv, FonctionProf) { VerifierConformite(&TBaseXiDrv::FFonctionProf); }
+TEST(ConformiteDrv, AutorisationProfesseur) { VerifierConformite(&TBaseXiDrv::FAutorisationProfesseur); }
+TEST(ConformiteDrv, InspecteurPedagogique) { VerifierConformite(&TBaseXiDrv::FInspecteurPedagogique); }
+TEST(ConformiteDrv, ProfesseurGEP) { VerifierConformite(&TBaseXiDrv::FProfesseurGEP); }
+TEST(ConformiteDrv, ProfesseurHistorique) { VerifierConformite(&TBaseXiDrv::FProfesseurHistorique); }
+TEST(ConformiteDrv, Responsable) { VerifierConformite(&TBaseXiDrv::FResponsable); }
+TEST(ConformiteDrv, ResponsableGEP) { VerifierConformite(&TBaseXiDrv::FResponsableGEP); }
 
 }  // namespace
 }  // namespace nv::test

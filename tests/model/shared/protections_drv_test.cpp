@@ -1,7 +1,8 @@
-// The protected articles of the calendar, alternation, label, forecast and contract tables: each
-// remembered number makes its article answer EstModifiable / EstSupprimable as its table's rules say, leaves the
-// other articles free, is forgotten by Vider, and follows rollbacks (given back when a registration is
-// undone, gone when it was made inside the rolled-back level).
+// The protected articles of the calendar, alternation, label, forecast, contract, staff-function,
+// staff-profile and teacher-function tables: each remembered number makes its article answer
+// EstModifiable / EstSupprimable as its table's rules say, leaves the other articles free, is forgotten
+// by Vider, and follows rollbacks (given back when a registration is undone, gone when it was made
+// inside the rolled-back level).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,6 +43,12 @@ const CasProtection CasProteges[] = {
      false},
     {"TXiClassePrev", [](TBaseXiDrv& b, uint32_t n) { b.FClassePrev->SetNumeroArticleVide(n); }, true, false, false},
     {"TXiContrat", [](TBaseXiDrv& b, uint32_t n) { b.FContrat->SetNumeroArticleVide(n); }, true, true, false},
+    {"TXiFonctionPersonnel", [](TBaseXiDrv& b, uint32_t n) { b.FFonctionPersonnel->AjouterPreExistants(n); }, false,
+     false, false},
+    {"TXiAutorisationPersonnel", [](TBaseXiDrv& b, uint32_t n) { b.FAutorisationPersonnel->AjouterPreExistants(n); },
+     false, false, false},
+    {"TXiFonctionProf", [](TBaseXiDrv& b, uint32_t n) { b.FFonctionProf->AjouterPreExistants(n); }, false, false,
+     false},
 };
 
 class Protections : public ::testing::TestWithParam<CasProtection> {

@@ -21,7 +21,7 @@ class ClesEtReferencesZYV : public ::testing::Test {
   UniqueObjet<TBaseXiZYV> FBase;
 };
 
-TEST_F(ClesEtReferencesZYV, TheDeclarationsHoldExactlyTheKeysAndReferencesOfTheParts) {
+TEST_F(ClesEtReferencesZYV, TheDeclarationsHoldExactlyTheKeysAndReferencesOfTheDesign) {
   VerifierDeclarationsDesClesEtReferences(*FBase, JeuZYV());
 }
 

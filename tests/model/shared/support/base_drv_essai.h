@@ -5,8 +5,13 @@
 // and the one installed before is put back afterwards. `TBaseEssai<B>` does the same for a base of a
 // class derived from the shared base (the product's).
 //
+// Beside it, the makers of the logins and civilities that the tables of persons refer to.
+//
 // Ownership: the holder owns both bases and frees the network base first. Threads: one.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "app/base_utilisateurs.h"
 #include "app/support/utilisateurs_doubles.h"
@@ -41,5 +46,20 @@ struct TBaseEssai {
 };
 
 using TBaseDrvEssai = TBaseEssai<TBaseXiDrv>;
+
+// A new login of that text, with the table's other defaults; a new user civility of that name. Their
+// numbers (0 when a unique index refused them).
+inline uint32_t NouveauLogin(TBaseXiDrv& ABase, const std::string& ATexte) {
+  TypeAuthentifiant login;
+  ABase.FAuthentifiant->InitialiserArticle(login);
+  ChaineVersLoginCrypte(login.Login, ATexte);
+  return ABase.FAuthentifiant->CreerCS(login);
+}
+inline uint32_t NouvelleCivilite(TBaseXiDrv& ABase, const std::string& ANom) {
+  TypeCivilite civilite;
+  ABase.FCivilite->InitialiserArticle(civilite);
+  civilite.Nom = ANom;
+  return ABase.FCivilite->CreerCS(civilite);
+}
 
 }  // namespace nv::test

@@ -30,7 +30,11 @@ const std::vector<std::string>& TablesDrv() {
       "TXiAvisOrientation", "TXiOrientation", "TXiDomaineProfessionnel", "TXiSujetDeStage", "TXiFonctionEntreprise",
       "TXiContrat",
       // National subjects and their links with the school's subjects.
-      "TXiMatiereGEP", "TXiRelationMatiereMatiereGEP"};
+      "TXiMatiereGEP", "TXiRelationMatiereMatiereGEP",
+      // Staff, teachers' side tables and guardians.
+      "TXiFonctionPersonnel", "TXiAutorisationPersonnel", "TXiPersonnel", "TXiFonctionProf",
+      "TXiAutorisationProfesseur", "TXiInspecteurPedagogique", "TXiProfesseurGEP", "TXiProfesseurHistorique",
+      "TXiResponsable", "TXiResponsableGEP"};
   return tables;
 }
 
@@ -67,10 +71,23 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiMatiereGEP", {"NumeroEtablissementBase", "Matricule"}},
       {"TXiRelationMatiereMatiereGEP", {"NumeroMatiere", "NumeroMatiereGEP"}},
       {"TXiRelationMatiereMatiereGEP", {"NumeroMatiereGEP", "NumeroMatiere"}},
-      // What the groups and the national subjects need of the establishments: one base establishment per
-      // rank; what the links need of the subjects: one label and code per subject.
+      {"TXiFonctionPersonnel", {"Nom"}},
+      {"TXiAutorisationPersonnel", {"Libelle"}},
+      {"TXiPersonnel", {"Nom", "Prenom"}},
+      {"TXiPersonnel", {"NumeroFonction", "Nom", "Prenom"}},
+      {"TXiFonctionProf", {"Libelle"}},
+      {"TXiAutorisationProfesseur", {"Libelle"}},
+      {"TXiInspecteurPedagogique", {"Nom", "Prenom"}},
+      {"TXiProfesseurGEP", {"NumeroEtablissementBase", "NumeroIndividu"}},
+      {"TXiProfesseurHistorique", {"Nom", "Prenom"}},
+      {"TXiResponsable", {"Nom", "Prenoms", "NumeroCivilite", "NumeroCoordonnees"}},
+      {"TXiResponsableGEP", {"Nom", "Prenoms", "Adresse1", "NumeroCivilite"}},
+      // What the groups, the GEP teachers and the national subjects need of the establishments: one base
+      // establishment per rank; what the links need of the subjects: one label and code per subject.
       {"TXiEtablissementBase", {"Rang"}},
       {"TXiMatiere", {"Libelle", "Code"}},
+      // What the guardians' keys need of the civilities: distinct names.
+      {"TXiCivilite", {"Nom"}},
   };
   return cles;
 }
@@ -89,6 +106,30 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       {"TXiMatiereGEP", "NumeroEtablissementBase", "TXiEtablissementBase", false},
       {"TXiRelationMatiereMatiereGEP", "NumeroMatiere", "TXiMatiere", false},
       {"TXiRelationMatiereMatiereGEP", "NumeroMatiereGEP", "TXiMatiereGEP", true},
+      {"TXiPersonnel", "NumeroAuthentifiant", "TXiAuthentifiant", false},
+      {"TXiPersonnel", "NumeroAuthentifiantCAS", "TXiAuthentifiant", true},
+      {"TXiPersonnel", "NumeroAutorisation", "TXiAutorisationPersonnel", true},
+      {"TXiPersonnel", "NumeroCivilite", "TXiCivilite", true},
+      {"TXiPersonnel", "NumeroCoordonnees", "TXiCoordonnees", true},
+      {"TXiPersonnel", "NumeroFonction", "TXiFonctionPersonnel", true},
+      {"TXiInspecteurPedagogique", "NumeroAuthentifiant", "TXiAuthentifiant", false},
+      {"TXiInspecteurPedagogique", "NumeroAuthentifiantCAS", "TXiAuthentifiant", true},
+      {"TXiInspecteurPedagogique", "NumeroCivilite", "TXiCivilite", true},
+      {"TXiInspecteurPedagogique", "NumeroCoordonnees", "TXiCoordonnees", true},
+      {"TXiProfesseurGEP", "NumeroDiscipline", "TXiDisciplineGEP", true},
+      {"TXiProfesseurGEP", "NumeroEtablissementBase", "TXiEtablissementBase", false},
+      {"TXiProfesseurHistorique", "NumeroCivilite", "TXiCivilite", true},
+      {"TXiResponsable", "NumeroAuthentifiant", "TXiAuthentifiant", false},
+      {"TXiResponsable", "NumeroAuthentifiantCAS", "TXiAuthentifiant", true},
+      {"TXiResponsable", "NumeroAuthentifiantENT", "TXiAuthentifiant", false},
+      {"TXiResponsable", "NumeroCivilite", "TXiCivilite", true},
+      {"TXiResponsable", "NumeroCoordonnees", "TXiCoordonnees", true},
+      {"TXiResponsable", "NumeroProfession", "TXiProfession", true},
+      {"TXiResponsable", "NumeroSituation", "TXiSituation", true},
+      {"TXiResponsableGEP", "NumeroCivilite", "TXiCivilite", true},
+      {"TXiResponsableGEP", "NumeroPays", "TXiPays", true},
+      {"TXiResponsableGEP", "NumeroProfession", "TXiProfession", true},
+      {"TXiResponsableGEP", "NumeroSituation", "TXiSituation", true},
   };
   return references;
 }
@@ -339,18 +380,26 @@ void VerifierClesUniques(TBaseXi& ABase, const TJeuClesReferences& AJeu) {
     const uint32_t second = table.CreerCS_(autre.Contenu());
     ASSERT_NE(second, 0u);
     TEnregistrementEssai modifie = doublon;
-    modifie.AffecterNombre("Ident", *static_cast<const uint32_t*>(table.ContenuArticle_(second)));
+    if (table.IndexParIdent())  // a table that keeps idents refuses a changed one first
+      modifie.AffecterNombre("Ident", *static_cast<const uint32_t*>(table.ContenuArticle_(second)));
     EXPECT_THROW(table.ModifierCS_(second, modifie.Contenu()), EExceptionModificationImpossible);
     table.DetruireCS_(second);
 
-    // The same key but one field: accepted.
+    // The same key but one field: accepted, unless the fields left equal hold another unique key.
     for (const std::string& different : cle.Champs) {
       SCOPED_TRACE(different);
       TEnregistrementEssai proche = autre;
       for (const std::string& champ : cle.Champs)
         if (champ != different) proche.CopierChamp(champ, premier);
+      const bool autreCleEgale = std::any_of(AJeu.Cles.begin(), AJeu.Cles.end(), [&](const TCleUnique& c) {
+        return c.Table == cle.Table && c.Champs != cle.Champs &&
+               std::none_of(c.Champs.begin(), c.Champs.end(), [&](const std::string& champ) {
+                 return champ == different ||
+                        std::find(cle.Champs.begin(), cle.Champs.end(), champ) == cle.Champs.end();
+               });
+      });
       const uint32_t accepte = table.CreerCS_(proche.Contenu());
-      EXPECT_NE(accepte, 0u);
+      EXPECT_EQ(accepte != 0, !autreCleEgale);
       if (accepte != 0) table.DetruireCS_(accepte);
     }
   }

@@ -1,8 +1,9 @@
 // The conformance checks that every declared table passes with no code of its own, so that a table's
 // own tests cover only its own rules. Given the table in its base and a maker of distinct valid records
 // (`Article(i)`, references 0 or valid):
-// - the declaration is consistent: the record's first field is `Ident`, every numbered index compares
-//   fields of the record, every reference is a 32-bit field of the record towards a table of the base;
+// - the declaration is consistent: the record's first field is `Ident` (a table that keeps no idents
+//   has no such field and no index 1), every numbered index compares fields of the record, every reference is a 32-bit
+//   field of the record towards a table of the base;
 // - creations, modifications, deletions and rollbacks of a base transaction keep every numbered index
 //   in step with the articles (in order, holding the live articles it admits, finding each unique one
 //   by its key), and a rollback gives back exactly the articles that were there.
@@ -60,9 +61,14 @@ void VerifierDeclaration(TXiClientServeur<T>& ATable, TBaseXi& ABase) {
   SCOPED_TRACE(ATable.ClassName());
   const TTypeInfo* info = InfoType<T>();
   ASSERT_FALSE(info->Champs.empty());
-  EXPECT_STREQ(info->Champs.front().Nom, "Ident");
-  EXPECT_EQ(info->Champs.front().Offset, 0u);
-  EXPECT_EQ(info->Champs.front().Taille, 4u);
+  if (ATable.IndexParIdent()) {
+    EXPECT_STREQ(info->Champs.front().Nom, "Ident");
+    EXPECT_EQ(info->Champs.front().Offset, 0u);
+    EXPECT_EQ(info->Champs.front().Taille, 4u);
+  } else {
+    for (const TChampType& c : info->Champs) EXPECT_STRNE(c.Nom, "Ident");
+    EXPECT_EQ(ATable.IndexComparaison(1), nullptr);
+  }
   auto estChamp = [&](const TInfoChamp* AChamp) {
     for (const TChampType& c : info->Champs)
       if (AChamp && static_cast<size_t>(AChamp->Offset()) >= c.Offset &&
@@ -97,11 +103,24 @@ std::vector<std::pair<uint32_t, T>> Articles(TXiClientServeur<T>& ATable) {
   return articles;
 }
 
-// Two values of a type equal: texts exactly, the elements of arrays and the fields of records each by
-// their own type (so texts nested in them too), every other value byte for byte (padding aside).
+// Two values of a type equal: texts exactly, the elements of arrays (static or dynamic) and the fields
+// of records each by their own type (so texts nested in them too), every other value byte for byte
+// (padding aside).
 inline bool MemesValeurs(const uint8_t* A, const uint8_t* B, const TTypeInfo* AType, size_t ATaille) {
   if (AType == InfoType<std::string>())
     return *reinterpret_cast<const std::string*>(A) == *reinterpret_cast<const std::string*>(B);
+  if (AType && AType->Kind == TTypeKind::tkDynArray && AType->Longueur && AType->TypeElement) {
+    const size_t longueur = AType->Longueur(A);
+    if (longueur != AType->Longueur(B)) return false;
+    const auto taille = static_cast<size_t>(AType->TypeElement->Taille);
+    auto* a = const_cast<uint8_t*>(A);
+    auto* b = const_cast<uint8_t*>(B);
+    for (size_t i = 0; i < longueur; ++i)
+      if (!MemesValeurs(static_cast<const uint8_t*>(AType->Element(a, i)),
+                        static_cast<const uint8_t*>(AType->Element(b, i)), AType->TypeElement, taille))
+        return false;
+    return true;
+  }
   if (AType && AType->Kind == TTypeKind::tkArray && AType->NbElements > 0) {
     const size_t pas = ATaille / static_cast<size_t>(AType->NbElements);
     for (int32_t i = 0; i < AType->NbElements; ++i)
@@ -133,6 +152,19 @@ void VerifierMemesArticles(const std::vector<std::pair<uint32_t, T>>& AAvant,
   }
 }
 
+// The ident of a record, for the records that have one.
+template <class T>
+uint32_t IdentDe(const T& AArticle) {
+  if constexpr (requires { AArticle.Ident; })
+    return AArticle.Ident;
+  else
+    return 0;
+}
+template <class T>
+void DonnerIdent(T& AArticle, uint32_t AIdent) {
+  if constexpr (requires { AArticle.Ident; }) AArticle.Ident = AIdent;
+}
+
 // Creations, modifications, deletions and rollbacks through base transactions, the indexes checked
 // after each step. The table must be empty; AArticle(i) gives distinct valid records (i from 0).
 template <class T>
@@ -143,7 +175,7 @@ void VerifierModifications(TXiClientServeur<T>& ATable, TBaseXi& ABase, const st
   std::vector<uint32_t> numeros;
   for (int i = 0; i < ANombre; ++i) {
     T article = AArticle(i);
-    article.Ident = 0;
+    DonnerIdent(article, 0);
     numeros.push_back(ATable.CreerCS(article));
     ASSERT_NE(numeros.back(), 0u) << "article " << i;
     VerifierIndexesEnPhase(ATable);
@@ -155,7 +187,7 @@ void VerifierModifications(TXiClientServeur<T>& ATable, TBaseXi& ABase, const st
     IPtr<ITransactionBase> transaction = ABase.CreerTransaction(false);
     for (int i = 0; i < ANombre / 3; ++i) {
       T article = AArticle(ANombre + i);
-      article.Ident = ATable.Get(numeros[i]).Ident;
+      DonnerIdent(article, IdentDe(ATable.Get(numeros[i])));
       ATable.ModifierCS(numeros[i], article);
       VerifierIndexesEnPhase(ATable);
     }
@@ -164,7 +196,7 @@ void VerifierModifications(TXiClientServeur<T>& ATable, TBaseXi& ABase, const st
       VerifierIndexesEnPhase(ATable);
     }
     T nouveau = AArticle(2 * ANombre);
-    nouveau.Ident = 0;
+    DonnerIdent(nouveau, 0);
     EXPECT_NE(ATable.CreerCS(nouveau), 0u);
     VerifierIndexesEnPhase(ATable);
     transaction->Rollback();
@@ -177,7 +209,7 @@ void VerifierModifications(TXiClientServeur<T>& ATable, TBaseXi& ABase, const st
     IPtr<ITransactionBase> transaction = ABase.CreerTransaction(false);
     for (int i = 0; i < ANombre / 3; ++i) {
       T article = AArticle(ANombre + i);
-      article.Ident = ATable.Get(numeros[i]).Ident;
+      DonnerIdent(article, IdentDe(ATable.Get(numeros[i])));
       ATable.ModifierCS(numeros[i], article);
     }
     for (int i = ANombre / 3; i < ANombre / 2; ++i) ATable.DetruireCS(numeros[i]);
