@@ -27,7 +27,7 @@ class TNetXiFuzz : public TNetXiMonoFichier {
  public:
   using TNetXiMonoFichier::TNetXiMonoFichier;
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override { AInfos.TailleNetArticle = 4; }
-  IPtr<IErreur> DeserialiserArticle_(const TByteDynArray&, void*, TypeNetCommande) override { return nullptr; }
+  IPtr<IErreur> DeserialiserArticle_(TOctetsNetArticle, void*, TypeNetCommande) override { return nullptr; }
   IPtr<IErreur> SerialiserArticle_(const void*, TByteDynArray&, TypeNetCommande, uint32_t) override { return nullptr; }
 };
 
