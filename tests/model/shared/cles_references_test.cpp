@@ -1,11 +1,10 @@
 // Every unique key and every reference of the shared tables, as the rows of
 // model/shared/support/cles_references.h give them (written from the tables' design, not from their
 // declarations), checked over the shared base: the declarations hold exactly those keys and
-// references; a duplicate key is refused, a key differing only in letter case too, and a key differing
-// in any one of its fields is accepted (unless the fields left equal hold another unique key of the
-// table); a required reference refuses 0 and an unknown number, an
-// optional one accepts 0 and refuses an unknown number; a referenced article cannot be deleted while it
-// is referenced.
+// references (by number or by ident); a duplicate key is refused, a key differing only in letter case too, and a key
+// differing in any one of its fields is accepted (unless the fields left equal hold another unique key of the table); a
+// required reference refuses 0 and an unknown number, an optional one accepts 0 and refuses an unknown number; a
+// referenced article cannot be deleted while it is referenced.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -34,7 +34,20 @@ const std::vector<std::string>& TablesDrv() {
       // Staff, teachers' side tables and guardians.
       "TXiFonctionPersonnel", "TXiAutorisationPersonnel", "TXiPersonnel", "TXiFonctionProf",
       "TXiAutorisationProfesseur", "TXiInspecteurPedagogique", "TXiProfesseurGEP", "TXiProfesseurHistorique",
-      "TXiResponsable", "TXiResponsableGEP"};
+      "TXiResponsable", "TXiResponsableGEP",
+      // External files, letters and SMS.
+      "TXiFichierExterne", "TXiLettreTypeDRV", "TXiLettreEnvoyeeDRV", "TXiSMSTypeDRV", "TXiSMSEnvoyeDRV",
+      // Web portal.
+      "TXiInternetAliment", "TXiInternetRepas", "TXiInternetRelationRepasAliment", "TXiInternetEvenement",
+      "TXiInternetEnumere", "TXiInternetListeReponse", "TXiStatsPageInternet",
+      // Competences.
+      "TXiPilierDeCompetence", "TXiElementPilierDeCompetence", "TXiCompetence",
+      // Medical records.
+      "TXiActeMedical", "TXiDossierMedical", "TXiInfoMedicale", "TXiRelationDossierInfoMedical",
+      // Case files.
+      "TXiActeurDossier", "TXiLieuDossier", "TXiObjetDossier",
+      // Regimes, leaving reasons and exams.
+      "TXiRegimeEleve", "TXiRegimeSortie", "TXiMotifDeSortie", "TXiExamenScolaire"};
   return tables;
 }
 
@@ -88,6 +101,38 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiMatiere", {"Libelle", "Code"}},
       // What the guardians' keys need of the civilities: distinct names.
       {"TXiCivilite", {"Nom"}},
+      // External files, letters and SMS.
+      {"TXiFichierExterne", {"Genre", "CheminRelatif"}},
+      {"TXiLettreTypeDRV", {"Libelle", "_GenreDestinataire"}},
+      {"TXiSMSTypeDRV", {"_GenreDestinataire", "Libelle"}},
+      {"TXiSMSTypeDRV", {"_Categorie", "Libelle"}},
+      {"TXiSMSEnvoyeDRV", {"TBSMID"}},
+      // Web portal.
+      {"TXiInternetAliment", {"Nom"}},
+      {"TXiInternetRepas", {"Date"}},
+      {"TXiInternetRelationRepasAliment", {"NumeroInternetRepas", "NumeroInternetAliment"}},
+      {"TXiInternetEnumere", {"Nom"}},
+      {"TXiInternetListeReponse", {"NumeroEnumere", "Texte"}},
+      {"TXiStatsPageInternet", {"Onglet", "Espace", "Date"}},
+      // Competences.
+      {"TXiPilierDeCompetence", {"Code"}},
+      {"TXiPilierDeCompetence", {"Ordre"}},
+      {"TXiElementPilierDeCompetence", {"NumeroPilierDeCompetence", "Ordre"}},
+      {"TXiCompetence", {"NumeroElementPilierDeCompetence", "Ordre"}},
+      {"TXiCompetence", {"IDCompetence"}},
+      // Medical records.
+      {"TXiActeMedical", {"Libelle"}},
+      {"TXiInfoMedicale", {"TypeInfo", "Libelle"}},
+      {"TXiRelationDossierInfoMedical", {"NumeroDossierMedical", "NumeroInfoMedicale"}},
+      // Case files.
+      {"TXiActeurDossier", {"Nom"}},
+      {"TXiLieuDossier", {"GenreLieu", "Nom"}},
+      {"TXiObjetDossier", {"GenreCategorieDossier", "Libelle"}},
+      // Regimes, leaving reasons and exams.
+      {"TXiRegimeEleve", {"LibelleLong"}},
+      {"TXiRegimeSortie", {"Code"}},
+      {"TXiMotifDeSortie", {"LibelleLong"}},
+      {"TXiExamenScolaire", {"Abreviation", "LibelleLong"}},
   };
   return cles;
 }
@@ -130,6 +175,22 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       {"TXiResponsableGEP", "NumeroPays", "TXiPays", true},
       {"TXiResponsableGEP", "NumeroProfession", "TXiProfession", true},
       {"TXiResponsableGEP", "NumeroSituation", "TXiSituation", true},
+      // External files, letters and SMS.
+      {"TXiLettreTypeDRV", "NumeroFichierExterne", "TXiFichierExterne", false},
+      {"TXiLettreTypeDRV", "IdentLettreTypeSuivante", "TXiLettreTypeDRV", true, true},
+      {"TXiLettreEnvoyeeDRV", "NumeroFichierExterne", "TXiFichierExterne", false},
+      {"TXiLettreEnvoyeeDRV", "NumeroLettreType", "TXiLettreTypeDRV", true},
+      {"TXiSMSEnvoyeDRV", "NumeroSMSType", "TXiSMSTypeDRV", true},
+      // Web portal.
+      {"TXiInternetRelationRepasAliment", "NumeroInternetAliment", "TXiInternetAliment", false},
+      {"TXiInternetRelationRepasAliment", "NumeroInternetRepas", "TXiInternetRepas", false},
+      {"TXiInternetListeReponse", "NumeroEnumere", "TXiInternetEnumere", false},
+      // Competences.
+      {"TXiElementPilierDeCompetence", "NumeroPilierDeCompetence", "TXiPilierDeCompetence", false},
+      {"TXiCompetence", "NumeroElementPilierDeCompetence", "TXiElementPilierDeCompetence", false},
+      // Medical records.
+      {"TXiRelationDossierInfoMedical", "NumeroDossierMedical", "TXiDossierMedical", false},
+      {"TXiRelationDossierInfoMedical", "NumeroInfoMedicale", "TXiInfoMedicale", false},
   };
   return references;
 }
@@ -288,10 +349,14 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
         enregistrement.AffecterValeur(champ, indice);
   }
   for (const TReferenceDeclaree& reference : references) {
+    uint32_t numero = 0;
     if (referencesDeCle[reference.Champ])
-      enregistrement.AffecterNombre(reference.Champ, Creer(reference.Cible));
+      numero = Creer(reference.Cible);
     else if (!reference.NullAutorise)
-      enregistrement.AffecterNombre(reference.Champ, Partage(reference.Cible));
+      numero = Partage(reference.Cible);
+    if (numero != 0)
+      enregistrement.AffecterNombre(reference.Champ,
+                                    reference.ParIdent ? Table(reference.Cible).NumeroEnIdent(numero) : numero);
   }
   return enregistrement;
 }
@@ -313,7 +378,12 @@ uint32_t TFabriqueArticles::Partage(const std::string& AClasse) {
 namespace {
 
 using TypeCle = std::vector<std::string>;
-using TypeReference = std::tuple<std::string, std::string, bool>;
+using TypeReference = std::tuple<std::string, std::string, bool, bool>;
+
+// What a reference field holds to designate an article of its target: its number, or its ident.
+uint32_t Designation(const TReferenceDeclaree& AReference, TXiClientServeur_& ACible, uint32_t ANumero) {
+  return AReference.ParIdent ? ACible.NumeroEnIdent(ANumero) : ANumero;
+}
 
 // The declaring and the referenced table of a reference row, the base emptied first.
 std::pair<TXiClientServeur_*, TXiClientServeur_*> TablesVidees(TBaseXi& ABase, TFabriqueArticles& AFabrique,
@@ -345,13 +415,12 @@ void VerifierDeclarationsDesClesEtReferences(TBaseXi& ABase, const TJeuClesRefer
     for (const TReferencement* reference : table.Referencements()) {
       const auto* simple = dynamic_cast<const TReferencementSimple*>(reference);
       ASSERT_NE(simple, nullptr);
-      referencesDeclarees.insert(
-          {reference->FChamp->NomChamp(), simple->FTableDest->ClassName(), reference->FNullAutorise});
-      EXPECT_FALSE(reference->FParIdent);
+      referencesDeclarees.insert({reference->FChamp->NomChamp(), simple->FTableDest->ClassName(),
+                                  reference->FNullAutorise, reference->FParIdent});
     }
     for (const TReferenceDeclaree& reference : AJeu.References)
       if (reference.Table == classe)
-        referencesAttendues.insert({reference.Champ, reference.Cible, reference.NullAutorise});
+        referencesAttendues.insert({reference.Champ, reference.Cible, reference.NullAutorise, reference.ParIdent});
     EXPECT_EQ(referencesDeclarees, referencesAttendues);
   }
 }
@@ -422,7 +491,7 @@ void VerifierReferencesNullesEtInconnues(TBaseXi& ABase, const TJeuClesReference
     }
 
     TEnregistrementEssai inconnu = fabrique.Nouveau(reference.Table);
-    inconnu.AffecterNombre(reference.Champ, cible->NumeroMax() + 7);
+    inconnu.AffecterNombre(reference.Champ, (reference.ParIdent ? cible->CompteurIdent() : cible->NumeroMax()) + 7);
     const uint32_t avant = table->NombreArticles();
     EXPECT_THROW(table->CreerCS_(inconnu.Contenu()), EExceptionReferencementInvalide);
     EXPECT_EQ(table->NombreArticles(), avant);
@@ -436,7 +505,7 @@ void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesRef
     auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
     const uint32_t reference_ = fabrique.Creer(reference.Cible);
     TEnregistrementEssai enregistrement = fabrique.Nouveau(reference.Table);
-    enregistrement.AffecterNombre(reference.Champ, reference_);
+    enregistrement.AffecterNombre(reference.Champ, Designation(reference, *cible, reference_));
     const uint32_t numero = table->CreerCS_(enregistrement.Contenu());
     ASSERT_NE(numero, 0u);
 

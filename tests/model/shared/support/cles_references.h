@@ -5,7 +5,8 @@
 //
 // - `TablesDrv()`: the shared tables the rows cover (a table without key or reference is listed too).
 // - `ClesUniquesDrv()`: each unique key (table class, fields in index order); texts compare ignoring case.
-// - `ReferencesDrv()`: each reference (table class, field, referenced class, whether 0 is allowed).
+// - `ReferencesDrv()`: each reference (table class, field, referenced class, whether 0 is allowed, whether
+//   it holds idents).
 // - `TJeuClesReferences`: a set of such rows (`JeuDrv()`: the shared ones; a product's base adds its
 //   own tables' rows over them), and the four checks every set of rows drives over a base that holds its
 //   tables: the declarations hold exactly the rows' keys and references; a duplicate key is refused
@@ -45,6 +46,7 @@ struct TReferenceDeclaree {
   std::string Champ;
   std::string Cible;
   bool NullAutorise;
+  bool ParIdent = false;  // the field holds idents of the target's articles, not numbers
 };
 
 const std::vector<std::string>& TablesDrv();
