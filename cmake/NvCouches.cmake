@@ -75,6 +75,11 @@ nv_sonde_inclusion(DomaineNeVoitPasStockage nv_engine_domain "storage/shared/dec
 nv_sonde_inclusion(DomaineNeVoitPasInterneParametres nv_engine_domain "model/params/internal/flux_parametres.h"
                    REFUSEE)
 nv_sonde_inclusion(ParametresVoitInterneParametres nv_model_params "model/params/internal/flux_parametres.h" ADMISE)
+# The transport stands on the application layer alone: the storage of the tables does not see it.
+nv_sonde_inclusion(StockageNeVoitPasTransport nv_storage_shared "net/transport/communication_ip.h" REFUSEE)
+nv_sonde_inclusion(TransportVoitTransport nv_net_transport "net/transport/communication_ip.h" ADMISE)
+nv_sonde_inclusion(TransportNeVoitPasModeleCommun nv_net_transport "model/shared/table_famille.h" REFUSEE)
+nv_sonde_inclusion(TransportVoitApp nv_net_transport "app/options.h" ADMISE)
 
 # The test-support libraries keep the same order: a layer's tests and doubles see the support of the
 # layers below, not of those above, nor the internal/ headers of another layer's library.

@@ -164,6 +164,25 @@ std::string FormaterDate(std::string_view AMotif, TDateTime ADate) {
 
 std::string DateEnChaineCourte(TDateTime ADate) { return FormaterDate("dd/mm/yyyy", ADate); }
 
+void DecoderHeure(TDateTime ADate, int& AHeure, int& AMinute, int& ASeconde, int& AMilliseconde) {
+  constexpr double MillisecondesParJour = 86400000.0;
+  double fraction = std::isfinite(ADate) ? std::fabs(ADate - std::trunc(ADate)) : 0.0;
+  auto ms = static_cast<int64_t>(std::llround(fraction * MillisecondesParJour));
+  if (ms >= static_cast<int64_t>(MillisecondesParJour)) ms = static_cast<int64_t>(MillisecondesParJour) - 1;
+  AMilliseconde = static_cast<int>(ms % 1000);
+  ASeconde = static_cast<int>(ms / 1000 % 60);
+  AMinute = static_cast<int>(ms / 60000 % 60);
+  AHeure = static_cast<int>(ms / 3600000);
+}
+
+std::string HeureEnChaineLongue(TDateTime ADate) {
+  int h = 0, m = 0, s = 0, ms = 0;
+  DecoderHeure(ADate, h, m, s, ms);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d:%02d:%02d", h, m, s);
+  return texte;
+}
+
 bool TryChaineEnDate(std::string_view AChaine, TDateTime& ADate) {
   size_t debut = 0, fin = AChaine.size();
   while (debut < fin && AChaine[debut] == ' ') ++debut;

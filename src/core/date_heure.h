@@ -66,6 +66,12 @@ bool TryLundiSemaineIso(int AAnnee, int ASemaine, TDateTime& ALundi);
 std::string FormaterDate(std::string_view AMotif, TDateTime ADate);
 // "dd/mm/yyyy".
 std::string DateEnChaineCourte(TDateTime ADate);
+
+// The time of day of a date (its fraction; for a date before 1899 the fraction's absolute value),
+// rounded to the nearest millisecond and never beyond 23:59:59.999.
+void DecoderHeure(TDateTime ADate, int& AHeure, int& AMinute, int& ASeconde, int& AMilliseconde);
+// "hh:nn:ss", the long form of a time of day.
+std::string HeureEnChaineLongue(TDateTime ADate);
 // Reads "d/m/yyyy" (day and month on one or two digits, the year on four; blanks around are allowed).
 // Two-digit years are refused rather than guessed.
 bool TryChaineEnDate(std::string_view AChaine, TDateTime& ADate);

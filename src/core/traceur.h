@@ -75,6 +75,13 @@ class TArgumentTrace {
 // a A s p and "%%". Length modifiers (h, l, ll...) are accepted and ignored: the argument's own type
 // decides. Extra arguments are ignored; widths and precisions above 4096 are refused.
 std::string FormaterTrace(std::string_view AFormat, std::span<const TArgumentTrace> AArguments);
+// The same with the arguments given one by one (an array or vector of arguments goes to the form above).
+template <class... Args>
+requires(sizeof...(Args) > 0 && (!std::is_convertible_v<const Args&, std::span<const TArgumentTrace>> &&
+                                 ...)) std::string FormaterTrace(std::string_view AFormat, const Args&... AArguments) {
+  const TArgumentTrace arguments[] = {TArgumentTrace(AArguments)...};
+  return FormaterTrace(AFormat, std::span<const TArgumentTrace>(arguments));
+}
 
 // The local date and time written in front of time-stamped lines.
 struct THorodatageTrace {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace nv {
 namespace {
 
@@ -68,6 +70,26 @@ TEST(DateHeure, WeekdaysAndIsoWeeks) {
   EXPECT_EQ(lundi, EncoderDate(2008, 12, 29));
   EXPECT_FALSE(TryLundiSemaineIso(2011, 53, lundi));
   EXPECT_FALSE(TryLundiSemaineIso(2011, 0, lundi));
+}
+
+TEST(DateHeure, TimesOfDayRoundToTheMillisecondWithinTheDay) {
+  struct Cas {
+    TDateTime Date;
+    int H, M, S, Ms;
+    const char* Longue;
+  };
+  const Cas cas[] = {
+      {40607.0, 0, 0, 0, 0, "00:00:00"},
+      {40607.0 + (14 * 3600 + 7 * 60 + 9.123) / 86400, 14, 7, 9, 123, "14:07:09"},
+      {40607.0 + (86400 - 0.0004) / 86400, 23, 59, 59, 999, "23:59:59"},  // never 24:00:00
+      {-1.25, 6, 0, 0, 0, "06:00:00"},
+  };
+  for (const Cas& c : cas) {
+    int h = -1, m = -1, s = -1, ms = -1;
+    DecoderHeure(c.Date, h, m, s, ms);
+    EXPECT_EQ((std::vector<int>{h, m, s, ms}), (std::vector<int>{c.H, c.M, c.S, c.Ms})) << c.Date;
+    EXPECT_EQ(HeureEnChaineLongue(c.Date), c.Longue);
+  }
 }
 
 TEST(DateHeure, FrenchPatterns) {

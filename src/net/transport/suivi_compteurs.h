@@ -1,0 +1,82 @@
+// The counter blocks already used under a key on one connection, so that no key stream is used twice.
+//
+// A frame block is enciphered in counter mode: block i of its payload is combined with AES(IV + i).
+// Two blocks whose counter ranges [IV, IV + blocks) overlap under one key share key-stream bytes: an
+// eavesdropper learns the exclusive-or of their clear texts, and a block delivered once can be sent
+// again (a replay), or shifted by whole blocks and re-digested where its clear text is guessed (a
+// forgery). The connection's `TSuiviCompteurs` records every range used under each key, in both
+// directions (a block the server emitted and a peer sends back is refused as well), and the frame
+// cipher refuses a received block, and redraws an emitted vector, whose range overlaps one recorded.
+// Counters are 128-bit big-endian numbers that wrap at 2^128; a wrapping range is kept as two.
+//
+// Keys: the ranges of the last two keys are kept (a connection's two directions may use different
+// keys); a third key forgets the ranges of the least recently used one. Ranges are recorded, not
+// merged: with random vectors they never touch. They are kept in two sorted arrays of 24-byte entries,
+// a large one and a small one of recent ranges merged into it when full, so a check is two binary
+// searches and a record costs a short move plus, now and then, one merge. Bound: at most
+// `LimiteIntervalles` ranges per key (24 MB at the default); once a key reaches it, every further
+// block under that key is refused, so a session that long must authenticate again to get a new key.
+//
+// Threads: one connection's object, used on the main thread.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace nv {
+
+using TypeCleAes = std::array<uint8_t, 16>;
+using TypeBlocCompteur = std::array<uint8_t, 16>;
+
+class TSuiviCompteurs {
+ public:
+  static constexpr size_t LimiteIntervallesParDefaut = size_t{1} << 20;
+  static constexpr size_t NombreClesSuivies = 2;
+
+  explicit TSuiviCompteurs(size_t ALimiteIntervalles = LimiteIntervallesParDefaut) : FLimite(ALimiteIntervalles) {}
+
+  // Whether [AVecteur, AVecteur + ANombreBlocs) under the key meets a recorded range (ANombreBlocs >= 1).
+  bool Chevauche(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur, uint64_t ANombreBlocs) const;
+  // Records the range; false (nothing recorded) when it meets a recorded range or the key's ranges
+  // are at their limit.
+  bool Enregistrer(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur, uint64_t ANombreBlocs);
+  // Whether a range of that key may still be recorded.
+  bool Plein(const TypeCleAes& ACle) const;
+  void Vider() { FCles.clear(); }
+
+  // The ranges recorded under the key.
+  size_t NombreIntervalles(const TypeCleAes& ACle) const;
+  size_t LimiteIntervalles() const { return FLimite; }
+
+ private:
+  using Nombre = unsigned __int128;
+  // A range of counters [Debut, Debut + Longueur), Longueur >= 1, within 0..2^128 - 1.
+  struct TIntervalle {
+    uint64_t DebutHaut, DebutBas;
+    uint64_t Longueur;
+    Nombre Debut() const { return (Nombre{DebutHaut} << 64) | DebutBas; }
+    bool operator<(const TIntervalle& A) const { return Debut() < A.Debut(); }
+  };
+  struct TIntervallesCle {
+    TypeCleAes Cle;
+    std::vector<TIntervalle> Anciens;  // sorted
+    std::vector<TIntervalle> Recents;  // sorted, at most TailleRecents
+    size_t Taille() const { return Anciens.size() + Recents.size(); }
+  };
+  static constexpr size_t TailleRecents = 1024;
+
+  static Nombre EnNombre(const TypeBlocCompteur& ABloc);
+  // The one or two ranges (a range that wraps is cut at 2^128).
+  static std::vector<std::pair<Nombre, Nombre>> Morceaux(Nombre ADebut, uint64_t ANombre);
+  static bool ChevaucheMorceau(const std::vector<TIntervalle>& AIntervalles, Nombre ADebut, Nombre ALongueur);
+  const TIntervallesCle* Trouver(const TypeCleAes& ACle) const;
+
+  size_t FLimite;
+  // Most recently used first.
+  std::vector<TIntervallesCle> FCles;
+};
+
+}  // namespace nv

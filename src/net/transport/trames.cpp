@@ -1,0 +1,135 @@
+// Frame building, compression and bounded decompression.
+#include "net/transport/trames.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "core/octets.h"
+
+namespace nv {
+
+namespace {
+
+// The least room given to the inflater after the header; it doubles up to what the header allows.
+constexpr size_t TailleInitialeDecompression = 64 * 1024;
+
+struct TInflateur {
+  z_stream Z{};
+  bool Ouvert = false;
+  ~TInflateur() {
+    if (Ouvert) inflateEnd(&Z);
+  }
+};
+
+}  // namespace
+
+void ConstruireChargeOrdre(const TypeInfosEchange& AInfosEchange, uint32_t AOrdreID, const void* ADonnees,
+                           uint32_t ATailleDonnees, uint8_t AVersion, std::string& ACharge) {
+  ACharge.clear();
+  ACharge.reserve(TailleEnteteOrdre + ATailleDonnees);
+  ACharge += static_cast<char>(AVersion == 0 ? VersionProtocole : AVersion);
+  ACharge += '\0';
+  AjouterPetitBoutiste(ACharge, AOrdreID);
+  AjouterPetitBoutiste(ACharge, AInfosEchange.IdentConnexion);
+  ACharge += static_cast<char>(AInfosEchange.Genre);
+  AjouterPetitBoutiste(ACharge, ATailleDonnees);
+  if (ATailleDonnees > 0) ACharge.append(static_cast<const char*>(ADonnees), ATailleDonnees);
+}
+
+std::string ConstruireChargeOrdre(const TypeInfosEchange& AInfosEchange, uint32_t AOrdreID, const void* ADonnees,
+                                  uint32_t ATailleDonnees, uint8_t AVersion) {
+  std::string charge;
+  ConstruireChargeOrdre(AInfosEchange, AOrdreID, ADonnees, ATailleDonnees, AVersion, charge);
+  return charge;
+}
+
+bool ConstruireTrameCompressee(std::string_view ACharge, std::string& ATrame) {
+  uLongf taille = compressBound(static_cast<uLong>(ACharge.size()));
+  ATrame.resize(TailleEnteteTrame + taille);
+  auto* p = reinterpret_cast<uint8_t*>(ATrame.data());
+  if (compress(p + TailleEnteteTrame, &taille, reinterpret_cast<const Bytef*>(ACharge.data()),
+               static_cast<uLong>(ACharge.size())) != Z_OK ||
+      taille > TailleMaxTrame) {
+    ATrame.clear();
+    return false;
+  }
+  ATrame.resize(TailleEnteteTrame + taille);
+  p[OffsetMarqueurTrame] = MarqueurTrame;
+  p[OffsetModeTrame] = ModeTrameCompressee;
+  EcrirePetitBoutiste(p + OffsetLongueurTrame, static_cast<int32_t>(taille));
+  return true;
+}
+
+TypeResultatDecompression DecompresserCharge(const uint8_t* ACompresse, size_t ATaille, std::string& ACharge,
+                                             size_t* AProduits) {
+  using R = TypeResultatDecompression;
+  ACharge.clear();
+  if (AProduits) *AProduits = 0;
+  TInflateur inf;
+  inf.Z.next_in = const_cast<Bytef*>(ACompresse);
+  inf.Z.avail_in = static_cast<uInt>(ATaille);
+  const int init = inflateInit(&inf.Z);
+  if (init == Z_MEM_ERROR) throw std::bad_alloc();
+  if (init != Z_OK) return R::Corrompue;
+  inf.Ouvert = true;
+
+  // The header first; then room for what the stream may reasonably give (a few times its size),
+  // doubling up to one byte beyond what the header announces, so that a longer stream is seen after
+  // at most that byte. The output is ACharge itself, so its capacity serves again.
+  size_t limite = TailleMaxCharge;
+  bool enteteLue = false;
+  size_t produits = 0;
+  size_t capacite = TailleEnteteOrdre;
+  ACharge.resize(capacite);
+  R resultat = R::Ok;
+  for (;;) {
+    inf.Z.next_out = reinterpret_cast<Bytef*>(ACharge.data() + produits);
+    inf.Z.avail_out = static_cast<uInt>(capacite - produits);
+    const int ret = inflate(&inf.Z, Z_NO_FLUSH);
+    produits = capacite - inf.Z.avail_out;
+    if (ret == Z_MEM_ERROR) throw std::bad_alloc();
+    if (!enteteLue && produits >= TailleEnteteOrdre) {
+      enteteLue = true;
+      const uint32_t donnees = LirePetitBoutiste<uint32_t>(ACharge.data() + OffsetTailleDonneesOrdre);
+      if (donnees > TailleMaxTrame) {
+        resultat = R::TailleErronee;
+        break;
+      }
+      limite = TailleEnteteOrdre + donnees;
+    }
+    if (produits > limite) {
+      resultat = R::TropLongue;
+      break;
+    }
+    if (ret == Z_STREAM_END) {
+      resultat = produits < TailleEnteteOrdre || produits < limite ? R::TropCourte : R::Ok;
+      break;
+    }
+    if (ret != Z_OK && !(ret == Z_BUF_ERROR && inf.Z.avail_out == 0)) {
+      resultat = R::Corrompue;  // corrupt data, or input exhausted before the stream's end
+      break;
+    }
+    if (inf.Z.avail_out == 0) {
+      const size_t attendue = std::max(TailleInitialeDecompression, ATaille * 4);
+      const size_t nouvelle = std::min(std::max(capacite * 2, attendue), limite + 1);
+      if (nouvelle <= capacite) {
+        resultat = R::TropLongue;
+        break;
+      }
+      capacite = nouvelle;
+      ACharge.resize(capacite);
+    }
+  }
+  if (AProduits) *AProduits = produits;
+  if (resultat != R::Ok) {
+    ACharge.clear();
+    return resultat;
+  }
+  ACharge.resize(produits);
+  return R::Ok;
+}
+
+}  // namespace nv

@@ -1,0 +1,77 @@
+// The counter ranges of a connection: overlaps (also across the 2^128 wrap and the merge of the
+// recent ranges), the bound per key and the two keys kept.
+#include "net/transport/suivi_compteurs.h"
+
+#include <gtest/gtest.h>
+
+namespace nv::test {
+namespace {
+
+// The counter block of a 128-bit number given as its two halves.
+TypeBlocCompteur Bloc(uint64_t AHaut, uint64_t ABas) {
+  TypeBlocCompteur b{};
+  for (int i = 0; i < 8; ++i) {
+    b[7 - i] = static_cast<uint8_t>(AHaut >> (8 * i));
+    b[15 - i] = static_cast<uint8_t>(ABas >> (8 * i));
+  }
+  return b;
+}
+
+const TypeCleAes Cle1{1}, Cle2{2}, Cle3{3};
+constexpr uint64_t Max = ~uint64_t{0};
+
+TEST(SuiviCompteurs, OverlapsAreFoundOnEitherSideAndTouchingRangesPass) {
+  TSuiviCompteurs s;
+  ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, 100), 10));  // [100, 110)
+  struct Cas {
+    uint64_t Debut, Nombre;
+    bool Chevauche;
+  };
+  const Cas cas[] = {
+      {100, 10, true}, {95, 5, false}, {95, 6, true},  {109, 1, true},  {110, 5, false},
+      {90, 30, true},  {105, 1, true}, {99, 1, false}, {0, 100, false}, {0, 101, true},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(s.Chevauche(Cle1, Bloc(0, c.Debut), c.Nombre), c.Chevauche) << c.Debut << "+" << c.Nombre;
+  EXPECT_FALSE(s.Chevauche(Cle2, Bloc(0, 100), 10)) << "another key";
+  EXPECT_FALSE(s.Enregistrer(Cle1, Bloc(0, 105), 1));
+  EXPECT_TRUE(s.Enregistrer(Cle1, Bloc(0, 110), 1));
+  EXPECT_EQ(s.NombreIntervalles(Cle1), 2u);
+}
+
+TEST(SuiviCompteurs, ARangeWrappingAt2Pow128IsCutInTwo) {
+  TSuiviCompteurs s;
+  ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(Max, Max - 1), 4));  // 2^128-2, 2^128-1, 0, 1
+  EXPECT_TRUE(s.Chevauche(Cle1, Bloc(0, 0), 1));
+  EXPECT_TRUE(s.Chevauche(Cle1, Bloc(0, 1), 1));
+  EXPECT_FALSE(s.Chevauche(Cle1, Bloc(0, 2), 1));
+  EXPECT_TRUE(s.Chevauche(Cle1, Bloc(Max, Max), 1));
+  EXPECT_FALSE(s.Chevauche(Cle1, Bloc(Max, Max - 3), 1));
+  // A range across the 64-bit halves.
+  ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(5, Max), 2));  // (5, 2^64-1) and (6, 0)
+  EXPECT_TRUE(s.Chevauche(Cle1, Bloc(6, 0), 1));
+  EXPECT_FALSE(s.Chevauche(Cle1, Bloc(6, 1), 1));
+}
+
+TEST(SuiviCompteurs, RangesStaySeenAfterTheRecentOnesAreMerged) {
+  TSuiviCompteurs s;
+  for (uint64_t i = 0; i < 3000; ++i) ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(i * 7919 % 3001, i), 1)) << i;
+  EXPECT_EQ(s.NombreIntervalles(Cle1), 3000u);
+  for (uint64_t i = 0; i < 3000; ++i) ASSERT_TRUE(s.Chevauche(Cle1, Bloc(i * 7919 % 3001, i), 1)) << i;
+  EXPECT_FALSE(s.Chevauche(Cle1, Bloc(1, 3000), 1));
+}
+
+TEST(SuiviCompteurs, AKeyAtItsBoundRefusesAndTwoKeysAreKept) {
+  TSuiviCompteurs s(3);
+  for (uint64_t i = 0; i < 3; ++i) ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, i * 10), 1));
+  EXPECT_TRUE(s.Plein(Cle1));
+  EXPECT_FALSE(s.Enregistrer(Cle1, Bloc(0, 100), 1));
+  EXPECT_TRUE(s.Enregistrer(Cle2, Bloc(0, 100), 1));
+  EXPECT_TRUE(s.Chevauche(Cle1, Bloc(0, 0), 1)) << "two keys are kept";
+  EXPECT_TRUE(s.Enregistrer(Cle3, Bloc(0, 100), 1));
+  EXPECT_EQ(s.NombreIntervalles(Cle1), 0u) << "the least recently used key is forgotten";
+  EXPECT_EQ(s.NombreIntervalles(Cle2), 1u);
+}
+
+}  // namespace
+}  // namespace nv::test
