@@ -65,6 +65,8 @@ nv_sonde_inclusion(EmploiDuTempsVoitEmploiDuTemps nv_model_timetable "model/time
                    ADMISE)
 nv_sonde_inclusion(EmploiDuTempsNeVoitPasStockage nv_model_timetable "storage/shared/services_proxies.h" REFUSEE)
 nv_sonde_inclusion(StockageVoitStockage nv_storage_shared "storage/shared/services_proxies.h" ADMISE)
+nv_sonde_inclusion(StockageNeVoitPasServices nv_storage_shared "net/services/proxies_generiques.h" REFUSEE)
+nv_sonde_inclusion(ServicesVoitServices nv_net_services "net/services/proxies_generiques.h" ADMISE)
 
 # The test-support libraries keep the same order: a layer's tests and doubles see the support of the
 # layers below, not of those above, nor the internal/ headers of another layer's library.
