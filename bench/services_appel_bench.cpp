@@ -1,0 +1,152 @@
+// Speed of a service call marshalled and run in the same process: a 10-parameter method called through
+// its calling-side implementation, whose invoker hands the request to the serving proxy (parameters
+// read into containers, the service's method called, the reply written) and the reply back, against
+// the same ten values and the result written and read with a TBinaryFormatter over a memory stream.
+// Both sides make their formatter and stream for each call, as a call does.
+//
+// BM_RapportAppelAuFormatter times both sides in each iteration on the thread's CPU time, 10,000 calls
+// each, interleaved, and reports "appel/formatter" (goal: at most 3) with the time of one round of
+// each side ("*_ms"). Run it three times (--benchmark_repetitions=3) for the minimum, median and
+// maximum.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/binary_formatter.h"
+#include "net/services/interfaces_declarees.h"
+#include "net/services/services_invocables.h"
+
+namespace nv {
+
+#define NV_INTERFACE_IServiceBanc(E)                                                                                 \
+  E(Guid, "{B7D2E4A6-1C58-4F03-8E9A-6D21C5F0A3B7}")                                                                  \
+  E(Methode, Appeler, uint32_t, (Valeur, uint32_t, A), (Valeur, int32_t, B), (Valeur, double, C), (Valeur, bool, D), \
+    (Valeur, uint16_t, E_), (Valeur, int64_t, F), (Const, std::string, G), (Valeur, uint8_t, H), (Valeur, float, I), \
+    (Valeur, TGUID, J))
+NV_INTERFACE(IServiceBanc, IInterface)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceBanc)
+
+class TServiceBanc : public TServiceInvocable, public virtual IServiceBanc {
+  NV_CLASSE(TServiceBanc, TServiceInvocable)
+ public:
+  explicit TServiceBanc(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
+  uint32_t Appeler(uint32_t A, int32_t B, double C, bool D, uint16_t E_, int64_t F, const std::string& G, uint8_t H,
+                   float I, TGUID J) override {
+    return A + static_cast<uint32_t>(B) + static_cast<uint32_t>(C) + D + E_ + static_cast<uint32_t>(F) +
+           static_cast<uint32_t>(G.size()) + H + static_cast<uint32_t>(I) + J.D1;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceBanc>(this, iid, obj) || TServiceInvocable::ObtenirInterface(iid, obj);
+  }
+  void DefinirProxies() override { AjouterProxy(IServiceBanc::IID, ProxyAuto<IServiceBanc>(), 2); }
+};
+
+class TInvocateurBanc : public TObjetInterfacable, public virtual IInvocateurService {
+  NV_CLASSE(TInvocateurBanc, TObjetInterfacable)
+ public:
+  explicit TInvocateurBanc(TListeProxiesServicesInvocables* AServeur) : TObjetInterfacable(true), FServeur(AServeur) {}
+  void InvoquerService(const TGUID& AService, int32_t AIndice, int32_t, TStream& AFlux) override {
+    AFlux.Seek(0, soBeginning);
+    FServeur->GetProxy(AService)->InvoquerLocalement(AIndice, nullptr, AFlux);
+    AFlux.Seek(0, soBeginning);
+  }
+  IPtr<IContexteSerialisation> ContexteSerialisation() override { return nullptr; }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IInvocateurService>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TListeProxiesServicesInvocables* FServeur;
+};
+
+}  // namespace nv
+
+namespace {
+
+using namespace nv;
+
+constexpr int NbAppels = 10'000;
+const TGUID GuidBanc = Guid("{01234567-89AB-CDEF-0123-456789ABCDEF}");
+const std::string TexteBanc = "un texte de parametre";
+
+uint32_t AllerRetourFormatter(uint32_t AValeur) {
+  TMemoryStream flux;
+  IPtr<TBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+  f->WriteLongWord(AValeur);
+  f->WriteLongInt(-3);
+  f->WriteDouble(2.5);
+  f->WriteBool(true);
+  f->WriteWord(7);
+  f->WriteInt64(1234567890123);
+  f->WriteString(TexteBanc);
+  f->WriteByte(9);
+  f->WriteSingle(1.5f);
+  f->WriteGUID(GuidBanc);
+  f->WriteLongWord(AValeur + 1);  // the result
+  flux.Seek(0, soBeginning);
+  uint32_t a = 0, resultat = 0;
+  int32_t b = 0;
+  double c = 0;
+  bool d = false;
+  uint16_t e = 0;
+  int64_t g = 0;
+  std::string texte;
+  uint8_t h = 0;
+  float i = 0;
+  TGUID j;
+  f->ReadLongWord(a);
+  f->ReadLongInt(b);
+  f->ReadDouble(c);
+  f->ReadBool(d);
+  f->ReadWord(e);
+  f->ReadInt64(g);
+  f->ReadString(texte);
+  f->ReadByte(h);
+  f->ReadSingle(i);
+  f->ReadGUID(j);
+  f->ReadLongWord(resultat);
+  return a + resultat + static_cast<uint32_t>(texte.size()) + j.D1;
+}
+
+double TempsProcesseur() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_RapportAppelAuFormatter(benchmark::State& state) {
+  DeclarerProxiesGeneriques();
+  UniqueObjet<TListeProxiesServicesInvocables> serveur(Creer<TListeProxiesServicesInvocables>());
+  Creer<TServiceBanc>(serveur.get());
+  IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<IServiceBanc>();
+  proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurBanc>(serveur.get())));
+  IPtr<IServiceBanc> client = As<IServiceBanc>(proxy.get());
+  if (client->Appeler(1, 2, 3.0, true, 4, 5, TexteBanc, 6, 7.0f, GuidBanc) !=
+      1 + 2 + 3 + 1 + 4 + 5 + TexteBanc.size() + 6 + 7 + GuidBanc.D1)
+    state.SkipWithError("the call did not give the service's answer back");
+  double appel = 0, formatter = 0;
+  for (auto _ : state) {
+    double t0 = TempsProcesseur();
+    for (int k = 0; k < NbAppels; ++k)
+      benchmark::DoNotOptimize(
+          client->Appeler(static_cast<uint32_t>(k), -3, 2.5, true, 7, 1234567890123, TexteBanc, 9, 1.5f, GuidBanc));
+    appel += TempsProcesseur() - t0;
+    t0 = TempsProcesseur();
+    for (int k = 0; k < NbAppels; ++k) benchmark::DoNotOptimize(AllerRetourFormatter(static_cast<uint32_t>(k)));
+    formatter += TempsProcesseur() - t0;
+  }
+  const double rondes = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  state.counters["appel/formatter"] = formatter > 0 ? appel / formatter : 0;
+  state.counters["appel_ms"] = appel * 1e3 / rondes;
+  state.counters["formatter_ms"] = formatter * 1e3 / rondes;
+}
+BENCHMARK(BM_RapportAppelAuFormatter)->Unit(benchmark::kMillisecond);
+
+}  // namespace
