@@ -1,30 +1,39 @@
-// Speed of the binary formatter on fixed-size values: writing and reading 1,000,000 records of mixed
-// simple fields through a TBinaryFormatter, into and out of a memory stream, against a plain memcpy of
-// the same bytes field by field. Every side moves the same 24 bytes per record between the same records
-// and a destination allocated once. The formatter is reached three ways:
-// - "interface": one virtual call per field through IBinaryFormatter (what serialised objects do);
+// Speed of the binary formatter on fixed-size values: writing and reading messages of records of
+// mixed simple fields through a TBinaryFormatter, into and out of a memory stream, against a plain
+// memcpy of the same bytes field by field. Every side moves the same 24 bytes per record between the
+// same records and a destination allocated once. The formatter is reached three ways:
+// - "interface": one virtual call per field through IBinaryFormatter (what serialised objects and the
+//   journal do);
 // - "inline": one Ecrire/Lire per field on the formatter held by its class (non-virtual, inline);
 // - "record": one EcrireValeurs/LireValeurs per record (one bounds check for the six fields).
-// BM_RapportAuMemcpy times every side in each iteration on the thread's CPU time and reports the
-// ratios "interface/memcpy", "inline/memcpy" and "record/memcpy" (goal: at most 4 for fixed-size
-// values), with the time of one round of each side ("*_ms").
+// Message sizes: 64 and 160 records (1.5 and 3.75 KiB: the messages stay in the cache, as a frame or a
+// journal command does), and one message of 1,000,000 records (24 MB: memory-bound). Each round moves
+// 24 MB whatever the size (the small messages are written and read again and again).
+// BM_RapportAuMemcpy runs the four sides interleaved in slices, each timed on the thread's CPU time,
+// three runs, and prints minimum / median / maximum of the ratios "interface/memcpy" (goal: at most 4
+// on cache-resident messages), "inline/memcpy" and "record/memcpy". Built and run by scripts/bench.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/binary_formatter.h"
+#include "mesures_bench.h"
 
 namespace {
 
 using namespace nv;
+using bench::Serie;
+using bench::TempsProcesseur;
 
-constexpr int NbRecords = 1'000'000;
+// Bytes moved per round (and the records of the largest message).
+constexpr int NbRecordsParRound = 1'000'000;
+constexpr int NbRuns = 3;
+constexpr int NbTranches = 5;
 
 struct TypeRecordBench {
   int32_t Entier;
@@ -37,9 +46,9 @@ struct TypeRecordBench {
 // Bytes of one record on the stream: 4 + 2 + 8 + 8 + 1 + 1.
 constexpr size_t TailleRecord = 24;
 
-std::vector<TypeRecordBench> Records() {
-  std::vector<TypeRecordBench> r(NbRecords);
-  for (int i = 0; i < NbRecords; ++i)
+std::vector<TypeRecordBench> Records(int ANombre) {
+  std::vector<TypeRecordBench> r(static_cast<size_t>(ANombre));
+  for (int i = 0; i < ANombre; ++i)
     r[static_cast<size_t>(i)] = {
         i, static_cast<uint16_t>(i), i * 0.5, int64_t{i} << 20, (i & 1) != 0, static_cast<uint8_t>(i)};
   return r;
@@ -141,27 +150,35 @@ bool MemesRecords(const std::vector<TypeRecordBench>& a, const std::vector<TypeR
   return a.size() == b.size();
 }
 
-enum class Voie { Interface, Inline, Record };
+enum class Voie { Interface, Inline, Record, Memcpy };
 
-// The formatter writes into a stream whose buffer is kept from one round to the next, as the memcpy
-// side writes into a buffer allocated once. One warm-up round of each side, outside the timings,
-// touches every page of both destinations and checks that every side gives back the records and the
-// same bytes: the timed rounds then compare the transfers alone.
+// One message of ANbParMessage records, written and read again NbRecordsParRound / ANbParMessage times
+// per round. The formatter writes into a stream whose buffer is kept from one message to the next, as
+// the memcpy side writes into a buffer allocated once. One warm-up round of each side, outside the
+// timings, touches every page of both destinations and checks that every side gives back the records
+// and the same bytes: the timed rounds then compare the transfers alone.
 struct Banc {
-  std::vector<TypeRecordBench> Source = Records();
-  std::vector<TypeRecordBench> Cible = std::vector<TypeRecordBench>(NbRecords);
+  explicit Banc(int ANbParMessage)
+      : Source(Records(ANbParMessage)),
+        Cible(static_cast<size_t>(ANbParMessage)),
+        Tampon(TailleRecord * static_cast<size_t>(ANbParMessage)),
+        Repetitions(NbRecordsParRound / ANbParMessage) {}
+
+  std::vector<TypeRecordBench> Source;
+  std::vector<TypeRecordBench> Cible;
   TMemoryStream Flux;
   TBinaryFormatter* Concret = Creer<TBinaryFormatter>(nullptr, true, &Flux, false);
   IPtr<IBinaryFormatter> Formatter{Concret};  // keeps Concret alive
-  std::vector<uint8_t> Tampon = std::vector<uint8_t>(TailleRecord * NbRecords);
+  std::vector<uint8_t> Tampon;
+  int Repetitions;
 
   // An empty text when the warm-up rounds went right, else what went wrong.
   std::string Preparer() {
-    AllerRetourMemcpy();
+    Round(Voie::Memcpy);
     if (!MemesRecords(Source, Cible)) return "memcpy did not give the records back";
     for (Voie v : {Voie::Interface, Voie::Inline, Voie::Record}) {
       Cible.assign(Cible.size(), TypeRecordBench{});
-      AllerRetourFormatter(v);
+      Round(v);
       if (!MemesRecords(Source, Cible)) return "the formatter did not give the records back";
       if (Flux.Contenu() != std::string_view(reinterpret_cast<const char*>(Tampon.data()), Tampon.size()))
         return "the formatter and memcpy wrote different bytes";
@@ -169,94 +186,74 @@ struct Banc {
     return {};
   }
 
-  void AllerRetourFormatter(Voie AVoie) {
+  void Message(Voie AVoie) {
+    if (AVoie == Voie::Memcpy) {
+      EcrireMemcpy(Tampon.data(), Source);
+      benchmark::ClobberMemory();
+      LireMemcpy(Tampon.data(), Cible);
+      return;
+    }
     Flux.Seek(0, soBeginning);
     switch (AVoie) {
       case Voie::Interface: EcrireFormatter(*Formatter, Source); break;
       case Voie::Inline: EcrireInline(*Concret, Source); break;
-      case Voie::Record: EcrireRecords(*Concret, Source); break;
+      default: EcrireRecords(*Concret, Source); break;
     }
     Flux.Seek(0, soBeginning);
     switch (AVoie) {
       case Voie::Interface: LireFormatter(*Formatter, Cible); break;
       case Voie::Inline: LireInline(*Concret, Cible); break;
-      case Voie::Record: LireRecords(*Concret, Cible); break;
+      default: LireRecords(*Concret, Cible); break;
     }
   }
-  void AllerRetourMemcpy() {
-    EcrireMemcpy(Tampon.data(), Source);
-    LireMemcpy(Tampon.data(), Cible);
+  void Round(Voie AVoie) {
+    for (int i = 0; i < Repetitions; ++i) {
+      Message(AVoie);
+      benchmark::DoNotOptimize(Cible.data());
+      benchmark::ClobberMemory();
+    }
   }
 };
 
-void BM_FormatterEcritureLecture(benchmark::State& state) {
-  const auto voie = static_cast<Voie>(state.range(0));
-  Banc banc;
-  if (std::string erreur = banc.Preparer(); !erreur.empty()) state.SkipWithError(erreur.c_str());
-  for (auto _ : state) {
-    banc.AllerRetourFormatter(voie);
-    benchmark::DoNotOptimize(banc.Cible.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * int64_t{2} * TailleRecord * NbRecords);
-}
-BENCHMARK(BM_FormatterEcritureLecture)
-    ->ArgName("interface0_inline1_record2")
-    ->Arg(static_cast<int>(Voie::Interface))
-    ->Arg(static_cast<int>(Voie::Inline))
-    ->Arg(static_cast<int>(Voie::Record))
-    ->Unit(benchmark::kMillisecond);
-
-void BM_MemcpyEcritureLecture(benchmark::State& state) {
-  Banc banc;
-  if (std::string erreur = banc.Preparer(); !erreur.empty()) state.SkipWithError(erreur.c_str());
-  for (auto _ : state) {
-    banc.AllerRetourMemcpy();
-    benchmark::DoNotOptimize(banc.Cible.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * int64_t{2} * TailleRecord * NbRecords);
-}
-BENCHMARK(BM_MemcpyEcritureLecture)->Unit(benchmark::kMillisecond);
-
-// The CPU time of this thread, in seconds: on a busy machine a time slice given to another process
-// would otherwise land on whichever side happened to be running, and a 3 ms memcpy round is shorter
-// than one slice.
-double TempsProcesseur() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Every side in each iteration, timed apart on the thread's CPU time: the ratios of their times.
 void BM_RapportAuMemcpy(benchmark::State& state) {
-  Banc banc;
+  const int parMessage = static_cast<int>(state.range(0));
+  Banc banc(parMessage);
   if (std::string erreur = banc.Preparer(); !erreur.empty()) state.SkipWithError(erreur.c_str());
-  constexpr Voie voies[] = {Voie::Interface, Voie::Inline, Voie::Record};
-  double formatter[3] = {}, memcpy = 0;
+  constexpr Voie voies[] = {Voie::Interface, Voie::Inline, Voie::Record, Voie::Memcpy};
   for (auto _ : state) {
-    for (int i = 0; i < 3; ++i) {
-      const double t0 = TempsProcesseur();
-      banc.AllerRetourFormatter(voies[i]);
-      benchmark::DoNotOptimize(banc.Cible.data());
-      benchmark::ClobberMemory();
-      formatter[i] += TempsProcesseur() - t0;
+    Serie temps[4], rapports[3];
+    for (int run = 0; run < NbRuns; ++run) {
+      double t[4] = {};
+      for (int tranche = 0; tranche < NbTranches; ++tranche)
+        for (int v = 0; v < 4; ++v) {
+          const double debut = TempsProcesseur();
+          banc.Round(voies[v]);
+          t[v] += TempsProcesseur() - debut;
+        }
+      for (int v = 0; v < 4; ++v) temps[v].Ajouter(t[v] / NbTranches);
+      for (int v = 0; v < 3; ++v) rapports[v].Ajouter(t[v] / t[3]);
     }
-    const double t0 = TempsProcesseur();
-    banc.AllerRetourMemcpy();
-    benchmark::DoNotOptimize(banc.Cible.data());
-    benchmark::ClobberMemory();
-    memcpy += TempsProcesseur() - t0;
+    std::printf("messages of %d records (%d bytes), 24 MB each way per round, %d runs (min / median / max)\n",
+                parMessage, parMessage * static_cast<int>(TailleRecord), NbRuns);
+    const bool resident = parMessage * TailleRecord <= 4096;
+    bench::Ligne("interface, one round", temps[0], 1e3, "ms");
+    bench::Ligne("inline, one round", temps[1], 1e3, "ms");
+    bench::Ligne("record, one round", temps[2], 1e3, "ms");
+    bench::Ligne("memcpy, one round", temps[3], 1e3, "ms");
+    bench::Ligne("interface / memcpy", rapports[0], 1, "", resident ? bench::Objectif(rapports[0], 4) : std::string());
+    bench::Ligne("inline / memcpy", rapports[1], 1, "");
+    bench::Ligne("record / memcpy", rapports[2], 1, "");
+    state.counters["interface/memcpy"] = rapports[0].Mediane();
+    state.counters["inline/memcpy"] = rapports[1].Mediane();
+    state.counters["record/memcpy"] = rapports[2].Mediane();
   }
-  const double rounds = static_cast<double>(std::max<int64_t>(1, state.iterations()));
-  const char* rapports[] = {"interface/memcpy", "inline/memcpy", "record/memcpy"};
-  const char* temps[] = {"interface_ms", "inline_ms", "record_ms"};
-  for (int i = 0; i < 3; ++i) {
-    state.counters[rapports[i]] = memcpy > 0 ? formatter[i] / memcpy : 0;
-    state.counters[temps[i]] = formatter[i] * 1e3 / rounds;
-  }
-  state.counters["memcpy_ms"] = memcpy * 1e3 / rounds;
 }
-BENCHMARK(BM_RapportAuMemcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapportAuMemcpy)
+    ->ArgName("records_par_message")
+    ->Arg(64)
+    ->Arg(160)
+    ->Arg(NbRecordsParRound)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

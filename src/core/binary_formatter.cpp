@@ -199,17 +199,36 @@ int32_t TBinaryFormatter::ReadStream(TStream& AValeur) {
   return static_cast<int32_t>(int64_t{4} + n);
 }
 
+int32_t TBinaryFormatter::LireFluxEnPlace(TMemoryStream& AValeur) {
+  AValeur.Clear();
+  if (!FFluxValeurs) return ReadStream(AValeur);
+  int32_t n = 0;
+  if (LireRaw(&n, 4) == -1) return -1;
+  if (n < 0) throw EReadError(MsgErreurLectureFlux);
+  if (n == 0) return 4;
+  const uint8_t* octets = FFluxValeurs->PrendreLecture(n);
+  if (!octets) throw EReadError(MsgErreurLectureFlux);
+  AValeur.Emprunter(octets, n);
+  return static_cast<int32_t>(int64_t{4} + n);
+}
+
 int32_t TBinaryFormatter::WriteString(const std::string& AValeur) {
+  // WriteStream of a stream holding the bytes, without the stream.
   const std::string octets = GetEncodage()->GetBytes(AValeur);
-  TMemoryStream temporaire;
-  temporaire.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
-  return WriteStream(temporaire);
+  if (octets.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+    throw EWriteError(MsgErreurEcritureFlux);
+  const auto n = static_cast<int32_t>(octets.size());
+  if (EcrireRaw(&n, 4) == -1) return -1;
+  if (n <= 0) return 4;
+  GetStream()->WriteBuffer(octets.data(), n);
+  return static_cast<int32_t>(int64_t{4} + n);
 }
 
 int32_t TBinaryFormatter::ReadString(std::string& AValeur) {
   AValeur.clear();
+  // The bytes are decoded where they lie when they can be.
   TMemoryStream temporaire;
-  int32_t r = ReadStream(temporaire);
+  int32_t r = LireFluxEnPlace(temporaire);
   if (r > 4) AValeur = GetEncodage()->GetString(temporaire.Contenu());
   return r;
 }

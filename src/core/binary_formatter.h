@@ -15,7 +15,8 @@
 // itself the simple values skip WriteBuffer/ReadBuffer as well. The choice is made after construction
 // and again whenever the current stream changes (blocks of the sized formatter), never per value; it
 // changes no byte, no result and no exception: the direct code is the general code with the virtual
-// calls resolved. Any other descendant or stream takes the general path.
+// calls resolved. Any other descendant or stream takes the general path, except the descendants of a
+// class that sealed those operations (the database formatters).
 //
 // Inline forms: a caller holding a `TBinaryFormatter` by its class reaches the simple values through
 // the non-virtual templates `Ecrire`/`Lire` (one value) and `EcrireValeurs`/`LireValeurs` (a record of
@@ -30,7 +31,9 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/formatter.h"
 #include "core/liste_objets.h"
@@ -123,6 +126,16 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
     return total;
   }
 
+  // The next ATaille (> 0) bytes as ReadBuffer would read them, in place in the memory stream, the
+  // position moved past them; valid until the stream changes. Nil, with nothing read, off the direct
+  // path of the values or when fewer bytes are left: ReadBuffer then says what happens.
+  const uint8_t* LireEnPlace(int32_t ATaille) { return FFluxValeurs ? FFluxValeurs->PrendreLecture(ATaille) : nullptr; }
+  // The same bytes without moving; and the bytes left to read in place (-1 off that path).
+  const uint8_t* VoirEnPlace(int32_t ATaille) const {
+    return FFluxValeurs ? FFluxValeurs->VoirLecture(ATaille) : nullptr;
+  }
+  int64_t ResteEnPlace() const { return FFluxValeurs ? FFluxValeurs->Restant() : -1; }
+
   int32_t WriteBool(bool AValeur) override;
   int32_t ReadBool(bool& AValeur) override;
   int32_t WriteChar(char16_t AValeur) override;
@@ -170,12 +183,28 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // WithExceptions says (as does a negative size or one larger than what remains, on read).
   int32_t WriteStream(TStream& AValeur) override;
   int32_t ReadStream(TStream& AValeur) override;
+  // ReadStream into AValeur emptied first, with the same results and errors; on the direct path of
+  // the values AValeur borrows the bytes where they lie instead of copying them
+  // (TMemoryStream::Emprunter): they must then stay unchanged for as long as it reads them.
+  int32_t LireFluxEnPlace(TMemoryStream& AValeur);
+  // The bytes of the string that starts at the position (after its 4-byte count), where they lie in
+  // the memory stream, the position left as it is; nothing off the direct path of the values or when
+  // no whole string stands there (ReadString then tells what is there). Valid until the stream changes.
+  std::optional<std::string_view> ChaineEnPlace() const {
+    const uint8_t* compte = VoirEnPlace(4);
+    if (!compte) return std::nullopt;
+    int32_t n = 0;
+    std::memcpy(&n, compte, 4);
+    if (n < 0 || n > FFluxValeurs->Restant() - 4) return std::nullopt;
+    return std::string_view(reinterpret_cast<const char*>(compte) + 4, static_cast<size_t>(n));
+  }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
   // Each override answers for its own exact class only (typeid(*this) == typeid(ItsClass)) and
-  // vdAucune for any descendant, which may have changed the transfers.
+  // vdAucune for any descendant, which may have changed the transfers; a class that seals (final) the
+  // operations the path stands for may answer for all its descendants.
   virtual TypeVoieDirecte VoieDirecte() const;
   // Chooses the direct path again for the current stream: after construction, and by a descendant
   // whenever GetStream starts answering another stream.

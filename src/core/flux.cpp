@@ -138,7 +138,9 @@ constexpr int64_t CapaciteMax = std::numeric_limits<std::ptrdiff_t>::max();
 
 }  // namespace
 
-TMemoryStream::~TMemoryStream() { std::free(FMemoire); }
+TMemoryStream::~TMemoryStream() {
+  if (!FEmprunte) std::free(FMemoire);
+}
 
 TMemoryStream* TMemoryStream::SansSurcharge(TStream* flux) {
   if (!flux) return nullptr;
@@ -149,11 +151,40 @@ TMemoryStream* TMemoryStream::SansSurcharge(TStream* flux) {
 
 bool TMemoryStream::Reallouer(int64_t capacite) {
   if (capacite <= 0 || capacite > CapaciteMax) return false;
+  if (FEmprunte) {
+    void* bloc = std::malloc(static_cast<size_t>(capacite));
+    if (!bloc) return false;
+    if (FTaille > 0) std::memcpy(bloc, FMemoire, static_cast<size_t>(std::min(FTaille, capacite)));
+    FMemoire = static_cast<uint8_t*>(bloc);
+    FCapacite = capacite;
+    FEmprunte = false;
+    return true;
+  }
   void* bloc = std::realloc(FMemoire, static_cast<size_t>(capacite));
   if (!bloc) return false;
   FMemoire = static_cast<uint8_t*>(bloc);
   FCapacite = capacite;
   return true;
+}
+
+void TMemoryStream::Posseder() {
+  if (!FEmprunte) return;
+  if (FTaille == 0) {
+    FMemoire = nullptr;
+    FEmprunte = false;
+    return;
+  }
+  if (!Reallouer(FTaille))
+    throw EStreamError("Mémoire insuffisante pour un flux de " + std::to_string(FTaille) + " octets");
+}
+
+void TMemoryStream::Emprunter(const void* AOctets, int64_t ATaille) {
+  if (!FEmprunte) std::free(FMemoire);
+  FMemoire = static_cast<uint8_t*>(const_cast<void*>(AOctets));
+  FTaille = AOctets ? std::max<int64_t>(ATaille, 0) : 0;
+  FCapacite = 0;
+  FPosition = 0;
+  FEmprunte = true;
 }
 
 int64_t TMemoryStream::LireLent(void* buffer, int64_t count) {
@@ -209,9 +240,10 @@ void TMemoryStream::SetCapacity(int64_t valeur) {
 }
 
 void TMemoryStream::Clear() {
-  std::free(FMemoire);
+  if (!FEmprunte) std::free(FMemoire);
   FMemoire = nullptr;
   FTaille = FCapacite = FPosition = 0;
+  FEmprunte = false;
 }
 
 void TMemoryStream::SaveToStream(TStream& stream) {

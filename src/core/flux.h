@@ -9,7 +9,10 @@
 //
 // `TMemoryStream` owns a growable buffer; writing past the end grows it geometrically (a gap left by a
 // seek past the end reads as zeros); a buffer that cannot grow makes Write answer 0 rather than raise.
-// Bytes taken from the stream's own buffer may be written back into it. Its inline `LireDirect` and
+// Bytes taken from the stream's own buffer may be written back into it. It may also read bytes it
+// borrows (`Emprunter`: a file being read, a block inside another stream) without copying them; the
+// first change of its content copies them into a buffer of its own, so a borrowing stream behaves as
+// one that owns the same bytes. Its inline `LireDirect` and
 // `EcrireDirect` are Read and Write without the virtual call, for callers that hold a stream known to
 // be exactly a memory stream (`TMemoryStream::SansSurcharge`): the formatter's direct path. Its
 // `PrendreLecture` and `PrendreEcriture` hand such callers the bytes in place, for values that they
@@ -144,8 +147,18 @@ class TMemoryStream : public TStream {
     return FMemoire + position;
   }
 
+  // The `count` (> 0) bytes at the position without moving (null when fewer are left), and the
+  // bytes left after the position (0 when it lies past the end): for callers that look before reading.
+  const uint8_t* VoirLecture(int64_t count) const {
+    return count > 0 && count <= FTaille - FPosition ? FMemoire + FPosition : nullptr;
+  }
+  int64_t Restant() const { return FPosition < FTaille ? FTaille - FPosition : 0; }
+
   // The content, valid until the next change of size. Null only while the stream is empty.
-  uint8_t* Memory() { return FTaille == 0 ? nullptr : FMemoire; }
+  uint8_t* Memory() {
+    if (FEmprunte) Posseder();
+    return FTaille == 0 ? nullptr : FMemoire;
+  }
   const uint8_t* Memory() const { return FTaille == 0 ? nullptr : FMemoire; }
   // The whole content as bytes, valid until the next change of size.
   std::string_view Contenu() const {
@@ -155,8 +168,15 @@ class TMemoryStream : public TStream {
   int64_t Capacity() const { return FCapacite; }
   // Reserves room for a known size; never shrinks below the content.
   void SetCapacity(int64_t valeur);
-  // Empties the stream: size and position 0, buffer released.
+  // Empties the stream: size and position 0, buffer released (borrowed bytes forgotten).
   void Clear();
+  // Makes the ATaille bytes at AOctets the content, positioned at the start, without copying them:
+  // they are only read, and the caller keeps them unchanged and alive while the stream borrows them.
+  // The stream's own buffer is released. Any change of the content (a write, SetSize, SetCapacity,
+  // the writable Memory) first copies them into a buffer of the stream's own.
+  void Emprunter(const void* AOctets, int64_t ATaille);
+  // The content is borrowed bytes (see Emprunter).
+  bool Emprunte() const { return FEmprunte; }
 
   // The whole content (from the first byte, whatever the position) written at the stream's position.
   void SaveToStream(TStream& stream);
@@ -171,16 +191,22 @@ class TMemoryStream : public TStream {
   // The transfers that the inline paths leave: short reads, growth, gaps, invalid arguments.
   int64_t LireLent(void* buffer, int64_t count);
   int64_t EcrireLent(const void* buffer, int64_t count);
-  // Moves the content into a block of `capacite` bytes; false (nothing changed) when memory is short.
+  // Moves the content into a block of `capacite` bytes (borrowed bytes are copied into a new one);
+  // false (nothing changed) when memory is short.
   bool Reallouer(int64_t capacite);
+  // Copies borrowed bytes into a block of the stream's own.
+  void Posseder();
 
-  // Invariants: 0 <= FTaille <= FCapacite; FMemoire is null exactly when FCapacite is 0; the bytes
-  // past FTaille are undefined until the size grows over them (they are zeroed then). FPosition >= 0
-  // may lie past FTaille.
+  // Invariants: owned content: 0 <= FTaille <= FCapacite, FMemoire is null exactly when FCapacite is
+  // 0, the bytes past FTaille are undefined until the size grows over them (they are zeroed then).
+  // Borrowed content (FEmprunte): FMemoire points to FTaille bytes that are only read, FCapacite is 0
+  // (so every write takes the slow path, which first makes the content owned). FPosition >= 0 may lie
+  // past FTaille.
   uint8_t* FMemoire = nullptr;
   int64_t FTaille = 0;
   int64_t FCapacite = 0;
   int64_t FPosition = 0;
+  bool FEmprunte = false;
 };
 
 // A memory stream over a byte string (UTF-8 text in memory, or any bytes).

@@ -208,20 +208,11 @@ int32_t TCustomFormatter::PrmRead(void* AValeur, const TTypeInfo* APtrTypeInfo) 
 // ---------------------------------------------------------------------------------------------------
 // Objects and interfaces: the class name, then the content written by the format.
 
-class TCustomFormatter::TNiveauObjet {
- public:
-  explicit TNiveauObjet(TCustomFormatter& AFormatter) : FFormatter(AFormatter) {
-    if (FFormatter.FProfondeurObjets >= ProfondeurObjetsMax)
-      throw EFormatterError(FormaterMessage(MsgObjetsTropImbriques, {std::to_string(ProfondeurObjetsMax)}));
-    ++FFormatter.FProfondeurObjets;
-  }
-  ~TNiveauObjet() { --FFormatter.FProfondeurObjets; }
-  TNiveauObjet(const TNiveauObjet&) = delete;
-  TNiveauObjet& operator=(const TNiveauObjet&) = delete;
-
- private:
-  TCustomFormatter& FFormatter;
-};
+TCustomFormatter::TNiveauObjet::TNiveauObjet(TCustomFormatter& AFormatter) : FFormatter(AFormatter) {
+  if (FFormatter.FProfondeurObjets >= ProfondeurObjetsMax)
+    throw EFormatterError(FormaterMessage(MsgObjetsTropImbriques, {std::to_string(ProfondeurObjetsMax)}));
+  ++FFormatter.FProfondeurObjets;
+}
 
 void TCustomFormatter::SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) {
   if (!AInterface) {

@@ -229,12 +229,23 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   // The "ne sait pas écrire/lire" errors naming this formatter's class and the kind.
   [[noreturn]] void ErreurTypeNonGere(bool AEcriture, const TTypeInfo* APtrTypeInfo) const;
 
+  // Counts one more level of nested objects for the lifetime of the guard (EFormatterError beyond
+  // ProfondeurObjetsMax): a descendant that reads an object's content itself counts it too.
+  class TNiveauObjet {
+   public:
+    explicit TNiveauObjet(TCustomFormatter& AFormatter);
+    ~TNiveauObjet() { --FFormatter.FProfondeurObjets; }
+    TNiveauObjet(const TNiveauObjet&) = delete;
+    TNiveauObjet& operator=(const TNiveauObjet&) = delete;
+
+   private:
+    TCustomFormatter& FFormatter;
+  };
+
  private:
   // Reads a class name and creates the instance (nil for "NIL" or no instantiator), the content
   // read into it by the format; the instance is freed again when the content cannot be read.
   TObject* LireInstance(TypeClasseFormatSerialisation AFormat, IPtr<IInterface>& AInterface);
-  // Counts one more level of nested objects for the lifetime of the guard.
-  class TNiveauObjet;
 
   int32_t FProfondeurObjets = 0;
 

@@ -15,14 +15,39 @@ void TCustomFormatSerialisation::DeserialiserObjet(TObject* AObjet, IFormatter* 
   if (auto* base = ConversionDynamique<IInterface>(AObjet)) DeserialiserInterface(base, AFormatter);
 }
 
+TLecturePreparee TCustomFormatSerialisation::PreparerLectureObjet(TObject* AObjet) const {
+  auto* base = ConversionDynamique<IInterface>(AObjet);
+  return base ? PreparerLecture(base) : TLecturePreparee();
+}
+
 void TFSComplet::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   if (IPtr<IObjetSerialisable> objet = Supports<IObjetSerialisable>(AInterface))
     objet->SerialiserTout(AFormatter, this);
 }
 
+TLecturePreparee TLecturePreparee::ParLeFormat(IInterface* ACible, TypeClasseFormatSerialisation AFormat) {
+  TLecturePreparee lecture;
+  if (!ACible || !AFormat) return lecture;
+  lecture.FReference = IPtr<IInterface>(ACible);
+  lecture.FCible = ACible;
+  lecture.FOperation = [](void* AObjet, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormatLu) {
+    AFormatLu->DeserialiserInterface(static_cast<IInterface*>(AObjet), AFormatter);
+  };
+  lecture.FFormat = AFormat;
+  return lecture;
+}
+
+TLecturePreparee TCustomFormatSerialisation::PreparerLecture(IInterface* AInterface) const {
+  return TLecturePreparee::ParLeFormat(AInterface, this);
+}
+
 void TFSComplet::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
-  if (IPtr<IObjetSerialisable> objet = Supports<IObjetSerialisable>(AInterface))
-    objet->DeserialiserTout(AFormatter, this);
+  TFSComplet::PreparerLecture(AInterface).Lire(AFormatter);
+}
+
+TLecturePreparee TFSComplet::PreparerLecture(IInterface* AInterface) const {
+  return TLecturePreparee::Par<IObjetSerialisable, &IObjetSerialisable::DeserialiserTout>(
+      Supports<IObjetSerialisable>(AInterface), this);
 }
 
 void TFSElements::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
@@ -33,10 +58,13 @@ void TFSElements::SerialiserInterface(IInterface* AInterface, IFormatter* AForma
 }
 
 void TFSElements::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
+  TFSElements::PreparerLecture(AInterface).Lire(AFormatter);
+}
+
+TLecturePreparee TFSElements::PreparerLecture(IInterface* AInterface) const {
   if (IPtr<ISerialisationElements> elements = Supports<ISerialisationElements>(AInterface))
-    elements->DeserialiserValeur(AFormatter, this);
-  else
-    TFSComplet::DeserialiserInterface(AInterface, AFormatter);
+    return TLecturePreparee::Par<ISerialisationElements, &ISerialisationElements::DeserialiserValeur>(elements, this);
+  return TFSComplet::PreparerLecture(AInterface);
 }
 
 void TFSDeclarationObjet::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
@@ -47,10 +75,14 @@ void TFSDeclarationObjet::SerialiserInterface(IInterface* AInterface, IFormatter
 }
 
 void TFSDeclarationObjet::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
+  TFSDeclarationObjet::PreparerLecture(AInterface).Lire(AFormatter);
+}
+
+TLecturePreparee TFSDeclarationObjet::PreparerLecture(IInterface* AInterface) const {
   if (IPtr<ISerialisationDeclarationObjet> declaration = Supports<ISerialisationDeclarationObjet>(AInterface))
-    declaration->DeserialiserDeclaration(AFormatter, this);
-  else
-    TFSComplet::DeserialiserInterface(AInterface, AFormatter);
+    return TLecturePreparee::Par<ISerialisationDeclarationObjet,
+                                 &ISerialisationDeclarationObjet::DeserialiserDeclaration>(declaration, this);
+  return TFSComplet::PreparerLecture(AInterface);
 }
 
 void TFSTraceInfoInvocation::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
@@ -61,6 +93,8 @@ void TFSTraceInfoInvocation::SerialiserInterface(IInterface* AInterface, IFormat
 }
 
 void TFSTraceInfoInvocation::DeserialiserInterface(IInterface*, IFormatter*) const {}
+
+TLecturePreparee TFSTraceInfoInvocation::PreparerLecture(IInterface*) const { return TLecturePreparee(); }
 
 // ---------------------------------------------------------------------------------------------------
 // TContexteSerialisation

@@ -50,15 +50,57 @@ struct ISerialisationTraceInfoInvocation : virtual IInterface {
   virtual void LireTraceInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) = 0;
 };
 
+// The reading of one object's content in one format, its choice made once: the interface of the
+// object that the format reads through (held with one reference while the preparation lives) and the
+// operation. Reading the same object again and again (the journal's replay reuses its commands) then
+// asks for no interface and counts no reference per reading. An empty preparation reads nothing.
+class TLecturePreparee {
+ public:
+  TLecturePreparee() = default;
+  // Methode of interface I on ACible's part (an empty preparation for nil).
+  template <class I, void (I::*Methode)(IFormatter*, TypeClasseFormatSerialisation)>
+  static TLecturePreparee Par(const IPtr<I>& ACible, TypeClasseFormatSerialisation AFormat) {
+    TLecturePreparee lecture;
+    if (!ACible) return lecture;
+    lecture.FReference = IPtr<IInterface>(ACible.get());
+    lecture.FCible = ACible.get();
+    lecture.FOperation = [](void* AObjet, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormatLu) {
+      (static_cast<I*>(AObjet)->*Methode)(AFormatter, AFormatLu);
+    };
+    lecture.FFormat = AFormat;
+    return lecture;
+  }
+  // AFormat's DeserialiserInterface at each reading (the form of the formats that prepare nothing).
+  static TLecturePreparee ParLeFormat(IInterface* ACible, TypeClasseFormatSerialisation AFormat);
+
+  void Lire(IFormatter* AFormatter) const {
+    if (FOperation) FOperation(FCible, AFormatter, FFormat);
+  }
+
+ private:
+  using TOperation = void (*)(void* AObjet, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
+  IPtr<IInterface> FReference;  // keeps the object alive while it is held by references
+  void* FCible = nullptr;       // the interface read through, as the operation takes it
+  TOperation FOperation = nullptr;
+  TypeClasseFormatSerialisation FFormat = nullptr;
+};
+
 class TCustomFormatSerialisation : public TObjetInterfacable {
   NV_CLASSE(TCustomFormatSerialisation, TObjetInterfacable)
  public:
   // Write and read the content of the object behind AInterface.
   virtual void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const = 0;
   virtual void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const = 0;
+  // The reading of AInterface's content in this format with its choice made once (see
+  // TLecturePreparee); what it reads is what DeserialiserInterface reads. By default it asks
+  // DeserialiserInterface at each reading. A format class that chooses an interface to read through
+  // overrides both, its DeserialiserInterface reading through its own PreparerLecture: the choice has
+  // one home.
+  virtual TLecturePreparee PreparerLecture(IInterface* AInterface) const;
   // The same for an object: nothing when it has no interfaces.
   void SerialiserObjet(TObject* AObjet, IFormatter* AFormatter) const;
   void DeserialiserObjet(TObject* AObjet, IFormatter* AFormatter) const;
+  TLecturePreparee PreparerLectureObjet(TObject* AObjet) const;
 
   // This format is AClasse or one of its descendants.
   bool EstFormat(const TClasse& AClasse) const { return ClassType().HeriteDe(AClasse); }
@@ -84,7 +126,9 @@ class TFSComplet : public TCustomFormatSerialisation {
   NV_FORMAT_SERIALISATION(TFSComplet, TCustomFormatSerialisation)
  public:
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
+  // Reads through PreparerLecture.
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
+  TLecturePreparee PreparerLecture(IInterface* AInterface) const override;
 
  protected:
   TFSComplet() = default;
@@ -96,6 +140,7 @@ class TFSElements : public TFSComplet {
  public:
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
+  TLecturePreparee PreparerLecture(IInterface* AInterface) const override;
 
  protected:
   TFSElements() = default;
@@ -107,6 +152,7 @@ class TFSDeclarationObjet : public TFSComplet {
  public:
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
+  TLecturePreparee PreparerLecture(IInterface* AInterface) const override;
 
  protected:
   TFSDeclarationObjet() = default;
@@ -119,6 +165,8 @@ class TFSTraceInfoInvocation : public TFSComplet {
  public:
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
+  // Nothing to read.
+  TLecturePreparee PreparerLecture(IInterface* AInterface) const override;
 
  protected:
   TFSTraceInfoInvocation() = default;

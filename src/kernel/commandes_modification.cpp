@@ -85,7 +85,28 @@ void TCommandeModification::DeserialiserFichierCommandesAvantArticleNetXiSeriali
   DeserialiserFichierCommandes(AFormatter, AFormat);
 }
 
+TBinaryFormatter* TCommandeModification::FormatterEnPlace(IFormatter* AFormatter) {
+  if (!FLectureEnPlace) return nullptr;
+  if (AFormatter != FFormatterLu) {
+    FFormatterLu = AFormatter;
+    FBinaireLu = ConversionDynamique<TBinaryFormatter>(AFormatter);
+    FDonneesLues.clear();
+  }
+  return FBinaireLu;
+}
+
 void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
+  // Reading in place: the same name's bytes through the same formatter name the same datum.
+  TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter);
+  const std::optional<std::string_view> octets = enPlace ? enPlace->ChaineEnPlace() : std::nullopt;
+  if (octets) {
+    for (const TDonneeLue& lue : FDonneesLues) {
+      if (lue.Octets != *octets) continue;
+      FNetDonnee = lue.Donnee;
+      enPlace->LireEnPlace(static_cast<int32_t>(4 + octets->size()));
+      return;
+    }
+  }
   std::string nom;
   VerifierLu(AFormatter->ReadString(nom));
   IPtr<IContexteSerialisation> contexte = AFormatter->GetContexte();
@@ -96,6 +117,7 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   if (!donnee || !donnee->ClassType().HeriteDe(ClasseDonneeAttendue()))
     throw EFormatterError(FormaterMessage(MsgDonneeCommandeInvalide, {nom}));
   FNetDonnee = donnee;
+  if (octets) FDonneesLues.push_back(TDonneeLue{std::string(*octets), donnee});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -130,12 +152,27 @@ TArticleNetXiSerialise::~TArticleNetXiSerialise() {
   if (TNetXi* table = TableVivante()) table->ClearNetArticle(FNetArticle, false, 0);
 }
 
+void TArticleNetXiSerialise::Reinitialiser(TNetXi* ANetXi) {
+  // A record never filled needs no finalising.
+  if (!FNetArticle.empty())
+    if (TNetXi* table = TableVivante()) table->ClearNetArticle(FNetArticle, false, 0);
+  FIdent = 0;
+  FNetArticle.clear();
+  if (ANetXi == FTableConnue) return;
+  // While a table is known, the name is its own (NomDonnee): nothing is copied when the table changes.
+  FNetBase = ANetXi ? ANetXi->NetBase() : nullptr;
+  if (!ANetXi) FNomDonnee.clear();
+  FTaille = ANetXi ? ANetXi->TailleNetArticle() : 0;
+  FTableConnue = ANetXi;
+}
+
 bool TArticleNetXiSerialise::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<ISerialisationFichierCommandes>(this, iid, obj) ||
          TObjetSerialisable::ObtenirInterface(iid, obj);
 }
 
 TNetXi* TArticleNetXiSerialise::TableVivante() const {
+  if (FTableConnue) return FTableConnue;
   if (!FNetBase) return nullptr;
   return ConversionDynamique<TNetXi>(FNetBase->NetDonneeParNom(FNomDonnee));
 }
@@ -161,11 +198,13 @@ void TArticleNetXiSerialise::LireContenu(IFormatter* AFormatter, TypeClasseForma
       taille >= 0 && taille <= OctetsRestants(AFormatter) && (!table || taille == table->TailleNetArticle());
   if (!tailleValide)
     throw EExceptionLectureFichier(IPtr<IResultat>(
-        NouvelleErreur(FormaterMessage(MsgTailleArticleInvalide, {FNomDonnee, std::to_string(taille)})).get()));
+        NouvelleErreur(FormaterMessage(MsgTailleArticleInvalide, {NomDonnee(), std::to_string(taille)})).get()));
   FIdent = ident;
   FTaille = taille;
   FNetArticle.assign(static_cast<size_t>(taille), 0);
-  if (table) table->LireNetArticle_(AFormatter, FNetArticle);
+  if (!table) return;
+  const TOctetsNetArticle octets = table->LireNetArticle_(AFormatter, FNetArticle);
+  if (octets.data() != FNetArticle.data()) FNetArticle.assign(octets.begin(), octets.end());
 }
 
 void TArticleNetXiSerialise::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
@@ -191,7 +230,42 @@ TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANe
   FArticleNetXiSerialise.reset(Creer<TArticleNetXiSerialise>(netXi, ANumeroArticle));
 }
 
-TNetXi* TCommandeModificationArticle::NetXi() const { return ConversionDynamique<TNetXi>(NetDonnee()); }
+TNetXi* TCommandeModificationArticle::NetXi() const {
+  // The datum of an article command is a net table: the constructor converts it, the reader checks
+  // its class against ClasseDonneeAttendue.
+  return static_cast<TNetXi*>(NetDonnee());
+}
+
+void TCommandeModificationArticle::DecoderArticle(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TNetXi* table = NetXi();
+  const TypeClasseFormatSerialisation format = FormatEffectif(AFormat);
+  if (LectureEnPlace() && FArticleNetXiSerialise) {
+    TArticleNetXiSerialise& article = *FArticleNetXiSerialise;
+    article.Reinitialiser(table);
+    if (format != FFormatLectureArticle) {
+      FLectureArticle = format->PreparerLectureObjet(&article);
+      FFormatLectureArticle = format;
+    }
+    try {
+      FLectureArticle.Lire(AFormatter);
+    } catch (...) {
+      article.Reinitialiser(table);
+      throw;
+    }
+    return;
+  }
+  UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerVide(table));
+  if (LectureEnPlace()) article->Reinitialiser(table);
+  format->DeserialiserObjet(article.get(), AFormatter);
+  RemplacerArticle(article.release());
+}
+
+void TCommandeModificationArticle::RemplacerArticle(TArticleNetXiSerialise* AArticle) {
+  // The reading prepared for the former snapshot goes first.
+  FLectureArticle = TLecturePreparee();
+  FFormatLectureArticle = nullptr;
+  FArticleNetXiSerialise.reset(AArticle);
+}
 
 TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
   if (FBlocLu) {
@@ -202,13 +276,12 @@ TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
       ~TVidage() { Bloc.Clear(); }
     } vidage{FBlocNetXiSerialise};
     FBlocNetXiSerialise.Seek(0, soBeginning);
-    IPtr<IBinaryFormatter> formatter(
-        Creer<TBinaryFormatter>(FEncodageNetXiSerialise, true, &FBlocNetXiSerialise, false));
-    UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerVide(NetXi()));
-    FormatEffectif(FFormatNetXiSerialise)->DeserialiserObjet(article.get(), formatter.get());
-    FArticleNetXiSerialise = std::move(article);
+    if (!FLecteurBloc)
+      FLecteurBloc = IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &FBlocNetXiSerialise, false));
+    FLecteurBloc->SetEncodage(FEncodageNetXiSerialise);
+    DecoderArticle(FLecteurBloc.get(), FFormatNetXiSerialise);
   }
-  if (!FArticleNetXiSerialise) FArticleNetXiSerialise.reset(TArticleNetXiSerialise::CreerVide(NetXi()));
+  if (!FArticleNetXiSerialise) RemplacerArticle(TArticleNetXiSerialise::CreerVide(NetXi()));
   return *FArticleNetXiSerialise;
 }
 
@@ -236,17 +309,23 @@ void TCommandeModificationArticle::DeserialiserChamps(IFormatter* AFormatter, Ty
   if (commande < 0 || commande > static_cast<int32_t>(TypeNetCommande::S))
     throw EReadError(FormaterMessage(MsgNatureCommandeInvalide, {std::to_string(commande)}));
   FCommande = commande;
-  FArticleNetXiSerialise.reset();
+  // A command reading in place keeps its snapshot to decode the next block into.
+  if (!LectureEnPlace()) RemplacerArticle(nullptr);
   FBlocLu = false;
   FBlocNetXiSerialise.Clear();
-  if (EstAncienFormatCommandes(AFormat)) {
+  if (AFormat != FFormatLu) {
+    FFormatLu = AFormat;
+    FFormatLuAncien = EstAncienFormatCommandes(AFormat);
+  }
+  if (FFormatLuAncien) {
     // The older journals carry the snapshot in place: it is decoded at once.
-    UniqueObjet<TArticleNetXiSerialise> article(TArticleNetXiSerialise::CreerVide(NetXi()));
-    AFormat->DeserialiserObjet(article.get(), AFormatter);
-    FArticleNetXiSerialise = std::move(article);
+    DecoderArticle(AFormatter, AFormat);
     return;
   }
-  VerifierLu(FormatterBinaire(AFormatter)->ReadStream(FBlocNetXiSerialise));
+  if (TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter))
+    VerifierLu(enPlace->LireFluxEnPlace(FBlocNetXiSerialise));
+  else
+    VerifierLu(FormatterBinaire(AFormatter)->ReadStream(FBlocNetXiSerialise));
   FBlocLu = true;
   FFormatNetXiSerialise = AFormat;
   FEncodageNetXiSerialise = AFormatter->GetEncodage();

@@ -24,10 +24,18 @@
 // before anything is replayed.
 //
 // Ownership: a command is created temporary and owned by its creator until committed; the notifier
-// frees it after sending, the journal reader after replay. The datum is not owned. The snapshot of an
-// article command is taken when the command is created (a deletion carries the deleted content); a
-// command read back keeps its block undecoded until Buffer or Ident is asked for, then decodes it
-// once with the format that read it. Threads: main thread only.
+// frees it after sending, the journal's formatter after the replay. The datum is not owned. The
+// snapshot of an article command is taken when the command is created (a deletion carries the deleted
+// content); a command read back keeps its block undecoded until Buffer or Ident is asked for, then
+// decodes it once with the format that read it.
+//
+// Reading in place (`SetLectureEnPlace`): the journal's replay reads one command object per class again
+// and again and executes each command before the bytes it read change. Such a command keeps its block
+// where it lies in the reading formatter's memory stream (borrowed, not copied), decodes it into the
+// same snapshot with the same block formatter each time, and takes the datum it found for a name's
+// bytes again when the same bytes come through the same formatter (the data of a base do not change
+// while its journal is replayed). What it decodes and every error are those of a command read anew.
+// Threads: main thread only.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +78,9 @@ class TCommandeModification : public TNotificationReseau,
       : TNotificationReseau(AInterlocuteur), FNetDonnee(nullptr) {}
 
   TCustomNetDonnee* NetDonnee() const { return FNetDonnee; }
+  // Reading in place (see the top of this file).
+  void SetLectureEnPlace(bool AValeur) { FLectureEnPlace = AValeur; }
+  bool LectureEnPlace() const { return FLectureEnPlace; }
 
   // The datum's replay; its error is the result.
   void TraiterOrdre(IPtr<IResultat>& AResultat) override;
@@ -96,6 +107,21 @@ class TCommandeModification : public TNotificationReseau,
   void LireDonnee(IFormatter* AFormatter);
 
   TCustomNetDonnee* FNetDonnee;  // not owned
+  bool FLectureEnPlace = false;
+  // Reading in place: the formatter last read through and its binary formatter object, and the datum
+  // found for each name's bytes through it (a base has few data: a scan beats a hash).
+  const IFormatter* FFormatterLu = nullptr;
+  TBinaryFormatter* FBinaireLu = nullptr;
+  struct TDonneeLue {
+    std::string Octets;
+    TCustomNetDonnee* Donnee;
+  };
+  std::vector<TDonneeLue> FDonneesLues;
+
+ protected:
+  // Reading in place: the binary formatter object behind AFormatter, else nil (not reading in place,
+  // or another kind of formatter).
+  TBinaryFormatter* FormatterEnPlace(IFormatter* AFormatter);
 };
 
 // One article of a net table in its stored form.
@@ -115,7 +141,7 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerial
   const TByteDynArray& NetArticle() const { return FNetArticle; }
   uint32_t Ident() const { return FIdent; }
   void SetIdent(uint32_t AValeur) { FIdent = AValeur; }
-  const std::string& NomDonnee() const { return FNomDonnee; }
+  const std::string& NomDonnee() const { return FTableConnue ? FTableConnue->NomDonnee() : FNomDonnee; }
 
   // Ident (Cardinal), size (Integer), the record as the table writes it.
   virtual void EcrireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
@@ -133,19 +159,26 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerial
 
   // An empty snapshot of the table, ready to be read.
   static TArticleNetXiSerialise* CreerVide(TNetXi* ANetXi);
+  // Makes the snapshot an empty one of ANetXi again (as CreerVide), its record first finalised by the
+  // table that has it: a command reading in place decodes every block into the same snapshot. The
+  // snapshot then knows ANetXi as its table, without looking it up by name, for as long as it lives
+  // (the command's own datum).
+  void Reinitialiser(TNetXi* ANetXi);
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
-  // The table of that name in the base, nil when the base has no such datum any more.
+  // The table known to the snapshot, else the table of that name in the base; nil when the base has no
+  // such datum any more.
   TNetXi* TableVivante() const;
 
   TNetBase* FNetBase = nullptr;  // not owned
-  std::string FNomDonnee;
+  std::string FNomDonnee;        // the name while no table is known
   int32_t FTaille = 0;
   TByteDynArray FNetArticle;
   uint32_t FIdent = 0;
+  TNetXi* FTableConnue = nullptr;  // not owned; set by Reinitialiser
 };
 
 class TCommandeModificationArticle : public TCommandeModification {
@@ -178,17 +211,32 @@ class TCommandeModificationArticle : public TCommandeModification {
   const TClasse& ClasseDonneeAttendue() const override { return TNetXi::ClasseStatique(); }
 
  private:
+  // The command's datum, a net table (checked when it was read or given).
   TNetXi* NetXi() const;
   // Decodes the pending block, once.
   TArticleNetXiSerialise& Article();
+  // Decodes a snapshot with AFormatter in AFormat: into the command's snapshot when it reads in place
+  // (emptied again if the decoding fails), else into a new snapshot that replaces it on success.
+  void DecoderArticle(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
+  // Replaces the snapshot (nil: none).
+  void RemplacerArticle(TArticleNetXiSerialise* AArticle);
 
   int32_t FCommande = 0;
   UniqueObjet<TArticleNetXiSerialise> FArticleNetXiSerialise;
-  // The block read back and what decodes it: its bytes, the format and the encoding that read it.
+  // The block read back and what decodes it: its bytes (copied, or borrowed when reading in place),
+  // the format and the encoding that read it, and the formatter over the block (made once).
   TMemoryStream FBlocNetXiSerialise;
   bool FBlocLu = false;
   TypeClasseFormatSerialisation FFormatNetXiSerialise = nullptr;
   TEncodage* FEncodageNetXiSerialise = nullptr;
+  IPtr<IBinaryFormatter> FLecteurBloc;
+  // Reading in place: the reading of the snapshot in the format that last decoded it (after the
+  // snapshot: it goes first).
+  TLecturePreparee FLectureArticle;
+  TypeClasseFormatSerialisation FFormatLectureArticle = nullptr;
+  // The format last read with and whether it is an older one.
+  TypeClasseFormatSerialisation FFormatLu = nullptr;
+  bool FFormatLuAncien = false;
 };
 
 class TCommandeModificationParametreBase : public TCommandeModification {

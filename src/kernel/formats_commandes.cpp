@@ -14,10 +14,14 @@ void TFSFichierCommandes::SerialiserInterface(IInterface* AInterface, IFormatter
 }
 
 void TFSFichierCommandes::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
-  if (IPtr<ISerialisationFichierCommandes> s = Supports<ISerialisationFichierCommandes>(AInterface))
-    s->DeserialiserFichierCommandes(AFormatter, this);
-  else
-    TFSComplet::DeserialiserInterface(AInterface, AFormatter);
+  TFSFichierCommandes::PreparerLecture(AInterface).Lire(AFormatter);
+}
+
+TLecturePreparee TFSFichierCommandes::PreparerLecture(IInterface* AInterface) const {
+  if (IPtr<ISerialisationFichierCommandes> lecture = Supports<ISerialisationFichierCommandes>(AInterface))
+    return TLecturePreparee::Par<ISerialisationFichierCommandes,
+                                 &ISerialisationFichierCommandes::DeserialiserFichierCommandes>(lecture, this);
+  return TFSComplet::PreparerLecture(AInterface);
 }
 
 void TFSFichierCommandesPlusFormat::SerialiserInterface(IInterface*, IFormatter*) const {
@@ -25,10 +29,16 @@ void TFSFichierCommandesPlusFormat::SerialiserInterface(IInterface*, IFormatter*
 }
 
 void TFSFichierCommandesPlusFormat::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
-  if (IPtr<ISerialisationFichierCommandesPlusFormat> s = Supports<ISerialisationFichierCommandesPlusFormat>(AInterface))
-    s->DeserialiserFichierCommandesPlusFormat(AFormatter, this);
-  else
-    TFSFichierCommandes::DeserialiserInterface(AInterface, AFormatter);
+  TFSFichierCommandesPlusFormat::PreparerLecture(AInterface).Lire(AFormatter);
+}
+
+TLecturePreparee TFSFichierCommandesPlusFormat::PreparerLecture(IInterface* AInterface) const {
+  if (IPtr<ISerialisationFichierCommandesPlusFormat> lecture =
+          Supports<ISerialisationFichierCommandesPlusFormat>(AInterface))
+    return TLecturePreparee::Par<ISerialisationFichierCommandesPlusFormat,
+                                 &ISerialisationFichierCommandesPlusFormat::DeserialiserFichierCommandesPlusFormat>(
+        lecture, this);
+  return TFSFichierCommandes::PreparerLecture(AInterface);
 }
 
 void TFSFichierCommandesAvantArticleNetXiSerialise::SerialiserInterface(IInterface*, IFormatter*) const {
@@ -37,11 +47,16 @@ void TFSFichierCommandesAvantArticleNetXiSerialise::SerialiserInterface(IInterfa
 
 void TFSFichierCommandesAvantArticleNetXiSerialise::DeserialiserInterface(IInterface* AInterface,
                                                                           IFormatter* AFormatter) const {
-  if (IPtr<ISerialisationFichierCommandesAvantArticleNetXiSerialise> s =
+  TFSFichierCommandesAvantArticleNetXiSerialise::PreparerLecture(AInterface).Lire(AFormatter);
+}
+
+TLecturePreparee TFSFichierCommandesAvantArticleNetXiSerialise::PreparerLecture(IInterface* AInterface) const {
+  if (IPtr<ISerialisationFichierCommandesAvantArticleNetXiSerialise> lecture =
           Supports<ISerialisationFichierCommandesAvantArticleNetXiSerialise>(AInterface))
-    s->DeserialiserFichierCommandesAvantArticleNetXiSerialise(AFormatter, this);
-  else
-    TFSFichierCommandes::DeserialiserInterface(AInterface, AFormatter);
+    return TLecturePreparee::Par<ISerialisationFichierCommandesAvantArticleNetXiSerialise,
+                                 &ISerialisationFichierCommandesAvantArticleNetXiSerialise::
+                                     DeserialiserFichierCommandesAvantArticleNetXiSerialise>(lecture, this);
+  return TFSFichierCommandes::PreparerLecture(AInterface);
 }
 
 bool EstAncienFormatCommandes(TypeClasseFormatSerialisation AFormat) {

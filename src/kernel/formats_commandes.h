@@ -57,6 +57,7 @@ class TFSFichierCommandes : public TFSComplet {
  public:
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
+  TLecturePreparee PreparerLecture(IInterface* AInterface) const override;
 
  protected:
   TFSFichierCommandes() = default;
@@ -68,6 +69,7 @@ class TFSFichierCommandesPlusFormat : public TFSFichierCommandes {
   // Raises EFormatterError "L'écriture dans un ancien format n'est pas supportée".
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
+  TLecturePreparee PreparerLecture(IInterface* AInterface) const override;
 
  protected:
   TFSFichierCommandesPlusFormat() = default;
@@ -79,6 +81,7 @@ class TFSFichierCommandesAvantArticleNetXiSerialise : public TFSFichierCommandes
   // Raises EFormatterError "L'écriture dans un ancien format n'est pas supportée".
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
+  TLecturePreparee PreparerLecture(IInterface* AInterface) const override;
 
  protected:
   TFSFichierCommandesAvantArticleNetXiSerialise() = default;

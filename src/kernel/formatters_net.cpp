@@ -100,6 +100,11 @@ void TNetFormatter::LireBlocCommande(TCommandeModification*& ACommande, IPtr<IEr
   AErreur = nullptr;
 }
 
+void TNetFormatter::LireCommandeARejouer(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) {
+  ACommande = nullptr;
+  AErreur = nullptr;
+}
+
 void TNetFormatter::EcrireEntete(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
 
 void TNetFormatter::EcrireDonnee(TCustomNetDonnee*, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
@@ -339,6 +344,18 @@ void TNetDatabaseFormatter::LireDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>
 }
 
 bool TNetDatabaseFormatter::EstBlocCommande() {
+  // A whole block where it lies (its tag, a size that fits): the position passes the tag. Anything
+  // else takes the general test below, which tells a torn tail from damage.
+  if (const uint8_t* octets = VoirEnPlace(TailleTag(TagCommande) + 4)) {
+    constexpr int32_t longueur = TailleTag(TagCommande) - 4;
+    const auto compte = LirePetitBoutiste<int32_t>(octets);
+    const auto taille = LirePetitBoutiste<int32_t>(octets + 4 + longueur);
+    if (compte == longueur && std::memcmp(octets + 4, TagCommande, longueur) == 0 && taille >= 0 &&
+        taille <= ResteEnPlace() - (TailleTag(TagCommande) + 4)) {
+      LireEnPlace(TailleTag(TagCommande));
+      return true;
+    }
+  }
   TStream* flux = GetStream();
   const int64_t debut = flux->Position();
   if (flux->Size() - debut <= 0) return false;
@@ -361,27 +378,37 @@ bool TNetDatabaseFormatter::EstBlocCommande() {
   return true;
 }
 
-void TNetDatabaseFormatter::LireCommande(TCommandeModification*& ACommande, TConstructeurSquelette* AConstructeur,
-                                         IPtr<IErreur>& AErreur) {
-  ACommande = nullptr;
-  AErreur = nullptr;
+TNetDatabaseFormatter::~TNetDatabaseFormatter() {
+  for (TCommandeReemployee& c : FCommandesReemployees) {
+    c.Lecture = TLecturePreparee();
+    Liberer(c.Commande);
+  }
+  Liberer(FCommandeNonReemployee);
+}
+
+int32_t TNetDatabaseFormatter::LireTailleCommande() {
+  if (const uint8_t* octets = VoirEnPlace(4)) {
+    const auto taille = LirePetitBoutiste<int32_t>(octets);
+    if (taille >= 0 && taille <= ResteEnPlace() - 4) {
+      LireEnPlace(4);
+      return taille;
+    }
+  }
   TStream* flux = GetStream();
-  // Formatted only when a command fails: this runs once per journalled command.
-  const auto message = [this] { return FormaterMessage(MsgLireCommande, {NomFichier()}); };
   const int64_t positionEntete = flux->Position();
   int32_t taille = 0;
-  if (!LireEntier(this, taille) || taille < 0) LeverLectureStream(message());
+  if (!LireEntier(this, taille) || taille < 0) LeverLectureStream(FormaterMessage(MsgLireCommande, {NomFichier()}));
   if (taille > OctetsRestants(this)) {
     const int64_t debut = positionEntete - TailleTag(TagCommande);
     const std::string texte = FormaterMessage(MsgJournalTronqueLecture, {NomFichier(), std::to_string(debut)});
     throw EExceptionJournalTronque(IPtr<IResultat>(NouvelleErreur(texte).get()), debut);
   }
-  const int64_t apresTaille = flux->Position();
-  if (AConstructeur) {
-    AConstructeur->GererCommande(this, positionEntete, apresTaille - positionEntete, taille);
-    if (!TailleConforme(apresTaille, taille)) LeverLectureStream(message());
-    return;
-  }
+  return taille;
+}
+
+TCommandeModification* TNetDatabaseFormatter::LireObjetCommande(int64_t AApresTaille, int32_t ATaille) {
+  // Formatted only when a command fails: this runs once per journalled command.
+  const auto message = [this] { return FormaterMessage(MsgLireCommande, {NomFichier()}); };
   TObject* objet = nullptr;
   try {
     TLectureAvecExceptions avecExceptions(this);
@@ -393,15 +420,75 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModification*& ACommande, TCon
     LeverLectureStream(message(), cause.get());
   }
   auto* commande = ConversionDynamique<TCommandeModification>(objet);
-  if (!commande || !TailleConforme(apresTaille, taille)) {
+  if (!commande || !TailleConforme(AApresTaille, ATaille)) {
     LibererObjetLu(objet);
     LeverLectureStream(message());
   }
-  ACommande = commande;
+  return commande;
+}
+
+void TNetDatabaseFormatter::LireCommande(TCommandeModification*& ACommande, TConstructeurSquelette* AConstructeur,
+                                         IPtr<IErreur>& AErreur) {
+  ACommande = nullptr;
+  AErreur = nullptr;
+  TStream* flux = GetStream();
+  const int64_t positionEntete = flux->Position();
+  const int32_t taille = LireTailleCommande();
+  const int64_t apresTaille = flux->Position();
+  if (AConstructeur) {
+    AConstructeur->GererCommande(this, positionEntete, apresTaille - positionEntete, taille);
+    if (!TailleConforme(apresTaille, taille)) LeverLectureStream(FormaterMessage(MsgLireCommande, {NomFichier()}));
+    return;
+  }
+  ACommande = LireObjetCommande(apresTaille, taille);
 }
 
 void TNetDatabaseFormatter::LireBlocCommande(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) {
   LireCommande(ACommande, nullptr, AErreur);
+}
+
+void TNetDatabaseFormatter::LireCommandeARejouer(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) {
+  ACommande = nullptr;
+  AErreur = nullptr;
+  Liberer(FCommandeNonReemployee);
+  const int32_t taille = LireTailleCommande();
+  const int64_t apresTaille = GetStream()->Position();
+  const std::optional<std::string_view> nom = ChaineEnPlace();
+  if (nom) {
+    for (TCommandeReemployee& c : FCommandesReemployees) {
+      if (c.Nom != *nom) continue;
+      // The class name met before: its command reads the block again, as the object reader would.
+      LireEnPlace(static_cast<int32_t>(4 + nom->size()));
+      try {
+        TLectureAvecExceptions avecExceptions(this);
+        TNiveauObjet niveau(*this);
+        c.Lecture.Lire(this);
+      } catch (const EExceptionNet&) {
+        throw;
+      } catch (const std::exception& e) {
+        IPtr<IErreur> cause = NouvelleErreur(e.what());
+        LeverLectureStream(FormaterMessage(MsgLireCommande, {NomFichier()}), cause.get());
+      }
+      if (!TailleConforme(apresTaille, taille)) LeverLectureStream(FormaterMessage(MsgLireCommande, {NomFichier()}));
+      ACommande = c.Commande;
+      return;
+    }
+  }
+  // A name met for the first time: the block is read as an object; its command is kept for the next
+  // blocks of that name.
+  const std::string octets = nom ? std::string(*nom) : std::string();
+  TCommandeModification* commande = LireObjetCommande(apresTaille, taille);
+  if (!nom) {
+    FCommandeNonReemployee = commande;
+    ACommande = commande;
+    return;
+  }
+  // Read through as the object reader reads it: its canonical interface, the journal's format.
+  IPtr<IInterface> interface = Supports<IInterface>(ConversionDynamique<IInterface>(commande));
+  FCommandesReemployees.push_back(
+      TCommandeReemployee{octets, commande, FClasse->FormatCommandes()->PreparerLecture(interface.get())});
+  commande->SetLectureEnPlace(true);
+  ACommande = commande;
 }
 
 void TNetDatabaseFormatter::EcrireEnteteEtParametres(IPtr<IErreur>& AErreur) {

@@ -137,6 +137,11 @@ struct INetFormatter : virtual IFormatter {
   virtual bool EstBlocCommande() = 0;
   // The command read, owned by the caller.
   virtual void LireBlocCommande(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) = 0;
+  // The command of the next block for the replay of the journal, the same command read as
+  // LireBlocCommande reads it but owned by the formatter: it keeps one command object per class name
+  // met in the file and reads each block into it again (reading in place, see
+  // commandes_modification.h), so the caller executes it before the next read.
+  virtual void LireCommandeARejouer(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) = 0;
   virtual void EcrireEntete(IPtr<IErreur>& AErreur) = 0;
   virtual void EcrireDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>& AErreur) = 0;
   virtual void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) = 0;
@@ -170,6 +175,42 @@ class TNetFormatter : public TBinaryFormatter,
   TNetFormatter(const TNetFormatterClass* AClasse, IFormatter* AFormatter);
   ~TNetFormatter() override;
 
+  // The transfers and the simple values are the binary formatter's own, sealed here: every net
+  // formatter class, whatever it changes at class level, takes the binary formatter's direct path on a
+  // memory stream (binary_formatter.h), so the bytes of a file in memory are read without a virtual
+  // call per value.
+  TStream* GetStream() final { return TBinaryFormatter::GetStream(); }
+  int32_t WriteRaw(const void* AValeur, int32_t ATaille) final { return TBinaryFormatter::WriteRaw(AValeur, ATaille); }
+  int32_t ReadRaw(void* AValeur, int32_t ATaille) final { return TBinaryFormatter::ReadRaw(AValeur, ATaille); }
+  int32_t WriteBuffer(const void* AValeur, int32_t ATaille) final {
+    return TBinaryFormatter::WriteBuffer(AValeur, ATaille);
+  }
+  int32_t ReadBuffer(void* AValeur, int32_t ATaille) final { return TBinaryFormatter::ReadBuffer(AValeur, ATaille); }
+  int32_t WriteBool(bool AValeur) final { return TBinaryFormatter::WriteBool(AValeur); }
+  int32_t ReadBool(bool& AValeur) final { return TBinaryFormatter::ReadBool(AValeur); }
+  int32_t WriteChar(char16_t AValeur) final { return TBinaryFormatter::WriteChar(AValeur); }
+  int32_t ReadChar(char16_t& AValeur) final { return TBinaryFormatter::ReadChar(AValeur); }
+  int32_t WriteShortInt(int8_t AValeur) final { return TBinaryFormatter::WriteShortInt(AValeur); }
+  int32_t ReadShortInt(int8_t& AValeur) final { return TBinaryFormatter::ReadShortInt(AValeur); }
+  int32_t WriteSmallInt(int16_t AValeur) final { return TBinaryFormatter::WriteSmallInt(AValeur); }
+  int32_t ReadSmallInt(int16_t& AValeur) final { return TBinaryFormatter::ReadSmallInt(AValeur); }
+  int32_t WriteLongInt(int32_t AValeur) final { return TBinaryFormatter::WriteLongInt(AValeur); }
+  int32_t ReadLongInt(int32_t& AValeur) final { return TBinaryFormatter::ReadLongInt(AValeur); }
+  int32_t WriteInt64(int64_t AValeur) final { return TBinaryFormatter::WriteInt64(AValeur); }
+  int32_t ReadInt64(int64_t& AValeur) final { return TBinaryFormatter::ReadInt64(AValeur); }
+  int32_t WriteByte(uint8_t AValeur) final { return TBinaryFormatter::WriteByte(AValeur); }
+  int32_t ReadByte(uint8_t& AValeur) final { return TBinaryFormatter::ReadByte(AValeur); }
+  int32_t WriteWord(uint16_t AValeur) final { return TBinaryFormatter::WriteWord(AValeur); }
+  int32_t ReadWord(uint16_t& AValeur) final { return TBinaryFormatter::ReadWord(AValeur); }
+  int32_t WriteLongWord(uint32_t AValeur) final { return TBinaryFormatter::WriteLongWord(AValeur); }
+  int32_t ReadLongWord(uint32_t& AValeur) final { return TBinaryFormatter::ReadLongWord(AValeur); }
+  int32_t WriteSingle(float AValeur) final { return TBinaryFormatter::WriteSingle(AValeur); }
+  int32_t ReadSingle(float& AValeur) final { return TBinaryFormatter::ReadSingle(AValeur); }
+  int32_t WriteDouble(double AValeur) final { return TBinaryFormatter::WriteDouble(AValeur); }
+  int32_t ReadDouble(double& AValeur) final { return TBinaryFormatter::ReadDouble(AValeur); }
+  int32_t WriteGUID(const TGUID& AValeur) final { return TBinaryFormatter::WriteGUID(AValeur); }
+  int32_t ReadGUID(TGUID& AValeur) final { return TBinaryFormatter::ReadGUID(AValeur); }
+
   const TNetFormatterClass* ClasseNet() const { return FClasse; }
   INetFichier* NetFichier() const { return FNetFichier; }
   // The name its messages give the file (see NomFichierDansMessages): the file object's, or, on a bare
@@ -185,6 +226,7 @@ class TNetFormatter : public TBinaryFormatter,
   void LireDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>& AErreur) override;
   bool EstBlocCommande() override { return false; }
   void LireBlocCommande(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) override;
+  void LireCommandeARejouer(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) override;
   void EcrireEntete(IPtr<IErreur>& AErreur) override;
   void EcrireDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>& AErreur) override;
   void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) override;
@@ -206,6 +248,8 @@ class TNetFormatter : public TBinaryFormatter,
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+  // The values' direct path for every net formatter class: the operations it stands for are sealed.
+  TypeVoieDirecte VoieDirecte() const final { return TypeVoieDirecte::vdValeurs; }
 
   const TNetFormatterClass* FClasse;
   INetFichier* FNetFichier;  // not owned (the file outlives the formatters it creates); nil from a stream
@@ -218,6 +262,8 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   NV_CLASSE(TNetDatabaseFormatter, TNetFormatter)
  public:
   using TNetFormatter::TNetFormatter;
+  // Frees the commands the replay kept.
+  ~TNetDatabaseFormatter() override;
 
   // INetFormatter: the layout of the database file.
   void LireEntete(IPtr<IErreur>& AErreur) override;
@@ -225,6 +271,9 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   void LireDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>& AErreur) override;
   bool EstBlocCommande() override;
   void LireBlocCommande(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) override;
+  // One command object per class name, the name's bytes compared where they lie: the class is looked
+  // up (and the object made) by the first block of each name only.
+  void LireCommandeARejouer(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) override;
   void EcrireEntete(IPtr<IErreur>& AErreur) override;
   void EcrireDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>& AErreur) override;
   void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) override;
@@ -280,6 +329,24 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   TypeEnteteNetFichier FEnteteNetFichier{};
   TypeEnteteNetBase FEnteteNetBase{};
   int32_t FNbNetDonneesLues = 0;
+
+ private:
+  // The size of the "CMD" block whose tag was just passed, checked against what remains (a torn
+  // block raises EExceptionJournalTronque): the position then stands behind the size.
+  int32_t LireTailleCommande();
+  // The content of a command block read as an object (class name, then the journal form) into a new
+  // command; AApresTaille and ATaille frame the block.
+  TCommandeModification* LireObjetCommande(int64_t AApresTaille, int32_t ATaille);
+
+  // The replay's commands: one per class name met, with the name's bytes in the file; owned.
+  struct TCommandeReemployee {
+    std::string Nom;
+    TCommandeModification* Commande;
+    TLecturePreparee Lecture;  // its reading in the journal form
+  };
+  std::vector<TCommandeReemployee> FCommandesReemployees;
+  // The last command read for the replay that could not be kept (its name not in place); owned.
+  TCommandeModification* FCommandeNonReemployee = nullptr;
 };
 
 // --- the formatter list --------------------------------------------------------------------------------

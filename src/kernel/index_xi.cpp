@@ -346,13 +346,25 @@ bool TIndexComparaison_::HookAvantCreation(uint32_t ANumero, const void* AConten
   if (FModeIndexation != modeUnique) return true;
   // Uniqueness is checked against every indexed article, the pending ones included.
   PlacerSiNecessaire();
+  if (FPrefixe.Defini()) {
+    // An image above every other (articles created in key order, a load) orders the record after
+    // every article: it goes at the end and has no equal, as the bisection would find.
+    FPrefixeNouveau = FPrefixe.Calculer(AContenu);
+    const std::span<const uint32_t> prefixes = FPrefixes.Valeurs();
+    if (prefixes.empty() || prefixes.back() < FPrefixeNouveau) {
+      FNouveauRang = static_cast<uint32_t>(prefixes.size()) + 1;
+      FDoublonTrouve = false;
+      return true;
+    }
+  }
   FNouveauRang = RangInsertion(AContenu, ANumero, 0, modeUnique);
   return !FDoublonTrouve;
 }
 
 void TIndexComparaison_::HookApresCreation(uint32_t ANumero) {
   if (FModeIndexation == modeUnique) {
-    InsererTrie(static_cast<int32_t>(FNouveauRang) - 1, ANumero);
+    // The record did not change since HookAvantCreation took its image.
+    InsererTrie(static_cast<int32_t>(FNouveauRang) - 1, ANumero, FPrefixeNouveau);
     VerifierOrdre();
   } else if (FModeIndexation == modeNonUnique) {
     FArticlesModifies.Add(ANumero);

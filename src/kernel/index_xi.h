@@ -139,6 +139,10 @@ class TIndexComparaison_ : public TIndexXi {
   const TypePrefixeCle& Prefixe() const { return FPrefixe; }
   // The images of the placed articles, in index order (empty while no image is defined).
   std::span<const uint32_t> Prefixes() const { return FPrefixes.Valeurs(); }
+  // The first article whose key image is AImage, by a bisection of the images alone: for an index
+  // whose images are complete, as TrouverNumero_ of a mask with that image answers (the ident index
+  // finds an ident so). 0 when none; also 0 when the images are not complete (use TrouverNumero_).
+  uint32_t NumeroDeLImage(uint32_t AImage);
 
   void VerifierOrdre() override;
   void Vider() override;
@@ -206,6 +210,7 @@ class TIndexComparaison_ : public TIndexXi {
   void PlacerParComparaisons();
   // The changes of FArticlesTries, mirrored on FPrefixes while images are kept.
   void InsererTrie(int32_t APosition, uint32_t ANumero);
+  void InsererTrie(int32_t APosition, uint32_t ANumero, uint32_t APrefixe);
   void SupprimerTrie(int32_t APosition);
   void DeplacerTrie(int32_t ADe, int32_t AVers, uint32_t ANumero);
 
@@ -215,6 +220,8 @@ class TIndexComparaison_ : public TIndexXi {
   TypeGestionAncienArticle FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
   TProcModeIndexation FProcModeIndexation;
   bool FDoublonTrouve = false;
+  // The image of the record HookAvantCreation was given (while images are kept).
+  uint32_t FPrefixeNouveau = 0;
   uint32_t FAncienRang = 0;
   uint32_t FNouveauRang = 0;
   TEnsemble_Transactionnel FArticlesModifies;

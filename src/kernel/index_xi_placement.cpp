@@ -25,8 +25,33 @@ void TIndexComparaison_::DefinirPrefixe(const TypePrefixeCle& APrefixe) {
 }
 
 void TIndexComparaison_::InsererTrie(int32_t APosition, uint32_t ANumero) {
+  InsererTrie(APosition, ANumero, FPrefixe.Defini() ? FPrefixe.Calculer(Contenu(ANumero)) : 0);
+}
+
+void TIndexComparaison_::InsererTrie(int32_t APosition, uint32_t ANumero, uint32_t APrefixe) {
   FArticlesTries.Insert(APosition, ANumero);
-  if (FPrefixe.Defini()) FPrefixes.Insert(APosition, FPrefixe.Calculer(Contenu(ANumero)));
+  if (FPrefixe.Defini()) FPrefixes.Insert(APosition, APrefixe);
+}
+
+uint32_t TIndexComparaison_::NumeroDeLImage(uint32_t AImage) {
+  if (!FPrefixe.Defini() || !FPrefixe.FComplet) return 0;
+  PlacerSiNecessaire();
+  // The first image not below AImage (a bisection without branches on the images).
+  const std::span<const uint32_t> images = FPrefixes.Valeurs();
+  const uint32_t* base = images.data();
+  size_t longueur = images.size();
+  if (longueur == 0) return 0;
+  while (longueur > 1) {
+    const size_t moitie = longueur / 2;
+    __builtin_prefetch(base + moitie / 2);
+    __builtin_prefetch(base + moitie + moitie / 2);
+    base = base[moitie - 1] < AImage ? base + moitie : base;
+    longueur -= moitie;
+  }
+  const size_t position = static_cast<size_t>(base - images.data()) + (*base < AImage ? 1 : 0);
+  if (position >= images.size() || images[position] != AImage) return 0;
+  DernierRangTrouve = static_cast<uint32_t>(position) + 1;
+  return FArticlesTries.Valeurs()[position];
 }
 
 void TIndexComparaison_::SupprimerTrie(int32_t APosition) {

@@ -8,10 +8,12 @@
 #include <exception>
 #include <utility>
 
+#include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
 #include "core/journaux_evenements.h"
+#include "core/octets.h"
 #include "kernel/base_xi.h"
 #include "kernel/internal/net_donnees_outils.h"
 #include "kernel/net_fichier.h"
@@ -28,13 +30,18 @@ using namespace internal;
 class TBoucleArticles {
  public:
   TBoucleArticles(TNetXi* ATable, IFormatter* AFormatter)
-      : FTable(ATable), FFormatterAvant(ATable->FFormatterBoucle), FBinaireAvant(ATable->FBinaireBoucle) {
+      : FTable(ATable),
+        FFormatterAvant(ATable->FFormatterBoucle),
+        FBinaireAvant(ATable->FBinaireBoucle),
+        FConcretAvant(ATable->FConcretBoucle) {
     FTable->FBinaireBoucle = Binaire(AFormatter);
+    FTable->FConcretBoucle = ATable->FormatterConcret(AFormatter);
     FTable->FFormatterBoucle = AFormatter;
   }
   ~TBoucleArticles() {
     FTable->FFormatterBoucle = FFormatterAvant;
     FTable->FBinaireBoucle = std::move(FBinaireAvant);
+    FTable->FConcretBoucle = FConcretAvant;
   }
   TBoucleArticles(const TBoucleArticles&) = delete;
   TBoucleArticles& operator=(const TBoucleArticles&) = delete;
@@ -43,6 +50,7 @@ class TBoucleArticles {
   TNetXi* FTable;
   IFormatter* FFormatterAvant;
   IPtr<IBinaryFormatter> FBinaireAvant;
+  TBinaryFormatter* FConcretAvant;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -217,17 +225,24 @@ void TNetXi::NetDetruireArticle(uint32_t ANumero) {
   if (erreur) erreur->DeclencherException();
 }
 
-bool TNetXi::EstNetArticleVide(const TByteDynArray& ANetArticle) {
+bool TNetXi::EstNetArticleVide(TOctetsNetArticle ANetArticle) {
   return std::all_of(ANetArticle.begin(), ANetArticle.end(), [](uint8_t o) { return o == 0xFF; });
 }
 
-void TNetXi::LireNetArticle_(IFormatter* AFormatter, TByteDynArray& ANetArticle) {
-  if (!FInfosArticle.TailleNetArticlePersistanteFixe) return;
+TBinaryFormatter* TNetXi::FormatterConcret(IFormatter* AFormatter) const {
+  return AFormatter == FFormatterBoucle ? FConcretBoucle : ConversionDynamique<TBinaryFormatter>(AFormatter);
+}
+
+TOctetsNetArticle TNetXi::LireNetArticle_(IFormatter* AFormatter, TByteDynArray& ATampon) {
+  if (!FInfosArticle.TailleNetArticlePersistanteFixe) return ATampon;
   const int32_t taille = TailleNetArticle();
-  ANetArticle.resize(static_cast<size_t>(taille));
+  if (TBinaryFormatter* concret = FormatterConcret(AFormatter))
+    if (const uint8_t* octets = concret->LireEnPlace(taille)) return {octets, static_cast<size_t>(taille)};
+  ATampon.resize(static_cast<size_t>(taille));
   IPtr<IBinaryFormatter> binaire = AFormatter == FFormatterBoucle ? FBinaireBoucle : Binaire(AFormatter);
-  const int32_t lu = binaire ? Transfert([&] { return binaire->ReadBuffer(ANetArticle.data(), taille); }) : -1;
+  const int32_t lu = binaire ? Transfert([&] { return binaire->ReadBuffer(ATampon.data(), taille); }) : -1;
   if (lu != taille) LeverAvecErreur<EExceptionLectureFichier>(Texte(MsgErreurLectureNetArticle, {NomDonnee()}));
+  return ATampon;
 }
 
 void TNetXi::EcrireNetArticle_(IFormatter* AFormatter, const TByteDynArray& ANetArticle) {
@@ -395,47 +410,60 @@ IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereAL
   IPtr<IErreur> erreur;
   // Formatted only when an error needs it: this runs once per stored article.
   const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
-  TStream* flux = AFormatter->GetStream();
-  const int64_t position = flux ? flux->Position() : -1;
+  int64_t position = -1;
+  if (AGestionCle) {
+    TStream* flux = AFormatter->GetStream();
+    position = flux ? flux->Position() : -1;
+  }
   if (FInfosArticle.GestionCanaryArticle) {
     uint32_t canary = 0;
-    const int32_t lu = Transfert([&] { return AFormatter->ReadCardinal(canary); });
+    int32_t lu = 4;
+    TBinaryFormatter* concret = FormatterConcret(AFormatter);
+    if (const uint8_t* octets = concret ? concret->LireEnPlace(4) : nullptr)
+      canary = LirePetitBoutiste<uint32_t>(octets);
+    else
+      lu = Transfert([&] { return AFormatter->ReadCardinal(canary); });
     if (lu < 0 || (canary != CanaryArticleEcrit && canary != CanaryArticleNonEcrit))
       LeverAvecErreur<EExceptionLectureFichier>(Texte(MsgCanaryNonVerifie, {NomDonnee()}));
     if (canary == CanaryArticleNonEcrit) return NouvelleErreur(Texte(MsgArticleNonEcrit, {NomDonnee()}));
   }
-  LireNetArticle_(AFormatter, FBufferNetArticle);
+  const TOctetsNetArticle net = LireNetArticle_(AFormatter, FBufferNetArticle);
   // Without a table the stored article is only stepped over.
-  if (!FXi || EstNetArticleVide(FBufferNetArticle)) return nullptr;
-  TRecordTmp record(FXi);
+  if (!FXi || EstNetArticleVide(net)) return nullptr;
   try {
-    FXi->InitialiserArticle_(record.Contenu());
-    IPtr<IErreur> conversion = DeserialiserArticle_(FBufferNetArticle, record.Contenu(), TypeNetCommande::C);
-    if (conversion && Supports<IErreurAbandonLectureArticle>(conversion)) {
-      ClearNetArticle(FBufferNetArticle, false, 0);
-      return nullptr;
-    }
-    if (conversion) AjouterSousErreur(conversion, erreur, enteteConversion());
-    const uint32_t ident = IdentArticle_(record.Contenu());
-    if (ident == 0 && FXi->OffsetIdent() >= 0) {
-      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleIdentNul, {NomDonnee()})), erreur, enteteConversion());
-      AbandonnerArticle(record.Contenu());
-      return erreur;
-    }
-    if (ident > FXi->CompteurIdent()) {
-      FXi->SetCompteurIdent(ident);
-      if (SignalerDesynchronisationIdent())
-        AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleDesynchronisation, {NomDonnee()})), erreur,
-                          Texte(MsgLireArticleWarning, {NomDonnee()}));
-    }
-    const uint32_t numero = FXi->CreerArticle_Untyped(record.Contenu());
+    // The record is made in the new article itself; the table's hooks are asked once it is filled.
+    auto remplir = [&](void* AContenu) {
+      FXi->InitialiserArticle_(AContenu);
+      IPtr<IErreur> conversion = DeserialiserArticle_(net, AContenu, TypeNetCommande::C);
+      if (conversion && Supports<IErreurAbandonLectureArticle>(conversion)) {
+        if (net.data() == FBufferNetArticle.data()) ClearNetArticle(FBufferNetArticle, false, 0);
+        return false;
+      }
+      if (conversion) AjouterSousErreur(conversion, erreur, enteteConversion());
+      const uint32_t ident = IdentArticle_(AContenu);
+      if (ident == 0 && FXi->OffsetIdent() >= 0) {
+        AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleIdentNul, {NomDonnee()})), erreur, enteteConversion());
+        AbandonnerArticle(AContenu);
+        return false;
+      }
+      if (ident > FXi->CompteurIdent()) {
+        FXi->SetCompteurIdent(ident);
+        if (SignalerDesynchronisationIdent())
+          AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleDesynchronisation, {NomDonnee()})), erreur,
+                            Texte(MsgLireArticleWarning, {NomDonnee()}));
+      }
+      return true;
+    };
+    auto refuser = [&](void* AContenu) {
+      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {NomDonnee()})), erreur, enteteConversion());
+      AbandonnerArticle(AContenu);
+    };
+    TRemplissagePar remplissage(remplir, refuser);
+    const uint32_t numero = FXi->CreerArticleEnPlace_(remplissage);
     if (numero != 0) {
       if (AGestionCle) AGestionCle->AjouterArticleALaPosition(this, numero, position);
-      IPtr<IErreur> apres = FaireApresChargementArticle(FBufferNetArticle.data(), numero, record.Contenu());
+      IPtr<IErreur> apres = FaireApresChargementArticle(net.data(), numero, FXi->ContenuArticle_(numero));
       if (apres) AjouterSousErreur(apres, erreur, enteteConversion());
-    } else {
-      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {NomDonnee()})), erreur, enteteConversion());
-      AbandonnerArticle(record.Contenu());
     }
   } catch (const EExceptionLectureFichier&) {
     throw;

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 namespace nv {
 
 class TBaseXi;
+class TBinaryFormatter;
 class TXiClientServeur_;
 class TDictionnaireConvertisseurs;
 class TCommandeModification;
@@ -45,6 +47,9 @@ enum class TypeNetCommande : uint8_t { C = 0, M = 1, S = 2 };
 
 // Bytes of a net record.
 using TByteDynArray = std::vector<uint8_t>;
+// The bytes of one net record where they lie (a table's buffer, or in place in the bytes of a file
+// being read), valid as long as those bytes do not change.
+using TOctetsNetArticle = std::span<const uint8_t>;
 
 // The markers written before each stored article (little-endian "ArTi" and "AnEc").
 inline constexpr uint32_t CanaryArticleEcrit = 0x69547241;
@@ -219,7 +224,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   virtual void NotifierEntreeEtatBase(TypeEtatBase /*AEtatBase*/) {}
   virtual void NotifierSortieEtatBase(TypeEtatBase /*AEtatBase*/) {}
   // Net record -> in-memory record.
-  virtual IPtr<IErreur> DeserialiserArticle_(const TByteDynArray& ANetArticle, void* AXiArticle,
+  virtual IPtr<IErreur> DeserialiserArticle_(TOctetsNetArticle ANetArticle, void* AXiArticle,
                                              TypeNetCommande ACommande) = 0;
   // In-memory record -> net record (TailleNetArticle bytes).
   virtual IPtr<IErreur> SerialiserArticle_(const void* AXiArticle, TByteDynArray& ANetArticle,
@@ -296,16 +301,20 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   std::string GetNomDonnee() override { return NomDonnee(); }
 
   // True when every byte is 0xFF (an empty slot of a stored table).
-  virtual bool EstNetArticleVide(const TByteDynArray& ANetArticle);
+  virtual bool EstNetArticleVide(TOctetsNetArticle ANetArticle);
   virtual void AbandonnerArticle(const void* /*AContenu*/) {}
   virtual void FinaliserNetArticle(TByteDynArray& /*ANetArticle*/) {}
   virtual void FaireAvantNetModificationArticle(TypeNetCommande /*ACommande*/, uint32_t /*ANumero*/,
                                                 const void* /*AContenu*/) {}
   virtual void FaireApresNetModificationArticle(TypeNetCommande /*ACommande*/, uint32_t /*ANumero*/) {}
   virtual bool SignalerDesynchronisationIdent() { return false; }
-  // The net record as stored: TailleNetArticle raw bytes (the formatter's binary interface);
-  // EExceptionLectureFichier / EExceptionEcritureFichier when the transfer falls short.
-  virtual void LireNetArticle_(IFormatter* AFormatter, TByteDynArray& ANetArticle);
+  // The net record as stored, read at the formatter's position: TailleNetArticle raw bytes (the
+  // formatter's binary interface), answered in place in the formatter's memory stream when its
+  // values take the direct path, else read into ATampon; a table whose records are not stored at a
+  // fixed size reads nothing and answers ATampon as it is. EExceptionLectureFichier when the
+  // transfer falls short.
+  virtual TOctetsNetArticle LireNetArticle_(IFormatter* AFormatter, TByteDynArray& ATampon);
+  // EExceptionEcritureFichier when the transfer falls short.
   virtual void EcrireNetArticle_(IFormatter* AFormatter, const TByteDynArray& ANetArticle);
   // Makes the modification command of a change (transactional tables).
   virtual void NetModifier(TypeNetCommande ACommande, uint32_t ANumero) = 0;
@@ -372,12 +381,17 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;  // the base's
   IPtr<IGestionCleEtrangereALaPosition> FGestionCleEtrangereALaPosition;
   bool FPersistanceEnregistree = false;
-  // While LireDonnees or EcrireDonnees runs: its formatter and that formatter's binary interface,
-  // looked up once for the whole loop rather than once per article (nil outside the loops; the
-  // formatter outlives them). Set and cleared by a TBoucleArticles.
+  // While LireDonnees or EcrireDonnees runs: its formatter, that formatter's binary interface and
+  // binary formatter object, looked up once for the whole loop rather than once per article (nil
+  // outside the loops; the formatter outlives them). Set and cleared by a TBoucleArticles.
   IFormatter* FFormatterBoucle = nullptr;
   IPtr<IBinaryFormatter> FBinaireBoucle;
+  TBinaryFormatter* FConcretBoucle = nullptr;
   friend class TBoucleArticles;
+
+ private:
+  // The binary formatter object behind AFormatter (nil for another kind of formatter).
+  TBinaryFormatter* FormatterConcret(IFormatter* AFormatter) const;
 };
 
 // The error a concrete table's DeserialiserArticle_ gives to drop an article while a block is read.

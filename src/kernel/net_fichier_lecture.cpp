@@ -238,10 +238,11 @@ void TNetFichier::LireCommandes(IPtr<IErreur>& AErreur) {
     for (;;) {
       debutBloc = flux->Position();
       if (!FNetFormatterLecture->EstBlocCommande()) break;
+      // The formatter keeps the command (one object per class, read again block after block): it is
+      // executed before the next block is read.
       TCommandeModification* commande = nullptr;
       IPtr<IErreur> erreur;
-      FNetFormatterLecture->LireBlocCommande(commande, erreur);
-      UniqueObjet<TCommandeModification> garde(commande);
+      FNetFormatterLecture->LireCommandeARejouer(commande, erreur);
       AjouterSousErreur(erreur, AErreur, message);
       if (!commande) continue;
       // A journal is never replayed on a base being converted from an older version.

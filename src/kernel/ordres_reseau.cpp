@@ -21,10 +21,14 @@ void TFSModeRequete::SerialiserInterface(IInterface* AInterface, IFormatter* AFo
 }
 
 void TFSModeRequete::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
-  if (IPtr<ISerialisationModeRequete> requete = Supports<ISerialisationModeRequete>(AInterface))
-    requete->DeserialiserRequete(AFormatter, this);
-  else
-    TFSComplet::DeserialiserInterface(AInterface, AFormatter);
+  TFSModeRequete::PreparerLecture(AInterface).Lire(AFormatter);
+}
+
+TLecturePreparee TFSModeRequete::PreparerLecture(IInterface* AInterface) const {
+  if (IPtr<ISerialisationModeRequete> lecture = Supports<ISerialisationModeRequete>(AInterface))
+    return TLecturePreparee::Par<ISerialisationModeRequete, &ISerialisationModeRequete::DeserialiserRequete>(lecture,
+                                                                                                             this);
+  return TFSComplet::PreparerLecture(AInterface);
 }
 
 void TFSModeReponse::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
@@ -35,10 +39,14 @@ void TFSModeReponse::SerialiserInterface(IInterface* AInterface, IFormatter* AFo
 }
 
 void TFSModeReponse::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
-  if (IPtr<ISerialisationModeReponse> reponse = Supports<ISerialisationModeReponse>(AInterface))
-    reponse->DeserialiserReponse(AFormatter, this);
-  else
-    TFSComplet::DeserialiserInterface(AInterface, AFormatter);
+  TFSModeReponse::PreparerLecture(AInterface).Lire(AFormatter);
+}
+
+TLecturePreparee TFSModeReponse::PreparerLecture(IInterface* AInterface) const {
+  if (IPtr<ISerialisationModeReponse> lecture = Supports<ISerialisationModeReponse>(AInterface))
+    return TLecturePreparee::Par<ISerialisationModeReponse, &ISerialisationModeReponse::DeserialiserReponse>(lecture,
+                                                                                                             this);
+  return TFSComplet::PreparerLecture(AInterface);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -75,6 +75,7 @@ class TFSModeRequete : public TFSComplet {
  public:
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
+  TLecturePreparee PreparerLecture(IInterface* AInterface) const override;
 
  protected:
   TFSModeRequete() = default;
@@ -86,6 +87,7 @@ class TFSModeReponse : public TFSComplet {
  public:
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
+  TLecturePreparee PreparerLecture(IInterface* AInterface) const override;
 
  protected:
   TFSModeReponse() = default;

@@ -334,17 +334,6 @@ int32_t TXi::NiveauxOuverts() const {
   return n;
 }
 
-TArticleXi_* TXi::NouvelArticle(const void* AContenu) {
-  auto* a = static_cast<TArticleXi_*>(FAllocateurArticles->AllouerObjet());
-  try {
-    FGestionContenu.FProcCopie(AContenu, AdresseContenu(a));
-  } catch (...) {
-    FAllocateurArticles->DetruireObjet(a);
-    throw;
-  }
-  return a;
-}
-
 TArticleXi_* TXi::NouveauBackup(TArticleXi_* AArticle) {
   auto* b = static_cast<TArticleXi_*>(FAllocateurBackups->AllouerObjet());
   try {
@@ -377,17 +366,46 @@ void TXi::LibererArticle(TArticleXi_* AArticle, TInfosTransaction* ANiveau) {
 // --- Changes ---
 
 uint32_t TXi::CreerArticle_Untyped(const void* AContenu) {
+  class TCopie : public TRemplissageArticle {
+   public:
+    TCopie(const TXi& AXi, const void* AContenu) : FXi(AXi), FContenu(AContenu) {}
+    bool Remplir(void* ACible) override {
+      FXi.FGestionContenu.FProcCopie(FContenu, ACible);
+      return true;
+    }
+
+   private:
+    const TXi& FXi;
+    const void* FContenu;
+  } copie(*this, AContenu);
+  return CreerArticleEnPlace_(copie);
+}
+
+uint32_t TXi::CreerArticleEnPlace_(TRemplissageArticle& ARemplissage) {
+  // The object is made and filled before the numbering changes, so that a failing filler or hook
+  // leaves the table intact; it goes back to the allocator unless it is placed.
+  struct TGarde {
+    TAllocateurArticlesXi& Allocateur;
+    TArticleXi_* Article;
+    ~TGarde() {
+      if (Article) Allocateur.DetruireObjet(Article);
+    }
+  } garde{*FAllocateurArticles, static_cast<TArticleXi_*>(FAllocateurArticles->AllouerObjet())};
+  TArticleXi_* article = garde.Article;
+  void* contenu = AdresseContenu(article);
+  if (!ARemplissage.Remplir(contenu)) return 0;
   FIndexErreur = nullptr;
   const uint32_t numero = FTableauTrous.Count() > 0 ? FTableauTrous.Valeurs()[0] : FNombreArticles + 1;
   for (THookXi* hook : TCopieHooks(FHooks))
-    if (!hook->HookAvantCreation(numero, AContenu)) {
+    if (!hook->HookAvantCreation(numero, contenu)) {
       FIndexErreur = hook;
       FResultat = ResXiCreationRefusee;
+      ARemplissage.Refuser(contenu);
+      ApresTentativeCreation();
       return 0;
     }
   DemarrerTransactionDemandee();
-  // The object is made and filled before the numbering changes, so that a failing copy leaves it intact.
-  TArticleXi_* article = NouvelArticle(AContenu);
+  garde.Article = nullptr;
   article->FNumero = numero;
   if (FInfosTransaction) FInfosTransaction->DeclarerCreationLocale(article);
   if (FTableauTrous.Count() > 0) FTableauTrous.Delete(0);
@@ -398,6 +416,7 @@ uint32_t TXi::CreerArticle_Untyped(const void* AContenu) {
   ++FNombreArticles;
   for (THookXi* hook : TCopieHooks(FHooks)) hook->HookApresCreation(numero);
   FResultat = ResXiCree;
+  ApresTentativeCreation();
   return numero;
 }
 

@@ -197,6 +197,32 @@ class THookXi : public TObject {
   virtual int32_t Identifiant() const { return 0; }
 };
 
+// What writes the record of an article created in place (TXi::CreerArticleEnPlace_).
+class TRemplissageArticle {
+ public:
+  // Fills the new article's record, which holds the table's empty record (zeroed; a managed record
+  // built empty). False gives the article up: nothing is created and the table does not change.
+  virtual bool Remplir(void* AContenu) = 0;
+  // A hook refused the creation: the record is about to be finalised with its object.
+  virtual void Refuser(void* /*AContenu*/) {}
+
+ protected:
+  ~TRemplissageArticle() = default;
+};
+
+// A filler made of two callables: ARemplir(contenu) -> bool and ARefuser(contenu).
+template <class FRemplir, class FRefuser>
+class TRemplissagePar final : public TRemplissageArticle {
+ public:
+  TRemplissagePar(FRemplir ARemplir, FRefuser ARefuser) : FRemplirContenu(ARemplir), FRefuserContenu(ARefuser) {}
+  bool Remplir(void* AContenu) override { return FRemplirContenu(AContenu); }
+  void Refuser(void* AContenu) override { FRefuserContenu(AContenu); }
+
+ private:
+  FRemplir FRemplirContenu;
+  FRefuser FRefuserContenu;
+};
+
 // --- Transactions -----------------------------------------------------------------------------------
 
 // A hook and the backup object it gave when a level opened.
@@ -310,8 +336,14 @@ class TXi : public TObject, public virtual IInterface {
 
   virtual void Commit();
   virtual void Rollback();
-  // The new number, 0 when a hook refused.
+  // The new number, 0 when a hook refused (CreerArticleEnPlace_ with a copy of AContenu).
   virtual uint32_t CreerArticle_Untyped(const void* AContenu);
+  // Creates an article whose record is written straight into its object: the object is made,
+  // ARemplissage fills its record, the hooks are asked with that record where it lies, then the article
+  // is numbered. The new number; 0 when the filler gave the article up (nothing changed, not even
+  // Resultat) or when a hook refused (Refuser told first, then as CreerArticle_Untyped). An exception
+  // of the filler or of a hook leaves the table as it was. An object that is not placed is destroyed.
+  uint32_t CreerArticleEnPlace_(TRemplissageArticle& ARemplissage);
   virtual bool ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu);
   virtual bool DetruireArticle(uint32_t ANumero);
   virtual void InitTransaction();
@@ -403,13 +435,14 @@ class TXi : public TObject, public virtual IInterface {
   virtual void Assign(const TEtatXi& AEtat);
   // Opens the requested level, if any, before a change.
   void DemarrerTransactionDemandee();
+  // After every creation the hooks were asked about (placed or refused).
+  virtual void ApresTentativeCreation() {}
 
   int32_t FResultat = 0;
 
  private:
   friend class TInfosTransaction;
 
-  TArticleXi_* NouvelArticle(const void* AContenu);
   TArticleXi_* NouveauBackup(TArticleXi_* AArticle);
   void DetruireObjetArticle(TArticleXi_* AArticle);
   void DetruireBackup(TArticleXi_* ABackup);

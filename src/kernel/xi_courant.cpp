@@ -131,11 +131,9 @@ bool TXiCourant::NonModifie() {
 
 // --- Changes ---
 
-uint32_t TXiCourant::CreerArticle_Untyped(const void* AContenu) {
-  const uint32_t numero = TXi::CreerArticle_Untyped(AContenu);
+void TXiCourant::ApresTentativeCreation() {
   FIndexCourant = nullptr;
   DernierResultatXi = FResultat;
-  return numero;
 }
 
 bool TXiCourant::CreerArticleCourant() {

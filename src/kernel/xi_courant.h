@@ -89,7 +89,6 @@ class TXiCourant : public TXi {
                         const TMethodeSelectionDomaine& ASelection, const TypeDomaine& AParamSelection, bool ASauver);
 
   void Rollback() override;
-  uint32_t CreerArticle_Untyped(const void* AContenu) override;
   bool ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) override;
   bool DetruireArticle(uint32_t ANumero) override;
   void Vider() override;
@@ -101,6 +100,8 @@ class TXiCourant : public TXi {
   void* Fenetre() const { return FPointeurFenetre; }
 
  protected:
+  // Forgets the current index and notes the result as the thread's last one.
+  void ApresTentativeCreation() override;
   // Binds the window: the subclass calls DefinirFenetre with its current-article record field.
   virtual void LierFenetre() = 0;
   // Makes ARecord the window and stores the table in the pointer-sized bytes right before it.

@@ -45,7 +45,7 @@ class TNetXiTypeSur : public TBase {
     AInfos.NetArticleAvecFinalisation = D::AvecChaines;
   }
 
-  IPtr<IErreur> DeserialiserArticle_(const TByteDynArray& ANetArticle, void* AXiArticle,
+  IPtr<IErreur> DeserialiserArticle_(TOctetsNetArticle ANetArticle, void* AXiArticle,
                                      TypeNetCommande ACommande) override {
     if (ANetArticle.size() != static_cast<size_t>(D::Taille)) return ErreurTaille(ANetArticle.size());
     return DeserialiserArticle(ANetArticle.data(), *static_cast<T*>(AXiArticle), ACommande);
@@ -83,23 +83,27 @@ class TNetXiTypeSur : public TBase {
     if (ANetArticle.size() == static_cast<size_t>(D::Taille)) D::Finaliser(ANetArticle.data(), FReserve);
   }
 
-  void LireNetArticle_(IFormatter* AFormatter, TByteDynArray& ANetArticle) override {
-    TBase::LireNetArticle_(AFormatter, ANetArticle);
-    if constexpr (D::ParChamps) {
-      FinaliserNetArticle(ANetArticle);
-      ANetArticle.assign(static_cast<size_t>(D::Taille), 0);
+  // A block layout: the kernel's bytes (in place when they can be); field by field: read into ATampon.
+  TOctetsNetArticle LireNetArticle_(IFormatter* AFormatter, TByteDynArray& ATampon) override {
+    const TOctetsNetArticle octets = TBase::LireNetArticle_(AFormatter, ATampon);
+    if constexpr (!D::ParChamps) {
+      return octets;
+    } else {
+      FinaliserNetArticle(ATampon);
+      ATampon.assign(static_cast<size_t>(D::Taille), 0);
       std::string message;
       bool lu = false;
       try {
         stockage::TFluxChamps flux = Flux(AFormatter);
-        lu = D::LireChamps(flux, ANetArticle.data(), FReserve);
+        lu = D::LireChamps(flux, ATampon.data(), FReserve);
       } catch (const std::exception& e) {
         message = e.what();
       }
       if (!lu) {
-        FinaliserNetArticle(ANetArticle);
+        FinaliserNetArticle(ATampon);
         Refuser<EExceptionLectureFichier>(MsgErreurLectureNetArticle, message);
       }
+      return ATampon;
     }
   }
   void EcrireNetArticle_(IFormatter* AFormatter, const TByteDynArray& ANetArticle) override {

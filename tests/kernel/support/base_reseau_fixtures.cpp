@@ -86,7 +86,7 @@ void TNetXiMatieres::InitialiserInfosArticle(nv::TypeInfosArticle& AInfos) {
   AInfos.GestionCanaryArticle = true;
 }
 
-IPtr<IErreur> TNetXiMatieres::DeserialiserArticle_(const nv::TByteDynArray& ANetArticle, void* AXiArticle,
+IPtr<IErreur> TNetXiMatieres::DeserialiserArticle_(nv::TOctetsNetArticle ANetArticle, void* AXiArticle,
                                                    TypeNetCommande) {
   TypeNetMatiere net;
   std::memcpy(&net, ANetArticle.data(), sizeof net);
@@ -127,8 +127,7 @@ void TNetXiSalles::InitialiserInfosArticle(nv::TypeInfosArticle& AInfos) {
   AInfos.GestionCanaryArticle = true;
 }
 
-IPtr<IErreur> TNetXiSalles::DeserialiserArticle_(const nv::TByteDynArray& ANetArticle, void* AXiArticle,
-                                                 TypeNetCommande) {
+IPtr<IErreur> TNetXiSalles::DeserialiserArticle_(nv::TOctetsNetArticle ANetArticle, void* AXiArticle, TypeNetCommande) {
   TypeNetSalle net;
   std::memcpy(&net, ANetArticle.data(), sizeof net);
   if (net.Capacite < 0) return IPtr<IErreur>(nv::Creer<nv::TErreurAbandonLectureArticle>());

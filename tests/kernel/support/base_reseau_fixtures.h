@@ -125,7 +125,7 @@ class TNetXiMatieres : public TNetXiFixture {
   static nv::TNetXi* Creer(nv::TNetBase* ANetBase, nv::TBaseXi* ABaseXi, nv::TXiClientServeur_* AXi,
                            const std::string& ANomTable);
   void InitialiserInfosArticle(nv::TypeInfosArticle& AInfos) override;
-  nv::IPtr<nv::IErreur> DeserialiserArticle_(const nv::TByteDynArray& ANetArticle, void* AXiArticle,
+  nv::IPtr<nv::IErreur> DeserialiserArticle_(nv::TOctetsNetArticle ANetArticle, void* AXiArticle,
                                              nv::TypeNetCommande ACommande) override;
   nv::IPtr<nv::IErreur> SerialiserArticle_(const void* AXiArticle, nv::TByteDynArray& ANetArticle,
                                            nv::TypeNetCommande ACommande, uint32_t ANumero) override;
@@ -138,7 +138,7 @@ class TNetXiSalles : public TNetXiFixture {
   static nv::TNetXi* Creer(nv::TNetBase* ANetBase, nv::TBaseXi* ABaseXi, nv::TXiClientServeur_* AXi,
                            const std::string& ANomTable);
   void InitialiserInfosArticle(nv::TypeInfosArticle& AInfos) override;
-  nv::IPtr<nv::IErreur> DeserialiserArticle_(const nv::TByteDynArray& ANetArticle, void* AXiArticle,
+  nv::IPtr<nv::IErreur> DeserialiserArticle_(nv::TOctetsNetArticle ANetArticle, void* AXiArticle,
                                              nv::TypeNetCommande ACommande) override;
   nv::IPtr<nv::IErreur> SerialiserArticle_(const void* AXiArticle, nv::TByteDynArray& ANetArticle,
                                            nv::TypeNetCommande ACommande, uint32_t ANumero) override;

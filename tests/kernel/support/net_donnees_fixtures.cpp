@@ -34,7 +34,7 @@ void TNetXiTest::InitialiserInfosArticle(TypeInfosArticle& AInfos) {
   AInfos.NetArticleAvecFinalisation = true;
 }
 
-IPtr<IErreur> TNetXiTest::DeserialiserArticle_(const TByteDynArray& ANetArticle, void* AXiArticle, TypeNetCommande) {
+IPtr<IErreur> TNetXiTest::DeserialiserArticle_(TOctetsNetArticle ANetArticle, void* AXiArticle, TypeNetCommande) {
   std::memcpy(AXiArticle, ANetArticle.data(), sizeof(TypeArticleTest));
   return nullptr;
 }

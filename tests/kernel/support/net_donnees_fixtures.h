@@ -59,7 +59,7 @@ class TNetXiTest : public TNetXi {
   uint32_t IdentArticle_(const void* AXiArticle) const override;
   IPtr<IErreur> SerialiserArticle_(const void* AXiArticle, TByteDynArray& ANetArticle, TypeNetCommande ACommande,
                                    uint32_t ANumero) override;
-  IPtr<IErreur> DeserialiserArticle_(const TByteDynArray& ANetArticle, void* AXiArticle,
+  IPtr<IErreur> DeserialiserArticle_(TOctetsNetArticle ANetArticle, void* AXiArticle,
                                      TypeNetCommande ACommande) override;
   void FinaliserNetArticle(TByteDynArray&) override { ++Finalisations; }
   void NetModifier(TypeNetCommande, uint32_t) override {}

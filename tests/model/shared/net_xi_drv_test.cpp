@@ -35,7 +35,7 @@ class TNetXiDrvEssai : public TNetXiDrv {
     TNetXiDrv::InitialiserInfosArticle(AInfos);
     AInfos.TailleNetArticle = 12;
   }
-  IPtr<IErreur> DeserialiserArticle_(const TByteDynArray& ANet, void* AXi, TypeNetCommande) override {
+  IPtr<IErreur> DeserialiserArticle_(TOctetsNetArticle ANet, void* AXi, TypeNetCommande) override {
     auto& m = *static_cast<TypeMatiere*>(AXi);
     std::memcpy(&m.Ident, ANet.data(), 4);
     std::memcpy(&m.CouleurMatiere, ANet.data() + 4, 4);

@@ -1,0 +1,131 @@
+// What the benchmarks share: the thread's CPU time, the process's resident size, a quantity measured
+// over several runs and summed up as its minimum, median and maximum, and the program run again in a
+// fresh process (a helper mode chosen by its arguments) whose one line of output is read back.
+//
+// Timing rule of every comparison: both sides run in one process, interleaved in slices, each slice
+// timed on the CPU time of the calling thread (a time slice given to another process of a busy
+// machine then lands on neither side), the whole repeated in three runs; a warm comparison keeps the
+// memory the process frees (GarderLaMemoire). Header-only: each benchmark program is one source file.
+#pragma once
+
+#include <malloc.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// The CPU time of the calling thread, in seconds (user and system: page faults count).
+inline double TempsProcesseur() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Wall-clock seconds from an arbitrary origin.
+inline double TempsMur() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The resident size of the process in bytes (0 when it cannot be read).
+inline int64_t OctetsResidents() {
+  long pages = 0, residentes = 0;
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  const int lus = std::fscanf(f, "%ld %ld", &pages, &residentes);
+  std::fclose(f);
+  return lus == 2 ? static_cast<int64_t>(residentes) * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// Keeps the memory the process frees for its next allocations (no trimming, no separate mapping of
+// large blocks): in a warm process every side then reuses pages it already touched, as a server that
+// has run for a while does, instead of paying the system for fresh ones. On this kind of machine a
+// fresh page costs microseconds, enough to decide a comparison by who freed memory last.
+inline void GarderLaMemoire() {
+  mallopt(M_MMAP_MAX, 0);  // large blocks from the heap too (a threshold above 32 MiB is refused)
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_TOP_PAD, 64 << 20);
+}
+
+// One quantity over the runs.
+struct Serie {
+  std::vector<double> Valeurs;
+  void Ajouter(double AValeur) { Valeurs.push_back(AValeur); }
+  double Rang(size_t AIndice) const {
+    std::vector<double> v = Valeurs;
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[std::min(AIndice, v.size() - 1)];
+  }
+  double Min() const { return Rang(0); }
+  double Mediane() const { return Rang(Valeurs.size() / 2); }
+  double Max() const { return Rang(Valeurs.size() - 1); }
+};
+
+// "min / median / max" of the series, each value scaled and written with the format (one number).
+inline std::string Texte(const Serie& ASerie, double AEchelle = 1, const char* AFormat = "%.3f") {
+  auto nombre = [&](double v) {
+    char t[64];
+    std::snprintf(t, sizeof t, AFormat, v * AEchelle);
+    return std::string(t);
+  };
+  return nombre(ASerie.Min()) + " / " + nombre(ASerie.Mediane()) + " / " + nombre(ASerie.Max());
+}
+
+// One line of the summary table: the name, then min / median / max, then a note.
+inline void Ligne(const char* ANom, const Serie& ASerie, double AEchelle, const char* AUnite,
+                  const std::string& ANote = {}, const char* AFormat = "%.3f") {
+  std::printf("  %-44s %-32s %-4s %s\n", ANom, Texte(ASerie, AEchelle, AFormat).c_str(), AUnite, ANote.c_str());
+}
+
+// A goal against the worst and the median run.
+inline std::string Objectif(const Serie& ASerie, double ALimite, bool AAuPlus = true) {
+  auto tient = [&](double v) { return AAuPlus ? v <= ALimite : v >= ALimite; };
+  std::string texte = std::string("goal ") + (AAuPlus ? "<= " : ">= ");
+  char t[32];
+  std::snprintf(t, sizeof t, "%g", ALimite);
+  texte += t;
+  texte += tient(ASerie.Max()) && tient(ASerie.Min()) ? ": met in every run"
+           : tient(ASerie.Mediane())                  ? ": met on the median"
+                                                      : ": NOT met";
+  return texte;
+}
+
+// Runs this program again in a fresh process (fork, then exec of /proc/self/exe) with the arguments
+// and answers what it wrote on its standard output; std::runtime_error when it fails.
+inline std::string ExecuterAide(const std::vector<std::string>& AArguments) {
+  int tube[2];
+  if (pipe(tube) != 0) throw std::runtime_error("pipe");
+  const pid_t fils = fork();
+  if (fils < 0) throw std::runtime_error("fork");
+  if (fils == 0) {
+    dup2(tube[1], STDOUT_FILENO);
+    close(tube[0]);
+    close(tube[1]);
+    std::vector<char*> arguments;
+    static char programme[] = "bench";
+    arguments.push_back(programme);
+    for (const std::string& a : AArguments) arguments.push_back(const_cast<char*>(a.c_str()));
+    arguments.push_back(nullptr);
+    execv("/proc/self/exe", arguments.data());
+    _exit(127);
+  }
+  close(tube[1]);
+  std::string sortie;
+  char tampon[4096];
+  for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;) sortie.append(tampon, static_cast<size_t>(n));
+  close(tube[0]);
+  int etat = 0;
+  waitpid(fils, &etat, 0);
+  if (!WIFEXITED(etat) || WEXITSTATUS(etat) != 0) throw std::runtime_error("helper process failed: " + sortie);
+  return sortie;
+}
+
+}  // namespace bench
