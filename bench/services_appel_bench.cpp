@@ -4,18 +4,16 @@
 // the same ten values and the result written and read with a TBinaryFormatter over a memory stream.
 // Both sides make their formatter and stream for each call, as a call does.
 //
-// BM_RapportAppelAuFormatter times both sides in each iteration on the thread's CPU time, 10,000 calls
-// each, interleaved, and reports "appel/formatter" (goal: at most 3) with the time of one round of
-// each side ("*_ms"). Run it three times (--benchmark_repetitions=3) for the minimum, median and
-// maximum.
+// BM_RapportAppelAuFormatter runs both sides interleaved in slices of 10,000 calls, each slice timed on
+// the thread's CPU time, in three runs, and prints the minimum, median and maximum of each side's
+// slice and of the ratio "call / formatter" (goal: at most 3).
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
-#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "core/binary_formatter.h"
+#include "mesures_bench.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/services/services_invocables.h"
 
@@ -71,8 +69,12 @@ class TInvocateurBanc : public TObjetInterfacable, public virtual IInvocateurSer
 namespace {
 
 using namespace nv;
+using bench::Serie;
+using bench::TempsProcesseur;
 
 constexpr int NbAppels = 10'000;
+constexpr int NbTranches = 5;
+constexpr int NbRuns = 3;
 const TGUID GuidBanc = Guid("{01234567-89AB-CDEF-0123-456789ABCDEF}");
 const std::string TexteBanc = "un texte de parametre";
 
@@ -115,12 +117,6 @@ uint32_t AllerRetourFormatter(uint32_t AValeur) {
   return a + resultat + static_cast<uint32_t>(texte.size()) + j.D1;
 }
 
-double TempsProcesseur() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 void BM_RapportAppelAuFormatter(benchmark::State& state) {
   DeclarerProxiesGeneriques();
   UniqueObjet<TListeProxiesServicesInvocables> serveur(Creer<TListeProxiesServicesInvocables>());
@@ -131,22 +127,38 @@ void BM_RapportAppelAuFormatter(benchmark::State& state) {
   if (client->Appeler(1, 2, 3.0, true, 4, 5, TexteBanc, 6, 7.0f, GuidBanc) !=
       1 + 2 + 3 + 1 + 4 + 5 + TexteBanc.size() + 6 + 7 + GuidBanc.D1)
     state.SkipWithError("the call did not give the service's answer back");
-  double appel = 0, formatter = 0;
-  for (auto _ : state) {
-    double t0 = TempsProcesseur();
+  auto appels = [&] {
     for (int k = 0; k < NbAppels; ++k)
       benchmark::DoNotOptimize(
           client->Appeler(static_cast<uint32_t>(k), -3, 2.5, true, 7, 1234567890123, TexteBanc, 9, 1.5f, GuidBanc));
-    appel += TempsProcesseur() - t0;
-    t0 = TempsProcesseur();
+  };
+  auto formatter = [&] {
     for (int k = 0; k < NbAppels; ++k) benchmark::DoNotOptimize(AllerRetourFormatter(static_cast<uint32_t>(k)));
-    formatter += TempsProcesseur() - t0;
+  };
+  for (auto _ : state) {
+    Serie temps[2], rapport;
+    for (int run = 0; run < NbRuns; ++run) {
+      double t[2] = {};
+      for (int tranche = 0; tranche < NbTranches; ++tranche) {
+        double debut = TempsProcesseur();
+        appels();
+        t[0] += TempsProcesseur() - debut;
+        debut = TempsProcesseur();
+        formatter();
+        t[1] += TempsProcesseur() - debut;
+      }
+      temps[0].Ajouter(t[0] / NbTranches);
+      temps[1].Ajouter(t[1] / NbTranches);
+      rapport.Ajouter(t[0] / t[1]);
+    }
+    std::printf("%d calls of 10 parameters per slice, %d slices, %d runs (min / median / max)\n", NbAppels, NbTranches,
+                NbRuns);
+    bench::Ligne("call marshalled and run locally", temps[0], 1e3, "ms");
+    bench::Ligne("the same values through the formatter", temps[1], 1e3, "ms");
+    bench::Ligne("call / formatter", rapport, 1, "", bench::Objectif(rapport, 3));
+    state.counters["appel/formatter"] = rapport.Mediane();
   }
-  const double rondes = static_cast<double>(std::max<int64_t>(1, state.iterations()));
-  state.counters["appel/formatter"] = formatter > 0 ? appel / formatter : 0;
-  state.counters["appel_ms"] = appel * 1e3 / rondes;
-  state.counters["formatter_ms"] = formatter * 1e3 / rondes;
 }
-BENCHMARK(BM_RapportAppelAuFormatter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapportAppelAuFormatter)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -62,7 +62,7 @@ TConteneurParametre::~TConteneurParametre() {
 }
 
 void TInfosParametresParNomComplet::EnregistrerParametre(TInfoParametreServiceInvocable* AInfo) {
-  FParNom.emplace(AInfo->FNomComplet, AInfo);
+  if (FAvecNoms) FParNom.emplace(AInfo->FNomComplet, AInfo);
   FOrdre.push_back(AInfo);
 }
 

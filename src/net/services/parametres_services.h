@@ -120,9 +120,11 @@ struct ISerialisateurParametre : virtual IInterface {
   virtual const TTypeValeur* TypeLie() = 0;
 };
 
-// Descriptors by full name (not owned).
+// Descriptors by full name (not owned). Without names (a call, which only walks them), the
+// descriptors are kept in order alone.
 class TInfosParametresParNomComplet {
  public:
+  explicit TInfosParametresParNomComplet(bool AAvecNoms = true) : FAvecNoms(AAvecNoms) {}
   void EnregistrerParametre(TInfoParametreServiceInvocable* AInfo);
   // Nil when none.
   TInfoParametreServiceInvocable* Chercher(const std::string& ANomComplet) const;
@@ -132,6 +134,7 @@ class TInfosParametresParNomComplet {
  private:
   std::map<std::string, TInfoParametreServiceInvocable*> FParNom;
   std::vector<TInfoParametreServiceInvocable*> FOrdre;
+  bool FAvecNoms;
 };
 
 // The containers of one call, one per descriptor, owned.

@@ -67,7 +67,7 @@ class TContextesAppel {
  private:
   TInfoMethodeServiceInvocable* FMethode;
   bool FLiberer;
-  TInfosParametresParNomComplet FRegistre;
+  TInfosParametresParNomComplet FRegistre{false};
   TGestionnaireConteneurs FGestionnaire;
   std::vector<TConteneurParametre*> FConteneurs;
 };

@@ -223,8 +223,8 @@ TEST_F(InterfacesDeclarees, ARecordGivesOneSubDescriptorPerFieldAtItsOffsetInThe
   EXPECT_FALSE(parametres->ChercherParNom("AAutre.Duree"));
   EXPECT_FALSE(parametres->ChercherParNom("APlace.Inconnu"));
   // An array's elements answer by ".Elements".
-  TListeInfoParametresServiceInvocable* tableau =
-      NouveauProxyAuto<IServiceAlternanceEssai>()->ChercherMethode("SupprimerTableau")->Parametres();
+  IPtr<TProxyAutoServiceInvocable> alternance = NouveauProxyAuto<IServiceAlternanceEssai>();
+  TListeInfoParametresServiceInvocable* tableau = alternance->ChercherMethode("SupprimerTableau")->Parametres();
   TInfoParametreServiceInvocable* elements = tableau->ChercherParNom("ATableauAlternances.Elements");
   ASSERT_TRUE(elements);
   EXPECT_EQ(elements->FNomComplet, "ATableauAlternances.Elements");

@@ -109,7 +109,7 @@ TEST_F(Appels, AReplacedElementSerialiserChangesTheWireButNotTheValues) {
             IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreCardinal>()));
       },
       "Le sérialiseur TSerialisateurParametreCardinal ne sait pas traiter le paramètre AOption de type "
-      "TypeOptionEssai");
+      "nv::TypeOptionEssai");
   AttendreErreur<EServiceInvocable>(
       [&] {
         TServiceInvocable::RemplacerSerialisateur(ProxyServeur(IServiceAlternanceEssai::IID), "SupprimerTableau",
@@ -119,7 +119,7 @@ TEST_F(Appels, AReplacedElementSerialiserChangesTheWireButNotTheValues) {
 }
 
 TEST_F(Appels, TheReplyHoldsTheOutParametersLastFirstAndTheResultLastOfAll) {
-  IPtr<IServiceEssai> client = Client<IServiceEssai>();
+  IPtr<IServiceEssaiDerive> client = Client<IServiceEssaiDerive>();  // registered under the derived interface
   std::string premier = "ancien";
   uint32_t longueur = 99;
   EXPECT_EQ(client->Decomposer("abc", premier, longueur), "bc");
@@ -165,7 +165,7 @@ TEST_F(Appels, AVarRecordIsSentAndReplacedAndAnOutNumberIsNotSent) {
 }
 
 TEST_F(Appels, AnObjectByValueComesBackInPlaceAndNoParameterMeansEmptyStreams) {
-  IPtr<IServiceEssai> client = Client<IServiceEssai>();
+  IPtr<IServiceEssaiDerive> client = Client<IServiceEssaiDerive>();  // registered under the derived interface
   UniqueObjet<TObjetEssai> objet(Creer<TObjetEssai>());
   objet->Texte = "x";
   client->Completer(objet.get());
@@ -180,7 +180,7 @@ TEST_F(Appels, AnObjectByValueComesBackInPlaceAndNoParameterMeansEmptyStreams) {
 }
 
 TEST_F(Appels, ARecordWithAStringAFixedArrayADateAndAWideStringTravelFieldByField) {
-  IPtr<IServiceEssai> client = Client<IServiceEssai>();
+  IPtr<IServiceEssaiDerive> client = Client<IServiceEssaiDerive>();  // registered under the derived interface
   TypeRecordTexteEssai record{7, "ab", false};
   const TDateTime date = 45000.5;
   EXPECT_TRUE(client->Echanger(record, {1, 2, 3}, date, u"é"));
@@ -194,7 +194,7 @@ TEST_F(Appels, ARecordWithAStringAFixedArrayADateAndAWideStringTravelFieldByFiel
 }
 
 TEST_F(Appels, AnInterfaceParameterTravelsAsItsClassAndContentAndNilAsNil) {
-  IPtr<IServiceEssai> client = Client<IServiceEssai>();
+  IPtr<IServiceEssaiDerive> client = Client<IServiceEssaiDerive>();  // registered under the derived interface
   EXPECT_FALSE(client->Relayer(nullptr));
   EXPECT_EQ(Hex(Invocateur->Requete), Hex(Compte("NIL")));
   IPtr<IResultat> erreur(NouvelleErreur("relais"));
@@ -243,8 +243,9 @@ TEST_F(Appels, AMethodWhoseDescriptionDiffersFromTheDeclarationIsRefusedAndTheOt
       {"a parameter more", [](TInfoMethodeServiceInvocable* m) { m->Parametres()->SetNombreParametres(3); }},
       {"a serialiser of another kind",
        [](TInfoMethodeServiceInvocable* m) {
-         m->Parametres()->Parametre(1)->SetSerialisateur(
-             IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreString>()));
+         TInfoParametreServiceInvocable* base = m->Parametres()->Parametre(1);
+         base->Lier(nullptr);  // unbound, so that any serialiser is taken
+         base->SetSerialisateur(IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreString>()));
        }},
   };
   for (const Cas& c : cas) {

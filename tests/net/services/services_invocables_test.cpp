@@ -115,7 +115,9 @@ TEST_F(Services, ASimulationInsideATransactionRollsBackAloneAndTheTransactionSta
   EXPECT_FALSE(base->EnSimulation());
   EXPECT_EQ(base.NetBase->VerrousServicesLocaux(), 0u);
   // The first transaction is current again: a nested one under it is not a simulation.
-  EXPECT_FALSE(service->CreerTransaction(false)->GetPourSimulation());
+  IPtr<ITransactionBase> interieure = service->CreerTransaction(false);
+  EXPECT_FALSE(interieure->GetPourSimulation());
+  interieure->Rollback();
   transaction->Rollback();
   EXPECT_FALSE(base->FCivilite->Existe(a));
 }
