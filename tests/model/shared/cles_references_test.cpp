@@ -1,11 +1,10 @@
 // Every unique key and every reference of the shared tables, as the rows of
 // model/shared/support/cles_references.h give them (written from the tables' design, not from their
 // declarations), checked over the shared base: the declarations hold exactly those keys and
-// references; a duplicate key is refused, a key differing only in letter case too, and a key differing
-// in any one of its fields is accepted (unless the fields left equal hold another unique key of the
-// table); a required reference refuses 0 and an unknown number, an
-// optional one accepts 0 and refuses an unknown number; a referenced article cannot be deleted while it
-// is referenced.
+// references (by number or by ident); a duplicate key is refused, a key differing only in letter case too, and a key
+// differing in any one of its fields is accepted (unless the fields left equal hold another unique key of the table); a
+// required reference refuses 0 and an unknown number, an optional one accepts 0 and refuses an unknown number; a
+// referenced article cannot be deleted while it is referenced.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +29,12 @@ class ClesEtReferences : public ::testing::Test {
 };
 
 using TypeCle = std::vector<std::string>;
-using TypeReference = std::tuple<std::string, std::string, bool>;
+using TypeReference = std::tuple<std::string, std::string, bool, bool>;
+
+// What a reference field holds to designate an article of its target: its number, or its ident.
+uint32_t Designation(const TReferenceDeclaree& AReference, TXiClientServeur_& ACible, uint32_t ANumero) {
+  return AReference.ParIdent ? ACible.NumeroEnIdent(ANumero) : ANumero;
+}
 
 TEST_F(ClesEtReferences, TheDeclarationsHoldExactlyTheKeysAndReferencesOfTheParts) {
   for (const std::string& classe : TablesDrv()) {
@@ -52,13 +56,12 @@ TEST_F(ClesEtReferences, TheDeclarationsHoldExactlyTheKeysAndReferencesOfThePart
     for (const TReferencement* reference : table.Referencements()) {
       const auto* simple = dynamic_cast<const TReferencementSimple*>(reference);
       ASSERT_NE(simple, nullptr);
-      referencesDeclarees.insert(
-          {reference->FChamp->NomChamp(), simple->FTableDest->ClassName(), reference->FNullAutorise});
-      EXPECT_FALSE(reference->FParIdent);
+      referencesDeclarees.insert({reference->FChamp->NomChamp(), simple->FTableDest->ClassName(),
+                                  reference->FNullAutorise, reference->FParIdent});
     }
     for (const TReferenceDeclaree& reference : ReferencesDrv())
       if (reference.Table == classe)
-        referencesAttendues.insert({reference.Champ, reference.Cible, reference.NullAutorise});
+        referencesAttendues.insert({reference.Champ, reference.Cible, reference.NullAutorise, reference.ParIdent});
     EXPECT_EQ(referencesDeclarees, referencesAttendues);
   }
 }
@@ -130,7 +133,7 @@ TEST_F(ClesEtReferences, RequiredReferencesRefuseZeroAndUnknownNumbersOptionalOn
     }
 
     TEnregistrementEssai inconnu = FFabrique.Nouveau(reference.Table);
-    inconnu.AffecterNombre(reference.Champ, cible.NumeroMax() + 7);
+    inconnu.AffecterNombre(reference.Champ, (reference.ParIdent ? cible.CompteurIdent() : cible.NumeroMax()) + 7);
     const uint32_t avant = table.NombreArticles();
     EXPECT_THROW(table.CreerCS_(inconnu.Contenu()), EExceptionReferencementInvalide);
     EXPECT_EQ(table.NombreArticles(), avant);
@@ -145,7 +148,7 @@ TEST_F(ClesEtReferences, AReferencedArticleCannotBeDeleted) {
     TXiClientServeur_& cible = FFabrique.Table(reference.Cible);
     const uint32_t reference_ = FFabrique.Creer(reference.Cible);
     TEnregistrementEssai enregistrement = FFabrique.Nouveau(reference.Table);
-    enregistrement.AffecterNombre(reference.Champ, reference_);
+    enregistrement.AffecterNombre(reference.Champ, Designation(reference, cible, reference_));
     const uint32_t numero = table.CreerCS_(enregistrement.Contenu());
     ASSERT_NE(numero, 0u);
 

@@ -29,7 +29,20 @@ const std::vector<std::string>& TablesDrv() {
       // Staff, teachers' side tables and guardians.
       "TXiFonctionPersonnel", "TXiAutorisationPersonnel", "TXiPersonnel", "TXiFonctionProf",
       "TXiAutorisationProfesseur", "TXiInspecteurPedagogique", "TXiProfesseurGEP", "TXiProfesseurHistorique",
-      "TXiResponsable", "TXiResponsableGEP"};
+      "TXiResponsable", "TXiResponsableGEP",
+      // External files, letters and SMS.
+      "TXiFichierExterne", "TXiLettreTypeDRV", "TXiLettreEnvoyeeDRV", "TXiSMSTypeDRV", "TXiSMSEnvoyeDRV",
+      // Web portal.
+      "TXiInternetAliment", "TXiInternetRepas", "TXiInternetRelationRepasAliment", "TXiInternetEvenement",
+      "TXiInternetEnumere", "TXiInternetListeReponse", "TXiStatsPageInternet",
+      // Competences.
+      "TXiPilierDeCompetence", "TXiElementPilierDeCompetence", "TXiCompetence",
+      // Medical records.
+      "TXiActeMedical", "TXiDossierMedical", "TXiInfoMedicale", "TXiRelationDossierInfoMedical",
+      // Case files.
+      "TXiActeurDossier", "TXiLieuDossier", "TXiObjetDossier",
+      // Regimes, leaving reasons and exams.
+      "TXiRegimeEleve", "TXiRegimeSortie", "TXiMotifDeSortie", "TXiExamenScolaire"};
   return tables;
 }
 
@@ -77,6 +90,38 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiEtablissementBase", {"Rang"}},
       // What the guardians' keys need of the civilities: distinct names.
       {"TXiCivilite", {"Nom"}},
+      // External files, letters and SMS.
+      {"TXiFichierExterne", {"Genre", "CheminRelatif"}},
+      {"TXiLettreTypeDRV", {"Libelle", "_GenreDestinataire"}},
+      {"TXiSMSTypeDRV", {"_GenreDestinataire", "Libelle"}},
+      {"TXiSMSTypeDRV", {"_Categorie", "Libelle"}},
+      {"TXiSMSEnvoyeDRV", {"TBSMID"}},
+      // Web portal.
+      {"TXiInternetAliment", {"Nom"}},
+      {"TXiInternetRepas", {"Date"}},
+      {"TXiInternetRelationRepasAliment", {"NumeroInternetRepas", "NumeroInternetAliment"}},
+      {"TXiInternetEnumere", {"Nom"}},
+      {"TXiInternetListeReponse", {"NumeroEnumere", "Texte"}},
+      {"TXiStatsPageInternet", {"Onglet", "Espace", "Date"}},
+      // Competences.
+      {"TXiPilierDeCompetence", {"Code"}},
+      {"TXiPilierDeCompetence", {"Ordre"}},
+      {"TXiElementPilierDeCompetence", {"NumeroPilierDeCompetence", "Ordre"}},
+      {"TXiCompetence", {"NumeroElementPilierDeCompetence", "Ordre"}},
+      {"TXiCompetence", {"IDCompetence"}},
+      // Medical records.
+      {"TXiActeMedical", {"Libelle"}},
+      {"TXiInfoMedicale", {"TypeInfo", "Libelle"}},
+      {"TXiRelationDossierInfoMedical", {"NumeroDossierMedical", "NumeroInfoMedicale"}},
+      // Case files.
+      {"TXiActeurDossier", {"Nom"}},
+      {"TXiLieuDossier", {"GenreLieu", "Nom"}},
+      {"TXiObjetDossier", {"GenreCategorieDossier", "Libelle"}},
+      // Regimes, leaving reasons and exams.
+      {"TXiRegimeEleve", {"LibelleLong"}},
+      {"TXiRegimeSortie", {"Code"}},
+      {"TXiMotifDeSortie", {"LibelleLong"}},
+      {"TXiExamenScolaire", {"Abreviation", "LibelleLong"}},
   };
   return cles;
 }
@@ -116,6 +161,22 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       {"TXiResponsableGEP", "NumeroPays", "TXiPays", true},
       {"TXiResponsableGEP", "NumeroProfession", "TXiProfession", true},
       {"TXiResponsableGEP", "NumeroSituation", "TXiSituation", true},
+      // External files, letters and SMS.
+      {"TXiLettreTypeDRV", "NumeroFichierExterne", "TXiFichierExterne", false},
+      {"TXiLettreTypeDRV", "IdentLettreTypeSuivante", "TXiLettreTypeDRV", true, true},
+      {"TXiLettreEnvoyeeDRV", "NumeroFichierExterne", "TXiFichierExterne", false},
+      {"TXiLettreEnvoyeeDRV", "NumeroLettreType", "TXiLettreTypeDRV", true},
+      {"TXiSMSEnvoyeDRV", "NumeroSMSType", "TXiSMSTypeDRV", true},
+      // Web portal.
+      {"TXiInternetRelationRepasAliment", "NumeroInternetAliment", "TXiInternetAliment", false},
+      {"TXiInternetRelationRepasAliment", "NumeroInternetRepas", "TXiInternetRepas", false},
+      {"TXiInternetListeReponse", "NumeroEnumere", "TXiInternetEnumere", false},
+      // Competences.
+      {"TXiElementPilierDeCompetence", "NumeroPilierDeCompetence", "TXiPilierDeCompetence", false},
+      {"TXiCompetence", "NumeroElementPilierDeCompetence", "TXiElementPilierDeCompetence", false},
+      // Medical records.
+      {"TXiRelationDossierInfoMedical", "NumeroDossierMedical", "TXiDossierMedical", false},
+      {"TXiRelationDossierInfoMedical", "NumeroInfoMedicale", "TXiInfoMedicale", false},
   };
   return references;
 }
@@ -262,10 +323,14 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
   }
   for (const TReferenceDeclaree& reference : ReferencesDrv()) {
     if (reference.Table != classe) continue;
+    uint32_t numero = 0;
     if (referencesDeCle[reference.Champ])
-      enregistrement.AffecterNombre(reference.Champ, Creer(reference.Cible));
+      numero = Creer(reference.Cible);
     else if (!reference.NullAutorise)
-      enregistrement.AffecterNombre(reference.Champ, Partage(reference.Cible));
+      numero = Partage(reference.Cible);
+    if (numero != 0)
+      enregistrement.AffecterNombre(reference.Champ,
+                                    reference.ParIdent ? Table(reference.Cible).NumeroEnIdent(numero) : numero);
   }
   return enregistrement;
 }

@@ -5,7 +5,8 @@
 //
 // - `TablesDrv()`: the tables the rows cover (a table without key or reference is listed too).
 // - `ClesUniquesDrv()`: each unique key (table class, fields in index order); texts compare ignoring case.
-// - `ReferencesDrv()`: each reference (table class, field, referenced class, whether 0 is allowed).
+// - `ReferencesDrv()`: each reference (table class, field, referenced class, whether 0 is allowed, whether
+//   it holds idents).
 // - `TEnregistrementEssai`: a record of any table, made, copied and freed through the table's record
 //   descriptor, its fields set by name through the table's field catalogue.
 // - `TFabriqueArticles`: new records of a table of a base: the table's defaults, key fields distinct
@@ -38,6 +39,7 @@ struct TReferenceDeclaree {
   std::string Champ;
   std::string Cible;
   bool NullAutorise;
+  bool ParIdent = false;  // the field holds idents of the target's articles, not numbers
 };
 
 const std::vector<std::string>& TablesDrv();
