@@ -2,11 +2,13 @@
 // its calling-side implementation, whose invoker hands the request to the serving proxy (parameters
 // read into containers, the service's method called, the reply written) and the reply back, against
 // the same ten values and the result written and read with a TBinaryFormatter over a memory stream.
-// Both sides make their formatter and stream for each call, as a call does.
+// The formatter side is measured twice: making its formatter and stream for each round trip, and
+// keeping one formatter whose stream is emptied between round trips, as each side of a call keeps its
+// own.
 //
-// BM_RapportAppelAuFormatter runs both sides interleaved in slices of 10,000 calls, each slice timed on
-// the thread's CPU time, in three runs, and prints the minimum, median and maximum of each side's
-// slice and of the ratio "call / formatter" (goal: at most 3).
+// BM_RapportAppelAuFormatter runs the three interleaved in slices of 10,000 calls, each slice timed on
+// the thread's CPU time, in three runs, and prints the minimum, median and maximum of each one's
+// slice and of the ratios "call / formatter" (goal: at most 3).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -78,9 +80,8 @@ constexpr int NbRuns = 3;
 const TGUID GuidBanc = Guid("{01234567-89AB-CDEF-0123-456789ABCDEF}");
 const std::string TexteBanc = "un texte de parametre";
 
-uint32_t AllerRetourFormatter(uint32_t AValeur) {
-  TMemoryStream flux;
-  IPtr<TBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+// The round trip of the values through f, whose stream is empty.
+uint32_t AllerRetour(TBinaryFormatter* f, TStream& flux, uint32_t AValeur) {
   f->WriteLongWord(AValeur);
   f->WriteLongInt(-3);
   f->WriteDouble(2.5);
@@ -117,6 +118,12 @@ uint32_t AllerRetourFormatter(uint32_t AValeur) {
   return a + resultat + static_cast<uint32_t>(texte.size()) + j.D1;
 }
 
+uint32_t AllerRetourFormatter(uint32_t AValeur) {
+  TMemoryStream flux;
+  IPtr<TBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+  return AllerRetour(f.get(), flux, AValeur);
+}
+
 void BM_RapportAppelAuFormatter(benchmark::State& state) {
   DeclarerProxiesGeneriques();
   UniqueObjet<TListeProxiesServicesInvocables> serveur(Creer<TListeProxiesServicesInvocables>());
@@ -135,10 +142,18 @@ void BM_RapportAppelAuFormatter(benchmark::State& state) {
   auto formatter = [&] {
     for (int k = 0; k < NbAppels; ++k) benchmark::DoNotOptimize(AllerRetourFormatter(static_cast<uint32_t>(k)));
   };
+  IPtr<TBinaryFormatter> garde(Creer<TBinaryFormatter>(nullptr, true));
+  auto formatterGarde = [&] {
+    TStream& flux = *garde->GetStream();
+    for (int k = 0; k < NbAppels; ++k) {
+      flux.SetSize(0);
+      benchmark::DoNotOptimize(AllerRetour(garde.get(), flux, static_cast<uint32_t>(k)));
+    }
+  };
   for (auto _ : state) {
-    Serie temps[2], rapport;
+    Serie temps[3], rapport[2];
     for (int run = 0; run < NbRuns; ++run) {
-      double t[2] = {};
+      double t[3] = {};
       for (int tranche = 0; tranche < NbTranches; ++tranche) {
         double debut = TempsProcesseur();
         appels();
@@ -146,17 +161,23 @@ void BM_RapportAppelAuFormatter(benchmark::State& state) {
         debut = TempsProcesseur();
         formatter();
         t[1] += TempsProcesseur() - debut;
+        debut = TempsProcesseur();
+        formatterGarde();
+        t[2] += TempsProcesseur() - debut;
       }
-      temps[0].Ajouter(t[0] / NbTranches);
-      temps[1].Ajouter(t[1] / NbTranches);
-      rapport.Ajouter(t[0] / t[1]);
+      for (int i = 0; i < 3; ++i) temps[i].Ajouter(t[i] / NbTranches);
+      rapport[0].Ajouter(t[0] / t[1]);
+      rapport[1].Ajouter(t[0] / t[2]);
     }
     std::printf("%d calls of 10 parameters per slice, %d slices, %d runs (min / median / max)\n", NbAppels, NbTranches,
                 NbRuns);
     bench::Ligne("call marshalled and run locally", temps[0], 1e3, "ms");
-    bench::Ligne("the same values through the formatter", temps[1], 1e3, "ms");
-    bench::Ligne("call / formatter", rapport, 1, "", bench::Objectif(rapport, 3));
-    state.counters["appel/formatter"] = rapport.Mediane();
+    bench::Ligne("the same values through a new formatter each time", temps[1], 1e3, "ms");
+    bench::Ligne("the same values through one kept formatter", temps[2], 1e3, "ms");
+    bench::Ligne("call / new formatter", rapport[0], 1, "", bench::Objectif(rapport[0], 3));
+    bench::Ligne("call / kept formatter", rapport[1], 1, "", bench::Objectif(rapport[1], 3));
+    state.counters["appel/formatter"] = rapport[0].Mediane();
+    state.counters["appel/formatter_garde"] = rapport[1].Mediane();
   }
 }
 BENCHMARK(BM_RapportAppelAuFormatter)->Iterations(1)->Unit(benchmark::kMillisecond);

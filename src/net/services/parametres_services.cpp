@@ -2,9 +2,11 @@
 #include "net/services/parametres_services.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/chaines.h"
 #include "core/flux.h"
+#include "net/services/serialisateurs_parametres.h"
 
 namespace nv {
 
@@ -14,6 +16,12 @@ inline constexpr const char* MsgSansSerialisateur = "Le paramètre %s n'a pas de
 
 // The nesting of descriptors being read by this thread.
 thread_local int32_t GProfondeurParametres = 0;
+
+// The generation of the descriptors (parametres_services.h).
+std::atomic<uint64_t> GGenerationDescripteurs{1};
+
+// Sets of containers a method keeps between its calls: more are made for calls within calls.
+constexpr size_t NombreJeuxConserves = 4;
 
 // Fewest bytes of one parameter descriptor: two empty strings, the offset, the modes and "NIL".
 constexpr int64_t TailleMinimaleParametre = 4 + 4 + 4 + 1 + 7;
@@ -61,6 +69,15 @@ TConteneurParametre::~TConteneurParametre() {
   if (FValeurPropre) FType->Detruire(FValeurPropre.get());
 }
 
+void TConteneurParametre::Reinitialiser() {
+  Restituer();
+  if (FValeurPropre) FType->Reinitialiser(FValeurPropre.get());
+}
+
+uint64_t GenerationDescripteurs() { return GGenerationDescripteurs.load(std::memory_order_acquire); }
+
+void NouvelleGenerationDescripteurs() { GGenerationDescripteurs.fetch_add(1, std::memory_order_acq_rel); }
+
 void TInfosParametresParNomComplet::EnregistrerParametre(TInfoParametreServiceInvocable* AInfo) {
   if (FAvecNoms) FParNom.emplace(AInfo->FNomComplet, AInfo);
   FOrdre.push_back(AInfo);
@@ -78,6 +95,45 @@ TConteneurParametre* TGestionnaireConteneurs::GetOrCreate(TInfoParametreServiceI
   TConteneurParametre* resultat = conteneur.get();
   FConteneurs.emplace_back(AInfo, std::move(conteneur));
   return resultat;
+}
+
+void TGestionnaireConteneurs::ReinitialiserTout() {
+  for (auto& [info, conteneur] : FConteneurs) conteneur->Reinitialiser();
+}
+
+std::unique_ptr<TJeuConteneurs> TReserveConteneurs::Prendre(TListeInfoParametresServiceInvocable* AParametres) {
+  const uint64_t generation = GenerationDescripteurs();
+  if (FGeneration != generation) {
+    FLibres.clear();
+    FGeneration = generation;
+  }
+  if (!FLibres.empty()) {
+    std::unique_ptr<TJeuConteneurs> jeu = std::move(FLibres.back());
+    FLibres.pop_back();
+    return jeu;
+  }
+  auto jeu = std::make_unique<TJeuConteneurs>();
+  jeu->Generation = generation;
+  TInfosParametresParNomComplet registre(false);
+  AParametres->Enregister(registre);
+  for (TInfoParametreServiceInvocable* info : registre.Parametres()) jeu->Gestionnaire.GetOrCreate(info);
+  jeu->Parametres.reserve(static_cast<size_t>(AParametres->NombreParametres()));
+  for (int32_t i = 0; i < AParametres->NombreParametres(); ++i) {
+    TInfoParametreServiceInvocable* info = AParametres->Parametre(i);
+    jeu->Parametres.push_back(jeu->Gestionnaire.GetOrCreate(info));
+    auto* brut = ConversionDynamique<TSerialisateurParametreRaw>(info->Serialisateur());
+    const bool direct = brut && &brut->ClassType() == &TSerialisateurParametreRaw::ClasseStatique() && brut->TypeLie();
+    jeu->OctetsBruts.push_back(direct ? brut->Taille() : 0);
+  }
+  return jeu;
+}
+
+void TReserveConteneurs::Rendre(std::unique_ptr<TJeuConteneurs> AJeu) {
+  if (AJeu->Generation != GenerationDescripteurs() || AJeu->Generation != FGeneration ||
+      FLibres.size() >= NombreJeuxConserves)
+    return;
+  AJeu->Gestionnaire.ReinitialiserTout();
+  FLibres.push_back(std::move(AJeu));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -98,9 +154,11 @@ void TInfoParametreServiceInvocable::SetSerialisateur(IPtr<ISerialisateurParamet
         FormaterMessage(MsgSerialisateurIncompatible, {objet ? objet->ClassName() : "?", FNomComplet, FType->Nom}));
   }
   FSerialisateur = std::move(ASerialisateur);
+  NouvelleGenerationDescripteurs();
 }
 
 bool TInfoParametreServiceInvocable::Lier(const TTypeValeur* AType) {
+  NouvelleGenerationDescripteurs();
   FType = AType;
   return FSerialisateur && FSerialisateur->Lier(AType);
 }
@@ -199,6 +257,7 @@ void TInfoParametreServiceInvocable::DeserialiserTout(IFormatter* AFormatter, Ty
   AFormatter->ReadInteger(FOffset);
   AFormatter->ReadByte(FModes);
   FType = nullptr;
+  NouvelleGenerationDescripteurs();
   FSerialisateur = LireSerialisateurParametre(AFormatter);
 }
 
@@ -223,6 +282,7 @@ bool TListeInfoParametresServiceInvocable::ObtenirInterface(const TGUID& iid, II
 }
 
 void TListeInfoParametresServiceInvocable::SetNombreParametres(int32_t ANombre) {
+  NouvelleGenerationDescripteurs();
   const size_t nombre = static_cast<size_t>(std::max(ANombre, 0));
   while (FInfoParametres.size() > nombre) FInfoParametres.pop_back();
   FInfoParametres.reserve(nombre);

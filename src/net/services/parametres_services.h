@@ -26,6 +26,12 @@
 // manager (`TGestionnaireConteneurs`) gives exactly one container per descriptor of a call and owns
 // them all.
 //
+// The containers of a method's calls are made once and kept (`TReserveConteneurs`): a call takes a set
+// of them and gives it back emptied, so that a call in the steady state allocates no container. Any
+// change to descriptors (a serialiser replaced or bound, a list resized, a description read) starts a
+// new generation of descriptors (`GenerationDescripteurs`), and sets made under an older one are
+// dropped and made again.
+//
 // Ownership: descriptors and serialisers count their references (hold them through IPtr); a list of
 // descriptors holds one reference on each. Threads: one call at a time on the calling thread.
 #pragma once
@@ -61,6 +67,7 @@ inline constexpr int32_t ProfondeurParametresMax = 64;
 
 class TInfoParametreServiceInvocable;
 class TInfosParametresParNomComplet;
+class TListeInfoParametresServiceInvocable;
 class TGestionnaireConteneurs;
 
 // The words of a stack image (see above).
@@ -78,6 +85,8 @@ class TConteneurParametre : public TObject {
 
   const std::string& Nom() const { return FNom; }
   void* AdresseValeur() const { return FAdresseValeur; }
+  // Points the container back at its own value, given the value of a new container of its type.
+  void Reinitialiser();
   // Points the container at a value that lives elsewhere (a caller's variable, a field, an element).
   void Emprunter(void* AAdresse) { FAdresseValeur = AAdresse; }
   // Points it back at its own value (nil for a view).
@@ -146,9 +155,42 @@ class TGestionnaireConteneurs {
   // The descriptor's container, made through its serialiser on first request (a view for the
   // descriptor of a field or an element).
   TConteneurParametre* GetOrCreate(TInfoParametreServiceInvocable* AInfo);
+  // Every container back as new: views point nowhere, own values are those of a new container.
+  void ReinitialiserTout();
 
  private:
   std::vector<std::pair<TInfoParametreServiceInvocable*, UniqueObjet<TConteneurParametre>>> FConteneurs;
+};
+
+// The generation of the descriptors of the process: a new one begins with any change that can alter
+// the containers of a call (see above). Thread-safe.
+uint64_t GenerationDescripteurs();
+void NouvelleGenerationDescripteurs();
+
+// The containers of one call of a method: one per descriptor, the top-level ones in parameter order.
+// With them, what the call does with each top-level parameter, decided once: a plain value bound to
+// the raw serialiser itself travels as its bytes, copied straight between the value and the call's
+// formatter (OctetsBruts: their count); any other goes through its serialiser's operations (0).
+struct TJeuConteneurs {
+  TGestionnaireConteneurs Gestionnaire;
+  std::vector<TConteneurParametre*> Parametres;
+  std::vector<int32_t> OctetsBruts;
+  uint64_t Generation = 0;
+};
+
+// The sets of containers of a method kept between its calls. A call made while another is running
+// (from within the service, or reentering the proxy) takes a set of its own.
+class TReserveConteneurs {
+ public:
+  // A free set made under the current generation, or a new one (the serialisers' errors raise).
+  std::unique_ptr<TJeuConteneurs> Prendre(TListeInfoParametresServiceInvocable* AParametres);
+  // Takes back a set whose containers were emptied; dropped when it is of an older generation or
+  // enough sets are kept already.
+  void Rendre(std::unique_ptr<TJeuConteneurs> AJeu);
+
+ private:
+  std::vector<std::unique_ptr<TJeuConteneurs>> FLibres;
+  uint64_t FGeneration = 0;
 };
 
 class TInfoParametreServiceInvocable : public TObjetInterfacable,
@@ -261,6 +303,8 @@ class TInfoMethodeServiceInvocable : public TObjetInterfacable,
 
   TListeInfoParametresServiceInvocable* Parametres() const { return FInfoParametres.get(); }
   int32_t TailleImage() const { return static_cast<int32_t>(FTaillePile) + 8; }
+  // The containers kept between the calls of this method.
+  TReserveConteneurs& ReserveConteneurs() { return FReserve; }
   // Whether calls may go through this descriptor (bound to the declaration of its interface).
   bool Appelable() const { return FAppelable; }
   void SetAppelable(bool AValeur) { FAppelable = AValeur; }
@@ -278,6 +322,7 @@ class TInfoMethodeServiceInvocable : public TObjetInterfacable,
  private:
   IPtr<TListeInfoParametresServiceInvocable> FInfoParametres;
   bool FAppelable = false;
+  TReserveConteneurs FReserve;
 };
 
 // Reads a parameter serialiser of outside input: a class name, then, when that class is a registered

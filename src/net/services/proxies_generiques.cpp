@@ -30,46 +30,62 @@ void EcrireBloc(IFormatter* AFormatter, const char* ANom, const std::string& AVa
   AFormatter->WriteEndingBlock();
 }
 
-// A binary formatter for one call: UTF-8, with exceptions, the connection's context.
-IPtr<TBinaryFormatter> FormatterAppel(TStream* AFlux, bool APossedeFlux, IContexteSerialisation* AContexte) {
-  IPtr<TBinaryFormatter> formatter(Creer<TBinaryFormatter>(nullptr, true, AFlux, APossedeFlux));
-  formatter->SetContexte(AContexte);
-  return formatter;
-}
+// A stream kept by a call site's formatter beyond this size is given up after the call.
+constexpr int64_t TailleFluxConserve = 64 * 1024;
 
-// The descriptors of one call registered by full name, and one container each; the top-level
-// containers in descriptor order, emptied in reverse order whatever happens.
+// A formatter taken from a reserve for the time of one call; given back intact only when the call got
+// to its end (Terminer).
+class TPriseFormatter {
+ public:
+  TPriseFormatter(TReserveFormatter& AReserve, IContexteSerialisation* AContexte)
+      : FReserve(AReserve), FFormatter(AReserve.Prendre(AContexte)) {}
+  ~TPriseFormatter() { FReserve.Rendre(std::move(FFormatter), FIntact); }
+  TPriseFormatter(const TPriseFormatter&) = delete;
+  TPriseFormatter& operator=(const TPriseFormatter&) = delete;
+
+  TBinaryFormatter* Formatter() const { return FFormatter.get(); }
+  TStream& Flux() const { return *FFormatter->GetStream(); }
+  void Terminer() { FIntact = true; }
+
+ private:
+  TReserveFormatter& FReserve;
+  IPtr<TBinaryFormatter> FFormatter;
+  bool FIntact = false;
+};
+
+// The containers of one call, taken from the method's reserve: the top-level containers in descriptor
+// order, emptied in reverse order whatever happens, then given back.
 class TContextesAppel {
  public:
   TContextesAppel(TInfoMethodeServiceInvocable* AMethode, bool ALibererALaFin)
-      : FMethode(AMethode), FLiberer(ALibererALaFin) {
-    TListeInfoParametresServiceInvocable* parametres = AMethode->Parametres();
-    parametres->Enregister(FRegistre);
-    for (TInfoParametreServiceInvocable* info : FRegistre.Parametres()) FGestionnaire.GetOrCreate(info);
-    FConteneurs.reserve(static_cast<size_t>(parametres->NombreParametres()));
-    for (int32_t i = 0; i < parametres->NombreParametres(); ++i)
-      FConteneurs.push_back(FGestionnaire.GetOrCreate(parametres->Parametre(i)));
-  }
+      : FMethode(AMethode),
+        FLiberer(ALibererALaFin),
+        FJeu(AMethode->ReserveConteneurs().Prendre(AMethode->Parametres())) {}
   ~TContextesAppel() {
-    for (size_t i = FConteneurs.size(); i-- > 0;) {
+    bool vides = true;
+    for (size_t i = FJeu->Parametres.size(); i-- > 0;) {
+      if (FJeu->OctetsBruts[i]) continue;  // a plain value: reset when the set is given back
       try {
-        FMethode->Parametres()->Parametre(static_cast<int32_t>(i))->ViderConteneurEx(FConteneurs[i], FLiberer);
+        FMethode->Parametres()->Parametre(static_cast<int32_t>(i))->ViderConteneurEx(FJeu->Parametres[i], FLiberer);
       } catch (...) {
-        // Emptying a container of a value already read cannot fail; nothing to report past the call.
+        // Emptying a container of a value already read cannot fail; nothing to report past the call,
+        // but such a set is not used again.
+        vides = false;
       }
     }
+    if (vides) FMethode->ReserveConteneurs().Rendre(std::move(FJeu));
   }
   TContextesAppel(const TContextesAppel&) = delete;
   TContextesAppel& operator=(const TContextesAppel&) = delete;
 
-  TConteneurParametre* Conteneur(int32_t AIndice) const { return FConteneurs[static_cast<size_t>(AIndice)]; }
+  TConteneurParametre* Conteneur(int32_t AIndice) const { return FJeu->Parametres[static_cast<size_t>(AIndice)]; }
+  // The bytes of a plain value that travels as it is; 0 for a value that goes through its serialiser.
+  int32_t OctetsBruts(int32_t AIndice) const { return FJeu->OctetsBruts[static_cast<size_t>(AIndice)]; }
 
  private:
   TInfoMethodeServiceInvocable* FMethode;
   bool FLiberer;
-  TInfosParametresParNomComplet FRegistre{false};
-  TGestionnaireConteneurs FGestionnaire;
-  std::vector<TConteneurParametre*> FConteneurs;
+  std::unique_ptr<TJeuConteneurs> FJeu;
 };
 
 // The image of a method: a small buffer for the usual sizes.
@@ -87,6 +103,25 @@ class TImage {
 };
 
 }  // namespace
+
+TReserveFormatter::TReserveFormatter() = default;
+TReserveFormatter::~TReserveFormatter() = default;
+
+IPtr<TBinaryFormatter> TReserveFormatter::Prendre(IContexteSerialisation* AContexte) {
+  IPtr<TBinaryFormatter> formatter = std::move(FLibre);
+  if (!formatter) formatter = IPtr<TBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true));
+  formatter->SetContexte(AContexte);
+  return formatter;
+}
+
+void TReserveFormatter::Rendre(IPtr<TBinaryFormatter> AFormatter, bool AIntact) {
+  if (!AFormatter) return;
+  AFormatter->SetContexte(nullptr);
+  TStream* flux = AFormatter->GetStream();
+  if (!AIntact || FLibre || flux->Size() > TailleFluxConserve) return;
+  flux->SetSize(0);
+  FLibre = std::move(AFormatter);
+}
 
 std::string MessageIndiceMethodeInvalide(int32_t AIndice) {
   std::string message = MsgIndiceMethodeInvalide;
@@ -246,33 +281,46 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndiceMethode, 
   TListeInfoParametresServiceInvocable* parametres = methode->Parametres();
   IPtr<IInvocateurService> invocateur = GetInvocateur();
   IPtr<IContexteSerialisation> contexte = invocateur ? invocateur->ContexteSerialisation() : nullptr;
-  IPtr<TBinaryFormatter> formatter = FormatterAppel(nullptr, true, contexte.get());
+  TPriseFormatter prise(FFormatterDistant, contexte.get());
+  TBinaryFormatter* formatter = prise.Formatter();
   TContextesAppel appel(methode, false);
   const int32_t n = parametres->NombreParametres();
   for (int32_t i = 0; i < n; ++i) {
     TInfoParametreServiceInvocable* info = parametres->Parametre(i);
     if (!(info->FModes & ModeEntree)) continue;
+    if (const int32_t octets = appel.OctetsBruts(i)) {
+      formatter->WriteBuffer(info->GetAdresseValeurSurPile(AImage, ATailleImage), octets);
+      continue;
+    }
     TConteneurParametre* conteneur = appel.Conteneur(i);
     info->LireAutresParametresSurPileEx(AImage, ATailleImage, conteneur);
     conteneur->Emprunter(info->GetAdresseValeurSurPile(AImage, ATailleImage));
-    info->ConteneurVersFormateurEx(conteneur, formatter.get(), false);
+    info->ConteneurVersFormateurEx(conteneur, formatter, false);
   }
-  InvoquerService(AIndiceMethode, methode->FAutorisationsSpeciales, *formatter->GetStream());
+  InvoquerService(AIndiceMethode, methode->FAutorisationsSpeciales, prise.Flux());
   for (int32_t i = n; i-- > 0;) {
     TInfoParametreServiceInvocable* info = parametres->Parametre(i);
     if (!(info->FModes & ModeSortie)) continue;
     TConteneurParametre* conteneur = appel.Conteneur(i);
     void* adresse = info->GetAdresseValeurSurPile(AImage, ATailleImage);
+    if (const int32_t octets = appel.OctetsBruts(i); octets && !info->RetourSurPlace()) {
+      // Read whole before the caller's variable changes.
+      conteneur->Restituer();
+      if (formatter->ReadBuffer(conteneur->AdresseValeur(), octets) < 0) throw EReadError(MsgErreurLectureFlux);
+      info->Type()->Deplacer(conteneur->AdresseValeur(), adresse);
+      continue;
+    }
     if (info->RetourSurPlace()) {
       conteneur->Emprunter(adresse);
-      info->FormateurVersConteneurEx(conteneur, formatter.get(), true);
+      info->FormateurVersConteneurEx(conteneur, formatter, true);
     } else {
       conteneur->Restituer();
-      info->FormateurVersConteneurEx(conteneur, formatter.get(), false);
+      info->FormateurVersConteneurEx(conteneur, formatter, false);
       info->Type()->Deplacer(conteneur->AdresseValeur(), adresse);
     }
     info->EcrireAutresParametresSurPileEx(AImage, ATailleImage, conteneur);
   }
+  prise.Terminer();
 }
 
 void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode, IContexteSerialisation* AContexte,
@@ -285,23 +333,42 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
   const int32_t tailleImage = methode->TailleImage();
   TImage image(tailleImage);
   TImagePile mots = image.Mots();
-  IPtr<TBinaryFormatter> formatter = FormatterAppel(&AFlux, false, AContexte);
+  // The request is read from, and the reply written into, the formatter's own stream; the reply then
+  // replaces the content of AFlux.
+  TPriseFormatter prise(FFormatterLocal, AContexte);
+  TBinaryFormatter* formatter = prise.Formatter();
+  TStream& flux = prise.Flux();
+  if (const int64_t requete = AFlux.Size() - AFlux.Position(); requete > 0) flux.CopyFrom(AFlux, requete);
+  flux.Seek(0, soBeginning);
   TContextesAppel appel(methode, true);
   const int32_t n = parametres->NombreParametres();
   for (int32_t i = 0; i < n; ++i) {
     TInfoParametreServiceInvocable* info = parametres->Parametre(i);
     TConteneurParametre* conteneur = appel.Conteneur(i);
-    if (info->FModes & ModeEntree) info->FormateurVersConteneurEx(conteneur, formatter.get(), false);
+    if (info->FModes & ModeEntree) {
+      if (const int32_t octets = appel.OctetsBruts(i)) {
+        if (formatter->ReadBuffer(conteneur->AdresseValeur(), octets) < 0) throw EReadError(MsgErreurLectureFlux);
+      } else {
+        info->FormateurVersConteneurEx(conteneur, formatter, false);
+      }
+    }
     info->SetAdresseValeurSurPile(mots, tailleImage, conteneur->AdresseValeur());
   }
   mots[methode->FOffsetInterface / 4] = service.get();
   declaree.Appeler(service.get(), mots, declaree);
-  AFlux.SetSize(0);
+  flux.SetSize(0);
   for (int32_t i = n; i-- > 0;) {
     TInfoParametreServiceInvocable* info = parametres->Parametre(i);
-    if (info->FModes & ModeSortie)
-      info->ConteneurVersFormateurEx(appel.Conteneur(i), formatter.get(), info->RetourSurPlace());
+    if (!(info->FModes & ModeSortie)) continue;
+    if (const int32_t octets = appel.OctetsBruts(i))
+      formatter->WriteBuffer(appel.Conteneur(i)->AdresseValeur(), octets);
+    else
+      info->ConteneurVersFormateurEx(appel.Conteneur(i), formatter, info->RetourSurPlace());
   }
+  AFlux.SetSize(0);
+  flux.Seek(0, soBeginning);
+  if (const int64_t reponse = flux.Size(); reponse > 0) AFlux.CopyFrom(flux, reponse);
+  prise.Terminer();
 }
 
 IPtr<IInterface> TProxyGeneriqueServiceInvocable::CreerConcentrateur() {

@@ -10,8 +10,10 @@
 // first. On the serving side, `InvoquerLocalement` reads the in-parameters into containers, calls the
 // implementing object's method through the interface's serving-side call, and replaces the stream's
 // content by the out-parameters, the last first (the function result of an ordinary method last of
-// all). No machine code is generated: the stack image is a table of addresses (parametres_services.h)
-// and its offsets a wire-level description.
+// all). Each side keeps its formatter and each method its containers between calls
+// (`TReserveFormatter`, `TReserveConteneurs`): a call in the steady state allocates nothing of its own. No machine code
+// is generated: the stack image is a table of addresses (parametres_services.h) and its offsets a wire-level
+// description.
 //
 // Slots 0 to 2 of `Distribuer` are those of IInterface (interface query, add reference, release);
 // any other slot that the proxy has no method for raises "L'indice de méthode %d est invalide", as
@@ -44,9 +46,29 @@ inline constexpr const char* MsgServiceSansImplementation = "Le service %s n'a p
 // The message for slot AIndice.
 std::string MessageIndiceMethodeInvalide(int32_t AIndice);
 
+class TBinaryFormatter;
 class TProxyGeneriqueServiceInvocable;
 struct TInterfaceDeclaree;
 struct TMethodeDeclaree;
+
+// The binary formatter of one call site, over a memory stream of its own, kept between calls: a call
+// takes it (a call made while it is taken gets a new one) and gives it back. One that served a call
+// ending in an error, or holding a large stream, is not kept.
+class TReserveFormatter {
+ public:
+  TReserveFormatter();
+  ~TReserveFormatter();
+  TReserveFormatter(const TReserveFormatter&) = delete;
+  TReserveFormatter& operator=(const TReserveFormatter&) = delete;
+
+  // A formatter of calls (UTF-8, with exceptions) over an empty stream, AContexte its context.
+  IPtr<TBinaryFormatter> Prendre(IContexteSerialisation* AContexte);
+  // AIntact: the call that used it ended without an error.
+  void Rendre(IPtr<TBinaryFormatter> AFormatter, bool AIntact);
+
+ private:
+  IPtr<TBinaryFormatter> FLibre;
+};
 
 // The run-time implementation of one interface: an aggregated object whose counting and other
 // interfaces are its container's.
@@ -129,6 +151,8 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
  private:
   void LibererConcentrateur();
 
+  TReserveFormatter FFormatterDistant;                       // the calling side's
+  TReserveFormatter FFormatterLocal;                         // the serving side's
   TConcentrateurServiceInvocable* FConcentrateur = nullptr;  // owned
   IInterface* FDelegueService = nullptr;                     // FConcentrateur's, no reference taken
   std::vector<IPtr<TInfoMethodeServiceInvocable>> FInfoMethodes;

@@ -44,6 +44,7 @@ bool TSerialisateurParametre::ObtenirInterface(const TGUID& iid, IInterface** ob
 }
 
 bool TSerialisateurParametre::Lier(const TTypeValeur* AType) {
+  NouvelleGenerationDescripteurs();
   if (!AType || !Accepte(AType)) {
     FType = nullptr;
     return false;
@@ -103,6 +104,7 @@ void TSerialisateurParametre::TracerInvocation(IFormatter* AFormatter, TypeClass
 }
 
 void TSerialisateurParametre::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  NouvelleGenerationDescripteurs();
   TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
   if (EstTemporaire()) SetEstTemporaire(false);
 }

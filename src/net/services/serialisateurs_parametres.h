@@ -211,7 +211,10 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
   explicit TSerialisateurParametreRecord(bool ADetacher = true);
 
   int32_t Taille() const { return FTaille; }
-  void SetTaille(int32_t ATaille) { FTaille = ATaille; }
+  void SetTaille(int32_t ATaille) {
+    FTaille = ATaille;
+    NouvelleGenerationDescripteurs();
+  }
   TListeInfoParametresServiceInvocable* InfoChamps() const { return FInfoChamps.get(); }
 
   TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const std::string& ANom) override;
@@ -290,7 +293,10 @@ class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreT
       : TSerialisateurParametreTableau(ADetacher) {}
 
   int32_t NombreElements() const { return FNombreElements; }
-  void SetNombreElements(int32_t ANombre) { FNombreElements = ANombre; }
+  void SetNombreElements(int32_t ANombre) {
+    FNombreElements = ANombre;
+    NouvelleGenerationDescripteurs();
+  }
 
   UniqueObjet<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const std::string& ANom,
                                                   bool AVue) override;

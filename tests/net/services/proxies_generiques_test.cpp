@@ -72,19 +72,20 @@ TEST_F(Appels, SupprimerTableauSendsTheArrayThenTheOptionByteAndGetsTheResultBac
   IPtr<IServiceAlternanceEssai> client = Client<IServiceAlternanceEssai>();
   const TCardinalDynArray tableau = {5, 7};
   const uint32_t* donnees = tableau.data();
-  EXPECT_FALSE(client->SupprimerTableau(tableau, TypeOptionEssai::OptionB));
+  EXPECT_FALSE(client->SupprimerTableau(tableau, TypeOptionOperationTableau::OOT_ContinuerSiErreur));
   EXPECT_EQ(Hex(Invocateur->Requete), "02 00 00 00 05 00 00 00 07 00 00 00 01");
   EXPECT_EQ(Hex(Invocateur->Reponse), Hex(Compte("NIL")));
   EXPECT_EQ(Invocateur->Autorisations, 12);  // set by name in the service's DefinirProxies
   EXPECT_EQ(Service->DernierTableau, tableau);
-  EXPECT_EQ(Service->DerniereOption, TypeOptionEssai::OptionB);
+  EXPECT_EQ(Service->DerniereOption, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
   // The caller's array is neither copied nor changed.
   EXPECT_EQ(tableau.data(), donnees);
   EXPECT_EQ(tableau, (TCardinalDynArray{5, 7}));
 
   // An empty array is a single zero count; a result comes back as its class and content.
   Service->ResultatTableau = IPtr<IResultat>(NouvelleErreur("refusé"));
-  IPtr<IResultat> resultat = client->SupprimerTableau({}, TypeOptionEssai::OptionC);
+  IPtr<IResultat> resultat =
+      client->SupprimerTableau({}, TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces);
   EXPECT_EQ(Hex(Invocateur->Requete), "00 00 00 00 02");
   EXPECT_TRUE(Service->DernierTableau.empty());
   ASSERT_TRUE(resultat);
@@ -93,12 +94,60 @@ TEST_F(Appels, SupprimerTableauSendsTheArrayThenTheOptionByteAndGetsTheResultBac
   EXPECT_EQ(Invocateur->Reponse, EcrireResultat(Service->ResultatTableau.get()));
 }
 
+TEST_F(Appels, ASerialiserReplacedAfterCallsIsTheOneTheNextCallsUse) {
+  IPtr<TProxyServiceInvocable> proxy = LireDescription(Description(ProxyServeur(IServiceAlternanceEssai::IID)));
+  proxy->SetInvocateur(IPtr<IInvocateurService>(Invocateur.get()));
+  IPtr<IServiceAlternanceEssai> client = As<IServiceAlternanceEssai>(proxy.get());
+  client->Supprimer(5);
+  client->Supprimer(5);  // both sides keep what the first call made
+  EXPECT_EQ(Hex(Invocateur->Requete), "05 00 00 00");
+  // The serving side: a peer that reads the new description sends the number plus 1000.
+  TServiceInvocable::RemplacerSerialisateur(ProxyServeur(IServiceAlternanceEssai::IID), "Supprimer",
+                                            "ANumeroAlternance",
+                                            IPtr<ISerialisateurParametre>(Creer<TSerialisateurNumeroArticleEssai>()));
+  Client<IServiceAlternanceEssai>()->Supprimer(6);
+  EXPECT_EQ(Hex(Invocateur->Requete), "EE 03 00 00");
+  EXPECT_EQ(Service->DernierNumero, 6u);
+  // The calling side: the first proxy's own descriptor replaced after its calls.
+  TServiceInvocable::RemplacerSerialisateur(ConversionDynamique<TProxyGeneriqueServiceInvocable>(proxy.get()),
+                                            "Supprimer", "ANumeroAlternance",
+                                            IPtr<ISerialisateurParametre>(Creer<TSerialisateurNumeroArticleEssai>()));
+  client->Supprimer(7);
+  EXPECT_EQ(Hex(Invocateur->Requete), "EF 03 00 00");
+  EXPECT_EQ(Service->DernierNumero, 7u);
+}
+
+TEST_F(Appels, ACallMadeWithinACallKeepsItsOwnValuesOnBothSides) {
+  IPtr<IServiceEssaiDerive> client = Client<IServiceEssaiDerive>();
+  std::string premierInterne;
+  uint32_t longueurInterne = 0;
+  std::string resteInterne;
+  // From within the service's method, while the outer call holds its containers and formatters on
+  // both sides: a call of the same method, then one that fails.
+  Service->PendantDecomposer = [&] {
+    resteInterne = client->Decomposer("xy", premierInterne, longueurInterne);
+    AttendreErreur<EOperationNonApplicable>([&] { client->Diviser(1, 0); }, "division par zéro");
+  };
+  std::string premier;
+  uint32_t longueur = 0;
+  EXPECT_EQ(client->Decomposer("abcdef", premier, longueur), "bcdef");
+  EXPECT_EQ(premier, "a");
+  EXPECT_EQ(longueur, 6u);
+  EXPECT_EQ(resteInterne, "y");
+  EXPECT_EQ(premierInterne, "x");
+  EXPECT_EQ(longueurInterne, 2u);
+  // And the calls after them.
+  EXPECT_EQ(client->Decomposer("uv", premier, longueur), "v");
+  EXPECT_EQ(premier, "u");
+  EXPECT_EQ(client->Compter(1), 2u);
+}
+
 TEST_F(Appels, AReplacedElementSerialiserChangesTheWireButNotTheValues) {
   TServiceInvocable::RemplacerSerialisateur(ProxyServeur(IServiceAlternanceEssai::IID), "SupprimerTableau",
                                             "ATableauAlternances.Elements",
                                             IPtr<ISerialisateurParametre>(Creer<TSerialisateurNumeroArticleEssai>()));
   IPtr<IServiceAlternanceEssai> client = Client<IServiceAlternanceEssai>();  // reads the new description
-  client->SupprimerTableau({5, 7}, TypeOptionEssai::OptionB);
+  client->SupprimerTableau({5, 7}, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
   EXPECT_EQ(Hex(Invocateur->Requete), "02 00 00 00 ED 03 00 00 EF 03 00 00 01");
   EXPECT_EQ(Service->DernierTableau, (TCardinalDynArray{5, 7}));
   // A serialiser that cannot handle the parameter's type is refused, the old one kept.
@@ -109,7 +158,7 @@ TEST_F(Appels, AReplacedElementSerialiserChangesTheWireButNotTheValues) {
             IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreCardinal>()));
       },
       "Le sérialiseur TSerialisateurParametreCardinal ne sait pas traiter le paramètre AOption de type "
-      "nv::TypeOptionEssai");
+      "nv::TypeOptionOperationTableau");
   AttendreErreur<EServiceInvocable>(
       [&] {
         TServiceInvocable::RemplacerSerialisateur(ProxyServeur(IServiceAlternanceEssai::IID), "SupprimerTableau",

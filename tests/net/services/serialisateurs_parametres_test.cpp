@@ -92,7 +92,7 @@ TEST_F(Serialisateurs, EachKindWritesTheBytesOfItsLayoutAndReadsThemBack) {
   {
     SCOPED_TRACE("a Boolean, an enumeration: one byte");
     AllerRetour(true, H("01"));
-    AllerRetour(TypeOptionEssai::OptionC, H("02"));
+    AllerRetour(TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces, H("02"));
   }
   {
     SCOPED_TRACE("a date: its 8 bytes");
@@ -183,16 +183,12 @@ TEST_F(Serialisateurs, CountsThatLieAndEveryCutAreReadErrorsBeforeAnyAllocation)
 }
 
 TEST_F(Serialisateurs, ADescriptionOfEachKindReadsBackByteForByte) {
-  const std::vector<const TTypeValeur*> types = {TypeValeurDe<uint32_t>(),
-                                                 TypeValeurDe<std::string>(),
-                                                 TypeValeurDe<std::u16string>(),
-                                                 TypeValeurDe<IPtr<IResultat>>(),
-                                                 TypeValeurDe<TObjetEssai*>(),
-                                                 TypeValeurDe<TypeRecordTexteEssai>(),
-                                                 TypeValeurDe<TCardinalDynArray>(),
-                                                 TypeValeurDe<TypeTroisMots>(),
-                                                 TypeValeurDe<TypePlaceEtDureeEssai>(),
-                                                 TypeValeurDe<std::vector<TypeRecordTexteEssai>>()};
+  const std::vector<const TTypeValeur*> types = {
+      TypeValeurDe<uint32_t>(),          TypeValeurDe<std::string>(),
+      TypeValeurDe<std::u16string>(),    TypeValeurDe<IPtr<IResultat>>(),
+      TypeValeurDe<TObjetEssai*>(),      TypeValeurDe<TypeRecordTexteEssai>(),
+      TypeValeurDe<TCardinalDynArray>(), TypeValeurDe<TypeTroisMots>(),
+      TypeValeurDe<TypePlaceEtDuree>(),  TypeValeurDe<std::vector<TypeRecordTexteEssai>>()};
   for (const TTypeValeur* type : types) {
     SCOPED_TRACE(type->Nom);
     IPtr<ISerialisateurParametre> serialisateur = SerialisateurDeType(type, "P");

@@ -1,6 +1,8 @@
 // Doubles of the remote service layer's tests.
 #include "net/services/support/services_essai.h"
 
+#include <utility>
+
 #include "core/binary_formatter.h"
 #include "core/encodage.h"
 #include "net/services/exceptions_services.h"
@@ -64,7 +66,8 @@ void TServiceEssai::Supprimer(uint32_t ANumeroAlternance) {
   if (ANumeroAlternance == 0) throw EArgumentInvalide("numéro nul");
 }
 
-IPtr<IResultat> TServiceEssai::SupprimerTableau(const TCardinalDynArray& ATableauAlternances, TypeOptionEssai AOption) {
+IPtr<IResultat> TServiceEssai::SupprimerTableau(const TCardinalDynArray& ATableauAlternances,
+                                                TypeOptionOperationTableau AOption) {
   DernierTableau = ATableauAlternances;
   DerniereOption = AOption;
   return ResultatTableau;
@@ -80,6 +83,7 @@ int32_t TServiceEssai::Diviser(int32_t ANumerateur, int32_t ADenominateur) {
 }
 
 std::string TServiceEssai::Decomposer(const std::string& ATexte, std::string& APremier, uint32_t& ALongueur) {
+  if (auto pendant = std::exchange(PendantDecomposer, nullptr)) pendant();
   APremier = ATexte.substr(0, 1);
   ALongueur = static_cast<uint32_t>(ATexte.size());
   return ATexte.substr(1);

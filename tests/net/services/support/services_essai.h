@@ -2,13 +2,13 @@
 // interfaces, one service implementing three of them, a loop-back invoker, and the number serialisers
 // that the table services attach to their parameters.
 //
-// `IServiceAlternanceEssai` has the shape of the alternation service's first four methods (the
-// alternation record of the shared tables, the array of numbers and a one-byte option), under a GUID
-// of the tests. `IServiceEssai` has one method per parameter kind and passing the tests need;
-// `IServiceEssaiDerive` derives from it. `TServiceEssai` implements all three on one object and records
-// what it received; `TServiceEchec` raises in `DefinirProxies` after registering one proxy.
-// `TInvocateurBouclage` carries a call to the proxy of the same GUID in a serving list, through the
-// same stream, and notes the request and reply bytes.
+// `IServiceAlternanceEssai` has the alternation service's first four methods (the alternation record
+// of the shared tables, the array of numbers and the option of operations on arrays), under a GUID of
+// the tests: the service itself belongs to the shared-table services, above this layer. `IServiceEssai` has one method
+// per parameter kind and passing the tests need; `IServiceEssaiDerive` derives from it. `TServiceEssai` implements all
+// three on one object and records what it received; `TServiceEchec` raises in `DefinirProxies` after registering one
+// proxy. `TInvocateurBouclage` carries a call to the proxy of the same GUID in a serving list, through the same stream,
+// and notes the request and reply bytes.
 //
 // `TSerialisateurParametreCardinal` writes a 32-bit number as it is; `TSerialisateurNumeroArticleEssai`
 // writes the number plus 1000 and reads it back minus 1000 (a stand-in for article idents).
@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,13 @@
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_semaines.h"
 #include "model/shared/table_drv_alternance.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/resultat_operation_tableau.h"
 #include "net/services/serialisateurs_parametres.h"
 #include "net/services/services_invocables.h"
 
 namespace nv {
 
-enum class TypeOptionEssai : uint8_t { OptionA, OptionB, OptionC };
 enum class TypeBitEssai : uint8_t { Bit0, Bit1, Bit2 };
 using TypeEnsembleEssai = TEnsemble<TypeBitEssai, 32>;  // 4 bytes
 
@@ -41,14 +43,6 @@ struct TypeRecord16Essai {
   uint32_t B = 0;
   uint32_t C = 0;
   uint32_t D = 0;
-};
-
-// The four fields of a placement.
-struct TypePlaceEtDureeEssai {
-  uint32_t Place = 0;
-  uint32_t Duree = 0;
-  TypeGenrePeriode Periode = TypeGenrePeriode::SemaineAB;
-  TypeDomaine Domaine;
 };
 
 struct TypeRecordTexteEssai {
@@ -71,10 +65,8 @@ class TObjetEssai : public TObjetSerialisable {
 
 }  // namespace nv
 
-NV_ENUMERATION(nv::TypeOptionEssai, OptionA, OptionB, OptionC)
 NV_ENUMERATION(nv::TypeBitEssai, Bit0, Bit1, Bit2)
 NV_RECORD(nv::TypeRecord16Essai, A, B, C, D)
-NV_RECORD(nv::TypePlaceEtDureeEssai, Place, Duree, Periode, Domaine)
 NV_RECORD(nv::TypeRecordTexteEssai, Numero, Texte, Actif)
 
 namespace nv {
@@ -87,14 +79,14 @@ namespace nv {
     (Const, TypeDomaineHebdomadaire, ADomaineAlternance), (Out, uint32_t, ANumeroCree))                           \
   E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAlternance))                                              \
   E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlternances),                  \
-    (Valeur, TypeOptionEssai, AOption))
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAlternanceEssai, IInterface)
 
 #define NV_INTERFACE_IServiceEssai(E)                                                                       \
   E(Guid, "{D05B8E3A-7C41-4F29-A6E0-1B93C4D75E28}")                                                         \
   E(Methode, Compter, uint32_t, (Valeur, uint32_t, ABase))                                                  \
   E(Methode, Sommer, uint32_t, (Const, TypeRecord16Essai, AValeurs), (Const, TypeEnsembleEssai, AEnsemble)) \
-  E(Methode, Placer, void, (Valeur, TypePlaceEtDureeEssai, APlace))                                         \
+  E(Methode, Placer, void, (Valeur, TypePlaceEtDuree, APlace))                                              \
   E(MethodeSafecall, Diviser, int32_t, (Valeur, int32_t, ANumerateur), (Valeur, int32_t, ADenominateur))    \
   E(Methode, Decomposer, std::string, (Const, std::string, ATexte), (Out, std::string, APremier),           \
     (Out, uint32_t, ALongueur))                                                                             \
@@ -127,11 +119,12 @@ class TServiceEssai : public TServicesBaseTransactionnel,
              TypeChoixFrequencePlace AChoixFrequence, const TypeDomaineHebdomadaire& ADomaineAlternance,
              uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroAlternance) override;
-  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAlternances, TypeOptionEssai AOption) override;
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAlternances,
+                                   TypeOptionOperationTableau AOption) override;
   // IServiceEssai
   uint32_t Compter(uint32_t ABase) override { return ABase + 1; }
   uint32_t Sommer(const TypeRecord16Essai& AValeurs, const TypeEnsembleEssai& AEnsemble) override;
-  void Placer(TypePlaceEtDureeEssai APlace) override { DernierePlace = APlace; }
+  void Placer(TypePlaceEtDuree APlace) override { DernierePlace = APlace; }
   int32_t Diviser(int32_t ANumerateur, int32_t ADenominateur) override;
   std::string Decomposer(const std::string& ATexte, std::string& APremier, uint32_t& ALongueur) override;
   void Completer(TObjetEssai* AObjet) override;
@@ -144,8 +137,8 @@ class TServiceEssai : public TServicesBaseTransactionnel,
 
   // What the calls received.
   TCardinalDynArray DernierTableau;
-  TypeOptionEssai DerniereOption = TypeOptionEssai::OptionA;
-  TypePlaceEtDureeEssai DernierePlace;
+  TypeOptionOperationTableau DerniereOption = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
+  TypePlaceEtDuree DernierePlace;
   TypeAlternance DerniereAlternance;
   std::string DernierTexte;
   uint32_t DernierNumero = 0;
@@ -154,6 +147,8 @@ class TServiceEssai : public TServicesBaseTransactionnel,
   IPtr<IResultat> ResultatTableau;
   // Registers the alternation interface too (two interfaces, one object).
   bool AvecAlternance = true;
+  // Run once at the start of Decomposer (a call made from within a call).
+  std::function<void()> PendantDecomposer;
   static inline int Constructions = 0;
   static inline int Destructions = 0;
 
