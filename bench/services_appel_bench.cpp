@@ -8,16 +8,31 @@
 //
 // BM_RapportAppelAuFormatter runs the three interleaved in slices of 10,000 calls, each slice timed on
 // the thread's CPU time, in three runs, and prints the minimum, median and maximum of each one's
-// slice and of the ratios "call / formatter" (goal: at most 3).
+// slice and of the ratios "call / formatter" (goal: at most 3), then the allocations each makes per
+// round trip in the steady state (this program counts its calls of operator new).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "core/binary_formatter.h"
 #include "mesures_bench.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/services/services_invocables.h"
+
+// The allocations of the program, counted.
+static std::atomic<int64_t> GAllocations{0};
+
+void* operator new(std::size_t ATaille) {
+  GAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(ATaille ? ATaille : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* APointeur) noexcept { std::free(APointeur); }
+void operator delete(void* APointeur, std::size_t) noexcept { std::free(APointeur); }
 
 namespace nv {
 
@@ -176,6 +191,13 @@ void BM_RapportAppelAuFormatter(benchmark::State& state) {
     bench::Ligne("the same values through one kept formatter", temps[2], 1e3, "ms");
     bench::Ligne("call / new formatter", rapport[0], 1, "", bench::Objectif(rapport[0], 3));
     bench::Ligne("call / kept formatter", rapport[1], 1, "", bench::Objectif(rapport[1], 3));
+    auto allocations = [](auto AFaire) {
+      const int64_t avant = GAllocations.load();
+      AFaire();
+      return static_cast<double>(GAllocations.load() - avant) / NbAppels;
+    };
+    std::printf("  allocations per round trip: call %.2f, new formatter %.2f, kept formatter %.2f\n",
+                allocations(appels), allocations(formatter), allocations(formatterGarde));
     state.counters["appel/formatter"] = rapport[0].Mediane();
     state.counters["appel/formatter_garde"] = rapport[1].Mediane();
   }
