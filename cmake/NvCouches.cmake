@@ -80,6 +80,8 @@ nv_sonde_inclusion(StockageNeVoitPasTransport nv_storage_shared "net/transport/c
 nv_sonde_inclusion(TransportVoitTransport nv_net_transport "net/transport/communication_ip.h" ADMISE)
 nv_sonde_inclusion(TransportNeVoitPasModeleCommun nv_net_transport "model/shared/table_famille.h" REFUSEE)
 nv_sonde_inclusion(TransportVoitApp nv_net_transport "app/options.h" ADMISE)
+nv_sonde_inclusion(StockageNeVoitPasServices nv_storage_shared "net/services/proxies_generiques.h" REFUSEE)
+nv_sonde_inclusion(ServicesVoitServices nv_net_services "net/services/proxies_generiques.h" ADMISE)
 
 # The test-support libraries keep the same order: a layer's tests and doubles see the support of the
 # layers below, not of those above, nor the internal/ headers of another layer's library.

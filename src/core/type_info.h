@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -395,19 +396,26 @@ struct TypeInfoDe<std::vector<T>> {
   ::nv::TChampType{#CHAMP, offsetof(TYPE, CHAMP), sizeof(std::declval<TYPE&>().CHAMP), \
                    ::nv::InfoTypeOuNul<decltype(std::declval<TYPE&>().CHAMP)>()},
 
-// NV_RECORD(Type, Champ1, Champ2, ...): the record's fields, in declaration order.
-#define NV_RECORD(TYPE, ...)                                                            \
-  template <>                                                                           \
-  struct nv::TypeInfoDe<TYPE> {                                                         \
-    static const ::nv::TTypeInfo* Get() {                                               \
-      static_assert(std::is_standard_layout_v<TYPE>, #TYPE " must be standard-layout"); \
-      static const ::nv::TTypeInfo* info = [] {                                         \
-        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkRecord);   \
-        i->Champs = {NV_FOR_EACH(NV_CHAMP_RECORD, TYPE, __VA_ARGS__)};                  \
-        return i;                                                                       \
-      }();                                                                              \
-      return info;                                                                      \
-    }                                                                                   \
+#define NV_MEMBRE_RECORD(TYPE, CHAMP) std::make_tuple(&TYPE::CHAMP),
+
+// NV_RECORD(Type, Champ1, Champ2, ...): the record's fields, in declaration order. Besides the type
+// information, `Membres()` answers the fields as member pointers in the same order, so that templates
+// can reach each field's C++ type (the descriptions of service parameters).
+#define NV_RECORD(TYPE, ...)                                                                  \
+  template <>                                                                                 \
+  struct nv::TypeInfoDe<TYPE> {                                                               \
+    static const ::nv::TTypeInfo* Get() {                                                     \
+      static_assert(std::is_standard_layout_v<TYPE>, #TYPE " must be standard-layout");       \
+      static const ::nv::TTypeInfo* info = [] {                                               \
+        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkRecord);         \
+        i->Champs = {NV_FOR_EACH(NV_CHAMP_RECORD, TYPE, __VA_ARGS__)};                        \
+        return i;                                                                             \
+      }();                                                                                    \
+      return info;                                                                            \
+    }                                                                                         \
+    static constexpr auto Membres() {                                                         \
+      return std::tuple_cat(NV_FOR_EACH(NV_MEMBRE_RECORD, TYPE, __VA_ARGS__) std::tuple<>{}); \
+    }                                                                                         \
   };
 
 }  // namespace nv

@@ -50,12 +50,12 @@ void TProxyServiceInvocable::TracerInvocation(IFormatter* AFormatter, TypeClasse
   AFormatter->WriteEndingBlock();
 }
 
-void TProxyServiceInvocable::Invoquer(int32_t AIndiceMethode, TStream& AStream, int32_t AAutorisationsSpeciales) {
+void TProxyServiceInvocable::InvoquerService(int32_t AIndiceMethode, int32_t AAutorisationsSpeciales, TStream& AFlux) {
   if (!FInvocateur) throw EServiceInvocable(FormaterMessage(MsgSansInvocateur, {FService.ToString()}));
   // The invoker may drop the proxy's last reference while it carries the call.
   IPtr<IInvocateurService> invocateur = FInvocateur;
   IPtr<IProxyServiceInvocable> garde(this);
-  invocateur->Invoquer(FService, AIndiceMethode, AStream, AAutorisationsSpeciales);
+  invocateur->InvoquerService(FService, AIndiceMethode, AAutorisationsSpeciales, AFlux);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -10,9 +10,11 @@
 //
 // A proxy travels as its class name, its temporary flag and its service GUID; the object that
 // implements the service, the invoker and the visibility mask stay local. The proxy classes (generic,
-// automatic, local) belong to the remote service layer, which fills `InvoquerLocalement` and
-// `InvoquerADistance` and lays out the parameter streams. A proxy read from outside input goes through
-// `LireProxyServiceInvocable`, which refuses any class that is not a proxy before creating anything.
+// automatic, local) belong to the remote service layer, which fills `InvoquerLocalement` and lays out
+// the parameter streams. A call goes out through `InvoquerService`, which hands the stream to the
+// proxy's invoker (`IInvocateurService`, the calling side's transport); the reply comes back in the
+// same stream. A proxy read from outside input goes through `LireProxyServiceInvocable`, which refuses
+// any class that is not a proxy before creating anything.
 //
 // Ownership: a proxy counts its references and dies at its last release, whoever created it (never
 // handed to the garbage collector: a temporary flag read from a stream is taken back at once). A list
@@ -30,6 +32,7 @@
 #include "core/guid.h"
 #include "core/interface.h"
 #include "core/objet_serialisable.h"
+#include "core/serialisation.h"
 #include "kernel/objets_reseau.h"
 
 namespace nv {
@@ -51,17 +54,20 @@ inline constexpr const char* BlocTraceService = "Service";
 // The visibility mask of a new proxy: every kind of client sees it.
 inline constexpr uint32_t VisibiliteTousClients = 0xFFFFFFFFu;
 
-// Carries a call of a service to the peer (implemented by the remote service layer).
+// Carries a call of a service to the peer: the calling side's transport (this server holds none).
 struct IInvocateurService : virtual IInterface {
   static constexpr TGUID IID = Guid("{3D8B6F21-94C7-4A0E-B5D2-7E1F0C6A9B43}");
-  // AStream holds the serialised parameters of method AIndiceMethode of service AService; what the
-  // peer sends back is the invoker's to lay out.
-  virtual void Invoquer(const TGUID& AService, int32_t AIndiceMethode, TStream& AStream,
-                        int32_t AAutorisationsSpeciales) = 0;
+  // AFlux holds the serialised in-parameters of method AIndiceMethode of service AService. Returns
+  // when the reply has arrived: AFlux then holds the reply data, positioned at its first byte. A
+  // failure of the peer comes back raised.
+  virtual void InvoquerService(const TGUID& AService, int32_t AIndiceMethode, int32_t AAutorisationsSpeciales,
+                               TStream& AFlux) = 0;
+  // The serialisation context of the connection, given to the formatters of a call (nil for none).
+  virtual IPtr<IContexteSerialisation> ContexteSerialisation() = 0;
 };
 
 struct IProxyServiceInvocable : virtual IInterface {
-  static constexpr TGUID IID = Guid("{8E42A6D3-1B5F-4C97-A0E8-6F3D2C1B7A95}");
+  static constexpr TGUID IID = Guid("{B670E164-117C-42AD-A167-7BED7ED77EDA}");
   virtual TGUID GetService() = 0;
   virtual void SetService(const TGUID& AService) = 0;
   virtual IPtr<IInterface> GetServiceImpl() = 0;
@@ -70,9 +76,11 @@ struct IProxyServiceInvocable : virtual IInterface {
   virtual void SetVisibilite(uint32_t AVisibilite) = 0;
   virtual IPtr<IInvocateurService> GetInvocateur() = 0;
   virtual void SetInvocateur(const IPtr<IInvocateurService>& AInvocateur) = 0;
-  // Runs method AIndiceMethode in this process: its parameters are read from AEntree, what it gives
-  // back is written to ASortie (layouts of the remote service layer).
-  virtual void InvoquerLocalement(int32_t AIndiceMethode, TStream& AEntree, TStream& ASortie) = 0;
+  // Runs method AIndiceMethode in this process: its parameters are read from AFlux (positioned at 0),
+  // whose content is then replaced by the reply (layouts of the remote service layer). AContexte:
+  // the serialisation context of the connection (nil for none). When the method raises, AFlux still
+  // holds the request.
+  virtual void InvoquerLocalement(int32_t AIndiceMethode, IContexteSerialisation* AContexte, TStream& AFlux) = 0;
 };
 
 // The base of the proxies of one service interface.
@@ -103,10 +111,9 @@ class TProxyServiceInvocable : public TObjetSerialisable,
   // The trace is write-only: nothing is read.
   void LireTraceInvocation(IFormatter*, TypeClasseFormatSerialisation) override {}
 
-  // Serialises the call's parameters into AStream and calls Invoquer (remote service layer).
-  virtual void InvoquerADistance(int32_t AIndiceMethode, TStream& AStream, int32_t AAutorisationsSpeciales) = 0;
-  // Hands the call to the invoker with the service GUID; EServiceInvocable without an invoker.
-  void Invoquer(int32_t AIndiceMethode, TStream& AStream, int32_t AAutorisationsSpeciales);
+  // Hands the call to the invoker with the service GUID; EServiceInvocable without an invoker. On
+  // return AFlux holds the reply.
+  void InvoquerService(int32_t AIndiceMethode, int32_t AAutorisationsSpeciales, TStream& AFlux);
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

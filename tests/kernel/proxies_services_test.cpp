@@ -273,16 +273,16 @@ TEST_F(Proxies, TheTraceNamesTheClassAndTheServiceAndReadsNothing) {
   EXPECT_EQ(flux.Position(), 0);
 }
 
-TEST_F(Proxies, InvoquerHandsTheCallToTheInvokerWithTheServiceGuid) {
+TEST_F(Proxies, InvoquerServiceHandsTheCallToTheInvokerWithTheServiceGuid) {
   IPtr<TProxyServiceTest> proxy = NouveauProxy(ServiceA);
   TStringStream parametres("abc");
   AttendreErreur<EServiceInvocable>(
-      [&] { proxy->InvoquerADistance(2, parametres, 0); },
+      [&] { proxy->InvoquerService(2, 0, parametres); },
       "Aucun invocateur ne porte les appels du service {5B0C7E12-A3D4-4F86-9B21-C0E7D6F5A841}");
 
   IPtr<TInvocateurTest> invocateur(Creer<TInvocateurTest>());
   proxy->SetInvocateur(IPtr<IInvocateurService>(invocateur.get()));
-  proxy->InvoquerADistance(7, parametres, 3);
+  proxy->InvoquerService(7, 3, parametres);
   ASSERT_EQ(invocateur->Appels.size(), 1u);
   EXPECT_EQ(invocateur->Appels[0].Service, ServiceA);
   EXPECT_EQ(invocateur->Appels[0].IndiceMethode, 7);

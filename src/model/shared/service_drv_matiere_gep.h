@@ -6,16 +6,16 @@
 
 #include <cstdint>
 
-#include "core/interface.h"
+#include "kernel/interfaces_invocables.h"
 
 namespace nv {
 
 struct TypeMatiereGEP;
 
-struct IServiceMatiereGEP : virtual IInterface {
-  static constexpr TGUID IID = Guid("{EF787B64-8454-40C5-B86F-DC3650CFFCBA}");
-  // Creates a national subject from the record (not changed); ANumeroCree: the new article.
-  virtual void CreerSurModele(TypeMatiereGEP& AMatiereGEP, uint32_t& ANumeroCree) = 0;
-};
+// CreerSurModele: a national subject from the record (not changed); ANumeroCree: the new article.
+#define NV_INTERFACE_IServiceMatiereGEP(E)          \
+  E(Guid, "{EF787B64-8454-40C5-B86F-DC3650CFFCBA}") \
+  E(Methode, CreerSurModele, void, (Var, TypeMatiereGEP, AMatiereGEP), (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServiceMatiereGEP, IInterface)
 
 }  // namespace nv

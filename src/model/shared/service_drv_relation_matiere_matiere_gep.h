@@ -6,16 +6,16 @@
 #include <cstdint>
 #include <string>
 
-#include "core/interface.h"
+#include "kernel/interfaces_invocables.h"
 
 namespace nv {
 
-struct IServiceRelationMatiereMatiereGEP : virtual IInterface {
-  static constexpr TGUID IID = Guid("{EFF20587-CA7D-4FDF-B798-12C364C6F972}");
-  // Links the subject and the national subject, recording the national code and registration number
-  // (6 characters kept of each); ANumeroCree: the new link.
-  virtual void Creer(uint32_t ANumeroMatiere, uint32_t ANumeroMatiereGEP, const std::string& ACodeMatiereGEP,
-                     const std::string& AMatriculeMatiereGEP, uint32_t& ANumeroCree) = 0;
-};
+// Creer: links the subject and the national subject, recording the national code and registration
+// number (6 characters kept of each); ANumeroCree: the new link.
+#define NV_INTERFACE_IServiceRelationMatiereMatiereGEP(E)                                            \
+  E(Guid, "{EFF20587-CA7D-4FDF-B798-12C364C6F972}")                                                  \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, uint32_t, ANumeroMatiereGEP), \
+    (Const, std::string, ACodeMatiereGEP), (Const, std::string, AMatriculeMatiereGEP), (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServiceRelationMatiereMatiereGEP, IInterface)
 
 }  // namespace nv

@@ -105,6 +105,25 @@
 #define NV_TDI_Parcours(...)
 #define NV_TDI_ModeGestionIdent(...)
 
+// --- the record's members as pointers, in field order (the record's `Membres`) ---
+
+#define NV_TDMB(K, ...) NV_TDMB_##K(__VA_ARGS__)
+#define NV_TDMB_Champ(T, N) std::make_tuple(&TypeRecord::N),
+#define NV_TDMB_Table(...)
+#define NV_TDMB_Index(...)
+#define NV_TDMB_IndexNonUniforme(...)
+#define NV_TDMB_Reference(...)
+#define NV_TDMB_ReferenceParIdent(...)
+#define NV_TDMB_ReferenceInterne(...)
+#define NV_TDMB_ReferenceParIdentInterne(...)
+#define NV_TDMB_ReferenceDuGenre(...)
+#define NV_TDMB_ReferenceParIdentDuGenre(...)
+#define NV_TDMB_Cle(...)
+#define NV_TDMB_CleNonUniforme(...)
+#define NV_TDMB_Liste(...)
+#define NV_TDMB_Parcours(...)
+#define NV_TDMB_ModeGestionIdent(...)
+
 // --- forward declarations of the referenced tables ---
 
 #define NV_TDF(K, ...) NV_TDF_##K(__VA_ARGS__)
@@ -246,6 +265,10 @@
         return i;                                                                                 \
       }();                                                                                        \
       return info;                                                                                \
+    }                                                                                             \
+    static constexpr auto Membres() {                                                             \
+      using TypeRecord = Type##X;                                                                 \
+      return std::tuple_cat(NV_TABLE_##X(NV_TDMB) std::tuple<>{});                                \
     }                                                                                             \
   };                                                                                              \
   NV_TABLE_##X(NV_TDF) class TXi##X##_Base : public TXiTableCS<Type##X> {                         \

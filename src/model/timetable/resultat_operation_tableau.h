@@ -29,6 +29,7 @@
 
 #include "core/erreur.h"
 #include "core/listes.h"
+#include "core/type_info.h"
 
 namespace nv {
 
@@ -96,3 +97,6 @@ class TResultatOperationTableau : public TResultat, public virtual IResultatOper
 TCardinalDynArray NumerosEchecsDeResultat(const IPtr<IResultat>& AResultat);
 
 }  // namespace nv
+
+NV_ENUMERATION(nv::TypeOptionOperationTableau, OOT_AnnulerSiErreur, OOT_ContinuerSiErreur,
+               OOT_ContinuerSiErreurRetourSucces)

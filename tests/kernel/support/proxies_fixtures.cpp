@@ -24,17 +24,20 @@ bool TServiceEcho::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IServiceEcho>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
-void TProxyServiceTest::InvoquerLocalement(int32_t AIndiceMethode, TStream& AEntree, TStream& ASortie) {
-  const std::string texte = Reste(AEntree);
+void TProxyServiceTest::InvoquerLocalement(int32_t AIndiceMethode, IContexteSerialisation* AContexte, TStream& AFlux) {
+  DernierContexte = AContexte;
+  const std::string texte = Reste(AFlux);
   IPtr<IServiceEcho> echo = Supports<IServiceEcho>(GetServiceImpl());
   const std::string reponse = echo ? echo->Repondre(AIndiceMethode, texte) : "sans implémentation:" + texte;
-  ASortie.WriteBuffer(reponse.data(), static_cast<int64_t>(reponse.size()));
+  AFlux.SetSize(0);
+  AFlux.WriteBuffer(reponse.data(), static_cast<int64_t>(reponse.size()));
 }
 
-void TInvocateurTest::Invoquer(const TGUID& AService, int32_t AIndiceMethode, TStream& AStream,
-                               int32_t AAutorisationsSpeciales) {
-  AStream.Seek(0, soBeginning);
-  Appels.push_back({AService, AIndiceMethode, Reste(AStream), AAutorisationsSpeciales});
+void TInvocateurTest::InvoquerService(const TGUID& AService, int32_t AIndiceMethode, int32_t AAutorisationsSpeciales,
+                                      TStream& AFlux) {
+  AFlux.Seek(0, soBeginning);
+  Appels.push_back({AService, AIndiceMethode, Reste(AFlux), AAutorisationsSpeciales});
+  AFlux.Seek(0, soBeginning);
 }
 
 bool TInvocateurTest::ObtenirInterface(const TGUID& iid, IInterface** obj) {
@@ -48,10 +51,12 @@ void TOrdreInvocationProxy::TraiterOrdre(IPtr<IResultat>& AResultat) {
     return;
   }
   IPtr<IProxyServiceInvocable> cible = ProxyDeListeReseau(FListe, FProxy->GetService());
-  TStringStream entree(GetTexte());
-  TMemoryStream sortie;
-  cible->InvoquerLocalement(GetIndiceMethode(), entree, sortie);
-  AResultat = IPtr<IResultat>(Creer<TResultatTexte>(std::string(sortie.Contenu())));
+  TMemoryStream flux;
+  const std::string texte = GetTexte();
+  flux.WriteBuffer(texte.data(), static_cast<int64_t>(texte.size()));
+  flux.Seek(0, soBeginning);
+  cible->InvoquerLocalement(GetIndiceMethode(), nullptr, flux);
+  AResultat = IPtr<IResultat>(Creer<TResultatTexte>(std::string(flux.Contenu())));
 }
 
 void TOrdreInvocationProxy::SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {

@@ -2,9 +2,10 @@
 //
 // `IServiceEcho` is a service interface; `TServiceEcho` implements it by answering
 // "<préfixe>#<méthode>:<texte>". `TProxyServiceTest` is a concrete proxy: run locally, it reads its
-// whole input as a text and answers what its implementing object answers ("sans implémentation:" and
-// the text when it has none); run remotely, it hands the stream to its invoker. `TInvocateurTest`
-// records the calls it carries. `TOrdreInvocationProxy` is the service-invocation order: its request
+// whole stream as a text and replaces it by what its implementing object answers ("sans
+// implémentation:" and the text when it has none), noting the context it was given; run remotely
+// (`InvoquerService`), it hands the stream to its invoker. `TInvocateurTest` records the calls it
+// carries and answers its context. `TOrdreInvocationProxy` is the service-invocation order: its request
 // carries the method number and the text (parameters 1 and 2), then the GUID of the target list and
 // the proxy naming the service (class name, temporary flag, service GUID); the receiving side finds the
 // list by its network identity, the proxy in it, and invokes it locally; the answer comes back as a
@@ -58,10 +59,8 @@ class TProxyServiceTest : public TProxyServiceInvocable {
   explicit TProxyServiceTest(bool ADetacher = true) : TProxyServiceInvocable(ADetacher) { ++Constructions; }
   ~TProxyServiceTest() override { ++Destructions; }
 
-  void InvoquerLocalement(int32_t AIndiceMethode, TStream& AEntree, TStream& ASortie) override;
-  void InvoquerADistance(int32_t AIndiceMethode, TStream& AStream, int32_t AAutorisationsSpeciales) override {
-    Invoquer(AIndiceMethode, AStream, AAutorisationsSpeciales);
-  }
+  void InvoquerLocalement(int32_t AIndiceMethode, IContexteSerialisation* AContexte, TStream& AFlux) override;
+  IContexteSerialisation* DernierContexte = nullptr;
 
   static inline int Constructions = 0;
   static inline int Destructions = 0;
@@ -79,9 +78,11 @@ class TInvocateurTest : public TObjetInterfacable, public virtual IInvocateurSer
   NV_CLASSE(TInvocateurTest, TObjetInterfacable)
  public:
   TInvocateurTest() : TObjetInterfacable(true) {}
-  void Invoquer(const TGUID& AService, int32_t AIndiceMethode, TStream& AStream,
-                int32_t AAutorisationsSpeciales) override;
+  void InvoquerService(const TGUID& AService, int32_t AIndiceMethode, int32_t AAutorisationsSpeciales,
+                       TStream& AFlux) override;
+  IPtr<IContexteSerialisation> ContexteSerialisation() override { return Contexte; }
   std::vector<TAppelInvocateur> Appels;
+  IPtr<IContexteSerialisation> Contexte;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

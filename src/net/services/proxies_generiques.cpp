@@ -1,0 +1,497 @@
+// The generic and automatic proxies, the run-time implementations, and the registry of declared
+// interfaces.
+#include "net/services/proxies_generiques.h"
+
+#include <map>
+
+#include "core/binary_formatter.h"
+#include "core/chaines.h"
+#include "core/flux.h"
+#include "net/services/interfaces_declarees.h"
+#include "net/services/serialisateurs_parametres.h"
+
+namespace nv {
+
+namespace {
+
+// Fewest bytes of one method descriptor: an empty name, the stack size, the flag, the authorisations
+// and an empty parameter count.
+constexpr int64_t TailleMinimaleMethode = 4 + 2 + 1 + 4 + 4;
+
+std::map<TGUID, const TInterfaceDeclaree*>& InterfacesDeclarees() {
+  // Filled during static initialisation, then only read; never freed.
+  static auto* const interfaces = new std::map<TGUID, const TInterfaceDeclaree*>();
+  return *interfaces;
+}
+
+void EcrireBloc(IFormatter* AFormatter, const char* ANom, const std::string& AValeur) {
+  AFormatter->WriteStartingBlock(ANom);
+  AFormatter->WriteString(AValeur);
+  AFormatter->WriteEndingBlock();
+}
+
+// A stream kept by a call site's formatter beyond this size is given up after the call.
+constexpr int64_t TailleFluxConserve = 64 * 1024;
+
+// A formatter taken from a reserve for the time of one call; given back intact only when the call got
+// to its end (Terminer).
+class TPriseFormatter {
+ public:
+  TPriseFormatter(TReserveFormatter& AReserve, IContexteSerialisation* AContexte)
+      : FReserve(AReserve), FFormatter(AReserve.Prendre(AContexte)) {}
+  ~TPriseFormatter() { FReserve.Rendre(std::move(FFormatter), FIntact); }
+  TPriseFormatter(const TPriseFormatter&) = delete;
+  TPriseFormatter& operator=(const TPriseFormatter&) = delete;
+
+  TBinaryFormatter* Formatter() const { return FFormatter.get(); }
+  TStream& Flux() const { return *FFormatter->GetStream(); }
+  void Terminer() { FIntact = true; }
+
+ private:
+  TReserveFormatter& FReserve;
+  IPtr<TBinaryFormatter> FFormatter;
+  bool FIntact = false;
+};
+
+// The containers of one call, taken from the method's reserve: the top-level containers in descriptor
+// order, emptied in reverse order whatever happens, then given back.
+class TContextesAppel {
+ public:
+  TContextesAppel(TInfoMethodeServiceInvocable* AMethode, bool ALibererALaFin)
+      : FMethode(AMethode),
+        FLiberer(ALibererALaFin),
+        FJeu(AMethode->ReserveConteneurs().Prendre(AMethode->Parametres())) {}
+  ~TContextesAppel() {
+    bool vides = true;
+    for (size_t i = FJeu->Parametres.size(); i-- > 0;) {
+      if (FJeu->OctetsBruts[i]) continue;  // a plain value: reset when the set is given back
+      try {
+        FMethode->Parametres()->Parametre(static_cast<int32_t>(i))->ViderConteneurEx(FJeu->Parametres[i], FLiberer);
+      } catch (...) {
+        // Emptying a container of a value already read cannot fail; nothing to report past the call,
+        // but such a set is not used again.
+        vides = false;
+      }
+    }
+    if (vides) FMethode->ReserveConteneurs().Rendre(std::move(FJeu));
+  }
+  TContextesAppel(const TContextesAppel&) = delete;
+  TContextesAppel& operator=(const TContextesAppel&) = delete;
+
+  TConteneurParametre* Conteneur(int32_t AIndice) const { return FJeu->Parametres[static_cast<size_t>(AIndice)]; }
+  // The bytes of a plain value that travels as it is; 0 for a value that goes through its serialiser.
+  int32_t OctetsBruts(int32_t AIndice) const { return FJeu->OctetsBruts[static_cast<size_t>(AIndice)]; }
+
+ private:
+  TInfoMethodeServiceInvocable* FMethode;
+  bool FLiberer;
+  std::unique_ptr<TJeuConteneurs> FJeu;
+};
+
+// The image of a method: a small buffer for the usual sizes.
+class TImage {
+ public:
+  explicit TImage(int32_t ATailleImage) : FMots(static_cast<size_t>(ATailleImage + 3) / 4) {
+    if (FMots > FPetite.size()) FGrande.assign(FMots, nullptr);
+  }
+  TImagePile Mots() { return FMots > FPetite.size() ? FGrande.data() : FPetite.data(); }
+
+ private:
+  size_t FMots;
+  std::array<void*, 32> FPetite{};
+  std::vector<void*> FGrande;
+};
+
+}  // namespace
+
+TReserveFormatter::TReserveFormatter() = default;
+TReserveFormatter::~TReserveFormatter() = default;
+
+IPtr<TBinaryFormatter> TReserveFormatter::Prendre(IContexteSerialisation* AContexte) {
+  IPtr<TBinaryFormatter> formatter = std::move(FLibre);
+  if (!formatter) formatter = IPtr<TBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true));
+  formatter->SetContexte(AContexte);
+  return formatter;
+}
+
+void TReserveFormatter::Rendre(IPtr<TBinaryFormatter> AFormatter, bool AIntact) {
+  if (!AFormatter) return;
+  AFormatter->SetContexte(nullptr);
+  TStream* flux = AFormatter->GetStream();
+  if (!AIntact || FLibre || flux->Size() > TailleFluxConserve) return;
+  flux->SetSize(0);
+  FLibre = std::move(AFormatter);
+}
+
+std::string MessageIndiceMethodeInvalide(int32_t AIndice) {
+  std::string message = MsgIndiceMethodeInvalide;
+  message.replace(message.find("%d"), 2, std::to_string(AIndice));
+  return message;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The registry and the rules of the layout
+
+void TRegistreInterfacesInvocables::Enregistrer(const TInterfaceDeclaree* ADeclaration) {
+  InterfacesDeclarees()[ADeclaration->Guid] = ADeclaration;
+}
+
+const TInterfaceDeclaree* TRegistreInterfacesInvocables::Chercher(const TGUID& AGuid) {
+  const auto& interfaces = InterfacesDeclarees();
+  auto it = interfaces.find(AGuid);
+  return it == interfaces.end() ? nullptr : it->second;
+}
+
+bool ResultatDansRegistre(const TTypeValeur* AType) {
+  switch (AType->Kind) {
+    case TTypeKind::tkRecord:
+    case TTypeKind::tkSet: return AType->Taille32 <= 4;
+    case TTypeKind::tkInterface:
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkWString:
+    case TTypeKind::tkVariant:
+    case TTypeKind::tkDynArray:
+    case TTypeKind::tkUString: return false;
+    default: return true;
+  }
+}
+
+uint8_t ModesParametre(TypePassage APassage, const TTypeValeur* AType) {
+  switch (APassage) {
+    case TypePassage::Valeur:
+      // An object by value is passed by address: its content comes back in place.
+      return AType->Genre == TypeGenreValeur::gvObjet ? ModeEntree | ModeSortie : ModeEntree;
+    case TypePassage::Const: return AType->Taille32 > 4 ? ModeEntree | ModeParAdresse : ModeEntree;
+    case TypePassage::Var: return ModeEntree | ModeSortie | ModeParAdresse;
+    case TypePassage::Out: return ModeSortie | ModeParAdresse;
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Run-time implementations
+
+TConcentrateurDInterface::TConcentrateurDInterface(const TGUID& AInterface)
+    : TObjetInterfacable(false), FInterface(AInterface) {}
+
+bool TConcentrateurDInterface::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  if (iid == FInterface) {
+    *obj = static_cast<IInterface*>(this);
+    (*obj)->_AddRef();
+    return true;
+  }
+  return TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+void TConcentrateurDInterface::Distribuer(int32_t AIndiceMethode, int32_t ATailleImage, TImagePile AImage) {
+  switch (AIndiceMethode) {
+    case 0:
+      if (ATailleImage < 20) break;
+      *static_cast<HRESULT*>(AImage[0]) =
+          QueryInterface(*static_cast<const TGUID*>(AImage[3]), static_cast<IInterface**>(AImage[4]));
+      return;
+    case 1:
+      if (ATailleImage < 4) break;
+      *static_cast<int32_t*>(AImage[0]) = _AddRef();
+      return;
+    case 2:
+      if (ATailleImage < 4) break;
+      *static_cast<int32_t*>(AImage[0]) = _Release();
+      return;
+    default: break;
+  }
+  throw EServiceInvocable(MessageIndiceMethodeInvalide(AIndiceMethode));
+}
+
+TConcentrateurServiceInvocable::TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable* AProxy,
+                                                               const TGUID& AInterface)
+    : TConcentrateurDInterface(AInterface), FProxy(AProxy) {}
+
+void TConcentrateurServiceInvocable::Distribuer(int32_t AIndiceMethode, int32_t ATailleImage, TImagePile AImage) {
+  if (AIndiceMethode >= 0 && AIndiceMethode <= 2)
+    TConcentrateurDInterface::Distribuer(AIndiceMethode, ATailleImage, AImage);
+  else
+    FProxy->InvoquerADistance(AIndiceMethode, ATailleImage, AImage);
+}
+
+void TConcentrateurServiceInvocable::AppelerMethode(int32_t AIndiceMethode, const TMethodeDeclaree& AMethode,
+                                                    void* const* AArguments, void* AResultat) {
+  const int32_t tailleImage = static_cast<int32_t>(AMethode.TaillePile) + 8;
+  TImage image(tailleImage);
+  TImagePile mots = image.Mots();
+  int32_t hresult = 0;
+  for (size_t d = 0; d < AMethode.Parametres.size(); ++d) {
+    const int32_t indice = static_cast<int32_t>(d);
+    void* adresse = indice == AMethode.IndiceResultat  ? AResultat
+                    : indice < AMethode.PremierDeclare ? static_cast<void*>(&hresult)
+                                                       : AArguments[indice - AMethode.PremierDeclare];
+    mots[AMethode.Parametres[d].Offset / 4] = adresse;
+  }
+  Distribuer(AIndiceMethode, tailleImage, mots);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The generic proxy
+
+TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(bool ADetacher) : TProxyServiceInvocable(ADetacher) {}
+
+TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() { LibererConcentrateur(); }
+
+void TProxyGeneriqueServiceInvocable::LibererConcentrateur() {
+  FDelegueService = nullptr;
+  if (FConcentrateur) Liberer(FConcentrateur);
+}
+
+bool TProxyGeneriqueServiceInvocable::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  if (TProxyServiceInvocable::ObtenirInterface(iid, obj)) return true;
+  if (FDelegueService && iid == GetService()) {
+    *obj = FDelegueService;
+    FDelegueService->_AddRef();
+    return true;
+  }
+  return false;
+}
+
+void TProxyGeneriqueServiceInvocable::SetNombreMethodes(int32_t ANombre) {
+  const size_t nombre = static_cast<size_t>(std::max(ANombre, 0));
+  while (FInfoMethodes.size() > nombre) FInfoMethodes.pop_back();
+  FInfoMethodes.reserve(nombre);
+  while (FInfoMethodes.size() < nombre) FInfoMethodes.emplace_back(Creer<TInfoMethodeServiceInvocable>());
+}
+
+TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::ChercherMethode(const std::string& ANom) const {
+  for (const auto& methode : FInfoMethodes)
+    if (EgauxSansCasseAscii(methode->FNom, ANom)) return methode.get();
+  return nullptr;
+}
+
+TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::MethodeAppelable(int32_t AIndiceMethode) const {
+  if (AIndiceMethode <= 2 || AIndiceMethode >= NombreMethodes())
+    throw EServiceInvocable(MessageIndiceMethodeInvalide(AIndiceMethode));
+  TInfoMethodeServiceInvocable* methode = Methode(AIndiceMethode);
+  if (!methode->Appelable())
+    throw EServiceInvocable(FormaterMessage(MsgMethodeNonConforme, {methode->FNom, FNomService}));
+  return methode;
+}
+
+void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndiceMethode, int32_t ATailleImage,
+                                                        TImagePile AImage) {
+  TInfoMethodeServiceInvocable* methode = MethodeAppelable(AIndiceMethode);
+  TListeInfoParametresServiceInvocable* parametres = methode->Parametres();
+  IPtr<IInvocateurService> invocateur = GetInvocateur();
+  IPtr<IContexteSerialisation> contexte = invocateur ? invocateur->ContexteSerialisation() : nullptr;
+  TPriseFormatter prise(FFormatterDistant, contexte.get());
+  TBinaryFormatter* formatter = prise.Formatter();
+  TContextesAppel appel(methode, false);
+  const int32_t n = parametres->NombreParametres();
+  for (int32_t i = 0; i < n; ++i) {
+    TInfoParametreServiceInvocable* info = parametres->Parametre(i);
+    if (!(info->FModes & ModeEntree)) continue;
+    if (const int32_t octets = appel.OctetsBruts(i)) {
+      formatter->WriteBuffer(info->GetAdresseValeurSurPile(AImage, ATailleImage), octets);
+      continue;
+    }
+    TConteneurParametre* conteneur = appel.Conteneur(i);
+    info->LireAutresParametresSurPileEx(AImage, ATailleImage, conteneur);
+    conteneur->Emprunter(info->GetAdresseValeurSurPile(AImage, ATailleImage));
+    info->ConteneurVersFormateurEx(conteneur, formatter, false);
+  }
+  InvoquerService(AIndiceMethode, methode->FAutorisationsSpeciales, prise.Flux());
+  for (int32_t i = n; i-- > 0;) {
+    TInfoParametreServiceInvocable* info = parametres->Parametre(i);
+    if (!(info->FModes & ModeSortie)) continue;
+    TConteneurParametre* conteneur = appel.Conteneur(i);
+    void* adresse = info->GetAdresseValeurSurPile(AImage, ATailleImage);
+    if (const int32_t octets = appel.OctetsBruts(i); octets && !info->RetourSurPlace()) {
+      // Read whole before the caller's variable changes.
+      conteneur->Restituer();
+      if (formatter->ReadBuffer(conteneur->AdresseValeur(), octets) < 0) throw EReadError(MsgErreurLectureFlux);
+      info->Type()->Deplacer(conteneur->AdresseValeur(), adresse);
+      continue;
+    }
+    if (info->RetourSurPlace()) {
+      conteneur->Emprunter(adresse);
+      info->FormateurVersConteneurEx(conteneur, formatter, true);
+    } else {
+      conteneur->Restituer();
+      info->FormateurVersConteneurEx(conteneur, formatter, false);
+      info->Type()->Deplacer(conteneur->AdresseValeur(), adresse);
+    }
+    info->EcrireAutresParametresSurPileEx(AImage, ATailleImage, conteneur);
+  }
+  prise.Terminer();
+}
+
+void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode, IContexteSerialisation* AContexte,
+                                                         TStream& AFlux) {
+  IPtr<IInterface> service = QueryInterfaceParGuid(GetServiceImpl().get(), GetService());
+  if (!service) throw EServiceInvocable(FormaterMessage(MsgServiceSansImplementation, {FNomService}));
+  TInfoMethodeServiceInvocable* methode = MethodeAppelable(AIndiceMethode);
+  const TMethodeDeclaree& declaree = FDeclaration->Methodes[static_cast<size_t>(AIndiceMethode - 3)];
+  TListeInfoParametresServiceInvocable* parametres = methode->Parametres();
+  const int32_t tailleImage = methode->TailleImage();
+  TImage image(tailleImage);
+  TImagePile mots = image.Mots();
+  // The request is read from, and the reply written into, the formatter's own stream; the reply then
+  // replaces the content of AFlux.
+  TPriseFormatter prise(FFormatterLocal, AContexte);
+  TBinaryFormatter* formatter = prise.Formatter();
+  TStream& flux = prise.Flux();
+  if (const int64_t requete = AFlux.Size() - AFlux.Position(); requete > 0) flux.CopyFrom(AFlux, requete);
+  flux.Seek(0, soBeginning);
+  TContextesAppel appel(methode, true);
+  const int32_t n = parametres->NombreParametres();
+  for (int32_t i = 0; i < n; ++i) {
+    TInfoParametreServiceInvocable* info = parametres->Parametre(i);
+    TConteneurParametre* conteneur = appel.Conteneur(i);
+    if (info->FModes & ModeEntree) {
+      if (const int32_t octets = appel.OctetsBruts(i)) {
+        if (formatter->ReadBuffer(conteneur->AdresseValeur(), octets) < 0) throw EReadError(MsgErreurLectureFlux);
+      } else {
+        info->FormateurVersConteneurEx(conteneur, formatter, false);
+      }
+    }
+    info->SetAdresseValeurSurPile(mots, tailleImage, conteneur->AdresseValeur());
+  }
+  mots[methode->FOffsetInterface / 4] = service.get();
+  declaree.Appeler(service.get(), mots, declaree);
+  flux.SetSize(0);
+  for (int32_t i = n; i-- > 0;) {
+    TInfoParametreServiceInvocable* info = parametres->Parametre(i);
+    if (!(info->FModes & ModeSortie)) continue;
+    if (const int32_t octets = appel.OctetsBruts(i))
+      formatter->WriteBuffer(appel.Conteneur(i)->AdresseValeur(), octets);
+    else
+      info->ConteneurVersFormateurEx(appel.Conteneur(i), formatter, info->RetourSurPlace());
+  }
+  AFlux.SetSize(0);
+  flux.Seek(0, soBeginning);
+  if (const int64_t reponse = flux.Size(); reponse > 0) AFlux.CopyFrom(flux, reponse);
+  prise.Terminer();
+}
+
+IPtr<IInterface> TProxyGeneriqueServiceInvocable::CreerConcentrateur() {
+  LibererConcentrateur();
+  const TInterfaceDeclaree* declaration =
+      FDeclaration ? FDeclaration : TRegistreInterfacesInvocables::Chercher(GetService());
+  for (const auto& methode : FInfoMethodes) methode->SetAppelable(false);
+  if (!declaration) return IPtr<IInterface>(static_cast<IProxyServiceInvocable*>(this));
+  FDeclaration = declaration;
+  // Each method is callable when it matches the declaration and its serialisers handle its types.
+  const int32_t nombre = std::min<int32_t>(NombreMethodes(), static_cast<int32_t>(declaration->Methodes.size()) + 3);
+  for (int32_t indice = 3; indice < nombre; ++indice) {
+    TInfoMethodeServiceInvocable* methode = Methode(indice);
+    const TMethodeDeclaree& declaree = declaration->Methodes[static_cast<size_t>(indice - 3)];
+    TListeInfoParametresServiceInvocable* parametres = methode->Parametres();
+    bool conforme = methode->FTaillePile == declaree.TaillePile &&
+                    methode->FResultatDansEax == declaree.ResultatDansEax &&
+                    static_cast<size_t>(parametres->NombreParametres()) == declaree.Parametres.size();
+    for (int32_t i = 0; conforme && i < parametres->NombreParametres(); ++i) {
+      TInfoParametreServiceInvocable* info = parametres->Parametre(i);
+      const TParametreDeclareDescription& attendu = declaree.Parametres[static_cast<size_t>(i)];
+      conforme = info->FOffset == attendu.Offset && info->FModes == attendu.Modes && info->Lier(attendu.Type);
+    }
+    methode->FOffsetInterface = declaree.OffsetInterface;
+    methode->SetAppelable(conforme);
+  }
+  FConcentrateur = declaration->CreerImplementation(this);
+  FConcentrateur->SetConteneur(static_cast<IProxyServiceInvocable*>(this));
+  FDelegueService = static_cast<IInterface*>(FConcentrateur);
+  return IPtr<IInterface>(static_cast<IProxyServiceInvocable*>(this));
+}
+
+void TProxyGeneriqueServiceInvocable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TProxyServiceInvocable::SerialiserTout(AFormatter, AFormat);
+  AFormatter->WriteString(FNomService);
+  AFormatter->WriteInteger(NombreMethodes());
+  for (const auto& methode : FInfoMethodes) methode->SerialiserTout(AFormatter, AFormat);
+}
+
+void TProxyGeneriqueServiceInvocable::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TLectureAvecExceptions avecExceptions(AFormatter);
+  LibererConcentrateur();
+  FDeclaration = nullptr;
+  TProxyServiceInvocable::DeserialiserTout(AFormatter, AFormat);
+  AFormatter->ReadString(FNomService);
+  SetNombreMethodes(LireNombre(AFormatter, TailleMinimaleMethode));
+  for (const auto& methode : FInfoMethodes) {
+    methode->DeserialiserTout(AFormatter, AFormat);
+    TInfosParametresParNomComplet registre;
+    methode->Parametres()->Enregister(registre);
+    for (TInfoParametreServiceInvocable* info : registre.Parametres())
+      if (ISerialisateurParametre* serialisateur = info->Serialisateur())
+        serialisateur->ResoudreParNomComplet(registre);
+  }
+  CreerConcentrateur();
+}
+
+void TProxyGeneriqueServiceInvocable::TracerInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TProxyServiceInvocable::TracerInvocation(AFormatter, AFormat);
+  EcrireBloc(AFormatter, "NomService", FNomService);
+  AFormatter->WriteStartingBlock("Methodes");
+  for (size_t i = 3; i < FInfoMethodes.size(); ++i) {
+    AFormatter->WriteStartingBlock("Methode");
+    FInfoMethodes[i]->TracerInvocation(AFormatter, AFormat);
+    AFormatter->WriteEndingBlock();
+  }
+  AFormatter->WriteEndingBlock();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The automatic proxy
+
+namespace {
+
+void DeclarerClassesObjets(const TTypeValeur* AType) {
+  if (AType->DeclarerMetaInfo) AType->DeclarerMetaInfo();
+  if (AType->Element) DeclarerClassesObjets(AType->Element);
+  for (const TChampValeur& champ : AType->Champs) DeclarerClassesObjets(champ.Type);
+}
+
+}  // namespace
+
+IPtr<IInterface> TProxyAutoServiceInvocable::ChargerDepuisDeclaration(const TInterfaceDeclaree& ADeclaration) {
+  SetNomService(ADeclaration.Nom);
+  SetNombreMethodes(0);
+  SetNombreMethodes(static_cast<int32_t>(ADeclaration.Methodes.size()) + 3);
+  const char* const noms[] = {"QueryInterface", "_AddRef", "_Release"};
+  for (int32_t i = 0; i < 3; ++i) {
+    Methode(i)->FNom = noms[i];
+    Methode(i)->FTaillePile = i == 0 ? 12 : 4;
+  }
+  for (size_t m = 0; m < ADeclaration.Methodes.size(); ++m) {
+    const TMethodeDeclaree& declaree = ADeclaration.Methodes[m];
+    TInfoMethodeServiceInvocable* methode = Methode(static_cast<int32_t>(m) + 3);
+    methode->FNom = declaree.Nom;
+    methode->FTaillePile = declaree.TaillePile;
+    methode->FResultatDansEax = declaree.ResultatDansEax;
+    methode->FOffsetInterface = declaree.OffsetInterface;
+    TListeInfoParametresServiceInvocable* parametres = methode->Parametres();
+    parametres->SetNombreParametres(static_cast<int32_t>(declaree.Parametres.size()));
+    for (size_t p = 0; p < declaree.Parametres.size(); ++p) {
+      const TParametreDeclareDescription& d = declaree.Parametres[p];
+      TInfoParametreServiceInvocable* info = parametres->Parametre(static_cast<int32_t>(p));
+      info->FNom = d.Nom;
+      info->FNomComplet = d.Nom;
+      info->FOffset = d.Offset;
+      info->FModes = d.Modes;
+      info->SetSerialisateur(SerialisateurDeType(d.Type, d.Nom));
+      info->Lier(d.Type);
+      DeclarerClassesObjets(d.Type);
+    }
+  }
+  SetDeclaration(&ADeclaration);
+  return CreerConcentrateur();
+}
+
+void DeclarerProxiesGeneriques() {
+  TProxyGeneriqueServiceInvocable::DeclarerMetaInfoClasse();
+  TProxyAutoServiceInvocable::DeclarerMetaInfoClasse();
+  DeclarerSerialisateursParametres();
+}
+
+}  // namespace nv
+
+NV_SERIALISABLE(nv::TProxyGeneriqueServiceInvocable)
+NV_SERIALISABLE(nv::TProxyAutoServiceInvocable)
