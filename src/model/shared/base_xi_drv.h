@@ -46,6 +46,7 @@
 #include "model/shared/table_drv_inspecteur_pedagogique.h"
 #include "model/shared/table_drv_internet.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_medical.h"
 #include "model/shared/table_drv_meta_matiere.h"
 #include "model/shared/table_drv_niveau.h"
@@ -59,6 +60,7 @@
 #include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_provenance.h"
 #include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/shared/table_drv_relation_profession_situation.h"
 #include "model/shared/table_drv_relation_salles.h"
 #include "model/shared/table_drv_responsable.h"
@@ -87,6 +89,8 @@ namespace nv {
   E(TXiGenreEtablissement, FGenreEtablissement)                                                                    \
   E(TXiEtablissement, FEtablissement, FCoordonnees, FGenreEtablissement, FZone)                                    \
   E(TXiEtablissementBase, FEtablissementBase, FEtablissement)                                                      \
+  E(TXiMatiereGEP, FMatiereGEP, FEtablissementBase)                                                                \
+  E(TXiRelationMatiereMatiereGEP, FRelationMatiereMatiereGEP, FMatiere, FMatiereGEP)                               \
   E(TXiProvenance, FProvenance)                                                                                    \
   E(TXiSite, FSite)                                                                                                \
   E(TXiSalleGEP, FSalleGEP)                                                                                        \
@@ -169,7 +173,11 @@ namespace nv {
   E(TXiMotifDeSortie, FMotifDeSortie)                                                                              \
   E(TXiExamenScolaire, FExamenScolaire)
 
+// The field of a row, and its creation and registration (the product's base uses them for its rows).
 #define NV_BDRV_CHAMP(Classe, Champ, ...) Classe* Champ = nullptr;
+#define NV_BDRV_CREER(Classe, Champ, ...) \
+  Champ = Creer<Classe>(__VA_ARGS__);     \
+  AjouterTable(Champ);
 
 class TBaseXiDrv : public TBaseXi {
   NV_CLASSE(TBaseXiDrv, TBaseXi)
@@ -180,9 +188,8 @@ class TBaseXiDrv : public TBaseXi {
   const TParametresPrevisionnelMatiere* FParametresPrevisionnel = nullptr;
   const TParametresGrilleContraintes* FParametresGrille = nullptr;
 
-  // The national subjects as the conversion of older bases needs them; nil while the base has no such
-  // table.
-  virtual TNomenclatureMatieresGEP* NomenclatureMatieresGEP() { return nullptr; }
+  // The national subjects as the conversion of older bases needs them: the national subjects' table.
+  virtual TNomenclatureMatieresGEP* NomenclatureMatieresGEP() { return FMatiereGEP; }
 
  protected:
   // The rows of NV_BASE_DRV, in order. A product base calls it first, then adds its own tables.

@@ -1,9 +1,9 @@
 // The conformance checks of the shared tables of the calendars, alternations, sequences, constraints,
-// course labels, national nomenclatures, subjects and levels, orientation and contracts, staff,
-// teachers' side tables and guardians, external files, letters and SMS, the web portal, competences,
-// medical records, case files, regimes and exams, which have no stored layout yet: each declaration, and its
-// indexes in step through changes and base rollbacks, on records made from the keys and references of
-// model/shared/support/cles_references.h.
+// course labels, national nomenclatures and subjects, subjects and levels, orientation and contracts,
+// staff, teachers' side tables and guardians, external files, letters and SMS, the web portal,
+// competences, medical records, case files, regimes and exams, which have no stored layout yet: each
+// declaration, and its indexes in step through changes and base rollbacks, on records made from the
+// keys and references of model/shared/support/cles_references.h.
 #include <gtest/gtest.h>
 
 #include "model/shared/support/base_drv_essai.h"
@@ -15,12 +15,7 @@ namespace {
 
 template <class TTable>
 void VerifierConformite(TTable* TBaseXiDrv::*AChamp) {
-  TBaseDrvEssai base;
-  TFabriqueArticles fabrique(*base.BaseXi);
-  TTable& table = *(base.BaseXi->*AChamp);
-  VerifierDeclaration(table, *base.BaseXi);
-  VerifierModifications<typename TTable::TypeArticle>(table, *base.BaseXi,
-                                                      [&](int) { return fabrique.Article(table); });
+  VerifierConformiteDeTable(AChamp);
 }
 
 TEST(ConformiteDrv, Calendrier) { VerifierConformite(&TBaseXiDrv::FCalendrier); }
@@ -55,6 +50,8 @@ TEST(ConformiteDrv, DomaineProfessionnel) { VerifierConformite(&TBaseXiDrv::FDom
 TEST(ConformiteDrv, SujetDeStage) { VerifierConformite(&TBaseXiDrv::FSujetDeStage); }
 TEST(ConformiteDrv, FonctionEntreprise) { VerifierConformite(&TBaseXiDrv::FFonctionEntreprise); }
 TEST(ConformiteDrv, Contrat) { VerifierConformite(&TBaseXiDrv::FContrat); }
+TEST(ConformiteDrv, MatiereGEP) { VerifierConformite(&TBaseXiDrv::FMatiereGEP); }
+TEST(ConformiteDrv, RelationMatiereMatiereGEP) { VerifierConformite(&TBaseXiDrv::FRelationMatiereMatiereGEP); }
 TEST(ConformiteDrv, FonctionPersonnel) { VerifierConformite(&TBaseXiDrv::FFonctionPersonnel); }
 TEST(ConformiteDrv, AutorisationPersonnel) { VerifierConformite(&TBaseXiDrv::FAutorisationPersonnel); }
 TEST(ConformiteDrv, Personnel) { VerifierConformite(&TBaseXiDrv::FPersonnel); }
