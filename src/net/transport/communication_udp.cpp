@@ -198,7 +198,7 @@ void TCommunicationUdpServeur::ExpirerClientsPresents() {
   const TDateTime maintenant = Maintenant();
   for (uint32_t n : FClients->Numeros(TXiClientPresent::IndexIdent)) {
     const TypeClient* c = FClients->Client(n);
-    if (c && (maintenant - c->DernierDatagramme) * SecondesParJour >= DelaiPresenceSecondes - 1e-6) Supprimer(n, true);
+    if (c && (maintenant - c->DernierDatagramme) * SecondesParJour >= DelaiPresenceSecondes - 1e-3) Supprimer(n, true);
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr double SecondesParJour = 86400.0;
 
 // The whole second of the clock a moment falls in.
-int64_t Seconde(TDateTime AMoment) { return static_cast<int64_t>(std::floor(AMoment * SecondesParJour + 1e-6)); }
+int64_t Seconde(TDateTime AMoment) { return static_cast<int64_t>(std::floor(AMoment * SecondesParJour + 1e-3)); }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ bool TClassLimitationDemandeDePresence::AutoriserSignalerPresence() {
   const TDateTime maintenant = Maintenant();
   if (FEnLimitation) {
     const double ecoulees = (maintenant - FDebutLimitation) * SecondesParJour;
-    if (ecoulees <= static_cast<double>(FDelaiLimitationPourLesDemandesDePresenceEnSecondes) + 1e-6) return false;
+    if (ecoulees <= static_cast<double>(FDelaiLimitationPourLesDemandesDePresenceEnSecondes) + 1e-3) return false;
     FEnLimitation = false;
     FSecondeCourante = Seconde(maintenant);
     FNombreDansSecondeCourante = 0;

@@ -112,8 +112,12 @@ TEST_F(CommunicationTcp, EachGenreReachesItsRecipients) {
     const std::vector<TOrdreEmis> a = Emis(logue, "clef"), b = Emis(nonLogue);
     EXPECT_EQ(a.size(), c.AuLogue ? 1u : 0u);
     EXPECT_EQ(b.size(), c.AuNonLogue ? 1u : 0u);
-    if (c.AuLogue) EXPECT_EQ(a[0].Mode, ModeTrameCryptee);  // under the logged-in client's own key
-    if (c.AuNonLogue) EXPECT_EQ(b[0].Mode, ModeTrameCompressee);
+    if (c.AuLogue) {
+      EXPECT_EQ(a[0].Mode, ModeTrameCryptee);  // under the logged-in client's own key
+    }
+    if (c.AuNonLogue) {
+      EXPECT_EQ(b[0].Mode, ModeTrameCompressee);
+    }
   }
 }
 

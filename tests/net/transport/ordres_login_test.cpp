@@ -23,8 +23,6 @@
 namespace nv::test {
 namespace {
 
-std::string Le32(uint32_t AValeur) { return Entier(static_cast<int32_t>(AValeur)); }
-
 std::string NomOrdre(const std::string& ANom) {
   std::string s(2, '\0');
   EcrirePetitBoutiste(s.data(), static_cast<uint16_t>(ANom.size()));

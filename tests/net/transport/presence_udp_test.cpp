@@ -59,6 +59,11 @@ class PresenceUdp : public ::testing::Test {
     EXPECT_TRUE(U->Activer());
     FChangements = 0;
   }
+  ~PresenceUdp() override {
+    U->FSurChangementClientsPresents = nullptr;
+    U->FSurSuppressionInfosDistant = nullptr;
+    U->FEnvoyerDatagramme = nullptr;
+  }
   void Recevoir(const std::string& AIp, uint32_t ACode, std::string_view ADonnees, uint16_t APort = 6000) {
     U->RecevoirDatagramme(AdresseSocket(AIp, APort), TrameCompressee(ChargeOrdre(ACode, 0, 0, ADonnees)));
   }

@@ -95,10 +95,11 @@ TServeurEssai::TServeurEssai() : FServeur(Creer<TCommunicationTcpServeur>()) {
   EXPECT_TRUE(FServeur->Activer());
 }
 
-TServeurEssai::~TServeurEssai() = default;
+TServeurEssai::~TServeurEssai() { FServeur->FSurChangementClientsConnectes = nullptr; }
 
 int32_t TServeurEssai::Connecter(TSocketFactice& ASocket) {
   const int32_t ident = FServeur->ProchainIdent();
+  ASocket.FServeur = FServeur.get();
   FServeur->ConnexionSocket(&ASocket);
   return ident;
 }

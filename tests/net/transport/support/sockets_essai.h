@@ -21,6 +21,10 @@ class TSocketFactice : public ISocketConnexion {
  public:
   explicit TSocketFactice(const std::string& AIp = "10.0.0.5", uint16_t APort = 5000)
       : FAdresse(AdresseSocket(AIp, APort)) {}
+  // A socket going away while its row remains reports its disconnection to the server.
+  ~TSocketFactice() override {
+    if (FServeur && !FLibere) FServeur->DeconnexionSocket(this);
+  }
   size_t OctetsEnAttente() override { return FEntrant.size(); }
   size_t Recevoir(void* ATampon, size_t ATaille) override;
   size_t Envoyer(const void* ATampon, size_t ATaille) override;
@@ -39,6 +43,7 @@ class TSocketFactice : public ISocketConnexion {
   bool FFerme = false;
   bool FLibere = false;
   int FFermetures = 0;
+  TCommunicationTcpServeur* FServeur = nullptr;  // set when connected through TServeurEssai
 };
 
 // One order as the layout gives it.
