@@ -441,39 +441,103 @@ void TCommunicationTcpServeur::LibererRessources(TypeClient& AClient) {
 void TCommunicationTcpServeur::ConnexionSocket(ISocketConnexion* ASocket) {
   TTraceSimple::FormatterEtTracer(NomTraceReseau, "TCommunicationTcpServeur.ConnexionSocket () --->", 2);
   TTraceSimple::Indenter(NomTraceReseau);
+  EnregistrerConnexion(ASocket, GCCC_Creation);
+  TTraceSimple::Desindenter(NomTraceReseau);
+  TTraceSimple::FormatterEtTracer(NomTraceReseau, "TCommunicationTcpServeur.ConnexionSocket () <---", 2);
+}
+
+int32_t TCommunicationTcpServeur::EnregistrerConnexion(ISocketConnexion* ASocket,
+                                                       TypeGenreChangementClientsConnectes AChangement) {
   const TypeAdresseSocket adresse = ASocket->AdresseDistante();
   if (FSurDemandeCreationInfosDistant && !FSurDemandeCreationInfosDistant(adresse)) {
     // Refused: closed, never left open unread.
     ASocket->Fermer();
     ASocket->Liberer();
-  } else {
-    TypeClient c = NouveauClient(FIdentConnexion, FIdentConnexion);
-    c.Adresse = adresse;
-    c.SocketClient = ASocket;
-    c.Affiche = true;
-    const std::string ip = Adresse4(adresse);
-    if (FClients->CreerArticle(c)) {
-      TTraceSimple::FormatterEtTracer(NomTraceReseau, "Connexion tcp acceptée (cnx #%d, adresse:%s)", 2,
-                                      c.IdentConnexion, ip);
-      ++FIdentConnexion;
-      if (BlackListage() && !BlackListage()->AutoriserEvenement(ip, "")) {
-        TrouverClientConnecte(c.IdentConnexion);
-        DeconnecterClientCourant(MDA_AdresseIpInterdite, 0);
-      } else {
-        if (BlackListage()) BlackListage()->EnregistrerResultatEvenement(EvenementConnexion, ip, "", true);
-        if (FSurConnexion) FSurConnexion(this, c.IdentConnexion, 0);
-        if (FSurCommunicationPrete) FSurCommunicationPrete(this, 0, c.IdentConnexion);
-        NotifierChangementClientsConnectes(0, GCCC_Creation, c.IdentConnexion);
-      }
-    } else {
-      LibererRessources(c);
-      if (BlackListage()) BlackListage()->EnregistrerResultatEvenement(EvenementConnexion, ip, "", true);
-      ASocket->Fermer();
-      ASocket->Liberer();
-    }
+    return 0;
   }
-  TTraceSimple::Desindenter(NomTraceReseau);
-  TTraceSimple::FormatterEtTracer(NomTraceReseau, "TCommunicationTcpServeur.ConnexionSocket () <---", 2);
+  TypeClient c = NouveauClient(FIdentConnexion, FIdentConnexion);
+  c.Adresse = adresse;
+  c.SocketClient = ASocket;
+  c.Affiche = true;
+  const std::string ip = Adresse4(adresse);
+  if (!FClients->CreerArticle(c)) {
+    LibererRessources(c);
+    if (BlackListage()) BlackListage()->EnregistrerResultatEvenement(EvenementConnexion, ip, "", true);
+    ASocket->Fermer();
+    ASocket->Liberer();
+    return 0;
+  }
+  TTraceSimple::FormatterEtTracer(NomTraceReseau, "Connexion tcp acceptée (cnx #%d, adresse:%s)", 2, c.IdentConnexion,
+                                  ip);
+  ++FIdentConnexion;
+  if (BlackListage() && !BlackListage()->AutoriserEvenement(ip, "")) {
+    TrouverClientConnecte(c.IdentConnexion);
+    DeconnecterClientCourant(MDA_AdresseIpInterdite, 0);
+    return c.IdentConnexion;
+  }
+  if (BlackListage()) BlackListage()->EnregistrerResultatEvenement(EvenementConnexion, ip, "", true);
+  if (FSurConnexion) FSurConnexion(this, c.IdentConnexion, 0);
+  if (FSurCommunicationPrete) FSurCommunicationPrete(this, 0, c.IdentConnexion);
+  NotifierChangementClientsConnectes(0, AChangement, c.IdentConnexion);
+  return c.IdentConnexion;
+}
+
+// --- Clients to contact ---
+
+void TCommunicationTcpServeur::AjouterClientAContacter(const std::string& AAdresse, const std::string& APort,
+                                                       const std::string& ANom) {
+  FClientsAContacter.push_back({AAdresse, APort, ANom, 0, false, nullptr});
+  if (FSurChangementClientsAContacter) FSurChangementClientsAContacter();
+}
+
+TypeClientAContacter* TCommunicationTcpServeur::ClientAContacter(ISocketConnexion* ASocket) {
+  for (TypeClientAContacter& c : FClientsAContacter)
+    if (ASocket && c.Socket == ASocket) return &c;
+  return nullptr;
+}
+
+void TCommunicationTcpServeur::ContacterClients() {
+  if (!Actif() || !FContacter) return;
+  bool tentative = false;
+  for (size_t i = 0; i < FClientsAContacter.size(); ++i) {
+    TypeClientAContacter& c = FClientsAContacter[i];
+    if (c.IdentConnexion != 0 || c.CnxEnCours) continue;
+    uint16_t port = 0;
+    if (!ChaineEnPort(c.Port, "tcp", port)) continue;
+    std::string adresse = c.Adresse;
+    adresse.erase(std::remove(adresse.begin(), adresse.end(), ' '), adresse.end());
+    ISocketConnexion* s = FContacter(adresse, port);
+    if (!s) continue;
+    FClientsAContacter[i].Socket = s;
+    FClientsAContacter[i].CnxEnCours = true;
+    tentative = true;
+  }
+  if (tentative && FSurChangementClientsAContacter) FSurChangementClientsAContacter();
+}
+
+void TCommunicationTcpServeur::ClientContacte(ISocketConnexion* ASocket) {
+  TTraceSimple::FormatterEtTracer(NomTraceReseau, "TCommunicationTcpServeur.ClientContacte () --->", 2);
+  if (ClientAContacter(ASocket)) {
+    const int32_t ident = EnregistrerConnexion(ASocket, GCCC_Modification);
+    // The socket may have been released on refusal: the row is found again by the socket.
+    for (TypeClientAContacter& c : FClientsAContacter)
+      if (c.Socket == ASocket) {
+        c.IdentConnexion = ident;
+        c.CnxEnCours = false;
+        if (ident == 0) c.Socket = nullptr;
+      }
+    if (FSurChangementClientsAContacter) FSurChangementClientsAContacter();
+  }
+  TTraceSimple::FormatterEtTracer(NomTraceReseau, "TCommunicationTcpServeur.ClientContacte () <---", 2);
+}
+
+void TCommunicationTcpServeur::ErreurContact(ISocketConnexion* ASocket) {
+  TypeClientAContacter* c = ClientAContacter(ASocket);
+  if (!c || c->IdentConnexion != 0) return;
+  c->CnxEnCours = false;
+  c->Socket = nullptr;
+  ASocket->Liberer();
+  if (FSurChangementClientsAContacter) FSurChangementClientsAContacter();
 }
 
 void TCommunicationTcpServeur::LectureSocket(ISocketConnexion* ASocket) {
@@ -622,6 +686,13 @@ void TCommunicationTcpServeur::ClientCourantDeconnecte(bool aNotifier) {
   TTraceSimple::FormatterEtTracer(NomTraceReseau, "TCommunicationTcpServeur.ClientCourantDeconnecte() --->", 2);
   const TypeClient c = FClients->ArticleCourant();
   SupprimerLigne(c.IdentConnexion);
+  // A client to contact on that socket is contacted again by the next tick.
+  for (TypeClientAContacter& a : FClientsAContacter)
+    if (c.SocketClient && a.Socket == c.SocketClient) {
+      a.IdentConnexion = 0;
+      a.CnxEnCours = false;
+      a.Socket = nullptr;
+    }
   if (aNotifier) NotifierChangementClientsConnectes(c.IdentProfilServeur, GCCC_Suppression, c.IdentConnexion);
   TTraceSimple::FormatterEtTracer(NomTraceReseau, "TCommunicationTcpServeur.ClientCourantDeconnecte() <---", 2);
 }

@@ -126,6 +126,18 @@ struct TypeClient {
   bool EstLogue() const { return Statut < DemandeModif; }
 };
 
+// A client that the server connects to itself (the texts as the operator gave them: an address or a
+// host name, a port number or service name, a name); its ident once connected (0 before), whether an
+// attempt is under way, the socket of the attempt (the socket layer's, released by the transport).
+struct TypeClientAContacter {
+  std::string Adresse;
+  std::string Port;
+  std::string Nom;
+  int32_t IdentConnexion = 0;
+  bool CnxEnCours = false;
+  ISocketConnexion* Socket = nullptr;
+};
+
 // The connection table: index 1 by ident (unique), 2 by user (genre descending, ident), 3 by display
 // (shown rows first, parent, ident), 4 by socket, 5 by server ident, 6 by parent (a direct connection
 // followed by the clients relayed through it), 7 by address (16 bytes), 8 by server profile.
@@ -251,6 +263,11 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::function<bool(uint16_t APort, const std::string& AAdresse, bool& AAdresseUtilisee)> FOuvrirEcoute;
   std::function<void()> FFermerEcoute;
   std::function<uint16_t()> FPortEcoute;
+  // Starts a connection to a client (address without spaces, port number): the socket of the attempt,
+  // whose success the socket layer reports with ClientContacte and failure with ErreurContact; nil when
+  // no attempt could start. Set by the socket layer.
+  std::function<ISocketConnexion*(const std::string& AAdresse, uint16_t APort)> FContacter;
+  std::function<void()> FSurChangementClientsAContacter;
 
   // --- The table and its current row ---
   TXiClientConnecte* ClientsConnectes() const { return FClients.get(); }
@@ -282,6 +299,17 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void EnvoyerOrdreNul(int32_t aIdentConnexion);
   void EnvoyerIdentConnexion(int32_t aIdentConnexion, int32_t aIdentLocal, int32_t aIdentFinal);
   int32_t ProchainIdent() const { return FIdentConnexion; }
+
+  // --- Clients to contact ---
+  void AjouterClientAContacter(const std::string& AAdresse, const std::string& APort, const std::string& ANom);
+  const std::vector<TypeClientAContacter>& ClientsAContacter() const { return FClientsAContacter; }
+  // The connection timer's tick (every 10 s while active): an attempt for every client neither
+  // connected nor being contacted.
+  void ContacterClients();
+  // An attempt succeeded: the connection is recorded like an accepted one (GCCC_Modification).
+  void ClientContacte(ISocketConnexion* ASocket);
+  // An attempt failed: the next tick tries again.
+  void ErreurContact(ISocketConnexion* ASocket);
 
   // --- Frames ---
   void EnvoyerTrame(const TypeInfosEchange& aInfosEchange, std::string_view ATrame) override;
@@ -360,6 +388,10 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   int32_t FIdentLecture = 0;
   int32_t FProfondeurLecture = 0;
   std::vector<std::unique_ptr<TFluxDistant>> FFluxALiberer;
+  std::vector<TypeClientAContacter> FClientsAContacter;
+  // Records a new direct connection of the socket (acceptance and contact); its ident, 0 when refused.
+  int32_t EnregistrerConnexion(ISocketConnexion* ASocket, TypeGenreChangementClientsConnectes AChangement);
+  TypeClientAContacter* ClientAContacter(ISocketConnexion* ASocket);
 };
 
 }  // namespace nv

@@ -20,7 +20,6 @@ namespace {
 using internal::Comparer;
 using internal::TIndexParFonction;
 
-constexpr int32_t ErreurAdresseUtilisee = 10048;
 constexpr double SecondesParJour = 86400.0;
 constexpr uint32_t TailleHostClientAncien = 53;
 constexpr uint32_t TailleDemandePresence = 12;
@@ -91,7 +90,7 @@ bool TCommunicationUdpServeur::ActiverCommunication() {
   if (!ChaineEnPort(FPortLocal, "udp", port)) throw EConversionPortImpossible(FPortLocal);
   int32_t erreur = 0;
   if (FOuvrirSocket && !FOuvrirSocket(port, FAdresseLocal, erreur)) {
-    if (erreur == ErreurAdresseUtilisee) throw EActivationImpossible(FPortLocal);
+    if (erreur == ErreurSocketAdresseUtilisee) throw EActivationImpossible(FPortLocal);
     throw EErreurReseau(erreur, FAdresseLocal);
   }
   const bool ok = TCommunicationIp::ActiverCommunication();

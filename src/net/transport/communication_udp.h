@@ -34,6 +34,8 @@ namespace nv {
 
 inline constexpr double DelaiPresenceSecondes = 20.0;
 inline constexpr size_t TailleMaxDatagramme = 20482;
+// The socket error of an address already in use.
+inline constexpr int32_t ErreurSocketAdresseUtilisee = 10048;
 
 class TXiClientPresent : public TXiCourantType<TypeClient> {
   NV_CLASSE(TXiClientPresent, TXiCourant)

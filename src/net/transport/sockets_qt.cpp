@@ -11,13 +11,12 @@
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 
 namespace nv {
 
 namespace {
-
-constexpr int32_t ErreurAdresseUtilisee = 10048;
 
 // The socket address of a Qt address and port.
 TypeAdresseSocket AdresseDe(const QHostAddress& AAdresse, uint16_t APort) {
@@ -43,6 +42,17 @@ class TSocketTcpQt : public ISocketConnexion {
  public:
   TSocketTcpQt(QTcpSocket* ASocket, TCommunicationTcpServeur& ATransport) : FSocket(ASocket) {
     FAdresse = AdresseDe(ASocket->peerAddress(), ASocket->peerPort());
+    // An outgoing connection (a client to contact): known once connected; a failure before that lets
+    // the next tick try again.
+    QObject::connect(ASocket, &QTcpSocket::connected, ASocket, [this, &ATransport] {
+      FAdresse = AdresseDe(FSocket->peerAddress(), FSocket->peerPort());
+      ATransport.ClientContacte(this);
+    });
+    QObject::connect(ASocket, &QAbstractSocket::errorOccurred, ASocket, [this, &ATransport] {
+      if (FSocket->state() != QAbstractSocket::ConnectedState)
+        QMetaObject::invokeMethod(
+            FSocket, [this, &ATransport] { ATransport.ErreurContact(this); }, Qt::QueuedConnection);
+    });
     QObject::connect(ASocket, &QTcpSocket::readyRead, ASocket, [this, &ATransport] { ATransport.LectureSocket(this); });
     QObject::connect(ASocket, &QTcpSocket::bytesWritten, ASocket,
                      [this, &ATransport] { ATransport.EcritureSocket(this); });
@@ -100,24 +110,44 @@ TEcouteTcpQt::TEcouteTcpQt(TCommunicationTcpServeur& ATransport) : FTransport(AT
   };
   FTransport.FFermerEcoute = [this] { Fermer(); };
   FTransport.FPortEcoute = [this] { return Port(); };
+  FTransport.FContacter = [this](const std::string& AAdresse, uint16_t APort) -> ISocketConnexion* {
+    auto* s = new QTcpSocket();
+    auto* connexion = new TSocketTcpQt(s, FTransport);
+    UniqueObjet<TIPAddress> ip = TIPAddress::Parse(AAdresse);
+    if (ip)
+      s->connectToHost(AdresseQt(ip->Address()), APort);
+    else
+      s->connectToHost(QString::fromStdString(AAdresse), APort);
+    return connexion;
+  };
 }
 
 TEcouteTcpQt::~TEcouteTcpQt() {
   FTransport.FOuvrirEcoute = nullptr;
   FTransport.FFermerEcoute = nullptr;
   FTransport.FPortEcoute = nullptr;
+  FTransport.FContacter = nullptr;
 }
 
 bool TEcouteTcpQt::Ouvrir(uint16_t APort, const std::string& AAdresse, bool& AAdresseUtilisee) {
   FServeur = std::make_unique<QTcpServer>();
   QObject::connect(FServeur.get(), &QTcpServer::newConnection, FServeur.get(), [this] { Accepter(); });
-  if (FServeur->listen(AdresseEcoute(AAdresse), APort)) return true;
+  if (FServeur->listen(AdresseEcoute(AAdresse), APort)) {
+    FTimerContact = std::make_unique<QTimer>();
+    QObject::connect(FTimerContact.get(), &QTimer::timeout, FTimerContact.get(),
+                     [this] { FTransport.ContacterClients(); });
+    FTimerContact->start(IntervalleContactClientsMs);
+    return true;
+  }
   AAdresseUtilisee = FServeur->serverError() == QAbstractSocket::AddressInUseError;
   FServeur.reset();
   return false;
 }
 
-void TEcouteTcpQt::Fermer() { FServeur.reset(); }
+void TEcouteTcpQt::Fermer() {
+  FTimerContact.reset();
+  FServeur.reset();
+}
 
 uint16_t TEcouteTcpQt::Port() const { return FServeur ? FServeur->serverPort() : 0; }
 
@@ -144,14 +174,21 @@ TSocketUdpQt::TSocketUdpQt(TCommunicationUdpServeur& ATransport) : FTransport(AT
     FSocket = std::make_unique<QUdpSocket>();
     QObject::connect(FSocket.get(), &QUdpSocket::readyRead, FSocket.get(), [this] { Lire(); });
     if (FSocket->bind(AdresseEcoute(AAdresse), APort)) {
+      FTimerPresence = std::make_unique<QTimer>();
+      QObject::connect(FTimerPresence.get(), &QTimer::timeout, FTimerPresence.get(),
+                       [this] { FTransport.ExpirerClientsPresents(); });
+      FTimerPresence->start(IntervalleExpirationPresenceMs);
       return true;
     }
-    AErreur = FSocket->error() == QAbstractSocket::AddressInUseError ? ErreurAdresseUtilisee
+    AErreur = FSocket->error() == QAbstractSocket::AddressInUseError ? ErreurSocketAdresseUtilisee
                                                                      : static_cast<int32_t>(FSocket->error());
     FSocket.reset();
     return false;
   };
-  FTransport.FFermerSocket = [this] { FSocket.reset(); };
+  FTransport.FFermerSocket = [this] {
+    FTimerPresence.reset();
+    FSocket.reset();
+  };
   FTransport.FEnvoyerDatagramme = [this](const TypeAdresseSocket& AAdresse, std::string_view ADatagramme) {
     if (!FSocket) return;
     FSocket->writeDatagram(ADatagramme.data(), static_cast<qint64>(ADatagramme.size()), AdresseQt(AAdresse.Adresse),
@@ -162,6 +199,7 @@ TSocketUdpQt::TSocketUdpQt(TCommunicationUdpServeur& ATransport) : FTransport(AT
 }
 
 TSocketUdpQt::~TSocketUdpQt() {
+  FTimerPresence.reset();
   FTransport.FOuvrirSocket = nullptr;
   FTransport.FFermerSocket = nullptr;
   FTransport.FEnvoyerDatagramme = nullptr;

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QTcpServer;
+class QTimer;
 class QUdpSocket;
 
 namespace nv {
@@ -44,7 +45,12 @@ class TEcouteTcpQt {
 
   TCommunicationTcpServeur& FTransport;
   std::unique_ptr<QTcpServer> FServeur;
+  // Every 10 s while listening: the clients to contact that are not connected are tried.
+  std::unique_ptr<QTimer> FTimerContact;
 };
+
+inline constexpr int IntervalleExpirationPresenceMs = 1000;
+inline constexpr int IntervalleContactClientsMs = 10000;
 
 // The local machine's IPv4 addresses (network order, first octet in the lowest byte).
 std::vector<uint32_t> AdressesLocalesIPv4();
@@ -62,6 +68,8 @@ class TSocketUdpQt {
 
   TCommunicationUdpServeur& FTransport;
   std::unique_ptr<QUdpSocket> FSocket;
+  // Every second while the socket is open: the peers silent for 20 s are forgotten.
+  std::unique_ptr<QTimer> FTimerPresence;
 };
 
 }  // namespace nv

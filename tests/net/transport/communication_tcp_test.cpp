@@ -508,3 +508,46 @@ TEST_F(CommunicationTcp, AnUnknownServiceNameCannotBeListenedOn) {
 
 }  // namespace
 }  // namespace nv::test
+
+namespace nv::test {
+namespace {
+
+TEST_F(CommunicationTcp, ClientsToContactAreTriedUntilConnectedAndAgainWhenLost) {
+  std::vector<std::pair<std::string, uint16_t>> tentatives;
+  std::vector<std::unique_ptr<TSocketFactice>> sockets;
+  S->FContacter = [&](const std::string& AAdresse, uint16_t APort) -> ISocketConnexion* {
+    tentatives.emplace_back(AAdresse, APort);
+    sockets.push_back(std::make_unique<TSocketFactice>("10.0.0.20"));
+    sockets.back()->FServeur = &*S;
+    return sockets.back().get();
+  };
+  S->AjouterClientAContacter(" 10.0.0. 20 ", "8080", "poste du CDI");
+  S->AjouterClientAContacter("10.0.0.21", "pas-un-port", "mal configuré");
+  S->ContacterClients();
+  ASSERT_EQ(tentatives.size(), 1u);
+  EXPECT_EQ(tentatives[0], (std::pair<std::string, uint16_t>{"10.0.0.20", 8080}));
+  S->ContacterClients();  // an attempt under way is not repeated
+  EXPECT_EQ(tentatives.size(), 1u);
+  // A failure: tried again at the next tick.
+  S->ErreurContact(sockets[0].get());
+  EXPECT_TRUE(sockets[0]->FLibere);
+  S->ContacterClients();
+  ASSERT_EQ(tentatives.size(), 2u);
+  S.FChangements.clear();
+  const int32_t ident = S->ProchainIdent();
+  S->ClientContacte(sockets[1].get());
+  EXPECT_EQ(S->ClientsAContacter()[0].IdentConnexion, ident);
+  ASSERT_EQ(S.FChangements.size(), 1u);
+  EXPECT_EQ(std::get<1>(S.FChangements[0]), GCCC_Modification);
+  S->ContacterClients();
+  EXPECT_EQ(tentatives.size(), 2u);
+  // Lost: contacted again.
+  S->DeconnexionSocket(sockets[1].get());
+  EXPECT_EQ(S->ClientsAContacter()[0].IdentConnexion, 0);
+  S->ContacterClients();
+  EXPECT_EQ(tentatives.size(), 3u);
+  S->ErreurContact(sockets[2].get());
+}
+
+}  // namespace
+}  // namespace nv::test
