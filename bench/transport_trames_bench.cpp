@@ -152,7 +152,10 @@ struct Banc {
   int Frames = 0;
 };
 
+// Each side alone. zlib takes and frees its stream's state at every call, so the memory the process
+// frees is kept, as in the interleaved measure: otherwise each call maps and unmaps it afresh.
 void BM_AllerRetourTransport(benchmark::State& state) {
+  bench::GarderLaMemoire();
   Banc banc(static_cast<size_t>(state.range(0)));
   for (auto _ : state)
     if (!banc.AllerRetourTransport()) state.SkipWithError("the order did not come back");
@@ -161,6 +164,7 @@ void BM_AllerRetourTransport(benchmark::State& state) {
 BENCHMARK(BM_AllerRetourTransport)->Arg(1024)->Arg(64 * 1024)->Unit(benchmark::kMicrosecond);
 
 void BM_AllerRetourPrimitives(benchmark::State& state) {
+  bench::GarderLaMemoire();
   Banc banc(static_cast<size_t>(state.range(0)));
   for (auto _ : state)
     if (!banc.AllerRetourPrimitives()) state.SkipWithError("the primitives did not give the order back");
