@@ -30,8 +30,20 @@ enum TypeStatutConnection : uint8_t {
   DemandeAutomatique
 };
 
-// Why a login was refused (LoginOk when it was not).
-enum TypeResultatReponseLogin : uint8_t { LoginOk, LoginInconnu, MotDePasseIncorrect };
+// The outcome of a login, identification or authentication, as CM_REPONDRE_LOGIN and the
+// identification and authentication answers carry it (LoginOk when it was not refused). The values
+// are the wire's: 6 is not used.
+enum TypeResultatReponseLogin : uint8_t {
+  LoginOk = 0,
+  UtilisateurDejaLogue = 1,
+  LoginDejaConnecte = 2,
+  MotDePasseIncorrect = 3,
+  LoginInconnu = 4,
+  GroupeInconnu = 5,
+  ConnexionInternetInterdite = 7,
+  ConnexionRefusee = 8,
+  ConnexionPointNetRefusee = 9
+};
 
 inline constexpr const char* MsgLoginIdentDesynchronises =
     "Le login et l'identifiant de l'utilisateur connecté sont désynchronisés";

@@ -14,6 +14,7 @@
 #include "core/support/octets.h"
 #include "kernel/comportements_reseau.h"
 #include "kernel/interlocuteurs.h"
+#include "kernel/ordre_declencher_exception.h"
 #include "kernel/support/ordres_fixtures.h"
 
 namespace nv::test_ordres {
@@ -179,8 +180,7 @@ TEST_F(OrdresReseau, OnlyClassesRegisteredAsOrdersAreInstantiated) {
 TEST_F(OrdresReseau, AnExceptionOrderIsRunWhenItComesInPlaceOfTheReply) {
   auto ordre = OrdreTrois(5, "abc");
   const EExceptionAbandonUtilisateur exception(IPtr<IResultat>(NouvelleErreur("refusé")));
-  UniqueObjet<TOrdreExceptionDistante> porteur(Creer<TOrdreExceptionDistante>(nullptr));
-  porteur->SetException(&exception);
+  UniqueObjet<TOrdreDeclencherException> porteur(Creer<TOrdreDeclencherException>(exception, nullptr));
   TStringStream flux(EcrireObjet(porteur.get(), TFSModeReponse::ClasseFormat()));
   try {
     LireReponseOrdreReseau(FormatterSur(flux).get(), *ordre);

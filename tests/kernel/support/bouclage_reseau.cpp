@@ -16,8 +16,7 @@ IPtr<IBinaryFormatter> Formatter(TStream& AFlux, TInterlocuteur* AInterlocuteur)
 std::string ReponseException(const EExceptionSerialisable& AException) {
   TMemoryStream flux;
   IPtr<IBinaryFormatter> f = Formatter(flux, TGestionnaireInterlocuteurs::InterlocuteurLocalCourant());
-  UniqueObjet<TOrdreExceptionDistante> ordre(Creer<TOrdreExceptionDistante>(nullptr));
-  ordre->SetException(&AException);
+  UniqueObjet<TOrdreDeclencherException> ordre(Creer<TOrdreDeclencherException>(AException, nullptr));
   f->SerialiserObjet(ordre.get(), TFSModeReponse::ClasseFormat());
   return Octets(flux);
 }
@@ -35,50 +34,6 @@ void TResultatTexte::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSeri
 void TResultatTexte::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TResultat::DeserialiserTout(AFormatter, AFormat);
   AFormatter->ReadString(FTexte);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// TOrdreExceptionDistante
-
-TOrdreExceptionDistante::TOrdreExceptionDistante(TInterlocuteur* AInterlocuteur) : TOrdreReseau(AInterlocuteur) {
-  SetAvecReponse(false);
-}
-
-void TOrdreExceptionDistante::TraiterOrdre(IPtr<IResultat>& AResultat) {
-  AResultat = nullptr;
-  if (FException) FException->Relancer();
-}
-
-void TOrdreExceptionDistante::SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  TOrdreReseau::SerialiserRequete(AFormatter, AFormat);
-  if (FException)
-    EcrireException(AFormatter, *FException);
-  else
-    AFormatter->WriteString(NomMetaInfoNil);
-}
-
-void TOrdreExceptionDistante::DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  TOrdreReseau::DeserialiserRequete(AFormatter, AFormat);
-  LireException(AFormatter);
-}
-
-void TOrdreExceptionDistante::SerialiserReponse(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  TOrdreReseau::SerialiserReponse(AFormatter, AFormat);
-  if (FException)
-    EcrireException(AFormatter, *FException);
-  else
-    AFormatter->WriteString(NomMetaInfoNil);
-}
-
-void TOrdreExceptionDistante::DeserialiserReponse(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  TOrdreReseau::DeserialiserReponse(AFormatter, AFormat);
-  LireException(AFormatter);
-}
-
-void TOrdreExceptionDistante::LireException(IFormatter* AFormatter) {
-  FException = nullptr;
-  FExceptionLue = nv::LireException(AFormatter);
-  FException = FExceptionLue.get();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -166,4 +121,3 @@ IPtr<IResultat> TCommuniquantBouclage::EnvoyerOrdreReseauAsynchrone(const TypeIn
 }  // namespace nv::test
 
 NV_SERIALISABLE(nv::test::TResultatTexte)
-NV_SERIALISABLE(nv::test::TOrdreExceptionDistante)

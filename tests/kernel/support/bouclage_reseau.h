@@ -4,7 +4,7 @@
 // request form into a fresh binary formatter (UTF-8, the order's interlocutor's context), keeps the
 // bytes, and hands them at once to its own receiving side, which reads the order back with the order
 // reader, sets IdentConnexion, runs it locally and, when a reply is expected, writes it in reply form;
-// an exception raised there is answered with an exception order (`TOrdreExceptionDistante`). A
+// an exception raised there is answered with an exception order (`TOrdreDeclencherException`). A
 // synchronous send then reads the reply into the order (its parameter 0 is the result) or runs the
 // exception order, which raises the remote exception here. A second synchronous send while one
 // waits (an order whose body sends again through the same link) is refused with an error result.
@@ -25,6 +25,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/support/aller_retour.h"
 #include "kernel/interlocuteurs.h"
+#include "kernel/ordre_declencher_exception.h"
 #include "kernel/ordres_reseau.h"
 
 namespace nv::test {
@@ -46,31 +47,6 @@ class TResultatTexte : public TResultat {
 
  private:
   std::string FTexte;
-};
-
-// The order the receiving side answers with when the order it ran raised: it carries the exception
-// (after the request or reply of an order: its class name and content, or "NIL"); running it raises
-// that exception again.
-class TOrdreExceptionDistante : public TOrdreReseau {
-  NV_ORDRE_RESEAU(TOrdreExceptionDistante, TOrdreReseau)
- public:
-  explicit TOrdreExceptionDistante(TInterlocuteur* AInterlocuteur = nullptr);
-
-  // The exception to carry, not owned: it must outlive the writing of the order.
-  void SetException(const EExceptionSerialisable* AException) { FException = AException; }
-  const EExceptionSerialisable* ExceptionPortee() const { return FException; }
-
-  void TraiterOrdre(IPtr<IResultat>& AResultat) override;
-  void SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
-  void DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
-  void SerialiserReponse(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
-  void DeserialiserReponse(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
-
- private:
-  void LireException(IFormatter* AFormatter);
-
-  const EExceptionSerialisable* FException = nullptr;
-  UniqueObjet<EExceptionSerialisable> FExceptionLue;  // owned when read from a stream
 };
 
 // One exchange of the loopback, as the link carried it.

@@ -32,7 +32,7 @@ void DeclarerClassesOrdresTest() {
   DeclarerExceptionsSerialisables();
   TSerializable::DeclarerMetaInfoClassesParametres();
   TResultatTexte::DeclarerMetaInfoClasse();
-  TOrdreExceptionDistante::DeclarerMetaInfoClasse();
+  TOrdreDeclencherException::DeclarerMetaInfoClasse();
   TOrdreTrois::DeclarerMetaInfoClasse();
   TOrdreReentrant::DeclarerMetaInfoClasse();
   TSentinelle::DeclarerMetaInfoClasse();

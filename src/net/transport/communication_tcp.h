@@ -1,0 +1,397 @@
+// The TCP transports: `TCommunicationTcp` (what every TCP endpoint keeps: exclusive mode, its lock,
+// long processing, and the events of requests and network orders) and `TCommunicationTcpServeur`, the
+// server's listening side.
+//
+// The server accepts connections, keeps one row per connection in the connection table
+// (`TXiClientConnecte`), records the clients that reach it through a relay, sends each frame to the
+// right connections with each connection's own frame entries, queues what a socket does not take at
+// once, and removes a connection with everything that hangs on it (the clients relayed through it, its
+// queues and streams), with one GCCC_Suppression notification.
+//
+// Sockets: the transport works on `ISocketConnexion` (bytes in and out, the peer's address, closing);
+// the socket layer (communication_tcp_qt.h on Qt Network, or a test double) reports acceptance,
+// arrival of bytes, room to write and disconnection by calling ConnexionSocket, LectureSocket,
+// EcritureSocket and DeconnexionSocket, always from the main loop (never from inside Fermer).
+//
+// Who acts: the sender of a frame is its socket's connection. The header's IdentConnexion may name
+// that connection (or be 0), or a client relayed through it; any other ident (another client's, or a
+// row that does not exist) makes the frame act for nobody: the order is dropped and reported as the
+// offence "EchangeDonnées". A relay request (CM_DEMANDER_IDENT_CONNEXION) is accepted only from a
+// direct connection that is logged in (Statut below 3) with both frame entries in mode 2, that announced
+// GP_Relais in its host record, and whose address the blacklist allows as a relay; otherwise it is
+// ignored (no row). Requests and network orders are executed only for a logged-in connection whose
+// direct connection's two frame entries are in mode 2, and when the owner's question agrees; a
+// refused request is answered with one byte 0, a refused order that expects an answer with the
+// exception order " Réponse forcée sur requete non autorisée". Inner lengths that disagree with the
+// data are offences.
+//
+// Queue cap: once more than FTailleMaxFileEmission bytes (0xC800000) wait in a connection's emission
+// queue the connection is cut (the client does not read).
+//
+// Ownership: the transport owns its rows' queues, frame state and streams, and asks the socket layer
+// to free a socket (`ISocketConnexion::Liberer`) once its row is gone or its connection refused. A row
+// removed while its bytes are being read keeps its frame state until the read returns.
+// Threads: main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/gestion_utilisateur_connecte.h"
+#include "app/utilisateurs_droits.h"
+#include "core/chaine_courte.h"
+#include "core/date_heure.h"
+#include "core/flux.h"
+#include "core/type_version.h"
+#include "kernel/xi_courant.h"
+#include "net/transport/communication_ip.h"
+#include "net/transport/ordres_tcp.h"
+#include "net/transport/reponses_login.h"
+
+namespace nv {
+
+inline constexpr const char* MsgReponseForcee = " Réponse forcée sur requete non autorisée";
+inline constexpr uint32_t TailleMaxFileEmission = 0xC800000;
+
+// One TCP connection as the transport sees it.
+class ISocketConnexion : public ISocketOctets {
+ public:
+  virtual TypeAdresseSocket AdresseDistante() const = 0;
+  virtual bool Connectee() const = 0;
+  // Closes the connection once what it holds is sent; DeconnexionSocket follows from the main loop.
+  virtual void Fermer() = 0;
+  // The transport is done with the socket (its row is gone, or it was never recorded).
+  virtual void Liberer() = 0;
+};
+
+enum TypeGenreChangementClientsConnectes : uint8_t {
+  GCCC_Initialisation = 0,
+  GCCC_Finalisation = 1,
+  GCCC_Creation = 2,
+  GCCC_Modification = 3,
+  GCCC_Suppression = 4
+};
+
+struct TypeInfosFichier {
+  uint32_t Taille = 0;
+  uint32_t NbRecu = 0;
+};
+
+// The row of one connection (or of one present UDP peer).
+struct TypeClient {
+  TypeAdresseSocket Adresse;
+  uint8_t GenreClient = GP_Inconnu;  // TypeGenreProcess
+  TChaineCourteAnsi<40> Host;
+  TypeVersion Version;
+  ISocketConnexion* SocketClient = nullptr;  // none for a relayed client
+  int32_t IdentConnexion = 0;
+  int32_t IdentConnexionParent = 0;
+  int32_t IdentConnexionServeur = 0;
+  uint32_t IdentEtendu = 0;
+  uint32_t IdentProfilServeur = 0;
+  uint8_t Proto = TCP;           // TypeDefinitionProtocole
+  uint8_t Statut = NonAutorise;  // TypeStatutConnection
+  bool EnService = false;
+  uint8_t GenreUtilisateur = 0;
+  uint32_t IdentUtilisateur = 0;
+  TypeLoginCrypte Login, LoginEtendu;
+  TypeMotDePasseCrypte MotDePasse, MotDePasseEtendu;
+  TDateTime HeureConnexion = 0;
+  TMemoryStream* StreamEmission = nullptr;   // owned
+  TMemoryStream* StreamReception = nullptr;  // owned
+  TypeInfosFichier InfosReceptionFichier, InfosEmissionFichier;
+  bool ModeExclusif = false;
+  bool ModeExclusifVerrouille = false;
+  bool TraitementLongEnCours = false;
+  bool BaseDejaDemandee = false;
+  TChaineCourteAnsi<100> Information;
+  TBufferDynamique* BuffersCommunication[2] = {nullptr, nullptr};  // [0] emission, [1] reception; owned
+  uint32_t NbEchecsConnexionConsecutifs = 0;
+  uint32_t NbEchecsConnexionTotal = 0;
+  bool Affiche = false;
+  bool Deploye = false;
+  // The frame entries (InfosFluxDonnees) and the counter ranges used under their keys; owned.
+  TFluxDistant* Flux = nullptr;
+  TypeChallenge Challenge{};
+  TypeMasqueCryptage Masque{};
+  int32_t NbRequetesHttpEnCours = 0;
+  int32_t NbReponsesHttpEnAttente = 0;
+  // The last datagram of a present UDP peer (its presence timer).
+  TDateTime DernierDatagramme = 0;
+
+  bool EstDirect() const { return IdentConnexion == IdentConnexionParent; }
+  bool EstLogue() const { return Statut < DemandeModif; }
+};
+
+// A client that the server connects to itself (the texts as the operator gave them: an address or a
+// host name, a port number or service name, a name); its ident once connected (0 before), whether an
+// attempt is under way, the socket of the attempt (the socket layer's, released by the transport).
+struct TypeClientAContacter {
+  std::string Adresse;
+  std::string Port;
+  std::string Nom;
+  int32_t IdentConnexion = 0;
+  bool CnxEnCours = false;
+  ISocketConnexion* Socket = nullptr;
+};
+
+// The connection table: index 1 by ident (unique), 2 by user (genre descending, ident), 3 by display
+// (shown rows first, parent, ident), 4 by socket, 5 by server ident, 6 by parent (a direct connection
+// followed by the clients relayed through it), 7 by address (16 bytes), 8 by server profile.
+class TXiClientConnecte : public TXiCourantType<TypeClient> {
+  NV_CLASSE(TXiClientConnecte, TXiCourant)
+ public:
+  enum : int32_t {
+    IndexIdent = 1,
+    IndexUtilisateur,
+    IndexAffichage,
+    IndexSocket,
+    IndexIdentServeur,
+    IndexParent,
+    IndexAdresse,
+    IndexProfilServeur
+  };
+  TXiClientConnecte();
+  // The article numbers in the order of the index.
+  std::vector<uint32_t> Numeros(int32_t AIndex);
+  // The number of the row of that ident (0 when none).
+  uint32_t NumeroDe(int32_t AIdent);
+  TypeClient* Client(uint32_t ANumero) const;
+};
+
+// A port given as a number, or else as a service name of the protocol ("tcp", "udp"); false when it
+// is neither.
+bool ChaineEnPort(const std::string& APort, const std::string& AProtocole, uint16_t& APortNum);
+
+// Who receives an order: {ident, genre}.
+TypeInfosEchange ATousLesClientsLogues();
+TypeInfosEchange ATousLesClientsConnectes();
+TypeInfosEchange ATousLesClientsConnectesSauf(int32_t AIdent);
+TypeInfosEchange ATousLesClientsLoguesSauf(int32_t AIdent);
+TypeInfosEchange AuClient(int32_t AIdent);
+TypeInfosEchange AuClientOuATousLesClientsLogues(int32_t AIdent);
+
+class TCommunicationTcp : public TCommunicationIp {
+  NV_CLASSE(TCommunicationTcp, TCommunicationIp)
+ public:
+  TCommunicationTcp();
+
+  // --- Exclusive mode, its lock and long processing ---
+  bool FModeExclusif = false;
+  bool FModeExclusifVerrouille = false;
+  TypeActionExclusive FActionModeExclusif = AE_ChangementManuelMode;
+  int32_t FIdentDemandeurModeExclusif = 0;
+  bool FChangementsModeExclusifValides = false;
+  bool FTraitementLongEnCours = false;
+  bool FKeepAlive = false;
+  // The piece size asked of stream transfers, in KB (the option "reseau.TaillePaquetsFlux").
+  uint32_t FTaillePaquetsFluxKo = 64;
+
+  std::function<void(TCommunicationTcp*, int32_t AIdent, int32_t AIdent2)> FSurConnexion;
+  std::function<void(TCommunicationTcp*, int32_t AIdent, int32_t AIdentServeur)> FSurDeconnexion;
+  std::function<void(TCommunicationTcp*, int32_t AIdentLocal, int32_t AIdent)> FSurCommunicationPrete;
+  std::function<void(TCommunicationTcp*, int32_t AIdent, TypeModeDeconnexionApplicatif, TDateTime)>
+      FOnDeconnexionApplicatif;
+  std::function<void(TCommunicationTcp*, int32_t AIdent, uint32_t ARequete, uint32_t AValeur, const void* AParametre,
+                     uint32_t ATaille)>
+      FExecuterRequete;
+  std::function<void(TCommunicationTcp*, const TypeAdresseSocket& AAdresse, const TypeInfosEchange& AInfos,
+                     const std::string& ANomOrdre, int32_t AAutorisations, const void* AParametre, uint32_t ATaille)>
+      FExecuterOrdreReseau;
+  std::function<void(int32_t AIdent, const void* AParametre, uint32_t ATaille)> FOnReceptionReponseRequete;
+  std::function<void(const TypeInfosEchange& AInfos, const std::string& ANomOrdre, const void* AParametre,
+                     uint32_t ATaille)>
+      FOnReceptionReponseOrdre;
+  std::function<void(TCommunicationTcp*, bool AMode, TypeGenreProcess, int32_t AIdent, bool AValider,
+                     TypeActionExclusive, int32_t AIdentDemandeur)>
+      FOnChangementModeExclusif;
+  std::function<void(TCommunicationTcp*, bool AVerrou, TypeGenreProcess, int32_t AIdent)>
+      FOnChangementVerrouModeExclusif;
+  std::function<void(TCommunicationTcp*, bool AEnCours, TypeGenreProcess, int32_t AIdent)>
+      FOnChangementTraitementLongEnCours;
+
+  // --- Sending (layouts in ordres_tcp.h) ---
+  void EnvoyerRequete(const TypeInfosEchange& aInfosEchange, uint32_t aRequeteID, uint32_t aParametreSimple,
+                      std::string_view aBuffer);
+  void EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const std::string& ANomOrdre, int32_t AAutorisations,
+                          std::string_view aBuffer);
+  void RepondreRequete(const TypeInfosEchange& aInfosEchange, std::string_view aBuffer);
+  void RepondreOrdreReseau(const TypeInfosEchange& aInfosEchange, const std::string& ANomOrdre,
+                           std::string_view aBuffer);
+  void EnvoyerMessage(const TypeInfosEchange& aInfosEchange, const TypeMessageStr& aMsg);
+  void DemanderStream(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream);
+  virtual void SignalerStreamPret(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream, int32_t aTaille);
+  void RefuserStream(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream);
+  // Asks the piece at aPosition of the option's size ("reseau.TaillePaquetsFlux" KB, 64 by default).
+  void DemanderStreamSuivant(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream, uint32_t aPosition);
+  // Reads up to aLongueur bytes of aStream from aPosition and sends what was read.
+  void EnvoyerStreamSuivant(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream, TStream& aFlux,
+                            uint32_t aPosition, uint32_t aLongueur);
+  void SignalerStreamBienRecu(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream);
+  void RepondreOrdreUtilisateur(int32_t aIdentConnexion, bool aResult, uint32_t aIdent);
+  void SignalerDebutRequete();
+  void SignalerFinRequete();
+  void RepondreLogin(int32_t aIdentConnexion, const TypeReponseLogin& aReponse);
+  void RepondreDemandeModeExclusif(const TypeInfosEchange& aInfosEchange, bool aValeur);
+  void RepondreLiberationModeExclusif(const TypeInfosEchange& aInfosEchange, bool aValeur);
+  void RepondreDemandeTraitementLong(const TypeInfosEchange& aInfosEchange, bool aRetour);
+  bool GetModeExclusifServeur() const { return FModeExclusif; }
+
+ protected:
+  bool DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) override;
+};
+
+class TCommunicationTcpServeur : public TCommunicationTcp {
+  NV_CLASSE(TCommunicationTcpServeur, TCommunicationTcp)
+ public:
+  TCommunicationTcpServeur();
+  ~TCommunicationTcpServeur() override;
+
+  uint32_t FTailleMaxFileEmission = TailleMaxFileEmission;
+
+  std::function<void(uint32_t AIdentProfilServeur, TypeGenreChangementClientsConnectes, int32_t AIdent)>
+      FSurChangementClientsConnectes;
+  std::function<bool(int32_t AIdent, uint32_t ARequete)> FSurTraitementRequeteAutorise;
+  std::function<bool(int32_t AIdent, const std::string& ANomOrdre, int32_t AAutorisations)>
+      FSurTraitementOrdreReseauAutorise;
+  std::function<void(int32_t AIdent, const std::string& AInformation)> FSurReceptionInfoClientConnecte;
+  // The listening socket's opening (port number, address): true when it listens; AAdresseUtilisee set
+  // when the port is taken. Set by the socket layer.
+  std::function<bool(uint16_t APort, const std::string& AAdresse, bool& AAdresseUtilisee)> FOuvrirEcoute;
+  std::function<void()> FFermerEcoute;
+  std::function<uint16_t()> FPortEcoute;
+  // Starts a connection to a client (address without spaces, port number): the socket of the attempt,
+  // whose success the socket layer reports with ClientContacte and failure with ErreurContact; nil when
+  // no attempt could start. Set by the socket layer.
+  std::function<ISocketConnexion*(const std::string& AAdresse, uint16_t APort)> FContacter;
+  std::function<void()> FSurChangementClientsAContacter;
+
+  // --- The table and its current row ---
+  TXiClientConnecte* ClientsConnectes() const { return FClients.get(); }
+  bool TrouverClientConnecte(int32_t AIdent);
+  bool TrouverClientConnecte(const TypeAdresseSocket& AAdresse);
+  bool TrouverClientConnecte(ISocketConnexion* ASocket);
+  // The first connection of that user whose Statut is in the mask (bit s for Statut s).
+  bool TrouverClientConnecte(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur, uint32_t AStatuts);
+  bool TrouverClientConnecte(TypeGenreProcess AGenreProcess, uint32_t AIdentProfilServeur);
+  // Follows the parents from AIdent up to the direct connection; false when a link is missing.
+  bool TrouverParentClientConnecte(int32_t AIdent);
+  bool TrouverClientConnecteAuRelais(int32_t AIdentConnexionServeur);
+  TypeClient& GetPointeurClientConnecte() { return FClients->ArticleCourant(); }
+  // Stores the current row, notifies GCCC_Modification and, when asked and the server is exclusive,
+  // sends the server's exclusive-mode state to that client.
+  void ModifierPointeurClientConnecte(bool aSignalerModeExclusifServeur);
+
+  // --- Connections ---
+  std::string GetPortServeur() override { return FPortLocal; }
+  uint16_t GetPortNum() const { return FPortEcoute ? FPortEcoute() : 0; }
+  void ConnexionSocket(ISocketConnexion* ASocket);
+  void LectureSocket(ISocketConnexion* ASocket);
+  void EcritureSocket(ISocketConnexion* ASocket);
+  void DeconnexionSocket(ISocketConnexion* ASocket);
+  void DeconnecterClient(int32_t aIdent, TypeModeDeconnexionApplicatif aSignal, TDateTime aParam);
+  void DeconnecterClientCourant(TypeModeDeconnexionApplicatif aSignal, TDateTime aParam);
+  void ClientCourantDeconnecte(bool aNotifier);
+  void SignalerReconnexion(int32_t aIdentConnexion);
+  void EnvoyerOrdreNul(int32_t aIdentConnexion);
+  void EnvoyerIdentConnexion(int32_t aIdentConnexion, int32_t aIdentLocal, int32_t aIdentFinal);
+  int32_t ProchainIdent() const { return FIdentConnexion; }
+
+  // --- Clients to contact ---
+  void AjouterClientAContacter(const std::string& AAdresse, const std::string& APort, const std::string& ANom);
+  const std::vector<TypeClientAContacter>& ClientsAContacter() const { return FClientsAContacter; }
+  // The connection timer's tick (every 10 s while active): an attempt for every client neither
+  // connected nor being contacted.
+  void ContacterClients();
+  // An attempt succeeded: the connection is recorded like an accepted one (GCCC_Modification).
+  void ClientContacte(ISocketConnexion* ASocket);
+  // An attempt failed: the next tick tries again.
+  void ErreurContact(ISocketConnexion* ASocket);
+
+  // --- Frames ---
+  void EnvoyerTrame(const TypeInfosEchange& aInfosEchange, std::string_view ATrame) override;
+  TypeInfosEchange AToutLeMondeConnecte() override { return ATousLesClientsConnectes(); }
+  void SignalerStreamPret(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream, int32_t aTaille) override;
+
+  // --- Login answers ---
+  // A new challenge stored in the row, sent enciphered under aCleCryptage; nothing when the connection
+  // does not exist.
+  void RepondreIdentification(int32_t aIdentConnexion, uint8_t aGenreUtilisateur, uint32_t aIdUtilisateur,
+                              uint32_t aIdEtendu, TypeResultatReponseLogin aResultat, bool aEnvoyerLogin,
+                              const std::string& aCleCryptage);
+  // Draws the session key (returned), sends it enciphered under the authentication key; nothing when
+  // the connection does not exist.
+  void RepondreAuthentification(int32_t aIdentConnexion, TypeResultatReponseLogin aResultat,
+                                const TypeReponseChallenge& aReponseChallenge, TypeCleSession& aCleSession,
+                                bool aCleEnClair, const std::string& aCleAuthentification);
+
+  // --- Exclusive mode, its lock and long processing (each answers whether something changed) ---
+  bool SetModeExclusif(bool aValeur, TypeGenreProcess aGenre, int32_t aIdentConnexion);
+  bool SetVerrouModeExclusif(bool aValeur, TypeGenreProcess aGenre, int32_t aIdentConnexion);
+  bool SetTraitementLongEnCours(bool aValeur, TypeGenreProcess aGenre, int32_t aIdentConnexion);
+  // The state changes of granting (false when the server is exclusive or locked) and leaving.
+  bool AccorderModeExclusif(int32_t aIdentConnexion, TypeActionExclusive aAction);
+  void QuitterModeExclusif(int32_t aIdentConnexion, bool aChangementsValides);
+  void NotifierChangementClientsConnectes(uint32_t aIdentProfilServeur, TypeGenreChangementClientsConnectes aChangement,
+                                          int32_t aIdentConnexion);
+
+  // --- Handlers ---
+  bool TraiterEnvoiHost(const TypeAdresseSocket& aAdresseDistant, const TypeInfosEchange& aInfosEchange,
+                        uint32_t aOrdreId, const void* aParametre, uint32_t aTaille) override;
+  bool TraiterDemandeHost(const TypeAdresseSocket& aAdresseDistant, const TypeInfosEchange& aInfosEchange,
+                          uint32_t aOrdreId, const void* aParametre, uint32_t aTaille) override;
+  bool TraiterDeconnexion(const TypeAdresseSocket& aAdresseDistant, const TypeInfosEchange& aInfosEchange,
+                          uint32_t aOrdreId, const void* aParametre, uint32_t aTaille) override;
+  bool TraiterDemandeIdentConnexion(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterInfoClientConnecte(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterDemandeInfosVersion(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterTraitementLong(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterSauverStream(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterRequete(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterOrdreReseauTcp(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterReponseRequete(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterReponseOrdreReseau(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+
+  // The connection whose bytes are being read (0 outside a read).
+  int32_t IdentLectureCourante() const { return FIdentLecture; }
+  // Runs the receive loop on bytes as if they came from the connection aIdent's socket, and dispatches
+  // one order as if read from it (the fuzz targets of the handlers).
+  void RecevoirOctets(int32_t aIdent, std::string_view AOctets);
+  bool TraiterOrdreDe(int32_t aIdent, const TypeInfosEchange& aInfosEchange, uint32_t aOrdreId, const void* aDonnees,
+                      uint32_t aTaille);
+
+ protected:
+  bool ActiverCommunication() override;
+  bool DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) override;
+
+ private:
+  // The row acting for a frame read from the current socket: the socket's own connection (header
+  // ident 0 or its own) or a client relayed through it; 0 for anyone else (an offence is reported).
+  int32_t Expediteur(const TypeAdresseSocket& AAdresse, const TypeInfosEchange& AInfos);
+  TypeClient NouveauClient(int32_t AIdent, int32_t AParent);
+  // Frees what the row owns (queues, frame state, streams); the frame state waits for the end of a
+  // read when one runs.
+  void LibererRessources(TypeClient& AClient);
+  void EcrireSurSocket(uint32_t ANumero, std::string_view AOctets);
+  void SupprimerLigne(int32_t AIdent);
+  void Recalculer(bool AModeExclusif, bool AVerrou, bool ATraitementLong);
+  void EnvoyerSignalModeExclusif(const TypeInfosEchange& AInfos, TypeGenreProcess AGenre, bool AValeur);
+  bool EntreesCryptees(const TypeClient& AClient) const;
+  bool AutoriseAgir(int32_t AIdent);
+  void RefuserOrdreReseau(const TypeInfosEchange& AInfos, std::string_view ABuffer);
+
+  UniqueObjet<TXiClientConnecte> FClients;
+  int32_t FIdentConnexion = 1;
+  int32_t FIdentLecture = 0;
+  int32_t FProfondeurLecture = 0;
+  std::vector<std::unique_ptr<TFluxDistant>> FFluxALiberer;
+  std::vector<TypeClientAContacter> FClientsAContacter;
+  // Records a new direct connection of the socket (acceptance and contact); its ident, 0 when refused.
+  int32_t EnregistrerConnexion(ISocketConnexion* ASocket, TypeGenreChangementClientsConnectes AChangement);
+  TypeClientAContacter* ClientAContacter(ISocketConnexion* ASocket);
+};
+
+}  // namespace nv

@@ -1,0 +1,221 @@
+// The transports' sockets on Qt Network.
+#include "net/transport/sockets_qt.h"
+
+// The project's headers come before Qt's: Qt's keyword macros ("slots") would otherwise rewrite them.
+#include "core/adresses.h"
+#include "net/transport/communication_tcp.h"
+#include "net/transport/communication_udp.h"
+
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUdpSocket>
+
+namespace nv {
+
+namespace {
+
+// The socket address of a Qt address and port.
+TypeAdresseSocket AdresseDe(const QHostAddress& AAdresse, uint16_t APort) {
+  bool ipv4 = false;
+  const quint32 a = AAdresse.toIPv4Address(&ipv4);
+  TypeAdresseSocket s;
+  s.Port = TIPAddress::HostToNetworkOrder(APort);
+  if (ipv4) s.Adresse = TIPAddress::HostToNetworkOrder(static_cast<uint32_t>(a));
+  return s;
+}
+
+QHostAddress AdresseQt(uint32_t AAdresse) {
+  return QHostAddress(static_cast<quint32>(TIPAddress::NetworkToHostOrder(AAdresse)));
+}
+
+QHostAddress AdresseEcoute(const std::string& AAdresse) {
+  UniqueObjet<TIPAddress> ip = TIPAddress::Parse(AAdresse);
+  return ip ? AdresseQt(ip->Address()) : QHostAddress(QHostAddress::AnyIPv4);
+}
+
+// One accepted connection.
+class TSocketTcpQt : public ISocketConnexion {
+ public:
+  TSocketTcpQt(QTcpSocket* ASocket, TCommunicationTcpServeur& ATransport) : FSocket(ASocket) {
+    FAdresse = AdresseDe(ASocket->peerAddress(), ASocket->peerPort());
+    // An outgoing connection (a client to contact): known once connected; a failure before that lets
+    // the next tick try again.
+    QObject::connect(ASocket, &QTcpSocket::connected, ASocket, [this, &ATransport] {
+      FAdresse = AdresseDe(FSocket->peerAddress(), FSocket->peerPort());
+      ATransport.ClientContacte(this);
+    });
+    QObject::connect(ASocket, &QAbstractSocket::errorOccurred, ASocket, [this, &ATransport] {
+      if (FSocket->state() != QAbstractSocket::ConnectedState)
+        QMetaObject::invokeMethod(
+            FSocket, [this, &ATransport] { ATransport.ErreurContact(this); }, Qt::QueuedConnection);
+    });
+    QObject::connect(ASocket, &QTcpSocket::readyRead, ASocket, [this, &ATransport] { ATransport.LectureSocket(this); });
+    QObject::connect(ASocket, &QTcpSocket::bytesWritten, ASocket,
+                     [this, &ATransport] { ATransport.EcritureSocket(this); });
+    QObject::connect(
+        ASocket, &QTcpSocket::disconnected, ASocket, [this, &ATransport] { ATransport.DeconnexionSocket(this); },
+        Qt::QueuedConnection);
+  }
+
+  size_t OctetsEnAttente() override { return FSocket ? static_cast<size_t>(FSocket->bytesAvailable()) : 0; }
+  size_t Recevoir(void* ATampon, size_t ATaille) override {
+    if (!FSocket) return 0;
+    const qint64 n = FSocket->read(static_cast<char*>(ATampon), static_cast<qint64>(ATaille));
+    return n > 0 ? static_cast<size_t>(n) : 0;
+  }
+  size_t Envoyer(const void* ATampon, size_t ATaille) override {
+    if (!Connectee()) return 0;
+    // Qt would buffer without bound: beyond its allowance the bytes wait in the transport's queue.
+    const qint64 place = TailleTamponEcritureQt - FSocket->bytesToWrite();
+    if (place <= 0) return 0;
+    const qint64 n = FSocket->write(static_cast<const char*>(ATampon), std::min<qint64>(place, ATaille));
+    return n > 0 ? static_cast<size_t>(n) : 0;
+  }
+  TypeAdresseSocket AdresseDistante() const override { return FAdresse; }
+  bool Connectee() const override { return FSocket && FSocket->state() == QAbstractSocket::ConnectedState; }
+  void Fermer() override {
+    if (!FSocket) return;
+    if (FSocket->state() == QAbstractSocket::UnconnectedState) {
+      // Already down: the transport still hears of it from the loop.
+      QMetaObject::invokeMethod(
+          FSocket, [s = FSocket] { emit s->disconnected(); }, Qt::QueuedConnection);
+      return;
+    }
+    FSocket->disconnectFromHost();
+  }
+  void Liberer() override {
+    if (FSocket) {
+      QObject::disconnect(FSocket, nullptr, nullptr, nullptr);
+      FSocket->abort();
+      FSocket->deleteLater();
+      FSocket = nullptr;
+    }
+    delete this;
+  }
+
+ private:
+  QTcpSocket* FSocket;
+  TypeAdresseSocket FAdresse;
+};
+
+}  // namespace
+
+TEcouteTcpQt::TEcouteTcpQt(TCommunicationTcpServeur& ATransport) : FTransport(ATransport) {
+  FTransport.FOuvrirEcoute = [this](uint16_t APort, const std::string& AAdresse, bool& AUtilisee) {
+    return Ouvrir(APort, AAdresse, AUtilisee);
+  };
+  FTransport.FFermerEcoute = [this] { Fermer(); };
+  FTransport.FPortEcoute = [this] { return Port(); };
+  FTransport.FContacter = [this](const std::string& AAdresse, uint16_t APort) -> ISocketConnexion* {
+    auto* s = new QTcpSocket();
+    auto* connexion = new TSocketTcpQt(s, FTransport);
+    UniqueObjet<TIPAddress> ip = TIPAddress::Parse(AAdresse);
+    if (ip)
+      s->connectToHost(AdresseQt(ip->Address()), APort);
+    else
+      s->connectToHost(QString::fromStdString(AAdresse), APort);
+    return connexion;
+  };
+}
+
+TEcouteTcpQt::~TEcouteTcpQt() {
+  FTransport.FOuvrirEcoute = nullptr;
+  FTransport.FFermerEcoute = nullptr;
+  FTransport.FPortEcoute = nullptr;
+  FTransport.FContacter = nullptr;
+}
+
+bool TEcouteTcpQt::Ouvrir(uint16_t APort, const std::string& AAdresse, bool& AAdresseUtilisee) {
+  FServeur = std::make_unique<QTcpServer>();
+  QObject::connect(FServeur.get(), &QTcpServer::newConnection, FServeur.get(), [this] { Accepter(); });
+  if (FServeur->listen(AdresseEcoute(AAdresse), APort)) {
+    FTimerContact = std::make_unique<QTimer>();
+    QObject::connect(FTimerContact.get(), &QTimer::timeout, FTimerContact.get(),
+                     [this] { FTransport.ContacterClients(); });
+    FTimerContact->start(IntervalleContactClientsMs);
+    return true;
+  }
+  AAdresseUtilisee = FServeur->serverError() == QAbstractSocket::AddressInUseError;
+  FServeur.reset();
+  return false;
+}
+
+void TEcouteTcpQt::Fermer() {
+  FTimerContact.reset();
+  FServeur.reset();
+}
+
+uint16_t TEcouteTcpQt::Port() const { return FServeur ? FServeur->serverPort() : 0; }
+
+void TEcouteTcpQt::Accepter() {
+  while (FServeur && FServeur->hasPendingConnections()) {
+    QTcpSocket* s = FServeur->nextPendingConnection();
+    s->setParent(nullptr);
+    FTransport.ConnexionSocket(new TSocketTcpQt(s, FTransport));
+  }
+}
+
+std::vector<uint32_t> AdressesLocalesIPv4() {
+  std::vector<uint32_t> adresses;
+  for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+    bool ipv4 = false;
+    const quint32 v = a.toIPv4Address(&ipv4);
+    if (ipv4) adresses.push_back(TIPAddress::HostToNetworkOrder(static_cast<uint32_t>(v)));
+  }
+  return adresses;
+}
+
+TSocketUdpQt::TSocketUdpQt(TCommunicationUdpServeur& ATransport) : FTransport(ATransport) {
+  FTransport.FOuvrirSocket = [this](uint16_t APort, const std::string& AAdresse, int32_t& AErreur) {
+    FSocket = std::make_unique<QUdpSocket>();
+    QObject::connect(FSocket.get(), &QUdpSocket::readyRead, FSocket.get(), [this] { Lire(); });
+    if (FSocket->bind(AdresseEcoute(AAdresse), APort)) {
+      FTimerPresence = std::make_unique<QTimer>();
+      QObject::connect(FTimerPresence.get(), &QTimer::timeout, FTimerPresence.get(),
+                       [this] { FTransport.ExpirerClientsPresents(); });
+      FTimerPresence->start(IntervalleExpirationPresenceMs);
+      return true;
+    }
+    AErreur = FSocket->error() == QAbstractSocket::AddressInUseError ? ErreurSocketAdresseUtilisee
+                                                                     : static_cast<int32_t>(FSocket->error());
+    FSocket.reset();
+    return false;
+  };
+  FTransport.FFermerSocket = [this] {
+    FTimerPresence.reset();
+    FSocket.reset();
+  };
+  FTransport.FEnvoyerDatagramme = [this](const TypeAdresseSocket& AAdresse, std::string_view ADatagramme) {
+    if (!FSocket) return;
+    FSocket->writeDatagram(ADatagramme.data(), static_cast<qint64>(ADatagramme.size()), AdresseQt(AAdresse.Adresse),
+                           TIPAddress::NetworkToHostOrder(AAdresse.Port));
+  };
+  FTransport.FAdressesLocales = [] { return AdressesLocalesIPv4(); };
+  FTransport.FPortSocket = [this]() -> uint16_t { return FSocket ? FSocket->localPort() : 0; };
+}
+
+TSocketUdpQt::~TSocketUdpQt() {
+  FTimerPresence.reset();
+  FTransport.FOuvrirSocket = nullptr;
+  FTransport.FFermerSocket = nullptr;
+  FTransport.FEnvoyerDatagramme = nullptr;
+  FTransport.FAdressesLocales = nullptr;
+  FTransport.FPortSocket = nullptr;
+}
+
+void TSocketUdpQt::Lire() {
+  while (FSocket && FSocket->hasPendingDatagrams()) {
+    // A datagram longer than the transport handles is read and dropped.
+    const QNetworkDatagram d = FSocket->receiveDatagram(TailleMaxDatagramme + 1);
+    const QByteArray octets = d.data();
+    if (static_cast<size_t>(octets.size()) > TailleMaxDatagramme) continue;
+    FTransport.RecevoirDatagramme(AdresseDe(d.senderAddress(), static_cast<uint16_t>(d.senderPort())),
+                                  std::string_view(octets.constData(), static_cast<size_t>(octets.size())));
+  }
+}
+
+}  // namespace nv

@@ -1,0 +1,75 @@
+// The transports' sockets on Qt Network, on the application's event loop: the TCP listening socket
+// and its connections (`TEcouteTcpQt`, which plugs into a TCommunicationTcpServeur) and the UDP
+// socket with broadcast (`TSocketUdpQt`, which plugs into a TCommunicationUdpServeur).
+//
+// A connection's events reach the transport from the event loop only: acceptance, bytes to read,
+// room to write (Qt's own write buffer is kept under TailleTamponEcritureQt, so that what a client
+// does not read waits in the transport's queue, where the cap applies) and disconnection (queued, so
+// that it never runs inside the transport's own call that closed the socket).
+//
+// Ownership: the listener owns the QTcpServer; each connection's wrapper owns its QTcpSocket and is
+// deleted (with the socket, later on the loop) when the transport releases it. Threads: the thread of
+// the event loop.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTcpServer;
+class QTimer;
+class QUdpSocket;
+
+namespace nv {
+
+class TCommunicationTcpServeur;
+class TCommunicationUdpServeur;
+
+inline constexpr int64_t TailleTamponEcritureQt = 64 * 1024;
+
+class TEcouteTcpQt {
+ public:
+  // Plugs the listener into the transport (FOuvrirEcoute, FFermerEcoute, FPortEcoute).
+  explicit TEcouteTcpQt(TCommunicationTcpServeur& ATransport);
+  ~TEcouteTcpQt();
+  TEcouteTcpQt(const TEcouteTcpQt&) = delete;
+  TEcouteTcpQt& operator=(const TEcouteTcpQt&) = delete;
+
+  bool Ouvrir(uint16_t APort, const std::string& AAdresse, bool& AAdresseUtilisee);
+  void Fermer();
+  uint16_t Port() const;
+
+ private:
+  void Accepter();
+
+  TCommunicationTcpServeur& FTransport;
+  std::unique_ptr<QTcpServer> FServeur;
+  // Every 10 s while listening: the clients to contact that are not connected are tried.
+  std::unique_ptr<QTimer> FTimerContact;
+};
+
+inline constexpr int IntervalleExpirationPresenceMs = 1000;
+inline constexpr int IntervalleContactClientsMs = 10000;
+
+// The local machine's IPv4 addresses (network order, first octet in the lowest byte).
+std::vector<uint32_t> AdressesLocalesIPv4();
+
+class TSocketUdpQt {
+ public:
+  // Plugs the socket into the transport (its opening, closing, sending and local addresses).
+  explicit TSocketUdpQt(TCommunicationUdpServeur& ATransport);
+  ~TSocketUdpQt();
+  TSocketUdpQt(const TSocketUdpQt&) = delete;
+  TSocketUdpQt& operator=(const TSocketUdpQt&) = delete;
+
+ private:
+  void Lire();
+
+  TCommunicationUdpServeur& FTransport;
+  std::unique_ptr<QUdpSocket> FSocket;
+  // Every second while the socket is open: the peers silent for 20 s are forgotten.
+  std::unique_ptr<QTimer> FTimerPresence;
+};
+
+}  // namespace nv
