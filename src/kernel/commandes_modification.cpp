@@ -2,6 +2,8 @@
 // decoding, and the replay through the datum.
 #include "kernel/commandes_modification.h"
 
+#include <cstring>
+
 #include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
@@ -91,6 +93,7 @@ TBinaryFormatter* TCommandeModification::FormatterEnPlace(IFormatter* AFormatter
     FFormatterLu = AFormatter;
     FBinaireLu = ConversionDynamique<TBinaryFormatter>(AFormatter);
     FDonneesLues.clear();
+    FDerniereLue = 0;
   }
   return FBinaireLu;
 }
@@ -98,12 +101,25 @@ TBinaryFormatter* TCommandeModification::FormatterEnPlace(IFormatter* AFormatter
 void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   // Reading in place: the same name's bytes through the same formatter name the same datum.
   TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter);
-  const std::optional<std::string_view> octets = enPlace ? enPlace->ChaineEnPlace() : std::nullopt;
-  if (octets) {
-    for (const TDonneeLue& lue : FDonneesLues) {
-      if (lue.Octets != *octets) continue;
+  std::string_view octets;
+  bool vus = false;
+  if (enPlace)
+    if (const std::optional<std::string_view> lus = enPlace->ChaineEnPlace()) {
+      octets = *lus;
+      vus = true;
+    }
+  if (vus && !FDonneesLues.empty()) {
+    // The datum of the previous block first, then the one met after it, then all of them in turn: a
+    // journal mostly names one table again or the tables in a round.
+    const size_t n = FDonneesLues.size();
+    for (size_t k = 0; k < n + 2; ++k) {
+      const size_t i = k < 2 ? (FDerniereLue + k) % n : k - 2;
+      const TDonneeLue& lue = FDonneesLues[i];
+      if (lue.Octets.size() != octets.size() || std::memcmp(lue.Octets.data(), octets.data(), octets.size()) != 0)
+        continue;
       FNetDonnee = lue.Donnee;
-      enPlace->LireEnPlace(static_cast<int32_t>(4 + octets->size()));
+      FDerniereLue = i;
+      enPlace->LireEnPlace(static_cast<int32_t>(4 + octets.size()));
       return;
     }
   }
@@ -117,11 +133,26 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   if (!donnee || !donnee->ClassType().HeriteDe(ClasseDonneeAttendue()))
     throw EFormatterError(FormaterMessage(MsgDonneeCommandeInvalide, {nom}));
   FNetDonnee = donnee;
-  if (octets) FDonneesLues.push_back(TDonneeLue{std::string(*octets), donnee});
+  if (vus) {
+    FDonneesLues.push_back(TDonneeLue{std::string(octets), donnee});
+    FDerniereLue = FDonneesLues.size() - 1;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------
 // TArticleNetXiSerialise
+
+namespace {
+
+// What precedes the net record in a snapshot: the ident (Cardinal), then the record's size (Integer).
+struct TEnteteContenu {
+  uint32_t Ident = 0;
+  int32_t Taille = 0;
+};
+
+const TValeursSimples& ChampsEntete() { return ValeursSimples<&TEnteteContenu::Ident, &TEnteteContenu::Taille>(); }
+
+}  // namespace
 
 TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumeroArticle) : TObjetSerialisable(false) {
   if (!ANetXi) return;
@@ -178,8 +209,8 @@ TNetXi* TArticleNetXiSerialise::TableVivante() const {
 }
 
 void TArticleNetXiSerialise::EcrireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
-  AFormatter->WriteCardinal(FIdent);
-  AFormatter->WriteInteger(FTaille);
+  const TEnteteContenu entete{FIdent, FTaille};
+  AFormatter->WriteValeurs(ChampsEntete(), &entete);
   FNetArticle.resize(static_cast<size_t>(FTaille));
   if (TNetXi* table = TableVivante()) {
     table->EcrireNetArticle_(AFormatter, FNetArticle);
@@ -189,13 +220,13 @@ void TArticleNetXiSerialise::EcrireContenu(IFormatter* AFormatter, TypeClasseFor
 }
 
 void TArticleNetXiSerialise::LireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
-  uint32_t ident = 0;
-  int32_t taille = 0;
-  VerifierLu(AFormatter->ReadCardinal(ident));
-  VerifierLu(AFormatter->ReadInteger(taille));
+  TEnteteContenu entete;
+  VerifierLu(AFormatter->ReadValeurs(ChampsEntete(), &entete));
+  const uint32_t ident = entete.Ident;
+  const int32_t taille = entete.Taille;
+  const int64_t reste = OctetsRestants(AFormatter);
   TNetXi* table = TableVivante();
-  const bool tailleValide =
-      taille >= 0 && taille <= OctetsRestants(AFormatter) && (!table || taille == table->TailleNetArticle());
+  const bool tailleValide = taille >= 0 && taille <= reste && (!table || taille == table->TailleNetArticle());
   if (!tailleValide)
     throw EExceptionLectureFichier(IPtr<IResultat>(
         NouvelleErreur(FormaterMessage(MsgTailleArticleInvalide, {NomDonnee(), std::to_string(taille)})).get()));
@@ -276,9 +307,14 @@ TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
       ~TVidage() { Bloc.Clear(); }
     } vidage{FBlocNetXiSerialise};
     FBlocNetXiSerialise.Seek(0, soBeginning);
-    if (!FLecteurBloc)
+    if (!FLecteurBloc) {
       FLecteurBloc = IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &FBlocNetXiSerialise, false));
-    FLecteurBloc->SetEncodage(FEncodageNetXiSerialise);
+      FEncodageLecteurBloc = FLecteurBloc->GetEncodage();
+    }
+    if (FEncodageNetXiSerialise != FEncodageLecteurBloc) {
+      FLecteurBloc->SetEncodage(FEncodageNetXiSerialise);
+      FEncodageLecteurBloc = FLecteurBloc->GetEncodage();
+    }
     DecoderArticle(FLecteurBloc.get(), FFormatNetXiSerialise);
   }
   if (!FArticleNetXiSerialise) RemplacerArticle(TArticleNetXiSerialise::CreerVide(NetXi()));
@@ -304,25 +340,27 @@ void TCommandeModificationArticle::SerialiserChamps(IFormatter* AFormatter, Type
 }
 
 void TCommandeModificationArticle::DeserialiserChamps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter);
   int32_t commande = 0;
-  VerifierLu(AFormatter->ReadInteger(commande));
+  VerifierLu(enPlace ? enPlace->Lire(commande) : AFormatter->ReadInteger(commande));
   if (commande < 0 || commande > static_cast<int32_t>(TypeNetCommande::S))
     throw EReadError(FormaterMessage(MsgNatureCommandeInvalide, {std::to_string(commande)}));
   FCommande = commande;
   // A command reading in place keeps its snapshot to decode the next block into.
   if (!LectureEnPlace()) RemplacerArticle(nullptr);
   FBlocLu = false;
-  FBlocNetXiSerialise.Clear();
+  if (!enPlace) FBlocNetXiSerialise.Clear();  // reading in place empties it itself
   if (AFormat != FFormatLu) {
     FFormatLu = AFormat;
     FFormatLuAncien = EstAncienFormatCommandes(AFormat);
   }
   if (FFormatLuAncien) {
     // The older journals carry the snapshot in place: it is decoded at once.
+    FBlocNetXiSerialise.Clear();
     DecoderArticle(AFormatter, AFormat);
     return;
   }
-  if (TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter))
+  if (enPlace)
     VerifierLu(enPlace->LireFluxEnPlace(FBlocNetXiSerialise));
   else
     VerifierLu(FormatterBinaire(AFormatter)->ReadStream(FBlocNetXiSerialise));

@@ -117,6 +117,7 @@ class TCommandeModification : public TNotificationReseau,
     TCustomNetDonnee* Donnee;
   };
   std::vector<TDonneeLue> FDonneesLues;
+  size_t FDerniereLue = 0;  // the entry of FDonneesLues found last
 
  protected:
   // Reading in place: the binary formatter object behind AFormatter, else nil (not reading in place,
@@ -230,6 +231,7 @@ class TCommandeModificationArticle : public TCommandeModification {
   TypeClasseFormatSerialisation FFormatNetXiSerialise = nullptr;
   TEncodage* FEncodageNetXiSerialise = nullptr;
   IPtr<IBinaryFormatter> FLecteurBloc;
+  TEncodage* FEncodageLecteurBloc = nullptr;  // the encoding FLecteurBloc was last given
   // Reading in place: the reading of the snapshot in the format that last decoded it (after the
   // snapshot: it goes first).
   TLecturePreparee FLectureArticle;

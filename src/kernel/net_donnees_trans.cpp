@@ -87,7 +87,7 @@ void TNetXiTrans::FaireApresNetModificationArticle(TypeNetCommande ACommande, ui
 IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TObject* ACommande) {
   IPtr<IErreur> erreur;
   if (!FXi) return nullptr;
-  auto* commande = ConversionDynamique<TCommandeModificationArticle>(ACommande);
+  TCommandeModificationArticle* commande = FConversionCommande(ACommande);
   if (!commande) return nullptr;
   try {
     const bool enChargement = BaseDansEtat(ebEnChargement);
