@@ -63,8 +63,18 @@ nv_sonde_inclusion(ModeleCommunNeVoitPasEmploiDuTemps nv_model_shared
                    "model/timetable/collections_genre_ressource.h" REFUSEE)
 nv_sonde_inclusion(EmploiDuTempsVoitEmploiDuTemps nv_model_timetable "model/timetable/collections_genre_ressource.h"
                    ADMISE)
-nv_sonde_inclusion(EmploiDuTempsNeVoitPasStockage nv_model_timetable "storage/shared/services_proxies.h" REFUSEE)
-nv_sonde_inclusion(StockageVoitStockage nv_storage_shared "storage/shared/services_proxies.h" ADMISE)
+nv_sonde_inclusion(EmploiDuTempsNeVoitPasStockage nv_model_timetable "storage/shared/declaration_stockage.h" REFUSEE)
+nv_sonde_inclusion(StockageVoitStockage nv_storage_shared "storage/shared/declaration_stockage.h" ADMISE)
+# The parameter blocks stand above the tables, the domain model above the parameter blocks, the storage
+# of the shared tables above the domain model.
+nv_sonde_inclusion(EmploiDuTempsNeVoitPasParametres nv_model_timetable "model/params/parametres_grille.h" REFUSEE)
+nv_sonde_inclusion(ParametresVoitParametres nv_model_params "model/params/parametres_grille.h" ADMISE)
+nv_sonde_inclusion(ParametresNeVoitPasDomaine nv_model_params "engine/domain/outil_duree.h" REFUSEE)
+nv_sonde_inclusion(DomaineVoitDomaine nv_engine_domain "engine/domain/outil_duree.h" ADMISE)
+nv_sonde_inclusion(DomaineNeVoitPasStockage nv_engine_domain "storage/shared/declaration_stockage.h" REFUSEE)
+nv_sonde_inclusion(DomaineNeVoitPasInterneParametres nv_engine_domain "model/params/internal/flux_parametres.h"
+                   REFUSEE)
+nv_sonde_inclusion(ParametresVoitInterneParametres nv_model_params "model/params/internal/flux_parametres.h" ADMISE)
 
 # The test-support libraries keep the same order: a layer's tests and doubles see the support of the
 # layers below, not of those above, nor the internal/ headers of another layer's library.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "core/tri_fusion.h"
+
 namespace nv {
 
 using enum TypeModeIndexation;
@@ -57,7 +59,8 @@ std::vector<uint32_t> TIndexXi::TrierNumeros(std::span<const uint32_t> ANumeros)
   elements.reserve(ANumeros.size());
   for (uint32_t numero : ANumeros)
     if (const void* contenu = FXi->ContenuArticle_(numero)) elements.push_back({numero, contenu});
-  std::sort(elements.begin(), elements.end(), [this](const Element& A, const Element& B) {
+  // Comparisons need not be a consistent order (reals within a tolerance): a sort that stays in range.
+  TrierFusion(elements, [this](const Element& A, const Element& B) {
     if (A.Numero == B.Numero) return false;
     const int c = ComparaisonArticles(A.Contenu, B.Contenu, 0);
     return c != 0 ? c < 0 : A.Numero < B.Numero;
@@ -248,7 +251,12 @@ uint32_t TIndexComparaison_::RangExactArticle(const void* AContenu, TypeModeInde
     else
       bas = milieu + 1;
   }
-  return 0;
+  // A comparison that is not a consistent order (reals within a tolerance) can lead the search away
+  // from an article that is there: it is then looked for in the whole list, so that a change or a
+  // deletion never leaves its old entry behind.
+  const std::span<const uint32_t> numeros = FArticlesTries.Valeurs();
+  const auto trouve = std::find(numeros.begin(), numeros.end(), ANumero);
+  return trouve == numeros.end() ? 0 : static_cast<uint32_t>(trouve - numeros.begin()) + 1;
 }
 
 uint32_t TIndexComparaison_::RangDuNumero(uint32_t ANumero) {

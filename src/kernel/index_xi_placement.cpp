@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/tri_fusion.h"
 #include "kernel/index_xi.h"
 
 namespace nv {
@@ -191,7 +192,9 @@ void TIndexComparaison_::PlacerParComparaisons() {
     if (c != 0) return c < 0;
     return A.Mode != B.Mode ? A.Mode < B.Mode : A.Numero < B.Numero;
   };
-  std::sort(aPlacer.begin(), aPlacer.end(), avant);
+  // The table's comparison need not be a consistent order (reals within a tolerance, a method of the
+  // table): a sort that stays in range whatever it answers.
+  TrierFusion(aPlacer, avant);
   const std::span<const uint32_t> places = FArticlesTries.Valeurs();
   std::vector<uint32_t> fusion, fusionPrefixes;
   fusion.reserve(places.size() + aPlacer.size());

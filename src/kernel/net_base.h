@@ -169,6 +169,13 @@ enum TypeProduitNorvane : uint8_t {
   PNV_OUTIL = 7
 };
 
+}  // namespace nv
+
+NV_ENUMERATION(nv::TypeProduitNorvane, PNV_NONASSIGNE, PNV_DRAVON, PNV_ZYV, PNV_TAMBRIX, PNV_QV, PNV_BASEUTILISATEUR,
+               PNV_TEST, PNV_OUTIL)
+
+namespace nv {
+
 // Class references that construct (the virtual constructors of the classes they stand for).
 // The control file of a kind of base; nil: a plain TNetControleBase.
 using TNetControleBaseClass = TNetControleBase* (*)(TNetBase* ANetBase, TBinaryFormatterClass AFormatterClass);

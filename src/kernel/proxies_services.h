@@ -188,4 +188,17 @@ IPtr<IProxyServiceInvocable> ProxyDeListeReseau(const TGUID& AListe, const TGUID
 // the time of the read whatever the formatter was created with.
 IPtr<TProxyServiceInvocable> LireProxyServiceInvocable(IFormatter* AFormatter);
 
+// The service of a base's proxy list as the interface I (the initial-articles managers, the converters
+// and the tables that create articles reach their services this way, so that what they create is
+// journalled and published like a user's creations): EServiceInvocable "Service non recensé {GUID}"
+// when the list is nil or has no such proxy, EIntfCastError when the registered service does not offer
+// the interface.
+template <class I>
+void GetService(TListeProxiesServicesInvocables* AListe, IPtr<I>& AService) {
+  if (!AListe) throw EServiceInvocable(FormaterMessage(MsgServiceNonRecense, {I::IID.ToString()}));
+  IPtr<IInterface> service;
+  AListe->ServiceDuProxy(I::IID, service);
+  AService = As<I>(service);
+}
+
 }  // namespace nv

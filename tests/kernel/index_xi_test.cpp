@@ -249,6 +249,46 @@ TEST_F(IndexComparaison, ManyPendingArticlesAreMerged) {
   for (uint32_t r = 1; r <= attendu.size(); ++r) ASSERT_EQ(FGroupe->RangDuNumero(attendu[r - 1]), r);
 }
 
+// A comparison that is no order at all (each answer drawn at random, as a chain of reals compared within
+// a tolerance can make it inconsistent): placing many pending articles at once, and sorting numbers by
+// it, keep every article exactly once and never leave the range.
+class TIndexAuHasard : public TIndexComparaison_ {
+ public:
+  explicit TIndexAuHasard(TXi& AXi) : TIndexComparaison_(AXi, 3, ProcModeIndexationParDefaut(false)) {}
+  int ComparaisonArticles(const void*, const void*, int32_t) override { return static_cast<int>(FAlea() % 3) - 1; }
+  std::mt19937 FAlea{5};
+};
+
+TEST_F(IndexComparaison, AnInconsistentOrderKeepsEveryArticleOnce) {
+  auto* hasard = new TIndexAuHasard(*FTable);
+  for (int i = 0; i < 500; ++i) Creer(std::to_string(i).c_str());
+  for (uint32_t n = 1; n <= 500; n += 7) FTable->DetruireArticle(n);
+  Numeros vivants = FTable->NumerosArticles();
+  std::sort(vivants.begin(), vivants.end());
+  Numeros places = hasard->NumerosArticles();
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(places, vivants);
+  Numeros tries = hasard->TrierNumeros(vivants);
+  std::sort(tries.begin(), tries.end());
+  EXPECT_EQ(tries, vivants);
+
+  // Changed and deleted articles leave no entry behind, though the searches cannot find them.
+  for (uint32_t n = 2; n <= 500; n += 5) {
+    if (!FTable->Existe(n)) continue;
+    TypeMatiereTest m = FTable->Get(n);
+    m.Groupe = 9;
+    FTable->ModifierArticle_Untyped(n, &m);
+  }
+  hasard->NumerosArticles();
+  for (uint32_t n = 3; n <= 500; n += 4)
+    if (FTable->Existe(n)) FTable->DetruireArticle(n);
+  vivants = FTable->NumerosArticles();
+  std::sort(vivants.begin(), vivants.end());
+  places = hasard->NumerosArticles();
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(places, vivants);
+}
+
 TEST_F(IndexComparaison, OrderCheckMessages) {
   struct Filtre {
     static TypeModeIndexation Mode(const void* AContenu) {

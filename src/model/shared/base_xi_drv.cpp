@@ -3,12 +3,6 @@
 
 namespace nv {
 
-#define NV_BDRV_CREER(Classe, Champ, ...) \
-  Champ = Creer<Classe>(__VA_ARGS__);     \
-  AjouterTable(Champ);
-
 void TBaseXiDrv::InstancierTables() { NV_BASE_DRV(NV_BDRV_CREER) }
-
-#undef NV_BDRV_CREER
 
 }  // namespace nv

@@ -19,18 +19,23 @@
 
 #include "kernel/base_xi.h"
 #include "model/shared/nomenclature_matieres_gep.h"
+#include "model/shared/table_cp_fichier_externe.h"
+#include "model/shared/table_cp_lettres.h"
+#include "model/shared/table_cp_sms.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_autorisation_personnel.h"
 #include "model/shared/table_drv_autorisation_professeur.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_civilite.h"
+#include "model/shared/table_drv_competences.h"
 #include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_drv_contrat.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_departement.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_dossiers.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
 #include "model/shared/table_drv_etiquette_cours.h"
@@ -39,7 +44,10 @@
 #include "model/shared/table_drv_genre_etablissement.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_internet.h"
 #include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_matiere_gep.h"
+#include "model/shared/table_drv_medical.h"
 #include "model/shared/table_drv_meta_matiere.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
@@ -51,6 +59,8 @@
 #include "model/shared/table_drv_professeur_historique.h"
 #include "model/shared/table_drv_profession.h"
 #include "model/shared/table_drv_provenance.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/shared/table_drv_relation_profession_situation.h"
 #include "model/shared/table_drv_relation_salles.h"
 #include "model/shared/table_drv_responsable.h"
@@ -79,6 +89,8 @@ namespace nv {
   E(TXiGenreEtablissement, FGenreEtablissement)                                                                    \
   E(TXiEtablissement, FEtablissement, FCoordonnees, FGenreEtablissement, FZone)                                    \
   E(TXiEtablissementBase, FEtablissementBase, FEtablissement)                                                      \
+  E(TXiMatiereGEP, FMatiereGEP, FEtablissementBase)                                                                \
+  E(TXiRelationMatiereMatiereGEP, FRelationMatiereMatiereGEP, FMatiere, FMatiereGEP)                               \
   E(TXiProvenance, FProvenance)                                                                                    \
   E(TXiSite, FSite)                                                                                                \
   E(TXiSalleGEP, FSalleGEP)                                                                                        \
@@ -127,9 +139,45 @@ namespace nv {
   E(TXiProfesseurGEP, FProfesseurGEP, FDisciplineGEP, FEtablissementBase)                                          \
   E(TXiProfesseurHistorique, FProfesseurHistorique, FCivilite)                                                     \
   E(TXiResponsable, FResponsable, FAuthentifiant, FCivilite, FCoordonnees, FProfession, FSituation)                \
-  E(TXiResponsableGEP, FResponsableGEP, FCivilite, FPays, FProfession, FSituation)
+  E(TXiResponsableGEP, FResponsableGEP, FCivilite, FPays, FProfession, FSituation)                                 \
+  /* External files, letters and SMS. */                                                                           \
+  E(TXiFichierExterne, FFichierExterne)                                                                            \
+  E(TXiLettreTypeDRV, FLettreType, FFichierExterne)                                                                \
+  E(TXiLettreEnvoyeeDRV, FLettreEnvoyee, FFichierExterne, FLettreType)                                             \
+  E(TXiSMSTypeDRV, FSMSType)                                                                                       \
+  E(TXiSMSEnvoyeDRV, FSMSEnvoye, FSMSType)                                                                         \
+  /* Web portal. */                                                                                                \
+  E(TXiInternetAliment, FInternetAliment)                                                                          \
+  E(TXiInternetRepas, FInternetRepas)                                                                              \
+  E(TXiInternetRelationRepasAliment, FInternetRelationRepasAliment, FInternetAliment, FInternetRepas)              \
+  E(TXiInternetEvenement, FInternetEvenement)                                                                      \
+  E(TXiInternetEnumere, FInternetEnumere)                                                                          \
+  E(TXiInternetListeReponse, FInternetListeReponse, FInternetEnumere)                                              \
+  E(TXiStatsPageInternet, FStatsPageInternet)                                                                      \
+  /* Competences. */                                                                                               \
+  E(TXiPilierDeCompetence, FPilierDeCompetence)                                                                    \
+  E(TXiElementPilierDeCompetence, FElementPilierDeCompetence, FPilierDeCompetence)                                 \
+  E(TXiCompetence, FCompetence, FElementPilierDeCompetence)                                                        \
+  /* Medical records. */                                                                                           \
+  E(TXiActeMedical, FActeMedical)                                                                                  \
+  E(TXiDossierMedical, FDossierMedical)                                                                            \
+  E(TXiInfoMedicale, FInfoMedicale)                                                                                \
+  E(TXiRelationDossierInfoMedical, FRelationDossierInfoMedical, FDossierMedical, FInfoMedicale)                    \
+  /* Case files. */                                                                                                \
+  E(TXiActeurDossier, FActeurDossier)                                                                              \
+  E(TXiLieuDossier, FLieuDossier)                                                                                  \
+  E(TXiObjetDossier, FObjetDossier)                                                                                \
+  /* Regimes, leaving reasons and exams. */                                                                        \
+  E(TXiRegimeEleve, FRegimeEleve)                                                                                  \
+  E(TXiRegimeSortie, FRegimeSortie)                                                                                \
+  E(TXiMotifDeSortie, FMotifDeSortie)                                                                              \
+  E(TXiExamenScolaire, FExamenScolaire)
 
+// The field of a row, and its creation and registration (the product's base uses them for its rows).
 #define NV_BDRV_CHAMP(Classe, Champ, ...) Classe* Champ = nullptr;
+#define NV_BDRV_CREER(Classe, Champ, ...) \
+  Champ = Creer<Classe>(__VA_ARGS__);     \
+  AjouterTable(Champ);
 
 class TBaseXiDrv : public TBaseXi {
   NV_CLASSE(TBaseXiDrv, TBaseXi)
@@ -140,9 +188,8 @@ class TBaseXiDrv : public TBaseXi {
   const TParametresPrevisionnelMatiere* FParametresPrevisionnel = nullptr;
   const TParametresGrilleContraintes* FParametresGrille = nullptr;
 
-  // The national subjects as the conversion of older bases needs them; nil while the base has no such
-  // table.
-  virtual TNomenclatureMatieresGEP* NomenclatureMatieresGEP() { return nullptr; }
+  // The national subjects as the conversion of older bases needs them: the national subjects' table.
+  virtual TNomenclatureMatieresGEP* NomenclatureMatieresGEP() { return FMatiereGEP; }
 
  protected:
   // The rows of NV_BASE_DRV, in order. A product base calls it first, then adds its own tables.

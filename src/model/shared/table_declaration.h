@@ -15,6 +15,7 @@
 //   E(Reference, "Champ", Y, NullAutorise|NullInterdit)
 //   E(ReferenceParIdent, "Champ", Y, NullAutorise|NullInterdit)
 //   E(ReferenceInterne, "Champ", NullAutorise|NullInterdit)        to the table itself
+//   E(ReferenceParIdentInterne, "Champ", NullAutorise|NullInterdit) to the table itself, by ident
 //   E(ReferenceDuGenre, "Champ", ChampGenre, NullAutorise|NullInterdit)
 //   E(ReferenceParIdentDuGenre, "Champ", ChampGenre, NullAutorise|NullInterdit)
 //   E(Cle, NumeroArticleDe<Cle>, IndexNom, Champ1, Champ2, ...)
@@ -75,6 +76,7 @@
 #define NV_TDR_Reference(...)
 #define NV_TDR_ReferenceParIdent(...)
 #define NV_TDR_ReferenceInterne(...)
+#define NV_TDR_ReferenceParIdentInterne(...)
 #define NV_TDR_ReferenceDuGenre(...)
 #define NV_TDR_ReferenceParIdentDuGenre(...)
 #define NV_TDR_Cle(...)
@@ -94,6 +96,7 @@
 #define NV_TDI_Reference(...)
 #define NV_TDI_ReferenceParIdent(...)
 #define NV_TDI_ReferenceInterne(...)
+#define NV_TDI_ReferenceParIdentInterne(...)
 #define NV_TDI_ReferenceDuGenre(...)
 #define NV_TDI_ReferenceParIdentDuGenre(...)
 #define NV_TDI_Cle(...)
@@ -112,6 +115,7 @@
 #define NV_TDF_Reference(...)
 #define NV_TDF_ReferenceParIdent(...)
 #define NV_TDF_ReferenceInterne(...)
+#define NV_TDF_ReferenceParIdentInterne(...)
 #define NV_TDF_ReferenceDuGenre(...)
 #define NV_TDF_ReferenceParIdentDuGenre(...)
 #define NV_TDF_Cle(...)
@@ -132,6 +136,7 @@
 #define NV_TDP_Reference(...)
 #define NV_TDP_ReferenceParIdent(...)
 #define NV_TDP_ReferenceInterne(...)
+#define NV_TDP_ReferenceParIdentInterne(...)
 #define NV_TDP_ReferenceDuGenre(...)
 #define NV_TDP_ReferenceParIdentDuGenre(...)
 #define NV_TDP_Cle(...)
@@ -152,6 +157,7 @@
 #define NV_TDM_Reference(...)
 #define NV_TDM_ReferenceParIdent(...)
 #define NV_TDM_ReferenceInterne(...)
+#define NV_TDM_ReferenceParIdentInterne(...)
 #define NV_TDM_ReferenceDuGenre(...)
 #define NV_TDM_ReferenceParIdentDuGenre(...)
 #define NV_TDM_Cle(Nom, I, ...)                      \
@@ -192,6 +198,7 @@
 #define NV_TDC_Reference(...)
 #define NV_TDC_ReferenceParIdent(...)
 #define NV_TDC_ReferenceInterne(...)
+#define NV_TDC_ReferenceParIdentInterne(...)
 #define NV_TDC_ReferenceDuGenre(...)
 #define NV_TDC_ReferenceParIdentDuGenre(...)
 #define NV_TDC_Cle(...)
@@ -210,6 +217,7 @@
 #define NV_TDX_Reference(C, Y, Null) DeclarerReference(C, FTable##Y, NV_TD_NULL_##Null);
 #define NV_TDX_ReferenceParIdent(C, Y, Null) DeclarerReferenceParIdent(C, FTable##Y, NV_TD_NULL_##Null);
 #define NV_TDX_ReferenceInterne(C, Null) DeclarerReference(C, this, NV_TD_NULL_##Null);
+#define NV_TDX_ReferenceParIdentInterne(C, Null) DeclarerReferenceParIdent(C, this, NV_TD_NULL_##Null);
 #define NV_TDX_ReferenceDuGenre(C, G, Null) \
   DeclarerReferenceDuGenre(::nv::InfoType<decltype(TypeArticle::G)>(), false, NV_TD_NULL_##Null, #G, C);
 #define NV_TDX_ReferenceParIdentDuGenre(C, G, Null) \

@@ -25,7 +25,6 @@
 #include "model/shared/table_drv_matiere.h"
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 #include "storage/shared/declaration_stockage.h"
-#include "storage/shared/services_proxies.h"
 
 namespace nv {
 

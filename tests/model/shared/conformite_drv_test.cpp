@@ -1,8 +1,9 @@
 // The conformance checks of the shared tables of the calendars, alternations, sequences, constraints,
-// course labels, national nomenclatures, subjects and levels, orientation and contracts, staff,
-// teachers' side tables and guardians, which have no stored layout yet: each declaration, and its
-// indexes in step through changes and base rollbacks, on records made from the keys and references of
-// model/shared/support/cles_references.h.
+// course labels, national nomenclatures and subjects, subjects and levels, orientation and contracts,
+// staff, teachers' side tables and guardians, external files, letters and SMS, the web portal,
+// competences, medical records, case files, regimes and exams, which have no stored layout yet: each
+// declaration, and its indexes in step through changes and base rollbacks, on records made from the
+// keys and references of model/shared/support/cles_references.h.
 #include <gtest/gtest.h>
 
 #include "model/shared/support/base_drv_essai.h"
@@ -14,12 +15,7 @@ namespace {
 
 template <class TTable>
 void VerifierConformite(TTable* TBaseXiDrv::*AChamp) {
-  TBaseDrvEssai base;
-  TFabriqueArticles fabrique(*base.BaseXi);
-  TTable& table = *(base.BaseXi->*AChamp);
-  VerifierDeclaration(table, *base.BaseXi);
-  VerifierModifications<typename TTable::TypeArticle>(table, *base.BaseXi,
-                                                      [&](int) { return fabrique.Article(table); });
+  VerifierConformiteDeTable(AChamp);
 }
 
 TEST(ConformiteDrv, Calendrier) { VerifierConformite(&TBaseXiDrv::FCalendrier); }
@@ -54,6 +50,8 @@ TEST(ConformiteDrv, DomaineProfessionnel) { VerifierConformite(&TBaseXiDrv::FDom
 TEST(ConformiteDrv, SujetDeStage) { VerifierConformite(&TBaseXiDrv::FSujetDeStage); }
 TEST(ConformiteDrv, FonctionEntreprise) { VerifierConformite(&TBaseXiDrv::FFonctionEntreprise); }
 TEST(ConformiteDrv, Contrat) { VerifierConformite(&TBaseXiDrv::FContrat); }
+TEST(ConformiteDrv, MatiereGEP) { VerifierConformite(&TBaseXiDrv::FMatiereGEP); }
+TEST(ConformiteDrv, RelationMatiereMatiereGEP) { VerifierConformite(&TBaseXiDrv::FRelationMatiereMatiereGEP); }
 TEST(ConformiteDrv, FonctionPersonnel) { VerifierConformite(&TBaseXiDrv::FFonctionPersonnel); }
 TEST(ConformiteDrv, AutorisationPersonnel) { VerifierConformite(&TBaseXiDrv::FAutorisationPersonnel); }
 TEST(ConformiteDrv, Personnel) { VerifierConformite(&TBaseXiDrv::FPersonnel); }
@@ -64,6 +62,33 @@ TEST(ConformiteDrv, ProfesseurGEP) { VerifierConformite(&TBaseXiDrv::FProfesseur
 TEST(ConformiteDrv, ProfesseurHistorique) { VerifierConformite(&TBaseXiDrv::FProfesseurHistorique); }
 TEST(ConformiteDrv, Responsable) { VerifierConformite(&TBaseXiDrv::FResponsable); }
 TEST(ConformiteDrv, ResponsableGEP) { VerifierConformite(&TBaseXiDrv::FResponsableGEP); }
+// External files, letters and SMS; web portal; competences; medical records; case files; regimes and exams.
+TEST(ConformiteDrv, FichierExterne) { VerifierConformite(&TBaseXiDrv::FFichierExterne); }
+TEST(ConformiteDrv, LettreType) { VerifierConformite(&TBaseXiDrv::FLettreType); }
+TEST(ConformiteDrv, LettreEnvoyee) { VerifierConformite(&TBaseXiDrv::FLettreEnvoyee); }
+TEST(ConformiteDrv, SMSType) { VerifierConformite(&TBaseXiDrv::FSMSType); }
+TEST(ConformiteDrv, SMSEnvoye) { VerifierConformite(&TBaseXiDrv::FSMSEnvoye); }
+TEST(ConformiteDrv, InternetAliment) { VerifierConformite(&TBaseXiDrv::FInternetAliment); }
+TEST(ConformiteDrv, InternetRepas) { VerifierConformite(&TBaseXiDrv::FInternetRepas); }
+TEST(ConformiteDrv, InternetRelationRepasAliment) { VerifierConformite(&TBaseXiDrv::FInternetRelationRepasAliment); }
+TEST(ConformiteDrv, InternetEvenement) { VerifierConformite(&TBaseXiDrv::FInternetEvenement); }
+TEST(ConformiteDrv, InternetEnumere) { VerifierConformite(&TBaseXiDrv::FInternetEnumere); }
+TEST(ConformiteDrv, InternetListeReponse) { VerifierConformite(&TBaseXiDrv::FInternetListeReponse); }
+TEST(ConformiteDrv, StatsPageInternet) { VerifierConformite(&TBaseXiDrv::FStatsPageInternet); }
+TEST(ConformiteDrv, PilierDeCompetence) { VerifierConformite(&TBaseXiDrv::FPilierDeCompetence); }
+TEST(ConformiteDrv, ElementPilierDeCompetence) { VerifierConformite(&TBaseXiDrv::FElementPilierDeCompetence); }
+TEST(ConformiteDrv, Competence) { VerifierConformite(&TBaseXiDrv::FCompetence); }
+TEST(ConformiteDrv, ActeMedical) { VerifierConformite(&TBaseXiDrv::FActeMedical); }
+TEST(ConformiteDrv, DossierMedical) { VerifierConformite(&TBaseXiDrv::FDossierMedical); }
+TEST(ConformiteDrv, InfoMedicale) { VerifierConformite(&TBaseXiDrv::FInfoMedicale); }
+TEST(ConformiteDrv, RelationDossierInfoMedical) { VerifierConformite(&TBaseXiDrv::FRelationDossierInfoMedical); }
+TEST(ConformiteDrv, ActeurDossier) { VerifierConformite(&TBaseXiDrv::FActeurDossier); }
+TEST(ConformiteDrv, LieuDossier) { VerifierConformite(&TBaseXiDrv::FLieuDossier); }
+TEST(ConformiteDrv, ObjetDossier) { VerifierConformite(&TBaseXiDrv::FObjetDossier); }
+TEST(ConformiteDrv, RegimeEleve) { VerifierConformite(&TBaseXiDrv::FRegimeEleve); }
+TEST(ConformiteDrv, RegimeSortie) { VerifierConformite(&TBaseXiDrv::FRegimeSortie); }
+TEST(ConformiteDrv, MotifDeSortie) { VerifierConformite(&TBaseXiDrv::FMotifDeSortie); }
+TEST(ConformiteDrv, ExamenScolaire) { VerifierConformite(&TBaseXiDrv::FExamenScolaire); }
 
 }  // namespace
 }  // namespace nv::test

@@ -196,7 +196,10 @@ TEST(BaseXiDrv, TablesInTheirRowsOrder) {
   EXPECT_EQ(base->FMatiere->FTableMetaMatiere, base->FMetaMatiere);
   EXPECT_EQ(base->FMatiere->FParametresPrevisionnel, nullptr);
   EXPECT_EQ(base->FMatiere->Referencements().size(), 2u);
-  EXPECT_EQ(base->NomenclatureMatieresGEP(), nullptr);
+  // The national subjects' table answers for the national subjects.
+  EXPECT_EQ(base->NomenclatureMatieresGEP(), base->FMatiereGEP);
+  EXPECT_EQ(base->FRelationMatiereMatiereGEP->FTableMatiere, base->FMatiere);
+  EXPECT_EQ(base->FRelationMatiereMatiereGEP->FTableMatiereGEP, base->FMatiereGEP);
   // The constructor arguments of the calendar, constraint and forecast rows.
   auto* liens = base->FRelationAlternancePeriodeCalendrierCalendrier;
   EXPECT_EQ(liens->FTableAlternance, base->FAlternance);

@@ -1,5 +1,6 @@
 // The protected articles of the calendar, alternation, label, forecast, contract, staff-function,
-// staff-profile and teacher-function tables: each remembered number makes its article answer
+// staff-profile, teacher-function, letter-template, medical-item, case-file object, exit-regime and exam
+// tables: each remembered number makes its article answer
 // EstModifiable / EstSupprimable as its table's rules say, leaves the other articles free, is forgotten
 // by Vider, and follows rollbacks (given back when a registration is undone, gone when it was made
 // inside the rolled-back level).
@@ -48,6 +49,15 @@ const CasProtection CasProteges[] = {
     {"TXiAutorisationPersonnel", [](TBaseXiDrv& b, uint32_t n) { b.FAutorisationPersonnel->AjouterPreExistants(n); },
      false, false, false},
     {"TXiFonctionProf", [](TBaseXiDrv& b, uint32_t n) { b.FFonctionProf->AjouterPreExistants(n); }, false, false,
+     false},
+    {"TXiLettreTypeDRV", [](TBaseXiDrv& b, uint32_t n) { b.FLettreType->AjouterPreExistants(n); }, false, false, false},
+    {"TXiInfoMedicale", [](TBaseXiDrv& b, uint32_t n) { b.FInfoMedicale->AjouterPreExistants(n); }, false, false,
+     false},
+    {"TXiObjetDossier", [](TBaseXiDrv& b, uint32_t n) { b.FObjetDossier->SetNumeroEnvoiCourrierStage(n); }, true, false,
+     false},
+    {"TXiRegimeSortie", [](TBaseXiDrv& b, uint32_t n) { b.FRegimeSortie->SetNumeroArticleVide(n); }, true, false,
+     false},
+    {"TXiExamenScolaire", [](TBaseXiDrv& b, uint32_t n) { b.FExamenScolaire->AjouterPreExistants(n); }, false, false,
      false},
 };
 

@@ -2,7 +2,8 @@
 // declared, with a single-file network base that stores none of them, so that base transactions can be
 // opened and rolled back (`CreerTransaction`). The enciphering of the tests (a reversible double of
 // app/support/utilisateurs_doubles.h) is installed for the base's life, since a new login needs one,
-// and the one installed before is put back afterwards.
+// and the one installed before is put back afterwards. `TBaseEssai<B>` does the same for a base of a
+// class derived from the shared base (the product's).
 //
 // Beside it, the makers of the logins and civilities that the tables of persons refer to.
 //
@@ -20,28 +21,31 @@
 
 namespace nv::test {
 
-struct TBaseDrvEssai {
-  TBaseDrvEssai()
+template <class TBase>
+struct TBaseEssai {
+  TBaseEssai()
       : FChiffrementPrecedent(InstallerChiffrementIdentifiants(Creer<TChiffrementTest>())),
-        BaseXi(Creer<TBaseXiDrv>(0)),
+        BaseXi(Creer<TBase>(0)),
         NetBase(Creer<TNetBaseMonoFichier>(0, BaseXi, TypeEtatsBase(), &TBinaryFormatter::ClasseStatique(), nullptr,
                                            nullptr)) {
     NetBase->SetBaseXi(BaseXi);
   }
-  ~TBaseDrvEssai() {
+  ~TBaseEssai() {
     Liberer(NetBase);
     Liberer(BaseXi);
     InstallerChiffrementIdentifiants(FChiffrementPrecedent.get());
   }
-  TBaseDrvEssai(const TBaseDrvEssai&) = delete;
-  TBaseDrvEssai& operator=(const TBaseDrvEssai&) = delete;
+  TBaseEssai(const TBaseEssai&) = delete;
+  TBaseEssai& operator=(const TBaseEssai&) = delete;
 
-  TBaseXiDrv* operator->() const { return BaseXi; }
+  TBase* operator->() const { return BaseXi; }
 
   IPtr<IChiffrementIdentifiants> FChiffrementPrecedent;
-  TBaseXiDrv* BaseXi;
+  TBase* BaseXi;
   TNetBaseMonoFichier* NetBase;
 };
+
+using TBaseDrvEssai = TBaseEssai<TBaseXiDrv>;
 
 // A new login of that text, with the table's other defaults; a new user civility of that name. Their
 // numbers (0 when a unique index refused them).

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #include "core/chaines.h"
 
@@ -26,10 +29,25 @@ const std::vector<std::string>& TablesDrv() {
       // Orientation, internship and contracts.
       "TXiAvisOrientation", "TXiOrientation", "TXiDomaineProfessionnel", "TXiSujetDeStage", "TXiFonctionEntreprise",
       "TXiContrat",
+      // National subjects and their links with the school's subjects.
+      "TXiMatiereGEP", "TXiRelationMatiereMatiereGEP",
       // Staff, teachers' side tables and guardians.
       "TXiFonctionPersonnel", "TXiAutorisationPersonnel", "TXiPersonnel", "TXiFonctionProf",
       "TXiAutorisationProfesseur", "TXiInspecteurPedagogique", "TXiProfesseurGEP", "TXiProfesseurHistorique",
-      "TXiResponsable", "TXiResponsableGEP"};
+      "TXiResponsable", "TXiResponsableGEP",
+      // External files, letters and SMS.
+      "TXiFichierExterne", "TXiLettreTypeDRV", "TXiLettreEnvoyeeDRV", "TXiSMSTypeDRV", "TXiSMSEnvoyeDRV",
+      // Web portal.
+      "TXiInternetAliment", "TXiInternetRepas", "TXiInternetRelationRepasAliment", "TXiInternetEvenement",
+      "TXiInternetEnumere", "TXiInternetListeReponse", "TXiStatsPageInternet",
+      // Competences.
+      "TXiPilierDeCompetence", "TXiElementPilierDeCompetence", "TXiCompetence",
+      // Medical records.
+      "TXiActeMedical", "TXiDossierMedical", "TXiInfoMedicale", "TXiRelationDossierInfoMedical",
+      // Case files.
+      "TXiActeurDossier", "TXiLieuDossier", "TXiObjetDossier",
+      // Regimes, leaving reasons and exams.
+      "TXiRegimeEleve", "TXiRegimeSortie", "TXiMotifDeSortie", "TXiExamenScolaire"};
   return tables;
 }
 
@@ -62,6 +80,10 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiSujetDeStage", {"Libelle"}},
       {"TXiFonctionEntreprise", {"Nom"}},
       {"TXiContrat", {"Code"}},
+      {"TXiMatiereGEP", {"NumeroEtablissementBase", "Code"}},
+      {"TXiMatiereGEP", {"NumeroEtablissementBase", "Matricule"}},
+      {"TXiRelationMatiereMatiereGEP", {"NumeroMatiere", "NumeroMatiereGEP"}},
+      {"TXiRelationMatiereMatiereGEP", {"NumeroMatiereGEP", "NumeroMatiere"}},
       {"TXiFonctionPersonnel", {"Nom"}},
       {"TXiAutorisationPersonnel", {"Libelle"}},
       {"TXiPersonnel", {"Nom", "Prenom"}},
@@ -73,10 +95,44 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiProfesseurHistorique", {"Nom", "Prenom"}},
       {"TXiResponsable", {"Nom", "Prenoms", "NumeroCivilite", "NumeroCoordonnees"}},
       {"TXiResponsableGEP", {"Nom", "Prenoms", "Adresse1", "NumeroCivilite"}},
-      // What the groups and the GEP teachers need of the establishments: one base establishment per rank.
+      // What the groups, the GEP teachers and the national subjects need of the establishments: one base
+      // establishment per rank; what the links need of the subjects: one label and code per subject.
       {"TXiEtablissementBase", {"Rang"}},
+      {"TXiMatiere", {"Libelle", "Code"}},
       // What the guardians' keys need of the civilities: distinct names.
       {"TXiCivilite", {"Nom"}},
+      // External files, letters and SMS.
+      {"TXiFichierExterne", {"Genre", "CheminRelatif"}},
+      {"TXiLettreTypeDRV", {"Libelle", "_GenreDestinataire"}},
+      {"TXiSMSTypeDRV", {"_GenreDestinataire", "Libelle"}},
+      {"TXiSMSTypeDRV", {"_Categorie", "Libelle"}},
+      {"TXiSMSEnvoyeDRV", {"TBSMID"}},
+      // Web portal.
+      {"TXiInternetAliment", {"Nom"}},
+      {"TXiInternetRepas", {"Date"}},
+      {"TXiInternetRelationRepasAliment", {"NumeroInternetRepas", "NumeroInternetAliment"}},
+      {"TXiInternetEnumere", {"Nom"}},
+      {"TXiInternetListeReponse", {"NumeroEnumere", "Texte"}},
+      {"TXiStatsPageInternet", {"Onglet", "Espace", "Date"}},
+      // Competences.
+      {"TXiPilierDeCompetence", {"Code"}},
+      {"TXiPilierDeCompetence", {"Ordre"}},
+      {"TXiElementPilierDeCompetence", {"NumeroPilierDeCompetence", "Ordre"}},
+      {"TXiCompetence", {"NumeroElementPilierDeCompetence", "Ordre"}},
+      {"TXiCompetence", {"IDCompetence"}},
+      // Medical records.
+      {"TXiActeMedical", {"Libelle"}},
+      {"TXiInfoMedicale", {"TypeInfo", "Libelle"}},
+      {"TXiRelationDossierInfoMedical", {"NumeroDossierMedical", "NumeroInfoMedicale"}},
+      // Case files.
+      {"TXiActeurDossier", {"Nom"}},
+      {"TXiLieuDossier", {"GenreLieu", "Nom"}},
+      {"TXiObjetDossier", {"GenreCategorieDossier", "Libelle"}},
+      // Regimes, leaving reasons and exams.
+      {"TXiRegimeEleve", {"LibelleLong"}},
+      {"TXiRegimeSortie", {"Code"}},
+      {"TXiMotifDeSortie", {"LibelleLong"}},
+      {"TXiExamenScolaire", {"Abreviation", "LibelleLong"}},
   };
   return cles;
 }
@@ -92,6 +148,9 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       {"TXiDiscipline", "NumeroDisciplineGEP", "TXiDisciplineGEP", true},
       {"TXiClassePrev", "NumeroNiveau", "TXiNiveau", true},
       {"TXiEtablissementBase", "NumeroEtablissement", "TXiEtablissement", false},
+      {"TXiMatiereGEP", "NumeroEtablissementBase", "TXiEtablissementBase", false},
+      {"TXiRelationMatiereMatiereGEP", "NumeroMatiere", "TXiMatiere", false},
+      {"TXiRelationMatiereMatiereGEP", "NumeroMatiereGEP", "TXiMatiereGEP", true},
       {"TXiPersonnel", "NumeroAuthentifiant", "TXiAuthentifiant", false},
       {"TXiPersonnel", "NumeroAuthentifiantCAS", "TXiAuthentifiant", true},
       {"TXiPersonnel", "NumeroAutorisation", "TXiAutorisationPersonnel", true},
@@ -116,8 +175,29 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       {"TXiResponsableGEP", "NumeroPays", "TXiPays", true},
       {"TXiResponsableGEP", "NumeroProfession", "TXiProfession", true},
       {"TXiResponsableGEP", "NumeroSituation", "TXiSituation", true},
+      // External files, letters and SMS.
+      {"TXiLettreTypeDRV", "NumeroFichierExterne", "TXiFichierExterne", false},
+      {"TXiLettreTypeDRV", "IdentLettreTypeSuivante", "TXiLettreTypeDRV", true, true},
+      {"TXiLettreEnvoyeeDRV", "NumeroFichierExterne", "TXiFichierExterne", false},
+      {"TXiLettreEnvoyeeDRV", "NumeroLettreType", "TXiLettreTypeDRV", true},
+      {"TXiSMSEnvoyeDRV", "NumeroSMSType", "TXiSMSTypeDRV", true},
+      // Web portal.
+      {"TXiInternetRelationRepasAliment", "NumeroInternetAliment", "TXiInternetAliment", false},
+      {"TXiInternetRelationRepasAliment", "NumeroInternetRepas", "TXiInternetRepas", false},
+      {"TXiInternetListeReponse", "NumeroEnumere", "TXiInternetEnumere", false},
+      // Competences.
+      {"TXiElementPilierDeCompetence", "NumeroPilierDeCompetence", "TXiPilierDeCompetence", false},
+      {"TXiCompetence", "NumeroElementPilierDeCompetence", "TXiElementPilierDeCompetence", false},
+      // Medical records.
+      {"TXiRelationDossierInfoMedical", "NumeroDossierMedical", "TXiDossierMedical", false},
+      {"TXiRelationDossierInfoMedical", "NumeroInfoMedicale", "TXiInfoMedicale", false},
   };
   return references;
+}
+
+const TJeuClesReferences& JeuDrv() {
+  static const TJeuClesReferences jeu{TablesDrv(), ClesUniquesDrv(), ReferencesDrv()};
+  return jeu;
 }
 
 // --- Records -------------------------------------------------------------------------------------------
@@ -245,14 +325,22 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
   const std::string classe(AClasse);
   TEnregistrementEssai enregistrement(Table(classe));
   const uint32_t indice = FCompteurs[classe]++;
+  // The rows of this table, in the set and the sets below it.
+  std::vector<TCleUnique> cles;
+  std::vector<TReferenceDeclaree> references;
+  for (const TJeuClesReferences* jeu = &FJeu; jeu; jeu = jeu->Dessous) {
+    for (const TCleUnique& cle : jeu->Cles)
+      if (cle.Table == classe) cles.push_back(cle);
+    for (const TReferenceDeclaree& reference : jeu->References)
+      if (reference.Table == classe) references.push_back(reference);
+  }
   auto estReference = [&](const std::string& AChamp) {
-    return std::any_of(ReferencesDrv().begin(), ReferencesDrv().end(),
-                       [&](const TReferenceDeclaree& r) { return r.Table == classe && r.Champ == AChamp; });
+    return std::any_of(references.begin(), references.end(),
+                       [&](const TReferenceDeclaree& r) { return r.Champ == AChamp; });
   };
   // Per reference field of a key: whether it must designate a fresh article.
   std::map<std::string, bool> referencesDeCle;
-  for (const TCleUnique& cle : ClesUniquesDrv()) {
-    if (cle.Table != classe) continue;
+  for (const TCleUnique& cle : cles) {
     const bool queDesReferences = std::all_of(cle.Champs.begin(), cle.Champs.end(), estReference);
     for (const std::string& champ : cle.Champs)
       if (estReference(champ))
@@ -260,12 +348,15 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
       else
         enregistrement.AffecterValeur(champ, indice);
   }
-  for (const TReferenceDeclaree& reference : ReferencesDrv()) {
-    if (reference.Table != classe) continue;
+  for (const TReferenceDeclaree& reference : references) {
+    uint32_t numero = 0;
     if (referencesDeCle[reference.Champ])
-      enregistrement.AffecterNombre(reference.Champ, Creer(reference.Cible));
+      numero = Creer(reference.Cible);
     else if (!reference.NullAutorise)
-      enregistrement.AffecterNombre(reference.Champ, Partage(reference.Cible));
+      numero = Partage(reference.Cible);
+    if (numero != 0)
+      enregistrement.AffecterNombre(reference.Champ,
+                                    reference.ParIdent ? Table(reference.Cible).NumeroEnIdent(numero) : numero);
   }
   return enregistrement;
 }
@@ -280,6 +371,150 @@ uint32_t TFabriqueArticles::Creer(std::string_view AClasse, bool AVarier) {
 uint32_t TFabriqueArticles::Partage(const std::string& AClasse) {
   const std::vector<uint32_t> numeros = Table(AClasse).NumerosArticles();
   return numeros.empty() ? Creer(AClasse) : *std::min_element(numeros.begin(), numeros.end());
+}
+
+// --- The checks ----------------------------------------------------------------------------------------
+
+namespace {
+
+using TypeCle = std::vector<std::string>;
+using TypeReference = std::tuple<std::string, std::string, bool, bool>;
+
+// What a reference field holds to designate an article of its target: its number, or its ident.
+uint32_t Designation(const TReferenceDeclaree& AReference, TXiClientServeur_& ACible, uint32_t ANumero) {
+  return AReference.ParIdent ? ACible.NumeroEnIdent(ANumero) : ANumero;
+}
+
+// The declaring and the referenced table of a reference row, the base emptied first.
+std::pair<TXiClientServeur_*, TXiClientServeur_*> TablesVidees(TBaseXi& ABase, TFabriqueArticles& AFabrique,
+                                                               const TReferenceDeclaree& AReference) {
+  ABase.Vider();
+  return {&AFabrique.Table(AReference.Table), &AFabrique.Table(AReference.Cible)};
+}
+
+}  // namespace
+
+void VerifierDeclarationsDesClesEtReferences(TBaseXi& ABase, const TJeuClesReferences& AJeu) {
+  TFabriqueArticles fabrique(ABase, AJeu);
+  for (const std::string& classe : AJeu.Tables) {
+    SCOPED_TRACE(classe);
+    TXiClientServeur_& table = fabrique.Table(classe);
+    std::set<TypeCle> declarees, attendues;
+    for (int32_t n = 2; n <= table.NombreIndexesComparaison(); ++n) {
+      TIndexComparaison_* index = table.IndexComparaison(n);
+      if (!index || !index->Uniforme() || !index->UniformementUnique()) continue;
+      TypeCle cle;
+      for (const TInfoChamp* champ : index->ChampsCompares()) cle.push_back(champ->NomChamp());
+      declarees.insert(cle);
+    }
+    for (const TCleUnique& cle : AJeu.Cles)
+      if (cle.Table == classe) attendues.insert(cle.Champs);
+    EXPECT_EQ(declarees, attendues);
+
+    std::set<TypeReference> referencesDeclarees, referencesAttendues;
+    for (const TReferencement* reference : table.Referencements()) {
+      const auto* simple = dynamic_cast<const TReferencementSimple*>(reference);
+      ASSERT_NE(simple, nullptr);
+      referencesDeclarees.insert({reference->FChamp->NomChamp(), simple->FTableDest->ClassName(),
+                                  reference->FNullAutorise, reference->FParIdent});
+    }
+    for (const TReferenceDeclaree& reference : AJeu.References)
+      if (reference.Table == classe)
+        referencesAttendues.insert({reference.Champ, reference.Cible, reference.NullAutorise, reference.ParIdent});
+    EXPECT_EQ(referencesDeclarees, referencesAttendues);
+  }
+}
+
+void VerifierClesUniques(TBaseXi& ABase, const TJeuClesReferences& AJeu) {
+  TFabriqueArticles fabrique(ABase, AJeu);
+  for (const TCleUnique& cle : AJeu.Cles) {
+    SCOPED_TRACE(cle.Table);
+    ABase.Vider();  // each row on empty tables
+    TXiClientServeur_& table = fabrique.Table(cle.Table);
+    TEnregistrementEssai premier = fabrique.Nouveau(cle.Table);
+    const uint32_t numero = table.CreerCS_(premier.Contenu());
+    ASSERT_NE(numero, 0u);
+    const uint32_t nombre = table.NombreArticles();
+
+    // Another record with the same key, its texts in the other case: refused at creation and at
+    // modification, the table unchanged.
+    TEnregistrementEssai autre = fabrique.Nouveau(cle.Table, true);
+    TEnregistrementEssai doublon = autre;
+    for (const std::string& champ : cle.Champs) {
+      doublon.CopierChamp(champ, premier);
+      doublon.InverserCasse(champ);
+    }
+    EXPECT_EQ(table.CreerCS_(doublon.Contenu()), 0u);
+    EXPECT_EQ(table.NombreArticles(), nombre);
+    const uint32_t second = table.CreerCS_(autre.Contenu());
+    ASSERT_NE(second, 0u);
+    TEnregistrementEssai modifie = doublon;
+    if (table.IndexParIdent())  // a table that keeps idents refuses a changed one first
+      modifie.AffecterNombre("Ident", *static_cast<const uint32_t*>(table.ContenuArticle_(second)));
+    EXPECT_THROW(table.ModifierCS_(second, modifie.Contenu()), EExceptionModificationImpossible);
+    table.DetruireCS_(second);
+
+    // The same key but one field: accepted, unless the fields left equal hold another unique key.
+    for (const std::string& different : cle.Champs) {
+      SCOPED_TRACE(different);
+      TEnregistrementEssai proche = autre;
+      for (const std::string& champ : cle.Champs)
+        if (champ != different) proche.CopierChamp(champ, premier);
+      const bool autreCleEgale = std::any_of(AJeu.Cles.begin(), AJeu.Cles.end(), [&](const TCleUnique& c) {
+        return c.Table == cle.Table && c.Champs != cle.Champs &&
+               std::none_of(c.Champs.begin(), c.Champs.end(), [&](const std::string& champ) {
+                 return champ == different ||
+                        std::find(cle.Champs.begin(), cle.Champs.end(), champ) == cle.Champs.end();
+               });
+      });
+      const uint32_t accepte = table.CreerCS_(proche.Contenu());
+      EXPECT_EQ(accepte != 0, !autreCleEgale);
+      if (accepte != 0) table.DetruireCS_(accepte);
+    }
+  }
+}
+
+void VerifierReferencesNullesEtInconnues(TBaseXi& ABase, const TJeuClesReferences& AJeu) {
+  TFabriqueArticles fabrique(ABase, AJeu);
+  for (const TReferenceDeclaree& reference : AJeu.References) {
+    SCOPED_TRACE(reference.Table + "." + reference.Champ);
+    auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
+
+    TEnregistrementEssai nul = fabrique.Nouveau(reference.Table);
+    nul.AffecterNombre(reference.Champ, 0);
+    if (reference.NullAutorise) {
+      const uint32_t numero = table->CreerCS_(nul.Contenu());
+      EXPECT_NE(numero, 0u);
+      if (numero != 0) table->DetruireCS_(numero);
+    } else {
+      EXPECT_THROW(table->CreerCS_(nul.Contenu()), EExceptionReferencementInvalide);
+    }
+
+    TEnregistrementEssai inconnu = fabrique.Nouveau(reference.Table);
+    inconnu.AffecterNombre(reference.Champ, (reference.ParIdent ? cible->CompteurIdent() : cible->NumeroMax()) + 7);
+    const uint32_t avant = table->NombreArticles();
+    EXPECT_THROW(table->CreerCS_(inconnu.Contenu()), EExceptionReferencementInvalide);
+    EXPECT_EQ(table->NombreArticles(), avant);
+  }
+}
+
+void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesReferences& AJeu) {
+  TFabriqueArticles fabrique(ABase, AJeu);
+  for (const TReferenceDeclaree& reference : AJeu.References) {
+    SCOPED_TRACE(reference.Table + "." + reference.Champ);
+    auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
+    const uint32_t reference_ = fabrique.Creer(reference.Cible);
+    TEnregistrementEssai enregistrement = fabrique.Nouveau(reference.Table);
+    enregistrement.AffecterNombre(reference.Champ, Designation(reference, *cible, reference_));
+    const uint32_t numero = table->CreerCS_(enregistrement.Contenu());
+    ASSERT_NE(numero, 0u);
+
+    EXPECT_THROW(cible->DetruireCS_(reference_), EExceptionReferencementArticleSurSuppression);
+    EXPECT_TRUE(cible->Existe(reference_));
+    table->DetruireCS_(numero);
+    EXPECT_NO_THROW(cible->DetruireCS_(reference_));
+    EXPECT_FALSE(cible->Existe(reference_));
+  }
 }
 
 }  // namespace nv::test

@@ -1,11 +1,17 @@
-// The unique keys and the references of the shared tables, written once from the tables' design (not
-// read from the declarations), and a maker of valid records of any table of a base driven by them, so
-// that one test checks every key and reference of the tables against the declarations and the kernel's
+// The unique keys and the references of the tables, written once from the tables' design (not read
+// from the declarations), and a maker of valid records of any table of a base driven by them, so that
+// one test checks every key and reference of the tables against the declarations and the kernel's
 // rules, and the conformance checks get distinct valid records of any table.
 //
-// - `TablesDrv()`: the tables the rows cover (a table without key or reference is listed too).
+// - `TablesDrv()`: the shared tables the rows cover (a table without key or reference is listed too).
 // - `ClesUniquesDrv()`: each unique key (table class, fields in index order); texts compare ignoring case.
-// - `ReferencesDrv()`: each reference (table class, field, referenced class, whether 0 is allowed).
+// - `ReferencesDrv()`: each reference (table class, field, referenced class, whether 0 is allowed, whether
+//   it holds idents).
+// - `TJeuClesReferences`: a set of such rows (`JeuDrv()`: the shared ones; a product's base adds its
+//   own tables' rows over them), and the four checks every set of rows drives over a base that holds its
+//   tables: the declarations hold exactly the rows' keys and references; a duplicate key is refused
+//   (in another letter case too) and a key differing in any one field accepted; a required reference
+//   refuses 0 and an unknown number, an optional one accepts 0; a referenced article cannot be deleted.
 // - `TEnregistrementEssai`: a record of any table, made, copied and freed through the table's record
 //   descriptor, its fields set by name through the table's field catalogue.
 // - `TFabriqueArticles`: new records of a table of a base: the table's defaults, key fields distinct
@@ -26,6 +32,8 @@
 #include "core/infos_champs.h"
 #include "kernel/base_xi.h"
 #include "kernel/xi_client_serveur.h"
+#include "model/shared/support/base_drv_essai.h"
+#include "model/shared/support/conformite_tables.h"
 
 namespace nv::test {
 
@@ -38,11 +46,23 @@ struct TReferenceDeclaree {
   std::string Champ;
   std::string Cible;
   bool NullAutorise;
+  bool ParIdent = false;  // the field holds idents of the target's articles, not numbers
 };
 
 const std::vector<std::string>& TablesDrv();
 const std::vector<TCleUnique>& ClesUniquesDrv();
 const std::vector<TReferenceDeclaree>& ReferencesDrv();
+
+struct TJeuClesReferences {
+  // The tables whose declarations the first check compares with the rows.
+  std::vector<std::string> Tables;
+  std::vector<TCleUnique> Cles;
+  std::vector<TReferenceDeclaree> References;
+  // The rows of the tables below (the shared ones under a product's): the maker reads them to make
+  // the articles the rows' tables reference; the checks do not run them again.
+  const TJeuClesReferences* Dessous = nullptr;
+};
+const TJeuClesReferences& JeuDrv();
 
 class TEnregistrementEssai {
  public:
@@ -79,7 +99,7 @@ class TEnregistrementEssai {
 
 class TFabriqueArticles {
  public:
-  explicit TFabriqueArticles(TBaseXi& ABase) : FBase(ABase) {}
+  explicit TFabriqueArticles(TBaseXi& ABase, const TJeuClesReferences& AJeu = JeuDrv()) : FBase(ABase), FJeu(AJeu) {}
 
   // The table of that class in the base (EXPECT-ed to exist).
   TXiClientServeur_& Table(std::string_view AClasse) const;
@@ -99,7 +119,27 @@ class TFabriqueArticles {
   uint32_t Partage(const std::string& AClasse);
 
   TBaseXi& FBase;
+  const TJeuClesReferences& FJeu;
   std::map<std::string, uint32_t> FCompteurs;
 };
+
+// The four checks of a set of rows over a base holding its tables; each row of the last three runs on
+// emptied tables (the base is emptied first).
+void VerifierDeclarationsDesClesEtReferences(TBaseXi& ABase, const TJeuClesReferences& AJeu);
+void VerifierClesUniques(TBaseXi& ABase, const TJeuClesReferences& AJeu);
+void VerifierReferencesNullesEtInconnues(TBaseXi& ABase, const TJeuClesReferences& AJeu);
+void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesReferences& AJeu);
+
+// The conformance checks (conformite_tables.h) of the table a field of a test base designates, on a
+// base of its own (TBaseEssai<B>), with records made from a set of rows.
+template <class TBase, class TTable>
+void VerifierConformiteDeTable(TTable* TBase::*AChamp, const TJeuClesReferences& AJeu = JeuDrv()) {
+  TBaseEssai<TBase> base;
+  TFabriqueArticles fabrique(*base.BaseXi, AJeu);
+  TTable& table = *(base.BaseXi->*AChamp);
+  VerifierDeclaration(table, *base.BaseXi);
+  VerifierModifications<typename TTable::TypeArticle>(table, *base.BaseXi,
+                                                      [&](int) { return fabrique.Article(table); });
+}
 
 }  // namespace nv::test

@@ -1,0 +1,11 @@
+// The creation of the timetable tables from the rows of NV_BASE_ZYV.
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv {
+
+void TBaseXiZYV::InstancierTables() {
+  TBaseXiDrv::InstancierTables();
+  NV_BASE_ZYV(NV_BDRV_CREER)
+}
+
+}  // namespace nv

@@ -1,0 +1,171 @@
+// The enumerations and sets of the course record (`TypeCours`, table_zyv_cours.h) and the conversions
+// the course services make between them: the lock that goes with a placement state
+// (`VerrouDEtatCours`), and the distribution mode stored in a course for the mode chosen when the
+// sessions of a complex course are generated (`ModeRepartitionDeModeRepartitionCours`); `NeRienFaire`
+// is the empty routine that branches with nothing to do call.
+//
+// Enumerations are one byte, ordinal from 0 in the order given. The conversions are pure and
+// thread-safe.
+#pragma once
+
+#include <cstdint>
+
+#include "core/bits.h"
+#include "core/type_info.h"
+
+namespace nv {
+
+// What a slot of the week grid is.
+enum class TypeStatutCours : uint8_t {
+  EnseignementNormal,
+  ConseilDeClasse,
+  EnseignementRemplacement,
+  EnseignementAnnule,
+  EnseignementPermanence
+};
+inline constexpr size_t NombreStatutsCours = 5;
+using TypeEnsembleStatut = TEnsemble<TypeStatutCours, NombreStatutsCours>;
+
+// The week frequencies chosen for a course.
+enum class TypeSemaineFrequence : uint8_t { S1, S2 };
+using TypeChoixSemaine = TEnsemble<TypeSemaineFrequence, 2>;
+
+// The placement state of a course.
+enum class TypeEtatCours : uint8_t { EnEchec, Impose, Pose, APoser };
+
+// Why the last placement of a course failed.
+enum class TypeRaisonEchec : uint8_t {
+  Indetermine,
+  DomaineCloture,
+  PasDePlace,
+  PlageTropPetite,
+  TropCoursMM,
+  TropDureeCoursMM,
+  PlageAvecInterclasse,
+  PasDePlaceAvecPlagesLibres,
+  PlageAvecDP,
+  AucuneSolution,
+  QuinzaineCoursFilsIncompatibleDomaine,
+  PasEnEchec
+};
+
+// How the children of a father course are spread over the weeks (requested, and in force).
+enum class TypeModeRepartition : uint8_t { Aucun, Simple, Alterne, SimpleQ, AlterneQ, Personnalise, QUnProf, AUnProf };
+
+enum class TypeHomogeneite : uint8_t { hHomogeneOccupation, hHomogeneMatiere, hHomogeneSite, hHomogene };
+using TypeHomogeneiteCours = TEnsemble<TypeHomogeneite, 4>;
+
+// A simple course, a father or a child.
+enum class TypeParenteCours : uint8_t { CoursSimple, CoursPere, CoursFils };
+
+// How pupils elect the subject of a course.
+enum class TypeModaliteDElection : uint8_t { SansModalite, Sans, Obligatoire, Facultative, Normale, Extra };
+
+// Bits 0..15 of the course's information; their meaning belongs to their users.
+using TypeInfosCours = TEnsembleMot<uint16_t>;
+
+enum class TypeStatusExportationTamBrix : uint8_t {
+  STB_ExporterNotation,
+  STB_ExporterZYV,
+  STB_NonExporte,
+  STB_ExporterSeulementNotation
+};
+enum class TypeStatutExportationSTSWEB : uint8_t { SESTS_ManuelAutoriserExportAPriori, SESTS_ManuelNonExporter };
+
+// The printing options of a course, and how its teachers' sessions are printed.
+enum class TypeImpMonoBloc : uint8_t { TISC_Regroupement, TISC_Groupes, TISC_Parties };
+using TypeImpsMonoBloc = TEnsemble<TypeImpMonoBloc, 3>;
+enum class TypeImpSeancesProfs : uint8_t { TISP_Aucun, TISP_Classes, TISP_Parties, TISP_Groupes };
+
+// One tag per field that ChampsDifferentsEntreCours compares (chNumeroDiscipline has no field left and
+// is never set).
+enum class TypeChampCours : uint8_t {
+  chIdent,
+  chStatutCours,
+  chChoixSemaine,
+  chDomaineCours,
+  chDomainePotentiel,
+  chPlace,
+  chDuree,
+  chNumeroLibelle,
+  chEtat,
+  chPeriode,
+  chRaisonEchec,
+  chModeRepartition,
+  chModeRepartitionReel,
+  chParente,
+  chIdentifiantCours,
+  chModaliteDElection,
+  chAvecInterClasse,
+  chInfosCours,
+  chDerniereModif,
+  chFractionnable,
+  chNumeroMatiere,
+  chNumeroDiscipline,
+  chNumeroSite,
+  chNumeroPonderation,
+  chNumeroAlternance,
+  chNumeroModalite,
+  chNumeroCalendrier,
+  chCoursFilsVolatiles,
+  chNumeroPresident,
+  chStatusExportationTamBrix,
+  chCoEnseignement,
+  chPersonnaliseForce,
+  chImpressionMonoBloc,
+  chImpressionSeancesProfs
+};
+inline constexpr size_t NombreChampsCours = 34;
+using TypeChampsCours = TEnsemble<TypeChampCours, NombreChampsCours>;
+
+// --- Conversions -----------------------------------------------------------------------------------------
+
+// The lock of a placed course.
+enum class TypeVerrou : uint8_t { NonVerrouille, VerrouilleMemePlace };
+
+// The distribution mode chosen when the sessions of a complex course are generated.
+enum class TypeModeRepartitionCours : uint8_t {
+  rModeRepartitionQuelconque,
+  rModeRepartitionStd,
+  rModeRepartitionQuinzaines,
+  rModeRepartitionAlternance,
+  rModeRepartitionAlternanceQuinzaines
+};
+
+// Impose keeps the course at its place; every other state leaves it free.
+TypeVerrou VerrouDEtatCours(TypeEtatCours AEtat);
+// Quelconque -> Personnalise, Std -> Simple, Quinzaines -> SimpleQ, Alternance -> Alterne,
+// AlternanceQuinzaines -> AlterneQ, any other value -> Aucun (the two enumerations order alternation and
+// fortnight differently).
+TypeModeRepartition ModeRepartitionDeModeRepartitionCours(TypeModeRepartitionCours AMode);
+// Does nothing.
+void NeRienFaire();
+
+}  // namespace nv
+
+NV_ENUMERATION(nv::TypeStatutCours, EnseignementNormal, ConseilDeClasse, EnseignementRemplacement, EnseignementAnnule,
+               EnseignementPermanence)
+NV_ENUMERATION(nv::TypeSemaineFrequence, S1, S2)
+NV_ENUMERATION(nv::TypeEtatCours, EnEchec, Impose, Pose, APoser)
+NV_ENUMERATION(nv::TypeRaisonEchec, Indetermine, DomaineCloture, PasDePlace, PlageTropPetite, TropCoursMM,
+               TropDureeCoursMM, PlageAvecInterclasse, PasDePlaceAvecPlagesLibres, PlageAvecDP, AucuneSolution,
+               QuinzaineCoursFilsIncompatibleDomaine, PasEnEchec)
+NV_ENUMERATION(nv::TypeModeRepartition, Aucun, Simple, Alterne, SimpleQ, AlterneQ, Personnalise, QUnProf, AUnProf)
+NV_ENUMERATION(nv::TypeHomogeneite, hHomogeneOccupation, hHomogeneMatiere, hHomogeneSite, hHomogene)
+NV_ENUMERATION(nv::TypeParenteCours, CoursSimple, CoursPere, CoursFils)
+NV_ENUMERATION(nv::TypeModaliteDElection, SansModalite, Sans, Obligatoire, Facultative, Normale, Extra)
+NV_ENUMERATION(nv::TypeStatusExportationTamBrix, STB_ExporterNotation, STB_ExporterZYV, STB_NonExporte,
+               STB_ExporterSeulementNotation)
+NV_ENUMERATION(nv::TypeStatutExportationSTSWEB, SESTS_ManuelAutoriserExportAPriori, SESTS_ManuelNonExporter)
+NV_ENUMERATION(nv::TypeImpMonoBloc, TISC_Regroupement, TISC_Groupes, TISC_Parties)
+NV_ENUMERATION(nv::TypeImpSeancesProfs, TISP_Aucun, TISP_Classes, TISP_Parties, TISP_Groupes)
+NV_ENUMERATION(nv::TypeChampCours, chIdent, chStatutCours, chChoixSemaine, chDomaineCours, chDomainePotentiel, chPlace,
+               chDuree, chNumeroLibelle, chEtat, chPeriode, chRaisonEchec, chModeRepartition, chModeRepartitionReel,
+               chParente, chIdentifiantCours, chModaliteDElection, chAvecInterClasse, chInfosCours, chDerniereModif,
+               chFractionnable, chNumeroMatiere, chNumeroDiscipline, chNumeroSite, chNumeroPonderation,
+               chNumeroAlternance, chNumeroModalite, chNumeroCalendrier, chCoursFilsVolatiles, chNumeroPresident,
+               chStatusExportationTamBrix, chCoEnseignement, chPersonnaliseForce, chImpressionMonoBloc,
+               chImpressionSeancesProfs)
+NV_ENUMERATION(nv::TypeVerrou, NonVerrouille, VerrouilleMemePlace)
+NV_ENUMERATION(nv::TypeModeRepartitionCours, rModeRepartitionQuelconque, rModeRepartitionStd,
+               rModeRepartitionQuinzaines, rModeRepartitionAlternance, rModeRepartitionAlternanceQuinzaines)

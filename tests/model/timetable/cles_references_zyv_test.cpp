@@ -1,0 +1,53 @@
+// The timetable tables over what every declared table must do, with no code of their own:
+// - every unique key and every reference, as the rows of model/timetable/support/cles_references_zyv.h
+//   give them (written from the tables' design), checked over the product's base: the declarations
+//   hold exactly those keys and references; a duplicate key is refused (in another letter case too),
+//   a key differing in one field accepted; a required reference refuses 0 and an unknown number, an
+//   optional one accepts 0; a referenced article cannot be deleted (a father course named by a child
+//   course included);
+// - the conformance checks: each declaration, and its indexes in step through changes and base
+//   rollbacks, on records made from those rows.
+#include <gtest/gtest.h>
+
+#include "model/timetable/support/cles_references_zyv.h"
+
+namespace nv::test {
+namespace {
+
+class ClesEtReferencesZYV : public ::testing::Test {
+ protected:
+  ClesEtReferencesZYV() : FBase(Creer<TBaseXiZYV>(0)) {}
+
+  UniqueObjet<TBaseXiZYV> FBase;
+};
+
+TEST_F(ClesEtReferencesZYV, TheDeclarationsHoldExactlyTheKeysAndReferencesOfTheDesign) {
+  VerifierDeclarationsDesClesEtReferences(*FBase, JeuZYV());
+}
+
+TEST_F(ClesEtReferencesZYV, DuplicateKeysAreRefusedEvenInAnotherCase) { VerifierClesUniques(*FBase, JeuZYV()); }
+
+TEST_F(ClesEtReferencesZYV, RequiredReferencesRefuseZeroAndUnknownNumbersOptionalOnesAcceptZero) {
+  VerifierReferencesNullesEtInconnues(*FBase, JeuZYV());
+}
+
+TEST_F(ClesEtReferencesZYV, AReferencedArticleCannotBeDeleted) {
+  VerifierArticlesReferencesNonSupprimables(*FBase, JeuZYV());
+}
+
+template <class TTable>
+void VerifierConformite(TTable* TBaseXiZYV::*AChamp) {
+  VerifierConformiteDeTable(AChamp, JeuZYV());
+}
+
+TEST(ConformiteZYV, LibelleCours) { VerifierConformite(&TBaseXiZYV::FLibelleCours); }
+TEST(ConformiteZYV, Modalite) { VerifierConformite(&TBaseXiZYV::FModalite); }
+TEST(ConformiteZYV, Ponderation) { VerifierConformite(&TBaseXiZYV::FPonderation); }
+TEST(ConformiteZYV, PresidentConseil) { VerifierConformite(&TBaseXiZYV::FPresidentConseil); }
+TEST(ConformiteZYV, AutreParticipantConseil) { VerifierConformite(&TBaseXiZYV::FAutreParticipantConseil); }
+TEST(ConformiteZYV, Cours) { VerifierConformite(&TBaseXiZYV::FCours); }
+TEST(ConformiteZYV, RelationCours) { VerifierConformite(&TBaseXiZYV::FRelationCours); }
+TEST(ConformiteZYV, RelationCoursSubstitut) { VerifierConformite(&TBaseXiZYV::FRelationCoursSubstitut); }
+
+}  // namespace
+}  // namespace nv::test

@@ -1,0 +1,32 @@
+// What the timetable table tests share:
+// - `JeuZYV()`: the unique keys and the references of the timetable tables, written from the tables'
+//   design (not read from the declarations), over the rows of the shared tables
+//   (model/shared/support/cles_references.h), which the maker of records reads for the shared tables
+//   the timetable ones reference;
+// - `TArticlesReserves` / `EnregistrerArticlesReserves`: the reserved articles a new course names (the
+//   empty subject, the neutral weighting, the empty alternation, the general-course modality), created
+//   and registered by hand as their initial-articles managers will.
+// Threads: one.
+#pragma once
+
+#include <cstdint>
+
+#include "model/shared/support/cles_references.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv::test {
+
+const TJeuClesReferences& JeuZYV();
+
+struct TArticlesReserves {
+  uint32_t MatiereVide = 0;
+  uint32_t PonderationNeutre = 0;
+  uint32_t AlternanceVide = 0;
+  uint32_t ModaliteVide = 0;
+  uint32_t ModaliteCG = 0;
+};
+
+// Creates the five articles with CreerCS and registers them in their tables.
+TArticlesReserves EnregistrerArticlesReserves(TBaseXiZYV& ABase);
+
+}  // namespace nv::test

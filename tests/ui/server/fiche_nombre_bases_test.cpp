@@ -1,0 +1,109 @@
+// The windowed reopen menu and its settings form on the offscreen platform: the menu built over a
+// QMenu (hidden numbered actions, the click opening the base of its tag, captions from the rules), and
+// TFicheNombreBases (choices 1 to 20 with the remembered number selected, "Valider" enabled and focused
+// only for another number, which it stores before rebuilding the menus; "Annuler" changes nothing).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <cstdlib>
+
+#include "app/menu_reouverture_bases.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/support/versions.h"
+#include "core/valeurs_session.h"
+#include "ui/server/fiche_nombre_bases.h"
+#include "ui/server/menu_rouvrir_qt.h"
+
+namespace nv::test {
+namespace {
+
+class FenetresRouvrir : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!QApplication::instance()) {
+      static int argc = 1;
+      static char nom[] = "ui_server_tests";
+      static char* argv[] = {nom, nullptr};
+      static QApplication application(argc, argv);
+    }
+  }
+  void SetUp() override {
+    ASSERT_TRUE(FDossier.Valide());
+    InitialiserRegistreApplication(Version("X", 3, 2, 7), 10, TEmplacementsRegistre{FDossier / "m", FDossier / "u"});
+  }
+  void TearDown() override { LibererRegistreApplication(); }
+
+  DossierTemporaire FDossier;
+};
+
+TEST_F(FenetresRouvrir, TheMenuOverQtActions) {
+  DefinirNombreBasesMemorisees(3);
+  const std::string a = FDossier.Ecrire("a.zyv"), c = FDossier.Ecrire("c.zyv");
+  EcrireValeurSession("Base 1", a);
+  EcrireValeurSession("Base 2", FDossier / "b.zyv");
+  EcrireValeurSession("Base 3", c);
+  QMenu menu;
+  TMenuRouvrirQt adaptateur(&menu);
+  int32_t ouverte = 0;
+  const auto elements = ConstruireMenuRouvrir(adaptateur, [&](int32_t n) { ouverte = n; }, {});
+  ASSERT_EQ(menu.actions().size(), 5);
+  EXPECT_TRUE(menu.actions()[3]->isSeparator());
+  EXPECT_EQ(menu.actions()[4]->text().toStdString(), "Paramétrage...");
+  MettreAJourMenuRouvrir(elements, false);
+  EXPECT_EQ(menu.actions()[0]->text().toStdString(), "1:  " + a);
+  EXPECT_EQ(menu.actions()[1]->text().toStdString(), "2:  " + c);
+  EXPECT_FALSE(menu.actions()[2]->isVisible());
+  EXPECT_EQ(LireBaseRecente(2), c);
+  menu.actions()[1]->trigger();
+  EXPECT_EQ(ouverte, 2);
+  // Built again, the old actions are gone.
+  ConstruireMenuRouvrir(adaptateur, {}, {});
+  EXPECT_EQ(menu.actions().size(), 5);
+}
+
+TEST_F(FenetresRouvrir, TheFormEnablesValiderOnlyForAnotherNumber) {
+  DefinirNombreBasesMemorisees(5);
+  int reconstructions = 0;
+  TFicheNombreBases fiche([&] { ++reconstructions; });
+  fiche.show();
+  ASSERT_EQ(fiche.ComboNombreBases->count(), 20);
+  EXPECT_EQ(fiche.ComboNombreBases->itemText(0).toStdString(), "1");
+  EXPECT_EQ(fiche.ComboNombreBases->itemText(19).toStdString(), "20");
+  EXPECT_EQ(fiche.NombreChoisi(), 5u);
+  EXPECT_FALSE(fiche.BtnValider->isEnabled());
+  EXPECT_EQ(fiche.focusWidget(), fiche.BtnAnnuler);
+  EXPECT_EQ(fiche.LabelNombreBases->text().toStdString(), "Nombre de bases précédemment ouvertes");
+  EXPECT_EQ(fiche.LabelAfficherMenuRouvrir->text().toStdString(), "à afficher dans le menu rouvrir.");
+  EXPECT_EQ(fiche.windowTitle().toStdString(), "Paramétrage");
+
+  fiche.ComboNombreBases->setCurrentIndex(11);
+  EXPECT_TRUE(fiche.BtnValider->isEnabled());
+  EXPECT_EQ(fiche.focusWidget(), fiche.BtnValider);
+  fiche.ComboNombreBases->setCurrentIndex(4);
+  EXPECT_FALSE(fiche.BtnValider->isEnabled());
+  EXPECT_EQ(fiche.focusWidget(), fiche.BtnAnnuler);
+
+  fiche.ComboNombreBases->setCurrentIndex(11);
+  fiche.BtnValider->click();
+  EXPECT_EQ(fiche.result(), QDialog::Accepted);
+  EXPECT_EQ(NombreBasesMemorisees(), 12u);
+  EXPECT_EQ(LireValeurSession(NomValeurNombreBasesMemorisees), "12");
+  EXPECT_EQ(reconstructions, 1);
+}
+
+TEST_F(FenetresRouvrir, AnnulerChangesNothing) {
+  DefinirNombreBasesMemorisees(3);
+  EcrireNombreBasesMemorisees();
+  TFicheNombreBases fiche;  // no menu-rebuild routine installed
+  fiche.show();
+  fiche.ComboNombreBases->setCurrentIndex(0);
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(fiche.result(), QDialog::Rejected);
+  EXPECT_EQ(NombreBasesMemorisees(), 3u);
+  EXPECT_EQ(LireValeurSession(NomValeurNombreBasesMemorisees), "3");
+}
+
+}  // namespace
+}  // namespace nv::test
