@@ -2,6 +2,7 @@
 // decoding, and the replay through the datum.
 #include "kernel/commandes_modification.h"
 
+#include <bit>
 #include <cstring>
 
 #include "core/binary_formatter.h"
@@ -110,12 +111,24 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
     }
   if (vus && !FDonneesLues.empty()) {
     // The datum of the previous block first, then the one met after it, then all of them in turn: a
-    // journal mostly names one table again or the tables in a round.
+    // journal mostly names one table again or the tables in a round. The first bytes of the names
+    // are compared as one word, the rest (if any) as bytes.
+    uint64_t debut = 0;
+    if (std::endian::native == std::endian::little && enPlace->VoirEnPlace(4 + sizeof debut)) {
+      // Eight bytes stand after the count: one load, the bytes past the name masked off.
+      std::memcpy(&debut, octets.data(), sizeof debut);
+      if (octets.size() < sizeof debut) debut &= (uint64_t{1} << (8 * octets.size())) - 1;
+    } else {
+      debut = DebutNom(octets);
+    }
     const size_t n = FDonneesLues.size();
     for (size_t k = 0; k < n + 2; ++k) {
-      const size_t i = k < 2 ? (FDerniereLue + k) % n : k - 2;
+      size_t i = k < 2 ? FDerniereLue + k : k - 2;
+      if (i >= n) i -= n;
       const TDonneeLue& lue = FDonneesLues[i];
-      if (lue.Octets.size() != octets.size() || std::memcmp(lue.Octets.data(), octets.data(), octets.size()) != 0)
+      if (lue.Debut != debut || lue.Octets.size() != octets.size() ||
+          (octets.size() > sizeof debut && std::memcmp(lue.Octets.data() + sizeof debut, octets.data() + sizeof debut,
+                                                       octets.size() - sizeof debut) != 0))
         continue;
       FNetDonnee = lue.Donnee;
       FDerniereLue = i;
@@ -134,7 +147,7 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
     throw EFormatterError(FormaterMessage(MsgDonneeCommandeInvalide, {nom}));
   FNetDonnee = donnee;
   if (vus) {
-    FDonneesLues.push_back(TDonneeLue{std::string(octets), donnee});
+    FDonneesLues.push_back(TDonneeLue{std::string(octets), DebutNom(octets), donnee});
     FDerniereLue = FDonneesLues.size() - 1;
   }
 }
@@ -220,6 +233,24 @@ void TArticleNetXiSerialise::EcrireContenu(IFormatter* AFormatter, TypeClasseFor
 }
 
 void TArticleNetXiSerialise::LireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  // The common case in one piece: the header and a record of the table's size where they lie in the
+  // formatter's memory stream (the same values and position as the field-by-field reading below).
+  if (TNetXi* table = TableVivante(); table && table->InfosArticle().TailleNetArticlePersistanteFixe)
+    if (TBinaryFormatter* concret = table->FormatterConcret(AFormatter)) {
+      const int32_t tailleTable = table->TailleNetArticle();
+      const int32_t tailleEntete = ChampsEntete().Taille;
+      if (const uint8_t* octets = tailleTable >= 0 ? concret->VoirEnPlace(tailleEntete + tailleTable) : nullptr) {
+        TEnteteContenu entete;
+        ChampsEntete().Prendre(octets, &entete);
+        if (entete.Taille == tailleTable) {
+          concret->LireEnPlace(tailleEntete + tailleTable);
+          FIdent = entete.Ident;
+          FTaille = tailleTable;
+          FNetArticle.assign(octets + tailleEntete, octets + tailleEntete + tailleTable);
+          return;
+        }
+      }
+    }
   TEnteteContenu entete;
   VerifierLu(AFormatter->ReadValeurs(ChampsEntete(), &entete));
   const uint32_t ident = entete.Ident;

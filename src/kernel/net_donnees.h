@@ -391,9 +391,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TBinaryFormatter* FConcretBoucle = nullptr;
   friend class TBoucleArticles;
 
- private:
+ public:
   // The binary formatter object behind AFormatter (nil for another kind of formatter).
   TBinaryFormatter* FormatterConcret(IFormatter* AFormatter) const;
+
+ private:
   mutable TConversionRetenue<TBinaryFormatter, IFormatter> FConversionFormatter;
 };
 

@@ -265,6 +265,40 @@ TEST_F(CommandesModification, ReadingInPlaceBindsEachBlockToTheDatumItNamesWhate
   EXPECT_EQ(TNetXiTest::Rejeux, attendu);
 }
 
+// The names a command reading in place tells apart: of one length differing in their last byte, sharing
+// their first eight bytes and differing after them, one the start of another, and short ones.
+TEST_F(CommandesModification, ReadingInPlaceTellsApartNamesThatShareTheirFirstBytes) {
+  const std::vector<std::vector<std::string>> jeux = {
+      {"TABLE_LONGUE_1", "TABLE_LONGUE_2", "TABLE_LONGUE_12"},
+      {"TABLES_A", "TABLES_AB", "TABLES_"},
+      {"T", "TA", "A"},
+  };
+  for (const std::vector<std::string>& noms : jeux) {
+    SCOPED_TRACE(noms[0]);
+    UniqueObjet<TNetBaseTest> base(Creer<TNetBaseTest>());
+    for (const std::string& nom : noms) base->Ajouter(Creer<TNetXiTest>(base.get(), nom));
+    const std::vector<size_t> suite = {0, 1, 2, 2, 1, 0, 0, 2, 1, 1};
+    std::string octets;
+    for (size_t k = 0; k < suite.size(); ++k) {
+      const auto ident = static_cast<uint32_t>(k + 1);
+      octets += ChampsArticle(false, noms[suite[k]], 0, ident, OctetsArticle(ArticleTest(ident, 0, "ABCD")));
+    }
+    TStringStream flux(octets);
+    IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+    f->SetContexte(base->Contexte());
+    UniqueObjet<TCommandeModificationArticle> commande(Creer<TCommandeModificationArticle>(nullptr));
+    commande->SetLectureEnPlace(true);
+    for (size_t k = 0; k < suite.size(); ++k) {
+      SCOPED_TRACE(k);
+      commande->DeserialiserFichierCommandes(f.get(), Journal());
+      ASSERT_NE(commande->NetDonnee(), nullptr);
+      EXPECT_EQ(commande->NetDonnee()->NomDonnee(), noms[suite[k]]);
+      EXPECT_EQ(commande->Ident(), k + 1);
+    }
+    EXPECT_EQ(flux.Position(), flux.Size());
+  }
+}
+
 TEST_F(CommandesModification, ACommandReadAndNeverReplayedNeverDecodesItsBlock) {
   // A block whose record size does not fit the table: decoding it would raise.
   const std::string octets = Compte("MA") + Compte("MATIERES") + Entier(0) + BlocArticle(false, 1, "xyz");
