@@ -40,16 +40,10 @@
 
 namespace nv {
 
-// The simple values that have an inline form on TBinaryFormatter (see Ecrire/Lire below), each the
-// value of one Write/Read pair: bool (WriteBool), char16_t (WriteChar), int8_t (WriteShortInt),
-// int16_t (WriteSmallInt), int32_t (WriteLongInt), int64_t (WriteInt64), uint8_t (WriteByte),
-// uint16_t (WriteWord), uint32_t (WriteLongWord), float (WriteSingle), double (WriteDouble, so also
-// TDateTime) and TGUID (WriteGUID). Their bytes are the value's own, except bool (one byte, 0 or 1).
+// The simple values that have an inline form on TBinaryFormatter (see Ecrire/Lire below): the simple
+// values of formatter.h.
 template <class T>
-concept ValeurSimpleBinaire =
-    std::same_as<T, bool> || std::same_as<T, char16_t> || std::same_as<T, int8_t> || std::same_as<T, int16_t> ||
-    std::same_as<T, int32_t> || std::same_as<T, int64_t> || std::same_as<T, uint8_t> || std::same_as<T, uint16_t> ||
-    std::same_as<T, uint32_t> || std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, TGUID>;
+concept ValeurSimpleBinaire = ValeurSimple<T>;
 
 class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatter {
   NV_CLASSE(TBinaryFormatter, TCustomFormatter)
@@ -80,20 +74,20 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // exceptions and out-arguments as that operation.
   template <ValeurSimpleBinaire T>
   int32_t Ecrire(T AValeur) {
-    constexpr int32_t taille = TailleValeur<T>();
+    constexpr int32_t taille = TailleBinaire<T>();
     if (FFluxValeurs)
       if (uint8_t* p = FFluxValeurs->PrendreEcriture(taille)) {
-        Deposer(p, AValeur);
+        DeposerBinaire(p, AValeur);
         return taille;
       }
     return EcrireVirtuel(AValeur);
   }
   template <ValeurSimpleBinaire T>
   int32_t Lire(T& AValeur) {
-    constexpr int32_t taille = TailleValeur<T>();
+    constexpr int32_t taille = TailleBinaire<T>();
     if (FFluxValeurs)
       if (const uint8_t* p = FFluxValeurs->PrendreLecture(taille)) {
-        Prendre(p, AValeur);
+        PrendreBinaire(p, AValeur);
         return taille;
       }
     return LireVirtuel(AValeur);
@@ -103,10 +97,10 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // one bounds check serves every value.
   template <ValeurSimpleBinaire... T>
   int32_t EcrireValeurs(const T&... AValeurs) {
-    constexpr int32_t taille = (TailleValeur<T>() + ... + 0);
+    constexpr int32_t taille = (TailleBinaire<T>() + ... + 0);
     if (FFluxValeurs)
       if (uint8_t* p = FFluxValeurs->PrendreEcriture(taille)) {
-        ((Deposer(p, AValeurs), p += TailleValeur<T>()), ...);
+        ((DeposerBinaire(p, AValeurs), p += TailleBinaire<T>()), ...);
         return taille;
       }
     int32_t total = 0;
@@ -115,10 +109,10 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   }
   template <ValeurSimpleBinaire... T>
   int32_t LireValeurs(T&... AValeurs) {
-    constexpr int32_t taille = (TailleValeur<T>() + ... + 0);
+    constexpr int32_t taille = (TailleBinaire<T>() + ... + 0);
     if (FFluxValeurs)
       if (const uint8_t* p = FFluxValeurs->PrendreLecture(taille)) {
-        ((Prendre(p, AValeurs), p += TailleValeur<T>()), ...);
+        ((PrendreBinaire(p, AValeurs), p += TailleBinaire<T>()), ...);
         return taille;
       }
     int32_t total = 0;
@@ -164,6 +158,9 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   int32_t ReadString(std::string& AValeur) override;
   int32_t WriteGUID(const TGUID& AValeur) override;
   int32_t ReadGUID(TGUID& AValeur) override;
+  // On the direct path, when the whole record fits (resp. is there), in one copy; else field by field.
+  int32_t WriteValeurs(const TValeursSimples& AValeurs, const void* ARecord) override;
+  int32_t ReadValeurs(const TValeursSimples& AValeurs, void* ARecord) override;
   // Enumerations, sets and dynamic arrays here; the other kinds in TCustomFormatter.
   int32_t PrmWrite(const void* AValeur, const TTypeInfo* APtrTypeInfo) override;
   int32_t PrmRead(void* AValeur, const TTypeInfo* APtrTypeInfo) override;
@@ -223,31 +220,15 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   }
 
  private:
-  // Bytes of a simple value in the stream, and its copy to and from them (a bool is one byte, 0 or
-  // 1, and any byte other than 0 reads as true, as WriteBool and ReadBool do).
-  template <class T>
-  static constexpr int32_t TailleValeur() {
-    return std::same_as<T, bool> ? 1 : static_cast<int32_t>(sizeof(T));
-  }
-  template <class T>
-  static void Deposer(uint8_t* ADestination, const T& AValeur) {
-    if constexpr (std::same_as<T, bool>)
-      *ADestination = AValeur ? 1 : 0;
-    else
-      std::memcpy(ADestination, &AValeur, sizeof(T));
-  }
-  template <class T>
-  static void Prendre(const uint8_t* ASource, T& AValeur) {
-    if constexpr (std::same_as<T, bool>)
-      AValeur = *ASource != 0;
-    else
-      std::memcpy(&AValeur, ASource, sizeof(T));
-  }
   // The virtual Write/Read operation of the value's type.
   template <class T>
-  int32_t EcrireVirtuel(T AValeur);
+  int32_t EcrireVirtuel(T AValeur) {
+    return EcrireValeurSimple(*this, AValeur);
+  }
   template <class T>
-  int32_t LireVirtuel(T& AValeur);
+  int32_t LireVirtuel(T& AValeur) {
+    return LireValeurSimple(*this, AValeur);
+  }
 
   // One simple value through WriteBuffer/ReadBuffer, or straight to the stream on the direct path;
   // a read changes the out-argument only when it succeeded. The inline part takes the common case
@@ -277,62 +258,6 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // Lower bound of the bytes one value of the type takes in the stream (at least 1).
   static int64_t TailleMinimale(const TTypeInfo* APtrTypeInfo);
 };
-
-template <class T>
-int32_t TBinaryFormatter::EcrireVirtuel(T AValeur) {
-  if constexpr (std::same_as<T, bool>)
-    return WriteBool(AValeur);
-  else if constexpr (std::same_as<T, char16_t>)
-    return WriteChar(AValeur);
-  else if constexpr (std::same_as<T, int8_t>)
-    return WriteShortInt(AValeur);
-  else if constexpr (std::same_as<T, int16_t>)
-    return WriteSmallInt(AValeur);
-  else if constexpr (std::same_as<T, int32_t>)
-    return WriteLongInt(AValeur);
-  else if constexpr (std::same_as<T, int64_t>)
-    return WriteInt64(AValeur);
-  else if constexpr (std::same_as<T, uint8_t>)
-    return WriteByte(AValeur);
-  else if constexpr (std::same_as<T, uint16_t>)
-    return WriteWord(AValeur);
-  else if constexpr (std::same_as<T, uint32_t>)
-    return WriteLongWord(AValeur);
-  else if constexpr (std::same_as<T, float>)
-    return WriteSingle(AValeur);
-  else if constexpr (std::same_as<T, double>)
-    return WriteDouble(AValeur);
-  else
-    return WriteGUID(AValeur);
-}
-
-template <class T>
-int32_t TBinaryFormatter::LireVirtuel(T& AValeur) {
-  if constexpr (std::same_as<T, bool>)
-    return ReadBool(AValeur);
-  else if constexpr (std::same_as<T, char16_t>)
-    return ReadChar(AValeur);
-  else if constexpr (std::same_as<T, int8_t>)
-    return ReadShortInt(AValeur);
-  else if constexpr (std::same_as<T, int16_t>)
-    return ReadSmallInt(AValeur);
-  else if constexpr (std::same_as<T, int32_t>)
-    return ReadLongInt(AValeur);
-  else if constexpr (std::same_as<T, int64_t>)
-    return ReadInt64(AValeur);
-  else if constexpr (std::same_as<T, uint8_t>)
-    return ReadByte(AValeur);
-  else if constexpr (std::same_as<T, uint16_t>)
-    return ReadWord(AValeur);
-  else if constexpr (std::same_as<T, uint32_t>)
-    return ReadLongWord(AValeur);
-  else if constexpr (std::same_as<T, float>)
-    return ReadSingle(AValeur);
-  else if constexpr (std::same_as<T, double>)
-    return ReadDouble(AValeur);
-  else
-    return ReadGUID(AValeur);
-}
 
 // The class reference of the binary formatters (the database layer pairs it with its class-level
 // operations).

@@ -83,4 +83,36 @@ T* ConversionDynamique(U* ASource) {
   return resultat;
 }
 
+// ConversionDynamique behind the own memory of one place that converts again and again, the objects
+// of one class mostly (a table reading its records through the same kind of formatter): the last
+// source table and its answer, checked before the per-thread cache. Same answers, the same forgetting.
+// Belongs to one object of one thread (no lock).
+template <class T, class U>
+class TConversionRetenue {
+ public:
+  T* operator()(U* ASource) {
+    if (!ASource) return nullptr;
+    using namespace conversion_detail;
+    const void* table = *reinterpret_cast<const void* const*>(ASource);
+    if (table == FTable && FGeneration == GGeneration.load(std::memory_order_relaxed)) {
+      if (FDistance == Impossible) return nullptr;
+      return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(ASource) + FDistance));
+    }
+    const uint32_t generation = GGeneration.load(std::memory_order_relaxed);
+    T* resultat = ConversionDynamique<T>(ASource);
+    const std::ptrdiff_t distance =
+        resultat ? reinterpret_cast<const char*>(resultat) - reinterpret_cast<const char*>(ASource) : 0;
+    if (distance <= Impossible || distance > INT32_MAX) return resultat;
+    FTable = table;
+    FDistance = resultat ? static_cast<int32_t>(distance) : Impossible;
+    FGeneration = generation;
+    return resultat;
+  }
+
+ private:
+  const void* FTable = nullptr;
+  int32_t FDistance = 0;
+  uint32_t FGeneration = 0;
+};
+
 }  // namespace nv

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "core/zones_memoire.h"
+
 namespace nv {
 
 namespace {
@@ -152,12 +154,22 @@ TMemoryStream* TMemoryStream::SansSurcharge(TStream* flux) {
 bool TMemoryStream::Reallouer(int64_t capacite) {
   if (capacite <= 0 || capacite > CapaciteMax) return false;
   if (FEmprunte) {
-    void* bloc = std::malloc(static_cast<size_t>(capacite));
+    void* bloc = AllouerZone(static_cast<size_t>(capacite));
     if (!bloc) return false;
     if (FTaille > 0) std::memcpy(bloc, FMemoire, static_cast<size_t>(std::min(FTaille, capacite)));
     FMemoire = static_cast<uint8_t*>(bloc);
     FCapacite = capacite;
     FEmprunte = false;
+    return true;
+  }
+  if (static_cast<uint64_t>(capacite) >= TailleGrandePage) {
+    // A large block on large pages (zones_memoire.h): a new block, the content copied over.
+    void* bloc = AllouerZone(static_cast<size_t>(capacite));
+    if (!bloc) return false;
+    if (FTaille > 0) std::memcpy(bloc, FMemoire, static_cast<size_t>(std::min(FTaille, capacite)));
+    std::free(FMemoire);
+    FMemoire = static_cast<uint8_t*>(bloc);
+    FCapacite = capacite;
     return true;
   }
   void* bloc = std::realloc(FMemoire, static_cast<size_t>(capacite));

@@ -18,10 +18,13 @@
 // meta-information registry's critical section around each class name it writes or reads.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/chaines.h"
 #include "core/date_heure.h"
@@ -84,6 +87,163 @@ struct IContexteSerialisation : virtual IInterface {
   virtual void SetInterfaceConnue(const std::string& ANom, IInterface* AInterface) = 0;
 };
 
+// --- Records of simple values ------------------------------------------------------------------------
+
+// The simple values, each the value of one Write/Read pair: bool (WriteBool), char16_t (WriteChar),
+// int8_t (WriteShortInt), int16_t (WriteSmallInt), int32_t (WriteLongInt), int64_t (WriteInt64),
+// uint8_t (WriteByte), uint16_t (WriteWord), uint32_t (WriteLongWord), float (WriteSingle), double
+// (WriteDouble, so also TDateTime) and TGUID (WriteGUID). In the binary form their bytes are the
+// value's own, except bool (one byte, 0 or 1; any byte but 0 reads as true).
+template <class T>
+concept ValeurSimple =
+    std::same_as<T, bool> || std::same_as<T, char16_t> || std::same_as<T, int8_t> || std::same_as<T, int16_t> ||
+    std::same_as<T, int32_t> || std::same_as<T, int64_t> || std::same_as<T, uint8_t> || std::same_as<T, uint16_t> ||
+    std::same_as<T, uint32_t> || std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, TGUID>;
+
+// The Write (resp. Read) operation of the value's type, called on a formatter of class F.
+template <ValeurSimple T, class F>
+int32_t EcrireValeurSimple(F& AFormatter, T AValeur) {
+  if constexpr (std::same_as<T, bool>)
+    return AFormatter.WriteBool(AValeur);
+  else if constexpr (std::same_as<T, char16_t>)
+    return AFormatter.WriteChar(AValeur);
+  else if constexpr (std::same_as<T, int8_t>)
+    return AFormatter.WriteShortInt(AValeur);
+  else if constexpr (std::same_as<T, int16_t>)
+    return AFormatter.WriteSmallInt(AValeur);
+  else if constexpr (std::same_as<T, int32_t>)
+    return AFormatter.WriteLongInt(AValeur);
+  else if constexpr (std::same_as<T, int64_t>)
+    return AFormatter.WriteInt64(AValeur);
+  else if constexpr (std::same_as<T, uint8_t>)
+    return AFormatter.WriteByte(AValeur);
+  else if constexpr (std::same_as<T, uint16_t>)
+    return AFormatter.WriteWord(AValeur);
+  else if constexpr (std::same_as<T, uint32_t>)
+    return AFormatter.WriteLongWord(AValeur);
+  else if constexpr (std::same_as<T, float>)
+    return AFormatter.WriteSingle(AValeur);
+  else if constexpr (std::same_as<T, double>)
+    return AFormatter.WriteDouble(AValeur);
+  else
+    return AFormatter.WriteGUID(AValeur);
+}
+template <ValeurSimple T, class F>
+int32_t LireValeurSimple(F& AFormatter, T& AValeur) {
+  if constexpr (std::same_as<T, bool>)
+    return AFormatter.ReadBool(AValeur);
+  else if constexpr (std::same_as<T, char16_t>)
+    return AFormatter.ReadChar(AValeur);
+  else if constexpr (std::same_as<T, int8_t>)
+    return AFormatter.ReadShortInt(AValeur);
+  else if constexpr (std::same_as<T, int16_t>)
+    return AFormatter.ReadSmallInt(AValeur);
+  else if constexpr (std::same_as<T, int32_t>)
+    return AFormatter.ReadLongInt(AValeur);
+  else if constexpr (std::same_as<T, int64_t>)
+    return AFormatter.ReadInt64(AValeur);
+  else if constexpr (std::same_as<T, uint8_t>)
+    return AFormatter.ReadByte(AValeur);
+  else if constexpr (std::same_as<T, uint16_t>)
+    return AFormatter.ReadWord(AValeur);
+  else if constexpr (std::same_as<T, uint32_t>)
+    return AFormatter.ReadLongWord(AValeur);
+  else if constexpr (std::same_as<T, float>)
+    return AFormatter.ReadSingle(AValeur);
+  else if constexpr (std::same_as<T, double>)
+    return AFormatter.ReadDouble(AValeur);
+  else
+    return AFormatter.ReadGUID(AValeur);
+}
+
+// The binary form of a simple value: its size, and its copy to and from bytes.
+template <ValeurSimple T>
+constexpr int32_t TailleBinaire() {
+  return std::same_as<T, bool> ? 1 : static_cast<int32_t>(sizeof(T));
+}
+template <ValeurSimple T>
+void DeposerBinaire(uint8_t* ADestination, const T& AValeur) {
+  if constexpr (std::same_as<T, bool>)
+    *ADestination = AValeur ? 1 : 0;
+  else
+    std::memcpy(ADestination, &AValeur, sizeof(T));
+}
+template <ValeurSimple T>
+void PrendreBinaire(const uint8_t* ASource, T& AValeur) {
+  if constexpr (std::same_as<T, bool>)
+    AValeur = *ASource != 0;
+  else
+    std::memcpy(&AValeur, ASource, sizeof(T));
+}
+
+struct IFormatterTypesSimples;
+
+// Fields of simple values of one record type, moved in one call (WriteValeurs / ReadValeurs) where a
+// formatter can move them at once, with the same bytes, results and errors as one Write (resp. Read)
+// per field in order. Made once per list of fields by ValeursSimples<&R::Champ...>().
+struct TValeursSimples {
+  // Bytes of the fields in the binary form.
+  int32_t Taille;
+  // The fields to and from their binary form (Taille bytes, which the caller vouches for).
+  void (*Deposer)(uint8_t* ADestination, const void* ARecord);
+  void (*Prendre)(const uint8_t* ASource, void* ARecord);
+  // The fields one by one through the formatter's own operations, the results added up
+  // (CumulerResultat).
+  int32_t (*EcrireUneAUne)(IFormatterTypesSimples& AFormatter, const void* ARecord);
+  int32_t (*LireUneAUne)(IFormatterTypesSimples& AFormatter, void* ARecord);
+};
+
+namespace formatter_detail {
+template <class>
+struct Membre;
+template <class R, class M>
+struct Membre<M R::*> {
+  using Record = R;
+  using Type = M;
+};
+template <auto Premier, auto...>
+struct RecordDe {
+  using Type = typename Membre<decltype(Premier)>::Record;
+};
+}  // namespace formatter_detail
+
+// The description of the fields Champs (pointers to data members of one record type, each of a simple
+// value), in that order.
+template <auto... Champs>
+const TValeursSimples& ValeursSimples() {
+  using R = typename formatter_detail::RecordDe<Champs...>::Type;
+  static_assert((std::same_as<typename formatter_detail::Membre<decltype(Champs)>::Record, R> && ...),
+                "the fields belong to one record type");
+  static_assert((ValeurSimple<typename formatter_detail::Membre<decltype(Champs)>::Type> && ...),
+                "every field is a simple value");
+  static const TValeursSimples valeurs{
+      (TailleBinaire<typename formatter_detail::Membre<decltype(Champs)>::Type>() + ...),
+      [](uint8_t* ADestination, const void* ARecord) {
+        const R& r = *static_cast<const R*>(ARecord);
+        ((DeposerBinaire(ADestination, r.*Champs),
+          ADestination += TailleBinaire<std::remove_cvref_t<decltype(r.*Champs)>>()),
+         ...);
+      },
+      [](const uint8_t* ASource, void* ARecord) {
+        R& r = *static_cast<R*>(ARecord);
+        ((PrendreBinaire(ASource, r.*Champs), ASource += TailleBinaire<std::remove_cvref_t<decltype(r.*Champs)>>()),
+         ...);
+      },
+      [](IFormatterTypesSimples& AFormatter, const void* ARecord) {
+        const R& r = *static_cast<const R*>(ARecord);
+        int32_t total = 0;
+        (CumulerResultat(total, EcrireValeurSimple(AFormatter, r.*Champs)), ...);
+        return total;
+      },
+      [](IFormatterTypesSimples& AFormatter, void* ARecord) {
+        R& r = *static_cast<R*>(ARecord);
+        int32_t total = 0;
+        (CumulerResultat(total, LireValeurSimple(AFormatter, r.*Champs)), ...);
+        return total;
+      }};
+  return valeurs;
+}
+
 struct IFormatterTypesSimples : virtual IInterface {
   static constexpr TGUID IID = Guid("{19CEF9EA-8FAD-4D17-AABF-FB3AC0893777}");
   virtual int32_t WriteBool(bool AValeur) = 0;
@@ -130,6 +290,11 @@ struct IFormatterTypesSimples : virtual IInterface {
   // A value of any supported type, given by address and run-time type information.
   virtual int32_t PrmWrite(const void* AValeur, const TTypeInfo* APtrTypeInfo) = 0;
   virtual int32_t PrmRead(void* AValeur, const TTypeInfo* APtrTypeInfo) = 0;
+  // The fields of a record in one call (see TValeursSimples): the same bytes, results and errors as the
+  // Write (resp. Read) of each field in order, the results added up; a read changes a field only when
+  // its value was read.
+  virtual int32_t WriteValeurs(const TValeursSimples& AValeurs, const void* ARecord) = 0;
+  virtual int32_t ReadValeurs(const TValeursSimples& AValeurs, void* ARecord) = 0;
   virtual int32_t WriteStartingBlock(const std::string& ANom) = 0;
   virtual int32_t ReadStartingBlock(const std::string& ANom) = 0;
   virtual int32_t WriteEndingBlock() = 0;
@@ -207,6 +372,13 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   int32_t ReadTClass(const TClasse*& AValeur) override;
   int32_t PrmWrite(const void* AValeur, const TTypeInfo* APtrTypeInfo) override;
   int32_t PrmRead(void* AValeur, const TTypeInfo* APtrTypeInfo) override;
+  // Field by field.
+  int32_t WriteValeurs(const TValeursSimples& AValeurs, const void* ARecord) override {
+    return AValeurs.EcrireUneAUne(*this, ARecord);
+  }
+  int32_t ReadValeurs(const TValeursSimples& AValeurs, void* ARecord) override {
+    return AValeurs.LireUneAUne(*this, ARecord);
+  }
 
   TEncodage* GetEncodage() override { return FEncodage; }
   void SetEncodage(TEncodage* AValeur) override;
@@ -258,10 +430,12 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
 
 // Raises the formatter's stream errors for the time of a read of outside input: a short read then
 // stops the reading, where a formatter that answers -1 would let a corrupt count go round its loop.
+// F: the formatter's type as the caller holds it (a class that seals the two operations is then
+// called without a virtual call).
+template <class F = IFormatter>
 class TLectureAvecExceptions {
  public:
-  explicit TLectureAvecExceptions(IFormatter* AFormatter)
-      : FFormatter(AFormatter), FAvant(AFormatter->GetWithExceptions()) {
+  explicit TLectureAvecExceptions(F* AFormatter) : FFormatter(AFormatter), FAvant(AFormatter->GetWithExceptions()) {
     FFormatter->SetWithExceptions(true);
   }
   ~TLectureAvecExceptions() { FFormatter->SetWithExceptions(FAvant); }
@@ -269,7 +443,7 @@ class TLectureAvecExceptions {
   TLectureAvecExceptions& operator=(const TLectureAvecExceptions&) = delete;
 
  private:
-  IFormatter* FFormatter;
+  F* FFormatter;
   bool FAvant;
 };
 

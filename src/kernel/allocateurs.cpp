@@ -1,13 +1,12 @@
 // Block allocators: blocks, free list, owner words, and the objects built in elements.
 #include "kernel/allocateurs.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "core/zones_memoire.h"
 
 namespace nv {
 
@@ -40,20 +39,6 @@ void*& Lien(void* AElement) { return *static_cast<void**>(AElement); }
 
 }  // namespace
 
-void PrechargerPages(void* ABloc, size_t ATaille) {
-#ifdef MADV_POPULATE_WRITE
-  constexpr size_t TailleMin = size_t{256} << 10;
-  if (ATaille < TailleMin) return;
-  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto debut = (reinterpret_cast<uintptr_t>(ABloc) + page - 1) / page * page;
-  const auto fin = (reinterpret_cast<uintptr_t>(ABloc) + ATaille) / page * page;
-  if (fin > debut) madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
-#else
-  static_cast<void>(ABloc);
-  static_cast<void>(ATaille);
-#endif
-}
-
 TAllocateurParBloc::TAllocateurParBloc(int32_t ATailleElement, int32_t ANbElemsPremierBloc)
     : FTailleBloc(Arrondir(std::max<int64_t>(ATailleElement, sizeof(void*)), AlignementElements)),
       FNbElementsProchaineAlloc(std::clamp(ANbElemsPremierBloc, 1, NbElemsMaxParBloc)),
@@ -70,10 +55,16 @@ void TAllocateurParBloc::MarquerProprietaire(void* AElement) {
   if (FOffsetOwner > 0) *reinterpret_cast<TAllocateurParBloc**>(static_cast<char*>(AElement) + FOffsetOwner) = this;
 }
 
+void TAllocateurParBloc::Prevoir(int32_t ANombre) {
+  const int64_t manque = int64_t{ANombre} - FNbElemsAvantNouvelleAlloc;
+  if (manque > 0) FNbElementsPrevus = static_cast<int32_t>(std::min<int64_t>(manque, NbElemsMaxParBloc));
+}
+
 void TAllocateurParBloc::NouveauBloc() {
-  const int32_t n = FNbElementsProchaineAlloc;
+  const bool prevu = FNbElementsPrevus > 0;
+  const int32_t n = prevu ? FNbElementsPrevus : FNbElementsProchaineAlloc;
   const size_t taille = static_cast<size_t>(TailleEntete) + static_cast<size_t>(n) * static_cast<size_t>(FTailleBloc);
-  void* memoire = std::malloc(taille);
+  void* memoire = AllouerZone(taille);
   if (!memoire) throw std::bad_alloc();
   PrechargerPages(memoire, taille);
   auto* bloc = static_cast<TypeBlocMemoire*>(memoire);
@@ -84,7 +75,8 @@ void TAllocateurParBloc::NouveauBloc() {
   FDernierBloc = bloc;
   FAddrElementLibre = static_cast<char*>(bloc->Adresse);
   FNbElemsAvantNouvelleAlloc = n;
-  FNbElementsProchaineAlloc = CompteBlocSuivant(n, FTailleBloc);
+  FNbElementsPrevus = 0;
+  if (!prevu) FNbElementsProchaineAlloc = CompteBlocSuivant(n, FTailleBloc);
 }
 
 void* TAllocateurParBloc::Allouer() {
@@ -142,6 +134,7 @@ void TAllocateurParBloc::LibererBlocs() {
     FDernierBloc = precedent;
   }
   FNbElementsProchaineAlloc = FNbElemsPremierBloc;
+  FNbElementsPrevus = 0;
   FNbElemsAvantNouvelleAlloc = 0;
   FAddrRecyclage = nullptr;
   FAddrElementLibre = nullptr;

@@ -2,7 +2,9 @@
 //
 // `TAllocateurParBloc` hands out elements of one size. Blocks grow by half each time (3, 5, 8, 13, 20
 // ... elements for a first block of 3) up to about 2 MiB (never fewer than 64 elements), then keep
-// that count, so that a large table leaves little of its last block unused. A freed element goes on
+// that count, so that a large table leaves little of its last block unused; a run of elements
+// announced by `Prevoir` (a load) takes one block of its own. A block's pages are made present at once,
+// on large pages where it spans them (core/zones_memoire.h). A freed element goes on
 // a free list linked through its first word: the last freed element is the first reused. No heap call
 // is made per element, and every element goes away at once when the blocks are freed
 // (`LibererBlocs`, and the destructor).
@@ -32,11 +34,6 @@
 
 namespace nv {
 
-// Makes the pages of a large area about to be written present in one system call rather than one
-// page fault each (areas under 256 KiB are left alone). Only a hint: nothing happens where the system
-// does not support it. Used for the allocators' blocks and the collections' arrays.
-void PrechargerPages(void* AZone, size_t ATaille);
-
 // Alignment of every element (and of the element sizes).
 inline constexpr int32_t AlignementElements = static_cast<int32_t>(alignof(std::max_align_t));
 
@@ -58,6 +55,10 @@ class TAllocateurParBloc : public TObject {
 
   // A new element (its content is whatever was there: not zeroed).
   void* Allouer();
+  // The next ANombre elements are to come in a row (a load): when the current block cannot give them,
+  // the next block holds exactly what it lacks (at most the largest block), instead of the blocks of
+  // the usual growth; the growth takes up after it where it stood. A hint: nothing is allocated here.
+  void Prevoir(int32_t ANombre);
   // Gives an element back (nothing for null; nothing for an element already given back when the
   // elements carry an owner word).
   void Liberer(void* AElement);
@@ -98,6 +99,7 @@ class TAllocateurParBloc : public TObject {
   int32_t FTailleBloc;       // size of one element
   int32_t FOffsetOwner = 0;  // 0: no owner word
   int32_t FNbElementsProchaineAlloc;
+  int32_t FNbElementsPrevus = 0;  // the count of the next block set by Prevoir (0: the growth's)
   int32_t FNbElemsAvantNouvelleAlloc = 0;
   void* FAddrRecyclage = nullptr;     // head of the free list
   char* FAddrElementLibre = nullptr;  // next never-used element of the current block

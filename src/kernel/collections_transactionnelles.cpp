@@ -5,7 +5,7 @@
 #include <new>
 
 #include "core/formatter.h"
-#include "kernel/allocateurs.h"
+#include "core/zones_memoire.h"
 
 namespace nv {
 

@@ -111,6 +111,12 @@ class TCollection_Transactionnelle : private TCibleRollback {
     FCount = 0;
     FCapacity = 0;
   }
+  // Room for ANombre more values, made at once (the values, the count and the journal unchanged): a
+  // run of insertions then moves nothing. Without effect for ANombre <= 0 or when the room is there.
+  void PrevoirAjouts(int32_t ANombre) {
+    const int64_t voulu = int64_t{FCount} + ANombre;
+    if (ANombre > 0 && voulu > FCapacity) Reserver(static_cast<int32_t>(std::min<int64_t>(voulu, INT32_MAX)));
+  }
   // Capacity := ALongueur; values beyond it are deleted (journalled).
   void Grow(int32_t ALongueur) {
     if (ALongueur < 0) collections_detail::HorsLimites();

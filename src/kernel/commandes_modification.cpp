@@ -2,6 +2,9 @@
 // decoding, and the replay through the datum.
 #include "kernel/commandes_modification.h"
 
+#include <bit>
+#include <cstring>
+
 #include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
@@ -91,6 +94,7 @@ TBinaryFormatter* TCommandeModification::FormatterEnPlace(IFormatter* AFormatter
     FFormatterLu = AFormatter;
     FBinaireLu = ConversionDynamique<TBinaryFormatter>(AFormatter);
     FDonneesLues.clear();
+    FDerniereLue = 0;
   }
   return FBinaireLu;
 }
@@ -98,12 +102,37 @@ TBinaryFormatter* TCommandeModification::FormatterEnPlace(IFormatter* AFormatter
 void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   // Reading in place: the same name's bytes through the same formatter name the same datum.
   TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter);
-  const std::optional<std::string_view> octets = enPlace ? enPlace->ChaineEnPlace() : std::nullopt;
-  if (octets) {
-    for (const TDonneeLue& lue : FDonneesLues) {
-      if (lue.Octets != *octets) continue;
+  std::string_view octets;
+  bool vus = false;
+  if (enPlace)
+    if (const std::optional<std::string_view> lus = enPlace->ChaineEnPlace()) {
+      octets = *lus;
+      vus = true;
+    }
+  if (vus && !FDonneesLues.empty()) {
+    // The datum of the previous block first, then the one met after it, then all of them in turn: a
+    // journal mostly names one table again or the tables in a round. The first bytes of the names
+    // are compared as one word, the rest (if any) as bytes.
+    uint64_t debut = 0;
+    if (std::endian::native == std::endian::little && enPlace->VoirEnPlace(4 + sizeof debut)) {
+      // Eight bytes stand after the count: one load, the bytes past the name masked off.
+      std::memcpy(&debut, octets.data(), sizeof debut);
+      if (octets.size() < sizeof debut) debut &= (uint64_t{1} << (8 * octets.size())) - 1;
+    } else {
+      debut = DebutNom(octets);
+    }
+    const size_t n = FDonneesLues.size();
+    for (size_t k = 0; k < n + 2; ++k) {
+      size_t i = k < 2 ? FDerniereLue + k : k - 2;
+      if (i >= n) i -= n;
+      const TDonneeLue& lue = FDonneesLues[i];
+      if (lue.Debut != debut || lue.Octets.size() != octets.size() ||
+          (octets.size() > sizeof debut && std::memcmp(lue.Octets.data() + sizeof debut, octets.data() + sizeof debut,
+                                                       octets.size() - sizeof debut) != 0))
+        continue;
       FNetDonnee = lue.Donnee;
-      enPlace->LireEnPlace(static_cast<int32_t>(4 + octets->size()));
+      FDerniereLue = i;
+      enPlace->LireEnPlace(static_cast<int32_t>(4 + octets.size()));
       return;
     }
   }
@@ -117,11 +146,26 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   if (!donnee || !donnee->ClassType().HeriteDe(ClasseDonneeAttendue()))
     throw EFormatterError(FormaterMessage(MsgDonneeCommandeInvalide, {nom}));
   FNetDonnee = donnee;
-  if (octets) FDonneesLues.push_back(TDonneeLue{std::string(*octets), donnee});
+  if (vus) {
+    FDonneesLues.push_back(TDonneeLue{std::string(octets), DebutNom(octets), donnee});
+    FDerniereLue = FDonneesLues.size() - 1;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------
 // TArticleNetXiSerialise
+
+namespace {
+
+// What precedes the net record in a snapshot: the ident (Cardinal), then the record's size (Integer).
+struct TEnteteContenu {
+  uint32_t Ident = 0;
+  int32_t Taille = 0;
+};
+
+const TValeursSimples& ChampsEntete() { return ValeursSimples<&TEnteteContenu::Ident, &TEnteteContenu::Taille>(); }
+
+}  // namespace
 
 TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumeroArticle) : TObjetSerialisable(false) {
   if (!ANetXi) return;
@@ -178,8 +222,8 @@ TNetXi* TArticleNetXiSerialise::TableVivante() const {
 }
 
 void TArticleNetXiSerialise::EcrireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
-  AFormatter->WriteCardinal(FIdent);
-  AFormatter->WriteInteger(FTaille);
+  const TEnteteContenu entete{FIdent, FTaille};
+  AFormatter->WriteValeurs(ChampsEntete(), &entete);
   FNetArticle.resize(static_cast<size_t>(FTaille));
   if (TNetXi* table = TableVivante()) {
     table->EcrireNetArticle_(AFormatter, FNetArticle);
@@ -189,13 +233,31 @@ void TArticleNetXiSerialise::EcrireContenu(IFormatter* AFormatter, TypeClasseFor
 }
 
 void TArticleNetXiSerialise::LireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
-  uint32_t ident = 0;
-  int32_t taille = 0;
-  VerifierLu(AFormatter->ReadCardinal(ident));
-  VerifierLu(AFormatter->ReadInteger(taille));
+  // The common case in one piece: the header and a record of the table's size where they lie in the
+  // formatter's memory stream (the same values and position as the field-by-field reading below).
+  if (TNetXi* table = TableVivante(); table && table->InfosArticle().TailleNetArticlePersistanteFixe)
+    if (TBinaryFormatter* concret = table->FormatterConcret(AFormatter)) {
+      const int32_t tailleTable = table->TailleNetArticle();
+      const int32_t tailleEntete = ChampsEntete().Taille;
+      if (const uint8_t* octets = tailleTable >= 0 ? concret->VoirEnPlace(tailleEntete + tailleTable) : nullptr) {
+        TEnteteContenu entete;
+        ChampsEntete().Prendre(octets, &entete);
+        if (entete.Taille == tailleTable) {
+          concret->LireEnPlace(tailleEntete + tailleTable);
+          FIdent = entete.Ident;
+          FTaille = tailleTable;
+          FNetArticle.assign(octets + tailleEntete, octets + tailleEntete + tailleTable);
+          return;
+        }
+      }
+    }
+  TEnteteContenu entete;
+  VerifierLu(AFormatter->ReadValeurs(ChampsEntete(), &entete));
+  const uint32_t ident = entete.Ident;
+  const int32_t taille = entete.Taille;
+  const int64_t reste = OctetsRestants(AFormatter);
   TNetXi* table = TableVivante();
-  const bool tailleValide =
-      taille >= 0 && taille <= OctetsRestants(AFormatter) && (!table || taille == table->TailleNetArticle());
+  const bool tailleValide = taille >= 0 && taille <= reste && (!table || taille == table->TailleNetArticle());
   if (!tailleValide)
     throw EExceptionLectureFichier(IPtr<IResultat>(
         NouvelleErreur(FormaterMessage(MsgTailleArticleInvalide, {NomDonnee(), std::to_string(taille)})).get()));
@@ -276,9 +338,14 @@ TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
       ~TVidage() { Bloc.Clear(); }
     } vidage{FBlocNetXiSerialise};
     FBlocNetXiSerialise.Seek(0, soBeginning);
-    if (!FLecteurBloc)
+    if (!FLecteurBloc) {
       FLecteurBloc = IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &FBlocNetXiSerialise, false));
-    FLecteurBloc->SetEncodage(FEncodageNetXiSerialise);
+      FEncodageLecteurBloc = FLecteurBloc->GetEncodage();
+    }
+    if (FEncodageNetXiSerialise != FEncodageLecteurBloc) {
+      FLecteurBloc->SetEncodage(FEncodageNetXiSerialise);
+      FEncodageLecteurBloc = FLecteurBloc->GetEncodage();
+    }
     DecoderArticle(FLecteurBloc.get(), FFormatNetXiSerialise);
   }
   if (!FArticleNetXiSerialise) RemplacerArticle(TArticleNetXiSerialise::CreerVide(NetXi()));
@@ -304,25 +371,27 @@ void TCommandeModificationArticle::SerialiserChamps(IFormatter* AFormatter, Type
 }
 
 void TCommandeModificationArticle::DeserialiserChamps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter);
   int32_t commande = 0;
-  VerifierLu(AFormatter->ReadInteger(commande));
+  VerifierLu(enPlace ? enPlace->Lire(commande) : AFormatter->ReadInteger(commande));
   if (commande < 0 || commande > static_cast<int32_t>(TypeNetCommande::S))
     throw EReadError(FormaterMessage(MsgNatureCommandeInvalide, {std::to_string(commande)}));
   FCommande = commande;
   // A command reading in place keeps its snapshot to decode the next block into.
   if (!LectureEnPlace()) RemplacerArticle(nullptr);
   FBlocLu = false;
-  FBlocNetXiSerialise.Clear();
+  if (!enPlace) FBlocNetXiSerialise.Clear();  // reading in place empties it itself
   if (AFormat != FFormatLu) {
     FFormatLu = AFormat;
     FFormatLuAncien = EstAncienFormatCommandes(AFormat);
   }
   if (FFormatLuAncien) {
     // The older journals carry the snapshot in place: it is decoded at once.
+    FBlocNetXiSerialise.Clear();
     DecoderArticle(AFormatter, AFormat);
     return;
   }
-  if (TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter))
+  if (enPlace)
     VerifierLu(enPlace->LireFluxEnPlace(FBlocNetXiSerialise));
   else
     VerifierLu(FormatterBinaire(AFormatter)->ReadStream(FBlocNetXiSerialise));

@@ -40,6 +40,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/dictionnaire_parametres.h"
@@ -114,9 +115,18 @@ class TCommandeModification : public TNotificationReseau,
   TBinaryFormatter* FBinaireLu = nullptr;
   struct TDonneeLue {
     std::string Octets;
+    uint64_t Debut;  // DebutNom(Octets)
     TCustomNetDonnee* Donnee;
   };
+  // The first 8 bytes of a name as one word (zeros past its end).
+  static uint64_t DebutNom(std::string_view ANom) {
+    uint64_t mot = 0;
+    const size_t n = ANom.size() < sizeof mot ? ANom.size() : sizeof mot;
+    for (size_t i = 0; i < n; ++i) mot |= uint64_t{static_cast<uint8_t>(ANom[i])} << (8 * i);
+    return mot;
+  }
   std::vector<TDonneeLue> FDonneesLues;
+  size_t FDerniereLue = 0;  // the entry of FDonneesLues found last
 
  protected:
   // Reading in place: the binary formatter object behind AFormatter, else nil (not reading in place,
@@ -197,6 +207,8 @@ class TCommandeModificationArticle : public TCommandeModification {
   // The net record and ident, decoding a block read back on first use.
   const TByteDynArray& Buffer();
   uint32_t Ident();
+  // The snapshot, decoding the pending block once (Buffer and Ident are its NetArticle and Ident).
+  TArticleNetXiSerialise& Article();
   void SetIdent(uint32_t AValeur);
   // The block read back is still undecoded.
   bool DecodageEnAttente() const { return FBlocLu; }
@@ -213,8 +225,6 @@ class TCommandeModificationArticle : public TCommandeModification {
  private:
   // The command's datum, a net table (checked when it was read or given).
   TNetXi* NetXi() const;
-  // Decodes the pending block, once.
-  TArticleNetXiSerialise& Article();
   // Decodes a snapshot with AFormatter in AFormat: into the command's snapshot when it reads in place
   // (emptied again if the decoding fails), else into a new snapshot that replaces it on success.
   void DecoderArticle(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
@@ -230,6 +240,7 @@ class TCommandeModificationArticle : public TCommandeModification {
   TypeClasseFormatSerialisation FFormatNetXiSerialise = nullptr;
   TEncodage* FEncodageNetXiSerialise = nullptr;
   IPtr<IBinaryFormatter> FLecteurBloc;
+  TEncodage* FEncodageLecteurBloc = nullptr;  // the encoding FLecteurBloc was last given
   // Reading in place: the reading of the snapshot in the format that last decoded it (after the
   // snapshot: it goes first).
   TLecturePreparee FLectureArticle;

@@ -210,6 +210,14 @@ class TNetFormatter : public TBinaryFormatter,
   int32_t ReadDouble(double& AValeur) final { return TBinaryFormatter::ReadDouble(AValeur); }
   int32_t WriteGUID(const TGUID& AValeur) final { return TBinaryFormatter::WriteGUID(AValeur); }
   int32_t ReadGUID(TGUID& AValeur) final { return TBinaryFormatter::ReadGUID(AValeur); }
+  int32_t WriteValeurs(const TValeursSimples& AValeurs, const void* ARecord) final {
+    return TBinaryFormatter::WriteValeurs(AValeurs, ARecord);
+  }
+  int32_t ReadValeurs(const TValeursSimples& AValeurs, void* ARecord) final {
+    return TBinaryFormatter::ReadValeurs(AValeurs, ARecord);
+  }
+  bool GetWithExceptions() final { return TBinaryFormatter::GetWithExceptions(); }
+  void SetWithExceptions(bool AValeur) final { TBinaryFormatter::SetWithExceptions(AValeur); }
 
   const TNetFormatterClass* ClasseNet() const { return FClasse; }
   INetFichier* NetFichier() const { return FNetFichier; }

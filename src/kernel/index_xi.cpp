@@ -350,7 +350,7 @@ void TIndexComparaison_::Vider() {
 // --- Comparison index: hooks ---
 
 bool TIndexComparaison_::HookAvantCreation(uint32_t ANumero, const void* AContenu) {
-  FModeIndexation = ModeIndexation(AContenu);
+  FModeIndexation = ModeDe(AContenu);
   if (FModeIndexation != modeUnique) return true;
   // Uniqueness is checked against every indexed article, the pending ones included.
   PlacerSiNecessaire();
@@ -373,7 +373,7 @@ void TIndexComparaison_::HookApresCreation(uint32_t ANumero) {
   if (FModeIndexation == modeUnique) {
     // The record did not change since HookAvantCreation took its image.
     InsererTrie(static_cast<int32_t>(FNouveauRang) - 1, ANumero, FPrefixeNouveau);
-    VerifierOrdre();
+    VerifierOrdreSiDemande();
   } else if (FModeIndexation == modeNonUnique) {
     FArticlesModifies.Add(ANumero);
   }
@@ -397,10 +397,12 @@ void TIndexComparaison_::NoterAncienRang(const void* AStocke, TypeModeIndexation
 
 bool TIndexComparaison_::HookAvantModification(uint32_t ANumero, const void* AStocke, const void* ANouveau) {
   FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
-  const TypeModeIndexation nouveau = ModeIndexation(ANouveau);
-  const TypeModeIndexation ancien = ModeIndexation(AStocke);
-  const bool egaux =
-      nouveau != modeNonIndexe && ancien != modeNonIndexe && ComparaisonArticles(AStocke, ANouveau, 0) == 0;
+  const TypeModeIndexation nouveau = ModeDe(ANouveau);
+  const TypeModeIndexation ancien = ModeDe(AStocke);
+  // Complete images are the keys themselves: equal images are equal keys.
+  const bool egaux = nouveau != modeNonIndexe && ancien != modeNonIndexe &&
+                     (FPrefixe.Defini() && FPrefixe.FComplet ? FPrefixe.Calculer(AStocke) == FPrefixe.Calculer(ANouveau)
+                                                             : ComparaisonArticles(AStocke, ANouveau, 0) == 0);
   if (nouveau == ancien && (egaux || nouveau == modeNonIndexe)) return true;
   FModeIndexation = nouveau;
   if (nouveau == modeUnique) PlacerSiNecessaire();
@@ -422,7 +424,7 @@ void TIndexComparaison_::HookApresModification(uint32_t ANumero) {
         uint32_t nouveau = FNouveauRang;
         if (FAncienRang < nouveau) --nouveau;
         DeplacerTrie(static_cast<int32_t>(FAncienRang) - 1, static_cast<int32_t>(nouveau) - 1, ANumero);
-        VerifierOrdre();
+        VerifierOrdreSiDemande();
         return;
       }
       SupprimerTrie(static_cast<int32_t>(FAncienRang) - 1);
@@ -431,14 +433,14 @@ void TIndexComparaison_::HookApresModification(uint32_t ANumero) {
   }
   if (FModeIndexation == modeUnique) {
     InsererTrie(static_cast<int32_t>(FNouveauRang) - 1, ANumero);
-    VerifierOrdre();
+    VerifierOrdreSiDemande();
   } else if (FModeIndexation == modeNonUnique) {
     FArticlesModifies.Add(ANumero);
   }
 }
 
 bool TIndexComparaison_::HookAvantDestruction(uint32_t ANumero, const void* AStocke) {
-  FModeIndexation = ModeIndexation(AStocke);
+  FModeIndexation = ModeDe(AStocke);
   NoterAncienRang(AStocke, FModeIndexation, ANumero);
   return true;
 }
@@ -448,6 +450,18 @@ void TIndexComparaison_::HookApresDestruction(uint32_t) {
     FArticlesModifies.Delete(static_cast<int32_t>(FAncienRang));
   else if (FHintOpAncienArticle == TypeGestionAncienArticle::opPresentAvant)
     SupprimerTrie(static_cast<int32_t>(FAncienRang) - 1);
+}
+
+void TIndexComparaison_::HookPrevoirCreations(uint32_t ANombre) {
+  // Only where the articles of a uniform index go (the room is filled at once, so none is made that
+  // may stay unused).
+  const auto nombre = static_cast<int32_t>(std::min<uint32_t>(ANombre, INT32_MAX));
+  if (FModeUniforme == modeUnique) {
+    FArticlesTries.PrevoirAjouts(nombre);
+    if (FPrefixe.Defini()) FPrefixes.PrevoirAjouts(nombre);
+  } else if (FModeUniforme == modeNonUnique) {
+    FArticlesModifies.PrevoirAjouts(nombre);
+  }
 }
 
 TObject* TIndexComparaison_::HookInitTrans() {

@@ -160,6 +160,8 @@ class TIndexComparaison_ : public TIndexXi {
   void HookApresModification(uint32_t ANumero) override;
   bool HookAvantDestruction(uint32_t ANumero, const void* AStocke) override;
   void HookApresDestruction(uint32_t ANumero) override;
+  // Room in the sorted list and its images (and, for articles placed lazily, the pending set).
+  void HookPrevoirCreations(uint32_t ANombre) override;
   TObject* HookInitTrans() override;
   void HookRollback(TObject* ABackup) override;
   void HookCommit(TObject* ABackup) override;
@@ -192,6 +194,14 @@ class TIndexComparaison_ : public TIndexXi {
   }
 
   const void* Contenu(uint32_t ANumero) const { return FXi->ContenuArticle_(ANumero); }
+  // VerifierOrdre when the library option asks for it (the option read first: no call otherwise).
+  void VerifierOrdreSiDemande() {
+    if (TOptionsXi::CheckIndexes()) VerifierOrdre();
+  }
+  // The mode of a record (without the call when the index is uniform).
+  TypeModeIndexation ModeDe(const void* AContenu) const {
+    return FModeUniforme != TypeModeIndexation::modeNonIndexe ? FModeUniforme : ModeIndexation(AContenu);
+  }
   void PlacerSiNecessaire() {
     if (FArticlesModifies.Count() > 0) PlacerArticlesModifies();
   }
@@ -231,6 +241,8 @@ class TIndexComparaison_ : public TIndexXi {
   // While FPrefixe is defined: FPrefixes[i] is the image of the article FArticlesTries[i], the two
   // lists changed and journalled together.
   TListe_Transactionnelle<uint32_t> FPrefixes;
+  // The image found last by NumeroDeLImage less its position (modulo 2^32): where the next is guessed.
+  uint32_t FEcartImage = 1;
 };
 
 inline constexpr const char* MsgPrefixeEnTransaction =

@@ -37,11 +37,19 @@ void TIndexComparaison_::InsererTrie(int32_t APosition, uint32_t ANumero, uint32
 uint32_t TIndexComparaison_::NumeroDeLImage(uint32_t AImage) {
   if (!FPrefixe.Defini() || !FPrefixe.FComplet) return 0;
   PlacerSiNecessaire();
-  // The first image not below AImage (a bisection without branches on the images).
   const std::span<const uint32_t> images = FPrefixes.Valeurs();
-  const uint32_t* base = images.data();
   size_t longueur = images.size();
   if (longueur == 0) return 0;
+  // First guess: the image lies as far from its position as the image found last did from its own
+  // (idents given in turn, few deleted: they sit at a constant distance from their positions). It must
+  // be the first of its equals.
+  const uint32_t devine = AImage - FEcartImage;
+  if (devine < longueur && images[devine] == AImage && (devine == 0 || images[devine - 1] != AImage)) {
+    DernierRangTrouve = devine + 1;
+    return FArticlesTries.Valeurs()[devine];
+  }
+  // The first image not below AImage (a bisection without branches on the images).
+  const uint32_t* base = images.data();
   while (longueur > 1) {
     const size_t moitie = longueur / 2;
     __builtin_prefetch(base + moitie / 2);
@@ -52,6 +60,7 @@ uint32_t TIndexComparaison_::NumeroDeLImage(uint32_t AImage) {
   const size_t position = static_cast<size_t>(base - images.data()) + (*base < AImage ? 1 : 0);
   if (position >= images.size() || images[position] != AImage) return 0;
   DernierRangTrouve = static_cast<uint32_t>(position) + 1;
+  FEcartImage = AImage - static_cast<uint32_t>(position);
   return FArticlesTries.Valeurs()[position];
 }
 
@@ -71,12 +80,12 @@ void TIndexComparaison_::DeplacerTrie(int32_t ADe, int32_t AVers, uint32_t ANume
 // --- Comparison index: lazy placement ---
 
 void TIndexComparaison_::PlacerArticlesModifies() {
-  VerifierOrdre();
+  VerifierOrdreSiDemande();
   if (FPrefixe.Defini() && FPrefixe.FComplet && FModeUniforme != modeNonIndexe)
     PlacerParPrefixes();
   else
     PlacerParComparaisons();
-  VerifierOrdre();
+  VerifierOrdreSiDemande();
   FArticlesModifies.Clear();
   // A bulk load leaves a large empty array behind: give it back (inside a level the journal holds
   // the array already).

@@ -230,7 +230,7 @@ bool TNetXi::EstNetArticleVide(TOctetsNetArticle ANetArticle) {
 }
 
 TBinaryFormatter* TNetXi::FormatterConcret(IFormatter* AFormatter) const {
-  return AFormatter == FFormatterBoucle ? FConcretBoucle : ConversionDynamique<TBinaryFormatter>(AFormatter);
+  return AFormatter == FFormatterBoucle ? FConcretBoucle : FConversionFormatter(AFormatter);
 }
 
 TOctetsNetArticle TNetXi::LireNetArticle_(IFormatter* AFormatter, TByteDynArray& ATampon) {
@@ -400,6 +400,12 @@ void TNetXi::LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (!AFormatter) return;
   const std::string entete = Texte(MsgLireDonneeErreurChargement, {NomDonnee()});
   TBoucleArticles boucle(this, AFormatter);
+  // Room for the articles at once, for no more than the bytes left can hold (the count is the file's).
+  if (FXi && FNbArticles > 0 && FInfosArticle.TailleNetArticlePersistanteFixe) {
+    const int64_t parArticle = std::max(1, TailleNetArticle() + (FInfosArticle.GestionCanaryArticle ? 4 : 0));
+    FXi->PrevoirCreations(
+        static_cast<uint32_t>(std::min<int64_t>(FNbArticles, OctetsRestants(AFormatter) / parArticle)));
+  }
   for (int32_t i = 0; i < FNbArticles; ++i) {
     IPtr<IErreur> erreur = LireArticle(AFormatter, FGestionCleEtrangereALaPosition.get());
     if (erreur) AjouterSousErreur(erreur, AErreur, entete);
@@ -432,7 +438,9 @@ IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereAL
   if (!FXi || EstNetArticleVide(net)) return nullptr;
   try {
     // The record is made in the new article itself; the table's hooks are asked once it is filled.
+    const void* place = nullptr;
     auto remplir = [&](void* AContenu) {
+      place = AContenu;
       FXi->InitialiserArticle_(AContenu);
       IPtr<IErreur> conversion = DeserialiserArticle_(net, AContenu, TypeNetCommande::C);
       if (conversion && Supports<IErreurAbandonLectureArticle>(conversion)) {
@@ -462,7 +470,8 @@ IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereAL
     const uint32_t numero = FXi->CreerArticleEnPlace_(remplissage);
     if (numero != 0) {
       if (AGestionCle) AGestionCle->AjouterArticleALaPosition(this, numero, position);
-      IPtr<IErreur> apres = FaireApresChargementArticle(net.data(), numero, FXi->ContenuArticle_(numero));
+      // The placed article's record is the one filled.
+      IPtr<IErreur> apres = FaireApresChargementArticle(net.data(), numero, place);
       if (apres) AjouterSousErreur(apres, erreur, enteteConversion());
     }
   } catch (const EExceptionLectureFichier&) {

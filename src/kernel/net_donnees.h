@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/associations.h"
+#include "core/conversion_dynamique.h"
 #include "core/erreur.h"
 #include "core/evenements.h"
 #include "core/formatter.h"
@@ -39,6 +40,7 @@ class TBinaryFormatter;
 class TXiClientServeur_;
 class TDictionnaireConvertisseurs;
 class TCommandeModification;
+class TCommandeModificationArticle;
 struct ISessionDeTravail;
 
 // The kind of change of an article: creation, modification, deletion (one byte in memory; the
@@ -389,9 +391,12 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TBinaryFormatter* FConcretBoucle = nullptr;
   friend class TBoucleArticles;
 
- private:
+ public:
   // The binary formatter object behind AFormatter (nil for another kind of formatter).
   TBinaryFormatter* FormatterConcret(IFormatter* AFormatter) const;
+
+ private:
+  mutable TConversionRetenue<TBinaryFormatter, IFormatter> FConversionFormatter;
 };
 
 // The error a concrete table's DeserialiserArticle_ gives to drop an article while a block is read.
@@ -430,6 +435,7 @@ class TNetXiTrans : public TNetXi {
 
  private:
   TCommandeModification* FCommandeSuppression = nullptr;  // owned until handed to the base
+  TConversionRetenue<TCommandeModificationArticle, TObject> FConversionCommande;
 };
 
 // The net table of a single-file base: an 8-byte header, the ident counter then the article count.

@@ -87,14 +87,16 @@ void TNetXiTrans::FaireApresNetModificationArticle(TypeNetCommande ACommande, ui
 IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TObject* ACommande) {
   IPtr<IErreur> erreur;
   if (!FXi) return nullptr;
-  auto* commande = ConversionDynamique<TCommandeModificationArticle>(ACommande);
+  TCommandeModificationArticle* commande = FConversionCommande(ACommande);
   if (!commande) return nullptr;
   try {
     const bool enChargement = BaseDansEtat(ebEnChargement);
     const int32_t code = commande->Commande();
     if (code < 0 || code > 2) return NouvelleErreur(Texte(MsgNatureCommandeInvalide, {std::to_string(code)}));
     const TypeNetCommande nature = commande->NatureCommande();
-    const uint32_t ident = commande->Ident();
+    // Decoded once here; its record and ident are read from it below.
+    const TArticleNetXiSerialise& article = commande->Article();
+    const uint32_t ident = article.Ident();
     uint32_t numero = 0;
     if (nature != TypeNetCommande::C) {
       numero = FXi->IdentEnNumero(ident);
@@ -112,7 +114,7 @@ IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TObject* ACommande) {
     else
       FXi->GetContenuArticle_(numero, record.Contenu());
     if (nature != TypeNetCommande::S) {
-      const TByteDynArray& buffer = commande->Buffer();
+      const TByteDynArray& buffer = article.NetArticle();
       if (static_cast<int32_t>(buffer.size()) != TailleNetArticle())
         return NouvelleErreur(Texte(MsgTailleArticleInvalide, {NomDonnee(), std::to_string(buffer.size())}));
       erreur = DeserialiserArticle_(buffer, record.Contenu(), nature);
@@ -131,7 +133,7 @@ IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TObject* ACommande) {
           if (identRecord > FXi->CompteurIdent()) FXi->SetCompteurIdent(identRecord);
           numero = cree;
           if (enChargement)
-            FaireApresChargementArticle(commande->Buffer().data(), cree, record.Contenu());
+            FaireApresChargementArticle(article.NetArticle().data(), cree, record.Contenu());
           else
             FaireApresNetModificationArticle(TypeNetCommande::C, cree);
         } else {
@@ -144,7 +146,7 @@ IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TObject* ACommande) {
         if (identRecord > FXi->CompteurIdent()) FXi->SetCompteurIdent(identRecord);
         if (FXi->ModifierArticle_Untyped(numero, record.Contenu())) {
           if (enChargement)
-            FaireApresChargementArticle(commande->Buffer().data(), numero, record.Contenu());
+            FaireApresChargementArticle(article.NetArticle().data(), numero, record.Contenu());
           else
             FaireApresNetModificationArticle(TypeNetCommande::M, numero);
         } else {

@@ -105,7 +105,8 @@ IPtr<IResultat> TOrdreReseau::TraiterLocalement(TObject*) {
   AvantTraitementLocal();
   IPtr<IResultat> resultat;
   TraiterOrdre(resultat);
-  SetValeurParametreResultat(0, resultat);
+  if (!FParametreResultat) FParametreResultat = &ParametreDe<TParametreInterface>(0);
+  FParametreResultat->SetValeur(IPtr<IInterface>(resultat.get()));
   ApresTraitementLocal();
   return resultat;
 }

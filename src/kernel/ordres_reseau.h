@@ -189,6 +189,9 @@ class TOrdreReseau : public TSerializable,
   uint32_t FIdentConnexion = 0;
   bool FAvecReponse = true;
   bool FReponseAttendue = false;
+  // Parameter 0, where TraiterLocalement stores the result: found at its first use (the parameters live
+  // as long as the order).
+  TParametreInterface* FParametreResultat = nullptr;
 };
 
 // Recreates orders of one class, with the interlocutor given (nil for the default one); created

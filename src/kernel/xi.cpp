@@ -30,26 +30,6 @@ int32_t NouveauTagNiveau() {
   return static_cast<int32_t>(k * 4);
 }
 
-// A copy of the hook array taken before a loop, so that hooks added or removed meanwhile do not
-// disturb it; small arrays stay on the stack.
-class TCopieHooks {
- public:
-  explicit TCopieHooks(const TXi::THooks& AHooks) : FTaille(AHooks.size()) {
-    if (FTaille <= NbLocaux)
-      std::copy(AHooks.begin(), AHooks.end(), FLocaux);
-    else
-      FTas.assign(AHooks.begin(), AHooks.end());
-  }
-  THookXi* const* begin() const { return FTaille <= NbLocaux ? FLocaux : FTas.data(); }
-  THookXi* const* end() const { return begin() + FTaille; }
-
- private:
-  static constexpr size_t NbLocaux = 16;
-  size_t FTaille;
-  THookXi* FLocaux[NbLocaux];
-  std::vector<THookXi*> FTas;
-};
-
 // The debug image around the texts of a stream: 0xDEADBEEF, the byte count, the bytes.
 std::vector<uint8_t> Emballer(TDebugStream& AStream) {
   const auto n = static_cast<uint32_t>(AStream.Size());
@@ -61,6 +41,35 @@ std::vector<uint8_t> Emballer(TDebugStream& AStream) {
 }
 
 }  // namespace
+
+// --- Walks of the hooks ---
+
+class TXi::TParcoursHooks {
+ public:
+  explicit TParcoursHooks(TXi& AXi) : FXi(AXi), FDebut(AXi.FHooks.data()), FFin(AXi.FHooks.data() + AXi.FHooks.size()) {
+    ++FXi.FParcoursHooks;
+  }
+  ~TParcoursHooks() {
+    if (--FXi.FParcoursHooks == 0 && !FXi.FHooksParcourus.empty()) FXi.FHooksParcourus.clear();
+  }
+  TParcoursHooks(const TParcoursHooks&) = delete;
+  TParcoursHooks& operator=(const TParcoursHooks&) = delete;
+  THookXi* const* begin() const { return FDebut; }
+  THookXi* const* end() const { return FFin; }
+
+ private:
+  TXi& FXi;
+  THookXi* const* FDebut;
+  THookXi* const* FFin;
+};
+
+void TXi::AvantChangementHooks() {
+  if (FParcoursHooks == 0) return;
+  // A moved vector keeps its elements where they are: the walks in progress go on over them.
+  THooks copie = FHooks;
+  FHooksParcourus.push_back(std::move(FHooks));
+  FHooks = std::move(copie);
+}
 
 // --- Options ---
 
@@ -235,11 +244,15 @@ bool TXi::ObtenirInterface(const TGUID& iid, IInterface** obj) { return TrouverI
 
 // --- Hooks ---
 
-void TXi::AjouterHook(THookXi* AHook) { FHooks.push_back(AHook); }
+void TXi::AjouterHook(THookXi* AHook) {
+  AvantChangementHooks();
+  FHooks.push_back(AHook);
+}
 
 void TXi::EnleverHook(THookXi* AHook) {
   for (auto i = FHooks.size(); i-- > 0;)
     if (FHooks[i] == AHook) {
+      AvantChangementHooks();
       FHooks.erase(FHooks.begin() + static_cast<std::ptrdiff_t>(i));
       return;
     }
@@ -396,7 +409,7 @@ uint32_t TXi::CreerArticleEnPlace_(TRemplissageArticle& ARemplissage) {
   if (!ARemplissage.Remplir(contenu)) return 0;
   FIndexErreur = nullptr;
   const uint32_t numero = FTableauTrous.Count() > 0 ? FTableauTrous.Valeurs()[0] : FNombreArticles + 1;
-  for (THookXi* hook : TCopieHooks(FHooks))
+  for (THookXi* hook : TParcoursHooks(*this))
     if (!hook->HookAvantCreation(numero, contenu)) {
       FIndexErreur = hook;
       FResultat = ResXiCreationRefusee;
@@ -414,7 +427,7 @@ uint32_t TXi::CreerArticleEnPlace_(TRemplissageArticle& ARemplissage) {
   else
     FArticles.Append(article);
   ++FNombreArticles;
-  for (THookXi* hook : TCopieHooks(FHooks)) hook->HookApresCreation(numero);
+  for (THookXi* hook : TParcoursHooks(*this)) hook->HookApresCreation(numero);
   FResultat = ResXiCree;
   ApresTentativeCreation();
   return numero;
@@ -428,7 +441,7 @@ bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
     return false;
   }
   void* stocke = AdresseContenu(article);
-  for (THookXi* hook : TCopieHooks(FHooks))
+  for (THookXi* hook : TParcoursHooks(*this))
     if (!hook->HookAvantModification(ANumero, stocke, AContenu)) {
       FIndexErreur = hook;
       FResultat = ResXiModificationRefusee;
@@ -438,7 +451,7 @@ bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
   if (FInfosTransaction && !FInfosTransaction->ArticleCreeOuModifieLocalement(article))
     FInfosTransaction->SetBackupModif(article, NouveauBackup(article));
   if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);
-  for (THookXi* hook : TCopieHooks(FHooks)) hook->HookApresModification(ANumero);
+  for (THookXi* hook : TParcoursHooks(*this)) hook->HookApresModification(ANumero);
   FResultat = ResXiFait;
   return true;
 }
@@ -451,7 +464,7 @@ bool TXi::DetruireArticle(uint32_t ANumero) {
     return false;
   }
   DemarrerTransactionDemandee();
-  for (THookXi* hook : TCopieHooks(FHooks))
+  for (THookXi* hook : TParcoursHooks(*this))
     if (!hook->HookAvantDestruction(ANumero, AdresseContenu(article))) {
       FIndexErreur = hook;
       FResultat = ResXiDestructionRefusee;
@@ -469,7 +482,7 @@ bool TXi::DetruireArticle(uint32_t ANumero) {
   }
   FArticles.Remplacer(static_cast<int32_t>(ANumero - 1), nullptr);
   LibererArticle(article, FInfosTransaction);
-  for (THookXi* hook : TCopieHooks(FHooks)) hook->HookApresDestruction(ANumero);
+  for (THookXi* hook : TParcoursHooks(*this)) hook->HookApresDestruction(ANumero);
   --FNombreArticles;
   FResultat = ResXiFait;
   return true;
@@ -477,7 +490,7 @@ bool TXi::DetruireArticle(uint32_t ANumero) {
 
 void TXi::Vider() {
   DemarrerTransactionDemandee();
-  for (THookXi* hook : TCopieHooks(FHooks)) hook->HookVider();
+  for (THookXi* hook : TParcoursHooks(*this)) hook->HookVider();
   if (FInfosTransaction) {
     // From the highest number down, so that the articles created in this level are found at once at
     // the end of its created list.
@@ -489,6 +502,15 @@ void TXi::Vider() {
   FTableauTrous.Clear();
   FArticles.Clear();
   FNombreArticles = 0;
+}
+
+void TXi::PrevoirCreations(uint32_t ANombre) {
+  if (ANombre == 0) return;
+  const auto nombre = static_cast<int32_t>(std::min<uint32_t>(ANombre, INT32_MAX));
+  // The holes are filled first: only the numbers beyond the list need slots.
+  FArticles.PrevoirAjouts(nombre - FTableauTrous.Count() - (FArticles.Count() - static_cast<int32_t>(NumeroMax())));
+  FAllocateurArticles->Prevoir(nombre);
+  for (THookXi* hook : TParcoursHooks(*this)) hook->HookPrevoirCreations(ANombre);
 }
 
 bool TXi::GetContenuArticle_(uint32_t ANumero, void* ACible) {

@@ -190,6 +190,8 @@ class THookXi : public TObject {
   virtual bool HookAvantDestruction(uint32_t /*ANumero*/, const void* /*AStocke*/) { return true; }
   virtual void HookApresDestruction(uint32_t /*ANumero*/) {}
   virtual void HookVider() {}
+  // ANombre creations are to come in a row (a load): room for them may be made at once. A hint only.
+  virtual void HookPrevoirCreations(uint32_t /*ANombre*/) {}
   // A transaction level opens: the hook's backup object for it (owned by the table), or null.
   virtual TObject* HookInitTrans() = 0;
   virtual void HookRollback(TObject* ABackup) = 0;
@@ -349,6 +351,10 @@ class TXi : public TObject, public virtual IInterface {
   virtual void InitTransaction();
   virtual void Vider();
   virtual bool GetContenuArticle_(uint32_t ANumero, void* ACible);
+  // ANombre articles are to be created in a row (a load): the article list, the article allocator and
+  // every hook (HookPrevoirCreations) make room for them at once, so that the creations move nothing.
+  // A hint only: the articles, numbers and transactions do not change.
+  void PrevoirCreations(uint32_t ANombre);
 
   void AjouterHook(THookXi* AHook);
   // Removes the last occurrence; the caller owns the hook again.
@@ -442,6 +448,11 @@ class TXi : public TObject, public virtual IInterface {
 
  private:
   friend class TInfosTransaction;
+  // A walk of the hooks as they stood when it began (see FParcoursHooks).
+  class TParcoursHooks;
+  // Before a change of the hook array: while walks are in progress, the array they walk is kept aside
+  // and the change goes to a copy.
+  void AvantChangementHooks();
 
   TArticleXi_* NouveauBackup(TArticleXi_* AArticle);
   void DetruireObjetArticle(TArticleXi_* AArticle);
@@ -459,6 +470,11 @@ class TXi : public TObject, public virtual IInterface {
   TypeGestionContenuArticle FGestionContenu;
   uint32_t FNombreArticles = 0;
   THooks FHooks;
+  // Walks of the hooks in progress. A hook added or removed during a walk does not disturb it: the
+  // walked array moves to FHooksParcourus (its elements stay where they are) and FHooks becomes a changed
+  // copy; the kept arrays go when the last walk ends. No copy is made when nothing changes.
+  int32_t FParcoursHooks = 0;
+  std::vector<THooks> FHooksParcourus;
   TListeArticlesXi FArticles;
   TEnsemble_Transactionnel FTableauTrous;
   UniqueObjet<TInfosChamps> FInfosChamps;

@@ -1,9 +1,10 @@
 // The inline forms of the binary formatter (Ecrire/Lire per value, EcrireValeurs/LireValeurs per
-// record) against the virtual operations they stand for: on twin streams, the same scenario run with
-// the inline forms and with the interface calls must give the same results, the same exception, the
-// same values read and the same bytes, on the direct path and off it (a memory stream descendant, a
-// formatter descendant, the sized formatter), with and without exceptions. Also the golden bytes of
-// one record and the in-place primitives of the memory stream.
+// record) and the record operation of the interface (WriteValeurs/ReadValeurs) against the virtual
+// operations they stand for: on twin streams, the same scenario run with each form and with one
+// interface call per value must give the same results, the same exception, the same values read and
+// the same bytes, on the direct path and off it (a memory stream descendant, a formatter descendant,
+// one that changes some values' form, the sized formatter), with and without exceptions. Also the
+// golden bytes of one record and the in-place primitives of the memory stream.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,8 +24,28 @@ class TFormatterDerive : public TBinaryFormatter {
  public:
   using TBinaryFormatter::TBinaryFormatter;
 };
+// A descendant that writes its Integers and Words in another form (inverted bits, high byte first): a
+// record must go through its operations.
+class TFormatterSurcharge : public TBinaryFormatter {
+ public:
+  using TBinaryFormatter::TBinaryFormatter;
+  int32_t WriteLongInt(int32_t AValeur) override { return TBinaryFormatter::WriteLongInt(~AValeur); }
+  int32_t ReadLongInt(int32_t& AValeur) override {
+    const int32_t r = TBinaryFormatter::ReadLongInt(AValeur);
+    if (r >= 0) AValeur = ~AValeur;
+    return r;
+  }
+  int32_t WriteWord(uint16_t AValeur) override {
+    return TBinaryFormatter::WriteWord(static_cast<uint16_t>((AValeur >> 8) | (AValeur << 8)));
+  }
+  int32_t ReadWord(uint16_t& AValeur) override {
+    const int32_t r = TBinaryFormatter::ReadWord(AValeur);
+    if (r >= 0) AValeur = static_cast<uint16_t>((AValeur >> 8) | (AValeur << 8));
+    return r;
+  }
+};
 
-enum class Config { Directe, FluxDerive, FormatterDerive, AvecTaille };
+enum class Config { Directe, FluxDerive, FormatterDerive, FormatterSurcharge, AvecTaille };
 
 struct Cas {
   Config Configuration;
@@ -45,6 +66,7 @@ struct Banc {
     }
     switch (c.Configuration) {
       case Config::FormatterDerive: F = Creer<TFormatterDerive>(nullptr, c.Exceptions, Flux.get(), false); break;
+      case Config::FormatterSurcharge: F = Creer<TFormatterSurcharge>(nullptr, c.Exceptions, Flux.get(), false); break;
       case Config::AvecTaille: F = Creer<TBinaryFormatterWithSize>(nullptr, c.Exceptions, Flux.get(), false); break;
       default: F = Creer<TBinaryFormatter>(nullptr, c.Exceptions, Flux.get(), false); break;
     }
@@ -134,10 +156,24 @@ int32_t LireRecord(TBinaryFormatter& f, Record& r) {
   return f.LireValeurs(r.Entier, r.Mot, r.Reel, r.Grand, r.Drapeau, r.Octet, r.Guid, r.Car);
 }
 
+// The record operation of the interface: one call for the whole record.
+const TValeursSimples& ChampsRecord() {
+  return ValeursSimples<&Record::Entier, &Record::Mot, &Record::Reel, &Record::Grand, &Record::Drapeau, &Record::Octet,
+                        &Record::Guid, &Record::Car>();
+}
+int32_t EcrireParInterface(TBinaryFormatter& f, const Record& r) {
+  IBinaryFormatter& parInterface = f;
+  return parInterface.WriteValeurs(ChampsRecord(), &r);
+}
+int32_t LireParInterface(TBinaryFormatter& f, Record& r) {
+  IBinaryFormatter& parInterface = f;
+  return parInterface.ReadValeurs(ChampsRecord(), &r);
+}
+
 using Ecriture = int32_t (*)(TBinaryFormatter&, const Record&);
 using Lecture = int32_t (*)(TBinaryFormatter&, Record&);
-const std::vector<std::pair<Ecriture, Lecture>> FormesInline = {{&EcrireUnParUn, &LireUnParUn},
-                                                                {&EcrireRecord, &LireRecord}};
+const std::vector<std::pair<Ecriture, Lecture>> FormesInline = {
+    {&EcrireUnParUn, &LireUnParUn}, {&EcrireRecord, &LireRecord}, {&EcrireParInterface, &LireParInterface}};
 
 class FormesInlineTest : public testing::TestWithParam<Cas> {};
 
@@ -176,21 +212,40 @@ INSTANTIATE_TEST_SUITE_P(Configurations, FormesInlineTest,
                          testing::Values(Cas{Config::Directe, true}, Cas{Config::Directe, false},
                                          Cas{Config::FluxDerive, true}, Cas{Config::FluxDerive, false},
                                          Cas{Config::FormatterDerive, true}, Cas{Config::FormatterDerive, false},
+                                         Cas{Config::FormatterSurcharge, true}, Cas{Config::FormatterSurcharge, false},
                                          Cas{Config::AvecTaille, true}, Cas{Config::AvecTaille, false}));
 
 TEST(FormesInline, ARecordIsItsFieldsRawAndLittleEndian) {
-  Banc banc(Cas{Config::Directe, true});
-  EXPECT_EQ(EcrireRecord(*banc.F, Exemple), 4 + 2 + 8 + 8 + 1 + 1 + 16 + 2);
-  EXPECT_EQ(banc.Octets(), H("FE FF FF FF  34 12  00 00 00 00 00 00 F0 3F  00 00 00 00 00 01 00 00  01  07"
-                             "EA F9 CE 19 AD 8F 17 4D AA BF FB 3A C0 89 37 77  E9 00"));
+  const std::string attendu =
+      H("FE FF FF FF  34 12  00 00 00 00 00 00 F0 3F  00 00 00 00 00 01 00 00  01  07"
+        "EA F9 CE 19 AD 8F 17 4D AA BF FB 3A C0 89 37 77  E9 00");
+  for (Ecriture ecrire : {&EcrireRecord, &EcrireParInterface}) {
+    Banc banc(Cas{Config::Directe, true});
+    EXPECT_EQ(ecrire(*banc.F, Exemple), 4 + 2 + 8 + 8 + 1 + 1 + 16 + 2);
+    EXPECT_EQ(banc.Octets(), attendu);
+    Banc lecture(Cas{Config::Directe, true}, attendu);
+    Record lu;
+    EXPECT_EQ(LireParInterface(*lecture.F, lu), 42);
+    EXPECT_TRUE(lu == Exemple);
+  }
+  EXPECT_EQ(ChampsRecord().Taille, 42);
 }
 
 TEST(FormesInline, AnyNonZeroByteReadsAsTrue) {
-  Banc banc(Cas{Config::Directe, false}, H("02 00"));
-  bool a = false, b = true;
-  EXPECT_EQ(banc.F->LireValeurs(a, b), 2);
-  EXPECT_TRUE(a);
-  EXPECT_FALSE(b);
+  struct Drapeaux {
+    bool A = false;
+    bool B = true;
+  };
+  Banc banc(Cas{Config::Directe, false}, H("02 00 FF 00"));
+  Drapeaux d;
+  EXPECT_EQ(banc.F->LireValeurs(d.A, d.B), 2);
+  EXPECT_TRUE(d.A);
+  EXPECT_FALSE(d.B);
+  d = Drapeaux{};
+  IBinaryFormatter& parInterface = *banc.F;
+  EXPECT_EQ(parInterface.ReadValeurs(ValeursSimples<&Drapeaux::A, &Drapeaux::B>(), &d), 2);
+  EXPECT_TRUE(d.A);
+  EXPECT_FALSE(d.B);
 }
 
 TEST(FluxMemoireEnPlace, TakesOnlyWhatTheCommonCasesAllow) {

@@ -112,6 +112,40 @@ TEST(ConversionDynamique, ForgettingAndOtherThreadsGiveTheSameAnswers) {
   for (int n : justes) EXPECT_EQ(n, 1000);
 }
 
+// One place's memory of its last answer: sources of several classes in turn, a failure, nil, an object
+// under construction, and a forgetting in between, each answered as dynamic_cast answers.
+TEST(ConversionRetenue, AnswersWhatDynamicCastAnswersWhateverTheOrderOfTheSources) {
+  TBase base;
+  TDeux deux, autreDeux;
+  TTrois trois;
+  const std::vector<IRacine*> suite = {&deux, &deux, &trois, &base, &base, &autreDeux, &trois, nullptr, &deux};
+  TConversionRetenue<IB, IRacine> versB;
+  TConversionRetenue<IC, IRacine> versC;
+  for (int tour = 0; tour < 2; ++tour) {
+    for (size_t i = 0; i < suite.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "tour " << tour << ", source " << i);
+      IRacine* source = suite[i];
+      EXPECT_EQ(versB(source), source ? dynamic_cast<IB*>(source) : nullptr);
+      EXPECT_EQ(versC(source), source ? dynamic_cast<IC*>(source) : nullptr);
+      if (i == 4) OublierConversionsDynamiques();
+    }
+  }
+  // A class seen first under construction, then finished: each stage its own answer.
+  struct TGuetteur : TBase {
+    explicit TGuetteur(TConversionRetenue<IB, IRacine>& AConversion)
+        : TBase(), Vu(AConversion(static_cast<IRacine*>(this))) {}
+    IB* Vu;
+  };
+  struct TFini : TGuetteur, virtual IB {
+    using TGuetteur::TGuetteur;
+    int B() const override { return 5; }
+  };
+  TConversionRetenue<IB, IRacine> memoire;
+  TFini fini(memoire);
+  EXPECT_EQ(fini.Vu, nullptr);
+  EXPECT_EQ(memoire(static_cast<IRacine*>(&fini))->B(), 5);
+}
+
 // Objects with static storage are destroyed after the main thread's own objects: their destructors
 // may still convert.
 struct TConvertitEnPartant {

@@ -83,6 +83,33 @@ TEST(AllocateurParBloc, BlocksGrowByHalfFromTheFirstCount) {
   }
 }
 
+// A run announced by Prevoir takes what the current block lacks in one block; the usual growth then
+// takes up where it stood.
+TEST(AllocateurParBloc, AnnouncedRunsTakeOneBlockOfTheirOwn) {
+  struct Cas {
+    int32_t avant;   // elements handed out before the announcement
+    int32_t prevus;  // announced
+    int32_t apres;   // handed out after it
+    std::vector<int32_t> blocs;
+  };
+  const Cas cas[] = {
+      {0, 100, 100, {100}},       // nothing made yet: one block for the run
+      {2, 100, 101, {3, 99, 5}},  // the current block first, then what it lacks, then the growth
+      {3, 100, 100, {3, 100}},    // the current block full
+      {2, 1, 1, {3}},             // the current block has room: nothing more
+      {1, 100, 2, {3}},           // fewer made than announced: the block is made when needed only
+      {2, 100, 120, {3, 99, 5, 8, 13}},
+  };
+  for (const Cas& c : cas) {
+    TAllocateurParBloc allocateur(24, 3);
+    for (int32_t i = 0; i < c.avant; ++i) allocateur.Allouer();
+    allocateur.Prevoir(c.prevus);
+    for (int32_t i = 0; i < c.apres; ++i) allocateur.Allouer();
+    EXPECT_EQ(TaillesBlocs(allocateur), c.blocs) << c.avant << " / " << c.prevus << " / " << c.apres;
+    EXPECT_EQ(allocateur.NbElemsAlloues(), c.avant + c.apres);
+  }
+}
+
 TEST(AllocateurParBloc, ElementsAreDistinctAlignedAndLargeEnough) {
   for (int32_t taille : {1, 8, 16, 17, 40}) {
     TAllocateurParBloc allocateur(taille, 3);

@@ -230,9 +230,16 @@ TEST(CollectionTransactionnelle, ArrayGrowthAndClear) {
     if (capacites.empty() || capacites.back() != liste.Capacity()) capacites.push_back(liste.Capacity());
   }
   EXPECT_EQ(capacites, (std::vector<int32_t>{20, 31, 47, 71}));
+  // Room for values to come: only what the count lacks, nothing for none.
+  for (const auto& [ajouts, capacite] :
+       std::vector<std::pair<int32_t, int32_t>>{{-5, 71}, {0, 71}, {21, 71}, {30, 80}}) {
+    liste.PrevoirAjouts(ajouts);
+    EXPECT_EQ(liste.Capacity(), capacite) << ajouts;
+    EXPECT_EQ(liste.Count(), 50);
+  }
   liste.Clear();  // outside a level the array stays
   EXPECT_EQ(liste.Count(), 0);
-  EXPECT_EQ(liste.Capacity(), 71);
+  EXPECT_EQ(liste.Capacity(), 80);
   liste.InitTrans();
   liste.Append(1);
   liste.Clear();  // inside a level the array goes to the journal
@@ -375,6 +382,8 @@ void ListeContreModele(uint32_t AGraine, FValeur AValeur) {
       for (T& v : valeurs) v = AValeur(tirer(1000));
       liste.Assign(valeurs);
       modele = valeurs;
+    } else if (choix < 24) {
+      liste.PrevoirAjouts(tirer(100) - 10);  // room only: the values and the journal stay
     } else if (choix < 50 || n == 0) {
       const int32_t p = tirer(n + 1);
       const T v = AValeur(tirer(1000));

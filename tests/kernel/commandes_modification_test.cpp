@@ -234,6 +234,71 @@ TEST_F(CommandesModification, TheDatumsErrorIsTheResultOfTheReplay) {
   EXPECT_TRUE(TableClient->Articles.empty());
 }
 
+// Reading in place (the replay of a journal): one command object reads block after block from one
+// formatter, each naming its datum; whatever the order of the data, each block is bound to the datum it
+// names, decoded into the same snapshot, and replays there with the block's own ident and record.
+TEST_F(CommandesModification, ReadingInPlaceBindsEachBlockToTheDatumItNamesWhateverTheOrder) {
+  const std::vector<std::string> noms = {"TABLE_A", "TABLE_B", "TABLE_C"};  // one length: told apart by bytes
+  for (const std::string& nom : noms) Client->Ajouter(Creer<TNetXiTest>(Client.get(), nom));
+  const std::vector<std::pair<size_t, uint32_t>> suite = {{0, 1}, {0, 2}, {1, 3}, {2, 4},  {0, 5}, {2, 6},
+                                                          {1, 7}, {1, 8}, {2, 9}, {0, 10}, {1, 11}};
+  std::string octets;
+  for (const auto& [table, ident] : suite)
+    octets += ChampsArticle(false, noms[table], 0, ident, OctetsArticle(ArticleTest(ident, 0, "ABCD")));
+  TStringStream flux(octets);
+  // A binary formatter of its own class: the values lie in place in its memory stream.
+  IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+  f->SetContexte(Client->Contexte());
+  UniqueObjet<TCommandeModificationArticle> commande(Creer<TCommandeModificationArticle>(nullptr));
+  commande->SetLectureEnPlace(true);
+  std::vector<std::string> attendu;
+  for (const auto& [table, ident] : suite) {
+    SCOPED_TRACE(ident);
+    commande->DeserialiserFichierCommandes(f.get(), Journal());
+    ASSERT_NE(commande->NetDonnee(), nullptr);
+    EXPECT_EQ(commande->NetDonnee()->NomDonnee(), noms[table]);
+    IPtr<IResultat> resultat = commande->Executer(TComportementLocal::ClasseComportement());
+    EXPECT_FALSE(resultat);
+    attendu.push_back(noms[table] + ":0:" + std::to_string(ident));
+  }
+  EXPECT_EQ(flux.Position(), flux.Size());
+  EXPECT_EQ(TNetXiTest::Rejeux, attendu);
+}
+
+// The names a command reading in place tells apart: of one length differing in their last byte, sharing
+// their first eight bytes and differing after them, one the start of another, and short ones.
+TEST_F(CommandesModification, ReadingInPlaceTellsApartNamesThatShareTheirFirstBytes) {
+  const std::vector<std::vector<std::string>> jeux = {
+      {"TABLE_LONGUE_1", "TABLE_LONGUE_2", "TABLE_LONGUE_12"},
+      {"TABLES_A", "TABLES_AB", "TABLES_"},
+      {"T", "TA", "A"},
+  };
+  for (const std::vector<std::string>& noms : jeux) {
+    SCOPED_TRACE(noms[0]);
+    UniqueObjet<TNetBaseTest> base(Creer<TNetBaseTest>());
+    for (const std::string& nom : noms) base->Ajouter(Creer<TNetXiTest>(base.get(), nom));
+    const std::vector<size_t> suite = {0, 1, 2, 2, 1, 0, 0, 2, 1, 1};
+    std::string octets;
+    for (size_t k = 0; k < suite.size(); ++k) {
+      const auto ident = static_cast<uint32_t>(k + 1);
+      octets += ChampsArticle(false, noms[suite[k]], 0, ident, OctetsArticle(ArticleTest(ident, 0, "ABCD")));
+    }
+    TStringStream flux(octets);
+    IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+    f->SetContexte(base->Contexte());
+    UniqueObjet<TCommandeModificationArticle> commande(Creer<TCommandeModificationArticle>(nullptr));
+    commande->SetLectureEnPlace(true);
+    for (size_t k = 0; k < suite.size(); ++k) {
+      SCOPED_TRACE(k);
+      commande->DeserialiserFichierCommandes(f.get(), Journal());
+      ASSERT_NE(commande->NetDonnee(), nullptr);
+      EXPECT_EQ(commande->NetDonnee()->NomDonnee(), noms[suite[k]]);
+      EXPECT_EQ(commande->Ident(), k + 1);
+    }
+    EXPECT_EQ(flux.Position(), flux.Size());
+  }
+}
+
 TEST_F(CommandesModification, ACommandReadAndNeverReplayedNeverDecodesItsBlock) {
   // A block whose record size does not fit the table: decoding it would raise.
   const std::string octets = Compte("MA") + Compte("MATIERES") + Entier(0) + BlocArticle(false, 1, "xyz");

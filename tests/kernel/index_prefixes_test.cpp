@@ -6,9 +6,11 @@
 // checks every image kept against its article).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,21 @@ class Jumeaux {
         EXPECT_EQ(avec.RangArticle(&masque, 0, niveau), sans.RangArticle(&masque, 0, niveau));
         const uint32_t n = Tirer(FSans.Xi->NumeroMax() + 2);
         EXPECT_EQ(avec.RangDuNumero(n), sans.RangDuNumero(n));
+      }
+      if (avec.Prefixe().Defini() && avec.Prefixe().FComplet) {
+        // The search by image alone (a guess from the image found last, else a bisection) finds what
+        // the search by key finds: for any key, and for the image at a random place (the first of
+        // its equals).
+        const TypeImages masque = Article();
+        EXPECT_EQ(avec.NumeroDeLImage(avec.Prefixe().Calculer(&masque)), sans.TrouverNumero_(&masque, 0))
+            << "index " << k + 1;
+        const std::span<const uint32_t> images = avec.Prefixes();
+        if (!images.empty()) {
+          const uint32_t image = images[Tirer(static_cast<uint32_t>(images.size()))];
+          const auto premier = std::lower_bound(images.begin(), images.end(), image) - images.begin();
+          EXPECT_EQ(avec.NumeroDeLImage(image), avec.ArticlesTries().Valeurs()[static_cast<size_t>(premier)])
+              << "index " << k + 1;
+        }
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/octets.h"
@@ -133,6 +134,95 @@ TEST(Xi, HooksAreCalledInOrderAndMayRefuse) {
   journal.clear();
   table->Vider();
   EXPECT_EQ(journal, (std::vector<std::string>{"h2:vider"}));
+}
+
+// A hook that, at its first after-creation, adds one hook and takes another out (its caller keeps it).
+class THookQuiChangeLesHooks : public THookEnregistreur {
+ public:
+  THookQuiChangeLesHooks(std::vector<std::string>& AJournal, TXi& AXi, THookXi* AAjout, THookXi* ARetrait)
+      : THookEnregistreur(AJournal, "h1"), FXi(AXi), FAjout(AAjout), FRetrait(ARetrait) {}
+  void HookApresCreation(uint32_t ANumero) override {
+    THookEnregistreur::HookApresCreation(ANumero);
+    if (!FAjout) return;
+    FXi.AjouterHook(std::exchange(FAjout, nullptr));
+    FXi.EnleverHook(FRetrait);
+  }
+
+ private:
+  TXi& FXi;
+  THookXi* FAjout;
+  THookXi* FRetrait;
+};
+
+TEST(Xi, HooksChangedDuringACallGoOnlyToTheNextChanges) {
+  std::vector<std::string> journal;
+  auto table = NouvelleTable();
+  auto* h2 = new THookEnregistreur(journal, "h2");
+  auto* h3 = new THookEnregistreur(journal, "h3");
+  auto* h1 = new THookQuiChangeLesHooks(journal, *table, h3, h2);
+  table->AjouterHook(h1);
+  table->AjouterHook(h2);
+  TypeMatiereTest m = Matiere("a");
+  ASSERT_EQ(table->CreerArticle_Untyped(&m), 1u);
+  // The call that changed them went on with the hooks it began with.
+  EXPECT_EQ(journal, (std::vector<std::string>{"h1:avantCreation1", "h2:avantCreation1", "h1:apresCreation1",
+                                               "h2:apresCreation1"}));
+  EXPECT_EQ(table->Hooks(), (TXi::THooks{h1, h3}));
+  h2->Free();
+  journal.clear();
+  ASSERT_EQ(table->CreerArticle_Untyped(&m), 2u);
+  ASSERT_TRUE(table->DetruireArticle(1));
+  EXPECT_EQ(journal, (std::vector<std::string>{"h1:avantCreation2", "h3:avantCreation2", "h1:apresCreation2",
+                                               "h3:apresCreation2", "h1:avantDestruction1", "h3:avantDestruction1",
+                                               "h1:apresDestruction1", "h3:apresDestruction1"}));
+}
+
+// Room made for creations to come changes nothing the table holds: the same numbers, holes, articles
+// and rollbacks as without it; the hooks are told; the articles of the run share one block.
+TEST(Xi, RoomForCreationsToComeChangesNothingTheTableHolds) {
+  struct Cas {
+    const char* libelle;
+    int avant;         // articles created before
+    Numeros detruits;  // then deleted
+    bool enTransaction;
+  };
+  const std::vector<Cas> cas = {
+      {"empty table", 0, {}, false},
+      {"holes to fill first", 6, {2, 4}, false},
+      {"slots left beyond the highest", 6, {5, 6}, false},
+      {"inside a level, rolled back", 3, {2}, true},
+  };
+  constexpr int Nombre = 300;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.libelle);
+    std::vector<std::string> journal;
+    auto prevue = NouvelleTable();
+    auto simple = NouvelleTable();
+    prevue->AjouterHook(new THookEnregistreur(journal));
+    for (TXiMatieres* t : {prevue.get(), simple.get()}) {
+      for (int i = 0; i < c.avant; ++i) t->CreerArticle(Matiere(std::to_string(i).c_str()));
+      for (uint32_t n : c.detruits) ASSERT_TRUE(t->DetruireArticle(n));
+      if (c.enTransaction) t->InitTransaction();
+    }
+    journal.clear();
+    prevue->PrevoirCreations(Nombre);
+    EXPECT_EQ(journal, (std::vector<std::string>{"h:prevoir" + std::to_string(Nombre)}));
+    EXPECT_EQ(prevue->NombreArticles(), simple->NombreArticles());
+    const int32_t blocs = prevue->AllocateurArticles().NombreBlocs();
+    for (int i = 0; i < Nombre; ++i) {
+      const TypeMatiereTest m = Matiere(("n" + std::to_string(i)).c_str(), i);
+      ASSERT_EQ(prevue->CreerArticle_Untyped(&m), simple->CreerArticle_Untyped(&m));
+    }
+    EXPECT_LE(prevue->AllocateurArticles().NombreBlocs(), blocs + 1);
+    if (c.enTransaction) {
+      prevue->Rollback();
+      simple->Rollback();
+    }
+    EXPECT_EQ(TrousDe(*prevue), TrousDe(*simple));
+    EXPECT_EQ(prevue->NumerosArticles(), simple->NumerosArticles());
+    for (uint32_t n : simple->NumerosArticles())
+      EXPECT_EQ(prevue->Get(n).Code.VersChaine(), simple->Get(n).Code.VersChaine());
+  }
 }
 
 TEST(Xi, RequestedLevelsAreCountedUntilTheFirstChange) {

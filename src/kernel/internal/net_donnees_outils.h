@@ -3,6 +3,7 @@
 // raising, and a temporary record of a table.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -56,12 +57,25 @@ int32_t Transfert(F&& ATransfert) {
   }
 }
 
-// A temporary record of the table, given back at the end of the scope unless released.
+// A temporary empty record of the table, gone at the end of the scope: on the stack for a record of
+// at most TailleSurPile bytes, else from the table's temporary buffers.
 class TRecordTmp {
  public:
-  explicit TRecordTmp(TXi* AXi) : FXi(AXi), FContenu(AXi->AllouerBufferTmp(true)) {}
+  static constexpr size_t TailleSurPile = 256;
+  explicit TRecordTmp(TXi* AXi) : FXi(AXi) {
+    const TypeGestionContenuArticle& gestion = AXi->GestionContenu();
+    if (static_cast<size_t>(gestion.FTailleContenu) <= TailleSurPile) {
+      FContenu = FSurPile;
+      gestion.FProcInitialise(FContenu);
+    } else {
+      FContenu = AXi->AllouerBufferTmp(true);
+    }
+  }
   ~TRecordTmp() {
-    if (FContenu) FXi->LibererBufferTmp(FContenu, true);
+    if (FContenu != FSurPile)
+      FXi->LibererBufferTmp(FContenu, true);
+    else if (FXi->GestionContenu().FIsManaged)
+      FXi->GestionContenu().FProcFinalise(FContenu, false);
   }
   TRecordTmp(const TRecordTmp&) = delete;
   TRecordTmp& operator=(const TRecordTmp&) = delete;
@@ -70,6 +84,7 @@ class TRecordTmp {
  private:
   TXi* FXi;
   void* FContenu;
+  alignas(std::max_align_t) unsigned char FSurPile[TailleSurPile];
 };
 
 }  // namespace nv::internal

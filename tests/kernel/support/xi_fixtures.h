@@ -86,6 +86,7 @@ class THookEnregistreur : public nv::THookXi {
   }
   void HookApresDestruction(uint32_t ANumero) override { Noter("apresDestruction", ANumero); }
   void HookVider() override { FJournal.push_back(FNom + ":vider"); }
+  void HookPrevoirCreations(uint32_t ANombre) override { Noter("prevoir", ANombre); }
   nv::TObject* HookInitTrans() override {
     FJournal.push_back(FNom + ":initTrans");
     return new TSauvegarde(++FNiveaux);

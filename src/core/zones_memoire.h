@@ -1,0 +1,33 @@
+// Large memory areas: where a large block of the program (a table's articles, the image of a base
+// file) gets its pages.
+//
+// On the machines the server runs on, the first touch of each small (4 KiB) page of fresh memory is a
+// fault that costs microseconds; a block of tens of megabytes filled once (a base being opened) spends
+// more in those faults than in its own work. Two answers, both only hints to the system:
+//   - `AllouerZone` gives a block of at least TailleGrandePage bytes aligned on a large page and offers
+//     its whole large pages to the system's transparent large pages: they are then backed by large
+//     pages, one fault each, instead of hundreds of small ones (the rest of the block keeps small
+//     pages). Nothing changes where the system has no such pages.
+//   - `PrechargerPages` makes the pages of an area about to be written present in one system call
+//     rather than one fault per page.
+// Smaller blocks are plain malloc'd blocks. Every block of AllouerZone is freed with std::free.
+//
+// Threads: the functions keep no state and may be called from any thread.
+#pragma once
+
+#include <cstddef>
+
+namespace nv {
+
+// Bytes of a large page, and the least block that AllouerZone offers to large pages.
+inline constexpr size_t TailleGrandePage = size_t{2} << 20;
+
+// A malloc'd block of ATaille (> 0) bytes (see the top of this file); null when memory is short.
+void* AllouerZone(size_t ATaille) noexcept;
+
+// Makes the pages of a large area about to be written present in one system call rather than one page
+// fault each (areas under 256 KiB are left alone). Only a hint: nothing happens where the system does
+// not support it.
+void PrechargerPages(void* AZone, size_t ATaille) noexcept;
+
+}  // namespace nv

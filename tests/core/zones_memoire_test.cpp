@@ -1,0 +1,84 @@
+// Large memory areas: blocks of a large page or more come aligned on a large page, smaller ones are
+// plain blocks, every block is whole and freed by std::free; pages are made present in one call for
+// large areas only.
+#include "core/zones_memoire.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace nv {
+namespace {
+
+TEST(ZonesMemoire, BlocksAreWholeAndLargeOnesAlignedOnALargePage) {
+  struct Cas {
+    size_t Taille;
+    bool Aligne;
+  };
+  const std::vector<Cas> cas = {
+      {1, false},
+      {4096, false},
+      {TailleGrandePage - 1, false},
+      {TailleGrandePage, true},
+      {TailleGrandePage + 1, true},
+      {5 * TailleGrandePage + 123, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Taille);
+    auto* zone = static_cast<unsigned char*>(AllouerZone(c.Taille));
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(zone) % alignof(std::max_align_t), 0u);
+    if (c.Aligne) {
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(zone) % TailleGrandePage, 0u);
+    }
+    // Every byte is the block's own: written and read back whole.
+    std::memset(zone, 0xA5, c.Taille);
+    EXPECT_EQ(zone[0], 0xA5);
+    EXPECT_EQ(zone[c.Taille - 1], 0xA5);
+    std::free(zone);
+  }
+}
+
+// The pages of a fresh mapping that are present.
+size_t PagesPresentes(void* AZone, size_t ATaille) {
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> etats((ATaille + page - 1) / page);
+  if (mincore(AZone, ATaille, etats.data()) != 0) return SIZE_MAX;
+  size_t n = 0;
+  for (unsigned char e : etats) n += e & 1;
+  return n;
+}
+
+TEST(ZonesMemoire, LargeAreasAreMadePresentAtOnceAndSmallOnesLeftAlone) {
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  struct Cas {
+    size_t Taille;
+    bool Presente;
+  };
+  const std::vector<Cas> cas = {{size_t{128} << 10, false}, {size_t{1} << 20, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Taille);
+    void* zone = mmap(nullptr, c.Taille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(zone, MAP_FAILED);
+    ASSERT_EQ(PagesPresentes(zone, c.Taille), 0u);
+#ifdef MADV_POPULATE_WRITE
+    if (madvise(zone, page, MADV_POPULATE_WRITE) != 0) {
+      munmap(zone, c.Taille);
+      GTEST_SKIP() << "the system cannot make pages present in one call";
+    }
+    // The page just populated is left out of the count: the area is what was fresh.
+    const size_t dejaLa = PagesPresentes(zone, c.Taille);
+    PrechargerPages(zone, c.Taille);
+    EXPECT_EQ(PagesPresentes(zone, c.Taille), c.Presente ? c.Taille / page : dejaLa);
+#endif
+    munmap(zone, c.Taille);
+  }
+}
+
+}  // namespace
+}  // namespace nv
