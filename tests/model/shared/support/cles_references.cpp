@@ -314,6 +314,16 @@ std::string TEnregistrementEssai::Texte(std::string_view ANom) const {
 
 // --- The maker -----------------------------------------------------------------------------------------
 
+namespace {
+
+// The genre value of a row of a reference by genre, written into its genre field.
+void AffecterGenre(TEnregistrementEssai& AEnregistrement, const TReferenceDeclaree& AReference) {
+  if (TInfoChamp* champ = AEnregistrement.Champ(AReference.ChampGenre))
+    *(static_cast<uint8_t*>(AEnregistrement.Contenu()) + champ->Offset()) = AReference.Genre;
+}
+
+}  // namespace
+
 TXiClientServeur_& TFabriqueArticles::Table(std::string_view AClasse) const {
   for (int32_t i = 0; i < FBase.NombreTables(); ++i)
     if (FBase.TableDIndice(i)->ClassName() == AClasse) return *FBase.TableDIndice(i);
@@ -334,9 +344,17 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
     for (const TReferenceDeclaree& reference : jeu->References)
       if (reference.Table == classe) references.push_back(reference);
   }
+  // A reference by genre keeps its first row only (one genre per record made); its genre field goes
+  // with it.
+  std::vector<TReferenceDeclaree> uniques;
+  for (const TReferenceDeclaree& reference : references)
+    if (std::none_of(uniques.begin(), uniques.end(),
+                     [&](const TReferenceDeclaree& r) { return r.Champ == reference.Champ; }))
+      uniques.push_back(reference);
+  references = uniques;
   auto estReference = [&](const std::string& AChamp) {
     return std::any_of(references.begin(), references.end(),
-                       [&](const TReferenceDeclaree& r) { return r.Champ == AChamp; });
+                       [&](const TReferenceDeclaree& r) { return r.Champ == AChamp || r.ChampGenre == AChamp; });
   };
   // Per reference field of a key: whether it must designate a fresh article.
   std::map<std::string, bool> referencesDeCle;
@@ -354,6 +372,7 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
       numero = Creer(reference.Cible);
     else if (!reference.NullAutorise)
       numero = Partage(reference.Cible);
+    if (!reference.ChampGenre.empty()) AffecterGenre(enregistrement, reference);
     if (numero != 0)
       enregistrement.AffecterNombre(reference.Champ,
                                     reference.ParIdent ? Table(reference.Cible).NumeroEnIdent(numero) : numero);
@@ -378,7 +397,7 @@ uint32_t TFabriqueArticles::Partage(const std::string& AClasse) {
 namespace {
 
 using TypeCle = std::vector<std::string>;
-using TypeReference = std::tuple<std::string, std::string, bool, bool>;
+using TypeReference = std::tuple<std::string, std::string, bool, bool, std::string, int>;
 
 // What a reference field holds to designate an article of its target: its number, or its ident.
 uint32_t Designation(const TReferenceDeclaree& AReference, TXiClientServeur_& ACible, uint32_t ANumero) {
@@ -413,14 +432,24 @@ void VerifierDeclarationsDesClesEtReferences(TBaseXi& ABase, const TJeuClesRefer
 
     std::set<TypeReference> referencesDeclarees, referencesAttendues;
     for (const TReferencement* reference : table.Referencements()) {
+      if (const auto* parGenre = dynamic_cast<const TReferencementParGenre*>(reference)) {
+        // One row per genre value that has a table.
+        for (size_t g = 0; g < parGenre->FTables.size(); ++g)
+          if (parGenre->FTables[g])
+            referencesDeclarees.insert({reference->FChamp->NomChamp(), parGenre->FTables[g]->ClassName(),
+                                        reference->FNullAutorise, reference->FParIdent,
+                                        parGenre->FChampGenre->NomChamp(), static_cast<int>(g)});
+        continue;
+      }
       const auto* simple = dynamic_cast<const TReferencementSimple*>(reference);
       ASSERT_NE(simple, nullptr);
       referencesDeclarees.insert({reference->FChamp->NomChamp(), simple->FTableDest->ClassName(),
-                                  reference->FNullAutorise, reference->FParIdent});
+                                  reference->FNullAutorise, reference->FParIdent, std::string(), 0});
     }
     for (const TReferenceDeclaree& reference : AJeu.References)
       if (reference.Table == classe)
-        referencesAttendues.insert({reference.Champ, reference.Cible, reference.NullAutorise, reference.ParIdent});
+        referencesAttendues.insert({reference.Champ, reference.Cible, reference.NullAutorise, reference.ParIdent,
+                                    reference.ChampGenre, reference.Genre});
     EXPECT_EQ(referencesDeclarees, referencesAttendues);
   }
 }
@@ -456,6 +485,10 @@ void VerifierClesUniques(TBaseXi& ABase, const TJeuClesReferences& AJeu) {
 
     // The same key but one field: accepted, unless the fields left equal hold another unique key.
     for (const std::string& different : cle.Champs) {
+      // A genre field alone would make its reference name another table: it changes with its reference.
+      if (std::any_of(AJeu.References.begin(), AJeu.References.end(),
+                      [&](const TReferenceDeclaree& r) { return r.Table == cle.Table && r.ChampGenre == different; }))
+        continue;
       SCOPED_TRACE(different);
       TEnregistrementEssai proche = autre;
       for (const std::string& champ : cle.Champs)
@@ -481,6 +514,7 @@ void VerifierReferencesNullesEtInconnues(TBaseXi& ABase, const TJeuClesReference
     auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
 
     TEnregistrementEssai nul = fabrique.Nouveau(reference.Table);
+    if (!reference.ChampGenre.empty()) AffecterGenre(nul, reference);
     nul.AffecterNombre(reference.Champ, 0);
     if (reference.NullAutorise) {
       const uint32_t numero = table->CreerCS_(nul.Contenu());
@@ -491,6 +525,7 @@ void VerifierReferencesNullesEtInconnues(TBaseXi& ABase, const TJeuClesReference
     }
 
     TEnregistrementEssai inconnu = fabrique.Nouveau(reference.Table);
+    if (!reference.ChampGenre.empty()) AffecterGenre(inconnu, reference);
     inconnu.AffecterNombre(reference.Champ, (reference.ParIdent ? cible->CompteurIdent() : cible->NumeroMax()) + 7);
     const uint32_t avant = table->NombreArticles();
     EXPECT_THROW(table->CreerCS_(inconnu.Contenu()), EExceptionReferencementInvalide);
@@ -505,6 +540,7 @@ void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesRef
     auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
     const uint32_t reference_ = fabrique.Creer(reference.Cible);
     TEnregistrementEssai enregistrement = fabrique.Nouveau(reference.Table);
+    if (!reference.ChampGenre.empty()) AffecterGenre(enregistrement, reference);
     enregistrement.AffecterNombre(reference.Champ, Designation(reference, *cible, reference_));
     const uint32_t numero = table->CreerCS_(enregistrement.Contenu());
     ASSERT_NE(numero, 0u);
