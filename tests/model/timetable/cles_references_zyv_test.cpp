@@ -9,6 +9,7 @@
 //   rollbacks, on records made from those rows.
 #include <gtest/gtest.h>
 
+#include "model/shared/support/base_drv_essai.h"
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
@@ -16,9 +17,8 @@ namespace {
 
 class ClesEtReferencesZYV : public ::testing::Test {
  protected:
-  ClesEtReferencesZYV() : FBase(Creer<TBaseXiZYV>(0)) {}
-
-  UniqueObjet<TBaseXiZYV> FBase;
+  TBaseEssai<TBaseXiZYV> B;  // the tests' enciphering installed: a teacher needs logins
+  TBaseXiZYV* FBase = B.BaseXi;
 };
 
 TEST_F(ClesEtReferencesZYV, TheDeclarationsHoldExactlyTheKeysAndReferencesOfTheDesign) {

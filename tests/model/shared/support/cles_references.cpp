@@ -52,7 +52,9 @@ const std::vector<std::string>& TablesDrv() {
       "TXiGrade", "TXiStatut", "TXiModaliteAffectation", "TXiModaliteService", "TXiNatureSupport", "TXiProfesseur",
       "TXiLienParente",
       // Pupils' history and statuses; national divisions; forecast class structures.
-      "TXiClasseHistorique", "TXiEleveHistorique", "TXiStatutEleve", "TXiDivisionGEP", "TXiStructureClassePrev"};
+      "TXiClasseHistorique", "TXiEleveHistorique", "TXiStatutEleve", "TXiDivisionGEP", "TXiStructureClassePrev",
+      // Rooms (a resource of the timetable's courses).
+      "TXiSalle"};
   return tables;
 }
 
@@ -151,6 +153,8 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiEleveHistorique", {"Nom", "Prenom", "DateDeNaissance"}},
       {"TXiStatutEleve", {"LibelleLong"}},
       {"TXiDivisionGEP", {"NumeroEtablissementBase", "Partie", "Nom"}},
+      // Rooms.
+      {"TXiSalle", {"Nom"}},
   };
   return cles;
 }
@@ -234,6 +238,9 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       {"TXiDivisionGEP", "NumeroEtablissementBase", "TXiEtablissementBase", false},
       {"TXiDivisionGEP", "NumeroProfPrincipal", "TXiProfesseurGEP", true},
       {"TXiStructureClassePrev", "NumeroDiscipline", "TXiDiscipline", true},
+      // Rooms.
+      {"TXiSalle", "NumeroSalleGEP", "TXiSalleGEP", true},
+      {"TXiSalle", "NumeroSite", "TXiSite", false},
   };
   return references;
 }
@@ -581,8 +588,10 @@ void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesRef
   for (const TReferenceDeclaree& reference : AJeu.References) {
     SCOPED_TRACE(reference.Table + "." + reference.Champ);
     auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
-    const uint32_t reference_ = fabrique.Creer(reference.Cible);
+    // The record first: the articles it needs share the oldest ones, so the referenced article, made
+    // after them, is referenced by the record alone.
     TEnregistrementEssai enregistrement = fabrique.Nouveau(reference.Table);
+    const uint32_t reference_ = fabrique.Creer(reference.Cible);
     if (!reference.ChampGenre.empty()) AffecterGenre(enregistrement, reference);
     enregistrement.AffecterNombre(reference.Champ, Designation(reference, *cible, reference_));
     const uint32_t numero = table->CreerCS_(enregistrement.Contenu());
