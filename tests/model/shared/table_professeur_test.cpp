@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/support/cles_references.h"
 
 namespace nv::test {
 namespace {
@@ -85,12 +86,10 @@ class Professeur : public ::testing::Test {
     g.Libelle = ALibelle;
     return B->FGrade->CreerCS(g);
   }
-  // The two reserved teachers, recorded as the initial-articles manager records them.
   void Reserves() {
-    FVide = Prof("");
-    FNonDesigne = Prof(TXiProfesseur::NomProfesseurNonDesigne(), "");
-    B->FProfesseur->SetNumeroArticleVide(FVide);
-    B->FProfesseur->SetNumeroProfesseurNonDesigne(FNonDesigne);
+    const TProfesseursReserves reserves = EnregistrerProfesseursReserves(*B.BaseXi);
+    FVide = reserves.Vide;
+    FNonDesigne = reserves.NonDesigne;
   }
 
   TBaseDrvEssai B;

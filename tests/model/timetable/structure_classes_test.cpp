@@ -169,7 +169,12 @@ TEST_F(StructureClasses, PartitionsOfAClass) {
 
 TEST_F(StructureClasses, TheGenerationValueIsASubjectOnlyForASubjectPart) {
   const uint32_t classe = Classe("6A");
-  const uint32_t matiere = F.Creer("TXiMatiere");
+  TypeMatiere latinMatiere;
+  B->FMatiere->InitialiserArticle(latinMatiere);
+  latinMatiere.Libelle = "Latin";
+  latinMatiere.Code = "LAT";
+  const uint32_t matiere = B->FMatiere->CreerCS(latinMatiere);
+  ASSERT_NE(matiere, 0u);
   // The subject genre has a table: 0 and an unknown number are refused.
   EXPECT_THROW(Partie(classe, 0, "Latin", GAP::GAPMatiere, 0), EExceptionReferencementInvalide);
   EXPECT_THROW(Partie(classe, 0, "Latin", GAP::GAPMatiere, B->FMatiere->NumeroMax() + 1),

@@ -442,6 +442,24 @@ uint32_t TFabriqueArticles::Partage(const std::string& AClasse) {
   return numeros.empty() ? Creer(AClasse) : *std::min_element(numeros.begin(), numeros.end());
 }
 
+TProfesseursReserves EnregistrerProfesseursReserves(TBaseXiDrv& ABase) {
+  TFabriqueArticles fabrique(ABase);
+  auto creer = [&](const std::string& ANom) {
+    TypeProfesseur professeur = fabrique.Nouveau("TXiProfesseur").Copie<TypeProfesseur>();
+    professeur.Nom = ANom;
+    professeur.Prenom = "";
+    const uint32_t numero = ABase.FProfesseur->CreerCS(professeur);
+    EXPECT_NE(numero, 0u) << "the reserved teacher \"" << ANom << "\" refused";
+    return numero;
+  };
+  TProfesseursReserves r;
+  r.Vide = creer("");
+  r.NonDesigne = creer(TXiProfesseur::NomProfesseurNonDesigne());
+  ABase.FProfesseur->SetNumeroArticleVide(r.Vide);
+  ABase.FProfesseur->SetNumeroProfesseurNonDesigne(r.NonDesigne);
+  return r;
+}
+
 // --- The checks ----------------------------------------------------------------------------------------
 
 namespace {

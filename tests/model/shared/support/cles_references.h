@@ -128,6 +128,15 @@ class TFabriqueArticles {
   std::map<std::string, uint32_t> FCompteurs;
 };
 
+// The two reserved teachers (the empty one, with empty names, and the one not designated yet, named
+// as the table names it), created with their required references and recorded in the teacher table as
+// its initial-articles manager records them.
+struct TProfesseursReserves {
+  uint32_t Vide = 0;
+  uint32_t NonDesigne = 0;
+};
+TProfesseursReserves EnregistrerProfesseursReserves(TBaseXiDrv& ABase);
+
 // The four checks of a set of rows over a base holding its tables; each row of the last three runs on
 // emptied tables (the base is emptied first).
 void VerifierDeclarationsDesClesEtReferences(TBaseXi& ABase, const TJeuClesReferences& AJeu);

@@ -128,8 +128,9 @@ namespace nv::test {
 
 TStructureReservee EnregistrerStructureReservee(TBaseXiZYV& ABase, TFabriqueArticles& AFabrique) {
   TStructureReservee r;
-  r.ProfesseurVide = AFabrique.Creer("TXiProfesseur");
-  ABase.FProfesseur->SetNumeroArticleVide(r.ProfesseurVide);
+  const TProfesseursReserves professeurs = EnregistrerProfesseursReserves(ABase);
+  r.ProfesseurVide = professeurs.Vide;
+  r.ProfesseurNonDesigne = professeurs.NonDesigne;
 
   // A new class takes the main establishment.
   if (ABase.FEtablissementBase->NumeroPrincipal() == 0) AFabrique.Creer("TXiEtablissementBase");
