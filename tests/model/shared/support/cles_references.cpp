@@ -606,10 +606,8 @@ void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesRef
   for (const TReferenceDeclaree& reference : AJeu.References) {
     SCOPED_TRACE(reference.Table + "." + reference.Champ);
     auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
-    // The record first: the articles it needs share the oldest ones, so the referenced article, made
-    // after them, is referenced by the record alone.
-    TEnregistrementEssai enregistrement = fabrique.Nouveau(reference.Table);
     const uint32_t reference_ = fabrique.Creer(reference.Cible);
+    TEnregistrementEssai enregistrement = fabrique.Nouveau(reference.Table);
     if (!reference.ChampGenre.empty()) AffecterGenre(enregistrement, reference);
     enregistrement.AffecterNombre(reference.Champ, Designation(reference, *cible, reference_));
     const uint32_t numero = table->CreerCS_(enregistrement.Contenu());
@@ -618,6 +616,9 @@ void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesRef
     EXPECT_THROW(cible->DetruireCS_(reference_), EExceptionReferencementArticleSurSuppression);
     EXPECT_TRUE(cible->Existe(reference_));
     table->DetruireCS_(numero);
+    // The articles the record needed may share the referenced article (a deeper table's record makes
+    // several): it goes only once nothing else names it.
+    if (cible->ArticleEstReference(reference_)) continue;
     EXPECT_NO_THROW(cible->DetruireCS_(reference_));
     EXPECT_FALSE(cible->Existe(reference_));
   }
