@@ -100,18 +100,21 @@ struct Base {
     for (uint32_t i = 1; i <= NbProfs; ++i) {
       nv::TypeProfesseur p;
       B->FProfesseur->InitialiserArticle(p);
+      p.Ident = i;
       p.Nom = "Prof " + std::to_string(i);
       Verifier(B->FProfesseur->CreerArticle(p), i);
     }
     for (uint32_t i = 1; i <= NbClasses; ++i) {
       nv::TypeClasse c;
       B->FClasse->InitialiserArticle(c);
+      c.Ident = i;
       c.Nom = "C" + std::to_string(i);
       Verifier(B->FClasse->CreerArticle(c), i);
     }
     for (uint32_t i = 1; i <= NbParties; ++i) {
       nv::TypePartieDeClasse p;
       B->FPartieDeClasse->InitialiserArticle(p);
+      p.Ident = i;
       p.Nom = "P" + std::to_string(i);
       p.NumeroClasse = i;
       Verifier(B->FPartieDeClasse->CreerArticle(p), i);
@@ -119,6 +122,7 @@ struct Base {
     for (uint32_t i = 1; i <= NbSalles; ++i) {
       nv::TypeSalle s;
       B->FSalle->InitialiserArticle(s);
+      s.Ident = i;
       s.Nom = "S" + std::to_string(i);
       Verifier(B->FSalle->CreerArticle(s), i);
     }
@@ -126,6 +130,7 @@ struct Base {
       const Cours& source = ADonnees.LesCours[i - 1];
       nv::TypeCours c;
       B->FCours->InitialiserArticle(c);
+      c.Ident = i;
       c.Place = source.Place;
       c.Duree = source.Duree;
       c.DomaineCours = nv::TypeDomaine::DepuisValeur(source.Semaines);
@@ -137,6 +142,7 @@ struct Base {
     for (const Relation& source : ADonnees.Relations) {
       nv::TypeRelationCoursRessource r;
       B->FRelationCoursRessource->InitialiserArticle(r);
+      r.Ident = n + 1;
       r.NumeroCours = source.Cours;
       r.GenreRessource = source.Genre;
       r.NumeroRessource = source.Ressource;
