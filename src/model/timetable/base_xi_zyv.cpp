@@ -8,4 +8,21 @@ void TBaseXiZYV::InstancierTables() {
   NV_BASE_ZYV(NV_BDRV_CREER)
 }
 
+void TBaseXiZYV::InstancierInfoParGenre() {
+  TBaseXiDrv::InstancierInfoParGenre();
+  TAssocParGenreValeurEtTable& genres = InfoParGenre();
+  genres.Declarer(TypeGenreGenerationAutomatiquePartie::GAPMatiere, FMatiere);
+  genres.Declarer(TypeGenreRessource::Professeur, FProfesseur);
+  genres.Declarer(TypeGenreRessource::Groupe, FGroupe);
+  genres.Declarer(TypeGenreRessource::Classe, FClasse);
+  genres.Declarer(TypeGenreRessource::PartieDivision, FPartieDeClasse);
+  genres.Declarer(TypeGenreRessource::Salle, FSalle);
+}
+
+TXiClientServeur_* TBaseXiZYV::TableDuGenreRessource(TypeGenreRessource AGenre) {
+  const std::vector<TXiClientServeur_*> tables = InfoParGenre().Tables(InfoType<TypeGenreRessource>());
+  const auto ordinal = static_cast<size_t>(AGenre);
+  return ordinal < tables.size() ? tables[ordinal] : nullptr;
+}
+
 }  // namespace nv

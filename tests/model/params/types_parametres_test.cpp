@@ -73,6 +73,10 @@ TEST(TypesParametres, TheBlocksAreMadeByTheirClassNames) {
   auto* previsionnel = static_cast<TParametresPrevisionnel*>(blocs[2]);
   previsionnel->Initialiser();
   EXPECT_EQ(static_cast<const TParametresPrevisionnelMatiere&>(*previsionnel).NombreElevesParGroupeParDefaut(), 15u);
+  auto* ressources = static_cast<TParametresRessources*>(blocs[4]);
+  ressources->Initialiser();
+  const TParametresRessourcesProfesseur& quotite = *ressources;
+  EXPECT_EQ(quotite.GetQuotiteProfesseurParDefaut().EnJours(), 0.75);
   for (TParametresBase* bloc : blocs) bloc->Free();
 }
 

@@ -4,11 +4,12 @@
 //   hold exactly those keys and references; a duplicate key is refused (in another letter case too),
 //   a key differing in one field accepted; a required reference refuses 0 and an unknown number, an
 //   optional one accepts 0; a referenced article cannot be deleted (a father course named by a child
-//   course included);
+//   course included); a reference by genre is checked for each genre against that genre's table;
 // - the conformance checks: each declaration, and its indexes in step through changes and base
 //   rollbacks, on records made from those rows.
 #include <gtest/gtest.h>
 
+#include "model/shared/support/base_drv_essai.h"
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
@@ -16,9 +17,8 @@ namespace {
 
 class ClesEtReferencesZYV : public ::testing::Test {
  protected:
-  ClesEtReferencesZYV() : FBase(Creer<TBaseXiZYV>(0)) {}
-
-  UniqueObjet<TBaseXiZYV> FBase;
+  TBaseEssai<TBaseXiZYV> B;  // the tests' enciphering installed: a teacher needs logins
+  TBaseXiZYV* FBase = B.BaseXi;
 };
 
 TEST_F(ClesEtReferencesZYV, TheDeclarationsHoldExactlyTheKeysAndReferencesOfTheDesign) {
@@ -48,6 +48,13 @@ TEST(ConformiteZYV, AutreParticipantConseil) { VerifierConformite(&TBaseXiZYV::F
 TEST(ConformiteZYV, Cours) { VerifierConformite(&TBaseXiZYV::FCours); }
 TEST(ConformiteZYV, RelationCours) { VerifierConformite(&TBaseXiZYV::FRelationCours); }
 TEST(ConformiteZYV, RelationCoursSubstitut) { VerifierConformite(&TBaseXiZYV::FRelationCoursSubstitut); }
+TEST(ConformiteZYV, Groupe) { VerifierConformite(&TBaseXiZYV::FGroupe); }
+TEST(ConformiteZYV, Classe) { VerifierConformite(&TBaseXiZYV::FClasse); }
+TEST(ConformiteZYV, Partition) { VerifierConformite(&TBaseXiZYV::FPartition); }
+TEST(ConformiteZYV, PartieDeClasse) { VerifierConformite(&TBaseXiZYV::FPartieDeClasse); }
+TEST(ConformiteZYV, RelationGroupeComposante) { VerifierConformite(&TBaseXiZYV::FRelationGroupeComposante); }
+TEST(ConformiteZYV, RelationPartiesDeClasse) { VerifierConformite(&TBaseXiZYV::FRelationPartiesDeClasse); }
+TEST(ConformiteZYV, RelationCoursRessource) { VerifierConformite(&TBaseXiZYV::FRelationCoursRessource); }
 
 }  // namespace
 }  // namespace nv::test

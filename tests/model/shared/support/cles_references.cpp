@@ -47,7 +47,14 @@ const std::vector<std::string>& TablesDrv() {
       // Case files.
       "TXiActeurDossier", "TXiLieuDossier", "TXiObjetDossier",
       // Regimes, leaving reasons and exams.
-      "TXiRegimeEleve", "TXiRegimeSortie", "TXiMotifDeSortie", "TXiExamenScolaire"};
+      "TXiRegimeEleve", "TXiRegimeSortie", "TXiMotifDeSortie", "TXiExamenScolaire",
+      // Teachers: grades, statuses, career modalities, the teacher table; kinship links.
+      "TXiGrade", "TXiStatut", "TXiModaliteAffectation", "TXiModaliteService", "TXiNatureSupport", "TXiProfesseur",
+      "TXiLienParente",
+      // Pupils' history and statuses; national divisions; forecast class structures.
+      "TXiClasseHistorique", "TXiEleveHistorique", "TXiStatutEleve", "TXiDivisionGEP", "TXiStructureClassePrev",
+      // Rooms (a resource of the timetable's courses).
+      "TXiSalle"};
   return tables;
 }
 
@@ -133,6 +140,21 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiRegimeSortie", {"Code"}},
       {"TXiMotifDeSortie", {"LibelleLong"}},
       {"TXiExamenScolaire", {"Abreviation", "LibelleLong"}},
+      // Teachers: grades, statuses, career modalities, the teacher table; kinship links.
+      {"TXiGrade", {"Libelle"}},
+      {"TXiStatut", {"Libelle"}},
+      {"TXiModaliteAffectation", {"Libelle"}},
+      {"TXiModaliteService", {"Libelle"}},
+      {"TXiNatureSupport", {"Libelle"}},
+      {"TXiProfesseur", {"Nom", "Prenom"}},
+      {"TXiLienParente", {"LibelleLong"}},
+      // Pupils' history and statuses; national divisions.
+      {"TXiClasseHistorique", {"Nom"}},
+      {"TXiEleveHistorique", {"Nom", "Prenom", "DateDeNaissance"}},
+      {"TXiStatutEleve", {"LibelleLong"}},
+      {"TXiDivisionGEP", {"NumeroEtablissementBase", "Partie", "Nom"}},
+      // Rooms.
+      {"TXiSalle", {"Nom"}},
   };
   return cles;
 }
@@ -191,6 +213,34 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       // Medical records.
       {"TXiRelationDossierInfoMedical", "NumeroDossierMedical", "TXiDossierMedical", false},
       {"TXiRelationDossierInfoMedical", "NumeroInfoMedicale", "TXiInfoMedicale", false},
+      // Teachers.
+      {"TXiProfesseur", "NumeroAuthentifiant", "TXiAuthentifiant", false},
+      {"TXiProfesseur", "NumeroAuthentifiantCAS", "TXiAuthentifiant", true},
+      {"TXiProfesseur", "NumeroAuthentifiantENT", "TXiAuthentifiant", false},
+      {"TXiProfesseur", "NumeroAuthentifiantVestrel", "TXiAuthentifiant", false},
+      {"TXiProfesseur", "NumeroAutorisation", "TXiAutorisationProfesseur", false},
+      {"TXiProfesseur", "NumeroCivilite", "TXiCivilite", true},
+      {"TXiProfesseur", "NumeroContraintes", "TXiContraintesProfesseur", false},
+      {"TXiProfesseur", "NumeroCoordonnees", "TXiCoordonnees", true},
+      {"TXiProfesseur", "NumeroDiscipline", "TXiDiscipline", true},
+      {"TXiProfesseur", "NumeroDisciplineRecrut", "TXiDiscipline", true},
+      {"TXiProfesseur", "NumeroEtablissementVS", "TXiEtablissement", true},
+      {"TXiProfesseur", "NumeroFonctionProf", "TXiFonctionProf", true},
+      {"TXiProfesseur", "NumeroGrade", "TXiGrade", true},
+      {"TXiProfesseur", "NumeroInspecteur", "TXiInspecteurPedagogique", true},
+      {"TXiProfesseur", "NumeroMatierePref", "TXiMatiere", false},
+      {"TXiProfesseur", "NumeroModaliteAffectation", "TXiModaliteAffectation", true},
+      {"TXiProfesseur", "NumeroModaliteService", "TXiModaliteService", true},
+      {"TXiProfesseur", "NumeroNatureSupport", "TXiNatureSupport", true},
+      {"TXiProfesseur", "NumeroStatut", "TXiStatut", false},
+      // National divisions; forecast class structures.
+      {"TXiDivisionGEP", "NumeroContrat", "TXiContrat", false},
+      {"TXiDivisionGEP", "NumeroEtablissementBase", "TXiEtablissementBase", false},
+      {"TXiDivisionGEP", "NumeroProfPrincipal", "TXiProfesseurGEP", true},
+      {"TXiStructureClassePrev", "NumeroDiscipline", "TXiDiscipline", true},
+      // Rooms.
+      {"TXiSalle", "NumeroSalleGEP", "TXiSalleGEP", true},
+      {"TXiSalle", "NumeroSite", "TXiSite", false},
   };
   return references;
 }
@@ -314,6 +364,16 @@ std::string TEnregistrementEssai::Texte(std::string_view ANom) const {
 
 // --- The maker -----------------------------------------------------------------------------------------
 
+namespace {
+
+// The genre value of a row of a reference by genre, written into its genre field.
+void AffecterGenre(TEnregistrementEssai& AEnregistrement, const TReferenceDeclaree& AReference) {
+  if (TInfoChamp* champ = AEnregistrement.Champ(AReference.ChampGenre))
+    *(static_cast<uint8_t*>(AEnregistrement.Contenu()) + champ->Offset()) = AReference.Genre;
+}
+
+}  // namespace
+
 TXiClientServeur_& TFabriqueArticles::Table(std::string_view AClasse) const {
   for (int32_t i = 0; i < FBase.NombreTables(); ++i)
     if (FBase.TableDIndice(i)->ClassName() == AClasse) return *FBase.TableDIndice(i);
@@ -334,9 +394,17 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
     for (const TReferenceDeclaree& reference : jeu->References)
       if (reference.Table == classe) references.push_back(reference);
   }
+  // A reference by genre keeps its first row only (one genre per record made); its genre field goes
+  // with it.
+  std::vector<TReferenceDeclaree> uniques;
+  for (const TReferenceDeclaree& reference : references)
+    if (std::none_of(uniques.begin(), uniques.end(),
+                     [&](const TReferenceDeclaree& r) { return r.Champ == reference.Champ; }))
+      uniques.push_back(reference);
+  references = uniques;
   auto estReference = [&](const std::string& AChamp) {
     return std::any_of(references.begin(), references.end(),
-                       [&](const TReferenceDeclaree& r) { return r.Champ == AChamp; });
+                       [&](const TReferenceDeclaree& r) { return r.Champ == AChamp || r.ChampGenre == AChamp; });
   };
   // Per reference field of a key: whether it must designate a fresh article.
   std::map<std::string, bool> referencesDeCle;
@@ -354,6 +422,7 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
       numero = Creer(reference.Cible);
     else if (!reference.NullAutorise)
       numero = Partage(reference.Cible);
+    if (!reference.ChampGenre.empty()) AffecterGenre(enregistrement, reference);
     if (numero != 0)
       enregistrement.AffecterNombre(reference.Champ,
                                     reference.ParIdent ? Table(reference.Cible).NumeroEnIdent(numero) : numero);
@@ -373,12 +442,30 @@ uint32_t TFabriqueArticles::Partage(const std::string& AClasse) {
   return numeros.empty() ? Creer(AClasse) : *std::min_element(numeros.begin(), numeros.end());
 }
 
+TProfesseursReserves EnregistrerProfesseursReserves(TBaseXiDrv& ABase) {
+  TFabriqueArticles fabrique(ABase);
+  auto creer = [&](const std::string& ANom) {
+    TypeProfesseur professeur = fabrique.Nouveau("TXiProfesseur").Copie<TypeProfesseur>();
+    professeur.Nom = ANom;
+    professeur.Prenom = "";
+    const uint32_t numero = ABase.FProfesseur->CreerCS(professeur);
+    EXPECT_NE(numero, 0u) << "the reserved teacher \"" << ANom << "\" refused";
+    return numero;
+  };
+  TProfesseursReserves r;
+  r.Vide = creer("");
+  r.NonDesigne = creer(TXiProfesseur::NomProfesseurNonDesigne());
+  ABase.FProfesseur->SetNumeroArticleVide(r.Vide);
+  ABase.FProfesseur->SetNumeroProfesseurNonDesigne(r.NonDesigne);
+  return r;
+}
+
 // --- The checks ----------------------------------------------------------------------------------------
 
 namespace {
 
 using TypeCle = std::vector<std::string>;
-using TypeReference = std::tuple<std::string, std::string, bool, bool>;
+using TypeReference = std::tuple<std::string, std::string, bool, bool, std::string, int>;
 
 // What a reference field holds to designate an article of its target: its number, or its ident.
 uint32_t Designation(const TReferenceDeclaree& AReference, TXiClientServeur_& ACible, uint32_t ANumero) {
@@ -413,14 +500,24 @@ void VerifierDeclarationsDesClesEtReferences(TBaseXi& ABase, const TJeuClesRefer
 
     std::set<TypeReference> referencesDeclarees, referencesAttendues;
     for (const TReferencement* reference : table.Referencements()) {
+      if (const auto* parGenre = dynamic_cast<const TReferencementParGenre*>(reference)) {
+        // One row per genre value that has a table.
+        for (size_t g = 0; g < parGenre->FTables.size(); ++g)
+          if (parGenre->FTables[g])
+            referencesDeclarees.insert({reference->FChamp->NomChamp(), parGenre->FTables[g]->ClassName(),
+                                        reference->FNullAutorise, reference->FParIdent,
+                                        parGenre->FChampGenre->NomChamp(), static_cast<int>(g)});
+        continue;
+      }
       const auto* simple = dynamic_cast<const TReferencementSimple*>(reference);
       ASSERT_NE(simple, nullptr);
       referencesDeclarees.insert({reference->FChamp->NomChamp(), simple->FTableDest->ClassName(),
-                                  reference->FNullAutorise, reference->FParIdent});
+                                  reference->FNullAutorise, reference->FParIdent, std::string(), 0});
     }
     for (const TReferenceDeclaree& reference : AJeu.References)
       if (reference.Table == classe)
-        referencesAttendues.insert({reference.Champ, reference.Cible, reference.NullAutorise, reference.ParIdent});
+        referencesAttendues.insert({reference.Champ, reference.Cible, reference.NullAutorise, reference.ParIdent,
+                                    reference.ChampGenre, reference.Genre});
     EXPECT_EQ(referencesDeclarees, referencesAttendues);
   }
 }
@@ -456,6 +553,10 @@ void VerifierClesUniques(TBaseXi& ABase, const TJeuClesReferences& AJeu) {
 
     // The same key but one field: accepted, unless the fields left equal hold another unique key.
     for (const std::string& different : cle.Champs) {
+      // A genre field alone would make its reference name another table: it changes with its reference.
+      if (std::any_of(AJeu.References.begin(), AJeu.References.end(),
+                      [&](const TReferenceDeclaree& r) { return r.Table == cle.Table && r.ChampGenre == different; }))
+        continue;
       SCOPED_TRACE(different);
       TEnregistrementEssai proche = autre;
       for (const std::string& champ : cle.Champs)
@@ -481,6 +582,7 @@ void VerifierReferencesNullesEtInconnues(TBaseXi& ABase, const TJeuClesReference
     auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
 
     TEnregistrementEssai nul = fabrique.Nouveau(reference.Table);
+    if (!reference.ChampGenre.empty()) AffecterGenre(nul, reference);
     nul.AffecterNombre(reference.Champ, 0);
     if (reference.NullAutorise) {
       const uint32_t numero = table->CreerCS_(nul.Contenu());
@@ -491,6 +593,7 @@ void VerifierReferencesNullesEtInconnues(TBaseXi& ABase, const TJeuClesReference
     }
 
     TEnregistrementEssai inconnu = fabrique.Nouveau(reference.Table);
+    if (!reference.ChampGenre.empty()) AffecterGenre(inconnu, reference);
     inconnu.AffecterNombre(reference.Champ, (reference.ParIdent ? cible->CompteurIdent() : cible->NumeroMax()) + 7);
     const uint32_t avant = table->NombreArticles();
     EXPECT_THROW(table->CreerCS_(inconnu.Contenu()), EExceptionReferencementInvalide);
@@ -505,6 +608,7 @@ void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesRef
     auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
     const uint32_t reference_ = fabrique.Creer(reference.Cible);
     TEnregistrementEssai enregistrement = fabrique.Nouveau(reference.Table);
+    if (!reference.ChampGenre.empty()) AffecterGenre(enregistrement, reference);
     enregistrement.AffecterNombre(reference.Champ, Designation(reference, *cible, reference_));
     const uint32_t numero = table->CreerCS_(enregistrement.Contenu());
     ASSERT_NE(numero, 0u);
@@ -512,6 +616,9 @@ void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesRef
     EXPECT_THROW(cible->DetruireCS_(reference_), EExceptionReferencementArticleSurSuppression);
     EXPECT_TRUE(cible->Existe(reference_));
     table->DetruireCS_(numero);
+    // The articles the record needed may share the referenced article (a deeper table's record makes
+    // several): it goes only once nothing else names it.
+    if (cible->ArticleEstReference(reference_)) continue;
     EXPECT_NO_THROW(cible->DetruireCS_(reference_));
     EXPECT_FALSE(cible->Existe(reference_));
   }

@@ -6,12 +6,13 @@
 // - `TablesDrv()`: the shared tables the rows cover (a table without key or reference is listed too).
 // - `ClesUniquesDrv()`: each unique key (table class, fields in index order); texts compare ignoring case.
 // - `ReferencesDrv()`: each reference (table class, field, referenced class, whether 0 is allowed, whether
-//   it holds idents).
+//   it holds idents; for a reference by genre, its genre field and the genre value of that target).
 // - `TJeuClesReferences`: a set of such rows (`JeuDrv()`: the shared ones; a product's base adds its
 //   own tables' rows over them), and the four checks every set of rows drives over a base that holds its
 //   tables: the declarations hold exactly the rows' keys and references; a duplicate key is refused
 //   (in another letter case too) and a key differing in any one field accepted; a required reference
-//   refuses 0 and an unknown number, an optional one accepts 0; a referenced article cannot be deleted.
+//   refuses 0 and an unknown number, an optional one accepts 0; a referenced article cannot be deleted
+//   (a reference by genre is checked so for each genre value against that value's table).
 // - `TEnregistrementEssai`: a record of any table, made, copied and freed through the table's record
 //   descriptor, its fields set by name through the table's field catalogue.
 // - `TFabriqueArticles`: new records of a table of a base: the table's defaults, key fields distinct
@@ -47,6 +48,10 @@ struct TReferenceDeclaree {
   std::string Cible;
   bool NullAutorise;
   bool ParIdent = false;  // the field holds idents of the target's articles, not numbers
+  // A reference by genre: one row per genre value that has a table, giving the genre field and the
+  // value (ordinal) for which Cible is the target. Records made by the maker take the first row's genre.
+  std::string ChampGenre = {};
+  uint8_t Genre = 0;
 };
 
 const std::vector<std::string>& TablesDrv();
@@ -122,6 +127,15 @@ class TFabriqueArticles {
   const TJeuClesReferences& FJeu;
   std::map<std::string, uint32_t> FCompteurs;
 };
+
+// The two reserved teachers (the empty one, with empty names, and the one not designated yet, named
+// as the table names it), created with their required references and recorded in the teacher table as
+// its initial-articles manager records them.
+struct TProfesseursReserves {
+  uint32_t Vide = 0;
+  uint32_t NonDesigne = 0;
+};
+TProfesseursReserves EnregistrerProfesseursReserves(TBaseXiDrv& ABase);
 
 // The four checks of a set of rows over a base holding its tables; each row of the last three runs on
 // emptied tables (the base is emptied first).
