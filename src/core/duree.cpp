@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/comparateurs.h"
+#include "core/serialiseurs.h"
+
 namespace nv {
 
 bool MemeValeurTolerante(double a, double b) {
@@ -263,6 +266,18 @@ bool operator<(TypeDuree a, TypeDuree b) {
 bool operator<=(TypeDuree a, TypeDuree b) {
   if (a.EstNulle() || b.EstNulle()) return false;
   return MemeValeurTolerante(a.FValeur, b.FValeur) || a.FValeur < b.FValeur;
+}
+
+template <>
+struct AttributsType<TypeDuree> {
+  static constexpr TComparateur_ Comparateur = &ComparerDurees;
+  static constexpr TSerialiseur_ Serialiseur = &TBaseSerialiseur::SerialiserDouble;
+  static constexpr const TStringReprDecl* StringRepr = nullptr;
+};
+
+const TTypeInfo* TypeInfoDe<TypeDuree>::Get() {
+  static const TTypeInfo* info = detail::NouvelleInfo<TypeDuree>("TypeDuree", TTypeKind::tkRecord);
+  return info;
 }
 
 int ComparerDurees(const void* a, const void* b) {

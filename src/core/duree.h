@@ -29,6 +29,7 @@
 
 #include "core/erreur.h"
 #include "core/objet.h"
+#include "core/type_info.h"
 
 namespace nv {
 
@@ -146,6 +147,13 @@ static_assert(sizeof(TypeDuree) == 8 && std::is_trivially_copyable_v<TypeDuree>)
 
 // The comparer of durations by address: 0 when the 8 bytes are identical, else TypeDuree::Comparer.
 int ComparerDurees(const void* a, const void* b);
+
+// The type information of a duration (a record of its own, "TypeDuree"), so that a table can index a
+// duration field: its comparer is ComparerDurees, its serialiser the 8 bytes as one double.
+template <>
+struct TypeInfoDe<TypeDuree> {
+  static const TTypeInfo* Get();
+};
 
 // Why a text is not a duration. Its message is "Impossible de convertir en durée la chaîne "<text>"."
 // followed, when there is a detail, by a blank and the detail.
