@@ -314,6 +314,16 @@ std::string TEnregistrementEssai::Texte(std::string_view ANom) const {
 
 // --- The maker -----------------------------------------------------------------------------------------
 
+namespace {
+
+// The genre value of a row of a reference by genre, written into its genre field.
+void AffecterGenre(TEnregistrementEssai& AEnregistrement, const TReferenceDeclaree& AReference) {
+  if (TInfoChamp* champ = AEnregistrement.Champ(AReference.ChampGenre))
+    *(static_cast<uint8_t*>(AEnregistrement.Contenu()) + champ->Offset()) = AReference.Genre;
+}
+
+}  // namespace
+
 TXiClientServeur_& TFabriqueArticles::Table(std::string_view AClasse) const {
   for (int32_t i = 0; i < FBase.NombreTables(); ++i)
     if (FBase.TableDIndice(i)->ClassName() == AClasse) return *FBase.TableDIndice(i);
@@ -334,17 +344,37 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
     for (const TReferenceDeclaree& reference : jeu->References)
       if (reference.Table == classe) references.push_back(reference);
   }
+  // A reference by genre keeps its first row only (one genre per record made); its genre field goes
+  // with it.
+  std::vector<TReferenceDeclaree> uniques;
+  for (const TReferenceDeclaree& reference : references)
+    if (std::none_of(uniques.begin(), uniques.end(),
+                     [&](const TReferenceDeclaree& r) { return r.Champ == reference.Champ; }))
+      uniques.push_back(reference);
+  references = uniques;
   auto estReference = [&](const std::string& AChamp) {
     return std::any_of(references.begin(), references.end(),
-                       [&](const TReferenceDeclaree& r) { return r.Champ == AChamp; });
+                       [&](const TReferenceDeclaree& r) { return r.Champ == AChamp || r.ChampGenre == AChamp; });
   };
-  // Per reference field of a key: whether it must designate a fresh article.
+  auto estEnumeration = [&](const std::string& AChamp) {
+    const TInfoChamp* champ = enregistrement.Champ(AChamp);
+    return champ && champ->TypeKind() == TTypeKind::tkEnumeration;
+  };
+  // Per reference field of a key: whether it must designate a fresh article. In a key of references
+  // and enumerations, whose few values would soon repeat, the last reference does.
   std::map<std::string, bool> referencesDeCle;
   for (const TCleUnique& cle : cles) {
     const bool queDesReferences = std::all_of(cle.Champs.begin(), cle.Champs.end(), estReference);
+    std::string derniere;
+    if (std::all_of(cle.Champs.begin(), cle.Champs.end(),
+                    [&](const std::string& c) { return estReference(c) || estEnumeration(c); }))
+      for (const std::string& champ : cle.Champs)
+        if (std::any_of(references.begin(), references.end(),
+                        [&](const TReferenceDeclaree& r) { return r.Champ == champ; }))
+          derniere = champ;
     for (const std::string& champ : cle.Champs)
       if (estReference(champ))
-        referencesDeCle[champ] = AVarier || queDesReferences;
+        referencesDeCle[champ] = AVarier || queDesReferences || champ == derniere;
       else
         enregistrement.AffecterValeur(champ, indice);
   }
@@ -354,6 +384,7 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
       numero = Creer(reference.Cible);
     else if (!reference.NullAutorise)
       numero = Partage(reference.Cible);
+    if (!reference.ChampGenre.empty()) AffecterGenre(enregistrement, reference);
     if (numero != 0)
       enregistrement.AffecterNombre(reference.Champ,
                                     reference.ParIdent ? Table(reference.Cible).NumeroEnIdent(numero) : numero);
@@ -378,7 +409,7 @@ uint32_t TFabriqueArticles::Partage(const std::string& AClasse) {
 namespace {
 
 using TypeCle = std::vector<std::string>;
-using TypeReference = std::tuple<std::string, std::string, bool, bool>;
+using TypeReference = std::tuple<std::string, std::string, bool, bool, std::string, int>;
 
 // What a reference field holds to designate an article of its target: its number, or its ident.
 uint32_t Designation(const TReferenceDeclaree& AReference, TXiClientServeur_& ACible, uint32_t ANumero) {
@@ -413,14 +444,24 @@ void VerifierDeclarationsDesClesEtReferences(TBaseXi& ABase, const TJeuClesRefer
 
     std::set<TypeReference> referencesDeclarees, referencesAttendues;
     for (const TReferencement* reference : table.Referencements()) {
+      if (const auto* parGenre = dynamic_cast<const TReferencementParGenre*>(reference)) {
+        // One row per genre value that has a table.
+        for (size_t g = 0; g < parGenre->FTables.size(); ++g)
+          if (parGenre->FTables[g])
+            referencesDeclarees.insert({reference->FChamp->NomChamp(), parGenre->FTables[g]->ClassName(),
+                                        reference->FNullAutorise, reference->FParIdent,
+                                        parGenre->FChampGenre->NomChamp(), static_cast<int>(g)});
+        continue;
+      }
       const auto* simple = dynamic_cast<const TReferencementSimple*>(reference);
       ASSERT_NE(simple, nullptr);
       referencesDeclarees.insert({reference->FChamp->NomChamp(), simple->FTableDest->ClassName(),
-                                  reference->FNullAutorise, reference->FParIdent});
+                                  reference->FNullAutorise, reference->FParIdent, std::string(), 0});
     }
     for (const TReferenceDeclaree& reference : AJeu.References)
       if (reference.Table == classe)
-        referencesAttendues.insert({reference.Champ, reference.Cible, reference.NullAutorise, reference.ParIdent});
+        referencesAttendues.insert({reference.Champ, reference.Cible, reference.NullAutorise, reference.ParIdent,
+                                    reference.ChampGenre, reference.Genre});
     EXPECT_EQ(referencesDeclarees, referencesAttendues);
   }
 }
@@ -456,6 +497,10 @@ void VerifierClesUniques(TBaseXi& ABase, const TJeuClesReferences& AJeu) {
 
     // The same key but one field: accepted, unless the fields left equal hold another unique key.
     for (const std::string& different : cle.Champs) {
+      // A genre field alone would make its reference name another table: it changes with its reference.
+      if (std::any_of(AJeu.References.begin(), AJeu.References.end(),
+                      [&](const TReferenceDeclaree& r) { return r.Table == cle.Table && r.ChampGenre == different; }))
+        continue;
       SCOPED_TRACE(different);
       TEnregistrementEssai proche = autre;
       for (const std::string& champ : cle.Champs)
@@ -481,6 +526,7 @@ void VerifierReferencesNullesEtInconnues(TBaseXi& ABase, const TJeuClesReference
     auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
 
     TEnregistrementEssai nul = fabrique.Nouveau(reference.Table);
+    if (!reference.ChampGenre.empty()) AffecterGenre(nul, reference);
     nul.AffecterNombre(reference.Champ, 0);
     if (reference.NullAutorise) {
       const uint32_t numero = table->CreerCS_(nul.Contenu());
@@ -491,10 +537,38 @@ void VerifierReferencesNullesEtInconnues(TBaseXi& ABase, const TJeuClesReference
     }
 
     TEnregistrementEssai inconnu = fabrique.Nouveau(reference.Table);
+    if (!reference.ChampGenre.empty()) AffecterGenre(inconnu, reference);
     inconnu.AffecterNombre(reference.Champ, (reference.ParIdent ? cible->CompteurIdent() : cible->NumeroMax()) + 7);
     const uint32_t avant = table->NombreArticles();
     EXPECT_THROW(table->CreerCS_(inconnu.Contenu()), EExceptionReferencementInvalide);
     EXPECT_EQ(table->NombreArticles(), avant);
+
+    // By genre: the genre changed alone checks the same number against each other genre's table.
+    if (reference.ChampGenre.empty()) continue;
+    for (const TReferenceDeclaree& autre : AJeu.References) {
+      if (autre.Table != reference.Table || autre.Champ != reference.Champ || autre.Genre == reference.Genre) continue;
+      SCOPED_TRACE(autre.Cible);
+      ABase.Vider();
+      TXiClientServeur_& autreCible = fabrique.Table(autre.Cible);
+      TEnregistrementEssai valide = fabrique.Nouveau(reference.Table, true);
+      AffecterGenre(valide, reference);
+      uint32_t designe = 0;
+      for (int essai = 0; essai < 50 && designe <= autreCible.NumeroMax(); ++essai)
+        designe = fabrique.Creer(reference.Cible);
+      ASSERT_GT(designe, autreCible.NumeroMax());
+      valide.AffecterNombre(reference.Champ, Designation(reference, *cible, designe));
+      const uint32_t numero = table->CreerCS_(valide.Contenu());
+      ASSERT_NE(numero, 0u);
+
+      TEnregistrementEssai bascule = valide;
+      if (table->IndexParIdent())
+        bascule.AffecterNombre("Ident", *static_cast<const uint32_t*>(table->ContenuArticle_(numero)));
+      AffecterGenre(bascule, autre);
+      EXPECT_THROW(table->ModifierCS_(numero, bascule.Contenu()), EExceptionReferencementInvalide);
+      for (int essai = 0; essai < 50 && autreCible.NumeroMax() < designe; ++essai) fabrique.Creer(autre.Cible);
+      ASSERT_TRUE(autreCible.Existe(designe));
+      EXPECT_NO_THROW(table->ModifierCS_(numero, bascule.Contenu()));
+    }
   }
 }
 
@@ -503,8 +577,11 @@ void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesRef
   for (const TReferenceDeclaree& reference : AJeu.References) {
     SCOPED_TRACE(reference.Table + "." + reference.Champ);
     auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
-    const uint32_t reference_ = fabrique.Creer(reference.Cible);
+    // The record first: the articles made for it may point to the target's first article, so the
+    // one this record designates is made after them and no one else holds it.
     TEnregistrementEssai enregistrement = fabrique.Nouveau(reference.Table);
+    const uint32_t reference_ = fabrique.Creer(reference.Cible);
+    if (!reference.ChampGenre.empty()) AffecterGenre(enregistrement, reference);
     enregistrement.AffecterNombre(reference.Champ, Designation(reference, *cible, reference_));
     const uint32_t numero = table->CreerCS_(enregistrement.Contenu());
     ASSERT_NE(numero, 0u);
