@@ -8,4 +8,11 @@ void TBaseXiZYV::InstancierTables() {
   NV_BASE_ZYV(NV_BDRV_CREER)
 }
 
+void TBaseXiZYV::InstancierInfoParGenre() {
+  TBaseXiDrv::InstancierInfoParGenre();
+  TAssocParGenreValeurEtTable& genres = InfoParGenre();
+  genres.Declarer(TypeGenreGroupeServiceGEP::EstUnGroupeGEP, FGroupeGEP);
+  genres.Declarer(TypeGenreRelationRessourceGEP::tgr_GroupeComposante, FGroupeGEP);
+}
+
 }  // namespace nv

@@ -13,11 +13,14 @@
 
 #include "model/shared/base_xi_drv.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_service_gep.h"
 
 namespace nv {
 
@@ -31,7 +34,16 @@ namespace nv {
   E(TXiCours, FCours, FAlternance, FCalendrier, FLibelleCours, FMatiere, FModalite, FPonderation, FPresidentConseil, \
     FSite)                                                                                                           \
   E(TXiRelationCours, FRelationCours, FCours)                                                                        \
-  E(TXiRelationCoursSubstitut, FRelationCoursSubstitut, FCours)
+  E(TXiRelationCoursSubstitut, FRelationCoursSubstitut, FCours)                                                      \
+  /* MEFs, national services, course tags and services. */                                                           \
+  E(TXiServiceGEP, FServiceGEP, FDisciplineGEP, FEtablissementBase, FGroupeGEP, FMatiereGEP, FModaliteGEP,           \
+    FProfesseurGEP)                                                                                                  \
+  E(TXiMEF, FMEF, FMEFGEP, FNiveau, FPrevisionnelMEF)                                                                \
+  E(TXiRelationMatiereMEF, FRelationMatiereMEF, FDiscipline, FMatiere, FMEF, FPonderation, FPrevisionnelMEF)         \
+  E(TXiRelationRelationsMatiereMEF, FRelationRelationsMatiereMEF, FRelationMatiereMEF)                               \
+  E(TXiRelationCoursEtiquette, FRelationCoursEtiquette, FCours, FEtiquetteCours)                                     \
+  E(TXiRelationCoursServiceGEP, FRelationCoursServiceGEP, FCours, FServiceGEP)                                       \
+  E(TXiRelationMatiereMEFGEP, FRelationMatiereMEFGEP, FMatiereGEP, FMEFGEP)
 
 class TBaseXiZYV : public TBaseXiDrv {
   NV_CLASSE(TBaseXiZYV, TBaseXiDrv)
@@ -39,10 +51,16 @@ class TBaseXiZYV : public TBaseXiDrv {
   explicit TBaseXiZYV(uint32_t ARangBase) : TBaseXiDrv(ARangBase) {}
 
   NV_BASE_ZYV(NV_BDRV_CHAMP)
+  // What the MEF tables read of the forecast parameters (borrowed; nil until the parameter objects
+  // exist: a new MEF's class size and a new subject-MEF relation's group size are then 0).
+  const TParametresPrevisionnelMEF* FPrevisionnelMEF = nullptr;
 
  protected:
   // The shared rows, then the rows of NV_BASE_ZYV, in order.
   void InstancierTables() override;
+  // The tables of the genres the timetable tables reference by genre: what a national service is given
+  // to, the kinds of national structure links.
+  void InstancierInfoParGenre() override;
 };
 
 }  // namespace nv

@@ -48,6 +48,13 @@ TEST(ConformiteZYV, AutreParticipantConseil) { VerifierConformite(&TBaseXiZYV::F
 TEST(ConformiteZYV, Cours) { VerifierConformite(&TBaseXiZYV::FCours); }
 TEST(ConformiteZYV, RelationCours) { VerifierConformite(&TBaseXiZYV::FRelationCours); }
 TEST(ConformiteZYV, RelationCoursSubstitut) { VerifierConformite(&TBaseXiZYV::FRelationCoursSubstitut); }
+TEST(ConformiteZYV, ServiceGEP) { VerifierConformite(&TBaseXiZYV::FServiceGEP); }
+TEST(ConformiteZYV, MEF) { VerifierConformite(&TBaseXiZYV::FMEF); }
+TEST(ConformiteZYV, RelationMatiereMEF) { VerifierConformite(&TBaseXiZYV::FRelationMatiereMEF); }
+TEST(ConformiteZYV, RelationRelationsMatiereMEF) { VerifierConformite(&TBaseXiZYV::FRelationRelationsMatiereMEF); }
+TEST(ConformiteZYV, RelationCoursEtiquette) { VerifierConformite(&TBaseXiZYV::FRelationCoursEtiquette); }
+TEST(ConformiteZYV, RelationCoursServiceGEP) { VerifierConformite(&TBaseXiZYV::FRelationCoursServiceGEP); }
+TEST(ConformiteZYV, RelationMatiereMEFGEP) { VerifierConformite(&TBaseXiZYV::FRelationMatiereMEFGEP); }
 
 }  // namespace
 }  // namespace nv::test

@@ -9,7 +9,10 @@ namespace nv::test {
 const TJeuClesReferences& JeuZYV() {
   static const TJeuClesReferences jeu{
       {"TXiLibelleCours", "TXiModalite", "TXiPonderation", "TXiPresidentConseil", "TXiAutreParticipantConseil",
-       "TXiCours", "TXiRelationCours", "TXiRelationCoursSubstitut"},
+       "TXiCours", "TXiRelationCours", "TXiRelationCoursSubstitut",
+       // MEFs, national services, course tags and services.
+       "TXiServiceGEP", "TXiMEF", "TXiRelationMatiereMEF", "TXiRelationRelationsMatiereMEF",
+       "TXiRelationCoursEtiquette", "TXiRelationCoursServiceGEP", "TXiRelationMatiereMEFGEP"},
       {
           {"TXiLibelleCours", {"Libelle"}},
           {"TXiModalite", {"Code"}},
@@ -18,6 +21,16 @@ const TJeuClesReferences& JeuZYV() {
           {"TXiAutreParticipantConseil", {"Nom", "Prenom"}},
           {"TXiRelationCours", {"NumeroCoursFils"}},
           {"TXiRelationCoursSubstitut", {"NumeroCoursNormal", "NumeroCoursSubstitut"}},
+          // MEFs, national services, course tags and services.
+          {"TXiServiceGEP",
+           {"NumeroEtablissement", "NumeroProfesseur", "GenreGroupe", "NumeroGroupe", "NumeroMatiere", "NumeroModalite",
+            "ModaliteDElection"}},
+          {"TXiServiceGEP", {"NumeroEtablissement", "Matricule"}},
+          {"TXiMEF", {"Code", "Code2"}},
+          {"TXiRelationRelationsMatiereMEF", {"NumeroRelationFille"}},
+          {"TXiRelationCoursEtiquette", {"NumeroCours", "Semaine"}},
+          {"TXiRelationCoursServiceGEP", {"NumeroCoursEdt", "NumeroServiceGEP"}},
+          {"TXiRelationMatiereMEFGEP", {"NumeroMatiere", "NumeroMEF", "ModaliteDElection"}},
       },
       {
           {"TXiModalite", "NumeroModaliteGEP", "TXiModaliteGEP", true},
@@ -38,6 +51,28 @@ const TJeuClesReferences& JeuZYV() {
           {"TXiRelationCours", "NumeroCoursPere", "TXiCours", false},
           {"TXiRelationCoursSubstitut", "NumeroCoursNormal", "TXiCours", false},
           {"TXiRelationCoursSubstitut", "NumeroCoursSubstitut", "TXiCours", false},
+          // MEFs, national services, course tags and services.
+          {"TXiServiceGEP", "NumeroDiscipline", "TXiDisciplineGEP", true},
+          {"TXiServiceGEP", "NumeroEtablissement", "TXiEtablissementBase", false},
+          {"TXiServiceGEP", "NumeroMatiere", "TXiMatiereGEP", false},
+          {"TXiServiceGEP", "NumeroModalite", "TXiModaliteGEP", false},
+          {"TXiServiceGEP", "NumeroProfesseur", "TXiProfesseurGEP", true},
+          {"TXiServiceGEP", "NumeroGroupe", "TXiGroupeGEP", false, false, "GenreGroupe", 1},
+          {"TXiMEF", "NumeroMEFGEP", "TXiMEFGEP", true},
+          {"TXiMEF", "NumeroNiveau", "TXiNiveau", true},
+          {"TXiRelationMatiereMEF", "NumeroDiscipline", "TXiDiscipline", true},
+          {"TXiRelationMatiereMEF", "NumeroMatiere", "TXiMatiere", false},
+          {"TXiRelationMatiereMEF", "NumeroMEF", "TXiMEF", false},
+          {"TXiRelationMatiereMEF", "NumeroPonderation", "TXiPonderation", false},
+          {"TXiRelationMatiereMEF", "NumeroRelationMere", "TXiRelationMatiereMEF", true},
+          {"TXiRelationRelationsMatiereMEF", "NumeroRelationFille", "TXiRelationMatiereMEF", false},
+          {"TXiRelationRelationsMatiereMEF", "NumeroRelationMere", "TXiRelationMatiereMEF", false},
+          {"TXiRelationCoursEtiquette", "NumeroCours", "TXiCours", false},
+          {"TXiRelationCoursEtiquette", "NumeroEtiquetteCours", "TXiEtiquetteCours", false},
+          {"TXiRelationCoursServiceGEP", "NumeroCoursEdt", "TXiCours", false},
+          {"TXiRelationCoursServiceGEP", "NumeroServiceGEP", "TXiServiceGEP", false},
+          {"TXiRelationMatiereMEFGEP", "NumeroMatiere", "TXiMatiereGEP", false},
+          {"TXiRelationMatiereMEFGEP", "NumeroMEF", "TXiMEFGEP", false},
       },
       &JeuDrv()};
   return jeu;
