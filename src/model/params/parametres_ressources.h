@@ -1,5 +1,6 @@
 // The resources parameter block (`TParametresRessources`): how generated class parts and generated
-// groups are named, and the default workload share of a new teacher.
+// groups are named, and the default workload share of a new teacher (which the teacher table reads
+// through `TParametresRessourcesProfesseur`).
 //
 // Setters follow the modification protocol of every block (descripteurs_parametres.h); the two naming
 // records travel field by field, only the changed fields, each under its key. The default texts of
@@ -15,6 +16,7 @@
 #include "core/duree.h"
 #include "core/type_info.h"
 #include "kernel/parametres_base.h"
+#include "model/shared/table_drv_professeur.h"
 
 namespace nv {
 
@@ -65,7 +67,7 @@ struct TypeNommageGroupe {
   bool operator==(const TypeNommageGroupe&) const = default;
 };
 
-class TParametresRessources : public TParametresBase {
+class TParametresRessources : public TParametresBase, public TParametresRessourcesProfesseur {
   NV_CLASSE(TParametresRessources, TParametresBase)
  public:
   enum : int32_t {
@@ -96,6 +98,8 @@ class TParametresRessources : public TParametresBase {
   const TypeNommageGroupe& NommageGroupesGeneres() const { return FNommageGroupesGeneres; }
   double ValeurQuotiteProfesseurParDefaut() const { return FValeurQuotiteProfesseurParDefaut; }
   TypeDuree GetValeurQuotiteProfesseurParDefaut() const { return TypeDuree::Create(FValeurQuotiteProfesseurParDefaut); }
+  // The default quota the teacher table gives a new teacher.
+  TypeDuree GetQuotiteProfesseurParDefaut() const override { return GetValeurQuotiteProfesseurParDefaut(); }
 
  private:
   friend struct TSettersRessources;

@@ -9,9 +9,10 @@
 // refuses a field used before its row). `InstancierTables` creates each table and registers it at once,
 // so the base's table list has the rows' order; the kernel then declares every table's references.
 //
-// Ownership: the base owns its tables (through `TBaseXi`); the fields are shortcuts. The forecast and
-// grid parameters are borrowed (nil until the parameter objects exist: a new subject's group size is
-// then 0, and a new constraints article takes no value from the grid).
+// Ownership: the base owns its tables (through `TBaseXi`); the fields are shortcuts. The forecast, grid
+// and resource parameters are borrowed (nil until the parameter objects exist: a new subject's group
+// size is then 0, a new constraints article takes no value from the grid, and a new teacher's service
+// quota is 0).
 // Threads: the base's thread.
 #pragma once
 
@@ -35,6 +36,7 @@
 #include "model/shared/table_drv_departement.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_discipline_gep.h"
+#include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_dossiers.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
@@ -42,19 +44,23 @@
 #include "model/shared/table_drv_fonction_personnel.h"
 #include "model/shared/table_drv_fonction_prof.h"
 #include "model/shared/table_drv_genre_etablissement.h"
+#include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_historiques_eleves.h"
 #include "model/shared/table_drv_inspecteur_pedagogique.h"
 #include "model/shared/table_drv_internet.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_matiere_gep.h"
 #include "model/shared/table_drv_medical.h"
 #include "model/shared/table_drv_meta_matiere.h"
+#include "model/shared/table_drv_modalites_professeur.h"
 #include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_options.h"
 #include "model/shared/table_drv_orientation.h"
 #include "model/shared/table_drv_pays.h"
 #include "model/shared/table_drv_personnel.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_drv_professeur_historique.h"
 #include "model/shared/table_drv_profession.h"
@@ -138,6 +144,22 @@ namespace nv {
   E(TXiInspecteurPedagogique, FInspecteurPedagogique, FAuthentifiant, FCivilite, FCoordonnees)                     \
   E(TXiProfesseurGEP, FProfesseurGEP, FDisciplineGEP, FEtablissementBase)                                          \
   E(TXiProfesseurHistorique, FProfesseurHistorique, FCivilite)                                                     \
+  /* Teachers: grades, statuses, career modalities, the teacher table; kinship links. */                           \
+  E(TXiGrade, FGrade)                                                                                              \
+  E(TXiStatut, FStatut)                                                                                            \
+  E(TXiModaliteAffectation, FModaliteAffectation)                                                                  \
+  E(TXiModaliteService, FModaliteService)                                                                          \
+  E(TXiNatureSupport, FNatureSupport)                                                                              \
+  E(TXiProfesseur, FProfesseur, FAuthentifiant, FAutorisationProfesseur, FCivilite, FContraintesProfesseur,        \
+    FCoordonnees, FDiscipline, FEtablissement, FFonctionProf, FGrade, FInspecteurPedagogique, FMatiere,            \
+    FModaliteAffectation, FModaliteService, FNatureSupport, FStatut, FParametresRessources)                        \
+  E(TXiLienParente, FLienParente)                                                                                  \
+  /* Pupils' history and statuses; national divisions; forecast class structures. */                               \
+  E(TXiClasseHistorique, FClasseHistorique)                                                                        \
+  E(TXiEleveHistorique, FEleveHistorique)                                                                          \
+  E(TXiStatutEleve, FStatutEleve)                                                                                  \
+  E(TXiDivisionGEP, FDivisionGEP, FContrat, FEtablissementBase, FProfesseurGEP)                                    \
+  E(TXiStructureClassePrev, FStructureClassePrev, FDiscipline)                                                     \
   E(TXiResponsable, FResponsable, FAuthentifiant, FCivilite, FCoordonnees, FProfession, FSituation)                \
   E(TXiResponsableGEP, FResponsableGEP, FCivilite, FPays, FProfession, FSituation)                                 \
   /* External files, letters and SMS. */                                                                           \
@@ -187,6 +209,7 @@ class TBaseXiDrv : public TBaseXi {
   NV_BASE_DRV(NV_BDRV_CHAMP)
   const TParametresPrevisionnelMatiere* FParametresPrevisionnel = nullptr;
   const TParametresGrilleContraintes* FParametresGrille = nullptr;
+  const TParametresRessourcesProfesseur* FParametresRessources = nullptr;
 
   // The national subjects as the conversion of older bases needs them: the national subjects' table.
   virtual TNomenclatureMatieresGEP* NomenclatureMatieresGEP() { return FMatiereGEP; }

@@ -17,6 +17,7 @@
 #include "model/shared/protections.h"
 #include "model/shared/table_declaration.h"
 #include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_provenance.h"
 
 namespace nv {
 
@@ -99,14 +100,7 @@ class TXiRegimeSortie : public TAvecArticleVide<TXiRegimeSortie_Base> {
   static bool EstLArticleVide(const TypeRegimeSortie& AArticle) { return AArticle.Code.VersChaine().empty(); }
 };
 
-#define NV_TABLE_MotifDeSortie(E)               \
-  E(Champ, uint32_t, Ident)                     \
-  E(Champ, TypeChaineCourte40, LibelleLong)     \
-  E(Champ, TypeChaineCourte10, LibelleCourt)    \
-  E(Champ, TypeChaineCourte2, CodeSconet)       \
-  E(Index, LibelleLong, Unique, "LibelleLong")  \
-  E(Index, CodeSconet, NonUnique, "CodeSconet") \
-  E(Cle, NumeroArticleDeLibelleLong, LibelleLong, LibelleLong)
+#define NV_TABLE_MotifDeSortie(E) NV_TABLE_LISTE_CODEE(E, TypeChaineCourte2)
 
 NV_TABLE(MotifDeSortie)
 

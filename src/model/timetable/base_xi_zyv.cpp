@@ -11,8 +11,22 @@ void TBaseXiZYV::InstancierTables() {
 void TBaseXiZYV::InstancierInfoParGenre() {
   TBaseXiDrv::InstancierInfoParGenre();
   TAssocParGenreValeurEtTable& genres = InfoParGenre();
+  genres.Declarer(TypeGenreGenerationAutomatiquePartie::GAPMatiere, FMatiere);
+  genres.Declarer(TypeGenreRessource::Professeur, FProfesseur);
+  genres.Declarer(TypeGenreRessource::Groupe, FGroupe);
+  genres.Declarer(TypeGenreRessource::Classe, FClasse);
+  genres.Declarer(TypeGenreRessource::PartieDivision, FPartieDeClasse);
+  genres.Declarer(TypeGenreRessource::Salle, FSalle);
+  genres.Declarer(TypeGenreGroupeServiceGEP::EstUneDivisionGEP, FDivisionGEP);
   genres.Declarer(TypeGenreGroupeServiceGEP::EstUnGroupeGEP, FGroupeGEP);
+  genres.Declarer(TypeGenreRelationRessourceGEP::tgr_ClassePartie, FDivisionGEP);
   genres.Declarer(TypeGenreRelationRessourceGEP::tgr_GroupeComposante, FGroupeGEP);
+}
+
+TXiClientServeur_* TBaseXiZYV::TableDuGenreRessource(TypeGenreRessource AGenre) {
+  const std::vector<TXiClientServeur_*> tables = InfoParGenre().Tables(InfoType<TypeGenreRessource>());
+  const auto ordinal = static_cast<size_t>(AGenre);
+  return ordinal < tables.size() ? tables[ordinal] : nullptr;
 }
 
 }  // namespace nv

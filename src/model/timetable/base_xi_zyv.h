@@ -1,5 +1,6 @@
 // The timetable product's base (`TBaseXiZYV`): the shared school base with the timetable tables added
-// after the shared ones. Here in its least form: the tables that exist so far.
+// after the shared ones. Here in its least form: the tables that exist so far, and the genres of the
+// references by genre that they hold.
 //
 // Its tables are the rows of `NV_BASE_ZYV`, as the shared base's are those of `NV_BASE_DRV`: class, the
 // field of the base that keeps it, and the base objects its constructor takes, in the constructor's
@@ -12,14 +13,18 @@
 #include <cstdint>
 
 #include "model/shared/base_xi_drv.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
+#include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_relation_cours.h"
+#include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_service_gep.h"
 
 namespace nv {
@@ -28,6 +33,14 @@ namespace nv {
 #define NV_BASE_ZYV(E)                                                                                               \
   E(TXiLibelleCours, FLibelleCours)                                                                                  \
   E(TXiModalite, FModalite, FModaliteGEP)                                                                            \
+  /* The class structure: groups, classes, partitions, parts, group components, part links. */                       \
+  E(TXiGroupe, FGroupe, FContrat, FGroupeGEP, FNiveau)                                                               \
+  E(TXiClasse, FClasse, FCalendrier, FContraintesClasse, FDivisionGEP, FEtablissementBase, FNiveau, FProfesseur,     \
+    FParametresGrille)                                                                                               \
+  E(TXiPartition, FPartition, FClasse)                                                                               \
+  E(TXiPartieDeClasse, FPartieDeClasse, FClasse, FDivisionGEP, FMatiere, FPartition)                                 \
+  E(TXiRelationGroupeComposante, FRelationGroupeComposante, FClasse, FGroupe, FPartieDeClasse)                       \
+  E(TXiRelationPartiesDeClasse, FRelationPartiesDeClasse, FPartieDeClasse)                                           \
   E(TXiPonderation, FPonderation)                                                                                    \
   E(TXiPresidentConseil, FPresidentConseil, FCivilite, FCoordonnees)                                                 \
   E(TXiAutreParticipantConseil, FAutreParticipantConseil, FCivilite, FCoordonnees)                                   \
@@ -35,6 +48,8 @@ namespace nv {
     FSite)                                                                                                           \
   E(TXiRelationCours, FRelationCours, FCours)                                                                        \
   E(TXiRelationCoursSubstitut, FRelationCoursSubstitut, FCours)                                                      \
+  E(TXiRelationCoursRessource, FRelationCoursRessource, FAlternance, FClasse, FCours, FGroupe, FMatiere,             \
+    FPartieDeClasse, FPonderation, FProfesseur, FSalle)                                                              \
   /* MEFs, national services, course tags and services. */                                                           \
   E(TXiServiceGEP, FServiceGEP, FDisciplineGEP, FEtablissementBase, FGroupeGEP, FMatiereGEP, FModaliteGEP,           \
     FProfesseurGEP)                                                                                                  \
@@ -55,11 +70,15 @@ class TBaseXiZYV : public TBaseXiDrv {
   // exist: a new MEF's class size and a new subject-MEF relation's group size are then 0).
   const TParametresPrevisionnelMEF* FPrevisionnelMEF = nullptr;
 
+  // The table of a resource genre (teacher, group, class, class part, room); nil when none.
+  TXiClientServeur_* TableDuGenreRessource(TypeGenreRessource AGenre);
+
  protected:
   // The shared rows, then the rows of NV_BASE_ZYV, in order.
   void InstancierTables() override;
-  // The tables of the genres the timetable tables reference by genre: what a national service is given
-  // to, the kinds of national structure links.
+  // The tables of the genres the timetable tables reference by genre: the five resource genres, and the
+  // subjects for the parts made for a subject's pupils (the other ways of making a part have no table),
+  // and the national division or group that a national service is given to or a structure link names.
   void InstancierInfoParGenre() override;
 };
 

@@ -57,6 +57,7 @@ using TypeHomogeneiteCours = TEnsemble<TypeHomogeneite, 4>;
 
 // A simple course, a father or a child.
 enum class TypeParenteCours : uint8_t { CoursSimple, CoursPere, CoursFils };
+using TypeEnsembleParenteCours = TEnsemble<TypeParenteCours, 3>;
 
 // How pupils elect the subject of a course.
 enum class TypeModaliteDElection : uint8_t { SansModalite, Sans, Obligatoire, Facultative, Normale, Extra };

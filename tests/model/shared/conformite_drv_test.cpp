@@ -1,9 +1,10 @@
 // The conformance checks of the shared tables of the calendars, alternations, sequences, constraints,
 // course labels, national nomenclatures and subjects, subjects and levels, orientation and contracts,
 // staff, teachers' side tables and guardians, external files, letters and SMS, the web portal,
-// competences, medical records, case files, regimes and exams, which have no stored layout yet: each
-// declaration, and its indexes in step through changes and base rollbacks, on records made from the
-// keys and references of model/shared/support/cles_references.h.
+// competences, medical records, case files, regimes and exams, teachers and their career lists, kinship
+// links, pupils' history and statuses, national divisions and forecast class structures, which have no
+// stored layout yet: each declaration, and its indexes in step through changes and base rollbacks, on
+// records made from the keys and references of model/shared/support/cles_references.h.
 #include <gtest/gtest.h>
 
 #include "model/shared/support/base_drv_essai.h"
@@ -89,6 +90,20 @@ TEST(ConformiteDrv, RegimeEleve) { VerifierConformite(&TBaseXiDrv::FRegimeEleve)
 TEST(ConformiteDrv, RegimeSortie) { VerifierConformite(&TBaseXiDrv::FRegimeSortie); }
 TEST(ConformiteDrv, MotifDeSortie) { VerifierConformite(&TBaseXiDrv::FMotifDeSortie); }
 TEST(ConformiteDrv, ExamenScolaire) { VerifierConformite(&TBaseXiDrv::FExamenScolaire); }
+// Teachers: grades, statuses, career modalities, the teacher table; kinship links.
+TEST(ConformiteDrv, Grade) { VerifierConformite(&TBaseXiDrv::FGrade); }
+TEST(ConformiteDrv, Statut) { VerifierConformite(&TBaseXiDrv::FStatut); }
+TEST(ConformiteDrv, ModaliteAffectation) { VerifierConformite(&TBaseXiDrv::FModaliteAffectation); }
+TEST(ConformiteDrv, ModaliteService) { VerifierConformite(&TBaseXiDrv::FModaliteService); }
+TEST(ConformiteDrv, NatureSupport) { VerifierConformite(&TBaseXiDrv::FNatureSupport); }
+TEST(ConformiteDrv, Professeur) { VerifierConformite(&TBaseXiDrv::FProfesseur); }
+TEST(ConformiteDrv, LienParente) { VerifierConformite(&TBaseXiDrv::FLienParente); }
+// Pupils' history and statuses; national divisions; forecast class structures.
+TEST(ConformiteDrv, ClasseHistorique) { VerifierConformite(&TBaseXiDrv::FClasseHistorique); }
+TEST(ConformiteDrv, EleveHistorique) { VerifierConformite(&TBaseXiDrv::FEleveHistorique); }
+TEST(ConformiteDrv, StatutEleve) { VerifierConformite(&TBaseXiDrv::FStatutEleve); }
+TEST(ConformiteDrv, DivisionGEP) { VerifierConformite(&TBaseXiDrv::FDivisionGEP); }
+TEST(ConformiteDrv, StructureClassePrev) { VerifierConformite(&TBaseXiDrv::FStructureClassePrev); }
 
 }  // namespace
 }  // namespace nv::test

@@ -4,7 +4,7 @@
 //   hold exactly those keys and references; a duplicate key is refused (in another letter case too),
 //   a key differing in one field accepted; a required reference refuses 0 and an unknown number, an
 //   optional one accepts 0; a referenced article cannot be deleted (a father course named by a child
-//   course included);
+//   course included); a reference by genre is checked for each genre against that genre's table;
 // - the conformance checks: each declaration, and its indexes in step through changes and base
 //   rollbacks, on records made from those rows.
 #include <gtest/gtest.h>
@@ -48,6 +48,13 @@ TEST(ConformiteZYV, AutreParticipantConseil) { VerifierConformite(&TBaseXiZYV::F
 TEST(ConformiteZYV, Cours) { VerifierConformite(&TBaseXiZYV::FCours); }
 TEST(ConformiteZYV, RelationCours) { VerifierConformite(&TBaseXiZYV::FRelationCours); }
 TEST(ConformiteZYV, RelationCoursSubstitut) { VerifierConformite(&TBaseXiZYV::FRelationCoursSubstitut); }
+TEST(ConformiteZYV, Groupe) { VerifierConformite(&TBaseXiZYV::FGroupe); }
+TEST(ConformiteZYV, Classe) { VerifierConformite(&TBaseXiZYV::FClasse); }
+TEST(ConformiteZYV, Partition) { VerifierConformite(&TBaseXiZYV::FPartition); }
+TEST(ConformiteZYV, PartieDeClasse) { VerifierConformite(&TBaseXiZYV::FPartieDeClasse); }
+TEST(ConformiteZYV, RelationGroupeComposante) { VerifierConformite(&TBaseXiZYV::FRelationGroupeComposante); }
+TEST(ConformiteZYV, RelationPartiesDeClasse) { VerifierConformite(&TBaseXiZYV::FRelationPartiesDeClasse); }
+TEST(ConformiteZYV, RelationCoursRessource) { VerifierConformite(&TBaseXiZYV::FRelationCoursRessource); }
 TEST(ConformiteZYV, ServiceGEP) { VerifierConformite(&TBaseXiZYV::FServiceGEP); }
 TEST(ConformiteZYV, MEF) { VerifierConformite(&TBaseXiZYV::FMEF); }
 TEST(ConformiteZYV, RelationMatiereMEF) { VerifierConformite(&TBaseXiZYV::FRelationMatiereMEF); }

@@ -47,7 +47,12 @@ const std::vector<std::string>& TablesDrv() {
       // Case files.
       "TXiActeurDossier", "TXiLieuDossier", "TXiObjetDossier",
       // Regimes, leaving reasons and exams.
-      "TXiRegimeEleve", "TXiRegimeSortie", "TXiMotifDeSortie", "TXiExamenScolaire"};
+      "TXiRegimeEleve", "TXiRegimeSortie", "TXiMotifDeSortie", "TXiExamenScolaire",
+      // Teachers: grades, statuses, career modalities, the teacher table; kinship links.
+      "TXiGrade", "TXiStatut", "TXiModaliteAffectation", "TXiModaliteService", "TXiNatureSupport", "TXiProfesseur",
+      "TXiLienParente",
+      // Pupils' history and statuses; national divisions; forecast class structures.
+      "TXiClasseHistorique", "TXiEleveHistorique", "TXiStatutEleve", "TXiDivisionGEP", "TXiStructureClassePrev"};
   return tables;
 }
 
@@ -133,6 +138,19 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiRegimeSortie", {"Code"}},
       {"TXiMotifDeSortie", {"LibelleLong"}},
       {"TXiExamenScolaire", {"Abreviation", "LibelleLong"}},
+      // Teachers: grades, statuses, career modalities, the teacher table; kinship links.
+      {"TXiGrade", {"Libelle"}},
+      {"TXiStatut", {"Libelle"}},
+      {"TXiModaliteAffectation", {"Libelle"}},
+      {"TXiModaliteService", {"Libelle"}},
+      {"TXiNatureSupport", {"Libelle"}},
+      {"TXiProfesseur", {"Nom", "Prenom"}},
+      {"TXiLienParente", {"LibelleLong"}},
+      // Pupils' history and statuses; national divisions.
+      {"TXiClasseHistorique", {"Nom"}},
+      {"TXiEleveHistorique", {"Nom", "Prenom", "DateDeNaissance"}},
+      {"TXiStatutEleve", {"LibelleLong"}},
+      {"TXiDivisionGEP", {"NumeroEtablissementBase", "Partie", "Nom"}},
   };
   return cles;
 }
@@ -191,6 +209,31 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       // Medical records.
       {"TXiRelationDossierInfoMedical", "NumeroDossierMedical", "TXiDossierMedical", false},
       {"TXiRelationDossierInfoMedical", "NumeroInfoMedicale", "TXiInfoMedicale", false},
+      // Teachers.
+      {"TXiProfesseur", "NumeroAuthentifiant", "TXiAuthentifiant", false},
+      {"TXiProfesseur", "NumeroAuthentifiantCAS", "TXiAuthentifiant", true},
+      {"TXiProfesseur", "NumeroAuthentifiantENT", "TXiAuthentifiant", false},
+      {"TXiProfesseur", "NumeroAuthentifiantVestrel", "TXiAuthentifiant", false},
+      {"TXiProfesseur", "NumeroAutorisation", "TXiAutorisationProfesseur", false},
+      {"TXiProfesseur", "NumeroCivilite", "TXiCivilite", true},
+      {"TXiProfesseur", "NumeroContraintes", "TXiContraintesProfesseur", false},
+      {"TXiProfesseur", "NumeroCoordonnees", "TXiCoordonnees", true},
+      {"TXiProfesseur", "NumeroDiscipline", "TXiDiscipline", true},
+      {"TXiProfesseur", "NumeroDisciplineRecrut", "TXiDiscipline", true},
+      {"TXiProfesseur", "NumeroEtablissementVS", "TXiEtablissement", true},
+      {"TXiProfesseur", "NumeroFonctionProf", "TXiFonctionProf", true},
+      {"TXiProfesseur", "NumeroGrade", "TXiGrade", true},
+      {"TXiProfesseur", "NumeroInspecteur", "TXiInspecteurPedagogique", true},
+      {"TXiProfesseur", "NumeroMatierePref", "TXiMatiere", false},
+      {"TXiProfesseur", "NumeroModaliteAffectation", "TXiModaliteAffectation", true},
+      {"TXiProfesseur", "NumeroModaliteService", "TXiModaliteService", true},
+      {"TXiProfesseur", "NumeroNatureSupport", "TXiNatureSupport", true},
+      {"TXiProfesseur", "NumeroStatut", "TXiStatut", false},
+      // National divisions; forecast class structures.
+      {"TXiDivisionGEP", "NumeroContrat", "TXiContrat", false},
+      {"TXiDivisionGEP", "NumeroEtablissementBase", "TXiEtablissementBase", false},
+      {"TXiDivisionGEP", "NumeroProfPrincipal", "TXiProfesseurGEP", true},
+      {"TXiStructureClassePrev", "NumeroDiscipline", "TXiDiscipline", true},
   };
   return references;
 }

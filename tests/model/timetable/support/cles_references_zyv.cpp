@@ -10,6 +10,9 @@ const TJeuClesReferences& JeuZYV() {
   static const TJeuClesReferences jeu{
       {"TXiLibelleCours", "TXiModalite", "TXiPonderation", "TXiPresidentConseil", "TXiAutreParticipantConseil",
        "TXiCours", "TXiRelationCours", "TXiRelationCoursSubstitut",
+       // The class structure and the course-resource relation.
+       "TXiGroupe", "TXiClasse", "TXiPartition", "TXiPartieDeClasse", "TXiRelationGroupeComposante",
+       "TXiRelationPartiesDeClasse", "TXiRelationCoursRessource",
        // MEFs, national services, course tags and services.
        "TXiServiceGEP", "TXiMEF", "TXiRelationMatiereMEF", "TXiRelationRelationsMatiereMEF",
        "TXiRelationCoursEtiquette", "TXiRelationCoursServiceGEP", "TXiRelationMatiereMEFGEP"},
@@ -21,6 +24,13 @@ const TJeuClesReferences& JeuZYV() {
           {"TXiAutreParticipantConseil", {"Nom", "Prenom"}},
           {"TXiRelationCours", {"NumeroCoursFils"}},
           {"TXiRelationCoursSubstitut", {"NumeroCoursNormal", "NumeroCoursSubstitut"}},
+          // The class structure.
+          {"TXiGroupe", {"Nom"}},
+          {"TXiClasse", {"Nom"}},
+          {"TXiPartition", {"NumeroClasse", "Nom"}},
+          {"TXiPartieDeClasse", {"NumeroPartition", "Nom"}},
+          {"TXiRelationGroupeComposante", {"NumeroGroupe", "GenreComposante", "NumeroComposante"}},
+          {"TXiRelationPartiesDeClasse", {"NumeroPartie1", "NumeroPartie2"}},
           // MEFs, national services, course tags and services.
           {"TXiServiceGEP",
            {"NumeroEtablissement", "NumeroProfesseur", "GenreGroupe", "NumeroGroupe", "NumeroMatiere", "NumeroModalite",
@@ -51,12 +61,50 @@ const TJeuClesReferences& JeuZYV() {
           {"TXiRelationCours", "NumeroCoursPere", "TXiCours", false},
           {"TXiRelationCoursSubstitut", "NumeroCoursNormal", "TXiCours", false},
           {"TXiRelationCoursSubstitut", "NumeroCoursSubstitut", "TXiCours", false},
+          // The class structure. The genre values are ordinals: TypeGenreRessource Professeur 0, Groupe 1,
+          // Classe 2, PartieDivision 3, Salle 4; TypeGenreGenerationAutomatiquePartie GAPMatiere 1.
+          {"TXiGroupe", "NumeroContrat", "TXiContrat", true},
+          {"TXiGroupe", "NumeroGroupeGEP", "TXiGroupeGEP", true},
+          {"TXiGroupe", "NumeroNiveau", "TXiNiveau", true},
+          {"TXiClasse", "NumeroCalendrier", "TXiCalendrier", true},
+          {"TXiClasse", "NumeroContraintes", "TXiContraintesClasse", false},
+          {"TXiClasse", "NumeroDivisionGEP", "TXiDivisionGEP", true},
+          {"TXiClasse", "NumeroEtablissement", "TXiEtablissementBase", false},
+          {"TXiClasse", "NumeroNiveau", "TXiNiveau", true},
+          {"TXiClasse", "NumeroProfPrincipal", "TXiProfesseur", false},
+          {"TXiClasse", "NumeroProfPrincipal2", "TXiProfesseur", false},
+          {"TXiPartition", "NumeroClasse", "TXiClasse", false},
+          {"TXiPartieDeClasse", "NumeroClasse", "TXiClasse", false},
+          {"TXiPartieDeClasse", "NumeroDivisionGEP", "TXiDivisionGEP", true},
+          {"TXiPartieDeClasse", "NumeroPartition", "TXiPartition", true},
+          {"TXiPartieDeClasse", "ValeurGeneration", "TXiMatiere", false, false, "GenerationAutomatique", 1},
+          {"TXiRelationGroupeComposante", "NumeroGroupe", "TXiGroupe", false},
+          // Classes first: the records the maker makes are class components.
+          {"TXiRelationGroupeComposante", "NumeroComposante", "TXiClasse", false, false, "GenreComposante", 2},
+          {"TXiRelationGroupeComposante", "NumeroComposante", "TXiPartieDeClasse", false, false, "GenreComposante", 3},
+          {"TXiRelationGroupeComposante", "NumeroComposante", "TXiProfesseur", false, false, "GenreComposante", 0},
+          {"TXiRelationGroupeComposante", "NumeroComposante", "TXiGroupe", false, false, "GenreComposante", 1},
+          {"TXiRelationGroupeComposante", "NumeroComposante", "TXiSalle", false, false, "GenreComposante", 4},
+          {"TXiRelationPartiesDeClasse", "NumeroPartie1", "TXiPartieDeClasse", false},
+          {"TXiRelationPartiesDeClasse", "NumeroPartie2", "TXiPartieDeClasse", false},
+          // The course-resource relation.
+          {"TXiRelationCoursRessource", "NumeroAlternance", "TXiAlternance", false},
+          {"TXiRelationCoursRessource", "NumeroCours", "TXiCours", false},
+          {"TXiRelationCoursRessource", "NumeroMatiere", "TXiMatiere", false},
+          {"TXiRelationCoursRessource", "NumeroPonderation", "TXiPonderation", true},
+          {"TXiRelationCoursRessource", "NumeroProfesseurProprietaire", "TXiProfesseur", true},
+          {"TXiRelationCoursRessource", "NumeroRessource", "TXiProfesseur", false, false, "GenreRessource", 0},
+          {"TXiRelationCoursRessource", "NumeroRessource", "TXiGroupe", false, false, "GenreRessource", 1},
+          {"TXiRelationCoursRessource", "NumeroRessource", "TXiClasse", false, false, "GenreRessource", 2},
+          {"TXiRelationCoursRessource", "NumeroRessource", "TXiPartieDeClasse", false, false, "GenreRessource", 3},
+          {"TXiRelationCoursRessource", "NumeroRessource", "TXiSalle", false, false, "GenreRessource", 4},
           // MEFs, national services, course tags and services.
           {"TXiServiceGEP", "NumeroDiscipline", "TXiDisciplineGEP", true},
           {"TXiServiceGEP", "NumeroEtablissement", "TXiEtablissementBase", false},
           {"TXiServiceGEP", "NumeroMatiere", "TXiMatiereGEP", false},
           {"TXiServiceGEP", "NumeroModalite", "TXiModaliteGEP", false},
           {"TXiServiceGEP", "NumeroProfesseur", "TXiProfesseurGEP", true},
+          {"TXiServiceGEP", "NumeroGroupe", "TXiDivisionGEP", false, false, "GenreGroupe", 0},
           {"TXiServiceGEP", "NumeroGroupe", "TXiGroupeGEP", false, false, "GenreGroupe", 1},
           {"TXiMEF", "NumeroMEFGEP", "TXiMEFGEP", true},
           {"TXiMEF", "NumeroNiveau", "TXiNiveau", true},
@@ -107,6 +155,38 @@ TArticlesReserves EnregistrerArticlesReserves(TBaseXiZYV& ABase) {
 
   for (uint32_t numero : {r.MatiereVide, r.PonderationNeutre, r.AlternanceVide, r.ModaliteVide, r.ModaliteCG})
     EXPECT_NE(numero, 0u);
+  return r;
+}
+
+}  // namespace nv::test
+
+namespace nv::test {
+
+TStructureReservee EnregistrerStructureReservee(TBaseXiZYV& ABase, TFabriqueArticles& AFabrique) {
+  TStructureReservee r;
+  r.ProfesseurVide = AFabrique.Creer("TXiProfesseur");
+  ABase.FProfesseur->SetNumeroArticleVide(r.ProfesseurVide);
+
+  // A new class takes the main establishment.
+  if (ABase.FEtablissementBase->NumeroPrincipal() == 0) AFabrique.Creer("TXiEtablissementBase");
+  TypeClasse classe;
+  ABase.FClasse->InitialiserArticle(classe);
+  classe.NumeroContraintes = AFabrique.Creer("TXiContraintesClasse");
+  r.ClasseVide = ABase.FClasse->CreerCS(classe);
+  ABase.FClasse->SetNumeroArticleVide(r.ClasseVide);
+
+  TypePartieDeClasse partie;
+  ABase.FPartieDeClasse->InitialiserArticle(partie);
+  partie.NumeroClasse = r.ClasseVide;
+  r.PartieVide = ABase.FPartieDeClasse->CreerCS(partie);
+  ABase.FPartieDeClasse->SetNumeroArticleVide(r.PartieVide);
+
+  TypeGroupe groupe;
+  ABase.FGroupe->InitialiserArticle(groupe);
+  r.GroupeVide = ABase.FGroupe->CreerCS(groupe);
+  ABase.FGroupe->SetNumeroArticleVide(r.GroupeVide);
+
+  for (uint32_t numero : {r.ProfesseurVide, r.ClasseVide, r.PartieVide, r.GroupeVide}) EXPECT_NE(numero, 0u);
   return r;
 }
 
