@@ -48,6 +48,8 @@ const std::vector<std::string>& TablesDrv() {
       "TXiActeurDossier", "TXiLieuDossier", "TXiObjetDossier",
       // Regimes, leaving reasons and exams.
       "TXiRegimeEleve", "TXiRegimeSortie", "TXiMotifDeSortie", "TXiExamenScolaire",
+      // Sites and rooms.
+      "TXiSite", "TXiSalleGEP", "TXiSalle",
       // Teachers: grades, statuses, career modalities, the teacher table; kinship links.
       "TXiGrade", "TXiStatut", "TXiModaliteAffectation", "TXiModaliteService", "TXiNatureSupport", "TXiProfesseur",
       "TXiLienParente",
@@ -138,6 +140,10 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiRegimeSortie", {"Code"}},
       {"TXiMotifDeSortie", {"LibelleLong"}},
       {"TXiExamenScolaire", {"Abreviation", "LibelleLong"}},
+      // Sites and rooms.
+      {"TXiSite", {"Nom"}},
+      {"TXiSalleGEP", {"Nom"}},
+      {"TXiSalle", {"Nom"}},
       // Teachers: grades, statuses, career modalities, the teacher table; kinship links.
       {"TXiGrade", {"Libelle"}},
       {"TXiStatut", {"Libelle"}},
@@ -209,6 +215,9 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       // Medical records.
       {"TXiRelationDossierInfoMedical", "NumeroDossierMedical", "TXiDossierMedical", false},
       {"TXiRelationDossierInfoMedical", "NumeroInfoMedicale", "TXiInfoMedicale", false},
+      // Rooms.
+      {"TXiSalle", "NumeroSalleGEP", "TXiSalleGEP", true},
+      {"TXiSalle", "NumeroSite", "TXiSite", false},
       // Teachers.
       {"TXiProfesseur", "NumeroAuthentifiant", "TXiAuthentifiant", false},
       {"TXiProfesseur", "NumeroAuthentifiantCAS", "TXiAuthentifiant", true},
