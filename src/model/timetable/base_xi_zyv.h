@@ -15,6 +15,8 @@
 #include "model/shared/base_xi_drv.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_etiquettes_services_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
@@ -23,9 +25,12 @@
 #include "model/timetable/table_zyv_participants_conseil.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv {
 
@@ -58,7 +63,21 @@ namespace nv {
   E(TXiRelationRelationsMatiereMEF, FRelationRelationsMatiereMEF, FRelationMatiereMEF)                               \
   E(TXiRelationCoursEtiquette, FRelationCoursEtiquette, FCours, FEtiquetteCours)                                     \
   E(TXiRelationCoursServiceGEP, FRelationCoursServiceGEP, FCours, FServiceGEP)                                       \
-  E(TXiRelationMatiereMEFGEP, FRelationMatiereMEFGEP, FMatiereGEP, FMEFGEP)
+  E(TXiRelationMatiereMEFGEP, FRelationMatiereMEFGEP, FMatiereGEP, FMEFGEP)                                          \
+  /* National pupils and structure; pupils, their responsibles, subjects and memberships. */                         \
+  E(TXiResponsablesEleveGEP, FResponsablesEleveGEP, FLienParente, FResponsableGEP)                                   \
+  E(TXiEleveGEP, FEleveGEP, FDivisionGEP, FMEFGEP, FMotifDeSortie, FPays, FProvenance, FRegimeEleve, FRegimeSortie,  \
+    FResponsablesEleveGEP, FStatutEleve, FVille)                                                                     \
+  E(TXiRelationGroupeEleveGEP, FRelationGroupeEleveGEP, FEleveGEP, FGroupeGEP)                                       \
+  E(TXiRelationMatiereEleveGEP, FRelationMatiereEleveGEP, FEleveGEP, FMatiereGEP)                                    \
+  E(TXiRelationDivisionMEFGEP, FRelationDivisionMEFGEP, FDivisionGEP, FMEFGEP)                                       \
+  E(TXiRelationGroupeDivisionGEP, FRelationGroupeDivisionGEP, FDivisionGEP, FGroupeGEP)                              \
+  E(TXiEleve, FEleve, FCoordonnees, FDivisionGEP, FEleveGEP, FEtablissementBase, FMEF, FMotifDeSortie, FPays,        \
+    FProvenance, FRegimeEleve, FRegimeSortie, FStatutEleve, FVille)                                                  \
+  E(TXiRelationClasseMEF, FRelationClasseMEF, FClasse, FMEF)                                                         \
+  E(TXiResponsablesEleve, FResponsablesEleve, FEleve, FLienParente, FResponsable)                                    \
+  E(TXiRelationRessourceEleve, FRelationRessourceEleve, FClasse, FEleve, FPartieDeClasse)                            \
+  E(TXiRelationMatiereEleve, FRelationMatiereEleve, FEleve, FMatiere)
 
 class TBaseXiZYV : public TBaseXiDrv {
   NV_CLASSE(TBaseXiZYV, TBaseXiDrv)

@@ -1,7 +1,7 @@
 // What the two pupil tables share (the timetable's pupils, `TXiEleve`, and the pupils read from the
 // national files, `TXiEleveGEP`): the birth record, the schooling record of one school year and the
 // two-entry array of the current and the previous year, the look-ups of a pupil by a field of its
-// years, and the test of a pupil having left its establishment by a date.
+// years or by name and birth date, and the test of a pupil having left its establishment by a date.
 //
 // A year's `NumeroMEF` names a MEF of the timetable in a timetable pupil and a national MEF in a national
 // pupil; every other reference of the records names the same table in both. No state. Threads: any.
@@ -14,6 +14,7 @@
 #include "core/date_heure.h"
 #include "core/listes.h"
 #include "core/type_info.h"
+#include "model/shared/horloge_tables.h"
 #include "model/shared/table_famille.h"
 
 namespace nv {
@@ -96,5 +97,38 @@ inline bool EstSortiALaDate(TDateTime ADateSortie, TDateTime ADate, TDateTime AM
   const TDateTime date = ADate == 0 ? std::floor(AMaintenant) : ADate;
   return ADateSortie != 0 && ADateSortie < date;
 }
+
+// What both pupil tables add to their generated class: the clock of today's date, the look-up by
+// surname, first name and birth date (their index 2), and the look-ups by a field of the years.
+template <class TBase>
+class TAvecAnneesEleve : public TAvecHorloge<TBase> {
+ public:
+  using TAvecHorloge<TBase>::TAvecHorloge;
+
+  uint32_t NumeroArticleDeNomPrenomEtDate(const TypeChaineCourte25& ANom, const TypeChaineCourte25& APrenom,
+                                          TDateTime ADateNaissance) {
+    return NumeroEleveDeNomPrenomEtDate(*this->FIndexParNomPrenomEtDate, ANom, APrenom, ADateNaissance);
+  }
+  // The pupils whose field of one of the years of AGenres is ANumero, each once, ascending.
+  TCardinalDynArray NumerosArticlesDeMEFNumero(uint32_t ANumero, TypeGenresAnnees AGenres) {
+    return NumerosElevesParAnnee(*this->FIndexCreation, ANumero, AGenres, &TypeInfoAnnee::NumeroMEF);
+  }
+  TCardinalDynArray NumerosArticlesDeRegimeEleveNumero(uint32_t ANumero, TypeGenresAnnees AGenres) {
+    return NumerosElevesParAnnee(*this->FIndexCreation, ANumero, AGenres, &TypeInfoAnnee::NumeroRegimeEleve);
+  }
+  TCardinalDynArray NumerosArticlesDeRegimeSortieNumero(uint32_t ANumero, TypeGenresAnnees AGenres) {
+    return NumerosElevesParAnnee(*this->FIndexCreation, ANumero, AGenres, &TypeInfoAnnee::NumeroRegimeSortie);
+  }
+  TCardinalDynArray NumerosArticlesDeStatutEleveNumero(uint32_t ANumero, TypeGenresAnnees AGenres) {
+    return NumerosElevesParAnnee(*this->FIndexCreation, ANumero, AGenres, &TypeInfoAnnee::NumeroStatutEleve);
+  }
+
+ protected:
+  // The pupil exists and has left by ADate (0: today).
+  bool EstSorti(uint32_t ANumero, TDateTime ADate) {
+    const auto* eleve = this->GetArticle(ANumero);
+    return eleve && EstSortiALaDate(eleve->FContenu.DateSortieEtablissement, ADate, this->Maintenant());
+  }
+};
 
 }  // namespace nv

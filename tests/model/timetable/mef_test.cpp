@@ -202,5 +202,23 @@ TEST_F(MEF, MothersWithoutDaughtersAndTheRelationsOfAMEF) {
   EXPECT_EQ(liens->CreerCS(doublon), 0u);
 }
 
+TEST_F(MEF, TheMEFsOfAClassAndTheClassesOfAMEF) {
+  const uint32_t c1 = FFabrique.Creer("TXiClasse"), c2 = FFabrique.Creer("TXiClasse");
+  const uint32_t a = NouveauMEF("A"), b = NouveauMEF("B");
+  auto lier = [&](uint32_t AClasse, uint32_t AMEF) {
+    TypeRelationClasseMEF l{};
+    l.NumeroClasse = AClasse;
+    l.NumeroMEF = AMEF;
+    return B->FRelationClasseMEF->CreerCS(l);
+  };
+  lier(c2, b);
+  lier(c2, a);
+  lier(c1, b);
+  EXPECT_EQ(lier(c2, a), 0u);  // a class follows a MEF once
+  EXPECT_EQ(B->FRelationClasseMEF->NumerosMEFDeClasseNumero(c2), (TCardinalDynArray{a, b}));
+  EXPECT_EQ(B->FRelationClasseMEF->NumerosClassesDeMEFNumero(b), (TCardinalDynArray{c1, c2}));
+  EXPECT_EQ(B->FRelationClasseMEF->NumerosMEFDeClasseNumero(c1 + c2 + 1), TCardinalDynArray{});
+}
+
 }  // namespace
 }  // namespace nv::test
