@@ -9,16 +9,19 @@
 //   rollbacks, on records made from those rows.
 #include <gtest/gtest.h>
 
+#include "model/shared/support/base_drv_essai.h"
 #include "model/timetable/support/cles_references_zyv.h"
 
 namespace nv::test {
 namespace {
 
+// The test base: a new teacher needs a login, and a login the enciphering it installs.
 class ClesEtReferencesZYV : public ::testing::Test {
  protected:
-  ClesEtReferencesZYV() : FBase(Creer<TBaseXiZYV>(0)) {}
+  ClesEtReferencesZYV() : FBase(B.BaseXi) {}
 
-  UniqueObjet<TBaseXiZYV> FBase;
+  TBaseEssai<TBaseXiZYV> B;
+  TBaseXiZYV* FBase;
 };
 
 TEST_F(ClesEtReferencesZYV, TheDeclarationsHoldExactlyTheKeysAndReferencesOfTheDesign) {
@@ -62,6 +65,17 @@ TEST(ConformiteZYV, RelationRelationsMatiereMEF) { VerifierConformite(&TBaseXiZY
 TEST(ConformiteZYV, RelationCoursEtiquette) { VerifierConformite(&TBaseXiZYV::FRelationCoursEtiquette); }
 TEST(ConformiteZYV, RelationCoursServiceGEP) { VerifierConformite(&TBaseXiZYV::FRelationCoursServiceGEP); }
 TEST(ConformiteZYV, RelationMatiereMEFGEP) { VerifierConformite(&TBaseXiZYV::FRelationMatiereMEFGEP); }
+TEST(ConformiteZYV, ResponsablesEleveGEP) { VerifierConformite(&TBaseXiZYV::FResponsablesEleveGEP); }
+TEST(ConformiteZYV, EleveGEP) { VerifierConformite(&TBaseXiZYV::FEleveGEP); }
+TEST(ConformiteZYV, RelationGroupeEleveGEP) { VerifierConformite(&TBaseXiZYV::FRelationGroupeEleveGEP); }
+TEST(ConformiteZYV, RelationMatiereEleveGEP) { VerifierConformite(&TBaseXiZYV::FRelationMatiereEleveGEP); }
+TEST(ConformiteZYV, RelationDivisionMEFGEP) { VerifierConformite(&TBaseXiZYV::FRelationDivisionMEFGEP); }
+TEST(ConformiteZYV, RelationGroupeDivisionGEP) { VerifierConformite(&TBaseXiZYV::FRelationGroupeDivisionGEP); }
+TEST(ConformiteZYV, Eleve) { VerifierConformite(&TBaseXiZYV::FEleve); }
+TEST(ConformiteZYV, RelationClasseMEF) { VerifierConformite(&TBaseXiZYV::FRelationClasseMEF); }
+TEST(ConformiteZYV, ResponsablesEleve) { VerifierConformite(&TBaseXiZYV::FResponsablesEleve); }
+TEST(ConformiteZYV, RelationRessourceEleve) { VerifierConformite(&TBaseXiZYV::FRelationRessourceEleve); }
+TEST(ConformiteZYV, RelationMatiereEleve) { VerifierConformite(&TBaseXiZYV::FRelationMatiereEleve); }
 
 }  // namespace
 }  // namespace nv::test
