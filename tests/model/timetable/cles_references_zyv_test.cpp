@@ -15,13 +15,10 @@
 namespace nv::test {
 namespace {
 
-// The test base: a new teacher needs a login, and a login the enciphering it installs.
 class ClesEtReferencesZYV : public ::testing::Test {
  protected:
-  ClesEtReferencesZYV() : FBase(B.BaseXi) {}
-
-  TBaseEssai<TBaseXiZYV> B;
-  TBaseXiZYV* FBase;
+  TBaseEssai<TBaseXiZYV> B;  // the tests' enciphering installed: a teacher needs logins
+  TBaseXiZYV* FBase = B.BaseXi;
 };
 
 TEST_F(ClesEtReferencesZYV, TheDeclarationsHoldExactlyTheKeysAndReferencesOfTheDesign) {

@@ -265,17 +265,45 @@ TEST_F(RelationCoursRessource, CoursesOverlappingAPlace) {
   Relation(relationAilleurs, G::Professeur, prof, Semaines(21, 25));
   Relation(a11, G::Salle, F.Creer("TXiSalle"));
 
-  const TypePlaceEtDuree place = TypePlaceEtDuree::Create(10, 2, TypeGenrePeriode::SemaineA, Semaines(1, 52));
+  const TypePlaceEtDuree place = TypePlaceEtDuree::Create(10, 2, TypeGenrePeriode::SemaineA, Semaines(1, 25));
   auto* rel = B->FRelationCoursRessource;
   TypeEnsembleStatut normaux{S::EnseignementNormal};
   EXPECT_EQ(rel->NumerosCoursDeRessourceChevauchantSur(G::Professeur, prof, normaux, place),
             (TCardinalDynArray{a11, a9, fils}));
   // The given weeks count too.
   const TypePlaceEtDuree ailleurs = TypePlaceEtDuree::Create(10, 2, TypeGenrePeriode::SemaineA, Semaines(30, 52));
-  EXPECT_EQ(rel->NumerosCoursDeRessourceChevauchantSur(G::Professeur, prof, normaux, ailleurs), TCardinalDynArray{});
+  EXPECT_EQ(rel->NumerosCoursDeRessourceChevauchantSur(G::Professeur, prof, normaux, ailleurs),
+            (TCardinalDynArray{autresSemaines}));
   TypeEnsembleStatut annules{S::EnseignementAnnule};
   EXPECT_EQ(rel->NumerosCoursDeRessourceChevauchantSur(G::Professeur, prof, annules, place),
             (TCardinalDynArray{annule}));
+}
+
+// Records read from a file may name a course or a father that does not exist (local changes are not
+// checked): the look-ups of a resource skip them instead of raising.
+TEST_F(RelationCoursRessource, TheCoursesOfAResourceSkipAMissingCourseOrFather) {
+  const uint32_t prof = Prof();
+  const uint32_t bon = Cours(10, 1);
+  TypeCours orphelin;
+  B->FCours->InitialiserArticle(orphelin);
+  orphelin.Parente = P::CoursFils;
+  orphelin.NumeroCoursPere = B->FCours->NumeroMax() + 50;
+  orphelin.Place = 10;
+  orphelin.Duree = 1;
+  orphelin.DomaineCours = TypeDomaine::DomainePlein();
+  const uint32_t fils = B->FCours->CreerArticle(orphelin);
+  ASSERT_NE(fils, 0u);
+  Relation(bon, G::Professeur, prof);
+  Relation(fils, G::Professeur, prof);
+  TypeRelationCoursRessource perdue = Nouvelle(B->FCours->NumeroMax() + 60, G::Professeur, prof);
+  ASSERT_NE(B->FRelationCoursRessource->CreerArticle(perdue), 0u);
+  auto* rel = B->FRelationCoursRessource;
+  TypeEnsembleStatut normaux{S::EnseignementNormal};
+  const TypePlaceEtDuree place = TypePlaceEtDuree::Create(10, 1, TypeGenrePeriode::SemaineAB, Semaines(1, 52));
+  EXPECT_EQ(rel->NumerosCoursDeRessourceChevauchantSur(G::Professeur, prof, normaux, place), (TCardinalDynArray{bon}));
+  EXPECT_EQ(rel->NumerosCoursDeRessource(G::Professeur, prof, normaux, Semaines(1, 52), {}, false),
+            (TCardinalDynArray{bon, fils}));
+  EXPECT_EQ(rel->NumerosArticlesDeRessource(G::Professeur, prof, normaux, Semaines(1, 52), false).size(), 2u);
 }
 
 TEST_F(RelationCoursRessource, OwnerTeachers) {

@@ -308,6 +308,22 @@ TEST_F(StructureClasses, ComponentsOfAGroup) {
   EXPECT_THROW(B->FPartieDeClasse->DetruireCS(p9), EExceptionReferencementArticleSurSuppression);
 }
 
+// A component record read from a file may name a part that does not exist (local changes are not
+// checked): it adds no class to the group's classes.
+TEST_F(StructureClasses, AMissingPartAddsNoClassToItsGroup) {
+  const uint32_t classe = Classe("5A");
+  const uint32_t groupe = Groupe("Latin");
+  Composante(groupe, G::Classe, classe);
+  TypeRelationGroupeComposante perdue{};
+  perdue.NumeroGroupe = groupe;
+  perdue.GenreComposante = G::PartieDivision;
+  perdue.NumeroComposante = B->FPartieDeClasse->NumeroMax() + 5;
+  ASSERT_NE(B->FRelationGroupeComposante->CreerArticle(perdue), 0u);
+  EnsembleCardinal classes;
+  B->FRelationGroupeComposante->EnsembleClassesDeComposantesDeGroupeNumero(groupe, classes);
+  EXPECT_EQ(classes.ToArray(), (TCardinalDynArray{classe}));
+}
+
 TEST_F(StructureClasses, GroupDefaultsAndNames) {
   const uint32_t contratVide = F.Creer("TXiContrat");
   B->FContrat->SetNumeroArticleVide(contratVide);

@@ -48,13 +48,13 @@ const std::vector<std::string>& TablesDrv() {
       "TXiActeurDossier", "TXiLieuDossier", "TXiObjetDossier",
       // Regimes, leaving reasons and exams.
       "TXiRegimeEleve", "TXiRegimeSortie", "TXiMotifDeSortie", "TXiExamenScolaire",
-      // Sites and rooms.
-      "TXiSite", "TXiSalleGEP", "TXiSalle",
       // Teachers: grades, statuses, career modalities, the teacher table; kinship links.
       "TXiGrade", "TXiStatut", "TXiModaliteAffectation", "TXiModaliteService", "TXiNatureSupport", "TXiProfesseur",
       "TXiLienParente",
       // Pupils' history and statuses; national divisions; forecast class structures.
-      "TXiClasseHistorique", "TXiEleveHistorique", "TXiStatutEleve", "TXiDivisionGEP", "TXiStructureClassePrev"};
+      "TXiClasseHistorique", "TXiEleveHistorique", "TXiStatutEleve", "TXiDivisionGEP", "TXiStructureClassePrev",
+      // Rooms (a resource of the timetable's courses).
+      "TXiSalle"};
   return tables;
 }
 
@@ -140,10 +140,6 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiRegimeSortie", {"Code"}},
       {"TXiMotifDeSortie", {"LibelleLong"}},
       {"TXiExamenScolaire", {"Abreviation", "LibelleLong"}},
-      // Sites and rooms.
-      {"TXiSite", {"Nom"}},
-      {"TXiSalleGEP", {"Nom"}},
-      {"TXiSalle", {"Nom"}},
       // Teachers: grades, statuses, career modalities, the teacher table; kinship links.
       {"TXiGrade", {"Libelle"}},
       {"TXiStatut", {"Libelle"}},
@@ -157,6 +153,8 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiEleveHistorique", {"Nom", "Prenom", "DateDeNaissance"}},
       {"TXiStatutEleve", {"LibelleLong"}},
       {"TXiDivisionGEP", {"NumeroEtablissementBase", "Partie", "Nom"}},
+      // Rooms.
+      {"TXiSalle", {"Nom"}},
   };
   return cles;
 }
@@ -215,9 +213,6 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       // Medical records.
       {"TXiRelationDossierInfoMedical", "NumeroDossierMedical", "TXiDossierMedical", false},
       {"TXiRelationDossierInfoMedical", "NumeroInfoMedicale", "TXiInfoMedicale", false},
-      // Rooms.
-      {"TXiSalle", "NumeroSalleGEP", "TXiSalleGEP", true},
-      {"TXiSalle", "NumeroSite", "TXiSite", false},
       // Teachers.
       {"TXiProfesseur", "NumeroAuthentifiant", "TXiAuthentifiant", false},
       {"TXiProfesseur", "NumeroAuthentifiantCAS", "TXiAuthentifiant", true},
@@ -243,6 +238,9 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       {"TXiDivisionGEP", "NumeroEtablissementBase", "TXiEtablissementBase", false},
       {"TXiDivisionGEP", "NumeroProfPrincipal", "TXiProfesseurGEP", true},
       {"TXiStructureClassePrev", "NumeroDiscipline", "TXiDiscipline", true},
+      // Rooms.
+      {"TXiSalle", "NumeroSalleGEP", "TXiSalleGEP", true},
+      {"TXiSalle", "NumeroSite", "TXiSite", false},
   };
   return references;
 }
@@ -629,8 +627,8 @@ void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesRef
   for (const TReferenceDeclaree& reference : AJeu.References) {
     SCOPED_TRACE(reference.Table + "." + reference.Champ);
     auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
-    // The record first: the articles made for it may point to the target's first article, so the
-    // one this record designates is made after them and no one else holds it.
+    // The record first: the articles it needs share the oldest ones, so the referenced article, made
+    // after them, is referenced by the record alone.
     TEnregistrementEssai enregistrement = fabrique.Nouveau(reference.Table);
     const uint32_t reference_ = fabrique.Creer(reference.Cible);
     if (!reference.ChampGenre.empty()) AffecterGenre(enregistrement, reference);
