@@ -630,7 +630,15 @@ void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesRef
     // The record first: the articles it needs share the oldest ones, so the referenced article, made
     // after them, is referenced by the record alone.
     TEnregistrementEssai enregistrement = fabrique.Nouveau(reference.Table);
-    const uint32_t reference_ = fabrique.Creer(reference.Cible);
+    // A target table whose records the rows cannot tell apart takes no second article: the record's
+    // own shared article is then the one it designates.
+    TEnregistrementEssai cibleNouvelle = fabrique.Nouveau(reference.Cible);
+    uint32_t reference_ = cible->CreerCS_(cibleNouvelle.Contenu());
+    if (reference_ == 0 && cible->NombreArticles() > 0) {
+      const std::vector<uint32_t> numeros = cible->NumerosArticles();
+      reference_ = *std::min_element(numeros.begin(), numeros.end());
+    }
+    ASSERT_NE(reference_, 0u);
     if (!reference.ChampGenre.empty()) AffecterGenre(enregistrement, reference);
     enregistrement.AffecterNombre(reference.Champ, Designation(reference, *cible, reference_));
     const uint32_t numero = table->CreerCS_(enregistrement.Contenu());
