@@ -1,6 +1,7 @@
 // The forecast parameter block (`TParametresPrevisionnel`): the settings of the forecast of next
 // year's structure (default class and group sizes, the two hour totals, the display preferences of the
-// forecast screens). It answers the subjects table's question of a default group size.
+// forecast screens). It answers the subjects' and the MEF tables' questions of default class and group
+// sizes.
 //
 // Setters follow the modification protocol of every block (descripteurs_parametres.h). The
 // preferences travel field by field: only the changed ones, each under its key.
@@ -12,11 +13,11 @@
 #include "core/duree.h"
 #include "kernel/parametres_base.h"
 #include "model/params/types_parametres.h"
-#include "model/shared/table_drv_matiere.h"
+#include "model/timetable/table_zyv_mef.h"
 
 namespace nv {
 
-class TParametresPrevisionnel : public TParametresBase, public TParametresPrevisionnelMatiere {
+class TParametresPrevisionnel : public TParametresBase, public TParametresPrevisionnelMEF {
   NV_CLASSE(TParametresPrevisionnel, TParametresBase)
  public:
   enum : int32_t {
@@ -54,7 +55,7 @@ class TParametresPrevisionnel : public TParametresBase, public TParametresPrevis
   double ValeurTotalHS() const { return FValeurTotalHS; }
   TypeDuree GetTotalDGH() const { return TypeDuree::Create(FValeurTotalDGH); }
   TypeDuree GetTotalHS() const { return TypeDuree::Create(FValeurTotalHS); }
-  uint32_t NombreElevesParClasseParDefaut() const { return FNombreElevesParClasseParDefaut; }
+  uint32_t NombreElevesParClasseParDefaut() const override { return FNombreElevesParClasseParDefaut; }
   uint32_t NombreElevesParGroupeParDefaut() const override { return FNombreElevesParGroupeParDefaut; }
 
  private:

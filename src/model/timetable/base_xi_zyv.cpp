@@ -17,6 +17,10 @@ void TBaseXiZYV::InstancierInfoParGenre() {
   genres.Declarer(TypeGenreRessource::Classe, FClasse);
   genres.Declarer(TypeGenreRessource::PartieDivision, FPartieDeClasse);
   genres.Declarer(TypeGenreRessource::Salle, FSalle);
+  genres.Declarer(TypeGenreGroupeServiceGEP::EstUneDivisionGEP, FDivisionGEP);
+  genres.Declarer(TypeGenreGroupeServiceGEP::EstUnGroupeGEP, FGroupeGEP);
+  genres.Declarer(TypeGenreRelationRessourceGEP::tgr_ClassePartie, FDivisionGEP);
+  genres.Declarer(TypeGenreRelationRessourceGEP::tgr_GroupeComposante, FGroupeGEP);
 }
 
 TXiClientServeur_* TBaseXiZYV::TableDuGenreRessource(TypeGenreRessource AGenre) {

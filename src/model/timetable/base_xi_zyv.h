@@ -15,14 +15,22 @@
 #include "model/shared/base_xi_drv.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/table_zyv_eleve_gep.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
+#include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv {
 
@@ -46,7 +54,30 @@ namespace nv {
   E(TXiRelationCours, FRelationCours, FCours)                                                                        \
   E(TXiRelationCoursSubstitut, FRelationCoursSubstitut, FCours)                                                      \
   E(TXiRelationCoursRessource, FRelationCoursRessource, FAlternance, FClasse, FCours, FGroupe, FMatiere,             \
-    FPartieDeClasse, FPonderation, FProfesseur, FSalle)
+    FPartieDeClasse, FPonderation, FProfesseur, FSalle)                                                              \
+  /* MEFs, national services, course tags and services. */                                                           \
+  E(TXiServiceGEP, FServiceGEP, FDisciplineGEP, FEtablissementBase, FGroupeGEP, FMatiereGEP, FModaliteGEP,           \
+    FProfesseurGEP)                                                                                                  \
+  E(TXiMEF, FMEF, FMEFGEP, FNiveau, FPrevisionnelMEF)                                                                \
+  E(TXiRelationMatiereMEF, FRelationMatiereMEF, FDiscipline, FMatiere, FMEF, FPonderation, FPrevisionnelMEF)         \
+  E(TXiRelationRelationsMatiereMEF, FRelationRelationsMatiereMEF, FRelationMatiereMEF)                               \
+  E(TXiRelationCoursEtiquette, FRelationCoursEtiquette, FCours, FEtiquetteCours)                                     \
+  E(TXiRelationCoursServiceGEP, FRelationCoursServiceGEP, FCours, FServiceGEP)                                       \
+  E(TXiRelationMatiereMEFGEP, FRelationMatiereMEFGEP, FMatiereGEP, FMEFGEP)                                          \
+  /* National pupils and structure; pupils, their responsibles, subjects and memberships. */                         \
+  E(TXiResponsablesEleveGEP, FResponsablesEleveGEP, FLienParente, FResponsableGEP)                                   \
+  E(TXiEleveGEP, FEleveGEP, FDivisionGEP, FMEFGEP, FMotifDeSortie, FPays, FProvenance, FRegimeEleve, FRegimeSortie,  \
+    FResponsablesEleveGEP, FStatutEleve, FVille)                                                                     \
+  E(TXiRelationGroupeEleveGEP, FRelationGroupeEleveGEP, FEleveGEP, FGroupeGEP)                                       \
+  E(TXiRelationMatiereEleveGEP, FRelationMatiereEleveGEP, FEleveGEP, FMatiereGEP)                                    \
+  E(TXiRelationDivisionMEFGEP, FRelationDivisionMEFGEP, FDivisionGEP, FMEFGEP)                                       \
+  E(TXiRelationGroupeDivisionGEP, FRelationGroupeDivisionGEP, FDivisionGEP, FGroupeGEP)                              \
+  E(TXiEleve, FEleve, FCoordonnees, FDivisionGEP, FEleveGEP, FEtablissementBase, FMEF, FMotifDeSortie, FPays,        \
+    FProvenance, FRegimeEleve, FRegimeSortie, FStatutEleve, FVille)                                                  \
+  E(TXiRelationClasseMEF, FRelationClasseMEF, FClasse, FMEF)                                                         \
+  E(TXiResponsablesEleve, FResponsablesEleve, FEleve, FLienParente, FResponsable)                                    \
+  E(TXiRelationRessourceEleve, FRelationRessourceEleve, FClasse, FEleve, FPartieDeClasse)                            \
+  E(TXiRelationMatiereEleve, FRelationMatiereEleve, FEleve, FMatiere)
 
 class TBaseXiZYV : public TBaseXiDrv {
   NV_CLASSE(TBaseXiZYV, TBaseXiDrv)
@@ -54,6 +85,9 @@ class TBaseXiZYV : public TBaseXiDrv {
   explicit TBaseXiZYV(uint32_t ARangBase) : TBaseXiDrv(ARangBase) {}
 
   NV_BASE_ZYV(NV_BDRV_CHAMP)
+  // What the MEF tables read of the forecast parameters (borrowed; nil until the parameter objects
+  // exist: a new MEF's class size and a new subject-MEF relation's group size are then 0).
+  const TParametresPrevisionnelMEF* FPrevisionnelMEF = nullptr;
 
   // The table of a resource genre (teacher, group, class, class part, room); nil when none.
   TXiClientServeur_* TableDuGenreRessource(TypeGenreRessource AGenre);
@@ -62,7 +96,8 @@ class TBaseXiZYV : public TBaseXiDrv {
   // The shared rows, then the rows of NV_BASE_ZYV, in order.
   void InstancierTables() override;
   // The tables of the genres the timetable tables reference by genre: the five resource genres, and the
-  // subjects for the parts made for a subject's pupils (the other ways of making a part have no table).
+  // subjects for the parts made for a subject's pupils (the other ways of making a part have no table),
+  // and the national division or group that a national service is given to or a structure link names.
   void InstancierInfoParGenre() override;
 };
 

@@ -55,6 +55,24 @@ TEST(ConformiteZYV, PartieDeClasse) { VerifierConformite(&TBaseXiZYV::FPartieDeC
 TEST(ConformiteZYV, RelationGroupeComposante) { VerifierConformite(&TBaseXiZYV::FRelationGroupeComposante); }
 TEST(ConformiteZYV, RelationPartiesDeClasse) { VerifierConformite(&TBaseXiZYV::FRelationPartiesDeClasse); }
 TEST(ConformiteZYV, RelationCoursRessource) { VerifierConformite(&TBaseXiZYV::FRelationCoursRessource); }
+TEST(ConformiteZYV, ServiceGEP) { VerifierConformite(&TBaseXiZYV::FServiceGEP); }
+TEST(ConformiteZYV, MEF) { VerifierConformite(&TBaseXiZYV::FMEF); }
+TEST(ConformiteZYV, RelationMatiereMEF) { VerifierConformite(&TBaseXiZYV::FRelationMatiereMEF); }
+TEST(ConformiteZYV, RelationRelationsMatiereMEF) { VerifierConformite(&TBaseXiZYV::FRelationRelationsMatiereMEF); }
+TEST(ConformiteZYV, RelationCoursEtiquette) { VerifierConformite(&TBaseXiZYV::FRelationCoursEtiquette); }
+TEST(ConformiteZYV, RelationCoursServiceGEP) { VerifierConformite(&TBaseXiZYV::FRelationCoursServiceGEP); }
+TEST(ConformiteZYV, RelationMatiereMEFGEP) { VerifierConformite(&TBaseXiZYV::FRelationMatiereMEFGEP); }
+TEST(ConformiteZYV, ResponsablesEleveGEP) { VerifierConformite(&TBaseXiZYV::FResponsablesEleveGEP); }
+TEST(ConformiteZYV, EleveGEP) { VerifierConformite(&TBaseXiZYV::FEleveGEP); }
+TEST(ConformiteZYV, RelationGroupeEleveGEP) { VerifierConformite(&TBaseXiZYV::FRelationGroupeEleveGEP); }
+TEST(ConformiteZYV, RelationMatiereEleveGEP) { VerifierConformite(&TBaseXiZYV::FRelationMatiereEleveGEP); }
+TEST(ConformiteZYV, RelationDivisionMEFGEP) { VerifierConformite(&TBaseXiZYV::FRelationDivisionMEFGEP); }
+TEST(ConformiteZYV, RelationGroupeDivisionGEP) { VerifierConformite(&TBaseXiZYV::FRelationGroupeDivisionGEP); }
+TEST(ConformiteZYV, Eleve) { VerifierConformite(&TBaseXiZYV::FEleve); }
+TEST(ConformiteZYV, RelationClasseMEF) { VerifierConformite(&TBaseXiZYV::FRelationClasseMEF); }
+TEST(ConformiteZYV, ResponsablesEleve) { VerifierConformite(&TBaseXiZYV::FResponsablesEleve); }
+TEST(ConformiteZYV, RelationRessourceEleve) { VerifierConformite(&TBaseXiZYV::FRelationRessourceEleve); }
+TEST(ConformiteZYV, RelationMatiereEleve) { VerifierConformite(&TBaseXiZYV::FRelationMatiereEleve); }
 
 }  // namespace
 }  // namespace nv::test

@@ -12,12 +12,14 @@
 //   tables: the declarations hold exactly the rows' keys and references; a duplicate key is refused
 //   (in another letter case too) and a key differing in any one field accepted; a required reference
 //   refuses 0 and an unknown number, an optional one accepts 0; a referenced article cannot be deleted
-//   (a reference by genre is checked so for each genre value against that value's table).
+//   (a reference by genre is checked so for each genre value against that value's table, and the genre
+//   changed alone checks the same number against the other genre's table).
 // - `TEnregistrementEssai`: a record of any table, made, copied and freed through the table's record
 //   descriptor, its fields set by name through the table's field catalogue.
 // - `TFabriqueArticles`: new records of a table of a base: the table's defaults, key fields distinct
 //   from every earlier record it made, required references to a live article (made when its table is
-//   empty); a key made only of references, or a record asked "varied", gets fresh referenced articles.
+//   empty); a key made only of references, or a record asked "varied", gets fresh referenced articles,
+//   and so does the last reference of a key made of references and enumerations.
 //
 // Field values by kind: a text (string or short string) gets letters ("B", "Ba"...: first letter upper
 // case, the others lower), a week domain one week, a Cardinal a number from 1, a date a day, an
