@@ -406,13 +406,25 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
     return std::any_of(references.begin(), references.end(),
                        [&](const TReferenceDeclaree& r) { return r.Champ == AChamp || r.ChampGenre == AChamp; });
   };
-  // Per reference field of a key: whether it must designate a fresh article.
+  auto estEnumeration = [&](const std::string& AChamp) {
+    const TInfoChamp* champ = enregistrement.Champ(AChamp);
+    return champ && champ->TypeKind() == TTypeKind::tkEnumeration;
+  };
+  // Per reference field of a key: whether it must designate a fresh article. In a key of references
+  // and enumerations, whose few values would soon repeat, the last reference does.
   std::map<std::string, bool> referencesDeCle;
   for (const TCleUnique& cle : cles) {
     const bool queDesReferences = std::all_of(cle.Champs.begin(), cle.Champs.end(), estReference);
+    std::string derniere;
+    if (std::all_of(cle.Champs.begin(), cle.Champs.end(),
+                    [&](const std::string& c) { return estReference(c) || estEnumeration(c); }))
+      for (const std::string& champ : cle.Champs)
+        if (std::any_of(references.begin(), references.end(),
+                        [&](const TReferenceDeclaree& r) { return r.Champ == champ; }))
+          derniere = champ;
     for (const std::string& champ : cle.Champs)
       if (estReference(champ))
-        referencesDeCle[champ] = AVarier || queDesReferences;
+        referencesDeCle[champ] = AVarier || queDesReferences || champ == derniere;
       else
         enregistrement.AffecterValeur(champ, indice);
   }
@@ -598,6 +610,33 @@ void VerifierReferencesNullesEtInconnues(TBaseXi& ABase, const TJeuClesReference
     const uint32_t avant = table->NombreArticles();
     EXPECT_THROW(table->CreerCS_(inconnu.Contenu()), EExceptionReferencementInvalide);
     EXPECT_EQ(table->NombreArticles(), avant);
+
+    // By genre: the genre changed alone checks the same number against each other genre's table.
+    if (reference.ChampGenre.empty()) continue;
+    for (const TReferenceDeclaree& autre : AJeu.References) {
+      if (autre.Table != reference.Table || autre.Champ != reference.Champ || autre.Genre == reference.Genre) continue;
+      SCOPED_TRACE(autre.Cible);
+      ABase.Vider();
+      TXiClientServeur_& autreCible = fabrique.Table(autre.Cible);
+      TEnregistrementEssai valide = fabrique.Nouveau(reference.Table, true);
+      AffecterGenre(valide, reference);
+      uint32_t designe = 0;
+      for (int essai = 0; essai < 50 && designe <= autreCible.NumeroMax(); ++essai)
+        designe = fabrique.Creer(reference.Cible);
+      ASSERT_GT(designe, autreCible.NumeroMax());
+      valide.AffecterNombre(reference.Champ, Designation(reference, *cible, designe));
+      const uint32_t numero = table->CreerCS_(valide.Contenu());
+      ASSERT_NE(numero, 0u);
+
+      TEnregistrementEssai bascule = valide;
+      if (table->IndexParIdent())
+        bascule.AffecterNombre("Ident", *static_cast<const uint32_t*>(table->ContenuArticle_(numero)));
+      AffecterGenre(bascule, autre);
+      EXPECT_THROW(table->ModifierCS_(numero, bascule.Contenu()), EExceptionReferencementInvalide);
+      for (int essai = 0; essai < 50 && autreCible.NumeroMax() < designe; ++essai) fabrique.Creer(autre.Cible);
+      ASSERT_TRUE(autreCible.Existe(designe));
+      EXPECT_NO_THROW(table->ModifierCS_(numero, bascule.Contenu()));
+    }
   }
 }
 
@@ -606,8 +645,18 @@ void VerifierArticlesReferencesNonSupprimables(TBaseXi& ABase, const TJeuClesRef
   for (const TReferenceDeclaree& reference : AJeu.References) {
     SCOPED_TRACE(reference.Table + "." + reference.Champ);
     auto [table, cible] = TablesVidees(ABase, fabrique, reference);  // each row on empty tables
-    const uint32_t reference_ = fabrique.Creer(reference.Cible);
+    // The record first: the articles it needs share the oldest ones, so the referenced article, made
+    // after them, is referenced by the record alone.
     TEnregistrementEssai enregistrement = fabrique.Nouveau(reference.Table);
+    // A target table whose records the rows cannot tell apart takes no second article: the record's
+    // own shared article is then the one it designates.
+    TEnregistrementEssai cibleNouvelle = fabrique.Nouveau(reference.Cible);
+    uint32_t reference_ = cible->CreerCS_(cibleNouvelle.Contenu());
+    if (reference_ == 0 && cible->NombreArticles() > 0) {
+      const std::vector<uint32_t> numeros = cible->NumerosArticles();
+      reference_ = *std::min_element(numeros.begin(), numeros.end());
+    }
+    ASSERT_NE(reference_, 0u);
     if (!reference.ChampGenre.empty()) AffecterGenre(enregistrement, reference);
     enregistrement.AffecterNombre(reference.Champ, Designation(reference, *cible, reference_));
     const uint32_t numero = table->CreerCS_(enregistrement.Contenu());
