@@ -22,6 +22,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "core/date_heure.h"
 #include "core/duree.h"
@@ -57,6 +59,21 @@ struct TErreurTachePlanifiee {
 using THorlogeTache = std::function<TDateTime()>;
 // The system's local date and time.
 TDateTime MaintenantLocal();
+
+// The clock a class reads: the one set on it (tests set a fixed or stepped one), else the system's
+// local time. A class that reads the time holds one and lets it be set through its `SetHorloge`.
+class THorloge {
+ public:
+  THorloge() = default;
+  template <class F>
+  requires(!std::is_same_v<std::remove_cvref_t<F>, THorloge> && std::is_invocable_r_v<TDateTime, F&>)
+      THorloge(F AFonction)
+      : FFonction(std::move(AFonction)) {}
+  TDateTime operator()() const { return FFonction ? FFonction() : MaintenantLocal(); }
+
+ private:
+  std::function<TDateTime()> FFonction;
+};
 
 // A task is not due while now - its date <= this (about 86 ms).
 inline constexpr double ToleranceEcheance = 1e-6;
@@ -96,7 +113,7 @@ class TCustomTachePlanifiee : public TObjetInterfacable, public virtual ITachePl
   TDateTime DateExecution() const { return FDateExecution; }
 
   void SetHorloge(THorlogeTache AHorloge) { FHorloge = std::move(AHorloge); }
-  TDateTime Maintenant() const { return FHorloge ? FHorloge() : MaintenantLocal(); }
+  TDateTime Maintenant() const { return FHorloge(); }
 
   // The timer (timed tasks only): enabled, and its interval in milliseconds.
   bool TimerActif() const;
@@ -122,7 +139,7 @@ class TCustomTachePlanifiee : public TObjetInterfacable, public virtual ITachePl
   TypeDuree FPeriode{0.0};
   QTimer* FTimer = nullptr;  // owned; timed tasks only
   bool FSeulementSurRunApplication;
-  THorlogeTache FHorloge;
+  THorloge FHorloge;
 };
 
 // The delay to arm for, in milliseconds, and the timer interval it gives (delay + margin); exposed for

@@ -23,10 +23,10 @@ class TAvecHorloge : public TBase {
 
   // An empty clock puts back the local time.
   void SetHorloge(THorlogeTable AHorloge) { FHorloge = std::move(AHorloge); }
-  TDateTime Maintenant() const { return FHorloge ? FHorloge() : MaintenantLocal(); }
+  TDateTime Maintenant() const { return FHorloge(); }
 
  private:
-  THorlogeTable FHorloge;
+  THorloge FHorloge;
 };
 
 }  // namespace nv

@@ -170,7 +170,7 @@ TClassBlackListageClientServeur::TClassBlackListageClientServeur()
 
 TClassBlackListageClientServeur::~TClassBlackListageClientServeur() = default;
 
-TDateTime TClassBlackListageClientServeur::Maintenant() const { return FHorloge ? FHorloge() : MaintenantLocal(); }
+TDateTime TClassBlackListageClientServeur::Maintenant() const { return FHorloge(); }
 
 void TClassBlackListageClientServeur::DeclarerEvenement(const std::string& ANomEvenement, bool AMachine, bool AIp,
                                                         uint32_t AMalus, uint32_t ABonus) {

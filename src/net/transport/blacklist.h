@@ -36,6 +36,7 @@
 #include <functional>
 #include <string>
 
+#include "app/taches_planifiees.h"
 #include "core/date_heure.h"
 #include "core/objet.h"
 
@@ -181,7 +182,7 @@ class TClassBlackListageClientServeur : public TObject {
   // The record leaves the blacklist with the exit points, dated now.
   bool SortirDeBlackListe(uint32_t ANumero);
 
-  std::function<TDateTime()> FHorloge;
+  THorloge FHorloge;
   uint64_t FProchaineSequence = 1;
   bool TableHashCodingIP[4][256][NombreGenresAdresse] = {};
   UniqueObjet<internal::TXiEvenementsBlackListe> FEvenements;

@@ -75,7 +75,7 @@ TCommunicationUdpServeur::~TCommunicationUdpServeur() {
   for (TFluxDistant* f : FFluxALiberer) delete f;
 }
 
-TDateTime TCommunicationUdpServeur::Maintenant() const { return FHorloge ? FHorloge() : MaintenantLocal(); }
+TDateTime TCommunicationUdpServeur::Maintenant() const { return FHorloge(); }
 
 bool TCommunicationUdpServeur::ActiverCommunication() {
   TTraceSimple::FormatterEtTracer(

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/taches_planifiees.h"
 #include "net/transport/communication_tcp.h"
 #include "net/transport/limitation_presence.h"
 
@@ -55,7 +56,7 @@ class TCommunicationUdpServeur : public TCommunicationIp {
   std::function<void()> FSurChangementClientsPresents;
   std::function<void(const TypeAdresseSocket& AAdresse, const TypeClient& AClient)> FSurDetectionServeurPresent;
   // The clock of the presence timers (local time when empty).
-  std::function<TDateTime()> FHorloge;
+  THorloge FHorloge;
 
   // --- The socket layer ---
   // Binds (port, address); AErreur receives the socket's error code on failure (10048: in use).

@@ -18,7 +18,7 @@ int64_t Seconde(TDateTime AMoment) { return static_cast<int64_t>(std::floor(AMom
 
 TClassLimitationDemandeDePresence::TClassLimitationDemandeDePresence() : FDebutLimitation(MaintenantLocal()) {}
 
-TDateTime TClassLimitationDemandeDePresence::Maintenant() const { return FHorloge ? FHorloge() : MaintenantLocal(); }
+TDateTime TClassLimitationDemandeDePresence::Maintenant() const { return FHorloge(); }
 
 bool TClassLimitationDemandeDePresence::AutoriserSignalerPresence() {
   const TDateTime maintenant = Maintenant();

@@ -22,6 +22,7 @@
 #include <functional>
 #include <string>
 
+#include "app/taches_planifiees.h"
 #include "core/date_heure.h"
 #include "core/objet.h"
 
@@ -53,7 +54,7 @@ class TClassLimitationDemandeDePresence : public TObject {
  private:
   TDateTime Maintenant() const;
 
-  std::function<TDateTime()> FHorloge;
+  THorloge FHorloge;
   uint32_t FNombreDansSecondeCourante = 0;
   int64_t FSecondeCourante = -1;
   bool FEnLimitation = false;

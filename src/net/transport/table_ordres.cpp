@@ -91,7 +91,7 @@ void TXiTraceProtocole::TracerOrdreProtocole(TXiOrdreReseau& AOrdres, const Type
   }
   if (!connu) return;
   TypeTraceProtocole ligne;
-  ligne.LaDate = FHorloge ? FHorloge() : MaintenantLocal();
+  ligne.LaDate = FHorloge();
   ligne.OrdreID = AOrdreID;
   ligne.OrdreStr = nom;
   ligne.Adresse = AAdresse;

@@ -25,6 +25,7 @@
 #include <functional>
 #include <string>
 
+#include "app/taches_planifiees.h"
 #include "core/chaine_courte.h"
 #include "core/date_heure.h"
 #include "core/evenements.h"
@@ -108,7 +109,7 @@ class TXiTraceProtocole : public TXiCourantType<TypeTraceProtocole> {
 
   TIndexXi* IndexParOrdre() const { return IndexParNumero(1); }
   // The clock of the lines (local time when empty).
-  std::function<TDateTime()> FHorloge;
+  THorloge FHorloge;
   // Told after each line added (a window refreshes itself).
   std::function<void()> SurNouvelleLigne;
 

@@ -116,7 +116,7 @@ void TTraceSimple::EcrireLigne(std::string_view aTrace) {
       fichier.reset(Creer<TFileStream>(nom, static_cast<uint16_t>(fmCreate | fmShareDenyWrite)));
     }
     std::string ligne;
-    if (FTraceDatee) ligne = DateHeureTrace(FHorloge ? FHorloge() : MaintenantLocal()) + " : ";
+    if (FTraceDatee) ligne = DateHeureTrace(FHorloge()) + " : ";
     ligne.append(static_cast<size_t>(std::max(0, FNiveauIndentation)), ' ');
     ligne.append(aTrace);
     ligne += "\r\n";

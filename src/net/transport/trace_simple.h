@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/taches_planifiees.h"
 #include "core/date_heure.h"
 #include "core/objet_interfacable.h"
 #include "core/registre.h"
@@ -154,7 +155,7 @@ class TTraceSimple : public TObjetInterfacable, public virtual IFichiersDeTrace 
   bool FTraceDatee;
   bool FTracesControle;
   uint32_t FTailleMaximalMo;
-  THorlogeTraceSimple FHorloge;
+  THorloge FHorloge;
 };
 
 template <class... Args>
