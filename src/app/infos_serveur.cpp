@@ -30,8 +30,7 @@ std::string TexteViaRelais() { return ChargerChaineRessource(GTexteViaRelais); }
 
 void TInfosServeur::VerifierDroit(uint32_t AIdentConnexionDemandeur) {
   if (FDroits.ADroit(AIdentConnexionDemandeur, DQ_UtilisateursServeur)) return;
-  const IPtr<IErreur> erreur(Creer<TErreur>("Droits insuffisants"));
-  throw EResultat(IPtr<IResultat>(erreur));
+  IPtr<IResultat>(Creer<TResultatBaseDroitsInsuffisants>())->DeclencherException();
 }
 
 TypeInfosClientsConnectes TInfosServeur::GetInfosClientsConnectes(uint32_t AIdentConnexionDemandeur) {

@@ -2,8 +2,8 @@
 // logic of the server information service, over a small interface to the server's table of connected
 // clients (`IClientsConnectes`) and a port to the rights of the connected users (`IDroitsInfosServeur`),
 // so that it runs and is tested without a network. The remote service that exposes it to the clients
-// (interface `IServiceInfosServeur`, an automatic proxy open to every client type) is built over this
-// class once the invocable-service machinery exists; its calls then give the caller's connection.
+// (interface `IServiceInfosServeur`, net/services/service_infos_serveur.h) calls it with the connection
+// whose request is being served.
 //
 // - `GetInfosClientsConnectes`: for each connected client in table order that is neither a guest
 //   (`Information` is the text "Invité") nor a relay: its name (`Information`), its workstation (host,
@@ -18,7 +18,8 @@
 //
 // Rights: listing the clients and disconnecting one require the right of the requesting connection's
 // user group over the server's users (`DQ_UtilisateursServeur`); without it the call raises the result
-// "Droits insuffisants" and changes nothing. The counts need no right (they name nobody).
+// `TResultatBaseDroitsInsuffisants` ("Droits insuffisants", a cancellation) and changes nothing. The counts need no
+// right (they name nobody).
 //
 // Threads: the main thread.
 #pragma once
@@ -63,6 +64,8 @@ class IClientsConnectes {
  public:
   virtual ~IClientsConnectes() = default;
   virtual std::vector<TypeClientConnecte> Clients() = 0;
+  // The connection whose request is being served (0 outside a request).
+  virtual uint32_t IdentConnexionCourante() = 0;
   virtual void DeconnecterClient(uint32_t AIdentConnexion, int32_t AModeDeconnexion) = 0;
 };
 

@@ -160,6 +160,8 @@ void DeclarerResultats() {
   TResultatBaseModificationImpossible::DeclarerMetaInfoClasse();
   TResultatBaseSuppressionImpossible::DeclarerMetaInfoClasse();
   TResultatBaseArticleParDefaut::DeclarerMetaInfoClasse();
+  TResultatBaseDroitsInsuffisants::DeclarerMetaInfoClasse();
+  TResultatBaseAnnulationTraitementAvecErreur::DeclarerMetaInfoClasse();
 }
 
 namespace {

@@ -25,13 +25,15 @@
 
 namespace nv {
 
-// The five texts of the database results.
+// The texts of the database results.
 inline constexpr const char* MsgArticleInexistant = "Article Inexistant";
 inline constexpr const char* MsgArticleExisteDeja = "Cet article existe déjà";
 inline constexpr const char* MsgModificationImpossible = "Modification impossible";
 inline constexpr const char* MsgSuppressionImpossible = "Suppression impossible";
 inline constexpr const char* MsgTraitementArticleParDefaut =
     "Le traitement n'est pas autorisé sur un article par défaut";
+inline constexpr const char* MsgAnnulationTraitementAvecErreur = "Erreur sur traitement comptabilisée dans les Echecs";
+inline constexpr const char* MsgDroitsInsuffisants = "Droits insuffisants";
 
 class TResultat : public TObjetSerialisable, public virtual IResultat {
   NV_OBJET_SERIALISABLE(TResultat, TObjetSerialisable)
@@ -234,6 +236,24 @@ class TResultatBaseArticleParDefaut : public TResultatBaseOperationTable {
  public:
   using TResultatBaseOperationTable::TResultatBaseOperationTable;
   std::string GetMessage() override { return MsgTraitementArticleParDefaut; }
+};
+
+// A treatment cancelled by an error: counted among the failures and the cancellations of an array
+// operation.
+class TResultatBaseAnnulationTraitementAvecErreur : public TResultatBase {
+  NV_OBJET_SERIALISABLE(TResultatBaseAnnulationTraitementAvecErreur, TResultatBase)
+ public:
+  using TResultatBase::TResultatBase;
+  std::string GetMessage() override { return MsgAnnulationTraitementAvecErreur; }
+  bool GetEstAnnulation() override { return true; }
+};
+
+// The connected user's group lacks the right the operation needs.
+class TResultatBaseDroitsInsuffisants : public TResultatBaseAnnulationTraitementAvecErreur {
+  NV_OBJET_SERIALISABLE(TResultatBaseDroitsInsuffisants, TResultatBaseAnnulationTraitementAvecErreur)
+ public:
+  using TResultatBaseAnnulationTraitementAvecErreur::TResultatBaseAnnulationTraitementAvecErreur;
+  std::string GetMessage() override { return MsgDroitsInsuffisants; }
 };
 
 // Declares every result class of this module (done at start-up; callable again after the registry

@@ -43,6 +43,7 @@
 namespace nv {
 
 using TCardinalDynArray = std::vector<uint32_t>;
+using TIntegerDynArray = std::vector<int32_t>;
 using TStringDynArray = std::vector<std::string>;
 using TObjectDynArray = std::vector<TObject*>;
 

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/support/infos_serveur_doubles.h"
 #include "core/adresses.h"
+#include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/support/journaux_espion.h"
 
@@ -20,35 +22,9 @@ namespace {
 
 using GP = TypeGenreProcess;
 
-struct TClientsFaux : IClientsConnectes {
-  std::vector<TypeClientConnecte> FClients;
-  std::vector<std::pair<uint32_t, int32_t>> FDeconnexions;
-  std::vector<TypeClientConnecte> Clients() override { return FClients; }
-  void DeconnecterClient(uint32_t AIdentConnexion, int32_t AMode) override {
-    FDeconnexions.emplace_back(AIdentConnexion, AMode);
-  }
-};
-
-struct TDroitsFaux : IDroitsInfosServeur {
-  std::set<uint32_t> FAutorises;
-  std::vector<std::string> FSujets;
-  bool ADroit(uint32_t AIdentConnexion, const std::string& ASujet) override {
-    FSujets.push_back(ASujet);
-    return FAutorises.contains(AIdentConnexion);
-  }
-};
-
 TypeClientConnecte Client(uint32_t AIdent, uint32_t AParent, const std::string& AHost, const std::string& AInfo,
                           GP AGenre = GP::GP_Client, uint16_t APort = 4000) {
-  TypeClientConnecte c;
-  c.Adresse = TIPAddress::Parse("192.168.1.20")->Address();
-  c.Port = APort;
-  c.GenreClient = AGenre;
-  c.Host = AHost;
-  c.IdentConnexion = AIdent;
-  c.IdentConnexionParent = AParent;
-  c.Information = AInfo;
-  return c;
+  return ClientConnecte(AIdent, AParent, AHost, AInfo, AGenre, APort);
 }
 
 class InfosServeur : public ::testing::Test {
@@ -65,8 +41,8 @@ class InfosServeur : public ::testing::Test {
     FDroits.FAutorises = {1};
   }
 
-  TClientsFaux FClients;
-  TDroitsFaux FDroits;
+  TClientsConnectesFaux FClients;
+  TDroitsInfosServeurFaux FDroits;
   TInfosServeur FInfos{FClients, FDroits};
 };
 
@@ -102,8 +78,9 @@ TEST_F(InfosServeur, ACallerWithoutTheRightListsAndDisconnectsNobody) {
   try {
     FInfos.DeconnecterClientConnecte(4, 1);
     ADD_FAILURE() << "no refusal";
-  } catch (const EResultat& e) {
+  } catch (const EResultatAnnulation& e) {
     EXPECT_STREQ(e.what(), "Droits insuffisants");
+    EXPECT_TRUE(ConversionDynamique<TResultatBaseDroitsInsuffisants>(e.GetResultat().get()));
   }
   EXPECT_THROW(FInfos.GetInfosClientsConnectes(4), EResultat);
   EXPECT_TRUE(FClients.FDeconnexions.empty());
