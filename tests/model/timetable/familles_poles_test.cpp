@@ -18,7 +18,7 @@ using GF = TypeGenreFamille;
 
 class FamillesPoles : public ::testing::Test {
  protected:
-  FamillesPoles() : F(*B.BaseXi, JeuZYV()), R(EnregistrerStructureReservee(*B.BaseXi, F)) {}
+  FamillesPoles() : F(*B.BaseXi, JeuZYV()) {}
 
   uint32_t Famille(const std::string& ANom, GF AGenre) {
     TypeFamille f;
@@ -47,7 +47,6 @@ class FamillesPoles : public ::testing::Test {
 
   TBaseEssai<TBaseXiZYV> B;
   TFabriqueArticles F;
-  TStructureReservee R;
 };
 
 TEST_F(FamillesPoles, ANameIsUniqueWithinItsGenreAndASubFamilyNameWithinItsFamily) {

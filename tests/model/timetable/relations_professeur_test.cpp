@@ -17,7 +17,7 @@ using Liste = std::function<TCardinalDynArray(TBaseXiZYV&, uint32_t)>;
 
 class RelationsProfesseur : public ::testing::Test {
  protected:
-  RelationsProfesseur() : F(*B.BaseXi, JeuZYV()), R(EnregistrerStructureReservee(*B.BaseXi, F)) {}
+  RelationsProfesseur() : F(*B.BaseXi, JeuZYV()) {}
 
   // A link of two articles, every other field emptied; 0 when the table refuses it.
   uint32_t Lien(const std::string& ATable, const char* AChampA, uint32_t AA, const char* AChampB, uint32_t AB) {
@@ -31,7 +31,6 @@ class RelationsProfesseur : public ::testing::Test {
 
   TBaseEssai<TBaseXiZYV> B;
   TFabriqueArticles F;
-  TStructureReservee R;
 };
 
 // --- The walks of every link table ---
@@ -224,7 +223,7 @@ TEST_F(RelationsProfesseur, IncompatiblePairsAreKeptAsGivenAndListedFromBothSide
   // First as first teacher (by second), then as second teacher (by first): (a, a) twice.
   EXPECT_EQ(t.NumerosArticlesDeProfNumero(a), (TCardinalDynArray{aa, ab, ac, aa, ba, ca}));
   EXPECT_EQ(t.NumerosArticlesDeProfNumero(b), (TCardinalDynArray{ba, ab}));
-  EXPECT_TRUE(t.NumerosArticlesDeProfNumero(R.ProfesseurVide).empty());
+  EXPECT_TRUE(t.NumerosArticlesDeProfNumero(Prof()).empty());
 }
 
 // --- The GEP teacher of an establishment ---
