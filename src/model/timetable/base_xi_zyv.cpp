@@ -21,12 +21,34 @@ void TBaseXiZYV::InstancierInfoParGenre() {
   genres.Declarer(TypeGenreGroupeServiceGEP::EstUnGroupeGEP, FGroupeGEP);
   genres.Declarer(TypeGenreRelationRessourceGEP::tgr_ClassePartie, FDivisionGEP);
   genres.Declarer(TypeGenreRelationRessourceGEP::tgr_GroupeComposante, FGroupeGEP);
+  // The elements of the families (FamAucun has no table).
+  genres.Declarer(TypeGenreFamille::FamMatiere, FMatiere);
+  genres.Declarer(TypeGenreFamille::FamProfesseur, FProfesseur);
+  genres.Declarer(TypeGenreFamille::FamGroupe, FGroupe);
+  genres.Declarer(TypeGenreFamille::FamClasse, FClasse);
+  genres.Declarer(TypeGenreFamille::FamSalle, FSalle);
+  genres.Declarer(TypeGenreFamille::FamCours, FCours);
+  genres.Declarer(TypeGenreFamille::FamEleve, FEleve);
 }
 
-TXiClientServeur_* TBaseXiZYV::TableDuGenreRessource(TypeGenreRessource AGenre) {
-  const std::vector<TXiClientServeur_*> tables = InfoParGenre().Tables(InfoType<TypeGenreRessource>());
+namespace {
+
+// The table declared for a genre value; nil when none.
+template <class TGenre>
+TXiClientServeur_* TableDuGenreDans(const TAssocParGenreValeurEtTable& AGenres, TGenre AGenre) {
+  const std::vector<TXiClientServeur_*> tables = AGenres.Tables(InfoType<TGenre>());
   const auto ordinal = static_cast<size_t>(AGenre);
   return ordinal < tables.size() ? tables[ordinal] : nullptr;
+}
+
+}  // namespace
+
+TXiClientServeur_* TBaseXiZYV::TableDuGenreRessource(TypeGenreRessource AGenre) {
+  return TableDuGenreDans(InfoParGenre(), AGenre);
+}
+
+TXiClientServeur_* TBaseXiZYV::TableDeGenreFamille(TypeGenreFamille AGenre) {
+  return TableDuGenreDans(InfoParGenre(), AGenre);
 }
 
 }  // namespace nv

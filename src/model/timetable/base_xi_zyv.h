@@ -18,66 +18,84 @@
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_famille.h"
 #include "model/timetable/table_zyv_groupe.h"
 #include "model/timetable/table_zyv_libelle_cours.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
+#include "model/timetable/table_zyv_pole_disciplinaire.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_classe_matiere.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/table_zyv_structure_gep.h"
 
 namespace nv {
 
 // The timetable tables in creation order: E(class, field, constructor arguments...).
-#define NV_BASE_ZYV(E)                                                                                               \
-  E(TXiLibelleCours, FLibelleCours)                                                                                  \
-  E(TXiModalite, FModalite, FModaliteGEP)                                                                            \
-  /* The class structure: groups, classes, partitions, parts, group components, part links. */                       \
-  E(TXiGroupe, FGroupe, FContrat, FGroupeGEP, FNiveau)                                                               \
-  E(TXiClasse, FClasse, FCalendrier, FContraintesClasse, FDivisionGEP, FEtablissementBase, FNiveau, FProfesseur,     \
-    FParametresGrille)                                                                                               \
-  E(TXiPartition, FPartition, FClasse)                                                                               \
-  E(TXiPartieDeClasse, FPartieDeClasse, FClasse, FDivisionGEP, FMatiere, FPartition)                                 \
-  E(TXiRelationGroupeComposante, FRelationGroupeComposante, FClasse, FGroupe, FPartieDeClasse)                       \
-  E(TXiRelationPartiesDeClasse, FRelationPartiesDeClasse, FPartieDeClasse)                                           \
-  E(TXiPonderation, FPonderation)                                                                                    \
-  E(TXiPresidentConseil, FPresidentConseil, FCivilite, FCoordonnees)                                                 \
-  E(TXiAutreParticipantConseil, FAutreParticipantConseil, FCivilite, FCoordonnees)                                   \
-  E(TXiCours, FCours, FAlternance, FCalendrier, FLibelleCours, FMatiere, FModalite, FPonderation, FPresidentConseil, \
-    FSite)                                                                                                           \
-  E(TXiRelationCours, FRelationCours, FCours)                                                                        \
-  E(TXiRelationCoursSubstitut, FRelationCoursSubstitut, FCours)                                                      \
-  E(TXiRelationCoursRessource, FRelationCoursRessource, FAlternance, FClasse, FCours, FGroupe, FMatiere,             \
-    FPartieDeClasse, FPonderation, FProfesseur, FSalle)                                                              \
-  /* MEFs, national services, course tags and services. */                                                           \
-  E(TXiServiceGEP, FServiceGEP, FDisciplineGEP, FEtablissementBase, FGroupeGEP, FMatiereGEP, FModaliteGEP,           \
-    FProfesseurGEP)                                                                                                  \
-  E(TXiMEF, FMEF, FMEFGEP, FNiveau, FPrevisionnelMEF)                                                                \
-  E(TXiRelationMatiereMEF, FRelationMatiereMEF, FDiscipline, FMatiere, FMEF, FPonderation, FPrevisionnelMEF)         \
-  E(TXiRelationRelationsMatiereMEF, FRelationRelationsMatiereMEF, FRelationMatiereMEF)                               \
-  E(TXiRelationCoursEtiquette, FRelationCoursEtiquette, FCours, FEtiquetteCours)                                     \
-  E(TXiRelationCoursServiceGEP, FRelationCoursServiceGEP, FCours, FServiceGEP)                                       \
-  E(TXiRelationMatiereMEFGEP, FRelationMatiereMEFGEP, FMatiereGEP, FMEFGEP)                                          \
-  /* National pupils and structure; pupils, their responsibles, subjects and memberships. */                         \
-  E(TXiResponsablesEleveGEP, FResponsablesEleveGEP, FLienParente, FResponsableGEP)                                   \
-  E(TXiEleveGEP, FEleveGEP, FDivisionGEP, FMEFGEP, FMotifDeSortie, FPays, FProvenance, FRegimeEleve, FRegimeSortie,  \
-    FResponsablesEleveGEP, FStatutEleve, FVille)                                                                     \
-  E(TXiRelationGroupeEleveGEP, FRelationGroupeEleveGEP, FEleveGEP, FGroupeGEP)                                       \
-  E(TXiRelationMatiereEleveGEP, FRelationMatiereEleveGEP, FEleveGEP, FMatiereGEP)                                    \
-  E(TXiRelationDivisionMEFGEP, FRelationDivisionMEFGEP, FDivisionGEP, FMEFGEP)                                       \
-  E(TXiRelationGroupeDivisionGEP, FRelationGroupeDivisionGEP, FDivisionGEP, FGroupeGEP)                              \
-  E(TXiEleve, FEleve, FCoordonnees, FDivisionGEP, FEleveGEP, FEtablissementBase, FMEF, FMotifDeSortie, FPays,        \
-    FProvenance, FRegimeEleve, FRegimeSortie, FStatutEleve, FVille)                                                  \
-  E(TXiRelationClasseMEF, FRelationClasseMEF, FClasse, FMEF)                                                         \
-  E(TXiResponsablesEleve, FResponsablesEleve, FEleve, FLienParente, FResponsable)                                    \
-  E(TXiRelationRessourceEleve, FRelationRessourceEleve, FClasse, FEleve, FPartieDeClasse)                            \
-  E(TXiRelationMatiereEleve, FRelationMatiereEleve, FEleve, FMatiere)
+#define NV_BASE_ZYV(E)                                                                                                \
+  E(TXiLibelleCours, FLibelleCours)                                                                                   \
+  E(TXiModalite, FModalite, FModaliteGEP)                                                                             \
+  /* The class structure: groups, classes, partitions, parts, group components, part links. */                        \
+  E(TXiGroupe, FGroupe, FContrat, FGroupeGEP, FNiveau)                                                                \
+  E(TXiClasse, FClasse, FCalendrier, FContraintesClasse, FDivisionGEP, FEtablissementBase, FNiveau, FProfesseur,      \
+    FParametresGrille)                                                                                                \
+  E(TXiPartition, FPartition, FClasse)                                                                                \
+  E(TXiPartieDeClasse, FPartieDeClasse, FClasse, FDivisionGEP, FMatiere, FPartition)                                  \
+  E(TXiRelationGroupeComposante, FRelationGroupeComposante, FClasse, FGroupe, FPartieDeClasse)                        \
+  E(TXiRelationPartiesDeClasse, FRelationPartiesDeClasse, FPartieDeClasse)                                            \
+  E(TXiPonderation, FPonderation)                                                                                     \
+  E(TXiPresidentConseil, FPresidentConseil, FCivilite, FCoordonnees)                                                  \
+  E(TXiAutreParticipantConseil, FAutreParticipantConseil, FCivilite, FCoordonnees)                                    \
+  E(TXiCours, FCours, FAlternance, FCalendrier, FLibelleCours, FMatiere, FModalite, FPonderation, FPresidentConseil,  \
+    FSite)                                                                                                            \
+  E(TXiRelationCours, FRelationCours, FCours)                                                                         \
+  E(TXiRelationCoursSubstitut, FRelationCoursSubstitut, FCours)                                                       \
+  E(TXiRelationCoursRessource, FRelationCoursRessource, FAlternance, FClasse, FCours, FGroupe, FMatiere,              \
+    FPartieDeClasse, FPonderation, FProfesseur, FSalle)                                                               \
+  /* MEFs, national services, course tags and services. */                                                            \
+  E(TXiServiceGEP, FServiceGEP, FDisciplineGEP, FEtablissementBase, FGroupeGEP, FMatiereGEP, FModaliteGEP,            \
+    FProfesseurGEP)                                                                                                   \
+  E(TXiMEF, FMEF, FMEFGEP, FNiveau, FPrevisionnelMEF)                                                                 \
+  E(TXiRelationMatiereMEF, FRelationMatiereMEF, FDiscipline, FMatiere, FMEF, FPonderation, FPrevisionnelMEF)          \
+  E(TXiRelationRelationsMatiereMEF, FRelationRelationsMatiereMEF, FRelationMatiereMEF)                                \
+  E(TXiRelationCoursEtiquette, FRelationCoursEtiquette, FCours, FEtiquetteCours)                                      \
+  E(TXiRelationCoursServiceGEP, FRelationCoursServiceGEP, FCours, FServiceGEP)                                        \
+  E(TXiRelationMatiereMEFGEP, FRelationMatiereMEFGEP, FMatiereGEP, FMEFGEP)                                           \
+  /* National pupils and structure; pupils, their responsibles, subjects and memberships. */                          \
+  E(TXiResponsablesEleveGEP, FResponsablesEleveGEP, FLienParente, FResponsableGEP)                                    \
+  E(TXiEleveGEP, FEleveGEP, FDivisionGEP, FMEFGEP, FMotifDeSortie, FPays, FProvenance, FRegimeEleve, FRegimeSortie,   \
+    FResponsablesEleveGEP, FStatutEleve, FVille)                                                                      \
+  E(TXiRelationGroupeEleveGEP, FRelationGroupeEleveGEP, FEleveGEP, FGroupeGEP)                                        \
+  E(TXiRelationMatiereEleveGEP, FRelationMatiereEleveGEP, FEleveGEP, FMatiereGEP)                                     \
+  E(TXiRelationDivisionMEFGEP, FRelationDivisionMEFGEP, FDivisionGEP, FMEFGEP)                                        \
+  E(TXiRelationGroupeDivisionGEP, FRelationGroupeDivisionGEP, FDivisionGEP, FGroupeGEP)                               \
+  E(TXiEleve, FEleve, FCoordonnees, FDivisionGEP, FEleveGEP, FEtablissementBase, FMEF, FMotifDeSortie, FPays,         \
+    FProvenance, FRegimeEleve, FRegimeSortie, FStatutEleve, FVille)                                                   \
+  E(TXiRelationClasseMEF, FRelationClasseMEF, FClasse, FMEF)                                                          \
+  E(TXiResponsablesEleve, FResponsablesEleve, FEleve, FLienParente, FResponsable)                                     \
+  E(TXiRelationRessourceEleve, FRelationRessourceEleve, FClasse, FEleve, FPartieDeClasse)                             \
+  E(TXiRelationMatiereEleve, FRelationMatiereEleve, FEleve, FMatiere)                                                 \
+  /* Teachers' links, poles and class subjects; families (the relation table gets no course table). */                \
+  E(TXiRelationProfesseurProfesseurGEP, FRelationProfesseurProfesseurGEP, FProfesseur, FProfesseurGEP)                \
+  E(TXiRelationProfMatiere, FRelationProfMatiere, FMatiere, FProfesseur)                                              \
+  E(TXiRelationClasseMatiere, FRelationClasseMatiere, FClasse, FMatiere)                                              \
+  E(TXiRelationProfAHE, FRelationProfAHE, FAHE, FProfesseur)                                                          \
+  E(TXiFamille, FFamille)                                                                                             \
+  E(TXiSousFamille, FSousFamille, FFamille)                                                                           \
+  E(TXiRelationFamille, FRelationFamille, FClasse, nullptr, FEleve, FFamille, FGroupe, FMatiere, FProfesseur, FSalle, \
+    FSousFamille)                                                                                                     \
+  E(TXiRelationProfsIncompatibles, FRelationProfsIncompatibles, FProfesseur)                                          \
+  E(TXiRelationProfNiveau, FRelationProfNiveau, FNiveau, FProfesseur)                                                 \
+  E(TXiRelationRemplacantMatiere, FRelationRemplacantMatiere, FMatiere, FProfesseur)                                  \
+  E(TXiPoleDisciplinaire, FPoleDisciplinaire, FProfesseur)                                                            \
+  E(TXiRelationProfPoleDisciplinaire, FRelationProfPoleDisciplinaire, FPoleDisciplinaire, FProfesseur)
 
 class TBaseXiZYV : public TBaseXiDrv {
   NV_CLASSE(TBaseXiZYV, TBaseXiDrv)
@@ -91,6 +109,8 @@ class TBaseXiZYV : public TBaseXiDrv {
 
   // The table of a resource genre (teacher, group, class, class part, room); nil when none.
   TXiClientServeur_* TableDuGenreRessource(TypeGenreRessource AGenre);
+  // The table of a family genre (subject, teacher, group, class, room, course, pupil); nil for FamAucun.
+  TXiClientServeur_* TableDeGenreFamille(TypeGenreFamille AGenre);
 
  protected:
   // The shared rows, then the rows of NV_BASE_ZYV, in order.

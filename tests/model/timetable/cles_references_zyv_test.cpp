@@ -73,6 +73,21 @@ TEST(ConformiteZYV, RelationClasseMEF) { VerifierConformite(&TBaseXiZYV::FRelati
 TEST(ConformiteZYV, ResponsablesEleve) { VerifierConformite(&TBaseXiZYV::FResponsablesEleve); }
 TEST(ConformiteZYV, RelationRessourceEleve) { VerifierConformite(&TBaseXiZYV::FRelationRessourceEleve); }
 TEST(ConformiteZYV, RelationMatiereEleve) { VerifierConformite(&TBaseXiZYV::FRelationMatiereEleve); }
+// Teachers' links, poles and class subjects; families.
+TEST(ConformiteZYV, RelationProfesseurProfesseurGEP) {
+  VerifierConformite(&TBaseXiZYV::FRelationProfesseurProfesseurGEP);
+}
+TEST(ConformiteZYV, RelationProfMatiere) { VerifierConformite(&TBaseXiZYV::FRelationProfMatiere); }
+TEST(ConformiteZYV, RelationClasseMatiere) { VerifierConformite(&TBaseXiZYV::FRelationClasseMatiere); }
+TEST(ConformiteZYV, RelationProfAHE) { VerifierConformite(&TBaseXiZYV::FRelationProfAHE); }
+TEST(ConformiteZYV, Famille) { VerifierConformite(&TBaseXiZYV::FFamille); }
+TEST(ConformiteZYV, SousFamille) { VerifierConformite(&TBaseXiZYV::FSousFamille); }
+TEST(ConformiteZYV, RelationFamille) { VerifierConformite(&TBaseXiZYV::FRelationFamille); }
+TEST(ConformiteZYV, RelationProfsIncompatibles) { VerifierConformite(&TBaseXiZYV::FRelationProfsIncompatibles); }
+TEST(ConformiteZYV, RelationProfNiveau) { VerifierConformite(&TBaseXiZYV::FRelationProfNiveau); }
+TEST(ConformiteZYV, RelationRemplacantMatiere) { VerifierConformite(&TBaseXiZYV::FRelationRemplacantMatiere); }
+TEST(ConformiteZYV, PoleDisciplinaire) { VerifierConformite(&TBaseXiZYV::FPoleDisciplinaire); }
+TEST(ConformiteZYV, RelationProfPoleDisciplinaire) { VerifierConformite(&TBaseXiZYV::FRelationProfPoleDisciplinaire); }
 
 }  // namespace
 }  // namespace nv::test
