@@ -21,12 +21,41 @@ void TBaseXiZYV::InstancierInfoParGenre() {
   genres.Declarer(TypeGenreGroupeServiceGEP::EstUnGroupeGEP, FGroupeGEP);
   genres.Declarer(TypeGenreRelationRessourceGEP::tgr_ClassePartie, FDivisionGEP);
   genres.Declarer(TypeGenreRelationRessourceGEP::tgr_GroupeComposante, FGroupeGEP);
+  genres.Declarer(TypeGenreArticleDispo::GA_Professeur, FProfesseur);
+  genres.Declarer(TypeGenreArticleDispo::GA_Classe, FClasse);
+  genres.Declarer(TypeGenreArticleDispo::GA_Salle, FSalle);
+  genres.Declarer(TypeGenreArticleDispo::GA_Cours, FCours);
+  genres.Declarer(TypeGenreCauseAnnulation::gcaAbsence, FAbsenceRessource);  // the other causes have no table
+  genres.Declarer(TypeGenreRessourceEx::greProfesseur, FProfesseur);
+  genres.Declarer(TypeGenreRessourceEx::greGroupe, FGroupe);
+  genres.Declarer(TypeGenreRessourceEx::greClasse, FClasse);
+  genres.Declarer(TypeGenreRessourceEx::grePartieDivision, FPartieDeClasse);
+  genres.Declarer(TypeGenreRessourceEx::greSalle, FSalle);
+  genres.Declarer(TypeGenreRessourceEx::greEleve, FEleve);
+  genres.Declarer(TypeGenreRessourceEx::greResponsable, FResponsable);
 }
 
-TXiClientServeur_* TBaseXiZYV::TableDuGenreRessource(TypeGenreRessource AGenre) {
-  const std::vector<TXiClientServeur_*> tables = InfoParGenre().Tables(InfoType<TypeGenreRessource>());
+namespace {
+
+template <class E>
+TXiClientServeur_* TableDuGenre(TAssocParGenreValeurEtTable& AGenres, E AGenre) {
+  const std::vector<TXiClientServeur_*> tables = AGenres.Tables(InfoType<E>());
   const auto ordinal = static_cast<size_t>(AGenre);
   return ordinal < tables.size() ? tables[ordinal] : nullptr;
+}
+
+}  // namespace
+
+TXiClientServeur_* TBaseXiZYV::TableDuGenreRessource(TypeGenreRessource AGenre) {
+  return TableDuGenre(InfoParGenre(), AGenre);
+}
+
+TXiClientServeur_* TBaseXiZYV::TableDuGenreRessourceEx(TypeGenreRessourceEx AGenre) {
+  return TableDuGenre(InfoParGenre(), AGenre);
+}
+
+TXiClientServeur_* TBaseXiZYV::TableArticleDispoDuGenre(TypeGenreArticleDispo AGenre) {
+  return TableDuGenre(InfoParGenre(), AGenre);
 }
 
 }  // namespace nv
