@@ -36,8 +36,11 @@ TCardinalDynArray TXiDisponibilite::Entrees(const TypeDisponibilite& AMasque, in
   if (nombre == 0) return numeros;
   numeros.reserve(nombre);
   TypeIter<TypeDisponibilite> iter = FIndexParArticleEtGenreDispo->InitSearch(AMasque, ANiveau);
-  for (uint32_t lus = 0; lus < nombre && iter.Suivant(); ++lus)
-    if (AGarder(iter.FArticle->FContenu)) numeros.push_back(iter.Numero());
+  for (uint32_t lus = 0; lus < nombre && iter.Suivant(); ++lus) {
+    const TypeDisponibilite& disponibilite = iter.FArticle->FContenu;
+    if (FIndexParArticleEtGenreDispo->ComparaisonArticles_(disponibilite, AMasque, ANiveau) != 0) break;
+    if (AGarder(disponibilite)) numeros.push_back(iter.Numero());
+  }
   return numeros;
 }
 

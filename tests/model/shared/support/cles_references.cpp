@@ -428,9 +428,10 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
       const TInfoChamp* info = enregistrement.Champ(champ);
       if (estReference(champ)) {
         referencesDeCle[champ] = AVarier || queDesReferences || champ == derniere;
-      } else if (info && info->TypeKind() == TTypeKind::tkRecord && info->TypeInfo() &&
+      } else if (info && info->TypeKind() == TTypeKind::tkRecord && !info->StringRepr() && info->TypeInfo() &&
                  !info->TypeInfo()->Champs.empty()) {
-        // A record compared whole: each of its fields but its references and genres takes a value.
+        // A record compared whole (not a text or a domain, which have their own values): each of its
+        // fields but its references and genres takes a value.
         for (const TChampType& sousChamp : info->TypeInfo()->Champs) {
           const std::string chemin = champ + "." + sousChamp.Nom;
           if (!estReference(chemin)) enregistrement.AffecterValeur(chemin, indice);
