@@ -39,16 +39,25 @@ TypeAbsenceRessource MasqueRessource(TypeGenreRessource AGenre, uint32_t ANumero
   return masque;
 }
 
+auto MemeRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
+  return [AGenre, ANumero](const TypeAbsenceRessource& A) {
+    return A.GenreRessource == AGenre && A.NumeroRessource == ANumero;
+  };
+}
+bool Toutes(const TypeAbsenceRessource&) { return true; }
+
 }  // namespace
 
 TCardinalDynArray TXiAbsenceRessource::NumerosArticlesDeRessourceNumeroEtGenre(uint32_t ANumero,
                                                                                TypeGenreRessource AGenre) {
-  return FIndexParRessourceEtFin->TrouverNumeros(MasqueRessource(AGenre, ANumero), 2).ToArray();
+  return NumerosDeLaCle(*FIndexParRessourceEtFin, MasqueRessource(AGenre, ANumero), 2, MemeRessource(AGenre, ANumero),
+                        Toutes);
 }
 
 TCardinalDynArray TXiAbsenceRessource::NumerosArticlesDeRessourceNumeroEtGenreParDebut(uint32_t ANumero,
                                                                                        TypeGenreRessource AGenre) {
-  return FIndexParRessourceDebutEtMotif->TrouverNumeros(MasqueRessource(AGenre, ANumero), 2).ToArray();
+  return NumerosDeLaCle(*FIndexParRessourceDebutEtMotif, MasqueRessource(AGenre, ANumero), 2,
+                        MemeRessource(AGenre, ANumero), Toutes);
 }
 
 TCardinalDynArray TXiAbsenceRessource::NumerosArticlesDuGenre(TypeGenreRessource AGenre) {

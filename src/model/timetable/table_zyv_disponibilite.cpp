@@ -3,6 +3,7 @@
 
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_salle.h"
+#include "model/timetable/parcours_liens.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_cours.h"
 
@@ -31,17 +32,13 @@ bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B) {
 
 template <class FGarder>
 TCardinalDynArray TXiDisponibilite::Entrees(const TypeDisponibilite& AMasque, int32_t ANiveau, FGarder AGarder) {
-  TCardinalDynArray numeros;
-  const uint32_t nombre = FIndexParArticleEtGenreDispo->NombreArticlesEgaux(AMasque, ANiveau);
-  if (nombre == 0) return numeros;
-  numeros.reserve(nombre);
-  TypeIter<TypeDisponibilite> iter = FIndexParArticleEtGenreDispo->InitSearch(AMasque, ANiveau);
-  for (uint32_t lus = 0; lus < nombre && iter.Suivant(); ++lus) {
-    const TypeDisponibilite& disponibilite = iter.FArticle->FContenu;
-    if (FIndexParArticleEtGenreDispo->ComparaisonArticles_(disponibilite, AMasque, ANiveau) != 0) break;
-    if (AGarder(disponibilite)) numeros.push_back(iter.Numero());
-  }
-  return numeros;
+  return NumerosDeLaCle(
+      *FIndexParArticleEtGenreDispo, AMasque, ANiveau,
+      [&](const TypeDisponibilite& A) {
+        return A.GenreArticle == AMasque.GenreArticle && (ANiveau < 2 || A.NumeroArticle == AMasque.NumeroArticle) &&
+               (ANiveau < 3 || A.GenreDisponibilite == AMasque.GenreDisponibilite);
+      },
+      AGarder);
 }
 
 TCardinalDynArray TXiDisponibilite::NumerosArticlesDArticleNumeroEtGenre(uint32_t ANumero,

@@ -72,8 +72,8 @@ class TXiDisponibilite : public TXiDisponibilite_Base {
                                                                      const TypeDomaine& ADomaineDeReference);
 
  private:
-  // The entries of index 2 equal to the mask on its first ANiveau fields that AGarder keeps; the
-  // result is reserved once for every entry of the key.
+  // The entries of index 2 equal to the mask on its first ANiveau fields that AGarder keeps; the result
+  // is the only allocation.
   template <class FGarder>
   TCardinalDynArray Entrees(const TypeDisponibilite& AMasque, int32_t ANiveau, FGarder AGarder);
 };
