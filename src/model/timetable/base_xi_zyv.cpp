@@ -29,6 +29,18 @@ void TBaseXiZYV::InstancierInfoParGenre() {
   genres.Declarer(TypeGenreFamille::FamSalle, FSalle);
   genres.Declarer(TypeGenreFamille::FamCours, FCours);
   genres.Declarer(TypeGenreFamille::FamEleve, FEleve);
+  genres.Declarer(TypeGenreArticleDispo::GA_Professeur, FProfesseur);
+  genres.Declarer(TypeGenreArticleDispo::GA_Classe, FClasse);
+  genres.Declarer(TypeGenreArticleDispo::GA_Salle, FSalle);
+  genres.Declarer(TypeGenreArticleDispo::GA_Cours, FCours);
+  genres.Declarer(TypeGenreCauseAnnulation::gcaAbsence, FAbsenceRessource);  // the other causes have no table
+  genres.Declarer(TypeGenreRessourceEx::greProfesseur, FProfesseur);
+  genres.Declarer(TypeGenreRessourceEx::greGroupe, FGroupe);
+  genres.Declarer(TypeGenreRessourceEx::greClasse, FClasse);
+  genres.Declarer(TypeGenreRessourceEx::grePartieDivision, FPartieDeClasse);
+  genres.Declarer(TypeGenreRessourceEx::greSalle, FSalle);
+  genres.Declarer(TypeGenreRessourceEx::greEleve, FEleve);
+  genres.Declarer(TypeGenreRessourceEx::greResponsable, FResponsable);
 }
 
 namespace {
@@ -48,6 +60,14 @@ TXiClientServeur_* TBaseXiZYV::TableDuGenreRessource(TypeGenreRessource AGenre) 
 }
 
 TXiClientServeur_* TBaseXiZYV::TableDeGenreFamille(TypeGenreFamille AGenre) {
+  return TableDuGenreDans(InfoParGenre(), AGenre);
+}
+
+TXiClientServeur_* TBaseXiZYV::TableDuGenreRessourceEx(TypeGenreRessourceEx AGenre) {
+  return TableDuGenreDans(InfoParGenre(), AGenre);
+}
+
+TXiClientServeur_* TBaseXiZYV::TableArticleDispoDuGenre(TypeGenreArticleDispo AGenre) {
   return TableDuGenreDans(InfoParGenre(), AGenre);
 }
 

@@ -13,8 +13,12 @@
 #include <cstdint>
 
 #include "model/shared/base_xi_drv.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_disponibilite.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
 #include "model/timetable/table_zyv_etiquettes_services_cours.h"
@@ -23,18 +27,22 @@
 #include "model/timetable/table_zyv_libelle_cours.h"
 #include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
 #include "model/timetable/table_zyv_participants_conseil.h"
 #include "model/timetable/table_zyv_partie_de_classe.h"
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
 #include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
 #include "model/timetable/table_zyv_relation_classe_matiere.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
 #include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_saisie_precision.h"
 #include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/table_zyv_structure_gep.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace nv {
 
@@ -95,7 +103,27 @@ namespace nv {
   E(TXiRelationProfNiveau, FRelationProfNiveau, FNiveau, FProfesseur)                                                 \
   E(TXiRelationRemplacantMatiere, FRelationRemplacantMatiere, FMatiere, FProfesseur)                                  \
   E(TXiPoleDisciplinaire, FPoleDisciplinaire, FProfesseur)                                                            \
-  E(TXiRelationProfPoleDisciplinaire, FRelationProfPoleDisciplinaire, FPoleDisciplinaire, FProfesseur)
+  E(TXiRelationProfPoleDisciplinaire, FRelationProfPoleDisciplinaire, FPoleDisciplinaire, FProfesseur)                \
+  /* Absences and cancellations, subject constraints and violations, availabilities and holidays, */                  \
+  /* modification and publication dates, placement preferences, precision entries. */                                 \
+  E(TXiMotifAbsenceRessource, FMotifAbsenceRessource)                                                                 \
+  E(TXiAbsenceRessource, FAbsenceRessource, FClasse, FMotifAbsenceRessource, FProfesseur)                             \
+  E(TXiRelationAbsenceProf, FRelationAbsenceProf, FAbsenceRessource, FProfesseur)                                     \
+  E(TXiAnnulationCours, FAnnulationCours, FAbsenceRessource, FCours)                                                  \
+  E(TXiContrainteMatiereClasse, FContrainteMatiereClasse, FClasse, FMatiere)                                          \
+  E(TXiViolation, FViolation, FClasse, FContrainteMatiereClasse, FPartieDeClasse, FProfesseur, FSalle)                \
+  E(TXiRelationViolationCours, FRelationViolationCours, FCours, FViolation)                                           \
+  E(TXiDisponibilite, FDisponibilite, FClasse, FCours, FProfesseur, FSalle)                                           \
+  E(TXiJourFerie, FJourFerie)                                                                                         \
+  E(TXiModificationRessource, FModificationRessource, FClasse, FEleve, FGroupe, FPartieDeClasse, FProfesseur,         \
+    FResponsable, FSalle)                                                                                             \
+  E(TXiPublication, FPublication, FCalendrier, FClasse, FEleve, FGroupe, FPartieDeClasse, FProfesseur, FResponsable,  \
+    FSalle)                                                                                                           \
+  E(TXiPrefsOptim, FPrefsOptim, FClasse, FProfesseur)                                                                 \
+  E(TXiPrioriteRessourceGroupeDeSalles, FPrioriteRessourceGroupeDeSalles, FClasse, FGroupe, FPartieDeClasse,          \
+    FProfesseur, FSalle)                                                                                              \
+  E(TXiRelationAssouplissementMatiereRessource, FRelationAssouplissementMatiereRessource, FClasse, FMatiere)          \
+  E(TXiSaisiePrecision, FSaisiePrecision, FAlternance, FMatiere, FPartition, FPonderation, FRelationCoursRessource)
 
 class TBaseXiZYV : public TBaseXiDrv {
   NV_CLASSE(TBaseXiZYV, TBaseXiDrv)
@@ -111,13 +139,17 @@ class TBaseXiZYV : public TBaseXiDrv {
   TXiClientServeur_* TableDuGenreRessource(TypeGenreRessource AGenre);
   // The table of a family genre (subject, teacher, group, class, room, course, pupil); nil for FamAucun.
   TXiClientServeur_* TableDeGenreFamille(TypeGenreFamille AGenre);
+  // The same for the extended genres (pupils and responsibles too) and for the articles of availabilities.
+  TXiClientServeur_* TableDuGenreRessourceEx(TypeGenreRessourceEx AGenre);
+  TXiClientServeur_* TableArticleDispoDuGenre(TypeGenreArticleDispo AGenre);
 
  protected:
   // The shared rows, then the rows of NV_BASE_ZYV, in order.
   void InstancierTables() override;
   // The tables of the genres the timetable tables reference by genre: the five resource genres, and the
   // subjects for the parts made for a subject's pupils (the other ways of making a part have no table),
-  // and the national division or group that a national service is given to or a structure link names.
+  // and the national division or group that a national service is given to or a structure link names;
+  // the extended genres, the articles of availabilities and the absences behind cancellations.
   void InstancierInfoParGenre() override;
 };
 

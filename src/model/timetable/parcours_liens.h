@@ -1,6 +1,7 @@
 // Walks of the timetable's link tables: the other side of the links of one article (a pupil's groups, a
 // class's MEFs, a course's national services...), read from an index whose first field is that
-// article's, and the articles a condition keeps, in creation order.
+// article's, the articles a condition keeps, in creation order, and the entries of one key of an index
+// gathered with no allocation but the result.
 // No state. Threads: the table's.
 #pragma once
 
@@ -32,6 +33,34 @@ TCardinalDynArray ArticlesTels(TIndexCreation<T>& AIndexCreation, FGarder AGarde
   TypeIter<T> iter = AIndexCreation.FromStart();
   while (iter.Suivant())
     if (AGarder(iter.FArticle->FContenu)) numeros.push_back(iter.Numero());
+  return numeros;
+}
+
+// The entries of AIndex from the first one not below AMasque on its first ANiveau fields, while
+// AMemeCle holds, that AGarder keeps, in index order. The result is the only allocation: up to 64
+// numbers are gathered on the stack first; beyond, a second walk fills a result reserved once.
+template <class T, class FMemeCle, class FGarder>
+TCardinalDynArray NumerosDeLaCle(TIndexComparaison<T>& AIndex, const T& AMasque, int32_t ANiveau, FMemeCle AMemeCle,
+                                 FGarder AGarder) {
+  auto parcourir = [&](auto AFaire) {
+    TypeIter<T> iter = AIndex.InitSearch(AMasque, ANiveau);
+    while (iter.Suivant() && AMemeCle(iter.FArticle->FContenu))
+      if (AGarder(iter.FArticle->FContenu)) AFaire(iter.Numero());
+  };
+  constexpr size_t TailleTampon = 64;
+  uint32_t tampon[TailleTampon];
+  size_t nombre = 0;
+  parcourir([&](uint32_t ANumero) {
+    if (nombre < TailleTampon) tampon[nombre] = ANumero;
+    ++nombre;
+  });
+  TCardinalDynArray numeros;
+  if (nombre <= TailleTampon) {
+    numeros.assign(tampon, tampon + nombre);
+    return numeros;
+  }
+  numeros.reserve(nombre);
+  parcourir([&](uint32_t ANumero) { numeros.push_back(ANumero); });
   return numeros;
 }
 

@@ -1,7 +1,7 @@
 // The declaration form of the tables, checked on the test set of twenty declared tables: what each
 // entry kind produces (fields, numbered indexes, constructor tables, references by number, ident,
-// genre, element and self, lookups and walks, ident management), the typed family operations, the
-// protection policies, and the refusal of an index over an unknown field.
+// genre (also on fields of a nested record), element and self, lookups and walks, ident management), the typed family
+// operations, the protection policies, and the refusal of an index over an unknown field.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -42,6 +42,25 @@ class TXiEssaiMethode : public TXiEssaiMethode_Base {
   }
   TIndexComparaison<TypeEssaiMethode>* FIndexParChiffre;
 };
+
+// A reference by genre whose number and genre sit in a nested record.
+struct TypeCibleEssai {
+  TypeGenreEssai Genre;
+  uint32_t Numero;
+};
+
+}  // namespace nv
+
+NV_RECORD(nv::TypeCibleEssai, Genre, Numero)
+
+namespace nv {
+
+#define NV_TABLE_EssaiSignalement(E) \
+  E(Champ, uint32_t, Ident)          \
+  E(Champ, TypeCibleEssai, Cible)    \
+  E(ReferenceDuGenre, "Cible.Numero", Cible.Genre, NullInterdit)
+NV_TABLE(EssaiSignalement)
+NV_TABLE_DEFINITIONS(EssaiSignalement)
 
 namespace {
 
@@ -248,6 +267,31 @@ TEST_F(DeclarationTables, ReferencesByNumberSelfIdentElementAndGenre) {
   absence.NumeroRessource = pere;
   EXPECT_NO_THROW(Absences->ModifierCS(nAbsence, absence));
   EXPECT_NO_THROW(Salles->DetruireCS(autreSalle));
+}
+
+TEST_F(DeclarationTables, AReferenceByGenreMayLieInANestedRecord) {
+  auto* signalements = Ajouter(Creer<TXiEssaiSignalement_Base>());
+  signalements->SetInfoParGenre(&FGenres);
+  signalements->InitialiserReferencement();
+  ASSERT_EQ(signalements->Referencements().size(), 1u);
+  const auto* parGenre = dynamic_cast<const TReferencementParGenre*>(signalements->Referencements()[0]);
+  ASSERT_NE(parGenre, nullptr);
+  EXPECT_EQ(parGenre->FChamp->NomChamp(), "Cible.Numero");
+  EXPECT_EQ(parGenre->FChampGenre->NomChamp(), "Cible.Genre");
+
+  const uint32_t salle = Salle("S", 10);
+  TypeEssaiSignalement s{};
+  s.Cible = {TypeGenreEssai::geSalle, salle};
+  const uint32_t numero = signalements->CreerCS(s);
+  ASSERT_NE(numero, 0u);
+  EXPECT_THROW(Salles->DetruireCS(salle), EExceptionReferencementArticleSurSuppression);
+  // The genre changed alone checks the same number in the courses.
+  s = signalements->Get(numero);
+  s.Cible.Genre = TypeGenreEssai::geCours;
+  EXPECT_THROW(signalements->ModifierCS(numero, s), EExceptionReferencementInvalide);
+  s.Cible.Numero = UnCours(Salle("T", 5));
+  EXPECT_NO_THROW(signalements->ModifierCS(numero, s));
+  EXPECT_NO_THROW(Salles->DetruireCS(salle));
 }
 
 TEST_F(DeclarationTables, IdentManagementAndTypedOperations) {

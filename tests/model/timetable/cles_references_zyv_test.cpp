@@ -88,6 +88,26 @@ TEST(ConformiteZYV, RelationProfNiveau) { VerifierConformite(&TBaseXiZYV::FRelat
 TEST(ConformiteZYV, RelationRemplacantMatiere) { VerifierConformite(&TBaseXiZYV::FRelationRemplacantMatiere); }
 TEST(ConformiteZYV, PoleDisciplinaire) { VerifierConformite(&TBaseXiZYV::FPoleDisciplinaire); }
 TEST(ConformiteZYV, RelationProfPoleDisciplinaire) { VerifierConformite(&TBaseXiZYV::FRelationProfPoleDisciplinaire); }
+// Absences, constraints, violations, availabilities, dates, preferences, precisions.
+TEST(ConformiteZYV, MotifAbsenceRessource) { VerifierConformite(&TBaseXiZYV::FMotifAbsenceRessource); }
+TEST(ConformiteZYV, AbsenceRessource) { VerifierConformite(&TBaseXiZYV::FAbsenceRessource); }
+TEST(ConformiteZYV, RelationAbsenceProf) { VerifierConformite(&TBaseXiZYV::FRelationAbsenceProf); }
+TEST(ConformiteZYV, AnnulationCours) { VerifierConformite(&TBaseXiZYV::FAnnulationCours); }
+TEST(ConformiteZYV, ContrainteMatiereClasse) { VerifierConformite(&TBaseXiZYV::FContrainteMatiereClasse); }
+TEST(ConformiteZYV, Violation) { VerifierConformite(&TBaseXiZYV::FViolation); }
+TEST(ConformiteZYV, RelationViolationCours) { VerifierConformite(&TBaseXiZYV::FRelationViolationCours); }
+TEST(ConformiteZYV, Disponibilite) { VerifierConformite(&TBaseXiZYV::FDisponibilite); }
+TEST(ConformiteZYV, JourFerie) { VerifierConformite(&TBaseXiZYV::FJourFerie); }
+TEST(ConformiteZYV, ModificationRessource) { VerifierConformite(&TBaseXiZYV::FModificationRessource); }
+TEST(ConformiteZYV, Publication) { VerifierConformite(&TBaseXiZYV::FPublication); }
+TEST(ConformiteZYV, PrefsOptim) { VerifierConformite(&TBaseXiZYV::FPrefsOptim); }
+TEST(ConformiteZYV, PrioriteRessourceGroupeDeSalles) {
+  VerifierConformite(&TBaseXiZYV::FPrioriteRessourceGroupeDeSalles);
+}
+TEST(ConformiteZYV, RelationAssouplissementMatiereRessource) {
+  VerifierConformite(&TBaseXiZYV::FRelationAssouplissementMatiereRessource);
+}
+TEST(ConformiteZYV, SaisiePrecision) { VerifierConformite(&TBaseXiZYV::FSaisiePrecision); }
 
 }  // namespace
 }  // namespace nv::test

@@ -313,6 +313,8 @@ void TEnregistrementEssai::AffecterValeur(std::string_view ANom, uint32_t AIndic
     champ->StringRepr()->FromStrinRepr(valeur, "[" + std::to_string(AIndice % 52 + 1) + "]");
   } else if (champ->TypeKind() == TTypeKind::tkInteger && champ->Size() == 4) {
     *static_cast<uint32_t*>(valeur) = AIndice + 1;
+  } else if (champ->TypeKind() == TTypeKind::tkInteger && champ->Size() == 1) {
+    *static_cast<uint8_t*>(valeur) = static_cast<uint8_t>(AIndice);
   } else if (champ->TypeKind() == TTypeKind::tkFloat && champ->Size() == 8) {
     *static_cast<double*>(valeur) = 40000.0 + AIndice;
   } else if (champ->TypeKind() == TTypeKind::tkEnumeration && champ->Size() == 1) {
@@ -422,11 +424,22 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
         if (std::any_of(references.begin(), references.end(),
                         [&](const TReferenceDeclaree& r) { return r.Champ == champ; }))
           derniere = champ;
-    for (const std::string& champ : cle.Champs)
-      if (estReference(champ))
+    for (const std::string& champ : cle.Champs) {
+      const TInfoChamp* info = enregistrement.Champ(champ);
+      if (estReference(champ)) {
         referencesDeCle[champ] = AVarier || queDesReferences || champ == derniere;
-      else
+      } else if (info && info->TypeKind() == TTypeKind::tkRecord && !info->StringRepr() && info->TypeInfo() &&
+                 !info->TypeInfo()->Champs.empty()) {
+        // A record compared whole (not a text or a domain, which have their own values): each of its
+        // fields but its references and genres takes a value.
+        for (const TChampType& sousChamp : info->TypeInfo()->Champs) {
+          const std::string chemin = champ + "." + sousChamp.Nom;
+          if (!estReference(chemin)) enregistrement.AffecterValeur(chemin, indice);
+        }
+      } else {
         enregistrement.AffecterValeur(champ, indice);
+      }
+    }
   }
   for (const TReferenceDeclaree& reference : references) {
     uint32_t numero = 0;

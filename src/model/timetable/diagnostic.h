@@ -1,0 +1,106 @@
+// The placement diagnostics (`TypeDiagnostic`): the 65 reasons why the engine refuses or penalises a
+// place, `DiagAucun` (no reason) first. They live with the tables because the tables store them (a
+// violation's identity, a relaxed diagnostic) and the tables lie below the engine, which uses this
+// same enumeration. One byte, ordinals 0 to 64 in the order below; a plain type, any thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/type_info.h"
+
+namespace nv {
+
+enum class TypeDiagnostic : uint8_t {
+  DiagAucun,
+  DiagVoeuCours,
+  DiagVoeuRessource,
+  DiagRepartitionQuinzaine,
+  DiagMaximumHoraireRessourceJourneeAB,
+  DiagMaximumHoraireRessourceMatinAB,
+  DiagMaximumHoraireRessourceSoirAB,
+  DiagMaximumHoraireRessourceMatinOuSoirAB,
+  DiagMaximumHoraireRessourceJourneeQ,
+  DiagMaximumHoraireRessourceMatinQ,
+  DiagMaximumHoraireRessourceSoirQ,
+  DiagMaximumHoraireRessourceMatinOuSoirQ,
+  DiagPlageHoraireGarantie,
+  DiagDemiJourneeTravaillee,
+  DiagSuccessionMatiere,
+  DiagMatieresIncompatiblesJournee,
+  DiagMatieresIncompatiblesMatin,
+  DiagMatieresIncompatiblesSoir,
+  DiagMatieresIncompatiblesMatinOuSoir,
+  DiagMatieresIncompatiblesDeuxJours,
+  DiagRecreation,
+  DiagMaximumHoraireMatiereJourneeAB,
+  DiagMaximumHoraireMatiereMatinAB,
+  DiagMaximumHoraireMatiereSoirAB,
+  DiagMaximumHoraireMatiereMatinOuSoirAB,
+  DiagMaximumHoraireMatiereJourneeQ,
+  DiagMaximumHoraireMatiereMatinQ,
+  DiagMaximumHoraireMatiereSoirQ,
+  DiagMaximumHoraireMatiereMatinOuSoirQ,
+  DiagIndisponibiliteSoupleClasse,
+  DiagIndisponibiliteSoupleProf,
+  DiagIndisponibiliteSoupleSalle,
+  DiagIndisponibiliteSoupleCours,
+  DiagPoidsPedagogiquesJournee,
+  DiagPoidsPedagogiquesMatin,
+  DiagPoidsPedagogiquesSoir,
+  DiagPoidsPedagogiquesMatinOuSoir,
+  DiagSitesIncompatiblesHeureTransition,
+  DiagSitesIncompatiblesDureeTrajet,
+  DiagSitesIncompatiblesNbTransitions,
+  DiagDemiPensionPasDeService,
+  DiagDemiPensionMaximaDepasses,
+  DiagIndisponibiliteCours,
+  DiagChoixSemaineCours,
+  DiagIndisponibiliteDureRessource,
+  DiagPicOccupation,
+  DiagOccupeCoursPrioritaire,
+  DiagOccupe,
+  DiagOrdreHebdo,
+  DiagOccupeVerrouilleDure,
+  DiagProblemeSurSalle,
+  DiagPeriodeCloturee,
+  DiagIndisponibiliteEtablissement,
+  DiagHorsGrille,
+  DiagJoursEcourtesGarantis,
+  DiagAbsenceRessource,
+  DiagRemplacementHorsTrou,
+  DiagRemplacementHorsJourneePresence,
+  DiagRemplacementHorsDemiJourneePresence,
+  DiagRemplacementHorsPriorite1,
+  DiagRemplacementHorsPriorite2,
+  DiagJourFerie,
+  DiagPresenceConseil,
+  DiagEnchainementImposeJournee,
+  DiagEnchainementImposeDemiJournee
+};
+inline constexpr size_t NombreDiagnostics = 65;
+static_assert(static_cast<size_t>(TypeDiagnostic::DiagEnchainementImposeDemiJournee) + 1 == NombreDiagnostics);
+
+}  // namespace nv
+
+NV_ENUMERATION(nv::TypeDiagnostic, DiagAucun, DiagVoeuCours, DiagVoeuRessource, DiagRepartitionQuinzaine,
+               DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB,
+               DiagMaximumHoraireRessourceSoirAB, DiagMaximumHoraireRessourceMatinOuSoirAB,
+               DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ, DiagMaximumHoraireRessourceSoirQ,
+               DiagMaximumHoraireRessourceMatinOuSoirQ, DiagPlageHoraireGarantie, DiagDemiJourneeTravaillee,
+               DiagSuccessionMatiere, DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesMatin,
+               DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir, DiagMatieresIncompatiblesDeuxJours,
+               DiagRecreation, DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinAB,
+               DiagMaximumHoraireMatiereSoirAB, DiagMaximumHoraireMatiereMatinOuSoirAB,
+               DiagMaximumHoraireMatiereJourneeQ, DiagMaximumHoraireMatiereMatinQ, DiagMaximumHoraireMatiereSoirQ,
+               DiagMaximumHoraireMatiereMatinOuSoirQ, DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
+               DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteSoupleCours, DiagPoidsPedagogiquesJournee,
+               DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesSoir, DiagPoidsPedagogiquesMatinOuSoir,
+               DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+               DiagSitesIncompatiblesNbTransitions, DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses,
+               DiagIndisponibiliteCours, DiagChoixSemaineCours, DiagIndisponibiliteDureRessource, DiagPicOccupation,
+               DiagOccupeCoursPrioritaire, DiagOccupe, DiagOrdreHebdo, DiagOccupeVerrouilleDure, DiagProblemeSurSalle,
+               DiagPeriodeCloturee, DiagIndisponibiliteEtablissement, DiagHorsGrille, DiagJoursEcourtesGarantis,
+               DiagAbsenceRessource, DiagRemplacementHorsTrou, DiagRemplacementHorsJourneePresence,
+               DiagRemplacementHorsDemiJourneePresence, DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2,
+               DiagJourFerie, DiagPresenceConseil, DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee)

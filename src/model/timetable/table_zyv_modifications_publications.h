@@ -1,0 +1,108 @@
+// Table units dating, week by week, the changes and the publications of each resource's timetable:
+// - `TXiModificationRessource`: per resource (teacher, group, class, class part, room, pupil or
+//   responsible: a reference by extended genre) and kind of timetable, the moment of the last change
+//   of each week;
+// - `TXiPublication`: per kind of publication, resource and calendar (0 allowed), the moment each week
+//   was last published.
+// A moment of 0 means never. No state beyond the articles; the tables given to the constructors are
+// borrowed. Threads: the base's.
+#pragma once
+
+#include <cstdint>
+
+#include "core/date_heure.h"
+#include "core/listes.h"
+#include "model/shared/table_declaration.h"
+
+namespace nv {
+
+// The genres of resource extended with pupils and their responsibles.
+enum class TypeGenreRessourceEx : uint8_t {
+  greProfesseur,
+  greGroupe,
+  greClasse,
+  grePartieDivision,
+  greSalle,
+  greEleve,
+  greResponsable
+};
+enum class TypeGenreModificationRessource : uint8_t { gmrEdt, gmrEdtActualise };
+enum class TypeGenrePublication : uint8_t { gpEdtImpression, gpEdtHTML, gpEdtActualiseHTML };
+
+inline constexpr int NombreSemainesDates = 52;
+// Element w - 1 for week w; 0 means never.
+using TypeDatesParSemaine = TDateTime[NombreSemainesDates];
+
+}  // namespace nv
+
+NV_ENUMERATION(nv::TypeGenreRessourceEx, greProfesseur, greGroupe, greClasse, grePartieDivision, greSalle, greEleve,
+               greResponsable)
+NV_ENUMERATION(nv::TypeGenreModificationRessource, gmrEdt, gmrEdtActualise)
+NV_ENUMERATION(nv::TypeGenrePublication, gpEdtImpression, gpEdtHTML, gpEdtActualiseHTML)
+
+namespace nv {
+
+#define NV_TABLE_ModificationRessource(E)                                                                            \
+  E(Champ, uint32_t, Ident)                                                                                          \
+  E(Champ, TypeGenreRessourceEx, GenreRessource)                                                                     \
+  E(Champ, uint32_t, NumeroRessource)                                                                                \
+  E(Champ, TypeGenreModificationRessource, GenreModification)                                                        \
+  E(Champ, TypeDatesParSemaine, DatesModification)                                                                   \
+  E(Table, Classe)                                                                                                   \
+  E(Table, Eleve)                                                                                                    \
+  E(Table, Groupe)                                                                                                   \
+  E(Table, PartieDeClasse)                                                                                           \
+  E(Table, Professeur)                                                                                               \
+  E(Table, Responsable)                                                                                              \
+  E(Table, Salle)                                                                                                    \
+  E(Index, GenreModificationEtRessource, Unique, "GenreRessource", "NumeroRessource", "GenreModification")           \
+  E(ReferenceDuGenre, "NumeroRessource", GenreRessource, NullInterdit)                                               \
+  E(Cle, NumeroArticleDeGenreModificationEtRessource, GenreModificationEtRessource, GenreRessource, NumeroRessource, \
+    GenreModification)
+
+NV_TABLE(ModificationRessource)
+
+class TXiModificationRessource : public TXiModificationRessource_Base {
+  NV_CLASSE(TXiModificationRessource, TXiModificationRessource_Base)
+ public:
+  using TXiModificationRessource_Base::TXiModificationRessource_Base;
+
+  // Both kinds of timetable of the resource (index 2).
+  TCardinalDynArray NumerosArticlesDeRessourceNumeroEtGenre(uint32_t ANumero, TypeGenreRessourceEx AGenre);
+};
+
+#define NV_TABLE_Publication(E)                                                                                    \
+  E(Champ, uint32_t, Ident)                                                                                        \
+  E(Champ, TypeGenreRessourceEx, GenreRessource)                                                                   \
+  E(Champ, uint32_t, NumeroRessource)                                                                              \
+  E(Champ, TypeGenrePublication, GenrePublication)                                                                 \
+  E(Champ, TypeDatesParSemaine, DatesPublication)                                                                  \
+  E(Champ, uint32_t, NumeroCalendrier)                                                                             \
+  E(Table, Calendrier)                                                                                             \
+  E(Table, Classe)                                                                                                 \
+  E(Table, Eleve)                                                                                                  \
+  E(Table, Groupe)                                                                                                 \
+  E(Table, PartieDeClasse)                                                                                         \
+  E(Table, Professeur)                                                                                             \
+  E(Table, Responsable)                                                                                            \
+  E(Table, Salle)                                                                                                  \
+  E(Index, GenrePublicationRessourceEtCalendrier, Unique, "GenrePublication", "GenreRessource", "NumeroRessource", \
+    "NumeroCalendrier")                                                                                            \
+  E(Reference, "NumeroCalendrier", Calendrier, NullAutorise)                                                       \
+  E(ReferenceDuGenre, "NumeroRessource", GenreRessource, NullInterdit)                                             \
+  E(Cle, NumeroArticleDeGenrePublicationRessourceEtCalendrier, GenrePublicationRessourceEtCalendrier,              \
+    GenrePublication, GenreRessource, NumeroRessource, NumeroCalendrier)                                           \
+  E(Liste, NumerosArticlesDeCalendrierNumero, NumeroCalendrier)
+
+NV_TABLE(Publication)
+
+class TXiPublication : public TXiPublication_Base {
+  NV_CLASSE(TXiPublication, TXiPublication_Base)
+ public:
+  using TXiPublication_Base::TXiPublication_Base;
+
+  // Every publication of the resource, in ascending article number.
+  TCardinalDynArray NumerosArticlesDeRessourceNumeroEtGenre(uint32_t ANumero, TypeGenreRessourceEx AGenre);
+};
+
+}  // namespace nv
