@@ -73,6 +73,28 @@ TEST(ConformiteZYV, RelationClasseMEF) { VerifierConformite(&TBaseXiZYV::FRelati
 TEST(ConformiteZYV, ResponsablesEleve) { VerifierConformite(&TBaseXiZYV::FResponsablesEleve); }
 TEST(ConformiteZYV, RelationRessourceEleve) { VerifierConformite(&TBaseXiZYV::FRelationRessourceEleve); }
 TEST(ConformiteZYV, RelationMatiereEleve) { VerifierConformite(&TBaseXiZYV::FRelationMatiereEleve); }
+// The forecast.
+TEST(ConformiteZYV, AlignementPrevisionnel) { VerifierConformite(&TBaseXiZYV::FAlignementPrevisionnel); }
+TEST(ConformiteZYV, AlignementMatierePrevisionnel) { VerifierConformite(&TBaseXiZYV::FAlignementMatierePrevisionnel); }
+TEST(ConformiteZYV, ServicePrevisionnel) { VerifierConformite(&TBaseXiZYV::FServicePrevisionnel); }
+TEST(ConformiteZYV, RelationServicesPrevisionnels) { VerifierConformite(&TBaseXiZYV::FRelationServicesPrevisionnels); }
+TEST(ConformiteZYV, CoursPrevisionnel) { VerifierConformite(&TBaseXiZYV::FCoursPrevisionnel); }
+TEST(ConformiteZYV, ProfesseurPrevisionnel) { VerifierConformite(&TBaseXiZYV::FProfesseurPrevisionnel); }
+TEST(ConformiteZYV, RelationProfesseurPrevisionnel) {
+  VerifierConformite(&TBaseXiZYV::FRelationProfesseurPrevisionnel);
+}
+TEST(ConformiteZYV, StructurePRV) { VerifierConformite(&TBaseXiZYV::FStructurePRV); }
+TEST(ConformiteZYV, RelationDisciplineStructurePRV) {
+  VerifierConformite(&TBaseXiZYV::FRelationDisciplineStructurePRV);
+}
+TEST(ConformiteZYV, RelationStructureMatiereMEF) { VerifierConformite(&TBaseXiZYV::FRelationStructureMatiereMEF); }
+TEST(ConformiteZYV, RelationStructureServiceClassePrev) {
+  VerifierConformite(&TBaseXiZYV::FRelationStructureServiceClassePrev);
+}
+TEST(ConformiteZYV, RelationClassePrevMef) { VerifierConformite(&TBaseXiZYV::FRelationClassePrevMef); }
+TEST(ConformiteZYV, RelationServicePrevisionnelMatiereMEF) {
+  VerifierConformite(&TBaseXiZYV::FRelationServicePrevisionnelMatiereMEF);
+}
 
 }  // namespace
 }  // namespace nv::test
