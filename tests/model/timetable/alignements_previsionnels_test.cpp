@@ -19,7 +19,6 @@ class AlignementsPrevisionnels : public PrevisionnelEssai {
 
 TEST_F(AlignementsPrevisionnels, TheDefaultColourIsNoColourWhileANewAlignmentHasColourZero) {
   static_assert(TXiAlignementPrevisionnel::CouleurParDefaut() == 0x1FFFFFFF);
-  EXPECT_NE(TXiAlignementPrevisionnel::CouleurParDefaut(), 0x20000000);
   const uint32_t alignement = Alignement();
   EXPECT_EQ(B->FAlignementPrevisionnel->Get(alignement).Couleur, 0);
   EXPECT_EQ(B->FAlignementPrevisionnel->NumerosArticlesDeMatiereNumero(FMatiere), (TCardinalDynArray{alignement}));

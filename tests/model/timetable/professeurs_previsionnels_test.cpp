@@ -62,10 +62,13 @@ TEST_F(ProfesseursPrevisionnels, ALinkToAMissingPosition) {
   TypeRelationProfesseurPrevisionnel lien{};
   lien.NumeroPere = g;
   lien.NumeroFils = manquant;
+  lien.Ident = 901;  // local creations give no ident
   const uint32_t lienManquant = Liens().CreerArticle(lien);
   lien.NumeroPere = manquant;
   lien.NumeroFils = a;
+  lien.Ident = 902;
   const uint32_t lienSous = Liens().CreerArticle(lien);
+  ASSERT_NE(lienManquant, 0u);
   ASSERT_NE(lienSous, 0u);
   EXPECT_TRUE(Liens().NumerosFilsDeProfesseurPrevisionnel(g).empty());
   EXPECT_EQ(Liens().EnsembleRelationsDeProfesseurPrevisionnelPere(g).ToArray(),
@@ -150,6 +153,7 @@ TEST_F(ProfesseursPrevisionnels, WalksEndOnALoopOfLinks) {
     TypeRelationProfesseurPrevisionnel lien{};
     lien.NumeroPere = pere;
     lien.NumeroFils = enfant;
+    lien.Ident = 900 + enfant;  // a local creation gives no ident
     liens.push_back(Liens().CreerArticle(lien));
     ASSERT_NE(liens.back(), 0u);
   }

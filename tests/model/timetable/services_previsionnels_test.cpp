@@ -101,6 +101,7 @@ TEST_F(ServicesPrevisionnels, ChildrenThatAreFathersOrMissingInTheTotals) {
   TypeRelationServicesPrevisionnels lien{};
   lien.NumeroServicePere = f;
   lien.NumeroServiceFils = 999;
+  lien.Ident = 999;  // a local creation gives no ident
   ASSERT_NE(Liens().CreerArticle(lien), 0u);
   EXPECT_EQ(Liens().ValeurTotalDureeDuGenreFilsDePereNumero(f, G::gdpDedoublee), Heures(2));
   EXPECT_THROW(Liens().FilsDuServicePereNonModifies(f), EExceptionArticleInexistant);
@@ -266,6 +267,7 @@ TEST_F(ServicesPrevisionnels, WalksEndOnLoops) {
     TypeRelationServicesPrevisionnels lien{};
     lien.NumeroServicePere = pere;
     lien.NumeroServiceFils = enfant;
+    lien.Ident = 900 + enfant;  // a local creation gives no ident
     ASSERT_NE(Liens().CreerArticle(lien), 0u);
   }
   EXPECT_EQ(Liens().EnsembleServicesFilsDeServicePrevNumero(x, true).ToArray(), (TCardinalDynArray{y, z}));

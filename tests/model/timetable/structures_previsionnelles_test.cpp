@@ -80,7 +80,10 @@ TEST_F(StructuresPrevisionnelles, DisciplineLinksKeepTheDefaultAndTheDisciplineA
     EXPECT_EQ(Disciplines().GetTableauDeStructurePRVEtDisciplineParDefautOuDiscipline(s, c.discipline), c.liens);
   }
   // Over the subject: each structure's links, one structure after the other.
-  const uint32_t t = Structure([](auto& s) { s.NombreClasses = 1; });
+  const uint32_t t = Structure([](auto& s) {
+    s.GenreDuree = TypeGenreDureePrev::gdpDedoublee;
+    s.NombreClasses = 1;
+  });
   const uint32_t classeT = LienDiscipline(t, GS::GS_Classe, 1, d1);
   EXPECT_EQ(Disciplines().GetTableauDeMatiereEtDisciplineParDefautOuDiscipline(FMatiere, d1),
             (TCardinalDynArray{classe1, classe2, classeT}));

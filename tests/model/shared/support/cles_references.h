@@ -22,8 +22,8 @@
 //   and so does the last reference of a key made of references and enumerations.
 //
 // Field values by kind: a text (string or short string) gets letters ("B", "Ba"...: first letter upper
-// case, the others lower), a week domain one week, a Cardinal a number from 1, a date a day, an
-// enumeration one of its values. Threads: one thread.
+// case, the others lower), a week domain one week, a duration a number of hours from 1, a Cardinal a
+// number from 1, a date a day, an enumeration one of its values. Threads: one thread.
 #pragma once
 
 #include <cstdint>

@@ -75,7 +75,7 @@ const TJeuClesReferences& JeuZYV() {
           {"TXiRelationDisciplineStructurePRV", {"NumeroStructure", "GenreStructure", "IndiceStructure"}},
           {"TXiRelationStructureMatiereMEF", {"NumeroStructure", "NumeroRelationMatiereMEF"}},
           {"TXiRelationStructureServiceClassePrev", {"NumeroStructure", "NumeroService"}},
-          {"TXiRelationClassePrevMef", {"NumeroClassePrev", "NumeroMEF"}},
+          {"TXiRelationClassePrevMef", {"NumeroClassePrev", "NumeroMef"}},
           {"TXiRelationServicePrevisionnelMatiereMEF", {"NumeroServicePrev", "NumeroRelationMatiereMEF"}},
       },
       {
@@ -254,7 +254,7 @@ const TJeuClesReferences& JeuZYV() {
           {"TXiRelationStructureServiceClassePrev", "NumeroService", "TXiServicePrevisionnel", false},
           {"TXiRelationStructureServiceClassePrev", "NumeroStructure", "TXiStructureClassePrev", false},
           {"TXiRelationClassePrevMef", "NumeroClassePrev", "TXiClassePrev", false},
-          {"TXiRelationClassePrevMef", "NumeroMEF", "TXiMEF", false},
+          {"TXiRelationClassePrevMef", "NumeroMef", "TXiMEF", false},
           {"TXiRelationServicePrevisionnelMatiereMEF", "NumeroRelationMatiereMEF", "TXiRelationMatiereMEF", false},
           {"TXiRelationServicePrevisionnelMatiereMEF", "NumeroServicePrev", "TXiServicePrevisionnel", false},
       },
