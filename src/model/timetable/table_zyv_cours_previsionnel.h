@@ -18,6 +18,7 @@
 
 #include "core/duree.h"
 #include "core/listes.h"
+#include "core/type_info.h"
 #include "model/shared/table_declaration.h"
 
 namespace nv {
@@ -43,6 +44,35 @@ struct TOrdreCompositionCoursPrev {
 };
 
 using TypeListeCompositionCoursPrev = TEMPLATE_LISTE<TypeCompositionCoursPrev, TOrdreCompositionCoursPrev>;
+
+}  // namespace nv
+
+NV_RECORD(nv::TypeCompositionCoursPrev, NombreCours, DureeCours, Quinzaine, Dedoublement)
+
+// The composition list described as a dynamic array of compositions, so that the field catalogue of a
+// course compares and shows the list by its items, not by its storage handle. Reaching an item through
+// the description first gives the list its own storage (a write through it cannot reach a copy).
+template <>
+struct nv::TypeInfoDe<nv::TypeListeCompositionCoursPrev> {
+  static const ::nv::TTypeInfo* Get() {
+    using L = ::nv::TypeListeCompositionCoursPrev;
+    static const ::nv::TTypeInfo* info = [] {
+      auto* i = ::nv::detail::NouvelleInfo<L>("TypeListeCompositionCoursPrev", ::nv::TTypeKind::tkDynArray);
+      i->TypeElement = ::nv::InfoType<::nv::TypeCompositionCoursPrev>();
+      i->Longueur = [](const void* t) { return static_cast<size_t>(static_cast<const L*>(t)->Count()); };
+      i->Element = [](void* t, size_t k) -> void* {
+        L& liste = *static_cast<L*>(t);
+        const auto indice = static_cast<int32_t>(k);
+        liste.SetItem(indice, liste.GetItem(indice));
+        return const_cast<::nv::TypeCompositionCoursPrev*>(&liste.GetItem(indice));
+      };
+      return i;
+    }();
+    return info;
+  }
+};
+
+namespace nv {
 
 #define NV_TABLE_CoursPrevisionnel(E)                                                                      \
   E(Champ, uint32_t, Ident)                                                                                \

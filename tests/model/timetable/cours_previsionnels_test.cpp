@@ -94,6 +94,14 @@ TEST_F(CoursPrevisionnels, ACopiedCourseHasItsOwnList) {
   EXPECT_EQ(Cours().Get(cours).ListeCompositions.GetItem(0).DureeCours, Heures(2));
   EXPECT_EQ(copie.ListeCompositions.Count(), 1);
 
+  // The field catalogue compares the lists by their items, not by their storage.
+  TypeCoursPrevisionnel memes = copie;
+  memes.ListeCompositions = TypeListeCompositionCoursPrev();
+  memes.ListeCompositions.Add(Composition(3, Heures(1)));
+  EXPECT_TRUE(Cours().GetInfosChamps()->CompareContenus(&copie, &memes).empty());
+  memes.ListeCompositions.Add(Composition(3, Heures(1)));
+  EXPECT_EQ(Cours().GetInfosChamps()->CompareContenus(&copie, &memes).size(), 1u);
+
   TypeCoursPrevisionnel neuf;
   Cours().InitialiserArticle(neuf);
   EXPECT_EQ(neuf.ListeCompositions.Count(), 0);
