@@ -14,10 +14,12 @@
 
 #include "model/shared/base_xi_drv.h"
 #include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/table_zyv_cours.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
 #include "model/timetable/table_zyv_disponibilite.h"
 #include "model/timetable/table_zyv_eleve.h"
 #include "model/timetable/table_zyv_eleve_gep.h"
@@ -33,18 +35,42 @@
 #include "model/timetable/table_zyv_pole_disciplinaire.h"
 #include "model/timetable/table_zyv_ponderation.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
 #include "model/timetable/table_zyv_relation_classe_matiere.h"
 #include "model/timetable/table_zyv_relation_classe_mef.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
 #include "model/timetable/table_zyv_relation_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
 #include "model/timetable/table_zyv_saisie_precision.h"
 #include "model/timetable/table_zyv_service_gep.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 #include "model/timetable/table_zyv_structure_gep.h"
+#include "model/timetable/table_zyv_structure_prv.h"
 #include "model/timetable/table_zyv_violation.h"
 
 namespace nv {
+
+// The forecast tables (alignments, services and their tree, courses, teachers, structures, MEF links),
+// the last rows of NV_BASE_ZYV.
+#define NV_BASE_ZYV_PREVISIONNEL(E)                                                                                   \
+  E(TXiAlignementPrevisionnel, FAlignementPrevisionnel, FMatiere)                                                     \
+  E(TXiAlignementMatierePrevisionnel, FAlignementMatierePrevisionnel, FAlignementPrevisionnel, FMatiere)              \
+  E(TXiServicePrevisionnel, FServicePrevisionnel, FAlignementMatierePrevisionnel, FClassePrev, FDiscipline, FMatiere, \
+    FPonderation)                                                                                                     \
+  E(TXiRelationServicesPrevisionnels, FRelationServicesPrevisionnels, FServicePrevisionnel)                           \
+  E(TXiCoursPrevisionnel, FCoursPrevisionnel, FAlignementPrevisionnel, FNiveau, FServicePrevisionnel)                 \
+  E(TXiProfesseurPrevisionnel, FProfesseurPrevisionnel, FAlignementMatierePrevisionnel, FDiscipline, FProfesseur)     \
+  E(TXiRelationProfesseurPrevisionnel, FRelationProfesseurPrevisionnel, FProfesseurPrevisionnel)                      \
+  E(TXiStructurePRV, FStructurePRV, FDiscipline, FMatiere, FNiveau, FPonderation)                                     \
+  E(TXiRelationDisciplineStructurePRV, FRelationDisciplineStructurePRV, FDiscipline, FStructurePRV)                   \
+  E(TXiRelationStructureMatiereMEF, FRelationStructureMatiereMEF, FRelationMatiereMEF, FStructurePRV)                 \
+  E(TXiRelationStructureServiceClassePrev, FRelationStructureServiceClassePrev, FServicePrevisionnel,                 \
+    FStructureClassePrev)                                                                                             \
+  E(TXiRelationClassePrevMef, FRelationClassePrevMef, FClassePrev, FMEF)                                              \
+  E(TXiRelationServicePrevisionnelMatiereMEF, FRelationServicePrevisionnelMatiereMEF, FRelationMatiereMEF,            \
+    FServicePrevisionnel)
 
 // The timetable tables in creation order: E(class, field, constructor arguments...).
 #define NV_BASE_ZYV(E)                                                                                                \
@@ -123,7 +149,8 @@ namespace nv {
   E(TXiPrioriteRessourceGroupeDeSalles, FPrioriteRessourceGroupeDeSalles, FClasse, FGroupe, FPartieDeClasse,          \
     FProfesseur, FSalle)                                                                                              \
   E(TXiRelationAssouplissementMatiereRessource, FRelationAssouplissementMatiereRessource, FClasse, FMatiere)          \
-  E(TXiSaisiePrecision, FSaisiePrecision, FAlternance, FMatiere, FPartition, FPonderation, FRelationCoursRessource)
+  E(TXiSaisiePrecision, FSaisiePrecision, FAlternance, FMatiere, FPartition, FPonderation, FRelationCoursRessource)   \
+  NV_BASE_ZYV_PREVISIONNEL(E)
 
 class TBaseXiZYV : public TBaseXiDrv {
   NV_CLASSE(TBaseXiZYV, TBaseXiDrv)

@@ -108,6 +108,28 @@ TEST(ConformiteZYV, RelationAssouplissementMatiereRessource) {
   VerifierConformite(&TBaseXiZYV::FRelationAssouplissementMatiereRessource);
 }
 TEST(ConformiteZYV, SaisiePrecision) { VerifierConformite(&TBaseXiZYV::FSaisiePrecision); }
+// The forecast.
+TEST(ConformiteZYV, AlignementPrevisionnel) { VerifierConformite(&TBaseXiZYV::FAlignementPrevisionnel); }
+TEST(ConformiteZYV, AlignementMatierePrevisionnel) { VerifierConformite(&TBaseXiZYV::FAlignementMatierePrevisionnel); }
+TEST(ConformiteZYV, ServicePrevisionnel) { VerifierConformite(&TBaseXiZYV::FServicePrevisionnel); }
+TEST(ConformiteZYV, RelationServicesPrevisionnels) { VerifierConformite(&TBaseXiZYV::FRelationServicesPrevisionnels); }
+TEST(ConformiteZYV, CoursPrevisionnel) { VerifierConformite(&TBaseXiZYV::FCoursPrevisionnel); }
+TEST(ConformiteZYV, ProfesseurPrevisionnel) { VerifierConformite(&TBaseXiZYV::FProfesseurPrevisionnel); }
+TEST(ConformiteZYV, RelationProfesseurPrevisionnel) {
+  VerifierConformite(&TBaseXiZYV::FRelationProfesseurPrevisionnel);
+}
+TEST(ConformiteZYV, StructurePRV) { VerifierConformite(&TBaseXiZYV::FStructurePRV); }
+TEST(ConformiteZYV, RelationDisciplineStructurePRV) {
+  VerifierConformite(&TBaseXiZYV::FRelationDisciplineStructurePRV);
+}
+TEST(ConformiteZYV, RelationStructureMatiereMEF) { VerifierConformite(&TBaseXiZYV::FRelationStructureMatiereMEF); }
+TEST(ConformiteZYV, RelationStructureServiceClassePrev) {
+  VerifierConformite(&TBaseXiZYV::FRelationStructureServiceClassePrev);
+}
+TEST(ConformiteZYV, RelationClassePrevMef) { VerifierConformite(&TBaseXiZYV::FRelationClassePrevMef); }
+TEST(ConformiteZYV, RelationServicePrevisionnelMatiereMEF) {
+  VerifierConformite(&TBaseXiZYV::FRelationServicePrevisionnelMatiereMEF);
+}
 
 }  // namespace
 }  // namespace nv::test

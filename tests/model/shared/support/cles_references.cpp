@@ -311,6 +311,8 @@ void TEnregistrementEssai::AffecterValeur(std::string_view ANom, uint32_t AIndic
     champ->StringRepr()->FromStrinRepr(valeur, Lettres(AIndice));
   } else if (info && info->Nom == "TypeDomaine") {
     champ->StringRepr()->FromStrinRepr(valeur, "[" + std::to_string(AIndice % 52 + 1) + "]");
+  } else if (info && info->Nom == "TypeDuree") {
+    *static_cast<TypeDuree*>(valeur) = TypeDuree::CreerDepuisEntier(AIndice + 1, TypeDuree::UnitesHeures);
   } else if (champ->TypeKind() == TTypeKind::tkInteger && champ->Size() == 4) {
     *static_cast<uint32_t*>(valeur) = AIndice + 1;
   } else if (champ->TypeKind() == TTypeKind::tkInteger && champ->Size() == 1) {
