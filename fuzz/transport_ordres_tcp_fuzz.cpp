@@ -32,6 +32,7 @@ class TChiffrementFuzz : public TObjetInterfacable, public virtual IChiffrementI
     AMotDePasse = TypeMotDePasseCrypte();
   }
   std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte&) override { return std::string(); }
+  std::string LoginCrypteVersChaine(const TypeLoginCrypte&) override { return std::string(); }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {

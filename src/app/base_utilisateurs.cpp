@@ -41,4 +41,8 @@ std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) 
   return Chiffrement()->MotDePasseCrypteVersChaine(AMotDePasse);
 }
 
+std::string LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) {
+  return Chiffrement()->LoginCrypteVersChaine(ALogin);
+}
+
 }  // namespace nv

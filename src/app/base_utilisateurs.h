@@ -44,6 +44,8 @@ struct IChiffrementIdentifiants : virtual IInterface {
   // The password text is upper-cased before enciphering.
   virtual void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) = 0;
   virtual std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) = 0;
+  // The login text back (trimmed and upper-cased as enciphered), cut at the first null character.
+  virtual std::string LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) = 0;
 };
 
 // Installs the process's enciphering (replaces the registration; nil removes it); answers the one
@@ -52,6 +54,7 @@ IPtr<IChiffrementIdentifiants> InstallerChiffrementIdentifiants(IChiffrementIden
 void ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte);
 void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte);
 std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse);
+std::string LoginCrypteVersChaine(const TypeLoginCrypte& ALogin);
 
 enum TypeGenreUtilisateur : uint8_t { GU_Utilisateur = 0, GU_SuperUtilisateur = 1 };
 

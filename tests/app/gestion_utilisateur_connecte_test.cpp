@@ -100,6 +100,8 @@ TEST(ChiffrementIdentifiants, AbsentRefuseDeStockerEnClair) {
   IPtr<IChiffrementIdentifiants> precedent = InstallerChiffrementIdentifiants(nullptr);
   TypeLoginCrypte login;
   EXPECT_THROW(ChaineVersLoginCrypte(login, "SPR"), ExceptionChiffrementAbsent);
+  // Nor is anything deciphered without it.
+  EXPECT_THROW(LoginCrypteVersChaine(login), ExceptionChiffrementAbsent);
   InstallerChiffrementIdentifiants(precedent.get());
 }
 
@@ -115,6 +117,7 @@ TEST(ChiffrementIdentifiants, EstUneExtension) {
   ChaineVersLoginCrypte(login, " spr ");
   chiffrement->ChaineVersLoginCrypte(attendu, " spr ");
   EXPECT_TRUE(LoginsCryptesEgaux(login, attendu));
+  EXPECT_EQ(LoginCrypteVersChaine(login), "SPR");  // back as the base keeps it: trimmed, upper-cased
 
   // Installing nil removes the registration and answers the former enciphering.
   EXPECT_EQ(InstallerChiffrementIdentifiants(nullptr).get(), interface);

@@ -8,10 +8,13 @@
 
 #include "app/base_utilisateurs.h"
 #include "app/information_application.h"
+#include "app/options_librairies.h"
 #include "app/taches_planifiees.h"
 #include "core/adresses.h"
 #include "core/binary_formatter.h"
+#include "core/journaux_evenements.h"
 #include "core/octets.h"
+#include "kernel/net_fichier.h"
 #include "kernel/ordre_declencher_exception.h"
 #include "kernel/ordres_reseau.h"
 #include "net/transport/blacklist.h"
@@ -85,7 +88,22 @@ IPtr<IBinaryFormatter> Formatter(TStream& AFlux) {
 // The older 53-byte client host record.
 constexpr uint32_t TailleHostClientAncien = 53;
 
+constexpr double MsParJour = 86400000.0;
+
 }  // namespace
+
+void JournaliserExceptionLecture(const std::exception& AException) {
+  const auto* e = dynamic_cast<const Exception*>(&AException);
+  const std::string texte = std::string("Exception ") + (e ? e->NomClasse() : "Exception") + " : " + AException.what();
+  if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement(CategorieJournalBase, PrioriteAnomalie, OrigineExceptionCommunication, texte, 1);
+}
+
+uint32_t TaillePaquetsFlux() {
+  uint32_t ko = OptionsLibrairiesCourantes.ReseauTaillePaquetsFlux;
+  if (ko == 0) ko = OptionsLibrairiesParDefaut.ReseauTaillePaquetsFlux;
+  return std::min(ko, TaillePaquetsFluxMaxKo) * 1024;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // The connection table
@@ -145,6 +163,9 @@ TypeInfosEchange AuClient(int32_t AIdent) { return {AIdent, GE_Unique}; }
 TypeInfosEchange AuClientOuATousLesClientsLogues(int32_t AIdent) {
   return AIdent != 0 ? AuClient(AIdent) : ATousLesClientsLogues();
 }
+TypeInfosEchange DuClientOuAuClient(int32_t AIdent) { return AuClient(AIdent); }
+TypeInfosEchange DuClientOuATousLesClientsLogues(int32_t) { return ATousLesClientsLogues(); }
+TypeInfosEchange DuClientOuATousLesClientsConnectes(int32_t) { return ATousLesClientsConnectes(); }
 
 // ---------------------------------------------------------------------------------------------------
 // TCommunicationTcp: sending
@@ -204,7 +225,7 @@ void TCommunicationTcp::DemanderStreamSuivant(const TypeInfosEchange& aInfosEcha
   TypeDemandeStreamSuivant d{};
   d.StreamDemande = aStream;
   d.PositionStream = aPosition;
-  d.Longueur = FTaillePaquetsFluxKo * 1024;
+  d.Longueur = TaillePaquetsFlux();
   EnvoyerOrdre(aInfosEchange, CM_DEMANDER_STREAM_SUIVANT, &d, sizeof d);
 }
 
@@ -253,6 +274,17 @@ void TCommunicationTcp::RepondreDemandeTraitementLong(const TypeInfosEchange& aI
   const uint8_t v = aRetour ? 1 : 0;
   EnvoyerOrdre(aInfosEchange, CM_REPONDRE_TRAITEMENT_LONG, &v, 1);
 }
+
+bool TCommunicationTcp::GetInfosFlux(ISocketConnexion*, TypeInfosFluxDonnees&) { return false; }
+bool TCommunicationTcp::SetInfosFlux(ISocketConnexion*, const TypeInfosFluxDonnees&) { return false; }
+void TCommunicationTcp::OuvrirInfosStreamEmission(int32_t) {}
+bool TCommunicationTcp::GetInfosStreamEmission(int32_t, TypeInfosStreamEmission&) { return false; }
+void TCommunicationTcp::SetInfosStreamEmission(int32_t, const TypeInfosStreamEmission&) {}
+void TCommunicationTcp::FermerInfosStreamEmission(int32_t) {}
+void TCommunicationTcp::OuvrirInfosStreamReception(int32_t) {}
+bool TCommunicationTcp::GetInfosStreamReception(int32_t, TypeInfosStreamReception&) { return false; }
+void TCommunicationTcp::SetInfosStreamReception(int32_t, const TypeInfosStreamReception&) {}
+void TCommunicationTcp::FermerInfosStreamReception(int32_t) {}
 
 bool TCommunicationTcp::DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) {
   const bool ok = TCommunicationIp::DesactiverCommunication(aMode);
@@ -411,7 +443,7 @@ TypeClient TCommunicationTcpServeur::NouveauClient(int32_t AIdent, int32_t APare
   c.BuffersCommunication[0] = new TBufferDynamique();
   c.BuffersCommunication[1] = new TBufferDynamique();
   c.Flux = new TFluxDistant();
-  c.HeureConnexion = MaintenantLocal();
+  c.HeureConnexion = FHorloge();
   c.Proto = TCP;
   c.Statut = NonAutorise;
   c.Deploye = true;
@@ -559,7 +591,7 @@ void TCommunicationTcpServeur::LectureSocket(ISocketConnexion* ASocket) {
     TraiterBufferReception(*file, c.Adresse, *flux);
   } catch (const std::exception& e) {
     if (TrouverClientConnecte(c.IdentConnexion)) DeconnecterClientCourant(MDA_Aucun, 0);
-    TTraceSimple::FormatterEtTracer(NomTraceReseau, "Exception %s : %s", 1, "Exception", e.what());
+    JournaliserExceptionLecture(e);
   }
   FIdentLecture = identPrecedent;
   if (--FProfondeurLecture == 0) FFluxALiberer.clear();
@@ -679,6 +711,12 @@ void TCommunicationTcpServeur::SupprimerLigne(int32_t AIdent) {
   TTraceSimple::FormatterEtTracer(NomTraceReseau, "Suppression du client #%d --->", 2, AIdent);
   LibererRessources(c);
   FClients->DetruireArticle(n);
+  // A server that goes no longer holds its profile's planning.
+  if (c.GenreClient == GP_Serveur && FServiceProfilServeur) {
+    const uint32_t profil = FServiceProfilServeur->NumeroProfilServeur(c.IdentProfilServeur);
+    if (profil != 0 && FServiceProfilServeur->PlanningCharge(profil))
+      FServiceProfilServeur->ModifierPlanningCharge(profil, IdentConnexionPlanningLibere, false, "");
+  }
   if (FSurSuppressionInfosDistant) FSurSuppressionInfosDistant(c.IdentConnexion, c.IdentConnexionServeur);
 }
 
@@ -697,6 +735,142 @@ void TCommunicationTcpServeur::ClientCourantDeconnecte(bool aNotifier) {
   TTraceSimple::FormatterEtTracer(NomTraceReseau, "TCommunicationTcpServeur.ClientCourantDeconnecte() <---", 2);
 }
 
+// --- Inactivity timers ---
+
+void TCommunicationTcpServeur::ArmerTimerInactivite(int32_t aIdentConnexion, uint32_t AIntervalleMs) {
+  const uint32_t n = FClients->NumeroDe(aIdentConnexion);
+  if (n == 0) return;
+  TypeClient c = *FClients->Client(n);
+  c.TimerInactivite.IntervalleMs = AIntervalleMs;
+  c.TimerInactivite.Echeance = AIntervalleMs != 0 ? FHorloge() + AIntervalleMs / MsParJour : 0;
+  FClients->ModifierArticle(n, c);
+}
+
+void TCommunicationTcpServeur::RelancerTimerInactivite(int32_t aIdentConnexion) {
+  const uint32_t n = FClients->NumeroDe(aIdentConnexion);
+  if (n != 0 && FClients->Client(n)->TimerInactivite.Actif())
+    ArmerTimerInactivite(aIdentConnexion, FClients->Client(n)->TimerInactivite.IntervalleMs);
+}
+
+void TCommunicationTcpServeur::VerifierTimersInactivite() {
+  const TDateTime maintenant = FHorloge();
+  std::vector<int32_t> dus;
+  for (uint32_t n : FClients->Numeros(TXiClientConnecte::IndexIdent)) {
+    const TypeClient& c = *FClients->Client(n);
+    // A tenth of a millisecond of tolerance: a date in days does not hold every millisecond exactly.
+    if (c.TimerInactivite.Actif() && maintenant >= c.TimerInactivite.Echeance - 0.1 / MsParJour)
+      dus.push_back(c.IdentConnexion);
+  }
+  // The handler may remove rows (its own or others): each ident is looked up again.
+  for (int32_t ident : dus) {
+    const uint32_t n = FClients->NumeroDe(ident);
+    if (n == 0 || !FClients->Client(n)->TimerInactivite.Actif()) continue;
+    RelancerTimerInactivite(ident);
+    if (FSurInactivite) FSurInactivite(ident);
+  }
+}
+
+// --- Per-connection state ---
+
+bool TCommunicationTcpServeur::GetInfosFlux(ISocketConnexion* ASocket, TypeInfosFluxDonnees& AInfosFlux) {
+  FClients->SauverCourant();
+  const bool trouve = TrouverClientConnecte(ASocket) && FClients->ArticleCourant().Flux;
+  if (trouve) AInfosFlux = FClients->ArticleCourant().Flux->Infos;
+  FClients->RestaurerCourant();
+  return trouve;
+}
+
+bool TCommunicationTcpServeur::SetInfosFlux(ISocketConnexion* ASocket, const TypeInfosFluxDonnees& AInfosFlux) {
+  FClients->SauverCourant();
+  const bool trouve = TrouverClientConnecte(ASocket) && FClients->ArticleCourant().Flux;
+  // The counter ranges stay: they are kept per key, and a key seen again must not reuse them.
+  if (trouve) FClients->ArticleCourant().Flux->Infos = AInfosFlux;
+  FClients->RestaurerCourant();
+  return trouve;
+}
+
+namespace {
+
+// Replaces an owned stream (nil frees it).
+void RemplacerStream(TMemoryStream*& AStream, TMemoryStream* ANouveau) {
+  if (AStream == ANouveau) return;
+  if (AStream) AStream->Free();
+  AStream = ANouveau;
+}
+
+uint32_t IdentUtilisateurStream(const TypeClient& AClient) {
+  return AClient.GenreUtilisateur != 0 ? AClient.IdentEtendu : AClient.IdentUtilisateur;
+}
+
+}  // namespace
+
+void TCommunicationTcpServeur::RemplacerStreamClient(int32_t aIdentConnexion, bool AEmission, TMemoryStream* AStream) {
+  const uint32_t n = FClients->NumeroDe(aIdentConnexion);
+  if (n == 0) return;
+  TypeClient c = *FClients->Client(n);
+  RemplacerStream(AEmission ? c.StreamEmission : c.StreamReception, AStream);
+  FClients->ModifierArticle(n, c);
+}
+
+void TCommunicationTcpServeur::OuvrirInfosStreamEmission(int32_t aIdentConnexion) {
+  if (FClients->NumeroDe(aIdentConnexion)) RemplacerStreamClient(aIdentConnexion, true, Creer<TMemoryStream>());
+}
+
+bool TCommunicationTcpServeur::GetInfosStreamEmission(int32_t aIdentConnexion, TypeInfosStreamEmission& AInfos) {
+  const uint32_t n = FClients->NumeroDe(aIdentConnexion);
+  if (n == 0) return false;
+  const TypeClient& c = *FClients->Client(n);
+  AInfos.Stream = c.StreamEmission;
+  AInfos.GenreUtilisateur = c.GenreUtilisateur;
+  AInfos.IdentUtilisateur = IdentUtilisateurStream(c);
+  AInfos.Taille = c.InfosEmissionFichier.Taille;
+  AInfos.NbRecu = c.InfosEmissionFichier.NbRecu;
+  return true;
+}
+
+void TCommunicationTcpServeur::SetInfosStreamEmission(int32_t aIdentConnexion, const TypeInfosStreamEmission& AInfos) {
+  const uint32_t n = FClients->NumeroDe(aIdentConnexion);
+  if (n == 0) return;
+  TypeClient c = *FClients->Client(n);
+  RemplacerStream(c.StreamEmission, AInfos.Stream);
+  c.InfosEmissionFichier = {AInfos.Taille, AInfos.NbRecu};
+  FClients->ModifierArticle(n, c);
+}
+
+void TCommunicationTcpServeur::FermerInfosStreamEmission(int32_t aIdentConnexion) {
+  RemplacerStreamClient(aIdentConnexion, true, nullptr);
+}
+
+void TCommunicationTcpServeur::OuvrirInfosStreamReception(int32_t aIdentConnexion) {
+  if (FClients->NumeroDe(aIdentConnexion)) RemplacerStreamClient(aIdentConnexion, false, Creer<TMemoryStream>());
+}
+
+bool TCommunicationTcpServeur::GetInfosStreamReception(int32_t aIdentConnexion, TypeInfosStreamReception& AInfos) {
+  const uint32_t n = FClients->NumeroDe(aIdentConnexion);
+  if (n == 0) return false;
+  const TypeClient& c = *FClients->Client(n);
+  AInfos.Stream = c.StreamReception;
+  AInfos.Taille = c.InfosReceptionFichier.Taille;
+  AInfos.NbRecu = c.InfosReceptionFichier.NbRecu;
+  AInfos.GenreUtilisateur = c.GenreUtilisateur;
+  AInfos.IdentUtilisateur = IdentUtilisateurStream(c);
+  return true;
+}
+
+void TCommunicationTcpServeur::SetInfosStreamReception(int32_t aIdentConnexion,
+                                                       const TypeInfosStreamReception& AInfos) {
+  const uint32_t n = FClients->NumeroDe(aIdentConnexion);
+  if (n == 0) return;
+  TypeClient c = *FClients->Client(n);
+  RemplacerStream(c.StreamReception, AInfos.Stream);
+  c.InfosReceptionFichier = {AInfos.Taille, AInfos.NbRecu};
+  FClients->ModifierArticle(n, c);
+}
+
+void TCommunicationTcpServeur::FermerInfosStreamReception(int32_t aIdentConnexion) {
+  RemplacerStreamClient(aIdentConnexion, false, nullptr);
+}
+
 void TCommunicationTcpServeur::SignalerReconnexion(int32_t aIdentConnexion) {
   EnvoyerOrdre(AuClient(aIdentConnexion), CM_SIGNALER_RECONNEXION);
 }
@@ -707,6 +881,19 @@ void TCommunicationTcpServeur::EnvoyerIdentConnexion(int32_t aIdentConnexion, in
                                                      int32_t aIdentFinal) {
   const TypeIdentsConnexion d{aIdentLocal, aIdentFinal};
   EnvoyerOrdre(AuClient(aIdentConnexion), CM_ENVOYER_IDENT_CONNEXION, &d, sizeof d);
+}
+
+void TCommunicationTcpServeur::DemanderIdentConnexion(int32_t aIdentConnexion, int32_t AValeur) {
+  char d[4];
+  EcrirePetitBoutiste(d, AValeur);
+  EnvoyerOrdre(AuClient(aIdentConnexion), CM_DEMANDER_IDENT_CONNEXION, d, sizeof d);
+}
+
+void TCommunicationTcpServeur::DemanderLogin(int32_t aIdentConnexion, uint32_t aIdentProfilServeur, int32_t AValeur) {
+  char d[8];
+  EcrirePetitBoutiste(d, aIdentProfilServeur);
+  EcrirePetitBoutiste(d + 4, AValeur);
+  EnvoyerOrdre(AuClient(aIdentConnexion), CM_DEMANDER_LOGIN, d, sizeof d);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -777,16 +964,29 @@ void TCommunicationTcpServeur::RepondreIdentification(int32_t aIdentConnexion, u
   EnvoyerOrdre(AuClient(aIdentConnexion), CM_REPONDRE_IDENTIFICATION, d.data(), static_cast<uint32_t>(d.size()));
 }
 
+void TCommunicationTcpServeur::RepondreIdentification(int32_t aIdentConnexion, bool aEnvoyerLogin,
+                                                      std::string aParametre) {
+  if (!TrouverClientConnecte(aIdentConnexion) || !PreparerReponseIdentification(aParametre, aEnvoyerLogin)) return;
+  EnvoyerOrdre(AuClient(aIdentConnexion), CM_REPONDRE_IDENTIFICATION, aParametre.data(),
+               static_cast<uint32_t>(aParametre.size()));
+}
+
+void TCommunicationTcpServeur::RepondreAuthentification(int32_t aIdentConnexion, std::string aParametre,
+                                                        bool aCleEnClair) {
+  if (!TrouverClientConnecte(aIdentConnexion) || !PreparerReponseAuthentification(aParametre, aCleEnClair)) return;
+  EnvoyerOrdre(AuClient(aIdentConnexion), CM_REPONDRE_AUTHENTIFICATION, aParametre.data(),
+               static_cast<uint32_t>(aParametre.size()));
+}
+
 void TCommunicationTcpServeur::RepondreAuthentification(int32_t aIdentConnexion, TypeResultatReponseLogin aResultat,
                                                         const TypeReponseChallenge& aReponseChallenge,
-                                                        TypeCleSession& aCleSession, bool aCleEnClair,
-                                                        const std::string& aCleAuthentification) {
+                                                        TypeCleSession& aCleSession, bool aCleEnClair) {
   if (!TrouverClientConnecte(aIdentConnexion)) return;
   aCleSession = TirerCleSession();
+  const TypeClient& c = FClients->ArticleCourant();
+  const std::string cle = CleCryptageIdentifiants(c.Login, c.MotDePasse, c.LoginEtendu, c.MotDePasseEtendu);
   std::string d;
-  if (!ConstruireReponseAuthentification(aResultat, aReponseChallenge, aCleSession, aCleEnClair, aCleAuthentification,
-                                         d))
-    return;
+  if (!ConstruireReponseAuthentification(aResultat, aReponseChallenge, aCleSession, aCleEnClair, cle, d)) return;
   EnvoyerOrdre(AuClient(aIdentConnexion), CM_REPONDRE_AUTHENTIFICATION, d.data(), static_cast<uint32_t>(d.size()));
 }
 

@@ -28,6 +28,13 @@
 // Queue cap: once more than FTailleMaxFileEmission bytes (0xC800000) wait in a connection's emission
 // queue the connection is cut (the client does not read).
 //
+// Per connection the transport also keeps the streams being sent and received with their size and
+// progress (Ouvrir/Get/Set/FermerInfosStream*), its frame entries (GetInfosFlux / SetInfosFlux, by
+// socket), and an inactivity timer that the owner arms: it fires FSurInactivite every interval until
+// it is restarted or stopped, on the transport's clock, ticked by the socket layer
+// (VerifierTimersInactivite). When a row of a server peer goes, the server-profile service is told
+// that the profile's planning is no longer loaded.
+//
 // Ownership: the transport owns its rows' queues, frame state and streams, and asks the socket layer
 // to free a socket (`ISocketConnexion::Liberer`) once its row is gone or its connection refused. A row
 // removed while its bytes are being read keeps its frame state until the read returns.
@@ -35,12 +42,14 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/gestion_utilisateur_connecte.h"
+#include "app/taches_planifiees.h"
 #include "app/utilisateurs_droits.h"
 #include "core/chaine_courte.h"
 #include "core/date_heure.h"
@@ -54,6 +63,8 @@
 namespace nv {
 
 inline constexpr const char* MsgReponseForcee = " Réponse forcée sur requete non autorisée";
+// The origin of the journal entry written when reading a connection raised ("Exception %s : %s").
+inline constexpr const char* OrigineExceptionCommunication = "GestionExceptionErreurCommunication";
 inline constexpr uint32_t TailleMaxFileEmission = 0xC800000;
 
 // One TCP connection as the transport sees it.
@@ -79,6 +90,54 @@ struct TypeInfosFichier {
   uint32_t Taille = 0;
   uint32_t NbRecu = 0;
 };
+
+// A row's timer (a TCP connection's inactivity timer, a present UDP peer's presence timer): stopped
+// while IntervalleMs is 0, else due at Echeance.
+struct TypeTimerInactivite {
+  uint32_t IntervalleMs = 0;
+  TDateTime Echeance = 0;
+  bool Actif() const { return IntervalleMs != 0; }
+};
+
+// The stream a connection is sent or sends, as the stream bookkeeping reads and writes it: the stream
+// (the row's, owned by the row), the user's genre and ident, the total size and what has passed.
+struct TypeInfosStreamEmission {
+  TMemoryStream* Stream = nullptr;
+  uint8_t GenreUtilisateur = 0;
+  uint32_t IdentUtilisateur = 0;
+  uint32_t Taille = 0;
+  uint32_t NbRecu = 0;
+};
+struct TypeInfosStreamReception {
+  TMemoryStream* Stream = nullptr;
+  uint32_t Taille = 0;
+  uint32_t NbRecu = 0;
+  uint8_t GenreUtilisateur = 0;
+  uint32_t IdentUtilisateur = 0;
+};
+
+// What the transport needs of the users base's server profiles (the server-profile service).
+struct IServiceProfilServeur : virtual IInterface {
+  static constexpr TGUID IID = Guid("{8F3B2C71-4D5E-4A96-B0C8-1E7F6A2D9C54}");
+  // The article number of the profile of that ident; 0 when there is none.
+  virtual uint32_t NumeroProfilServeur(uint32_t AIdentProfilServeur) = 0;
+  // Whether the profile's planning is marked loaded.
+  virtual bool PlanningCharge(uint32_t ANumeroProfilServeur) = 0;
+  // Records whether the profile's planning is loaded, by which connection and on which host.
+  virtual void ModifierPlanningCharge(uint32_t ANumeroProfilServeur, int32_t AIdentConnexion, bool ACharge,
+                                      const std::string& ANomPosteHote) = 0;
+};
+// The connection ident told with a planning no longer loaded because its server went.
+inline constexpr int32_t IdentConnexionPlanningLibere = 0x7FFFFFFF;
+
+// The piece size of stream transfers: the option "reseau.TaillePaquetsFlux" in KB; 0 gives the
+// default (64), and the size is held under TaillePaquetsFluxMaxKo so that a piece always fits a frame.
+inline constexpr uint32_t TaillePaquetsFluxMaxKo = 64 * 1024;
+uint32_t TaillePaquetsFlux();
+
+// The journal entry of an exception raised while a connection was read (category "Base", priority
+// "Anomalie", level 1, "Exception <class> : <message>"); nothing without the journals.
+void JournaliserExceptionLecture(const std::exception& AException);
 
 // The row of one connection (or of one present UDP peer).
 struct TypeClient {
@@ -119,8 +178,7 @@ struct TypeClient {
   TypeMasqueCryptage Masque{};
   int32_t NbRequetesHttpEnCours = 0;
   int32_t NbReponsesHttpEnAttente = 0;
-  // The last datagram of a present UDP peer (its presence timer).
-  TDateTime DernierDatagramme = 0;
+  TypeTimerInactivite TimerInactivite;
 
   bool EstDirect() const { return IdentConnexion == IdentConnexionParent; }
   bool EstLogue() const { return Statut < DemandeModif; }
@@ -173,6 +231,10 @@ TypeInfosEchange ATousLesClientsConnectesSauf(int32_t AIdent);
 TypeInfosEchange ATousLesClientsLoguesSauf(int32_t AIdent);
 TypeInfosEchange AuClient(int32_t AIdent);
 TypeInfosEchange AuClientOuATousLesClientsLogues(int32_t AIdent);
+// The answer to whoever asked: that client alone, or every logged-in / connected client.
+TypeInfosEchange DuClientOuAuClient(int32_t AIdent);
+TypeInfosEchange DuClientOuATousLesClientsLogues(int32_t AIdent);
+TypeInfosEchange DuClientOuATousLesClientsConnectes(int32_t AIdent);
 
 class TCommunicationTcp : public TCommunicationIp {
   NV_CLASSE(TCommunicationTcp, TCommunicationIp)
@@ -187,8 +249,6 @@ class TCommunicationTcp : public TCommunicationIp {
   bool FChangementsModeExclusifValides = false;
   bool FTraitementLongEnCours = false;
   bool FKeepAlive = false;
-  // The piece size asked of stream transfers, in KB (the option "reseau.TaillePaquetsFlux").
-  uint32_t FTaillePaquetsFluxKo = 64;
 
   std::function<void(TCommunicationTcp*, int32_t AIdent, int32_t AIdent2)> FSurConnexion;
   std::function<void(TCommunicationTcp*, int32_t AIdent, int32_t AIdentServeur)> FSurDeconnexion;
@@ -225,7 +285,7 @@ class TCommunicationTcp : public TCommunicationIp {
   void DemanderStream(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream);
   virtual void SignalerStreamPret(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream, int32_t aTaille);
   void RefuserStream(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream);
-  // Asks the piece at aPosition of the option's size ("reseau.TaillePaquetsFlux" KB, 64 by default).
+  // Asks the piece at aPosition of the option's size (TaillePaquetsFlux()).
   void DemanderStreamSuivant(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream, uint32_t aPosition);
   // Reads up to aLongueur bytes of aStream from aPosition and sends what was read.
   void EnvoyerStreamSuivant(const TypeInfosEchange& aInfosEchange, TypeGenreStream aStream, TStream& aFlux,
@@ -239,6 +299,20 @@ class TCommunicationTcp : public TCommunicationIp {
   void RepondreLiberationModeExclusif(const TypeInfosEchange& aInfosEchange, bool aValeur);
   void RepondreDemandeTraitementLong(const TypeInfosEchange& aInfosEchange, bool aRetour);
   bool GetModeExclusifServeur() const { return FModeExclusif; }
+
+  // --- Per-connection state (nothing here: the server transport keeps it) ---
+  // The frame entries of a socket's connection; false (nothing changed) when the socket is unknown.
+  virtual bool GetInfosFlux(ISocketConnexion* ASocket, TypeInfosFluxDonnees& AInfosFlux);
+  virtual bool SetInfosFlux(ISocketConnexion* ASocket, const TypeInfosFluxDonnees& AInfosFlux);
+  // Stream bookkeeping by connection ident; nothing (false) for an unknown connection.
+  virtual void OuvrirInfosStreamEmission(int32_t aIdentConnexion);
+  virtual bool GetInfosStreamEmission(int32_t aIdentConnexion, TypeInfosStreamEmission& AInfos);
+  virtual void SetInfosStreamEmission(int32_t aIdentConnexion, const TypeInfosStreamEmission& AInfos);
+  virtual void FermerInfosStreamEmission(int32_t aIdentConnexion);
+  virtual void OuvrirInfosStreamReception(int32_t aIdentConnexion);
+  virtual bool GetInfosStreamReception(int32_t aIdentConnexion, TypeInfosStreamReception& AInfos);
+  virtual void SetInfosStreamReception(int32_t aIdentConnexion, const TypeInfosStreamReception& AInfos);
+  virtual void FermerInfosStreamReception(int32_t aIdentConnexion);
 
  protected:
   bool DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) override;
@@ -258,6 +332,12 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::function<bool(int32_t AIdent, const std::string& ANomOrdre, int32_t AAutorisations)>
       FSurTraitementOrdreReseauAutorise;
   std::function<void(int32_t AIdent, const std::string& AInformation)> FSurReceptionInfoClientConnecte;
+  // A connection's inactivity timer fired.
+  std::function<void(int32_t AIdent)> FSurInactivite;
+  // The server-profile service told when a server peer's row goes (none: nobody is told).
+  IPtr<IServiceProfilServeur> FServiceProfilServeur;
+  // The clock of the connection times and the inactivity timers (local time when empty).
+  THorloge FHorloge;
   // The listening socket's opening (port number, address): true when it listens; AAdresseUtilisee set
   // when the port is taken. Set by the socket layer.
   std::function<bool(uint16_t APort, const std::string& AAdresse, bool& AAdresseUtilisee)> FOuvrirEcoute;
@@ -298,7 +378,36 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void SignalerReconnexion(int32_t aIdentConnexion);
   void EnvoyerOrdreNul(int32_t aIdentConnexion);
   void EnvoyerIdentConnexion(int32_t aIdentConnexion, int32_t aIdentLocal, int32_t aIdentFinal);
+  // The requests of a relay to the server it reaches through aIdentConnexion: an ident for a client
+  // (4 bytes: Int32 AValeur) and a login (8 bytes: UInt32 the server profile, Int32 AValeur).
+  void DemanderIdentConnexion(int32_t aIdentConnexion, int32_t AValeur);
+  void DemanderLogin(int32_t aIdentConnexion, uint32_t aIdentProfilServeur, int32_t AValeur);
   int32_t ProchainIdent() const { return FIdentConnexion; }
+
+  // --- Inactivity timers ---
+  // Arms (or restarts) the connection's timer: due AIntervalleMs from now, then every AIntervalleMs;
+  // 0 stops it. Nothing for an unknown connection.
+  void ArmerTimerInactivite(int32_t aIdentConnexion, uint32_t AIntervalleMs);
+  // Restarts the countdown of an armed timer (the connection was active).
+  void RelancerTimerInactivite(int32_t aIdentConnexion);
+  // The tick (every second from the socket layer): each due timer is restarted and FSurInactivite told.
+  void VerifierTimersInactivite();
+
+  // --- Per-connection state ---
+  bool GetInfosFlux(ISocketConnexion* ASocket, TypeInfosFluxDonnees& AInfosFlux) override;
+  bool SetInfosFlux(ISocketConnexion* ASocket, const TypeInfosFluxDonnees& AInfosFlux) override;
+  // The row's stream is replaced by a new empty one.
+  void OuvrirInfosStreamEmission(int32_t aIdentConnexion) override;
+  // The user ident is IdentEtendu when GenreUtilisateur is not 0, else IdentUtilisateur.
+  bool GetInfosStreamEmission(int32_t aIdentConnexion, TypeInfosStreamEmission& AInfos) override;
+  // Stores the stream (the row takes it, freeing the one it replaces), the size and the progress;
+  // for an unknown connection nothing is stored and the stream stays the caller's.
+  void SetInfosStreamEmission(int32_t aIdentConnexion, const TypeInfosStreamEmission& AInfos) override;
+  void FermerInfosStreamEmission(int32_t aIdentConnexion) override;
+  void OuvrirInfosStreamReception(int32_t aIdentConnexion) override;
+  bool GetInfosStreamReception(int32_t aIdentConnexion, TypeInfosStreamReception& AInfos) override;
+  void SetInfosStreamReception(int32_t aIdentConnexion, const TypeInfosStreamReception& AInfos) override;
+  void FermerInfosStreamReception(int32_t aIdentConnexion) override;
 
   // --- Clients to contact ---
   void AjouterClientAContacter(const std::string& AAdresse, const std::string& APort, const std::string& ANom);
@@ -322,11 +431,18 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void RepondreIdentification(int32_t aIdentConnexion, uint8_t aGenreUtilisateur, uint32_t aIdUtilisateur,
                               uint32_t aIdEtendu, TypeResultatReponseLogin aResultat, bool aEnvoyerLogin,
                               const std::string& aCleCryptage);
-  // Draws the session key (returned), sends it enciphered under the authentication key; nothing when
-  // the connection does not exist.
+  // A record built by the caller: without aEnvoyerLogin its login becomes the enciphered empty text.
+  // Nothing when the connection does not exist or the record is shorter than its fixed part.
+  void RepondreIdentification(int32_t aIdentConnexion, bool aEnvoyerLogin, std::string aParametre);
+  // A record built by the caller: without aCleEnClair its clear key becomes another random text.
+  // Nothing when the connection does not exist or the record is shorter than its fixed part.
+  void RepondreAuthentification(int32_t aIdentConnexion, std::string aParametre, bool aCleEnClair);
+  // Draws the session key (returned), sends it enciphered under the authentication key, built from the
+  // connection's stored identifiers (CleCryptageIdentifiants); nothing when the connection does not
+  // exist.
   void RepondreAuthentification(int32_t aIdentConnexion, TypeResultatReponseLogin aResultat,
                                 const TypeReponseChallenge& aReponseChallenge, TypeCleSession& aCleSession,
-                                bool aCleEnClair, const std::string& aCleAuthentification);
+                                bool aCleEnClair);
 
   // --- Exclusive mode, its lock and long processing (each answers whether something changed) ---
   bool SetModeExclusif(bool aValeur, TypeGenreProcess aGenre, int32_t aIdentConnexion);
@@ -381,6 +497,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void EnvoyerSignalModeExclusif(const TypeInfosEchange& AInfos, TypeGenreProcess AGenre, bool AValeur);
   bool EntreesCryptees(const TypeClient& AClient) const;
   bool AutoriseAgir(int32_t AIdent);
+  // Replaces the row's stream of that direction by AStream (the row then owns it); nothing when the
+  // connection is unknown.
+  void RemplacerStreamClient(int32_t aIdentConnexion, bool AEmission, TMemoryStream* AStream);
   void RefuserOrdreReseau(const TypeInfosEchange& AInfos, std::string_view ABuffer);
 
   UniqueObjet<TXiClientConnecte> FClients;

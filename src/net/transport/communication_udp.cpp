@@ -21,6 +21,14 @@ using internal::Comparer;
 using internal::TIndexParFonction;
 
 constexpr double SecondesParJour = 86400.0;
+
+// The presence timer of a peer heard from at AMaintenant.
+TypeTimerInactivite TimerPresence(TDateTime AMaintenant) {
+  TypeTimerInactivite t;
+  t.IntervalleMs = static_cast<uint32_t>(DelaiPresenceSecondes * 1000);
+  t.Echeance = AMaintenant + DelaiPresenceSecondes / SecondesParJour;
+  return t;
+}
 constexpr uint32_t TailleHostClientAncien = 53;
 constexpr uint32_t TailleDemandePresence = 12;
 
@@ -144,7 +152,7 @@ void TCommunicationUdpServeur::SignalerPresence(const TypeInfosEchange& aInfosEc
 uint32_t TCommunicationUdpServeur::TrouverOuCreer(const TypeAdresseSocket& AAdresse) {
   if (const uint32_t n = NumeroDe(AAdresse)) {
     TypeClient c = *FClients->Client(n);
-    c.DernierDatagramme = Maintenant();
+    c.TimerInactivite = TimerPresence(Maintenant());
     FClients->ModifierArticle(n, c);
     return n;
   }
@@ -156,7 +164,8 @@ uint32_t TCommunicationUdpServeur::TrouverOuCreer(const TypeAdresseSocket& AAdre
   c.Flux = new TFluxDistant();
   c.Proto = UDP;
   c.Statut = NonAutorise;
-  c.HeureConnexion = c.DernierDatagramme = Maintenant();
+  c.HeureConnexion = Maintenant();
+  c.TimerInactivite = TimerPresence(c.HeureConnexion);
   c.IdentConnexion = c.IdentConnexionParent = FIdentConnexion;
   c.Affiche = true;
   ChaineVersLoginCrypte(c.Login, "");
@@ -197,7 +206,8 @@ void TCommunicationUdpServeur::ExpirerClientsPresents() {
   const TDateTime maintenant = Maintenant();
   for (uint32_t n : FClients->Numeros(TXiClientPresent::IndexIdent)) {
     const TypeClient* c = FClients->Client(n);
-    if (c && (maintenant - c->DernierDatagramme) * SecondesParJour >= DelaiPresenceSecondes - 1e-3) Supprimer(n, true);
+    // A millisecond of tolerance: the clock's days do not hold every millisecond exactly.
+    if (c && (maintenant - c->TimerInactivite.Echeance) * SecondesParJour >= -1e-3) Supprimer(n, true);
   }
 }
 
@@ -220,8 +230,12 @@ void TCommunicationUdpServeur::RecevoirDatagramme(const TypeAdresseSocket& AAdre
     TraiterBufferReception(*file, AAdresse, *c.Flux);
   } catch (const std::bad_alloc&) {
   }
-  // Whatever a datagram left unread (an incomplete frame) does not wait for the next one.
-  if (NumeroDe(AAdresse) != 0) file->Clear();
+  // What a datagram leaves unread (the start of a frame) stays in the peer's queue for its next
+  // datagram, up to TailleMaxFileUdp: beyond, the queue is emptied and the offence reported.
+  if (NumeroDe(AAdresse) != 0 && file->GetSize() > TailleMaxFileUdp) {
+    file->Clear();
+    SignalerInfraction(AAdresse);
+  }
   if (--FProfondeurLecture == 0) {
     for (TFluxDistant* f : FFluxALiberer) delete f;
     FFluxALiberer.clear();

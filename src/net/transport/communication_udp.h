@@ -13,7 +13,10 @@
 //
 // Reception: the server's own broadcast coming back (from one of the machine's IPv4 addresses and this
 // socket's port) is dropped; so is anything while the presence limiter refuses, an empty datagram, and
-// a datagram from an address the owner refuses. Protocol offences are reported to the blacklist.
+// a datagram from an address the owner refuses. Protocol offences are reported to the blacklist. What
+// a datagram leaves unread (the start of a frame) waits in the peer's queue for its next datagram; a
+// peer whose waiting bytes pass TailleMaxFileUdp (a frame no sender splits that far) loses them, as
+// an offence, so that spoofed senders cannot pile up frames up to the frame limit.
 //
 // Sockets: the socket layer (sockets_qt.h, or a test double) sets the F*Socket functions and calls
 // RecevoirDatagramme; socket errors become EActivationImpossible (address in use),
@@ -35,6 +38,8 @@ namespace nv {
 
 inline constexpr double DelaiPresenceSecondes = 20.0;
 inline constexpr size_t TailleMaxDatagramme = 20482;
+// The most a present peer's queue keeps of unread datagrams.
+inline constexpr size_t TailleMaxFileUdp = 4 * TailleMaxDatagramme;
 // The socket error of an address already in use.
 inline constexpr int32_t ErreurSocketAdresseUtilisee = 10048;
 

@@ -63,6 +63,13 @@ std::string ConstruireCleCryptage(const std::string& A1, const std::string& A2, 
   return std::string(1, MarqueurCle) + A1 + SeparateurCle + A2 + SeparateurCle + A3 + SeparateurCle + A4 + MarqueurCle;
 }
 
+std::string CleCryptageIdentifiants(const TypeLoginCrypte& ALogin, const TypeMotDePasseCrypte& AMotDePasse,
+                                    const TypeLoginCrypte& ALoginEtendu,
+                                    const TypeMotDePasseCrypte& AMotDePasseEtendu) {
+  return ConstruireCleCryptage(LoginCrypteVersChaine(ALogin), MotDePasseCrypteVersChaine(AMotDePasse),
+                               LoginCrypteVersChaine(ALoginEtendu), MotDePasseCrypteVersChaine(AMotDePasseEtendu));
+}
+
 bool ConstruireReponseIdentification(uint8_t AGenreUtilisateur, uint32_t AIdUtilisateur, uint32_t AIdEtendu,
                                      TypeResultatReponseLogin AResultat, const TypeLoginCrypte* ALogin,
                                      const TypeChallenge& AChallenge, const std::string& ACleCryptage,

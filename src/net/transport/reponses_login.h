@@ -88,6 +88,11 @@ bool VerifierChallenge(const TypeChallenge& AChallenge, const TypeMasqueCryptage
 std::string ConstruireCleCryptage(const std::string& A1, const std::string& A2);
 std::string ConstruireCleCryptage(const std::string& A1, const std::string& A2, const std::string& A3,
                                   const std::string& A4);
+// The four-part key text of a connection's identifiers as the users base enciphers them (login,
+// password, extended login, extended password), each deciphered by the process's enciphering. The key
+// of the identification answer and of the authentication; never stored, traced or shown.
+std::string CleCryptageIdentifiants(const TypeLoginCrypte& ALogin, const TypeMotDePasseCrypte& AMotDePasse,
+                                    const TypeLoginCrypte& ALoginEtendu, const TypeMotDePasseCrypte& AMotDePasseEtendu);
 
 // The data of CM_REPONDRE_IDENTIFICATION: ALogin null gives 68 zero bytes. False (data emptied) when
 // the cipher fails.

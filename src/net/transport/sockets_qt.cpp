@@ -137,6 +137,10 @@ bool TEcouteTcpQt::Ouvrir(uint16_t APort, const std::string& AAdresse, bool& AAd
     QObject::connect(FTimerContact.get(), &QTimer::timeout, FTimerContact.get(),
                      [this] { FTransport.ContacterClients(); });
     FTimerContact->start(IntervalleContactClientsMs);
+    FTimerInactivite = std::make_unique<QTimer>();
+    QObject::connect(FTimerInactivite.get(), &QTimer::timeout, FTimerInactivite.get(),
+                     [this] { FTransport.VerifierTimersInactivite(); });
+    FTimerInactivite->start(IntervalleTimersInactiviteMs);
     return true;
   }
   AAdresseUtilisee = FServeur->serverError() == QAbstractSocket::AddressInUseError;
@@ -146,6 +150,7 @@ bool TEcouteTcpQt::Ouvrir(uint16_t APort, const std::string& AAdresse, bool& AAd
 
 void TEcouteTcpQt::Fermer() {
   FTimerContact.reset();
+  FTimerInactivite.reset();
   FServeur.reset();
 }
 

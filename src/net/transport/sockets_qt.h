@@ -1,6 +1,7 @@
 // The transports' sockets on Qt Network, on the application's event loop: the TCP listening socket
 // and its connections (`TEcouteTcpQt`, which plugs into a TCommunicationTcpServeur) and the UDP
-// socket with broadcast (`TSocketUdpQt`, which plugs into a TCommunicationUdpServeur).
+// socket with broadcast (`TSocketUdpQt`, which plugs into a TCommunicationUdpServeur), and the timers
+// that tick the transports (clients to contact, inactivity timers, presence expiry).
 //
 // A connection's events reach the transport from the event loop only: acceptance, bytes to read,
 // room to write (Qt's own write buffer is kept under TailleTamponEcritureQt, so that what a client
@@ -47,9 +48,12 @@ class TEcouteTcpQt {
   std::unique_ptr<QTcpServer> FServeur;
   // Every 10 s while listening: the clients to contact that are not connected are tried.
   std::unique_ptr<QTimer> FTimerContact;
+  // Every second while listening: the connections' inactivity timers that are due fire.
+  std::unique_ptr<QTimer> FTimerInactivite;
 };
 
 inline constexpr int IntervalleExpirationPresenceMs = 1000;
+inline constexpr int IntervalleTimersInactiviteMs = 1000;
 inline constexpr int IntervalleContactClientsMs = 10000;
 
 // The local machine's IPv4 addresses (network order, first octet in the lowest byte).

@@ -78,6 +78,16 @@ std::string TChiffrementTest::MotDePasseCrypteVersChaine(const TypeMotDePasseCry
   return texte;
 }
 
+std::string TChiffrementTest::LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) {
+  std::string texte;
+  for (uint8_t o : ALogin.FValeurCryptee) {
+    const char c = static_cast<char>(o ^ CleLogin);
+    if (c == 0) break;
+    texte += c;
+  }
+  return texte;
+}
+
 // ---------------------------------------------------------------------------------------------------
 
 bool TTableUtilisateursTest::ObtenirInterface(const TGUID& iid, IInterface** obj) {

@@ -26,6 +26,7 @@ class TChiffrementTest : public TObjetInterfacable, public virtual IChiffrementI
   void ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte) override;
   void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) override;
   std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) override;
+  std::string LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) override;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

@@ -160,6 +160,36 @@ TEST_F(PresenceUdp, APeerSilentForTwentySecondsIsForgotten) {
   EXPECT_TRUE(U->TrouverClientPresent(3));
 }
 
+TEST_F(PresenceUdp, AFrameCutAcrossDatagramsIsReadOnceWholeAndAPileIsCut) {
+  const std::string trame = TrameCompressee(ChargeOrdre(CM_DEMANDER_PRESENCE, 0, 0, DemandePresence("EDT")));
+  const TypeAdresseSocket a = AdresseSocket("10.0.0.1", 6000);
+  U->RecevoirDatagramme(a, TrameCompressee(ChargeOrdre(CM_DEMANDER_HOST, 0, 0, "")));
+  Envoyes();
+  // Cut in the head, right after it, in the content, before its last byte.
+  for (size_t coupe : {size_t{1}, size_t{5}, size_t{6}, size_t{12}, trame.size() - 1}) {
+    SCOPED_TRACE(coupe);
+    U->RecevoirDatagramme(a, trame.substr(0, coupe));
+    EXPECT_TRUE(FEnvoyes.empty());
+    U->RecevoirDatagramme(a, trame.substr(coupe));
+    EXPECT_EQ(CodesEnvoyes(), std::vector<uint32_t>{CM_SIGNALER_PRESENCE});
+  }
+  EXPECT_EQ(FCompteur.Infractions("10.0.0.1"), 0u);
+  // A head announcing a frame longer than a peer may keep waiting: once past the bound the bytes are
+  // dropped as an offence, and the next whole frame is read.
+  std::string tete = "\x01\x01" + Le32(1000000);
+  U->RecevoirDatagramme(a, tete + std::string(TailleMaxDatagramme - tete.size(), 'x'));
+  size_t attente = TailleMaxDatagramme;
+  while (attente <= TailleMaxFileUdp) {
+    EXPECT_EQ(FCompteur.Infractions("10.0.0.1"), 0u);
+    U->RecevoirDatagramme(a, std::string(TailleMaxDatagramme, 'x'));
+    attente += TailleMaxDatagramme;
+  }
+  EXPECT_EQ(FCompteur.Infractions("10.0.0.1"), 1u);
+  U->RecevoirDatagramme(a, trame);
+  EXPECT_EQ(CodesEnvoyes(), std::vector<uint32_t>{CM_SIGNALER_PRESENCE});
+  EXPECT_EQ(FCompteur.Infractions("10.0.0.1"), 1u);
+}
+
 TEST_F(PresenceUdp, ClientHostRecordsAreKept) {
   auto ansi = [](const std::string& t, size_t c) {
     std::string s(1, static_cast<char>(t.size()));

@@ -1,6 +1,7 @@
 // The transports on real sockets, on 127.0.0.1 only, ports chosen by the system: a scripted client
-// exchanges host records with the TCP server and is removed when it leaves; a client on UDP is asked
-// who it is and gets a presence answer. Every wait is on the event loop, bounded by a deadline.
+// exchanges host records with the TCP server and is removed when it leaves, or cut by its inactivity
+// timer; a client on UDP is asked who it is and gets a presence answer. Every wait is on the event
+// loop, bounded by a deadline.
 #include "net/transport/sockets_qt.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,28 @@ TEST_F(SocketsQt, AClientOnTcpExchangesHostRecordsAndIsRemovedWhenItLeaves) {
   client.disconnectFromHost();
   ASSERT_TRUE(Attendre([&] { return serveur->ClientsConnectes()->NombreArticles() == 0; }));
   EXPECT_EQ(changements.back(), GCCC_Suppression);
+  serveur->Desactiver(MDA_Aucun, true);
+}
+
+TEST_F(SocketsQt, TheListenerTicksTheInactivityTimers) {
+  UniqueObjet<TCommunicationTcpServeur> serveur(Creer<TCommunicationTcpServeur>());
+  serveur->FDelaiArretImminentMs = 0;
+  serveur->FPortLocal = "0";
+  serveur->FAdresseLocal = "127.0.0.1";
+  std::vector<int32_t> inactifs;
+  serveur->FSurInactivite = [&](int32_t AIdent) {
+    inactifs.push_back(AIdent);
+    serveur->DeconnecterClient(AIdent, MDA_Aucun, 0);
+  };
+  TEcouteTcpQt ecoute(*serveur);
+  ASSERT_TRUE(serveur->Activer());
+  QTcpSocket client;
+  client.connectToHost(QHostAddress(QHostAddress::LocalHost), serveur->GetPortNum());
+  ASSERT_TRUE(Attendre([&] { return serveur->ClientsConnectes()->NombreArticles() == 1; }));
+  serveur->ArmerTimerInactivite(1, 1);
+  ASSERT_TRUE(Attendre([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_EQ(inactifs, std::vector<int32_t>{1});
+  ASSERT_TRUE(Attendre([&] { return serveur->ClientsConnectes()->NombreArticles() == 0; }));
   serveur->Desactiver(MDA_Aucun, true);
 }
 
