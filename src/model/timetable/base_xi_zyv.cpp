@@ -21,6 +21,16 @@ void TBaseXiZYV::InstancierInfoParGenre() {
   genres.Declarer(TypeGenreGroupeServiceGEP::EstUnGroupeGEP, FGroupeGEP);
   genres.Declarer(TypeGenreRelationRessourceGEP::tgr_ClassePartie, FDivisionGEP);
   genres.Declarer(TypeGenreRelationRessourceGEP::tgr_GroupeComposante, FGroupeGEP);
+  // The elements of meeting availabilities and the participants of councils (GR_Aucun has no table).
+  genres.Declarer(TypeGenreRencontre::GR_Session, FSessionRencontre);
+  genres.Declarer(TypeGenreRencontre::GR_Professeur, FProfesseur);
+  genres.Declarer(TypeGenreRencontre::GR_Responsable, FResponsable);
+  genres.Declarer(TypeGenreRencontre::GR_Rencontre, FRencontre);
+  genres.Declarer(TypeGenreParticipantConseil::pcProfesseur, FProfesseur);
+  genres.Declarer(TypeGenreParticipantConseil::pcPresident, FPresidentConseil);
+  genres.Declarer(TypeGenreParticipantConseil::pcEleve, FEleve);
+  genres.Declarer(TypeGenreParticipantConseil::pcParentDEleve, FResponsable);
+  genres.Declarer(TypeGenreParticipantConseil::pcAutre, FAutreParticipantConseil);
 }
 
 TXiClientServeur_* TBaseXiZYV::TableDuGenreRessource(TypeGenreRessource AGenre) {
