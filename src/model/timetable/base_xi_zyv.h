@@ -39,64 +39,65 @@
 namespace nv {
 
 // The timetable tables in creation order: E(class, field, constructor arguments...).
-#define NV_BASE_ZYV(E)                                                                                                \
-  E(TXiLibelleCours, FLibelleCours)                                                                                   \
-  E(TXiModalite, FModalite, FModaliteGEP)                                                                             \
-  /* The class structure: groups, classes, partitions, parts, group components, part links. */                        \
-  E(TXiGroupe, FGroupe, FContrat, FGroupeGEP, FNiveau)                                                                \
-  E(TXiClasse, FClasse, FCalendrier, FContraintesClasse, FDivisionGEP, FEtablissementBase, FNiveau, FProfesseur,      \
-    FParametresGrille)                                                                                                \
-  E(TXiPartition, FPartition, FClasse)                                                                                \
-  E(TXiPartieDeClasse, FPartieDeClasse, FClasse, FDivisionGEP, FMatiere, FPartition)                                  \
-  E(TXiRelationGroupeComposante, FRelationGroupeComposante, FClasse, FGroupe, FPartieDeClasse)                        \
-  E(TXiRelationPartiesDeClasse, FRelationPartiesDeClasse, FPartieDeClasse)                                            \
-  E(TXiPonderation, FPonderation)                                                                                     \
-  E(TXiPresidentConseil, FPresidentConseil, FCivilite, FCoordonnees)                                                  \
-  E(TXiAutreParticipantConseil, FAutreParticipantConseil, FCivilite, FCoordonnees)                                    \
-  E(TXiCours, FCours, FAlternance, FCalendrier, FLibelleCours, FMatiere, FModalite, FPonderation, FPresidentConseil,  \
-    FSite)                                                                                                            \
-  E(TXiRelationCours, FRelationCours, FCours)                                                                         \
-  E(TXiRelationCoursSubstitut, FRelationCoursSubstitut, FCours)                                                       \
-  E(TXiRelationCoursRessource, FRelationCoursRessource, FAlternance, FClasse, FCours, FGroupe, FMatiere,              \
-    FPartieDeClasse, FPonderation, FProfesseur, FSalle)                                                               \
-  /* MEFs, national services, course tags and services. */                                                            \
-  E(TXiServiceGEP, FServiceGEP, FDisciplineGEP, FEtablissementBase, FGroupeGEP, FMatiereGEP, FModaliteGEP,            \
-    FProfesseurGEP)                                                                                                   \
-  E(TXiMEF, FMEF, FMEFGEP, FNiveau, FPrevisionnelMEF)                                                                 \
-  E(TXiRelationMatiereMEF, FRelationMatiereMEF, FDiscipline, FMatiere, FMEF, FPonderation, FPrevisionnelMEF)          \
-  E(TXiRelationRelationsMatiereMEF, FRelationRelationsMatiereMEF, FRelationMatiereMEF)                                \
-  E(TXiRelationCoursEtiquette, FRelationCoursEtiquette, FCours, FEtiquetteCours)                                      \
-  E(TXiRelationCoursServiceGEP, FRelationCoursServiceGEP, FCours, FServiceGEP)                                        \
-  E(TXiRelationMatiereMEFGEP, FRelationMatiereMEFGEP, FMatiereGEP, FMEFGEP)                                           \
-  /* National pupils and structure; pupils, their responsibles, subjects and memberships. */                          \
-  E(TXiResponsablesEleveGEP, FResponsablesEleveGEP, FLienParente, FResponsableGEP)                                    \
-  E(TXiEleveGEP, FEleveGEP, FDivisionGEP, FMEFGEP, FMotifDeSortie, FPays, FProvenance, FRegimeEleve, FRegimeSortie,   \
-    FResponsablesEleveGEP, FStatutEleve, FVille)                                                                      \
-  E(TXiRelationGroupeEleveGEP, FRelationGroupeEleveGEP, FEleveGEP, FGroupeGEP)                                        \
-  E(TXiRelationMatiereEleveGEP, FRelationMatiereEleveGEP, FEleveGEP, FMatiereGEP)                                     \
-  E(TXiRelationDivisionMEFGEP, FRelationDivisionMEFGEP, FDivisionGEP, FMEFGEP)                                        \
-  E(TXiRelationGroupeDivisionGEP, FRelationGroupeDivisionGEP, FDivisionGEP, FGroupeGEP)                               \
-  E(TXiEleve, FEleve, FCoordonnees, FDivisionGEP, FEleveGEP, FEtablissementBase, FMEF, FMotifDeSortie, FPays,         \
-    FProvenance, FRegimeEleve, FRegimeSortie, FStatutEleve, FVille)                                                   \
-  E(TXiRelationClasseMEF, FRelationClasseMEF, FClasse, FMEF)                                                          \
-  E(TXiResponsablesEleve, FResponsablesEleve, FEleve, FLienParente, FResponsable)                                     \
-  E(TXiRelationRessourceEleve, FRelationRessourceEleve, FClasse, FEleve, FPartieDeClasse)                             \
-  E(TXiRelationMatiereEleve, FRelationMatiereEleve, FEleve, FMatiere)                                                 \
-  /* Parents' meetings and their links; marking periods, council sessions, councils and what surrounds them. */       \
-  E(TXiSessionRencontre, FSessionRencontre, FPeriodeCalendrier, FParametresAnneeSessions)                             \
-  E(TXiRencontre, FRencontre, FClasse, FEleve, FMatiere, FProfesseur, FSessionRencontre)                              \
-  E(TXiRelationClasseSessionRencontre, FRelationClasseSessionRencontre, FClasse, FSessionRencontre)                   \
-  E(TXiRelationRencontreResponsable, FRelationRencontreResponsable, FRencontre, FResponsable)                         \
-  E(TXiRelationSessionRencontreProfSalle, FRelationSessionRencontreProfSalle, FProfesseur, FSalle, FSessionRencontre) \
-  E(TXiDisponibiliteRencontre, FDisponibiliteRencontre, FProfesseur, FRencontre, FResponsable, FSessionRencontre)     \
-  E(TXiPeriodeNotation, FPeriodeNotation)                                                                             \
-  E(TXiSessionConseil, FSessionConseil, FPeriodeNotation, FParametresGrilleSessions, FParametresAnneeSessions)        \
-  E(TXiConseilDeClasse, FConseilDeClasse, FCours, FSessionConseil)                                                    \
-  E(TXiHoraireSession, FHoraireSession, FSessionConseil)                                                              \
-  E(TXiConvocationConseil, FConvocationConseil, FAutreParticipantConseil, FConseilDeClasse, FEleve, FResponsable)     \
-  E(TXiIndisponibiliteConseil, FIndisponibiliteConseil, FConseilDeClasse)                                             \
-  E(TXiIndisponibiliteParticipantConseil, FIndisponibiliteParticipantConseil, FAutreParticipantConseil, FEleve,       \
-    FPresidentConseil, FProfesseur, FResponsable, FSessionConseil)                                                    \
+#define NV_BASE_ZYV(E)                                                                                               \
+  E(TXiLibelleCours, FLibelleCours)                                                                                  \
+  E(TXiModalite, FModalite, FModaliteGEP)                                                                            \
+  /* The class structure: groups, classes, partitions, parts, group components, part links. */                       \
+  E(TXiGroupe, FGroupe, FContrat, FGroupeGEP, FNiveau)                                                               \
+  E(TXiClasse, FClasse, FCalendrier, FContraintesClasse, FDivisionGEP, FEtablissementBase, FNiveau, FProfesseur,     \
+    FParametresGrille)                                                                                               \
+  E(TXiPartition, FPartition, FClasse)                                                                               \
+  E(TXiPartieDeClasse, FPartieDeClasse, FClasse, FDivisionGEP, FMatiere, FPartition)                                 \
+  E(TXiRelationGroupeComposante, FRelationGroupeComposante, FClasse, FGroupe, FPartieDeClasse)                       \
+  E(TXiRelationPartiesDeClasse, FRelationPartiesDeClasse, FPartieDeClasse)                                           \
+  E(TXiPonderation, FPonderation)                                                                                    \
+  E(TXiPresidentConseil, FPresidentConseil, FCivilite, FCoordonnees)                                                 \
+  E(TXiAutreParticipantConseil, FAutreParticipantConseil, FCivilite, FCoordonnees)                                   \
+  E(TXiCours, FCours, FAlternance, FCalendrier, FLibelleCours, FMatiere, FModalite, FPonderation, FPresidentConseil, \
+    FSite)                                                                                                           \
+  E(TXiRelationCours, FRelationCours, FCours)                                                                        \
+  E(TXiRelationCoursSubstitut, FRelationCoursSubstitut, FCours)                                                      \
+  E(TXiRelationCoursRessource, FRelationCoursRessource, FAlternance, FClasse, FCours, FGroupe, FMatiere,             \
+    FPartieDeClasse, FPonderation, FProfesseur, FSalle)                                                              \
+  /* MEFs, national services, course tags and services. */                                                           \
+  E(TXiServiceGEP, FServiceGEP, FDisciplineGEP, FEtablissementBase, FGroupeGEP, FMatiereGEP, FModaliteGEP,           \
+    FProfesseurGEP)                                                                                                  \
+  E(TXiMEF, FMEF, FMEFGEP, FNiveau, FPrevisionnelMEF)                                                                \
+  E(TXiRelationMatiereMEF, FRelationMatiereMEF, FDiscipline, FMatiere, FMEF, FPonderation, FPrevisionnelMEF)         \
+  E(TXiRelationRelationsMatiereMEF, FRelationRelationsMatiereMEF, FRelationMatiereMEF)                               \
+  E(TXiRelationCoursEtiquette, FRelationCoursEtiquette, FCours, FEtiquetteCours)                                     \
+  E(TXiRelationCoursServiceGEP, FRelationCoursServiceGEP, FCours, FServiceGEP)                                       \
+  E(TXiRelationMatiereMEFGEP, FRelationMatiereMEFGEP, FMatiereGEP, FMEFGEP)                                          \
+  /* National pupils and structure; pupils, their responsibles, subjects and memberships. */                         \
+  E(TXiResponsablesEleveGEP, FResponsablesEleveGEP, FLienParente, FResponsableGEP)                                   \
+  E(TXiEleveGEP, FEleveGEP, FDivisionGEP, FMEFGEP, FMotifDeSortie, FPays, FProvenance, FRegimeEleve, FRegimeSortie,  \
+    FResponsablesEleveGEP, FStatutEleve, FVille)                                                                     \
+  E(TXiRelationGroupeEleveGEP, FRelationGroupeEleveGEP, FEleveGEP, FGroupeGEP)                                       \
+  E(TXiRelationMatiereEleveGEP, FRelationMatiereEleveGEP, FEleveGEP, FMatiereGEP)                                    \
+  E(TXiRelationDivisionMEFGEP, FRelationDivisionMEFGEP, FDivisionGEP, FMEFGEP)                                       \
+  E(TXiRelationGroupeDivisionGEP, FRelationGroupeDivisionGEP, FDivisionGEP, FGroupeGEP)                              \
+  E(TXiEleve, FEleve, FCoordonnees, FDivisionGEP, FEleveGEP, FEtablissementBase, FMEF, FMotifDeSortie, FPays,        \
+    FProvenance, FRegimeEleve, FRegimeSortie, FStatutEleve, FVille)                                                  \
+  E(TXiRelationClasseMEF, FRelationClasseMEF, FClasse, FMEF)                                                         \
+  E(TXiResponsablesEleve, FResponsablesEleve, FEleve, FLienParente, FResponsable)                                    \
+  E(TXiRelationRessourceEleve, FRelationRessourceEleve, FClasse, FEleve, FPartieDeClasse)                            \
+  E(TXiRelationMatiereEleve, FRelationMatiereEleve, FEleve, FMatiere)                                                \
+  /* Parents' meetings and their links; marking periods, council sessions, councils and what surrounds them. */      \
+  E(TXiSessionRencontre, FSessionRencontre, FPeriodeCalendrier, FParametresAnneeSessions)                            \
+  E(TXiRencontre, FRencontre, FClasse, FEleve, FMatiere, FProfesseur, FSessionRencontre)                             \
+  E(TXiRelationClasseSessionRencontre, FRelationClasseSessionRencontre, FClasse, FSessionRencontre)                  \
+  E(TXiRelationRencontreResponsable, FRelationRencontreResponsable, FRencontre, FResponsable)                        \
+  E(TXiRelationSessionRencontreProfSalle, FRelationSessionRencontreProfSalle, FProfesseur, FSalle,                   \
+    /* its session */ FSessionRencontre)                                                                             \
+  E(TXiDisponibiliteRencontre, FDisponibiliteRencontre, FProfesseur, FRencontre, FResponsable, FSessionRencontre)    \
+  E(TXiPeriodeNotation, FPeriodeNotation)                                                                            \
+  E(TXiSessionConseil, FSessionConseil, FPeriodeNotation, FParametresGrilleSessions, FParametresAnneeSessions)       \
+  E(TXiConseilDeClasse, FConseilDeClasse, FCours, FSessionConseil)                                                   \
+  E(TXiHoraireSession, FHoraireSession, FSessionConseil)                                                             \
+  E(TXiConvocationConseil, FConvocationConseil, FAutreParticipantConseil, FConseilDeClasse, FEleve, FResponsable)    \
+  E(TXiIndisponibiliteConseil, FIndisponibiliteConseil, FConseilDeClasse)                                            \
+  E(TXiIndisponibiliteParticipantConseil, FIndisponibiliteParticipantConseil, FAutreParticipantConseil, FEleve,      \
+    FPresidentConseil, FProfesseur, FResponsable, FSessionConseil)                                                   \
   E(TXiCoursGenantSession, FCoursGenantSession, FCours, FSessionConseil)
 
 class TBaseXiZYV : public TBaseXiDrv {
