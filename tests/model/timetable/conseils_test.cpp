@@ -115,11 +115,10 @@ TEST_F(Conseils, ANewSessionNeedsTheContinuousAssessmentPeriodRegistered) {
 }
 
 TEST_F(Conseils, SessionsOfOneEndDateAreBothKeptLatestEndFirst) {
-  const uint32_t a = Session("A"), b = Session("B");
-  TypeSessionConseil plusTard = B->FSessionConseil->Get(a);
-  plusTard.Libelle = "C";
+  const uint32_t a = Session("A"), b = Session("B"), c = Session("C");
+  TypeSessionConseil plusTard = B->FSessionConseil->Get(c);
   plusTard.DateFin += 30;
-  const uint32_t c = B->FSessionConseil->CreerCS(plusTard);
+  B->FSessionConseil->ModifierCS(c, plusTard);
   EXPECT_EQ(Session("a"), 0u);  // the label, letter case aside
   TCardinalDynArray ordre;
   TypeIter<TypeSessionConseil> iter = B->FSessionConseil->FIndexParDateFin->FromStart();
