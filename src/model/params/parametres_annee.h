@@ -36,6 +36,7 @@
 #include "model/params/parametres_grille.h"
 #include "model/shared/genres_semaines.h"
 #include "model/shared/table_famille.h"
+#include "model/timetable/parametres_sessions.h"
 
 namespace nv {
 
@@ -57,7 +58,7 @@ using TypeTableauDatesFinPeriodeNotationOfficielle = std::array<TDateTime, Nombr
 
 using THorlogeParametres = std::function<TDateTime()>;
 
-class TParametresAnnee : public TParametresBase {
+class TParametresAnnee : public TParametresBase, public TParametresAnneeSessions {
   NV_CLASSE(TParametresAnnee, TParametresBase)
  public:
   enum : int32_t {
@@ -138,8 +139,8 @@ class TParametresAnnee : public TParametresBase {
   const TypeDomainesFrequences& DomainesFrequences() const { return FDomainesFrequences; }
   const TypeCouleursFrequences& CouleursFrequences() const { return FCouleursFrequences; }
   bool FrequencesActives() const { return FFrequencesActives; }
-  TDateTime PremiereDate() const { return FPremiereDate; }
-  TDateTime DerniereDate() const { return FDerniereDate; }
+  TDateTime PremiereDate() const override { return FPremiereDate; }
+  TDateTime DerniereDate() const override { return FDerniereDate; }
   uint32_t NombreSemaines() const { return FNombreSemaines; }
   const TypeTableauDatesFinPeriodeNotationOfficielle& DatesFinPeriodesNotationOfficielles() const {
     return FDatesFinPeriodesNotationOfficielles;

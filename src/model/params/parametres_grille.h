@@ -38,6 +38,7 @@
 #include "core/duree.h"
 #include "kernel/parametres_base.h"
 #include "model/shared/table_drv_contraintes.h"
+#include "model/timetable/parametres_sessions.h"
 
 namespace nv {
 
@@ -88,7 +89,9 @@ struct TypeParametresGrilleNouvelleBase {
   TypeDuree DureeSequence;
 };
 
-class TParametresGrille : public TParametresBase, public TParametresGrilleContraintes {
+class TParametresGrille : public TParametresBase,
+                          public TParametresGrilleContraintes,
+                          public TParametresGrilleSessions {
   NV_CLASSE(TParametresGrille, TParametresBase)
  public:
   // Method identifiers of the changes (3 and 5 to 8 are not used).
@@ -225,7 +228,7 @@ class TParametresGrille : public TParametresBase, public TParametresGrilleContra
   bool GrilleImposeeparZYV() const { return FGrilleImposeeparZYV; }
   // --- derived fields ---
   uint32_t JoursParSemaine() const { return FJoursParSemaine; }
-  uint32_t PlacesParJour() const { return FPlacesParJour; }
+  uint32_t PlacesParJour() const override { return FPlacesParJour; }
   uint32_t PlacesParJourMoins1() const { return FPlacesParJourMoins1; }
   TypeDuree DureePlace() const { return FDureePlace; }
   uint32_t JoursParSemaineMoins1() const { return FJoursParSemaineMoins1; }

@@ -41,6 +41,16 @@ void TBaseXiZYV::InstancierInfoParGenre() {
   genres.Declarer(TypeGenreRessourceEx::greSalle, FSalle);
   genres.Declarer(TypeGenreRessourceEx::greEleve, FEleve);
   genres.Declarer(TypeGenreRessourceEx::greResponsable, FResponsable);
+  // The elements of meeting availabilities and the participants of councils (GR_Aucun has no table).
+  genres.Declarer(TypeGenreRencontre::GR_Session, FSessionRencontre);
+  genres.Declarer(TypeGenreRencontre::GR_Professeur, FProfesseur);
+  genres.Declarer(TypeGenreRencontre::GR_Responsable, FResponsable);
+  genres.Declarer(TypeGenreRencontre::GR_Rencontre, FRencontre);
+  genres.Declarer(TypeGenreParticipantConseil::pcProfesseur, FProfesseur);
+  genres.Declarer(TypeGenreParticipantConseil::pcPresident, FPresidentConseil);
+  genres.Declarer(TypeGenreParticipantConseil::pcEleve, FEleve);
+  genres.Declarer(TypeGenreParticipantConseil::pcParentDEleve, FResponsable);
+  genres.Declarer(TypeGenreParticipantConseil::pcAutre, FAutreParticipantConseil);
 }
 
 namespace {

@@ -17,7 +17,9 @@
 #include "model/timetable/table_zyv_alignement_previsionnel.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_classe.h"
+#include "model/timetable/table_zyv_conseils.h"
 #include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/table_zyv_convocations_conseil.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_cours_previsionnel.h"
 #include "model/timetable/table_zyv_disponibilite.h"
@@ -43,6 +45,8 @@
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/table_zyv_relation_ressource_eleve.h"
 #include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_relations_rencontre.h"
+#include "model/timetable/table_zyv_rencontres.h"
 #include "model/timetable/table_zyv_saisie_precision.h"
 #include "model/timetable/table_zyv_service_gep.h"
 #include "model/timetable/table_zyv_service_previsionnel.h"
@@ -150,6 +154,23 @@ namespace nv {
     FProfesseur, FSalle)                                                                                              \
   E(TXiRelationAssouplissementMatiereRessource, FRelationAssouplissementMatiereRessource, FClasse, FMatiere)          \
   E(TXiSaisiePrecision, FSaisiePrecision, FAlternance, FMatiere, FPartition, FPonderation, FRelationCoursRessource)   \
+  /* Parents' meetings and their links; marking periods, council sessions, councils and what surrounds them. */       \
+  E(TXiSessionRencontre, FSessionRencontre, FPeriodeCalendrier, FParametresAnneeSessions)                             \
+  E(TXiRencontre, FRencontre, FClasse, FEleve, FMatiere, FProfesseur, FSessionRencontre)                              \
+  E(TXiRelationClasseSessionRencontre, FRelationClasseSessionRencontre, FClasse, FSessionRencontre)                   \
+  E(TXiRelationRencontreResponsable, FRelationRencontreResponsable, FRencontre, FResponsable)                         \
+  E(TXiRelationSessionRencontreProfSalle, FRelationSessionRencontreProfSalle, FProfesseur, FSalle,                    \
+    /* its session */ FSessionRencontre)                                                                              \
+  E(TXiDisponibiliteRencontre, FDisponibiliteRencontre, FProfesseur, FRencontre, FResponsable, FSessionRencontre)     \
+  E(TXiPeriodeNotation, FPeriodeNotation)                                                                             \
+  E(TXiSessionConseil, FSessionConseil, FPeriodeNotation, FParametresGrilleSessions, FParametresAnneeSessions)        \
+  E(TXiConseilDeClasse, FConseilDeClasse, FCours, FSessionConseil)                                                    \
+  E(TXiHoraireSession, FHoraireSession, FSessionConseil)                                                              \
+  E(TXiConvocationConseil, FConvocationConseil, FAutreParticipantConseil, FConseilDeClasse, FEleve, FResponsable)     \
+  E(TXiIndisponibiliteConseil, FIndisponibiliteConseil, FConseilDeClasse)                                             \
+  E(TXiIndisponibiliteParticipantConseil, FIndisponibiliteParticipantConseil, FAutreParticipantConseil, FEleve,       \
+    FPresidentConseil, FProfesseur, FResponsable, FSessionConseil)                                                    \
+  E(TXiCoursGenantSession, FCoursGenantSession, FCours, FSessionConseil)                                              \
   NV_BASE_ZYV_PREVISIONNEL(E)
 
 class TBaseXiZYV : public TBaseXiDrv {
@@ -161,6 +182,10 @@ class TBaseXiZYV : public TBaseXiDrv {
   // What the MEF tables read of the forecast parameters (borrowed; nil until the parameter objects
   // exist: a new MEF's class size and a new subject-MEF relation's group size are then 0).
   const TParametresPrevisionnelMEF* FPrevisionnelMEF = nullptr;
+  // What the meeting and council sessions read of the year and grid parameters (borrowed; nil until the
+  // parameter objects exist: a new session's day is then today's, and a council session's grid empty).
+  const TParametresAnneeSessions* FParametresAnneeSessions = nullptr;
+  const TParametresGrilleSessions* FParametresGrilleSessions = nullptr;
 
   // The table of a resource genre (teacher, group, class, class part, room); nil when none.
   TXiClientServeur_* TableDuGenreRessource(TypeGenreRessource AGenre);

@@ -130,6 +130,27 @@ TEST(ConformiteZYV, RelationClassePrevMef) { VerifierConformite(&TBaseXiZYV::FRe
 TEST(ConformiteZYV, RelationServicePrevisionnelMatiereMEF) {
   VerifierConformite(&TBaseXiZYV::FRelationServicePrevisionnelMatiereMEF);
 }
+// Parents' meetings and their links; marking periods, council sessions, councils and what surrounds them.
+TEST(ConformiteZYV, SessionRencontre) { VerifierConformite(&TBaseXiZYV::FSessionRencontre); }
+TEST(ConformiteZYV, Rencontre) { VerifierConformite(&TBaseXiZYV::FRencontre); }
+TEST(ConformiteZYV, RelationClasseSessionRencontre) {
+  VerifierConformite(&TBaseXiZYV::FRelationClasseSessionRencontre);
+}
+TEST(ConformiteZYV, RelationRencontreResponsable) { VerifierConformite(&TBaseXiZYV::FRelationRencontreResponsable); }
+TEST(ConformiteZYV, RelationSessionRencontreProfSalle) {
+  VerifierConformite(&TBaseXiZYV::FRelationSessionRencontreProfSalle);
+}
+TEST(ConformiteZYV, DisponibiliteRencontre) { VerifierConformite(&TBaseXiZYV::FDisponibiliteRencontre); }
+TEST(ConformiteZYV, PeriodeNotation) { VerifierConformite(&TBaseXiZYV::FPeriodeNotation); }
+TEST(ConformiteZYV, SessionConseil) { VerifierConformite(&TBaseXiZYV::FSessionConseil); }
+TEST(ConformiteZYV, ConseilDeClasse) { VerifierConformite(&TBaseXiZYV::FConseilDeClasse); }
+TEST(ConformiteZYV, HoraireSession) { VerifierConformite(&TBaseXiZYV::FHoraireSession); }
+TEST(ConformiteZYV, ConvocationConseil) { VerifierConformite(&TBaseXiZYV::FConvocationConseil); }
+TEST(ConformiteZYV, IndisponibiliteConseil) { VerifierConformite(&TBaseXiZYV::FIndisponibiliteConseil); }
+TEST(ConformiteZYV, IndisponibiliteParticipantConseil) {
+  VerifierConformite(&TBaseXiZYV::FIndisponibiliteParticipantConseil);
+}
+TEST(ConformiteZYV, CoursGenantSession) { VerifierConformite(&TBaseXiZYV::FCoursGenantSession); }
 
 }  // namespace
 }  // namespace nv::test
