@@ -56,6 +56,16 @@ inline void GarderLaMemoire() {
 }
 
 // One quantity over the runs.
+// Counts and a checksum of what look-ups answered: both sides of a comparison must find the same.
+struct Total {
+  uint64_t Nombre = 0, Somme = 0;
+  void Ajouter(uint32_t AValeur) {
+    ++Nombre;
+    Somme = Somme * 31 + AValeur;
+  }
+  bool operator==(const Total&) const = default;
+};
+
 struct Serie {
   std::vector<double> Valeurs;
   void Ajouter(double AValeur) { Valeurs.push_back(AValeur); }

@@ -1,4 +1,4 @@
-// What the benchmarks that compare with SQLite share: a statement run or a clear failure.
+// What the benchmarks that compare with SQLite share: statements prepared and run, or a clear failure.
 #pragma once
 
 #include <sqlite3.h>
@@ -16,6 +16,20 @@ inline void Executer(sqlite3* ABase, const char* ASql) {
     sqlite3_free(message);
     throw std::runtime_error(texte);
   }
+}
+
+// The prepared statement; std::runtime_error with SQLite's message when it fails.
+inline sqlite3_stmt* Preparer(sqlite3* ABase, const char* ASql) {
+  sqlite3_stmt* instruction = nullptr;
+  if (sqlite3_prepare_v2(ABase, ASql, -1, &instruction, nullptr) != SQLITE_OK)
+    throw std::runtime_error(sqlite3_errmsg(ABase));
+  return instruction;
+}
+
+// Runs a statement that answers no row, then resets it for its next values.
+inline void Pas(sqlite3* ABase, sqlite3_stmt* AInstruction) {
+  if (sqlite3_step(AInstruction) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(ABase));
+  sqlite3_reset(AInstruction);
 }
 
 }  // namespace nv_bench

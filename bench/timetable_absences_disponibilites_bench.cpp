@@ -166,15 +166,7 @@ struct Base {
   nv::UniqueObjet<nv::TBaseXiZYV> B;
 };
 
-// Counts and a checksum of what the look-ups answered.
-struct Total {
-  uint64_t Nombre = 0, Somme = 0;
-  void Ajouter(uint32_t AValeur) {
-    ++Nombre;
-    Somme = Somme * 31 + AValeur;
-  }
-  bool operator==(const Total&) const = default;
-};
+using Total = bench::Total;
 
 double DomainesNous(Base& ABase, const Donnees& ADonnees, bool AGenreFixe, Total& ATotal) {
   const double debut = bench::TempsProcesseur();
@@ -274,16 +266,8 @@ struct BaseSqlite {
   BaseSqlite(const BaseSqlite&) = delete;
   BaseSqlite& operator=(const BaseSqlite&) = delete;
 
-  sqlite3_stmt* Preparer(const char* ASql) {
-    sqlite3_stmt* instruction = nullptr;
-    if (sqlite3_prepare_v2(Base, ASql, -1, &instruction, nullptr) != SQLITE_OK)
-      throw std::runtime_error(sqlite3_errmsg(Base));
-    return instruction;
-  }
-  void Pas(sqlite3_stmt* AInstruction) {
-    if (sqlite3_step(AInstruction) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(Base));
-    sqlite3_reset(AInstruction);
-  }
+  sqlite3_stmt* Preparer(const char* ASql) { return nv_bench::Preparer(Base, ASql); }
+  void Pas(sqlite3_stmt* AInstruction) { nv_bench::Pas(Base, AInstruction); }
   static void Lire(sqlite3_stmt* AInstruction, Total& ATotal) {
     while (sqlite3_step(AInstruction) == SQLITE_ROW)
       ATotal.Ajouter(static_cast<uint32_t>(sqlite3_column_int64(AInstruction, 0)));

@@ -156,15 +156,7 @@ struct Base {
   nv::UniqueObjet<nv::TBaseXiZYV> B;
 };
 
-// Counts and a checksum of what the look-ups answered.
-struct Total {
-  uint64_t Nombre = 0, Somme = 0;
-  void Ajouter(uint32_t AValeur) {
-    ++Nombre;
-    Somme = Somme * 31 + AValeur;
-  }
-  bool operator==(const Total&) const = default;
-};
+using Total = bench::Total;
 
 nv::TypePlaceEtDuree PlaceDuProf(uint32_t AProf, int AIndice) {
   return nv::TypePlaceEtDuree::Create((AProf * 7 + static_cast<uint32_t>(AIndice) * 13) % NbPlaces, 2,
@@ -266,16 +258,8 @@ struct BaseSqlite {
   BaseSqlite(const BaseSqlite&) = delete;
   BaseSqlite& operator=(const BaseSqlite&) = delete;
 
-  sqlite3_stmt* Preparer(const char* ASql) {
-    sqlite3_stmt* instruction = nullptr;
-    if (sqlite3_prepare_v2(Base, ASql, -1, &instruction, nullptr) != SQLITE_OK)
-      throw std::runtime_error(sqlite3_errmsg(Base));
-    return instruction;
-  }
-  void Pas(sqlite3_stmt* AInstruction) {
-    if (sqlite3_step(AInstruction) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(Base));
-    sqlite3_reset(AInstruction);
-  }
+  sqlite3_stmt* Preparer(const char* ASql) { return nv_bench::Preparer(Base, ASql); }
+  void Pas(sqlite3_stmt* AInstruction) { nv_bench::Pas(Base, AInstruction); }
 
   sqlite3* Base = nullptr;
   sqlite3_stmt* Chevauchants = nullptr;
