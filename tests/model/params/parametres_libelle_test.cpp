@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/heures.h"
 #include "model/params/support/parametres_zyv_essai.h"
 
 namespace nv::test_parametres_libelle {
