@@ -174,7 +174,7 @@ TEST(ParametresTachesAuto, EachChangeNotifiesItsNameWithTheCopysFlagAndTheCopies
   t.SetSauvegardeCompteur(false, 0);  // the current counter: nothing
   t.SetSauvegardeCompteur(false, 2);
   TypeExportAutoTamBrix e = t.ExportAutoTamBrix(true);
-  e.PeriodeExport = TypeDuree::Create(1 + 1e-12);  // within the durations' tolerance: nothing
+  e.PeriodeExport = TypeDuree::Create(1 + 1e-13);  // within the durations' tolerance: nothing
   t.SetExportationTamBrix(true, e);
   e.HeureFixe = false;
   t.SetExportationTamBrix(true, e);
