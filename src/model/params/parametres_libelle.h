@@ -9,7 +9,7 @@
 // shifts a run of time labels (`SetRemplirLibelleHeures`), whose individual label changes send their
 // own commands before its own. Unlike the other blocks, `Initialiser` goes through these setters. A
 // position, place or sequence number out of range (from a caller or a peer) changes nothing; a
-// received label command lacking one of its keys is ignored.
+// received time-label command (4 to 7) lacking one of its keys is ignored.
 //
 // A time label's text holds at most 6 characters, a sequence label at most 3: longer texts are cut
 // when stored, and a text is compared as given with the stored one.
