@@ -8,11 +8,20 @@
 //   E(Nom, "MATIERE")                       stored name of the table's datum
 //   E(Regles, TReglesNet<X>)                the class of the named hooks, predicates and value tables
 //                                           (static members), when the entries name any
-//   E(Famille, Drv | CommunProduits)        the storage base (default Drv: TNetXiDrv; CommunProduits:
-//                                           TNetXiCommunProduits, for the tables of every product)
+//   E(Famille, Drv | CommunProduits | MonoFichier)
+//                                           the storage base (default Drv: TNetXiDrv; CommunProduits:
+//                                           TNetXiCommunProduits, for the tables of every product;
+//                                           MonoFichier: the kernel's TNetXiMonoFichier, no article
+//                                           marker unless the storage class sets it)
 //   E(Choix, L, P, n1 [, n2, n3, n4])       in order, first match wins: a file of product P (PNV_... or
 //                                           TousProduits) whose version is below n1.n2... on as many
-//                                           numbers is read with layout L; otherwise the current one
+//                                           numbers is read with layout L; otherwise the current one,
+//                                           and a table without a current layout (one that only older
+//                                           files hold) is not registered at all
+//   E(TableAjoutee)                         the in-memory table is not one of the base's own: when a
+//                                           layout is chosen the instantiator creates it and adds it to
+//                                           the base (unless the base has a table of that class)
+//   E(VersionCreation, n1, n2, n3, n4)      the version in which the datum first exists in base files
 //   E(Courante, TNet<X>, "TypeNet<X>", Bloc | ParChamps, size [, Policy])
 //   E(Ancienne, L, TNet<X><Prod>Avant<v>, "TypeNet<X>...", Bloc | ParChamps, size [, Policy])
 //                                           the current layout and each older one: class, name, form
@@ -154,6 +163,18 @@ struct TFamilleCommunProduits {
   template <class T, class D>
   using Type = TNetXiCommunProduitsType<T, D>;
 };
+struct TFamilleMonoFichier {
+  template <class T, class D>
+  using Type = TNetXiMonoFichierType<T, D>;
+};
+
+// The layout a declaration writes (its current one); AAucune when it has none.
+template <class Id, size_t N>
+constexpr Id DispositionEcrite(const TInfoDisposition<Id> (&AInfos)[N], Id AAucune) {
+  for (const auto& info : AInfos)
+    if (info.Ecrite) return info.Disposition;
+  return AAucune;
+}
 
 // What a declaration leaves unsaid.
 struct TDefautsStockage {
@@ -251,6 +272,8 @@ struct TDependant {
 #define NV_TSN_Ignore(...)
 #define NV_TSN_Bourrage(...)
 #define NV_TSN_Gestionnaire(...)
+#define NV_TSN_TableAjoutee(...)
+#define NV_TSN_VersionCreation(...)
 #define NV_TSN_Convertisseur(...)
 #define NV_TSN_ConvertisseurPartage(...)
 
@@ -267,6 +290,8 @@ struct TDependant {
 #define NV_TSNOM_Ignore(...)
 #define NV_TSNOM_Bourrage(...)
 #define NV_TSNOM_Gestionnaire(...)
+#define NV_TSNOM_TableAjoutee(...)
+#define NV_TSNOM_VersionCreation(...)
 #define NV_TSNOM_Convertisseur(...)
 #define NV_TSNOM_ConvertisseurPartage(...)
 
@@ -283,6 +308,8 @@ struct TDependant {
 #define NV_TSD_Ignore(...)
 #define NV_TSD_Bourrage(...)
 #define NV_TSD_Gestionnaire(...)
+#define NV_TSD_TableAjoutee(...)
+#define NV_TSD_VersionCreation(...)
 #define NV_TSD_Convertisseur(...)
 #define NV_TSD_ConvertisseurPartage(...)
 
@@ -299,6 +326,8 @@ struct TDependant {
 #define NV_TSI_Ignore(L, Off, Enc, NomS) NV_TS_INTERVALLE(L, Off, NV_TS_ENC_##Enc)
 #define NV_TSI_Bourrage(L, Off, T) {Id::L, (Off), (T), false},
 #define NV_TSI_Gestionnaire(...)
+#define NV_TSI_TableAjoutee(...)
+#define NV_TSI_VersionCreation(...)
 #define NV_TSI_Convertisseur(...)
 #define NV_TSI_ConvertisseurPartage(...)
 
@@ -315,6 +344,8 @@ struct TDependant {
 #define NV_TSV_Ignore(...)
 #define NV_TSV_Bourrage(...)
 #define NV_TSV_Gestionnaire(...)
+#define NV_TSV_TableAjoutee(...)
+#define NV_TSV_VersionCreation(...)
 #define NV_TSV_Convertisseur(...)
 #define NV_TSV_ConvertisseurPartage(...)
 
@@ -331,6 +362,8 @@ struct TDependant {
 #define NV_TSC_Ignore(...)
 #define NV_TSC_Bourrage(...)
 #define NV_TSC_Gestionnaire(...)
+#define NV_TSC_TableAjoutee(...)
+#define NV_TSC_VersionCreation(...)
 #define NV_TSC_Convertisseur(...)
 #define NV_TSC_ConvertisseurPartage(...)
 
@@ -359,6 +392,8 @@ struct TDependant {
 #define NV_TSL_Ignore(...)
 #define NV_TSL_Bourrage(...)
 #define NV_TSL_Gestionnaire(...)
+#define NV_TSL_TableAjoutee(...)
+#define NV_TSL_VersionCreation(...)
 #define NV_TSL_Convertisseur(...)
 #define NV_TSL_ConvertisseurPartage(...)
 
@@ -389,6 +424,8 @@ struct TDependant {
 #define NV_TSE_Ignore(...)
 #define NV_TSE_Bourrage(...)
 #define NV_TSE_Gestionnaire(...)
+#define NV_TSE_TableAjoutee(...)
+#define NV_TSE_VersionCreation(...)
 #define NV_TSE_Convertisseur(...)
 #define NV_TSE_ConvertisseurPartage(...)
 
@@ -406,6 +443,8 @@ struct TDependant {
 #define NV_TSFL_Ignore(L, Off, Enc, NomS) NV_TS_FLUX(LireFlux, L, Off, NV_TS_ENC_##Enc, void)
 #define NV_TSFL_Bourrage(...)
 #define NV_TSFL_Gestionnaire(...)
+#define NV_TSFL_TableAjoutee(...)
+#define NV_TSFL_VersionCreation(...)
 #define NV_TSFL_Convertisseur(...)
 #define NV_TSFL_ConvertisseurPartage(...)
 
@@ -423,6 +462,8 @@ struct TDependant {
 #define NV_TSFE_Ignore(L, Off, Enc, NomS) NV_TS_FLUX(EcrireFlux, L, Off, NV_TS_ENC_##Enc, void)
 #define NV_TSFE_Bourrage(...)
 #define NV_TSFE_Gestionnaire(...)
+#define NV_TSFE_TableAjoutee(...)
+#define NV_TSFE_VersionCreation(...)
 #define NV_TSFE_Convertisseur(...)
 #define NV_TSFE_ConvertisseurPartage(...)
 
@@ -439,6 +480,8 @@ struct TDependant {
 #define NV_TSZ_Ignore(L, Off, Enc, ...) NV_TS_FINALISER(L, Off, NV_TS_ENC_##Enc)
 #define NV_TSZ_Bourrage(...)
 #define NV_TSZ_Gestionnaire(...)
+#define NV_TSZ_TableAjoutee(...)
+#define NV_TSZ_VersionCreation(...)
 #define NV_TSZ_Convertisseur(...)
 #define NV_TSZ_ConvertisseurPartage(...)
 
@@ -461,6 +504,8 @@ struct TDependant {
 #define NV_TSX_Ignore(...)
 #define NV_TSX_Bourrage(...)
 #define NV_TSX_Gestionnaire(...)
+#define NV_TSX_TableAjoutee(...)
+#define NV_TSX_VersionCreation(...)
 #define NV_TSX_Convertisseur(...)
 #define NV_TSX_ConvertisseurPartage(...)
 
@@ -478,6 +523,8 @@ struct TDependant {
 #define NV_TSK_Ignore(...)
 #define NV_TSK_Bourrage(...)
 #define NV_TSK_Gestionnaire(...)
+#define NV_TSK_TableAjoutee(...)
+#define NV_TSK_VersionCreation(...)
 #define NV_TSK_Convertisseur(...)
 #define NV_TSK_ConvertisseurPartage(...)
 
@@ -496,8 +543,31 @@ struct TDependant {
 #define NV_TSB_Ignore(...)
 #define NV_TSB_Bourrage(...)
 #define NV_TSB_Gestionnaire(...)
+#define NV_TSB_TableAjoutee(...)
+#define NV_TSB_VersionCreation(...)
 #define NV_TSB_Convertisseur(...)
 #define NV_TSB_ConvertisseurPartage(...)
+
+// The in-memory table the instantiator adds to the base.
+#define NV_TST(K, ...) NV_TST_##K(__VA_ARGS__)
+#define NV_TST_Nom(...)
+#define NV_TST_Regles(...)
+#define NV_TST_Famille(...)
+#define NV_TST_Choix(...)
+#define NV_TST_Courante(...)
+#define NV_TST_Ancienne(...)
+#define NV_TST_Champ(...)
+#define NV_TST_Crochet(...)
+#define NV_TST_Ignore(...)
+#define NV_TST_Bourrage(...)
+#define NV_TST_Gestionnaire(...)
+#define NV_TST_Convertisseur(...)
+#define NV_TST_ConvertisseurPartage(...)
+#define NV_TST_VersionCreation(...)
+#define NV_TST_TableAjoutee()                                      \
+  if (choix != TCodecsTable::Id::Aucune && ABase->BaseXi() &&      \
+      !ABase->BaseXi()->TableDeClasse(TTableXi::ClasseStatique())) \
+    ABase->BaseXi()->AjouterTable(::nv::Creer<TTableXi>());
 
 // The manager and the converters of the instantiator.
 #define NV_TSA(K, ...) NV_TSA_##K(__VA_ARGS__)
@@ -513,6 +583,9 @@ struct TDependant {
 #define NV_TSA_Bourrage(...)
 #define NV_TSA_Gestionnaire(Classe) \
   if (netXi && ABase->BaseXi()) netXi->SetGestionnaireArticlesInitiaux(::nv::Creer<Classe>(ABase->BaseXi()));
+#define NV_TSA_TableAjoutee(...)
+#define NV_TSA_VersionCreation(A, B, C, D) \
+  if (netXi) netXi->SetVersionCreation(A, B, C, D);
 #define NV_TSA_Convertisseur(Nom, Classe, P, ...)                                                               \
   if (netXi && netXi->Convertisseurs() && ::nv::stockage::Correspond(produit, ::nv::P, version, {__VA_ARGS__})) \
     netXi->Convertisseurs()->AjouterTranslateur(Nom, ::nv::Creer<Classe>(ABase->BaseXi()));
@@ -574,9 +647,11 @@ struct TDependant {
   inline namespace NvStockageNet##X {                                                                                 \
     struct TCodecsNet##X : ::nv::stockage::TDefautsStockage {                                                         \
       using TypeArticle = Type##X;                                                                                    \
-      enum class Id : uint8_t { NV_STOCKAGE_##X(NV_TSN) };                                                            \
+      enum class Id : uint8_t { NV_STOCKAGE_##X(NV_TSN) Aucune };                                                     \
       NV_STOCKAGE_##X(NV_TSNOM) static constexpr ::nv::stockage::TInfoDisposition<Id> Infos[] = {                     \
           NV_STOCKAGE_##X(NV_TSD)};                                                                                   \
+      /* The current layout; Aucune for a table that only older files hold. */                                        \
+      static constexpr Id ParDefaut = ::nv::stockage::DispositionEcrite(Infos, Id::Aucune);                           \
       static constexpr ::nv::stockage::TIntervalle<Id> Intervalles[] = {NV_STOCKAGE_##X(NV_TSI)};                     \
       NV_STOCKAGE_##X(NV_TSV) /* The codecs of each layout, defined by NV_STOCKAGE_DEFINITIONS. */                    \
           template <Id D>                                                                                             \
@@ -629,10 +704,12 @@ struct TDependant {
       [[maybe_unused]] const ::nv::TypeProduitNorvane produit = ABase->ProduitLu();                                   \
       [[maybe_unused]] const ::nv::TypeVersion version = ABase->GetVersion();                                         \
       const TCodecsTable::Id choix = [&]() -> TCodecsTable::Id {                                                      \
-        NV_STOCKAGE_##X(NV_TSK) return TCodecsTable::Id::Courante;                                                    \
+        NV_STOCKAGE_##X(NV_TSK) return TCodecsTable::ParDefaut;                                                       \
       }();                                                                                                            \
       const ::nv::TNetXiClass classe = [&]() -> ::nv::TNetXiClass { NV_STOCKAGE_##X(NV_TSB) return nullptr; }();      \
-      ::nv::TNetXi* netXi = ABase->AjouterNetXiMF(classe, TXi##X::ClasseStatique(), TCodecsTable::NomStocke);         \
+      using TTableXi [[maybe_unused]] = TXi##X;                                                                       \
+      NV_STOCKAGE_##X(NV_TST)::nv::TNetXi* netXi =                                                                    \
+          ABase->AjouterNetXiMF(classe, TXi##X::ClasseStatique(), TCodecsTable::NomStocke);                           \
       NV_STOCKAGE_##X(NV_TSA) return netXi;                                                                           \
     }                                                                                                                 \
   }

@@ -1,7 +1,9 @@
 // The generic storage class of a table: `TNetXiDrvType<Type<X>, layout>` over the storage of the shared
 // school tables, `TNetXiCommunProduitsType<Type<X>, layout>` over the storage common to the maker's
-// products. Both are `TNetXiTypeSur<storage base, record, layout>`: it describes the layout's net record
-// to the kernel and forwards the kernel's untyped operations to the layout's codecs (declaration_stockage.h).
+// products, `TNetXiMonoFichierType<Type<X>, layout>` over the kernel's single-file table (no article
+// marker unless the storage class sets it). All are `TNetXiTypeSur<storage base, record, layout>`: it describes the
+// layout's net record to the kernel and forwards the kernel's untyped operations to the layout's codecs
+// (declaration_stockage.h).
 //
 // - The net record is the layout's declared size. A block layout is moved by the kernel as one block; a
 //   field-by-field layout is read and written here, field by field in stored order, its strings kept in
@@ -166,6 +168,22 @@ class TNetXiCommunProduitsType : public TNetXiTypeSur<TNetXiCommunProduits, T, D
   NV_CLASSE(TNetXiCommunProduitsType, TNetXiCommunProduits)
  public:
   using TNetXiTypeSur<TNetXiCommunProduits, T, D>::TNetXiTypeSur;
+};
+
+// The kernel's single-file table under a declared storage class: the description the kernel starts
+// from (no article marker), which the storage class may change.
+class TNetXiMonoFichierDecrit : public TNetXiMonoFichier {
+  NV_CLASSE(TNetXiMonoFichierDecrit, TNetXiMonoFichier)
+ public:
+  using TNetXiMonoFichier::TNetXiMonoFichier;
+  void InitialiserInfosArticle(TypeInfosArticle& /*AInfos*/) override {}
+};
+
+template <class T, class D>
+class TNetXiMonoFichierType : public TNetXiTypeSur<TNetXiMonoFichierDecrit, T, D> {
+  NV_CLASSE(TNetXiMonoFichierType, TNetXiMonoFichierDecrit)
+ public:
+  using TNetXiTypeSur<TNetXiMonoFichierDecrit, T, D>::TNetXiTypeSur;
 };
 
 }  // namespace nv

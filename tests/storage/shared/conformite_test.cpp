@@ -6,7 +6,10 @@
 #include <string>
 
 #include "model/shared/support/conformite_tables.h"
+#include "storage/shared/net_table_cp_fichier_externe.h"
+#include "storage/shared/net_table_drv_acte_medical.h"
 #include "storage/shared/support/base_stockage_essai.h"
+#include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
 
@@ -62,6 +65,30 @@ TEST(Conformite, EssaiChamps) {
     c.Poids = -0.5 * i;
     c.Code = "K" + std::to_string(i);
     return c;
+  });
+}
+
+// The medical acts and the external files.
+TEST(Conformite, ActeMedical) {
+  TStockageTables f({&TInstanciateurActeMedical::Instancier});
+  VerifierConformite<TypeActeMedical>(*f.BaseXi->FActeMedical, *f.BaseXi, f.NetXi("ACTEMEDICAL"), [&](int i) {
+    TypeActeMedical a;
+    f.BaseXi->FActeMedical->InitialiserArticle(a);
+    a.Libelle = i % 3 ? "Acte é " + std::to_string(i) : std::string(40 - i % 10, 'a') + std::to_string(i % 10);
+    return a;
+  });
+}
+
+TEST(Conformite, FichierExterne) {
+  TStockageTables f({&TInstanciateurFichierExterneDRV::Instancier});
+  VerifierConformite<TypeFichierExterne>(*f.BaseXi->FFichierExterne, *f.BaseXi, f.NetXi("FICHIEREXTERNE"), [&](int i) {
+    TypeFichierExterne e;
+    f.BaseXi->FFichierExterne->InitialiserArticle(e);
+    e.Genre = 2 + i % 2;
+    e.CheminRelatif = "Dossier " + std::to_string(i) + "/lettre é.rtf";
+    e.Taille = (int64_t{1} << 33) + i;
+    e.Checksum = i % 2 ? std::string(32, 'A') : "";
+    return e;
   });
 }
 
