@@ -6,6 +6,7 @@
 #include "kernel/comportements_reseau.h"
 #include "net/serveur/services_integres.h"
 #include "net/serveur/support/serveur_essai.h"
+#include "net/serveur/utilisateur_connecte_requete.h"
 #include "net/services/support/services_essai.h"
 #include "net/transport/codes_ordres.h"
 
@@ -142,6 +143,28 @@ TEST_F(AppelsServices, LesEvenementsDeRequeteEntourentChaqueRequete) {
   Distant<IServiceBasePubliee>(TListeProxiesExecutable::IdentifiantExecutable)->IdentifiantReseauBasePubliee(1);
   EXPECT_EQ(suite, (std::vector<std::string>{"debut", "fin"}));
   EXPECT_EQ(CodesAutres(), (std::vector<uint32_t>{CM_SIGNALER_DEBUT_REQUETE, CM_SIGNALER_FIN_REQUETE}));
+}
+
+TEST_F(AppelsServices, LUtilisateurConnecteEstCeluiDeLaRequetePuisLOperateur) {
+  IPtr<TUtilisateurConnecteRequete> utilisateur(Creer<TUtilisateurConnecteRequete>(*E, nullptr));
+  const TGUID liste = Publiee->GetIdentifiantReseau();
+  Distant<IServiceGestionProxies>(liste)->TableauProxies(VisibiliteProduit);
+  std::string login;
+  uint32_t numero = 0;
+  bool superUtilisateur = true;
+  E->FAdmissionAppelService = [&](const TypeContexteRequete&, const TGUID&, int32_t) {
+    login = LoginCrypteVersChaine(utilisateur->GetLogin());
+    numero = utilisateur->GetNumero();
+    superUtilisateur = utilisateur->EstSuperUtilisateur();
+    AttendreErreur<Exception>([&] { utilisateur->SetValeurLogin("SPR"); }, MsgLoginFixeParRequete);
+    return true;
+  };
+  EXPECT_EQ(Distant<IServiceEssaiDerive>(liste)->Doubler(1), 2u);
+  EXPECT_EQ(login, "DUPONT");
+  EXPECT_EQ(numero, FDupont);
+  EXPECT_FALSE(superUtilisateur);
+  // Outside a request: the operator's (none here).
+  EXPECT_EQ(utilisateur->GetNumero(), 0u);
 }
 
 }  // namespace
