@@ -106,6 +106,8 @@ TNvServeur::TNvServeur(IUtilisateursServeur& AUtilisateurs)
   FTcp->DefinirOrdreReseau(CM_DEMANDER_LOGIN, TypeTraitementOrdre::De(this, &T::TraiterDemandeLogin));
   FTcp->DefinirOrdreReseau(CM_ANNULER_LOGIN, TypeTraitementOrdre::De(this, &T::TraiterAnnulerLogin));
   FTcp->DefinirOrdreReseau(CM_ENVOYER_MESSAGE, TypeTraitementOrdre::De(this, &T::TraiterReceptionMessage));
+  FTcp->DefinirOrdreReseau(CM_DEMANDER_MODE_EXCLUSIF, TypeTraitementOrdre::De(this, &T::TraiterDemandeModeExclusif));
+  FTcp->DefinirOrdreReseau(CM_QUITTER_MODE_EXCLUSIF, TypeTraitementOrdre::De(this, &T::TraiterQuitterModeExclusif));
   FTcp->FExecuterOrdreReseau = [this](TCommunicationTcp*, const TypeAdresseSocket& AAdresse,
                                       const TypeInfosEchange& AInfos, const std::string& ANom, int32_t AAutorisations,
                                       const void* AParametre, uint32_t ATaille) {
@@ -505,6 +507,36 @@ bool TNvServeur::TraiterReceptionMessage(const TypeAdresseSocket&, const TypeInf
       destinataires.push_back(c->IdentConnexion);
   }
   for (int32_t d : destinataires) FTcp->EnvoyerMessage(AuClient(d), m);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Exclusive mode
+
+bool TNvServeur::TraiterDemandeModeExclusif(const TypeAdresseSocket&, const TypeInfosEchange& AInfos, uint32_t,
+                                            const void* ADonnees, uint32_t ATaille) {
+  if (ATaille != 1) return true;
+  const int32_t ident = Expediteur(AInfos);
+  if (ident == 0) return true;
+  const TypeClient c = FTcp->GetPointeurClientConnecte();
+  const uint8_t action = *static_cast<const uint8_t*>(ADonnees);
+  bool accorde = false;
+  if (c.Statut == AutoriseModif && EntreesCryptees(c) && action <= AE_FusionFichier)
+    accorde = FTcp->AccorderModeExclusif(ident, static_cast<TypeActionExclusive>(action));
+  else
+    FTcp->FChangementsModeExclusifValides = false;
+  FTcp->RepondreDemandeModeExclusif(AuClient(ident), accorde);
+  return true;
+}
+
+bool TNvServeur::TraiterQuitterModeExclusif(const TypeAdresseSocket&, const TypeInfosEchange& AInfos, uint32_t,
+                                            const void* ADonnees, uint32_t ATaille) {
+  if (ATaille != 2) return true;
+  const int32_t ident = Expediteur(AInfos);
+  if (ident == 0) return true;
+  const bool detenteur = FTcp->GetPointeurClientConnecte().ModeExclusif;
+  if (detenteur) FTcp->QuitterModeExclusif(ident, *static_cast<const uint8_t*>(ADonnees) != 0);
+  FTcp->RepondreLiberationModeExclusif(AuClient(ident), detenteur);
   return true;
 }
 

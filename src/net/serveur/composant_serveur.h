@@ -27,7 +27,10 @@
 //   - every service call passes FAdmissionAppelService, and a service whose proxy's mask shares no bit
 //     with those the connection gave TableauProxies on that list is "Service non recensé %s" (the
 //     published-base and proxy-management services excepted);
-//   - messages are taken only from logged-in connections and name their real sender.
+//   - messages are taken only from logged-in connections and name their real sender;
+//   - the exclusive mode is granted only to a logged-in connection allowed to modify (AutoriseModif,
+//     frames enciphered), for a known action, and left only by its holder (anyone else is answered 0
+//     and changes nothing).
 //
 // Ownership: the component owns its TCP server transport and blacklist; it is not counted (its owner
 // frees it; the interlocutors holding it as ICommuniquantReseau must go first). Threads: main thread.
@@ -135,6 +138,8 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   bool TraiterDemandeLogin(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
   bool TraiterAnnulerLogin(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
   bool TraiterReceptionMessage(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterDemandeModeExclusif(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterQuitterModeExclusif(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
   void ExecuterOrdreReseau(const TypeAdresseSocket& AAdresse, const TypeInfosEchange& AInfos,
                            const std::string& ANomOrdre, int32_t AAutorisations, const void* AParametre,
                            uint32_t ATaille);

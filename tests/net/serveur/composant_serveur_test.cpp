@@ -258,5 +258,38 @@ TEST_F(ComposantServeur, UnMessageAtteintLesConnexionsDuDestinataireSaufLEmetteu
   EXPECT_TRUE(E.Recus(emetteur).empty());
 }
 
+TEST_F(ComposantServeur, LeModeExclusifVaAuPremierEtNeSeQuittePasParUnAutre) {
+  TClientEssai a("10.0.0.5"), b("10.0.0.6"), consultation("10.0.0.7");
+  for (TClientEssai* c : {&a, &b, &consultation}) {
+    E.Connecter(*c);
+    c->Login = "DUPONT";
+    c->MotDePasse = "secret";
+  }
+  ASSERT_EQ(E.Loguer(a, DemandeModif).first, AutoriseModif);
+  ASSERT_EQ(E.Loguer(b, DemandeModif).first, AutoriseModif);
+  E.FUtilisateurs.FUtilisateurs[FDupont - 1].Groupes[7] = GA_Consult;
+  ASSERT_EQ(E.Loguer(consultation, DemandeAutomatique, 7).first, AutoriseConsult);
+  auto reponse = [&](TClientEssai& C, uint32_t ACode) {
+    for (const TOrdreEmis& o : E.Recus(C))
+      if (o.Code == ACode && o.Donnees.size() == 1) return static_cast<int>(o.Donnees[0]);
+    return -1;
+  };
+  E.Envoyer(consultation, CM_DEMANDER_MODE_EXCLUSIF, std::string(1, '\x02'));
+  EXPECT_EQ(reponse(consultation, CM_REPONDRE_MODE_EXCLUSIF), 0);
+  E.Envoyer(a, CM_DEMANDER_MODE_EXCLUSIF, std::string(1, '\x02'));
+  EXPECT_EQ(reponse(a, CM_REPONDRE_MODE_EXCLUSIF), 1);
+  E.Envoyer(b, CM_DEMANDER_MODE_EXCLUSIF, std::string(1, '\x02'));
+  EXPECT_EQ(reponse(b, CM_REPONDRE_MODE_EXCLUSIF), 0);
+  E.Envoyer(b, CM_QUITTER_MODE_EXCLUSIF, std::string("\x01\x00", 2));
+  EXPECT_EQ(reponse(b, CM_REPONDRE_QUITTER_MODE_EXCLUSIF), 0);
+  EXPECT_TRUE(E.Ligne(a.Ident).ModeExclusif);
+  // The holder leaves with valid changes: every other connection is locked, the holder is not.
+  E.Envoyer(a, CM_QUITTER_MODE_EXCLUSIF, std::string("\x01\x00", 2));
+  EXPECT_EQ(reponse(a, CM_REPONDRE_QUITTER_MODE_EXCLUSIF), 1);
+  EXPECT_FALSE(E.Ligne(a.Ident).ModeExclusif);
+  EXPECT_FALSE(E.Ligne(a.Ident).ModeExclusifVerrouille);
+  EXPECT_TRUE(E.Ligne(b.Ident).ModeExclusifVerrouille);
+}
+
 }  // namespace
 }  // namespace nv::test
