@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstring>
 
+#include <zlib.h>
+
 #include "core/binary_formatter.h"
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
@@ -106,6 +108,10 @@ TNvServeur::TNvServeur(IUtilisateursServeur& AUtilisateurs)
   FTcp->DefinirOrdreReseau(CM_DEMANDER_LOGIN, TypeTraitementOrdre::De(this, &T::TraiterDemandeLogin));
   FTcp->DefinirOrdreReseau(CM_ANNULER_LOGIN, TypeTraitementOrdre::De(this, &T::TraiterAnnulerLogin));
   FTcp->DefinirOrdreReseau(CM_ENVOYER_MESSAGE, TypeTraitementOrdre::De(this, &T::TraiterReceptionMessage));
+  FTcp->DefinirOrdreReseau(CM_DEMANDER_STREAM, TypeTraitementOrdre::De(this, &T::TraiterDemandeStream));
+  FTcp->DefinirOrdreReseau(CM_DEMANDER_STREAM_SUIVANT, TypeTraitementOrdre::De(this, &T::TraiterDemandeStreamSuivant));
+  FTcp->DefinirOrdreReseau(CM_STREAM_BIEN_RECU, TypeTraitementOrdre::De(this, &T::TraiterStreamBienRecu));
+  FTcp->DefinirOrdreReseau(CM_STREAM_PRET, TypeTraitementOrdre::De(this, &T::TraiterStreamPret));
   FTcp->DefinirOrdreReseau(CM_DEMANDER_MODE_EXCLUSIF, TypeTraitementOrdre::De(this, &T::TraiterDemandeModeExclusif));
   FTcp->DefinirOrdreReseau(CM_QUITTER_MODE_EXCLUSIF, TypeTraitementOrdre::De(this, &T::TraiterQuitterModeExclusif));
   FTcp->FExecuterOrdreReseau = [this](TCommunicationTcp*, const TypeAdresseSocket& AAdresse,
@@ -507,6 +513,89 @@ bool TNvServeur::TraiterReceptionMessage(const TypeAdresseSocket&, const TypeInf
       destinataires.push_back(c->IdentConnexion);
   }
   for (int32_t d : destinataires) FTcp->EnvoyerMessage(AuClient(d), m);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Streams
+
+bool TNvServeur::TraiterDemandeStream(const TypeAdresseSocket&, const TypeInfosEchange& AInfos, uint32_t,
+                                      const void* ADonnees, uint32_t ATaille) {
+  if (ATaille != 1) return true;
+  const int32_t ident = Expediteur(AInfos);
+  if (ident == 0) return true;
+  const auto genre = static_cast<TypeGenreStream>(*static_cast<const uint8_t*>(ADonnees));
+  const TypeClient c = FTcp->GetPointeurClientConnecte();
+  std::string contenu;
+  bool pret = false;
+  if (c.EstLogue() && EntreesCryptees(c) && FSurPreparerStream) {
+    TEntreeContexte entree(FContextes, ContexteDuClient(c));
+    try {
+      pret = FSurPreparerStream(genre, *ContexteCourant(), contenu);
+    } catch (const std::exception&) {
+      pret = false;
+    }
+  }
+  std::string compresse;
+  if (pret) {
+    uLongf taille = compressBound(static_cast<uLong>(contenu.size()));
+    compresse.resize(taille);
+    pret =
+        compress2(reinterpret_cast<Bytef*>(compresse.data()), &taille, reinterpret_cast<const Bytef*>(contenu.data()),
+                  static_cast<uLong>(contenu.size()), Z_DEFAULT_COMPRESSION) == Z_OK &&
+        taille <= 0x7FFFFFFF;
+    compresse.resize(pret ? taille : 0);
+  }
+  TypeInfosStreamEmission infos;
+  if (pret) {
+    FTcp->OuvrirInfosStreamEmission(ident);
+    pret = FTcp->GetInfosStreamEmission(ident, infos) && infos.Stream;
+  }
+  if (!pret) {
+    FTcp->RefuserStream(AuClient(ident), genre);
+    return true;
+  }
+  infos.Stream->SetSize(0);
+  infos.Stream->WriteBuffer(compresse.data(), static_cast<int64_t>(compresse.size()));
+  infos.Stream->SetPosition(0);
+  infos.Taille = static_cast<uint32_t>(compresse.size());
+  infos.NbRecu = 0;
+  FTcp->SetInfosStreamEmission(ident, infos);
+  FTcp->SignalerStreamPret(AuClient(ident), genre, static_cast<int32_t>(compresse.size()));
+  return true;
+}
+
+bool TNvServeur::TraiterDemandeStreamSuivant(const TypeAdresseSocket&, const TypeInfosEchange& AInfos, uint32_t,
+                                             const void* ADonnees, uint32_t ATaille) {
+  if (ATaille != sizeof(TypeDemandeStreamSuivant)) return true;
+  const int32_t ident = Expediteur(AInfos);
+  if (ident == 0) return true;
+  TypeDemandeStreamSuivant demande;
+  std::memcpy(&demande, ADonnees, sizeof demande);
+  TypeInfosStreamEmission infos;
+  if (!FTcp->GetInfosStreamEmission(ident, infos) || !infos.Stream) return true;
+  const uint32_t longueur = std::min<uint32_t>(demande.Longueur, TaillePaquetsFluxMaxKo * 1024);
+  FTcp->EnvoyerStreamSuivant(AuClient(ident), static_cast<TypeGenreStream>(demande.StreamDemande), *infos.Stream,
+                             demande.PositionStream, longueur);
+  infos.NbRecu = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{demande.PositionStream} + longueur, infos.Taille));
+  FTcp->SetInfosStreamEmission(ident, infos);
+  return true;
+}
+
+bool TNvServeur::TraiterStreamBienRecu(const TypeAdresseSocket&, const TypeInfosEchange& AInfos, uint32_t, const void*,
+                                       uint32_t ATaille) {
+  if (ATaille != 1) return true;
+  const int32_t ident = Expediteur(AInfos);
+  if (ident != 0) FTcp->FermerInfosStreamEmission(ident);
+  return true;
+}
+
+bool TNvServeur::TraiterStreamPret(const TypeAdresseSocket&, const TypeInfosEchange& AInfos, uint32_t,
+                                   const void* ADonnees, uint32_t ATaille) {
+  if (ATaille != sizeof(TypeInfosStream)) return true;
+  const int32_t ident = Expediteur(AInfos);
+  if (ident == 0) return true;
+  FTcp->RefuserStream(AuClient(ident), static_cast<TypeGenreStream>(*static_cast<const uint8_t*>(ADonnees)));
   return true;
 }
 

@@ -28,6 +28,9 @@
 //     with those the connection gave TableauProxies on that list is "Service non recensé %s" (the
 //     published-base and proxy-management services excepted);
 //   - messages are taken only from logged-in connections and name their real sender;
+//   - streams go only to logged-in connections whose frames are enciphered, compressed by zlib and
+//     sent in the pieces the client asks (each capped at the largest piece size); a stream a client
+//     offers (CM_STREAM_PRET) is refused, the base and user files being replaced by no client yet;
 //   - the exclusive mode is granted only to a logged-in connection allowed to modify (AutoriseModif,
 //     frames enciphered), for a known action, and left only by its holder (anyone else is answered 0
 //     and changes nothing).
@@ -98,6 +101,10 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   // The rights check of a service call; refusal answers the caller "Appel du service %s refusé".
   std::function<bool(const TypeContexteRequete& AContexte, const TGUID& AService, int32_t AIndiceMethode)>
       FAdmissionAppelService;
+  // Fills the content of a stream a connection asked (its context given); false refuses it. Without
+  // it every stream is refused.
+  std::function<bool(TypeGenreStream AGenre, const TypeContexteRequete& AContexte, std::string& AContenu)>
+      FSurPreparerStream;
   // Runs one turn of the event loop during a synchronous wait; false when the loop is ending.
   std::function<bool()> FTraiterUnMessage;
 
@@ -138,6 +145,10 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   bool TraiterDemandeLogin(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
   bool TraiterAnnulerLogin(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
   bool TraiterReceptionMessage(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterDemandeStream(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterDemandeStreamSuivant(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterStreamBienRecu(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterStreamPret(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
   bool TraiterDemandeModeExclusif(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
   bool TraiterQuitterModeExclusif(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
   void ExecuterOrdreReseau(const TypeAdresseSocket& AAdresse, const TypeInfosEchange& AInfos,

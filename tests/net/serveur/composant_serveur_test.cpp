@@ -2,6 +2,9 @@
 #include "net/serveur/composant_serveur.h"
 
 #include <cstring>
+#include <random>
+
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
@@ -289,6 +292,68 @@ TEST_F(ComposantServeur, LeModeExclusifVaAuPremierEtNeSeQuittePasParUnAutre) {
   EXPECT_FALSE(E.Ligne(a.Ident).ModeExclusif);
   EXPECT_FALSE(E.Ligne(a.Ident).ModeExclusifVerrouille);
   EXPECT_TRUE(E.Ligne(b.Ident).ModeExclusifVerrouille);
+}
+
+TEST_F(ComposantServeur, UneBaseDe150KoPartEnTroisPiecesDemandeesParLeClient) {
+  std::string base(150 * 1024, '\0');
+  std::mt19937 aleatoire(7);
+  for (char& o : base) o = static_cast<char>(aleatoire());
+  std::vector<std::string> contextes;
+  E->FSurPreparerStream = [&](TypeGenreStream AGenre, const TypeContexteRequete& AContexte, std::string& AContenu) {
+    contextes.push_back(LoginCrypteVersChaine(AContexte.Login));
+    AContenu = base;
+    return AGenre == StreamBase;
+  };
+  TClientEssai nonLogue("10.0.0.9"), c;
+  E.Connecter(nonLogue);
+  E.Envoyer(nonLogue, CM_DEMANDER_STREAM, std::string(1, '\0'));
+  EXPECT_EQ(Codes(E.Recus(nonLogue)), (std::vector<uint32_t>{CM_STREAM_REFUSE}));
+  E.Connecter(c);
+  c.Login = "DUPONT";
+  c.MotDePasse = "secret";
+  ASSERT_EQ(E.Loguer(c, DemandeModif).first, AutoriseModif);
+  E.Envoyer(c, CM_DEMANDER_STREAM, std::string(1, '\0'));
+  std::vector<TOrdreEmis> recus = E.Recus(c);
+  ASSERT_EQ(Codes(recus), (std::vector<uint32_t>{CM_STREAM_PRET}));
+  TypeInfosStream pret;
+  ASSERT_EQ(recus[0].Donnees.size(), sizeof pret);
+  std::memcpy(&pret, recus[0].Donnees.data(), sizeof pret);
+  ASSERT_GT(pret.TailleStream, 131072);
+  ASSERT_LT(pret.TailleStream, 3 * 65536);
+  EXPECT_EQ(contextes, (std::vector<std::string>{"DUPONT"}));
+
+  std::string recu;
+  for (uint32_t position : {0u, 65536u, 131072u}) {
+    TypeDemandeStreamSuivant d{};
+    d.PositionStream = position;
+    d.Longueur = 65536;
+    E.Envoyer(c, CM_DEMANDER_STREAM_SUIVANT, std::string(reinterpret_cast<const char*>(&d), sizeof d));
+    recus = E.Recus(c);
+    ASSERT_EQ(Codes(recus), (std::vector<uint32_t>{CM_ENVOYER_STREAM})) << position;
+    // A piece: kind, UInt32 n, the n bytes, one byte without meaning.
+    const std::string& piece = recus[0].Donnees;
+    uint32_t n = 0;
+    std::memcpy(&n, piece.data() + 1, 4);
+    ASSERT_EQ(piece.size(), 6u + n);
+    recu += piece.substr(5, n);
+  }
+  ASSERT_EQ(recu.size(), static_cast<size_t>(pret.TailleStream));
+  std::string clair(base.size(), '\0');
+  uLongf taille = clair.size();
+  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(clair.data()), &taille, reinterpret_cast<const Bytef*>(recu.data()),
+                       recu.size()),
+            Z_OK);
+  EXPECT_EQ(clair, base);
+  E.Envoyer(c, CM_STREAM_BIEN_RECU, std::string(1, '\0'));
+  TypeDemandeStreamSuivant encore{};
+  encore.Longueur = 10;
+  E.Envoyer(c, CM_DEMANDER_STREAM_SUIVANT, std::string(reinterpret_cast<const char*>(&encore), sizeof encore));
+  EXPECT_TRUE(E.Recus(c).empty());
+  // A stream a client offers is refused.
+  TypeInfosStream offre{};
+  offre.TailleStream = 10;
+  E.Envoyer(c, CM_STREAM_PRET, std::string(reinterpret_cast<const char*>(&offre), sizeof offre));
+  EXPECT_EQ(Codes(E.Recus(c)), (std::vector<uint32_t>{CM_STREAM_REFUSE}));
 }
 
 }  // namespace
