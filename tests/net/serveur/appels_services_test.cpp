@@ -167,5 +167,31 @@ TEST_F(AppelsServices, LUtilisateurConnecteEstCeluiDeLaRequetePuisLOperateur) {
   EXPECT_EQ(utilisateur->GetNumero(), 0u);
 }
 
+TEST_F(AppelsServices, UnServeurPairTravailleSousLAdministrateurQuIlAPresenteJamaisSousLeSuperviseur) {
+  E.FUtilisateurs.Ajouter("INVITE", "", GU_Invite);
+  E.FUtilisateurs.Ajouter("ADMIN", "cle", GU_Standard, true);
+  TClientEssai pair("10.0.0.20");
+  E.Connecter(pair, GP_Serveur);
+  pair.Login = "INVITE";
+  pair.LoginEtendu = "ADMIN";
+  pair.MotDePasseEtendu = "cle";
+  ASSERT_EQ(E.IdentifierAvec(pair, E.ChallengeChiffre(pair, "INVITE", "ADMIN")), LoginOk);
+  ASSERT_EQ(E.Authentifier(pair), LoginOk);
+  ASSERT_EQ(E.DemanderLogin(pair, DemandeInvite), (std::pair<uint8_t, uint8_t>{AutoriseModif, LoginOk}));
+  std::vector<std::string> logins;
+  E->FAdmissionAppelService = [&](const TypeContexteRequete& AContexte, const TGUID&, int32_t) {
+    logins.push_back(LoginCrypteVersChaine(AContexte.Login));
+    return true;
+  };
+  IPtr<TLienClient> lien = E.Lien(pair);
+  UniqueObjet<TInterlocuteurClientUnique> interlocuteur(
+      Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
+  IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<IServiceBasePubliee>();
+  proxy->SetInvocateur(IPtr<IInvocateurService>(
+      Creer<TInvocateurReseau>(interlocuteur.get(), TListeProxiesExecutable::IdentifiantExecutable)));
+  EXPECT_EQ(As<IServiceBasePubliee>(proxy.get())->IdentifiantReseauBasePubliee(1), Publiee->GetIdentifiantReseau());
+  EXPECT_EQ(logins, (std::vector<std::string>{"ADMIN"}));
+}
+
 }  // namespace
 }  // namespace nv::test
