@@ -37,11 +37,11 @@ class TChiffrementFuzz : public TObjetInterfacable, public virtual IChiffrementI
       AMotDePasse.FValeurCryptee[i] = static_cast<uint8_t>(ATexte[i]);
   }
   std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& A) override {
-    std::string t(reinterpret_cast<const char*>(A.FValeurCryptee), sizeof A.FValeurCryptee);
+    std::string t(reinterpret_cast<const char*>(A.FValeurCryptee.data()), A.FValeurCryptee.size());
     return t.substr(0, t.find('\0'));
   }
   std::string LoginCrypteVersChaine(const TypeLoginCrypte& A) override {
-    std::string t(reinterpret_cast<const char*>(A.FValeurCryptee), sizeof A.FValeurCryptee);
+    std::string t(reinterpret_cast<const char*>(A.FValeurCryptee.data()), A.FValeurCryptee.size());
     return t.substr(0, t.find('\0'));
   }
 
