@@ -82,6 +82,11 @@ nv_sonde_inclusion(TransportNeVoitPasModeleCommun nv_net_transport "model/shared
 nv_sonde_inclusion(TransportVoitApp nv_net_transport "app/options.h" ADMISE)
 nv_sonde_inclusion(StockageNeVoitPasServices nv_storage_shared "net/services/proxies_generiques.h" REFUSEE)
 nv_sonde_inclusion(ServicesVoitServices nv_net_services "net/services/proxies_generiques.h" ADMISE)
+# The server component stands on both the transport and the remote services, which do not see it.
+nv_sonde_inclusion(ServicesNeVoitPasServeur nv_net_services "net/serveur/composant_serveur.h" REFUSEE)
+nv_sonde_inclusion(TransportNeVoitPasServeur nv_net_transport "net/serveur/composant_serveur.h" REFUSEE)
+nv_sonde_inclusion(ServeurVoitServeur nv_net_serveur "net/serveur/composant_serveur.h" ADMISE)
+nv_sonde_inclusion(ServeurVoitTransport nv_net_serveur "net/transport/communication_tcp.h" ADMISE)
 
 # The test-support libraries keep the same order: a layer's tests and doubles see the support of the
 # layers below, not of those above, nor the internal/ headers of another layer's library.

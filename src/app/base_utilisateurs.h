@@ -56,12 +56,13 @@ void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::st
 std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse);
 std::string LoginCrypteVersChaine(const TypeLoginCrypte& ALogin);
 
-enum TypeGenreUtilisateur : uint8_t { GU_Utilisateur = 0, GU_SuperUtilisateur = 1 };
+// The kind of a user account; the values are those stored and sent.
+enum TypeGenreUtilisateur : uint8_t { GU_SuperUtilisateur = 0, GU_Invite = 1, GU_ENT = 2, GU_SSO = 3, GU_Standard = 4 };
 
 // What the framework reads of a user's record.
 struct TypeUtilisateur {
   uint32_t Ident = 0;
-  TypeGenreUtilisateur GenreUtilisateur = GU_Utilisateur;
+  TypeGenreUtilisateur GenreUtilisateur = GU_Standard;
   TypeLoginCrypte Login;
   TypeMotDePasseCrypte MotDePasse;
 };

@@ -28,22 +28,10 @@
 #include <string>
 #include <vector>
 
+#include "app/genres_connexion.h"
 #include "core/objet.h"
 
 namespace nv {
-
-enum class TypeGenreProcess : uint8_t {
-  GP_Inconnu,
-  GP_Controleur,
-  GP_Serveur,
-  GP_Client,
-  GP_ServeurHttp,
-  GP_Relais,
-  GP_ServiceWeb
-};
-
-// The reason given to the server for a disconnection made by an administrator.
-inline constexpr int32_t MDA_DeconnexionParAdministrateur = 2;
 
 // The subject of the rights over the server's users.
 inline constexpr const char* DQ_UtilisateursServeur = "DQ_UtilisateursServeur";

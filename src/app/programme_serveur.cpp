@@ -65,6 +65,9 @@ std::string TApplicationProgrammeServeur::TexteAide() {
          "  --desinstaller-service     supprime le service systemd du serveur\n"
          "  --dossier-unites <chemin>  dossier des unités systemd (défaut /etc/systemd/system)\n"
          "  --utilisateur <nom>        compte non root du service (défaut norvane)\n"
+         "  --port-tcp <port>          port d'écoute TCP, numéro ou nom de service (0 : un port libre)\n"
+         "  --connexion-sans-mot-de-passe\n"
+         "                             autorise la connexion à distance des comptes intégrés sans mot de passe\n"
          "  --trace-boucle             journalise aussi les tours de la boucle principale\n"
          "  -DllConvBase <fichier>     bibliothèque de conversion essayée après les ConvBase*.so\n"
          "  --                         les éléments suivants sont gardés à part\n"
@@ -98,6 +101,10 @@ int32_t TApplicationProgrammeServeur::TraiterLigneDeCommande() {
       if (!valeur(dossier)) return erreur("L'option --dossier attend un chemin");
       FDossierDonnees = TPath::GetFullPath(dossier);
       if (FDossierDonnees.back() != '/') FDossierDonnees += '/';
+    } else if (a == "--port-tcp") {
+      if (!valeur(FPortTcp)) return erreur("L'option --port-tcp attend un port");
+    } else if (a == "--connexion-sans-mot-de-passe") {
+      FConnexionSansMotDePasse = true;
     } else if (a == "--trace-boucle") {
       FTraceBoucle = true;
     } else if (a == "--installer-service") {
@@ -192,6 +199,12 @@ void TApplicationProgrammeServeur::LancerApplication() {
     throw Exception("Impossible de créer le dossier de données " + FDossierDonnees);
   OuvrirJournal();
   Tracer(1, (FDossierCree ? "Dossier de données créé : " : "Dossier de données rouvert : ") + FDossierDonnees);
+  if (IPtr<IInterface> reseau = TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID)) {
+    FReseau = As<IReseauServeurProgramme>(reseau.get());
+    if (FConnexionSansMotDePasse) Tracer(1, "Connexion à distance des comptes intégrés sans mot de passe autorisée");
+    const uint16_t port = FReseau->Demarrer(FPortTcp, FConnexionSansMotDePasse);
+    Tracer(1, "Écoute TCP sur le port " + std::to_string(port));
+  }
   Tracer(1, "Serveur prêt");
 }
 
@@ -218,6 +231,11 @@ void TApplicationProgrammeServeur::OuvrirJournal() {
 void TApplicationProgrammeServeur::Finalize() {
   if (CompteurInitialisations() == 1) {
     // Nothing of the server's data lives outside its folder yet: the stop is recorded.
+    if (FReseau) {
+      FReseau->Arreter();
+      FReseau = nullptr;
+      Tracer(1, "Écoute TCP arrêtée");
+    }
     Tracer(1, "Enregistrement avant l'arrêt");
     if (FInformationEnregistree) {
       TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);

@@ -13,6 +13,12 @@
 // The program's journal is a dated text file "serveur.journal" in the data folder, also echoed on
 // standard error (the service manager's journal in daemon mode).
 //
+// The network side (`IReseauServeurProgramme`) is given by the layers above: the program's main()
+// registers it in the extension registry before running; the application starts it once the data
+// folder is open (port --port-tcp, a number or a service name, 0 by default: a free port, traced) and
+// stops it before the stop is recorded. `--connexion-sans-mot-de-passe` lets built-in accounts with an
+// empty password log in remotely (off by default; journalled when on).
+//
 // `ProgrammeServeur` is the whole of main(): it creates the platform application and the application
 // object, runs `Execute`, frees both, runs the finalisation sweep and answers the exit status.
 #pragma once
@@ -32,6 +38,14 @@ inline constexpr int32_t NombreMaxInstancesServeur = 2;
 
 // Exit status of a command line that could not be understood.
 inline constexpr int CodeSortieUsage = 64;
+
+// The network side of the server program.
+struct IReseauServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{02639386-4463-4E39-8643-2AAF9C49E0EF}");
+  // Listens on the TCP port; raises when it cannot. Answers the port listened on.
+  virtual uint16_t Demarrer(const std::string& APortTcp, bool AConnexionSansMotDePasse) = 0;
+  virtual void Arreter() = 0;
+};
 
 class TApplicationProgrammeServeur : public TApplicationNorvane {
   NV_CLASSE(TApplicationProgrammeServeur, TApplicationNorvane)
@@ -70,6 +84,9 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   UniqueObjet<TCustomTraceur> FTraceAttente;
   std::vector<std::string> FLignesEnAttente;
   bool FInformationEnregistree = false;
+  std::string FPortTcp = "0";
+  bool FConnexionSansMotDePasse = false;
+  IPtr<IReseauServeurProgramme> FReseau;
 };
 
 // main(): answers the exit status.

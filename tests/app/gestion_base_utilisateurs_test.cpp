@@ -57,7 +57,7 @@ class GestionBaseUtilisateurs : public ::testing::Test {
     auto g = Gestionnaire(ANomFichier);
     g->InstancierBases();
     ASSERT_TRUE(g->OuvrirBase(true));
-    Base(*g).Table().Ajouter(ALogin, "secret", GU_Utilisateur);
+    Base(*g).Table().Ajouter(ALogin, "secret", GU_Standard);
     NetBase(*g).EcrireBase();
   }
 
@@ -87,7 +87,7 @@ TEST_F(GestionBaseUtilisateurs, CreationPuisRelecture) {
     EXPECT_TRUE(std::filesystem::exists(FFichier));
     EXPECT_EQ(NetBase(*g).ModeOuvertureFichier(), GOF_LectureEcritureExclusive);
     EXPECT_NE(g->GetFluxFichier(), nullptr);
-    Base(*g).Table().Ajouter("DUPONT", "x", GU_Utilisateur);
+    Base(*g).Table().Ajouter("DUPONT", "x", GU_Standard);
     NetBase(*g).EcrireBase();
   }
   auto g = GestionnaireOuvert();
@@ -166,7 +166,7 @@ TEST_F(GestionBaseUtilisateurs, InstanciateurDUneAutreClasse) {
 
 TEST_F(GestionBaseUtilisateurs, FluxCompletEtPartiel) {
   auto source = GestionnaireOuvert();
-  Base(*source).Table().Ajouter("DUPONT", "x", GU_Utilisateur);
+  Base(*source).Table().Ajouter("DUPONT", "x", GU_Standard);
   for (bool partielle : {false, true}) {
     SCOPED_TRACE(partielle);
     TMemoryStream flux;
@@ -193,14 +193,14 @@ TEST_F(GestionBaseUtilisateurs, FluxCompletEtPartiel) {
 
 TEST_F(GestionBaseUtilisateurs, FusionDepuisUnFlux) {
   auto source = GestionnaireOuvert();
-  Base(*source).Table().Ajouter("DUPONT", "x", GU_Utilisateur);
+  Base(*source).Table().Ajouter("DUPONT", "x", GU_Standard);
   TMemoryStream flux;
   source->SerialiserVersFlux(&flux, false);
 
   auto cible = Gestionnaire(FDossier / "Cible.uti");
   cible->InstancierBases();
   ASSERT_TRUE(cible->OuvrirBase(true));
-  Base(*cible).Table().Ajouter("MARTIN", "y", GU_Utilisateur);
+  Base(*cible).Table().Ajouter("MARTIN", "y", GU_Standard);
   cible->DeserialiserDepuisFlux(&flux, false);
   EXPECT_EQ(Base(*cible).Table().NombreArticles(), 3u);  // SPR, MARTIN, DUPONT
   EXPECT_EQ(Base(*cible).NombreDesynchronisations, 1);
@@ -248,7 +248,7 @@ TEST_F(GestionBaseUtilisateurs, UnRemplacementEchoueNEcrasePasLeFichier) {
     if (c.Corrompu) std::ofstream(autre, std::ios::trunc) << "UTILISATEURS-TEST\nabc";
     if (c.Message.find("Absent") != std::string::npos) autre = FDossier / "Absent.uti";
     auto g = GestionnaireOuvert();
-    Base(*g).Table().Ajouter("MARTIN", "y", GU_Utilisateur);
+    Base(*g).Table().Ajouter("MARTIN", "y", GU_Standard);
     NetBase(*g).EcrireBase();
     const std::string avant = test::LireFichier(FFichier);
     TNetBaseUtilisateursTest::EchecCopie = c.EchecCopie;

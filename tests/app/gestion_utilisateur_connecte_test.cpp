@@ -46,7 +46,7 @@ class GestionUtilisateurConnecte : public ::testing::Test {
 
 TEST_F(GestionUtilisateurConnecte, VerificationPourConnexion) {
   Table().Ajouter("SPR", "Maitre", GU_SuperUtilisateur);
-  const uint32_t dupont = Table().Ajouter("DUPONT", "secret", GU_Utilisateur);
+  const uint32_t dupont = Table().Ajouter("DUPONT", "secret", GU_Standard);
   struct Cas {
     std::string Login, MotDePasse;
     bool Resultat;
@@ -88,7 +88,7 @@ TEST_F(GestionUtilisateurConnecte, IdentifiantCalculeQuandLaTableAUnContenu) {
 }
 
 TEST_F(GestionUtilisateurConnecte, LoginEtIdentifiantDesynchronises) {
-  Table().Ajouter("DUPONT", "", GU_Utilisateur);
+  Table().Ajouter("DUPONT", "", GU_Standard);
   FUtilisateur->SetValeurLogin("DUPONT");
   ASSERT_NE(FUtilisateur->GetIdent(), 0u);
   EXPECT_FALSE(FUtilisateur->EstSuperUtilisateur());

@@ -21,6 +21,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "app/genres_connexion.h"
+
 namespace nv {
 
 // --- The frame head ---
@@ -75,27 +77,7 @@ constexpr uint64_t TailleBlocCrypte(uint64_t ALongueurClaire) {
 
 // --- Kinds of process and disconnection modes ---
 
-enum TypeGenreProcess : uint8_t {
-  GP_Inconnu = 0,
-  GP_Controleur = 1,
-  GP_Serveur = 2,
-  GP_Client = 3,
-  GP_ServeurHttp = 4,
-  GP_Relais = 5,
-  GP_ServiceWeb = 6
-};
-
-enum TypeModeDeconnexionApplicatif : uint8_t {
-  MDA_Aucun = 0,
-  MDA_Silencieux = 1,
-  MDA_DeconnexionParAdministrateur = 2,
-  MDA_ArretFonctionServeur = 4,
-  MDA_VersionsIncompatibles = 5,
-  MDA_AdresseIpInterdite = 6,
-  MDA_AdresseIpInterditeACeTypeDeClient = 7,
-  MDA_AdresseIpBlacklistee = 8,
-  MDA_DeconnexionParAdministrateurAvantRedemarrage = 9
-};
+// TypeGenreProcess and TypeModeDeconnexionApplicatif: app/genres_connexion.h.
 
 // The data of CM_DECONNEXION: the mode at 0, seven bytes without meaning (written as zeros), the
 // date-time parameter (IEEE double, days since 30 December 1899) at 8.

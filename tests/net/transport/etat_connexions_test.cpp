@@ -54,8 +54,8 @@ TEST_F(EtatConnexions, TheAuthenticationKeyIsRebuiltFromTheStoredIdentifiers) {
       Creer<TGestionBaseUtilisateurs>(Creer<TInstanciateurBaseUtilisateursTest>(), ""));
   gestion->InstancierBases();
   TTableUtilisateursTest& table = dynamic_cast<TBaseXiUtilisateursTest&>(*gestion->GetBaseXiUTI()).Table();
-  table.Ajouter(" dupont ", "Secret", GU_Utilisateur);
-  table.Ajouter("Invite", "", GU_Utilisateur);
+  table.Ajouter(" dupont ", "Secret", GU_Standard);
+  table.Ajouter("Invite", "", GU_Standard);
   table.Ajouter("admin", "Cle-Admin", GU_SuperUtilisateur);
   // The stored record of a login, read through the manager's users table.
   auto enregistrement = [&](const std::string& ALogin) {

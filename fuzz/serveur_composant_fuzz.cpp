@@ -1,0 +1,163 @@
+// Fuzz target of the server component: any orders, then any frames, sent to an in-process server by a
+// connection not logged in and by a logged-in one (its frames enciphered under a known key), with the
+// built-in services registered, so that service invocations reach the proxies.
+//
+// Input layout, repeated: one byte (bit 0: the logged-in connection, else the other; bit 1: raw bytes
+// handed to the receive loop, else one order), one byte choosing the code among those the server
+// registers (modulo their count), one byte of genre, then a 2-byte little-endian length and that many
+// bytes of data.
+//
+// Refusals, offences and exception answers are expected outcomes. A crash, an exception escaping the
+// component, an out-of-bounds read or a leak is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/base_utilisateurs.h"
+#include "net/serveur/composant_serveur.h"
+#include "net/serveur/services_integres.h"
+#include "net/transport/codes_ordres.h"
+
+namespace nv::fuzz {
+
+// An enciphering that keeps the texts as they are (upper-cased logins), so that keys can be rebuilt.
+class TChiffrementFuzz : public TObjetInterfacable, public virtual IChiffrementIdentifiants {
+  NV_CLASSE(TChiffrementFuzz, TObjetInterfacable)
+ public:
+  TChiffrementFuzz() : TObjetInterfacable(true) {}
+  void ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte) override {
+    ALogin = TypeLoginCrypte();
+    for (size_t i = 0; i < ATexte.size() && i < sizeof ALogin.FValeurCryptee; ++i)
+      ALogin.FValeurCryptee[i] = static_cast<uint8_t>(ATexte[i]);
+  }
+  void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) override {
+    AMotDePasse = TypeMotDePasseCrypte();
+    for (size_t i = 0; i < ATexte.size() && i < sizeof AMotDePasse.FValeurCryptee; ++i)
+      AMotDePasse.FValeurCryptee[i] = static_cast<uint8_t>(ATexte[i]);
+  }
+  std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& A) override {
+    std::string t(reinterpret_cast<const char*>(A.FValeurCryptee.data()), A.FValeurCryptee.size());
+    return t.substr(0, t.find('\0'));
+  }
+  std::string LoginCrypteVersChaine(const TypeLoginCrypte& A) override {
+    std::string t(reinterpret_cast<const char*>(A.FValeurCryptee.data()), A.FValeurCryptee.size());
+    return t.substr(0, t.find('\0'));
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IChiffrementIdentifiants>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+class TUtilisateursFuzz : public IUtilisateursServeur {
+ public:
+  TUtilisateursFuzz() {
+    for (uint32_t i = 0; i < 3; ++i) {
+      FUtilisateurs[i].Ident = 101 + i;
+      FUtilisateurs[i].Genre = i == 0 ? GU_SuperUtilisateur : i == 1 ? GU_Invite : GU_Standard;
+      FUtilisateurs[i].AdminPotentiel = i == 0;
+      ChaineVersLoginCrypte(FUtilisateurs[i].Login, i == 0 ? "SPR" : i == 1 ? "INVITE" : "DUPONT");
+      ChaineVersMotDePasseCrypte(FUtilisateurs[i].MotDePasse, i == 1 ? "" : "SECRET");
+    }
+  }
+  std::vector<uint32_t> Numeros() override { return {1, 2, 3}; }
+  bool TryGet(uint32_t N, TypeUtilisateurServeur& U) override {
+    if (N < 1 || N > 3) return false;
+    U = FUtilisateurs[N - 1];
+    return true;
+  }
+  uint32_t NumeroInvite() override { return 2; }
+  uint32_t NumeroSuperviseur() override { return 1; }
+  uint32_t NumeroDeLogin(const TypeLoginCrypte& L) override {
+    for (uint32_t i = 0; i < 3; ++i)
+      if (LoginsCryptesEgaux(FUtilisateurs[i].Login, L)) return i + 1;
+    return 0;
+  }
+  uint32_t IdentEnNumero(uint32_t I) override { return I >= 101 && I <= 103 ? I - 100 : 0; }
+  bool GroupePourProfil(uint32_t N, uint32_t P, TypeGenreAutorisation& G) override {
+    G = static_cast<TypeGenreAutorisation>(P % 4);
+    return N >= 1 && N <= 3 && P % 5 != 0;
+  }
+  bool EstAdministrateurDuProfil(uint32_t N, uint32_t) override { return N == 1; }
+
+ private:
+  TypeUtilisateurServeur FUtilisateurs[3];
+};
+
+class TSocketFuzz : public ISocketConnexion {
+ public:
+  explicit TSocketFuzz(uint32_t AAdresse) { FAdresse.Adresse = AAdresse; }
+  size_t OctetsEnAttente() override { return 0; }
+  size_t Recevoir(void*, size_t) override { return 0; }
+  size_t Envoyer(const void*, size_t ATaille) override { return FFerme ? 0 : ATaille; }
+  TypeAdresseSocket AdresseDistante() const override { return FAdresse; }
+  bool Connectee() const override { return !FFerme; }
+  void Fermer() override { FFerme = true; }
+  void Liberer() override {}
+  TypeAdresseSocket FAdresse;
+  bool FFerme = false;
+};
+
+}  // namespace nv::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace nv;
+  using namespace nv::fuzz;
+  static IPtr<IChiffrementIdentifiants> chiffrement = [] {
+    IPtr<IChiffrementIdentifiants> c(Creer<TChiffrementFuzz>());
+    InstallerChiffrementIdentifiants(c.get());
+    CreerServicesIntegres([](uint32_t) { return nullptr; }, nullptr);
+    return c;
+  }();
+  static TUtilisateursFuzz utilisateurs;
+  static const std::vector<uint32_t> codes = [] {
+    std::vector<uint32_t> v;
+    UniqueObjet<TNvServeur> s(Creer<TNvServeur>(utilisateurs));
+    for (const TypeCodeOrdre& c : CodesOrdres())
+      if (s->Tcp().Ordres().ChercherOrdreReseau(c.Code)) v.push_back(c.Code);
+    return v;
+  }();
+  UniqueObjet<TNvServeurDonnees> serveur(Creer<TNvServeurDonnees>(utilisateurs));
+  serveur->Tcp().FDelaiArretImminentMs = 0;
+  serveur->BlackListage().FLimiteBlackListageIP = 0xFFFFFFFF;
+  serveur->Activer();
+  TSocketFuzz nonLogue(0x0500000A), logue(0x0600000A);
+  serveur->Tcp().ConnexionSocket(&nonLogue);
+  serveur->Tcp().ConnexionSocket(&logue);
+  serveur->Tcp().TrouverClientConnecte(2);
+  {
+    TypeClient& c = serveur->Tcp().GetPointeurClientConnecte();
+    c.Statut = AutoriseModif;
+    c.GenreClient = GP_Client;
+    ChaineVersLoginCrypte(c.Login, "DUPONT");
+    for (TypeFormatFlux& f : c.Flux->Infos.Format) {
+      f.Mode = ModeTrameCryptee;
+      f.Clef = "cle-fuzz";
+    }
+    serveur->Tcp().ModifierPointeurClientConnecte(false);
+  }
+  size_t p = 0;
+  while (p + 5 <= size) {
+    const bool deLogue = data[p] & 1;
+    const bool brut = data[p] & 2;
+    const uint32_t code = codes[data[p + 1] % codes.size()];
+    const uint8_t genre = data[p + 2];
+    const size_t taille = data[p + 3] | (static_cast<size_t>(data[p + 4]) << 8);
+    p += 5;
+    const size_t n = std::min(taille, size - p);
+    // The data in a buffer of their own size, so that a read past them is seen.
+    std::vector<uint8_t> donnees(data + p, data + p + n);
+    p += n;
+    const int32_t ident = deLogue ? 2 : 1;
+    if (!serveur->Tcp().TrouverClientConnecte(ident)) continue;
+    if (brut)
+      serveur->Tcp().RecevoirOctets(ident, std::string_view(reinterpret_cast<const char*>(donnees.data()), n));
+    else
+      serveur->Tcp().TraiterOrdreDe(ident, {0, static_cast<TypeGenreEchange>(genre)}, code, donnees.data(),
+                                    static_cast<uint32_t>(n));
+  }
+  serveur->Desactiver(MDA_Aucun);
+  return 0;
+}

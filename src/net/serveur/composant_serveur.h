@@ -1,0 +1,222 @@
+// The server component `TNvServeur`: it meets the clients over the TCP server transport. It takes a
+// connection through identification, authentication and login, runs the requests and network orders
+// of logged-in connections under their own user, brackets every request with its begin and end
+// signals, forwards user messages, and is the sending side of the kernel's network interlocutors
+// (`ICommuniquantReseau`). `TNvServeurDonnees` adds the network base it serves.
+//
+// A connection, in order (each step checked, not assumed):
+//   1. identification (CM_DEMANDER_IDENTIFICATION): the client's 16-byte challenge, enciphered under a
+//      key built from one user's identifiers, must decipher under the key of exactly one candidate of
+//      the client's kind; an ambiguous challenge fails like an unknown one. The failures of a
+//      connection are counted; from the tenth on, nothing is tried. The answer carries the server's
+//      challenge enciphered under the four-part key of the identities found.
+//   2. authentication (CM_DEMANDER_AUTHENTIFICATION): exactly 48 clear bytes, the server's challenge
+//      hidden at the client's positions, then the client's own challenge; accepted, both frame
+//      entries turn to mode 2 under a fresh session key. Any other length is an offence, unanswered.
+//   3. login (CM_DEMANDER_LOGIN): status asked, server profile; answered with status and result.
+// Sound choices where the design grants too much:
+//   - a login before authentication is refused (NonAutorise / ConnexionRefusee);
+//   - a refusal decided on the way never turns into a grant (profile 0, web-service clients);
+//   - built-in accounts (super-user, guest) with an empty password are no candidates for a remote
+//     identification unless FConnexionSansMotDePasse is set (off by default);
+//   - requests and network orders run only for logged-in connections whose frames are enciphered
+//     both ways (the transport's rule, checked again here), each under the user the connection
+//     identified as: the connection's login, or its extended login when it works as the guest for a
+//     real user; never under the super-user by default. The user is given through the request context
+//     (`ContexteCourant`), never by changing a process-wide login;
+//   - every service call passes FAdmissionAppelService, and a service whose proxy's mask shares no bit
+//     with those the connection gave TableauProxies on that list is "Service non recensé %s" (the
+//     published-base and proxy-management services excepted);
+//   - messages are taken only from logged-in connections and name their real sender;
+//   - streams go only to logged-in connections whose frames are enciphered, compressed by zlib and
+//     sent in the pieces the client asks (each capped at the largest piece size); a stream a client
+//     offers (CM_STREAM_PRET) is refused, the base and user files being replaced by no client yet;
+//   - the exclusive mode is granted only to a logged-in connection allowed to modify (AutoriseModif,
+//     frames enciphered), for a known action, and left only by its holder (anyone else is answered 0
+//     and changes nothing).
+//
+// Ownership: the component owns its TCP server transport and blacklist; it is not counted (its owner
+// frees it; the interlocutors holding it as ICommuniquantReseau must go first). Threads: main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/infos_serveur.h"
+#include "kernel/interlocuteurs.h"
+#include "kernel/net_base.h"
+#include "net/serveur/requete_reseau.h"
+#include "net/serveur/utilisateurs_serveur.h"
+#include "net/transport/blacklist.h"
+#include "net/transport/communication_tcp.h"
+
+namespace nv {
+
+inline constexpr const char* MsgOrdreNonRetransmis =
+    "Impossible de retransmettre l'ordre réseau au destinataire approprié (non actif) !";
+inline constexpr const char* MsgReentranceSynchrone = "EnvoyerOrdreReseauSynchrone : réentrance";
+inline constexpr const char* MsgSansReponse = "TNvClientServeur.EnvoyerOrdreReseauSynchrone : BufferReponse = NIL";
+inline constexpr const char* MsgAppelServiceRefuse = "Appel du service %s refusé";
+inline constexpr const char* MsgNomOrdreDifferent = "L'ordre %s ne correspond pas à son contenu";
+// The result of a consultation refused because the group's kind allows none.
+inline constexpr TypeResultatReponseLogin ResultatGroupeSansConsultation = ConnexionInternetInterdite;
+inline constexpr uint32_t NombreMaxEchecsIdentification = 10;
+
+// Who an order or request runs for.
+struct TypeContexteRequete {
+  int32_t IdentConnexion = 0;
+  uint32_t NumeroUtilisateur = 0;
+  uint32_t IdentUtilisateur = 0;
+  TypeLoginCrypte Login;
+  uint8_t Statut = NonAutorise;
+  uint8_t GenreClient = GP_Inconnu;
+};
+
+class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau, public IClientsConnectes {
+  NV_CLASSE(TNvServeur, TObjetInterfacable)
+ public:
+  // AUtilisateurs is borrowed and outlives the component.
+  explicit TNvServeur(IUtilisateursServeur& AUtilisateurs);
+  ~TNvServeur() override;
+
+  TCommunicationTcpServeur& Tcp() { return *FTcp; }
+  TClassBlackListageClientServeur& BlackListage() { return *FBlackListage; }
+  IUtilisateursServeur& Utilisateurs() { return FUtilisateurs; }
+
+  // --- Settings ---
+  uint32_t FIdentProfilServeur = 0;
+  // Built-in accounts with an empty password may identify remotely.
+  bool FConnexionSansMotDePasse = false;
+
+  // --- Events ---
+  std::function<void()> FSurDebutRequete;
+  std::function<void()> FSurFinRequete;
+  // A request admitted (the owner answers it through Tcp().RepondreRequete).
+  std::function<void(int32_t AIdent, uint32_t ARequete, uint32_t AValeur, const void* AParametre, uint32_t ATaille)>
+      FExecuterRequete;
+  // The rights check of a service call; refusal answers the caller "Appel du service %s refusé".
+  std::function<bool(const TypeContexteRequete& AContexte, const TGUID& AService, int32_t AIndiceMethode)>
+      FAdmissionAppelService;
+  // Fills the content of a stream a connection asked (its context given); false refuses it. Without
+  // it every stream is refused.
+  std::function<bool(TypeGenreStream AGenre, const TypeContexteRequete& AContexte, std::string& AContenu)>
+      FSurPreparerStream;
+  // Runs one turn of the event loop during a synchronous wait; false when the loop is ending.
+  std::function<bool()> FTraiterUnMessage;
+
+  // --- Activation ---
+  bool Activer();
+  void Desactiver(TypeModeDeconnexionApplicatif AMotif = MDA_Aucun);
+  bool Actif() const { return FTcp->Actif(); }
+
+  // --- The request context ---
+  // The context of the order or request being run; nil outside one.
+  const TypeContexteRequete* ContexteCourant() const { return FContextes.empty() ? nullptr : &FContextes.back(); }
+  // The bits a connection gave TableauProxies on a list (its services are those it may call).
+  void NoterMasqueProxies(int32_t AIdentConnexion, const TGUID& AListe, uint32_t ABits);
+  uint32_t MasqueProxies(int32_t AIdentConnexion, const TGUID& AListe) const;
+
+  // --- ICommuniquantReseau ---
+  IPtr<IResultat> EnvoyerOrdreReseauSynchrone(const TypeInfosEchange& aInfosEchange, TOrdreReseau* aOrdreReseau,
+                                              int32_t aAutorisationsSpeciales) override;
+  IPtr<IResultat> EnvoyerOrdreReseauAsynchrone(const TypeInfosEchange& aInfosEchange, TOrdreReseau* aOrdreReseau,
+                                               int32_t aAutorisationsSpeciales) override;
+  bool GetActifUdp() override { return false; }
+  bool GetActifTcp() override { return FTcp->Actif(); }
+  bool GetModeExclusif() override { return FTcp->GetModeExclusifServeur(); }
+
+  // --- IClientsConnectes ---
+  std::vector<TypeClientConnecte> Clients() override;
+  uint32_t IdentConnexionCourante() override;
+  void DeconnecterClient(uint32_t AIdentConnexion, int32_t AModeDeconnexion) override;
+
+  // --- Messages ---
+  // A zero-filled message from the server to one connection.
+  void EnvoyerMessage(int32_t ADest, const std::string& AMsg, uint8_t AGenre = 0, uint32_t APrmCard = 0);
+
+  // --- Handlers (public for the tests and the fuzz target) ---
+  bool TraiterDemandeIdentification(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterDemandeAuthentification(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*,
+                                      uint32_t);
+  bool TraiterDemandeLogin(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterAnnulerLogin(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterReceptionMessage(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterDemandeStream(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterDemandeStreamSuivant(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterStreamBienRecu(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterStreamPret(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterDemandeModeExclusif(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterQuitterModeExclusif(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  void ExecuterOrdreReseau(const TypeAdresseSocket& AAdresse, const TypeInfosEchange& AInfos,
+                           const std::string& ANomOrdre, int32_t AAutorisations, const void* AParametre,
+                           uint32_t ATaille);
+  void ExecuterRequeteIp(int32_t AIdent, uint32_t ARequete, uint32_t AValeur, const void* AParametre, uint32_t ATaille);
+
+  // The identification of a challenge: the identities found and how many candidates matched.
+  struct TypeIdentification {
+    uint32_t NombreCorrespondances = 0;
+    TypeLoginCrypte Login, LoginEtendu;
+    TypeMotDePasseCrypte MotDePasse, MotDePasseEtendu;
+    uint32_t IdentUtilisateur = 0;
+    TypeMasqueCryptage Masque{};
+    bool Reussie() const { return NombreCorrespondances == 1; }
+  };
+  TypeIdentification IdentifierClient(uint8_t AGenreClient, uint32_t AIdentProfil, const void* ADonnees,
+                                      uint32_t ATaille);
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+  virtual void NotifierDebutRequete();
+  virtual void NotifierFinRequete();
+  virtual void SignalerDebutRequete() {}
+  virtual void SignalerFinRequete() {}
+
+ private:
+  // The row acting for the frame being read (the reading connection or a client relayed through it);
+  // 0 when none, the current row otherwise.
+  int32_t Expediteur(const TypeInfosEchange& AInfos);
+  void EnregistrerEvenement(const char* AEvenement, const TypeAdresseSocket& AAdresse, bool AEchec);
+  // The context of the current row: the user it runs as.
+  TypeContexteRequete ContexteDuClient(const TypeClient& AClient);
+  void RepondreException(int32_t AIdent, const std::exception& AException);
+  void EnvoyerReponse(int32_t AIdent, TOrdreReseau& AOrdre);
+  // The checks of a service call before it runs; raise on refusal.
+  void AdmettreAppel(TOrdreInvocationService& AOrdre);
+  bool EstCandidatAutorise(const TypeUtilisateurServeur& AUtilisateur);
+
+  IUtilisateursServeur& FUtilisateurs;
+  UniqueObjet<TClassBlackListageClientServeur> FBlackListage;
+  UniqueObjet<TCommunicationTcpServeur> FTcp;
+  std::vector<TypeContexteRequete> FContextes;
+  std::map<int32_t, std::map<TGUID, uint32_t>> FMasquesProxies;
+  // The synchronous wait.
+  bool FEnAttenteDeReponse = false;
+  bool FReponseRecue = false;
+  std::string FBufferReponse;
+};
+
+// The component bound to the network base it serves: the base's begin and end of work around each
+// request, and the begin and end signals sent to every logged-in client.
+class TNvServeurDonnees : public TNvServeur {
+  NV_CLASSE(TNvServeurDonnees, TNvServeur)
+ public:
+  using TNvServeur::TNvServeur;
+  // Borrowed; nil while no base is served.
+  void SetNetBase(TNetBase* ANetBase) { FNetBase = ANetBase; }
+  TNetBase* NetBase() const { return FNetBase; }
+
+ protected:
+  void NotifierDebutRequete() override;
+  void NotifierFinRequete() override;
+  void SignalerDebutRequete() override { Tcp().SignalerDebutRequete(); }
+  void SignalerFinRequete() override { Tcp().SignalerFinRequete(); }
+
+ private:
+  TNetBase* FNetBase = nullptr;
+};
+
+}  // namespace nv

@@ -1,0 +1,91 @@
+// The network side of the server program.
+#include "net/serveur/reseau_programme.h"
+
+#include "app/gestion_base_utilisateurs.h"
+#include "core/extensions.h"
+#include "kernel/liste_net_bases.h"
+#include "net/serveur/services_integres.h"
+#include "net/serveur/utilisateur_connecte_requete.h"
+
+namespace nv {
+
+namespace {
+
+// The list through which a base's services are reached: its remote list when it has one.
+TListeProxiesServicesInvocables* ListeDe(TNetBase* ABase) {
+  if (!ABase) return nullptr;
+  return ABase->ProxiesServicesDistants() ? ABase->ProxiesServicesDistants() : ABase->ProxiesServicesLocaux();
+}
+
+}  // namespace
+
+TReseauServeurProgramme::~TReseauServeurProgramme() { Arreter(); }
+
+bool TReseauServeurProgramme::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IReseauServeurProgramme>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, bool AConnexionSansMotDePasse) {
+  Arreter();
+  ITableUtilisateurs* table = nullptr;
+  IPtr<IGestionBaseUtilisateurs> gestion =
+      Supports<IGestionBaseUtilisateurs>(TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
+  if (gestion && gestion->GetBaseXiUTI()) table = gestion->GetBaseXiUTI()->TableUtilisateurs();
+  FUtilisateurs = std::make_unique<TUtilisateursDeTable>(table);
+  FServeur.reset(Creer<TNvServeurDonnees>(*FUtilisateurs));
+  FServeur->FConnexionSansMotDePasse = AConnexionSansMotDePasse;
+  FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
+  FServeur->Tcp().FPortLocal = APortTcp;
+  FEcoute = std::make_unique<TEcouteTcpQt>(FServeur->Tcp());
+  if (!FServeur->Activer()) {
+    Arreter();
+    throw Exception(FormaterMessage(MsgEcouteImpossible, {APortTcp}));
+  }
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
+      Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(FServeur.get())));
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(
+      Creer<TInterlocuteurClientsConnectes>(IPtr<ICommuniquantReseau>(FServeur.get())));
+  TNvServeur* serveur = FServeur.get();
+  CreerServicesIntegres(
+      [gestion](uint32_t AGenre) -> TListeProxiesServicesInvocables* {
+        if (AGenre == 1) return ListeDe(ListeNetBasesGlobale()->GetNetBasePubliee());
+        if (AGenre == 2 && gestion) return ListeDe(gestion->GetNetBaseUTI());
+        return nullptr;
+      },
+      [serveur](const TGUID& AListe, uint32_t ABits) {
+        serveur->NoterMasqueProxies(static_cast<int32_t>(serveur->IdentConnexionCourante()), AListe, ABits);
+      });
+  FOperateur = Supports<IGestionUtilisateurConnecte>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
+  if (FOperateur) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionUtilisateurConnecte::IID,
+      static_cast<IGestionUtilisateurConnecte*>(Creer<TUtilisateurConnecteRequete>(*FServeur, FOperateur)));
+  FUtilisateurConnecteEnregistre = true;
+  return FServeur->Tcp().GetPortNum();
+}
+
+void TReseauServeurProgramme::Arreter() {
+  if (FUtilisateurConnecteEnregistre) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    if (FOperateur)
+      TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FOperateur.get());
+    FUtilisateurConnecteEnregistre = false;
+  }
+  FOperateur = nullptr;
+  if (!FServeur) return;
+  LibererServicesIntegres();
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
+  FServeur->Desactiver(MDA_ArretFonctionServeur);
+  FEcoute.reset();
+  FServeur.reset();
+  FUtilisateurs.reset();
+}
+
+void EnregistrerReseauServeurProgramme() {
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IReseauServeurProgramme::IID, static_cast<IReseauServeurProgramme*>(Creer<TReseauServeurProgramme>()));
+}
+
+}  // namespace nv

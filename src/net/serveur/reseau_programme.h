@@ -1,0 +1,49 @@
+// The network side of the server program (`IReseauServeurProgramme`): the data component over the
+// users of the users-base manager (none registered: nobody can log in), listening on the TCP port on
+// Qt Network, filling the interlocutor slots of the logged-in and connected clients so that the
+// network notifier reaches them, and registering the published-base and proxy-management services
+// and the connected user of the request being run. `Arreter` undoes all of it in reverse order.
+//
+// The blacklist limit is 500 points (five refused identifications or authentications) until the
+// security settings are read.
+//
+// Ownership: counted; owns the component, its listener and the users' reading. Threads: main thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/programme_serveur.h"
+#include "net/serveur/composant_serveur.h"
+#include "net/transport/sockets_qt.h"
+
+namespace nv {
+
+inline constexpr uint32_t LimiteBlackListageProgramme = 500;
+inline constexpr const char* MsgEcouteImpossible = "Écoute TCP impossible sur le port %s";
+
+class TReseauServeurProgramme : public TObjetInterfacable, public virtual IReseauServeurProgramme {
+  NV_CLASSE(TReseauServeurProgramme, TObjetInterfacable)
+ public:
+  TReseauServeurProgramme() : TObjetInterfacable(true) {}
+  ~TReseauServeurProgramme() override;
+  uint16_t Demarrer(const std::string& APortTcp, bool AConnexionSansMotDePasse) override;
+  void Arreter() override;
+  TNvServeurDonnees* Serveur() const { return FServeur.get(); }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+ private:
+  std::unique_ptr<TUtilisateursDeTable> FUtilisateurs;
+  UniqueObjet<TNvServeurDonnees> FServeur;
+  std::unique_ptr<TEcouteTcpQt> FEcoute;
+  IPtr<IGestionUtilisateurConnecte> FOperateur;
+  bool FUtilisateurConnecteEnregistre = false;
+};
+
+// Registers a TReseauServeurProgramme as the program's network side.
+void EnregistrerReseauServeurProgramme();
+
+}  // namespace nv

@@ -1,0 +1,95 @@
+// The connected user of the request being run, else the operator's.
+#include "net/serveur/utilisateur_connecte_requete.h"
+
+namespace nv {
+
+bool TUtilisateurConnecteRequete::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IGestionUtilisateurConnecte>(this, iid, obj) ||
+         TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+void TUtilisateurConnecteRequete::HorsRequete() const {
+  if (Contexte()) throw Exception(MsgLoginFixeParRequete);
+}
+
+uint8_t TUtilisateurConnecteRequete::GetGenre() {
+  if (Contexte()) return 0;
+  return FOperateur ? FOperateur->GetGenre() : 0;
+}
+
+TypeLoginCrypte TUtilisateurConnecteRequete::GetLogin() {
+  if (const TypeContexteRequete* c = Contexte()) return c->Login;
+  if (FOperateur) return FOperateur->GetLogin();
+  TypeLoginCrypte vide;
+  ChaineVersLoginCrypte(vide, "");
+  return vide;
+}
+
+uint32_t TUtilisateurConnecteRequete::GetIdent() {
+  if (const TypeContexteRequete* c = Contexte()) return c->IdentUtilisateur;
+  return FOperateur ? FOperateur->GetIdent() : 0;
+}
+
+void TUtilisateurConnecteRequete::SetIdentSiNecessaire() {
+  if (!Contexte() && FOperateur) FOperateur->SetIdentSiNecessaire();
+}
+
+uint32_t TUtilisateurConnecteRequete::GetNumero() {
+  if (const TypeContexteRequete* c = Contexte()) return c->NumeroUtilisateur;
+  return FOperateur ? FOperateur->GetNumero() : 0;
+}
+
+TypeStatutConnection TUtilisateurConnecteRequete::GetGenreConnexion() {
+  if (const TypeContexteRequete* c = Contexte()) return static_cast<TypeStatutConnection>(c->Statut);
+  return FOperateur ? FOperateur->GetGenreConnexion() : NonAutorise;
+}
+
+void TUtilisateurConnecteRequete::SetGenreConnexion(TypeStatutConnection AGenre) {
+  HorsRequete();
+  if (FOperateur) FOperateur->SetGenreConnexion(AGenre);
+}
+
+void TUtilisateurConnecteRequete::SetLogin(const TypeLoginCrypte& ALoginCrypte) {
+  HorsRequete();
+  if (FOperateur) FOperateur->SetLogin(ALoginCrypte);
+}
+
+void TUtilisateurConnecteRequete::SetValeurLogin(const std::string& AValeur) {
+  HorsRequete();
+  if (FOperateur) FOperateur->SetValeurLogin(AValeur);
+}
+
+void TUtilisateurConnecteRequete::Reset() {
+  HorsRequete();
+  if (FOperateur) FOperateur->Reset();
+}
+
+void TUtilisateurConnecteRequete::TestSynchroLoginIdent() {
+  if (!Contexte() && FOperateur) FOperateur->TestSynchroLoginIdent();
+}
+
+bool TUtilisateurConnecteRequete::EstSuperUtilisateur() {
+  if (const TypeContexteRequete* c = Contexte())
+    return c->NumeroUtilisateur != 0 && c->NumeroUtilisateur == FServeur.Utilisateurs().NumeroSuperviseur();
+  return FOperateur && FOperateur->EstSuperUtilisateur();
+}
+
+bool TUtilisateurConnecteRequete::EstAdministrateurDuProfil(uint32_t ANumeroProfil) {
+  if (const TypeContexteRequete* c = Contexte())
+    return c->NumeroUtilisateur != 0 &&
+           FServeur.Utilisateurs().EstAdministrateurDuProfil(c->NumeroUtilisateur, ANumeroProfil);
+  return FOperateur && FOperateur->EstAdministrateurDuProfil(ANumeroProfil);
+}
+
+bool TUtilisateurConnecteRequete::VerifierUtilisateurPourConnexion(const TypeLoginCrypte& ALogin,
+                                                                   const TypeMotDePasseCrypte& AMotDePasse,
+                                                                   uint32_t& ANumeroUtilisateur,
+                                                                   TypeResultatReponseLogin& ACauseEchec) {
+  if (!FOperateur) {
+    ACauseEchec = LoginInconnu;
+    return false;
+  }
+  return FOperateur->VerifierUtilisateurPourConnexion(ALogin, AMotDePasse, ANumeroUtilisateur, ACauseEchec);
+}
+
+}  // namespace nv

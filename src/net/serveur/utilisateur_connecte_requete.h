@@ -1,0 +1,50 @@
+// The connected user as the rest of the server sees it while an order or request runs: inside a
+// request context of the server component the user is the one the connection identified as; outside
+// one it is the operator's (the extension the program registered before). No process-wide login is
+// changed to run an order, and none can be changed from inside one: the setters raise there.
+//
+// Ownership: counted; holds the operator's extension by counted reference and borrows the component,
+// which outlives it. Threads: the main thread.
+#pragma once
+
+#include "app/gestion_utilisateur_connecte.h"
+#include "net/serveur/composant_serveur.h"
+
+namespace nv {
+
+inline constexpr const char* MsgLoginFixeParRequete =
+    "L'utilisateur connecté ne peut pas changer pendant l'exécution d'une requête";
+
+class TUtilisateurConnecteRequete : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+  NV_CLASSE(TUtilisateurConnecteRequete, TObjetInterfacable)
+ public:
+  TUtilisateurConnecteRequete(TNvServeur& AServeur, IPtr<IGestionUtilisateurConnecte> AOperateur)
+      : TObjetInterfacable(true), FServeur(AServeur), FOperateur(std::move(AOperateur)) {}
+  uint8_t GetGenre() override;
+  TypeLoginCrypte GetLogin() override;
+  uint32_t GetIdent() override;
+  void SetIdentSiNecessaire() override;
+  uint32_t GetNumero() override;
+  TypeStatutConnection GetGenreConnexion() override;
+  void SetGenreConnexion(TypeStatutConnection AGenre) override;
+  void SetLogin(const TypeLoginCrypte& ALoginCrypte) override;
+  void SetValeurLogin(const std::string& AValeur) override;
+  void Reset() override;
+  void TestSynchroLoginIdent() override;
+  bool EstSuperUtilisateur() override;
+  bool EstAdministrateurDuProfil(uint32_t ANumeroProfil) override;
+  bool VerifierUtilisateurPourConnexion(const TypeLoginCrypte& ALogin, const TypeMotDePasseCrypte& AMotDePasse,
+                                        uint32_t& ANumeroUtilisateur, TypeResultatReponseLogin& ACauseEchec) override;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+ private:
+  const TypeContexteRequete* Contexte() const { return FServeur.ContexteCourant(); }
+  // Raises inside a request context.
+  void HorsRequete() const;
+  TNvServeur& FServeur;
+  IPtr<IGestionUtilisateurConnecte> FOperateur;
+};
+
+}  // namespace nv

@@ -1,0 +1,360 @@
+// The server component: identification, authentication, login, admission and run-as, messages.
+#include "net/serveur/composant_serveur.h"
+
+#include <cstring>
+#include <random>
+
+#include <zlib.h>
+
+#include <gtest/gtest.h>
+
+#include "net/serveur/support/serveur_essai.h"
+#include "net/transport/codes_ordres.h"
+
+namespace nv::test {
+namespace {
+
+class ComposantServeur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FSpr = E.FUtilisateurs.Ajouter("SPR", "maitre", GU_SuperUtilisateur);
+    FInvite = E.FUtilisateurs.Ajouter("INVITE", "", GU_Invite);
+    FDupont = E.FUtilisateurs.Ajouter("DUPONT", "secret", GU_Standard);
+  }
+  // The blacklist points of the address.
+  uint32_t Points(const std::string& AIp = "10.0.0.5") {
+    bool enListe = false;
+    uint32_t points = 0, entrees = 0;
+    E->BlackListage().ScoreIP(DecomposerAdresseIP(AIp), enListe, points, entrees);
+    return points;
+  }
+  TComposantEssai E;
+  uint32_t FSpr = 0, FInvite = 0, FDupont = 0;
+};
+
+TEST_F(ComposantServeur, UnClientSIdentifieSAuthentifieEtSeLogue) {
+  TClientEssai c;
+  E.Connecter(c);
+  EXPECT_EQ(E.Identifier(c, "dupont", "secret"), LoginOk);
+  ASSERT_TRUE(c.ChallengeLu);
+  EXPECT_EQ(E.Ligne(c.Ident).IdentUtilisateur, 100 + FDupont);
+  EXPECT_EQ(E.Authentifier(c), LoginOk);
+  ASSERT_EQ(c.CleSession.size(), TailleCleSession);
+  for (const TypeFormatFlux& f : E.Ligne(c.Ident).Flux->Infos.Format) EXPECT_EQ(f.Mode, ModeTrameCryptee);
+  EXPECT_EQ(E.DemanderLogin(c, DemandeModif), (std::pair<uint8_t, uint8_t>{AutoriseModif, LoginOk}));
+  EXPECT_EQ(E.Ligne(c.Ident).Statut, AutoriseModif);
+}
+
+TEST_F(ComposantServeur, UnDefiAmbiguEstRefuseCommeInconnuEtCompte) {
+  E.FUtilisateurs.Ajouter("DUPONT", "autre", GU_Standard);
+  TClientEssai c;
+  E.Connecter(c);
+  EXPECT_EQ(E.Identifier(c, "DUPONT", "secret"), LoginInconnu);
+  EXPECT_EQ(E.Ligne(c.Ident).NbEchecsConnexionConsecutifs, 1u);
+  EXPECT_EQ(E.Ligne(c.Ident).IdentUtilisateur, 0u);
+}
+
+TEST_F(ComposantServeur, LaOnziemeIdentificationNEstPasEssayee) {
+  TClientEssai c;
+  E.Connecter(c);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(E.Identifier(c, "INCONNU", "x"), LoginInconnu);
+  EXPECT_EQ(E.Ligne(c.Ident).NbEchecsConnexionConsecutifs, 10u);
+  EXPECT_EQ(E.Identifier(c, "DUPONT", "secret"), LoginInconnu);
+  EXPECT_FALSE(c.ChallengeLu);
+  EXPECT_EQ(E.Ligne(c.Ident).NbEchecsConnexionConsecutifs, 10u);
+}
+
+TEST_F(ComposantServeur, CandidatsSelonLeGenreDuClient) {
+  E.FUtilisateurs.FUtilisateurs[FDupont - 1].Donnees.AdminPotentiel = false;
+  const uint32_t admin = E.FUtilisateurs.Ajouter("ADMIN", "cle", GU_Standard, true);
+  struct Cas {
+    TypeGenreProcess Genre;
+    std::string Premier, Second;
+    uint8_t Resultat;
+    uint32_t IdentUtilisateur;
+  };
+  const Cas cas[] = {
+      {GP_Client, "DUPONT", "", LoginOk, 100 + FDupont},
+      {GP_ServiceWeb, "DUPONT", "", LoginOk, 100 + FDupont},
+      {GP_Controleur, "DUPONT", "", LoginInconnu, 0},
+      {GP_Inconnu, "DUPONT", "", LoginInconnu, 0},
+      // A server peer identifies as the guest working for an administrator, never for another user.
+      {GP_Serveur, "INVITE", "ADMIN", LoginOk, 100 + admin},
+      {GP_Serveur, "INVITE", "DUPONT", LoginInconnu, 0},
+      {GP_Client, "INVITE", "", LoginInconnu, 0},
+  };
+  for (const Cas& x : cas) {
+    TClientEssai c;
+    E.Connecter(c, x.Genre);
+    EXPECT_EQ(E.IdentifierAvec(c, E.ChallengeChiffre(c, x.Premier, x.Second)), x.Resultat)
+        << int(x.Genre) << " " << x.Premier << " " << x.Second;
+    EXPECT_EQ(E.Ligne(c.Ident).IdentUtilisateur, x.IdentUtilisateur) << int(x.Genre) << " " << x.Premier;
+  }
+}
+
+TEST_F(ComposantServeur, UnCompteIntegreSansMotDePasseNeSIdentifiePasADistanceSansLeReglage) {
+  E.FUtilisateurs.FUtilisateurs[FSpr - 1].Donnees.MotDePasse = TypeMotDePasseCrypte{};
+  ChaineVersMotDePasseCrypte(E.FUtilisateurs.FUtilisateurs[FSpr - 1].Donnees.MotDePasse, "");
+  TClientEssai refuse;
+  E.Connecter(refuse);
+  EXPECT_EQ(E.Identifier(refuse, "SPR", ""), LoginInconnu);
+  E->FConnexionSansMotDePasse = true;
+  TClientEssai admis("10.0.0.6");
+  E.Connecter(admis);
+  EXPECT_EQ(E.Identifier(admis, "SPR", ""), LoginOk);
+}
+
+TEST_F(ComposantServeur, UneAuthentificationDe47OctetsNAPasDeReponseEtEstUneInfraction) {
+  TClientEssai c;
+  E.Connecter(c);
+  ASSERT_EQ(E.Identifier(c, "DUPONT", "secret"), LoginOk);
+  const uint32_t avant = Points();
+  UniqueObjet<TClassCryptageClientServeur> chiffre(Creer<TClassCryptageClientServeur>());
+  chiffre->SetGenreCryptage(Genre_Cryptage_AES);
+  chiffre->SetAction(Action_Cryptage);
+  chiffre->SetClef(ConstruireCleCryptage("DUPONT", "secret", "", ""));
+  std::string bloc;
+  ASSERT_TRUE(chiffre->Crypter(std::string(47, 'x'), bloc));
+  E.Envoyer(c, CM_DEMANDER_AUTHENTIFICATION, bloc);
+  EXPECT_TRUE(E.Recus(c).empty());
+  EXPECT_EQ(Points(), avant + 500);
+  for (const TypeFormatFlux& f : E.Ligne(c.Ident).Flux->Infos.Format) EXPECT_EQ(f.Mode, ModeTrameCompressee);
+}
+
+TEST_F(ComposantServeur, UneAuthentificationSansIdentificationOuAvecUneMauvaisePreuveEstRefusee) {
+  TClientEssai sansIdentite;
+  E.Connecter(sansIdentite);
+  // Not identified: the key of empty identities is known to anyone, so it opens nothing.
+  EXPECT_EQ(E.Identifier(sansIdentite, "INCONNU", ""), LoginInconnu);
+  sansIdentite.Login.clear();
+  EXPECT_EQ(E.Authentifier(sansIdentite), MotDePasseIncorrect);
+
+  TClientEssai mauvaisePreuve("10.0.0.7");
+  E.Connecter(mauvaisePreuve);
+  ASSERT_EQ(E.Identifier(mauvaisePreuve, "DUPONT", "secret"), LoginOk);
+  mauvaisePreuve.ChallengeServeur[0] ^= 1;
+  EXPECT_EQ(E.Authentifier(mauvaisePreuve), MotDePasseIncorrect);
+  EXPECT_EQ(E.Ligne(mauvaisePreuve.Ident).NbEchecsConnexionConsecutifs, 1u);
+  for (const TypeFormatFlux& f : E.Ligne(mauvaisePreuve.Ident).Flux->Infos.Format)
+    EXPECT_EQ(f.Mode, ModeTrameCompressee);
+}
+
+// Status asked x group kind x kind of peer x profile 0 or not x authenticated or not.
+TEST_F(ComposantServeur, TableDesLogins) {
+  constexpr uint32_t Profil = 7;
+  struct Cas {
+    const char* Nom;
+    uint8_t Demande;
+    int Groupe;  // -1: no group for the profile
+    TypeGenreProcess Genre;
+    uint32_t Profil;
+    bool Authentifie;
+    uint8_t Statut;
+    uint8_t Resultat;
+  };
+  const Cas cas[] = {
+      {"modif, profil 0", DemandeModif, -1, GP_Client, 0, true, AutoriseModif, LoginOk},
+      {"automatique, profil 0", DemandeAutomatique, -1, GP_Client, 0, true, AutoriseModif, LoginOk},
+      {"statut accorde demande", AutoriseConsult, GA_Modif, GP_Client, Profil, true, NonAutorise, UtilisateurDejaLogue},
+      {"statut hors liste", 42, GA_Modif, GP_Client, Profil, true, NonAutorise, UtilisateurDejaLogue},
+      {"sans authentification", DemandeModif, GA_Modif, GP_Client, 0, false, NonAutorise, ConnexionRefusee},
+      {"modif, groupe modif", DemandeModif, GA_Modif, GP_Client, Profil, true, AutoriseModif, LoginOk},
+      {"modif, groupe admin", DemandeModif, GA_Admin, GP_Client, Profil, true, AutoriseModif, LoginOk},
+      {"modif, sans groupe", DemandeModif, -1, GP_Client, Profil, true, NonAutorise, GroupeInconnu},
+      {"modif, groupe consult", DemandeModif, GA_Consult, GP_Client, Profil, true, NonAutorise, MotDePasseIncorrect},
+      // The web service keeps the refusal of a consultation group.
+      {"modif web, groupe consult", DemandeModif, GA_Consult, GP_ServiceWeb, Profil, true, NonAutorise,
+       MotDePasseIncorrect},
+      {"auto, groupe consult", DemandeAutomatique, GA_Consult, GP_Client, Profil, true, AutoriseConsult, LoginOk},
+      {"consult, groupe consult", DemandeConsult, GA_Consult, GP_Client, Profil, true, AutoriseConsult, LoginOk},
+      {"consult, groupe admin", DemandeConsult, GA_Admin, GP_Client, Profil, true, AutoriseConsult, LoginOk},
+      {"restreinte sans controle", DemandeModifRestreinte, GA_ModifRestreinte, GP_Client, Profil, true, NonAutorise,
+       ConnexionRefusee},
+      {"modif, groupe restreint", DemandeModif, GA_ModifRestreinte, GP_Client, Profil, true, NonAutorise,
+       ConnexionRefusee},
+  };
+  for (const Cas& x : cas) {
+    auto& groupes = E.FUtilisateurs.FUtilisateurs[FDupont - 1].Groupes;
+    groupes.clear();
+    if (x.Groupe >= 0) groupes[Profil] = static_cast<TypeGenreAutorisation>(x.Groupe);
+    TClientEssai c;
+    E.Connecter(c, x.Genre);
+    ASSERT_EQ(E.Identifier(c, "DUPONT", "secret"), LoginOk) << x.Nom;
+    if (x.Authentifie) ASSERT_EQ(E.Authentifier(c), LoginOk) << x.Nom;
+    EXPECT_EQ(E.DemanderLogin(c, x.Demande, x.Profil), (std::pair<uint8_t, uint8_t>{x.Statut, x.Resultat})) << x.Nom;
+    const TypeClient ligne = E.Ligne(c.Ident);
+    EXPECT_EQ(ligne.Statut, x.Statut) << x.Nom;
+    if (x.Statut >= DemandeModif) EXPECT_EQ(LoginCrypteVersChaine(ligne.Login), "") << x.Nom;
+  }
+}
+
+TEST_F(ComposantServeur, UnLoginRefuseNeDevientPasUnAccordAuLoginSuivant) {
+  TClientEssai c;
+  E.Connecter(c);
+  ASSERT_EQ(E.Identifier(c, "DUPONT", "secret"), LoginOk);
+  ASSERT_EQ(E.Authentifier(c), LoginOk);
+  EXPECT_EQ(E.DemanderLogin(c, AutoriseModif), (std::pair<uint8_t, uint8_t>{NonAutorise, UtilisateurDejaLogue}));
+  // The refused login cleared the login: with profile 0 nobody is found, and nothing is granted.
+  EXPECT_EQ(E.DemanderLogin(c, DemandeModif, 0), (std::pair<uint8_t, uint8_t>{NonAutorise, LoginInconnu}));
+}
+
+TEST_F(ComposantServeur, LInviteNObtientQueLeStatutInvite) {
+  TClientEssai c;
+  E.Connecter(c, GP_Serveur);
+  const uint32_t admin = E.FUtilisateurs.Ajouter("ADMIN", "cle", GU_Standard, true);
+  (void)admin;
+  c.Login = "INVITE";
+  c.LoginEtendu = "ADMIN";
+  c.MotDePasseEtendu = "cle";
+  ASSERT_EQ(E.IdentifierAvec(c, E.ChallengeChiffre(c, "INVITE", "ADMIN")), LoginOk);
+  ASSERT_EQ(E.Authentifier(c), LoginOk);
+  EXPECT_EQ(E.DemanderLogin(c, DemandeModif), (std::pair<uint8_t, uint8_t>{NonAutorise, MotDePasseIncorrect}));
+}
+
+TEST_F(ComposantServeur, AnnulerLeLoginEfface) {
+  TClientEssai c;
+  E.Connecter(c);
+  c.Login = "DUPONT";
+  c.MotDePasse = "secret";
+  ASSERT_EQ(E.Loguer(c, DemandeModif), (std::pair<uint8_t, uint8_t>{AutoriseModif, LoginOk}));
+  E.Envoyer(c, CM_ANNULER_LOGIN, "");
+  const TypeClient ligne = E.Ligne(c.Ident);
+  EXPECT_EQ(ligne.Statut, NonAutorise);
+  EXPECT_EQ(ligne.IdentUtilisateur, 0u);
+  for (const TypeFormatFlux& f : ligne.Flux->Infos.Format) EXPECT_EQ(f.Mode, ModeTrameCompressee);
+}
+
+TEST_F(ComposantServeur, UnMessageAtteintLesConnexionsDuDestinataireSaufLEmetteur) {
+  TClientEssai d1("10.0.0.5"), d2("10.0.0.6"), d3("10.0.0.7"), emetteur("10.0.0.8"), nonLogue("10.0.0.9");
+  for (TClientEssai* c : {&d1, &d2, &d3}) {
+    E.Connecter(*c);
+    c->Login = "DUPONT";
+    c->MotDePasse = "secret";
+    ASSERT_EQ(E.Loguer(*c, DemandeModif).first, AutoriseModif);
+  }
+  E.Connecter(emetteur);
+  emetteur.Login = "SPR";
+  emetteur.MotDePasse = "maitre";
+  ASSERT_EQ(E.Loguer(emetteur, DemandeModif).first, AutoriseModif);
+  E.Connecter(nonLogue);
+
+  TypeMessageStr m{};
+  m.Emetteur = 999;  // a lie: the server names the real sender
+  ChaineVersLoginCrypte(m.UtilisateurDest, "DUPONT");
+  m.Msg = "Bonjour";
+  const std::string donnees(reinterpret_cast<const char*>(&m), sizeof m);
+  E.Envoyer(nonLogue, CM_ENVOYER_MESSAGE, donnees);
+  for (TClientEssai* c : {&d1, &d2, &d3}) EXPECT_TRUE(E.Recus(*c).empty());
+
+  E.Envoyer(emetteur, CM_ENVOYER_MESSAGE, donnees);
+  for (TClientEssai* c : {&d1, &d2, &d3}) {
+    const std::vector<TOrdreEmis> recus = E.Recus(*c);
+    ASSERT_EQ(recus.size(), 1u);
+    ASSERT_EQ(recus[0].Code, CM_ENVOYER_MESSAGE);
+    TypeMessageStr lu;
+    ASSERT_EQ(recus[0].Donnees.size(), sizeof lu);
+    std::memcpy(&lu, recus[0].Donnees.data(), sizeof lu);
+    EXPECT_EQ(lu.Emetteur, emetteur.Ident);
+    EXPECT_EQ(LoginCrypteVersChaine(lu.UtilisateurEmet), "SPR");
+    EXPECT_EQ(lu.Msg.AnsiVersChaine(), "Bonjour");
+  }
+  EXPECT_TRUE(E.Recus(emetteur).empty());
+}
+
+TEST_F(ComposantServeur, LeModeExclusifVaAuPremierEtNeSeQuittePasParUnAutre) {
+  TClientEssai a("10.0.0.5"), b("10.0.0.6"), consultation("10.0.0.7");
+  for (TClientEssai* c : {&a, &b, &consultation}) {
+    E.Connecter(*c);
+    c->Login = "DUPONT";
+    c->MotDePasse = "secret";
+  }
+  ASSERT_EQ(E.Loguer(a, DemandeModif).first, AutoriseModif);
+  ASSERT_EQ(E.Loguer(b, DemandeModif).first, AutoriseModif);
+  E.FUtilisateurs.FUtilisateurs[FDupont - 1].Groupes[7] = GA_Consult;
+  ASSERT_EQ(E.Loguer(consultation, DemandeAutomatique, 7).first, AutoriseConsult);
+  auto reponse = [&](TClientEssai& C, uint32_t ACode) {
+    for (const TOrdreEmis& o : E.Recus(C))
+      if (o.Code == ACode && o.Donnees.size() == 1) return static_cast<int>(o.Donnees[0]);
+    return -1;
+  };
+  E.Envoyer(consultation, CM_DEMANDER_MODE_EXCLUSIF, std::string(1, '\x02'));
+  EXPECT_EQ(reponse(consultation, CM_REPONDRE_MODE_EXCLUSIF), 0);
+  E.Envoyer(a, CM_DEMANDER_MODE_EXCLUSIF, std::string(1, '\x02'));
+  EXPECT_EQ(reponse(a, CM_REPONDRE_MODE_EXCLUSIF), 1);
+  E.Envoyer(b, CM_DEMANDER_MODE_EXCLUSIF, std::string(1, '\x02'));
+  EXPECT_EQ(reponse(b, CM_REPONDRE_MODE_EXCLUSIF), 0);
+  E.Envoyer(b, CM_QUITTER_MODE_EXCLUSIF, std::string("\x01\x00", 2));
+  EXPECT_EQ(reponse(b, CM_REPONDRE_QUITTER_MODE_EXCLUSIF), 0);
+  EXPECT_TRUE(E.Ligne(a.Ident).ModeExclusif);
+  // The holder leaves with valid changes: every other connection is locked, the holder is not.
+  E.Envoyer(a, CM_QUITTER_MODE_EXCLUSIF, std::string("\x01\x00", 2));
+  EXPECT_EQ(reponse(a, CM_REPONDRE_QUITTER_MODE_EXCLUSIF), 1);
+  EXPECT_FALSE(E.Ligne(a.Ident).ModeExclusif);
+  EXPECT_FALSE(E.Ligne(a.Ident).ModeExclusifVerrouille);
+  EXPECT_TRUE(E.Ligne(b.Ident).ModeExclusifVerrouille);
+}
+
+TEST_F(ComposantServeur, UneBaseDe150KoPartEnTroisPiecesDemandeesParLeClient) {
+  std::string base(150 * 1024, '\0');
+  std::mt19937 aleatoire(7);
+  for (char& o : base) o = static_cast<char>(aleatoire());
+  std::vector<std::string> contextes;
+  E->FSurPreparerStream = [&](TypeGenreStream AGenre, const TypeContexteRequete& AContexte, std::string& AContenu) {
+    contextes.push_back(LoginCrypteVersChaine(AContexte.Login));
+    AContenu = base;
+    return AGenre == StreamBase;
+  };
+  TClientEssai nonLogue("10.0.0.9"), c;
+  E.Connecter(nonLogue);
+  E.Envoyer(nonLogue, CM_DEMANDER_STREAM, std::string(1, '\0'));
+  EXPECT_EQ(Codes(E.Recus(nonLogue)), (std::vector<uint32_t>{CM_STREAM_REFUSE}));
+  E.Connecter(c);
+  c.Login = "DUPONT";
+  c.MotDePasse = "secret";
+  ASSERT_EQ(E.Loguer(c, DemandeModif).first, AutoriseModif);
+  E.Envoyer(c, CM_DEMANDER_STREAM, std::string(1, '\0'));
+  std::vector<TOrdreEmis> recus = E.Recus(c);
+  ASSERT_EQ(Codes(recus), (std::vector<uint32_t>{CM_STREAM_PRET}));
+  TypeInfosStream pret;
+  ASSERT_EQ(recus[0].Donnees.size(), sizeof pret);
+  std::memcpy(&pret, recus[0].Donnees.data(), sizeof pret);
+  ASSERT_GT(pret.TailleStream, 131072);
+  ASSERT_LT(pret.TailleStream, 3 * 65536);
+  EXPECT_EQ(contextes, (std::vector<std::string>{"DUPONT"}));
+
+  std::string recu;
+  for (uint32_t position : {0u, 65536u, 131072u}) {
+    TypeDemandeStreamSuivant d{};
+    d.PositionStream = position;
+    d.Longueur = 65536;
+    E.Envoyer(c, CM_DEMANDER_STREAM_SUIVANT, std::string(reinterpret_cast<const char*>(&d), sizeof d));
+    recus = E.Recus(c);
+    ASSERT_EQ(Codes(recus), (std::vector<uint32_t>{CM_ENVOYER_STREAM})) << position;
+    // A piece: kind, UInt32 n, the n bytes, one byte without meaning.
+    const std::string& piece = recus[0].Donnees;
+    uint32_t n = 0;
+    std::memcpy(&n, piece.data() + 1, 4);
+    ASSERT_EQ(piece.size(), 6u + n);
+    recu += piece.substr(5, n);
+  }
+  ASSERT_EQ(recu.size(), static_cast<size_t>(pret.TailleStream));
+  std::string clair(base.size(), '\0');
+  uLongf taille = clair.size();
+  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(clair.data()), &taille, reinterpret_cast<const Bytef*>(recu.data()),
+                       recu.size()),
+            Z_OK);
+  EXPECT_EQ(clair, base);
+  E.Envoyer(c, CM_STREAM_BIEN_RECU, std::string(1, '\0'));
+  TypeDemandeStreamSuivant encore{};
+  encore.Longueur = 10;
+  E.Envoyer(c, CM_DEMANDER_STREAM_SUIVANT, std::string(reinterpret_cast<const char*>(&encore), sizeof encore));
+  EXPECT_TRUE(E.Recus(c).empty());
+  // A stream a client offers is refused.
+  TypeInfosStream offre{};
+  offre.TailleStream = 10;
+  E.Envoyer(c, CM_STREAM_PRET, std::string(reinterpret_cast<const char*>(&offre), sizeof offre));
+  EXPECT_EQ(Codes(E.Recus(c)), (std::vector<uint32_t>{CM_STREAM_REFUSE}));
+}
+
+}  // namespace
+}  // namespace nv::test
