@@ -132,13 +132,13 @@ std::vector<std::string> ArgumentsDesRequetes(const TBaseXi& ABase) {
   return lignes;
 }
 
-class BaseXiDrv : public ::testing::Test {
+class BasePartagee : public ::testing::Test {
  protected:
   TBaseDrvEssai B;
   TBaseXiDrv& FBase = *B.BaseXi;
 };
 
-TEST_F(BaseXiDrv, HoldsTheSharedTablesInCreationOrderEachFoundByItsClass) {
+TEST_F(BasePartagee, HoldsTheSharedTablesInCreationOrderEachFoundByItsClass) {
   ASSERT_EQ(FBase.NombreTables(), static_cast<int32_t>(TablesPartagees.size()));
   for (int32_t i = 0; i < FBase.NombreTables(); ++i) {
     TXiClientServeur_* table = FBase.TableDIndice(i);
@@ -150,14 +150,14 @@ TEST_F(BaseXiDrv, HoldsTheSharedTablesInCreationOrderEachFoundByItsClass) {
   EXPECT_EQ(FBase.TableDeClasse<TXiSousItem>(), FBase.FSousItem);
 }
 
-TEST_F(BaseXiDrv, DeclaresTheResponsiblesAndInspectorsAsMessageRecipients) {
+TEST_F(BasePartagee, DeclaresTheResponsiblesAndInspectorsAsMessageRecipients) {
   const std::vector<TXiClientServeur_*> tables = FBase.InfoParGenre().Tables(InfoType<TypeGenreIndividuMessage>());
   const std::vector<TXiClientServeur_*> attendues = {nullptr, FBase.FResponsable,          nullptr, nullptr, nullptr,
                                                      nullptr, FBase.FInspecteurPedagogique};
   EXPECT_EQ(tables, attendues);
 }
 
-TEST_F(BaseXiDrv, UnregisteredBlocksAndQueriesAreNamedStandInsKeepingTheirArguments) {
+TEST_F(BasePartagee, UnregisteredBlocksAndQueriesAreNamedStandInsKeepingTheirArguments) {
   // The blocks live in a layer this program does not link: every one is a stand-in.
   const std::vector<std::string> blocs = {"TParametresGrille", "TParametresAnnee", "TParametresPrevisionnel",
                                           "TParametresContact", "TParametresRessources"};

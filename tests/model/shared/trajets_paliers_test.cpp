@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/shared/support/base_drv_essai.h"
+#include "model/shared/support/cles_references.h"
 #include "model/shared/table_drv_competences.h"
 #include "model/shared/table_drv_paliers.h"
 #include "model/shared/table_drv_trajet_site.h"

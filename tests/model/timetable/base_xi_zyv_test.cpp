@@ -147,8 +147,8 @@ struct CasGenre {
   std::function<TXiClientServeur_*(TBaseXiZYV&)> Attendue;
 };
 
-template <class T>
-std::function<TXiClientServeur_*(TBaseXiZYV&)> Champ(T* TBaseXiZYV::*AChamp) {
+template <class T, class B>
+std::function<TXiClientServeur_*(TBaseXiZYV&)> Champ(T* B::*AChamp) {
   return [AChamp](TBaseXiZYV& ABase) -> TXiClientServeur_* { return ABase.*AChamp; };
 }
 
@@ -298,15 +298,15 @@ TEST_F(BaseXiZYV, BlocksAndQueriesComeInTheirOrderWithArgumentsMadeBeforeThem) {
   const std::vector<std::string> visu = {
       "TRequetesVisuFamille",        "TRequetesVisuGroupeGEP",   "TRequetesVisuRessource", "TRequetesVisuProfils",
       "TRequetesVisuEtiquetteCours", "TRequetesVisuZYVPersonne", "TRequetesVisuCours",     "TRequetesVisuZYVMessage"};
-  // The shared queries, the shared display queries, then the product's.
+  // The shared queries, the product's, the shared display queries, then the product's.
   ASSERT_EQ(FBase.NombreRequetes(), 51);
   for (int32_t i = 0; i < 51; ++i) {
     auto* substitut = dynamic_cast<TArgumentsSubstitut*>(FBase.RequeteDIndice(i));
     ASSERT_NE(substitut, nullptr) << i;
     const bool deVisu = dynamic_cast<TRequetesVisu*>(FBase.RequeteDIndice(i)) != nullptr;
-    if (i >= 19 && i < 43) EXPECT_EQ(substitut->NomClasse(), requetes[static_cast<size_t>(i - 19)]);
+    if (i >= 6 && i < 30) EXPECT_EQ(substitut->NomClasse(), requetes[static_cast<size_t>(i - 6)]);
     if (i >= 43) EXPECT_EQ(substitut->NomClasse(), visu[static_cast<size_t>(i - 43)]);
-    EXPECT_EQ(deVisu, (i >= 6 && i < 19) || i >= 43) << substitut->NomClasse();
+    EXPECT_EQ(deVisu, i >= 30) << substitut->NomClasse();
     for (const TArgumentConstruction& a : substitut->Arguments())
       EXPECT_TRUE(a.Objet || a.InfoParGenre) << substitut->NomClasse() << " " << a.Nom;
   }

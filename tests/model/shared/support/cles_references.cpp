@@ -157,7 +157,9 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiDivisionGEP", {"NumeroEtablissementBase", "Partie", "Nom"}},
       // Rooms.
       {"TXiSalle", {"Nom"}},
-      // Journeys between sites; competence stages, their pillars and sub-items.
+      // Journeys between sites (the sites, by name, for the maker); competence stages, their pillars and
+      // sub-items.
+      {"TXiSite", {"Nom"}},
       {"TXiTrajetSite", {"NumeroSiteA", "NumeroSiteB"}},
       {"TXiPalier", {"Libelle"}},
       {"TXiPalier", {"Code"}},
