@@ -39,6 +39,10 @@ void TBasesUtilisateurs::Liberer() {
   if (LiberateurBasesUtilisateurs()) LiberateurBasesUtilisateurs()();
 }
 
+IPtr<IDroitsProduit> GetExtensionDroitDeZYV() {
+  return Supports<IDroitsProduit>(TSingletonDictionnaireExtensions::GetExtension(IDroitsProduit::IID));
+}
+
 TApplicationClientServeur::~TApplicationClientServeur() {
   FListInterfaceNotification.clear();
   FChangements[0].reset();

@@ -6,8 +6,10 @@
 // - `TControleurActiviteUtilisateur`: the inactivity watch; its virtual `ActionInactivite` is what
 //   a layer overrides to react when the user has been inactive too long.
 // - `IDroitsProduit` / `TDroitDeZYV`: the product-rights object, registered as an extension by the
-//   client-server layer; it holds the timetable product's functional rights (72 bytes, none granted
-//   at creation).
+//   client-server layer (`GetExtensionDroitDeZYV` finds it); it holds the timetable product's
+//   functional rights (72 bytes, none granted at creation) and answers whether the connected user may
+//   see a rights subject (`TypeDroitQuoi`): here nothing may be seen, until the users subsystem
+//   overrides `PeutVoir` with the rules of its rights catalogue.
 // - `TBasesUtilisateurs::Liberer`: frees the process's user bases through the releaser the users
 //   subsystem installs (nothing when none is installed).
 //
@@ -63,6 +65,105 @@ struct AttributsType<TypeMotDePasseCrypte> {
   static constexpr const TStringReprDecl* StringRepr = nullptr;
 };
 
+// The subjects of the functional rights (93 values).
+enum class TypeDroitQuoi : uint8_t {
+  DQ_SansDroit,
+  DQ_NonGere,
+  DQ_Matiere,
+  DQ_MatiereGEP,
+  DQ_ContrainteMatiere,
+  DQ_PreRentree,
+  DQ_UtilisateursServeur,
+  DQ_UtilisateursBase,
+  DQ_Cours,
+  DQ_Cours_Indispo,
+  DQ_Cours_Place,
+  DQ_Cours_Periode,
+  DQ_Cours_Frequence,
+  DQ_Cours_Duree,
+  DQ_Cours_Precision,
+  DQ_Cours_Caracteristique,
+  DQ_Cours_Matiere,
+  DQ_Cours_Classe,
+  DQ_Cours_Prof,
+  DQ_Cours_Salle,
+  DQ_Conseil,
+  DQ_Conseil_Session,
+  DQ_Conseil_Place,
+  DQ_Conseil_PrioriteCours,
+  DQ_Conseil_CaractereObligatoire,
+  DQ_Conseil_IndispoProfesseur,
+  DQ_Conseil_IndispoParticipant,
+  DQ_Rencontre,
+  DQ_Rencontre_Session,
+  DQ_Rencontre_IndispoProfesseur,
+  DQ_Rencontre_IndispoParent,
+  DQ_Rencontre_Place,
+  DQ_Rencontre_Duree,
+  DQ_Rencontre_Salle,
+  DQ_Rencontre_Caracteristique,
+  DQ_Rencontre_Desiderata,
+  DQ_Rencontre_DesiderataParent,
+  DQ_Rencontre_DesiderataProfesseur,
+  DQ_Professeur,
+  DQ_ProfesseurGEP,
+  DQ_Professeurs_InfoProfessionnel,
+  DQ_Professeurs_Identite,
+  DQ_Professeurs_Contrainte,
+  DQ_Professeurs_Indispo,
+  DQ_Professeurs_Caracteristique,
+  DQ_Professeurs_Statistique,
+  DQ_Professeurs_Cours,
+  DQ_Parametre,
+  DQ_Parametre_Site,
+  DQ_Parametre_Identite,
+  DQ_Parametre_Horaire,
+  DQ_Parametre_MiJournee,
+  DQ_Parametre_AnneeScolaire,
+  DQ_Parametre_Periode,
+  DQ_Parametre_DemiPension,
+  DQ_Parametre_Recreation,
+  DQ_Parametre_SauvegardeArchivage,
+  DQ_Parametre_CourrierArchivage,
+  DQ_Parametre_TraitementsAuto,
+  DQ_Pole,
+  DQ_Salle,
+  DQ_Salle_Indispo,
+  DQ_Salle_Contrainte,
+  DQ_Salle_Caracteristique,
+  DQ_GroupeSalle,
+  DQ_Eleve,
+  DQ_Eleve_Scolarite,
+  DQ_Eleve_ScolariteAnneeEnCours,
+  DQ_Eleve_Identite,
+  DQ_Eleve_Affectation,
+  DQ_Responsable,
+  DQ_Responsable_Identite,
+  DQ_Personnel,
+  DQ_Personnel_Identite,
+  DQ_Classe,
+  DQ_Classe_Indispo,
+  DQ_Classe_Contrainte,
+  DQ_Classe_Caracteristique,
+  DQ_Login,
+  DQ_MDP,
+  DQ_AffectionProfilProfesseur,
+  DQ_Absence,
+  DQ_Absence_Motif,
+  DQ_Absence_Classe,
+  DQ_Absence_Professeur,
+  DQ_Remplacement_Professeur,
+  DQ_Semaine_Salle_Cours,
+  DQ_Semaine_Classe_Cours,
+  DQ_Semaine_Professeur_Cours,
+  DQ_CourrierEnvoye,
+  DQ_CourrierType,
+  DQ_SMSEnvoye,
+  DQ_SMSType
+};
+inline constexpr size_t NombreDroitsQuoi = 93;
+static_assert(static_cast<size_t>(TypeDroitQuoi::DQ_SMSType) + 1 == NombreDroitsQuoi);
+
 class TControleurActiviteUtilisateur : public TObject {
   NV_CLASSE(TControleurActiviteUtilisateur, TObject)
  public:
@@ -73,6 +174,8 @@ class TControleurActiviteUtilisateur : public TObject {
 struct IDroitsProduit : virtual IInterface {
   static constexpr TGUID IID = Guid("{251B20F4-9C5E-4A1D-BF81-585D2BFD95F0}");
   virtual TypeDroitsFonctionnelsZYV GetDroitsFonctionnels() = 0;
+  // Whether the connected user may see the subject.
+  virtual bool PeutVoir(TypeDroitQuoi AQuoi) = 0;
 };
 
 // The timetable product's rights object; destroyed at its last release.
@@ -82,6 +185,8 @@ class TDroitDeZYV : public TObjetInterfacable, public virtual IDroitsProduit {
   TDroitDeZYV() : TObjetInterfacable(true) {}
   TypeDroitsFonctionnelsZYV GetDroitsFonctionnels() override { return FDroits; }
   void SetDroitsFonctionnels(const TypeDroitsFonctionnelsZYV& ADroits) { FDroits = ADroits; }
+  // Nothing may be seen until the users subsystem gives the rules.
+  bool PeutVoir(TypeDroitQuoi) override { return false; }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
@@ -91,6 +196,9 @@ class TDroitDeZYV : public TObjetInterfacable, public virtual IDroitsProduit {
  private:
   TypeDroitsFonctionnelsZYV FDroits;
 };
+
+// The product-rights object registered among the process's extensions; nil when none.
+IPtr<IDroitsProduit> GetExtensionDroitDeZYV();
 
 class TBasesUtilisateurs : public TClasseNonInstanciable {
  public:

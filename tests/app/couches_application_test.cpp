@@ -158,6 +158,9 @@ TEST_F(CouchesApplication, PlacesDInstancesDansUnDossierDExecution) {
 TEST_F(CouchesApplication, LancementEtFinDesCouches) {
   FApplication->Initialize();
   EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IDroitsProduit::IID));
+  ASSERT_TRUE(GetExtensionDroitDeZYV());
+  // Until the users subsystem gives the rules, nothing may be seen.
+  EXPECT_FALSE(GetExtensionDroitDeZYV()->PeutVoir(TypeDroitQuoi::DQ_Conseil));
   EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IOptionsCouleurs::IID));
   IPtr<IGestionSkin> skin =
       Supports<IGestionSkin>(TSingletonDictionnaireExtensions::GetExtension(IGestionSkin::IID).get());
@@ -174,6 +177,7 @@ TEST_F(CouchesApplication, LancementEtFinDesCouches) {
   FApplication->Finalize();
   for (const TGUID& guid : {IDroitsProduit::IID, IOptionsCouleurs::IID, IGestionSkin::IID, IJournauxEvenements::IID})
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(guid));
+  EXPECT_FALSE(GetExtensionDroitDeZYV());
   EXPECT_FALSE(ListeNetBasesGlobale()->MajGlobalesTablesXi());
   // The commit mode stays for the process.
   EXPECT_TRUE(GetModeCommitApplication());

@@ -1,5 +1,5 @@
-// The placement diagnostics (`TypeDiagnostic`): the 65 reasons why the engine refuses or penalises a
-// place, `DiagAucun` (no reason) first. They live with the tables because the tables store them (a
+// The placement diagnostics (`TypeDiagnostic`, and their set `TypeDiagnostics`): the 65 reasons why the engine refuses
+// or penalises a place, `DiagAucun` (no reason) first. They live with the tables because the tables store them (a
 // violation's identity, a relaxed diagnostic) and the tables lie below the engine, which uses this
 // same enumeration. One byte, ordinals 0 to 64 in the order below; a plain type, any thread.
 #pragma once
@@ -104,3 +104,11 @@ NV_ENUMERATION(nv::TypeDiagnostic, DiagAucun, DiagVoeuCours, DiagVoeuRessource, 
                DiagAbsenceRessource, DiagRemplacementHorsTrou, DiagRemplacementHorsJourneePresence,
                DiagRemplacementHorsDemiJourneePresence, DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2,
                DiagJourFerie, DiagPresenceConseil, DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee)
+
+namespace nv {
+
+// A set of diagnostics: 9 bytes, bit n%8 of byte n/8 for the diagnostic of ordinal n.
+using TypeDiagnostics = TEnsemble<TypeDiagnostic, NombreDiagnostics>;
+static_assert(sizeof(TypeDiagnostics) == 9);
+
+}  // namespace nv

@@ -1,7 +1,8 @@
 // Test doubles of the users database for the tests of the user-base manager, the connected user and
-// the application-state controller: a reversible enciphering, a users table in memory, a user base
-// and a persistent base that keeps its users in a small text file opened with the real sharing rules
-// of the base files, and the instantiator that makes them.
+// the application-state controller: a reversible enciphering (and its installation for a scope), a product-rights
+// object that shows the subjects a test chooses, a users table in memory, a user base and a persistent base that keeps
+// its users in a small text file opened with the real sharing rules of the base files, and the instantiator that makes
+// them.
 //
 // The persistent base treats a file without its owner's write permission as read-only (as root would
 // otherwise open it for writing anyway). Its failure switches are process-wide and reset by
@@ -30,6 +31,24 @@ class TChiffrementTest : public TObjetInterfacable, public virtual IChiffrementI
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+};
+
+// Installs TChiffrementTest as the process's enciphering for its lifetime, then puts back the one
+// installed before.
+struct TChiffrementTestInstalle {
+  TChiffrementTestInstalle() : Precedent(InstallerChiffrementIdentifiants(Creer<TChiffrementTest>())) {}
+  ~TChiffrementTestInstalle() { InstallerChiffrementIdentifiants(Precedent.get()); }
+  TChiffrementTestInstalle(const TChiffrementTestInstalle&) = delete;
+  TChiffrementTestInstalle& operator=(const TChiffrementTestInstalle&) = delete;
+  IPtr<IChiffrementIdentifiants> Precedent;
+};
+
+// A product-rights object whose visible subjects the test chooses.
+class TDroitDeZYVTest : public TDroitDeZYV {
+  NV_CLASSE(TDroitDeZYVTest, TDroitDeZYV)
+ public:
+  bool PeutVoir(TypeDroitQuoi AQuoi) override { return Visibles.Contient(AQuoi); }
+  TEnsemble<TypeDroitQuoi, NombreDroitsQuoi> Visibles;
 };
 
 class TTableUtilisateursTest : public TObjetInterfacable, public virtual ITableUtilisateurs {
