@@ -20,6 +20,7 @@
 
 #include "core/type_info.h"
 #include "kernel/parametres_base.h"
+#include "model/timetable/parametres_nouvelle_base.h"
 
 namespace nv {
 
@@ -158,7 +159,7 @@ struct TypeValeursSite {
   bool operator==(const TypeValeursSite&) const = default;
 };
 
-class TParametresSite : public TParametresBase {
+class TParametresSite : public TParametresBase, public TParametresSiteNouvelleBase {
   NV_CLASSE(TParametresSite, TParametresBase)
  public:
   enum : int32_t {
@@ -175,7 +176,7 @@ class TParametresSite : public TParametresBase {
   // No change of site, breaks off at places 1, half the day and the last place but one, at most
   // min(places - 1, 3) changes for teachers and pupils (1, 1, 1 and 3 below two places). Stores
   // directly.
-  void InitialiserSite(uint32_t APlacesParJour);
+  void InitialiserSite(uint32_t APlacesParJour) override;
   // The activation kind, the breaks' activations and the maxima of ASource, with the three positions
   // given (a base merged into another whose grid differs). Stores directly.
   void InitialiserSite(const TParametresSite& ASource, uint32_t APause1Position, uint32_t APause2Position,

@@ -38,18 +38,16 @@
 #include "core/duree.h"
 #include "kernel/parametres_base.h"
 #include "model/shared/table_drv_contraintes.h"
+#include "model/timetable/parametres_nouvelle_base.h"
 #include "model/timetable/parametres_sessions.h"
 
 namespace nv {
 
 inline constexpr uint32_t NombreServicesDemiPension = 4;
 inline constexpr uint32_t NombreSemainesRemplissage = 52;
-inline constexpr uint32_t NombreJoursHebdo = 7;
 // The break place that means "no break".
 inline constexpr uint8_t PlaceInterClasseAucune = 255;
 
-// Working flag per weekday number 0..6.
-using TypeJoursOuvres = std::array<bool, NombreJoursHebdo>;
 // A flag per timetable day 0..6.
 using TypeTableauJours = std::array<bool, NombreJoursHebdo>;
 // The filling of a meal service: [week 1..52 at index week - 1][timetable day 0..6].
@@ -80,18 +78,10 @@ enum class TypeDemiJournee : uint8_t { Matin, ApresMidi };
 // Free flag per half-day (Matin, ApresMidi) and timetable day 0..6.
 using TypeDemiJoursLibres = std::array<std::array<bool, NombreJoursHebdo>, 2>;
 
-// The settings chosen when a base is created.
-struct TypeParametresGrilleNouvelleBase {
-  TypeJoursOuvres JoursOuvres{};
-  uint32_t PremierJourSemaine = 0;
-  uint32_t PlacesParSequence = 0;
-  uint32_t SequencesParJour = 0;
-  TypeDuree DureeSequence;
-};
-
 class TParametresGrille : public TParametresBase,
                           public TParametresGrilleContraintes,
-                          public TParametresGrilleSessions {
+                          public TParametresGrilleSessions,
+                          public TParametresGrilleNouvelleBase {
   NV_CLASSE(TParametresGrille, TParametresBase)
  public:
   // Method identifiers of the changes (3 and 5 to 8 are not used).
@@ -125,7 +115,7 @@ class TParametresGrille : public TParametresBase,
   // Weekday numbers 0 to 5 working, Monday first, 2 places of a sequence, 10 sequences, one hour.
   static void InitialiserParametresGrilleNouvelleBase(TypeParametresGrilleNouvelleBase& AParametres);
   // The whole default grid of a new base with those settings.
-  void InitialiserParametresGrille(const TypeParametresGrilleNouvelleBase& AParametres);
+  void InitialiserParametresGrille(const TypeParametresGrilleNouvelleBase& AParametres) override;
   void InitialiserSequencesParJour(uint32_t AValeur);
   void InitialiserPlacesParSequence(uint32_t AValeur);
   void InitialiserDureeSequence(TypeDuree AValeur);

@@ -1,26 +1,42 @@
-// The creation of the timetable tables from the rows of NV_BASE_ZYV.
+// The creation of the timetable base's blocks, tables, genres and queries from its rows; its genre
+// look-ups and the initial values of a new base's blocks.
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
+
+void TBaseXiZYV::InstancierParametresBase() {
+  TBaseXiDrv::InstancierParametresBase();
+  NV_PARAMETRES_ZYV(NV_BDRV_CREER_PARAMETRES)
+}
 
 void TBaseXiZYV::InstancierTables() {
   TBaseXiDrv::InstancierTables();
   NV_BASE_ZYV(NV_BDRV_CREER)
 }
 
+void TBaseXiZYV::InstancierRequetes() {
+  TBaseXiDrv::InstancierRequetes();
+  NV_REQUETES_ZYV(NV_BDRV_CREER_REQUETE)
+}
+
+void TBaseXiZYV::InstancierRequetesVisu() {
+  TBaseXiDrv::InstancierRequetesVisu();
+  NV_REQUETES_VISU_ZYV(NV_BDRV_CREER_REQUETE_VISU)
+}
+
 void TBaseXiZYV::InstancierInfoParGenre() {
   TBaseXiDrv::InstancierInfoParGenre();
   TAssocParGenreValeurEtTable& genres = InfoParGenre();
-  genres.Declarer(TypeGenreGenerationAutomatiquePartie::GAPMatiere, FMatiere);
-  genres.Declarer(TypeGenreRessource::Professeur, FProfesseur);
-  genres.Declarer(TypeGenreRessource::Groupe, FGroupe);
-  genres.Declarer(TypeGenreRessource::Classe, FClasse);
-  genres.Declarer(TypeGenreRessource::PartieDivision, FPartieDeClasse);
-  genres.Declarer(TypeGenreRessource::Salle, FSalle);
-  genres.Declarer(TypeGenreGroupeServiceGEP::EstUneDivisionGEP, FDivisionGEP);
-  genres.Declarer(TypeGenreGroupeServiceGEP::EstUnGroupeGEP, FGroupeGEP);
-  genres.Declarer(TypeGenreRelationRessourceGEP::tgr_ClassePartie, FDivisionGEP);
-  genres.Declarer(TypeGenreRelationRessourceGEP::tgr_GroupeComposante, FGroupeGEP);
+  // The message recipients (GIM_MaitreDeStage has no table; staff messages go to the other participants).
+  genres.Declarer(TypeGenreIndividuMessage::GIM_Professeur, FProfesseur);
+  genres.Declarer(TypeGenreIndividuMessage::GIM_Eleve, FEleve);
+  genres.Declarer(TypeGenreIndividuMessage::GIM_PresidentConseil, FPresidentConseil);
+  genres.Declarer(TypeGenreIndividuMessage::GIM_Personnel, FAutreParticipantConseil);
+  genres.Declarer(TypeGenreArticleDispo::GA_Professeur, FProfesseur);
+  genres.Declarer(TypeGenreArticleDispo::GA_Classe, FClasse);
+  genres.Declarer(TypeGenreArticleDispo::GA_Salle, FSalle);
+  genres.Declarer(TypeGenreArticleDispo::GA_Cours, FCours);
+  genres.Declarer(TypeGenreCauseAnnulation::gcaAbsence, FAbsenceRessource);  // the other causes have no table
   // The elements of the families (FamAucun has no table).
   genres.Declarer(TypeGenreFamille::FamMatiere, FMatiere);
   genres.Declarer(TypeGenreFamille::FamProfesseur, FProfesseur);
@@ -29,11 +45,18 @@ void TBaseXiZYV::InstancierInfoParGenre() {
   genres.Declarer(TypeGenreFamille::FamSalle, FSalle);
   genres.Declarer(TypeGenreFamille::FamCours, FCours);
   genres.Declarer(TypeGenreFamille::FamEleve, FEleve);
-  genres.Declarer(TypeGenreArticleDispo::GA_Professeur, FProfesseur);
-  genres.Declarer(TypeGenreArticleDispo::GA_Classe, FClasse);
-  genres.Declarer(TypeGenreArticleDispo::GA_Salle, FSalle);
-  genres.Declarer(TypeGenreArticleDispo::GA_Cours, FCours);
-  genres.Declarer(TypeGenreCauseAnnulation::gcaAbsence, FAbsenceRessource);  // the other causes have no table
+  // The parts made for a subject's pupils (the other ways of making a part have no table).
+  genres.Declarer(TypeGenreGenerationAutomatiquePartie::GAPMatiere, FMatiere);
+  // The elements of meeting availabilities (GR_Aucun has no table).
+  genres.Declarer(TypeGenreRencontre::GR_Session, FSessionRencontre);
+  genres.Declarer(TypeGenreRencontre::GR_Professeur, FProfesseur);
+  genres.Declarer(TypeGenreRencontre::GR_Responsable, FResponsable);
+  genres.Declarer(TypeGenreRencontre::GR_Rencontre, FRencontre);
+  genres.Declarer(TypeGenreRessource::Professeur, FProfesseur);
+  genres.Declarer(TypeGenreRessource::Groupe, FGroupe);
+  genres.Declarer(TypeGenreRessource::Classe, FClasse);
+  genres.Declarer(TypeGenreRessource::PartieDivision, FPartieDeClasse);
+  genres.Declarer(TypeGenreRessource::Salle, FSalle);
   genres.Declarer(TypeGenreRessourceEx::greProfesseur, FProfesseur);
   genres.Declarer(TypeGenreRessourceEx::greGroupe, FGroupe);
   genres.Declarer(TypeGenreRessourceEx::greClasse, FClasse);
@@ -41,17 +64,32 @@ void TBaseXiZYV::InstancierInfoParGenre() {
   genres.Declarer(TypeGenreRessourceEx::greSalle, FSalle);
   genres.Declarer(TypeGenreRessourceEx::greEleve, FEleve);
   genres.Declarer(TypeGenreRessourceEx::greResponsable, FResponsable);
-  // The elements of meeting availabilities and the participants of councils (GR_Aucun has no table).
-  genres.Declarer(TypeGenreRencontre::GR_Session, FSessionRencontre);
-  genres.Declarer(TypeGenreRencontre::GR_Professeur, FProfesseur);
-  genres.Declarer(TypeGenreRencontre::GR_Responsable, FResponsable);
-  genres.Declarer(TypeGenreRencontre::GR_Rencontre, FRencontre);
   genres.Declarer(TypeGenreParticipantConseil::pcProfesseur, FProfesseur);
   genres.Declarer(TypeGenreParticipantConseil::pcPresident, FPresidentConseil);
   genres.Declarer(TypeGenreParticipantConseil::pcEleve, FEleve);
   genres.Declarer(TypeGenreParticipantConseil::pcParentDEleve, FResponsable);
   genres.Declarer(TypeGenreParticipantConseil::pcAutre, FAutreParticipantConseil);
+  // The national division or group that a national service is given to or a structure link names.
+  genres.Declarer(TypeGenreGroupeServiceGEP::EstUneDivisionGEP, FDivisionGEP);
+  genres.Declarer(TypeGenreGroupeServiceGEP::EstUnGroupeGEP, FGroupeGEP);
+  genres.Declarer(TypeGenreRelationRessourceGEP::tgr_ClassePartie, FDivisionGEP);
+  genres.Declarer(TypeGenreRelationRessourceGEP::tgr_GroupeComposante, FGroupeGEP);
 }
+
+void TBaseXiZYV::InitialiserParametres(const TypeParametresGrilleNouvelleBase& AValeursDepart) {
+  if (auto* grille = dynamic_cast<TParametresGrilleNouvelleBase*>(FParametresGrille))
+    grille->InitialiserParametresGrille(AValeursDepart);
+  for (TParametresBase* bloc :
+       {FParametresAnnee, FParametresPrevisionnel, FParametresContact, FParametresProprietes, FParametresGEP,
+        FParametresStatistiques, FParametresCalculateur, FParametresLibelle, FParametresIdentite})
+    bloc->Initialiser();
+  if (auto* site = dynamic_cast<TParametresSiteNouvelleBase*>(FParametresSite))
+    site->InitialiserSite(AValeursDepart.SequencesParJour * AValeursDepart.PlacesParSequence);
+  for (TParametresBase* bloc : {FParametresTachesAuto, FParametresConfiguration, FParametresRessources})
+    bloc->Initialiser();
+}
+
+// --- genres ---
 
 namespace {
 
@@ -65,20 +103,93 @@ TXiClientServeur_* TableDuGenreDans(const TAssocParGenreValeurEtTable& AGenres, 
 
 }  // namespace
 
-TXiClientServeur_* TBaseXiZYV::TableDuGenreRessource(TypeGenreRessource AGenre) {
+TXiClientServeur_* TBaseXiZYV::TableDuGenreRessource(TypeGenreRessource AGenreRessource) {
+  return TableDuGenreDans(InfoParGenre(), AGenreRessource);
+}
+
+TXiClientServeur_* TBaseXiZYV::TableDuGenreRessourceEx(TypeGenreRessourceEx AGenreRessourceEx) {
+  return TableDuGenreDans(InfoParGenre(), AGenreRessourceEx);
+}
+
+TXiClientServeur_* TBaseXiZYV::TableDeGenreFamille(TypeGenreFamille AGenreFamille) {
+  return TableDuGenreDans(InfoParGenre(), AGenreFamille);
+}
+
+TXiClientServeur_* TBaseXiZYV::TableDuGenreRencontre(TypeGenreRencontre AGenre) {
   return TableDuGenreDans(InfoParGenre(), AGenre);
 }
 
-TXiClientServeur_* TBaseXiZYV::TableDeGenreFamille(TypeGenreFamille AGenre) {
-  return TableDuGenreDans(InfoParGenre(), AGenre);
+TXiClientServeur_* TBaseXiZYV::TableDuGenreParticipantConseil(TypeGenreParticipantConseil AGenreParticipant) {
+  return TableDuGenreDans(InfoParGenre(), AGenreParticipant);
 }
 
-TXiClientServeur_* TBaseXiZYV::TableDuGenreRessourceEx(TypeGenreRessourceEx AGenre) {
-  return TableDuGenreDans(InfoParGenre(), AGenre);
+TXiClientServeur_* TBaseXiZYV::TableArticleDispoDuGenre(TypeGenreArticleDispo AGenreArticleDispo) {
+  return TableDuGenreDans(InfoParGenre(), AGenreArticleDispo);
 }
 
-TXiClientServeur_* TBaseXiZYV::TableArticleDispoDuGenre(TypeGenreArticleDispo AGenre) {
-  return TableDuGenreDans(InfoParGenre(), AGenre);
+const TClasse* TBaseXiZYV::ClasseTableDuGenreRessource(TypeGenreRessource AGenreRessource) {
+  switch (AGenreRessource) {
+    case TypeGenreRessource::Groupe: return &TXiGroupe::ClasseStatique();
+    case TypeGenreRessource::Classe: return &TXiClasse::ClasseStatique();
+    case TypeGenreRessource::PartieDivision: return &TXiPartieDeClasse::ClasseStatique();
+    case TypeGenreRessource::Salle: return &TXiSalle::ClasseStatique();
+    default: return &TXiProfesseur::ClasseStatique();
+  }
+}
+
+const TClasse* TBaseXiZYV::ClasseTableDuGenreRessourceEx(TypeGenreRessourceEx AGenreRessourceEx) {
+  switch (AGenreRessourceEx) {
+    case TypeGenreRessourceEx::greGroupe: return &TXiGroupe::ClasseStatique();
+    case TypeGenreRessourceEx::greClasse: return &TXiClasse::ClasseStatique();
+    case TypeGenreRessourceEx::grePartieDivision: return &TXiPartieDeClasse::ClasseStatique();
+    case TypeGenreRessourceEx::greSalle: return &TXiSalle::ClasseStatique();
+    case TypeGenreRessourceEx::greEleve: return &TXiEleve::ClasseStatique();
+    case TypeGenreRessourceEx::greResponsable: return &TXiResponsable::ClasseStatique();
+    default: return &TXiProfesseur::ClasseStatique();
+  }
+}
+
+const TClasse* TBaseXiZYV::ClasseTableDeGenreFamille(TypeGenreFamille AGenreFamille) {
+  switch (AGenreFamille) {
+    case TypeGenreFamille::FamMatiere: return &TXiMatiere::ClasseStatique();
+    case TypeGenreFamille::FamProfesseur: return &TXiProfesseur::ClasseStatique();
+    case TypeGenreFamille::FamGroupe: return &TXiGroupe::ClasseStatique();
+    case TypeGenreFamille::FamClasse: return &TXiClasse::ClasseStatique();
+    case TypeGenreFamille::FamSalle: return &TXiSalle::ClasseStatique();
+    case TypeGenreFamille::FamCours: return &TXiCours::ClasseStatique();
+    case TypeGenreFamille::FamEleve: return &TXiEleve::ClasseStatique();
+    default: return nullptr;
+  }
+}
+
+const TClasse* TBaseXiZYV::ClasseTableDuGenreRencontre(TypeGenreRencontre AGenre) {
+  switch (AGenre) {
+    case TypeGenreRencontre::GR_Session: return &TXiSessionRencontre::ClasseStatique();
+    case TypeGenreRencontre::GR_Professeur: return &TXiProfesseur::ClasseStatique();
+    case TypeGenreRencontre::GR_Responsable: return &TXiResponsable::ClasseStatique();
+    case TypeGenreRencontre::GR_Rencontre: return &TXiRencontre::ClasseStatique();
+    default: return nullptr;
+  }
+}
+
+const TClasse* TBaseXiZYV::ClasseTableDuGenreParticipantConseil(TypeGenreParticipantConseil AGenreParticipant) {
+  switch (AGenreParticipant) {
+    case TypeGenreParticipantConseil::pcProfesseur: return &TXiProfesseur::ClasseStatique();
+    case TypeGenreParticipantConseil::pcPresident: return &TXiPresidentConseil::ClasseStatique();
+    case TypeGenreParticipantConseil::pcEleve: return &TXiEleve::ClasseStatique();
+    case TypeGenreParticipantConseil::pcParentDEleve: return &TXiResponsable::ClasseStatique();
+    default: return &TXiAutreParticipantConseil::ClasseStatique();
+  }
+}
+
+const TClasse* TBaseXiZYV::ClasseTableArticleDispoDuGenre(TypeGenreArticleDispo AGenreArticleDispo) {
+  switch (AGenreArticleDispo) {
+    case TypeGenreArticleDispo::GA_Professeur: return &TXiProfesseur::ClasseStatique();
+    case TypeGenreArticleDispo::GA_Classe: return &TXiClasse::ClasseStatique();
+    case TypeGenreArticleDispo::GA_Salle: return &TXiSalle::ClasseStatique();
+    case TypeGenreArticleDispo::GA_Cours: return &TXiCours::ClasseStatique();
+    default: return nullptr;
+  }
 }
 
 }  // namespace nv

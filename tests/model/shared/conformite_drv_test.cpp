@@ -104,6 +104,13 @@ TEST(ConformiteDrv, EleveHistorique) { VerifierConformite(&TBaseXiDrv::FEleveHis
 TEST(ConformiteDrv, StatutEleve) { VerifierConformite(&TBaseXiDrv::FStatutEleve); }
 TEST(ConformiteDrv, DivisionGEP) { VerifierConformite(&TBaseXiDrv::FDivisionGEP); }
 TEST(ConformiteDrv, StructureClassePrev) { VerifierConformite(&TBaseXiDrv::FStructureClassePrev); }
+// Journeys between sites; competence stages, their pillars and sub-items.
+TEST(ConformiteDrv, TrajetSite) { VerifierConformite(&TBaseXiDrv::FTrajetSite); }
+TEST(ConformiteDrv, Palier) { VerifierConformite(&TBaseXiDrv::FPalier); }
+TEST(ConformiteDrv, RelationPalierPilierDeCompetence) {
+  VerifierConformite(&TBaseXiDrv::FRelationPalierPilierDeCompetence);
+}
+TEST(ConformiteDrv, SousItem) { VerifierConformite(&TBaseXiDrv::FSousItem); }
 
 }  // namespace
 }  // namespace nv::test

@@ -175,7 +175,7 @@ TEST(NetXiDrv, StepsOpenedToTheEarliestFilesReader) {
   EXPECT_FALSE(f.NetXi->EstUnTrou_PourZYV13(presque));
 }
 
-// The least shared base: the tables that exist, in creation order, each found by its class, with the
+// The shared base: its tables in creation order, each found by its class, with the
 // constructor arguments of its row and its references declared.
 TEST(BaseXiDrv, TablesInTheirRowsOrder) {
   UniqueObjet<TBaseXiDrv> base(Creer<TBaseXiDrv>(0));
@@ -189,8 +189,8 @@ TEST(BaseXiDrv, TablesInTheirRowsOrder) {
     EXPECT_EQ(base->TableDIndice(static_cast<int32_t>(i)), rangees[i].first) << i;
     EXPECT_EQ(base->TableDeClasse(*rangees[i].second), rangees[i].first) << i;
   }
-  EXPECT_EQ(base->TableDIndice(0), base->FDisciplineGEP);
-  EXPECT_EQ(base->TableDIndice(3), base->FMatiere);
+  EXPECT_EQ(base->TableDIndice(0), base->FFichierExterne);
+  EXPECT_EQ(base->TableDIndice(98), base->FMatiere);
   EXPECT_EQ(base->FDiscipline->FTableDisciplineGEP, base->FDisciplineGEP);
   EXPECT_EQ(base->FMatiere->FTableDiscipline, base->FDiscipline);
   EXPECT_EQ(base->FMatiere->FTableMetaMatiere, base->FMetaMatiere);

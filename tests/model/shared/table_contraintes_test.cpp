@@ -15,8 +15,9 @@ namespace nv::test {
 namespace {
 
 // The grid parameters as the constraint tables read them.
-class TParametresGrilleEssai : public TParametresGrilleContraintes {
+class TParametresGrilleEssai : public TParametresBase, public TParametresGrilleContraintes {
  public:
+  void Initialiser() override {}
   uint32_t PlacesParSequence() const override { return FPlacesParSequence; }
   TypeJoursSemaine JoursSemaine_DemiPension() const override { return FJoursDemiPension; }
 
@@ -28,9 +29,15 @@ class Contraintes : public ::testing::Test {
  protected:
   class TBaseAvecGrille : public TBaseXiDrv {
    public:
-    explicit TBaseAvecGrille(const TParametresGrilleContraintes* AGrille) : TBaseXiDrv(0) {
-      FParametresGrille = AGrille;
+    explicit TBaseAvecGrille(TParametresGrilleEssai* AGrille) : TBaseXiDrv(0), FGrille(AGrille) {}
+
+   protected:
+    // The base's grid block is the test's (not owned), in place of the one the base made.
+    void InstancierParametresBase() override {
+      TBaseXiDrv::InstancierParametresBase();
+      FParametresGrille = FGrille;
     }
+    TParametresGrilleEssai* FGrille;
   };
 
   Contraintes() : FBase(Creer<TBaseAvecGrille>(&FGrille)) {}

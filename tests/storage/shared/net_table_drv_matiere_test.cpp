@@ -25,6 +25,9 @@
 namespace nv::test {
 namespace {
 
+// The group size of a subject read from a layout that does not hold it: the forecast block's default.
+constexpr uint32_t EffectifParDefaut = 0xFFFFFFFF;
+
 // The current record in its stored order: ident, code, label, long label (counted UTF-8 strings),
 // colour, group size, then the idents of the meta-subject and of the discipline.
 std::string NetMatiere(uint32_t AIdent, const std::string& ACode, const std::string& ALibelle,
@@ -276,8 +279,8 @@ TEST(StockageMatiere, OlderLayoutsDecoded) {
             .A(120, Entier(1))
             .Octets,
         TRecord(124).A(0, Entier(11)).Octets},
-       {{8, "ALG", "Algèbre", "", TXiMatiere::CouleurParDefaut, 0, 1, 0},
-        {11, "", "", "", TXiMatiere::CouleurParDefaut, 0, 0, 0}},
+       {{8, "ALG", "Algèbre", "", TXiMatiere::CouleurParDefaut, EffectifParDefaut, 1, 0},
+        {11, "", "", "", TXiMatiere::CouleurParDefaut, EffectifParDefaut, 0, 0}},
        "",
        {}},
       {"TBXAvant11_0_0 (mandatory meta-subject missing)",
@@ -291,7 +294,7 @@ TEST(StockageMatiere, OlderLayoutsDecoded) {
             .A(52, Ansi("G\xE9ographie physique"))
             .A(124, Ansi("030100"))
             .Octets},
-       {{9, "GEO", "Géographie", "Géographie physique", TXiMatiere::CouleurParDefaut, 0, 0, 0}},
+       {{9, "GEO", "Géographie", "Géographie physique", TXiMatiere::CouleurParDefaut, EffectifParDefaut, 0, 0}},
        "Erreur conversion déserialisation TXiMatiere | Article inexistant TXiMetaMatiere - IDENT = 0",
        {{9, "030100"}}},
       {"TBXAvant1200 (the meta-subject is not mandatory while a file is read)",
@@ -305,7 +308,7 @@ TEST(StockageMatiere, OlderLayoutsDecoded) {
             .A(100, Large(u"Histoire ancienne"))
             .A(236, Large(u"040200"))
             .Octets},
-       {{10, "HIS", "Histoire", "Histoire ancienne", TXiMatiere::CouleurParDefaut, 0, 0, 0}},
+       {{10, "HIS", "Histoire", "Histoire ancienne", TXiMatiere::CouleurParDefaut, EffectifParDefaut, 0, 0}},
        "",
        {{10, "040200"}}},
   };
@@ -334,7 +337,12 @@ TEST(StockageMatiere, OlderLayoutsDecoded) {
       EXPECT_EQ(m.Libelle, a.libelle);
       EXPECT_EQ(m.LibelleLong, a.libelleLong);
       EXPECT_EQ(m.CouleurMatiere, a.couleur);
-      EXPECT_EQ(m.EffectifParGroupe, a.effectif);
+      // A layout without the group size leaves the default a new subject takes from the forecast block.
+      const uint32_t effectif = a.effectif == EffectifParDefaut
+                                    ? dynamic_cast<TParametresPrevisionnelMatiere*>(f.BaseXi->FParametresPrevisionnel)
+                                          ->NombreElevesParGroupeParDefaut()
+                                    : a.effectif;
+      EXPECT_EQ(m.EffectifParGroupe, effectif);
       EXPECT_EQ(m.NumeroMetaMatiere, f.BaseXi->FMetaMatiere->IdentEnNumero(a.identMeta));
       EXPECT_EQ(m.NumeroDiscipline, f.BaseXi->FDiscipline->IdentEnNumero(a.identDiscipline));
     }

@@ -54,7 +54,9 @@ const std::vector<std::string>& TablesDrv() {
       // Pupils' history and statuses; national divisions; forecast class structures.
       "TXiClasseHistorique", "TXiEleveHistorique", "TXiStatutEleve", "TXiDivisionGEP", "TXiStructureClassePrev",
       // Rooms (a resource of the timetable's courses).
-      "TXiSalle"};
+      "TXiSalle",
+      // Journeys between sites; competence stages, their pillars and sub-items.
+      "TXiTrajetSite", "TXiPalier", "TXiRelationPalierPilierDeCompetence", "TXiSousItem"};
   return tables;
 }
 
@@ -155,6 +157,15 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiDivisionGEP", {"NumeroEtablissementBase", "Partie", "Nom"}},
       // Rooms.
       {"TXiSalle", {"Nom"}},
+      // Journeys between sites (the sites, by name, for the maker); competence stages, their pillars and
+      // sub-items.
+      {"TXiSite", {"Nom"}},
+      {"TXiTrajetSite", {"NumeroSiteA", "NumeroSiteB"}},
+      {"TXiPalier", {"Libelle"}},
+      {"TXiPalier", {"Code"}},
+      {"TXiRelationPalierPilierDeCompetence", {"NumeroPalier", "NumeroPilierDeCompetence"}},
+      {"TXiSousItem", {"Libelle", "NumeroCompetence", "NumeroPalier"}},
+      {"TXiSousItem", {"Code"}},
   };
   return cles;
 }
@@ -241,6 +252,14 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       // Rooms.
       {"TXiSalle", "NumeroSalleGEP", "TXiSalleGEP", true},
       {"TXiSalle", "NumeroSite", "TXiSite", false},
+      // Journeys between sites; competence stages, their pillars and sub-items (the teacher and staff
+      // numbers of a sub-item are no references).
+      {"TXiTrajetSite", "NumeroSiteA", "TXiSite", false},
+      {"TXiTrajetSite", "NumeroSiteB", "TXiSite", false},
+      {"TXiRelationPalierPilierDeCompetence", "NumeroPalier", "TXiPalier", false},
+      {"TXiRelationPalierPilierDeCompetence", "NumeroPilierDeCompetence", "TXiPilierDeCompetence", false},
+      {"TXiSousItem", "NumeroCompetence", "TXiCompetence", false},
+      {"TXiSousItem", "NumeroPalier", "TXiPalier", false},
   };
   return references;
 }
