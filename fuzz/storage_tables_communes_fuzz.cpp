@@ -8,18 +8,7 @@
 // A refused datum raises the file exceptions of the storage (EExceptionLectureFichier and the errors
 // gathered by the datum); any other exception escaping, a crash, an out-of-bounds access, a chain of
 // pieces followed for ever or a leak is a finding.
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "core/exceptions_serialisables.h"
-#include "core/flux.h"
-#include "core/services_application.h"
-#include "kernel/controle_base.h"
-#include "kernel/formatters_net.h"
-#include "model/shared/base_xi_drv.h"
-#include "storage/shared/net_base_tables.h"
+#include "stockage_fuzz.h"
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
 #include "storage/shared/net_table_drv_anciennes_tbx.h"
@@ -44,56 +33,12 @@ constexpr TCas Cas[] = {
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 
-nv::TypeVersion Version(const uint32_t (&ANumeros)[4]) {
-  nv::TypeVersion v;
-  nv::ViderVersion(v);
-  nv::StringEnNomApplication(v, "FUZZ");
-  v.NoVersion = ANumeros[0];
-  v.NoSousVersion = ANumeros[1];
-  v.NoRelease = ANumeros[2];
-  v.NoSousRelease = ANumeros[3];
-  return v;
-}
-
-nv::IPtr<nv::IFormatter> FormatterBase(nv::TStream& AFlux) {
-  nv::IPtr<nv::IBinaryFormatter> binaire(nv::Creer<nv::TBinaryFormatter>(nullptr, false, &AFlux, false));
-  return nv::IPtr<nv::IFormatter>(nv::ClasseNetFormatter<nv::TNetDatabaseFormatter>()->CreateFromStream(binaire.get()));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace nv;
   if (size == 0) return 0;
   const TCas& cas = Cas[data[0] % std::size(Cas)];
-  TBaseXiDrv* baseXi = Creer<TBaseXiDrv>(0);
-  TNetBaseTables* netBase = Creer<TNetBaseTables>(0, baseXi, TypeEtatsBase(), &TBinaryFormatter::ClasseStatique(),
-                                                  std::vector<TNetBaseTables::TInstanciation>{cas.Instanciation},
-                                                  &TNetControleBase::CreateControleBase);
-  netBase->SetBaseXi(baseXi);
-  netBase->DefinirVersionEcriture(Version(VersionEcriture));
-  netBase->SetProduitLu(cas.Produit);
-  netBase->SetVersion(Version(cas.Numeros), true);
-  TNetXi* netXi = netBase->NetXiParNomDonnee(cas.Donnee);
-  if (!netXi) __builtin_trap();
-  bool lue = true;
-  {
-    TStringStream flux(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-    try {
-      netXi->DeserialiserTout(FormatterBase(flux).get(), nullptr);
-    } catch (const EExceptionNet&) {
-      lue = false;
-    }
-  }
-  // What was read (all of it, or the articles before a refusal) is written by the current class.
-  netBase->SetVersion(Version(VersionEcriture), false);
-  if (TNetXi* courante = netBase->NetXiParNomDonnee(cas.Donnee)) {
-    TMemoryStream sortie;
-    courante->SerialiserTout(FormatterBase(sortie).get(), nullptr);
-    if (lue && sortie.Size() < 8) __builtin_trap();
-  }
-  Liberer(netBase);
-  Liberer(baseXi);
-  TServicesApplication::Invoquer(S_Defaut);
+  fuzz_stockage::LireEtRecrire(cas.Instanciation, cas.Produit, cas.Numeros, VersionEcriture, cas.Donnee, data + 1,
+                               size - 1);
   return 0;
 }

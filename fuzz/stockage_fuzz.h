@@ -1,0 +1,79 @@
+// What the fuzz targets of the shared tables' storage share: a base opened as a file of a given product
+// and version, one datum of it read from the fuzzer's bytes through the storage class that version
+// registers, then what was read written again by the current class.
+//
+// A refused datum raises the file exceptions of the storage (EExceptionLectureFichier and the errors
+// gathered by the datum); any other exception escaping, a crash, an out-of-bounds access or a leak is a
+// finding.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/exceptions_serialisables.h"
+#include "core/flux.h"
+#include "core/services_application.h"
+#include "kernel/controle_base.h"
+#include "kernel/formatters_net.h"
+#include "model/shared/base_xi_drv.h"
+#include "storage/shared/net_base_tables.h"
+
+namespace fuzz_stockage {
+
+inline nv::TypeVersion Version(const uint32_t (&ANumeros)[4]) {
+  nv::TypeVersion v;
+  nv::ViderVersion(v);
+  nv::StringEnNomApplication(v, "FUZZ");
+  v.NoVersion = ANumeros[0];
+  v.NoSousVersion = ANumeros[1];
+  v.NoRelease = ANumeros[2];
+  v.NoSousRelease = ANumeros[3];
+  return v;
+}
+
+inline nv::IPtr<nv::IFormatter> FormatterBase(nv::TStream& AFlux) {
+  nv::IPtr<nv::IBinaryFormatter> binaire(nv::Creer<nv::TBinaryFormatter>(nullptr, false, &AFlux, false));
+  return nv::IPtr<nv::IFormatter>(nv::ClasseNetFormatter<nv::TNetDatabaseFormatter>()->CreateFromStream(binaire.get()));
+}
+
+// Reads ADonnee from the bytes [ADonnees, ADonnees + ATaille) as a file of AProduit at version ANumeros
+// stores it (the class AInstanciation registers for that file), then writes what was read with the
+// class of version AEcriture, where there is one. A read class missing is a finding.
+inline void LireEtRecrire(nv::TNetBaseTables::TInstanciation AInstanciation, nv::TypeProduitNorvane AProduit,
+                          const uint32_t (&ANumeros)[4], const uint32_t (&AEcriture)[4], const char* ADonnee,
+                          const uint8_t* ADonnees, size_t ATaille) {
+  using namespace nv;
+  TBaseXiDrv* baseXi = Creer<TBaseXiDrv>(0);
+  TNetBaseTables* netBase = Creer<TNetBaseTables>(0, baseXi, TypeEtatsBase(), &TBinaryFormatter::ClasseStatique(),
+                                                  std::vector<TNetBaseTables::TInstanciation>{AInstanciation},
+                                                  &TNetControleBase::CreateControleBase);
+  netBase->SetBaseXi(baseXi);
+  netBase->DefinirVersionEcriture(Version(AEcriture));
+  netBase->SetProduitLu(AProduit);
+  netBase->SetVersion(Version(ANumeros), true);
+  TNetXi* netXi = netBase->NetXiParNomDonnee(ADonnee);
+  if (!netXi) __builtin_trap();
+  bool lue = true;
+  {
+    TStringStream flux(std::string(reinterpret_cast<const char*>(ADonnees), ATaille));
+    try {
+      netXi->DeserialiserTout(FormatterBase(flux).get(), nullptr);
+    } catch (const EExceptionNet&) {
+      lue = false;
+    }
+  }
+  // What was read (all of it, or the articles before a refusal) is written by the current class.
+  netBase->SetVersion(Version(AEcriture), false);
+  if (TNetXi* courante = netBase->NetXiParNomDonnee(ADonnee)) {
+    TMemoryStream sortie;
+    courante->SerialiserTout(FormatterBase(sortie).get(), nullptr);
+    if (lue && sortie.Size() < 8) __builtin_trap();
+  }
+  Liberer(netBase);
+  Liberer(baseXi);
+  TServicesApplication::Invoquer(S_Defaut);
+}
+
+}  // namespace fuzz_stockage
