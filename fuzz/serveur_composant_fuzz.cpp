@@ -18,6 +18,7 @@
 #include "net/serveur/composant_serveur.h"
 #include "net/serveur/services_integres.h"
 #include "net/transport/codes_ordres.h"
+#include "socket_fuzz.h"
 
 namespace nv::fuzz {
 
@@ -84,20 +85,6 @@ class TUtilisateursFuzz : public IUtilisateursServeur {
 
  private:
   TypeUtilisateurServeur FUtilisateurs[3];
-};
-
-class TSocketFuzz : public ISocketConnexion {
- public:
-  explicit TSocketFuzz(uint32_t AAdresse) { FAdresse.Adresse = AAdresse; }
-  size_t OctetsEnAttente() override { return 0; }
-  size_t Recevoir(void*, size_t) override { return 0; }
-  size_t Envoyer(const void*, size_t ATaille) override { return FFerme ? 0 : ATaille; }
-  TypeAdresseSocket AdresseDistante() const override { return FAdresse; }
-  bool Connectee() const override { return !FFerme; }
-  void Fermer() override { FFerme = true; }
-  void Liberer() override {}
-  TypeAdresseSocket FAdresse;
-  bool FFerme = false;
 };
 
 }  // namespace nv::fuzz

@@ -20,6 +20,7 @@
 #include "net/transport/blacklist.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/communication_tcp.h"
+#include "socket_fuzz.h"
 
 namespace nv::fuzz {
 
@@ -38,20 +39,6 @@ class TChiffrementFuzz : public TObjetInterfacable, public virtual IChiffrementI
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<IChiffrementIdentifiants>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
   }
-};
-
-class TSocketFuzz : public ISocketConnexion {
- public:
-  explicit TSocketFuzz(uint32_t AAdresse) { FAdresse.Adresse = AAdresse; }
-  size_t OctetsEnAttente() override { return 0; }
-  size_t Recevoir(void*, size_t) override { return 0; }
-  size_t Envoyer(const void*, size_t ATaille) override { return FFerme ? 0 : ATaille; }
-  TypeAdresseSocket AdresseDistante() const override { return FAdresse; }
-  bool Connectee() const override { return !FFerme; }
-  void Fermer() override { FFerme = true; }
-  void Liberer() override {}
-  TypeAdresseSocket FAdresse;
-  bool FFerme = false;
 };
 
 }  // namespace nv::fuzz
