@@ -132,6 +132,8 @@ class TNetXiBench : public nv::TNetXiMonoFichier {
     AInfos.TailleNetArticle = sizeof(TypeArticleBench);
     AInfos.GestionCanaryArticle = true;
   }
+  // A plain record with no reference: the articles may be read in series.
+  bool LectureEnSerie() const override { return true; }
   nv::IPtr<nv::IErreur> DeserialiserArticle_(nv::TOctetsNetArticle ANetArticle, void* AXiArticle,
                                              nv::TypeNetCommande) override {
     std::memcpy(AXiArticle, ANetArticle.data(), sizeof(TypeArticleBench));

@@ -379,6 +379,47 @@ void TIndexComparaison_::HookApresCreation(uint32_t ANumero) {
   }
 }
 
+uint32_t TIndexComparaison_::HookAvantCreationsEnSerie(uint32_t, std::span<void* const> AContenus) {
+  if (AContenus.empty()) return 0;
+  FModeSerie = ModeDe(AContenus[0]);
+  uint32_t pris = 0;
+  if (FModeSerie != modeUnique) {
+    while (pris < AContenus.size() && ModeDe(AContenus[pris]) == FModeSerie) ++pris;
+    return pris;
+  }
+  // Unique articles go in a row only when each image is above the one before and the first above every
+  // placed image: each would go at the end with no equal, as HookAvantCreation finds one at a time.
+  if (!FPrefixe.Defini()) return 0;
+  PlacerSiNecessaire();
+  const std::span<const uint32_t> prefixes = FPrefixes.Valeurs();
+  FPrefixesSerie.clear();
+  bool premier = prefixes.empty();
+  uint32_t precedent = premier ? 0 : prefixes.back();
+  for (void* contenu : AContenus) {
+    if (ModeDe(contenu) != modeUnique) break;
+    const uint32_t image = FPrefixe.Calculer(contenu);
+    if (!premier && image <= precedent) break;
+    premier = false;
+    precedent = image;
+    FPrefixesSerie.push_back(image);
+  }
+  return static_cast<uint32_t>(FPrefixesSerie.size());
+}
+
+void TIndexComparaison_::HookApresCreationsEnSerie(uint32_t APremierNumero, uint32_t ANombre) {
+  if (FModeSerie == modeUnique) {
+    FArticlesTries.PrevoirAjouts(static_cast<int32_t>(ANombre));
+    FPrefixes.PrevoirAjouts(static_cast<int32_t>(ANombre));
+    for (uint32_t i = 0; i < ANombre; ++i) {
+      FArticlesTries.Append(APremierNumero + i);
+      FPrefixes.Append(FPrefixesSerie[i]);
+    }
+    VerifierOrdreSiDemande();
+  } else if (FModeSerie == modeNonUnique) {
+    for (uint32_t i = 0; i < ANombre; ++i) FArticlesModifies.Add(APremierNumero + i);
+  }
+}
+
 void TIndexComparaison_::NoterAncienRang(const void* AStocke, TypeModeIndexation AAncienMode, uint32_t ANumero) {
   FAncienRang = 0;
   FHintOpAncienArticle = TypeGestionAncienArticle::opAbsentAvant;

@@ -95,6 +95,10 @@ class TIndexCreation_ : public TIndexXi {
   explicit TIndexCreation_(TXi& AXi) : TIndexXi(AXi) {}
 
   void Vider() override {}
+  // The order of creation is the order of the numbers: a series changes nothing here.
+  uint32_t HookAvantCreationsEnSerie(uint32_t, std::span<void* const> AContenus) override {
+    return static_cast<uint32_t>(AContenus.size());
+  }
   int ComparaisonArticles(const void*, const void*, int32_t) override { return 0; }
   void ParcoursSuivant(uint32_t& ARang, uint32_t& ANumero) override;
   uint32_t NumeroDuRang(uint32_t ARang) override;
@@ -156,6 +160,11 @@ class TIndexComparaison_ : public TIndexXi {
 
   bool HookAvantCreation(uint32_t ANumero, const void* AContenu) override;
   void HookApresCreation(uint32_t ANumero) override;
+  // A series in which every article has the mode of the first: unique articles whose images climb
+  // above every placed one (a load in key order), or articles placed lazily, or articles outside the
+  // index.
+  uint32_t HookAvantCreationsEnSerie(uint32_t APremierNumero, std::span<void* const> AContenus) override;
+  void HookApresCreationsEnSerie(uint32_t APremierNumero, uint32_t ANombre) override;
   bool HookAvantModification(uint32_t ANumero, const void* AStocke, const void* ANouveau) override;
   void HookApresModification(uint32_t ANumero) override;
   bool HookAvantDestruction(uint32_t ANumero, const void* AStocke) override;
@@ -232,6 +241,10 @@ class TIndexComparaison_ : public TIndexXi {
   bool FDoublonTrouve = false;
   // The image of the record HookAvantCreation was given (while images are kept).
   uint32_t FPrefixeNouveau = 0;
+  // The series HookAvantCreationsEnSerie took: the mode of its articles and, for unique ones, their
+  // images in turn.
+  TypeModeIndexation FModeSerie = TypeModeIndexation::modeNonIndexe;
+  std::vector<uint32_t> FPrefixesSerie;
   uint32_t FAncienRang = 0;
   uint32_t FNouveauRang = 0;
   TEnsemble_Transactionnel FArticlesModifies;

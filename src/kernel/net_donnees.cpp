@@ -4,6 +4,7 @@
 #include "kernel/net_donnees.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -406,10 +407,150 @@ void TNetXi::LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     FXi->PrevoirCreations(
         static_cast<uint32_t>(std::min<int64_t>(FNbArticles, OctetsRestants(AFormatter) / parArticle)));
   }
+  if (FXi && LectureEnSerie()) {
+    for (int32_t i = 0; i < FNbArticles;)
+      i += LireArticlesEnSerie(AFormatter, FGestionCleEtrangereALaPosition.get(), FNbArticles - i, AErreur, entete);
+    return;
+  }
   for (int32_t i = 0; i < FNbArticles; ++i) {
     IPtr<IErreur> erreur = LireArticle(AFormatter, FGestionCleEtrangereALaPosition.get());
     if (erreur) AjouterSousErreur(erreur, AErreur, entete);
   }
+}
+
+int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangereALaPosition* AGestionCle,
+                                    int32_t ANombre, IPtr<IErreur>& AErreur, const std::string& AEntete) {
+  // What each article of the series leaves until the series is in the table.
+  struct TArticleLu {
+    TOctetsNetArticle Net;
+    int64_t Position = -1;
+    const void* Contenu = nullptr;
+    IPtr<IErreur> Erreur;
+  };
+  constexpr int32_t TailleSerie = 512;
+  const int32_t nombre = std::min(ANombre, TailleSerie);
+  std::array<TArticleLu, TailleSerie> lus;
+  std::array<uint32_t, TailleSerie> numeros{};
+  const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
+  TBinaryFormatter* concret = FormatterConcret(AFormatter);
+  TStream* flux = AGestionCle ? AFormatter->GetStream() : nullptr;
+
+  class TSerie final : public TRemplissageSerie {
+   public:
+    TSerie(TNetXi& ATable, IFormatter* AFormatter, TBinaryFormatter* AConcret, TStream* AFlux,
+           std::array<TArticleLu, TailleSerie>& ALus, decltype(enteteConversion)& AEnteteConversion)
+        : T(ATable), F(AFormatter), Concret(AConcret), Flux(AFlux), Lus(ALus), EnteteConversion(AEnteteConversion) {}
+
+    bool Remplir(int32_t ARang, void* AContenu) override {
+      TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
+      Dernier = ARang;
+      FinSerie = false;
+      lu.Position = Flux ? Flux->Position() : -1;
+      if (T.FInfosArticle.GestionCanaryArticle) {
+        uint32_t canary = 0;
+        int32_t octets = 4;
+        if (const uint8_t* p = Concret ? Concret->LireEnPlace(4) : nullptr)
+          canary = LirePetitBoutiste<uint32_t>(p);
+        else
+          octets = Transfert([&] { return F->ReadCardinal(canary); });
+        if (octets < 0 || (canary != CanaryArticleEcrit && canary != CanaryArticleNonEcrit))
+          LeverAvecErreur<EExceptionLectureFichier>(Texte(MsgCanaryNonVerifie, {T.NomDonnee()}));
+        if (canary == CanaryArticleNonEcrit) {
+          lu.Erreur = NouvelleErreur(Texte(MsgArticleNonEcrit, {T.NomDonnee()}));
+          return false;
+        }
+      }
+      lu.Net = T.LireNetArticle_(F, T.FBufferNetArticle);
+      // Bytes that are not in place are gone with the next article: the series ends with this one.
+      FinSerie = lu.Net.data() == T.FBufferNetArticle.data();
+      if (T.EstNetArticleVide(lu.Net)) return false;
+      lu.Contenu = AContenu;
+      try {
+        return Convertir(lu, AContenu);
+      } catch (const EExceptionLectureFichier&) {
+        throw;
+      } catch (const EExceptionDeserialisationArticle& e) {
+        IPtr<IResultat> r = e.GetResultat();
+        AjouterSousErreur(r ? static_cast<IInterface*>(r.get()) : NouvelleErreur(e.Message()).get(), lu.Erreur,
+                          EnteteConversion());
+      } catch (const std::exception& e) {
+        AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, EnteteConversion());
+      }
+      return false;
+    }
+    void Refuser(int32_t ARang, void* AContenu) override {
+      TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
+      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {T.NomDonnee()})), lu.Erreur,
+                        EnteteConversion());
+      T.AbandonnerArticle(AContenu);
+    }
+    bool Continuer(int32_t) override { return !FinSerie; }
+
+    int32_t Dernier = -1;
+
+   private:
+    // The stored record into the new article's record, as LireArticle does.
+    bool Convertir(TArticleLu& ALu, void* AContenu) {
+      T.FXi->InitialiserArticle_(AContenu);
+      IPtr<IErreur> conversion = T.DeserialiserArticle_(ALu.Net, AContenu, TypeNetCommande::C);
+      if (conversion && Supports<IErreurAbandonLectureArticle>(conversion)) {
+        if (ALu.Net.data() == T.FBufferNetArticle.data()) T.ClearNetArticle(T.FBufferNetArticle, false, 0);
+        return false;
+      }
+      if (conversion) AjouterSousErreur(conversion, ALu.Erreur, EnteteConversion());
+      const uint32_t ident = T.IdentArticle_(AContenu);
+      if (ident == 0 && T.FXi->OffsetIdent() >= 0) {
+        AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleIdentNul, {T.NomDonnee()})), ALu.Erreur,
+                          EnteteConversion());
+        T.AbandonnerArticle(AContenu);
+        return false;
+      }
+      if (ident > T.FXi->CompteurIdent()) {
+        T.FXi->SetCompteurIdent(ident);
+        if (T.SignalerDesynchronisationIdent())
+          AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleDesynchronisation, {T.NomDonnee()})), ALu.Erreur,
+                            Texte(MsgLireArticleWarning, {T.NomDonnee()}));
+      }
+      return true;
+    }
+
+    TNetXi& T;
+    IFormatter* F;
+    TBinaryFormatter* Concret;
+    TStream* Flux;
+    std::array<TArticleLu, TailleSerie>& Lus;
+    decltype(enteteConversion)& EnteteConversion;
+    bool FinSerie = false;
+  } serie(*this, AFormatter, concret, flux, lus, enteteConversion);
+
+  // The articles in the table get their after-load work, then every error goes out in article order.
+  const auto terminer = [&](int32_t ARangs) {
+    for (int32_t r = 0; r < ARangs; ++r) {
+      TArticleLu& lu = lus[static_cast<size_t>(r)];
+      if (const uint32_t numero = numeros[static_cast<size_t>(r)]) {
+        if (AGestionCle) AGestionCle->AjouterArticleALaPosition(this, numero, lu.Position);
+        try {
+          IPtr<IErreur> apres = FaireApresChargementArticle(lu.Net.data(), numero, lu.Contenu);
+          if (apres) AjouterSousErreur(apres, lu.Erreur, enteteConversion());
+        } catch (const EExceptionLectureFichier&) {
+          throw;
+        } catch (const std::exception& e) {
+          AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, enteteConversion());
+        }
+      }
+      if (lu.Erreur) AjouterSousErreur(lu.Erreur, AErreur, AEntete);
+    }
+  };
+  int32_t lus_ = 0;
+  try {
+    lus_ = FXi->CreerArticlesEnSerie_(serie, nombre, numeros.data());
+  } catch (...) {
+    // The articles before the one that failed are in the table: they are finished as usual.
+    terminer(serie.Dernier);
+    throw;
+  }
+  terminer(lus_);
+  return lus_;
 }
 
 IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereALaPosition* AGestionCle) {

@@ -310,6 +310,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
                                                 const void* /*AContenu*/) {}
   virtual void FaireApresNetModificationArticle(TypeNetCommande /*ACommande*/, uint32_t /*ANumero*/) {}
   virtual bool SignalerDesynchronisationIdent() { return false; }
+  // Whether a load may read this table's articles in series: several records read and converted
+  // before they enter the table together (and FaireApresChargementArticle called for each once its
+  // series is in). Only for a table whose reading of a record never looks into the table itself (no
+  // reference to an article of the same table, no hook that reads it); off by default.
+  virtual bool LectureEnSerie() const { return false; }
   // The net record as stored, read at the formatter's position: TailleNetArticle raw bytes (the
   // formatter's binary interface), answered in place in the formatter's memory stream when its
   // values take the direct path, else read into ATampon; a table whose records are not stored at a
@@ -353,6 +358,10 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // One stored article, by number / read at the formatter's position.
   IPtr<IErreur> EcrireArticle(IFormatter* AFormatter, uint32_t ANumero);
   IPtr<IErreur> LireArticle(IFormatter* AFormatter, IGestionCleEtrangereALaPosition* AGestionCle);
+  // At most ANombre stored articles read in series (LectureEnSerie), their errors added to AErreur
+  // under AEntete in the order of the articles; answers how many were read.
+  int32_t LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangereALaPosition* AGestionCle, int32_t ANombre,
+                              IPtr<IErreur>& AErreur, const std::string& AEntete);
 
   void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void ActiverEnvoiPartiel() override;

@@ -394,19 +394,32 @@ uint32_t TXi::CreerArticle_Untyped(const void* AContenu) {
   return CreerArticleEnPlace_(copie);
 }
 
+namespace {
+
+// An article object made for a creation: given back to its allocator unless it is placed.
+struct TGardeArticle {
+  TAllocateurArticlesXi& Allocateur;
+  TArticleXi_* Article;
+  ~TGardeArticle() {
+    if (Article) Allocateur.DetruireObjet(Article);
+  }
+};
+
+}  // namespace
+
 uint32_t TXi::CreerArticleEnPlace_(TRemplissageArticle& ARemplissage) {
   // The object is made and filled before the numbering changes, so that a failing filler or hook
   // leaves the table intact; it goes back to the allocator unless it is placed.
-  struct TGarde {
-    TAllocateurArticlesXi& Allocateur;
-    TArticleXi_* Article;
-    ~TGarde() {
-      if (Article) Allocateur.DetruireObjet(Article);
-    }
-  } garde{*FAllocateurArticles, static_cast<TArticleXi_*>(FAllocateurArticles->AllouerObjet())};
+  TGardeArticle garde{*FAllocateurArticles, static_cast<TArticleXi_*>(FAllocateurArticles->AllouerObjet())};
+  if (!ARemplissage.Remplir(AdresseContenu(garde.Article))) return 0;
   TArticleXi_* article = garde.Article;
-  void* contenu = AdresseContenu(article);
-  if (!ARemplissage.Remplir(contenu)) return 0;
+  garde.Article = nullptr;
+  return PlacerArticle(article, ARemplissage);
+}
+
+uint32_t TXi::PlacerArticle(TArticleXi_* AArticle, TRemplissageArticle& ARemplissage) {
+  TGardeArticle garde{*FAllocateurArticles, AArticle};
+  void* contenu = AdresseContenu(AArticle);
   FIndexErreur = nullptr;
   const uint32_t numero = FTableauTrous.Count() > 0 ? FTableauTrous.Valeurs()[0] : FNombreArticles + 1;
   for (THookXi* hook : TParcoursHooks(*this))
@@ -419,18 +432,118 @@ uint32_t TXi::CreerArticleEnPlace_(TRemplissageArticle& ARemplissage) {
     }
   DemarrerTransactionDemandee();
   garde.Article = nullptr;
-  article->FNumero = numero;
-  if (FInfosTransaction) FInfosTransaction->DeclarerCreationLocale(article);
+  AArticle->FNumero = numero;
+  if (FInfosTransaction) FInfosTransaction->DeclarerCreationLocale(AArticle);
   if (FTableauTrous.Count() > 0) FTableauTrous.Delete(0);
   if (static_cast<int32_t>(numero - 1) < FArticles.Count())
-    FArticles.Remplacer(static_cast<int32_t>(numero - 1), article);
+    FArticles.Remplacer(static_cast<int32_t>(numero - 1), AArticle);
   else
-    FArticles.Append(article);
+    FArticles.Append(AArticle);
   ++FNombreArticles;
   for (THookXi* hook : TParcoursHooks(*this)) hook->HookApresCreation(numero);
   FResultat = ResXiCree;
   ApresTentativeCreation();
   return numero;
+}
+
+void TXi::PlacerSerie(TArticleXi_* const* AArticles, uint32_t ANombre) {
+  const uint32_t premier = FNombreArticles + 1;
+  DemarrerTransactionDemandee();
+  for (uint32_t i = 0; i < ANombre; ++i) {
+    TArticleXi_* article = AArticles[i];
+    const uint32_t numero = premier + i;
+    article->FNumero = numero;
+    if (FInfosTransaction) FInfosTransaction->DeclarerCreationLocale(article);
+    if (static_cast<int32_t>(numero - 1) < FArticles.Count())
+      FArticles.Remplacer(static_cast<int32_t>(numero - 1), article);
+    else
+      FArticles.Append(article);
+  }
+  FNombreArticles += ANombre;
+  for (THookXi* hook : TParcoursHooks(*this)) hook->HookApresCreationsEnSerie(premier, ANombre);
+  FResultat = ResXiCree;
+  ApresTentativeCreation();
+}
+
+int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANombre, uint32_t* ANumeros) {
+  // The filled articles wait here, with their ranks, until the series ends; whatever is not placed
+  // goes back to the allocator.
+  struct TEnAttente {
+    TAllocateurArticlesXi& Allocateur;
+    std::vector<TArticleXi_*> Articles;
+    std::vector<void*> Contenus;
+    std::vector<int32_t> Rangs;
+    size_t Places = 0;
+    ~TEnAttente() {
+      for (size_t i = Places; i < Articles.size(); ++i) Allocateur.DetruireObjet(Articles[i]);
+    }
+  } attente{*FAllocateurArticles, {}, {}, {}};
+  const auto taille = static_cast<size_t>(std::max(ANombre, 0));
+  attente.Articles.reserve(taille);
+  attente.Contenus.reserve(taille);
+  attente.Rangs.reserve(taille);
+
+  // One refusal goes to the filler with the article's rank.
+  class TRefus final : public TRemplissageArticle {
+   public:
+    TRefus(TRemplissageSerie& ASerie, int32_t ARang) : FSerie(ASerie), FRang(ARang) {}
+    bool Remplir(void*) override { return true; }
+    void Refuser(void* AContenu) override { FSerie.Refuser(FRang, AContenu); }
+
+   private:
+    TRemplissageSerie& FSerie;
+    int32_t FRang;
+  };
+
+  const auto placer = [&] {
+    const size_t n = attente.Articles.size();
+    while (attente.Places < n) {
+      const size_t i = attente.Places;
+      uint32_t pris = 0;
+      if (FTableauTrous.Count() == 0 && !FHooks.empty()) {
+        const uint32_t premier = FNombreArticles + 1;
+        pris = static_cast<uint32_t>(n - i);
+        for (THookXi* hook : TParcoursHooks(*this)) {
+          pris = std::min(pris, hook->HookAvantCreationsEnSerie(
+                                    premier, std::span<void* const>(attente.Contenus.data() + i, pris)));
+          if (pris == 0) break;
+        }
+      } else if (FTableauTrous.Count() == 0) {
+        pris = static_cast<uint32_t>(n - i);
+      }
+      if (pris > 0) {
+        FIndexErreur = nullptr;
+        PlacerSerie(attente.Articles.data() + i, pris);
+        for (uint32_t k = 0; k < pris; ++k) ANumeros[attente.Rangs[i + k]] = attente.Articles[i + k]->FNumero;
+        attente.Places += pris;
+      } else {
+        TRefus refus(ARemplissage, attente.Rangs[i]);
+        ++attente.Places;
+        ANumeros[attente.Rangs[i]] = PlacerArticle(attente.Articles[i], refus);
+      }
+    }
+  };
+
+  int32_t rang = 0;
+  try {
+    while (rang < ANombre) {
+      TGardeArticle garde{*FAllocateurArticles, static_cast<TArticleXi_*>(FAllocateurArticles->AllouerObjet())};
+      void* contenu = AdresseContenu(garde.Article);
+      ANumeros[rang] = 0;
+      if (ARemplissage.Remplir(rang, contenu)) {
+        attente.Articles.push_back(garde.Article);
+        attente.Contenus.push_back(contenu);
+        attente.Rangs.push_back(rang);
+        garde.Article = nullptr;
+      }
+      if (!ARemplissage.Continuer(rang++)) break;
+    }
+  } catch (...) {
+    placer();
+    throw;
+  }
+  placer();
+  return rang;
 }
 
 bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {

@@ -192,6 +192,15 @@ class THookXi : public TObject {
   virtual void HookVider() {}
   // ANombre creations are to come in a row (a load): room for them may be made at once. A hint only.
   virtual void HookPrevoirCreations(uint32_t /*ANombre*/) {}
+  // A series of creations (a load): AContenus are the records of the articles about to take the
+  // numbers APremierNumero, APremierNumero + 1, ... The hook answers how many of them, from the first,
+  // it takes together exactly as if each had been created in turn (HookAvantCreation accepting each,
+  // then HookApresCreation); the others go one by one. 0 here: a hook that knows nothing of series.
+  virtual uint32_t HookAvantCreationsEnSerie(uint32_t /*APremierNumero*/, std::span<void* const> /*AContenus*/) {
+    return 0;
+  }
+  // The first ANombre of them are numbered (ANombre at most what the hook took).
+  virtual void HookApresCreationsEnSerie(uint32_t /*APremierNumero*/, uint32_t /*ANombre*/) {}
   // A transaction level opens: the hook's backup object for it (owned by the table), or null.
   virtual TObject* HookInitTrans() = 0;
   virtual void HookRollback(TObject* ABackup) = 0;
@@ -210,6 +219,21 @@ class TRemplissageArticle {
 
  protected:
   ~TRemplissageArticle() = default;
+};
+
+// What writes the records of articles created in a row (TXi::CreerArticlesEnSerie_); ARang is the
+// article's rank in the series (0, 1, ...).
+class TRemplissageSerie {
+ public:
+  // As TRemplissageArticle::Remplir, for the article of rank ARang.
+  virtual bool Remplir(int32_t ARang, void* AContenu) = 0;
+  // As TRemplissageArticle::Refuser.
+  virtual void Refuser(int32_t /*ARang*/, void* /*AContenu*/) {}
+  // After the article of rank ARang was filled or given up: false ends the series there.
+  virtual bool Continuer(int32_t /*ARang*/) { return true; }
+
+ protected:
+  ~TRemplissageSerie() = default;
 };
 
 // A filler made of two callables: ARemplir(contenu) -> bool and ARefuser(contenu).
@@ -346,6 +370,13 @@ class TXi : public TObject, public virtual IInterface {
   // Resultat) or when a hook refused (Refuser told first, then as CreerArticle_Untyped). An exception
   // of the filler or of a hook leaves the table as it was. An object that is not placed is destroyed.
   uint32_t CreerArticleEnPlace_(TRemplissageArticle& ARemplissage);
+  // Creates at most ANombre articles in a row (a load), with the result of as many
+  // CreerArticleEnPlace_ in turn: each article is made and filled, then the filled ones are numbered
+  // together where every hook takes them as a series (HookAvantCreationsEnSerie), else one by one.
+  // ANumeros[r] gets the number of the article of rank r, 0 when it was given up or refused. Answers
+  // the count of ranks the filler was asked for. When the filler throws, the articles filled before
+  // are numbered first (their ranks in ANumeros), then the exception goes on.
+  int32_t CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANombre, uint32_t* ANumeros);
   virtual bool ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu);
   virtual bool DetruireArticle(uint32_t ANumero);
   virtual void InitTransaction();
@@ -454,6 +485,11 @@ class TXi : public TObject, public virtual IInterface {
   // and the change goes to a copy.
   void AvantChangementHooks();
 
+  // Numbers a made and filled article, the hooks asked one by one (the second half of
+  // CreerArticleEnPlace_); the object is destroyed when a hook refuses. 0 when refused.
+  uint32_t PlacerArticle(TArticleXi_* AArticle, TRemplissageArticle& ARemplissage);
+  // Numbers ANombre made and filled articles in a row, every hook having taken them as a series.
+  void PlacerSerie(TArticleXi_* const* AArticles, uint32_t ANombre);
   TArticleXi_* NouveauBackup(TArticleXi_* AArticle);
   void DetruireObjetArticle(TArticleXi_* AArticle);
   void DetruireBackup(TArticleXi_* ABackup);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
@@ -108,13 +109,14 @@ struct Table {
                                                                           [](TXiType<TypeImages>* t) { t->Free(); }};
   std::vector<TIndexParChamps*> Index;
 
-  explicit Table(bool AImages) {
+  // AOctetUnique: the index on the 8-bit field is unique (the table then holds at most 256 articles).
+  explicit Table(bool AImages, bool AOctetUnique = true) {
     const auto unique = TIndexComparaison_::ProcModeIndexationParDefaut(true);
     const auto nonUnique = TIndexComparaison_::ProcModeIndexationParDefaut(false);
     Index = {CreerIndex(*Xi, 1, {"Cle"}, unique, AImages),
              CreerIndex(*Xi, 2, {"!Groupe", "Valeur"}, nonUnique, AImages),
              CreerIndex(*Xi, 3, {"Petit"}, TProcModeIndexation::De(&ModeParGroupe), AImages),
-             CreerIndex(*Xi, 4, {"Octet"}, unique, AImages),
+             CreerIndex(*Xi, 4, {"Octet"}, AOctetUnique ? unique : nonUnique, AImages),
              CreerIndex(*Xi, 5, {"Groupe"}, nonUnique, AImages),
              CreerIndex(*Xi, 6, {"Reel", "Cle"}, nonUnique, AImages)};
   }
@@ -249,6 +251,129 @@ TEST(IndexImages, BulkLoadsArePlacedInOnePassInTheOrderOfOneByOneInsertions) {
       EXPECT_EQ(avec.Index[4]->NumerosArticles(), attendus);
     }
   }
+}
+
+// Creations in series (a load) against the same creations one by one: two tables with images receive
+// the same series, made of keys that mostly climb (the series path) with duplicates, falls and
+// articles the filler gives up, among deletions (holes) and transaction levels; numbers, refusals,
+// results, orders and searches must stay the same (with the order check on).
+class SerieEssai final : public TRemplissageSerie {
+ public:
+  explicit SerieEssai(const std::vector<TypeImages>& AArticles, int32_t AFin = -1, int32_t AException = -1)
+      : FArticles(AArticles), FFin(AFin), FException(AException) {}
+  bool Remplir(int32_t ARang, void* AContenu) override {
+    if (ARang == FException) throw Exception("remplissage");
+    const TypeImages& a = FArticles[static_cast<size_t>(ARang)];
+    if (a.Valeur == 3) return false;  // given up
+    *static_cast<TypeImages*>(AContenu) = a;
+    return true;
+  }
+  void Refuser(int32_t ARang, void*) override { Refus.push_back(ARang); }
+  bool Continuer(int32_t ARang) override { return ARang != FFin; }
+  std::vector<int32_t> Refus;
+
+ private:
+  const std::vector<TypeImages>& FArticles;
+  int32_t FFin;
+  int32_t FException;
+};
+
+// The same creations one by one: answers the numbers and the ranks refused.
+std::vector<uint32_t> UnParUn(TXi& AXi, const std::vector<TypeImages>& AArticles, int32_t ANombre,
+                              std::vector<int32_t>& ARefus) {
+  std::vector<uint32_t> numeros;
+  for (int32_t r = 0; r < ANombre; ++r) {
+    const TypeImages& a = AArticles[static_cast<size_t>(r)];
+    auto remplir = [&](void* AContenu) {
+      if (a.Valeur == 3) return false;
+      *static_cast<TypeImages*>(AContenu) = a;
+      return true;
+    };
+    auto refuser = [&](void*) { ARefus.push_back(r); };
+    TRemplissagePar remplissage(remplir, refuser);
+    numeros.push_back(AXi.CreerArticleEnPlace_(remplissage));
+  }
+  return numeros;
+}
+
+void ComparerTables(Table& AEnSerie, Table& AUnParUn) {
+  ASSERT_EQ(AEnSerie.Xi->NumerosArticles(), AUnParUn.Xi->NumerosArticles());
+  for (uint32_t n : AUnParUn.Xi->NumerosArticles())
+    EXPECT_EQ(std::memcmp(AEnSerie.Xi->ContenuArticle_(n), AUnParUn.Xi->ContenuArticle_(n), sizeof(TypeImages)), 0);
+  for (size_t k = 0; k < AUnParUn.Index.size(); ++k)
+    ASSERT_EQ(AEnSerie.Index[k]->NumerosArticles(), AUnParUn.Index[k]->NumerosArticles()) << "index " << k + 1;
+}
+
+class SerieTest : public testing::TestWithParam<uint32_t> {
+ protected:
+  void SetUp() override { TOptionsXi::SetCheckIndexes(true); }
+  void TearDown() override { TOptionsXi::SetCheckIndexes(false); }
+};
+
+TEST_P(SerieTest, CreationsInSeriesEndAsTheSameCreationsOneByOne) {
+  std::mt19937 alea(GetParam());
+  const auto tirer = [&](uint32_t ALimite) { return static_cast<uint32_t>(alea() % ALimite); };
+  Table enSerie(true, false), unParUn(true, false);
+  uint32_t cle = 0;
+  int32_t niveaux = 0;
+  for (int etape = 0; etape < 300 && !HasFatalFailure(); ++etape) {
+    const uint32_t choix = tirer(100);
+    if (choix < 55) {
+      std::vector<TypeImages> articles(1 + tirer(80));
+      for (TypeImages& a : articles) {
+        // Mostly climbing keys; now and then one already used or below.
+        const uint32_t k = tirer(12) == 0 ? tirer(cle + 1) : (cle += 1 + tirer(3));
+        a = {k,
+             static_cast<int32_t>(tirer(12) == 0 ? tirer(4) : 1) - 1,
+             static_cast<int16_t>(k % 30000),
+             static_cast<uint8_t>(k % 256),
+             static_cast<int32_t>(tirer(20) == 0 ? 3 : tirer(3)),
+             0.5 * tirer(4)};
+      }
+      const auto taille = static_cast<int32_t>(articles.size());
+      const int32_t fin = tirer(4) == 0 ? static_cast<int32_t>(tirer(static_cast<uint32_t>(taille))) : -1;
+      SerieEssai serie(articles, fin);
+      std::vector<uint32_t> numeros(articles.size(), 99);
+      const int32_t lus = enSerie.Xi->CreerArticlesEnSerie_(serie, taille, numeros.data());
+      ASSERT_EQ(lus, fin < 0 ? taille : fin + 1);
+      numeros.resize(static_cast<size_t>(lus));
+      std::vector<int32_t> refus;
+      EXPECT_EQ(numeros, UnParUn(*unParUn.Xi, articles, lus, refus));
+      EXPECT_EQ(serie.Refus, refus);
+    } else if (choix < 75) {
+      const uint32_t n = tirer(unParUn.Xi->NumeroMax() + 2);
+      EXPECT_EQ(enSerie.Xi->DetruireArticle(n), unParUn.Xi->DetruireArticle(n));
+    } else if (choix < 85) {
+      for (Table* t : {&enSerie, &unParUn}) t->Xi->InitTransaction();
+      ++niveaux;
+    } else if (niveaux > 0) {
+      const bool valider = choix < 93;
+      for (Table* t : {&enSerie, &unParUn}) valider ? t->Xi->Commit() : t->Xi->Rollback();
+      --niveaux;
+    }
+    EXPECT_EQ(enSerie.Xi->Resultat(), unParUn.Xi->Resultat());
+    ComparerTables(enSerie, unParUn);
+  }
+  for (; niveaux > 0; --niveaux)
+    for (Table* t : {&enSerie, &unParUn}) t->Xi->Rollback();
+  ComparerTables(enSerie, unParUn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graines, SerieTest, testing::Values(1u, 2u, 3u, 4u, 5u));
+
+TEST(Serie, AFillerThatThrowsLeavesTheArticlesFilledBeforeInTheTable) {
+  std::vector<TypeImages> articles;
+  for (uint32_t i = 1; i <= 6; ++i) articles.push_back({i, 0, static_cast<int16_t>(i), static_cast<uint8_t>(i), 0, 0});
+  Table t(true);
+  SerieEssai serie(articles, -1, 4);
+  std::vector<uint32_t> numeros(articles.size(), 99);
+  EXPECT_THROW(t.Xi->CreerArticlesEnSerie_(serie, 6, numeros.data()), Exception);
+  EXPECT_EQ(t.Xi->NumerosArticles(), (std::vector<uint32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(std::vector<uint32_t>(numeros.begin(), numeros.begin() + 4), (std::vector<uint32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(t.Index[0]->NumerosArticles(), (std::vector<uint32_t>{1, 2, 3, 4}));
+  // The table goes on as usual.
+  const TypeImages suivant{10, 0, 10, 10, 0, 0};
+  EXPECT_EQ(t.Xi->CreerArticle_Untyped(&suivant), 5u);
 }
 
 TEST(IndexImages, ImagesAreSetOutsideTransactionsOnlyAndComputedForPlacedArticles) {

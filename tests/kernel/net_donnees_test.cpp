@@ -146,22 +146,52 @@ TEST(NetDonneesLecture, CasDuBlocDeSalles) {
        3,
        "SALLES - Article non écrit"},
       {"nombre négatif", Entete(4, -3), {}, 4, nullptr},
+      {"ident en double refusé",
+       Entete(2, 3) + Ecrit(NetSalle(1, 5)) + Ecrit(NetSalle(1, 6)) + Ecrit(NetSalle(2, 5)),
+       {1, 2},
+       2,
+       "LireArticle SALLES : Erreur de création"},
+      {"idents dans le désordre",
+       Entete(5, 4) + Ecrit(NetSalle(4, 5)) + Ecrit(NetSalle(2, 5)) + Ecrit(NetSalle(5, 5)) + Ecrit(NetSalle(3, 5)),
+       {2, 3, 4, 5},
+       5,
+       nullptr},
+      {"toutes les fautes à la suite",
+       Entete(9, 8) + Ecrit(NetSalle(3, 5)) + Ecrit(vide) + Ecrit(NetSalle(0, 5)) + Ecrit(NetSalle(3, 7)) +
+           MarqueurNonEcrit() + Ecrit(NetSalle(1, -1)) + Ecrit(NetSalle(9, 5)) + Ecrit(NetSalle(7, 5)),
+       {3, 7, 9},
+       9,
+       "LireArticle SALLES : Erreur de création"},
   };
+  // Read one by one and in series, a block gives the same articles, the same errors in the same order
+  // and the same after-load calls.
   for (const CasLecture& c : cas) {
-    SCOPED_TRACE(c.Nom);
-    TBaseReseauFixture f;
-    if (c.Erreur) {
-      try {
-        Lire(f.NetSalles(), c.Octets);
-        ADD_FAILURE() << "no exception";
-      } catch (const EExceptionDeserializationNetDonnee& e) {
-        EXPECT_TRUE(Contient(Messages(e.GetResultat().get()), c.Erreur));
+    std::vector<std::string> messages[2];
+    Journal appels[2];
+    std::vector<uint32_t> numeros[2];
+    for (const bool enSerie : {false, true}) {
+      SCOPED_TRACE(std::string(c.Nom) + (enSerie ? " (en série)" : ""));
+      TBaseReseauFixture f;
+      f.NetSalles()->EnSerie = enSerie;
+      if (c.Erreur) {
+        try {
+          Lire(f.NetSalles(), c.Octets);
+          ADD_FAILURE() << "no exception";
+        } catch (const EExceptionDeserializationNetDonnee& e) {
+          messages[enSerie] = Messages(e.GetResultat().get());
+          EXPECT_TRUE(Contient(messages[enSerie], c.Erreur));
+        }
+      } else {
+        EXPECT_NO_THROW(Lire(f.NetSalles(), c.Octets));
       }
-    } else {
-      EXPECT_NO_THROW(Lire(f.NetSalles(), c.Octets));
+      EXPECT_EQ(Idents(f.Salles()), c.Idents);
+      EXPECT_EQ(f.Salles()->CompteurIdent(), c.Compteur);
+      appels[enSerie] = f.NetSalles()->Appels;
+      numeros[enSerie] = f.Salles()->NumerosArticles();
     }
-    EXPECT_EQ(Idents(f.Salles()), c.Idents);
-    EXPECT_EQ(f.Salles()->CompteurIdent(), c.Compteur);
+    EXPECT_EQ(messages[0], messages[1]) << c.Nom;
+    EXPECT_EQ(appels[0], appels[1]) << c.Nom;
+    EXPECT_EQ(numeros[0], numeros[1]) << c.Nom;
   }
 }
 
@@ -179,15 +209,36 @@ TEST(NetDonneesLecture, BlocIllisibleLeveSansLireLaSuite) {
       {"enregistrement tronqué", Entete(1, 1) + MarqueurEcrit() + "123456", "SALLES : Erreur lecture article", false},
       {"entête tronqué", Entete(1, 1).substr(0, 5), "SALLES : Erreur lecture entête", true},
   };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.Nom);
+  for (const Cas& c : cas)
+    for (const bool enSerie : {false, true}) {
+      SCOPED_TRACE(std::string(c.Nom) + (enSerie ? " (en série)" : ""));
+      TBaseReseauFixture f;
+      f.NetSalles()->EnSerie = enSerie;
+      if (c.Stream)
+        nv::test::AttendreErreur<EExceptionLectureStream>([&] { Lire(f.NetSalles(), c.Octets); }, c.Message);
+      else
+        nv::test::AttendreErreur<EExceptionLectureFichier>([&] { Lire(f.NetSalles(), c.Octets); }, c.Message);
+      EXPECT_EQ(f.Salles()->NombreArticles(), 0u);
+    }
+}
+
+TEST(NetDonneesLecture, UnBlocCoupeGardeEnSerieLesArticlesLusAvant) {
+  // The cut comes after three good articles: read one by one or in series, they are in the table with
+  // their after-load calls, and the read stops with the file's error.
+  const std::string octets =
+      Entete(4, 5) + Ecrit(NetSalle(1, 5)) + Ecrit(NetSalle(2, 5)) + Ecrit(NetSalle(3, 5)) + MarqueurEcrit() + "123";
+  Journal appels[2];
+  for (const bool enSerie : {false, true}) {
+    SCOPED_TRACE(enSerie ? "en série" : "un par un");
     TBaseReseauFixture f;
-    if (c.Stream)
-      nv::test::AttendreErreur<EExceptionLectureStream>([&] { Lire(f.NetSalles(), c.Octets); }, c.Message);
-    else
-      nv::test::AttendreErreur<EExceptionLectureFichier>([&] { Lire(f.NetSalles(), c.Octets); }, c.Message);
-    EXPECT_EQ(f.Salles()->NombreArticles(), 0u);
+    f.NetSalles()->EnSerie = enSerie;
+    nv::test::AttendreErreur<EExceptionLectureFichier>([&] { Lire(f.NetSalles(), octets); },
+                                                       "SALLES : Erreur lecture article");
+    EXPECT_EQ(Idents(f.Salles()), (std::vector<uint32_t>{1, 2, 3}));
+    appels[enSerie] = f.NetSalles()->Appels;
   }
+  EXPECT_EQ(appels[0], appels[1]);
+  EXPECT_EQ(appels[1].size(), 3u);
 }
 
 TEST(NetDonneesLecture, ArticlesInitiauxSelonRangEtChargementDepuisStream) {

@@ -110,8 +110,12 @@ class TNetXiFixture : public nv::TNetXiMonoFichier {
   nv::IPtr<nv::IErreur> FaireApresChargementArticle(const uint8_t* ANetBuffer, uint32_t ANumero,
                                                     const void* AArticle) override;
 
+  // The articles of a load read in series (else one by one).
+  bool LectureEnSerie() const override { return EnSerie; }
+
   Journal Appels;
   bool ExceptionAvantSuppression = false;
+  bool EnSerie = false;
 
  protected:
   void Noter(const char* AHook, nv::TypeNetCommande ACommande, uint32_t ANumero);
