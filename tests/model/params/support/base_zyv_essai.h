@@ -3,8 +3,9 @@
 // half-day by default) and to the school year from Monday 2 September 2024 to Friday 4 July 2025;
 // makers of holidays, calendars, calendar periods (the full-year period among them) and links of an
 // alternation, a period and a calendar; makers of teachers and rooms of a number of occurrences, classes,
-// class parts, courses of a status and parentage, course-resource relations on weeks and parent-child
-// links of courses. Records are written as they stand (no reference check), each with its own ident.
+// class parts, groups and their components, links of class parts, room groups (a room of two occurrences)
+// and their members, courses of a status and parentage, course-resource relations on weeks and
+// parent-child links of courses. Records are written as they stand (no reference check), each with its own ident.
 // Threads: one.
 #pragma once
 
@@ -144,6 +145,38 @@ struct TBaseZyvEssai {
     p.Nom = "P" + std::to_string(FIdent);
     p.NumeroClasse = AClasse;
     return B->FPartieDeClasse->CreerArticle(p);
+  }
+  uint32_t Groupe() {
+    TypeGroupe g;
+    B->FGroupe->InitialiserArticle(g);
+    g.Ident = ++FIdent;
+    g.Nom = "G" + std::to_string(FIdent);
+    return B->FGroupe->CreerArticle(g);
+  }
+  uint32_t Composante(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t ANumero) {
+    TypeRelationGroupeComposante c;
+    B->FRelationGroupeComposante->InitialiserArticle(c);
+    c.Ident = ++FIdent;
+    c.NumeroGroupe = AGroupe;
+    c.GenreComposante = AGenre;
+    c.NumeroComposante = ANumero;
+    return B->FRelationGroupeComposante->CreerArticle(c);
+  }
+  uint32_t LienParties(uint32_t APartie1, uint32_t APartie2) {
+    TypeRelationPartiesDeClasse l;
+    B->FRelationPartiesDeClasse->InitialiserArticle(l);
+    l.Ident = ++FIdent;
+    l.NumeroPartie1 = APartie1;
+    l.NumeroPartie2 = APartie2;
+    return B->FRelationPartiesDeClasse->CreerArticle(l);
+  }
+  uint32_t MembreDeGroupeDeSalles(uint32_t AGroupe, uint32_t ASalle) {
+    TypeRelationSalles l;
+    B->FRelationSalles->InitialiserArticle(l);
+    l.Ident = ++FIdent;
+    l.NumeroGroupe = AGroupe;
+    l.NumeroSalle = ASalle;
+    return B->FRelationSalles->CreerArticle(l);
   }
   uint32_t Cours(TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal,
                  TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0) {
