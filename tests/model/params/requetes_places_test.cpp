@@ -282,7 +282,9 @@ TEST_F(RequetesPlaces, EveryTimetablePlaceOfTheYearGoesToADateAndBack) {
       bool trouve = false;
       const uint32_t place = FPlaces->PlaceHebdoEnPlaceZyV(hebdo, trouve);
       ASSERT_EQ(trouve, grille->Ouvres[hebdo / ppj]) << hebdo;
-      if (trouve) ASSERT_EQ(FPlaces->PlaceZyVEnPlaceHebdo(place), hebdo);
+      if (trouve) {
+        ASSERT_EQ(FPlaces->PlaceZyVEnPlaceHebdo(place), hebdo);
+      }
     }
   }
 }

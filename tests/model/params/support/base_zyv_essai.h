@@ -15,6 +15,7 @@
 #include "core/date_heure.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/params/support/parametres_drv_essai.h"
 #include "model/shared/support/base_drv_essai.h"
 #include "model/timetable/base_xi_zyv.h"
 
@@ -51,6 +52,7 @@ struct TBaseZyvEssai {
   }
 
   TBaseXiZYV* operator->() const { return B.BaseXi; }
+  TBaseXiZYV& operator*() const { return *B.BaseXi; }
 
   // The grid, with the afternoon from place 5 and no free half-day; the year's weeks follow it.
   void DefinirGrille(const TGrilleEssai& AGrille) {
