@@ -180,6 +180,16 @@ struct TBaseZyvEssai {
     l.NumeroSalle = ASalle;
     return B->FRelationSalles->CreerArticle(l);
   }
+  // A course record with the table's defaults, to fill and give to CreerCours.
+  TypeCours NouveauCours() {
+    TypeCours c;
+    B->FCours->InitialiserArticle(c);
+    return c;
+  }
+  uint32_t CreerCours(TypeCours ACours) {
+    ACours.Ident = ++FIdent;
+    return B->FCours->CreerArticle(ACours);
+  }
   uint32_t Cours(TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal,
                  TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0) {
     TypeCours c;
