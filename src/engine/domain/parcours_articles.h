@@ -283,7 +283,7 @@ bool ParcourirRessourcesDeCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, const 
           const bool visiter =
               AOptions.IgnorerDomaine || !ASemaines.EstVide() || (AOptions.Forcer && ASemaines.EstVide());
           if (!visiter) return false;
-          TSauvegardeCourants coursGarde{ABase.FCours};
+          TSauvegardeCourants gardes{ABase.FCours, tableRessource};
           tableRessource->AccederParNumero(ressource.Numero);
           ressource.Domaine = ASemaines;
           ressource.NombreOccurrencesDansCours = ANombre;
