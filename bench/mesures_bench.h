@@ -108,6 +108,18 @@ inline std::string Objectif(const Serie& ASerie, double ALimite, bool AAuPlus = 
   return texte;
 }
 
+// The two sides of a comparison with SQLite, then the ratio of each run (SQLite's time over ours) against
+// a goal of at least AObjectif.
+inline void RapportContreSqlite(const char* ANous, const char* ASqlite, const Serie& ASerieNous,
+                                const Serie& ASerieSqlite, double AObjectif = 5) {
+  Ligne(ANous, ASerieNous, 1, "s");
+  Ligne(ASqlite, ASerieSqlite, 1, "s");
+  Serie rapports;
+  for (size_t i = 0; i < ASerieNous.Valeurs.size(); ++i)
+    rapports.Ajouter(ASerieSqlite.Valeurs[i] / ASerieNous.Valeurs[i]);
+  Ligne("  SQLite / ours", rapports, 1, "x", Objectif(rapports, AObjectif, false), "%.1f");
+}
+
 // Runs this program again in a fresh process (fork, then exec of /proc/self/exe) with the arguments
 // and answers what it wrote on its standard output; std::runtime_error when it fails.
 inline std::string ExecuterAide(const std::vector<std::string>& AArguments) {

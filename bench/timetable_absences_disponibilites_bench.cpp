@@ -312,15 +312,6 @@ void Comparer(const char* ANom, const Total& ANous, const Total& ASqlite) {
   if (!(ANous == ASqlite)) throw std::runtime_error(std::string(ANom) + ": the two sides answered differently");
 }
 
-void Rapport(const char* ANous, const char* ASqlite, const bench::Serie& ASerieNous, const bench::Serie& ASerieSqlite) {
-  bench::Ligne(ANous, ASerieNous, 1, "s");
-  bench::Ligne(ASqlite, ASerieSqlite, 1, "s");
-  bench::Serie rapports;
-  for (size_t i = 0; i < ASerieNous.Valeurs.size(); ++i)
-    rapports.Ajouter(ASerieSqlite.Valeurs[i] / ASerieNous.Valeurs[i]);
-  bench::Ligne("  SQLite / ours", rapports, 1, "x", bench::Objectif(rapports, 5, false), "%.1f");
-}
-
 // The allocations of one availability look-up, over every resource and domain: per look-up, and per
 // look-up whose result holds a number.
 void Allocations(Base& ABase, const Donnees& ADonnees) {
@@ -373,9 +364,11 @@ void BM_AbsencesDisponibilitesContreSqlite(benchmark::State& AState) {
       "Availabilities and absences: %zu availabilities, %zu absences, %zu resources (min / median / max of %d "
       "runs, %d rounds each)\n",
       donnees.Dispos.size(), donnees.Absences.size(), donnees.Ressources.size(), NbMesures, NbTours);
-  Rapport("(a) availabilities on 4 domains, 2,000 res.", "(a) SQLite, the same", domainesNous, domainesSqlite);
-  Rapport("(b) hard unavailabilities, the same", "(b) SQLite, the same", genreNous, genreSqlite);
-  Rapport("(c) absences by last, by first place", "(c) SQLite, the same", absencesNous, absencesSqlite);
+  bench::RapportContreSqlite("(a) availabilities on 4 domains, 2,000 res.", "(a) SQLite, the same", domainesNous,
+                             domainesSqlite);
+  bench::RapportContreSqlite("(b) hard unavailabilities, the same", "(b) SQLite, the same", genreNous, genreSqlite);
+  bench::RapportContreSqlite("(c) absences by last, by first place", "(c) SQLite, the same", absencesNous,
+                             absencesSqlite);
   Allocations(base, donnees);
   AState.counters["rapport_a"] = domainesSqlite.Mediane() / domainesNous.Mediane();
   AState.counters["rapport_b"] = genreSqlite.Mediane() / genreNous.Mediane();

@@ -306,15 +306,6 @@ void Comparer(const char* ANom, const Total& ANous, const Total& ASqlite) {
   if (!(ANous == ASqlite)) throw std::runtime_error(std::string(ANom) + ": the two sides answered differently");
 }
 
-void Rapport(const char* ANous, const char* ASqlite, const bench::Serie& ASerieNous, const bench::Serie& ASerieSqlite) {
-  bench::Ligne(ANous, ASerieNous, 1, "s");
-  bench::Ligne(ASqlite, ASerieSqlite, 1, "s");
-  bench::Serie rapports;
-  for (size_t i = 0; i < ASerieNous.Valeurs.size(); ++i)
-    rapports.Ajouter(ASerieSqlite.Valeurs[i] / ASerieNous.Valeurs[i]);
-  bench::Ligne("  SQLite / ours", rapports, 1, "x", bench::Objectif(rapports, 5, false), "%.1f");
-}
-
 void BM_RelationCoursRessourceContreSqlite(benchmark::State& AState) {
   bench::GarderLaMemoire();
   const Donnees donnees = Construire();
@@ -335,8 +326,10 @@ void BM_RelationCoursRessourceContreSqlite(benchmark::State& AState) {
   }
   std::printf("Course-resource relation: %zu relations, %u courses (min / median / max of %d runs)\n",
               donnees.Relations.size(), NbCours, NbMesures);
-  Rapport("(a) overlapping courses, 1,000 teachers x 20", "(a) SQLite, the same", chevauchantsNous, chevauchantsSqlite);
-  Rapport("(b) resources of each of 40,000 courses", "(b) SQLite, the same", ressourcesNous, ressourcesSqlite);
+  bench::RapportContreSqlite("(a) overlapping courses, 1,000 teachers x 20", "(a) SQLite, the same", chevauchantsNous,
+                             chevauchantsSqlite);
+  bench::RapportContreSqlite("(b) resources of each of 40,000 courses", "(b) SQLite, the same", ressourcesNous,
+                             ressourcesSqlite);
   AState.counters["rapport_a"] = chevauchantsSqlite.Mediane() / chevauchantsNous.Mediane();
   AState.counters["rapport_b"] = ressourcesSqlite.Mediane() / ressourcesNous.Mediane();
 }

@@ -1,0 +1,194 @@
+// The course queries: durations, weeks, classes, sites and the processing domain of a course.
+#include "model/params/requetes_cours.h"
+
+#include <algorithm>
+
+#include "model/shared/constructeurs_requetes.h"
+
+namespace nv {
+
+namespace {
+TypeDuree DureeNulle() { return TypeDuree::Create(0); }
+}  // namespace
+
+TRequetesCours::TRequetesCours(
+    TXiAlternance* AXiAlternance, TXiPartieDeClasse* AXiPartieDeClasse, TXiSalle* AXiSalle,
+    TXiRelationAlternancePeriodeCalendrierCalendrier* AXiRelationAlternancePeriodeCalendrierCalendrier,
+    TXiRelationCoursRessource* AXiRelationCoursRessource, TXiCours* AXiCours, TParametresGrille* AParametresGrille,
+    TParametresAnnee* AParametresAnnee, TRequetesAlternance* ARequetesAlternances, TRequetesDomaines* ARequetesDomaines)
+    : FXiAlternance(AXiAlternance),
+      FXiPartieDeClasse(AXiPartieDeClasse),
+      FXiSalle(AXiSalle),
+      FXiRelationAlternancePeriodeCalendrierCalendrier(AXiRelationAlternancePeriodeCalendrierCalendrier),
+      FXiRelationCoursRessource(AXiRelationCoursRessource),
+      FXiCours(AXiCours),
+      FParametresGrille(AParametresGrille),
+      FParametresAnnee(AParametresAnnee),
+      FRequetesAlternances(ARequetesAlternances),
+      FRequetesDomaines(ARequetesDomaines) {}
+
+uint32_t TRequetesCours::SemainesTravaillees(const TypeDomaine& ADomaine) const {
+  return static_cast<uint32_t>(std::max(0, FParametresAnnee->NbSemainesTravaillees(ADomaine)));
+}
+
+TypeDuree TRequetesCours::DureeCours(const TypeCours& ACours) const {
+  return FParametresGrille->NombrePlacesEnDuree(ACours.Duree);
+}
+
+TypeDuree TRequetesCours::DureeCoursNumero(uint32_t ANumeroCours) const {
+  const auto* article = FXiCours->GetArticle(ANumeroCours);
+  return article ? DureeCours(article->FContenu) : DureeNulle();
+}
+
+uint32_t TRequetesCours::CalculerNombreSemainesMaxDuCours(const TypeCours& ACours, const TypeDomaine& ADomaine) const {
+  const uint32_t semaines = SemainesTravaillees(ACours.DomainePotentiel * ADomaine);
+  return ACours.Periode == TypeGenrePeriode::SemaineAB ? semaines : (semaines + 1) / 2;
+}
+
+uint32_t TRequetesCours::CalculerNombreSemainesDuCours(const TypeCours& ACours, const TypeDomaine& ADomaine) const {
+  if (ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose)
+    return SemainesTravaillees(ACours.DomaineCours * ADomaine);
+  return CalculerNombreSemainesMaxDuCours(ACours, ADomaine);
+}
+
+uint32_t TRequetesCours::CalculerNombreSemainesDuCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaine) const {
+  const auto* article = FXiCours->GetArticle(ANumeroCours);
+  return article ? CalculerNombreSemainesDuCours(article->FContenu, ADomaine) : 0;
+}
+
+uint32_t TRequetesCours::CalculerNombreSemainesMaxDuCoursNumero(uint32_t ANumeroCours,
+                                                                const TypeDomaine& ADomaine) const {
+  const auto* article = FXiCours->GetArticle(ANumeroCours);
+  return article ? CalculerNombreSemainesMaxDuCours(article->FContenu, ADomaine) : 0;
+}
+
+TCardinalDynArray TRequetesCours::NumerosClassesDeCoursNumero(uint32_t ANumeroCours,
+                                                              const TypeDomaine& ADomaine) const {
+  TCardinalDynArray classes =
+      FXiRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(ANumeroCours, TypeGenreRessource::Classe, ADomaine);
+  for (uint32_t partie : FXiRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(
+           ANumeroCours, TypeGenreRessource::PartieDivision, ADomaine))
+    if (const auto* article = FXiPartieDeClasse->GetArticle(partie)) classes.push_back(article->FContenu.NumeroClasse);
+  std::sort(classes.begin(), classes.end());
+  classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+  return classes;
+}
+
+bool TRequetesCours::LeCoursNumeroEstDuCalendrierDeLaPeriodeNumero(uint32_t ANumeroCours,
+                                                                   uint32_t ANumeroPeriodeCalendrier) const {
+  const auto* article = FXiCours->GetArticle(ANumeroCours);
+  return article && FXiRelationAlternancePeriodeCalendrierCalendrier->LaPeriodeCalendrierAppartientAucalendrier(
+                        ANumeroPeriodeCalendrier, article->FContenu.NumeroCalendrier);
+}
+
+TCardinalDynArray TRequetesCours::ListeDesSitesDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                                       bool AAjouterSiteCoursSiImpose) const {
+  const auto* article = FXiCours->GetArticle(ANumeroCours);
+  if (!article) return {};
+  const TypeCours& cours = article->FContenu;
+  TCardinalDynArray sites;
+  if (AAjouterSiteCoursSiImpose && cours.NumeroSite != 0) sites.push_back(cours.NumeroSite);
+  for (uint32_t salle : FXiRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(
+           ANumeroCours, TypeGenreRessource::Salle, cours.DomainePotentiel * ADomaine))
+    sites.push_back(FXiSalle->Get(salle).NumeroSite);
+  std::sort(sites.begin(), sites.end());
+  sites.erase(std::unique(sites.begin(), sites.end()), sites.end());
+  return sites;
+}
+
+TypeDuree TRequetesCours::CalculerDureeAlterneeDuCours(uint32_t ANumeroCours, TypeDuree ADuree,
+                                                       const TypeDomaine& ADomaineReference,
+                                                       const TypeDomaine& ADomaineIntersection,
+                                                       int64_t ANumeroAlternance) const {
+  const auto* article = FXiCours->GetArticle(ANumeroCours);
+  if (!article) return DureeNulle();
+  const TypeCours& cours = article->FContenu;
+  const uint32_t alternance =
+      ANumeroAlternance == -1 ? cours.NumeroAlternance : static_cast<uint32_t>(ANumeroAlternance);
+  const TypeDomaine concerne = cours.DomainePotentiel * ADomaineReference * ADomaineIntersection;
+  uint32_t numerateur = 0, potentiel = 0, retenu = 0, reference = 0;
+  const auto* alt = ANumeroAlternance >= 0 || ANumeroAlternance == -1 ? FXiAlternance->GetArticle(alternance) : nullptr;
+  if (alt && alt->FContenu.Numerateur > 0) {
+    const uint32_t calendrier = cours.NumeroCalendrier;
+    numerateur = alt->FContenu.Numerateur;
+    potentiel =
+        FRequetesAlternances->NumerateurAlternanceDuDomaineDansCalendrierNumero(cours.DomainePotentiel, calendrier);
+    retenu = FRequetesAlternances->NumerateurAlternanceDuDomaineDansCalendrierNumero(concerne, calendrier);
+    reference = FRequetesAlternances->NumerateurAlternanceDuDomaineDansCalendrierNumero(ADomaineReference, calendrier);
+  }
+  if (numerateur > 0 && reference > 0 && potentiel == retenu) {
+    potentiel = retenu = 1;
+  } else if (numerateur == 0 || potentiel == 0 || retenu == 0 || reference == 0) {
+    // Without numerators, the course's share of weeks.
+    numerateur = CalculerNombreSemainesMaxDuCours(cours, TypeDomaine::DomainePlein());
+    potentiel = SemainesTravaillees(cours.DomainePotentiel);
+    retenu = SemainesTravaillees(concerne);
+    reference = SemainesTravaillees(ADomaineReference);
+  }
+  if (potentiel == 0 || reference == 0) return DureeNulle();
+  return ADuree * numerateur / potentiel * retenu / reference;
+}
+
+TypeDuree TRequetesCours::DureeDEnseignementDuCoursNumero(uint32_t ANumeroCours,
+                                                          const TypeDomaine& ADomaineReference) const {
+  TypeDuree duree = DureeNulle();
+  const TCardinalDynArray cours =
+      FXiCours->EstPere(ANumeroCours) ? FXiCours->ListeFils(ANumeroCours) : TCardinalDynArray{ANumeroCours};
+  for (uint32_t numero : cours)
+    duree = duree + CalculerDureeAlterneeDuCours(numero, DureeCoursNumero(numero), ADomaineReference,
+                                                 TypeDomaine::DomainePlein(), -1);
+  return duree;
+}
+
+TypeDomaine TRequetesCours::DomaineTraitementDuCours(const TypeCours& AContenuCours, const TypeDomaine& ADomaine,
+                                                     bool AModeAutomatique, bool ASaufDomaineCloture) const {
+  switch (AContenuCours.StatutCours) {
+    case TypeStatutCours::EnseignementRemplacement:
+    case TypeStatutCours::EnseignementAnnule:
+    case TypeStatutCours::EnseignementPermanence: return AContenuCours.DomaineCours * ADomaine;
+    default: break;
+  }
+  TypeDomaine domaine = !AContenuCours.Fractionnable && AModeAutomatique ? AContenuCours.DomainePotentiel
+                                                                         : AContenuCours.DomainePotentiel * ADomaine;
+  if (ASaufDomaineCloture)
+    domaine = domaine - FRequetesDomaines->DomaineClotureDuCalendrier(AContenuCours.NumeroCalendrier);
+  return FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(domaine, AContenuCours.NumeroCalendrier);
+}
+
+TypeDomaine TRequetesCours::DomaineTraitementCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                                         bool AModeAutomatique, bool ASaufDomaineCloture) const {
+  const auto* article = FXiCours->GetArticle(ANumeroCours);
+  return article ? DomaineTraitementDuCours(article->FContenu, ADomaine, AModeAutomatique, ASaufDomaineCloture)
+                 : TypeDomaine::DomaineVide();
+}
+
+namespace {
+// The timetable base creates its course queries by class name with the objects of its list (in that
+// order: alternations, the five resource tables, the links of alternations and calendars, of groups,
+// the calendars, the links of parts and of rooms, the course relations, the courses, the subjects, the
+// grid, the year, the alternation, domain, places and resource queries); these queries read a subset.
+[[maybe_unused]] const bool GConstructeurRequetesCoursEnregistre =
+    (TConstructeursRequetes::Enregistrer(
+         "TRequetesCours",
+         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
+           if (AArguments.size() != 20) return nullptr;
+           auto* alternances = AArguments[0].Vers<TXiAlternance>();
+           auto* parties = AArguments[4].Vers<TXiPartieDeClasse>();
+           auto* salles = AArguments[5].Vers<TXiSalle>();
+           auto* liens = AArguments[6].Vers<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+           auto* relations = AArguments[11].Vers<TXiRelationCoursRessource>();
+           auto* cours = AArguments[12].Vers<TXiCours>();
+           auto* grille = AArguments[14].Vers<TParametresGrille>();
+           auto* annee = AArguments[15].Vers<TParametresAnnee>();
+           auto* requetesAlternances = AArguments[16].Vers<TRequetesAlternance>();
+           auto* requetesDomaines = AArguments[17].Vers<TRequetesDomaines>();
+           if (!alternances || !parties || !salles || !liens || !relations || !cours || !grille || !annee ||
+               !requetesAlternances || !requetesDomaines)
+             return nullptr;
+           return Creer<TRequetesCours>(alternances, parties, salles, liens, relations, cours, grille, annee,
+                                        requetesAlternances, requetesDomaines);
+         }),
+     true);
+}  // namespace
+
+}  // namespace nv

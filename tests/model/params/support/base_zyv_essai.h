@@ -1,0 +1,229 @@
+// A timetable base for the queries' tests (`TBaseZyvEssai`): its registered grid and year blocks set to
+// a grid of the test's choice (Monday to Friday, 10 places a day, afternoon from place 5, no free
+// half-day by default) and to the school year from Monday 2 September 2024 to Friday 4 July 2025;
+// makers of holidays, calendars, calendar periods (the full-year period among them) and links of an
+// alternation, a period and a calendar; makers of teachers and rooms of a number of occurrences, classes,
+// class parts, groups and their components, links of class parts, room groups (a room of two occurrences)
+// and their members, courses of a status and parentage, course-resource relations on weeks and
+// parent-child links of courses. Records are written as they stand (no reference check), each with its own ident.
+// Threads: one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/date_heure.h"
+#include "model/params/parametres_annee.h"
+#include "model/params/parametres_grille.h"
+#include "model/params/support/parametres_drv_essai.h"
+#include "model/shared/support/base_drv_essai.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv::test {
+
+// A grid: first day of the week (system numbering, 1 = Sunday), working weekdays from that day, places
+// per day.
+struct TGrilleEssai {
+  const char* Nom;
+  uint32_t PremierJour;
+  TypeJoursOuvres Ouvres;
+  uint32_t PlacesParJour;
+};
+inline const TGrilleEssai GrilleLundiVendredi{
+    "Monday to Friday", Lundi, {true, true, true, true, true, false, false}, 10};
+
+inline TDateTime JourEssai(int AAnnee, int AMois, int AJour) { return EncoderDate(AAnnee, AMois, AJour); }
+inline TypeDomaine SemainesEssai(int ADebut, int AFin) {
+  TypeDomaine d;
+  d.InclureIntervalle(ADebut, AFin);
+  return d;
+}
+
+struct TBaseZyvEssai {
+  static inline const TDateTime PremierJour = JourEssai(2024, 9, 2), DernierJour = JourEssai(2025, 7, 4);
+
+  TBaseZyvEssai()
+      : Grille(dynamic_cast<TParametresGrille*>(B->FParametresGrille)),
+        Annee(dynamic_cast<TParametresAnnee*>(B->FParametresAnnee)) {
+    Annee->SetHorloge(&MaintenantEssai);
+    Annee->SetFichierVacances("/nonexistent/vacances.xml");
+    DefinirGrille(GrilleLundiVendredi);
+    DefinirAnnee(PremierJour, DernierJour);
+  }
+
+  TBaseXiZYV* operator->() const { return B.BaseXi; }
+  TBaseXiZYV& operator*() const { return *B.BaseXi; }
+
+  // The grid, with the afternoon from place 5 and no free half-day; the year's weeks follow it.
+  void DefinirGrille(const TGrilleEssai& AGrille) {
+    TypeParametresGrilleNouvelleBase valeurs;
+    TParametresGrille::InitialiserParametresGrilleNouvelleBase(valeurs);
+    valeurs.JoursOuvres = AGrille.Ouvres;
+    valeurs.PremierJourSemaine = AGrille.PremierJour;
+    valeurs.SequencesParJour = AGrille.PlacesParJour;
+    valeurs.PlacesParSequence = 1;
+    Grille->InitialiserParametresGrille(valeurs);
+    TypeDemiPension demiPension = Grille->DemiPension();
+    demiPension.FDebutDemiPension = 5;
+    demiPension.FFinDemiPension = 5;
+    Grille->InitialiserDemiPension(demiPension);
+    Grille->InitialiserJoursLibres({});
+    Annee->CalculerSemainesAnneeScolaire();
+  }
+  void DefinirAnnee(TDateTime APremiere, TDateTime ADerniere) {
+    Annee->SetPremiereEtDerniereDate(APremiere, ADerniere, true);
+  }
+  uint32_t Ferie(TDateTime ADebut, TDateTime AFin) {
+    TypeJourFerie f{};
+    f.DateDebut = ADebut;
+    f.DateFin = AFin;
+    return B->FJourFerie->CreerCS(f);
+  }
+
+  uint32_t Calendrier(uint32_t ARang, TypeModeleCalendrier AModele = TypeModeleCalendrier::Personnalise) {
+    TypeCalendrier c;
+    B->FCalendrier->InitialiserArticle(c);
+    c.Rang = ARang;
+    c.ModeleCalendrier = AModele;
+    c.Libelle = "Calendrier " + std::to_string(ARang);
+    return B->FCalendrier->CreerCS(c);
+  }
+  uint32_t Periode(const std::string& ALibelle, const TypeDomaine& ADomaine, bool ACloturee = false) {
+    TypePeriodeCalendrier p;
+    B->FPeriodeCalendrier->InitialiserArticle(p);
+    p.Libelle = ALibelle;
+    p.DomainePeriode = ADomaine;
+    p.EstCloturee = ACloturee;
+    return B->FPeriodeCalendrier->CreerCS(p);
+  }
+  // The full-year period (weeks 1 to 52), registered as such.
+  uint32_t AnneeComplete() {
+    const uint32_t annee = Periode("Année", SemainesEssai(1, 52));
+    B->FPeriodeCalendrier->_Affecter_NumeroAnneeComplete(annee);
+    return annee;
+  }
+  uint32_t Alternance(const std::string& ACode) {
+    TypeAlternance a;
+    B->FAlternance->InitialiserArticle(a);
+    a.Code = ACode;
+    return B->FAlternance->CreerCS(a);
+  }
+  uint32_t Lien(uint32_t AAlternance, uint32_t ACalendrier, uint32_t APeriode) {
+    TypeRelationAlternancePeriodeCalendrierCalendrier l;
+    B->FRelationAlternancePeriodeCalendrierCalendrier->InitialiserArticle(l);
+    l.NumeroAlternance = AAlternance;
+    l.NumeroCalendrier = ACalendrier;
+    l.NumeroPeriodeCalendrier = APeriode;
+    return B->FRelationAlternancePeriodeCalendrierCalendrier->CreerCS(l);
+  }
+
+  uint32_t Professeur(uint32_t AOccurrences = 1) {
+    TypeProfesseur p;
+    B->FProfesseur->InitialiserArticle(p);
+    p.Ident = ++FIdent;
+    p.Nom = "Prof " + std::to_string(FIdent);
+    p.NombreDoccurences = AOccurrences;
+    return B->FProfesseur->CreerArticle(p);
+  }
+  uint32_t Salle(uint32_t AOccurrences = 1) {
+    TypeSalle s;
+    B->FSalle->InitialiserArticle(s);
+    s.Ident = ++FIdent;
+    s.Nom = "S" + std::to_string(FIdent);
+    s.NombreDOccurences = AOccurrences;
+    return B->FSalle->CreerArticle(s);
+  }
+  uint32_t Classe() {
+    TypeClasse c;
+    B->FClasse->InitialiserArticle(c);
+    c.Ident = ++FIdent;
+    c.Nom = "C" + std::to_string(FIdent);
+    return B->FClasse->CreerArticle(c);
+  }
+  uint32_t Partie(uint32_t AClasse) {
+    TypePartieDeClasse p;
+    B->FPartieDeClasse->InitialiserArticle(p);
+    p.Ident = ++FIdent;
+    p.Nom = "P" + std::to_string(FIdent);
+    p.NumeroClasse = AClasse;
+    return B->FPartieDeClasse->CreerArticle(p);
+  }
+  uint32_t Groupe() {
+    TypeGroupe g;
+    B->FGroupe->InitialiserArticle(g);
+    g.Ident = ++FIdent;
+    g.Nom = "G" + std::to_string(FIdent);
+    return B->FGroupe->CreerArticle(g);
+  }
+  uint32_t Composante(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t ANumero) {
+    TypeRelationGroupeComposante c;
+    B->FRelationGroupeComposante->InitialiserArticle(c);
+    c.Ident = ++FIdent;
+    c.NumeroGroupe = AGroupe;
+    c.GenreComposante = AGenre;
+    c.NumeroComposante = ANumero;
+    return B->FRelationGroupeComposante->CreerArticle(c);
+  }
+  uint32_t LienParties(uint32_t APartie1, uint32_t APartie2) {
+    TypeRelationPartiesDeClasse l;
+    B->FRelationPartiesDeClasse->InitialiserArticle(l);
+    l.Ident = ++FIdent;
+    l.NumeroPartie1 = APartie1;
+    l.NumeroPartie2 = APartie2;
+    return B->FRelationPartiesDeClasse->CreerArticle(l);
+  }
+  uint32_t MembreDeGroupeDeSalles(uint32_t AGroupe, uint32_t ASalle) {
+    TypeRelationSalles l;
+    B->FRelationSalles->InitialiserArticle(l);
+    l.Ident = ++FIdent;
+    l.NumeroGroupe = AGroupe;
+    l.NumeroSalle = ASalle;
+    return B->FRelationSalles->CreerArticle(l);
+  }
+  // A course record with the table's defaults, to fill and give to CreerCours.
+  TypeCours NouveauCours() {
+    TypeCours c;
+    B->FCours->InitialiserArticle(c);
+    return c;
+  }
+  uint32_t CreerCours(TypeCours ACours) {
+    ACours.Ident = ++FIdent;
+    return B->FCours->CreerArticle(ACours);
+  }
+  uint32_t Cours(TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal,
+                 TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0) {
+    TypeCours c;
+    B->FCours->InitialiserArticle(c);
+    c.Ident = ++FIdent;
+    c.StatutCours = AStatut;
+    c.Parente = AParente;
+    c.NumeroCoursPere = APere;
+    const uint32_t numero = B->FCours->CreerArticle(c);
+    if (APere != 0) {
+      TypeRelationCours lien;
+      B->FRelationCours->InitialiserArticle(lien);
+      lien.Ident = ++FIdent;
+      lien.NumeroCoursPere = APere;
+      lien.NumeroCoursFils = numero;
+      B->FRelationCours->CreerArticle(lien);
+    }
+    return numero;
+  }
+  uint32_t Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ASemaines) {
+    TypeRelationCoursRessource r;
+    B->FRelationCoursRessource->InitialiserArticle(r);
+    r.Ident = ++FIdent;
+    r.NumeroCours = ACours;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.DomaineRelation = ASemaines;
+    return B->FRelationCoursRessource->CreerArticle(r);
+  }
+
+  TBaseEssai<TBaseXiZYV> B;
+  uint32_t FIdent = 0;
+  TParametresGrille* Grille;
+  TParametresAnnee* Annee;
+};
+
+}  // namespace nv::test
