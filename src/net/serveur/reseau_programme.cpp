@@ -25,7 +25,12 @@ bool TReseauServeurProgramme::ObtenirInterface(const TGUID& iid, IInterface** ob
   return TrouverInterface<IReseauServeurProgramme>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
-uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, bool AConnexionSansMotDePasse) {
+uint16_t TReseauServeurProgramme::PortUdp() {
+  return FServeur && FServeur->Udp().Actif() && FServeur->Udp().FPortSocket ? FServeur->Udp().FPortSocket() : 0;
+}
+
+uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const std::string& APortUdp,
+                                           bool AConnexionSansMotDePasse) {
   Arreter();
   ITableUtilisateurs* table = nullptr;
   IPtr<IGestionBaseUtilisateurs> gestion =
@@ -37,9 +42,15 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, bool ACo
   FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
   FServeur->Tcp().FPortLocal = APortTcp;
   FEcoute = std::make_unique<TEcouteTcpQt>(FServeur->Tcp());
+  if (!APortUdp.empty()) {
+    FServeur->FServeurUdp = true;
+    FServeur->Udp().FPortLocal = APortUdp;
+    FSocketUdp = std::make_unique<TSocketUdpQt>(FServeur->Udp());
+  }
   if (!FServeur->Activer()) {
     Arreter();
-    throw Exception(FormaterMessage(MsgEcouteImpossible, {APortTcp}));
+    throw Exception(APortUdp.empty() ? FormaterMessage(MsgEcouteImpossible, {APortTcp})
+                                     : FormaterMessage(MsgEcouteTcpUdpImpossible, {APortTcp, APortUdp}));
   }
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
       Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(FServeur.get())));
@@ -79,6 +90,7 @@ void TReseauServeurProgramme::Arreter() {
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
   FServeur->Desactiver(MDA_ArretFonctionServeur);
   FEcoute.reset();
+  FSocketUdp.reset();
   FServeur.reset();
   FUtilisateurs.reset();
 }

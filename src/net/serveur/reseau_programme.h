@@ -22,13 +22,15 @@ namespace nv {
 
 inline constexpr uint32_t LimiteBlackListageProgramme = 500;
 inline constexpr const char* MsgEcouteImpossible = "Écoute TCP impossible sur le port %s";
+inline constexpr const char* MsgEcouteTcpUdpImpossible = "Écoute impossible sur le port TCP %s et le port UDP %s";
 
 class TReseauServeurProgramme : public TObjetInterfacable, public virtual IReseauServeurProgramme {
   NV_CLASSE(TReseauServeurProgramme, TObjetInterfacable)
  public:
   TReseauServeurProgramme() : TObjetInterfacable(true) {}
   ~TReseauServeurProgramme() override;
-  uint16_t Demarrer(const std::string& APortTcp, bool AConnexionSansMotDePasse) override;
+  uint16_t Demarrer(const std::string& APortTcp, const std::string& APortUdp, bool AConnexionSansMotDePasse) override;
+  uint16_t PortUdp() override;
   void Arreter() override;
   TNvServeurDonnees* Serveur() const { return FServeur.get(); }
 
@@ -39,6 +41,7 @@ class TReseauServeurProgramme : public TObjetInterfacable, public virtual IResea
   std::unique_ptr<TUtilisateursDeTable> FUtilisateurs;
   UniqueObjet<TNvServeurDonnees> FServeur;
   std::unique_ptr<TEcouteTcpQt> FEcoute;
+  std::unique_ptr<TSocketUdpQt> FSocketUdp;
   IPtr<IGestionUtilisateurConnecte> FOperateur;
   bool FUtilisateurConnecteEnregistre = false;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# End to end, as a new user runs it: the server started by scripts/serveur in a fresh data folder on a
-# free TCP port, the command-line client reaching it, the server stopped by SIGTERM after its final
+# End to end, as a new user runs it: the server started by scripts/serveur in a fresh data folder on
+# free TCP and UDP ports, the command-line client reaching it, the server stopped by SIGTERM after its final
 # save. No fixed port, no display.
 #   bout_en_bout.sh <source folder> <build folder>
 #
@@ -24,7 +24,7 @@ echec() {
 }
 
 NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$dossier/donnees" \
-  --port-tcp 0 >"$dossier/serveur.sortie" 2>&1 &
+  --port-tcp 0 --port-udp 0 >"$dossier/serveur.sortie" 2>&1 &
 serveur=$!
 
 # The port the server chose, from its journal (written in the system's 8-bit encoding).
@@ -37,6 +37,8 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 [ -n "$port" ] && [ "$port" != 0 ] || echec "aucun port d'écoute dans le journal"
+iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" | grep -q "Écoute UDP sur le port [1-9]" ||
+  echec "aucun port UDP dans le journal"
 
 client=("$construction/nv_client" --hote 127.0.0.1 --port "$port" --delai 5000)
 set +e
