@@ -47,7 +47,9 @@ void TCommunicationTcpClient::ConnexionSocket(ISocketConnexion* ASocket) {
 void TCommunicationTcpClient::LectureSocket() {
   if (!FSocket) return;
   TReferenceBuffer reference(*FFile);
+  const size_t avant = FFile->GetSize();
   FFile->LireSocket(*FSocket);
+  FOctetsRecus += FFile->GetSize() - avant;
   TraiterBufferReception(*FFile, FSocket->AdresseDistante(), FFlux);
 }
 
@@ -69,9 +71,10 @@ void TCommunicationTcpClient::EnvoyerTrame(const TypeInfosEchange&, std::string_
   size_t envoye = 0;
   while (envoye < trame.size()) {
     const size_t n = FSocket->Envoyer(trame.data() + envoye, trame.size() - envoye);
-    if (n == 0) return;
+    if (n == 0) break;
     envoye += n;
   }
+  FOctetsEmis += envoye;
 }
 
 void TCommunicationTcpClient::CrypterEntrees(const TypeCleSession& ACle) {

@@ -59,6 +59,9 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   void CrypterEntrees(const TypeCleSession& ACle);
   bool EntreesCryptees() const;
   const TFluxDistant& Flux() const { return FFlux; }
+  // The bytes written to and read from the connection's sockets so far.
+  uint64_t OctetsEmis() const { return FOctetsEmis; }
+  uint64_t OctetsRecus() const { return FOctetsRecus; }
 
   // --- Orders received ---
   // The oldest kept order of that code, taken out; false when none.
@@ -82,6 +85,8 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   TBufferDynamique* FFile;
   TFluxDistant FFlux;
   std::deque<TypeOrdreServeur> FRecus;
+  uint64_t FOctetsEmis = 0;
+  uint64_t FOctetsRecus = 0;
 };
 
 }  // namespace nv

@@ -7,6 +7,7 @@
 #include "net/transport/communication_tcp_client.h"
 #include "net/transport/communication_udp.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QHostAddress>
@@ -180,6 +181,9 @@ class TSocketClientTcpQt : public ISocketConnexion {
 }  // namespace
 
 void TournerBoucleQt(int AMaxMs) {
+  // What is already there first; a wait, bounded by a timer, only when nothing was.
+  if (QAbstractEventDispatcher* d = QCoreApplication::eventDispatcher(); d && d->processEvents(QEventLoop::AllEvents))
+    return;
   QTimer reveil;
   reveil.setSingleShot(true);
   reveil.start(AMaxMs);
