@@ -21,6 +21,7 @@
 #include "net/serveur/client_serveur.h"
 #include "net/serveur/composant_serveur.h"
 #include "net/serveur/services_integres.h"
+#include "net/transport/codes_ordres.h"
 #include "net/transport/sockets_qt.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,8 @@ using bench::TempsProcesseur;
 constexpr int NbRuns = 3;
 constexpr int NbTranches = 10;
 constexpr int NbAppels = 10000;
+// The blacklist's threshold of the server program.
+constexpr uint32_t LimiteBlackListageBanc = 500;
 
 // Credentials kept as their upper-cased text: the bench needs no secrecy, only the round trip.
 class TChiffrementBanc : public TObjetInterfacable, public virtual IChiffrementIdentifiants {
@@ -120,6 +123,7 @@ class BancComposant {
     FServeur->Tcp().FPortLocal = "0";
     FServeur->Tcp().FAdresseLocal = "127.0.0.1";
     FServeur->Tcp().FDelaiArretImminentMs = 0;
+    FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageBanc;
     FEcoute = std::make_unique<TEcouteTcpQt>(FServeur->Tcp());
     FListe.reset(Creer<TListeProxiesServicesInvocables>());
     TNvServeur* s = FServeur.get();
@@ -128,12 +132,20 @@ class BancComposant {
                             s->NoterMasqueProxies(static_cast<int32_t>(s->IdentConnexionCourante()), AListe, ABits);
                           });
     std::string erreur;
-    Pret = FServeur->Activer() && FClient.Connecter("127.0.0.1", FServeur->Tcp().GetPortNum(), erreur) &&
-           FClient.Identifier("banc", "banc") == LoginOk && FClient.Authentifier() == LoginOk &&
-           FClient.Loguer(DemandeModif).Resultat == LoginOk;
+    if (!FServeur->Activer() || !FClient.Connecter("127.0.0.1", FServeur->Tcp().GetPortNum(), erreur))
+      Erreur = "connection: " + erreur;
+    else if (const uint8_t r = FClient.Identifier("banc", "banc"); r != LoginOk)
+      Erreur = "identification: " + std::to_string(r);
+    else if (const uint8_t a = FClient.Authentifier(); a != LoginOk)
+      Erreur = "authentication: " + std::to_string(a);
+    else if (const TypeReponseLogin l = FClient.Loguer(DemandeModif); l.Resultat != LoginOk)
+      Erreur = "login: " + std::to_string(l.Resultat);
+    Pret = Erreur.empty();
     // The request signals are read and let go.
-    FClient.Tcp().FSurOrdreRecu = [this](const TypeOrdreServeur&) {
-      if (FClient.Tcp().NombreOrdresGardes() > 64) FClient.Tcp().OublierOrdres();
+    FClient.Tcp().FSurOrdreRecu = [this](const TypeOrdreServeur& AOrdre) {
+      TypeOrdreServeur signal;
+      if (AOrdre.Code == CM_SIGNALER_DEBUT_REQUETE || AOrdre.Code == CM_SIGNALER_FIN_REQUETE)
+        FClient.Tcp().Prendre(AOrdre.Code, signal);
     };
     FLien = FClient.Lien();
     FInterlocuteur.reset(Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(FLien.get()), 0));
@@ -164,6 +176,7 @@ class BancComposant {
   UniqueObjet<TInterlocuteurClientUnique> FInterlocuteur;
   IPtr<IServiceBasePubliee> FService;
   bool Pret = false;
+  std::string Erreur;
 };
 
 // The echo's side: a request of ARequete bytes out, ARetour bytes back, one write each way.
@@ -211,7 +224,7 @@ void BM_RapportServeurEcho(benchmark::State& state) {
   Application();
   BancComposant composant;
   if (!composant.Pret) {
-    state.SkipWithError("the client could not log in");
+    state.SkipWithError(("the client could not log in, " + composant.Erreur).c_str());
     return;
   }
   // The bytes of one call each way, measured on warm calls.
