@@ -12,6 +12,7 @@
 #include "net/services/support/services_essai.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/sockets_qt.h"
+#include "net/transport/support/transport_essai.h"
 
 #include <QCoreApplication>
 
@@ -235,6 +236,48 @@ TEST_F(ClientServeur, UnMessageAtteintLesConnexionsDuDestinataireAvecLeVraiExped
   TypeOrdreServeur o;
   martin.FDelaiMs = 200;
   EXPECT_FALSE(martin.AttendreOrdre(CM_ENVOYER_MESSAGE, o));
+}
+
+// The client checks the server's proof: a server answering the authentication without having read the
+// client's challenge (its proof block altered on the way) is not taken, and nothing turns to AES.
+TEST(ClientServeurPreuve, UnServeurQuiNeProuvePasSaConnaissanceDuMotDePasseEstRefuse) {
+  for (const bool alterer : {false, true}) {
+    SCOPED_TRACE(alterer ? "preuve altérée" : "preuve intacte");
+    TComposantEssai E;
+    E.FUtilisateurs.Ajouter("DUPONT", "secret", GU_Standard);
+    TClientEssai cote;
+    E.Connecter(cote);
+    TSocketFactice socket;
+    TNvClientServeur client;
+    ASSERT_TRUE(client.Tcp().Activer());
+    client.Tcp().ConnexionSocket(&socket);
+    // The wire between the two, run by the client's waits; the authentication answer is altered on
+    // its way when asked.
+    client.FTournerBoucle = [&] {
+      if (!socket.FEnvoye.empty()) {
+        cote.Socket.FEntrant += socket.FEnvoye;
+        socket.FEnvoye.clear();
+        E->Tcp().LectureSocket(&cote.Socket);
+      }
+      const std::string recu = cote.Socket.FEnvoye.substr(cote.Lu);
+      cote.Lu = cote.Socket.FEnvoye.size();
+      if (recu.empty()) return;
+      std::string transmis = recu;
+      if (alterer && !client.Authentifie()) {
+        transmis.clear();
+        for (TOrdreEmis o : OrdresEmis(recu)) {
+          if (o.Code == CM_REPONDRE_AUTHENTIFICATION && o.Donnees.size() > 33)
+            for (size_t k = 1; k <= 32; ++k) o.Donnees[k] = static_cast<char>(~o.Donnees[k]);
+          transmis += TrameCompressee(ChargeOrdre(o.Code, o.Ident, o.Genre, o.Donnees));
+        }
+      }
+      socket.FEntrant += transmis;
+      client.Tcp().LectureSocket();
+    };
+    ASSERT_EQ(client.Identifier("dupont", "secret"), LoginOk);
+    EXPECT_EQ(client.Authentifier(), alterer ? MotDePasseIncorrect : LoginOk);
+    EXPECT_EQ(client.Authentifie(), !alterer);
+  }
 }
 
 }  // namespace
