@@ -592,6 +592,8 @@ void TCommunicationTcpServeur::LectureSocket(ISocketConnexion* ASocket) {
     DeconnecterClientCourant(MDA_AdresseIpBlacklistee, BlackListage()->FDelaiSortieBlackListMachine);
     return;
   }
+  // The connection is active: its inactivity timer, when armed, counts again from now.
+  RelancerTimerInactivite(c.IdentConnexion);
   TBufferDynamique* file = c.BuffersCommunication[1];
   TFluxDistant* flux = c.Flux;
   TReferenceBuffer reference(*file);
