@@ -66,6 +66,7 @@ std::string TApplicationProgrammeServeur::TexteAide() {
          "  --dossier-unites <chemin>  dossier des unités systemd (défaut /etc/systemd/system)\n"
          "  --utilisateur <nom>        compte non root du service (défaut norvane)\n"
          "  --port-tcp <port>          port d'écoute TCP, numéro ou nom de service (0 : un port libre)\n"
+         "  --port-udp <port>          port UDP où les clients trouvent le serveur (aucun par défaut)\n"
          "  --connexion-sans-mot-de-passe\n"
          "                             autorise la connexion à distance des comptes intégrés sans mot de passe\n"
          "  --trace-boucle             journalise aussi les tours de la boucle principale\n"
@@ -103,6 +104,8 @@ int32_t TApplicationProgrammeServeur::TraiterLigneDeCommande() {
       if (FDossierDonnees.back() != '/') FDossierDonnees += '/';
     } else if (a == "--port-tcp") {
       if (!valeur(FPortTcp)) return erreur("L'option --port-tcp attend un port");
+    } else if (a == "--port-udp") {
+      if (!valeur(FPortUdp) || FPortUdp.empty()) return erreur("L'option --port-udp attend un port");
     } else if (a == "--connexion-sans-mot-de-passe") {
       FConnexionSansMotDePasse = true;
     } else if (a == "--trace-boucle") {
@@ -202,8 +205,9 @@ void TApplicationProgrammeServeur::LancerApplication() {
   if (IPtr<IInterface> reseau = TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID)) {
     FReseau = As<IReseauServeurProgramme>(reseau.get());
     if (FConnexionSansMotDePasse) Tracer(1, "Connexion à distance des comptes intégrés sans mot de passe autorisée");
-    const uint16_t port = FReseau->Demarrer(FPortTcp, FConnexionSansMotDePasse);
+    const uint16_t port = FReseau->Demarrer(FPortTcp, FPortUdp, FConnexionSansMotDePasse);
     Tracer(1, "Écoute TCP sur le port " + std::to_string(port));
+    if (const uint16_t udp = FReseau->PortUdp(); udp != 0) Tracer(1, "Écoute UDP sur le port " + std::to_string(udp));
   }
   Tracer(1, "Serveur prêt");
 }

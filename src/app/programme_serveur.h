@@ -15,7 +15,8 @@
 //
 // The network side (`IReseauServeurProgramme`) is given by the layers above: the program's main()
 // registers it in the extension registry before running; the application starts it once the data
-// folder is open (port --port-tcp, a number or a service name, 0 by default: a free port, traced) and
+// folder is open (port --port-tcp, a number or a service name, 0 by default: a free port, traced; the
+// UDP presence port --port-udp, none by default: clients then find the server by its address only) and
 // stops it before the stop is recorded. `--connexion-sans-mot-de-passe` lets built-in accounts with an
 // empty password log in remotely (off by default; journalled when on).
 //
@@ -42,8 +43,12 @@ inline constexpr int CodeSortieUsage = 64;
 // The network side of the server program.
 struct IReseauServeurProgramme : virtual IInterface {
   static constexpr TGUID IID = Guid("{02639386-4463-4E39-8643-2AAF9C49E0EF}");
-  // Listens on the TCP port; raises when it cannot. Answers the port listened on.
-  virtual uint16_t Demarrer(const std::string& APortTcp, bool AConnexionSansMotDePasse) = 0;
+  // Listens on the TCP port, and on the UDP port when one is given; raises when it cannot. Answers the
+  // TCP port listened on.
+  virtual uint16_t Demarrer(const std::string& APortTcp, const std::string& APortUdp,
+                            bool AConnexionSansMotDePasse) = 0;
+  // The UDP port listened on (0: none).
+  virtual uint16_t PortUdp() = 0;
   virtual void Arreter() = 0;
 };
 
@@ -85,6 +90,7 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   std::vector<std::string> FLignesEnAttente;
   bool FInformationEnregistree = false;
   std::string FPortTcp = "0";
+  std::string FPortUdp;
   bool FConnexionSansMotDePasse = false;
   IPtr<IReseauServeurProgramme> FReseau;
 };

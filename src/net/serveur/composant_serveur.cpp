@@ -94,13 +94,16 @@ TNvServeur::TNvServeur(IUtilisateursServeur& AUtilisateurs)
     : TObjetInterfacable(false),
       FUtilisateurs(AUtilisateurs),
       FBlackListage(Creer<TClassBlackListageClientServeur>()),
-      FTcp(Creer<TCommunicationTcpServeur>()) {
+      FTcp(Creer<TCommunicationTcpServeur>()),
+      FUdp(Creer<TCommunicationUdpServeur>()) {
   FBlackListage->DeclarerEvenement(EvenementConnexion, false, true, 25, 0);
   FBlackListage->DeclarerEvenement(EvenementIdentification, false, true, 100, 0);
   FBlackListage->DeclarerEvenement(EvenementAuthentification, false, true, 330, 25);
   FBlackListage->DeclarerEvenement(EvenementEchangeDonnees, false, true, 500, 0);
   FTcp->SetBlackListage(FBlackListage.get());
   FTcp->FGenreApplication = GP_Serveur;
+  FUdp->SetBlackListage(FBlackListage.get());
+  FUdp->FGenreApplication = GP_Serveur;
   using T = TNvServeur;
   FTcp->DefinirOrdreReseau(CM_DEMANDER_IDENTIFICATION, TypeTraitementOrdre::De(this, &T::TraiterDemandeIdentification));
   FTcp->DefinirOrdreReseau(CM_DEMANDER_AUTHENTIFICATION,
@@ -135,6 +138,7 @@ TNvServeur::TNvServeur(IUtilisateursServeur& AUtilisateurs)
 
 TNvServeur::~TNvServeur() {
   if (FTcp->Actif()) FTcp->Desactiver(MDA_Aucun, true);
+  if (FUdp->Actif()) FUdp->Desactiver(MDA_Aucun, true);
 }
 
 bool TNvServeur::ObtenirInterface(const TGUID& iid, IInterface** obj) {
@@ -142,16 +146,22 @@ bool TNvServeur::ObtenirInterface(const TGUID& iid, IInterface** obj) {
 }
 
 bool TNvServeur::Activer() {
-  if (FTcp->Actif()) return true;
   try {
-    return FTcp->Activer();
+    if (FServeurUdp && !FUdp->Actif() && !FUdp->Activer()) return false;
+    if (!FTcp->Actif() && !FTcp->Activer()) {
+      if (FUdp->Actif()) FUdp->Desactiver(MDA_Aucun, false);
+      return false;
+    }
+    return true;
   } catch (...) {
-    FTcp->Desactiver(MDA_Aucun, false);
+    if (FUdp->Actif()) FUdp->Desactiver(MDA_Aucun, false);
+    if (FTcp->Actif()) FTcp->Desactiver(MDA_Aucun, false);
     throw;
   }
 }
 
 void TNvServeur::Desactiver(TypeModeDeconnexionApplicatif AMotif) {
+  if (FUdp->Actif()) FUdp->Desactiver(AMotif, false);
   if (FTcp->Actif()) FTcp->Desactiver(AMotif, false);
 }
 

@@ -35,7 +35,10 @@
 //     frames enciphered), for a known action, and left only by its holder (anyone else is answered 0
 //     and changes nothing).
 //
-// Ownership: the component owns its TCP server transport and blacklist; it is not counted (its owner
+// Presence on UDP (clients broadcasting to find a server) is started only when FServeurUdp is set:
+// Activer starts UDP, then TCP, and when TCP cannot start UDP is stopped again.
+//
+// Ownership: the component owns its UDP and TCP server transports and blacklist; it is not counted (its owner
 // frees it; the interlocutors holding it as ICommuniquantReseau must go first). Threads: main thread.
 #pragma once
 
@@ -53,6 +56,7 @@
 #include "net/serveur/utilisateurs_serveur.h"
 #include "net/transport/blacklist.h"
 #include "net/transport/communication_tcp.h"
+#include "net/transport/communication_udp.h"
 
 namespace nv {
 
@@ -84,6 +88,7 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   ~TNvServeur() override;
 
   TCommunicationTcpServeur& Tcp() { return *FTcp; }
+  TCommunicationUdpServeur& Udp() { return *FUdp; }
   TClassBlackListageClientServeur& BlackListage() { return *FBlackListage; }
   IUtilisateursServeur& Utilisateurs() { return FUtilisateurs; }
 
@@ -91,6 +96,8 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   uint32_t FIdentProfilServeur = 0;
   // Built-in accounts with an empty password may identify remotely.
   bool FConnexionSansMotDePasse = false;
+  // Activer starts the UDP presence server too.
+  bool FServeurUdp = false;
 
   // --- Events ---
   std::function<void()> FSurDebutRequete;
@@ -109,6 +116,7 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   std::function<bool()> FTraiterUnMessage;
 
   // --- Activation ---
+  // UDP first when FServeurUdp, then TCP; false (both stopped) when one cannot start.
   bool Activer();
   void Desactiver(TypeModeDeconnexionApplicatif AMotif = MDA_Aucun);
   bool Actif() const { return FTcp->Actif(); }
@@ -125,7 +133,7 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
                                               int32_t aAutorisationsSpeciales) override;
   IPtr<IResultat> EnvoyerOrdreReseauAsynchrone(const TypeInfosEchange& aInfosEchange, TOrdreReseau* aOrdreReseau,
                                                int32_t aAutorisationsSpeciales) override;
-  bool GetActifUdp() override { return false; }
+  bool GetActifUdp() override { return FUdp->Actif(); }
   bool GetActifTcp() override { return FTcp->Actif(); }
   bool GetModeExclusif() override { return FTcp->GetModeExclusifServeur(); }
 
@@ -191,6 +199,7 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   IUtilisateursServeur& FUtilisateurs;
   UniqueObjet<TClassBlackListageClientServeur> FBlackListage;
   UniqueObjet<TCommunicationTcpServeur> FTcp;
+  UniqueObjet<TCommunicationUdpServeur> FUdp;
   std::vector<TypeContexteRequete> FContextes;
   std::map<int32_t, std::map<TGUID, uint32_t>> FMasquesProxies;
   // The synchronous wait.

@@ -19,13 +19,28 @@ TListeProxiesServicesInvocables* ListeDe(TNetBase* ABase) {
 
 }  // namespace
 
+bool TDroitsInfosServeurSuperviseur::ADroit(uint32_t AIdentConnexion, const std::string&) {
+  // Read by number: the table's current row is the caller's.
+  TXiClientConnecte* table = FServeur.Tcp().ClientsConnectes();
+  const uint32_t numero = table->NumeroDe(static_cast<int32_t>(AIdentConnexion));
+  const TypeClient* c = numero != 0 ? table->Client(numero) : nullptr;
+  if (!c || !c->EstLogue() || c->IdentUtilisateur == 0) return false;
+  const uint32_t superviseur = FServeur.Utilisateurs().NumeroSuperviseur();
+  return superviseur != 0 && FServeur.Utilisateurs().IdentEnNumero(c->IdentUtilisateur) == superviseur;
+}
+
 TReseauServeurProgramme::~TReseauServeurProgramme() { Arreter(); }
 
 bool TReseauServeurProgramme::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IReseauServeurProgramme>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
-uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, bool AConnexionSansMotDePasse) {
+uint16_t TReseauServeurProgramme::PortUdp() {
+  return FServeur && FServeur->Udp().Actif() && FServeur->Udp().FPortSocket ? FServeur->Udp().FPortSocket() : 0;
+}
+
+uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const std::string& APortUdp,
+                                           bool AConnexionSansMotDePasse) {
   Arreter();
   ITableUtilisateurs* table = nullptr;
   IPtr<IGestionBaseUtilisateurs> gestion =
@@ -37,9 +52,15 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, bool ACo
   FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
   FServeur->Tcp().FPortLocal = APortTcp;
   FEcoute = std::make_unique<TEcouteTcpQt>(FServeur->Tcp());
+  if (!APortUdp.empty()) {
+    FServeur->FServeurUdp = true;
+    FServeur->Udp().FPortLocal = APortUdp;
+    FSocketUdp = std::make_unique<TSocketUdpQt>(FServeur->Udp());
+  }
   if (!FServeur->Activer()) {
     Arreter();
-    throw Exception(FormaterMessage(MsgEcouteImpossible, {APortTcp}));
+    throw Exception(APortUdp.empty() ? FormaterMessage(MsgEcouteImpossible, {APortTcp})
+                                     : FormaterMessage(MsgEcouteTcpUdpImpossible, {APortTcp, APortUdp}));
   }
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
       Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(FServeur.get())));
@@ -55,6 +76,8 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, bool ACo
       [serveur](const TGUID& AListe, uint32_t ABits) {
         serveur->NoterMasqueProxies(static_cast<int32_t>(serveur->IdentConnexionCourante()), AListe, ABits);
       });
+  FDroitsInfos = std::make_unique<TDroitsInfosServeurSuperviseur>(*FServeur);
+  Creer<TServiceInfosServeur>(ListeProxiesExecutable(), *FServeur, *FDroitsInfos);
   FOperateur = Supports<IGestionUtilisateurConnecte>(
       TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
   if (FOperateur) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
@@ -75,11 +98,14 @@ void TReseauServeurProgramme::Arreter() {
   FOperateur = nullptr;
   if (!FServeur) return;
   LibererServicesIntegres();
+  ListeProxiesExecutable()->SetProxy(IServiceInfosServeur::IID, nullptr);
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
   FServeur->Desactiver(MDA_ArretFonctionServeur);
   FEcoute.reset();
+  FSocketUdp.reset();
   FServeur.reset();
+  FDroitsInfos.reset();
   FUtilisateurs.reset();
 }
 

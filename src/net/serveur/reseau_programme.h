@@ -1,8 +1,13 @@
 // The network side of the server program (`IReseauServeurProgramme`): the data component over the
 // users of the users-base manager (none registered: nobody can log in), listening on the TCP port on
 // Qt Network, filling the interlocutor slots of the logged-in and connected clients so that the
-// network notifier reaches them, and registering the published-base and proxy-management services
-// and the connected user of the request being run. `Arreter` undoes all of it in reverse order.
+// network notifier reaches them, and registering the published-base, proxy-management and
+// server-information services and the connected user of the request being run. `Arreter` undoes all
+// of it in reverse order.
+//
+// The rights over the server information (who is connected, disconnecting someone) belong, until the
+// users' groups exist, to the supervisor's logged-in connections alone: a right nobody was given is
+// refused (`TDroitsInfosServeurSuperviseur`).
 //
 // The blacklist limit is 500 points (five refused identifications or authentications) until the
 // security settings are read.
@@ -16,19 +21,32 @@
 
 #include "app/programme_serveur.h"
 #include "net/serveur/composant_serveur.h"
+#include "net/services/service_infos_serveur.h"
 #include "net/transport/sockets_qt.h"
 
 namespace nv {
 
 inline constexpr uint32_t LimiteBlackListageProgramme = 500;
 inline constexpr const char* MsgEcouteImpossible = "Écoute TCP impossible sur le port %s";
+inline constexpr const char* MsgEcouteTcpUdpImpossible = "Écoute impossible sur le port TCP %s et le port UDP %s";
+
+class TDroitsInfosServeurSuperviseur : public IDroitsInfosServeur {
+ public:
+  // Borrowed; outlives the object.
+  explicit TDroitsInfosServeurSuperviseur(TNvServeur& AServeur) : FServeur(AServeur) {}
+  bool ADroit(uint32_t AIdentConnexion, const std::string& ASujet) override;
+
+ private:
+  TNvServeur& FServeur;
+};
 
 class TReseauServeurProgramme : public TObjetInterfacable, public virtual IReseauServeurProgramme {
   NV_CLASSE(TReseauServeurProgramme, TObjetInterfacable)
  public:
   TReseauServeurProgramme() : TObjetInterfacable(true) {}
   ~TReseauServeurProgramme() override;
-  uint16_t Demarrer(const std::string& APortTcp, bool AConnexionSansMotDePasse) override;
+  uint16_t Demarrer(const std::string& APortTcp, const std::string& APortUdp, bool AConnexionSansMotDePasse) override;
+  uint16_t PortUdp() override;
   void Arreter() override;
   TNvServeurDonnees* Serveur() const { return FServeur.get(); }
 
@@ -39,6 +57,8 @@ class TReseauServeurProgramme : public TObjetInterfacable, public virtual IResea
   std::unique_ptr<TUtilisateursDeTable> FUtilisateurs;
   UniqueObjet<TNvServeurDonnees> FServeur;
   std::unique_ptr<TEcouteTcpQt> FEcoute;
+  std::unique_ptr<TSocketUdpQt> FSocketUdp;
+  std::unique_ptr<TDroitsInfosServeurSuperviseur> FDroitsInfos;
   IPtr<IGestionUtilisateurConnecte> FOperateur;
   bool FUtilisateurConnecteEnregistre = false;
 };

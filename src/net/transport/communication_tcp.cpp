@@ -438,6 +438,10 @@ void TCommunicationTcpServeur::ModifierPointeurClientConnecte(bool aSignalerMode
 
 TypeClient TCommunicationTcpServeur::NouveauClient(int32_t AIdent, int32_t AParent) {
   TypeClient c;
+  // The empty identities first: they raise without the credentials' enciphering, before anything is
+  // allocated.
+  c.Login = c.LoginEtendu = LoginVide();
+  c.MotDePasse = c.MotDePasseEtendu = MotDePasseVide();
   c.IdentConnexion = AIdent;
   c.IdentConnexionParent = AParent;
   c.BuffersCommunication[0] = new TBufferDynamique();
@@ -447,8 +451,6 @@ TypeClient TCommunicationTcpServeur::NouveauClient(int32_t AIdent, int32_t APare
   c.Proto = TCP;
   c.Statut = NonAutorise;
   c.Deploye = true;
-  c.Login = c.LoginEtendu = LoginVide();
-  c.MotDePasse = c.MotDePasseEtendu = MotDePasseVide();
   return c;
 }
 
@@ -487,7 +489,17 @@ int32_t TCommunicationTcpServeur::EnregistrerConnexion(ISocketConnexion* ASocket
     ASocket->Liberer();
     return 0;
   }
-  TypeClient c = NouveauClient(FIdentConnexion, FIdentConnexion);
+  TypeClient c;
+  try {
+    c = NouveauClient(FIdentConnexion, FIdentConnexion);
+  } catch (const std::exception& e) {
+    // No row can be made (the credentials' enciphering is missing): the connection is closed at
+    // once, never left open unread.
+    JournaliserExceptionLecture(e);
+    ASocket->Fermer();
+    ASocket->Liberer();
+    return 0;
+  }
   c.Adresse = adresse;
   c.SocketClient = ASocket;
   c.Affiche = true;
@@ -580,6 +592,8 @@ void TCommunicationTcpServeur::LectureSocket(ISocketConnexion* ASocket) {
     DeconnecterClientCourant(MDA_AdresseIpBlacklistee, BlackListage()->FDelaiSortieBlackListMachine);
     return;
   }
+  // The connection is active: its inactivity timer, when armed, counts again from now.
+  RelancerTimerInactivite(c.IdentConnexion);
   TBufferDynamique* file = c.BuffersCommunication[1];
   TFluxDistant* flux = c.Flux;
   TReferenceBuffer reference(*file);

@@ -32,8 +32,8 @@
 // progress (Ouvrir/Get/Set/FermerInfosStream*), its frame entries (GetInfosFlux / SetInfosFlux, by
 // socket), and an inactivity timer that the owner arms: it fires FSurInactivite every interval until
 // it is restarted or stopped, on the transport's clock, ticked by the socket layer
-// (VerifierTimersInactivite). When a row of a server peer goes, the server-profile service is told
-// that the profile's planning is no longer loaded.
+// (VerifierTimersInactivite); bytes arriving from the connection restart it. When a row of a server peer goes, the
+// server-profile service is told that the profile's planning is no longer loaded.
 //
 // Ownership: the transport owns its rows' queues, frame state and streams, and asks the socket layer
 // to free a socket (`ISocketConnexion::Liberer`) once its row is gone or its connection refused. A row

@@ -4,8 +4,12 @@
 // The project's headers come before Qt's: Qt's keyword macros ("slots") would otherwise rewrite them.
 #include "core/adresses.h"
 #include "net/transport/communication_tcp.h"
+#include "net/transport/communication_tcp_client.h"
 #include "net/transport/communication_udp.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -40,24 +44,40 @@ QHostAddress AdresseEcoute(const std::string& AAdresse) {
 // One accepted connection.
 class TSocketTcpQt : public ISocketConnexion {
  public:
-  TSocketTcpQt(QTcpSocket* ASocket, TCommunicationTcpServeur& ATransport) : FSocket(ASocket) {
+  TSocketTcpQt(QTcpSocket* ASocket, TCommunicationTcpServeur& ATransport)
+      : FSocket(ASocket), FTransport(std::make_shared<TCommunicationTcpServeur*>(&ATransport)) {
     FAdresse = AdresseDe(ASocket->peerAddress(), ASocket->peerPort());
+    // The transport is reached through a cell emptied on release: a call already queued when the
+    // transport lets the socket go (a disconnection, a failed contact) finds nobody to tell, and never
+    // touches this freed wrapper.
+    auto t = FTransport;
     // An outgoing connection (a client to contact): known once connected; a failure before that lets
     // the next tick try again.
-    QObject::connect(ASocket, &QTcpSocket::connected, ASocket, [this, &ATransport] {
+    QObject::connect(ASocket, &QTcpSocket::connected, ASocket, [this, t] {
+      if (!*t) return;
       FAdresse = AdresseDe(FSocket->peerAddress(), FSocket->peerPort());
-      ATransport.ClientContacte(this);
+      (*t)->ClientContacte(this);
     });
-    QObject::connect(ASocket, &QAbstractSocket::errorOccurred, ASocket, [this, &ATransport] {
-      if (FSocket->state() != QAbstractSocket::ConnectedState)
+    QObject::connect(ASocket, &QAbstractSocket::errorOccurred, ASocket, [this, t] {
+      if (*t && FSocket->state() != QAbstractSocket::ConnectedState)
         QMetaObject::invokeMethod(
-            FSocket, [this, &ATransport] { ATransport.ErreurContact(this); }, Qt::QueuedConnection);
+            FSocket,
+            [this, t] {
+              if (*t) (*t)->ErreurContact(this);
+            },
+            Qt::QueuedConnection);
     });
-    QObject::connect(ASocket, &QTcpSocket::readyRead, ASocket, [this, &ATransport] { ATransport.LectureSocket(this); });
-    QObject::connect(ASocket, &QTcpSocket::bytesWritten, ASocket,
-                     [this, &ATransport] { ATransport.EcritureSocket(this); });
+    QObject::connect(ASocket, &QTcpSocket::readyRead, ASocket, [this, t] {
+      if (*t) (*t)->LectureSocket(this);
+    });
+    QObject::connect(ASocket, &QTcpSocket::bytesWritten, ASocket, [this, t] {
+      if (*t) (*t)->EcritureSocket(this);
+    });
     QObject::connect(
-        ASocket, &QTcpSocket::disconnected, ASocket, [this, &ATransport] { ATransport.DeconnexionSocket(this); },
+        ASocket, &QTcpSocket::disconnected, ASocket,
+        [this, t] {
+          if (*t) (*t)->DeconnexionSocket(this);
+        },
         Qt::QueuedConnection);
   }
 
@@ -88,6 +108,7 @@ class TSocketTcpQt : public ISocketConnexion {
     FSocket->disconnectFromHost();
   }
   void Liberer() override {
+    *FTransport = nullptr;
     if (FSocket) {
       QObject::disconnect(FSocket, nullptr, nullptr, nullptr);
       FSocket->abort();
@@ -99,10 +120,98 @@ class TSocketTcpQt : public ISocketConnexion {
 
  private:
   QTcpSocket* FSocket;
+  std::shared_ptr<TCommunicationTcpServeur*> FTransport;
   TypeAdresseSocket FAdresse;
 };
 
+// A client's connection to a server: Qt keeps what is written (the client's own frames, each within
+// the frame limit).
+class TSocketClientTcpQt : public ISocketConnexion {
+ public:
+  explicit TSocketClientTcpQt(TCommunicationTcpClient& ATransport)
+      : FSocket(new QTcpSocket()), FTransport(std::make_shared<TCommunicationTcpClient*>(&ATransport)) {
+    // The transport is reached through a cell emptied on release: a disconnection already queued
+    // when the transport lets the socket go finds nobody to tell.
+    QObject::connect(FSocket, &QTcpSocket::readyRead, FSocket, [t = FTransport] {
+      if (*t) (*t)->LectureSocket();
+    });
+    QObject::connect(
+        FSocket, &QTcpSocket::disconnected, FSocket,
+        [t = FTransport] {
+          if (*t) (*t)->DeconnexionSocket();
+        },
+        Qt::QueuedConnection);
+  }
+  QTcpSocket& Socket() { return *FSocket; }
+
+  size_t OctetsEnAttente() override { return FSocket ? static_cast<size_t>(FSocket->bytesAvailable()) : 0; }
+  size_t Recevoir(void* ATampon, size_t ATaille) override {
+    if (!FSocket) return 0;
+    const qint64 n = FSocket->read(static_cast<char*>(ATampon), static_cast<qint64>(ATaille));
+    return n > 0 ? static_cast<size_t>(n) : 0;
+  }
+  size_t Envoyer(const void* ATampon, size_t ATaille) override {
+    if (!Connectee()) return 0;
+    const qint64 n = FSocket->write(static_cast<const char*>(ATampon), static_cast<qint64>(ATaille));
+    return n > 0 ? static_cast<size_t>(n) : 0;
+  }
+  TypeAdresseSocket AdresseDistante() const override {
+    return FSocket ? AdresseDe(FSocket->peerAddress(), FSocket->peerPort()) : TypeAdresseSocket();
+  }
+  bool Connectee() const override { return FSocket && FSocket->state() == QAbstractSocket::ConnectedState; }
+  void Fermer() override {
+    if (FSocket) FSocket->disconnectFromHost();
+  }
+  void Liberer() override {
+    *FTransport = nullptr;
+    if (FSocket) {
+      QObject::disconnect(FSocket, nullptr, nullptr, nullptr);
+      FSocket->abort();
+      FSocket->deleteLater();
+      FSocket = nullptr;
+    }
+    delete this;
+  }
+
+ private:
+  QTcpSocket* FSocket;
+  std::shared_ptr<TCommunicationTcpClient*> FTransport;
+};
+
 }  // namespace
+
+void TournerBoucleQt(int AMaxMs) {
+  // What is already there first; a wait, bounded by a timer, only when nothing was.
+  if (QAbstractEventDispatcher* d = QCoreApplication::eventDispatcher(); d && d->processEvents(QEventLoop::AllEvents))
+    return;
+  QTimer reveil;
+  reveil.setSingleShot(true);
+  reveil.start(AMaxMs);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+bool ConnecterClientTcpQt(TCommunicationTcpClient& ATransport, const std::string& AHote, uint16_t APort, int ADelaiMs,
+                          std::string& AErreur) {
+  auto* connexion = new TSocketClientTcpQt(ATransport);
+  QTcpSocket& s = connexion->Socket();
+  UniqueObjet<TIPAddress> ip = TIPAddress::Parse(AHote);
+  if (ip)
+    s.connectToHost(AdresseQt(ip->Address()), APort);
+  else
+    s.connectToHost(QString::fromStdString(AHote), APort);
+  QDeadlineTimer limite(ADelaiMs);
+  while (s.state() != QAbstractSocket::ConnectedState && s.state() != QAbstractSocket::UnconnectedState &&
+         !limite.hasExpired())
+    TournerBoucleQt(20);
+  if (s.state() != QAbstractSocket::ConnectedState) {
+    AErreur =
+        s.state() == QAbstractSocket::UnconnectedState ? s.errorString().toStdString() : "Délai de connexion dépassé";
+    connexion->Liberer();
+    return false;
+  }
+  ATransport.ConnexionSocket(connexion);
+  return true;
+}
 
 TEcouteTcpQt::TEcouteTcpQt(TCommunicationTcpServeur& ATransport) : FTransport(ATransport) {
   FTransport.FOuvrirEcoute = [this](uint16_t APort, const std::string& AAdresse, bool& AUtilisee) {

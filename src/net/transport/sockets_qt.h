@@ -1,5 +1,6 @@
 // The transports' sockets on Qt Network, on the application's event loop: the TCP listening socket
-// and its connections (`TEcouteTcpQt`, which plugs into a TCommunicationTcpServeur) and the UDP
+// and its connections (`TEcouteTcpQt`, which plugs into a TCommunicationTcpServeur), a client's
+// connection to a server (`ConnecterClientTcpQt`, for a TCommunicationTcpClient), and the UDP
 // socket with broadcast (`TSocketUdpQt`, which plugs into a TCommunicationUdpServeur), and the timers
 // that tick the transports (clients to contact, inactivity timers, presence expiry).
 //
@@ -24,6 +25,7 @@ class QUdpSocket;
 
 namespace nv {
 
+class TCommunicationTcpClient;
 class TCommunicationTcpServeur;
 class TCommunicationUdpServeur;
 
@@ -51,6 +53,15 @@ class TEcouteTcpQt {
   // Every second while listening: the connections' inactivity timers that are due fire.
   std::unique_ptr<QTimer> FTimerInactivite;
 };
+
+// One turn of the event loop: the pending events, or else a wait of at most AMaxMs for one.
+void TournerBoucleQt(int AMaxMs);
+
+// Connects the client transport to a server (a host name or address, a port), the event loop turning
+// meanwhile, for at most ADelaiMs: true once connected (the transport holds the socket), false with
+// AErreur set otherwise. The connection reports its bytes and its end to the transport from the loop.
+bool ConnecterClientTcpQt(TCommunicationTcpClient& ATransport, const std::string& AHote, uint16_t APort, int ADelaiMs,
+                          std::string& AErreur);
 
 inline constexpr int IntervalleExpirationPresenceMs = 1000;
 inline constexpr int IntervalleTimersInactiviteMs = 1000;

@@ -356,5 +356,53 @@ TEST_F(ComposantServeur, UneBaseDe150KoPartEnTroisPiecesDemandeesParLeClient) {
   EXPECT_EQ(Codes(E.Recus(c)), (std::vector<uint32_t>{CM_STREAM_REFUSE}));
 }
 
+TEST(ActivationComposant, UdpPuisTcpEtRienQuandLUnNeDemarrePas) {
+  struct Cas {
+    const char* Nom;
+    bool ServeurUdp, UdpOuvre, TcpOuvre;
+    bool Udp, Tcp;  // active after Activer
+  };
+  const Cas cas[] = {
+      {"TCP seul", false, true, true, false, true},
+      {"UDP puis TCP", true, true, true, true, true},
+      {"UDP refusé", true, false, true, false, false},
+      {"TCP refusé : UDP arrêté", true, true, false, false, false},
+  };
+  TChiffrementInstalle chiffrement;
+  TUtilisateursEssai utilisateurs;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    UniqueObjet<TNvServeurDonnees> s(Creer<TNvServeurDonnees>(utilisateurs));
+    s->FServeurUdp = c.ServeurUdp;
+    int ouverturesUdp = 0, fermeturesUdp = 0;
+    s->Udp().FOuvrirSocket = [&](uint16_t, const std::string&, int32_t& AErreur) {
+      ++ouverturesUdp;
+      AErreur = 1;
+      return c.UdpOuvre;
+    };
+    s->Udp().FFermerSocket = [&] { ++fermeturesUdp; };
+    s->Tcp().FOuvrirEcoute = [&](uint16_t, const std::string&, bool& AUtilisee) {
+      AUtilisee = false;
+      return c.TcpOuvre;
+    };
+    bool active = false;
+    try {
+      active = s->Activer();
+    } catch (const std::exception&) {
+      active = false;
+    }
+    EXPECT_EQ(active, c.Udp || c.Tcp);
+    EXPECT_EQ(s->GetActifUdp(), c.Udp);
+    EXPECT_EQ(s->GetActifTcp(), c.Tcp);
+    EXPECT_EQ(ouverturesUdp, c.ServeurUdp ? 1 : 0);
+    s->Desactiver();
+    EXPECT_FALSE(s->GetActifUdp());
+    EXPECT_FALSE(s->GetActifTcp());
+    s->Udp().FFermerSocket = nullptr;
+    s->Udp().FOuvrirSocket = nullptr;
+    s->Tcp().FOuvrirEcoute = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace nv::test

@@ -89,6 +89,21 @@ TEST_F(CommunicationTcp, IdentsStartAtOneAndAreNeverReused) {
   EXPECT_EQ(S->GetPointeurClientConnecte().Flux->Infos.Format[0].Mode, ModeTrameCompressee);
 }
 
+TEST_F(CommunicationTcp, AConnectionThatCannotGetARowIsClosedAndReleased) {
+  // Without the credentials' enciphering no row can be made.
+  IPtr<IChiffrementIdentifiants> avant = InstallerChiffrementIdentifiants(nullptr);
+  TSocketFactice s;
+  S->ConnexionSocket(&s);
+  InstallerChiffrementIdentifiants(avant.get());
+  EXPECT_TRUE(s.FFerme);
+  EXPECT_TRUE(s.FLibere);
+  EXPECT_EQ(NombreLignes(), 0u);
+  // The next connection is taken as usual.
+  TSocketFactice t;
+  EXPECT_NE(S.Connecter(t), 0);
+  EXPECT_EQ(NombreLignes(), 1u);
+}
+
 TEST_F(CommunicationTcp, EachGenreReachesItsRecipients) {
   TSocketFactice logue("10.0.0.1"), nonLogue("10.0.0.2");
   const int32_t l = S.Connecter(logue), n = S.Connecter(nonLogue);

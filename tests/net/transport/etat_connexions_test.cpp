@@ -391,6 +391,20 @@ TEST_F(EtatConnexions, InactivityTimersFireEveryIntervalUntilRestartedOrStopped)
   EXPECT_EQ(tires, (std::vector<int32_t>{b}));
 }
 
+TEST_F(EtatConnexions, BytesFromAConnectionRestartItsInactivityTimer) {
+  std::vector<int32_t> tires;
+  S->FSurInactivite = [&](int32_t AIdent) { tires.push_back(AIdent); };
+  S->ArmerTimerInactivite(FIdent, 5000);
+  FMaintenant += 4000 * Milliseconde;
+  S.RecevoirOrdre(FSocket, CM_DEMANDER_HOST, 0, "");
+  FMaintenant += 1000 * Milliseconde;  // 5000: due at 9000 now
+  S->VerifierTimersInactivite();
+  EXPECT_TRUE(tires.empty());
+  FMaintenant += 4000 * Milliseconde;
+  S->VerifierTimersInactivite();
+  EXPECT_EQ(tires, (std::vector<int32_t>{FIdent}));
+}
+
 // --- The planning of a server peer's profile ---
 
 class TProfilsServeursEssai : public TObjetInterfacable, public virtual IServiceProfilServeur {

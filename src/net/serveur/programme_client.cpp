@@ -1,0 +1,248 @@
+// The command-line client.
+#include "net/serveur/programme_client.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/exceptions_serialisables.h"
+#include "kernel/comportements_reseau.h"
+#include "net/serveur/client_serveur.h"
+#include "net/serveur/services_integres.h"
+#include "net/transport/codes_ordres.h"
+#include "net/transport/sockets_qt.h"
+
+#include <QCoreApplication>
+
+namespace nv {
+
+namespace {
+
+constexpr const char* UsageClient =
+    "Usage : nv_client --port <port> [options]\n"
+    "  --hote <adresse>         le serveur (127.0.0.1 par défaut)\n"
+    "  --port <port>            son port TCP\n"
+    "  --login <nom>            se connecter sous ce compte (mot de passe : variable NV_MOT_DE_PASSE,\n"
+    "                           sinon première ligne de l'entrée standard)\n"
+    "  --consultation           demander la consultation (la modification par défaut)\n"
+    "  --base <fichier>         télécharger la base dans ce fichier\n"
+    "  --message <login> <texte> envoyer un message aux connexions de cet utilisateur\n"
+    "  --ecouter <secondes>     afficher ce que le serveur signale pendant ce temps avant de partir\n"
+    "  --delai <ms>             attente maximale d'une réponse (10000 par défaut)\n";
+
+struct TOptionsClient {
+  std::string Hote = "127.0.0.1";
+  uint16_t Port = 0;
+  std::string Login;
+  bool Consultation = false;
+  std::string FichierBase;
+  std::string DestinataireMessage, TexteMessage;
+  uint32_t EcouterSecondes = 0;
+  uint32_t DelaiMs = 10000;
+};
+
+bool LireEntier(const std::string& ATexte, uint64_t AMax, uint64_t& AValeur) {
+  if (ATexte.empty() || ATexte.size() > 10) return false;
+  AValeur = 0;
+  for (char c : ATexte) {
+    if (c < '0' || c > '9') return false;
+    AValeur = AValeur * 10 + static_cast<uint64_t>(c - '0');
+  }
+  return AValeur <= AMax;
+}
+
+// The options; false with the message to print.
+bool LireOptions(const std::vector<std::string>& AArguments, TOptionsClient& AOptions, std::string& AErreur) {
+  for (size_t i = 1; i < AArguments.size(); ++i) {
+    const std::string& a = AArguments[i];
+    auto valeur = [&](std::string& AValeur) {
+      if (i + 1 >= AArguments.size()) return false;
+      AValeur = AArguments[++i];
+      return true;
+    };
+    std::string v;
+    uint64_t n = 0;
+    if (a == "--hote") {
+      if (!valeur(AOptions.Hote)) return AErreur = "L'option --hote attend une adresse", false;
+    } else if (a == "--port") {
+      if (!valeur(v) || !LireEntier(v, 65535, n) || n == 0) return AErreur = "L'option --port attend un port", false;
+      AOptions.Port = static_cast<uint16_t>(n);
+    } else if (a == "--login") {
+      if (!valeur(AOptions.Login)) return AErreur = "L'option --login attend un nom", false;
+    } else if (a == "--consultation") {
+      AOptions.Consultation = true;
+    } else if (a == "--base") {
+      if (!valeur(AOptions.FichierBase)) return AErreur = "L'option --base attend un fichier", false;
+    } else if (a == "--message") {
+      if (!valeur(AOptions.DestinataireMessage) || !valeur(AOptions.TexteMessage))
+        return AErreur = "L'option --message attend un login et un texte", false;
+    } else if (a == "--ecouter") {
+      if (!valeur(v) || !LireEntier(v, 3600, n)) return AErreur = "L'option --ecouter attend des secondes", false;
+      AOptions.EcouterSecondes = static_cast<uint32_t>(n);
+    } else if (a == "--delai") {
+      if (!valeur(v) || !LireEntier(v, 3600000, n) || n == 0)
+        return AErreur = "L'option --delai attend des millisecondes", false;
+      AOptions.DelaiMs = static_cast<uint32_t>(n);
+    } else {
+      return AErreur = "Option inconnue : " + a, false;
+    }
+  }
+  if (AOptions.Port == 0) return AErreur = "Le port du serveur manque (--port)", false;
+  if (AOptions.Login.empty() && (!AOptions.FichierBase.empty() || !AOptions.TexteMessage.empty()))
+    return AErreur = "--base et --message demandent --login", false;
+  return true;
+}
+
+std::string MotDePasse() {
+  if (const char* e = std::getenv("NV_MOT_DE_PASSE")) return e;
+  std::string ligne;
+  std::getline(std::cin, ligne);
+  if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+  return ligne;
+}
+
+const char* TexteResultat(uint8_t AResultat) {
+  switch (AResultat) {
+    case LoginOk: return "accepté";
+    case UtilisateurDejaLogue: return "utilisateur déjà connecté";
+    case LoginDejaConnecte: return "login déjà connecté";
+    case MotDePasseIncorrect: return "mot de passe incorrect";
+    case LoginInconnu: return "login inconnu";
+    case GroupeInconnu: return "groupe inconnu";
+    case ConnexionInternetInterdite: return "connexion interdite à ce groupe";
+    case ConnexionRefusee: return "connexion refusée";
+    case ConnexionPointNetRefusee: return "connexion refusée à ce poste";
+    case ResultatSansReponse: return "sans réponse du serveur";
+    default: return "refus inconnu";
+  }
+}
+
+// What the server signals beside the answers.
+void Afficher(const TypeOrdreServeur& AOrdre) {
+  switch (AOrdre.Code) {
+    case CM_SIGNALER_DEBUT_REQUETE: std::cout << "Début de requête" << std::endl; break;
+    case CM_SIGNALER_FIN_REQUETE: std::cout << "Fin de requête" << std::endl; break;
+    case CM_ENVOYER_MESSAGE:
+      if (AOrdre.Donnees.size() == sizeof(TypeMessageStr)) {
+        TypeMessageStr m;
+        std::memcpy(&m, AOrdre.Donnees.data(), sizeof m);
+        std::cout << "Message de la connexion " << m.Emetteur << " : " << m.Msg.AnsiVersChaine() << std::endl;
+      }
+      break;
+    case CM_DECONNEXION: std::cout << "Le serveur met fin à la connexion" << std::endl; break;
+    default: break;
+  }
+}
+
+int Executer(const TOptionsClient& O) {
+  TNvClientServeur client;
+  client.FDelaiMs = O.DelaiMs;
+  client.Tcp().FSurOrdreRecu = Afficher;
+  std::string erreur;
+  if (!client.Connecter(O.Hote, O.Port, erreur)) {
+    std::cout << "Connexion à " << O.Hote << ":" << O.Port << " impossible : " << erreur << std::endl;
+    return SortieClientConnexion;
+  }
+  std::cout << "Connecté à " << O.Hote << ":" << O.Port << std::endl;
+  int sortie = SortieClientOk;
+  if (!O.Login.empty()) {
+    uint8_t r = client.Identifier(O.Login, MotDePasse());
+    std::cout << "Identification : " << TexteResultat(r) << std::endl;
+    if (r == LoginOk) {
+      r = client.Authentifier();
+      std::cout << "Authentification : " << TexteResultat(r) << (client.Authentifie() ? " (échanges chiffrés)" : "")
+                << std::endl;
+    }
+    TypeReponseLogin login{NonAutorise, r};
+    if (r == LoginOk) {
+      login = client.Loguer(O.Consultation ? DemandeConsult : DemandeModif);
+      std::cout << "Login : " << TexteResultat(login.Resultat) << ", statut " << static_cast<int>(login.Statut)
+                << std::endl;
+    }
+    if (login.Resultat != LoginOk) {
+      client.Deconnecter();
+      return SortieClientLogin;
+    }
+    IPtr<TLienClient> lien = client.Lien();
+    UniqueObjet<TInterlocuteurClientUnique> interlocuteur(
+        Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
+    auto distant = [&](auto* AType, const TGUID& AListe) {
+      using I = std::remove_pointer_t<decltype(AType)>;
+      IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<I>();
+      proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurReseau>(interlocuteur.get(), AListe)));
+      return As<I>(proxy.get());
+    };
+    try {
+      const TGUID liste =
+          distant(static_cast<IServiceBasePubliee*>(nullptr), TListeProxiesExecutable::IdentifiantExecutable)
+              ->IdentifiantReseauBasePubliee(1);
+      std::cout << "Base publiée : liste " << liste.ToString() << std::endl;
+      const TypeTableauProxies proxies =
+          distant(static_cast<IServiceGestionProxies*>(nullptr), liste)->TableauProxies(VisibiliteProduit);
+      std::cout << "Services de la base : " << proxies.size() << std::endl;
+    } catch (const std::exception& e) {
+      std::cout << "Service refusé : " << e.what() << std::endl;
+      sortie = SortieClientService;
+    }
+    if (!O.FichierBase.empty()) {
+      std::string base;
+      if (client.Telecharger(StreamBase, base, erreur)) {
+        std::ofstream f(O.FichierBase, std::ios::binary | std::ios::trunc);
+        f.write(base.data(), static_cast<std::streamsize>(base.size()));
+        if (f.good())
+          std::cout << "Base téléchargée : " << base.size() << " octets" << std::endl;
+        else
+          std::cout << "Écriture de " << O.FichierBase << " impossible" << std::endl;
+        if (!f.good()) sortie = SortieClientService;
+      } else {
+        std::cout << "Téléchargement de la base : " << erreur << std::endl;
+        sortie = SortieClientService;
+      }
+    }
+    if (!O.TexteMessage.empty()) {
+      try {
+        client.EnvoyerMessage(O.DestinataireMessage, O.TexteMessage);
+        std::cout << "Message envoyé à " << O.DestinataireMessage << std::endl;
+      } catch (const std::exception& e) {
+        std::cout << "Message non envoyé : " << e.what() << std::endl;
+        sortie = SortieClientService;
+      }
+    }
+  }
+  if (O.EcouterSecondes > 0) {
+    client.FDelaiMs = O.EcouterSecondes * 1000;
+    client.Attendre([] { return false; });
+  }
+  client.Deconnecter();
+  std::cout << "Déconnecté" << std::endl;
+  return sortie;
+}
+
+}  // namespace
+
+int ProgrammeClient(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 0; i < argc; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
+  TOptionsClient options;
+  std::string erreur;
+  if (arguments.size() == 2 && (arguments[1] == "--help" || arguments[1] == "-h")) {
+    std::cout << UsageClient;
+    return SortieClientOk;
+  }
+  if (!LireOptions(arguments, options, erreur)) {
+    std::cerr << erreur << "\n" << UsageClient;
+    return SortieClientUsage;
+  }
+  QCoreApplication application(argc, argv);
+  try {
+    return Executer(options);
+  } catch (const std::exception& e) {
+    std::cout << "Erreur : " << e.what() << std::endl;
+    return SortieClientService;
+  }
+}
+
+}  // namespace nv

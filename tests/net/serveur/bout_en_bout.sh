@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# End to end, as a new user runs it: the server started by scripts/serveur in a fresh data folder on
+# free TCP and UDP ports, the command-line client reaching it, the server stopped by SIGTERM after its final
+# save. No fixed port, no display.
+#   bout_en_bout.sh <source folder> <build folder>
+#
+# The server program has no users database yet, hence no enciphering of credentials: it must refuse
+# each connection at once and cleanly (the client told so, nothing left hanging), and keep running.
+set -euo pipefail
+racine=$1
+construction=$2
+dossier=$(mktemp -d)
+serveur=
+nettoyer() {
+  if [ -n "$serveur" ] && kill -0 "$serveur" 2>/dev/null; then kill -KILL "$serveur" 2>/dev/null || true; fi
+  rm -rf "$dossier"
+}
+trap nettoyer EXIT
+echec() {
+  echo "ÉCHEC : $*" >&2
+  echo "--- journal du serveur" >&2
+  iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" >&2 2>/dev/null || true
+  exit 1
+}
+
+NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$dossier/donnees" \
+  --port-tcp 0 --port-udp 0 >"$dossier/serveur.sortie" 2>&1 &
+serveur=$!
+
+# The port the server chose, from its journal (written in the system's 8-bit encoding).
+port=
+for _ in $(seq 1 300); do
+  port=$(iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" 2>/dev/null |
+    sed -n 's/.*Écoute TCP sur le port \([0-9]\+\).*/\1/p' | tail -1) || true
+  [ -n "$port" ] && break
+  kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté au démarrage"
+  sleep 0.1
+done
+[ -n "$port" ] && [ "$port" != 0 ] || echec "aucun port d'écoute dans le journal"
+iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" | grep -q "Écoute UDP sur le port [1-9]" ||
+  echec "aucun port UDP dans le journal"
+
+client=("$construction/nv_client" --hote 127.0.0.1 --port "$port" --delai 5000)
+set +e
+sortie=$("${client[@]}" 2>&1)
+code=$?
+set -e
+echo "$sortie"
+[ "$code" = 2 ] || echec "nv_client a rendu $code au lieu de 2"
+grep -q "Connexion refusée par le serveur" <<<"$sortie" || echec "le refus n'est pas dit au client"
+kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté après le refus"
+
+# A wrong usage is refused before any connection.
+set +e
+"$construction/nv_client" --port 0 >/dev/null 2>&1
+code=$?
+set -e
+[ "$code" = 1 ] || echec "un port 0 aurait dû être refusé (code $code)"
+
+kill -TERM "$serveur"
+set +e
+wait "$serveur"
+code=$?
+set -e
+serveur=
+[ "$code" = 0 ] || echec "le serveur s'est arrêté avec le code $code"
+journal=$(iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal")
+grep -q "Écoute TCP arrêtée" <<<"$journal" || echec "l'arrêt de l'écoute n'est pas journalisé"
+grep -q "Fin de l'exécution (code 0)" <<<"$journal" || echec "la fin n'est pas journalisée"
+echo "serveur_bout_en_bout : réussi"

@@ -1,0 +1,284 @@
+// The client session against the server component over real TCP on 127.0.0.1 (a port the system
+// chooses), both on one event loop: identification, authentication (frames turn AES both ways), login,
+// the built-in services and a test service through proxies, the request signals, a base stream in
+// pieces, a cut stream, messages and the refusals a client meets on the way.
+#include "net/serveur/client_serveur.h"
+
+#include <gtest/gtest.h>
+
+#include "kernel/comportements_reseau.h"
+#include "net/serveur/services_integres.h"
+#include "net/serveur/support/serveur_essai.h"
+#include "net/services/support/services_essai.h"
+#include "net/transport/codes_ordres.h"
+#include "net/transport/sockets_qt.h"
+#include "net/transport/support/transport_essai.h"
+
+#include <QCoreApplication>
+
+namespace nv::test {
+namespace {
+
+class ClientServeur : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QCoreApplication::instance()) {
+      static int argc = 1;
+      static char nom[] = "net_serveur_tests";
+      static char* argv[] = {nom, nullptr};
+      static QCoreApplication application(argc, argv);
+    }
+  }
+  void SetUp() override {
+    DeclarerClassesServicesEssai();
+    FUtilisateurs.Ajouter("SPR", "maitre", GU_SuperUtilisateur);
+    FUtilisateurs.Ajouter("DUPONT", "secret", GU_Standard);
+    FUtilisateurs.Ajouter("MARTIN", "autre", GU_Standard);
+    Serveur.reset(Creer<TNvServeurDonnees>(FUtilisateurs));
+    Serveur->Tcp().FDelaiArretImminentMs = 0;
+    Serveur->Tcp().FPortLocal = "0";
+    Serveur->Tcp().FAdresseLocal = "127.0.0.1";
+    Serveur->BlackListage().FLimiteBlackListageIP = 0xFFFFFFFF;
+    Ecoute = std::make_unique<TEcouteTcpQt>(Serveur->Tcp());
+    ASSERT_TRUE(Serveur->Activer());
+    Port = Serveur->Tcp().GetPortNum();
+    Publiee.reset(Creer<TListeProxiesServicesInvocables>());
+    Service = IPtr<TServiceEssai>(Creer<TServiceEssai>(Publiee.get()));
+    TNvServeur* serveur = Serveur.get();
+    auto noter = [serveur](const TGUID& AListe, uint32_t ABits) {
+      serveur->NoterMasqueProxies(static_cast<int32_t>(serveur->IdentConnexionCourante()), AListe, ABits);
+    };
+    Creer<TServiceGestionProxies>(Publiee.get(), noter);
+    CreerServicesIntegres([this](uint32_t AGenre) { return AGenre == 1 ? Publiee.get() : nullptr; }, noter);
+  }
+  void TearDown() override {
+    LibererServicesIntegres();
+    Service = nullptr;
+    Publiee.reset();
+    Serveur->Desactiver();
+    Ecoute.reset();
+    Serveur.reset();
+  }
+
+  // A client connected and logged in as ALogin.
+  void Loguer(TNvClientServeur& AClient, const std::string& ALogin, const std::string& AMotDePasse) {
+    std::string erreur;
+    ASSERT_TRUE(AClient.Connecter("127.0.0.1", Port, erreur)) << erreur;
+    ASSERT_EQ(AClient.Identifier(ALogin, AMotDePasse), LoginOk);
+    ASSERT_EQ(AClient.Authentifier(), LoginOk);
+    const TypeReponseLogin r = AClient.Loguer(DemandeModif);
+    ASSERT_EQ(r.Resultat, LoginOk);
+    ASSERT_EQ(r.Statut, AutoriseModif);
+  }
+  // Turns the event loop until ACondition holds or 5 s have passed; whether it holds.
+  static bool Tourner(const std::function<bool()>& ACondition) {
+    for (int i = 0; i < 250 && !ACondition(); ++i) TournerBoucleQt(20);
+    return ACondition();
+  }
+  std::vector<TypeClient> Lignes() {
+    std::vector<TypeClient> lignes;
+    TXiClientConnecte* t = Serveur->Tcp().ClientsConnectes();
+    for (uint32_t n : t->Numeros(TXiClientConnecte::IndexIdent)) lignes.push_back(*t->Client(n));
+    return lignes;
+  }
+
+  TChiffrementInstalle FChiffrement;
+  TUtilisateursEssai FUtilisateurs;
+  UniqueObjet<TNvServeurDonnees> Serveur;
+  std::unique_ptr<TEcouteTcpQt> Ecoute;
+  uint16_t Port = 0;
+  UniqueObjet<TListeProxiesServicesInvocables> Publiee;
+  IPtr<TServiceEssai> Service;
+};
+
+// The calling side's proxy of I on a list, through the client's link.
+template <class I>
+IPtr<I> Distant(TInterlocuteurReseau* AInterlocuteur, const TGUID& AListe) {
+  IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<I>();
+  proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurReseau>(AInterlocuteur, AListe)));
+  return As<I>(proxy.get());
+}
+
+TEST_F(ClientServeur, UnClientSeLogueAppelleLesServicesEtSeDeconnecte) {
+  TNvClientServeur client;
+  std::vector<uint32_t> signaux;
+  client.Tcp().FSurOrdreRecu = [&](const TypeOrdreServeur& AOrdre) {
+    if (AOrdre.Code == CM_SIGNALER_DEBUT_REQUETE || AOrdre.Code == CM_SIGNALER_FIN_REQUETE)
+      signaux.push_back(AOrdre.Code);
+  };
+  Loguer(client, " dupont", "Secret");
+  // Both ends encipher: the server's row has both entries in mode 2.
+  ASSERT_EQ(Lignes().size(), 1u);
+  const TypeClient ligne = Lignes()[0];
+  EXPECT_TRUE(client.Authentifie());
+  EXPECT_EQ(ligne.Flux->Infos.Format[EntreeEmission].Mode, ModeTrameCryptee);
+  EXPECT_EQ(ligne.Flux->Infos.Format[EntreeReception].Mode, ModeTrameCryptee);
+  EXPECT_EQ(ligne.Flux->Infos.Format[EntreeReception].Clef, client.Tcp().Flux().Infos.Format[EntreeEmission].Clef);
+  EXPECT_EQ(ligne.GenreClient, GP_Client);
+  EXPECT_EQ(LoginCrypteVersChaine(ligne.Login), "DUPONT");
+
+  IPtr<TLienClient> lien = client.Lien();
+  UniqueObjet<TInterlocuteurClientUnique> interlocuteur(
+      Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
+  const TGUID liste = Distant<IServiceBasePubliee>(interlocuteur.get(), TListeProxiesExecutable::IdentifiantExecutable)
+                          ->IdentifiantReseauBasePubliee(1);
+  EXPECT_EQ(liste, Publiee->GetIdentifiantReseau());
+  const TypeTableauProxies proxies =
+      Distant<IServiceGestionProxies>(interlocuteur.get(), liste)->TableauProxies(VisibiliteProduit);
+  EXPECT_FALSE(proxies.empty());
+  EXPECT_EQ(Distant<IServiceEssaiDerive>(interlocuteur.get(), liste)->Compter(41), 42u);
+  // A kind of base that designates none comes back as the server's exception.
+  AttendreErreur<Exception>(
+      [&] {
+        Distant<IServiceBasePubliee>(interlocuteur.get(), TListeProxiesExecutable::IdentifiantExecutable)
+            ->IdentifiantReseauBasePubliee(7);
+      },
+      FormaterMessage(MsgGenreBaseInconnu, {"7"}));
+  // Every request was bracketed by its signals (the signals may trail the answer on the wire).
+  client.Attendre([&] { return signaux.size() >= 8; });
+  ASSERT_EQ(signaux.size(), 8u);
+  for (size_t i = 0; i < signaux.size(); i += 2) {
+    EXPECT_EQ(signaux[i], CM_SIGNALER_DEBUT_REQUETE);
+    EXPECT_EQ(signaux[i + 1], CM_SIGNALER_FIN_REQUETE);
+  }
+
+  client.Deconnecter();
+  EXPECT_FALSE(client.Tcp().Connecte());
+  EXPECT_TRUE(Tourner([&] { return Lignes().empty(); }));
+}
+
+TEST_F(ClientServeur, LesRefusRencontresEnChemin) {
+  struct Cas {
+    const char* Nom;
+    const char* Login;
+    const char* MotDePasse;
+    uint8_t Identification;  // what Identifier answers
+  };
+  const Cas cas[] = {
+      {"login inconnu", "DURAND", "secret", LoginInconnu},
+      // The server knows the login; its challenge does not decipher under a wrong password.
+      {"mauvais mot de passe", "DUPONT", "faux", MotDePasseIncorrect},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TNvClientServeur client;
+    std::string erreur;
+    ASSERT_TRUE(client.Connecter("127.0.0.1", Port, erreur)) << erreur;
+    EXPECT_EQ(client.Identifier(c.Login, c.MotDePasse), c.Identification);
+    // Nothing to prove: no authentication is sent, the frames stay compressed.
+    EXPECT_EQ(client.Authentifier(), MotDePasseIncorrect);
+    EXPECT_FALSE(client.Authentifie());
+    // A login without authentication is refused.
+    const TypeReponseLogin r = client.Loguer(DemandeModif);
+    EXPECT_EQ(r.Statut, NonAutorise);
+    EXPECT_EQ(r.Resultat, ConnexionRefusee);
+    client.Deconnecter();
+  }
+}
+
+TEST_F(ClientServeur, UnFluxDeBaseArriveEnMorceauxEtUnFluxCoupeNeDonneRien) {
+  std::string base(150 * 1024, '\0');
+  // Bytes that zlib cannot shrink much, so that the stream takes three pieces.
+  uint32_t x = 12345;
+  for (char& c : base) {
+    x = x * 1103515245u + 12345u;
+    c = static_cast<char>(x >> 24);
+  }
+  Serveur->FSurPreparerStream = [&](TypeGenreStream AGenre, const TypeContexteRequete&, std::string& AContenu) {
+    if (AGenre != StreamBase) return false;
+    AContenu = base;
+    return true;
+  };
+  TNvClientServeur client;
+  Loguer(client, "DUPONT", "secret");
+  std::vector<uint32_t> positions;
+  std::vector<size_t> morceaux;
+  client.Tcp().FSurOrdreRecu = [&](const TypeOrdreServeur& AOrdre) {
+    if (AOrdre.Code == CM_ENVOYER_STREAM) morceaux.push_back(AOrdre.Donnees.size() - TailleEnveloppeStream);
+  };
+  std::string recu, erreur;
+  ASSERT_TRUE(client.Telecharger(StreamBase, recu, erreur)) << erreur;
+  EXPECT_EQ(recu, base);
+  ASSERT_EQ(morceaux.size(), 3u);
+  EXPECT_EQ(morceaux[0], 65536u);
+  EXPECT_EQ(morceaux[1], 65536u);
+  // The stream of user information is refused by this server.
+  EXPECT_FALSE(client.Telecharger(StreamInfosUtilisateur, recu, erreur));
+  EXPECT_EQ(erreur, MsgFluxRefuse);
+  EXPECT_TRUE(recu.empty());
+
+  // The server cuts the connection after the first piece: an error, nothing kept.
+  const int32_t ident = Lignes()[0].IdentConnexion;
+  client.Tcp().FSurOrdreRecu = [&](const TypeOrdreServeur& AOrdre) {
+    if (AOrdre.Code == CM_ENVOYER_STREAM) Serveur->DeconnecterClient(static_cast<uint32_t>(ident), MDA_Aucun);
+  };
+  recu = "avant";
+  EXPECT_FALSE(client.Telecharger(StreamBase, recu, erreur));
+  EXPECT_TRUE(recu.empty());
+  EXPECT_EQ(erreur, MsgFluxIncomplet);
+}
+
+TEST_F(ClientServeur, UnMessageAtteintLesConnexionsDuDestinataireAvecLeVraiExpediteur) {
+  TNvClientServeur dupont1, dupont2, martin;
+  Loguer(dupont1, "DUPONT", "secret");
+  Loguer(dupont2, "DUPONT", "secret");
+  Loguer(martin, "MARTIN", "autre");
+  martin.EnvoyerMessage("dupont", "Salle 12 libre");
+  for (TNvClientServeur* c : {&dupont1, &dupont2}) {
+    TypeOrdreServeur o;
+    ASSERT_TRUE(c->AttendreOrdre(CM_ENVOYER_MESSAGE, o));
+    ASSERT_EQ(o.Donnees.size(), sizeof(TypeMessageStr));
+    TypeMessageStr m;
+    std::memcpy(&m, o.Donnees.data(), sizeof m);
+    EXPECT_EQ(m.Msg.AnsiVersChaine(), "Salle 12 libre");
+    EXPECT_EQ(LoginCrypteVersChaine(m.UtilisateurEmet), "MARTIN");
+  }
+  TypeOrdreServeur o;
+  martin.FDelaiMs = 200;
+  EXPECT_FALSE(martin.AttendreOrdre(CM_ENVOYER_MESSAGE, o));
+}
+
+// The client checks the server's proof: a server answering the authentication without having read the
+// client's challenge (its proof block altered on the way) is not taken, and nothing turns to AES.
+TEST(ClientServeurPreuve, UnServeurQuiNeProuvePasSaConnaissanceDuMotDePasseEstRefuse) {
+  for (const bool alterer : {false, true}) {
+    SCOPED_TRACE(alterer ? "preuve altérée" : "preuve intacte");
+    TComposantEssai E;
+    E.FUtilisateurs.Ajouter("DUPONT", "secret", GU_Standard);
+    TClientEssai cote;
+    E.Connecter(cote);
+    TSocketFactice socket;
+    TNvClientServeur client;
+    ASSERT_TRUE(client.Tcp().Activer());
+    client.Tcp().ConnexionSocket(&socket);
+    // The wire between the two, run by the client's waits; the authentication answer is altered on
+    // its way when asked.
+    client.FTournerBoucle = [&] {
+      if (!socket.FEnvoye.empty()) {
+        cote.Socket.FEntrant += socket.FEnvoye;
+        socket.FEnvoye.clear();
+        E->Tcp().LectureSocket(&cote.Socket);
+      }
+      const std::string recu = cote.Socket.FEnvoye.substr(cote.Lu);
+      cote.Lu = cote.Socket.FEnvoye.size();
+      if (recu.empty()) return;
+      std::string transmis = recu;
+      if (alterer && !client.Authentifie()) {
+        transmis.clear();
+        for (TOrdreEmis o : OrdresEmis(recu)) {
+          if (o.Code == CM_REPONDRE_AUTHENTIFICATION && o.Donnees.size() > 33)
+            for (size_t k = 1; k <= 32; ++k) o.Donnees[k] = static_cast<char>(~o.Donnees[k]);
+          transmis += TrameCompressee(ChargeOrdre(o.Code, o.Ident, o.Genre, o.Donnees));
+        }
+      }
+      socket.FEntrant += transmis;
+      client.Tcp().LectureSocket();
+    };
+    ASSERT_EQ(client.Identifier("dupont", "secret"), LoginOk);
+    EXPECT_EQ(client.Authentifier(), alterer ? MotDePasseIncorrect : LoginOk);
+    EXPECT_EQ(client.Authentifie(), !alterer);
+  }
+}
+
+}  // namespace
+}  // namespace nv::test
