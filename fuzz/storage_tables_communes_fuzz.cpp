@@ -2,7 +2,8 @@
 // enumerations ("ENUMERATION") and texts ("TEXTE", pieces joined after the read), the medical acts
 // ("ACTEMEDICAL"), the external files ("FICHIEREXTERNE"), and the small vocabulary tables (civilities,
 // file actors, opinions, half-board controls, calendars, alternations, national codes and constants,
-// contracts, forecast and history classes, constraints) in each of their layouts. The first byte chooses the datum and
+// contracts, forecast and history classes, constraints, staff and teachers' functions, grades, company
+// functions, professional fields, inspectors) in each of their layouts. The first byte chooses the datum and
 // the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
 // the stored articles), read through that class with a database formatter, as a base file's data block is. What was
 // read is then written again by the current class, where there is one.
@@ -17,6 +18,7 @@
 #include "storage/shared/net_table_drv_calendrier.h"
 #include "storage/shared/net_table_drv_civilite.h"
 #include "storage/shared/net_table_drv_classe_prev.h"
+#include "storage/shared/net_table_drv_fonctions.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
 
 namespace {
@@ -68,6 +70,14 @@ constexpr TCas Cas[] = {
     {"CLASSEHISTORIQUE", &nv::TInstanciateurClasseHistorique::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"CONTRAINTESCLASSE", &nv::TInstanciateurContraintesClasse::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"CONTRAINTESPROFESSEUR", &nv::TInstanciateurContraintesProfesseur::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"FONCTIONPERSONNEL", &nv::TInstanciateurFonctionPersonnel::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"FONCTIONPROF", &nv::TInstanciateurFonctionProf::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"FONCTIONPROF", &nv::TInstanciateurFonctionProf::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"GRADE", &nv::TInstanciateurGrade::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"FONCTIONENTREPRISE", &nv::TInstanciateurFonctionEntreprise::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"DOMAINEPROFESSIONNEL", &nv::TInstanciateurDomaineProfessionnel::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"DOMAINEPROFESSIONNEL", &nv::TInstanciateurDomaineProfessionnel::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INSPECTEURPEDAGOGIQUE", &nv::TInstanciateurInspecteurPedagogique::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 

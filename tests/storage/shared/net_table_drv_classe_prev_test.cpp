@@ -40,9 +40,9 @@ uint32_t ClassePrev(TStockageTables& F, const std::string& ANom, uint32_t ANivea
 }
 
 // A constraint record whose Cardinals are 10, 11, ... in stored order.
-template <class T>
-T Contraintes(TXiClientServeur<T>& ATable, uint32_t ANombreCardinaux) {
-  T c;
+template <class TTable>
+typename TTable::TypeArticle Contraintes(TTable& ATable, uint32_t ANombreCardinaux) {
+  typename TTable::TypeArticle c;
   ATable.InitialiserArticle(c);
   c.TravailEnDemiJournee = true;
   std::vector<uint32_t*> champs = {&c.MaxHeuresParJour, &c.MaxHeuresMatin, &c.MaxHeuresApresMidi,
