@@ -3,7 +3,8 @@
 // ("ACTEMEDICAL"), the external files ("FICHIEREXTERNE"), and the small vocabulary tables (civilities,
 // file actors, opinions, half-board controls, calendars, alternations, national codes and constants,
 // contracts, forecast and history classes, constraints, staff and teachers' functions, grades, company
-// functions, professional fields, inspectors) in each of their layouts. The first byte chooses the datum and
+// functions, professional fields, inspectors, national subjects, modules, groups and modalities) in each
+// of their layouts. The first byte chooses the datum and
 // the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
 // the stored articles), read through that class with a database formatter, as a base file's data block is. What was
 // read is then written again by the current class, where there is one.
@@ -20,6 +21,7 @@
 #include "storage/shared/net_table_drv_classe_prev.h"
 #include "storage/shared/net_table_drv_fonctions.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
+#include "storage/shared/net_table_drv_structures_gep.h"
 
 namespace {
 
@@ -78,6 +80,16 @@ constexpr TCas Cas[] = {
     {"DOMAINEPROFESSIONNEL", &nv::TInstanciateurDomaineProfessionnel::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"DOMAINEPROFESSIONNEL", &nv::TInstanciateurDomaineProfessionnel::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
     {"INSPECTEURPEDAGOGIQUE", &nv::TInstanciateurInspecteurPedagogique::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"MATIEREGEP", &nv::TInstanciateurMatiereGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"MATIEREGEP", &nv::TInstanciateurMatiereGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"MATIEREGEP", &nv::TInstanciateurMatiereGEP::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"MEFGEP", &nv::TInstanciateurMEFGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"MEFGEP", &nv::TInstanciateurMEFGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"MEFGEP", &nv::TInstanciateurMEFGEP::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"MEFSTAT4GEP", &nv::TInstanciateurMEFStat4GEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"MEFSTAT4GEP", &nv::TInstanciateurMEFStat4GEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"MODALITEGEP", &nv::TInstanciateurModaliteGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"MODALITEGEP", &nv::TInstanciateurModaliteGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 
