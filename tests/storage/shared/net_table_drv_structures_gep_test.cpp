@@ -160,7 +160,7 @@ TEST(StockageStructuresGEP, OlderNationalSubjectWithoutTranslatedEstablishment) 
   EXPECT_EQ(matieres.at(1).NumeroEtablissementBase, 0u);
 }
 
-// The seeds of fuzz/storage_tables_communes_fuzz.cpp for these tables (first bytes 47 to 55), written into
+// The seeds of fuzz/storage_tables_communes_fuzz.cpp for these tables (first bytes 47 to 56), written into
 // the folder named by NV_CORPUS_STOCKAGE_TABLES_COMMUNES.
 TEST(StockageStructuresGEP, DISABLED_WriteFuzzSeeds) {
   const char* dossier = std::getenv("NV_CORPUS_STOCKAGE_TABLES_COMMUNES");
