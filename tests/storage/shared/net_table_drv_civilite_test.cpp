@@ -158,9 +158,8 @@ TEST(StockageCivilite, TheLayoutFollowsTheProductAndVersion) {
 }
 
 // Older civilities: the name and the origin it stands for, by product (and by country for the
-// reference names).
+// reference names). The marks product's files carry article markers from 11.0.0 on.
 TEST(StockageCivilite, OlderCivilitiesGetTheirOriginFromTheName) {
-  const std::string tbx11 = "TNetCiviliteTBXAvant11_0_0";
   const struct {
     TypeProduitNorvane Produit;
     TypeVersion Version;
@@ -173,10 +172,10 @@ TEST(StockageCivilite, OlderCivilitiesGetTheirOriginFromTheName) {
        " mlle ", OC::OCC_Pre_Mademoiselle},
       {PNV_TAMBRIX, Version("TBX", 10, 0, 0, 0), FRANCE, TRecord(28).A(0, Entier(1)).A(4, Ansi("M. et Mme")).Octets,
        "M. et Mme", OC::OCC_Pre_MonsieurMadame},
-      {PNV_TAMBRIX, Version("TBX", 11, 0, 0, 0), FRANCE, TRecord(46).A(0, Entier(1)).A(4, Large(u"Mme")).Octets, "Mme",
-       OC::OCC_Pre_Madame},
-      {PNV_TAMBRIX, Version("TBX", 11, 0, 0, 0), FRANCE, TRecord(46).A(0, Entier(1)).A(4, Large(u"M,Mme")).Octets,
-       "M,Mme", OC::OCC_Utilisateur},
+      {PNV_TAMBRIX, Version("TBX", 11, 0, 0, 0), FRANCE, Marque(TRecord(46).A(0, Entier(1)).A(4, Large(u"Mme")).Octets),
+       "Mme", OC::OCC_Pre_Madame},
+      {PNV_TAMBRIX, Version("TBX", 11, 0, 0, 0), FRANCE,
+       Marque(TRecord(46).A(0, Entier(1)).A(4, Large(u"M,Mme")).Octets), "M,Mme", OC::OCC_Utilisateur},
       {PNV_ZYV, Version("ZYV", 14, 0, 0, 0), FRANCE, TRecord(12).A(0, Entier(1)).A(4, Ansi("M,Mme")).Octets, "M,Mme",
        OC::OCC_Pre_MonsieurMadame},
       {PNV_ZYV, Version("ZYV", 14, 0, 0, 0), FRANCE, TRecord(12).A(0, Entier(1)).A(4, Ansi("Dr")).Octets, "Dr",
