@@ -176,8 +176,8 @@ TEST(StockageCivilite, OlderCivilitiesGetTheirOriginFromTheName) {
        "Mme", OC::OCC_Pre_Madame},
       {PNV_TAMBRIX, Version("TBX", 11, 0, 0, 0), FRANCE,
        Marque(TRecord(46).A(0, Entier(1)).A(4, Large(u"M,Mme")).Octets), "M,Mme", OC::OCC_Utilisateur},
-      {PNV_ZYV, Version("ZYV", 14, 0, 0, 0), FRANCE, TRecord(12).A(0, Entier(1)).A(4, Ansi("M,Mme")).Octets, "M,Mme",
-       OC::OCC_Pre_MonsieurMadame},
+      {PNV_ZYV, Version("ZYV", 14, 0, 0, 0), FRANCE, TRecord(12).A(0, Entier(1)).A(4, Ansi("M,Mme")).Octets,
+       "M. et Mme", OC::OCC_Pre_MonsieurMadame},  // renamed by the initial articles of a base before 16
       {PNV_ZYV, Version("ZYV", 14, 0, 0, 0), FRANCE, TRecord(12).A(0, Entier(1)).A(4, Ansi("Dr")).Octets, "Dr",
        OC::OCC_Utilisateur},
       {PNV_ZYV, Version("ZYV", 15, 0, 0, 0), FRANCE, TRecord(16).A(0, Entier(1)).A(4, Large(u"M.")).Octets, "M.",
