@@ -66,9 +66,15 @@ inline void LireEtRecrire(nv::TNetBaseTables::TInstanciation AInstanciation, nv:
   }
   // What was read (all of it, or the articles before a refusal) is written by the current class.
   netBase->SetVersion(Version(AEcriture), false);
+  // After a refused read, the articles loaded with an unresolved mandatory reference are refused again
+  // by the write (the errors gathered by the datum); a clean read that cannot be written is a finding.
   if (TNetXi* courante = netBase->NetXiParNomDonnee(ADonnee)) {
     TMemoryStream sortie;
-    courante->SerialiserTout(FormatterBase(sortie).get(), nullptr);
+    try {
+      courante->SerialiserTout(FormatterBase(sortie).get(), nullptr);
+    } catch (const EExceptionNet&) {
+      if (lue) throw;
+    }
     if (lue && sortie.Size() < 8) __builtin_trap();
   }
   Liberer(netBase);

@@ -1,9 +1,13 @@
 // Fuzz target of the stored tables of the shared base beside the subjects: the marks product's legacy
 // enumerations ("ENUMERATION") and texts ("TEXTE", pieces joined after the read), the medical acts
-// ("ACTEMEDICAL") and the external files ("FICHIEREXTERNE"). The first byte chooses the datum and the
-// file the base is opened as, so the storage class and layout; the other bytes are the datum (table
-// header, then the stored articles), read through that class with a database formatter, as a base
-// file's data block is. What was read is then written again by the current class, where there is one.
+// ("ACTEMEDICAL"), the external files ("FICHIEREXTERNE"), and the small vocabulary tables (civilities,
+// file actors, opinions, half-board controls, calendars, alternations, national codes and constants,
+// contracts, forecast and history classes, constraints, staff and teachers' functions, grades, company
+// functions, professional fields, inspectors, national subjects, modules, groups and modalities, competences) in each
+// of their layouts. The first byte chooses the datum and
+// the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
+// the stored articles), read through that class with a database formatter, as a base file's data block is. What was
+// read is then written again by the current class, where there is one.
 //
 // A refused datum raises the file exceptions of the storage (EExceptionLectureFichier and the errors
 // gathered by the datum); any other exception escaping, a crash, an out-of-bounds access, a chain of
@@ -12,6 +16,13 @@
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
 #include "storage/shared/net_table_drv_anciennes_tbx.h"
+#include "storage/shared/net_table_drv_calendrier.h"
+#include "storage/shared/net_table_drv_civilite.h"
+#include "storage/shared/net_table_drv_classe_prev.h"
+#include "storage/shared/net_table_drv_competence.h"
+#include "storage/shared/net_table_drv_fonctions.h"
+#include "storage/shared/net_table_drv_nomenclatures_gep.h"
+#include "storage/shared/net_table_drv_structures_gep.h"
 
 namespace {
 
@@ -30,6 +41,58 @@ constexpr TCas Cas[] = {
     {"ACTEMEDICAL", &nv::TInstanciateurActeMedical::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
     {"FICHIEREXTERNE", &nv::TInstanciateurFichierExterneDRV::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"FICHIEREXTERNE", &nv::TInstanciateurFichierExterneDRV::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"CIVILITE", &nv::TInstanciateurCivilite::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"CIVILITE", &nv::TInstanciateurCivilite::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"CIVILITE", &nv::TInstanciateurCivilite::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"CIVILITE", &nv::TInstanciateurCivilite::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"CIVILITE", &nv::TInstanciateurCivilite::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"ACTEURDOSSIER", &nv::TInstanciateurActeurDossier::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"ACTEURDOSSIER", &nv::TInstanciateurActeurDossier::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"ACTEURDOSSIER", &nv::TInstanciateurActeurDossier::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"AVISORIENTATION", &nv::TInstanciateurAvisOrientation::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"CONSTROLEDEMIPENSION", &nv::TInstanciateurControleDemiPension::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"CONSTROLEDEMIPENSION", &nv::TInstanciateurControleDemiPension::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"CALENDRIER", &nv::TInstanciateurCalendrier::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"CALENDRIER", &nv::TInstanciateurCalendrier::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"ALTERNANCE", &nv::TInstanciateurAlternance::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"ALTERNANCE", &nv::TInstanciateurAlternance::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"ALTERNANCE", &nv::TInstanciateurAlternance::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"AHE", &nv::TInstanciateurAHE::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"AHE", &nv::TInstanciateurAHE::Instancier, nv::PNV_ZYV, {13, 0, 1, 0}},
+    {"AHE", &nv::TInstanciateurAHE::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"ALTERNANCEGEP", &nv::TInstanciateurAlternanceGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"ALTERNANCEGEP", &nv::TInstanciateurAlternanceGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"ALTERNANCEGEP", &nv::TInstanciateurAlternanceGEP::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"CONSTANTEGEP", &nv::TInstanciateurConstanteGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"CONSTANTEGEP", &nv::TInstanciateurConstanteGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"CONTRAT", &nv::TInstanciateurContrat::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"CONTRAT", &nv::TInstanciateurContrat::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"CLASSEPREV", &nv::TInstanciateurClassePrev::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"CLASSEPREV", &nv::TInstanciateurClassePrev::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"CLASSEPREV", &nv::TInstanciateurClassePrev::Instancier, nv::PNV_ZYV, {15, 9, 0, 0}},
+    {"CLASSEHISTORIQUE", &nv::TInstanciateurClasseHistorique::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"CONTRAINTESCLASSE", &nv::TInstanciateurContraintesClasse::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"CONTRAINTESPROFESSEUR", &nv::TInstanciateurContraintesProfesseur::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"FONCTIONPERSONNEL", &nv::TInstanciateurFonctionPersonnel::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"FONCTIONPROF", &nv::TInstanciateurFonctionProf::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"FONCTIONPROF", &nv::TInstanciateurFonctionProf::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"GRADE", &nv::TInstanciateurGrade::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"FONCTIONENTREPRISE", &nv::TInstanciateurFonctionEntreprise::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"DOMAINEPROFESSIONNEL", &nv::TInstanciateurDomaineProfessionnel::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"DOMAINEPROFESSIONNEL", &nv::TInstanciateurDomaineProfessionnel::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INSPECTEURPEDAGOGIQUE", &nv::TInstanciateurInspecteurPedagogique::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"MATIEREGEP", &nv::TInstanciateurMatiereGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"MATIEREGEP", &nv::TInstanciateurMatiereGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"MATIEREGEP", &nv::TInstanciateurMatiereGEP::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"MEFGEP", &nv::TInstanciateurMEFGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"MEFGEP", &nv::TInstanciateurMEFGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"MEFGEP", &nv::TInstanciateurMEFGEP::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"MEFSTAT4GEP", &nv::TInstanciateurMEFStat4GEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"MEFSTAT4GEP", &nv::TInstanciateurMEFStat4GEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"MODALITEGEP", &nv::TInstanciateurModaliteGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"MODALITEGEP", &nv::TInstanciateurModaliteGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"COMPETENCE", &nv::TInstanciateurCompetence::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"COMPETENCE", &nv::TInstanciateurCompetence::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 

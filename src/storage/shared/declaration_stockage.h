@@ -34,7 +34,9 @@
 //                                           given to a named hook instead of a record field
 //   E(Ignore, L, offset, enc, StoredName)   a stored field that is not read (written as zero)
 //   E(Bourrage, L, offset, size)            alignment padding
-//   E(Gestionnaire, Class)                  the initial-articles manager, attached whatever the file
+//   E(Gestionnaire, Class [, P, n1 ...])    the initial-articles manager, attached whatever the file;
+//                                           with a product and version, it is made with a second
+//                                           argument: whether the file is of P and below that version
 //   E(Convertisseur, "Name", Class, P, n1 [, ...])
 //   E(ConvertisseurPartage, "Name", Class, P, n1 [, ...])
 //                                           a converter added under its name while an older file of
@@ -581,8 +583,11 @@ struct TDependant {
 #define NV_TSA_Crochet(...)
 #define NV_TSA_Ignore(...)
 #define NV_TSA_Bourrage(...)
-#define NV_TSA_Gestionnaire(Classe) \
-  if (netXi && ABase->BaseXi()) netXi->SetGestionnaireArticlesInitiaux(::nv::Creer<Classe>(ABase->BaseXi()));
+#define NV_TSA_Gestionnaire(Classe, ...)    \
+  if (netXi && ABase->BaseXi())             \
+    netXi->SetGestionnaireArticlesInitiaux( \
+        ::nv::Creer<Classe>(ABase->BaseXi() __VA_OPT__(, NV_TS_SELON_FICHIER(__VA_ARGS__))));
+#define NV_TS_SELON_FICHIER(P, ...) ::nv::stockage::Correspond(produit, ::nv::P, version, {__VA_ARGS__})
 #define NV_TSA_TableAjoutee(...)
 #define NV_TSA_VersionCreation(A, B, C, D) \
   if (netXi) netXi->SetVersionCreation(A, B, C, D);

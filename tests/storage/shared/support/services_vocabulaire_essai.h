@@ -1,0 +1,134 @@
+// A recording double of the services of the small vocabulary tables (civilities, file actors, guidance
+// opinions, alternations, contracts, forecast classes), as their initial-articles managers call them:
+// each call is noted ("Acteur.Creer Un professeur 2", "Alternance.Creer Q1 18 2 ..."), then the article is
+// created or modified through the table's storage object (so the change is a command), unless Echec is
+// set, when the call raises. `Enregistrer` puts it on the proxy list of a shared base.
+//
+// Ownership: the test owns the double; the base is borrowed. Header only; one thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/objet_interfacable.h"
+#include "kernel/proxies_services.h"
+#include "kernel/support/proxies_fixtures.h"
+#include "model/shared/base_xi_drv.h"
+#include "model/shared/service_drv_articles_vocabulaire.h"
+#include "model/shared/table_drv_niveau.h"
+#include "model/shared/table_drv_orientation.h"
+
+namespace nv::test {
+
+class TServicesVocabulaireEssai : public TObjetInterfacable,
+                                  public virtual IServiceCivilite,
+                                  public virtual IServiceActeurDossier,
+                                  public virtual IServiceAvisOrientation,
+                                  public virtual IServiceAlternance,
+                                  public virtual IServiceContrat,
+                                  public virtual IServiceClassePrev {
+  NV_CLASSE(TServicesVocabulaireEssai, TObjetInterfacable)
+ public:
+  TServicesVocabulaireEssai() : TObjetInterfacable(false) {}
+
+  void Enregistrer(TNetBase* ANetBase, TBaseXiDrv* ABaseXi) {
+    NetBase = ANetBase;
+    BaseXi = ABaseXi;
+    TListeProxiesServicesInvocables* proxies = ABaseXi->ListeProxies();
+    proxies->SetProxy(IServiceCivilite::IID, NouveauProxy(IServiceCivilite::IID, static_cast<IServiceCivilite*>(this)));
+    proxies->SetProxy(IServiceActeurDossier::IID,
+                      NouveauProxy(IServiceActeurDossier::IID, static_cast<IServiceActeurDossier*>(this)));
+    proxies->SetProxy(IServiceAvisOrientation::IID,
+                      NouveauProxy(IServiceAvisOrientation::IID, static_cast<IServiceAvisOrientation*>(this)));
+    proxies->SetProxy(IServiceAlternance::IID,
+                      NouveauProxy(IServiceAlternance::IID, static_cast<IServiceAlternance*>(this)));
+    proxies->SetProxy(IServiceContrat::IID, NouveauProxy(IServiceContrat::IID, static_cast<IServiceContrat*>(this)));
+    proxies->SetProxy(IServiceClassePrev::IID,
+                      NouveauProxy(IServiceClassePrev::IID, static_cast<IServiceClassePrev*>(this)));
+  }
+
+  void CreerSurModele(TypeCivilite& ACivilite, uint32_t& ANumeroCree) override {
+    Noter("Civilite.CreerSurModele " + ACivilite.Nom + " " + Ordinal(ACivilite.OrigineCreation));
+    ANumeroCree = Creer("CIVILITE", &ACivilite);
+  }
+  void ModifierOrigineCreation(uint32_t ANumeroCivilite, TypeOrigineCreationCivilite AOrigine) override {
+    Noter("Civilite.ModifierOrigineCreation " + std::to_string(ANumeroCivilite) + " " + Ordinal(AOrigine));
+    TypeCivilite c = BaseXi->FCivilite->Get(ANumeroCivilite);
+    c.OrigineCreation = AOrigine;
+    NetBase->NetXiParNomDonnee("CIVILITE")->NetModifierArticle(ANumeroCivilite, &c);
+  }
+  void Creer(TypeActeurDossier& AActeur, uint32_t& ANumeroCree) override {
+    Noter("Acteur.Creer " + AActeur.Nom + " " + Ordinal(AActeur.OrigineCreation));
+    ANumeroCree = Creer("ACTEURDOSSIER", &AActeur);
+  }
+  void Modifier(uint32_t ANumero, TypeActeurDossier& AActeur) override {
+    Noter("Acteur.Modifier " + std::to_string(ANumero) + " " + AActeur.Nom + " " + Ordinal(AActeur.OrigineCreation));
+    NetBase->NetXiParNomDonnee("ACTEURDOSSIER")->NetModifierArticle(ANumero, &AActeur);
+  }
+  void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
+    // The opinions, the contracts and the forecast classes share this signature: the datum noted
+    // last by Cible says which table the manager being tested serves.
+    Noter(Cible + ".Creer " + ALibelle);
+    if (Cible == "AvisOrientation") {
+      TypeAvisOrientation a;
+      BaseXi->FAvisOrientation->InitialiserArticle(a);
+      a.Libelle = ALibelle;
+      ANumeroCree = Creer("AVISORIENTATION", &a);
+    } else if (Cible == "Contrat") {
+      TypeContrat c;
+      BaseXi->FContrat->InitialiserArticle(c);
+      c.Code = TypeChaineCourte1(ALibelle);
+      ANumeroCree = Creer("CONTRAT", &c);
+    } else {
+      TypeClassePrev c;
+      BaseXi->FClassePrev->InitialiserArticle(c);
+      c.Nom = ALibelle;
+      ANumeroCree = Creer("CLASSEPREV", &c);
+    }
+  }
+  void Creer(TypeOrigineCreationAlternance AOrigine, const std::string& ACode, uint32_t ANumerateur,
+             TypeChoixFrequencePlace AChoix, TypeDomaineHebdomadaire ASemaines, uint32_t& ANumeroCree) override {
+    Noter("Alternance.Creer " + ACode + " " + std::to_string(ANumerateur) + " " + std::to_string(AChoix.Octets[0]) +
+          " " + std::to_string(TypeDomaine::DepuisDomaineHebdomadaire(ASemaines).Valeur()) + " " + Ordinal(AOrigine));
+    TypeAlternance a;
+    BaseXi->FAlternance->InitialiserArticle(a);
+    a.OrigineCreation = AOrigine;
+    a.Code = TypeChaineCourte3(ACode);
+    a.Numerateur = ANumerateur;
+    a.ChoixFrequence = AChoix;
+    a.DomaineAlternance = TypeDomaine::DepuisDomaineHebdomadaire(ASemaines);
+    ANumeroCree = Creer("ALTERNANCE", &a);
+  }
+
+  TNetBase* NetBase = nullptr;
+  TBaseXiDrv* BaseXi = nullptr;
+  // "AvisOrientation", "Contrat" or "ClassePrev": the table a creation by label goes to.
+  std::string Cible = "AvisOrientation";
+  std::vector<std::string> Appels;
+  bool Echec = false;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceCivilite>(this, iid, obj) ||
+           TrouverInterface<IServiceActeurDossier>(this, iid, obj) ||
+           TrouverInterface<IServiceAvisOrientation>(this, iid, obj) ||
+           TrouverInterface<IServiceAlternance>(this, iid, obj) || TrouverInterface<IServiceContrat>(this, iid, obj) ||
+           TrouverInterface<IServiceClassePrev>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  template <class E>
+  static std::string Ordinal(E AValeur) {
+    return std::to_string(static_cast<int>(AValeur));
+  }
+  void Noter(const std::string& AAppel) {
+    Appels.push_back(AAppel);
+    if (Echec) throw Exception("service en échec");
+  }
+  uint32_t Creer(const char* ADonnee, void* AArticle) {
+    return NetBase->NetXiParNomDonnee(ADonnee)->NetCreerArticle(AArticle);
+  }
+};
+
+}  // namespace nv::test
