@@ -10,12 +10,6 @@
 
 namespace nv {
 
-namespace {
-
-constexpr uint8_t NombreGenresRessource = 5;
-
-}  // namespace
-
 void TReglesNetRelationCoursRessource::Ressource(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                                  TypeRelationCoursRessource& AArticle) {
   if (static_cast<uint8_t>(AArticle.GenreRessource) >= NombreGenresRessource) {

@@ -1,8 +1,8 @@
 // The seeds of the timetable tables' fuzz target (fuzz/storage_timetable_tables_fuzz.cpp): one datum per
 // case of the target, in its order (the first byte), holding two records of that case's layout built
 // from its size, marked when the file is of this product's 16 format. Written by a disabled test:
-//   NV_CORPUS_STOCKAGE_ZYV=fuzz/corpus/storage_timetable_tables build/storage_timetable_tests \
-//     --gtest_also_run_disabled_tests --gtest_filter='*WriteFuzzSeeds'
+//   NV_CORPUS_STOCKAGE_ZYV=fuzz/corpus/storage_timetable_tables build/storage_timetable_tests
+//     --gtest_also_run_disabled_tests --gtest_filter='*WriteFuzzSeeds'   (one command line)
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -23,6 +23,9 @@ namespace nv::test {
 namespace {
 
 std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
+TOctetsNetArticle Net(const std::string& AOctets) {
+  return {reinterpret_cast<const uint8_t*>(AOctets.data()), AOctets.size()};
+}
 
 // Every instantiator of these tables, in the order of the product base.
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
@@ -398,7 +401,7 @@ TEST(StockageSaisiePrecision, UneReferenceNonResolueEstSignaleeALEcritureSansCha
   TNetXi* netXi = e.F.NetXi("SAISIEPRECISION");
   IPtr<IErreur> erreur = netXi->SerialiserArticle_(&p, net, TypeNetCommande::M, 1);
   ASSERT_TRUE(erreur);
-  const std::string texte = TexteErreur(erreur.get());
+  const std::string texte = TexteErreur(erreur);
   EXPECT_NE(texte.find("Matiere"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Alternance"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Ponderation"), std::string::npos) << texte;
@@ -523,8 +526,7 @@ TEST(StockageRelationsCours, LesViolationsCalculentLeursPeresEtUneSuppressionNEc
     record.replace(12, 7, H("01 00 00 00 00 00 02"));
     ASSERT_EQ(e.Lire("RELATIONVIOLATIONCOURS", 9, {record}), "");  // no accomplice: no error
     const auto v = e.Article(e.F.BaseXi->FRelationViolationCours, 9);
-    const TCardinalDynArray cours = e.F.BaseXi->FCours->NumerosArticles();
-    EXPECT_EQ(v.FNumeroCoursPere, cours[0]);
+    EXPECT_EQ(v.FNumeroCoursPere, e.F.BaseXi->FCours->IdentEnNumero(pere));
     EXPECT_EQ(v.FContribution.FNumeroCompliceEsclave, 0u);
     EXPECT_EQ(v.FDomaineVioleSiCoursAbsent.Valeur(), 0x0002000000000001ull);
     if (ancien) continue;
@@ -534,7 +536,7 @@ TEST(StockageRelationsCours, LesViolationsCalculentLeursPeresEtUneSuppressionNEc
     EXPECT_EQ(Hex(std::string(net.begin(), net.end())), Hex(TRecord(53).A(0, Entier(9)).Octets));
     TypeRelationViolationCours intacte = v;
     intacte.FNumeroCours = 77;
-    EXPECT_FALSE(netXi->DeserialiserArticle_(record, &intacte, TypeNetCommande::S));
+    EXPECT_FALSE(netXi->DeserialiserArticle_(Net(record), &intacte, TypeNetCommande::S));
     EXPECT_EQ(intacte.FNumeroCours, 77u);
   }
 }
@@ -553,9 +555,9 @@ TEST(StockageRelationsCours, LesSubstitutsIgnorentUneSuppression) {
     TNetXi* netXi = e.F.NetXi("RELATIONCOURSSUBSTITUT");
     TypeRelationCoursSubstitut r{};
     r.Ident = 99;
-    EXPECT_FALSE(netXi->DeserialiserArticle_(record, &r, TypeNetCommande::S));
+    EXPECT_FALSE(netXi->DeserialiserArticle_(Net(record), &r, TypeNetCommande::S));
     EXPECT_EQ(r.Ident, 99u);
-    EXPECT_FALSE(netXi->DeserialiserArticle_(record, &r, TypeNetCommande::C));
+    EXPECT_FALSE(netXi->DeserialiserArticle_(Net(record), &r, TypeNetCommande::C));
     EXPECT_EQ(r.Ident, 4u);
     EXPECT_EQ(r.Domaine.Valeur(), 0x0040000000000003ull);  // the eighth byte 0 in both layouts
   }

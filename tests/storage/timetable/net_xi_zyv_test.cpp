@@ -57,8 +57,6 @@ class TConvertisseurEssaiAncien : public TObject {
   E(Champ, ZYVAvant1500, 4, A(3), Nom, Nom, Copie)
 // clang-format on
 
-}  // namespace nv
-
 NV_STOCKAGE(EssaiAncien)
 NV_STOCKAGE(EssaiSansTable)
 NV_STOCKAGE_DEFINITIONS(EssaiAncien)
@@ -91,7 +89,8 @@ TEST(StockageZYV, UneTableDesSeulsAnciensFichiersNExistePasDansUnFichierCourant)
     EXPECT_EQ(f.NetBase->NetXiDeRangInstanciation(0), nullptr);
     EXPECT_EQ(f.NetXi("ESSAIANCIEN"), nullptr);
     EXPECT_EQ(f.BaseXi->TableDeClasse(TXiEssaiBloc::ClasseStatique()), nullptr);
-    EXPECT_EQ(f.NetBase->Convertisseurs()->Get("EssaiAncienAvant15"), nullptr);
+    TDictionnaireConvertisseurs* convertisseurs = f.NetBase->Convertisseurs();
+    EXPECT_TRUE(!convertisseurs || !convertisseurs->Get("EssaiAncienAvant15"));
   }
   // A 14.x file: the table is added to the base, its records loaded into it, the converter added.
   TStockageZYV f({&TInstanciateurEssaiAncien::Instancier}, VersionZYV(14, 0, 99, 0));
@@ -99,6 +98,7 @@ TEST(StockageZYV, UneTableDesSeulsAnciensFichiersNExistePasDansUnFichierCourant)
   ASSERT_NE(netXi, nullptr);
   ASSERT_NE(netXi->XiObj(), nullptr);
   EXPECT_EQ(netXi->XiObj(), f.BaseXi->TableDeClasse(TXiEssaiBloc::ClasseStatique()));
+  ASSERT_NE(f.NetBase->Convertisseurs(), nullptr);
   EXPECT_NE(f.NetBase->Convertisseurs()->Get("EssaiAncienAvant15"), nullptr);
   ASSERT_EQ(Lire(netXi, Donnee(2, {TRecord(8).A(0, Entier(2)).A(4, Entier(-5)).Octets}, false)), "");
   EXPECT_EQ(netXi->XiObj()->NombreArticles(), 1u);
