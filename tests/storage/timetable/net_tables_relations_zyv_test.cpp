@@ -599,5 +599,41 @@ TEST(StockageProfesseurPrevisionnel, LAncienneDisciplineVideSeLitCommeAucune) {
   }
 }
 
+TEST(StockageMEF, LesTextesDeLaDispositionDAvant15GardentLaCapaciteDeLeurChamp) {
+  TRelationsEssai e(VersionZYV(14, 0, 98, 0));
+  const std::string record = TRecord(100)
+                                 .A(0, Entier(3))
+                                 .A(4, std::string(1, '\x0B') + "ABCDEFGHIJK")
+                                 .A(16, std::string(1, '\x09') + "CODEXYZ")  // length 9: the slot's 6
+                                 .A(23, Ansi("C2345"))
+                                 .A(29, Ansi("Lib\xE9"))
+                                 .A(36, std::string(1, '\x2B') + std::string(43, 'L'))
+                                 .A(88, Entier(25))
+                                 .A(92, Entier(100))
+                                 .A(96, Octet(1))
+                                 .Octets;
+  ASSERT_EQ(e.Lire("MEF", 3, {record}), "");
+  const auto m = e.Article(e.F.BaseXi->FMEF, 3);
+  EXPECT_EQ(static_cast<std::string>(m.Matricule), "ABCDEFGHIJK");
+  EXPECT_EQ(static_cast<std::string>(m.Code), "CODEXY");
+  EXPECT_EQ(static_cast<std::string>(m.Code2), "C2345");
+  EXPECT_EQ(static_cast<std::string>(m.Libelle), "Lib\xC3\xA9");
+  EXPECT_EQ(static_cast<std::string>(m.LibelleLong), std::string(40, 'L'));
+  EXPECT_EQ(m.EffectifParClasse, 25u);
+  EXPECT_EQ(m.EffectifMEF, 100u);
+  EXPECT_TRUE(m.CreationManuelle);
+}
+
+TEST(StockageRelationAbsenceProf, LeProfesseurEstConvertiAvantLAbsence) {
+  TRelationsEssai e(VersionZYV(12, 0, 0, 0));
+  const std::string erreur =
+      e.Lire("RELATIONABSENCEPROF", 1, {TRecord(12).A(0, Entier(1)).A(4, Entier(31313)).A(8, Entier(42424)).Octets});
+  const size_t professeur = erreur.find("IDENT = 42424");
+  const size_t absence = erreur.find("IDENT = 31313");
+  ASSERT_NE(professeur, std::string::npos) << erreur;
+  ASSERT_NE(absence, std::string::npos) << erreur;
+  EXPECT_LT(professeur, absence);
+}
+
 }  // namespace
 }  // namespace nv::test
