@@ -40,12 +40,14 @@ inline nv::IPtr<nv::IFormatter> FormatterBase(nv::TStream& AFlux) {
 
 // Reads ADonnee from the bytes [ADonnees, ADonnees + ATaille) as a file of AProduit at version ANumeros
 // stores it (the class AInstanciation registers for that file), then writes what was read with the
-// class of version AEcriture, where there is one. A read class missing is a finding.
-inline void LireEtRecrire(nv::TNetBaseTables::TInstanciation AInstanciation, nv::TypeProduitNorvane AProduit,
-                          const uint32_t (&ANumeros)[4], const uint32_t (&AEcriture)[4], const char* ADonnee,
-                          const uint8_t* ADonnees, size_t ATaille) {
+// class of version AEcriture, where there is one. A read class missing is a finding. The base of tables
+// is a TBase (the shared school base, or the product's).
+template <class TBase = nv::TBaseXiDrv>
+void LireEtRecrire(nv::TNetBaseTables::TInstanciation AInstanciation, nv::TypeProduitNorvane AProduit,
+                   const uint32_t (&ANumeros)[4], const uint32_t (&AEcriture)[4], const char* ADonnee,
+                   const uint8_t* ADonnees, size_t ATaille) {
   using namespace nv;
-  TBaseXiDrv* baseXi = Creer<TBaseXiDrv>(0);
+  TBase* baseXi = Creer<TBase>(0);
   TNetBaseTables* netBase = Creer<TNetBaseTables>(0, baseXi, TypeEtatsBase(), &TBinaryFormatter::ClasseStatique(),
                                                   std::vector<TNetBaseTables::TInstanciation>{AInstanciation},
                                                   &TNetControleBase::CreateControleBase);

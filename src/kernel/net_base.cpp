@@ -185,10 +185,10 @@ void TNetBase::AffecterBaseXi(TBaseXi* ABaseXi) {
 // ---------------------------------------------------------------------------------------------------
 // Registration of the net data
 
-TNetXi* TNetBase::AjouterNetXi(TNetXiClass AClasseNetXi, const TClasse& AClasseTableXi, const std::string& ANomNetXi,
+TNetXi* TNetBase::AjouterNetXi(TNetXiClass AClasseNetXi, const TClasse* AClasseTableXi, const std::string& ANomNetXi,
                                const std::string& ASuffixe) {
   if (!AClasseNetXi) return nullptr;
-  TXiClientServeur_* table = FBaseXi ? FBaseXi->TableDeClasse(AClasseTableXi) : nullptr;
+  TXiClientServeur_* table = FBaseXi && AClasseTableXi ? FBaseXi->TableDeClasse(*AClasseTableXi) : nullptr;
   TNetXi* netXi = AClasseNetXi(this, FBaseXi, table, ANomNetXi);
   netXi->SetConvertisseurs(FConvertisseurs);
   AjouterNetDonneeAuFichier(ASuffixe, netXi);

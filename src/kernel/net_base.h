@@ -221,9 +221,14 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
 
   // --- registration of the net data (by the concrete bases in InstancierNetDonnees) ---
   // Nil class: nil. Otherwise the net table over the in-memory table of class AClasseTableXi, given the
-  // base's converters and added to the file of suffix ASuffixe.
-  TNetXi* AjouterNetXi(TNetXiClass AClasseNetXi, const TClasse& AClasseTableXi, const std::string& ANomNetXi,
+  // base's converters and added to the file of suffix ASuffixe. A nil table class gives a net table
+  // without in-memory table: its stored articles are converted but create no article.
+  TNetXi* AjouterNetXi(TNetXiClass AClasseNetXi, const TClasse* AClasseTableXi, const std::string& ANomNetXi,
                        const std::string& ASuffixe);
+  TNetXi* AjouterNetXi(TNetXiClass AClasseNetXi, const TClasse& AClasseTableXi, const std::string& ANomNetXi,
+                       const std::string& ASuffixe) {
+    return AjouterNetXi(AClasseNetXi, &AClasseTableXi, ANomNetXi, ASuffixe);
+  }
   void AjouterNetDonneeAuFichier(const std::string& ASuffixe, TCustomNetDonnee* ANetDonnee);
 
   // --- lookups ---

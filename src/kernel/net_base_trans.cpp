@@ -329,6 +329,11 @@ TNetXi* TNetBaseMonoFichier::AjouterNetXiMF(TNetXiClass AClasseNetXi, const TCla
   return AjouterNetXi(AClasseNetXi, AClasseTableXi, ANomNetXi, GetSuffixe());
 }
 
+TNetXi* TNetBaseMonoFichier::AjouterNetXiMF(TNetXiClass AClasseNetXi, const TClasse* AClasseTableXi,
+                                            const std::string& ANomNetXi) {
+  return AjouterNetXi(AClasseNetXi, AClasseTableXi, ANomNetXi, GetSuffixe());
+}
+
 void TNetBaseMonoFichier::DeclarerNetDonneeParametresBase(TCustomNetDonnee* ANetDonnee) {
   AjouterNetDonneeAuFichier(GetSuffixe(), ANetDonnee);
 }

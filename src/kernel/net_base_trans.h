@@ -128,6 +128,8 @@ class TNetBaseMonoFichier : public TNetBaseTrans {
 
   std::string GetSuffixe() const;
   TNetXi* AjouterNetXiMF(TNetXiClass AClasseNetXi, const TClasse& AClasseTableXi, const std::string& ANomNetXi);
+  // The same without in-memory table (nil class): the stored articles are converted, none is created.
+  TNetXi* AjouterNetXiMF(TNetXiClass AClasseNetXi, const TClasse* AClasseTableXi, const std::string& ANomNetXi);
   void DeclarerNetDonneeParametresBase(TCustomNetDonnee* ANetDonnee);
   void CopierProduitLu(TNetBase* ASource) override;
 };

@@ -575,8 +575,20 @@ IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereAL
     if (canary == CanaryArticleNonEcrit) return NouvelleErreur(Texte(MsgArticleNonEcrit, {NomDonnee()}));
   }
   const TOctetsNetArticle net = LireNetArticle_(AFormatter, FBufferNetArticle);
-  // Without a table the stored article is only stepped over.
-  if (!FXi || EstNetArticleVide(net)) return nullptr;
+  if (EstNetArticleVide(net)) return nullptr;
+  // Without a table the storage class converts the stored article with no record; nothing is created.
+  if (!FXi) {
+    try {
+      IPtr<IErreur> conversion = DeserialiserArticle_(net, nullptr, TypeNetCommande::C);
+      if (conversion && !Supports<IErreurAbandonLectureArticle>(conversion))
+        AjouterSousErreur(conversion, erreur, enteteConversion());
+    } catch (const EExceptionLectureFichier&) {
+      throw;
+    } catch (const std::exception& e) {
+      AjouterSousErreur(NouvelleErreur(e.what()), erreur, enteteConversion());
+    }
+    return erreur;
+  }
   try {
     // The record is made in the new article itself; the table's hooks are asked once it is filled.
     const void* place = nullptr;

@@ -225,7 +225,8 @@ class TCustomNetTable : public TCustomNetDonnee {
   virtual uint32_t GetNombreArticles() = 0;
   virtual void NotifierEntreeEtatBase(TypeEtatBase /*AEtatBase*/) {}
   virtual void NotifierSortieEtatBase(TypeEtatBase /*AEtatBase*/) {}
-  // Net record -> in-memory record.
+  // Net record -> in-memory record. A net table without in-memory table is given a nil AXiArticle:
+  // the stored article is converted (into other tables, or not at all) and no article is created.
   virtual IPtr<IErreur> DeserialiserArticle_(TOctetsNetArticle ANetArticle, void* AXiArticle,
                                              TypeNetCommande ACommande) = 0;
   // In-memory record -> net record (TailleNetArticle bytes).

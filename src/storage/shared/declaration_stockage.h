@@ -21,6 +21,9 @@
 //   E(TableAjoutee)                         the in-memory table is not one of the base's own: when a
 //                                           layout is chosen the instantiator creates it and adds it to
 //                                           the base (unless the base has a table of that class)
+//   E(SansTable)                            the datum has no in-memory table: its stored articles are
+//                                           converted (into other tables, by the rules' hooks) and none
+//                                           is created
 //   E(VersionCreation, n1, n2, n3, n4)      the version in which the datum first exists in base files
 //   E(Courante, TNet<X>, "TypeNet<X>", Bloc | ParChamps, size [, Policy])
 //   E(Ancienne, L, TNet<X><Prod>Avant<v>, "TypeNet<X>...", Bloc | ParChamps, size [, Policy])
@@ -44,14 +47,16 @@
 //                                           another table added the name already)
 //
 // Encodings (encodages_stockes.h): Cardinal, Integer, Word, Octet, Booleen, Double, Int64, Enum,
-// Brut(k), A(n) (ANSI short string of capacity n), ASlot(k) (ANSI short string in a k-byte slot), W(n)
+// Brut(k), A(n) (ANSI short string of capacity n), ASat(n) (the same, a length byte beyond n reading the
+// n characters of the slot), ASlot(k) (ANSI short string in a k-byte slot), W(n)
 // (wide short string of capacity n), Chaine (field-by-field layouts only: a reserve handle in the record,
 // the formatter's string on the stream).
 // Conversions: Copie; Ident(Y, mandatory, tolerated, default) with the same flags both ways, or
 // IdentSens(Y, m, t, d, m', t', d') with reading then writing flags (mandatory: Oui, Non or Si(Predicate)
 // of the rules, `bool P(const Type<X>&, TypeNetCommande)`; tolerated: Oui or Non) against the table
 // TXi<Y> of the base; IdentDuGenre(GenreField, m, t, d) against the table the record's genre designates;
-// Valeurs(Table) through a table of `TPaireValeurs` of the rules; Constante(value); Crochet(Hook), the
+// Valeurs(Table) through a table of `TPaireValeurs` of the rules; Constante(value); Semaines, a bare
+// 7-byte week set (Brut(7)) into a `TypeDomaine` whose eighth byte is 0; Crochet(Hook), the
 // rules' `void Hook(TContexteCodec&, const Stored&, Type<X>&)` reading and `void Hook(TContexteCodec&,
 // const Type<X>&, Stored&)` writing (only the current layout is ever written).
 // A record is converted in two passes, each in list order: the plain fields (copies, constants, value
@@ -182,6 +187,7 @@ constexpr Id DispositionEcrite(const TInfoDisposition<Id> (&AInfos)[N], Id AAucu
 struct TDefautsStockage {
   using TRegles = void;
   using TFamille = TFamilleDrv;
+  static constexpr bool SansTable = false;
 };
 
 // Makes a name depend on a template parameter, so that it is looked up only where it is used.
@@ -214,10 +220,12 @@ struct TDependant {
 #define NV_TS_ENC_Brut(K) ::nv::stockage::TEncBrut<K>
 #define NV_TS_ENC_A(N) ::nv::stockage::TEncAnsi<N>
 #define NV_TS_ENC_ASlot(K) ::nv::stockage::TEncAnsiCase<K>
+#define NV_TS_ENC_ASat(N) ::nv::stockage::TEncAnsiBornee<N>
 #define NV_TS_ENC_W(N) ::nv::stockage::TEncLarge<N>
 
 // The pass of a conversion: 1 plain fields, 2 references and hooks.
 #define NV_TS_PASSE_Copie 1
+#define NV_TS_PASSE_Semaines 1
 #define NV_TS_PASSE_Constante(...) 1
 #define NV_TS_PASSE_Valeurs(...) 1
 #define NV_TS_PASSE_Ident(...) 2
@@ -227,6 +235,7 @@ struct TDependant {
 
 // Reading conversions: the stored value v (of encoding TE) into the field m of the record a.
 #define NV_TS_LCONV_Copie ::nv::stockage::Affecter(m, v);
+#define NV_TS_LCONV_Semaines ::nv::stockage::Affecter(m, ::nv::stockage::DomaineDeSemaines(v));
 #define NV_TS_LCONV_Constante(K) \
   (void)v;                       \
   ::nv::stockage::Affecter(m, K);
@@ -245,6 +254,7 @@ struct TDependant {
 
 // Writing conversions: the field m of the record a into the stored value v.
 #define NV_TS_ECONV_Copie ::nv::stockage::Extraire(m, v);
+#define NV_TS_ECONV_Semaines ::nv::stockage::Extraire(::nv::stockage::SemainesDeDomaine(m), v);
 #define NV_TS_ECONV_Constante(K) v = static_cast<typename TE::Valeur>(K);
 #define NV_TS_ECONV_Valeurs(T)                                                                                       \
   if (!::nv::stockage::TraduireEcrite(R::T, m, v))                                                                   \
@@ -274,6 +284,7 @@ struct TDependant {
 #define NV_TSN_Ignore(...)
 #define NV_TSN_Bourrage(...)
 #define NV_TSN_Gestionnaire(...)
+#define NV_TSN_SansTable(...)
 #define NV_TSN_TableAjoutee(...)
 #define NV_TSN_VersionCreation(...)
 #define NV_TSN_Convertisseur(...)
@@ -293,6 +304,7 @@ struct TDependant {
 #define NV_TSNOM_Bourrage(...)
 #define NV_TSNOM_Gestionnaire(...)
 #define NV_TSNOM_TableAjoutee(...)
+#define NV_TSNOM_SansTable() static constexpr bool SansTable = true;
 #define NV_TSNOM_VersionCreation(...)
 #define NV_TSNOM_Convertisseur(...)
 #define NV_TSNOM_ConvertisseurPartage(...)
@@ -310,6 +322,7 @@ struct TDependant {
 #define NV_TSD_Ignore(...)
 #define NV_TSD_Bourrage(...)
 #define NV_TSD_Gestionnaire(...)
+#define NV_TSD_SansTable(...)
 #define NV_TSD_TableAjoutee(...)
 #define NV_TSD_VersionCreation(...)
 #define NV_TSD_Convertisseur(...)
@@ -328,6 +341,7 @@ struct TDependant {
 #define NV_TSI_Ignore(L, Off, Enc, NomS) NV_TS_INTERVALLE(L, Off, NV_TS_ENC_##Enc)
 #define NV_TSI_Bourrage(L, Off, T) {Id::L, (Off), (T), false},
 #define NV_TSI_Gestionnaire(...)
+#define NV_TSI_SansTable(...)
 #define NV_TSI_TableAjoutee(...)
 #define NV_TSI_VersionCreation(...)
 #define NV_TSI_Convertisseur(...)
@@ -346,6 +360,7 @@ struct TDependant {
 #define NV_TSV_Ignore(...)
 #define NV_TSV_Bourrage(...)
 #define NV_TSV_Gestionnaire(...)
+#define NV_TSV_SansTable(...)
 #define NV_TSV_TableAjoutee(...)
 #define NV_TSV_VersionCreation(...)
 #define NV_TSV_Convertisseur(...)
@@ -364,6 +379,7 @@ struct TDependant {
 #define NV_TSC_Ignore(...)
 #define NV_TSC_Bourrage(...)
 #define NV_TSC_Gestionnaire(...)
+#define NV_TSC_SansTable(...)
 #define NV_TSC_TableAjoutee(...)
 #define NV_TSC_VersionCreation(...)
 #define NV_TSC_Convertisseur(...)
@@ -394,6 +410,7 @@ struct TDependant {
 #define NV_TSL_Ignore(...)
 #define NV_TSL_Bourrage(...)
 #define NV_TSL_Gestionnaire(...)
+#define NV_TSL_SansTable(...)
 #define NV_TSL_TableAjoutee(...)
 #define NV_TSL_VersionCreation(...)
 #define NV_TSL_Convertisseur(...)
@@ -426,6 +443,7 @@ struct TDependant {
 #define NV_TSE_Ignore(...)
 #define NV_TSE_Bourrage(...)
 #define NV_TSE_Gestionnaire(...)
+#define NV_TSE_SansTable(...)
 #define NV_TSE_TableAjoutee(...)
 #define NV_TSE_VersionCreation(...)
 #define NV_TSE_Convertisseur(...)
@@ -445,6 +463,7 @@ struct TDependant {
 #define NV_TSFL_Ignore(L, Off, Enc, NomS) NV_TS_FLUX(LireFlux, L, Off, NV_TS_ENC_##Enc, void)
 #define NV_TSFL_Bourrage(...)
 #define NV_TSFL_Gestionnaire(...)
+#define NV_TSFL_SansTable(...)
 #define NV_TSFL_TableAjoutee(...)
 #define NV_TSFL_VersionCreation(...)
 #define NV_TSFL_Convertisseur(...)
@@ -464,6 +483,7 @@ struct TDependant {
 #define NV_TSFE_Ignore(L, Off, Enc, NomS) NV_TS_FLUX(EcrireFlux, L, Off, NV_TS_ENC_##Enc, void)
 #define NV_TSFE_Bourrage(...)
 #define NV_TSFE_Gestionnaire(...)
+#define NV_TSFE_SansTable(...)
 #define NV_TSFE_TableAjoutee(...)
 #define NV_TSFE_VersionCreation(...)
 #define NV_TSFE_Convertisseur(...)
@@ -482,6 +502,7 @@ struct TDependant {
 #define NV_TSZ_Ignore(L, Off, Enc, ...) NV_TS_FINALISER(L, Off, NV_TS_ENC_##Enc)
 #define NV_TSZ_Bourrage(...)
 #define NV_TSZ_Gestionnaire(...)
+#define NV_TSZ_SansTable(...)
 #define NV_TSZ_TableAjoutee(...)
 #define NV_TSZ_VersionCreation(...)
 #define NV_TSZ_Convertisseur(...)
@@ -506,6 +527,7 @@ struct TDependant {
 #define NV_TSX_Ignore(...)
 #define NV_TSX_Bourrage(...)
 #define NV_TSX_Gestionnaire(...)
+#define NV_TSX_SansTable(...)
 #define NV_TSX_TableAjoutee(...)
 #define NV_TSX_VersionCreation(...)
 #define NV_TSX_Convertisseur(...)
@@ -525,6 +547,7 @@ struct TDependant {
 #define NV_TSK_Ignore(...)
 #define NV_TSK_Bourrage(...)
 #define NV_TSK_Gestionnaire(...)
+#define NV_TSK_SansTable(...)
 #define NV_TSK_TableAjoutee(...)
 #define NV_TSK_VersionCreation(...)
 #define NV_TSK_Convertisseur(...)
@@ -545,6 +568,7 @@ struct TDependant {
 #define NV_TSB_Ignore(...)
 #define NV_TSB_Bourrage(...)
 #define NV_TSB_Gestionnaire(...)
+#define NV_TSB_SansTable(...)
 #define NV_TSB_TableAjoutee(...)
 #define NV_TSB_VersionCreation(...)
 #define NV_TSB_Convertisseur(...)
@@ -566,6 +590,7 @@ struct TDependant {
 #define NV_TST_Convertisseur(...)
 #define NV_TST_ConvertisseurPartage(...)
 #define NV_TST_VersionCreation(...)
+#define NV_TST_SansTable(...)
 #define NV_TST_TableAjoutee()                                      \
   if (choix != TCodecsTable::Id::Aucune && ABase->BaseXi() &&      \
       !ABase->BaseXi()->TableDeClasse(TTableXi::ClasseStatique())) \
@@ -588,6 +613,7 @@ struct TDependant {
     netXi->SetGestionnaireArticlesInitiaux( \
         ::nv::Creer<Classe>(ABase->BaseXi() __VA_OPT__(, NV_TS_SELON_FICHIER(__VA_ARGS__))));
 #define NV_TS_SELON_FICHIER(P, ...) ::nv::stockage::Correspond(produit, ::nv::P, version, {__VA_ARGS__})
+#define NV_TSA_SansTable(...)
 #define NV_TSA_TableAjoutee(...)
 #define NV_TSA_VersionCreation(A, B, C, D) \
   if (netXi) netXi->SetVersionCreation(A, B, C, D);
@@ -713,8 +739,8 @@ struct TDependant {
       }();                                                                                                            \
       const ::nv::TNetXiClass classe = [&]() -> ::nv::TNetXiClass { NV_STOCKAGE_##X(NV_TSB) return nullptr; }();      \
       using TTableXi [[maybe_unused]] = TXi##X;                                                                       \
-      NV_STOCKAGE_##X(NV_TST)::nv::TNetXi* netXi =                                                                    \
-          ABase->AjouterNetXiMF(classe, TXi##X::ClasseStatique(), TCodecsTable::NomStocke);                           \
+      NV_STOCKAGE_##X(NV_TST)::nv::TNetXi* netXi = ABase->AjouterNetXiMF(                                             \
+          classe, TCodecsTable::SansTable ? nullptr : &TXi##X::ClasseStatique(), TCodecsTable::NomStocke);            \
       NV_STOCKAGE_##X(NV_TSA) return netXi;                                                                           \
     }                                                                                                                 \
   }

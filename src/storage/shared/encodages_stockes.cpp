@@ -1,5 +1,9 @@
-// The choice of a layout by product and version.
+// The choice of a layout by product and version; the bounded ANSI short strings.
 #include "storage/shared/encodages_stockes.h"
+
+#include <algorithm>
+
+#include "core/encodage.h"
 
 namespace nv::stockage {
 
@@ -7,6 +11,12 @@ bool Correspond(TypeProduitNorvane AProduit, int32_t AProduitTest, const TypeVer
                 std::initializer_list<uint32_t> ANumeros) {
   if (AProduitTest != TousProduits && static_cast<int32_t>(AProduit) != AProduitTest) return false;
   return VersionInferieureATableau(AVersion, std::span<const uint32_t>(ANumeros.begin(), ANumeros.size()));
+}
+
+std::string ChaineCourteAnsiBorneeEnString(const void* AChaine, size_t N) {
+  const auto* octets = static_cast<const char*>(AChaine);
+  const size_t longueur = std::min<size_t>(static_cast<uint8_t>(octets[0]), N);
+  return AnsiVersUtf8(std::string_view(octets + 1, longueur));
 }
 
 }  // namespace nv::stockage

@@ -11,7 +11,8 @@
 // A stored short string never reads past itself: an ANSI string of capacity n (1 + n bytes), an ANSI
 // string in a slot of k bytes (length byte and up to k - 1 characters, the rest of the slot being
 // alignment padding), a wide one of capacity n (2 + 2n bytes); a stored length beyond what the field
-// holds is the short strings' error (Exception with its message), raised while the record is converted.
+// holds is the short strings' error (Exception with its message), raised while the record is converted,
+// except for the bounded ANSI strings, which read the whole slot then.
 // Enumerations take one byte in a record and travel through the formatter as their ordinal (4 bytes);
 // an ordinal the type does not have is the formatter's range error when read through it, and an error
 // of the record's conversion when read from a block.
@@ -34,6 +35,7 @@
 #include <vector>
 
 #include "core/chaine_courte.h"
+#include "core/domaine.h"
 #include "core/erreur.h"
 #include "core/formatter.h"
 #include "core/octets.h"
@@ -208,6 +210,15 @@ template <int32_t N>
 struct TEncAnsi : TEncChaineCourte<1 + N, &ChaineCourteAnsiEnString, &StringEnChaineCourteAnsi, N> {
   static_assert(N >= 1 && N <= 255);
 };
+// The text of an ANSI short string of capacity n whose length byte may exceed it: at most the n
+// characters of its slot.
+std::string ChaineCourteAnsiBorneeEnString(const void* AChaine, size_t N);
+// ASat (n): an ANSI short string of capacity n (1 + n bytes) whose length byte beyond n reads as the n
+// characters of the slot.
+template <int32_t N>
+struct TEncAnsiBornee : TEncChaineCourte<1 + N, &ChaineCourteAnsiBorneeEnString, &StringEnChaineCourteAnsi, N> {
+  static_assert(N >= 1 && N <= 255);
+};
 // A slot of k bytes: an ANSI short string whose slot runs k bytes (its capacity is k - 1).
 template <int32_t K>
 struct TEncAnsiCase : TEncChaineCourte<K, &ChaineCourteAnsiEnString, &StringEnChaineCourteAnsi, K - 1> {
@@ -362,6 +373,18 @@ void Extraire(const M& AChamp, V& AValeur) {
   } else {
     static_assert(ToujoursFaux<M>, "no conversion between this field and this stored value");
   }
+}
+
+// A bare 7-byte week set of the older layouts into a week domain (its eighth byte 0), and back.
+inline TypeDomaine DomaineDeSemaines(const std::array<uint8_t, 7>& ASemaines) {
+  TypeDomaineHebdomadaire semaines;
+  std::memcpy(semaines.Octets, ASemaines.data(), ASemaines.size());
+  return TypeDomaine::DepuisDomaineHebdomadaire(semaines);
+}
+inline std::array<uint8_t, 7> SemainesDeDomaine(const TypeDomaine& ADomaine) {
+  std::array<uint8_t, 7> semaines;
+  std::memcpy(semaines.data(), ADomaine.FSemaines.Octets, semaines.size());
+  return semaines;
 }
 
 // One row of a value table: a stored value and the record's value it stands for.

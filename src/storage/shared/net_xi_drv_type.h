@@ -13,7 +13,8 @@
 //   reading of the base; the strings taken so far are given back.
 // - Converting: the typed DeserialiserArticle / SerialiserArticle (virtual, for hand-written storage
 //   classes) call the codecs with the record's error result; an older layout is never written (its
-//   SerialiserArticle converts nothing).
+//   SerialiserArticle converts nothing). A storage object without in-memory table converts each record
+//   into a record of its own that no table receives (its hooks may fill other tables).
 //
 // Ownership: the reserve is the storage object's. Threads: the base's.
 #pragma once
@@ -50,6 +51,11 @@ class TNetXiTypeSur : public TBase {
   IPtr<IErreur> DeserialiserArticle_(TOctetsNetArticle ANetArticle, void* AXiArticle,
                                      TypeNetCommande ACommande) override {
     if (ANetArticle.size() != static_cast<size_t>(D::Taille)) return ErreurTaille(ANetArticle.size());
+    if (!AXiArticle) {
+      // No in-memory table: the conversion runs on a record of its own, which no table receives.
+      T article{};
+      return DeserialiserArticle(ANetArticle.data(), article, ACommande);
+    }
     return DeserialiserArticle(ANetArticle.data(), *static_cast<T*>(AXiArticle), ACommande);
   }
   IPtr<IErreur> SerialiserArticle_(const void* AXiArticle, TByteDynArray& ANetArticle, TypeNetCommande ACommande,

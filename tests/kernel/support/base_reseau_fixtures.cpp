@@ -88,6 +88,7 @@ void TNetXiMatieres::InitialiserInfosArticle(nv::TypeInfosArticle& AInfos) {
 
 IPtr<IErreur> TNetXiMatieres::DeserialiserArticle_(nv::TOctetsNetArticle ANetArticle, void* AXiArticle,
                                                    TypeNetCommande) {
+  if (!AXiArticle) return nullptr;  // a net table without in-memory table
   TypeNetMatiere net;
   std::memcpy(&net, ANetArticle.data(), sizeof net);
   auto* article = static_cast<TypeMatiereTest*>(AXiArticle);
@@ -128,6 +129,7 @@ void TNetXiSalles::InitialiserInfosArticle(nv::TypeInfosArticle& AInfos) {
 }
 
 IPtr<IErreur> TNetXiSalles::DeserialiserArticle_(nv::TOctetsNetArticle ANetArticle, void* AXiArticle, TypeNetCommande) {
+  if (!AXiArticle) return nullptr;  // a net table without in-memory table
   TypeNetSalle net;
   std::memcpy(&net, ANetArticle.data(), sizeof net);
   if (net.Capacite < 0) return IPtr<IErreur>(nv::Creer<nv::TErreurAbandonLectureArticle>());

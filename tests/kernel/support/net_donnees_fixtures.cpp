@@ -35,6 +35,7 @@ void TNetXiTest::InitialiserInfosArticle(TypeInfosArticle& AInfos) {
 }
 
 IPtr<IErreur> TNetXiTest::DeserialiserArticle_(TOctetsNetArticle ANetArticle, void* AXiArticle, TypeNetCommande) {
+  if (!AXiArticle) return nullptr;  // a net table without in-memory table
   std::memcpy(AXiArticle, ANetArticle.data(), sizeof(TypeArticleTest));
   return nullptr;
 }

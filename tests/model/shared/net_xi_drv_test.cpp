@@ -36,6 +36,7 @@ class TNetXiDrvEssai : public TNetXiDrv {
     AInfos.TailleNetArticle = 12;
   }
   IPtr<IErreur> DeserialiserArticle_(TOctetsNetArticle ANet, void* AXi, TypeNetCommande) override {
+    if (!AXi) return nullptr;  // a net table without in-memory table
     auto& m = *static_cast<TypeMatiere*>(AXi);
     std::memcpy(&m.Ident, ANet.data(), 4);
     std::memcpy(&m.CouleurMatiere, ANet.data() + 4, 4);

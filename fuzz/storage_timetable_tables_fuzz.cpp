@@ -1,0 +1,80 @@
+// Fuzz target of the stored timetable tables: the courses, the course-resource relations and their
+// precisions, the course relation tables, the MEF, the class relations, the forecast teachers and the
+// teacher relations, each in every layout it reads. The first byte chooses the datum and the file the
+// product base is opened as, so the storage class and layout; the other bytes are the datum (table
+// header, then the stored articles), read through that class with a database formatter, as a base
+// file's data block is. What was read is then written again by the current class.
+//
+// A refused datum raises the file exceptions of the storage (EExceptionLectureFichier and the errors
+// gathered by the datum); any other exception escaping, a crash, an out-of-bounds access or a leak is a
+// finding.
+#include "model/timetable/base_xi_zyv.h"
+#include "stockage_fuzz.h"
+#include "storage/timetable/net_table_zyv_cours.h"
+#include "storage/timetable/net_table_zyv_mef.h"
+#include "storage/timetable/net_table_zyv_relation_cours_ressource.h"
+#include "storage/timetable/net_table_zyv_relations_cours.h"
+#include "storage/timetable/net_table_zyv_relations_professeur.h"
+#include "storage/timetable/net_table_zyv_saisie_precision.h"
+
+namespace {
+
+using nv::TNetBaseTables;
+
+struct TCas {
+  const char* Donnee;
+  TNetBaseTables::TInstanciation Instanciation;
+  uint32_t Numeros[4];
+};
+// The datum and file a first byte stands for, one per layout.
+constexpr TCas Cas[] = {
+    {"COURS", &nv::TInstanciateurCours::Instancier, {16, 0, 3, 11}},
+    {"COURS", &nv::TInstanciateurCours::Instancier, {15, 0, 0, 0}},
+    {"COURS", &nv::TInstanciateurCours::Instancier, {14, 0, 0, 0}},
+    {"COURS", &nv::TInstanciateurCours::Instancier, {13, 0, 3, 5}},
+    {"COURS", &nv::TInstanciateurCours::Instancier, {13, 0, 2, 0}},
+    {"RELATIONCOURSRESSOURCE", &nv::TInstanciateurRelationCoursRessource::Instancier, {16, 0, 3, 11}},
+    {"RELATIONCOURSRESSOURCE", &nv::TInstanciateurRelationCoursRessource::Instancier, {16, 0, 2, 0}},
+    {"RELATIONCOURSRESSOURCE", &nv::TInstanciateurRelationCoursRessource::Instancier, {14, 0, 0, 0}},
+    {"SAISIEPRECISION", &nv::TInstanciateurSaisiePrecision::Instancier, {16, 0, 3, 11}},
+    {"SAISIEPRECISION", &nv::TInstanciateurSaisiePrecision::Instancier, {14, 0, 0, 0}},
+    {"RELATIONCOURS", &nv::TInstanciateurRelationCours::Instancier, {16, 0, 3, 11}},
+    {"RELATIONCOURSETIQUETTE", &nv::TInstanciateurRelationCoursEtiquette::Instancier, {14, 0, 0, 0}},
+    {"RELATIONCOURSSUBSTITUT", &nv::TInstanciateurRelationCoursSubstitut::Instancier, {16, 0, 3, 11}},
+    {"RELATIONCOURSSUBSTITUT", &nv::TInstanciateurRelationCoursSubstitut::Instancier, {14, 0, 0, 0}},
+    {"RELATIONVIOLATIONCOURS", &nv::TInstanciateurRelationViolationCours::Instancier, {16, 0, 3, 11}},
+    {"RELATIONVIOLATIONCOURS", &nv::TInstanciateurRelationViolationCours::Instancier, {14, 0, 0, 0}},
+    {"RELATIONCOURSSERVICEGEP", &nv::TInstanciateurRelationCoursServiceGEP::Instancier, {16, 0, 3, 11}},
+    {"MEF", &nv::TInstanciateurMEF::Instancier, {16, 0, 3, 11}},
+    {"MEF", &nv::TInstanciateurMEF::Instancier, {14, 0, 0, 0}},
+    {"RELATIONCLASSEMATIERE", &nv::TInstanciateurRelationClasseMatiere::Instancier, {16, 0, 3, 11}},
+    {"RELATIONCLASSEMEF", &nv::TInstanciateurRelationClasseMEF::Instancier, {14, 0, 0, 0}},
+    {"RELATIONCLASSEPREVMEF", &nv::TInstanciateurRelationClassePrevMef::Instancier, {16, 0, 3, 11}},
+    {"RELATIONCLASSESESSIONRENCONTRE", &nv::TInstanciateurRelationClasseSessionRencontre::Instancier, {16, 0, 3, 11}},
+    {"RELATIONABSENCEPROF", &nv::TInstanciateurRelationAbsenceProf::Instancier, {16, 0, 3, 11}},
+    {"PROFESSEURPREVISIONNEL", &nv::TInstanciateurProfesseurPrevisionnel::Instancier, {16, 0, 3, 11}},
+    {"PROFESSEURPREVISIONNEL", &nv::TInstanciateurProfesseurPrevisionnel::Instancier, {15, 0, 0, 0}},
+    {"RELATIONPROFMATIERE", &nv::TInstanciateurRelationProfMatiere::Instancier, {16, 0, 3, 11}},
+    {"RELATIONPROFMATIERE", &nv::TInstanciateurRelationProfMatiere::Instancier, {14, 0, 0, 0}},
+    {"RELATIONPROFNIVEAU", &nv::TInstanciateurRelationProfNiveau::Instancier, {16, 0, 3, 11}},
+    {"RELATIONPROFNIVEAU", &nv::TInstanciateurRelationProfNiveau::Instancier, {14, 0, 0, 0}},
+    {"RELATIONPROFAHE", &nv::TInstanciateurRelationProfAHE::Instancier, {16, 0, 3, 11}},
+    {"RELATIONPROFAHE", &nv::TInstanciateurRelationProfAHE::Instancier, {14, 0, 0, 0}},
+    {"RELATIONPROFPOLEDISCIPLINAIRE", &nv::TInstanciateurRelationProfPoleDisciplinaire::Instancier, {14, 0, 0, 0}},
+    {"RELATIONPROFSINCOMPATIBLES", &nv::TInstanciateurRelationProfsIncompatibles::Instancier, {16, 0, 3, 11}},
+    {"RELATIONREMPLACANTMATIERE", &nv::TInstanciateurRelationRemplacantMatiere::Instancier, {16, 0, 3, 11}},
+    {"RELATIONPROFESSEURPROFESSEURGEP", &nv::TInstanciateurRelationProfesseurProfesseurGEP::Instancier, {16, 0, 3, 11}},
+    {"RELATIONPROFESSEURPROFESSEURGEP", &nv::TInstanciateurRelationProfesseurProfesseurGEP::Instancier, {14, 0, 0, 0}},
+    {"RELATIONPROFESSEURPREVISIONNEL", &nv::TInstanciateurRelationProfesseurPrevisionnel::Instancier, {12, 0, 0, 0}},
+};
+constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 11};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const TCas& cas = Cas[data[0] % std::size(Cas)];
+  fuzz_stockage::LireEtRecrire<nv::TBaseXiZYV>(cas.Instanciation, nv::PNV_ZYV, cas.Numeros, VersionEcriture, cas.Donnee,
+                                               data + 1, size - 1);
+  return 0;
+}

@@ -1,0 +1,65 @@
+// Storage of the courses: the codecs made from the declaration, the older placement states and the
+// father and identifier work after loading and after commands.
+#include "storage/timetable/net_table_zyv_cours.h"
+
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_site.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_conseils.h"
+#include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_participants_conseil.h"
+#include "model/timetable/table_zyv_ponderation.h"
+#include "model/timetable/table_zyv_relation_cours.h"
+
+namespace nv {
+
+bool TReglesNetCours::MatiereObligatoireSiNormal(const TypeCours& AArticle, TypeNetCommande /*ACommande*/) {
+  return AArticle.StatutCours == TypeStatutCours::EnseignementNormal;
+}
+
+void TReglesNetCours::EtatAvant1500(stockage::TContexteCodec& /*AContexte*/, const uint8_t& AEtat,
+                                    TypeCours& AArticle) {
+  // Failed, imposed, always placed, placed, to place.
+  constexpr TypeEtatCours Etats[] = {TypeEtatCours::EnEchec, TypeEtatCours::Impose, TypeEtatCours::Pose,
+                                     TypeEtatCours::Pose, TypeEtatCours::APoser};
+  if (AEtat < std::size(Etats)) AArticle.Etat = Etats[AEtat];
+}
+
+void TReglesNetCours::MonoBlocBooleen(stockage::TContexteCodec& /*AContexte*/, const bool& AMonoBloc,
+                                      TypeCours& AArticle) {
+  AArticle.ImpressionMonoBloc = AMonoBloc ? TypeImpsMonoBloc{TypeImpMonoBloc::TISC_Regroupement} : TypeImpsMonoBloc{};
+}
+
+void CompleterCoursApresChargement(TBaseXiZYV* ABase, uint32_t ANumero, const TypeCours& AArticle) {
+  if (!ABase || !ABase->FCours) return;
+  TypeCours cours = AArticle;
+  if (cours.Parente != TypeParenteCours::CoursFils) {
+    cours.NumeroCoursPere = ANumero;
+    ABase->FCours->ModifierArticle(ANumero, cours);
+  } else if (ABase->FRelationCours) {
+    const uint32_t pere = ABase->FRelationCours->NumeroCoursPereDeCoursNumero(ANumero);
+    if (pere != ANumero && pere != cours.NumeroCoursPere) {
+      cours.NumeroCoursPere = pere;
+      ABase->FCours->ModifierArticle(ANumero, cours);
+    }
+  }
+  ABase->FCours->NourrirCompteurIdentifiant(cours.IdentifiantCours);
+}
+
+void CompleterCoursApresCommande(TBaseXiZYV* ABase, uint32_t ANumero) {
+  if (!ABase || !ABase->FCours) return;
+  TypeCours cours;
+  if (!ABase->FCours->TryGet(ANumero, cours)) return;
+  ABase->FCours->NourrirCompteurIdentifiant(cours.IdentifiantCours);
+  if (cours.NumeroCoursPere != 0) return;
+  cours.NumeroCoursPere =
+      ABase->FRelationCours ? ABase->FRelationCours->NumeroCoursPereDeCoursNumero(ANumero) : ANumero;
+  ABase->FCours->ModifierArticle(ANumero, cours);
+}
+
+NV_STOCKAGE_DEFINITIONS(Cours)
+
+}  // namespace nv

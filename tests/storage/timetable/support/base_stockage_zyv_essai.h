@@ -1,0 +1,78 @@
+// The base of the timetable storage tests: a product base (every table of the shared and product bases
+// in memory) whose network base registers only the instantiators a test gives, in the order given,
+// opened as a file of the version given (this product's; the writing version is 16.0.3.11). The
+// enciphering of the tests is installed for the base's life, as the makers of teachers need it.
+//
+// Beside it, what the tests build their stored data with: this product's version records, and the
+// reading of a whole datum as the base would (its header, then each marked record).
+//
+// Ownership: the fixture owns the base of tables and the network base (which owns the storage objects).
+// Header only; one thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/base_utilisateurs.h"
+#include "app/support/utilisateurs_doubles.h"
+#include "kernel/controle_base.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "storage/shared/net_base_tables.h"
+#include "storage/shared/support/base_stockage_essai.h"
+#include "storage/shared/support/records_stockes.h"
+
+namespace nv::test {
+
+// This product's version a.b.c.d.
+inline TypeVersion VersionZYV(uint32_t A, uint32_t B, uint32_t C, uint32_t D) {
+  TypeVersion v;
+  ViderVersion(v);
+  StringEnNomApplication(v, "ZYV");
+  v.NoVersion = A;
+  v.NoSousVersion = B;
+  v.NoRelease = C;
+  v.NoSousRelease = D;
+  return v;
+}
+// The version this product writes.
+inline TypeVersion VersionEcritureZYV() { return VersionZYV(16, 0, 3, 11); }
+
+struct TStockageZYV {
+  explicit TStockageZYV(std::vector<TNetBaseTables::TInstanciation> AInstanciations,
+                        const TypeVersion& AVersion = VersionEcritureZYV(), TypeProduitNorvane AProduit = PNV_ZYV)
+      : FChiffrementPrecedent(InstallerChiffrementIdentifiants(Creer<TChiffrementTest>())) {
+    BaseXi = Creer<TBaseXiZYV>(0);
+    NetBase = Creer<TNetBaseTables>(0, BaseXi, TypeEtatsBase(), &TBinaryFormatter::ClasseStatique(),
+                                    std::move(AInstanciations), &TNetControleBase::CreateControleBase);
+    NetBase->SetBaseXi(BaseXi);
+    NetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterEssai>());
+    NetBase->DefinirVersionEcriture(VersionEcritureZYV());
+    NetBase->SetProduitLu(AProduit);
+    NetBase->SetVersion(AVersion, true);
+  }
+  ~TStockageZYV() {
+    Liberer(NetBase);
+    Liberer(BaseXi);
+    InstallerChiffrementIdentifiants(FChiffrementPrecedent.get());
+  }
+  TStockageZYV(const TStockageZYV&) = delete;
+  TStockageZYV& operator=(const TStockageZYV&) = delete;
+
+  TNetXi* NetXi(const std::string& ANom) const { return NetBase->NetXiParNomDonnee(ANom); }
+  // The base switches to the writing version: every table is instantiated again with its current class.
+  void PasserALaVersionEcrite() { NetBase->SetVersion(VersionEcritureZYV(), false); }
+
+  IPtr<IChiffrementIdentifiants> FChiffrementPrecedent;
+  TBaseXiZYV* BaseXi = nullptr;
+  TNetBaseTables* NetBase = nullptr;
+};
+
+// A datum of n records as a current file holds it (each marked) or an older one (unmarked).
+inline std::string Donnee(uint32_t ACompteur, const std::vector<std::string>& ARecords, bool AMarques = true) {
+  std::string octets = Entete(ACompteur, static_cast<uint32_t>(ARecords.size()));
+  for (const std::string& r : ARecords) octets += AMarques ? Marque(r) : r;
+  return octets;
+}
+
+}  // namespace nv::test
