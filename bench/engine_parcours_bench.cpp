@@ -45,16 +45,7 @@ constexpr int NbMesures = 3;
 // Each side's walk is repeated so that one measure lasts long enough to time.
 constexpr int Repetitions = 20;
 
-// A fixed pseudo-random sequence (the same rows on both sides and in every run).
-struct Alea {
-  uint64_t Etat = 0x9E3779B97F4A7C15ull;
-  uint32_t Suivant(uint32_t ABorne) {
-    Etat ^= Etat << 13;
-    Etat ^= Etat >> 7;
-    Etat ^= Etat << 17;
-    return static_cast<uint32_t>(Etat % ABorne);
-  }
-};
+using bench::Alea;
 
 struct Relation {
   uint32_t Cours;
@@ -303,9 +294,7 @@ double RessourcesSqlite(BaseSqlite& ABase, Total& ATotal) {
   return bench::TempsProcesseur() - debut;
 }
 
-void Comparer(const char* ANom, const Total& ANous, const Total& ASqlite) {
-  if (!(ANous == ASqlite)) throw std::runtime_error(std::string(ANom) + ": the two sides answered differently");
-}
+using bench::Comparer;
 
 void BM_ParcoursContreSqlite(benchmark::State& AState) {
   bench::GarderLaMemoire();

@@ -66,6 +66,22 @@ struct Total {
   bool operator==(const Total&) const = default;
 };
 
+// Stops the benchmark when the two sides of comparison ANom answered differently.
+inline void Comparer(const char* ANom, const Total& ANous, const Total& ASqlite) {
+  if (!(ANous == ASqlite)) throw std::runtime_error(std::string(ANom) + ": the two sides answered differently");
+}
+
+// A fixed pseudo-random sequence (the same rows on both sides and in every run).
+struct Alea {
+  uint64_t Etat = 0x9E3779B97F4A7C15ull;
+  uint32_t Suivant(uint32_t ABorne) {
+    Etat ^= Etat << 13;
+    Etat ^= Etat >> 7;
+    Etat ^= Etat << 17;
+    return static_cast<uint32_t>(Etat % ABorne);
+  }
+};
+
 struct Serie {
   std::vector<double> Valeurs;
   void Ajouter(double AValeur) { Valeurs.push_back(AValeur); }

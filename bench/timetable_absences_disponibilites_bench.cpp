@@ -62,16 +62,7 @@ constexpr uint32_t NbMotifs = 15;
 constexpr int NbTours = 10;  // each look-up set is run this many times per measure
 constexpr int NbMesures = 3;
 
-// A fixed pseudo-random sequence (the same rows on both sides and in every run).
-struct Alea {
-  uint64_t Etat = 0x9E3779B97F4A7C15ull;
-  uint32_t Suivant(uint32_t ABorne) {
-    Etat ^= Etat << 13;
-    Etat ^= Etat >> 7;
-    Etat ^= Etat << 17;
-    return static_cast<uint32_t>(Etat % ABorne);
-  }
-};
+using bench::Alea;
 
 struct Ressource {
   GA GenreDispo;
@@ -308,9 +299,7 @@ double AbsencesSqlite(BaseSqlite& ABase, const Donnees& ADonnees, Total& ATotal)
   return bench::TempsProcesseur() - debut;
 }
 
-void Comparer(const char* ANom, const Total& ANous, const Total& ASqlite) {
-  if (!(ANous == ASqlite)) throw std::runtime_error(std::string(ANom) + ": the two sides answered differently");
-}
+using bench::Comparer;
 
 // The allocations of one availability look-up, over every resource and domain: per look-up, and per
 // look-up whose result holds a number.

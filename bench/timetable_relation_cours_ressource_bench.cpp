@@ -42,16 +42,7 @@ constexpr uint32_t NbPlaces = 50;
 constexpr int NbPlacesParProf = 20;
 constexpr int NbMesures = 3;
 
-// A fixed pseudo-random sequence (the same rows on both sides and in every run).
-struct Alea {
-  uint64_t Etat = 0x9E3779B97F4A7C15ull;
-  uint32_t Suivant(uint32_t ABorne) {
-    Etat ^= Etat << 13;
-    Etat ^= Etat >> 7;
-    Etat ^= Etat << 17;
-    return static_cast<uint32_t>(Etat % ABorne);
-  }
-};
+using bench::Alea;
 
 struct Cours {
   uint32_t Place, Duree;
@@ -302,9 +293,7 @@ double RessourcesSqlite(BaseSqlite& ABase, Total& ATotal) {
   return bench::TempsProcesseur() - debut;
 }
 
-void Comparer(const char* ANom, const Total& ANous, const Total& ASqlite) {
-  if (!(ANous == ASqlite)) throw std::runtime_error(std::string(ANom) + ": the two sides answered differently");
-}
+using bench::Comparer;
 
 void BM_RelationCoursRessourceContreSqlite(benchmark::State& AState) {
   bench::GarderLaMemoire();
