@@ -446,20 +446,7 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
       Dernier = ARang;
       FinSerie = false;
       lu.Position = Flux ? Flux->Position() : -1;
-      if (T.FInfosArticle.GestionCanaryArticle) {
-        uint32_t canary = 0;
-        int32_t octets = 4;
-        if (const uint8_t* p = Concret ? Concret->LireEnPlace(4) : nullptr)
-          canary = LirePetitBoutiste<uint32_t>(p);
-        else
-          octets = Transfert([&] { return F->ReadCardinal(canary); });
-        if (octets < 0 || (canary != CanaryArticleEcrit && canary != CanaryArticleNonEcrit))
-          LeverAvecErreur<EExceptionLectureFichier>(Texte(MsgCanaryNonVerifie, {T.NomDonnee()}));
-        if (canary == CanaryArticleNonEcrit) {
-          lu.Erreur = NouvelleErreur(Texte(MsgArticleNonEcrit, {T.NomDonnee()}));
-          return false;
-        }
-      }
+      if (!T.LireCanaryArticle(F, Concret, lu.Erreur)) return false;
       lu.Net = T.LireNetArticle_(F, T.FBufferNetArticle);
       // Bytes that are not in place are gone with the next article: the series ends with this one.
       FinSerie = lu.Net.data() == T.FBufferNetArticle.data();
@@ -489,30 +476,7 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     int32_t Dernier = -1;
 
    private:
-    // The stored record into the new article's record, as LireArticle does.
-    bool Convertir(TArticleLu& ALu, void* AContenu) {
-      T.FXi->InitialiserArticle_(AContenu);
-      IPtr<IErreur> conversion = T.DeserialiserArticle_(ALu.Net, AContenu, TypeNetCommande::C);
-      if (conversion && Supports<IErreurAbandonLectureArticle>(conversion)) {
-        if (ALu.Net.data() == T.FBufferNetArticle.data()) T.ClearNetArticle(T.FBufferNetArticle, false, 0);
-        return false;
-      }
-      if (conversion) AjouterSousErreur(conversion, ALu.Erreur, EnteteConversion());
-      const uint32_t ident = T.IdentArticle_(AContenu);
-      if (ident == 0 && T.FXi->OffsetIdent() >= 0) {
-        AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleIdentNul, {T.NomDonnee()})), ALu.Erreur,
-                          EnteteConversion());
-        T.AbandonnerArticle(AContenu);
-        return false;
-      }
-      if (ident > T.FXi->CompteurIdent()) {
-        T.FXi->SetCompteurIdent(ident);
-        if (T.SignalerDesynchronisationIdent())
-          AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleDesynchronisation, {T.NomDonnee()})), ALu.Erreur,
-                            Texte(MsgLireArticleWarning, {T.NomDonnee()}));
-      }
-      return true;
-    }
+    bool Convertir(TArticleLu& ALu, void* AContenu) { return T.ConvertirArticleLu(ALu.Net, AContenu, ALu.Erreur); }
 
     TNetXi& T;
     IFormatter* F;
@@ -553,6 +517,45 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
   return lus_;
 }
 
+bool TNetXi::LireCanaryArticle(IFormatter* AFormatter, TBinaryFormatter* AConcret, IPtr<IErreur>& AErreur) {
+  if (!FInfosArticle.GestionCanaryArticle) return true;
+  uint32_t canary = 0;
+  int32_t lu = 4;
+  if (const uint8_t* octets = AConcret ? AConcret->LireEnPlace(4) : nullptr)
+    canary = LirePetitBoutiste<uint32_t>(octets);
+  else
+    lu = Transfert([&] { return AFormatter->ReadCardinal(canary); });
+  if (lu < 0 || (canary != CanaryArticleEcrit && canary != CanaryArticleNonEcrit))
+    LeverAvecErreur<EExceptionLectureFichier>(Texte(MsgCanaryNonVerifie, {NomDonnee()}));
+  if (canary == CanaryArticleEcrit) return true;
+  AErreur = NouvelleErreur(Texte(MsgArticleNonEcrit, {NomDonnee()}));
+  return false;
+}
+
+bool TNetXi::ConvertirArticleLu(const TOctetsNetArticle& ANet, void* AContenu, IPtr<IErreur>& AErreur) {
+  const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
+  FXi->InitialiserArticle_(AContenu);
+  IPtr<IErreur> conversion = DeserialiserArticle_(ANet, AContenu, TypeNetCommande::C);
+  if (conversion && Supports<IErreurAbandonLectureArticle>(conversion)) {
+    if (ANet.data() == FBufferNetArticle.data()) ClearNetArticle(FBufferNetArticle, false, 0);
+    return false;
+  }
+  if (conversion) AjouterSousErreur(conversion, AErreur, enteteConversion());
+  const uint32_t ident = IdentArticle_(AContenu);
+  if (ident == 0 && FXi->OffsetIdent() >= 0) {
+    AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleIdentNul, {NomDonnee()})), AErreur, enteteConversion());
+    AbandonnerArticle(AContenu);
+    return false;
+  }
+  if (ident > FXi->CompteurIdent()) {
+    FXi->SetCompteurIdent(ident);
+    if (SignalerDesynchronisationIdent())
+      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleDesynchronisation, {NomDonnee()})), AErreur,
+                        Texte(MsgLireArticleWarning, {NomDonnee()}));
+  }
+  return true;
+}
+
 IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereALaPosition* AGestionCle) {
   IPtr<IErreur> erreur;
   // Formatted only when an error needs it: this runs once per stored article.
@@ -562,18 +565,7 @@ IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereAL
     TStream* flux = AFormatter->GetStream();
     position = flux ? flux->Position() : -1;
   }
-  if (FInfosArticle.GestionCanaryArticle) {
-    uint32_t canary = 0;
-    int32_t lu = 4;
-    TBinaryFormatter* concret = FormatterConcret(AFormatter);
-    if (const uint8_t* octets = concret ? concret->LireEnPlace(4) : nullptr)
-      canary = LirePetitBoutiste<uint32_t>(octets);
-    else
-      lu = Transfert([&] { return AFormatter->ReadCardinal(canary); });
-    if (lu < 0 || (canary != CanaryArticleEcrit && canary != CanaryArticleNonEcrit))
-      LeverAvecErreur<EExceptionLectureFichier>(Texte(MsgCanaryNonVerifie, {NomDonnee()}));
-    if (canary == CanaryArticleNonEcrit) return NouvelleErreur(Texte(MsgArticleNonEcrit, {NomDonnee()}));
-  }
+  if (!LireCanaryArticle(AFormatter, FormatterConcret(AFormatter), erreur)) return erreur;
   const TOctetsNetArticle net = LireNetArticle_(AFormatter, FBufferNetArticle);
   if (EstNetArticleVide(net)) return nullptr;
   // Without a table the storage class converts the stored article with no record; nothing is created.
@@ -594,26 +586,7 @@ IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereAL
     const void* place = nullptr;
     auto remplir = [&](void* AContenu) {
       place = AContenu;
-      FXi->InitialiserArticle_(AContenu);
-      IPtr<IErreur> conversion = DeserialiserArticle_(net, AContenu, TypeNetCommande::C);
-      if (conversion && Supports<IErreurAbandonLectureArticle>(conversion)) {
-        if (net.data() == FBufferNetArticle.data()) ClearNetArticle(FBufferNetArticle, false, 0);
-        return false;
-      }
-      if (conversion) AjouterSousErreur(conversion, erreur, enteteConversion());
-      const uint32_t ident = IdentArticle_(AContenu);
-      if (ident == 0 && FXi->OffsetIdent() >= 0) {
-        AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleIdentNul, {NomDonnee()})), erreur, enteteConversion());
-        AbandonnerArticle(AContenu);
-        return false;
-      }
-      if (ident > FXi->CompteurIdent()) {
-        FXi->SetCompteurIdent(ident);
-        if (SignalerDesynchronisationIdent())
-          AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleDesynchronisation, {NomDonnee()})), erreur,
-                            Texte(MsgLireArticleWarning, {NomDonnee()}));
-      }
-      return true;
+      return ConvertirArticleLu(net, AContenu, erreur);
     };
     auto refuser = [&](void* AContenu) {
       AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {NomDonnee()})), erreur, enteteConversion());

@@ -406,6 +406,13 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TBinaryFormatter* FormatterConcret(IFormatter* AFormatter) const;
 
  private:
+  // What reading one stored article does before and after its bytes, shared by the article-by-article
+  // and the series reading: the canary in front (false when the article was never written, the error
+  // in AErreur) and the conversion of the stored bytes into the new article's record (false when the
+  // article is dropped: given up by the table's conversion, or Ident 0; the Ident counter follows).
+  bool LireCanaryArticle(IFormatter* AFormatter, TBinaryFormatter* AConcret, IPtr<IErreur>& AErreur);
+  bool ConvertirArticleLu(TOctetsNetArticle ANet, void* AContenu, IPtr<IErreur>& AErreur);
+
   mutable TConversionRetenue<TBinaryFormatter, IFormatter> FConversionFormatter;
 };
 
