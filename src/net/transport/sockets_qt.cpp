@@ -41,62 +41,98 @@ QHostAddress AdresseEcoute(const std::string& AAdresse) {
   return ip ? AdresseQt(ip->Address()) : QHostAddress(QHostAddress::AnyIPv4);
 }
 
-// One accepted connection.
-class TSocketTcpQt : public ISocketConnexion {
+// What both sides' connections share: the Qt socket, owned until release, and the transport, reached
+// through a cell emptied on release: a call already queued when the transport lets the socket go (a
+// disconnection, a failed contact) finds nobody to tell, and never touches the freed wrapper.
+template <class TTransport>
+class TSocketQt : public ISocketConnexion {
  public:
-  TSocketTcpQt(QTcpSocket* ASocket, TCommunicationTcpServeur& ATransport)
-      : FSocket(ASocket), FTransport(std::make_shared<TCommunicationTcpServeur*>(&ATransport)) {
-    FAdresse = AdresseDe(ASocket->peerAddress(), ASocket->peerPort());
-    // The transport is reached through a cell emptied on release: a call already queued when the
-    // transport lets the socket go (a disconnection, a failed contact) finds nobody to tell, and never
-    // touches this freed wrapper.
-    auto t = FTransport;
-    // An outgoing connection (a client to contact): known once connected; a failure before that lets
-    // the next tick try again.
-    QObject::connect(ASocket, &QTcpSocket::connected, ASocket, [this, t] {
-      if (!*t) return;
-      FAdresse = AdresseDe(FSocket->peerAddress(), FSocket->peerPort());
-      (*t)->ClientContacte(this);
-    });
-    QObject::connect(ASocket, &QAbstractSocket::errorOccurred, ASocket, [this, t] {
-      if (*t && FSocket->state() != QAbstractSocket::ConnectedState)
-        QMetaObject::invokeMethod(
-            FSocket,
-            [this, t] {
-              if (*t) (*t)->ErreurContact(this);
-            },
-            Qt::QueuedConnection);
-    });
-    QObject::connect(ASocket, &QTcpSocket::readyRead, ASocket, [this, t] {
-      if (*t) (*t)->LectureSocket(this);
-    });
-    QObject::connect(ASocket, &QTcpSocket::bytesWritten, ASocket, [this, t] {
-      if (*t) (*t)->EcritureSocket(this);
-    });
-    QObject::connect(
-        ASocket, &QTcpSocket::disconnected, ASocket,
-        [this, t] {
-          if (*t) (*t)->DeconnexionSocket(this);
-        },
-        Qt::QueuedConnection);
-  }
-
   size_t OctetsEnAttente() override { return FSocket ? static_cast<size_t>(FSocket->bytesAvailable()) : 0; }
   size_t Recevoir(void* ATampon, size_t ATaille) override {
     if (!FSocket) return 0;
     const qint64 n = FSocket->read(static_cast<char*>(ATampon), static_cast<qint64>(ATaille));
     return n > 0 ? static_cast<size_t>(n) : 0;
   }
-  size_t Envoyer(const void* ATampon, size_t ATaille) override {
-    if (!Connectee()) return 0;
-    // Qt would buffer without bound: beyond its allowance the bytes wait in the transport's queue.
-    const qint64 place = TailleTamponEcritureQt - FSocket->bytesToWrite();
-    if (place <= 0) return 0;
-    const qint64 n = FSocket->write(static_cast<const char*>(ATampon), std::min<qint64>(place, ATaille));
+  bool Connectee() const override { return FSocket && FSocket->state() == QAbstractSocket::ConnectedState; }
+  void Liberer() override {
+    *FTransport = nullptr;
+    if (FSocket) {
+      QObject::disconnect(FSocket, nullptr, nullptr, nullptr);
+      FSocket->abort();
+      FSocket->deleteLater();
+      FSocket = nullptr;
+    }
+    delete this;
+  }
+
+ protected:
+  TSocketQt(QTcpSocket* ASocket, TTransport& ATransport)
+      : FSocket(ASocket), FTransport(std::make_shared<TTransport*>(&ATransport)) {}
+  ~TSocketQt() override = default;
+
+  // At most AMax of the bytes handed to Qt; what is not taken waits in the transport's queue.
+  size_t EnvoyerAuPlus(const void* ATampon, size_t ATaille, qint64 AMax) {
+    if (!Connectee() || AMax <= 0) return 0;
+    const qint64 n = FSocket->write(static_cast<const char*>(ATampon), std::min<qint64>(AMax, ATaille));
     return n > 0 ? static_cast<size_t>(n) : 0;
   }
+  // Calls AAppel with the transport on each emission of ASignal while the transport holds the socket.
+  template <class TSignal, class TAppel>
+  void Relayer(TSignal ASignal, TAppel AAppel, Qt::ConnectionType AType = Qt::AutoConnection) {
+    QObject::connect(
+        FSocket, ASignal, FSocket,
+        [t = FTransport, AAppel] {
+          if (*t) AAppel(**t);
+        },
+        AType);
+  }
+
+  QTcpSocket* FSocket;
+  std::shared_ptr<TTransport*> FTransport;
+};
+
+// Starts a connection to a host given by address or by name.
+void ConnecterVers(QTcpSocket& ASocket, const std::string& AHote, uint16_t APort) {
+  UniqueObjet<TIPAddress> ip = TIPAddress::Parse(AHote);
+  if (ip)
+    ASocket.connectToHost(AdresseQt(ip->Address()), APort);
+  else
+    ASocket.connectToHost(QString::fromStdString(AHote), APort);
+}
+
+// One accepted connection, or one the server makes to contact a client.
+class TSocketTcpQt final : public TSocketQt<TCommunicationTcpServeur> {
+ public:
+  TSocketTcpQt(QTcpSocket* ASocket, TCommunicationTcpServeur& ATransport) : TSocketQt(ASocket, ATransport) {
+    FAdresse = AdresseDe(ASocket->peerAddress(), ASocket->peerPort());
+    // An outgoing connection (a client to contact): known once connected; a failure before that lets
+    // the next tick try again.
+    Relayer(&QTcpSocket::connected, [this](TCommunicationTcpServeur& t) {
+      FAdresse = AdresseDe(FSocket->peerAddress(), FSocket->peerPort());
+      t.ClientContacte(this);
+    });
+    auto cellule = FTransport;
+    QObject::connect(ASocket, &QAbstractSocket::errorOccurred, ASocket, [this, cellule] {
+      if (*cellule && FSocket->state() != QAbstractSocket::ConnectedState)
+        QMetaObject::invokeMethod(
+            FSocket,
+            [this, cellule] {
+              if (*cellule) (*cellule)->ErreurContact(this);
+            },
+            Qt::QueuedConnection);
+    });
+    Relayer(&QTcpSocket::readyRead, [this](TCommunicationTcpServeur& t) { t.LectureSocket(this); });
+    Relayer(&QTcpSocket::bytesWritten, [this](TCommunicationTcpServeur& t) { t.EcritureSocket(this); });
+    Relayer(
+        &QTcpSocket::disconnected, [this](TCommunicationTcpServeur& t) { t.DeconnexionSocket(this); },
+        Qt::QueuedConnection);
+  }
+
+  size_t Envoyer(const void* ATampon, size_t ATaille) override {
+    // Qt would buffer without bound: beyond its allowance the bytes wait in the transport's queue.
+    return EnvoyerAuPlus(ATampon, ATaille, FSocket ? TailleTamponEcritureQt - FSocket->bytesToWrite() : 0);
+  }
   TypeAdresseSocket AdresseDistante() const override { return FAdresse; }
-  bool Connectee() const override { return FSocket && FSocket->state() == QAbstractSocket::ConnectedState; }
   void Fermer() override {
     if (!FSocket) return;
     if (FSocket->state() == QAbstractSocket::UnconnectedState) {
@@ -107,75 +143,31 @@ class TSocketTcpQt : public ISocketConnexion {
     }
     FSocket->disconnectFromHost();
   }
-  void Liberer() override {
-    *FTransport = nullptr;
-    if (FSocket) {
-      QObject::disconnect(FSocket, nullptr, nullptr, nullptr);
-      FSocket->abort();
-      FSocket->deleteLater();
-      FSocket = nullptr;
-    }
-    delete this;
-  }
 
  private:
-  QTcpSocket* FSocket;
-  std::shared_ptr<TCommunicationTcpServeur*> FTransport;
   TypeAdresseSocket FAdresse;
 };
 
 // A client's connection to a server: Qt keeps what is written (the client's own frames, each within
 // the frame limit).
-class TSocketClientTcpQt : public ISocketConnexion {
+class TSocketClientTcpQt final : public TSocketQt<TCommunicationTcpClient> {
  public:
-  explicit TSocketClientTcpQt(TCommunicationTcpClient& ATransport)
-      : FSocket(new QTcpSocket()), FTransport(std::make_shared<TCommunicationTcpClient*>(&ATransport)) {
-    // The transport is reached through a cell emptied on release: a disconnection already queued
-    // when the transport lets the socket go finds nobody to tell.
-    QObject::connect(FSocket, &QTcpSocket::readyRead, FSocket, [t = FTransport] {
-      if (*t) (*t)->LectureSocket();
-    });
-    QObject::connect(
-        FSocket, &QTcpSocket::disconnected, FSocket,
-        [t = FTransport] {
-          if (*t) (*t)->DeconnexionSocket();
-        },
-        Qt::QueuedConnection);
+  explicit TSocketClientTcpQt(TCommunicationTcpClient& ATransport) : TSocketQt(new QTcpSocket(), ATransport) {
+    Relayer(&QTcpSocket::readyRead, [](TCommunicationTcpClient& t) { t.LectureSocket(); });
+    Relayer(
+        &QTcpSocket::disconnected, [](TCommunicationTcpClient& t) { t.DeconnexionSocket(); }, Qt::QueuedConnection);
   }
   QTcpSocket& Socket() { return *FSocket; }
 
-  size_t OctetsEnAttente() override { return FSocket ? static_cast<size_t>(FSocket->bytesAvailable()) : 0; }
-  size_t Recevoir(void* ATampon, size_t ATaille) override {
-    if (!FSocket) return 0;
-    const qint64 n = FSocket->read(static_cast<char*>(ATampon), static_cast<qint64>(ATaille));
-    return n > 0 ? static_cast<size_t>(n) : 0;
-  }
   size_t Envoyer(const void* ATampon, size_t ATaille) override {
-    if (!Connectee()) return 0;
-    const qint64 n = FSocket->write(static_cast<const char*>(ATampon), static_cast<qint64>(ATaille));
-    return n > 0 ? static_cast<size_t>(n) : 0;
+    return EnvoyerAuPlus(ATampon, ATaille, static_cast<qint64>(ATaille));
   }
   TypeAdresseSocket AdresseDistante() const override {
     return FSocket ? AdresseDe(FSocket->peerAddress(), FSocket->peerPort()) : TypeAdresseSocket();
   }
-  bool Connectee() const override { return FSocket && FSocket->state() == QAbstractSocket::ConnectedState; }
   void Fermer() override {
     if (FSocket) FSocket->disconnectFromHost();
   }
-  void Liberer() override {
-    *FTransport = nullptr;
-    if (FSocket) {
-      QObject::disconnect(FSocket, nullptr, nullptr, nullptr);
-      FSocket->abort();
-      FSocket->deleteLater();
-      FSocket = nullptr;
-    }
-    delete this;
-  }
-
- private:
-  QTcpSocket* FSocket;
-  std::shared_ptr<TCommunicationTcpClient*> FTransport;
 };
 
 }  // namespace
@@ -194,11 +186,7 @@ bool ConnecterClientTcpQt(TCommunicationTcpClient& ATransport, const std::string
                           std::string& AErreur) {
   auto* connexion = new TSocketClientTcpQt(ATransport);
   QTcpSocket& s = connexion->Socket();
-  UniqueObjet<TIPAddress> ip = TIPAddress::Parse(AHote);
-  if (ip)
-    s.connectToHost(AdresseQt(ip->Address()), APort);
-  else
-    s.connectToHost(QString::fromStdString(AHote), APort);
+  ConnecterVers(s, AHote, APort);
   QDeadlineTimer limite(ADelaiMs);
   while (s.state() != QAbstractSocket::ConnectedState && s.state() != QAbstractSocket::UnconnectedState &&
          !limite.hasExpired())
@@ -222,11 +210,7 @@ TEcouteTcpQt::TEcouteTcpQt(TCommunicationTcpServeur& ATransport) : FTransport(AT
   FTransport.FContacter = [this](const std::string& AAdresse, uint16_t APort) -> ISocketConnexion* {
     auto* s = new QTcpSocket();
     auto* connexion = new TSocketTcpQt(s, FTransport);
-    UniqueObjet<TIPAddress> ip = TIPAddress::Parse(AAdresse);
-    if (ip)
-      s->connectToHost(AdresseQt(ip->Address()), APort);
-    else
-      s->connectToHost(QString::fromStdString(AAdresse), APort);
+    ConnecterVers(*s, AAdresse, APort);
     return connexion;
   };
 }
