@@ -61,6 +61,9 @@
 // const Type<X>&, Stored&)` writing (only the current layout is ever written).
 // A record is converted in two passes, each in list order: the plain fields (copies, constants, value
 // tables), then the references and hooks, which may read the fields already converted.
+// A layout's stored articles are read in series (TNetXi::LectureEnSerie: the articles of a series are
+// converted before any of them is in the table) unless its conversion may look at the table itself: a
+// hook, a reference chosen by genre, a reference into its own table, or a policy.
 //
 // Checks made by the compiler: an unknown record field, layout or referenced table; for each layout,
 // fields that overlap, an undeclared gap, a total that is not the declared size, a string field in a
@@ -73,6 +76,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "kernel/net_base_trans.h"
 #include "storage/shared/encodages_stockes.h"
@@ -508,6 +512,33 @@ struct TDependant {
 #define NV_TSZ_Convertisseur(...)
 #define NV_TSZ_ConvertisseurPartage(...)
 
+// Series reading: each entry whose conversion may look at the table itself rules it out for its layout.
+#define NV_TSO(K, ...) NV_TSO_##K(__VA_ARGS__)
+#define NV_TSO_Nom(...)
+#define NV_TSO_Regles(...)
+#define NV_TSO_Famille(...)
+#define NV_TSO_Choix(...)
+#define NV_TSO_Courante(...)
+#define NV_TSO_Ancienne(...)
+#define NV_TSO_Champ(L, Off, Enc, NomS, Membre, Conv) &&!(D == Id::L && NV_TSOC_##Conv)
+#define NV_TSO_Crochet(L, ...) &&D != Id::L
+#define NV_TSO_Ignore(...)
+#define NV_TSO_Bourrage(...)
+#define NV_TSO_Gestionnaire(...)
+#define NV_TSO_SansTable(...)
+#define NV_TSO_TableAjoutee(...)
+#define NV_TSO_VersionCreation(...)
+#define NV_TSO_Convertisseur(...)
+#define NV_TSO_ConvertisseurPartage(...)
+#define NV_TSOC_Copie false
+#define NV_TSOC_Semaines false
+#define NV_TSOC_Constante(...) false
+#define NV_TSOC_Valeurs(...) false
+#define NV_TSOC_Ident(Y, ...) std::is_same_v<TXi##Y, TPropre>
+#define NV_TSOC_IdentSens(Y, ...) std::is_same_v<TXi##Y, TPropre>
+#define NV_TSOC_IdentDuGenre(...) true
+#define NV_TSOC_Crochet(...) true
+
 // The factories of the classes and the codecs of their layouts.
 #define NV_TSX(K, ...) NV_TSX_##K(__VA_ARGS__)
 #define NV_TSX_Nom(...)
@@ -651,6 +682,9 @@ struct TDependant {
     /* The factory given to AjouterNetXiMF. */                                                                 \
     static ::nv::TNetXi* Creer(::nv::TNetBase* ANetBase, ::nv::TBaseXi* ABaseXi, ::nv::TXiClientServeur_* AXi, \
                                const std::string& ANomTable);                                                  \
+    bool LectureEnSerie() const override {                                                                     \
+      return __VA_OPT__(false &&) TCodecsTable::EnSerie<TCodecsTable::Id::L>();                                \
+    }                                                                                                          \
   };
 #define NV_TS_FLUX(Op, L, Off, TEnc, M)                                               \
   if constexpr (D == Id::L) {                                                         \
@@ -670,7 +704,8 @@ struct TDependant {
                                                               ::nv::TReserveChainesNet&);                     \
   template bool TCodecsTable::EcrireChamps<TCodecsTable::Id::L>(::nv::stockage::TFluxChamps&, const uint8_t*, \
                                                                 ::nv::TReserveChainesNet&);                   \
-  template void TCodecsTable::Finaliser<TCodecsTable::Id::L>(uint8_t*, ::nv::TReserveChainesNet&);
+  template void TCodecsTable::Finaliser<TCodecsTable::Id::L>(uint8_t*, ::nv::TReserveChainesNet&);                \
+  template bool TCodecsTable::EnSerie<TCodecsTable::Id::L>();
 
 // --- the entry point of the header ---
 
@@ -695,6 +730,9 @@ struct TDependant {
       static bool EcrireChamps(::nv::stockage::TFluxChamps& f, const uint8_t* n, ::nv::TReserveChainesNet& r);        \
       template <Id D>                                                                                                 \
       static void Finaliser(uint8_t* n, ::nv::TReserveChainesNet& r);                                                 \
+      /* Whether layout D's articles may be read in series. */                                                        \
+      template <Id D>                                                                                                 \
+      static bool EnSerie();                                                                                          \
     };                                                                                                                \
     using TCodecsTable = TCodecsNet##X;                                                                               \
     NV_STOCKAGE_##X(                                                                                                  \
@@ -726,6 +764,11 @@ struct TDependant {
     template <TCodecsNet##X::Id D>                                                                                    \
     bool TCodecsNet##X::EcrireChamps(::nv::stockage::TFluxChamps& f, const uint8_t* n, ::nv::TReserveChainesNet& r) { \
       NV_STOCKAGE_##X(NV_TSFE) return true;                                                                           \
+    }                                                                                                                 \
+    template <TCodecsNet##X::Id D>                                                                                    \
+    bool TCodecsNet##X::EnSerie() {                                                                                   \
+      using TPropre [[maybe_unused]] = TXi##X;                                                                        \
+      return true NV_STOCKAGE_##X(NV_TSO);                                                                            \
     }                                                                                                                 \
     template <TCodecsNet##X::Id D>                                                                                    \
     void TCodecsNet##X::Finaliser([[maybe_unused]] uint8_t* n, [[maybe_unused]] ::nv::TReserveChainesNet& r){         \

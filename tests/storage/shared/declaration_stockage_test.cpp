@@ -152,6 +152,19 @@ TEST(DeclarationStockage, AReferenceByGenreFollowsTheGenreOfTheRecord) {
   EXPECT_EQ(blocs->Get(blocs->IdentEnNumero(2)).NumeroRessource, blocs->IdentEnNumero(1));
 }
 
+// A layout whose conversion may look at its own table is read article by article (the series reading
+// converts a whole series before any of it is in the table): here a reference chosen by genre, which the
+// test above points at the table itself. Copies, value tables, constants and references into other
+// tables leave the layout to the series reading.
+TEST(DeclarationStockage, OnlyLayoutsThatCannotSeeTheirOwnTableAreReadInSeries) {
+  EXPECT_FALSE(TCodecsNetEssaiBloc::EnSerie<TCodecsNetEssaiBloc::Id::Courante>());
+  EXPECT_TRUE(TCodecsNetEssaiBloc::EnSerie<TCodecsNetEssaiBloc::Id::ZYVAvant1500>());
+  EXPECT_TRUE(TCodecsNetEssaiChamps::EnSerie<TCodecsNetEssaiChamps::Id::Courante>());
+  TStockageEssai f;
+  EXPECT_FALSE(f.NetXi("ESSAIBLOC")->LectureEnSerie());
+  EXPECT_TRUE(f.NetXi("ESSAICHAMPS")->LectureEnSerie());
+}
+
 // --- a field-by-field layout ---------------------------------------------------------------------------
 
 // Written in its stored order (not its declared one), the strings in the formatter's encoding: UTF-8
