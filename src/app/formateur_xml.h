@@ -7,7 +7,7 @@
 //
 // Reading loads the whole stream into a DOM at the first read made at the start of the stream, then
 // walks its element and text nodes in document order: a starting block must find the element of
-// that name at the current position (and moves past it); a value is the text node at the current
+// that name at the current position (and moves past it); a value (a date and time too) is the text node at the current
 // position (and moves past it), or nothing when the node there is not a text node, so that an empty
 // element reads as an empty string; an ending block does nothing.
 //
@@ -33,6 +33,10 @@ inline constexpr const char* MsgXmlMalForme = "XML mal formé";
 inline constexpr const char* MsgTypeNoeudInattendu = "Type de noeud inattendu";
 inline constexpr const char* MsgBalisesNeConcordentPas = "Des balises XML ouvrantes et fermantes ne concordent pas.";
 
+// "yyyy-mm-dd" then, from the next digit on, "hh:nn:ss" (so "2012-05-03T10:11:12"); false when the
+// text does not hold a valid date and time.
+bool TexteIsoEnDateHeure(const std::string& ATexte, TDateTime& AValeur);
+
 class TFormateurXml : public TCustomFormateurTexte {
   NV_CLASSE(TFormateurXml, TCustomFormateurTexte)
  public:
@@ -43,6 +47,9 @@ class TFormateurXml : public TCustomFormateurTexte {
   int32_t LireTexte(std::string& ATexte) override;
   int32_t WriteString(const std::string& AValeur) override;
   int32_t ReadString(std::string& AValeur) override;
+  // The text node read as a date and time (TexteIsoEnDateHeure); a text that is not one raises
+  // EConvertError, nothing read leaves the value as it was.
+  int32_t ReadTDateTime(TDateTime& AValeur) override;
   int32_t WriteStartingBlock(const std::string& ANom) override;
   int32_t ReadStartingBlock(const std::string& ANom) override;
   int32_t WriteEndingBlock() override;

@@ -17,7 +17,10 @@ TEST(FluxTexte, WritesTheMarkThenTheTextAndReadsItBack) {
   const struct {
     int PageDeCode;
     std::string Octets;
-  } cas[] = {{65001, "\xEF\xBB\xBF" "\xC3\xA9t\xC3\xA9"}, {1200, std::string("\xFF\xFE\xE9\0t\0\xE9\0", 8)}};
+  } cas[] = {{65001,
+              "\xEF\xBB\xBF"
+              "\xC3\xA9t\xC3\xA9"},
+             {1200, std::string("\xFF\xFE\xE9\0t\0\xE9\0", 8)}};
   for (const auto& k : cas) {
     TFluxMemoireTexte flux;
     flux.WriteBuffer("ancien contenu", 14);

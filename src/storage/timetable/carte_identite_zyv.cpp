@@ -1,8 +1,6 @@
 // The identity card of a product base, and its making when the properties block is written.
 #include "storage/timetable/carte_identite_zyv.h"
 
-#include <cstdio>
-
 #include "app/flux_texte.h"
 #include "app/formateur_xml.h"
 #include "app/taches_planifiees.h"
@@ -20,23 +18,8 @@ THorlogeCarteIdentite& Horloge() {
   return horloge;
 }
 
-uint32_t MoinsPredefinis(uint32_t ANombre, uint32_t APredefinis) { return ANombre > APredefinis ? ANombre - APredefinis : 0; }
-
-// "yyyy-mm-dd", then the time at the next digit, "hh:nn:ss"; false when the text does not hold them.
-bool TexteEnDateHeure(const std::string& ATexte, TDateTime& AValeur) {
-  int annee = 0, mois = 0, jour = 0, heure = 0, minute = 0, seconde = 0;
-  int lus = 0;
-  if (std::sscanf(ATexte.c_str(), "%4d-%2d-%2d%n", &annee, &mois, &jour, &lus) != 3) return false;
-  size_t i = static_cast<size_t>(lus);
-  while (i < ATexte.size() && (ATexte[i] < '0' || ATexte[i] > '9')) ++i;
-  if (i >= ATexte.size() || std::sscanf(ATexte.c_str() + i, "%2d:%2d:%2d", &heure, &minute, &seconde) != 3)
-    return false;
-  TDateTime date = 0;
-  if (!TryEncoderDate(annee, mois, jour, date) || heure > 23 || minute > 59 || seconde > 59 || heure < 0 ||
-      minute < 0 || seconde < 0)
-    return false;
-  AValeur = date + (heure * 3600 + minute * 60 + seconde) / 86400.0;
-  return true;
+uint32_t MoinsPredefinis(uint32_t ANombre, uint32_t APredefinis) {
+  return ANombre > APredefinis ? ANombre - APredefinis : 0;
 }
 
 // Made when "PROP" is written: a card of the base, named after the short file name of the first base
@@ -113,7 +96,7 @@ void TCarteIdentiteZYV::ChargerLaCarteIdentite(const std::string& ATexte) {
     FCompteurs[i] = static_cast<uint32_t>(*valeur);
   }
   TDateTime date = 0;
-  FDateEcriture = TexteEnDateHeure(TexteNoeudSelectionne(racine, chemin + "DATEECRITURE"), date) ? date : 0;
+  FDateEcriture = TexteIsoEnDateHeure(TexteNoeudSelectionne(racine, chemin + "DATEECRITURE"), date) ? date : 0;
   FNomBaseOriginal = TexteNoeudSelectionne(racine, chemin + "NOMBASEORIGINAL");
 }
 

@@ -42,9 +42,10 @@ class TCarteIdentiteZYV {
  public:
   static constexpr size_t NombreCompteurs = 16;
   static constexpr const char* NomsCompteurs[NombreCompteurs] = {
-      "NBMATIERES", "NBPROFS",     "NBCLASSES",  "NBPARTIES",   "NBGROUPES",      "NBSALLES",
-      "NBSITES",    "NBELEVES",    "NBRESPONSABLES", "NBPERSONNELS", "NBCOURS",   "NBCONSEILS",
-      "NBRENCONTRES", "NBABSENCES", "NBMEFS",     "NBSERVICEPREISIONNELS"};
+      "NBMATIERES",     "NBPROFS",      "NBCLASSES", "NBPARTIES",
+      "NBGROUPES",      "NBSALLES",     "NBSITES",   "NBELEVES",
+      "NBRESPONSABLES", "NBPERSONNELS", "NBCOURS",   "NBCONSEILS",
+      "NBRENCONTRES",   "NBABSENCES",   "NBMEFS",    "NBSERVICEPREISIONNELS"};
 
   // In the order of NomsCompteurs: FNbMatieres, FNbProfs, FNbClasses, FNbParties, FNbGroupes, FNbSalles,
   // FNbSites, FNbEleves, FNbResponsables, FNbPersonnels, FNbCours, FNbConseils, FNbRencontres,

@@ -153,8 +153,7 @@ void TNetParametresGEP::Lire(IFormatter* AFormatter) {
 // ---------------------------------------------------------------------------------------------------
 // "PCF"
 
-TNetParametresConfiguration::TNetParametresConfiguration(TNetBaseTrans* ANetBase,
-                                                         TParametresConfiguration* AParametres)
+TNetParametresConfiguration::TNetParametresConfiguration(TNetBaseTrans* ANetBase, TParametresConfiguration* AParametres)
     : TNetParametresBaseZYV(ANetBase, NomParametresConfiguration, AParametres), FParametresConfiguration(AParametres) {}
 
 void TNetParametresConfiguration::Ecrire(IFormatter* AFormatter) {

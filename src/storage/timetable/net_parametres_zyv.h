@@ -277,8 +277,7 @@ class TNetParametresTachesAuto : public TNetParametresBaseZYV {
   // handed whole to the block.
   void LireParametresExportTamBrix(IFormatter* AFormatter, bool ASurParametresClientServeur,
                                    const TypeVersion& AVersion);
-  void LireParametresSauvegarde(IFormatter* AFormatter, bool ASurParametresClientServeur,
-                                const TypeVersion& AVersion);
+  void LireParametresSauvegarde(IFormatter* AFormatter, bool ASurParametresClientServeur, const TypeVersion& AVersion);
   void LireParametresArchivage(IFormatter* AFormatter, bool ASurParametresClientServeur, const TypeVersion& AVersion);
 
   // Where the default folders of earlier versions come from (by default the block's registry readers).

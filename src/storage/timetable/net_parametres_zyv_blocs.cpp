@@ -20,8 +20,8 @@
 #include "core/chaine_courte.h"
 #include "core/chaines.h"
 #include "core/flux.h"
-#include "model/params/flux_parametres.h"
 #include "model/params/blocs_parametres.h"
+#include "model/params/flux_parametres.h"
 #include "model/params/parametres_libelle.h"
 #include "storage/timetable/net_parametres_zyv.h"
 

@@ -69,12 +69,12 @@
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
 #include "kernel/parametres_base_donnee.h"
-#include "model/params/flux_parametres.h"
 #include "model/params/blocs_parametres.h"
+#include "model/params/flux_parametres.h"
 #include "model/params/jours_fermeture.h"
+#include "model/params/net_parametres_drv.h"
 #include "model/params/parametres_previsionnel.h"
 #include "model/params/parametres_ressources.h"
-#include "model/params/net_parametres_drv.h"
 #include "storage/timetable/anciens_assouplissements_zyv.h"
 #include "storage/timetable/net_parametres_zyv.h"
 
@@ -84,20 +84,11 @@ using parametres_internes::TLecteurParametres;
 
 namespace {
 
-constexpr const char* OrdreBlocs[] = {NomParametresProprietes,
-                                      NomParametresGrille,
-                                      NomParametresAnnee,
-                                      NomParametresSite,
-                                      NomParametresPrevisionnel,
-                                      NomParametresContact,
-                                      NomParametresTachesAuto,
-                                      NomParametresGEP,
-                                      NomParametresConfiguration,
-                                      NomParametresStatistiques,
-                                      NomParametresCalculateur,
-                                      NomParametresIdentite,
-                                      NomParametresLibelle,
-                                      NomParametresRessources};
+constexpr const char* OrdreBlocs[] = {NomParametresProprietes,   NomParametresGrille,       NomParametresAnnee,
+                                      NomParametresSite,         NomParametresPrevisionnel, NomParametresContact,
+                                      NomParametresTachesAuto,   NomParametresGEP,          NomParametresConfiguration,
+                                      NomParametresStatistiques, NomParametresCalculateur,  NomParametresIdentite,
+                                      NomParametresLibelle,      NomParametresRessources};
 
 // The parameter objects the older record sets directly.
 struct TBlocsAnciens {
@@ -194,8 +185,8 @@ std::string ChaineCourte(const std::vector<uint8_t>& AOctets, size_t AOffset, si
 // or from the older 24-byte one (without the last flag, which then takes the flag of the services).
 TypeFonctionnalitesConsult Fonctionnalites(const std::vector<uint8_t>& r, size_t o, bool AAncienne,
                                            TypeFonctionnalitesConsult AValeur) {
-  bool* premiers[] = {&AValeur.FStructuresTRMD, &AValeur.FConseils,     &AValeur.FAutoriserModifImp,
-                      &AValeur.FServices,       &AValeur.FAvecVSProf,   &AValeur.FAbsences,
+  bool* premiers[] = {&AValeur.FStructuresTRMD,   &AValeur.FConseils,       &AValeur.FAutoriserModifImp,
+                      &AValeur.FServices,         &AValeur.FAvecVSProf,     &AValeur.FAbsences,
                       &AValeur.FAvecMotifAbsProf, &AValeur.FAvecOngletProf, &AValeur.FAvecRencontre};
   for (size_t i = 0; i < 9; ++i) *premiers[i] = r[o + i] != 0;
   AValeur.FNbSemainesAvant = Valeur<uint32_t>(r.data(), o + 12);
@@ -254,8 +245,7 @@ void LireGrilleEtAnnee(TLecteurParametres& l, IFormatter* F, TNetBase* ANetBase,
   g.InitialiserDureeSequence(TypeDuree::Create(Valeur<double>(r.data(), 8)));
   g.InitialiserPremierJourSemaine(Valeur<uint32_t>(r.data(), 20));
   a.SetNombreSemaines(Valeur<uint32_t>(r.data(), 24));
-  a.SetPremiereEtDerniereDate(std::floor(Valeur<double>(r.data(), 28)), std::floor(Valeur<double>(r.data(), 36)),
-                              true);
+  a.SetPremiereEtDerniereDate(std::floor(Valeur<double>(r.data(), 28)), std::floor(Valeur<double>(r.data(), 36)), true);
   // Working days, free half-days, half board, half-board days, breaks.
   const std::vector<uint8_t> s = Octets(l, 7 + 16 + 5900 + 7 + 4);
   TypeJoursOuvres ouvres{};
@@ -333,8 +323,7 @@ bool LireAnciensParametresBase(TNetBase* ANetBase, IFormatter* AFormatter) {
   const TBlocsAnciens b = BlocsAnciens(ANetBase->BaseXi());
   const TypeVersion V = ANetBase->GetVersion();
   if (!InitialiserParametresNouvelleBaseZYV(ANetBase->BaseXi()))
-    throw EExceptionLectureFichier(
-        IPtr<IResultat>(NouvelleErreur(FormaterMessage(MsgParametresBaseAbsents, {"ZYV"}))));
+    throw EExceptionLectureFichier(IPtr<IResultat>(NouvelleErreur(FormaterMessage(MsgParametresBaseAbsents, {"ZYV"}))));
   b.Proprietes.SetParametreVersion(V);
   TLecteurParametres l(AFormatter);
   const bool avant14099 = Avant(V, 14, 0, 99, 0, 3);
@@ -378,17 +367,16 @@ bool LireAnciensParametresBase(TNetBase* ANetBase, IFormatter* AFormatter) {
     c.SetRegrouperAutourDemiPension(r[152] != 0);
     c.SetOptionsCalculQuinzaines(TMethodesOptionsCalculQuinzaines::CardinalEnEnsemble(r[153]));
     b.Grille.SetAvecHeuresPleinesApresMidi(r[154] != 0);
-    c.SetInfosPoids({Valeur<uint32_t>(r.data(), 155), Valeur<uint32_t>(r.data(), 159),
-                     Valeur<uint32_t>(r.data(), 163), Valeur<uint32_t>(r.data(), 167)});
+    c.SetInfosPoids({Valeur<uint32_t>(r.data(), 155), Valeur<uint32_t>(r.data(), 159), Valeur<uint32_t>(r.data(), 163),
+                     Valeur<uint32_t>(r.data(), 167)});
     c.SetJourneesAIgnorer(TMethodesJoursSemaine::CardinalEnEnsemble(r[171]));
     c.SetRepartitionServicesDP(r[172] != 0);
     c.SetEtalerCoursSurSemaine_Optim(r[173] != 0);
     const uint32_t drapeaux = Valeur<uint32_t>(r.data(), 174);
     TypeDiagnostics indisponibilites;
-    const TypeDiagnostic souples[] = {TypeDiagnostic::DiagIndisponibiliteSoupleClasse,
-                                      TypeDiagnostic::DiagIndisponibiliteSoupleProf,
-                                      TypeDiagnostic::DiagIndisponibiliteSoupleSalle,
-                                      TypeDiagnostic::DiagIndisponibiliteSoupleCours};
+    const TypeDiagnostic souples[] = {
+        TypeDiagnostic::DiagIndisponibiliteSoupleClasse, TypeDiagnostic::DiagIndisponibiliteSoupleProf,
+        TypeDiagnostic::DiagIndisponibiliteSoupleSalle, TypeDiagnostic::DiagIndisponibiliteSoupleCours};
     for (size_t k = 0; k < 4; ++k)
       if (drapeaux >> (11 + k) & 1u) indisponibilites.Inclure(souples[k]);
     c.SetIndispANePasAppliquer(indisponibilites);
@@ -470,9 +458,15 @@ bool LireAnciensParametresBase(TNetBase* ANetBase, IFormatter* AFormatter) {
   TParametresRessources& ress = b.Ressources;
   {
     TypeNommagePartie n = ress.NommagePartiesGenerees();
-    std::string* textes[] = {&n.FPrefixeStd,           &n.FPrefixeDedoublement,       &n.FNomPartieFille,
-                             &n.FNomPartieGarcon,      &n.FNomPartie1Tiers,           &n.FNomPartie2Tiers,
-                             &n.FPartitionDedoublement, &n.FPartitionUnTiersDeuxTiers, &n.FPartitionGarconsFilles,
+    std::string* textes[] = {&n.FPrefixeStd,
+                             &n.FPrefixeDedoublement,
+                             &n.FNomPartieFille,
+                             &n.FNomPartieGarcon,
+                             &n.FNomPartie1Tiers,
+                             &n.FNomPartie2Tiers,
+                             &n.FPartitionDedoublement,
+                             &n.FPartitionUnTiersDeuxTiers,
+                             &n.FPartitionGarconsFilles,
                              &n.FPartitionArbitraire};
     if (avant14099) {
       const std::vector<uint8_t> r = Octets(l, 2 + 10 * 256);
@@ -506,11 +500,9 @@ bool LireAnciensParametresBase(TNetBase* ANetBase, IFormatter* AFormatter) {
       TProprietes proprietes;
       TSauvegardeurTLV::LireTLV(proprietes, *flux);
       if (proprietes.ProprieteExiste("Impression.DeclencherAlerteImpression"))
-        b.Configuration.SetDeclencherAlerteImpression(
-            proprietes.Get("Impression.DeclencherAlerteImpression", false));
+        b.Configuration.SetDeclencherAlerteImpression(proprietes.Get("Impression.DeclencherAlerteImpression", false));
       if (proprietes.ProprieteExiste("Impression.LimiteAlerteImpression"))
-        b.Configuration.SetLimiteAlerteImpression(
-            proprietes.Get("Impression.LimiteAlerteImpression", int32_t{0}));
+        b.Configuration.SetLimiteAlerteImpression(proprietes.Get("Impression.LimiteAlerteImpression", int32_t{0}));
     } catch (const std::exception&) {
       resultat = false;
     }

@@ -83,7 +83,8 @@ TEST(AnciensAssouplissementsZYV, CodesAndGenresGoToTheirRelaxation) {
 TEST(AnciensAssouplissementsZYV, CodeZeroIsSkippedIn14AndCountsIn15AndTheLaterEntryWins) {
   TypeTableauAssouplissements depart{};
   depart[G::aspMaxHoraireProf] = {true, 9, 9, 9};
-  const std::string r14 = Record(false, {{0, 0, {true, 1, 1, 1}}, {0, 12, {true, 2, 2, 2}}, {0, 12, {false, 5, -5, 5}}}, 1);
+  const std::string r14 =
+      Record(false, {{0, 0, {true, 1, 1, 1}}, {0, 12, {true, 2, 2, 2}}, {0, 12, {false, 5, -5, 5}}}, 1);
   uint32_t max = 0;
   TypeTableauAssouplissements t = Lire(false, r14, max, depart);
   EXPECT_EQ(t[G::aspMaxHoraireProf], (TypeAssouplissement{true, 9, 9, 9}));

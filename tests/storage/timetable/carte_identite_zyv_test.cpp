@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "app/formateur_xml.h"
+#include "core/flux.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 
@@ -25,10 +27,12 @@ TCarteIdentiteZYV Carte() {
 
 std::string Fixture() {
   std::string o = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><CARTEIDENTITEZYV>";
-  const char* noms[] = {"NBMATIERES", "NBPROFS",  "NBCLASSES",    "NBPARTIES",      "NBGROUPES",  "NBSALLES",
-                        "NBSITES",    "NBELEVES", "NBRESPONSABLES", "NBPERSONNELS", "NBCOURS",    "NBCONSEILS",
-                        "NBRENCONTRES", "NBABSENCES", "NBMEFS",   "NBSERVICEPREISIONNELS"};
-  for (size_t i = 0; i < 16; ++i) o += std::string("<") + noms[i] + ">" + std::to_string(i * 10 + 1) + "</" + noms[i] + ">";
+  const char* noms[] = {"NBMATIERES",     "NBPROFS",      "NBCLASSES", "NBPARTIES",
+                        "NBGROUPES",      "NBSALLES",     "NBSITES",   "NBELEVES",
+                        "NBRESPONSABLES", "NBPERSONNELS", "NBCOURS",   "NBCONSEILS",
+                        "NBRENCONTRES",   "NBABSENCES",   "NBMEFS",    "NBSERVICEPREISIONNELS"};
+  for (size_t i = 0; i < 16; ++i)
+    o += std::string("<") + noms[i] + ">" + std::to_string(i * 10 + 1) + "</" + noms[i] + ">";
   o += "<DATEECRITURE>2012-05-03T10:11:12</DATEECRITURE>";
   o += "<NOMBASEORIGINAL>Lycée &lt;A &amp; B&gt;</NOMBASEORIGINAL></CARTEIDENTITEZYV>";
   return o;
@@ -39,6 +43,16 @@ TEST(CarteIdentiteZYV, TheTextByteForByteAndBack) {
   EXPECT_EQ(Carte().EnXML(), Fixture().substr(3));
   TCarteIdentiteZYV lu;
   lu.ChargerLaCarteIdentite(Fixture().substr(3));
+  EXPECT_EQ(lu.FCompteurs, Carte().FCompteurs);
+  EXPECT_NEAR(lu.FDateEcriture, Carte().FDateEcriture, 1e-9);
+  EXPECT_EQ(lu.FNomBaseOriginal, "Lycée <A & B>");
+}
+
+TEST(CarteIdentiteZYV, TheElementsReadBackThroughTheXmlFormatter) {
+  TStringStream flux(Fixture());
+  IPtr<IFormatter> f(Creer<TFormateurXml>(true, "", false, &flux));
+  TCarteIdentiteZYV lu;
+  lu.DeserialiserValeur(f.get());
   EXPECT_EQ(lu.FCompteurs, Carte().FCompteurs);
   EXPECT_NEAR(lu.FDateEcriture, Carte().FDateEcriture, 1e-9);
   EXPECT_EQ(lu.FNomBaseOriginal, "Lycée <A & B>");

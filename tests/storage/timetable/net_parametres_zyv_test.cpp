@@ -14,7 +14,6 @@
 
 #include "core/support/aller_retour.h"
 #include "core/support/octets.h"
-#include "model/params/support/parametres_zyv_essai.h"
 #include "core/support/versions.h"
 #include "model/params/parametres_libelle.h"
 #include "model/params/support/parametres_zyv_essai.h"
@@ -104,18 +103,25 @@ TEST(NetParametresZYV, TheSmallBlocksAreWrittenByteForByteAndReadBackInTheirOrde
     size_t Bloc;
     std::vector<int32_t> Ordre;
   } cas[] = {
-      {"SIT", Compte("SIT") + CorpsSite, [](TBlocsZyv& b) { return ImageBloc<TNetParametresSite>(*b.Site_()); },
+      {"SIT",
+       Compte("SIT") + CorpsSite,
+       [](TBlocsZyv& b) { return ImageBloc<TNetParametresSite>(*b.Site_()); },
        [](TBlocsZyv& b, const std::string& o) { Lire<TNetParametresSite>(*b.Site_(), o); },
-       [](TBlocsZyv& b) { AutresValeursSite(*b.Site_()); }, TBlocsZyv::Site, {0, 1, 2, 1, 2, 1, 2, 3, 3}},
-      {"STAT", Compte("STAT") + Octet(false) + Octet(true),
+       [](TBlocsZyv& b) { AutresValeursSite(*b.Site_()); },
+       TBlocsZyv::Site,
+       {0, 1, 2, 1, 2, 1, 2, 3, 3}},
+      {"STAT",
+       Compte("STAT") + Octet(false) + Octet(true),
        [](TBlocsZyv& b) { return ImageBloc<TNetParametresStatistiques>(*b.Statistiques_()); },
        [](TBlocsZyv& b, const std::string& o) { Lire<TNetParametresStatistiques>(*b.Statistiques_(), o); },
        [](TBlocsZyv& b) {
          b.Statistiques_()->SetCompterTrousAutourDPProf(true);
          b.Statistiques_()->SetCompterTrousAutourDPClasse(false);
        },
-       TBlocsZyv::Statistiques, {0, 1}},
-      {"PGEP", Compte("PGEP") + Octet(true) + Card(77) + Octet(true) + Card(6),
+       TBlocsZyv::Statistiques,
+       {0, 1}},
+      {"PGEP",
+       Compte("PGEP") + Octet(true) + Card(77) + Octet(true) + Card(6),
        [](TBlocsZyv& b) { return ImageBloc<TNetParametresGEP>(*b.GEP_()); },
        [](TBlocsZyv& b, const std::string& o) { Lire<TNetParametresGEP>(*b.GEP_(), o); },
        [](TBlocsZyv& b) {
@@ -124,7 +130,8 @@ TEST(NetParametresZYV, TheSmallBlocksAreWrittenByteForByteAndReadBackInTheirOrde
          b.GEP_()->SetBaseCreeeAPartirDePROECO(false);
          b.GEP_()->SetVersionImportGEP(TypeVersionImportGEP::GEP5);
        },
-       TBlocsZyv::GEP, {0, 1, 2, 3}},
+       TBlocsZyv::GEP,
+       {0, 1, 2, 3}},
       {"PCF",
        Compte("PCF") + Octet(true) + Card(3) + Entier(-3) + Octet(true) + Octet(false) + Compte("Base é") +
            Octet(false) + Card(250),
@@ -141,7 +148,8 @@ TEST(NetParametresZYV, TheSmallBlocksAreWrittenByteForByteAndReadBackInTheirOrde
          a.SetDeclencherAlerteImpression(true);
          a.SetLimiteAlerteImpression(1);
        },
-       TBlocsZyv::Configuration, {0, 2, 3, 4, 5, 6, 7, 8}},
+       TBlocsZyv::Configuration,
+       {0, 2, 3, 4, 5, 6, 7, 8}},
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.Nom);
@@ -166,8 +174,8 @@ TEST(NetParametresZYV, TheSmallBlocksAreWrittenByteForByteAndReadBackInTheirOrde
 
 TEST(NetParametresZYV, TheNameIsComparedIgnoringCaseAndAnotherNameIsRefused) {
   TBlocsZyv b;
-  const std::string corps = Octet(true) + Card(3) + Entier(1) + Octet(true) + Octet(true) + Compte("x") +
-                            Octet(true) + Card(9);
+  const std::string corps =
+      Octet(true) + Card(3) + Entier(1) + Octet(true) + Octet(true) + Compte("x") + Octet(true) + Card(9);
   Lire<TNetParametresConfiguration>(*b.Configuration_(), Compte("pcf") + corps);
   EXPECT_EQ(b.Configuration_()->LimiteAlerteImpression(), 9);
   AttendreErreur<EExceptionLectureFichier>(
@@ -211,26 +219,26 @@ TEST(NetParametresZYV, TheCalculatorBlockKeepsDaysDiagnosticsAndNegativeThreshol
   c.SetRegroupementRencontres({TypeElementRegroupementRencontre::rrResponsables});
   c.SetMaxContraintesParRessource(12);
   for (uint32_t g = 0; g < NombreGenresAssouplissement; ++g)
-    c.SetAssouplissement(static_cast<TypeGenreAssouplissement>(g),
-                         {g % 2 == 0, static_cast<uint8_t>(g), static_cast<int8_t>(g == 0 ? -128 : -static_cast<int>(g)),
-                          static_cast<int8_t>(g == 0 ? 127 : static_cast<int>(g))});
+    c.SetAssouplissement(
+        static_cast<TypeGenreAssouplissement>(g),
+        {g % 2 == 0, static_cast<uint8_t>(g), static_cast<int8_t>(g == 0 ? -128 : -static_cast<int>(g)),
+         static_cast<int8_t>(g == 0 ? 127 : static_cast<int>(g))});
   // The recess and a diagnostic the mask cannot carry: only the recess is stored.
   c.SetIndispANePasAppliquer({TypeDiagnostic::DiagRecreation, TypeDiagnostic::DiagOccupe});
   c.SetViolationsActives(true);
   c.SetEtalerCoursSurSemaine_Optim(true);
   c.SetAutoriserDepassementSeuils(false);
-  c.SetPrioritesOptimisation(TypeTypeOptim::ttoProfs, {TypeChoixOptim::tcoTrous, TypeChoixOptim::tcoIsoles,
-                                                       TypeChoixOptim::tcoAucun});
-  c.SetPrioritesOptimisation(TypeTypeOptim::ttoClasses, {TypeChoixOptim::tcoIsoles, TypeChoixOptim::tcoDJLibres,
-                                                         TypeChoixOptim::tcoTrous});
+  c.SetPrioritesOptimisation(TypeTypeOptim::ttoProfs,
+                             {TypeChoixOptim::tcoTrous, TypeChoixOptim::tcoIsoles, TypeChoixOptim::tcoAucun});
+  c.SetPrioritesOptimisation(TypeTypeOptim::ttoClasses,
+                             {TypeChoixOptim::tcoIsoles, TypeChoixOptim::tcoDJLibres, TypeChoixOptim::tcoTrous});
 
   std::string fixture = Compte("CALC");
   for (int i = 0; i < 11; ++i) fixture += Entier(i - 5);
   for (int k = 1; k <= 9; ++k) fixture += Entier(k) + Entier(10 * k) + Entier(-k);
-  fixture += Octet(true) + Card(4) + Card(40) + Card(20) + Card(30) + Card(25) + Card(127) + Octet(false) + Card(2) +
-             Card(12);
-  for (int g = 0; g < 11; ++g)
-    fixture += Octets({g % 2 == 0, g, g == 0 ? 0x80 : (256 - g) & 0xFF, g == 0 ? 127 : g});
+  fixture +=
+      Octet(true) + Card(4) + Card(40) + Card(20) + Card(30) + Card(25) + Card(127) + Octet(false) + Card(2) + Card(12);
+  for (int g = 0; g < 11; ++g) fixture += Octets({g % 2 == 0, g, g == 0 ? 0x80 : (256 - g) & 0xFF, g == 0 ? 127 : g});
   fixture += I64(16) + Octet(true) + Octet(true) + Octet(false) + Octets({1, 2, 3, 2, 0, 1});
   EXPECT_EQ(Hex(ImageBloc<TNetParametresCalculateur>(c)), Hex(fixture));
 
@@ -334,7 +342,8 @@ TEST(NetParametresZYV, TheOldLogoRecordsGoToTheSettersWithTheTextShown) {
   for (uint16_t s : {1, 0, 1, 0, 1}) q += Mot16(s);
   for (int32_t c : {1, 2, 3, 4, 5}) q += Entier(c);
   q += Octets({1});
-  for (const auto& [version, octets] : {std::pair{Version("ZYV", 14, 0, 99, 1), r}, std::pair{Version("ZYV", 15, 0, 0, 0), q}}) {
+  for (const auto& [version, octets] :
+       {std::pair{Version("ZYV", 14, 0, 99, 1), r}, std::pair{Version("ZYV", 15, 0, 0, 0), q}}) {
     TBlocsZyv lu;
     lu.Identite_()->SetInfosLogoAfficherLeTexte(false);
     UniqueObjet<TNetParametresIdentite> net(Creer<TNetParametresIdentite>(nullptr, lu.Identite_()));
@@ -394,7 +403,8 @@ TEST(NetParametresZYV, TheLabelBlockOfNinePlacesAndItsFormBefore16_0_2) {
   p.SetLibelleSemaineB("Sem B");
   for (auto position : {TypePositionPlage::H_Debut, TypePositionPlage::H_Fin})
     for (uint32_t place = 0; place < 10; ++place) {
-      p.SetHeureLibelleHoraire(position, place, place == 1 ? (position == TypePositionPlage::H_Debut ? 0.375 : 0.4375) : 0);
+      p.SetHeureLibelleHoraire(position, place,
+                               place == 1 ? (position == TypePositionPlage::H_Debut ? 0.375 : 0.4375) : 0);
       p.SetAffichageHeureLibelleHoraire(position, place, TypeSortie::Ecran, place == 1);
       p.SetAffichageHeureLibelleHoraire(position, place, TypeSortie::Imprimante, false);
     }
@@ -556,7 +566,8 @@ TEST(NetParametresZYV, TheOldBackupPartsFrequencyCodesAndFolders) {
   } cas[] = {
       {Version("ZYV", 14, 0, 2, 9), r268, TParametresTachesAuto::RepertoireSauvegardeParDefaut(), 0},
       {Version("ZYV", 14, 0, 98, 0), r280, TParametresTachesAuto::RepertoireSauvegardeParDefaut(), 44000},
-      {Version("ZYV", 15, 0, 0, 0), Octet(true) + Entier(12) + Compte("D:\\ailleurs") + Entier(4) + Dbl(44000), "", 44000},
+      {Version("ZYV", 15, 0, 0, 0), Octet(true) + Entier(12) + Compte("D:\\ailleurs") + Entier(4) + Dbl(44000), "",
+       44000},
   };
   for (const auto& k : cas) {
     TLecteurParties l;
@@ -583,8 +594,9 @@ TEST(NetParametresZYV, TheOldExportAndArchiveParts) {
   {
     TLecteurParties l;
     const std::string r24 = Octets({1, 1, 1, 0}) + Card(480) + Octets({1}) + Zeros(7) + Dbl(3);
-    EXPECT_EQ(l.Lire(r24, [&](IFormatter* f) { l.Net->LireParametresExportTamBrix(f, true, Version("ZYV", 15, 0, 0, 0)); }),
-              0);
+    EXPECT_EQ(
+        l.Lire(r24, [&](IFormatter* f) { l.Net->LireParametresExportTamBrix(f, true, Version("ZYV", 15, 0, 0, 0)); }),
+        0);
     const TypeExportAutoTamBrix& e = l.Blocs.TachesAuto_()->ExportAutoTamBrix(true);
     EXPECT_EQ(e.HeureExport, 480u);
     EXPECT_TRUE(e.HeureFixe);
@@ -596,7 +608,8 @@ TEST(NetParametresZYV, TheOldExportAndArchiveParts) {
   for (const auto& [version, octets] :
        {std::pair{Version("ZYV", 14, 0, 50, 0), r268 + r268},
         std::pair{Version("ZYV", 15, 0, 0, 0), Octet(true) + Octets({4}) + Card(600) + Compte("E:\\Arch") + Card(9) +
-                                               Octet(true) + Octets({4}) + Card(600) + Compte("E:\\Arch") + Card(9)}}) {
+                                                   Octet(true) + Octets({4}) + Card(600) + Compte("E:\\Arch") +
+                                                   Card(9)}}) {
     TLecteurParties l;
     EXPECT_EQ(l.Lire(octets,
                      [&](IFormatter* f) {

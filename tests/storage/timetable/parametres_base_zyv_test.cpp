@@ -76,8 +76,8 @@ TEST(ParametresBaseZYV, TheDatumIsCreatedAt16AndHoldsTheBlocksInTheBaseOrder) {
   TSectionZYV s(VersionEcritureZYV());
   EXPECT_EQ(VersionEnChaine(s.Donnee->VersionCreation(), false, 4), "16.0.0.0");
   EXPECT_EQ(s.Donnee->DictionnaireNetParametresBase()->Count(), 14);
-  for (const char* nom : {"GRL", "ANNEE", "PRV", "CTCT", "RESS", "SIT", "PTA", "PROP", "STAT", "PGEP", "PCF", "CALC", "PID",
-                          "LIBL"})
+  for (const char* nom :
+       {"GRL", "ANNEE", "PRV", "CTCT", "RESS", "SIT", "PTA", "PROP", "STAT", "PGEP", "PCF", "CALC", "PID", "LIBL"})
     EXPECT_NE(s.Donnee->DictionnaireNetParametresBase()->GetParametre(nom), nullptr) << nom;
 }
 
@@ -91,8 +91,8 @@ TEST(ParametresBaseZYV, TheWholeSectionIsWrittenInTheCurrentOrderAndReadBackInto
   source.Bloc<TParametresConfiguration>().SetCommentaireBase("Section");
   const std::string fixture = FixtureProprietes(true) + source.Image("GRL") + source.Image("ANNEE") + Compte("SIT") +
                               CorpsSite + source.Image("PRV") + source.Image("CTCT") + FixtureTaches(true) +
-                              source.Image("PGEP") + source.Image("PCF") + source.Image("STAT") +
-                              source.Image("CALC") + source.Image("PID") + source.Image("LIBL") + source.Image("RESS");
+                              source.Image("PGEP") + source.Image("PCF") + source.Image("STAT") + source.Image("CALC") +
+                              source.Image("PID") + source.Image("LIBL") + source.Image("RESS");
   const std::string ecrit = source.Ecrire();
   ASSERT_EQ(Hex(ecrit), Hex(fixture));
   EXPECT_NE(ecrit.find(Compte("Section")), std::string::npos);
@@ -125,8 +125,7 @@ TEST(ParametresBaseZYV, AFailureCarriesItsCauseAndTheValuesAlreadySetStay) {
   octets.replace(prop.size(), 7, Compte("GRX"));
   TSectionZYV lu(VersionEcritureZYV());
   AttendreErreur<EExceptionLectureFichier>(
-      [&] { lu.Lire(octets); },
-      std::string(MsgErreurLectureParametresBase) + ": " + MsgNomParametresBaseIncorrect);
+      [&] { lu.Lire(octets); }, std::string(MsgErreurLectureParametresBase) + ": " + MsgNomParametresBaseIncorrect);
   EXPECT_EQ(lu.Bloc<TParametresProprietes>().FichierRacineHTML(), "index.html");
   // A zeroed mark inside "PROP".
   std::string marque = source.Ecrire();
@@ -139,7 +138,7 @@ TEST(ParametresBaseZYV, EveryCutOfTheSectionFailsCleanly) {
   TSectionZYV source(VersionEcritureZYV());
   const std::string octets = source.Ecrire();
   TSectionZYV lu(VersionEcritureZYV());
-  for (size_t n = 0; n < octets.size(); n += (n < 600 ? 1 : 7)) {
+  for (size_t n = 0; n < octets.size(); ++n) {
     try {
       lu.Lire(octets.substr(0, n));
       ADD_FAILURE() << "a cut at " << n << " was read";
@@ -175,7 +174,8 @@ std::string RecordAncien(const TAncien& A) {
   o += Zeros(1 + 28 + 1);
   o += Card(4) + Card(2) + Dbl(1.0 / 24) + Card(5) + Card(1) + Card(40) + Dbl(45170.75) + Dbl(45470.2);
   o += Octets({1, 1, 1, 1, 1, 0, 0}) + Octets({0, 0, 1, 0, 0, 0, 0, 0}) + Zeros(8);
-  o += Octets({1, 0, 0, 0}) + Card(4) + Card(5) + Zeros(4 * 1472) + Octets({1, 1, 1, 1, 1, 0, 0}) + Octets({1, 0, 3, 0});
+  o +=
+      Octets({1, 0, 0, 0}) + Card(4) + Card(5) + Zeros(4 * 1472) + Octets({1, 1, 1, 1, 1, 0, 0}) + Octets({1, 0, 3, 0});
   // The site block of the version.
   if (VersionInferieureA(A.V, 15, 0, 99, 5, 4))
     o += Card(1) + Card(0) + Card(1) + Card(0) + Card(4) + Card(0) + Card(7) + Zeros(4) + Card(2) + Card(2);
@@ -256,8 +256,8 @@ TEST(ParametresBaseZYV, TheOlderRecordInItsVariantsByVersion) {
     bool AvecDEP;
     bool AvecVerrou;
   } cas[] = {
-      {VersionZYV(15, 0, 99, 7), true, true}, {VersionZYV(15, 0, 2, 0), true, true},
-      {VersionZYV(14, 0, 99, 1), true, true}, {VersionZYV(14, 0, 99, 0), true, false},
+      {VersionZYV(15, 0, 99, 7), true, true},  {VersionZYV(15, 0, 2, 0), true, true},
+      {VersionZYV(14, 0, 99, 1), true, true},  {VersionZYV(14, 0, 99, 0), true, false},
       {VersionZYV(14, 0, 98, 0), true, false}, {VersionZYV(13, 0, 2, 0), true, false},
       {VersionZYV(13, 0, 1, 0), false, false},
   };

@@ -49,8 +49,8 @@ inline void ValeursSite(TParametresSite& s) {
   s.SetMaxChangementsProfs(1);
   s.SetMaxChangementsEleves(2);
 }
-inline const std::string CorpsSite = Card(2) + Octet(true) + Card(2) + Octet(false) + Card(5) + Octet(true) + Card(7) +
-                              Card(1) + Card(2);
+inline const std::string CorpsSite =
+    Card(2) + Octet(true) + Card(2) + Octet(false) + Card(5) + Octet(true) + Card(7) + Card(1) + Card(2);
 
 inline std::string Fonctionnalites(uint32_t AAvant, bool AValeur) {
   std::string o;
@@ -62,9 +62,8 @@ inline std::string Fonctionnalites(uint32_t AAvant, bool AValeur) {
 
 inline TypeFonctionnalitesConsult ValeursFonctionnalites(uint32_t AAvant, bool AValeur) {
   TypeFonctionnalitesConsult f;
-  bool* premiers[] = {&f.FStructuresTRMD, &f.FConseils,         &f.FAutoriserModifImp,
-                      &f.FServices,       &f.FAvecVSProf,       &f.FAbsences,
-                      &f.FAvecMotifAbsProf, &f.FAvecOngletProf, &f.FAvecRencontre};
+  bool* premiers[] = {&f.FStructuresTRMD, &f.FConseils,         &f.FAutoriserModifImp, &f.FServices,     &f.FAvecVSProf,
+                      &f.FAbsences,       &f.FAvecMotifAbsProf, &f.FAvecOngletProf,    &f.FAvecRencontre};
   for (int i = 0; i < 9; ++i) *premiers[i] = AValeur != (i % 2 == 0);
   f.FNbSemainesAvant = AAvant;
   f.FNbSemainesApres = AAvant + 1;
@@ -141,10 +140,10 @@ inline void ValeursTaches(TParametresTachesAuto& t) {
   }
   t.SetSauvegarde(false, {true, 48, "/sauv", 3, 45001});
   t.SetSauvegarde(true, {false, 24, "", 0, 0});
-  t.SetArchivage(false, {true, {TypeOptionArchivage::oaAChaqueOuverture, TypeOptionArchivage::oaAPremiereOuverture},
-                         780, "/arch", 15});
+  t.SetArchivage(
+      false,
+      {true, {TypeOptionArchivage::oaAChaqueOuverture, TypeOptionArchivage::oaAPremiereOuverture}, 780, "/arch", 15});
   t.SetArchivage(true, {false, {TypeOptionArchivage::oaQuotidien}, 60, "", 4});
 }
-
 
 }  // namespace nv::test
