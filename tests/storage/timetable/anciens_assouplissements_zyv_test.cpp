@@ -74,7 +74,10 @@ TEST(AnciensAssouplissementsZYV, CodesAndGenresGoToTheirRelaxation) {
   for (bool v15 : {false, true})
     for (const auto& k : cas) {
       uint32_t max = 0;
-      const TypeTableauAssouplissements t = Lire(v15, Record(v15, {{k.Genre, k.Code, valeur}}, 7), max);
+      // The entry last: in 15 the unused entries before it (code 0) land on the teachers' maximum.
+      std::vector<TEntree> entrees(10, TEntree{0, 12, {}});
+      entrees.push_back({k.Genre, k.Code, valeur});
+      const TypeTableauAssouplissements t = Lire(v15, Record(v15, entrees, 7), max);
       EXPECT_EQ(max, 7u);
       EXPECT_EQ(t[k.Attendu], valeur) << int(k.Code) << " " << int(k.Genre) << " v15 " << v15;
     }

@@ -25,12 +25,14 @@ namespace {
 using namespace ::nv::test;
 
 // Reads the bytes into the block through a storage object made over ANetBase (nil: the current
-// layouts), the block's spy kept.
+// layouts), the block's spy recording the commands of its setters.
 template <class TNet, class P>
 void Lire(P& ABloc, const std::string& AOctets, TNetBaseTrans* ANetBase = nullptr) {
   IPersistanceParametresBase* persistance = ABloc.PersistanceParametresBase();
   {
     UniqueObjet<TNet> net(Creer<TNet>(ANetBase, &ABloc));
+    // The spy keeps recording the setters' commands.
+    ABloc.SetPersistanceParametresBase(persistance);
     TStringStream flux(AOctets);
     IPtr<IBinaryFormatter> f = FormatterSur(flux);
     net->Lire(f.get());
@@ -193,7 +195,7 @@ TEST(NetParametresZYV, TheSiteBlockBefore15_0_99_5IsAFortyByteRecordWithoutName)
   } cas[] = {{Version("ZYV", 15, 0, 99, 4), record}, {Version("ZYV", 15, 0, 99, 5), Compte("SIT") + CorpsSite}};
   for (const auto& k : cas) {
     TBaseParametresDrv base;
-    base.NetBase->SetVersion(k.Version, false);
+    base.NetBase->SetVersion(k.Version, true);
     TBlocsZyv lu, attendu;
     ValeursSite(*attendu.Site_());
     Lire<TNetParametresSite>(*lu.Site_(), k.Octets, base.NetBase);
@@ -432,7 +434,7 @@ TEST(NetParametresZYV, TheLabelBlockOfNinePlacesAndItsFormBefore16_0_2) {
   } cas[] = {{Version("ZYV", 16, 0, 1, 9), true}, {Version("ZYV", 16, 0, 2, 0), false}};
   for (const auto& k : cas) {
     TBaseParametresDrv base;
-    base.NetBase->SetVersion(k.Version, false);
+    base.NetBase->SetVersion(k.Version, true);
     TBlocsZyv lu;
     Grille(lu, 9, 1);
     const std::string fixture = FixtureLibelle(10, k.AvecExtraction);
@@ -469,7 +471,7 @@ TEST(NetParametresZYV, ThePropertiesBlockAndItsFormOf16_0_1WithoutCard) {
   } cas[] = {{Version("ZYV", 16, 0, 1, 3), false}, {Version("ZYV", 16, 0, 2, 0), true}};
   for (const auto& k : cas) {
     TBaseParametresDrv base;
-    base.NetBase->SetVersion(k.Version, false);
+    base.NetBase->SetVersion(k.Version, true);
     TBlocsZyv lu;
     lu.Proprietes_()->SetCarteIdentite("ancienne");
     Lire<TNetParametresProprietes>(*lu.Proprietes_(), FixtureProprietes(k.AvecCarte), base.NetBase);
@@ -507,7 +509,7 @@ TEST(NetParametresZYV, TheTasksBlockAndItsFormOf16_0_1WithoutWorkspaceExport) {
   } cas[] = {{Version("ZYV", 16, 0, 1, 0), false}, {Version("ZYV", 16, 0, 3, 2), true}};
   for (const auto& k : cas) {
     TBaseParametresDrv base;
-    base.NetBase->SetVersion(k.Version, false);
+    base.NetBase->SetVersion(k.Version, true);
     TBlocsZyv lu;
     Lire<TNetParametresTachesAuto>(*lu.TachesAuto_(), FixtureTaches(k.AvecEnt), base.NetBase);
     TypeValeursTachesAuto attendu = source.TachesAuto_()->Valeurs();
