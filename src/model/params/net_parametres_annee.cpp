@@ -7,7 +7,7 @@
 
 #include "core/encodage.h"
 #include "core/octets.h"
-#include "model/params/internal/flux_parametres.h"
+#include "model/params/flux_parametres.h"
 #include "model/params/net_parametres_drv.h"
 
 namespace nv {

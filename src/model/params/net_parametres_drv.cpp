@@ -8,7 +8,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/type_version.h"
 #include "model/params/blocs_parametres.h"
-#include "model/params/internal/flux_parametres.h"
+#include "model/params/flux_parametres.h"
 #include "model/shared/base_xi_drv.h"
 
 namespace nv {

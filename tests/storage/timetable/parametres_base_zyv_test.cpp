@@ -1,0 +1,309 @@
+// The "PARAM" section of the product base: the fourteen blocks written in the current order against a
+// fixture and read back into a fresh base; the choice by version (16.0.3.x read, 16.0.4 refused before
+// any byte is read, a major below 16 read as the older record); the older record of 15, 14 and 13 in
+// its variants built by hand field by field; the failures wrapped with their cause, the values already
+// set kept, and every cut of the section ending in a reading error.
+#include "storage/timetable/parametres_base_zyv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/support/aller_retour.h"
+#include "core/support/octets.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_calculateur.h"
+#include "storage/timetable/net_parametres_zyv.h"
+#include "storage/timetable/support/base_stockage_zyv_essai.h"
+#include "storage/timetable/support/parametres_zyv_stockes.h"
+
+namespace nv::test_parametres_base_zyv {
+namespace {
+
+using namespace ::nv::test;
+
+// A product base opened as a file of the version given, its blocks at the values of a new base and
+// its "PARAMBASE" datum holding the fourteen storage objects.
+struct TSectionZYV {
+  explicit TSectionZYV(const TypeVersion& AVersion) : Base({}, AVersion) {
+    Bloc<TParametresAnnee>().SetHorloge(&MaintenantEssai);
+    Bloc<TParametresAnnee>().SetFichierVacances("/nonexistent/vacances.xml");
+    Bloc<TParametresProprietes>().SetHorloge(&MaintenantEssai);
+    EXPECT_TRUE(InitialiserParametresNouvelleBaseZYV(Base.BaseXi));
+    Donnee = Creer<TNetDonneeParametresBaseZYV>(Base.NetBase);
+    Donnee->AjouterParametresDravon(Base.NetBase, Base.BaseXi);
+    Donnee->AjouterParametresZYV(Base.NetBase, Base.BaseXi);
+    Base.NetBase->DeclarerNetDonneeParametresBase(Donnee);
+  }
+  ~TSectionZYV() {
+    Liberer(Donnee);
+    TNetParametresProprietes::InstallerFabriqueCarteIdentite(std::move(FFabriquePrecedente));
+  }
+  TSectionZYV(const TSectionZYV&) = delete;
+  TSectionZYV& operator=(const TSectionZYV&) = delete;
+
+  template <class P>
+  P& Bloc() const {
+    P* bloc = BlocParametresDeClasse<P>(Base.BaseXi);
+    if (!bloc) throw Exception("no block");
+    return *bloc;
+  }
+  std::string Image(const char* ANom) const {
+    return Ecrit([&](IBinaryFormatter& f) { Donnee->DictionnaireNetParametresBase()->GetParametre(ANom)->Ecrire(&f); });
+  }
+  std::string Ecrire() const {
+    return Ecrit([&](IBinaryFormatter& f) { EXPECT_TRUE(EcrireParametresBase(&f, Base.NetBase)); });
+  }
+  // Reads the section; answers how many bytes were left.
+  int64_t Lire(const std::string& AOctets, bool* AResultat = nullptr) const {
+    TStringStream flux(AOctets);
+    IPtr<IBinaryFormatter> f = FormatterSur(flux, false, false);
+    const bool resultat = LireParametresBaseSelonVersion(f.get(), Base.NetBase);
+    if (AResultat) *AResultat = resultat;
+    EXPECT_FALSE(f->GetWithExceptions()) << "the formatter's setting is given back";
+    return flux.Size() - flux.Position();
+  }
+
+  // The card made when "PROP" is written: a fixed text here.
+  TNetParametresProprietes::TFabriqueCarteIdentite FFabriquePrecedente =
+      TNetParametresProprietes::InstallerFabriqueCarteIdentite([](TBaseXiZYV*) { return std::string("<CARTE/>"); });
+  TStockageZYV Base;
+  TNetDonneeParametresBaseZYV* Donnee = nullptr;
+};
+
+TEST(ParametresBaseZYV, TheDatumIsCreatedAt16AndHoldsTheBlocksInTheBaseOrder) {
+  TSectionZYV s(VersionEcritureZYV());
+  EXPECT_EQ(VersionEnChaine(s.Donnee->VersionCreation(), false, 4), "16.0.0.0");
+  EXPECT_EQ(s.Donnee->DictionnaireNetParametresBase()->Count(), 14);
+  for (const char* nom :
+       {"GRL", "ANNEE", "PRV", "CTCT", "RESS", "SIT", "PTA", "PROP", "STAT", "PGEP", "PCF", "CALC", "PID", "LIBL"})
+    EXPECT_NE(s.Donnee->DictionnaireNetParametresBase()->GetParametre(nom), nullptr) << nom;
+}
+
+TEST(ParametresBaseZYV, TheWholeSectionIsWrittenInTheCurrentOrderAndReadBackIntoAFreshBase) {
+  TSectionZYV source(VersionEcritureZYV());
+  ValeursProprietes(source.Bloc<TParametresProprietes>());
+  // Writing makes the card again from the base.
+  source.Bloc<TParametresProprietes>().SetCarteIdentite("vieux");
+  ValeursSite(source.Bloc<TParametresSite>());
+  ValeursTaches(source.Bloc<TParametresTachesAuto>());
+  source.Bloc<TParametresConfiguration>().SetCommentaireBase("Section");
+  const std::string fixture = FixtureProprietes(true) + source.Image("GRL") + source.Image("ANNEE") + Compte("SIT") +
+                              CorpsSite + source.Image("PRV") + source.Image("CTCT") + FixtureTaches(true) +
+                              source.Image("PGEP") + source.Image("PCF") + source.Image("STAT") + source.Image("CALC") +
+                              source.Image("PID") + source.Image("LIBL") + source.Image("RESS");
+  const std::string ecrit = source.Ecrire();
+  ASSERT_EQ(Hex(ecrit), Hex(fixture));
+  EXPECT_NE(ecrit.find(Compte("Section")), std::string::npos);
+
+  TSectionZYV lu(VersionZYV(16, 0, 3, 99));
+  bool resultat = false;
+  EXPECT_EQ(lu.Lire(fixture, &resultat), 0);
+  EXPECT_TRUE(resultat);
+  EXPECT_EQ(lu.Ecrire(), fixture);
+  EXPECT_EQ(VersionEnChaine(lu.Bloc<TParametresProprietes>().Version(), false, 4), "16.0.3.99");
+}
+
+TEST(ParametresBaseZYV, ALaterVersionIsRefusedBeforeAnyByteIsRead) {
+  for (const TypeVersion& version : {VersionZYV(16, 0, 4, 0), VersionZYV(16, 1, 0, 0), VersionZYV(17, 0, 0, 0)}) {
+    TSectionZYV s(version);
+    try {
+      s.Lire(std::string(64, 'x'));
+      ADD_FAILURE() << "read";
+    } catch (const EExceptionAbandonLecture& e) {
+      EXPECT_EQ(e.Cause(), VersionUlterieure);
+    }
+  }
+}
+
+TEST(ParametresBaseZYV, AFailureCarriesItsCauseAndTheValuesAlreadySetStay) {
+  TSectionZYV source(VersionEcritureZYV());
+  ValeursProprietes(source.Bloc<TParametresProprietes>());
+  std::string octets = source.Ecrire();
+  const std::string prop = FixtureProprietes(true);
+  octets.replace(prop.size(), 7, Compte("GRX"));
+  TSectionZYV lu(VersionEcritureZYV());
+  AttendreErreur<EExceptionLectureFichier>(
+      [&] { lu.Lire(octets); }, std::string(MsgErreurLectureParametresBase) + ": " + MsgNomParametresBaseIncorrect);
+  EXPECT_EQ(lu.Bloc<TParametresProprietes>().FichierRacineHTML(), "index.html");
+  // A zeroed mark inside "PROP".
+  std::string marque = source.Ecrire();
+  marque.replace(marque.find(Canary), 4, Zeros(4));
+  AttendreErreur<EExceptionLectureFichier>(
+      [&] { lu.Lire(marque); }, std::string(MsgErreurLectureParametresBase) + ": " + MsgCanaryParametresNonVerifie);
+}
+
+TEST(ParametresBaseZYV, EveryCutOfTheSectionFailsCleanly) {
+  TSectionZYV source(VersionEcritureZYV());
+  const std::string octets = source.Ecrire();
+  TSectionZYV lu(VersionEcritureZYV());
+  for (size_t n = 0; n < octets.size(); ++n) {
+    try {
+      lu.Lire(octets.substr(0, n));
+      ADD_FAILURE() << "a cut at " << n << " was read";
+    } catch (const EExceptionLectureFichier&) {
+    }
+  }
+}
+
+// --- the older record -------------------------------------------------------------------------------------
+
+struct TAncien {
+  TypeVersion V;
+  bool Avant14099() const { return VersionInferieureA(V, 14, 0, 99, 0, 3); }
+  uint32_t Majeure() const { return V.NoVersion; }
+};
+
+// The 28-byte features image (9 flags, 3 unused, 2 Cardinals, 5 flags, 3 unused), or the older 24 bytes.
+std::string ImageFonctionnalites(bool AServices, bool AAncienne) {
+  std::string o = Octets({1, 0, 0, AServices, 0, 0, 0, 0, 1}) + Zeros(3) + Card(2) + Card(3) + Octets({1, 0, 0, 1});
+  return AAncienne ? o : o + Octets({0}) + Zeros(3);
+}
+
+// An older record of the version given: 4 sequences of 2 places, the flag word 6144, no picture.
+std::string RecordAncien(const TAncien& A) {
+  std::string o = Octets({1}) + Zeros(16);
+  if (A.Majeure() < 15) {
+    const bool ancienne = A.Majeure() < 14;
+    o += Courte("secret", 15) + ImageFonctionnalites(true, ancienne) + Courte("", 15) +
+         ImageFonctionnalites(false, ancienne);
+  } else {
+    o += MotDePasse(1) + ImageFonctionnalites(true, false) + MotDePasse(50) + ImageFonctionnalites(false, false);
+  }
+  o += Zeros(1 + 28 + 1);
+  o += Card(4) + Card(2) + Dbl(1.0 / 24) + Card(5) + Card(1) + Card(40) + Dbl(45170.75) + Dbl(45470.2);
+  o += Octets({1, 1, 1, 1, 1, 0, 0}) + Octets({0, 0, 1, 0, 0, 0, 0, 0}) + Zeros(8);
+  o +=
+      Octets({1, 0, 0, 0}) + Card(4) + Card(5) + Zeros(4 * 1472) + Octets({1, 1, 1, 1, 1, 0, 0}) + Octets({1, 0, 3, 0});
+  // The site block of the version.
+  if (VersionInferieureA(A.V, 15, 0, 99, 5, 4))
+    o += Card(1) + Card(0) + Card(1) + Card(0) + Card(4) + Card(0) + Card(7) + Zeros(4) + Card(2) + Card(2);
+  else
+    o += Compte("SIT") + Card(1) + Octet(false) + Card(1) + Octet(false) + Card(4) + Octet(false) + Card(7) + Card(2) +
+         Card(2);
+  o += A.Avant14099() ? Card(123) : Compte("0123456A");
+  for (int k = 0; k < 3; ++k) o += Octets({0x06, 0, 0, 0, 0, 0, 0}) + (A.Avant14099() ? "" : Zeros(1));
+  o += Card(1) + Card(2) + Card(3) + Card(4) + Octets({1});
+  for (int k = 0; k < 11; ++k) o += Entier(k);
+  for (int k = 0; k < 27; ++k) o += Entier(-k);
+  o += Octets({1, 5, 1}) + Card(40) + Card(20) + Card(30) + Card(25) + Octets({0x41, 1, 1}) + Card(6144);
+  const size_t tailleRelax = A.Avant14099() ? 196 : 208;
+  o += Zeros(tailleRelax - 4) + Card(9);
+  o += Octets({0, 1, 1}) + Card(5) + Octets({1, 7, 1, 1}) + Dbl(100) + Dbl(20) + Card(30) + Card(15) +
+       Octets({1, 2, 0, 0}) + Entier(4) + Dbl(0.75) + Octets({1, 1});
+  if (A.Avant14099()) {
+    o += Courte("SA", 10) + Courte("SB", 10);
+    for (int k = 0; k < 7; ++k) o += Courte("E" + std::to_string(k), 30);
+  } else {
+    o += Compte("SA") + Compte("SB");
+    for (int k = 0; k < 7; ++k) o += Compte("E" + std::to_string(k));
+  }
+  for (int position = 0; position < 2; ++position)
+    for (int place = 0; place < 9; ++place) o += Dbl(place / 24.0) + Octets({1, 0}) + Zeros(6);
+  for (int s = 0; s < 4; ++s) o += Courte("S" + std::to_string(s), 3) + Octets({1, 1});
+  // Backups and archives, single-user then client-server.
+  const std::string archive268 = Octets({1, 2, 0, 0}) + Card(600) + Courte("", 255) + Card(5);
+  for (bool serveur : {false, true}) {
+    if (A.Majeure() < 14) {
+      if (!serveur) o += Octets({1, 0}) + Mot16(2) + archive268;
+    } else if (A.Avant14099()) {
+      o += Octets({1, 0, 0, 0}) + Entier(24) + Courte("", 255) + Entier(1) + Zeros(4) + Dbl(44000) + archive268;
+    } else {
+      o += Octet(true) + Entier(24) + Compte("") + Entier(1) + Dbl(44000);
+      o += Octet(true) + Octets({2}) + Card(600) + Compte("") + Card(5);
+    }
+  }
+  o += A.Avant14099() ? Courte("Commentaire", 255) : Compte("Commentaire");
+  // The logo settings.
+  if (A.Majeure() < 15) {
+    o += Octets({1, 0, 0, 0}) + Card(84) + Card(84) + Octets({0, 1, 1, 1});
+    for (int k = 0; k < 5; ++k) o += Courte("", 50);
+    o += Octets({1, 1, 1, 1, 1}) + Courte("", 50) + Courte("", 50) + Zeros(10 + 10 + 2 + 20) + Octets({0}) + Zeros(3);
+  } else {
+    o += Octet(true) + Card(84) + Card(84) + Octet(true) + Octet(true) + Octet(true);
+    for (int k = 0; k < 5; ++k) o += Compte("");
+    o += Octets({1, 1, 1, 1, 1}) + Compte("") + Compte("") + Zeros(10 + 10 + 20 + 1);
+  }
+  o += Octets({3}) + Octets({1, 2}) + Zeros(6) + Dbl(45000);
+  for (bool serveur : {false, true}) {
+    if (A.Majeure() < 14) {
+      if (!serveur) o += Octets({1, 3, 1, 0});
+    } else {
+      o += Octets({1, 3, 1, 0}) + Card(480) + Octets({1}) + Zeros(7) + Dbl(1);
+    }
+  }
+  o += Dbl(45100) + Compte("racine.html") + Entier(180) + Entier(0) + Entier(0);
+  if (A.Avant14099()) {
+    o += Octets({1, 0});
+    for (int k = 0; k < 10; ++k) o += Courte("N" + std::to_string(k), 255);
+  } else {
+    o += Octets({1, 0});
+    for (int k = 0; k < 10; ++k) o += Compte("N" + std::to_string(k));
+    o += Octet(true) + Compte("P.#");
+  }
+  if (!VersionInferieureA(A.V, 15, 0, 0, 0, 4)) o += Octets({0, 1, 2, 3}) + Compte("G");
+  if (!VersionInferieureA(A.V, 13, 0, 2, 0, 4)) o += Dbl(0.25);
+  if (A.Majeure() >= 14) o += "TLVtlv" + Entier(0);
+  if (!VersionInferieureA(A.V, 14, 0, 99, 1, 4)) o += I64(0x1Eull) + Octets({1});
+  if (A.Majeure() >= 15) o += Octets({1});
+  return o + Card(0);
+}
+
+TEST(ParametresBaseZYV, TheOlderRecordInItsVariantsByVersion) {
+  const struct {
+    TypeVersion V;
+    bool AvecDEP;
+    bool AvecVerrou;
+  } cas[] = {
+      {VersionZYV(15, 0, 99, 7), true, true},  {VersionZYV(15, 0, 2, 0), true, true},
+      {VersionZYV(14, 0, 99, 1), true, true},  {VersionZYV(14, 0, 99, 0), true, false},
+      {VersionZYV(14, 0, 98, 0), true, false}, {VersionZYV(13, 0, 2, 0), true, false},
+      {VersionZYV(13, 0, 1, 0), false, false},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(VersionEnChaine(k.V, false, 4));
+    TSectionZYV s(k.V);
+    const std::string record = RecordAncien({k.V});
+    bool resultat = false;
+    EXPECT_EQ(s.Lire(record, &resultat), 0) << "every byte read";
+    EXPECT_TRUE(resultat);
+    EXPECT_EQ(s.Bloc<TParametresGrille>().PlacesParJour(), 8u);
+    // 4 sequences of 2 places: 9 hour labels per position, and 4 sequence labels (seen in the
+    // label block's stored form: the count after the week labels, the last sequence's code).
+    const std::string libelles = s.Image("LIBL");
+    EXPECT_EQ(libelles.substr(8 + 6 + 6 + 4, 4), Entier(9));
+    EXPECT_EQ(libelles.substr(0, 20), Compte("LIBL") + Compte("SA") + Compte("SB"));
+    EXPECT_NE(libelles.find(Compte("S3") + Octets({1, 1}) + Canary), std::string::npos);
+    // The flag word 6144 gives the soft unavailabilities of classes and teachers.
+    TypeDiagnostics attendus{TypeDiagnostic::DiagIndisponibiliteSoupleClasse,
+                             TypeDiagnostic::DiagIndisponibiliteSoupleProf};
+    EXPECT_EQ(s.Bloc<TParametresCalculateur>().IndispANePasAppliquer(), attendus);
+    EXPECT_EQ(s.Bloc<TParametresCalculateur>().MaxContraintesParRessource(), 9u);
+    EXPECT_EQ(s.Bloc<TParametresConfiguration>().CommentaireBase(), "Commentaire");
+    EXPECT_EQ(s.Bloc<TParametresProprietes>().FichierRacineHTML(), "racine.html");
+    EXPECT_EQ(s.Bloc<TParametresProprietes>().ValeurSeuilDEP() == 0.25, k.AvecDEP);
+    EXPECT_EQ(s.Bloc<TParametresProprietes>().ParamsVerrouSemaines().FClotureAutomatique, k.AvecVerrou);
+    EXPECT_EQ(s.Bloc<TParametresAnnee>().NbDemiJourneesOuvrees(), 180);
+    // Features of mode 1: the services flag, and the last flag of a 24-byte image taken from it.
+    const TypeFonctionnalitesConsult& f1 = s.Bloc<TParametresProprietes>().FonctionnalitesConsultationMode1();
+    EXPECT_TRUE(f1.FServices);
+    EXPECT_EQ(f1.FNbSemainesApres, 3u);
+    EXPECT_EQ(f1.FAvecBilanZYV, k.V.NoVersion < 14);
+    EXPECT_EQ(s.Bloc<TParametresProprietes>().FonctionnalitesConsultationMode2().FAvecBilanZYV, false);
+    // Every cut fails cleanly.
+    // Every cut fails cleanly: a reading error, or a false result where the logo or the property
+    // list could not be read.
+    for (size_t n = 0; n < record.size(); n += 13) {
+      try {
+        bool lu = true;
+        s.Lire(record.substr(0, n), &lu);
+        EXPECT_FALSE(lu) << "a cut at " << n << " was read";
+      } catch (const EExceptionLectureFichier&) {
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nv::test_parametres_base_zyv
