@@ -134,9 +134,9 @@ void TParametresLibelle::SetLibelleHoraire(TypePositionPlage APosition, uint32_t
   }
 }
 
-void TParametresLibelle::InitialiserSequences(const std::vector<TypeSequence>& ASequencesSrc) {
+void TParametresLibelle::InitialiserSequences(const std::vector<TypeSequenceLibelle>& ASequencesSrc) {
   const size_t nombre = FParametresGrille ? FParametresGrille->SequencesParJour() : 0;
-  FValeurs.Sequences.assign(nombre, TypeSequence{});
+  FValeurs.Sequences.assign(nombre, TypeSequenceLibelle{});
   for (size_t i = 0; i < nombre && i < ASequencesSrc.size(); ++i) {
     FValeurs.Sequences[i] = ASequencesSrc[i];
     FValeurs.Sequences[i].StrSequence = CouperStrSequence(ASequencesSrc[i].StrSequence);
@@ -158,7 +158,7 @@ void TParametresLibelle::Initialiser() {
   InitialiserLibellesExtractionsUtilisateur();
   ReinitialiserLibellesHoraires();
   SetRemplirLibelleHeures(0, TypePositionPlage::H_Debut, false, false, 8.0 / 24.0);
-  FValeurs.Sequences.assign(FParametresGrille ? FParametresGrille->SequencesParJour() : 0, TypeSequence{});
+  FValeurs.Sequences.assign(FParametresGrille ? FParametresGrille->SequencesParJour() : 0, TypeSequenceLibelle{});
   SetRemplirSequencesParDefaut();
 }
 
@@ -302,7 +302,7 @@ void TParametresLibelle::SetAffichageSequence(uint32_t APlace, TypeSortie ASorti
 void TParametresLibelle::SetRemplirSequencesParDefaut() {
   CheckInitTransaction();
   for (size_t i = 0; i < FValeurs.Sequences.size(); ++i)
-    FValeurs.Sequences[i] = TypeSequence{CouperStrSequence(std::to_string(i + 1)), {{true, true}}};
+    FValeurs.Sequences[i] = TypeSequenceLibelle{CouperStrSequence(std::to_string(i + 1)), {{true, true}}};
   EnvoyerSiPartage(*this, idSetRemplirSequencesParDefaut, [] { return TCustomParametres{}; });
 }
 

@@ -40,10 +40,12 @@ struct TypeInfosLibelleHoraire {
   bool operator==(const TypeInfosLibelleHoraire&) const = default;
 };
 
-struct TypeSequence {
+// The label of one sequence of the day and where it shows (named apart from the sequence table's
+// record, `TypeSequence`).
+struct TypeSequenceLibelle {
   std::string StrSequence;  // at most 3 characters
   TBooleanArraySortie AffichageSequence{};
-  bool operator==(const TypeSequence&) const = default;
+  bool operator==(const TypeSequenceLibelle&) const = default;
 };
 
 // Per position (start, end), one label per place of the day and one more.
@@ -55,7 +57,7 @@ struct TypeValeursLibelle {
   std::vector<std::string> LibellesExtraction = std::vector<std::string>(NombreLibellesExtraction);
   std::vector<std::string> LibellesExtractionUtilisateur = std::vector<std::string>(NombreLibellesExtraction);
   TypeLibellesHoraires LibellesHoraires{};
-  std::vector<TypeSequence> Sequences;
+  std::vector<TypeSequenceLibelle> Sequences;
   bool operator==(const TypeValeursLibelle&) const = default;
 };
 
@@ -110,7 +112,7 @@ class TParametresLibelle : public TParametresBase {
   // Nothing out of range; the text is cut to 6 characters.
   void SetLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, const TypeInfosLibelleHoraire& AValeur);
   // Sequences-per-day cleared sequences, the first ones taking the source's texts and flags.
-  void InitialiserSequences(const std::vector<TypeSequence>& ASequencesSrc);
+  void InitialiserSequences(const std::vector<TypeSequenceLibelle>& ASequencesSrc);
   void InitialiserLibellesExtractionsUtilisateur();
   void InitialiserLibellesExtraction(size_t ANombre = NombreLibellesExtraction);
 
@@ -147,7 +149,7 @@ class TParametresLibelle : public TParametresBase {
     return FValeurs.LibellesExtractionUtilisateur;
   }
   const TypeLibellesHoraires& LibellesHoraires() const { return FValeurs.LibellesHoraires; }
-  const std::vector<TypeSequence>& Sequences() const { return FValeurs.Sequences; }
+  const std::vector<TypeSequenceLibelle>& Sequences() const { return FValeurs.Sequences; }
 
  private:
   TypeInfosLibelleHoraire* Libelle(TypePositionPlage APosition, uint32_t APlace);

@@ -89,7 +89,6 @@
 namespace nv {
 
 class TBaseXiZYV;
-// Declared only: its header and the product base's tables declare two different `TypeSequence`.
 class TParametresLibelle;
 
 inline constexpr const char* NomParametresSite = "SIT";

@@ -288,7 +288,7 @@ void TNetParametresLibelle::Ecrire(IFormatter* AFormatter) {
       e.Booleen(p.AffichageHeureLibelle(position, place, TypeSortie::Imprimante));
     }
   EcrireCanary(AFormatter);
-  for (const TypeSequence& sequence : p.Sequences()) {
+  for (const TypeSequenceLibelle& sequence : p.Sequences()) {
     e.Chaine(sequence.StrSequence);
     e.Booleen(sequence.AffichageSequence[TypeSortie::Ecran]);
     e.Booleen(sequence.AffichageSequence[TypeSortie::Imprimante]);
@@ -339,8 +339,8 @@ void TNetParametresLibelle::LireAnciensHorairesEtSequencesAvant1600(IFormatter* 
     }
   const uint32_t nombre = p.ParametresGrille() ? p.ParametresGrille()->SequencesParJour() : 0;
   VerifierTaille(AFormatter, uint64_t{nombre} * 6);
-  std::vector<TypeSequence> sequences(nombre);
-  for (TypeSequence& sequence : sequences) {
+  std::vector<TypeSequenceLibelle> sequences(nombre);
+  for (TypeSequenceLibelle& sequence : sequences) {
     uint8_t r[6] = {};
     l.Brut(r, sizeof r);
     sequence.StrSequence = ChaineCourteAnsiEnString(r, 3);
@@ -376,9 +376,9 @@ void TNetParametresLibelle::Lire(IFormatter* AFormatter) {
   }
   LireCanary(AFormatter);
   const uint32_t nombre = p.ParametresGrille() ? p.ParametresGrille()->SequencesParJour() : 0;
-  std::vector<TypeSequence> sequences;
+  std::vector<TypeSequenceLibelle> sequences;
   for (uint32_t i = 0; i < nombre; ++i) {
-    TypeSequence sequence;
+    TypeSequenceLibelle sequence;
     sequence.StrSequence = l.Chaine();
     if (sequence.StrSequence.size() > LongueurMaxStrSequence) sequence.StrSequence.resize(LongueurMaxStrSequence);
     sequence.AffichageSequence[TypeSortie::Ecran] = l.Booleen();

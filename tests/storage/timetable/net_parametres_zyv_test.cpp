@@ -410,7 +410,7 @@ TEST(NetParametresZYV, TheLabelBlockOfNinePlacesAndItsFormBefore16_0_2) {
       p.SetAffichageHeureLibelleHoraire(position, place, TypeSortie::Ecran, place == 1);
       p.SetAffichageHeureLibelleHoraire(position, place, TypeSortie::Imprimante, false);
     }
-  std::vector<TypeSequence> sequences(9);
+  std::vector<TypeSequenceLibelle> sequences(9);
   for (uint32_t s = 0; s < 9; ++s) {
     sequences[s].StrSequence = s == 0 ? "ABC" : std::to_string(s + 1);
     sequences[s].AffichageSequence[TypeSortie::Ecran] = true;

@@ -2,7 +2,7 @@
 // the binary formatter's values, and for the site, properties and automatic-task blocks a set of known
 // values with the bytes of their block as the layouts give them. It does not include the label block's
 // header, which cannot stand in one unit with the product base's tables (both declare a
-// `TypeSequence`): a test of the label block and a test of a whole product base are separate units.
+// `TypeSequenceLibelle`): a test of the label block and a test of a whole product base are separate units.
 #pragma once
 
 #include <cstdint>
