@@ -220,6 +220,29 @@ struct TBaseZyvEssai {
     return B->FRelationCoursRessource->CreerArticle(r);
   }
 
+  // A relation that names its subject.
+  uint32_t RelationDeMatiere(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                             const TypeDomaine& ASemaines, uint32_t AMatiere) {
+    const uint32_t numero = Relation(ACours, AGenre, ARessource, ASemaines);
+    TypeRelationCoursRessource r = B->FRelationCoursRessource->Get(numero);
+    r.NumeroMatiere = AMatiere;
+    B->FRelationCoursRessource->ModifierArticle(numero, r);
+    return numero;
+  }
+  // An absence of the resource over the annual places, for a reason number (no reason record needed).
+  uint32_t Absence(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t APlaceDebut, uint32_t APlaceFin,
+                   uint32_t AMotif = 1) {
+    TypeAbsenceRessource a;
+    B->FAbsenceRessource->InitialiserArticle(a);
+    a.Ident = ++FIdent;
+    a.GenreRessource = AGenre;
+    a.NumeroRessource = ARessource;
+    a.PlaceDebut = APlaceDebut;
+    a.PlaceFin = APlaceFin;
+    a.NumeroMotif = AMotif;
+    return B->FAbsenceRessource->CreerArticle(a);
+  }
+
   TBaseEssai<TBaseXiZYV> B;
   uint32_t FIdent = 0;
   TParametresGrille* Grille;
