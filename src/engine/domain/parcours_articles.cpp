@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "kernel/liste_net_bases.h"
+#include "model/params/requetes_ressource.h"
 
 namespace nv {
 
@@ -76,12 +77,35 @@ void RelationsDuCours(TXiRelationCoursRessource& ARelations, uint32_t ANumeroCou
   TypeRelationCoursRessource masque{};
   masque.NumeroCours = ANumeroCours;
   masque.GenreRessource = AGenre;
-  TypeIter<TypeRelationCoursRessource> iter = ARelations.FIndexParCoursEtRessource->InitSearch(masque, AAvecGenre ? 2 : 1);
+  TypeIter<TypeRelationCoursRessource> iter =
+      ARelations.FIndexParCoursEtRessource->InitSearch(masque, AAvecGenre ? 2 : 1);
   while (iter.Suivant()) {
     const TypeRelationCoursRessource& relation = iter.FArticle->FContenu;
     if (relation.NumeroCours != ANumeroCours || (AAvecGenre && relation.GenreRessource != AGenre)) break;
     ANumeros.Ajouter(iter.Numero());
   }
+}
+
+bool RessourceDansFils(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ANumeroFils,
+                       const TypeDomaine& ADomaine, uint32_t& ANombre) {
+  auto* requetes = dynamic_cast<TRequetesRessource*>(ABase.FRequetesRessource);
+  if (!requetes) throw std::logic_error("The base has no resource queries");
+  uint32_t trouvee = 0;
+  if (!requetes->ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(trouvee, AGenre, ANumero, ANumeroFils, ADomaine,
+                                                                    false, false, false))
+    return false;
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  const auto* article = relations.GetArticle(trouvee);
+  if (!article) return false;
+  const TCardinalDynArray liste = relations.NumerosArticlesDuCoursDeRessource(
+      ANumeroFils, article->FContenu.GenreRessource, article->FContenu.NumeroRessource);
+  ANombre = 0;
+  for (auto it = std::find(liste.begin(), liste.end(), trouvee); it != liste.end(); ++it) {
+    const auto* relation = relations.GetArticle(*it);
+    if (!relation || (relation->FContenu.DomaineRelation * ADomaine).EstVide()) break;
+    ++ANombre;
+  }
+  return true;
 }
 
 }  // namespace parcours_detail

@@ -24,9 +24,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
-#include <vector>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/domaine.h"
 #include "kernel/xi_courant.h"
@@ -138,6 +138,19 @@ bool VisiterArticles(TTable& ATable, const TCardinalDynArray& ANumeros, FGarder&
   return false;
 }
 inline constexpr auto Tous = [](const auto&) { return true; };
+// ARoutine(data, count) when it takes them, else as AppelerCours.
+template <class F>
+bool AppelerAvecNombre(F& ARoutine, void* ADonnees, uint32_t ANombre) {
+  if constexpr (std::is_invocable_r_v<bool, F&, void*, uint32_t>)
+    return ARoutine(ADonnees, ANombre);
+  else
+    return AppelerCours(ARoutine, ADonnees);
+}
+// Whether the child course holds the resource on the domain (the resource queries' search, a class
+// through its parts, a part through its class); ANombre: how many relations of the child with the
+// resource found, one after the other from the first found, meet the domain.
+bool RessourceDansFils(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ANumeroFils,
+                       const TypeDomaine& ADomaine, uint32_t& ANombre);
 
 // The numbers ascending, each once.
 TCardinalDynArray Croissants(TCardinalDynArray ANumeros);
@@ -198,10 +211,10 @@ bool ParcoursCoursDeRessourceCouranteSurDomaineMethode(TBaseXiZYV& ABase, TypeGe
                                                     Methode(AObjet, AMethode), ADonnees);
 }
 template <class T>
-bool ParcoursCoursDesStatutsDeRessourceSurDomaineMethode(TBaseXiZYV& ABase, TypeGenreRessource AGenre,
-                                                         uint32_t ANumero, TypeMasqueStatuts AStatuts,
-                                                         const TypeDomaine& ADomaine, TypeOptionsParcoursCours AOptions,
-                                                         void* ADonnees, T& AObjet, bool (T::*AMethode)(void*)) {
+bool ParcoursCoursDesStatutsDeRessourceSurDomaineMethode(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                                         TypeMasqueStatuts AStatuts, const TypeDomaine& ADomaine,
+                                                         TypeOptionsParcoursCours AOptions, void* ADonnees, T& AObjet,
+                                                         bool (T::*AMethode)(void*)) {
   return ParcoursCoursDesStatutsDeRessourceSurDomaine(ABase, AGenre, ANumero, AStatuts, ADomaine, AOptions,
                                                       Methode(AObjet, AMethode), ADonnees);
 }
@@ -342,6 +355,28 @@ template <class F>
 bool ParcoursFilsDuCoursCourant(TBaseXiZYV& ABase, F&& ARoutine, void* ADonnees = nullptr) {
   return ParcoursFilsDeCours(ABase, ABase.FCours->NumArticleCourant(), std::forward<F>(ARoutine), ADonnees);
 }
+// The normal children of the current course, when it is a father and the domain is not empty, that
+// hold the resource (or a part of a class, the class of a part) on the domain, the course table on each
+// and back on the father afterwards. A routine taking (data, count) is also told how many relations of
+// the child with the resource found, one after the other from the first found, meet the domain.
+template <class F>
+bool ParcoursFilsDuCoursCourantAvecRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                             const TypeDomaine& ADomaine, F&& ARoutine, void* ADonnees = nullptr) {
+  TXiCours& cours = *ABase.FCours;
+  const uint32_t pere = cours.NumArticleCourant();
+  const auto* article = cours.GetArticle(pere);
+  if (ADomaine.EstVide() || !article || article->FContenu.Parente != TypeParenteCours::CoursPere) return false;
+  TSauvegardeCourants sauvegarde{ABase.TableDuGenreRessource(AGenre), ABase.FRelationCoursRessource, &cours};
+  for (uint32_t fils : cours.ListeFils(pere)) {
+    uint32_t nombre = 0;
+    if (!parcours_detail::RessourceDansFils(ABase, AGenre, ANumero, fils, ADomaine, nombre) ||
+        !cours.AccederParNumero(fils))
+      continue;
+    if (parcours_detail::AppelerAvecNombre(ARoutine, ADonnees, nombre)) return true;
+  }
+  return false;
+}
+
 template <class T>
 bool ParcoursFilsDeCoursMethode(TBaseXiZYV& ABase, uint32_t ANumeroCoursPere, void* ADonnees, T& AObjet,
                                 bool (T::*AMethode)(void*)) {
@@ -357,8 +392,8 @@ bool ParcoursFilsDuCoursCourantAvecContexte(TBaseXiZYV& ABase, void* ADonnees, T
 // The normal lessons of a subject, ascending, each once: with AAvecRelations those of its teacher
 // relations, with AAvecCoursDeLaMatiere those whose own subject it is.
 template <class F>
-bool ParcoursCoursDeMatiere(TBaseXiZYV& ABase, uint32_t ANumeroMatiere, bool AAvecCoursDeLaMatiere,
-                            bool AAvecRelations, F&& ARoutine, void* ADonnees = nullptr) {
+bool ParcoursCoursDeMatiere(TBaseXiZYV& ABase, uint32_t ANumeroMatiere, bool AAvecCoursDeLaMatiere, bool AAvecRelations,
+                            F&& ARoutine, void* ADonnees = nullptr) {
   const TCardinalDynArray liste =
       parcours_detail::NumerosCoursDeMatiere(ABase, ANumeroMatiere, AAvecCoursDeLaMatiere, AAvecRelations);
   return parcours_detail::VisiterArticles(*ABase.FCours, liste, parcours_detail::Tous, ARoutine, ADonnees);
@@ -379,7 +414,8 @@ bool ParcoursCoursDeMemeIdentifiant(TBaseXiZYV& ABase, bool AResterSurLeCoursTro
   const uint32_t depart = cours.NumArticleCourant();
   const auto* article = cours.GetArticle(depart);
   if (!article) return false;
-  TCardinalDynArray autres = parcours_detail::Croissants(cours.ListeCoursDIdentifiant(article->FContenu.IdentifiantCours));
+  TCardinalDynArray autres =
+      parcours_detail::Croissants(cours.ListeCoursDIdentifiant(article->FContenu.IdentifiantCours));
   std::erase(autres, depart);
   uint32_t trouve = 0;
   auto appel = [&] {
@@ -408,7 +444,9 @@ bool ParcoursCoursDuStatutSurDomaine(TBaseXiZYV& ABase, TypeStatutCours AStatut,
   const TCardinalDynArray liste = parcours_detail::Croissants(cours.NumerosArticlesDeStatut(AStatut));
   return parcours_detail::VisiterArticles(
       cours, liste,
-      [&](const TypeCours& ACours) { return ACours.StatutCours == AStatut && !(ACours.DomaineCours * ADomaine).EstVide(); },
+      [&](const TypeCours& ACours) {
+        return ACours.StatutCours == AStatut && !(ACours.DomaineCours * ADomaine).EstVide();
+      },
       ARoutine, ADonnees);
 }
 template <class F>

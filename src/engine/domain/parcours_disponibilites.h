@@ -56,8 +56,8 @@ bool ParcoursDisponibilitesDeArticleMethode(TBaseXiZYV& ABase, TypeGenreArticleD
 }
 template <class T>
 bool ParcoursDisponibilitesDeArticleCourantMethode(TBaseXiZYV& ABase, TypeGenreArticleDispo AGenre,
-                                                   const TypeDomaine& ADomaine, bool AForcer, void* ADonnees,
-                                                   T& AObjet, bool (T::*AMethode)(void*)) {
+                                                   const TypeDomaine& ADomaine, bool AForcer, void* ADonnees, T& AObjet,
+                                                   bool (T::*AMethode)(void*)) {
   return ParcoursDisponibilitesDeArticleCourant(ABase, AGenre, ADomaine, AForcer, Methode(AObjet, AMethode), ADonnees);
 }
 
@@ -80,8 +80,8 @@ bool ParcoursDisponibilitesDuCoursCourant(TBaseXiZYV& ABase, const TypeDomaine& 
 }
 template <class T>
 bool ParcoursDisponibilitesDuGenreDuCoursCourant(TBaseXiZYV& ABase, TypeGenreDisponibilite AGenreDispo,
-                                                 const TypeDomaine& ADomaine, bool AForcer, void* AArgument,
-                                                 T& AObjet, bool (T::*AMethode)(void*)) {
+                                                 const TypeDomaine& ADomaine, bool AForcer, void* AArgument, T& AObjet,
+                                                 bool (T::*AMethode)(void*)) {
   return ParcoursDisponibilitesDuGenreDeArticle(ABase, TypeGenreArticleDispo::GA_Cours,
                                                 ABase.FCours->NumArticleCourant(), AGenreDispo, ADomaine, AForcer,
                                                 Methode(AObjet, AMethode), AArgument);

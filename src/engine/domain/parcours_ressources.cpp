@@ -250,7 +250,8 @@ bool ParcoursGroupesDeComposante(TBaseXiZYV& ABase, TypeGenreRessource AGenre, u
   return false;
 }
 
-bool ParcoursGroupesDeComposanteCourante(TBaseXiZYV& ABase, TypeGenreRessource AGenre, const TRoutineArticle& ARoutine) {
+bool ParcoursGroupesDeComposanteCourante(TBaseXiZYV& ABase, TypeGenreRessource AGenre,
+                                         const TRoutineArticle& ARoutine) {
   TXiClientServeur_* table = ABase.TableDuGenreRessource(AGenre);
   return table && ParcoursGroupesDeComposante(ABase, AGenre, table->NumArticleCourant(), ARoutine);
 }

@@ -90,8 +90,8 @@ bool ParcoursSallesDeGroupeDeSalles(TBaseXiZYV& ABase, uint32_t ANumeroGroupe, c
 // The same for the room that is the current article of the room table.
 bool ParcoursSallesDuGroupeDeSallesCourant(TBaseXiZYV& ABase, const TRoutineArticle& ARoutine, uint32_t AOptions);
 template <class T>
-bool ParcoursSallesDeGroupeDeSallesMethode(TBaseXiZYV& ABase, uint32_t ANumeroGroupe, void* ADonnees,
-                                           uint32_t AOptions, T& AObjet, bool (T::*AMethode)(void*)) {
+bool ParcoursSallesDeGroupeDeSallesMethode(TBaseXiZYV& ABase, uint32_t ANumeroGroupe, void* ADonnees, uint32_t AOptions,
+                                           T& AObjet, bool (T::*AMethode)(void*)) {
   return ParcoursSallesDeGroupeDeSalles(
       ABase, ANumeroGroupe, [&AObjet, AMethode, ADonnees] { return (AObjet.*AMethode)(ADonnees); }, AOptions);
 }

@@ -243,8 +243,7 @@ TEST_F(ParcoursArticles, ARoutineThatThrowsLeavesEveryTableWhereItWas) {
          verrou.FDomaineVerrouillage = S(1, 52);
          ParcoursRelationsDeRessourceDuCoursDansDomaineVerrouille(*B, G::Professeur, P2, K1, verrou, S(1, 52), lancer);
        }},
-      {"courses of an identifier, staying on the one found",
-       [&] { ParcoursCoursDeMemeIdentifiant(*B, true, lancer); }},
+      {"courses of an identifier, staying on the one found", [&] { ParcoursCoursDeMemeIdentifiant(*B, true, lancer); }},
   };
   for (const auto& [nom, parcours] : familles) {
     SCOPED_TRACE(nom);
@@ -262,6 +261,50 @@ TEST_F(ParcoursArticles, ARoutineThatThrowsLeavesEveryTableWhereItWas) {
     EXPECT_TRUE(B->FCours->PileSauvegarde().EstVide());
     EXPECT_TRUE(B->FRelationCoursRessource->PileSauvegarde().EstVide());
   }
+}
+
+TEST_F(ParcoursArticles, TheChildrenOfTheCurrentFatherThatHoldAResource) {
+  B.Relation(K6, G::PartieDivision, C1, S(1, 10));
+  B.Relation(K7, G::Professeur, P2, S(1, 10));
+  B.Relation(K7, G::Professeur, P2, S(5, 20));
+  struct TCas {
+    const char* Nom;
+    uint32_t Courant;
+    G Genre;
+    uint32_t Numero;
+    TypeDomaine Domaine;
+    std::vector<std::pair<uint32_t, uint32_t>> Attendus;  // child, relations counted
+  };
+  const TCas cas[] = {
+      {"a class held through its part", K5, G::Classe, C, S(1, 52), {{K6, 1}}},
+      {"two relations of the teacher", K5, G::Professeur, P2, S(1, 52), {{K7, 2}}},
+      {"counted from the first one on the domain", K5, G::Professeur, P2, S(15, 52), {{K7, 1}}},
+      {"out of the domain", K5, G::Professeur, P2, S(30, 40), {}},
+      {"an empty domain", K5, G::Professeur, P2, TypeDomaine::DomaineVide(), {}},
+      {"a simple course has no child", K1, G::Professeur, P2, S(1, 52), {}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    B->FCours->AccederParNumero(c.Courant);
+    std::vector<std::pair<uint32_t, uint32_t>> visites;
+    EXPECT_FALSE(
+        ParcoursFilsDuCoursCourantAvecRessource(*B, c.Genre, c.Numero, c.Domaine, [&](void*, uint32_t ANombre) {
+          visites.emplace_back(B->FCours->NumArticleCourant(), ANombre);
+          return false;
+        }));
+    EXPECT_EQ(visites, c.Attendus);
+    EXPECT_EQ(B->FCours->NumArticleCourant(), c.Courant);
+  }
+  // A routine that throws: the course table back on the father, the other tables where they were.
+  B->FCours->AccederParNumero(K5);
+  B->FRelationCoursRessource->AccederParNumero(R1b);
+  B->FProfesseur->AccederParNumero(P1);
+  EXPECT_THROW(ParcoursFilsDuCoursCourantAvecRessource(*B, G::Professeur, P2, S(1, 52),
+                                                       []() -> bool { throw std::runtime_error("routine"); }),
+               std::runtime_error);
+  EXPECT_EQ(B->FCours->NumArticleCourant(), K5);
+  EXPECT_EQ(B->FRelationCoursRessource->NumArticleCourant(), R1b);
+  EXPECT_EQ(B->FProfesseur->NumArticleCourant(), P1);
 }
 
 TEST_F(ParcoursArticles, TheRelationsOfACourseOfAWeightingAndOfAResourceUnderTheLock) {
@@ -378,8 +421,8 @@ TEST_F(AutresParcoursDeCours, TheCoursesOfASubject) {
     bool DeLaMatiere, Relations;
     std::vector<uint32_t> Attendus;
   };
-  const TCas cas[] = {{true, true, {propre, parProf}}, {true, false, {propre}}, {false, true, {propre, parProf}},
-                      {false, false, {}}};
+  const TCas cas[] = {
+      {true, true, {propre, parProf}}, {true, false, {propre}}, {false, true, {propre, parProf}}, {false, false, {}}};
   for (const TCas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.DeLaMatiere << c.Relations);
     std::vector<uint32_t> visites;
@@ -412,8 +455,7 @@ TEST_F(AutresParcoursDeCours, TheOtherCoursesOfAnIdentifier) {
     SCOPED_TRACE(cas_.Nom);
     B->FCours->AccederParNumero(cas_.Depart);
     std::vector<uint32_t> visites;
-    EXPECT_EQ(ParcoursCoursDeMemeIdentifiant(*B, cas_.Rester, Noter(*B->FCours, visites, cas_.Arret)),
-              cas_.Arret != 0);
+    EXPECT_EQ(ParcoursCoursDeMemeIdentifiant(*B, cas_.Rester, Noter(*B->FCours, visites, cas_.Arret)), cas_.Arret != 0);
     EXPECT_EQ(visites, cas_.Attendus);
     EXPECT_EQ(B->FCours->NumArticleCourant(), cas_.Final);
     EXPECT_TRUE(B->FCours->PileSauvegarde().EstVide());
@@ -506,10 +548,9 @@ TEST_F(AutresParcoursDeCours, ThePeriodsOfACoursesCalendar) {
   EXPECT_FALSE(ParcoursPeriodesCalendrierDuCoursCourant(*B, Noter(*B->FPeriodeCalendrier, visites)));
   EXPECT_EQ(visites, (std::vector<uint32_t>{tard, tot}));
   visites.clear();
-  EXPECT_FALSE(ParcoursPeriodesCalendrierDuCoursCourant(*B, Noter(*B->FPeriodeCalendrier, visites), nullptr,
-                                                        [](const TypePeriodeCalendrier& APeriode) {
-                                                          return !(APeriode.DomainePeriode == S(20, 30));
-                                                        }));
+  EXPECT_FALSE(ParcoursPeriodesCalendrierDuCoursCourant(
+      *B, Noter(*B->FPeriodeCalendrier, visites), nullptr,
+      [](const TypePeriodeCalendrier& APeriode) { return !(APeriode.DomainePeriode == S(20, 30)); }));
   EXPECT_EQ(visites, (std::vector<uint32_t>{tot}));
   EXPECT_EQ(B->FPeriodeCalendrier->NumArticleCourant(), ailleurs);
 }
@@ -523,11 +564,13 @@ TEST(RoutinesDesParcours, CountExistCollectAndUnite) {
   b.Relation(k1, G::Salle, b.Salle(), S(30, 31));
   const TypeMasqueStatuts normaux = MasqueStatut(ST::EnseignementNormal);
   uint32_t compte = 0;
-  EXPECT_FALSE(
-      ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(1, 52), {}, RoutineCompter(compte)));
+  EXPECT_FALSE(ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(1, 52), {},
+                                                            RoutineCompter(compte)));
   EXPECT_EQ(compte, 4u);
-  EXPECT_TRUE(ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(1, 52), {}, RoutineExiste()));
-  EXPECT_FALSE(ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(6, 52), {}, RoutineExiste()));
+  EXPECT_TRUE(
+      ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(1, 52), {}, RoutineExiste()));
+  EXPECT_FALSE(
+      ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(6, 52), {}, RoutineExiste()));
   EnsembleCardinal tous, simples, peres;
   ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(1, 52), {},
                                                RoutineAjouterCourant(*b->FCours, tous));

@@ -76,13 +76,19 @@ TEST_F(ParcoursDisponibilites, TheAvailabilitiesOfAnArticle) {
   };
   const TCas cas[] = {
       {"grouped by genre of availability",
-       [&](auto ARoutine) { return ParcoursDisponibilitesDeArticle(*B, GA::GA_Professeur, P, S(1, 52), false, ARoutine); },
+       [&](auto ARoutine) {
+         return ParcoursDisponibilitesDeArticle(*B, GA::GA_Professeur, P, S(1, 52), false, ARoutine);
+       },
        {pVoeu1, pVoeu2, pDure}},
       {"those that meet the domain",
-       [&](auto ARoutine) { return ParcoursDisponibilitesDeArticle(*B, GA::GA_Professeur, P, S(5, 25), false, ARoutine); },
+       [&](auto ARoutine) {
+         return ParcoursDisponibilitesDeArticle(*B, GA::GA_Professeur, P, S(5, 25), false, ARoutine);
+       },
        {pVoeu1, pDure}},
       {"forced: every one, without weeks too",
-       [&](auto ARoutine) { return ParcoursDisponibilitesDeArticle(*B, GA::GA_Professeur, P, S(5, 5), true, ARoutine); },
+       [&](auto ARoutine) {
+         return ParcoursDisponibilitesDeArticle(*B, GA::GA_Professeur, P, S(5, 5), true, ARoutine);
+       },
        {pVoeu1, pVoeu2, pDure, pVide}},
       {"an empty domain",
        [&](auto ARoutine) {
@@ -91,7 +97,8 @@ TEST_F(ParcoursDisponibilites, TheAvailabilitiesOfAnArticle) {
        {}},
       {"one genre of availability",
        [&](auto ARoutine) {
-         return ParcoursDisponibilitesDuGenreDeArticle(*B, GA::GA_Professeur, P, GD::GD_Voeu, S(1, 52), false, ARoutine);
+         return ParcoursDisponibilitesDuGenreDeArticle(*B, GA::GA_Professeur, P, GD::GD_Voeu, S(1, 52), false,
+                                                       ARoutine);
        },
        {pVoeu1, pVoeu2}},
       {"the current article of the class table",
@@ -148,7 +155,12 @@ TEST_F(ParcoursDisponibilites, TheAvailabilitiesThatApplyToAResource) {
   const TCas cas[] = {
       {"a class part: its class's", G::PartieDivision, C1, GD::GD_IndisponibiliteDure, false, {cDure}},
       {"a room of a group of groups: the outermost group's", G::Salle, a, GD::GD_IndisponibiliteDure, false, {rgDure}},
-      {"a room group inside a group: the outermost group's", G::Salle, RG2, GD::GD_IndisponibiliteDure, false, {rgDure}},
+      {"a room group inside a group: the outermost group's",
+       G::Salle,
+       RG2,
+       GD::GD_IndisponibiliteDure,
+       false,
+       {rgDure}},
       {"a plain room: its own", G::Salle, d, GD::GD_IndisponibiliteDure, false, {dSalleDure}},
       {"a teacher: its own of that genre", G::Professeur, P, GD::GD_Voeu, false, {pVoeu1, pVoeu2}},
       {"a class: its own", G::Classe, D, GD::GD_Voeu, false, {dVoeu}},
@@ -163,8 +175,8 @@ TEST_F(ParcoursDisponibilites, TheAvailabilitiesThatApplyToAResource) {
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
     std::vector<uint32_t> visites;
-    EXPECT_FALSE(ParcoursDisponibilitesDuGenreDeRessource(*B, c.Genre, c.Numero, c.Genre_, c.AvecComposantes,
-                                                          S(1, 52), false, Noter(visites)));
+    EXPECT_FALSE(ParcoursDisponibilitesDuGenreDeRessource(*B, c.Genre, c.Numero, c.Genre_, c.AvecComposantes, S(1, 52),
+                                                          false, Noter(visites)));
     EXPECT_EQ(visites, c.Attendues);
   }
 }

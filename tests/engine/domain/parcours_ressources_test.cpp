@@ -198,7 +198,9 @@ TEST_F(ParcoursRessources, StructureWalks) {
   };
   TXiCourant& parties = *B->FPartieDeClasse;
   const TCas cas[] = {
-      {"the parts of a partition, ascending", [&] { return ParcoursPartiesDePartition(*B, Pb, noter(parties)); }, {q1, q2}},
+      {"the parts of a partition, ascending",
+       [&] { return ParcoursPartiesDePartition(*B, Pb, noter(parties)); },
+       {q1, q2}},
       {"the partitions of a class", [&] { return ParcoursPartitionsDeClasse(*B, C, noter(*B->FPartition)); }, {Pa, Pb}},
       {"the partitions of the current class",
        [&] {
@@ -242,7 +244,8 @@ TEST_F(ParcoursRessources, StructureWalks) {
       {"the rooms of the current room group, recursively",
        [&] {
          B->FSalle->AccederParNumero(RG);
-         return ParcoursSallesDuGroupeDeSallesCourant(*B, noter(*B->FSalle), SallesSimples | GroupesDeSalles | Recursion);
+         return ParcoursSallesDuGroupeDeSallesCourant(*B, noter(*B->FSalle),
+                                                      SallesSimples | GroupesDeSalles | Recursion);
        },
        {c, RG2, a, b}},
       {"the components of the current group",
@@ -277,11 +280,12 @@ struct TNoteur {
 
 TEST_F(ParcoursRessources, MethodFormsAndTheRoomTablePutOnARoomsGroups) {
   TNoteur noteur;
-  EXPECT_FALSE(ParcoursRessourceNumeroMethode(*B, G::Classe, C, nullptr, {.AvecLies = true}, noteur,
-                                              &TNoteur::NoterRessource));
+  EXPECT_FALSE(
+      ParcoursRessourceNumeroMethode(*B, G::Classe, C, nullptr, {.AvecLies = true}, noteur, &TNoteur::NoterRessource));
   B->FGroupe->AccederParNumero(G1);
   EXPECT_FALSE(ParcoursRessourceCouranteMethode(*B, G::Groupe, nullptr, {}, noteur, &TNoteur::NoterRessource));
-  EXPECT_FALSE(ParcoursSallesDeGroupeDeSallesMethode(*B, RG2, static_cast<TXiCourant*>(B->FSalle), SallesSimples, noteur, &TNoteur::Noter));
+  EXPECT_FALSE(ParcoursSallesDeGroupeDeSallesMethode(*B, RG2, static_cast<TXiCourant*>(B->FSalle), SallesSimples,
+                                                     noteur, &TNoteur::Noter));
   EXPECT_EQ(noteur.Visites, (std::vector<uint32_t>{C, C1, C2, C3, G1, a, b}));
 
   struct TCas {
