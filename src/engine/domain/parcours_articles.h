@@ -67,6 +67,28 @@ class TSauvegardeCourants {
   size_t FNombre = 0;
 };
 
+namespace parcours_detail {
+// Puts each table given back on the article it stood on, whatever the way out, reading that article
+// again only when the table was moved (a window edited in place, the table not moved, keeps its edit):
+// the walks' hot paths use it where TSauvegardeCourants would read each record back.
+class TRetourPositions {
+ public:
+  TRetourPositions(TXiCourant* ATable1, TXiCourant* ATable2) : FTables{ATable1, ATable2} {
+    for (size_t i = 0; i < 2; ++i) FNumeros[i] = FTables[i] ? FTables[i]->NumArticleCourant() : 0;
+  }
+  ~TRetourPositions() {
+    for (size_t i = 2; i-- > 0;)
+      if (FTables[i] && FTables[i]->NumArticleCourant() != FNumeros[i]) FTables[i]->AccederParNumero(FNumeros[i]);
+  }
+  TRetourPositions(const TRetourPositions&) = delete;
+  TRetourPositions& operator=(const TRetourPositions&) = delete;
+
+ private:
+  TXiCourant* FTables[2];
+  uint32_t FNumeros[2];
+};
+}  // namespace parcours_detail
+
 // What the resource walks hand to the routine.
 struct TypeRessourceParcourue {
   void* Donnees = nullptr;
@@ -627,7 +649,7 @@ bool ParcourirRessourcesDeCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, std::s
                                 const TypeDomaine& ADomaine, TypeOptionsParcoursCours AOptions, F& ARoutine,
                                 void* ADonnees) {
   TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
-  TSauvegardeCourants sauvegarde{&relations, ABase.FCours};
+  TRetourPositions sauvegarde{&relations, ABase.FCours};
   // The table of each genre, looked up once per walk.
   TXiClientServeur_* tables[NombreGenresRessource] = {};
   bool tablesCherchees[NombreGenresRessource] = {};
@@ -678,7 +700,7 @@ bool ParcourirRessourcesDeCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, std::s
           const bool visiter =
               AOptions.IgnorerDomaine || !ASemaines.EstVide() || (AOptions.Forcer && ASemaines.EstVide());
           if (!visiter) return false;
-          TSauvegardeCourants gardes{ABase.FCours, tableRessource};
+          TRetourPositions gardes{ABase.FCours, tableRessource};
           tableRessource->AccederParNumero(ressource.Numero);
           ressource.Domaine = ASemaines;
           ressource.NombreOccurrencesDansCours = ANombre;
