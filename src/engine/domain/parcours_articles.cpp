@@ -1,10 +1,13 @@
-// The traversals' current base, their saving of positions and the occurrences of a resource.
+// The traversals' current base, their saving of positions, the occurrences of a resource and the
+// gathering of the courses of a subject.
 #include "engine/domain/parcours_articles.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "kernel/liste_net_bases.h"
+#include "model/params/requetes_ressource.h"
 
 namespace nv {
 
@@ -36,6 +39,76 @@ uint32_t NombreOccurrencesRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenre
     default: return 1;
   }
 }
+
+namespace parcours_detail {
+
+TCardinalDynArray Croissants(TCardinalDynArray ANumeros) {
+  std::sort(ANumeros.begin(), ANumeros.end());
+  ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
+  return ANumeros;
+}
+
+TCardinalDynArray NumerosCoursDeMatiere(TBaseXiZYV& ABase, uint32_t ANumeroMatiere, bool AAvecCoursDeLaMatiere,
+                                        bool AAvecRelations) {
+  TCardinalDynArray cours;
+  if (AAvecRelations) {
+    TypeRelationCoursRessource masque{};
+    masque.GenreRessource = TypeGenreRessource::Professeur;
+    masque.NumeroMatiere = ANumeroMatiere;
+    TypeIter<TypeRelationCoursRessource> iter =
+        ABase.FRelationCoursRessource->FIndexParGenreRessourceEtMatiere->InitSearch(masque, 2);
+    while (iter.Suivant()) {
+      const TypeRelationCoursRessource& relation = iter.FArticle->FContenu;
+      if (relation.GenreRessource != TypeGenreRessource::Professeur || relation.NumeroMatiere != ANumeroMatiere) break;
+      const auto* article = ABase.FCours->GetArticle(relation.NumeroCours);
+      if (article && article->FContenu.StatutCours == TypeStatutCours::EnseignementNormal)
+        cours.push_back(relation.NumeroCours);
+    }
+  }
+  if (AAvecCoursDeLaMatiere) {
+    const TCardinalDynArray propres = ABase.FCours->NumerosArticlesDeStatutNormalDeMatiereNumero(ANumeroMatiere);
+    cours.insert(cours.end(), propres.begin(), propres.end());
+  }
+  return Croissants(std::move(cours));
+}
+
+void RelationsDuCours(TXiRelationCoursRessource& ARelations, uint32_t ANumeroCours, bool AAvecGenre,
+                      TypeGenreRessource AGenre, TNumerosDuParcours& ANumeros) {
+  TypeRelationCoursRessource masque{};
+  masque.NumeroCours = ANumeroCours;
+  masque.GenreRessource = AGenre;
+  TypeIter<TypeRelationCoursRessource> iter =
+      ARelations.FIndexParCoursEtRessource->InitSearch(masque, AAvecGenre ? 2 : 1);
+  while (iter.Suivant()) {
+    const TypeRelationCoursRessource& relation = iter.FArticle->FContenu;
+    if (relation.NumeroCours != ANumeroCours || (AAvecGenre && relation.GenreRessource != AGenre)) break;
+    ANumeros.Ajouter(iter.Numero());
+  }
+}
+
+bool RessourceDansFils(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ANumeroFils,
+                       const TypeDomaine& ADomaine, uint32_t& ANombre) {
+  auto* requetes = dynamic_cast<TRequetesRessource*>(ABase.FRequetesRessource);
+  if (!requetes) throw std::logic_error("The base has no resource queries");
+  uint32_t trouvee = 0;
+  if (!requetes->ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(trouvee, AGenre, ANumero, ANumeroFils, ADomaine,
+                                                                    false, false, false))
+    return false;
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  const auto* article = relations.GetArticle(trouvee);
+  if (!article) return false;
+  const TCardinalDynArray liste = relations.NumerosArticlesDuCoursDeRessource(
+      ANumeroFils, article->FContenu.GenreRessource, article->FContenu.NumeroRessource);
+  ANombre = 0;
+  for (auto it = std::find(liste.begin(), liste.end(), trouvee); it != liste.end(); ++it) {
+    const auto* relation = relations.GetArticle(*it);
+    if (!relation || (relation->FContenu.DomaineRelation * ADomaine).EstVide()) break;
+    ++ANombre;
+  }
+  return true;
+}
+
+}  // namespace parcours_detail
 
 uint32_t NombreOccurrencesRessourceCourante(TBaseXiZYV& ABase, TypeGenreRessource AGenre) {
   TXiClientServeur_* table = ABase.TableDuGenreRessource(AGenre);

@@ -157,6 +157,67 @@ bool ParcoursPartiesDeClasse(TBaseXiZYV& ABase, uint32_t ANumeroClasse, const TR
   return false;
 }
 
+bool ParcoursPartiesDeClasseCourante(TBaseXiZYV& ABase, const TRoutineArticle& ARoutine) {
+  return ParcoursPartiesDeClasse(ABase, ABase.FClasse->NumArticleCourant(), ARoutine);
+}
+
+namespace {
+// Each number of the list whose article exists, the table on it, until the routine answers true.
+template <class TTable>
+bool VisiterExistants(TTable& ATable, const TCardinalDynArray& ANumeros, const TRoutineArticle& ARoutine) {
+  TSauvegardeCourants sauvegarde{&ATable};
+  for (uint32_t numero : ANumeros)
+    if (ATable.AccederParNumero(numero) && ARoutine()) return true;
+  return false;
+}
+}  // namespace
+
+bool ParcoursPartiesDePartition(TBaseXiZYV& ABase, uint32_t ANumeroPartition, const TRoutineArticle& ARoutine) {
+  TXiPartieDeClasse& parties = *ABase.FPartieDeClasse;
+  TCardinalDynArray liste = parties.NumerosArticlesDePartitionNumero(ANumeroPartition);
+  std::sort(liste.begin(), liste.end());
+  return VisiterExistants(parties, liste, ARoutine);
+}
+
+bool ParcoursPartiesDePartitionCourante(TBaseXiZYV& ABase, const TRoutineArticle& ARoutine) {
+  return ParcoursPartiesDePartition(ABase, ABase.FPartition->NumArticleCourant(), ARoutine);
+}
+
+bool ParcoursPartitionsDeClasse(TBaseXiZYV& ABase, uint32_t ANumeroClasse, const TRoutineArticle& ARoutine) {
+  return VisiterExistants(*ABase.FPartition, ABase.FPartition->NumerosArticlesDeClasseNumero(ANumeroClasse), ARoutine);
+}
+
+bool ParcoursPartitionsDeClasseCourante(TBaseXiZYV& ABase, const TRoutineArticle& ARoutine) {
+  return ParcoursPartitionsDeClasse(ABase, ABase.FClasse->NumArticleCourant(), ARoutine);
+}
+
+bool ParcoursClassesDeGroupe(TBaseXiZYV& ABase, uint32_t ANumeroGroupe, const TRoutineArticle& ARoutine) {
+  TXiRelationGroupeComposante& composantes = *ABase.FRelationGroupeComposante;
+  TCardinalDynArray classes;
+  for (uint32_t numero : composantes.NumerosArticlesDeGroupeNumero(ANumeroGroupe)) {
+    const auto* article = composantes.GetArticle(numero);
+    if (!article) continue;
+    const TypeRelationGroupeComposante& composante = article->FContenu;
+    if (composante.GenreComposante == G::Classe) {
+      classes.push_back(composante.NumeroComposante);
+    } else if (composante.GenreComposante == G::PartieDivision) {
+      const uint32_t classe = ABase.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(composante.NumeroComposante);
+      const auto place = std::lower_bound(classes.begin(), classes.end(), classe);
+      if (classe != 0 && std::find(classes.begin(), classes.end(), classe) == classes.end())
+        classes.insert(place, classe);
+    }
+  }
+  return VisiterExistants(*ABase.FClasse, classes, ARoutine);
+}
+
+bool ParcoursClassesDeGroupeCourant(TBaseXiZYV& ABase, const TRoutineArticle& ARoutine) {
+  return ParcoursClassesDeGroupe(ABase, ABase.FGroupe->NumArticleCourant(), ARoutine);
+}
+
+bool ParcoursComposantesDeGroupeCourant(TBaseXiZYV& ABase, const TRoutineRessource& ARoutine, void* ADonnees) {
+  return ParcoursComposantesDeGroupe(ABase, ABase.FGroupe->NumArticleCourant(), ARoutine, ADonnees);
+}
+
 bool ParcoursComposantesDeGroupe(TBaseXiZYV& ABase, uint32_t ANumeroGroupe, const TRoutineRessource& ARoutine,
                                  void* ADonnees) {
   TXiRelationGroupeComposante& composantes = *ABase.FRelationGroupeComposante;
@@ -189,6 +250,16 @@ bool ParcoursGroupesDeComposante(TBaseXiZYV& ABase, TypeGenreRessource AGenre, u
   return false;
 }
 
+bool ParcoursGroupesDeComposanteCourante(TBaseXiZYV& ABase, TypeGenreRessource AGenre,
+                                         const TRoutineArticle& ARoutine) {
+  TXiClientServeur_* table = ABase.TableDuGenreRessource(AGenre);
+  return table && ParcoursGroupesDeComposante(ABase, AGenre, table->NumArticleCourant(), ARoutine);
+}
+
+bool ParcoursPartiesLieesDePartieCourante(TBaseXiZYV& ABase, const TRoutineArticle& ARoutine) {
+  return ParcoursPartiesLieesDePartie(ABase, ABase.FPartieDeClasse->NumArticleCourant(), ARoutine);
+}
+
 bool ParcoursPartiesLieesDePartie(TBaseXiZYV& ABase, uint32_t ANumeroPartie, const TRoutineArticle& ARoutine) {
   TXiRelationPartiesDeClasse& liens = *ABase.FRelationPartiesDeClasse;
   const TCardinalDynArray liste = liens.NumerosArticlesDePartie1Numero(ANumeroPartie);
@@ -215,6 +286,32 @@ bool ParcoursSallesDeGroupeDeSalles(TBaseXiZYV& ABase, uint32_t ANumeroGroupe, c
     }
   }
   return false;
+}
+
+bool ParcoursSallesDuGroupeDeSallesCourant(TBaseXiZYV& ABase, const TRoutineArticle& ARoutine, uint32_t AOptions) {
+  return ParcoursSallesDeGroupeDeSalles(ABase, ABase.FSalle->NumArticleCourant(), ARoutine, AOptions);
+}
+
+namespace {
+bool AccederSiExiste(TXiSalle& ASalles, uint32_t ANumero) {
+  return ANumero != 0 && ASalles.GetArticle(ANumero) && ASalles.AccederParNumero(ANumero);
+}
+}  // namespace
+
+bool AccederGroupeDeSallesDeSalle(TBaseXiZYV& ABase, uint32_t ANumeroSalle) {
+  return AccederSiExiste(*ABase.FSalle, ABase.FRelationSalles->NumeroGroupeDeSalles(ANumeroSalle));
+}
+
+bool AccederGroupeDeSallesDeSalleCourante(TBaseXiZYV& ABase) {
+  return AccederGroupeDeSallesDeSalle(ABase, ABase.FSalle->NumArticleCourant());
+}
+
+bool AccederGroupeDeSallesRacineDeSalle(TBaseXiZYV& ABase, uint32_t ANumeroSalle) {
+  return AccederSiExiste(*ABase.FSalle, ABase.FRelationSalles->NumeroGroupeDeSallesRacine(ANumeroSalle));
+}
+
+bool AccederGroupeDeSallesRacineDeSalleCourante(TBaseXiZYV& ABase) {
+  return AccederGroupeDeSallesRacineDeSalle(ABase, ABase.FSalle->NumArticleCourant());
 }
 
 }  // namespace nv

@@ -2,6 +2,7 @@
 #include "model/params/requetes_cours.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/shared/constructeurs_requetes.h"
 
@@ -12,11 +13,15 @@ TypeDuree DureeNulle() { return TypeDuree::Create(0); }
 }  // namespace
 
 TRequetesCours::TRequetesCours(
-    TXiAlternance* AXiAlternance, TXiPartieDeClasse* AXiPartieDeClasse, TXiSalle* AXiSalle,
+    TXiAlternance* AXiAlternance, TXiProfesseur* AXiProfesseur, TXiClasse* AXiClasse,
+    TXiPartieDeClasse* AXiPartieDeClasse, TXiSalle* AXiSalle,
     TXiRelationAlternancePeriodeCalendrierCalendrier* AXiRelationAlternancePeriodeCalendrierCalendrier,
     TXiRelationCoursRessource* AXiRelationCoursRessource, TXiCours* AXiCours, TParametresGrille* AParametresGrille,
-    TParametresAnnee* AParametresAnnee, TRequetesAlternance* ARequetesAlternances, TRequetesDomaines* ARequetesDomaines)
+    TParametresAnnee* AParametresAnnee, TRequetesAlternance* ARequetesAlternances, TRequetesDomaines* ARequetesDomaines,
+    TRequetesPlaces* ARequetesPlaces, TRequetesRessource* ARequetesRessource)
     : FXiAlternance(AXiAlternance),
+      FXiProfesseur(AXiProfesseur),
+      FXiClasse(AXiClasse),
       FXiPartieDeClasse(AXiPartieDeClasse),
       FXiSalle(AXiSalle),
       FXiRelationAlternancePeriodeCalendrierCalendrier(AXiRelationAlternancePeriodeCalendrierCalendrier),
@@ -25,7 +30,9 @@ TRequetesCours::TRequetesCours(
       FParametresGrille(AParametresGrille),
       FParametresAnnee(AParametresAnnee),
       FRequetesAlternances(ARequetesAlternances),
-      FRequetesDomaines(ARequetesDomaines) {}
+      FRequetesDomaines(ARequetesDomaines),
+      FRequetesPlaces(ARequetesPlaces),
+      FRequetesRessource(ARequetesRessource) {}
 
 uint32_t TRequetesCours::SemainesTravaillees(const TypeDomaine& ADomaine) const {
   return static_cast<uint32_t>(std::max(0, FParametresAnnee->NbSemainesTravaillees(ADomaine)));
@@ -74,6 +81,39 @@ TCardinalDynArray TRequetesCours::NumerosClassesDeCoursNumero(uint32_t ANumeroCo
   return classes;
 }
 
+bool TRequetesCours::LeCoursNumeroAAuMoinsUneClasseDeLEtablissementNumero(uint32_t ANumeroCours,
+                                                                          uint32_t ANumeroEtablissement) const {
+  for (uint32_t classe : NumerosClassesDeCoursNumero(ANumeroCours, TypeDomaine::DomainePlein()))
+    if (FXiClasse->Get(classe).NumeroEtablissement == ANumeroEtablissement) return true;
+  return false;
+}
+
+bool TRequetesCours::LeProfesseurNumeroDonneUnCoursDansLEtablissementNumero(uint32_t ANumeroProfesseur,
+                                                                            uint32_t ANumeroEtablissement) const {
+  if (ANumeroProfesseur == FXiProfesseur->NumeroArticleVide() ||
+      ANumeroProfesseur == FXiProfesseur->NumeroProfesseurNonDesigne())
+    return false;
+  for (uint32_t cours : FXiRelationCoursRessource->NumerosCoursDeRessource(
+           TypeGenreRessource::Professeur, ANumeroProfesseur, {TypeStatutCours::EnseignementNormal},
+           TypeDomaine::DomainePlein(), {}, false))
+    if (LeCoursNumeroAAuMoinsUneClasseDeLEtablissementNumero(cours, ANumeroEtablissement)) return true;
+  return false;
+}
+
+bool TRequetesCours::LesCoursFilsDuCoursNumeroNontPasQueDesPartiesDeDedoublement(uint32_t ANumeroCoursPere,
+                                                                                 const TypeDomaine& ADomaine) const {
+  using GAP = TypeGenreGenerationAutomatiquePartie;
+  for (uint32_t fils : FXiCours->ListeFils(ANumeroCoursPere))
+    for (uint32_t partie :
+         FXiRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(fils, TypeGenreRessource::PartieDivision, ADomaine)) {
+      const GAP generation = FXiPartieDeClasse->Get(partie).GenerationAutomatique;
+      if (generation != GAP::GAPDedoublement && generation != GAP::GAPUnTiersDeuxTiers &&
+          generation != GAP::GAPFillesGarcons)
+        return true;
+    }
+  return false;
+}
+
 bool TRequetesCours::LeCoursNumeroEstDuCalendrierDeLaPeriodeNumero(uint32_t ANumeroCours,
                                                                    uint32_t ANumeroPeriodeCalendrier) const {
   const auto* article = FXiCours->GetArticle(ANumeroCours);
@@ -94,6 +134,53 @@ TCardinalDynArray TRequetesCours::ListeDesSitesDuCours(uint32_t ANumeroCours, co
   std::sort(sites.begin(), sites.end());
   sites.erase(std::unique(sites.begin(), sites.end()), sites.end());
   return sites;
+}
+
+TCardinalDynArray TRequetesCours::NumerosCoursDeRessourceSurMemeJourneeQue(
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroressource, const TypeEnsembleStatut& AStatutsCours,
+    TDateTime ADateTime, const TypeEnsembleParenteCours& AParentesRefusees) const {
+  const TDateTime jour = std::floor(ADateTime);
+  const int32_t placeAnnuelle = FRequetesPlaces->DateEnPlaceAnnuelle(jour);
+  if (placeAnnuelle < 0) return {};
+  uint32_t semaine = 0;
+  bool ouvre = false;
+  FRequetesPlaces->PlaceAnnuelleEnPlaceZyV(static_cast<uint32_t>(placeAnnuelle), semaine, ouvre);
+  if (!ouvre || semaine < 1 || semaine > static_cast<uint32_t>(TypeDomaine::SemaineMax)) return {};
+  TypeDomaine laSemaine;
+  laSemaine.Inclure(static_cast<int>(semaine));
+  TCardinalDynArray retenus;
+  for (uint32_t numero : FXiRelationCoursRessource->NumerosCoursDeRessource(AGenreRessource, ANumeroressource,
+                                                                            AStatutsCours, laSemaine,
+                                                                            AParentesRefusees, false)) {
+    const TypeCours& cours = FXiCours->GetArticle(numero)->FContenu;
+    if (!cours.DomaineCours.Contient(static_cast<int>(semaine))) continue;
+    if (std::floor(FRequetesPlaces->PlaceZyvEnDate(FXiCours->PlaceVraie(cours), semaine)) == jour)
+      retenus.push_back(numero);
+  }
+  return retenus;
+}
+
+TCardinalDynArray TRequetesCours::NumerosCoursDeRessourceSurMemeJourneeQue(
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroressource, const TypeEnsembleStatut& AStatutsCours,
+    uint32_t ANumeroCours, uint32_t ANumeroSemaine, const TypeEnsembleParenteCours& AParentesRefusees) const {
+  const TDateTime date = FRequetesPlaces->PlaceZyvEnDate(FXiCours->PlaceVraie(FXiCours->Get(ANumeroCours)), ANumeroSemaine);
+  return NumerosCoursDeRessourceSurMemeJourneeQue(AGenreRessource, ANumeroressource, AStatutsCours, date,
+                                                  AParentesRefusees);
+}
+
+TCardinalDynArray TRequetesCours::NumerosCoursDeRessourcesLieesSurMemeJourneeQue(
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroressource, const TypeEnsembleStatut& AStatutsCours,
+    TDateTime ADateTime, const TypeEnsembleParenteCours& AParentesRefusees) const {
+  TCardinalDynArray cours;
+  for (const TypeGenreRessourceEtNumero& r :
+       FRequetesRessource->ListeRessourcesLiees(AGenreRessource, ANumeroressource, true, true, false, false)) {
+    const TCardinalDynArray duJour =
+        NumerosCoursDeRessourceSurMemeJourneeQue(r.Genre, r.Numero, AStatutsCours, ADateTime, AParentesRefusees);
+    cours.insert(cours.end(), duJour.begin(), duJour.end());
+  }
+  std::sort(cours.begin(), cours.end());
+  cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+  return cours;
 }
 
 TypeDuree TRequetesCours::CalculerDureeAlterneeDuCours(uint32_t ANumeroCours, TypeDuree ADuree,
@@ -173,6 +260,8 @@ namespace {
          [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
            if (AArguments.size() != 20) return nullptr;
            auto* alternances = AArguments[0].Vers<TXiAlternance>();
+           auto* professeurs = AArguments[1].Vers<TXiProfesseur>();
+           auto* classes = AArguments[3].Vers<TXiClasse>();
            auto* parties = AArguments[4].Vers<TXiPartieDeClasse>();
            auto* salles = AArguments[5].Vers<TXiSalle>();
            auto* liens = AArguments[6].Vers<TXiRelationAlternancePeriodeCalendrierCalendrier>();
@@ -182,11 +271,15 @@ namespace {
            auto* annee = AArguments[15].Vers<TParametresAnnee>();
            auto* requetesAlternances = AArguments[16].Vers<TRequetesAlternance>();
            auto* requetesDomaines = AArguments[17].Vers<TRequetesDomaines>();
-           if (!alternances || !parties || !salles || !liens || !relations || !cours || !grille || !annee ||
-               !requetesAlternances || !requetesDomaines)
+           auto* requetesPlaces = AArguments[18].Vers<TRequetesPlaces>();
+           auto* requetesRessource = AArguments[19].Vers<TRequetesRessource>();
+           if (!alternances || !professeurs || !classes || !parties || !salles || !liens || !relations || !cours ||
+               !grille || !annee || !requetesAlternances || !requetesDomaines || !requetesPlaces ||
+               !requetesRessource)
              return nullptr;
-           return Creer<TRequetesCours>(alternances, parties, salles, liens, relations, cours, grille, annee,
-                                        requetesAlternances, requetesDomaines);
+           return Creer<TRequetesCours>(alternances, professeurs, classes, parties, salles, liens, relations, cours,
+                                        grille, annee, requetesAlternances, requetesDomaines, requetesPlaces,
+                                        requetesRessource);
          }),
      true);
 }  // namespace

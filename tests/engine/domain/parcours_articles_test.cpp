@@ -1,7 +1,9 @@
 // The traversals of linked articles over a small timetable base: the courses of a teacher of two
 // occurrences (merged visits, one per relation without fusion, statuses, an empty domain, forced visits
 // of empty weeks, stopping), the resources of a course in genre order with their weeks and counts, the
-// children of a parent course; for each family, a routine that throws leaves every table where it was.
+// children of a parent course, the relations of a course, of a weighting and under the week lock, the
+// courses of a subject, of an identifier, of statuses, the overlapping siblings, the periods of a
+// calendar, the small routines; for each family, a routine that throws leaves every table where it was.
 #include "engine/domain/parcours_articles.h"
 
 #include <gtest/gtest.h>
@@ -40,11 +42,11 @@ class ParcoursArticles : public ::testing::Test {
     K6 = B.Cours(ST::EnseignementNormal, TypeParenteCours::CoursFils, K5);
     K7 = B.Cours(ST::EnseignementNormal, TypeParenteCours::CoursFils, K5);
     // Created out of order: the walks follow the indexes, not the creation.
-    B.Relation(K1, G::Salle, R, S(1, 52));
+    RR = B.Relation(K1, G::Salle, R, S(1, 52));
     R1b = B.Relation(K1, G::Professeur, P2, S(11, 20));
     R1a = B.Relation(K1, G::Professeur, P2, S(1, 10));
-    B.Relation(K1, G::PartieDivision, C1, S(1, 30));
-    B.Relation(K1, G::Classe, C, S(1, 52));
+    RC1 = B.Relation(K1, G::PartieDivision, C1, S(1, 30));
+    RC = B.Relation(K1, G::Classe, C, S(1, 52));
     B.Relation(K2, G::Professeur, P2, S(30, 40));
     B.Relation(K3, G::Professeur, P2, S(1, 52));
     B.Relation(K4, G::Professeur, P1, TypeDomaine::DomaineVide());
@@ -60,7 +62,22 @@ class ParcoursArticles : public ::testing::Test {
 
   TBaseZyvEssai B;
   uint32_t P1 = 0, P2 = 0, C = 0, C1 = 0, R = 0, K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0, K7 = 0;
-  uint32_t R1a = 0, R1b = 0;
+  uint32_t R1a = 0, R1b = 0, RR = 0, RC1 = 0, RC = 0;
+};
+
+// The routines of the method forms: an object noting the current article of a table.
+struct TNoteur {
+  TXiCourant* Table;
+  std::vector<uint32_t> Visites;
+  bool Noter(void* ADonnees) {
+    EXPECT_EQ(ADonnees, this);
+    Visites.push_back(Table->NumArticleCourant());
+    return false;
+  }
+  bool NoterRessource(TypeRessourceParcourue& ARessource) {
+    Visites.push_back(ARessource.Numero);
+    return false;
+  }
 };
 
 TEST_F(ParcoursArticles, TheCoursesOfAResource) {
@@ -218,6 +235,15 @@ TEST_F(ParcoursArticles, ARoutineThatThrowsLeavesEveryTableWhereItWas) {
        }},
       {"resources of a course", [&] { ParcoursRessourcesDeCoursSurDomaine(*B, K1, S(1, 52), {}, lancer); }},
       {"children of a course", [&] { ParcoursFilsDeCours(*B, K5, lancer); }},
+      {"relations of a course", [&] { ParcoursRelationsDeCoursSurDomaine(*B, K1, S(1, 52), lancer); }},
+      {"relations of a weighting", [&] { ParcoursRelationsDePonderation(*B, 0, lancer); }},
+      {"relations under the lock",
+       [&] {
+         TypeParametresVerrouSemaines verrou;
+         verrou.FDomaineVerrouillage = S(1, 52);
+         ParcoursRelationsDeRessourceDuCoursDansDomaineVerrouille(*B, G::Professeur, P2, K1, verrou, S(1, 52), lancer);
+       }},
+      {"courses of an identifier, staying on the one found", [&] { ParcoursCoursDeMemeIdentifiant(*B, true, lancer); }},
   };
   for (const auto& [nom, parcours] : familles) {
     SCOPED_TRACE(nom);
@@ -235,6 +261,330 @@ TEST_F(ParcoursArticles, ARoutineThatThrowsLeavesEveryTableWhereItWas) {
     EXPECT_TRUE(B->FCours->PileSauvegarde().EstVide());
     EXPECT_TRUE(B->FRelationCoursRessource->PileSauvegarde().EstVide());
   }
+}
+
+TEST_F(ParcoursArticles, TheChildrenOfTheCurrentFatherThatHoldAResource) {
+  B.Relation(K6, G::PartieDivision, C1, S(1, 10));
+  B.Relation(K7, G::Professeur, P2, S(1, 10));
+  B.Relation(K7, G::Professeur, P2, S(5, 20));
+  struct TCas {
+    const char* Nom;
+    uint32_t Courant;
+    G Genre;
+    uint32_t Numero;
+    TypeDomaine Domaine;
+    std::vector<std::pair<uint32_t, uint32_t>> Attendus;  // child, relations counted
+  };
+  const TCas cas[] = {
+      {"a class held through its part", K5, G::Classe, C, S(1, 52), {{K6, 1}}},
+      {"two relations of the teacher", K5, G::Professeur, P2, S(1, 52), {{K7, 2}}},
+      {"counted from the first one on the domain", K5, G::Professeur, P2, S(15, 52), {{K7, 1}}},
+      {"out of the domain", K5, G::Professeur, P2, S(30, 40), {}},
+      {"an empty domain", K5, G::Professeur, P2, TypeDomaine::DomaineVide(), {}},
+      {"a simple course has no child", K1, G::Professeur, P2, S(1, 52), {}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    B->FCours->AccederParNumero(c.Courant);
+    std::vector<std::pair<uint32_t, uint32_t>> visites;
+    EXPECT_FALSE(
+        ParcoursFilsDuCoursCourantAvecRessource(*B, c.Genre, c.Numero, c.Domaine, [&](void*, uint32_t ANombre) {
+          visites.emplace_back(B->FCours->NumArticleCourant(), ANombre);
+          return false;
+        }));
+    EXPECT_EQ(visites, c.Attendus);
+    EXPECT_EQ(B->FCours->NumArticleCourant(), c.Courant);
+  }
+  // A routine that throws: the course table back on the father, the other tables where they were.
+  B->FCours->AccederParNumero(K5);
+  B->FRelationCoursRessource->AccederParNumero(R1b);
+  B->FProfesseur->AccederParNumero(P1);
+  EXPECT_THROW(ParcoursFilsDuCoursCourantAvecRessource(*B, G::Professeur, P2, S(1, 52),
+                                                       []() -> bool { throw std::runtime_error("routine"); }),
+               std::runtime_error);
+  EXPECT_EQ(B->FCours->NumArticleCourant(), K5);
+  EXPECT_EQ(B->FRelationCoursRessource->NumArticleCourant(), R1b);
+  EXPECT_EQ(B->FProfesseur->NumArticleCourant(), P1);
+}
+
+TEST_F(ParcoursArticles, TheRelationsOfACourseOfAWeightingAndOfAResourceUnderTheLock) {
+  // In the order of the index by course: genre, then resource, then number.
+  std::vector<uint32_t> relations;
+  auto noter = [&] {
+    relations.push_back(B->FRelationCoursRessource->NumArticleCourant());
+    return false;
+  };
+  EXPECT_FALSE(ParcoursRelationsDeCoursSurDomaine(*B, K1, S(1, 52), noter));
+  EXPECT_EQ(relations, (std::vector<uint32_t>{R1b, R1a, RC, RC1, RR}));
+  relations.clear();
+  B->FCours->AccederParNumero(K1);
+  EXPECT_FALSE(ParcoursRelationsDuCoursCourantSurDomaineParRoutine(*B, S(25, 35), noter));
+  EXPECT_EQ(relations, (std::vector<uint32_t>{RC, RC1, RR})) << "the teacher's weeks are out of the domain";
+  TNoteur noteur{B->FRelationCoursRessource, {}};
+  EXPECT_FALSE(ParcoursRelationsDuCoursCourantSurDomaine(*B, S(31, 52), &noteur, noteur, &TNoteur::Noter));
+  EXPECT_EQ(noteur.Visites, (std::vector<uint32_t>{RC, RR}));
+
+  // A weighting's relations, in creation order, whatever their course.
+  TypeRelationCoursRessource r = B.NouvelleRelation(K4, G::Salle, R);
+  r.NumeroPonderation = 77;
+  const uint32_t w1 = B.CreerRelation(r);
+  r.NumeroCours = K2;
+  const uint32_t w2 = B.CreerRelation(r);
+  relations.clear();
+  EXPECT_FALSE(ParcoursRelationsDePonderation(*B, 77, noter));
+  EXPECT_EQ(relations, (std::vector<uint32_t>{w1, w2}));
+
+  // A resource's relations in a course, their weeks within the lock's.
+  struct TVue {
+    uint32_t Relation;
+    TypeDomaine Semaines;
+    bool operator==(const TVue&) const = default;
+  };
+  struct TCas {
+    const char* Nom;
+    TypeDomaine Verrou;
+    std::vector<TVue> Attendues;
+  };
+  const TCas cas[] = {
+      {"both relations, cut to the lock", S(5, 15), {{R1b, S(11, 15)}, {R1a, S(5, 10)}}},
+      {"one relation out of the lock", S(15, 40), {{R1b, S(15, 20)}}},
+      {"nothing in the lock", S(30, 40), {}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<TVue> vues;
+    TypeParametresVerrouSemaines verrou;
+    verrou.FDomaineVerrouillage = c.Verrou;
+    EXPECT_FALSE(ParcoursRelationsDeRessourceDuCoursDansDomaineVerrouille(
+        *B, G::Professeur, P2, K1, verrou, S(1, 52), [&](const TypeContexteRelationVerrouillee& AContexte) {
+          EXPECT_EQ(AContexte.Genre, G::Professeur);
+          EXPECT_EQ(AContexte.Numero, P2);
+          EXPECT_EQ(AContexte.Domaine, S(1, 52));
+          vues.push_back({B->FRelationCoursRessource->NumArticleCourant(), AContexte.Semaines});
+          return false;
+        }));
+    EXPECT_EQ(vues, c.Attendues);
+  }
+}
+
+TEST_F(ParcoursArticles, TheFormsOfTheCurrentArticleAndOfAMethod) {
+  TNoteur cours{B->FCours, {}};
+  B->FProfesseur->AccederParNumero(P2);
+  EXPECT_FALSE(ParcoursCoursDeRessourceCouranteSurDomaineMethode(*B, G::Professeur, ST::EnseignementNormal, S(1, 52),
+                                                                 {}, &cours, cours, &TNoteur::Noter));
+  EXPECT_FALSE(ParcoursFilsDeCoursMethode(*B, K5, &cours, cours, &TNoteur::Noter));
+  EXPECT_EQ(cours.Visites, (std::vector<uint32_t>{K1, K2, K6, K7}));
+  TNoteur ressources{B->FCours, {}};
+  EXPECT_FALSE(ParcoursRessourcesDuGenreDeCoursSurDomaineMethode(*B, K1, G::Classe, S(1, 52), {}, nullptr, ressources,
+                                                                 &TNoteur::NoterRessource));
+  EXPECT_EQ(ressources.Visites, (std::vector<uint32_t>{C}));
+  EXPECT_EQ(NombreOccurrencesRessourceCourante(*B, G::Professeur), 2u);
+}
+
+// Courses of a subject, of one identifier, overlapping siblings, courses of statuses on a domain and the
+// periods of a course's calendar.
+class AutresParcoursDeCours : public ::testing::Test {
+ protected:
+  uint32_t CoursAvec(auto AModifier) {
+    TypeCours c = B.NouveauCours();
+    AModifier(c);
+    return B.CreerCours(c);
+  }
+  std::function<bool()> Noter(TXiCourant& ATable, std::vector<uint32_t>& AVisites, uint32_t AArret = 0) {
+    return [&ATable, &AVisites, AArret] {
+      AVisites.push_back(ATable.NumArticleCourant());
+      return AVisites.back() == AArret;
+    };
+  }
+  TBaseZyvEssai B;
+};
+
+TEST_F(AutresParcoursDeCours, TheCoursesOfASubject) {
+  constexpr uint32_t M = 42;
+  const uint32_t propre = CoursAvec([](TypeCours& c) { c.NumeroMatiere = M; });
+  CoursAvec([](TypeCours& c) {
+    c.NumeroMatiere = M;
+    c.StatutCours = ST::EnseignementRemplacement;
+  });
+  const uint32_t parProf = B.Cours();
+  const uint32_t parSalle = B.Cours();
+  TypeRelationCoursRessource r = B.NouvelleRelation(parProf, G::Professeur, B.Professeur());
+  r.NumeroMatiere = M;
+  B.CreerRelation(r);
+  r.NumeroMatiere = M;
+  r.NumeroCours = propre;
+  B.CreerRelation(r);  // the same course found both ways is visited once
+  r = B.NouvelleRelation(parSalle, G::Salle, B.Salle());
+  r.NumeroMatiere = M;
+  B.CreerRelation(r);
+  struct TCas {
+    bool DeLaMatiere, Relations;
+    std::vector<uint32_t> Attendus;
+  };
+  const TCas cas[] = {
+      {true, true, {propre, parProf}}, {true, false, {propre}}, {false, true, {propre, parProf}}, {false, false, {}}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.DeLaMatiere << c.Relations);
+    std::vector<uint32_t> visites;
+    EXPECT_FALSE(ParcoursCoursDeMatiere(*B, M, c.DeLaMatiere, c.Relations, Noter(*B->FCours, visites)));
+    EXPECT_EQ(visites, c.Attendus);
+  }
+}
+
+TEST_F(AutresParcoursDeCours, TheOtherCoursesOfAnIdentifier) {
+  auto identifiant = [&](uint32_t AIdentifiant) {
+    return CoursAvec([&](TypeCours& c) { c.IdentifiantCours = AIdentifiant; });
+  };
+  const uint32_t a = identifiant(500), b = identifiant(500), c = identifiant(500), seul = identifiant(501);
+  struct TCas {
+    const char* Nom;
+    uint32_t Depart;
+    bool Rester;
+    uint32_t Arret;
+    std::vector<uint32_t> Attendus;
+    uint32_t Final;
+  };
+  const TCas cas[] = {
+      {"the others, then back", b, false, 0, {a, c}, b},
+      {"stopped, then back", b, false, a, {a}, b},
+      {"stopped, staying on the course found", b, true, c, {a, c}, c},
+      {"not stopped: back even when asked to stay", b, true, 0, {a, c}, b},
+      {"the only course of its identifier", seul, true, 0, {}, seul},
+  };
+  for (const TCas& cas_ : cas) {
+    SCOPED_TRACE(cas_.Nom);
+    B->FCours->AccederParNumero(cas_.Depart);
+    std::vector<uint32_t> visites;
+    EXPECT_EQ(ParcoursCoursDeMemeIdentifiant(*B, cas_.Rester, Noter(*B->FCours, visites, cas_.Arret)), cas_.Arret != 0);
+    EXPECT_EQ(visites, cas_.Attendus);
+    EXPECT_EQ(B->FCours->NumArticleCourant(), cas_.Final);
+    EXPECT_TRUE(B->FCours->PileSauvegarde().EstVide());
+  }
+}
+
+TEST_F(AutresParcoursDeCours, OverlappingSiblingsAndCoursesOfStatuses) {
+  const uint32_t pere = B.Cours(ST::EnseignementNormal, TypeParenteCours::CoursPere);
+  auto fils = [&](uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriode) {
+    return CoursAvec([&](TypeCours& c) {
+      c.Parente = TypeParenteCours::CoursFils;
+      c.NumeroCoursPere = pere;
+      c.Place = APlace;
+      c.Duree = ADuree;
+      c.Periode = APeriode;
+    });
+  };
+  const TypeGenrePeriode A = TypeGenrePeriode::SemaineA, Q = TypeGenrePeriode::SemaineB;  // Q: another kind
+  const uint32_t f1 = fils(0, 2, A), f2 = fils(1, 1, A), f3 = fils(2, 1, A), f4 = fils(0, 0, A), f5 = fils(1, 2, Q);
+  (void)f3;
+  (void)f4;
+  (void)f5;
+  std::vector<uint32_t> visites;
+  B->FCours->AccederParNumero(f1);
+  EXPECT_FALSE(ParcoursFreresChevauchantsDuCoursCourant(*B, Noter(*B->FCours, visites)));
+  EXPECT_EQ(visites, (std::vector<uint32_t>{f2})) << "after its places, of no duration, of another week kind";
+  EXPECT_EQ(B->FCours->NumArticleCourant(), f1);
+  visites.clear();
+  B->FCours->AccederParNumero(pere);
+  EXPECT_FALSE(ParcoursFreresChevauchantsDuCoursCourant(*B, Noter(*B->FCours, visites)));
+  EXPECT_TRUE(visites.empty()) << "a father is no child";
+
+  // Ascending numbers although the index by status, parentage and father puts the father after n2.
+  auto avecSemaines = [&](TypeStatutCours AStatut, const TypeDomaine& ASemaines, TypeParenteCours AParente) {
+    return CoursAvec([&](TypeCours& c) {
+      c.StatutCours = AStatut;
+      c.DomaineCours = ASemaines;
+      c.Parente = AParente;
+    });
+  };
+  const TypeParenteCours simple = TypeParenteCours::CoursSimple;
+  const uint32_t n1 = avecSemaines(ST::EnseignementNormal, S(1, 10), TypeParenteCours::CoursPere);
+  const uint32_t n2 = avecSemaines(ST::EnseignementNormal, S(5, 30), simple);
+  const uint32_t remplacement = avecSemaines(ST::EnseignementRemplacement, S(1, 52), simple);
+  const uint32_t conseil = avecSemaines(ST::ConseilDeClasse, S(1, 52), simple);
+  struct TCas {
+    TypeMasqueStatuts Statuts;
+    TypeDomaine Domaine;
+    std::vector<uint32_t> Attendus;
+  };
+  const TypeMasqueStatuts normaux = MasqueStatut(ST::EnseignementNormal);
+  const TCas cas[] = {
+      {normaux, S(5, 5), {n1, n2}},
+      {normaux, S(20, 20), {n2}},
+      {static_cast<TypeMasqueStatuts>(normaux | MasqueStatut(ST::EnseignementRemplacement) |
+                                      MasqueStatut(ST::ConseilDeClasse)),
+       S(20, 20),
+       {n2, conseil, remplacement}},
+      {normaux, TypeDomaine::DomaineVide(), {}},
+  };
+  for (const TCas& c : cas) {
+    visites.clear();
+    EXPECT_FALSE(ParcoursCoursDesStatutsSurDomaine(*B, c.Statuts, c.Domaine, Noter(*B->FCours, visites)));
+    EXPECT_EQ(visites, c.Attendus);
+  }
+  visites.clear();
+  EXPECT_TRUE(ParcoursCoursDuStatutSurDomaine(*B, ST::EnseignementNormal, S(1, 52), Noter(*B->FCours, visites, n1)));
+  EXPECT_EQ(visites, (std::vector<uint32_t>{n1}));
+}
+
+TEST_F(AutresParcoursDeCours, ThePeriodsOfACoursesCalendar) {
+  const uint32_t calendrier = B.Calendrier(1), autre = B.Calendrier(2);
+  const uint32_t alternance = B.Alternance("A"), alternance2 = B.Alternance("B");
+  const uint32_t tard = B.Periode("Tard", S(20, 30));
+  const uint32_t tot = B.Periode("Tôt", S(1, 10));
+  const uint32_t fin = B.Periode("Fin", S(40, 45));
+  const uint32_t ailleurs = B.Periode("Ailleurs", S(1, 52));
+  B.Lien(alternance, calendrier, tard);
+  B.Lien(alternance, calendrier, tot);
+  B.Lien(alternance2, calendrier, tot);  // a period of two links is visited once
+  B.Lien(alternance, calendrier, fin);
+  B.Lien(alternance, autre, ailleurs);
+  const uint32_t cours = CoursAvec([&](TypeCours& c) {
+    c.NumeroCalendrier = calendrier;
+    c.DomainePotentiel = S(5, 25);
+  });
+  B->FCours->AccederParNumero(cours);
+  B->FPeriodeCalendrier->AccederParNumero(ailleurs);
+  std::vector<uint32_t> visites;
+  EXPECT_FALSE(ParcoursPeriodesCalendrierDuCoursCourant(*B, Noter(*B->FPeriodeCalendrier, visites)));
+  EXPECT_EQ(visites, (std::vector<uint32_t>{tard, tot}));
+  visites.clear();
+  EXPECT_FALSE(ParcoursPeriodesCalendrierDuCoursCourant(
+      *B, Noter(*B->FPeriodeCalendrier, visites), nullptr,
+      [](const TypePeriodeCalendrier& APeriode) { return !(APeriode.DomainePeriode == S(20, 30)); }));
+  EXPECT_EQ(visites, (std::vector<uint32_t>{tot}));
+  EXPECT_EQ(B->FPeriodeCalendrier->NumArticleCourant(), ailleurs);
+}
+
+TEST(RoutinesDesParcours, CountExistCollectAndUnite) {
+  TBaseZyvEssai b;
+  const uint32_t p = b.Professeur(2), k1 = b.Cours(), k2 = b.Cours();
+  const uint32_t pere = b.Cours(ST::EnseignementNormal, TypeParenteCours::CoursPere);
+  const uint32_t fils = b.Cours(ST::EnseignementNormal, TypeParenteCours::CoursFils, pere);
+  for (uint32_t k : {k2, k1, pere, fils}) b.Relation(k, G::Professeur, p, S(1, 5));
+  b.Relation(k1, G::Salle, b.Salle(), S(30, 31));
+  const TypeMasqueStatuts normaux = MasqueStatut(ST::EnseignementNormal);
+  uint32_t compte = 0;
+  EXPECT_FALSE(ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(1, 52), {},
+                                                            RoutineCompter(compte)));
+  EXPECT_EQ(compte, 4u);
+  EXPECT_TRUE(
+      ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(1, 52), {}, RoutineExiste()));
+  EXPECT_FALSE(
+      ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(6, 52), {}, RoutineExiste()));
+  EnsembleCardinal tous, simples, peres;
+  ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(1, 52), {},
+                                               RoutineAjouterCourant(*b->FCours, tous));
+  ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(1, 52), {},
+                                               RoutineAjouterCoursCourant(*b->FCours, simples, false));
+  ParcoursCoursDesStatutsDeRessourceSurDomaine(*b, G::Professeur, p, normaux, S(1, 52), {},
+                                               RoutineAjouterCoursCourant(*b->FCours, peres, true));
+  EXPECT_EQ(tous.ToArray(), (std::vector<uint32_t>{k1, k2, pere, fils}));
+  EXPECT_EQ(simples.ToArray(), (std::vector<uint32_t>{k1, k2, fils}));
+  EXPECT_EQ(peres.ToArray(), (std::vector<uint32_t>{pere}));
+  TypeDomaine semaines;
+  ParcoursRessourcesDeCoursSurDomaine(*b, k1, S(1, 52), {}, RoutineUnirSemaines(semaines));
+  TypeDomaine attendu = S(1, 5) + S(30, 31);
+  EXPECT_EQ(semaines, attendu);
 }
 
 TEST(GenreArticleDispo, OfAResourceGenre) {

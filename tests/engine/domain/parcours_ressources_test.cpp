@@ -2,11 +2,14 @@
 // class (containing groups, then the class, then its parts, a group of one part left out), of a group
 // (its components, classes first), of a class part (groups, class, itself, related parts once), of a room
 // in a group of groups (outermost group first, then every room below it; its direct group and siblings),
-// a stop, a missing number; a routine that throws leaves the tables where they were.
+// a stop, a missing number; the parts of a partition, the partitions and parts of a class, the classes of
+// a group, the forms of the current article and of a method, the room table put on a room's groups; a
+// routine that throws leaves the tables where they were.
 #include "engine/domain/parcours_ressources.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -173,6 +176,169 @@ TEST_F(ParcoursRessources, ARoutineThatThrowsLeavesEveryTableWhereItWas) {
     EXPECT_EQ(B->FPartieDeClasse->NumArticleCourant(), C3);
     EXPECT_EQ(B->FGroupe->NumArticleCourant(), G2);
     EXPECT_EQ(B->FSalle->NumArticleCourant(), d);
+  }
+}
+
+// Walks of the structure: each visits the current article of one table.
+TEST_F(ParcoursRessources, StructureWalks) {
+  const uint32_t Pa = B.Partition(C), Pb = B.Partition(C), Pd = B.Partition(D);
+  const uint32_t q1 = B.PartieDePartition(C, Pb), q2 = B.PartieDePartition(C, Pb), q3 = B.PartieDePartition(C, Pa);
+  (void)q3;
+  std::vector<uint32_t> visites;
+  auto noter = [&](TXiCourant& ATable) {
+    return [&visites, &ATable] {
+      visites.push_back(ATable.NumArticleCourant());
+      return false;
+    };
+  };
+  struct TCas {
+    const char* Nom;
+    std::function<bool()> Parcours;
+    std::vector<uint32_t> Attendus;
+  };
+  TXiCourant& parties = *B->FPartieDeClasse;
+  const TCas cas[] = {
+      {"the parts of a partition, ascending",
+       [&] { return ParcoursPartiesDePartition(*B, Pb, noter(parties)); },
+       {q1, q2}},
+      {"the partitions of a class", [&] { return ParcoursPartitionsDeClasse(*B, C, noter(*B->FPartition)); }, {Pa, Pb}},
+      {"the partitions of the current class",
+       [&] {
+         B->FClasse->AccederParNumero(D);
+         return ParcoursPartitionsDeClasseCourante(*B, noter(*B->FPartition));
+       },
+       {Pd}},
+      {"the parts of the current partition",
+       [&] {
+         B->FPartition->AccederParNumero(Pa);
+         return ParcoursPartiesDePartitionCourante(*B, noter(parties));
+       },
+       {q3}},
+      {"the classes of a group: class components, then the classes of parts, each once",
+       [&] { return ParcoursClassesDeGroupe(*B, G3, noter(*B->FClasse)); },
+       {C, D}},
+      {"the classes of the current group",
+       [&] {
+         B->FGroupe->AccederParNumero(G2);
+         return ParcoursClassesDeGroupeCourant(*B, noter(*B->FClasse));
+       },
+       {C}},
+      {"the parts of the current class",
+       [&] {
+         B->FClasse->AccederParNumero(D);
+         return ParcoursPartiesDeClasseCourante(*B, noter(parties));
+       },
+       {}},
+      {"the groups of the current part",
+       [&] {
+         B->FPartieDeClasse->AccederParNumero(C1);
+         return ParcoursGroupesDeComposanteCourante(*B, G::PartieDivision, noter(*B->FGroupe));
+       },
+       {G2, G3}},
+      {"the related parts of the current part",
+       [&] {
+         B->FPartieDeClasse->AccederParNumero(C1);
+         return ParcoursPartiesLieesDePartieCourante(*B, noter(parties));
+       },
+       {C1, C2, C3}},
+      {"the rooms of the current room group, recursively",
+       [&] {
+         B->FSalle->AccederParNumero(RG);
+         return ParcoursSallesDuGroupeDeSallesCourant(*B, noter(*B->FSalle),
+                                                      SallesSimples | GroupesDeSalles | Recursion);
+       },
+       {c, RG2, a, b}},
+      {"the components of the current group",
+       [&] {
+         B->FGroupe->AccederParNumero(G3);
+         return ParcoursComposantesDeGroupeCourant(*B, [&](TypeRessourceParcourue& AR) {
+           visites.push_back(AR.Numero);
+           return false;
+         });
+       },
+       {D, C1, C2}},
+  };
+  for (const TCas& cas_ : cas) {
+    SCOPED_TRACE(cas_.Nom);
+    visites.clear();
+    EXPECT_FALSE(cas_.Parcours());
+    EXPECT_EQ(visites, cas_.Attendus);
+  }
+}
+
+struct TNoteur {
+  std::vector<uint32_t> Visites;
+  bool Noter(void* ADonnees) {
+    Visites.push_back(static_cast<TXiCourant*>(ADonnees)->NumArticleCourant());
+    return false;
+  }
+  bool NoterRessource(TypeRessourceParcourue& AR) {
+    Visites.push_back(AR.Numero);
+    return false;
+  }
+};
+
+TEST_F(ParcoursRessources, MethodFormsAndTheRoomTablePutOnARoomsGroups) {
+  TNoteur noteur;
+  EXPECT_FALSE(
+      ParcoursRessourceNumeroMethode(*B, G::Classe, C, nullptr, {.AvecLies = true}, noteur, &TNoteur::NoterRessource));
+  B->FGroupe->AccederParNumero(G1);
+  EXPECT_FALSE(ParcoursRessourceCouranteMethode(*B, G::Groupe, nullptr, {}, noteur, &TNoteur::NoterRessource));
+  EXPECT_FALSE(ParcoursSallesDeGroupeDeSallesMethode(*B, RG2, static_cast<TXiCourant*>(B->FSalle), SallesSimples,
+                                                     noteur, &TNoteur::Noter));
+  EXPECT_EQ(noteur.Visites, (std::vector<uint32_t>{C, C1, C2, C3, G1, a, b}));
+
+  struct TCas {
+    const char* Nom;
+    std::function<bool()> Acceder;
+    bool Trouve;
+    uint32_t Salle;
+  };
+  const TCas cas[] = {
+      {"the direct group of a room", [&] { return AccederGroupeDeSallesDeSalle(*B, a); }, true, RG2},
+      {"the outermost group of a room", [&] { return AccederGroupeDeSallesRacineDeSalle(*B, a); }, true, RG},
+      {"the outermost group of a group", [&] { return AccederGroupeDeSallesRacineDeSalle(*B, RG2); }, true, RG},
+      {"a room in no group: the table stays", [&] { return AccederGroupeDeSallesDeSalle(*B, d); }, false, c},
+      {"a top group has no group", [&] { return AccederGroupeDeSallesRacineDeSalle(*B, RG); }, false, c},
+      {"the current room's group",
+       [&] {
+         B->FSalle->AccederParNumero(b);
+         return AccederGroupeDeSallesDeSalleCourante(*B);
+       },
+       true, RG2},
+      {"the current room's outermost group",
+       [&] {
+         B->FSalle->AccederParNumero(b);
+         return AccederGroupeDeSallesRacineDeSalleCourante(*B);
+       },
+       true, RG},
+  };
+  for (const TCas& cas_ : cas) {
+    SCOPED_TRACE(cas_.Nom);
+    B->FSalle->AccederParNumero(c);
+    EXPECT_EQ(cas_.Acceder(), cas_.Trouve);
+    EXPECT_EQ(B->FSalle->NumArticleCourant(), cas_.Salle);
+  }
+}
+
+TEST_F(ParcoursRessources, AStructureWalkThatThrowsLeavesItsTableWhereItWas) {
+  const uint32_t Pa = B.Partition(C);
+  B.PartieDePartition(C, Pa);
+  auto lancer = []() -> bool { throw std::runtime_error("routine"); };
+  const std::pair<const char*, std::function<void()>> parcours[] = {
+      {"parts of a partition", [&] { ParcoursPartiesDePartition(*B, Pa, lancer); }},
+      {"partitions of a class", [&] { ParcoursPartitionsDeClasse(*B, C, lancer); }},
+      {"classes of a group", [&] { ParcoursClassesDeGroupe(*B, G3, lancer); }},
+  };
+  for (const auto& [nom, p] : parcours) {
+    SCOPED_TRACE(nom);
+    B->FClasse->AccederParNumero(D);
+    B->FPartieDeClasse->AccederParNumero(C3);
+    B->FPartition->AccederParNumero(0);
+    EXPECT_THROW(p(), std::runtime_error);
+    EXPECT_EQ(B->FClasse->NumArticleCourant(), D);
+    EXPECT_EQ(B->FPartieDeClasse->NumArticleCourant(), C3);
+    EXPECT_EQ(B->FPartition->NumArticleCourant(), 0u);
   }
 }
 

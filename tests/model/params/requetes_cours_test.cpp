@@ -1,10 +1,14 @@
 // The course queries of a timetable base: the number of weeks of a fortnightly and a weekly course, of a
 // course to place and once placed; the processing domain of a substitute, of a course that cannot be
 // split, widened to calendar periods, without closed weeks; the classes of a course; the alternated and
-// teaching durations by the share of weeks; the values of a missing course.
+// teaching durations by the share of weeks; the values of a missing course; classes and teachers of an
+// establishment, children holding more than halves; the courses of a resource and of its linked
+// resources on the day of a date or of a course.
 #include "model/params/requetes_cours.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "model/params/support/base_zyv_essai.h"
 
@@ -127,6 +131,128 @@ TEST_F(RequetesCours, ClassesDurationsAndMissingCourses) {
   EXPECT_EQ(FCours->CalculerDureeAlterneeDuCours(999, deux, S(1, 52), S(1, 52), -1).FValeur, 0);
   EXPECT_TRUE(FCours->ListeDesSitesDuCours(999, S(1, 52), true).empty());
   EXPECT_FALSE(FCours->LeCoursNumeroEstDuCalendrierDeLaPeriodeNumero(999, 1));
+}
+
+TEST_F(RequetesCours, EstablishmentsAndTheChildrenOfAFather) {
+  using GAP = TypeGenreGenerationAutomatiquePartie;
+  const uint32_t x = B.Classe(), y = B.Classe();
+  for (auto [classe, etablissement] : {std::pair{x, 1u}, std::pair{y, 2u}}) {
+    TypeClasse c = B->FClasse->Get(classe);
+    c.NumeroEtablissement = etablissement;
+    B->FClasse->ModifierArticle(classe, c);
+  }
+  const uint32_t y1 = B.Partie(y);
+  const uint32_t deX = B.Cours(), deY = B.Cours(), remplacement = B.Cours(TypeStatutCours::EnseignementRemplacement);
+  B.Relation(deX, G::Classe, x, S(1, 52));
+  B.Relation(deY, G::PartieDivision, y1, S(1, 10));
+  B.Relation(remplacement, G::Classe, y, S(1, 52));
+  const uint32_t prof = B.Professeur(), remplacant = B.Professeur(), vide = B.Professeur(), nonDesigne = B.Professeur();
+  B.Relation(deX, G::Professeur, prof, S(1, 52));
+  B.Relation(remplacement, G::Professeur, remplacant, S(1, 52));
+  for (uint32_t p : {vide, nonDesigne}) B.Relation(deX, G::Professeur, p, S(1, 52));
+  B->FProfesseur->SetNumeroArticleVide(vide);
+  B->FProfesseur->SetNumeroProfesseurNonDesigne(nonDesigne);
+  struct TCas {
+    const char* Nom;
+    uint32_t Numero, Etablissement;
+    bool Cours, Professeur;
+  };
+  // For the courses the number is a course's, for the teachers a teacher's.
+  const TCas cours[] = {
+      {"a class of the establishment", deX, 1, true, false},
+      {"none of the other", deX, 2, false, false},
+      {"through a part, on any week", deY, 2, true, false},
+      {"a missing course", 999, 1, false, false},
+  };
+  for (const TCas& c : cours) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(FCours->LeCoursNumeroAAuMoinsUneClasseDeLEtablissementNumero(c.Numero, c.Etablissement), c.Cours);
+  }
+  const TCas profs[] = {
+      {"a teacher of a normal course", prof, 1, false, true},
+      {"not in the other", prof, 2, false, false},
+      {"a substitute course does not count", remplacant, 2, false, false},
+      {"the empty teacher", vide, 1, false, false},
+      {"the teacher not yet designated", nonDesigne, 1, false, false},
+  };
+  for (const TCas& c : profs) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(FCours->LeProfesseurNumeroDonneUnCoursDansLEtablissementNumero(c.Numero, c.Etablissement), c.Professeur);
+  }
+
+  // A father whose children hold halves, and a part made by subject on weeks 20 to 30 only.
+  auto partie = [&](GAP AGeneration) {
+    const uint32_t p = B.Partie(x);
+    TypePartieDeClasse article = B->FPartieDeClasse->Get(p);
+    article.GenerationAutomatique = AGeneration;
+    B->FPartieDeClasse->ModifierArticle(p, article);
+    return p;
+  };
+  const uint32_t pere = B.Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere);
+  const uint32_t fils1 = B.Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, pere);
+  const uint32_t fils2 = B.Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, pere);
+  B.Relation(fils1, G::PartieDivision, partie(GAP::GAPDedoublement), S(1, 52));
+  B.Relation(fils1, G::PartieDivision, partie(GAP::GAPUnTiersDeuxTiers), S(1, 52));
+  B.Relation(fils2, G::PartieDivision, partie(GAP::GAPFillesGarcons), S(1, 52));
+  B.Relation(fils2, G::PartieDivision, partie(GAP::GAPMatiere), S(20, 30));
+  EXPECT_FALSE(FCours->LesCoursFilsDuCoursNumeroNontPasQueDesPartiesDeDedoublement(pere, S(1, 10)));
+  EXPECT_TRUE(FCours->LesCoursFilsDuCoursNumeroNontPasQueDesPartiesDeDedoublement(pere, S(1, 25)));
+  EXPECT_FALSE(FCours->LesCoursFilsDuCoursNumeroNontPasQueDesPartiesDeDedoublement(fils1, S(1, 52)));
+}
+
+TEST_F(RequetesCours, CoursesOfAResourceOnTheSameDay) {
+  // Monday to Friday, 10 places a day; week 1 starts on Monday 2 September 2024.
+  auto place = [&](uint32_t APlace, const TypeDomaine& ASemaines) {
+    TypeCours c = Cours(P::SemaineAB, TypeEtatCours::Pose, ASemaines);
+    c.Place = APlace;
+    return B.CreerCours(c);
+  };
+  const uint32_t lundi = place(3, S(1, 10)), mardi = place(13, S(1, 10)), lundiDes2 = place(5, S(2, 10));
+  const uint32_t prof = B.Professeur();
+  for (uint32_t c : {lundi, mardi, lundiDes2}) B.Relation(c, G::Professeur, prof, S(1, 52));
+  const uint32_t x = B.Classe();
+  const uint32_t x1 = B.Partie(x);
+  const uint32_t deX = place(7, S(1, 10)), deX1 = place(8, S(1, 10)), deXMardi = place(11, S(1, 10));
+  B.Relation(deX, G::Classe, x, S(1, 52));
+  B.Relation(deXMardi, G::Classe, x, S(1, 52));
+  B.Relation(deX1, G::PartieDivision, x1, S(1, 52));
+  const TypeEnsembleStatut normaux{TypeStatutCours::EnseignementNormal};
+
+  struct TCas {
+    const char* Nom;
+    TDateTime Date;
+    TCardinalDynArray Attendu;
+  };
+  const TCas cas[] = {
+      {"Monday of week 1: not the course placed from week 2", JourEssai(2024, 9, 2), {lundi}},
+      {"Monday of week 2", JourEssai(2024, 9, 9), {lundi, lundiDes2}},
+      {"a time of that Monday", JourEssai(2024, 9, 9) + 0.4375, {lundi, lundiDes2}},
+      {"Tuesday", JourEssai(2024, 9, 3), {mardi}},
+      {"a Sunday, not worked", JourEssai(2024, 9, 8), {}},
+      {"after the weeks of the courses", JourEssai(2024, 11, 18), {}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(FCours->NumerosCoursDeRessourceSurMemeJourneeQue(G::Professeur, prof, normaux, c.Date, {}), c.Attendu);
+  }
+  EXPECT_EQ(FCours->NumerosCoursDeRessourceSurMemeJourneeQue(G::Professeur, prof, normaux, mardi, 2, {}),
+            (TCardinalDynArray{mardi}));
+  EXPECT_EQ(FCours->NumerosCoursDeRessourceSurMemeJourneeQue(G::Professeur, prof, normaux, lundi, 3, {}),
+            (TCardinalDynArray{lundi, lundiDes2}));
+  EXPECT_THROW(FCours->NumerosCoursDeRessourceSurMemeJourneeQue(G::Professeur, prof, normaux, 999, 3, {}),
+               EExceptionArticleInexistant);
+  EXPECT_TRUE(
+      FCours->NumerosCoursDeRessourceSurMemeJourneeQue(G::Professeur, prof, {TypeStatutCours::EnseignementAnnule},
+                                                       JourEssai(2024, 9, 2), {})
+          .empty());
+  // A part with its class, a class with its parts, ascending.
+  EXPECT_EQ(FCours->NumerosCoursDeRessourcesLieesSurMemeJourneeQue(G::PartieDivision, x1, normaux,
+                                                                  JourEssai(2024, 9, 2), {}),
+            (TCardinalDynArray{deX, deX1}));
+  EXPECT_EQ(FCours->NumerosCoursDeRessourcesLieesSurMemeJourneeQue(G::Classe, x, normaux, JourEssai(2024, 9, 3), {}),
+            (TCardinalDynArray{deXMardi}));
+  EXPECT_EQ(FCours->NumerosCoursDeRessourcesLieesSurMemeJourneeQue(G::Classe, x, normaux, JourEssai(2024, 9, 2), {}),
+            (TCardinalDynArray{deX, deX1}));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // alternation, a period and a calendar; makers of teachers and rooms of a number of occurrences, classes,
 // class parts, groups and their components, links of class parts, room groups (a room of two occurrences)
 // and their members, courses of a status and parentage, course-resource relations on weeks and
-// parent-child links of courses. Records are written as they stand (no reference check), each with its own ident.
+// parent-child links of courses; partitions and their parts, relations of a record of the test's own or
+// naming a subject, availabilities of an article, absences of a resource. Records are written as they
+// stand (no reference check), each with its own ident.
 // Threads: one.
 #pragma once
 
@@ -218,6 +220,71 @@ struct TBaseZyvEssai {
     r.NumeroRessource = ARessource;
     r.DomaineRelation = ASemaines;
     return B->FRelationCoursRessource->CreerArticle(r);
+  }
+
+  uint32_t Partition(uint32_t AClasse) {
+    TypePartition p;
+    B->FPartition->InitialiserArticle(p);
+    p.Ident = ++FIdent;
+    p.Nom = "Partition " + std::to_string(FIdent);
+    p.NumeroClasse = AClasse;
+    return B->FPartition->CreerArticle(p);
+  }
+  uint32_t PartieDePartition(uint32_t AClasse, uint32_t APartition) {
+    TypePartieDeClasse p;
+    B->FPartieDeClasse->InitialiserArticle(p);
+    p.Ident = ++FIdent;
+    p.Nom = "P" + std::to_string(FIdent);
+    p.NumeroClasse = AClasse;
+    p.NumeroPartition = APartition;
+    return B->FPartieDeClasse->CreerArticle(p);
+  }
+  // A relation record with the table's defaults, to fill and give to CreerRelation.
+  TypeRelationCoursRessource NouvelleRelation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+    TypeRelationCoursRessource r;
+    B->FRelationCoursRessource->InitialiserArticle(r);
+    r.NumeroCours = ACours;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    return r;
+  }
+  uint32_t CreerRelation(TypeRelationCoursRessource ARelation) {
+    ARelation.Ident = ++FIdent;
+    return B->FRelationCoursRessource->CreerArticle(ARelation);
+  }
+  uint32_t Disponibilite(TypeGenreArticleDispo AGenre, uint32_t ANumero, TypeGenreDisponibilite AGenreDispo,
+                         const TypeDomaine& ASemaines) {
+    TypeDisponibilite d{};
+    d.Ident = ++FIdent;
+    d.GenreArticle = AGenre;
+    d.NumeroArticle = ANumero;
+    d.GenreDisponibilite = AGenreDispo;
+    d.DomaineDisponibilite = ASemaines;
+    d.PlaceDebut = 0;
+    d.PlaceFin = 9;
+    return B->FDisponibilite->CreerArticle(d);
+  }
+  // A relation that names its subject.
+  uint32_t RelationDeMatiere(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                             const TypeDomaine& ASemaines, uint32_t AMatiere) {
+    const uint32_t numero = Relation(ACours, AGenre, ARessource, ASemaines);
+    TypeRelationCoursRessource r = B->FRelationCoursRessource->Get(numero);
+    r.NumeroMatiere = AMatiere;
+    B->FRelationCoursRessource->ModifierArticle(numero, r);
+    return numero;
+  }
+  // An absence of the resource over the annual places, for a reason number (no reason record needed).
+  uint32_t Absence(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t APlaceDebut, uint32_t APlaceFin,
+                   uint32_t AMotif = 1) {
+    TypeAbsenceRessource a;
+    B->FAbsenceRessource->InitialiserArticle(a);
+    a.Ident = ++FIdent;
+    a.GenreRessource = AGenre;
+    a.NumeroRessource = ARessource;
+    a.PlaceDebut = APlaceDebut;
+    a.PlaceFin = APlaceFin;
+    a.NumeroMotif = AMotif;
+    return B->FAbsenceRessource->CreerArticle(a);
   }
 
   TBaseEssai<TBaseXiZYV> B;

@@ -1,0 +1,467 @@
+// The resource queries: occurrences, calendars, linked resources, absences, a resource in a course.
+#include "model/params/requetes_ressource.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+#include "model/shared/constructeurs_requetes.h"
+
+namespace nv {
+
+namespace {
+using G = TypeGenreRessource;
+
+bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B) { return !(A * B).EstVide(); }
+
+bool Contient(const TCardinalDynArray& ANumeros, uint32_t ANumero) {
+  return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
+}
+
+void Ajouter(ListeGenreRessourceEtNumero& AListe, TypeGenreRessource AGenre, uint32_t ANumero) {
+  AListe.Add(TypeGenreRessourceEtNumero{AGenre, ANumero});
+}
+}  // namespace
+
+TRequetesRessource::TRequetesRessource(
+    TXiProfesseur* AXiProfesseur, TXiGroupe* AXiGroupe, TXiClasse* AXiClasse, TXiPartieDeClasse* AXiPartieDeClasse,
+    TXiSalle* AXiSalle, TXiRelationGroupeComposante* AXiRelationGroupeComposante, TXiCalendrier* AXiCalendrier,
+    TXiRelationPartiesDeClasse* AXiRelationPartiesDeClasse, TXiRelationSalles* AXiRelationSalles,
+    TXiAbsenceRessource* AXiAbsenceRessource, TXiRelationCoursRessource* AXiRelationCoursRessource, TXiCours* AXiCours,
+    TXiMatiere* AXiMatiere, TXiPartition* AXiPartition, TAssocParGenreValeurEtTable* AInfoParGenre)
+    : FXiProfesseur(AXiProfesseur),
+      FXiGroupe(AXiGroupe),
+      FXiClasse(AXiClasse),
+      FXiPartieDeClasse(AXiPartieDeClasse),
+      FXiSalle(AXiSalle),
+      FXiRelationGroupeComposante(AXiRelationGroupeComposante),
+      FXiCalendrier(AXiCalendrier),
+      FXiRelationPartiesDeClasse(AXiRelationPartiesDeClasse),
+      FXiRelationSalles(AXiRelationSalles),
+      FXiAbsenceRessource(AXiAbsenceRessource),
+      FXiRelationCoursRessource(AXiRelationCoursRessource),
+      FXiCours(AXiCours),
+      FXiMatiere(AXiMatiere),
+      FXiPartition(AXiPartition),
+      FInfoParGenre(AInfoParGenre) {}
+
+uint32_t TRequetesRessource::NombreOccurrences(TypeGenreRessource AGenre, uint32_t ANumero) const {
+  switch (AGenre) {
+    case G::Professeur: {
+      const auto* article = FXiProfesseur->GetArticle(ANumero);
+      return article ? article->FContenu.NombreDoccurences : 0;
+    }
+    case G::Salle: {
+      const auto* article = FXiSalle->GetArticle(ANumero);
+      return article ? article->FContenu.NombreDOccurences : 0;
+    }
+    case G::Groupe: return FXiGroupe->Existe(ANumero) ? 1 : 0;
+    case G::Classe: return FXiClasse->Existe(ANumero) ? 1 : 0;
+    case G::PartieDivision: return FXiPartieDeClasse->Existe(ANumero) ? 1 : 0;
+  }
+  return 0;
+}
+
+bool TRequetesRessource::EstUnGroupeDeRessources(TypeGenreRessource AGenre, uint32_t ANumero) const {
+  switch (AGenre) {
+    case G::Professeur: return FXiProfesseur->Get(ANumero).NombreDoccurences > 1;
+    case G::Salle: return FXiSalle->EstUnGroupeDeSalles(ANumero);
+    default: return false;
+  }
+}
+
+uint32_t TRequetesRessource::NumeroArticleVideDuGenre(TypeGenreRessource AGenreRessource) const {
+  switch (AGenreRessource) {
+    case G::Professeur: return FXiProfesseur->NumeroArticleVide();
+    case G::Groupe: return FXiGroupe->NumeroArticleVide();
+    case G::Classe: return FXiClasse->NumeroArticleVide();
+    case G::PartieDivision: return FXiPartieDeClasse->NumeroArticleVide();
+    case G::Salle: return FXiSalle->NumeroArticleVide();
+  }
+  return 0;
+}
+
+uint32_t TRequetesRessource::NumeroCalendrier(TypeGenreRessource AGenre, uint32_t ANumero) const {
+  switch (AGenre) {
+    case G::Classe: {
+      const auto* classe = FXiClasse->GetArticle(ANumero);
+      return classe ? classe->FContenu.NumeroCalendrier : 0;
+    }
+    case G::PartieDivision: {
+      const auto* partie = FXiPartieDeClasse->GetArticle(ANumero);
+      return partie ? NumeroCalendrier(G::Classe, partie->FContenu.NumeroClasse) : 0;
+    }
+    case G::Groupe: {
+      if (!FXiGroupe->Existe(ANumero)) return 0;
+      ListeGenreRessourceEtNumero composantes;
+      FXiRelationGroupeComposante->ListeComposantesDuGroupe(ANumero, composantes);
+      if (composantes.Count() == 0) return 0;
+      const TypeGenreRessourceEtNumero premiere = composantes.GetItem(0);
+      // A group among the components of a group would climb back here: only classes and parts count.
+      return premiere.Genre == G::Groupe ? 0 : NumeroCalendrier(premiere.Genre, premiere.Numero);
+    }
+    default: return 0;
+  }
+}
+
+TCardinalDynArray TRequetesRessource::SallesDuGroupe(uint32_t ANumeroGroupe) const {
+  using O = TypeOptionGroupeDeSalle;
+  return FXiRelationSalles->ListeSallesDeGroupeDeSallesNumero(ANumeroGroupe,
+                                                              {O::TOGS_Racine, O::TOGS_Filles, O::TOGS_PetitesFilles});
+}
+
+ListeGenreRessourceEtNumero TRequetesRessource::ListeRessourcesLiees(TypeGenreRessource AGenreRessource,
+                                                                     uint32_t ANumeroRessource,
+                                                                     bool AAussiLesPartiesLiees, bool AAussiLaMere,
+                                                                     bool AAussiLesGroupes,
+                                                                     bool AToutesLesSalles) const {
+  ListeGenreRessourceEtNumero liste;
+  const uint32_t n = ANumeroRessource;
+  switch (AGenreRessource) {
+    case G::Professeur: Ajouter(liste, G::Professeur, n); break;
+    case G::Groupe:
+      Ajouter(liste, G::Groupe, n);
+      if (AAussiLesPartiesLiees) {
+        ListeGenreRessourceEtNumero composantes;
+        FXiRelationGroupeComposante->ListeComposantesDuGroupe(n, composantes);
+        liste.AddList(composantes);
+      }
+      break;
+    case G::Classe:
+      if (AAussiLesGroupes)
+        for (uint32_t groupe : FXiRelationGroupeComposante->ListeGroupesDeComposante(G::Classe, n))
+          Ajouter(liste, G::Groupe, groupe);
+      Ajouter(liste, G::Classe, n);
+      if (AAussiLesPartiesLiees)
+        for (uint32_t partie : FXiPartieDeClasse->NumerosArticlesDeClasseNumero(n))
+          Ajouter(liste, G::PartieDivision, partie);
+      break;
+    case G::PartieDivision:
+      if (AAussiLesGroupes)
+        for (uint32_t groupe : FXiRelationGroupeComposante->ListeGroupesDeComposante(G::PartieDivision, n))
+          Ajouter(liste, G::Groupe, groupe);
+      if (AAussiLaMere) Ajouter(liste, G::Classe, FXiPartieDeClasse->Get(n).NumeroClasse);
+      Ajouter(liste, G::PartieDivision, n);
+      if (AAussiLesPartiesLiees)
+        for (uint32_t partie : FXiRelationPartiesDeClasse->ListePartiesLiees(n))
+          Ajouter(liste, G::PartieDivision, partie);
+      break;
+    case G::Salle: {
+      using S = TypeGenreSalle;
+      const TypeGenresSalle genres = FXiRelationSalles->GenresSalle(n);
+      if (genres == TypeGenresSalle{S::GS_SalleSimple}) {
+        Ajouter(liste, G::Salle, n);
+      } else if (AToutesLesSalles) {
+        const uint32_t racine = FXiRelationSalles->NumeroSalleRacineDeSalleNumero(n);
+        Ajouter(liste, G::Salle, racine);
+        for (uint32_t salle : SallesDuGroupe(racine)) Ajouter(liste, G::Salle, salle);
+      } else {
+        const uint32_t groupe = FXiRelationSalles->NumeroGroupeDeSalles(n);
+        if (AAussiLaMere && genres.Contient(S::GS_EstDansUnGroupe)) Ajouter(liste, G::Salle, groupe);
+        if (AAussiLesPartiesLiees && (genres.Contient(S::GS_Groupe) || AAussiLaMere)) {
+          if (genres.Contient(S::GS_Groupe)) {
+            Ajouter(liste, G::Salle, n);
+            for (uint32_t salle : SallesDuGroupe(n)) Ajouter(liste, G::Salle, salle);
+          } else {
+            for (uint32_t salle : SallesDuGroupe(groupe)) Ajouter(liste, G::Salle, salle);
+          }
+        } else {
+          Ajouter(liste, G::Salle, n);
+        }
+      }
+      break;
+    }
+  }
+  return liste;
+}
+
+TCardinalDynArray TRequetesRessource::NumerosAbsencesDeRessource(
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, TypeOrdreParcoursAbsence AOrdreParcoursAbsence,
+    TypeOptionsParcoursAbsenceRessource AOptionsParcoursAbsences) const {
+  using O = TypeOptionParcoursAbsenceRessource;
+  const bool parties =
+      AOptionsParcoursAbsences.Contient(O::opaAvecComposantes) && AGenreRessource != G::PartieDivision;
+  const bool mere = AOptionsParcoursAbsences.Contient(O::opaAvecClasseMere);
+  TCardinalDynArray absences;
+  for (const TypeGenreRessourceEtNumero& r :
+       ListeRessourcesLiees(AGenreRessource, ANumeroRessource, parties, mere, false, false))
+    for (uint32_t absence : FXiAbsenceRessource->NumerosArticlesDeRessourceNumeroEtGenre(r.Numero, r.Genre))
+      absences.push_back(absence);
+  // The keys of the absences table: (resource, reason, first place) or (resource, first place, reason).
+  const bool parMotif = AOrdreParcoursAbsence == TypeOrdreParcoursAbsence::opaParMotif;
+  auto cle = [&](uint32_t ANumero) {
+    const TypeAbsenceRessource& a = FXiAbsenceRessource->GetArticle(ANumero)->FContenu;
+    return std::make_tuple(static_cast<uint8_t>(a.GenreRessource), a.NumeroRessource,
+                           parMotif ? a.NumeroMotif : a.PlaceDebut, parMotif ? a.PlaceDebut : a.NumeroMotif);
+  };
+  std::stable_sort(absences.begin(), absences.end(), [&](uint32_t A, uint32_t B) { return cle(A) < cle(B); });
+  return absences;
+}
+
+bool TRequetesRessource::LaRessourceNumeroDuGenreEstAbsenteEntrePlaces(TypeGenreRessource AGenreRessource,
+                                                                       uint32_t ANumeroRessource, uint32_t APlaceDebut,
+                                                                       uint32_t APlaceFin,
+                                                                       bool AAvecClasseMere) const {
+  auto couverte = [&](TypeGenreRessource AGenre, uint32_t ANumero) {
+    for (uint32_t absence :
+         NumerosAbsencesDeRessource(AGenre, ANumero, TypeOrdreParcoursAbsence::opaParMotif, {})) {
+      const TypeAbsenceRessource& a = FXiAbsenceRessource->GetArticle(absence)->FContenu;
+      if (a.PlaceDebut <= APlaceDebut && APlaceFin <= a.PlaceFin) return true;
+    }
+    return false;
+  };
+  if (couverte(AGenreRessource, ANumeroRessource)) return true;
+  return AGenreRessource == G::PartieDivision && AAvecClasseMere &&
+         couverte(G::Classe, FXiPartieDeClasse->Get(ANumeroRessource).NumeroClasse);
+}
+
+TCardinalDynArray TRequetesRessource::NumerosCoursDeRessourcesLieesNumeroDuGenre(
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+    const TypeEnsembleStatut& AStatutsCours, const TypeEnsembleParenteCours& AParentesRefusees) const {
+  TCardinalDynArray cours;
+  for (const TypeGenreRessourceEtNumero& r :
+       ListeRessourcesLiees(AGenreRessource, ANumeroRessource, true, true, false, false)) {
+    const TCardinalDynArray deRessource =
+        FXiRelationCoursRessource->NumerosCoursDeRessource(r.Genre, r.Numero, AStatutsCours, ADomaine,
+                                                           AParentesRefusees, false);
+    cours.insert(cours.end(), deRessource.begin(), deRessource.end());
+  }
+  std::sort(cours.begin(), cours.end());
+  cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+  return cours;
+}
+
+uint32_t TRequetesRessource::RelationDansCours(uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ANumero,
+                                               const TypeDomaine& ADomaine,
+                                               const TCardinalDynArray& ARelationsAIgnorer) const {
+  for (uint32_t relation :
+       FXiRelationCoursRessource->NumerosArticlesDuCoursDeRessource(ANumeroCours, AGenre, ANumero, ADomaine))
+    if (!Contient(ARelationsAIgnorer, relation)) return relation;
+  return 0;
+}
+
+bool TRequetesRessource::LaRessourceNumeroDuGenreEstDansLeCoursNumero(
+    uint32_t& ANoRelationResultat, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+    uint32_t ANumeroCours, const TypeDomaine& ADomaineDeReference, bool AAussiCoursFils,
+    const TCardinalDynArray& ARelationsAIgnorer) const {
+  FXiCours->Get(ANumeroCours);  // a missing course raises
+  ANoRelationResultat =
+      RelationDansCours(ANumeroCours, AGenreRessource, ANumeroRessource, ADomaineDeReference, ARelationsAIgnorer);
+  if (ANoRelationResultat != 0) return true;
+  if (!AAussiCoursFils) return false;
+  const ListeGenreRessourceEtNumero liees =
+      ListeRessourcesLiees(AGenreRessource, ANumeroRessource, AGenreRessource == G::Classe,
+                           AGenreRessource == G::PartieDivision, false, false);
+  for (uint32_t fils : FXiCours->ListeFils(ANumeroCours))
+    for (const TypeGenreRessourceEtNumero& r : liees) {
+      ANoRelationResultat = RelationDansCours(fils, r.Genre, r.Numero, ADomaineDeReference, ARelationsAIgnorer);
+      if (ANoRelationResultat != 0) return true;
+    }
+  return false;
+}
+
+bool TRequetesRessource::LaRessourceNumeroDuGenreEstDansLeCoursNumero(TypeGenreRessource AGenreRessource,
+                                                                      uint32_t ANumeroRessource, uint32_t ANumeroCours,
+                                                                      const TypeDomaine& ADomaineDeReference,
+                                                                      bool AAussiCoursFils,
+                                                                      const TCardinalDynArray& ARelationsAIgnorer) const {
+  uint32_t relation = 0;
+  return LaRessourceNumeroDuGenreEstDansLeCoursNumero(relation, AGenreRessource, ANumeroRessource, ANumeroCours,
+                                                      ADomaineDeReference, AAussiCoursFils, ARelationsAIgnorer);
+}
+
+bool TRequetesRessource::ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(
+    uint32_t& ANoRelationCoursRessourceTrouvee, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+    uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool AAvecGroupe, bool AIgnorerLesPartiesLiees,
+    bool AUniquementDansCoursFils, const TCardinalDynArray& ARelationsAIgnorer) const {
+  ANoRelationCoursRessourceTrouvee = 0;
+  const auto* article = FXiCours->GetArticle(ANumeroCours);
+  if (!article) return false;
+  const bool salle = AGenreRessource == G::Salle;
+  const bool parties = AAvecGroupe ? !salle && (AGenreRessource == G::Classe || !AIgnorerLesPartiesLiees)
+                                   : AGenreRessource == G::Classe;
+  const bool mere = AAvecGroupe ? !salle : AGenreRessource == G::PartieDivision;
+  const ListeGenreRessourceEtNumero liees =
+      ListeRessourcesLiees(AGenreRessource, ANumeroRessource, parties, mere, false, false);
+  const TCardinalDynArray cours = article->FContenu.Parente == TypeParenteCours::CoursPere && AUniquementDansCoursFils
+                                      ? FXiCours->ListeFils(ANumeroCours)
+                                      : TCardinalDynArray{ANumeroCours};
+  for (uint32_t c : cours)
+    for (const TypeGenreRessourceEtNumero& r : liees) {
+      ANoRelationCoursRessourceTrouvee = RelationDansCours(c, r.Genre, r.Numero, ADomaine, ARelationsAIgnorer);
+      if (ANoRelationCoursRessourceTrouvee != 0) return true;
+    }
+  return false;
+}
+
+bool TRequetesRessource::ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+    bool AAvecGroupe, bool AIgnorerLesPartiesLiees, bool AUniquementDansCoursFils,
+    const TCardinalDynArray& ARelationsAIgnorer) const {
+  uint32_t relation = 0;
+  return ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(relation, AGenreRessource, ANumeroRessource, ANumeroCours,
+                                                            ADomaine, AAvecGroupe, AIgnorerLesPartiesLiees,
+                                                            AUniquementDansCoursFils, ARelationsAIgnorer);
+}
+
+bool TRequetesRessource::RessourceLieePourOccurrences(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      uint32_t ARessourceRelation) const {
+  switch (AGenre) {
+    case G::PartieDivision: return FXiRelationPartiesDeClasse->PartiesLiees(ANumero, ARessourceRelation);
+    case G::Salle:
+      return FXiRelationSalles->NumeroGroupeDeSalles(ARessourceRelation) == ANumero ||
+             FXiRelationSalles->NumeroGroupeDeSallesRacine(ARessourceRelation) == ANumero;
+    default: return false;
+  }
+}
+
+uint32_t TRequetesRessource::NombreDOccurencesNecessairesPourCoursNumero(TypeGenreRessource AGenreRessource,
+                                                                         uint32_t ANumeroRessource,
+                                                                         uint32_t ANumeroCours,
+                                                                         const TypeDomaine& ADomaine,
+                                                                         bool AAvecRessourcesLiees) const {
+  if (ADomaine.EstVide()) return 0;
+  FXiCours->Get(ANumeroCours);  // a missing course raises
+  std::array<uint32_t, TypeDomaine::SemaineMax + 1> compteurs{};
+  for (uint32_t relation : FXiRelationCoursRessource->NumerosArticlesDuCoursDuGenre(ANumeroCours, AGenreRessource)) {
+    const TypeRelationCoursRessource& r = FXiRelationCoursRessource->GetArticle(relation)->FContenu;
+    const TypeDomaine semaines = r.DomaineRelation * ADomaine;
+    if (semaines.EstVide()) continue;
+    if (r.NumeroRessource != ANumeroRessource &&
+        !(AAvecRessourcesLiees && RessourceLieePourOccurrences(AGenreRessource, ANumeroRessource, r.NumeroRessource)))
+      continue;
+    for (int semaine = 1; semaine <= TypeDomaine::SemaineMax; ++semaine)
+      if (semaines.Contient(semaine)) ++compteurs[static_cast<size_t>(semaine)];
+  }
+  return *std::max_element(compteurs.begin(), compteurs.end());
+}
+
+bool TRequetesRessource::IlExisteUneRelationCoursRessourceParmisRessourcesLiees(
+    uint32_t& ANumeroRelation, uint32_t ANumeroCours, uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource,
+    const TypeDomaine& ADomaine, bool AAussiLesPartiesLiees, bool AAussiLaMere, bool AAussiLesGroupes,
+    bool AToutesLesSalles, TypeGenresRessource AExcepteGenresLies) const {
+  ANumeroRelation = 0;
+  for (const TypeGenreRessourceEtNumero& r : ListeRessourcesLiees(AGenreRessource, ANumeroRessource,
+                                                                  AAussiLesPartiesLiees, AAussiLaMere,
+                                                                  AAussiLesGroupes, AToutesLesSalles)) {
+    if (AExcepteGenresLies.Contient(r.Genre)) continue;
+    ANumeroRelation = RelationDansCours(ANumeroCours, r.Genre, r.Numero, ADomaine, {});
+    if (ANumeroRelation != 0) return true;
+  }
+  return false;
+}
+
+void TRequetesRessource::ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
+    uint32_t ANumeroCours, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, bool AAvecMatierePere,
+    const TypeDomaine& ADomaine, ListeCardinal& AListeMatieres) const {
+  const TypeCours cours = FXiCours->Get(ANumeroCours);
+  const uint32_t matiere = cours.NumeroMatiere;
+  uint32_t relation = 0;
+  auto present = [&] {
+    return IlExisteUneRelationCoursRessourceParmisRessourcesLiees(relation, ANumeroCours, ANumeroRessource,
+                                                                  AGenreRessource, ADomaine, true, true, false, false,
+                                                                  {});
+  };
+  switch (cours.Parente) {
+    case TypeParenteCours::CoursPere:
+      for (uint32_t fils : FXiCours->ListeFils(ANumeroCours))
+        ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(fils, AGenreRessource, ANumeroRessource, false,
+                                                                  ADomaine, AListeMatieres);
+      if (AAvecMatierePere) AListeMatieres.Add(matiere);
+      break;
+    case TypeParenteCours::CoursFils:
+      if (present()) {
+        AListeMatieres.Add(matiere);
+        if (AAvecMatierePere) AListeMatieres.Add(FXiCours->Get(cours.NumeroCoursPere).NumeroMatiere);
+      }
+      break;
+    case TypeParenteCours::CoursSimple: {
+      if (!present()) break;
+      bool sansMatiere = true;
+      const uint32_t matiereVide = FXiMatiere->NumeroArticleVide();
+      if (AGenreRessource != G::Professeur) {
+        if (AGenreRessource != G::Salle)
+          for (uint32_t r : FXiRelationCoursRessource->NumerosArticlesDuCoursDuGenre(ANumeroCours, G::Professeur)) {
+            const TypeRelationCoursRessource& prof = FXiRelationCoursRessource->GetArticle(r)->FContenu;
+            if (prof.NumeroMatiere == matiereVide || !SeRencontrent(prof.DomaineRelation, ADomaine)) continue;
+            AListeMatieres.Add(prof.NumeroMatiere);
+            sansMatiere = false;
+          }
+      } else {
+        const uint32_t propre = FXiRelationCoursRessource->Get(relation).NumeroMatiere;
+        if (propre != matiereVide) {
+          AListeMatieres.Add(propre);
+          sansMatiere = false;
+        }
+      }
+      if (AAvecMatierePere || sansMatiere) AListeMatieres.Add(matiere);
+      break;
+    }
+  }
+}
+
+bool TRequetesRessource::LaRessourceNumeroDuGenreEstMalPreciseDansLeCoursNumero(TypeGenreRessource AGenreRessource,
+                                                                                uint32_t ANumeroRessource,
+                                                                                uint32_t ANumeroCours) const {
+  if (FXiCours->Get(ANumeroCours).Parente != TypeParenteCours::CoursPere) return false;
+  const TypeDomaine plein = TypeDomaine::DomainePlein();
+  if (AGenreRessource == G::Salle) {
+    uint32_t dansLesFils = 0;
+    for (uint32_t fils : FXiCours->ListeFils(ANumeroCours))
+      dansLesFils += NombreDOccurencesNecessairesPourCoursNumero(G::Salle, ANumeroRessource, fils, plein, false);
+    return dansLesFils < NombreDOccurencesNecessairesPourCoursNumero(G::Salle, ANumeroRessource, ANumeroCours, plein,
+                                                                     false);
+  }
+  return !ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(AGenreRessource, ANumeroRessource, ANumeroCours, plein,
+                                                             true, false, true);
+}
+
+bool TRequetesRessource::ClasseOuPartiePresenteDans(const TypeEnsemblesRessources& AClassesEtParties1,
+                                                    const TypeEnsemblesRessources& AClassesEtParties2) const {
+  const EnsembleCardinal& classes2 = AClassesEtParties2[G::Classe];
+  const EnsembleCardinal& parties2 = AClassesEtParties2[G::PartieDivision];
+  for (uint32_t classe : AClassesEtParties1[G::Classe])
+    if (classes2.Contains(classe)) return true;
+  for (uint32_t partie : AClassesEtParties1[G::PartieDivision])
+    if (parties2.Contains(partie)) return true;
+  for (uint32_t partie : AClassesEtParties1[G::PartieDivision])
+    if (classes2.Contains(FXiPartieDeClasse->Get(partie).NumeroClasse)) return true;
+  return false;
+}
+
+namespace {
+// The timetable base creates its resource queries by class name with, in that order, the tables of
+// teachers, groups, classes, class parts, rooms, group components, calendars, part links, room links,
+// absences, course relations, courses, subjects, partitions, and its genre association.
+[[maybe_unused]] const bool GConstructeurRequetesRessourceEnregistre =
+    (TConstructeursRequetes::Enregistrer(
+         "TRequetesRessource",
+         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
+           if (AArguments.size() != 15) return nullptr;
+           auto* professeurs = AArguments[0].Vers<TXiProfesseur>();
+           auto* groupes = AArguments[1].Vers<TXiGroupe>();
+           auto* classes = AArguments[2].Vers<TXiClasse>();
+           auto* parties = AArguments[3].Vers<TXiPartieDeClasse>();
+           auto* salles = AArguments[4].Vers<TXiSalle>();
+           auto* composantes = AArguments[5].Vers<TXiRelationGroupeComposante>();
+           auto* calendriers = AArguments[6].Vers<TXiCalendrier>();
+           auto* liensParties = AArguments[7].Vers<TXiRelationPartiesDeClasse>();
+           auto* liensSalles = AArguments[8].Vers<TXiRelationSalles>();
+           auto* absences = AArguments[9].Vers<TXiAbsenceRessource>();
+           auto* relations = AArguments[10].Vers<TXiRelationCoursRessource>();
+           auto* cours = AArguments[11].Vers<TXiCours>();
+           auto* matieres = AArguments[12].Vers<TXiMatiere>();
+           auto* partitions = AArguments[13].Vers<TXiPartition>();
+           TAssocParGenreValeurEtTable* infoParGenre = AArguments[14].InfoParGenre;
+           if (!professeurs || !groupes || !classes || !parties || !salles || !composantes || !calendriers ||
+               !liensParties || !liensSalles || !absences || !relations || !cours || !matieres || !partitions ||
+               !infoParGenre)
+             return nullptr;
+           return Creer<TRequetesRessource>(professeurs, groupes, classes, parties, salles, composantes, calendriers,
+                                            liensParties, liensSalles, absences, relations, cours, matieres,
+                                            partitions, infoParGenre);
+         }),
+     true);
+}  // namespace
+
+}  // namespace nv
