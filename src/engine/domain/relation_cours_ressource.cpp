@@ -241,7 +241,8 @@ bool RelationCouranteAAlternancePropre() {
   const TypeRelationCoursRessource* relation =
       base ? Relation(base->FRelationCoursRessource->NumArticleCourant()) : nullptr;
   return relation && relation->GenreRessource == G::Professeur &&
-         relation->NumeroAlternance != base->FAlternance->NumeroAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide) &&
+         relation->NumeroAlternance !=
+             base->FAlternance->NumeroAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide) &&
          base->FAlternance->AccederParNumero(relation->NumeroAlternance);
 }
 
@@ -438,8 +439,7 @@ uint32_t Plus(const std::vector<uint32_t>& AComptes) {
   return AComptes.empty() ? 0 : *std::max_element(AComptes.begin(), AComptes.end());
 }
 uint32_t Moins(const std::vector<uint32_t>& AComptes) {
-  return AComptes.empty() ? std::numeric_limits<uint32_t>::max()
-                          : *std::min_element(AComptes.begin(), AComptes.end());
+  return AComptes.empty() ? std::numeric_limits<uint32_t>::max() : *std::min_element(AComptes.begin(), AComptes.end());
 }
 }  // namespace
 
@@ -482,10 +482,9 @@ bool ViderDomaineRelationCoursRessourceCourante() {
   if (!base) return false;
   IPtr<IServiceCours> service = base->GetService<IServiceCours>();
   if (!service) return false;
-  const TypeRefus refus =
-      service->SetDomaineRelationCoursRessource(base->FRelationCoursRessource->NumArticleCourant(),
-                                                TypeDomaine::DomaineVide(),
-                                                {TypeOptionModifRessource::cSansGererComposantes}, {});
+  const TypeRefus refus = service->SetDomaineRelationCoursRessource(
+      base->FRelationCoursRessource->NumArticleCourant(), TypeDomaine::DomaineVide(),
+      {TypeOptionModifRessource::cSansGererComposantes}, {});
   return refus.EstVide();
 }
 

@@ -101,8 +101,7 @@ class RelationCoursRessource : public ::testing::Test {
       });
     return numero;
   }
-  uint32_t Relation(uint32_t ACours, G AGenre, uint32_t ARessource, const TypeDomaine& ASemaines,
-                    uint32_t AIdent = 0) {
+  uint32_t Relation(uint32_t ACours, G AGenre, uint32_t ARessource, const TypeDomaine& ASemaines, uint32_t AIdent = 0) {
     TypeRelationCoursRessource r;
     B->FRelationCoursRessource->InitialiserArticle(r);
     r.Ident = AIdent != 0 ? AIdent : 1000 + ++FIdent;
@@ -455,11 +454,12 @@ TEST_F(RelationCoursRessource, ExtremesOverTheCalendarPeriods) {
       p.DomainePeriode = semaines;
       p.Libelle = "P" + std::to_string(semaines.PremiereSemaine());
     });
-    Article(*B->FRelationAlternancePeriodeCalendrierCalendrier, [&](TypeRelationAlternancePeriodeCalendrierCalendrier& l) {
-      l.NumeroAlternance = alternance;
-      l.NumeroCalendrier = calendrier;
-      l.NumeroPeriodeCalendrier = periode;
-    });
+    Article(*B->FRelationAlternancePeriodeCalendrierCalendrier,
+            [&](TypeRelationAlternancePeriodeCalendrierCalendrier& l) {
+              l.NumeroAlternance = alternance;
+              l.NumeroCalendrier = calendrier;
+              l.NumeroPeriodeCalendrier = periode;
+            });
   }
   auto cours = [&](uint32_t ACalendrier) {
     return Article(*B->FCours, [&](TypeCours& c) {
