@@ -66,6 +66,11 @@ bool AvancerJusquALaNieme(TXiRelationCoursRessource& ARelations, TIndexComparais
   return false;
 }
 
+// The current row of the base's relation table; nil without base or current row.
+const TypeRelationCoursRessource* RelationCourante(TBaseXiZYV* ABase) {
+  return ABase ? Relation(ABase->FRelationCoursRessource->NumArticleCourant()) : nullptr;
+}
+
 uint32_t CoursCourant() {
   TBaseXiZYV* base = BaseZyvCourante();
   return base ? base->FCours->NumArticleCourant() : 0;
@@ -230,16 +235,14 @@ bool AccederRelationHomologueDansCoursCourant() {
 
 bool RelationCouranteAPonderationPropre() {
   TBaseXiZYV* base = BaseZyvCourante();
-  const TypeRelationCoursRessource* relation =
-      base ? Relation(base->FRelationCoursRessource->NumArticleCourant()) : nullptr;
+  const TypeRelationCoursRessource* relation = RelationCourante(base);
   return relation && relation->GenreRessource == G::Professeur && relation->NumeroPonderation != 0 &&
          base->FPonderation->AccederParNumero(relation->NumeroPonderation);
 }
 
 bool RelationCouranteAAlternancePropre() {
   TBaseXiZYV* base = BaseZyvCourante();
-  const TypeRelationCoursRessource* relation =
-      base ? Relation(base->FRelationCoursRessource->NumArticleCourant()) : nullptr;
+  const TypeRelationCoursRessource* relation = RelationCourante(base);
   return relation && relation->GenreRessource == G::Professeur &&
          relation->NumeroAlternance !=
              base->FAlternance->NumeroAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide) &&
@@ -248,8 +251,7 @@ bool RelationCouranteAAlternancePropre() {
 
 bool AccederPonderationDeRelationCourante() {
   TBaseXiZYV* base = BaseZyvCourante();
-  const TypeRelationCoursRessource* relation =
-      base ? Relation(base->FRelationCoursRessource->NumArticleCourant()) : nullptr;
+  const TypeRelationCoursRessource* relation = RelationCourante(base);
   if (!relation) return false;
   TSauvegardeCourants sauvegarde{base->FCours};
   if (!base->FCours->AccederParNumero(relation->NumeroCours)) return false;
@@ -259,8 +261,7 @@ bool AccederPonderationDeRelationCourante() {
 
 bool AccederAlternanceDeRelationCourante() {
   TBaseXiZYV* base = BaseZyvCourante();
-  const TypeRelationCoursRessource* relation =
-      base ? Relation(base->FRelationCoursRessource->NumArticleCourant()) : nullptr;
+  const TypeRelationCoursRessource* relation = RelationCourante(base);
   if (!relation) return false;
   TSauvegardeCourants sauvegarde{base->FCours};
   if (!base->FCours->AccederParNumero(relation->NumeroCours)) return false;
@@ -411,7 +412,7 @@ bool ProfesseursDuCoursCourantDisjoints(const TypeDomaine& ADomaine) {
 }
 
 bool RessourceObligatoireRelationCourante() {
-  const TypeRelationCoursRessource* relation = Relation(Relations() ? Relations()->NumArticleCourant() : 0);
+  const TypeRelationCoursRessource* relation = RelationCourante(BaseZyvCourante());
   return relation && relation->RessourceObligatoire;
 }
 
