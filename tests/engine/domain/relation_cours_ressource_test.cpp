@@ -355,7 +355,8 @@ TEST_F(RelationCoursRessource, EmptyingTheWeeksOfTheCurrentRelationGoesThroughTh
 }
 
 TEST_F(RelationCoursRessource, TheHomologousRowInTheCurrentCourse) {
-  const uint32_t P2 = Article(*B->FProfesseur, [](TypeProfesseur&) {});
+  const uint32_t P2 = Article(*B->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Deux"; });
+  ASSERT_NE(P2, 0u);
   const uint32_t a = Cours(), b = Cours(), c = Cours();
   const uint32_t a1 = Relation(a, G::Professeur, P, S(1, 10));
   const uint32_t a2 = Relation(a, G::Professeur, P, S(11, 20));
@@ -445,7 +446,8 @@ TEST_F(RelationCoursRessource, TheWeightingAndAlternationOfARow) {
 }
 
 TEST_F(RelationCoursRessource, ExtremesOverTheCalendarPeriods) {
-  const uint32_t P2 = Article(*B->FProfesseur, [](TypeProfesseur&) {});
+  const uint32_t P2 = Article(*B->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Deux"; });
+  ASSERT_NE(P2, 0u);
   const uint32_t alternance = Article(*B->FAlternance, [](TypeAlternance& a) { a.Code = "A"; });
   const uint32_t calendrier = Article(*B->FCalendrier, [](TypeCalendrier& c) { c.Rang = 1; });
   const uint32_t vide = Article(*B->FCalendrier, [](TypeCalendrier& c) { c.Rang = 2; });
