@@ -2,6 +2,9 @@
 #include "engine/domain/relation_cours_ressource.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
+#include <vector>
 
 #include "engine/domain/parcours_articles.h"
 #include "model/timetable/service_zyv_cours.h"
@@ -61,6 +64,11 @@ bool AvancerJusquALaNieme(TXiRelationCoursRessource& ARelations, TIndexComparais
     present = ARelations.Avancer(AIndex);
   }
   return false;
+}
+
+// The current row of the base's relation table; nil without base or current row.
+const TypeRelationCoursRessource* RelationCourante(TBaseXiZYV* ABase) {
+  return ABase ? Relation(ABase->FRelationCoursRessource->NumArticleCourant()) : nullptr;
 }
 
 uint32_t CoursCourant() {
@@ -200,6 +208,75 @@ bool AccederNiemeRelationDeRessourceDansCoursSurDomaine(TypeGenreRessource AGenr
   return AvancerJusquALaNieme(*relations, relations->FIndexParRessourceEtCours, masque, 3, N, ADomaine);
 }
 
+bool AccederRelationHomologueDansCoursCourant() {
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return false;
+  TXiRelationCoursRessource& relations = *base->FRelationCoursRessource;
+  TIndexComparaison<TypeRelationCoursRessource>* index = relations.FIndexParCoursEtRessource;
+  const uint32_t r = relations.NumArticleCourant();
+  const auto* article = relations.GetArticle(r);
+  if (!article) return false;
+  const TypeRelationCoursRessource cle = article->FContenu;
+  // The rank of r among the rows of its key.
+  uint32_t k = 0;
+  for (uint32_t rang = index->RangDuNumero(r); rang > 1; --rang) {
+    const auto* precedente = relations.GetArticle(index->NumeroDuRang(rang - 1));
+    if (!precedente || index->ComparaisonArticles(&precedente->FContenu, &cle, 3) != 0) break;
+    ++k;
+  }
+  const TypeRelationCoursRessource masque =
+      Masque(base->FCours->NumArticleCourant(), cle.GenreRessource, cle.NumeroRessource);
+  bool trouve = Positionner(relations, index, masque, 3);
+  for (uint32_t i = 0; trouve && i < k; ++i)
+    trouve = relations.Avancer(index) && index->ComparaisonArticles(&relations.ArticleCourant(), &masque, 3) == 0;
+  if (!trouve) relations.AccederParNumero(r);
+  return trouve;
+}
+
+bool RelationCouranteAPonderationPropre() {
+  TBaseXiZYV* base = BaseZyvCourante();
+  const TypeRelationCoursRessource* relation = RelationCourante(base);
+  return relation && relation->GenreRessource == G::Professeur && relation->NumeroPonderation != 0 &&
+         base->FPonderation->AccederParNumero(relation->NumeroPonderation);
+}
+
+bool RelationCouranteAAlternancePropre() {
+  TBaseXiZYV* base = BaseZyvCourante();
+  const TypeRelationCoursRessource* relation = RelationCourante(base);
+  return relation && relation->GenreRessource == G::Professeur &&
+         relation->NumeroAlternance !=
+             base->FAlternance->NumeroAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide) &&
+         base->FAlternance->AccederParNumero(relation->NumeroAlternance);
+}
+
+bool AccederPonderationDeRelationCourante() {
+  TBaseXiZYV* base = BaseZyvCourante();
+  const TypeRelationCoursRessource* relation = RelationCourante(base);
+  if (!relation) return false;
+  TSauvegardeCourants sauvegarde{base->FCours};
+  if (!base->FCours->AccederParNumero(relation->NumeroCours)) return false;
+  if (RelationCouranteAPonderationPropre()) return true;
+  return base->FPonderation->AccederParNumero(base->FCours->ArticleCourant().NumeroPonderation);
+}
+
+bool AccederAlternanceDeRelationCourante() {
+  TBaseXiZYV* base = BaseZyvCourante();
+  const TypeRelationCoursRessource* relation = RelationCourante(base);
+  if (!relation) return false;
+  TSauvegardeCourants sauvegarde{base->FCours};
+  if (!base->FCours->AccederParNumero(relation->NumeroCours)) return false;
+  if (!RelationCouranteAAlternancePropre())
+    base->FAlternance->AccederParNumero(base->FCours->ArticleCourant().NumeroAlternance);
+  return true;
+}
+
+bool AccederAlternanceDeRelation(uint32_t ANumeroRelation) {
+  TXiRelationCoursRessource* relations = Relations();
+  if (!relations) return false;
+  TSauvegardeCourants sauvegarde{relations};
+  return relations->AccederParNumero(ANumeroRelation) && AccederAlternanceDeRelationCourante();
+}
+
 // --- Questions and collections ---
 
 void DomaineRessourceDansCours(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ANumeroCours,
@@ -335,9 +412,43 @@ bool ProfesseursDuCoursCourantDisjoints(const TypeDomaine& ADomaine) {
 }
 
 bool RessourceObligatoireRelationCourante() {
-  const TypeRelationCoursRessource* relation = Relation(Relations() ? Relations()->NumArticleCourant() : 0);
+  const TypeRelationCoursRessource* relation = RelationCourante(BaseZyvCourante());
   return relation && relation->RessourceObligatoire;
 }
+
+namespace {
+// The counts of the current course's genres on each period of its calendar meeting its potential weeks.
+std::vector<uint32_t> ComptesParPeriode(std::initializer_list<G> AGenres) {
+  std::vector<uint32_t> comptes;
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return comptes;
+  const auto* cours = base->FCours->GetArticle(base->FCours->NumArticleCourant());
+  if (!cours) return comptes;
+  TSauvegardeCourants sauvegarde{base->FPeriodeCalendrier};
+  for (uint32_t periode : base->FRelationAlternancePeriodeCalendrierCalendrier->NumerosPeriodesCalendrierDeCalendrier(
+           cours->FContenu.NumeroCalendrier, false)) {
+    if (!base->FPeriodeCalendrier->AccederParNumero(periode)) continue;
+    const TypeDomaine semaines = base->FPeriodeCalendrier->ArticleCourant().DomainePeriode;
+    if (!SeRencontrent(semaines, cours->FContenu.DomainePotentiel)) continue;
+    uint32_t compte = 0;
+    for (G genre : AGenres) compte += NombreRessourcesDuGenreDuCoursCourantSurDomaine(genre, semaines);
+    comptes.push_back(compte);
+  }
+  return comptes;
+}
+uint32_t Plus(const std::vector<uint32_t>& AComptes) {
+  return AComptes.empty() ? 0 : *std::max_element(AComptes.begin(), AComptes.end());
+}
+uint32_t Moins(const std::vector<uint32_t>& AComptes) {
+  return AComptes.empty() ? std::numeric_limits<uint32_t>::max() : *std::min_element(AComptes.begin(), AComptes.end());
+}
+}  // namespace
+
+uint32_t NombreMaxClassesEtPartiesParPeriode() { return Plus(ComptesParPeriode({G::Classe, G::PartieDivision})); }
+uint32_t NombreMinClassesEtPartiesParPeriode() { return Moins(ComptesParPeriode({G::Classe, G::PartieDivision})); }
+uint32_t NombreMaxPartiesParPeriode() { return Plus(ComptesParPeriode({G::PartieDivision})); }
+uint32_t NombreMaxProfesseursParPeriode() { return Plus(ComptesParPeriode({G::Professeur})); }
+uint32_t NombreMinProfesseursParPeriode() { return Moins(ComptesParPeriode({G::Professeur})); }
 
 std::string StrNomGroupeDeRelation(uint32_t ANumeroRelation) {
   const TypeRelationCoursRessource* relation = Relation(ANumeroRelation);
@@ -372,10 +483,9 @@ bool ViderDomaineRelationCoursRessourceCourante() {
   if (!base) return false;
   IPtr<IServiceCours> service = base->GetService<IServiceCours>();
   if (!service) return false;
-  const TypeRefus refus =
-      service->SetDomaineRelationCoursRessource(base->FRelationCoursRessource->NumArticleCourant(),
-                                                TypeDomaine::DomaineVide(),
-                                                {TypeOptionModifRessource::cSansGererComposantes}, {});
+  const TypeRefus refus = service->SetDomaineRelationCoursRessource(
+      base->FRelationCoursRessource->NumArticleCourant(), TypeDomaine::DomaineVide(),
+      {TypeOptionModifRessource::cSansGererComposantes}, {});
   return refus.EstVide();
 }
 

@@ -73,6 +73,21 @@ bool AccederNiemeRelationDuGenreDeCoursSurDomaine(TypeGenreRessource AGenre, uin
                                                   const TypeDomaine& ADomaine);
 bool AccederNiemeRelationDeRessourceDansCoursSurDomaine(TypeGenreRessource AGenre, uint32_t ANumero,
                                                         uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t N);
+// The row of the current row's (course, resource) of the same rank among that key's rows, in the current
+// article of the courses table; false, the current row kept, when there is none or no row is current.
+bool AccederRelationHomologueDansCoursCourant();
+// The current row is a teacher's with a weighting (an alternation other than the empty one) of its own,
+// on which the weightings (alternations) table is then positioned.
+bool RelationCouranteAPonderationPropre();
+bool RelationCouranteAAlternancePropre();
+// The weightings table on the current row's own weighting, else on its course's; false when the course
+// or the weighting is missing. The courses table is put back.
+bool AccederPonderationDeRelationCourante();
+// The alternations table likewise; the answer is whether the row's course exists, whatever became of
+// the alternation's positioning.
+bool AccederAlternanceDeRelationCourante();
+// The same for the row of that number, the relation table put back; false for a missing row.
+bool AccederAlternanceDeRelation(uint32_t ANumeroRelation);
 
 // --- Questions and collections ---
 // The union of the weeks within the filter of the rows of (resource, course) meeting it.
@@ -108,6 +123,15 @@ uint32_t NombreFilsDuCoursCourantAvecRessource(TypeGenreRessource AGenre, uint32
 // No two teacher rows of the current course share a week of the domain.
 bool ProfesseursDuCoursCourantDisjoints(const TypeDomaine& ADomaine);
 bool RessourceObligatoireRelationCourante();
+// Over the periods of the current course's calendar that meet its potential weeks (the whole-year period
+// aside when others remain), the greatest or smallest count, on a period's weeks, of classes and class
+// parts, of class parts, of teachers (every row a visit); 0 for a greatest and the largest cardinal for
+// a smallest when no period qualifies.
+uint32_t NombreMaxClassesEtPartiesParPeriode();
+uint32_t NombreMinClassesEtPartiesParPeriode();
+uint32_t NombreMaxPartiesParPeriode();
+uint32_t NombreMaxProfesseursParPeriode();
+uint32_t NombreMinProfesseursParPeriode();
 std::string StrNomGroupeDeRelation(uint32_t ANumeroRelation);
 
 // --- Changes ---

@@ -104,8 +104,8 @@ bool TRequetesCours::LesCoursFilsDuCoursNumeroNontPasQueDesPartiesDeDedoublement
                                                                                  const TypeDomaine& ADomaine) const {
   using GAP = TypeGenreGenerationAutomatiquePartie;
   for (uint32_t fils : FXiCours->ListeFils(ANumeroCoursPere))
-    for (uint32_t partie :
-         FXiRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(fils, TypeGenreRessource::PartieDivision, ADomaine)) {
+    for (uint32_t partie : FXiRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(
+             fils, TypeGenreRessource::PartieDivision, ADomaine)) {
       const GAP generation = FXiPartieDeClasse->Get(partie).GenerationAutomatique;
       if (generation != GAP::GAPDedoublement && generation != GAP::GAPUnTiersDeuxTiers &&
           generation != GAP::GAPFillesGarcons)
@@ -149,9 +149,8 @@ TCardinalDynArray TRequetesCours::NumerosCoursDeRessourceSurMemeJourneeQue(
   TypeDomaine laSemaine;
   laSemaine.Inclure(static_cast<int>(semaine));
   TCardinalDynArray retenus;
-  for (uint32_t numero : FXiRelationCoursRessource->NumerosCoursDeRessource(AGenreRessource, ANumeroressource,
-                                                                            AStatutsCours, laSemaine,
-                                                                            AParentesRefusees, false)) {
+  for (uint32_t numero : FXiRelationCoursRessource->NumerosCoursDeRessource(
+           AGenreRessource, ANumeroressource, AStatutsCours, laSemaine, AParentesRefusees, false)) {
     const TypeCours& cours = FXiCours->GetArticle(numero)->FContenu;
     if (!cours.DomaineCours.Contient(static_cast<int>(semaine))) continue;
     if (std::floor(FRequetesPlaces->PlaceZyvEnDate(FXiCours->PlaceVraie(cours), semaine)) == jour)
@@ -163,7 +162,8 @@ TCardinalDynArray TRequetesCours::NumerosCoursDeRessourceSurMemeJourneeQue(
 TCardinalDynArray TRequetesCours::NumerosCoursDeRessourceSurMemeJourneeQue(
     TypeGenreRessource AGenreRessource, uint32_t ANumeroressource, const TypeEnsembleStatut& AStatutsCours,
     uint32_t ANumeroCours, uint32_t ANumeroSemaine, const TypeEnsembleParenteCours& AParentesRefusees) const {
-  const TDateTime date = FRequetesPlaces->PlaceZyvEnDate(FXiCours->PlaceVraie(FXiCours->Get(ANumeroCours)), ANumeroSemaine);
+  const TDateTime date =
+      FRequetesPlaces->PlaceZyvEnDate(FXiCours->PlaceVraie(FXiCours->Get(ANumeroCours)), ANumeroSemaine);
   return NumerosCoursDeRessourceSurMemeJourneeQue(AGenreRessource, ANumeroressource, AStatutsCours, date,
                                                   AParentesRefusees);
 }
@@ -274,8 +274,7 @@ namespace {
            auto* requetesPlaces = AArguments[18].Vers<TRequetesPlaces>();
            auto* requetesRessource = AArguments[19].Vers<TRequetesRessource>();
            if (!alternances || !professeurs || !classes || !parties || !salles || !liens || !relations || !cours ||
-               !grille || !annee || !requetesAlternances || !requetesDomaines || !requetesPlaces ||
-               !requetesRessource)
+               !grille || !annee || !requetesAlternances || !requetesDomaines || !requetesPlaces || !requetesRessource)
              return nullptr;
            return Creer<TRequetesCours>(alternances, professeurs, classes, parties, salles, liens, relations, cours,
                                         grille, annee, requetesAlternances, requetesDomaines, requetesPlaces,

@@ -64,7 +64,7 @@ class TRequetesCours : public TRequetesXi {
                                                               uint32_t ANumeroEtablissement) const;
   // A child course holds, on the domain, a class part not generated as a half, a third or by sex.
   bool LesCoursFilsDuCoursNumeroNontPasQueDesPartiesDeDedoublement(uint32_t ANumeroCoursPere,
-                                                                    const TypeDomaine& ADomaine) const;
+                                                                   const TypeDomaine& ADomaine) const;
   bool LeCoursNumeroEstDuCalendrierDeLaPeriodeNumero(uint32_t ANumeroCours, uint32_t ANumeroPeriodeCalendrier) const;
   // The sites of the rooms of the course on its potential weeks within ADomaine (0 for a room without
   // site), with the course's own site when asked and not 0; ascending.

@@ -179,8 +179,7 @@ TCardinalDynArray TRequetesRessource::NumerosAbsencesDeRessource(
     TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, TypeOrdreParcoursAbsence AOrdreParcoursAbsence,
     TypeOptionsParcoursAbsenceRessource AOptionsParcoursAbsences) const {
   using O = TypeOptionParcoursAbsenceRessource;
-  const bool parties =
-      AOptionsParcoursAbsences.Contient(O::opaAvecComposantes) && AGenreRessource != G::PartieDivision;
+  const bool parties = AOptionsParcoursAbsences.Contient(O::opaAvecComposantes) && AGenreRessource != G::PartieDivision;
   const bool mere = AOptionsParcoursAbsences.Contient(O::opaAvecClasseMere);
   TCardinalDynArray absences;
   for (const TypeGenreRessourceEtNumero& r :
@@ -200,11 +199,9 @@ TCardinalDynArray TRequetesRessource::NumerosAbsencesDeRessource(
 
 bool TRequetesRessource::LaRessourceNumeroDuGenreEstAbsenteEntrePlaces(TypeGenreRessource AGenreRessource,
                                                                        uint32_t ANumeroRessource, uint32_t APlaceDebut,
-                                                                       uint32_t APlaceFin,
-                                                                       bool AAvecClasseMere) const {
+                                                                       uint32_t APlaceFin, bool AAvecClasseMere) const {
   auto couverte = [&](TypeGenreRessource AGenre, uint32_t ANumero) {
-    for (uint32_t absence :
-         NumerosAbsencesDeRessource(AGenre, ANumero, TypeOrdreParcoursAbsence::opaParMotif, {})) {
+    for (uint32_t absence : NumerosAbsencesDeRessource(AGenre, ANumero, TypeOrdreParcoursAbsence::opaParMotif, {})) {
       const TypeAbsenceRessource& a = FXiAbsenceRessource->GetArticle(absence)->FContenu;
       if (a.PlaceDebut <= APlaceDebut && APlaceFin <= a.PlaceFin) return true;
     }
@@ -221,9 +218,8 @@ TCardinalDynArray TRequetesRessource::NumerosCoursDeRessourcesLieesNumeroDuGenre
   TCardinalDynArray cours;
   for (const TypeGenreRessourceEtNumero& r :
        ListeRessourcesLiees(AGenreRessource, ANumeroRessource, true, true, false, false)) {
-    const TCardinalDynArray deRessource =
-        FXiRelationCoursRessource->NumerosCoursDeRessource(r.Genre, r.Numero, AStatutsCours, ADomaine,
-                                                           AParentesRefusees, false);
+    const TCardinalDynArray deRessource = FXiRelationCoursRessource->NumerosCoursDeRessource(
+        r.Genre, r.Numero, AStatutsCours, ADomaine, AParentesRefusees, false);
     cours.insert(cours.end(), deRessource.begin(), deRessource.end());
   }
   std::sort(cours.begin(), cours.end());
@@ -241,9 +237,8 @@ uint32_t TRequetesRessource::RelationDansCours(uint32_t ANumeroCours, TypeGenreR
 }
 
 bool TRequetesRessource::LaRessourceNumeroDuGenreEstDansLeCoursNumero(
-    uint32_t& ANoRelationResultat, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
-    uint32_t ANumeroCours, const TypeDomaine& ADomaineDeReference, bool AAussiCoursFils,
-    const TCardinalDynArray& ARelationsAIgnorer) const {
+    uint32_t& ANoRelationResultat, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ANumeroCours,
+    const TypeDomaine& ADomaineDeReference, bool AAussiCoursFils, const TCardinalDynArray& ARelationsAIgnorer) const {
   FXiCours->Get(ANumeroCours);  // a missing course raises
   ANoRelationResultat =
       RelationDansCours(ANumeroCours, AGenreRessource, ANumeroRessource, ADomaineDeReference, ARelationsAIgnorer);
@@ -260,11 +255,9 @@ bool TRequetesRessource::LaRessourceNumeroDuGenreEstDansLeCoursNumero(
   return false;
 }
 
-bool TRequetesRessource::LaRessourceNumeroDuGenreEstDansLeCoursNumero(TypeGenreRessource AGenreRessource,
-                                                                      uint32_t ANumeroRessource, uint32_t ANumeroCours,
-                                                                      const TypeDomaine& ADomaineDeReference,
-                                                                      bool AAussiCoursFils,
-                                                                      const TCardinalDynArray& ARelationsAIgnorer) const {
+bool TRequetesRessource::LaRessourceNumeroDuGenreEstDansLeCoursNumero(
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ANumeroCours,
+    const TypeDomaine& ADomaineDeReference, bool AAussiCoursFils, const TCardinalDynArray& ARelationsAIgnorer) const {
   uint32_t relation = 0;
   return LaRessourceNumeroDuGenreEstDansLeCoursNumero(relation, AGenreRessource, ANumeroRessource, ANumeroCours,
                                                       ADomaineDeReference, AAussiCoursFils, ARelationsAIgnorer);
@@ -278,8 +271,8 @@ bool TRequetesRessource::ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(
   const auto* article = FXiCours->GetArticle(ANumeroCours);
   if (!article) return false;
   const bool salle = AGenreRessource == G::Salle;
-  const bool parties = AAvecGroupe ? !salle && (AGenreRessource == G::Classe || !AIgnorerLesPartiesLiees)
-                                   : AGenreRessource == G::Classe;
+  const bool parties =
+      AAvecGroupe ? !salle && (AGenreRessource == G::Classe || !AIgnorerLesPartiesLiees) : AGenreRessource == G::Classe;
   const bool mere = AAvecGroupe ? !salle : AGenreRessource == G::PartieDivision;
   const ListeGenreRessourceEtNumero liees =
       ListeRessourcesLiees(AGenreRessource, ANumeroRessource, parties, mere, false, false);
@@ -341,9 +334,9 @@ bool TRequetesRessource::IlExisteUneRelationCoursRessourceParmisRessourcesLiees(
     const TypeDomaine& ADomaine, bool AAussiLesPartiesLiees, bool AAussiLaMere, bool AAussiLesGroupes,
     bool AToutesLesSalles, TypeGenresRessource AExcepteGenresLies) const {
   ANumeroRelation = 0;
-  for (const TypeGenreRessourceEtNumero& r : ListeRessourcesLiees(AGenreRessource, ANumeroRessource,
-                                                                  AAussiLesPartiesLiees, AAussiLaMere,
-                                                                  AAussiLesGroupes, AToutesLesSalles)) {
+  for (const TypeGenreRessourceEtNumero& r :
+       ListeRessourcesLiees(AGenreRessource, ANumeroRessource, AAussiLesPartiesLiees, AAussiLaMere, AAussiLesGroupes,
+                            AToutesLesSalles)) {
     if (AExcepteGenresLies.Contient(r.Genre)) continue;
     ANumeroRelation = RelationDansCours(ANumeroCours, r.Genre, r.Numero, ADomaine, {});
     if (ANumeroRelation != 0) return true;
@@ -358,9 +351,8 @@ void TRequetesRessource::ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGen
   const uint32_t matiere = cours.NumeroMatiere;
   uint32_t relation = 0;
   auto present = [&] {
-    return IlExisteUneRelationCoursRessourceParmisRessourcesLiees(relation, ANumeroCours, ANumeroRessource,
-                                                                  AGenreRessource, ADomaine, true, true, false, false,
-                                                                  {});
+    return IlExisteUneRelationCoursRessourceParmisRessourcesLiees(
+        relation, ANumeroCours, ANumeroRessource, AGenreRessource, ADomaine, true, true, false, false, {});
   };
   switch (cours.Parente) {
     case TypeParenteCours::CoursPere:
@@ -409,8 +401,8 @@ bool TRequetesRessource::LaRessourceNumeroDuGenreEstMalPreciseDansLeCoursNumero(
     uint32_t dansLesFils = 0;
     for (uint32_t fils : FXiCours->ListeFils(ANumeroCours))
       dansLesFils += NombreDOccurencesNecessairesPourCoursNumero(G::Salle, ANumeroRessource, fils, plein, false);
-    return dansLesFils < NombreDOccurencesNecessairesPourCoursNumero(G::Salle, ANumeroRessource, ANumeroCours, plein,
-                                                                     false);
+    return dansLesFils <
+           NombreDOccurencesNecessairesPourCoursNumero(G::Salle, ANumeroRessource, ANumeroCours, plein, false);
   }
   return !ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(AGenreRessource, ANumeroRessource, ANumeroCours, plein,
                                                              true, false, true);
@@ -458,8 +450,8 @@ namespace {
                !infoParGenre)
              return nullptr;
            return Creer<TRequetesRessource>(professeurs, groupes, classes, parties, salles, composantes, calendriers,
-                                            liensParties, liensSalles, absences, relations, cours, matieres,
-                                            partitions, infoParGenre);
+                                            liensParties, liensSalles, absences, relations, cours, matieres, partitions,
+                                            infoParGenre);
          }),
      true);
 }  // namespace

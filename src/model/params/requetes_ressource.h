@@ -87,8 +87,8 @@ class TRequetesRessource : public TRequetesXi {
   uint32_t NumeroCalendrier(TypeGenreRessource AGenre, uint32_t ANumero) const;
 
   ListeGenreRessourceEtNumero ListeRessourcesLiees(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
-                                                   bool AAussiLesPartiesLiees, bool AAussiLaMere,
-                                                   bool AAussiLesGroupes, bool AToutesLesSalles) const;
+                                                   bool AAussiLesPartiesLiees, bool AAussiLaMere, bool AAussiLesGroupes,
+                                                   bool AToutesLesSalles) const;
 
   // The absences of the resource and of its linked resources (components with opaAvecComposantes, except
   // for a class part; the mother class with opaAvecClasseMere), in the order asked; an absence appears
@@ -142,23 +142,20 @@ class TRequetesRessource : public TRequetesXi {
                                                        bool AAvecRessourcesLiees) const;
   // Walks the linked resources in order, skipping the genres excepted; the first with a relation in the
   // course on the domain gives true and that relation (ANumeroRelation 0 otherwise).
-  bool IlExisteUneRelationCoursRessourceParmisRessourcesLiees(uint32_t& ANumeroRelation, uint32_t ANumeroCours,
-                                                              uint32_t ANumeroRessource,
-                                                              TypeGenreRessource AGenreRessource,
-                                                              const TypeDomaine& ADomaine, bool AAussiLesPartiesLiees,
-                                                              bool AAussiLaMere, bool AAussiLesGroupes,
-                                                              bool AToutesLesSalles,
-                                                              TypeGenresRessource AExcepteGenresLies) const;
+  bool IlExisteUneRelationCoursRessourceParmisRessourcesLiees(
+      uint32_t& ANumeroRelation, uint32_t ANumeroCours, uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource,
+      const TypeDomaine& ADomaine, bool AAussiLesPartiesLiees, bool AAussiLaMere, bool AAussiLesGroupes,
+      bool AToutesLesSalles, TypeGenresRessource AExcepteGenresLies) const;
   // Appends the subjects the resource teaches in the course (repeats possible): a father's children's,
   // then with AAvecMatierePere its own; a child's (and its father's with AAvecMatierePere) when the
   // resource is in it; in a simple course, the subjects of its teacher relations for a group, class or
   // part, its own relation's subject for a teacher, the course's when none was given or with
   // AAvecMatierePere.
   void ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(uint32_t ANumeroCours,
-                                                                  TypeGenreRessource AGenreRessource,
-                                                                  uint32_t ANumeroRessource, bool AAvecMatierePere,
-                                                                  const TypeDomaine& ADomaine,
-                                                                  ListeCardinal& AListeMatieres) const;
+                                                                 TypeGenreRessource AGenreRessource,
+                                                                 uint32_t ANumeroRessource, bool AAvecMatierePere,
+                                                                 const TypeDomaine& ADomaine,
+                                                                 ListeCardinal& AListeMatieres) const;
   // Only for a father course: a room whose occurrences in the children fall short of the father's, or
   // another resource found in none of its children.
   bool LaRessourceNumeroDuGenreEstMalPreciseDansLeCoursNumero(TypeGenreRessource AGenreRessource,

@@ -96,8 +96,8 @@ NV_ENUMERATION(nv::TypeCodeRefus, CODE_REFUS_OK, CODE_REFUS_COURS_INEXISTANT, CO
                CODE_REFUS_CALENDRIER_INCOMPATIBLE, CODE_REFUS_SUPERPOSITION_MEME_COURS, CODE_REFUS_GROUPE_INVALIDE,
                CODE_REFUS_TRANSACTION, CODE_REFUS_CORRECTION_FILS, CODE_REFUS_GROUPE_INDIVISIBLE, CODE_REFUS_PARTIEL,
                CODE_REFUS_OPERATION_COMPOSANTE, CODE_REFUS_STATUS_COURS, CODE_REFUS_FRACTIONNEMENT,
-               CODE_REFUS_TROP_AGENCEMENTS, CODE_REFUS_FAIRE_PLACE_SUBSTITUT, CODE_REFUS_ANORMAL,
-               CODE_REFUS_EXCEPTION, CODE_REFUS_NON_IMPLEMENTE)
+               CODE_REFUS_TROP_AGENCEMENTS, CODE_REFUS_FAIRE_PLACE_SUBSTITUT, CODE_REFUS_ANORMAL, CODE_REFUS_EXCEPTION,
+               CODE_REFUS_NON_IMPLEMENTE)
 NV_ENUMERATION(nv::TypeOptionModifRessource, cSansAjouterAuPere, cPartieFilsAjouteClassePere,
                cSupprimerDePereSiInutilisee, cSansGererComposantes, cAussiDomaineCloture, cCumulerDomainesConjoints,
                cInterdireDomainesConjoints, cModificationCollective, cAutoriserAjoutFeriePur)
@@ -109,11 +109,11 @@ namespace nv {
 // ModifierModeRepartitionReel: the real mode of division of a course; SetDomaineRelationCoursRessource:
 // the weeks of a course-resource relation (the empty set takes the resource out of the course), with
 // resources of the same genre to put in its place. Both answer their refusals.
-#define NV_INTERFACE_IServiceCours(E)                                                                          \
-  E(Guid, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}")                                                            \
+#define NV_INTERFACE_IServiceCours(E)                                                                                  \
+  E(Guid, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}")                                                                    \
   E(Methode, ModifierModeRepartitionReel, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeModeRepartition, AMode)) \
-  E(Methode, SetDomaineRelationCoursRessource, TypeRefus, (Valeur, uint32_t, ARelation),                      \
-    (Valeur, TypeDomaine, ADomaine), (Valeur, TypeOptionsModifRessource, AOptions),                            \
+  E(Methode, SetDomaineRelationCoursRessource, TypeRefus, (Valeur, uint32_t, ARelation),                               \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, TypeOptionsModifRessource, AOptions),                                    \
     (Const, TCardinalDynArray, ARessourcesMemeGenreRemplacantes))
 NV_INTERFACE(IServiceCours, IInterface)
 
@@ -121,33 +121,31 @@ NV_INTERFACE(IServiceCours, IInterface)
 // ModifierPrecisionDeRelation: the precisions named of a relation take the values given;
 // SetDomaineRelationCoursRessource: as the course interface's, the replacing resources of a genre given;
 // ModifierMatiereProfDansCours: the subject a teacher teaches in a course.
-#define NV_INTERFACE_IServiceRessourceCoursDirect(E)                                                          \
-  E(Guid, "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F}")                                                           \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationCoursRessource, AContenuRelation),                       \
-    (Out, uint32_t, ANumeroCree))                                                                             \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroRelation),                                    \
-    (Var, TypeRelationCoursRessource, AContenuRelation))                                                      \
-  E(Methode, ModifierPrecisionDeRelation, void, (Valeur, uint32_t, ANumeroRelationCoursRessource),            \
-    (Valeur, TypePrecisionsRelation, APrecisions), (Valeur, uint32_t, ANumeroMatiere),                        \
-    (Valeur, uint32_t, ANumeroAlternance), (Valeur, uint32_t, ANumeroPonderation),                            \
-    (Const, std::string, ANomGroupe))                                                                         \
-  E(Methode, SetDomaineRelationCoursRessource, TypeRefus, (Valeur, uint32_t, ARelation),                     \
-    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeGenreRessource, AGenreRessourcesRemplacantes),    \
-    (Const, TCardinalDynArray, ANumerosRessourcesRemplacantes), (Valeur, TypeOptionsModifRessource, AOptions)) \
-  E(Methode, ModifierMatiereProfDansCours, void, (Valeur, uint32_t, ACours), (Valeur, uint32_t, AProf),       \
+#define NV_INTERFACE_IServiceRessourceCoursDirect(E)                                                                  \
+  E(Guid, "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationCoursRessource, AContenuRelation), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroRelation),                                            \
+    (Var, TypeRelationCoursRessource, AContenuRelation))                                                              \
+  E(Methode, ModifierPrecisionDeRelation, void, (Valeur, uint32_t, ANumeroRelationCoursRessource),                    \
+    (Valeur, TypePrecisionsRelation, APrecisions), (Valeur, uint32_t, ANumeroMatiere),                                \
+    (Valeur, uint32_t, ANumeroAlternance), (Valeur, uint32_t, ANumeroPonderation), (Const, std::string, ANomGroupe))  \
+  E(Methode, SetDomaineRelationCoursRessource, TypeRefus, (Valeur, uint32_t, ARelation),                              \
+    (Const, TypeDomaineHebdomadaire, ADomaine), (Valeur, TypeGenreRessource, AGenreRessourcesRemplacantes),           \
+    (Const, TCardinalDynArray, ANumerosRessourcesRemplacantes), (Valeur, TypeOptionsModifRessource, AOptions))        \
+  E(Methode, ModifierMatiereProfDansCours, void, (Valeur, uint32_t, ACours), (Valeur, uint32_t, AProf),               \
     (Valeur, uint32_t, AMatiere))
 NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
 
 // AnnulerCours: cancels the course on the weeks for a cause (the weeks already cancelled for that cause
 // are not cancelled again), creating the automatic substitutes of an absence when asked;
 // DesannulerCours: removes that cause's cancellation, and the standard substitutes made for it when asked.
-#define NV_INTERFACE_IServiceSubstitut(E)                                                                     \
-  E(Guid, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}")                                                           \
-  E(Methode, AnnulerCours, void, (Valeur, uint32_t, ACoursInitial), (Valeur, TypeDomaine, ADomaine),          \
-    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),    \
-    (Valeur, bool, ACreerSubstitutsAutomatiquesSiAbsence))                                                    \
-  E(Methode, DesannulerCours, void, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),              \
-    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),    \
+#define NV_INTERFACE_IServiceSubstitut(E)                                                                  \
+  E(Guid, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}")                                                        \
+  E(Methode, AnnulerCours, void, (Valeur, uint32_t, ACoursInitial), (Valeur, TypeDomaine, ADomaine),       \
+    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation), \
+    (Valeur, bool, ACreerSubstitutsAutomatiquesSiAbsence))                                                 \
+  E(Methode, DesannulerCours, void, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),           \
+    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation), \
     (Valeur, bool, ASupprimerSubstitutsStandardSiAbsence))
 NV_INTERFACE(IServiceSubstitut, IInterface)
 

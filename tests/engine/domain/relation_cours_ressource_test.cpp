@@ -2,12 +2,14 @@
 // course (a class twice through its part), the resources of a genre with empty and missed weeks, the
 // courses of a resource with and without weeks, the n-th relation on a domain, positioning with and
 // without moving the current row, counts and collections by genre, same resources, disjoint teachers,
-// children holding a resource, the renumbering of identifiers 5, 9, 12, and the emptying of a relation's
-// weeks through the course service (accepted, refused, no service).
+// children holding a resource, the renumbering of identifiers 5, 9, 12, the emptying of a relation's
+// weeks through the course service (accepted, refused, no service), the homologous row in another
+// course, a row's own or its course's weighting and alternation, and the extremes over calendar periods.
 #include "engine/domain/relation_cours_ressource.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,8 +101,7 @@ class RelationCoursRessource : public ::testing::Test {
       });
     return numero;
   }
-  uint32_t Relation(uint32_t ACours, G AGenre, uint32_t ARessource, const TypeDomaine& ASemaines,
-                    uint32_t AIdent = 0) {
+  uint32_t Relation(uint32_t ACours, G AGenre, uint32_t ARessource, const TypeDomaine& ASemaines, uint32_t AIdent = 0) {
     TypeRelationCoursRessource r;
     B->FRelationCoursRessource->InitialiserArticle(r);
     r.Ident = AIdent != 0 ? AIdent : 1000 + ++FIdent;
@@ -351,6 +352,144 @@ TEST_F(RelationCoursRessource, EmptyingTheWeeksOfTheCurrentRelationGoesThroughTh
   EXPECT_FALSE(ViderDomaineRelationCoursRessourceCourante()) << "a refusal";
   EXPECT_EQ(services.Appels.size(), 2u);
   EXPECT_EQ(B->FRelationCoursRessource->Get(r).DomaineRelation, S(1, 52)) << "nothing written here";
+}
+
+TEST_F(RelationCoursRessource, TheHomologousRowInTheCurrentCourse) {
+  const uint32_t P2 = Article(*B->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Deux"; });
+  ASSERT_NE(P2, 0u);
+  const uint32_t a = Cours(), b = Cours(), c = Cours();
+  const uint32_t a1 = Relation(a, G::Professeur, P, S(1, 10));
+  const uint32_t a2 = Relation(a, G::Professeur, P, S(11, 20));
+  Relation(b, G::Professeur, P2, S(1, 52));
+  const uint32_t b1 = Relation(b, G::Professeur, P, S(1, 52));
+  const uint32_t b2 = Relation(b, G::Professeur, P, S(1, 52));
+  const uint32_t c1 = Relation(c, G::Professeur, P, S(1, 52));
+  TXiRelationCoursRessource& relations = *B->FRelationCoursRessource;
+  struct TCas {
+    const char* Nom;
+    uint32_t Ligne, Cours;
+    uint32_t Attendue;  // 0: not found, the row kept
+  };
+  const TCas cas[] = {
+      {"the second row of the teacher in the other course", a2, b, b2},
+      {"the first", a1, b, b1},
+      {"a first row where the other has one", a1, c, c1},
+      {"a second row where the other has one", a2, c, 0},
+      {"a course without the teacher", b1, Cours(), 0},
+  };
+  for (const TCas& t : cas) {
+    SCOPED_TRACE(t.Nom);
+    relations.AccederParNumero(t.Ligne);
+    B->FCours->AccederParNumero(t.Cours);
+    EXPECT_EQ(AccederRelationHomologueDansCoursCourant(), t.Attendue != 0);
+    EXPECT_EQ(relations.NumArticleCourant(), t.Attendue != 0 ? t.Attendue : t.Ligne);
+  }
+}
+
+TEST_F(RelationCoursRessource, TheWeightingAndAlternationOfARow) {
+  const uint32_t vide = Article(*B->FAlternance, [](TypeAlternance& a) { a.Code = "V"; });
+  B->FAlternance->_AffecterAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide, vide);
+  const uint32_t altRelation = Article(*B->FAlternance, [](TypeAlternance& a) { a.Code = "R"; });
+  const uint32_t altCours = Article(*B->FAlternance, [](TypeAlternance& a) { a.Code = "C"; });
+  const uint32_t pondRelation = Article(*B->FPonderation, [](TypePonderation& p) { p.Numerateur = 1; });
+  const uint32_t pondCours = Article(*B->FPonderation, [](TypePonderation& p) { p.Numerateur = 2; });
+  const uint32_t cours = Article(*B->FCours, [&](TypeCours& c) {
+    c.NumeroAlternance = altCours;
+    c.NumeroPonderation = pondCours;
+  });
+  auto relation = [&](G AGenre, uint32_t ARessource, uint32_t AAlternance, uint32_t APonderation) {
+    const uint32_t r = Relation(cours, AGenre, ARessource, S(1, 52));
+    TypeRelationCoursRessource contenu = B->FRelationCoursRessource->Get(r);
+    contenu.NumeroAlternance = AAlternance;
+    contenu.NumeroPonderation = APonderation;
+    B->FRelationCoursRessource->ModifierArticle(r, contenu);
+    return r;
+  };
+  const uint32_t propre = relation(G::Professeur, P, altRelation, pondRelation);
+  const uint32_t sansPropre = relation(G::Professeur, P, vide, 0);
+  const uint32_t salle = relation(G::Salle, R, altRelation, pondRelation);
+  struct TCas {
+    const char* Nom;
+    uint32_t Ligne;
+    bool Propres;
+    uint32_t Ponderation, Alternance;
+  };
+  const TCas cas[] = {
+      {"a teacher's own", propre, true, pondRelation, altRelation},
+      {"a teacher's with the empty alternation and no weighting", sansPropre, false, pondCours, altCours},
+      {"a room's never its own", salle, false, pondCours, altCours},
+  };
+  TXiRelationCoursRessource& relations = *B->FRelationCoursRessource;
+  B->FCours->AccederParNumero(0);
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    relations.AccederParNumero(c.Ligne);
+    EXPECT_EQ(RelationCouranteAPonderationPropre(), c.Propres);
+    EXPECT_EQ(RelationCouranteAAlternancePropre(), c.Propres);
+    EXPECT_TRUE(AccederPonderationDeRelationCourante());
+    EXPECT_EQ(B->FPonderation->NumArticleCourant(), c.Ponderation);
+    EXPECT_TRUE(AccederAlternanceDeRelationCourante());
+    EXPECT_EQ(B->FAlternance->NumArticleCourant(), c.Alternance);
+    EXPECT_EQ(B->FCours->NumArticleCourant(), 0u) << "the courses table put back";
+  }
+  relations.AccederParNumero(salle);
+  B->FAlternance->AccederParNumero(vide);
+  EXPECT_TRUE(AccederAlternanceDeRelation(propre));
+  EXPECT_EQ(B->FAlternance->NumArticleCourant(), altRelation);
+  EXPECT_EQ(relations.NumArticleCourant(), salle);
+  EXPECT_FALSE(AccederAlternanceDeRelation(999));
+  // A course without weighting: the positioning fails.
+  const uint32_t sansPonderation = Cours();
+  relations.AccederParNumero(Relation(sansPonderation, G::Salle, R, S(1, 52)));
+  EXPECT_FALSE(AccederPonderationDeRelationCourante());
+  EXPECT_TRUE(AccederAlternanceDeRelationCourante()) << "the course exists";
+}
+
+TEST_F(RelationCoursRessource, ExtremesOverTheCalendarPeriods) {
+  const uint32_t P2 = Article(*B->FProfesseur, [](TypeProfesseur& p) { p.Nom = "Deux"; });
+  ASSERT_NE(P2, 0u);
+  const uint32_t alternance = Article(*B->FAlternance, [](TypeAlternance& a) { a.Code = "A"; });
+  const uint32_t calendrier = Article(*B->FCalendrier, [](TypeCalendrier& c) { c.Rang = 1; });
+  const uint32_t vide = Article(*B->FCalendrier, [](TypeCalendrier& c) { c.Rang = 2; });
+  for (TypeDomaine semaines : {S(1, 10), S(11, 20), S(30, 40)}) {
+    const uint32_t periode = Article(*B->FPeriodeCalendrier, [&](TypePeriodeCalendrier& p) {
+      p.DomainePeriode = semaines;
+      p.Libelle = "P" + std::to_string(semaines.PremiereSemaine());
+    });
+    Article(*B->FRelationAlternancePeriodeCalendrierCalendrier,
+            [&](TypeRelationAlternancePeriodeCalendrierCalendrier& l) {
+              l.NumeroAlternance = alternance;
+              l.NumeroCalendrier = calendrier;
+              l.NumeroPeriodeCalendrier = periode;
+            });
+  }
+  auto cours = [&](uint32_t ACalendrier) {
+    return Article(*B->FCours, [&](TypeCours& c) {
+      c.NumeroCalendrier = ACalendrier;
+      c.DomainePotentiel = S(1, 20);
+    });
+  };
+  // Periods 1-10 and 11-20 meet the potential weeks, 30-40 does not (it would count three teachers).
+  const uint32_t k = cours(calendrier);
+  Relation(k, G::Professeur, P, S(1, 20));
+  Relation(k, G::Professeur, P2, S(11, 20));
+  Relation(k, G::Professeur, P2, S(30, 40));
+  Relation(k, G::Professeur, P, S(35, 40));
+  Relation(k, G::Classe, X, S(1, 52));
+  Relation(k, G::PartieDivision, X1, S(11, 20));
+  Relation(k, G::PartieDivision, X2, S(12, 20));
+  B->FPeriodeCalendrier->AccederParNumero(0);
+  B->FCours->AccederParNumero(k);
+  EXPECT_EQ(NombreMaxProfesseursParPeriode(), 2u);
+  EXPECT_EQ(NombreMinProfesseursParPeriode(), 1u);
+  EXPECT_EQ(NombreMaxClassesEtPartiesParPeriode(), 3u);
+  EXPECT_EQ(NombreMinClassesEtPartiesParPeriode(), 1u);
+  EXPECT_EQ(NombreMaxPartiesParPeriode(), 2u);
+  EXPECT_EQ(B->FPeriodeCalendrier->NumArticleCourant(), 0u) << "the periods table put back";
+  // A calendar without periods.
+  B->FCours->AccederParNumero(cours(vide));
+  EXPECT_EQ(NombreMaxProfesseursParPeriode(), 0u);
+  EXPECT_EQ(NombreMinProfesseursParPeriode(), std::numeric_limits<uint32_t>::max());
 }
 
 }  // namespace

@@ -241,14 +241,14 @@ TEST_F(RequetesCours, CoursesOfAResourceOnTheSameDay) {
             (TCardinalDynArray{lundi, lundiDes2}));
   EXPECT_THROW(FCours->NumerosCoursDeRessourceSurMemeJourneeQue(G::Professeur, prof, normaux, 999, 3, {}),
                EExceptionArticleInexistant);
-  EXPECT_TRUE(
-      FCours->NumerosCoursDeRessourceSurMemeJourneeQue(G::Professeur, prof, {TypeStatutCours::EnseignementAnnule},
-                                                       JourEssai(2024, 9, 2), {})
-          .empty());
+  EXPECT_TRUE(FCours
+                  ->NumerosCoursDeRessourceSurMemeJourneeQue(G::Professeur, prof, {TypeStatutCours::EnseignementAnnule},
+                                                             JourEssai(2024, 9, 2), {})
+                  .empty());
   // A part with its class, a class with its parts, ascending.
-  EXPECT_EQ(FCours->NumerosCoursDeRessourcesLieesSurMemeJourneeQue(G::PartieDivision, x1, normaux,
-                                                                  JourEssai(2024, 9, 2), {}),
-            (TCardinalDynArray{deX, deX1}));
+  EXPECT_EQ(
+      FCours->NumerosCoursDeRessourcesLieesSurMemeJourneeQue(G::PartieDivision, x1, normaux, JourEssai(2024, 9, 2), {}),
+      (TCardinalDynArray{deX, deX1}));
   EXPECT_EQ(FCours->NumerosCoursDeRessourcesLieesSurMemeJourneeQue(G::Classe, x, normaux, JourEssai(2024, 9, 3), {}),
             (TCardinalDynArray{deXMardi}));
   EXPECT_EQ(FCours->NumerosCoursDeRessourcesLieesSurMemeJourneeQue(G::Classe, x, normaux, JourEssai(2024, 9, 2), {}),

@@ -112,26 +112,64 @@ TEST_F(RequetesRessource, LinkedResourcesInTheirOrders) {
   };
   const TCas cas[] = {
       {"a class, every flag: its groups, itself, its parts",
-       G::Classe, X, true, true, true, true,
+       G::Classe,
+       X,
+       true,
+       true,
+       true,
+       true,
        {{G::Groupe, GX}, {G::Classe, X}, {G::PartieDivision, X1}, {G::PartieDivision, X2}, {G::PartieDivision, X3}}},
       {"a class, no flag", G::Classe, X, false, false, false, false, {{G::Classe, X}}},
       {"a part, every flag: its groups, its class, itself, its related parts",
-       G::PartieDivision, X1, true, true, true, true,
+       G::PartieDivision,
+       X1,
+       true,
+       true,
+       true,
+       true,
        {{G::Groupe, GX}, {G::Classe, X}, {G::PartieDivision, X1}, {G::PartieDivision, X2}}},
-      {"a part with its mother only", G::PartieDivision, X2, false, true, false, false,
+      {"a part with its mother only",
+       G::PartieDivision,
+       X2,
+       false,
+       true,
+       false,
+       false,
        {{G::Classe, X}, {G::PartieDivision, X2}}},
-      {"a group and its components, classes first", G::Groupe, GX, true, false, false, false,
+      {"a group and its components, classes first",
+       G::Groupe,
+       GX,
+       true,
+       false,
+       false,
+       false,
        {{G::Groupe, GX}, {G::Classe, X}, {G::PartieDivision, X1}}},
       {"a group without its components", G::Groupe, GX, false, true, true, true, {{G::Groupe, GX}}},
       {"a room in no group, every flag", G::Salle, R0, true, true, true, true, {{G::Salle, R0}}},
       {"a room of a group of groups, every room: the outermost group first",
-       G::Salle, R2, false, false, false, true,
+       G::Salle,
+       R2,
+       false,
+       false,
+       false,
+       true,
        {{G::Salle, GG}, {G::Salle, R1}, {G::Salle, GS}, {G::Salle, R2}, {G::Salle, R3}}},
       {"a room in a group, its mother and the parts: its group, then the group's rooms",
-       G::Salle, R2, true, true, false, false,
+       G::Salle,
+       R2,
+       true,
+       true,
+       false,
+       false,
        {{G::Salle, GS}, {G::Salle, R2}, {G::Salle, R3}}},
       {"a room in a group, its mother only", G::Salle, R2, false, true, false, false, {{G::Salle, GS}, {G::Salle, R2}}},
-      {"a room group with its parts: itself, then its rooms", G::Salle, GS, true, false, false, false,
+      {"a room group with its parts: itself, then its rooms",
+       G::Salle,
+       GS,
+       true,
+       false,
+       false,
+       false,
        {{G::Salle, GS}, {G::Salle, R2}, {G::Salle, R3}}},
       {"a room in a group, no flag", G::Salle, R1, false, false, false, false, {{G::Salle, R1}}},
   };
@@ -220,8 +258,9 @@ TEST_F(RequetesRessource, OccurrencesACourseNeeds) {
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    EXPECT_EQ(FRessource->NombreDOccurencesNecessairesPourCoursNumero(c.Genre, c.Ressource, c.Cours, c.Domaine, c.Liees),
-              c.Attendu);
+    EXPECT_EQ(
+        FRessource->NombreDOccurencesNecessairesPourCoursNumero(c.Genre, c.Ressource, c.Cours, c.Domaine, c.Liees),
+        c.Attendu);
   }
   EXPECT_THROW(FRessource->NombreDOccurencesNecessairesPourCoursNumero(G::Salle, R0, 999, S(1, 52), false),
                EExceptionArticleInexistant);
@@ -285,9 +324,8 @@ TEST_F(RequetesRessource, AResourceInACourseOrItsChildren) {
   }
 
   // Among the linked resources, the genres excepted skipped.
-  EXPECT_TRUE(FRessource->IlExisteUneRelationCoursRessourceParmisRessourcesLiees(relation, simple, X1,
-                                                                                  G::PartieDivision, plein, true, true,
-                                                                                  true, false, {}));
+  EXPECT_TRUE(FRessource->IlExisteUneRelationCoursRessourceParmisRessourcesLiees(
+      relation, simple, X1, G::PartieDivision, plein, true, true, true, false, {}));
   EXPECT_EQ(relation, groupe) << "the part's group comes first";
   EXPECT_TRUE(FRessource->IlExisteUneRelationCoursRessourceParmisRessourcesLiees(
       relation, simple, X1, G::PartieDivision, plein, true, true, true, false, {G::Groupe}));
@@ -300,9 +338,8 @@ TEST_F(RequetesRessource, AResourceInACourseOrItsChildren) {
   EXPECT_EQ(FRessource->NumerosCoursDeRessourcesLieesNumeroDuGenre(G::PartieDivision, X1, plein,
                                                                    {TypeStatutCours::EnseignementNormal}, {}),
             (TCardinalDynArray{fils, simple, autre}));
-  EXPECT_EQ(FRessource->NumerosCoursDeRessourcesLieesNumeroDuGenre(G::PartieDivision, X1, plein,
-                                                                   {TypeStatutCours::EnseignementNormal},
-                                                                   {TypeParenteCours::CoursFils}),
+  EXPECT_EQ(FRessource->NumerosCoursDeRessourcesLieesNumeroDuGenre(
+                G::PartieDivision, X1, plein, {TypeStatutCours::EnseignementNormal}, {TypeParenteCours::CoursFils}),
             (TCardinalDynArray{simple, autre}));
 }
 

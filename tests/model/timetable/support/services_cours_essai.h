@@ -44,8 +44,9 @@ class TServicesCoursEssai : public TObjetInterfacable,
     }
     TListeProxiesServicesInvocables* proxies = ABase->ListeProxies();
     proxies->SetProxy(IServiceCours::IID, NouveauProxy(IServiceCours::IID, static_cast<IServiceCours*>(this)));
-    proxies->SetProxy(IServiceRessourceCoursDirect::IID,
-                      NouveauProxy(IServiceRessourceCoursDirect::IID, static_cast<IServiceRessourceCoursDirect*>(this)));
+    proxies->SetProxy(
+        IServiceRessourceCoursDirect::IID,
+        NouveauProxy(IServiceRessourceCoursDirect::IID, static_cast<IServiceRessourceCoursDirect*>(this)));
     proxies->SetProxy(IServiceSubstitut::IID,
                       NouveauProxy(IServiceSubstitut::IID, static_cast<IServiceSubstitut*>(this)));
   }
