@@ -670,21 +670,19 @@ struct TDependant {
                 "the fields of " Nom " do not end at its declared size");                                \
   static_assert(NV_TS_DEFAUT(L, Forme, Taille) != ::nv::stockage::TypeDefautDisposition::ChaineDansBloc, \
                 "a string field in the block layout " Nom);
-#define NV_TS_CLASSE(L, Classe, ...)                                                                           \
-  using Classe##_Generique =                                                                                   \
-      TCodecsTable::TFamille::Type<TCodecsTable::TypeArticle,                                                  \
-                                   ::nv::stockage::TDispositionNet<TCodecsTable, TCodecsTable::Id::L>>;        \
-  using Classe##_Parent = __VA_OPT__(__VA_ARGS__ <) Classe##_Generique __VA_OPT__(>);                          \
-  class Classe : public Classe##_Parent {                                                                      \
-    NV_CLASSE(Classe, Classe##_Parent)                                                                         \
-   public:                                                                                                     \
-    using Classe##_Parent::Classe##_Parent;                                                                    \
-    /* The factory given to AjouterNetXiMF. */                                                                 \
-    static ::nv::TNetXi* Creer(::nv::TNetBase* ANetBase, ::nv::TBaseXi* ABaseXi, ::nv::TXiClientServeur_* AXi, \
-                               const std::string& ANomTable);                                                  \
-    bool LectureEnSerie() const override {                                                                     \
-      return __VA_OPT__(false &&) TCodecsTable::EnSerie<TCodecsTable::Id::L>();                                \
-    }                                                                                                          \
+#define NV_TS_CLASSE(L, Classe, ...)                                                                                   \
+  using Classe##_Generique =                                                                                           \
+      TCodecsTable::TFamille::Type<TCodecsTable::TypeArticle,                                                          \
+                                   ::nv::stockage::TDispositionNet<TCodecsTable, TCodecsTable::Id::L>>;                \
+  using Classe##_Parent = __VA_OPT__(__VA_ARGS__ <) Classe##_Generique __VA_OPT__(>);                                  \
+  class Classe : public Classe##_Parent {                                                                              \
+    NV_CLASSE(Classe, Classe##_Parent)                                                                                 \
+   public:                                                                                                             \
+    using Classe##_Parent::Classe##_Parent;                                                                            \
+    /* The factory given to AjouterNetXiMF. */                                                                         \
+    static ::nv::TNetXi* Creer(::nv::TNetBase* ANetBase, ::nv::TBaseXi* ABaseXi, ::nv::TXiClientServeur_* AXi,         \
+                               const std::string& ANomTable);                                                          \
+    bool LectureEnSerie() const override { return __VA_OPT__(false &&) TCodecsTable::EnSerie<TCodecsTable::Id::L>(); } \
   };
 #define NV_TS_FLUX(Op, L, Off, TEnc, M)                                               \
   if constexpr (D == Id::L) {                                                         \
@@ -704,7 +702,7 @@ struct TDependant {
                                                               ::nv::TReserveChainesNet&);                     \
   template bool TCodecsTable::EcrireChamps<TCodecsTable::Id::L>(::nv::stockage::TFluxChamps&, const uint8_t*, \
                                                                 ::nv::TReserveChainesNet&);                   \
-  template void TCodecsTable::Finaliser<TCodecsTable::Id::L>(uint8_t*, ::nv::TReserveChainesNet&);                \
+  template void TCodecsTable::Finaliser<TCodecsTable::Id::L>(uint8_t*, ::nv::TReserveChainesNet&);            \
   template bool TCodecsTable::EnSerie<TCodecsTable::Id::L>();
 
 // --- the entry point of the header ---
