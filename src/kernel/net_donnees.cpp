@@ -532,7 +532,7 @@ bool TNetXi::LireCanaryArticle(IFormatter* AFormatter, TBinaryFormatter* AConcre
   return false;
 }
 
-bool TNetXi::ConvertirArticleLu(const TOctetsNetArticle& ANet, void* AContenu, IPtr<IErreur>& AErreur) {
+bool TNetXi::ConvertirArticleLu(TOctetsNetArticle ANet, void* AContenu, IPtr<IErreur>& AErreur) {
   const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
   FXi->InitialiserArticle_(AContenu);
   IPtr<IErreur> conversion = DeserialiserArticle_(ANet, AContenu, TypeNetCommande::C);
