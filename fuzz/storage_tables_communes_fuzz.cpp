@@ -21,11 +21,11 @@
 #include "storage/shared/net_table_drv_classe_prev.h"
 #include "storage/shared/net_table_drv_competence.h"
 #include "storage/shared/net_table_drv_fonctions.h"
-#include "storage/shared/net_table_drv_nomenclatures_gep.h"
-#include "storage/shared/net_table_drv_structures_gep.h"
 #include "storage/shared/net_table_drv_niveaux.h"
+#include "storage/shared/net_table_drv_nomenclatures_gep.h"
 #include "storage/shared/net_table_drv_pays.h"
 #include "storage/shared/net_table_drv_salles.h"
+#include "storage/shared/net_table_drv_structures_gep.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 namespace nv {
 
 // Creer: a user family of that label and long label (the caller gives it its origin afterwards).
-#define NV_INTERFACE_IServiceMetaMatiere(E)                                                \
-  E(Guid, "{5C1BA32D-DD06-46C3-8D20-B6F083EFDDB2}")                                        \
+#define NV_INTERFACE_IServiceMetaMatiere(E)                                                   \
+  E(Guid, "{5C1BA32D-DD06-46C3-8D20-B6F083EFDDB2}")                                           \
   E(Methode, Creer, void, (Const, std::string, ALibelle), (Const, std::string, ALibelleLong), \
     (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceMetaMatiere, IInterface)
@@ -30,16 +30,16 @@ NV_INTERFACE(IServiceMetaMatiere, IInterface)
 NV_INTERFACE(IServiceNiveau, IInterface)
 
 // Creer: a period of that origin, label and weeks, on that calendar (0: none).
-#define NV_INTERFACE_IServicePeriodeCalendrier(E)                                                                   \
-  E(Guid, "{44AD56A8-8F5A-4386-AE9B-730C36B6630E}")                                                                 \
-  E(Methode, Creer, void, (Valeur, TypeOrigineCreationPeriodeCalendrier, AOrigineCreation),                         \
-    (Const, std::string, ALibelle), (Valeur, TypeDomaineHebdomadaire, ADomainePeriodeCalendrier),                   \
+#define NV_INTERFACE_IServicePeriodeCalendrier(E)                                                 \
+  E(Guid, "{44AD56A8-8F5A-4386-AE9B-730C36B6630E}")                                               \
+  E(Methode, Creer, void, (Valeur, TypeOrigineCreationPeriodeCalendrier, AOrigineCreation),       \
+    (Const, std::string, ALibelle), (Valeur, TypeDomaineHebdomadaire, ADomainePeriodeCalendrier), \
     (Valeur, uint32_t, ANumeroCalendrier), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServicePeriodeCalendrier, IInterface)
 
 // Creer: a folder object from the record; Modifier: replaces the object's record.
-#define NV_INTERFACE_IServiceObjetDossier(E)                                                     \
-  E(Guid, "{161DE003-099E-4E04-A679-DD65F5F818D4}")                                              \
+#define NV_INTERFACE_IServiceObjetDossier(E)                                                    \
+  E(Guid, "{161DE003-099E-4E04-A679-DD65F5F818D4}")                                             \
   E(Methode, Creer, void, (Var, TypeObjetDossier, AObjetDossier), (Out, uint32_t, ANumeroCree)) \
   E(Methode, Modifier, void, (Valeur, uint32_t, ANumeroObjetDossier), (Var, TypeObjetDossier, AObjetDossier))
 NV_INTERFACE(IServiceObjetDossier, IInterface)

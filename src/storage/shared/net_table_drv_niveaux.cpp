@@ -69,7 +69,8 @@ const TChaineRessource* const LibellesNiveauxPredefinis[] = {
 };
 
 // The current codes of the marks product's computer-skills pillars.
-const TChaineRessource& CodeB2ICollege = DeclarerChaineRessource("StockageDrv_Niveaux", "CodeB2ICollege", "B2I Collège");
+const TChaineRessource& CodeB2ICollege =
+    DeclarerChaineRessource("StockageDrv_Niveaux", "CodeB2ICollege", "B2I Collège");
 const TChaineRessource& CodeB2ILycee = DeclarerChaineRessource("StockageDrv_Niveaux", "CodeB2ILycee", "B2I Lycée");
 
 bool MemeLibelle(std::string_view A, std::string_view B) {
@@ -112,8 +113,8 @@ TypeOrigineCreationNiveau OrigineCreationNiveauDeLibelle(const std::string& ALib
   static constexpr struct {
     const char* Libelle;
     ON Origine;
-  } libelles[] = {{"6EME", ON::OCN_Pre_6EME}, {"5EME", ON::OCN_Pre_5EME}, {"4EME", ON::OCN_Pre_4EME},
-                  {"3EME", ON::OCN_Pre_3EME}, {"2ND", ON::OCN_Pre_2ND},   {"1ERE", ON::OCN_Pre_1ERE},
+  } libelles[] = {{"6EME", ON::OCN_Pre_6EME},          {"5EME", ON::OCN_Pre_5EME}, {"4EME", ON::OCN_Pre_4EME},
+                  {"3EME", ON::OCN_Pre_3EME},          {"2ND", ON::OCN_Pre_2ND},   {"1ERE", ON::OCN_Pre_1ERE},
                   {"TERMINALE", ON::OCN_Pre_TERMINALE}};
   for (const auto& l : libelles)
     if (MemeLibelle(ALibelle, l.Libelle)) return l.Origine;

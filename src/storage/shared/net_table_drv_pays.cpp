@@ -54,10 +54,7 @@ TypeOrigineCreationPeriodeCalendrier OrigineCreationPeriodeCalendrierDeLibelle(c
   static constexpr TNoms paysBas{{"Trimester 1", "Trimester 2", "Trimester 3"}, {"Semestre 1", "Semestre 2"}};
   static constexpr TNoms angleterre{{"Term 1", "Term 2", "Term 3"}, {"Semester 1", "Semester 2"}};
   static constexpr TNoms autres{{"Trimestre 1", "Trimestre 2", "Trimestre 3"}, {"Semestre 1", "Semestre 2"}};
-  const TNoms& noms = APays == ITALIE       ? italie
-                      : APays == PAYSBAS    ? paysBas
-                      : APays == ANGLETERRE ? angleterre
-                                            : autres;
+  const TNoms& noms = APays == ITALIE ? italie : APays == PAYSBAS ? paysBas : APays == ANGLETERRE ? angleterre : autres;
   if (MemeLibelle(ALibelle, LibelleAnneeComplete)) return OPC::OCPC_Pre_AnneeComplete;
   for (const char* nom : noms.Trimestres)
     if (MemeLibelle(ALibelle, nom)) return OPC::OCPC_Expl_Trimestriel;
@@ -135,7 +132,9 @@ uint32_t TGestionnaireArticlesInitiauxPeriodeCalendrier::TrouverOuCreerAnneeComp
   if (!periodes) return 0;
   TLignePredefinie ligne;
   ligne.Nom = "PERIODECALENDRIER (Année complète)";
-  ligne.ParOrigine = [&] { return periodes->NumeroArticleDOrigineCreationSaufUtilisateur(OPC::OCPC_Pre_AnneeComplete); };
+  ligne.ParOrigine = [&] {
+    return periodes->NumeroArticleDOrigineCreationSaufUtilisateur(OPC::OCPC_Pre_AnneeComplete);
+  };
   ligne.Creer = [&] {
     IPtr<IServicePeriodeCalendrier> service;
     GetService(FBaseXiDrv->ListeProxies(), service);
@@ -202,10 +201,9 @@ uint32_t TGestionnaireArticlesInitiauxObjetDossier::TrouverOuCreerObjetDossier(
 void TGestionnaireArticlesInitiauxObjetDossier::GererArticlesPreExistants(bool AChercherSeulement) {
   TXiObjetDossier* objets = FBaseXiDrv->FObjetDossier;
   if (!objets) return;
-  objets->SetNumeroEnvoiCourrierStage(TrouverOuCreerObjetDossier(AChercherSeulement,
-                                                                 OOD::OCOD_Pre_Stage_EnvoieCourrier, GCD::CD_Stage,
-                                                                 ChargerChaineRessource(EnvoiCourrier), false,
-                                                                 0x00808000, FRenommerEnvoiCourrier));
+  objets->SetNumeroEnvoiCourrierStage(TrouverOuCreerObjetDossier(AChercherSeulement, OOD::OCOD_Pre_Stage_EnvoieCourrier,
+                                                                 GCD::CD_Stage, ChargerChaineRessource(EnvoiCourrier),
+                                                                 false, 0x00808000, FRenommerEnvoiCourrier));
 }
 
 void TGestionnaireArticlesInitiauxObjetDossier::GererArticlesExemples(uint32_t ANombreArticlesInitiaux) {
@@ -224,16 +222,16 @@ void TGestionnaireArticlesInitiauxObjetDossier::GererArticlesExemples(uint32_t A
   } exemples[] = {
       {OOD::OCOD_Expl_Social_AccidentParent, cle("TbxObjetDossierAccident", "Accident d'un parent"), GCD::CD_Social,
        false, 0x00FFFFFF},
-      {OOD::OCOD_Expl_Social_DecesFratrie, cle("TbxObjetDossierDecesFratrie", "Décès dans la fratrie"),
-       GCD::CD_Social, false, 0x00FFFFFF},
-      {OOD::OCOD_Expl_Social_DecesPArent, cle("TbxObjetDossierDecesPArent", "Décès d'un parent"), GCD::CD_Social,
+      {OOD::OCOD_Expl_Social_DecesFratrie, cle("TbxObjetDossierDecesFratrie", "Décès dans la fratrie"), GCD::CD_Social,
        false, 0x00FFFFFF},
+      {OOD::OCOD_Expl_Social_DecesPArent, cle("TbxObjetDossierDecesPArent", "Décès d'un parent"), GCD::CD_Social, false,
+       0x00FFFFFF},
       {OOD::OCOD_Expl_Social_Demenagement, cle("TbxObjetDossierDemenagement", "Déménagement"), GCD::CD_Social, false,
        0x00FFFFFF},
       {OOD::OCOD_Expl_Social_Divorce, cle("TbxObjetDossierDivorce", "Divorce/Séparation"), GCD::CD_Social, false,
        0x00FFFFFF},
-      {OOD::OCOD_Expl_Social_MaladieParent, cle("TbxObjetDossierMaladie", "Maladie d'un parent"), GCD::CD_Social,
-       false, 0x00FFFFFF},
+      {OOD::OCOD_Expl_Social_MaladieParent, cle("TbxObjetDossierMaladie", "Maladie d'un parent"), GCD::CD_Social, false,
+       0x00FFFFFF},
       {OOD::OCOD_Expl_Sante_Accident, cle("TbxObjetDossierAccidentSante", "Accident"), GCD::CD_Sante, false,
        0x00FFFFFF},
       {OOD::OCOD_Expl_Sante_Maladie, cle("TbxObjetDossierMaladieSante", "Longue maladie"), GCD::CD_Sante, false,
@@ -244,12 +242,12 @@ void TGestionnaireArticlesInitiauxObjetDossier::GererArticlesExemples(uint32_t A
        GCD::CD_Comportement, true, 0x000000FF},
       {OOD::OCOD_Expl_Comportement_Insulte, cle("TbxObjetDossierInsulte", "Insulte"), GCD::CD_Comportement, true,
        0x00FF0000},
-      {OOD::OCOD_Expl_Comportement_Degradation, cle("TbxObjetDossierDegradation", "Dégradation"),
-       GCD::CD_Comportement, true, 0x0000FFFF},
-      {OOD::OCOD_Expl_Comportement_Incivisme, cle("TbxObjetDossierIncivisme", "Incivisme"), GCD::CD_Comportement,
-       false, 0x00008000},
-      {OOD::OCOD_Expl_Comportement_Dissipation, cle("TbxObjetDossierDissipation", "Dissipation"),
-       GCD::CD_Comportement, false, 0x00808000},
+      {OOD::OCOD_Expl_Comportement_Degradation, cle("TbxObjetDossierDegradation", "Dégradation"), GCD::CD_Comportement,
+       true, 0x0000FFFF},
+      {OOD::OCOD_Expl_Comportement_Incivisme, cle("TbxObjetDossierIncivisme", "Incivisme"), GCD::CD_Comportement, false,
+       0x00008000},
+      {OOD::OCOD_Expl_Comportement_Dissipation, cle("TbxObjetDossierDissipation", "Dissipation"), GCD::CD_Comportement,
+       false, 0x00808000},
       {OOD::OCOD_Expl_Stage_EnvoiFax, ChargerChaineRessource(EnvoiFax), GCD::CD_Stage, false, 0x00808000},
       {OOD::OCOD_Expl_Stage_VisiteEntreprise, ChargerChaineRessource(VisiteEntreprise), GCD::CD_Stage, false,
        0x00808000},

@@ -80,8 +80,8 @@ class TGestionnaireArticlesInitiauxObjetDossier : public TGestionnaireArticlesIn
   void GererArticlesPreExistants(bool AChercherSeulement) override;
   void GererArticlesExemples(uint32_t ANombreArticlesInitiaux) override;
   uint32_t TrouverOuCreerObjetDossier(bool AChercherSeulement, TypeOrigineCreationObjetDossier AOrigine,
-                                      TypeGenreCategorieDossier AGenre, const std::string& ALibelle,
-                                      bool AObligatoire, TColor ACouleur, bool ARenommer);
+                                      TypeGenreCategorieDossier AGenre, const std::string& ALibelle, bool AObligatoire,
+                                      TColor ACouleur, bool ARenommer);
 
   bool FRenommerEnvoiCourrier;
 };

@@ -17,15 +17,11 @@ constexpr TColor CouleurSitePrincipal = 12632256;  // silver, 0xC0C0C0
 
 const char* NomSitePrincipalAncien(TypePaysDistribution APays) {
   switch (APays) {
-    case ITALIE:
-      return "Principale";
+    case ITALIE: return "Principale";
     case PAYSBAS:
-    case ALLEMAGNE:
-      return "Hauptgeb.";
-    case ANGLETERRE:
-      return "Homeroom";
-    default:
-      return "Principal";
+    case ALLEMAGNE: return "Hauptgeb.";
+    case ANGLETERRE: return "Homeroom";
+    default: return "Principal";
   }
 }
 

@@ -22,11 +22,13 @@
 namespace nv::test {
 namespace {
 
-const std::vector<TNetBaseTables::TInstanciation> Tables = {
-    &TInstanciateurMetaMatiere::Instancier, &TInstanciateurNiveau::Instancier,
-    &TInstanciateurLV1::Instancier,         &TInstanciateurOption::Instancier,
-    &TInstanciateurOrientation::Instancier, &TInstanciateurPalier::Instancier,
-    &TInstanciateurPilierDeCompetence::Instancier};
+const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurMetaMatiere::Instancier,
+                                                            &TInstanciateurNiveau::Instancier,
+                                                            &TInstanciateurLV1::Instancier,
+                                                            &TInstanciateurOption::Instancier,
+                                                            &TInstanciateurOrientation::Instancier,
+                                                            &TInstanciateurPalier::Instancier,
+                                                            &TInstanciateurPilierDeCompetence::Instancier};
 
 using OMM = TypeOrigineCreationMetaMatiere;
 using ON = TypeOrigineCreationNiveau;
@@ -117,9 +119,10 @@ TEST(StockageNiveaux, CurrentLayoutsWrittenByteForByteThenReadBackAndCutAnywhere
       {"NIVEAU", Entete(2, 2) + Marque(NetNiveau(1, "2NDE", ON::OCN_Pre_2ND, "Seconde générale", true)) +
                      Marque(NetNiveau(2, "BTS", ON::OCN_Utilisateur, "", false))},
       {"LV1", Entete(1, 1) + Marque(TRecord(30).A(0, Entier(1)).A(4, Large(u"Anglais")).Octets)},
-      {"OPTION", Entete(1, 1) +
-                     Marque(TRecord(82).A(0, Entier(1)).A(4, Large(u"Latin")).A(56, Large(u"Grec ancien")).Octets)},
-      {"ORIENTATION", Entete(1, 1) + Marque(TRecord(31).A(0, Entier(1)).A(4, Large(u"Générale")).A(30, H("02")).Octets)},
+      {"OPTION",
+       Entete(1, 1) + Marque(TRecord(82).A(0, Entier(1)).A(4, Large(u"Latin")).A(56, Large(u"Grec ancien")).Octets)},
+      {"ORIENTATION",
+       Entete(1, 1) + Marque(TRecord(31).A(0, Entier(1)).A(4, Large(u"Générale")).A(30, H("02")).Octets)},
       {"PALIER", Entete(1, 1) + Marque(NetPalier(1, "Palier Collège", "P3", -7, "A2"))},
       {"PILIERDECOMPETENCE",
        Entete(1, 1) + Marque(NetPilier(1, TypeOrigineCreationPilier::OCPIL_MATH, "MATH", "Mathématiques", "", 3))},
@@ -210,9 +213,9 @@ TEST(StockageNiveaux, OriginOfAnOlderFamilyOrLevelFromItsLabel) {
     const char* Libelle;
     ON Origine;
   } niveaux[] = {
-      {"6EME", ON::OCN_Pre_6EME}, {"5eme", ON::OCN_Pre_5EME},         {"4EME", ON::OCN_Pre_4EME},
-      {"3ème", ON::OCN_Utilisateur}, {"2NDE", ON::OCN_Utilisateur},   {"2nd", ON::OCN_Pre_2ND},
-      {"1ERE", ON::OCN_Pre_1ERE}, {"Terminale", ON::OCN_Pre_TERMINALE}, {"", ON::OCN_Utilisateur},
+      {"6EME", ON::OCN_Pre_6EME},    {"5eme", ON::OCN_Pre_5EME},           {"4EME", ON::OCN_Pre_4EME},
+      {"3ème", ON::OCN_Utilisateur}, {"2NDE", ON::OCN_Utilisateur},        {"2nd", ON::OCN_Pre_2ND},
+      {"1ERE", ON::OCN_Pre_1ERE},    {"Terminale", ON::OCN_Pre_TERMINALE}, {"", ON::OCN_Utilisateur},
   };
   for (const auto& c : niveaux) {
     SCOPED_TRACE(c.Libelle);
@@ -286,8 +289,7 @@ TEST(StockageNiveaux, OlderLevelsReadWithTheirOrigin) {
        "2nd", ON::OCN_Pre_2ND, "Seconde générale", true},
       {PNV_TAMBRIX, Version("TBX", 11, 5, 0, 0),
        Marque(TRecord(540).A(0, Entier(1)).A(4, Large(u"2NDE")).A(27, Large(u"Texte")).A(539, Booleen(false)).Octets),
-       "2NDE",
-       ON::OCN_Utilisateur, "Texte", false},
+       "2NDE", ON::OCN_Utilisateur, "Texte", false},
       {PNV_ZYV, Version("ZYV", 14, 0, 99, 5), TRecord(16).A(0, Entier(1)).A(4, Ansi("TERMINALE")).Octets, "TERMINALE",
        ON::OCN_Pre_TERMINALE, "", false},
       {PNV_ZYV, Version("ZYV", 15, 0, 0, 0), TRecord(26).A(0, Entier(1)).A(4, Large(u"6eme")).Octets, "6eme",
@@ -309,9 +311,9 @@ TEST(StockageNiveaux, OlderLevelsReadWithTheirOrigin) {
 // The marks product's languages, options, orientations and pillars before 11.
 TEST(StockageNiveaux, OlderMarksLayoutsOfTheSmallTables) {
   TStockageTables f(Tables, PNV_TAMBRIX, Version("TBX", 10, 0, 0, 0));
-  ASSERT_EQ(Lire(f.NetXi("LV1"), Entete(1, 1) + TRecord(20).A(0, Entier(1)).A(4, Ansi("Allemand")).Octets,
-                 FormatterTBX()),
-            "");
+  ASSERT_EQ(
+      Lire(f.NetXi("LV1"), Entete(1, 1) + TRecord(20).A(0, Entier(1)).A(4, Ansi("Allemand")).Octets, FormatterTBX()),
+      "");
   ASSERT_EQ(Lire(f.NetXi("OPTION"),
                  Entete(1, 1) +
                      TRecord(44).A(0, Entier(1)).A(4, Ansi("Latin")).A(17, Ansi("Grec")).A(30, Ansi("Chinois")).Octets,
@@ -331,9 +333,9 @@ TEST(StockageNiveaux, OlderMarksLayoutsOfTheSmallTables) {
 
   // A cycle beyond the enumeration is the record's error.
   TStockageTables g(Tables, PNV_TAMBRIX, Version("TBX", 10, 0, 0, 0));
-  EXPECT_NE(Lire(g.NetXi("ORIENTATION"), Entete(1, 1) + TRecord(20).A(0, Entier(1)).A(17, H("03")).Octets,
-                 FormatterTBX()),
-            "");
+  EXPECT_NE(
+      Lire(g.NetXi("ORIENTATION"), Entete(1, 1) + TRecord(20).A(0, Entier(1)).A(17, H("03")).Octets, FormatterTBX()),
+      "");
 }
 
 TEST(StockageNiveaux, OlderPillarsTakeTheirOrderFromTheirCode) {
@@ -342,8 +344,11 @@ TEST(StockageNiveaux, OlderPillarsTakeTheirOrderFromTheirCode) {
     return TRecord(272).A(0, Entier(AIdent)).A(4, Ansi(ACode)).A(15, Ansi("Libell\xE9 " + ACode)).Octets;
   };
   ASSERT_EQ(Lire(f.NetXi("PILIERDECOMPETENCE"),
-                 Entete(4, 4) + record(1, "b2icollege") + record(2, " B2ILYC\xC9" "E ") + record(3, "lve-a2") +
-                     record(4, "AUTRE"),
+                 Entete(4, 4) + record(1, "b2icollege") +
+                     record(2,
+                            " B2ILYC\xC9"
+                            "E ") +
+                     record(3, "lve-a2") + record(4, "AUTRE"),
                  FormatterTBX()),
             "");
   const auto a = ArticlesParIdent(*f.BaseXi->FPilierDeCompetence);
@@ -425,8 +430,8 @@ TEST(StockageNiveaux, PredefinedFamiliesFoundOrCreated) {
                       .A(5, Large(ALibelle))
                       .Octets);
   };
-  ASSERT_EQ(Lire(f.NetXi("METAMATIERE"), Entete(2, 2) + record(1, OMM::OCMM_Utilisateur, u"SVT") +
-                                             record(2, OMM::OCMM_Pre_EPS, u"Sport")),
+  ASSERT_EQ(Lire(f.NetXi("METAMATIERE"),
+                 Entete(2, 2) + record(1, OMM::OCMM_Utilisateur, u"SVT") + record(2, OMM::OCMM_Pre_EPS, u"Sport")),
             "");
   TXiMetaMatiere& familles = *f.BaseXi->FMetaMatiere;
   EXPECT_EQ(services.Appels.size(), 28u);
@@ -442,7 +447,8 @@ TEST(StockageNiveaux, PredefinedFamiliesFoundOrCreated) {
   const uint32_t eps = familles.NumeroArticleDOrigineCreationSaufUtilisateur(OMM::OCMM_Pre_EPS);
   EXPECT_EQ(static_cast<std::string>(familles.Get(eps).Libelle), "Sport");
   const uint32_t dp = familles.NumeroArticleDOrigineCreationSaufUtilisateur(OMM::OCMM_Pre_SectTechnAgricTert);
-  EXPECT_EQ(static_cast<std::string>(familles.Get(dp).LibelleLong), "SECTEURS TECHNIQUES, AGRICOLES, ACTIV. TERTIAIRES");
+  EXPECT_EQ(static_cast<std::string>(familles.Get(dp).LibelleLong),
+            "SECTEURS TECHNIQUES, AGRICOLES, ACTIV. TERTIAIRES");
 
   services.Appels.clear();
   f.NetXi("METAMATIERE")->GererArticlesInitiaux(false);
@@ -466,9 +472,9 @@ TEST(StockageNiveaux, PredefinedLevelsFoundOrCreatedAndRegistered) {
   TServicesNiveauxPaysSallesEssai services;
   services.Enregistrer(f.NetBase, f.BaseXi);
   ASSERT_EQ(Lire(f.NetXi("NIVEAU"), Entete(4, 1) + Marque(NetNiveau(4, "2NDE", ON::OCN_Utilisateur, "", false))), "");
-  EXPECT_EQ(services.Appels, (std::vector<std::string>{"Niveau.Creer 6EME", "Niveau.Creer 5EME", "Niveau.Creer 4EME",
-                                                       "Niveau.Creer 3EME", "Niveau.Creer 1ERE",
-                                                       "Niveau.Creer TERMINALE"}));
+  EXPECT_EQ(services.Appels,
+            (std::vector<std::string>{"Niveau.Creer 6EME", "Niveau.Creer 5EME", "Niveau.Creer 4EME",
+                                      "Niveau.Creer 3EME", "Niveau.Creer 1ERE", "Niveau.Creer TERMINALE"}));
   TXiNiveau& niveaux = *f.BaseXi->FNiveau;
   for (uint32_t origine = 1; origine <= 7; ++origine) {
     SCOPED_TRACE(origine);
@@ -500,15 +506,16 @@ TEST(StockageNiveaux, DISABLED_WriteFuzzSeeds) {
       {"niveau_zyv_avant_1600.bin", H("42") + Entete(1, 1) + TRecord(26).A(0, Entier(1)).A(4, Large(u"6EME")).Octets},
       {"lv1_courante.bin", H("43") + Entete(1, 1) + Marque(TRecord(30).A(0, Entier(1)).A(4, Large(u"Anglais")).Octets)},
       {"lv1_tbx_avant_11.bin", H("44") + Entete(1, 1) + TRecord(20).A(0, Entier(1)).A(4, Ansi("Anglais")).Octets},
-      {"option_courante.bin", H("45") + Entete(1, 1) + Marque(TRecord(82).A(0, Entier(1)).A(4, Large(u"Latin")).Octets)},
+      {"option_courante.bin",
+       H("45") + Entete(1, 1) + Marque(TRecord(82).A(0, Entier(1)).A(4, Large(u"Latin")).Octets)},
       {"option_tbx_avant_11.bin", H("46") + Entete(1, 1) + TRecord(44).A(0, Entier(1)).A(17, Ansi("Grec")).Octets},
       {"orientation_courante.bin",
        H("47") + Entete(1, 1) + Marque(TRecord(31).A(0, Entier(1)).A(4, Large(u"Pro")).A(30, H("01")).Octets)},
       {"orientation_tbx_avant_11.bin",
        H("48") + Entete(1, 1) + TRecord(20).A(0, Entier(1)).A(4, Ansi("Pro")).A(17, H("02")).Octets},
       {"palier_courant.bin", H("49") + Entete(1, 1) + Marque(NetPalier(1, "Palier Collège", "P3", 3, "A2"))},
-      {"pilier_courant.bin", H("4A") + Entete(1, 1) +
-                                 Marque(NetPilier(1, TypeOrigineCreationPilier::OCPIL_MATH, "MATH", "Maths", "", 3))},
+      {"pilier_courant.bin",
+       H("4A") + Entete(1, 1) + Marque(NetPilier(1, TypeOrigineCreationPilier::OCPIL_MATH, "MATH", "Maths", "", 3))},
       {"pilier_tbx_avant_11.bin",
        H("4B") + Entete(1, 1) + TRecord(272).A(0, Entier(1)).A(4, Ansi("b2icollege")).A(15, Ansi("B2I")).Octets},
   };

@@ -36,8 +36,8 @@ std::string Booleen(bool AValeur) { return std::string(1, AValeur ? '\x01' : '\x
 
 // The field-by-field folder object: ident, origin and category as four-byte ordinals, the counted
 // label, the mandatory flag, the colour.
-std::string NetObjet(uint32_t AIdent, uint32_t AOrigine, uint32_t AGenre, const std::string& ALibelle, bool AObligatoire,
-                     int32_t ACouleur) {
+std::string NetObjet(uint32_t AIdent, uint32_t AOrigine, uint32_t AGenre, const std::string& ALibelle,
+                     bool AObligatoire, int32_t ACouleur) {
   return Entier(AIdent) + Entier(AOrigine) + Entier(AGenre) + Compte(ALibelle) + Booleen(AObligatoire) +
          Entier(ACouleur);
 }
@@ -256,7 +256,10 @@ TEST(StockagePays, OlderPeriodsReadWithTheirOrigin) {
   };
   const std::string donnee1500 = Entete(4, 3) + record1500(1, "Quadrimestre 1", "Semestre 1") +
                                  record1500(2, "Semestre 1", "Quadrimestre 1") +
-                                 record1500(4, "Semaine", "  Ann\xE9" "e Compl\xE8" "te");
+                                 record1500(4, "Semaine",
+                                            "  Ann\xE9"
+                                            "e Compl\xE8"
+                                            "te");
   ASSERT_EQ(Lire(vieux.NetXi("PERIODECALENDRIER"), donnee1500, FormatterTBX()), "");
   TStockageTables quinze(Tables, PNV_ZYV, Version("ZYV", 15, 0, 0, 0));
   const std::string donnee1600 = Entete(2, 1) + TRecord(127)
@@ -294,14 +297,10 @@ TEST(StockagePays, OlderPeriodsReadWithTheirOrigin) {
 }
 
 TEST(StockagePays, OlderReasonsForLeavingKeepTheirCode) {
-  const std::string record = TRecord(60)
-                                 .A(0, Entier(1))
-                                 .A(4, Ansi("D\xE9m\xE9nagement"))
-                                 .A(45, Ansi("D\xE9m."))
-                                 .A(56, Ansi("12"))
-                                 .Octets;
-  for (const auto& [produit, version] : {std::pair{PNV_TAMBRIX, Version("TBX", 10, 0, 0, 0)},
-                                         std::pair{PNV_ZYV, Version("ZYV", 14, 0, 0, 0)}}) {
+  const std::string record =
+      TRecord(60).A(0, Entier(1)).A(4, Ansi("D\xE9m\xE9nagement")).A(45, Ansi("D\xE9m.")).A(56, Ansi("12")).Octets;
+  for (const auto& [produit, version] :
+       {std::pair{PNV_TAMBRIX, Version("TBX", 10, 0, 0, 0)}, std::pair{PNV_ZYV, Version("ZYV", 14, 0, 0, 0)}}) {
     TStockageTables f(Tables, produit, version);
     ASSERT_EQ(Lire(f.NetXi("MOTIFDESORTIE"), Entete(1, 1) + record, FormatterTBX()), "");
     const auto a = ArticlesParIdent(*f.BaseXi->FMotifDeSortie);
@@ -341,7 +340,13 @@ TEST(StockagePays, OlderFolderObjectsReadWithTheirOrigin) {
   TStockageTables onze(Tables, PNV_TAMBRIX, Version("TBX", 10, 0, 0, 0));
   ASSERT_EQ(Lire(onze.NetXi("OBJETDOSSIER"),
                  Entete(2, 2) +
-                     TRecord(52).A(0, Entier(1)).A(4, H("00")).A(5, Ansi(" Insulte ")).A(46, H("01")).A(48, Entier(255)).Octets +
+                     TRecord(52)
+                         .A(0, Entier(1))
+                         .A(4, H("00"))
+                         .A(5, Ansi(" Insulte "))
+                         .A(46, H("01"))
+                         .A(48, Entier(255))
+                         .Octets +
                      TRecord(52).A(0, Entier(2)).A(4, H("01")).A(5, Ansi("Insulte")).Octets,
                  FormatterTBX()),
             "");
@@ -497,8 +502,8 @@ TEST(StockagePays, MailSendingObjectRenamedBackOnlyBeforeEleven) {
   const TypeObjetDossier insulte = f.BaseXi->FObjetDossier->Get(numero);
   EXPECT_EQ(insulte.Ident, 2u);
   EXPECT_EQ(insulte.OrigineCreation, OOD::OCOD_Utilisateur);
-  EXPECT_EQ(services.Appels, (std::vector<std::string>{"ObjetDossier.Modifier " + std::to_string(numero) +
-                                                       " Insulte 0 0"}));
+  EXPECT_EQ(services.Appels,
+            (std::vector<std::string>{"ObjetDossier.Modifier " + std::to_string(numero) + " Insulte 0 0"}));
   EXPECT_EQ(f.BaseXi->FObjetDossier->NombreArticles(), 2u);
 }
 

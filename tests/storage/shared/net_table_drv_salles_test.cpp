@@ -114,12 +114,9 @@ TEST(StockageSalles, CurrentLayoutsWrittenByteForByteThenReadBackAndCutAnywhere)
                     Marque(NetSalle({2, "Salle 1", 1, 0, 1, 0, "", ""}))},
       {"RELATIONSALLES",
        Entete(1, 1) + Marque(TRecord(16).A(0, Entier(1)).A(4, Entier(1)).A(8, Entier(2)).A(12, Entier(3)).Octets)},
-      {"TRAJETSITE", Entete(1, 1) + Marque(TRecord(20)
-                                               .A(0, Entier(1))
-                                               .A(4, Entier(1))
-                                               .A(8, Entier(2))
-                                               .A(12, Double(0.25 / 24))
-                                               .Octets)},
+      {"TRAJETSITE",
+       Entete(1, 1) +
+           Marque(TRecord(20).A(0, Entier(1)).A(4, Entier(1)).A(8, Entier(2)).A(12, Double(0.25 / 24)).Octets)},
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.Donnee);
@@ -173,8 +170,8 @@ TEST(StockageSalles, TheLayoutFollowsTheVersion) {
 // keep. Both resolve their site and national room by ident.
 TEST(StockageSalles, OlderRoomsKeepTheirFieldsAndTheResponsibleEmail) {
   TStockageTables quinze(Tables, PNV_ZYV, Version("ZYV", 15, 0, 0, 0));
-  ASSERT_EQ(Lire(quinze.NetXi("SALLEGEP"),
-                 Entete(4, 1) + TRecord(37).A(0, Entier(4)).A(4, Large(u"B012")).Octets, FormatterTBX()),
+  ASSERT_EQ(Lire(quinze.NetXi("SALLEGEP"), Entete(4, 1) + TRecord(37).A(0, Entier(4)).A(4, Large(u"B012")).Octets,
+                 FormatterTBX()),
             "");
   ASSERT_EQ(Lire(quinze.NetXi("SITE"), Entete(9, 1) + TRecord(71).A(0, Entier(9)).A(4, Large(u"Annexe")).Octets,
                  FormatterTBX()),
@@ -260,9 +257,9 @@ TEST(StockageSalles, MainSiteOfAnOlderBase) {
     SCOPED_TRACE(std::string(c.Nom) + " " + CodePaysDistribution(c.Pays));
     const TypePaysDistribution avant = DefinirPaysDistribution(c.Pays);
     TStockageTables f(Tables, PNV_ZYV, Version("ZYV", 14, 0, 0, 0));
-    const std::string erreur = Lire(f.NetXi("SITE"),
-                                    Entete(1, 1) + TRecord(40).A(0, Entier(1)).A(4, Ansi(c.Nom)).A(36, Entier(5)).Octets,
-                                    FormatterTBX());
+    const std::string erreur =
+        Lire(f.NetXi("SITE"), Entete(1, 1) + TRecord(40).A(0, Entier(1)).A(4, Ansi(c.Nom)).A(36, Entier(5)).Octets,
+             FormatterTBX());
     DefinirPaysDistribution(avant);
     ASSERT_EQ(erreur, "");
     const auto a = ArticlesParIdent(*f.BaseXi->FSite);
@@ -276,12 +273,12 @@ TEST(StockageSalles, MainSiteOfAnOlderBase) {
 
   // The 15 format: the default-site flag alone decides.
   TStockageTables f(Tables, PNV_ZYV, Version("ZYV", 15, 0, 0, 0));
-  ASSERT_EQ(Lire(f.NetXi("SITE"),
-                 Entete(2, 2) +
-                     TRecord(71).A(0, Entier(1)).A(4, Large(u"Principal")).A(66, Entier(7)).A(70, H("00")).Octets +
-                     TRecord(71).A(0, Entier(2)).A(4, Large(u"Bâtiment A")).A(70, H("01")).Octets,
-                 FormatterTBX()),
-            "");
+  ASSERT_EQ(
+      Lire(f.NetXi("SITE"),
+           Entete(2, 2) + TRecord(71).A(0, Entier(1)).A(4, Large(u"Principal")).A(66, Entier(7)).A(70, H("00")).Octets +
+               TRecord(71).A(0, Entier(2)).A(4, Large(u"Bâtiment A")).A(70, H("01")).Octets,
+           FormatterTBX()),
+      "");
   const auto a = ArticlesParIdent(*f.BaseXi->FSite);
   ASSERT_EQ(a.size(), 2u);
   EXPECT_EQ(a.at(1).OrigineCreation, OS::OCS_Utilisateur);
@@ -318,8 +315,9 @@ TEST(StockageSalles, JourneysAndRoomGroupsNeedBothReferences) {
 
   TStockageTables g(Tables);
   ASSERT_EQ(Lire(g.NetXi("SITE"), Entete(1, 1) + Marque(NetSite(1, OS::OCS_Utilisateur, u"A", 0))), "");
-  const std::string erreurSalle = Lire(g.NetXi("SALLE"), Entete(2, 2) + Marque(NetSalle({1, "Sans site", 1, 0, 0, 0, "", ""})) +
-                                                             Marque(NetSalle({2, "Sans GEP", 1, 0, 1, 0, "", ""})));
+  const std::string erreurSalle =
+      Lire(g.NetXi("SALLE"), Entete(2, 2) + Marque(NetSalle({1, "Sans site", 1, 0, 0, 0, "", ""})) +
+                                 Marque(NetSalle({2, "Sans GEP", 1, 0, 1, 0, "", ""})));
   EXPECT_NE(erreurSalle.find("IDENT = 0"), std::string::npos) << erreurSalle;
   const auto salles = ArticlesParIdent(*g.BaseXi->FSalle);
   EXPECT_FALSE(salles.contains(1));
