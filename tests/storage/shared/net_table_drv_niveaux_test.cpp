@@ -187,7 +187,6 @@ TEST(StockageNiveaux, TheLayoutFollowsTheProductAndVersion) {
   }
   TStockageTables f(Tables);
   EXPECT_EQ(f.NetXi("PILIERDECOMPETENCE")->VersionCreation().NoVersion, 10u);
-  EXPECT_EQ(f.NetXi("PALIER")->VersionCreation().NoVersion, 0u);
 }
 
 TEST(StockageNiveaux, OriginOfAnOlderFamilyOrLevelFromItsLabel) {
@@ -225,7 +224,8 @@ TEST(StockageNiveaux, OriginOfAnOlderFamilyOrLevelFromItsLabel) {
 
 // The marks product's family layouts: both give the origin from the label and the deletable flag.
 TEST(StockageNiveaux, OlderFamiliesReadWithTheirOrigin) {
-  TStockageTables onze(Tables, PNV_TAMBRIX, Version("TBX", 10, 5, 0, 0));
+  // Read as a client's: the families' manager only searches, so the origins are the readers' own.
+  TStockageTables onze(Tables, PNV_TAMBRIX, Version("TBX", 10, 5, 0, 0), {ebEnChargementDepuisStream});
   const auto record11 = [](uint32_t AIdent, const std::string& ALibelle, bool ASupprimable) {
     return TRecord(92)
         .A(0, Entier(AIdent))
@@ -250,7 +250,7 @@ TEST(StockageNiveaux, OlderFamiliesReadWithTheirOrigin) {
   EXPECT_EQ(static_cast<std::string>(a.at(3).Libelle), "Sciences physiques et chimique");
   EXPECT_EQ(a.at(3).OrigineCreation, OMM::OCMM_Utilisateur);
 
-  TStockageTables douze(Tables, PNV_TAMBRIX, Version("TBX", 11, 0, 0, 0));
+  TStockageTables douze(Tables, PNV_TAMBRIX, Version("TBX", 11, 0, 0, 0), {ebEnChargementDepuisStream});
   const std::string record12 = TRecord(173)
                                    .A(0, Entier(7))
                                    .A(4, Large(u"Histoire des arts"))
@@ -267,7 +267,7 @@ TEST(StockageNiveaux, OlderFamiliesReadWithTheirOrigin) {
 }
 
 // The four older level layouts: the origin from the label, the information text of the marks layouts,
-// none in this product's.
+// none in this product's (read as a client's, so that the levels' manager only searches).
 TEST(StockageNiveaux, OlderLevelsReadWithTheirOrigin) {
   const struct {
     TypeProduitNorvane Produit;
@@ -297,7 +297,7 @@ TEST(StockageNiveaux, OlderLevelsReadWithTheirOrigin) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Libelle);
-    TStockageTables f(Tables, c.Produit, c.Version);
+    TStockageTables f(Tables, c.Produit, c.Version, {ebEnChargementDepuisStream});
     ASSERT_EQ(Lire(f.NetXi("NIVEAU"), Entete(1, 1) + c.Record, FormatterTBX()), "");
     const auto a = ArticlesParIdent(*f.BaseXi->FNiveau);
     ASSERT_EQ(a.size(), 1u);

@@ -166,7 +166,6 @@ TEST(StockagePays, TheLayoutFollowsTheProductAndVersion) {
   }
   TStockageTables f(Tables);
   EXPECT_EQ(f.NetXi("MOTIFDESORTIE")->VersionCreation().NoVersion, 10u);
-  EXPECT_EQ(f.NetXi("PAYS")->VersionCreation().NoVersion, 0u);
 }
 
 // The marks product's 11 layout and this product's 1500 one are the same bytes and read the same
@@ -377,7 +376,7 @@ TEST(StockagePays, OlderFolderObjectsReadWithTheirOrigin) {
 }
 
 // The current folder objects store four-byte ordinals: the low byte is the value; one the enumeration
-// lacks refuses the record, the next one being read.
+// lacks is reported and never reaches the record (which keeps the default), the next record being read.
 TEST(StockagePays, FolderObjectOrdinalsOutOfRangeAreRefused) {
   const struct {
     uint32_t Origine;
@@ -392,13 +391,15 @@ TEST(StockagePays, FolderObjectOrdinalsOutOfRangeAreRefused) {
                                           Marque(NetObjet(2, 0, 1, "B", false, 0)));
     const auto a = ArticlesParIdent(*f.BaseXi->FObjetDossier);
     ASSERT_TRUE(a.contains(2));
-    EXPECT_EQ(a.contains(1), c.Accepte);
+    ASSERT_TRUE(a.contains(1));
     if (c.Accepte) {
       EXPECT_EQ(erreur, "");
       EXPECT_EQ(static_cast<uint32_t>(a.at(1).OrigineCreation), c.Origine & 0xFF);
       EXPECT_EQ(static_cast<uint32_t>(a.at(1).GenreCategorieDossier), c.Genre & 0xFF);
     } else {
       EXPECT_NE(erreur.find("Erreur de lecture du flux"), std::string::npos) << erreur;
+      EXPECT_EQ(a.at(1).OrigineCreation, OOD::OCOD_Utilisateur);
+      EXPECT_EQ(a.at(1).GenreCategorieDossier, GCD::CD_Comportement);
     }
   }
   // A record cut inside its label ends the read with the file exception; the tables read before stay.

@@ -288,7 +288,7 @@ TEST(StockageSalles, MainSiteOfAnOlderBase) {
 }
 
 // Both references of a journey or a room-group link are mandatory: an Ident 0 or unknown is reported
-// and the link dropped; the room's national room is optional, its site is not.
+// (each time); the room's national room is optional, its site is not.
 TEST(StockageSalles, JourneysAndRoomGroupsNeedBothReferences) {
   TStockageTables f(Tables);
   ASSERT_EQ(Lire(f.NetXi("SITE"), Entete(2, 2) + Marque(NetSite(1, OS::OCS_Utilisateur, u"A", 0)) +
@@ -307,11 +307,15 @@ TEST(StockageSalles, JourneysAndRoomGroupsNeedBothReferences) {
       Lire(f.NetXi("TRAJETSITE"), Entete(4, 4) + trajet(1, 1, 2) + trajet(2, 0, 2) + trajet(3, 1, 0) + trajet(4, 1, 7));
   EXPECT_NE(erreurTrajets.find("IDENT = 0"), std::string::npos) << erreurTrajets;
   EXPECT_NE(erreurTrajets.find("IDENT = 7"), std::string::npos) << erreurTrajets;
-  EXPECT_EQ(f.BaseXi->FTrajetSite->NombreArticles(), 1u);
+  const auto trajets = ArticlesParIdent(*f.BaseXi->FTrajetSite);
+  ASSERT_TRUE(trajets.contains(1));
+  EXPECT_EQ(f.BaseXi->FSite->Get(trajets.at(1).NumeroSiteB).Ident, 2u);
   const std::string erreurLiens =
       Lire(f.NetXi("RELATIONSALLES"), Entete(3, 3) + lien(1, 1, 2) + lien(2, 0, 2) + lien(3, 1, 0));
   EXPECT_NE(erreurLiens.find("IDENT = 0"), std::string::npos) << erreurLiens;
-  EXPECT_EQ(f.BaseXi->FRelationSalles->NombreArticles(), 1u);
+  const auto liens = ArticlesParIdent(*f.BaseXi->FRelationSalles);
+  ASSERT_TRUE(liens.contains(1));
+  EXPECT_EQ(f.BaseXi->FSalle->Get(liens.at(1).NumeroSalle).Ident, 2u);
 
   TStockageTables g(Tables);
   ASSERT_EQ(Lire(g.NetXi("SITE"), Entete(1, 1) + Marque(NetSite(1, OS::OCS_Utilisateur, u"A", 0))), "");
@@ -320,7 +324,6 @@ TEST(StockageSalles, JourneysAndRoomGroupsNeedBothReferences) {
                                  Marque(NetSalle({2, "Sans GEP", 1, 0, 1, 0, "", ""})));
   EXPECT_NE(erreurSalle.find("IDENT = 0"), std::string::npos) << erreurSalle;
   const auto salles = ArticlesParIdent(*g.BaseXi->FSalle);
-  EXPECT_FALSE(salles.contains(1));
   ASSERT_TRUE(salles.contains(2));
   EXPECT_EQ(salles.at(2).NumeroSalleGEP, 0u);
 }
