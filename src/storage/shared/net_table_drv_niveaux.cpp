@@ -57,7 +57,7 @@ constexpr TFamillePredefinie FamillesPredefinies[] = {
 static_assert(std::size(FamillesPredefinies) == 30);
 
 // The labels of the predefined levels, by origin (the user origin has none).
-const TChaineRessource* const LibellesNiveauxPredefinis[] = {
+const TChaineRessource* const GLibellesNiveauxPredefinis[] = {
     nullptr,
     &DeclarerChaineRessource("StockageDrv_Niveaux", "Niveau6EME", "6EME"),
     &DeclarerChaineRessource("StockageDrv_Niveaux", "Niveau5EME", "5EME"),
@@ -69,9 +69,9 @@ const TChaineRessource* const LibellesNiveauxPredefinis[] = {
 };
 
 // The current codes of the marks product's computer-skills pillars.
-const TChaineRessource& CodeB2ICollege =
+const TChaineRessource& GCodeB2ICollege =
     DeclarerChaineRessource("StockageDrv_Niveaux", "CodeB2ICollege", "B2I Collège");
-const TChaineRessource& CodeB2ILycee = DeclarerChaineRessource("StockageDrv_Niveaux", "CodeB2ILycee", "B2I Lycée");
+const TChaineRessource& GCodeB2ILycee = DeclarerChaineRessource("StockageDrv_Niveaux", "CodeB2ILycee", "B2I Lycée");
 
 bool MemeLibelle(std::string_view A, std::string_view B) {
   return ComparerChainesSelonLocale(A, B, TypeComparaisonLocale::IgnorerCasse) == 0;
@@ -136,10 +136,10 @@ void TReglesNetPilierDeCompetence::CodeAncien(stockage::TContexteCodec&, const s
   const std::string_view code = Rogner(ACode);
   if (ComparerChainesLocale(code, "B2ICollège") == 0) {
     AArticle.Ordre = -2;
-    AArticle.Code = ChargerChaineRessource(CodeB2ICollege);
+    AArticle.Code = ChargerChaineRessource(GCodeB2ICollege);
   } else if (ComparerChainesLocale(code, "B2ILycée") == 0) {
     AArticle.Ordre = -1;
-    AArticle.Code = ChargerChaineRessource(CodeB2ILycee);
+    AArticle.Code = ChargerChaineRessource(GCodeB2ILycee);
   } else if (ComparerChainesLocale(code, "LVE-A2") == 0) {
     AArticle.Ordre = 2;
   }
@@ -190,10 +190,10 @@ uint32_t TGestionnaireArticlesInitiauxNiveau::TrouverOuCreerNiveau(bool ACherche
 void TGestionnaireArticlesInitiauxNiveau::GererArticlesPreExistants(bool AChercherSeulement) {
   TXiNiveau* niveaux = FBaseXiDrv->FNiveau;
   if (!niveaux) return;
-  for (size_t i = 1; i < std::size(LibellesNiveauxPredefinis); ++i) {
+  for (size_t i = 1; i < std::size(GLibellesNiveauxPredefinis); ++i) {
     const auto origine = static_cast<ON>(i);
     const uint32_t numero =
-        TrouverOuCreerNiveau(AChercherSeulement, ChargerChaineRessource(*LibellesNiveauxPredefinis[i]), origine);
+        TrouverOuCreerNiveau(AChercherSeulement, ChargerChaineRessource(*GLibellesNiveauxPredefinis[i]), origine);
     niveaux->AjouterNiveauPredefini(origine, numero);
   }
 }

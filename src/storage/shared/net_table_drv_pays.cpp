@@ -23,13 +23,13 @@ bool MemeLibelle(std::string_view A, std::string_view B) {
 }
 
 // The resource strings of the internship objects.
-const TChaineRessource& EnvoiCourrier = DeclarerChaineRessource("StockageDrv_Pays", "EnvoiCourrier", "Envoi courrier");
-const TChaineRessource& EnvoiFax = DeclarerChaineRessource("StockageDrv_Pays", "EnvoiFax", "Envoi fax");
-const TChaineRessource& VisiteEntreprise =
+const TChaineRessource& GEnvoiCourrier = DeclarerChaineRessource("StockageDrv_Pays", "EnvoiCourrier", "Envoi courrier");
+const TChaineRessource& GEnvoiFax = DeclarerChaineRessource("StockageDrv_Pays", "EnvoiFax", "Envoi fax");
+const TChaineRessource& GVisiteEntreprise =
     DeclarerChaineRessource("StockageDrv_Pays", "VisiteEntreprise", "Visite entreprise");
-const TChaineRessource& AppelTelephonique =
+const TChaineRessource& GAppelTelephonique =
     DeclarerChaineRessource("StockageDrv_Pays", "AppelTelephonique", "Appel téléphonique");
-const TChaineRessource& Autres = DeclarerChaineRessource("StockageDrv_Pays", "Autres", "Autres");
+const TChaineRessource& GAutres = DeclarerChaineRessource("StockageDrv_Pays", "Autres", "Autres");
 
 // An ordinal stored on four bytes: its low byte, refused when the enumeration has no such value.
 template <class E>
@@ -202,7 +202,7 @@ void TGestionnaireArticlesInitiauxObjetDossier::GererArticlesPreExistants(bool A
   TXiObjetDossier* objets = FBaseXiDrv->FObjetDossier;
   if (!objets) return;
   objets->SetNumeroEnvoiCourrierStage(TrouverOuCreerObjetDossier(AChercherSeulement, OOD::OCOD_Pre_Stage_EnvoieCourrier,
-                                                                 GCD::CD_Stage, ChargerChaineRessource(EnvoiCourrier),
+                                                                 GCD::CD_Stage, ChargerChaineRessource(GEnvoiCourrier),
                                                                  false, 0x00808000, FRenommerEnvoiCourrier));
 }
 
@@ -248,11 +248,11 @@ void TGestionnaireArticlesInitiauxObjetDossier::GererArticlesExemples(uint32_t A
        0x00008000},
       {OOD::OCOD_Expl_Comportement_Dissipation, cle("TbxObjetDossierDissipation", "Dissipation"), GCD::CD_Comportement,
        false, 0x00808000},
-      {OOD::OCOD_Expl_Stage_EnvoiFax, ChargerChaineRessource(EnvoiFax), GCD::CD_Stage, false, 0x00808000},
-      {OOD::OCOD_Expl_Stage_VisiteEntreprise, ChargerChaineRessource(VisiteEntreprise), GCD::CD_Stage, false,
+      {OOD::OCOD_Expl_Stage_EnvoiFax, ChargerChaineRessource(GEnvoiFax), GCD::CD_Stage, false, 0x00808000},
+      {OOD::OCOD_Expl_Stage_VisiteEntreprise, ChargerChaineRessource(GVisiteEntreprise), GCD::CD_Stage, false,
        0x00808000},
-      {OOD::OCOD_Expl_Stage_AppelTel, ChargerChaineRessource(AppelTelephonique), GCD::CD_Stage, false, 0x00808000},
-      {OOD::OCOD_Expl_Stage_Autres, ChargerChaineRessource(Autres), GCD::CD_Stage, false, 0x00808000},
+      {OOD::OCOD_Expl_Stage_AppelTel, ChargerChaineRessource(GAppelTelephonique), GCD::CD_Stage, false, 0x00808000},
+      {OOD::OCOD_Expl_Stage_Autres, ChargerChaineRessource(GAutres), GCD::CD_Stage, false, 0x00808000},
   };
   for (const auto& e : exemples)
     TrouverOuCreerObjetDossier(false, e.Origine, e.Genre, e.Libelle, e.Obligatoire, e.Couleur, false);

@@ -10,7 +10,7 @@ namespace nv {
 
 namespace {
 
-const TChaineRessource& NomSitePrincipal = DeclarerChaineRessource("StockageDrv_Salles", "SitePrincipal", "Principal");
+const TChaineRessource& GNomSitePrincipal = DeclarerChaineRessource("StockageDrv_Salles", "SitePrincipal", "Principal");
 constexpr TColor CouleurSitePrincipal = 12632256;  // silver, 0xC0C0C0
 
 }  // namespace
@@ -70,7 +70,7 @@ uint32_t TGestionnaireArticlesInitiauxSite::TrouverOuCreerSitePrincipal(bool ACh
     TypeSite modele;
     sites->InitialiserArticle(modele);
     modele.OrigineCreation = O::OCS_Pre_Principal;
-    modele.Nom = TypeChaineCourte30(ChargerChaineRessource(NomSitePrincipal));
+    modele.Nom = TypeChaineCourte30(ChargerChaineRessource(GNomSitePrincipal));
     modele.Couleur = CouleurSitePrincipal;
     IPtr<IServiceSite> service;
     GetService(FBaseXiDrv->ListeProxies(), service);
