@@ -21,7 +21,10 @@
 #include "storage/shared/net_table_drv_classe_prev.h"
 #include "storage/shared/net_table_drv_competence.h"
 #include "storage/shared/net_table_drv_fonctions.h"
+#include "storage/shared/net_table_drv_niveaux.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
+#include "storage/shared/net_table_drv_pays.h"
+#include "storage/shared/net_table_drv_salles.h"
 #include "storage/shared/net_table_drv_structures_gep.h"
 
 namespace {
@@ -93,6 +96,50 @@ constexpr TCas Cas[] = {
     {"MODALITEGEP", &nv::TInstanciateurModaliteGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
     {"COMPETENCE", &nv::TInstanciateurCompetence::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"COMPETENCE", &nv::TInstanciateurCompetence::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    // The subject families, levels, languages, options, orientations, stages and pillars; the countries,
+    // calendar periods, reasons for leaving and folder objects; the national rooms, sites, rooms, room
+    // groups and journeys.
+    {"METAMATIERE", &nv::TInstanciateurMetaMatiere::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"METAMATIERE", &nv::TInstanciateurMetaMatiere::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"METAMATIERE", &nv::TInstanciateurMetaMatiere::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"NIVEAU", &nv::TInstanciateurNiveau::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"NIVEAU", &nv::TInstanciateurNiveau::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"NIVEAU", &nv::TInstanciateurNiveau::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"NIVEAU", &nv::TInstanciateurNiveau::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"NIVEAU", &nv::TInstanciateurNiveau::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"LV1", &nv::TInstanciateurLV1::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"LV1", &nv::TInstanciateurLV1::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"OPTION", &nv::TInstanciateurOption::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"OPTION", &nv::TInstanciateurOption::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"ORIENTATION", &nv::TInstanciateurOrientation::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"ORIENTATION", &nv::TInstanciateurOrientation::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"PALIER", &nv::TInstanciateurPalier::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PILIERDECOMPETENCE", &nv::TInstanciateurPilierDeCompetence::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PILIERDECOMPETENCE", &nv::TInstanciateurPilierDeCompetence::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"PAYS", &nv::TInstanciateurPays::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PAYS", &nv::TInstanciateurPays::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"PAYS", &nv::TInstanciateurPays::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"PERIODECALENDRIER", &nv::TInstanciateurPeriodeCalendrier::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PERIODECALENDRIER", &nv::TInstanciateurPeriodeCalendrier::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"PERIODECALENDRIER", &nv::TInstanciateurPeriodeCalendrier::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"MOTIFDESORTIE", &nv::TInstanciateurMotifDeSortie::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"MOTIFDESORTIE", &nv::TInstanciateurMotifDeSortie::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"MOTIFDESORTIE", &nv::TInstanciateurMotifDeSortie::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"OBJETDOSSIER", &nv::TInstanciateurObjetDossier::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"OBJETDOSSIER", &nv::TInstanciateurObjetDossier::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"OBJETDOSSIER", &nv::TInstanciateurObjetDossier::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"SALLEGEP", &nv::TInstanciateurSalleGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SALLEGEP", &nv::TInstanciateurSalleGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"SITE", &nv::TInstanciateurSite::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SITE", &nv::TInstanciateurSite::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"SITE", &nv::TInstanciateurSite::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"SALLE", &nv::TInstanciateurSalle::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SALLE", &nv::TInstanciateurSalle::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"SALLE", &nv::TInstanciateurSalle::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"RELATIONSALLES", &nv::TInstanciateurRelationSalles::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"RELATIONSALLES", &nv::TInstanciateurRelationSalles::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"TRAJETSITE", &nv::TInstanciateurTrajetSite::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"TRAJETSITE", &nv::TInstanciateurTrajetSite::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 
