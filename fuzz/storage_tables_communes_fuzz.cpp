@@ -3,7 +3,8 @@
 // ("ACTEMEDICAL"), the external files ("FICHIEREXTERNE"), and the small vocabulary tables (civilities,
 // file actors, opinions, half-board controls, calendars, alternations, national codes and constants,
 // contracts, forecast and history classes, constraints, staff and teachers' functions, grades, company
-// functions, professional fields, inspectors, national subjects, modules, groups and modalities, competences) in each
+// functions, professional fields, inspectors, national subjects, modules, groups and modalities, competences,
+// board and exit regimes, pupil statuses and former schools) in each
 // of their layouts. The first byte chooses the datum and
 // the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
 // the stored articles), read through that class with a database formatter, as a base file's data block is. What was
@@ -22,6 +23,7 @@
 #include "storage/shared/net_table_drv_competence.h"
 #include "storage/shared/net_table_drv_fonctions.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
+#include "storage/shared/net_table_drv_regimes.h"
 #include "storage/shared/net_table_drv_structures_gep.h"
 
 namespace {
@@ -93,6 +95,18 @@ constexpr TCas Cas[] = {
     {"MODALITEGEP", &nv::TInstanciateurModaliteGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
     {"COMPETENCE", &nv::TInstanciateurCompetence::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"COMPETENCE", &nv::TInstanciateurCompetence::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"REGIMEELEVE", &nv::TInstanciateurRegimeEleve::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"REGIMEELEVE", &nv::TInstanciateurRegimeEleve::Instancier, nv::PNV_TAMBRIX, {9, 5, 0, 0}},
+    {"REGIMEELEVE", &nv::TInstanciateurRegimeEleve::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"REGIMEELEVE", &nv::TInstanciateurRegimeEleve::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"REGIMEELEVE", &nv::TInstanciateurRegimeEleve::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"REGIMEELEVE", &nv::TInstanciateurRegimeEleve::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"REGIMESORTIE", &nv::TInstanciateurRegimeSortie::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"REGIMESORTIE", &nv::TInstanciateurRegimeSortie::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"STATUTELEVE", &nv::TInstanciateurStatutEleve::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STATUTELEVE", &nv::TInstanciateurStatutEleve::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"PROVENANCE", &nv::TInstanciateurProvenance::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PROVENANCE", &nv::TInstanciateurProvenance::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 
