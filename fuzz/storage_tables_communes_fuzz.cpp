@@ -4,7 +4,9 @@
 // file actors, opinions, half-board controls, calendars, alternations, national codes and constants,
 // contracts, forecast and history classes, constraints, staff and teachers' functions, grades, company
 // functions, professional fields, inspectors, national subjects, modules, groups and modalities, competences,
-// board and exit regimes, pupil statuses and former schools) in each
+// board and exit regimes, pupil statuses and former schools, calendar, medical, national subject and
+// competence links, grid sequences and grids, former teachers, forecast class structures, internship
+// subjects, subject groups, competence sub-items, web page statistics) in each
 // of their layouts. The first byte chooses the datum and
 // the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
 // the stored articles), read through that class with a database formatter, as a base file's data block is. What was
@@ -24,6 +26,8 @@
 #include "storage/shared/net_table_drv_fonctions.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
 #include "storage/shared/net_table_drv_regimes.h"
+#include "storage/shared/net_table_drv_relations.h"
+#include "storage/shared/net_table_drv_sequence.h"
 #include "storage/shared/net_table_drv_structures_gep.h"
 
 namespace {
@@ -107,6 +111,35 @@ constexpr TCas Cas[] = {
     {"STATUTELEVE", &nv::TInstanciateurStatutEleve::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
     {"PROVENANCE", &nv::TInstanciateurProvenance::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"PROVENANCE", &nv::TInstanciateurProvenance::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+     &nv::TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+     &nv::TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+     &nv::TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"RELATIONDOSSIERINFOMEDICALE", &nv::TInstanciateurRelationDossierInfoMedical::Instancier, nv::PNV_ZYV,
+     {16, 0, 3, 1}},
+    {"RELATIONDOSSIERINFOMEDICALE", &nv::TInstanciateurRelationDossierInfoMedical::Instancier, nv::PNV_TAMBRIX,
+     {10, 5, 0, 0}},
+    {"RELATIONMATIEREMATIEREGEP", &nv::TInstanciateurRelationMatiereMatiereGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"RELATIONMATIEREMATIEREGEP", &nv::TInstanciateurRelationMatiereMatiereGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"RELATIONPALIERPILIERDECOMPETENCE", &nv::TInstanciateurRelationPalierPilierDeCompetence::Instancier, nv::PNV_ZYV,
+     {16, 0, 3, 1}},
+    {"SEQUENCE", &nv::TInstanciateurSequence::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SEQUENCE", &nv::TInstanciateurSequence::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"SEQUENCEGRILLE", &nv::TInstanciateurSequenceGrille::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SEQUENCEGRILLE", &nv::TInstanciateurSequenceGrille::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"PROFESSEURHISTORIQUE", &nv::TInstanciateurProfesseurHistorique::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STRUCTURECLASSEPREV", &nv::TInstanciateurStructureClassePrev::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STRUCTURECLASSEPREV", &nv::TInstanciateurStructureClassePrev::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"STRUCTURECLASSEPREV", &nv::TInstanciateurStructureClassePrev::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"SUJETDESTAGE", &nv::TInstanciateurSujetDeStage::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SUJETDESTAGE", &nv::TInstanciateurSujetDeStage::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"SURMATIERE", &nv::TInstanciateurSurMatiere::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SURMATIERE", &nv::TInstanciateurSurMatiere::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"SOUSITEM", &nv::TInstanciateurSousItem::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STATSPAGEINTERNET", &nv::TInstanciateurStatsPageInternet::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STATSPAGEINTERNET", &nv::TInstanciateurStatsPageInternet::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 

@@ -15,7 +15,7 @@
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
-#include "storage/shared/support/services_regimes_essai.h"
+#include "storage/shared/support/services_regimes_liens_essai.h"
 
 namespace nv::test {
 namespace {
@@ -257,7 +257,7 @@ TEST(StockageRegimes, OlderCodedListsAndExitRegimes) {
 TEST(StockageRegimes, ExampleBoardRegimesOnlyInAnEmptyTable) {
   {
     TStockageTables f(Tables);
-    TServicesRegimesEssai services;
+    TServicesRegimesLiensEssai services;
     services.Enregistrer(f.NetBase, f.BaseXi);
     ASSERT_EQ(Lire(f.NetXi("REGIMEELEVE"), Entete(0, 0)), "");
     EXPECT_EQ(services.Appels, (std::vector<std::string>{"RegimeEleve.Creer Demi-pensionnaire 1 0",
@@ -271,7 +271,7 @@ TEST(StockageRegimes, ExampleBoardRegimesOnlyInAnEmptyTable) {
   }
   {
     TStockageTables f(Tables);
-    TServicesRegimesEssai services;
+    TServicesRegimesLiensEssai services;
     services.Enregistrer(f.NetBase, f.BaseXi);
     ASSERT_EQ(Lire(f.NetXi("REGIMEELEVE"), Entete(4, 1) + NetRegimeEleve(4, "", "Externat", 0, false, "")), "");
     EXPECT_TRUE(services.Appels.empty());
@@ -279,7 +279,7 @@ TEST(StockageRegimes, ExampleBoardRegimesOnlyInAnEmptyTable) {
   }
   {
     TStockageTables f(Tables);
-    TServicesRegimesEssai services;
+    TServicesRegimesLiensEssai services;
     services.Enregistrer(f.NetBase, f.BaseXi);
     services.Echec = true;
     ASSERT_EQ(Lire(f.NetXi("REGIMEELEVE"), Entete(0, 0)), "");
@@ -304,7 +304,7 @@ TEST(StockageRegimes, EmptyExitRegimeCreatedOrFound) {
   };
   for (const auto& c : cas) {
     TStockageTables f(Tables);
-    TServicesRegimesEssai services;
+    TServicesRegimesLiensEssai services;
     services.Enregistrer(f.NetBase, f.BaseXi);
     ASSERT_EQ(Lire(f.NetXi("REGIMESORTIE"), c.Donnee), "");
     EXPECT_EQ(services.Appels, c.Appels);
@@ -313,7 +313,7 @@ TEST(StockageRegimes, EmptyExitRegimeCreatedOrFound) {
     EXPECT_EQ(f.BaseXi->FRegimeSortie->Get(vide).Ident, c.IdentVide);
   }
   TStockageTables f(Tables);
-  TServicesRegimesEssai services;
+  TServicesRegimesLiensEssai services;
   services.Enregistrer(f.NetBase, f.BaseXi);
   IPtr<TGestionnaireArticlesInitiauxRegimeSortie> gestionnaire(
       Creer<TGestionnaireArticlesInitiauxRegimeSortie>(f.BaseXi));
