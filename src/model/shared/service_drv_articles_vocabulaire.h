@@ -1,8 +1,8 @@
 // The services of the small vocabulary tables (civilities, file actors, guidance opinions, alternations,
-// contracts, forecast classes, staff and teachers' functions, grades), as far as their initial-articles managers call them, declared in the
-// form of invokable interfaces (kernel/interfaces_invocables.h). The shared-table services complete
-// these interfaces and implement them; callers reach them through the base's proxies (`GetService`).
-// Every operation raises on failure; a creation gives the new article's number in ANumeroCree.
+// contracts, forecast classes, staff and teachers' functions, grades), as far as their initial-articles managers call
+// them, declared in the form of invokable interfaces (kernel/interfaces_invocables.h). The shared-table services
+// complete these interfaces and implement them; callers reach them through the base's proxies (`GetService`). Every
+// operation raises on failure; a creation gives the new article's number in ANumeroCree.
 #pragma once
 
 #include <cstdint>
@@ -68,8 +68,8 @@ NV_INTERFACE(IServiceClassePrev, IInterface)
 NV_INTERFACE(IServiceFonctionPersonnel, IInterface)
 
 // Creer: a teachers' function of that origin and label.
-#define NV_INTERFACE_IServiceFonctionProf(E)                                                                 \
-  E(Guid, "{3AD2EF66-7361-4827-94AC-F9121AC583C6}")                                                          \
+#define NV_INTERFACE_IServiceFonctionProf(E)                                                                           \
+  E(Guid, "{3AD2EF66-7361-4827-94AC-F9121AC583C6}")                                                                    \
   E(Methode, Creer, void, (Valeur, TypeOrigineCreationFonctionProf, AOrigineCreation), (Const, std::string, ALibelle), \
     (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceFonctionProf, IInterface)

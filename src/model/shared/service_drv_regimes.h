@@ -15,10 +15,10 @@
 namespace nv {
 
 // Creer: a board regime of that long label, meals and boarding flag.
-#define NV_INTERFACE_IServiceRegimeEleve(E)                                                                           \
-  E(Guid, "{06F1D082-B65E-4DBD-B6E0-7FB2F5D56B73}")                                                                   \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, TypeRepasEleve, AGenreRegime), (Valeur, bool, AInternat), \
-    (Out, uint32_t, ANumeroCree))
+#define NV_INTERFACE_IServiceRegimeEleve(E)                                                       \
+  E(Guid, "{06F1D082-B65E-4DBD-B6E0-7FB2F5D56B73}")                                               \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, TypeRepasEleve, AGenreRegime), \
+    (Valeur, bool, AInternat), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceRegimeEleve, IInterface)
 
 // Creer: an exit regime of that code and description.

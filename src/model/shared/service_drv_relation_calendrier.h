@@ -15,8 +15,8 @@ namespace nv {
 // Creer: a link of that origin between the alternation, the period and the calendar (0: none), the new
 // link's number in ANumeroCree. CreerRelationsAlternancesAnnuellesCalendrier: the links of the yearly
 // alternations in the calendar (0: outside any calendar).
-#define NV_INTERFACE_IServiceRelationAlternancePeriodeCalendrierCalendrier(E)                                  \
-  E(Guid, "{11DC41FA-7036-4E52-81B5-324C8EE4C69F}")                                                            \
+#define NV_INTERFACE_IServiceRelationAlternancePeriodeCalendrierCalendrier(E)                                          \
+  E(Guid, "{11DC41FA-7036-4E52-81B5-324C8EE4C69F}")                                                                    \
   E(Methode, Creer, void, (Valeur, TypeOrigineCreationRAPCC, AOrigineCreation), (Valeur, uint32_t, ANumeroAlternance), \
     (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, uint32_t, ANumeroCalendrier), (Out, uint32_t, ANumeroCree)) \
   E(Methode, CreerRelationsAlternancesAnnuellesCalendrier, void, (Valeur, uint32_t, ANumeroCalendrier))

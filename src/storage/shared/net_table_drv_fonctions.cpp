@@ -59,7 +59,8 @@ void TGestionnaireArticlesInitiauxFonctionPersonnel::GererArticlesPreExistants(b
   using O = TypeOrigineCreationFonctionPersonnel;
   for (O origine : {O::OCFP_Professeur, O::OCFP_AssistanteSociale, O::OCFP_Proviseur, O::OCFP_Surveillant, O::OCFP_CPE})
     // The table refuses to register a number that designates no function: nothing to register then.
-    if (const uint32_t numero = TrouverOuCreerFonction(AChercherSeulement, origine)) fonctions->AjouterPreExistants(numero);
+    if (const uint32_t numero = TrouverOuCreerFonction(AChercherSeulement, origine))
+      fonctions->AjouterPreExistants(numero);
 }
 
 uint32_t TGestionnaireArticlesInitiauxFonctionPersonnel::TrouverOuCreerFonction(

@@ -23,8 +23,8 @@ TypeOrigineCreationRAPCC OrigineCreationRAPCCDeduite(TBaseXiDrv* ABaseXi, uint32
   if (a == A::OCA_Vide && e == P::OCPC_Pre_AnneeComplete)
     return ANumeroCalendrier != 0 ? R::OCRAPCC_Pre_AltVidePeAnnuelle : R::OCRAPCC_Vide;
   TypeCalendrier calendrier;
-  const bool avecCalendrier = ANumeroCalendrier != 0 && ABaseXi->FCalendrier &&
-                              ABaseXi->FCalendrier->TryGet(ANumeroCalendrier, calendrier);
+  const bool avecCalendrier =
+      ANumeroCalendrier != 0 && ABaseXi->FCalendrier && ABaseXi->FCalendrier->TryGet(ANumeroCalendrier, calendrier);
   if (a != A::OCA_Vide || !avecCalendrier) {
     const bool annuelle = a == A::OCA_Pre_H || a == A::OCA_Pre_Q || a == A::OCA_Pre_Q1 || a == A::OCA_Pre_Q2;
     return annuelle && e == P::OCPC_Pre_AnneeComplete ? R::OCRAPCC_Expl_AltAnnuellesPeAnnuelle : R::OCRAPCC_Utilisateur;
@@ -48,10 +48,10 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
     bool AChercherSeulement) {
   TXiRelationAlternancePeriodeCalendrierCalendrier* liens = FBaseXiDrv->FRelationAlternancePeriodeCalendrierCalendrier;
   if (!liens || !FBaseXiDrv->FAlternance || !FBaseXiDrv->FPeriodeCalendrier) return;
-  liens->SetNumeroArticleVide(TrouverOuCreerRelation(
-      AChercherSeulement, TypeOrigineCreationRAPCC::OCRAPCC_Vide,
-      FBaseXiDrv->FAlternance->NumeroAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide),
-      FBaseXiDrv->FPeriodeCalendrier->NumeroAnneeComplete(), 0));
+  liens->SetNumeroArticleVide(
+      TrouverOuCreerRelation(AChercherSeulement, TypeOrigineCreationRAPCC::OCRAPCC_Vide,
+                             FBaseXiDrv->FAlternance->NumeroAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide),
+                             FBaseXiDrv->FPeriodeCalendrier->NumeroAnneeComplete(), 0));
 }
 
 void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::GererArticlesPreExistants(
@@ -74,14 +74,13 @@ uint32_t TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendr
     uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroCalendrier) {
   TXiRelationAlternancePeriodeCalendrierCalendrier* liens = FBaseXiDrv->FRelationAlternancePeriodeCalendrierCalendrier;
   TLignePredefinie ligne;
-  ligne.Nom = "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER (" +
-              std::to_string(static_cast<int>(AOrigine)) + ")";
+  ligne.Nom = "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER (" + std::to_string(static_cast<int>(AOrigine)) + ")";
   if (AOrigine == TypeOrigineCreationRAPCC::OCRAPCC_Vide)
     ligne.ParOrigine = [&] { return liens->NumeroArticleDOrigineCreation(AOrigine); };
   else
     ligne.ParLibelle = [&] {
-      return liens->NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(ANumeroAlternance,
-                                                                              ANumeroPeriodeCalendrier, ANumeroCalendrier);
+      return liens->NumeroArticleDAlternanceDePeriodeCalendrierEtDeCalendrier(
+          ANumeroAlternance, ANumeroPeriodeCalendrier, ANumeroCalendrier);
     };
   ligne.Creer = [&] {
     IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> service;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_competences.h"
 #include "model/shared/table_drv_discipline.h"

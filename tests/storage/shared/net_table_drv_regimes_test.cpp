@@ -84,13 +84,12 @@ TEST(StockageRegimes, CurrentLayoutsWrittenByteForByteThenReadBackAndCutAnywhere
        Entete(1, 1) +
            Marque(
                TRecord(114).A(0, Entier(1)).A(4, Large(u"Scolaire")).A(86, Large(u"SCO")).A(108, Large(u"ST")).Octets)},
-      {"PROVENANCE",
-       Entete(1, 1) + Marque(TRecord(112)
-                                 .A(0, Entier(1))
-                                 .A(4, Large(u"Collège privé"))
-                                 .A(86, Large(u"CLG"))
-                                 .A(108, Large(u"P"))
-                                 .Octets)},
+      {"PROVENANCE", Entete(1, 1) + Marque(TRecord(112)
+                                               .A(0, Entier(1))
+                                               .A(4, Large(u"Collège privé"))
+                                               .A(86, Large(u"CLG"))
+                                               .A(108, Large(u"P"))
+                                               .Octets)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Donnee);
@@ -157,8 +156,8 @@ TEST(StockageRegimes, OlderBoardRegimes) {
       {"marks 9, boarding label", PNV_TAMBRIX, Version("TBX", 9, 5, 0, 0),
        TRecord(44).A(0, Entier(1)).A(4, Ansi("Interne")).A(40, H("01")).Octets, "Interne", "", 1, true, ""},
       {"marks 9, boarding byte set", PNV_TAMBRIX, Version("TBX", 9, 5, 0, 0),
-       TRecord(44).A(0, Entier(1)).A(4, Ansi("Pensionnaire")).A(40, H("03")).A(41, H("01")).Octets, "Pensionnaire",
-       "", 3, false, ""},
+       TRecord(44).A(0, Entier(1)).A(4, Ansi("Pensionnaire")).A(40, H("03")).A(41, H("01")).Octets, "Pensionnaire", "",
+       3, false, ""},
       {"marks 9, label in other case", PNV_TAMBRIX, Version("TBX", 9, 5, 0, 0),
        TRecord(44).A(0, Entier(1)).A(4, Ansi("INTERNE")).A(41, H("01")).Octets, "INTERNE", "", 0, false, ""},
       {"marks 10", PNV_TAMBRIX, Version("TBX", 10, 5, 0, 0),
@@ -198,20 +197,21 @@ TEST(StockageRegimes, AMealSetOutOfRangeIsAReadError) {
                 .find("Erreur de lecture du flux"),
             std::string::npos);
   TStockageTables dix(Tables, PNV_TAMBRIX, Version("TBX", 10, 5, 0, 0));
-  EXPECT_NE(Lire(dix.NetXi("REGIMEELEVE"), Entete(1, 1) + TRecord(60).A(0, Entier(1)).A(55, H("05")).Octets,
-                 FormatterTBX())
-                .find("Erreur de lecture du flux"),
-            std::string::npos);
+  EXPECT_NE(
+      Lire(dix.NetXi("REGIMEELEVE"), Entete(1, 1) + TRecord(60).A(0, Entier(1)).A(55, H("05")).Octets, FormatterTBX())
+          .find("Erreur de lecture du flux"),
+      std::string::npos);
 }
 
 // The older exit regimes, statuses and former schools: texts cut to the current capacities.
 TEST(StockageRegimes, OlderCodedListsAndExitRegimes) {
   {
     TStockageTables f(Tables, PNV_ZYV, Version("ZYV", 14, 0, 0, 0));
-    ASSERT_EQ(Lire(f.NetXi("REGIMESORTIE"),
-                   Entete(1, 1) + TRecord(264).A(0, Entier(1)).A(4, Ansi("ABC")).A(8, Ansi(std::string(255, 'd'))).Octets,
-                   FormatterTBX()),
-              "");
+    ASSERT_EQ(
+        Lire(f.NetXi("REGIMESORTIE"),
+             Entete(1, 1) + TRecord(264).A(0, Entier(1)).A(4, Ansi("ABC")).A(8, Ansi(std::string(255, 'd'))).Octets,
+             FormatterTBX()),
+        "");
     const auto regimes = ArticlesParIdent(*f.BaseXi->FRegimeSortie);
     EXPECT_EQ(static_cast<std::string>(regimes.at(1).Code), "ABC");
     EXPECT_EQ(static_cast<std::string>(regimes.at(1).Description), std::string(255, 'd'));
@@ -260,9 +260,9 @@ TEST(StockageRegimes, ExampleBoardRegimesOnlyInAnEmptyTable) {
     TServicesRegimesLiensEssai services;
     services.Enregistrer(f.NetBase, f.BaseXi);
     ASSERT_EQ(Lire(f.NetXi("REGIMEELEVE"), Entete(0, 0)), "");
-    EXPECT_EQ(services.Appels, (std::vector<std::string>{"RegimeEleve.Creer Demi-pensionnaire 1 0",
-                                                         "RegimeEleve.Creer Externe 0 0",
-                                                         "RegimeEleve.Creer Interne 3 1"}));
+    EXPECT_EQ(services.Appels,
+              (std::vector<std::string>{"RegimeEleve.Creer Demi-pensionnaire 1 0", "RegimeEleve.Creer Externe 0 0",
+                                        "RegimeEleve.Creer Interne 3 1"}));
     EXPECT_EQ(f.BaseXi->FRegimeEleve->NombreArticles(), 3u);
     const TypeRegimeEleve interne =
         f.BaseXi->FRegimeEleve->Get(f.BaseXi->FRegimeEleve->NumeroArticleDeLibelleLong("Interne"));
@@ -335,8 +335,7 @@ TEST(StockageRegimes, DISABLED_WriteFuzzSeeds) {
        H("3D") + Entete(1, 1) + TRecord(60).A(0, Entier(1)).A(4, Ansi("Interne")).A(55, H("03")).Octets},
       {"regime_eleve_tbx_avant_12_0_0.bin",
        H("3E") + Entete(1, 1) + Marque(TRecord(114).A(0, Entier(1)).A(4, Large(u"DP")).A(106, H("01")).Octets)},
-      {"regime_zyv_avant_1500.bin",
-       H("3F") + Entete(1, 1) + TRecord(60).A(0, Entier(1)).A(4, Ansi("INTERNE")).Octets},
+      {"regime_zyv_avant_1500.bin", H("3F") + Entete(1, 1) + TRecord(60).A(0, Entier(1)).A(4, Ansi("INTERNE")).Octets},
       {"regime_zyv_avant_1600.bin",
        H("40") + Entete(1, 1) + TRecord(114).A(0, Entier(1)).A(4, Large(u"DEMI-PENSIONNAIRE")).Octets},
       {"regime_sortie_courant.bin",

@@ -136,11 +136,10 @@ TEST(StockageRelations, OlderCalendarLinksGetTheirOrigin) {
   };
   const uint32_t vide = c.IdentAlternance(c.AltVide), annee = c.IdentPeriode(c.Annee);
   const uint32_t semestriel = c.IdentCalendrier(c.CalSemestriel);
-  const std::string erreur =
-      Lire(f.NetXi("RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER"),
-           Entete(4, 4) + lien(1, vide, annee, 0) + lien(2, vide, annee, semestriel) +
-               lien(3, vide, c.IdentPeriode(c.Trimestre), semestriel) + lien(4, 77, annee, 0),
-           FormatterTBX());
+  const std::string erreur = Lire(f.NetXi("RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER"),
+                                  Entete(4, 4) + lien(1, vide, annee, 0) + lien(2, vide, annee, semestriel) +
+                                      lien(3, vide, c.IdentPeriode(c.Trimestre), semestriel) + lien(4, 77, annee, 0),
+                                  FormatterTBX());
   EXPECT_NE(erreur.find("Article inexistant TXiAlternance - IDENT = 77"), std::string::npos) << erreur;
   const auto liens = ArticlesParIdent(*f.BaseXi->FRelationAlternancePeriodeCalendrierCalendrier);
   ASSERT_EQ(liens.size(), 4u);
@@ -258,8 +257,7 @@ TEST(StockageRelations, CurrentLayoutsWrittenByteForByteThenReadBackAndCutAnywhe
                    *f.NetXi("RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER"), FormatterZYV());
   VerifierStockage(*b.FRelationDossierInfoMedical, *f.NetXi("RELATIONDOSSIERINFOMEDICALE"), FormatterZYV());
   VerifierStockage(*b.FRelationMatiereMatiereGEP, *f.NetXi("RELATIONMATIEREMATIEREGEP"), FormatterZYV());
-  VerifierStockage(*b.FRelationPalierPilierDeCompetence, *f.NetXi("RELATIONPALIERPILIERDECOMPETENCE"),
-                   FormatterZYV());
+  VerifierStockage(*b.FRelationPalierPilierDeCompetence, *f.NetXi("RELATIONPALIERPILIERDECOMPETENCE"), FormatterZYV());
 }
 
 TEST(StockageRelations, TheLayoutFollowsTheProductAndVersion) {
@@ -282,8 +280,8 @@ TEST(StockageRelations, TheLayoutFollowsTheProductAndVersion) {
       {"RELATIONMATIEREMATIEREGEP", PNV_ZYV, Version("ZYV", 14, 0, 98, 0), "TNetRelationMatiereMatiereGEPZYVAvant1500",
        28},
       {"RELATIONMATIEREMATIEREGEP", PNV_ZYV, Version("ZYV", 14, 0, 99, 0), "TNetRelationMatiereMatiereGEP", 40},
-      {"RELATIONPALIERPILIERDECOMPETENCE", PNV_ZYV, Version("ZYV", 14, 0, 0, 0),
-       "TNetRelationPalierPilierDeCompetence", 12},
+      {"RELATIONPALIERPILIERDECOMPETENCE", PNV_ZYV, Version("ZYV", 14, 0, 0, 0), "TNetRelationPalierPilierDeCompetence",
+       12},
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.Classe);
@@ -310,17 +308,18 @@ TEST(StockageRelations, OlderMedicalAndSubjectLinks) {
     std::string date(8, '\0');
     const double rappel = 44197.25;
     std::memcpy(date.data(), &rappel, 8);
-    const std::string erreur = Lire(f.NetXi("RELATIONDOSSIERINFOMEDICALE"),
-                                    Entete(2, 2) +
-                                        TRecord(24)
-                                            .A(0, Entier(1))
-                                            .A(4, Entier(static_cast<int32_t>(f.BaseXi->FDossierMedical->Get(dossier).Ident)))
-                                            .A(8, Entier(static_cast<int32_t>(f.BaseXi->FInfoMedicale->Get(info).Ident)))
-                                            .A(12, "\xFF\xFF\xFF\xFF")
-                                            .A(16, date)
-                                            .Octets +
-                                        TRecord(24).A(0, Entier(2)).A(16, date).Octets,
-                                    FormatterTBX());
+    const std::string erreur =
+        Lire(f.NetXi("RELATIONDOSSIERINFOMEDICALE"),
+             Entete(2, 2) +
+                 TRecord(24)
+                     .A(0, Entier(1))
+                     .A(4, Entier(static_cast<int32_t>(f.BaseXi->FDossierMedical->Get(dossier).Ident)))
+                     .A(8, Entier(static_cast<int32_t>(f.BaseXi->FInfoMedicale->Get(info).Ident)))
+                     .A(12, "\xFF\xFF\xFF\xFF")
+                     .A(16, date)
+                     .Octets +
+                 TRecord(24).A(0, Entier(2)).A(16, date).Octets,
+             FormatterTBX());
     EXPECT_NE(erreur.find("TXiDossierMedical - IDENT = 0"), std::string::npos) << erreur;
     EXPECT_NE(erreur.find("TXiInfoMedicale - IDENT = 0"), std::string::npos) << erreur;
     const auto liens = ArticlesParIdent(*f.BaseXi->FRelationDossierInfoMedical);
@@ -371,9 +370,9 @@ TEST(StockageRelations, EmptyLinkAndYearlyLinks) {
   TServicesRegimesLiensEssai services;
   services.Enregistrer(f.NetBase, f.BaseXi);
   ASSERT_EQ(Lire(f.NetXi("RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER"), Entete(0, 0)), "");
-  EXPECT_EQ(services.Appels,
-            (std::vector<std::string>{"Lien.Creer 1 " + std::to_string(c.AltVide) + " " + std::to_string(c.Annee) + " 0",
-                                      "Lien.CreerRelationsAlternancesAnnuellesCalendrier 0"}));
+  EXPECT_EQ(services.Appels, (std::vector<std::string>{
+                                 "Lien.Creer 1 " + std::to_string(c.AltVide) + " " + std::to_string(c.Annee) + " 0",
+                                 "Lien.CreerRelationsAlternancesAnnuellesCalendrier 0"}));
   TXiRelationAlternancePeriodeCalendrierCalendrier& liens = *f.BaseXi->FRelationAlternancePeriodeCalendrierCalendrier;
   const uint32_t vide = liens.NumeroArticleVide();
   ASSERT_NE(vide, 0u);
@@ -386,8 +385,7 @@ TEST(StockageRelations, EmptyLinkAndYearlyLinks) {
   gestionnaire->GererArticlesPreExistants(true);
   EXPECT_TRUE(services.Appels.empty());
   EXPECT_EQ(liens.NumeroArticleVide(), vide);
-  EXPECT_EQ(gestionnaire->TrouverOuCreerRelation(true, R::OCRAPCC_Utilisateur, c.AltH, c.Annee, c.CalTrimestriel),
-            0u);
+  EXPECT_EQ(gestionnaire->TrouverOuCreerRelation(true, R::OCRAPCC_Utilisateur, c.AltH, c.Annee, c.CalTrimestriel), 0u);
   EXPECT_TRUE(services.Appels.empty());
 }
 
@@ -403,8 +401,10 @@ TEST(StockageRelations, DISABLED_WriteFuzzSeeds) {
        H("48") + Entete(1, 1) + TRecord(16).A(0, Entier(1)).Octets},
       {"relation_alternance_periode_calendrier_zyv_avant_1600.bin",
        H("49") + Entete(1, 1) + TRecord(16).A(0, Entier(1)).Octets},
-      {"relation_dossier_info_medicale_courante.bin", H("4A") + Entete(1, 1) + Marque(TRecord(20).A(0, Entier(1)).Octets)},
-      {"relation_dossier_info_medicale_tbx_avant_11_0_0.bin", H("4B") + Entete(1, 1) + TRecord(24).A(0, Entier(1)).Octets},
+      {"relation_dossier_info_medicale_courante.bin",
+       H("4A") + Entete(1, 1) + Marque(TRecord(20).A(0, Entier(1)).Octets)},
+      {"relation_dossier_info_medicale_tbx_avant_11_0_0.bin",
+       H("4B") + Entete(1, 1) + TRecord(24).A(0, Entier(1)).Octets},
       {"relation_matiere_matiere_gep_courante.bin",
        H("4C") + Entete(1, 1) + Marque(TRecord(40).A(0, Entier(1)).A(12, Large(u"MA")).Octets)},
       {"relation_matiere_matiere_gep_zyv_avant_1500.bin",

@@ -21,11 +21,14 @@
 namespace nv::test {
 namespace {
 
-const std::vector<TNetBaseTables::TInstanciation> Tables = {
-    &TInstanciateurSequence::Instancier,       &TInstanciateurSequenceGrille::Instancier,
-    &TInstanciateurProfesseurHistorique::Instancier, &TInstanciateurStructureClassePrev::Instancier,
-    &TInstanciateurSujetDeStage::Instancier,   &TInstanciateurSurMatiere::Instancier,
-    &TInstanciateurSousItem::Instancier,       &TInstanciateurStatsPageInternet::Instancier};
+const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurSequence::Instancier,
+                                                            &TInstanciateurSequenceGrille::Instancier,
+                                                            &TInstanciateurProfesseurHistorique::Instancier,
+                                                            &TInstanciateurStructureClassePrev::Instancier,
+                                                            &TInstanciateurSujetDeStage::Instancier,
+                                                            &TInstanciateurSurMatiere::Instancier,
+                                                            &TInstanciateurSousItem::Instancier,
+                                                            &TInstanciateurStatsPageInternet::Instancier};
 
 TFabriqueFormatter FormatterTBX() { return Formatter<TNetFormatterEssaiTBX>(); }
 
@@ -125,8 +128,9 @@ TEST(StockageSequences, CurrentLayoutsWrittenByteForByteThenReadBackAndCutAnywhe
                                          .Octets)},
       {"SUJETDESTAGE", Marque(TRecord(516).A(0, Entier(1)).A(4, Large(u"Découverte d'un métier")).Octets)},
       {"SURMATIERE", Marque(TRecord(30).A(0, Entier(1)).A(4, Large(u"Sciences")).Octets)},
-      {"SOUSITEM", Marque(Entier(1) + Ident(b.FCompetence->Get(competence).Ident) + Ident(b.FPalier->Get(palier).Ident) +
-                          Compte("Lire à voix haute") + Compte("L1") + Entier(41) + Entier(7) + H("01"))},
+      {"SOUSITEM",
+       Marque(Entier(1) + Ident(b.FCompetence->Get(competence).Ident) + Ident(b.FPalier->Get(palier).Ident) +
+              Compte("Lire à voix haute") + Compte("L1") + Entier(41) + Entier(7) + H("01"))},
       {"STATSPAGEINTERNET", Marque(TRecord(30)
                                        .A(0, Entier(1))
                                        .A(4, H("02 01"))
@@ -193,8 +197,8 @@ TEST(StockageSequences, OlderMarksLayouts) {
   ASSERT_EQ(Lire(f.NetXi("SEQUENCEGRILLE"),
                  Entete(9, 1) + TRecord(12).A(0, Entier(9)).A(4, Ansi("AB")).A(7, H("00 01")).Octets, FormatterTBX()),
             "");
-  ASSERT_EQ(Lire(f.NetXi("SURMATIERE"),
-                 Entete(2, 1) + TRecord(20).A(0, Entier(2)).A(4, Ansi("ABCDEFGHIJKLMNO")).Octets, FormatterTBX()),
+  ASSERT_EQ(Lire(f.NetXi("SURMATIERE"), Entete(2, 1) + TRecord(20).A(0, Entier(2)).A(4, Ansi("ABCDEFGHIJKLMNO")).Octets,
+                 FormatterTBX()),
             "");
   ASSERT_EQ(Lire(f.NetXi("SUJETDESTAGE"), Entete(3, 1) + TRecord(260).A(0, Entier(3)).A(4, Ansi("Vente")).Octets,
                  FormatterTBX()),
@@ -244,9 +248,9 @@ TEST(StockageSequences, OlderStructuresDropTheOldEmptyDiscipline) {
         .A(13, Entier(2))
         .Octets;
   };
-  ASSERT_EQ(Lire(f.NetXi("STRUCTURECLASSEPREV"), Entete(2, 2) + structure(1, vide) + structure(2, autre),
-                 FormatterTBX()),
-            "");
+  ASSERT_EQ(
+      Lire(f.NetXi("STRUCTURECLASSEPREV"), Entete(2, 2) + structure(1, vide) + structure(2, autre), FormatterTBX()),
+      "");
   const auto structures = ArticlesParIdent(*b.FStructureClassePrev);
   EXPECT_EQ(structures.at(1).NumeroDiscipline, 0u);
   EXPECT_EQ(structures.at(2).NumeroDiscipline, autre);
@@ -300,8 +304,9 @@ TEST(StockageSequences, ADeletionConvertsNothing) {
   TypeSequence s;
   f.BaseXi->FSequence->InitialiserArticle(s);
   const std::string net = cas[0].Net;
-  EXPECT_EQ(f.NetXi("SEQUENCE")->DeserialiserArticle_(
-                TOctetsNetArticle(reinterpret_cast<const uint8_t*>(net.data()), net.size()), &s, TypeNetCommande::C),
+  EXPECT_EQ(f.NetXi("SEQUENCE")
+                ->DeserialiserArticle_(TOctetsNetArticle(reinterpret_cast<const uint8_t*>(net.data()), net.size()), &s,
+                                       TypeNetCommande::C),
             nullptr);
   EXPECT_EQ(static_cast<std::string>(s.CodeSequence), "M1");
   EXPECT_EQ(s.PlaceDebut, 3u);
@@ -362,9 +367,9 @@ TEST(StockageSequences, DISABLED_WriteFuzzSeeds) {
        H("59") + Entete(1, 1) + Marque(TRecord(30).A(0, Entier(1)).A(4, Large(u"Sciences")).Octets)},
       {"sur_matiere_tbx_avant_11_0_0.bin",
        H("5A") + Entete(1, 1) + TRecord(20).A(0, Entier(1)).A(4, Ansi("Sciences")).Octets},
-      {"sous_item_courant.bin", H("5B") + Entete(1, 1) +
-                                    Marque(Entier(1) + Entier(0) + Entier(0) + Compte("Lire") + Compte("L") + Entier(3) +
-                                           Entier(4) + H("01"))},
+      {"sous_item_courant.bin",
+       H("5B") + Entete(1, 1) +
+           Marque(Entier(1) + Entier(0) + Entier(0) + Compte("Lire") + Compte("L") + Entier(3) + Entier(4) + H("01"))},
       {"stats_page_internet_courante.bin", H("5C") + Entete(1, 1) + Marque(TRecord(30).A(0, Entier(1)).Octets)},
       {"stats_page_internet_tbx_avant_11_0_0.bin", H("5D") + Entete(1, 1) + TRecord(32).A(0, Entier(1)).Octets},
   };

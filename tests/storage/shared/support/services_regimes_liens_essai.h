@@ -21,9 +21,9 @@
 namespace nv::test {
 
 class TServicesRegimesLiensEssai : public TObjetInterfacable,
-                              public virtual IServiceRegimeEleve,
-                              public virtual IServiceRegimeSortie,
-                              public virtual IServiceRelationAlternancePeriodeCalendrierCalendrier {
+                                   public virtual IServiceRegimeEleve,
+                                   public virtual IServiceRegimeSortie,
+                                   public virtual IServiceRelationAlternancePeriodeCalendrierCalendrier {
   NV_CLASSE(TServicesRegimesLiensEssai, TObjetInterfacable)
  public:
   TServicesRegimesLiensEssai() : TObjetInterfacable(false) {}

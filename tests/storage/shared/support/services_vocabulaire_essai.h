@@ -1,8 +1,8 @@
 // A recording double of the services of the small vocabulary tables (civilities, file actors, guidance
-// opinions, alternations, contracts, forecast classes, staff and teachers' functions, grades), as their initial-articles managers call them:
-// each call is noted ("Acteur.Creer Un professeur 2", "Alternance.Creer Q1 18 2 ..."), then the article is
-// created or modified through the table's storage object (so the change is a command), unless Echec is
-// set, when the call raises. `Enregistrer` puts it on the proxy list of a shared base.
+// opinions, alternations, contracts, forecast classes, staff and teachers' functions, grades), as their
+// initial-articles managers call them: each call is noted ("Acteur.Creer Un professeur 2", "Alternance.Creer Q1 18 2
+// ..."), then the article is created or modified through the table's storage object (so the change is a command),
+// unless Echec is set, when the call raises. `Enregistrer` puts it on the proxy list of a shared base.
 //
 // Ownership: the test owns the double; the base is borrowed. Header only; one thread.
 #pragma once
