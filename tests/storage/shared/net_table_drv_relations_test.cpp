@@ -13,6 +13,8 @@
 
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
 #include "storage/shared/net_table_drv_relations.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
@@ -33,6 +35,22 @@ using OP = TypeOrigineCreationPeriodeCalendrier;
 using M = TypeModeleCalendrier;
 
 TFabriqueFormatter FormatterTBX() { return Formatter<TNetFormatterEssaiTBX>(); }
+
+// A national subject of that code, of the school base's establishment (which it needs).
+uint32_t NouvelleMatiereGEP(TBaseXiDrv& ABase, const char* ACode) {
+  TypeEtablissement e;
+  ABase.FEtablissement->InitialiserArticle(e);
+  const uint32_t etablissement = ABase.FEtablissement->CreerCS(e);
+  TypeEtablissementBase eb;
+  ABase.FEtablissementBase->InitialiserArticle(eb);
+  eb.NumeroEtablissement = etablissement;
+  const uint32_t etablissementBase = ABase.FEtablissementBase->CreerCS(eb);
+  TypeMatiereGEP mg;
+  ABase.FMatiereGEP->InitialiserArticle(mg);
+  mg.Code = TypeChaineCourte6(ACode);
+  mg.NumeroEtablissementBase = etablissementBase;
+  return ABase.FMatiereGEP->CreerCS(mg);
+}
 
 // The alternations, periods and calendars the calendar links of a test join, by number.
 struct TCalendriers {
@@ -185,11 +203,7 @@ TEST(StockageRelations, CurrentLayoutsWrittenByteForByteThenReadBackAndCutAnywhe
   m.Libelle = "Mathématiques";
   m.Code = "MATHS";
   const uint32_t matiere = b.FMatiere->CreerCS(m);
-  TypeMatiereGEP mg;
-  b.FMatiereGEP->InitialiserArticle(mg);
-  mg.Code = TypeChaineCourte6("MA");
-  mg.Matricule = TypeChaineCourte6("061300");
-  const uint32_t matiereGEP = b.FMatiereGEP->CreerCS(mg);
+  const uint32_t matiereGEP = NouvelleMatiereGEP(b, "MA");
   TypeRelationMatiereMatiereGEP rm;
   b.FRelationMatiereMatiereGEP->InitialiserArticle(rm);
   rm.NumeroMatiere = matiere;
@@ -333,10 +347,7 @@ TEST(StockageRelations, OlderMedicalAndSubjectLinks) {
     f.BaseXi->FMatiere->InitialiserArticle(m);
     m.Libelle = "Anglais";
     const uint32_t matiere = f.BaseXi->FMatiere->CreerCS(m);
-    TypeMatiereGEP mg;
-    f.BaseXi->FMatiereGEP->InitialiserArticle(mg);
-    mg.Code = TypeChaineCourte6("AGL1");
-    const uint32_t matiereGEP = f.BaseXi->FMatiereGEP->CreerCS(mg);
+    const uint32_t matiereGEP = NouvelleMatiereGEP(*f.BaseXi, "AGL1");
     const std::string erreur =
         Lire(f.NetXi("RELATIONMATIEREMATIEREGEP"),
              Entete(1, 1) + TRecord(28)
@@ -370,9 +381,11 @@ TEST(StockageRelations, EmptyLinkAndYearlyLinks) {
   TServicesRegimesLiensEssai services;
   services.Enregistrer(f.NetBase, f.BaseXi);
   ASSERT_EQ(Lire(f.NetXi("RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER"), Entete(0, 0)), "");
-  EXPECT_EQ(services.Appels, (std::vector<std::string>{
-                                 "Lien.Creer 1 " + std::to_string(c.AltVide) + " " + std::to_string(c.Annee) + " 0",
-                                 "Lien.CreerRelationsAlternancesAnnuellesCalendrier 0"}));
+  EXPECT_EQ(services.Appels,
+            (std::vector<std::string>{"Lien.Creer 1 " +
+                                          std::to_string(f.BaseXi->FAlternance->NumeroAlternanceStd(OA::OCA_Vide)) +
+                                          " " + std::to_string(c.Annee) + " 0",
+                                      "Lien.CreerRelationsAlternancesAnnuellesCalendrier 0"}));
   TXiRelationAlternancePeriodeCalendrierCalendrier& liens = *f.BaseXi->FRelationAlternancePeriodeCalendrierCalendrier;
   const uint32_t vide = liens.NumeroArticleVide();
   ASSERT_NE(vide, 0u);

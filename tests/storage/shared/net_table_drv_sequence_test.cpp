@@ -39,6 +39,23 @@ std::string Reel(double AValeur) {
 }
 std::string Ident(uint32_t AIdent) { return Entier(static_cast<int32_t>(AIdent)); }
 
+// A competence of that identifier, in a pillar element of a pillar (which it needs).
+uint32_t NouvelleCompetence(TBaseXiDrv& ABase, const char* AIdentifiant, const char* ALibelle) {
+  TypePilierDeCompetence pi;
+  ABase.FPilierDeCompetence->InitialiserArticle(pi);
+  pi.Code = std::string("P") + AIdentifiant;
+  pi.Ordre = static_cast<int32_t>(ABase.FPilierDeCompetence->NombreArticles() + 1);
+  TypeElementPilierDeCompetence el;
+  ABase.FElementPilierDeCompetence->InitialiserArticle(el);
+  el.NumeroPilierDeCompetence = ABase.FPilierDeCompetence->CreerCS(pi);
+  TypeCompetence c;
+  ABase.FCompetence->InitialiserArticle(c);
+  c.NumeroElementPilierDeCompetence = ABase.FElementPilierDeCompetence->CreerCS(el);
+  c.Libelle = ALibelle;
+  c.IDCompetence = AIdentifiant;
+  return ABase.FCompetence->CreerCS(c);
+}
+
 uint32_t NouvelleDiscipline(TBaseXiDrv& ABase, const char* ANom) {
   TypeDiscipline d;
   ABase.FDiscipline->InitialiserArticle(d);
@@ -82,11 +99,7 @@ TEST(StockageSequences, CurrentLayoutsWrittenByteForByteThenReadBackAndCutAnywhe
   b.FSurMatiere->InitialiserArticle(sm);
   sm.Libelle = TypeChaineCourte12("Sciences");
   b.FSurMatiere->CreerCS(sm);
-  TypeCompetence c;
-  b.FCompetence->InitialiserArticle(c);
-  c.Libelle = "Lire";
-  c.IDCompetence = "C1";
-  const uint32_t competence = b.FCompetence->CreerCS(c);
+  const uint32_t competence = NouvelleCompetence(b, "C1", "Lire");
   TypePalier pa;
   b.FPalier->InitialiserArticle(pa);
   pa.Libelle = "Palier 2";
@@ -317,11 +330,7 @@ TEST(StockageSequences, ADeletionConvertsNothing) {
 TEST(StockageSequences, SubItemsKeepTheirStoredNumbers) {
   TStockageTables f(Tables);
   TBaseXiDrv& b = *f.BaseXi;
-  TypeCompetence c;
-  b.FCompetence->InitialiserArticle(c);
-  c.Libelle = "Écrire";
-  c.IDCompetence = "C2";
-  const uint32_t competence = b.FCompetence->CreerCS(c);
+  const uint32_t competence = NouvelleCompetence(b, "C2", "Écrire");
   TypePalier pa;
   b.FPalier->InitialiserArticle(pa);
   pa.Libelle = "Palier 1";
