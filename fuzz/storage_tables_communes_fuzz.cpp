@@ -3,7 +3,12 @@
 // ("ACTEMEDICAL"), the external files ("FICHIEREXTERNE"), and the small vocabulary tables (civilities,
 // file actors, opinions, half-board controls, calendars, alternations, national codes and constants,
 // contracts, forecast and history classes, constraints, staff and teachers' functions, grades, company
-// functions, professional fields, inspectors, national subjects, modules, groups and modalities, competences) in each
+// functions, professional fields, inspectors, national subjects, modules, groups and modalities, competences,
+// subject families, levels, languages, options, orientations, stages and pillars, countries, calendar
+// periods, reasons for leaving, folder objects, national rooms, sites, rooms, room groups and journeys,
+// board and exit regimes, pupil statuses and former schools, calendar, medical, national subject and
+// competence links, grid sequences and grids, former teachers, forecast class structures, internship
+// subjects, subject groups, competence sub-items, web page statistics) in each
 // of their layouts. The first byte chooses the datum and
 // the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
 // the stored articles), read through that class with a database formatter, as a base file's data block is. What was
@@ -24,7 +29,10 @@
 #include "storage/shared/net_table_drv_niveaux.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
 #include "storage/shared/net_table_drv_pays.h"
+#include "storage/shared/net_table_drv_regimes.h"
+#include "storage/shared/net_table_drv_relations.h"
 #include "storage/shared/net_table_drv_salles.h"
+#include "storage/shared/net_table_drv_sequence.h"
 #include "storage/shared/net_table_drv_structures_gep.h"
 
 namespace {
@@ -140,6 +148,59 @@ constexpr TCas Cas[] = {
     {"RELATIONSALLES", &nv::TInstanciateurRelationSalles::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
     {"TRAJETSITE", &nv::TInstanciateurTrajetSite::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"TRAJETSITE", &nv::TInstanciateurTrajetSite::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"REGIMEELEVE", &nv::TInstanciateurRegimeEleve::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"REGIMEELEVE", &nv::TInstanciateurRegimeEleve::Instancier, nv::PNV_TAMBRIX, {9, 5, 0, 0}},
+    {"REGIMEELEVE", &nv::TInstanciateurRegimeEleve::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"REGIMEELEVE", &nv::TInstanciateurRegimeEleve::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"REGIMEELEVE", &nv::TInstanciateurRegimeEleve::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"REGIMEELEVE", &nv::TInstanciateurRegimeEleve::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"REGIMESORTIE", &nv::TInstanciateurRegimeSortie::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"REGIMESORTIE", &nv::TInstanciateurRegimeSortie::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"STATUTELEVE", &nv::TInstanciateurStatutEleve::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STATUTELEVE", &nv::TInstanciateurStatutEleve::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"PROVENANCE", &nv::TInstanciateurProvenance::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PROVENANCE", &nv::TInstanciateurProvenance::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+     &nv::TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier,
+     nv::PNV_ZYV,
+     {16, 0, 3, 1}},
+    {"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+     &nv::TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier,
+     nv::PNV_ZYV,
+     {14, 0, 0, 0}},
+    {"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+     &nv::TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier,
+     nv::PNV_ZYV,
+     {15, 0, 0, 0}},
+    {"RELATIONDOSSIERINFOMEDICALE",
+     &nv::TInstanciateurRelationDossierInfoMedical::Instancier,
+     nv::PNV_ZYV,
+     {16, 0, 3, 1}},
+    {"RELATIONDOSSIERINFOMEDICALE",
+     &nv::TInstanciateurRelationDossierInfoMedical::Instancier,
+     nv::PNV_TAMBRIX,
+     {10, 5, 0, 0}},
+    {"RELATIONMATIEREMATIEREGEP", &nv::TInstanciateurRelationMatiereMatiereGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"RELATIONMATIEREMATIEREGEP", &nv::TInstanciateurRelationMatiereMatiereGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"RELATIONPALIERPILIERDECOMPETENCE",
+     &nv::TInstanciateurRelationPalierPilierDeCompetence::Instancier,
+     nv::PNV_ZYV,
+     {16, 0, 3, 1}},
+    {"SEQUENCE", &nv::TInstanciateurSequence::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SEQUENCE", &nv::TInstanciateurSequence::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"SEQUENCEGRILLE", &nv::TInstanciateurSequenceGrille::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SEQUENCEGRILLE", &nv::TInstanciateurSequenceGrille::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"PROFESSEURHISTORIQUE", &nv::TInstanciateurProfesseurHistorique::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STRUCTURECLASSEPREV", &nv::TInstanciateurStructureClassePrev::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STRUCTURECLASSEPREV", &nv::TInstanciateurStructureClassePrev::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"STRUCTURECLASSEPREV", &nv::TInstanciateurStructureClassePrev::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"SUJETDESTAGE", &nv::TInstanciateurSujetDeStage::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SUJETDESTAGE", &nv::TInstanciateurSujetDeStage::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"SURMATIERE", &nv::TInstanciateurSurMatiere::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SURMATIERE", &nv::TInstanciateurSurMatiere::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"SOUSITEM", &nv::TInstanciateurSousItem::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STATSPAGEINTERNET", &nv::TInstanciateurStatsPageInternet::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STATSPAGEINTERNET", &nv::TInstanciateurStatsPageInternet::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 

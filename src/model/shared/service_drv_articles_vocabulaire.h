@@ -1,8 +1,8 @@
 // The services of the small vocabulary tables (civilities, file actors, guidance opinions, alternations,
-// contracts, forecast classes), as far as their initial-articles managers call them, declared in the
-// form of invokable interfaces (kernel/interfaces_invocables.h). The shared-table services complete
-// these interfaces and implement them; callers reach them through the base's proxies (`GetService`).
-// Every operation raises on failure; a creation gives the new article's number in ANumeroCree.
+// contracts, forecast classes, staff and teachers' functions, grades), as far as their initial-articles managers call
+// them, declared in the form of invokable interfaces (kernel/interfaces_invocables.h). The shared-table services
+// complete these interfaces and implement them; callers reach them through the base's proxies (`GetService`). Every
+// operation raises on failure; a creation gives the new article's number in ANumeroCree.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,9 @@
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_dossiers.h"
+#include "model/shared/table_drv_fonction_personnel.h"
+#include "model/shared/table_drv_fonction_prof.h"
+#include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_famille.h"
 
 namespace nv {
@@ -57,5 +60,24 @@ NV_INTERFACE(IServiceContrat, IInterface)
   E(Guid, "{FF83E370-9DA0-4AF8-B529-21C905760F4C}") \
   E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceClassePrev, IInterface)
+
+// CreerSurModele: a staff function from the record.
+#define NV_INTERFACE_IServiceFonctionPersonnel(E)   \
+  E(Guid, "{6C7A9FA0-98D4-40CE-9E41-30AE56E49771}") \
+  E(Methode, CreerSurModele, void, (Var, TypeFonctionPersonnel, AFonction), (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServiceFonctionPersonnel, IInterface)
+
+// Creer: a teachers' function of that origin and label.
+#define NV_INTERFACE_IServiceFonctionProf(E)                                                                           \
+  E(Guid, "{3AD2EF66-7361-4827-94AC-F9121AC583C6}")                                                                    \
+  E(Methode, Creer, void, (Valeur, TypeOrigineCreationFonctionProf, AOrigineCreation), (Const, std::string, ALibelle), \
+    (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServiceFonctionProf, IInterface)
+
+// Creer: a grade of that label.
+#define NV_INTERFACE_IServiceGrade(E)               \
+  E(Guid, "{E136E5E6-C2BF-4282-863B-35CB07656ADD}") \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServiceGrade, IInterface)
 
 }  // namespace nv

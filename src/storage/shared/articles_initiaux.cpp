@@ -5,6 +5,7 @@
 
 #include "core/formatter.h"
 #include "core/journaux_evenements.h"
+#include "core/textes_traduits.h"
 #include "kernel/net_donnees.h"
 #include "kernel/net_fichier.h"
 
@@ -60,6 +61,11 @@ std::vector<uint32_t> TrouverOuCreer(const std::vector<TLignePredefinie>& ALigne
   numeros.reserve(ALignes.size());
   for (const TLignePredefinie& ligne : ALignes) numeros.push_back(TrouverOuCreer(ligne, AChercherSeulement));
   return numeros;
+}
+
+std::string TexteTraduitSinon(const std::string& ACle, std::string_view ADefaut) {
+  std::string texte = TexteTraduit(ACle);
+  return texte.empty() ? std::string(ADefaut) : texte;
 }
 
 }  // namespace nv

@@ -58,4 +58,8 @@ uint32_t TrouverOuCreer(const TLignePredefinie& ALigne, bool AChercherSeulement)
 // Each row in order; the numbers in the rows' order.
 std::vector<uint32_t> TrouverOuCreer(const std::vector<TLignePredefinie>& ALignes, bool AChercherSeulement);
 
+// The text of a translation key in the current language; ADefaut, its default-language text, when the
+// dictionary has none (a base is never given an article of empty label for want of a dictionary).
+std::string TexteTraduitSinon(const std::string& ACle, std::string_view ADefaut);
+
 }  // namespace nv

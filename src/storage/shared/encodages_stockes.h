@@ -309,6 +309,47 @@ struct TEncEnumDe<void> : TEncOctet {
   }
 };
 
+// A set of at most 8 values of an enumeration, declared `Enum` for a set field: one byte, bit v for
+// value v, as it lies in memory; a bit beyond the enumeration's values is an error of the read (the
+// field reads as the empty set in a block, the formatter's range error field by field).
+template <class S>
+struct TEncEnsembleDe {
+  static_assert(sizeof(S) == 1, "a set is stored in one byte");
+  using Valeur = S;
+  static constexpr int32_t Taille = 1;
+  static constexpr bool Chaine = false;
+  static S Lire(const uint8_t* AOctets, TContexteCodec& AContexte) {
+    S valeur{};
+    if (*AOctets & ~MasqueValeurs()) {
+      AContexte.AjouterErreur(MsgErreurLectureFlux, true);
+      return valeur;
+    }
+    std::memcpy(&valeur, AOctets, 1);
+    return valeur;
+  }
+  static void Ecrire(uint8_t* AOctets, const S& AValeur, TContexteCodec&) { std::memcpy(AOctets, &AValeur, 1); }
+  static int32_t LireFlux(TFluxChamps& AFlux, uint8_t* AOctets, TReserveChainesNet&) {
+    S valeur{};
+    const int32_t lu = AFlux.F->PrmRead(&valeur, InfoType<S>());
+    if (lu < 0) return -1;
+    std::memcpy(AOctets, &valeur, 1);
+    return lu;
+  }
+  static int32_t EcrireFlux(TFluxChamps& AFlux, const uint8_t* AOctets, TReserveChainesNet&) {
+    S valeur{};
+    std::memcpy(&valeur, AOctets, 1);
+    return AFlux.F->PrmWrite(&valeur, InfoType<S>());
+  }
+  static void Finaliser(uint8_t*, TReserveChainesNet&) {}
+
+ private:
+  // The bits of the enumeration's values.
+  static uint8_t MasqueValeurs() {
+    const TTypeInfo* element = InfoType<S>()->TypeElement;
+    return static_cast<uint8_t>((2u << element->Max) - 1u);
+  }
+};
+
 // The encoding of a field for the record field of type M (void: a stored field no record field takes).
 template <class Enc, class M>
 struct TChoixEncodage {
@@ -317,6 +358,10 @@ struct TChoixEncodage {
 template <class M>
 struct TChoixEncodage<TEncEnum, M> {
   using Type = TEncEnumDe<M>;
+};
+template <class E, size_t N>
+struct TChoixEncodage<TEncEnum, TEnsemble<E, N>> {
+  using Type = TEncEnsembleDe<TEnsemble<E, N>>;
 };
 template <class Enc, class M>
 using EncodagePour = typename TChoixEncodage<Enc, std::remove_cvref_t<M>>::Type;

@@ -8,6 +8,9 @@
 // readers give the origin back from it (`OrigineCreationFonctionProfDeLibelle`,
 // `OrigineCreationGradeDeLibelle`).
 //
+// The staff functions, the teachers' functions and the grades hold predefined articles, found or
+// created by their initial-articles managers when a base is created or loaded.
+//
 // Threads: the base's.
 #pragma once
 
@@ -21,6 +24,7 @@
 #include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_inspecteur_pedagogique.h"
 #include "model/shared/table_drv_orientation.h"
+#include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 #include "storage/shared/declaration_stockage.h"
 
 namespace nv {
@@ -39,9 +43,54 @@ struct TReglesNetGrade {
   static void LibelleAncien(stockage::TContexteCodec& AContexte, const std::string& ALibelle, TypeGrade& AArticle);
 };
 
+// The five predefined staff functions, from the teacher to the senior education adviser: each found by
+// its origin, else by the display name of its origin (a function found so keeps its own origin and
+// kind), else, unless only searching, created through the staff functions' service with that name and
+// the kind of its origin. Each number found or created is registered as predefined.
+class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArticlesInitiauxDravon {
+  NV_CLASSE(TGestionnaireArticlesInitiauxFonctionPersonnel, TGestionnaireArticlesInitiauxDravon)
+ public:
+  using TGestionnaireArticlesInitiauxDravon::TGestionnaireArticlesInitiauxDravon;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+  // The function of that origin, found or created; 0 when none.
+  uint32_t TrouverOuCreerFonction(bool AChercherSeulement, TypeOrigineCreationFonctionPersonnel AOrigine);
+};
+
+// The six predefined teachers' functions ("ENSEIGNT" to "ASSIST ETR", translated): each found by its
+// origin only, else, unless only searching, created through the teachers' functions' service with its
+// origin and label; each number registered as predefined. A user function of the same label is not
+// taken over.
+class TGestionnaireArticlesInitiauxFonctionProf : public TGestionnaireArticlesInitiauxDravon {
+  NV_CLASSE(TGestionnaireArticlesInitiauxFonctionProf, TGestionnaireArticlesInitiauxDravon)
+ public:
+  using TGestionnaireArticlesInitiauxDravon::TGestionnaireArticlesInitiauxDravon;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+  // The function of that origin, found or created with that label; 0 when none.
+  uint32_t TrouverOuCreerFonction(bool AChercherSeulement, const std::string& ALibelle,
+                                  TypeOrigineCreationFonctionProf AOrigine);
+};
+
+// The three predefined grades ("PEGC", "AGREGE", "AE", translated): each found by its origin, else by
+// its label (cut to 25 characters), else, unless only searching, created through the grades' service;
+// a grade found by label or created is then given the origin in the table itself, a search-only pass
+// included.
+class TGestionnaireArticlesInitiauxGrade : public TGestionnaireArticlesInitiauxDravon {
+  NV_CLASSE(TGestionnaireArticlesInitiauxGrade, TGestionnaireArticlesInitiauxDravon)
+ public:
+  using TGestionnaireArticlesInitiauxDravon::TGestionnaireArticlesInitiauxDravon;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+  // The grade of that origin, found or created with that label; 0 when none.
+  uint32_t TrouverOuCreerGrade(bool AChercherSeulement, TypeOrigineCreationGrade AOrigine, const std::string& ALibelle);
+};
+
+// The default-language label of a predefined grade (the text of its translation key when the
+// dictionary has none).
+std::string LibelleInitialGrade(TypeOrigineCreationGrade AOrigine);
+
 // clang-format off
 #define NV_STOCKAGE_FonctionPersonnel(E)                                                                 \
   E(Nom, "FONCTIONPERSONNEL")                                                                            \
+  E(Gestionnaire, TGestionnaireArticlesInitiauxFonctionPersonnel)                                        \
   E(Courante, TNetFonctionPersonnel, "TypeNetFonctionPersonnel", Bloc, 68)                               \
   E(Champ, Courante, 0, Cardinal, Ident, Ident, Copie)                                                   \
   E(Champ, Courante, 4, Enum, OrigineCreation, OrigineCreation, Copie)                                   \
@@ -51,6 +100,7 @@ struct TReglesNetGrade {
 // The teachers' functions and the grades share their three layouts.
 #define NV_STOCKAGE_LIBELLE_ORIGINE(E, X)                                                                \
   E(Regles, TReglesNet##X)                                                                               \
+  E(Gestionnaire, TGestionnaireArticlesInitiaux##X)                                                      \
   E(Choix, ZYVAvant1500, PNV_ZYV, 14, 0, 99, 0)                                                          \
   E(Choix, ZYVAvant1600, PNV_ZYV, 16, 0, 0, 0)                                                           \
                                                                                                          \

@@ -1,7 +1,8 @@
 // Storage of the staff and teachers' functions, the grades, the company functions, the professional
 // fields and the inspectors: the current layouts byte for byte (fixtures built by hand from their
 // tables) and back, cut at any byte; the older labels and the origins given back from them; the class
-// chosen at the version boundaries; the inspector's mandatory login.
+// chosen at the version boundaries; the inspector's mandatory login; the predefined staff and teachers'
+// functions and grades.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
+#include "storage/shared/support/services_vocabulaire_essai.h"
 
 namespace nv::test {
 namespace {
@@ -171,6 +173,141 @@ TEST(StockageFonctions, InspectorsLoginIsMandatory) {
   EXPECT_NE(erreur.find("Article inexistant TXiAuthentifiant - IDENT = 77"), std::string::npos) << erreur;
   EXPECT_EQ(erreur.find("TXiCivilite"), std::string::npos) << erreur;
   EXPECT_EQ(erreur.find("TXiCoordonnees"), std::string::npos) << erreur;
+}
+
+using OFPe = TypeOrigineCreationFonctionPersonnel;
+using GFP = TypeGenreFonctionPersonnel;
+
+std::string FonctionPersonnel(uint32_t AIdent, OFPe AOrigine, const char16_t* ANom, GFP AGenre) {
+  return Marque(TRecord(68)
+                    .A(0, Entier(AIdent))
+                    .A(4, std::string(1, static_cast<char>(AOrigine)))
+                    .A(5, Large(ANom))
+                    .A(67, std::string(1, static_cast<char>(AGenre)))
+                    .Octets);
+}
+
+// The five staff functions, created with their names and kinds when missing; a user's function named
+// as one of them is taken as it is (origin and kind kept) and protected; a search-only pass creates none.
+TEST(StockageFonctions, PredefinedStaffFunctions) {
+  const struct {
+    const char* Cas;
+    std::string Donnee;
+    std::vector<std::string> Appels;
+  } cas[] = {
+      {"empty table",
+       Entete(0, 0),
+       {"FonctionPersonnel.CreerSurModele Professeur 1 3", "FonctionPersonnel.CreerSurModele Assistante sociale 2 2",
+        "FonctionPersonnel.CreerSurModele Proviseur 3 1", "FonctionPersonnel.CreerSurModele Surveillant 4 3",
+        "FonctionPersonnel.CreerSurModele CPE 5 2"}},
+      {"a user's Professeur, a renamed CPE",
+       Entete(8, 2) + FonctionPersonnel(7, OFPe::OCFP_Utilisateur, u"Professeur", GFP::FP_Autre) +
+           FonctionPersonnel(8, OFPe::OCFP_CPE, u"Conseiller d'éducation", GFP::FP_Direction),
+       {"FonctionPersonnel.CreerSurModele Assistante sociale 2 2", "FonctionPersonnel.CreerSurModele Proviseur 3 1",
+        "FonctionPersonnel.CreerSurModele Surveillant 4 3"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    TStockageTables f(Tables);
+    TServicesVocabulaireEssai services;
+    services.Enregistrer(f.NetBase, f.BaseXi);
+    ASSERT_EQ(Lire(f.NetXi("FONCTIONPERSONNEL"), c.Donnee), "");
+    EXPECT_EQ(services.Appels, c.Appels);
+    TXiFonctionPersonnel& fonctions = *f.BaseXi->FFonctionPersonnel;
+    ASSERT_EQ(fonctions.NombreArticles(), 5u);
+    for (uint32_t numero : fonctions.NumerosArticles()) EXPECT_FALSE(fonctions.EstModifiable(numero)) << numero;
+  }
+  TStockageTables f(Tables);
+  TServicesVocabulaireEssai services;
+  services.Enregistrer(f.NetBase, f.BaseXi);
+  ASSERT_EQ(Lire(f.NetXi("FONCTIONPERSONNEL"),
+                 Entete(7, 1) + FonctionPersonnel(7, OFPe::OCFP_Utilisateur, u"Professeur", GFP::FP_Autre)),
+            "");
+  const uint32_t professeur = f.BaseXi->FFonctionPersonnel->NumeroArticleDeNom(TypeChaineCourte30("Professeur"));
+  const TypeFonctionPersonnel p = f.BaseXi->FFonctionPersonnel->Get(professeur);
+  EXPECT_EQ(p.OrigineCreation, OFPe::OCFP_Utilisateur);
+  EXPECT_EQ(p.GenreFonction, GFP::FP_Autre);
+
+  TStockageTables g(Tables);
+  TServicesVocabulaireEssai seulement;
+  seulement.Enregistrer(g.NetBase, g.BaseXi);
+  IPtr<TGestionnaireArticlesInitiauxFonctionPersonnel> gestionnaire(
+      Creer<TGestionnaireArticlesInitiauxFonctionPersonnel>(g.BaseXi));
+  gestionnaire->GererArticlesPreExistants(true);
+  EXPECT_TRUE(seulement.Appels.empty());
+  EXPECT_EQ(gestionnaire->TrouverOuCreerFonction(true, OFPe::OCFP_Proviseur), 0u);
+}
+
+// The six teachers' functions are found by origin only: a user's "ENSEIGNT" is not taken over, a
+// predefined one is asked for beside it.
+TEST(StockageFonctions, PredefinedTeachersFunctionsByOriginOnly) {
+  TStockageTables f(Tables);
+  TServicesVocabulaireEssai services;
+  services.Enregistrer(f.NetBase, f.BaseXi);
+  ASSERT_EQ(Lire(f.NetXi("FONCTIONPROF"),
+                 Entete(3, 2) + Marque(TRecord(57).A(0, Entier(1)).A(5, Large(u"ENSEIGNT")).Octets) +
+                     Marque(TRecord(57).A(0, Entier(3)).A(4, H("02")).A(5, Large(u"Direction")).Octets)),
+            "");
+  EXPECT_EQ(services.Appels,
+            (std::vector<std::string>{"FonctionProf.Creer ENSEIGNT 1", "FonctionProf.Creer SURVEILL. 3",
+                                      "FonctionProf.Creer EDUCATION 4", "FonctionProf.Creer DOCUMENT 5",
+                                      "FonctionProf.Creer ASSIST ETR 6"}));
+  TXiFonctionProf& fonctions = *f.BaseXi->FFonctionProf;
+  const auto parIdent = ArticlesParIdent(fonctions);
+  EXPECT_EQ(parIdent.at(1).OrigineCreation, OFP::OCFP_Utilisateur);
+  EXPECT_EQ(static_cast<std::string>(parIdent.at(3).Libelle), "Direction");
+  for (OFP o : {OFP::OCFP_Pre_Direction, OFP::OCFP_Pre_Surveillant, OFP::OCFP_Pre_AssistEtr}) {
+    const uint32_t numero = fonctions.NumeroArticleDOrigineCreationSaufUtilisateur(o);
+    ASSERT_NE(numero, 0u) << static_cast<int>(o);
+    EXPECT_FALSE(fonctions.EstModifiable(numero)) << static_cast<int>(o);
+  }
+  EXPECT_TRUE(fonctions.EstModifiable(fonctions.NumeroArticleDeLibelle(TypeChaineCourte25("ENSEIGNT"))));
+}
+
+// The three grades: found by origin, else by label (then given the origin, a search-only pass
+// included), else created and given the origin; a failing service leaves the grade absent.
+TEST(StockageFonctions, PredefinedGrades) {
+  const std::string agregeUtilisateur = Marque(TRecord(57).A(0, Entier(4)).A(5, Large(u"AGREGE")).Octets);
+  const std::string aePredefini = Marque(TRecord(57).A(0, Entier(5)).A(4, H("03")).A(5, Large(u"Adjoint")).Octets);
+  {
+    TStockageTables f(Tables);
+    TServicesVocabulaireEssai services;
+    services.Enregistrer(f.NetBase, f.BaseXi);
+    services.Cible = "Grade";
+    ASSERT_EQ(Lire(f.NetXi("GRADE"), Entete(5, 2) + agregeUtilisateur + aePredefini), "");
+    EXPECT_EQ(services.Appels, std::vector<std::string>{"Grade.Creer PEGC"});
+    const auto grades = ArticlesParIdent(*f.BaseXi->FGrade);
+    ASSERT_EQ(grades.size(), 3u);
+    EXPECT_EQ(grades.at(4).OrigineCreation, OG::OCG_Pre_AGREGE);
+    EXPECT_EQ(grades.at(5).OrigineCreation, OG::OCG_Pre_AE);
+    EXPECT_EQ(static_cast<std::string>(grades.at(5).Libelle), "Adjoint");
+    EXPECT_EQ(grades.at(6).OrigineCreation, OG::OCG_Pre_PEGC);
+  }
+  {
+    TStockageTables f(Tables);
+    TServicesVocabulaireEssai services;
+    services.Enregistrer(f.NetBase, f.BaseXi);
+    services.Cible = "Grade";
+    IPtr<TGestionnaireArticlesInitiauxGrade> gestionnaire(Creer<TGestionnaireArticlesInitiauxGrade>(f.BaseXi));
+    TypeGrade g;
+    f.BaseXi->FGrade->InitialiserArticle(g);
+    g.Libelle = TypeChaineCourte25("AGREGE");
+    const uint32_t agrege = f.BaseXi->FGrade->CreerCS(g);
+    gestionnaire->GererArticlesPreExistants(true);
+    EXPECT_TRUE(services.Appels.empty());
+    EXPECT_EQ(f.BaseXi->FGrade->Get(agrege).OrigineCreation, OG::OCG_Pre_AGREGE);
+    EXPECT_EQ(gestionnaire->TrouverOuCreerGrade(true, OG::OCG_Pre_AE, "AE"), 0u);
+  }
+  {
+    TStockageTables f(Tables);
+    TServicesVocabulaireEssai services;
+    services.Enregistrer(f.NetBase, f.BaseXi);
+    services.Cible = "Grade";
+    services.Echec = true;
+    ASSERT_EQ(Lire(f.NetXi("GRADE"), Entete(0, 0)), "");
+    EXPECT_EQ(services.Appels.size(), 3u);
+    EXPECT_EQ(f.BaseXi->FGrade->NombreArticles(), 0u);
+  }
 }
 
 // The seeds of fuzz/storage_tables_communes_fuzz.cpp for these tables (first bytes 39 to 46), written into

@@ -1,8 +1,8 @@
 // A recording double of the services of the small vocabulary tables (civilities, file actors, guidance
-// opinions, alternations, contracts, forecast classes), as their initial-articles managers call them:
-// each call is noted ("Acteur.Creer Un professeur 2", "Alternance.Creer Q1 18 2 ..."), then the article is
-// created or modified through the table's storage object (so the change is a command), unless Echec is
-// set, when the call raises. `Enregistrer` puts it on the proxy list of a shared base.
+// opinions, alternations, contracts, forecast classes, staff and teachers' functions, grades), as their
+// initial-articles managers call them: each call is noted ("Acteur.Creer Un professeur 2", "Alternance.Creer Q1 18 2
+// ..."), then the article is created or modified through the table's storage object (so the change is a command),
+// unless Echec is set, when the call raises. `Enregistrer` puts it on the proxy list of a shared base.
 //
 // Ownership: the test owns the double; the base is borrowed. Header only; one thread.
 #pragma once
@@ -27,7 +27,10 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
                                   public virtual IServiceAvisOrientation,
                                   public virtual IServiceAlternance,
                                   public virtual IServiceContrat,
-                                  public virtual IServiceClassePrev {
+                                  public virtual IServiceClassePrev,
+                                  public virtual IServiceFonctionPersonnel,
+                                  public virtual IServiceFonctionProf,
+                                  public virtual IServiceGrade {
   NV_CLASSE(TServicesVocabulaireEssai, TObjetInterfacable)
  public:
   TServicesVocabulaireEssai() : TObjetInterfacable(false) {}
@@ -46,6 +49,11 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
     proxies->SetProxy(IServiceContrat::IID, NouveauProxy(IServiceContrat::IID, static_cast<IServiceContrat*>(this)));
     proxies->SetProxy(IServiceClassePrev::IID,
                       NouveauProxy(IServiceClassePrev::IID, static_cast<IServiceClassePrev*>(this)));
+    proxies->SetProxy(IServiceFonctionPersonnel::IID,
+                      NouveauProxy(IServiceFonctionPersonnel::IID, static_cast<IServiceFonctionPersonnel*>(this)));
+    proxies->SetProxy(IServiceFonctionProf::IID,
+                      NouveauProxy(IServiceFonctionProf::IID, static_cast<IServiceFonctionProf*>(this)));
+    proxies->SetProxy(IServiceGrade::IID, NouveauProxy(IServiceGrade::IID, static_cast<IServiceGrade*>(this)));
   }
 
   void CreerSurModele(TypeCivilite& ACivilite, uint32_t& ANumeroCree) override {
@@ -75,6 +83,11 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
       BaseXi->FAvisOrientation->InitialiserArticle(a);
       a.Libelle = ALibelle;
       ANumeroCree = Creer("AVISORIENTATION", &a);
+    } else if (Cible == "Grade") {
+      TypeGrade g;
+      BaseXi->FGrade->InitialiserArticle(g);
+      g.Libelle = TypeChaineCourte25(ALibelle);
+      ANumeroCree = Creer("GRADE", &g);
     } else if (Cible == "Contrat") {
       TypeContrat c;
       BaseXi->FContrat->InitialiserArticle(c);
@@ -101,9 +114,23 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
     ANumeroCree = Creer("ALTERNANCE", &a);
   }
 
+  void CreerSurModele(TypeFonctionPersonnel& AFonction, uint32_t& ANumeroCree) override {
+    Noter("FonctionPersonnel.CreerSurModele " + static_cast<std::string>(AFonction.Nom) + " " +
+          Ordinal(AFonction.OrigineCreation) + " " + Ordinal(AFonction.GenreFonction));
+    ANumeroCree = Creer("FONCTIONPERSONNEL", &AFonction);
+  }
+  void Creer(TypeOrigineCreationFonctionProf AOrigine, const std::string& ALibelle, uint32_t& ANumeroCree) override {
+    Noter("FonctionProf.Creer " + ALibelle + " " + Ordinal(AOrigine));
+    TypeFonctionProf f;
+    BaseXi->FFonctionProf->InitialiserArticle(f);
+    f.OrigineCreation = AOrigine;
+    f.Libelle = TypeChaineCourte25(ALibelle);
+    ANumeroCree = Creer("FONCTIONPROF", &f);
+  }
+
   TNetBase* NetBase = nullptr;
   TBaseXiDrv* BaseXi = nullptr;
-  // "AvisOrientation", "Contrat" or "ClassePrev": the table a creation by label goes to.
+  // "AvisOrientation", "Contrat", "Grade" or "ClassePrev": the table a creation by label goes to.
   std::string Cible = "AvisOrientation";
   std::vector<std::string> Appels;
   bool Echec = false;
@@ -114,7 +141,10 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
            TrouverInterface<IServiceActeurDossier>(this, iid, obj) ||
            TrouverInterface<IServiceAvisOrientation>(this, iid, obj) ||
            TrouverInterface<IServiceAlternance>(this, iid, obj) || TrouverInterface<IServiceContrat>(this, iid, obj) ||
-           TrouverInterface<IServiceClassePrev>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+           TrouverInterface<IServiceClassePrev>(this, iid, obj) ||
+           TrouverInterface<IServiceFonctionPersonnel>(this, iid, obj) ||
+           TrouverInterface<IServiceFonctionProf>(this, iid, obj) || TrouverInterface<IServiceGrade>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 
  private:
