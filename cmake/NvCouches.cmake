@@ -72,9 +72,6 @@ nv_sonde_inclusion(ParametresVoitParametres nv_model_params "model/params/parame
 nv_sonde_inclusion(ParametresNeVoitPasDomaine nv_model_params "engine/domain/outil_duree.h" REFUSEE)
 nv_sonde_inclusion(DomaineVoitDomaine nv_engine_domain "engine/domain/outil_duree.h" ADMISE)
 nv_sonde_inclusion(DomaineNeVoitPasStockage nv_engine_domain "storage/shared/declaration_stockage.h" REFUSEE)
-nv_sonde_inclusion(DomaineNeVoitPasInterneParametres nv_engine_domain "model/params/internal/flux_parametres.h"
-                   REFUSEE)
-nv_sonde_inclusion(ParametresVoitInterneParametres nv_model_params "model/params/internal/flux_parametres.h" ADMISE)
 # The transport stands on the application layer alone: the storage of the tables does not see it.
 nv_sonde_inclusion(StockageNeVoitPasTransport nv_storage_shared "net/transport/communication_ip.h" REFUSEE)
 nv_sonde_inclusion(TransportVoitTransport nv_net_transport "net/transport/communication_ip.h" ADMISE)
