@@ -453,7 +453,7 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
       if (T.EstNetArticleVide(lu.Net)) return false;
       lu.Contenu = AContenu;
       try {
-        return Convertir(lu, AContenu);
+        return T.ConvertirArticleLu(lu.Net, AContenu, lu.Erreur);
       } catch (const EExceptionLectureFichier&) {
         throw;
       } catch (const EExceptionDeserialisationArticle& e) {
@@ -476,8 +476,6 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     int32_t Dernier = -1;
 
    private:
-    bool Convertir(TArticleLu& ALu, void* AContenu) { return T.ConvertirArticleLu(ALu.Net, AContenu, ALu.Erreur); }
-
     TNetXi& T;
     IFormatter* F;
     TBinaryFormatter* Concret;
