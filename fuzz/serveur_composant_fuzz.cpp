@@ -1,6 +1,7 @@
 // Fuzz target of the server component: any orders, then any frames, sent to an in-process server by a
 // connection not logged in and by a logged-in one (its frames enciphered under a known key), with the
-// built-in services registered, so that service invocations reach the proxies.
+// built-in services registered, so that service invocations reach the proxies, and streams taken from
+// clients, so that offered streams and their pieces reach the reception.
 //
 // Input layout, repeated: one byte (bit 0: the logged-in connection, else the other; bit 1: raw bytes
 // handed to the receive loop, else one order), one byte choosing the code among those the server
@@ -108,6 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   UniqueObjet<TNvServeurDonnees> serveur(Creer<TNvServeurDonnees>(utilisateurs));
   serveur->Tcp().FDelaiArretImminentMs = 0;
+  // Both kinds of stream are taken from clients; a content of odd size reads as a failure (a base then
+  // disconnects its sender).
+  serveur->FStreamsRecevables = (1u << StreamBase) | (1u << StreamInfosUtilisateur);
+  serveur->FSurLireStream = [](TypeGenreStream, const TypeContexteRequete&, const std::string& AContenu) {
+    return AContenu.size() % 2 == 0;
+  };
   serveur->BlackListage().FLimiteBlackListageIP = 0xFFFFFFFF;
   serveur->Activer();
   TSocketFuzz nonLogue(0x0500000A), logue(0x0600000A);

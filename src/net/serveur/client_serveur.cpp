@@ -1,20 +1,21 @@
 // A client's session with a server over TCP.
 #include "net/serveur/client_serveur.h"
 
-#include <zlib.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
 #include "app/information_application.h"
 #include "core/chaines.h"
 #include "core/date_heure.h"
+#include "core/flux.h"
 #include "core/octets.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/cryptage_client_serveur.h"
 #include "net/transport/ordres_tcp.h"
 #include "net/transport/reponses_login.h"
 #include "net/transport/sockets_qt.h"
+#include "net/transport/trames.h"
 
 namespace nv {
 
@@ -251,33 +252,67 @@ bool TNvClientServeur::Telecharger(TypeGenreStream AGenre, std::string& AContenu
     compresse.append(o.Donnees, 5, n);
   }
   FTcp->SignalerStreamBienRecu(AuServeur, AGenre);
-  // The content: a zlib stream, read until its end and not a byte further.
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) {
-    AErreur = MsgFluxIncomplet;
-    return false;
-  }
-  z.next_in = reinterpret_cast<Bytef*>(compresse.data());
-  z.avail_in = static_cast<uInt>(compresse.size());
   std::string contenu;
-  int etat = Z_OK;
-  char tampon[64 * 1024];
-  while (etat == Z_OK) {
-    z.next_out = reinterpret_cast<Bytef*>(tampon);
-    z.avail_out = sizeof tampon;
-    etat = inflate(&z, Z_NO_FLUSH);
-    contenu.append(tampon, sizeof tampon - z.avail_out);
-    if (contenu.size() > TailleMaxFluxTelecharge) etat = Z_MEM_ERROR;
-    if (etat == Z_OK && z.avail_in == 0 && z.avail_out != 0) etat = Z_DATA_ERROR;
-  }
-  const bool complet = etat == Z_STREAM_END && z.avail_in == 0;
-  inflateEnd(&z);
-  if (!complet) {
+  if (!DecompresserFlux(compresse, contenu)) {
     AErreur = MsgFluxIncomplet;
     return false;
   }
   AContenu = std::move(contenu);
   return true;
+}
+
+bool TNvClientServeur::Televerser(TypeGenreStream AGenre, const std::string& AContenu, std::string& AErreur) {
+  TMemoryStream compresse;
+  {
+    std::string octets;
+    if (!CompresserFlux(AContenu, octets)) {
+      AErreur = MsgFluxIncomplet;
+      return false;
+    }
+    compresse.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+  }
+  const auto taille = static_cast<uint32_t>(compresse.Size());
+  const uint8_t genre = AGenre;
+  Envoyer(CM_SAUVER_STREAM, std::string_view(reinterpret_cast<const char*>(&genre), 1));
+  TypeOrdreServeur o;
+  bool refuse = false;
+  if (!Attendre([&] {
+        refuse = FTcp->Prendre(CM_STREAM_REFUSE, o);
+        return refuse || FTcp->Prendre(CM_DEMANDER_STREAM, o);
+      })) {
+    AErreur = FTcp->Connecte() ? MsgSansReponseServeur : MsgFluxIncomplet;
+    return false;
+  }
+  if (refuse || o.Donnees.size() != 1 || static_cast<uint8_t>(o.Donnees[0]) != genre) {
+    AErreur = MsgFluxRefuse;
+    return false;
+  }
+  FTcp->SignalerStreamPret(AuServeur, AGenre, static_cast<int32_t>(taille));
+  for (;;) {
+    bool recu = false;
+    if (!Attendre([&] {
+          refuse = FTcp->Prendre(CM_STREAM_REFUSE, o);
+          recu = !refuse && FTcp->Prendre(CM_STREAM_BIEN_RECU, o);
+          return refuse || recu || FTcp->Prendre(CM_DEMANDER_STREAM_SUIVANT, o);
+        })) {
+      AErreur = FTcp->Connecte() ? MsgSansReponseServeur : MsgFluxIncomplet;
+      return false;
+    }
+    if (recu) return true;
+    TypeDemandeStreamSuivant demande;
+    if (refuse || o.Donnees.size() != sizeof demande) {
+      AErreur = MsgFluxRefuse;
+      return false;
+    }
+    std::memcpy(&demande, o.Donnees.data(), sizeof demande);
+    // The server only asks pieces inside the stream: anything else ends the upload.
+    if (demande.StreamDemande != genre || demande.PositionStream >= taille) {
+      AErreur = MsgFluxIncomplet;
+      return false;
+    }
+    const uint32_t longueur = std::min<uint32_t>(demande.Longueur, TaillePaquetsFluxMaxKo * 1024);
+    FTcp->EnvoyerStreamSuivant(AuServeur, AGenre, compresse, demande.PositionStream, longueur);
+  }
 }
 
 void TNvClientServeur::EnvoyerMessage(const std::string& ALoginDestinataire, const std::string& ATexte) {

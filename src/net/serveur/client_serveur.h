@@ -13,7 +13,9 @@
 // Then network orders (`Lien`, for an interlocutor: the service calls of proxies go through it),
 // streams (`Telecharger`: the size announced, the pieces asked in turn at 0, 65536, ..., each piece
 // checked against the position asked; a piece that does not fit, a stream that ends early or unfolds
-// beyond TailleMaxFluxTelecharge is an error and gives nothing), messages, and the disconnection.
+// beyond TailleMaxFluxDeplie is an error and gives nothing; `Televerser`: offered with CM_SAUVER_STREAM,
+// sent once the server asks it, each piece from the position the server asks), messages, and the
+// disconnection.
 //
 // Waits: each wait turns the event loop (FTournerBoucle, the Qt loop by default) until its answer
 // arrives, the connection goes or FDelaiMs passes. A synchronous order sent while one waits is
@@ -33,8 +35,6 @@ namespace nv {
 
 // The result of a step whose answer never came (the connection went or the delay passed).
 inline constexpr uint8_t ResultatSansReponse = 0xFF;
-// The largest content a downloaded stream may unfold to.
-inline constexpr size_t TailleMaxFluxTelecharge = size_t{1} << 31;
 inline constexpr const char* MsgFluxRefuse = "Le serveur refuse le flux demandé";
 inline constexpr const char* MsgFluxIncomplet = "Flux interrompu ou incohérent : rien n'est retenu";
 inline constexpr const char* MsgSansReponseServeur = "Le serveur ne répond pas";
@@ -68,6 +68,9 @@ class TNvClientServeur {
   IPtr<TLienClient> Lien();
   // The whole stream of that kind, uncompressed; false with AErreur set (nothing in AContenu).
   bool Telecharger(TypeGenreStream AGenre, std::string& AContenu, std::string& AErreur);
+  // Sends AContenu up as the stream of that kind (the server asks it, then each piece, and says when
+  // it has the whole); false with AErreur set when the server refuses it or the session goes.
+  bool Televerser(TypeGenreStream AGenre, const std::string& AContenu, std::string& AErreur);
   // A message to every connection of a user (the server writes the real sender in).
   void EnvoyerMessage(const std::string& ALoginDestinataire, const std::string& ATexte);
   // Says goodbye (CM_DECONNEXION) and closes.

@@ -6,17 +6,18 @@
 #include <cctype>
 #include <cstring>
 
-#include <zlib.h>
-
 #include "core/binary_formatter.h"
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "core/flux.h"
 #include "core/meta_info.h"
+#include "core/octets.h"
 #include "kernel/ordre_declencher_exception.h"
 #include "kernel/proxies_services.h"
+#include "net/serveur/flux_base.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/cryptage_client_serveur.h"
+#include "net/transport/trames.h"
 
 namespace nv {
 
@@ -115,6 +116,8 @@ TNvServeur::TNvServeur(IUtilisateursServeur& AUtilisateurs)
   FTcp->DefinirOrdreReseau(CM_DEMANDER_STREAM_SUIVANT, TypeTraitementOrdre::De(this, &T::TraiterDemandeStreamSuivant));
   FTcp->DefinirOrdreReseau(CM_STREAM_BIEN_RECU, TypeTraitementOrdre::De(this, &T::TraiterStreamBienRecu));
   FTcp->DefinirOrdreReseau(CM_STREAM_PRET, TypeTraitementOrdre::De(this, &T::TraiterStreamPret));
+  FTcp->DefinirOrdreReseau(CM_ENVOYER_STREAM, TypeTraitementOrdre::De(this, &T::TraiterEnvoiStream));
+  FTcp->FSurSauverStream = [this](int32_t AIdent, TypeGenreStream AGenre) { TraiterSauverStream(AIdent, AGenre); };
   FTcp->DefinirOrdreReseau(CM_DEMANDER_MODE_EXCLUSIF, TypeTraitementOrdre::De(this, &T::TraiterDemandeModeExclusif));
   FTcp->DefinirOrdreReseau(CM_QUITTER_MODE_EXCLUSIF, TypeTraitementOrdre::De(this, &T::TraiterQuitterModeExclusif));
   FTcp->FExecuterOrdreReseau = [this](TCommunicationTcp*, const TypeAdresseSocket& AAdresse,
@@ -132,8 +135,12 @@ TNvServeur::TNvServeur(IUtilisateursServeur& AUtilisateurs)
     FBufferReponse.assign(static_cast<const char*>(AParametre), ATaille);
     FReponseRecue = true;
   };
-  FTcp->FSurDeconnexion = [this](TCommunicationTcp*, int32_t AIdent, int32_t) { FMasquesProxies.erase(AIdent); };
-  FTcp->FSurDesactivation = [this](TCommunicationIp*) { FMasquesProxies.clear(); };
+  FTcp->FSurDeconnexion = [this](TCommunicationTcp*, int32_t AIdent, int32_t) { OublierConnexion(AIdent); };
+  FTcp->FSurDesactivation = [this](TCommunicationIp*) {
+    FMasquesProxies.clear();
+    FStreamsDemandes.clear();
+    FStreamsEnReception.clear();
+  };
 }
 
 TNvServeur::~TNvServeur() {
@@ -481,8 +488,9 @@ bool TNvServeur::TraiterAnnulerLogin(const TypeAdresseSocket&, const TypeInfosEc
       f.Mode = ModeTrameCompressee;
       f.Clef = "";
     }
-  FMasquesProxies.erase(ident);
+  OublierConnexion(ident);
   FTcp->ModifierPointeurClientConnecte(false);
+  FTcp->FermerInfosStreamReception(ident);
   return true;
 }
 
@@ -547,15 +555,7 @@ bool TNvServeur::TraiterDemandeStream(const TypeAdresseSocket&, const TypeInfosE
     }
   }
   std::string compresse;
-  if (pret) {
-    uLongf taille = compressBound(static_cast<uLong>(contenu.size()));
-    compresse.resize(taille);
-    pret =
-        compress2(reinterpret_cast<Bytef*>(compresse.data()), &taille, reinterpret_cast<const Bytef*>(contenu.data()),
-                  static_cast<uLong>(contenu.size()), Z_DEFAULT_COMPRESSION) == Z_OK &&
-        taille <= 0x7FFFFFFF;
-    compresse.resize(pret ? taille : 0);
-  }
+  if (pret) pret = CompresserFlux(contenu, compresse);
   TypeInfosStreamEmission infos;
   if (pret) {
     FTcp->OuvrirInfosStreamEmission(ident);
@@ -600,12 +600,116 @@ bool TNvServeur::TraiterStreamBienRecu(const TypeAdresseSocket&, const TypeInfos
   return true;
 }
 
+void TNvServeur::OublierConnexion(int32_t AIdent) {
+  FMasquesProxies.erase(AIdent);
+  FStreamsDemandes.erase(AIdent);
+  FStreamsEnReception.erase(AIdent);
+}
+
+bool TNvServeur::PeutEnvoyerStream(const TypeClient& AClient, TypeGenreStream AGenre) const {
+  if (!FSurLireStream || AGenre > StreamInfosUtilisateur || (FStreamsRecevables & (1u << AGenre)) == 0 ||
+      !AClient.EstLogue() || !EntreesCryptees(AClient))
+    return false;
+  switch (AGenre) {
+    case StreamBase: return AClient.Statut == AutoriseModif && AClient.ModeExclusif;
+    case StreamInfosUtilisateur: return true;
+  }
+  return false;
+}
+
+void TNvServeur::TraiterSauverStream(int32_t AIdent, TypeGenreStream AGenre) {
+  if (!FTcp->TrouverClientConnecte(AIdent)) return;
+  if (!PeutEnvoyerStream(FTcp->GetPointeurClientConnecte(), AGenre)) {
+    FTcp->RefuserStream(AuClient(AIdent), AGenre);
+    return;
+  }
+  FStreamsDemandes[AIdent] |= static_cast<uint8_t>(1u << AGenre);
+  FTcp->DemanderStream(AuClient(AIdent), AGenre);
+}
+
+void TNvServeur::RefuserStreamRecu(int32_t AIdent, TypeGenreStream AGenre) {
+  FStreamsEnReception.erase(AIdent);
+  FTcp->FermerInfosStreamReception(AIdent);
+  FTcp->RefuserStream(AuClient(AIdent), AGenre);
+}
+
 bool TNvServeur::TraiterStreamPret(const TypeAdresseSocket&, const TypeInfosEchange& AInfos, uint32_t,
                                    const void* ADonnees, uint32_t ATaille) {
   if (ATaille != sizeof(TypeInfosStream)) return true;
   const int32_t ident = Expediteur(AInfos);
   if (ident == 0) return true;
-  FTcp->RefuserStream(AuClient(ident), static_cast<TypeGenreStream>(*static_cast<const uint8_t*>(ADonnees)));
+  TypeInfosStream offre;
+  std::memcpy(&offre, ADonnees, sizeof offre);
+  const auto genre = static_cast<TypeGenreStream>(offre.StreamDemande);
+  // Only a stream the server asked, once, and while the connection may still send it.
+  const auto demandes = FStreamsDemandes.find(ident);
+  const uint8_t bit = genre <= StreamInfosUtilisateur ? static_cast<uint8_t>(1u << genre) : 0;
+  const bool demande = bit != 0 && demandes != FStreamsDemandes.end() && (demandes->second & bit) != 0;
+  if (demande) demandes->second &= static_cast<uint8_t>(~bit);
+  const TypeClient c = FTcp->GetPointeurClientConnecte();
+  TypeInfosStreamReception infos;
+  bool pris = demande && offre.TailleStream > 0 && !FStreamsEnReception.contains(ident) && PeutEnvoyerStream(c, genre);
+  if (pris) {
+    FTcp->OuvrirInfosStreamReception(ident);
+    pris = FTcp->GetInfosStreamReception(ident, infos) && infos.Stream;
+  }
+  if (!pris) {
+    FTcp->RefuserStream(AuClient(ident), genre);
+    return true;
+  }
+  infos.Taille = static_cast<uint32_t>(offre.TailleStream);
+  infos.NbRecu = 0;
+  FTcp->SetInfosStreamReception(ident, infos);
+  FStreamsEnReception[ident] = genre;
+  FTcp->DemanderStreamSuivant(AuClient(ident), genre, 0);
+  return true;
+}
+
+bool TNvServeur::TraiterEnvoiStream(const TypeAdresseSocket&, const TypeInfosEchange& AInfos, uint32_t,
+                                    const void* ADonnees, uint32_t ATaille) {
+  const int32_t ident = Expediteur(AInfos);
+  if (ident == 0) return true;
+  const auto enCours = FStreamsEnReception.find(ident);
+  TypeInfosStreamReception infos;
+  if (enCours == FStreamsEnReception.end() || !FTcp->GetInfosStreamReception(ident, infos) || !infos.Stream)
+    return true;
+  const TypeGenreStream genre = enCours->second;
+  const auto* octets = static_cast<const uint8_t*>(ADonnees);
+  const uint32_t n = ATaille >= TailleEnveloppeStream ? LirePetitBoutiste<uint32_t>(octets + 1) : 0;
+  if (ATaille < TailleEnveloppeStream || octets[0] != genre || n == 0 || n != ATaille - TailleEnveloppeStream ||
+      n > infos.Taille - infos.NbRecu) {
+    RefuserStreamRecu(ident, genre);
+    return true;
+  }
+  try {
+    infos.Stream->WriteBuffer(octets + 5, n);
+  } catch (const std::exception&) {
+    RefuserStreamRecu(ident, genre);
+    return true;
+  }
+  infos.NbRecu += n;
+  FTcp->SetInfosStreamReception(ident, infos);
+  if (infos.NbRecu < infos.Taille) {
+    FTcp->DemanderStreamSuivant(AuClient(ident), genre, infos.NbRecu);
+    return true;
+  }
+  FTcp->SignalerStreamBienRecu(AuClient(ident), genre);
+  const std::string compresse(infos.Stream->Contenu());
+  FStreamsEnReception.erase(enCours);
+  FTcp->FermerInfosStreamReception(ident);
+  std::string contenu;
+  bool lu = false;
+  if (DecompresserFlux(compresse, contenu) && FTcp->TrouverClientConnecte(ident)) {
+    TEntreeContexte entree(FContextes, ContexteDuClient(FTcp->GetPointeurClientConnecte()));
+    try {
+      lu = FSurLireStream && FSurLireStream(genre, *ContexteCourant(), contenu);
+    } catch (const std::exception&) {
+      lu = false;
+    }
+  }
+  // A base that cannot be read leaves its sender's session (the base is read again from its file
+  // by whoever served it).
+  if (!lu && genre == StreamBase) DeconnecterClient(static_cast<uint32_t>(ident), MDA_DeconnexionParAdministrateur);
   return true;
 }
 
@@ -850,6 +954,41 @@ void TNvServeur::DeconnecterClient(uint32_t AIdentConnexion, int32_t AModeDeconn
 
 // ---------------------------------------------------------------------------------------------------
 // TNvServeurDonnees
+
+TNvServeurDonnees::TNvServeurDonnees(IUtilisateursServeur& AUtilisateurs) : TNvServeur(AUtilisateurs) {
+  FStreamsRecevables = 1u << StreamInfosUtilisateur;
+  FSurPreparerStream = [this](TypeGenreStream AGenre, const TypeContexteRequete& AContexte, std::string& AContenu) {
+    return PreparerStream(AGenre, AContexte, AContenu);
+  };
+  FSurLireStream = [this](TypeGenreStream AGenre, const TypeContexteRequete& AContexte, const std::string& AContenu) {
+    return LireStream(AGenre, AContexte, AContenu);
+  };
+}
+
+bool TNvServeurDonnees::PreparerStream(TypeGenreStream AGenre, const TypeContexteRequete& AContexte,
+                                       std::string& AContenu) {
+  TypeInfosStreamEmission utilisateur;
+  if (!FNetBase || !Tcp().GetInfosStreamEmission(AContexte.IdentConnexion, utilisateur)) return false;
+  TMemoryStream flux;
+  if (AGenre == StreamBase)
+    EcrireBaseDansFlux(*FNetBase, flux);
+  else
+    EcrireFichierUtilisateurDansFlux(flux, FNetBase->GetNomBase(), utilisateur.GenreUtilisateur,
+                                     utilisateur.IdentUtilisateur);
+  AContenu.assign(flux.Contenu());
+  return true;
+}
+
+bool TNvServeurDonnees::LireStream(TypeGenreStream AGenre, const TypeContexteRequete& AContexte,
+                                   const std::string& AContenu) {
+  TypeInfosStreamReception utilisateur;
+  if (AGenre != StreamInfosUtilisateur || !FNetBase ||
+      !Tcp().GetInfosStreamReception(AContexte.IdentConnexion, utilisateur))
+    return false;
+  TStringStream flux(AContenu);
+  return LireFichierUtilisateurDepuisFlux(flux, FNetBase->GetNomBase(), utilisateur.GenreUtilisateur,
+                                          utilisateur.IdentUtilisateur);
+}
 
 void TNvServeurDonnees::NotifierDebutRequete() {
   TNvServeur::NotifierDebutRequete();

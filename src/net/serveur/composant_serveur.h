@@ -29,8 +29,14 @@
 //     published-base and proxy-management services excepted);
 //   - messages are taken only from logged-in connections and name their real sender;
 //   - streams go only to logged-in connections whose frames are enciphered, compressed by zlib and
-//     sent in the pieces the client asks (each capped at the largest piece size); a stream a client
-//     offers (CM_STREAM_PRET) is refused, the base and user files being replaced by no client yet;
+//     sent in the pieces the client asks (each capped at the largest piece size);
+//   - a stream a client sends up is taken only after the server asked it (the client offers it with
+//     CM_SAUVER_STREAM, and only a logged-in connection with enciphered frames may; the base only from
+//     the holder of the exclusive mode allowed to modify), and only of the kind asked. Its pieces are
+//     stored as they arrive (never a buffer of the announced size made up front); a piece of another
+//     kind, of no byte, longer than what is left or that cannot be stored refuses the stream and
+//     drops what came. Only a whole stream that unfolds is given to FSurLireStream; a base it cannot
+//     read disconnects its sender;
 //   - the exclusive mode is granted only to a logged-in connection allowed to modify (AutoriseModif,
 //     frames enciphered), for a known action, and left only by its holder (anyone else is answered 0
 //     and changes nothing).
@@ -112,6 +118,12 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   // it every stream is refused.
   std::function<bool(TypeGenreStream AGenre, const TypeContexteRequete& AContexte, std::string& AContenu)>
       FSurPreparerStream;
+  // The kinds of stream the owner takes from clients (bit 1 << kind); the others are refused.
+  uint8_t FStreamsRecevables = 0;
+  // Takes a whole stream a connection sent up at the server's request (its context given; AContenu
+  // unfolded); false when it cannot be read. Without it every offered stream is refused.
+  std::function<bool(TypeGenreStream AGenre, const TypeContexteRequete& AContexte, const std::string& AContenu)>
+      FSurLireStream;
   // Runs one turn of the event loop during a synchronous wait; false when the loop is ending.
   std::function<bool()> FTraiterUnMessage;
 
@@ -157,6 +169,9 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   bool TraiterDemandeStreamSuivant(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
   bool TraiterStreamBienRecu(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
   bool TraiterStreamPret(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  bool TraiterEnvoiStream(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
+  // CM_SAUVER_STREAM of a logged-in connection: the stream is asked when it may be taken, else refused.
+  void TraiterSauverStream(int32_t AIdent, TypeGenreStream AGenre);
   bool TraiterDemandeModeExclusif(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
   bool TraiterQuitterModeExclusif(const TypeAdresseSocket&, const TypeInfosEchange&, uint32_t, const void*, uint32_t);
   void ExecuterOrdreReseau(const TypeAdresseSocket& AAdresse, const TypeInfosEchange& AInfos,
@@ -195,6 +210,11 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   // The checks of a service call before it runs; raise on refusal.
   void AdmettreAppel(TOrdreInvocationService& AOrdre);
   bool EstCandidatAutorise(const TypeUtilisateurServeur& AUtilisateur);
+  // Whether the connection (the current row) may send up a stream of that kind.
+  bool PeutEnvoyerStream(const TypeClient& AClient, TypeGenreStream AGenre) const;
+  // Drops what a connection sent of a stream and tells it the stream is refused.
+  void RefuserStreamRecu(int32_t AIdent, TypeGenreStream AGenre);
+  void OublierConnexion(int32_t AIdent);
 
   IUtilisateursServeur& FUtilisateurs;
   UniqueObjet<TClassBlackListageClientServeur> FBlackListage;
@@ -202,6 +222,9 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   UniqueObjet<TCommunicationUdpServeur> FUdp;
   std::vector<TypeContexteRequete> FContextes;
   std::map<int32_t, std::map<TGUID, uint32_t>> FMasquesProxies;
+  // Per connection: the kinds of stream asked of it (bit 1 << kind), and the kind it is sending.
+  std::map<int32_t, uint8_t> FStreamsDemandes;
+  std::map<int32_t, TypeGenreStream> FStreamsEnReception;
   // The synchronous wait.
   bool FEnAttenteDeReponse = false;
   bool FReponseRecue = false;
@@ -209,11 +232,14 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
 };
 
 // The component bound to the network base it serves: the base's begin and end of work around each
-// request, and the begin and end signals sent to every logged-in client.
+// request, the begin and end signals sent to every logged-in client, and the streams of the base: the
+// whole base to a client that asks it, and each user's parameter file both ways (of the user the
+// connection's stream bookkeeping names). A base sent up by a client is not taken here: replacing the
+// served base belongs to its owner, which reloads and saves it.
 class TNvServeurDonnees : public TNvServeur {
   NV_CLASSE(TNvServeurDonnees, TNvServeur)
  public:
-  using TNvServeur::TNvServeur;
+  explicit TNvServeurDonnees(IUtilisateursServeur& AUtilisateurs);
   // Borrowed; nil while no base is served.
   void SetNetBase(TNetBase* ANetBase) { FNetBase = ANetBase; }
   TNetBase* NetBase() const { return FNetBase; }
@@ -225,6 +251,9 @@ class TNvServeurDonnees : public TNvServeur {
   void SignalerFinRequete() override { Tcp().SignalerFinRequete(); }
 
  private:
+  bool PreparerStream(TypeGenreStream AGenre, const TypeContexteRequete& AContexte, std::string& AContenu);
+  bool LireStream(TypeGenreStream AGenre, const TypeContexteRequete& AContexte, const std::string& AContenu);
+
   TNetBase* FNetBase = nullptr;
 };
 

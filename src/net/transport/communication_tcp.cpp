@@ -1363,7 +1363,10 @@ bool TCommunicationTcpServeur::TraiterSauverStream(const TypeAdresseSocket& aAdr
     SignalerInfraction(aAdresseDistant);
     return true;
   }
-  DemanderStream(AuClient(ident), static_cast<TypeGenreStream>(genre));
+  if (FSurSauverStream)
+    FSurSauverStream(ident, static_cast<TypeGenreStream>(genre));
+  else
+    DemanderStream(AuClient(ident), static_cast<TypeGenreStream>(genre));
   return true;
 }
 

@@ -334,6 +334,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::function<void(int32_t AIdent, const std::string& AInformation)> FSurReceptionInfoClientConnecte;
   // A connection's inactivity timer fired.
   std::function<void(int32_t AIdent)> FSurInactivite;
+  // A logged-in connection offers its stream of that kind (CM_SAUVER_STREAM): the owner asks it
+  // (DemanderStream) or refuses it. Without it the stream is asked.
+  std::function<void(int32_t AIdent, TypeGenreStream AGenre)> FSurSauverStream;
   // The server-profile service told when a server peer's row goes (none: nobody is told).
   IPtr<IServiceProfilServeur> FServiceProfilServeur;
   // The clock of the connection times and the inactivity timers (local time when empty).

@@ -7,11 +7,13 @@ namespace nv {
 
 namespace {
 
-// The orders the server sends a client beside those it only sends: messages, streams, requests and
-// network orders pushed to the client, their answers.
-constexpr uint32_t CodesRecusDuServeur[] = {CM_ENVOYER_MESSAGE,     CM_STREAM_PRET,         CM_STREAM_REFUSE,
-                                            CM_ENVOYER_STREAM,      CM_SAUVER_STREAM,       CM_REPONDRE_REQUETE,
-                                            CM_ENVOYER_OrdreReseau, CM_REPONDRE_OrdreReseau};
+// The orders the server sends a client beside those it only sends: messages, streams (the server's
+// own, and the asks of a stream the client sends up), requests and network orders pushed to the
+// client, their answers.
+constexpr uint32_t CodesRecusDuServeur[] = {CM_ENVOYER_MESSAGE,         CM_STREAM_PRET,         CM_STREAM_REFUSE,
+                                            CM_ENVOYER_STREAM,          CM_SAUVER_STREAM,       CM_DEMANDER_STREAM,
+                                            CM_DEMANDER_STREAM_SUIVANT, CM_STREAM_BIEN_RECU,    CM_REPONDRE_REQUETE,
+                                            CM_ENVOYER_OrdreReseau,     CM_REPONDRE_OrdreReseau};
 
 }  // namespace
 

@@ -132,4 +132,43 @@ TypeResultatDecompression DecompresserCharge(const uint8_t* ACompresse, size_t A
   return R::Ok;
 }
 
+bool CompresserFlux(std::string_view AContenu, std::string& ACompresse) {
+  uLongf taille = compressBound(static_cast<uLong>(AContenu.size()));
+  ACompresse.resize(taille);
+  const bool ok =
+      AContenu.size() <= TailleMaxFluxDeplie &&
+      compress2(reinterpret_cast<Bytef*>(ACompresse.data()), &taille, reinterpret_cast<const Bytef*>(AContenu.data()),
+                static_cast<uLong>(AContenu.size()), Z_DEFAULT_COMPRESSION) == Z_OK &&
+      taille <= TailleMaxFluxCompresse;
+  ACompresse.resize(ok ? taille : 0);
+  return ok;
+}
+
+bool DecompresserFlux(std::string_view ACompresse, std::string& AContenu, size_t ATailleMax) {
+  AContenu.clear();
+  if (ACompresse.size() > TailleMaxFluxCompresse) return false;
+  TInflateur inf;
+  if (inflateInit(&inf.Z) != Z_OK) return false;
+  inf.Ouvert = true;
+  inf.Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(ACompresse.data()));
+  inf.Z.avail_in = static_cast<uInt>(ACompresse.size());
+  char tampon[64 * 1024];
+  int etat = Z_OK;
+  while (etat == Z_OK) {
+    inf.Z.next_out = reinterpret_cast<Bytef*>(tampon);
+    inf.Z.avail_out = sizeof tampon;
+    etat = inflate(&inf.Z, Z_NO_FLUSH);
+    const size_t produits = sizeof tampon - inf.Z.avail_out;
+    if (AContenu.size() + produits > ATailleMax)
+      etat = Z_MEM_ERROR;
+    else
+      AContenu.append(tampon, produits);
+    // Input used up with room left over: the stream stops before its end.
+    if (etat == Z_OK && inf.Z.avail_in == 0 && inf.Z.avail_out != 0) etat = Z_DATA_ERROR;
+  }
+  if (etat == Z_STREAM_END && inf.Z.avail_in == 0) return true;
+  AContenu.clear();
+  return false;
+}
+
 }  // namespace nv

@@ -66,4 +66,15 @@ enum class TypeResultatDecompression : uint8_t {
 TypeResultatDecompression DecompresserCharge(const uint8_t* ACompresse, size_t ATaille, std::string& ACharge,
                                              size_t* AProduits = nullptr);
 
+// Streams (the base, a user's file) travel as one zlib stream at the default level, cut in pieces.
+// The largest content a received stream may unfold to, and the largest compressed stream (its size
+// travels as a signed 32-bit number).
+inline constexpr size_t TailleMaxFluxDeplie = size_t{1} << 31;
+inline constexpr size_t TailleMaxFluxCompresse = 0x7FFFFFFF;
+// False (ACompresse emptied) when zlib fails or the result exceeds TailleMaxFluxCompresse.
+bool CompresserFlux(std::string_view AContenu, std::string& ACompresse);
+// The content of a whole received stream: a zlib stream read to its end, not a byte further, unfolding
+// to at most ATailleMax bytes. False (AContenu emptied) otherwise.
+bool DecompresserFlux(std::string_view ACompresse, std::string& AContenu, size_t ATailleMax = TailleMaxFluxDeplie);
+
 }  // namespace nv

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/support/dossier_temporaire.h"
+#include "core/support/octets.h"
 #include "kernel/comportements_reseau.h"
+#include "kernel/support/base_reseau_fixtures.h"
 #include "net/serveur/services_integres.h"
 #include "net/serveur/support/serveur_essai.h"
 #include "net/services/support/services_essai.h"
@@ -216,6 +219,47 @@ TEST_F(ClientServeur, UnFluxDeBaseArriveEnMorceauxEtUnFluxCoupeNeDonneRien) {
   EXPECT_FALSE(client.Telecharger(StreamBase, recu, erreur));
   EXPECT_TRUE(recu.empty());
   EXPECT_EQ(erreur, MsgFluxIncomplet);
+}
+
+TEST_F(ClientServeur, LeFichierDeLUtilisateurMonteEtRedescendEtUnEnvoiCoupeNeChangeRien) {
+  ApplicationEnregistree application;
+  DossierTemporaire dossier;
+  ASSERT_TRUE(dossier.Valide());
+  nv_test_reseau::TBaseReseauFixture base(dossier.Chemin());
+  Serveur->SetNetBase(base.NetBase);
+  TNvClientServeur client;
+  Loguer(client, "DUPONT", "secret");
+  // DUPONT, the second user (ident 102), a user of kind 0.
+  const std::string fichier = dossier / "fixture/UTILISATEURS/00_00000066.util";
+  auto contenu = [](uint32_t AGraine) {
+    std::string c(100 * 1024, '\0');
+    for (char& o : c) {
+      AGraine = AGraine * 1103515245u + 12345u;
+      o = static_cast<char>(AGraine >> 24);
+    }
+    return c;
+  };
+  const std::string premier = contenu(1);
+  std::string erreur;
+  ASSERT_TRUE(client.Televerser(StreamInfosUtilisateur, Compte(premier), erreur)) << erreur;
+  EXPECT_TRUE(LireFichier(fichier) == premier);
+  std::string recu;
+  ASSERT_TRUE(client.Telecharger(StreamInfosUtilisateur, recu, erreur)) << erreur;
+  EXPECT_TRUE(recu == Compte(premier));
+  // This server takes no base from a client.
+  EXPECT_FALSE(client.Televerser(StreamBase, "une base", erreur));
+  EXPECT_EQ(erreur, MsgFluxRefuse);
+
+  // The connection goes when the second piece is asked: the file stays as it was.
+  const int32_t ident = Lignes()[0].IdentConnexion;
+  client.Tcp().FSurOrdreRecu = [&](const TypeOrdreServeur& AOrdre) {
+    if (AOrdre.Code == CM_DEMANDER_STREAM_SUIVANT && AOrdre.Donnees.substr(4, 4) != std::string(4, '\0'))
+      Serveur->DeconnecterClient(static_cast<uint32_t>(ident), MDA_Aucun);
+  };
+  EXPECT_FALSE(client.Televerser(StreamInfosUtilisateur, Compte(contenu(2)), erreur));
+  EXPECT_EQ(erreur, MsgFluxIncomplet);
+  EXPECT_TRUE(LireFichier(fichier) == premier);
+  Serveur->SetNetBase(nullptr);
 }
 
 TEST_F(ClientServeur, UnMessageAtteintLesConnexionsDuDestinataireAvecLeVraiExpediteur) {

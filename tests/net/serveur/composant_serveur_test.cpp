@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/support/octets.h"
 #include "net/serveur/support/serveur_essai.h"
 #include "net/transport/codes_ordres.h"
+#include "net/transport/trames.h"
 
 namespace nv::test {
 namespace {
@@ -354,6 +356,159 @@ TEST_F(ComposantServeur, UneBaseDe150KoPartEnTroisPiecesDemandeesParLeClient) {
   offre.TailleStream = 10;
   E.Envoyer(c, CM_STREAM_PRET, std::string(reinterpret_cast<const char*>(&offre), sizeof offre));
   EXPECT_EQ(Codes(E.Recus(c)), (std::vector<uint32_t>{CM_STREAM_REFUSE}));
+}
+
+// What a client sends up: a stream offer, the piece at a position, the stream as zlib compresses it.
+std::string Offre(uint8_t AGenre, int32_t ATaille) {
+  TypeInfosStream o{};
+  o.StreamDemande = AGenre;
+  o.TailleStream = ATaille;
+  return std::string(reinterpret_cast<const char*>(&o), sizeof o);
+}
+std::string Piece(uint8_t AGenre, std::string_view AOctets) {
+  return std::string(1, static_cast<char>(AGenre)) + Entier(static_cast<int32_t>(AOctets.size())) +
+         std::string(AOctets) + '\0';
+}
+std::string Compresse(const std::string& AContenu) {
+  std::string c;
+  EXPECT_TRUE(CompresserFlux(AContenu, c));
+  return c;
+}
+// The position of each CM_DEMANDER_STREAM_SUIVANT received.
+std::vector<uint32_t> PositionsDemandees(const std::vector<TOrdreEmis>& AOrdres) {
+  std::vector<uint32_t> p;
+  for (const TOrdreEmis& o : AOrdres)
+    if (o.Code == CM_DEMANDER_STREAM_SUIVANT && o.Donnees.size() == sizeof(TypeDemandeStreamSuivant)) {
+      TypeDemandeStreamSuivant d;
+      std::memcpy(&d, o.Donnees.data(), sizeof d);
+      p.push_back(d.PositionStream);
+    }
+  return p;
+}
+
+class EnvoiDeFlux : public ComposantServeur {
+ protected:
+  void SetUp() override {
+    ComposantServeur::SetUp();
+    E->FStreamsRecevables = (1u << StreamBase) | (1u << StreamInfosUtilisateur);
+    E->FSurLireStream = [this](TypeGenreStream AGenre, const TypeContexteRequete& AContexte,
+                               const std::string& AContenu) {
+      Lus.push_back({AGenre, LoginCrypteVersChaine(AContexte.Login), AContenu});
+      return LectureReussie;
+    };
+    E.Connecter(C);
+    C.Login = "DUPONT";
+    C.MotDePasse = "secret";
+    ASSERT_EQ(E.Loguer(C, DemandeModif).first, AutoriseModif);
+  }
+  // CM_SAUVER_STREAM then the offer of ATaille bytes; the codes answered to each.
+  std::vector<uint32_t> Proposer(uint8_t AGenre, int32_t ATaille) {
+    E.Envoyer(C, CM_SAUVER_STREAM, std::string(1, static_cast<char>(AGenre)));
+    std::vector<uint32_t> codes = Codes(E.Recus(C));
+    E.Envoyer(C, CM_STREAM_PRET, Offre(AGenre, ATaille));
+    for (uint32_t c : Codes(E.Recus(C))) codes.push_back(c);
+    return codes;
+  }
+  struct TLu {
+    TypeGenreStream Genre;
+    std::string Login, Contenu;
+  };
+  std::vector<TLu> Lus;
+  bool LectureReussie = true;
+  TClientEssai C;
+};
+
+TEST_F(EnvoiDeFlux, UnFluxEnvoyeEstDemandeStockeParPiecesEtLuEntier) {
+  std::string contenu(100 * 1024, '\0');
+  std::mt19937 aleatoire(3);
+  for (char& o : contenu) o = static_cast<char>(aleatoire());
+  const std::string compresse = Compresse(contenu);
+  ASSERT_GT(compresse.size(), 65536u);
+  E.Envoyer(C, CM_SAUVER_STREAM, std::string(1, '\x01'));
+  std::vector<TOrdreEmis> recus = E.Recus(C);
+  ASSERT_EQ(Codes(recus), (std::vector<uint32_t>{CM_DEMANDER_STREAM}));
+  EXPECT_EQ(recus[0].Donnees, std::string(1, '\x01'));
+  E.Envoyer(C, CM_STREAM_PRET, Offre(1, static_cast<int32_t>(compresse.size())));
+  EXPECT_EQ(PositionsDemandees(E.Recus(C)), (std::vector<uint32_t>{0}));
+  E.Envoyer(C, CM_ENVOYER_STREAM, Piece(1, std::string_view(compresse).substr(0, 65536)));
+  EXPECT_EQ(PositionsDemandees(E.Recus(C)), (std::vector<uint32_t>{65536}));
+  EXPECT_TRUE(Lus.empty());
+  E.Envoyer(C, CM_ENVOYER_STREAM, Piece(1, std::string_view(compresse).substr(65536)));
+  recus = E.Recus(C);
+  ASSERT_EQ(Codes(recus), (std::vector<uint32_t>{CM_STREAM_BIEN_RECU}));
+  EXPECT_EQ(recus[0].Donnees, std::string(1, '\x01'));
+  ASSERT_EQ(Lus.size(), 1u);
+  EXPECT_EQ(Lus[0].Genre, StreamInfosUtilisateur);
+  EXPECT_EQ(Lus[0].Login, "DUPONT");
+  EXPECT_TRUE(Lus[0].Contenu == contenu);
+  // Asked once: the same offer again is refused.
+  E.Envoyer(C, CM_STREAM_PRET, Offre(1, static_cast<int32_t>(compresse.size())));
+  EXPECT_EQ(Codes(E.Recus(C)), (std::vector<uint32_t>{CM_STREAM_REFUSE}));
+}
+
+TEST_F(EnvoiDeFlux, CeQuiNEstPasDemandeOuNeTientPasEstRefuseEtRienNEstLu) {
+  const std::string compresse = Compresse("contenu de l'utilisateur");
+  const auto n = static_cast<int32_t>(compresse.size());
+  // Offers that never open a reception.
+  EXPECT_EQ(Proposer(StreamBase, n), (std::vector<uint32_t>{CM_STREAM_REFUSE, CM_STREAM_REFUSE}))
+      << "the base from a connection without the exclusive mode";
+  EXPECT_EQ(Proposer(2, n), (std::vector<uint32_t>{CM_STREAM_REFUSE})) << "an unknown kind: asked of nobody";
+  EXPECT_EQ(Proposer(StreamInfosUtilisateur, 0), (std::vector<uint32_t>{CM_DEMANDER_STREAM, CM_STREAM_REFUSE}));
+  EXPECT_EQ(Proposer(StreamInfosUtilisateur, -5), (std::vector<uint32_t>{CM_DEMANDER_STREAM, CM_STREAM_REFUSE}));
+  E.Envoyer(C, CM_STREAM_PRET, Offre(StreamInfosUtilisateur, n));
+  EXPECT_EQ(Codes(E.Recus(C)), (std::vector<uint32_t>{CM_STREAM_REFUSE})) << "an offer never asked";
+  // Pieces that do not fit the stream asked: each refuses it and drops what came.
+  const struct {
+    const char* Nom;
+    std::string Piece;
+  } cas[] = {
+      {"another kind", Piece(StreamBase, compresse)},
+      {"a zero length", std::string(1, '\x01') + Entier(0) + std::string(2, 'x')},
+      {"more than announced", Piece(StreamInfosUtilisateur, compresse + "x")},
+      {"a length beyond the frame", Piece(StreamInfosUtilisateur, compresse).replace(1, 4, Entier(n + 1))},
+      {"a length short of the frame", Piece(StreamInfosUtilisateur, compresse).replace(1, 4, Entier(n - 1))},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_EQ(Proposer(StreamInfosUtilisateur, n),
+              (std::vector<uint32_t>{CM_DEMANDER_STREAM, CM_DEMANDER_STREAM_SUIVANT}));
+    E.Envoyer(C, CM_ENVOYER_STREAM, c.Piece);
+    EXPECT_EQ(Codes(E.Recus(C)), (std::vector<uint32_t>{CM_STREAM_REFUSE}));
+    // What follows is not taken either.
+    E.Envoyer(C, CM_ENVOYER_STREAM, Piece(StreamInfosUtilisateur, compresse));
+    EXPECT_TRUE(E.Recus(C).empty());
+  }
+  // Whole but not a zlib stream: received, never read.
+  ASSERT_EQ(Proposer(StreamInfosUtilisateur, 4),
+            (std::vector<uint32_t>{CM_DEMANDER_STREAM, CM_DEMANDER_STREAM_SUIVANT}));
+  E.Envoyer(C, CM_ENVOYER_STREAM, Piece(StreamInfosUtilisateur, "abcd"));
+  EXPECT_EQ(Codes(E.Recus(C)), (std::vector<uint32_t>{CM_STREAM_BIEN_RECU}));
+  EXPECT_TRUE(Lus.empty());
+  EXPECT_FALSE(C.Socket.FFerme);
+}
+
+TEST_F(EnvoiDeFlux, LaBaseVientDuSeulDetenteurDuModeExclusifEtIllisibleElleLeDeconnecte) {
+  TClientEssai autre("10.0.0.6");
+  E.Connecter(autre);
+  autre.Login = "DUPONT";
+  autre.MotDePasse = "secret";
+  ASSERT_EQ(E.Loguer(autre, DemandeModif).first, AutoriseModif);
+  E.Envoyer(C, CM_DEMANDER_MODE_EXCLUSIF, std::string(1, '\x02'));
+  E.Recus(C);
+  ASSERT_TRUE(E.Ligne(C.Ident).ModeExclusif);
+  E.Recus(autre);
+  const std::string compresse = Compresse("la base");
+  const auto n = static_cast<int32_t>(compresse.size());
+  EXPECT_EQ(Proposer(StreamBase, n), (std::vector<uint32_t>{CM_DEMANDER_STREAM, CM_DEMANDER_STREAM_SUIVANT}));
+  E.Envoyer(autre, CM_SAUVER_STREAM, std::string(1, '\0'));
+  EXPECT_EQ(Codes(E.Recus(autre)), (std::vector<uint32_t>{CM_STREAM_REFUSE}));
+  LectureReussie = false;
+  E.Envoyer(C, CM_ENVOYER_STREAM, Piece(StreamBase, compresse));
+  ASSERT_EQ(Lus.size(), 1u);
+  EXPECT_EQ(Lus[0].Genre, StreamBase);
+  EXPECT_EQ(Lus[0].Contenu, "la base");
+  EXPECT_TRUE(C.Socket.FFerme);
+  EXPECT_FALSE(autre.Socket.FFerme);
 }
 
 TEST(ActivationComposant, UdpPuisTcpEtRienQuandLUnNeDemarrePas) {
