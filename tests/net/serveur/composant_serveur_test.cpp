@@ -182,11 +182,15 @@ TEST_F(ComposantServeur, TableDesLogins) {
     TClientEssai c;
     E.Connecter(c, x.Genre);
     ASSERT_EQ(E.Identifier(c, "DUPONT", "secret"), LoginOk) << x.Nom;
-    if (x.Authentifie) ASSERT_EQ(E.Authentifier(c), LoginOk) << x.Nom;
+    if (x.Authentifie) {
+      ASSERT_EQ(E.Authentifier(c), LoginOk) << x.Nom;
+    }
     EXPECT_EQ(E.DemanderLogin(c, x.Demande, x.Profil), (std::pair<uint8_t, uint8_t>{x.Statut, x.Resultat})) << x.Nom;
     const TypeClient ligne = E.Ligne(c.Ident);
     EXPECT_EQ(ligne.Statut, x.Statut) << x.Nom;
-    if (x.Statut >= DemandeModif) EXPECT_EQ(LoginCrypteVersChaine(ligne.Login), "") << x.Nom;
+    if (x.Statut >= DemandeModif) {
+      EXPECT_EQ(LoginCrypteVersChaine(ligne.Login), "") << x.Nom;
+    }
   }
 }
 
