@@ -18,6 +18,19 @@
 # Serialisable classes, parameters and exceptions register themselves from static initialisers that
 # nothing references by name, so programs link the subsystem libraries whole (nv_link_whole): a member
 # the linker would otherwise drop would be missing from the class registry.
+# nv_options_code_de_test(<target>): the code generation of test programs and their support.
+#
+# The libraries keep the build type's optimisation; the tests' own code, in a build with debugging
+# information, is compiled at -O1 with line tables only (-g1): a failure still shows its file and line,
+# and a debugger session wants a Debug build anyway. The tests' translation units are most of the
+# build's time (about 60 %), spent generating and optimising the code of assertion macros and of the
+# templates they instantiate. Measured with gcc 12 on a loaded machine, user time per file
+# (-O2 -g / -O1 -g1): conformite_drv_test 127 / 56 s, net_table_zyv_cours_test 63 / 41 s,
+# parcours_articles_test 53 / 41 s; -O2 -g1 alone saved about half as much.
+function(nv_options_code_de_test cible)
+  target_compile_options(${cible} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+endfunction()
+
 function(nv_subsystem name)
   cmake_parse_arguments(NV "" "FOLDER" "DEPS" ${ARGN})
   set(src_dir "${PROJECT_SOURCE_DIR}/src/${NV_FOLDER}")
@@ -77,6 +90,7 @@ function(nv_subsystem name)
     endforeach()
     if(support_sources)
       add_library(${support} STATIC ${support_sources} ${support_headers})
+      nv_options_code_de_test(${support})
       target_include_directories(${support} PRIVATE "${PROJECT_BINARY_DIR}/include/nv_${name}.internal")
       target_link_libraries(${support} PUBLIC ${support_deps})
       if(avec_qt)
@@ -94,6 +108,7 @@ function(nv_subsystem name)
     if(tests)
       string(REPLACE "/" "_" test_name "${NV_FOLDER}")
       add_executable(${test_name}_tests ${tests})
+      nv_options_code_de_test(${test_name}_tests)
       nv_link_whole(${test_name}_tests nv_${name})
       if(support_sources)
         target_link_options(${test_name}_tests PRIVATE
