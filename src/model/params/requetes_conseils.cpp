@@ -32,8 +32,7 @@ TRequetesSessionsConseil::TRequetesSessionsConseil(TXiSessionConseil* AXiSession
                                                    TXiCoursGenantSession* AXiCoursGenantSession,
                                                    TXiRelationCoursRessource* AXiRelationCoursRessource,
                                                    TParametresGrille* AParametresGrille,
-                                                   TParametresAnnee* AParametresAnnee,
-                                                   TRequetesPlaces* ARequetesPlaces,
+                                                   TParametresAnnee* AParametresAnnee, TRequetesPlaces* ARequetesPlaces,
                                                    TRequetesRessource* ARequetesRessource)
     : FXiSessionConseil(AXiSessionConseil),
       FXiConseilDeClasse(AXiConseilDeClasse),
@@ -73,8 +72,8 @@ void TRequetesSessionsConseil::RepartirLesSessionsSurModificationPlageDates(Type
     TypeCours cours;
     if (!FXiCours->TryGet(article->FContenu.NumeroCours, cours) || !EstPlace(cours)) continue;
     const uint32_t jour = session.DureeParJour != 0 ? cours.Place / session.DureeParJour : 0;
-    const TDateTime date = std::floor(
-        FParametresGrille->DatePlusXJoursOuvres(static_cast<int32_t>(jour), std::floor(session.DateDebut)));
+    const TDateTime date =
+        std::floor(FParametresGrille->DatePlusXJoursOuvres(static_cast<int32_t>(jour), std::floor(session.DateDebut)));
     if (date >= std::floor(AInfos.Debut) && date <= std::floor(AInfos.Fin)) continue;
     if (ASansVerificationVerrouillage || cours.Etat == TypeEtatCours::Pose)
       AInfos.ConseilsADepositionner.push_back(conseil);
@@ -177,7 +176,7 @@ bool TRequetesSessionsConseil::LeCoursNumeroEstGenantPotentielPourLaSession(
                                                               TypeDomaine::DomainePlein(), ressources);
       for (const TypeGenreRessourceEtNumero& r : ressources)
         if (FRequetesRessource->ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(r.Genre, r.Numero, ANumeroCours,
-                                                                                    e.Domaine, false, true, true))
+                                                                                   e.Domaine, false, true, true))
           return true;
     }
   return false;
@@ -266,7 +265,8 @@ ListeCardinal TRequetesConseils::GetListeConseilsDeRessourceConvoqueeNumeroPourL
     uint32_t ANumeroSession, TypeGenreParticipantConseil AGenreConvoque, uint32_t ANumeroConvoque,
     bool ASltObligatoires) const {
   ListeCardinal conseils;
-  for (uint32_t convocation : FXiConvocationConseil->NumerosArticlesDeConvoqueNumeroEtGenre(ANumeroConvoque, AGenreConvoque)) {
+  for (uint32_t convocation :
+       FXiConvocationConseil->NumerosArticlesDeConvoqueNumeroEtGenre(ANumeroConvoque, AGenreConvoque)) {
     const auto* article = FXiConvocationConseil->GetArticle(convocation);
     if (!article || (ASltObligatoires && !article->FContenu.EstObligatoire)) continue;
     const auto* conseil = FXiConseilDeClasse->GetArticle(article->FContenu.NumeroConseil);
@@ -311,11 +311,10 @@ bool TRequetesConseils::LeConseilNumeroEstPasse(uint32_t ANumeroConseil) const {
   const uint32_t dpj = session->FContenu.DureeParJour;
   const uint32_t jour = dpj != 0 ? cours->FContenu.Place / dpj : 0;
   const uint32_t place = dpj != 0 ? cours->FContenu.Place % dpj : cours->FContenu.Place;
-  const TDateTime debut =
-      std::floor(FParametresGrille->DatePlusXJoursOuvres(static_cast<int32_t>(jour),
-                                                         std::floor(session->FContenu.DateDebut))) +
-      FXiHoraireSession->HoraireDeSessionPlaceEtPosition(conseil->FContenu.NumeroSession, place,
-                                                         TypePositionPlage::H_Debut);
+  const TDateTime debut = std::floor(FParametresGrille->DatePlusXJoursOuvres(static_cast<int32_t>(jour),
+                                                                             std::floor(session->FContenu.DateDebut))) +
+                          FXiHoraireSession->HoraireDeSessionPlaceEtPosition(conseil->FContenu.NumeroSession, place,
+                                                                             TypePositionPlage::H_Debut);
   return debut != 0 && maintenant > debut;
 }
 
@@ -326,8 +325,8 @@ TCardinalDynArray TRequetesConseils::NumerosConvocationConseilGenreParticipantNu
   for (uint32_t session : FXiSessionConseil->FIndexParDateFin->NumerosArticles()) {
     const auto* article = FXiSessionConseil->GetArticle(session);
     if (!article || article->FContenu.DateFin < maintenant) continue;
-    for (uint32_t convocation :
-         FXiConvocationConseil->NumerosArticlesDeSessionEtDeConvoqueNumeroEtGenre(session, ANumeroConvoque, AGenreConvoque))
+    for (uint32_t convocation : FXiConvocationConseil->NumerosArticlesDeSessionEtDeConvoqueNumeroEtGenre(
+             session, ANumeroConvoque, AGenreConvoque))
       resultat.push_back(convocation);
   }
   std::sort(resultat.begin(), resultat.end());
@@ -365,9 +364,9 @@ bool TRequetesConseils::RessourceNumeroDuGenreOccupeeParUnConseilDeSessionALaPla
 }
 
 bool TRequetesConseils::RessourceNumeroDuGenreOccupeeParUnConseilALaPlace(TypeGenreRessource AGenreRessource,
-                                                                         uint32_t ANumeroRessource,
-                                                                         const TypePlaceEtDuree& APlaceEtDuree,
-                                                                         bool ASltObligatoires) const {
+                                                                          uint32_t ANumeroRessource,
+                                                                          const TypePlaceEtDuree& APlaceEtDuree,
+                                                                          bool ASltObligatoires) const {
   for (uint32_t session : ListeSessionsCandidatesSurPlaceEtDuree(APlaceEtDuree))
     if (RessourceNumeroDuGenreOccupeeParUnConseilDeSessionALaPlace(session, AGenreRessource, ANumeroRessource,
                                                                    APlaceEtDuree, ASltObligatoires))
@@ -376,7 +375,7 @@ bool TRequetesConseils::RessourceNumeroDuGenreOccupeeParUnConseilALaPlace(TypeGe
 }
 
 bool TRequetesConseils::UneRessourceDuCoursNumeroAUnConseilObligatoireSousLeCours(uint32_t ANumeroCours,
-                                                                                 uint32_t ANumeroSession) const {
+                                                                                  uint32_t ANumeroSession) const {
   const auto* cours = FXiCours->GetArticle(ANumeroCours);
   if (!cours || cours->FContenu.StatutCours == TypeStatutCours::ConseilDeClasse) return false;
   const TypeDomaine domaineCours = cours->FContenu.DomaineCours;
@@ -394,7 +393,7 @@ bool TRequetesConseils::UneRessourceDuCoursNumeroAUnConseilObligatoireSousLeCour
 }
 
 TypeDomaine TRequetesConseils::DomaineAnnulationSurConseilDeClasseCoursNumero(uint32_t ANumeroCours,
-                                                                             const TypeDomaine& ADomaineFiltre) const {
+                                                                              const TypeDomaine& ADomaineFiltre) const {
   TypeDomaine resultat;
   const auto* cours = FXiCours->GetArticle(ANumeroCours);
   const uint32_t ppj = FParametresGrille->PlacesParJour();
@@ -421,14 +420,15 @@ TypeDomaine TRequetesConseils::DomaineAnnulationSurConseilDeClasseCoursNumero(ui
 }
 
 TCardinalDynArray TRequetesConseils::NumerosCoursConseilsAPlacerPourSession(uint32_t ANumeroSession,
-                                                                           bool AUniquementExtraits) const {
+                                                                            bool AUniquementExtraits) const {
   TypeCours masque{};
   masque.StatutCours = TypeStatutCours::ConseilDeClasse;
   masque.DansDomaine = true;
   TCardinalDynArray resultat;
   for (uint32_t cours : FXiCours->FIndexParStatutExtraitEtatEtParente->TrouverNumeros(masque, 2)) {
     const auto* article = FXiCours->GetArticle(cours);
-    if (!article || (article->FContenu.Etat != TypeEtatCours::EnEchec && article->FContenu.Etat != TypeEtatCours::APoser))
+    if (!article ||
+        (article->FContenu.Etat != TypeEtatCours::EnEchec && article->FContenu.Etat != TypeEtatCours::APoser))
       continue;
     const uint32_t conseil = ConseilDeCoursDansSession(cours, ANumeroSession);
     if (conseil == 0) continue;
@@ -456,14 +456,15 @@ bool TRequetesConseils::LeProfNumeroEstProfPrincipalDuConseilNumero(uint32_t ANo
 }
 
 bool TRequetesConseils::LeProfNumeroEstProfPrincipalDuConseilDeCoursNumero(uint32_t ANoProfesseur,
-                                                                          uint32_t ANoCours) const {
-  for (uint32_t classe : FXiRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(ANoCours, TypeGenreRessource::Classe,
-                                                                                     TypeDomaine::DomainePlein()))
+                                                                           uint32_t ANoCours) const {
+  for (uint32_t classe : FXiRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(
+           ANoCours, TypeGenreRessource::Classe, TypeDomaine::DomainePlein()))
     if (FXiClasse->LeProfNumeroEstProfPrincipalDeClasse(ANoProfesseur, classe)) return true;
   return false;
 }
 
-TCardinalDynArray TRequetesConseils::ListeSessionsCandidatesSurPlaceEtDuree(const TypePlaceEtDuree& APlaceEtDuree) const {
+TCardinalDynArray TRequetesConseils::ListeSessionsCandidatesSurPlaceEtDuree(
+    const TypePlaceEtDuree& APlaceEtDuree) const {
   TCardinalDynArray sessions;
   const uint32_t ppj = FParametresGrille->PlacesParJour();
   if (ppj == 0) return sessions;
@@ -491,31 +492,30 @@ namespace {
            auto* annee = A[6].Vers<TParametresAnnee>();
            auto* places = A[7].Vers<TRequetesPlaces>();
            auto* ressource = A[8].Vers<TRequetesRessource>();
-           if (!sessions || !conseils || !cours || !genants || !relations || !grille || !annee || !places ||
-               !ressource)
+           if (!sessions || !conseils || !cours || !genants || !relations || !grille || !annee || !places || !ressource)
              return nullptr;
            return Creer<TRequetesSessionsConseil>(sessions, conseils, cours, genants, relations, grille, annee, places,
                                                   ressource);
          }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesConseils",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 9) return nullptr;
-           auto* conseils = A[0].Vers<TXiConseilDeClasse>();
-           auto* sessions = A[1].Vers<TXiSessionConseil>();
-           auto* horaires = A[2].Vers<TXiHoraireSession>();
-           auto* cours = A[3].Vers<TXiCours>();
-           auto* classes = A[4].Vers<TXiClasse>();
-           auto* relations = A[5].Vers<TXiRelationCoursRessource>();
-           auto* convocations = A[6].Vers<TXiConvocationConseil>();
-           auto* grille = A[7].Vers<TParametresGrille>();
-           auto* requetesSessions = A[8].Vers<TRequetesSessionsConseil>();
-           if (!conseils || !sessions || !horaires || !cours || !classes || !relations || !convocations || !grille ||
-               !requetesSessions)
-             return nullptr;
-           return Creer<TRequetesConseils>(conseils, sessions, horaires, cours, classes, relations, convocations,
-                                           grille, requetesSessions);
-         }),
+     TConstructeursRequetes::Enregistrer("TRequetesConseils",
+                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
+                                           if (A.size() != 9) return nullptr;
+                                           auto* conseils = A[0].Vers<TXiConseilDeClasse>();
+                                           auto* sessions = A[1].Vers<TXiSessionConseil>();
+                                           auto* horaires = A[2].Vers<TXiHoraireSession>();
+                                           auto* cours = A[3].Vers<TXiCours>();
+                                           auto* classes = A[4].Vers<TXiClasse>();
+                                           auto* relations = A[5].Vers<TXiRelationCoursRessource>();
+                                           auto* convocations = A[6].Vers<TXiConvocationConseil>();
+                                           auto* grille = A[7].Vers<TParametresGrille>();
+                                           auto* requetesSessions = A[8].Vers<TRequetesSessionsConseil>();
+                                           if (!conseils || !sessions || !horaires || !cours || !classes ||
+                                               !relations || !convocations || !grille || !requetesSessions)
+                                             return nullptr;
+                                           return Creer<TRequetesConseils>(conseils, sessions, horaires, cours, classes,
+                                                                           relations, convocations, grille,
+                                                                           requetesSessions);
+                                         }),
      true);
 }  // namespace
 

@@ -76,7 +76,7 @@ class TRequetesSessionsConseil : public TRequetesXi {
   // The session places a timetable placement takes, one per session day of its weekday whose week is in
   // its weeks, in date order.
   TPlaceEtDureeDynArray TableauPlaceEtDureeZyvDansSession(uint32_t ANumeroSession,
-                                                         const TypePlaceEtDuree& APlaceEtDureeZyv) const;
+                                                          const TypePlaceEtDuree& APlaceEtDureeZyv) const;
   // The union of the weeks of the session places of the course's "cancelled" hindrances that hinder.
   TypeDomaine DomaineAnnulationSurSessionConseilCoursNumero(uint32_t ANumeroCours) const;
   // The course shares, on one of its session places, a resource of a council of the session.
@@ -113,25 +113,24 @@ class TRequetesConseils : public TRequetesXi {
   // The councils of the resource's relations (compulsory ones only when asked) in the session, in the
   // order of its relations; a council may repeat.
   ListeCardinal GetListeConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(uint32_t ANumeroSession,
-                                                                            TypeGenreRessource AGenreRessource,
-                                                                            uint32_t ANumeroRessource,
-                                                                            bool ASltObligatoires) const;
+                                                                             TypeGenreRessource AGenreRessource,
+                                                                             uint32_t ANumeroRessource,
+                                                                             bool ASltObligatoires) const;
   TCardinalDynArray GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(uint32_t ANumeroSession,
-                                                                                  TypeGenreRessource AGenreRessource,
-                                                                                  uint32_t ANumeroRessource,
-                                                                                  bool ASltObligatoires) const;
+                                                                                   TypeGenreRessource AGenreRessource,
+                                                                                   uint32_t ANumeroRessource,
+                                                                                   bool ASltObligatoires) const;
   // The relations behind the list above (every relation, compulsory or not).
   TCardinalDynArray GetTableauRelationsCoursRessourcesAvecRessourceDansUnConseil(uint32_t ANumeroSession,
-                                                                                TypeGenreRessource AGenreRessource,
-                                                                                uint32_t ANumeroRessource) const;
+                                                                                 TypeGenreRessource AGenreRessource,
+                                                                                 uint32_t ANumeroRessource) const;
   ListeCardinal GetListeConseilsDePresidentNumeroPourLaSessionNumero(uint32_t ANumeroSession,
-                                                                    uint32_t ANumeroPresident) const;
+                                                                     uint32_t ANumeroPresident) const;
   TCardinalDynArray GetTableauConseilsDePresidentNumeroPourLaSessionNumero(uint32_t ANumeroSession,
-                                                                          uint32_t ANumeroPresident) const;
-  ListeCardinal GetListeConseilsDeRessourceConvoqueeNumeroPourLaSessionNumero(uint32_t ANumeroSession,
-                                                                             TypeGenreParticipantConseil AGenreConvoque,
-                                                                             uint32_t ANumeroConvoque,
-                                                                             bool ASltObligatoires) const;
+                                                                           uint32_t ANumeroPresident) const;
+  ListeCardinal GetListeConseilsDeRessourceConvoqueeNumeroPourLaSessionNumero(
+      uint32_t ANumeroSession, TypeGenreParticipantConseil AGenreConvoque, uint32_t ANumeroConvoque,
+      bool ASltObligatoires) const;
   TCardinalDynArray GetTableauConseilsDeRessourceConvoqueeNumeroPourLaSessionNumero(
       uint32_t ANumeroSession, TypeGenreParticipantConseil AGenreConvoque, uint32_t ANumeroConvoque,
       bool ASltObligatoires) const;

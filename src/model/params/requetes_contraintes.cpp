@@ -113,9 +113,9 @@ TypeContraintesRessource TRequetesContraintes::ContraintesRessource(TypeGenreRes
   return r;
 }
 
-#define NV_CHAMP_CONTRAINTE(Type, Champ)                                                      \
+#define NV_CHAMP_CONTRAINTE(Type, Champ)                                                \
   Type TRequetesContraintes::Champ(TypeGenreRessource AGenre, uint32_t ANumero) const { \
-    return ContraintesRessource(AGenre, ANumero).Champ;                                       \
+    return ContraintesRessource(AGenre, ANumero).Champ;                                 \
   }
 NV_CHAMP_CONTRAINTE(bool, TravailEnDemiJournee)
 NV_CHAMP_CONTRAINTE(uint32_t, MaxHeuresParJour)
@@ -195,8 +195,7 @@ bool TRequetesContrat::LeContratDuGroupeNumeroEstModifiable(uint32_t ANumeroGrou
 TRequetesDisponibilite::TRequetesDisponibilite(TXiProfesseur* AXiProfesseur, TXiClasse* AXiClasse, TXiSalle* AXiSalle,
                                                TXiCours* AXiCours, TXiDisponibilite* AXiDisponibilite,
                                                TXiPartieDeClasse* AXiPartieDeClasse,
-                                               TXiRelationSalles* AXiRelationSalles,
-                                               TParametresAnnee* AParametresAnnee,
+                                               TXiRelationSalles* AXiRelationSalles, TParametresAnnee* AParametresAnnee,
                                                TRequetesDomaines* ARequetesDomaines)
     : FXiProfesseur(AXiProfesseur),
       FXiClasse(AXiClasse),
@@ -238,12 +237,9 @@ TCardinalDynArray TRequetesDisponibilite::NumerosIndisponibilitesIncompatiblesAv
 uint32_t TRequetesDisponibilite::NumeroArticleDisponibilitesPourRessourceNumeroDuGenre(
     TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource) const {
   switch (AGenreRessource) {
-    case G::PartieDivision:
-      return FXiPartieDeClasse->NumeroClasseDePartieDeClasseNumero(ANumeroRessource);
-    case G::Salle:
-      return FXiRelationSalles->NumeroSalleRacineDeSalleNumero(ANumeroRessource);
-    default:
-      return ANumeroRessource;
+    case G::PartieDivision: return FXiPartieDeClasse->NumeroClasseDePartieDeClasseNumero(ANumeroRessource);
+    case G::Salle: return FXiRelationSalles->NumeroSalleRacineDeSalleNumero(ANumeroRessource);
+    default: return ANumeroRessource;
   }
 }
 
@@ -361,9 +357,9 @@ bool TRequetesAbsenceRessource::LimitesDeLAbsenceNumero(uint32_t ANumeroAbsence,
                                                           ASemaineFin);
 }
 
-void TRequetesAbsenceRessource::DemiJourneesAbsenceProfesseurNumero(uint32_t ANumeroProfesseur,
-                                                                    EnsembleCardinal& AListeJoursAbsencesMatin,
-                                                                    EnsembleCardinal& AListeJoursAbsencesApresMidi) const {
+void TRequetesAbsenceRessource::DemiJourneesAbsenceProfesseurNumero(
+    uint32_t ANumeroProfesseur, EnsembleCardinal& AListeJoursAbsencesMatin,
+    EnsembleCardinal& AListeJoursAbsencesApresMidi) const {
   AListeJoursAbsencesMatin.Clear();
   AListeJoursAbsencesApresMidi.Clear();
   const int64_t ppj = FParametresGrille->PlacesParJour();
@@ -406,9 +402,9 @@ TypeDomaine TRequetesAbsenceRessource::DomaineDeLAbsenceNumero(uint32_t ANumeroA
 }
 
 bool TRequetesAbsenceRessource::LaRessourceNumeroDuGenreEstAbsenteALaDate(uint32_t ANumeroRessource,
-                                                                         TypeGenreRessource AGenreRessource,
-                                                                         TDateTime ADate,
-                                                                         uint32_t APlaceDansJour) const {
+                                                                          TypeGenreRessource AGenreRessource,
+                                                                          TDateTime ADate,
+                                                                          uint32_t APlaceDansJour) const {
   const int64_t a = FRequetesPlaces->DateEnPlaceAnnuelle(ADate);
   const int64_t ppj = FParametresGrille->PlacesParJour();
   if (a < 0 || ppj == 0) return false;
@@ -438,54 +434,55 @@ bool TRequetesAbsenceRessource::LaRessourceNumeroDuGenreEstAbsenteALaDate(uint32
 namespace {
 // The timetable base creates the four queries by class name with the objects of its list.
 [[maybe_unused]] const bool GConstructeurRequetesContraintesEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesContraintes",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 7) return nullptr;
-           auto* professeurs = A[0].Vers<TXiProfesseur>();
-           auto* contraintesProfesseur = A[1].Vers<TXiContraintesProfesseur>();
-           auto* classes = A[2].Vers<TXiClasse>();
-           auto* contraintesClasse = A[3].Vers<TXiContraintesClasse>();
-           auto* parties = A[4].Vers<TXiPartieDeClasse>();
-           auto* groupes = A[5].Vers<TXiGroupe>();
-           auto* salles = A[6].Vers<TXiSalle>();
-           if (!professeurs || !contraintesProfesseur || !classes || !contraintesClasse || !parties || !groupes ||
-               !salles)
-             return nullptr;
-           return Creer<TRequetesContraintes>(professeurs, contraintesProfesseur, classes, contraintesClasse, parties,
-                                              groupes, salles);
-         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesContrat",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 5) return nullptr;
-           auto* classes = A[0].Vers<TXiClasse>();
-           auto* contrats = A[1].Vers<TXiContrat>();
-           auto* divisions = A[2].Vers<TXiDivisionGEP>();
-           auto* groupes = A[3].Vers<TXiGroupe>();
-           auto* composantes = A[4].Vers<TXiRelationGroupeComposante>();
-           if (!classes || !contrats || !divisions || !groupes || !composantes) return nullptr;
-           return Creer<TRequetesContrat>(classes, contrats, divisions, groupes, composantes);
-         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesDisponibilite",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 9) return nullptr;
-           auto* professeurs = A[0].Vers<TXiProfesseur>();
-           auto* classes = A[1].Vers<TXiClasse>();
-           auto* salles = A[2].Vers<TXiSalle>();
-           auto* cours = A[3].Vers<TXiCours>();
-           auto* disponibilites = A[4].Vers<TXiDisponibilite>();
-           auto* parties = A[5].Vers<TXiPartieDeClasse>();
-           auto* relationsSalles = A[6].Vers<TXiRelationSalles>();
-           auto* annee = A[7].Vers<TParametresAnnee>();
-           auto* domaines = A[8].Vers<TRequetesDomaines>();
-           if (!professeurs || !classes || !salles || !cours || !disponibilites || !parties || !relationsSalles ||
-               !annee || !domaines)
-             return nullptr;
-           return Creer<TRequetesDisponibilite>(professeurs, classes, salles, cours, disponibilites, parties,
-                                                relationsSalles, annee, domaines);
-         }),
+    (TConstructeursRequetes::Enregistrer("TRequetesContraintes",
+                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
+                                           if (A.size() != 7) return nullptr;
+                                           auto* professeurs = A[0].Vers<TXiProfesseur>();
+                                           auto* contraintesProfesseur = A[1].Vers<TXiContraintesProfesseur>();
+                                           auto* classes = A[2].Vers<TXiClasse>();
+                                           auto* contraintesClasse = A[3].Vers<TXiContraintesClasse>();
+                                           auto* parties = A[4].Vers<TXiPartieDeClasse>();
+                                           auto* groupes = A[5].Vers<TXiGroupe>();
+                                           auto* salles = A[6].Vers<TXiSalle>();
+                                           if (!professeurs || !contraintesProfesseur || !classes ||
+                                               !contraintesClasse || !parties || !groupes || !salles)
+                                             return nullptr;
+                                           return Creer<TRequetesContraintes>(professeurs, contraintesProfesseur,
+                                                                              classes, contraintesClasse, parties,
+                                                                              groupes, salles);
+                                         }),
+     TConstructeursRequetes::Enregistrer("TRequetesContrat",
+                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
+                                           if (A.size() != 5) return nullptr;
+                                           auto* classes = A[0].Vers<TXiClasse>();
+                                           auto* contrats = A[1].Vers<TXiContrat>();
+                                           auto* divisions = A[2].Vers<TXiDivisionGEP>();
+                                           auto* groupes = A[3].Vers<TXiGroupe>();
+                                           auto* composantes = A[4].Vers<TXiRelationGroupeComposante>();
+                                           if (!classes || !contrats || !divisions || !groupes || !composantes)
+                                             return nullptr;
+                                           return Creer<TRequetesContrat>(classes, contrats, divisions, groupes,
+                                                                          composantes);
+                                         }),
+     TConstructeursRequetes::Enregistrer("TRequetesDisponibilite",
+                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
+                                           if (A.size() != 9) return nullptr;
+                                           auto* professeurs = A[0].Vers<TXiProfesseur>();
+                                           auto* classes = A[1].Vers<TXiClasse>();
+                                           auto* salles = A[2].Vers<TXiSalle>();
+                                           auto* cours = A[3].Vers<TXiCours>();
+                                           auto* disponibilites = A[4].Vers<TXiDisponibilite>();
+                                           auto* parties = A[5].Vers<TXiPartieDeClasse>();
+                                           auto* relationsSalles = A[6].Vers<TXiRelationSalles>();
+                                           auto* annee = A[7].Vers<TParametresAnnee>();
+                                           auto* domaines = A[8].Vers<TRequetesDomaines>();
+                                           if (!professeurs || !classes || !salles || !cours || !disponibilites ||
+                                               !parties || !relationsSalles || !annee || !domaines)
+                                             return nullptr;
+                                           return Creer<TRequetesDisponibilite>(professeurs, classes, salles, cours,
+                                                                                disponibilites, parties,
+                                                                                relationsSalles, annee, domaines);
+                                         }),
      TConstructeursRequetes::Enregistrer(
          "TRequetesAbsenceRessource",
          [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {

@@ -141,11 +141,10 @@ class TRequetesDisponibilite : public TRequetesXi {
   // A row of a resource (not of a course) whose weeks are neither a whole fortnight nor, with a
   // calendar, whole periods of the calendar on one of the fortnights; false for a missing row.
   bool LaDisponibiliteRessourceNumeroEstIncompatibleAvecLeCalendrierNumero(uint32_t ANumeroDisponibilite,
-                                                                          uint32_t ANumeroCalendrier) const;
-  TCardinalDynArray NumerosIndisponibilitesIncompatiblesAvecCalendrierNumero(TypeGenreArticleDispo AGenreArticle,
-                                                                            uint32_t ANumeroArticle,
-                                                                            uint32_t ANumeroCalendrier, bool ATout,
-                                                                            const TypeDomaine& ADomaineDeReference) const;
+                                                                           uint32_t ANumeroCalendrier) const;
+  TCardinalDynArray NumerosIndisponibilitesIncompatiblesAvecCalendrierNumero(
+      TypeGenreArticleDispo AGenreArticle, uint32_t ANumeroArticle, uint32_t ANumeroCalendrier, bool ATout,
+      const TypeDomaine& ADomaineDeReference) const;
   // A part's class; a room's root group of rooms (the room when in none); the resource otherwise.
   uint32_t NumeroArticleDisponibilitesPourRessourceNumeroDuGenre(TypeGenreRessource AGenreRessource,
                                                                  uint32_t ANumeroRessource) const;

@@ -41,9 +41,8 @@ bool EstPlace(const TypeCours& ACours) {
 
 TRequetesSubstituts::TRequetesSubstituts(TXiCours* AXiCours, TXiRelationCoursSubstitut* AXiRelationCoursSubstitut,
                                          TXiRelationCoursRessource* AXiRelationCoursRessource,
-                                         TXiAnnulationCours* AXiAnnulationCours,
-                                         TRequetesRessource* ARequetesRessource, TRequetesPlaces* ARequetesPlaces,
-                                         TParametresAnnee* AParametresAnnee,
+                                         TXiAnnulationCours* AXiAnnulationCours, TRequetesRessource* ARequetesRessource,
+                                         TRequetesPlaces* ARequetesPlaces, TParametresAnnee* AParametresAnnee,
                                          TRequetesSessionsConseil* ARequetesSessionsConseil,
                                          TRequetesConseils* ARequetesConseils)
     : FXiCours(AXiCours),
@@ -93,8 +92,8 @@ TypeDifferencesSubstitut TRequetesSubstituts::ComparerSubstitutEtCoursInitial(
   if (ms[G::Classe] == mi[G::Classe] && ms[G::PartieDivision] == mi[G::PartieDivision]) {
     for (D v : {D::dsMemesEleves, D::dsAvecElevesInclus, D::dsElevesEnCommun}) diff.Inclure(v);
     if (memesProfs && memesSalles)
-      for (D v : {D::dsMemesRessources, D::dsAvecProfsInclus, D::dsMemesProfs, D::dsMemesSalles,
-                  D::dsAvecSallesIncluses})
+      for (D v :
+           {D::dsMemesRessources, D::dsAvecProfsInclus, D::dsMemesProfs, D::dsMemesSalles, D::dsAvecSallesIncluses})
         diff.Inclure(v);
   } else if (ms[G::Classe].Count() > 0 || ms[G::PartieDivision].Count() > 0) {
     if (Inclus(ms[G::Classe], mi[G::Classe]) && Inclus(ms[G::PartieDivision], mi[G::PartieDivision])) {
@@ -215,7 +214,7 @@ bool TRequetesSubstituts::LeProfEstRemplacantDansSubstitut(
     TypeDeterminationRemplacement ADeterminationRemplacement) const {
   const TypeCours substitut = FXiCours->Get(ASubstitut);
   if (!FRequetesRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(G::Professeur, AProf, ASubstitut,
-                                                                         substitut.DomainePotentiel * ADomaine, false))
+                                                                        substitut.DomainePotentiel * ADomaine, false))
     return false;
   const uint32_t initial = CoursInitial(ASubstitut);
   if (initial == 0) return false;
@@ -255,15 +254,14 @@ void TRequetesSubstituts::AjouterRemplacementsPourProf(uint32_t AProf, TDateTime
   const TypeEnsembleStatut statuts{TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
                                    TypeStatutCours::EnseignementPermanence};
   for (uint32_t s : FXiRelationCoursRessource->NumerosCoursDeRessource(G::Professeur, AProf, statuts, domaine,
-                                                                        TypeEnsembleParenteCours{}, false)) {
+                                                                       TypeEnsembleParenteCours{}, false)) {
     if (!LeProfEstRemplacantDansSubstitut(AProf, s, domaine, ADeterminationRemplacement)) continue;
     const TypeCours substitut = FXiCours->Get(s);
-    TypeDomaine w =
-        substitut.DomaineCours * domaine * FXiRelationCoursRessource->DomaineDeRessourceDuCours(s, G::Professeur, AProf);
+    TypeDomaine w = substitut.DomaineCours * domaine *
+                    FXiRelationCoursRessource->DomaineDeRessourceDuCours(s, G::Professeur, AProf);
     if (ACompterUniquementSurAbsences && !w.EstVide()) {
       const TypeDomaine substitution = FXiRelationCoursSubstitut->DomaineSubstitutionDeSubstitutNumero(s);
-      const TypeDomaine annule =
-          FXiAnnulationCours->DomaineAnnulationPourCauseAbsenceDeCoursNumero(CoursInitial(s));
+      const TypeDomaine annule = FXiAnnulationCours->DomaineAnnulationPourCauseAbsenceDeCoursNumero(CoursInitial(s));
       if ((substitut.DomaineCours * substitution).EstVide()) {
         if ((substitution * annule).EstVide()) w = TypeDomaine::DomaineVide();
       } else {
@@ -384,9 +382,9 @@ EnsembleCardinal TRequetesAnnulationsCours::EnsemblePlacesZyVAvecProfNumeroLibre
   for (const TypeRelationCoursSubstitut& relation :
        FXiRelationCoursSubstitut->GetTableauRelationsCoursSubstitutDeCoursNormalNumero(ANumeroCours, semaine)) {
     const auto* substitut = FXiCours->GetArticle(relation.NumeroCoursSubstitut);
-    if (!substitut || !FRequetesRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(
-                          G::Professeur, ANumeroProfesseur, relation.NumeroCoursSubstitut,
-                          substitut->FContenu.DomaineCours, false))
+    if (!substitut ||
+        !FRequetesRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(
+            G::Professeur, ANumeroProfesseur, relation.NumeroCoursSubstitut, substitut->FContenu.DomaineCours, false))
       continue;
     const uint32_t debut = FXiCours->PlaceVraie(substitut->FContenu);
     for (uint32_t q = debut; q < debut + substitut->FContenu.Duree; ++q) places.Remove(q);
@@ -402,7 +400,8 @@ EnsembleCardinal TRequetesAnnulationsCours::EnsemblePlacesLibereesParAbsenceDeCl
            G::Professeur, ANumeroProfesseur, TypeEnsembleStatut{TypeStatutCours::EnseignementNormal}, semaine,
            TypeEnsembleParenteCours{TypeParenteCours::CoursPere}, false)) {
     if (!FXiCours->DomaineCoursDeCoursNumero(cours).Contient(static_cast<int>(ASemaine))) continue;
-    places.Union(EnsemblePlacesZyVAvecProfNumeroLibreDuCoursAnnuleParAbsenceDeClasse(ASemaine, ANumeroProfesseur, cours));
+    places.Union(
+        EnsemblePlacesZyVAvecProfNumeroLibreDuCoursAnnuleParAbsenceDeClasse(ASemaine, ANumeroProfesseur, cours));
   }
   return places;
 }
@@ -448,7 +447,8 @@ bool TRequetesRelationPartiesDeClasse::LaRelationInterditLeLien(uint32_t ANumero
   const TypePlaceEtDuree pd =
       TypePlaceEtDuree::Create(FXiCours->PlaceVraie(cours), cours.Duree, cours.Periode, cours.DomaineCours * domaine);
   const TypeEnsembleStatut normal{TypeStatutCours::EnseignementNormal};
-  return !FXiRelationCoursRessource->NumerosCoursDeRessourceChevauchantSur(G::PartieDivision, ANumeroPartie1, normal, pd)
+  return !FXiRelationCoursRessource
+              ->NumerosCoursDeRessourceChevauchantSur(G::PartieDivision, ANumeroPartie1, normal, pd)
               .empty() ||
          !FXiRelationCoursRessource
               ->NumerosCoursDeRessourceChevauchantSur(G::Classe, partie1->FContenu.NumeroClasse, normal, pd)
@@ -499,65 +499,65 @@ bool TRequetesRelationRessourceEleve::LElevePeutEtreAjouteDansPartie(uint32_t AN
 namespace {
 // The timetable base creates the four queries by class name with the objects of its list.
 [[maybe_unused]] const bool GConstructeurRequetesSubstitutsEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesSubstituts",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 9) return nullptr;
-           auto* cours = A[0].Vers<TXiCours>();
-           auto* substituts = A[1].Vers<TXiRelationCoursSubstitut>();
-           auto* relations = A[2].Vers<TXiRelationCoursRessource>();
-           auto* annulations = A[3].Vers<TXiAnnulationCours>();
-           auto* ressource = A[4].Vers<TRequetesRessource>();
-           auto* places = A[5].Vers<TRequetesPlaces>();
-           auto* annee = A[6].Vers<TParametresAnnee>();
-           auto* sessions = A[7].Vers<TRequetesSessionsConseil>();
-           auto* conseils = A[8].Vers<TRequetesConseils>();
-           if (!cours || !substituts || !relations || !annulations || !ressource || !places || !annee || !sessions ||
-               !conseils)
-             return nullptr;
-           return Creer<TRequetesSubstituts>(cours, substituts, relations, annulations, ressource, places, annee,
-                                             sessions, conseils);
-         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesAnnulationsCours",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 8) return nullptr;
-           auto* annulations = A[0].Vers<TXiAnnulationCours>();
-           auto* cours = A[1].Vers<TXiCours>();
-           auto* substituts = A[2].Vers<TXiRelationCoursSubstitut>();
-           auto* relations = A[3].Vers<TXiRelationCoursRessource>();
-           auto* absences = A[4].Vers<TXiAbsenceRessource>();
-           auto* ressource = A[5].Vers<TRequetesRessource>();
-           auto* places = A[6].Vers<TRequetesPlaces>();
-           auto* requetesAbsences = A[7].Vers<TRequetesAbsenceRessource>();
-           if (!annulations || !cours || !substituts || !relations || !absences || !ressource || !places ||
-               !requetesAbsences)
-             return nullptr;
-           return Creer<TRequetesAnnulationsCours>(annulations, cours, substituts, relations, absences, ressource,
-                                                   places, requetesAbsences);
-         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesRelationPartiesDeClasse",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 5) return nullptr;
-           auto* composantes = A[0].Vers<TXiRelationGroupeComposante>();
-           auto* relations = A[1].Vers<TXiRelationCoursRessource>();
-           auto* cours = A[2].Vers<TXiCours>();
-           auto* parties = A[3].Vers<TXiPartieDeClasse>();
-           auto* ressource = A[4].Vers<TRequetesRessource>();
-           if (!composantes || !relations || !cours || !parties || !ressource) return nullptr;
-           return Creer<TRequetesRelationPartiesDeClasse>(composantes, relations, cours, parties, ressource);
-         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesRelationRessourceEleve",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 3) return nullptr;
-           auto* parties = A[0].Vers<TXiPartieDeClasse>();
-           auto* eleves = A[1].Vers<TXiRelationRessourceEleve>();
-           auto* liens = A[2].Vers<TRequetesRelationPartiesDeClasse>();
-           if (!parties || !eleves || !liens) return nullptr;
-           return Creer<TRequetesRelationRessourceEleve>(parties, eleves, liens);
-         }),
+    (TConstructeursRequetes::Enregistrer("TRequetesSubstituts",
+                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
+                                           if (A.size() != 9) return nullptr;
+                                           auto* cours = A[0].Vers<TXiCours>();
+                                           auto* substituts = A[1].Vers<TXiRelationCoursSubstitut>();
+                                           auto* relations = A[2].Vers<TXiRelationCoursRessource>();
+                                           auto* annulations = A[3].Vers<TXiAnnulationCours>();
+                                           auto* ressource = A[4].Vers<TRequetesRessource>();
+                                           auto* places = A[5].Vers<TRequetesPlaces>();
+                                           auto* annee = A[6].Vers<TParametresAnnee>();
+                                           auto* sessions = A[7].Vers<TRequetesSessionsConseil>();
+                                           auto* conseils = A[8].Vers<TRequetesConseils>();
+                                           if (!cours || !substituts || !relations || !annulations || !ressource ||
+                                               !places || !annee || !sessions || !conseils)
+                                             return nullptr;
+                                           return Creer<TRequetesSubstituts>(cours, substituts, relations, annulations,
+                                                                             ressource, places, annee, sessions,
+                                                                             conseils);
+                                         }),
+     TConstructeursRequetes::Enregistrer("TRequetesAnnulationsCours",
+                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
+                                           if (A.size() != 8) return nullptr;
+                                           auto* annulations = A[0].Vers<TXiAnnulationCours>();
+                                           auto* cours = A[1].Vers<TXiCours>();
+                                           auto* substituts = A[2].Vers<TXiRelationCoursSubstitut>();
+                                           auto* relations = A[3].Vers<TXiRelationCoursRessource>();
+                                           auto* absences = A[4].Vers<TXiAbsenceRessource>();
+                                           auto* ressource = A[5].Vers<TRequetesRessource>();
+                                           auto* places = A[6].Vers<TRequetesPlaces>();
+                                           auto* requetesAbsences = A[7].Vers<TRequetesAbsenceRessource>();
+                                           if (!annulations || !cours || !substituts || !relations || !absences ||
+                                               !ressource || !places || !requetesAbsences)
+                                             return nullptr;
+                                           return Creer<TRequetesAnnulationsCours>(annulations, cours, substituts,
+                                                                                   relations, absences, ressource,
+                                                                                   places, requetesAbsences);
+                                         }),
+     TConstructeursRequetes::Enregistrer("TRequetesRelationPartiesDeClasse",
+                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
+                                           if (A.size() != 5) return nullptr;
+                                           auto* composantes = A[0].Vers<TXiRelationGroupeComposante>();
+                                           auto* relations = A[1].Vers<TXiRelationCoursRessource>();
+                                           auto* cours = A[2].Vers<TXiCours>();
+                                           auto* parties = A[3].Vers<TXiPartieDeClasse>();
+                                           auto* ressource = A[4].Vers<TRequetesRessource>();
+                                           if (!composantes || !relations || !cours || !parties || !ressource)
+                                             return nullptr;
+                                           return Creer<TRequetesRelationPartiesDeClasse>(composantes, relations, cours,
+                                                                                          parties, ressource);
+                                         }),
+     TConstructeursRequetes::Enregistrer("TRequetesRelationRessourceEleve",
+                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
+                                           if (A.size() != 3) return nullptr;
+                                           auto* parties = A[0].Vers<TXiPartieDeClasse>();
+                                           auto* eleves = A[1].Vers<TXiRelationRessourceEleve>();
+                                           auto* liens = A[2].Vers<TRequetesRelationPartiesDeClasse>();
+                                           if (!parties || !eleves || !liens) return nullptr;
+                                           return Creer<TRequetesRelationRessourceEleve>(parties, eleves, liens);
+                                         }),
      true);
 }  // namespace
 

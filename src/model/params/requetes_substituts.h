@@ -180,8 +180,8 @@ class TRequetesAnnulationsCours : public TRequetesXi {
   // The timetable places of the course that the teacher is freed on in the week by a class's or part's
   // absence: not those of the teacher's own absences, nor those of a substitute the teacher gives.
   EnsembleCardinal EnsemblePlacesZyVAvecProfNumeroLibreDuCoursAnnuleParAbsenceDeClasse(uint32_t ASemaine,
-                                                                                        uint32_t ANumeroProfesseur,
-                                                                                        uint32_t ANumeroCours) const;
+                                                                                       uint32_t ANumeroProfesseur,
+                                                                                       uint32_t ANumeroCours) const;
   EnsembleCardinal EnsemblePlacesLibereesParAbsenceDeClassePourLeProfesseur(uint32_t ASemaine,
                                                                             uint32_t ANumeroProfesseur) const;
 

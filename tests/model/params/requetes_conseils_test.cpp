@@ -204,10 +204,11 @@ TEST_F(RequetesConseils, CompulsoryCouncilsUnderACourse) {
   Relation(cours, G::Salle, salle, false, Sem(1, 10));
   const TypePlaceEtDuree pd = B->FCours->PlaceVraieEtDuree(cours);
 
-  EXPECT_EQ(FConseils->GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(session, G::Professeur, prof, true),
-            TCardinalDynArray{conseil});
-  EXPECT_TRUE(
-      FConseils->GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(session, G::Salle, salle, true).empty());
+  EXPECT_EQ(
+      FConseils->GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(session, G::Professeur, prof, true),
+      TCardinalDynArray{conseil});
+  EXPECT_TRUE(FConseils->GetTableauConseilsDeClasseDeRessourceNumeroPourLaSessionNumero(session, G::Salle, salle, true)
+                  .empty());
   EXPECT_EQ(FConseils->ListeSessionsCandidatesSurPlaceEtDuree(pd), TCardinalDynArray{session});
   EXPECT_TRUE(FConseils->RessourceNumeroDuGenreOccupeeParUnConseilALaPlace(G::Professeur, prof, pd, true));
   EXPECT_FALSE(FConseils->RessourceNumeroDuGenreOccupeeParUnConseilALaPlace(G::Professeur, autre, pd, true));

@@ -169,7 +169,8 @@ TEST_F(RequetesContraintes, UnavailabilitiesAgainstFortnightsAndCalendars) {
   const uint32_t calendrier = B.Calendrier(1);
   for (int p = 0; p < 11; ++p) B.Lien(a, calendrier, B.Periode("P" + std::to_string(p), Sem(1 + 4 * p, 4 + 4 * p)));
   const uint32_t prof = B.Professeur();
-  const auto dispo = [&](const TypeDomaine& ASemaines, TypeGenreArticleDispo AGenre = TypeGenreArticleDispo::GA_Professeur) {
+  const auto dispo = [&](const TypeDomaine& ASemaines,
+                         TypeGenreArticleDispo AGenre = TypeGenreArticleDispo::GA_Professeur) {
     return B.Disponibilite(AGenre, prof, TypeGenreDisponibilite::GD_IndisponibiliteDure, ASemaines);
   };
   const struct {
@@ -184,8 +185,7 @@ TEST_F(RequetesContraintes, UnavailabilitiesAgainstFortnightsAndCalendars) {
       {dispo(Semaines({1, 5}), TypeGenreArticleDispo::GA_Cours), false, false, "a course's row"},
   };
   for (const auto& x : cas) {
-    EXPECT_EQ(FDispo->LaDisponibiliteRessourceNumeroEstIncompatibleAvecLeCalendrierNumero(x.Dispo, 0),
-              x.SansCalendrier)
+    EXPECT_EQ(FDispo->LaDisponibiliteRessourceNumeroEstIncompatibleAvecLeCalendrierNumero(x.Dispo, 0), x.SansCalendrier)
         << x.Cas;
     EXPECT_EQ(FDispo->LaDisponibiliteRessourceNumeroEstIncompatibleAvecLeCalendrierNumero(x.Dispo, calendrier),
               x.AvecCalendrier)
@@ -223,7 +223,7 @@ TEST_F(RequetesContraintes, ResourcesWithRowsAtAPlacePerFortnight) {
   B.Disponibilite(TypeGenreArticleDispo::GA_Classe, B.Classe(), GD::GD_Voeu, Sem(1, 44));
   TMappingGenreDisponibiliteRessources m1, m2;
   FDispo->MappingsGenreDisponibiliteRessourcesPourGenreArticleDispoSurPlace(TypeGenreArticleDispo::GA_Professeur,
-                                                                           TypeDomaine::DomainePlein(), 5, m1, m2);
+                                                                            TypeDomaine::DomainePlein(), 5, m1, m2);
   EXPECT_EQ(m1.GetValeurEnTableau(GD::GD_IndisponibiliteDure), TCardinalDynArray{p1});
   EXPECT_EQ(m1.GetValeurEnTableau(GD::GD_Voeu), TCardinalDynArray{p2});
   EXPECT_FALSE(m2.CleEstPresente(GD::GD_IndisponibiliteDure)) << "Q1 weeks only";

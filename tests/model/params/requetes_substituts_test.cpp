@@ -207,8 +207,7 @@ TEST_F(RequetesSubstituts, CancelledWeeksByCause) {
       {{Cause::cacManuelle, Cause::cacSubstitut, Cause::cacJourFerie}, Une(3) + Une(5) + Une(11), "three causes"},
       {{Cause::cacSessionConseil, Cause::cacConseilDeClasse}, {}, "no council"},
   };
-  for (const auto& x : cas)
-    EXPECT_EQ(FSubstituts->DomaineAnnulationCoursNumero(cours, x.Filtre), x.Attendu) << x.Cas;
+  for (const auto& x : cas) EXPECT_EQ(FSubstituts->DomaineAnnulationCoursNumero(cours, x.Filtre), x.Attendu) << x.Cas;
   EXPECT_TRUE(FSubstituts->DomaineAnnulationCoursNumero(substitut, {Cause::cacJourFerie}).EstVide())
       << "a substitute gets nothing from a holiday";
   const TypeCausesAnnulationCours manuelle{Cause::cacManuelle};
