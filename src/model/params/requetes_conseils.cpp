@@ -140,11 +140,13 @@ TPlaceEtDureeDynArray TRequetesSessionsConseil::TableauPlaceEtDureeZyvDansSessio
   if (t < debut) t += 7;
   const TDateTime premiere = FParametresAnnee->DateDebutPremiereSemaine();
   for (; t <= session.DateFin; t += 7) {
-    if ((TMethodesDomaine::CreerDepuisDate(t, premiere, false, true) * APlaceEtDureeZyv.Domaine).EstVide()) continue;
+    // A session place stands for one date: its weeks are that date's week (within the placement's).
+    const TypeDomaine semaine = TMethodesDomaine::CreerDepuisDate(t, premiere, false, true) * APlaceEtDureeZyv.Domaine;
+    if (semaine.EstVide()) continue;
     const int32_t ouvres = FParametresGrille->NombreJoursOuvres(debut, t);
     if (ouvres <= 0) continue;
     resultat.push_back(TypePlaceEtDuree::Create(static_cast<uint32_t>(ouvres - 1) * session.DureeParJour + p, d,
-                                                APlaceEtDureeZyv.Periode, APlaceEtDureeZyv.Domaine));
+                                                APlaceEtDureeZyv.Periode, semaine));
   }
   return resultat;
 }

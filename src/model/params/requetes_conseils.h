@@ -74,7 +74,8 @@ class TRequetesSessionsConseil : public TRequetesXi {
   // falls beyond it) when nothing of it is in the council day or the session is missing.
   bool TraductionEnPlaceDansJourConseil(uint32_t ANumeroSession, uint32_t& APlaceDansJour, uint32_t& ADuree) const;
   // The session places a timetable placement takes, one per session day of its weekday whose week is in
-  // its weeks, in date order.
+  // its weeks, in date order; each carries that day's week as its weeks (a session's councils cancel a
+  // course on the weeks the session runs, not on every week of the course).
   TPlaceEtDureeDynArray TableauPlaceEtDureeZyvDansSession(uint32_t ANumeroSession,
                                                           const TypePlaceEtDuree& APlaceEtDureeZyv) const;
   // The union of the weeks of the session places of the course's "cancelled" hindrances that hinder.

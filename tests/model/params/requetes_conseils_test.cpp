@@ -102,7 +102,7 @@ TEST_F(RequetesConseils, SessionOverAWeekend) {
   ASSERT_EQ(places.size(), 1u);
   EXPECT_EQ(places[0].Place, 3u * 3u + 1u);
   EXPECT_EQ(places[0].Duree, 1u);
-  EXPECT_EQ(places[0].Domaine, Sem(1, 44));
+  EXPECT_EQ(places[0].Domaine, Sem(3, 3)) << "the week of that Monday";
   TypePlaceEtDuree horsSemaine = lundi;
   horsSemaine.Domaine = Sem(4, 44);
   EXPECT_TRUE(FSessions->TableauPlaceEtDureeZyvDansSession(session, horsSemaine).empty()) << "week 3 not taken";
@@ -237,6 +237,39 @@ TEST_F(RequetesConseils, CompulsoryCouncilsUnderACourse) {
   EXPECT_EQ(aPlacer, (TCardinalDynArray{enEchec, aPoser}));
   EXPECT_EQ(FConseils->ListeDesEchecsDeConseilPourSession(session).ToArray(), TCardinalDynArray{enEchec});
   (void)conseilEnEchec;
+}
+
+TEST_F(RequetesConseils, CoursesHinderingASession) {
+  // Monday 9 to Friday 13 September (week 2).
+  const uint32_t session = B.Session(Jour(9, 9), Jour(9, 13), 4, 1, 3);
+  const uint32_t prof = B.Professeur(), autre = B.Professeur();
+  const uint32_t coursConseil = CoursConseil(E::Pose, 3);
+  Relation(coursConseil, G::Professeur, prof, true);
+  B.Conseil(session, coursConseil);
+  const auto genant = [&](uint32_t AProf, TypePrioriteCoursGenant APriorite) {
+    const uint32_t cours = B.CoursPlace(S::EnseignementNormal, E::Pose, 10 + 4, 1, Sem(1, 10));
+    Relation(cours, G::Professeur, AProf, false, Sem(1, 10));
+    B.Article(B->FCoursGenantSession, [&](TypeCoursGenantSession& g) {
+      g.NumeroSession = session;
+      g.NumeroCours = cours;
+      g.Priorite = APriorite;
+    });
+    return cours;
+  };
+  const uint32_t annule = genant(prof, TypePrioriteCoursGenant::pcgAnnule);
+  const uint32_t obligatoire = genant(prof, TypePrioriteCoursGenant::pcgObligatoire);
+  const uint32_t sansConseil = genant(autre, TypePrioriteCoursGenant::pcgAnnule);
+  TPlaceEtDureeDynArray places;
+  EXPECT_TRUE(FSessions->LeCoursNumeroEstGenantPotentielPourLaSession(annule, session, places));
+  ASSERT_EQ(places.size(), 1u);
+  EXPECT_EQ(places[0].Place, 3u);
+  EXPECT_FALSE(FSessions->LeCoursNumeroEstGenantPotentielPourLaSession(sansConseil, session, places));
+  TypeDomaine semaine2;
+  semaine2.Inclure(2);
+  EXPECT_EQ(FSessions->DomaineAnnulationSurSessionConseilCoursNumero(annule), semaine2);
+  EXPECT_TRUE(FSessions->DomaineAnnulationSurSessionConseilCoursNumero(obligatoire).EstVide())
+      << "only the hindrances of priority cancelled";
+  EXPECT_TRUE(FSessions->DomaineAnnulationSurSessionConseilCoursNumero(sansConseil).EstVide());
 }
 
 }  // namespace
