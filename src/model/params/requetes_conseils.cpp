@@ -139,7 +139,11 @@ TPlaceEtDureeDynArray TRequetesSessionsConseil::TableauPlaceEtDureeZyvDansSessio
   TDateTime t = debut + static_cast<double>(w - w0);
   if (t < debut) t += 7;
   const TDateTime premiere = FParametresAnnee->DateDebutPremiereSemaine();
-  for (; t <= session.DateFin; t += 7) {
+  // Only the dates of the year's weeks can be taken: the walk starts at week 1 and ends after the last
+  // week, whatever dates a stored session holds.
+  if (t < premiere) t += 7 * std::ceil((premiere - t) / 7);
+  const TDateTime fin = std::min<TDateTime>(session.DateFin, premiere + 7.0 * TypeDomaine::SemaineMax);
+  for (; t <= fin; t += 7) {
     // A session place stands for one date: its weeks are that date's week (within the placement's).
     const TypeDomaine semaine = TMethodesDomaine::CreerDepuisDate(t, premiere, false, true) * APlaceEtDureeZyv.Domaine;
     if (semaine.EstVide()) continue;

@@ -106,6 +106,9 @@ TEST_F(RequetesConseils, SessionOverAWeekend) {
   TypePlaceEtDuree horsSemaine = lundi;
   horsSemaine.Domaine = Sem(4, 44);
   EXPECT_TRUE(FSessions->TableauPlaceEtDureeZyvDansSession(session, horsSemaine).empty()) << "week 3 not taken";
+  // A session stored with dates far outside the year: only the year's Mondays are walked.
+  const uint32_t immense = B.Session(JourEssai(1900, 1, 3), JourEssai(9999, 12, 31), 4, 1, 3);
+  EXPECT_EQ(FSessions->TableauPlaceEtDureeZyvDansSession(immense, lundi).size(), 44u);
   // A Wednesday course (day 2): the first session day.
   const TypePlaceEtDuree mercredi = TypePlaceEtDuree::Create(2 * 10 + 4, 2, TypeGenrePeriode::SemaineAB, Sem(1, 44));
   const TPlaceEtDureeDynArray placesMercredi = FSessions->TableauPlaceEtDureeZyvDansSession(session, mercredi);
