@@ -287,6 +287,75 @@ struct TBaseZyvEssai {
     return B->FAbsenceRessource->CreerArticle(a);
   }
 
+  // A record of any table, with the table's defaults, filled by AFaire and created with its own ident.
+  template <class TTable, class F>
+  uint32_t Article(TTable* ATable, F AFaire) {
+    typename TTable::TypeArticle article;
+    ATable->InitialiserArticle(article);
+    AFaire(article);
+    article.Ident = ++FIdent;
+    return ATable->CreerArticle(article);
+  }
+  // A council session over dates, its council day starting at a place of the timetable day.
+  uint32_t Session(TDateTime ADebut, TDateTime AFin, uint32_t APlaceRelative, uint32_t APlacesParSequence,
+                   uint32_t ADureeParJour) {
+    return Article(B->FSessionConseil, [&](TypeSessionConseil& s) {
+      s.Libelle = "Session " + std::to_string(FIdent + 1);
+      s.DateDebut = ADebut;
+      s.DateFin = AFin;
+      s.PlaceRelativeAZyV = APlaceRelative;
+      s.PlacesParSequence = APlacesParSequence;
+      s.DureeParJour = ADureeParJour;
+    });
+  }
+  // A council of a session for a council course.
+  uint32_t Conseil(uint32_t ASession, uint32_t ACours, bool AEstExtrait = false) {
+    return Article(B->FConseilDeClasse, [&](TypeConseilDeClasse& c) {
+      c.NumeroSession = ASession;
+      c.NumeroCours = ACours;
+      c.EstExtrait = AEstExtrait;
+    });
+  }
+  // The weeks of a course to place or placed, at a place, for a duration.
+  uint32_t CoursPlace(TypeStatutCours AStatut, TypeEtatCours AEtat, uint32_t APlace, uint32_t ADuree,
+                      const TypeDomaine& ASemaines) {
+    TypeCours c = NouveauCours();
+    c.StatutCours = AStatut;
+    c.Etat = AEtat;
+    c.Place = APlace;
+    c.Duree = ADuree;
+    c.DomaineCours = ASemaines;
+    c.DomainePotentiel = ASemaines;
+    c.Periode = TypeGenrePeriode::SemaineAB;
+    c.DansDomaine = true;
+    return CreerCours(c);
+  }
+  // A reason of absence with its status for one genre.
+  uint32_t Motif(const std::string& ALibelle, TypeGenreRessource AGenre, TypeStatutMotif AStatut) {
+    return Article(B->FMotifAbsenceRessource, [&](TypeMotifAbsenceRessource& m) {
+      m.Libelle = ALibelle;
+      m.StatutMotif[AGenre] = AStatut;
+    });
+  }
+  uint32_t RelationSubstitut(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& ASemaines) {
+    return Article(B->FRelationCoursSubstitut, [&](TypeRelationCoursSubstitut& r) {
+      r.NumeroCoursNormal = ANormal;
+      r.NumeroCoursSubstitut = ASubstitut;
+      r.Domaine = ASemaines;
+    });
+  }
+  uint32_t Annulation(uint32_t ACours, TypeGenreCauseAnnulation ACause, uint32_t ANumeroCause,
+                      const TypeDomaine& ASemaines) {
+    return Article(B->FAnnulationCours, [&](TypeAnnulationCours& a) {
+      a.NumeroCours = ACours;
+      a.GenreCauseAnnulation = ACause;
+      a.NumeroCauseAnnulation = ANumeroCause;
+      a.DomaineAnnulation = ASemaines;
+    });
+  }
+  // The Monday of a school week (week 1 starts on Monday 2 September 2024).
+  static TDateTime LundiSemaine(int ASemaine) { return PremierJour + 7.0 * (ASemaine - 1); }
+
   TBaseEssai<TBaseXiZYV> B;
   uint32_t FIdent = 0;
   TParametresGrille* Grille;
