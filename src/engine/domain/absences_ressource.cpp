@@ -55,9 +55,11 @@ std::vector<uint32_t> MotifsDuGenreParLibelle(TBaseXiZYV& ABase, TypeGenreRessou
   return resultat;
 }
 
-uint32_t PlacesParSemaine(TBaseXiZYV& ABase) {
+// The annual places of one week: every calendar day of it owns a day of places, worked or not (the
+// annual encoding of the places queries), so a week is 7 days of places, not the grid's working week.
+uint32_t PlacesParSemaineAnnuelle(TBaseXiZYV& ABase) {
   auto* grille = dynamic_cast<TParametresGrille*>(ABase.FParametresGrille);
-  return grille ? grille->PlacesParSemaine() : 0;
+  return grille ? 7 * grille->PlacesParJour() : 0;
 }
 
 }  // namespace
@@ -192,7 +194,7 @@ bool TAbsenceRessource::ConcerneLaRessource(TBaseXiZYV& ABase, uint32_t ANumeroA
 
 bool TAbsenceRessource::AChevalSurSemaineNumero(TBaseXiZYV& ABase, const TypeAbsenceRessource& AAbsence,
                                                 uint32_t ASemaine) {
-  const uint64_t p = PlacesParSemaine(ABase);
+  const uint64_t p = PlacesParSemaineAnnuelle(ABase);
   if (p == 0 || ASemaine == 0) return false;
   const uint64_t debut = (static_cast<uint64_t>(ASemaine) - 1) * p;
   const uint64_t fin = static_cast<uint64_t>(ASemaine) * p - 1;

@@ -67,8 +67,10 @@ TEST_F(AbsencesRessource, WhatAnAbsenceConcerns) {
   EXPECT_THROW(TAbsenceRessource::GenreRessource(*base, 99), EExceptionArticleInexistant);
   EXPECT_EQ(NumeroMotifDeLAbsence(*base, 99), 0u);
 
-  // Week 3 covers the places [2P, 3P - 1].
-  const uint32_t p = base.Grille->PlacesParSemaine();
+  // Week 3 covers the annual places [2P, 3P - 1], P being the places of the seven days of a week (the
+  // grid works five of them).
+  const uint32_t p = 7 * base.Grille->PlacesParJour();
+  ASSERT_EQ(Annuelle(0, 3), 2 * p);
   struct Cas {
     uint32_t debut, fin;
     bool acheval;

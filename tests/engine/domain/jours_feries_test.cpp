@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
