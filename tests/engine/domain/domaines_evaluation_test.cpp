@@ -91,10 +91,11 @@ TEST(DomainesEvaluation, CalendarDomainsAndTheCurrentPeriod) {
   TBaseZyvEssai base;
   const uint32_t annee = base.AnneeComplete();
   const uint32_t p1 = base.Periode("P1", SemainesEssai(1, 20));
-  base.Periode("P2", SemainesEssai(21, 44));
+  const uint32_t p2 = base.Periode("P2", SemainesEssai(21, 44));
   const uint32_t c1 = base.Calendrier(1), c2 = base.Calendrier(2), c3 = base.Calendrier(3);
   const uint32_t alternance = base.Alternance("ALT");
-  for (uint32_t c : {c1, c2, c3}) base.Lien(alternance, c, p1);
+  for (uint32_t c : {c1, c2, c3})
+    for (uint32_t p : {p1, p2}) base.Lien(alternance, c, p);
   EXPECT_EQ(DomainesEvaluation(*base).DomainePeriodeCourante, TypeDomaine::DomainePlein());
   DefinirPeriodeCourante(*base, p1);
   CalculerDomainesCalendriers(*base);

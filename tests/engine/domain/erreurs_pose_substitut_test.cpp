@@ -14,7 +14,7 @@
 #include "kernel/support/base_reseau_fixtures.h"
 #include "kernel/xi_client_serveur.h"
 
-namespace nv {
+namespace nv::test {
 namespace {
 
 using O = TypeObstacleSuperposition;
@@ -152,4 +152,4 @@ TEST_F(FormeErreurPose, TruncatedDataOversizedCountsAndBadValuesFailCleanly) {
 }
 
 }  // namespace
-}  // namespace nv
+}  // namespace nv::test

@@ -36,7 +36,7 @@ TEST(SubstitutionRessources, PresenceOfThePlannedTeacherAndOfTheSubstitute) {
   EXPECT_EQ(substitutions.DomainePresence(*base, G::Professeur, remplacant, cours), Semaines({3, 4}));
   // Without a vector the relation's own weeks, within the filter and the potential weeks.
   EXPECT_EQ(substitutions.DomainePresence(*base, G::Professeur, autre, cours), SemainesEssai(1, 8));
-  EXPECT_TRUE(substitutions.DomainePresence(*base, G::Salle, prevu, cours).EstVide());
+  EXPECT_TRUE(substitutions.DomainePresence(*base, G::Salle, salle + 100, cours).EstVide());
   EXPECT_EQ(substitutions.DomainePresence(*base, G::Salle, salle, cours), SemainesEssai(1, 8));
   EXPECT_TRUE(substitutions.DomainePresence(*base, G::Professeur, prevu, 999).EstVide());
 

@@ -61,7 +61,9 @@ TEST(VecteurSemaine, HomogeneousValue) {
     v.Incrementer(4, c.s4);
     uint32_t valeur = 99;
     EXPECT_EQ(v.ValeurHomogene(c.filtre, valeur), c.attendu);
-    if (c.attendu) EXPECT_EQ(valeur, c.valeur);
+    if (c.attendu) {
+      EXPECT_EQ(valeur, c.valeur);
+    }
   }
 }
 
