@@ -5,11 +5,6 @@
 
 namespace nv {
 
-const TypeRefusMultiple& RefusMultipleVide() {
-  static const TypeRefusMultiple vide;
-  return vide;
-}
-
 void RefusEnChaine(const TypeRefus& ARefus, std::string& AChaine) {
   AChaine = "[ ";
   for (size_t code = 0; code < NombreCodesRefus; ++code)

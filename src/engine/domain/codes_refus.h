@@ -30,7 +30,7 @@ struct TypeResultatPlacement {
 };
 
 // The empty list the course services answer when there is no refusal.
-const TypeRefusMultiple& RefusMultipleVide();
+inline TypeRefusMultiple RefusMultipleVide() { return {}; }
 
 // "[ " then, for each code of the set in ascending order, its number followed by ", ", then "]".
 void RefusEnChaine(const TypeRefus& ARefus, std::string& AChaine);
