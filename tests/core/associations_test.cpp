@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <random>
 #include <set>
@@ -401,6 +402,43 @@ TEST(Associations, DomainOperations) {
   EXPECT_EQ(a->NombreCouples(), 1);
   a->EnleverDomainePartout(TypeDomaine::DomainePlein());
   EXPECT_EQ(a->NombreCouples(), 0);
+}
+
+TEST(Associations, CardinalInt64EdgeCases) {
+  for (bool inverse : {false, true}) {
+    SCOPED_TRACE(inverse);
+    UniqueObjet<TAssociationCardinalInt64> a(Creer<TAssociationCardinalInt64>(int64_t{-1}, inverse));
+    a->SetValeur(5, -1);  // the default on an absent key stores nothing
+    EXPECT_EQ(a->NombreCouples(), 0);
+    a->SetValeur(5, 50);
+    a->SetValeur(5, -1);  // on a present key removes it
+    EXPECT_FALSE(a->CleEstPresente(5));
+    EXPECT_EQ(a->GetValeur(5), -1);
+
+    // Key 7 removed, key 9 added (in the freed slot): the keys stay ascending.
+    a->SetValeur(0xFFFFFFF0u, INT64_MIN);
+    a->SetValeur(7, 70);
+    a->SetValeur(3, INT64_MAX);
+    a->SetValeur(7, -1);
+    a->SetValeur(9, 90);
+    EXPECT_EQ(a->GetValeur(9), 90);
+    EXPECT_EQ(a->GetValeur(3), INT64_MAX);
+    std::vector<uint32_t> cles;
+    for (int32_t i = 0; i < a->NombreCouples(); ++i) cles.push_back(a->NiemeCle(i));
+    EXPECT_EQ(cles, (std::vector<uint32_t>{3, 9, 0xFFFFFFF0u}));  // unsigned key order
+  }
+  // With the reverse index, a value held by two keys gives one of them; values order as signed.
+  UniqueObjet<TAssociationCardinalInt64> a(Creer<TAssociationCardinalInt64>(int64_t{0}, true));
+  a->SetValeur(4, 8);
+  a->SetValeur(2, 8);
+  a->SetValeur(6, -8);
+  uint32_t cle = 0;
+  EXPECT_TRUE(a->ValeurEstPresente(8, cle));
+  EXPECT_TRUE(cle == 2 || cle == 4);
+  EXPECT_FALSE(a->ValeurEstPresente(9, cle));
+  int64_t valeur = 0;
+  ASSERT_TRUE(a->PremiereValeur(valeur));
+  EXPECT_EQ(valeur, -8);
 }
 
 }  // namespace nv::test_associations

@@ -106,6 +106,7 @@ struct TSettersAnnee {
         a.FPremiereDate = v.PP;
         a.FDerniereDate = v.PD;
         a.CalculerSemainesAnneeScolaire();
+        if (a.FSuiviDates) a.FSuiviDates();
       },
       [](A& a, const ArgDates& v) { a.SetPremiereEtDerniereDate(v.PP, v.PD, v.PF); });
 
@@ -219,6 +220,7 @@ void TParametresAnnee::Initialiser() {
   FDateNotationDebut = FPremiereDate;
   FDateNotationFin = FDerniereDate;
   FAnneeScolaire = TMethodesCalendrier::StrAnneeScolaire(FPremiereDate);
+  if (FSuiviDates) FSuiviDates();
 }
 
 void TParametresAnnee::InitialiserJoursFermeture(const TArrayDemiJourOfTDateTime& AJours) {

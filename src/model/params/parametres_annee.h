@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/date_heure.h"
@@ -101,6 +102,12 @@ class TParametresAnnee : public TParametresBase, public TParametresAnneeSessions
   void SetPremiereEtDerniereDate(TDateTime APremiereDate, TDateTime ADerniereDate, bool AForcer);
   // No transaction step, no command (a received 6 carries an unnamed Domaine).
   void SetSemainesCompletesFeriees(const TypeDomaine& ADomaine);
+  // The routine run after the dates of the year were set (a setter, a received command, Initialiser),
+  // for what is derived from them outside the block (the whole public-holiday weeks); none at first.
+  // Answers the previous one.
+  std::function<void()> DefinirSuiviDates(std::function<void()> ASuivi) {
+    return std::exchange(FSuiviDates, std::move(ASuivi));
+  }
   // 7: "DJ" Cardinal, "JO" DateTime, "OA" Boolean; always sent.
   void SetJourFermeture(TypeDemiJournee ADemiJournee, bool AAjouter, TDateTime ADate);
   void SetNbDemiJourneesOuvrees(int32_t AValeur);     // 8: unnamed Integer
@@ -176,6 +183,7 @@ class TParametresAnnee : public TParametresBase, public TParametresAnneeSessions
   TDateTime FDateNotationFin = 0;
   std::string FAnneeScolaire;
   TypeDomaine FSemainesCompletesFeriees;
+  std::function<void()> FSuiviDates;
   TypeDomaine FDomaineAnneeScolaire;
   TDateTime FDateDebutPremiereSemaine = 0;
   TDateTime FDateFinDerniereSemaine = 0;

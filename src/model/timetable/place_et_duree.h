@@ -2,11 +2,15 @@
 // (`TypePlaceEtDuree`): a place of the week grid (day x places per day + place of the day, or of a
 // session's grid for a council), a duration in places, the week kind and the weeks concerned.
 //
+// `TypeObstaclesSuperposition` is the set of the obstacle kinds that block a placement (12 kinds, bits
+// 0 to 11 of a 2-byte set), as a placement result or a substitute-placement error carries it.
+//
 // `Initialiser` gives the empty value (place 0, duration 0, every week of the fortnight, no week);
 // `Create` gives a value whose every byte, padding included, is set: it can be compared or written
 // byte for byte. A plain value; any thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -15,6 +19,23 @@
 #include "model/shared/genres_semaines.h"
 
 namespace nv {
+
+enum class TypeObstacleSuperposition : uint8_t {
+  rasGenantsVerrouillesRouges,
+  rasGenantsClotures,
+  rasGenantsCollectifs,
+  rasGenantsSimples,
+  rasGenantsFreres,
+  rasGenantsSimplesDontSubstituts,
+  rasGenantsSimplesDontNormaux,
+  rasGenantsAvecResiduIllicite,
+  rasHorsGrille,
+  rasRessourceAbsente,
+  rasJourFerie,
+  rasDomaineCoursVide
+};
+inline constexpr size_t NombreObstaclesSuperposition = 12;
+using TypeObstaclesSuperposition = TEnsemble<TypeObstacleSuperposition, NombreObstaclesSuperposition>;
 
 struct TypePlaceEtDuree {
   uint32_t Place = 0;
@@ -44,4 +65,7 @@ using TPlaceEtDureeDynArray = std::vector<TypePlaceEtDuree>;
 
 }  // namespace nv
 
+NV_ENUMERATION(nv::TypeObstacleSuperposition, rasGenantsVerrouillesRouges, rasGenantsClotures, rasGenantsCollectifs,
+               rasGenantsSimples, rasGenantsFreres, rasGenantsSimplesDontSubstituts, rasGenantsSimplesDontNormaux,
+               rasGenantsAvecResiduIllicite, rasHorsGrille, rasRessourceAbsente, rasJourFerie, rasDomaineCoursVide)
 NV_RECORD(nv::TypePlaceEtDuree, Place, Duree, Periode, Domaine)

@@ -67,33 +67,28 @@ bool TResultatOperationTableau::GetEstAnnulation() {
 
 // --- Wire form -----------------------------------------------------------------------------------------
 
-namespace {
-
-// The stored table of a result being written: its name through its persistence object.
-std::string NomDonneeDeTable(TXiClientServeur_* ATable) {
+std::string NomDonneeDeTableStockee(TXiClientServeur_* ATable, const char* AMsgSansTable) {
   IPtr<IPersistanceXi> persistance = ATable ? Supports<IPersistanceXi>(ATable->GetPersistance()) : nullptr;
-  if (!persistance) throw EFormatterError(MsgResultatSansTable);
+  if (!persistance) throw EFormatterError(AMsgSansTable);
   return persistance->GetNomDonnee();
 }
 
-// The in-memory table of the stored datum of that name, in the base the formatter's context names.
-TXiClientServeur_* TableDeNomDonnee(IFormatter* AFormatter, const std::string& ANom) {
+TXiClientServeur_* TableStockeeDuContexte(IFormatter* AFormatter, const std::string& ANom,
+                                          const char* AMsgSansContexte) {
   IPtr<IContexteSerialisation> contexte = AFormatter->GetContexte();
-  if (!contexte) throw EFormatterError(FormaterMessage(MsgResultatSansContexte, {ANom}));
+  if (!contexte) throw EFormatterError(FormaterMessage(AMsgSansContexte, {ANom}));
   // Raises for a name the context does not know.
   auto* donnee = ConversionDynamique<TNetXi>(contexte->GetObjetConnu(ANom));
   if (!donnee || !donnee->XiObj()) throw EFormatterError(FormaterMessage(MsgDonneeNonTable, {ANom}));
   return donnee->XiObj();
 }
 
-void EcrireNumeros(IFormatter* AFormatter, TXiClientServeur_& ATable, const TCardinalDynArray& ANumeros) {
+void EcrireNumerosEnIdents(IFormatter* AFormatter, TXiClientServeur_& ATable, const TCardinalDynArray& ANumeros) {
   AFormatter->WriteInteger(static_cast<int32_t>(ANumeros.size()));
   for (uint32_t numero : ANumeros) AFormatter->WriteCardinal(ATable.NumeroEnIdentEx(numero));
 }
 
-// A count, then as many idents turned into numbers; false (nothing read further) when the stream
-// ends or the count cannot be held by the bytes left, raised when the formatter raises.
-bool LireNumeros(IFormatter* AFormatter, TXiClientServeur_& ATable, TCardinalDynArray& ANumeros) {
+bool LireIdentsEnNumeros(IFormatter* AFormatter, TXiClientServeur_& ATable, TCardinalDynArray& ANumeros) {
   int32_t nombre = 0;
   if (AFormatter->ReadInteger(nombre) < 0) return false;
   if (nombre < 0 || static_cast<int64_t>(nombre) * 4 > OctetsRestants(AFormatter)) {
@@ -110,25 +105,23 @@ bool LireNumeros(IFormatter* AFormatter, TXiClientServeur_& ATable, TCardinalDyn
   return true;
 }
 
-}  // namespace
-
 void TResultatOperationTableau::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   // Checked before anything is written: a result of no stored table cannot travel.
-  const std::string nom = NomDonneeDeTable(FTableXi);
+  const std::string nom = NomDonneeDeTableStockee(FTableXi, MsgResultatSansTable);
   TResultat::SerialiserTout(AFormatter, AFormat);
   AFormatter->WriteString(nom);
   AFormatter->WriteInteger(FNombreSucces);
-  EcrireNumeros(AFormatter, *FTableXi, FEchecs);
-  EcrireNumeros(AFormatter, *FTableXi, FAnnulations);
+  EcrireNumerosEnIdents(AFormatter, *FTableXi, FEchecs);
+  EcrireNumerosEnIdents(AFormatter, *FTableXi, FAnnulations);
 }
 
 void TResultatOperationTableau::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TResultat::DeserialiserTout(AFormatter, AFormat);
   std::string nom;
   if (AFormatter->ReadString(nom) < 0) return;
-  FTableXi = TableDeNomDonnee(AFormatter, nom);
+  FTableXi = TableStockeeDuContexte(AFormatter, nom, MsgResultatSansContexte);
   if (AFormatter->ReadInteger(FNombreSucces) < 0) return;
-  if (LireNumeros(AFormatter, *FTableXi, FEchecs)) LireNumeros(AFormatter, *FTableXi, FAnnulations);
+  if (LireIdentsEnNumeros(AFormatter, *FTableXi, FEchecs)) LireIdentsEnNumeros(AFormatter, *FTableXi, FAnnulations);
 }
 
 TCardinalDynArray NumerosEchecsDeResultat(const IPtr<IResultat>& AResultat) {

@@ -96,6 +96,19 @@ class TResultatOperationTableau : public TResultat, public virtual IResultatOper
 // The failures of a result that is a batch result; empty for nil or any other result.
 TCardinalDynArray NumerosEchecsDeResultat(const IPtr<IResultat>& AResultat);
 
+// What the wire forms that carry article numbers of one stored table as idents share: the name of the
+// table's stored datum (EFormatterError AMsgSansTable for a table that is not stored); the table of
+// the stored datum of that name in the base the formatter's context names (EFormatterError
+// AMsgSansContexte, "%s" being the name, without a context; EListError for a name the context does not
+// know; EFormatterError MsgDonneeNonTable for a datum that is no table); a count then as many idents
+// turned into numbers (false, nothing read further, when the stream ends or the count cannot be held
+// by the bytes left; EExceptionArticleInexistant for an unknown ident).
+std::string NomDonneeDeTableStockee(TXiClientServeur_* ATable, const char* AMsgSansTable);
+TXiClientServeur_* TableStockeeDuContexte(IFormatter* AFormatter, const std::string& ANom,
+                                          const char* AMsgSansContexte);
+void EcrireNumerosEnIdents(IFormatter* AFormatter, TXiClientServeur_& ATable, const TCardinalDynArray& ANumeros);
+bool LireIdentsEnNumeros(IFormatter* AFormatter, TXiClientServeur_& ATable, TCardinalDynArray& ANumeros);
+
 }  // namespace nv
 
 NV_ENUMERATION(nv::TypeOptionOperationTableau, OOT_AnnulerSiErreur, OOT_ContinuerSiErreur,

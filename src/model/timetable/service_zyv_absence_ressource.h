@@ -1,0 +1,19 @@
+// The absence service of the timetable as the model reaches it, declared in the form of an invokable
+// interface (kernel/interfaces_invocables.h): `Supprimer` deletes one absence of a resource. The
+// timetable-table services complete the interface and implement it; callers reach it through the
+// base's proxies (`TBaseXi::GetService<IServiceAbsenceRessource>()`), nil when no service is
+// registered. Threads: declarations only.
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/interfaces_invocables.h"
+
+namespace nv {
+
+#define NV_INTERFACE_IServiceAbsenceRessource(E)    \
+  E(Guid, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}") \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAbsenceRessource))
+NV_INTERFACE(IServiceAbsenceRessource, IInterface)
+
+}  // namespace nv

@@ -1,0 +1,191 @@
+// Absences and reasons: a class absence concerns its parts (not the reverse), an absence astride a week
+// by its first and last place, the reasons by rank in label order for a kind (a rank beyond them), the
+// statuses and their labels, the search on a place, a weeks-A course missing an absence of weeks B, a
+// class part's course hit through its class, the collected weeks of each absence and the cancellations
+// sent for them (one per absence, its weeks, the cause, no automatic substitutes), nothing without an
+// absence, and a missing absence raising the kernel's missing-article error.
+#include "engine/domain/absences_ressource.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/domain/domaines_evaluation.h"
+#include "model/params/requetes_places.h"
+#include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/support/services_cours_essai.h"
+
+namespace nv::test {
+namespace {
+
+using G = TypeGenreRessource;
+
+TypeDomaine Semaines(std::initializer_list<int> AS) {
+  TypeDomaine d;
+  for (int s : AS) d.Inclure(s);
+  return d;
+}
+
+class AbsencesRessource : public ::testing::Test {
+ protected:
+  uint32_t Motif(const std::string& ALibelle, TypeStatutMotif AProf, TypeStatutMotif AClasse) {
+    TypeMotifAbsenceRessource m;
+    base->FMotifAbsenceRessource->InitialiserArticle(m);
+    m.Ident = ++base.FIdent;
+    m.Libelle = ALibelle;
+    m.StatutMotif[G::Professeur] = AProf;
+    m.StatutMotif[G::Classe] = AClasse;
+    m.CouleurMotif = 0x123456;
+    return base->FMotifAbsenceRessource->CreerArticle(m);
+  }
+  // The annual place of a timetable place in a week.
+  uint32_t Annuelle(uint32_t APlace, uint32_t ASemaine) {
+    return dynamic_cast<TRequetesPlaces*>(base->FRequetesPlaces)->PlaceZyVEnPlaceAnnuelle(APlace, ASemaine);
+  }
+  // An absence of the resource from the place of the given day's place in a week to the last place of that day.
+  uint32_t AbsenceSemaine(G AGenre, uint32_t ARessource, uint32_t ASemaine, uint32_t AMotif = 1) {
+    return base.Absence(AGenre, ARessource, Annuelle(0, ASemaine), Annuelle(9, ASemaine), AMotif);
+  }
+
+  TBaseZyvEssai base;
+};
+
+TEST_F(AbsencesRessource, WhatAnAbsenceConcerns) {
+  const uint32_t classe = base.Classe(), autreClasse = base.Classe();
+  const uint32_t partie = base.Partie(classe);
+  const uint32_t absenceClasse = base.Absence(G::Classe, classe, 0, 10);
+  const uint32_t absencePartie = base.Absence(G::PartieDivision, partie, 0, 10);
+  EXPECT_TRUE(TAbsenceRessource::ConcerneLaRessource(*base, absenceClasse, G::Classe, classe));
+  EXPECT_TRUE(TAbsenceRessource::ConcerneLaRessource(*base, absenceClasse, G::PartieDivision, partie));
+  EXPECT_FALSE(TAbsenceRessource::ConcerneLaRessource(*base, absencePartie, G::Classe, classe));
+  EXPECT_FALSE(TAbsenceRessource::ConcerneLaRessource(*base, absenceClasse, G::Classe, autreClasse));
+  EXPECT_TRUE(TAbsenceRessource::EstAbsenceClasse(*base, absenceClasse));
+  EXPECT_TRUE(TAbsenceRessource::EstAbsenceEleve(*base, absencePartie));
+  EXPECT_FALSE(TAbsenceRessource::EstAbsenceProfesseur(*base, absencePartie));
+  EXPECT_THROW(TAbsenceRessource::GenreRessource(*base, 99), EExceptionArticleInexistant);
+  EXPECT_EQ(NumeroMotifDeLAbsence(*base, 99), 0u);
+
+  // Week 3 covers the annual places [2P, 3P - 1], P being the places of the seven days of a week (the
+  // grid works five of them).
+  const uint32_t p = 7 * base.Grille->PlacesParJour();
+  ASSERT_EQ(Annuelle(0, 3), 2 * p);
+  struct Cas {
+    uint32_t debut, fin;
+    bool acheval;
+  };
+  for (const Cas& c : {Cas{0, 2 * p, true}, Cas{3 * p - 1, 4 * p, true}, Cas{3 * p, 4 * p, false},
+                       Cas{0, 2 * p - 1, false}, Cas{2 * p + 3, 2 * p + 4, true}}) {
+    TypeAbsenceRessource a{};
+    a.PlaceDebut = c.debut;
+    a.PlaceFin = c.fin;
+    EXPECT_EQ(TAbsenceRessource::AChevalSurSemaineNumero(*base, a, 3), c.acheval) << c.debut << "-" << c.fin;
+  }
+  EXPECT_TRUE(TAbsenceRessource::ChevaucheLesPlages(*base, absenceClasse, 10, 20));
+  EXPECT_FALSE(TAbsenceRessource::ChevaucheLesPlages(*base, absenceClasse, 11, 20));
+}
+
+TEST_F(AbsencesRessource, ReasonsByRankForAKind) {
+  using S = TypeStatutMotif;
+  const uint32_t b = Motif("B", S::SMAucun, S::AbsEleve);
+  const uint32_t a = Motif("A", S::Personnel, S::SMAucun);
+  const uint32_t c = Motif("C", S::Accompagnateur, S::Accompagnateur);
+  EXPECT_EQ(TMotifAbsenceRessource::NombreDeMotifsDeGenre(*base, G::Professeur), 2u);
+  uint32_t numero = 0, rang = 0;
+  EXPECT_TRUE(TMotifAbsenceRessource::NumeroDeMotifDeRangParLibelleDuGenre(*base, G::Professeur, 2, numero));
+  EXPECT_EQ(numero, c);
+  EXPECT_FALSE(TMotifAbsenceRessource::NumeroDeMotifDeRangParLibelleDuGenre(*base, G::Professeur, 3, numero));
+  EXPECT_EQ(numero, std::numeric_limits<uint32_t>::max());
+  EXPECT_TRUE(TMotifAbsenceRessource::RangParLibelleDuGenreDeMotifNumero(*base, G::Classe, c, rang));
+  EXPECT_EQ(rang, 2u);
+  EXPECT_FALSE(TMotifAbsenceRessource::RangParLibelleDuGenreDeMotifNumero(*base, G::Classe, a, rang));
+  EXPECT_EQ(rang, std::numeric_limits<uint32_t>::max());
+  TypeMotifAbsenceRessource motif;
+  EXPECT_TRUE(TMotifAbsenceRessource::MotifDeRangParLibelleDuGenre(*base, G::Professeur, 1, motif));
+  EXPECT_EQ(motif.Libelle.VersChaine(), "A");
+  EXPECT_FALSE(TMotifAbsenceRessource::MotifDeRangParLibelleDuGenre(*base, G::Salle, 1, motif));
+
+  EXPECT_EQ(TMotifAbsenceRessource::StrStatutMotif(*base, b, G::Classe), "Classe");
+  EXPECT_EQ(TMotifAbsenceRessource::StrStatutMotif(*base, c, G::Professeur), "Accompagnateur");
+  EXPECT_EQ(TMotifAbsenceRessource::StrLibelleMotif(*base, a), "A");
+  EXPECT_EQ(TMotifAbsenceRessource::Couleur(*base, a), 0x123456);
+  EXPECT_TRUE(TMotifAbsenceRessource::EstLieAuxClasses(*base, c, G::Professeur));
+  EXPECT_TRUE(TMotifAbsenceRessource::EstLieAuxProfesseurs(*base, a, G::Professeur));
+  EXPECT_FALSE(TMotifAbsenceRessource::EstLieAuxProfesseurs(*base, b, G::Classe));
+  EXPECT_THROW(TMotifAbsenceRessource::StrLibelleMotif(*base, 77), EExceptionArticleInexistant);
+
+  const uint32_t classe = base.Classe();
+  const uint32_t accompagnable = base.Absence(G::Classe, classe, 0, 5, c);
+  const uint32_t eleves = base.Absence(G::Classe, classe, 6, 9, b);
+  EXPECT_TRUE(TAbsenceRessource::EstAbsenceAccompagnable(*base, accompagnable));
+  EXPECT_FALSE(TAbsenceRessource::EstAbsenceAccompagnable(*base, eleves));
+  EXPECT_TRUE(TAbsenceRessource::EstLieeAuxClasses(*base, eleves));
+  EXPECT_EQ(TAbsenceRessource::ListeDesAbsencesDeRessourceEtDeMotif(*base, G::Classe, "C", S::Accompagnateur, 0),
+            (TCardinalDynArray{accompagnable}));
+  EXPECT_EQ(TAbsenceRessource::ListeDesAbsencesDeRessourceEtDeMotif(*base, G::Classe, "B", S::AbsEleve, classe),
+            (TCardinalDynArray{eleves}));
+  EXPECT_TRUE(
+      TAbsenceRessource::ListeDesAbsencesDeRessourceEtDeMotif(*base, G::Classe, "B", S::Personnel, classe).empty());
+  EXPECT_FALSE(TMotifAbsenceRessource::GenreDefautExiste(*base, TypeMotifAbsenceParDefaut::madStage));
+}
+
+TEST_F(AbsencesRessource, CoursesHitByAbsencesAndTheirCancellation) {
+  base.Annee->SetDomainesFrequences(TypeFrequencePlace::QZ1, Semaines({1, 3, 5, 7}));
+  base.Annee->SetDomainesFrequences(TypeFrequencePlace::QZ2, Semaines({2, 4, 6, 8}));
+  const uint32_t prof = base.Professeur();
+  const uint32_t classe = base.Classe();
+  const uint32_t partie = base.Partie(classe);
+  const uint32_t cours = base.Cours();
+  base.Relation(cours, G::Professeur, prof, SemainesEssai(1, 8));
+  const uint32_t coursPartie = base.Cours();
+  base.Relation(coursPartie, G::PartieDivision, partie, SemainesEssai(1, 8));
+
+  // Monday, places 2 and 3, on weeks 1 to 8.
+  const TypePlaceEtDuree tous = TypePlaceEtDuree::Create(2, 2, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 8));
+  const TypePlaceEtDuree semainesA = TypePlaceEtDuree::Create(2, 2, TypeGenrePeriode::SemaineA, SemainesEssai(1, 8));
+  EXPECT_FALSE(CoursTouchesParAbsences(*base, cours, tous, nullptr));
+
+  // The teacher is absent on Monday of week 4 (a week B) and on Monday of weeks 5 and 7.
+  const uint32_t absenceB = AbsenceSemaine(G::Professeur, prof, 4);
+  const uint32_t absenceA = base.Absence(G::Professeur, prof, Annuelle(0, 5), Annuelle(9, 7));
+  EXPECT_TRUE(CoursTouchesParAbsences(*base, cours, tous, nullptr));
+  EXPECT_TRUE(CoursTouchesParAbsences(*base, cours, semainesA, nullptr));
+  EXPECT_FALSE(CoursTouchesParAbsences(
+      *base, cours, TypePlaceEtDuree::Create(2, 2, TypeGenrePeriode::SemaineA, Semaines({1, 2, 3, 4})), nullptr));
+  // Places 0 and 1 of Tuesday of week 4 only: not the Monday absence.
+  EXPECT_FALSE(CoursTouchesParAbsences(
+      *base, cours, TypePlaceEtDuree::Create(12, 2, TypeGenrePeriode::SemaineAB, Semaines({4})), nullptr));
+  EXPECT_TRUE(TrouverAbsenceSurPlace(*base, G::Professeur, prof, Annuelle(3, 6)));
+  EXPECT_EQ(base->FAbsenceRessource->NumArticleCourant(), absenceA);
+  EXPECT_FALSE(TrouverAbsenceSurPlace(*base, G::Professeur, prof, Annuelle(3, 8)));
+
+  TAssociationCardinalDomaine collecteur;
+  EXPECT_TRUE(CoursTouchesParAbsences(*base, cours, semainesA, &collecteur));
+  EXPECT_EQ(collecteur.GetValeur(absenceA), Semaines({5, 7}));
+  EXPECT_TRUE(collecteur.GetValeur(absenceB).EstVide());
+
+  TServicesCoursEssai services;
+  services.Enregistrer(&*base);
+  AnnulerCoursSurAbsencesRessources(*base, cours, tous);
+  const std::string cause = std::to_string(static_cast<uint32_t>(TypeGenreCauseAnnulation::gcaAbsence));
+  EXPECT_EQ(services.Appels,
+            (std::vector<std::string>{
+                "Substitut.AnnulerCours " + std::to_string(cours) + " " + Semaines({4}).ToString() + " " + cause + " " +
+                    std::to_string(absenceB) + " 0",
+                "Substitut.AnnulerCours " + std::to_string(cours) + " " + Semaines({5, 6, 7}).ToString() + " " + cause +
+                    " " + std::to_string(absenceA) + " 0"}));
+
+  // A class absence hits the course of its part.
+  services.Appels.clear();
+  AnnulerCoursSurAbsencesRessources(*base, coursPartie, tous);
+  EXPECT_TRUE(services.Appels.empty());
+  const uint32_t absenceClasse = AbsenceSemaine(G::Classe, classe, 2);
+  AnnulerCoursSurAbsencesRessources(*base, coursPartie, tous);
+  EXPECT_EQ(services.Appels, (std::vector<std::string>{"Substitut.AnnulerCours " + std::to_string(coursPartie) + " " +
+                                                       Semaines({2}).ToString() + " " + cause + " " +
+                                                       std::to_string(absenceClasse) + " 0"}));
+}
+
+}  // namespace
+}  // namespace nv::test
