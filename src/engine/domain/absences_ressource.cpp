@@ -7,6 +7,7 @@
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/parcours_articles.h"
 #include "model/params/parametres_grille.h"
+#include "model/params/requetes_contraintes.h"
 #include "model/params/requetes_places.h"
 #include "model/params/requetes_ressource.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -242,6 +243,12 @@ TCardinalDynArray TAbsenceRessource::ListeDesAbsencesDeRessourceEtDeMotif(TBaseX
   return resultat;
 }
 
+bool TAbsenceRessource::UnionPossibleAvecAbsenceNumero(TBaseXiZYV& ABase, uint32_t ANumeroRessource,
+                                                       const TypeAbsenceRessource& AAbsence) {
+  auto* requetes = dynamic_cast<TRequetesAbsenceRessource*>(ABase.FRequetesAbsenceRessource);
+  return requetes && requetes->UnionPossibleAvecAbsenceNumero(ANumeroRessource, AAbsence);
+}
+
 TCardinalDynArray TAbsenceRessource::ListeAbsencesDeRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenreRessource,
                                                               uint32_t ANumeroRessource) {
   auto* requetes = dynamic_cast<TRequetesRessource*>(ABase.FRequetesRessource);
@@ -282,6 +289,31 @@ bool TrouverAbsenceSurPlace(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32
   const TypeAbsenceRessource& absence = absences.ArticleCourant();
   return absence.GenreRessource == AGenre && absence.NumeroRessource == ANumeroRessource &&
          absence.PlaceDebut <= APlaceAnnuelle;
+}
+
+bool ProfesseurAccompagneLAbsence(TBaseXiZYV& ABase, uint32_t ANumeroProfesseur, uint32_t ANumeroAbsence,
+                                  bool ATenirCompteAssociations) {
+  auto* requetes = dynamic_cast<TRequetesAbsenceRessource*>(ABase.FRequetesAbsenceRessource);
+  const TypeAbsenceRessource& absence = Absence(ABase, ANumeroAbsence);
+  if (!requetes || !EstGenreClasse(absence.GenreRessource)) return false;
+  const uint32_t debut = absence.PlaceDebut;
+  TXiAbsenceRessource& absences = Absences(ABase);
+  TSauvegardeCourants sauvegarde{&absences};
+  if (!TrouverAbsenceSurPlace(ABase, TypeGenreRessource::Professeur, ANumeroProfesseur, debut)) return false;
+  const uint32_t accompagnante = absences.NumArticleCourant();
+  return requetes->LAbsenceNumeroEstAccompagnanteDeLAbsenceNumero(accompagnante, ANumeroAbsence,
+                                                                  ATenirCompteAssociations);
+}
+
+void ProfesseursAccompagnateursDeLAbsence(TBaseXiZYV& ABase, uint32_t ANumeroAbsence, bool ATenirCompteAssociations,
+                                          EnsembleCardinal& AProfesseurs) {
+  AProfesseurs.Clear();
+  if (!ABase.FProfesseur) return;
+  TXiProfesseur& professeurs = *ABase.FProfesseur;
+  for (uint32_t numero = 1; numero <= professeurs.NumeroMax(); ++numero)
+    if (professeurs.GetArticle(numero) &&
+        ProfesseurAccompagneLAbsence(ABase, numero, ANumeroAbsence, ATenirCompteAssociations))
+      AProfesseurs.Add(numero);
 }
 
 bool AbsencesRessourceSurPlaceEtDomaine(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroRessource,

@@ -83,6 +83,10 @@ class TAbsenceRessource {
   static TCardinalDynArray ListeDesAbsencesDeRessourceEtDeMotif(TBaseXiZYV& ABase, TypeGenreRessource AGenreRessource,
                                                                 const std::string& ALibelleMotif,
                                                                 TypeStatutMotif AMotif, uint32_t ANumeroRessource);
+  // The new absence can be joined to the stored absence ANumeroRessource (the absence queries' answer;
+  // false without them).
+  static bool UnionPossibleAvecAbsenceNumero(TBaseXiZYV& ABase, uint32_t ANumeroRessource,
+                                             const TypeAbsenceRessource& AAbsence);
   // The absences of the resource in the order the resource queries give.
   static TCardinalDynArray ListeAbsencesDeRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenreRessource,
                                                     uint32_t ANumeroRessource);
@@ -93,6 +97,14 @@ uint32_t NumeroMotifDeLAbsence(TBaseXiZYV& ABase, uint32_t ANumeroAbsence);
 // the resource ending at or after the place; true when it exists and starts at or before the place.
 bool TrouverAbsenceSurPlace(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
                             uint32_t APlaceAnnuelle);
+// The teacher has an absence covering the start of a class-like absence, and the absence queries say it
+// accompanies it (with ATenirCompteAssociations, the teacher must be associated with it too). The absence
+// table's current article is kept.
+bool ProfesseurAccompagneLAbsence(TBaseXiZYV& ABase, uint32_t ANumeroProfesseur, uint32_t ANumeroAbsence,
+                                  bool ATenirCompteAssociations);
+// Every teacher, in the teacher table's order, who accompanies the absence (emptied first).
+void ProfesseursAccompagnateursDeLAbsence(TBaseXiZYV& ABase, uint32_t ANumeroAbsence, bool ATenirCompteAssociations,
+                                          EnsembleCardinal& AProfesseurs);
 // Whether absences of the resource meet the placement on its weeks (weeks of its kind only for a
 // placement of weeks A or B); with a collector, each absence met gets the weeks where it is met and the
 // walk goes on.

@@ -130,6 +130,41 @@ TEST_F(AbsencesRessource, ReasonsByRankForAKind) {
   EXPECT_FALSE(TMotifAbsenceRessource::GenreDefautExiste(*base, TypeMotifAbsenceParDefaut::madStage));
 }
 
+// A teacher accompanies a class-like absence when an absence of theirs with the same accompanying reason
+// covers it from its start; the search keeps the absence table's current article.
+TEST_F(AbsencesRessource, TeachersAccompanyingAClassAbsence) {
+  using S = TypeStatutMotif;
+  const uint32_t sortie = Motif("Sortie", S::Accompagnateur, S::Accompagnateur);
+  const uint32_t perso = Motif("Perso", S::Personnel, S::SMAucun);
+  const uint32_t classe = base.Classe();
+  const uint32_t absence = base.Absence(G::Classe, classe, 10, 20, sortie);
+  const uint32_t couvre = base.Professeur(), autreMotif = base.Professeur(), commenceApres = base.Professeur(),
+                 present = base.Professeur();
+  const uint32_t absenceProf = base.Absence(G::Professeur, couvre, 5, 25, sortie);
+  base.Absence(G::Professeur, autreMotif, 5, 25, perso);
+  base.Absence(G::Professeur, commenceApres, 12, 25, sortie);
+  base->FAbsenceRessource->AccederParNumero(absence);
+  const struct {
+    uint32_t Professeur;
+    bool Accompagne;
+  } cas[] = {{couvre, true}, {autreMotif, false}, {commenceApres, false}, {present, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Professeur);
+    EXPECT_EQ(ProfesseurAccompagneLAbsence(*base, c.Professeur, absence, false), c.Accompagne);
+    EXPECT_EQ(base->FAbsenceRessource->NumArticleCourant(), absence);
+  }
+  // A teacher's own absence is accompanied by nobody.
+  EXPECT_FALSE(ProfesseurAccompagneLAbsence(*base, couvre, absenceProf, false));
+  EnsembleCardinal professeurs;
+  professeurs.Add(present);
+  ProfesseursAccompagnateursDeLAbsence(*base, absence, false, professeurs);
+  ASSERT_EQ(professeurs.Count(), 1);
+  EXPECT_EQ(professeurs.GetItem(0), couvre);
+  // Counting associations, a teacher not associated with the class absence accompanies nothing.
+  ProfesseursAccompagnateursDeLAbsence(*base, absence, true, professeurs);
+  EXPECT_EQ(professeurs.Count(), 0);
+}
+
 TEST_F(AbsencesRessource, CoursesHitByAbsencesAndTheirCancellation) {
   base.Annee->SetDomainesFrequences(TypeFrequencePlace::QZ1, Semaines({1, 3, 5, 7}));
   base.Annee->SetDomainesFrequences(TypeFrequencePlace::QZ2, Semaines({2, 4, 6, 8}));
