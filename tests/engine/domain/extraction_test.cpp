@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/domain/parametres_aff_cours.h"
@@ -187,6 +188,38 @@ TEST_F(Extraction, TeachersAreEmptiedExtractedAndRestricted) {
   ExtraireClasses(Z, {C1, CV}, true);
   EXPECT_TRUE(RessourceEstExtraite(Z, G::Classe, C1));
   EXPECT_FALSE(RessourceEstExtraite(Z, G::Classe, CV));
+}
+
+TEST_F(Extraction, EveryPupilTakesTheValueWhateverItsPlaceInTheIndexByExtraction) {
+  V eleves;
+  for (int i = 0; i < 4; ++i) {
+    TypeEleve e;
+    B->FEleve->InitialiserArticle(e);
+    e.Nom = "Eleve " + std::to_string(i);
+    e.EstExtrait = i % 2 == 0;
+    eleves.push_back(B->FEleve->CreerArticle(e));
+  }
+  auto extraits = [&] {
+    V v;
+    for (uint32_t e : eleves)
+      if (B->FEleve->Get(e).EstExtrait) v.push_back(e);
+    return v;
+  };
+  ModifierEstExtraitTousEleves(Z, true);
+  EXPECT_EQ(extraits(), eleves);
+  ModifierEstExtraitTousEleves(Z, false);
+  EXPECT_EQ(extraits(), V{});
+  EXPECT_TRUE(ModifierEstExtraitEleve(Z, eleves[1], true));
+  EXPECT_EQ(extraits(), V{eleves[1]});
+  EXPECT_FALSE(ModifierEstExtraitEleve(Z, 999, true));
+  // A responsible person: unchanged answers true, a change is saved.
+  TypeResponsable r;
+  B->FResponsable->InitialiserArticle(r);
+  const uint32_t responsable = B->FResponsable->CreerArticle(r);
+  ASSERT_TRUE(B->FResponsable->AccederParNumero(responsable));
+  EXPECT_TRUE(ModifierEstExtraitResponsableCourant(Z, true));
+  EXPECT_TRUE(ModifierEstExtraitResponsableCourant(Z, false));
+  EXPECT_FALSE(B->FResponsable->Get(responsable).EstExtrait);
 }
 
 TEST_F(Extraction, EveryChangeGoesThroughTheTableOnce) {

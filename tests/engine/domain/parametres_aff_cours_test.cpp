@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/domain/outil_duree.h"
 #include "model/params/support/base_zyv_essai.h"
 

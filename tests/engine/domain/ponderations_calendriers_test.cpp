@@ -3,7 +3,7 @@
 // values and by code, parentage, periods of a calendar by week, first week, display rank and fortnight,
 // the average weekly duration without a usable alternation, and the calendar fit of a course and of a
 // resource joining it.
-#include "engine/domain/attributs_cours.h"
+#include "engine/domain/ponderations_calendriers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ const TypeDomaine Plein = TypeDomaine::DomainePlein();
 
 // Calendars K1 (rank 1: periods T1 1-12, T2 13-24, T3 25-36) and K2 (rank 2: period U1 1-18); period P4
 // (40-45) of no calendar; the whole year. The base is the current base.
-class AttributsCours : public ::testing::Test {
+class PonderationsCalendriers : public ::testing::Test {
  protected:
-  AttributsCours() {
+  PonderationsCalendriers() {
     const uint32_t alternance = B.Alternance("A");
     K1 = B.Calendrier(1);
     K2 = B.Calendrier(2);
@@ -84,7 +84,7 @@ TEST(StrTauxPonderation, NumeratorAloneOverOne) {
   }
 }
 
-TEST_F(AttributsCours, WeightingsKnownFromTheNationalImports) {
+TEST_F(PonderationsCalendriers, WeightingsKnownFromTheNationalImports) {
   const uint32_t importee = Ponderation(3, 2, true);
   const uint32_t memeTaux = Ponderation(6, 4, false);
   const uint32_t autreTaux = Ponderation(5, 4, false);
@@ -123,7 +123,7 @@ TEST_F(AttributsCours, WeightingsKnownFromTheNationalImports) {
   EXPECT_DOUBLE_EQ(TauxPonderationCourante(), 0);
 }
 
-TEST_F(AttributsCours, WeightedDurationOfTheCurrentCourse) {
+TEST_F(PonderationsCalendriers, WeightedDurationOfTheCurrentCourse) {
   const uint32_t ponderation = Ponderation(3, 2, false);
   TypeCours c = B.NouveauCours();
   c.NumeroPonderation = ponderation;
@@ -139,7 +139,7 @@ TEST_F(AttributsCours, WeightedDurationOfTheCurrentCourse) {
   EXPECT_TRUE(resultat.EstNulle());
 }
 
-TEST_F(AttributsCours, AlternationsByCode) {
+TEST_F(PonderationsCalendriers, AlternationsByCode) {
   const uint32_t q = B.Alternance("Q");
   EXPECT_TRUE(AccederAlternanceParCode("Q"));
   EXPECT_EQ(B->FAlternance->NumArticleCourant(), q);
@@ -150,7 +150,7 @@ TEST_F(AttributsCours, AlternationsByCode) {
   EXPECT_EQ(NombreAlternances(), 2u);
 }
 
-TEST_F(AttributsCours, ParentageOfCourses) {
+TEST_F(PonderationsCalendriers, ParentageOfCourses) {
   const uint32_t simple = B.Cours();
   const uint32_t pere = B.Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere);
   const uint32_t fils = B.Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, pere);
@@ -168,7 +168,7 @@ TEST_F(AttributsCours, ParentageOfCourses) {
   EXPECT_EQ(B->FCours->NumArticleCourant(), pere);
 }
 
-TEST_F(AttributsCours, PeriodsOfACalendar) {
+TEST_F(PonderationsCalendriers, PeriodsOfACalendar) {
   EXPECT_EQ(StrNomCalendrierNumero(K1), "Calendrier 1");
   EXPECT_EQ(StrNomCalendrierNumero(999), "");
   ASSERT_TRUE(B->FCalendrier->AccederParNumero(K2));
@@ -195,7 +195,7 @@ TEST_F(AttributsCours, PeriodsOfACalendar) {
   EXPECT_EQ(StrLibellePeriodeCalendrier(999), "");
 }
 
-TEST_F(AttributsCours, PeriodsWithinOneFortnightMakeTheCalendarsDomain) {
+TEST_F(PonderationsCalendriers, PeriodsWithinOneFortnightMakeTheCalendarsDomain) {
   B.Annee->SetDomainesFrequences(TypeFrequencePlace::QZ1, S(1, 24));
   B.Annee->SetDomainesFrequences(TypeFrequencePlace::QZ2, S(25, 30));
   TCardinalDynArray periodes{42};
@@ -214,7 +214,7 @@ TEST_F(AttributsCours, PeriodsWithinOneFortnightMakeTheCalendarsDomain) {
   EXPECT_TRUE(domaine.EstVide());
 }
 
-TEST_F(AttributsCours, AverageWeeklyDurationWithoutAlternation) {
+TEST_F(PonderationsCalendriers, AverageWeeklyDurationWithoutAlternation) {
   // A weekly course of weeks 1-40 without alternation; its room's relation holds weeks 1-10, half of
   // the period's weeks 1-20: half the course's duration.
   const uint32_t cours = CoursSur(S(1, 40));
@@ -232,7 +232,7 @@ TEST_F(AttributsCours, AverageWeeklyDurationWithoutAlternation) {
   EXPECT_TRUE(resultat.EstNulle());
 }
 
-TEST_F(AttributsCours, ACourseFitsTheCalendarsPeriods) {
+TEST_F(PonderationsCalendriers, ACourseFitsTheCalendarsPeriods) {
   const uint32_t aligne = CoursSur(S(1, 24), K1);
   B.Relation(aligne, G::Salle, B.Salle(), S(1, 12));
   const uint32_t relationHors = CoursSur(S(1, 24), K1);
@@ -279,7 +279,7 @@ TEST_F(AttributsCours, ACourseFitsTheCalendarsPeriods) {
   EXPECT_TRUE(CoursOuFilsHorsPeriodesDuCalendrier(K1));
 }
 
-TEST_F(AttributsCours, AResourceJoinsACourseOfItsCalendarOnly) {
+TEST_F(PonderationsCalendriers, AResourceJoinsACourseOfItsCalendarOnly) {
   const uint32_t c1 = ClasseDe(K1), c2 = ClasseDe(K2), c3 = ClasseDe(K1);
   const uint32_t groupe = B.Groupe();
   B.Composante(groupe, G::Classe, c1);

@@ -1,5 +1,5 @@
 // Weightings, alternations, calendars and parent-child links of courses.
-#include "engine/domain/attributs_cours.h"
+#include "engine/domain/ponderations_calendriers.h"
 
 #include <algorithm>
 #include <cstdio>
