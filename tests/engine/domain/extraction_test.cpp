@@ -78,6 +78,7 @@ class Extraction : public ::testing::Test {
     r.VoeuProfesseur = AProf;
     r.VoeuEleve = AEleve;
     r.EstExtraite = false;
+    r.Ident = ++B.FIdent;
     return B->FRencontre->CreerArticle(r);
   }
 
@@ -195,6 +196,7 @@ TEST_F(Extraction, EveryPupilTakesTheValueWhateverItsPlaceInTheIndexByExtraction
   for (int i = 0; i < 4; ++i) {
     TypeEleve e;
     B->FEleve->InitialiserArticle(e);
+    e.Ident = ++B.FIdent;
     e.Nom = "Eleve " + std::to_string(i);
     e.EstExtrait = i % 2 == 0;
     eleves.push_back(B->FEleve->CreerArticle(e));
@@ -215,6 +217,7 @@ TEST_F(Extraction, EveryPupilTakesTheValueWhateverItsPlaceInTheIndexByExtraction
   // A responsible person: unchanged answers true, a change is saved.
   TypeResponsable r;
   B->FResponsable->InitialiserArticle(r);
+  r.Ident = ++B.FIdent;
   const uint32_t responsable = B->FResponsable->CreerArticle(r);
   ASSERT_TRUE(B->FResponsable->AccederParNumero(responsable));
   EXPECT_TRUE(ModifierEstExtraitResponsableCourant(Z, true));

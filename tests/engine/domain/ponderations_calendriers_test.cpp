@@ -132,11 +132,10 @@ TEST_F(PonderationsCalendriers, WeightedDurationOfTheCurrentCourse) {
   TypeDuree resultat;
   DureePondereeRelationCourante(true, TypeDuree{0.5}, resultat);
   EXPECT_EQ(resultat, TypeDuree{0.75});
-  c.NumeroPonderation = 999;
-  B->FCours->ModifierArticle(cours, c);
-  ASSERT_TRUE(B->FCours->AccederParNumero(cours));
+  c.NumeroPonderation = 999;  // a missing weighting
+  ASSERT_TRUE(B->FCours->AccederParNumero(B.CreerCours(c)));
   DureePondereeRelationCourante(true, TypeDuree{0.5}, resultat);
-  EXPECT_TRUE(resultat.EstNulle());
+  EXPECT_EQ(resultat, TypeDuree{});
 }
 
 TEST_F(PonderationsCalendriers, AlternationsByCode) {
@@ -229,7 +228,7 @@ TEST_F(PonderationsCalendriers, AverageWeeklyDurationWithoutAlternation) {
   DureeMoyenneRelationCourante(G::Salle, TypeDuree{0.5}, S(1, 20), resultat, S(1, 5));
   EXPECT_EQ(resultat, TypeDuree{0.125});
   DureeMoyenneRelationCourante(G::Salle, TypeDuree{0.5}, TypeDomaine::DomaineVide(), resultat, Plein);
-  EXPECT_TRUE(resultat.EstNulle());
+  EXPECT_EQ(resultat, TypeDuree{});
 }
 
 TEST_F(PonderationsCalendriers, ACourseFitsTheCalendarsPeriods) {
