@@ -32,8 +32,7 @@ bool Sauver(TTable* ATable, bool TArticle::*AChamp, bool AValeur) {
 
 // The setter of the current article run on the article of that number, the table's position put back.
 template <class TTable>
-bool ParNumero(TBaseXiZYV* ABase, TTable* ATable, uint32_t ANumero, bool AValeur,
-               bool (*ASetter)(TBaseXiZYV*, bool)) {
+bool ParNumero(TBaseXiZYV* ABase, TTable* ATable, uint32_t ANumero, bool AValeur, bool (*ASetter)(TBaseXiZYV*, bool)) {
   if (!ABase || !ATable) return false;
   TSauvegardeCourants sauvegarde{ATable};
   if (!ATable->AccederParNumero(ANumero)) return false;
@@ -60,8 +59,7 @@ TCardinalDynArray GroupesEnglobants(TBaseXiZYV& ABase, uint32_t ANumeroSalle) {
       const uint32_t groupe = ABase.FRelationSalles->Get(lien).NumeroGroupe;
       if (direct == 0 || groupe < direct) direct = groupe;
     }
-    if (direct == 0 || direct == ANumeroSalle ||
-        std::find(groupes.begin(), groupes.end(), direct) != groupes.end())
+    if (direct == 0 || direct == ANumeroSalle || std::find(groupes.begin(), groupes.end(), direct) != groupes.end())
       return groupes;
     groupes.push_back(direct);
     salle = direct;
@@ -159,8 +157,7 @@ bool ModifierEstExtraitMatiere(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur
 }
 
 bool ModifierEstExtraitProfesseur(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur) {
-  return ParNumero(ABase, ABase ? ABase->FProfesseur : nullptr, ANumero, AValeur,
-                   &ModifierEstExtraitProfesseurCourant);
+  return ParNumero(ABase, ABase ? ABase->FProfesseur : nullptr, ANumero, AValeur, &ModifierEstExtraitProfesseurCourant);
 }
 
 bool ModifierEstExtraitSalle(TBaseXiZYV* ABase, uint32_t ANumero, bool AValeur) {

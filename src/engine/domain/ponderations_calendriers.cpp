@@ -235,7 +235,7 @@ TypeParenteCours ParenteDeCours(uint32_t ANumero) {
   if (!base) return TypeParenteCours::CoursSimple;
   if (NumeroCoursPere(ANumero) != ANumero) return TypeParenteCours::CoursFils;
   return base->FRelationCours->NombreFilsDeCoursNumero(ANumero) > 0 ? TypeParenteCours::CoursPere
-                                                                     : TypeParenteCours::CoursSimple;
+                                                                    : TypeParenteCours::CoursSimple;
 }
 
 TypeParenteCours ParenteDuCoursCourant() {
@@ -260,9 +260,8 @@ std::string StrNomCalendrierNumero(uint32_t ANumero) {
 bool AccederPeriodeCalendrierDeLaSemaine(uint32_t ANumeroCalendrier, uint32_t ASemaine) {
   TBaseXiZYV* base = Base();
   if (!base) return false;
-  for (uint32_t periode :
-       base->FRelationAlternancePeriodeCalendrierCalendrier->NumerosPeriodesCalendrierDeCalendrier(ANumeroCalendrier,
-                                                                                                  false))
+  for (uint32_t periode : base->FRelationAlternancePeriodeCalendrierCalendrier->NumerosPeriodesCalendrierDeCalendrier(
+           ANumeroCalendrier, false))
     if (base->FPeriodeCalendrier->EstconcerneeParLaSemaine(periode, ASemaine))
       return base->FPeriodeCalendrier->AccederParNumero(periode);
   return false;
@@ -271,9 +270,8 @@ bool AccederPeriodeCalendrierDeLaSemaine(uint32_t ANumeroCalendrier, uint32_t AS
 bool AccederPeriodeCalendrierCommencantLaSemaine(uint32_t ANumeroCalendrier, uint32_t ASemaine) {
   TBaseXiZYV* base = Base();
   if (!base) return false;
-  for (uint32_t periode :
-       base->FRelationAlternancePeriodeCalendrierCalendrier->NumerosPeriodesCalendrierDeCalendrier(ANumeroCalendrier,
-                                                                                                  false))
+  for (uint32_t periode : base->FRelationAlternancePeriodeCalendrierCalendrier->NumerosPeriodesCalendrierDeCalendrier(
+           ANumeroCalendrier, false))
     if (base->FPeriodeCalendrier->APourPremiereSemaine(periode, ASemaine))
       return base->FPeriodeCalendrier->AccederParNumero(periode);
   return false;
@@ -361,8 +359,8 @@ void DureeMoyenneRelationCourante(G AGenre, TypeDuree ADuree, const TypeDomaine&
   switch (AGenre) {
     case G::Professeur: positionne = AccederAlternanceDeRelationCourante(); break;
     case G::Classe:
-      positionne = AccederAlternanceDeClasseOuPartie(G::Classe, base->FClasse->NumArticleCourant(),
-                                                     TypeDomaine::DomainePlein());
+      positionne =
+          AccederAlternanceDeClasseOuPartie(G::Classe, base->FClasse->NumArticleCourant(), TypeDomaine::DomainePlein());
       break;
     case G::PartieDivision:
       positionne = AccederAlternanceDeClasseOuPartie(G::PartieDivision, base->FPartieDeClasse->NumArticleCourant(),
@@ -370,9 +368,8 @@ void DureeMoyenneRelationCourante(G AGenre, TypeDuree ADuree, const TypeDomaine&
       break;
     default: positionne = base->FAlternance->AccederParNumero(cours.NumeroAlternance); break;
   }
-  int64_t num = positionne && base->FAlternance->NumArticleCourant() != 0
-                    ? base->FAlternance->ArticleCourant().Numerateur
-                    : 0;
+  int64_t num =
+      positionne && base->FAlternance->NumArticleCourant() != 0 ? base->FAlternance->ArticleCourant().Numerateur : 0;
   const TypeDomaine r = semainesRelation * ADomaine * AFiltre;
   int64_t c = 0, a = 0, e = 0;
   if (num >= 1) {
@@ -390,8 +387,8 @@ void DureeMoyenneRelationCourante(G AGenre, TypeDuree ADuree, const TypeDomaine&
     e = annee->NbSemainesTravaillees(ADomaine);
   }
   if (c == 0 || e == 0) return;
-  ADureeResultat = ADuree * static_cast<double>(num) / static_cast<double>(c) * static_cast<double>(a) /
-                   static_cast<double>(e);
+  ADureeResultat =
+      ADuree * static_cast<double>(num) / static_cast<double>(c) * static_cast<double>(a) / static_cast<double>(e);
 }
 
 bool CoursCourantHorsPeriodesDuCalendrier(uint32_t ANumeroCalendrier) {
@@ -442,9 +439,8 @@ bool CalendrierCompatibleAvecCours(G AGenre, uint32_t ANumero, uint32_t ANumeroC
 
   const uint32_t k = ressources->NumeroCalendrier(AGenre, ANumero);
   for (G genre : {G::Groupe, G::Classe, G::PartieDivision})
-    for (uint32_t autre :
-         base->FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(ANumeroCours, genre,
-                                                                         TypeDomaine::DomainePlein())) {
+    for (uint32_t autre : base->FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(ANumeroCours, genre,
+                                                                                         TypeDomaine::DomainePlein())) {
       if (exempte && genre == AGenre && autre == ANumeroRemplace) continue;
       if (ressources->NumeroCalendrier(genre, autre) != k) return false;
     }
@@ -455,8 +451,8 @@ bool CalendrierCompatibleAvecCours(G AGenre, uint32_t ANumero, uint32_t ANumeroC
     const TypeDomaine ck = domaines->DomaineClotureDuCalendrier(k);
     const TypeDomaine choisie = APeriodeChoisie.Domaine - cv;
     if (!CoursAligneSurPeriodesDuCalendrier(ANumeroCours, k)) {
-      const TypeDomaine touchees =
-          domaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(ElementParRang(APeriodeChoisie.ParCalendrier, v), k);
+      const TypeDomaine touchees = domaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(
+          ElementParRang(APeriodeChoisie.ParCalendrier, v), k);
       if (!(touchees == choisie) || !(touchees * ck).EstVide()) return false;
     }
     if (!(domaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(choisie, k) * ck).EstVide()) return false;

@@ -55,8 +55,8 @@ TCardinalDynArray TypePrecisionsDuCours::Autres(TypeAutrePrecision AGenre) const
 
 TRequetesPrecisions::TRequetesPrecisions(TXiCours* AXiCours, TXiAlternance* AXiAlternance,
                                          TXiRelationCoursRessource* AXiRelationCoursRessource,
-                                         TXiRelationGroupeComposante* AXiRelationGroupeComposante,
-                                         TXiSalle* AXiSalle, TXiMatiere* AXiMatiere, TXiProfesseur* AXiProfesseur,
+                                         TXiRelationGroupeComposante* AXiRelationGroupeComposante, TXiSalle* AXiSalle,
+                                         TXiMatiere* AXiMatiere, TXiProfesseur* AXiProfesseur,
                                          TXiRelationRessourceEleve* AXiRelationRessourceEleve,
                                          TXiPartieDeClasse* AXiPartieDeClasse, TParametresSite* AParametresSite,
                                          TRequetesRessource* ARequetesRessources)
@@ -105,11 +105,9 @@ void TRequetesPrecisions::ChercherPrecisionsDuCours(K AGenreRecherchePrecision, 
   }
 }
 
-void TRequetesPrecisions::ChercherPrecisionsDuCoursPourLEleveNumero(uint32_t ANumeroEleve,
-                                                                     K AGenreRecherchePrecision,
-                                                                     uint32_t ANumeroCours,
-                                                                     const TypeDomaine& ADomaine,
-                                                                     TypePrecisionsDuCours& APrecisionsDuCours) const {
+void TRequetesPrecisions::ChercherPrecisionsDuCoursPourLEleveNumero(uint32_t ANumeroEleve, K AGenreRecherchePrecision,
+                                                                    uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                                                    TypePrecisionsDuCours& APrecisionsDuCours) const {
   APrecisionsDuCours.Ouvrir();
   G genre = G::PartieDivision;
   uint32_t ressource = 0;
@@ -122,9 +120,8 @@ void TRequetesPrecisions::ChercherPrecisionsDuCoursPourLEleveNumero(uint32_t ANu
   }
   if (ressource == 0) {
     const uint32_t classe = FXiRelationRessourceEleve->NumeroDerniereClasseDeLEleve(ANumeroEleve);
-    if (classe != 0 &&
-        FRequetesRessources->LaRessourceNumeroDuGenreEstDansLeCoursNumero(G::Classe, classe, ANumeroCours, ADomaine,
-                                                                          true)) {
+    if (classe != 0 && FRequetesRessources->LaRessourceNumeroDuGenreEstDansLeCoursNumero(
+                           G::Classe, classe, ANumeroCours, ADomaine, true)) {
       genre = G::Classe;
       ressource = classe;
     }
@@ -134,14 +131,15 @@ void TRequetesPrecisions::ChercherPrecisionsDuCoursPourLEleveNumero(uint32_t ANu
                             false);
 }
 
-void TRequetesPrecisions::ChercherPrecisionsDeLaRelationCoursRessourceNumero(
-    uint32_t ANumeroRelationCoursRessource, K AGenreRecherchePrecision, const TypeDomaine& ADomaine,
-    TypePrecisionsDuCours& APrecisionsDuCours, bool AOuvrirNouvellesPrecisions) const {
+void TRequetesPrecisions::ChercherPrecisionsDeLaRelationCoursRessourceNumero(uint32_t ANumeroRelationCoursRessource,
+                                                                             K AGenreRecherchePrecision,
+                                                                             const TypeDomaine& ADomaine,
+                                                                             TypePrecisionsDuCours& APrecisionsDuCours,
+                                                                             bool AOuvrirNouvellesPrecisions) const {
   if (AOuvrirNouvellesPrecisions) APrecisionsDuCours.Ouvrir();
   const TypeRelationCoursRessource relation = FXiRelationCoursRessource->Get(ANumeroRelationCoursRessource);
   const TypeCours cours = FXiCours->Get(relation.NumeroCours);
-  PrecisionsDeRelation(AGenreRecherchePrecision, relation, cours, ADomaine,
-                       APrecisionsDuCours);
+  PrecisionsDeRelation(AGenreRecherchePrecision, relation, cours, ADomaine, APrecisionsDuCours);
 }
 
 TCardinalDynArray TRequetesPrecisions::ChercherEquipePedagogiqueDeLaRessourceNumeroDuGenre(
@@ -152,8 +150,7 @@ TCardinalDynArray TRequetesPrecisions::ChercherEquipePedagogiqueDeLaRessourceNum
       TypeEnsembleParenteCours{TypeParenteCours::CoursPere});
   TypePrecisionsDuCours precisions;
   for (uint32_t numero : cours) {
-    ChercherPrecisionsDuCours(K::RP_Professeur, numero, ANumeroRessource, AGenreRessource, ADomaine, precisions,
-                              true);
+    ChercherPrecisionsDuCours(K::RP_Professeur, numero, ANumeroRessource, AGenreRessource, ADomaine, precisions, true);
     for (uint32_t prof : precisions.Ressources(G::Professeur)) {
       if (std::find(equipe.begin(), equipe.end(), prof) != equipe.end()) continue;
       if (FRequetesRessources->NombreOccurrences(G::Professeur, prof) != 1) continue;
@@ -165,8 +162,8 @@ TCardinalDynArray TRequetesPrecisions::ChercherEquipePedagogiqueDeLaRessourceNum
 }
 
 TCardinalDynArray TRequetesPrecisions::EquipePedagogiqueDeClasses(const TCardinalDynArray& ATableauClasses,
-                                                                 const TypeDomaine& ADomaine,
-                                                                 uint32_t ASaufProfesseurNumero) const {
+                                                                  const TypeDomaine& ADomaine,
+                                                                  uint32_t ASaufProfesseurNumero) const {
   TCardinalDynArray equipe;
   for (uint32_t classe : ATableauClasses)
     for (uint32_t prof : ChercherEquipePedagogiqueDeLaRessourceNumeroDuGenre(G::Classe, classe, ADomaine))
@@ -195,7 +192,7 @@ TCardinalDynArray TRequetesPrecisions::AjouterLiees(uint32_t ANumeroCours, G AGe
 }
 
 void TRequetesPrecisions::AjouterClassesHorsGroupes(uint32_t ANumeroCours, const TCardinalDynArray& AGroupes,
-                                                     const TypeDomaine& ADomaine, TypePrecisionsDuCours& AP) const {
+                                                    const TypeDomaine& ADomaine, TypePrecisionsDuCours& AP) const {
   EnsembleGenreRessourceEtNumero composantes;
   for (uint32_t groupe : AGroupes) {
     EnsembleGenreRessourceEtNumero duGroupe;
@@ -211,9 +208,9 @@ void TRequetesPrecisions::AjouterClassesHorsGroupes(uint32_t ANumeroCours, const
   }
 }
 
-void TRequetesPrecisions::PrecisionsDeRelation(K AGenre,
-                                               const TypeRelationCoursRessource& ARelation, const TypeCours& ACours,
-                                               const TypeDomaine& ADomaine, TypePrecisionsDuCours& AP) const {
+void TRequetesPrecisions::PrecisionsDeRelation(K AGenre, const TypeRelationCoursRessource& ARelation,
+                                               const TypeCours& ACours, const TypeDomaine& ADomaine,
+                                               TypePrecisionsDuCours& AP) const {
   const uint32_t c = ARelation.NumeroCours;
   const TypeDomaine domaine = ARelation.DomaineRelation * ADomaine;
   const G genreLigne = ARelation.GenreRessource;
@@ -302,27 +299,27 @@ namespace {
 // course-resource relations, group components, rooms, subjects, teachers, pupil-resource relations,
 // class parts, the site block and the resource queries.
 [[maybe_unused]] const bool GConstructeurRequetesPrecisionsEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesPrecisions",
-         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-           if (AArguments.size() != 11) return nullptr;
-           auto* cours = AArguments[0].Vers<TXiCours>();
-           auto* alternances = AArguments[1].Vers<TXiAlternance>();
-           auto* relations = AArguments[2].Vers<TXiRelationCoursRessource>();
-           auto* composantes = AArguments[3].Vers<TXiRelationGroupeComposante>();
-           auto* salles = AArguments[4].Vers<TXiSalle>();
-           auto* matieres = AArguments[5].Vers<TXiMatiere>();
-           auto* professeurs = AArguments[6].Vers<TXiProfesseur>();
-           auto* eleves = AArguments[7].Vers<TXiRelationRessourceEleve>();
-           auto* parties = AArguments[8].Vers<TXiPartieDeClasse>();
-           auto* site = AArguments[9].Vers<TParametresSite>();
-           auto* ressources = AArguments[10].Vers<TRequetesRessource>();
-           if (!cours || !alternances || !relations || !composantes || !salles || !matieres || !professeurs ||
-               !eleves || !parties || !site || !ressources)
-             return nullptr;
-           return Creer<TRequetesPrecisions>(cours, alternances, relations, composantes, salles, matieres,
-                                             professeurs, eleves, parties, site, ressources);
-         }),
+    (TConstructeursRequetes::Enregistrer("TRequetesPrecisions",
+                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
+                                           if (AArguments.size() != 11) return nullptr;
+                                           auto* cours = AArguments[0].Vers<TXiCours>();
+                                           auto* alternances = AArguments[1].Vers<TXiAlternance>();
+                                           auto* relations = AArguments[2].Vers<TXiRelationCoursRessource>();
+                                           auto* composantes = AArguments[3].Vers<TXiRelationGroupeComposante>();
+                                           auto* salles = AArguments[4].Vers<TXiSalle>();
+                                           auto* matieres = AArguments[5].Vers<TXiMatiere>();
+                                           auto* professeurs = AArguments[6].Vers<TXiProfesseur>();
+                                           auto* eleves = AArguments[7].Vers<TXiRelationRessourceEleve>();
+                                           auto* parties = AArguments[8].Vers<TXiPartieDeClasse>();
+                                           auto* site = AArguments[9].Vers<TParametresSite>();
+                                           auto* ressources = AArguments[10].Vers<TRequetesRessource>();
+                                           if (!cours || !alternances || !relations || !composantes || !salles ||
+                                               !matieres || !professeurs || !eleves || !parties || !site || !ressources)
+                                             return nullptr;
+                                           return Creer<TRequetesPrecisions>(cours, alternances, relations, composantes,
+                                                                             salles, matieres, professeurs, eleves,
+                                                                             parties, site, ressources);
+                                         }),
      true);
 }  // namespace
 

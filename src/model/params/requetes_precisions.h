@@ -127,22 +127,22 @@ class TRequetesPrecisions : public TRequetesXi {
   // The single teachers (one occurrence) precised for the resource in the normal, non-father courses of
   // it and its linked resources on the weeks, each once, ascending.
   TCardinalDynArray ChercherEquipePedagogiqueDeLaRessourceNumeroDuGenre(TypeGenreRessource AGenreRessource,
-                                                                       uint32_t ANumeroRessource,
-                                                                       const TypeDomaine& ADomaine) const;
+                                                                        uint32_t ANumeroRessource,
+                                                                        const TypeDomaine& ADomaine) const;
   // The union of the classes' teaching staffs, ascending, without ASaufProfesseurNumero.
   TCardinalDynArray EquipePedagogiqueDeClasses(const TCardinalDynArray& ATableauClasses, const TypeDomaine& ADomaine,
                                                uint32_t ASaufProfesseurNumero) const;
 
  private:
-  void PrecisionsDeRelation(TypeGenreRecherchePrecision AGenre, const TypeRelationCoursRessource& ARelation, const TypeCours& ACours,
-                            const TypeDomaine& ADomaine, TypePrecisionsDuCours& AP) const;
+  void PrecisionsDeRelation(TypeGenreRecherchePrecision AGenre, const TypeRelationCoursRessource& ARelation,
+                            const TypeCours& ACours, const TypeDomaine& ADomaine, TypePrecisionsDuCours& AP) const;
   bool AlternanceStandard(const TypeCours& ACours, uint32_t ANumeroAlternance) const;
   // Adds the linked resources of the genre on the weeks; answers them.
   TCardinalDynArray AjouterLiees(uint32_t ANumeroCours, TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
                                  TypePrecisionsDuCours& AP) const;
   // Adds the linked classes and parts that are no component of the groups given.
-  void AjouterClassesHorsGroupes(uint32_t ANumeroCours, const TCardinalDynArray& AGroupes,
-                                 const TypeDomaine& ADomaine, TypePrecisionsDuCours& AP) const;
+  void AjouterClassesHorsGroupes(uint32_t ANumeroCours, const TCardinalDynArray& AGroupes, const TypeDomaine& ADomaine,
+                                 TypePrecisionsDuCours& AP) const;
 
   TXiCours* FXiCours;
   TXiAlternance* FXiAlternance;

@@ -82,8 +82,7 @@ TEST_F(ParametresAffCours, ResourcesFollowTheirGenresDefaultAndExceptions) {
   etat.DeploiementParDefautParGenre[static_cast<size_t>(G::Professeur)] = true;
   etat.IdentsExceptionsDeploiementParGenre[static_cast<size_t>(G::Groupe)].Add(B->FGroupe->NumeroEnIdent(groupe));
   etat.IdentsExceptionsDeploiementParGenre[static_cast<size_t>(G::Salle)].Add(B->FSalle->NumeroEnIdent(salle));
-  etat.IdentsExceptionsDeploiementParGenre[static_cast<size_t>(G::Professeur)].Add(
-      B->FProfesseur->NumeroEnIdent(prof));
+  etat.IdentsExceptionsDeploiementParGenre[static_cast<size_t>(G::Professeur)].Add(B->FProfesseur->NumeroEnIdent(prof));
   struct Cas {
     G Genre;
     uint32_t Numero;

@@ -161,9 +161,8 @@ TEST_F(RequetesPrecisions, EachKindOfSearchOnEachGenreOfRow) {
       {"the label from a teacher's row", K::RP_LibelleCours, RP1, {}, {}, {}, {}, {}, {105}, "", false},
       {"the label from a room's row", K::RP_LibelleCours, RR, {}, {}, {}, {}, {}, {105}, "", false},
   };
-  const std::vector<AP> autre = {AP::apMatiere,    AP::apMatiere,    AP::apMatiere,    AP::apMatiere,
-                                 AP::apMatiere,    AP::apPonderation, AP::apAlternance, AP::apSite,
-                                 AP::apLibelleCours};
+  const std::vector<AP> autre = {AP::apMatiere,     AP::apMatiere,    AP::apMatiere, AP::apMatiere,     AP::apMatiere,
+                                 AP::apPonderation, AP::apAlternance, AP::apSite,    AP::apLibelleCours};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
     TypePrecisionsDuCours p;
