@@ -257,24 +257,31 @@ std::string StrNomCalendrierNumero(uint32_t ANumero) {
   return base && base->FCalendrier->TryGet(ANumero, calendrier) ? std::string(calendrier.Libelle) : std::string();
 }
 
-bool AccederPeriodeCalendrierDeLaSemaine(uint32_t ANumeroCalendrier, uint32_t ASemaine) {
+namespace {
+// The periods table on the first period of the calendar (the whole year aside) that APeriodeConvient
+// accepts.
+template <class F>
+bool AccederPremierePeriode(uint32_t ANumeroCalendrier, F APeriodeConvient) {
   TBaseXiZYV* base = Base();
   if (!base) return false;
   for (uint32_t periode : base->FRelationAlternancePeriodeCalendrierCalendrier->NumerosPeriodesCalendrierDeCalendrier(
            ANumeroCalendrier, false))
-    if (base->FPeriodeCalendrier->EstconcerneeParLaSemaine(periode, ASemaine))
+    if (APeriodeConvient(*base->FPeriodeCalendrier, periode))
       return base->FPeriodeCalendrier->AccederParNumero(periode);
   return false;
 }
+}  // namespace
+
+bool AccederPeriodeCalendrierDeLaSemaine(uint32_t ANumeroCalendrier, uint32_t ASemaine) {
+  return AccederPremierePeriode(ANumeroCalendrier, [ASemaine](const TXiPeriodeCalendrier& APeriodes, uint32_t AP) {
+    return APeriodes.EstconcerneeParLaSemaine(AP, ASemaine);
+  });
+}
 
 bool AccederPeriodeCalendrierCommencantLaSemaine(uint32_t ANumeroCalendrier, uint32_t ASemaine) {
-  TBaseXiZYV* base = Base();
-  if (!base) return false;
-  for (uint32_t periode : base->FRelationAlternancePeriodeCalendrierCalendrier->NumerosPeriodesCalendrierDeCalendrier(
-           ANumeroCalendrier, false))
-    if (base->FPeriodeCalendrier->APourPremiereSemaine(periode, ASemaine))
-      return base->FPeriodeCalendrier->AccederParNumero(periode);
-  return false;
+  return AccederPremierePeriode(ANumeroCalendrier, [ASemaine](const TXiPeriodeCalendrier& APeriodes, uint32_t AP) {
+    return APeriodes.APourPremiereSemaine(AP, ASemaine);
+  });
 }
 
 uint32_t RangPeriodeDansCalendrier(uint32_t ANumeroCalendrier, uint32_t ANumeroPeriode) {
