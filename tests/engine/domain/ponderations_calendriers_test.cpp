@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/textes_traduits.h"
+#include "model/params/requetes_domaines.h"
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
@@ -303,6 +305,52 @@ TEST_F(PonderationsCalendriers, AResourceJoinsACourseOfItsCalendarOnly) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(CalendrierCompatibleAvecCours(c.Genre, c.Numero, c.Cours, false, Plein, c.Remplace), c.Compatible);
+  }
+}
+
+TEST_F(PonderationsCalendriers, TheDisplayedPeriodMustFitTheCalendarsPeriods) {
+  const uint32_t classe = ClasseDe(K1);
+  // A course of calendar K2 on part of the year, holding no class: the calendars agree, the weeks do not.
+  const uint32_t coursK2 = CoursSur(S(1, 18), K2);
+  EXPECT_TRUE(CalendrierCompatibleAvecCours(G::Classe, classe, coursK2, false, Plein, 0));
+  EXPECT_FALSE(CalendrierCompatibleAvecCours(G::Classe, classe, coursK2, true, Plein, 0));
+  // The display chose weeks 1-24, which are whole periods of K1 (for the course's calendar rank too):
+  // the class may join, until a period of K1 among them is closed.
+  TypeDomainesPeriodeChoisie choisie;
+  choisie.Domaine = S(1, 24);
+  choisie.ParCalendrier[2] = S(1, 24);
+  EXPECT_TRUE(CalendrierCompatibleAvecCours(G::Classe, classe, coursK2, true, Plein, 0, choisie));
+  TypePeriodeCalendrier t1 = B->FPeriodeCalendrier->Get(T1);
+  t1.EstCloturee = true;
+  B->FPeriodeCalendrier->ModifierArticle(T1, t1);
+  dynamic_cast<TRequetesDomaines*>(B->FRequetesDomaines)->InitialiserDomainesClotures();
+  EXPECT_FALSE(CalendrierCompatibleAvecCours(G::Classe, classe, coursK2, true, Plein, 0, choisie));
+}
+
+TEST_F(PonderationsCalendriers, TheAlternationOfAClassIsItsTeachersRow) {
+  // Teacher row R1 (weeks 1-20, alternation U1) goes with class C; R2 (weeks 21-40, U2) with class D.
+  const uint32_t u1 = B.Alternance("U1"), u2 = B.Alternance("U2"), ac = B.Alternance("AC");
+  const uint32_t c = B.Classe(), d = B.Classe(), e = B.Classe();
+  TypeCours k = B.NouveauCours();
+  k.NumeroAlternance = ac;
+  const uint32_t cours = B.CreerCours(k);
+  const uint32_t prof = B.Professeur();
+  for (auto [alternance, classe, debut] : {std::tuple{u1, c, 1}, std::tuple{u2, d, 21}}) {
+    TypeRelationCoursRessource r = B.NouvelleRelation(cours, G::Professeur, prof);
+    r.DomaineRelation = S(debut, debut + 19);
+    r.NumeroAlternance = alternance;
+    B.CreerRelation(r);
+    B.Relation(cours, G::Classe, classe, S(debut, debut + 19));
+  }
+  struct Cas {
+    uint32_t Classe, Alternance;
+  };
+  for (const Cas& k2 : {Cas{c, u1}, Cas{d, u2}, Cas{e, ac}}) {
+    SCOPED_TRACE(k2.Classe);
+    ASSERT_TRUE(B->FCours->AccederParNumero(cours));
+    EXPECT_TRUE(AccederAlternanceDeClasseOuPartie(G::Classe, k2.Classe, Plein));
+    EXPECT_EQ(B->FAlternance->NumArticleCourant(), k2.Alternance);
+    EXPECT_EQ(B->FCours->NumArticleCourant(), cours);
   }
 }
 
