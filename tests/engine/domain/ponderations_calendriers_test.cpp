@@ -138,6 +138,20 @@ TEST_F(PonderationsCalendriers, WeightedDurationOfTheCurrentCourse) {
   ASSERT_TRUE(B->FCours->AccederParNumero(B.CreerCours(c)));
   DureePondereeRelationCourante(true, TypeDuree{0.5}, resultat);
   EXPECT_EQ(resultat, TypeDuree{});
+  // Of a relation: a teacher's own weighting, else the course's.
+  TypeRelationCoursRessource r = B.NouvelleRelation(cours, G::Professeur, B.Professeur());
+  r.NumeroPonderation = Ponderation(2, 1, false);
+  const uint32_t relationProf = B.CreerRelation(r);
+  const uint32_t relationSalle = B.Relation(cours, G::Salle, B.Salle(), Plein);
+  struct Cas {
+    uint32_t Relation;
+    double Jours;
+  };
+  for (const Cas& k : {Cas{relationProf, 1.0}, Cas{relationSalle, 0.75}}) {
+    ASSERT_TRUE(B->FRelationCoursRessource->AccederParNumero(k.Relation));
+    DureePondereeRelationCourante(false, TypeDuree{0.5}, resultat);
+    EXPECT_EQ(resultat, TypeDuree{k.Jours});
+  }
 }
 
 TEST_F(PonderationsCalendriers, AlternationsByCode) {
