@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/date_heure.h"
+#include "kernel/liste_net_bases.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/support/parametres_drv_essai.h"
@@ -360,6 +361,53 @@ struct TBaseZyvEssai {
   uint32_t FIdent = 0;
   TParametresGrille* Grille;
   TParametresAnnee* Annee;
+};
+
+// Makes a test base the current base for the holder's life: the kernel's list of open bases holds it
+// at rank ARang (which must be free), the previous current rank is put back at the end, and the list
+// then frees the base, the test base letting go of it first. Declared after the test base it holds.
+class TInstanciateurBaseEssai : public TObjetInterfacable, public virtual IInstanciateurBase {
+  NV_CLASSE(TInstanciateurBaseEssai, TObjetInterfacable)
+ public:
+  TInstanciateurBaseEssai(TBaseXi* ABaseXi, TNetBase* ANetBase)
+      : TObjetInterfacable(true), FBaseXi(ABaseXi), FNetBase(ANetBase) {}
+  void InstancierBaseEtNetBase(uint32_t, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
+    ABaseXi = FBaseXi;
+    ANetBase = FNetBase;
+  }
+  TNetBase* GetNetBasePubliee() override { return nullptr; }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IInstanciateurBase>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TBaseXi* FBaseXi;
+  TNetBase* FNetBase;
+};
+
+class TBaseZyvCouranteEssai {
+ public:
+  explicit TBaseZyvCouranteEssai(TBaseZyvEssai& ABase, uint32_t ARang = 7)
+      : FBase(ABase), FRang(ARang), FRangPrecedent(RangBaseCourante()) {
+    IPtr<IInstanciateurBase> instanciateur(Creer<TInstanciateurBaseEssai>(ABase.B.BaseXi, ABase.B.NetBase));
+    ListeNetBasesGlobale()->GetNetBase(FRang, instanciateur.get());
+    SetRangBaseCourante(FRang);
+  }
+  ~TBaseZyvCouranteEssai() {
+    SetRangBaseCourante(FRangPrecedent);
+    LibererNetBaseDeRang(FRang);
+    FBase.B.BaseXi = nullptr;
+    FBase.B.NetBase = nullptr;
+  }
+  TBaseZyvCouranteEssai(const TBaseZyvCouranteEssai&) = delete;
+  TBaseZyvCouranteEssai& operator=(const TBaseZyvCouranteEssai&) = delete;
+
+ private:
+  TBaseZyvEssai& FBase;
+  uint32_t FRang;
+  uint32_t FRangPrecedent;
 };
 
 }  // namespace nv::test
