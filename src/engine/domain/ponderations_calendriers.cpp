@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/textes_traduits.h"
+#include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/relation_cours_ressource.h"
 #include "model/params/parametres_annee.h"
@@ -82,10 +83,6 @@ bool HorsPeriodesAvecFils(TBaseXiZYV& ABase, uint32_t ANumeroCours, uint32_t ANu
     for (uint32_t fils : ABase.FRelationCours->NumerosCoursFilsDeCoursPereNumero(numero))
       if (fils != numero && HorsPeriodes(ABase, fils, ANumeroCalendrier)) return true;
   return HorsPeriodes(ABase, numero, ANumeroCalendrier);
-}
-
-const TypeDomaine& ElementParRang(const std::array<TypeDomaine, 3>& ADomaines, uint32_t ARang) {
-  return ADomaines[ARang < ADomaines.size() ? ARang : 0];
 }
 
 }  // namespace
@@ -422,8 +419,7 @@ bool CoursAligneSurPeriodesDuCalendrier(uint32_t ANumeroCours, uint32_t ANumeroC
 }
 
 bool CalendrierCompatibleAvecCours(G AGenre, uint32_t ANumero, uint32_t ANumeroCours, bool AVerifierDomaine,
-                                   const TypeDomaine& ADomaine, uint32_t ANumeroRemplace,
-                                   const TypeDomainesPeriodeChoisie& APeriodeChoisie) {
+                                   const TypeDomaine& ADomaine, uint32_t ANumeroRemplace) {
   TBaseXiZYV* base = Base();
   if (!base) return false;
   if (base->FCalendrier->NombreArticles() <= 1) return true;
@@ -456,10 +452,10 @@ bool CalendrierCompatibleAvecCours(G AGenre, uint32_t ANumero, uint32_t ANumeroC
     const uint32_t v = base->FCalendrier->RangDuCalendrierOuZero(cours.NumeroCalendrier);
     const TypeDomaine cv = domaines->DomaineClotureDuCalendrier(cours.NumeroCalendrier);
     const TypeDomaine ck = domaines->DomaineClotureDuCalendrier(k);
-    const TypeDomaine choisie = APeriodeChoisie.Domaine - cv;
+    const TypeDomaine choisie = DomainePeriodeChoisie(base) - cv;
     if (!CoursAligneSurPeriodesDuCalendrier(ANumeroCours, k)) {
       const TypeDomaine touchees = domaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(
-          ElementParRang(APeriodeChoisie.ParCalendrier, v), k);
+          DomainePeriodeChoisieParCalendrier(base, v), k);
       if (!(touchees == choisie) || !(touchees * ck).EstVide()) return false;
     }
     if (!(domaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(choisie, k) * ck).EstVide()) return false;

@@ -9,13 +9,12 @@
 // the zero duration); with no timetable base current, so do all routines. A weighting whose denominator
 // is 0 has rate 0.
 //
-// The weeks the display has chosen (`TypeDomainesPeriodeChoisie`) are given by the caller: the whole year
-// unless the display chose a period.
+// The weeks the display has chosen are those kept with the base (`DomainePeriodeChoisie`, the whole year
+// until the display chooses a period).
 //
 // No state. Threads: the thread that works on the current base.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -26,14 +25,6 @@
 #include "model/timetable/types_cours.h"
 
 namespace nv {
-
-// The weeks of the calendar period chosen for display, for the whole display and by calendar display
-// rank (element 0 for a calendar of no rank of its own).
-struct TypeDomainesPeriodeChoisie {
-  TypeDomaine Domaine = TypeDomaine::DomainePlein();
-  std::array<TypeDomaine, 3> ParCalendrier{TypeDomaine::DomainePlein(), TypeDomaine::DomainePlein(),
-                                           TypeDomaine::DomainePlein()};
-};
 
 // --- Weightings ---
 // Positions the weightings table on the weighting of exactly these values.
@@ -114,7 +105,6 @@ bool CoursAligneSurPeriodesDuCalendrier(uint32_t ANumeroCours, uint32_t ANumeroC
 // AVerifierDomaine on a course of part of the year, the display's period must fit the calendar's periods
 // outside their closed weeks. False for a missing course.
 bool CalendrierCompatibleAvecCours(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ANumeroCours,
-                                   bool AVerifierDomaine, const TypeDomaine& ADomaine, uint32_t ANumeroRemplace,
-                                   const TypeDomainesPeriodeChoisie& APeriodeChoisie = {});
+                                   bool AVerifierDomaine, const TypeDomaine& ADomaine, uint32_t ANumeroRemplace);
 
 }  // namespace nv

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/textes_traduits.h"
+#include "engine/domain/domaines_evaluation.h"
 #include "model/params/requetes_domaines.h"
 #include "model/params/support/base_zyv_essai.h"
 
@@ -330,15 +331,16 @@ TEST_F(PonderationsCalendriers, TheDisplayedPeriodMustFitTheCalendarsPeriods) {
   EXPECT_FALSE(CalendrierCompatibleAvecCours(G::Classe, classe, coursK2, true, Plein, 0));
   // The display chose weeks 1-24, which are whole periods of K1 (for the course's calendar rank too):
   // the class may join, until a period of K1 among them is closed.
-  TypeDomainesPeriodeChoisie choisie;
-  choisie.Domaine = S(1, 24);
-  choisie.ParCalendrier[2] = S(1, 24);
-  EXPECT_TRUE(CalendrierCompatibleAvecCours(G::Classe, classe, coursK2, true, Plein, 0, choisie));
+  TypeDomaineTraitement parCalendrier;
+  parCalendrier.fill(TypeDomaine::DomainePlein());
+  parCalendrier[2] = S(1, 24);
+  DefinirPeriodeChoisie(*B, S(1, 24), parCalendrier);
+  EXPECT_TRUE(CalendrierCompatibleAvecCours(G::Classe, classe, coursK2, true, Plein, 0));
   TypePeriodeCalendrier t1 = B->FPeriodeCalendrier->Get(T1);
   t1.EstCloturee = true;
   B->FPeriodeCalendrier->ModifierArticle(T1, t1);
   dynamic_cast<TRequetesDomaines*>(B->FRequetesDomaines)->InitialiserDomainesClotures();
-  EXPECT_FALSE(CalendrierCompatibleAvecCours(G::Classe, classe, coursK2, true, Plein, 0, choisie));
+  EXPECT_FALSE(CalendrierCompatibleAvecCours(G::Classe, classe, coursK2, true, Plein, 0));
 }
 
 TEST_F(PonderationsCalendriers, TheAlternationOfAClassIsItsTeachersRow) {
