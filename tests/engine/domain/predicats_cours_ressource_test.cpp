@@ -78,7 +78,9 @@ TEST_F(PredicatsCoursRessource, RessourceSuitToutLeCours) {
   const uint32_t cours = Cours(0, 1, S(1, 20));
   const uint32_t moitie = B.Professeur(), tout = B.Professeur(), autre = B.Professeur();
   const uint32_t rMoitie = B.Relation(cours, G::Professeur, moitie, S(1, 10));
-  const uint32_t rTout = B.Relation(cours, G::Professeur, tout, S(1, 52));
+  const uint32_t rTout = B.Relation(cours, G::Professeur, tout, S(1, 20));
+  const uint32_t audela = B.Professeur();
+  B.Relation(cours, G::Professeur, audela, S(1, 52));
   const uint32_t autreCours = Cours(1, 1);
   B.Relation(autreCours, G::Professeur, autre, S(1, 52));
   struct TCas {
@@ -89,8 +91,10 @@ TEST_F(PredicatsCoursRessource, RessourceSuitToutLeCours) {
   };
   for (const TCas& c :
        {TCas{"half the weeks", moitie, S(1, 52), false}, TCas{"within weeks 1-10", moitie, S(1, 10), true},
-        TCas{"every potential week", tout, S(1, 52), true}, TCas{"domain outside the course", tout, S(30, 40), false},
-        TCas{"not in the course", autre, S(1, 52), false}}) {
+        TCas{"every potential week", tout, S(1, 52), true},
+        TCas{"weeks beyond the potential ones", audela, S(1, 52), false},
+        TCas{"within the potential weeks", audela, S(1, 20), true},
+        TCas{"domain outside the course", tout, S(30, 40), false}, TCas{"not in the course", autre, S(1, 52), false}}) {
     SCOPED_TRACE(c.Nom);
     B->FRelationCoursRessource->AccederParNumero(rMoitie);
     EXPECT_EQ(RessourceSuitToutLeCours(*B, G::Professeur, c.Professeur, cours, true, c.Domaine), c.Attendu);

@@ -200,8 +200,13 @@ TEST_F(ZyvAnnuel, IndicateursDesDisponibilites) {
   EXPECT_EQ(z.GetCase(3, 49), 0x10000000u);
   EXPECT_EQ(z.GetCase(0, 1), 0x60000000u | cours) << "the summary ORs the weeks' flags";
   EXPECT_EQ(z.GetCase(0, 2), 0x30000000u);
-  for (uint32_t w = 0; w <= 52; ++w) EXPECT_EQ(z.GetCase(w, 11), 0u) << "priorities set no bit";
-  for (uint32_t w = 0; w <= 52; ++w) EXPECT_EQ(z.GetCase(w, 30), 0u);
+  for (uint32_t w = 0; w <= 52; ++w) {
+    // Only the wish of week 3 (and the summary) at places 11 and 30: priorities set no bit, and the
+    // unavailability of no place sets none either.
+    const uint32_t attendu = w == 0 || w == 3 ? 0x10000000u : 0u;
+    EXPECT_EQ(z.GetCase(w, 11), attendu) << "priorities set no bit, week " << w;
+    EXPECT_EQ(z.GetCase(w, 30), attendu) << w;
+  }
   // Only availabilities, on a domain that misses the unavailability of weeks 1-2.
   TZyVAnnuelRessource dispos(*B, false);
   dispos.AjouterDisponibilitesDeRessourceNumeroDuGenre(G::Professeur, p, false, S(3, 52), 0);
