@@ -32,6 +32,8 @@ using bench::Total;
 using nv_bench::Executer;
 
 constexpr int NbMesures = 3;
+// Each side's work is repeated so that one measure lasts long enough to time.
+constexpr int Repetitions = 10;
 constexpr uint32_t PlacesParJour = 10, PlacesParSemaine = 5 * PlacesParJour;
 constexpr uint32_t MarqueCollision = 1u << 20;
 constexpr G GenresMesures[] = {G::Professeur, G::Salle};
@@ -71,18 +73,19 @@ double Nous(Base& ABase, Total& ATotal) {
   const nv::TypeDomaine plein = nv::TypeDomaine::DomainePlein();
   const double debut = bench::TempsProcesseur();
   nv::TZyVAnnuelRessource zyv(*ABase.B, false);
-  for (G genre : GenresMesures)
-    for (uint32_t ressource = 1; ressource <= NombreDuGenre(genre); ++ressource) {
-      zyv.Vider(-1);
-      zyv.AjouterCoursDeRessourceNumeroDuGenre(genre, ressource, false, plein, 0, false);
-      for (uint32_t semaine = 1; semaine <= 52; ++semaine)
-        for (uint32_t place = 0; place < PlacesParSemaine; ++place) {
-          const uint32_t valeur = zyv.GetValeur(semaine, place);
-          if (valeur == 0) continue;
-          ATotal.Ajouter(semaine * 64 + place);
-          if (valeur == nv::CaseZyvPlusieursCours) ATotal.Ajouter(MarqueCollision | (semaine * 64 + place));
-        }
-    }
+  for (int r = 0; r < Repetitions; ++r)
+    for (G genre : GenresMesures)
+      for (uint32_t ressource = 1; ressource <= NombreDuGenre(genre); ++ressource) {
+        zyv.Vider(-1);
+        zyv.AjouterCoursDeRessourceNumeroDuGenre(genre, ressource, false, plein, 0, false);
+        for (uint32_t semaine = 1; semaine <= 52; ++semaine)
+          for (uint32_t place = 0; place < PlacesParSemaine; ++place) {
+            const uint32_t valeur = zyv.GetValeur(semaine, place);
+            if (valeur == 0) continue;
+            ATotal.Ajouter(semaine * 64 + place);
+            if (valeur == nv::CaseZyvPlusieursCours) ATotal.Ajouter(MarqueCollision | (semaine * 64 + place));
+          }
+      }
   return bench::TempsProcesseur() - debut;
 }
 
@@ -146,18 +149,19 @@ struct BaseSqlite {
 double Sqlite(BaseSqlite& ABase, Total& ATotal) {
   sqlite3_stmt* s = ABase.Comptes;
   const double debut = bench::TempsProcesseur();
-  for (G genre : GenresMesures)
-    for (uint32_t ressource = 1; ressource <= NombreDuGenre(genre); ++ressource) {
-      sqlite3_bind_int(s, 1, static_cast<int>(genre));
-      sqlite3_bind_int64(s, 2, ressource);
-      sqlite3_bind_int(s, 3, static_cast<int>(PlacesParSemaine));
-      while (sqlite3_step(s) == SQLITE_ROW) {
-        const auto cellule = static_cast<uint32_t>(sqlite3_column_int(s, 0) * 64 + sqlite3_column_int(s, 1));
-        ATotal.Ajouter(cellule);
-        if (sqlite3_column_int(s, 2) > 1) ATotal.Ajouter(MarqueCollision | cellule);
+  for (int r = 0; r < Repetitions; ++r)
+    for (G genre : GenresMesures)
+      for (uint32_t ressource = 1; ressource <= NombreDuGenre(genre); ++ressource) {
+        sqlite3_bind_int(s, 1, static_cast<int>(genre));
+        sqlite3_bind_int64(s, 2, ressource);
+        sqlite3_bind_int(s, 3, static_cast<int>(PlacesParSemaine));
+        while (sqlite3_step(s) == SQLITE_ROW) {
+          const auto cellule = static_cast<uint32_t>(sqlite3_column_int(s, 0) * 64 + sqlite3_column_int(s, 1));
+          ATotal.Ajouter(cellule);
+          if (sqlite3_column_int(s, 2) > 1) ATotal.Ajouter(MarqueCollision | cellule);
+        }
+        sqlite3_reset(s);
       }
-      sqlite3_reset(s);
-    }
   return bench::TempsProcesseur() - debut;
 }
 
@@ -181,8 +185,9 @@ void BM_ZyvAnnuelContreSqlite(benchmark::State& AState) {
   }
   std::printf(
       "Annual timetables: %u teachers and %u rooms, %zu relations, %u courses; %llu cells reported "
-      "(min / median / max of %d runs)\n",
-      NbProfs, NbSalles, donnees.Relations.size(), NbCours, static_cast<unsigned long long>(dernier.Nombre), NbMesures);
+      "per walk, %d walks per run (min / median / max of %d runs)\n",
+      NbProfs, NbSalles, donnees.Relations.size(), NbCours,
+      static_cast<unsigned long long>(dernier.Nombre / Repetitions), Repetitions, NbMesures);
   bench::RapportContreSqlite("annual timetables of every teacher and room", "SQLite, the same counts", nous, eux, 3);
   AState.counters["rapport"] = eux.Mediane() / nous.Mediane();
 }
