@@ -1,0 +1,144 @@
+// The generated timetable base of the domain-model benchmarks: 200 teachers (the first 20 of two
+// occurrences), 60 classes of 3 parts each, 80 rooms and 3,000 courses (one in ten a substitute), each
+// with one teacher, its class or one of its parts and a room; a course of a two-occurrence teacher holds
+// that teacher through two relations on two halves of its weeks. `Construire` draws the rows (the same
+// for every run), `Base` builds them into a timetable base; a benchmark builds the same rows into SQLite.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/domaine.h"
+#include "mesures_bench.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace bench_base_generee {
+
+using G = nv::TypeGenreRessource;
+
+constexpr uint32_t NbProfs = 200;
+constexpr uint32_t NbProfsDoubles = 20;  // teachers 1 to 20 have two occurrences
+constexpr uint32_t NbClasses = 60;
+constexpr uint32_t PartiesParClasse = 3;
+constexpr uint32_t NbParties = NbClasses * PartiesParClasse;
+constexpr uint32_t NbSalles = 80;
+constexpr uint32_t NbCours = 3000;
+
+using bench::Alea;
+
+struct Relation {
+  uint32_t Cours;
+  G Genre;
+  uint32_t Ressource;
+  uint64_t Semaines;
+};
+struct Donnees {
+  std::vector<bool> Remplacement;   // course i + 1
+  std::vector<Relation> Relations;  // in creation order
+};
+
+inline uint64_t SemainesDe(int ADebut, int AFin) {
+  nv::TypeDomaine d;
+  d.InclureIntervalle(ADebut, AFin);
+  return d.ValeurMasquee();
+}
+
+inline Donnees Construire() {
+  Donnees d;
+  Alea alea;
+  for (uint32_t c = 1; c <= NbCours; ++c) {
+    d.Remplacement.push_back(alea.Suivant(10) == 0);
+    const int debut = 1 + static_cast<int>(alea.Suivant(30));
+    const int fin = debut + 10 + static_cast<int>(alea.Suivant(12));
+    const uint64_t semaines = SemainesDe(debut, fin);
+    const uint32_t prof = 1 + alea.Suivant(NbProfs);
+    if (prof <= NbProfsDoubles) {
+      d.Relations.push_back({c, G::Professeur, prof, SemainesDe(debut, (debut + fin) / 2)});
+      d.Relations.push_back({c, G::Professeur, prof, SemainesDe((debut + fin) / 2 + 1, fin)});
+    } else {
+      d.Relations.push_back({c, G::Professeur, prof, semaines});
+    }
+    if (alea.Suivant(2) == 0)
+      d.Relations.push_back({c, G::Classe, 1 + alea.Suivant(NbClasses), semaines});
+    else
+      d.Relations.push_back({c, G::PartieDivision, 1 + alea.Suivant(NbParties), semaines});
+    d.Relations.push_back({c, G::Salle, 1 + alea.Suivant(NbSalles), semaines});
+  }
+  return d;
+}
+
+inline uint32_t NombreDuGenre(G AGenre) {
+  switch (AGenre) {
+    case G::Professeur: return NbProfs;
+    case G::Classe: return NbClasses;
+    case G::PartieDivision: return NbParties;
+    case G::Salle: return NbSalles;
+    default: return 0;
+  }
+}
+constexpr G GenresAvecRessources[] = {G::Professeur, G::Classe, G::PartieDivision, G::Salle};
+
+// --- Our side ---
+
+struct Base {
+  explicit Base(const Donnees& ADonnees) : B(nv::Creer<nv::TBaseXiZYV>(0)) {
+    uint32_t ident = 0;
+    for (uint32_t i = 1; i <= NbProfs; ++i) {
+      nv::TypeProfesseur p;
+      B->FProfesseur->InitialiserArticle(p);
+      p.Ident = ++ident;
+      p.Nom = "Prof " + std::to_string(i);
+      p.NombreDoccurences = i <= NbProfsDoubles ? 2 : 1;
+      Verifier(B->FProfesseur->CreerArticle(p), i);
+    }
+    for (uint32_t i = 1; i <= NbClasses; ++i) {
+      nv::TypeClasse c;
+      B->FClasse->InitialiserArticle(c);
+      c.Ident = ++ident;
+      c.Nom = "C" + std::to_string(i);
+      Verifier(B->FClasse->CreerArticle(c), i);
+    }
+    for (uint32_t i = 1; i <= NbParties; ++i) {
+      nv::TypePartieDeClasse p;
+      B->FPartieDeClasse->InitialiserArticle(p);
+      p.Ident = ++ident;
+      p.Nom = "P" + std::to_string(i);
+      p.NumeroClasse = 1 + (i - 1) / PartiesParClasse;
+      Verifier(B->FPartieDeClasse->CreerArticle(p), i);
+    }
+    for (uint32_t i = 1; i <= NbSalles; ++i) {
+      nv::TypeSalle s;
+      B->FSalle->InitialiserArticle(s);
+      s.Ident = ++ident;
+      s.Nom = "S" + std::to_string(i);
+      Verifier(B->FSalle->CreerArticle(s), i);
+    }
+    for (uint32_t i = 1; i <= NbCours; ++i) {
+      nv::TypeCours c;
+      B->FCours->InitialiserArticle(c);
+      c.Ident = ++ident;
+      c.StatutCours = ADonnees.Remplacement[i - 1] ? nv::TypeStatutCours::EnseignementRemplacement
+                                                   : nv::TypeStatutCours::EnseignementNormal;
+      Verifier(B->FCours->CreerArticle(c), i);
+    }
+    uint32_t n = 0;
+    for (const Relation& source : ADonnees.Relations) {
+      nv::TypeRelationCoursRessource r;
+      B->FRelationCoursRessource->InitialiserArticle(r);
+      r.Ident = ++ident;
+      r.NumeroCours = source.Cours;
+      r.GenreRessource = source.Genre;
+      r.NumeroRessource = source.Ressource;
+      r.DomaineRelation = nv::TypeDomaine::DepuisValeur(source.Semaines);
+      Verifier(B->FRelationCoursRessource->CreerArticle(r), ++n);
+    }
+  }
+  static void Verifier(uint32_t ANumero, uint32_t AAttendu) {
+    if (ANumero != AAttendu) throw std::runtime_error("article refusé");
+  }
+  nv::UniqueObjet<nv::TBaseXiZYV> B;
+};
+
+}  // namespace bench_base_generee
