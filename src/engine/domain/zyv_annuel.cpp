@@ -9,6 +9,7 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
+#include "model/params/requetes_substituts.h"
 
 namespace nv {
 
@@ -39,6 +40,14 @@ bool PlaceVraieConnue(TBaseXiZYV& ABase, const TypeCours& ACours, uint64_t& APla
 
 TypeDomaine DomaineAnnulationCoursToutesCauses(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
   using C = TypeCauseAnnulationCours;
+  if (auto* substituts = dynamic_cast<TRequetesSubstituts*>(ABase.FRequetesSubstituts))
+    return substituts->DomaineAnnulationCoursNumeroPourDomaine(
+               ANumeroCours,
+               {C::cacAbsence, C::cacManuelle, C::cacPourFairePlace, C::cacTemporaire, C::cacSubstitut,
+                C::cacSessionConseil, C::cacConseilDeClasse, C::cacJourFerie},
+               ADomaine) *
+           ADomaine;
+  // A base whose substitute queries are not built: the direct causes and the substitutes.
   const TypeDomaine directes = ABase.FAnnulationCours->DomaineAnnulationDirecteDeCoursNumero(
       ANumeroCours, {C::cacAbsence, C::cacManuelle, C::cacPourFairePlace, C::cacTemporaire});
   const TypeDomaine substitues = ABase.FRelationCoursSubstitut->DomaineSubstitutionDeCoursNormalNumero(ANumeroCours);

@@ -37,9 +37,9 @@
 // Several adding calls accumulate. The base is never changed and every table position moved is put back,
 // also when an exception passes.
 //
-// Cancelled weeks (`DomaineAnnulationCoursToutesCauses`) are read from the cancellation table (the four
-// direct causes) and the substitute relations; the council and public-holiday causes of the substitute
-// queries are not included here.
+// Cancelled weeks (`DomaineAnnulationCoursToutesCauses`) are those of every cause the substitute queries
+// know: the four direct causes, substitutes, council sessions, class councils and public holidays (for a
+// base without those queries, the direct causes and the substitutes).
 //
 // Threads: the thread that works on the base; no process-wide state.
 #pragma once
