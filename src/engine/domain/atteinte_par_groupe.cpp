@@ -29,16 +29,16 @@ bool CoursALaRessource(TBaseXiZYV& ABase, uint32_t ACours, G AGenre, uint32_t AN
 
 EnsembleCardinal GroupesDuCours(TBaseXiZYV& ABase, uint32_t ACours) {
   EnsembleCardinal groupes;
-  for (uint32_t g : ABase.FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(ACours, G::Groupe,
-                                                                                   TypeDomaine::DomainePlein()))
+  for (uint32_t g :
+       ABase.FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(ACours, G::Groupe, TypeDomaine::DomainePlein()))
     groupes.Add(g);
   return groupes;
 }
 
 }  // namespace
 
-uint32_t AnalyserAtteinteParGroupe(TypeGenreRessource AGenre, uint32_t ANumeroRessource,
-                                   const EnsembleCardinal& ACours, uint32_t& AGroupe, const TypeDomaine& ADomaine) {
+uint32_t AnalyserAtteinteParGroupe(TypeGenreRessource AGenre, uint32_t ANumeroRessource, const EnsembleCardinal& ACours,
+                                   uint32_t& AGroupe, const TypeDomaine& ADomaine) {
   AGroupe = 0;
   if (!ClasseOuPartie(AGenre)) return AtteinteDirecte;
   TBaseXiZYV* base = BaseZyvCourante();

@@ -17,16 +17,16 @@
 namespace nv {
 
 // The bits of AnalyserAtteinteParGroupe.
-inline constexpr uint32_t AtteinteDirecte = 1;      // a course holds the resource without any of its groups
-inline constexpr uint32_t AtteinteParGroupe = 2;    // a course holds the resource and one of its groups
+inline constexpr uint32_t AtteinteDirecte = 1;    // a course holds the resource without any of its groups
+inline constexpr uint32_t AtteinteParGroupe = 2;  // a course holds the resource and one of its groups
 
 // For a class or a class part: over the courses of the set holding the resource on weeks meeting the
 // domain, bit 2 when such a course also holds (on weeks meeting the domain) a group having the resource
 // as a component, bit 1 when such a course holds none; the walk stops once both bits are set. AGroupe is
 // the one group so proposed, 0 when bit 1 is set or two different groups were proposed. Any other genre
 // gives bit 1 and no group.
-uint32_t AnalyserAtteinteParGroupe(TypeGenreRessource AGenre, uint32_t ANumeroRessource,
-                                   const EnsembleCardinal& ACours, uint32_t& AGroupe, const TypeDomaine& ADomaine);
+uint32_t AnalyserAtteinteParGroupe(TypeGenreRessource AGenre, uint32_t ANumeroRessource, const EnsembleCardinal& ACours,
+                                   uint32_t& AGroupe, const TypeDomaine& ADomaine);
 // Bit 2 of the analysis for a single course.
 bool RessourceAtteinteParGroupeDansCours(TypeGenreRessource AGenre, uint32_t ANumeroRessource, uint32_t ANumeroCours,
                                          const TypeDomaine& ADomaine);

@@ -29,7 +29,7 @@ bool PartitionGeneree(GAP AGeneration) {
 }  // namespace
 
 uint32_t TPartieDeClasse::RechercherPartieParPartitionEtNom(uint32_t ANumeroPartition, const std::string& ANom,
-                                                           uint32_t AIBase) {
+                                                            uint32_t AIBase) {
   auto* base = dynamic_cast<TBaseXiZYV*>(BaseXiDeRang(AIBase));
   if (!base) return 0;
   // The name index may fold case: the name is compared exactly here.
@@ -44,7 +44,8 @@ EnsembleCardinal TPartieDeClasse::EnsemblePartiesLiees(uint32_t ANumeroPartie) {
   if (!base) return liees;
   TypeRelationPartiesDeClasse masque{};
   masque.NumeroPartie1 = ANumeroPartie;
-  TypeIter<TypeRelationPartiesDeClasse> iter = base->FRelationPartiesDeClasse->FIndexParParties1Et2->InitSearch(masque, 1);
+  TypeIter<TypeRelationPartiesDeClasse> iter =
+      base->FRelationPartiesDeClasse->FIndexParParties1Et2->InitSearch(masque, 1);
   while (iter.Suivant() && iter.FArticle->FContenu.NumeroPartie1 == ANumeroPartie)
     liees.Add(iter.FArticle->FContenu.NumeroPartie2);
   return liees;
@@ -226,9 +227,7 @@ uint32_t EtatPartiesPartitionCourante(uint32_t AEtatsDemandes) {
   return etat;
 }
 
-bool PartitionCouranteAPartieUtilisee() {
-  return EtatPartiesPartitionCourante(EtatPartitionAvecPartieUtilisee) != 0;
-}
+bool PartitionCouranteAPartieUtilisee() { return EtatPartiesPartitionCourante(EtatPartitionAvecPartieUtilisee) != 0; }
 
 bool AccederPartitionParClasseEtNom(uint32_t ANumeroClasse, const std::string& ANom) {
   TBaseXiZYV* base = BaseZyvCourante();
@@ -250,7 +249,8 @@ std::string StrNomPartieCourante(TypeAffichagePartieDeClasse AAffichage, bool AI
 TypeChainePartieDeClasse ChainePartieDeAffichage(TypeAffichagePartieDeClasse AAffichage, bool ASansNomClasse) {
   using C = TypeChainePartieDeClasse;
   switch (AAffichage) {
-    case TypeAffichagePartieDeClasse::AP_Complet: return ASansNomClasse ? C::Partie_PartitionNom : C::Partie_ClassePartitionNom;
+    case TypeAffichagePartieDeClasse::AP_Complet:
+      return ASansNomClasse ? C::Partie_PartitionNom : C::Partie_ClassePartitionNom;
     case TypeAffichagePartieDeClasse::AP_Partiel: return ASansNomClasse ? C::Partie_Nom : C::Partie_ClasseNom;
     case TypeAffichagePartieDeClasse::AP_Aucun: break;
   }

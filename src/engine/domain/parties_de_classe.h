@@ -27,9 +27,9 @@ namespace nv {
 enum class TypeAffichagePartieDeClasse : uint8_t { AP_Aucun, AP_Complet, AP_Partiel };
 
 // The reasons for which a part is in use (RaisonsPartieCouranteUtilisee), as bits.
-inline constexpr uint32_t RaisonPartieArticleVide = 1;          // the table's empty article
-inline constexpr uint32_t RaisonPartieDansUnCours = 2;          // a course of normal status holds it
-inline constexpr uint32_t RaisonPartieDePartitionGeneree = 4;   // its partition was made by halves, thirds or sex
+inline constexpr uint32_t RaisonPartieArticleVide = 1;         // the table's empty article
+inline constexpr uint32_t RaisonPartieDansUnCours = 2;         // a course of normal status holds it
+inline constexpr uint32_t RaisonPartieDePartitionGeneree = 4;  // its partition was made by halves, thirds or sex
 // The state of the current partition (EtatPartiesPartitionCourante), as bits.
 inline constexpr uint32_t EtatPartitionAvecPartie = 1;
 inline constexpr uint32_t EtatPartitionAvecPartieUtilisee = 2;

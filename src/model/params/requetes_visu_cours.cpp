@@ -147,37 +147,35 @@ namespace {
 // family relations and the sub-families; the GEP groups; the teacher profiles; the courses, the
 // course-resource relations and the course queries.
 [[maybe_unused]] const bool GConstructeursRequetesVisuCoursEnregistres =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesVisuFamille",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 3) return nullptr;
-           auto* familles = A[0].Vers<TXiFamille>();
-           auto* relations = A[1].Vers<TXiRelationFamille>();
-           auto* sousFamilles = A[2].Vers<TXiSousFamille>();
-           if (!familles || !relations || !sousFamilles) return nullptr;
-           return Creer<TRequetesVisuFamille>(familles, relations, sousFamilles);
-         }),
+    (TConstructeursRequetes::Enregistrer("TRequetesVisuFamille",
+                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
+                                           if (A.size() != 3) return nullptr;
+                                           auto* familles = A[0].Vers<TXiFamille>();
+                                           auto* relations = A[1].Vers<TXiRelationFamille>();
+                                           auto* sousFamilles = A[2].Vers<TXiSousFamille>();
+                                           if (!familles || !relations || !sousFamilles) return nullptr;
+                                           return Creer<TRequetesVisuFamille>(familles, relations, sousFamilles);
+                                         }),
      TConstructeursRequetes::Enregistrer("TRequetesVisuGroupeGEP",
                                          [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
                                            auto* groupes = A.size() == 1 ? A[0].Vers<TXiGroupeGEP>() : nullptr;
                                            return groupes ? Creer<TRequetesVisuGroupeGEP>(groupes) : nullptr;
                                          }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesVisuProfils",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           auto* profils = A.size() == 1 ? A[0].Vers<TXiAutorisationProfesseur>() : nullptr;
-           return profils ? Creer<TRequetesVisuProfils>(profils) : nullptr;
-         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesVisuCours",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 3) return nullptr;
-           auto* cours = A[0].Vers<TXiCours>();
-           auto* relations = A[1].Vers<TXiRelationCoursRessource>();
-           auto* requetesCours = A[2].Vers<TRequetesCours>();
-           if (!cours || !relations || !requetesCours) return nullptr;
-           return Creer<TRequetesVisuCours>(cours, relations, requetesCours);
-         }),
+     TConstructeursRequetes::Enregistrer("TRequetesVisuProfils",
+                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
+                                           auto* profils =
+                                               A.size() == 1 ? A[0].Vers<TXiAutorisationProfesseur>() : nullptr;
+                                           return profils ? Creer<TRequetesVisuProfils>(profils) : nullptr;
+                                         }),
+     TConstructeursRequetes::Enregistrer("TRequetesVisuCours",
+                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
+                                           if (A.size() != 3) return nullptr;
+                                           auto* cours = A[0].Vers<TXiCours>();
+                                           auto* relations = A[1].Vers<TXiRelationCoursRessource>();
+                                           auto* requetesCours = A[2].Vers<TRequetesCours>();
+                                           if (!cours || !relations || !requetesCours) return nullptr;
+                                           return Creer<TRequetesVisuCours>(cours, relations, requetesCours);
+                                         }),
      true);
 }  // namespace
 

@@ -43,8 +43,7 @@ enum class TypeEtatUICours : uint8_t { uiEchec, uiNonPose, uiPose, uiVJaune, uiV
 class TRequetesVisuFamille : public TRequetesVisu {
   NV_CLASSE(TRequetesVisuFamille, TRequetesVisu)
  public:
-  TRequetesVisuFamille(TXiFamille* AXiFamille, TXiRelationFamille* AXiRelationFamille,
-                       TXiSousFamille* AXiSousFamille);
+  TRequetesVisuFamille(TXiFamille* AXiFamille, TXiRelationFamille* AXiRelationFamille, TXiSousFamille* AXiSousFamille);
 
   // The name of the sub-family that the relation (family, element) designates; empty when there is no
   // such relation or its sub-family does not exist.

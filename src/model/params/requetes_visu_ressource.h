@@ -62,9 +62,9 @@ class TRequetesVisuRessource : public TRequetesVisu {
  public:
   TRequetesVisuRessource(TXiCalendrier* AXiCalendrier, TXiCivilite* AXiCivilite, TXiClasse* AXiClasse,
                          TXiEleve* AXiEleve, TXiGroupe* AXiGroupe, TXiNiveau* AXiNiveau,
-                         TXiPartieDeClasse* AXiPartieDeClasse, TXiPartition* AXiPartition,
-                         TXiProfesseur* AXiProfesseur, TXiRelationRessourceEleve* AXiRelationRessourceEleve,
-                         TXiResponsable* AXiResponsable, TXiSalle* AXiSalle, TRequetesRessource* ARequetesRessource);
+                         TXiPartieDeClasse* AXiPartieDeClasse, TXiPartition* AXiPartition, TXiProfesseur* AXiProfesseur,
+                         TXiRelationRessourceEleve* AXiRelationRessourceEleve, TXiResponsable* AXiResponsable,
+                         TXiSalle* AXiSalle, TRequetesRessource* ARequetesRessource);
 
   // The translated name of the genre; "???" for a value outside the genres.
   std::string StrGenre(TypeGenreRessource AGenre) const;
@@ -89,8 +89,7 @@ class TRequetesVisuRessource : public TRequetesVisu {
 
   std::string StrNomEtPrenomProf(const TypeProfesseur& AProfesseur,
                                  TypeNomEtPrenomProfesseur ANomEtPrenomProfesseur) const;
-  std::string StrNomEtPrenomProf(uint32_t ANumeroProfesseur,
-                                 TypeNomEtPrenomProfesseur ANomEtPrenomProfesseur) const;
+  std::string StrNomEtPrenomProf(uint32_t ANumeroProfesseur, TypeNomEtPrenomProfesseur ANomEtPrenomProfesseur) const;
   std::string StrNomProf(uint32_t ANumeroProfesseur) const;
   std::string StrPrenomProf(uint32_t ANumeroProfesseur) const;
   std::string StrNomsEtPrenomsProfs(std::span<const uint32_t> ANumeros, const std::string& ASeparateur,

@@ -79,8 +79,8 @@ TEST_F(RequetesVisuCours, FamiliesGroupsAndProfiles) {
     GF Famille;
     G Ressource;
     GF Retour;
-  } genres[] = {{GF::FamGroupe, G::Groupe, GF::FamGroupe},     {GF::FamClasse, G::Classe, GF::FamClasse},
-                {GF::FamSalle, G::Salle, GF::FamSalle},        {GF::FamMatiere, G::Professeur, GF::FamProfesseur},
+  } genres[] = {{GF::FamGroupe, G::Groupe, GF::FamGroupe},        {GF::FamClasse, G::Classe, GF::FamClasse},
+                {GF::FamSalle, G::Salle, GF::FamSalle},           {GF::FamMatiere, G::Professeur, GF::FamProfesseur},
                 {GF::FamEleve, G::Professeur, GF::FamProfesseur}, {GF::FamAucun, G::Professeur, GF::FamProfesseur}};
   for (const auto& g : genres) {
     EXPECT_EQ(TRequetesVisuFamille::GenreFamilleAGenreRessource(g.Famille), g.Ressource);
@@ -120,8 +120,8 @@ TEST_F(RequetesVisuCours, FieldTexts) {
     M Modalite;
     const char *Complet, *Abrege;
   } modalites[] = {{M::SansModalite, "SansModalite", ""}, {M::Sans, "Sans", "S"},
-                   {M::Obligatoire, "Obligatoire", "O"},   {M::Facultative, "Facultative", "F"},
-                   {M::Normale, "Normale", "N"},           {M::Extra, "Extra", "X"},
+                   {M::Obligatoire, "Obligatoire", "O"},  {M::Facultative, "Facultative", "F"},
+                   {M::Normale, "Normale", "N"},          {M::Extra, "Extra", "X"},
                    {static_cast<M>(6), "??", "?"}};
   for (const auto& m : modalites) {
     EXPECT_EQ(TRequetesVisuCours::StrModaliteDElection(m.Modalite, false), m.Complet);
