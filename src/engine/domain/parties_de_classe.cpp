@@ -246,6 +246,27 @@ std::string StrNomPartieCourante(TypeAffichagePartieDeClasse AAffichage, bool AI
   return AIndente ? "      " + nom : nom;
 }
 
+std::string StrNomGroupeGEPDuCours(uint32_t ANumeroCours) {
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base || !base->FRelationCoursServiceGEP || !base->FServiceGEP || !base->FGroupeGEP) return {};
+  const TCardinalDynArray liens = base->FRelationCoursServiceGEP->NumerosArticlesDeCoursEdtNumero(ANumeroCours);
+  if (liens.empty()) return {};
+  const auto* service =
+      base->FServiceGEP->GetArticle(base->FRelationCoursServiceGEP->Get(liens.front()).NumeroServiceGEP);
+  if (!service || service->FContenu.GenreGroupe != TypeGenreGroupeServiceGEP::EstUnGroupeGEP) return {};
+  const auto* groupe = base->FGroupeGEP->GetArticle(service->FContenu.NumeroGroupe);
+  return groupe ? std::string(groupe->FContenu.Nom) : std::string();
+}
+
+std::string StrNomGroupePreciseCoursCourant(const TypeDomaine& ADomaine) {
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return {};
+  const uint32_t cours = base->FCours->NumArticleCourant();
+  const std::string precise(
+      base->FRelationCoursRessource->NomDuGroupePreciseSiUnSeulProfDansCoursNumero(cours, ADomaine));
+  return precise == StrNomGroupeGEPDuCours(cours) ? precise : std::string();
+}
+
 TypeChainePartieDeClasse ChainePartieDeAffichage(TypeAffichagePartieDeClasse AAffichage, bool ASansNomClasse) {
   using C = TypeChainePartieDeClasse;
   switch (AAffichage) {

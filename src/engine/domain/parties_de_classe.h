@@ -84,6 +84,12 @@ bool AccederPartitionParClasseEtNom(uint32_t ANumeroClasse, const std::string& A
 // The current part's name in the form of the display mode, after six blanks when AIndente.
 std::string StrNomPartieCourante(TypeAffichagePartieDeClasse AAffichagePartieDeClasse, bool AIndente,
                                  bool ASansNomClasse);
+// The name of the national group (not division) of the course's first national service; empty when the
+// course has none or when that service concerns a division.
+std::string StrNomGroupeGEPDuCours(uint32_t ANumeroCours);
+// The group name precised on the current course's single teacher (on the domain), when it is the
+// national group's name of the course (above); otherwise empty.
+std::string StrNomGroupePreciseCoursCourant(const TypeDomaine& ADomaine);
 TypeChainePartieDeClasse ChainePartieDeAffichage(TypeAffichagePartieDeClasse AAffichagePartieDeClasse,
                                                  bool ASansNomClasse);
 

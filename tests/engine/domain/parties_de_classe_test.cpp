@@ -2,7 +2,8 @@
 // (case counts), the linked parts in one direction, the sister parts of every partition, the counts, the
 // sizes (entered, computed, retained), the name forms of the display modes with their indents, the
 // generation texts (a deleted subject gives an empty text), the reasons a part is in use and the state
-// of a partition, the partition reached by class and name.
+// of a partition, the partition reached by class and name; the national group of a course and the group
+// name precised on its single teacher.
 #include "engine/domain/parties_de_classe.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,56 @@ TEST_F(PartiesDeClasse, PartsAndPartitionsInUse) {
   EXPECT_EQ(B->FPartieDeClasse->Get(G2).Fantomitude, TypeFantomitudePartie::fPartieFantomeSubstituableClasse);
   EXPECT_FALSE(PartieCouranteDuCalendrier(5));
   EXPECT_TRUE(PartieCouranteDuCalendrier(B->FClasse->Get(A).NumeroCalendrier));
+}
+
+TEST_F(PartiesDeClasse, NationalGroupAndPrecisedGroupOfACourse) {
+  const uint32_t groupe = B.Article(*B->FGroupeGEP, [](TypeGroupeGEP& g) { g.Nom = "3EUR"; });
+  const auto service = [&](TypeGenreGroupeServiceGEP AGenre) {
+    return B.Article(*B->FServiceGEP, [&](TypeServiceGEP& s) {
+      s.GenreGroupe = AGenre;
+      s.NumeroGroupe = groupe;
+    });
+  };
+  const auto lien = [&](uint32_t ACours, uint32_t AService) {
+    B.Article(*B->FRelationCoursServiceGEP, [&](TypeRelationCoursServiceGEP& l) {
+      l.NumeroCoursEdt = ACours;
+      l.NumeroServiceGEP = AService;
+    });
+  };
+  const auto prof = [&](uint32_t ACours, const std::string& ANomGroupe) {
+    const uint32_t relation = B.Relation(ACours, G::Professeur, B.Article(*B->FProfesseur, [](TypeProfesseur&) {}));
+    TypeRelationCoursRessource r = B->FRelationCoursRessource->Get(relation);
+    r.NomGroupe = ANomGroupe;
+    B->FRelationCoursRessource->ModifierArticle(relation, r);
+  };
+  const uint32_t parGroupe = service(TypeGenreGroupeServiceGEP::EstUnGroupeGEP);
+  const uint32_t parDivision = service(TypeGenreGroupeServiceGEP::EstUneDivisionGEP);
+  const uint32_t unProf = B.Cours(), deuxProfs = B.Cours(), autreNom = B.Cours(), division = B.Cours(),
+                 sansService = B.Cours();
+  lien(unProf, parGroupe);
+  lien(deuxProfs, parGroupe);
+  lien(autreNom, parGroupe);
+  lien(division, parDivision);
+  prof(unProf, "3EUR");
+  prof(deuxProfs, "3EUR");
+  prof(deuxProfs, "3EUR");
+  prof(autreNom, "4EUR");
+  prof(division, "3EUR");
+  prof(sansService, "3EUR");
+  const struct {
+    uint32_t Cours;
+    const char *Groupe, *Precise;
+  } cas[] = {{unProf, "3EUR", "3EUR"},
+             {deuxProfs, "3EUR", ""},
+             {autreNom, "3EUR", ""},
+             {division, "", ""},
+             {sansService, "", ""}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cours);
+    EXPECT_EQ(StrNomGroupeGEPDuCours(c.Cours), c.Groupe);
+    ASSERT_TRUE(B->FCours->AccederParNumero(c.Cours));
+    EXPECT_EQ(StrNomGroupePreciseCoursCourant(TypeDomaine::DomainePlein()), c.Precise);
+  }
 }
 
 }  // namespace
