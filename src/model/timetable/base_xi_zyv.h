@@ -281,6 +281,12 @@ class TBaseXiZYV : public TBaseXiDrv {
   static const TClasse* ClasseTableDuGenreParticipantConseil(TypeGenreParticipantConseil AGenreParticipant);
   static const TClasse* ClasseTableArticleDispoDuGenre(TypeGenreArticleDispo AGenreArticleDispo);
 
+  // The transient table of the base's computed sizes (the domain model creates it when the base is
+  // opened; it is neither among the tables nor stored). The base owns it: a new one frees the previous
+  // one, nil frees it.
+  TObject* TableEffectifs() const { return FTableEffectifs.get(); }
+  void DefinirTableEffectifs(TObject* ATable) { FTableEffectifs.reset(ATable); }
+
  protected:
   // Each step runs the shared base's step, then creates the rows of its list, in order.
   void InstancierParametresBase() override;
@@ -292,6 +298,9 @@ class TBaseXiZYV : public TBaseXiDrv {
   // elements, the resources (and the extended resources), the councils' participants, and the national
   // divisions and groups of services and structure links.
   void InstancierInfoParGenre() override;
+
+ private:
+  UniqueObjet<TObject> FTableEffectifs;
 };
 
 }  // namespace nv

@@ -1,0 +1,116 @@
+// Resources reached through a course's groups.
+#include "engine/domain/atteinte_par_groupe.h"
+
+#include "engine/domain/parcours_articles.h"
+#include "engine/domain/parcours_ressources.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv {
+
+namespace {
+
+using G = TypeGenreRessource;
+
+bool ClasseOuPartie(G AGenre) { return AGenre == G::Classe || AGenre == G::PartieDivision; }
+
+// The groups having the resource as a component, ascending.
+EnsembleCardinal GroupesDeComposante(TBaseXiZYV& ABase, G AGenre, uint32_t ANumero) {
+  EnsembleCardinal groupes;
+  ParcoursGroupesDeComposante(ABase, AGenre, ANumero, [&] {
+    groupes.Add(ABase.FGroupe->NumArticleCourant());
+    return false;
+  });
+  return groupes;
+}
+
+bool CoursALaRessource(TBaseXiZYV& ABase, uint32_t ACours, G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) {
+  return !ABase.FRelationCoursRessource->NumerosArticlesDuCoursDeRessource(ACours, AGenre, ANumero, ADomaine).empty();
+}
+
+EnsembleCardinal GroupesDuCours(TBaseXiZYV& ABase, uint32_t ACours) {
+  EnsembleCardinal groupes;
+  for (uint32_t g :
+       ABase.FRelationCoursRessource->NumerosRessourcesDuCoursDuGenre(ACours, G::Groupe, TypeDomaine::DomainePlein()))
+    groupes.Add(g);
+  return groupes;
+}
+
+}  // namespace
+
+uint32_t AnalyserAtteinteParGroupe(TypeGenreRessource AGenre, uint32_t ANumeroRessource, const EnsembleCardinal& ACours,
+                                   uint32_t& AGroupe, const TypeDomaine& ADomaine) {
+  AGroupe = 0;
+  if (!ClasseOuPartie(AGenre)) return AtteinteDirecte;
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return 0;
+  const EnsembleCardinal groupes = GroupesDeComposante(*base, AGenre, ANumeroRessource);
+  uint32_t bits = 0, propose = 0;
+  bool plusieurs = false;
+  for (uint32_t cours : ACours) {
+    if (!CoursALaRessource(*base, cours, AGenre, ANumeroRessource, ADomaine)) continue;
+    uint32_t groupe = 0;
+    for (uint32_t g : groupes)
+      if (CoursALaRessource(*base, cours, G::Groupe, g, ADomaine)) {
+        groupe = g;
+        break;
+      }
+    if (groupe != 0) {
+      bits |= AtteinteParGroupe;
+      if (propose == 0)
+        propose = groupe;
+      else if (propose != groupe)
+        plusieurs = true;
+    } else {
+      bits |= AtteinteDirecte;
+    }
+    if (bits == (AtteinteDirecte | AtteinteParGroupe)) break;
+  }
+  AGroupe = (bits & AtteinteDirecte) || plusieurs ? 0 : propose;
+  return bits;
+}
+
+bool RessourceAtteinteParGroupeDansCours(TypeGenreRessource AGenre, uint32_t ANumeroRessource, uint32_t ANumeroCours,
+                                         const TypeDomaine& ADomaine) {
+  EnsembleCardinal cours;
+  cours.Add(ANumeroCours);
+  uint32_t groupe = 0;
+  return (AnalyserAtteinteParGroupe(AGenre, ANumeroRessource, cours, groupe, ADomaine) & AtteinteParGroupe) != 0;
+}
+
+void RelationsAtteintesParGroupe(uint32_t ANumeroCours, TypeGenreRessource AGenre, EnsembleCardinal& ARelations,
+                                 const TypeDomaine& ADomaine) {
+  if (!ClasseOuPartie(AGenre)) return;
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return;
+  for (uint32_t relation : base->FRelationCoursRessource->NumerosArticlesDuCoursDuGenre(ANumeroCours, AGenre)) {
+    const uint32_t ressource = base->FRelationCoursRessource->Get(relation).NumeroRessource;
+    if (RessourceAtteinteParGroupeDansCours(AGenre, ressource, ANumeroCours, ADomaine)) ARelations.Add(relation);
+  }
+}
+
+void RessourcesDeCoursAvecComposantesDeGroupes(uint32_t ANumeroCours, TypeEnsemblesRessources& ARessources,
+                                               EnsembleCardinal* AGroupes) {
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return;
+  TypeEnsemblesRessources duCours;
+  base->FRelationCoursRessource->EnsemblesRessourcesDeCoursNumero(ANumeroCours, TypeDomaine::DomainePlein(), duCours);
+  EnsembleCardinal& groupes = duCours[G::Groupe];
+  const auto* cours = base->FCours->GetArticle(ANumeroCours);
+  if (cours && cours->FContenu.Parente == TypeParenteCours::CoursFils) {
+    const EnsembleCardinal duPere = GroupesDuCours(*base, cours->FContenu.NumeroCoursPere);
+    if (AGroupes) {
+      AGroupes->Union(groupes);
+      AGroupes->Subtract(duPere);
+    }
+    groupes.Intersect(duPere);
+  }
+  for (size_t genre = 0; genre < NombreGenresRessource; ++genre)
+    ARessources.Ensembles[genre].Union(duCours.Ensembles[genre]);
+  for (uint32_t groupe : groupes)
+    ParcoursComposantesDeGroupe(*base, groupe, [&](TypeRessourceParcourue& AComposante) {
+      if (ClasseOuPartie(AComposante.Genre)) ARessources[AComposante.Genre].Add(AComposante.Numero);
+      return false;
+    });
+}
+
+}  // namespace nv
