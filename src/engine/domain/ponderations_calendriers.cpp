@@ -454,8 +454,8 @@ bool CalendrierCompatibleAvecCours(G AGenre, uint32_t ANumero, uint32_t ANumeroC
     const TypeDomaine ck = domaines->DomaineClotureDuCalendrier(k);
     const TypeDomaine choisie = DomainePeriodeChoisie(base) - cv;
     if (!CoursAligneSurPeriodesDuCalendrier(ANumeroCours, k)) {
-      const TypeDomaine touchees = domaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(
-          DomainePeriodeChoisieParCalendrier(base, v), k);
+      const TypeDomaine touchees =
+          domaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(DomainePeriodeChoisieParCalendrier(base, v), k);
       if (!(touchees == choisie) || !(touchees * ck).EstVide()) return false;
     }
     if (!(domaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(choisie, k) * ck).EstVide()) return false;

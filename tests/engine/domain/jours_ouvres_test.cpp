@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/textes_traduits.h"
-#include "engine/domain/support/base_courante_essai.h"
+#include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv::test {
 namespace {
@@ -26,7 +26,7 @@ class JoursOuvres : public ::testing::Test {
     LibererTextesJoursOuvres();
   }
   THookTexteTraduit FPrecedent;
-  TBaseCouranteEssai B{11};
+  TBaseZyvCourante B{11};
 };
 
 TEST(NiemeVrai, Positions) {

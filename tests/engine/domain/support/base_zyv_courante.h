@@ -1,11 +1,14 @@
 // A timetable base made current for the test's life (`TBaseZyvCourante`): registered at a rank of its
 // own in the process's list of bases and put back to the previous current rank and freed afterwards,
-// for the model routines that work on the current base. Makers of records with the table's defaults and
-// an ident of their own (`Article`), and of the few articles the size, part and group tests need.
+// for the model routines that work on the current base. Its grid is Monday to Friday (Monday first), ten
+// places a day, unless the test sets another (`DefinirGrille`). Makers of records with the table's
+// defaults and an ident of their own (`Article`), and of the few articles the size, part and group tests
+// need.
 // Threads: one.
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "core/binary_formatter.h"
@@ -13,6 +16,9 @@
 #include "engine/domain/parcours_articles.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base_trans.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_grille.h"
+#include "model/params/support/base_zyv_essai.h"
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv::test {
@@ -42,6 +48,8 @@ class TBaseZyvCourante {
     ListeNetBasesGlobale()->GetNetBase(FRang, instanciateur.get());
     SetRangBaseCourante(FRang);
     B = BaseZyvCourante();
+    if (!B) throw std::logic_error("no timetable base at the rank");
+    DefinirGrille(GrilleLundiVendredi);
   }
   ~TBaseZyvCourante() {
     SetRangBaseCourante(FRangPrecedent);
@@ -51,6 +59,18 @@ class TBaseZyvCourante {
   TBaseZyvCourante& operator=(const TBaseZyvCourante&) = delete;
 
   TBaseXiZYV* operator->() const { return B; }
+  uint32_t Rang() const { return FRang; }
+
+  void DefinirGrille(const TGrilleEssai& AGrille) {
+    TypeParametresGrilleNouvelleBase valeurs;
+    TParametresGrille::InitialiserParametresGrilleNouvelleBase(valeurs);
+    valeurs.JoursOuvres = AGrille.Ouvres;
+    valeurs.PremierJourSemaine = AGrille.PremierJour;
+    valeurs.SequencesParJour = AGrille.PlacesParJour;
+    valeurs.PlacesParSequence = 1;
+    Grille()->InitialiserParametresGrille(valeurs);
+  }
+  TParametresGrille* Grille() const { return BlocParametresDeClasse<TParametresGrille>(B); }
 
   // A record of the table with its defaults and an ident of its own, changed by AModifier.
   template <class T, class F>
