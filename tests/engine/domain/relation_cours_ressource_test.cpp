@@ -14,10 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/binary_formatter.h"
 #include "engine/domain/parcours_articles.h"
-#include "kernel/liste_net_bases.h"
-#include "kernel/net_base_trans.h"
+#include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/timetable/support/services_cours_essai.h"
 
@@ -28,36 +26,13 @@ using G = TypeGenreRessource;
 
 TypeDomaine S(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
 
-// Makes, for the rank asked, a timetable base and a single-file network base storing nothing.
-class TInstanciateurZyv : public TObjetInterfacable, public virtual IInstanciateurBase {
-  NV_CLASSE(TInstanciateurZyv, TObjetInterfacable)
- public:
-  TInstanciateurZyv() : TObjetInterfacable(true) {}
-  void InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
-    ABaseXi = Creer<TBaseXiZYV>(ARang);
-    ANetBase = Creer<TNetBaseMonoFichier>(ARang, ABaseXi, TypeEtatsBase(), &TBinaryFormatter::ClasseStatique(), nullptr,
-                                          nullptr);
-    ANetBase->SetBaseXi(ABaseXi);
-  }
-  TNetBase* GetNetBasePubliee() override { throw Exception("Aucune base publiée"); }
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IInstanciateurBase>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
-
 // The current base, at a rank of its own for the test's life. Classes X (parts X1, X2) and Y (part Y1);
 // teacher P; room R.
 class RelationCoursRessource : public ::testing::Test {
  protected:
   static constexpr uint32_t Rang = 7;
 
-  RelationCoursRessource() : FRangPrecedent(RangBaseCourante()) {
-    IPtr<IInstanciateurBase> instanciateur(Creer<TInstanciateurZyv>());
-    ListeNetBasesGlobale()->GetNetBase(Rang, instanciateur.get());
-    SetRangBaseCourante(Rang);
-    B = BaseZyvCourante();
+  RelationCoursRessource() : FCourante(Rang), B(FCourante.B) {
     X = Article(*B->FClasse, [](TypeClasse&) {});
     Y = Article(*B->FClasse, [](TypeClasse&) {});
     X1 = Partie(X);
@@ -68,8 +43,6 @@ class RelationCoursRessource : public ::testing::Test {
   }
   ~RelationCoursRessource() override {
     FServices.reset();  // before the base whose proxy list holds it
-    SetRangBaseCourante(FRangPrecedent);
-    LibererNetBaseDeRang(Rang);
   }
 
   // A record of the table with its defaults and an ident of its own, changed by AModifier.
@@ -119,7 +92,7 @@ class RelationCoursRessource : public ::testing::Test {
     return *FServices;
   }
 
-  uint32_t FRangPrecedent;
+  TBaseZyvCourante FCourante;
   TBaseXiZYV* B = nullptr;
   uint32_t FIdent = 0;
   uint32_t X = 0, Y = 0, X1 = 0, X2 = 0, Y1 = 0, P = 0, R = 0;

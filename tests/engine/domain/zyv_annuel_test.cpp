@@ -23,45 +23,20 @@ TypeDomaine S(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
 
 class ZyvAnnuel : public ::testing::Test {
  protected:
-  ZyvAnnuel() {
-    // Odd weeks are the first fortnight week, even weeks the second.
-    TypeDomainesFrequences frequences{};
-    frequences[0] = S(1, 52);
-    for (int w = 1; w <= 52; ++w) frequences[w % 2 == 1 ? 1 : 2].Inclure(w);
-    B.Annee->InitialiserFrequences(frequences, {}, true);
-  }
+  ZyvAnnuel() { B.AlternerSemaines(); }
 
   // A placed course of normal teaching (unless told) on the weeks.
   uint32_t Cours(uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines = S(1, 52),
                  TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal,
                  TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
-    TypeCours c = B.NouveauCours();
-    c.StatutCours = AStatut;
-    c.Place = APlace;
-    c.Duree = ADuree;
-    c.Etat = TypeEtatCours::Pose;
-    c.DomaineCours = ASemaines;
-    c.DomainePotentiel = ASemaines;
-    c.Periode = APeriode;
-    return B.CreerCours(c);
+    return B.CoursPose(APlace, ADuree, ASemaines, AStatut, APeriode);
   }
   uint32_t Dispo(A AGenre, uint32_t ANumero, D AGenreDispo, const TypeDomaine& ASemaines, uint32_t ADebut,
                  uint32_t AFin) {
-    const uint32_t n = B.Disponibilite(AGenre, ANumero, AGenreDispo, ASemaines);
-    TypeDisponibilite d = B->FDisponibilite->Get(n);
-    d.PlaceDebut = ADebut;
-    d.PlaceFin = AFin;
-    B->FDisponibilite->ModifierArticle(n, d);
-    return n;
+    return B.DisponibiliteSurPlaces(AGenre, ANumero, AGenreDispo, ASemaines, ADebut, AFin);
   }
   uint32_t Annulation(uint32_t ACours, const TypeDomaine& ASemaines) {
-    TypeAnnulationCours a;
-    B->FAnnulationCours->InitialiserArticle(a);
-    a.Ident = ++B.FIdent;
-    a.NumeroCours = ACours;
-    a.GenreCauseAnnulation = TypeGenreCauseAnnulation::gcaManuelle;
-    a.DomaineAnnulation = ASemaines;
-    return B->FAnnulationCours->CreerArticle(a);
+    return B.Annulation(ACours, TypeGenreCauseAnnulation::gcaManuelle, 0, ASemaines);
   }
 
   TBaseZyvEssai B;

@@ -28,33 +28,15 @@ TypeDomaine S(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
 
 class ZyvQuinzaine : public ::testing::Test {
  protected:
-  ZyvQuinzaine() {
-    TypeDomainesFrequences frequences{};
-    frequences[0] = S(1, 52);
-    for (int w = 1; w <= 52; ++w) frequences[w % 2 == 1 ? 1 : 2].Inclure(w);
-    B.Annee->InitialiserFrequences(frequences, {}, true);
-  }
+  ZyvQuinzaine() { B.AlternerSemaines(); }
 
   uint32_t Cours(uint32_t APlace, uint32_t ADuree, P APeriode = P::SemaineAB, const TypeDomaine& ASemaines = S(1, 52),
                  TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal) {
-    TypeCours c = B.NouveauCours();
-    c.StatutCours = AStatut;
-    c.Place = APlace;
-    c.Duree = ADuree;
-    c.Etat = TypeEtatCours::Pose;
-    c.DomaineCours = ASemaines;
-    c.DomainePotentiel = ASemaines;
-    c.Periode = APeriode;
-    return B.CreerCours(c);
+    return B.CoursPose(APlace, ADuree, ASemaines, AStatut, APeriode);
   }
   uint32_t Dispo(A AGenre, uint32_t ANumero, D AGenreDispo, const TypeDomaine& ASemaines, uint32_t ADebut,
                  uint32_t AFin) {
-    const uint32_t n = B.Disponibilite(AGenre, ANumero, AGenreDispo, ASemaines);
-    TypeDisponibilite d = B->FDisponibilite->Get(n);
-    d.PlaceDebut = ADebut;
-    d.PlaceFin = AFin;
-    B->FDisponibilite->ModifierArticle(n, d);
-    return n;
+    return B.DisponibiliteSurPlaces(AGenre, ANumero, AGenreDispo, ASemaines, ADebut, AFin);
   }
   TypeZYVRessource Construire(G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine = S(1, 52),
                               bool AAvecGroupesEtLies = false, bool APourSubstituts = false) {

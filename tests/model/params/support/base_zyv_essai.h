@@ -354,6 +354,36 @@ struct TBaseZyvEssai {
       a.DomaineAnnulation = ASemaines;
     });
   }
+  // Odd weeks make the first week of the fortnight, even weeks the second.
+  void AlternerSemaines() {
+    TypeDomainesFrequences frequences{};
+    frequences[0] = SemainesEssai(1, 52);
+    for (int w = 1; w <= 52; ++w) frequences[w % 2 == 1 ? 1 : 2].Inclure(w);
+    Annee->InitialiserFrequences(frequences, {}, true);
+  }
+  // A placed course at a place, for a duration, on the weeks.
+  uint32_t CoursPose(uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines, TypeStatutCours AStatut,
+                     TypeGenrePeriode APeriode) {
+    TypeCours c = NouveauCours();
+    c.StatutCours = AStatut;
+    c.Place = APlace;
+    c.Duree = ADuree;
+    c.Etat = TypeEtatCours::Pose;
+    c.DomaineCours = ASemaines;
+    c.DomainePotentiel = ASemaines;
+    c.Periode = APeriode;
+    return CreerCours(c);
+  }
+  // An availability row from place ADebut to AFin of the week.
+  uint32_t DisponibiliteSurPlaces(TypeGenreArticleDispo AGenre, uint32_t ANumero, TypeGenreDisponibilite AGenreDispo,
+                                  const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin) {
+    const uint32_t n = Disponibilite(AGenre, ANumero, AGenreDispo, ASemaines);
+    TypeDisponibilite d = B->FDisponibilite->Get(n);
+    d.PlaceDebut = ADebut;
+    d.PlaceFin = AFin;
+    B->FDisponibilite->ModifierArticle(n, d);
+    return n;
+  }
   // The Monday of a school week (week 1 starts on Monday 2 September 2024).
   static TDateTime LundiSemaine(int ASemaine) { return PremierJour + 7.0 * (ASemaine - 1); }
 
