@@ -694,12 +694,13 @@ bool TNvServeur::TraiterEnvoiStream(const TypeAdresseSocket&, const TypeInfosEch
     return true;
   }
   FTcp->SignalerStreamBienRecu(AuClient(ident), genre);
-  const std::string compresse(infos.Stream->Contenu());
+  // Unfolded from the reception stream itself, before the stream is released.
+  std::string contenu;
+  const bool deplie = DecompresserFlux(infos.Stream->Contenu(), contenu);
   FStreamsEnReception.erase(enCours);
   FTcp->FermerInfosStreamReception(ident);
-  std::string contenu;
   bool lu = false;
-  if (DecompresserFlux(compresse, contenu) && FTcp->TrouverClientConnecte(ident)) {
+  if (deplie && FTcp->TrouverClientConnecte(ident)) {
     TEntreeContexte entree(FContextes, ContexteDuClient(FTcp->GetPointeurClientConnecte()));
     try {
       lu = FSurLireStream && FSurLireStream(genre, *ContexteCourant(), contenu);
