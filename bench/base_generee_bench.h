@@ -82,39 +82,69 @@ constexpr G GenresAvecRessources[] = {G::Professeur, G::Classe, G::PartieDivisio
 
 // --- Our side ---
 
+// The resources of a generated base, in this order: teachers (the first `ProfsDoubles` of two
+// occurrences), classes, class parts (`PartiesParClasse` to a class, in class order) and rooms.
+struct Ressources {
+  uint32_t Profs, ProfsDoubles, Classes, PartiesParClasse, Salles;
+};
+
+inline void Verifier(uint32_t ANumero, uint32_t AAttendu) {
+  if (ANumero != AAttendu) throw std::runtime_error("article refusé");
+}
+
+// Creates the resources; idents run on from AIdent, which is left on the last one given.
+inline void CreerRessources(nv::TBaseXiZYV& ABase, const Ressources& AR, uint32_t& AIdent) {
+  for (uint32_t i = 1; i <= AR.Profs; ++i) {
+    nv::TypeProfesseur p;
+    ABase.FProfesseur->InitialiserArticle(p);
+    p.Ident = ++AIdent;
+    p.Nom = "Prof " + std::to_string(i);
+    p.NombreDoccurences = i <= AR.ProfsDoubles ? 2 : 1;
+    Verifier(ABase.FProfesseur->CreerArticle(p), i);
+  }
+  for (uint32_t i = 1; i <= AR.Classes; ++i) {
+    nv::TypeClasse c;
+    ABase.FClasse->InitialiserArticle(c);
+    c.Ident = ++AIdent;
+    c.Nom = "C" + std::to_string(i);
+    Verifier(ABase.FClasse->CreerArticle(c), i);
+  }
+  for (uint32_t i = 1; i <= AR.Classes * AR.PartiesParClasse; ++i) {
+    nv::TypePartieDeClasse p;
+    ABase.FPartieDeClasse->InitialiserArticle(p);
+    p.Ident = ++AIdent;
+    p.Nom = "P" + std::to_string(i);
+    p.NumeroClasse = 1 + (i - 1) / AR.PartiesParClasse;
+    Verifier(ABase.FPartieDeClasse->CreerArticle(p), i);
+  }
+  for (uint32_t i = 1; i <= AR.Salles; ++i) {
+    nv::TypeSalle s;
+    ABase.FSalle->InitialiserArticle(s);
+    s.Ident = ++AIdent;
+    s.Nom = "S" + std::to_string(i);
+    Verifier(ABase.FSalle->CreerArticle(s), i);
+  }
+}
+
+// Creates the course-resource relations in the given order, after the courses they name.
+inline void CreerRelations(nv::TBaseXiZYV& ABase, const std::vector<Relation>& ARelations, uint32_t& AIdent) {
+  uint32_t n = 0;
+  for (const Relation& source : ARelations) {
+    nv::TypeRelationCoursRessource r;
+    ABase.FRelationCoursRessource->InitialiserArticle(r);
+    r.Ident = ++AIdent;
+    r.NumeroCours = source.Cours;
+    r.GenreRessource = source.Genre;
+    r.NumeroRessource = source.Ressource;
+    r.DomaineRelation = nv::TypeDomaine::DepuisValeur(source.Semaines);
+    Verifier(ABase.FRelationCoursRessource->CreerArticle(r), ++n);
+  }
+}
+
 struct Base {
   explicit Base(const Donnees& ADonnees) : B(nv::Creer<nv::TBaseXiZYV>(0)) {
     uint32_t ident = 0;
-    for (uint32_t i = 1; i <= NbProfs; ++i) {
-      nv::TypeProfesseur p;
-      B->FProfesseur->InitialiserArticle(p);
-      p.Ident = ++ident;
-      p.Nom = "Prof " + std::to_string(i);
-      p.NombreDoccurences = i <= NbProfsDoubles ? 2 : 1;
-      Verifier(B->FProfesseur->CreerArticle(p), i);
-    }
-    for (uint32_t i = 1; i <= NbClasses; ++i) {
-      nv::TypeClasse c;
-      B->FClasse->InitialiserArticle(c);
-      c.Ident = ++ident;
-      c.Nom = "C" + std::to_string(i);
-      Verifier(B->FClasse->CreerArticle(c), i);
-    }
-    for (uint32_t i = 1; i <= NbParties; ++i) {
-      nv::TypePartieDeClasse p;
-      B->FPartieDeClasse->InitialiserArticle(p);
-      p.Ident = ++ident;
-      p.Nom = "P" + std::to_string(i);
-      p.NumeroClasse = 1 + (i - 1) / PartiesParClasse;
-      Verifier(B->FPartieDeClasse->CreerArticle(p), i);
-    }
-    for (uint32_t i = 1; i <= NbSalles; ++i) {
-      nv::TypeSalle s;
-      B->FSalle->InitialiserArticle(s);
-      s.Ident = ++ident;
-      s.Nom = "S" + std::to_string(i);
-      Verifier(B->FSalle->CreerArticle(s), i);
-    }
+    CreerRessources(*B, {NbProfs, NbProfsDoubles, NbClasses, PartiesParClasse, NbSalles}, ident);
     for (uint32_t i = 1; i <= NbCours; ++i) {
       nv::TypeCours c;
       B->FCours->InitialiserArticle(c);
@@ -123,20 +153,7 @@ struct Base {
                                                    : nv::TypeStatutCours::EnseignementNormal;
       Verifier(B->FCours->CreerArticle(c), i);
     }
-    uint32_t n = 0;
-    for (const Relation& source : ADonnees.Relations) {
-      nv::TypeRelationCoursRessource r;
-      B->FRelationCoursRessource->InitialiserArticle(r);
-      r.Ident = ++ident;
-      r.NumeroCours = source.Cours;
-      r.GenreRessource = source.Genre;
-      r.NumeroRessource = source.Ressource;
-      r.DomaineRelation = nv::TypeDomaine::DepuisValeur(source.Semaines);
-      Verifier(B->FRelationCoursRessource->CreerArticle(r), ++n);
-    }
-  }
-  static void Verifier(uint32_t ANumero, uint32_t AAttendu) {
-    if (ANumero != AAttendu) throw std::runtime_error("article refusé");
+    CreerRelations(*B, ADonnees.Relations, ident);
   }
   nv::UniqueObjet<nv::TBaseXiZYV> B;
 };

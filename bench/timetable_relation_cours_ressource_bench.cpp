@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "base_generee_bench.h"
 #include "mesures_bench.h"
-#include "model/timetable/base_xi_zyv.h"
 #include "sqlite_bench.h"
 
 namespace bench_relation {
@@ -43,15 +43,11 @@ constexpr int NbPlacesParProf = 20;
 constexpr int NbMesures = 3;
 
 using bench::Alea;
+using bench_base_generee::Relation;
+using bench_base_generee::SemainesDe;
 
 struct Cours {
   uint32_t Place, Duree;
-  uint64_t Semaines;
-};
-struct Relation {
-  uint32_t Cours;
-  G Genre;
-  uint32_t Ressource;
   uint64_t Semaines;
 };
 
@@ -59,12 +55,6 @@ struct Donnees {
   std::vector<Cours> LesCours;      // course i + 1
   std::vector<Relation> Relations;  // in creation order
 };
-
-uint64_t SemainesDe(int ADebut, int AFin) {
-  nv::TypeDomaine d;
-  d.InclureIntervalle(ADebut, AFin);
-  return d.ValeurMasquee();
-}
 
 Donnees Construire() {
   Donnees d;
@@ -88,61 +78,21 @@ Donnees Construire() {
 
 struct Base {
   explicit Base(const Donnees& ADonnees) : B(nv::Creer<nv::TBaseXiZYV>(0)) {
-    for (uint32_t i = 1; i <= NbProfs; ++i) {
-      nv::TypeProfesseur p;
-      B->FProfesseur->InitialiserArticle(p);
-      p.Ident = i;
-      p.Nom = "Prof " + std::to_string(i);
-      Verifier(B->FProfesseur->CreerArticle(p), i);
-    }
-    for (uint32_t i = 1; i <= NbClasses; ++i) {
-      nv::TypeClasse c;
-      B->FClasse->InitialiserArticle(c);
-      c.Ident = i;
-      c.Nom = "C" + std::to_string(i);
-      Verifier(B->FClasse->CreerArticle(c), i);
-    }
-    for (uint32_t i = 1; i <= NbParties; ++i) {
-      nv::TypePartieDeClasse p;
-      B->FPartieDeClasse->InitialiserArticle(p);
-      p.Ident = i;
-      p.Nom = "P" + std::to_string(i);
-      p.NumeroClasse = i;
-      Verifier(B->FPartieDeClasse->CreerArticle(p), i);
-    }
-    for (uint32_t i = 1; i <= NbSalles; ++i) {
-      nv::TypeSalle s;
-      B->FSalle->InitialiserArticle(s);
-      s.Ident = i;
-      s.Nom = "S" + std::to_string(i);
-      Verifier(B->FSalle->CreerArticle(s), i);
-    }
+    uint32_t ident = 0;
+    bench_base_generee::CreerRessources(*B, {NbProfs, 0, NbClasses, 1, NbSalles}, ident);
     for (uint32_t i = 1; i <= NbCours; ++i) {
       const Cours& source = ADonnees.LesCours[i - 1];
       nv::TypeCours c;
       B->FCours->InitialiserArticle(c);
-      c.Ident = i;
+      c.Ident = ++ident;
       c.Place = source.Place;
       c.Duree = source.Duree;
       c.DomaineCours = nv::TypeDomaine::DepuisValeur(source.Semaines);
       c.Etat = nv::TypeEtatCours::Pose;
       c.NumeroCoursPere = i;
-      Verifier(B->FCours->CreerArticle(c), i);
+      bench_base_generee::Verifier(B->FCours->CreerArticle(c), i);
     }
-    uint32_t n = 0;
-    for (const Relation& source : ADonnees.Relations) {
-      nv::TypeRelationCoursRessource r;
-      B->FRelationCoursRessource->InitialiserArticle(r);
-      r.Ident = n + 1;
-      r.NumeroCours = source.Cours;
-      r.GenreRessource = source.Genre;
-      r.NumeroRessource = source.Ressource;
-      r.DomaineRelation = nv::TypeDomaine::DepuisValeur(source.Semaines);
-      Verifier(B->FRelationCoursRessource->CreerArticle(r), ++n);
-    }
-  }
-  static void Verifier(uint32_t ANumero, uint32_t AAttendu) {
-    if (ANumero != AAttendu) throw std::runtime_error("article refusé");
+    bench_base_generee::CreerRelations(*B, ADonnees.Relations, ident);
   }
   nv::UniqueObjet<nv::TBaseXiZYV> B;
 };
