@@ -31,12 +31,9 @@ double DoubleBrut(const uint8_t* AOctets) {
 
 }  // namespace
 
-TNetParametresAnnee::TNetParametresAnnee(TNetBaseTrans* ANetBase, TParametresAnnee* AParametres)
-    : TNetParametresBaseDravon(ANetBase, NomParametresAnnee, AParametres), FParametresAnnee(AParametres) {}
-
 void TNetParametresAnnee::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
-  const TParametresAnnee& a = *FParametresAnnee;
+  const TParametresAnnee& a = *FBloc;
   TEcrivainParametres e(AFormatter);
   e.Double(std::trunc(a.PremiereDate()));
   e.Double(std::trunc(a.DerniereDate()));
@@ -66,7 +63,7 @@ void TNetParametresAnnee::Ecrire(IFormatter* AFormatter) {
 void TNetParametresAnnee::Lire(IFormatter* AFormatter) {
   TNetParametresBaseDravon::Lire(AFormatter);
   if (LectureTBAvant12()) return LireAncienFormatTBAvant12(AFormatter);
-  TParametresAnnee& a = *FParametresAnnee;
+  TParametresAnnee& a = *FBloc;
   TLecteurParametres l(AFormatter);
   const TDateTime premiere = l.Double();
   a.SetPremiereEtDerniereDate(premiere, l.Double(), false);
@@ -99,7 +96,7 @@ void TNetParametresAnnee::Lire(IFormatter* AFormatter) {
 }
 
 void TNetParametresAnnee::LireAncienFormatTBAvant12(IFormatter* AFormatter) {
-  TParametresAnnee& a = *FParametresAnnee;
+  TParametresAnnee& a = *FBloc;
   TLecteurParametres l(AFormatter);
   const bool avant9 = VersionAvant(9, 0, 0, 0, 4);
   const bool avant11 = VersionAvant(11, 0, 0, 0, 4);

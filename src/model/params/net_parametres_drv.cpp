@@ -70,12 +70,9 @@ void TNetParametresBaseDravon::Lire(IFormatter* AFormatter) {
 // ---------------------------------------------------------------------------------------------------
 // "GRL"
 
-TNetParametresGrille::TNetParametresGrille(TNetBaseTrans* ANetBase, TParametresGrille* AParametres)
-    : TNetParametresBaseDravon(ANetBase, NomParametresGrille, AParametres), FParametresGrille(AParametres) {}
-
 void TNetParametresGrille::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
-  const TParametresGrille& g = *FParametresGrille;
+  const TParametresGrille& g = *FBloc;
   TEcrivainParametres e(AFormatter);
   e.Cardinal(g.SequencesParJour());
   e.Cardinal(g.PlacesParSequence());
@@ -117,7 +114,7 @@ void TNetParametresGrille::Ecrire(IFormatter* AFormatter) {
 
 void TNetParametresGrille::Lire(IFormatter* AFormatter) {
   TNetParametresBaseDravon::Lire(AFormatter);
-  TParametresGrille& g = *FParametresGrille;
+  TParametresGrille& g = *FBloc;
   TLecteurParametres l(AFormatter);
   g.SetSequencesParJour(l.Cardinal());
   g.SetPlacesParSequence(l.Cardinal());
@@ -164,13 +161,9 @@ void TNetParametresGrille::Lire(IFormatter* AFormatter) {
 // ---------------------------------------------------------------------------------------------------
 // "PRV"
 
-TNetParametresPrevisionnel::TNetParametresPrevisionnel(TNetBaseTrans* ANetBase, TParametresPrevisionnel* AParametres)
-    : TNetParametresBaseDravon(ANetBase, NomParametresPrevisionnel, AParametres),
-      FParametresPrevisionnel(AParametres) {}
-
 void TNetParametresPrevisionnel::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
-  const TParametresPrevisionnel& p = *FParametresPrevisionnel;
+  const TParametresPrevisionnel& p = *FBloc;
   TEcrivainParametres e(AFormatter);
   e.Booleen(p.PreferencesPrev().CalculParClassePrev);
   e.Cardinal(TMethodesOptionsColService::EnsembleEnCardinal(p.PreferencesPrev().ColsMasquees));
@@ -185,7 +178,7 @@ void TNetParametresPrevisionnel::Ecrire(IFormatter* AFormatter) {
 
 void TNetParametresPrevisionnel::Lire(IFormatter* AFormatter) {
   TNetParametresBaseDravon::Lire(AFormatter);
-  TParametresPrevisionnel& p = *FParametresPrevisionnel;
+  TParametresPrevisionnel& p = *FBloc;
   TLecteurParametres l(AFormatter);
   TypePreferencesPrev preferences;
   preferences.CalculParClassePrev = l.Booleen();
@@ -203,28 +196,22 @@ void TNetParametresPrevisionnel::Lire(IFormatter* AFormatter) {
 // ---------------------------------------------------------------------------------------------------
 // "CTCT"
 
-TNetParametresContact::TNetParametresContact(TNetBaseTrans* ANetBase, TParametresContact* AParametres)
-    : TNetParametresBaseDravon(ANetBase, NomParametresContact, AParametres), FParametresContact(AParametres) {}
-
 void TNetParametresContact::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
-  TEcrivainParametres(AFormatter).Chaine(FParametresContact->IndicatifTelephonique());
+  TEcrivainParametres(AFormatter).Chaine(FBloc->IndicatifTelephonique());
 }
 
 void TNetParametresContact::Lire(IFormatter* AFormatter) {
   TNetParametresBaseDravon::Lire(AFormatter);
-  FParametresContact->SetIndicatifTelephonique(TLecteurParametres(AFormatter).Chaine());
+  FBloc->SetIndicatifTelephonique(TLecteurParametres(AFormatter).Chaine());
 }
 
 // ---------------------------------------------------------------------------------------------------
 // "RESS"
 
-TNetParametresRessources::TNetParametresRessources(TNetBaseTrans* ANetBase, TParametresRessources* AParametres)
-    : TNetParametresBaseDravon(ANetBase, NomParametresRessources, AParametres), FParametresRessources(AParametres) {}
-
 void TNetParametresRessources::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
-  const TParametresRessources& r = *FParametresRessources;
+  const TParametresRessources& r = *FBloc;
   TEcrivainParametres e(AFormatter);
   const TypeNommagePartie& n = r.NommagePartiesGenerees();
   e.Booleen(n.FPrefixerAvecClasse);
@@ -244,7 +231,7 @@ void TNetParametresRessources::Ecrire(IFormatter* AFormatter) {
 
 void TNetParametresRessources::Lire(IFormatter* AFormatter) {
   TNetParametresBaseDravon::Lire(AFormatter);
-  TParametresRessources& r = *FParametresRessources;
+  TParametresRessources& r = *FBloc;
   TLecteurParametres l(AFormatter);
   TypeNommagePartie n;
   n.FPrefixerAvecClasse = l.Booleen();

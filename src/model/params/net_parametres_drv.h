@@ -108,64 +108,67 @@ class TNetParametresBaseDravon : public TNetParametresBase {
   TBaseXiDrv* FBaseXiDrv;  // not owned
 };
 
-class TNetParametresGrille : public TNetParametresBaseDravon {
-  NV_CLASSE(TNetParametresGrille, TNetParametresBaseDravon)
+// The persistence object of one block of class TBloc over its family's base class TMere (shared or
+// product blocks): the block's name and the block, kept typed.
+template <class TMere, class TBloc>
+class TNetParametresBloc : public TMere {
  public:
-  TNetParametresGrille(TNetBaseTrans* ANetBase, TParametresGrille* AParametres);
-  void Lire(IFormatter* AFormatter) override;
-  void Ecrire(IFormatter* AFormatter) override;
-  TParametresGrille* ParametresGrille() const { return FParametresGrille; }
+  TNetParametresBloc(TNetBaseTrans* ANetBase, const char* ANom, TBloc* ABloc)
+      : TMere(ANetBase, ANom, ABloc), FBloc(ABloc) {}
 
- private:
-  TParametresGrille* FParametresGrille;  // not owned
+ protected:
+  TBloc* const FBloc;  // not owned
 };
 
-class TNetParametresAnnee : public TNetParametresBaseDravon {
-  NV_CLASSE(TNetParametresAnnee, TNetParametresBaseDravon)
+class TNetParametresGrille : public TNetParametresBloc<TNetParametresBaseDravon, TParametresGrille> {
+  NV_CLASSE(TNetParametresGrille, TNetParametresBaseDravon)
  public:
-  TNetParametresAnnee(TNetBaseTrans* ANetBase, TParametresAnnee* AParametres);
+  TNetParametresGrille(TNetBaseTrans* ANetBase, TParametresGrille* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresGrille, AParametres) {}
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
-  TParametresAnnee* ParametresAnnee() const { return FParametresAnnee; }
+  TParametresGrille* ParametresGrille() const { return FBloc; }
+};
+
+class TNetParametresAnnee : public TNetParametresBloc<TNetParametresBaseDravon, TParametresAnnee> {
+  NV_CLASSE(TNetParametresAnnee, TNetParametresBaseDravon)
+ public:
+  TNetParametresAnnee(TNetBaseTrans* ANetBase, TParametresAnnee* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresAnnee, AParametres) {}
+  void Lire(IFormatter* AFormatter) override;
+  void Ecrire(IFormatter* AFormatter) override;
+  TParametresAnnee* ParametresAnnee() const { return FBloc; }
 
  private:
   // The older layout of the marks product and its conversion (see the top of this file).
   void LireAncienFormatTBAvant12(IFormatter* AFormatter);
-
-  TParametresAnnee* FParametresAnnee;  // not owned
 };
 
-class TNetParametresPrevisionnel : public TNetParametresBaseDravon {
+class TNetParametresPrevisionnel : public TNetParametresBloc<TNetParametresBaseDravon, TParametresPrevisionnel> {
   NV_CLASSE(TNetParametresPrevisionnel, TNetParametresBaseDravon)
  public:
-  TNetParametresPrevisionnel(TNetBaseTrans* ANetBase, TParametresPrevisionnel* AParametres);
+  TNetParametresPrevisionnel(TNetBaseTrans* ANetBase, TParametresPrevisionnel* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresPrevisionnel, AParametres) {}
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
-
- private:
-  TParametresPrevisionnel* FParametresPrevisionnel;  // not owned
 };
 
-class TNetParametresContact : public TNetParametresBaseDravon {
+class TNetParametresContact : public TNetParametresBloc<TNetParametresBaseDravon, TParametresContact> {
   NV_CLASSE(TNetParametresContact, TNetParametresBaseDravon)
  public:
-  TNetParametresContact(TNetBaseTrans* ANetBase, TParametresContact* AParametres);
+  TNetParametresContact(TNetBaseTrans* ANetBase, TParametresContact* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresContact, AParametres) {}
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
-
- private:
-  TParametresContact* FParametresContact;  // not owned
 };
 
-class TNetParametresRessources : public TNetParametresBaseDravon {
+class TNetParametresRessources : public TNetParametresBloc<TNetParametresBaseDravon, TParametresRessources> {
   NV_CLASSE(TNetParametresRessources, TNetParametresBaseDravon)
  public:
-  TNetParametresRessources(TNetBaseTrans* ANetBase, TParametresRessources* AParametres);
+  TNetParametresRessources(TNetBaseTrans* ANetBase, TParametresRessources* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresRessources, AParametres) {}
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
-
- private:
-  TParametresRessources* FParametresRessources;  // not owned
 };
 
 }  // namespace nv

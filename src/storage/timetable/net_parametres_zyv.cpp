@@ -49,12 +49,9 @@ TypeVersion TNetParametresBaseZYV::VersionLue() const {
 // ---------------------------------------------------------------------------------------------------
 // "SIT"
 
-TNetParametresSite::TNetParametresSite(TNetBaseTrans* ANetBase, TParametresSite* AParametres)
-    : TNetParametresBaseZYV(ANetBase, NomParametresSite, AParametres), FParametresSite(AParametres) {}
-
 void TNetParametresSite::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
-  const TParametresSite& s = *FParametresSite;
+  const TParametresSite& s = *FBloc;
   TEcrivainParametres e(AFormatter);
   e.Cardinal(static_cast<uint32_t>(s.GenreActivation()));
   for (uint32_t pause = 1; pause <= 3; ++pause) {
@@ -66,7 +63,7 @@ void TNetParametresSite::Ecrire(IFormatter* AFormatter) {
 }
 
 void TNetParametresSite::Lire(IFormatter* AFormatter) {
-  TParametresSite& s = *FParametresSite;
+  TParametresSite& s = *FBloc;
   TLecteurParametres l(AFormatter);
   if (VersionInferieureA(VersionLue(), 15, 0, 99, 5, 4)) {
     // The 40-byte record of the older bases, with no name.
@@ -103,14 +100,11 @@ void TNetParametresSite::Lire(IFormatter* AFormatter) {
 // ---------------------------------------------------------------------------------------------------
 // "STAT"
 
-TNetParametresStatistiques::TNetParametresStatistiques(TNetBaseTrans* ANetBase, TParametresStatistiques* AParametres)
-    : TNetParametresBaseZYV(ANetBase, NomParametresStatistiques, AParametres), FParametresStatistiques(AParametres) {}
-
 void TNetParametresStatistiques::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
   TEcrivainParametres e(AFormatter);
-  e.Booleen(FParametresStatistiques->CompterTrousAutourDPProf());
-  e.Booleen(FParametresStatistiques->CompterTrousAutourDPClasse());
+  e.Booleen(FBloc->CompterTrousAutourDPProf());
+  e.Booleen(FBloc->CompterTrousAutourDPClasse());
 }
 
 void TNetParametresStatistiques::Lire(IFormatter* AFormatter) {
@@ -120,19 +114,16 @@ void TNetParametresStatistiques::Lire(IFormatter* AFormatter) {
 
 void TNetParametresStatistiques::LireAvant1600(IFormatter* AFormatter) {
   TLecteurParametres l(AFormatter);
-  FParametresStatistiques->SetCompterTrousAutourDPProf(l.Booleen());
-  FParametresStatistiques->SetCompterTrousAutourDPClasse(l.Booleen());
+  FBloc->SetCompterTrousAutourDPProf(l.Booleen());
+  FBloc->SetCompterTrousAutourDPClasse(l.Booleen());
 }
 
 // ---------------------------------------------------------------------------------------------------
 // "PGEP"
 
-TNetParametresGEP::TNetParametresGEP(TNetBaseTrans* ANetBase, TParametresGEP* AParametres)
-    : TNetParametresBaseZYV(ANetBase, NomParametresGEP, AParametres), FParametresGEP(AParametres) {}
-
 void TNetParametresGEP::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
-  const TParametresGEP& g = *FParametresGEP;
+  const TParametresGEP& g = *FBloc;
   TEcrivainParametres e(AFormatter);
   e.Booleen(g.ConformiteMEFSDepuisGEP());
   e.Cardinal(g.NumeroServiceGEPAGenerer());
@@ -142,7 +133,7 @@ void TNetParametresGEP::Ecrire(IFormatter* AFormatter) {
 
 void TNetParametresGEP::Lire(IFormatter* AFormatter) {
   TNetParametresBaseDravon::Lire(AFormatter);
-  TParametresGEP& g = *FParametresGEP;
+  TParametresGEP& g = *FBloc;
   TLecteurParametres l(AFormatter);
   g.SetConformiteMEFSDepuisGEP(l.Booleen());
   g.SetNumeroServiceGEPAGenerer(l.Cardinal());
@@ -153,12 +144,9 @@ void TNetParametresGEP::Lire(IFormatter* AFormatter) {
 // ---------------------------------------------------------------------------------------------------
 // "PCF"
 
-TNetParametresConfiguration::TNetParametresConfiguration(TNetBaseTrans* ANetBase, TParametresConfiguration* AParametres)
-    : TNetParametresBaseZYV(ANetBase, NomParametresConfiguration, AParametres), FParametresConfiguration(AParametres) {}
-
 void TNetParametresConfiguration::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
-  const TParametresConfiguration& c = *FParametresConfiguration;
+  const TParametresConfiguration& c = *FBloc;
   TEcrivainParametres e(AFormatter);
   e.Booleen(c.GestionParEleves());
   e.Cardinal(static_cast<uint32_t>(c.GenreAffichageRessourceEleve()));
@@ -172,7 +160,7 @@ void TNetParametresConfiguration::Ecrire(IFormatter* AFormatter) {
 
 void TNetParametresConfiguration::Lire(IFormatter* AFormatter) {
   TNetParametresBaseDravon::Lire(AFormatter);
-  TParametresConfiguration& c = *FParametresConfiguration;
+  TParametresConfiguration& c = *FBloc;
   TLecteurParametres l(AFormatter);
   c.SetGestionParEleves(l.Booleen());
   c.SetGenreAffichageRessourceEleve(static_cast<TypeGenreAffichageRessourceEleve>(l.Cardinal() & 0xFFu));
@@ -187,12 +175,9 @@ void TNetParametresConfiguration::Lire(IFormatter* AFormatter) {
 // ---------------------------------------------------------------------------------------------------
 // "CALC"
 
-TNetParametresCalculateur::TNetParametresCalculateur(TNetBaseTrans* ANetBase, TParametresCalculateur* AParametres)
-    : TNetParametresBaseZYV(ANetBase, NomParametresCalculateur, AParametres), FParametresCalculateur(AParametres) {}
-
 void TNetParametresCalculateur::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
-  const TParametresCalculateur& c = *FParametresCalculateur;
+  const TParametresCalculateur& c = *FBloc;
   TEcrivainParametres e(AFormatter);
   for (int32_t poids : c.OptionsCalcul().Elements) e.Entier(poids);
   for (const TypeBornesMultiCalcul& bornes : c.OptionsMultiCalcul()) {
@@ -227,7 +212,7 @@ void TNetParametresCalculateur::Ecrire(IFormatter* AFormatter) {
 
 void TNetParametresCalculateur::Lire(IFormatter* AFormatter) {
   TNetParametresBaseDravon::Lire(AFormatter);
-  TParametresCalculateur& c = *FParametresCalculateur;
+  TParametresCalculateur& c = *FBloc;
   TLecteurParametres l(AFormatter);
   TypeOptions options{};
   for (int32_t& poids : options.Elements) poids = l.Entier();

@@ -83,13 +83,13 @@
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/parametres_identite.h"
+#include "model/params/parametres_libelle.h"
 #include "model/params/parametres_proprietes.h"
 #include "model/params/parametres_taches_auto.h"
 
 namespace nv {
 
 class TBaseXiZYV;
-class TParametresLibelle;
 
 inline constexpr const char* NomParametresSite = "SIT";
 inline constexpr const char* NomParametresTachesAuto = "PTA";
@@ -133,67 +133,58 @@ class TNetParametresBaseZYV : public TNetParametresBaseDravon {
   TBaseXiZYV* FBaseXiZYV;  // not owned
 };
 
-class TNetParametresSite : public TNetParametresBaseZYV {
+class TNetParametresSite : public TNetParametresBloc<TNetParametresBaseZYV, TParametresSite> {
   NV_CLASSE(TNetParametresSite, TNetParametresBaseZYV)
  public:
-  TNetParametresSite(TNetBaseTrans* ANetBase, TParametresSite* AParametres);
+  TNetParametresSite(TNetBaseTrans* ANetBase, TParametresSite* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresSite, AParametres) {}
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
-
- private:
-  TParametresSite* FParametresSite;  // not owned
 };
 
-class TNetParametresStatistiques : public TNetParametresBaseZYV {
+class TNetParametresStatistiques : public TNetParametresBloc<TNetParametresBaseZYV, TParametresStatistiques> {
   NV_CLASSE(TNetParametresStatistiques, TNetParametresBaseZYV)
  public:
-  TNetParametresStatistiques(TNetBaseTrans* ANetBase, TParametresStatistiques* AParametres);
+  TNetParametresStatistiques(TNetBaseTrans* ANetBase, TParametresStatistiques* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresStatistiques, AParametres) {}
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
   // The two flags without the name.
   void LireAvant1600(IFormatter* AFormatter);
-
- private:
-  TParametresStatistiques* FParametresStatistiques;  // not owned
 };
 
-class TNetParametresGEP : public TNetParametresBaseZYV {
+class TNetParametresGEP : public TNetParametresBloc<TNetParametresBaseZYV, TParametresGEP> {
   NV_CLASSE(TNetParametresGEP, TNetParametresBaseZYV)
  public:
-  TNetParametresGEP(TNetBaseTrans* ANetBase, TParametresGEP* AParametres);
+  TNetParametresGEP(TNetBaseTrans* ANetBase, TParametresGEP* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresGEP, AParametres) {}
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
-
- private:
-  TParametresGEP* FParametresGEP;  // not owned
 };
 
-class TNetParametresConfiguration : public TNetParametresBaseZYV {
+class TNetParametresConfiguration : public TNetParametresBloc<TNetParametresBaseZYV, TParametresConfiguration> {
   NV_CLASSE(TNetParametresConfiguration, TNetParametresBaseZYV)
  public:
-  TNetParametresConfiguration(TNetBaseTrans* ANetBase, TParametresConfiguration* AParametres);
+  TNetParametresConfiguration(TNetBaseTrans* ANetBase, TParametresConfiguration* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresConfiguration, AParametres) {}
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
-
- private:
-  TParametresConfiguration* FParametresConfiguration;  // not owned
 };
 
-class TNetParametresCalculateur : public TNetParametresBaseZYV {
+class TNetParametresCalculateur : public TNetParametresBloc<TNetParametresBaseZYV, TParametresCalculateur> {
   NV_CLASSE(TNetParametresCalculateur, TNetParametresBaseZYV)
  public:
-  TNetParametresCalculateur(TNetBaseTrans* ANetBase, TParametresCalculateur* AParametres);
+  TNetParametresCalculateur(TNetBaseTrans* ANetBase, TParametresCalculateur* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresCalculateur, AParametres) {}
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
-
- private:
-  TParametresCalculateur* FParametresCalculateur;  // not owned
 };
 
-class TNetParametresIdentite : public TNetParametresBaseZYV {
+class TNetParametresIdentite : public TNetParametresBloc<TNetParametresBaseZYV, TParametresIdentite> {
   NV_CLASSE(TNetParametresIdentite, TNetParametresBaseZYV)
  public:
-  TNetParametresIdentite(TNetBaseTrans* ANetBase, TParametresIdentite* AParametres);
+  TNetParametresIdentite(TNetBaseTrans* ANetBase, TParametresIdentite* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresIdentite, AParametres) {}
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
 
@@ -207,14 +198,13 @@ class TNetParametresIdentite : public TNetParametresBaseZYV {
  private:
   // A size then that many bytes of a BMP file, handed to the block when not empty.
   void LireImage(IFormatter* AFormatter, uint32_t ATaille);
-
-  TParametresIdentite* FParametresIdentite;  // not owned
 };
 
-class TNetParametresLibelle : public TNetParametresBaseZYV {
+class TNetParametresLibelle : public TNetParametresBloc<TNetParametresBaseZYV, TParametresLibelle> {
   NV_CLASSE(TNetParametresLibelle, TNetParametresBaseZYV)
  public:
-  TNetParametresLibelle(TNetBaseTrans* ANetBase, TParametresLibelle* AParametres);
+  TNetParametresLibelle(TNetBaseTrans* ANetBase, TParametresLibelle* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresLibelle, AParametres) {}
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
 
@@ -230,18 +220,16 @@ class TNetParametresLibelle : public TNetParametresBaseZYV {
   // label per sequence of the day (an ANSI short string of 3, 2 flags).
   void LireAnciensLibellesAvant1600(IFormatter* AFormatter, bool AAnciennes);
   void LireAnciensHorairesEtSequencesAvant1600(IFormatter* AFormatter);
-
- private:
-  TParametresLibelle* FParametresLibelle;  // not owned
 };
 
-class TNetParametresProprietes : public TNetParametresBaseZYV {
+class TNetParametresProprietes : public TNetParametresBloc<TNetParametresBaseZYV, TParametresProprietes> {
   NV_CLASSE(TNetParametresProprietes, TNetParametresBaseZYV)
  public:
   // The identity card stored when the block is written: the product base and the name of the base.
   using TFabriqueCarteIdentite = std::function<std::string(TBaseXiZYV* ABaseXi)>;
 
-  TNetParametresProprietes(TNetBaseTrans* ANetBase, TParametresProprietes* AParametres);
+  TNetParametresProprietes(TNetBaseTrans* ANetBase, TParametresProprietes* AParametres)
+      : TNetParametresBloc(ANetBase, NomParametresProprietes, AParametres) {}
   void Lire(IFormatter* AFormatter) override;
   // Refreshes the block's identity card from the base first (when the block has a product base and a
   // card maker is installed).
@@ -257,12 +245,9 @@ class TNetParametresProprietes : public TNetParametresBaseZYV {
   // Features of mode ANumero (0 or 1).
   void EcrireFonctionnalites(IFormatter* AFormatter, uint32_t ANumero);
   void LireFonctionnalites(IFormatter* AFormatter, uint32_t ANumero);
-
- private:
-  TParametresProprietes* FParametresProprietes;  // not owned
 };
 
-class TNetParametresTachesAuto : public TNetParametresBaseZYV {
+class TNetParametresTachesAuto : public TNetParametresBloc<TNetParametresBaseZYV, TParametresTachesAuto> {
   NV_CLASSE(TNetParametresTachesAuto, TNetParametresBaseZYV)
  public:
   // The default folder that the program of a major version used for a copy.
@@ -286,7 +271,6 @@ class TNetParametresTachesAuto : public TNetParametresBaseZYV {
   }
 
  private:
-  TParametresTachesAuto* FParametresTachesAuto;  // not owned
   TRepertoireDeLaVersion FRepertoireSauvegardeDeLaVersion;
   TRepertoireDeLaVersion FRepertoireArchivageDeLaVersion;
 };

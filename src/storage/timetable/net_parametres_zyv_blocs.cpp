@@ -116,12 +116,9 @@ void TNetDonneeParametresBaseZYV::AjouterParametresZYV(TNetBaseTrans* ANetBase, 
 // ---------------------------------------------------------------------------------------------------
 // "PID"
 
-TNetParametresIdentite::TNetParametresIdentite(TNetBaseTrans* ANetBase, TParametresIdentite* AParametres)
-    : TNetParametresBaseZYV(ANetBase, NomParametresIdentite, AParametres), FParametresIdentite(AParametres) {}
-
 void TNetParametresIdentite::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
-  const TypeInfosLogo& i = FParametresIdentite->InfosLogo();
+  const TypeInfosLogo& i = FBloc->InfosLogo();
   TEcrivainParametres e(AFormatter);
   e.Booleen(i.FAfficherLeLogo);
   e.Cardinal(i.FTailleR);
@@ -137,7 +134,7 @@ void TNetParametresIdentite::Ecrire(IFormatter* AFormatter) {
   for (uint16_t style : i.FStyle) e.Brut(&style, 2);
   for (int32_t couleur : i.FCouleur) e.Entier(couleur);
   e.Cardinal(static_cast<uint32_t>(i.FAlignementTexte));
-  const std::string& image = FParametresIdentite->BitmapLogo().Octets();
+  const std::string& image = FBloc->BitmapLogo().Octets();
   e.Cardinal(static_cast<uint32_t>(image.size()));
   if (!image.empty()) e.Brut(image.data(), static_cast<int32_t>(image.size()));
 }
@@ -148,12 +145,12 @@ void TNetParametresIdentite::LireImage(IFormatter* AFormatter, uint32_t ATaille)
   VerifierTaille(AFormatter, ATaille);
   std::string octets(ATaille, '\0');
   TLecteurParametres(AFormatter).Brut(octets.data(), static_cast<int32_t>(ATaille));
-  FParametresIdentite->SetBitmapLogo(TBitmapLogo::DepuisOctets(std::move(octets)));
+  FBloc->SetBitmapLogo(TBitmapLogo::DepuisOctets(std::move(octets)));
 }
 
 void TNetParametresIdentite::Lire(IFormatter* AFormatter) {
   TNetParametresBaseDravon::Lire(AFormatter);
-  TParametresIdentite& p = *FParametresIdentite;
+  TParametresIdentite& p = *FBloc;
   TLecteurParametres l(AFormatter);
   p.SetInfosLogoAfficherLeLogo(l.Booleen());
   p.SetInfosLogoTailleR(l.Cardinal());
@@ -181,7 +178,7 @@ void TNetParametresIdentite::Lire(IFormatter* AFormatter) {
 }
 
 bool TNetParametresIdentite::LireInfosLogoAvant1600(IFormatter* AFormatter, const TypeVersion& AVersion) {
-  TParametresIdentite& p = *FParametresIdentite;
+  TParametresIdentite& p = *FBloc;
   TLecteurParametres l(AFormatter);
   TypeInfosLogo i;
   i.FAutorisationTexte.fill(false);
@@ -269,12 +266,9 @@ bool TNetParametresIdentite::LireBitmapLogoAvant1600(IFormatter* AFormatter) {
 // ---------------------------------------------------------------------------------------------------
 // "LIBL"
 
-TNetParametresLibelle::TNetParametresLibelle(TNetBaseTrans* ANetBase, TParametresLibelle* AParametres)
-    : TNetParametresBaseZYV(ANetBase, NomParametresLibelle, AParametres), FParametresLibelle(AParametres) {}
-
 void TNetParametresLibelle::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
-  const TParametresLibelle& p = *FParametresLibelle;
+  const TParametresLibelle& p = *FBloc;
   TEcrivainParametres e(AFormatter);
   e.Chaine(p.LibelleSemaineA());
   e.Chaine(p.LibelleSemaineB());
@@ -298,19 +292,19 @@ void TNetParametresLibelle::Ecrire(IFormatter* AFormatter) {
 
 void TNetParametresLibelle::LireLibellesSemaines(IFormatter* AFormatter) {
   TLecteurParametres l(AFormatter);
-  FParametresLibelle->SetLibelleSemaineA(l.Chaine());
-  FParametresLibelle->SetLibelleSemaineB(l.Chaine());
+  FBloc->SetLibelleSemaineA(l.Chaine());
+  FBloc->SetLibelleSemaineB(l.Chaine());
 }
 
 void TNetParametresLibelle::LireLibellesExtractionPourTaille(IFormatter* AFormatter, int32_t ANombre) {
   TLecteurParametres l(AFormatter);
-  size_t nombre = FParametresLibelle->ChampLibellesExtraction().size();
+  size_t nombre = FBloc->ChampLibellesExtraction().size();
   if (ANombre > 0 && static_cast<size_t>(ANombre) < nombre) nombre = static_cast<size_t>(ANombre);
-  for (size_t i = 0; i < nombre; ++i) FParametresLibelle->SetLibelleExtraction(static_cast<uint32_t>(i), l.Chaine());
+  for (size_t i = 0; i < nombre; ++i) FBloc->SetLibelleExtraction(static_cast<uint32_t>(i), l.Chaine());
 }
 
 void TNetParametresLibelle::LireAnciensLibellesAvant1600(IFormatter* AFormatter, bool AAnciennes) {
-  TParametresLibelle& p = *FParametresLibelle;
+  TParametresLibelle& p = *FBloc;
   if (!AAnciennes) {
     LireLibellesSemaines(AFormatter);
     LireLibellesExtractionPourTaille(AFormatter, 7);
@@ -324,7 +318,7 @@ void TNetParametresLibelle::LireAnciensLibellesAvant1600(IFormatter* AFormatter,
 }
 
 void TNetParametresLibelle::LireAnciensHorairesEtSequencesAvant1600(IFormatter* AFormatter) {
-  TParametresLibelle& p = *FParametresLibelle;
+  TParametresLibelle& p = *FBloc;
   TLecteurParametres l(AFormatter);
   const uint32_t places = p.ParametresGrille() ? p.ParametresGrille()->PlacesParJour() + 1 : 1;
   VerifierTaille(AFormatter, uint64_t{places} * 16 * 2);
@@ -352,7 +346,7 @@ void TNetParametresLibelle::LireAnciensHorairesEtSequencesAvant1600(IFormatter* 
 
 void TNetParametresLibelle::Lire(IFormatter* AFormatter) {
   TNetParametresBaseDravon::Lire(AFormatter);
-  TParametresLibelle& p = *FParametresLibelle;
+  TParametresLibelle& p = *FBloc;
   TLecteurParametres l(AFormatter);
   LireLibellesSemaines(AFormatter);
   LireCanary(AFormatter);
@@ -392,9 +386,6 @@ void TNetParametresLibelle::Lire(IFormatter* AFormatter) {
 // ---------------------------------------------------------------------------------------------------
 // "PROP"
 
-TNetParametresProprietes::TNetParametresProprietes(TNetBaseTrans* ANetBase, TParametresProprietes* AParametres)
-    : TNetParametresBaseZYV(ANetBase, NomParametresProprietes, AParametres), FParametresProprietes(AParametres) {}
-
 TNetParametresProprietes::TFabriqueCarteIdentite TNetParametresProprietes::InstallerFabriqueCarteIdentite(
     TFabriqueCarteIdentite AFabrique) {
   TFabriqueCarteIdentite precedente = std::move(FabriqueCarteIdentite());
@@ -404,8 +395,7 @@ TNetParametresProprietes::TFabriqueCarteIdentite TNetParametresProprietes::Insta
 
 void TNetParametresProprietes::EcrireMotDePasse(IFormatter* AFormatter, uint32_t ANumero) {
   if (ANumero != 1 && ANumero != 2) throw EExceptionModeConsultation(MsgNumeroModeInexistant);
-  const TypeMotDePasseCrypte& mdp =
-      ANumero == 1 ? FParametresProprietes->MotDePasseConsult1() : FParametresProprietes->MotDePasseConsult2();
+  const TypeMotDePasseCrypte& mdp = ANumero == 1 ? FBloc->MotDePasseConsult1() : FBloc->MotDePasseConsult2();
   TEcrivainParametres(AFormatter).Brut(mdp.FValeurCryptee.data(), static_cast<int32_t>(mdp.FValeurCryptee.size()));
 }
 
@@ -413,13 +403,13 @@ void TNetParametresProprietes::LireMotDePasse(IFormatter* AFormatter, uint32_t A
   if (ANumero != 1 && ANumero != 2) throw EExceptionModeConsultation(MsgNumeroModeInexistant);
   TypeMotDePasseCrypte mdp;
   TLecteurParametres(AFormatter).Brut(mdp.FValeurCryptee.data(), static_cast<int32_t>(mdp.FValeurCryptee.size()));
-  FParametresProprietes->SetMotDePasseConsult(mdp, ANumero);
+  FBloc->SetMotDePasseConsult(mdp, ANumero);
 }
 
 void TNetParametresProprietes::EcrireFonctionnalites(IFormatter* AFormatter, uint32_t ANumero) {
   if (ANumero > 1) throw EExceptionModeConsultation(MsgNumeroModeInexistant);
-  const TypeFonctionnalitesConsult& f = ANumero == 0 ? FParametresProprietes->FonctionnalitesConsultationMode1()
-                                                     : FParametresProprietes->FonctionnalitesConsultationMode2();
+  const TypeFonctionnalitesConsult& f =
+      ANumero == 0 ? FBloc->FonctionnalitesConsultationMode1() : FBloc->FonctionnalitesConsultationMode2();
   TEcrivainParametres e(AFormatter);
   for (bool b : {f.FStructuresTRMD, f.FConseils, f.FAutoriserModifImp, f.FServices, f.FAvecVSProf, f.FAbsences,
                  f.FAvecMotifAbsProf, f.FAvecOngletProf, f.FAvecRencontre})
@@ -443,12 +433,12 @@ void TNetParametresProprietes::LireFonctionnalites(IFormatter* AFormatter, uint3
   for (bool* b : {&f.FImpression, &f.FDonneesPersonnellesProf, &f.FDonneesPersonnellesEleve, &f.FAccesCourrierSMS,
                   &f.FAvecBilanZYV})
     *b = l.Booleen();
-  FParametresProprietes->SetParametresFonctionnalitesConsult(
+  FBloc->SetParametresFonctionnalitesConsult(
       ANumero == 0 ? TypeModeFonctionnalites::cPourMode1 : TypeModeFonctionnalites::cPourMode2, f);
 }
 
 void TNetParametresProprietes::Ecrire(IFormatter* AFormatter) {
-  TParametresProprietes& p = *FParametresProprietes;
+  TParametresProprietes& p = *FBloc;
   if (BaseXiZYV() && FabriqueCarteIdentite()) p.SetCarteIdentite(FabriqueCarteIdentite()(BaseXiZYV()));
   TNetParametresBase::Ecrire(AFormatter);
   TEcrivainParametres e(AFormatter);
@@ -476,7 +466,7 @@ void TNetParametresProprietes::Ecrire(IFormatter* AFormatter) {
 
 void TNetParametresProprietes::Lire(IFormatter* AFormatter) {
   TNetParametresBaseDravon::Lire(AFormatter);
-  TParametresProprietes& p = *FParametresProprietes;
+  TParametresProprietes& p = *FBloc;
   TLecteurParametres l(AFormatter);
   LireReserve(l);
   LireReserve(l);
@@ -510,8 +500,7 @@ void TNetParametresProprietes::Lire(IFormatter* AFormatter) {
 // "PTA"
 
 TNetParametresTachesAuto::TNetParametresTachesAuto(TNetBaseTrans* ANetBase, TParametresTachesAuto* AParametres)
-    : TNetParametresBaseZYV(ANetBase, NomParametresTachesAuto, AParametres),
-      FParametresTachesAuto(AParametres),
+    : TNetParametresBloc(ANetBase, NomParametresTachesAuto, AParametres),
       FRepertoireSauvegardeDeLaVersion([](uint32_t AVersion, bool ACopie) {
         return TParametresTachesAuto::RepertoireSauvegardeParDefautDeLaVersion(AVersion, ACopie);
       }),
@@ -549,7 +538,7 @@ TypeExportAutoTamBrix LireExport(IFormatter* AFormatter) {
 
 void TNetParametresTachesAuto::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
-  const TParametresTachesAuto& t = *FParametresTachesAuto;
+  const TParametresTachesAuto& t = *FBloc;
   TEcrivainParametres e(AFormatter);
   for (bool copie : {false, true}) {
     EcrireExport(AFormatter, t.ExportAutoTamBrix(copie));
@@ -583,7 +572,7 @@ void TNetParametresTachesAuto::Ecrire(IFormatter* AFormatter) {
 
 void TNetParametresTachesAuto::Lire(IFormatter* AFormatter) {
   TNetParametresBaseDravon::Lire(AFormatter);
-  TParametresTachesAuto& t = *FParametresTachesAuto;
+  TParametresTachesAuto& t = *FBloc;
   const TypeVersion version = VersionLue();
   for (bool copie : {false, true}) {
     LireParametresExportTamBrix(AFormatter, copie, version);
@@ -639,7 +628,7 @@ void TNetParametresTachesAuto::LireParametresExportTamBrix(IFormatter* AFormatte
   } else {
     v = LireExport(AFormatter);
   }
-  FParametresTachesAuto->SetExportationTamBrix(ASurParametresClientServeur, v);
+  FBloc->SetExportationTamBrix(ASurParametresClientServeur, v);
 }
 
 void TNetParametresTachesAuto::LireParametresSauvegarde(IFormatter* AFormatter, bool ASurParametresClientServeur,
@@ -684,7 +673,7 @@ void TNetParametresTachesAuto::LireParametresSauvegarde(IFormatter* AFormatter, 
                                  ? TParametresTachesAuto::RepertoireSauvegardeParDefaut()
                                  : std::string();
   }
-  FParametresTachesAuto->SetSauvegarde(ASurParametresClientServeur, v);
+  FBloc->SetSauvegarde(ASurParametresClientServeur, v);
 }
 
 void TNetParametresTachesAuto::LireParametresArchivage(IFormatter* AFormatter, bool ASurParametresClientServeur,
@@ -726,7 +715,7 @@ void TNetParametresTachesAuto::LireParametresArchivage(IFormatter* AFormatter, b
     else if (ASurParametresClientServeur || !v.Activation)
       v.Repertoire.clear();
   }
-  FParametresTachesAuto->SetArchivage(ASurParametresClientServeur, v);
+  FBloc->SetArchivage(ASurParametresClientServeur, v);
 }
 
 }  // namespace nv
