@@ -261,7 +261,6 @@ class TPrecisionsCoursComplexe {
   void CreerGroupes();
   bool EstRessourceDeGroupe(uint32_t ARRessource) const;
   bool EstProfSecondaire(uint32_t ARProf) const;
-  void LireSaisies(const TCardinalDynArray& ARelations);
 
   uint32_t FCoursARepartir;
   std::vector<std::unique_ptr<TGroupeDePrecision>> FGroupesDePrecisions;
