@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/domain/info_generation_seances.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/parties_de_classe.h"
 #include "engine/domain/precisions_cours_complexe.h"
@@ -16,6 +17,7 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_ressources.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_cours.h"
 
 namespace nv {
 
@@ -797,6 +799,66 @@ void R::CreerNouvellesPartitions() {
         groupe.ResoudreEnCompletantPartitionExistante(rclasse, partition, FPrecisions->MatiereDuGroupe(i));
     }
   }
+}
+
+// --- Splitting and creating the lessons ---
+
+namespace {
+
+// Puts the course table back and, when the lessons were to be created, resets the real mode of division
+// of a course left simple; whatever the way out.
+class TFinRepartition {
+ public:
+  TFinRepartition(TBaseXiZYV* ABase, uint32_t ACours, bool ACreerSeances)
+      : FBase(ABase), FCours(ACours), FCreerSeances(ACreerSeances), FSauvegarde{ABase ? ABase->FCours : nullptr} {}
+  ~TFinRepartition() {
+    if (!FBase || !FCreerSeances) return;
+    try {
+      const auto* cours = FBase->FCours->GetArticle(FCours);
+      if (!cours || cours->FContenu.Parente != TypeParenteCours::CoursSimple) return;
+      if (IPtr<IServiceCours> service = FBase->GetService<IServiceCours>())
+        service->ModifierModeRepartitionReel(FCours, TypeModeRepartition::Aucun);
+    } catch (...) {
+      // The reset is a tidying: an exception already passing, or the split's result, comes first.
+    }
+  }
+  TFinRepartition(const TFinRepartition&) = delete;
+  TFinRepartition& operator=(const TFinRepartition&) = delete;
+
+ private:
+  TBaseXiZYV* FBase;
+  uint32_t FCours;
+  bool FCreerSeances;
+  TSauvegardeCourants FSauvegarde;
+};
+
+}  // namespace
+
+TypeResultatRepartition RepartirCoursComplexe(TPrecisionsCoursComplexe& APrecisions, TypeModeRepartitionCours AMode,
+                                              bool ACreerSeances, bool AOptionCreation) {
+  using Res = TypeResultatRepartition;
+  TBaseXiZYV* base = BaseZyvCourante();
+  TFinRepartition fin(base, APrecisions.CoursARepartir(), ACreerSeances);
+  TypeOptionsRepartition options;
+  if (AOptionCreation) options.Inclure(TypeOptionRepartition::rTracerToutesSolutions);
+  Res resultat;
+  {
+    TRepartiteurCoursComplexe repartiteur;
+    resultat = repartiteur.Repartir(APrecisions, AMode, options);
+  }
+  if (!base || (resultat != Res::rRepartitionOK && resultat != Res::rRepartitionIncomplete)) return resultat;
+  const TInfoGenerationFromPrecisions info(*base, APrecisions, AMode);
+  if (!ValiderInfoGeneration(*base, info)) return Res::rRepartitionImpossibleException;
+  if (ACreerSeances) {
+    bool creees = false;
+    try {
+      creees = CreerSeancesDepuisInfo(*base, info, APrecisions);
+    } catch (...) {
+      creees = false;
+    }
+    if (!creees) return Res::rRepartitionImpossibleException;
+  }
+  return resultat;
 }
 
 }  // namespace nv

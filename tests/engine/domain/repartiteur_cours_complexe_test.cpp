@@ -3,13 +3,20 @@
 // order the two parts of a split partition and the measures they read, the quicksort's order of equal
 // keys, the sharing search of a partition (best levels first, linked and excluded parts, groups without
 // teacher, the trial counter over 120), and the coverage of a parent course by its children (halves of a
-// split partition included).
+// split partition included). Then whole splittings of a course of two places: existing partitions
+// reused, new partitions named from the naming block, split partitions reused in the order their other
+// lessons give, groups reused unless their parts are linked, the limit of new parts, fantoms alone, a
+// class split in three, the modes refused, and the creation of the lessons without a service.
 #include "engine/domain/repartiteur_cours_complexe.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "engine/domain/precisions_cours_complexe.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_ressources.h"
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
@@ -378,6 +385,251 @@ TEST_F(RepartiteurCoursPere, ClasseCouverteParSesDeuxMoities) {
   EXPECT_TRUE(R::AnalyserCoursPere(pere).EstVide()) << "one half only";
   B.Relation(f2, G::PartieDivision, m2, S(1, 52));
   EXPECT_TRUE(R::AnalyserCoursPere(pere).Contient(TypeHomogeneite::hHomogeneOccupation));
+}
+
+// A course of two places on every week, the naming block's partition names set, and makers of the
+// course's teachers (a subject each, a precised group name), classes and outside lessons of a part.
+class RepartiteurScenarios : public RepartiteurBase {
+ protected:
+  using Res = TypeResultatRepartition;
+
+  RepartiteurScenarios() {
+    TypeCours c = B.NouveauCours();
+    c.StatutCours = TypeStatutCours::EnseignementNormal;
+    c.Duree = 2;
+    c.Periode = P::SemaineAB;
+    c.DomaineCours = c.DomainePotentiel = S(1, 52);
+    cours = B.CreerCours(c);
+    TParametresRessources* ressources = BlocParametresDeClasse<TParametresRessources>(&*B);
+    if (ressources) {
+      TypeNommagePartie n = ressources->NommagePartiesGenerees();
+      n.FPartitionDedoublement = "Moities";
+      n.FPartitionGarconsFilles = "FillesGarcons";
+      n.FPartitionArbitraire = "Arbitraire";
+      ressources->SetNommagePartiesGenerees(n);
+    }
+  }
+  uint32_t Matiere(const char* ACode) {
+    return B.Article(B->FMatiere, [&](TypeMatiere& m) {
+      m.Code = ACode;
+      m.Libelle = ACode;
+    });
+  }
+  // A teacher of the course in a subject of its own; its relation.
+  uint32_t Prof(const char* AGroupe = "") {
+    const uint32_t prof = B.Professeur();
+    profs.push_back(prof);
+    const uint32_t relation = B.RelationDeMatiere(cours, G::Professeur, prof, S(1, 52),
+                                                  Matiere(("M" + std::to_string(profs.size())).c_str()));
+    TypeRelationCoursRessource r = B->FRelationCoursRessource->Get(relation);
+    r.NomGroupe = AGroupe;
+    B->FRelationCoursRessource->ModifierArticle(relation, r);
+    return relation;
+  }
+  uint32_t RClasse() {
+    classe = B.Classe();
+    return B.Relation(cours, G::Classe, classe, S(1, 52));
+  }
+  uint32_t PartitionNommee(const char* ANom) {
+    const uint32_t partition = B.Partition(classe);
+    TypePartition p = B->FPartition->Get(partition);
+    p.Nom = ANom;
+    B->FPartition->ModifierArticle(partition, p);
+    return partition;
+  }
+  // A lesson outside the course: a teacher in a subject, and the part.
+  void LeconAilleurs(uint32_t AProf, uint32_t AMatiere, uint32_t APartie) {
+    const uint32_t lecon = B.CoursPose(20, 1, S(1, 52), TypeStatutCours::EnseignementNormal, P::SemaineAB);
+    B.RelationDeMatiere(lecon, G::Professeur, AProf, S(1, 52), AMatiere);
+    B.Relation(lecon, G::PartieDivision, APartie, S(1, 52));
+  }
+  // The same with the teacher and subject of a relation of the course.
+  void LeconAilleurs(uint32_t ARProf, uint32_t APartie) {
+    const TypeRelationCoursRessource& modele = B->FRelationCoursRessource->Get(ARProf);
+    LeconAilleurs(modele.NumeroRessource, modele.NumeroMatiere, APartie);
+  }
+  std::unique_ptr<TPrecisionsCoursComplexe> Precisions() {
+    auto precisions = std::make_unique<TPrecisionsCoursComplexe>(cours, S(1, 52));
+    precisions->AffecterPrecisionsParDefaut();
+    return precisions;
+  }
+  static int32_t Partage(const TPrecisionsCoursComplexe& APrec, int32_t AGroupe, uint32_t ARClasse) {
+    int32_t partie = 0;
+    return APrec.GroupeDePrecision(AGroupe).SolutionPartage(ARClasse, partie) ? partie : 0;
+  }
+  static int32_t Dedoublement(const TPrecisionsCoursComplexe& APrec, int32_t AGroupe, uint32_t ARClasse) {
+    int32_t partie = 0;
+    return APrec.GroupeDePrecision(AGroupe).SolutionDedoublement(ARClasse, partie) ? partie : 0;
+  }
+  Res Repartir(TPrecisionsCoursComplexe& APrec, M AMode = M::rModeRepartitionStd) {
+    return R().Repartir(APrec, AMode, {});
+  }
+
+  uint32_t cours = 0, classe = 0;
+  std::vector<uint32_t> profs;
+};
+
+TEST_F(RepartiteurScenarios, PartitionExistanteReutiliseeSelonLesCompatibilites) {
+  const uint32_t r1 = Prof(), r2 = Prof(), rc = RClasse();
+  const uint32_t langues = PartitionNommee("Langues");
+  const uint32_t qa = B.PartieDePartition(classe, langues), qb = B.PartieDePartition(classe, langues);
+  // qb is taught by the first teacher in its subject, qa by the second.
+  LeconAilleurs(r1, qb);
+  LeconAilleurs(r2, qa);
+  auto prec = Precisions();
+  prec->PreciserRClasseAPartager(rc, std::vector<int32_t>{0, 1});
+  ASSERT_EQ(Repartir(*prec), Res::rRepartitionOK);
+  EXPECT_EQ(Partage(*prec, 0, rc), static_cast<int32_t>(qb));
+  EXPECT_EQ(Partage(*prec, 1, rc), static_cast<int32_t>(qa));
+  EXPECT_EQ(prec->PartitionsAGenerer().NombreCouples(), 0);
+  EXPECT_TRUE(prec->GroupeDePrecision(0).FPartiesGenerees.empty());
+}
+
+TEST_F(RepartiteurScenarios, MoitiesCreeesPuisReutiliseesDansLOrdreDesAutresLecons) {
+  const uint32_t r1 = Prof(), r2 = Prof(), rc = RClasse();
+  auto prec = Precisions();  // two teachers, one class: the class split
+  ASSERT_EQ(Repartir(*prec), Res::rRepartitionOK);
+  EXPECT_EQ(prec->PartitionsAGenerer().GetValeur(rc), "Moities") << "named from the naming block";
+  EXPECT_EQ(Dedoublement(*prec, 0, rc), -1);
+  EXPECT_EQ(Dedoublement(*prec, 1, rc), -1) << "the first part generated for each group";
+  ASSERT_EQ(prec->GroupeDePrecision(1).FPartiesGenerees.size(), 1u);
+  EXPECT_EQ(prec->GroupeDePrecision(0).FPartiesGenerees[0].MatiereLiee, MatiereLieePremiereMoitie);
+  EXPECT_EQ(prec->GroupeDePrecision(1).FPartiesGenerees[0].MatiereLiee, MatiereLieeSecondeMoitie);
+
+  const uint32_t moities = PartitionNommee("Moities");
+  const uint32_t h1 = B.PartieDePartition(classe, moities), h2 = B.PartieDePartition(classe, moities);
+  ASSERT_EQ(Repartir(*prec), Res::rRepartitionOK);
+  EXPECT_EQ(Dedoublement(*prec, 0, rc), static_cast<int32_t>(h1));
+  EXPECT_EQ(Dedoublement(*prec, 1, rc), static_cast<int32_t>(h2));
+  EXPECT_EQ(prec->PartitionsAGenerer().NombreCouples(), 0);
+
+  // The first teacher already teaches the second half, in another subject: the halves are exchanged.
+  const uint32_t t1 = B->FRelationCoursRessource->Get(r1).NumeroRessource;
+  LeconAilleurs(t1, Matiere("M9"), h2);
+  ASSERT_EQ(Repartir(*prec), Res::rRepartitionOK);
+  EXPECT_EQ(Dedoublement(*prec, 0, rc), static_cast<int32_t>(h2));
+  EXPECT_EQ(Dedoublement(*prec, 1, rc), static_cast<int32_t>(h1));
+
+  // The second half also has the first group's subject elsewhere: the subjects decide first, kept.
+  LeconAilleurs(B.Professeur(), B->FRelationCoursRessource->Get(r1).NumeroMatiere, h2);
+  ASSERT_EQ(Repartir(*prec), Res::rRepartitionOK);
+  EXPECT_EQ(Dedoublement(*prec, 0, rc), static_cast<int32_t>(h1));
+  EXPECT_EQ(Dedoublement(*prec, 1, rc), static_cast<int32_t>(h2));
+  (void)r2;
+}
+
+TEST_F(RepartiteurScenarios, GroupesReutilisesSaufPartiesLiees) {
+  Prof("GA");
+  Prof("GB");
+  const uint32_t rc = RClasse();
+  const uint32_t q = PartitionNommee("Options");
+  const uint32_t pa = B.PartieDePartition(classe, q), pb = B.PartieDePartition(classe, q);
+  const auto groupe = [&](const char* ANom, uint32_t APartie) {
+    const uint32_t g = B.Article(B->FGroupe, [&](TypeGroupe& AG) { AG.Nom = ANom; });
+    B.Composante(g, G::PartieDivision, APartie);
+    return g;
+  };
+  const uint32_t ga = groupe("GA", pa), gb = groupe("GB", pb);
+  auto prec = Precisions();
+  prec->PreciserRClasseAPartager(rc, std::vector<int32_t>{0, 1});
+  ASSERT_EQ(Repartir(*prec), Res::rRepartitionOK);
+  EXPECT_EQ(prec->GroupeDePrecision(0).FGroupeReutilise, ga);
+  EXPECT_EQ(prec->GroupeDePrecision(1).FGroupeReutilise, gb);
+  EXPECT_EQ(Partage(*prec, 0, rc), static_cast<int32_t>(pa));
+  EXPECT_EQ(Partage(*prec, 1, rc), static_cast<int32_t>(pb));
+
+  // Linked parts: every reused group and chosen part forgotten; the partition, whose second part is
+  // linked to its first, offers no sharing; a new partition is made.
+  B.LienParties(pa, pb);
+  ASSERT_EQ(Repartir(*prec), Res::rRepartitionOK);
+  EXPECT_EQ(prec->GroupeDePrecision(0).FGroupeReutilise, 0u);
+  EXPECT_EQ(prec->GroupeDePrecision(1).FGroupeReutilise, 0u);
+  EXPECT_LT(Partage(*prec, 0, rc), 0);
+  EXPECT_LT(Partage(*prec, 1, rc), 0);
+  EXPECT_EQ(prec->PartitionsAGenerer().NombreCouples(), 1);
+}
+
+TEST_F(RepartiteurScenarios, LimiteDesNouvellesPartiesDUnePartitionExistante) {
+  const uint32_t r1 = Prof();
+  for (int i = 0; i < 3; ++i) Prof();
+  const uint32_t rc = RClasse();  // four teachers, one class: shared by every group
+  const uint32_t q = PartitionNommee("Groupes");
+  const uint32_t q1 = B.PartieDePartition(classe, q);
+  B.PartieDePartition(classe, q);
+  LeconAilleurs(r1, q1);
+  auto prec = Precisions();
+
+  // Three groups would need a new part in q: over the default limit of 2, a new partition.
+  ASSERT_EQ(Repartir(*prec), Res::rRepartitionOK);
+  EXPECT_EQ(prec->PartitionsAGenerer().GetValeur(rc), "Arbitraire") << "four subjects: the naming block's name";
+  for (int32_t g = 0; g < 4; ++g) EXPECT_LT(Partage(*prec, g, rc), 0) << g;
+
+  OptionsCoursComplexesCourantes.LimiteNbPartiesCompletantPartition = 3;
+  const Res resultat = Repartir(*prec);
+  OptionsCoursComplexesCourantes = OptionsCoursComplexesParDefaut;
+  ASSERT_EQ(resultat, Res::rRepartitionOK);
+  EXPECT_EQ(Partage(*prec, 0, rc), static_cast<int32_t>(q1));
+  EXPECT_EQ(prec->PartitionsAGenerer().NombreCouples(), 0);
+  for (int32_t g = 1; g < 4; ++g) {
+    ASSERT_EQ(prec->GroupeDePrecision(g).FPartiesGenerees.size(), 1u) << g;
+    EXPECT_EQ(prec->GroupeDePrecision(g).FPartiesGenerees[0].Partition, q) << "q completed";
+  }
+}
+
+TEST_F(RepartiteurScenarios, FantomesSeulsEtClasseDedoubleeEnTrois) {
+  Prof();
+  Prof();
+  const uint32_t rc = RClasse();
+  B.Relation(cours, G::Salle, B.Salle(), S(1, 52));
+  auto prec = Precisions();
+  EXPECT_EQ(Repartir(*prec), Res::rRepartitionIncomplete) << "the room is a fantom";
+  EXPECT_TRUE(prec->GroupeDePrecision(0).EstResolu() && prec->GroupeDePrecision(1).EstResolu())
+      << "the division is computed all the same";
+
+  Prof();
+  auto trois = Precisions();
+  trois->PreciserRClasseADedoubler(rc, std::vector<int32_t>{0, 1, 2});
+  EXPECT_EQ(Repartir(*trois), Res::rRepartitionImpossibleMauvaisesPrecisions);
+  for (int32_t g = 0; g < 3; ++g) EXPECT_EQ(trois->GroupeDePrecision(g).NombreSolutionsDedoublement(), 0) << g;
+  EXPECT_EQ(trois->PartitionsAGenerer().NombreCouples(), 0);
+}
+
+TEST_F(RepartiteurScenarios, ModesQuinzainesEtAlternanceProposesOuNon) {
+  using E = TypeModesRepartitionCours;
+  Prof();
+  Prof();
+  RClasse();
+  auto prec = Precisions();
+  EXPECT_EQ(R::ModesRepartitionPossibles(*prec),
+            (E{M::rModeRepartitionStd, M::rModeRepartitionQuinzaines, M::rModeRepartitionAlternance,
+               M::rModeRepartitionAlternanceQuinzaines}));
+  EXPECT_EQ(Repartir(*prec, M::rModeRepartitionQuinzaines), Res::rRepartitionOK);
+  EXPECT_EQ(Repartir(*prec, M::rModeRepartitionQuelconque), Res::rRepartitionImpossibleModeInterdit);
+
+  TypeCours c = B->FCours->Get(cours);
+  c.Periode = P::SemaineA;
+  B->FCours->ModifierArticle(cours, c);
+  EXPECT_EQ(Repartir(*prec, M::rModeRepartitionQuinzaines), Res::rRepartitionImpossibleModeInterdit);
+  EXPECT_EQ(Repartir(*prec, M::rModeRepartitionAlternance), Res::rRepartitionOK);
+
+  Prof();
+  auto trois = Precisions();
+  EXPECT_EQ(Repartir(*trois, M::rModeRepartitionAlternance), Res::rRepartitionImpossibleModeInterdit)
+      << "three groups in two places";
+}
+
+TEST_F(RepartiteurScenarios, SansCoursNiServiceRienNeSePropage) {
+  Prof();
+  Prof();
+  RClasse();
+  auto prec = Precisions();
+  EXPECT_EQ(RepartirCoursComplexe(*prec, M::rModeRepartitionStd, false, false), Res::rRepartitionOK);
+  EXPECT_EQ(RepartirCoursComplexe(*prec, M::rModeRepartitionStd, true, false), Res::rRepartitionImpossibleException)
+      << "no complex-course service to create the lessons";
+  TPrecisionsCoursComplexe sansCours(999, S(1, 52));
+  Res resultat = Res::rRepartitionOK;
+  EXPECT_NO_THROW(resultat = Repartir(sansCours));
+  EXPECT_EQ(resultat, Res::rRepartitionImpossibleMauvaisesPrecisions);
 }
 
 }  // namespace
