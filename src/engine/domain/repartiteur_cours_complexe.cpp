@@ -115,9 +115,10 @@ TypeModesRepartitionCours R::ModesRepartitionPossibles(TypeGenrePeriode APeriode
 
 TypeModesRepartitionCours R::ModesRepartitionPossibles(const TPrecisionsCoursComplexe& APrecisions) {
   TBaseXiZYV* base = BaseZyvCourante();
-  const auto* cours = base ? base->FCours->GetArticle(APrecisions.CoursARepartir()) : nullptr;
-  if (!cours) return {};
-  return ModesRepartitionPossibles(cours->FContenu.Periode, cours->FContenu.Duree, APrecisions.NbGroupesDePrecisions(),
+  const auto* article = base ? base->FCours->GetArticle(APrecisions.CoursARepartir()) : nullptr;
+  // A missing course reads as an empty record (no duration): the standard mode only.
+  const TypeCours cours = article ? article->FContenu : TypeCours{};
+  return ModesRepartitionPossibles(cours.Periode, cours.Duree, APrecisions.NbGroupesDePrecisions(),
                                    APrecisions.NbProfsPrimaires());
 }
 
@@ -136,8 +137,8 @@ bool R::EchangerPartiesDedoublement(const TypeMesurePartieDedoublement& AP1, con
 }
 
 TypeMesurePartieDedoublement R::MesurerPartieDedoublement(uint32_t APartie, const TypeDomaine& ASemaines,
-                                                          uint32_t ACoursARepartir, uint32_t AProf1,
-                                                          uint32_t AMatiere1, uint32_t AProf2, uint32_t AMatiere2) {
+                                                          uint32_t ACoursARepartir, uint32_t AProf1, uint32_t AMatiere1,
+                                                          uint32_t AProf2, uint32_t AMatiere2) {
   TypeMesurePartieDedoublement mesure;
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return mesure;
@@ -378,10 +379,13 @@ TypeHomogeneiteCours R::AnalyserCoursPere(uint32_t ACoursPere) {
   using Cle = std::tuple<TypeGenreRessource, TypeGenrePeriode, uint32_t>;
   std::map<Cle, std::set<uint32_t>> couverts;
   std::vector<uint32_t> fils;
-  ParcoursFilsDeCours(*base, ACoursPere, [&] {
-    fils.push_back(base->FCours->NumArticleCourant());
-    return false;
-  }, nullptr);
+  ParcoursFilsDeCours(
+      *base, ACoursPere,
+      [&] {
+        fils.push_back(base->FCours->NumArticleCourant());
+        return false;
+      },
+      nullptr);
   for (uint32_t numeroFils : fils) {
     const TypeCours& f = base->FCours->Get(numeroFils);
     const auto periodesFils = periodes(f.Periode);
@@ -417,9 +421,8 @@ TypeHomogeneiteCours R::AnalyserCoursPere(uint32_t ACoursPere) {
   }
   TypeHomogeneiteCours homogeneite{TypeHomogeneite::hHomogeneOccupation};
   const uint32_t sitePere = NumeroSiteDeCours(ACoursPere, TypeDomaine::DomainePlein());
-  if (std::all_of(fils.begin(), fils.end(), [&](uint32_t AFils) {
-        return NumeroSiteDeCours(AFils, TypeDomaine::DomainePlein()) == sitePere;
-      }))
+  if (std::all_of(fils.begin(), fils.end(),
+                  [&](uint32_t AFils) { return NumeroSiteDeCours(AFils, TypeDomaine::DomainePlein()) == sitePere; }))
     homogeneite.Inclure(TypeHomogeneite::hHomogeneSite);
   if (std::all_of(fils.begin(), fils.end(),
                   [&](uint32_t AFils) { return base->FCours->Get(AFils).NumeroMatiere == pere.NumeroMatiere; }))
@@ -568,8 +571,7 @@ void R::CalculerCompatibilites() {
       const uint32_t pereOuLecon = lecon.Parente == TypeParenteCours::CoursFils ? lecon.NumeroCoursPere : numero;
       if (pereOuLecon == coursARepartir) continue;
       const auto* pere = tableCours.GetArticle(pereOuLecon);
-      const int32_t generique =
-          generiques && pere ? static_cast<int32_t>(pere->FContenu.NumeroMatiere) : 0;
+      const int32_t generique = generiques && pere ? static_cast<int32_t>(pere->FContenu.NumeroMatiere) : 0;
       for (uint32_t numeroRelation : relations.NumerosArticlesDeCoursNumero(numero)) {
         const TypeRelationCoursRessource& relation = relations.Get(numeroRelation);
         if (relation.GenreRessource != TypeGenreRessource::Professeur ||
@@ -589,9 +591,11 @@ void R::CalculerCompatibilites() {
       for (const auto& [prof, matiere] : profs) {
         diagnostic.InclureMatiere(matiere);
         for (const auto& [autre, matiereAutre] : profs)
-          if (autre != prof && !(matiereAutre == matiere)) diagnostic.Inclure(autre, UTDiagnosticPartie::VoitAutreMatiere);
+          if (autre != prof && !(matiereAutre == matiere))
+            diagnostic.Inclure(autre, UTDiagnosticPartie::VoitAutreMatiere);
       }
-    const bool generee = GenerationAutomatiqueDePartieNumero(partie) == TypeGenreGenerationAutomatiquePartie::GAPMatiere;
+    const bool generee =
+        GenerationAutomatiqueDePartieNumero(partie) == TypeGenreGenerationAutomatiquePartie::GAPMatiere;
     const uint32_t valeurGeneration = ValeurGenerationDePartieNumero(partie);
     for (const auto& [prof, matiere] : profs) {
       bool meme = false, autre = false;
@@ -642,7 +646,8 @@ void R::ReutiliserGroupesEtParties() {
       FPrecisions->ChercherRClassesADedoublerPartiellementResolues(partielles);
     for (int32_t i = 0; i < n; ++i) {
       const TGroupeDePrecision& groupe = FPrecisions->GroupeDePrecision(i);
-      const TAssociationCardinalCardinal& solutions = partage ? groupe.SolutionsPartage() : groupe.SolutionsDedoublement();
+      const TAssociationCardinalCardinal& solutions =
+          partage ? groupe.SolutionsPartage() : groupe.SolutionsDedoublement();
       for (int32_t k = 0; k < solutions.NombreCouples(); ++k) resolues.Add(solutions.NiemeCle(k));
     }
     for (uint32_t rclasse : resolues)
@@ -698,8 +703,8 @@ void R::ReutiliserPartitionsDedoublement() {
   FPrecisions->ChercherRClassesADedoublerNonResolues(nonResolues);
   for (uint32_t rclasse : nonResolues) {
     const uint32_t classe = RessourceDeRelation(*base, rclasse);
-    const bool fillesGarcons = FPrecisions->GetPartitionImposeeDedoublement(rclasse, false) ==
-                               PartitionImposeeFillesGarcons;
+    const bool fillesGarcons =
+        FPrecisions->GetPartitionImposeeDedoublement(rclasse, false) == PartitionImposeeFillesGarcons;
     // The name as a partition holds it (12 characters).
     const std::string nom =
         TypeChaineCourte12(fillesGarcons ? nommage.FPartitionGarconsFilles : nommage.FPartitionDedoublement);
@@ -727,14 +732,13 @@ void R::ReutiliserPartitionsDedoublement() {
       profEtMatiere(1, prof2, matiere2);
       const uint32_t cours = FPrecisions->CoursARepartir();
       const TypeDomaine& semaines = FPrecisions->Domaine();
-      if (EchangerPartiesDedoublement(
-              MesurerPartieDedoublement(p1, semaines, cours, prof1, matiere1, prof2, matiere2),
-              MesurerPartieDedoublement(p2, semaines, cours, prof1, matiere1, prof2, matiere2)))
+      if (EchangerPartiesDedoublement(MesurerPartieDedoublement(p1, semaines, cours, prof1, matiere1, prof2, matiere2),
+                                      MesurerPartieDedoublement(p2, semaines, cours, prof1, matiere1, prof2, matiere2)))
         std::swap(p1, p2);
     }
     for (size_t k = 0; k < groupes.size(); ++k)
-      FPrecisions->GroupeDePrecision(groupes[k]).DejaResolueEnPartitionDedoublement(
-          rclasse, static_cast<int32_t>(k == 0 ? p1 : p2));
+      FPrecisions->GroupeDePrecision(groupes[k])
+          .DejaResolueEnPartitionDedoublement(rclasse, static_cast<int32_t>(k == 0 ? p1 : p2));
   }
 }
 

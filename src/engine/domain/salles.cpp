@@ -370,8 +370,8 @@ bool ParcoursRelationsProfSalleDeSalle(uint32_t ANumeroSalle, const std::functio
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return false;
   TXiRelationSessionRencontreProfSalle& table = *base->FRelationSessionRencontreProfSalle;
-  return parcours_detail::VisiterArticles(table, RelationsProfSalleDeSalle(*base, ANumeroSalle),
-                                          parcours_detail::Tous, ARoutine, ADonnees);
+  return parcours_detail::VisiterArticles(table, RelationsProfSalleDeSalle(*base, ANumeroSalle), parcours_detail::Tous,
+                                          ARoutine, ADonnees);
 }
 
 bool ParcoursRelationsProfSalleDeSalleCourante(const std::function<bool(void*)>& ARoutine, void* ADonnees) {
@@ -448,23 +448,21 @@ bool VerifierAjoutSalleAuGroupe(uint32_t ANumeroGroupe, uint32_t ANumeroSalle, u
   if (groupeDeLaSalle != 0 &&
       refuser(groupeDeLaSalle == ANumeroGroupe ? RefusAjoutSalleDejaDansGroupe : RefusAjoutSalleDansAutreGroupe))
     return false;
-  const bool tropPeu =
-      AOccurrencesGroupe < salle.NombreDOccurences ||
-      (ATesterTotal && AOccurrencesGroupe < relations.NombreSallesDeGroupeDeSallesNumero(
-                                                ANumeroGroupe, {O::TOGS_Racine, O::TOGS_Filles}) +
-                                                salle.NombreDOccurences);
+  const bool tropPeu = AOccurrencesGroupe < salle.NombreDOccurences ||
+                       (ATesterTotal && AOccurrencesGroupe < relations.NombreSallesDeGroupeDeSallesNumero(
+                                                                 ANumeroGroupe, {O::TOGS_Racine, O::TOGS_Filles}) +
+                                                                 salle.NombreDOccurences);
   if (tropPeu && refuser(RefusAjoutSalleOccurrences)) return false;
   const bool salleEstGroupe = salle.NombreDOccurences >= 2;
-  if (salleEstGroupe && relations.NumeroGroupeDeSalles(ANumeroGroupe) != 0 &&
-      refuser(RefusAjoutSalleGroupeDansGroupe))
+  if (salleEstGroupe && relations.NumeroGroupeDeSalles(ANumeroGroupe) != 0 && refuser(RefusAjoutSalleGroupeDansGroupe))
     return false;
   if (salleEstGroupe && GroupeDeSallesCourantContientGroupe() && refuser(RefusAjoutSalleGroupeDeGroupes)) return false;
 
   // Every unavailability of the room must be one of the group's.
   const TypeDomaine domaineSalle = DomaineCalendrierRessource(base, TypeGenreRessource::Salle, ANumeroSalle);
   TXiDisponibilite& disponibilites = *base->FDisponibilite;
-  const bool indisponible = ParcoursDisponibilitesDeArticle(
-      *base, TypeGenreArticleDispo::GA_Salle, ANumeroSalle, domaineSalle, false, [&] {
+  const bool indisponible =
+      ParcoursDisponibilitesDeArticle(*base, TypeGenreArticleDispo::GA_Salle, ANumeroSalle, domaineSalle, false, [&] {
         const TypeDisponibilite& dispo = disponibilites.Get(disponibilites.NumArticleCourant());
         if (dispo.GenreDisponibilite == TypeGenreDisponibilite::GD_Voeu) return false;
         for (uint32_t place = dispo.PlaceDebut; place <= dispo.PlaceFin && place < AZyVGroupe.Taille(); ++place)
@@ -490,8 +488,8 @@ bool VerifierAjoutSalleAuGroupe(uint32_t ANumeroGroupe, uint32_t ANumeroSalle, u
     const TypeCours& cours = tableCours.Get(numeroCours);
     const TypeDomaine semainesRelation = tableRelations.Get(tableRelations.NumArticleCourant()).DomaineRelation;
     const auto besoin = [&](uint32_t ASalle) {
-      return requetes ? requetes->NombreDOccurencesNecessairesPourCoursNumero(
-                            TypeGenreRessource::Salle, ASalle, numeroCours, semainesRelation, true)
+      return requetes ? requetes->NombreDOccurencesNecessairesPourCoursNumero(TypeGenreRessource::Salle, ASalle,
+                                                                              numeroCours, semainesRelation, true)
                       : 0;
     };
     const uint32_t besoinTotal = besoin(ANumeroGroupe) + (salleEstGroupe ? besoin(ANumeroSalle) : 1);

@@ -135,16 +135,16 @@ std::string StrNomSalleGEPCourante();
 // --- Joining a room group ---
 
 // Why a room Y may not join a room group X (VerifierAjoutSalleAuGroupe), as bits.
-inline constexpr uint32_t RefusAjoutSalleEstLeGroupe = 0x001;          // Y is X
-inline constexpr uint32_t RefusAjoutSalleAutreSite = 0x002;            // Y lies on another site
-inline constexpr uint32_t RefusAjoutSalleCapacite = 0x004;             // Y holds fewer than X
-inline constexpr uint32_t RefusAjoutSalleDansAutreGroupe = 0x008;      // Y is in another group
-inline constexpr uint32_t RefusAjoutSalleDejaDansGroupe = 0x010;       // Y is already in X
-inline constexpr uint32_t RefusAjoutSalleOccurrences = 0x020;          // X has too few occurrences
-inline constexpr uint32_t RefusAjoutSalleGroupeDansGroupe = 0x040;     // Y a group, X in a group
-inline constexpr uint32_t RefusAjoutSalleGroupeDeGroupes = 0x080;      // Y a group holding a group
-inline constexpr uint32_t RefusAjoutSalleIndisponibilite = 0x100;      // Y unavailable where X is not
-inline constexpr uint32_t RefusAjoutSalleCours = 0x200;                // a course of Y does not fit
+inline constexpr uint32_t RefusAjoutSalleEstLeGroupe = 0x001;       // Y is X
+inline constexpr uint32_t RefusAjoutSalleAutreSite = 0x002;         // Y lies on another site
+inline constexpr uint32_t RefusAjoutSalleCapacite = 0x004;          // Y holds fewer than X
+inline constexpr uint32_t RefusAjoutSalleDansAutreGroupe = 0x008;   // Y is in another group
+inline constexpr uint32_t RefusAjoutSalleDejaDansGroupe = 0x010;    // Y is already in X
+inline constexpr uint32_t RefusAjoutSalleOccurrences = 0x020;       // X has too few occurrences
+inline constexpr uint32_t RefusAjoutSalleGroupeDansGroupe = 0x040;  // Y a group, X in a group
+inline constexpr uint32_t RefusAjoutSalleGroupeDeGroupes = 0x080;   // Y a group holding a group
+inline constexpr uint32_t RefusAjoutSalleIndisponibilite = 0x100;   // Y unavailable where X is not
+inline constexpr uint32_t RefusAjoutSalleCours = 0x200;             // a course of Y does not fit
 
 // Whether room Y may join room group X (when room relations are merged from another base): X's annual
 // timetable (counts of courses) is built on X's calendar and the check below runs with the total tested.

@@ -30,7 +30,8 @@ constexpr uint32_t Sans = R::ChoixSansPartie;
 
 TypeDomaine S(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
 
-R::TSolutionPartitionPartage Solution(std::vector<uint32_t> AChoix, std::vector<R::TypeCompatibilitePartieProf> ANiveaux) {
+R::TSolutionPartitionPartage Solution(std::vector<uint32_t> AChoix,
+                                      std::vector<R::TypeCompatibilitePartieProf> ANiveaux) {
   R::TSolutionPartitionPartage s(static_cast<int32_t>(AChoix.size()));
   s.ChoixParties = AChoix;
   s.CompatibilitesParties = ANiveaux;
@@ -47,22 +48,37 @@ TEST(RepartiteurSolutionPartage, SignatureEtLimiteDeNouvellesParties) {
     int32_t Attendu;
   };
   const Cas cas[] = {
-      {"three reused parts", {4, 5, 6}, {R::rCompatibleMatiereExclusiveVoyantProf, R::rCompatibleMatiereExclusive,
-                                          R::rCompatibleVoyantProfMemeMatiere}, 2, 1110},
-      {"a group out and two weak levels", {Sans, 5, 6}, {R::rIncompatibleVoyantAutreMatiere, R::rCompatibleNomDeMatiere,
-                                                         R::rIncompatibleVoyantAutreMatiere}, 2, 0},
-      {"two new parts beside a level-0 part", {0, 0, 6}, {R::rIncompatibleVoyantAutreMatiere,
-                                                          R::rIncompatibleVoyantAutreMatiere,
-                                                          R::rCompatibleMatiereExclusiveVoyantProf}, 2, 1000},
-      {"a new part beside a part below level 0", {0, 5, 6}, {R::rIncompatibleVoyantAutreMatiere,
-                                                             R::rCompatibleMatiereExclusive,
-                                                             R::rCompatibleMatiereExclusiveVoyantProf}, 2, -1},
-      {"three new parts over the default limit", {0, 0, 0}, {R::rIncompatibleVoyantAutreMatiere,
-                                                             R::rIncompatibleVoyantAutreMatiere,
-                                                             R::rIncompatibleVoyantAutreMatiere}, 2, -1},
-      {"three new parts within a limit of 3", {0, 0, 0}, {R::rIncompatibleVoyantAutreMatiere,
-                                                          R::rIncompatibleVoyantAutreMatiere,
-                                                          R::rIncompatibleVoyantAutreMatiere}, 3, 0},
+      {"three reused parts",
+       {4, 5, 6},
+       {R::rCompatibleMatiereExclusiveVoyantProf, R::rCompatibleMatiereExclusive, R::rCompatibleVoyantProfMemeMatiere},
+       2,
+       1110},
+      {"a group out and two weak levels",
+       {Sans, 5, 6},
+       {R::rIncompatibleVoyantAutreMatiere, R::rCompatibleNomDeMatiere, R::rIncompatibleVoyantAutreMatiere},
+       2,
+       0},
+      {"two new parts beside a level-0 part",
+       {0, 0, 6},
+       {R::rIncompatibleVoyantAutreMatiere, R::rIncompatibleVoyantAutreMatiere,
+        R::rCompatibleMatiereExclusiveVoyantProf},
+       2,
+       1000},
+      {"a new part beside a part below level 0",
+       {0, 5, 6},
+       {R::rIncompatibleVoyantAutreMatiere, R::rCompatibleMatiereExclusive, R::rCompatibleMatiereExclusiveVoyantProf},
+       2,
+       -1},
+      {"three new parts over the default limit",
+       {0, 0, 0},
+       {R::rIncompatibleVoyantAutreMatiere, R::rIncompatibleVoyantAutreMatiere, R::rIncompatibleVoyantAutreMatiere},
+       2,
+       -1},
+      {"three new parts within a limit of 3",
+       {0, 0, 0},
+       {R::rIncompatibleVoyantAutreMatiere, R::rIncompatibleVoyantAutreMatiere, R::rIncompatibleVoyantAutreMatiere},
+       3,
+       0},
   };
   ASSERT_EQ(OptionsCoursComplexesParDefaut.LimiteNbPartiesCompletantPartition, 2);
   for (const Cas& k : cas) {
@@ -72,9 +88,9 @@ TEST(RepartiteurSolutionPartage, SignatureEtLimiteDeNouvellesParties) {
   OptionsCoursComplexesCourantes = OptionsCoursComplexesParDefaut;
 
   // Only the decided groups count; Assign leaves the trial counter.
-  R::TSolutionPartitionPartage s = Solution({7, Sans, 0}, {R::rCompatibleMatiereExclusiveVoyantProf,
-                                                           R::rIncompatibleVoyantAutreMatiere,
-                                                           R::rIncompatibleVoyantAutreMatiere});
+  R::TSolutionPartitionPartage s =
+      Solution({7, Sans, 0}, {R::rCompatibleMatiereExclusiveVoyantProf, R::rIncompatibleVoyantAutreMatiere,
+                              R::rIncompatibleVoyantAutreMatiere});
   EXPECT_EQ(s.NbProfsAffectes(), 2);
   s.NbGroupesResolus = 1;
   EXPECT_EQ(s.NbProfsAffectes(), 1);
@@ -127,7 +143,10 @@ TEST(RepartiteurModes, ModesPossiblesSelonLeCours) {
     int32_t Groupes, Profs;
     E Attendu;
   } cas[] = {
-      {P::SemaineAB, 2, 2, 2,
+      {P::SemaineAB,
+       2,
+       2,
+       2,
        {M::rModeRepartitionStd, M::rModeRepartitionQuinzaines, M::rModeRepartitionAlternance,
         M::rModeRepartitionAlternanceQuinzaines}},
       {P::SemaineAB, 2, 2, 1, {M::rModeRepartitionStd, M::rModeRepartitionQuinzaines, M::rModeRepartitionAlternance}},
@@ -244,7 +263,8 @@ TEST_F(RepartiteurPartage, ArretAuPremierPartageCompletEtGroupesSansProf) {
 
 TEST_F(RepartiteurPartage, PartiesLieesEtExclues) {
   B.LienParties(parties[0], parties[1]);
-  for (uint32_t p : {parties[0], parties[1], parties[2]}) Rep.AjouterCompatibilite(10, p, R::rCompatibleMatiereExclusive);
+  for (uint32_t p : {parties[0], parties[1], parties[2]})
+    Rep.AjouterCompatibilite(10, p, R::rCompatibleMatiereExclusive);
   R::TSolutionPartitionPartage s;
   // parties[1] is linked to parties[0], taken before it: never offered.
   ASSERT_TRUE(Chercher({10}, s));
@@ -350,8 +370,8 @@ TEST_F(RepartiteurCoursPere, FilsCouvrantLePere) {
   B.Relation(f, G::Professeur, prof, S(1, 52));
   EXPECT_TRUE(R::AnalyserCoursPere(pere).EstVide()) << "the class is not covered";
   B.Relation(f, G::Classe, classe, S(1, 52));
-  EXPECT_EQ(R::AnalyserCoursPere(pere), (TypeHomogeneiteCours{H::hHomogeneOccupation, H::hHomogeneMatiere,
-                                                               H::hHomogeneSite}))
+  EXPECT_EQ(R::AnalyserCoursPere(pere),
+            (TypeHomogeneiteCours{H::hHomogeneOccupation, H::hHomogeneMatiere, H::hHomogeneSite}))
       << "the parent's group is not looked at";
   TypeCours c = B->FCours->Get(f);
   c.NumeroMatiere = 6;

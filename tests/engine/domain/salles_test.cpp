@@ -40,8 +40,8 @@ class Salles : public ::testing::Test {
   uint32_t Membre(uint32_t AGroupe, uint32_t ASalle) { return B.MembreDeGroupeDeSalles(AGroupe, ASalle); }
   // A placed course of normal teaching holding the room on the weeks.
   uint32_t CoursDeSalle(uint32_t ASalle, uint32_t APlace, const TypeDomaine& ASemaines) {
-    const uint32_t cours = B.CoursPose(APlace, 1, ASemaines, TypeStatutCours::EnseignementNormal,
-                                       TypeGenrePeriode::SemaineAB);
+    const uint32_t cours =
+        B.CoursPose(APlace, 1, ASemaines, TypeStatutCours::EnseignementNormal, TypeGenrePeriode::SemaineAB);
     B.Relation(cours, G::Salle, ASalle, ASemaines);
     return cours;
   }
@@ -268,7 +268,11 @@ TEST_F(Salles, MotifsDeRefusDUnAjoutAuGroupe) {
     uint32_t Attendu;
   };
   const std::vector<Cas> cas = {
-      {"a free plain room", [&] { return std::pair{Salle(2), Salle()}; }, 0},
+      {"a free plain room",
+       [&] {
+         return std::pair{Salle(2), Salle()};
+       },
+       0},
       {"the group itself",
        [&] {
          const uint32_t x = Salle(2);
@@ -276,9 +280,20 @@ TEST_F(Salles, MotifsDeRefusDUnAjoutAuGroupe) {
        },
        RefusAjoutSalleEstLeGroupe},
       {"another site",
-       [&] { return std::pair{Salle(2, 0, Site("Est")), Salle(1, 0, Site("Ouest"))}; }, RefusAjoutSalleAutreSite},
-      {"a room without site fits any", [&] { return std::pair{Salle(2, 0, Site("Centre")), Salle()}; }, 0},
-      {"a smaller room", [&] { return std::pair{Salle(2, 30), Salle(1, 20)}; }, RefusAjoutSalleCapacite},
+       [&] {
+         return std::pair{Salle(2, 0, Site("Est")), Salle(1, 0, Site("Ouest"))};
+       },
+       RefusAjoutSalleAutreSite},
+      {"a room without site fits any",
+       [&] {
+         return std::pair{Salle(2, 0, Site("Centre")), Salle()};
+       },
+       0},
+      {"a smaller room",
+       [&] {
+         return std::pair{Salle(2, 30), Salle(1, 20)};
+       },
+       RefusAjoutSalleCapacite},
       {"a plain room of another group",
        [&] {
          const uint32_t y = Salle();
@@ -301,7 +316,11 @@ TEST_F(Salles, MotifsDeRefusDUnAjoutAuGroupe) {
          return std::pair{x, Salle()};
        },
        RefusAjoutSalleOccurrences},
-      {"a group larger than the group", [&] { return std::pair{Salle(2), Salle(3)}; }, RefusAjoutSalleOccurrences},
+      {"a group larger than the group",
+       [&] {
+         return std::pair{Salle(2), Salle(3)};
+       },
+       RefusAjoutSalleOccurrences},
       {"a group into a nested group",
        [&] {
          const uint32_t x = Salle(4);
