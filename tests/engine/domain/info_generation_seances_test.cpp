@@ -108,7 +108,8 @@ TEST_F(InfoGeneration, RequestFromSolvedPrecisionsAndItsSending) {
                                {"FR", c0, 0, GAP::GAPMatiere, Francais},
                                {"dbl", c1, 0, GAP::GAPDedoublement, 2}};
   attendu.FTabRessEleves = {{G::Groupe, gr}, {G::PartieDivision, partieC2}};
-  attendu.FPrecisionsProf = {{prof0, Latin, alternance, ponderation, {}}, {prof1, Francais, 0, E.PonderationNeutre, {salle0}}};
+  attendu.FPrecisionsProf = {{prof0, Latin, alternance, ponderation, {}},
+                             {prof1, Francais, 0, E.PonderationNeutre, {salle0}}};
   attendu.FPrecisionsGroupe = {{"Latinistes", 0, {{true, 0}, {false, 0}, {true, 1}, {false, 1}}},
                                {"", reutilise, {{false, 2}, {false, 3}}}};
   EXPECT_EQ(info.FVal, attendu);

@@ -39,13 +39,13 @@ class PrecisionsCoursComplexe : public ::testing::Test {
     return r;
   }
   void Profs(int N) {
-    for (int i = 0; i < N; ++i)
-      Ajouter("p" + std::to_string(i), G::Professeur, E.Prof(), 0, i == 0 ? "Grp A" : "");
+    for (int i = 0; i < N; ++i) Ajouter("p" + std::to_string(i), G::Professeur, E.Prof(), 0, i == 0 ? "Grp A" : "");
   }
   void Classes(int N) {
     for (int i = 0; i < N; ++i) Ajouter("c" + std::to_string(i), G::Classe, E.B.Classe());
   }
-  std::unique_ptr<TPrecisionsCoursComplexe> Precisions(UniqueObjet<TAssociationCardinalCardinal> ASecondaires = nullptr) {
+  std::unique_ptr<TPrecisionsCoursComplexe> Precisions(
+      UniqueObjet<TAssociationCardinalCardinal> ASecondaires = nullptr) {
     return std::make_unique<TPrecisionsCoursComplexe>(Cours, TypeDomaine::DomainePlein(), std::move(ASecondaires));
   }
   std::string Liste(const EnsembleCardinal& AEnsemble) {
@@ -71,8 +71,9 @@ class PrecisionsCoursComplexe : public ::testing::Test {
     std::ostringstream o;
     for (int32_t i = 0; i < P.NbGroupesDePrecisions(); ++i) {
       const TGroupeDePrecision& g = P.GroupeDePrecision(i);
-      o << "g" << i << " " << Nom(g.FRProfPrimaire) << " '" << g.FNomGroupePrecise << "' excl" << Liste(g.FRRessourcesExclusives)
-        << " part" << Liste(g.FRClassesAPartager) << " dbl" << Liste(g.FRClassesADedoubler) << " | ";
+      o << "g" << i << " " << Nom(g.FRProfPrimaire) << " '" << g.FNomGroupePrecise << "' excl"
+        << Liste(g.FRRessourcesExclusives) << " part" << Liste(g.FRClassesAPartager) << " dbl"
+        << Liste(g.FRClassesADedoubler) << " | ";
     }
     o << "fant" << Liste(P.RRessourcesFantomes()) << " mat" << Assoc(P.MatiereParRProf(), true, false) << " salles"
       << Assoc(P.RProfParRSalle(), true, true) << " coupes" << Assoc(P.PartitionsImposees(), false, false);
@@ -129,12 +130,13 @@ TEST_F(PrecisionsCoursComplexe, SubjectsOfTheTeachers) {
   Classes(1);
   auto p = Precisions();
   // At creation: the relation's subject, else the course's.
-  EXPECT_EQ(Assoc(p->MatiereParRProf(), true, false),
-            "{p0:" + std::to_string(latin) + ",p1:" + std::to_string(MatiereCours) + ",p2:" + std::to_string(MatiereCours) + "}");
+  EXPECT_EQ(Assoc(p->MatiereParRProf(), true, false), "{p0:" + std::to_string(latin) +
+                                                          ",p1:" + std::to_string(MatiereCours) +
+                                                          ",p2:" + std::to_string(MatiereCours) + "}");
   // By default the teacher's preferred subject comes before the course's.
   p->AffecterPrecisionsParDefaut();
-  EXPECT_EQ(Assoc(p->MatiereParRProf(), true, false),
-            "{p0:" + std::to_string(latin) + ",p1:" + std::to_string(grec) + ",p2:" + std::to_string(MatiereCours) + "}");
+  EXPECT_EQ(Assoc(p->MatiereParRProf(), true, false), "{p0:" + std::to_string(latin) + ",p1:" + std::to_string(grec) +
+                                                          ",p2:" + std::to_string(MatiereCours) + "}");
   EXPECT_EQ(p->MatiereDuGroupe(1), grec);
   EXPECT_EQ(p->IndiceGroupeDeRProf(Rel["p2"]), 2);
   EXPECT_EQ(p->IndiceGroupeDeRProf(Rel["c0"]), -1);
@@ -143,8 +145,7 @@ TEST_F(PrecisionsCoursComplexe, SubjectsOfTheTeachers) {
 TEST_F(PrecisionsCoursComplexe, EachReasonOfTheAnalysis) {
   using Rs = TypeRepartissabilites;
   // No course: that reason alone.
-  EXPECT_EQ(TPrecisionsCoursComplexe(0, TypeDomaine::DomainePlein()).AnalyserRepartissabilite(),
-            Rs{R::rNonInitialise});
+  EXPECT_EQ(TPrecisionsCoursComplexe(0, TypeDomaine::DomainePlein()).AnalyserRepartissabilite(), Rs{R::rNonInitialise});
   Profs(2);
   Classes(2);
   {
@@ -351,8 +352,9 @@ TEST_F(FormeStockee, SavedThenLoadedComesBackEqual) {
   const std::string avant = Decrire(*p);
   EXPECT_EQ(avant,
             "g0 p0 'Grp A' excl[sec,c3] part[c0] dbl[c1,c2] | g1 p1 '' excl[c4,pa,gr] part[c0] dbl[c1,c2] | "
-            "fant[s1] mat{p0:" + std::to_string(MatiereCours) + ",p1:" + std::to_string(MatiereCours) +
-                "} salles{s0:p1} coupes{" + std::to_string(ClasseDe("c0")) + ":" + std::to_string(Partition) + "," +
+            "fant[s1] mat{p0:" +
+                std::to_string(MatiereCours) + ",p1:" + std::to_string(MatiereCours) + "} salles{s0:p1} coupes{" +
+                std::to_string(ClasseDe("c0")) + ":" + std::to_string(Partition) + "," +
                 std::to_string(ClasseDe("c1")) + ":-2," + std::to_string(ClasseDe("c2")) + ":-1}");
   ASSERT_TRUE(p->Sauvegarder(false));
 

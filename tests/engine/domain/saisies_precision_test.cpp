@@ -26,7 +26,8 @@ class SaisiesPrecision : public ::testing::Test {
     RAutre = E.Relation(AutreCours, G::Classe, E.B.Classe());
   }
   // An entry written straight into the table (no service).
-  uint32_t Saisie(uint32_t ARelation, int32_t AGroupe, TypeFormePrecision AForme = TypeFormePrecision::fpRessourceExclusive) {
+  uint32_t Saisie(uint32_t ARelation, int32_t AGroupe,
+                  TypeFormePrecision AForme = TypeFormePrecision::fpRessourceExclusive) {
     return E.B.Article(*E.B->FSaisiePrecision, [&](TypeSaisiePrecision& s) {
       s.NumeroRelationCoursRessource = ARelation;
       s.IndiceGroupePrecision = AGroupe;
@@ -124,8 +125,9 @@ TEST_F(SaisiesPrecision, StoringFillsTheEmptyReferencesThenModifiesInPlace) {
   EXPECT_EQ(lue.FormePrecision, TypeFormePrecision::fpClassePartiePredefinie);
   EXPECT_EQ(lue.PartitionPredefinie, 2);
   EXPECT_EQ(lue.Ident, ident);
-  EXPECT_EQ(E.Saisies.Appels, (std::vector<std::string>{"SaisiePrecision.CreerSurModele " + std::to_string(RClasse) + " 3",
-                                                        "SaisiePrecision.ModifierSurModele " + std::to_string(numero)}));
+  EXPECT_EQ(E.Saisies.Appels,
+            (std::vector<std::string>{"SaisiePrecision.CreerSurModele " + std::to_string(RClasse) + " 3",
+                                      "SaisiePrecision.ModifierSurModele " + std::to_string(numero)}));
 
   EXPECT_TRUE(ModifierFormeSaisiePrecision(numero, TypeFormePrecision::fpRessourceExclusive));
   EXPECT_EQ(E.B->FSaisiePrecision->Get(numero).FormePrecision, TypeFormePrecision::fpRessourceExclusive);

@@ -37,8 +37,9 @@ class TServiceCoursComplexeEssai : public TObjetInterfacable, public virtual ISe
       FListePropre.reset(Creer<TListeProxiesServicesInvocables>());
       TSetupBaseXi::SetListeProxies(ABase, FListePropre.get());
     }
-    ABase->ListeProxies()->SetProxy(IServiceCoursComplexe::IID,
-                                    NouveauProxy(IServiceCoursComplexe::IID, static_cast<IServiceCoursComplexe*>(this)));
+    ABase->ListeProxies()->SetProxy(
+        IServiceCoursComplexe::IID,
+        NouveauProxy(IServiceCoursComplexe::IID, static_cast<IServiceCoursComplexe*>(this)));
   }
 
   bool CreerSeancesCours(uint32_t ANoCoursRacine, const TypeDomaine& ADomaine, TypeModeRepartitionCours AMode,
