@@ -255,8 +255,8 @@ uint32_t ChercherGroupeFinalSeance(uint32_t ANoSeance, const TypeDomaine& ADomai
       if (saisie.FormePrecision != TypeFormePrecision::fpRessourcePrimaire ||
           !RessourceDeRelation(saisie.NumeroRelationCoursRessource, genre, prof) || genre != G::Professeur)
         continue;
-      if (requetes && requetes->LaRessourceNumeroDuGenreEstDansLeCoursNumero(G::Professeur, prof, ANoSeance, ADomaine,
-                                                                             false)) {
+      if (requetes &&
+          requetes->LaRessourceNumeroDuGenreEstDansLeCoursNumero(G::Professeur, prof, ANoSeance, ADomaine, false)) {
         prefixe = saisie.NomGroupePrecise;
         break;
       }

@@ -69,15 +69,16 @@ EnsembleCardinal SaisiesDuCours(TBaseXiZYV& ABase, uint32_t ACours, const TypeDo
   return saisies;
 }
 
-const TypeNommagePartie& Nommage(TBaseXiZYV& ABase) {
-  static const TypeNommagePartie defaut;
+TypeNommagePartie Nommage(TBaseXiZYV& ABase) {
   TParametresRessources* ressources = BlocParametresDeClasse<TParametresRessources>(&ABase);
-  return ressources ? ressources->NommagePartiesGenerees() : defaut;
+  return ressources ? ressources->NommagePartiesGenerees() : TypeNommagePartie();
 }
 
 // Case-insensitive set of texts.
 struct TOrdreSansCasse {
-  bool operator()(const std::string& A, const std::string& B) const { return MinusculesLocale(A) < MinusculesLocale(B); }
+  bool operator()(const std::string& A, const std::string& B) const {
+    return MinusculesLocale(A) < MinusculesLocale(B);
+  }
 };
 using EnsembleSansCasse = std::set<std::string, TOrdreSansCasse>;
 
@@ -150,8 +151,8 @@ void TGroupeDePrecision::ResoudreEnNouvellePartition(uint32_t ARClasse, uint32_t
   TypePartieGeneree partie;
   partie.ClasseMere = ClasseDeRelation(ARClasse);
   partie.MatiereLiee = AMatiereLiee;
-  partie.PrefixePartie = TUtilPrecisions::GenererPrefixePartie(partie.ClasseMere, AMatiereLiee, AUtiliserLibelle,
-                                                               FPrecisionsMeres->PartitionsAGenerer().GetValeur(ARClasse));
+  partie.PrefixePartie = TUtilPrecisions::GenererPrefixePartie(
+      partie.ClasseMere, AMatiereLiee, AUtiliserLibelle, FPrecisionsMeres->PartitionsAGenerer().GetValeur(ARClasse));
   FPartiesGenerees.push_back(partie);
   const int32_t complement = -static_cast<int32_t>(FPartiesGenerees.size());
   if (EstCodeDedoublement(AMatiereLiee))
@@ -347,8 +348,8 @@ void TPrecisionsCoursComplexe::AffecterPrecisionsParDefaut() {
       continue;
     }
     uint32_t matiere = NumeroMatiereDeRelation(r);
-    if (!MatiereDefinie(*base, matiere)) matiere = base->FProfesseur->NumeroMatierePrefDeProfesseurNumero(
-                                             NumeroRessourceDeRelation(r));
+    if (!MatiereDefinie(*base, matiere))
+      matiere = base->FProfesseur->NumeroMatierePrefDeProfesseurNumero(NumeroRessourceDeRelation(r));
     if (!MatiereDefinie(*base, matiere)) matiere = matiereCours;
     FMatiereParRProf->SetValeur(r, matiere);
   }
@@ -445,9 +446,7 @@ void TPrecisionsCoursComplexe::PreciserRRessource(uint32_t ARRessource, int32_t 
     return;
   TGroupeDePrecision& groupe = GroupeDePrecision(AIndiceGroupePrecision);
   switch (AOp) {
-    case O::pAjouterExclusive:
-      EnleverToutesPrecisions(ARRessource);
-      [[fallthrough]];
+    case O::pAjouterExclusive: EnleverToutesPrecisions(ARRessource); [[fallthrough]];
     case O::pAjouterSansRendreCoherent:
       groupe.FRRessourcesExclusives.Add(ARRessource);
       FRRessourcesFantomes.Remove(ARRessource);
@@ -566,7 +565,8 @@ void TPrecisionsCoursComplexe::EnleverRSallesDeRProfSauf(uint32_t ARProfPrimaire
 void TPrecisionsCoursComplexe::ChercherRClassesAPartagerNonResolues(EnsembleCardinal& ACible) const {
   for (const auto& g : FGroupesDePrecisions) ACible.Union(g->FRClassesAPartager);
   for (const auto& g : FGroupesDePrecisions)
-    for (int32_t i = 0; i < g->SolutionsPartage().NombreCouples(); ++i) ACible.Remove(g->SolutionsPartage().NiemeCle(i));
+    for (int32_t i = 0; i < g->SolutionsPartage().NombreCouples(); ++i)
+      ACible.Remove(g->SolutionsPartage().NiemeCle(i));
 }
 
 void TPrecisionsCoursComplexe::ChercherRClassesAPartagerPartiellementResolues(EnsembleCardinal& ACible) const {
@@ -655,7 +655,7 @@ void TPrecisionsCoursComplexe::CreerPartitionDedoublement(uint32_t ARClasse) {
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return;
   const bool fillesGarcons = GetPartitionImposeeDedoublement(ARClasse, false) == PartitionImposeeFillesGarcons;
-  const TypeNommagePartie& nommage = Nommage(*base);
+  const TypeNommagePartie nommage = Nommage(*base);
   DefinirPartitionAGenerer(ARClasse, fillesGarcons ? nommage.FPartitionGarconsFilles : nommage.FPartitionDedoublement);
   const uint32_t premier = fillesGarcons ? MatiereLieeFilles : MatiereLieePremiereMoitie;
   const uint32_t second = fillesGarcons ? MatiereLieeGarcons : MatiereLieeSecondeMoitie;
@@ -869,7 +869,7 @@ std::string TUtilPrecisions::GenererPrefixePartie(uint32_t AClasse, uint32_t AMa
                                                   const std::string& ANomPartitionDepuisMatiere) {
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return std::string();
-  const TypeNommagePartie& nommage = Nommage(*base);
+  const TypeNommagePartie nommage = Nommage(*base);
   const bool dedoublement = EstCodeDedoublement(AMatiere);
   std::string prefixe;
   if (dedoublement ? nommage.FPrefixerPartiesDblAvecClasse : nommage.FPrefixerAvecClasse)

@@ -64,8 +64,9 @@ inline constexpr uint32_t MatiereLieeSecondeMoitie = static_cast<uint32_t>(-2);
 inline constexpr uint32_t MatiereLieeFilles = static_cast<uint32_t>(-3);
 inline constexpr uint32_t MatiereLieeGarcons = static_cast<uint32_t>(-4);
 // True for the four split codes -4 .. -1.
-constexpr bool EstCodeDedoublement(uint32_t AMatiereLiee) { return static_cast<int32_t>(AMatiereLiee) >= -4 &&
-                                                                    static_cast<int32_t>(AMatiereLiee) <= -1; }
+constexpr bool EstCodeDedoublement(uint32_t AMatiereLiee) {
+  return static_cast<int32_t>(AMatiereLiee) >= -4 && static_cast<int32_t>(AMatiereLiee) <= -1;
+}
 
 // Why a course cannot be split as its precisions stand (bits 0x01 .. 0x40 in declaration order).
 enum class TypeRepartissabilite : uint8_t {
@@ -133,8 +134,7 @@ class TGroupeDePrecision {
   // as the class's solution (splitting solution for the split codes, sharing solution otherwise).
   void ResoudreEnNouvellePartition(uint32_t ARClasse, uint32_t AMatiereLiee, bool AUtiliserLibelle);
   // Appends a part completing an existing partition and records it as the sharing solution.
-  void ResoudreEnCompletantPartitionExistante(uint32_t ARClasseAPartager, uint32_t APartition,
-                                              uint32_t AMatiereLiee);
+  void ResoudreEnCompletantPartitionExistante(uint32_t ARClasseAPartager, uint32_t APartition, uint32_t AMatiereLiee);
   // May an existing group named like the precised group name stand for the group's pupils? Sets
   // FGroupeReutilise (0 when not) and the solutions found on the way.
   void AnalyserCompatibiliteGroupePrecise();

@@ -112,8 +112,7 @@ EnsembleCardinal SaisiesPrecisionDuCoursCourantSurDomaine(const TypeDomaine& ADo
 
 bool CreerSaisiePrecision(TypeSaisiePrecision ASaisie) {
   uint32_t cree = 0;
-  if (!AppelerService([&](IServiceSaisiePrecision& AService) { AService.CreerSurModele(ASaisie, cree); }))
-    return false;
+  if (!AppelerService([&](IServiceSaisiePrecision& AService) { AService.CreerSurModele(ASaisie, cree); })) return false;
   if (TXiSaisiePrecision* saisies = Saisies(BaseZyvCourante())) saisies->AccederParNumero(cree);
   return true;
 }

@@ -46,7 +46,8 @@ class TServiceSaisiePrecisionEssai : public TObjetInterfacable, public virtual I
   }
 
   void CreerSurModele(TypeSaisiePrecision& ASaisie, uint32_t& ANumeroCree) override {
-    Appel("CreerSurModele " + N(ASaisie.NumeroRelationCoursRessource) + " " + std::to_string(ASaisie.IndiceGroupePrecision));
+    Appel("CreerSurModele " + N(ASaisie.NumeroRelationCoursRessource) + " " +
+          std::to_string(ASaisie.IndiceGroupePrecision));
     ANumeroCree = Table().CreerCS(ASaisie);
   }
   void Supprimer(uint32_t ANumero) override {
