@@ -36,7 +36,9 @@ const TypeInfoAnnee* InfoAnnee(TBaseXiZYV& ABase, uint32_t ANumeroEleve, TypeGen
   return eleve ? &eleve->FContenu.InfosAnnees[AGenreAnnee] : nullptr;
 }
 
-const TParametresAnnee* Annee(TBaseXiZYV& ABase) { return dynamic_cast<const TParametresAnnee*>(ABase.FParametresAnnee); }
+const TParametresAnnee* Annee(TBaseXiZYV& ABase) {
+  return dynamic_cast<const TParametresAnnee*>(ABase.FParametresAnnee);
+}
 
 std::string Decimal(uint32_t AValeur) { return std::to_string(AValeur); }
 
@@ -89,8 +91,7 @@ TCardinalDynArray TEleve::ListeRessourcesDuGenre(TBaseXiZYV& ABase, uint32_t ANu
   return resultat;
 }
 
-std::vector<std::pair<TypeGenreRessource, uint32_t>> TEleve::ClasseEtParties(TBaseXiZYV& ABase,
-                                                                             uint32_t ANumeroEleve) {
+std::vector<std::pair<TypeGenreRessource, uint32_t>> TEleve::ClasseEtParties(TBaseXiZYV& ABase, uint32_t ANumeroEleve) {
   std::vector<std::pair<TypeGenreRessource, uint32_t>> liste;
   if (!ABase.FRelationRessourceEleve) return liste;
   TXiRelationRessourceEleve& relations = *ABase.FRelationRessourceEleve;
@@ -328,12 +329,12 @@ uint32_t TMEF::EffectifMEF(TBaseXiZYV& ABase, uint32_t ANumeroMEF) {
   return mef ? mef->FContenu.EffectifMEF : 0;
 }
 
-#define NV_STR_MEF(Nom, Expression)                                 \
-  std::string TMEF::Nom(TBaseXiZYV& ABase, uint32_t ANumeroMEF) {   \
-    const auto* article = Article(ABase.FMEF, ANumeroMEF);          \
-    if (!article) return {};                                        \
-    const TypeMEF& m = article->FContenu;                           \
-    return Expression;                                              \
+#define NV_STR_MEF(Nom, Expression)                               \
+  std::string TMEF::Nom(TBaseXiZYV& ABase, uint32_t ANumeroMEF) { \
+    const auto* article = Article(ABase.FMEF, ANumeroMEF);        \
+    if (!article) return {};                                      \
+    const TypeMEF& m = article->FContenu;                         \
+    return Expression;                                            \
   }
 NV_STR_MEF(StrCodeMEF, m.Code.VersChaine())
 NV_STR_MEF(StrCode2MEF, m.Code2.VersChaine())
@@ -344,8 +345,8 @@ NV_STR_MEF(StrEffectifMEFMEF, Decimal(m.EffectifMEF))
 #undef NV_STR_MEF
 
 bool AccederMEFParCodes(TBaseXiZYV& ABase, const std::string& ACode, const std::string& ACode2) {
-  return ABase.FMEF &&
-         Positionner(ABase.FMEF, ABase.FMEF->NumeroArticleDesParCodes(TypeChaineCourte6(ACode), TypeChaineCourte5(ACode2)));
+  return ABase.FMEF && Positionner(ABase.FMEF, ABase.FMEF->NumeroArticleDesParCodes(TypeChaineCourte6(ACode),
+                                                                                    TypeChaineCourte5(ACode2)));
 }
 
 bool AccederMEFParLibelleLong(TBaseXiZYV& ABase, const std::string& ALibelleLong) {

@@ -43,8 +43,7 @@ struct TEleve {
   static TCardinalDynArray ListeRessourcesDuGenre(TBaseXiZYV& ABase, uint32_t ANumeroEleve,
                                                   TypeGenreRessource AGenreRessource);
   // The first class, then every part, as (genre, number).
-  static std::vector<std::pair<TypeGenreRessource, uint32_t>> ClasseEtParties(TBaseXiZYV& ABase,
-                                                                              uint32_t ANumeroEleve);
+  static std::vector<std::pair<TypeGenreRessource, uint32_t>> ClasseEtParties(TBaseXiZYV& ABase, uint32_t ANumeroEleve);
   static bool GetSexe(TBaseXiZYV& ABase, uint32_t ANumeroEleve);
   // The pupil's subject relations of that year, in Ordre order.
   static TCardinalDynArray ListeOptionsOrdonnees(TBaseXiZYV& ABase, uint32_t ANumeroEleve, TypeGenreAnnee AGenreAnnee);

@@ -112,8 +112,7 @@ std::string TProfesseurGEP::StrCivDeSexeSTS(uint32_t ASexe) {
   }
 }
 
-std::string TProfesseurGEP::StrNomPrenom(TBaseXiZYV& ABase, uint32_t ANumero,
-                                         const std::vector<uint32_t>& AElements) {
+std::string TProfesseurGEP::StrNomPrenom(TBaseXiZYV& ABase, uint32_t ANumero, const std::vector<uint32_t>& AElements) {
   const auto* article = ABase.FProfesseurGEP ? ABase.FProfesseurGEP->GetArticle(ANumero) : nullptr;
   if (!article) return {};
   const TypeProfesseurGEP& professeur = article->FContenu;
@@ -137,9 +136,8 @@ std::string TProfesseurGEP::StrNomPrenom(TBaseXiZYV& ABase, uint32_t ANumero,
 
 bool AccederProfesseurGEPParNumeroIndividu(TBaseXiZYV& ABase, uint32_t ANumeroEtablissement,
                                            const std::string& ANumeroIndividu) {
-  return ABase.FProfesseurGEP &&
-         Positionner(ABase.FProfesseurGEP, TProfesseurGEP::DeNumeroEtEtablissement(ABase, ANumeroIndividu,
-                                                                                  ANumeroEtablissement));
+  return ABase.FProfesseurGEP && Positionner(ABase.FProfesseurGEP, TProfesseurGEP::DeNumeroEtEtablissement(
+                                                                       ABase, ANumeroIndividu, ANumeroEtablissement));
 }
 
 namespace {
@@ -195,18 +193,18 @@ uint32_t NombreNomsPrenomsProfesseursGEP(TBaseXiZYV& ABase) {
   return static_cast<uint32_t>(textes.size());
 }
 
-#define NV_STR_PROFESSEUR_GEP(NomRoutine, Expression)                           \
-  std::string NomRoutine##Courant(TBaseXiZYV& ABase) {                          \
-    const auto* article = Courant(ABase.FProfesseurGEP);                        \
-    if (!article) return {};                                                    \
-    const TypeProfesseurGEP& p = article->FContenu;                             \
-    return Expression;                                                          \
-  }                                                                             \
-  std::string NomRoutine##Numero(TBaseXiZYV& ABase, uint32_t ANumero) {         \
+#define NV_STR_PROFESSEUR_GEP(NomRoutine, Expression)                                                 \
+  std::string NomRoutine##Courant(TBaseXiZYV& ABase) {                                                \
+    const auto* article = Courant(ABase.FProfesseurGEP);                                              \
+    if (!article) return {};                                                                          \
+    const TypeProfesseurGEP& p = article->FContenu;                                                   \
+    return Expression;                                                                                \
+  }                                                                                                   \
+  std::string NomRoutine##Numero(TBaseXiZYV& ABase, uint32_t ANumero) {                               \
     const auto* article = ABase.FProfesseurGEP ? ABase.FProfesseurGEP->GetArticle(ANumero) : nullptr; \
-    if (!article) return {};                                                    \
-    const TypeProfesseurGEP& p = article->FContenu;                             \
-    return Expression;                                                          \
+    if (!article) return {};                                                                          \
+    const TypeProfesseurGEP& p = article->FContenu;                                                   \
+    return Expression;                                                                                \
   }
 
 NV_STR_PROFESSEUR_GEP(StrNumeroIndividuProfesseurGEP, p.NumeroIndividu.VersChaine())
@@ -225,16 +223,16 @@ std::string StrAbreviationProfesseurGEPCourant(TBaseXiZYV& ABase) {
 
 bool TDivisionGEP::Existe(TBaseXiZYV& ABase, uint32_t ANumeroEtablissement, bool APartie, const std::string& ANom,
                           uint32_t& ANumeroDivisionGEP) {
-  ANumeroDivisionGEP =
-      ABase.FDivisionGEP ? ABase.FDivisionGEP->NumeroArticleDeEtablissementBaseNomEtPartie(ANumeroEtablissement, ANom,
-                                                                                          APartie)
-                         : 0;
+  ANumeroDivisionGEP = ABase.FDivisionGEP ? ABase.FDivisionGEP->NumeroArticleDeEtablissementBaseNomEtPartie(
+                                                ANumeroEtablissement, ANom, APartie)
+                                          : 0;
   return ANumeroDivisionGEP != 0;
 }
 
 uint32_t TDivisionGEP::DeNomEtEtablissement(TBaseXiZYV& ABase, const std::string& ANom, uint32_t ANoEtablissement) {
   if (!ABase.FDivisionGEP) return 0;
-  const uint32_t numero = ABase.FDivisionGEP->NumeroArticleDeEtablissementBaseNomEtPartie(ANoEtablissement, ANom, false);
+  const uint32_t numero =
+      ABase.FDivisionGEP->NumeroArticleDeEtablissementBaseNomEtPartie(ANoEtablissement, ANom, false);
   const auto* division = ABase.FDivisionGEP->GetArticle(numero);
   return division && division->FContenu.NumeroEtablissementBase == ANoEtablissement &&
                  division->FContenu.Nom.EgalChaine(ANom)
@@ -278,7 +276,9 @@ std::string StrNomDivisionGEPCourante(TBaseXiZYV& ABase) {
   return division ? division->FContenu.Nom.VersChaine() : std::string();
 }
 
-std::string StrNomDivisionGEPNumero(TBaseXiZYV& ABase, uint32_t ANumero) { return TDivisionGEP::StrNom(ABase, ANumero); }
+std::string StrNomDivisionGEPNumero(TBaseXiZYV& ABase, uint32_t ANumero) {
+  return TDivisionGEP::StrNom(ABase, ANumero);
+}
 
 bool ParcoursDivisionsGEPNonParties(TBaseXiZYV& ABase, const TRoutineParcoursGEP& ARoutine, void* ADonnees) {
   if (!ABase.FDivisionGEP) return false;
@@ -383,9 +383,9 @@ bool TEleveGEP::Existe(TBaseXiZYV& ABase, const std::string& ANom, const std::st
 
 bool AccederEleveGEPParNomPrenomEtDate(TBaseXiZYV& ABase, const std::string& ANom, const std::string& APrenom,
                                        TDateTime ADateNaissance) {
-  return ABase.FEleveGEP && Positionner(ABase.FEleveGEP, ABase.FEleveGEP->NumeroArticleDeNomPrenomEtDate(
-                                                             TypeChaineCourte25(ANom), TypeChaineCourte25(APrenom),
-                                                             ADateNaissance));
+  return ABase.FEleveGEP &&
+         Positionner(ABase.FEleveGEP, ABase.FEleveGEP->NumeroArticleDeNomPrenomEtDate(
+                                          TypeChaineCourte25(ANom), TypeChaineCourte25(APrenom), ADateNaissance));
 }
 
 bool AccederEleveGEPParNumeroDansEtablissement(TBaseXiZYV& ABase, const std::string& ANumero) {

@@ -19,8 +19,7 @@ uint32_t NumeroDeLibelleEtCode(TBaseXiZYV& ABase, const std::string& ALibelle, c
 
 }  // namespace
 
-bool TMatiere::Existe(TBaseXiZYV& ABase, const std::string& ALibelle, const std::string& ACode,
-                      uint32_t& ANumMatiere) {
+bool TMatiere::Existe(TBaseXiZYV& ABase, const std::string& ALibelle, const std::string& ACode, uint32_t& ANumMatiere) {
   ANumMatiere = 0;
   const uint32_t numero = NumeroDeLibelleEtCode(ABase, ALibelle, ACode);
   const TypeMatiere* matiere = Matiere(ABase, numero);
@@ -56,7 +55,9 @@ std::string StrCodeMatiereCourante(TBaseXiZYV& ABase) {
 
 std::string StrCodeMatiereNumero(TBaseXiZYV& ABase, uint32_t ANumero) { return TMatiere::StrCode(ABase, ANumero); }
 
-std::string StrLibelleMatiereNumero(TBaseXiZYV& ABase, uint32_t ANumero) { return TMatiere::StrLibelle(ABase, ANumero); }
+std::string StrLibelleMatiereNumero(TBaseXiZYV& ABase, uint32_t ANumero) {
+  return TMatiere::StrLibelle(ABase, ANumero);
+}
 
 uint32_t NumeroMatiereVide(TBaseXiZYV& ABase) { return ABase.FMatiere ? ABase.FMatiere->NumeroArticleVide() : 0; }
 

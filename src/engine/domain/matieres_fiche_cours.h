@@ -34,8 +34,7 @@ class TBaseXiZYV;
 
 struct TMatiere {
   // The subject of exactly that label and code; ANumMatiere 0 when none.
-  static bool Existe(TBaseXiZYV& ABase, const std::string& ALibelle, const std::string& ACode,
-                     uint32_t& ANumMatiere);
+  static bool Existe(TBaseXiZYV& ABase, const std::string& ALibelle, const std::string& ACode, uint32_t& ANumMatiere);
   static std::string StrLibelle(TBaseXiZYV& ABase, uint32_t ANumero);
   static std::string StrCode(TBaseXiZYV& ABase, uint32_t ANumero);
   // Appends every subject but the empty article, in label-then-code order, as (label, number).
@@ -113,8 +112,7 @@ class TEditionCours {
   virtual void SupprimerCoursDeLaFiche(uint32_t ANumeroDuCours, bool ActualiserDisponibilites,
                                        const TypeDomaine& ADomaine) = 0;
   virtual void SupprimerRubrique(TypeGenreRubrique AGenre, uint32_t ANoRessource, bool ASuppressionGlobale) = 0;
-  virtual TRubrique* AjouterRubrique(TypeGenreRubrique AGenreRubrique, uint32_t ANoRessource,
-                                     uint32_t ANoModalite) = 0;
+  virtual TRubrique* AjouterRubrique(TypeGenreRubrique AGenreRubrique, uint32_t ANoRessource, uint32_t ANoModalite) = 0;
 
   TypeGenrePeriode PeriodeDesCours{};
   TypeChoixSemaine ChoixSemaineCours{};

@@ -60,8 +60,8 @@ void ClassesDeProfesseur(TBaseXiZYV& ABase, uint32_t AProfesseur, EnsembleCardin
   if (!professeur) return;
   if (professeur->FContenu.NumeroAlignementMatiere != 0) {
     if (ABase.FServicePrevisionnel)
-      for (uint32_t s :
-           ABase.FServicePrevisionnel->NumerosArticlesDAlignementMatiereNumero(professeur->FContenu.NumeroAlignementMatiere))
+      for (uint32_t s : ABase.FServicePrevisionnel->NumerosArticlesDAlignementMatiereNumero(
+               professeur->FContenu.NumeroAlignementMatiere))
         AClasses.Add(ABase.FServicePrevisionnel->GetArticle(s)->FContenu.NumeroClassePrev);
     return;
   }
@@ -73,7 +73,8 @@ void ClassesDeProfesseur(TBaseXiZYV& ABase, uint32_t AProfesseur, EnsembleCardin
 }  // namespace
 
 IPtr<IRelationsMEFPrevisionnel> GetRelationsMEFPrevisionnel() {
-  return Supports<IRelationsMEFPrevisionnel>(TSingletonDictionnaireExtensions::GetExtension(IRelationsMEFPrevisionnel::IID));
+  return Supports<IRelationsMEFPrevisionnel>(
+      TSingletonDictionnaireExtensions::GetExtension(IRelationsMEFPrevisionnel::IID));
 }
 
 // --- Forecast classes ---
@@ -101,8 +102,9 @@ EnsembleCardinal TClassePrev::EnsembleClassesPrevDuNiveau(TBaseXiZYV& ABase, uin
   EnsembleCardinal classes;
   if (!ABase.FClassePrev) return classes;
   const uint32_t vide = ABase.FClassePrev->NumeroArticleVide();
-  const TCardinalDynArray numeros = ANumeroNiveau == 0 ? ABase.FClassePrev->NumerosArticles()
-                                                       : ABase.FClassePrev->NumerosArticlesDeNiveauNumero(ANumeroNiveau);
+  const TCardinalDynArray numeros = ANumeroNiveau == 0
+                                        ? ABase.FClassePrev->NumerosArticles()
+                                        : ABase.FClassePrev->NumerosArticlesDeNiveauNumero(ANumeroNiveau);
   for (uint32_t numero : numeros)
     if (numero != vide) classes.Add(numero);
   return classes;
@@ -137,7 +139,7 @@ uint32_t TServicePrevisionnel::Niveau(TBaseXiZYV& ABase, uint32_t ANumero) {
 }
 
 EnsembleCardinal TServicePrevisionnel::EnsembleServicesDeClassePrevNumero(TBaseXiZYV& ABase,
-                                                                         uint32_t ANumeroClassePrev) {
+                                                                          uint32_t ANumeroClassePrev) {
   return ABase.FServicePrevisionnel
              ? Ensemble(ABase.FServicePrevisionnel->NumerosArticlesDeClassePrevNumero(ANumeroClassePrev))
              : EnsembleCardinal();
@@ -159,7 +161,8 @@ uint32_t TServicePrevisionnel::ValeurEffectifReduit(TBaseXiZYV& ABase, uint32_t 
     return 0;
   const uint32_t ancetre = ABase.FServicePrevisionnel->NumeroAncetre(ANumero);
   uint32_t minimum = AucunMinimum;
-  for (uint32_t r : ABase.FRelationServicePrevisionnelMatiereMEF->NumerosRelationsMatiereMEFDeServicePrevNumero(ancetre))
+  for (uint32_t r :
+       ABase.FRelationServicePrevisionnelMatiereMEF->NumerosRelationsMatiereMEFDeServicePrevNumero(ancetre))
     if (const auto* relation = ABase.FRelationMatiereMEF->GetArticle(r))
       minimum = std::min(minimum, relation->FContenu.EffectifParGroupe);
   return minimum == AucunMinimum ? 0 : minimum;
@@ -208,15 +211,16 @@ std::string TServicePrevisionnel::StrDureeEleve(TBaseXiZYV& ABase, uint32_t ANum
 uint32_t TRelationStructureServiceClassePrev::NumeroRelationStructureServiceClassePrevParStructureEtService(
     TBaseXiZYV& ABase, uint32_t AStructure, uint32_t AService) {
   return ABase.FRelationStructureServiceClassePrev
-             ? ABase.FRelationStructureServiceClassePrev->NumeroArticleDeRelationsStructureServiceClasseParStructureEtService(
-                   AStructure, AService)
+             ? ABase.FRelationStructureServiceClassePrev
+                   ->NumeroArticleDeRelationsStructureServiceClasseParStructureEtService(AStructure, AService)
              : 0;
 }
 
 uint32_t TRelationStructureServiceClassePrev::NumeroPremierServicePrevDeStructureNumero(TBaseXiZYV& ABase,
                                                                                         uint32_t AStructure) {
   if (!ABase.FRelationStructureServiceClassePrev) return 0;
-  const TCardinalDynArray services = ABase.FRelationStructureServiceClassePrev->NumerosServicesDeStructureNumero(AStructure);
+  const TCardinalDynArray services =
+      ABase.FRelationStructureServiceClassePrev->NumerosServicesDeStructureNumero(AStructure);
   return services.empty() ? 0 : services.front();
 }
 
@@ -241,14 +245,14 @@ bool TRelationStructureMatiereMEF::ExisteStructurePRVConformeAvecRelationMatiere
 }
 
 EnsembleCardinal TRelationStructureMatiereMEF::EnsembleRelationsDeRelationMatiereMEFNumero(TBaseXiZYV& ABase,
-                                                                                          uint32_t ARelation) {
+                                                                                           uint32_t ARelation) {
   return ABase.FRelationStructureMatiereMEF
              ? Ensemble(ABase.FRelationStructureMatiereMEF->NumerosArticlesDeRelationMatiereMEFNumero(ARelation))
              : EnsembleCardinal();
 }
 
 EnsembleCardinal TRelationStructureMatiereMEF::EnsembleStructurePRVDeRelationMatiereMEFNumero(TBaseXiZYV& ABase,
-                                                                                             uint32_t ARelation) {
+                                                                                              uint32_t ARelation) {
   return ABase.FRelationStructureMatiereMEF
              ? Ensemble(ABase.FRelationStructureMatiereMEF->NumerosStructuresDeRelationMatiereMEFNumero(ARelation))
              : EnsembleCardinal();
@@ -302,7 +306,7 @@ bool TStructurePRV::NiveauStructurePRVConforme(TBaseXiZYV& ABase, uint32_t ANume
 // --- Walks ---
 
 bool ParcoursAlignementsMatiereDeAlignementPrev(TBaseXiZYV& ABase, uint32_t AAlignement,
-                                               const TRoutineParcoursPrevisionnel& ARoutine, void* ADonnees) {
+                                                const TRoutineParcoursPrevisionnel& ARoutine, void* ADonnees) {
   if (!ABase.FAlignementMatierePrevisionnel) return false;
   TXiAlignementMatierePrevisionnel& alignements = *ABase.FAlignementMatierePrevisionnel;
   const TCardinalDynArray numeros = alignements.NumerosArticlesDAlignementPrevNumero(AAlignement);
@@ -333,7 +337,8 @@ bool ParcoursServicesDeAlignementPrev(TBaseXiZYV& ABase, uint32_t AAlignement,
 bool ParcoursServicesDeAlignementPrevCourant(TBaseXiZYV& ABase, const TRoutineParcoursPrevisionnel& ARoutine,
                                              void* ADonnees) {
   return ABase.FAlignementPrevisionnel &&
-         ParcoursServicesDeAlignementPrev(ABase, ABase.FAlignementPrevisionnel->NumArticleCourant(), ARoutine, ADonnees);
+         ParcoursServicesDeAlignementPrev(ABase, ABase.FAlignementPrevisionnel->NumArticleCourant(), ARoutine,
+                                          ADonnees);
 }
 
 bool ParcoursServicesDuCoursPrevisionnelCourant(TBaseXiZYV& ABase, const TRoutineParcoursPrevisionnel& ARoutine,
@@ -352,7 +357,8 @@ bool ParcoursServicesAlignesDuServiceCourant(TBaseXiZYV& ABase, const TRoutinePa
   if (!service || service->FContenu.NumeroAlignementMatiere == 0 || !ABase.FAlignementMatierePrevisionnel ||
       !ABase.FAlignementPrevisionnel)
     return false;
-  const auto* alignementMatiere = ABase.FAlignementMatierePrevisionnel->GetArticle(service->FContenu.NumeroAlignementMatiere);
+  const auto* alignementMatiere =
+      ABase.FAlignementMatierePrevisionnel->GetArticle(service->FContenu.NumeroAlignementMatiere);
   if (!alignementMatiere) return false;
   const uint32_t alignement = alignementMatiere->FContenu.NumeroAlignementPrev;
   TSauvegardeCourants sauvegarde{ABase.FAlignementMatierePrevisionnel, ABase.FAlignementPrevisionnel};
@@ -379,7 +385,8 @@ bool ParcoursRelationsMatiereMEFDeStructureCourante(TBaseXiZYV& ABase, const TRo
 uint32_t NombreRelationsMatiereMEFDeStructureCourante(TBaseXiZYV& ABase) {
   if (!ABase.FStructurePRV || !ABase.FRelationStructureMatiereMEF) return 0;
   return static_cast<uint32_t>(
-      ABase.FRelationStructureMatiereMEF->NumerosRelationsMatiereMEFDeStructureNumero(ABase.FStructurePRV->NumArticleCourant())
+      ABase.FRelationStructureMatiereMEF
+          ->NumerosRelationsMatiereMEFDeStructureNumero(ABase.FStructurePRV->NumArticleCourant())
           .size());
 }
 
@@ -437,7 +444,9 @@ uint32_t NumeroPonderationNeutre(TBaseXiZYV& ABase) {
 
 // --- Forecast courses ---
 
-void TCoursPrevisionnel::ReinitialiserCoursPrevisionnel(TypeCoursPrevisionnel& ACours) { ACours.ListeCompositions.Clear(); }
+void TCoursPrevisionnel::ReinitialiserCoursPrevisionnel(TypeCoursPrevisionnel& ACours) {
+  ACours.ListeCompositions.Clear();
+}
 
 uint32_t TCoursPrevisionnel::NumeroCoursParAlignementMatierePrev(TBaseXiZYV& ABase, uint32_t AAlignementMatiere) {
   const auto* alignement = Article(ABase.FAlignementMatierePrevisionnel, AAlignementMatiere);
@@ -458,7 +467,8 @@ bool TCoursPrevisionnel::CompositionCompatible(const TypeCoursPrevisionnel& ACou
   return false;
 }
 
-bool TCoursPrevisionnel::AjouterComposition(TypeCoursPrevisionnel& ACours, const TypeCompositionCoursPrev& AComposition) {
+bool TCoursPrevisionnel::AjouterComposition(TypeCoursPrevisionnel& ACours,
+                                            const TypeCompositionCoursPrev& AComposition) {
   if (AComposition.NombreCours == 0 || !(AComposition.DureeCours > TypeDuree{})) return false;
   int32_t position = -1;
   if (CompositionCompatible(ACours, AComposition, position)) {
@@ -476,7 +486,8 @@ bool TCoursPrevisionnel::CoursPrevisionnelLieAuNiveau(TBaseXiZYV& ABase, uint32_
   if (!cours || !ABase.FServicePrevisionnel) return false;
   for (uint32_t s :
        ABase.FServicePrevisionnel->NumerosArticlesDeAlignementPrevNumero(cours->FContenu.NumeroAlignementPrev)) {
-    const auto* classe = Article(ABase.FClassePrev, ABase.FServicePrevisionnel->GetArticle(s)->FContenu.NumeroClassePrev);
+    const auto* classe =
+        Article(ABase.FClassePrev, ABase.FServicePrevisionnel->GetArticle(s)->FContenu.NumeroClassePrev);
     if (classe && classe->FContenu.NumeroNiveau == ANiveau) return true;
   }
   return false;
@@ -512,8 +523,8 @@ std::string TCoursPrevisionnel::StrDecompositionCours(const TypeCoursPrevisionne
     premiere = false;
     std::string duree = TOutilDuree::DureeEnChaine(composition.DureeCours);
     if (duree.size() >= 2 && duree.compare(duree.size() - 2, 2, "00") == 0) duree.resize(duree.size() - 2);
-    texte += std::to_string(composition.Dedoublement ? 2 * composition.NombreCours : composition.NombreCours) + "*" +
-             duree;
+    texte +=
+        std::to_string(composition.Dedoublement ? 2 * composition.NombreCours : composition.NombreCours) + "*" + duree;
     if (composition.Quinzaine) texte += "(Q)";
   }
   return texte;
@@ -526,8 +537,9 @@ std::string TCoursPrevisionnel::StrDecompositionCours(TBaseXiZYV& ABase, uint32_
 }
 
 EnsembleCardinal TCoursPrevisionnel::EnsembleDAlignementPrevisionnelNumero(TBaseXiZYV& ABase, uint32_t AAlignement) {
-  return ABase.FCoursPrevisionnel ? Ensemble(ABase.FCoursPrevisionnel->NumerosArticlesDAlignementPrevNumero(AAlignement))
-                                  : EnsembleCardinal();
+  return ABase.FCoursPrevisionnel
+             ? Ensemble(ABase.FCoursPrevisionnel->NumerosArticlesDAlignementPrevNumero(AAlignement))
+             : EnsembleCardinal();
 }
 
 EnsembleCardinal TCoursPrevisionnel::EnsembleDeNiveauNumero(TBaseXiZYV& ABase, uint32_t ANiveau) {
@@ -587,7 +599,8 @@ void CalculerCompositionsParDefaut(TBaseXiZYV& ABase, TypeDuree ADuree, TypeCour
   CalculerCompositionsParDefaut(ADuree, grille ? grille->DureeSequence() : TypeDuree{}, ACours, ADedoublement);
 }
 
-void FusionnerCompositionsDeCoursPrevisionnels(const TypeCoursPrevisionnel& ACours1, const TypeCoursPrevisionnel& ACours2,
+void FusionnerCompositionsDeCoursPrevisionnels(const TypeCoursPrevisionnel& ACours1,
+                                               const TypeCoursPrevisionnel& ACours2,
                                                const TypeCoursPrevisionnel& ACours3, TypeCoursPrevisionnel& ACible) {
   // Read the sources before the target is emptied: the target may be one of them.
   std::vector<TypeCompositionCoursPrev> compositions;
@@ -595,7 +608,8 @@ void FusionnerCompositionsDeCoursPrevisionnels(const TypeCoursPrevisionnel& ACou
     for (int32_t i = 0; i < cours->ListeCompositions.Count(); ++i)
       compositions.push_back(cours->ListeCompositions.GetItem(i));
   ACible.ListeCompositions.Clear();
-  for (const TypeCompositionCoursPrev& composition : compositions) TCoursPrevisionnel::AjouterComposition(ACible, composition);
+  for (const TypeCompositionCoursPrev& composition : compositions)
+    TCoursPrevisionnel::AjouterComposition(ACible, composition);
 }
 
 void SupprimerCoursPrevisionnelsDeServicesAlignes(TBaseXiZYV& ABase, bool& ASupprime) {
@@ -626,7 +640,7 @@ void SupprimerCoursPrevisionnelsDeServicesAlignes(TBaseXiZYV& ABase, bool& ASupp
 // --- Forecast teachers ---
 
 uint32_t TProfesseurPrevisionnel::NombreProfesseurPrevisionnelDAlignementMatiereNumero(TBaseXiZYV& ABase,
-                                                                                     uint32_t AAlignementMatiere) {
+                                                                                       uint32_t AAlignementMatiere) {
   return ABase.FProfesseurPrevisionnel
              ? static_cast<uint32_t>(
                    ABase.FProfesseurPrevisionnel->NumerosArticlesDAlignementMatiereNumero(AAlignementMatiere).size())
@@ -634,11 +648,11 @@ uint32_t TProfesseurPrevisionnel::NombreProfesseurPrevisionnelDAlignementMatiere
 }
 
 EnsembleCardinal TProfesseurPrevisionnel::EnsembleProfesseurPrevisionnelDeServicePrevNumero(TBaseXiZYV& ABase,
-                                                                                           uint32_t AService) {
+                                                                                            uint32_t AService) {
   const auto* service = Article(ABase.FServicePrevisionnel, AService);
   if (!service || !ABase.FProfesseurPrevisionnel || service->FContenu.NumeroAlignementMatiere == 0) return {};
-  return Ensemble(
-      ABase.FProfesseurPrevisionnel->NumerosArticlesDAlignementMatiereNumero(service->FContenu.NumeroAlignementMatiere));
+  return Ensemble(ABase.FProfesseurPrevisionnel->NumerosArticlesDAlignementMatiereNumero(
+      service->FContenu.NumeroAlignementMatiere));
 }
 
 EnsembleCardinal TProfesseurPrevisionnel::EnsembleRangsClassesPrevParNom(TBaseXiZYV& ABase, uint32_t AProfesseur) {
@@ -673,7 +687,7 @@ EnsembleCardinal TProfesseurPrevisionnel::EnsembleCoursPrevisionnel(TBaseXiZYV& 
 }
 
 EnsembleCardinal TProfesseurPrevisionnel::EnsembleServicesPrevDeProfSouhaite(TBaseXiZYV& ABase,
-                                                                            uint32_t AProfesseurSouhaite) {
+                                                                             uint32_t AProfesseurSouhaite) {
   EnsembleCardinal services;
   if (!ABase.FProfesseurPrevisionnel || !ABase.FServicePrevisionnel) return services;
   for (uint32_t p : ABase.FProfesseurPrevisionnel->NumerosArticlesDeProfSouhaiteNumero(AProfesseurSouhaite)) {
@@ -687,32 +701,35 @@ EnsembleCardinal TProfesseurPrevisionnel::EnsembleServicesPrevDeProfSouhaite(TBa
 uint32_t TProfesseurPrevisionnel::NumeroAlignementPrevisionnel(TBaseXiZYV& ABase, uint32_t AProfesseur) {
   const auto* professeur = Article(ABase.FProfesseurPrevisionnel, AProfesseur);
   const auto* alignement =
-      professeur ? Article(ABase.FAlignementMatierePrevisionnel, professeur->FContenu.NumeroAlignementMatiere) : nullptr;
+      professeur ? Article(ABase.FAlignementMatierePrevisionnel, professeur->FContenu.NumeroAlignementMatiere)
+                 : nullptr;
   return alignement ? alignement->FContenu.NumeroAlignementPrev : 0;
 }
 
 uint32_t TProfesseurPrevisionnel::NumeroCoursPrevisionnel(TBaseXiZYV& ABase, uint32_t AProfesseur) {
   const auto* professeur = Article(ABase.FProfesseurPrevisionnel, AProfesseur);
   return professeur && professeur->FContenu.NumeroAlignementMatiere != 0
-             ? TCoursPrevisionnel::NumeroCoursParAlignementMatierePrev(ABase, professeur->FContenu.NumeroAlignementMatiere)
+             ? TCoursPrevisionnel::NumeroCoursParAlignementMatierePrev(ABase,
+                                                                       professeur->FContenu.NumeroAlignementMatiere)
              : 0;
 }
 
 EnsembleCardinal TProfesseurPrevisionnel::EnsembleProfesseursPrevisionnelDeClassePrevNumero(TBaseXiZYV& ABase,
-                                                                                           uint32_t AClassePrev) {
+                                                                                            uint32_t AClassePrev) {
   EnsembleCardinal professeurs;
   if (!ABase.FServicePrevisionnel || !ABase.FProfesseurPrevisionnel) return professeurs;
   for (uint32_t s : ABase.FServicePrevisionnel->NumerosArticlesDeClassePrevNumero(AClassePrev)) {
     const uint32_t alignement = ABase.FServicePrevisionnel->GetArticle(s)->FContenu.NumeroAlignementMatiere;
     if (alignement == 0) continue;
-    for (uint32_t p : ABase.FProfesseurPrevisionnel->NumerosArticlesDAlignementMatiereNumero(alignement)) professeurs.Add(p);
+    for (uint32_t p : ABase.FProfesseurPrevisionnel->NumerosArticlesDAlignementMatiereNumero(alignement))
+      professeurs.Add(p);
   }
   return professeurs;
 }
 
 EnsembleCardinal TProfesseurPrevisionnel::EnsembleProfesseursPrevisionnelDeDisciplineNumero(TBaseXiZYV& ABase,
-                                                                                           uint32_t ADiscipline,
-                                                                                           bool AAvecLesFils) {
+                                                                                            uint32_t ADiscipline,
+                                                                                            bool AAvecLesFils) {
   EnsembleCardinal professeurs;
   if (!ABase.FProfesseurPrevisionnel) return professeurs;
   for (uint32_t p : ABase.FProfesseurPrevisionnel->NumerosArticlesDeDisciplineNumero(ADiscipline)) {
@@ -732,7 +749,8 @@ uint32_t TRelationProfesseurPrevisionnel::NumeroRelationParPereEtFils(TBaseXiZYV
 
 uint32_t TRelationProfesseurPrevisionnel::NombreFilsDeProfesseurPrevisionnel(TBaseXiZYV& ABase, uint32_t AProfesseur) {
   return ABase.FRelationProfesseurPrevisionnel
-             ? static_cast<uint32_t>(ABase.FRelationProfesseurPrevisionnel->NumerosArticlesDePereNumero(AProfesseur).size())
+             ? static_cast<uint32_t>(
+                   ABase.FRelationProfesseurPrevisionnel->NumerosArticlesDePereNumero(AProfesseur).size())
              : 0;
 }
 

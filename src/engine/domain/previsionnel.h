@@ -67,8 +67,8 @@ struct TServicePrevisionnel {
   static EnsembleCardinal EnsembleServicesDeClassePrevNumero(TBaseXiZYV& ABase, uint32_t ANumeroClassePrev);
   // Empties the array and adds each service linked to the relation that conforms to it; their number.
   static uint32_t RemplirTableauDeServicesPourModificationRelationMatiereMEFNumero(TBaseXiZYV& ABase,
-                                                                                 TCardinalDynArray& ATableau,
-                                                                                 uint32_t ANumeroRelation);
+                                                                                   TCardinalDynArray& ATableau,
+                                                                                   uint32_t ANumeroRelation);
   // The smallest per-group headcount of the relations of the service's ancestor; 0 when none.
   static uint32_t ValeurEffectifReduit(TBaseXiZYV& ABase, uint32_t ANumero);
   // The smallest per-class headcount of the MEFs of the service by its ancestor; 0 when none.
@@ -82,7 +82,7 @@ struct TServicePrevisionnel {
 
 struct TRelationStructureServiceClassePrev {
   static uint32_t NumeroRelationStructureServiceClassePrevParStructureEtService(TBaseXiZYV& ABase, uint32_t AStructure,
-                                                                               uint32_t AService);
+                                                                                uint32_t AService);
   static uint32_t NumeroPremierServicePrevDeStructureNumero(TBaseXiZYV& ABase, uint32_t AStructure);
 };
 
@@ -90,8 +90,8 @@ struct TRelationStructureMatiereMEF {
   // Among the relation's structure links in order, the first whose structure exists and is of that
   // duration kind, the relation's establishment duration of that kind being positive.
   static bool ExisteStructurePRVConformeAvecRelationMatiereMEFNumero(TBaseXiZYV& ABase, uint32_t ARelation,
-                                                                    TypeGenreDureePrev AGenre, uint32_t& ALien,
-                                                                    uint32_t& AStructure);
+                                                                     TypeGenreDureePrev AGenre, uint32_t& ALien,
+                                                                     uint32_t& AStructure);
   static EnsembleCardinal EnsembleRelationsDeRelationMatiereMEFNumero(TBaseXiZYV& ABase, uint32_t ARelation);
   static EnsembleCardinal EnsembleStructurePRVDeRelationMatiereMEFNumero(TBaseXiZYV& ABase, uint32_t ARelation);
 };
@@ -110,7 +110,7 @@ struct TStructurePRV {
 };
 
 bool ParcoursAlignementsMatiereDeAlignementPrev(TBaseXiZYV& ABase, uint32_t AAlignement,
-                                               const TRoutineParcoursPrevisionnel& ARoutine, void* ADonnees = nullptr);
+                                                const TRoutineParcoursPrevisionnel& ARoutine, void* ADonnees = nullptr);
 bool ParcoursServicesDeAlignementMatiere(TBaseXiZYV& ABase, uint32_t AAlignementMatiere,
                                          const TRoutineParcoursPrevisionnel& ARoutine, void* ADonnees = nullptr);
 bool ParcoursServicesDeAlignementPrev(TBaseXiZYV& ABase, uint32_t AAlignement,
@@ -171,7 +171,8 @@ void CalculerCompositionsParDefaut(TypeDuree ADuree, TypeDuree ADureeSequence, T
 void CalculerCompositionsParDefaut(TBaseXiZYV& ABase, TypeDuree ADuree, TypeCoursPrevisionnel& ACours,
                                    bool ADedoublement);
 // Empties the target, then adds the compositions of the first, second and third course in that order.
-void FusionnerCompositionsDeCoursPrevisionnels(const TypeCoursPrevisionnel& ACours1, const TypeCoursPrevisionnel& ACours2,
+void FusionnerCompositionsDeCoursPrevisionnels(const TypeCoursPrevisionnel& ACours1,
+                                               const TypeCoursPrevisionnel& ACours2,
                                                const TypeCoursPrevisionnel& ACours3, TypeCoursPrevisionnel& ACible);
 // Deletes, through the forecast-course service, the course of each service of an alignment that has a
 // course of its own; AFlag is set when one was deleted.
@@ -193,7 +194,7 @@ struct TProfesseurPrevisionnel {
   static EnsembleCardinal EnsembleProfesseursPrevisionnelDeClassePrevNumero(TBaseXiZYV& ABase, uint32_t AClassePrev);
   // The forecast teachers of that discipline, children left out unless AAvecLesFils.
   static EnsembleCardinal EnsembleProfesseursPrevisionnelDeDisciplineNumero(TBaseXiZYV& ABase, uint32_t ADiscipline,
-                                                                          bool AAvecLesFils);
+                                                                            bool AAvecLesFils);
 };
 
 struct TRelationProfesseurPrevisionnel {

@@ -76,7 +76,8 @@ uint32_t TRequetesPrevisionnels::GetNumeroDisciplineParDefaut(uint32_t ANumeroPr
   return discipline != 0 && FXiDiscipline && FXiDiscipline->Existe(discipline) ? discipline : 0;
 }
 
-TCardinalDynArray TRequetesPrevisionnels::NumerosClassesPrevDAlignementMatiere(uint32_t ANumeroAlignementMatiere) const {
+TCardinalDynArray TRequetesPrevisionnels::NumerosClassesPrevDAlignementMatiere(
+    uint32_t ANumeroAlignementMatiere) const {
   TCardinalDynArray classes;
   if (!FXiServicePrevisionnel || ANumeroAlignementMatiere == 0) return classes;
   for (uint32_t s : FXiServicePrevisionnel->NumerosArticlesDAlignementMatiereNumero(ANumeroAlignementMatiere)) {
@@ -89,8 +90,8 @@ TCardinalDynArray TRequetesPrevisionnels::NumerosClassesPrevDAlignementMatiere(u
 void TRequetesPrevisionnels::AjouterClassesDeProfesseur(uint32_t ANumeroProfesseurPrev, EnsembleCardinal& AClasses,
                                                         EnsembleCardinal& AVus) const {
   if (!AVus.Add(ANumeroProfesseurPrev)) return;
-  const auto* professeur = FXiProfesseurPrevisionnel ? FXiProfesseurPrevisionnel->GetArticle(ANumeroProfesseurPrev)
-                                                     : nullptr;
+  const auto* professeur =
+      FXiProfesseurPrevisionnel ? FXiProfesseurPrevisionnel->GetArticle(ANumeroProfesseurPrev) : nullptr;
   if (!professeur) return;
   if (professeur->FContenu.NumeroAlignementMatiere != 0) {
     for (uint32_t classe : NumerosClassesPrevDAlignementMatiere(professeur->FContenu.NumeroAlignementMatiere))
@@ -104,8 +105,8 @@ void TRequetesPrevisionnels::AjouterClassesDeProfesseur(uint32_t ANumeroProfesse
 
 TCardinalDynArray TRequetesPrevisionnels::NumerosClassesPrevDeProfesseurPrevisionnel(
     uint32_t ANumeroProfesseurPrev) const {
-  const auto* professeur = FXiProfesseurPrevisionnel ? FXiProfesseurPrevisionnel->GetArticle(ANumeroProfesseurPrev)
-                                                     : nullptr;
+  const auto* professeur =
+      FXiProfesseurPrevisionnel ? FXiProfesseurPrevisionnel->GetArticle(ANumeroProfesseurPrev) : nullptr;
   if (professeur && professeur->FContenu.NumeroAlignementMatiere != 0)
     return NumerosClassesPrevDAlignementMatiere(professeur->FContenu.NumeroAlignementMatiere);
   EnsembleCardinal classes, vus;
@@ -122,12 +123,14 @@ TCardinalDynArray TRequetesPrevisionnels::NumerosNiveauxDeProfesseurPrevisionnel
   return niveaux.ToArray();
 }
 
-TCardinalDynArray TRequetesPrevisionnels::NumerosMatieresDeProfesseurPrevisionnel(uint32_t ANumeroProfesseurPrev) const {
+TCardinalDynArray TRequetesPrevisionnels::NumerosMatieresDeProfesseurPrevisionnel(
+    uint32_t ANumeroProfesseurPrev) const {
   EnsembleCardinal matieres;
   if (!FXiProfesseurPrevisionnel) return matieres.ToArray();
-  const TCardinalDynArray fils = FXiRelationProfesseurPrevisionnel
-                                     ? FXiRelationProfesseurPrevisionnel->NumerosFilssDePereNumero(ANumeroProfesseurPrev)
-                                     : TCardinalDynArray();
+  const TCardinalDynArray fils =
+      FXiRelationProfesseurPrevisionnel
+          ? FXiRelationProfesseurPrevisionnel->NumerosFilssDePereNumero(ANumeroProfesseurPrev)
+          : TCardinalDynArray();
   if (fils.empty())
     matieres.Add(FXiProfesseurPrevisionnel->NumeroMatiere(ANumeroProfesseurPrev));
   else
@@ -170,7 +173,7 @@ uint32_t TRequetesPrevisionnels::ValeurEffectifParDefautDeService(uint32_t ANume
     const auto* mef = relation ? FXiMEF->GetArticle(relation->FContenu.NumeroMEF) : nullptr;
     if (!mef || mef->FContenu.EffectifMEF != relation->FContenu.Effectif) return 0;
     total += FXiRelationClassePrevMEF->EffectifDeLaClassePrevNumeroDansLeMefNumero(service->FContenu.NumeroClassePrev,
-                                                                                    relation->FContenu.NumeroMEF);
+                                                                                   relation->FContenu.NumeroMEF);
   }
   return total;
 }
@@ -193,21 +196,22 @@ bool TRequetesPrevisionnels::TrouverStructurePrvCompatibleAvecRelationMatiereMEF
   if (AGenreDuree == TypeGenreDureePrev::gdpDedoublee) duree = r.DureeDedoubleeEtablissement;
   if (AGenreDuree == TypeGenreDureePrev::gdpReduite) duree = r.DureeReduiteEtablissement;
   ANumeroTrouve = FXiStructurePRV->NumeroArticleDeNiveauEtMatiere(mef->FContenu.NumeroNiveau, matiere,
-                                                                   r.ModaliteDElection, sousMatiere, r.NumeroDiscipline,
-                                                                   AGenreDuree, duree, r.NumeroPonderation);
+                                                                  r.ModaliteDElection, sousMatiere, r.NumeroDiscipline,
+                                                                  AGenreDuree, duree, r.NumeroPonderation);
   return ANumeroTrouve != 0;
 }
 
 uint32_t TRequetesPrevisionnels::NiveauDeLAlignementPrevNumero(uint32_t ANumeroAlignementPrev) const {
   if (!FXiServicePrevisionnel) return 0;
-  const TCardinalDynArray services = FXiServicePrevisionnel->NumerosArticlesDeAlignementPrevNumero(ANumeroAlignementPrev);
+  const TCardinalDynArray services =
+      FXiServicePrevisionnel->NumerosArticlesDeAlignementPrevNumero(ANumeroAlignementPrev);
   if (services.empty()) return 0;
   bool trouve = false;
   uint32_t niveau = 0;
   for (uint32_t s : services) {
     const auto* service = FXiServicePrevisionnel->GetArticle(s);
-    const auto* classe = service && FXiClassePrev ? FXiClassePrev->GetArticle(service->FContenu.NumeroClassePrev)
-                                                  : nullptr;
+    const auto* classe =
+        service && FXiClassePrev ? FXiClassePrev->GetArticle(service->FContenu.NumeroClassePrev) : nullptr;
     if (!classe) continue;
     if (!trouve) {
       niveau = classe->FContenu.NumeroNiveau;
@@ -236,12 +240,13 @@ uint32_t TRequetesPrevisionnels::NumeroCoursPrevisionnelDeServicePrev(uint32_t A
   const auto* service = FXiServicePrevisionnel ? FXiServicePrevisionnel->GetArticle(ANumeroServicePrev) : nullptr;
   if (!service || !FXiCoursPrevisionnel) return 0;
   if (service->FContenu.NumeroAlignementMatiere != 0) {
-    const auto* alignement = FXiAlignementMatierePrevisionnel
-                                 ? FXiAlignementMatierePrevisionnel->GetArticle(service->FContenu.NumeroAlignementMatiere)
-                                 : nullptr;
-    return alignement ? FXiCoursPrevisionnel->NumeroArticleParServiceEtAlignement(
-                            0, alignement->FContenu.NumeroAlignementPrev)
-                      : 0;
+    const auto* alignement =
+        FXiAlignementMatierePrevisionnel
+            ? FXiAlignementMatierePrevisionnel->GetArticle(service->FContenu.NumeroAlignementMatiere)
+            : nullptr;
+    return alignement
+               ? FXiCoursPrevisionnel->NumeroArticleParServiceEtAlignement(0, alignement->FContenu.NumeroAlignementPrev)
+               : 0;
   }
   return FXiCoursPrevisionnel->NumeroArticleParServiceEtAlignement(ANumeroServicePrev, 0);
 }

@@ -47,9 +47,8 @@ class TRequetesPrevisionnels : public TRequetesXi {
                          TXiAlignementMatierePrevisionnel* AXiAlignementMatierePrevisionnel,
                          TXiClassePrev* AXiClassePrev, TXiRelationClassePrevMef* AXiRelationClassePrevMEF,
                          TXiRelationServicePrevisionnelMatiereMEF* AXiRelationServicePrevisionnelMatiereMEF,
-                         TXiRelationMatiereMEF* AXiRelationMatiereMEF, TXiMEF* AXiMEF,
-                         TXiStructurePRV* AXiStructurePRV, TXiDiscipline* AXiDiscipline,
-                         TXiProfesseur* AXiProfesseur, TXiMatiere* AXiMatiere);
+                         TXiRelationMatiereMEF* AXiRelationMatiereMEF, TXiMEF* AXiMEF, TXiStructurePRV* AXiStructurePRV,
+                         TXiDiscipline* AXiDiscipline, TXiProfesseur* AXiProfesseur, TXiMatiere* AXiMatiere);
 
   // Each composition of a non-zero count adds count x length, halved when fortnightly, doubled when
   // split; ADureePonderee then weights the total by the course's weighting (unchanged when missing).

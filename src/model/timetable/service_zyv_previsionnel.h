@@ -21,11 +21,11 @@ namespace nv {
   E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel))
 NV_INTERFACE(IServiceCoursPrevisionnel, IInterface)
 
-#define NV_INTERFACE_IServiceRelationStructureMatiereMEF(E)                                                       \
-  E(Guid, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")                                                               \
-  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroStructure), (Valeur, uint32_t, ANumeroRelation),              \
-    (Out, uint32_t, ANumeroCree))                                                                                 \
-  E(Methode, DetacherStructureTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),            \
+#define NV_INTERFACE_IServiceRelationStructureMatiereMEF(E)                                            \
+  E(Guid, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")                                                    \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroStructure), (Valeur, uint32_t, ANumeroRelation),   \
+    (Out, uint32_t, ANumeroCree))                                                                      \
+  E(Methode, DetacherStructureTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
 

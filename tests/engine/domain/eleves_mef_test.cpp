@@ -198,7 +198,8 @@ TEST_F(ElevesMEF, ExtractedPupilsFiltersAndRanks) {
   EXPECT_EQ(NombreElevesExtraits(*base), 2u);
   base->FEleve->AccederParNumero(d);
   TCardinalDynArray vus;
-  EXPECT_FALSE(ParcoursElevesExtraits(*base, [&](void* x) { return AjouterEleveCourant(*base, x); }, &vus));
+  EXPECT_FALSE(ParcoursElevesExtraits(
+      *base, [&](void* x) { return AjouterEleveCourant(*base, x); }, &vus));
   EXPECT_EQ(vus, (TCardinalDynArray{a, c}));
   EXPECT_EQ(base->FEleve->NumArticleCourant(), d);
 

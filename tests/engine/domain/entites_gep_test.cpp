@@ -191,12 +191,8 @@ TEST_F(EntitesGEP, JoinedDivisionNames) {
     TCardinalDynArray Numeros;
     const char* Attendu;
   };
-  const Cas cas[] = {{{}, ""},
-                     {{a}, "A"},
-                     {{a, b}, "A, B"},
-                     {{vide, a}, "A"},
-                     {{999, vide, a, b}, "A, B"},
-                     {{a, vide, b}, "A, , B"}};
+  const Cas cas[] = {
+      {{}, ""}, {{a}, "A"}, {{a, b}, "A, B"}, {{vide, a}, "A"}, {{999, vide, a, b}, "A, B"}, {{a, vide, b}, "A, , B"}};
   for (const Cas& c : cas) EXPECT_EQ(TDivisionGEP::StrNoms(*base, c.Numeros, ", "), c.Attendu);
 }
 
@@ -257,9 +253,9 @@ TEST_F(EntitesGEP, PupilMatchesOnTwoOfThreeFields) {
     bool Attendu;
   };
   const Cas cas[] = {
-      {"12345", "Lefèvre", "Hélène", naissance, true},   {"12345", "Lefèvre", "Hélène", autreDate, true},
-      {"12345", "LEFEVRE", "helene", autreDate, true},   {"12345", "Lefèvre", "Marie", autreDate, false},
-      {"12345", "Autre", "Marie", naissance, false},     {"12345", "Autre", "Hélène", naissance, true},
+      {"12345", "Lefèvre", "Hélène", naissance, true},  {"12345", "Lefèvre", "Hélène", autreDate, true},
+      {"12345", "LEFEVRE", "helene", autreDate, true},  {"12345", "Lefèvre", "Marie", autreDate, false},
+      {"12345", "Autre", "Marie", naissance, false},    {"12345", "Autre", "Hélène", naissance, true},
       {"99999", "Lefèvre", "Hélène", naissance, false},
   };
   for (const Cas& c : cas) {
@@ -318,8 +314,8 @@ TEST_F(EntitesGEP, PupilWalksByDivisionGuardiansAndRegime) {
 
   // A regime in both years of one pupil: one call for that pupil.
   const uint32_t regime = 5;
-  for (auto [e, courante, precedente] : {std::tuple{e1, regime, regime}, std::tuple{e2, 0u, regime},
-                                         std::tuple{e3, 6u, 0u}}) {
+  for (auto [e, courante, precedente] :
+       {std::tuple{e1, regime, regime}, std::tuple{e2, 0u, regime}, std::tuple{e3, 6u, 0u}}) {
     TypeEleveGEP eleve = base->FEleveGEP->GetArticle(e)->FContenu;
     eleve.InfosAnnees[TypeGenreAnnee::IA_EnCours].NumeroRegimeEleve = courante;
     eleve.InfosAnnees[TypeGenreAnnee::IA_Precedente].NumeroRegimeEleve = precedente;

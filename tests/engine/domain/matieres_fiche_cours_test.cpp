@@ -32,8 +32,11 @@ TEST(MatieresFicheCours, SubjectsByLabelAndCode) {
     const char *Libelle, *Code;
     uint32_t Attendu;
   };
-  const Cas cas[] = {{"Maths", "MATH", maths},  {"Maths", "math", 0}, {"maths", "MATH", 0},
-                     {"Maths", "MATH2", maths2}, {"Physique", "PH", 0}};
+  const Cas cas[] = {{"Maths", "MATH", maths},
+                     {"Maths", "math", 0},
+                     {"maths", "MATH", 0},
+                     {"Maths", "MATH2", maths2},
+                     {"Physique", "PH", 0}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.Libelle) + "/" + c.Code);
     uint32_t numero = 77;
@@ -59,8 +62,8 @@ TEST(MatieresFicheCours, SubjectsByLabelAndCode) {
 TEST(MatieresFicheCours, RubricAndResourceKinds) {
   using R = TypeGenreRubrique;
   using G = TypeGenreRessource;
-  const std::pair<R, G> versRessource[] = {{R::RubMatiere, G::Professeur}, {R::RubProfesseur, G::Professeur},
-                                           {R::RubGroupe, G::Groupe},      {R::RubClasse, G::Classe},
+  const std::pair<R, G> versRessource[] = {{R::RubMatiere, G::Professeur},    {R::RubProfesseur, G::Professeur},
+                                           {R::RubGroupe, G::Groupe},         {R::RubClasse, G::Classe},
                                            {R::RubPartie, G::PartieDivision}, {R::RubSalle, G::Salle},
                                            {static_cast<R>(9), G::Salle}};
   for (auto [rubrique, ressource] : versRessource)

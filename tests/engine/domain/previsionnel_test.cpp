@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "core/erreur.h"
-#include "engine/domain/support/services_previsionnel_essai.h"
 #include "engine/domain/outil_duree.h"
+#include "engine/domain/support/services_previsionnel_essai.h"
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
@@ -25,7 +25,8 @@ struct Compo {
 
 TypeCoursPrevisionnel Cours(std::initializer_list<Compo> ACompositions) {
   TypeCoursPrevisionnel cours{};
-  for (const Compo& c : ACompositions) cours.ListeCompositions.Add({c.Nombre, H(c.Heures), c.Quinzaine, c.Dedoublement});
+  for (const Compo& c : ACompositions)
+    cours.ListeCompositions.Add({c.Nombre, H(c.Heures), c.Quinzaine, c.Dedoublement});
   return cours;
 }
 
@@ -99,7 +100,8 @@ TEST(Previsionnel, CompositionsAddedMergedAndRead) {
 
   // 1 x 2 h split and 1 x 1 h: 5 h a week in either order; the split count shows doubled.
   TOutilDuree::DefinirModeAffichageDurees(0);
-  for (const TypeCoursPrevisionnel& cours : {Cours({{1, 2, false, true}, {1, 1}}), Cours({{1, 1}, {1, 2, false, true}})})
+  for (const TypeCoursPrevisionnel& cours :
+       {Cours({{1, 2, false, true}, {1, 1}}), Cours({{1, 1}, {1, 2, false, true}})})
     EXPECT_NEAR(TCoursPrevisionnel::DureeHebdomadaire(cours).EnJours() * 24, 5, 1e-9);
   EXPECT_EQ(TCoursPrevisionnel::StrDecompositionCours(Cours({{1, 2, false, true}, {0, 3}, {1, 1.5, true}}), " - "),
             "2*2h - 1*1h30(Q)");
@@ -191,9 +193,8 @@ TEST_F(PrevisionnelBase, WalksOfAlignedServices) {
   EXPECT_EQ(visites([&](auto R) { return ParcoursServicesAlignesDuServiceCourant(*base, R); }),
             (TCardinalDynArray{s1, s3, s2}));
   EXPECT_EQ(base->FServicePrevisionnel->NumArticleCourant(), s2);
-  EXPECT_TRUE(ParcoursServicesAlignesDuServiceCourant(*base, [&](void*) {
-    return base->FServicePrevisionnel->NumArticleCourant() == s3;
-  }));
+  EXPECT_TRUE(ParcoursServicesAlignesDuServiceCourant(
+      *base, [&](void*) { return base->FServicePrevisionnel->NumArticleCourant() == s3; }));
 
   // A course of an alignment visits its services; a course of a service visits that service once.
   const uint32_t coursAligne = CoursPrev(0, alignement), coursSeul = CoursPrev(seul, 0);
@@ -240,7 +241,8 @@ TEST_F(PrevisionnelBase, StructuresTheirHeadcountsAndLinks) {
     });
   };
   const uint32_t rA = relation(mefA, matiere, 30, 0), rB = relation(mefB, matiere, 28, 0);
-  const uint32_t rAutreMatiere = relation(mefA, autreMatiere, 10, 1), rAutreNiveau = relation(mefAutreNiveau, matiere, 20, 1);
+  const uint32_t rAutreMatiere = relation(mefA, autreMatiere, 10, 1),
+                 rAutreNiveau = relation(mefAutreNiveau, matiere, 20, 1);
   const uint32_t structure = Creer(base->FStructurePRV, [&](TypeStructurePRV& s) {
     s.NumeroNiveau = 3;
     s.NumeroMatiere = matiere;
@@ -270,10 +272,9 @@ TEST_F(PrevisionnelBase, StructuresTheirHeadcountsAndLinks) {
   services.NumeroCree = 0;
   RattacherRelationsMatiereMEFAStructure(*base, structure);
   EXPECT_EQ(services.Appels,
-            (std::vector<std::string>{"RelationStructureMatiereMEF.Creer " + std::to_string(structure) + " " +
-                                          std::to_string(rA),
-                                      "RelationStructureMatiereMEF.Creer " + std::to_string(structure) + " " +
-                                          std::to_string(rB)}));
+            (std::vector<std::string>{
+                "RelationStructureMatiereMEF.Creer " + std::to_string(structure) + " " + std::to_string(rA),
+                "RelationStructureMatiereMEF.Creer " + std::to_string(structure) + " " + std::to_string(rB)}));
 
   // A service that raises gives false; detaching nothing calls nothing; an error answer gives false.
   services.Appels.clear();
@@ -342,9 +343,10 @@ TEST_F(PrevisionnelBase, HeadcountsOfAServiceAndItsTeachers) {
   EXPECT_EQ(TRelationProfesseurPrevisionnel::NumeroRelationParPereEtFils(*base, pere, fils), lien);
   EXPECT_EQ(TRelationProfesseurPrevisionnel::NombreFilsDeProfesseurPrevisionnel(*base, pere), 1u);
   TCardinalDynArray tableau{fils};
-  EXPECT_EQ(TRelationProfesseurPrevisionnel::RemplirTableauDeProfesseursPrevisionnelDeTousLesFilsDeProfesseurPrevisionnel(
-                *base, tableau, pere),
-            2u);
+  EXPECT_EQ(
+      TRelationProfesseurPrevisionnel::RemplirTableauDeProfesseursPrevisionnelDeTousLesFilsDeProfesseurPrevisionnel(
+          *base, tableau, pere),
+      2u);
   EXPECT_TRUE(TCoursPrevisionnel::CoursPrevisionnelLieAuNiveau(*base, cours, 1));
   EXPECT_FALSE(TCoursPrevisionnel::CoursPrevisionnelLieAuNiveau(*base, cours, 2));
 }

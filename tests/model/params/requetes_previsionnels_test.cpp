@@ -205,9 +205,8 @@ TEST_F(RequetesPrevisionnels, ForecastTeachersClassesLevelsAndSubjects) {
   EXPECT_FALSE(Requetes().IlExisteUnProfSouhaiteDuNiveau(prof, 3));
   EXPECT_FALSE(Requetes().IlExisteUnProfSouhaiteDuNiveau(base.Professeur(), 4));
 
-  const uint32_t cours = Creer(base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) {
-    c.NumeroAlignementPrev = alignement;
-  });
+  const uint32_t cours =
+      Creer(base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) { c.NumeroAlignementPrev = alignement; });
   EXPECT_EQ(Requetes().NumerosProfesseursPrevisionnelDeCoursPrevisionnelNumero(cours),
             (TCardinalDynArray{fils1, fils2}));
   // A service of a subject alignment has the course of no service and that alignment.

@@ -102,7 +102,9 @@ class TRelationsMEFEssai : public TObjetInterfacable, public virtual IRelationsM
     TSingletonDictionnaireExtensions::AjouterExtension(IRelationsMEFPrevisionnel::IID,
                                                        static_cast<IRelationsMEFPrevisionnel*>(this));
   }
-  ~TRelationsMEFEssai() override { TSingletonDictionnaireExtensions::SupprimerExtension(IRelationsMEFPrevisionnel::IID); }
+  ~TRelationsMEFEssai() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IRelationsMEFPrevisionnel::IID);
+  }
 
   EnsembleCardinal EnsembleMEFsDeServicePrevNumeroParAncetre(TBaseXiZYV&, uint32_t AService) override {
     return Ensemble(MEFsDeService[AService]);
@@ -119,7 +121,8 @@ class TRelationsMEFEssai : public TObjetInterfacable, public virtual IRelationsM
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IRelationsMEFPrevisionnel>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IRelationsMEFPrevisionnel>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 
  private:
