@@ -282,7 +282,7 @@ TEST_F(PrevisionnelBase, StructuresTheirHeadcountsAndLinks) {
   EXPECT_TRUE(services.Appels.empty());
   EXPECT_TRUE(DetacherStructuresDeRelationsStructureMatiereMEF(*base, {4, 5}));
   EXPECT_EQ(services.Appels.back(), "RelationStructureMatiereMEF.DetacherStructureTableau 4 5 / 1");
-  services.Resultat = IPtr<IResultat>(Creer<TErreur>(std::string("refus")));
+  services.Resultat = IPtr<IResultat>(::nv::Creer<TErreur>(std::string("refus")));
   EXPECT_FALSE(DetacherStructuresDeRelationsStructureMatiereMEF(*base, {4}));
   services.Resultat = nullptr;
   services.Echec = true;

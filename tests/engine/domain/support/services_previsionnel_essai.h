@@ -46,7 +46,7 @@ class TServicesPrevisionnelEssai : public TObjetInterfacable,
   void Enregistrer(TBaseXi* ABase) {
     FBase = ABase;
     if (!ABase->ListeProxies()) {
-      FListePropre.reset(Creer<TListeProxiesServicesInvocables>());
+      FListePropre.reset(::nv::Creer<TListeProxiesServicesInvocables>());
       TSetupBaseXi::SetListeProxies(ABase, FListePropre.get());
     }
     TListeProxiesServicesInvocables* proxies = ABase->ListeProxies();
