@@ -1,0 +1,32 @@
+// The forecast services of the timetable as the model reaches them, declared in the form of invokable
+// interfaces (kernel/interfaces_invocables.h): `IServiceCoursPrevisionnel.Supprimer` deletes one forecast
+// course; `IServiceRelationStructureMatiereMEF.Creer` links a forecast structure to a subject-MEF
+// relation (the new link's number out), `DetacherStructureTableau` detaches the structures of several
+// links and answers the array result. Each raises on failure. The timetable-table services complete the
+// interfaces and implement them; callers reach them through the base's proxies
+// (`TBaseXi::GetService<I>()`), nil when no service is registered. Threads: declarations only.
+#pragma once
+
+#include <cstdint>
+
+#include "core/listes.h"
+#include "core/resultat.h"
+#include "kernel/interfaces_invocables.h"
+#include "model/timetable/resultat_operation_tableau.h"
+
+namespace nv {
+
+#define NV_INTERFACE_IServiceCoursPrevisionnel(E)   \
+  E(Guid, "{2DDCA35D-52A8-4930-89A1-961454EC5886}") \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel))
+NV_INTERFACE(IServiceCoursPrevisionnel, IInterface)
+
+#define NV_INTERFACE_IServiceRelationStructureMatiereMEF(E)                                            \
+  E(Guid, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")                                                    \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroStructure), (Valeur, uint32_t, ANumeroRelation),   \
+    (Out, uint32_t, ANumeroCree))                                                                      \
+  E(Methode, DetacherStructureTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
+
+}  // namespace nv
