@@ -128,7 +128,8 @@ bool DerniereClasseEleveDansEtablissement(TBaseXiZYV& ABase, uint32_t ANumeroEle
 }
 
 bool DerniereClasseEleveCouranteDansEtablissement(TBaseXiZYV& ABase, uint32_t ANumeroEtablissement, bool ADefaut) {
-  const uint32_t classe = ABase.FRelationRessourceEleve->NumeroDerniereClasseDeLEleve(ABase.FEleve->NumArticleCourant());
+  const uint32_t classe =
+      ABase.FRelationRessourceEleve->NumeroDerniereClasseDeLEleve(ABase.FEleve->NumArticleCourant());
   if (classe == 0) return ADefaut;
   TypeClasse c;
   if (!ABase.FClasse->TryGet(classe, c)) return false;
@@ -194,7 +195,8 @@ uint32_t DureeRencontresIndispensablesDeProfesseur(TBaseXiZYV& ABase, uint32_t A
 
 bool RencontreExisteAvecResponsable(TBaseXiZYV& ABase, uint32_t ANumeroSession, uint32_t ANumeroResponsable,
                                     uint32_t ANumeroProfesseur, uint32_t ANumeroEleve) {
-  for (uint32_t rencontre : ABase.FRelationRencontreResponsable->NumerosRencontresDeResponsableNumero(ANumeroResponsable)) {
+  for (uint32_t rencontre :
+       ABase.FRelationRencontreResponsable->NumerosRencontresDeResponsableNumero(ANumeroResponsable)) {
     const auto* article = ABase.FRencontre->GetArticle(rencontre);
     if (!article) continue;
     const TypeRencontre& r = article->FContenu;
@@ -207,8 +209,8 @@ bool RencontreExisteAvecResponsable(TBaseXiZYV& ABase, uint32_t ANumeroSession, 
 
 bool TousResponsablesOntRencontre(TBaseXiZYV& ABase, uint32_t ANumeroSession, uint32_t ANumeroProfesseur,
                                   uint32_t ANumeroEleve) {
-  const TCardinalDynArray responsables =
-      ABase.FResponsablesEleve->NumerosResponsablesDEleveNumero(ANumeroEleve, TypeIndiceRechercheResponsable::tRechercheTous);
+  const TCardinalDynArray responsables = ABase.FResponsablesEleve->NumerosResponsablesDEleveNumero(
+      ANumeroEleve, TypeIndiceRechercheResponsable::tRechercheTous);
   if (responsables.empty()) return false;
   for (uint32_t responsable : responsables)
     if (!RencontreExisteAvecResponsable(ABase, ANumeroSession, responsable, ANumeroProfesseur, ANumeroEleve))

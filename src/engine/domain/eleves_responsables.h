@@ -128,7 +128,8 @@ void ResponsablesDEleve(TBaseXiZYV& ABase, uint32_t ANumeroEleve, TypeResponsabl
 template <class F>
 bool ParcoursElevesDeResponsable(TBaseXiZYV& ABase, uint32_t ANumeroResponsable, F&& ARoutine,
                                  void* ADonnees = nullptr) {
-  return eleves_detail::Visiter(*ABase.FEleve, ABase.FResponsablesEleve->NumerosElevesDeResponsableNumero(ANumeroResponsable),
+  return eleves_detail::Visiter(*ABase.FEleve,
+                                ABase.FResponsablesEleve->NumerosElevesDeResponsableNumero(ANumeroResponsable),
                                 ARoutine, ADonnees);
 }
 template <class F>
@@ -143,7 +144,8 @@ bool ResponsableCourantEstDelegue(TBaseXiZYV& ABase);
 template <class F>
 bool ParcoursClassesDeSessionRencontre(TBaseXiZYV& ABase, uint32_t ANumeroSession, F&& ARoutine,
                                        void* ADonnees = nullptr) {
-  return eleves_detail::Visiter(*ABase.FClasse, ABase.FRelationClasseSessionRencontre->NumerosClassesDeSessionNumero(ANumeroSession),
+  return eleves_detail::Visiter(*ABase.FClasse,
+                                ABase.FRelationClasseSessionRencontre->NumerosClassesDeSessionNumero(ANumeroSession),
                                 ARoutine, ADonnees);
 }
 // The guardian's meetings about the pupil, the meetings table on each.

@@ -17,33 +17,25 @@ namespace {
 
 bool Positionner(TXiCourant& ATable, uint32_t ANumero) { return ANumero != 0 && ATable.AccederParNumero(ANumero); }
 
-enum class TypeFamille { Professeurs, Eleves, Salles, Aucune };
-TypeFamille Famille(G AGenre) {
+enum class TypeFamilleGenre { Professeurs, Eleves, Salles, Aucune };
+TypeFamilleGenre Famille(G AGenre) {
   switch (AGenre) {
-    case G::Professeur:
-      return TypeFamille::Professeurs;
+    case G::Professeur: return TypeFamilleGenre::Professeurs;
     case G::Groupe:
     case G::Classe:
-    case G::PartieDivision:
-      return TypeFamille::Eleves;
-    case G::Salle:
-      return TypeFamille::Salles;
+    case G::PartieDivision: return TypeFamilleGenre::Eleves;
+    case G::Salle: return TypeFamilleGenre::Salles;
   }
-  return TypeFamille::Aucune;
+  return TypeFamilleGenre::Aucune;
 }
 
 TXiCourant* TableDuGenre(TBaseXiZYV& ABase, G AGenre) {
   switch (AGenre) {
-    case G::Professeur:
-      return ABase.FProfesseur;
-    case G::Groupe:
-      return ABase.FGroupe;
-    case G::Classe:
-      return ABase.FClasse;
-    case G::PartieDivision:
-      return ABase.FPartieDeClasse;
-    case G::Salle:
-      return ABase.FSalle;
+    case G::Professeur: return ABase.FProfesseur;
+    case G::Groupe: return ABase.FGroupe;
+    case G::Classe: return ABase.FClasse;
+    case G::PartieDivision: return ABase.FPartieDeClasse;
+    case G::Salle: return ABase.FSalle;
   }
   return nullptr;
 }
@@ -123,7 +115,8 @@ uint8_t EtatGroupeCourant(TBaseXiZYV& ABase, uint8_t AFlags) {
 }
 
 bool ParcoursGroupesDeGroupeGEP(TBaseXiZYV& ABase, uint32_t ANoGroupeGEP, const TRoutineArticle& ARoutine) {
-  TCardinalDynArray groupes = Croissants(ABase.FGroupe->NumerosArticlesDeGroupeGEPNumero(ANoGroupeGEP));
+  TCardinalDynArray groupes =
+      parcours_detail::Croissants(ABase.FGroupe->NumerosArticlesDeGroupeGEPNumero(ANoGroupeGEP));
   return parcours_detail::VisiterArticles(*ABase.FGroupe, groupes, parcours_detail::Tous, ARoutine, nullptr);
 }
 
@@ -197,12 +190,12 @@ bool GroupeVisiteAComposanteCommune(TypeRessourceParcourue& ARessource) {
 }
 
 bool GenresRessourcesIncompatibles(TypeGenreRessource AGenre1, TypeGenreRessource AGenre2) {
-  const TypeFamille f1 = Famille(AGenre1), f2 = Famille(AGenre2);
-  return f1 == TypeFamille::Aucune || f2 == TypeFamille::Aucune || f1 != f2;
+  const TypeFamilleGenre f1 = Famille(AGenre1), f2 = Famille(AGenre2);
+  return f1 == TypeFamilleGenre::Aucune || f2 == TypeFamilleGenre::Aucune || f1 != f2;
 }
 
-bool RessourcesEnRelation(TBaseXiZYV& ABase, TypeGenreRessource AGenre1, uint32_t ANumero1,
-                          TypeGenreRessource AGenre2, uint32_t ANumero2) {
+bool RessourcesEnRelation(TBaseXiZYV& ABase, TypeGenreRessource AGenre1, uint32_t ANumero1, TypeGenreRessource AGenre2,
+                          uint32_t ANumero2) {
   if (GenresRessourcesIncompatibles(AGenre1, AGenre2)) return false;
   if (AGenre1 == AGenre2 && ANumero1 == ANumero2) return true;
   // Each pair once, the kinds in their order.
@@ -226,16 +219,11 @@ bool RessourcesEnRelation(TBaseXiZYV& ABase, TypeGenreRessource AGenre1, uint32_
 
 std::string StrGenreRessource(TypeGenreRessource AGenre) {
   switch (AGenre) {
-    case G::Professeur:
-      return "Professeur";
-    case G::Groupe:
-      return "Groupe";
-    case G::Classe:
-      return "Classe";
-    case G::PartieDivision:
-      return "PartieDivision";
-    case G::Salle:
-      return "Salle";
+    case G::Professeur: return "Professeur";
+    case G::Groupe: return "Groupe";
+    case G::Classe: return "Classe";
+    case G::PartieDivision: return "PartieDivision";
+    case G::Salle: return "Salle";
   }
   return "???";
 }
@@ -245,7 +233,7 @@ bool RessourceCouranteAPlusieursOccurrences(TBaseXiZYV& ABase, TypeGenreRessourc
   return NombreOccurrencesRessourceCourante(ABase, AGenre) > 1;
 }
 
-int32_t NumeroIndexNomDuGenre(TypeGenreRessource AGenre) { return Famille(AGenre) == TypeFamille::Aucune ? 0 : 2; }
+int32_t NumeroIndexNomDuGenre(TypeGenreRessource AGenre) { return Famille(AGenre) == TypeFamilleGenre::Aucune ? 0 : 2; }
 
 uint32_t NumeroArticleCourantDuGenre(TBaseXiZYV& ABase, TypeGenreRessource AGenre) {
   TXiCourant* table = TableDuGenre(ABase, AGenre);
@@ -298,15 +286,12 @@ bool AjouterClassesDeRessourceParcourue(TBaseXiZYV& ABase, TypeRessourceParcouru
     case G::Groupe:
       ABase.FRelationGroupeComposante->EnsembleClassesDeComposantesDeGroupeNumero(ARessource.Numero, *classes);
       break;
-    case G::Classe:
-      classes->Add(ARessource.Numero);
-      break;
+    case G::Classe: classes->Add(ARessource.Numero); break;
     case G::PartieDivision:
       if (const auto* partie = ABase.FPartieDeClasse->GetArticle(ARessource.Numero))
         classes->Add(partie->FContenu.NumeroClasse);
       break;
-    default:
-      break;
+    default: break;
   }
   return false;
 }

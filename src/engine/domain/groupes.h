@@ -82,8 +82,8 @@ struct TypeDonneesComposanteCommune {
 bool GroupeVisiteAComposanteCommune(TypeRessourceParcourue& ARessource);
 
 bool GenresRessourcesIncompatibles(TypeGenreRessource AGenre1, TypeGenreRessource AGenre2);
-bool RessourcesEnRelation(TBaseXiZYV& ABase, TypeGenreRessource AGenre1, uint32_t ANumero1,
-                          TypeGenreRessource AGenre2, uint32_t ANumero2);
+bool RessourcesEnRelation(TBaseXiZYV& ABase, TypeGenreRessource AGenre1, uint32_t ANumero1, TypeGenreRessource AGenre2,
+                          uint32_t ANumero2);
 // "Professeur", "Groupe", "Classe", "PartieDivision", "Salle"; "???" for another value.
 std::string StrGenreRessource(TypeGenreRessource AGenre);
 // A teacher or room with more than one occurrence; false for the other kinds.

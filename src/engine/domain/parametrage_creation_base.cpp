@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/conversion_dynamique.h"
 #include "core/flux.h"
 #include "core/octets.h"
 #include "kernel/net_base.h"
@@ -76,7 +77,8 @@ TParametrageCreationBaseZYV::TParametrageCreationBaseZYV(bool ADetacher) : TObje
 void TParametrageCreationBaseZYV::Parametrer(TNetBase* ANetBase) {
   Verifier(FParametresGrilleNouvelleBase);
   auto* base = ANetBase ? dynamic_cast<TBaseXiZYV*>(ANetBase->BaseXi()) : nullptr;
-  if (!base) throw EParametrageCreationBase("Paramètres de création de base refusés : la base n'est pas un emploi du temps");
+  if (!base)
+    throw EParametrageCreationBase("Paramètres de création de base refusés : la base n'est pas un emploi du temps");
   base->InitialiserParametres(FParametresGrilleNouvelleBase);
 }
 

@@ -54,8 +54,7 @@ struct TComptage {
 }  // namespace
 
 TRequetesEleves::TRequetesEleves(TRequetesPrecisions* ARequetesPrecisions, TXiEleve* AXiEleve, TXiCours* AXiCours,
-                                 TXiProfesseur* AXiProfesseur,
-                                 TXiRelationGroupeComposante* AXiRelationGroupeComposante,
+                                 TXiProfesseur* AXiProfesseur, TXiRelationGroupeComposante* AXiRelationGroupeComposante,
                                  TXiRelationRessourceEleve* AXiRelationRessourceEleve,
                                  TXiRelationCoursRessource* AXiRelationCoursRessource)
     : FRequetesPrecisions(ARequetesPrecisions),
@@ -81,8 +80,7 @@ TCardinalDynArray TRequetesEleves::NumerosElevesDeRessourceNumeroDuGenre(uint32_
              FXiRelationGroupeComposante->NumerosComposantesDuGenreDeGroupeNumero(genre, ANumeroRessource))
           Unir(eleves, FXiRelationRessourceEleve->NumerosElevesDeRessourceNumeroEtGenre(composante, genre));
       break;
-    default:
-      break;
+    default: break;
   }
   TrierSansDoublon(eleves);
   return eleves;
@@ -179,8 +177,7 @@ TRequetesEleves::TResultatComptage TRequetesEleves::RechercheSansDate(const Type
   for (uint32_t numero : index->TrouverNumeros(AEleve, 1)) {
     TypeEleve candidat;
     if (!FXiEleve->TryGet(numero, candidat)) continue;
-    if (PrenomsConcordent(candidat, AEleve, ANombrePrenoms) && comptage.Compter(numero) && AAccepterPremierEleve)
-      break;
+    if (PrenomsConcordent(candidat, AEleve, ANombrePrenoms) && comptage.Compter(numero) && AAccepterPremierEleve) break;
   }
   if (comptage.Premier == 0 || !AAccepterPremierEleve) {
     TypeEleve masque{};
@@ -239,7 +236,8 @@ uint32_t TRequetesEleves::TrouverEleveCompatible(const TypeEleve& AEleveACherche
   TypeEleve sansDate = AEleveAChercher;
   sansDate.InfoNaissance.Date = 0;
   if (demande(R::RechercheEleveCompatibleAvecDateVide)) resultat = RechercheParNom(sansDate, 1);
-  if (resultat == 0 && demande(R::RechercheEleveCompatible3PrenomsAvecDateVide)) resultat = RechercheParNom(sansDate, 3);
+  if (resultat == 0 && demande(R::RechercheEleveCompatible3PrenomsAvecDateVide))
+    resultat = RechercheParNom(sansDate, 3);
   if (resultat == 0 && demande(R::RechercheEleveCompatibleAvecPrenomVide)) {
     TypeEleve sansPrenom = AEleveAChercher;
     sansPrenom.Prenom = TypeChaineCourte25();
@@ -257,23 +255,22 @@ namespace {
 // course-resource relations, the pupil-resource relations, the group components, the teachers, the
 // courses and the pupils.
 [[maybe_unused]] const bool GConstructeurRequetesElevesEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesEleves",
-         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-           if (AArguments.size() != 7) return nullptr;
-           auto* precisions = AArguments[0].Vers<TRequetesPrecisions>();
-           auto* relationsCours = AArguments[1].Vers<TXiRelationCoursRessource>();
-           auto* relationsEleves = AArguments[2].Vers<TXiRelationRessourceEleve>();
-           auto* composantes = AArguments[3].Vers<TXiRelationGroupeComposante>();
-           auto* professeurs = AArguments[4].Vers<TXiProfesseur>();
-           auto* cours = AArguments[5].Vers<TXiCours>();
-           auto* eleves = AArguments[6].Vers<TXiEleve>();
-           if (!precisions || !relationsCours || !relationsEleves || !composantes || !professeurs || !cours ||
-               !eleves)
-             return nullptr;
-           return Creer<TRequetesEleves>(precisions, eleves, cours, professeurs, composantes, relationsEleves,
-                                         relationsCours);
-         }),
+    (TConstructeursRequetes::Enregistrer("TRequetesEleves",
+                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
+                                           if (AArguments.size() != 7) return nullptr;
+                                           auto* precisions = AArguments[0].Vers<TRequetesPrecisions>();
+                                           auto* relationsCours = AArguments[1].Vers<TXiRelationCoursRessource>();
+                                           auto* relationsEleves = AArguments[2].Vers<TXiRelationRessourceEleve>();
+                                           auto* composantes = AArguments[3].Vers<TXiRelationGroupeComposante>();
+                                           auto* professeurs = AArguments[4].Vers<TXiProfesseur>();
+                                           auto* cours = AArguments[5].Vers<TXiCours>();
+                                           auto* eleves = AArguments[6].Vers<TXiEleve>();
+                                           if (!precisions || !relationsCours || !relationsEleves || !composantes ||
+                                               !professeurs || !cours || !eleves)
+                                             return nullptr;
+                                           return Creer<TRequetesEleves>(precisions, eleves, cours, professeurs,
+                                                                         composantes, relationsEleves, relationsCours);
+                                         }),
      true);
 }  // namespace
 

@@ -63,11 +63,11 @@ using TypeRecherchesEleveCompatible = TEnsemble<TypeRechercheEleveCompatible, 9>
 
 }  // namespace nv
 
-NV_ENUMERATION(nv::TypeRechercheEleveCompatible, RechercheEleveCompatibleComplet,
-               RechercheEleveCompatiblePremierPrenom, RechercheEleveCompatibleAvecDateVide,
-               RechercheEleveCompatible3PrenomsAvecDateVide, RechercheEleveCompatibleAvecPrenomVide,
-               RechercheEleveCompatibleSansLaDate, RechercheEleveCompatible3PrenomsSansLaDate,
-               RechercheEleveCompatibleParNumeroNational, RechercheEleveCompatibleParNumeroDansEtabEt2Champs)
+NV_ENUMERATION(nv::TypeRechercheEleveCompatible, RechercheEleveCompatibleComplet, RechercheEleveCompatiblePremierPrenom,
+               RechercheEleveCompatibleAvecDateVide, RechercheEleveCompatible3PrenomsAvecDateVide,
+               RechercheEleveCompatibleAvecPrenomVide, RechercheEleveCompatibleSansLaDate,
+               RechercheEleveCompatible3PrenomsSansLaDate, RechercheEleveCompatibleParNumeroNational,
+               RechercheEleveCompatibleParNumeroDansEtabEt2Champs)
 
 namespace nv {
 
@@ -91,7 +91,8 @@ class TRequetesEleves : public TRequetesXi {
   void EnsembleProfesseursDeEleveNumero(uint32_t ANumeroEleve, const TypeDomaine& ADomaine,
                                         EnsembleCardinal& AEnsemble) const;
   // The stored pupil the record designates; 0 when none (or an ambiguous answer not accepted).
-  uint32_t TrouverEleveCompatible(const TypeEleve& AEleveAChercher, const TypeRecherchesEleveCompatible& ATypeRecherches,
+  uint32_t TrouverEleveCompatible(const TypeEleve& AEleveAChercher,
+                                  const TypeRecherchesEleveCompatible& ATypeRecherches,
                                   bool AAccepterPremierEleve) const;
 
  private:

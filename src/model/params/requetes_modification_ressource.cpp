@@ -15,16 +15,11 @@ TypeGenreRessourceEx GenreEx(TypeGenreRessource AGenre) {
   using G = TypeGenreRessource;
   using X = TypeGenreRessourceEx;
   switch (AGenre) {
-    case G::Groupe:
-      return X::greGroupe;
-    case G::Classe:
-      return X::greClasse;
-    case G::PartieDivision:
-      return X::grePartieDivision;
-    case G::Salle:
-      return X::greSalle;
-    default:
-      return X::greProfesseur;
+    case G::Groupe: return X::greGroupe;
+    case G::Classe: return X::greClasse;
+    case G::PartieDivision: return X::grePartieDivision;
+    case G::Salle: return X::greSalle;
+    default: return X::greProfesseur;
   }
 }
 
@@ -47,17 +42,16 @@ TDateTime TRequetesModificationRessource::DerniereDateDeModificationRessourceNum
     case X::greEleve:
       for (uint32_t relation : FXiRelationRessourceEleve->NumerosArticlesDEleveNumero(ANumeroRessource)) {
         TypeRelationRessourceEleve r;
-        if (FXiRelationRessourceEleve->TryGet(relation, r)) ressources.emplace_back(GenreEx(r.GenreRessource), r.NumeroRessource);
+        if (FXiRelationRessourceEleve->TryGet(relation, r))
+          ressources.emplace_back(GenreEx(r.GenreRessource), r.NumeroRessource);
       }
       break;
-    case X::greResponsable:
-      break;
+    case X::greResponsable: break;
     default: {
       const G genre = static_cast<G>(static_cast<uint8_t>(AGenreRessourceEx));
       const bool partiesLiees = genre == G::Groupe || genre == G::Classe;
-      const ListeGenreRessourceEtNumero liees =
-          FRequeteRessource->ListeRessourcesLiees(genre, ANumeroRessource, partiesLiees, genre == G::PartieDivision,
-                                                  false, false);
+      const ListeGenreRessourceEtNumero liees = FRequeteRessource->ListeRessourcesLiees(
+          genre, ANumeroRessource, partiesLiees, genre == G::PartieDivision, false, false);
       for (const TypeGenreRessourceEtNumero& liee : liees) ressources.emplace_back(GenreEx(liee.Genre), liee.Numero);
       break;
     }
@@ -78,16 +72,16 @@ namespace {
 // The timetable base creates its resource-modification queries by class name, given the modification
 // articles, the pupil-resource relations and the resource queries.
 [[maybe_unused]] const bool GConstructeurRequetesModificationRessourceEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesModificationRessource",
-         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-           if (AArguments.size() != 3) return nullptr;
-           auto* modifications = AArguments[0].Vers<TXiModificationRessource>();
-           auto* relations = AArguments[1].Vers<TXiRelationRessourceEleve>();
-           auto* ressources = AArguments[2].Vers<TRequetesRessource>();
-           if (!modifications || !relations || !ressources) return nullptr;
-           return Creer<TRequetesModificationRessource>(modifications, ressources, relations);
-         }),
+    (TConstructeursRequetes::Enregistrer("TRequetesModificationRessource",
+                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
+                                           if (AArguments.size() != 3) return nullptr;
+                                           auto* modifications = AArguments[0].Vers<TXiModificationRessource>();
+                                           auto* relations = AArguments[1].Vers<TXiRelationRessourceEleve>();
+                                           auto* ressources = AArguments[2].Vers<TRequetesRessource>();
+                                           if (!modifications || !relations || !ressources) return nullptr;
+                                           return Creer<TRequetesModificationRessource>(modifications, ressources,
+                                                                                        relations);
+                                         }),
      true);
 }  // namespace
 

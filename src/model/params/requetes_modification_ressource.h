@@ -31,8 +31,8 @@ class TRequetesModificationRessource : public TRequetesXi {
                                  TXiRelationRessourceEleve* AXiRelationRessourceEleve);
 
   TDateTime DerniereDateDeModificationRessourceNumeroDuGenre(TypeGenreRessourceEx AGenreRessourceEx,
-                                                            uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
-                                                            TypeGenreModificationRessource AGenreModification) const;
+                                                             uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+                                                             TypeGenreModificationRessource AGenreModification) const;
 
  private:
   TXiModificationRessource* FXiModificationRessource;

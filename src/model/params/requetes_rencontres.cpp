@@ -19,7 +19,8 @@ bool TRequetesRencontres::ResponsableNumeroAAutreEleveDansSessionNumero(uint32_t
                                                                         uint32_t ANumeroEleve,
                                                                         uint32_t ANumeroSession) const {
   for (uint32_t eleve : FXiResponsablesEleve->NumerosElevesDeResponsableNumero(ANumeroResponsable))
-    if (eleve != ANumeroEleve && !FXiRencontre->NumerosArticlesDEleveNumeroDeSessionNumero(eleve, ANumeroSession).empty())
+    if (eleve != ANumeroEleve &&
+        !FXiRencontre->NumerosArticlesDEleveNumeroDeSessionNumero(eleve, ANumeroSession).empty())
       return true;
   return false;
 }
@@ -33,10 +34,12 @@ TypeDomaine TRequetesRencontres::DomaineDeLaSessionRencontreNumero(uint32_t ANum
 }
 
 bool TRequetesRencontres::RencontresDecidees(uint32_t ANumeroEleve, uint32_t ANumeroSession, bool ACommunes) const {
-  if (FXiResponsablesEleve->NumerosResponsablesDEleveNumero(ANumeroEleve, TypeIndiceRechercheResponsable::tRechercheTous)
+  if (FXiResponsablesEleve
+          ->NumerosResponsablesDEleveNumero(ANumeroEleve, TypeIndiceRechercheResponsable::tRechercheTous)
           .size() <= 1)
     return false;
-  const TCardinalDynArray rencontres = FXiRencontre->NumerosArticlesDEleveNumeroDeSessionNumero(ANumeroEleve, ANumeroSession);
+  const TCardinalDynArray rencontres =
+      FXiRencontre->NumerosArticlesDEleveNumeroDeSessionNumero(ANumeroEleve, ANumeroSession);
   if (rencontres.empty()) return true;
   for (uint32_t rencontre : rencontres) {
     const size_t responsables = FXiRelationRencontreResponsable->NumerosResponsablesDeRencontreNumero(rencontre).size();
@@ -46,12 +49,12 @@ bool TRequetesRencontres::RencontresDecidees(uint32_t ANumeroEleve, uint32_t ANu
 }
 
 bool TRequetesRencontres::LesRencontresDeLEleveNumeroSontCommunesPourLaSessionNumero(uint32_t ANumeroEleve,
-                                                                                      uint32_t ANumeroSession) const {
+                                                                                     uint32_t ANumeroSession) const {
   return RencontresDecidees(ANumeroEleve, ANumeroSession, true);
 }
 
 bool TRequetesRencontres::LesRencontresDeLEleveNumeroSontSepareesPourLaSessionNumero(uint32_t ANumeroEleve,
-                                                                                      uint32_t ANumeroSession) const {
+                                                                                     uint32_t ANumeroSession) const {
   return RencontresDecidees(ANumeroEleve, ANumeroSession, false);
 }
 
@@ -59,18 +62,19 @@ namespace {
 // The timetable base creates its meeting queries by class name, given the guardians of the pupils, the
 // meetings, the sessions, the guardians of the meetings and the calendar periods.
 [[maybe_unused]] const bool GConstructeurRequetesRencontresEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesRencontres",
-         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-           if (AArguments.size() != 5) return nullptr;
-           auto* responsables = AArguments[0].Vers<TXiResponsablesEleve>();
-           auto* rencontres = AArguments[1].Vers<TXiRencontre>();
-           auto* sessions = AArguments[2].Vers<TXiSessionRencontre>();
-           auto* liens = AArguments[3].Vers<TXiRelationRencontreResponsable>();
-           auto* periodes = AArguments[4].Vers<TXiPeriodeCalendrier>();
-           if (!responsables || !rencontres || !sessions || !liens || !periodes) return nullptr;
-           return Creer<TRequetesRencontres>(responsables, periodes, liens, sessions, rencontres);
-         }),
+    (TConstructeursRequetes::Enregistrer("TRequetesRencontres",
+                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
+                                           if (AArguments.size() != 5) return nullptr;
+                                           auto* responsables = AArguments[0].Vers<TXiResponsablesEleve>();
+                                           auto* rencontres = AArguments[1].Vers<TXiRencontre>();
+                                           auto* sessions = AArguments[2].Vers<TXiSessionRencontre>();
+                                           auto* liens = AArguments[3].Vers<TXiRelationRencontreResponsable>();
+                                           auto* periodes = AArguments[4].Vers<TXiPeriodeCalendrier>();
+                                           if (!responsables || !rencontres || !sessions || !liens || !periodes)
+                                             return nullptr;
+                                           return Creer<TRequetesRencontres>(responsables, periodes, liens, sessions,
+                                                                             rencontres);
+                                         }),
      true);
 }  // namespace
 

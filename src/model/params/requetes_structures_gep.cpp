@@ -32,17 +32,18 @@ namespace {
 // The timetable base creates its national-structure queries by class name, given the national
 // divisions, the divisions of groups and parts, the pupils of groups and the national pupils.
 [[maybe_unused]] const bool GConstructeurRequetesStructuresGEPEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesStructuresGEP",
-         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-           if (AArguments.size() != 4) return nullptr;
-           auto* divisions = AArguments[0].Vers<TXiDivisionGEP>();
-           auto* groupesDivisions = AArguments[1].Vers<TXiRelationGroupeDivisionGEP>();
-           auto* groupesEleves = AArguments[2].Vers<TXiRelationGroupeEleveGEP>();
-           auto* eleves = AArguments[3].Vers<TXiEleveGEP>();
-           if (!divisions || !groupesDivisions || !groupesEleves || !eleves) return nullptr;
-           return Creer<TRequetesStructuresGEP>(divisions, eleves, groupesEleves, groupesDivisions);
-         }),
+    (TConstructeursRequetes::Enregistrer("TRequetesStructuresGEP",
+                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
+                                           if (AArguments.size() != 4) return nullptr;
+                                           auto* divisions = AArguments[0].Vers<TXiDivisionGEP>();
+                                           auto* groupesDivisions = AArguments[1].Vers<TXiRelationGroupeDivisionGEP>();
+                                           auto* groupesEleves = AArguments[2].Vers<TXiRelationGroupeEleveGEP>();
+                                           auto* eleves = AArguments[3].Vers<TXiEleveGEP>();
+                                           if (!divisions || !groupesDivisions || !groupesEleves || !eleves)
+                                             return nullptr;
+                                           return Creer<TRequetesStructuresGEP>(divisions, eleves, groupesEleves,
+                                                                                groupesDivisions);
+                                         }),
      true);
 }  // namespace
 

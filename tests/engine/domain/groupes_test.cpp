@@ -48,7 +48,7 @@ TEST(Groupes, IncompatibleKindsTruthTable) {
 // G1 of X1 only; room R1 in room group RG, itself in the group of groups RGG; room R2 alone; teachers
 // P and Q.
 class Groupes : public ::testing::Test {
- protected:
+ public:
   Groupes() {
     X = B.Classe();
     X1 = B.Partie(X);
@@ -73,8 +73,7 @@ class Groupes : public ::testing::Test {
   }
 
   TBaseZyvEssai B;
-  uint32_t X = 0, X1 = 0, X2 = 0, X3 = 0, Y = 0, Y1 = 0, GX = 0, G1 = 0, R1 = 0, RG = 0, RGG = 0, R2 = 0, P = 0,
-           Q = 0;
+  uint32_t X = 0, X1 = 0, X2 = 0, X3 = 0, Y = 0, Y1 = 0, GX = 0, G1 = 0, R1 = 0, RG = 0, RGG = 0, R2 = 0, P = 0, Q = 0;
 };
 
 TEST_F(Groupes, ResourcesInRelationTruthTable) {
@@ -122,13 +121,13 @@ TEST_F(Groupes, ContainmentAndCommonComponents) {
     uint32_t Numero, Groupe;
     bool Attendu;
   };
-  for (const TCas& c : {TCas{"a part of the group's class", G::PartieDivision, X3, GX, true},
-                        TCas{"the group's part", G::PartieDivision, X1, G1, true},
-                        TCas{"a part related to the group's part", G::PartieDivision, X2, G1, true},
-                        TCas{"an unrelated part", G::PartieDivision, X3, G1, false},
-                        TCas{"a class through one of its parts", G::Classe, X, G1, true},
-                        TCas{"another class", G::Classe, Y, GX, false},
-                        TCas{"a teacher", G::Professeur, P, GX, false}}) {
+  for (const TCas& c :
+       {TCas{"a part of the group's class", G::PartieDivision, X3, GX, true},
+        TCas{"the group's part", G::PartieDivision, X1, G1, true},
+        TCas{"a part related to the group's part", G::PartieDivision, X2, G1, true},
+        TCas{"an unrelated part", G::PartieDivision, X3, G1, false},
+        TCas{"a class through one of its parts", G::Classe, X, G1, true},
+        TCas{"another class", G::Classe, Y, GX, false}, TCas{"a teacher", G::Professeur, P, GX, false}}) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(GroupeContientRessource(*B, c.Genre, c.Numero, c.Groupe), c.Attendu);
   }

@@ -28,14 +28,15 @@ TypeParametresGrilleNouvelleBase Reglages() {
   p.DureeSequence = TypeDuree::Create(1.0 / 24.0);
   return p;
 }
-const std::string BlocReglages("\x01\x01\x01\x01\x01\x00\x00"  // working days
-                               "\x00"                          // reserved
-                               "\x02\x00\x00\x00"              // first day of the week
-                               "\x02\x00\x00\x00"              // places per sequence
-                               "\x09\x00\x00\x00"              // sequences per day
-                               "\x00\x00\x00\x00"              // reserved
-                               "\x55\x55\x55\x55\x55\x55\xA5\x3F",
-                               32);
+const std::string BlocReglages(
+    "\x01\x01\x01\x01\x01\x00\x00"  // working days
+    "\x00"                          // reserved
+    "\x02\x00\x00\x00"              // first day of the week
+    "\x02\x00\x00\x00"              // places per sequence
+    "\x09\x00\x00\x00"              // sequences per day
+    "\x00\x00\x00\x00"              // reserved
+    "\x55\x55\x55\x55\x55\x55\xA5\x3F",
+    32);
 
 void ExpectMemesReglages(const TypeParametresGrilleNouvelleBase& A, const TypeParametresGrilleNouvelleBase& B) {
   EXPECT_EQ(A.JoursOuvres, B.JoursOuvres);
@@ -59,7 +60,8 @@ TEST(ParametrageCreationBase, TheBlockIsWrittenAsLaidOutAndReadBack) {
   EXPECT_EQ(std::string(bloc.begin(), bloc.end()), BlocReglages);
 
   TParametrageCreationBaseZYV relu(false);
-  EXPECT_TRUE(LuEntierement(octets, [&](IBinaryFormatter& AFormatter) { relu.DeserialiserTout(&AFormatter, nullptr); }));
+  EXPECT_TRUE(
+      LuEntierement(octets, [&](IBinaryFormatter& AFormatter) { relu.DeserialiserTout(&AFormatter, nullptr); }));
   ExpectMemesReglages(relu.ParametresGrilleNouvelleBase(), Reglages());
   EXPECT_EQ(Serialise(relu), octets);
 }
@@ -122,8 +124,9 @@ TEST(ParametrageCreationBase, SettingsThatCannotMakeAGridAreRefused) {
     reglages.SetParametresGrilleNouvelleBase(p);
     const std::string octets = Serialise(reglages);
     TParametrageCreationBaseZYV relu(false);
-    EXPECT_THROW(LuEntierement(octets, [&](IBinaryFormatter& AFormatter) { relu.DeserialiserTout(&AFormatter, nullptr); }),
-                 EParametrageCreationBase);
+    EXPECT_THROW(
+        LuEntierement(octets, [&](IBinaryFormatter& AFormatter) { relu.DeserialiserTout(&AFormatter, nullptr); }),
+        EParametrageCreationBase);
     EXPECT_THROW(reglages.Parametrer(netBase), EParametrageCreationBase);
     EXPECT_EQ(base.Grille()->SequencesParJour(), sequencesAvant);
   }

@@ -23,7 +23,7 @@ struct TCinqTableaux {
 };
 
 class TableauxRessources : public ::testing::Test {
- protected:
+ public:
   TableauxRessources() {
     P = B.Professeur(2);
     X = B.Classe();
@@ -68,9 +68,9 @@ TEST_F(TableauxRessources, RemovingAResourceWithItsLinkedOnes) {
     uint32_t TableauxRessources::*Numero;
   };
   using T = TableauxRessources;
-  for (const TCas& c : {TCas{"a class takes its parts", G::Classe, &T::X},
-                        TCas{"a part takes its class", G::PartieDivision, &T::X1},
-                        TCas{"a room goes alone", G::Salle, &T::R}}) {
+  for (const TCas& c :
+       {TCas{"a class takes its parts", G::Classe, &T::X}, TCas{"a part takes its class", G::PartieDivision, &T::X1},
+        TCas{"a room goes alone", G::Salle, &T::R}}) {
     SCOPED_TRACE(c.Nom);
     TCinqTableaux t;
     AjouterIndiceDansTableau(X, t.T[static_cast<size_t>(G::Classe)]);

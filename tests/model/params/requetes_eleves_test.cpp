@@ -50,7 +50,7 @@ const TDateTime J2009 = JourEssai(2009, 9, 9), J2010 = JourEssai(2010, 1, 1), J2
 // day, Durand "Élodie" (national number 123, number E1), Martin Paul Jean Luc and Martin Paul Marc
 // (no birth date), Leroy without first name.
 class RequetesEleves : public ::testing::Test {
- protected:
+ public:
   RequetesEleves() : Q(dynamic_cast<TRequetesEleves*>(B->FRequetesEleves)) {
     MarieAnne = Eleve({"Dupont", "Marie Anne", "", "", J2010, "", ""});
     MarieClaire = Eleve({"Dupont", "Marie Claire", "", "", J2010, "", ""});
@@ -97,40 +97,74 @@ TEST_F(RequetesEleves, EachSearchFindsItsPupil) {
     uint32_t RequetesEleves::*Attendu;  // nil: no pupil
   };
   const TCas cas[] = {
-      {"national number", {"Autre", "X", "", "", J1999, "123", ""}, R::RechercheEleveCompatibleParNumeroNational,
+      {"national number",
+       {"Autre", "X", "", "", J1999, "123", ""},
+       R::RechercheEleveCompatibleParNumeroNational,
        &RequetesEleves::Elodie},
-      {"an empty national number designates nobody", {"Zed", "X", "", "", J1999, "", ""},
-       R::RechercheEleveCompatibleParNumeroNational, nullptr},
-      {"number, surname and accent-blind first name agree", {"Durand", "Elodie", "", "", J1999, "", "E1"},
-       R::RechercheEleveCompatibleParNumeroDansEtabEt2Champs, &RequetesEleves::Elodie},
-      {"number, surname and birth date agree", {"DURAND", "Zoé", "", "", J2011, "", "E1"},
-       R::RechercheEleveCompatibleParNumeroDansEtabEt2Champs, &RequetesEleves::Elodie},
-      {"number and surname only", {"Durand", "Autre", "", "", J1999, "", "E1"},
-       R::RechercheEleveCompatibleParNumeroDansEtabEt2Champs, nullptr},
-      {"number and birth date only", {"Autre", "Autre", "", "", J2011, "", "E1"},
-       R::RechercheEleveCompatibleParNumeroDansEtabEt2Champs, nullptr},
-      {"complete key", {"Dupont", "Marie Anne", "", "", J2010, "", ""}, R::RechercheEleveCompatibleComplet,
+      {"an empty national number designates nobody",
+       {"Zed", "X", "", "", J1999, "", ""},
+       R::RechercheEleveCompatibleParNumeroNational,
+       nullptr},
+      {"number, surname and accent-blind first name agree",
+       {"Durand", "Elodie", "", "", J1999, "", "E1"},
+       R::RechercheEleveCompatibleParNumeroDansEtabEt2Champs,
+       &RequetesEleves::Elodie},
+      {"number, surname and birth date agree",
+       {"DURAND", "Zoé", "", "", J2011, "", "E1"},
+       R::RechercheEleveCompatibleParNumeroDansEtabEt2Champs,
+       &RequetesEleves::Elodie},
+      {"number and surname only",
+       {"Durand", "Autre", "", "", J1999, "", "E1"},
+       R::RechercheEleveCompatibleParNumeroDansEtabEt2Champs,
+       nullptr},
+      {"number and birth date only",
+       {"Autre", "Autre", "", "", J2011, "", "E1"},
+       R::RechercheEleveCompatibleParNumeroDansEtabEt2Champs,
+       nullptr},
+      {"complete key",
+       {"Dupont", "Marie Anne", "", "", J2010, "", ""},
+       R::RechercheEleveCompatibleComplet,
        &RequetesEleves::MarieAnne},
-      {"complete: first name differing by an accent", {"Durand", "Elodie", "", "", J2011, "", ""},
-       R::RechercheEleveCompatibleComplet, &RequetesEleves::Elodie},
-      {"complete: another birth date", {"Durand", "Elodie", "", "", J1999, "", ""},
-       R::RechercheEleveCompatibleComplet, nullptr},
-      {"first word, one candidate", {"Dupont", "marie", "", "", J2009, "", ""},
-       R::RechercheEleveCompatiblePremierPrenom, &RequetesEleves::Marie},
-      {"empty date", {"Martin", "Paul", "", "", J1999, "", ""}, R::RechercheEleveCompatibleAvecDateVide,
-       &RequetesEleves::PaulMarc},
-      {"empty date, three first names: the exact key is enough", {"Martin", "Paul", "Autre", "Autre", J1999, "", ""},
-       R::RechercheEleveCompatible3PrenomsAvecDateVide, &RequetesEleves::PaulMarc},
-      {"empty first name", {"Leroy", "Jules", "", "", J2011, "", ""}, R::RechercheEleveCompatibleAvecPrenomVide,
-       &RequetesEleves::Leroy},
-      {"empty first name: another birth date", {"Leroy", "Jules", "", "", J1999, "", ""},
-       R::RechercheEleveCompatibleAvecPrenomVide, nullptr},
-      {"without the date", {"Durand", "ELODIE", "", "", J1999, "", ""}, R::RechercheEleveCompatibleSansLaDate,
+      {"complete: first name differing by an accent",
+       {"Durand", "Elodie", "", "", J2011, "", ""},
+       R::RechercheEleveCompatibleComplet,
        &RequetesEleves::Elodie},
-      {"without the date, three first names", {"Martin", "Paul", "Jean", "Luc", J1999, "", ""},
-       R::RechercheEleveCompatible3PrenomsSansLaDate, &RequetesEleves::PaulJeanLuc},
-      {"without the date, a third first name differs", {"Martin", "Paul", "Jean", "Marc", J1999, "", ""},
-       R::RechercheEleveCompatible3PrenomsSansLaDate, nullptr},
+      {"complete: another birth date",
+       {"Durand", "Elodie", "", "", J1999, "", ""},
+       R::RechercheEleveCompatibleComplet,
+       nullptr},
+      {"first word, one candidate",
+       {"Dupont", "marie", "", "", J2009, "", ""},
+       R::RechercheEleveCompatiblePremierPrenom,
+       &RequetesEleves::Marie},
+      {"empty date",
+       {"Martin", "Paul", "", "", J1999, "", ""},
+       R::RechercheEleveCompatibleAvecDateVide,
+       &RequetesEleves::PaulMarc},
+      {"empty date, three first names: the exact key is enough",
+       {"Martin", "Paul", "Autre", "Autre", J1999, "", ""},
+       R::RechercheEleveCompatible3PrenomsAvecDateVide,
+       &RequetesEleves::PaulMarc},
+      {"empty first name",
+       {"Leroy", "Jules", "", "", J2011, "", ""},
+       R::RechercheEleveCompatibleAvecPrenomVide,
+       &RequetesEleves::Leroy},
+      {"empty first name: another birth date",
+       {"Leroy", "Jules", "", "", J1999, "", ""},
+       R::RechercheEleveCompatibleAvecPrenomVide,
+       nullptr},
+      {"without the date",
+       {"Durand", "ELODIE", "", "", J1999, "", ""},
+       R::RechercheEleveCompatibleSansLaDate,
+       &RequetesEleves::Elodie},
+      {"without the date, three first names",
+       {"Martin", "Paul", "Jean", "Luc", J1999, "", ""},
+       R::RechercheEleveCompatible3PrenomsSansLaDate,
+       &RequetesEleves::PaulJeanLuc},
+      {"without the date, a third first name differs",
+       {"Martin", "Paul", "Jean", "Marc", J1999, "", ""},
+       R::RechercheEleveCompatible3PrenomsSansLaDate,
+       nullptr},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -141,9 +175,8 @@ TEST_F(RequetesEleves, EachSearchFindsItsPupil) {
 // Searches run in order: the national number wins over the name; a search not asked for never runs.
 TEST_F(RequetesEleves, SearchesRunInOrderAndOnlyWhenAsked) {
   const TypeEleve cherche = EnEleve({"Dupont", "Marie Anne", "", "", J2010, "123", ""});
-  EXPECT_EQ(Q->TrouverEleveCompatible(cherche,
-                                      {R::RechercheEleveCompatibleComplet, R::RechercheEleveCompatibleParNumeroNational},
-                                      false),
+  EXPECT_EQ(Q->TrouverEleveCompatible(
+                cherche, {R::RechercheEleveCompatibleComplet, R::RechercheEleveCompatibleParNumeroNational}, false),
             Elodie);
   EXPECT_EQ(Q->TrouverEleveCompatible(cherche, {R::RechercheEleveCompatibleComplet}, false), MarieAnne);
   EXPECT_EQ(Q->TrouverEleveCompatible(cherche, {}, true), 0u);
@@ -161,11 +194,12 @@ TEST_F(RequetesEleves, AFirstWordSharedByTwoPupilsIsAmbiguous) {
 }
 
 // Martin Paul, no date asked: two pupils have that first name; three first names tell them apart, but
-// an ambiguous one-name search not accepted stops the three-name one.
+// an ambiguous one-name search not accepted stops the three-name one, and accepted gives the first.
 TEST_F(RequetesEleves, DateFreeSearchesCountTheirCandidates) {
   const TypeEleve cherche = EnEleve({"Martin", "Paul", "Jean", "Luc", J1999, "", ""});
   EXPECT_EQ(Q->TrouverEleveCompatible(cherche, {R::RechercheEleveCompatibleSansLaDate}, false), 0u);
-  EXPECT_EQ(Q->TrouverEleveCompatible(cherche, {R::RechercheEleveCompatibleSansLaDate}, true), PaulJeanLuc);
+  EXPECT_EQ(Q->TrouverEleveCompatible(cherche, {R::RechercheEleveCompatibleSansLaDate}, true), PaulMarc)
+      << "the first in the name ordering: no birth date sorts first";
   EXPECT_EQ(Q->TrouverEleveCompatible(
                 cherche, {R::RechercheEleveCompatibleSansLaDate, R::RechercheEleveCompatible3PrenomsSansLaDate}, false),
             0u);
