@@ -283,9 +283,13 @@ bool AjouterClassesDeRessourceParcourue(TBaseXiZYV& ABase, TypeRessourceParcouru
   auto* classes = static_cast<EnsembleCardinal*>(ARessource.Donnees);
   if (!classes) return false;
   switch (ARessource.Genre) {
-    case G::Groupe:
-      ABase.FRelationGroupeComposante->EnsembleClassesDeComposantesDeGroupeNumero(ARessource.Numero, *classes);
+    case G::Groupe: {
+      // The table's routine empties the set it fills: the group's classes are gathered apart.
+      EnsembleCardinal duGroupe;
+      ABase.FRelationGroupeComposante->EnsembleClassesDeComposantesDeGroupeNumero(ARessource.Numero, duGroupe);
+      for (uint32_t classe : duGroupe) classes->Add(classe);
       break;
+    }
     case G::Classe: classes->Add(ARessource.Numero); break;
     case G::PartieDivision:
       if (const auto* partie = ABase.FPartieDeClasse->GetArticle(ARessource.Numero))

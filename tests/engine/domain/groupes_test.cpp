@@ -243,10 +243,11 @@ TEST_F(Groupes, CollectingRoutines) {
   AjouterGroupeCourantAuTableau(*B, tableau);
   EXPECT_EQ(tableau, (V{GX, GX}));
 
+  // The part's class first: the group's classes join it.
   EnsembleCardinal classes;
   TypeRessourceParcourue r;
   r.Donnees = &classes;
-  for (auto [genre, numero] : {std::pair{G::Groupe, G1}, std::pair{G::PartieDivision, Y1}, std::pair{G::Salle, R1}}) {
+  for (auto [genre, numero] : {std::pair{G::PartieDivision, Y1}, std::pair{G::Groupe, G1}, std::pair{G::Salle, R1}}) {
     r.Genre = genre;
     r.Numero = numero;
     EXPECT_FALSE(AjouterClassesDeRessourceParcourue(*B, r));
