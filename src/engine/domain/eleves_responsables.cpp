@@ -37,26 +37,28 @@ namespace {
 // Positions the table on the number when it is not 0; answers whether it did.
 bool Positionner(TXiCourant& ATable, uint32_t ANumero) { return ANumero != 0 && ATable.AccederParNumero(ANumero); }
 
+// Positions the relation table on the row (genre, resource, pupil) found through AIndex.
+bool AccederRelation(TBaseXiZYV& ABase, TIndexComparaison<TypeRelationRessourceEleve>& AIndex,
+                     TypeGenreRessource AGenre, uint32_t ANumeroRessource, uint32_t ANumeroEleve) {
+  TypeRelationRessourceEleve masque{};
+  masque.GenreRessource = AGenre;
+  masque.NumeroRessource = ANumeroRessource;
+  masque.NumeroEleve = ANumeroEleve;
+  return Positionner(*ABase.FRelationRessourceEleve, AIndex.TrouverNumero(masque, 3));
+}
+
 }  // namespace
 
 bool AccederRelationRessourceEleve(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
                                    uint32_t ANumeroEleve) {
-  TypeRelationRessourceEleve masque{};
-  masque.GenreRessource = AGenre;
-  masque.NumeroRessource = ANumeroRessource;
-  masque.NumeroEleve = ANumeroEleve;
-  return Positionner(*ABase.FRelationRessourceEleve,
-                     ABase.FRelationRessourceEleve->FIndexParGenreRessourceEtEleve->TrouverNumero(masque, 3));
+  return AccederRelation(ABase, *ABase.FRelationRessourceEleve->FIndexParGenreRessourceEtEleve, AGenre,
+                         ANumeroRessource, ANumeroEleve);
 }
 
 bool AccederRelationEleveRessource(TBaseXiZYV& ABase, uint32_t ANumeroEleve, TypeGenreRessource AGenre,
                                    uint32_t ANumeroRessource) {
-  TypeRelationRessourceEleve masque{};
-  masque.GenreRessource = AGenre;
-  masque.NumeroRessource = ANumeroRessource;
-  masque.NumeroEleve = ANumeroEleve;
-  return Positionner(*ABase.FRelationRessourceEleve,
-                     ABase.FRelationRessourceEleve->FIndexParEleveGenreEtRessource->TrouverNumero(masque, 3));
+  return AccederRelation(ABase, *ABase.FRelationRessourceEleve->FIndexParEleveGenreEtRessource, AGenre,
+                         ANumeroRessource, ANumeroEleve);
 }
 
 bool AccederPremiereRelationDEleveDuGenre(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroEleve) {
