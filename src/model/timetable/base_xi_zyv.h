@@ -287,6 +287,10 @@ class TBaseXiZYV : public TBaseXiDrv {
   TObject* TableEffectifs() const { return FTableEffectifs.get(); }
   void DefinirTableEffectifs(TObject* ATable) { FTableEffectifs.reset(ATable); }
 
+  // The school years the pupil screens consider in this base (the current year until they choose); each
+  // base keeps its own, so switching the current base never mixes them.
+  TypeGenresAnnees& AnneesEleveConsiderees() { return FAnneesEleveConsiderees; }
+
  protected:
   // Each step runs the shared base's step, then creates the rows of its list, in order.
   void InstancierParametresBase() override;
@@ -301,6 +305,7 @@ class TBaseXiZYV : public TBaseXiDrv {
 
  private:
   UniqueObjet<TObject> FTableEffectifs;
+  TypeGenresAnnees FAnneesEleveConsiderees{TypeGenreAnnee::IA_EnCours};
 };
 
 }  // namespace nv
