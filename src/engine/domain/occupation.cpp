@@ -2,6 +2,7 @@
 #include "engine/domain/occupation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/outil_duree.h"
@@ -77,8 +78,7 @@ void CumulerRessource(TBaseXiZYV& ABase, const TypeRessourceParcourue& ARessourc
   chaqueRelation.SansFusion = true;
   if (requetesCours)
     ParcoursCoursDeRessourceSurDomaine(
-        ABase, ARessource.Genre, ARessource.Numero, TypeStatutCours::EnseignementNormal, APeriode, chaqueRelation,
-        [&] {
+        ABase, ARessource.Genre, ARessource.Numero, TypeStatutCours::EnseignementNormal, APeriode, chaqueRelation, [&] {
           const TypeCours* cours = CoursCourant(ABase);
           if (!cours || cours->Parente == TypeParenteCours::CoursPere) return false;
           TSauvegardeCourants sauvegarde{ABase.FAlternance, ABase.FPonderation};
@@ -297,7 +297,9 @@ void CalculerOccupationRessourceCourante(TypeGenreRessource AGenre) {
   }
 
   TOccupationsRessources& etat = OccupationsRessources(*base);
-  TypePointeurOccupationRessource ligneOccupation = table.GetArticle(ligne)->FContenu;
+  const auto* article = table.GetArticle(ligne);
+  if (!article) return;
+  TypePointeurOccupationRessource ligneOccupation = article->FContenu;
   ligneOccupation.Occupation = cumul.Occupation;
   if (AGenre == G::Professeur && !multiple) {
     TypeProfesseur professeur = base->FProfesseur->Get(numero);
@@ -380,7 +382,9 @@ std::array<uint32_t, TypeDomaine::SemaineMax> DureePlaceeRessource(TypeGenreRess
   return LigneRafraichie(AGenre, ANumero).DureePlacee;
 }
 
-void OccupationPondereeProfesseurCourant(TypeDuree& ADuree) { ADuree = ProfesseurCourantRafraichi().OccupationPonderee; }
+void OccupationPondereeProfesseurCourant(TypeDuree& ADuree) {
+  ADuree = ProfesseurCourantRafraichi().OccupationPonderee;
+}
 
 void AHEProfesseurCourant(TypeDuree& ADuree) { ADuree = ProfesseurCourantRafraichi().AHE; }
 

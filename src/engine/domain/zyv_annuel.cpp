@@ -145,8 +145,8 @@ void TZyVAnnuelRessource::Ajouter(TypeGenreRessource AGenre, uint32_t ANumero, b
   FNumeroRessource = ANumero;
   FGenreRessource = AGenre;
   if (!FBase) return;
-  FPourGroupeDeSalles = FCompterCours || (AGenre == TypeGenreRessource::Salle &&
-                                          NombreOccurrencesRessource(*FBase, AGenre, ANumero) > 1);
+  FPourGroupeDeSalles =
+      FCompterCours || (AGenre == TypeGenreRessource::Salle && NombreOccurrencesRessource(*FBase, AGenre, ANumero) > 1);
   TypeOptionsParcoursRessource options;
   options.AvecParents = AGenre != TypeGenreRessource::Salle;
   options.AvecLies = AAvecPartiesLiees;

@@ -103,7 +103,10 @@ TEST_F(Occupation, WhatEachResourceCounts) {
     TSemaines Placee;
   } cas[] = {
       {"a teacher: the child, not the father", G::Professeur, prof, Duree(fils), {}},
-      {"a room group: its own and its rooms' courses", G::Salle, groupe, Duree(duGroupe) + Duree(deR1) + Duree(deR2),
+      {"a room group: its own and its rooms' courses",
+       G::Salle,
+       groupe,
+       Duree(duGroupe) + Duree(deR1) + Duree(deR2),
        {}},
       {"a room of the group: its own only", G::Salle, r1, Duree(deR1), {}},
       {"a class: not its part's courses, unplaced ones not by week", G::Classe, x,
@@ -137,8 +140,8 @@ TEST_F(Occupation, ASecondReadWalksNothingUntilTheCourseMarksItsResources) {
   MarquerRessourcesDuCoursAMettreAJour(second);
   EXPECT_TRUE(RessourceAMettreAJour(G::Professeur, prof));
   EXPECT_TRUE(RessourceAMettreAJour(G::Salle, salle));
-  EXPECT_EQ(StrOccupationRessource(G::Professeur, prof), TOutilDuree::DureeEnChaine(TypeDuree{Duree(premier) +
-                                                                                                  Duree(second)}));
+  EXPECT_EQ(StrOccupationRessource(G::Professeur, prof),
+            TOutilDuree::DureeEnChaine(TypeDuree{Duree(premier) + Duree(second)}));
   EXPECT_FALSE(RessourceAMettreAJour(G::Professeur, prof));
   // A new table forgets the rows and the marks; the next read computes again.
   MarquerToutesRessourcesAMettreAJour();
@@ -192,8 +195,8 @@ TEST_F(Occupation, ATeachersDerivedValues) {
   };
   ahe(TypeGenreAHE::Etablissement, 1.5);
   ahe(TypeGenreAHE::Academie, 2);
-  E.Absence(G::Professeur, prof, 0, 9);     // the whole first Monday: two half-days
-  E.Absence(G::Professeur, prof, 11, 13);   // Tuesday morning
+  E.Absence(G::Professeur, prof, 0, 9);    // the whole first Monday: two half-days
+  E.Absence(G::Professeur, prof, 11, 13);  // Tuesday morning
   OccupationsRessources(*E).TriProfesseursARefaire = false;
   MarquerRessourceAMettreAJour(G::Professeur, prof);
   ASSERT_TRUE(E->FProfesseur->AccederParNumero(prof));
