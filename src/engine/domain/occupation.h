@@ -75,7 +75,7 @@ class TOccupationsRessources : public TObjetTransactionnel {
 
   // The occupation table, created (with the marks emptied) when there is none.
   TXiPointeurOccupationRessource& Table();
-  bool ATable() const { return FTable != nullptr; }
+  bool TableCreee() const { return FTable != nullptr; }
   void RecreerTable();
   void LibererTable();
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv::test {
@@ -137,7 +139,10 @@ TEST_F(AtteintesParGroupe, ResourcesWithTheGroupsComponents) {
 // carries none; a course without teacher gives its own; a child course its own whatever its relations.
 TEST(MatieresDuCours, ByTeacherRelation) {
   TBaseZyvCourante B;
-  const auto matiere = [&] { return B.Article(*B->FMatiere, [&](TypeMatiere& m) { m.Code = "M"; }); };
+  uint32_t rang = 0;
+  const auto matiere = [&] {
+    return B.Article(*B->FMatiere, [&](TypeMatiere& m) { m.Code = m.Libelle = "M" + std::to_string(rang++); });
+  };
   const uint32_t m0 = matiere(), m1 = matiere(), m2 = matiere();
   const uint32_t p1 = B.Article(*B->FProfesseur, [](TypeProfesseur&) {});
   const uint32_t p2 = B.Article(*B->FProfesseur, [](TypeProfesseur&) {});

@@ -182,9 +182,9 @@ TEST_F(Occupation, ATeachersDerivedValues) {
   TypeCours c = E->FCours->Get(cours);
   c.NumeroPonderation = ponderation;
   E->FCours->ModifierArticle(cours, c);
-  const auto ahe = [&](TypeGenreAHE AGenre, double AHeures) {
+  const auto ahe = [&](const char* ACode, TypeGenreAHE AGenre, double AHeures) {
     const uint32_t entree = E.Article(E->FAHE, [&](TypeAHE& a) {
-      a.Code = "A" + std::to_string(E.FIdent);
+      a.Code = ACode;
       a.Genre = AGenre;
     });
     E.Article(E->FRelationProfAHE, [&](TypeRelationProfAHE& r) {
@@ -193,8 +193,8 @@ TEST_F(Occupation, ATeachersDerivedValues) {
       r.DureeAHE = TypeDuree::Create(AHeures / 24);
     });
   };
-  ahe(TypeGenreAHE::Etablissement, 1.5);
-  ahe(TypeGenreAHE::Academie, 2);
+  ahe("ET", TypeGenreAHE::Etablissement, 1.5);
+  ahe("AC", TypeGenreAHE::Academie, 2);
   E.Absence(G::Professeur, prof, 0, 9);    // the whole first Monday: two half-days
   E.Absence(G::Professeur, prof, 11, 13);  // Tuesday morning
   OccupationsRessources(*E).TriProfesseursARefaire = false;
@@ -276,13 +276,13 @@ TEST_F(Occupation, TwoBasesKeepTheirOwnMarksAndRows) {
   MarquerRessourceAMettreAJour(G::Professeur, prof);
   EXPECT_TRUE(OccupationsRessources(*E).RessourcesAMettreAJour[G::Professeur].Contains(prof));
   EXPECT_EQ(OccupationsRessources(*autre).RessourcesAMettreAJour[G::Professeur].Count(), 0);
-  EXPECT_FALSE(OccupationsRessources(*autre).ATable());
+  EXPECT_FALSE(OccupationsRessources(*autre).TableCreee());
   // Emptying a base frees its table and marks.
   Lue(G::Professeur, prof);
   MarquerRessourceAMettreAJour(G::Professeur, prof);
-  ASSERT_TRUE(OccupationsRessources(*E).ATable());
+  ASSERT_TRUE(OccupationsRessources(*E).TableCreee());
   E->Vider();
-  EXPECT_FALSE(OccupationsRessources(*E).ATable());
+  EXPECT_FALSE(OccupationsRessources(*E).TableCreee());
   EXPECT_EQ(OccupationsRessources(*E).RessourcesAMettreAJour[G::Professeur].Count(), 0);
 }
 
