@@ -3,6 +3,7 @@
 
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/parcours_ressources.h"
+#include "model/params/requetes_precisions.h"
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
@@ -111,6 +112,45 @@ void RessourcesDeCoursAvecComposantesDeGroupes(uint32_t ANumeroCours, TypeEnsemb
       if (ClasseOuPartie(AComposante.Genre)) ARessources[AComposante.Genre].Add(AComposante.Numero);
       return false;
     });
+}
+
+int32_t MatieresDuCoursCourant(EnsembleCardinal& AMatieres) {
+  AMatieres.Clear();
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return 0;
+  const uint32_t numeroCours = base->FCours->NumArticleCourant();
+  const auto* article = base->FCours->GetArticle(numeroCours);
+  if (!article) return 0;
+  const TypeCours& cours = article->FContenu;
+  const TCardinalDynArray relations =
+      cours.Parente == TypeParenteCours::CoursFils
+          ? TCardinalDynArray()
+          : base->FRelationCoursRessource->NumerosArticlesDuCoursDuGenre(numeroCours, G::Professeur);
+  const auto* requetes = dynamic_cast<const TRequetesPrecisions*>(base->FRequetesPrecisions);
+  if (relations.empty() || !requetes) {
+    AMatieres.Add(cours.NumeroMatiere);
+    return AMatieres.Count();
+  }
+  TypePrecisionsDuCours precisions;
+  for (uint32_t relation : relations) {
+    requetes->ChercherPrecisionsDeLaRelationCoursRessourceNumero(relation, TypeGenreRecherchePrecision::RP_Matiere,
+                                                                 TypeDomaine::DomainePlein(), precisions, true);
+    const TCardinalDynArray propres = precisions.Autres(TypeAutrePrecision::apMatiere);
+    if (propres.empty()) AMatieres.Add(cours.NumeroMatiere);
+    for (uint32_t matiere : propres) AMatieres.Add(matiere);
+  }
+  return AMatieres.Count();
+}
+
+bool MatiereCouranteEstDuCoursCourant() {
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return false;
+  const auto* cours = base->FCours->GetArticle(base->FCours->NumArticleCourant());
+  if (!cours) return false;
+  if (cours->FContenu.Parente == TypeParenteCours::CoursFils) return true;
+  EnsembleCardinal matieres;
+  MatieresDuCoursCourant(matieres);
+  return matieres.Contains(base->FMatiere->NumArticleCourant());
 }
 
 }  // namespace nv

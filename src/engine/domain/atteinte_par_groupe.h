@@ -40,4 +40,13 @@ void RelationsAtteintesParGroupe(uint32_t ANumeroCours, TypeGenreRessource AGenr
 void RessourcesDeCoursAvecComposantesDeGroupes(uint32_t ANumeroCours, TypeEnsemblesRessources& ARessources,
                                                EnsembleCardinal* AGroupes = nullptr);
 
+// The subjects of the current course, in AMatieres emptied first; their count. A child course has its
+// own subject; another course the subject each of its teacher relations carries of its own, the course's
+// subject standing for a relation that carries none (0 or the empty subject) and for a course without
+// teacher.
+int32_t MatieresDuCoursCourant(EnsembleCardinal& AMatieres);
+// True for a child course; otherwise whether the current subject of the subjects table is among
+// MatieresDuCoursCourant.
+bool MatiereCouranteEstDuCoursCourant();
+
 }  // namespace nv

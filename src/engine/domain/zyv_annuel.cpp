@@ -93,6 +93,7 @@ void TZyVAnnuelRessource::Vider(int32_t ASemaine) {
   TZyVAnnuel::Vider(ASemaine);
   FNombreRessource = 0;
   FPourGroupeDeSalles = false;
+  FCompterCours = false;
   FNumeroRessource = 0;
 }
 
@@ -144,7 +145,8 @@ void TZyVAnnuelRessource::Ajouter(TypeGenreRessource AGenre, uint32_t ANumero, b
   FNumeroRessource = ANumero;
   FGenreRessource = AGenre;
   if (!FBase) return;
-  FPourGroupeDeSalles = AGenre == TypeGenreRessource::Salle && NombreOccurrencesRessource(*FBase, AGenre, ANumero) > 1;
+  FPourGroupeDeSalles =
+      FCompterCours || (AGenre == TypeGenreRessource::Salle && NombreOccurrencesRessource(*FBase, AGenre, ANumero) > 1);
   TypeOptionsParcoursRessource options;
   options.AvecParents = AGenre != TypeGenreRessource::Salle;
   options.AvecLies = AAvecPartiesLiees;

@@ -143,6 +143,9 @@ class TZyVAnnuelRessource : public TZyVAnnuel {
 
   // The inherited emptying, then no resource added and the count mode off.
   void Vider(int32_t ASemaine) override;
+  // With ACompter, the cells count the courses at their place whatever the resource added (as for a
+  // room group); it lasts until the next emptying.
+  void CompterCours(bool ACompter) { FCompterCours = ACompter; }
 
   // Availabilities and courses of the resource and its linked resources (parts linked with
   // AAvecPartiesLiees), on the domain, without one course or one relation (0: none); with
@@ -199,6 +202,7 @@ class TZyVAnnuelRessource : public TZyVAnnuel {
   uint32_t FNumeroRessource = 0;
   TypeGenreRessource FGenreRessource = TypeGenreRessource::Professeur;
   uint32_t FNombreRessource = 0;
+  bool FCompterCours = false;
 };
 
 }  // namespace nv

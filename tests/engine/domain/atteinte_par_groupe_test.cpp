@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/domain/support/base_zyv_courante.h"
 
 namespace nv::test {
@@ -131,6 +133,70 @@ TEST_F(AtteintesParGroupe, ResourcesWithTheGroupsComponents) {
   EXPECT_TRUE(f[G::PartieDivision].EqualsValues({X1}));
   EXPECT_TRUE(f[G::Salle].EqualsValues({R}));
   EXPECT_TRUE(groupes.EqualsValues({GX})) << "the child's groups less the father's";
+}
+
+// Subjects M0 (the course's), M1, M2. A teacher relation gives its own subject, or the course's when it
+// carries none; a course without teacher gives its own; a child course its own whatever its relations.
+TEST(MatieresDuCours, ByTeacherRelation) {
+  TBaseZyvCourante B;
+  uint32_t rang = 0;
+  const auto matiere = [&] {
+    return B.Article(*B->FMatiere, [&](TypeMatiere& m) { m.Code = m.Libelle = "M" + std::to_string(rang++); });
+  };
+  const uint32_t m0 = matiere(), m1 = matiere(), m2 = matiere();
+  const uint32_t p1 = B.Article(*B->FProfesseur, [](TypeProfesseur&) {});
+  const uint32_t p2 = B.Article(*B->FProfesseur, [](TypeProfesseur&) {});
+  const uint32_t classe = B.Classe();
+  const auto cours = [&](TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0) {
+    const uint32_t c = B.Cours(AParente, APere);
+    TypeCours contenu = B->FCours->Get(c);
+    contenu.NumeroMatiere = m0;
+    B->FCours->ModifierArticle(c, contenu);
+    return c;
+  };
+  const auto relation = [&](uint32_t ACours, G AGenre, uint32_t ARessource, uint32_t AMatiere) {
+    const uint32_t r = B.Relation(ACours, AGenre, ARessource);
+    TypeRelationCoursRessource contenu = B->FRelationCoursRessource->Get(r);
+    contenu.NumeroMatiere = AMatiere;
+    B->FRelationCoursRessource->ModifierArticle(r, contenu);
+  };
+  const uint32_t deuxPropres = cours();
+  relation(deuxPropres, G::Professeur, p1, m1);
+  relation(deuxPropres, G::Professeur, p2, m2);
+  relation(deuxPropres, G::Classe, classe, m0);
+  const uint32_t uneSansPrecision = cours();
+  relation(uneSansPrecision, G::Professeur, p1, m1);
+  relation(uneSansPrecision, G::Professeur, p2, 0);
+  const uint32_t sansProf = cours();
+  relation(sansProf, G::Classe, classe, m2);
+  const uint32_t fils = cours(TypeParenteCours::CoursFils, deuxPropres);
+  relation(fils, G::Professeur, p1, m1);
+
+  const struct {
+    const char* Nom;
+    uint32_t Cours;
+    std::initializer_list<uint32_t> Matieres;
+    bool AvecM0, AvecM1;
+  } cas[] = {
+      {"two teachers with their own subjects", deuxPropres, {m1, m2}, false, true},
+      {"a teacher without a precised subject", uneSansPrecision, {m0, m1}, true, true},
+      {"no teacher", sansProf, {m0}, true, false},
+      {"a child course", fils, {m0}, true, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(B->FCours->AccederParNumero(c.Cours));
+    EnsembleCardinal matieres;
+    matieres.Add(9999);  // emptied first
+    EXPECT_EQ(MatieresDuCoursCourant(matieres), static_cast<int32_t>(c.Matieres.size()));
+    EXPECT_TRUE(matieres.EqualsValues(c.Matieres));
+    EXPECT_EQ(B->FCours->NumArticleCourant(), c.Cours);
+    ASSERT_TRUE(B->FMatiere->AccederParNumero(m0));
+    EXPECT_EQ(MatiereCouranteEstDuCoursCourant(), c.AvecM0);
+    ASSERT_TRUE(B->FMatiere->AccederParNumero(m1));
+    EXPECT_EQ(MatiereCouranteEstDuCoursCourant(), c.AvecM1);
+    EXPECT_EQ(B->FMatiere->NumArticleCourant(), m1);
+  }
 }
 
 }  // namespace
