@@ -22,9 +22,9 @@ const TChaineRessource& GAbsencesDeProfesseur =
 
 constexpr TypeCausesAnnulationCours CausesConseil{Cause::cacSessionConseil, Cause::cacConseilDeClasse};
 constexpr TypeCausesAnnulationCours CauseManuelle{Cause::cacManuelle};
-constexpr TypeCausesAnnulationCours ToutesCauses{Cause::cacAbsence,   Cause::cacManuelle,        Cause::cacPourFairePlace,
-                                                 Cause::cacTemporaire, Cause::cacSubstitut,       Cause::cacSessionConseil,
-                                                 Cause::cacConseilDeClasse, Cause::cacJourFerie};
+constexpr TypeCausesAnnulationCours ToutesCauses{
+    Cause::cacAbsence,   Cause::cacManuelle,       Cause::cacPourFairePlace,  Cause::cacTemporaire,
+    Cause::cacSubstitut, Cause::cacSessionConseil, Cause::cacConseilDeClasse, Cause::cacJourFerie};
 
 // The standard labels a course of that status may take; the others are not assignable to it.
 TypeOriginesCreationEtiquetteCours OriginesAffectables(S AStatut) {
@@ -32,9 +32,9 @@ TypeOriginesCreationEtiquetteCours OriginesAffectables(S AStatut) {
     case S::EnseignementRemplacement:
     case S::EnseignementAnnule:
     case S::EnseignementPermanence:
-      return {O::OCEC_Utilisateur,  O::OCEC_Pre_Deplace,       O::OCEC_Pre_Exceptionnel, O::OCEC_Pre_Maintenu,
-              O::OCEC_Pre_Modifie,  O::OCEC_Pre_Permanence,    O::OCEC_Pre_Remplacement, O::OCEC_Pre_ATraiter,
-              O::OCEC_Pre_Report,   O::OCEC_Pre_ReservationSalle};
+      return {O::OCEC_Utilisateur, O::OCEC_Pre_Deplace,         O::OCEC_Pre_Exceptionnel, O::OCEC_Pre_Maintenu,
+              O::OCEC_Pre_Modifie, O::OCEC_Pre_Permanence,      O::OCEC_Pre_Remplacement, O::OCEC_Pre_ATraiter,
+              O::OCEC_Pre_Report,  O::OCEC_Pre_ReservationSalle};
     default:
       return {O::OCEC_Utilisateur,         O::OCEC_Pre_AbsProfMotifAdmn, O::OCEC_Pre_AbsProfMotifPerso,
               O::OCEC_Pre_AbsProfMotifAcc, O::OCEC_Pre_AbsenceClasse,    O::OCEC_Pre_AnnuleParConseil,
@@ -127,7 +127,8 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineCreationDy
         return O::OCEC_Utilisateur;
       }
       if (annuleParConseil()) return O::OCEC_Pre_AnnuleParConseil;
-      if (FRequetesSubstituts->CoursEstAnnuleSurDomaine(ANumeroCours, ADomaine, ToutesCauses)) return O::OCEC_Pre_Annule;
+      if (FRequetesSubstituts->CoursEstAnnuleSurDomaine(ANumeroCours, ADomaine, ToutesCauses))
+        return O::OCEC_Pre_Annule;
       return O::OCEC_Utilisateur;
     }
     case S::EnseignementRemplacement: {
@@ -156,8 +157,7 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineCreationDy
   }
 }
 
-std::string TRequetesVisuEtiquetteCours::StrDynamiqueCoursActualise(uint32_t ANumeroCours,
-                                                                    const TypeDomaine& ADomaine,
+std::string TRequetesVisuEtiquetteCours::StrDynamiqueCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                                                     TypeGenreRessource AGenre, bool AAvecLibelle,
                                                                     bool AAvecProfsRemplaces,
                                                                     IDroitsProduit* ADroitsUtilisateur) const {
@@ -166,22 +166,25 @@ std::string TRequetesVisuEtiquetteCours::StrDynamiqueCoursActualise(uint32_t ANu
       OrigineCreationDynamiqueCours(ANumeroCours, ADomaine, AAvecProfsRemplaces, ADroitsUtilisateur, absencesDiverses);
   if (origine == O::OCEC_Utilisateur && absencesDiverses) return ChargerChaineRessource(GAbsencesDeProfesseur);
   const auto texteStd = [&](O AOrigine) {
-    return AAvecLibelle ? FXiEtiquetteCours->GetLibelleStd(AOrigine, AGenre) : FXiEtiquetteCours->GetRaisonStd(AOrigine);
+    return AAvecLibelle ? FXiEtiquetteCours->GetLibelleStd(AOrigine, AGenre)
+                        : FXiEtiquetteCours->GetRaisonStd(AOrigine);
   };
   std::string resultat = texteStd(origine);
   if (origine != O::OCEC_Pre_Remplacement) return resultat;
 
-  const TypeDifferencesSubstitut differences = FRequetesSubstituts->ComparerSubstitutEtCoursInitial(ANumeroCours, ADomaine);
+  const TypeDifferencesSubstitut differences =
+      FRequetesSubstituts->ComparerSubstitutEtCoursInitial(ANumeroCours, ADomaine);
   const TCardinalDynArray profsPartis = FRequetesSubstituts->ProfsAyantDisparuDansSubstitut(ANumeroCours, ADomaine);
   if (!differences.Contient(TypeDifferenceSubstitut::dsElevesEnCommun) || profsPartis.empty() ||
       FXiRelationCoursRessource->NumerosArticlesDuCoursDuGenreSurDomaine(ANumeroCours, G::Professeur, ADomaine).empty())
     return resultat;
   if (AAvecProfsRemplaces) {
-    const std::string noms = FRequetesVisuRessource->StrNomsEtPrenomsProfs(
-        std::span<const uint32_t>(profsPartis), ", ", TypeNomEtPrenomProfesseur::Prof_Nom_IPrenom);
+    const std::string noms = FRequetesVisuRessource->StrNomsEtPrenomsProfs(std::span<const uint32_t>(profsPartis), ", ",
+                                                                           TypeNomEtPrenomProfesseur::Prof_Nom_IPrenom);
     return FormaterMessage(TexteTraduit("WinAffCoursRemplacamentDe"), {noms});
   }
-  const TCardinalDynArray remplaces = FXiRelationCoursSubstitut->NumerosCoursNormalsDeCoursSubstitutNumero(ANumeroCours);
+  const TCardinalDynArray remplaces =
+      FXiRelationCoursSubstitut->NumerosCoursNormalsDeCoursSubstitutNumero(ANumeroCours);
   if (remplaces.size() == 1 && FXiCours->LeCoursNumeroEstUnCoursDeCoEnseignement(remplaces.front()))
     resultat = texteStd(O::OCEC_Pre_Maintenu);
   return resultat;
@@ -210,9 +213,9 @@ std::string TRequetesVisuEtiquetteCours::StrRaisonDynamiqueCoursActualise(uint32
                                     ADroitsUtilisateur);
 }
 std::string TRequetesVisuEtiquetteCours::StrCodeDynamiqueCoursActualise(uint32_t ANumeroCours,
-                                                                       const TypeDomaine& ADomaine,
-                                                                       bool AAvecProfsRemplaces,
-                                                                       IDroitsProduit* ADroitsUtilisateur) const {
+                                                                        const TypeDomaine& ADomaine,
+                                                                        bool AAvecProfsRemplaces,
+                                                                        IDroitsProduit* ADroitsUtilisateur) const {
   bool absencesDiverses = false;
   const O origine =
       OrigineCreationDynamiqueCours(ANumeroCours, ADomaine, AAvecProfsRemplaces, ADroitsUtilisateur, absencesDiverses);
@@ -235,7 +238,8 @@ std::string TRequetesVisuEtiquetteCours::StrRaisonEtiquetteCoursActualise(uint32
                                                                           bool AAvecProfsRemplaces,
                                                                           IDroitsProduit* ADroitsUtilisateur) const {
   FXiCours->Get(ANumeroCours);
-  if (const uint32_t etiquette = EtiquetteChoisie(ANumeroCours, ADomaine)) return FXiEtiquetteCours->GetRaison(etiquette);
+  if (const uint32_t etiquette = EtiquetteChoisie(ANumeroCours, ADomaine))
+    return FXiEtiquetteCours->GetRaison(etiquette);
   return StrRaisonDynamiqueCoursActualise(ANumeroCours, ADomaine, AAvecProfsRemplaces, ADroitsUtilisateur);
 }
 std::string TRequetesVisuEtiquetteCours::StrCodeCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine,

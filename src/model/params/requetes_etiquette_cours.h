@@ -103,8 +103,8 @@ class TRequetesVisuEtiquetteCours : public TRequetesXi {
   static TypeGenreRessource GenrePourLibelleDeGenreRessource(TypeGenreRessource AGenreRessource);
 
  private:
-  std::string StrDynamiqueCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
-                                         TypeGenreRessource AGenre, bool AAvecLibelle, bool AAvecProfsRemplaces,
+  std::string StrDynamiqueCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine, TypeGenreRessource AGenre,
+                                         bool AAvecLibelle, bool AAvecProfsRemplaces,
                                          IDroitsProduit* ADroitsUtilisateur) const;
   // The operator's label of the course on the first week of the weeks; 0 when none.
   uint32_t EtiquetteChoisie(uint32_t ANumeroCours, const TypeDomaine& ADomaine) const;

@@ -118,7 +118,8 @@ std::string TRequetesVisuPersonne::StrNomEtPrenomResponsable(uint32_t ANumeroRes
   const auto* responsable = FXiResponsable->GetArticle(ANumeroResponsable);
   if (!responsable) return {};
   const TypeResponsable& r = responsable->FContenu;
-  return PrefixerCivilite(FXiCivilite, r.NumeroCivilite, AvecCivilite, StrNomEtPrenomSelonMode(r.Nom, r.Prenoms, AMode));
+  return PrefixerCivilite(FXiCivilite, r.NumeroCivilite, AvecCivilite,
+                          StrNomEtPrenomSelonMode(r.Nom, r.Prenoms, AMode));
 }
 void TRequetesVisuPersonne::ListeStrResponsables(TListeLignes& AListe) const {
   TypeIter<TypeResponsable> iter = FXiResponsable->FIndexParNomPrenomCiviliteEtCoordonnees->FromStart();
@@ -147,9 +148,8 @@ void TRequetesVisuVille::RemplirListeVilles(TListeLignes& AListe, bool AAvecCode
   if (AAvecAucun) AListe.push_back({ChargerChaineRessource(GAucune), 0});
   TypeIter<TypeVille> iter = FXiVille->FIndexParLibelleEtDepartement->FromStart();
   while (iter.Suivant())
-    AListe.push_back(
-        {AAvecCodeDpt ? StrLibelleVilleEtCodeDepartement(iter.Numero()) : StrLibelleDeVille(iter.Numero()),
-         iter.Numero()});
+    AListe.push_back({AAvecCodeDpt ? StrLibelleVilleEtCodeDepartement(iter.Numero()) : StrLibelleDeVille(iter.Numero()),
+                      iter.Numero()});
 }
 
 namespace {

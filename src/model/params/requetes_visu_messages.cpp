@@ -15,10 +15,9 @@ using GIM = TypeGenreIndividuMessage;
 
 const TChaineRessource& GSupprime = DeclarerChaineRessource("RequetesVisuMessage", "Supprime", "Supprimé");
 
-// A, one blank and B, trimmed at both ends.
-std::string JoindreRogne(const std::string& A, const std::string& B) { return std::string(Rogner(A + " " + B)); }
-
 }  // namespace
+
+std::string JoindreEtRogner(const std::string& A, const std::string& B) { return std::string(Rogner(A + " " + B)); }
 
 // --- Templates and sent messages ---
 
@@ -101,8 +100,8 @@ std::string TRequetesVisuMessage::NomIndividuNumeroEtGenre(uint32_t ANumeroDesti
   TypeStructureNomDestinataire structure;
   RemplirNomDestinataire(ANumeroDestinataire, AGenre, structure, AAvecCivilite);
   std::string resultat = structure.nom;
-  if (AAvecPrenom) resultat = JoindreRogne(resultat, structure.prenom);
-  if (AAvecCivilite) resultat = JoindreRogne(structure.civilite, resultat);
+  if (AAvecPrenom) resultat = JoindreEtRogner(resultat, structure.prenom);
+  if (AAvecCivilite) resultat = JoindreEtRogner(structure.civilite, resultat);
   return resultat;
 }
 std::string TRequetesVisuMessage::NomIndividuNumeroEtGenre(uint32_t ANumeroDestinataire,

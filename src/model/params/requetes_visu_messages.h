@@ -28,6 +28,10 @@
 
 namespace nv {
 
+// A, one blank and B, trimmed of blanks at both ends: the join of name parts, an empty part leaving no
+// blank.
+std::string JoindreEtRogner(const std::string& A, const std::string& B);
+
 // The name parts of an addressee.
 struct TypeStructureNomDestinataire {
   std::string nom;
@@ -98,8 +102,7 @@ class TRequetesVisuMessage : public TRequetesVisuMessageCP {
   // (with AAvecCivilite); trimmed at each step, so a missing part leaves no blank.
   std::string NomIndividuNumeroEtGenre(uint32_t ANumeroDestinataire, TypeGenreIndividuMessage AGenreDestinataire,
                                        bool AAvecPrenom, bool AAvecCivilite) const;
-  std::string NomIndividuNumeroEtGenre(uint32_t ANumeroDestinataire,
-                                       TypeGenreIndividuMessage AGenreDestinataire) const;
+  std::string NomIndividuNumeroEtGenre(uint32_t ANumeroDestinataire, TypeGenreIndividuMessage AGenreDestinataire) const;
   std::string NomPrenomIndividuNumeroEtGenre(uint32_t ANumeroDestinataire,
                                              TypeGenreIndividuMessage AGenreDestinataire) const;
 

@@ -61,9 +61,8 @@ class RequetesEtiquetteCours : public ::testing::Test {
       e.Raison = ARaison;
       e.Code = ACode;
       for (size_t g = 0; g < NombreGenresRessource; ++g)
-        e.Libelles[static_cast<G>(g)] = AOrigine == O::OCEC_Utilisateur
-                                            ? ARaison + "-" + std::to_string(g)
-                                            : Libelle(AOrigine, static_cast<G>(g));
+        e.Libelles[static_cast<G>(g)] =
+            AOrigine == O::OCEC_Utilisateur ? ARaison + "-" + std::to_string(g) : Libelle(AOrigine, static_cast<G>(g));
     });
   }
   // A placed course with its teachers, class and room on its weeks.
@@ -96,8 +95,8 @@ class RequetesEtiquetteCours : public ::testing::Test {
       return os << "[" << e.Libelle << " | " << e.Raison << " | " << e.Code << "]";
     }
   };
-  TEtiquetteVue Vue(uint32_t ACours, const TypeDomaine& ADomaine, IDroitsProduit* ADroits, bool AAvecProfsRemplaces = false,
-                    G AGenre = G::Professeur) {
+  TEtiquetteVue Vue(uint32_t ACours, const TypeDomaine& ADomaine, IDroitsProduit* ADroits,
+                    bool AAvecProfsRemplaces = false, G AGenre = G::Professeur) {
     return {V->StrLibelleEtiquetteCoursActualise(ACours, ADomaine, AGenre, AAvecProfsRemplaces, ADroits),
             V->StrRaisonEtiquetteCoursActualise(ACours, ADomaine, AAvecProfsRemplaces, ADroits),
             V->StrCodeCoursActualise(ACours, ADomaine, AAvecProfsRemplaces, ADroits)};
@@ -196,10 +195,16 @@ TEST_F(RequetesEtiquetteCours, SubstitutesAgainstTheirInitialCourse) {
   } cas[] = {
       {identique, Une(5), false, Std(O::OCEC_Pre_ATraiter), "identical"},
       {unAbsent, Une(6), false, Std(O::OCEC_Pre_Maintenu), "one teacher absent, kept"},
-      {unAbsent, Une(6), true, {remplacementDeT2, remplacementDeT2, Code(O::OCEC_Pre_Remplacement)},
+      {unAbsent,
+       Une(6),
+       true,
+       {remplacementDeT2, remplacementDeT2, Code(O::OCEC_Pre_Remplacement)},
        "one teacher absent, shown as replaced"},
       {echange, Une(8), false, Std(O::OCEC_Pre_Remplacement), "a teacher swapped"},
-      {echange, Une(8), true, {remplacementDeT2, remplacementDeT2, Code(O::OCEC_Pre_Remplacement)},
+      {echange,
+       Une(8),
+       true,
+       {remplacementDeT2, remplacementDeT2, Code(O::OCEC_Pre_Remplacement)},
        "a teacher swapped, with the teacher gone"},
       {deplace, Une(9), false, Std(O::OCEC_Pre_Deplace), "moved"},
       {orphelin, Une(10), false, Std(O::OCEC_Pre_Exceptionnel), "without initial course"},
@@ -277,10 +282,10 @@ TEST_F(RequetesEtiquetteCours, AssignableLabelsAndWeeks) {
             numeros({O::OCEC_Pre_Deplace, O::OCEC_Pre_Exceptionnel, O::OCEC_Pre_Maintenu, O::OCEC_Pre_Modifie,
                      O::OCEC_Pre_Permanence, O::OCEC_Pre_Remplacement, O::OCEC_Pre_ATraiter, O::OCEC_Pre_Report,
                      O::OCEC_Pre_ReservationSalle}));
-  EXPECT_EQ(FRequetes->ListeNumerosNonAffectables(substitut),
-            numeros({O::OCEC_Pre_AbsProfMotifAdmn, O::OCEC_Pre_AbsProfMotifPerso, O::OCEC_Pre_AbsProfMotifAcc,
-                     O::OCEC_Pre_AbsenceClasse, O::OCEC_Pre_AnnuleParConseil, O::OCEC_Pre_Annule,
-                     O::OCEC_Pre_Reporte}));
+  EXPECT_EQ(
+      FRequetes->ListeNumerosNonAffectables(substitut),
+      numeros({O::OCEC_Pre_AbsProfMotifAdmn, O::OCEC_Pre_AbsProfMotifPerso, O::OCEC_Pre_AbsProfMotifAcc,
+               O::OCEC_Pre_AbsenceClasse, O::OCEC_Pre_AnnuleParConseil, O::OCEC_Pre_Annule, O::OCEC_Pre_Reporte}));
   EXPECT_TRUE(FRequetes->ListeNumerosNonAffectables(9999).empty());
   (void)utilisateur;
 

@@ -135,7 +135,8 @@ TEST_F(RequetesVisuDrv, ListsFollowTheirIndexes) {
 
   TListeLignes lignes{{"déjà là", 42}};
   personnes->ListeStrResponsables(lignes);
-  EXPECT_EQ(lignes, (TListeLignes{{"déjà là", 42}, {"Adam Luc", adam}, {"Mme Adam Luc", adamMme}, {"Mme Zola Zoé", zoe}}));
+  EXPECT_EQ(lignes,
+            (TListeLignes{{"déjà là", 42}, {"Adam Luc", adam}, {"Mme Adam Luc", adamMme}, {"Mme Zola Zoé", zoe}}));
 
   const uint32_t b = Inspecteur("Bernard", "Yves", 0);
   const uint32_t a = Inspecteur("Aubert", "Léa", mme);
@@ -150,8 +151,8 @@ TEST_F(RequetesVisuDrv, ListsFollowTheirIndexes) {
   const uint32_t bourgAilleurs = Ville("Bourg", 0);
   lignes.clear();
   villes->RemplirListeVilles(lignes, true, true);
-  EXPECT_EQ(lignes, (TListeLignes{{"Aucune", 0}, {"Ajaccio (2A)", ajaccio}, {"Bourg", bourgAilleurs},
-                                  {"Bourg (01)", bourg}}));
+  EXPECT_EQ(lignes,
+            (TListeLignes{{"Aucune", 0}, {"Ajaccio (2A)", ajaccio}, {"Bourg", bourgAilleurs}, {"Bourg (01)", bourg}}));
   lignes.clear();
   villes->RemplirListeVilles(lignes, false, false);
   EXPECT_EQ(lignes, (TListeLignes{{"Ajaccio", ajaccio}, {"Bourg", bourgAilleurs}, {"Bourg", bourg}}));

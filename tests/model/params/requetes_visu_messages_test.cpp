@@ -30,8 +30,8 @@ class RequetesVisuMessages : public ::testing::Test {
 
 TEST_F(RequetesVisuMessages, TemplatesAndSentMessages) {
   ASSERT_NE(V, nullptr);
-  const uint32_t fichier =
-      B.Article(B->FFichierExterne, [](TypeFichierExterne& f) { f.CheminRelatif = "Lettres/Absences/convocation.rtf"; });
+  const uint32_t fichier = B.Article(
+      B->FFichierExterne, [](TypeFichierExterne& f) { f.CheminRelatif = "Lettres/Absences/convocation.rtf"; });
   const uint32_t lettre = B.Article(B->FLettreType, [&](TypeLettreType& l) {
     l.Libelle = "Convocation";
     l._Categorie = CategorieMessageEnEntier(TypeCategorieMessage::CM_Conseil);
