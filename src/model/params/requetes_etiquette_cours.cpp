@@ -227,7 +227,7 @@ std::string TRequetesVisuEtiquetteCours::StrLibelleEtiquetteCoursActualise(uint3
                                                                            TypeGenreRessource AGenreRessourceAffichage,
                                                                            bool AAvecProfsRemplaces,
                                                                            IDroitsProduit* ADroitsUtilisateur) const {
-  FXiCours->Get(ANumeroCours);
+  (void)FXiCours->Get(ANumeroCours);  // a missing course raises
   if (const uint32_t etiquette = EtiquetteChoisie(ANumeroCours, ADomaine))
     return FXiEtiquetteCours->GetLibelle(etiquette, GenrePourLibelleDeGenreRessource(AGenreRessourceAffichage));
   return StrLibelleDynamiqueCoursActualise(ANumeroCours, ADomaine, AGenreRessourceAffichage, AAvecProfsRemplaces,
@@ -237,7 +237,7 @@ std::string TRequetesVisuEtiquetteCours::StrRaisonEtiquetteCoursActualise(uint32
                                                                           const TypeDomaine& ADomaine,
                                                                           bool AAvecProfsRemplaces,
                                                                           IDroitsProduit* ADroitsUtilisateur) const {
-  FXiCours->Get(ANumeroCours);
+  (void)FXiCours->Get(ANumeroCours);  // a missing course raises
   if (const uint32_t etiquette = EtiquetteChoisie(ANumeroCours, ADomaine))
     return FXiEtiquetteCours->GetRaison(etiquette);
   return StrRaisonDynamiqueCoursActualise(ANumeroCours, ADomaine, AAvecProfsRemplaces, ADroitsUtilisateur);
@@ -245,7 +245,7 @@ std::string TRequetesVisuEtiquetteCours::StrRaisonEtiquetteCoursActualise(uint32
 std::string TRequetesVisuEtiquetteCours::StrCodeCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                                                bool AAvecProfsRemplaces,
                                                                IDroitsProduit* ADroitsUtilisateur) const {
-  FXiCours->Get(ANumeroCours);
+  (void)FXiCours->Get(ANumeroCours);  // a missing course raises
   if (const uint32_t etiquette = EtiquetteChoisie(ANumeroCours, ADomaine)) return FXiEtiquetteCours->GetCode(etiquette);
   return StrCodeDynamiqueCoursActualise(ANumeroCours, ADomaine, AAvecProfsRemplaces, ADroitsUtilisateur);
 }

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include "core/chaines.h"
 #include "core/formatter.h"
@@ -158,10 +159,11 @@ namespace {
 template <class TRequete, class... TArguments>
 TRequetesXi* CreerRequeteVisu(std::span<const TArgumentConstruction> A) {
   if (A.size() != sizeof...(TArguments)) return nullptr;
-  size_t i = 0;
-  std::tuple<TArguments*...> arguments{A[i++].Vers<TArguments>()...};
-  const bool complets = std::apply([](auto*... p) { return ((p != nullptr) && ...); }, arguments);
-  return complets ? std::apply([](auto*... p) -> TRequetesXi* { return Creer<TRequete>(p...); }, arguments) : nullptr;
+  return [&]<size_t... I>(std::index_sequence<I...>) -> TRequetesXi* {
+    const std::tuple<TArguments*...> arguments{A[I].Vers<TArguments>()...};
+    if (!(std::get<I>(arguments) && ...)) return nullptr;
+    return Creer<TRequete>(std::get<I>(arguments)...);
+  }(std::index_sequence_for<TArguments...>{});
 }
 
 // The shared base creates these display strings by class name with the tables of their constructors.
