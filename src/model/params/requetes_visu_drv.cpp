@@ -159,11 +159,12 @@ namespace {
 template <class TRequete, class... TArguments>
 TRequetesXi* CreerRequeteVisu(std::span<const TArgumentConstruction> A) {
   if (A.size() != sizeof...(TArguments)) return nullptr;
-  return [&]<size_t... I>(std::index_sequence<I...>) -> TRequetesXi* {
+  return [&]<size_t... I>(std::index_sequence<I...>)->TRequetesXi* {
     const std::tuple<TArguments*...> arguments{A[I].Vers<TArguments>()...};
     if (!(std::get<I>(arguments) && ...)) return nullptr;
     return Creer<TRequete>(std::get<I>(arguments)...);
-  }(std::index_sequence_for<TArguments...>{});
+  }
+  (std::index_sequence_for<TArguments...>{});
 }
 
 // The shared base creates these display strings by class name with the tables of their constructors.
