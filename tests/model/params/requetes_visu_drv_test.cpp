@@ -201,7 +201,7 @@ TEST_F(RequetesVisuDrv, CoordinatesAndSingleFields) {
   ASSERT_TRUE(coordonnees && civilites && pays && liens && professions && situations);
 
   const uint32_t france = Article(B->FPays, [](TypePays& p) { p.Nom = "France"; });
-  const uint32_t belgique = Article(B->FPays, [](TypePays& p) { p.Nom = "Belgique"; });
+  const uint32_t belgique = france + 100;  // no such country
   const uint32_t avecTout = Article(B->FCoordonnees, [&](TypeCoordonnees& c) {
     c.NumeroPays = france;
     c.TelephonePortable = {"+33", "0612345678"};
@@ -211,7 +211,6 @@ TEST_F(RequetesVisuDrv, CoordinatesAndSingleFields) {
     c.NumeroPays = belgique;
     c.TelephonePortable = {" ", "123"};
   });
-  ASSERT_TRUE(B->FPays->DetruireArticle(belgique));
 
   EXPECT_EQ(coordonnees->StrNomPays(avecTout), "France");
   EXPECT_EQ(coordonnees->StrTelPortable(avecTout), "(+33) 06 12 34 56 78");
