@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kernel/base_xi.h"
+#include "model/params/liste_selection.h"
 #include "model/shared/genres_ressource.h"
 #include "model/shared/table_drv_autorisation_professeur.h"
 #include "model/shared/table_drv_division_gep.h"
@@ -28,14 +29,6 @@
 namespace nv {
 
 class TRequetesCours;
-
-// A selection list: one line per article, its text and the article's number.
-struct TypeLigneListe {
-  std::string Texte;
-  uint32_t Numero = 0;
-  friend bool operator==(const TypeLigneListe&, const TypeLigneListe&) = default;
-};
-using TListeLignes = std::vector<TypeLigneListe>;
 
 // The state a course shows in the lists.
 enum class TypeEtatUICours : uint8_t { uiEchec, uiNonPose, uiPose, uiVJaune, uiVRouge };
