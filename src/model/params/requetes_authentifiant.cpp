@@ -107,17 +107,17 @@ TypeAuthentifiant TRequetesAuthentifiant::AuthentifiantOuNouveau(uint32_t ANumer
   return authentifiant;
 }
 
-#define NV_AUTHENTIFIANT_DE(Operation, Table, Type, Champ, Genre, Connexion)         \
-  TypeAuthentifiant TRequetesAuthentifiant::Operation(uint32_t ANumero) {           \
-    Type personne;                                                                  \
-    const uint32_t numero = Table->TryGet(ANumero, personne) ? personne.Champ : 0;  \
-    return AuthentifiantOuNouveau(numero, GA::Genre, GC::Connexion);                \
+#define NV_AUTHENTIFIANT_DE(Operation, Table, Type, Champ, Genre, Connexion)       \
+  TypeAuthentifiant TRequetesAuthentifiant::Operation(uint32_t ANumero) {          \
+    Type personne;                                                                 \
+    const uint32_t numero = Table->TryGet(ANumero, personne) ? personne.Champ : 0; \
+    return AuthentifiantOuNouveau(numero, GA::Genre, GC::Connexion);               \
   }
 
 NV_AUTHENTIFIANT_DE(GetAuthentifiantDeResponsable, FXiResponsable, TypeResponsable, NumeroAuthentifiant, GAut_Dravon,
                     GConnex_Resp)
-NV_AUTHENTIFIANT_DE(GetAuthentifiantENTDeResponsable, FXiResponsable, TypeResponsable, NumeroAuthentifiantENT,
-                    GAut_ENT, GConnex_Resp)
+NV_AUTHENTIFIANT_DE(GetAuthentifiantENTDeResponsable, FXiResponsable, TypeResponsable, NumeroAuthentifiantENT, GAut_ENT,
+                    GConnex_Resp)
 NV_AUTHENTIFIANT_DE(GetAuthentifiantDInspecteur, FXiInspecteurPedagogique, TypeInspecteurPedagogique,
                     NumeroAuthentifiant, GAut_Dravon, GConnex_Academie)
 NV_AUTHENTIFIANT_DE(GetAuthentifiantCASDInspecteur, FXiInspecteurPedagogique, TypeInspecteurPedagogique,
@@ -126,8 +126,8 @@ NV_AUTHENTIFIANT_DE(GetAuthentifiantDePersonnel, FXiPersonnel, TypePersonnel, Nu
                     GConnex_Academie)
 NV_AUTHENTIFIANT_DE(GetAuthentifiantCASDePersonnel, FXiPersonnel, TypePersonnel, NumeroAuthentifiantCAS, GAut_CAS,
                     GConnex_Academie)
-NV_AUTHENTIFIANT_DE(GetAuthentifiantDeProfesseurNumero, FXiProfesseur, TypeProfesseur, NumeroAuthentifiant,
-                    GAut_Dravon, GConnex_PersonnelProfs)
+NV_AUTHENTIFIANT_DE(GetAuthentifiantDeProfesseurNumero, FXiProfesseur, TypeProfesseur, NumeroAuthentifiant, GAut_Dravon,
+                    GConnex_PersonnelProfs)
 NV_AUTHENTIFIANT_DE(GetAuthentifiantENTDeProfesseurNumero, FXiProfesseur, TypeProfesseur, NumeroAuthentifiantENT,
                     GAut_ENT, GConnex_PersonnelProfs)
 NV_AUTHENTIFIANT_DE(GetAuthentifiantVestrelDeProfesseurNumero, FXiProfesseur, TypeProfesseur,
@@ -168,10 +168,10 @@ bool TRequetesAuthentifiant::LoginEstDejaUtiliseSelonGenreConnexion(GC AGenreCon
           AGenreAuthentifiant, ALogin, ANumeroAIgnorer, AEstProfesseur, trouve, professeurTrouve);
     case GC::GConnex_Resp:
       return LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(AGenreAuthentifiant, ALogin,
-                                                                          ANumeroAIgnorer, trouve);
+                                                                            ANumeroAIgnorer, trouve);
     case GC::GConnex_Academie:
       return LoginPourGenreAuthentifiantEstDejaUtilisePourConnexionAcademie(AGenreAuthentifiant, ALogin,
-                                                                          ANumeroAIgnorer, trouve);
+                                                                            ANumeroAIgnorer, trouve);
     default: return false;
   }
 }
@@ -236,8 +236,8 @@ bool TRequetesAuthentifiant::LoginPourGenreAuthentifiantEstDejaUtilisePourConnex
     GA AGenreAuthentifiant, const TypeLoginCrypte& ALogin, uint32_t ANumeroInspecteurAIgnorer,
     uint32_t& ANumeroInspecteurTrouve) {
   ANumeroInspecteurTrouve = 0;
-  const uint32_t authentifiant =
-      FXiAuthentifiant->NumeroArticleDeLoginGenreConnexionEtGenreAuth(ALogin, GC::GConnex_Academie, AGenreAuthentifiant);
+  const uint32_t authentifiant = FXiAuthentifiant->NumeroArticleDeLoginGenreConnexionEtGenreAuth(
+      ALogin, GC::GConnex_Academie, AGenreAuthentifiant);
   if (authentifiant == 0) return false;
   const TCardinalDynArray inspecteurs = InspecteursDetenteurs(AGenreAuthentifiant, authentifiant);
   if (!inspecteurs.empty() && Contient(inspecteurs, ANumeroInspecteurAIgnorer)) return false;
@@ -250,8 +250,8 @@ bool TRequetesAuthentifiant::LoginDeGenreLibrePourLeProfesseurNumero(GA AGenreAu
                                                                      uint32_t ANumeroProfesseur) {
   uint32_t trouve = 0;
   bool professeur = false;
-  return !LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(AGenreAuthentifiant, ALogin,
-                                                                             ANumeroProfesseur, true, trouve, professeur);
+  return !LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(
+      AGenreAuthentifiant, ALogin, ANumeroProfesseur, true, trouve, professeur);
 }
 
 // --- Making logins ---
@@ -325,7 +325,8 @@ void TRequetesAuthentifiant::InitialisationLoginDeGenreResponsableSiVide(const s
                                                                          const std::string& APrenom,
                                                                          GA AGenreAuthentifiant,
                                                                          TypeLoginCrypte& ALogin) {
-  if (LoginCrypteVersChaine(ALogin).empty()) ALogin = LoginInitialDeGenreResponsable(ANom, APrenom, AGenreAuthentifiant);
+  if (LoginCrypteVersChaine(ALogin).empty())
+    ALogin = LoginInitialDeGenreResponsable(ANom, APrenom, AGenreAuthentifiant);
 }
 
 TypeLoginCrypte TRequetesAuthentifiant::LoginSelonModeDeGenreResponsableNumero(uint32_t ANumeroResponsable,
@@ -341,8 +342,8 @@ TypeLoginCrypte TRequetesAuthentifiant::LoginInitialDeGenreInspecteur(const std:
                                                                       const std::string& APrenom,
                                                                       GA AGenreAuthentifiant) {
   if (AGenreAuthentifiant != GA::GAut_Dravon) return LoginVide();
-  return CalculerLoginSelonMode(ANom, APrenom, TypeModeCalculLogin::MCL_Nom, AGenreAuthentifiant,
-                                GC::GConnex_Academie, 0, false);
+  return CalculerLoginSelonMode(ANom, APrenom, TypeModeCalculLogin::MCL_Nom, AGenreAuthentifiant, GC::GConnex_Academie,
+                                0, false);
 }
 
 TypeLoginCrypte TRequetesAuthentifiant::LoginSelonModeDeGenreInspecteurNumero(uint32_t ANumeroInspecteur,
@@ -441,8 +442,8 @@ uint32_t TRequetesAuthentifiant::NumeroProfesseurDeLogin(const TypeLoginCrypte& 
                                                          TypeMotDePasseCrypte& AMotDePasse) {
   AMotDePasse = MotDePasseDe("");
   const uint32_t professeur = ProfesseurTrouve([&](uint32_t& ATrouve, bool& AProfesseur) {
-    return LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(GA::GAut_Dravon, ALogin, 0, true,
-                                                                              ATrouve, AProfesseur);
+    return LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(GA::GAut_Dravon, ALogin, 0, true, ATrouve,
+                                                                              AProfesseur);
   });
   if (professeur != 0 && ARecupererMotdePasse) AMotDePasse = GetMotDePasseDeProfesseurNumero(professeur);
   return professeur;
@@ -537,7 +538,8 @@ std::string TRequetesVisuAuthentifiants::StrLoginEnClairDeResponsable(uint32_t A
 
 std::string TRequetesVisuAuthentifiants::StrMotDePasseDeResponsable(const TypeAuthentifiant& AAuthentifiant,
                                                                     bool AUtiliseMasque) {
-  return AUtiliseMasque && AAuthentifiant.MasquerMDP ? TexteMasque : MotDePasseCrypteVersChaine(AAuthentifiant.MotDePasse);
+  return AUtiliseMasque && AAuthentifiant.MasquerMDP ? TexteMasque
+                                                     : MotDePasseCrypteVersChaine(AAuthentifiant.MotDePasse);
 }
 
 std::string TRequetesVisuAuthentifiants::StrMotDePasseDeResponsable(uint32_t ANumero, bool AUtiliseMasque) const {
@@ -568,14 +570,13 @@ namespace {
            if (!authentifiants || !inspecteurs || !responsables || !professeurs || !personnels) return nullptr;
            return Creer<TRequetesAuthentifiant>(authentifiants, inspecteurs, responsables, professeurs, personnels);
          }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesVisuAuthentifiants",
-         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-           if (AArguments.size() != 1) return nullptr;
-           auto* requetes = AArguments[0].Vers<TRequetesAuthentifiant>();
-           if (!requetes) return nullptr;
-           return Creer<TRequetesVisuAuthentifiants>(requetes);
-         }),
+     TConstructeursRequetes::Enregistrer("TRequetesVisuAuthentifiants",
+                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
+                                           if (AArguments.size() != 1) return nullptr;
+                                           auto* requetes = AArguments[0].Vers<TRequetesAuthentifiant>();
+                                           if (!requetes) return nullptr;
+                                           return Creer<TRequetesVisuAuthentifiants>(requetes);
+                                         }),
      true);
 }  // namespace
 

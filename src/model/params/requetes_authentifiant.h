@@ -79,9 +79,7 @@ class TRequetesAuthentifiant : public TRequetesXi {
   TypeAuthentifiant GetAuthentifiantCASDePersonnel(uint32_t ANumero);
 
   TypeLoginCrypte GetLoginDeResponsable(uint32_t ANumero) { return GetAuthentifiantDeResponsable(ANumero).Login; }
-  TypeLoginCrypte GetLoginENTDeResponsable(uint32_t ANumero) {
-    return GetAuthentifiantENTDeResponsable(ANumero).Login;
-  }
+  TypeLoginCrypte GetLoginENTDeResponsable(uint32_t ANumero) { return GetAuthentifiantENTDeResponsable(ANumero).Login; }
   TypeMotDePasseCrypte GetMotDePasseDeResponsable(uint32_t ANumero) {
     return GetAuthentifiantDeResponsable(ANumero).MotDePasse;
   }
@@ -141,8 +139,7 @@ class TRequetesAuthentifiant : public TRequetesXi {
   TypeLoginCrypte LoginInitialDeGenreResponsable(const std::string& ANom, const std::string& APrenom,
                                                  TypeGenreAuthentifiant AGenreAuthentifiant);
   void InitialisationLoginDeGenreResponsableSiVide(const std::string& ANom, const std::string& APrenom,
-                                                   TypeGenreAuthentifiant AGenreAuthentifiant,
-                                                   TypeLoginCrypte& ALogin);
+                                                   TypeGenreAuthentifiant AGenreAuthentifiant, TypeLoginCrypte& ALogin);
   TypeLoginCrypte LoginSelonModeDeGenreResponsableNumero(uint32_t ANumeroResponsable,
                                                          TypeModeCalculLogin AModeCalculLogin,
                                                          TypeGenreAuthentifiant AGenreAuthentifiant);
@@ -157,8 +154,7 @@ class TRequetesAuthentifiant : public TRequetesXi {
   TypeLoginCrypte LoginSelonModeDeGenrePersonnelNumero(uint32_t ANumeroPersonnel, TypeModeCalculLogin AModeCalculLogin,
                                                        TypeGenreAuthentifiant AGenreAuthentifiant);
   TypeLoginCrypte LoginInitialDeGenreProfesseur(const std::string& ANom, const std::string& APrenom,
-                                                TypeGenreAuthentifiant AGenreAuthentifiant,
-                                                uint32_t ANumeroProfesseur);
+                                                TypeGenreAuthentifiant AGenreAuthentifiant, uint32_t ANumeroProfesseur);
   TypeLoginCrypte LoginSelonModeDeGenreProfesseur(const std::string& ANom, const std::string& APrenom,
                                                   TypeModeCalculLogin AModeCalculLogin,
                                                   TypeGenreAuthentifiant AGenreAuthentifiant,
@@ -169,13 +165,13 @@ class TRequetesAuthentifiant : public TRequetesXi {
   // --- Owners ---
 
   bool LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(TypeGenreAuthentifiant AGenreAuthentifiant,
-                                                                     const TypeLoginCrypte& ALogin,
-                                                                     uint32_t ANumeroResponsableAIgnorer,
-                                                                     uint32_t& ANumeroResponsableTrouve);
+                                                                      const TypeLoginCrypte& ALogin,
+                                                                      uint32_t ANumeroResponsableAIgnorer,
+                                                                      uint32_t& ANumeroResponsableTrouve);
   bool LoginPourGenreAuthentifiantEstDejaUtilisePourConnexionAcademie(TypeGenreAuthentifiant AGenreAuthentifiant,
-                                                                     const TypeLoginCrypte& ALogin,
-                                                                     uint32_t ANumeroInspecteurAIgnorer,
-                                                                     uint32_t& ANumeroInspecteurTrouve);
+                                                                      const TypeLoginCrypte& ALogin,
+                                                                      uint32_t ANumeroInspecteurAIgnorer,
+                                                                      uint32_t& ANumeroInspecteurTrouve);
   // The holder of the login (0 when none, or when nobody holds its credential).
   uint32_t NumeroResponsableDeLogin(const TypeLoginCrypte& ALogin);
   uint32_t NumeroResponsableDeLoginENT(const TypeLoginCrypte& ALogin);
@@ -202,15 +198,13 @@ class TRequetesAuthentifiant : public TRequetesXi {
 
   // Whether the login is taken in that connection genre for anybody but the person to ignore.
   bool LoginEstDejaUtiliseSelonGenreConnexion(TypeGenreConnexion AGenreConnexion,
-                                              TypeGenreAuthentifiant AGenreAuthentifiant,
-                                              const TypeLoginCrypte& ALogin, uint32_t ANumeroAIgnorer,
-                                              bool AEstProfesseur);
+                                              TypeGenreAuthentifiant AGenreAuthentifiant, const TypeLoginCrypte& ALogin,
+                                              uint32_t ANumeroAIgnorer, bool AEstProfesseur);
   // The login by mode, made unique in the connection genre.
   TypeLoginCrypte CalculerLoginSelonMode(const std::string& ANom, const std::string& APrenom,
                                          TypeModeCalculLogin AModeCalculLogin,
-                                         TypeGenreAuthentifiant AGenreAuthentifiant,
-                                         TypeGenreConnexion AGenreConnexion, uint32_t ANumeroAIgnorer,
-                                         bool AEstProfesseur);
+                                         TypeGenreAuthentifiant AGenreAuthentifiant, TypeGenreConnexion AGenreConnexion,
+                                         uint32_t ANumeroAIgnorer, bool AEstProfesseur);
   // A new credential record of that genre and connection, replaced by credential ANumero when it exists.
   TypeAuthentifiant AuthentifiantOuNouveau(uint32_t ANumero, TypeGenreAuthentifiant AGenre,
                                            TypeGenreConnexion AConnexion);

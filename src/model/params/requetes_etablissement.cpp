@@ -107,14 +107,12 @@ TRequetesEtablissementBase::TRequetesEtablissementBase(TXiEtablissement* AXiEtab
       FRequetesCoordonnees(ARequetesCoordonnees),
       FRequetesEtablissement(ARequetesEtablissement) {}
 
-bool TRequetesEtablissementBase::TryGetEtablissement(uint32_t ANumeroEtablissementBase,
-                                                     uint32_t& ANumeroEtablissement,
+bool TRequetesEtablissementBase::TryGetEtablissement(uint32_t ANumeroEtablissementBase, uint32_t& ANumeroEtablissement,
                                                      TypeEtablissement& AEtablissement) const {
   ANumeroEtablissement = 0;
   const TArticleXi<TypeEtablissementBase>* base = FXiEtablissementBase->GetArticle(ANumeroEtablissementBase);
   if (!base) return false;
-  const TArticleXi<TypeEtablissement>* etablissement =
-      FXiEtablissement->GetArticle(base->FContenu.NumeroEtablissement);
+  const TArticleXi<TypeEtablissement>* etablissement = FXiEtablissement->GetArticle(base->FContenu.NumeroEtablissement);
   if (!etablissement) return false;
   ANumeroEtablissement = base->FContenu.NumeroEtablissement;
   AEtablissement = etablissement->FContenu;
@@ -205,41 +203,34 @@ TypeStatutEtablissement TRequetesEtablissementBase::StatutEtablissementBase(uint
 
 namespace {
 
-template <class T>
-T* Argument(std::span<const TArgumentConstruction> AArguments, size_t AIndice) {
-  return AIndice < AArguments.size() ? AArguments[AIndice].Vers<T>() : nullptr;
+TRequetesXi* CreerRequetesEtablissement(std::span<const TArgumentConstruction> A) {
+  if (A.size() != 6) return nullptr;
+  auto* etablissements = A[0].Vers<TXiEtablissement>();
+  auto* coordonnees = A[1].Vers<TXiCoordonnees>();
+  auto* villes = A[2].Vers<TXiVille>();
+  auto* pays = A[3].Vers<TXiPays>();
+  auto* departements = A[4].Vers<TXiDepartement>();
+  auto* requetes = A[5].Vers<TRequetesCoordonnees>();
+  if (!etablissements || !coordonnees || !villes || !pays || !departements || !requetes) return nullptr;
+  return Creer<TRequetesEtablissement>(etablissements, coordonnees, villes, pays, departements, requetes);
+}
+
+TRequetesXi* CreerRequetesEtablissementBase(std::span<const TArgumentConstruction> A) {
+  if (A.size() != 5) return nullptr;
+  auto* etablissements = A[0].Vers<TXiEtablissement>();
+  auto* bases = A[1].Vers<TXiEtablissementBase>();
+  auto* coordonnees = A[2].Vers<TXiCoordonnees>();
+  auto* requetesCoordonnees = A[3].Vers<TRequetesCoordonnees>();
+  auto* requetesEtablissement = A[4].Vers<TRequetesEtablissement>();
+  if (!etablissements || !bases || !coordonnees || !requetesCoordonnees || !requetesEtablissement) return nullptr;
+  return Creer<TRequetesEtablissementBase>(etablissements, bases, coordonnees, requetesCoordonnees,
+                                           requetesEtablissement);
 }
 
 // The shared base creates its establishment queries by class name.
 [[maybe_unused]] const bool GConstructeursRequetesEtablissementEnregistres =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesEtablissement",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           auto* etablissements = Argument<TXiEtablissement>(A, 0);
-           auto* coordonnees = Argument<TXiCoordonnees>(A, 1);
-           auto* villes = Argument<TXiVille>(A, 2);
-           auto* pays = Argument<TXiPays>(A, 3);
-           auto* departements = Argument<TXiDepartement>(A, 4);
-           auto* requetes = Argument<TRequetesCoordonnees>(A, 5);
-           if (A.size() != 6 || !etablissements || !coordonnees || !villes || !pays || !departements || !requetes)
-             return nullptr;
-           return Creer<TRequetesEtablissement>(etablissements, coordonnees, villes, pays, departements, requetes);
-         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesEtablissementBase",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           auto* etablissements = Argument<TXiEtablissement>(A, 0);
-           auto* bases = Argument<TXiEtablissementBase>(A, 1);
-           auto* coordonnees = Argument<TXiCoordonnees>(A, 2);
-           auto* requetesCoordonnees = Argument<TRequetesCoordonnees>(A, 3);
-           auto* requetesEtablissement = Argument<TRequetesEtablissement>(A, 4);
-           if (A.size() != 5 || !etablissements || !bases || !coordonnees || !requetesCoordonnees ||
-               !requetesEtablissement)
-             return nullptr;
-           return Creer<TRequetesEtablissementBase>(etablissements, bases, coordonnees, requetesCoordonnees,
-                                                    requetesEtablissement);
-         }),
-     true);
+    (TConstructeursRequetes::Enregistrer("TRequetesEtablissement", &CreerRequetesEtablissement),
+     TConstructeursRequetes::Enregistrer("TRequetesEtablissementBase", &CreerRequetesEtablissementBase), true);
 
 }  // namespace
 

@@ -161,8 +161,7 @@ uint32_t TRequetesPersonne::NombreInspecteursDeVilleNumero(uint32_t ANumeroVille
   return static_cast<uint32_t>(NumerosInspecteursDeVilleNumero(ANumeroVille).size());
 }
 
-uint32_t TRequetesPersonne::NumeroResponsableDeNomEtPrenomsAdresse(const std::string& ANom,
-                                                                   const std::string& APrenoms,
+uint32_t TRequetesPersonne::NumeroResponsableDeNomEtPrenomsAdresse(const std::string& ANom, const std::string& APrenoms,
                                                                    const std::string& AAdresse1,
                                                                    uint32_t ANumeroCivilite) const {
   TypeResponsable masque{};
@@ -176,8 +175,7 @@ uint32_t TRequetesPersonne::NumeroResponsableDeNomEtPrenomsAdresse(const std::st
 
 uint32_t TRequetesPersonne::TrouverNumeroResponsableDeClePrimaire(const std::string& ANom, const std::string& APrenom,
                                                                   const std::string& AAdresse1,
-                                                                  uint32_t ANumeroCivilite,
-                                                                  bool AAuxAccentsPre) const {
+                                                                  uint32_t ANumeroCivilite, bool AAuxAccentsPre) const {
   if (!AAuxAccentsPre) return NumeroResponsableDeNomEtPrenomsAdresse(ANom, APrenom, AAdresse1, ANumeroCivilite);
   const std::string adresse1 = SansAccents(AAdresse1);
   TypeResponsable masque{};
@@ -362,69 +360,64 @@ uint32_t TRequetesZYVSconet::DeterminerIdentSconetDisponiblePourLEleve(uint32_t 
 
 namespace {
 
-template <class T>
-T* Argument(std::span<const TArgumentConstruction> AArguments, size_t AIndice) {
-  return AIndice < AArguments.size() ? AArguments[AIndice].Vers<T>() : nullptr;
+TRequetesXi* CreerRequetesCoordonnees(std::span<const TArgumentConstruction> A) {
+  if (A.size() != 4) return nullptr;
+  auto* coordonnees = A[0].Vers<TXiCoordonnees>();
+  auto* villes = A[1].Vers<TXiVille>();
+  auto* pays = A[2].Vers<TXiPays>();
+  auto* departements = A[3].Vers<TXiDepartement>();
+  if (!coordonnees || !villes || !pays || !departements) return nullptr;
+  return Creer<TRequetesCoordonnees>(coordonnees, villes, pays, departements);
+}
+
+TRequetesXi* CreerRequetesPersonne(std::span<const TArgumentConstruction> A) {
+  if (A.size() != 5) return nullptr;
+  auto* professeurs = A[0].Vers<TXiProfesseur>();
+  auto* responsables = A[1].Vers<TXiResponsable>();
+  auto* personnels = A[2].Vers<TXiPersonnel>();
+  auto* inspecteurs = A[3].Vers<TXiInspecteurPedagogique>();
+  auto* coordonnees = A[4].Vers<TRequetesCoordonnees>();
+  if (!professeurs || !responsables || !personnels || !inspecteurs || !coordonnees) return nullptr;
+  return Creer<TRequetesPersonne>(professeurs, responsables, personnels, inspecteurs, coordonnees);
+}
+
+TRequetesXi* CreerRequetesZYVPersonne(std::span<const TArgumentConstruction> A) {
+  if (A.size() != 8) return nullptr;
+  auto* autres = A[0].Vers<TXiAutreParticipantConseil>();
+  auto* presidents = A[1].Vers<TXiPresidentConseil>();
+  auto* eleves = A[2].Vers<TXiEleve>();
+  auto* professeurs = A[3].Vers<TXiProfesseur>();
+  auto* responsables = A[4].Vers<TXiResponsable>();
+  auto* personnels = A[5].Vers<TXiPersonnel>();
+  auto* inspecteurs = A[6].Vers<TXiInspecteurPedagogique>();
+  auto* coordonnees = A[7].Vers<TRequetesCoordonnees>();
+  if (!autres || !presidents || !eleves || !professeurs || !responsables || !personnels || !inspecteurs || !coordonnees)
+    return nullptr;
+  return Creer<TRequetesZYVPersonne>(autres, presidents, eleves, professeurs, responsables, personnels, inspecteurs,
+                                     coordonnees);
+}
+
+TRequetesXi* CreerRequetesSconet(std::span<const TArgumentConstruction> A) {
+  if (A.size() != 1) return nullptr;
+  auto* responsables = A[0].Vers<TXiResponsable>();
+  return responsables ? Creer<TRequetesSconet>(responsables) : nullptr;
+}
+
+TRequetesXi* CreerRequetesZYVSconet(std::span<const TArgumentConstruction> A) {
+  if (A.size() != 2) return nullptr;
+  auto* responsables = A[0].Vers<TXiResponsable>();
+  auto* eleves = A[1].Vers<TXiEleve>();
+  return responsables && eleves ? Creer<TRequetesZYVSconet>(responsables, eleves) : nullptr;
 }
 
 // The shared base creates its coordinates, person and identifier queries by class name, the timetable
 // base its own person and identifier queries beside them.
 [[maybe_unused]] const bool GConstructeursRequetesPersonneEnregistres =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesCoordonnees",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           auto* coordonnees = Argument<TXiCoordonnees>(A, 0);
-           auto* villes = Argument<TXiVille>(A, 1);
-           auto* pays = Argument<TXiPays>(A, 2);
-           auto* departements = Argument<TXiDepartement>(A, 3);
-           if (A.size() != 4 || !coordonnees || !villes || !pays || !departements) return nullptr;
-           return Creer<TRequetesCoordonnees>(coordonnees, villes, pays, departements);
-         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesPersonne",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           auto* professeurs = Argument<TXiProfesseur>(A, 0);
-           auto* responsables = Argument<TXiResponsable>(A, 1);
-           auto* personnels = Argument<TXiPersonnel>(A, 2);
-           auto* inspecteurs = Argument<TXiInspecteurPedagogique>(A, 3);
-           auto* coordonnees = Argument<TRequetesCoordonnees>(A, 4);
-           if (A.size() != 5 || !professeurs || !responsables || !personnels || !inspecteurs || !coordonnees)
-             return nullptr;
-           return Creer<TRequetesPersonne>(professeurs, responsables, personnels, inspecteurs, coordonnees);
-         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesZYVPersonne",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           auto* autres = Argument<TXiAutreParticipantConseil>(A, 0);
-           auto* presidents = Argument<TXiPresidentConseil>(A, 1);
-           auto* eleves = Argument<TXiEleve>(A, 2);
-           auto* professeurs = Argument<TXiProfesseur>(A, 3);
-           auto* responsables = Argument<TXiResponsable>(A, 4);
-           auto* personnels = Argument<TXiPersonnel>(A, 5);
-           auto* inspecteurs = Argument<TXiInspecteurPedagogique>(A, 6);
-           auto* coordonnees = Argument<TRequetesCoordonnees>(A, 7);
-           if (A.size() != 8 || !autres || !presidents || !eleves || !professeurs || !responsables || !personnels ||
-               !inspecteurs || !coordonnees)
-             return nullptr;
-           return Creer<TRequetesZYVPersonne>(autres, presidents, eleves, professeurs, responsables, personnels,
-                                              inspecteurs, coordonnees);
-         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesSconet",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           auto* responsables = Argument<TXiResponsable>(A, 0);
-           if (A.size() != 1 || !responsables) return nullptr;
-           return Creer<TRequetesSconet>(responsables);
-         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesZYVSconet",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           auto* responsables = Argument<TXiResponsable>(A, 0);
-           auto* eleves = Argument<TXiEleve>(A, 1);
-           if (A.size() != 2 || !responsables || !eleves) return nullptr;
-           return Creer<TRequetesZYVSconet>(responsables, eleves);
-         }),
-     true);
+    (TConstructeursRequetes::Enregistrer("TRequetesCoordonnees", &CreerRequetesCoordonnees),
+     TConstructeursRequetes::Enregistrer("TRequetesPersonne", &CreerRequetesPersonne),
+     TConstructeursRequetes::Enregistrer("TRequetesZYVPersonne", &CreerRequetesZYVPersonne),
+     TConstructeursRequetes::Enregistrer("TRequetesSconet", &CreerRequetesSconet),
+     TConstructeursRequetes::Enregistrer("TRequetesZYVSconet", &CreerRequetesZYVSconet), true);
 
 }  // namespace
 

@@ -218,8 +218,7 @@ class TRequetesSconet : public TRequetesXi {
                                                      bool AIdentSconetValide) const;
   // The guardian's valid identifier (AttribueParSconet true), else a free one (false); 0xFFFFFFFF for
   // a missing guardian or when none is free.
-  uint32_t DeterminerIdentSconetDisponiblePourLeResponsable(uint32_t ANumeroResponsable,
-                                                            bool& AttribueParSconet) const;
+  uint32_t DeterminerIdentSconetDisponiblePourLeResponsable(uint32_t ANumeroResponsable, bool& AttribueParSconet) const;
 
  protected:
   // Algorithm shared by the guardians and the pupils: ADetenuParUnAutre(i) tells whether somebody other than the

@@ -43,54 +43,41 @@ class RequetesAuthentifiant : public ::testing::Test {
 
   uint32_t Authentifiant(const std::string& ALogin, GA AGenre, GC AConnexion, const std::string& AMotDePasse = "",
                          bool AMasquer = false) {
-    TypeAuthentifiant a;
-    B->FAuthentifiant->InitialiserArticle(a);
-    a.Ident = ++B.FIdent;
-    a.GenreAuthentifiant = AGenre;
-    a.GenreConnexion = AConnexion;
-    ChaineVersLoginCrypte(a.Login, ALogin);
-    ChaineVersMotDePasseCrypte(a.MotDePasse, AMotDePasse);
-    a.MasquerMDP = AMasquer;
-    return B->FAuthentifiant->CreerArticle(a);
+    return B.Article(B->FAuthentifiant, [&](TypeAuthentifiant& a) {
+      a.GenreAuthentifiant = AGenre;
+      a.GenreConnexion = AConnexion;
+      ChaineVersLoginCrypte(a.Login, ALogin);
+      ChaineVersMotDePasseCrypte(a.MotDePasse, AMotDePasse);
+      a.MasquerMDP = AMasquer;
+    });
   }
-  uint32_t Professeur(const std::string& ANom, uint32_t AAuth, uint32_t AENT = 0, uint32_t ACAS = 0) {
-    TypeProfesseur p;
-    B->FProfesseur->InitialiserArticle(p);
-    p.Ident = ++B.FIdent;
-    p.Nom = ANom;
-    p.Prenom = "P" + std::to_string(B.FIdent);
-    p.NumeroAuthentifiant = AAuth;
-    p.NumeroAuthentifiantENT = AENT;
-    p.NumeroAuthentifiantCAS = ACAS;
-    return B->FProfesseur->CreerArticle(p);
+  // Persons of a name (unique in each test) holding credentials.
+  uint32_t Professeur(const std::string& ANom, uint32_t AAuth, uint32_t AENT = 0) {
+    return B.Article(B->FProfesseur, [&](TypeProfesseur& p) {
+      p.Nom = ANom;
+      p.NumeroAuthentifiant = AAuth;
+      p.NumeroAuthentifiantENT = AENT;
+    });
   }
   uint32_t Personnel(const std::string& ANom, uint32_t AAuth) {
-    TypePersonnel p;
-    B->FPersonnel->InitialiserArticle(p);
-    p.Ident = ++B.FIdent;
-    p.Nom = ANom;
-    p.Prenom = "P" + std::to_string(B.FIdent);
-    p.NumeroAuthentifiant = AAuth;
-    return B->FPersonnel->CreerArticle(p);
+    return B.Article(B->FPersonnel, [&](TypePersonnel& p) {
+      p.Nom = ANom;
+      p.NumeroAuthentifiant = AAuth;
+    });
   }
-  uint32_t Responsable(const std::string& ANom, uint32_t AAuth, uint32_t AENT = 0) {
-    TypeResponsable r;
-    B->FResponsable->InitialiserArticle(r);
-    r.Ident = ++B.FIdent;
-    r.Nom = ANom;
-    r.Prenoms = "P" + std::to_string(B.FIdent);
-    r.NumeroAuthentifiant = AAuth;
-    r.NumeroAuthentifiantENT = AENT;
-    return B->FResponsable->CreerArticle(r);
+  uint32_t Responsable(const std::string& ANom, uint32_t AAuth, uint32_t AENT = 0, const std::string& APrenoms = "") {
+    return B.Article(B->FResponsable, [&](TypeResponsable& r) {
+      r.Nom = ANom;
+      r.Prenoms = APrenoms;
+      r.NumeroAuthentifiant = AAuth;
+      r.NumeroAuthentifiantENT = AENT;
+    });
   }
   uint32_t Inspecteur(const std::string& ANom, uint32_t AAuth) {
-    TypeInspecteurPedagogique i;
-    B->FInspecteurPedagogique->InitialiserArticle(i);
-    i.Ident = ++B.FIdent;
-    i.Nom = ANom;
-    i.Prenom = "P" + std::to_string(B.FIdent);
-    i.NumeroAuthentifiant = AAuth;
-    return B->FInspecteurPedagogique->CreerArticle(i);
+    return B.Article(B->FInspecteurPedagogique, [&](TypeInspecteurPedagogique& i) {
+      i.Nom = ANom;
+      i.NumeroAuthentifiant = AAuth;
+    });
   }
 
   TBaseZyvEssai B;
@@ -217,11 +204,9 @@ TEST_F(RequetesAuthentifiant, TakenLoginsOfTeachersAndStaff) {
     bool ProfTrouve;
   };
   const Cas cas[] = {
-      {"BLANC", 0, true, true, prof, true},
-      {"blanc ", prof, true, false, 0, false},  // trimmed and upper-cased
+      {"BLANC", 0, true, true, prof, true},     {"blanc ", prof, true, false, 0, false},  // trimmed and upper-cased
       {"BLANC", prof, false, true, prof, true},  // the same number as a staff member
-      {"NOIR", perso, false, false, 0, false},
-      {"NOIR", perso, true, true, perso, false},
+      {"NOIR", perso, false, false, 0, false},  {"NOIR", perso, true, true, perso, false},
       {"PERSONNE", 0, true, true, 0, false},  // nobody holds it
       {"PARENT", 0, true, false, 0, false},   // another connection genre
       {"INCONNU", 0, true, false, 0, false},
@@ -229,9 +214,8 @@ TEST_F(RequetesAuthentifiant, TakenLoginsOfTeachersAndStaff) {
   for (const Cas& c : cas) {
     uint32_t trouve = 99;
     bool profTrouve = true;
-    EXPECT_EQ(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(GA::GAut_Dravon, Login(c.Login),
-                                                                                   c.Ignore, c.EstProf, trouve,
-                                                                                   profTrouve),
+    EXPECT_EQ(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(
+                  GA::GAut_Dravon, Login(c.Login), c.Ignore, c.EstProf, trouve, profTrouve),
               c.Pris)
         << c.Login;
     EXPECT_EQ(trouve, c.Trouve) << c.Login;
@@ -245,24 +229,24 @@ TEST_F(RequetesAuthentifiant, TakenLoginsOfTeachersAndStaff) {
 
 TEST_F(RequetesAuthentifiant, TakenLoginsOfGuardiansAndAcademy) {
   ASSERT_NE(R, nullptr);
-  const uint32_t parent = Responsable("Roux", Authentifiant("ROUX", GA::GAut_Dravon, GC::GConnex_Resp));
+  const uint32_t parent = Responsable("Roux", Authentifiant("ROUX", GA::GAut_Dravon, GC::GConnex_Resp), 0, "Paul");
   Authentifiant("ORPHELIN", GA::GAut_Dravon, GC::GConnex_Resp);
   const uint32_t insp = Inspecteur("Gris", Authentifiant("GRIS", GA::GAut_Dravon, GC::GConnex_Academie));
   Authentifiant("VACANT", GA::GAut_Dravon, GC::GConnex_Academie);
   uint32_t trouve = 99;
-  EXPECT_TRUE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_Dravon, Login("ROUX"), 0,
-                                                                               trouve));
+  EXPECT_TRUE(
+      R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_Dravon, Login("ROUX"), 0, trouve));
   EXPECT_EQ(trouve, parent);
-  EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_Dravon, Login("ROUX"),
-                                                                                parent, trouve));
-  EXPECT_TRUE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_Dravon, Login("ORPHELIN"),
-                                                                               0, trouve));
+  EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_Dravon, Login("ROUX"), parent,
+                                                                                 trouve));
+  EXPECT_TRUE(
+      R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_Dravon, Login("ORPHELIN"), 0, trouve));
   EXPECT_EQ(trouve, 0u);
-  EXPECT_TRUE(R->LoginPourGenreAuthentifiantEstDejaUtilisePourConnexionAcademie(GA::GAut_Dravon, Login("VACANT"), 0,
-                                                                               trouve));
+  EXPECT_TRUE(
+      R->LoginPourGenreAuthentifiantEstDejaUtilisePourConnexionAcademie(GA::GAut_Dravon, Login("VACANT"), 0, trouve));
   EXPECT_EQ(trouve, 0u);
-  EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtilisePourConnexionAcademie(GA::GAut_Dravon, Login("GRIS"), insp,
-                                                                                trouve));
+  EXPECT_FALSE(
+      R->LoginPourGenreAuthentifiantEstDejaUtilisePourConnexionAcademie(GA::GAut_Dravon, Login("GRIS"), insp, trouve));
   EXPECT_EQ(R->NumeroResponsableDeLogin(Login("ROUX")), parent);
   EXPECT_EQ(R->NumeroInspecteurDeLogin(Login("GRIS")), insp);
   EXPECT_EQ(R->NumeroInspecteurDeLogin(Login("VACANT")), 0u);
@@ -281,16 +265,16 @@ TEST_F(RequetesAuthentifiant, GuardiansEntLoginsScanTheTeachersEntCredentials) {
   const uint32_t parent = Responsable("Rose", 0, entParent);
   Authentifiant("ENTRESP", GA::GAut_ENT, GC::GConnex_Resp);
   uint32_t trouve = 99;
-  EXPECT_TRUE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, Login("ENTPROF"), 0,
-                                                                               trouve));
+  EXPECT_TRUE(
+      R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, Login("ENTPROF"), 0, trouve));
   EXPECT_EQ(trouve, 0u);
-  EXPECT_TRUE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, Login("ENTPARENT"), 0,
-                                                                               trouve));
+  EXPECT_TRUE(
+      R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, Login("ENTPARENT"), 0, trouve));
   EXPECT_EQ(trouve, parent);
   EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, Login("ENTPARENT"),
-                                                                                parent, trouve));
-  EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, Login("ENTRESP"), 0,
-                                                                                trouve));
+                                                                                 parent, trouve));
+  EXPECT_FALSE(
+      R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, Login("ENTRESP"), 0, trouve));
   EXPECT_EQ(R->NumeroResponsableDeLoginENT(Login("ENTPARENT")), parent);
 }
 
@@ -378,9 +362,8 @@ TEST_F(RequetesAuthentifiant, GettersFallBackToAPresetNewCredential) {
 
 TEST_F(RequetesAuthentifiant, GuardianDisplayStrings) {
   ASSERT_NE(V, nullptr);
-  const uint32_t masque =
-      Responsable("Roux", Authentifiant("ROUX", GA::GAut_Dravon, GC::GConnex_Resp, "SECRET", true),
-                  Authentifiant("ROUXENT", GA::GAut_ENT, GC::GConnex_Resp));
+  const uint32_t masque = Responsable("Roux", Authentifiant("ROUX", GA::GAut_Dravon, GC::GConnex_Resp, "SECRET", true),
+                                      Authentifiant("ROUXENT", GA::GAut_ENT, GC::GConnex_Resp));
   const uint32_t clair = Responsable("Blanc", Authentifiant("BLANC", GA::GAut_Dravon, GC::GConnex_Resp, "OUVERT"));
   EXPECT_EQ(V->StrLoginDeResponsable(masque, true), "ROUX");
   EXPECT_EQ(V->StrLoginDeResponsable(masque, false), "******");
@@ -393,7 +376,8 @@ TEST_F(RequetesAuthentifiant, GuardianDisplayStrings) {
   EXPECT_EQ(V->StrLoginENTEnClairDeResponsable(masque), "ROUXENT");
   EXPECT_EQ(V->StrLoginDeResponsable(999, true), "");
   // The teacher's password seen through its mask.
-  const uint32_t prof = Professeur("Prof", Authentifiant("PROF", GA::GAut_Dravon, GC::GConnex_PersonnelProfs, "X", true));
+  const uint32_t prof =
+      Professeur("Prof", Authentifiant("PROF", GA::GAut_Dravon, GC::GConnex_PersonnelProfs, "X", true));
   EXPECT_EQ(Texte(R->GetMotDePasseSuivantMasqueDeProfesseurNumero(prof)), "*****");
   EXPECT_EQ(Texte(R->GetMotDePasseVestrelDeProfesseurNumero(prof)), "X");
 }

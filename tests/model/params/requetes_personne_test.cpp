@@ -208,7 +208,8 @@ TEST_F(RequetesPersonne, PersonsOfATownOrACountry) {
 
 TEST_F(RequetesPersonne, GuardiansFoundAgain) {
   ASSERT_NE(P, nullptr);
-  const uint32_t mme = B.Article(B->FCivilite, [](TypeCivilite& c) { c.Nom = "Mme"; });
+  const uint32_t mme = B.Article(B->FCivilite, [](TypeCivilite& c) { c.Nom = "Docteure"; });
+  ASSERT_NE(mme, 0u);
   const uint32_t premier = Responsable("Lefèvre", Adresse("1 rue Neuve"), "Hélène", mme);
   const uint32_t second = Responsable("Lefèvre", Adresse("2 Chemin Vert"), "Hélène", mme);
   EXPECT_EQ(P->NumeroResponsableDeNomEtPrenomsAdresse("Lefèvre", "Hélène", "2 Chemin Vert", mme), second);
@@ -230,10 +231,8 @@ TEST_F(RequetesPersonne, IdentifierValuesAndTranslation) {
     uint32_t VersTraduit, DepuisTraduit;
   };
   const Cas cas[] = {
-      {0, true, false, false, 100000, 0},
-      {42, true, false, false, 100042, 42},
-      {99999, true, false, false, 199999, 99999},
-      {100042, false, false, true, 100042, 42},
+      {0, true, false, false, 100000, 0},         {42, true, false, false, 100042, 42},
+      {99999, true, false, false, 199999, 99999}, {100042, false, false, true, 100042, 42},
       {Aucun, false, true, false, Aucun, Aucun},
   };
   for (const Cas& c : cas) {
