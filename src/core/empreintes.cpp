@@ -253,6 +253,8 @@ std::string TCustomCodage::GetRandomString(int32_t ANombreCaracteres, bool ASans
   return texte;
 }
 
+uint32_t TCustomCodage::GetRandomIndex(uint32_t ANombre) { return ANombre == 0 ? 0 : TirerIndice(ANombre); }
+
 std::string TCryptageInternet::GenererAleas(int32_t nbrCar) {
   return TirerCaracteres(nbrCar, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
 }

@@ -118,6 +118,8 @@ class TCustomCodage : public TClasseNonInstanciable {
   // appear). With ASansRepetition and fewer characters than the alphabet, no character repeats.
   static std::string GetRandomString(int32_t ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
                                      bool AMelangerMinEtMaj);
+  // A number from 0 to ANombre - 1 drawn uniformly by the same generator (0 for ANombre 0).
+  static uint32_t GetRandomIndex(uint32_t ANombre);
 };
 
 // --- Digests, hexadecimal texts and flows ---
