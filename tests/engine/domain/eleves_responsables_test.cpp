@@ -236,8 +236,9 @@ TEST_F(ElevesResponsables, GuardiansAndMeetings) {
   EXPECT_EQ(vus, (V{m1, m3, m4}));
   EXPECT_EQ(NombreRencontresIndispensables(*B), 3u);
   const TypeRencontre modele = B->FRencontre->Get(m2);
-  EXPECT_EQ(NombreRencontresSelonEtat(*B, modele.Etat, TypeVoeuRencontre::Souhaite, modele.VoeuProfesseur, false), 4u);
-  EXPECT_EQ(NombreRencontresSelonEtat(*B, modele.Etat, TypeVoeuRencontre::Souhaite, modele.VoeuProfesseur, true), 0u);
+  // Meetings are made extracted.
+  EXPECT_EQ(NombreRencontresSelonEtat(*B, modele.Etat, TypeVoeuRencontre::Souhaite, modele.VoeuProfesseur, true), 4u);
+  EXPECT_EQ(NombreRencontresSelonEtat(*B, modele.Etat, TypeVoeuRencontre::Souhaite, modele.VoeuProfesseur, false), 0u);
 
   B.Article(B->FRelationClasseSessionRencontre, [&](TypeRelationClasseSessionRencontre& l) {
     l.NumeroSession = 1;

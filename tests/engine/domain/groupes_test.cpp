@@ -26,7 +26,7 @@ V Valeurs(const EnsembleCardinal& AEnsemble) {
   return v;
 }
 
-TEST(Groupes, IncompatibleKindsTruthTable) {
+TEST(GenresIncompatibles, TruthTable) {
   const G genres[] = {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle};
   // Families: teacher 0; group, class, part 1; room 2.
   const int famille[] = {0, 1, 1, 1, 2};

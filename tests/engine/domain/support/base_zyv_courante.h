@@ -1,7 +1,8 @@
 // A timetable base made current for the test's life (`TBaseZyvCourante`): registered at a rank of its
 // own in the process's list of bases and put back to the previous current rank and freed afterwards,
 // for the model routines that work on the current base. Its grid is Monday to Friday (Monday first), ten
-// places a day, unless the test sets another (`DefinirGrille`). Makers of records with the table's
+// places a day, unless the test sets another (`DefinirGrille`). The enciphering of the tests is installed
+// for the holder's life, since setting up a new base makes logins. Makers of records with the table's
 // defaults and an ident of their own (`Article`), and of the few articles the size, part and group tests
 // need.
 // Threads: one.
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/support/utilisateurs_doubles.h"
 #include "core/binary_formatter.h"
 #include "core/domaine.h"
 #include "engine/domain/parcours_articles.h"
@@ -141,6 +143,7 @@ class TBaseZyvCourante {
   TBaseXiZYV* B = nullptr;
 
  private:
+  TChiffrementTestInstalle FChiffrement;  // before the base, gone after it
   uint32_t FRang, FRangPrecedent;
   uint32_t FIdent = 0;
 };
