@@ -439,12 +439,13 @@ std::string StrLibelleRegimeEleveNumero(TBaseXiZYV& ABase, uint32_t ANumero) {
   return regime ? regime->FContenu.LibelleLong : std::string();
 }
 
-uint32_t RegimeEleveCourantUtilise(TBaseXiZYV& ABase, uint32_t AQuestions, TypeGenresAnnees AAnnees) {
+uint32_t RegimeEleveCourantUtilise(TBaseXiZYV& ABase, uint32_t AQuestions) {
+  const TypeGenresAnnees annees = ABase.AnneesEleveConsiderees();
   uint32_t reponse = 0;
   const auto trouve = [](const auto&, void*) { return true; };
-  if ((AQuestions & QuestionUtiliseParEleve) && ParcoursElevesDuRegimeCourant(ABase, AAnnees, trouve))
+  if ((AQuestions & QuestionUtiliseParEleve) && ParcoursElevesDuRegimeCourant(ABase, annees, trouve))
     reponse |= QuestionUtiliseParEleve;
-  if ((AQuestions & QuestionUtiliseParEleveGEP) && ParcoursElevesGEPDuRegimeCourant(ABase, AAnnees, trouve))
+  if ((AQuestions & QuestionUtiliseParEleveGEP) && ParcoursElevesGEPDuRegimeCourant(ABase, annees, trouve))
     reponse |= QuestionUtiliseParEleveGEP;
   return reponse;
 }
@@ -453,20 +454,21 @@ uint32_t NumeroRegimeSortieVide(TBaseXiZYV& ABase) {
   return ABase.FRegimeSortie ? ABase.FRegimeSortie->NumeroArticleVide() : 0;
 }
 
-uint32_t RegimeSortieCourantUtilise(TBaseXiZYV& ABase, uint32_t AQuestions, TypeGenresAnnees AAnnees) {
+uint32_t RegimeSortieCourantUtilise(TBaseXiZYV& ABase, uint32_t AQuestions) {
   if (!ABase.FRegimeSortie) return 0;
+  const TypeGenresAnnees annees = ABase.AnneesEleveConsiderees();
   const uint32_t courant = ABase.FRegimeSortie->NumArticleCourant();
   uint32_t reponse = 0;
   if ((AQuestions & QuestionRegimeSortieVide) && courant != 0 && courant == NumeroRegimeSortieVide(ABase))
     reponse |= QuestionRegimeSortieVide;
   if ((AQuestions & QuestionRegimeSortieParEleve) && ABase.FEleve &&
-      !ABase.FEleve->NumerosArticlesDeRegimeSortieNumero(courant, AAnnees).empty())
+      !ABase.FEleve->NumerosArticlesDeRegimeSortieNumero(courant, annees).empty())
     reponse |= QuestionRegimeSortieParEleve;
   return reponse;
 }
 
 bool RegimeSortieCourantEstVide(TBaseXiZYV& ABase) {
-  return RegimeSortieCourantUtilise(ABase, QuestionRegimeSortieVide, TypeGenresAnnees()) != 0;
+  return RegimeSortieCourantUtilise(ABase, QuestionRegimeSortieVide) != 0;
 }
 
 std::string StrCodeRegimeSortieCourant(TBaseXiZYV& ABase) {

@@ -131,14 +131,15 @@ bool AccederRegimeEleveParLibelleLong(TBaseXiZYV& ABase, const std::string& ALib
 bool AccederRegimeEleveParCodeSconet(TBaseXiZYV& ABase, const std::string& ACode);
 std::string StrLibelleRegimeEleveCourant(TBaseXiZYV& ABase);
 std::string StrLibelleRegimeEleveNumero(TBaseXiZYV& ABase, uint32_t ANumero);
-// Bit 1: a pupil has the current regime in one of AAnnees; bit 2: a national pupil has it; only what
-// was asked.
-uint32_t RegimeEleveCourantUtilise(TBaseXiZYV& ABase, uint32_t AQuestions, TypeGenresAnnees AAnnees);
+// Bit 1: a pupil has the current regime in one of the years the base considers
+// (`TBaseXiZYV::AnneesEleveConsiderees`); bit 2: a national pupil has it; only what was asked.
+uint32_t RegimeEleveCourantUtilise(TBaseXiZYV& ABase, uint32_t AQuestions);
 
 // Exit regimes.
 uint32_t NumeroRegimeSortieVide(TBaseXiZYV& ABase);
-// Bit 1: the current exit regime is the empty one; bit 2: a pupil has it in one of AAnnees.
-uint32_t RegimeSortieCourantUtilise(TBaseXiZYV& ABase, uint32_t AQuestions, TypeGenresAnnees AAnnees);
+// Bit 1: the current exit regime is the empty one; bit 2: a pupil has it in one of the years the base
+// considers.
+uint32_t RegimeSortieCourantUtilise(TBaseXiZYV& ABase, uint32_t AQuestions);
 bool RegimeSortieCourantEstVide(TBaseXiZYV& ABase);
 std::string StrCodeRegimeSortieCourant(TBaseXiZYV& ABase);
 std::string StrCodeRegimeSortieNumero(TBaseXiZYV& ABase, uint32_t ANumero);

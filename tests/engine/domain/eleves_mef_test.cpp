@@ -116,9 +116,11 @@ TEST_F(ElevesMEF, SchoolingDatesAndExitRegime) {
   // Exit regime uses: bit 1 for the empty one, bit 2 when a pupil of the considered years has it.
   base->FRegimeSortie->AccederParNumero(regime);
   TypeGenresAnnees precedente{TypeGenreAnnee::IA_Precedente}, courante{TypeGenreAnnee::IA_EnCours};
-  EXPECT_EQ(RegimeSortieCourantUtilise(*base, 3, precedente), 2u);
-  EXPECT_EQ(RegimeSortieCourantUtilise(*base, 3, courante), 0u);
-  EXPECT_EQ(RegimeSortieCourantUtilise(*base, 1, precedente), 0u);
+  base->AnneesEleveConsiderees() = precedente;
+  EXPECT_EQ(RegimeSortieCourantUtilise(*base, 3), 2u);
+  EXPECT_EQ(RegimeSortieCourantUtilise(*base, 1), 0u);
+  base->AnneesEleveConsiderees() = courante;
+  EXPECT_EQ(RegimeSortieCourantUtilise(*base, 3), 0u);
   EXPECT_FALSE(RegimeSortieCourantEstVide(*base));
   base->FRegimeSortie->SetNumeroArticleVide(regime);
   EXPECT_TRUE(RegimeSortieCourantEstVide(*base));
@@ -258,7 +260,8 @@ TEST_F(ElevesMEF, PupilRegimeUsedByPupilsOrNationalPupils) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Regime * 10 + c.Questions);
     base->FRegimeEleve->AccederParNumero(c.Regime);
-    EXPECT_EQ(RegimeEleveCourantUtilise(*base, c.Questions, c.Annees), c.Attendu);
+    base->AnneesEleveConsiderees() = c.Annees;
+    EXPECT_EQ(RegimeEleveCourantUtilise(*base, c.Questions), c.Attendu);
   }
   EXPECT_TRUE(AccederRegimeEleveParCodeSconet(*base, "0"));
   EXPECT_EQ(StrLibelleRegimeEleveCourant(*base), "Externe");
