@@ -52,14 +52,7 @@ void AjouterTrie(void* ADonnees, uint32_t ANumero) {
 
 bool TEleve::Existe(TBaseXiZYV& ABase, const std::string& ANom, const std::string& APrenom, TDateTime ADate,
                     uint32_t& ANumEleve) {
-  ANumEleve = 0;
-  if (!ABase.FEleve) return false;
-  const uint32_t numero =
-      ABase.FEleve->NumeroArticleDeNomPrenomEtDate(TypeChaineCourte25(ANom), TypeChaineCourte25(APrenom), ADate);
-  const auto* eleve = ABase.FEleve->GetArticle(numero);
-  if (eleve && eleve->FContenu.Nom.EgalChaine(ANom) && eleve->FContenu.Prenom.EgalChaine(APrenom) &&
-      eleve->FContenu.InfoNaissance.Date == ADate)
-    ANumEleve = numero;
+  ANumEleve = NumeroEleveDeNomPrenomEtDateExacts(ABase.FEleve, ANom, APrenom, ADate);
   return ANumEleve != 0;
 }
 

@@ -370,14 +370,7 @@ uint32_t ListeMEFGEPDeDivisionGEP(TBaseXiZYV& ABase, TCardinalDynArray& ANumeros
 
 bool TEleveGEP::Existe(TBaseXiZYV& ABase, const std::string& ANom, const std::string& APrenom, TDateTime ADate,
                        uint32_t& ANumEleveGEP) {
-  ANumEleveGEP = 0;
-  if (!ABase.FEleveGEP) return false;
-  const uint32_t numero =
-      ABase.FEleveGEP->NumeroArticleDeNomPrenomEtDate(TypeChaineCourte25(ANom), TypeChaineCourte25(APrenom), ADate);
-  const auto* eleve = ABase.FEleveGEP->GetArticle(numero);
-  if (eleve && eleve->FContenu.Nom.EgalChaine(ANom) && eleve->FContenu.Prenom.EgalChaine(APrenom) &&
-      eleve->FContenu.InfoNaissance.Date == ADate)
-    ANumEleveGEP = numero;
+  ANumEleveGEP = NumeroEleveDeNomPrenomEtDateExacts(ABase.FEleveGEP, ANom, APrenom, ADate);
   return ANumEleveGEP != 0;
 }
 

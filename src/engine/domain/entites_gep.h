@@ -24,6 +24,21 @@
 
 namespace nv {
 
+// The pupil of a pupil table (the pupils or the national pupils) with exactly that name, first name and
+// birth date; 0 when there is none or no table.
+template <class TTableEleves>
+uint32_t NumeroEleveDeNomPrenomEtDateExacts(TTableEleves* ATable, const std::string& ANom, const std::string& APrenom,
+                                            TDateTime ADate) {
+  if (!ATable) return 0;
+  const uint32_t numero =
+      ATable->NumeroArticleDeNomPrenomEtDate(TypeChaineCourte25(ANom), TypeChaineCourte25(APrenom), ADate);
+  const auto* eleve = ATable->GetArticle(numero);
+  return eleve && eleve->FContenu.Nom.EgalChaine(ANom) && eleve->FContenu.Prenom.EgalChaine(APrenom) &&
+                 eleve->FContenu.InfoNaissance.Date == ADate
+             ? numero
+             : 0;
+}
+
 class TBaseXiZYV;
 
 using TRoutineParcoursGEP = std::function<bool(void* ADonnees)>;
