@@ -179,14 +179,7 @@ bool ParcoursElevesExtraits(TBaseXiZYV& ABase, const TRoutineParcoursEleve& ARou
 
 bool ParcoursElevesDuRegime(TBaseXiZYV& ABase, uint32_t ARegime, TypeGenresAnnees AAnnees,
                             const TRoutineEleveDuRegime& ARoutine, void* ADonnees) {
-  if (!ABase.FEleve) return false;
-  for (uint32_t numero : ABase.FEleve->NumerosArticlesDeRegimeEleveNumero(ARegime, AAnnees)) {
-    const auto* eleve = ABase.FEleve->GetArticle(numero);
-    if (!eleve) continue;
-    const TypeEleve copie = eleve->FContenu;
-    if (ARoutine(copie, ADonnees)) return true;
-  }
-  return false;
+  return ParcoursElevesDeTableDuRegime(ABase.FEleve, ARegime, AAnnees, ARoutine, ADonnees);
 }
 
 bool ParcoursElevesDuRegimeCourant(TBaseXiZYV& ABase, TypeGenresAnnees AAnnees, const TRoutineEleveDuRegime& ARoutine,

@@ -450,14 +450,7 @@ bool EleveGEPCourantDeResponsable(TBaseXiZYV& ABase, uint32_t AResponsable) {
 
 bool ParcoursElevesGEPDuRegime(TBaseXiZYV& ABase, uint32_t ARegime, TypeGenresAnnees AAnnees,
                                const TRoutineEleveGEPDuRegime& ARoutine, void* ADonnees) {
-  if (!ABase.FEleveGEP) return false;
-  for (uint32_t numero : ABase.FEleveGEP->NumerosArticlesDeRegimeEleveNumero(ARegime, AAnnees)) {
-    const auto* eleve = ABase.FEleveGEP->GetArticle(numero);
-    if (!eleve) continue;
-    const TypeEleveGEP copie = eleve->FContenu;
-    if (ARoutine(copie, ADonnees)) return true;
-  }
-  return false;
+  return ParcoursElevesDeTableDuRegime(ABase.FEleveGEP, ARegime, AAnnees, ARoutine, ADonnees);
 }
 
 bool ParcoursElevesGEPDuRegimeCourant(TBaseXiZYV& ABase, TypeGenresAnnees AAnnees,

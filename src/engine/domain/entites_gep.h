@@ -26,6 +26,21 @@ namespace nv {
 
 // The pupil of a pupil table (the pupils or the national pupils) with exactly that name, first name and
 // birth date; 0 when there is none or no table.
+// Every pupil of a pupil table (the pupils or the national pupils), in creation order, with ARegime in one
+// of the years of AAnnees, once, with a copy of its record; stops at the first true.
+template <class TTableEleves, class TRoutine>
+bool ParcoursElevesDeTableDuRegime(TTableEleves* ATable, uint32_t ARegime, TypeGenresAnnees AAnnees,
+                                   const TRoutine& ARoutine, void* ADonnees) {
+  if (!ATable) return false;
+  for (uint32_t numero : ATable->NumerosArticlesDeRegimeEleveNumero(ARegime, AAnnees)) {
+    const auto* eleve = ATable->GetArticle(numero);
+    if (!eleve) continue;
+    const auto copie = eleve->FContenu;
+    if (ARoutine(copie, ADonnees)) return true;
+  }
+  return false;
+}
+
 template <class TTableEleves>
 uint32_t NumeroEleveDeNomPrenomEtDateExacts(TTableEleves* ATable, const std::string& ANom, const std::string& APrenom,
                                             TDateTime ADate) {
