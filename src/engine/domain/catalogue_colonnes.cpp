@@ -172,8 +172,7 @@ constexpr TypeDefColonne ColonnesProfesseur[] = {
     {"ColProfCivPrenomNom", X("Nom"), X("Nom"), LProfNom},
     {"ColProfNomEtPrenom", K("WinColonNomEtPrenomCourt"), K("WinColonNomEtPrenomLong"), LProfNom},
     {"ColProfNomProfesseurGEP", K("WinColonNomProfesseurGEPCourt"), K("WinColonNomProfesseurGEPLong"), LLarge},
-    {"ColProfPrenomProfesseurGEP", K("WinColonPrenomProfesseurGEPCourt"), K("WinColonPrenomProfesseurGEPLong"),
-     LLarge},
+    {"ColProfPrenomProfesseurGEP", K("WinColonPrenomProfesseurGEPCourt"), K("WinColonPrenomProfesseurGEPLong"), LLarge},
     {"ColProfTOP", K("WinColonTOPCourt"), K("WinColonTOPLong"), LEtroite},
     {"ColProfMatierePref", K("WinColonMatierePrefCourt"), K("WinColonMatierePrefLong"), LLarge},
     {"ColProfTOPRencontre", K("WinColonTOPRencontreCourt"), K("WinColonTOPRencontreLong"), LEtroite},
@@ -307,7 +306,8 @@ constexpr TypeDefColonne ColonnesMEF[] = {
     {"ColCode1MEF", K("WinColonCode1MEFCourt"), K("WinColonCode1MEFLong"), LMoyenne},
     {"ColEffectifMEF", K("WinColonEffectifMEFCourt"), K("WinColonEffectifMEFLong"), LEtroite},
     {"ColNiveauMEF", K("WinColonNiveauMEFCourt"), K("WinColonNiveauMEFLong"), LMoyenne},
-    {"ColEffectifMEFParClasse", K("WinColonEffectifMEFParClasseCourt"), K("WinColonEffectifMEFParClasseLong"), LMoyenne},
+    {"ColEffectifMEFParClasse", K("WinColonEffectifMEFParClasseCourt"), K("WinColonEffectifMEFParClasseLong"),
+     LMoyenne},
     {"ColCode2MEF", K("WinColonCode2MEFCourt"), K("WinColonCode2MEFLong"), LMoyenne},
 };
 
@@ -416,8 +416,7 @@ const std::vector<TypeFamille>& Familles() {
       {ColonnesProfesseur, {{ListeAffichageProf, CFG}, {ListeImpressionProf, IMP}}},
       {ColonnesGroupe, {{ListeAffichageGroupe, CFG}, {ListeImpressionGroupe, IMP}}},
       {ColonnesClasse, {{ListeAffichageClasse, CFG}, {ListeImpressionClasse, IMP}}},
-      {ColonnesEleve,
-       {{ListeAffichageEleve, CFG}, {ListeImpressionEleve, IMP}, {ListeImpressionElevesDeClasse, IMP}}},
+      {ColonnesEleve, {{ListeAffichageEleve, CFG}, {ListeImpressionEleve, IMP}, {ListeImpressionElevesDeClasse, IMP}}},
       {ColonnesSalle, {{ListeAffichageSalle, CFG}, {ListeImpressionSalle, IMP}}},
       {ColonnesMEF, {{ListeAffichageMEF, CFG}, {ListeImpressionMEF, IMP}}},
       {ColonnesServiceClasse, {{ListeAffichageService, CFG}, {ListeImpressionService, IMP}}},
@@ -604,7 +603,8 @@ void ReglesFixes() {
   });
 
   AvecContexteForce(GO_Service, [&] {
-    RetirerPositions(ColonnesProfesseur, {ACP, ICP}, 4, 60, {7, 19, 20, 22, 28, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48});
+    RetirerPositions(ColonnesProfesseur, {ACP, ICP}, 4, 60,
+                     {7, 19, 20, 22, 28, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48});
   });
 
   AvecContexteForce(GO_Quotidien, [&] {
@@ -618,8 +618,8 @@ void ReglesFixes() {
             {"HeuresAdmistratives", "HeuresAccompagnateur", "HeuresAdminEtAccomp", "HeuresPersonnelles",
              "HeuresClasses", "HeuresRemplacees", "Accompagnateur", "AdonneLieuA"},
             retireCache);
-    Retirer({ListeImpressionListeAbsence}, {"Matiere", "HeuresClasses", "HeuresTotales", "Remplacant", "Accompagnateur"},
-            retireCache);
+    Retirer({ListeImpressionListeAbsence},
+            {"Matiere", "HeuresClasses", "HeuresTotales", "Remplacant", "Accompagnateur"}, retireCache);
     Retirer({ListeImpressionListeAbsence}, {"HeuresAdmistratives", "HeuresAccompagnateur"}, cache);
     Retirer({ListeImpressionClasseGrilleAbsence},
             {"HeuresAdmistratives", "HeuresAccompagnateur", "HeuresAdminEtAccomp", "HeuresPersonnelles",
@@ -754,16 +754,16 @@ void ModifierAttributsColonnesProfesseur(const TypeEnsembleListes& AListes, cons
                                          bool AActif, TypeAttributsColonne AAttributs) {
   ModifierPositions(ColonnesProfesseur, AListes, APositions, AActif, AAttributs);
 }
-void ModifierAttributsColonnesClasse(const TypeEnsembleListes& AListes, const std::bitset<40>& APositions,
-                                     bool AActif, TypeAttributsColonne AAttributs) {
+void ModifierAttributsColonnesClasse(const TypeEnsembleListes& AListes, const std::bitset<40>& APositions, bool AActif,
+                                     TypeAttributsColonne AAttributs) {
   ModifierPositions(ColonnesClasse, AListes, APositions, AActif, AAttributs);
 }
 void ModifierAttributsColonnesSalle(const TypeEnsembleListes& AListes, const std::bitset<9>& APositions, bool AActif,
                                     TypeAttributsColonne AAttributs) {
   ModifierPositions(ColonnesSalle, AListes, APositions, AActif, AAttributs);
 }
-void ModifierAttributsColonnesGroupe(const TypeEnsembleListes& AListes, const std::bitset<16>& APositions,
-                                     bool AActif, TypeAttributsColonne AAttributs) {
+void ModifierAttributsColonnesGroupe(const TypeEnsembleListes& AListes, const std::bitset<16>& APositions, bool AActif,
+                                     TypeAttributsColonne AAttributs) {
   ModifierPositions(ColonnesGroupe, AListes, APositions, AActif, AAttributs);
 }
 
@@ -847,10 +847,17 @@ TypeDroitQuoi DroitDeColonneProfesseur(uint32_t APosition) {
   using D = TypeDroitQuoi;
   const auto dans = [APosition](uint32_t ADe, uint32_t AA) { return APosition >= ADe && APosition <= AA; };
   switch (APosition) {
-    case 5: case 7: case 8: case 55: return D::DQ_Professeurs_Caracteristique;
-    case 9: case 18: case 54: return D::DQ_Professeurs_Cours;
+    case 5:
+    case 7:
+    case 8:
+    case 55: return D::DQ_Professeurs_Caracteristique;
+    case 9:
+    case 18:
+    case 54: return D::DQ_Professeurs_Cours;
     case 10: return D::DQ_Professeurs_Contrainte;
-    case 28: case 29: case 32: return D::DQ_Professeurs_InfoProfessionnel;
+    case 28:
+    case 29:
+    case 32: return D::DQ_Professeurs_InfoProfessionnel;
     case 36: return D::DQ_Professeurs_Identite;
     case 49: return D::DQ_Rencontre_Salle;
     case 56: return D::DQ_Rencontre;

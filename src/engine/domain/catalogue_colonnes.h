@@ -178,12 +178,12 @@ void ModifierAttributsColonne(uint8_t AListe, const std::string& ANomColonne, bo
 // (teachers 0..63, classes 0..39, rooms 0..8, groups 0..15; a position beyond the family does nothing).
 void ModifierAttributsColonnesProfesseur(const TypeEnsembleListes& AListes, const std::bitset<64>& APositions,
                                          bool AActif, TypeAttributsColonne AAttributs);
-void ModifierAttributsColonnesClasse(const TypeEnsembleListes& AListes, const std::bitset<40>& APositions,
-                                     bool AActif, TypeAttributsColonne AAttributs);
+void ModifierAttributsColonnesClasse(const TypeEnsembleListes& AListes, const std::bitset<40>& APositions, bool AActif,
+                                     TypeAttributsColonne AAttributs);
 void ModifierAttributsColonnesSalle(const TypeEnsembleListes& AListes, const std::bitset<9>& APositions, bool AActif,
                                     TypeAttributsColonne AAttributs);
-void ModifierAttributsColonnesGroupe(const TypeEnsembleListes& AListes, const std::bitset<16>& APositions,
-                                     bool AActif, TypeAttributsColonne AAttributs);
+void ModifierAttributsColonnesGroupe(const TypeEnsembleListes& AListes, const std::bitset<16>& APositions, bool AActif,
+                                     TypeAttributsColonne AAttributs);
 
 // The position of a course identifier in the course family; 0 when it is none.
 uint32_t IndiceColonneCours(const std::string& ANomColonne);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "app/application_commune.h"
 #include "core/chaines.h"
@@ -12,6 +13,7 @@
 #include "core/resultat.h"
 #include "core/textes_traduits.h"
 #include "kernel/objets_transactionnels.h"
+#include "kernel/proxies_services.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/params/service_drv_etablissement.h"
 #include "model/shared/base_xi_drv.h"
@@ -74,17 +76,28 @@ TRequetesEtablissementBase* RequetesEtablissementBase(TBaseXiDrv& ABase) {
   return ConversionDynamique<TRequetesEtablissementBase>(ABase.FRequetesEtablissementBase);
 }
 
-// Runs the call on the base's service I: false when the service is missing or the call raises.
+// Runs the call on the service I of the base's proxy list: false when the service is missing ("Service
+// non recensé"), does not answer the interface or raises.
 template <class I, class F>
 bool AppelerService(TBaseXiDrv& ABase, F AAppel) {
   try {
-    IPtr<I> service = ABase.GetService<I>();
+    IPtr<I> service;
+    GetService(ABase.ListeProxies(), service);
     if (!service) return false;
     return AAppel(*service);
   } catch (const std::exception&) {
     // The caller is told by the answer; the establishments stay as they were.
     return false;
   }
+}
+
+// Calls a method of the service I that answers nothing: true when it did not raise.
+template <class I, class... P, class... A>
+bool AppelerMethode(TBaseXiDrv& ABase, void (I::*AMethode)(P...), A&&... AArguments) {
+  return AppelerService<I>(ABase, [&](I& AService) {
+    (AService.*AMethode)(std::forward<A>(AArguments)...);
+    return true;
+  });
 }
 
 // An imported or stored national number as compared: upper case, at most 8 characters.
@@ -170,57 +183,37 @@ bool AppelServiceEtablissement_Creer(TBaseXiDrv& ABase, const std::string& ANom,
 }
 
 bool AppelServiceEtablissement_Supprimer(TBaseXiDrv& ABase, uint32_t ANumeroEtablissement) {
-  return AppelerService<IServiceEtablissement>(ABase, [&](IServiceEtablissement& AService) {
-    AService.Supprimer(ANumeroEtablissement);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissement::Supprimer, ANumeroEtablissement);
 }
 
 bool AppelServiceEtablissement_ModifierSurModele(TBaseXiDrv& ABase, uint32_t ANumeroEtablissement,
                                                  TypeEtablissement AEtablissement) {
-  return AppelerService<IServiceEtablissement>(ABase, [&](IServiceEtablissement& AService) {
-    AService.ModifierSurModele(ANumeroEtablissement, AEtablissement);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissement::ModifierSurModele, ANumeroEtablissement, AEtablissement);
 }
 
 bool AppelServiceEtablissement_ModifierNom(TBaseXiDrv& ABase, uint32_t ANumeroEtablissement, const std::string& ANom) {
-  return AppelerService<IServiceEtablissement>(ABase, [&](IServiceEtablissement& AService) {
-    AService.ModifierNom(ANumeroEtablissement, ANom);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissement::ModifierNom, ANumeroEtablissement, ANom);
 }
 
 bool AppelServiceEtablissement_ModifierGenreEtablissement(TBaseXiDrv& ABase, uint32_t ANumeroEtablissement,
                                                           uint32_t ANumeroGenreEtablissement) {
-  return AppelerService<IServiceEtablissement>(ABase, [&](IServiceEtablissement& AService) {
-    AService.ModifierGenreEtablissement(ANumeroEtablissement, ANumeroGenreEtablissement);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissement::ModifierGenreEtablissement, ANumeroEtablissement,
+                        ANumeroGenreEtablissement);
 }
 
 bool AppelServiceEtablissement_ModifierAcademie(TBaseXiDrv& ABase, uint32_t ANumeroEtablissement,
                                                 const std::string& AAcademie) {
-  return AppelerService<IServiceEtablissement>(ABase, [&](IServiceEtablissement& AService) {
-    AService.ModifierAcademie(ANumeroEtablissement, AAcademie);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissement::ModifierAcademie, ANumeroEtablissement, AAcademie);
 }
 
 bool AppelServiceEtablissement_ModifierNumeroRNE(TBaseXiDrv& ABase, uint32_t ANumeroEtablissement,
                                                  const std::string& ANumeroRNE) {
-  return AppelerService<IServiceEtablissement>(ABase, [&](IServiceEtablissement& AService) {
-    AService.ModifierNumeroRNE(ANumeroEtablissement, ANumeroRNE);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissement::ModifierNumeroRNE, ANumeroEtablissement, ANumeroRNE);
 }
 
 bool AppelServiceEtablissement_ModifierCoordonnees(TBaseXiDrv& ABase, uint32_t ANumeroEtablissement,
                                                    TypeCoordonneesEtablissement ACoordonnees) {
-  return AppelerService<IServiceEtablissement>(ABase, [&](IServiceEtablissement& AService) {
-    AService.ModifierCoordonnees(ANumeroEtablissement, ACoordonnees);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissement::ModifierCoordonnees, ANumeroEtablissement, ACoordonnees);
 }
 
 bool AppelServiceEtablissementBase_Creer(TBaseXiDrv& ABase, TypeRangEtablissement ARang, const std::string& ANom,
@@ -233,60 +226,42 @@ bool AppelServiceEtablissementBase_Creer(TBaseXiDrv& ABase, TypeRangEtablissemen
 }
 
 bool AppelServiceEtablissementBase_Supprimer(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase) {
-  return AppelerService<IServiceEtablissementBase>(ABase, [&](IServiceEtablissementBase& AService) {
-    AService.Supprimer(ANumeroEtablissementBase);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissementBase::Supprimer, ANumeroEtablissementBase);
 }
 
 bool AppelServiceEtablissementBase_ModifierRang(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase,
                                                 TypeRangEtablissement ARang) {
-  return AppelerService<IServiceEtablissementBase>(ABase, [&](IServiceEtablissementBase& AService) {
-    AService.ModifierRang(ANumeroEtablissementBase, ARang);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissementBase::ModifierRang, ANumeroEtablissementBase, ARang);
 }
 
 bool AppelServiceEtablissementBase_ModifierSensible(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase,
                                                     bool ASensible) {
-  return AppelerService<IServiceEtablissementBase>(ABase, [&](IServiceEtablissementBase& AService) {
-    AService.ModifierSensible(ANumeroEtablissementBase, ASensible);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissementBase::ModifierSensible, ANumeroEtablissementBase, ASensible);
 }
 
 bool AppelServiceEtablissementBase_ModifierNumeroRNESconet(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase,
                                                            const std::string& ANumeroRNESconet) {
-  return AppelerService<IServiceEtablissementBase>(ABase, [&](IServiceEtablissementBase& AService) {
-    AService.ModifierNumeroRNESconet(ANumeroEtablissementBase, ANumeroRNESconet);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissementBase::ModifierNumeroRNESconet, ANumeroEtablissementBase,
+                        ANumeroRNESconet);
 }
 
 bool AppelServiceEtablissementBase_ModifierDateFichiersSconet(TBaseXiDrv& ABase, uint32_t ANumeroEtablissementBase,
                                                               TDateTime ADate) {
-  return AppelerService<IServiceEtablissementBase>(ABase, [&](IServiceEtablissementBase& AService) {
-    AService.ModifierDateFichiersSconet(ANumeroEtablissementBase, ADate);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissementBase::ModifierDateFichiersSconet, ANumeroEtablissementBase, ADate);
 }
 
 bool AppelServiceEtablissementBase_ModifierAnneeScolaireSconetEtablissement(TBaseXiDrv& ABase,
                                                                             uint32_t ANumeroEtablissementBase,
                                                                             int32_t AAnnee) {
-  return AppelerService<IServiceEtablissementBase>(ABase, [&](IServiceEtablissementBase& AService) {
-    AService.ModifierAnneeScolaireSconetEtablissement(ANumeroEtablissementBase, AAnnee);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissementBase::ModifierAnneeScolaireSconetEtablissement,
+                        ANumeroEtablissementBase, AAnnee);
 }
 
 bool AppelServiceEtablissementBase_ModifierOrigineConstructionEtablissement(TBaseXiDrv& ABase,
                                                                             uint32_t ANumeroEtablissementBase,
                                                                             TypeOrigineConstruction AOrigine) {
-  return AppelerService<IServiceEtablissementBase>(ABase, [&](IServiceEtablissementBase& AService) {
-    AService.ModifierOrigineConstructionEtablissement(ANumeroEtablissementBase, AOrigine);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissementBase::ModifierOrigineConstructionEtablissement,
+                        ANumeroEtablissementBase, AOrigine);
 }
 
 bool AppelServiceEtablissementBase_ModifierOrigineConstructionTableauEtablissements(
@@ -302,28 +277,22 @@ bool AppelServiceEtablissementBase_ModifierOrigineConstructionTableauEtablisseme
 bool AppelServiceEtablissementBase_ModifierCheminExportTamBrixEtablissement(TBaseXiDrv& ABase,
                                                                             uint32_t ANumeroEtablissementBase,
                                                                             const std::string& AChemin) {
-  return AppelerService<IServiceEtablissementBase>(ABase, [&](IServiceEtablissementBase& AService) {
-    AService.ModifierCheminExportTamBrixEtablissement(ANumeroEtablissementBase, AChemin);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissementBase::ModifierCheminExportTamBrixEtablissement,
+                        ANumeroEtablissementBase, AChemin);
 }
 
 bool AppelServiceEtablissementBase_ModifierNumeroHebergementEtablissement(TBaseXiDrv& ABase,
                                                                           uint32_t ANumeroEtablissementBase,
                                                                           const std::string& ANumero) {
-  return AppelerService<IServiceEtablissementBase>(ABase, [&](IServiceEtablissementBase& AService) {
-    AService.ModifierNumeroHebergementEtablissement(ANumeroEtablissementBase, ANumero);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissementBase::ModifierNumeroHebergementEtablissement,
+                        ANumeroEtablissementBase, ANumero);
 }
 
 bool AppelServiceEtablissementBase_ModifierCheminExportSocleEntEtablissement(TBaseXiDrv& ABase,
                                                                              uint32_t ANumeroEtablissementBase,
                                                                              const std::string& AChemin) {
-  return AppelerService<IServiceEtablissementBase>(ABase, [&](IServiceEtablissementBase& AService) {
-    AService.ModifierCheminExportSocleEntEtablissement(ANumeroEtablissementBase, AChemin);
-    return true;
-  });
+  return AppelerMethode(ABase, &IServiceEtablissementBase::ModifierCheminExportSocleEntEtablissement,
+                        ANumeroEtablissementBase, AChemin);
 }
 
 // --- Establishments of a base ---
@@ -362,9 +331,7 @@ bool ControlerEtablissementImporte(TBaseXiDrv& ABase, const std::string& ANumero
   bool confirmationDemandee = false;
   TRequetesEtablissementBase* requetes = RequetesEtablissementBase(ABase);
   switch (ATraitement) {
-    case TraitementEtablissementInconnu:
-      message = MsgTraitementInconnu;
-      break;
+    case TraitementEtablissementInconnu: message = MsgTraitementInconnu; break;
     case TraitementEtablissementPrincipal: {
       const uint32_t principal = ABase.FEtablissementBase ? ABase.FEtablissementBase->NumeroPrincipal() : 0;
       if (principal != 0) {
@@ -426,8 +393,7 @@ bool ControlerEtablissementImporte(TBaseXiDrv& ABase, const std::string& ANumero
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
   if (!resultat && !confirmationDemandee && !message.empty()) {
     if (AMessage)

@@ -30,6 +30,7 @@
 
 #include "core/date_heure.h"
 #include "core/listes.h"
+#include "model/params/parametres_taches_auto.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"
@@ -40,18 +41,7 @@ class TBaseXiDrv;
 
 // --- ENT partners ---
 
-enum class TypeSocleEntPartenaire : uint8_t {
-  TSEP_Aucun,
-  TSEP_NORVANE,
-  TSEP_TAMBRIX,
-  TSEP_IntegrateurTest,
-  TSEP_RENNES,
-  TSEP_KOSMOS,
-  TSEP_SCOLASTANCE,
-  TSEP_CHARLEMAGNE,
-  TSEP_LIBERSCOL,
-  TSEP_ENT02
-};
+// `TypeSocleEntPartenaire` is the automatic-task block's (model/params/parametres_taches_auto.h).
 inline constexpr int NombrePartenairesENT = 10;
 
 // A 2048-bit integer as 64 unsigned 32-bit words.
@@ -165,8 +155,7 @@ inline constexpr uint32_t TraitementEtablissementSupplementaire = 2;
 // 3, 4, 5, 6 and 11 update the establishment given.
 
 inline constexpr const char* MsgTraitementInconnu = "Traitement inconnu";
-inline constexpr const char* MsgEtablissementPrincipalInaccessible =
-    "Impossible d'accéder à l'établissement principal";
+inline constexpr const char* MsgEtablissementPrincipalInaccessible = "Impossible d'accéder à l'établissement principal";
 
 // True when the import may go on with AEtablissementResultat (a base establishment): the main one (1),
 // a new additional one (2), or the establishment AEtablissement brought to the imported national

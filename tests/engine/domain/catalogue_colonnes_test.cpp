@@ -66,28 +66,43 @@ TEST_F(Catalogue, NombreDeDescripteursParContexteEtListe) {
     ++comptes[{infos.Contexte, infos.Liste}];
     EXPECT_EQ(infos.Attributs, TousAttributsColonne);
     EXPECT_TRUE(infos.LibelleCourt.empty());
-    EXPECT_EQ(infos.GenreFichier, infos.Liste >= ListeImpressionGrilleAbsence || infos.Liste % 2 == 1
-                                      ? FichierIMP
-                                      : FichierCFG)
+    EXPECT_EQ(infos.GenreFichier,
+              infos.Liste >= ListeImpressionGrilleAbsence || infos.Liste % 2 == 1 ? FichierIMP : FichierCFG)
         << infos.NomColonne;
   }
   const std::map<int, int> parListe{
-      {ListeAffichageCours, 29},          {ListeImpressionCours, 29},
-      {ListeAffichageMatiere, 7},         {ListeImpressionMatiere, 7},
-      {ListeAffichageProf, 64},           {ListeImpressionProf, 64},
-      {ListeAffichageGroupe, 11},         {ListeImpressionGroupe, 11},
-      {ListeAffichageClasse, 35},         {ListeImpressionClasse, 35},
-      {ListeAffichageEleve, 47},          {ListeImpressionEleve, 47},
-      {ListeImpressionElevesDeClasse, 47}, {ListeAffichageMEF, 7},
-      {ListeImpressionMEF, 7},            {ListeAffichageSalle, 9},
-      {ListeImpressionSalle, 9},          {ListeAffichageService, 11},
-      {ListeImpressionService, 11},       {ListeAffichageResponsable, 17},
-      {ListeImpressionResponsable, 17},   {ListeImpressionConseilParProfesseur, 12},
-      {ListeImpressionConseilParPersonnel, 12}, {ListeImpressionConseilParEleve, 12},
-      {ListeImpressionConseilParResponsable, 12}, {ListeAffichageProfesseurConseil, 15},
-      {ListeImpressionProfesseurConseil, 15}, {ListeAffichagePersonnelConseil, 15},
-      {ListeImpressionPersonnelConseil, 15}, {ListeAffichageEleveConseil, 15},
-      {ListeImpressionEleveConseil, 15},  {ListeAffichageResponsableConseil, 15},
+      {ListeAffichageCours, 29},
+      {ListeImpressionCours, 29},
+      {ListeAffichageMatiere, 7},
+      {ListeImpressionMatiere, 7},
+      {ListeAffichageProf, 64},
+      {ListeImpressionProf, 64},
+      {ListeAffichageGroupe, 11},
+      {ListeImpressionGroupe, 11},
+      {ListeAffichageClasse, 35},
+      {ListeImpressionClasse, 35},
+      {ListeAffichageEleve, 47},
+      {ListeImpressionEleve, 47},
+      {ListeImpressionElevesDeClasse, 47},
+      {ListeAffichageMEF, 7},
+      {ListeImpressionMEF, 7},
+      {ListeAffichageSalle, 9},
+      {ListeImpressionSalle, 9},
+      {ListeAffichageService, 11},
+      {ListeImpressionService, 11},
+      {ListeAffichageResponsable, 17},
+      {ListeImpressionResponsable, 17},
+      {ListeImpressionConseilParProfesseur, 12},
+      {ListeImpressionConseilParPersonnel, 12},
+      {ListeImpressionConseilParEleve, 12},
+      {ListeImpressionConseilParResponsable, 12},
+      {ListeAffichageProfesseurConseil, 15},
+      {ListeImpressionProfesseurConseil, 15},
+      {ListeAffichagePersonnelConseil, 15},
+      {ListeImpressionPersonnelConseil, 15},
+      {ListeAffichageEleveConseil, 15},
+      {ListeImpressionEleveConseil, 15},
+      {ListeAffichageResponsableConseil, 15},
       {ListeImpressionResponsableConseil, 15},
   };
   std::map<std::pair<int, int>, int> attendus;

@@ -25,15 +25,15 @@ TEST_P(DecoupageSplit, EntreesAjoutees) {
   EXPECT_EQ(liste, GetParam().Entrees) << "\"" << GetParam().Texte << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, DecoupageSplit,
-    ::testing::Values(CasSplit{"", {}}, CasSplit{"a", {"a"}}, CasSplit{"a.b.c", {"a", "b", "c"}},
-                      CasSplit{".a", {"a"}}, CasSplit{"..a", {"a"}}, CasSplit{"a..b", {"a", "b"}},
-                      CasSplit{"a.b.", {"a", "b"}}, CasSplit{"a.b..", {"a", "b", ""}},
-                      CasSplit{"a.b...", {"a", "b", ""}}, CasSplit{".", {""}}, CasSplit{"....", {""}},
-                      CasSplit{"..a..", {"a", ""}}, CasSplit{" a . b ", {" a ", " b "}},
-                      CasSplit{"Groupe1.Onglet é.Affichage", {"Groupe1", "Onglet é", "Affichage"}},
-                      CasSplit{"AbC.dEf", {"AbC", "dEf"}}));
+INSTANTIATE_TEST_SUITE_P(Cas, DecoupageSplit,
+                         ::testing::Values(CasSplit{"", {}}, CasSplit{"a", {"a"}}, CasSplit{"a.b.c", {"a", "b", "c"}},
+                                           CasSplit{".a", {"a"}}, CasSplit{"..a", {"a"}}, CasSplit{"a..b", {"a", "b"}},
+                                           CasSplit{"a.b.", {"a", "b"}}, CasSplit{"a.b..", {"a", "b", ""}},
+                                           CasSplit{"a.b...", {"a", "b", ""}}, CasSplit{".", {""}},
+                                           CasSplit{"....", {""}}, CasSplit{"..a..", {"a", ""}},
+                                           CasSplit{" a . b ", {" a ", " b "}},
+                                           CasSplit{"Groupe1.Onglet é.Affichage", {"Groupe1", "Onglet é", "Affichage"}},
+                                           CasSplit{"AbC.dEf", {"AbC", "dEf"}}));
 
 struct CasExtraction {
   std::string Texte;

@@ -170,9 +170,9 @@ class TServicesEtablissementEssai : public TScriptEtablissementEssai {
     proxies->SetProxy(IServiceEtablissement::IID,
                       NouveauProxy(IServiceEtablissement::IID, static_cast<IServiceEtablissement*>(&FEtablissement)));
     if (!ASansServiceBase)
-      proxies->SetProxy(IServiceEtablissementBase::IID,
-                        NouveauProxy(IServiceEtablissementBase::IID,
-                                     static_cast<IServiceEtablissementBase*>(&FEtablissementBase)));
+      proxies->SetProxy(
+          IServiceEtablissementBase::IID,
+          NouveauProxy(IServiceEtablissementBase::IID, static_cast<IServiceEtablissementBase*>(&FEtablissementBase)));
   }
 
  private:
