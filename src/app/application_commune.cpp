@@ -7,6 +7,7 @@
 #include "app/traduction.h"
 #include "core/conversion_dynamique.h"
 #include "core/extensions.h"
+#include "core/journaux_evenements.h"
 #include "kernel/net_base_trans.h"
 
 namespace nv {
@@ -105,6 +106,36 @@ TApplicationCommuneNorvane& ApplicationCommuneCourante() {
   auto* application = ConversionDynamique<TApplicationCommuneNorvane>(&ApplicationCourante());
   if (!application) throw EInvalidCast(MsgTranstypageIncorrect);
   return *application;
+}
+
+namespace {
+
+IFenetresMessages* FenetresMessagesDeLApplication() {
+  auto* application = ConversionDynamique<TApplicationCommuneNorvane>(TInstanceApplicationNorvane::Instance());
+  return application ? application->FenetresMessages() : nullptr;
+}
+
+void JournaliserBoite(const char* APriorite, const std::string& ADescription, const std::string& ATitre,
+                      const std::string& AMessage) {
+  if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement("Application", APriorite, ADescription.empty() ? ATitre : ADescription,
+                               ATitre.empty() ? AMessage : ATitre + " : " + AMessage, 1);
+}
+
+}  // namespace
+
+void AfficherMessageOperateur(const std::string& ATitre, const std::string& AMessage) {
+  if (IFenetresMessages* fenetres = FenetresMessagesDeLApplication())
+    fenetres->AfficherMessageSkinne(ATitre, AMessage);
+  else
+    JournaliserBoite(PrioriteInformations, std::string(), ATitre, AMessage);
+}
+
+bool DemanderConfirmationOperateur(const std::string& ATitre, const std::string& AMessage) {
+  if (IFenetresMessages* fenetres = FenetresMessagesDeLApplication())
+    return fenetres->DemanderConfirmationSkinnee(ATitre, AMessage);
+  JournaliserBoite(PrioriteAvertissement, MsgQuestionSansOperateur, ATitre, AMessage);
+  return false;
 }
 
 void SetCrochetsTraiterMessages(std::function<void()> AAvant, std::function<void()> AApres) {

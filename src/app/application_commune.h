@@ -80,6 +80,8 @@ struct IFenetresMessages : virtual IInterface {
   // user has closed it.
   virtual void AfficherFenetrePatience(const std::string& ACaption, const std::string& ATitre,
                                        const std::vector<std::string>& ALignes) = 0;
+  // Question box, OK and Cancel buttons, modal: true when the user chose OK.
+  virtual bool DemanderConfirmationSkinnee(const std::string& ATitre, const std::string& AMessage) = 0;
 };
 
 inline constexpr const char* MsgTitreErreurBaseDeDonnees = "Erreur Base de données";
@@ -138,6 +140,16 @@ class TApplicationCommuneNorvane : public TApplicationDBNorvane {
 
 // The application object as the common layer; EInvalidCast when it is of another class.
 TApplicationCommuneNorvane& ApplicationCommuneCourante();
+
+// The boxes the model shows to the operator, through the message windows of the recorded application.
+// Without message windows (no application, another kind of application, or none given to it) nobody
+// can answer: the box is written to the event journals ("Application", Informations for a message,
+// Avertissement for a question) and a question answers Cancel, so that nothing is confirmed without an
+// operator.
+void AfficherMessageOperateur(const std::string& ATitre, const std::string& AMessage);
+// True when the operator chose OK.
+bool DemanderConfirmationOperateur(const std::string& ATitre, const std::string& AMessage);
+inline constexpr const char* MsgQuestionSansOperateur = "Question sans opérateur : réponse Annuler";
 
 // The message pump with its two process-wide hooks (empty: none).
 void SetCrochetsTraiterMessages(std::function<void()> AAvant, std::function<void()> AApres);

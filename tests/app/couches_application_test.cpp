@@ -1,5 +1,6 @@
 // Tests of the layers of the application chain under the server: the database layer's subscriptions,
-// the common layer (verification messages, exclusive mode, instance slots in a run folder of the test),
+// the common layer (verification messages, the operator's boxes, exclusive mode, instance slots in a run
+// folder of the test),
 // the client-server layer (extensions, journal categories, base ranks, records of changes, status
 // errors), the command line with its "--" separator and the publication of the base of rank 0.
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
 #include "core/support/dossier_temporaire.h"
+#include "core/support/journaux_espion.h"
 #include "kernel/interlocuteurs.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base_trans.h"
@@ -40,7 +42,12 @@ class TFenetresTest : public TObjetInterfacable, public virtual IFenetresMessage
     Patiences.push_back(ATitre);
     for (const std::string& l : ALignes) Patiences.back() += "|" + l;
   }
-  std::vector<std::string> Boites, Patiences;
+  bool DemanderConfirmationSkinnee(const std::string& ATitre, const std::string& AMessage) override {
+    Questions.push_back(ATitre + "|" + AMessage);
+    return Reponse;
+  }
+  std::vector<std::string> Boites, Patiences, Questions;
+  bool Reponse = false;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
@@ -97,6 +104,34 @@ TEST_F(CouchesApplication, ErreurDeVerificationAuGestionnaireLePlusDeriveUneFois
   FApplication = nullptr;
   InvoquerErreur(OptionsVerificationParDefaut);
   EXPECT_EQ(FFenetres.Patiences.size(), 1u);
+}
+
+// With the windows the operator answers; without them (none given, or no application) a message and a
+// question are journalled and the question answers Cancel.
+TEST_F(CouchesApplication, BoitesDeLOperateurParLesFenetresOuJournaliseesEtAnnulees) {
+  TJournauxEspionEnregistre journaux;
+  AfficherMessageOperateur("Titre", "Message");
+  EXPECT_EQ(FFenetres.Boites, std::vector<std::string>{"Titre|Message"});
+  FFenetres.Reponse = true;
+  EXPECT_TRUE(DemanderConfirmationOperateur("Question", "Sûr ?"));
+  FFenetres.Reponse = false;
+  EXPECT_FALSE(DemanderConfirmationOperateur("Question", "Sûr ?"));
+  EXPECT_EQ(FFenetres.Questions.size(), 2u);
+  EXPECT_TRUE(journaux->Evenements.empty());
+
+  FApplication->SetFenetresMessages(nullptr);
+  EXPECT_FALSE(DemanderConfirmationOperateur("Question", "Sûr ?"));
+  TInstanceApplicationNorvane::Oublier();
+  AfficherMessageOperateur("", "Sans titre");
+  EXPECT_FALSE(DemanderConfirmationOperateur("Question", "Encore ?"));
+  TInstanceApplicationNorvane::Enregistrer(FApplication);
+  EXPECT_EQ(FFenetres.Questions.size(), 2u);
+  EXPECT_EQ(journaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Priorite, &TEvenementEspion::Description,
+                              &TEvenementEspion::Detail}),
+            (std::vector<std::string>{
+                "Application|Avertissement|Question sans opérateur : réponse Annuler|Question : Sûr ?",
+                "Application|Informations||Sans titre",
+                "Application|Avertissement|Question sans opérateur : réponse Annuler|Question : Encore ?"}));
 }
 
 TEST_F(CouchesApplication, ModeExclusifFormeCourte) {

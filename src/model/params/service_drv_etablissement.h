@@ -2,14 +2,22 @@
 // establishments call it, declared in the form of invokable interfaces (kernel/interfaces_invocables.h).
 // The shared-table services complete it and implement it; callers reach it through the base's proxies
 // (`GetService`). Every operation raises on failure; a creation gives the new article's number in ANumeroCree.
+// `IServiceEtablissementBase` is the service of the base's own establishments (`TXiEtablissementBase`):
+// their rank, national settings and automatic-export folders; its array operation answers the partial
+// result of the elements that failed.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "core/date_heure.h"
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/params/requetes_etablissement.h"
 #include "model/shared/table_drv_etablissement.h"
+#include "model/shared/table_drv_etablissement_base.h"
+#include "model/timetable/resultat_operation_tableau.h"
 
 namespace nv {
 
@@ -32,5 +40,32 @@ namespace nv {
   E(Methode, ModifierCoordonnees, void, (Valeur, uint32_t, ANumeroEtablissement),                               \
     (Var, TypeCoordonneesEtablissement, ACoordonnees))
 NV_INTERFACE(IServiceEtablissement, IInterface)
+
+// Creer: a base establishment of that rank over a new establishment of that name and national number.
+#define NV_INTERFACE_IServiceEtablissementBase(E)                                                                      \
+  E(Guid, "{DCA30121-CDF0-490C-B863-C402429402F1}")                                                                    \
+  E(Methode, Creer, void, (Valeur, TypeRangEtablissement, ARang), (Const, std::string, ANom),                          \
+    (Const, std::string, ANumeroRNE), (Out, uint32_t, ANumeroCree))                                                    \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroEtablissementBase))                                            \
+  E(Methode, ModifierRang, void, (Valeur, uint32_t, ANumeroEtablissementBase), (Valeur, TypeRangEtablissement, ARang)) \
+  E(Methode, ModifierSensible, void, (Valeur, uint32_t, ANumeroEtablissementBase), (Valeur, bool, ASensible))          \
+  E(Methode, ModifierNumeroRNESconet, void, (Valeur, uint32_t, ANumeroEtablissementBase),                              \
+    (Const, std::string, ANumeroRNESconet))                                                                            \
+  E(Methode, ModifierDateFichiersSconet, void, (Valeur, uint32_t, ANumeroEtablissementBase),                           \
+    (Valeur, TDateTime, ADateFichiersSconet))                                                                          \
+  E(Methode, ModifierAnneeScolaireSconetEtablissement, void, (Valeur, uint32_t, ANumeroEtablissementBase),             \
+    (Valeur, int32_t, AAnneeScolaireSconet))                                                                           \
+  E(Methode, ModifierOrigineConstructionEtablissement, void, (Valeur, uint32_t, ANumeroEtablissementBase),             \
+    (Valeur, TypeOrigineConstruction, AOrigineConstruction))                                                           \
+  E(Methode, ModifierOrigineConstructionTableauEtablissements, IPtr<IResultat>,                                        \
+    (Const, TCardinalDynArray, ATableauEtablissements), (Valeur, TypeOrigineConstruction, AOrigineConstruction),       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierCheminExportTamBrixEtablissement, void, (Valeur, uint32_t, ANumeroEtablissementBase),             \
+    (Const, std::string, ACheminExportTamBrix))                                                                        \
+  E(Methode, ModifierNumeroHebergementEtablissement, void, (Valeur, uint32_t, ANumeroEtablissementBase),               \
+    (Const, std::string, ANumeroHebergement))                                                                          \
+  E(Methode, ModifierCheminExportSocleEntEtablissement, void, (Valeur, uint32_t, ANumeroEtablissementBase),            \
+    (Const, std::string, ACheminExportSocleEnt))
+NV_INTERFACE(IServiceEtablissementBase, IInterface)
 
 }  // namespace nv
