@@ -5,12 +5,19 @@
 // department codes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "storage/shared/net_table_drv_disciplines.h"
+#include "storage/shared/net_table_drv_etablissements.h"
 #include "storage/shared/net_table_drv_geographie.h"
+#include "storage/shared/net_table_drv_responsable.h"
+#include "storage/shared/net_table_drv_situations.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
@@ -84,17 +91,16 @@ TEST(StockageGeographie, CurrentLayoutsWrittenByteForByteThenReadBackAndCutAnywh
     const char* Donnee;
     std::string Attendu;
   } cas[] = {
-      {"DEPARTEMENT",
-       Entete(2, 2) + Marque(TRecord(74).A(0, Entier(1)).A(4, Large(u"069")).A(12, Large(u"Rhône")).Octets) +
-           Marque(TRecord(74).A(0, Entier(2)).A(4, Large(u"02A")).A(12, Large(u"Corse-du-Sud")).Octets)},
+      {"DEPARTEMENT", Entete(2, 2) +
+                          Marque(TRecord(74).A(0, Entier(1)).A(4, Large(u"069")).A(12, Large(u"Rhône")).Octets) +
+                          Marque(TRecord(74).A(0, Entier(2)).A(4, Large(u"02A")).A(12, Large(u"Corse-du-Sud")).Octets)},
       {"VILLE", Entete(2, 2) + Marque(Entier(1) + Compte("Lyon") + Entier(1) + Compte("69123")) +
                     Marque(Entier(2) + Compte("Évian") + Entier(0) + Compte(""))},
-      {"ZONE", Entete(7, 7) + zone(1, OZ::OCZ_Pre_PRAcademie, u"PR Académie") +
-                   zone(2, OZ::OCZ_Pre_Etranger, u"Étranger") + zone(3, OZ::OCZ_Pre_PUSecteur, u"PU Secteur") +
-                   zone(4, OZ::OCZ_Pre_PUHorsSecteur, u"PU Hors Secteur") +
-                   zone(5, OZ::OCZ_Pre_PUAcademie, u"PU Académie") +
-                   zone(6, OZ::OCZ_Pre_PUHorsAcademie, u"PU Hors Académie") +
-                   zone(7, OZ::OCZ_Utilisateur, u"Zone à part")},
+      {"ZONE",
+       Entete(7, 7) + zone(1, OZ::OCZ_Pre_PRAcademie, u"PR Académie") + zone(2, OZ::OCZ_Pre_Etranger, u"Étranger") +
+           zone(3, OZ::OCZ_Pre_PUSecteur, u"PU Secteur") + zone(4, OZ::OCZ_Pre_PUHorsSecteur, u"PU Hors Secteur") +
+           zone(5, OZ::OCZ_Pre_PUAcademie, u"PU Académie") + zone(6, OZ::OCZ_Pre_PUHorsAcademie, u"PU Hors Académie") +
+           zone(7, OZ::OCZ_Utilisateur, u"Zone à part")},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Donnee);
@@ -186,8 +192,11 @@ TEST(StockageGeographie, DepartmentCodesAreNormalisedOnReading) {
 TEST(StockageGeographie, OlderTownsFindOrCreateTheirDepartment) {
   const auto avant1500 = [](uint32_t AIdent, const std::string& ALibelle, const std::string& ACode,
                             const std::string& AInsee) {
-    return TRecord(48).A(0, Entier(static_cast<int32_t>(AIdent))).A(4, Ansi(ALibelle)).A(35, Ansi(ACode)).A(39,
-                                                                                                           Ansi(AInsee))
+    return TRecord(48)
+        .A(0, Entier(static_cast<int32_t>(AIdent)))
+        .A(4, Ansi(ALibelle))
+        .A(35, Ansi(ACode))
+        .A(39, Ansi(AInsee))
         .Octets;
   };
   TGeographie f(PNV_ZYV, Version("ZYV", 14, 0, 50, 0));
@@ -210,10 +219,11 @@ TEST(StockageGeographie, OlderTownsFindOrCreateTheirDepartment) {
   EXPECT_EQ(ville(4).Libelle, "Nulle part");
 
   TGeographie quinze(PNV_ZYV, Version("ZYV", 15, 0, 0, 0));
-  ASSERT_EQ(Lire(quinze.Base.NetXi("VILLE"),
-                 Entete(1, 1) +
-                     TRecord(86).A(0, Entier(5)).A(4, Large(u"Évry")).A(66, Large(u"91")).A(74, Large(u"91228")).Octets),
-            "");
+  ASSERT_EQ(
+      Lire(quinze.Base.NetXi("VILLE"),
+           Entete(1, 1) +
+               TRecord(86).A(0, Entier(5)).A(4, Large(u"Évry")).A(66, Large(u"91")).A(74, Large(u"91228")).Octets),
+      "");
   EXPECT_EQ(quinze.Services.Appels, std::vector<std::string>{"Departement.Creer 091 91"});
   const TypeVille evry = quinze.Base.BaseXi->FVille->Get(quinze.Base.BaseXi->FVille->IdentEnNumero(5));
   EXPECT_EQ(evry.Libelle, "Évry");
@@ -235,7 +245,8 @@ TEST(StockageGeographie, AFailingDepartmentCreationReachesTheRead) {
   TGeographie f(PNV_ZYV, Version("ZYV", 15, 0, 0, 0));
   f.Services.Echec = true;
   const std::string texte =
-      Lire(f.Base.NetXi("VILLE"), Entete(1, 1) + TRecord(86).A(0, Entier(1)).A(4, Large(u"Évry")).A(66, Large(u"91")).Octets);
+      Lire(f.Base.NetXi("VILLE"),
+           Entete(1, 1) + TRecord(86).A(0, Entier(1)).A(4, Large(u"Évry")).A(66, Large(u"91")).Octets);
   EXPECT_NE(texte.find("service en échec"), std::string::npos) << texte;
   EXPECT_EQ(f.Base.BaseXi->FVille->NombreArticles(), 0u);
 }
@@ -277,10 +288,9 @@ TEST(StockageGeographie, OlderZonesGetTheirOriginFromTheirLabel) {
 TEST(StockageGeographie, PredefinedZones) {
   TGeographie f;
   f.Base.NetXi("ZONE")->GererArticlesInitiaux(false);
-  EXPECT_EQ(f.Services.Appels,
-            (std::vector<std::string>{"Zone.Creer PR Académie", "Zone.Creer Étranger", "Zone.Creer PU Secteur",
-                                      "Zone.Creer PU Hors Secteur", "Zone.Creer PU Académie",
-                                      "Zone.Creer PU Hors Académie"}));
+  EXPECT_EQ(f.Services.Appels, (std::vector<std::string>{"Zone.Creer PR Académie", "Zone.Creer Étranger",
+                                                         "Zone.Creer PU Secteur", "Zone.Creer PU Hors Secteur",
+                                                         "Zone.Creer PU Académie", "Zone.Creer PU Hors Académie"}));
   TXiZone& zones = *f.Base.BaseXi->FZone;
   for (uint8_t origine = 1; origine <= 6; ++origine)
     EXPECT_NE(zones.NumeroArticleDOrigineCreationSaufUtilisateur(static_cast<OZ>(origine)), 0u) << int{origine};
@@ -368,9 +378,10 @@ TEST(ConvertisseurVilleDepartement, TownsAndDepartmentsFoundOrCreated) {
   convertisseur.ConvertirDepuisLibelles("069", "Vienne", departement2, ville2);
   EXPECT_NE(ville2, ailleurs);
   EXPECT_EQ(villes.Get(ville2).NumeroDepartement, departement);
-  EXPECT_EQ(f.Services.Appels, (std::vector<std::string>{"Ville.ModifierDepartement " + std::to_string(sansDepartement) +
-                                                             " " + std::to_string(departement),
-                                                         "Ville.Creer Vienne " + std::to_string(departement)}));
+  EXPECT_EQ(f.Services.Appels,
+            (std::vector<std::string>{
+                "Ville.ModifierDepartement " + std::to_string(sansDepartement) + " " + std::to_string(departement),
+                "Ville.Creer Vienne " + std::to_string(departement)}));
 
   // A code only: the department and no town; a label only: the town without department.
   f.Services.Appels.clear();
@@ -391,6 +402,84 @@ TEST(ConvertisseurVilleDepartement, TownsAndDepartmentsFoundOrCreated) {
   EXPECT_EQ(departement2, 0u);
   EXPECT_EQ(ville2, 0u);
   EXPECT_EQ(f.Services.Appels.size(), 4u);
+}
+
+// The seeds of fuzz/storage_tables_communes_fuzz.cpp for the geography, establishment, discipline,
+// national structure, family and guardian tables (first bytes 135 to 183, in the order of its cases),
+// written into the folder named by NV_CORPUS_STOCKAGE_TABLES_COMMUNES.
+TEST(StockageGeographie, DISABLED_WriteFuzzSeeds) {
+  const char* dossier = std::getenv("NV_CORPUS_STOCKAGE_TABLES_COMMUNES");
+  ASSERT_NE(dossier, nullptr);
+  const auto bloc = [](size_t ATaille, const std::string& ANom) {
+    return TRecord(ATaille).A(0, Entier(1)).A(4, ANom).Octets;
+  };
+  const std::string un = Entete(1, 1);
+  const std::vector<std::pair<const char*, std::string>> graines = {
+      {"departement_courant.bin", Marque(bloc(74, Large(u"069")))},
+      {"departement_tbx_avant_12.bin", Marque(bloc(72, Large(u"5")))},
+      {"departement_tbx_avant_11.bin", bloc(40, Ansi("2A"))},
+      {"ville_courante.bin", Marque(Entier(1) + Compte("Lyon") + Entier(0) + Compte("69123"))},
+      {"ville_zyv_avant_1400.bin", bloc(36, Ansi("Lyon"))},
+      {"ville_zyv_avant_1500.bin", TRecord(48).A(0, Entier(1)).A(4, Ansi("Lyon")).A(35, Ansi("69")).Octets},
+      {"ville_zyv_avant_1600.bin", TRecord(86).A(0, Entier(1)).A(4, Large(u"Lyon")).A(66, Large(u"69")).Octets},
+      {"zone_courante.bin", Marque(TRecord(47).A(0, Entier(1)).A(5, Large(u"PU Secteur")).Octets)},
+      {"zone_tbx_avant_11.bin", bloc(28, Ansi("PU Secteur"))},
+      {"zone_tbx_avant_12.bin", Marque(bloc(46, Large(u"PU Secteur")))},
+      {"coordonnees_courantes.bin",
+       Marque(Entier(1) + Compte("1 rue A") + Compte("") + Compte("") + Compte("") + Compte("69001") + Entier(0) +
+              Entier(0) + Entier(0) + H("00") + Compte("") + Compte("+33") + Compte("06") + H("00") + Compte("") +
+              Compte("a@b.fr") + H("01") + H("01") + Compte(""))},
+      {"genre_etablissement_courant.bin", Marque(TRecord(57).A(0, Entier(1)).A(5, Large(u"LYCEE")).Octets)},
+      {"genre_etablissement_zyv_avant_1600.bin", bloc(56, Large(u"LYCEE"))},
+      {"genre_etablissement_zyv_avant_1500.bin", bloc(32, Ansi("LYCEE"))},
+      {"etablissement_courant.bin",
+       Marque(Entier(1) + Compte("Lycée") + Compte("") + Compte("") + Entier(0) + Entier(0) + H("01") +
+              Compte("0690001A") + Compte("Lyon") + Entier(0) + Entier(0))},
+      {"etablissement_base_courant.bin", Marque(Entier(1) + Entier(0) + H("00") + Double(0) + Compte("") + Entier(0) +
+                                                Entier(0) + Compte("") + Compte("") + Entier(1) + Compte(""))},
+      {"etablissement_base_avant_1602.bin", Marque(Entier(1) + Entier(0) + H("00") + Double(0) + Compte("") +
+                                                   Entier(0) + Entier(0) + Compte("") + Compte("") + Entier(1))},
+      {"discipline_gep_courante.bin", Marque(bloc(38, Large(u"L0422")))},
+      {"discipline_gep_zyv_avant_1600.bin", bloc(39, Large(u"L0422"))},
+      {"discipline_gep_zyv_avant_1500.bin", bloc(24, Ansi("L0422"))},
+      {"discipline_courante.bin", Marque(bloc(58, Large(u"LETTRES")))},
+      {"discipline_zyv_avant_1500.bin", bloc(56, Ansi("LETTRES"))},
+      {"discipline_tbx_avant_12.bin", Marque(bloc(54, Large(u"SVT")))},
+      {"discipline_tbx_avant_11.bin", bloc(32, Ansi("SVT"))},
+      {"division_gep_courante.bin", Marque(TRecord(66).A(0, Entier(1)).A(4, Large(u"2A")).A(58, Entier(1)).Octets)},
+      {"division_gep_zyv_avant_1600.bin", TRecord(66).A(0, Entier(1)).A(4, Large(u"2A")).A(58, Entier(7)).Octets},
+      {"division_gep_zyv_avant_1500.bin", TRecord(52).A(0, Entier(1)).A(4, Ansi("2A")).A(44, Entier(7)).Octets},
+      {"groupe_gep_courant.bin", Marque(TRecord(61).A(0, Entier(1)).A(4, Large(u"LATIN")).A(53, Entier(1)).Octets)},
+      {"groupe_gep_zyv_avant_1600.bin", TRecord(61).A(0, Entier(1)).A(4, Large(u"LATIN")).A(53, Entier(7)).Octets},
+      {"groupe_gep_zyv_avant_1500.bin", TRecord(44).A(0, Entier(1)).A(4, Ansi("LATIN")).A(36, Entier(7)).Octets},
+      {"situation_courante.bin", Marque(Entier(1) + Compte("Mariés") + Compte("MAR") + Compte("2"))},
+      {"situation_zyv_avant_1500.bin", bloc(60, Ansi("Mari\xE9s"))},
+      {"situation_zyv_avant_1600.bin", bloc(114, Large(u"Mariés"))},
+      {"situation_tbx_avant_10.bin", bloc(52, Ansi("MAR"))},
+      {"situation_tbx_avant_11.bin", bloc(60, Ansi("Mari\xE9s"))},
+      {"situation_tbx_avant_12.bin", Marque(bloc(112, Large(u"Mariés")))},
+      {"profession_courante.bin", Marque(bloc(114, Large(u"Employé")))},
+      {"profession_zyv_avant_1500.bin", bloc(60, Ansi("Employ\xE9"))},
+      {"profession_zyv_avant_1600.bin", bloc(114, Large(u"Employé"))},
+      {"profession_tbx_avant_11.bin", bloc(60, Ansi("Employ\xE9"))},
+      {"relation_profession_situation_courante.bin", Marque(Entier(1) + Entier(1) + Entier(1))},
+      {"relation_profession_situation_zyv_avant_1500.bin", Entier(1) + Entier(1) + Entier(1)},
+      {"relation_profession_situation_tbx_avant_11.bin", Entier(1) + Entier(1) + Entier(1)},
+      {"responsable_courant.bin", Marque(Entier(1) + Compte("Martin") + Compte("Anne") + Entier(0) + Entier(0) +
+                                         Entier(0) + Entier(0) + Entier(0) + H("00") + H("00") + Entier(0) + Entier(0) +
+                                         Entier(0) + Entier(1) + Entier(2) + Entier(0) + Entier(0))},
+      {"responsable_zyv_avant_1400.bin", TRecord(348).A(0, Entier(1)).A(4, Ansi("Martin")).A(51, Ansi("1 rue")).Octets},
+      {"responsable_zyv_avant_1402.bin", TRecord(360).A(0, Entier(1)).A(4, Ansi("Martin")).A(51, Ansi("1 rue")).Octets},
+      {"responsable_zyv_avant_1500.bin", TRecord(364).A(0, Entier(1)).A(4, Ansi("Martin")).A(51, Ansi("1 rue")).Octets},
+      {"responsable_zyv_avant_1600.bin",
+       TRecord(667).A(0, Entier(1)).A(4, Large(u"Martin")).A(98, Large(u"1 rue")).Octets},
+      {"responsable_tbx_avant_12.bin",
+       Marque(TRecord(1021).A(0, Entier(1)).A(4, Large(u"Martin")).A(394, Large(u"Lyon")).Octets)},
+  };
+  ASSERT_EQ(graines.size(), 49u);
+  for (size_t i = 0; i < graines.size(); ++i)
+    std::ofstream(std::string(dossier) + "/" + graines[i].first, std::ios::binary)
+        << std::string(1, static_cast<char>(135 + i)) << un << graines[i].second;
 }
 
 }  // namespace
