@@ -67,7 +67,7 @@ TEST(StockageDisciplines, CurrentLayoutsWrittenByteForByteThenReadBackAndCutAnyw
   b.FDiscipline->InitialiserArticle(d);
   d.Nom = TypeChaineCourte8("LETTRES");
   d.NumeroDisciplineGEP = disciplineGEP;
-  d.Libelle = TypeChaineCourte15("Lettres modernes");
+  d.Libelle = TypeChaineCourte15("Lettres modern.");
   b.FDiscipline->CreerCS(d);
   TypeDivisionGEP dv;
   b.FDivisionGEP->InitialiserArticle(dv);
@@ -99,7 +99,7 @@ TEST(StockageDisciplines, CurrentLayoutsWrittenByteForByteThenReadBackAndCutAnyw
                                                .A(0, Entier(1))
                                                .A(4, Large(u"LETTRES"))
                                                .A(22, Entier(1))
-                                               .A(26, Large(u"Lettres modernes"))
+                                               .A(26, Large(u"Lettres modern."))
                                                .Octets)},
       {"DIVISIONGEP", Entete(1, 1) + Marque(TRecord(66)
                                                 .A(0, Entier(1))

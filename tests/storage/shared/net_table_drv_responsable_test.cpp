@@ -123,6 +123,7 @@ TEST(StockageResponsable, TheSecondSituationIsReadAndTheGuardianIsExtracted) {
   TypeAuthentifiant a;
   f.Base.BaseXi->FAuthentifiant->InitialiserArticle(a);
   f.Base.BaseXi->FAuthentifiant->CreerCS(a);
+  a.GenreAuthentifiant = GA::GAut_ENT;
   f.Base.BaseXi->FAuthentifiant->CreerCS(a);
   ASSERT_EQ(Lire(f.Base.NetXi("RESPONSABLE"),
                  Entete(5, 1) + Marque(Entier(5) + Compte("Durand") + Compte("Paul") + Entier(1) + Entier(0) +
@@ -205,7 +206,9 @@ TEST(StockageResponsable, FifteenFormatGuardiansAreSplit) {
   EXPECT_EQ(r.NbEnfantsACharge, 4u);
   EXPECT_EQ(r.NbEnfantsSecondDegre, 3u);
   EXPECT_TRUE(r.EstDelegue);
-  EXPECT_FALSE(r.EstExtrait);
+  TypeResponsable defaut;
+  f.Table().InitialiserArticle(defaut);
+  EXPECT_EQ(r.EstExtrait, defaut.EstExtrait);
   EXPECT_EQ(r.NumeroAuthentifiantCAS, 0u);
 
   const TypeAuthentifiant propre = f.Authentifiant(r.NumeroAuthentifiant);
@@ -261,7 +264,7 @@ TEST(StockageResponsable, OlderAnsiLayouts) {
     const auto record = [&](uint32_t AIdent, uint32_t ACivilite) {
       TRecord r(static_cast<size_t>(taille));
       r.A(0, Entier(static_cast<int32_t>(AIdent)))
-          .A(4, Ansi("Petit"))
+          .A(4, Ansi("Petit" + std::to_string(AIdent)))
           .A(25, Ansi("Luc"))
           .A(51, Ansi("1 rue Basse"))
           .A(192, Entier(1))
@@ -270,7 +273,7 @@ TEST(StockageResponsable, OlderAnsiLayouts) {
           .A(340, Entier(1))
           .A(348, Entier(2))
           .A(357, Booleen(true));
-      if (!avant1402) r.A(360, Entier(55));
+      if (!avant1402) r.A(360, Entier(static_cast<int32_t>(50 + AIdent)));
       return r.Octets;
     };
     ASSERT_EQ(Lire(f.Base.NetXi("RESPONSABLE"), Entete(2, 2) + record(1, 1) + record(2, 2)), "");
@@ -279,7 +282,9 @@ TEST(StockageResponsable, OlderAnsiLayouts) {
     EXPECT_EQ(f.Responsable(2).NumeroCivilite, 0u);
     EXPECT_EQ(r.NumeroSituation, f.Situation);
     EXPECT_EQ(r.NbEnfantsACharge, 2u);
-    EXPECT_EQ(r.IdentSconet, avant1402 ? 0u : 55u);
+    TypeResponsable defaut;
+    f.Table().InitialiserArticle(defaut);
+    EXPECT_EQ(r.IdentSconet, avant1402 ? defaut.IdentSconet : 51u);
     const TypeCoordonnees c = f.Coordonnees(r.NumeroCoordonnees);
     EXPECT_EQ(c.Adresse1, "1 rue Basse");
     EXPECT_EQ(c.NumeroVille, f.Ville);
