@@ -20,9 +20,9 @@ namespace nv {
 NV_INTERFACE(IServiceGenreEtablissement, IInterface)
 
 // Creer: a base establishment of that rank, over a new establishment of that name and national number.
-#define NV_INTERFACE_IServiceEtablissementBase(E)                                                      \
-  E(Guid, "{DCA30121-CDF0-490C-B863-C402429402F1}")                                                    \
-  E(Methode, Creer, void, (Valeur, TypeRangEtablissement, ARang), (Const, std::string, ANom),          \
+#define NV_INTERFACE_IServiceEtablissementBase(E)                                             \
+  E(Guid, "{DCA30121-CDF0-490C-B863-C402429402F1}")                                           \
+  E(Methode, Creer, void, (Valeur, TypeRangEtablissement, ARang), (Const, std::string, ANom), \
     (Const, std::string, ANumeroRNE), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceEtablissementBase, IInterface)
 

@@ -21,10 +21,10 @@ NV_INTERFACE(IServiceDepartement, IInterface)
 
 // Creer: a town of that label in that department (0: none); an empty label is refused.
 // ModifierDepartement: the town moves to that department (0: none).
-#define NV_INTERFACE_IServiceVille(E)                                                                   \
-  E(Guid, "{EBB30121-CDF0-490C-B863-C402429402F1}")                                                     \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, uint32_t, ANumeroDepartement),       \
-    (Out, uint32_t, ANumeroCree))                                                                       \
+#define NV_INTERFACE_IServiceVille(E)                                                             \
+  E(Guid, "{EBB30121-CDF0-490C-B863-C402429402F1}")                                               \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, uint32_t, ANumeroDepartement), \
+    (Out, uint32_t, ANumeroCree))                                                                 \
   E(Methode, ModifierDepartement, void, (Valeur, uint32_t, ANumeroVille), (Valeur, uint32_t, ANumeroDepartement))
 NV_INTERFACE(IServiceVille, IInterface)
 

@@ -162,8 +162,8 @@ TypeOrigineCreationZone OrigineCreationZoneDeLibelle(const std::string& ALibelle
   static constexpr struct {
     const char* Libelle;
     O Origine;
-  } libelles[] = {{"PR Académie", O::OCZ_Pre_PRAcademie},         {"Étranger", O::OCZ_Pre_Etranger},
-                  {"PU Académie", O::OCZ_Pre_PUAcademie},         {"PU Hors Académie", O::OCZ_Pre_PUHorsAcademie},
+  } libelles[] = {{"PR Académie", O::OCZ_Pre_PRAcademie},        {"Étranger", O::OCZ_Pre_Etranger},
+                  {"PU Académie", O::OCZ_Pre_PUAcademie},        {"PU Hors Académie", O::OCZ_Pre_PUHorsAcademie},
                   {"PU Hors Secteur", O::OCZ_Pre_PUHorsSecteur}, {"PU Secteur", O::OCZ_Pre_PUSecteur}};
   for (const auto& l : libelles)
     if (LibellesEgaux(ALibelle, l.Libelle, TypeComparaisonLocale::IgnorerCasse)) return l.Origine;

@@ -33,8 +33,8 @@ C* Convertisseur(TNetXi& ATable, const char* ANom) {
 }
 
 void AjouterTranslationAccepteEMailProf(TNetXi& ATable, uint32_t AIdent, bool AAccepte) {
-  if (auto* convertisseur = Convertisseur<TConvertisseurRespAccepteEMailProf>(ATable,
-                                                                              NomConvertisseurResponsableAccepteEMailProf))
+  if (auto* convertisseur =
+          Convertisseur<TConvertisseurRespAccepteEMailProf>(ATable, NomConvertisseurResponsableAccepteEMailProf))
     convertisseur->AjouterTranslation(AIdent, AAccepte);
 }
 
@@ -108,10 +108,10 @@ void TReglesNetResponsable::CiviliteSiNonVide(stockage::TContexteCodec& AContext
   if (civilites && civilites->LaCiviliteNeCorrespondPasALaCiviliteVide(numero)) AArticle.NumeroCivilite = numero;
 }
 
-#define NV_CROCHET_RESPONSABLE(Nom, TypeValeur, Instruction)                                                \
+#define NV_CROCHET_RESPONSABLE(Nom, TypeValeur, Instruction)                                            \
   void TReglesNetResponsable::Nom(stockage::TContexteCodec& C, const TypeValeur& V, TypeResponsable&) { \
-    TDonneesResponsableAncien& d = Donnees(C);                                                           \
-    Instruction;                                                                                         \
+    TDonneesResponsableAncien& d = Donnees(C);                                                          \
+    Instruction;                                                                                        \
   }
 NV_CROCHET_RESPONSABLE(Adresse1, std::string, d.Adresse.Adresse1 = V)
 NV_CROCHET_RESPONSABLE(Adresse2, std::string, d.Adresse.Adresse2 = V)
@@ -134,10 +134,8 @@ NV_CROCHET_RESPONSABLE(MasquerMDP, bool, d.MasquerMDP = V)
 using TOctetsLogin = std::array<uint8_t, 68>;
 using TOctetsMotDePasse = std::array<uint8_t, 28>;
 NV_CROCHET_RESPONSABLE(Login, TOctetsLogin, std::memcpy(d.Login.FValeurCryptee.data(), V.data(), 68))
-NV_CROCHET_RESPONSABLE(LoginENT, TOctetsLogin,
-                       std::memcpy(d.LoginENT.FValeurCryptee.data(), V.data(), 68))
-NV_CROCHET_RESPONSABLE(MotDePasse, TOctetsMotDePasse,
-                       std::memcpy(d.MotDePasse.FValeurCryptee.data(), V.data(), 28))
+NV_CROCHET_RESPONSABLE(LoginENT, TOctetsLogin, std::memcpy(d.LoginENT.FValeurCryptee.data(), V.data(), 68))
+NV_CROCHET_RESPONSABLE(MotDePasse, TOctetsMotDePasse, std::memcpy(d.MotDePasse.FValeurCryptee.data(), V.data(), 28))
 #undef NV_CROCHET_RESPONSABLE
 
 // ---------------------------------------------------------------------------------------------------
@@ -154,8 +152,8 @@ void ConvertirResponsableZYV(TNetXi& ATable, TDonneesResponsableAncien& ADonnees
   auto* requetes = ConversionDynamique<TRequetesAuthentifiant>(base->FRequetesAuthentifiant);
   TypeLoginCrypte login{};
   if (requetes)
-    login = requetes->LoginInitialDeGenreResponsable(AArticle.Nom, AArticle.Prenoms,
-                                                                         TypeGenreAuthentifiant::GAut_Dravon);
+    login =
+        requetes->LoginInitialDeGenreResponsable(AArticle.Nom, AArticle.Prenoms, TypeGenreAuthentifiant::GAut_Dravon);
   AArticle.NumeroAuthentifiant =
       CreerAuthentifiantResponsable(base, TypeGenreAuthentifiant::GAut_Dravon, login, initial, masquer);
   if (AArticle.NumeroAuthentifiant == 0) SignalerAuthentifiantPasCree(AErreur, MsgNumeroAuthentifiantPasCree);
@@ -164,8 +162,8 @@ void ConvertirResponsableZYV(TNetXi& ATable, TDonneesResponsableAncien& ADonnees
   ChaineVersMotDePasseCrypte(vide, "");
   TypeLoginCrypte loginENT{};
   if (requetes)
-    loginENT = requetes->LoginInitialDeGenreResponsable(AArticle.Nom, AArticle.Prenoms,
-                                                                            TypeGenreAuthentifiant::GAut_ENT);
+    loginENT =
+        requetes->LoginInitialDeGenreResponsable(AArticle.Nom, AArticle.Prenoms, TypeGenreAuthentifiant::GAut_ENT);
   AArticle.NumeroAuthentifiantENT =
       CreerAuthentifiantResponsable(base, TypeGenreAuthentifiant::GAut_ENT, loginENT, vide, false);
   if (AArticle.NumeroAuthentifiantENT == 0) SignalerAuthentifiantPasCree(AErreur, MsgNumeroAuthentifiantENTPasCree);
@@ -178,8 +176,8 @@ void ConvertirResponsableTBX(TNetXi& ATable, TDonneesResponsableAncien& ADonnees
                              IPtr<IErreur>& AErreur) {
   TBaseXiDrv* base = BaseDrv(ATable);
   if (!base) return;
-  AArticle.NumeroAuthentifiant = CreerAuthentifiantResponsable(base, TypeGenreAuthentifiant::GAut_Dravon,
-                                                               ADonnees.Login, ADonnees.MotDePasse, ADonnees.MasquerMDP);
+  AArticle.NumeroAuthentifiant = CreerAuthentifiantResponsable(
+      base, TypeGenreAuthentifiant::GAut_Dravon, ADonnees.Login, ADonnees.MotDePasse, ADonnees.MasquerMDP);
   if (AArticle.NumeroAuthentifiant == 0) SignalerAuthentifiantPasCree(AErreur, MsgNumeroAuthentifiantPasCree);
   TypeMotDePasseCrypte vide{};
   ChaineVersMotDePasseCrypte(vide, "");

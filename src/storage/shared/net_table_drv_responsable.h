@@ -78,8 +78,7 @@ struct TReglesNetResponsable {
   static void SituationCopie(stockage::TContexteCodec& AContexte, const uint32_t& AIdent, TypeResponsable& AArticle);
   static void SituationCopie(stockage::TContexteCodec& AContexte, const TypeResponsable& AArticle, uint32_t& AIdent);
   // The older layouts before 15: the civility kept only when it is not the empty one.
-  static void CiviliteSiNonVide(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
-                                TypeResponsable& AArticle);
+  static void CiviliteSiNonVide(stockage::TContexteCodec& AContexte, const uint32_t& AIdent, TypeResponsable& AArticle);
   // The address data and credentials gathered for the work after the conversion.
   static void Adresse1(stockage::TContexteCodec& C, const std::string& V, TypeResponsable& A);
   static void Adresse2(stockage::TContexteCodec& C, const std::string& V, TypeResponsable& A);

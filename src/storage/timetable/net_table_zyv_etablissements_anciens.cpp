@@ -45,16 +45,19 @@ void TConvertisseurEtablissementZYVAvantDravon::MemoriserLocalisation(
 }
 
 void TConvertisseurEtablissementZYVAvantDravon::TraiterPostLecture() {
-  if (!FBaseXiDrv || !FBaseXiDrv->FRequetesEtablissement || !FBaseXiDrv->FRequetesEtablissementBase) return;
+  if (!FBaseXiDrv) return;
+  auto* requetes = ConversionDynamique<TRequetesEtablissement>(FBaseXiDrv->FRequetesEtablissement);
+  auto* requetesBase = ConversionDynamique<TRequetesEtablissementBase>(FBaseXiDrv->FRequetesEtablissementBase);
+  if (!requetes || !requetesBase) return;
   TConvertisseurVilleDepartement villes(FBaseXiDrv);
   for (const auto& [etablissementBase, localisation] : FCacheLocalisation) {
     uint32_t departement = 0;
     uint32_t ville = 0;
     villes.ConvertirDepuisLibelles("", localisation.LibelleVille, departement, ville);
     if (departement == 0 && ville == 0) continue;
-    const uint32_t etablissement = FBaseXiDrv->FRequetesEtablissementBase->NumeroEtablissement(etablissementBase);
+    const uint32_t etablissement = requetesBase->NumeroEtablissement(etablissementBase);
     if (etablissement == 0) continue;
-    TypeCoordonneesEtablissement coordonnees = FBaseXiDrv->FRequetesEtablissement->GetCoordonnees(etablissement);
+    TypeCoordonneesEtablissement coordonnees = requetes->GetCoordonnees(etablissement);
     coordonnees.NumeroVille = ville;
     coordonnees.NumeroDepartement = departement;
     ServiceEtablissement(FBaseXiDrv)->ModifierCoordonnees(etablissement, coordonnees);
@@ -66,7 +69,8 @@ void TConvertisseurEtablissementZYVAvantDravon::TraiterPostLecture() {
 
 void ConvertirEtablissementZYV(TNetXi& ATable, const TypeEtablissementZYVAvantDravon& AAncien, IPtr<IErreur>& AErreur) {
   TBaseXiDrv* base = BaseDrv(ATable);
-  if (!base || !base->FEtablissement || !base->FEtablissementBase || !base->FRequetesEtablissement) return;
+  auto* requetes = base ? ConversionDynamique<TRequetesEtablissement>(base->FRequetesEtablissement) : nullptr;
+  if (!requetes || !base->FEtablissement || !base->FEtablissementBase) return;
   // Values beyond the enumerations are refused with the record.
   const uint8_t rang = static_cast<uint8_t>(AAncien.RangEtablissement & 0xFF);
   if (rang >= NbValeurs<TypeRangEtablissement>() || AAncien.Statut >= NbValeurs<TypeStatutEtablissement>() ||
@@ -87,7 +91,7 @@ void ConvertirEtablissementZYV(TNetXi& ATable, const TypeEtablissementZYVAvantDr
 
   const TypeLocalisationEtablissement localisation{AAncien.Ville, AAncien.Departement};
   TypeCoordonneesEtablissement coordonnees;
-  base->FRequetesEtablissement->InitialiserCoordonnees(coordonnees);
+  requetes->InitialiserCoordonnees(coordonnees);
   coordonnees.Adresse1 = AAncien.Adresse;
   coordonnees.CodePostal = AAncien.CP;
   coordonnees.TelSecretariat = AAncien.TelSecretariat;

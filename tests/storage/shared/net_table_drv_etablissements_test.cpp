@@ -21,11 +21,14 @@
 namespace nv::test {
 namespace {
 
-const std::vector<TNetBaseTables::TInstanciation> Tables = {
-    &TInstanciateurDepartement::Instancier,         &TInstanciateurPays::Instancier,
-    &TInstanciateurVille::Instancier,               &TInstanciateurCoordonnees::Instancier,
-    &TInstanciateurGenreEtablissement::Instancier,  &TInstanciateurZone::Instancier,
-    &TInstanciateurEtablissement::Instancier,       &TInstanciateurEtablissementBase::Instancier};
+const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurDepartement::Instancier,
+                                                            &TInstanciateurPays::Instancier,
+                                                            &TInstanciateurVille::Instancier,
+                                                            &TInstanciateurCoordonnees::Instancier,
+                                                            &TInstanciateurGenreEtablissement::Instancier,
+                                                            &TInstanciateurZone::Instancier,
+                                                            &TInstanciateurEtablissement::Instancier,
+                                                            &TInstanciateurEtablissementBase::Instancier};
 
 using OG = TypeOrigineCreationGenreEtablissement;
 
@@ -83,8 +86,8 @@ TEST(StockageEtablissements, CurrentLayoutsWrittenByteForByteThenReadBackAndCutA
   e.Sigle = "LP";
   e.NumeroCoordonnees = coordonnees;
   e.NumeroGenreEtablissement = b.FGenreEtablissement->NumeroArticleDOrigineCreationSaufUtilisateur(OG::OCGE_Pre_Lycee);
-  e.Utilisation = TypeUtilisationsEtablissement{TypeUtilisationEtablissement::UE_Eleve,
-                                                TypeUtilisationEtablissement::UE_VSprof};
+  e.Utilisation =
+      TypeUtilisationsEtablissement{TypeUtilisationEtablissement::UE_Eleve, TypeUtilisationEtablissement::UE_VSprof};
   e.NumeroRNE = "0690026D";
   e.Academie = "Lyon";
   e.NumeroZone = b.FZone->NumeroArticleDOrigineCreationSaufUtilisateur(TypeOrigineCreationZone::OCZ_Pre_PUSecteur);
@@ -108,8 +111,10 @@ TEST(StockageEtablissements, CurrentLayoutsWrittenByteForByteThenReadBackAndCutA
   b.FEtablissementBase->CreerCS(eb);
 
   const auto genre = [](uint32_t AIdent, OG AOrigine, const std::u16string& ALibelle) {
-    return Marque(TRecord(57).A(0, Entier(static_cast<int32_t>(AIdent))).A(4, Octet(static_cast<uint8_t>(AOrigine))).A(
-                                                                            5, Large(ALibelle))
+    return Marque(TRecord(57)
+                      .A(0, Entier(static_cast<int32_t>(AIdent)))
+                      .A(4, Octet(static_cast<uint8_t>(AOrigine)))
+                      .A(5, Large(ALibelle))
                       .Octets);
   };
   const struct {
@@ -123,15 +128,15 @@ TEST(StockageEtablissements, CurrentLayoutsWrittenByteForByteThenReadBackAndCutA
                                             Compte("a@b.fr") + Booleen(false) + Booleen(true) + Compte("www.b.fr"))},
       {"GENREETABLISSEMENT", Entete(3, 3) + genre(1, OG::OCGE_Vide, u"") + genre(2, OG::OCGE_Pre_College, u"COLLEGE") +
                                  genre(3, OG::OCGE_Pre_Lycee, u"LYCEE")},
-      {"ETABLISSEMENT", Entete(2, 2) +
-                            Marque(Entier(1) + Compte("Lycée du Parc") + Compte("LDP") + Compte("LP") + Entier(1) +
-                                   Entier(3) + Octet(0x05) + Compte("0690026D") + Compte("Lyon") + Entier(3) +
-                                   Entier(1)) +
-                            Marque(Entier(2) + Compte("Collège") + Compte("") + Compte("") + Entier(0) + Entier(0) +
-                                   Octet(0) + Compte("") + Compte("") + Entier(0) + Entier(0))},
+      {"ETABLISSEMENT",
+       Entete(2, 2) +
+           Marque(Entier(1) + Compte("Lycée du Parc") + Compte("LDP") + Compte("LP") + Entier(1) + Entier(3) +
+                  Octet(0x05) + Compte("0690026D") + Compte("Lyon") + Entier(3) + Entier(1)) +
+           Marque(Entier(2) + Compte("Collège") + Compte("") + Compte("") + Entier(0) + Entier(0) + Octet(0) +
+                  Compte("") + Compte("") + Entier(0) + Entier(0))},
       {"ETABLISSEMENTBASE", Entete(1, 1) + Marque(Entier(1) + Entier(1) + Booleen(true) + Double(45000.5) +
-                                                  Compte("0690026D") + Entier(2025) + Entier(2) +
-                                                  Compte("C:\\Export") + Compte("H1") + Entier(1) + Compte("C:\\Ent"))},
+                                                  Compte("0690026D") + Entier(2025) + Entier(2) + Compte("C:\\Export") +
+                                                  Compte("H1") + Entier(1) + Compte("C:\\Ent"))},
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.Donnee);
@@ -222,8 +227,8 @@ TEST(StockageEtablissements, OlderKindsGetTheirOriginFromTheirLabel) {
       {"15, blank lycee", Version("ZYV", 15, 0, 0, 0), TRecord(56).A(0, Entier(1)).A(4, Large(u" lycee")).Octets,
        " lycee", OG::OCGE_Utilisateur},
       {"15, empty", Version("ZYV", 15, 0, 0, 0), TRecord(56).A(0, Entier(1)).Octets, "", OG::OCGE_Vide},
-      {"14, College", Version("ZYV", 14, 0, 0, 0), TRecord(32).A(0, Entier(1)).A(4, Ansi("College")).Octets,
-       "College", OG::OCGE_Pre_College},
+      {"14, College", Version("ZYV", 14, 0, 0, 0), TRecord(32).A(0, Entier(1)).A(4, Ansi("College")).Octets, "College",
+       OG::OCGE_Pre_College},
       {"14, cut to 25", Version("ZYV", 14, 0, 0, 0),
        TRecord(32).A(0, Entier(1)).A(4, Ansi("Etablissement regional ada")).Octets, "Etablissement regional ad",
        OG::OCGE_Utilisateur},
@@ -249,8 +254,9 @@ TEST(StockageEtablissements, OlderKindsGetTheirOriginFromTheirLabel) {
 TEST(StockageEtablissements, EmptyAndPredefinedKinds) {
   TEtablissements f;
   f.Base.NetXi("GENREETABLISSEMENT")->GererArticlesInitiaux(false);
-  EXPECT_EQ(f.Services.Appels, (std::vector<std::string>{"GenreEtablissement.Creer ", "GenreEtablissement.Creer COLLEGE",
-                                                         "GenreEtablissement.Creer LYCEE"}));
+  EXPECT_EQ(f.Services.Appels,
+            (std::vector<std::string>{"GenreEtablissement.Creer ", "GenreEtablissement.Creer COLLEGE",
+                                      "GenreEtablissement.Creer LYCEE"}));
   TXiGenreEtablissement& genres = *f.Base.BaseXi->FGenreEtablissement;
   EXPECT_EQ(genres.NumeroArticleVide(), genres.NumeroArticleDOrigineCreationSaufUtilisateur(OG::OCGE_Vide));
   EXPECT_NE(genres.NumeroArticleVide(), 0u);

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/conversion_dynamique.h"
 #include "core/support/octets.h"
 #include "kernel/convertisseurs.h"
+#include "kernel/proxies_services.h"
+#include "model/params/requetes_etablissement.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "storage/shared/support/records_stockes.h"
 #include "storage/shared/support/services_geographie_essai.h"
@@ -23,9 +26,14 @@ namespace {
 const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurEtablissementZYVAvantDravon::Instancier,
                                                             &TInstanciateurEtablissementVS::Instancier};
 
+TypeCoordonneesEtablissement Coordonnees(TBaseXiZYV& ABase, uint32_t AEtablissement) {
+  return ConversionDynamique<TRequetesEtablissement>(ABase.FRequetesEtablissement)->GetCoordonnees(AEtablissement);
+}
+
 struct TAnciens {
   explicit TAnciens(const TypeVersion& AVersion, TypeProduitNorvane AProduit = PNV_ZYV)
       : Base(Tables, AVersion, AProduit) {
+    Base.NetBase->SetProxiesServicesLocaux(Creer<TListeProxiesServicesInvocables>());
     Etablissements.Enregistrer(Base.BaseXi);
     Geographie.Enregistrer(Base.BaseXi);
   }
@@ -42,7 +50,7 @@ std::string Ancien15(uint32_t AIdent, const std::u16string& ANom, uint32_t ARang
       .A(4, Large(ANom))
       .A(516, Entier(static_cast<int32_t>(ARang)))
       .A(520, Large(u"1 avenue Haute"))
-      .A(1036, Large(u"0690001A"))
+      .A(1036, Large(u"06900" + std::u16string(1, static_cast<char16_t>(u'0' + AIdent / 10)) + u"0A"))
       .A(1054, Large(u"69001"))
       .A(1066, Large(AVille))
       .A(1128, Large(u"Lyon"))
@@ -86,7 +94,9 @@ TEST(StockageEtablissementsAnciens, TheLayoutFollowsTheVersion) {
       ASSERT_NE(f.NetBase->Convertisseurs(), nullptr);
       EXPECT_NE(f.NetBase->Convertisseurs()->Get(NomTranslateurEtablissementZYV), nullptr);
     }
-    if (vs) EXPECT_NE(f.NetBase->Convertisseurs()->Get(NomTranslateurEtablissementVS), nullptr);
+    if (vs) {
+      EXPECT_NE(f.NetBase->Convertisseurs()->Get(NomTranslateurEtablissementVS), nullptr);
+    }
   }
 }
 
@@ -118,10 +128,10 @@ TEST(StockageEtablissementsAnciens, OldEstablishmentsBecomeSharedOnes) {
   EXPECT_EQ(eb.CheminExportationTambrix, "C:\\Tbx");
   const TypeEtablissement e = b.FEtablissement->Get(eb.NumeroEtablissement);
   EXPECT_EQ(e.Nom, "Collège Nord");
-  EXPECT_EQ(e.NumeroRNE, "0690001A");
+  EXPECT_EQ(e.NumeroRNE, "0690020A");
   EXPECT_EQ(e.Academie, "Lyon");
   EXPECT_EQ(e.Statut, TypeStatutEtablissement::SE_Prive);
-  TypeCoordonneesEtablissement c = b.FRequetesEtablissement->GetCoordonnees(eb.NumeroEtablissement);
+  TypeCoordonneesEtablissement c = Coordonnees(b, eb.NumeroEtablissement);
   EXPECT_EQ(c.Adresse1, "1 avenue Haute");
   EXPECT_EQ(c.CodePostal, "69001");
   EXPECT_EQ(c.TelSecretariat, "0400000001");
@@ -131,16 +141,14 @@ TEST(StockageEtablissementsAnciens, OldEstablishmentsBecomeSharedOnes) {
 
   f.Convertisseurs()->TraiterPostLecture();
   EXPECT_EQ(f.Geographie.Appels, std::vector<std::string>{"Ville.Creer Lyon 0"});
-  const uint32_t ville =
-      b.FRequetesEtablissement->GetCoordonnees(b.FEtablissementBase->Get(base1).NumeroEtablissement).NumeroVille;
+  const uint32_t ville = Coordonnees(b, b.FEtablissementBase->Get(base1).NumeroEtablissement).NumeroVille;
   ASSERT_NE(ville, 0u);
-  c = b.FRequetesEtablissement->GetCoordonnees(eb.NumeroEtablissement);
+  c = Coordonnees(b, eb.NumeroEtablissement);
   EXPECT_EQ(c.NumeroVille, ville);
   EXPECT_EQ(c.Adresse1, "1 avenue Haute");
   const uint32_t base3 =
       b.FEtablissementBase->IdentEnNumero(f.Convertisseurs()->Translater(NomTranslateurEtablissementZYV, 30));
-  EXPECT_EQ(b.FRequetesEtablissement->GetCoordonnees(b.FEtablissementBase->Get(base3).NumeroEtablissement).NumeroVille,
-            0u);
+  EXPECT_EQ(Coordonnees(b, b.FEtablissementBase->Get(base3).NumeroEtablissement).NumeroVille, 0u);
 }
 
 // The 14-format layout, and a rank beyond the enumeration refused with the record.
