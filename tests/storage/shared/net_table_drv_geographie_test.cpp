@@ -239,6 +239,23 @@ TEST(StockageGeographie, OlderTownsFindOrCreateTheirDepartment) {
   EXPECT_TRUE(treize.Services.Appels.empty());
 }
 
+// A field-by-field town cut short stops the read with EExceptionLectureFichier; the departments read
+// before it stay as they were read.
+TEST(StockageGeographie, ACutTownStopsTheReadAndLeavesTheDepartmentsRead) {
+  TGeographie f;
+  ASSERT_EQ(Lire(f.Base.NetXi("DEPARTEMENT"),
+                 Entete(1, 1) + Marque(TRecord(74).A(0, Entier(1)).A(4, Large(u"069")).A(12, Large(u"Rhône")).Octets)),
+            "");
+  const std::string ville = Entete(1, 1) + Marque(Entier(1) + Compte("Lyon") + Entier(1) + Compte("69123"));
+  for (size_t coupure : {size_t{9}, size_t{14}, ville.size() - 1}) {
+    SCOPED_TRACE(coupure);
+    EXPECT_THROW(LireDonnee(*f.Base.NetXi("VILLE"), ville.substr(0, coupure), FormatterZYV()),
+                 EExceptionLectureFichier);
+    ASSERT_EQ(f.Base.BaseXi->FDepartement->NombreArticles(), 1u);
+    EXPECT_EQ(f.Code(f.Base.BaseXi->FDepartement->IdentEnNumero(1)), "069");
+  }
+}
+
 // A department the service cannot create is not swallowed: the read reports it and the town is not
 // created.
 TEST(StockageGeographie, AFailingDepartmentCreationReachesTheRead) {
