@@ -8,7 +8,9 @@
 // periods, reasons for leaving, folder objects, national rooms, sites, rooms, room groups and journeys,
 // board and exit regimes, pupil statuses and former schools, calendar, medical, national subject and
 // competence links, grid sequences and grids, former teachers, forecast class structures, internship
-// subjects, subject groups, competence sub-items, web page statistics) in each
+// subjects, subject groups, competence sub-items, web page statistics, departments, towns, zones, addresses,
+// kinds of establishment, establishments, base establishments, disciplines, national divisions and groups,
+// family situations, professions and their links, guardians) in each
 // of their layouts. The first byte chooses the datum and
 // the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
 // the stored articles), read through that class with a database formatter, as a base file's data block is. What was
@@ -25,14 +27,19 @@
 #include "storage/shared/net_table_drv_civilite.h"
 #include "storage/shared/net_table_drv_classe_prev.h"
 #include "storage/shared/net_table_drv_competence.h"
+#include "storage/shared/net_table_drv_disciplines.h"
+#include "storage/shared/net_table_drv_etablissements.h"
 #include "storage/shared/net_table_drv_fonctions.h"
+#include "storage/shared/net_table_drv_geographie.h"
 #include "storage/shared/net_table_drv_niveaux.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
 #include "storage/shared/net_table_drv_pays.h"
 #include "storage/shared/net_table_drv_regimes.h"
 #include "storage/shared/net_table_drv_relations.h"
+#include "storage/shared/net_table_drv_responsable.h"
 #include "storage/shared/net_table_drv_salles.h"
 #include "storage/shared/net_table_drv_sequence.h"
+#include "storage/shared/net_table_drv_situations.h"
 #include "storage/shared/net_table_drv_structures_gep.h"
 
 namespace {
@@ -201,6 +208,64 @@ constexpr TCas Cas[] = {
     {"SOUSITEM", &nv::TInstanciateurSousItem::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"STATSPAGEINTERNET", &nv::TInstanciateurStatsPageInternet::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"STATSPAGEINTERNET", &nv::TInstanciateurStatsPageInternet::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"DEPARTEMENT", &nv::TInstanciateurDepartement::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"DEPARTEMENT", &nv::TInstanciateurDepartement::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"DEPARTEMENT", &nv::TInstanciateurDepartement::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"VILLE", &nv::TInstanciateurVille::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"VILLE", &nv::TInstanciateurVille::Instancier, nv::PNV_ZYV, {13, 0, 0, 0}},
+    {"VILLE", &nv::TInstanciateurVille::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"VILLE", &nv::TInstanciateurVille::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"ZONE", &nv::TInstanciateurZone::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"ZONE", &nv::TInstanciateurZone::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"ZONE", &nv::TInstanciateurZone::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"COORDONNEES", &nv::TInstanciateurCoordonnees::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"GENREETABLISSEMENT", &nv::TInstanciateurGenreEtablissement::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"GENREETABLISSEMENT", &nv::TInstanciateurGenreEtablissement::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"GENREETABLISSEMENT", &nv::TInstanciateurGenreEtablissement::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"ETABLISSEMENT", &nv::TInstanciateurEtablissement::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"ETABLISSEMENTBASE", &nv::TInstanciateurEtablissementBase::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"ETABLISSEMENTBASE", &nv::TInstanciateurEtablissementBase::Instancier, nv::PNV_ZYV, {16, 0, 1, 0}},
+    {"DISCIPLINEGEP", &nv::TInstanciateurDisciplineGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"DISCIPLINEGEP", &nv::TInstanciateurDisciplineGEP::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"DISCIPLINEGEP", &nv::TInstanciateurDisciplineGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"DISCIPLINE", &nv::TInstanciateurDiscipline::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"DISCIPLINE", &nv::TInstanciateurDiscipline::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"DISCIPLINE", &nv::TInstanciateurDiscipline::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"DISCIPLINE", &nv::TInstanciateurDiscipline::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"DIVISIONGEP", &nv::TInstanciateurDivisionGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"DIVISIONGEP", &nv::TInstanciateurDivisionGEP::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"DIVISIONGEP", &nv::TInstanciateurDivisionGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"GROUPEGEP", &nv::TInstanciateurGroupeGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"GROUPEGEP", &nv::TInstanciateurGroupeGEP::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"GROUPEGEP", &nv::TInstanciateurGroupeGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"SITUATION", &nv::TInstanciateurSituation::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SITUATION", &nv::TInstanciateurSituation::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"SITUATION", &nv::TInstanciateurSituation::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"SITUATION", &nv::TInstanciateurSituation::Instancier, nv::PNV_TAMBRIX, {9, 5, 0, 0}},
+    {"SITUATION", &nv::TInstanciateurSituation::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"SITUATION", &nv::TInstanciateurSituation::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"PROFESSION", &nv::TInstanciateurProfession::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PROFESSION", &nv::TInstanciateurProfession::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"PROFESSION", &nv::TInstanciateurProfession::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"PROFESSION", &nv::TInstanciateurProfession::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"RELATIONPROFESSIONSITUATION",
+     &nv::TInstanciateurRelationProfessionSituation::Instancier,
+     nv::PNV_ZYV,
+     {16, 0, 3, 1}},
+    {"RELATIONPROFESSIONSITUATION",
+     &nv::TInstanciateurRelationProfessionSituation::Instancier,
+     nv::PNV_ZYV,
+     {14, 0, 0, 0}},
+    {"RELATIONPROFESSIONSITUATION",
+     &nv::TInstanciateurRelationProfessionSituation::Instancier,
+     nv::PNV_TAMBRIX,
+     {10, 5, 0, 0}},
+    {"RESPONSABLE", &nv::TInstanciateurResponsable::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"RESPONSABLE", &nv::TInstanciateurResponsable::Instancier, nv::PNV_ZYV, {13, 0, 0, 0}},
+    {"RESPONSABLE", &nv::TInstanciateurResponsable::Instancier, nv::PNV_ZYV, {14, 0, 1, 0}},
+    {"RESPONSABLE", &nv::TInstanciateurResponsable::Instancier, nv::PNV_ZYV, {14, 0, 3, 0}},
+    {"RESPONSABLE", &nv::TInstanciateurResponsable::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"RESPONSABLE", &nv::TInstanciateurResponsable::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 

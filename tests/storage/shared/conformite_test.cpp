@@ -8,6 +8,10 @@
 #include "model/shared/support/conformite_tables.h"
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
+#include "storage/shared/net_table_drv_disciplines.h"
+#include "storage/shared/net_table_drv_etablissements.h"
+#include "storage/shared/net_table_drv_geographie.h"
+#include "storage/shared/net_table_drv_situations.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
@@ -89,6 +93,125 @@ TEST(Conformite, FichierExterne) {
     e.Taille = (int64_t{1} << 33) + i;
     e.Checksum = i % 2 ? std::string(32, 'A') : "";
     return e;
+  });
+}
+
+// The geography, establishment, discipline, national structure and family tables.
+TEST(Conformite, GeographieEtEtablissements) {
+  TStockageTables f({&TInstanciateurDepartement::Instancier, &TInstanciateurVille::Instancier,
+                     &TInstanciateurZone::Instancier, &TInstanciateurCoordonnees::Instancier,
+                     &TInstanciateurGenreEtablissement::Instancier, &TInstanciateurEtablissement::Instancier});
+  TBaseXiDrv& b = *f.BaseXi;
+  VerifierConformite<TypeDepartement>(*b.FDepartement, b, f.NetXi("DEPARTEMENT"), [&](int i) {
+    TypeDepartement d;
+    b.FDepartement->InitialiserArticle(d);
+    d.Code = TypeChaineCourte3(std::to_string(100 + i));
+    d.Libelle = TypeChaineCourte30("Département " + std::to_string(i));
+    return d;
+  });
+  VerifierConformite<TypeVille>(*b.FVille, b, f.NetXi("VILLE"), [&](int i) {
+    TypeVille v;
+    b.FVille->InitialiserArticle(v);
+    v.Libelle = "Ville é " + std::to_string(i);
+    v.CodeCommuneInsee = i % 2 ? std::to_string(69000 + i) : "";
+    return v;
+  });
+  VerifierConformite<TypeZone>(*b.FZone, b, f.NetXi("ZONE"), [&](int i) {
+    TypeZone z;
+    b.FZone->InitialiserArticle(z);
+    z.Libelle = TypeChaineCourte20("Zone " + std::to_string(i));
+    return z;
+  });
+  VerifierConformite<TypeCoordonnees>(*b.FCoordonnees, b, f.NetXi("COORDONNEES"), [&](int i) {
+    TypeCoordonnees c;
+    b.FCoordonnees->InitialiserArticle(c);
+    c.Adresse1 = std::to_string(i) + " rue Neuve";
+    c.EMail = i % 2 ? "a" + std::to_string(i) + "@b.fr" : "";
+    c.TelephonePortable.Numero = "06" + std::to_string(i);
+    c.AdressePrivee = i % 3 == 0;
+    c.SMSAutorise = i % 2 == 0;
+    return c;
+  });
+  VerifierConformite<TypeGenreEtablissement>(*b.FGenreEtablissement, b, f.NetXi("GENREETABLISSEMENT"), [&](int i) {
+    TypeGenreEtablissement g;
+    b.FGenreEtablissement->InitialiserArticle(g);
+    g.Libelle = TypeChaineCourte25("Genre " + std::to_string(i));
+    return g;
+  });
+  VerifierConformite<TypeEtablissement>(*b.FEtablissement, b, f.NetXi("ETABLISSEMENT"), [&](int i) {
+    TypeEtablissement e;
+    b.FEtablissement->InitialiserArticle(e);
+    e.Nom = "Établissement " + std::to_string(i);
+    e.NumeroRNE = i % 2 ? "069" + std::to_string(1000 + i) + "X" : "";
+    e.Utilisation = i % 2 ? TypeUtilisationsEtablissement{TypeUtilisationEtablissement::UE_Accueil}
+                          : TypeUtilisationsEtablissement{};
+    e.Statut = i % 2 ? TypeStatutEtablissement::SE_Prive : TypeStatutEtablissement::SE_Public;
+    return e;
+  });
+}
+
+TEST(Conformite, DisciplinesStructuresEtSituations) {
+  TStockageTables f({&TInstanciateurDisciplineGEP::Instancier, &TInstanciateurDiscipline::Instancier,
+                     &TInstanciateurDivisionGEP::Instancier, &TInstanciateurGroupeGEP::Instancier,
+                     &TInstanciateurProfession::Instancier, &TInstanciateurSituation::Instancier,
+                     &TInstanciateurRelationProfessionSituation::Instancier});
+  TBaseXiDrv& b = *f.BaseXi;
+  TypeEtablissement e;
+  b.FEtablissement->InitialiserArticle(e);
+  TypeEtablissementBase eb;
+  b.FEtablissementBase->InitialiserArticle(eb);
+  eb.NumeroEtablissement = b.FEtablissement->CreerCS(e);
+  const uint32_t etablissementBase = b.FEtablissementBase->CreerCS(eb);
+  TypeContrat contrat;
+  b.FContrat->InitialiserArticle(contrat);
+  contrat.Code = TypeChaineCourte1("P");
+  const uint32_t numeroContrat = b.FContrat->CreerCS(contrat);
+  VerifierConformite<TypeDisciplineGEP>(*b.FDisciplineGEP, b, f.NetXi("DISCIPLINEGEP"), [&](int i) {
+    TypeDisciplineGEP d;
+    b.FDisciplineGEP->InitialiserArticle(d);
+    d.Nom = TypeChaineCourte5("L" + std::to_string(100 + i));
+    d.Libelle = TypeChaineCourte10("Lib " + std::to_string(i));
+    return d;
+  });
+  VerifierConformite<TypeDiscipline>(*b.FDiscipline, b, f.NetXi("DISCIPLINE"), [&](int i) {
+    TypeDiscipline d;
+    b.FDiscipline->InitialiserArticle(d);
+    d.Nom = TypeChaineCourte8("D" + std::to_string(i));
+    d.Libelle = TypeChaineCourte15("Discipline " + std::to_string(i));
+    return d;
+  });
+  VerifierConformite<TypeDivisionGEP>(*b.FDivisionGEP, b, f.NetXi("DIVISIONGEP"), [&](int i) {
+    TypeDivisionGEP d;
+    b.FDivisionGEP->InitialiserArticle(d);
+    d.Nom = TypeChaineCourte16("Division " + std::to_string(i));
+    d.Effectif = static_cast<uint32_t>(20 + i);
+    d.Partie = i % 2 == 0;
+    d.NumeroEtablissementBase = etablissementBase;
+    d.NumeroContrat = numeroContrat;
+    return d;
+  });
+  VerifierConformite<TypeGroupeGEP>(*b.FGroupeGEP, b, f.NetXi("GROUPEGEP"), [&](int i) {
+    TypeGroupeGEP g;
+    b.FGroupeGEP->InitialiserArticle(g);
+    g.Nom = TypeChaineCourte16("Groupe " + std::to_string(i));
+    g.Traite = i % 2 == 1;
+    g.NumeroEtablissementBase = etablissementBase;
+    g.NumeroContrat = numeroContrat;
+    return g;
+  });
+  VerifierConformite<TypeSituation>(*b.FSituation, b, f.NetXi("SITUATION"), [&](int i) {
+    TypeSituation s;
+    b.FSituation->InitialiserArticle(s);
+    s.LibelleLong = "Situation " + std::to_string(i);
+    s.CodeSconet = std::to_string(i);
+    return s;
+  });
+  VerifierConformite<TypeProfession>(*b.FProfession, b, f.NetXi("PROFESSION"), [&](int i) {
+    TypeProfession p;
+    b.FProfession->InitialiserArticle(p);
+    p.LibelleLong = TypeChaineCourte40("Profession " + std::to_string(i));
+    p.CodeSconet = TypeChaineCourte2(std::to_string(i % 100));
+    return p;
   });
 }
 

@@ -1,0 +1,37 @@
+// The services of the departments, towns and zones, as far as the storage of the shared tables and the
+// conversions of older records call them (departments and towns made from the codes and labels older
+// records kept; the predefined zones), declared in the form of invokable interfaces
+// (kernel/interfaces_invocables.h). The shared-table services complete these interfaces and implement
+// them; callers reach them through the base's proxies (`GetService`). Every operation raises on failure;
+// a creation gives the new article's number in ANumeroCree.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kernel/interfaces_invocables.h"
+
+namespace nv {
+
+// Creer: a department of that code (normalised by the service) and label.
+#define NV_INTERFACE_IServiceDepartement(E)         \
+  E(Guid, "{16BA345A-69ED-4D14-A3E9-47898F34C081}") \
+  E(Methode, Creer, void, (Const, std::string, ACode), (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServiceDepartement, IInterface)
+
+// Creer: a town of that label in that department (0: none); an empty label is refused.
+// ModifierDepartement: the town moves to that department (0: none).
+#define NV_INTERFACE_IServiceVille(E)                                                             \
+  E(Guid, "{EBB30121-CDF0-490C-B863-C402429402F1}")                                               \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, uint32_t, ANumeroDepartement), \
+    (Out, uint32_t, ANumeroCree))                                                                 \
+  E(Methode, ModifierDepartement, void, (Valeur, uint32_t, ANumeroVille), (Valeur, uint32_t, ANumeroDepartement))
+NV_INTERFACE(IServiceVille, IInterface)
+
+// Creer: a user zone of that label (the caller gives it its origin afterwards).
+#define NV_INTERFACE_IServiceZone(E)                \
+  E(Guid, "{2C25FF07-E67B-4C56-B771-2F43F28226A3}") \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServiceZone, IInterface)
+
+}  // namespace nv

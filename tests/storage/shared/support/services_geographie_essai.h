@@ -1,0 +1,147 @@
+// A recording double of the services of the departments, towns, zones, kinds of establishment and base
+// establishments, as the storage of the shared tables calls them: each call is noted
+// ("Departement.Creer 001 1", "Ville.Creer Lyon 2", "Ville.ModifierDepartement 3 2", "Zone.Creer PU Secteur",
+// "GenreEtablissement.Creer COLLEGE", "EtablissementBase.Creer 0 NORVANE "), then the article is created
+// or changed in the in-memory table (`CreerCS`, `ModifierCS`), unless Echec is set, when the call raises.
+// The department's code is normalised and a town's empty label refused, as the services do; a base
+// establishment is created over a new establishment of that name.
+// Two doubles (their creations share a signature); `Enregistrer` puts one on the proxy list of a shared
+// base.
+//
+// Ownership: the test owns the double; the base is borrowed. Header only; one thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/objet_interfacable.h"
+#include "kernel/proxies_services.h"
+#include "kernel/support/proxies_fixtures.h"
+#include "model/shared/base_xi_drv.h"
+#include "model/shared/service_drv_etablissements_base.h"
+#include "model/shared/service_drv_geographie.h"
+
+namespace nv::test {
+
+// What both doubles share: the base, the calls noted, the failure asked for.
+class TDoubleServicesEssai : public TObjetInterfacable {
+  NV_CLASSE(TDoubleServicesEssai, TObjetInterfacable)
+ public:
+  TDoubleServicesEssai() : TObjetInterfacable(false) {}
+
+  TBaseXiDrv* BaseXi = nullptr;
+  std::vector<std::string> Appels;
+  bool Echec = false;
+
+ protected:
+  template <class I>
+  void Proxy(I* AService) {
+    BaseXi->ListeProxies()->SetProxy(I::IID, NouveauProxy(I::IID, AService));
+  }
+  void Noter(const std::string& AAppel) {
+    Appels.push_back(AAppel);
+    if (Echec) throw Exception("service en échec");
+  }
+};
+
+// The departments, towns and zones.
+class TServicesGeographieEssai : public TDoubleServicesEssai,
+                                 public virtual IServiceDepartement,
+                                 public virtual IServiceVille,
+                                 public virtual IServiceZone {
+  NV_CLASSE(TServicesGeographieEssai, TDoubleServicesEssai)
+ public:
+  void Enregistrer(TBaseXiDrv* ABaseXi) {
+    BaseXi = ABaseXi;
+    Proxy<IServiceDepartement>(this);
+    Proxy<IServiceVille>(this);
+    Proxy<IServiceZone>(this);
+  }
+
+  // IServiceDepartement
+  void Creer(const std::string& ACode, const std::string& ALibelle, uint32_t& ANumeroCree) override {
+    Noter("Departement.Creer " + ACode + " " + ALibelle);
+    TypeDepartement d;
+    BaseXi->FDepartement->InitialiserArticle(d);
+    d.Code = TypeChaineCourte3(ACode);
+    NormaliserCodeDepartement(d.Code);
+    d.Libelle = TypeChaineCourte30(ALibelle);
+    ANumeroCree = BaseXi->FDepartement->CreerCS(d);
+  }
+  // IServiceVille
+  void Creer(const std::string& ALibelle, uint32_t ANumeroDepartement, uint32_t& ANumeroCree) override {
+    Noter("Ville.Creer " + ALibelle + " " + std::to_string(ANumeroDepartement));
+    if (ALibelle.empty()) throw Exception("Modification impossible");
+    TypeVille v;
+    BaseXi->FVille->InitialiserArticle(v);
+    v.Libelle = ALibelle;
+    v.NumeroDepartement = ANumeroDepartement;
+    ANumeroCree = BaseXi->FVille->CreerCS(v);
+  }
+  void ModifierDepartement(uint32_t ANumeroVille, uint32_t ANumeroDepartement) override {
+    Noter("Ville.ModifierDepartement " + std::to_string(ANumeroVille) + " " + std::to_string(ANumeroDepartement));
+    TypeVille v = BaseXi->FVille->Get(ANumeroVille);
+    v.NumeroDepartement = ANumeroDepartement;
+    BaseXi->FVille->ModifierCS(ANumeroVille, v);
+  }
+  // IServiceZone
+  void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
+    Noter("Zone.Creer " + ALibelle);
+    TypeZone z;
+    BaseXi->FZone->InitialiserArticle(z);
+    z.Libelle = TypeChaineCourte20(ALibelle);
+    ANumeroCree = BaseXi->FZone->CreerCS(z);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceDepartement>(this, iid, obj) || TrouverInterface<IServiceVille>(this, iid, obj) ||
+           TrouverInterface<IServiceZone>(this, iid, obj) || TDoubleServicesEssai::ObtenirInterface(iid, obj);
+  }
+};
+
+// The kinds of establishment and the base establishments.
+class TServicesEtablissementsBaseEssai : public TDoubleServicesEssai,
+                                         public virtual IServiceGenreEtablissement,
+                                         public virtual IServiceEtablissementBase {
+  NV_CLASSE(TServicesEtablissementsBaseEssai, TDoubleServicesEssai)
+ public:
+  void Enregistrer(TBaseXiDrv* ABaseXi) {
+    BaseXi = ABaseXi;
+    Proxy<IServiceGenreEtablissement>(this);
+    Proxy<IServiceEtablissementBase>(this);
+  }
+
+  // IServiceGenreEtablissement
+  void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
+    Noter("GenreEtablissement.Creer " + ALibelle);
+    TypeGenreEtablissement g;
+    BaseXi->FGenreEtablissement->InitialiserArticle(g);
+    g.Libelle = TypeChaineCourte25(ALibelle);
+    ANumeroCree = BaseXi->FGenreEtablissement->CreerCS(g);
+  }
+  // IServiceEtablissementBase
+  void Creer(TypeRangEtablissement ARang, const std::string& ANom, const std::string& ANumeroRNE,
+             uint32_t& ANumeroCree) override {
+    Noter("EtablissementBase.Creer " + std::to_string(static_cast<int>(ARang)) + " " + ANom + " " + ANumeroRNE);
+    TypeEtablissement e;
+    BaseXi->FEtablissement->InitialiserArticle(e);
+    e.Nom = ANom;
+    e.NumeroRNE = ANumeroRNE;
+    TypeEtablissementBase b;
+    BaseXi->FEtablissementBase->InitialiserArticle(b);
+    b.Rang = ARang;
+    b.NumeroEtablissement = BaseXi->FEtablissement->CreerCS(e);
+    ANumeroCree = BaseXi->FEtablissementBase->CreerCS(b);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceGenreEtablissement>(this, iid, obj) ||
+           TrouverInterface<IServiceEtablissementBase>(this, iid, obj) ||
+           TDoubleServicesEssai::ObtenirInterface(iid, obj);
+  }
+};
+
+}  // namespace nv::test
