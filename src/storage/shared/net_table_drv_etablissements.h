@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/shared/service_drv_etablissements_base.h"
+#include "model/params/service_drv_etablissement.h"
+#include "model/shared/service_drv_genre_etablissement.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_etablissement_base.h"

@@ -19,7 +19,8 @@
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/shared/base_xi_drv.h"
-#include "model/shared/service_drv_etablissements_base.h"
+#include "model/params/service_drv_etablissement.h"
+#include "model/shared/service_drv_genre_etablissement.h"
 #include "model/shared/service_drv_geographie.h"
 
 namespace nv::test {
@@ -135,8 +136,41 @@ class TServicesEtablissementsBaseEssai : public TDoubleServicesEssai,
     b.NumeroEtablissement = BaseXi->FEtablissement->CreerCS(e);
     ANumeroCree = BaseXi->FEtablissementBase->CreerCS(b);
   }
+  // The base establishments' other operations are not called by the storage: noted only.
+  void Supprimer(uint32_t ANumero) override { Noter("EtablissementBase.Supprimer " + std::to_string(ANumero)); }
+  void ModifierRang(uint32_t ANumero, TypeRangEtablissement) override { NoterModification("Rang", ANumero); }
+  void ModifierSensible(uint32_t ANumero, bool) override { NoterModification("Sensible", ANumero); }
+  void ModifierNumeroRNESconet(uint32_t ANumero, const std::string&) override {
+    NoterModification("NumeroRNESconet", ANumero);
+  }
+  void ModifierDateFichiersSconet(uint32_t ANumero, TDateTime) override {
+    NoterModification("DateFichiersSconet", ANumero);
+  }
+  void ModifierAnneeScolaireSconetEtablissement(uint32_t ANumero, int32_t) override {
+    NoterModification("AnneeScolaireSconetEtablissement", ANumero);
+  }
+  void ModifierOrigineConstructionEtablissement(uint32_t ANumero, TypeOrigineConstruction) override {
+    NoterModification("OrigineConstructionEtablissement", ANumero);
+  }
+  IPtr<IResultat> ModifierOrigineConstructionTableauEtablissements(const TCardinalDynArray&, TypeOrigineConstruction,
+                                                                   TypeOptionOperationTableau) override {
+    Noter("EtablissementBase.ModifierOrigineConstructionTableauEtablissements");
+    return nullptr;
+  }
+  void ModifierCheminExportTamBrixEtablissement(uint32_t ANumero, const std::string&) override {
+    NoterModification("CheminExportTamBrixEtablissement", ANumero);
+  }
+  void ModifierNumeroHebergementEtablissement(uint32_t ANumero, const std::string&) override {
+    NoterModification("NumeroHebergementEtablissement", ANumero);
+  }
+  void ModifierCheminExportSocleEntEtablissement(uint32_t ANumero, const std::string&) override {
+    NoterModification("CheminExportSocleEntEtablissement", ANumero);
+  }
 
  protected:
+  void NoterModification(const char* AChamp, uint32_t ANumero) {
+    Noter(std::string("EtablissementBase.Modifier") + AChamp + " " + std::to_string(ANumero));
+  }
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<IServiceGenreEtablissement>(this, iid, obj) ||
            TrouverInterface<IServiceEtablissementBase>(this, iid, obj) ||
