@@ -8,7 +8,7 @@
 // periods, reasons for leaving, folder objects, national rooms, sites, rooms, room groups and journeys,
 // board and exit regimes, pupil statuses and former schools, calendar, medical, national subject and
 // competence links, grid sequences and grids, former teachers, forecast class structures, internship
-// subjects, subject groups, competence sub-items, web page statistics) in each
+// subjects, subject groups, competence sub-items, web page statistics, teachers) in each
 // of their layouts. The first byte chooses the datum and
 // the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
 // the stored articles), read through that class with a database formatter, as a base file's data block is. What was
@@ -29,6 +29,7 @@
 #include "storage/shared/net_table_drv_niveaux.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
 #include "storage/shared/net_table_drv_pays.h"
+#include "storage/shared/net_table_drv_professeur.h"
 #include "storage/shared/net_table_drv_regimes.h"
 #include "storage/shared/net_table_drv_relations.h"
 #include "storage/shared/net_table_drv_salles.h"
@@ -201,6 +202,14 @@ constexpr TCas Cas[] = {
     {"SOUSITEM", &nv::TInstanciateurSousItem::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"STATSPAGEINTERNET", &nv::TInstanciateurStatsPageInternet::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"STATSPAGEINTERNET", &nv::TInstanciateurStatsPageInternet::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    // The teachers: the current layout, this product's four older ones, the marks product's two.
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_ZYV, {13, 5, 0, 0}},
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_ZYV, {13, 0, 4, 0}},
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 
