@@ -17,19 +17,19 @@
 
 namespace nv {
 
-#define NV_TABLE_InfosProfesseurTbxAvantDravon(E)                                  \
-  E(Champ, uint32_t, Ident)                                                        \
-  E(Champ, uint32_t, NumeroAuthentifiant)                                          \
-  E(Champ, uint32_t, NumeroAuthentifiantENT)                                       \
-  E(Champ, uint32_t, NumeroAuthentifiantCAS)                                       \
-  E(Champ, uint32_t, NumeroCoordonnees)                                            \
-  E(Champ, std::string, NUMEN)                                                     \
-  E(Champ, std::string, ParametresInternet)                                        \
-  E(Champ, bool, DestinataireInfosGenerales)                                       \
-  E(Champ, bool, DestinataireInfosParents)                                         \
-  E(Champ, bool, ConsultationCDTAutorisee)                                         \
-  E(Champ, std::string, CodeProfesseur)                                            \
-  E(Champ, TDateTime, DateDerniereTentativeAuthentification)                       \
+#define NV_TABLE_InfosProfesseurTbxAvantDravon(E)            \
+  E(Champ, uint32_t, Ident)                                  \
+  E(Champ, uint32_t, NumeroAuthentifiant)                    \
+  E(Champ, uint32_t, NumeroAuthentifiantENT)                 \
+  E(Champ, uint32_t, NumeroAuthentifiantCAS)                 \
+  E(Champ, uint32_t, NumeroCoordonnees)                      \
+  E(Champ, std::string, NUMEN)                               \
+  E(Champ, std::string, ParametresInternet)                  \
+  E(Champ, bool, DestinataireInfosGenerales)                 \
+  E(Champ, bool, DestinataireInfosParents)                   \
+  E(Champ, bool, ConsultationCDTAutorisee)                   \
+  E(Champ, std::string, CodeProfesseur)                      \
+  E(Champ, TDateTime, DateDerniereTentativeAuthentification) \
   E(Champ, TypeTableauTentativeConnexionCompte, TentativeConnexionCompteAvecEchec)
 
 NV_TABLE(InfosProfesseurTbxAvantDravon)

@@ -69,7 +69,9 @@ class TConvertisseurRessourceHistorique : public TTranslateurCardinal {
   void Ajouter(uint32_t AAncienneValeur, uint32_t ANouvelleValeur) override {
     AjouterTranslation(AAncienneValeur, ANouvelleValeur, false);
   }
-  uint32_t Translater(uint32_t AAncienneValeur) override { return TranslaterHistorique(AAncienneValeur).IdentRessource; }
+  uint32_t Translater(uint32_t AAncienneValeur) override {
+    return TranslaterHistorique(AAncienneValeur).IdentRessource;
+  }
 
  private:
   std::map<uint32_t, uint32_t> FTranslations;

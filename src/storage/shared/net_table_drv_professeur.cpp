@@ -48,6 +48,34 @@ TRequetesAuthentifiant& RequetesAuthentifiant(TBaseXiDrv* ABase) {
   return *requetes;
 }
 
+// A conversion problem of the record: the text under the parent "Pb conversion base".
+void AjouterPbConversion(IPtr<IErreur>& AErreur, const char* ATexte) {
+  IPtr<IErreur> probleme;
+  AjouterSousErreur(NouvelleErreur(ATexte), probleme, MsgPbConversionBase);
+  if (AErreur)
+    AjouterSousErreur(probleme, AErreur, MsgPbConversionBase);
+  else
+    AErreur = probleme;
+}
+
+// A login of that kind for a teacher of those names (no teacher number yet), created through the login
+// service: the kind's initial login, that password; raises when it cannot be created.
+uint32_t NouveauLoginProfesseur(TBaseXiDrv* ABase, TypeGenreAuthentifiant AGenre, const std::string& ANom,
+                                const std::string& APrenom, const TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP) {
+  TypeAuthentifiant login;
+  ABase->FAuthentifiant->InitialiserArticle(login);
+  login.GenreAuthentifiant = AGenre;
+  login.GenreConnexion = TypeGenreConnexion::GConnex_PersonnelProfs;
+  login.Login = RequetesAuthentifiant(ABase).LoginInitialDeGenreProfesseur(ANom, APrenom, AGenre, 0);
+  login.MotDePasse = AMotDePasse;
+  login.MasquerMDP = AMasquerMDP;
+  IPtr<IServiceAuthentifiant> service;
+  GetService(ABase->ListeProxies(), service);
+  uint32_t numero = 0;
+  service->Creer(login, numero);
+  return numero;
+}
+
 // The login article ANumero rebuilt from the teacher's names when the marks product marked it so; saved
 // through the login service (date updated). Nothing else changes; a failure leaves it as it was.
 void ReinitialiserLoginProfesseur(TBaseXiDrv* ABase, uint32_t ANumero, const std::string& ANom,
@@ -56,8 +84,8 @@ void ReinitialiserLoginProfesseur(TBaseXiDrv* ABase, uint32_t ANumero, const std
     TypeAuthentifiant login;
     if (!ABase->FAuthentifiant->TryGet(ANumero, login)) return;
     if (!LoginCrypteVersChaine(login.Login).starts_with(MarqueLoginARefaire)) return;
-    login.Login = RequetesAuthentifiant(ABase).LoginInitialDeGenreProfesseur(ANom, APrenom,
-                                                                              login.GenreAuthentifiant, 0);
+    login.Login =
+        RequetesAuthentifiant(ABase).LoginInitialDeGenreProfesseur(ANom, APrenom, login.GenreAuthentifiant, 0);
     login.GenreModifMDP = TypeModificationMotDePasse::TMMDP_Initialisation;
     IPtr<IServiceAuthentifiant> service;
     GetService(ABase->ListeProxies(), service);
@@ -76,7 +104,7 @@ void RecupererInfosProfesseurTBX(stockage::TContexteCodec& AContexte, TBaseXiDrv
   const uint32_t numero = ConvertirIdentEnNumero(infos, AIdentInfos, true, AContexte.Xi(), AContexte.Erreur, false, 0);
   TypeInfosProfesseurTbxAvantDravon i;
   if (AContexte.Erreur || !infos->TryGet(numero, i)) {
-    AjouterSousErreur(NouvelleErreur(MsgInfosProfesseurNonRecuperees), AContexte.Erreur, MsgPbConversionBase);
+    AjouterPbConversion(AContexte.Erreur, MsgInfosProfesseurNonRecuperees);
     return;
   }
   const std::string nom = AArticle.Nom, prenom = AArticle.Prenom;
@@ -101,23 +129,11 @@ void RecupererInfosProfesseurTBX(stockage::TContexteCodec& AContexte, TBaseXiDrv
 void CreerAuthentifiantVestrel(stockage::TContexteCodec& AContexte, TBaseXiDrv* ABase,
                                const TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP, TypeProfesseur& AArticle) {
   try {
-    TypeAuthentifiant login;
-    ABase->FAuthentifiant->InitialiserArticle(login);
-    login.GenreAuthentifiant = TypeGenreAuthentifiant::GAut_Vestrel;
-    login.GenreConnexion = TypeGenreConnexion::GConnex_PersonnelProfs;
-    login.Login = RequetesAuthentifiant(ABase).LoginInitialDeGenreProfesseur(
-        AArticle.Nom, AArticle.Prenom, TypeGenreAuthentifiant::GAut_Vestrel, 0);
-    login.MotDePasse = AMotDePasse;
-    login.MasquerMDP = AMasquerMDP;
-    IPtr<IServiceAuthentifiant> service;
-    GetService(ABase->ListeProxies(), service);
-    uint32_t numero = 0;
-    service->Creer(login, numero);
-    AArticle.NumeroAuthentifiantVestrel = numero;
+    AArticle.NumeroAuthentifiantVestrel = NouveauLoginProfesseur(ABase, TypeGenreAuthentifiant::GAut_Vestrel,
+                                                                 AArticle.Nom, AArticle.Prenom, AMotDePasse, AMasquerMDP);
   } catch (const std::exception&) {
     AArticle.NumeroAuthentifiantVestrel = 0;
-    AjouterSousErreur(NouvelleErreur(MsgCreationAuthentifiantVestrelImpossible), AContexte.Erreur,
-                      MsgPbConversionBase);
+    AjouterPbConversion(AContexte.Erreur, MsgCreationAuthentifiantVestrelImpossible);
   }
 }
 
@@ -129,8 +145,7 @@ void CreerContraintesProfesseurParDefaut(stockage::TContexteCodec& AContexte, TB
     ABase->FContraintesProfesseur->InitialiserArticle(contraintes);
     AArticle.NumeroContraintes = ABase->FContraintesProfesseur->CreerCS(contraintes);
   } catch (const std::exception&) {
-    AjouterSousErreur(NouvelleErreur(MsgCreationContrainteProfesseurImpossible), AContexte.Erreur,
-                      MsgPbConversionBase);
+    AjouterSousErreur(NouvelleErreur(MsgCreationContrainteProfesseurImpossible), AContexte.Erreur, MsgPbConversionBase);
   }
 }
 
@@ -148,17 +163,8 @@ void GetServiceProfesseurHistorique(TListeProxiesServicesInvocables* AListe,
 uint32_t CreerAuthentifiantProfesseur(TBaseXiDrv* ABaseXiDrv, TypeGenreAuthentifiant AGenre, const std::string& ANom,
                                       const std::string& APrenom) {
   try {
-    TypeAuthentifiant login;
-    ABaseXiDrv->FAuthentifiant->InitialiserArticle(login);
-    login.GenreAuthentifiant = AGenre;
-    login.GenreConnexion = TypeGenreConnexion::GConnex_PersonnelProfs;
-    login.Login = RequetesAuthentifiant(ABaseXiDrv).LoginInitialDeGenreProfesseur(ANom, APrenom, AGenre, 0);
-    login.MotDePasse = TRequetesAuthentifiant::MotdePasseInitialDeGenre(AGenre);
-    IPtr<IServiceAuthentifiant> service;
-    GetService(ABaseXiDrv->ListeProxies(), service);
-    uint32_t numero = 0;
-    service->Creer(login, numero);
-    return numero;
+    return NouveauLoginProfesseur(ABaseXiDrv, AGenre, ANom, APrenom, TRequetesAuthentifiant::MotdePasseInitialDeGenre(AGenre),
+                                  false);
   } catch (const std::exception&) {
     return 0;
   }
@@ -201,8 +207,8 @@ void TReglesNetProfesseur::EtablissementZYV(stockage::TContexteCodec& AContexte,
                                             TypeProfesseur& AArticle) {
   TDictionnaireConvertisseurs* convertisseurs = AContexte.Table.Convertisseurs();
   const uint32_t ident = convertisseurs ? convertisseurs->Translater(NomConvertisseurEtablissementVS, AIdent) : 0;
-  AArticle.NumeroEtablissementVS = ConvertirIdentEnNumero(stockage::TableDe<TXiEtablissement>(AContexte), ident,
-                                                          false, AContexte.Xi(), AContexte.Erreur, false, 0);
+  AArticle.NumeroEtablissementVS = ConvertirIdentEnNumero(stockage::TableDe<TXiEtablissement>(AContexte), ident, false,
+                                                          AContexte.Xi(), AContexte.Erreur, false, 0);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -292,30 +298,38 @@ void ScinderProfesseurZYV(stockage::TContexteCodec& AContexte, const uint8_t* AN
   }
 }
 
-void LireProfesseurTBX(stockage::TContexteCodec& AContexte, const uint8_t* ANet, const TPlacesProfesseurTBX& APlaces,
+void LireProfesseurZYV(stockage::TContexteCodec& AContexte, const uint8_t* ANet, int32_t ATailleRecord,
                        TypeProfesseur& AArticle, const std::function<void()>& ADecoder) {
+  ADecoder();
+  ScinderProfesseurZYV(AContexte, ANet, PlacesProfesseurZYV(ATailleRecord), AArticle);
+}
+
+void LireProfesseurTBX(stockage::TContexteCodec& AContexte, const uint8_t* ANet, int32_t ATailleRecord,
+                       TypeProfesseur& AArticle, const std::function<void()>& ADecoder) {
+  const TPlacesProfesseurTBX places = PlacesProfesseurTBX(ATailleRecord);
   TBaseXiDrv* base = BaseDe(AContexte);
-  const bool historique = Booleen(ANet, APlaces.Historique);
+  const bool historique = Booleen(ANet, places.Historique);
   // T1: the rights profile (the 12 layout: profile 1 for an unknown one, none needed by a former teacher).
   auto* autorisations = stockage::TableDe<TXiAutorisationProfesseur>(AContexte);
-  const uint32_t identAutorisation = Cardinal(ANet, APlaces.IdentAutorisation);
-  if (APlaces.Avant11) {
+  const uint32_t identAutorisation = Cardinal(ANet, places.IdentAutorisation);
+  if (places.Avant11) {
     AArticle.NumeroAutorisation =
         ConvertirIdentEnNumero(autorisations, identAutorisation, true, AContexte.Xi(), AContexte.Erreur, false, 0);
   } else {
     const uint32_t profil1 = base ? base->FAutorisationProfesseur->NumeroProfil1() : 0;
-    AArticle.NumeroAutorisation = ConvertirIdentEnNumero(autorisations, identAutorisation, !historique,
-                                                         AContexte.Xi(), AContexte.Erreur, true, profil1);
+    AArticle.NumeroAutorisation = ConvertirIdentEnNumero(autorisations, identAutorisation, !historique, AContexte.Xi(),
+                                                         AContexte.Erreur, true, profil1);
   }
   // T2 to T4: names, civility, generation, discipline.
   ADecoder();
   if (!base) return;
   // The password set aside for the teacher-tool login. The 11 layout's older enciphering is not
   // converted: that login takes the kind's initial password.
-  TypeMotDePasseCrypte motDePasse = TRequetesAuthentifiant::MotdePasseInitialDeGenre(TypeGenreAuthentifiant::GAut_Vestrel);
-  if (!APlaces.Avant11)
-    std::memcpy(motDePasse.FValeurCryptee.data(), ANet + APlaces.MotDePasse, motDePasse.FValeurCryptee.size());
-  const bool masquer = Booleen(ANet, APlaces.MasquerMDP);
+  TypeMotDePasseCrypte motDePasse =
+      TRequetesAuthentifiant::MotdePasseInitialDeGenre(TypeGenreAuthentifiant::GAut_Vestrel);
+  if (!places.Avant11)
+    std::memcpy(motDePasse.FValeurCryptee.data(), ANet + places.MotDePasse, motDePasse.FValeurCryptee.size());
+  const bool masquer = Booleen(ANet, places.MasquerMDP);
 
   // T5: a former teacher leaves this table for the former teachers' one.
   uint32_t nouvelIdent = AArticle.Ident;
@@ -334,7 +348,8 @@ void LireProfesseurTBX(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
 
   // T6 to T8, each while nothing went wrong with the record.
   const auto poursuivre = [&] { return !historique && !AContexte.Erreur; };
-  if (poursuivre()) RecupererInfosProfesseurTBX(AContexte, base, Cardinal(ANet, APlaces.IdentInfosProfesseur), AArticle);
+  if (poursuivre())
+    RecupererInfosProfesseurTBX(AContexte, base, Cardinal(ANet, places.IdentInfosProfesseur), AArticle);
   if (poursuivre()) CreerAuthentifiantVestrel(AContexte, base, motDePasse, masquer, AArticle);
   if (poursuivre()) CreerContraintesProfesseurParDefaut(AContexte, base, AArticle);
 }
@@ -354,9 +369,9 @@ void TGestionnaireArticlesInitiauxProfesseur::GererArticlesPreExistants(bool ACh
 }
 
 uint32_t TGestionnaireArticlesInitiauxProfesseur::TrouverOuCreerProfesseur(bool AChercherSeulement,
-                                                                          const std::string& ANom,
-                                                                          const std::string& APrenom,
-                                                                          uint32_t ANombreDoccurences) {
+                                                                           const std::string& ANom,
+                                                                           const std::string& APrenom,
+                                                                           uint32_t ANombreDoccurences) {
   TXiProfesseur* professeurs = FBaseXiDrv->FProfesseur;
   if (!professeurs) return 0;
   TLignePredefinie ligne;

@@ -67,8 +67,8 @@ struct TReglesNetProfesseur {
 // Where the fields that an older layout of this product splits out stand in its record (-1: absent).
 struct TPlacesProfesseurZYV {
   bool Large = false;  // wide short strings (the 15 format), else ANSI
-  int32_t EMail = -1, TravailEnDemiJournee = -1, MaxHeuresParJour = -1, MaxHeuresMatin = -1,
-          MaxHeuresApresMidi = -1, MaxMatinsTravailles = -1, MaxApresMidisTravailles = -1, JoursLibresGarantis = -1,
+  int32_t EMail = -1, TravailEnDemiJournee = -1, MaxHeuresParJour = -1, MaxHeuresMatin = -1, MaxHeuresApresMidi = -1,
+          MaxMatinsTravailles = -1, MaxApresMidisTravailles = -1, JoursLibresGarantis = -1,
           DemiJoursLibresGarantis = -1, AccepteSMS = -1, JoursEcourtesAuPlusTotGarantis = -1,
           NombreHeuresEcourteesAuPlusTot = -1, JoursEcourtesAuPlusTardGarantis = -1,
           NombreHeuresEcourteesAuPlusTard = -1, JoursConcernesDemiPension = -1, NomInspecteur = -1;
@@ -90,46 +90,43 @@ void GererArticlesInitiauxAvantProfesseurs(TNetBase* ANetBase, const std::string
 // first failure ends them silently.
 void ScinderProfesseurZYV(stockage::TContexteCodec& AContexte, const uint8_t* ANet, const TPlacesProfesseurZYV& APlaces,
                           TypeProfesseur& AArticle);
-// A record of the marks product: the profile, the codecs (ADecoder), then the former teachers, the old
-// information, the teacher-tool login and the default constraints.
-void LireProfesseurTBX(stockage::TContexteCodec& AContexte, const uint8_t* ANet, const TPlacesProfesseurTBX& APlaces,
+
+// The reading of an older record of ATailleRecord bytes, its codecs run by ADecoder.
+using TLectureAncienProfesseur = void (*)(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
+                                          int32_t ATailleRecord, TypeProfesseur& AArticle,
+                                          const std::function<void()>& ADecoder);
+// This product: the codecs, then the splitting.
+void LireProfesseurZYV(stockage::TContexteCodec& AContexte, const uint8_t* ANet, int32_t ATailleRecord,
+                       TypeProfesseur& AArticle, const std::function<void()>& ADecoder);
+// The marks product: the profile, the codecs, then the former teachers, the old information, the
+// teacher-tool login and the default constraints.
+void LireProfesseurTBX(stockage::TContexteCodec& AContexte, const uint8_t* ANet, int32_t ATailleRecord,
                        TypeProfesseur& AArticle, const std::function<void()>& ADecoder);
 
-// The classes of this product's older layouts: the rights profiles first; each record split after its codecs.
-template <class B>
-class TLectureProfesseurZYV : public B {
+// The classes of the older layouts: the initial articles of the table named ATableAvant first, then
+// each record read by ALire.
+template <class B, const char* ATableAvant, TLectureAncienProfesseur ALire>
+class TLectureProfesseur : public B {
  public:
   using B::B;
   void FaireAvantLectureDonnee(IPtr<IErreur>& AErreur) override {
     B::FaireAvantLectureDonnee(AErreur);
-    GererArticlesInitiauxAvantProfesseurs(this->NetBase(), "AUTORISATIONPROFESSEUR");
+    GererArticlesInitiauxAvantProfesseurs(this->NetBase(), ATableAvant);
   }
   IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, TypeProfesseur& AArticle, TypeNetCommande ACommande) override {
     IPtr<IErreur> erreur;
     stockage::TContexteCodec contexte(*this, this->Reserve(), ACommande, erreur);
-    B::Disposition::Decoder(contexte, ANet, AArticle);
-    ScinderProfesseurZYV(contexte, ANet, PlacesProfesseurZYV(B::Disposition::Taille), AArticle);
+    ALire(contexte, ANet, B::Disposition::Taille, AArticle, [&] { B::Disposition::Decoder(contexte, ANet, AArticle); });
     return erreur;
   }
 };
-
-// The classes of the marks product's layouts: the statuses first; each record read as Algorithm T1-T8 says.
+inline constexpr char NomDonneeAutorisationsProfesseur[] = "AUTORISATIONPROFESSEUR";
+inline constexpr char NomDonneeStatuts[] = "STATUT";
+// This product's classes read after the rights profiles' initial articles, the marks product's after the statuses'.
 template <class B>
-class TLectureProfesseurTBX : public B {
- public:
-  using B::B;
-  void FaireAvantLectureDonnee(IPtr<IErreur>& AErreur) override {
-    B::FaireAvantLectureDonnee(AErreur);
-    GererArticlesInitiauxAvantProfesseurs(this->NetBase(), "STATUT");
-  }
-  IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, TypeProfesseur& AArticle, TypeNetCommande ACommande) override {
-    IPtr<IErreur> erreur;
-    stockage::TContexteCodec contexte(*this, this->Reserve(), ACommande, erreur);
-    LireProfesseurTBX(contexte, ANet, PlacesProfesseurTBX(B::Disposition::Taille), AArticle,
-                      [&] { B::Disposition::Decoder(contexte, ANet, AArticle); });
-    return erreur;
-  }
-};
+using TLectureProfesseurZYV = TLectureProfesseur<B, NomDonneeAutorisationsProfesseur, &LireProfesseurZYV>;
+template <class B>
+using TLectureProfesseurTBX = TLectureProfesseur<B, NomDonneeStatuts, &LireProfesseurTBX>;
 
 // The empty teacher (no names, one occurrence) and the teacher not designated yet ("- Non encore
 // désigné -", 300 occurrences): found by names, else created through the teachers' service.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/support/utilisateurs_doubles.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_infos_professeur_tbx.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
@@ -16,9 +17,7 @@ namespace nv::test {
 namespace {
 
 struct ConvertisseurInspecteur : ::testing::Test {
-  ConvertisseurInspecteur() : Services(Creer<TServicesProfesseursEssai>()) {
-    Services->Enregistrer(f.BaseXi);
-  }
+  ConvertisseurInspecteur() : Services(Creer<TServicesProfesseursEssai>()) { Services->Enregistrer(f.BaseXi); }
   uint32_t Inspecteur(const std::string& ANom, const std::string& APrenom) {
     TypeInspecteurPedagogique inspecteur;
     Inspecteurs()->InitialiserArticle(inspecteur);
@@ -33,6 +32,7 @@ struct ConvertisseurInspecteur : ::testing::Test {
   }
   TXiInspecteurPedagogique* Inspecteurs() const { return f.BaseXi->FInspecteurPedagogique; }
 
+  TChiffrementTestInstalle Chiffrement;
   TStockageTables f{std::vector<TNetBaseTables::TInstanciation>{}};
   UniqueObjet<TServicesProfesseursEssai> Services;
   TConvertisseurInspecteurPedagogique Convertisseur{f.BaseXi};
@@ -88,7 +88,8 @@ TEST(ConvertisseurRessourceHistorique, TraduitLIdentEtLeDrapeau) {
     uint32_t Ancien, Nouveau;
     bool Historique;
   };
-  for (const Cas& cas : std::vector<Cas>{{0, 0, false}, {10, 3, true}, {11, 11, false}, {12, 0, false}, {99, 0, false}}) {
+  for (const Cas& cas :
+       std::vector<Cas>{{0, 0, false}, {10, 3, true}, {11, 11, false}, {12, 0, false}, {99, 0, false}}) {
     SCOPED_TRACE(cas.Ancien);
     const TypeRessourceHistorique r = c.TranslaterHistorique(cas.Ancien);
     EXPECT_EQ(r.IdentRessource, cas.Nouveau);
@@ -115,7 +116,8 @@ TEST(ConvertisseurRessourceHistorique, SertDeTraducteurDansLeDictionnaire) {
   dictionnaire.AjouterTranslateur(NomConvertisseurProfesseurHistorique, Creer<TConvertisseurRessourceHistorique>());
   dictionnaire.AjouterTranslation(NomConvertisseurProfesseurHistorique, 5, 8);
   EXPECT_EQ(dictionnaire.Translater(NomConvertisseurProfesseurHistorique, 5), 8u);
-  auto* c = ConversionDynamique<TConvertisseurRessourceHistorique>(dictionnaire.Get(NomConvertisseurProfesseurHistorique));
+  auto* c =
+      ConversionDynamique<TConvertisseurRessourceHistorique>(dictionnaire.Get(NomConvertisseurProfesseurHistorique));
   ASSERT_NE(c, nullptr);
   EXPECT_FALSE(c->TranslaterHistorique(5).Historique);
 }

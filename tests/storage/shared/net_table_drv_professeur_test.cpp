@@ -48,6 +48,12 @@ std::string Octets(const TypeDuree& ADuree) {
   return octets;
 }
 
+// The calls of the double but the creations of the two reserved teachers that a read ends with.
+std::vector<std::string> SansReserves(std::vector<std::string> AAppels) {
+  std::erase_if(AAppels, [](const std::string& AAppel) { return AAppel.starts_with("Professeur.Creer "); });
+  return AAppels;
+}
+
 // A shared base registering the teachers only, opened as a file of that product and version, with the
 // login enciphering of the tests, the doubles of the services, and the articles a teacher needs: the
 // definitive status, the empty subject and profile 1 (each of ident 1).
@@ -225,7 +231,7 @@ TEST(StockageProfesseur, AnOlderTeacherOfThisProductIsSplitIntoItsConstraintsAdd
   std::vector<std::string> attendus;
   for (int i = 0; i < 3; ++i) attendus.insert(attendus.end(), logins.begin(), logins.end());
   EXPECT_EQ(b.Personnes->Appels, attendus);
-  EXPECT_EQ(b.Services->Appels, std::vector<std::string>{"Inspecteur.Creer Durand|Marie"});
+  EXPECT_EQ(SansReserves(b.Services->Appels), std::vector<std::string>{"Inspecteur.Creer Durand|Marie"});
 
   const TypeProfesseur martin = b.Professeurs()->Get(b.Numero(3));
   EXPECT_EQ(martin.Nom, "Martin");
@@ -281,7 +287,7 @@ TEST(StockageProfesseur, BeforeThirteenZeroFiveNeitherInspectorNorHalfBoardDays)
   const TypeContraintesProfesseur c = b.f.BaseXi->FContraintesProfesseur->Get(martin.NumeroContraintes);
   EXPECT_EQ(std::memcmp(&c.JoursConcernesDemiPension, &defaut.JoursConcernesDemiPension, 1), 0);
   EXPECT_EQ(c.NombreHeuresEcourteesAuPlusTard, 4u);
-  EXPECT_TRUE(b.Services->Appels.empty());
+  EXPECT_TRUE(SansReserves(b.Services->Appels).empty());
 }
 
 // A marks-product record of the 12 layout (150 bytes).
@@ -296,12 +302,13 @@ std::string RecordTBX12(uint32_t AIdent, const std::u16string& ANom, const std::
 
 TEST(StockageProfesseur, MarksProductFormerTeachersMoveOutAndTheOthersGetTheirToolLoginAndConstraints) {
   TBaseProfesseurs b(PNV_TAMBRIX, Version("TBX", 11, 5, 0, 0));
-  ASSERT_EQ(Lire(b.Net(), b.Donnee(9, {RecordTBX12(7, u"Martin", u"Paul", true), RecordTBX12(8, u"Petit", u"Anne", false)}),
-                 FormatterTBX()),
-            "");
-  EXPECT_EQ(b.Professeurs()->NombreArticles(), 1);
+  ASSERT_EQ(
+      Lire(b.Net(), b.Donnee(9, {RecordTBX12(7, u"Martin", u"Paul", true), RecordTBX12(8, u"Petit", u"Anne", false)}),
+           FormatterTBX()),
+      "");
+  EXPECT_EQ(b.Professeurs()->NombreArticles(), 3);  // the reserved two and teacher 8
   EXPECT_EQ(b.Numero(7), 0u);
-  EXPECT_EQ(b.Services->Appels, std::vector<std::string>{"ProfesseurHistorique.Creer Martin|Paul|0"});
+  EXPECT_EQ(SansReserves(b.Services->Appels), std::vector<std::string>{"ProfesseurHistorique.Creer Martin|Paul|0"});
   // No old teacher information in the base: only the teacher-tool login (T7) and the constraints (T8).
   EXPECT_EQ(b.Personnes->Appels, std::vector<std::string>{"Authentifiant.Creer 3 0"});
   const TypeProfesseur petit = b.Professeurs()->Get(b.Numero(8));
@@ -347,13 +354,14 @@ TEST(StockageProfesseur, MarksProductTeacherTakesOverItsOldInformationAndRebuild
   i.TentativeConnexionCompteAvecEchec[2] = 4;
   infos->CreerCS(i);  // ident 1
 
-  const std::string donnee = b.Donnee(9, {RecordTBX12(8, u"Petit", u"Anne", false, 1), RecordTBX12(9, u"Roux", u"Léa", false, 77)});
+  const std::string donnee =
+      b.Donnee(9, {RecordTBX12(8, u"Petit", u"Anne", false, 1), RecordTBX12(9, u"Roux", u"Léa", false, 77)});
   const std::string erreur = Lire(b.Net(), donnee, FormatterTBX());
   EXPECT_THAT(erreur, HasSubstr(MsgPbConversionBase));
   EXPECT_THAT(erreur, HasSubstr(MsgInfosProfesseurNonRecuperees));
 
-  EXPECT_EQ(b.Personnes->Appels,
-            (std::vector<std::string>{"Authentifiant.Modifier " + std::to_string(marque) + " 1", "Authentifiant.Creer 3 0"}));
+  EXPECT_EQ(b.Personnes->Appels, (std::vector<std::string>{"Authentifiant.Modifier " + std::to_string(marque) + " 1",
+                                                           "Authentifiant.Creer 3 0"}));
   const TypeProfesseur petit = b.Professeurs()->Get(b.Numero(8));
   EXPECT_EQ(petit.NumeroAuthentifiant, marque);
   EXPECT_EQ(petit.NumeroAuthentifiantENT, garde);
@@ -384,8 +392,8 @@ TEST(StockageProfesseur, FailedToolLoginIsReportedUnderTheConversionProblem) {
 TEST(StockageProfesseur, ReservedTeachersCreatedOnceThenFoundByName) {
   TBaseProfesseurs b;
   ASSERT_EQ(Lire(b.Net(), b.Donnee(0, {})), "");
-  EXPECT_EQ(b.Services->Appels, (std::vector<std::string>{"Professeur.Creer ||1",
-                                                          "Professeur.Creer - Non encore désigné -||300"}));
+  EXPECT_EQ(b.Services->Appels,
+            (std::vector<std::string>{"Professeur.Creer ||1", "Professeur.Creer - Non encore désigné -||300"}));
   const uint32_t vide = b.Professeurs()->NumeroArticleVide();
   const uint32_t nonDesigne = b.Professeurs()->NumeroProfesseurNonDesigne();
   ASSERT_NE(vide, 0u);

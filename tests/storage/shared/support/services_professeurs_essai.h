@@ -3,8 +3,9 @@
 // "ProfesseurHistorique.Creer Martin|Paul|3", "Inspecteur.Creer Durand|Marie"), then the article is
 // created in the in-memory table (`CreerCS`), unless Echec is set, when the call raises. A teacher is
 // created as the service does it: its default constraints and its three mandatory logins first (logins
-// created directly in the login table, not through the login service). `Enregistrer` puts it on the proxy
-// list of a shared base.
+// created directly in the login table, not through the login service, each of its own text "ESSAI<n>":
+// the process's login enciphering must be installed). An inspector gets its school-base login the same
+// way. `Enregistrer` puts it on the proxy list of a shared base.
 //
 // Ownership: the test owns the double; the base is borrowed. Header only; one thread.
 #pragma once
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/base_utilisateurs.h"
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
@@ -39,11 +41,12 @@ class TServicesProfesseursEssai : public TObjetInterfacable,
     TListeProxiesServicesInvocables* proxies = ABaseXi->ListeProxies();
     proxies->SetProxy(IServiceProfesseur::IID,
                       NouveauProxy(IServiceProfesseur::IID, static_cast<IServiceProfesseur*>(this)));
-    proxies->SetProxy(IServiceProfesseurHistorique::IID,
-                      NouveauProxy(IServiceProfesseurHistorique::IID, static_cast<IServiceProfesseurHistorique*>(this)));
-    proxies->SetProxy(IServiceInspecteurPedagogique::IID,
-                      NouveauProxy(IServiceInspecteurPedagogique::IID,
-                                   static_cast<IServiceInspecteurPedagogique*>(this)));
+    proxies->SetProxy(
+        IServiceProfesseurHistorique::IID,
+        NouveauProxy(IServiceProfesseurHistorique::IID, static_cast<IServiceProfesseurHistorique*>(this)));
+    proxies->SetProxy(
+        IServiceInspecteurPedagogique::IID,
+        NouveauProxy(IServiceInspecteurPedagogique::IID, static_cast<IServiceInspecteurPedagogique*>(this)));
   }
 
   void CreerAvecInfosCompletAvecAuthEtContraintesDef(const TypeProfesseur& AProfesseur,
@@ -109,12 +112,15 @@ class TServicesProfesseursEssai : public TObjetInterfacable,
     TypeAuthentifiant login;
     BaseXi->FAuthentifiant->InitialiserArticle(login);
     login.GenreAuthentifiant = AGenre;
+    ChaineVersLoginCrypte(login.Login, "ESSAI" + std::to_string(++FLogins));
     return BaseXi->FAuthentifiant->CreerCS(login);
   }
   void CreerInspecteur(TypeInspecteurPedagogique& AInspecteur, uint32_t& ANumeroCree) {
     AInspecteur.NumeroAuthentifiant = Login(TypeGenreAuthentifiant::GAut_Dravon);
     ANumeroCree = BaseXi->FInspecteurPedagogique->CreerCS(AInspecteur);
   }
+  uint32_t FLogins = 0;
+
   void Noter(const std::string& AAppel) {
     Appels.push_back(AAppel);
     if (Echec) throw Exception("service en échec");
