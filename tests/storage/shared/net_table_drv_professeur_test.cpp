@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -422,6 +424,44 @@ TEST(StockageProfesseur, RecordsCutAnywhereStopTheRead) {
       SCOPED_TRACE(n);
       EXPECT_THROW(LireDonnee(*b.Net(), donnee.substr(0, n), FormatterZYV()), EExceptionLectureFichier);
     }
+  }
+}
+
+// The seeds of fuzz/storage_tables_communes_fuzz.cpp for the teachers (first bytes 135 to 141, one per
+// layout).
+TEST(StockageProfesseur, DISABLED_WriteFuzzSeeds) {
+  const char* dossier = std::getenv("NV_CORPUS_STOCKAGE_TABLES_COMMUNES");
+  ASSERT_NE(dossier, nullptr);
+  TRecord courant(1817);
+  courant.A(0, Entier(1)).A(4, Large(u"Dupré")).A(194, Entier(1)).A(260, Entier(1)).A(1025, Entier(1));
+  courant.A(1029, Entier(1)).A(1033, Entier(1)).A(1041, Entier(1)).A(1045, Entier(2)).A(1049, Entier(3));
+  TRecord zyv15(1324);
+  zyv15.A(0, Entier(2)).A(4, Large(u"Martin")).A(194, Large(u"a@b.fr")).A(411, Entier(1)).A(1180, Large(u"Durand Marie"));
+  TRecord tbx11(92);
+  tbx11.A(0, Entier(3)).A(8, Ansi("Petit")).A(39, Ansi("Anne")).A(81, "\x01");
+  const struct {
+    const char* Nom;
+    uint8_t Octet;
+    TypeProduitNorvane Produit;
+    TypeVersion Version;
+    std::string Record;
+  } graines[] = {
+      {"professeur_courant.bin", 135, PNV_ZYV, VersionEcritureEssai(), courant.Octets},
+      {"professeur_zyv_avant_1600.bin", 136, PNV_ZYV, Version("ZYV", 15), zyv15.Octets},
+      {"professeur_zyv_avant_1500.bin", 137, PNV_ZYV, Version("ZYV", 14),
+       RecordAnsi(752, {3, "Martin", "Paul", "p@x.fr", true, 1, 0, 0, "Durand Marie"})},
+      {"professeur_zyv_avant_1401.bin", 138, PNV_ZYV, Version("ZYV", 13, 5),
+       RecordAnsi(744, {3, "Martin", "Paul", "", false, 1, 0, 0, "Durand"})},
+      {"professeur_zyv_avant_1305.bin", 139, PNV_ZYV, Version("ZYV", 13, 0, 4),
+       RecordAnsi(680, {3, "Martin", "Paul", "", true, 1, 0, 0, ""})},
+      {"professeur_tbx_avant_12_0_0.bin", 140, PNV_TAMBRIX, Version("TBX", 11, 5),
+       RecordTBX12(8, u"Petit", u"Anne", false, 0, 1)},
+      {"professeur_tbx_avant_11_0_0.bin", 141, PNV_TAMBRIX, Version("TBX", 10, 9), tbx11.Octets},
+  };
+  for (const auto& g : graines) {
+    TBaseProfesseurs b(g.Produit, g.Version);
+    std::ofstream(std::string(dossier) + "/" + g.Nom, std::ios::binary)
+        << std::string(1, static_cast<char>(g.Octet)) + b.Donnee(9, {g.Record});
   }
 }
 
