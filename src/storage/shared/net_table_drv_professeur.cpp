@@ -129,8 +129,8 @@ void RecupererInfosProfesseurTBX(stockage::TContexteCodec& AContexte, TBaseXiDrv
 void CreerAuthentifiantVestrel(stockage::TContexteCodec& AContexte, TBaseXiDrv* ABase,
                                const TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP, TypeProfesseur& AArticle) {
   try {
-    AArticle.NumeroAuthentifiantVestrel = NouveauLoginProfesseur(ABase, TypeGenreAuthentifiant::GAut_Vestrel,
-                                                                 AArticle.Nom, AArticle.Prenom, AMotDePasse, AMasquerMDP);
+    AArticle.NumeroAuthentifiantVestrel = NouveauLoginProfesseur(
+        ABase, TypeGenreAuthentifiant::GAut_Vestrel, AArticle.Nom, AArticle.Prenom, AMotDePasse, AMasquerMDP);
   } catch (const std::exception&) {
     AArticle.NumeroAuthentifiantVestrel = 0;
     AjouterPbConversion(AContexte.Erreur, MsgCreationAuthentifiantVestrelImpossible);
@@ -163,8 +163,8 @@ void GetServiceProfesseurHistorique(TListeProxiesServicesInvocables* AListe,
 uint32_t CreerAuthentifiantProfesseur(TBaseXiDrv* ABaseXiDrv, TypeGenreAuthentifiant AGenre, const std::string& ANom,
                                       const std::string& APrenom) {
   try {
-    return NouveauLoginProfesseur(ABaseXiDrv, AGenre, ANom, APrenom, TRequetesAuthentifiant::MotdePasseInitialDeGenre(AGenre),
-                                  false);
+    return NouveauLoginProfesseur(ABaseXiDrv, AGenre, ANom, APrenom,
+                                  TRequetesAuthentifiant::MotdePasseInitialDeGenre(AGenre), false);
   } catch (const std::exception&) {
     return 0;
   }
@@ -348,8 +348,7 @@ void LireProfesseurTBX(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
 
   // T6 to T8, each while nothing went wrong with the record.
   const auto poursuivre = [&] { return !historique && !AContexte.Erreur; };
-  if (poursuivre())
-    RecupererInfosProfesseurTBX(AContexte, base, Cardinal(ANet, places.IdentInfosProfesseur), AArticle);
+  if (poursuivre()) RecupererInfosProfesseurTBX(AContexte, base, Cardinal(ANet, places.IdentInfosProfesseur), AArticle);
   if (poursuivre()) CreerAuthentifiantVestrel(AContexte, base, motDePasse, masquer, AArticle);
   if (poursuivre()) CreerContraintesProfesseurParDefaut(AContexte, base, AArticle);
 }

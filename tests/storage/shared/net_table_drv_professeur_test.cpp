@@ -436,7 +436,11 @@ TEST(StockageProfesseur, DISABLED_WriteFuzzSeeds) {
   courant.A(0, Entier(1)).A(4, Large(u"Dupré")).A(194, Entier(1)).A(260, Entier(1)).A(1025, Entier(1));
   courant.A(1029, Entier(1)).A(1033, Entier(1)).A(1041, Entier(1)).A(1045, Entier(2)).A(1049, Entier(3));
   TRecord zyv15(1324);
-  zyv15.A(0, Entier(2)).A(4, Large(u"Martin")).A(194, Large(u"a@b.fr")).A(411, Entier(1)).A(1180, Large(u"Durand Marie"));
+  zyv15.A(0, Entier(2))
+      .A(4, Large(u"Martin"))
+      .A(194, Large(u"a@b.fr"))
+      .A(411, Entier(1))
+      .A(1180, Large(u"Durand Marie"));
   TRecord tbx11(92);
   tbx11.A(0, Entier(3)).A(8, Ansi("Petit")).A(39, Ansi("Anne")).A(81, "\x01");
   const struct {
