@@ -7,10 +7,7 @@
 
 #include "app/support/utilisateurs_doubles.h"
 #include "model/shared/support/conformite_tables.h"
-#include "model/shared/table_drv_autorisation_professeur.h"
 #include "model/shared/table_drv_contraintes.h"
-#include "model/shared/table_drv_grades_statuts.h"
-#include "model/shared/table_drv_matiere.h"
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
 #include "storage/shared/net_table_drv_professeur.h"
@@ -18,6 +15,7 @@
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
+#include "storage/shared/support/services_professeurs_essai.h"
 
 namespace nv::test {
 namespace {
@@ -104,19 +102,7 @@ TEST(Conformite, Professeur) {
   TChiffrementTestInstalle chiffrement;
   TStockageTables f({&TInstanciateurProfesseur::Instancier});
   TBaseXiDrv& b = *f.BaseXi;
-  TypeStatut statut;
-  b.FStatut->InitialiserArticle(statut);
-  statut.OrigineCreation = TypeOrigineCreationStatutProfesseur::OCST_Pre_Definitif;
-  statut.Libelle = "Titulaire";
-  b.FStatut->CreerCS(statut);
-  TypeMatiere matiere;
-  b.FMatiere->InitialiserArticle(matiere);
-  b.FMatiere->SetNumeroArticleVide(b.FMatiere->CreerCS(matiere));
-  TypeAutorisationProfesseur profil;
-  b.FAutorisationProfesseur->InitialiserArticle(profil);
-  profil.OrigineCreation = TypeOrigineCreationAutorisationProfesseur::OCAPr_Pre_Profil1;
-  profil.Libelle = "Profil 1";
-  b.FAutorisationProfesseur->CreerCS(profil);
+  CreerReferencesProfesseur(b);
   TypeContraintesProfesseur contraintes;
   b.FContraintesProfesseur->InitialiserArticle(contraintes);
   const uint32_t numeroContraintes = b.FContraintesProfesseur->CreerCS(contraintes);

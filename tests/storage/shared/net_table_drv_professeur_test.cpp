@@ -64,19 +64,7 @@ struct TBaseProfesseurs {
       : f(Tables, AProduit, AVersion) {
     Personnes->Enregistrer(f.BaseXi);
     Services->Enregistrer(f.BaseXi);
-    TypeStatut statut;
-    f.BaseXi->FStatut->InitialiserArticle(statut);
-    statut.OrigineCreation = TypeOrigineCreationStatutProfesseur::OCST_Pre_Definitif;
-    statut.Libelle = "Titulaire";
-    f.BaseXi->FStatut->CreerCS(statut);
-    TypeMatiere matiere;
-    f.BaseXi->FMatiere->InitialiserArticle(matiere);
-    f.BaseXi->FMatiere->SetNumeroArticleVide(f.BaseXi->FMatiere->CreerCS(matiere));
-    TypeAutorisationProfesseur profil;
-    f.BaseXi->FAutorisationProfesseur->InitialiserArticle(profil);
-    profil.OrigineCreation = TypeOrigineCreationAutorisationProfesseur::OCAPr_Pre_Profil1;
-    profil.Libelle = "Profil 1";
-    Profil1 = f.BaseXi->FAutorisationProfesseur->CreerCS(profil);
+    Profil1 = CreerReferencesProfesseur(*f.BaseXi);
   }
 
   TNetXi* Net() const { return f.NetXi("PROFESSEUR"); }

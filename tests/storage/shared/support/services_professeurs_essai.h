@@ -1,4 +1,5 @@
-// A recording double of the teachers', former teachers' and inspectors' services, as the storage of the
+// What the tests of the teachers' storage share: the articles a teacher refers to, and a recording double
+// of the teachers', former teachers' and inspectors' services, as the storage of the
 // shared tables calls them: each call is noted ("Professeur.Creer Dupont|Jean|1",
 // "ProfesseurHistorique.Creer Martin|Paul|3", "Inspecteur.Creer Durand|Marie"), then the article is
 // created in the in-memory table (`CreerCS`), unless Echec is set, when the call raises. A teacher is
@@ -21,12 +22,34 @@
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_professeur.h"
 #include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_autorisation_professeur.h"
 #include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_professeur_historique.h"
 
 namespace nv::test {
+
+// The articles every teacher refers to, made in memory: the predefined definitive status "Titulaire", the
+// empty subject (recorded as the table's empty article) and the predefined profile "Profil 1", each the
+// first of its table. Answers the profile's number.
+inline uint32_t CreerReferencesProfesseur(TBaseXiDrv& ABase) {
+  TypeStatut statut;
+  ABase.FStatut->InitialiserArticle(statut);
+  statut.OrigineCreation = TypeOrigineCreationStatutProfesseur::OCST_Pre_Definitif;
+  statut.Libelle = "Titulaire";
+  ABase.FStatut->CreerCS(statut);
+  TypeMatiere matiere;
+  ABase.FMatiere->InitialiserArticle(matiere);
+  ABase.FMatiere->SetNumeroArticleVide(ABase.FMatiere->CreerCS(matiere));
+  TypeAutorisationProfesseur profil;
+  ABase.FAutorisationProfesseur->InitialiserArticle(profil);
+  profil.OrigineCreation = TypeOrigineCreationAutorisationProfesseur::OCAPr_Pre_Profil1;
+  profil.Libelle = "Profil 1";
+  return ABase.FAutorisationProfesseur->CreerCS(profil);
+}
 
 class TServicesProfesseursEssai : public TObjetInterfacable,
                                   public virtual IServiceProfesseur,
