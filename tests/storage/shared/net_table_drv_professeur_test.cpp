@@ -379,6 +379,30 @@ TEST(StockageProfesseur, FailedToolLoginIsReportedUnderTheConversionProblem) {
   EXPECT_EQ(petit.NumeroContraintes, 0u);  // T8 is skipped once the record has an error
 }
 
+// The 11 layout (92 bytes, ANSI names): its profile is a mandatory reference, and an unresolved one
+// leaves the teacher without teacher-tool login and constraints.
+TEST(StockageProfesseur, MarksProductElevenLayoutWithAnUnresolvedProfileSkipsTheLaterSteps) {
+  TBaseProfesseurs b(PNV_TAMBRIX, Version("TBX", 10, 9, 0, 0));
+  const auto record = [](uint32_t AIdent, const std::string& ANom, uint32_t AAutorisation) {
+    TRecord r(92);
+    r.A(0, Entier(AIdent)).A(4, Entier(AAutorisation)).A(8, Ansi(ANom)).A(39, Ansi("Anne")).A(60, Entier(5));
+    return r.Octets;
+  };
+  const std::string erreur = Lire(b.Net(), b.Donnee(9, {record(3, "Petit", 1), record(4, "Roux", 99)}), FormatterTBX());
+  EXPECT_THAT(erreur, HasSubstr("IDENT = 99"));
+  EXPECT_EQ(b.Personnes->Appels, std::vector<std::string>{"Authentifiant.Creer 3 0"});
+  const TypeProfesseur petit = b.Professeurs()->Get(b.Numero(3));
+  EXPECT_EQ(petit.Prenom, "Anne");
+  EXPECT_EQ(petit.NumeroGeneration, 5u);
+  EXPECT_EQ(petit.NumeroAutorisation, b.Profil1);
+  EXPECT_NE(petit.NumeroAuthentifiantVestrel, 0u);
+  EXPECT_NE(petit.NumeroContraintes, 0u);
+  const TypeProfesseur roux = b.Professeurs()->Get(b.Numero(4));
+  EXPECT_EQ(roux.NumeroAutorisation, 0u);
+  EXPECT_EQ(roux.NumeroAuthentifiantVestrel, 0u);
+  EXPECT_EQ(roux.NumeroContraintes, 0u);
+}
+
 TEST(StockageProfesseur, ReservedTeachersCreatedOnceThenFoundByName) {
   TBaseProfesseurs b;
   ASSERT_EQ(Lire(b.Net(), b.Donnee(0, {})), "");
@@ -408,7 +432,7 @@ TEST(StockageProfesseur, RecordsCutAnywhereStopTheRead) {
   for (const auto& c : cas) {
     TBaseProfesseurs b(c.Produit, c.Version);
     const std::string donnee = b.Donnee(9, {c.Record});
-    for (size_t n = 8; n < donnee.size(); n += 37) {
+    for (size_t n = 8; n < donnee.size(); ++n) {
       SCOPED_TRACE(n);
       EXPECT_THROW(LireDonnee(*b.Net(), donnee.substr(0, n), FormatterZYV()), EExceptionLectureFichier);
     }
