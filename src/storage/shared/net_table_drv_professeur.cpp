@@ -95,7 +95,7 @@ void ReinitialiserLoginProfesseur(TBaseXiDrv* ABase, uint32_t ANumero, const std
   }
 }
 
-// T6: the data of the old teacher information, when the base holds that table.
+// The data of the old teacher information, when the base holds that table.
 void RecupererInfosProfesseurTBX(stockage::TContexteCodec& AContexte, TBaseXiDrv* ABase, uint32_t AIdentInfos,
                                  TypeProfesseur& AArticle) {
   auto* infos = ConversionDynamique<TXiInfosProfesseurTbxAvantDravon>(
@@ -125,7 +125,7 @@ void RecupererInfosProfesseurTBX(stockage::TContexteCodec& AContexte, TBaseXiDrv
               sizeof(TypeTableauTentativeConnexionCompte));
 }
 
-// T7: the teacher-tool login with the password that the record kept.
+// The teacher-tool login with the password that the record kept.
 void CreerAuthentifiantVestrel(stockage::TContexteCodec& AContexte, TBaseXiDrv* ABase,
                                const TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP, TypeProfesseur& AArticle) {
   try {
@@ -137,7 +137,7 @@ void CreerAuthentifiantVestrel(stockage::TContexteCodec& AContexte, TBaseXiDrv* 
   }
 }
 
-// T8: the default constraints.
+// The default constraints.
 void CreerContraintesProfesseurParDefaut(stockage::TContexteCodec& AContexte, TBaseXiDrv* ABase,
                                          TypeProfesseur& AArticle) {
   try {
@@ -309,7 +309,7 @@ void LireProfesseurTBX(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
   const TPlacesProfesseurTBX places = PlacesProfesseurTBX(ATailleRecord);
   TBaseXiDrv* base = BaseDe(AContexte);
   const bool historique = Booleen(ANet, places.Historique);
-  // T1: the rights profile (the 12 layout: profile 1 for an unknown one, none needed by a former teacher).
+  // The rights profile (the 12 layout: profile 1 for an unknown one, none needed by a former teacher).
   auto* autorisations = stockage::TableDe<TXiAutorisationProfesseur>(AContexte);
   const uint32_t identAutorisation = Cardinal(ANet, places.IdentAutorisation);
   if (places.Avant11) {
@@ -320,7 +320,7 @@ void LireProfesseurTBX(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
     AArticle.NumeroAutorisation = ConvertirIdentEnNumero(autorisations, identAutorisation, !historique, AContexte.Xi(),
                                                          AContexte.Erreur, true, profil1);
   }
-  // T2 to T4: names, civility, generation, discipline.
+  // The codecs: names, civility, generation, discipline.
   ADecoder();
   if (!base) return;
   // The password set aside for the teacher-tool login. The 11 layout's older enciphering is not
@@ -331,7 +331,7 @@ void LireProfesseurTBX(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
     std::memcpy(motDePasse.FValeurCryptee.data(), ANet + places.MotDePasse, motDePasse.FValeurCryptee.size());
   const bool masquer = Booleen(ANet, places.MasquerMDP);
 
-  // T5: a former teacher leaves this table for the former teachers' one.
+  // A former teacher leaves this table for the former teachers' one.
   uint32_t nouvelIdent = AArticle.Ident;
   if (historique) {
     AContexte.Erreur = IPtr<IErreur>(Creer<TErreurAbandonLectureArticle>());
@@ -346,7 +346,7 @@ void LireProfesseurTBX(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
             convertisseurs->Get(NomConvertisseurProfesseurHistorique)))
       separation->AjouterTranslation(AArticle.Ident, nouvelIdent, historique);
 
-  // T6 to T8, each while nothing went wrong with the record.
+  // The old information, the teacher-tool login and the constraints, each while nothing went wrong with the record.
   const auto poursuivre = [&] { return !historique && !AContexte.Erreur; };
   if (poursuivre()) RecupererInfosProfesseurTBX(AContexte, base, Cardinal(ANet, places.IdentInfosProfesseur), AArticle);
   if (poursuivre()) CreerAuthentifiantVestrel(AContexte, base, motDePasse, masquer, AArticle);

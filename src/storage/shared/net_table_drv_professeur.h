@@ -86,7 +86,7 @@ TPlacesProfesseurTBX PlacesProfesseurTBX(int32_t ATailleRecord);
 // The initial articles of the table of that stored name, creating them (before the first teacher of an
 // older file is read, the predefined rights profiles and statuses must exist); nothing without it.
 void GererArticlesInitiauxAvantProfesseurs(TNetBase* ANetBase, const std::string& ANomDonnee);
-// Steps 7.1 to 7.4 of an older record of this product: constraints, address, logins, inspector; the
+// What an older record of this product is split into: constraints, address, logins, inspector; the
 // first failure ends them silently.
 void ScinderProfesseurZYV(stockage::TContexteCodec& AContexte, const uint8_t* ANet, const TPlacesProfesseurZYV& APlaces,
                           TypeProfesseur& AArticle);

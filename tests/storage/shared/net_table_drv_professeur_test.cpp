@@ -299,7 +299,7 @@ TEST(StockageProfesseur, MarksProductFormerTeachersMoveOutAndTheOthersGetTheirTo
   EXPECT_EQ(b.Professeurs()->NombreArticles(), 3);  // the reserved two and teacher 8
   EXPECT_EQ(b.Numero(7), 0u);
   EXPECT_EQ(SansReserves(b.Services->Appels), std::vector<std::string>{"ProfesseurHistorique.Creer Martin|Paul|0"});
-  // No old teacher information in the base: only the teacher-tool login (T7) and the constraints (T8).
+  // No old teacher information in the base: only the teacher-tool login and the constraints.
   EXPECT_EQ(b.Personnes->Appels, std::vector<std::string>{"Authentifiant.Creer 3 0"});
   const TypeProfesseur petit = b.Professeurs()->Get(b.Numero(8));
   EXPECT_EQ(petit.NumeroAutorisation, b.Profil1);
@@ -376,7 +376,7 @@ TEST(StockageProfesseur, FailedToolLoginIsReportedUnderTheConversionProblem) {
   EXPECT_THAT(erreur, HasSubstr(MsgCreationAuthentifiantVestrelImpossible));
   const TypeProfesseur petit = b.Professeurs()->Get(b.Numero(8));
   EXPECT_EQ(petit.NumeroAuthentifiantVestrel, 0u);
-  EXPECT_EQ(petit.NumeroContraintes, 0u);  // T8 is skipped once the record has an error
+  EXPECT_EQ(petit.NumeroContraintes, 0u);  // the constraints are skipped once the record has an error
 }
 
 // The 11 layout (92 bytes, ANSI names): its profile is a mandatory reference, and an unresolved one
