@@ -23,6 +23,7 @@
 #include "model/shared/table_drv_contraintes.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_discipline.h"
+#include "model/shared/table_drv_etablissement.h"
 #include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_infos_professeur_tbx.h"
 #include "model/shared/table_drv_inspecteur_pedagogique.h"
@@ -262,6 +263,30 @@ TEST(StockageProfesseur, AnOlderTeacherOfThisProductIsSplitIntoItsConstraintsAdd
   EXPECT_FALSE(sms.EMailAutorise);
   EXPECT_EQ(roux.NumeroInspecteur, 0u);
   EXPECT_EQ(b.f.BaseXi->FCoordonnees->NombreArticles(), 2);
+}
+
+// The old establishment goes through the old establishments' translator (registered here by hand); one
+// it does not translate leaves none.
+TEST(StockageProfesseur, AnOlderEstablishmentIsTranslatedByTheOldEstablishmentsConverter) {
+  TBaseProfesseurs b(PNV_ZYV, Version("ZYV", 14, 0, 0, 0));
+  TypeDiscipline vide;
+  b.f.BaseXi->FDiscipline->InitialiserArticle(vide);
+  b.f.BaseXi->FDiscipline->CreerCS(vide);
+  TypeEtablissement etablissement;
+  b.f.BaseXi->FEtablissement->InitialiserArticle(etablissement);
+  etablissement.Nom = "Collège";
+  const uint32_t numero = b.f.BaseXi->FEtablissement->CreerCS(etablissement);
+  TDictionnaireConvertisseurs* convertisseurs = b.f.NetBase->Convertisseurs();
+  convertisseurs->AjouterTranslateurCardinal(NomConvertisseurEtablissementVS);
+  convertisseurs->AjouterTranslation(NomConvertisseurEtablissementVS, 50,
+                                     b.f.BaseXi->FEtablissement->Get(numero).Ident);
+  std::string connu = RecordAnsi(752, {3, "Martin", "Paul", "", false, 1, 1, 0, ""});
+  std::string inconnu = RecordAnsi(752, {4, "Petit", "Anne", "", false, 1, 1, 0, ""});
+  connu.replace(356, 4, Entier(50));
+  inconnu.replace(356, 4, Entier(51));
+  ASSERT_EQ(Lire(b.Net(), b.Donnee(9, {connu, inconnu})), "");
+  EXPECT_EQ(b.Professeurs()->Get(b.Numero(3)).NumeroEtablissementVS, numero);
+  EXPECT_EQ(b.Professeurs()->Get(b.Numero(4)).NumeroEtablissementVS, 0u);
 }
 
 TEST(StockageProfesseur, BeforeThirteenZeroFiveNeitherInspectorNorHalfBoardDays) {
