@@ -10,7 +10,7 @@
 // competence links, grid sequences and grids, former teachers, forecast class structures, internship
 // subjects, subject groups, competence sub-items, web page statistics, departments, towns, zones, addresses,
 // kinds of establishment, establishments, base establishments, disciplines, national divisions and groups,
-// family situations, professions and their links, guardians) in each
+// family situations, professions and their links, guardians, teachers) in each
 // of their layouts. The first byte chooses the datum and
 // the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
 // the stored articles), read through that class with a database formatter, as a base file's data block is. What was
@@ -34,6 +34,7 @@
 #include "storage/shared/net_table_drv_niveaux.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
 #include "storage/shared/net_table_drv_pays.h"
+#include "storage/shared/net_table_drv_professeur.h"
 #include "storage/shared/net_table_drv_regimes.h"
 #include "storage/shared/net_table_drv_relations.h"
 #include "storage/shared/net_table_drv_responsable.h"
@@ -266,6 +267,14 @@ constexpr TCas Cas[] = {
     {"RESPONSABLE", &nv::TInstanciateurResponsable::Instancier, nv::PNV_ZYV, {14, 0, 3, 0}},
     {"RESPONSABLE", &nv::TInstanciateurResponsable::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
     {"RESPONSABLE", &nv::TInstanciateurResponsable::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    // The teachers: the current layout, this product's four older ones, the marks product's two.
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_ZYV, {13, 5, 0, 0}},
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_ZYV, {13, 0, 4, 0}},
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 

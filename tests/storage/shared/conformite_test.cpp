@@ -5,17 +5,21 @@
 
 #include <string>
 
+#include "app/support/utilisateurs_doubles.h"
 #include "model/shared/support/conformite_tables.h"
+#include "model/shared/table_drv_contraintes.h"
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
 #include "storage/shared/net_table_drv_disciplines.h"
 #include "storage/shared/net_table_drv_etablissements.h"
 #include "storage/shared/net_table_drv_geographie.h"
 #include "storage/shared/net_table_drv_situations.h"
+#include "storage/shared/net_table_drv_professeur.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
+#include "storage/shared/support/services_professeurs_essai.h"
 
 namespace nv::test {
 namespace {
@@ -211,6 +215,37 @@ TEST(Conformite, DisciplinesStructuresEtSituations) {
     b.FProfession->InitialiserArticle(p);
     p.LibelleLong = TypeChaineCourte40("Profession " + std::to_string(i));
     p.CodeSconet = TypeChaineCourte2(std::to_string(i % 100));
+// The teachers, each with the mandatory references of a base: the definitive status, the empty subject,
+// profile 1, one constraints record and three logins (shared by all).
+TEST(Conformite, Professeur) {
+  TChiffrementTestInstalle chiffrement;
+  TStockageTables f({&TInstanciateurProfesseur::Instancier});
+  TBaseXiDrv& b = *f.BaseXi;
+  CreerReferencesProfesseur(b);
+  TypeContraintesProfesseur contraintes;
+  b.FContraintesProfesseur->InitialiserArticle(contraintes);
+  const uint32_t numeroContraintes = b.FContraintesProfesseur->CreerCS(contraintes);
+  uint32_t logins[3];
+  for (uint32_t i = 0; i < 3; ++i) {
+    TypeAuthentifiant login;
+    b.FAuthentifiant->InitialiserArticle(login);
+    ChaineVersLoginCrypte(login.Login, "PROF" + std::to_string(i));
+    logins[i] = b.FAuthentifiant->CreerCS(login);
+  }
+  VerifierConformite<TypeProfesseur>(*b.FProfesseur, b, f.NetXi("PROFESSEUR"), [&](int i) {
+    TypeProfesseur p;
+    b.FProfesseur->InitialiserArticle(p);
+    p.Nom = "Professeur é" + std::to_string(i);
+    p.Prenom = i % 2 ? "Anne" : "";
+    p.NombreDoccurences = static_cast<uint32_t>(1 + i % 3);
+    p.Commentaire = std::string(static_cast<size_t>(i % 255), 'c');
+    p.NoteInspection = 0.5 * i;
+    p.Support = static_cast<TypeSupport>(i % 3);
+    p.TentativeConnexionCompteAvecEchec[i % 11] = static_cast<uint16_t>(i);
+    p.NumeroContraintes = numeroContraintes;
+    p.NumeroAuthentifiant = logins[0];
+    p.NumeroAuthentifiantENT = logins[1];
+    p.NumeroAuthentifiantVestrel = logins[2];
     return p;
   });
 }

@@ -1,0 +1,153 @@
+// What the tests of the teachers' storage share: the articles a teacher refers to, and a recording double
+// of the teachers', former teachers' and inspectors' services, as the storage of the
+// shared tables calls them: each call is noted ("Professeur.Creer Dupont|Jean|1",
+// "ProfesseurHistorique.Creer Martin|Paul|3", "Inspecteur.Creer Durand|Marie"), then the article is
+// created in the in-memory table (`CreerCS`), unless Echec is set, when the call raises. A teacher is
+// created as the service does it: its default constraints and its three mandatory logins first (logins
+// created directly in the login table, not through the login service, each of its own text "ESSAI<n>":
+// the process's login enciphering must be installed). An inspector gets its school-base login the same
+// way. `Enregistrer` puts it on the proxy list of a shared base.
+//
+// Ownership: the test owns the double; the base is borrowed. Header only; one thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/base_utilisateurs.h"
+#include "core/objet_interfacable.h"
+#include "kernel/proxies_services.h"
+#include "kernel/support/proxies_fixtures.h"
+#include "model/shared/base_xi_drv.h"
+#include "model/shared/service_drv_professeur.h"
+#include "model/shared/table_drv_authentifiant.h"
+#include "model/shared/table_drv_autorisation_professeur.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_inspecteur_pedagogique.h"
+#include "model/shared/table_drv_matiere.h"
+#include "model/shared/table_drv_professeur.h"
+#include "model/shared/table_drv_professeur_historique.h"
+
+namespace nv::test {
+
+// The articles every teacher refers to, made in memory: the predefined definitive status "Titulaire", the
+// empty subject (recorded as the table's empty article) and the predefined profile "Profil 1", each the
+// first of its table. Answers the profile's number.
+inline uint32_t CreerReferencesProfesseur(TBaseXiDrv& ABase) {
+  TypeStatut statut;
+  ABase.FStatut->InitialiserArticle(statut);
+  statut.OrigineCreation = TypeOrigineCreationStatutProfesseur::OCST_Pre_Definitif;
+  statut.Libelle = "Titulaire";
+  ABase.FStatut->CreerCS(statut);
+  TypeMatiere matiere;
+  ABase.FMatiere->InitialiserArticle(matiere);
+  ABase.FMatiere->SetNumeroArticleVide(ABase.FMatiere->CreerCS(matiere));
+  TypeAutorisationProfesseur profil;
+  ABase.FAutorisationProfesseur->InitialiserArticle(profil);
+  profil.OrigineCreation = TypeOrigineCreationAutorisationProfesseur::OCAPr_Pre_Profil1;
+  profil.Libelle = "Profil 1";
+  return ABase.FAutorisationProfesseur->CreerCS(profil);
+}
+
+class TServicesProfesseursEssai : public TObjetInterfacable,
+                                  public virtual IServiceProfesseur,
+                                  public virtual IServiceProfesseurHistorique,
+                                  public virtual IServiceInspecteurPedagogique {
+  NV_CLASSE(TServicesProfesseursEssai, TObjetInterfacable)
+ public:
+  TServicesProfesseursEssai() : TObjetInterfacable(false) {}
+
+  void Enregistrer(TBaseXiDrv* ABaseXi) {
+    BaseXi = ABaseXi;
+    TListeProxiesServicesInvocables* proxies = ABaseXi->ListeProxies();
+    proxies->SetProxy(IServiceProfesseur::IID,
+                      NouveauProxy(IServiceProfesseur::IID, static_cast<IServiceProfesseur*>(this)));
+    proxies->SetProxy(
+        IServiceProfesseurHistorique::IID,
+        NouveauProxy(IServiceProfesseurHistorique::IID, static_cast<IServiceProfesseurHistorique*>(this)));
+    proxies->SetProxy(
+        IServiceInspecteurPedagogique::IID,
+        NouveauProxy(IServiceInspecteurPedagogique::IID, static_cast<IServiceInspecteurPedagogique*>(this)));
+  }
+
+  void CreerAvecInfosCompletAvecAuthEtContraintesDef(const TypeProfesseur& AProfesseur,
+                                                     uint32_t& ANumeroCree) override {
+    Noter("Professeur.Creer " + static_cast<std::string>(AProfesseur.Nom) + "|" +
+          static_cast<std::string>(AProfesseur.Prenom) + "|" + std::to_string(AProfesseur.NombreDoccurences));
+    TypeProfesseur professeur = AProfesseur;
+    professeur.Ident = 0;
+    TypeContraintesProfesseur contraintes;
+    BaseXi->FContraintesProfesseur->InitialiserArticle(contraintes);
+    professeur.NumeroContraintes = BaseXi->FContraintesProfesseur->CreerCS(contraintes);
+    professeur.NumeroAuthentifiant = Login(TypeGenreAuthentifiant::GAut_Dravon);
+    professeur.NumeroAuthentifiantENT = Login(TypeGenreAuthentifiant::GAut_ENT);
+    professeur.NumeroAuthentifiantVestrel = Login(TypeGenreAuthentifiant::GAut_Vestrel);
+    professeur.NumeroAuthentifiantCAS = 0;
+    ANumeroCree = BaseXi->FProfesseur->CreerCS(professeur);
+  }
+
+  void Creer(const std::string& ANom, const std::string& APrenom, uint32_t ANumeroCivilite,
+             uint32_t& ANumeroCree) override {
+    Noter("ProfesseurHistorique.Creer " + ANom + "|" + APrenom + "|" + std::to_string(ANumeroCivilite));
+    TypeProfesseurHistorique historique;
+    BaseXi->FProfesseurHistorique->InitialiserArticle(historique);
+    historique.Nom = ANom;
+    historique.Prenom = APrenom;
+    historique.NumeroCivilite = ANumeroCivilite;
+    ANumeroCree = BaseXi->FProfesseurHistorique->CreerCS(historique);
+  }
+
+  void CreerSurModele(TypeInspecteurPedagogique& AInspecteur, uint32_t& ANumeroCree) override {
+    Noter("Inspecteur.CreerSurModele " + AInspecteur.Nom + "|" + AInspecteur.Prenom);
+    CreerInspecteur(AInspecteur, ANumeroCree);
+  }
+  void CreerSurModeleAvecCoordonnees(TypeInspecteurPedagogique& AInspecteur, TypeCoordonnees& ACoordonnees,
+                                     uint32_t& ANumeroCree) override {
+    Noter("Inspecteur.CreerSurModeleAvecCoordonnees " + AInspecteur.Nom + "|" + AInspecteur.Prenom);
+    AInspecteur.NumeroCoordonnees = BaseXi->FCoordonnees->CreerCS(ACoordonnees);
+    CreerInspecteur(AInspecteur, ANumeroCree);
+  }
+  void Creer(const std::string& ANom, const std::string& APrenom, uint32_t& ANumeroCree) override {
+    Noter("Inspecteur.Creer " + ANom + "|" + APrenom);
+    TypeInspecteurPedagogique inspecteur;
+    BaseXi->FInspecteurPedagogique->InitialiserArticle(inspecteur);
+    inspecteur.Nom = ANom;
+    inspecteur.Prenom = APrenom;
+    CreerInspecteur(inspecteur, ANumeroCree);
+  }
+
+  TBaseXiDrv* BaseXi = nullptr;
+  std::vector<std::string> Appels;
+  bool Echec = false;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceProfesseur>(this, iid, obj) ||
+           TrouverInterface<IServiceProfesseurHistorique>(this, iid, obj) ||
+           TrouverInterface<IServiceInspecteurPedagogique>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  uint32_t Login(TypeGenreAuthentifiant AGenre) {
+    TypeAuthentifiant login;
+    BaseXi->FAuthentifiant->InitialiserArticle(login);
+    login.GenreAuthentifiant = AGenre;
+    ChaineVersLoginCrypte(login.Login, "ESSAI" + std::to_string(++FLogins));
+    return BaseXi->FAuthentifiant->CreerCS(login);
+  }
+  void CreerInspecteur(TypeInspecteurPedagogique& AInspecteur, uint32_t& ANumeroCree) {
+    AInspecteur.NumeroAuthentifiant = Login(TypeGenreAuthentifiant::GAut_Dravon);
+    ANumeroCree = BaseXi->FInspecteurPedagogique->CreerCS(AInspecteur);
+  }
+  uint32_t FLogins = 0;
+
+  void Noter(const std::string& AAppel) {
+    Appels.push_back(AAppel);
+    if (Echec) throw Exception("service en échec");
+  }
+};
+
+}  // namespace nv::test
