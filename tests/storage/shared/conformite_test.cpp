@@ -215,6 +215,10 @@ TEST(Conformite, DisciplinesStructuresEtSituations) {
     b.FProfession->InitialiserArticle(p);
     p.LibelleLong = TypeChaineCourte40("Profession " + std::to_string(i));
     p.CodeSconet = TypeChaineCourte2(std::to_string(i % 100));
+    return p;
+  });
+}
+
 // The teachers, each with the mandatory references of a base: the definitive status, the empty subject,
 // profile 1, one constraints record and three logins (shared by all).
 TEST(Conformite, Professeur) {
