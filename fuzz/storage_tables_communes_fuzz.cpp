@@ -8,7 +8,8 @@
 // periods, reasons for leaving, folder objects, national rooms, sites, rooms, room groups and journeys,
 // board and exit regimes, pupil statuses and former schools, calendar, medical, national subject and
 // competence links, grid sequences and grids, former teachers, forecast class structures, internship
-// subjects, subject groups, competence sub-items, web page statistics) in each
+// subjects, subject groups, competence sub-items, web page statistics, medical items and files, course labels, school
+// exams and competence items, family links, file places, former pupils, the six web publication tables) in each
 // of their layouts. The first byte chooses the datum and
 // the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
 // the stored articles), read through that class with a database formatter, as a base file's data block is. What was
@@ -25,7 +26,12 @@
 #include "storage/shared/net_table_drv_civilite.h"
 #include "storage/shared/net_table_drv_classe_prev.h"
 #include "storage/shared/net_table_drv_competence.h"
+#include "storage/shared/net_table_drv_etiquette_cours.h"
+#include "storage/shared/net_table_drv_examen_scolaire.h"
 #include "storage/shared/net_table_drv_fonctions.h"
+#include "storage/shared/net_table_drv_internet.h"
+#include "storage/shared/net_table_drv_lieux_historiques.h"
+#include "storage/shared/net_table_drv_medical.h"
 #include "storage/shared/net_table_drv_niveaux.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
 #include "storage/shared/net_table_drv_pays.h"
@@ -201,6 +207,42 @@ constexpr TCas Cas[] = {
     {"SOUSITEM", &nv::TInstanciateurSousItem::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"STATSPAGEINTERNET", &nv::TInstanciateurStatsPageInternet::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"STATSPAGEINTERNET", &nv::TInstanciateurStatsPageInternet::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INFOMEDICALE", &nv::TInstanciateurInfoMedicale::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INFOMEDICALE", &nv::TInstanciateurInfoMedicale::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"INFOMEDICALE", &nv::TInstanciateurInfoMedicale::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"DOSSIERMEDICAL", &nv::TInstanciateurDossierMedical::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"DOSSIERMEDICAL", &nv::TInstanciateurDossierMedical::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"DOSSIERMEDICAL", &nv::TInstanciateurDossierMedical::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"ETIQUETTECOURS", &nv::TInstanciateurEtiquetteCours::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"ETIQUETTECOURS", &nv::TInstanciateurEtiquetteCours::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"ETIQUETTECOURS", &nv::TInstanciateurEtiquetteCours::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"ETIQUETTECOURS", &nv::TInstanciateurEtiquetteCours::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"EXAMENSCOLAIRE", &nv::TInstanciateurExamenScolaire::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"EXAMENSCOLAIRE", &nv::TInstanciateurExamenScolaire::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"EXAMENSCOLAIRE", &nv::TInstanciateurExamenScolaire::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"ELEMENTPILIERDECOMPETENCE", &nv::TInstanciateurElementPilierDeCompetence::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"ELEMENTPILIERDECOMPETENCE", &nv::TInstanciateurElementPilierDeCompetence::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"ELEMENTPILIERDECOMPETENCE", &nv::TInstanciateurElementPilierDeCompetence::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"LIENPARENTE", &nv::TInstanciateurLienParente::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"LIENPARENTE", &nv::TInstanciateurLienParente::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"LIENPARENTE", &nv::TInstanciateurLienParente::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"ELEVEHISTORIQUE", &nv::TInstanciateurEleveHistorique::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"LIEUDOSSIER", &nv::TInstanciateurLieuDossier::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"LIEUDOSSIER", &nv::TInstanciateurLieuDossier::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"LIEUDOSSIER", &nv::TInstanciateurLieuDossier::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"LIEUDOSSIER", &nv::TInstanciateurLieuDossier::Instancier, nv::PNV_TAMBRIX, {9, 5, 0, 0}},
+    {"INTERNETALIMENT", &nv::TInstanciateurInternetAliment::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INTERNETALIMENT", &nv::TInstanciateurInternetAliment::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INTERNETENUMERE", &nv::TInstanciateurInternetEnumere::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INTERNETENUMERE", &nv::TInstanciateurInternetEnumere::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INTERNETEVENEMENT", &nv::TInstanciateurInternetEvenement::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INTERNETEVENEMENT", &nv::TInstanciateurInternetEvenement::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INTERNETLISTEREPONSE", &nv::TInstanciateurInternetListeReponse::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INTERNETLISTEREPONSE", &nv::TInstanciateurInternetListeReponse::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INTERNETREPAS", &nv::TInstanciateurInternetRepas::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INTERNETREPAS", &nv::TInstanciateurInternetRepas::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INTERNETRELATIONREPASALIMENT", &nv::TInstanciateurInternetRelationRepasAliment::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INTERNETRELATIONREPASALIMENT", &nv::TInstanciateurInternetRelationRepasAliment::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 
