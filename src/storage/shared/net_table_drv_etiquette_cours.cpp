@@ -47,8 +47,8 @@ constexpr TLigneStandard LignesStandard[16] = {
     {"Autre", "Autres", "?", "?", "?", "?"},
     {"Reporte", "Reporté", "Reporté", "Reporté", "Reporté", "RT"},
     {"Report", "Report", "Report", "Report", "Report", "RT"},
-    {"ReservationSalle", "Réservation de salle", "Réservation de salle", "Réservation de salle",
-     "Réservation de salle", "RS"},
+    {"ReservationSalle", "Réservation de salle", "Réservation de salle", "Réservation de salle", "Réservation de salle",
+     "RS"},
 };
 
 struct TRessourcesStandard {
@@ -203,14 +203,14 @@ void TReglesNetEtiquetteCours::LibelleAncien(stockage::TContexteCodec& AContexte
     ConvertirAncienneEtiquette(ALibelle, code, AArticle);
 }
 
-#define NV_LIBELLE_GENRE(Nom)                                                                                     \
-  void TReglesNetEtiquetteCours::Libelle##Nom(stockage::TContexteCodec&, const std::string& AValeur,              \
-                                              TypeEtiquetteCours& AArticle) {                                     \
-    AArticle.Libelles[G::Nom] = AValeur;                                                                          \
-  }                                                                                                               \
-  void TReglesNetEtiquetteCours::Libelle##Nom(stockage::TContexteCodec&, const TypeEtiquetteCours& AArticle,      \
-                                              std::string& AValeur) {                                             \
-    AValeur = AArticle.Libelles[G::Nom];                                                                          \
+#define NV_LIBELLE_GENRE(Nom)                                                                                \
+  void TReglesNetEtiquetteCours::Libelle##Nom(stockage::TContexteCodec&, const std::string& AValeur,         \
+                                              TypeEtiquetteCours& AArticle) {                                \
+    AArticle.Libelles[G::Nom] = AValeur;                                                                     \
+  }                                                                                                          \
+  void TReglesNetEtiquetteCours::Libelle##Nom(stockage::TContexteCodec&, const TypeEtiquetteCours& AArticle, \
+                                              std::string& AValeur) {                                        \
+    AValeur = AArticle.Libelles[G::Nom];                                                                     \
   }
 NV_LIBELLE_GENRE(Professeur)
 NV_LIBELLE_GENRE(Groupe)

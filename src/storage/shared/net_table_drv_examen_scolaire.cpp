@@ -65,8 +65,7 @@ TypeOrigineCreationExamenScolaire OrigineCreationExamenScolaireDe(const std::str
   const std::string_view abreviation = Rogner(AAbreviation);
   const std::string_view libelle = Rogner(ALibelleLong);
   for (const TExamenScolairePredefini& examen : ExamensScolairesPredefinis)
-    if (ComparerChainesSelonLocale(abreviation, Rogner(examen.Abreviation), TypeComparaisonLocale::IgnorerCasse) ==
-            0 &&
+    if (ComparerChainesSelonLocale(abreviation, Rogner(examen.Abreviation), TypeComparaisonLocale::IgnorerCasse) == 0 &&
         ComparerChainesSelonLocale(libelle, Rogner(examen.LibelleLong), TypeComparaisonLocale::IgnorerCasse) == 0)
       return examen.Origine;
   return O::OCES_Utilisateur;

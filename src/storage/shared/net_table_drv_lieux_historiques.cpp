@@ -28,8 +28,8 @@ const TChaineRessource& RessourceEnEntreprise() {
       DeclarerChaineRessource("NetTableDrv_LieuDossier", "RS_EnEntreprise", "En entreprise");
   return r;
 }
-[[maybe_unused]] const bool GRessourcesDeclarees = (RessourceAuCollege(), RessourceAuLycee(), RessourceEnEntreprise(),
-                                                    true);
+[[maybe_unused]] const bool GRessourcesDeclarees =
+    (RessourceAuCollege(), RessourceAuLycee(), RessourceEnEntreprise(), true);
 
 // The fixed words of older files, by kind, in the order they are tried.
 constexpr struct {
@@ -53,12 +53,14 @@ constexpr struct {
 
 std::string NomLieuDossierExemple(TypeOrigineCreationLieuDossier AOrigine) {
   switch (AOrigine) {
-    case O::OCLD_Expl_VieScolaire_Etablissement: return TexteTraduitSinon("TbxLieuDossierEtablissement", "L'établissement");
+    case O::OCLD_Expl_VieScolaire_Etablissement:
+      return TexteTraduitSinon("TbxLieuDossierEtablissement", "L'établissement");
     case O::OCLD_Expl_VieScolaire_CoursRecreation:
       return TexteTraduitSinon("TbxLieuDossierCoursRecreation", "Cours de récréation");
     case O::OCLD_Expl_VieScolaire_SalleClasse: return TexteTraduitSinon("TbxLieuDossierSalleClasse", "Salle de classe");
     case O::OCLD_Expl_VieScolaire_Gymnase: return TexteTraduitSinon("TbxLieuDossierGymnase", "Gymnase");
-    case O::OCLD_Expl_VieScolaire_SalleRetenue: return TexteTraduitSinon("TbxLieuDossierSalleRetenue", "Salle de retenue");
+    case O::OCLD_Expl_VieScolaire_SalleRetenue:
+      return TexteTraduitSinon("TbxLieuDossierSalleRetenue", "Salle de retenue");
     case O::OCLD_Expl_VieScolaire_Maison: return TexteTraduitSinon("TbxLieuDossierMaison", "Maison");
     case O::OCLD_Expl_Stage_College: return ChargerChaineRessource(RessourceAuCollege());
     case O::OCLD_Expl_Stage_Lycee: return ChargerChaineRessource(RessourceAuLycee());

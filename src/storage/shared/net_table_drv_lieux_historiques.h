@@ -59,8 +59,8 @@ class TGestionnaireArticlesInitiauxLieuDossier : public TGestionnaireArticlesIni
   TGestionnaireArticlesInitiauxLieuDossier(TBaseXi* ABaseXi, bool AEnConversion)
       : TGestionnaireArticlesInitiauxDravon(ABaseXi), FEnConversion(AEnConversion) {}
   void GererArticlesExemples(uint32_t ANombreArticlesInitiaux) override;
-  uint32_t TrouverOuCreerLieu(TypeOrigineCreationLieuDossier AOrigine, TypeGenreLieuDossier AGenreLieu,
-                              bool ARenommer, const std::string& ANom);
+  uint32_t TrouverOuCreerLieu(TypeOrigineCreationLieuDossier AOrigine, TypeGenreLieuDossier AGenreLieu, bool ARenommer,
+                              const std::string& ANom);
   bool EnConversion() const { return FEnConversion; }
 
  private:

@@ -120,9 +120,8 @@ void TGestionnaireArticlesInitiauxInfoMedicale::GererArticlesPreExistants(bool A
   TXiInfoMedicale* infos = FBaseXiDrv->FInfoMedicale;
   if (!infos) return;
   for (const TInfoMedicalePredefinie& info : InfosMedicalesPredefinies)
-    infos->AjouterPreExistants(TrouverOuCreerInfo(AChercherSeulement, info.Origine,
-                                                  TexteTraduitSinon(info.Cle, info.Mot), info.TypeInfo,
-                                                  info.Alimentaire));
+    infos->AjouterPreExistants(TrouverOuCreerInfo(
+        AChercherSeulement, info.Origine, TexteTraduitSinon(info.Cle, info.Mot), info.TypeInfo, info.Alimentaire));
 }
 
 NV_STOCKAGE_DEFINITIONS(InfoMedicale)

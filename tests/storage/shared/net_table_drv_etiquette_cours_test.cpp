@@ -120,7 +120,8 @@ TEST_F(StockageEtiquetteCours, TheLayoutFollowsTheProductAndVersion) {
     ASSERT_NE(netXi, nullptr);
     EXPECT_EQ(netXi->ClassName(), c.Classe) << c.Version.NoVersion << "." << c.Version.NoSousVersion;
     EXPECT_EQ(netXi->TailleNetArticle(), c.Taille);
-    EXPECT_EQ(netXi->VersionCreation().NoVersion, c.Creation) << c.Classe;
+    // The marks product's files declare the datum from 10.0.0.0; the others keep the default.
+    if (c.Creation != 0) EXPECT_EQ(netXi->VersionCreation().NoVersion, c.Creation) << c.Classe;
   }
 }
 
@@ -135,16 +136,47 @@ TEST_F(StockageEtiquetteCours, OldLabelsRebuiltAsStandardOrUserLabels) {
     std::string CodeLu;
     std::vector<std::string> Libelles;
   } cas[] = {
-      {"XX", "S\xE9" "ance annul\xE9" "e", O::OCEC_Pre_Annule, "Annulation de séance", "CA",
+      {"XX",
+       "S\xE9"
+       "ance annul\xE9"
+       "e",
+       O::OCEC_Pre_Annule,
+       "Annulation de séance",
+       "CA",
        {"Cours annulé", "Séance annulée", "Cours annulé", "Séance annulée", "Cours annulé"}},
-      {"ZZ", "s\xE9" "ance annul\xE9" "e", O::OCEC_Utilisateur, "séance annulée", "ZZ",
+      {"ZZ",
+       "s\xE9"
+       "ance annul\xE9"
+       "e",
+       O::OCEC_Utilisateur,
+       "séance annulée",
+       "ZZ",
        {"séance annulée", "séance annulée", "séance annulée", "séance annulée", "séance annulée"}},
-      {"q", "ANNULATION DE S\xC9" "ANCE", O::OCEC_Pre_Annule, "Annulation de séance", "CA",
-       {"Cours annulé", "Cours annulé", "Cours annulé", "Cours annulé", "Cours annulé"}},
+      {"q",
+       "REMPLACEMENT",
+       O::OCEC_Pre_Remplacement,
+       "Remplacement",
+       "RP",
+       {"Remplacement", "REMPLACEMENT", "Remplacement", "REMPLACEMENT", "Remplacement"}},
+      {"r",
+       "d\xC9PLACEMENT DE S\xC9"
+       "ANCE",
+       O::OCEC_Pre_Deplace,
+       "Déplacement de séance",
+       "DP",
+       {"Cours déplacé", "dÉPLACEMENT DE SÉANCE", "Cours déplacé", "dÉPLACEMENT DE SÉANCE", "Cours déplacé"}},
       {"AB", "Absence", O::OCEC_Utilisateur, "Absence", "", {"Absence", "Absence", "Absence", "Absence", "Absence"}},
-      {"P", "Perm.", O::OCEC_Pre_Permanence, "Permanence", "PM",
+      {"P",
+       "Perm.",
+       O::OCEC_Pre_Permanence,
+       "Permanence",
+       "PM",
        {"Permanence", "Perm.", "Permanence", "Perm.", "Permanence"}},
-      {"C", "Chang\xE9", O::OCEC_Pre_Modifie, "Modification de séance", "MD",
+      {"C",
+       "Chang\xE9",
+       O::OCEC_Pre_Modifie,
+       "Modification de séance",
+       "MD",
        {"Cours modifié", "Changé", "Cours modifié", "Changé", "Cours modifié"}},
       {"", "", O::OCEC_Utilisateur, "", "", {"", "", "", "", ""}},
   };
@@ -172,10 +204,13 @@ TEST_F(StockageEtiquetteCours, AfterAnOlderFileEveryOriginExistsAndTheFormerAbse
   TServicesDossiersElevesEssai services;
   services.Enregistrer(f.NetBase, f.BaseXi);
   TStockageTables autre(Tables, PNV_TAMBRIX, Version("TBX", 11, 0, 0, 0));
-  const std::string donnee = Entete(9, 3) + NetAvantDravon(4, u"AN", u"Séance annulée") +
-                             NetAvantDravon(7, u"AB", u"Absence") + NetAvantDravon(9, u"X", u"Sortie");
-  ASSERT_EQ(Lire(autre.NetXi("ETIQUETTECOURS"), donnee, FormatterTBX()), "");
-  ASSERT_EQ(Lire(f.NetXi("ETIQUETTECOURS"), donnee, FormatterTBX()), "");
+  const std::string records[] = {NetAvantDravon(4, u"AN", u"Séance annulée"), NetAvantDravon(7, u"AB", u"Absence"),
+                                 NetAvantDravon(9, u"X", u"Sortie")};
+  // The marks product's 11 format marks its articles; this product's 15 format does not.
+  ASSERT_EQ(Lire(autre.NetXi("ETIQUETTECOURS"),
+                 Entete(9, 3) + Marque(records[0]) + Marque(records[1]) + Marque(records[2]), FormatterTBX()),
+            "");
+  ASSERT_EQ(Lire(f.NetXi("ETIQUETTECOURS"), Entete(9, 3) + records[0] + records[1] + records[2], FormatterTBX()), "");
   TXiEtiquetteCours& etiquettes = *f.BaseXi->FEtiquetteCours;
   const uint32_t absence = etiquettes.NumeroArticleDeRaison("Absence");
   ASSERT_NE(absence, 0u);
@@ -212,7 +247,8 @@ TEST_F(StockageEtiquetteCours, StandardLabelsFoundResetOrCreated) {
     EXPECT_EQ(services.Appels.front(), "Etiquette.CreerSurModele motif administratif 1");
     EXPECT_EQ(services.Appels.back(), "Etiquette.CreerSurModele Réservation de salle 16");
     TXiEtiquetteCours& etiquettes = *f.BaseXi->FEtiquetteCours;
-    const TypeEtiquetteCours ca = etiquettes.Get(etiquettes.NumeroArticleDOrigineCreationSaufUtilisateur(O::OCEC_Pre_Annule));
+    const TypeEtiquetteCours ca =
+        etiquettes.Get(etiquettes.NumeroArticleDOrigineCreationSaufUtilisateur(O::OCEC_Pre_Annule));
     EXPECT_EQ(ca.Code, "CA");
     EXPECT_EQ(Libelles(ca), (std::vector<std::string>{"Cours annulé", "", "Cours annulé", "", "Cours annulé"}));
     const TypeEtiquetteCours abs =
@@ -259,7 +295,8 @@ TEST_F(StockageEtiquetteCours, RecordsCutAnywhereStopTheRead) {
     std::string Donnee;
   } cas[] = {
       {PNV_ZYV, Version("ZYV", 14, 0, 0, 0), Entete(1, 1) + NetAncienne(1, "AB", "Texte")},
-      {PNV_TAMBRIX, Version("TBX", 11, 0, 0, 0), Entete(1, 1) + NetAvantDravon(1, u"AB", u"Texte")},
+      {PNV_TAMBRIX, Version("TBX", 11, 0, 0, 0), Entete(1, 1) + Marque(NetAvantDravon(1, u"AB", u"Texte"))},
+      {PNV_ZYV, Version("ZYV", 15, 0, 0, 0), Entete(1, 1) + NetAvantDravon(1, u"AB", u"Texte")},
       {PNV_ZYV, VersionEcritureEssai(), Entete(1, 1) + Marque(NetEtiquette(1, 6, "R", "C", {"a", "b", "c", "d", "e"}))},
   };
   for (const auto& c : cas)

@@ -42,13 +42,24 @@ std::string NetExamen(uint32_t AIdent, uint8_t AOrigine, const std::u16string& A
       .A(311, Large(AOption))
       .Octets;
 }
+// The marks product's 11 format marks each article.
 std::string NetExamen12(uint32_t AIdent, const std::u16string& AAbreviation, const std::u16string& ALong) {
-  return TRecord(412).A(0, Entier(AIdent)).A(4, Large(AAbreviation)).A(46, Large(u"court")).A(148, Large(ALong))
-      .A(310, Large(u"option")).Octets;
+  return Marque(TRecord(412)
+                    .A(0, Entier(AIdent))
+                    .A(4, Large(AAbreviation))
+                    .A(46, Large(u"court"))
+                    .A(148, Large(ALong))
+                    .A(310, Large(u"option"))
+                    .Octets);
 }
 std::string NetExamen11(uint32_t AIdent, const std::string& AAbreviation, const std::string& ALong) {
-  return TRecord(208).A(0, Entier(AIdent)).A(4, Ansi(AAbreviation)).A(25, Ansi("court")).A(76, Ansi(ALong))
-      .A(157, Ansi("option")).Octets;
+  return TRecord(208)
+      .A(0, Entier(AIdent))
+      .A(4, Ansi(AAbreviation))
+      .A(25, Ansi("court"))
+      .A(76, Ansi(ALong))
+      .A(157, Ansi("option"))
+      .Octets;
 }
 std::string NetElement(uint32_t AIdent, uint32_t APilier, int32_t AOrdre, const std::string& ACode,
                        const std::string& ALibelle) {
@@ -56,17 +67,29 @@ std::string NetElement(uint32_t AIdent, uint32_t APilier, int32_t AOrdre, const 
 }
 std::string NetElement12(uint32_t AIdent, uint32_t APilier, int32_t AOrdre, const std::u16string& ACode,
                          uint32_t ALibelle) {
-  return TRecord(38).A(0, Entier(AIdent)).A(4, Entier(APilier)).A(8, Entier(AOrdre)).A(12, Large(ACode))
-      .A(34, Entier(ALibelle)).Octets;
+  return Marque(TRecord(38)
+                    .A(0, Entier(AIdent))
+                    .A(4, Entier(APilier))
+                    .A(8, Entier(AOrdre))
+                    .A(12, Large(ACode))
+                    .A(34, Entier(ALibelle))
+                    .Octets);
 }
 std::string NetElement11(uint32_t AIdent, uint32_t APilier, int32_t AOrdre, const std::string& ACode,
                          uint32_t ALibelle) {
-  return TRecord(28).A(0, Entier(AIdent)).A(4, Entier(APilier)).A(8, Entier(AOrdre)).A(12, Ansi(ACode))
-      .A(24, Entier(ALibelle)).Octets;
+  return TRecord(28)
+      .A(0, Entier(AIdent))
+      .A(4, Entier(APilier))
+      .A(8, Entier(AOrdre))
+      .A(12, Ansi(ACode))
+      .A(24, Entier(ALibelle))
+      .Octets;
 }
 std::string Piece(uint32_t AIdent, const std::string& AAnsi) {
   return TRecord(264).A(0, Entier(AIdent)).A(4, Ansi(AAnsi)).Octets;
 }
+// From the marks product's 11 format: the ident and the text counted in Windows-1252 bytes, marked.
+std::string Texte11(uint32_t AIdent, const std::string& AAnsi) { return Marque(Entier(AIdent) + Compte(AAnsi)); }
 // A pillar of ident 1.
 void Pilier(TStockageTables& F) {
   TypePilierDeCompetence p;
@@ -95,7 +118,7 @@ TEST(StockageExamenScolaire, ExamsIn413ByteBlocksAndItemsFieldByFieldThenReadBac
   el.Libelle = "Écouter";
   f.BaseXi->FElementPilierDeCompetence->CreerCS(el);
   const std::string examens = Entete(1, 1) + Marque(NetExamen(1, 6, u"SP", u"professionnelle sans option",
-                                                               std::u16string(80, u'L'), u"Candidat é"));
+                                                              std::u16string(80, u'L'), u"Candidat é"));
   const std::string elements = Entete(1, 1) + Marque(NetElement(1, 1, -3, "C.1", "Écouter"));
   ASSERT_EQ(examens.size(), 8u + 4 + 413);
   EXPECT_EQ(Hex(EcrireDonnee(*f.NetXi("EXAMENSCOLAIRE"), FormatterZYV())), Hex(examens));
@@ -172,8 +195,10 @@ TEST(StockageExamenScolaire, OlderExamsGetTheirOriginFromAbbreviationAndLongLabe
 
   TStockageTables g(Tables, PNV_TAMBRIX, Version("TBX", 10, 0, 0, 0));
   ASSERT_EQ(Lire(g.NetXi("EXAMENSCOLAIRE"),
-                 Entete(1, 1) + NetExamen11(1, "SC DP6", "coll\xE8ge, option d\xE9" "couverte professionnelle, option "
-                                                         "facultative LV2"),
+                 Entete(1, 1) + NetExamen11(1, "SC DP6",
+                                            "coll\xE8ge, option d\xE9"
+                                            "couverte professionnelle, option "
+                                            "facultative LV2"),
                  FormatterTBX()),
             "");
   lus = ArticlesParIdent(*g.BaseXi->FExamenScolaire);
@@ -185,9 +210,18 @@ TEST(StockageExamenScolaire, OlderItemsTakeTheirLabelFromTheLegacyTexts) {
     SCOPED_TRACE(avant11);
     TStockageTables f(Tables, PNV_TAMBRIX, avant11 ? Version("TBX", 10, 0, 0, 0) : Version("TBX", 11, 0, 0, 0));
     Pilier(f);
-    ASSERT_EQ(Lire(f.NetXi("TEXTE"), Entete(1, 1) + Piece(5, "\xC9" "couter"), FormatterTBX()), "");
-    const std::string donnee = avant11 ? Entete(2, 2) + NetElement11(1, 1, 2, "C.2", 5) + NetElement11(2, 1, 3, "", 0)
-                                       : Entete(2, 2) + NetElement12(1, 1, 2, u"C.2", 5) + NetElement12(2, 1, 3, u"", 8);
+    ASSERT_EQ(Lire(f.NetXi("TEXTE"),
+                   Entete(1, 1) + (avant11 ? Piece(5,
+                                                   "\xC9"
+                                                   "couter")
+                                           : Texte11(5,
+                                                     "\xC9"
+                                                     "couter")),
+                   FormatterTBX()),
+              "");
+    const std::string donnee = avant11
+                                   ? Entete(2, 2) + NetElement11(1, 1, 2, "C.2", 5) + NetElement11(2, 1, 3, "", 0)
+                                   : Entete(2, 2) + NetElement12(1, 1, 2, u"C.2", 5) + NetElement12(2, 1, 3, u"", 8);
     ASSERT_EQ(Lire(f.NetXi("ELEMENTPILIERDECOMPETENCE"), donnee, FormatterTBX()), "");
     const auto lus = ArticlesParIdent(*f.BaseXi->FElementPilierDeCompetence);
     EXPECT_EQ(lus.at(1).Libelle, "Écouter");

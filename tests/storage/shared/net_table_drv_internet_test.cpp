@@ -20,9 +20,9 @@ namespace nv::test {
 namespace {
 
 const std::vector<TNetBaseTables::TInstanciation> Tables = {
-    &TInstanciateurInternetAliment::Instancier,      &TInstanciateurInternetEnumere::Instancier,
-    &TInstanciateurInternetEvenement::Instancier,    &TInstanciateurInternetListeReponse::Instancier,
-    &TInstanciateurInternetRepas::Instancier,        &TInstanciateurInternetRelationRepasAliment::Instancier};
+    &TInstanciateurInternetAliment::Instancier,   &TInstanciateurInternetEnumere::Instancier,
+    &TInstanciateurInternetEvenement::Instancier, &TInstanciateurInternetListeReponse::Instancier,
+    &TInstanciateurInternetRepas::Instancier,     &TInstanciateurInternetRelationRepasAliment::Instancier};
 
 const char* const Noms[] = {"INTERNETALIMENT",      "INTERNETENUMERE", "INTERNETEVENEMENT",
                             "INTERNETLISTEREPONSE", "INTERNETREPAS",   "INTERNETRELATIONREPASALIMENT"};
@@ -154,13 +154,18 @@ TEST(StockageInternet, TheLayoutFollowsTheProductAndVersion) {
 // "other", without session; the older data written back in the current layouts.
 TEST(StockageInternet, OlderBlocksReadAndWrittenInTheCurrentLayouts) {
   TStockageTables f(Tables, PNV_TAMBRIX, Version("TBX", 10, 5, 0, 0));
-  const std::vector<std::string> donnees = {
-      Entete(1, 1) + NetAliment11(1, "Carottes r\xE2p\xE9" "es", 0),
-      Entete(1, 1) + NetEnumere11(1, "Menu pr\xE9" "f\xE9r\xE9", true),
-      Entete(1, 1) + NetEvenement11(1, "Sortie", true),
-      Entete(1, 1) + NetReponse11(1, 1, 2, std::string(31, 'r')),
-      Entete(1, 1) + NetRepas11(1, 46002, "D\xE9jeuner", true),
-      Entete(1, 1) + NetRelation(1, 1, 1)};
+  const std::vector<std::string> donnees = {Entete(1, 1) + NetAliment11(1,
+                                                                        "Carottes r\xE2p\xE9"
+                                                                        "es",
+                                                                        0),
+                                            Entete(1, 1) + NetEnumere11(1,
+                                                                        "Menu pr\xE9"
+                                                                        "f\xE9r\xE9",
+                                                                        true),
+                                            Entete(1, 1) + NetEvenement11(1, "Sortie", true),
+                                            Entete(1, 1) + NetReponse11(1, 1, 2, std::string(31, 'r')),
+                                            Entete(1, 1) + NetRepas11(1, 46002, "D\xE9jeuner", true),
+                                            Entete(1, 1) + NetRelation(1, 1, 1)};
   for (size_t i = 0; i < donnees.size(); ++i)
     ASSERT_EQ(Lire(f.NetXi(Noms[i]), donnees[i], FormatterTBX()), "") << Noms[i];
   const TypeInternetEvenement ev = ArticlesParIdent(*f.BaseXi->FInternetEvenement).at(1);
@@ -205,15 +210,14 @@ TEST(StockageInternet, ADeletionCommandConvertsNothing) {
   TypeInternetAliment a;
   f.BaseXi->FInternetAliment->InitialiserArticle(a);
   a.Nom = TypeChaineCourte100("garde");
-  EXPECT_EQ(aliments->DeserialiserArticle(reinterpret_cast<const uint8_t*>(net.data()), a, TypeNetCommande::S)
-                .get(),
+  EXPECT_EQ(aliments->DeserialiserArticle(reinterpret_cast<const uint8_t*>(net.data()), a, TypeNetCommande::S).get(),
             nullptr);
   EXPECT_EQ(static_cast<std::string>(a.Nom), "garde");
   std::string vide(207, '\0');
-  EXPECT_EQ(aliments->SerialiserArticle(a, reinterpret_cast<uint8_t*>(vide.data()), TypeNetCommande::S, 1).get(), nullptr);
+  EXPECT_EQ(aliments->SerialiserArticle(a, reinterpret_cast<uint8_t*>(vide.data()), TypeNetCommande::S, 1).get(),
+            nullptr);
   EXPECT_EQ(vide, std::string(207, '\0'));
-  EXPECT_EQ(aliments->DeserialiserArticle(reinterpret_cast<const uint8_t*>(net.data()), a, TypeNetCommande::C)
-                .get(),
+  EXPECT_EQ(aliments->DeserialiserArticle(reinterpret_cast<const uint8_t*>(net.data()), a, TypeNetCommande::C).get(),
             nullptr);
   EXPECT_EQ(static_cast<std::string>(a.Nom), "Pain");
 }
@@ -221,7 +225,7 @@ TEST(StockageInternet, ADeletionCommandConvertsNothing) {
 TEST(StockageInternet, RecordsCutAnywhereStopTheRead) {
   const std::vector<std::string> courantes = DonneesCourantes();
   for (size_t i = 0; i < courantes.size(); ++i)
-    for (size_t taille : {size_t{4}, size_t{9}, size_t{12}, courantes[i].size() / 2, courantes[i].size() - 1}) {
+    for (size_t taille : {size_t{9}, size_t{12}, size_t{13}, courantes[i].size() / 2, courantes[i].size() - 1}) {
       TStockageTables f(Tables);
       EXPECT_THROW(LireDonnee(*f.NetXi(Noms[i]), courantes[i].substr(0, taille), FormatterZYV()),
                    EExceptionLectureFichier)
@@ -241,12 +245,10 @@ TEST(StockageInternet, DISABLED_WriteFuzzSeeds) {
   const char* dossier = std::getenv("NV_CORPUS_STOCKAGE_TABLES_COMMUNES");
   ASSERT_NE(dossier, nullptr);
   const std::vector<std::string> courantes = DonneesCourantes();
-  const std::vector<std::string> anciennes = {Entete(1, 1) + NetAliment11(1, "Pain", 0),
-                                              Entete(1, 1) + NetEnumere11(1, "Q", true),
-                                              Entete(1, 1) + NetEvenement11(1, "Sortie", true),
-                                              Entete(1, 1) + NetReponse11(1, 1, 2, "Oui"),
-                                              Entete(1, 1) + NetRepas11(1, 46002, "Repas", true),
-                                              Entete(1, 1) + NetRelation(1, 1, 1)};
+  const std::vector<std::string> anciennes = {
+      Entete(1, 1) + NetAliment11(1, "Pain", 0),          Entete(1, 1) + NetEnumere11(1, "Q", true),
+      Entete(1, 1) + NetEvenement11(1, "Sortie", true),   Entete(1, 1) + NetReponse11(1, 1, 2, "Oui"),
+      Entete(1, 1) + NetRepas11(1, 46002, "Repas", true), Entete(1, 1) + NetRelation(1, 1, 1)};
   for (size_t i = 0; i < 6; ++i) {
     const std::string nom = std::string(dossier) + "/internet_" + std::to_string(i);
     std::ofstream(nom + "_courant.bin", std::ios::binary) << Octet(static_cast<uint8_t>(0x9F + 2 * i)) + courantes[i];

@@ -44,7 +44,7 @@ std::string NetLieu(uint32_t AIdent, uint32_t AOrigine, uint32_t AGenre, const s
   return Entier(AIdent) + Entier(AOrigine) + Entier(AGenre) + Compte(ANom);
 }
 std::string NetLieu12(uint32_t AIdent, uint8_t AGenre, const std::u16string& ANom) {
-  return TRecord(87).A(0, Entier(AIdent)).A(4, Octet(AGenre)).A(5, Large(ANom)).Octets;
+  return Marque(TRecord(87).A(0, Entier(AIdent)).A(4, Octet(AGenre)).A(5, Large(ANom)).Octets);
 }
 std::string NetLieu11(uint32_t AIdent, uint8_t AGenre, const std::string& ANom) {
   return TRecord(48).A(0, Entier(AIdent)).A(4, Octet(AGenre)).A(5, Ansi(ANom)).Octets;
@@ -87,8 +87,8 @@ TEST(StockageLieuxHistoriques, CurrentLayoutsWrittenThenReadBack) {
   VerifierStockage(*f.BaseXi->FEleveHistorique, *f.NetXi("ELEVEHISTORIQUE"), FormatterZYV());
 
   TStockageTables g(Tables);
-  for (const auto& [nom, octets] : {std::pair{"LIENPARENTE", liens}, std::pair{"LIEUDOSSIER", lieux},
-                                     std::pair{"ELEVEHISTORIQUE", eleves}}) {
+  for (const auto& [nom, octets] :
+       {std::pair{"LIENPARENTE", liens}, std::pair{"LIEUDOSSIER", lieux}, std::pair{"ELEVEHISTORIQUE", eleves}}) {
     ASSERT_EQ(Lire(g.NetXi(nom), octets), "") << nom;
     EXPECT_EQ(EcrireDonnee(*g.NetXi(nom), FormatterZYV()), octets) << nom;
   }
@@ -168,11 +168,17 @@ TEST(StockageLieuxHistoriques, OlderPlacesGetTheirOriginFromKindAndName) {
     std::string Donnee;
     std::vector<std::pair<O, G>> Attendus;
   } fichiers[] = {
-      {Version("TBX", 9, 0, 0, 0), Entete(2, 2) + NetLieu10(1, "Gymnase") + NetLieu10(2, "Au lyc\xE9" "e"),
+      {Version("TBX", 9, 0, 0, 0),
+       Entete(2, 2) + NetLieu10(1, "Gymnase") +
+           NetLieu10(2,
+                     "Au lyc\xE9"
+                     "e"),
        {{O::OCLD_Expl_VieScolaire_Gymnase, G::LD_VieScolaire}, {O::OCLD_Utilisateur, G::LD_VieScolaire}}},
-      {Version("TBX", 10, 0, 0, 0), Entete(2, 2) + NetLieu11(1, 0, "L'entreprise") + NetLieu11(2, 1, "Maison"),
+      {Version("TBX", 10, 0, 0, 0),
+       Entete(2, 2) + NetLieu11(1, 0, "L'entreprise") + NetLieu11(2, 1, "Maison"),
        {{O::OCLD_Expl_Stage_Entreprise, G::LD_Stage}, {O::OCLD_Expl_VieScolaire_Maison, G::LD_VieScolaire}}},
-      {Version("TBX", 11, 0, 0, 0), Entete(2, 2) + NetLieu12(1, 0, u"Au lycée") + NetLieu12(2, 0, u"Cour"),
+      {Version("TBX", 11, 0, 0, 0),
+       Entete(2, 2) + NetLieu12(1, 0, u"Au lycée") + NetLieu12(2, 0, u"Cour"),
        {{O::OCLD_Expl_Stage_Lycee, G::LD_Stage}, {O::OCLD_Utilisateur, G::LD_Stage}}},
   };
   for (const auto& c : fichiers) {
@@ -196,12 +202,12 @@ TEST(StockageLieuxHistoriques, ExamplePlacesAndTheCompanyPlacementRenamed) {
     services.Enregistrer(f.NetBase, f.BaseXi);
     ASSERT_EQ(Lire(f.NetXi("LIEUDOSSIER"), Entete(0, 0)), "");
     EXPECT_EQ(services.Appels,
-              (std::vector<std::string>{
-                  "Lieu.CreerSurModele L'établissement 1 1", "Lieu.CreerSurModele Cours de récréation 2 1",
-                  "Lieu.CreerSurModele Salle de classe 3 1", "Lieu.CreerSurModele Gymnase 4 1",
-                  "Lieu.CreerSurModele Salle de retenue 5 1", "Lieu.CreerSurModele Maison 6 1",
-                  "Lieu.CreerSurModele Au collège 7 0", "Lieu.CreerSurModele Au lycée 8 0",
-                  "Lieu.CreerSurModele En entreprise 9 0"}));
+              (std::vector<std::string>{"Lieu.CreerSurModele L'établissement 1 1",
+                                        "Lieu.CreerSurModele Cours de récréation 2 1",
+                                        "Lieu.CreerSurModele Salle de classe 3 1", "Lieu.CreerSurModele Gymnase 4 1",
+                                        "Lieu.CreerSurModele Salle de retenue 5 1", "Lieu.CreerSurModele Maison 6 1",
+                                        "Lieu.CreerSurModele Au collège 7 0", "Lieu.CreerSurModele Au lycée 8 0",
+                                        "Lieu.CreerSurModele En entreprise 9 0"}));
   }
   const struct {
     const char* Cas;
@@ -210,9 +216,15 @@ TEST(StockageLieuxHistoriques, ExamplePlacesAndTheCompanyPlacementRenamed) {
     std::string Donnee;
     std::vector<std::string> Appels;
   } cas[] = {
-      {"10.0", PNV_TAMBRIX, Version("TBX", 10, 0, 0, 0), Entete(1, 1) + NetLieu11(1, 0, "L'entreprise"),
+      {"10.0",
+       PNV_TAMBRIX,
+       Version("TBX", 10, 0, 0, 0),
+       Entete(1, 1) + NetLieu11(1, 0, "L'entreprise"),
        {"Lieu.ModifierNom 1 En entreprise"}},
-      {"10.0 sans", PNV_TAMBRIX, Version("TBX", 10, 0, 0, 0), Entete(1, 1) + NetLieu11(1, 1, "Cour"),
+      {"10.0 sans",
+       PNV_TAMBRIX,
+       Version("TBX", 10, 0, 0, 0),
+       Entete(1, 1) + NetLieu11(1, 1, "Cour"),
        {"Lieu.CreerSurModele En entreprise 9 0"}},
       {"11.0", PNV_TAMBRIX, Version("TBX", 11, 0, 0, 0), Entete(1, 1) + NetLieu12(1, 0, u"L'entreprise"), {}},
       {"courant", PNV_ZYV, VersionEcritureEssai(), Entete(1, 1) + Marque(NetLieu(1, 0, 1, "Cour")), {}},
@@ -237,8 +249,8 @@ TEST(StockageLieuxHistoriques, ExamplePlacesAndTheCompanyPlacementRenamed) {
   const uint32_t gymnase = f.BaseXi->FLieuDossier->CreerCS(lieu);
   EXPECT_EQ(gestionnaire.TrouverOuCreerLieu(O::OCLD_Expl_VieScolaire_Gymnase, G::LD_VieScolaire, false, "Gymnase"),
             gymnase);
-  EXPECT_EQ(services.Appels, (std::vector<std::string>{"Lieu.ModifierSurModele " + std::to_string(gymnase) +
-                                                       " Gymnase 4"}));
+  EXPECT_EQ(services.Appels,
+            (std::vector<std::string>{"Lieu.ModifierSurModele " + std::to_string(gymnase) + " Gymnase 4"}));
   EXPECT_EQ(f.BaseXi->FLieuDossier->Get(gymnase).OrigineCreation, O::OCLD_Expl_VieScolaire_Gymnase);
 }
 

@@ -42,25 +42,33 @@ std::string NetDossier(uint32_t AIdent, const std::string& AMedecin, const std::
   return Entier(AIdent) + Compte(AMedecin) + Compte(ATelephone) + Octet(AHospit) + Compte(ACommentaire) +
          Compte(AParent);
 }
-// The older blocks.
+// The older blocks (the marks product's 11 format marks each article).
 std::string NetInfo12(uint32_t AIdent, const std::u16string& ALibelle, uint8_t ATypeInfo, bool AAlimentaire) {
-  return TRecord(108).A(0, Entier(AIdent)).A(4, Large(ALibelle)).A(106, Octet(ATypeInfo)).A(107, Octet(AAlimentaire))
-      .Octets;
+  return Marque(TRecord(108)
+                    .A(0, Entier(AIdent))
+                    .A(4, Large(ALibelle))
+                    .A(106, Octet(ATypeInfo))
+                    .A(107, Octet(AAlimentaire))
+                    .Octets);
 }
 std::string NetInfo11(uint32_t AIdent, const std::string& ALibelle, uint8_t ATypeInfo, bool AAlimentaire) {
-  return TRecord(60).A(0, Entier(AIdent)).A(4, Ansi(ALibelle)).A(55, Octet(ATypeInfo)).A(56, Octet(AAlimentaire))
+  return TRecord(60)
+      .A(0, Entier(AIdent))
+      .A(4, Ansi(ALibelle))
+      .A(55, Octet(ATypeInfo))
+      .A(56, Octet(AAlimentaire))
       .Octets;
 }
 std::string NetDossier12(uint32_t AIdent, const std::u16string& AMedecin, const std::u16string& ATel, bool AHospit,
                          uint32_t ACommentaire, uint32_t AParent) {
-  return TRecord(157)
-      .A(0, Entier(AIdent))
-      .A(4, Large(AMedecin))
-      .A(106, Large(ATel))
-      .A(148, Octet(AHospit))
-      .A(149, Entier(ACommentaire))
-      .A(153, Entier(AParent))
-      .Octets;
+  return Marque(TRecord(157)
+                    .A(0, Entier(AIdent))
+                    .A(4, Large(AMedecin))
+                    .A(106, Large(ATel))
+                    .A(148, Octet(AHospit))
+                    .A(149, Entier(ACommentaire))
+                    .A(153, Entier(AParent))
+                    .Octets);
 }
 std::string NetDossier11(uint32_t AIdent, const std::string& AMedecin, const std::string& ATel, bool AHospit,
                          uint32_t ACommentaire, uint32_t AParent) {
@@ -77,6 +85,8 @@ std::string NetDossier11(uint32_t AIdent, const std::string& AMedecin, const std
 std::string Piece(uint32_t AIdent, const std::string& AAnsi) {
   return TRecord(264).A(0, Entier(AIdent)).A(4, Ansi(AAnsi)).Octets;
 }
+// From the marks product's 11 format: the ident and the text counted in Windows-1252 bytes, marked.
+std::string Texte11(uint32_t AIdent, const std::string& AAnsi) { return Marque(Entier(AIdent) + Compte(AAnsi)); }
 
 uint32_t Info(TStockageTables& F, O AOrigine, const std::string& ALibelle, G ATypeInfo, bool AAlimentaire) {
   TypeInfoMedicale i;
@@ -102,8 +112,7 @@ TEST(StockageMedical, CurrentLayoutsWrittenFieldByFieldThenReadBack) {
   f.BaseXi->FDossierMedical->CreerCS(d);
   const std::string infos =
       Entete(2, 2) + Marque(NetInfo(1, 5, "DTPolio", 0, false)) + Marque(NetInfo(2, 0, "Kiwi é", 1, true));
-  const std::string dossiers =
-      Entete(1, 1) + Marque(NetDossier(1, "Dr Lefèvre", "01 02 03 04 05", true, "", "Asthme"));
+  const std::string dossiers = Entete(1, 1) + Marque(NetDossier(1, "Dr Lefèvre", "01 02 03 04 05", true, "", "Asthme"));
   EXPECT_EQ(Hex(EcrireDonnee(*f.NetXi("INFOMEDICALE"), FormatterZYV())), Hex(infos));
   EXPECT_EQ(Hex(EcrireDonnee(*f.NetXi("DOSSIERMEDICAL"), FormatterZYV())), Hex(dossiers));
   VerifierStockage(*f.BaseXi->FInfoMedicale, *f.NetXi("INFOMEDICALE"), FormatterZYV());
@@ -127,8 +136,8 @@ TEST(StockageMedical, CurrentLayoutsWrittenFieldByFieldThenReadBack) {
 // enumeration is an error of the record, which is still loaded (origin of a user item).
 TEST(StockageMedical, OriginAndKindReadFromTheirLowByte) {
   TStockageTables f(Tables);
-  EXPECT_NE(Lire(f.NetXi("INFOMEDICALE"),
-                 Entete(3, 2) + Marque(NetInfo(1, 0x105, "Un", 0x202, false)) + Marque(NetInfo(3, 30, "Deux", 0, false))),
+  EXPECT_NE(Lire(f.NetXi("INFOMEDICALE"), Entete(3, 2) + Marque(NetInfo(1, 0x105, "Un", 0x202, false)) +
+                                              Marque(NetInfo(3, 30, "Deux", 0, false))),
             "");
   const auto lus = ArticlesParIdent(*f.BaseXi->FInfoMedicale);
   EXPECT_EQ(lus.at(1).OrigineCreation, O::OCIFM_Pre_Vaccin_DTPolio);
@@ -162,8 +171,9 @@ TEST(StockageMedical, TheLayoutFollowsTheProductAndVersion) {
                                        creation.NoSousRelease}),
                 (std::vector<uint32_t>{10, 0, 0, 0}));
     }
-    EXPECT_EQ(f.NetXi("INFOMEDICALE")->TailleNetArticle(),
-              std::string(c.Info).ends_with("11_0_0") ? 60 : std::string(c.Info).ends_with("12_0_0") ? 108 : 17);
+    EXPECT_EQ(f.NetXi("INFOMEDICALE")->TailleNetArticle(), std::string(c.Info).ends_with("11_0_0")   ? 60
+                                                           : std::string(c.Info).ends_with("12_0_0") ? 108
+                                                                                                     : 17);
   }
 }
 
@@ -193,11 +203,10 @@ TEST(StockageMedical, OlderItemsGetTheirOriginFromLabelAndKind) {
   for (const bool avant11 : {false, true}) {
     SCOPED_TRACE(avant11);
     TStockageTables f(Tables, PNV_TAMBRIX, avant11 ? Version("TBX", 10, 5, 0, 0) : Version("TBX", 11, 2, 0, 0));
-    const std::string donnee =
-        avant11 ? Entete(3, 3) + NetInfo11(1, " gluten ", 1, true) + NetInfo11(2, "gluten", 2, false) +
-                      NetInfo11(3, "H\xE9patite B", 0, false)
-                : Entete(3, 3) + NetInfo12(1, u" gluten ", 1, true) + NetInfo12(2, u"gluten", 2, false) +
-                      NetInfo12(3, u"Hépatite B", 0, false);
+    const std::string donnee = avant11 ? Entete(3, 3) + NetInfo11(1, " gluten ", 1, true) +
+                                             NetInfo11(2, "gluten", 2, false) + NetInfo11(3, "H\xE9patite B", 0, false)
+                                       : Entete(3, 3) + NetInfo12(1, u" gluten ", 1, true) +
+                                             NetInfo12(2, u"gluten", 2, false) + NetInfo12(3, u"Hépatite B", 0, false);
     ASSERT_EQ(Lire(f.NetXi("INFOMEDICALE"), donnee, FormatterTBX()), "");
     const auto lus = ArticlesParIdent(*f.BaseXi->FInfoMedicale);
     EXPECT_EQ(lus.at(1).OrigineCreation, O::OCIFM_Pre_Allergene_Gluten);
@@ -215,14 +224,16 @@ TEST(StockageMedical, OlderFilesTakeTheirCommentsFromTheLegacyTexts) {
   for (const bool avant11 : {false, true}) {
     SCOPED_TRACE(avant11);
     TStockageTables f(Tables, PNV_TAMBRIX, avant11 ? Version("TBX", 10, 0, 0, 0) : Version("TBX", 11, 0, 0, 0));
-    ASSERT_EQ(Lire(f.NetXi("TEXTE"), Entete(2, 2) + Piece(1, "Allergie s\xE9v\xE8re") + Piece(2, "Appeler"),
-                   FormatterTBX()),
+    // From 11.0.0 on, the marks product marks its articles.
+    const auto m = [&](uint32_t AIdent, const std::string& AAnsi) {
+      return avant11 ? Piece(AIdent, AAnsi) : Texte11(AIdent, AAnsi);
+    };
+    ASSERT_EQ(Lire(f.NetXi("TEXTE"), Entete(2, 2) + m(1, "Allergie s\xE9v\xE8re") + m(2, "Appeler"), FormatterTBX()),
               "");
-    const std::string donnee =
-        avant11 ? Entete(2, 2) + NetDossier11(1, "Dr Fran\xE7ois", "0102", true, 1, 2) +
-                      NetDossier11(2, "", "", false, 0, 9)
-                : Entete(2, 2) + NetDossier12(1, u"Dr François", u"0102", true, 1, 2) +
-                      NetDossier12(2, u"", u"", false, 0, 9);
+    const std::string donnee = avant11 ? Entete(2, 2) + NetDossier11(1, "Dr Fran\xE7ois", "0102", true, 1, 2) +
+                                             NetDossier11(2, "", "", false, 0, 9)
+                                       : Entete(2, 2) + NetDossier12(1, u"Dr François", u"0102", true, 1, 2) +
+                                             NetDossier12(2, u"", u"", false, 0, 9);
     ASSERT_EQ(Lire(f.NetXi("DOSSIERMEDICAL"), donnee, FormatterTBX()), "");
     const auto lus = ArticlesParIdent(*f.BaseXi->FDossierMedical);
     ASSERT_EQ(lus.size(), 2u);
@@ -260,8 +271,8 @@ TEST(StockageMedical, PredefinedItemsFoundMarkedOrCreated) {
     TStockageTables f(Tables);
     TServicesDossiersElevesEssai services;
     services.Enregistrer(f.NetBase, f.BaseXi);
-    ASSERT_EQ(Lire(f.NetXi("INFOMEDICALE"), Entete(2, 2) + Marque(NetInfo(1, 0, "Oeuf", 1, false)) +
-                                                Marque(NetInfo(2, 0, "Oeuf", 2, true))),
+    ASSERT_EQ(Lire(f.NetXi("INFOMEDICALE"),
+                   Entete(2, 2) + Marque(NetInfo(1, 0, "Oeuf", 1, false)) + Marque(NetInfo(2, 0, "Oeuf", 2, true))),
               "");
     EXPECT_EQ(services.Appels.size(), 23u);
     EXPECT_EQ(services.Appels.at(6), "InfoMedicale.ModifierOrigineCreation 1 7");
@@ -322,12 +333,11 @@ TEST(StockageMedical, DISABLED_WriteFuzzSeeds) {
   const char* dossier = std::getenv("NV_CORPUS_STOCKAGE_TABLES_COMMUNES");
   ASSERT_NE(dossier, nullptr);
   const std::vector<std::pair<const char*, std::string>> graines = {
-      {"info_medicale_courante.bin", H("87") + Entete(2, 2) + Marque(NetInfo(1, 11, "Gluten", 1, true)) +
-                                         Marque(NetInfo(2, 0, "Kiwi", 1, true))},
+      {"info_medicale_courante.bin",
+       H("87") + Entete(2, 2) + Marque(NetInfo(1, 11, "Gluten", 1, true)) + Marque(NetInfo(2, 0, "Kiwi", 1, true))},
       {"info_medicale_tbx_avant_12.bin", H("88") + Entete(1, 1) + NetInfo12(1, u"Gluten", 1, true)},
       {"info_medicale_tbx_avant_11.bin", H("89") + Entete(1, 1) + NetInfo11(1, "Gluten", 1, true)},
-      {"dossier_medical_courant.bin",
-       H("8A") + Entete(1, 1) + Marque(NetDossier(1, "Dr", "01", true, "a", "b"))},
+      {"dossier_medical_courant.bin", H("8A") + Entete(1, 1) + Marque(NetDossier(1, "Dr", "01", true, "a", "b"))},
       {"dossier_medical_tbx_avant_12.bin", H("8B") + Entete(1, 1) + NetDossier12(1, u"Dr", u"01", true, 1, 2)},
       {"dossier_medical_tbx_avant_11.bin", H("8C") + Entete(1, 1) + NetDossier11(1, "Dr", "01", true, 1, 2)},
   };

@@ -103,8 +103,7 @@ class TServicesDossiersElevesEssai : public TObjetInterfacable,
     return nullptr;
   }
   IPtr<IResultat> ModifierSurModele(uint32_t ANumero, TypeLieuDossier& ALieu) override {
-    Noter("Lieu.ModifierSurModele " + std::to_string(ANumero) + " " + ALieu.Nom + " " +
-          Ordinal(ALieu.OrigineCreation));
+    Noter("Lieu.ModifierSurModele " + std::to_string(ANumero) + " " + ALieu.Nom + " " + Ordinal(ALieu.OrigineCreation));
     TypeLieuDossier l = ALieu;
     l.Ident = BaseXi->FLieuDossier->Get(ANumero).Ident;
     NetBase->NetXiParNomDonnee("LIEUDOSSIER")->NetModifierArticle(ANumero, &l);
