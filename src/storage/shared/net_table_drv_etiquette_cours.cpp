@@ -4,7 +4,6 @@
 
 #include <array>
 #include <map>
-#include <mutex>
 
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
@@ -119,22 +118,18 @@ void TexteDansLibelles(const std::string& ATexte, TypeEtiquetteCours& AArticle) 
   for (G genre : {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle}) AArticle.Libelles[genre] = ATexte;
 }
 
-// The labels collected per base.
-std::mutex GVerrouCollectes;
-std::map<const TBaseXi*, std::set<uint32_t>> GCollectes;
-
-void Collecter(const TBaseXi* ABaseXi, uint32_t ANumero) {
-  const std::lock_guard<std::mutex> verrou(GVerrouCollectes);
-  GCollectes[ABaseXi].insert(ANumero);
+// The labels collected for a base, in its transactional singletons (created on first use).
+std::set<uint32_t>& Collecte(TBaseXi* ABaseXi) {
+  return ABaseXi->ObjetsTransactionnels().Singleton<TEtiquettesPreExistantesASupprimer>()->Numeros;
 }
 
-std::set<uint32_t> Retirer(const TBaseXi* ABaseXi) {
-  const std::lock_guard<std::mutex> verrou(GVerrouCollectes);
+void Collecter(TBaseXi* ABaseXi, uint32_t ANumero) { Collecte(ABaseXi).insert(ANumero); }
+
+std::set<uint32_t> Retirer(TBaseXi* ABaseXi) {
   std::set<uint32_t> numeros;
-  if (auto it = GCollectes.find(ABaseXi); it != GCollectes.end()) {
-    numeros = std::move(it->second);
-    GCollectes.erase(it);
-  }
+  if (ABaseXi)
+    if (auto* o = ABaseXi->ObjetsTransactionnels().Trouver(TEtiquettesPreExistantesASupprimer::ClasseStatique()))
+      numeros.swap(static_cast<TEtiquettesPreExistantesASupprimer*>(o)->Numeros);
   return numeros;
 }
 
@@ -179,10 +174,10 @@ void ConvertirAncienneEtiquette(const std::string& ARaison, const std::string& A
   }
 }
 
-std::set<uint32_t> EtiquettesPreExistantesASupprimer(const TBaseXi* ABaseXi) {
-  const std::lock_guard<std::mutex> verrou(GVerrouCollectes);
-  const auto it = GCollectes.find(ABaseXi);
-  return it == GCollectes.end() ? std::set<uint32_t>{} : it->second;
+std::set<uint32_t> EtiquettesPreExistantesASupprimer(TBaseXi* ABaseXi) {
+  if (!ABaseXi) return {};
+  auto* o = ABaseXi->ObjetsTransactionnels().Trouver(TEtiquettesPreExistantesASupprimer::ClasseStatique());
+  return o ? static_cast<TEtiquettesPreExistantesASupprimer*>(o)->Numeros : std::set<uint32_t>{};
 }
 
 void TReglesNetEtiquetteCours::LibelleAncien(stockage::TContexteCodec& AContexte, const std::string& ALibelle,
@@ -298,8 +293,6 @@ void PreparerEtiquettesCours(TNetXi& ANetXi, TNetBase* ANetBase, TBaseXi* ABaseX
   else
     ANetXi.SetGestionnaireArticlesInitiaux(Creer<TGestionnaireArticlesInitiauxEtiquetteCours>(ABaseXi));
 }
-
-void OublierEtiquettesCollectees(const TBaseXi* ABaseXi) { Retirer(ABaseXi); }
 
 void SupprimerEtiquettesCollectees(TBaseXiDrv* ABaseXiDrv) {
   if (!ABaseXiDrv) return;

@@ -13,18 +13,18 @@
 // table for that base and deleted, through the labels' service, by
 // `TNetEtiquetteCours::SupprimerAnciennesEtiquettesPreExistantesAvantDravon` once the base was read.
 //
-// The collection of a base is also forgotten when its storage object of the labels is destroyed.
-//
 // The sixteen standard labels come from the resource strings "NetTableDrv_EtiquetteCours_RS_<Column>
 // <Suffix>" (columns Raison, LibelleProf, LibelleClasse, LibelleSalle, Code).
 //
-// Threads: the base's; the collected labels are kept per base under a lock.
+// Ownership: the collected labels are a transactional singleton of the base (emptied by Vider too).
+// Threads: the base's.
 #pragma once
 
 #include <cstdint>
 #include <set>
 #include <string>
 
+#include "kernel/objets_transactionnels.h"
 #include "model/shared/service_drv_dossiers_eleves.h"
 #include "model/shared/table_drv_etiquette_cours.h"
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
@@ -56,8 +56,16 @@ bool ReconnaitreAncienneEtiquettePreExistante(const std::string& AText, TypeEtiq
 // and labels, unless the text equals a standard reason case aside (then that standard label's texts).
 void ConvertirAncienneEtiquette(const std::string& ARaison, const std::string& ACode, TypeEtiquetteCours& AArticle);
 
-// The labels collected for deletion while a base was read, by increasing number.
-std::set<uint32_t> EtiquettesPreExistantesASupprimer(const TBaseXi* ABaseXi);
+// The labels collected for deletion while a base was read, kept by that base.
+class TEtiquettesPreExistantesASupprimer : public TObjetTransactionnel {
+  NV_CLASSE(TEtiquettesPreExistantesASupprimer, TObjetTransactionnel)
+ public:
+  TEtiquettesPreExistantesASupprimer() = default;
+  void Initialiser() override { Numeros.clear(); }
+  std::set<uint32_t> Numeros;
+};
+// The labels collected for deletion while the base was read, by increasing number.
+std::set<uint32_t> EtiquettesPreExistantesASupprimer(TBaseXi* ABaseXi);
 
 struct TReglesNetEtiquetteCours {
   // The old single text, turned into the label (the old code is in the record already).
@@ -109,7 +117,6 @@ bool EtiquettesAvantDravon(TypeProduitNorvane AProduit, const TypeVersion& AVers
 // the manager the file's age asks for.
 void PreparerEtiquettesCours(TNetXi& ANetXi, TNetBase* ANetBase, TBaseXi* ABaseXi);
 void SupprimerEtiquettesCollectees(TBaseXiDrv* ABaseXiDrv);
-void OublierEtiquettesCollectees(const TBaseXi* ABaseXi);
 }  // namespace stockage
 
 // Every storage class of the labels goes through this when it is made; it also carries the deletion of
@@ -122,8 +129,6 @@ class TPreparationEtiquettesCours : public B {
       : B(ANetBase, ABaseXi, AXi, ANomTable) {
     stockage::PreparerEtiquettesCours(*this, ANetBase, ABaseXi);
   }
-  // The collection does not outlive the base's storage objects.
-  ~TPreparationEtiquettesCours() override { stockage::OublierEtiquettesCollectees(this->BaseXi()); }
   // Each collected label of that base, by increasing number, through the labels' service (a failure is
   // journalled and the next one deleted); the collection is then empty.
   static void SupprimerAnciennesEtiquettesPreExistantesAvantDravon(TBaseXiDrv* ABaseXiDrv) {
