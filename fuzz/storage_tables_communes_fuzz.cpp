@@ -10,7 +10,8 @@
 // competence links, grid sequences and grids, former teachers, forecast class structures, internship
 // subjects, subject groups, competence sub-items, web page statistics, departments, towns, zones, addresses,
 // kinds of establishment, establishments, base establishments, disciplines, national divisions and groups,
-// family situations, professions and their links, guardians, teachers) in each
+// family situations, professions and their links, guardians, teachers, medical items and files, course labels,
+// school exams and competence items, family links, file places, former pupils, the six web publication tables) in each
 // of their layouts. The first byte chooses the datum and
 // the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
 // the stored articles), read through that class with a database formatter, as a base file's data block is. What was
@@ -31,6 +32,12 @@
 #include "storage/shared/net_table_drv_etablissements.h"
 #include "storage/shared/net_table_drv_fonctions.h"
 #include "storage/shared/net_table_drv_geographie.h"
+#include "storage/shared/net_table_drv_etiquette_cours.h"
+#include "storage/shared/net_table_drv_examen_scolaire.h"
+#include "storage/shared/net_table_drv_fonctions.h"
+#include "storage/shared/net_table_drv_internet.h"
+#include "storage/shared/net_table_drv_lieux_historiques.h"
+#include "storage/shared/net_table_drv_medical.h"
 #include "storage/shared/net_table_drv_niveaux.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
 #include "storage/shared/net_table_drv_pays.h"
@@ -275,6 +282,54 @@ constexpr TCas Cas[] = {
     {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_ZYV, {13, 0, 4, 0}},
     {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
     {"PROFESSEUR", &nv::TInstanciateurProfesseur::Instancier, nv::PNV_TAMBRIX, {10, 9, 0, 0}},
+    {"INFOMEDICALE", &nv::TInstanciateurInfoMedicale::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INFOMEDICALE", &nv::TInstanciateurInfoMedicale::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"INFOMEDICALE", &nv::TInstanciateurInfoMedicale::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"DOSSIERMEDICAL", &nv::TInstanciateurDossierMedical::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"DOSSIERMEDICAL", &nv::TInstanciateurDossierMedical::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"DOSSIERMEDICAL", &nv::TInstanciateurDossierMedical::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"ETIQUETTECOURS", &nv::TInstanciateurEtiquetteCours::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"ETIQUETTECOURS", &nv::TInstanciateurEtiquetteCours::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"ETIQUETTECOURS", &nv::TInstanciateurEtiquetteCours::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"ETIQUETTECOURS", &nv::TInstanciateurEtiquetteCours::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"EXAMENSCOLAIRE", &nv::TInstanciateurExamenScolaire::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"EXAMENSCOLAIRE", &nv::TInstanciateurExamenScolaire::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"EXAMENSCOLAIRE", &nv::TInstanciateurExamenScolaire::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"ELEMENTPILIERDECOMPETENCE", &nv::TInstanciateurElementPilierDeCompetence::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"ELEMENTPILIERDECOMPETENCE",
+     &nv::TInstanciateurElementPilierDeCompetence::Instancier,
+     nv::PNV_TAMBRIX,
+     {11, 5, 0, 0}},
+    {"ELEMENTPILIERDECOMPETENCE",
+     &nv::TInstanciateurElementPilierDeCompetence::Instancier,
+     nv::PNV_TAMBRIX,
+     {10, 5, 0, 0}},
+    {"LIENPARENTE", &nv::TInstanciateurLienParente::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"LIENPARENTE", &nv::TInstanciateurLienParente::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"LIENPARENTE", &nv::TInstanciateurLienParente::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"ELEVEHISTORIQUE", &nv::TInstanciateurEleveHistorique::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"LIEUDOSSIER", &nv::TInstanciateurLieuDossier::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"LIEUDOSSIER", &nv::TInstanciateurLieuDossier::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    {"LIEUDOSSIER", &nv::TInstanciateurLieuDossier::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"LIEUDOSSIER", &nv::TInstanciateurLieuDossier::Instancier, nv::PNV_TAMBRIX, {9, 5, 0, 0}},
+    {"INTERNETALIMENT", &nv::TInstanciateurInternetAliment::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INTERNETALIMENT", &nv::TInstanciateurInternetAliment::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INTERNETENUMERE", &nv::TInstanciateurInternetEnumere::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INTERNETENUMERE", &nv::TInstanciateurInternetEnumere::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INTERNETEVENEMENT", &nv::TInstanciateurInternetEvenement::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INTERNETEVENEMENT", &nv::TInstanciateurInternetEvenement::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INTERNETLISTEREPONSE", &nv::TInstanciateurInternetListeReponse::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INTERNETLISTEREPONSE", &nv::TInstanciateurInternetListeReponse::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INTERNETREPAS", &nv::TInstanciateurInternetRepas::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"INTERNETREPAS", &nv::TInstanciateurInternetRepas::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"INTERNETRELATIONREPASALIMENT",
+     &nv::TInstanciateurInternetRelationRepasAliment::Instancier,
+     nv::PNV_ZYV,
+     {16, 0, 3, 1}},
+    {"INTERNETRELATIONREPASALIMENT",
+     &nv::TInstanciateurInternetRelationRepasAliment::Instancier,
+     nv::PNV_TAMBRIX,
+     {10, 5, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 

@@ -15,6 +15,11 @@
 #include "storage/shared/net_table_drv_geographie.h"
 #include "storage/shared/net_table_drv_situations.h"
 #include "storage/shared/net_table_drv_professeur.h"
+#include "storage/shared/net_table_drv_etiquette_cours.h"
+#include "storage/shared/net_table_drv_examen_scolaire.h"
+#include "storage/shared/net_table_drv_internet.h"
+#include "storage/shared/net_table_drv_lieux_historiques.h"
+#include "storage/shared/net_table_drv_medical.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
@@ -252,6 +257,110 @@ TEST(Conformite, Professeur) {
     p.NumeroAuthentifiantVestrel = logins[2];
     return p;
   });
+}
+
+// The medical items and files, the course labels, the exams, the family links, the file places, the
+// former pupils and the web tables without references.
+TEST(Conformite, InfoMedicale) {
+  TStockageTables f({&TInstanciateurInfoMedicale::Instancier});
+  VerifierConformite<TypeInfoMedicale>(*f.BaseXi->FInfoMedicale, *f.BaseXi, f.NetXi("INFOMEDICALE"), [&](int i) {
+    TypeInfoMedicale a;
+    f.BaseXi->FInfoMedicale->InitialiserArticle(a);
+    a.Libelle = "Info é " + std::to_string(i);
+    a.TypeInfo = static_cast<TypeGenreInfoMedicale>(i % 3);
+    a.Alimentaire = i % 2 == 0;
+    return a;
+  });
+}
+
+TEST(Conformite, DossierMedical) {
+  TStockageTables f({&TInstanciateurDossierMedical::Instancier});
+  VerifierConformite<TypeDossierMedical>(*f.BaseXi->FDossierMedical, *f.BaseXi, f.NetXi("DOSSIERMEDICAL"), [&](int i) {
+    TypeDossierMedical a;
+    f.BaseXi->FDossierMedical->InitialiserArticle(a);
+    a.NomMedecin = "Dr " + std::to_string(i);
+    a.TelephoneMedecin = std::to_string(100 * i);
+    a.HospitatlisationAutorise = i % 2 == 1;
+    a.Commentaire = i % 3 ? std::string(300, 'c') : "";
+    a.CommentaireParent = "Parent é";
+    return a;
+  });
+}
+
+TEST(Conformite, EtiquetteCours) {
+  TStockageTables f({&TInstanciateurEtiquetteCours::Instancier});
+  VerifierConformite<TypeEtiquetteCours>(*f.BaseXi->FEtiquetteCours, *f.BaseXi, f.NetXi("ETIQUETTECOURS"), [&](int i) {
+    TypeEtiquetteCours a;
+    f.BaseXi->FEtiquetteCours->InitialiserArticle(a);
+    a.Raison = "Raison " + std::to_string(i);
+    a.Code = "C" + std::to_string(i % 10);
+    a.Libelles[TypeGenreRessource::Professeur] = "Prof " + std::to_string(i);
+    a.Libelles[TypeGenreRessource::Salle] = i % 2 ? "Salle é" : "";
+    return a;
+  });
+}
+
+TEST(Conformite, ExamenScolaire) {
+  TStockageTables f({&TInstanciateurExamenScolaire::Instancier});
+  VerifierConformite<TypeExamenScolaire>(*f.BaseXi->FExamenScolaire, *f.BaseXi, f.NetXi("EXAMENSCOLAIRE"), [&](int i) {
+    TypeExamenScolaire a;
+    f.BaseXi->FExamenScolaire->InitialiserArticle(a);
+    a.Abreviation = TypeChaineCourte20("A" + std::to_string(i % 4));
+    a.LibelleLong = TypeChaineCourte80("Long " + std::to_string(i));
+    a.LibelleOption = TypeChaineCourte50(i % 2 ? "Option é" : "");
+    return a;
+  });
+}
+
+TEST(Conformite, LienParente) {
+  TStockageTables f({&TInstanciateurLienParente::Instancier});
+  VerifierConformite<TypeLienParente>(*f.BaseXi->FLienParente, *f.BaseXi, f.NetXi("LIENPARENTE"), [&](int i) {
+    TypeLienParente a;
+    f.BaseXi->FLienParente->InitialiserArticle(a);
+    a.LibelleLong = TypeChaineCourte40("Lien é " + std::to_string(i));
+    a.LibelleCourt = TypeChaineCourte10("L" + std::to_string(i));
+    a.CodeSconet = TypeChaineCourte1(std::to_string(i % 10));
+    return a;
+  });
+}
+
+TEST(Conformite, LieuDossier) {
+  TStockageTables f({&TInstanciateurLieuDossier::Instancier});
+  VerifierConformite<TypeLieuDossier>(*f.BaseXi->FLieuDossier, *f.BaseXi, f.NetXi("LIEUDOSSIER"), [&](int i) {
+    TypeLieuDossier a;
+    f.BaseXi->FLieuDossier->InitialiserArticle(a);
+    a.GenreLieu = static_cast<TypeGenreLieuDossier>(i % 2);
+    a.Nom = "Lieu " + std::to_string(i);
+    return a;
+  });
+}
+
+TEST(Conformite, EleveHistorique) {
+  TStockageTables f({&TInstanciateurEleveHistorique::Instancier});
+  VerifierConformite<TypeEleveHistorique>(*f.BaseXi->FEleveHistorique, *f.BaseXi, f.NetXi("ELEVEHISTORIQUE"),
+                                          [&](int i) {
+                                            TypeEleveHistorique a;
+                                            f.BaseXi->FEleveHistorique->InitialiserArticle(a);
+                                            a.Nom = "Nom " + std::to_string(i % 3);
+                                            a.Prenom = "Prénom " + std::to_string(i);
+                                            a.DateDeNaissance = 38000 + i;
+                                            return a;
+                                          });
+}
+
+TEST(Conformite, InternetEvenement) {
+  TStockageTables f({&TInstanciateurInternetEvenement::Instancier});
+  VerifierConformite<TypeInternetEvenement>(*f.BaseXi->FInternetEvenement, *f.BaseXi, f.NetXi("INTERNETEVENEMENT"),
+                                            [&](int i) {
+                                              TypeInternetEvenement a;
+                                              f.BaseXi->FInternetEvenement->InitialiserArticle(a);
+                                              a.Titre = TypeChaineCourte50("Événement " + std::to_string(i));
+                                              a.DateDeDebut = 46000 + i;
+                                              a.Couleur = 1000 * i;
+                                              a.IdentZYVSession = static_cast<uint32_t>(7 * i);
+                                              a.ListePublics.Inclure(static_cast<TypeGenreInternetPublic>(i % 8));
+                                              return a;
+                                            });
 }
 
 }  // namespace
