@@ -8,7 +8,8 @@
 // periods, reasons for leaving, folder objects, national rooms, sites, rooms, room groups and journeys,
 // board and exit regimes, pupil statuses and former schools, calendar, medical, national subject and
 // competence links, grid sequences and grids, former teachers, forecast class structures, internship
-// subjects, subject groups, competence sub-items, web page statistics) in each
+// subjects, subject groups, competence sub-items, web page statistics, logins, staff and teachers' rights
+// profiles, teachers' statuses and modalities, support natures, national teachers, staff members) in each
 // of their layouts. The first byte chooses the datum and
 // the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
 // the stored articles), read through that class with a database formatter, as a base file's data block is. What was
@@ -21,6 +22,7 @@
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
 #include "storage/shared/net_table_drv_anciennes_tbx.h"
+#include "storage/shared/net_table_drv_autorisation_professeur.h"
 #include "storage/shared/net_table_drv_calendrier.h"
 #include "storage/shared/net_table_drv_civilite.h"
 #include "storage/shared/net_table_drv_classe_prev.h"
@@ -29,6 +31,7 @@
 #include "storage/shared/net_table_drv_niveaux.h"
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
 #include "storage/shared/net_table_drv_pays.h"
+#include "storage/shared/net_table_drv_personnel.h"
 #include "storage/shared/net_table_drv_regimes.h"
 #include "storage/shared/net_table_drv_relations.h"
 #include "storage/shared/net_table_drv_salles.h"
@@ -201,6 +204,25 @@ constexpr TCas Cas[] = {
     {"SOUSITEM", &nv::TInstanciateurSousItem::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"STATSPAGEINTERNET", &nv::TInstanciateurStatsPageInternet::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
     {"STATSPAGEINTERNET", &nv::TInstanciateurStatsPageInternet::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"AUTHENTIFIANT", &nv::TInstanciateurAuthentifiant::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"AUTORISATIONPERSONNEL", &nv::TInstanciateurAutorisationPersonnel::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STATUT", &nv::TInstanciateurStatut::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STATUT", &nv::TInstanciateurStatut::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"STATUT", &nv::TInstanciateurStatut::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"MODALITEAFFECTATION", &nv::TInstanciateurModaliteAffectation::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"MODALITESERVICE", &nv::TInstanciateurModaliteService::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"NATURESUPPORT", &nv::TInstanciateurNatureSupport::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PROFESSEURGEP", &nv::TInstanciateurProfesseurGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PROFESSEURGEP", &nv::TInstanciateurProfesseurGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"PROFESSEURGEP", &nv::TInstanciateurProfesseurGEP::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"PERSONNEL", &nv::TInstanciateurPersonnel::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_ZYV, {16, 0, 2, 0}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_TAMBRIX, {9, 5, 0, 0}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_TAMBRIX, {10, 0, 0, 0}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 

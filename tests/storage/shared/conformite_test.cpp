@@ -5,9 +5,13 @@
 
 #include <string>
 
+#include "app/support/utilisateurs_doubles.h"
+#include "model/shared/support/cles_references.h"
 #include "model/shared/support/conformite_tables.h"
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
+#include "storage/shared/net_table_drv_autorisation_professeur.h"
+#include "storage/shared/net_table_drv_personnel.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
@@ -90,6 +94,33 @@ TEST(Conformite, FichierExterne) {
     e.Checksum = i % 2 ? std::string(32, 'A') : "";
     return e;
   });
+}
+
+// The logins, the staff and teachers' rights profiles and the staff administration tables, with
+// records made valid by the keys and references of the shared tables.
+template <class T>
+void VerifierConformiteFabriquee(TStockageTables& f, TXiClientServeur<T>& ATable, const char* ADonnee) {
+  SCOPED_TRACE(ADonnee);
+  TFabriqueArticles fabrique(*f.BaseXi);
+  VerifierConformite<T>(ATable, *f.BaseXi, f.NetXi(ADonnee), [&](int) { return fabrique.Article(ATable); });
+}
+
+TEST(Conformite, TablesDuPersonnel) {
+  TChiffrementTestInstalle chiffrement;
+  TStockageTables f({&TInstanciateurAuthentifiant::Instancier, &TInstanciateurAutorisationPersonnel::Instancier,
+                     &TInstanciateurStatut::Instancier, &TInstanciateurModaliteAffectation::Instancier,
+                     &TInstanciateurModaliteService::Instancier, &TInstanciateurNatureSupport::Instancier,
+                     &TInstanciateurProfesseurGEP::Instancier, &TInstanciateurPersonnel::Instancier,
+                     &TInstanciateurAutorisationProfesseur::Instancier});
+  VerifierConformiteFabriquee(f, *f.BaseXi->FAuthentifiant, "AUTHENTIFIANT");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FAutorisationPersonnel, "AUTORISATIONPERSONNEL");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FStatut, "STATUT");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FModaliteAffectation, "MODALITEAFFECTATION");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FModaliteService, "MODALITESERVICE");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FNatureSupport, "NATURESUPPORT");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FProfesseurGEP, "PROFESSEURGEP");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FPersonnel, "PERSONNEL");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FAutorisationProfesseur, "AUTORISATIONPROFESSEUR");
 }
 
 }  // namespace
