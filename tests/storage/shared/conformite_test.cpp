@@ -112,7 +112,16 @@ TEST(Conformite, TablesDuPersonnel) {
                      &TInstanciateurModaliteService::Instancier, &TInstanciateurNatureSupport::Instancier,
                      &TInstanciateurProfesseurGEP::Instancier, &TInstanciateurPersonnel::Instancier,
                      &TInstanciateurAutorisationProfesseur::Instancier});
-  VerifierConformiteFabriquee(f, *f.BaseXi->FAuthentifiant, "AUTHENTIFIANT");
+  VerifierConformite<TypeAuthentifiant>(*f.BaseXi->FAuthentifiant, *f.BaseXi, f.NetXi("AUTHENTIFIANT"), [&](int i) {
+    TypeAuthentifiant a;
+    f.BaseXi->FAuthentifiant->InitialiserArticle(a);
+    ChaineVersLoginCrypte(a.Login, "login" + std::to_string(i));
+    ChaineVersMotDePasseCrypte(a.MotDePasse, "mdp" + std::to_string(i));
+    a.GenreAuthentifiant = static_cast<TypeGenreAuthentifiant>(i % 4);
+    a.MasquerMDP = i % 2 == 0;
+    a.DateModifMDP = 45000.5 + i;
+    return a;
+  });
   VerifierConformiteFabriquee(f, *f.BaseXi->FAutorisationPersonnel, "AUTORISATIONPERSONNEL");
   VerifierConformiteFabriquee(f, *f.BaseXi->FStatut, "STATUT");
   VerifierConformiteFabriquee(f, *f.BaseXi->FModaliteAffectation, "MODALITEAFFECTATION");

@@ -92,7 +92,7 @@ std::string NetListe(uint32_t AIdent, O AOrigine, const std::u16string& ALibelle
 std::string NetProfesseurGEP(uint32_t AIdent, uint32_t ADiscipline, uint32_t AEtablissement) {
   return TRecord(250)
       .A(0, Entier(AIdent))
-      .A(4, Large(u"0123456789"))
+      .A(4, Large(u"012345678" + std::u16string(1, static_cast<char16_t>(u'0' + AIdent % 10))))
       .A(26, Entier(ADiscipline))
       .A(30, Large(u"Lefèvre"))
       .A(92, Large(u"Anne-Sophie"))
@@ -105,8 +105,8 @@ std::string NetProfesseurGEP(uint32_t AIdent, uint32_t ADiscipline, uint32_t AEt
       .Octets;
 }
 
-std::string NetPersonnel(uint32_t AIdent, uint32_t ALogin, uint32_t AProfil) {
-  return Marque(Entier(AIdent) + Entier(0) + Entier(0) + Compte("Durand") + Compte("Léa") + Entier(0) + Entier(ALogin) +
+std::string NetPersonnel(uint32_t AIdent, uint32_t ALogin, uint32_t AProfil, const std::string& ANom = "Durand") {
+  return Marque(Entier(AIdent) + Entier(0) + Entier(0) + Compte(ANom) + Compte("Léa") + Entier(0) + Entier(ALogin) +
                 Entier(0) + Entier(0) + Entier(AProfil) + H("01") + H("00"));
 }
 
@@ -136,7 +136,7 @@ TEST(StockagePersonnel, CurrentLayoutsReadAndWrittenByteForByteThenCutAnywhere) 
       {"NATURESUPPORT", Entete(4, 4) + Marque(NetListe(1, ONS::OCNS_Pre_BMP, u"BMP")) +
                             Marque(NetListe(2, ONS::OCNS_Pre_CH, u"CH")) +
                             Marque(NetListe(3, ONS::OCNS_Pre_PEPS, u"PEPS")) +
-                            Marque(NetListe(4, ONS::OCNS_Pre_SNB, u"Bloc de moins de six heures"))},
+                            Marque(NetListe(4, ONS::OCNS_Pre_SNB, u"Bloc de moins de 6 heures"))},
       {"PROFESSEURGEP", Entete(7, 2) + Marque(NetProfesseurGEP(6, 0, identEtablissement)) +
                             Marque(NetProfesseurGEP(7, 0, identEtablissement))},
       {"PERSONNEL", Entete(3, 1) + NetPersonnel(3, 9, 5)},
@@ -253,6 +253,13 @@ TEST(StockagePersonnel, TheLayoutAndCreationVersionFollowTheProductAndVersion) {
     SCOPED_TRACE(std::string(c.Donnee) + " " + std::to_string(c.Produit));
     TStockageTables f(Tables, c.Produit, c.Version);
     const TypeVersion creation = f.NetXi(c.Donnee)->VersionCreation();
+    if (c.Creation == 0) {
+      // Not declared: as a table that declares none.
+      const TypeVersion statut = f.NetXi("STATUT")->VersionCreation();
+      EXPECT_EQ(creation.NoVersion, statut.NoVersion);
+      EXPECT_EQ(creation.NoRelease, statut.NoRelease);
+      continue;
+    }
     EXPECT_EQ(creation.NoVersion, c.Creation);
     EXPECT_EQ(creation.NoSousVersion + creation.NoRelease + creation.NoSousRelease, 0u);
   }
@@ -408,15 +415,20 @@ TEST(StockagePersonnel, OlderNationalTeachersTranslateTheirEstablishment) {
 }
 
 // A staff member's login is mandatory: Ident 0 or unknown is an error and reads as 0; an unknown rights
-// profile is an error too, the member is read all the same.
+// profile is an error too; the members are read all the same.
 TEST(StockagePersonnel, StaffMembersLoginIsMandatory) {
   TStockageTables f(Tables);
-  const std::string erreur = Lire(f.NetXi("PERSONNEL"), Entete(2, 2) + NetPersonnel(1, 0, 0) + NetPersonnel(2, 77, 8));
+  const std::string erreur =
+      Lire(f.NetXi("PERSONNEL"), Entete(2, 2) + NetPersonnel(1, 0, 0) + NetPersonnel(2, 77, 8, "Martin"));
   EXPECT_NE(erreur.find("Article inexistant TXiAuthentifiant - IDENT = 0"), std::string::npos) << erreur;
   EXPECT_NE(erreur.find("Article inexistant TXiAuthentifiant - IDENT = 77"), std::string::npos) << erreur;
   EXPECT_NE(erreur.find("Article inexistant TXiAutorisationPersonnel - IDENT = 8"), std::string::npos) << erreur;
   EXPECT_EQ(erreur.find("TXiCivilite"), std::string::npos) << erreur;
-  EXPECT_EQ(f.BaseXi->FPersonnel->NombreArticles(), 0u);
+  const auto personnels = ArticlesParIdent(*f.BaseXi->FPersonnel);
+  ASSERT_EQ(personnels.size(), 2u);
+  EXPECT_EQ(personnels.at(1).NumeroAuthentifiant, 0u);
+  EXPECT_EQ(personnels.at(2).NumeroAuthentifiant, 0u);
+  EXPECT_EQ(personnels.at(2).NumeroAutorisation, 0u);
 }
 
 // "Profil 1": created when missing, found by its label otherwise; registered as predefined and as the
