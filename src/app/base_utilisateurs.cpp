@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/aleatoire.h"
-#include "core/encodage.h"
 #include "core/extensions.h"
 
 namespace nv {
@@ -60,10 +59,10 @@ std::string& MarqueMotDePasseVide() {
   return marque;
 }
 
-// The text of an older layout's scrambled bytes, as UTF-8.
+// The text of an older layout's scrambled bytes (Windows-1252), as UTF-8.
 std::string TexteAncien(const void* AOctets, int32_t ATaille) {
   if (!AOctets || ATaille <= 0) return {};
-  return AnsiVersUtf8(DecrypterTamponEnChaineAnsi(AOctets, ATaille));
+  return DecrypterTamponEnChaineAnsi(AOctets, ATaille);
 }
 
 }  // namespace
