@@ -37,6 +37,7 @@
 #include "model/shared/table_drv_professeur_gep.h"
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 #include "storage/shared/declaration_stockage.h"
+#include "storage/shared/net_table_drv_fonctions.h"
 
 namespace nv {
 
@@ -198,30 +199,12 @@ class TGestionnaireArticlesInitiauxNatureSupport : public TGestionnaireArticlesI
   E(Ignore, ZYVAvant1500, 56, Booleen, Defaut)                                                           \
   E(Bourrage, ZYVAvant1500, 57, 3)
 
-// The assignment modalities, the service modalities and the support natures share their three layouts.
-#define NV_STOCKAGE_LISTE_PREDEFINIE(E, X)                                                               \
-  E(Regles, TReglesNet##X)                                                                               \
-  E(Gestionnaire, TGestionnaireArticlesInitiaux##X)                                                      \
-  E(Choix, ZYVAvant1500, PNV_ZYV, 14, 0, 99, 0)                                                          \
-  E(Choix, ZYVAvant1600, PNV_ZYV, 16, 0, 0, 0)                                                           \
-                                                                                                         \
-  E(Courante, TNet##X, "TypeNet" #X, Bloc, 57)                                                           \
-  E(Champ, Courante, 0, Cardinal, Ident, Ident, Copie)                                                   \
-  E(Champ, Courante, 4, Enum, OrigineCreation, OrigineCreation, Copie)                                   \
-  E(Champ, Courante, 5, W(25), Libelle, Libelle, Copie)                                                  \
-                                                                                                         \
-  E(Ancienne, ZYVAvant1600, TNet##X##ZYVAvant1600, "TypeNet" #X "ZYVAvant1600", Bloc, 56)                \
-  E(Champ, ZYVAvant1600, 0, Cardinal, Ident, Ident, Copie)                                               \
-  E(Champ, ZYVAvant1600, 4, W(25), Libelle, Libelle, Crochet(LibelleAncien))                             \
-                                                                                                         \
-  E(Ancienne, ZYVAvant1500, TNet##X##ZYVAvant1500, "TypeNet" #X "ZYVAvant1500", Bloc, 32)                \
-  E(Champ, ZYVAvant1500, 0, Cardinal, Ident, Ident, Copie)                                               \
-  E(Champ, ZYVAvant1500, 4, ASlot(28), Libelle, Libelle, Crochet(LibelleAncien))
-
+// The assignment modalities, the service modalities and the support natures have the three layouts of
+// the teachers' functions and the grades (net_table_drv_fonctions.h).
 #define NV_STOCKAGE_ModaliteAffectation(E)                                                               \
-  E(Nom, "MODALITEAFFECTATION") NV_STOCKAGE_LISTE_PREDEFINIE(E, ModaliteAffectation)
-#define NV_STOCKAGE_ModaliteService(E) E(Nom, "MODALITESERVICE") NV_STOCKAGE_LISTE_PREDEFINIE(E, ModaliteService)
-#define NV_STOCKAGE_NatureSupport(E) E(Nom, "NATURESUPPORT") NV_STOCKAGE_LISTE_PREDEFINIE(E, NatureSupport)
+  E(Nom, "MODALITEAFFECTATION") NV_STOCKAGE_LIBELLE_ORIGINE(E, ModaliteAffectation)
+#define NV_STOCKAGE_ModaliteService(E) E(Nom, "MODALITESERVICE") NV_STOCKAGE_LIBELLE_ORIGINE(E, ModaliteService)
+#define NV_STOCKAGE_NatureSupport(E) E(Nom, "NATURESUPPORT") NV_STOCKAGE_LIBELLE_ORIGINE(E, NatureSupport)
 
 #define NV_STOCKAGE_PROFESSEUR_GEP_250(E, L, Etablissement)                                              \
   E(Champ, L, 0, Cardinal, Ident, Ident, Copie)                                                          \
