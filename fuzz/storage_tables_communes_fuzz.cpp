@@ -11,7 +11,9 @@
 // subjects, subject groups, competence sub-items, web page statistics, departments, towns, zones, addresses,
 // kinds of establishment, establishments, base establishments, disciplines, national divisions and groups,
 // family situations, professions and their links, guardians, teachers, medical items and files, course labels,
-// school exams and competence items, family links, file places, former pupils, the six web publication tables) in each
+// school exams and competence items, family links, file places, former pupils, the six web publication tables,
+// logins, staff and teachers' rights profiles, teachers' statuses and modalities, support natures, national teachers,
+// staff members) in each
 // of their layouts. The first byte chooses the datum and
 // the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
 // the stored articles), read through that class with a database formatter, as a base file's data block is. What was
@@ -24,6 +26,7 @@
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
 #include "storage/shared/net_table_drv_anciennes_tbx.h"
+#include "storage/shared/net_table_drv_autorisation_professeur.h"
 #include "storage/shared/net_table_drv_calendrier.h"
 #include "storage/shared/net_table_drv_civilite.h"
 #include "storage/shared/net_table_drv_classe_prev.h"
@@ -34,7 +37,6 @@
 #include "storage/shared/net_table_drv_geographie.h"
 #include "storage/shared/net_table_drv_etiquette_cours.h"
 #include "storage/shared/net_table_drv_examen_scolaire.h"
-#include "storage/shared/net_table_drv_fonctions.h"
 #include "storage/shared/net_table_drv_internet.h"
 #include "storage/shared/net_table_drv_lieux_historiques.h"
 #include "storage/shared/net_table_drv_medical.h"
@@ -42,6 +44,7 @@
 #include "storage/shared/net_table_drv_nomenclatures_gep.h"
 #include "storage/shared/net_table_drv_pays.h"
 #include "storage/shared/net_table_drv_professeur.h"
+#include "storage/shared/net_table_drv_personnel.h"
 #include "storage/shared/net_table_drv_regimes.h"
 #include "storage/shared/net_table_drv_relations.h"
 #include "storage/shared/net_table_drv_responsable.h"
@@ -330,6 +333,25 @@ constexpr TCas Cas[] = {
      &nv::TInstanciateurInternetRelationRepasAliment::Instancier,
      nv::PNV_TAMBRIX,
      {10, 5, 0, 0}},
+    {"AUTHENTIFIANT", &nv::TInstanciateurAuthentifiant::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"AUTORISATIONPERSONNEL", &nv::TInstanciateurAutorisationPersonnel::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STATUT", &nv::TInstanciateurStatut::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"STATUT", &nv::TInstanciateurStatut::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"STATUT", &nv::TInstanciateurStatut::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"MODALITEAFFECTATION", &nv::TInstanciateurModaliteAffectation::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"MODALITESERVICE", &nv::TInstanciateurModaliteService::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"NATURESUPPORT", &nv::TInstanciateurNatureSupport::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PROFESSEURGEP", &nv::TInstanciateurProfesseurGEP::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"PROFESSEURGEP", &nv::TInstanciateurProfesseurGEP::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"PROFESSEURGEP", &nv::TInstanciateurProfesseurGEP::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"PERSONNEL", &nv::TInstanciateurPersonnel::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_ZYV, {16, 0, 2, 0}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_TAMBRIX, {9, 5, 0, 0}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_TAMBRIX, {10, 0, 0, 0}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 

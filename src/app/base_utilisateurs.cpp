@@ -1,6 +1,9 @@
 // The process's enciphering of credentials and the routines that reach it.
 #include "app/base_utilisateurs.h"
 
+#include <utility>
+
+#include "core/aleatoire.h"
 #include "core/extensions.h"
 
 namespace nv {
@@ -43,6 +46,45 @@ std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) 
 
 std::string LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) {
   return Chiffrement()->LoginCrypteVersChaine(ALogin);
+}
+
+void ChaineBruteVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) {
+  Chiffrement()->ChaineBruteVersMotDePasseCrypte(AMotDePasse, ATexte);
+}
+
+namespace {
+
+std::string& MarqueMotDePasseVide() {
+  static std::string marque;
+  return marque;
+}
+
+// The text of an older layout's scrambled bytes (Windows-1252), as UTF-8.
+std::string TexteAncien(const void* AOctets, int32_t ATaille) {
+  if (!AOctets || ATaille <= 0) return {};
+  return DecrypterTamponEnChaineAnsi(AOctets, ATaille);
+}
+
+}  // namespace
+
+const std::string& MarqueAncienMotDePasseVide() { return MarqueMotDePasseVide(); }
+
+std::string DefinirMarqueAncienMotDePasseVide(const std::string& AMarque) {
+  return std::exchange(MarqueMotDePasseVide(), AMarque);
+}
+
+void AncienLoginVersLoginCrypte(TypeLoginCrypte& ALogin, const void* AOctets, int32_t ATaille) {
+  ChaineVersLoginCrypte(ALogin, TexteAncien(AOctets, ATaille));
+}
+
+void AncienMotDePasseVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const void* AOctets, int32_t ATaille,
+                                          bool AGarderCasse) {
+  std::string texte = TexteAncien(AOctets, ATaille);
+  if (!MarqueMotDePasseVide().empty() && texte == MarqueMotDePasseVide()) texte.clear();
+  if (AGarderCasse)
+    ChaineBruteVersMotDePasseCrypte(AMotDePasse, texte);
+  else
+    ChaineVersMotDePasseCrypte(AMotDePasse, texte);
 }
 
 }  // namespace nv

@@ -43,6 +43,8 @@ struct IChiffrementIdentifiants : virtual IInterface {
   virtual void ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte) = 0;
   // The password text is upper-cased before enciphering.
   virtual void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) = 0;
+  // The password text enciphered as it is (its case kept).
+  virtual void ChaineBruteVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) = 0;
   virtual std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) = 0;
   // The login text back (trimmed and upper-cased as enciphered), cut at the first null character.
   virtual std::string LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) = 0;
@@ -55,6 +57,21 @@ void ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte);
 void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte);
 std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse);
 std::string LoginCrypteVersChaine(const TypeLoginCrypte& ALogin);
+void ChaineBruteVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte);
+
+// Older layouts stored a login or a password scrambled by the core's buffer scrambling, its text in
+// Windows-1252 (cut at its first zero byte). These give the current enciphered forms of such bytes:
+// the login trimmed and upper-cased; the password upper-cased unless AGarderCasse, the marker text that
+// older versions stored for an empty password becoming the empty password. Nothing of the text leaves
+// these routines but its enciphered form.
+void AncienLoginVersLoginCrypte(TypeLoginCrypte& ALogin, const void* AOctets, int32_t ATaille);
+void AncienMotDePasseVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const void* AOctets, int32_t ATaille,
+                                          bool AGarderCasse);
+// The marker text of an empty password in older layouts (12 characters in the bases that used one);
+// empty while the deployment sets none, when no stored password is taken for it.
+const std::string& MarqueAncienMotDePasseVide();
+// Answers the former marker.
+std::string DefinirMarqueAncienMotDePasseVide(const std::string& AMarque);
 
 // The kind of a user account; the values are those stored and sent.
 enum TypeGenreUtilisateur : uint8_t { GU_SuperUtilisateur = 0, GU_Invite = 1, GU_ENT = 2, GU_SSO = 3, GU_Standard = 4 };

@@ -63,9 +63,12 @@ void TChiffrementTest::ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std:
 }
 
 void TChiffrementTest::ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) {
-  const std::string texte = MajusculesAscii(ATexte);
+  ChaineBruteVersMotDePasseCrypte(AMotDePasse, MajusculesAscii(ATexte));
+}
+
+void TChiffrementTest::ChaineBruteVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) {
   for (size_t i = 0; i < sizeof AMotDePasse.FValeurCryptee; ++i)
-    AMotDePasse.FValeurCryptee[i] = static_cast<uint8_t>((i < texte.size() ? texte[i] : 0) ^ CleMotDePasse);
+    AMotDePasse.FValeurCryptee[i] = static_cast<uint8_t>((i < ATexte.size() ? ATexte[i] : 0) ^ CleMotDePasse);
 }
 
 std::string TChiffrementTest::MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) {

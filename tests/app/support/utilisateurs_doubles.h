@@ -26,6 +26,7 @@ class TChiffrementTest : public TObjetInterfacable, public virtual IChiffrementI
   TChiffrementTest() : TObjetInterfacable(true) {}
   void ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte) override;
   void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) override;
+  void ChaineBruteVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) override;
   std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) override;
   std::string LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) override;
 

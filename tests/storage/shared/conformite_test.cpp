@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/support/utilisateurs_doubles.h"
+#include "model/shared/support/cles_references.h"
 #include "model/shared/support/conformite_tables.h"
 #include "model/shared/table_drv_contraintes.h"
 #include "storage/shared/net_table_cp_fichier_externe.h"
@@ -20,6 +21,8 @@
 #include "storage/shared/net_table_drv_internet.h"
 #include "storage/shared/net_table_drv_lieux_historiques.h"
 #include "storage/shared/net_table_drv_medical.h"
+#include "storage/shared/net_table_drv_autorisation_professeur.h"
+#include "storage/shared/net_table_drv_personnel.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
@@ -361,6 +364,42 @@ TEST(Conformite, InternetEvenement) {
                                               a.ListePublics.Inclure(static_cast<TypeGenreInternetPublic>(i % 8));
                                               return a;
                                             });
+}
+
+// The logins, the staff and teachers' rights profiles and the staff administration tables, with
+// records made valid by the keys and references of the shared tables.
+template <class T>
+void VerifierConformiteFabriquee(TStockageTables& f, TXiClientServeur<T>& ATable, const char* ADonnee) {
+  SCOPED_TRACE(ADonnee);
+  TFabriqueArticles fabrique(*f.BaseXi);
+  VerifierConformite<T>(ATable, *f.BaseXi, f.NetXi(ADonnee), [&](int) { return fabrique.Article(ATable); });
+}
+
+TEST(Conformite, TablesDuPersonnel) {
+  TChiffrementTestInstalle chiffrement;
+  TStockageTables f({&TInstanciateurAuthentifiant::Instancier, &TInstanciateurAutorisationPersonnel::Instancier,
+                     &TInstanciateurStatut::Instancier, &TInstanciateurModaliteAffectation::Instancier,
+                     &TInstanciateurModaliteService::Instancier, &TInstanciateurNatureSupport::Instancier,
+                     &TInstanciateurProfesseurGEP::Instancier, &TInstanciateurPersonnel::Instancier,
+                     &TInstanciateurAutorisationProfesseur::Instancier});
+  VerifierConformite<TypeAuthentifiant>(*f.BaseXi->FAuthentifiant, *f.BaseXi, f.NetXi("AUTHENTIFIANT"), [&](int i) {
+    TypeAuthentifiant a;
+    f.BaseXi->FAuthentifiant->InitialiserArticle(a);
+    ChaineVersLoginCrypte(a.Login, "login" + std::to_string(i));
+    ChaineVersMotDePasseCrypte(a.MotDePasse, "mdp" + std::to_string(i));
+    a.GenreAuthentifiant = static_cast<TypeGenreAuthentifiant>(i % 4);
+    a.MasquerMDP = i % 2 == 0;
+    a.DateModifMDP = 45000.5 + i;
+    return a;
+  });
+  VerifierConformiteFabriquee(f, *f.BaseXi->FAutorisationPersonnel, "AUTORISATIONPERSONNEL");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FStatut, "STATUT");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FModaliteAffectation, "MODALITEAFFECTATION");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FModaliteService, "MODALITESERVICE");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FNatureSupport, "NATURESUPPORT");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FProfesseurGEP, "PROFESSEURGEP");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FPersonnel, "PERSONNEL");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FAutorisationProfesseur, "AUTORISATIONPROFESSEUR");
 }
 
 }  // namespace
