@@ -15,9 +15,9 @@ namespace nv {
 
 // Creer: a login from the record as sent; Modifier: replaces the login's record (its Ident kept), the
 // date of the password's change set to now when AActualiserDate.
-#define NV_INTERFACE_IServiceAuthentifiant(E)                                                             \
-  E(Guid, "{55E5BB6D-C633-470B-88A5-12F5411C2D1E}")                                                       \
-  E(Methode, Creer, void, (Var, TypeAuthentifiant, AAuthentifiant), (Out, uint32_t, ANumeroCree))         \
+#define NV_INTERFACE_IServiceAuthentifiant(E)                                                                    \
+  E(Guid, "{55E5BB6D-C633-470B-88A5-12F5411C2D1E}")                                                              \
+  E(Methode, Creer, void, (Var, TypeAuthentifiant, AAuthentifiant), (Out, uint32_t, ANumeroCree))                \
   E(Methode, Modifier, void, (Valeur, uint32_t, ANumeroAuthentifiant), (Var, TypeAuthentifiant, AAuthentifiant), \
     (Valeur, bool, AActualiserDate))
 NV_INTERFACE(IServiceAuthentifiant, IInterface)

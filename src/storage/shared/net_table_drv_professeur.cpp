@@ -228,6 +228,9 @@ TPlacesProfesseurZYV PlacesProfesseurZYV(int32_t ATailleRecord) {
   return p;
 }
 
+// The 11 layout's password: 16 bytes of the older scrambling.
+constexpr int32_t TailleAncienMotDePasseTBX = 16;
+
 TPlacesProfesseurTBX PlacesProfesseurTBX(int32_t ATailleRecord) {
   if (ATailleRecord == 92) return {true, 4, 64, 80, 81, 84};
   return {false, 4, 112, 140, 141, 142};
@@ -323,11 +326,12 @@ void LireProfesseurTBX(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
   // The codecs: names, civility, generation, discipline.
   ADecoder();
   if (!base) return;
-  // The password set aside for the teacher-tool login. The 11 layout's older enciphering is not
-  // converted: that login takes the kind's initial password.
-  TypeMotDePasseCrypte motDePasse =
-      TRequetesAuthentifiant::MotdePasseInitialDeGenre(TypeGenreAuthentifiant::GAut_Vestrel);
-  if (!places.Avant11)
+  // The password set aside for the teacher-tool login: the 12 layout's as stored, the 11 layout's older
+  // scrambled text enciphered anew (upper-cased).
+  TypeMotDePasseCrypte motDePasse;
+  if (places.Avant11)
+    AncienMotDePasseVersMotDePasseCrypte(motDePasse, ANet + places.MotDePasse, TailleAncienMotDePasseTBX, false);
+  else
     std::memcpy(motDePasse.FValeurCryptee.data(), ANet + places.MotDePasse, motDePasse.FValeurCryptee.size());
   const bool masquer = Booleen(ANet, places.MasquerMDP);
 

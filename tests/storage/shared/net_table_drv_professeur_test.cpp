@@ -16,6 +16,7 @@
 
 #include "app/base_utilisateurs.h"
 #include "app/support/utilisateurs_doubles.h"
+#include "core/aleatoire.h"
 #include "core/support/octets.h"
 #include "core/support/versions.h"
 #include "model/shared/table_drv_autorisation_professeur.h"
@@ -405,12 +406,16 @@ TEST(StockageProfesseur, FailedToolLoginIsReportedUnderTheConversionProblem) {
 }
 
 // The 11 layout (92 bytes, ANSI names): its profile is a mandatory reference, and an unresolved one
-// leaves the teacher without teacher-tool login and constraints.
+// leaves the teacher without teacher-tool login and constraints; the older scrambled password becomes
+// the teacher-tool login's, upper-cased.
 TEST(StockageProfesseur, MarksProductElevenLayoutWithAnUnresolvedProfileSkipsTheLaterSteps) {
   TBaseProfesseurs b(PNV_TAMBRIX, Version("TBX", 10, 9, 0, 0));
   const auto record = [](uint32_t AIdent, const std::string& ANom, uint32_t AAutorisation) {
+    std::string motDePasse(16, '\0');
+    CrypterDansTampon("secret", 6, motDePasse.data(), true, 16);
     TRecord r(92);
     r.A(0, Entier(AIdent)).A(4, Entier(AAutorisation)).A(8, Ansi(ANom)).A(39, Ansi("Anne")).A(60, Entier(5));
+    r.A(64, motDePasse);
     return r.Octets;
   };
   const std::string erreur = Lire(b.Net(), b.Donnee(9, {record(3, "Petit", 1), record(4, "Roux", 99)}), FormatterTBX());
@@ -420,7 +425,9 @@ TEST(StockageProfesseur, MarksProductElevenLayoutWithAnUnresolvedProfileSkipsThe
   EXPECT_EQ(petit.Prenom, "Anne");
   EXPECT_EQ(petit.NumeroGeneration, 5u);
   EXPECT_EQ(petit.NumeroAutorisation, b.Profil1);
-  EXPECT_NE(petit.NumeroAuthentifiantVestrel, 0u);
+  ASSERT_NE(petit.NumeroAuthentifiantVestrel, 0u);
+  EXPECT_EQ(MotDePasseCrypteVersChaine(b.f.BaseXi->FAuthentifiant->Get(petit.NumeroAuthentifiantVestrel).MotDePasse),
+            "SECRET");
   EXPECT_NE(petit.NumeroContraintes, 0u);
   const TypeProfesseur roux = b.Professeurs()->Get(b.Numero(4));
   EXPECT_EQ(roux.NumeroAutorisation, 0u);

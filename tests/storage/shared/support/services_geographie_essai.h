@@ -18,8 +18,8 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
-#include "model/shared/base_xi_drv.h"
 #include "model/params/service_drv_etablissement.h"
+#include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_genre_etablissement.h"
 #include "model/shared/service_drv_geographie.h"
 
