@@ -34,7 +34,6 @@ namespace nv {
 // than 16.0.0.0.
 inline constexpr const char* NomConvertisseurEtablissementVS = "SuppressionEtablissementVSAvantDravon";
 
-inline constexpr const char* MsgPbConversionBase = "Pb conversion base";
 inline constexpr const char* MsgInfosProfesseurNonRecuperees = "Récupération des données infos Professeur non faites";
 inline constexpr const char* MsgCreationAuthentifiantVestrelImpossible = "Créetion de AuthentifiantVestrel imposssible";
 inline constexpr const char* MsgCreationContrainteProfesseurImpossible =

@@ -34,7 +34,6 @@ namespace nv {
 
 inline constexpr const char* NomConvertisseurVilleDepartement = "VilleDepartementAvantDravon";
 inline constexpr const char* NomConvertisseurResponsableAccepteEMailProf = "ResponsableAccepteEMailProf";
-inline constexpr const char* MsgPbConversionBase = "Pb conversion base";
 inline constexpr const char* MsgNumeroAuthentifiantPasCree = "NumeroAuthentifiant pas cree";
 inline constexpr const char* MsgNumeroAuthentifiantENTPasCree = "NumeroAuthentifiantENT pas cree";
 

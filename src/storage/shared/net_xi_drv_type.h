@@ -33,6 +33,8 @@
 namespace nv {
 
 inline constexpr const char* MsgTailleNetArticleInattendue = "%s : article net de %s octets au lieu de %s";
+// The parent of the errors a conversion of an older record meets while splitting it into other tables.
+inline constexpr const char* MsgPbConversionBase = "Pb conversion base";
 
 template <class TBase, class T, class D>
 class TNetXiTypeSur : public TBase {
