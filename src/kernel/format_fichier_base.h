@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 
 #include "core/type_version.h"
 
@@ -119,6 +120,13 @@ inline constexpr TClasseFormatFichierBase ClassesFormatFichierBase[] = {
      TypeFormeJournal::Courante},
 };
 inline constexpr size_t NombreClassesFormatFichierBase = std::size(ClassesFormatFichierBase);
+
+// The known class of that name; nil when none.
+constexpr const TClasseFormatFichierBase* ClasseFormatDeNom(std::string_view ANom) {
+  for (const TClasseFormatFichierBase& classe : ClassesFormatFichierBase)
+    if (ANom == classe.Classe) return &classe;
+  return nullptr;
+}
 
 // The first known class of the signature; nil when none claims it.
 constexpr const TClasseFormatFichierBase* ClasseFormatDeSignature(uint16_t ASignature) {

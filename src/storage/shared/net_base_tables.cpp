@@ -11,6 +11,16 @@ TNetBaseTables::TNetBaseTables(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase 
     : TNetBaseMonoFichier(AIBase, ABaseXi, AEtatsBase, AFormatterClass, nullptr, nullptr, ANetControleBaseClass),
       FInstanciations(std::move(AInstanciations)) {}
 
+TNetBaseTables::TNetBaseTables(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase,
+                               TBinaryFormatterClass AFormatterClass, std::vector<TInstanciation> AInstanciations,
+                               IPersonnalisationNetBase* APersonnalisationNetBase,
+                               TMulticastEventsManager* AGestionnaireEvenementsExterne,
+                               TNetControleBaseClass ANetControleBaseClass,
+                               TSessionDeTravailClass ASessionDeTravailClass)
+    : TNetBaseMonoFichier(AIBase, ABaseXi, AEtatsBase, AFormatterClass, APersonnalisationNetBase,
+                          AGestionnaireEvenementsExterne, ANetControleBaseClass, ASessionDeTravailClass),
+      FInstanciations(std::move(AInstanciations)) {}
+
 TNetBaseTables::~TNetBaseTables() {
   for (TNetXi*& netXi : FNetXis) Liberer(netXi);
 }
@@ -23,6 +33,7 @@ void TNetBaseTables::InstancierNetDonnees() {
   std::vector<TNetXi*> anciennes = std::move(FNetXis);
   FNetXis.clear();
   TNetBaseMonoFichier::InstancierNetDonnees();
+  InstancierParametresTables();
   for (TInstanciation instancier : FInstanciations) FNetXis.push_back(instancier ? instancier(this) : nullptr);
   // The earlier storage objects go once the new ones are the tables' persistence.
   for (TNetXi*& netXi : anciennes) Liberer(netXi);

@@ -26,9 +26,14 @@ class TNetBaseTables : public TNetBaseMonoFichier {
 
   TNetBaseTables(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase, TBinaryFormatterClass AFormatterClass,
                  std::vector<TInstanciation> AInstanciations, TNetControleBaseClass ANetControleBaseClass = nullptr);
+  // The same with the base's customisation, the external events manager and the work-session class.
+  TNetBaseTables(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase, TBinaryFormatterClass AFormatterClass,
+                 std::vector<TInstanciation> AInstanciations, IPersonnalisationNetBase* APersonnalisationNetBase,
+                 TMulticastEventsManager* AGestionnaireEvenementsExterne, TNetControleBaseClass ANetControleBaseClass,
+                 TSessionDeTravailClass ASessionDeTravailClass);
   ~TNetBaseTables() override;
 
-  // The base's own data, then each instantiator in order.
+  // The base's own data, then InstancierParametresTables, then each instantiator in order.
   void InstancierNetDonnees() override;
   // The version this base writes: the one set here, else the application's.
   TypeVersion GetVersionEcriture() override;
@@ -38,6 +43,11 @@ class TNetBaseTables : public TNetBaseMonoFichier {
   }
   // The storage object the instantiator of that rank made, nil when none.
   TNetXi* NetXiDeRangInstanciation(size_t ARang) const { return ARang < FNetXis.size() ? FNetXis[ARang] : nullptr; }
+
+ protected:
+  // Between the base's own data and the tables: a base whose parameter datum holds blocks made over the
+  // base of tables adds them here. Nothing by default.
+  virtual void InstancierParametresTables() {}
 
  private:
   std::vector<TInstanciation> FInstanciations;

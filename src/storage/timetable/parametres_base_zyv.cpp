@@ -89,6 +89,9 @@ constexpr const char* OrdreBlocs[] = {NomParametresProprietes,   NomParametresGr
                                       NomParametresTachesAuto,   NomParametresGEP,          NomParametresConfiguration,
                                       NomParametresStatistiques, NomParametresCalculateur,  NomParametresIdentite,
                                       NomParametresLibelle,      NomParametresRessources};
+// The same order restricted to the shared blocks: the section of a shared base stored alone.
+constexpr const char* OrdreBlocsDrv[] = {NomParametresGrille, NomParametresAnnee, NomParametresPrevisionnel,
+                                         NomParametresContact, NomParametresRessources};
 
 // The parameter objects the older record sets directly.
 struct TBlocsAnciens {
@@ -288,15 +291,18 @@ void LireGrilleEtAnnee(TLecteurParametres& l, IFormatter* F, TNetBase* ANetBase,
 
 }  // namespace
 
-bool LireParametresBaseSelonVersion(IFormatter* AFormatter, TNetBase* ANetBase) {
+namespace {
+
+// Runs the reading of a section: a later version is refused before anything is read; any failure but a
+// refusal becomes the reading error with its cause.
+template <class FLecture>
+bool LireSection(IFormatter* AFormatter, TNetBase* ANetBase, FLecture ALecture) {
   const TypeVersion V = ANetBase->GetVersion();
   if (!Avant(V, 16, 0, 4, 0, 3))
     throw EExceptionAbandonLecture(VersionUlterieure, NouvelleErreur(MsgErreurLectureParametresBase));
   TAvecExceptions exceptions(AFormatter);
   try {
-    if (auto* p = BlocParametresDeClasse<TParametresProprietes>(ANetBase->BaseXi())) p->SetParametreVersion(V);
-    return V.NoVersion < 16 ? LireAnciensParametresBase(ANetBase, AFormatter)
-                            : LireParametresBaseActuels(ANetBase, AFormatter);
+    return ALecture(V);
   } catch (const EExceptionAbandonLecture&) {
     throw;
   } catch (const Exception& e) {
@@ -308,14 +314,46 @@ bool LireParametresBaseSelonVersion(IFormatter* AFormatter, TNetBase* ANetBase) 
   }
 }
 
+template <size_t N>
+void LireBlocs(TNetBase* ANetBase, IFormatter* AFormatter, const char* const (&ANoms)[N]) {
+  for (const char* nom : ANoms) Bloc(ANetBase, nom)->Lire(AFormatter);
+}
+
+template <size_t N>
+void EcrireBlocs(TNetBase* ANetBase, IFormatter* AFormatter, const char* const (&ANoms)[N]) {
+  TAvecExceptions exceptions(AFormatter);
+  for (const char* nom : ANoms) Bloc(ANetBase, nom)->Ecrire(AFormatter);
+}
+
+}  // namespace
+
+bool LireParametresBaseSelonVersion(IFormatter* AFormatter, TNetBase* ANetBase) {
+  return LireSection(AFormatter, ANetBase, [&](const TypeVersion& V) {
+    if (auto* p = BlocParametresDeClasse<TParametresProprietes>(ANetBase->BaseXi())) p->SetParametreVersion(V);
+    return V.NoVersion < 16 ? LireAnciensParametresBase(ANetBase, AFormatter)
+                            : LireParametresBaseActuels(ANetBase, AFormatter);
+  });
+}
+
 bool LireParametresBaseActuels(TNetBase* ANetBase, IFormatter* AFormatter) {
-  for (const char* nom : OrdreBlocs) Bloc(ANetBase, nom)->Lire(AFormatter);
+  LireBlocs(ANetBase, AFormatter, OrdreBlocs);
   return true;
 }
 
 bool EcrireParametresBase(IFormatter* AFormatter, TNetBase* ANetBase) {
-  TAvecExceptions exceptions(AFormatter);
-  for (const char* nom : OrdreBlocs) Bloc(ANetBase, nom)->Ecrire(AFormatter);
+  EcrireBlocs(ANetBase, AFormatter, OrdreBlocs);
+  return true;
+}
+
+bool LireParametresBaseDrv(IFormatter* AFormatter, TNetBase* ANetBase) {
+  return LireSection(AFormatter, ANetBase, [&](const TypeVersion&) {
+    LireBlocs(ANetBase, AFormatter, OrdreBlocsDrv);
+    return true;
+  });
+}
+
+bool EcrireParametresBaseDrv(IFormatter* AFormatter, TNetBase* ANetBase) {
+  EcrireBlocs(ANetBase, AFormatter, OrdreBlocsDrv);
   return true;
 }
 

@@ -1,5 +1,5 @@
 // The "PARAM" section of a product base: read by the version of the file, written in the current
-// order.
+// order; and the section of a shared base stored alone (its five blocks).
 //
 // A base of major version 16 holds the fourteen blocks one after the other, in the order "PROP",
 // "GRL", "ANNEE", "SIT", "PRV", "CTCT", "PTA", "PGEP", "PCF", "STAT", "CALC", "PID", "LIBL", "RESS"
@@ -36,5 +36,10 @@ bool LireAnciensParametresBase(TNetBase* ANetBase, IFormatter* AFormatter);
 // The fourteen blocks in the current order.
 bool LireParametresBaseActuels(TNetBase* ANetBase, IFormatter* AFormatter);
 bool EcrireParametresBase(IFormatter* AFormatter, TNetBase* ANetBase);
+
+// The section of a shared base stored alone: the five shared blocks in the same relative order, "GRL",
+// "ANNEE", "PRV", "CTCT", "RESS"; a later version and failures as above.
+bool LireParametresBaseDrv(IFormatter* AFormatter, TNetBase* ANetBase);
+bool EcrireParametresBaseDrv(IFormatter* AFormatter, TNetBase* ANetBase);
 
 }  // namespace nv

@@ -1,0 +1,278 @@
+// The shared school base on file: its parameter datum and the order of its tables, new and reread.
+#include "storage/timetable/net_base_drv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/support/application_essai.h"
+#include "core/support/dossier_temporaire.h"
+#include "kernel/controle_base.h"
+#include "kernel/inspection_fichier_base.h"
+#include "kernel/net_fichier.h"
+#include "model/params/net_parametres_drv.h"
+#include "model/params/parametres_grille.h"
+#include "model/shared/base_xi_drv.h"
+#include "storage/shared/support/base_stockage_essai.h"
+#include "storage/timetable/formatteurs_zyv.h"
+
+namespace nv::test {
+namespace {
+
+// The tables a base of this version writes after "PARAMBASE", in the order of the file.
+const std::vector<std::string> TablesEcrites = {"FICHIEREXTERNE",
+                                                "ACTEMEDICAL",
+                                                "ACTEURDOSSIER",
+                                                "AHE",
+                                                "ALTERNANCE",
+                                                "ALTERNANCEGEP",
+                                                "AUTHENTIFIANT",
+                                                "AVISORIENTATION",
+                                                "CALENDRIER",
+                                                "CIVILITE",
+                                                "NIVEAU",
+                                                "CLASSEPREV",
+                                                "CONSTANTEGEP",
+                                                "CONTRAINTESCLASSE",
+                                                "CONTRAINTESPROFESSEUR",
+                                                "CONTRAT",
+                                                "CONSTROLEDEMIPENSION",
+                                                "DEPARTEMENT",
+                                                "PAYS",
+                                                "VILLE",
+                                                "COORDONNEES",
+                                                "DISCIPLINEGEP",
+                                                "DISCIPLINE",
+                                                "DOMAINEPROFESSIONNEL",
+                                                "DOSSIERMEDICAL",
+                                                "PILIERDECOMPETENCE",
+                                                "ELEMENTPILIERDECOMPETENCE",
+                                                "GENREETABLISSEMENT",
+                                                "ZONE",
+                                                "ETABLISSEMENT",
+                                                "ETABLISSEMENTBASE",
+                                                "ETIQUETTECOURS",
+                                                "EXAMENSCOLAIRE",
+                                                "FONCTIONENTREPRISE",
+                                                "FONCTIONPERSONNEL",
+                                                "FONCTIONPROF",
+                                                "INFOMEDICALE",
+                                                "INTERNETALIMENT",
+                                                "INTERNETENUMERE",
+                                                "INTERNETEVENEMENT",
+                                                "INTERNETLISTEREPONSE",
+                                                "INTERNETREPAS",
+                                                "INTERNETRELATIONREPASALIMENT",
+                                                "LIEUDOSSIER",
+                                                "LV1",
+                                                "MEFSTAT4GEP",
+                                                "MEFGEP",
+                                                "MODALITEGEP",
+                                                "MOTIFDESORTIE",
+                                                "OBJETDOSSIER",
+                                                "OPTION",
+                                                "ORIENTATION",
+                                                "PERIODECALENDRIER",
+                                                "PROFESSION",
+                                                "PROVENANCE",
+                                                "REGIMEELEVE",
+                                                "REGIMESORTIE",
+                                                "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+                                                "RELATIONDOSSIERINFOMEDICALE",
+                                                "SITUATION",
+                                                "RELATIONPROFESSIONSITUATION",
+                                                "SALLEGEP",
+                                                "SITE",
+                                                "SALLE",
+                                                "RELATIONSALLES",
+                                                "RESPONSABLE",
+                                                "SEQUENCE",
+                                                "SEQUENCEGRILLE",
+                                                "STATSPAGEINTERNET",
+                                                "STATUTELEVE",
+                                                "SUJETDESTAGE",
+                                                "SURMATIERE",
+                                                "TRAJETSITE",
+                                                "GROUPEGEP",
+                                                "COMPETENCE",
+                                                "PROFESSEURGEP",
+                                                "PROFESSEURHISTORIQUE",
+                                                "CLASSEHISTORIQUE",
+                                                "ELEVEHISTORIQUE",
+                                                "PALIER",
+                                                "RELATIONPALIERPILIERDECOMPETENCE",
+                                                "SOUSITEM",
+                                                "INSPECTEURPEDAGOGIQUE",
+                                                "MATIEREGEP",
+                                                "DIVISIONGEP",
+                                                "GRADE",
+                                                "STATUT",
+                                                "MODALITEAFFECTATION",
+                                                "METAMATIERE",
+                                                "AUTORISATIONPROFESSEUR",
+                                                "MODALITESERVICE",
+                                                "NATURESUPPORT",
+                                                "MATIERE",
+                                                "RELATIONMATIEREMATIEREGEP",
+                                                "LIENPARENTE",
+                                                "AUTORISATIONPERSONNEL",
+                                                "PERSONNEL",
+                                                "PROFESSEUR"};
+
+// A shared base stored alone, in this product's current format, named in the folder given.
+struct TBaseCommuneEssai {
+  explicit TBaseCommuneEssai(const std::string& ANomFichier) : NomFichier(ANomFichier) {
+    BaseXi = Creer<TBaseXiDrv>(0);
+    NetBase =
+        Creer<TNetBaseCommune>(0, BaseXi, TypeEtatsBase{}, nullptr, nullptr, &TNetControleBaseDrv::CreateControleBase);
+    NetBase->SetBaseXi(BaseXi);
+    NetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterClassZYV>());
+    NetBase->DefinirVersionEcriture(VersionEcritureEssai());
+    NetBase->SetNomBase(NomFichier);
+  }
+  ~TBaseCommuneEssai() {
+    Liberer(NetBase);
+    Liberer(BaseXi);
+  }
+  TBaseCommuneEssai(const TBaseCommuneEssai&) = delete;
+  TBaseCommuneEssai& operator=(const TBaseCommuneEssai&) = delete;
+
+  // The names of the data of the base's single file, in the order of registration.
+  std::vector<std::string> Donnees() const {
+    std::vector<std::string> noms;
+    TNetFichier* fichier = NetBase->NetFichierDeRang(0);
+    for (int32_t i = 0; fichier && i < fichier->GetNombreDonnees(); ++i)
+      noms.push_back(fichier->GetNetDonnee(i)->NomDonnee());
+    return noms;
+  }
+
+  std::string NomFichier;
+  TBaseXiDrv* BaseXi = nullptr;
+  TNetBaseCommune* NetBase = nullptr;
+};
+
+TParametresGrille* Grille(const TBaseCommuneEssai& ABase) {
+  return static_cast<TParametresGrille*>(ABase.BaseXi->FParametresGrille);
+}
+
+std::vector<std::string> Avec(std::vector<std::string> ADebut, const std::vector<std::string>& ASuite) {
+  ADebut.insert(ADebut.end(), ASuite.begin(), ASuite.end());
+  return ADebut;
+}
+
+class BaseDrv : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
+  std::string Fichier() const { return FDossier / "Base.zyv"; }
+
+  ApplicationEnregistree FApplication;
+  DossierTemporaire FDossier;
+};
+
+TEST_F(BaseDrv, ANewBaseWritesItsParametersThenTheSharedTablesInTheirOrderAndReadsThemBack) {
+  TypeCivilite civilite;
+  {
+    TBaseCommuneEssai b(Fichier());
+    IPtr<IErreur> erreur;
+    b.NetBase->CreerBaseAvecFichiers(b.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
+                                     erreur);
+    ASSERT_EQ(erreur, nullptr);
+    EXPECT_EQ(b.Donnees(), Avec({NomNetDonneeParametresBase}, TablesEcrites));
+    b.BaseXi->FCivilite->InitialiserArticle(civilite);
+    civilite.Nom = "Docteur";
+    b.NetBase->NetTable("CIVILITE")->NetCreerArticle(&civilite);
+    Grille(b)->SetPlacesParSequence(3);
+    b.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr);
+    b.NetBase->FermerBase();
+    b.NetBase->FermerFichiers();
+  }
+
+  std::string octets, raison;
+  ASSERT_TRUE(LireFichierBase(Fichier(), octets, raison)) << raison;
+  const TResultatInspection r = InspecterFichierBase(octets, Fichier());
+  EXPECT_TRUE(r.EstSain()) << InspectionEnTexte(r);
+  EXPECT_EQ(r.ClasseConnue, "TWinFormatterZYV16");
+  std::vector<std::string> donnees;
+  for (const TElementInspecte& e : r.Elements)
+    if (e.Genre == "DATA") donnees.push_back(e.Nom);
+  EXPECT_EQ(donnees, Avec({NomNetDonneeParametresBase}, TablesEcrites));
+
+  TBaseCommuneEssai relue(Fichier());
+  IPtr<IErreur> erreur;
+  relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr,
+                                        erreur);
+  ASSERT_EQ(erreur, nullptr);
+  ASSERT_NE(relue.BaseXi->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
+  EXPECT_EQ(Grille(relue)->PlacesParSequence(), 3u);
+  EXPECT_EQ(relue.Donnees(), Avec({NomNetDonneeParametresBase}, TablesEcrites));
+}
+
+TEST_F(BaseDrv, TheParameterDatumHoldsTheFiveSharedBlocksOnEveryInstantiation) {
+  TBaseCommuneEssai b(Fichier());
+  for (int fois = 0; fois < 2; ++fois) {
+    b.NetBase->SetVersion(VersionEcritureEssai(), true);
+    TNetDonneeParametresBaseDravon* donnee = b.NetBase->NetDonneeParametresBaseDrv();
+    ASSERT_NE(donnee, nullptr);
+    for (const char* bloc : {NomParametresGrille, NomParametresAnnee, NomParametresPrevisionnel, NomParametresContact,
+                             NomParametresRessources})
+      EXPECT_NE(donnee->DictionnaireNetParametresBase()->GetParametre(bloc), nullptr) << bloc;
+    EXPECT_EQ(b.NetBase->NetStructureClassePrev(), nullptr);
+    EXPECT_EQ(b.Donnees().front(), NomNetDonneeParametresBase);
+  }
+}
+
+TEST_F(BaseDrv, TheMarksProductsOldFilesRegisterTheirTextsAndEnumerationsFirst) {
+  const struct {
+    const char* Nom;
+    TypeProduitNorvane Produit;
+    TypeVersion Version;
+    std::vector<std::string> Debut;
+  } cas[] = {
+      {"marks 9.x",
+       PNV_TAMBRIX,
+       Version("TBX", 9, 5, 0, 0),
+       {NomNetDonneeParametresBase, "TEXTE", "ENUMERATION", "FICHIEREXTERNE"}},
+      {"marks 11.x", PNV_TAMBRIX, Version("TBX", 11, 0, 0, 0), {NomNetDonneeParametresBase, "TEXTE", "FICHIEREXTERNE"}},
+      {"marks 12.x", PNV_TAMBRIX, Version("TBX", 12, 0, 0, 0), {NomNetDonneeParametresBase, "FICHIEREXTERNE"}},
+      {"this product", PNV_ZYV, VersionEcritureEssai(), {NomNetDonneeParametresBase, "FICHIEREXTERNE"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseCommuneEssai b(Fichier());
+    b.NetBase->SetProduitLu(c.Produit);
+    b.NetBase->SetVersion(c.Version, true);
+    const std::vector<std::string> donnees = b.Donnees();
+    ASSERT_GE(donnees.size(), c.Debut.size());
+    EXPECT_EQ(std::vector<std::string>(donnees.begin(), donnees.begin() + c.Debut.size()), c.Debut);
+    EXPECT_EQ(donnees.back(), "PROFESSEUR");
+  }
+}
+
+TEST_F(BaseDrv, EveryTableLandsInTheSingleFileWhateverSuffixIsAsked) {
+  TBaseCommuneEssai b(Fichier());
+  b.NetBase->SetVersion(VersionEcritureEssai(), true);
+  for (const char* suffixe : {"", ".PRO", ".CIV", ".ADO"})
+    EXPECT_EQ(b.NetBase->GetSuffixe(suffixe), b.NetBase->GetSuffixe(std::string())) << suffixe;
+  EXPECT_EQ(b.Donnees().size(), 1 + TablesEcrites.size());
+}
+
+// A base deriving from the shared one that forgets its parameter datum is refused at once.
+class TNetBaseDrvSansParametres : public TNetBaseDrv {
+  NV_CLASSE(TNetBaseDrvSansParametres, TNetBaseDrv)
+ public:
+  using TNetBaseDrv::TNetBaseDrv;
+};
+
+TEST_F(BaseDrv, ABaseWithoutParameterDatumOrSharedTablesIsRefused) {
+  TBaseXiDrv* baseXi = Creer<TBaseXiDrv>(0);
+  auto* sansParametres = Creer<TNetBaseDrvSansParametres>(0, baseXi, TypeEtatsBase{});
+  sansParametres->SetBaseXi(baseXi);
+  EXPECT_THROW(sansParametres->SetVersion(VersionEcritureEssai(), true), EExceptionNet);
+  Liberer(sansParametres);
+  Liberer(baseXi);
+}
+
+}  // namespace
+}  // namespace nv::test
