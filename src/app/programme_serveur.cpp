@@ -202,6 +202,11 @@ void TApplicationProgrammeServeur::LancerApplication() {
     throw Exception("Impossible de créer le dossier de données " + FDossierDonnees);
   OuvrirJournal();
   Tracer(1, (FDossierCree ? "Dossier de données créé : " : "Dossier de données rouvert : ") + FDossierDonnees);
+  if (IPtr<IInterface> base = TSingletonDictionnaireExtensions::GetExtension(IBaseServeurProgramme::IID)) {
+    FBase = As<IBaseServeurProgramme>(base.get());
+    const bool creee = FBase->Ouvrir(FDossierDonnees);
+    Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
+  }
   if (IPtr<IInterface> reseau = TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID)) {
     FReseau = As<IReseauServeurProgramme>(reseau.get());
     if (FConnexionSansMotDePasse) Tracer(1, "Connexion à distance des comptes intégrés sans mot de passe autorisée");
@@ -234,13 +239,25 @@ void TApplicationProgrammeServeur::OuvrirJournal() {
 
 void TApplicationProgrammeServeur::Finalize() {
   if (CompteurInitialisations() == 1) {
-    // Nothing of the server's data lives outside its folder yet: the stop is recorded.
+    // The network stops first, then the base is saved: no request reaches it after its save.
     if (FReseau) {
       FReseau->Arreter();
       FReseau = nullptr;
       Tracer(1, "Écoute TCP arrêtée");
     }
     Tracer(1, "Enregistrement avant l'arrêt");
+    if (FBase) {
+      const std::string nom = FBase->NomFichier();
+      try {
+        FBase->Fermer();
+        Tracer(1, "Base enregistrée et fermée : " + nom);
+      } catch (const std::exception& e) {
+        // The journal of the base keeps what the save could not write; the stop says it failed.
+        Tracer(1, "Enregistrement de la base impossible : " + nom + " : " + e.what());
+        SetCodeSortie(CodeSortieLancementEchoue);
+      }
+      FBase = nullptr;
+    }
     if (FInformationEnregistree) {
       TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
       FInformationEnregistree = false;

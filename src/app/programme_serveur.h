@@ -20,6 +20,10 @@
 // stops it before the stop is recorded. `--connexion-sans-mot-de-passe` lets built-in accounts with an
 // empty password log in remotely (off by default; journalled when on).
 //
+// The base side (`IBaseServeurProgramme`) is given by the layers above the same way: once the data
+// folder is open, the application opens the school's base of that folder, creating it on the first run,
+// before the network starts; at the stop, once the network is stopped, the base is saved and closed.
+//
 // `ProgrammeServeur` is the whole of main(): it creates the platform application and the application
 // object, runs `Execute`, frees both, runs the finalisation sweep and answers the exit status.
 #pragma once
@@ -50,6 +54,18 @@ struct IReseauServeurProgramme : virtual IInterface {
   // The UDP port listened on (0: none).
   virtual uint16_t PortUdp() = 0;
   virtual void Arreter() = 0;
+};
+
+// The school's base of the server program.
+struct IBaseServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{6E0B7A52-93C4-4F1E-9D2B-5A8C31F4E7D6}");
+  // Opens the base of the data folder (with its trailing delimiter), creating it when the folder holds
+  // none; raises with the reason when it cannot. Answers whether it was created.
+  virtual bool Ouvrir(const std::string& ADossierDonnees) = 0;
+  // The base's file; empty when none is open.
+  virtual std::string NomFichier() = 0;
+  // Saves the open base and closes it; nothing when none is open.
+  virtual void Fermer() = 0;
 };
 
 class TApplicationProgrammeServeur : public TApplicationNorvane {
@@ -93,6 +109,7 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   std::string FPortUdp;
   bool FConnexionSansMotDePasse = false;
   IPtr<IReseauServeurProgramme> FReseau;
+  IPtr<IBaseServeurProgramme> FBase;
 };
 
 // main(): answers the exit status.

@@ -1,8 +1,10 @@
-// The server program, with its network side.
+// The server program, with its base and its network side.
 #include "app/programme_serveur.h"
+#include "net/serveur/base_programme.h"
 #include "net/serveur/reseau_programme.h"
 
 int main(int argc, char** argv) {
+  nv::EnregistrerBaseServeurProgramme();
   nv::EnregistrerReseauServeurProgramme();
   return nv::ProgrammeServeur(argc, argv);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end, as a new user runs it: the server started by scripts/serveur in a fresh data folder on
 # free TCP and UDP ports, the command-line client reaching it, the server stopped by SIGTERM after its final
-# save. No fixed port, no display.
+# save; the school's base it created there examined sound by nv_inspecter_base; a second start reopening
+# that base, stopped by Ctrl-C. No fixed port, no display.
 #   bout_en_bout.sh <source folder> <build folder>
 #
 # The server program has no users database yet, hence no enciphering of credentials: it must refuse
@@ -67,4 +68,39 @@ serveur=
 journal=$(iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal")
 grep -q "Écoute TCP arrêtée" <<<"$journal" || echec "l'arrêt de l'écoute n'est pas journalisé"
 grep -q "Fin de l'exécution (code 0)" <<<"$journal" || echec "la fin n'est pas journalisée"
+grep -q "Base créée : $dossier/donnees/Base.zyv" <<<"$journal" || echec "la création de la base n'est pas journalisée"
+grep -q "Base enregistrée et fermée" <<<"$journal" || echec "l'enregistrement de la base n'est pas journalisé"
+
+# The base file: the owner's alone, sound, the parameters then the shared tables.
+base="$dossier/donnees/Base.zyv"
+examiner() {
+  local json
+  json=$("$construction/nv_inspecter_base" --json "$base") || echec "nv_inspecter_base a échoué sur $base"
+  grep -q '"verdict": *"sain"' <<<"$json" || echec "la base n'est pas saine : $json"
+  grep -q '"PARAMBASE"' <<<"$json" || echec "la base n'a pas ses paramètres : $json"
+  grep -q '"PROFESSEUR"' <<<"$json" || echec "la base n'a pas ses tables : $json"
+}
+[ "$(stat -c %a "$base")" = 600 ] || echec "la base n'est pas réservée à son propriétaire ($(stat -c %a "$base"))"
+examiner
+
+# A second start reopens that base; Ctrl-C stops it after its save.
+NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$dossier/donnees" \
+  --port-tcp 0 >"$dossier/serveur2.sortie" 2>&1 &
+serveur=$!
+for _ in $(seq 1 300); do
+  iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" 2>/dev/null | grep -q "Base ouverte : $base" && break
+  kill -0 "$serveur" 2>/dev/null || echec "le second lancement s'est arrêté au démarrage"
+  sleep 0.1
+done
+iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" | grep -q "Base ouverte : $base" ||
+  echec "le second lancement n'a pas rouvert la base"
+kill -INT "$serveur"
+set +e
+wait "$serveur"
+code=$?
+set -e
+serveur=
+[ "$code" = 0 ] || echec "le second lancement s'est arrêté avec le code $code"
+[ "$(stat -c %a "$base")" = 600 ] || echec "l'enregistrement a changé les droits de la base"
+examiner
 echo "serveur_bout_en_bout : réussi"

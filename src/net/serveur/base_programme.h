@@ -1,0 +1,68 @@
+// The school's base of the server program (`TBaseServeurProgramme`, the base side that the program's
+// main() registers): the shared school base of rank 0, stored in the file "Base.zyv" of the data folder
+// in this product's current format. On the first run the file is created as a new base; afterwards it
+// is read back whole. It is the published base (the services of the published base reach it) until it
+// is closed; at the stop it is saved whole (the journal folded in) and closed.
+//
+// The file holds reversible credentials: when the base is opened the process's file-creation mask
+// becomes 077, so the server creates the base, and whatever a full save rewrites, for its owner only
+// (mode 0600).
+//
+// Failures: a file that cannot be read (damaged, of another format, locked by another server) raises
+// with the reason the storage gives, and the file is left as it was.
+//
+// Ownership: counted; the list of open bases owns the base while it is open; the instantiator is the
+// list's while the base is open. Threads: main thread.
+#pragma once
+
+#include <string>
+
+#include "app/instanciateur_base_application.h"
+#include "app/programme_serveur.h"
+#include "core/objet_interfacable.h"
+
+namespace nv {
+
+class TNetBase;
+
+inline constexpr const char* NomFichierBaseServeur = "Base.zyv";
+
+// Creates the shared school base of a rank, with this product's formatters.
+class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
+  NV_CLASSE(TInstanciateurBaseServeur, TCustomInstanciateurBase)
+ public:
+  void InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override;
+  // No interlocutor follows the published base yet.
+  TInterlocuteur* GetInterlocuteur() override { return nullptr; }
+};
+
+class TBaseServeurProgramme : public TObjetInterfacable, public virtual IBaseServeurProgramme {
+  NV_CLASSE(TBaseServeurProgramme, TObjetInterfacable)
+ public:
+  TBaseServeurProgramme() : TObjetInterfacable(true) {}
+  // Closes without saving when the program forgot to: only Fermer saves.
+  ~TBaseServeurProgramme() override;
+
+  bool Ouvrir(const std::string& ADossierDonnees) override;
+  std::string NomFichier() override { return FNomFichier; }
+  void Fermer() override;
+
+  // The open base, nil when none.
+  TNetBase* NetBase() const { return FNetBase; }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+ private:
+  // Unpublishes, closes the files and frees the rank.
+  void Liberer();
+
+  IPtr<TInstanciateurBaseServeur> FInstanciateur;
+  TNetBase* FNetBase = nullptr;  // the list's
+  std::string FNomFichier;
+};
+
+// Registers the base side of the server program in the extension registry.
+void EnregistrerBaseServeurProgramme();
+
+}  // namespace nv
