@@ -48,16 +48,6 @@ TRequetesAuthentifiant& RequetesAuthentifiant(TBaseXiDrv* ABase) {
   return *requetes;
 }
 
-// A conversion problem of the record: the text under the parent "Pb conversion base".
-void AjouterPbConversion(IPtr<IErreur>& AErreur, const char* ATexte) {
-  IPtr<IErreur> probleme;
-  AjouterSousErreur(NouvelleErreur(ATexte), probleme, MsgPbConversionBase);
-  if (AErreur)
-    AjouterSousErreur(probleme, AErreur, MsgPbConversionBase);
-  else
-    AErreur = probleme;
-}
-
 // A login of that kind for a teacher of those names (no teacher number yet), created through the login
 // service: the kind's initial login, that password; raises when it cannot be created.
 uint32_t NouveauLoginProfesseur(TBaseXiDrv* ABase, TypeGenreAuthentifiant AGenre, const std::string& ANom,

@@ -38,10 +38,6 @@ void AjouterTranslationAccepteEMailProf(TNetXi& ATable, uint32_t AIdent, bool AA
     convertisseur->AjouterTranslation(AIdent, AAccepte);
 }
 
-void SignalerAuthentifiantPasCree(IPtr<IErreur>& AErreur, const char* AMessage) {
-  AjouterSousErreur(NouvelleErreur(AMessage), AErreur, MsgPbConversionBase);
-}
-
 void ConvertirVilleEtPays(TNetXi& ATable, TDonneesResponsableAncien& ADonnees, IPtr<IErreur>& AErreur) {
   TBaseXiDrv* base = BaseDrv(ATable);
   if (!base) return;
@@ -156,7 +152,7 @@ void ConvertirResponsableZYV(TNetXi& ATable, TDonneesResponsableAncien& ADonnees
         requetes->LoginInitialDeGenreResponsable(AArticle.Nom, AArticle.Prenoms, TypeGenreAuthentifiant::GAut_Dravon);
   AArticle.NumeroAuthentifiant =
       CreerAuthentifiantResponsable(base, TypeGenreAuthentifiant::GAut_Dravon, login, initial, masquer);
-  if (AArticle.NumeroAuthentifiant == 0) SignalerAuthentifiantPasCree(AErreur, MsgNumeroAuthentifiantPasCree);
+  if (AArticle.NumeroAuthentifiant == 0) AjouterPbConversion(AErreur, MsgNumeroAuthentifiantPasCree);
   // The digital-workspace credentials: the empty password, never hidden.
   TypeMotDePasseCrypte vide{};
   ChaineVersMotDePasseCrypte(vide, "");
@@ -166,7 +162,7 @@ void ConvertirResponsableZYV(TNetXi& ATable, TDonneesResponsableAncien& ADonnees
         requetes->LoginInitialDeGenreResponsable(AArticle.Nom, AArticle.Prenoms, TypeGenreAuthentifiant::GAut_ENT);
   AArticle.NumeroAuthentifiantENT =
       CreerAuthentifiantResponsable(base, TypeGenreAuthentifiant::GAut_ENT, loginENT, vide, false);
-  if (AArticle.NumeroAuthentifiantENT == 0) SignalerAuthentifiantPasCree(AErreur, MsgNumeroAuthentifiantENTPasCree);
+  if (AArticle.NumeroAuthentifiantENT == 0) AjouterPbConversion(AErreur, MsgNumeroAuthentifiantENTPasCree);
   if (!AVilleAvantAuthentifiants) ConvertirVilleEtPays(ATable, ADonnees, AErreur);
   AArticle.NumeroCoordonnees = CreerCoordonneesExtraites(base, ADonnees.Adresse);
   AjouterTranslationAccepteEMailProf(ATable, AArticle.Ident, false);
@@ -178,12 +174,12 @@ void ConvertirResponsableTBX(TNetXi& ATable, TDonneesResponsableAncien& ADonnees
   if (!base) return;
   AArticle.NumeroAuthentifiant = CreerAuthentifiantResponsable(
       base, TypeGenreAuthentifiant::GAut_Dravon, ADonnees.Login, ADonnees.MotDePasse, ADonnees.MasquerMDP);
-  if (AArticle.NumeroAuthentifiant == 0) SignalerAuthentifiantPasCree(AErreur, MsgNumeroAuthentifiantPasCree);
+  if (AArticle.NumeroAuthentifiant == 0) AjouterPbConversion(AErreur, MsgNumeroAuthentifiantPasCree);
   TypeMotDePasseCrypte vide{};
   ChaineVersMotDePasseCrypte(vide, "");
   AArticle.NumeroAuthentifiantENT = CreerAuthentifiantResponsable(base, TypeGenreAuthentifiant::GAut_ENT,
                                                                   ADonnees.LoginENT, vide, ADonnees.MasquerMDP);
-  if (AArticle.NumeroAuthentifiantENT == 0) SignalerAuthentifiantPasCree(AErreur, MsgNumeroAuthentifiantENTPasCree);
+  if (AArticle.NumeroAuthentifiantENT == 0) AjouterPbConversion(AErreur, MsgNumeroAuthentifiantENTPasCree);
   ADonnees.Adresse.NumeroPays =
       ConvertirIdentEnNumero(base->FPays, ADonnees.IdentPays, false, ATable.XiObj(), AErreur, false, 0);
   ADonnees.Adresse.EMailAutorise = ADonnees.EmailProfAutorise || ADonnees.EmailAutorise;

@@ -24,6 +24,7 @@
 #include <exception>
 #include <string>
 
+#include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "kernel/net_donnees.h"
 #include "model/shared/net_xi_drv.h"
@@ -35,6 +36,17 @@ namespace nv {
 inline constexpr const char* MsgTailleNetArticleInattendue = "%s : article net de %s octets au lieu de %s";
 // The parent of the errors a conversion of an older record meets while splitting it into other tables.
 inline constexpr const char* MsgPbConversionBase = "Pb conversion base";
+
+// Adds a conversion problem of the record being read: the text under its own parent "Pb conversion base",
+// itself under the record's error when the record already has one (so that parent is never lost).
+inline void AjouterPbConversion(IPtr<IErreur>& AErreur, const std::string& ATexte) {
+  IPtr<IErreur> probleme;
+  AjouterSousErreur(NouvelleErreur(ATexte), probleme, MsgPbConversionBase);
+  if (AErreur)
+    AjouterSousErreur(probleme, AErreur, MsgPbConversionBase);
+  else
+    AErreur = probleme;
+}
 
 template <class TBase, class T, class D>
 class TNetXiTypeSur : public TBase {
