@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/domain/acces_articles.h"
 #include "engine/domain/entites_gep.h"
 #include "engine/domain/parcours_articles.h"
 #include "model/params/parametres_annee.h"
@@ -13,18 +14,6 @@ namespace nv {
 
 namespace {
 
-template <class TTable>
-auto* Courant(TTable* ATable) {
-  return ATable ? ATable->GetArticle(ATable->NumArticleCourant()) : nullptr;
-}
-template <class TTable>
-auto* Article(TTable* ATable, uint32_t ANumero) {
-  return ATable ? ATable->GetArticle(ANumero) : nullptr;
-}
-template <class TTable>
-bool Positionner(TTable* ATable, uint32_t ANumero) {
-  return ATable && ANumero != 0 && ATable->AccederParNumero(ANumero);
-}
 // Positions the table on the first article of the index whose first field equals the mask's.
 template <class TTable, class TMasque>
 bool PositionnerParIndex(TTable* ATable, TIndexComparaison<TMasque>* AIndex, const TMasque& AMasque) {
@@ -41,10 +30,6 @@ const TParametresAnnee* Annee(TBaseXiZYV& ABase) {
 }
 
 std::string Decimal(uint32_t AValeur) { return std::to_string(AValeur); }
-
-void AjouterTrie(void* ADonnees, uint32_t ANumero) {
-  if (ADonnees && ANumero != 0) InsererNumeroTrie(*static_cast<TCardinalDynArray*>(ADonnees), ANumero);
-}
 
 }  // namespace
 

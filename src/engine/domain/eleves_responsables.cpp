@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/domain/acces_articles.h"
 #include "engine/domain/predicats_cours_ressource.h"
 
 namespace nv {
@@ -33,9 +34,6 @@ TXiCourant* TableDuGenre(TBaseXiZYV& ABase, TypeGenreRessource AGenre) {
 }  // namespace eleves_detail
 
 namespace {
-
-// Positions the table on the number when it is not 0; answers whether it did.
-bool Positionner(TXiCourant& ATable, uint32_t ANumero) { return ANumero != 0 && ATable.AccederParNumero(ANumero); }
 
 // Positions the relation table on the row (genre, resource, pupil) found through AIndex.
 bool AccederRelation(TBaseXiZYV& ABase, TIndexComparaison<TypeRelationRessourceEleve>& AIndex,

@@ -6,22 +6,13 @@
 
 #include "core/chaines.h"
 #include "core/textes_traduits.h"
+#include "engine/domain/acces_articles.h"
 #include "engine/domain/parcours_articles.h"
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
 
 namespace {
-
-template <class TTable>
-auto* Courant(TTable* ATable) {
-  return ATable ? ATable->GetArticle(ATable->NumArticleCourant()) : nullptr;
-}
-
-template <class TTable>
-bool Positionner(TTable* ATable, uint32_t ANumero) {
-  return ATable && ANumero != 0 && ATable->AccederParNumero(ANumero);
-}
 
 // Visits each number of the list with ATable on it (numbers gone meanwhile are skipped).
 template <class TTable>
@@ -52,11 +43,11 @@ std::string StrTypeRessource(TypeRessourceProfesseur AType) {
 void Ajouter(void* ADonnees, uint32_t ANumero) {
   if (ADonnees && ANumero != 0) static_cast<TCardinalDynArray*>(ADonnees)->push_back(ANumero);
 }
+}  // namespace
+
 void AjouterTrie(void* ADonnees, uint32_t ANumero) {
   if (ADonnees && ANumero != 0) InsererNumeroTrie(*static_cast<TCardinalDynArray*>(ADonnees), ANumero);
 }
-
-}  // namespace
 
 bool InsererNumeroTrie(TCardinalDynArray& ANumeros, uint32_t ANumero) {
   const auto position = std::lower_bound(ANumeros.begin(), ANumeros.end(), ANumero);

@@ -60,6 +60,8 @@ using TRoutineParcoursGEP = std::function<bool(void* ADonnees)>;
 
 // Inserts ANumero into an ascending array without repetition; true when it was not there.
 bool InsererNumeroTrie(TCardinalDynArray& ANumeros, uint32_t ANumero);
+// A number walk's callback: adds the number, when not 0, to the sorted array ADonnees (a TCardinalDynArray).
+void AjouterTrie(void* ADonnees, uint32_t ANumero);
 
 // --- Disciplines ---
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/domain/acces_articles.h"
 #include "engine/domain/parcours_articles.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/xi_courant.h"
@@ -14,8 +15,6 @@ namespace nv {
 using G = TypeGenreRessource;
 
 namespace {
-
-bool Positionner(TXiCourant& ATable, uint32_t ANumero) { return ANumero != 0 && ATable.AccederParNumero(ANumero); }
 
 enum class TypeFamilleGenre { Professeurs, Eleves, Salles, Aucune };
 TypeFamilleGenre Famille(G AGenre) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/extensions.h"
+#include "engine/domain/acces_articles.h"
 #include "engine/domain/eleves_mef.h"
 #include "engine/domain/matieres_fiche_cours.h"
 #include "engine/domain/outil_duree.h"
@@ -17,15 +18,6 @@ namespace nv {
 namespace {
 
 constexpr uint32_t AucunMinimum = 4294967295u;
-
-template <class TTable>
-auto* Article(TTable* ATable, uint32_t ANumero) {
-  return ATable ? ATable->GetArticle(ANumero) : nullptr;
-}
-template <class TTable>
-auto* Courant(TTable* ATable) {
-  return ATable ? ATable->GetArticle(ATable->NumArticleCourant()) : nullptr;
-}
 
 TypeDuree DureeEtablissementDuGenre(const TypeRelationMatiereMEF& ARelation, TypeGenreDureePrev AGenre) {
   switch (AGenre) {
