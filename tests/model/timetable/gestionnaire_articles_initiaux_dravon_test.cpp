@@ -2,6 +2,7 @@
 // product's base only when it is one.
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 #include "model/shared/support/base_autre_essai.h"
+#include "model/timetable/gestionnaire_articles_initiaux_zyv.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,15 @@ TEST(GestionnaireArticlesInitiauxDravon, ABaseOfAnotherClassIsRefused) {
   UniqueObjet<TBaseXiAutre> autre(Creer<TBaseXiAutre>());
   EXPECT_THROW(Creer<TGestionnaireArticlesInitiauxDravon>(autre.get()), EInvalidCast);
   EXPECT_THROW(Creer<TGestionnaireArticlesInitiauxDravon>(nullptr), EInvalidCast);
+}
+
+TEST(GestionnaireArticlesInitiauxZYV, KeepsOnlyTheProductBase) {
+  UniqueObjet<TBaseXiDrv> partagee(Creer<TBaseXiDrv>(0));
+  UniqueObjet<TBaseXiZYV> produit(Creer<TBaseXiZYV>(0));
+  IPtr<TGestionnaireArticlesInitiauxZYV> gestionnaire(Creer<TGestionnaireArticlesInitiauxZYV>(produit.get()));
+  EXPECT_EQ(gestionnaire->BaseXiZYV(), produit.get());
+  EXPECT_EQ(gestionnaire->BaseXiDrv(), produit.get());
+  EXPECT_THROW(Creer<TGestionnaireArticlesInitiauxZYV>(partagee.get()), EInvalidCast);
 }
 
 }  // namespace
