@@ -4,6 +4,8 @@
 // product's four block layouts converted field by field; the predefined profiles.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -458,6 +460,36 @@ TEST(StockageAutorisationProfesseur, PredefinedProfiles) {
   ASSERT_EQ(Lire(f.NetXi("AUTORISATIONPROFESSEUR"), Entete(0, 0)), "");
   EXPECT_EQ(services.Appels.size(), 2u);
   EXPECT_EQ(f.BaseXi->FAutorisationProfesseur->NombreArticles(), 0u);
+}
+
+// The seeds of fuzz/storage_tables_communes_fuzz.cpp for the teachers' profiles (first bytes 239 to 245,
+// one per layout the target reads).
+TEST(StockageAutorisationProfesseur, DISABLED_WriteFuzzSeeds) {
+  const char* dossier = std::getenv("NV_CORPUS_STOCKAGE_TABLES_COMMUNES");
+  ASSERT_NE(dossier, nullptr);
+  const std::string mode56 = TRecord(56).A(0, H("01 00 00 00 00 01")).A(16, H("01 00 00 00") + Entier(4)).Octets;
+  const std::string mode72 = TRecord(72).A(5, H("01")).A(40, H("01 00 01 00") + Entier(800)).Octets;
+  const std::string mode80 = TRecord(80).A(65, H("01 00 01 01")).Octets;
+  const std::string mode86 = TRecord(86).A(16, H("01 00") + Entier(1) + Entier(2)).A(85, H("01")).Octets;
+  const std::vector<std::pair<const char*, std::string>> graines = {
+      {"autorisation_professeur_courante.bin",
+       H("EF") + Entete(7, 2) + Marque(NetProfil(1, O::OCAPr_Pre_Profil1, "Profil 1", "")) +
+           Marque(NetProfil(7, O::OCAPr_Utilisateur, "Vie scolaire", DroitsZyv({80, 167})))},
+      {"autorisation_professeur_zyv_avant_16_0_2_4.bin",
+       H("F0") + Entete(2, 1) + Marque(NetProfil(2, O::OCAPr_Pre_Profil2, "Profil 2", DroitsZyv({81})))},
+      {"autorisation_professeur_zyv_avant_1602.bin",
+       H("F1") + Entete(2, 1) + Marque(NetProfil(2, O::OCAPr_Pre_Profil2, "Profil 2", DroitsZyv({81}), false))},
+      {"autorisation_professeur_tbx_avant_10_0_0.bin",
+       H("F2") + Entete(3, 1) + NetTBX(160, 3, Ansi("profil 1"), 35, H("01 01"), 48, mode56, 104, mode56)},
+      {"autorisation_professeur_tbx_avant_10_0_1.bin",
+       H("F3") + Entete(3, 1) + NetTBX(196, 3, Ansi("PROFIL 2"), 35, H("00 01"), 52, mode72, 124, mode72)},
+      {"autorisation_professeur_tbx_avant_11_0_0.bin",
+       H("F4") + Entete(3, 1) + NetTBX(212, 3, Ansi("Profil"), 35, std::string(15, '\0'), 52, mode80, 132, mode80)},
+      {"autorisation_professeur_tbx_avant_12_0_0.bin",
+       H("F5") + Entete(3, 1) +
+           Marque(NetTBX(253, 3, Large(u"Profil 2"), 66, std::string(15, '\x01'), 81, mode86, 167, mode86))},
+  };
+  for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
 }  // namespace

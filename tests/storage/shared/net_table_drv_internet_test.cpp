@@ -251,9 +251,9 @@ TEST(StockageInternet, DISABLED_WriteFuzzSeeds) {
       Entete(1, 1) + NetRepas11(1, 46002, "Repas", true), Entete(1, 1) + NetRelation(1, 1, 1)};
   for (size_t i = 0; i < 6; ++i) {
     const std::string nom = std::string(dossier) + "/internet_" + std::to_string(i);
-    std::ofstream(nom + "_courant.bin", std::ios::binary) << Octet(static_cast<uint8_t>(0x9F + 2 * i)) + courantes[i];
+    std::ofstream(nom + "_courant.bin", std::ios::binary) << Octet(static_cast<uint8_t>(0xD7 + 2 * i)) + courantes[i];
     std::ofstream(nom + "_tbx_avant_11.bin", std::ios::binary)
-        << Octet(static_cast<uint8_t>(0xA0 + 2 * i)) + anciennes[i];
+        << Octet(static_cast<uint8_t>(0xD8 + 2 * i)) + anciennes[i];
   }
 }
 

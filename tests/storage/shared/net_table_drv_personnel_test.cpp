@@ -5,6 +5,8 @@
 // the predefined articles found, tagged or created.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -323,7 +325,9 @@ TEST(StockagePersonnel, OriginOfAnOlderLabelCaseAsideByCountry) {
     EXPECT_EQ(OrigineCreationStatutDeLibelle(c.Libelle, c.Pays), c.Statut);
     EXPECT_EQ(OrigineCreationModaliteAffectationDeLibelle(c.Libelle, c.Pays), c.Affectation);
     EXPECT_EQ(OrigineCreationModaliteServiceDeLibelle(c.Libelle, c.Pays), c.Service);
-    if (c.Pays == FRANCE) EXPECT_EQ(OrigineCreationNatureSupportDeLibelle(c.Libelle), c.Nature);
+    if (c.Pays == FRANCE) {
+      EXPECT_EQ(OrigineCreationNatureSupportDeLibelle(c.Libelle), c.Nature);
+    }
   }
 }
 
@@ -558,6 +562,44 @@ TEST(StockagePersonnel, PredefinedArticlesFoundByOriginElseByLabel) {
   ASSERT_EQ(Lire(f.NetXi("MODALITESERVICE"), Entete(0, 0)), "");
   EXPECT_EQ(services.Appels.size(), 3u);
   EXPECT_EQ(f.BaseXi->FModaliteService->NombreArticles(), 0u);
+}
+
+// The seeds of fuzz/storage_tables_communes_fuzz.cpp for the logins, the staff profiles and the staff
+// administration tables (first bytes 227 to 238, one per layout the target reads).
+TEST(StockagePersonnel, DISABLED_WriteFuzzSeeds) {
+  const char* dossier = std::getenv("NV_CORPUS_STOCKAGE_TABLES_COMMUNES");
+  ASSERT_NE(dossier, nullptr);
+  const std::vector<std::pair<const char*, std::string>> graines = {
+      {"authentifiant_courant.bin",
+       H("E3") + Entete(9, 2) + Marque(NetAuthentifiant(4, 0x10)) + Marque(NetAuthentifiant(9, 0x80))},
+      {"autorisation_personnel_courante.bin", H("E4") + Entete(5, 1) + Marque(NetProfilPersonnel(5, u"Vie scolaire"))},
+      {"statut_courant.bin",
+       H("E5") + Entete(3, 2) +
+           Marque(NetStatut(1, OST::OCST_Pre_Definitif, u"Définitif", TypeStatutProfesseur::STP_Definitif)) +
+           Marque(NetStatut(3, OST::OCST_Utilisateur, u"Contractuel", TypeStatutProfesseur::STP_Aucun))},
+      {"statut_zyv_avant_1500.bin",
+       H("E6") + Entete(1, 1) + TRecord(60).A(0, Entier(1)).A(4, Ansi("provisoire")).A(55, H("01 01")).Octets},
+      {"statut_zyv_avant_1600.bin",
+       H("E7") + Entete(4, 1) + TRecord(108).A(0, Entier(4)).A(4, Large(u"Définitif")).A(106, H("00 01")).Octets},
+      {"modalite_affectation_zyv_avant_1500.bin",
+       H("E8") + Entete(1, 1) + TRecord(32).A(0, Entier(1)).A(4, Ansi("POSTE DEF")).Octets},
+      {"modalite_service_zyv_avant_1600.bin",
+       H("E9") + Entete(2, 1) + TRecord(56).A(0, Entier(2)).A(4, Large(u"Mi-Tmps")).Octets},
+      {"nature_support_courante.bin", H("EA") + Entete(1, 1) + Marque(NetListe(1, ONS::OCNS_Pre_BMP, u"BMP"))},
+      {"professeur_gep_courant.bin", H("EB") + Entete(6, 1) + Marque(NetProfesseurGEP(6, 0, 0))},
+      {"professeur_gep_zyv_avant_1500.bin", H("EC") + Entete(1, 1) +
+                                                TRecord(140)
+                                                    .A(0, Entier(1))
+                                                    .A(4, Ansi("01234567890"))
+                                                    .A(20, Ansi("Lefèvre"))
+                                                    .A(51, Ansi("Anne"))
+                                                    .A(76, Entier(1))
+                                                    .A(89, Ansi("Documentaliste"))
+                                                    .Octets},
+      {"professeur_gep_zyv_avant_1600.bin", H("ED") + Entete(6, 1) + NetProfesseurGEP(6, 0, 0)},
+      {"personnel_courant.bin", H("EE") + Entete(3, 1) + NetPersonnel(3, 0, 0)},
+  };
+  for (const auto& [nom, octets] : graines) std::ofstream(std::string(dossier) + "/" + nom, std::ios::binary) << octets;
 }
 
 }  // namespace
