@@ -84,4 +84,19 @@ void LireEtRecrire(nv::TNetBaseTables::TInstanciation AInstanciation, nv::TypePr
   TServicesApplication::Invoquer(S_Defaut);
 }
 
+// The case among ANombre that the datum's first bytes choose, and how many bytes the choice took (0:
+// too short to choose). Up to 255 cases the first byte alone chooses, modulo their number, so that a
+// seed is its case's number followed by the datum. Beyond, a first byte below 255 is its case and 255 is
+// followed by a second byte choosing among the cases from the 256th on.
+inline size_t ChoisirCas(const uint8_t* data, size_t size, size_t ANombre, size_t& ACas) {
+  if (size == 0 || ANombre == 0) return 0;
+  if (ANombre <= 255 || data[0] < 255) {
+    ACas = data[0] % ANombre;
+    return 1;
+  }
+  if (size < 2) return 0;
+  ACas = 255 + data[1] % (ANombre - 255);
+  return 2;
+}
+
 }  // namespace fuzz_stockage

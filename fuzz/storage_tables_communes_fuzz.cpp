@@ -13,11 +13,10 @@
 // family situations, professions and their links, guardians, teachers, medical items and files, course labels,
 // school exams and competence items, family links, file places, former pupils, the six web publication tables,
 // logins, staff and teachers' rights profiles, teachers' statuses and modalities, support natures, national teachers,
-// staff members) in each
-// of their layouts. The first byte chooses the datum and
-// the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
-// the stored articles), read through that class with a database formatter, as a base file's data block is. What was
-// read is then written again by the current class, where there is one.
+// staff members) in each of their layouts. The first byte (two from the 256th case on: ChoisirCas) chooses the
+// datum and the file the base is opened as, so the storage class and layout; the other bytes are the datum (table
+// header, then the stored articles), read through that class with a database formatter, as a base file's data block
+// is. What was read is then written again by the current class, where there is one.
 //
 // A refused datum raises the file exceptions of the storage (EExceptionLectureFichier and the errors
 // gathered by the datum); any other exception escaping, a crash, an out-of-bounds access, a chain of
@@ -358,9 +357,11 @@ constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const TCas& cas = Cas[data[0] % std::size(Cas)];
-  fuzz_stockage::LireEtRecrire(cas.Instanciation, cas.Produit, cas.Numeros, VersionEcriture, cas.Donnee, data + 1,
-                               size - 1);
+  size_t numero = 0;
+  const size_t pris = fuzz_stockage::ChoisirCas(data, size, std::size(Cas), numero);
+  if (pris == 0) return 0;
+  const TCas& cas = Cas[numero];
+  fuzz_stockage::LireEtRecrire(cas.Instanciation, cas.Produit, cas.Numeros, VersionEcriture, cas.Donnee, data + pris,
+                               size - pris);
   return 0;
 }

@@ -1,9 +1,9 @@
 // Fuzz target of the stored timetable tables: the courses, the course-resource relations and their
 // precisions, the course relation tables, the MEF, the class relations, the forecast teachers and the
-// teacher relations, each in every layout it reads. The first byte chooses the datum and the file the
-// product base is opened as, so the storage class and layout; the other bytes are the datum (table
-// header, then the stored articles), read through that class with a database formatter, as a base
-// file's data block is. What was read is then written again by the current class.
+// teacher relations, each in every layout it reads. The first byte (two from the 256th case on:
+// ChoisirCas) chooses the datum and the file the product base is opened as, so the storage class and layout; the other
+// bytes are the datum (table header, then the stored articles), read through that class with a database formatter, as a
+// base file's data block is. What was read is then written again by the current class.
 //
 // A refused datum raises the file exceptions of the storage (EExceptionLectureFichier and the errors
 // gathered by the datum); any other exception escaping, a crash, an out-of-bounds access or a leak is a
@@ -72,9 +72,11 @@ constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 11};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const TCas& cas = Cas[data[0] % std::size(Cas)];
+  size_t numero = 0;
+  const size_t pris = fuzz_stockage::ChoisirCas(data, size, std::size(Cas), numero);
+  if (pris == 0) return 0;
+  const TCas& cas = Cas[numero];
   fuzz_stockage::LireEtRecrire<nv::TBaseXiZYV>(cas.Instanciation, nv::PNV_ZYV, cas.Numeros, VersionEcriture, cas.Donnee,
-                                               data + 1, size - 1);
+                                               data + pris, size - pris);
   return 0;
 }
