@@ -183,6 +183,13 @@ TTypeInfo* NouvelleInfo(const char* nom, TTypeKind kind) {
   return info;
 }
 std::vector<std::string> DecouperNoms(const char* noms);
+// The member pointers of a record's fields as one tuple (`Membres()`): the declaration macros write
+// TupleMembres(TDebutMembres{}, &T::A, &T::B, ...), one instantiation however many fields.
+struct TDebutMembres {};
+template <class... P>
+constexpr std::tuple<P...> TupleMembres(TDebutMembres, P... AMembres) {
+  return std::tuple<P...>(AMembres...);
+}
 }  // namespace detail
 
 // --- simple types -----------------------------------------------------------------------------------
@@ -396,26 +403,31 @@ struct TypeInfoDe<std::vector<T>> {
   ::nv::TChampType{#CHAMP, offsetof(TYPE, CHAMP), sizeof(std::declval<TYPE&>().CHAMP), \
                    ::nv::InfoTypeOuNul<decltype(std::declval<TYPE&>().CHAMP)>()},
 
-#define NV_MEMBRE_RECORD(TYPE, CHAMP) std::make_tuple(&TYPE::CHAMP),
+#define NV_MEMBRE_RECORD(TYPE, CHAMP) , &TYPE::CHAMP
 
 // NV_RECORD(Type, Champ1, Champ2, ...): the record's fields, in declaration order. Besides the type
 // information, `Membres()` answers the fields as member pointers in the same order, so that templates
 // can reach each field's C++ type (the descriptions of service parameters).
-#define NV_RECORD(TYPE, ...)                                                                  \
-  template <>                                                                                 \
-  struct nv::TypeInfoDe<TYPE> {                                                               \
-    static const ::nv::TTypeInfo* Get() {                                                     \
-      static_assert(std::is_standard_layout_v<TYPE>, #TYPE " must be standard-layout");       \
-      static const ::nv::TTypeInfo* info = [] {                                               \
-        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkRecord);         \
-        i->Champs = {NV_FOR_EACH(NV_CHAMP_RECORD, TYPE, __VA_ARGS__)};                        \
-        return i;                                                                             \
-      }();                                                                                    \
-      return info;                                                                            \
-    }                                                                                         \
-    static constexpr auto Membres() {                                                         \
-      return std::tuple_cat(NV_FOR_EACH(NV_MEMBRE_RECORD, TYPE, __VA_ARGS__) std::tuple<>{}); \
-    }                                                                                         \
+// `Membres()` is a member template so that only the files that call it build the tuple: a record
+// declaration is read by every file including it, and building every record's tuple in each of them
+// (one std::tuple_cat per field, before) was most of the compile time of the table units.
+#define NV_RECORD(TYPE, ...)                                                                \
+  template <>                                                                               \
+  struct nv::TypeInfoDe<TYPE> {                                                             \
+    static const ::nv::TTypeInfo* Get() {                                                   \
+      static_assert(std::is_standard_layout_v<TYPE>, #TYPE " must be standard-layout");     \
+      static const ::nv::TTypeInfo* info = [] {                                             \
+        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkRecord);       \
+        i->Champs = {NV_FOR_EACH(NV_CHAMP_RECORD, TYPE, __VA_ARGS__)};                      \
+        return i;                                                                           \
+      }();                                                                                  \
+      return info;                                                                          \
+    }                                                                                       \
+    template <class = void>                                                                 \
+    static constexpr auto Membres() {                                                       \
+      return ::nv::detail::TupleMembres(                                                    \
+          ::nv::detail::TDebutMembres {} NV_FOR_EACH(NV_MEMBRE_RECORD, TYPE, __VA_ARGS__)); \
+    }                                                                                       \
   };
 
 }  // namespace nv

@@ -108,7 +108,7 @@
 // --- the record's members as pointers, in field order (the record's `Membres`) ---
 
 #define NV_TDMB(K, ...) NV_TDMB_##K(__VA_ARGS__)
-#define NV_TDMB_Champ(T, N) std::make_tuple(&TypeRecord::N),
+#define NV_TDMB_Champ(T, N) , &TypeRecord::N
 #define NV_TDMB_Table(...)
 #define NV_TDMB_Index(...)
 #define NV_TDMB_IndexNonUniforme(...)
@@ -266,9 +266,10 @@
       }();                                                                                        \
       return info;                                                                                \
     }                                                                                             \
+    template <class = void>                                                                       \
     static constexpr auto Membres() {                                                             \
       using TypeRecord = Type##X;                                                                 \
-      return std::tuple_cat(NV_TABLE_##X(NV_TDMB) std::tuple<>{});                                \
+      return detail::TupleMembres(detail::TDebutMembres {} NV_TABLE_##X(NV_TDMB));                \
     }                                                                                             \
   };                                                                                              \
   NV_TABLE_##X(NV_TDF) class TXi##X##_Base : public TXiTableCS<Type##X> {                         \

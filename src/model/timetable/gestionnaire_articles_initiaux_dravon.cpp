@@ -2,6 +2,7 @@
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 
 #include "core/conversion_dynamique.h"
+#include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
 

@@ -14,9 +14,12 @@
 
 #include "kernel/net_donnees.h"
 #include "model/shared/base_xi_drv.h"
-#include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
+
+// The product's base is only named here: its declaration (every product table) is the heaviest header
+// of the model, and the managers of the shared tables never need it.
+class TBaseXiZYV;
 
 class TGestionnaireArticlesInitiauxDravon : public TGestionnaireArticlesInitiaux {
   NV_CLASSE(TGestionnaireArticlesInitiauxDravon, TGestionnaireArticlesInitiaux)

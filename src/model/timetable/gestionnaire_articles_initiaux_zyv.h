@@ -5,6 +5,7 @@
 // Ownership: reference-counted, held by its storage object; the base is borrowed. Threads: the base's.
 #pragma once
 
+#include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
 
 namespace nv {
