@@ -16,9 +16,9 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceEleve(E)                                                                     \
-  E(Guid, "{3E9A5177-BDAD-4E20-9F24-E020596F71FF}")                                                       \
-  E(Methode, CreerSurModele, void, (Var, TypeEleve, AEleve), (Out, uint32_t, ANumeroCree))                \
+#define NV_INTERFACE_IServiceEleve(E)                                                                    \
+  E(Guid, "{3E9A5177-BDAD-4E20-9F24-E020596F71FF}")                                                      \
+  E(Methode, CreerSurModele, void, (Var, TypeEleve, AEleve), (Out, uint32_t, ANumeroCree))               \
   E(Methode, ModifierVilleNaissanceTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves), \
     (Valeur, uint32_t, ANumeroVille), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceEleve, IInterface)

@@ -91,10 +91,8 @@ void TReglesNetEleve::EtablissementTraduit(stockage::TContexteCodec& C, const ui
       ConvertirIdentEnNumero(stockage::TableDe<TXiEtablissementBase>(C), ident, false, C.Xi(), C.Erreur, false, 0);
 }
 
-#define NV_CROCHET_ELEVE(Nom, TypeValeur, Champ)                                                    \
-  void TReglesNetEleve::Nom(stockage::TContexteCodec& C, const TypeValeur& V, TypeEleve&) { \
-    Donnees(C).Champ = V;                                                                           \
-  }
+#define NV_CROCHET_ELEVE(Nom, TypeValeur, Champ) \
+  void TReglesNetEleve::Nom(stockage::TContexteCodec& C, const TypeValeur& V, TypeEleve&) { Donnees(C).Champ = V; }
 NV_CROCHET_ELEVE(Adresse1, std::string, Adresse1)
 NV_CROCHET_ELEVE(Adresse2, std::string, Adresse2)
 NV_CROCHET_ELEVE(Adresse3, std::string, Adresse3)
@@ -119,11 +117,11 @@ void ConvertirEleveAncien(TNetXi& ATable, const TDonneesEleveAncien& ADonnees, T
         base->FEtablissementBase->NombreArticles() <= 1 ? base->FEtablissementBase->NumeroPrincipal() : 0;
   const uint32_t ville =
       ConvertirIdentEnNumero(base->FVille, ADonnees.IdentVille, false, ATable.XiObj(), AErreur, false, 0);
-  const uint32_t pays = ConvertirIdentEnNumero(base->FPays, ADonnees.IdentPays, false, ATable.XiObj(), AErreur, false, 0);
-  AArticle.NumeroCoordonnees =
-      CreerCoordonneesEleveAvant1600(base, ADonnees.Adresse1, ADonnees.Adresse2, ADonnees.Adresse3, ADonnees.Adresse4,
-                                     ADonnees.CodePostal, ville, pays, ADonnees.EMail, ADonnees.Telephone,
-                                     ADonnees.AvecSMS);
+  const uint32_t pays =
+      ConvertirIdentEnNumero(base->FPays, ADonnees.IdentPays, false, ATable.XiObj(), AErreur, false, 0);
+  AArticle.NumeroCoordonnees = CreerCoordonneesEleveAvant1600(
+      base, ADonnees.Adresse1, ADonnees.Adresse2, ADonnees.Adresse3, ADonnees.Adresse4, ADonnees.CodePostal, ville,
+      pays, ADonnees.EMail, ADonnees.Telephone, ADonnees.AvecSMS);
 }
 
 }  // namespace nv

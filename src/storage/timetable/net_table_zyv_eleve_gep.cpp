@@ -19,8 +19,7 @@ uint32_t RegimeEleveAvant1600(stockage::TContexteCodec& AContexte, uint32_t AIde
   return numero != 0 && regimes && numero == regimes->NumeroAncienArticleVideZYV() ? 0 : numero;
 }
 
-void TReglesNetEleveGEP::RegimeAncien_IA_EnCours(stockage::TContexteCodec& C, const uint32_t& AIdent,
-                                                 TypeEleveGEP& A) {
+void TReglesNetEleveGEP::RegimeAncien_IA_EnCours(stockage::TContexteCodec& C, const uint32_t& AIdent, TypeEleveGEP& A) {
   A.InfosAnnees[TypeGenreAnnee::IA_EnCours].NumeroRegimeEleve = RegimeEleveAvant1600(C, AIdent);
 }
 

@@ -133,7 +133,7 @@ void ConvertirEleveConseil(TNetXi& ATable, const TypeEleveConseil& AEleveConseil
     eleves.ModifierArticle(numero, eleve);
   } else {
     numero = EleveDeNom(*base, AEleveConseil.Nom);
-    if (AEleveConseil.NumeroClasse != 0)
+    if (numero != 0 && AEleveConseil.NumeroClasse != 0)
       ElevesConseil(base, true)->MemoriserClasse(numero, AEleveConseil.NumeroClasse);
   }
   ElevesConseil(base, true)->MemoriserEleve(AEleveConseil.Ident, numero);

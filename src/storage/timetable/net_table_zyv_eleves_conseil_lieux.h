@@ -35,13 +35,13 @@ class TBaseXiZYV;
 
 inline constexpr const char* MsgEleveDejaDelegue = "Vivoveda: eleve est deja delegue %d";
 
-#define NV_TABLE_EleveConseil(E)                        \
-  E(Champ, uint32_t, Ident)                             \
-  E(Champ, TypeChaineCourte30, Nom)                     \
-  E(Champ, uint32_t, NumeroEleve)                       \
-  E(Champ, uint32_t, NumeroClasse)                      \
-  E(Index, ClasseEtNom, Unique, "NumeroClasse", "Nom")  \
-  E(Index, Nom, NonUnique, "Nom")                       \
+#define NV_TABLE_EleveConseil(E)                       \
+  E(Champ, uint32_t, Ident)                            \
+  E(Champ, TypeChaineCourte30, Nom)                    \
+  E(Champ, uint32_t, NumeroEleve)                      \
+  E(Champ, uint32_t, NumeroClasse)                     \
+  E(Index, ClasseEtNom, Unique, "NumeroClasse", "Nom") \
+  E(Index, Nom, NonUnique, "Nom")                      \
   E(Index, Eleve, NonUnique, "NumeroEleve")
 
 NV_TABLE(EleveConseil)
@@ -52,11 +52,11 @@ class TXiEleveConseil : public TXiEleveConseil_Base {
   TXiEleveConseil() = default;
 };
 
-#define NV_TABLE_Lieu(E)                      \
-  E(Champ, uint32_t, Ident)                   \
-  E(Champ, TypeChaineCourte30, Libelle)       \
-  E(Champ, uint32_t, NumeroPays)              \
-  E(Index, Libelle, Unique, "Libelle")        \
+#define NV_TABLE_Lieu(E)                \
+  E(Champ, uint32_t, Ident)             \
+  E(Champ, TypeChaineCourte30, Libelle) \
+  E(Champ, uint32_t, NumeroPays)        \
+  E(Index, Libelle, Unique, "Libelle")  \
   E(Index, Pays, NonUnique, "NumeroPays")
 
 NV_TABLE(Lieu)
