@@ -117,8 +117,7 @@ TEST(StockageEleveGEP, LeRecordCourantEstRecritOctetPourOctetEtGardeSonRegimeDeS
   EXPECT_TRUE(encours.Redoublant);
   EXPECT_EQ(b.FRegimeSortie->NumeroEnIdent(encours.NumeroRegimeSortie), r.Sortie);
   EXPECT_NE(encours.NumeroRegimeSortie, e.RegimeSortieVide);
-  EXPECT_EQ(b.FRegimeSortie->NumeroEnIdent(g.InfosAnnees[TypeGenreAnnee::IA_Precedente].NumeroRegimeSortie),
-            r.Sortie);
+  EXPECT_EQ(b.FRegimeSortie->NumeroEnIdent(g.InfosAnnees[TypeGenreAnnee::IA_Precedente].NumeroRegimeSortie), r.Sortie);
   EXPECT_EQ(encours.NomClasse, "3A");
   EXPECT_EQ(g.InfosAnnees[TypeGenreAnnee::IA_Precedente].NomClasse, "4B");
   EXPECT_EQ(b.FDivisionGEP->NumeroEnIdent(g.NumeroDivision), r.Division);
@@ -270,8 +269,8 @@ TEST(StockageEleveGEP, LesDispositionsDe424Et432Octets) {
     EXPECT_EQ(encours.NumeroRegimeSortie, e.RegimeSortieVide);
     TypeInfosAnnees initiales;
     b.FEleveGEP->InitialiserInfosAnnees(initiales);
-    EXPECT_TRUE(MemesEnregistrements(g.InfosAnnees[TypeGenreAnnee::IA_Precedente],
-                                     initiales[TypeGenreAnnee::IA_Precedente]));
+    EXPECT_TRUE(
+        MemesEnregistrements(g.InfosAnnees[TypeGenreAnnee::IA_Precedente], initiales[TypeGenreAnnee::IA_Precedente]));
     EXPECT_EQ(b.FDivisionGEP->NumeroEnIdent(g.NumeroDivision), r.Division);
     EXPECT_EQ(g.Telephone, "0203");
     EXPECT_EQ(g.EMail, "a@b.fr");

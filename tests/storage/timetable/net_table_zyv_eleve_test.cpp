@@ -81,10 +81,14 @@ TEST(StockageEleve, ChaqueVersionLitSaDisposition) {
     const char* classe;
     int32_t taille;
   } cas[] = {
-      {VersionZYV(13, 0, 4, 9), "TNetEleveZYVAvant1305", 440},  {VersionZYV(13, 0, 5, 0), "TNetEleveZYVAvant1400", 448},
-      {VersionZYV(13, 9, 9, 9), "TNetEleveZYVAvant1400", 448},  {VersionZYV(14, 0, 1, 5), "TNetEleveZYVAvant1402", 576},
-      {VersionZYV(14, 0, 2, 0), "TNetEleveZYVAvant1500", 584},  {VersionZYV(14, 0, 98, 0), "TNetEleveZYVAvant1500", 584},
-      {VersionZYV(14, 0, 99, 0), "TNetEleveZYVAvant1600", 938}, {VersionZYV(15, 0, 99, 3), "TNetEleveZYVAvant1600", 938},
+      {VersionZYV(13, 0, 4, 9), "TNetEleveZYVAvant1305", 440},
+      {VersionZYV(13, 0, 5, 0), "TNetEleveZYVAvant1400", 448},
+      {VersionZYV(13, 9, 9, 9), "TNetEleveZYVAvant1400", 448},
+      {VersionZYV(14, 0, 1, 5), "TNetEleveZYVAvant1402", 576},
+      {VersionZYV(14, 0, 2, 0), "TNetEleveZYVAvant1500", 584},
+      {VersionZYV(14, 0, 98, 0), "TNetEleveZYVAvant1500", 584},
+      {VersionZYV(14, 0, 99, 0), "TNetEleveZYVAvant1600", 938},
+      {VersionZYV(15, 0, 99, 3), "TNetEleveZYVAvant1600", 938},
       {VersionZYV(16, 0, 0, 0), "TNetEleve", 493},
   };
   for (const auto& c : cas) {

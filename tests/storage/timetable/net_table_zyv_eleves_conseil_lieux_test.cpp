@@ -104,8 +104,8 @@ TEST(StockageElevesConseilLieux, LesElevesDuConseilLiesDeviennentDesDelegues) {
   e.Eleves.Echec = true;
   const std::string erreur =
       e.Lire("ELEVECONSEIL", 3,
-             {EleveConseil(1, "X", e.IdentEleve(lie), e.Classe1), EleveConseil(2, "Y", e.IdentEleve(delegue), e.Classe1),
-              EleveConseil(3, "Nouveau", 0, e.Classe2)});
+             {EleveConseil(1, "X", e.IdentEleve(lie), e.Classe1),
+              EleveConseil(2, "Y", e.IdentEleve(delegue), e.Classe1), EleveConseil(3, "Nouveau", 0, e.Classe2)});
   EXPECT_NE(erreur.find("Vivoveda: eleve est deja delegue " + std::to_string(delegue)), std::string::npos) << erreur;
   TBaseXi* base = e.F.BaseXi;
   EXPECT_TRUE(e.F.BaseXi->FEleve->Get(lie).EstDelegue);
@@ -136,7 +136,11 @@ TEST(StockageElevesConseilLieux, LesLieuxDeNaissanceDeviennentDesVilles) {
   const uint32_t sortie = e.IdentDe("TXiRegimeSortie", e.RegimeSortieVide);
   const uint32_t regime = e.Ident("TXiRegimeEleve");
   auto ancien = [&](uint32_t AIdent, uint32_t ALieu) {
-    return TRecord(448).A(0, Id(AIdent)).A(4, Ansi("E" + std::to_string(AIdent))).A(136, Id(ALieu)).A(160, Id(regime))
+    return TRecord(448)
+        .A(0, Id(AIdent))
+        .A(4, Ansi("E" + std::to_string(AIdent)))
+        .A(136, Id(ALieu))
+        .A(160, Id(regime))
         .A(164, Id(sortie))
         .Octets;
   };
