@@ -174,6 +174,17 @@ void TXiLieu::ConvertirAncienLieuDesEleveAvant1400EnVille(TBaseXiZYV* ABaseXiZYV
     } catch (...) {
     }
   }
+  FElevesDeLieu.clear();
+}
+
+void TConvertisseurLieuxNaissance::TraiterPostLecture() {
+  auto* base = ConversionDynamique<TBaseXiZYV>(FBaseXi);
+  if (auto* lieux = base ? base->TableDeClasse<TXiLieu>() : nullptr)
+    lieux->ConvertirAncienLieuDesEleveAvant1400EnVille(base);
+}
+
+bool TConvertisseurLieuxNaissance::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IConvertisseurPostLecture>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 }  // namespace nv

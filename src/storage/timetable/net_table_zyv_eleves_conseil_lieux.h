@@ -14,7 +14,9 @@
 //
 // The old pupils hand their birthplace to `TXiLieu` while they are read; after the read,
 // `ConvertirAncienLieuDesEleveAvant1400EnVille` gives them the town of that place (found or made from
-// its label, once per place) through the pupils' service.
+// its label, once per place) through the pupils' service. The places' storage registers a converter,
+// "LieuxDeNaissanceElevesAvant1400", whose work after the read does it; the pupils recorded are then
+// forgotten, so that a later call changes nothing.
 //
 // Ownership: the maps are a transactional singleton of the base being read. Threads: the base's.
 #pragma once
@@ -24,6 +26,7 @@
 #include <set>
 
 #include "core/chaine_courte.h"
+#include "kernel/convertisseurs.h"
 #include "kernel/objets_transactionnels.h"
 #include "model/shared/table_declaration.h"
 #include "storage/shared/declaration_stockage.h"
@@ -34,6 +37,7 @@ namespace nv {
 class TBaseXiZYV;
 
 inline constexpr const char* MsgEleveDejaDelegue = "Vivoveda: eleve est deja delegue %d";
+inline constexpr const char* NomConvertisseurLieuxNaissance = "LieuxDeNaissanceElevesAvant1400";
 
 #define NV_TABLE_EleveConseil(E)                       \
   E(Champ, uint32_t, Ident)                            \
@@ -69,7 +73,8 @@ class TXiLieu : public TXiLieu_Base {
   // Records that the pupil of that Ident was born at the place of that Ident.
   void MemoriserLieuEleveAvant1400DIdent(uint32_t AIdentLieu, uint32_t AIdentEleve);
   // Every recorded pupil still in the base gets the town of its place (0 when the place gives none),
-  // place by place in increasing Ident; a failure of the service is swallowed.
+  // place by place in increasing Ident; a failure of the service is swallowed. The records are then
+  // forgotten.
   void ConvertirAncienLieuDesEleveAvant1400EnVille(TBaseXiZYV* ABaseXiZYV);
   // The town of a place, found or made from its label once and then remembered; 0 for a place that
   // does not exist or gives no town.
@@ -78,6 +83,21 @@ class TXiLieu : public TXiLieu_Base {
  private:
   std::map<uint32_t, uint32_t> FVillesDeLieu;            // place number -> town number
   std::map<uint32_t, std::set<uint32_t>> FElevesDeLieu;  // place Ident -> pupil Idents
+};
+
+// After the read, the birth towns of the old pupils (TXiLieu::ConvertirAncienLieuDesEleveAvant1400EnVille
+// on the base's places, when it has them).
+class TConvertisseurLieuxNaissance : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+  NV_CLASSE(TConvertisseurLieuxNaissance, TObjetInterfacable)
+ public:
+  explicit TConvertisseurLieuxNaissance(TBaseXi* ABaseXi) : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
+  void TraiterPostLecture() override;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+ private:
+  TBaseXi* FBaseXi;  // not owned
 };
 
 // What the base being read keeps of its old council pupils.
@@ -148,6 +168,7 @@ void TConversionEleveConseil<B>::FaireAvantLectureDonnee(IPtr<IErreur>& AErreur)
   E(Famille, ZYV)                                                                                        \
   E(TableAjoutee)                                                                                        \
   E(Choix, ZYVAvant14, TousProduits, 14)                                                                 \
+  E(Convertisseur, NomConvertisseurLieuxNaissance, TConvertisseurLieuxNaissance, TousProduits, 14)       \
   E(Ancienne, ZYVAvant14, TNetLieuZYVAvant14, "TypeNetLieuZYVAvant14", Bloc, 40)                         \
   E(Champ, ZYVAvant14, 0, Cardinal, Ident, Ident, Copie)                                                 \
   E(Champ, ZYVAvant14, 4, A(30), Libelle, Libelle, Copie)                                                \

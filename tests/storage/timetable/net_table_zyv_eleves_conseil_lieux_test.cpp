@@ -34,6 +34,8 @@ TEST(StockageElevesConseilLieux, SeulsLesFichiersDAvant14LesOnt) {
     EXPECT_EQ(f.NetXi("LIEU")->TailleNetArticle(), 40);
     EXPECT_EQ(f.NetXi("LIEU")->XiObj(), f.BaseXi->TableDeClasse<TXiLieu>());
     EXPECT_NE(f.BaseXi->TableDeClasse<TXiEleveConseil>(), nullptr);
+    ASSERT_NE(f.NetBase->Convertisseurs(), nullptr);
+    EXPECT_NE(f.NetBase->Convertisseurs()->Get(NomConvertisseurLieuxNaissance), nullptr);
   }
   TStockageZYV f(InstanciationsEleves(), VersionZYV(14, 0, 0, 0));
   EXPECT_EQ(f.NetXi("ELEVECONSEIL"), nullptr);
@@ -41,6 +43,8 @@ TEST(StockageElevesConseilLieux, SeulsLesFichiersDAvant14LesOnt) {
   EXPECT_EQ(f.BaseXi->TableDeClasse<TXiEleveConseil>(), nullptr);
   EXPECT_EQ(f.BaseXi->TableDeClasse<TXiLieu>(), nullptr);
   EXPECT_EQ(TInstanciateurLieu::Instancier(f.NetBase), nullptr);
+  ASSERT_NE(f.NetBase->Convertisseurs(), nullptr);
+  EXPECT_EQ(f.NetBase->Convertisseurs()->Get(NomConvertisseurLieuxNaissance), nullptr);
 }
 
 struct TConseil : TElevesEssai {
@@ -127,9 +131,9 @@ TEST(StockageElevesConseilLieux, UneClasseInconnueEstSignalee) {
   EXPECT_EQ(NumeroClasseDEleveConseilAvant1400(e.F.BaseXi, eleve), 0u);
 }
 
-// The places: each town made once from its label; the old pupils read after the places get the town of
-// theirs through the service, a place without town sending its pupils with town 0; an Ident no pupil
-// has is dropped.
+// The places: each town made once from its label; after the read the old pupils get the town of theirs
+// through the service, a place without town sending its pupils with town 0; an Ident no pupil has is
+// dropped; a second conversion changes nothing.
 TEST(StockageElevesConseilLieux, LesLieuxDeNaissanceDeviennentDesVilles) {
   TConseil e;
   ASSERT_EQ(e.Lire("LIEU", 3, {Lieu(1, "Lyon (69)"), Lieu(2, "  "), Lieu(3, "Bron")}), "");
@@ -148,7 +152,8 @@ TEST(StockageElevesConseilLieux, LesLieuxDeNaissanceDeviennentDesVilles) {
   auto* lieux = e.F.BaseXi->TableDeClasse<TXiLieu>();
   ASSERT_NE(lieux, nullptr);
   lieux->MemoriserLieuEleveAvant1400DIdent(3, 999);  // no pupil has that Ident
-  lieux->ConvertirAncienLieuDesEleveAvant1400EnVille(e.F.BaseXi);
+  ASSERT_NE(e.F.NetBase->Convertisseurs(), nullptr);
+  e.F.NetBase->Convertisseurs()->TraiterPostLecture();
   TXiEleve& eleves = *e.F.BaseXi->FEleve;
   const uint32_t e11 = eleves.IdentEnNumero(11), e12 = eleves.IdentEnNumero(12), e13 = eleves.IdentEnNumero(13);
   const uint32_t lyon = eleves.Get(e11).InfoNaissance.NumeroVilleNaissance;
@@ -160,6 +165,8 @@ TEST(StockageElevesConseilLieux, LesLieuxDeNaissanceDeviennentDesVilles) {
             (std::vector<std::string>{"Eleve.ModifierVilleNaissanceTableau " + std::to_string(e11) + "," +
                                           std::to_string(e13) + " " + std::to_string(lyon),
                                       "Eleve.ModifierVilleNaissanceTableau " + std::to_string(e12) + " 0"}));
+  lieux->ConvertirAncienLieuDesEleveAvant1400EnVille(e.F.BaseXi);
+  EXPECT_EQ(e.Eleves.Appels.size(), 2u);
   // The town of a place is made once.
   const size_t villes = e.Geographie.Appels.size();
   EXPECT_EQ(lieux->NumeroVilleDeLieu(1, e.F.BaseXi), lyon);
