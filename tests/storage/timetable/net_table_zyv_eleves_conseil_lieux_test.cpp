@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/support/octets.h"
+#include "model/shared/support/conformite_tables.h"
 #include "model/timetable/table_zyv_classe.h"
 #include "storage/timetable/support/eleves_stockes_essai.h"
 
@@ -45,6 +46,40 @@ TEST(StockageElevesConseilLieux, SeulsLesFichiersDAvant14LesOnt) {
   EXPECT_EQ(TInstanciateurLieu::Instancier(f.NetBase), nullptr);
   ASSERT_NE(f.NetBase->Convertisseurs(), nullptr);
   EXPECT_EQ(f.NetBase->Convertisseurs()->Get(NomConvertisseurLieuxNaissance), nullptr);
+}
+
+// The two tables' declarations; their indexes in step through creations, changes, deletions and
+// rollbacks; class and name unique, the name compared ignoring case.
+TEST(StockageElevesConseilLieux, LesTablesDesAnciensFichiers) {
+  TStockageZYV f(InstanciationsEleves(), VersionZYV(13, 9, 9, 9));
+  auto* conseil = f.BaseXi->TableDeClasse<TXiEleveConseil>();
+  auto* lieux = f.BaseXi->TableDeClasse<TXiLieu>();
+  ASSERT_NE(conseil, nullptr);
+  ASSERT_NE(lieux, nullptr);
+  VerifierDeclaration(*conseil, *f.BaseXi);
+  VerifierDeclaration(*lieux, *f.BaseXi);
+  VerifierModifications<TypeEleveConseil>(*conseil, *f.BaseXi, [](int i) {
+    TypeEleveConseil e{};
+    e.Nom = "Eleve " + std::to_string(i);
+    e.NumeroEleve = static_cast<uint32_t>(i % 3);
+    e.NumeroClasse = static_cast<uint32_t>(i % 2 + 1);
+    return e;
+  });
+  VerifierModifications<TypeLieu>(*lieux, *f.BaseXi, [](int i) {
+    TypeLieu l{};
+    l.Libelle = "Lieu " + std::to_string(i);
+    l.NumeroPays = static_cast<uint32_t>(i % 2);
+    return l;
+  });
+  conseil->Vider();
+  TypeEleveConseil e{};
+  e.Nom = "Martin Jean";
+  e.NumeroClasse = 1;
+  ASSERT_NE(conseil->CreerCS(e), 0u);
+  e.Nom = "MARTIN jean";
+  EXPECT_EQ(conseil->CreerCS(e), 0u);
+  e.NumeroClasse = 2;
+  EXPECT_NE(conseil->CreerCS(e), 0u);
 }
 
 struct TConseil : TElevesEssai {
