@@ -49,6 +49,7 @@ uint32_t CreerCoordonneesEleveAvant1600(TBaseXiDrv* ABaseXiDrv, const std::strin
 }
 
 void MemoriserLieuEleveAvant1400(TBaseXiZYV* ABaseXiZYV, uint32_t AIdentLieu, uint32_t AIdentEleve) {
+  if (AIdentLieu == 0) return;  // no birthplace: no town to give
   if (auto* lieux = ABaseXiZYV ? ABaseXiZYV->TableDeClasse<TXiLieu>() : nullptr)
     lieux->MemoriserLieuEleveAvant1400DIdent(AIdentLieu, AIdentEleve);
 }

@@ -39,7 +39,7 @@ uint32_t CreerCoordonneesEleveAvant1600(TBaseXiDrv* ABaseXiDrv, const std::strin
                                         const std::string& AAdresse4, const std::string& ACodePostal,
                                         uint32_t ANumeroVille, uint32_t ANumeroPays, const std::string& AEMail,
                                         const std::string& ATelephone, bool AAvecSMS);
-// Hands an old birthplace and the pupil's Ident to the old places table when the base holds it.
+// Hands an old birthplace (not 0) and the pupil's Ident to the old places table when the base holds it.
 void MemoriserLieuEleveAvant1400(TBaseXiZYV* ABaseXiZYV, uint32_t AIdentLieu, uint32_t AIdentEleve);
 
 // What the hooks of an older layout gather for the address made after the record's conversion.

@@ -102,12 +102,12 @@ void TElevesConseilAvant1400::RestaurerDepuisBackup(const TObjetTransactionnel& 
   ClasseDEleve = copie.ClasseDEleve;
 }
 
-uint32_t NumeroEleveDIdentEleveConseilAvant1400(TBaseXi* ABaseXi, uint32_t AIdentEleveConseil) {
+uint32_t GetNumeroEleveDIdentEleveConseilAvant1400(TBaseXi* ABaseXi, uint32_t AIdentEleveConseil) {
   const TElevesConseilAvant1400* eleves = ElevesConseil(ABaseXi, false);
   return eleves ? Valeur(eleves->EleveDIdentEleveConseil, AIdentEleveConseil) : 0;
 }
 
-uint32_t NumeroClasseDEleveConseilAvant1400(TBaseXi* ABaseXi, uint32_t ANumeroEleve) {
+uint32_t GetNumeroClasseDEleveConseilAvant1400(TBaseXi* ABaseXi, uint32_t ANumeroEleve) {
   const TElevesConseilAvant1400* eleves = ElevesConseil(ABaseXi, false);
   return eleves ? Valeur(eleves->ClasseDEleve, ANumeroEleve) : 0;
 }

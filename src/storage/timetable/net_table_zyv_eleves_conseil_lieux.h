@@ -120,9 +120,9 @@ class TElevesConseilAvant1400 : public TObjetTransactionnel {
 
 // The pupil recorded for an old council pupil's Ident while the base was read; 0 when none (also for
 // a base that read no old council pupil).
-uint32_t NumeroEleveDIdentEleveConseilAvant1400(TBaseXi* ABaseXi, uint32_t AIdentEleveConseil);
+uint32_t GetNumeroEleveDIdentEleveConseilAvant1400(TBaseXi* ABaseXi, uint32_t AIdentEleveConseil);
 // The class recorded for a pupil made a delegate from an unlinked council pupil; 0 when none.
-uint32_t NumeroClasseDEleveConseilAvant1400(TBaseXi* ABaseXi, uint32_t ANumeroEleve);
+uint32_t GetNumeroClasseDEleveConseilAvant1400(TBaseXi* ABaseXi, uint32_t ANumeroEleve);
 
 // The delegate work on each council pupil loaded (see the top of this file); raises for a pupil who is
 // a delegate already.

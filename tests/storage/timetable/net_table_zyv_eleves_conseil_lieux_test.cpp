@@ -112,26 +112,26 @@ TEST(StockageElevesConseilLieux, LesElevesDuConseilNommesDeviennentDesDelegues) 
   EXPECT_EQ(e.Eleves.Appels,
             (std::vector<std::string>{"Eleve.CreerSurModele Martin Jean Marc 1", "Eleve.CreerSurModele Zola  1"}));
   TBaseXi* base = e.F.BaseXi;
-  const uint32_t martin = NumeroEleveDIdentEleveConseilAvant1400(base, 1);
+  const uint32_t martin = GetNumeroEleveDIdentEleveConseilAvant1400(base, 1);
   ASSERT_NE(martin, 0u);
   EXPECT_TRUE(e.F.BaseXi->FEleve->Get(martin).EstDelegue);
-  EXPECT_EQ(NumeroEleveDIdentEleveConseilAvant1400(base, 3), martin);
-  EXPECT_EQ(NumeroClasseDEleveConseilAvant1400(base, martin), e.NumeroClasse(e.Classe1));
-  const uint32_t zola = NumeroEleveDIdentEleveConseilAvant1400(base, 2);
+  EXPECT_EQ(GetNumeroEleveDIdentEleveConseilAvant1400(base, 3), martin);
+  EXPECT_EQ(GetNumeroClasseDEleveConseilAvant1400(base, martin), e.NumeroClasse(e.Classe1));
+  const uint32_t zola = GetNumeroEleveDIdentEleveConseilAvant1400(base, 2);
   EXPECT_EQ(e.F.BaseXi->FEleve->Get(zola).Nom, "Zola");
   EXPECT_EQ(e.F.BaseXi->FEleve->Get(zola).Prenom, "");
-  EXPECT_EQ(NumeroEleveDIdentEleveConseilAvant1400(base, 4), existant);
-  EXPECT_EQ(NumeroClasseDEleveConseilAvant1400(base, existant), e.NumeroClasse(e.Classe2));
-  EXPECT_EQ(NumeroEleveDIdentEleveConseilAvant1400(base, 99), 0u);
+  EXPECT_EQ(GetNumeroEleveDIdentEleveConseilAvant1400(base, 4), existant);
+  EXPECT_EQ(GetNumeroClasseDEleveConseilAvant1400(base, existant), e.NumeroClasse(e.Classe2));
+  EXPECT_EQ(GetNumeroEleveDIdentEleveConseilAvant1400(base, 99), 0u);
 
   // The maps belong to the base being read: another base knows none of them.
   TConseil autre;
-  EXPECT_EQ(NumeroEleveDIdentEleveConseilAvant1400(autre.F.BaseXi, 1), 0u);
+  EXPECT_EQ(GetNumeroEleveDIdentEleveConseilAvant1400(autre.F.BaseXi, 1), 0u);
   // A new read of the table starts from empty maps.
   e.F.BaseXi->TableDeClasse<TXiEleveConseil>()->Vider();
   ASSERT_EQ(e.Lire("ELEVECONSEIL", 7, {EleveConseil(7, "Zola", 0, e.Classe1)}), "");
-  EXPECT_EQ(NumeroEleveDIdentEleveConseilAvant1400(base, 1), 0u);
-  EXPECT_EQ(NumeroEleveDIdentEleveConseilAvant1400(base, 7), zola);
+  EXPECT_EQ(GetNumeroEleveDIdentEleveConseilAvant1400(base, 1), 0u);
+  EXPECT_EQ(GetNumeroEleveDIdentEleveConseilAvant1400(base, 7), zola);
 }
 
 // Linked council pupils: the pupil becomes a delegate, only its Ident is recorded; one who is a delegate
@@ -148,10 +148,10 @@ TEST(StockageElevesConseilLieux, LesElevesDuConseilLiesDeviennentDesDelegues) {
   EXPECT_NE(erreur.find("Vivoveda: eleve est deja delegue " + std::to_string(delegue)), std::string::npos) << erreur;
   TBaseXi* base = e.F.BaseXi;
   EXPECT_TRUE(e.F.BaseXi->FEleve->Get(lie).EstDelegue);
-  EXPECT_EQ(NumeroEleveDIdentEleveConseilAvant1400(base, 1), lie);
-  EXPECT_EQ(NumeroClasseDEleveConseilAvant1400(base, lie), 0u);
-  EXPECT_EQ(NumeroEleveDIdentEleveConseilAvant1400(base, 2), 0u);
-  EXPECT_EQ(NumeroEleveDIdentEleveConseilAvant1400(base, 3), 0u);
+  EXPECT_EQ(GetNumeroEleveDIdentEleveConseilAvant1400(base, 1), lie);
+  EXPECT_EQ(GetNumeroClasseDEleveConseilAvant1400(base, lie), 0u);
+  EXPECT_EQ(GetNumeroEleveDIdentEleveConseilAvant1400(base, 2), 0u);
+  EXPECT_EQ(GetNumeroEleveDIdentEleveConseilAvant1400(base, 3), 0u);
   EXPECT_EQ(e.Eleves.Appels.size(), 1u);
 }
 
@@ -161,14 +161,14 @@ TEST(StockageElevesConseilLieux, UneClasseInconnueEstSignalee) {
   TConseil e;
   const std::string erreur = e.Lire("ELEVECONSEIL", 1, {EleveConseil(1, "Sans Classe", 0, 4321)});
   EXPECT_NE(erreur.find("IDENT = 4321"), std::string::npos) << erreur;
-  const uint32_t eleve = NumeroEleveDIdentEleveConseilAvant1400(e.F.BaseXi, 1);
+  const uint32_t eleve = GetNumeroEleveDIdentEleveConseilAvant1400(e.F.BaseXi, 1);
   EXPECT_NE(eleve, 0u);
-  EXPECT_EQ(NumeroClasseDEleveConseilAvant1400(e.F.BaseXi, eleve), 0u);
+  EXPECT_EQ(GetNumeroClasseDEleveConseilAvant1400(e.F.BaseXi, eleve), 0u);
 }
 
 // The places: each town made once from its label; after the read the old pupils get the town of theirs
-// through the service, a place without town sending its pupils with town 0; an Ident no pupil has is
-// dropped; a second conversion changes nothing.
+// through the service, a place without town sending its pupils with town 0; a pupil without birthplace
+// and an Ident no pupil has are left out; a second conversion changes nothing.
 TEST(StockageElevesConseilLieux, LesLieuxDeNaissanceDeviennentDesVilles) {
   TConseil e;
   ASSERT_EQ(e.Lire("LIEU", 3, {Lieu(1, "Lyon (69)"), Lieu(2, "  "), Lieu(3, "Bron")}), "");
@@ -183,7 +183,7 @@ TEST(StockageElevesConseilLieux, LesLieuxDeNaissanceDeviennentDesVilles) {
         .A(164, Id(sortie))
         .Octets;
   };
-  ASSERT_EQ(e.Lire("ELEVE", 13, {ancien(11, 1), ancien(12, 2), ancien(13, 1)}), "");
+  ASSERT_EQ(e.Lire("ELEVE", 14, {ancien(11, 1), ancien(12, 2), ancien(13, 1), ancien(14, 0)}), "");
   auto* lieux = e.F.BaseXi->TableDeClasse<TXiLieu>();
   ASSERT_NE(lieux, nullptr);
   lieux->MemoriserLieuEleveAvant1400DIdent(3, 999);  // no pupil has that Ident
