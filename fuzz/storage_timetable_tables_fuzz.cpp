@@ -1,9 +1,10 @@
-// Fuzz target of the stored timetable tables: the courses, the course-resource relations and their
-// precisions, the course relation tables, the MEF, the class relations, the forecast teachers and the
-// teacher relations, each in every layout it reads. The first byte (two from the 256th case on:
-// ChoisirCas) chooses the datum and the file the product base is opened as, so the storage class and layout; the other
-// bytes are the datum (table header, then the stored articles), read through that class with a database formatter, as a
-// base file's data block is. What was read is then written again by the current class.
+// Fuzz target of the stored timetable tables, each in every layout it reads: the tables of the case
+// table below (the national pupils in their current layout only: their older layouts read no exit
+// regime, which a base without its empty exit regime cannot write). The first byte (two from the 256th
+// case on: ChoisirCas) chooses the datum and the file the product base is opened as, so the storage
+// class and layout; the other bytes are the datum (table header, then the stored articles), read through
+// that class with a database formatter, as a base file's data block is. What was read is then written
+// again by the current class.
 //
 // A refused datum raises the file exceptions of the storage (EExceptionLectureFichier and the errors
 // gathered by the datum); any other exception escaping, a crash, an out-of-bounds access or a leak is a
@@ -11,6 +12,9 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "stockage_fuzz.h"
 #include "storage/timetable/net_table_zyv_cours.h"
+#include "storage/timetable/net_table_zyv_eleve.h"
+#include "storage/timetable/net_table_zyv_eleve_gep.h"
+#include "storage/timetable/net_table_zyv_eleves_conseil_lieux.h"
 #include "storage/timetable/net_table_zyv_mef.h"
 #include "storage/timetable/net_table_zyv_relation_cours_ressource.h"
 #include "storage/timetable/net_table_zyv_relations_cours.h"
@@ -66,6 +70,15 @@ constexpr TCas Cas[] = {
     {"RELATIONPROFESSEURPROFESSEURGEP", &nv::TInstanciateurRelationProfesseurProfesseurGEP::Instancier, {16, 0, 3, 11}},
     {"RELATIONPROFESSEURPROFESSEURGEP", &nv::TInstanciateurRelationProfesseurProfesseurGEP::Instancier, {14, 0, 0, 0}},
     {"RELATIONPROFESSEURPREVISIONNEL", &nv::TInstanciateurRelationProfesseurPrevisionnel::Instancier, {12, 0, 0, 0}},
+    {"ELEVEGEP", &nv::TInstanciateurEleveGEP::Instancier, {16, 0, 3, 11}},
+    {"ELEVE", &nv::TInstanciateurEleve::Instancier, {16, 0, 3, 11}},
+    {"ELEVE", &nv::TInstanciateurEleve::Instancier, {15, 0, 0, 0}},
+    {"ELEVE", &nv::TInstanciateurEleve::Instancier, {14, 0, 2, 0}},
+    {"ELEVE", &nv::TInstanciateurEleve::Instancier, {14, 0, 1, 0}},
+    {"ELEVE", &nv::TInstanciateurEleve::Instancier, {13, 1, 0, 0}},
+    {"ELEVE", &nv::TInstanciateurEleve::Instancier, {13, 0, 1, 0}},
+    {"ELEVECONSEIL", &nv::TInstanciateurEleveConseil::Instancier, {13, 0, 0, 0}},
+    {"LIEU", &nv::TInstanciateurLieu::Instancier, {13, 0, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 11};
 

@@ -62,6 +62,15 @@ TEST(StockageZYV, DISABLED_WriteFuzzSeeds) {
       {"prof_gep", 34, true},
       {"prof_gep_1500", 24, false},
       {"relation_prof_prev", 12, false},
+      {"eleve_gep", 899, true},
+      {"eleve", 493, true},
+      {"eleve_1600", 938, false},
+      {"eleve_1500", 584, false},
+      {"eleve_1402", 576, false},
+      {"eleve_1400", 448, false},
+      {"eleve_1305", 440, false},
+      {"eleve_conseil_14", 44, false},
+      {"lieu_14", 40, false},
   };
   for (size_t i = 0; i < std::size(cas); ++i) {
     std::string premier = TRecord(cas[i].taille).A(0, Entier(1)).Octets;
