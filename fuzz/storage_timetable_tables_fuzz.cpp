@@ -1,6 +1,8 @@
 // Fuzz target of the stored timetable tables: the courses, the course-resource relations and their
-// precisions, the course relation tables, the MEF, the class relations, the forecast teachers and the
-// teacher relations, each in every layout it reads. The first byte chooses the datum and the file the
+// precisions, the course relation tables, the MEF, the class relations, the forecast teachers, the
+// teacher relations, the classes and their subject constraints, the groups, partitions and class parts,
+// the council presidents, session hours, unavailabilities and marking periods, each in every layout it
+// reads. The first byte chooses the datum and the file the
 // product base is opened as, so the storage class and layout; the other bytes are the datum (table
 // header, then the stored articles), read through that class with a database formatter, as a base
 // file's data block is. What was read is then written again by the current class.
@@ -10,7 +12,10 @@
 // finding.
 #include "model/timetable/base_xi_zyv.h"
 #include "stockage_fuzz.h"
+#include "storage/timetable/net_table_zyv_classe.h"
+#include "storage/timetable/net_table_zyv_conseils.h"
 #include "storage/timetable/net_table_zyv_cours.h"
+#include "storage/timetable/net_table_zyv_groupes.h"
 #include "storage/timetable/net_table_zyv_mef.h"
 #include "storage/timetable/net_table_zyv_relation_cours_ressource.h"
 #include "storage/timetable/net_table_zyv_relations_cours.h"
@@ -66,6 +71,39 @@ constexpr TCas Cas[] = {
     {"RELATIONPROFESSEURPROFESSEURGEP", &nv::TInstanciateurRelationProfesseurProfesseurGEP::Instancier, {16, 0, 3, 11}},
     {"RELATIONPROFESSEURPROFESSEURGEP", &nv::TInstanciateurRelationProfesseurProfesseurGEP::Instancier, {14, 0, 0, 0}},
     {"RELATIONPROFESSEURPREVISIONNEL", &nv::TInstanciateurRelationProfesseurPrevisionnel::Instancier, {12, 0, 0, 0}},
+    {"CLASSE", &nv::TInstanciateurClasse::Instancier, {16, 0, 3, 11}},
+    {"CLASSE", &nv::TInstanciateurClasse::Instancier, {15, 0, 0, 0}},
+    {"CLASSE", &nv::TInstanciateurClasse::Instancier, {14, 0, 0, 0}},
+    {"CLASSE", &nv::TInstanciateurClasse::Instancier, {13, 0, 0, 0}},
+    {"CONTRAINTEMATIERECLASSE", &nv::TInstanciateurContrainteMatiereClasse::Instancier, {16, 0, 3, 11}},
+    {"CONTRAINTEMATIERECLASSE", &nv::TInstanciateurContrainteMatiereClasse::Instancier, {15, 0, 0, 0}},
+    {"CONTRAINTEMATIERECLASSE", &nv::TInstanciateurContrainteMatiereClasse::Instancier, {14, 0, 0, 0}},
+    {"GROUPE", &nv::TInstanciateurGroupe::Instancier, {16, 0, 3, 11}},
+    {"GROUPE", &nv::TInstanciateurGroupe::Instancier, {14, 0, 0, 0}},
+    {"GROUPE", &nv::TInstanciateurGroupe::Instancier, {13, 0, 0, 0}},
+    {"PARTITION", &nv::TInstanciateurPartition::Instancier, {16, 0, 3, 11}},
+    {"PARTITION", &nv::TInstanciateurPartition::Instancier, {14, 0, 0, 0}},
+    {"PARTIEDECLASSE", &nv::TInstanciateurPartieDeClasse::Instancier, {16, 0, 3, 11}},
+    {"PARTIEDECLASSE", &nv::TInstanciateurPartieDeClasse::Instancier, {14, 0, 0, 0}},
+    {"PRESIDENTCONSEIL", &nv::TInstanciateurPresidentConseil::Instancier, {16, 0, 3, 11}},
+    {"PRESIDENTCONSEIL", &nv::TInstanciateurPresidentConseil::Instancier, {15, 0, 0, 0}},
+    {"PRESIDENTCONSEIL", &nv::TInstanciateurPresidentConseil::Instancier, {14, 0, 0, 0}},
+    {"PRESIDENTCONSEIL", &nv::TInstanciateurPresidentConseil::Instancier, {13, 0, 0, 0}},
+    {"HORAIRESESSION", &nv::TInstanciateurHoraireSession::Instancier, {16, 0, 3, 11}},
+    {"HORAIRESESSION", &nv::TInstanciateurHoraireSession::Instancier, {14, 0, 0, 0}},
+    {"INDISPONIBILITECONSEIL", &nv::TInstanciateurIndisponibiliteConseil::Instancier, {16, 0, 3, 11}},
+    {"INDISPONIBILITECONSEIL", &nv::TInstanciateurIndisponibiliteConseil::Instancier, {14, 0, 0, 0}},
+    {"INDISPONIBILITEPARTICIPANTCONSEIL",
+     &nv::TInstanciateurIndisponibiliteParticipantConseil::Instancier,
+     {16, 0, 3, 11}},
+    {"INDISPONIBILITEPARTICIPANTCONSEIL",
+     &nv::TInstanciateurIndisponibiliteParticipantConseil::Instancier,
+     {14, 0, 0, 0}},
+    {"INDISPONIBILITEPARTICIPANTCONSEIL",
+     &nv::TInstanciateurIndisponibiliteParticipantConseil::Instancier,
+     {13, 0, 0, 0}},
+    {"PERIODENOTATION", &nv::TInstanciateurPeriodeNotation::Instancier, {16, 0, 3, 11}},
+    {"PERIODENOTATION", &nv::TInstanciateurPeriodeNotation::Instancier, {14, 0, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 11};
 

@@ -15,9 +15,9 @@ namespace nv {
 
 // Creer: a class of that name with its own default constraints article (ACreationClasseParDefaut: the
 // class's other fields take the defaults of a new class).
-#define NV_INTERFACE_IServiceClasse(E)                                                          \
-  E(Guid, "{762CCFC5-4394-40AC-970E-2153198B3CDC}")                                             \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree),             \
+#define NV_INTERFACE_IServiceClasse(E)                                              \
+  E(Guid, "{762CCFC5-4394-40AC-970E-2153198B3CDC}")                                 \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree), \
     (Valeur, bool, ACreationClasseParDefaut))
 NV_INTERFACE(IServiceClasse, IInterface)
 
@@ -29,9 +29,9 @@ NV_INTERFACE(IServiceGroupe, IInterface)
 
 // Creer: a part of that name of the class, in the partition (0: none); AOptionsCreerRelations: the part's
 // links to the class's other parts are made with it.
-#define NV_INTERFACE_IServicePartieDeClasse(E)                                                                     \
-  E(Guid, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")                                                                \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, uint32_t, ANumeroClasse),                          \
+#define NV_INTERFACE_IServicePartieDeClasse(E)                                           \
+  E(Guid, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")                                      \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Valeur, uint32_t, ANumeroClasse), \
     (Valeur, uint32_t, ANumeroPartition), (Valeur, bool, AOptionsCreerRelations), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServicePartieDeClasse, IInterface)
 

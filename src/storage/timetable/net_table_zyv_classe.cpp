@@ -45,7 +45,8 @@ TPlacesContraintesClasse PlacesContraintesClasse(int32_t ATailleRecord) {
   return {68, 72, 76, 80, 84, 88, 136, 140, 144, 148, ATailleRecord == 156 ? 152 : -1, true};
 }
 
-uint32_t CreerContraintesClasseAncienne(TBaseXi* ABaseXi, const uint8_t* ANet, const TPlacesContraintesClasse& APlaces) {
+uint32_t CreerContraintesClasseAncienne(TBaseXi* ABaseXi, const uint8_t* ANet,
+                                        const TPlacesContraintesClasse& APlaces) {
   auto* base = dynamic_cast<TBaseXiDrv*>(ABaseXi);
   if (!base || !base->FContraintesClasse) return 0;
   const auto cardinal = [&](int32_t AOffset) { return stockage::LireValeur<uint32_t>(ANet + AOffset); };
@@ -79,10 +80,9 @@ uint32_t CreerContraintesClasseAncienne(TBaseXi* ABaseXi, const uint8_t* ANet, c
 
 void TReglesNetClasse::EtablissementAncien(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                            TypeClasse& AArticle) {
-  AArticle.NumeroEtablissement =
-      ConvertirIdentEnNumero(stockage::TableDe<TXiEtablissementBase>(AContexte),
-                             IdentEtablissementBaseDAncienEtablissement(AContexte, AIdent), true, AContexte.Xi(),
-                             AContexte.Erreur, false, 0);
+  AArticle.NumeroEtablissement = ConvertirIdentEnNumero(stockage::TableDe<TXiEtablissementBase>(AContexte),
+                                                        IdentEtablissementBaseDAncienEtablissement(AContexte, AIdent),
+                                                        true, AContexte.Xi(), AContexte.Erreur, false, 0);
 }
 
 NV_STOCKAGE_DEFINITIONS(Classe)

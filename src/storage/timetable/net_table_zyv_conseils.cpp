@@ -54,7 +54,7 @@ uint32_t NumeroEleveDIdentEleveConseilAvant1400(const stockage::TContexteCodec& 
 }
 
 uint32_t NumeroResponsableDIdentParentDEleveConseilAvant1400(const stockage::TContexteCodec& AContexte,
-                                                              uint32_t AIdent) {
+                                                             uint32_t AIdent) {
   return TranslaterAvant1400(AContexte, NomTranslateurParentDEleveConseilAvant1400, AIdent);
 }
 
@@ -73,7 +73,7 @@ void TReglesNetPresidentConseil::NomComplet(stockage::TContexteCodec& /*AContext
 }
 
 uint32_t CreerCoordonneesPresidentAvant1600(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
-                                           const TPlacesAdressePresident& APlaces) {
+                                            const TPlacesAdressePresident& APlaces) {
   auto* base = dynamic_cast<TBaseXiDrv*>(AContexte.BaseXi());
   if (!base) return 0;
   const auto texte = [&](int32_t AOffset, int32_t ACapacite) -> std::string {

@@ -54,7 +54,7 @@ inline constexpr const char* NomTranslateurParentDEleveConseilAvant1400 = "Paren
 // The pupil or guardian an old council pupil or parent became; 0 when unknown or without the translator.
 uint32_t NumeroEleveDIdentEleveConseilAvant1400(const stockage::TContexteCodec& AContexte, uint32_t AIdent);
 uint32_t NumeroResponsableDIdentParentDEleveConseilAvant1400(const stockage::TContexteCodec& AContexte,
-                                                              uint32_t AIdent);
+                                                             uint32_t AIdent);
 
 // A whole name trimmed of blanks and cut at its first space: the name before it, the first names after it
 // (empty without a space).
@@ -86,7 +86,7 @@ struct TPlacesAdressePresident {
 };
 // The address of an older president record (603 or 312 bytes): its number, 0 when none.
 uint32_t CreerCoordonneesPresidentAvant1600(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
-                                           const TPlacesAdressePresident& APlaces);
+                                            const TPlacesAdressePresident& APlaces);
 
 // The 1600 and 1500 layouts: the codecs, then the address article.
 template <class B>
@@ -111,7 +111,8 @@ struct TReglesNetPresidentConseil {
     CiviliteAncienne(AContexte, AIdent, AArticle);
   }
   // The 14000 layout: the whole name.
-  static void NomComplet(stockage::TContexteCodec& AContexte, const std::string& ATexte, TypePresidentConseil& AArticle);
+  static void NomComplet(stockage::TContexteCodec& AContexte, const std::string& ATexte,
+                         TypePresidentConseil& AArticle);
 };
 
 struct TReglesNetHoraireSession {

@@ -156,8 +156,8 @@ TEST(StockageClasse, LesRecordsCourantsSontRecritsOctetPourOctetEtRelusEgaux) {
 
 // An older class record: the fields common to all three layouts at their places.
 struct TClasseAncienne {
-  bool large;        // the 220-byte layout
-  int32_t taille;    // 220, 156 or 152
+  bool large;      // the 220-byte layout
+  int32_t taille;  // 220, 156 or 152
   std::string Record(uint32_t AIdent, uint32_t AProf, uint32_t AEtablissement, uint32_t AMatins, uint32_t AApresMidis,
                      uint8_t ADemiPension) const {
     TRecord r(taille);

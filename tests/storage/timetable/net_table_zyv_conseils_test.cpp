@@ -27,10 +27,8 @@ std::string Texte(const std::string& ATexte) { return Entier(static_cast<int32_t
 // In the order of the product base.
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   static const std::vector<TNetBaseTables::TInstanciation> instanciations = {
-      &TInstanciateurPeriodeNotation::Instancier,
-      &TInstanciateurPresidentConseil::Instancier,
-      &TInstanciateurHoraireSession::Instancier,
-      &TInstanciateurIndisponibiliteParticipantConseil::Instancier,
+      &TInstanciateurPeriodeNotation::Instancier,        &TInstanciateurPresidentConseil::Instancier,
+      &TInstanciateurHoraireSession::Instancier,         &TInstanciateurIndisponibiliteParticipantConseil::Instancier,
       &TInstanciateurIndisponibiliteConseil::Instancier,
   };
   return instanciations;
@@ -195,7 +193,9 @@ TEST(StockageConseils, LesPresidentsAnciens) {
     };
     const auto record = [&](uint32_t AIdent, uint32_t ACivilite, bool AAdresse, const std::string& AEMail) {
       TRecord r(c.taille);
-      r.A(0, Entier(AIdent)).A(4, Entier(ACivilite)).A(8, texte("Durand"))
+      r.A(0, Entier(AIdent))
+          .A(4, Entier(ACivilite))
+          .A(8, texte("Durand"))
           .A(large ? 70 : 39, texte("Paul" + std::to_string(AIdent)));
       if (AAdresse)
         r.A(large ? 132 : 70, texte("1 rue Haute"))
@@ -284,9 +284,9 @@ TEST(StockageConseils, LesParticipantsParGenre) {
   {
     TConseilsEssai e;
     const uint32_t session = e.Ident("TXiSessionConseil");
-    const std::string erreur =
-        e.Lire("INDISPONIBILITEPARTICIPANTCONSEIL", 1,
-               {TRecord(21).A(0, Entier(1)).A(4, Entier(session)).A(12, Entier(9)).A(16, Octet(5)).A(17, Entier(1)).Octets});
+    const std::string erreur = e.Lire(
+        "INDISPONIBILITEPARTICIPANTCONSEIL", 1,
+        {TRecord(21).A(0, Entier(1)).A(4, Entier(session)).A(12, Entier(9)).A(16, Octet(5)).A(17, Entier(1)).Octets});
     EXPECT_NE(erreur.find(MsgParticipantConseilInexistant), std::string::npos) << erreur;
     const auto i = e.Article(e.F.BaseXi->FIndisponibiliteParticipantConseil, 1);
     EXPECT_EQ(i.NumeroParticipant, 0u);
@@ -296,7 +296,8 @@ TEST(StockageConseils, LesParticipantsParGenre) {
     r.GenreParticipant = static_cast<TypeGenreParticipantConseil>(7);
     r.NumeroParticipant = 1;
     TByteDynArray net;
-    IPtr<IErreur> e2 = e.F.NetXi("INDISPONIBILITEPARTICIPANTCONSEIL")->SerialiserArticle_(&r, net, TypeNetCommande::M, 1);
+    IPtr<IErreur> e2 =
+        e.F.NetXi("INDISPONIBILITEPARTICIPANTCONSEIL")->SerialiserArticle_(&r, net, TypeNetCommande::M, 1);
     ASSERT_TRUE(e2);
     EXPECT_NE(TexteErreur(e2).find(MsgParticipantConseilInexistant), std::string::npos);
     EXPECT_EQ(LirePetitBoutiste<uint32_t>(net.data() + 17), 0u);
@@ -367,8 +368,9 @@ TEST(StockageConseils, LesSixPeriodesStandard) {
 
 TEST(StockageConseils, LesPeriodesAnciennes) {
   TConseilsEssai e(VersionZYV(14, 0, 0, 0));
-  ASSERT_EQ(e.Lire("PERIODENOTATION", 1, {TRecord(28).A(0, Entier(1)).A(4, Ansi("Premier trimestre d'\xE9t\xE9")).Octets}),
-            "");
+  ASSERT_EQ(
+      e.Lire("PERIODENOTATION", 1, {TRecord(28).A(0, Entier(1)).A(4, Ansi("Premier trimestre d'\xE9t\xE9")).Octets}),
+      "");
   EXPECT_EQ(static_cast<std::string>(e.Article(e.F.BaseXi->FPeriodeNotation, 1).Libelle), "Premier trimestre d'");
 }
 

@@ -242,8 +242,9 @@ TEST(StockageGroupes, LeGroupeEtLaPartieVides) {
   for (const char* nom : {"GROUPE", "CLASSE", "PARTIEDECLASSE"}) e.F.NetXi(nom)->GererArticlesInitiaux(false);
   const uint32_t classeVide = e.F.BaseXi->FClasse->NumeroArticleVide();
   ASSERT_NE(classeVide, 0u);
-  EXPECT_EQ(e.Services.Appels, (std::vector<std::string>{"Groupe.Creer ", "Classe.Creer  1",
-                                                         "PartieDeClasse.Creer  " + std::to_string(classeVide) + " 0 1"}));
+  EXPECT_EQ(e.Services.Appels,
+            (std::vector<std::string>{"Groupe.Creer ", "Classe.Creer  1",
+                                      "PartieDeClasse.Creer  " + std::to_string(classeVide) + " 0 1"}));
   const uint32_t groupeVide = e.F.BaseXi->FGroupe->NumeroArticleVide();
   const uint32_t partieVide = e.F.BaseXi->FPartieDeClasse->NumeroArticleVide();
   ASSERT_NE(groupeVide, 0u);

@@ -98,9 +98,9 @@ class TServicePeriodeNotationEssai : public TObjetInterfacable, public virtual I
 
   void Enregistrer(TBaseXiZYV* ABaseXi) {
     BaseXi = ABaseXi;
-    BaseXi->ListeProxies()->SetProxy(IServicePeriodeNotation::IID,
-                                     NouveauProxy(IServicePeriodeNotation::IID,
-                                                  static_cast<IServicePeriodeNotation*>(this)));
+    BaseXi->ListeProxies()->SetProxy(
+        IServicePeriodeNotation::IID,
+        NouveauProxy(IServicePeriodeNotation::IID, static_cast<IServicePeriodeNotation*>(this)));
   }
 
   void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
