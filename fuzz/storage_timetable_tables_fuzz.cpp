@@ -1,8 +1,9 @@
 // Fuzz target of the stored timetable tables: the courses, the course-resource relations and their
 // precisions, the course relation tables, the MEF, the class relations, the forecast teachers, the
 // teacher relations, the classes and their subject constraints, the groups, partitions and class parts,
-// the council presidents, session hours, unavailabilities and marking periods, each in every layout it
-// reads. The first byte chooses the datum and the file the
+// the council presidents, session hours, unavailabilities and marking periods, the class councils,
+// convocations, other participants, hindering courses and old parents of councils, each in every layout
+// it reads. The first byte chooses the datum and the file the
 // product base is opened as, so the storage class and layout; the other bytes are the datum (table
 // header, then the stored articles), read through that class with a database formatter, as a base
 // file's data block is. What was read is then written again by the current class.
@@ -14,6 +15,7 @@
 #include "stockage_fuzz.h"
 #include "storage/timetable/net_table_zyv_classe.h"
 #include "storage/timetable/net_table_zyv_conseils.h"
+#include "storage/timetable/net_table_zyv_conseils_classe.h"
 #include "storage/timetable/net_table_zyv_cours.h"
 #include "storage/timetable/net_table_zyv_groupes.h"
 #include "storage/timetable/net_table_zyv_mef.h"
@@ -104,6 +106,20 @@ constexpr TCas Cas[] = {
      {13, 0, 0, 0}},
     {"PERIODENOTATION", &nv::TInstanciateurPeriodeNotation::Instancier, {16, 0, 3, 11}},
     {"PERIODENOTATION", &nv::TInstanciateurPeriodeNotation::Instancier, {14, 0, 0, 0}},
+    {"CONSEILDECLASSE", &nv::TInstanciateurConseilDeClasse::Instancier, {16, 0, 3, 11}},
+    {"CONSEILDECLASSE", &nv::TInstanciateurConseilDeClasse::Instancier, {14, 0, 0, 0}},
+    {"CONSEILDECLASSE", &nv::TInstanciateurConseilDeClasse::Instancier, {13, 0, 0, 0}},
+    {"CONVOCATIONCONSEIL", &nv::TInstanciateurConvocationConseil::Instancier, {16, 0, 3, 11}},
+    {"CONVOCATIONCONSEIL", &nv::TInstanciateurConvocationConseil::Instancier, {14, 0, 0, 0}},
+    {"CONVOCATIONCONSEIL", &nv::TInstanciateurConvocationConseil::Instancier, {13, 0, 0, 0}},
+    {"AUTREPARTICIPANTCONSEIL", &nv::TInstanciateurAutreParticipantConseil::Instancier, {16, 0, 3, 11}},
+    {"AUTREPARTICIPANTCONSEIL", &nv::TInstanciateurAutreParticipantConseil::Instancier, {15, 0, 0, 0}},
+    {"AUTREPARTICIPANTCONSEIL", &nv::TInstanciateurAutreParticipantConseil::Instancier, {14, 0, 0, 0}},
+    {"AUTREPARTICIPANTCONSEIL", &nv::TInstanciateurAutreParticipantConseil::Instancier, {13, 0, 0, 0}},
+    {"COURSGENANTSESSION", &nv::TInstanciateurCoursGenantSession::Instancier, {16, 0, 3, 11}},
+    {"COURSGENANTSESSION", &nv::TInstanciateurCoursGenantSession::Instancier, {15, 0, 0, 0}},
+    {"COURSGENANTSESSION", &nv::TInstanciateurCoursGenantSession::Instancier, {14, 0, 0, 0}},
+    {"PARENTDELEVECONSEIL", &nv::TInstanciateurParentDEleveConseil::Instancier, {13, 0, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 11};
 

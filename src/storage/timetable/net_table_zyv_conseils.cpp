@@ -72,8 +72,8 @@ void TReglesNetPresidentConseil::NomComplet(stockage::TContexteCodec& /*AContext
   ScinderNomEtPrenoms(ATexte, AArticle.Nom, AArticle.Prenom);
 }
 
-uint32_t CreerCoordonneesPresidentAvant1600(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
-                                            const TPlacesAdressePresident& APlaces) {
+uint32_t CreerCoordonneesConseilAvant1600(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
+                                          const TPlacesAdresseConseil& APlaces) {
   auto* base = dynamic_cast<TBaseXiDrv*>(AContexte.BaseXi());
   if (!base) return 0;
   const auto texte = [&](int32_t AOffset, int32_t ACapacite) -> std::string {

@@ -78,15 +78,17 @@ class TGestionnaireArticlesInitiauxPeriodeNotation : public TGestionnaireArticle
   uint32_t TrouverOuCreerPeriode(bool AChercherSeulement, const std::string& ALibelle);
 };
 
-// Where an older president record holds its address (ANSI texts when not Large).
-struct TPlacesAdressePresident {
+// Where an older record of a council member (a president, another participant) holds its address (ANSI
+// texts when not Large).
+struct TPlacesAdresseConseil {
   bool Large;
   int32_t Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, IdentVille, IdentPays, EMail, Telephone,
       TelephonePortable, AvecSMS;
 };
-// The address of an older president record (603 or 312 bytes): its number, 0 when none.
-uint32_t CreerCoordonneesPresidentAvant1600(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
-                                            const TPlacesAdressePresident& APlaces);
+// The address of an older council member's record: its number, 0 when the record held no address datum
+// (or the addresses' service failed).
+uint32_t CreerCoordonneesConseilAvant1600(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
+                                          const TPlacesAdresseConseil& APlaces);
 
 // The 1600 and 1500 layouts: the codecs, then the address article.
 template <class B>
@@ -98,10 +100,10 @@ class TLecturePresidentAncien : public B {
     IPtr<IErreur> erreur;
     stockage::TContexteCodec contexte(*this, this->Reserve(), ACommande, erreur);
     B::Disposition::Decoder(contexte, ANet, AArticle);
-    constexpr TPlacesAdressePresident Large{true, 132, 198, 264, 330, 396, 408, 412, 416, 518, 560, 602};
-    constexpr TPlacesAdressePresident Ansi{false, 70, 103, 136, 169, 202, 208, 212, 216, 267, 288, 309};
+    constexpr TPlacesAdresseConseil Large{true, 132, 198, 264, 330, 396, 408, 412, 416, 518, 560, 602};
+    constexpr TPlacesAdresseConseil Ansi{false, 70, 103, 136, 169, 202, 208, 212, 216, 267, 288, 309};
     AArticle.NumeroCoordonnees =
-        CreerCoordonneesPresidentAvant1600(contexte, ANet, B::Disposition::Taille == 603 ? Large : Ansi);
+        CreerCoordonneesConseilAvant1600(contexte, ANet, B::Disposition::Taille == 603 ? Large : Ansi);
     return erreur;
   }
 };

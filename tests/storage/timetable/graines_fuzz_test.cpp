@@ -89,6 +89,20 @@ TEST(StockageZYV, DISABLED_WriteFuzzSeeds) {
       {"indisponibilite_participant_140001", 24, false},
       {"periode_notation", 46, true},
       {"periode_notation_1500", 28, false},
+      {"conseil", 24, true},
+      {"conseil_1500", 32, false},
+      {"conseil_1400", 40, false},
+      {"convocation", 14, true},
+      {"convocation_1500", 16, false},
+      {"convocation_140001", 16, false},
+      {"autre_participant", 24, true},
+      {"autre_participant_1600", 637, false},
+      {"autre_participant_1500", 332, false},
+      {"autre_participant_1400", 56, false},
+      {"cours_genant", 13, true},
+      {"cours_genant_1600", 13, false},
+      {"cours_genant_1500", 16, false},
+      {"parent_conseil_14", 44, false},
   };
   for (size_t i = 0; i < std::size(cas); ++i) {
     std::string premier = TRecord(cas[i].taille).A(0, Entier(1)).Octets;
