@@ -67,9 +67,13 @@ void ScinderNomEtPrenoms(std::string_view ATexte, std::string& ANom, std::string
 
 // --- presidents ---
 
-void TReglesNetPresidentConseil::NomComplet(stockage::TContexteCodec& /*AContexte*/, const std::string& ATexte,
-                                            TypePresidentConseil& AArticle) {
-  ScinderNomEtPrenoms(ATexte, AArticle.Nom, AArticle.Prenom);
+TPlacesAdresseConseil PlacesAdresseConseil(int32_t ATailleRecord) {
+  switch (ATailleRecord) {
+    case 603: return {true, 132, 198, 264, 330, 396, 408, 412, 416, 518, 560, 602};
+    case 312: return {false, 70, 103, 136, 169, 202, 208, 212, 216, 267, 288, 309};
+    case 637: return {true, 166, 232, 298, 364, 430, 442, 446, 450, 552, 594, 636};
+    default: return {false, 87, 120, 153, 186, 219, 228, 232, 236, 287, 308, 329};  // 332
+  }
 }
 
 uint32_t CreerCoordonneesConseilAvant1600(stockage::TContexteCodec& AContexte, const uint8_t* ANet,

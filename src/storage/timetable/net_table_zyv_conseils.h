@@ -90,32 +90,38 @@ struct TPlacesAdresseConseil {
 uint32_t CreerCoordonneesConseilAvant1600(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
                                           const TPlacesAdresseConseil& APlaces);
 
-// The 1600 and 1500 layouts: the codecs, then the address article.
+// Where the older layouts of the council members hold their address, by record size (presidents 603
+// and 312, other participants 637 and 332).
+TPlacesAdresseConseil PlacesAdresseConseil(int32_t ATailleRecord);
+
+// The layouts of the 15 and 14 formats of the council members: the codecs, then the address article.
 template <class B>
-class TLecturePresidentAncien : public B {
+class TLectureAdresseConseil : public B {
  public:
   using B::B;
-  IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, TypePresidentConseil& AArticle,
+  IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, typename B::TypeArticle& AArticle,
                                     TypeNetCommande ACommande) override {
     IPtr<IErreur> erreur;
     stockage::TContexteCodec contexte(*this, this->Reserve(), ACommande, erreur);
     B::Disposition::Decoder(contexte, ANet, AArticle);
-    constexpr TPlacesAdresseConseil Large{true, 132, 198, 264, 330, 396, 408, 412, 416, 518, 560, 602};
-    constexpr TPlacesAdresseConseil Ansi{false, 70, 103, 136, 169, 202, 208, 212, 216, 267, 288, 309};
     AArticle.NumeroCoordonnees =
-        CreerCoordonneesConseilAvant1600(contexte, ANet, B::Disposition::Taille == 603 ? Large : Ansi);
+        CreerCoordonneesConseilAvant1600(contexte, ANet, PlacesAdresseConseil(B::Disposition::Taille));
     return erreur;
   }
 };
 
-struct TReglesNetPresidentConseil {
-  static void Civilite(stockage::TContexteCodec& AContexte, const uint32_t& AIdent, TypePresidentConseil& AArticle) {
+// The hooks of the older layouts of the council members (presidents, other participants).
+template <class T>
+struct TReglesNetMembreConseil {
+  static void Civilite(stockage::TContexteCodec& AContexte, const uint32_t& AIdent, T& AArticle) {
     CiviliteAncienne(AContexte, AIdent, AArticle);
   }
-  // The 14000 layout: the whole name.
-  static void NomComplet(stockage::TContexteCodec& AContexte, const std::string& ATexte,
-                         TypePresidentConseil& AArticle);
+  // Before the 14 format: the whole name.
+  static void NomComplet(stockage::TContexteCodec& /*AContexte*/, const std::string& ATexte, T& AArticle) {
+    ScinderNomEtPrenoms(ATexte, AArticle.Nom, AArticle.Prenom);
+  }
 };
+using TReglesNetPresidentConseil = TReglesNetMembreConseil<TypePresidentConseil>;
 
 struct TReglesNetHoraireSession {
   // The display flags: one truth value per output.
@@ -158,7 +164,7 @@ struct TReglesNetIndisponibiliteParticipantConseil {
   E(Champ, Courante, 16, Chaine, Fonction, Fonction, Copie)                                             \
   E(Champ, Courante, 20, Cardinal, IdentCoordonnees, NumeroCoordonnees, Ident(Coordonnees, Non, Non, 0)) \
   E(Ancienne, ZYVAvant1600, TNetPresidentConseilZYVAvant1600, "TypeNetPresidentConseilZYVAvant1600", Bloc, 603, \
-    TLecturePresidentAncien)                                                                            \
+    TLectureAdresseConseil)                                                                            \
   E(Champ, ZYVAvant1600, 0, Cardinal, Ident, Ident, Copie)                                              \
   E(Crochet, ZYVAvant1600, 4, Cardinal, IdentCivilite, Civilite)                                        \
   E(Champ, ZYVAvant1600, 8, W(30), Nom, Nom, Copie)                                                     \
@@ -175,7 +181,7 @@ struct TReglesNetIndisponibiliteParticipantConseil {
   E(Ignore, ZYVAvant1600, 560, W(20), TelephonePortable)                                                \
   E(Ignore, ZYVAvant1600, 602, Booleen, AvecSMS)                                                        \
   E(Ancienne, ZYVAvant1500, TNetPresidentConseilZYVAvant1500, "TypeNetPresidentConseilZYVAvant1500", Bloc, 312, \
-    TLecturePresidentAncien)                                                                            \
+    TLectureAdresseConseil)                                                                            \
   E(Champ, ZYVAvant1500, 0, Cardinal, Ident, Ident, Copie)                                              \
   E(Crochet, ZYVAvant1500, 4, Cardinal, IdentCivilite, Civilite)                                        \
   E(Champ, ZYVAvant1500, 8, ASlot(31), Nom, Nom, Copie)                                                 \

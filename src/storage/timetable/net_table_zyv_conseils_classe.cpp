@@ -73,11 +73,11 @@ void TReglesNetConvocationConseil::Convoque(stockage::TContexteCodec& AContexte,
 void TReglesNetConvocationConseil::Convoque(stockage::TContexteCodec& AContexte, const TypeConvocationConseil& AArticle,
                                             std::array<uint8_t, 5>& AOctets) {
   AOctets[0] = static_cast<uint8_t>(AArticle.GenreConvoque);
-  const uint32_t ident = ConvoqueStocke(AArticle.GenreConvoque)
-                             ? ConvertirNumeroEnIdent(stockage::TableDuGenre(AContexte, AArticle.GenreConvoque),
-                                                      AArticle.NumeroConvoque, true, AContexte.Xi(), AContexte.Erreur,
-                                                      false, 0)
-                             : 0;
+  const uint32_t ident =
+      ConvoqueStocke(AArticle.GenreConvoque)
+          ? ConvertirNumeroEnIdent(stockage::TableDuGenre(AContexte, AArticle.GenreConvoque), AArticle.NumeroConvoque,
+                                   true, AContexte.Xi(), AContexte.Erreur, false, 0)
+          : 0;
   stockage::EcrireValeur<uint32_t>(AOctets.data() + 1, ident);
 }
 
@@ -93,17 +93,11 @@ void TReglesNetConvocationConseil::Convoque140001(stockage::TContexteCodec& ACon
   ConvertirConvoque(AContexte, AOctets[0], stockage::LireValeur<uint32_t>(AOctets.data() + 4), AArticle, true);
 }
 
-// --- other participants, hindering courses ---
-
-void TReglesNetAutreParticipantConseil::NomComplet(stockage::TContexteCodec& /*AContexte*/, const std::string& ATexte,
-                                                   TypeAutreParticipantConseil& AArticle) {
-  ScinderNomEtPrenoms(ATexte, AArticle.Nom, AArticle.Prenom);
-}
+// --- hindering courses ---
 
 void TReglesNetCoursGenantSession::EstGenant(stockage::TContexteCodec& /*AContexte*/, const bool& AEstGenant,
                                              TypeCoursGenantSession& AArticle) {
-  AArticle.Priorite =
-      AEstGenant ? TypePrioriteCoursGenant::pcgObligatoire : TypePrioriteCoursGenant::pcgNonObligatoire;
+  AArticle.Priorite = AEstGenant ? TypePrioriteCoursGenant::pcgObligatoire : TypePrioriteCoursGenant::pcgNonObligatoire;
 }
 
 // --- old parents ---
@@ -139,8 +133,8 @@ void ConvertirParentDEleveConseilEnResponsable(TBaseXiDrv* ABase, TDictionnaireC
       // The parent's own civility, which the guardian keeps.
       service->CreerAvecInfosCompletAuthDefaut(r.Nom, r.Prenoms, r.NumeroSituation, AParent.NumeroCivilite,
                                                r.EstExtrait, r.NumeroProfession, r.IdentSconet, true,
-                                               r.DestinataireInfosGenerales, r.NbEnfantsACharge,
-                                               r.NbEnfantsSecondDegre, r.NbEnfantsEtablissement, coordonnees, numero);
+                                               r.DestinataireInfosGenerales, r.NbEnfantsACharge, r.NbEnfantsSecondDegre,
+                                               r.NbEnfantsEtablissement, coordonnees, numero);
     } catch (...) {
       numero = 0;  // no guardian: the parent is not translated
     }

@@ -55,12 +55,12 @@ inline constexpr const char* MsgResponsableDejaDelegue = "Vivoveda: Responsable 
 std::string MessageResponsableDejaDelegue(uint32_t ANumeroResponsable);
 
 // The parents of the council tables of older bases.
-#define NV_TABLE_ParentDEleveConseil(E)                                 \
-  E(Champ, uint32_t, Ident)                                             \
-  E(Champ, uint32_t, NumeroCivilite)                                    \
-  E(Champ, TypeChaineCourte30, Nom)                                     \
-  E(Champ, uint32_t, NumeroResponsable)                                 \
-  E(Index, NomEtResp, Unique, "Nom", "NumeroResponsable")               \
+#define NV_TABLE_ParentDEleveConseil(E)                   \
+  E(Champ, uint32_t, Ident)                               \
+  E(Champ, uint32_t, NumeroCivilite)                      \
+  E(Champ, TypeChaineCourte30, Nom)                       \
+  E(Champ, uint32_t, NumeroResponsable)                   \
+  E(Index, NomEtResp, Unique, "Nom", "NumeroResponsable") \
   E(Index, Responsable, NonUnique, "NumeroResponsable")
 
 NV_TABLE(ParentDEleveConseil)
@@ -95,24 +95,6 @@ class TConversionParentDEleveConseil : public B {
   }
 };
 
-// The 1600 and 1500 layouts of the other participants: the codecs, then the address article.
-template <class B>
-class TLectureAutreParticipantAncien : public B {
- public:
-  using B::B;
-  IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, TypeAutreParticipantConseil& AArticle,
-                                    TypeNetCommande ACommande) override {
-    IPtr<IErreur> erreur;
-    stockage::TContexteCodec contexte(*this, this->Reserve(), ACommande, erreur);
-    B::Disposition::Decoder(contexte, ANet, AArticle);
-    constexpr TPlacesAdresseConseil Large{true, 166, 232, 298, 364, 430, 442, 446, 450, 552, 594, 636};
-    constexpr TPlacesAdresseConseil Ansi{false, 87, 120, 153, 186, 219, 228, 232, 236, 287, 308, 329};
-    AArticle.NumeroCoordonnees =
-        CreerCoordonneesConseilAvant1600(contexte, ANet, B::Disposition::Taille == 637 ? Large : Ansi);
-    return erreur;
-  }
-};
-
 struct TReglesNetConvocationConseil {
   // The kind and the person convened: the kind's byte, then the Ident 1 byte (current layout) or 4 bytes
   // (older ones) after it.
@@ -127,15 +109,7 @@ struct TReglesNetConvocationConseil {
                              TypeConvocationConseil& AArticle);
 };
 
-struct TReglesNetAutreParticipantConseil {
-  static void Civilite(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
-                       TypeAutreParticipantConseil& AArticle) {
-    CiviliteAncienne(AContexte, AIdent, AArticle);
-  }
-  // The 1400 layout: the whole name.
-  static void NomComplet(stockage::TContexteCodec& AContexte, const std::string& ATexte,
-                         TypeAutreParticipantConseil& AArticle);
-};
+using TReglesNetAutreParticipantConseil = TReglesNetMembreConseil<TypeAutreParticipantConseil>;
 
 struct TReglesNetCoursGenantSession {
   // Before the 16 format: hindering or not.
@@ -203,7 +177,7 @@ struct TReglesNetCoursGenantSession {
   E(Champ, Courante, 16, Chaine, Fonction, Fonction, Copie)                                             \
   E(Champ, Courante, 20, Cardinal, IdentCoordonnees, NumeroCoordonnees, Ident(Coordonnees, Non, Non, 0)) \
   E(Ancienne, ZYVAvant1600, TNetAutreParticipantConseilZYVAvant1600, "TypeNetAutreParticipantConseilZYVAvant1600", \
-    Bloc, 637, TLectureAutreParticipantAncien)                                                          \
+    Bloc, 637, TLectureAdresseConseil)                                                          \
   E(Champ, ZYVAvant1600, 0, Cardinal, Ident, Ident, Copie)                                              \
   E(Crochet, ZYVAvant1600, 4, Cardinal, IdentCivilite, Civilite)                                        \
   E(Champ, ZYVAvant1600, 8, W(30), Nom, Nom, Copie)                                                     \
@@ -221,7 +195,7 @@ struct TReglesNetCoursGenantSession {
   E(Ignore, ZYVAvant1600, 594, W(20), TelephonePortable)                                                \
   E(Ignore, ZYVAvant1600, 636, Booleen, AvecSMS)                                                        \
   E(Ancienne, ZYVAvant1500, TNetAutreParticipantConseilZYVAvant1500, "TypeNetAutreParticipantConseilZYVAvant1500", \
-    Bloc, 332, TLectureAutreParticipantAncien)                                                          \
+    Bloc, 332, TLectureAdresseConseil)                                                          \
   E(Champ, ZYVAvant1500, 0, Cardinal, Ident, Ident, Copie)                                              \
   E(Crochet, ZYVAvant1500, 4, Cardinal, IdentCivilite, Civilite)                                        \
   E(Champ, ZYVAvant1500, 8, ASlot(31), Nom, Nom, Copie)                                                 \

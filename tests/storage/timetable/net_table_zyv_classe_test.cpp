@@ -13,11 +13,10 @@
 #include "storage/timetable/net_table_zyv_classe.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/services_classes_essai.h"
+#include "storage/timetable/support/tables_zyv_essai.h"
 
 namespace nv::test {
 namespace {
-
-std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
 
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   static const std::vector<TNetBaseTables::TInstanciation> instanciations = {
@@ -27,37 +26,18 @@ const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   return instanciations;
 }
 
-struct TClassesEssai {
+struct TClassesEssai : TTablesZYVEssai {
   explicit TClassesEssai(const TypeVersion& AVersion = VersionEcritureZYV())
-      : F(Instanciations(), AVersion), Fabrique(*F.BaseXi, JeuZYV()) {
-    F.NetBase->SetProxiesServicesLocaux(Creer<TListeProxiesServicesInvocables>());
+      : TTablesZYVEssai(Instanciations(), AVersion) {
     Services.Enregistrer(F.BaseXi, &Fabrique);
-    // Read as a client's: the initial articles are only looked for, so the articles read are those given.
-    F.NetBase->ActiverEtatBase(ebEnChargementDepuisStream);
   }
-  uint32_t Ident(std::string_view AClasse) {
-    const uint32_t numero = Fabrique.Creer(AClasse, true);
-    EXPECT_NE(numero, 0u) << AClasse;
-    return Fabrique.Table(AClasse).NumeroEnIdent(numero);
-  }
-  std::string Lire(const std::string& ANom, uint32_t ACompteur, const std::vector<std::string>& ARecords) {
-    TNetXi* netXi = F.NetXi(ANom);
-    return test::Lire(netXi, Donnee(ACompteur, ARecords, netXi->InfosArticle().GestionCanaryArticle));
-  }
-  TypeClasse Classe(uint32_t AIdent) {
-    for (uint32_t n : F.BaseXi->FClasse->NumerosArticles())
-      if (F.BaseXi->FClasse->Get(n).Ident == AIdent) return F.BaseXi->FClasse->Get(n);
-    ADD_FAILURE() << "no class of ident " << AIdent;
-    return {};
-  }
+  TypeClasse Classe(uint32_t AIdent) { return Article(F.BaseXi->FClasse, AIdent); }
   TypeContraintesClasse Contraintes(uint32_t AIdentClasse) {
     const uint32_t numero = Classe(AIdentClasse).NumeroContraintes;
     EXPECT_NE(numero, 0u);
     return numero ? F.BaseXi->FContraintesClasse->Get(numero) : TypeContraintesClasse{};
   }
 
-  TStockageZYV F;
-  TFabriqueArticles Fabrique;
   TServicesClassesEssai Services;
 };
 
@@ -141,6 +121,11 @@ TEST(StockageClasse, LesRecordsCourantsSontRecritsOctetPourOctetEtRelusEgaux) {
   ASSERT_EQ(e.Lire("CONTRAINTEMATIERECLASSE", 4, {contrainte}), "");
   EXPECT_EQ(EcrireDonnee(*e.F.NetXi("CONTRAINTEMATIERECLASSE"), FormatterZYV()), Donnee(4, {contrainte}));
   VerifierStockage(*e.F.BaseXi->FContrainteMatiereClasse, *e.F.NetXi("CONTRAINTEMATIERECLASSE"), FormatterZYV());
+  // A datum cut short stops the read; the table read before keeps its articles.
+  const uint32_t classes = e.F.BaseXi->FClasse->NombreArticles();
+  EXPECT_THROW(LireDonnee(*e.F.NetXi("CONTRAINTEMATIERECLASSE"), Donnee(4, {contrainte}).substr(0, 20), FormatterZYV()),
+               EExceptionLectureFichier);
+  EXPECT_EQ(e.F.BaseXi->FClasse->NombreArticles(), classes);
 
   // A main teacher is mandatory: Ident 0 is reported.
   const std::string sansProf = TRecord(191)

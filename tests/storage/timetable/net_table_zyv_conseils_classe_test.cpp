@@ -16,59 +16,27 @@
 #include "storage/timetable/net_table_zyv_conseils_classe.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/service_responsable_essai.h"
+#include "storage/timetable/support/tables_zyv_essai.h"
 
 namespace nv::test {
 namespace {
 
-std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
-std::string Texte(const std::string& ATexte) { return Entier(static_cast<int32_t>(ATexte.size())) + ATexte; }
-
 // In the order of the product base: the old parents before the convocations.
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   static const std::vector<TNetBaseTables::TInstanciation> instanciations = {
-      &TInstanciateurParentDEleveConseil::Instancier,
-      &TInstanciateurAutreParticipantConseil::Instancier,
-      &TInstanciateurCoursGenantSession::Instancier,
-      &TInstanciateurConseilDeClasse::Instancier,
+      &TInstanciateurParentDEleveConseil::Instancier, &TInstanciateurAutreParticipantConseil::Instancier,
+      &TInstanciateurCoursGenantSession::Instancier,  &TInstanciateurConseilDeClasse::Instancier,
       &TInstanciateurConvocationConseil::Instancier,
   };
   return instanciations;
 }
 
-struct TConseilsClasseEssai {
+struct TConseilsClasseEssai : TTablesZYVEssai {
   explicit TConseilsClasseEssai(const TypeVersion& AVersion = VersionEcritureZYV())
-      : F(Instanciations(), AVersion), Fabrique(*F.BaseXi, JeuZYV()) {
-    F.NetBase->SetProxiesServicesLocaux(Creer<TListeProxiesServicesInvocables>());
+      : TTablesZYVEssai(Instanciations(), AVersion) {
     Personnes.Enregistrer(F.BaseXi);
     Responsables.Enregistrer(F.BaseXi, &Fabrique);
-    F.NetBase->ActiverEtatBase(ebEnChargementDepuisStream);
   }
-  uint32_t Ident(std::string_view AClasse) {
-    const uint32_t numero = Fabrique.Creer(AClasse, true);
-    EXPECT_NE(numero, 0u) << AClasse;
-    return Fabrique.Table(AClasse).NumeroEnIdent(numero);
-  }
-  uint32_t Civilite(const std::string& ANom) {
-    const uint32_t numero = Fabrique.Creer("TXiCivilite", true);
-    TypeCivilite c = F.BaseXi->FCivilite->Get(numero);
-    c.Nom = ANom;
-    F.BaseXi->FCivilite->ModifierCS(numero, c);
-    return F.BaseXi->FCivilite->NumeroEnIdent(numero);
-  }
-  std::string Lire(const std::string& ANom, uint32_t ACompteur, const std::vector<std::string>& ARecords) {
-    TNetXi* netXi = F.NetXi(ANom);
-    return test::Lire(netXi, Donnee(ACompteur, ARecords, netXi->InfosArticle().GestionCanaryArticle));
-  }
-  template <class T>
-  T Article(TXiClientServeur<T>* ATable, uint32_t AIdent) {
-    for (uint32_t n : ATable->NumerosArticles())
-      if (ATable->Get(n).Ident == AIdent) return ATable->Get(n);
-    ADD_FAILURE() << "no article of ident " << AIdent;
-    return {};
-  }
-
-  TStockageZYV F;
-  TFabriqueArticles Fabrique;
   TServicesPersonnesEssai Personnes;
   TServiceResponsableEssai Responsables;
 };
@@ -128,7 +96,8 @@ TEST(StockageConseilsClasse, LesRecordsCourantsSontRecritsOctetPourOctetEtRelusE
   EXPECT_EQ(EcrireDonnee(*e.F.NetXi("CONSEILDECLASSE"), FormatterZYV()), Donnee(7, {conseil}));
 
   const std::string autre = Entier(3) + Entier(static_cast<int32_t>(e.Civilite("Dr"))) + Texte("Lefèvre") +
-                            Texte("Zoé") + Texte("Infirmière") + Entier(static_cast<int32_t>(e.Ident("TXiCoordonnees")));
+                            Texte("Zoé") + Texte("Infirmière") +
+                            Entier(static_cast<int32_t>(e.Ident("TXiCoordonnees")));
   ASSERT_EQ(e.Lire("AUTREPARTICIPANTCONSEIL", 3, {autre}), "");
   EXPECT_EQ(Hex(EcrireDonnee(*e.F.NetXi("AUTREPARTICIPANTCONSEIL"), FormatterZYV())), Hex(Donnee(3, {autre})));
 
@@ -143,9 +112,9 @@ TEST(StockageConseilsClasse, LesRecordsCourantsSontRecritsOctetPourOctetEtRelusE
         .A(13, Octet(AObligatoire ? 1 : 0))
         .Octets;
   };
-  const std::vector<std::string> convocations = {
-      convocation(1, 2, e.Ident("TXiEleve"), true), convocation(2, 3, e.Ident("TXiResponsable"), false),
-      convocation(3, 4, 3, true), convocation(4, 0, 0, true)};
+  const std::vector<std::string> convocations = {convocation(1, 2, e.Ident("TXiEleve"), true),
+                                                 convocation(2, 3, e.Ident("TXiResponsable"), false),
+                                                 convocation(3, 4, 3, true), convocation(4, 0, 0, true)};
   ASSERT_EQ(e.Lire("CONVOCATIONCONSEIL", 4, convocations), "");
   EXPECT_EQ(EcrireDonnee(*e.F.NetXi("CONVOCATIONCONSEIL"), FormatterZYV()), Donnee(4, convocations));
   // A teacher convened is written with Ident 0 whatever the number.
@@ -155,7 +124,8 @@ TEST(StockageConseilsClasse, LesRecordsCourantsSontRecritsOctetPourOctetEtRelusE
   EXPECT_FALSE(e.F.NetXi("CONVOCATIONCONSEIL")->SerialiserArticle_(&prof, net, TypeNetCommande::M, 1));
   EXPECT_EQ(LirePetitBoutiste<uint32_t>(net.data() + 9), 0u);
 
-  const std::string genant = TRecord(13).A(0, Entier(2)).A(4, Entier(session)).A(8, Entier(cours)).A(12, Octet(2)).Octets;
+  const std::string genant =
+      TRecord(13).A(0, Entier(2)).A(4, Entier(session)).A(8, Entier(cours)).A(12, Octet(2)).Octets;
   ASSERT_EQ(e.Lire("COURSGENANTSESSION", 2, {genant}), "");
   EXPECT_EQ(EcrireDonnee(*e.F.NetXi("COURSGENANTSESSION"), FormatterZYV()), Donnee(2, {genant}));
 
@@ -229,7 +199,8 @@ TEST(StockageConseilsClasse, UnParentDontLeResponsableNAPasEteCreeNEstPasTraduit
   TConseilsClasseEssai e(VersionZYV(13, 0, 0, 0));
   e.Responsables.Echec = true;
   const uint32_t avant = e.F.BaseXi->FResponsable->NombreArticles();
-  e.Lire("PARENTDELEVECONSEIL", 1, {TRecord(44).A(0, Entier(1)).A(4, Entier(e.Civilite("M."))).A(8, Ansi("Petit")).Octets});
+  e.Lire("PARENTDELEVECONSEIL", 1,
+         {TRecord(44).A(0, Entier(1)).A(4, Entier(e.Civilite("M."))).A(8, Ansi("Petit")).Octets});
   EXPECT_EQ(e.Responsables.Appels.size(), 1u);
   EXPECT_EQ(e.F.BaseXi->FResponsable->NombreArticles(), avant);
   EXPECT_EQ(e.F.NetBase->Convertisseurs()->Translater(NomTranslateurParentDEleveConseilAvant1400, 1), 0u);

@@ -16,13 +16,10 @@
 #include "storage/timetable/net_table_zyv_conseils.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/services_classes_essai.h"
+#include "storage/timetable/support/tables_zyv_essai.h"
 
 namespace nv::test {
 namespace {
-
-std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
-// A string of a field-by-field record: its byte count, then its UTF-8 bytes.
-std::string Texte(const std::string& ATexte) { return Entier(static_cast<int32_t>(ATexte.size())) + ATexte; }
 
 // In the order of the product base.
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
@@ -34,41 +31,12 @@ const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   return instanciations;
 }
 
-struct TConseilsEssai {
+struct TConseilsEssai : TTablesZYVEssai {
   explicit TConseilsEssai(const TypeVersion& AVersion = VersionEcritureZYV())
-      : F(Instanciations(), AVersion), Fabrique(*F.BaseXi, JeuZYV()) {
-    F.NetBase->SetProxiesServicesLocaux(Creer<TListeProxiesServicesInvocables>());
+      : TTablesZYVEssai(Instanciations(), AVersion) {
     Personnes.Enregistrer(F.BaseXi);
     Periodes.Enregistrer(F.BaseXi);
-    F.NetBase->ActiverEtatBase(ebEnChargementDepuisStream);
   }
-  uint32_t Ident(std::string_view AClasse) {
-    const uint32_t numero = Fabrique.Creer(AClasse, true);
-    EXPECT_NE(numero, 0u) << AClasse;
-    return Fabrique.Table(AClasse).NumeroEnIdent(numero);
-  }
-  // A civility of that name: its Ident.
-  uint32_t Civilite(const std::string& ANom) {
-    const uint32_t numero = Fabrique.Creer("TXiCivilite", true);
-    TypeCivilite c = F.BaseXi->FCivilite->Get(numero);
-    c.Nom = ANom;
-    F.BaseXi->FCivilite->ModifierCS(numero, c);
-    return F.BaseXi->FCivilite->NumeroEnIdent(numero);
-  }
-  std::string Lire(const std::string& ANom, uint32_t ACompteur, const std::vector<std::string>& ARecords) {
-    TNetXi* netXi = F.NetXi(ANom);
-    return test::Lire(netXi, Donnee(ACompteur, ARecords, netXi->InfosArticle().GestionCanaryArticle));
-  }
-  template <class T>
-  T Article(TXiClientServeur<T>* ATable, uint32_t AIdent) {
-    for (uint32_t n : ATable->NumerosArticles())
-      if (ATable->Get(n).Ident == AIdent) return ATable->Get(n);
-    ADD_FAILURE() << "no article of ident " << AIdent;
-    return {};
-  }
-
-  TStockageZYV F;
-  TFabriqueArticles Fabrique;
   TServicesPersonnesEssai Personnes;
   TServicePeriodeNotationEssai Periodes;
 };

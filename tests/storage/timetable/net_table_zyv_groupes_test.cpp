@@ -14,11 +14,10 @@
 #include "storage/timetable/net_table_zyv_groupes.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/services_classes_essai.h"
+#include "storage/timetable/support/tables_zyv_essai.h"
 
 namespace nv::test {
 namespace {
-
-std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
 
 // In the order of the product base.
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
@@ -31,32 +30,11 @@ const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   return instanciations;
 }
 
-struct TGroupesEssai {
+struct TGroupesEssai : TTablesZYVEssai {
   explicit TGroupesEssai(const TypeVersion& AVersion = VersionEcritureZYV())
-      : F(Instanciations(), AVersion), Fabrique(*F.BaseXi, JeuZYV()) {
-    F.NetBase->SetProxiesServicesLocaux(Creer<TListeProxiesServicesInvocables>());
+      : TTablesZYVEssai(Instanciations(), AVersion) {
     Services.Enregistrer(F.BaseXi, &Fabrique);
-    F.NetBase->ActiverEtatBase(ebEnChargementDepuisStream);
   }
-  uint32_t Ident(std::string_view AClasse) {
-    const uint32_t numero = Fabrique.Creer(AClasse, true);
-    EXPECT_NE(numero, 0u) << AClasse;
-    return Fabrique.Table(AClasse).NumeroEnIdent(numero);
-  }
-  std::string Lire(const std::string& ANom, uint32_t ACompteur, const std::vector<std::string>& ARecords) {
-    TNetXi* netXi = F.NetXi(ANom);
-    return test::Lire(netXi, Donnee(ACompteur, ARecords, netXi->InfosArticle().GestionCanaryArticle));
-  }
-  template <class T>
-  T Article(TXiClientServeur<T>* ATable, uint32_t AIdent) {
-    for (uint32_t n : ATable->NumerosArticles())
-      if (ATable->Get(n).Ident == AIdent) return ATable->Get(n);
-    ADD_FAILURE() << "no article of ident " << AIdent;
-    return {};
-  }
-
-  TStockageZYV F;
-  TFabriqueArticles Fabrique;
   TServicesClassesEssai Services;
 };
 

@@ -32,14 +32,11 @@ class TServiceResponsableEssai : public TObjetInterfacable, public virtual IServ
                                      NouveauProxy(IServiceResponsable::IID, static_cast<IServiceResponsable*>(this)));
   }
 
-  IPtr<IResultat> CreerAvecInfosCompletAuthDefaut(const std::string& ANom, const std::string& APrenoms,
-                                                  uint32_t /*ANumeroSituation*/, uint32_t ANumeroCivilite,
-                                                  bool AEstExtrait, uint32_t /*ANumeroProfession*/,
-                                                  uint32_t AIdentSconet, bool AEstDelegue,
-                                                  bool ADestinataireInfosGenerales, uint32_t /*ANbEnfantsACharge*/,
-                                                  uint32_t /*ANbEnfantsSecondDegre*/,
-                                                  uint32_t /*ANbEnfantsEtablissement*/,
-                                                  TypeCoordonnees& /*ACoordonnees*/, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> CreerAvecInfosCompletAuthDefaut(
+      const std::string& ANom, const std::string& APrenoms, uint32_t /*ANumeroSituation*/, uint32_t ANumeroCivilite,
+      bool AEstExtrait, uint32_t /*ANumeroProfession*/, uint32_t AIdentSconet, bool AEstDelegue,
+      bool ADestinataireInfosGenerales, uint32_t /*ANbEnfantsACharge*/, uint32_t /*ANbEnfantsSecondDegre*/,
+      uint32_t /*ANbEnfantsEtablissement*/, TypeCoordonnees& /*ACoordonnees*/, uint32_t& ANumeroCree) override {
     Appels.push_back("Responsable.Creer " + ANom + "|" + APrenoms + "|" + std::to_string(ANumeroCivilite) + "|" +
                      (AEstDelegue ? "1" : "0"));
     if (Echec) throw Exception("service en échec");
