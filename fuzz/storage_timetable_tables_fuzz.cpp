@@ -11,10 +11,14 @@
 // finding.
 #include "model/timetable/base_xi_zyv.h"
 #include "stockage_fuzz.h"
+#include "storage/timetable/net_table_zyv_classe.h"
+#include "storage/timetable/net_table_zyv_conseils.h"
+#include "storage/timetable/net_table_zyv_conseils_classe.h"
 #include "storage/timetable/net_table_zyv_cours.h"
 #include "storage/timetable/net_table_zyv_eleve.h"
 #include "storage/timetable/net_table_zyv_eleve_gep.h"
 #include "storage/timetable/net_table_zyv_eleves_conseil_lieux.h"
+#include "storage/timetable/net_table_zyv_groupes.h"
 #include "storage/timetable/net_table_zyv_mef.h"
 #include "storage/timetable/net_table_zyv_relation_cours_ressource.h"
 #include "storage/timetable/net_table_zyv_relations_cours.h"
@@ -79,6 +83,53 @@ constexpr TCas Cas[] = {
     {"ELEVE", &nv::TInstanciateurEleve::Instancier, {13, 0, 1, 0}},
     {"ELEVECONSEIL", &nv::TInstanciateurEleveConseil::Instancier, {13, 0, 0, 0}},
     {"LIEU", &nv::TInstanciateurLieu::Instancier, {13, 0, 0, 0}},
+    {"CLASSE", &nv::TInstanciateurClasse::Instancier, {16, 0, 3, 11}},
+    {"CLASSE", &nv::TInstanciateurClasse::Instancier, {15, 0, 0, 0}},
+    {"CLASSE", &nv::TInstanciateurClasse::Instancier, {14, 0, 0, 0}},
+    {"CLASSE", &nv::TInstanciateurClasse::Instancier, {13, 0, 0, 0}},
+    {"CONTRAINTEMATIERECLASSE", &nv::TInstanciateurContrainteMatiereClasse::Instancier, {16, 0, 3, 11}},
+    {"CONTRAINTEMATIERECLASSE", &nv::TInstanciateurContrainteMatiereClasse::Instancier, {15, 0, 0, 0}},
+    {"CONTRAINTEMATIERECLASSE", &nv::TInstanciateurContrainteMatiereClasse::Instancier, {14, 0, 0, 0}},
+    {"GROUPE", &nv::TInstanciateurGroupe::Instancier, {16, 0, 3, 11}},
+    {"GROUPE", &nv::TInstanciateurGroupe::Instancier, {14, 0, 0, 0}},
+    {"GROUPE", &nv::TInstanciateurGroupe::Instancier, {13, 0, 0, 0}},
+    {"PARTITION", &nv::TInstanciateurPartition::Instancier, {16, 0, 3, 11}},
+    {"PARTITION", &nv::TInstanciateurPartition::Instancier, {14, 0, 0, 0}},
+    {"PARTIEDECLASSE", &nv::TInstanciateurPartieDeClasse::Instancier, {16, 0, 3, 11}},
+    {"PARTIEDECLASSE", &nv::TInstanciateurPartieDeClasse::Instancier, {14, 0, 0, 0}},
+    {"PRESIDENTCONSEIL", &nv::TInstanciateurPresidentConseil::Instancier, {16, 0, 3, 11}},
+    {"PRESIDENTCONSEIL", &nv::TInstanciateurPresidentConseil::Instancier, {15, 0, 0, 0}},
+    {"PRESIDENTCONSEIL", &nv::TInstanciateurPresidentConseil::Instancier, {14, 0, 0, 0}},
+    {"PRESIDENTCONSEIL", &nv::TInstanciateurPresidentConseil::Instancier, {13, 0, 0, 0}},
+    {"HORAIRESESSION", &nv::TInstanciateurHoraireSession::Instancier, {16, 0, 3, 11}},
+    {"HORAIRESESSION", &nv::TInstanciateurHoraireSession::Instancier, {14, 0, 0, 0}},
+    {"INDISPONIBILITECONSEIL", &nv::TInstanciateurIndisponibiliteConseil::Instancier, {16, 0, 3, 11}},
+    {"INDISPONIBILITECONSEIL", &nv::TInstanciateurIndisponibiliteConseil::Instancier, {14, 0, 0, 0}},
+    {"INDISPONIBILITEPARTICIPANTCONSEIL",
+     &nv::TInstanciateurIndisponibiliteParticipantConseil::Instancier,
+     {16, 0, 3, 11}},
+    {"INDISPONIBILITEPARTICIPANTCONSEIL",
+     &nv::TInstanciateurIndisponibiliteParticipantConseil::Instancier,
+     {14, 0, 0, 0}},
+    {"INDISPONIBILITEPARTICIPANTCONSEIL",
+     &nv::TInstanciateurIndisponibiliteParticipantConseil::Instancier,
+     {13, 0, 0, 0}},
+    {"PERIODENOTATION", &nv::TInstanciateurPeriodeNotation::Instancier, {16, 0, 3, 11}},
+    {"PERIODENOTATION", &nv::TInstanciateurPeriodeNotation::Instancier, {14, 0, 0, 0}},
+    {"CONSEILDECLASSE", &nv::TInstanciateurConseilDeClasse::Instancier, {16, 0, 3, 11}},
+    {"CONSEILDECLASSE", &nv::TInstanciateurConseilDeClasse::Instancier, {14, 0, 0, 0}},
+    {"CONSEILDECLASSE", &nv::TInstanciateurConseilDeClasse::Instancier, {13, 0, 0, 0}},
+    {"CONVOCATIONCONSEIL", &nv::TInstanciateurConvocationConseil::Instancier, {16, 0, 3, 11}},
+    {"CONVOCATIONCONSEIL", &nv::TInstanciateurConvocationConseil::Instancier, {14, 0, 0, 0}},
+    {"CONVOCATIONCONSEIL", &nv::TInstanciateurConvocationConseil::Instancier, {13, 0, 0, 0}},
+    {"AUTREPARTICIPANTCONSEIL", &nv::TInstanciateurAutreParticipantConseil::Instancier, {16, 0, 3, 11}},
+    {"AUTREPARTICIPANTCONSEIL", &nv::TInstanciateurAutreParticipantConseil::Instancier, {15, 0, 0, 0}},
+    {"AUTREPARTICIPANTCONSEIL", &nv::TInstanciateurAutreParticipantConseil::Instancier, {14, 0, 0, 0}},
+    {"AUTREPARTICIPANTCONSEIL", &nv::TInstanciateurAutreParticipantConseil::Instancier, {13, 0, 0, 0}},
+    {"COURSGENANTSESSION", &nv::TInstanciateurCoursGenantSession::Instancier, {16, 0, 3, 11}},
+    {"COURSGENANTSESSION", &nv::TInstanciateurCoursGenantSession::Instancier, {15, 0, 0, 0}},
+    {"COURSGENANTSESSION", &nv::TInstanciateurCoursGenantSession::Instancier, {14, 0, 0, 0}},
+    {"PARENTDELEVECONSEIL", &nv::TInstanciateurParentDEleveConseil::Instancier, {13, 0, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 11};
 
