@@ -12,12 +12,11 @@
 // kinds of establishment, establishments, base establishments, disciplines, national divisions and groups,
 // family situations, professions and their links, guardians, teachers, medical items and files, course labels,
 // school exams and competence items, family links, file places, former pupils, the six web publication tables,
-// letter templates and sent letters, logins, staff and teachers' rights profiles, teachers' statuses and modalities, support natures, national teachers,
-// staff members) in each
-// of their layouts. The first byte chooses the datum and
-// the file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then
-// the stored articles), read through that class with a database formatter, as a base file's data block is. What was
-// read is then written again by the current class, where there is one.
+// letter templates and sent letters, logins, staff and teachers' rights profiles, teachers' statuses and modalities,
+// support natures, national teachers, staff members) in each of their layouts. The first byte chooses the datum and the
+// file the base is opened as, so the storage class and layout; the other bytes are the datum (table header, then the
+// stored articles), read through that class with a database formatter, as a base file's data block is. What was read is
+// then written again by the current class, where there is one.
 //
 // A refused datum raises the file exceptions of the storage (EExceptionLectureFichier and the errors
 // gathered by the datum); any other exception escaping, a crash, an out-of-bounds access, a chain of

@@ -22,10 +22,10 @@ namespace nv {
 // CreerFichierExterne: an external file of that relative path and kind, holding the stream when one is
 // given (none: an empty record for a file that may already lie in the kind's folder); ANumeroCree: the
 // new article. Raises on failure.
-#define NV_INTERFACE_IServiceFichierExterne(E)                                                           \
-  E(Guid, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}")                                                      \
-  E(Methode, ViderSauvegardesTransaction, void)                                                          \
-  E(Methode, RestaurerSauvegardesTransaction, void)                                                      \
+#define NV_INTERFACE_IServiceFichierExterne(E)                                                            \
+  E(Guid, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}")                                                       \
+  E(Methode, ViderSauvegardesTransaction, void)                                                           \
+  E(Methode, RestaurerSauvegardesTransaction, void)                                                       \
   E(Methode, CreerFichierExterne, void, (Const, std::string, ACheminRelatif), (Valeur, uint32_t, AGenre), \
     (Out, uint32_t, ANumeroCree), (Valeur, TFluxSerialisable*, AStream))
 NV_INTERFACE(IServiceFichierExterne, IInterface)

@@ -115,24 +115,27 @@ std::string NomPrenomMessage(TBaseXi* ABaseXi, uint32_t ANumero, int32_t AGenre)
   return requetes->NomPrenomIndividuNumeroEtGenre(ANumero, genre);
 }
 
+uint32_t LirePersonneMessage(TContexteCodec& AContexte, int32_t AGenre, uint32_t AIdent) {
+  if (AGenre == static_cast<int32_t>(TypeGenreIndividuMessage::GIM_MaitreDeStage)) return 0;
+  return ConvertirIdentEnNumero(TableDuGenreMessage(AContexte.BaseXi(), AGenre), AIdent, true, AContexte.Xi(),
+                                AContexte.Erreur, false, 0);
+}
+
+uint32_t EcrirePersonneMessage(TContexteCodec& AContexte, int32_t AGenre, uint32_t ANumero) {
+  if (AGenre == static_cast<int32_t>(TypeGenreIndividuMessage::GIM_MaitreDeStage)) return 0;
+  return ConvertirNumeroEnIdent(TableDuGenreMessage(AContexte.BaseXi(), AGenre), ANumero, true, AContexte.Xi(),
+                                AContexte.Erreur, false, 0);
+}
+
+int32_t OptionsVisibiliteParGenre(int32_t AGenreDestinataire) {
+  return AGenreDestinataire == 1 || AGenreDestinataire == 2 ? 45 : 36;
+}
+
 }  // namespace stockage
 
 namespace {
 
 using stockage::TContexteCodec;
-
-// A reference to the person of a genre, mandatory; a training-period master has none.
-uint32_t LirePersonne(TContexteCodec& AContexte, int32_t AGenre, uint32_t AIdent) {
-  if (AGenre == static_cast<int32_t>(TypeGenreIndividuMessage::GIM_MaitreDeStage)) return 0;
-  return ConvertirIdentEnNumero(stockage::TableDuGenreMessage(AContexte.BaseXi(), AGenre), AIdent, true,
-                                AContexte.Xi(), AContexte.Erreur, false, 0);
-}
-
-uint32_t EcrirePersonne(TContexteCodec& AContexte, int32_t AGenre, uint32_t ANumero) {
-  if (AGenre == static_cast<int32_t>(TypeGenreIndividuMessage::GIM_MaitreDeStage)) return 0;
-  return ConvertirNumeroEnIdent(stockage::TableDuGenreMessage(AContexte.BaseXi(), AGenre), ANumero, true,
-                                AContexte.Xi(), AContexte.Erreur, false, 0);
-}
 
 TXiLettreTypeDRV* TableLettreType(TContexteCodec& AContexte) {
   return static_cast<TXiLettreTypeDRV*>(stockage::TableDe<TXiLettreTypeDRV>(AContexte));
@@ -194,13 +197,10 @@ int32_t GenreCibleTBX(int32_t AAncien) {
   return AAncien >= 0 && AAncien <= 5 ? genres[AAncien] : 0;
 }
 
-int32_t OptionsParGenre(int32_t AGenreDestinataire) {
-  return AGenreDestinataire == 1 || AGenreDestinataire == 2 ? 45 : 36;
-}
-
 // The origin of an older template of this product, from its label and old genre.
 int32_t OrigineModeleZYV(const std::string& ALibelle, int32_t AGenreAncien) {
-  if (ALibelle == TexteTraduitSinon("NetTableDrv_LettreType_RS_DemandeRemplacement", "Lettre de demande de remplacement"))
+  if (ALibelle ==
+      TexteTraduitSinon("NetTableDrv_LettreType_RS_DemandeRemplacement", "Lettre de demande de remplacement"))
     return 23;
   if (ALibelle == TexteTraduitSinon("NetTableDrv_LettreType_RS_Remplacement", "Lettre de remplacement")) return 24;
   if (ALibelle == TexteTraduitSinon("NetTableDrv_LettreType_RS_RecapAbsences", "Récapitulatif des absences")) return 26;
@@ -218,16 +218,31 @@ int32_t OrigineModeleZYV(const std::string& ALibelle, int32_t AGenreAncien) {
 
 // The origins of the marks product's predefined templates, by label.
 int32_t OrigineModeleTBX(const std::string& ALibelle) {
-  static const std::pair<const char*, int32_t> origines[] = {
-      {"1er envoi-Absence", 1},      {"1er rappel-Absence", 2},     {"2ème rappel-Absence", 3},
-      {"1er envoi-Retard", 4},       {"Devoir supl", 5},            {"Exclusion_cours", 6},
-      {"Retenue", 7},                {"TIG", 8},                    {"Avertissement", 9},
-      {"Blâme", 10},                 {"Exclusion définitive", 11},  {"Exclusion temporaire", 12},
-      {"Exclusion internat", 13},    {"Exclusion DP", 14},          {"Certif_scolarité (1)", 15},
-      {"Certif_scolarité (2)", 16},  {"Décharge", 17},              {"ASSR", 18},
-      {"Site internet", 19},         {"Visite médicale", 20},       {"Mot de passe", 22},
-      {"Absences stagiaire", 27},    {"Convention stage CLG", 28},  {"Convention stage LP", 29},
-      {"Espace Académie", 30}};
+  static const std::pair<const char*, int32_t> origines[] = {{"1er envoi-Absence", 1},
+                                                             {"1er rappel-Absence", 2},
+                                                             {"2ème rappel-Absence", 3},
+                                                             {"1er envoi-Retard", 4},
+                                                             {"Devoir supl", 5},
+                                                             {"Exclusion_cours", 6},
+                                                             {"Retenue", 7},
+                                                             {"TIG", 8},
+                                                             {"Avertissement", 9},
+                                                             {"Blâme", 10},
+                                                             {"Exclusion définitive", 11},
+                                                             {"Exclusion temporaire", 12},
+                                                             {"Exclusion internat", 13},
+                                                             {"Exclusion DP", 14},
+                                                             {"Certif_scolarité (1)", 15},
+                                                             {"Certif_scolarité (2)", 16},
+                                                             {"Décharge", 17},
+                                                             {"ASSR", 18},
+                                                             {"Site internet", 19},
+                                                             {"Visite médicale", 20},
+                                                             {"Mot de passe", 22},
+                                                             {"Absences stagiaire", 27},
+                                                             {"Convention stage CLG", 28},
+                                                             {"Convention stage LP", 29},
+                                                             {"Espace Académie", 30}};
   for (const auto& [libelle, origine] : origines)
     if (ALibelle == libelle) return origine;
   return 0;
@@ -243,9 +258,10 @@ void FinirModeleZYV(TContexteCodec& AContexte, const std::string& ANom, TypeLett
   AArticle.IdentLettreTypeSuivante = 0;
   AArticle.DelaiLettreTypeSuivante = 0;
   AArticle._GenreDestinataire = GenreAncienZYV(genreAncien);
-  AArticle._GenreCible = AArticle._GenreDestinataire == 1 && AArticle._Categorie != 20 ? 2 : AArticle._GenreDestinataire;
+  AArticle._GenreCible =
+      AArticle._GenreDestinataire == 1 && AArticle._Categorie != 20 ? 2 : AArticle._GenreDestinataire;
   AArticle.ProduitsUtilisateurs = TypeProduitsMessage{PNV_ZYV};
-  AArticle._OptionsVisibilite = OptionsParGenre(AArticle._GenreDestinataire);
+  AArticle._OptionsVisibilite = stockage::OptionsVisibiliteParGenre(AArticle._GenreDestinataire);
   AArticle.FichierPresent = false;
   AArticle.EstExtrait = true;
 }
@@ -255,7 +271,8 @@ void FinirModeleZYV(TContexteCodec& AContexte, const std::string& ANom, TypeLett
 void FinirLettreZYV(TContexteCodec& AContexte, uint32_t AIdentLettreType, TypeLettreEnvoyee& AArticle,
                     int32_t (*ACategorie)(int32_t)) {
   AArticle._GenreDestinataire = GenreAncienZYV(AArticle._GenreDestinataire);
-  AArticle.NumeroDestinataire = LirePersonne(AContexte, AArticle._GenreDestinataire, AArticle.NumeroDestinataire);
+  AArticle.NumeroDestinataire =
+      stockage::LirePersonneMessage(AContexte, AArticle._GenreDestinataire, AArticle.NumeroDestinataire);
   AArticle.NomDestinataire =
       stockage::NomPrenomMessage(AContexte.BaseXi(), AArticle.NumeroDestinataire, AArticle._GenreDestinataire);
   AArticle._Categorie = ACategorie(AArticle._Categorie);
@@ -277,7 +294,7 @@ void FinirLettreTBX(TContexteCodec& AContexte, TypeLettreEnvoyee& AArticle, std:
 
   AArticle._GenreCible = GenreCibleTBX(genreAncien);
   if (AArticle._GenreCible == 1) {
-    AArticle.NumeroCible = LirePersonne(AContexte, 1, identPersonne);
+    AArticle.NumeroCible = stockage::LirePersonneMessage(AContexte, 1, identPersonne);
   } else {
     AContexte.AjouterErreur(MsgGenreDestinataireInexistantLettre, true);
     AArticle.NumeroCible = 0;
@@ -378,22 +395,22 @@ void TReglesNetLettreType::FichierTBX(stockage::TContexteCodec& AContexte, const
 
 void TReglesNetLettreEnvoyee::Destinataire(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                            TypeLettreEnvoyee& AArticle) {
-  AArticle.NumeroDestinataire = LirePersonne(AContexte, AArticle._GenreDestinataire, AIdent);
+  AArticle.NumeroDestinataire = stockage::LirePersonneMessage(AContexte, AArticle._GenreDestinataire, AIdent);
 }
 
 void TReglesNetLettreEnvoyee::Destinataire(stockage::TContexteCodec& AContexte, const TypeLettreEnvoyee& AArticle,
                                            uint32_t& AIdent) {
-  AIdent = EcrirePersonne(AContexte, AArticle._GenreDestinataire, AArticle.NumeroDestinataire);
+  AIdent = stockage::EcrirePersonneMessage(AContexte, AArticle._GenreDestinataire, AArticle.NumeroDestinataire);
 }
 
 void TReglesNetLettreEnvoyee::Cible(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                     TypeLettreEnvoyee& AArticle) {
-  AArticle.NumeroCible = LirePersonne(AContexte, AArticle._GenreCible, AIdent);
+  AArticle.NumeroCible = stockage::LirePersonneMessage(AContexte, AArticle._GenreCible, AIdent);
 }
 
 void TReglesNetLettreEnvoyee::Cible(stockage::TContexteCodec& AContexte, const TypeLettreEnvoyee& AArticle,
                                     uint32_t& AIdent) {
-  AIdent = EcrirePersonne(AContexte, AArticle._GenreCible, AArticle.NumeroCible);
+  AIdent = stockage::EcrirePersonneMessage(AContexte, AArticle._GenreCible, AArticle.NumeroCible);
 }
 
 void TReglesNetLettreEnvoyee::Fichier(stockage::TContexteCodec& AContexte, const std::string& ANom,
@@ -443,12 +460,22 @@ using enum TypeCategorieMessage;
 
 const TModelePredefini ModelesPredefinis[] = {
     {"MotDePasse", "Mot de passe", "PROF_MDP.COU", 22, CM_MotDePasse, GIM_Professeur, {OVM_Client}},
-    {"DemandeRemplacement", "Lettre de demande de remplacement", "PROF_DEMANDEREMP.COU", 23,
-     CM_DemandePourRemplacement, GIM_Professeur, {OVM_VS}},
+    {"DemandeRemplacement",
+     "Lettre de demande de remplacement",
+     "PROF_DEMANDEREMP.COU",
+     23,
+     CM_DemandePourRemplacement,
+     GIM_Professeur,
+     {OVM_VS}},
     {"Remplacement", "Lettre de remplacement", "PROF_REMP.COU", 24, CM_Remplacement, GIM_Professeur, {OVM_VS}},
     {"RecapAbsences", "Récapitulatif des absences", "PROF_RECAPABS.COU", 26, CM_Absence, GIM_Professeur, {OVM_VS}},
     {"Convocations", "Convocations aux conseils", "PROF_CONS.COU", 25, CM_Conseil, GIM_Professeur, {OVM_VS}},
-    {"Convocations", "Convocations aux conseils", "RESP_CONSEIL.COU", 21, CM_Conseil, GIM_Responsable,
+    {"Convocations",
+     "Convocations aux conseils",
+     "RESP_CONSEIL.COU",
+     21,
+     CM_Conseil,
+     GIM_Responsable,
      {OVM_Eleves, OVM_VS}},
     {"Convocations", "Convocations aux conseils", "ELEV_CONS.COU", 31, CM_Conseil, GIM_Eleve, {OVM_Eleves, OVM_VS}},
     {"Convocations", "Convocations aux conseils", "PERS_CONSEIL.COU", 33, CM_Conseil, GIM_Personnel, {OVM_VS}},

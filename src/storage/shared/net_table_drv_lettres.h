@@ -61,6 +61,13 @@ TXiClientServeur_* TableDuGenreMessage(TBaseXi* ABaseXi, int32_t AGenre);
 uint32_t CreerFichierExterneAncien(TContexteCodec& AContexte, const std::string& ANomFichier, uint32_t AGenre);
 // "Prénom Nom" of a person of a message genre; empty when unknown.
 std::string NomPrenomMessage(TBaseXi* ABaseXi, uint32_t ANumero, int32_t AGenre);
+// A person of a message genre, a mandatory reference both ways; a training-period master's is 0 without
+// error.
+uint32_t LirePersonneMessage(TContexteCodec& AContexte, int32_t AGenre, uint32_t AIdent);
+uint32_t EcrirePersonneMessage(TContexteCodec& AContexte, int32_t AGenre, uint32_t ANumero);
+// The visibility older templates get: the pupils' and parents' space with the school life for a
+// guardian's or a pupil's, the school life alone otherwise.
+int32_t OptionsVisibiliteParGenre(int32_t AGenreDestinataire);
 }  // namespace stockage
 
 struct TReglesNetLettreType {
@@ -100,8 +107,8 @@ class TConfigurationFichiersExternesAvantLecture : public B {
   void FaireAvantLectureDonnee(IPtr<IErreur>& AErreur) override {
     B::FaireAvantLectureDonnee(AErreur);
     TBaseXi* base = this->BaseXi();
-    auto* table = base ? static_cast<TXiFichierExterne*>(base->TableDeClasse(TXiFichierExterne::ClasseStatique()))
-                       : nullptr;
+    auto* table =
+        base ? static_cast<TXiFichierExterne*>(base->TableDeClasse(TXiFichierExterne::ClasseStatique())) : nullptr;
     if (table && this->NetBase()) table->ResetConfiguration(this->NetBase()->GetNomBase());
   }
 };

@@ -23,27 +23,11 @@ namespace {
 
 using stockage::TContexteCodec;
 
-uint32_t LirePersonne(TContexteCodec& AContexte, int32_t AGenre, uint32_t AIdent) {
-  if (AGenre == static_cast<int32_t>(TypeGenreIndividuMessage::GIM_MaitreDeStage)) return 0;
-  return ConvertirIdentEnNumero(stockage::TableDuGenreMessage(AContexte.BaseXi(), AGenre), AIdent, true,
-                                AContexte.Xi(), AContexte.Erreur, false, 0);
-}
-
-uint32_t EcrirePersonne(TContexteCodec& AContexte, int32_t AGenre, uint32_t ANumero) {
-  if (AGenre == static_cast<int32_t>(TypeGenreIndividuMessage::GIM_MaitreDeStage)) return 0;
-  return ConvertirNumeroEnIdent(stockage::TableDuGenreMessage(AContexte.BaseXi(), AGenre), ANumero, true,
-                                AContexte.Xi(), AContexte.Erreur, false, 0);
-}
-
 std::string TexteSMS(const char* ACle, const char* ADefaut) {
   return TexteTraduitSinon(std::string("NetTableDrv_SMSType_RS_") + ACle, ADefaut);
 }
 
 const char* const LibelleBonneRentree = "Bonne rentrée";
-
-int32_t OptionsParGenre(int32_t AGenreDestinataire) {
-  return AGenreDestinataire == 1 || AGenreDestinataire == 2 ? 45 : 36;
-}
 
 // The template of an older message, not mandatory, and the label the message keeps of it.
 void SMSTypeAncien(TContexteCodec& AContexte, TypeSMSEnvoye& AArticle) {
@@ -61,7 +45,7 @@ void DestinataireAncien(TContexteCodec& AContexte, TypeSMSEnvoye& AArticle, bool
   const int32_t genre = AArticle._GenreDestinataire;
   const bool resolu = AResponsablesSeulement ? genre == 1 : genre >= 0 && genre <= 2;
   if (resolu) {
-    AArticle.NumeroDestinataire = LirePersonne(AContexte, genre, AArticle.NumeroDestinataire);
+    AArticle.NumeroDestinataire = stockage::LirePersonneMessage(AContexte, genre, AArticle.NumeroDestinataire);
   } else {
     AContexte.AjouterErreur(MsgGenreDestinataireInexistantSMS, true);
     AArticle.NumeroDestinataire = 0;
@@ -93,7 +77,7 @@ void TReglesNetSMSType::TexteZYV(stockage::TContexteCodec&, const std::string& A
   AArticle._Categorie = static_cast<int32_t>(TypeCategorieMessage::CM_Divers);
   if (AArticle._GenreDestinataire < 0 || AArticle._GenreDestinataire > 2) AArticle._GenreDestinataire = 0;
   AArticle.ProduitsUtilisateurs = TypeProduitsMessage{PNV_ZYV};
-  AArticle._OptionsVisibilite = OptionsParGenre(AArticle._GenreDestinataire);
+  AArticle._OptionsVisibilite = stockage::OptionsVisibiliteParGenre(AArticle._GenreDestinataire);
 }
 
 void TReglesNetSMSType::GenreTBX(stockage::TContexteCodec&, const uint8_t& AGenre, TypeSMSType& AArticle) {
@@ -122,7 +106,7 @@ void TReglesNetSMSType::GenreTBX(stockage::TContexteCodec&, const uint8_t& AGenr
   AArticle._GenreDestinataire = ancien >= 0 && ancien <= 3 ? genres[ancien] : 0;
   AArticle.ProposeParDefaut = false;
   AArticle.ProduitsUtilisateurs = TypeProduitsMessage{PNV_TAMBRIX};
-  AArticle._OptionsVisibilite = OptionsParGenre(AArticle._GenreDestinataire);
+  AArticle._OptionsVisibilite = stockage::OptionsVisibiliteParGenre(AArticle._GenreDestinataire);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -130,20 +114,20 @@ void TReglesNetSMSType::GenreTBX(stockage::TContexteCodec&, const uint8_t& AGenr
 
 void TReglesNetSMSEnvoye::Destinataire(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                        TypeSMSEnvoye& AArticle) {
-  AArticle.NumeroDestinataire = LirePersonne(AContexte, AArticle._GenreDestinataire, AIdent);
+  AArticle.NumeroDestinataire = stockage::LirePersonneMessage(AContexte, AArticle._GenreDestinataire, AIdent);
 }
 
 void TReglesNetSMSEnvoye::Destinataire(stockage::TContexteCodec& AContexte, const TypeSMSEnvoye& AArticle,
                                        uint32_t& AIdent) {
-  AIdent = EcrirePersonne(AContexte, AArticle._GenreDestinataire, AArticle.NumeroDestinataire);
+  AIdent = stockage::EcrirePersonneMessage(AContexte, AArticle._GenreDestinataire, AArticle.NumeroDestinataire);
 }
 
 void TReglesNetSMSEnvoye::Cible(stockage::TContexteCodec& AContexte, const uint32_t& AIdent, TypeSMSEnvoye& AArticle) {
-  AArticle.NumeroCible = LirePersonne(AContexte, AArticle._GenreCible, AIdent);
+  AArticle.NumeroCible = stockage::LirePersonneMessage(AContexte, AArticle._GenreCible, AIdent);
 }
 
 void TReglesNetSMSEnvoye::Cible(stockage::TContexteCodec& AContexte, const TypeSMSEnvoye& AArticle, uint32_t& AIdent) {
-  AIdent = EcrirePersonne(AContexte, AArticle._GenreCible, AArticle.NumeroCible);
+  AIdent = stockage::EcrirePersonneMessage(AContexte, AArticle._GenreCible, AArticle.NumeroCible);
 }
 
 void TReglesNetSMSEnvoye::TexteZYVAvant15(stockage::TContexteCodec& AContexte, const std::string& ATexte,
@@ -220,8 +204,8 @@ uint32_t NumeroSMSType(TXiSMSTypeDRV& ATable, TypeGenreIndividuMessage AGenre, T
 }
 
 uint32_t TrouverOuCreerSMS(TBaseXiDrv* ABaseXiDrv, bool AChercherSeulement, TypeOrigineCreationSMSType AOrigine,
-                           TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie, const std::string& ALibelle,
-                           const std::string& ATexte, TypeProduitNorvane AProduit,
+                           TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie,
+                           const std::string& ALibelle, const std::string& ATexte, TypeProduitNorvane AProduit,
                            const TypeOptionsVisibiliteMessage& AVisibilite) {
   TXiSMSTypeDRV* table = ABaseXiDrv->FSMSType;
   if (!table) return 0;
@@ -250,9 +234,8 @@ void TGestionnaireArticlesInitiauxSMSType::GererArticlesPreExistants(bool ACherc
 
 void TGestionnaireArticlesInitiauxSMSType::GererArticlesExemples(uint32_t ANombreArticlesInitiaux) {
   if (ANombreArticlesInitiaux != 0) return;
-  const std::string texte =
-      "«" + TexteTraduit("RubriqueCourrierZYVBaliseCivNomProf") + "»\r\n" +
-      TexteSMS("BonneRentreeTexte", "Je vous souhaite une bonne rentrée !");
+  const std::string texte = "«" + TexteTraduit("RubriqueCourrierZYVBaliseCivNomProf") + "»\r\n" +
+                            TexteSMS("BonneRentreeTexte", "Je vous souhaite une bonne rentrée !");
   TrouverOuCreerSMS(FBaseXiDrv, false, OCSMST_Expl_ProfBonneRentree, TypeGenreIndividuMessage::GIM_Professeur,
                     TypeCategorieMessage::CM_Divers, TexteSMS("BonneRentree", LibelleBonneRentree), texte, PNV_ZYV,
                     {TypeOptionVisibiliteMessage::OVM_VS});

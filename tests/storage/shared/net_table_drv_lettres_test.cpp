@@ -48,8 +48,8 @@ std::string NetLettre(uint32_t AIdent, int32_t AGenreD, const std::string& ANomD
                       double ADate, uint32_t AFichier, const std::string& ALibelle, uint32_t AModele,
                       uint32_t AProduit) {
   return Entier(AIdent) + Entier(AGenreD) + Compte(ANomD) + Entier(AIdentD) + Entier(AGenreC) + Compte(ANomC) +
-         Compte(AClasseC) + Entier(AIdentC) + Entier(ACategorie) + Double(ADate) + Entier(AFichier) +
-         Compte(ALibelle) + Entier(AModele) + Entier(AProduit);
+         Compte(AClasseC) + Entier(AIdentC) + Entier(ACategorie) + Double(ADate) + Entier(AFichier) + Compte(ALibelle) +
+         Entier(AModele) + Entier(AProduit);
 }
 
 uint32_t FichierExterne(TBaseXiDrv& ABase, const std::string& AChemin, uint32_t AGenre) {
@@ -330,9 +330,12 @@ TEST(StockageLettres, LettersOfTheMarksProduct) {
     bool Erreur;
     std::string NomDestinataire;
   } cas[] = {
-      {89, 2, 0, 1, 1, 20, false, ""},      {89, 0, 0, 2, 1, 10, true, "Durand Paul"},
-      {90, 0, 10, 2, 1, 10, true, "Durand Paul"}, {90, 0, 4, 2, 2, 4, true, "Durand Paul"},
-      {90, 2, 13, 1, 1, 21, false, ""},     {90, 5, 22, 6, 6, 14, true, ""},
+      {89, 2, 0, 1, 1, 20, false, ""},
+      {89, 0, 0, 2, 1, 10, true, "Durand Paul"},
+      {90, 0, 10, 2, 1, 10, true, "Durand Paul"},
+      {90, 0, 4, 2, 2, 4, true, "Durand Paul"},
+      {90, 2, 13, 1, 1, 21, false, ""},
+      {90, 5, 22, 6, 6, 14, true, ""},
       {90, 9, 30, 0, 0, 10, true, ""},
   };
   for (const auto& c : cas) {
@@ -407,7 +410,8 @@ TEST(StockageLettres, OlderTemplatesOfThisProduct) {
     SCOPED_TRACE(std::to_string(c.Origine) + " " + std::to_string(c.Categorie));
     TStockageTables f(Tables, PNV_ZYV, Version("ZYV", c.Avant15 ? 14 : 15, 0, 2, 0));
     DossierTemporaire dossier;
-    TInstanciateurFichiersEssai* configuration = InstallerConfigurationEssai(*f.BaseXi->FFichierExterne, dossier.Chemin());
+    TInstanciateurFichiersEssai* configuration =
+        InstallerConfigurationEssai(*f.BaseXi->FFichierExterne, dossier.Chemin());
     Lire(f.NetXi("LETTRETYPE"), Entete(1, 1) + c.Record);
     EXPECT_EQ(configuration->FNombre, 1);
     const TypeLettreType m = ArticlesParIdent(*f.BaseXi->FLettreType).at(1);
@@ -482,7 +486,8 @@ class StockageLettresPredefinies : public ::testing::Test {
   }
   void TearDown() override { DefinirDossierModelesCourrier(""); }
   void Gerer(bool AChercherSeulement) {
-    IPtr<TGestionnaireArticlesInitiauxLettreType> gestionnaire(Creer<TGestionnaireArticlesInitiauxLettreType>(F.BaseXi));
+    IPtr<TGestionnaireArticlesInitiauxLettreType> gestionnaire(
+        Creer<TGestionnaireArticlesInitiauxLettreType>(F.BaseXi));
     gestionnaire->GererArticlesPreExistants(AChercherSeulement);
   }
 
@@ -501,11 +506,13 @@ TEST_F(StockageLettresPredefinies, DocumentsOfTheFolderMakeTheTemplates) {
   EXPECT_EQ(F.BaseXi->FLettreType->FArticlesPreExistants.Count(), 1);  // only 0
 
   Gerer(false);
-  EXPECT_EQ(Services.Appels, (std::vector<std::string>{
-                                 "LettreType.Creer PROF_MDP.COU 22 Mot de passe 22 0 0 4 4 0 defaut",
-                                 "LettreType.Creer RESP_CONSEIL.COU 21 Convocations aux conseils 17 1 1 4 45 0 defaut"}));
+  EXPECT_EQ(Services.Appels,
+            (std::vector<std::string>{
+                "LettreType.Creer PROF_MDP.COU 22 Mot de passe 22 0 0 4 4 0 defaut",
+                "LettreType.Creer RESP_CONSEIL.COU 21 Convocations aux conseils 17 1 1 4 45 0 defaut"}));
   EXPECT_EQ(F.BaseXi->FLettreType->NombreArticles(), 2u);
-  for (uint32_t numero : F.BaseXi->FLettreType->NumerosArticles()) EXPECT_TRUE(F.BaseXi->FLettreType->EstPreExistant(numero));
+  for (uint32_t numero : F.BaseXi->FLettreType->NumerosArticles())
+    EXPECT_TRUE(F.BaseXi->FLettreType->EstPreExistant(numero));
   // Searching again finds both and creates nothing.
   Services.Appels.clear();
   Gerer(true);
@@ -590,7 +597,8 @@ TEST(StockageLettres, DISABLED_WriteFuzzSeeds) {
   const char* dossier = std::getenv("NV_CORPUS_STOCKAGE_TABLES_COMMUNES");
   ASSERT_NE(dossier, nullptr);
   const std::pair<const char*, std::string> graines[] = {
-      {"lettre_type_courante", Entete(1, 1) + Marque(NetModele(1, 22, "Mot de passe", 22, 0, 0, 1, 2, 0, 0, true, 4, 4, true))},
+      {"lettre_type_courante",
+       Entete(1, 1) + Marque(NetModele(1, 22, "Mot de passe", 22, 0, 0, 1, 2, 0, 0, true, 4, 4, true))},
       {"lettre_type_zyv_avant_15", Entete(1, 1) + Modele15(1, "Convocations aux conseils", 1, 1)},
       {"lettre_type_zyv_avant_16", Entete(1, 1) + Modele16(1, u"Certificat de scolarité", 3, 2)},
       {"lettre_type_tbx_avant_11", Entete(1, 1) + ModeleTBX("Retenue", 4)},

@@ -9,8 +9,8 @@
 #include "app/support/utilisateurs_doubles.h"
 #include "core/support/octets.h"
 #include "core/support/versions.h"
-#include "model/shared/support/cles_references.h"
 #include "core/textes_traduits.h"
+#include "model/shared/support/cles_references.h"
 #include "storage/shared/net_table_drv_sms.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
@@ -26,8 +26,9 @@ const std::vector<TNetBaseTables::TInstanciation> Tables = {&TInstanciateurSMSTy
 TFabriqueFormatter FormatterTBX() { return Formatter<TNetFormatterEssaiTBX>(); }
 std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<char>(AValeur)); }
 
-std::string NetModele(uint32_t AIdent, int32_t AOrigine, int32_t AGenre, int32_t ACategorie, const std::string& ALibelle,
-                      const std::string& ATexte, bool APropose, uint8_t AProduits, int32_t AOptions) {
+std::string NetModele(uint32_t AIdent, int32_t AOrigine, int32_t AGenre, int32_t ACategorie,
+                      const std::string& ALibelle, const std::string& ATexte, bool APropose, uint8_t AProduits,
+                      int32_t AOptions) {
   return Entier(AIdent) + Entier(AOrigine) + Entier(AGenre) + Entier(ACategorie) + Compte(ALibelle) + Compte(ATexte) +
          Octet(APropose) + Octet(AProduits) + Entier(AOptions);
 }
@@ -226,8 +227,8 @@ TEST(StockageSMS, OlderMessages) {
     const std::string record = c.Layout == 15   ? Envoye15(c.Genre, ident, identModele)
                                : c.Layout == 16 ? Envoye16(c.Genre, ident, identModele)
                                                 : EnvoyeTBX(c.Genre, ident);
-    const std::string erreur = Lire(f.NetXi("SMSENVOYE"), Entete(1, 1) + record,
-                                    c.Produit == PNV_TAMBRIX ? FormatterTBX() : FormatterZYV());
+    const std::string erreur =
+        Lire(f.NetXi("SMSENVOYE"), Entete(1, 1) + record, c.Produit == PNV_TAMBRIX ? FormatterTBX() : FormatterZYV());
     ASSERT_EQ(f.BaseXi->FSMSEnvoye->NombreArticles(), 1u) << erreur;
     const TypeSMSEnvoye s = ArticlesParIdent(*f.BaseXi->FSMSEnvoye).at(1);
     EXPECT_EQ(s._GenreDestinataire, c.GenreDestinataire);
@@ -285,8 +286,16 @@ TEST(StockageSMS, OlderTemplates) {
     int32_t Options;
     bool Propose;
   } cas[] = {
-      {PNV_ZYV, Modele15("Bonne rentr\xE9" "e", 0), 5, 10, 0, 36, true},
-      {PNV_ZYV, Modele15("Bonne Rentr\xE9" "e", 2), 0, 10, 2, 45, true},
+      {PNV_ZYV,
+       Modele15("Bonne rentr\xE9"
+                "e",
+                0),
+       5, 10, 0, 36, true},
+      {PNV_ZYV,
+       Modele15("Bonne Rentr\xE9"
+                "e",
+                2),
+       0, 10, 2, 45, true},
       {PNV_ZYV, Modele15("Autre", 7), 0, 10, 0, 36, true},
       {PNV_TAMBRIX, ModeleTBX("SMS absence", 0, 9), 1, 1, 2, 45, false},
       {PNV_TAMBRIX, ModeleTBX("SMS retard", 1, 0), 4, 2, 1, 45, false},
@@ -320,14 +329,13 @@ TEST(StockageSMS, PredefinedTemplatesAndTheExample) {
   EXPECT_TRUE(services.Appels.empty());
   gestionnaire->GererArticlesPreExistants(false);
   gestionnaire->GererArticlesExemples(0);
-  EXPECT_EQ(services.Appels, (std::vector<std::string>{"SMSType.Creer 1 1 1 SMS absence 8 45",
-                                                       "SMSType.Creer 2 1 1 SMS absence ouverte 8 45",
-                                                       "SMSType.Creer 3 1 1 SMS cours manqué 8 45",
-                                                       "SMSType.Creer 4 1 2 SMS retard 8 45",
-                                                       "SMSType.Creer 5 0 10 Bonne rentrée 4 36"}));
+  EXPECT_EQ(services.Appels, (std::vector<std::string>{
+                                 "SMSType.Creer 1 1 1 SMS absence 8 45", "SMSType.Creer 2 1 1 SMS absence ouverte 8 45",
+                                 "SMSType.Creer 3 1 1 SMS cours manqué 8 45", "SMSType.Creer 4 1 2 SMS retard 8 45",
+                                 "SMSType.Creer 5 0 10 Bonne rentrée 4 36"}));
   const auto modeles = ArticlesParIdent(*f.BaseXi->FSMSType);
-  EXPECT_EQ(modeles.at(5).Texte, "«" + TexteTraduit("RubriqueCourrierZYVBaliseCivNomProf") +
-                                     "»\r\nJe vous souhaite une bonne rentrée !");
+  EXPECT_EQ(modeles.at(5).Texte,
+            "«" + TexteTraduit("RubriqueCourrierZYVBaliseCivNomProf") + "»\r\nJe vous souhaite une bonne rentrée !");
   EXPECT_EQ(modeles.at(1).Texte.rfind("«Prénom de l'élève» a été absent de l'établissement aujourd'hui.", 0), 0u);
 
   services.Appels.clear();

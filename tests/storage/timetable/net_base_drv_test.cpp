@@ -26,8 +26,8 @@
 #include "storage/shared/support/services_professeurs_essai.h"
 #include "storage/shared/support/services_regimes_liens_essai.h"
 #include "storage/shared/support/services_vocabulaire_essai.h"
-#include "storage/timetable/support/services_etablissement_essai.h"
 #include "storage/timetable/formatteurs_zyv.h"
+#include "storage/timetable/support/services_etablissement_essai.h"
 
 namespace nv::test {
 namespace {
@@ -228,7 +228,8 @@ struct TServicesTablesCommunes {
     ABase.NetBase->SetProxiesServicesLocaux(Creer<TListeProxiesServicesInvocables>());
     TListeProxiesServicesInvocables* proxies = ABase.BaseXi->ListeProxies();
     Matiere->NetBase = ABase.NetBase;
-    proxies->SetProxy(IServiceMatiere::IID, NouveauProxy(IServiceMatiere::IID, static_cast<IServiceMatiere*>(Matiere.get())));
+    proxies->SetProxy(IServiceMatiere::IID,
+                      NouveauProxy(IServiceMatiere::IID, static_cast<IServiceMatiere*>(Matiere.get())));
     Vocabulaire.Enregistrer(ABase.NetBase, ABase.BaseXi);
     RegimesLiens.Enregistrer(ABase.NetBase, ABase.BaseXi);
     DossiersEleves.Enregistrer(ABase.NetBase, ABase.BaseXi);
@@ -265,7 +266,8 @@ struct TServicesTablesCommunes {
       a.Nom = ANom;
       return base->FSalle->CreerCS(a);
     };
-    proxies->SetProxy(IServiceContrat::IID, NouveauProxy(IServiceContrat::IID, static_cast<IServiceContrat*>(&Contrats)));
+    proxies->SetProxy(IServiceContrat::IID,
+                      NouveauProxy(IServiceContrat::IID, static_cast<IServiceContrat*>(&Contrats)));
     proxies->SetProxy(IServiceClassePrev::IID,
                       NouveauProxy(IServiceClassePrev::IID, static_cast<IServiceClassePrev*>(&ClassesPrev)));
     proxies->SetProxy(IServiceGrade::IID, NouveauProxy(IServiceGrade::IID, static_cast<IServiceGrade*>(&Grades)));
@@ -304,13 +306,32 @@ TEST_F(BaseDrv, ANewBaseGetsEveryPredefinedArticleAndReadsThemBackEqual) {
       const char* Table;
       uint32_t Nombre;  // 0: at least one
     } predefinis[] = {
-        {"INFOMEDICALE", 23}, {"ETIQUETTECOURS", 16}, {"EXAMENSCOLAIRE", 20}, {"LIEUDOSSIER", 9},
-        {"ACTEURDOSSIER", 0}, {"ALTERNANCE", 0},      {"AUTORISATIONPERSONNEL", 0},
-        {"AUTORISATIONPROFESSEUR", 0}, {"AVISORIENTATION", 0}, {"CIVILITE", 0}, {"CLASSEPREV", 0},
-        {"CONTRAT", 0},       {"FONCTIONPERSONNEL", 0}, {"GENREETABLISSEMENT", 0}, {"MATIERE", 0},
-        {"METAMATIERE", 0},   {"NIVEAU", 0},         {"OBJETDOSSIER", 0},     {"PERIODECALENDRIER", 0},
-        {"PROFESSEUR", 0},    {"REGIMEELEVE", 0},    {"REGIMESORTIE", 0},     {"SALLE", 0},
-        {"SITE", 0},          {"STATUT", 0},         {"ZONE", 0},
+        {"INFOMEDICALE", 23},
+        {"ETIQUETTECOURS", 16},
+        {"EXAMENSCOLAIRE", 20},
+        {"LIEUDOSSIER", 9},
+        {"ACTEURDOSSIER", 0},
+        {"ALTERNANCE", 0},
+        {"AUTORISATIONPERSONNEL", 0},
+        {"AUTORISATIONPROFESSEUR", 0},
+        {"AVISORIENTATION", 0},
+        {"CIVILITE", 0},
+        {"CLASSEPREV", 0},
+        {"CONTRAT", 0},
+        {"FONCTIONPERSONNEL", 0},
+        {"GENREETABLISSEMENT", 0},
+        {"MATIERE", 0},
+        {"METAMATIERE", 0},
+        {"NIVEAU", 0},
+        {"OBJETDOSSIER", 0},
+        {"PERIODECALENDRIER", 0},
+        {"PROFESSEUR", 0},
+        {"REGIMEELEVE", 0},
+        {"REGIMESORTIE", 0},
+        {"SALLE", 0},
+        {"SITE", 0},
+        {"STATUT", 0},
+        {"ZONE", 0},
     };
     for (const auto& p : predefinis) {
       TNetXi* netXi = b.NetBase->NetTable(p.Table);
