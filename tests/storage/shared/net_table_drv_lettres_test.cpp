@@ -581,7 +581,7 @@ TEST(StockageLettres, OlderRecordsCutAtAnyByte) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Donnee.size());
-    for (size_t coupure = 8; coupure < c.Donnee.size(); coupure += 7) {
+    for (size_t coupure = 8; coupure < c.Donnee.size(); ++coupure) {
       TStockageTables f(Tables, c.Produit, c.Version);
       EXPECT_NE(Lire(f.NetXi(c.Table), c.Donnee.substr(0, coupure),
                      c.Produit == PNV_TAMBRIX ? FormatterTBX() : FormatterZYV()),
