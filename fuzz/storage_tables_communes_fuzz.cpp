@@ -52,6 +52,7 @@
 #include "storage/shared/net_table_drv_salles.h"
 #include "storage/shared/net_table_drv_sequence.h"
 #include "storage/shared/net_table_drv_situations.h"
+#include "storage/shared/net_table_drv_sms.h"
 #include "storage/shared/net_table_drv_structures_gep.h"
 
 namespace {
@@ -364,6 +365,15 @@ constexpr TCas Cas[] = {
     {"LETTREENVOYEE", &nv::TInstanciateurLettreEnvoyee::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
     {"LETTREENVOYEE", &nv::TInstanciateurLettreEnvoyee::Instancier, nv::PNV_TAMBRIX, {9, 5, 0, 0}},
     {"LETTREENVOYEE", &nv::TInstanciateurLettreEnvoyee::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    // The SMS: templates, then sent messages, current then older layouts.
+    {"SMSTYPE", &nv::TInstanciateurSMSType::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SMSTYPE", &nv::TInstanciateurSMSType::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"SMSTYPE", &nv::TInstanciateurSMSType::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"SMSTYPE", &nv::TInstanciateurSMSType::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"SMSENVOYE", &nv::TInstanciateurSMSEnvoye::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SMSENVOYE", &nv::TInstanciateurSMSEnvoye::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"SMSENVOYE", &nv::TInstanciateurSMSEnvoye::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"SMSENVOYE", &nv::TInstanciateurSMSEnvoye::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 

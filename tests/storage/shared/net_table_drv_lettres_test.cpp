@@ -610,9 +610,13 @@ TEST(StockageLettres, DISABLED_WriteFuzzSeeds) {
       {"lettre_envoyee_tbx_avant_10", Entete(1, 1) + LettreTBX(89, 1, 2, 1, 0, "Durand", 0)},
       {"lettre_envoyee_tbx_avant_11", Entete(1, 1) + LettreTBX(90, 1, 0, 1, 0, "Durand", 10)},
   };
-  uint8_t premier = 246;
-  for (const auto& [nom, donnee] : graines)
-    std::ofstream(std::string(dossier) + "/" + nom + ".bin", std::ios::binary) << Octet(premier++) + donnee;
+  // Cases 246 to 254 are their first byte; the 256th case (255) is 255 then its rank 0 from there.
+  int premier = 246;
+  for (const auto& [nom, donnee] : graines) {
+    const std::string cas = premier < 255 ? Octet(static_cast<uint8_t>(premier)) : Octet(255) + Octet(0);
+    ++premier;
+    std::ofstream(std::string(dossier) + "/" + nom + ".bin", std::ios::binary) << cas + donnee;
+  }
 }
 
 }  // namespace

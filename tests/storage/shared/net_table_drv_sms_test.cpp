@@ -3,6 +3,8 @@
 // both products converted; the predefined templates and the example.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -373,6 +375,28 @@ TEST(StockageSMS, OlderRecordsCutAtAnyByte) {
                 "");
     }
   }
+}
+
+// The seeds of fuzz/storage_tables_communes_fuzz.cpp for the SMS (its cases 256 to 263: a first byte of
+// 255, then their rank from the 256th).
+TEST(StockageSMS, DISABLED_WriteFuzzSeeds) {
+  const char* dossier = std::getenv("NV_CORPUS_STOCKAGE_TABLES_COMMUNES");
+  ASSERT_NE(dossier, nullptr);
+  const std::pair<const char*, std::string> graines[] = {
+      {"sms_type_courant",
+       Entete(1, 1) + Marque(NetModele(1, 4, 1, 2, "SMS retard", "«Prénom» en retard", true, 8, 45))},
+      {"sms_type_zyv_avant_15", Entete(1, 1) + Modele15("Retard", 1)},
+      {"sms_type_zyv_avant_16",
+       Entete(1, 1) + TRecord(371).A(0, Entier(1)).A(4, Octet(1)).A(6, Large(u"Retard")).Octets},
+      {"sms_type_tbx_avant_11", Entete(1, 1) + ModeleTBX("Retard", 1, 1)},
+      {"sms_envoye_courant", Entete(1, 1) + Marque(TSMS().Octets())},
+      {"sms_envoye_zyv_avant_15", Entete(1, 1) + Envoye15(1, 0, 0)},
+      {"sms_envoye_zyv_avant_16", Entete(1, 1) + Envoye16(1, 0, 0)},
+      {"sms_envoye_tbx_avant_11", Entete(1, 1) + EnvoyeTBX(2, 0)},
+  };
+  uint8_t rang = 1;
+  for (const auto& [nom, donnee] : graines)
+    std::ofstream(std::string(dossier) + "/" + nom + ".bin", std::ios::binary) << Octet(255) + Octet(rang++) + donnee;
 }
 
 }  // namespace
