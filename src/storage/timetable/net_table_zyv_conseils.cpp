@@ -15,6 +15,7 @@
 #include "model/timetable/table_zyv_eleve.h"
 #include "storage/shared/articles_initiaux.h"
 #include "storage/shared/coordonnees_extraites.h"
+#include "storage/timetable/net_table_zyv_eleves_conseil_lieux.h"
 
 namespace nv {
 
@@ -50,7 +51,7 @@ void ConvertirParticipant(stockage::TContexteCodec& AContexte, uint8_t AGenre, u
 }  // namespace
 
 uint32_t NumeroEleveDIdentEleveConseilAvant1400(const stockage::TContexteCodec& AContexte, uint32_t AIdent) {
-  return TranslaterAvant1400(AContexte, NomTranslateurEleveConseilAvant1400, AIdent);
+  return AIdent != 0 ? GetNumeroEleveDIdentEleveConseilAvant1400(AContexte.Table.BaseXi(), AIdent) : 0;
 }
 
 uint32_t NumeroResponsableDIdentParentDEleveConseilAvant1400(const stockage::TContexteCodec& AContexte,

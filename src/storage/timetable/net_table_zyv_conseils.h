@@ -15,10 +15,10 @@
 // display flags, which read as shown on screen and on paper). Council unavailabilities: one 16-byte
 // block in every format. Participant unavailabilities: the packed 21-byte block, the aligned 24-byte one
 // of the 14 format, and the same bytes before the 14 format where a pupil or a parent is one of the old
-// council tables' (translated through the base's converters "EleveConseilAvant1400" and
-// "ParentDEleveConseilAvant1400"). The participant's table is the one its kind designates; a kind beyond
-// the known ones, or an old pupil or parent without translation, gives "Participant conseil inexistant"
-// and no participant (writing: 0 stored, the same error).
+// council tables' (the pupil the base being read recorded for an old council pupil, the guardian its
+// converter "ParentDEleveConseilAvant1400" gives for an old parent). The participant's table is the one its kind
+// designates; a kind beyond the known ones, or an old pupil or parent without translation, gives "Participant conseil
+// inexistant" and no participant (writing: 0 stored, the same error).
 //
 // Marking periods: the packed 46-byte block and the aligned 28-byte one of the older formats. The six
 // standard periods (continuous assessment, two semesters, three terms), named by translation keys, are
@@ -47,11 +47,11 @@ namespace nv {
 
 inline constexpr const char* MsgParticipantConseilInexistant = "Participant conseil inexistant";
 
-// The translators, in the converters of the base being read, from the Idents of the old council pupils
-// and parents (files before the 14 format) to the numbers of the pupils and guardians they became.
-inline constexpr const char* NomTranslateurEleveConseilAvant1400 = "EleveConseilAvant1400";
+// The translator, in the converters of the base being read, from the Idents of the old council parents
+// (files before the 14 format) to the numbers of the guardians they became.
 inline constexpr const char* NomTranslateurParentDEleveConseilAvant1400 = "ParentDEleveConseilAvant1400";
-// The pupil or guardian an old council pupil or parent became; 0 when unknown or without the translator.
+// The pupil or guardian an old council pupil or parent became (the pupils' map of the base being read,
+// net_table_zyv_eleves_conseil_lieux.h; the parents' translator); 0 when unknown.
 uint32_t NumeroEleveDIdentEleveConseilAvant1400(const stockage::TContexteCodec& AContexte, uint32_t AIdent);
 uint32_t NumeroResponsableDIdentParentDEleveConseilAvant1400(const stockage::TContexteCodec& AContexte,
                                                              uint32_t AIdent);

@@ -9,9 +9,9 @@
 // 16-byte layouts (without the obligatory flag). The person convened is stored for a pupil, a parent or
 // another participant, in the kind's table (mandatory); a teacher or a president is not stored (written
 // 0, read as the initial value). Before the 14 format a convened pupil or parent is one of the old
-// council tables', translated through the base's converters ("EleveConseilAvant1400",
-// "ParentDEleveConseilAvant1400"); one without translation is reported ("Eleve référencé inexistant",
-// "Parent eleve référencé inexistant").
+// council tables', the pupil or guardian it became (NumeroEleveDIdentEleveConseilAvant1400,
+// NumeroResponsableDIdentParentDEleveConseilAvant1400); one without translation is reported ("Eleve référencé
+// inexistant", "Parent eleve référencé inexistant").
 //
 // Other participants: the current record is stored field by field (Ident, civility, name, first name,
 // function, address); the packed 637-byte layout of the 15 format and the aligned 332-byte one of the

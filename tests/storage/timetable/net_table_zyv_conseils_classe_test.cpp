@@ -14,6 +14,7 @@
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/services_personnes_essai.h"
 #include "storage/timetable/net_table_zyv_conseils_classe.h"
+#include "storage/timetable/net_table_zyv_eleves_conseil_lieux.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/service_responsable_essai.h"
 #include "storage/timetable/support/tables_zyv_essai.h"
@@ -173,11 +174,10 @@ TEST(StockageConseilsClasse, LesParentsAnciensDeviennentDesResponsablesDelegues)
   EXPECT_EQ(convertisseurs->Translater(NomTranslateurParentDEleveConseilAvant1400, 4), 0u);
 
   // The convocations read after them: a parent converted, a parent refused, another participant, and
-  // old pupils (through the pupils' translator) known and unknown.
+  // old pupils (the pupils the base recorded) known and unknown.
   const uint32_t conseil = e.Ident("TXiConseilDeClasse");
   const uint32_t eleve = e.Fabrique.Creer("TXiEleve", true);
-  convertisseurs->AjouterTranslateurCardinal(NomTranslateurEleveConseilAvant1400);
-  convertisseurs->AjouterTranslation(NomTranslateurEleveConseilAvant1400, 50, eleve);
+  e.F.BaseXi->ObjetsTransactionnels().Singleton<TElevesConseilAvant1400>()->MemoriserEleve(50, eleve);
   const uint32_t autre = e.Ident("TXiAutreParticipantConseil");
   const auto convocation = [&](uint32_t AIdent, uint8_t AGenre, uint32_t AConvoque) {
     return TRecord(16).A(0, Entier(AIdent)).A(4, Entier(conseil)).A(8, Octet(AGenre)).A(12, Entier(AConvoque)).Octets;

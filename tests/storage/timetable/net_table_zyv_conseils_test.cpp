@@ -14,6 +14,7 @@
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/services_personnes_essai.h"
 #include "storage/timetable/net_table_zyv_conseils.h"
+#include "storage/timetable/net_table_zyv_eleves_conseil_lieux.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/services_classes_essai.h"
 #include "storage/timetable/support/tables_zyv_essai.h"
@@ -281,7 +282,8 @@ TEST(StockageConseils, LesParticipantsParGenre) {
     EXPECT_EQ(e.Article(e.F.BaseXi->FIndisponibiliteParticipantConseil, 1).NumeroParticipant,
               e.F.BaseXi->FAutreParticipantConseil->IdentEnNumeroEx(autre));
   }
-  // Before the 14 format: old council pupils and parents through the base's translators.
+  // Before the 14 format: old council pupils through the pupils the base recorded, old parents through
+  // its translator.
   {
     TConseilsEssai e(VersionZYV(13, 0, 0, 0));
     const uint32_t session = e.Ident("TXiSessionConseil");
@@ -289,8 +291,7 @@ TEST(StockageConseils, LesParticipantsParGenre) {
     const uint32_t responsable = e.Fabrique.Creer("TXiResponsable", true);
     TDictionnaireConvertisseurs* convertisseurs = e.F.NetBase->Convertisseurs();
     ASSERT_NE(convertisseurs, nullptr);
-    convertisseurs->AjouterTranslateurCardinal(NomTranslateurEleveConseilAvant1400);
-    convertisseurs->AjouterTranslation(NomTranslateurEleveConseilAvant1400, 31, eleve);
+    e.F.BaseXi->ObjetsTransactionnels().Singleton<TElevesConseilAvant1400>()->MemoriserEleve(31, eleve);
     convertisseurs->AjouterTranslateurCardinal(NomTranslateurParentDEleveConseilAvant1400);
     convertisseurs->AjouterTranslation(NomTranslateurParentDEleveConseilAvant1400, 41, responsable);
     const auto record = [&](uint32_t AIdent, uint8_t AGenre, uint32_t AAncien) {
