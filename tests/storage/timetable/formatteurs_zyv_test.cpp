@@ -316,6 +316,27 @@ TEST_F(Fichiers10, HostileChainsAndHeadersEndTheReadingWithAnError) {
   }
 }
 
+// Every cut of a sound file, and every word of its headers and page set to values that point
+// anywhere, ends the reading with an answer (the fuzz target covers any bytes).
+TEST_F(Fichiers10, DamagedFilesAlwaysEnd) {
+  const std::string sain = Fichier10(
+      3, {{"MATIERES", 5, {{NetMatiere(3, "MATHS")}, {NetMatiere(4, "SVT")}}}, {"SALLES", 2, {{NetSalle(1, 30)}}}});
+  std::vector<std::string> fichiers;
+  for (size_t n = 280; n < sain.size(); n += 7) fichiers.push_back(sain.substr(0, n));
+  for (size_t i = 20 + 276; i + 4 <= sain.size(); i += 4)
+    for (int32_t valeur : {0, -1, 8, 20 + 276, static_cast<int32_t>(sain.size()), 1 << 30}) {
+      std::string octets = sain;
+      std::memcpy(octets.data() + i, &valeur, 4);
+      fichiers.push_back(octets);
+    }
+  for (const std::string& octets : fichiers) {
+    TBaseReseauFixture b(FDossier.Chemin());
+    std::string erreur;
+    Lire(octets, b, erreur);
+    EXPECT_LE(b.Matieres()->NombreArticles(), 4u);
+  }
+}
+
 // No class claims them: the base refuses the file before reading it (the file's own reading would
 // raise "TNetFichier.Lire : Format de fichier inconnu").
 TEST_F(Fichiers10, UnknownFirstWordsAndOneByteFilesAreRefused) {
