@@ -1,6 +1,7 @@
 // Fuzz target of the stored timetable tables: the courses, the course-resource relations and their
-// precisions, the course relation tables, the MEF, the class relations, the forecast teachers and the
-// teacher relations, each in every layout it reads. The first byte chooses the datum and the file the
+// precisions, the course relation tables, the MEF, the class relations, the forecast teachers, the
+// teacher relations, the violations, the council and meeting sessions, the sub-families and the forecast
+// structures, each in every layout it reads. The first byte chooses the datum and the file the
 // product base is opened as, so the storage class and layout; the other bytes are the datum (table
 // header, then the stored articles), read through that class with a database formatter, as a base
 // file's data block is. What was read is then written again by the current class.
@@ -16,6 +17,8 @@
 #include "storage/timetable/net_table_zyv_relations_cours.h"
 #include "storage/timetable/net_table_zyv_relations_professeur.h"
 #include "storage/timetable/net_table_zyv_saisie_precision.h"
+#include "storage/timetable/net_table_zyv_sessions_structures.h"
+#include "storage/timetable/net_table_zyv_violation.h"
 
 namespace {
 
@@ -66,6 +69,18 @@ constexpr TCas Cas[] = {
     {"RELATIONPROFESSEURPROFESSEURGEP", &nv::TInstanciateurRelationProfesseurProfesseurGEP::Instancier, {16, 0, 3, 11}},
     {"RELATIONPROFESSEURPROFESSEURGEP", &nv::TInstanciateurRelationProfesseurProfesseurGEP::Instancier, {14, 0, 0, 0}},
     {"RELATIONPROFESSEURPREVISIONNEL", &nv::TInstanciateurRelationProfesseurPrevisionnel::Instancier, {12, 0, 0, 0}},
+    {"VIOLATION", &nv::TInstanciateurViolation::Instancier, {16, 0, 3, 11}},
+    {"VIOLATION", &nv::TInstanciateurViolation::Instancier, {15, 0, 0, 0}},
+    {"VIOLATION", &nv::TInstanciateurViolation::Instancier, {14, 0, 0, 0}},
+    {"SESSIONCONSEIL", &nv::TInstanciateurSessionConseil::Instancier, {16, 0, 3, 11}},
+    {"SESSIONCONSEIL", &nv::TInstanciateurSessionConseil::Instancier, {14, 0, 0, 0}},
+    {"SESSIONRENCONTRE", &nv::TInstanciateurSessionRencontre::Instancier, {16, 0, 3, 11}},
+    {"SESSIONRENCONTRE", &nv::TInstanciateurSessionRencontre::Instancier, {14, 0, 0, 0}},
+    {"SOUSFAMILLE", &nv::TInstanciateurSousFamille::Instancier, {16, 0, 3, 11}},
+    {"SOUSFAMILLE", &nv::TInstanciateurSousFamille::Instancier, {14, 0, 0, 0}},
+    {"STRUCTUREPRV", &nv::TInstanciateurStructurePRV::Instancier, {16, 0, 3, 11}},
+    {"STRUCTUREPRV", &nv::TInstanciateurStructurePRV::Instancier, {15, 0, 0, 0}},
+    {"STRUCTUREPRV", &nv::TInstanciateurStructurePRV::Instancier, {14, 0, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 11};
 

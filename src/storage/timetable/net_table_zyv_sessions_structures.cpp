@@ -2,7 +2,6 @@
 // made from the declarations and the discipline of forecast structures of bases before 16.
 #include "storage/timetable/net_table_zyv_sessions_structures.h"
 
-#include "core/conversion_dynamique.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_discipline.h"
 #include "model/shared/table_drv_matiere.h"
@@ -13,11 +12,7 @@ namespace nv {
 
 void TReglesNetStructurePRV::DisciplineAvant1600(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                                  TypeStructurePRV& AArticle) {
-  auto* disciplines = ConversionDynamique<TXiDiscipline>(stockage::TableDe<TXiDiscipline>(AContexte));
-  const uint32_t numero =
-      ConvertirIdentEnNumero(disciplines, AIdent, false, AContexte.Xi(), AContexte.Erreur, false, 0);
-  if (numero != 0 && disciplines && numero == disciplines->NumeroAncienArticleVideZYV()) return;
-  AArticle.NumeroDiscipline = numero;
+  LireDisciplineAvant1600(AContexte, AIdent, AArticle.NumeroDiscipline);
 }
 
 NV_STOCKAGE_DEFINITIONS(SessionConseil)
