@@ -24,6 +24,8 @@
 #include "storage/timetable/net_table_zyv_relations_cours.h"
 #include "storage/timetable/net_table_zyv_relations_professeur.h"
 #include "storage/timetable/net_table_zyv_saisie_precision.h"
+#include "storage/timetable/net_table_zyv_sessions_structures.h"
+#include "storage/timetable/net_table_zyv_violation.h"
 
 namespace {
 
@@ -130,6 +132,18 @@ constexpr TCas Cas[] = {
     {"COURSGENANTSESSION", &nv::TInstanciateurCoursGenantSession::Instancier, {15, 0, 0, 0}},
     {"COURSGENANTSESSION", &nv::TInstanciateurCoursGenantSession::Instancier, {14, 0, 0, 0}},
     {"PARENTDELEVECONSEIL", &nv::TInstanciateurParentDEleveConseil::Instancier, {13, 0, 0, 0}},
+    {"VIOLATION", &nv::TInstanciateurViolation::Instancier, {16, 0, 3, 11}},
+    {"VIOLATION", &nv::TInstanciateurViolation::Instancier, {15, 0, 0, 0}},
+    {"VIOLATION", &nv::TInstanciateurViolation::Instancier, {14, 0, 0, 0}},
+    {"SESSIONCONSEIL", &nv::TInstanciateurSessionConseil::Instancier, {16, 0, 3, 11}},
+    {"SESSIONCONSEIL", &nv::TInstanciateurSessionConseil::Instancier, {14, 0, 0, 0}},
+    {"SESSIONRENCONTRE", &nv::TInstanciateurSessionRencontre::Instancier, {16, 0, 3, 11}},
+    {"SESSIONRENCONTRE", &nv::TInstanciateurSessionRencontre::Instancier, {14, 0, 0, 0}},
+    {"SOUSFAMILLE", &nv::TInstanciateurSousFamille::Instancier, {16, 0, 3, 11}},
+    {"SOUSFAMILLE", &nv::TInstanciateurSousFamille::Instancier, {14, 0, 0, 0}},
+    {"STRUCTUREPRV", &nv::TInstanciateurStructurePRV::Instancier, {16, 0, 3, 11}},
+    {"STRUCTUREPRV", &nv::TInstanciateurStructurePRV::Instancier, {15, 0, 0, 0}},
+    {"STRUCTUREPRV", &nv::TInstanciateurStructurePRV::Instancier, {14, 0, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 11};
 

@@ -46,4 +46,8 @@ struct TFamilleZYV {
 };
 }  // namespace stockage
 
+// The discipline of a record of a base before the 16 format, read from its Ident (optional): the
+// discipline table's legacy empty article stands for no discipline then, and leaves ANumero as it is.
+void LireDisciplineAvant1600(stockage::TContexteCodec& AContexte, uint32_t AIdent, uint32_t& ANumero);
+
 }  // namespace nv

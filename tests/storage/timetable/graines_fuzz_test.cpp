@@ -112,6 +112,18 @@ TEST(StockageZYV, DISABLED_WriteFuzzSeeds) {
       {"cours_genant_1600", 13, false},
       {"cours_genant_1500", 16, false},
       {"parent_conseil_14", 44, false},
+      {"violations", 1333, true},
+      {"violations_1600", 1333, false},
+      {"violations_1500", 1340, false},
+      {"session_conseil", 94, true},
+      {"session_conseil_1500", 88, false},
+      {"session_rencontre", 89, true},
+      {"session_rencontre_1500", 64, false},
+      {"sous_famille", 70, true},
+      {"sous_famille_1500", 40, false},
+      {"structure_prv", 46, true},
+      {"structure_prv_1600", 46, false},
+      {"structure_prv_1500", 48, false},
   };
   for (size_t i = 0; i < std::size(cas); ++i) {
     std::string premier = TRecord(cas[i].taille).A(0, Entier(1)).Octets;
