@@ -1,6 +1,8 @@
 // Fuzz target of the stored timetable tables: the courses, the course-resource relations and their
-// precisions, the course relation tables, the MEF, the class relations, the forecast teachers and the
-// teacher relations, each in every layout it reads. The first byte chooses the datum and the file the
+// precisions, the course relation tables, the MEF, the class relations, the forecast teachers, the
+// teacher relations, the forecast services, alignments and courses with their relations and the old
+// forecast, the subject-MEF relations, the national services, the old precisions and the old teacher
+// information, each in every layout it reads. The first byte chooses the datum and the file the
 // product base is opened as, so the storage class and layout; the other bytes are the datum (table
 // header, then the stored articles), read through that class with a database formatter, as a base
 // file's data block is. What was read is then written again by the current class.
@@ -16,6 +18,12 @@
 #include "storage/timetable/net_table_zyv_relations_cours.h"
 #include "storage/timetable/net_table_zyv_relations_professeur.h"
 #include "storage/timetable/net_table_zyv_saisie_precision.h"
+#include "storage/timetable/net_table_zyv_infos_professeur.h"
+#include "storage/timetable/net_table_zyv_previsionnel.h"
+#include "storage/timetable/net_table_zyv_relation_matiere_mef.h"
+#include "storage/timetable/net_table_zyv_relations_services_previsionnels.h"
+#include "storage/timetable/net_table_zyv_service_gep.h"
+#include "storage/timetable/net_table_zyv_service_previsionnel.h"
 
 namespace {
 
@@ -66,6 +74,37 @@ constexpr TCas Cas[] = {
     {"RELATIONPROFESSEURPROFESSEURGEP", &nv::TInstanciateurRelationProfesseurProfesseurGEP::Instancier, {16, 0, 3, 11}},
     {"RELATIONPROFESSEURPROFESSEURGEP", &nv::TInstanciateurRelationProfesseurProfesseurGEP::Instancier, {14, 0, 0, 0}},
     {"RELATIONPROFESSEURPREVISIONNEL", &nv::TInstanciateurRelationProfesseurPrevisionnel::Instancier, {12, 0, 0, 0}},
+    {"SERVICEPREVISIONNEL", &nv::TInstanciateurServicePrevisionnel::Instancier, {16, 0, 3, 11}},
+    {"SERVICEPREVISIONNEL", &nv::TInstanciateurServicePrevisionnel::Instancier, {15, 0, 0, 0}},
+    {"SERVICEPREVISIONNEL", &nv::TInstanciateurServicePrevisionnel::Instancier, {14, 0, 0, 0}},
+    {"SERVICEPREVISIONNEL", &nv::TInstanciateurServicePrevisionnel::Instancier, {13, 0, 0, 0}},
+    {"RELATIONSERVICESPREVISIONNELS", &nv::TInstanciateurRelationServicesPrevisionnels::Instancier, {16, 0, 3, 11}},
+    {"RELATIONSERVICEPREVISIONNELMATIEREMEF", &nv::TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier, {14, 0, 0, 0}},
+    {"RELATIONSTRUCTURESERVICECLASSEPREV", &nv::TInstanciateurRelationStructureServiceClassePrev::Instancier, {14, 0, 0, 0}},
+    {"ALIGNEMENTPREVISIONNEL", &nv::TInstanciateurAlignementPrevisionnel::Instancier, {16, 0, 3, 11}},
+    {"ALIGNEMENTMATIEREPREVISIONNEL", &nv::TInstanciateurAlignementMatierePrevisionnel::Instancier, {14, 0, 0, 0}},
+    {"COURSPREVISIONNEL", &nv::TInstanciateurCoursPrevisionnel::Instancier, {16, 0, 3, 11}},
+    {"COURSPREVISIONNEL", &nv::TInstanciateurCoursPrevisionnel::Instancier, {15, 0, 0, 0}},
+    {"SERVICECLASSEPREV", &nv::TInstanciateurServiceClassePrev::Instancier, {14, 0, 0, 0}},
+    {"RELATIONSERVICESCLASSEPREV", &nv::TInstanciateurRelationServicesClassePrev::Instancier, {14, 0, 0, 0}},
+    {"RELATIONSERVICECLASSEPREVMATIEREMEF", &nv::TInstanciateurRelationServiceClassePrevMatiereMef::Instancier, {14, 0, 0, 0}},
+    {"RELATIONALIGNEMENTMATIERE", &nv::TInstanciateurRelationAlignementMatiere::Instancier, {14, 0, 0, 0}},
+    {"RELATIONMATIEREMEF", &nv::TInstanciateurRelationMatiereMEF::Instancier, {16, 0, 3, 11}},
+    {"RELATIONMATIEREMEF", &nv::TInstanciateurRelationMatiereMEF::Instancier, {15, 0, 0, 0}},
+    {"RELATIONMATIEREMEF", &nv::TInstanciateurRelationMatiereMEF::Instancier, {14, 0, 0, 0}},
+    {"RELATIONMATIEREMEF", &nv::TInstanciateurRelationMatiereMEF::Instancier, {13, 0, 0, 0}},
+    {"RELATIONRELATIONSMATIEREMEF", &nv::TInstanciateurRelationRelationsMatiereMEF::Instancier, {16, 0, 3, 11}},
+    {"RELATIONSTRUCTUREMATIEREMEF", &nv::TInstanciateurRelationStructureMatiereMEF::Instancier, {14, 0, 0, 0}},
+    {"RELATIONDISCIPLINESTRUCTUREPRV", &nv::TInstanciateurRelationDisciplineStructurePRV::Instancier, {16, 0, 3, 11}},
+    {"RELATIONDISCIPLINESTRUCTUREPRV", &nv::TInstanciateurRelationDisciplineStructurePRV::Instancier, {15, 0, 0, 0}},
+    {"RELATIONDISCIPLINESTRUCTUREPRV", &nv::TInstanciateurRelationDisciplineStructurePRV::Instancier, {14, 0, 0, 0}},
+    {"SERVICEGEP", &nv::TInstanciateurServiceGEP::Instancier, {16, 0, 3, 11}},
+    {"SERVICEGEP", &nv::TInstanciateurServiceGEP::Instancier, {15, 0, 0, 0}},
+    {"SERVICEGEP", &nv::TInstanciateurServiceGEP::Instancier, {14, 0, 0, 0}},
+    {"PRECISION", &nv::TInstanciateurPrecision::Instancier, {13, 0, 0, 0}},
+    {"INFOSPROFESSEUR", &nv::TInstanciateurInfosProfesseur::Instancier, {15, 0, 0, 0}},
+    {"INFOSPROFESSEUR", &nv::TInstanciateurInfosProfesseur::Instancier, {14, 0, 0, 0}},
+    {"INFOSPROFESSEUR", &nv::TInstanciateurInfosProfesseur::Instancier, {13, 0, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 11};
 
