@@ -13,15 +13,15 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "stockage_fuzz.h"
 #include "storage/timetable/net_table_zyv_cours.h"
+#include "storage/timetable/net_table_zyv_infos_professeur.h"
 #include "storage/timetable/net_table_zyv_mef.h"
+#include "storage/timetable/net_table_zyv_previsionnel.h"
 #include "storage/timetable/net_table_zyv_relation_cours_ressource.h"
+#include "storage/timetable/net_table_zyv_relation_matiere_mef.h"
 #include "storage/timetable/net_table_zyv_relations_cours.h"
 #include "storage/timetable/net_table_zyv_relations_professeur.h"
-#include "storage/timetable/net_table_zyv_saisie_precision.h"
-#include "storage/timetable/net_table_zyv_infos_professeur.h"
-#include "storage/timetable/net_table_zyv_previsionnel.h"
-#include "storage/timetable/net_table_zyv_relation_matiere_mef.h"
 #include "storage/timetable/net_table_zyv_relations_services_previsionnels.h"
+#include "storage/timetable/net_table_zyv_saisie_precision.h"
 #include "storage/timetable/net_table_zyv_service_gep.h"
 #include "storage/timetable/net_table_zyv_service_previsionnel.h"
 
@@ -79,15 +79,21 @@ constexpr TCas Cas[] = {
     {"SERVICEPREVISIONNEL", &nv::TInstanciateurServicePrevisionnel::Instancier, {14, 0, 0, 0}},
     {"SERVICEPREVISIONNEL", &nv::TInstanciateurServicePrevisionnel::Instancier, {13, 0, 0, 0}},
     {"RELATIONSERVICESPREVISIONNELS", &nv::TInstanciateurRelationServicesPrevisionnels::Instancier, {16, 0, 3, 11}},
-    {"RELATIONSERVICEPREVISIONNELMATIEREMEF", &nv::TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier, {14, 0, 0, 0}},
-    {"RELATIONSTRUCTURESERVICECLASSEPREV", &nv::TInstanciateurRelationStructureServiceClassePrev::Instancier, {14, 0, 0, 0}},
+    {"RELATIONSERVICEPREVISIONNELMATIEREMEF",
+     &nv::TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier,
+     {14, 0, 0, 0}},
+    {"RELATIONSTRUCTURESERVICECLASSEPREV",
+     &nv::TInstanciateurRelationStructureServiceClassePrev::Instancier,
+     {14, 0, 0, 0}},
     {"ALIGNEMENTPREVISIONNEL", &nv::TInstanciateurAlignementPrevisionnel::Instancier, {16, 0, 3, 11}},
     {"ALIGNEMENTMATIEREPREVISIONNEL", &nv::TInstanciateurAlignementMatierePrevisionnel::Instancier, {14, 0, 0, 0}},
     {"COURSPREVISIONNEL", &nv::TInstanciateurCoursPrevisionnel::Instancier, {16, 0, 3, 11}},
     {"COURSPREVISIONNEL", &nv::TInstanciateurCoursPrevisionnel::Instancier, {15, 0, 0, 0}},
     {"SERVICECLASSEPREV", &nv::TInstanciateurServiceClassePrev::Instancier, {14, 0, 0, 0}},
     {"RELATIONSERVICESCLASSEPREV", &nv::TInstanciateurRelationServicesClassePrev::Instancier, {14, 0, 0, 0}},
-    {"RELATIONSERVICECLASSEPREVMATIEREMEF", &nv::TInstanciateurRelationServiceClassePrevMatiereMef::Instancier, {14, 0, 0, 0}},
+    {"RELATIONSERVICECLASSEPREVMATIEREMEF",
+     &nv::TInstanciateurRelationServiceClassePrevMatiereMef::Instancier,
+     {14, 0, 0, 0}},
     {"RELATIONALIGNEMENTMATIERE", &nv::TInstanciateurRelationAlignementMatiere::Instancier, {14, 0, 0, 0}},
     {"RELATIONMATIEREMEF", &nv::TInstanciateurRelationMatiereMEF::Instancier, {16, 0, 3, 11}},
     {"RELATIONMATIEREMEF", &nv::TInstanciateurRelationMatiereMEF::Instancier, {15, 0, 0, 0}},

@@ -25,15 +25,15 @@ namespace nv {
 // ModifierSurModeleAvecCoordonneesEtAuthentifiant / ModifierSurModeleAvecAuthentifiant: the teacher
 // replaced by the record, with its address and its school-base login (or its login alone) replaced too;
 // AActualiserDateAuthentifiant: whether the login's date of change is set anew.
-#define NV_INTERFACE_IServiceProfesseur(E)                                                              \
-  E(Guid, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}")                                                     \
-  E(Methode, CreerAvecInfosCompletAvecAuthEtContraintesDef, void, (Const, TypeProfesseur, AProfesseur), \
-    (Out, uint32_t, ANumeroCree))                                                                       \
+#define NV_INTERFACE_IServiceProfesseur(E)                                                                 \
+  E(Guid, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}")                                                        \
+  E(Methode, CreerAvecInfosCompletAvecAuthEtContraintesDef, void, (Const, TypeProfesseur, AProfesseur),    \
+    (Out, uint32_t, ANumeroCree))                                                                          \
   E(Methode, ModifierSurModeleAvecCoordonneesEtAuthentifiant, void, (Valeur, uint32_t, ANumeroProfesseur), \
-    (Var, TypeProfesseur, AProfesseur), (Var, TypeCoordonnees, ACoordonnees),                           \
-    (Var, TypeAuthentifiant, AAuthentifiant), (Valeur, bool, AActualiserDateAuthentifiant))             \
-  E(Methode, ModifierSurModeleAvecAuthentifiant, void, (Valeur, uint32_t, ANumeroProfesseur),           \
-    (Var, TypeProfesseur, AProfesseur), (Var, TypeAuthentifiant, AAuthentifiant),                       \
+    (Var, TypeProfesseur, AProfesseur), (Var, TypeCoordonnees, ACoordonnees),                              \
+    (Var, TypeAuthentifiant, AAuthentifiant), (Valeur, bool, AActualiserDateAuthentifiant))                \
+  E(Methode, ModifierSurModeleAvecAuthentifiant, void, (Valeur, uint32_t, ANumeroProfesseur),              \
+    (Var, TypeProfesseur, AProfesseur), (Var, TypeAuthentifiant, AAuthentifiant),                          \
     (Valeur, bool, AActualiserDateAuthentifiant))
 NV_INTERFACE(IServiceProfesseur, IInterface)
 

@@ -32,9 +32,9 @@ NV_INTERFACE(IServiceCoursPrevisionnel, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
 
-#define NV_INTERFACE_IServiceServicePrevisionnel(E)                                          \
-  E(Guid, "{5B0E6C52-8D3F-4A71-9E26-C4A18F03B7D9}")                                          \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),        \
+#define NV_INTERFACE_IServiceServicePrevisionnel(E)                                   \
+  E(Guid, "{5B0E6C52-8D3F-4A71-9E26-C4A18F03B7D9}")                                   \
+  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), \
     (Var, TypeServicePrevisionnel, AServicePrevisionnel))
 NV_INTERFACE(IServiceServicePrevisionnel, IInterface)
 

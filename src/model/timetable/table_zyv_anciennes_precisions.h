@@ -15,19 +15,18 @@
 
 namespace nv {
 
-#define NV_TABLE_Precision(E)                                                                                \
-  E(Champ, uint32_t, Ident)                                                                                  \
-  E(Champ, uint32_t, NumeroRelationCours)                                                                    \
-  E(Champ, uint32_t, NumeroCours)                                                                            \
-  E(Champ, uint32_t, NumeroProfesseur)                                                                       \
-  E(Champ, uint32_t, NumeroRessource)                                                                        \
-  E(Champ, uint32_t, NbRessources)                                                                           \
-  E(Champ, TypeGenreRessource, GenreRessource)                                                               \
-  E(Index, RelationCoursEtRessource, Unique, "NumeroRelationCours", "GenreRessource", "NumeroRessource")     \
-  E(Index, CoursRessourceEtProf, NonUnique, "NumeroCours", "GenreRessource", "NumeroRessource",              \
-    "NumeroProfesseur")                                                                                      \
-  E(Index, RessourceEtCours, NonUnique, "GenreRessource", "NumeroRessource", "NumeroCours")                  \
-  E(Cle, NumeroArticleDeRelationCoursEtRessource, RelationCoursEtRessource, NumeroRelationCours, GenreRessource, \
+#define NV_TABLE_Precision(E)                                                                                       \
+  E(Champ, uint32_t, Ident)                                                                                         \
+  E(Champ, uint32_t, NumeroRelationCours)                                                                           \
+  E(Champ, uint32_t, NumeroCours)                                                                                   \
+  E(Champ, uint32_t, NumeroProfesseur)                                                                              \
+  E(Champ, uint32_t, NumeroRessource)                                                                               \
+  E(Champ, uint32_t, NbRessources)                                                                                  \
+  E(Champ, TypeGenreRessource, GenreRessource)                                                                      \
+  E(Index, RelationCoursEtRessource, Unique, "NumeroRelationCours", "GenreRessource", "NumeroRessource")            \
+  E(Index, CoursRessourceEtProf, NonUnique, "NumeroCours", "GenreRessource", "NumeroRessource", "NumeroProfesseur") \
+  E(Index, RessourceEtCours, NonUnique, "GenreRessource", "NumeroRessource", "NumeroCours")                         \
+  E(Cle, NumeroArticleDeRelationCoursEtRessource, RelationCoursEtRessource, NumeroRelationCours, GenreRessource,    \
     NumeroRessource)
 
 NV_TABLE(Precision)

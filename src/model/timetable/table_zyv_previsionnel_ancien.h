@@ -19,20 +19,20 @@
 
 namespace nv {
 
-#define NV_TABLE_ServiceClassePrev(E)                 \
-  E(Champ, uint32_t, Ident)                           \
-  E(Champ, bool, EstPere)                             \
-  E(Champ, uint32_t, NumeroClassePrev)                \
-  E(Champ, uint32_t, NumeroMatiere)                   \
-  E(Champ, uint32_t, NumeroDiscipline)                \
-  E(Champ, uint32_t, NumeroModalite)                  \
-  E(Champ, uint32_t, NumeroPonderation)               \
-  E(Champ, bool, Desactive)                           \
-  E(Champ, uint32_t, Effectif)                        \
-  E(Champ, TypeDuree, DureeClasse)                    \
-  E(Champ, TypeDuree, DureeReduite)                   \
-  E(Champ, TypeDuree, DureeDedoublee)                 \
-  E(Champ, uint32_t, EffectifReduit)                  \
+#define NV_TABLE_ServiceClassePrev(E)   \
+  E(Champ, uint32_t, Ident)             \
+  E(Champ, bool, EstPere)               \
+  E(Champ, uint32_t, NumeroClassePrev)  \
+  E(Champ, uint32_t, NumeroMatiere)     \
+  E(Champ, uint32_t, NumeroDiscipline)  \
+  E(Champ, uint32_t, NumeroModalite)    \
+  E(Champ, uint32_t, NumeroPonderation) \
+  E(Champ, bool, Desactive)             \
+  E(Champ, uint32_t, Effectif)          \
+  E(Champ, TypeDuree, DureeClasse)      \
+  E(Champ, TypeDuree, DureeReduite)     \
+  E(Champ, TypeDuree, DureeDedoublee)   \
+  E(Champ, uint32_t, EffectifReduit)    \
   E(Champ, TypeModaliteDElection, ModaliteDElection)
 
 NV_TABLE(ServiceClassePrev)

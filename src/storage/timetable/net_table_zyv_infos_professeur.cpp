@@ -123,8 +123,8 @@ void ReporterInfosProfesseurAvantDravon(TBaseXiDrv* ABase, const TInfosProfesseu
 
   TypeAuthentifiant authentifiant;
   ABase->FAuthentifiant->InitialiserArticle(authentifiant);
-  const bool avecLogin =
-      professeur.NumeroAuthentifiant != 0 && ABase->FAuthentifiant->TryGet(professeur.NumeroAuthentifiant, authentifiant);
+  const bool avecLogin = professeur.NumeroAuthentifiant != 0 &&
+                         ABase->FAuthentifiant->TryGet(professeur.NumeroAuthentifiant, authentifiant);
   if (avecLogin && AReport.TransfererLogin) {
     auto* requetes = ConversionDynamique<TRequetesAuthentifiant>(ABase->FRequetesAuthentifiant);
     if (!requetes) return;

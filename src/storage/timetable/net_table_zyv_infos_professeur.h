@@ -74,10 +74,10 @@ struct TypeInfosProfesseur {
            NumeroModaliteService = 0, NumeroFonctionProf = 0, NumeroNatureSupport = 0, NumeroDisciplineRecrut = 0;
   uint8_t Support = 0;
   double DateGrade = 0, DateAffectation = 0, DateInspection = 0;
-  std::array<uint8_t, 68> LoginCrypte{};         // the 16 layout: enciphered
-  std::array<uint8_t, 28> MotDePasseCrypte{};    // the 16 layout: enciphered
-  std::array<uint8_t, 37> AncienLogin{};         // the 15 layout: a short string of the older scrambled form
-  std::array<uint8_t, 17> AncienMotDePasse{};    // the 15 layout: the same
+  std::array<uint8_t, 68> LoginCrypte{};       // the 16 layout: enciphered
+  std::array<uint8_t, 28> MotDePasseCrypte{};  // the 16 layout: enciphered
+  std::array<uint8_t, 37> AncienLogin{};       // the 15 layout: a short string of the older scrambled form
+  std::array<uint8_t, 17> AncienMotDePasse{};  // the 15 layout: the same
   bool MasquerMDP = false;
 };
 // No in-memory table receives these records: the name stands for the class the declaration asks.

@@ -44,7 +44,8 @@ class TMereRelationMatiereMEF : public B {
   IPtr<IErreur> FaireApresChargementArticle(const uint8_t* ANet, uint32_t ANumero, const void* AArticle) override {
     IPtr<IErreur> erreur = B::FaireApresChargementArticle(ANet, ANumero, AArticle);
     if (AArticle && ANet)
-      NommerMereLueCommeSaPropreMere(this->BaseXiZYV(), ANumero, ANet, *static_cast<const TypeRelationMatiereMEF*>(AArticle));
+      NommerMereLueCommeSaPropreMere(this->BaseXiZYV(), ANumero, ANet,
+                                     *static_cast<const TypeRelationMatiereMEF*>(AArticle));
     return erreur;
   }
   IPtr<IErreur> SerialiserArticle(const TypeRelationMatiereMEF& AArticle, uint8_t* ANet, TypeNetCommande ACommande,

@@ -30,8 +30,8 @@ void TReglesNetServiceGEP::EtablissementAvant1600(stockage::TContexteCodec& ACon
                                                   TypeServiceGEP& AArticle) {
   TDictionnaireConvertisseurs* convertisseurs = AContexte.Table.Convertisseurs();
   const uint32_t ident = convertisseurs ? convertisseurs->Translater(NomTranslateurEtablissementZYV, AIdent) : 0;
-  AArticle.NumeroEtablissement = ConvertirIdentEnNumero(stockage::TableDe<TXiEtablissementBase>(AContexte), ident,
-                                                        true, AContexte.Xi(), AContexte.Erreur, false, 0);
+  AArticle.NumeroEtablissement = ConvertirIdentEnNumero(stockage::TableDe<TXiEtablissementBase>(AContexte), ident, true,
+                                                        AContexte.Xi(), AContexte.Erreur, false, 0);
 }
 
 NV_STOCKAGE_DEFINITIONS(ServiceGEP)

@@ -52,8 +52,8 @@ void TReglesNetServicePrevisionnel::Pere(stockage::TContexteCodec& AContexte, co
 
 void TReglesNetServicePrevisionnel::Pere(stockage::TContexteCodec& AContexte, const TypeServicePrevisionnel& AArticle,
                                          uint32_t& AIdent) {
-  AIdent =
-      ConvertirNumeroEnIdent(AContexte.Xi(), AArticle.NumeroServicePere, false, AContexte.Xi(), AContexte.Erreur, false, 0);
+  AIdent = ConvertirNumeroEnIdent(AContexte.Xi(), AArticle.NumeroServicePere, false, AContexte.Xi(), AContexte.Erreur,
+                                  false, 0);
 }
 
 void TReglesNetServicePrevisionnel::PereSiModification(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,

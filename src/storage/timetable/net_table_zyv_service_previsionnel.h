@@ -73,7 +73,8 @@ class TApresChargementServicePrevisionnel : public B {
   IPtr<IErreur> FaireApresChargementArticle(const uint8_t* ANet, uint32_t ANumero, const void* AArticle) override {
     IPtr<IErreur> erreur = B::FaireApresChargementArticle(ANet, ANumero, AArticle);
     if (AArticle)
-      NommerPereLuCommeSonProprePere(this->BaseXiZYV(), ANumero, *static_cast<const TypeServicePrevisionnel*>(AArticle));
+      NommerPereLuCommeSonProprePere(this->BaseXiZYV(), ANumero,
+                                     *static_cast<const TypeServicePrevisionnel*>(AArticle));
     return erreur;
   }
 };

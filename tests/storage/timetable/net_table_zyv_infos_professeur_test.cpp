@@ -51,9 +51,7 @@ struct TInfosEssai {
   }
   uint32_t Ident(uint32_t ANumeroProfesseur) { return F.BaseXi->FProfesseur->NumeroEnIdent(ANumeroProfesseur); }
   TypeProfesseur Prof(uint32_t ANumero) { return F.BaseXi->FProfesseur->Get(ANumero); }
-  TypeAuthentifiant Login(uint32_t ANumero) {
-    return F.BaseXi->FAuthentifiant->Get(Prof(ANumero).NumeroAuthentifiant);
-  }
+  TypeAuthentifiant Login(uint32_t ANumero) { return F.BaseXi->FAuthentifiant->Get(Prof(ANumero).NumeroAuthentifiant); }
   uint32_t NouvelIdent(std::string_view AClasse) {
     const uint32_t numero = Fabrique.Creer(AClasse, true);
     EXPECT_NE(numero, 0u) << AClasse;
@@ -184,9 +182,9 @@ TEST(StockageInfosProfesseur, UnNomDeJeuneFilleSeulNeTouchePasLAdresseEtUneVille
   e.Services->Appels.clear();
   const uint32_t ville = e.NouvelIdent("TXiVille");
   ASSERT_EQ(e.Lire("INFOSPROFESSEUR", 2, {Infos16(e, e.Durand).A(346, Entier(ville)).Octets}), "");
-  EXPECT_EQ(e.Services->Appels, (std::vector<std::string>{
-                                    "Professeur.ModifierSurModeleAvecCoordonneesEtAuthentifiant " +
-                                    std::to_string(e.Durand)}));
+  EXPECT_EQ(e.Services->Appels,
+            (std::vector<std::string>{"Professeur.ModifierSurModeleAvecCoordonneesEtAuthentifiant " +
+                                      std::to_string(e.Durand)}));
   const TypeCoordonnees apres = e.F.BaseXi->FCoordonnees->Get(e.Prof(e.Durand).NumeroCoordonnees);
   EXPECT_EQ(apres.NumeroVille, e.F.BaseXi->FVille->IdentEnNumero(ville));
   EXPECT_EQ(apres.Adresse1, "");
@@ -225,7 +223,8 @@ TEST(StockageInfosProfesseur, UnLoginPrisParUnAutreDonneLeLoginInitialEtUnLibreE
 TEST(StockageInfosProfesseur, La14LaisseLeLoginEtUnProfesseurNonModifiableNeChangePas) {
   TInfosEssai e(VersionZYV(13, 0, 0, 0));
   const TypeAuthentifiant avant = e.Login(e.Durand);
-  const std::string echelon = TRecord(288).A(4, Entier(e.Ident(e.Durand))).A(236, Entier(9)).A(256, Entier(e.Discipline)).Octets;
+  const std::string echelon =
+      TRecord(288).A(4, Entier(e.Ident(e.Durand))).A(236, Entier(9)).A(256, Entier(e.Discipline)).Octets;
   ASSERT_EQ(e.Lire("INFOSPROFESSEUR", 1, {echelon}), "");
   EXPECT_EQ(e.Prof(e.Durand).EchelonGrade, 9u);
   EXPECT_EQ(e.Login(e.Durand).Login.FValeurCryptee, avant.Login.FValeurCryptee);
@@ -233,7 +232,10 @@ TEST(StockageInfosProfesseur, La14LaisseLeLoginEtUnProfesseurNonModifiableNeChan
 
   e.Services->Appels.clear();
   e.F.BaseXi->FProfesseur->SetNumeroProfesseurNonDesigne(e.Martin);
-  ASSERT_EQ(e.Lire("INFOSPROFESSEUR", 2, {TRecord(288).A(4, Entier(e.Ident(e.Martin))).A(236, Entier(9)).A(256, Entier(e.Discipline)).Octets}), "");
+  ASSERT_EQ(
+      e.Lire("INFOSPROFESSEUR", 2,
+             {TRecord(288).A(4, Entier(e.Ident(e.Martin))).A(236, Entier(9)).A(256, Entier(e.Discipline)).Octets}),
+      "");
   EXPECT_TRUE(e.Services->Appels.empty());
   EXPECT_NE(e.Prof(e.Martin).EchelonGrade, 9u);
 }

@@ -241,9 +241,8 @@ TEST(StockagePrevisionnel, LesAnciensServicesEtLeursRelationsSontLusDansLeursTab
         .A(68, Octet(2))
         .Octets;
   };
-  ASSERT_EQ(e.Lire("SERVICECLASSEPREV", 2,
-                   {service(1, e.Ident("TXiDiscipline", ancienneVide)), service(2, discipline)}),
-            "");
+  ASSERT_EQ(
+      e.Lire("SERVICECLASSEPREV", 2, {service(1, e.Ident("TXiDiscipline", ancienneVide)), service(2, discipline)}), "");
   auto* services = e.Table<TXiServiceClassePrev>();
   const TypeServiceClassePrev s1 = e.Article(services, 1);
   EXPECT_EQ(s1.NumeroDiscipline, 0u);  // the old empty discipline: the initial one
@@ -262,9 +261,9 @@ TEST(StockagePrevisionnel, LesAnciensServicesEtLeursRelationsSontLusDansLeursTab
   EXPECT_LT(erreur.find("TXiMatiere"), erreur.find("TXiDiscipline")) << erreur;
 
   const uint32_t prof = e.NouvelIdent("TXiProfesseur");
-  ASSERT_EQ(e.Lire("RELATIONSERVICESCLASSEPREV", 1,
-                   {TRecord(12).A(0, Entier(1)).A(4, Entier(1)).A(8, Entier(2)).Octets}),
-            "");
+  ASSERT_EQ(
+      e.Lire("RELATIONSERVICESCLASSEPREV", 1, {TRecord(12).A(0, Entier(1)).A(4, Entier(1)).A(8, Entier(2)).Octets}),
+      "");
   const TypeRelationServicesClassePrev lien = e.Article(e.Table<TXiRelationServicesClassePrev>(), 1);
   EXPECT_EQ(lien.NumeroServicePere, services->IdentEnNumero(1));
   EXPECT_EQ(lien.NumeroServiceFils, services->IdentEnNumero(2));
@@ -272,9 +271,9 @@ TEST(StockagePrevisionnel, LesAnciensServicesEtLeursRelationsSontLusDansLeursTab
   ASSERT_EQ(e.Lire("ALIGNEMENTMATIEREPREVISIONNEL", 1,
                    {TRecord(12).A(0, Entier(1)).A(4, Entier(matiere)).A(8, Entier(1)).Octets}),
             "");
-  ASSERT_EQ(e.Lire("RELATIONALIGNEMENTMATIERE", 1,
-                   {TRecord(12).A(0, Entier(1)).A(4, Entier(prof)).A(8, Entier(1)).Octets}),
-            "");
+  ASSERT_EQ(
+      e.Lire("RELATIONALIGNEMENTMATIERE", 1, {TRecord(12).A(0, Entier(1)).A(4, Entier(prof)).A(8, Entier(1)).Octets}),
+      "");
   EXPECT_NE(e.Article(e.Table<TXiRelationAlignementMatiere>(), 1).NumeroAlignementMatiere, 0u);
   EXPECT_NE(e.Lire("RELATIONSERVICECLASSEPREVMATIEREMEF", 1,
                    {TRecord(12).A(0, Entier(1)).A(4, Entier(2)).A(8, Entier(99)).Octets})

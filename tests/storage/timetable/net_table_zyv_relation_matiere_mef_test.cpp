@@ -100,8 +100,10 @@ TEST(StockageRelationMatiereMEF, ChaqueVersionLitSaDisposition) {
       {"RELATIONMATIEREMEF", VersionZYV(14, 0, 50, 0), "TNetRelationMatiereMEFZYVAvant1500", 88},
       {"RELATIONMATIEREMEF", VersionZYV(15, 0, 99, 3), "TNetRelationMatiereMEFZYVAvant1600", 85},
       {"RELATIONMATIEREMEF", VersionZYV(16, 0, 0, 0), "TNetRelationMatiereMEF", 85},
-      {"RELATIONDISCIPLINESTRUCTUREPRV", VersionZYV(14, 0, 98, 0), "TNetRelationDisciplineStructurePRVZYVAvant1500", 24},
-      {"RELATIONDISCIPLINESTRUCTUREPRV", VersionZYV(15, 0, 98, 0), "TNetRelationDisciplineStructurePRVZYVAvant1600", 21},
+      {"RELATIONDISCIPLINESTRUCTUREPRV", VersionZYV(14, 0, 98, 0), "TNetRelationDisciplineStructurePRVZYVAvant1500",
+       24},
+      {"RELATIONDISCIPLINESTRUCTUREPRV", VersionZYV(15, 0, 98, 0), "TNetRelationDisciplineStructurePRVZYVAvant1600",
+       21},
       {"RELATIONDISCIPLINESTRUCTUREPRV", VersionZYV(15, 0, 99, 0), "TNetRelationDisciplineStructurePRV", 17},
       {"RELATIONRELATIONSMATIEREMEF", VersionZYV(14, 0, 98, 0), "TNetRelationRelationsMatiereMEFZYVAvant1500", 12},
       {"RELATIONRELATIONSMATIEREMEF", VersionZYV(14, 0, 99, 0), "TNetRelationRelationsMatiereMEF", 12},
@@ -194,8 +196,8 @@ TEST(StockageRelationMatiereMEF, LesDispositionsAnciennesLisentDisciplineEtMere)
       }
       return r;
     };
-    const std::string erreur =
-        e.Charger("RELATIONMATIEREMEF", 3, {record(1, 1, true, vide), record(2, 1, false, discipline), record(3, 0, false, 0)});
+    const std::string erreur = e.Charger(
+        "RELATIONMATIEREMEF", 3, {record(1, 1, true, vide), record(2, 1, false, discipline), record(3, 0, false, 0)});
     EXPECT_NE(erreur.find("TXiDiscipline - IDENT = 0"), std::string::npos) << erreur;  // mandatory
     EXPECT_EQ(e.Relation(1).NumeroDiscipline, 0u);  // the old empty discipline: the initial one
     EXPECT_EQ(e.Relation(2).NumeroDiscipline, e.F.BaseXi->FDiscipline->IdentEnNumero(discipline));
@@ -227,8 +229,8 @@ TEST(StockageRelationMatiereMEF, LesDisciplinesDesStructures) {
       return r.Octets;
     };
     ASSERT_EQ(e.Lire("RELATIONDISCIPLINESTRUCTUREPRV", 2, {record(1, vide), record(2, 0)}), "");
-    const auto lue = e.F.BaseXi->FRelationDisciplineStructurePRV->Get(
-        e.F.BaseXi->FRelationDisciplineStructurePRV->IdentEnNumero(1));
+    const auto lue =
+        e.F.BaseXi->FRelationDisciplineStructurePRV->Get(e.F.BaseXi->FRelationDisciplineStructurePRV->IdentEnNumero(1));
     EXPECT_EQ(lue.GenreStructure, TypeGenreStructure::GS_Groupe);
     EXPECT_EQ(lue.IndiceStructure, 1u);
     EXPECT_EQ(lue.NumeroDiscipline, taille == 17 ? e.F.BaseXi->FDiscipline->IdentEnNumero(vide) : 0u);

@@ -30,8 +30,8 @@ struct TServicesGEPEssai {
     Groupe = ALaMain(F.BaseXi->FGroupeGEP, 901, [&](TypeGroupeGEP& g) { g.NumeroEtablissementBase = etablissement; });
     Division =
         ALaMain(F.BaseXi->FDivisionGEP, 902, [&](TypeDivisionGEP& d) { d.NumeroEtablissementBase = etablissement; });
-    Professeur =
-        ALaMain(F.BaseXi->FProfesseurGEP, 903, [&](TypeProfesseurGEP& p) { p.NumeroEtablissementBase = etablissement; });
+    Professeur = ALaMain(F.BaseXi->FProfesseurGEP, 903,
+                         [&](TypeProfesseurGEP& p) { p.NumeroEtablissementBase = etablissement; });
   }
   // An article of that Ident made in the table without the client-server checks.
   template <class T, class R>
@@ -111,8 +111,8 @@ TEST(StockageServiceGEP, LeGroupeOuLaDivisionSelonTypeGroupeEtLeRecordRecritOcte
   TServicesGEPEssai e;
   const uint32_t prof = e.Professeur;
   const uint32_t discipline = e.NouvelIdent("TXiDisciplineGEP");
-  const std::string octets = Donnee(
-      2, {Service81(e, 1, true, e.Etablissement, discipline, prof), Service81(e, 2, false, e.Etablissement)});
+  const std::string octets =
+      Donnee(2, {Service81(e, 1, true, e.Etablissement, discipline, prof), Service81(e, 2, false, e.Etablissement)});
   ASSERT_EQ(test::Lire(e.F.NetXi("SERVICEGEP"), octets), "");
   const TypeServiceGEP groupe = e.Service(1);
   EXPECT_EQ(groupe.GenreGroupe, TypeGenreGroupeServiceGEP::EstUnGroupeGEP);

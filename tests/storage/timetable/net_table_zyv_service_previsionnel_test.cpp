@@ -218,7 +218,7 @@ TEST(StockageServicePrevisionnel, LeFilsEstPereSelonSesFilsOuLeRegroupementDeSon
     bool estPere;
   };
   const Cas cas[] = {
-      {2, true, false, true}, {2, false, false, true}, {0, true, true, true},
+      {2, true, false, true},  {2, false, false, true}, {0, true, true, true},
       {0, true, false, false}, {0, false, true, false},
   };
   for (const Cas& c : cas) {
@@ -311,8 +311,8 @@ TEST(StockageServicePrevisionnel, UneModificationGardeLePereConvertiSaufDansLaDi
   };
   for (const Cas& c : {Cas{VersionZYV(14, 0, 98, 0), true}, Cas{VersionZYV(13, 0, 0, 0), false}}) {
     TServicesEssai e(c.version);
-    const uint32_t pere = e.F.BaseXi->FServicePrevisionnel->NumeroEnIdent(
-        e.F.BaseXi->FServicePrevisionnel->CreerCS([&] {
+    const uint32_t pere =
+        e.F.BaseXi->FServicePrevisionnel->NumeroEnIdent(e.F.BaseXi->FServicePrevisionnel->CreerCS([&] {
           TypeServicePrevisionnel s;
           e.F.BaseXi->FServicePrevisionnel->InitialiserArticle(s);
           s.NumeroClassePrev = e.ClassePrev;
@@ -370,10 +370,9 @@ TEST(StockageServicePrevisionnel, LeConvertisseurNoteUnNomParServiceEtRecritLesS
   e.Service.Echec = deux;
   e.F.NetBase->Convertisseurs()->TraiterPostLecture();
   const std::string classe = " classe " + std::to_string(numeroTroisA);
-  EXPECT_EQ(e.Service.Appels, (std::vector<std::string>{"ServicePrevisionnel.ModifierSurModele " + std::to_string(un) +
-                                                             classe,
-                                                         "ServicePrevisionnel.ModifierSurModele " +
-                                                             std::to_string(deux) + classe}));
+  EXPECT_EQ(e.Service.Appels,
+            (std::vector<std::string>{"ServicePrevisionnel.ModifierSurModele " + std::to_string(un) + classe,
+                                      "ServicePrevisionnel.ModifierSurModele " + std::to_string(deux) + classe}));
   EXPECT_EQ(services.Get(un).NumeroClassePrev, numeroTroisA);
   EXPECT_EQ(services.Get(deux).NumeroClassePrev, e.ClassePrev);
 }

@@ -91,8 +91,8 @@ class TServicesProfesseursEssai : public TObjetInterfacable,
   // The teacher, its address (created when it has none) and its school-base login replaced in the
   // tables; noted with the teacher's number only.
   void ModifierSurModeleAvecCoordonneesEtAuthentifiant(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur,
-                                                       TypeCoordonnees& ACoordonnees,
-                                                       TypeAuthentifiant& AAuthentifiant, bool) override {
+                                                       TypeCoordonnees& ACoordonnees, TypeAuthentifiant& AAuthentifiant,
+                                                       bool) override {
     Noter("Professeur.ModifierSurModeleAvecCoordonneesEtAuthentifiant " + std::to_string(ANumeroProfesseur));
     TypeProfesseur professeur = AProfesseur;
     if (professeur.NumeroCoordonnees)

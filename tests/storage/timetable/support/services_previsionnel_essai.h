@@ -44,7 +44,8 @@ class TServiceServicePrevisionnelEssai : public TObjetInterfacable, public virtu
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IServiceServicePrevisionnel>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IServiceServicePrevisionnel>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 };
 
