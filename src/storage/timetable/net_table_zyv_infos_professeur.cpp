@@ -43,10 +43,8 @@ NV_STOCKAGE_DEFINITIONS(Precision)
 
 void TReglesNetInfosProfesseur::DisciplineRecrut(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                                  TypeInfosProfesseur& AArticle) {
-  auto* disciplines = ConversionDynamique<TXiDiscipline>(stockage::TableDe<TXiDiscipline>(AContexte));
-  const uint32_t numero = ConvertirIdentEnNumero(disciplines, AIdent, true, AContexte.Xi(), AContexte.Erreur, false, 0);
-  AArticle.NumeroDisciplineRecrut =
-      numero != 0 && disciplines && numero == disciplines->NumeroAncienArticleVideZYV() ? 0 : numero;
+  // The record starts with no discipline: the old empty one reads as none.
+  stockage::DisciplineSaufAncienneVide(AContexte, AIdent, true, AArticle.NumeroDisciplineRecrut);
 }
 
 namespace {

@@ -126,10 +126,7 @@ void TReglesNetCoursPrevisionnel::Emplacements(stockage::TContexteCodec& /*ACont
 
 void TReglesNetServiceClassePrev::Discipline(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                              TypeServiceClassePrev& AArticle) {
-  auto* disciplines = ConversionDynamique<TXiDiscipline>(stockage::TableDe<TXiDiscipline>(AContexte));
-  const uint32_t numero = ConvertirIdentEnNumero(disciplines, AIdent, true, AContexte.Xi(), AContexte.Erreur, false, 0);
-  if (numero != 0 && disciplines && numero == disciplines->NumeroAncienArticleVideZYV()) return;
-  AArticle.NumeroDiscipline = numero;
+  stockage::DisciplineSaufAncienneVide(AContexte, AIdent, true, AArticle.NumeroDiscipline);
 }
 
 NV_STOCKAGE_DEFINITIONS(AlignementPrevisionnel)

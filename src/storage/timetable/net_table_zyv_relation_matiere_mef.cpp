@@ -12,30 +12,15 @@ namespace nv {
 
 namespace {
 
-bool BaseEnChargement(const stockage::TContexteCodec& AContexte) {
-  TNetBase* base = AContexte.Table.NetBase();
-  return base && base->EstDansEtat(ebEnChargement);
-}
-
 uint32_t MereConvertie(stockage::TContexteCodec& AContexte, uint32_t AIdent) {
   return ConvertirIdentEnNumero(AContexte.Xi(), AIdent, false, AContexte.Xi(), AContexte.Erreur, false, 0);
-}
-
-// The discipline converted; the old empty discipline (the one without name) leaves the field alone.
-void DisciplineSaufAncienneVide(stockage::TContexteCodec& AContexte, uint32_t AIdent, bool AObligatoire,
-                                uint32_t& ANumeroDiscipline) {
-  auto* disciplines = ConversionDynamique<TXiDiscipline>(stockage::TableDe<TXiDiscipline>(AContexte));
-  const uint32_t numero =
-      ConvertirIdentEnNumero(disciplines, AIdent, AObligatoire, AContexte.Xi(), AContexte.Erreur, false, 0);
-  if (numero != 0 && disciplines && numero == disciplines->NumeroAncienArticleVideZYV()) return;
-  ANumeroDiscipline = numero;
 }
 
 }  // namespace
 
 void TReglesNetRelationMatiereMEF::Mere(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                         TypeRelationMatiereMEF& AArticle) {
-  if (AContexte.Commande != TypeNetCommande::C || !BaseEnChargement(AContexte))
+  if (AContexte.Commande != TypeNetCommande::C || !stockage::BaseEnChargement(AContexte))
     AArticle.NumeroRelationMere = MereConvertie(AContexte, AIdent);
   else
     AArticle.NumeroRelationMere = 0;
@@ -54,13 +39,13 @@ void TReglesNetRelationMatiereMEF::MereSaufCreation(stockage::TContexteCodec& AC
 
 void TReglesNetRelationMatiereMEF::DisciplineAvant1600(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                                        TypeRelationMatiereMEF& AArticle) {
-  DisciplineSaufAncienneVide(AContexte, AIdent, true, AArticle.NumeroDiscipline);
+  stockage::DisciplineSaufAncienneVide(AContexte, AIdent, true, AArticle.NumeroDiscipline);
 }
 
 void TReglesNetRelationDisciplineStructurePRV::DisciplineAvant1600(stockage::TContexteCodec& AContexte,
                                                                    const uint32_t& AIdent,
                                                                    TypeRelationDisciplineStructurePRV& AArticle) {
-  DisciplineSaufAncienneVide(AContexte, AIdent, false, AArticle.NumeroDiscipline);
+  stockage::DisciplineSaufAncienneVide(AContexte, AIdent, false, AArticle.NumeroDiscipline);
 }
 
 void NommerMereLueCommeSaPropreMere(TBaseXiZYV* ABase, uint32_t ANumero, const uint8_t* ANet,

@@ -16,23 +16,8 @@ namespace nv {
 
 namespace {
 
-bool BaseEnChargement(const stockage::TContexteCodec& AContexte) {
-  TNetBase* base = AContexte.Table.NetBase();
-  return base && base->EstDansEtat(ebEnChargement);
-}
-
 uint32_t PereConverti(stockage::TContexteCodec& AContexte, uint32_t AIdent) {
   return ConvertirIdentEnNumero(AContexte.Xi(), AIdent, false, AContexte.Xi(), AContexte.Erreur, false, 0);
-}
-
-// The discipline converted; the old empty discipline (the one without name) leaves the field alone.
-void DisciplineSaufAncienneVide(stockage::TContexteCodec& AContexte, uint32_t AIdent, bool AObligatoire,
-                                uint32_t& ANumeroDiscipline) {
-  auto* disciplines = ConversionDynamique<TXiDiscipline>(stockage::TableDe<TXiDiscipline>(AContexte));
-  const uint32_t numero =
-      ConvertirIdentEnNumero(disciplines, AIdent, AObligatoire, AContexte.Xi(), AContexte.Erreur, false, 0);
-  if (numero != 0 && disciplines && numero == disciplines->NumeroAncienArticleVideZYV()) return;
-  ANumeroDiscipline = numero;
 }
 
 }  // namespace
@@ -42,7 +27,7 @@ void DisciplineSaufAncienneVide(stockage::TContexteCodec& AContexte, uint32_t AI
 
 void TReglesNetServicePrevisionnel::Pere(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                          TypeServicePrevisionnel& AArticle) {
-  if (AContexte.Commande == TypeNetCommande::M || !BaseEnChargement(AContexte)) {
+  if (AContexte.Commande == TypeNetCommande::M || !stockage::BaseEnChargement(AContexte)) {
     AArticle.NumeroServicePere = PereConverti(AContexte, AIdent);
   } else {
     AArticle.EstPere = true;
@@ -68,12 +53,12 @@ void TReglesNetServicePrevisionnel::PereSiModification(stockage::TContexteCodec&
 
 void TReglesNetServicePrevisionnel::DisciplineObligatoire(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                                           TypeServicePrevisionnel& AArticle) {
-  DisciplineSaufAncienneVide(AContexte, AIdent, true, AArticle.NumeroDiscipline);
+  stockage::DisciplineSaufAncienneVide(AContexte, AIdent, true, AArticle.NumeroDiscipline);
 }
 
 void TReglesNetServicePrevisionnel::DisciplineOptionnelle(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                                           TypeServicePrevisionnel& AArticle) {
-  DisciplineSaufAncienneVide(AContexte, AIdent, false, AArticle.NumeroDiscipline);
+  stockage::DisciplineSaufAncienneVide(AContexte, AIdent, false, AArticle.NumeroDiscipline);
 }
 
 void TReglesNetServicePrevisionnel::Classe(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,

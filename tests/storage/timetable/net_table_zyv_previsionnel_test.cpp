@@ -163,6 +163,47 @@ TEST(StockagePrevisionnel, LesAlignementsEtLesCoursSontRecritsOctetPourOctet) {
   VerifierStockage(*e.F.BaseXi->FCoursPrevisionnel, *e.F.NetXi("COURSPREVISIONNEL"), FormatterZYV());
 }
 
+// A command carries a forecast course as its net record: the compositions held by the storage object
+// travel with it and are given back when the record is released.
+TEST(StockagePrevisionnel, UnCoursEnCommandeGardeSesCompositionsEtLesRendAuRelachement) {
+  TPrevisionnelEssai e;
+  auto* netXi = dynamic_cast<TNetCoursPrevisionnel*>(e.F.NetXi("COURSPREVISIONNEL"));
+  ASSERT_NE(netXi, nullptr);
+  TypeCoursPrevisionnel cours;
+  e.F.BaseXi->FCoursPrevisionnel->InitialiserArticle(cours);
+  cours.Ident = 9;
+  for (uint32_t n : {2u, 1u}) {
+    TypeCompositionCoursPrev c;
+    c.NombreCours = n;
+    c.DureeCours.FValeur = n * 0.5;
+    c.Quinzaine = n == 1;
+    cours.ListeCompositions.Add(c);
+  }
+  TByteDynArray net;
+  EXPECT_FALSE(netXi->SerialiserArticle_(&cours, net, TypeNetCommande::M, 0));
+  EXPECT_FALSE(netXi->SerialiserArticle_(&cours, net, TypeNetCommande::M, 0));  // the first handle given back
+  TStringStream flux;
+  {
+    IPtr<IFormatter> formatter = FormatterZYV()(flux);
+    netXi->EcrireNetArticle_(formatter.get(), net);
+  }
+  EXPECT_EQ(flux.DataString(), CoursCourant(9, 0, 0, 0, {{2, 1.0, false, false}, {1, 0.5, true, false}}));
+  netXi->ClearNetArticle(net, false, 0);
+
+  TStringStream lecture(flux.DataString());
+  TByteDynArray tampon;
+  IPtr<IFormatter> formatter = FormatterZYV()(lecture);
+  const TOctetsNetArticle octets = netXi->LireNetArticle_(formatter.get(), tampon);
+  TypeCoursPrevisionnel lu;
+  e.F.BaseXi->FCoursPrevisionnel->InitialiserArticle(lu);
+  EXPECT_FALSE(netXi->DeserialiserArticle_(octets, &lu, TypeNetCommande::M));
+  ASSERT_EQ(lu.ListeCompositions.Count(), 2);
+  EXPECT_EQ(lu.ListeCompositions.GetItem(1).DureeCours.FValeur, 0.5);
+  EXPECT_TRUE(lu.ListeCompositions.GetItem(1).Quinzaine);
+  netXi->ClearNetArticle(tampon, false, 0);
+  EXPECT_EQ(netXi->Reserve().NombreVivantes(), 0u);
+}
+
 TEST(StockagePrevisionnel, UnNombreDeCompositionsAuDelaDesOctetsRestantsEstRefuseAvantToutAlloue) {
   for (int32_t nombre : {2, 1000, 0x7FFFFFFF}) {
     TPrevisionnelEssai e;
