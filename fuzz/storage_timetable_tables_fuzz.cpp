@@ -19,13 +19,19 @@
 #include "storage/timetable/net_table_zyv_eleve_gep.h"
 #include "storage/timetable/net_table_zyv_eleves_conseil_lieux.h"
 #include "storage/timetable/net_table_zyv_groupes.h"
+#include "storage/timetable/net_table_zyv_infos_professeur.h"
 #include "storage/timetable/net_table_zyv_mef.h"
+#include "storage/timetable/net_table_zyv_previsionnel.h"
 #include "storage/timetable/net_table_zyv_relation_cours_ressource.h"
+#include "storage/timetable/net_table_zyv_relation_matiere_mef.h"
 #include "storage/timetable/net_table_zyv_relations_cours.h"
 #include "storage/timetable/net_table_zyv_relations_professeur.h"
+#include "storage/timetable/net_table_zyv_relations_services_previsionnels.h"
 #include "storage/timetable/net_table_zyv_saisie_precision.h"
 #include "storage/timetable/net_table_zyv_sessions_structures.h"
 #include "storage/timetable/net_table_zyv_violation.h"
+#include "storage/timetable/net_table_zyv_service_gep.h"
+#include "storage/timetable/net_table_zyv_service_previsionnel.h"
 
 namespace {
 
@@ -144,6 +150,43 @@ constexpr TCas Cas[] = {
     {"STRUCTUREPRV", &nv::TInstanciateurStructurePRV::Instancier, {16, 0, 3, 11}},
     {"STRUCTUREPRV", &nv::TInstanciateurStructurePRV::Instancier, {15, 0, 0, 0}},
     {"STRUCTUREPRV", &nv::TInstanciateurStructurePRV::Instancier, {14, 0, 0, 0}},
+    {"SERVICEPREVISIONNEL", &nv::TInstanciateurServicePrevisionnel::Instancier, {16, 0, 3, 11}},
+    {"SERVICEPREVISIONNEL", &nv::TInstanciateurServicePrevisionnel::Instancier, {15, 0, 0, 0}},
+    {"SERVICEPREVISIONNEL", &nv::TInstanciateurServicePrevisionnel::Instancier, {14, 0, 0, 0}},
+    {"SERVICEPREVISIONNEL", &nv::TInstanciateurServicePrevisionnel::Instancier, {13, 0, 0, 0}},
+    {"RELATIONSERVICESPREVISIONNELS", &nv::TInstanciateurRelationServicesPrevisionnels::Instancier, {16, 0, 3, 11}},
+    {"RELATIONSERVICEPREVISIONNELMATIEREMEF",
+     &nv::TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier,
+     {14, 0, 0, 0}},
+    {"RELATIONSTRUCTURESERVICECLASSEPREV",
+     &nv::TInstanciateurRelationStructureServiceClassePrev::Instancier,
+     {14, 0, 0, 0}},
+    {"ALIGNEMENTPREVISIONNEL", &nv::TInstanciateurAlignementPrevisionnel::Instancier, {16, 0, 3, 11}},
+    {"ALIGNEMENTMATIEREPREVISIONNEL", &nv::TInstanciateurAlignementMatierePrevisionnel::Instancier, {14, 0, 0, 0}},
+    {"COURSPREVISIONNEL", &nv::TInstanciateurCoursPrevisionnel::Instancier, {16, 0, 3, 11}},
+    {"COURSPREVISIONNEL", &nv::TInstanciateurCoursPrevisionnel::Instancier, {15, 0, 0, 0}},
+    {"SERVICECLASSEPREV", &nv::TInstanciateurServiceClassePrev::Instancier, {14, 0, 0, 0}},
+    {"RELATIONSERVICESCLASSEPREV", &nv::TInstanciateurRelationServicesClassePrev::Instancier, {14, 0, 0, 0}},
+    {"RELATIONSERVICECLASSEPREVMATIEREMEF",
+     &nv::TInstanciateurRelationServiceClassePrevMatiereMef::Instancier,
+     {14, 0, 0, 0}},
+    {"RELATIONALIGNEMENTMATIERE", &nv::TInstanciateurRelationAlignementMatiere::Instancier, {14, 0, 0, 0}},
+    {"RELATIONMATIEREMEF", &nv::TInstanciateurRelationMatiereMEF::Instancier, {16, 0, 3, 11}},
+    {"RELATIONMATIEREMEF", &nv::TInstanciateurRelationMatiereMEF::Instancier, {15, 0, 0, 0}},
+    {"RELATIONMATIEREMEF", &nv::TInstanciateurRelationMatiereMEF::Instancier, {14, 0, 0, 0}},
+    {"RELATIONMATIEREMEF", &nv::TInstanciateurRelationMatiereMEF::Instancier, {13, 0, 0, 0}},
+    {"RELATIONRELATIONSMATIEREMEF", &nv::TInstanciateurRelationRelationsMatiereMEF::Instancier, {16, 0, 3, 11}},
+    {"RELATIONSTRUCTUREMATIEREMEF", &nv::TInstanciateurRelationStructureMatiereMEF::Instancier, {14, 0, 0, 0}},
+    {"RELATIONDISCIPLINESTRUCTUREPRV", &nv::TInstanciateurRelationDisciplineStructurePRV::Instancier, {16, 0, 3, 11}},
+    {"RELATIONDISCIPLINESTRUCTUREPRV", &nv::TInstanciateurRelationDisciplineStructurePRV::Instancier, {15, 0, 0, 0}},
+    {"RELATIONDISCIPLINESTRUCTUREPRV", &nv::TInstanciateurRelationDisciplineStructurePRV::Instancier, {14, 0, 0, 0}},
+    {"SERVICEGEP", &nv::TInstanciateurServiceGEP::Instancier, {16, 0, 3, 11}},
+    {"SERVICEGEP", &nv::TInstanciateurServiceGEP::Instancier, {15, 0, 0, 0}},
+    {"SERVICEGEP", &nv::TInstanciateurServiceGEP::Instancier, {14, 0, 0, 0}},
+    {"PRECISION", &nv::TInstanciateurPrecision::Instancier, {13, 0, 0, 0}},
+    {"INFOSPROFESSEUR", &nv::TInstanciateurInfosProfesseur::Instancier, {15, 0, 0, 0}},
+    {"INFOSPROFESSEUR", &nv::TInstanciateurInfosProfesseur::Instancier, {14, 0, 0, 0}},
+    {"INFOSPROFESSEUR", &nv::TInstanciateurInfosProfesseur::Instancier, {13, 0, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 11};
 

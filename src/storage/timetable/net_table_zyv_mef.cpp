@@ -16,7 +16,7 @@ namespace nv {
 
 void TReglesNetProfesseurPrevisionnel::DisciplineAvant1600(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                                            TypeProfesseurPrevisionnel& AArticle) {
-  LireDisciplineAvant1600(AContexte, AIdent, AArticle.NumeroDiscipline);
+  stockage::DisciplineSaufAncienneVide(AContexte, AIdent, false, AArticle.NumeroDiscipline);
 }
 
 NV_STOCKAGE_DEFINITIONS(MEF)

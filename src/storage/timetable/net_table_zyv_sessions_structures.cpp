@@ -12,7 +12,7 @@ namespace nv {
 
 void TReglesNetStructurePRV::DisciplineAvant1600(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                                  TypeStructurePRV& AArticle) {
-  LireDisciplineAvant1600(AContexte, AIdent, AArticle.NumeroDiscipline);
+  stockage::DisciplineSaufAncienneVide(AContexte, AIdent, false, AArticle.NumeroDiscipline);
 }
 
 NV_STOCKAGE_DEFINITIONS(SessionConseil)

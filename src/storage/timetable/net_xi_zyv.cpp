@@ -20,12 +20,18 @@ TNetXiZYV::TNetXiZYV(TNetBase* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AX
     : TNetXiDrv(ANetBase, BaseZYVVerifiee(ABaseXi), AXi, ANomTable),
       FBaseXiZYV(ConversionDynamique<TBaseXiZYV>(ABaseXi)) {}
 
-void LireDisciplineAvant1600(stockage::TContexteCodec& AContexte, uint32_t AIdent, uint32_t& ANumero) {
-  auto* disciplines = ConversionDynamique<TXiDiscipline>(stockage::TableDe<TXiDiscipline>(AContexte));
+bool stockage::BaseEnChargement(const TContexteCodec& AContexte) {
+  TNetBase* base = AContexte.Table.NetBase();
+  return base && base->EstDansEtat(ebEnChargement);
+}
+
+void stockage::DisciplineSaufAncienneVide(TContexteCodec& AContexte, uint32_t AIdent, bool AObligatoire,
+                                          uint32_t& ANumeroDiscipline) {
+  auto* disciplines = ConversionDynamique<TXiDiscipline>(TableDe<TXiDiscipline>(AContexte));
   const uint32_t numero =
-      ConvertirIdentEnNumero(disciplines, AIdent, false, AContexte.Xi(), AContexte.Erreur, false, 0);
+      ConvertirIdentEnNumero(disciplines, AIdent, AObligatoire, AContexte.Xi(), AContexte.Erreur, false, 0);
   if (numero != 0 && disciplines && numero == disciplines->NumeroAncienArticleVideZYV()) return;
-  ANumero = numero;
+  ANumeroDiscipline = numero;
 }
 
 }  // namespace nv
