@@ -46,7 +46,7 @@ struct TReglesNetRelationGroupeComposante {
 class TAttenteElementsCours : public TAttenteChargementCours {
  public:
   void MettreEnAttente(uint32_t AIdentRelation) { FEnAttente.push_back(AIdentRelation); }
-  // Whether the base is being loaded (the courses may still be unread).
+  // Whether the base is being loaded, from its file or a stream (the courses may still be unread).
   virtual bool EnChargement() const = 0;
 
  protected:
@@ -57,7 +57,9 @@ template <class B>
 class TElementsCoursEnAttente : public B, public TAttenteElementsCours {
  public:
   using B::B;
-  bool EnChargement() const override { return this->BaseDansEtat(ebEnChargement); }
+  bool EnChargement() const override {
+    return this->BaseDansEtat(ebEnChargement) || this->BaseDansEtat(ebEnChargementDepuisStream);
+  }
   void ApresChargementCours() override;
 };
 
