@@ -2,27 +2,27 @@
 // precisions, the course relation tables, the MEF, the class relations, the forecast teachers and the
 // teacher relations, then the course vocabulary, the absences and availabilities, the resource-bound
 // tables, the class-structure, pupil and national relations, the meetings and the pupils' guardians,
-// each in every layout it reads (a file version per layout; cases are only ever appended). The first byte chooses the datum and the file the
-// product base is opened as, so the storage class and layout; the other bytes are the datum (table
-// header, then the stored articles), read through that class with a database formatter, as a base
-// file's data block is. What was read is then written again by the current class.
+// each in every layout it reads (a file version per layout; cases are only ever appended). The first byte chooses the
+// datum and the file the product base is opened as, so the storage class and layout; the other bytes are the datum
+// (table header, then the stored articles), read through that class with a database formatter, as a base file's data
+// block is. What was read is then written again by the current class.
 //
 // A refused datum raises the file exceptions of the storage (EExceptionLectureFichier and the errors
 // gathered by the datum); any other exception escaping, a crash, an out-of-bounds access or a leak is a
 // finding.
 #include "model/timetable/base_xi_zyv.h"
 #include "stockage_fuzz.h"
+#include "storage/timetable/net_table_zyv_absences.h"
 #include "storage/timetable/net_table_zyv_cours.h"
 #include "storage/timetable/net_table_zyv_mef.h"
 #include "storage/timetable/net_table_zyv_relation_cours_ressource.h"
 #include "storage/timetable/net_table_zyv_relations_cours.h"
-#include "storage/timetable/net_table_zyv_relations_professeur.h"
-#include "storage/timetable/net_table_zyv_saisie_precision.h"
-#include "storage/timetable/net_table_zyv_absences.h"
 #include "storage/timetable/net_table_zyv_relations_gep.h"
+#include "storage/timetable/net_table_zyv_relations_professeur.h"
 #include "storage/timetable/net_table_zyv_relations_structure.h"
 #include "storage/timetable/net_table_zyv_rencontres.h"
 #include "storage/timetable/net_table_zyv_ressources_datees.h"
+#include "storage/timetable/net_table_zyv_saisie_precision.h"
 #include "storage/timetable/net_table_zyv_vocabulaire.h"
 
 namespace {
@@ -106,8 +106,12 @@ constexpr TCas Cas[] = {
     {"PUBLICATION", &nv::TInstanciateurPublication::Instancier, {13, 0, 2, 0}},
     {"PRIORITERESSOURCEGROUPEDESALLES", &nv::TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier, {16, 0, 3, 11}},
     {"PRIORITERESSOURCEGROUPEDESALLES", &nv::TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier, {14, 0, 0, 0}},
-    {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", &nv::TInstanciateurRelationAssouplissementMatiereRessource::Instancier, {16, 0, 3, 11}},
-    {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", &nv::TInstanciateurRelationAssouplissementMatiereRessource::Instancier, {14, 0, 0, 0}},
+    {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
+     &nv::TInstanciateurRelationAssouplissementMatiereRessource::Instancier,
+     {16, 0, 3, 11}},
+    {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
+     &nv::TInstanciateurRelationAssouplissementMatiereRessource::Instancier,
+     {14, 0, 0, 0}},
     {"PREFSOPTIM", &nv::TInstanciateurPrefsOptim::Instancier, {16, 0, 3, 11}},
     {"RELATIONGROUPECOMPOSANTE", &nv::TInstanciateurRelationGroupeComposante::Instancier, {16, 0, 3, 11}},
     {"RELATIONGROUPECOMPOSANTE", &nv::TInstanciateurRelationGroupeComposante::Instancier, {14, 0, 0, 0}},
@@ -132,7 +136,9 @@ constexpr TCas Cas[] = {
     {"RENCONTRE", &nv::TInstanciateurRencontre::Instancier, {16, 0, 3, 11}},
     {"RENCONTRE", &nv::TInstanciateurRencontre::Instancier, {14, 0, 0, 0}},
     {"RELATIONRENCONTRERESPONSABLE", &nv::TInstanciateurRelationRencontreResponsable::Instancier, {16, 0, 3, 11}},
-    {"RELATIONSESSIONRENCONTREPROFSALLE", &nv::TInstanciateurRelationSessionRencontreProfSalle::Instancier, {14, 0, 0, 0}},
+    {"RELATIONSESSIONRENCONTREPROFSALLE",
+     &nv::TInstanciateurRelationSessionRencontreProfSalle::Instancier,
+     {14, 0, 0, 0}},
     {"RESPONSABLESELEVE", &nv::TInstanciateurResponsablesEleve::Instancier, {16, 0, 3, 11}},
     {"RESPONSABLESELEVE", &nv::TInstanciateurResponsablesEleve::Instancier, {15, 0, 0, 0}},
     {"RESPONSABLESELEVE", &nv::TInstanciateurResponsablesEleve::Instancier, {14, 0, 0, 0}},

@@ -15,13 +15,12 @@
 namespace nv {
 
 // Creer: the relaxation of that diagnostic for that resource (its table follows the genre) and subject.
-#define NV_INTERFACE_IServiceRelationAssouplissementMatiereRessource(E)                                      \
-  E(Guid, "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}")                                                          \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationAssouplissementMatiereRessource, ARelation),           \
-    (Out, uint32_t, ANumeroCree))                                                                            \
-  E(Methode, Creer, void, (Valeur, TypeDiagnostic, ADiagnostic), (Valeur, uint32_t, ANumeroRessource),      \
-    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, uint32_t, ANumeroMatiere),                      \
-    (Out, uint32_t, ANumeroCree))
+#define NV_INTERFACE_IServiceRelationAssouplissementMatiereRessource(E)                                \
+  E(Guid, "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}")                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationAssouplissementMatiereRessource, ARelation),      \
+    (Out, uint32_t, ANumeroCree))                                                                      \
+  E(Methode, Creer, void, (Valeur, TypeDiagnostic, ADiagnostic), (Valeur, uint32_t, ANumeroRessource), \
+    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, uint32_t, ANumeroMatiere), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceRelationAssouplissementMatiereRessource, IInterface)
 
 }  // namespace nv

@@ -253,7 +253,7 @@ struct TDependant {
         true);
 #define NV_TS_LCONV_Ident(Y, O, T, Df) NV_TS_LIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), O, T, Df)
 #define NV_TS_LCONV_IdentSens(Y, O, T, Df, OE, TE2, DfE) NV_TS_LIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), O, T, Df)
-#define NV_TS_LCONV_IdentDuGenre(G, O, T, Df, ...)                                                           \
+#define NV_TS_LCONV_IdentDuGenre(G, O, T, Df, ...)                                                       \
   ::nv::stockage::Affecter(m, ::nv::stockage::NumeroDuGenre(c, a.G, v, NV_TS_OBL_##O, NV_TS_OUI_##T, Df, \
                                                             ::nv::stockage::TexteSansTable(__VA_ARGS__)));
 #define NV_TS_LIRE_IDENT(Table, O, T, Df) \
@@ -273,8 +273,9 @@ struct TDependant {
 #define NV_TS_ECONV_Ident(Y, O, T, Df) NV_TS_ECRIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), O, T, Df)
 #define NV_TS_ECONV_IdentSens(Y, O, T, Df, OE, TE2, DfE) \
   NV_TS_ECRIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), OE, TE2, DfE)
-#define NV_TS_ECONV_IdentDuGenre(G, O, T, Df, ...) \
-  v = ::nv::stockage::IdentDuGenre(c, a.G, m, NV_TS_OBL_##O, NV_TS_OUI_##T, Df, ::nv::stockage::TexteSansTable(__VA_ARGS__));
+#define NV_TS_ECONV_IdentDuGenre(G, O, T, Df, ...)                              \
+  v = ::nv::stockage::IdentDuGenre(c, a.G, m, NV_TS_OBL_##O, NV_TS_OUI_##T, Df, \
+                                   ::nv::stockage::TexteSansTable(__VA_ARGS__));
 #define NV_TS_ECRIRE_IDENT(Table, O, T, Df) \
   v = ::nv::ConvertirNumeroEnIdent(Table, m, NV_TS_OBL_##O, c.Xi(), c.Erreur, NV_TS_OUI_##T, Df);
 #define NV_TS_ECONV_Crochet(H) R::H(c, a, v);

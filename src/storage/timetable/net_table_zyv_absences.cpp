@@ -21,10 +21,11 @@ void TReglesNetAnnulationCours::Cause(stockage::TContexteCodec& AContexte, const
 
 void TReglesNetAnnulationCours::Cause(stockage::TContexteCodec& AContexte, const TypeAnnulationCours& AArticle,
                                       uint32_t& AIdent) {
-  AIdent = AArticle.GenreCauseAnnulation == TypeGenreCauseAnnulation::gcaAbsence
-               ? ConvertirNumeroEnIdent(stockage::TableDe<TXiAbsenceRessource>(AContexte),
-                                        AArticle.NumeroCauseAnnulation, true, AContexte.Xi(), AContexte.Erreur, false, 0)
-               : 0;
+  AIdent =
+      AArticle.GenreCauseAnnulation == TypeGenreCauseAnnulation::gcaAbsence
+          ? ConvertirNumeroEnIdent(stockage::TableDe<TXiAbsenceRessource>(AContexte), AArticle.NumeroCauseAnnulation,
+                                   true, AContexte.Xi(), AContexte.Erreur, false, 0)
+          : 0;
 }
 
 void TReglesNetAnnulationCours::CodeCause(stockage::TContexteCodec& AContexte, const int32_t& ACode,

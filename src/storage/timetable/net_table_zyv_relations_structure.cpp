@@ -50,14 +50,14 @@ void TReglesNetRelationFamille::Element(stockage::TContexteCodec& AContexte, con
       return;
     }
   }
-  AArticle.NumeroElement = stockage::NumeroDuGenre(AContexte, AArticle.GenreFamille, AIdent, true, false, 0,
-                                                   MsgElementFamilleInexistant);
+  AArticle.NumeroElement =
+      stockage::NumeroDuGenre(AContexte, AArticle.GenreFamille, AIdent, true, false, 0, MsgElementFamilleInexistant);
 }
 
 void TReglesNetRelationFamille::Element(stockage::TContexteCodec& AContexte, const TypeRelationFamille& AArticle,
                                         uint32_t& AIdent) {
-  AIdent = stockage::IdentDuGenre(AContexte, GenreDeFamille(AContexte, AArticle.NumeroFamille),
-                                  AArticle.NumeroElement, true, false, 0, MsgElementFamilleInexistant);
+  AIdent = stockage::IdentDuGenre(AContexte, GenreDeFamille(AContexte, AArticle.NumeroFamille), AArticle.NumeroElement,
+                                  true, false, 0, MsgElementFamilleInexistant);
 }
 
 void TReglesNetRelationFamille::ResoudreElementsCours(TNetXi& ATable, const std::vector<uint32_t>& AIdentsRelations) {

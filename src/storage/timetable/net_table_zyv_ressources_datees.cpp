@@ -14,7 +14,8 @@
 
 namespace nv {
 
-static_assert(static_cast<int>(TypeDiagnostic::DiagOccupe) == 47 && static_cast<int>(TypeDiagnostic::DiagOrdreHebdo) == 48,
+static_assert(static_cast<int>(TypeDiagnostic::DiagOccupe) == 47 &&
+                  static_cast<int>(TypeDiagnostic::DiagOrdreHebdo) == 48,
               "the older relaxations' diagnostics are numbered against these two");
 
 void TReglesNetRelationAssouplissementMatiereRessource::DiagnosticAvant1500(
@@ -36,14 +37,12 @@ bool GenrePreferencesGere(TypeGenreRessource AGenre) {
 }
 }  // namespace
 
-void TReglesNetPrefsOptim::Genre(stockage::TContexteCodec& AContexte, const uint8_t& AGenre,
-                                 TypePrefsOptim& AArticle) {
+void TReglesNetPrefsOptim::Genre(stockage::TContexteCodec& AContexte, const uint8_t& AGenre, TypePrefsOptim& AArticle) {
   AArticle.GenreRessource = static_cast<TypeGenreRessource>(AGenre);
   if (!GenrePreferencesGere(AArticle.GenreRessource)) AContexte.AjouterErreur(MsgGenrePreferencesNonGere, true);
 }
 
-void TReglesNetPrefsOptim::Genre(stockage::TContexteCodec& AContexte, const TypePrefsOptim& AArticle,
-                                 uint8_t& AGenre) {
+void TReglesNetPrefsOptim::Genre(stockage::TContexteCodec& AContexte, const TypePrefsOptim& AArticle, uint8_t& AGenre) {
   AGenre = static_cast<uint8_t>(AArticle.GenreRessource);
   if (!GenrePreferencesGere(AArticle.GenreRessource)) AContexte.AjouterErreur(MsgGenrePreferencesNonGere, false);
 }
@@ -62,7 +61,7 @@ uint32_t TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource::T
   ligne.Nom = "RELATIONASSOUPLISSEMENTMATIERERESSOURCE (vide)";
   ligne.ParLibelle = [&] {
     return relations->NumeroArticleDeDiagnosticRessourceEtMatiere(vide.Diagnostic, vide.GenreRessource,
-                                                                   vide.NumeroRessource, vide.NumeroMatiere);
+                                                                  vide.NumeroRessource, vide.NumeroMatiere);
   };
   ligne.Creer = [&] {
     IPtr<IServiceRelationAssouplissementMatiereRessource> service;

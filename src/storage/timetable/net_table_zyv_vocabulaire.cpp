@@ -8,8 +8,8 @@
 #include "core/chaines.h"
 #include "core/methodes_types.h"
 #include "kernel/proxies_services.h"
-#include "model/shared/table_drv_professeur.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_vocabulaire.h"
 #include "storage/shared/articles_initiaux.h"
@@ -112,9 +112,8 @@ IPtr<I> Service(TBaseXiZYV* ABase) {
 void TGestionnaireArticlesInitiauxLibelleCours::GererArticlesPreExistants(bool AChercherSeulement) {
   TXiLibelleCours* libelles = FBaseXiZYV->FLibelleCours;
   if (!libelles) return;
-  const std::pair<const char*, const char*> cles[] = {{"WinLibelleCoursGeneral", "Cours"},
-                                                      {"WinLibelleCoursTDiriges", "TD"},
-                                                      {"WinLibelleCoursTPratiques", "TP"}};
+  const std::pair<const char*, const char*> cles[] = {
+      {"WinLibelleCoursGeneral", "Cours"}, {"WinLibelleCoursTDiriges", "TD"}, {"WinLibelleCoursTPratiques", "TP"}};
   for (const auto& [cle, defaut] : cles)
     libelles->AjouterPreExistants(TrouverOuCreerLibelle(AChercherSeulement, TexteTraduitSinon(cle, defaut)));
 }
@@ -145,7 +144,7 @@ void TGestionnaireArticlesInitiauxModalite::GererArticlesPreExistants(bool ACher
 }
 
 uint32_t TGestionnaireArticlesInitiauxModalite::TrouverOuCreerModalite(bool AChercherSeulement,
-                                                                      const std::string& ACode) {
+                                                                       const std::string& ACode) {
   TXiModalite* modalites = FBaseXiZYV->FModalite;
   const TypeChaineCourte2 code(ACode);
   TLignePredefinie ligne;
@@ -172,8 +171,7 @@ void TGestionnaireArticlesInitiauxPonderation::GererArticlesPreExistants(bool AC
 }
 
 uint32_t TGestionnaireArticlesInitiauxPonderation::TrouverOuCreerPonderation(bool AChercherSeulement,
-                                                                            double ANumerateur,
-                                                                            double ADenominateur) {
+                                                                             double ANumerateur, double ADenominateur) {
   TXiPonderation* ponderations = FBaseXiZYV->FPonderation;
   TLignePredefinie ligne;
   ligne.Nom = "PONDERATION (" + TexteReel(ANumerateur) + "/" + TexteReel(ADenominateur) + ")";
@@ -200,7 +198,7 @@ void TGestionnaireArticlesInitiauxPoleDisciplinaire::GererArticlesExemples(uint3
 }
 
 uint32_t TGestionnaireArticlesInitiauxPoleDisciplinaire::TrouverOuCreerPole(bool AChercherSeulement,
-                                                                           const std::string& ALibelle) {
+                                                                            const std::string& ALibelle) {
   TXiPoleDisciplinaire* poles = FBaseXiZYV->FPoleDisciplinaire;
   const TypeChaineCourte30 libelle(ALibelle);
   TLignePredefinie ligne;
@@ -222,7 +220,7 @@ void TGestionnaireArticlesInitiauxMotifAbsenceRessource::GererArticlesPreExistan
 }
 
 uint32_t TGestionnaireArticlesInitiauxMotifAbsenceRessource::TrouverOuCreerMotif(bool AChercherSeulement,
-                                                                                TypeMotifAbsenceParDefaut AGenre) {
+                                                                                 TypeMotifAbsenceParDefaut AGenre) {
   TXiMotifAbsenceRessource* motifs = FBaseXiZYV->FMotifAbsenceRessource;
   const TypeChaineCourte25 libelle(LibelleMotifAbsenceParDefaut(AGenre));
   TLignePredefinie ligne;

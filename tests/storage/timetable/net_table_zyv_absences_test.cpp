@@ -17,8 +17,8 @@ namespace {
 
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   static const std::vector<TNetBaseTables::TInstanciation> instanciations = {
-      &TInstanciateurMotifAbsenceRessource::Instancier, &TInstanciateurAbsenceRessource::Instancier,
-      &TInstanciateurAnnulationCours::Instancier,       &TInstanciateurDisponibilite::Instancier,
+      &TInstanciateurMotifAbsenceRessource::Instancier,  &TInstanciateurAbsenceRessource::Instancier,
+      &TInstanciateurAnnulationCours::Instancier,        &TInstanciateurDisponibilite::Instancier,
       &TInstanciateurDisponibiliteRencontre::Instancier,
   };
   return instanciations;
@@ -100,9 +100,9 @@ TEST(StockageAbsencesZYV, LesRecordsCourantsSontRecritsOctetPourOctetEtCoupesNIm
   // A guardian's unavailabilities in a session: the 180-byte bit set as it is.
   std::string bits;
   for (int i = 0; i < 180; ++i) bits += static_cast<char>(i * 37 + 11);
-  e.AllerRetour("DISPONIBILITERENCONTRE",
-                TRecord(193).A(0, Entier(7)).A(4, Entier(session)).A(8, Entier(responsable)).A(12, Octet(3)).A(13, bits)
-                    .Octets);
+  e.AllerRetour(
+      "DISPONIBILITERENCONTRE",
+      TRecord(193).A(0, Entier(7)).A(4, Entier(session)).A(8, Entier(responsable)).A(12, Octet(3)).A(13, bits).Octets);
 
   VerifierStockage(*e.F.BaseXi->FAbsenceRessource, *e.F.NetXi("ABSENCERESSOURCE"), FormatterZYV());
   VerifierStockage(*e.F.BaseXi->FAnnulationCours, *e.F.NetXi("ANNULATIONCOURS"), FormatterZYV());
@@ -114,9 +114,7 @@ TEST(StockageAbsencesZYV, LesRecordsCourantsSontRecritsOctetPourOctetEtCoupesNIm
 // before keep their articles.
 TEST(StockageAbsencesZYV, UneAbsenceCoupeeArreteLaLecture) {
   TAbsencesEssai e;
-  ASSERT_EQ(e.Lire("DISPONIBILITE", 1,
-                   {TRecord(26).A(0, Entier(1)).A(5, Entier(e.Cours)).A(4, Octet(3)).Octets}),
-            "");
+  ASSERT_EQ(e.Lire("DISPONIBILITE", 1, {TRecord(26).A(0, Entier(1)).A(5, Entier(e.Cours)).A(4, Octet(3)).Octets}), "");
   const std::string octets = Donnee(2, {Absence(1, e.Motif, 4, e.Salle, ""), Absence(2, e.Motif, 4, e.Salle, "mémo")});
   for (size_t coupure = 8; coupure < octets.size(); ++coupure) {
     SCOPED_TRACE(coupure);
@@ -132,7 +130,12 @@ TEST(StockageAbsencesZYV, LesDispositionsAnciennes) {
   {
     TAbsencesEssai e(VersionZYV(15, 0, 3, 0));
     ASSERT_EQ(e.Lire("ABSENCERESSOURCE", 1,
-                     {TRecord(21).A(0, Entier(1)).A(4, Entier(7)).A(8, Entier(9)).A(12, Entier(e.Motif)).A(16, Octet(4))
+                     {TRecord(21)
+                          .A(0, Entier(1))
+                          .A(4, Entier(7))
+                          .A(8, Entier(9))
+                          .A(12, Entier(e.Motif))
+                          .A(16, Octet(4))
                           .A(17, Entier(e.Salle))
                           .Octets}),
               "");
@@ -142,10 +145,11 @@ TEST(StockageAbsencesZYV, LesDispositionsAnciennes) {
     EXPECT_EQ(a.MemoAbsence, "");
   }
   TAbsencesEssai e(VersionZYV(14, 0, 98, 0));
-  ASSERT_EQ(e.Lire("ABSENCERESSOURCE", 1,
-                   {TRecord(24).A(0, Entier(1)).A(12, Entier(e.Motif)).A(16, H("04 FF FF FF")).A(20, Entier(e.Salle))
-                        .Octets}),
-            "");
+  ASSERT_EQ(
+      e.Lire(
+          "ABSENCERESSOURCE", 1,
+          {TRecord(24).A(0, Entier(1)).A(12, Entier(e.Motif)).A(16, H("04 FF FF FF")).A(20, Entier(e.Salle)).Octets}),
+      "");
   EXPECT_EQ(e.Article(e.F.BaseXi->FAbsenceRessource, 1).NumeroRessource, e.Numero("TXiSalle", e.Salle));
   // Bare 7-byte week sets: the same weeks, the eighth byte 0.
   ASSERT_EQ(e.Lire("DISPONIBILITE", 2,
@@ -225,8 +229,9 @@ TEST(StockageAbsencesZYV, LesCausesDesAnnulations) {
                 Hex(version.NoVersion == 14 ? H("F0 0F 00 00 00 00 01 00") : H("F0 0F 00 00 00 00 01 00")));
     }
     // A code naming no absence is reported.
-    EXPECT_NE(e.Lire("ANNULATIONCOURS", 40, {TRecord(20).A(0, Entier(40)).A(4, Entier(e.Cours)).A(8, Entier(777)).Octets}),
-              "");
+    EXPECT_NE(
+        e.Lire("ANNULATIONCOURS", 40, {TRecord(20).A(0, Entier(40)).A(4, Entier(e.Cours)).A(8, Entier(777)).Octets}),
+        "");
   }
   TAbsencesEssai e;
   // gcaAbsence with no absence reads silently, but is refused on writing (the record is written all the same).
@@ -238,8 +243,8 @@ TEST(StockageAbsencesZYV, LesCausesDesAnnulations) {
   EXPECT_NE(erreur.find("Numero = 0"), std::string::npos) << erreur;
   EXPECT_EQ(Hex(net), Hex(sansAbsence));
   // Another cause never names an absence, whatever the stored Ident.
-  ASSERT_EQ(e.Lire("ANNULATIONCOURS", 2, {TRecord(21).A(0, Entier(2)).A(4, Entier(e.Cours)).A(8, Octet(2)).A(9, Entier(99))
-                                              .Octets}),
+  ASSERT_EQ(e.Lire("ANNULATIONCOURS", 2,
+                   {TRecord(21).A(0, Entier(2)).A(4, Entier(e.Cours)).A(8, Octet(2)).A(9, Entier(99)).Octets}),
             "");
   EXPECT_EQ(e.Article(e.F.BaseXi->FAnnulationCours, 2).NumeroCauseAnnulation, 0u);
   // A deletion command fills nothing.

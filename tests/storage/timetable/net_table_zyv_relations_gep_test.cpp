@@ -50,13 +50,9 @@ TEST(StockageRelationsGEPZYV, LesRecordsCourantsSontRecritsOctetPourOctetEtCoupe
   e.AllerRetour("RELATIONGROUPEDIVISIONGEP",
                 TRecord(13).A(0, Entier(2)).A(4, Octet(1)).A(5, Entier(groupe)).A(9, Entier(division)).Octets);
   e.AllerRetour("RELATIONGROUPEELEVEGEP", TRecord(12).A(0, Entier(3)).A(4, Entier(eleve)).A(8, Entier(groupe)).Octets);
-  e.AllerRetour("RELATIONMATIEREELEVEGEP", TRecord(17)
-                                               .A(0, Entier(4))
-                                               .A(4, Entier(2))
-                                               .A(8, Entier(eleve))
-                                               .A(12, Entier(matiere))
-                                               .A(16, Octet(4))
-                                               .Octets);
+  e.AllerRetour(
+      "RELATIONMATIEREELEVEGEP",
+      TRecord(17).A(0, Entier(4)).A(4, Entier(2)).A(8, Entier(eleve)).A(12, Entier(matiere)).A(16, Octet(4)).Octets);
   e.AllerRetour("RELATIONMATIEREMEFGEP", TRecord(29)
                                              .A(0, Entier(5))
                                              .A(4, Entier(matiere))
@@ -94,16 +90,20 @@ TEST(StockageRelationsGEPZYV, LesDispositionsAnciennes) {
   TTablesZYVEssai e(Instanciations(), VersionZYV(14, 0, 98, 9));
   const uint32_t division = e.Ident("TXiDivisionGEP");
   const uint32_t groupe = e.Ident("TXiGroupeGEP");
-  ASSERT_EQ(e.Lire("RELATIONGROUPEDIVISIONGEP", 1,
-                   {TRecord(16).A(0, Entier(1)).A(4, H("01 FF FF FF")).A(8, Entier(groupe)).A(12, Entier(division))
-                        .Octets}),
-            "");
+  ASSERT_EQ(
+      e.Lire("RELATIONGROUPEDIVISIONGEP", 1,
+             {TRecord(16).A(0, Entier(1)).A(4, H("01 FF FF FF")).A(8, Entier(groupe)).A(12, Entier(division)).Octets}),
+      "");
   const auto g = e.Article(e.F.BaseXi->FRelationGroupeDivisionGEP, 1);
   EXPECT_EQ(g.NumeroGroupe, e.Numero("TXiGroupeGEP", groupe));
   EXPECT_EQ(g.NumeroDivision, e.Numero("TXiDivisionGEP", division));
   const uint32_t mef = e.Ident("TXiMEFGEP");
   ASSERT_EQ(e.Lire("RELATIONMATIEREMEFGEP", 2,
-                   {TRecord(32).A(0, Entier(2)).A(4, Entier(e.Ident("TXiMatiereGEP"))).A(8, Entier(mef)).A(24, Entier(7))
+                   {TRecord(32)
+                        .A(0, Entier(2))
+                        .A(4, Entier(e.Ident("TXiMatiereGEP")))
+                        .A(8, Entier(mef))
+                        .A(24, Entier(7))
                         .A(28, H("03 FF FF FF"))
                         .Octets}),
             "");

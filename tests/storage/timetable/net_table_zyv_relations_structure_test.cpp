@@ -128,10 +128,10 @@ TEST(StockageRelationsStructureZYV, LesDispositionsAnciennes) {
   TTablesZYVEssai e(Instanciations(), VersionZYV(14, 0, 98, 0));
   const uint32_t professeur = e.Ident("TXiProfesseur");
   const uint32_t eleve = e.Ident("TXiEleve");
-  ASSERT_EQ(e.Lire("RELATIONRESSOURCEELEVE", 1,
-                   {TRecord(16).A(0, Entier(1)).A(4, H("00 FF FF FF")).A(8, Entier(professeur)).A(12, Entier(eleve))
-                        .Octets}),
-            "");
+  ASSERT_EQ(
+      e.Lire("RELATIONRESSOURCEELEVE", 1,
+             {TRecord(16).A(0, Entier(1)).A(4, H("00 FF FF FF")).A(8, Entier(professeur)).A(12, Entier(eleve)).Octets}),
+      "");
   const auto r = e.Article(e.F.BaseXi->FRelationRessourceEleve, 1);
   EXPECT_EQ(r.NumeroRessource, e.Numero("TXiProfesseur", professeur));
   EXPECT_EQ(r.NumeroEleve, e.Numero("TXiEleve", eleve));

@@ -72,8 +72,9 @@ TEST(StockageRessourcesDateesZYV, LesRecordsCourantsSontRecritsOctetPourOctetEtC
   const uint32_t classe = e.Ident("TXiClasse");
   const uint32_t matiere = e.Ident("TXiMatiere");
   const uint32_t professeur = e.Ident("TXiProfesseur");
-  e.AllerRetour("MODIFICATIONRESSOURCE",
-                TRecord(426).A(0, Entier(3)).A(4, Octet(6)).A(5, Entier(responsable)).A(9, Octet(1)).A(10, Dates()).Octets);
+  e.AllerRetour(
+      "MODIFICATIONRESSOURCE",
+      TRecord(426).A(0, Entier(3)).A(4, Octet(6)).A(5, Entier(responsable)).A(9, Octet(1)).A(10, Dates()).Octets);
   EXPECT_EQ(e.Article(e.F.BaseXi->FModificationRessource, 3).NumeroRessource, e.Numero("TXiResponsable", responsable));
   e.AllerRetour("PUBLICATION", TRecord(430)
                                    .A(0, Entier(4))
@@ -83,16 +84,17 @@ TEST(StockageRessourcesDateesZYV, LesRecordsCourantsSontRecritsOctetPourOctetEtC
                                    .A(10, Dates())
                                    .A(426, Entier(calendrier))
                                    .Octets);
-  e.AllerRetour("PRIORITERESSOURCEGROUPEDESALLES",
-                TRecord(17).A(0, Entier(5)).A(4, Entier(salle)).A(8, Entier(groupe)).A(12, Octet(1)).A(13, Entier(7))
-                    .Octets);
-  e.AllerRetour("RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
-                TRecord(14).A(0, Entier(6)).A(4, Octet(48)).A(5, Octet(2)).A(6, Entier(classe)).A(10, Entier(matiere))
-                    .Octets);
-  EXPECT_EQ(e.Article(e.F.BaseXi->FRelationAssouplissementMatiereRessource, 6).Diagnostic, TypeDiagnostic::DiagOrdreHebdo);
-  e.AllerRetour("PREFSOPTIM",
-                TRecord(14).A(0, Entier(7)).A(4, Octet(0)).A(5, Entier(professeur)).A(9, Octet(4)).A(10, Entier(-3))
-                    .Octets);
+  e.AllerRetour(
+      "PRIORITERESSOURCEGROUPEDESALLES",
+      TRecord(17).A(0, Entier(5)).A(4, Entier(salle)).A(8, Entier(groupe)).A(12, Octet(1)).A(13, Entier(7)).Octets);
+  e.AllerRetour(
+      "RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
+      TRecord(14).A(0, Entier(6)).A(4, Octet(48)).A(5, Octet(2)).A(6, Entier(classe)).A(10, Entier(matiere)).Octets);
+  EXPECT_EQ(e.Article(e.F.BaseXi->FRelationAssouplissementMatiereRessource, 6).Diagnostic,
+            TypeDiagnostic::DiagOrdreHebdo);
+  e.AllerRetour(
+      "PREFSOPTIM",
+      TRecord(14).A(0, Entier(7)).A(4, Octet(0)).A(5, Entier(professeur)).A(9, Octet(4)).A(10, Entier(-3)).Octets);
   EXPECT_EQ(e.Article(e.F.BaseXi->FPrefsOptim, 7).NbTrous, -3);
 
   VerifierStockage(*e.F.BaseXi->FModificationRessource, *e.F.NetXi("MODIFICATIONRESSOURCE"), FormatterZYV());
@@ -130,15 +132,20 @@ TEST(StockageRessourcesDateesZYV, LesDispositionsAnciennes) {
   const uint32_t salle = e.Ident("TXiSalle");
   const uint32_t classe = e.Ident("TXiClasse");
   const uint32_t matiere = e.Ident("TXiMatiere");
-  ASSERT_EQ(e.Lire("MODIFICATIONRESSOURCE", 1,
-                   {TRecord(432).A(0, Entier(1)).A(4, Octet(4)).A(8, Entier(salle)).A(12, Octet(1)).A(16, Dates())
-                        .Octets}),
-            "");
+  ASSERT_EQ(
+      e.Lire("MODIFICATIONRESSOURCE", 1,
+             {TRecord(432).A(0, Entier(1)).A(4, Octet(4)).A(8, Entier(salle)).A(12, Octet(1)).A(16, Dates()).Octets}),
+      "");
   const auto m = e.Article(e.F.BaseXi->FModificationRessource, 1);
   EXPECT_EQ(m.NumeroRessource, e.Numero("TXiSalle", salle));
   EXPECT_EQ(Hex(&m.DatesModification, 416), Hex(Dates()));
   ASSERT_EQ(e.Lire("PRIORITERESSOURCEGROUPEDESALLES", 2,
-                   {TRecord(20).A(0, Entier(2)).A(4, Entier(salle)).A(8, Entier(classe)).A(12, Octet(2)).A(16, Entier(9))
+                   {TRecord(20)
+                        .A(0, Entier(2))
+                        .A(4, Entier(salle))
+                        .A(8, Entier(classe))
+                        .A(12, Octet(2))
+                        .A(16, Entier(9))
                         .Octets}),
             "");
   EXPECT_EQ(e.Article(e.F.BaseXi->FPrioriteRessourceGroupeDeSalles, 2).PrioriteRessource, 9u);
@@ -149,7 +156,11 @@ TEST(StockageRessourcesDateesZYV, LesDispositionsAnciennes) {
     SCOPED_TRACE(int(stocke));
     const uint32_t ident = 10 + stocke;
     ASSERT_EQ(e.Lire("RELATIONASSOUPLISSEMENTMATIERERESSOURCE", ident,
-                     {TRecord(16).A(0, Entier(ident)).A(4, Octet(stocke)).A(5, Octet(2)).A(8, Entier(classe))
+                     {TRecord(16)
+                          .A(0, Entier(ident))
+                          .A(4, Octet(stocke))
+                          .A(5, Octet(2))
+                          .A(8, Entier(classe))
                           .A(12, Entier(matiere))
                           .Octets}),
               "");
@@ -175,8 +186,8 @@ TEST(StockageRessourcesDateesZYV, LesPreferencesDUnGenreNonGere) {
   EXPECT_NE(e.Serialiser("PREFSOPTIM", p, net).find(MsgGenrePreferencesNonGere), std::string::npos);
   EXPECT_EQ(Hex(net), Hex(record));
   TypePrefsOptim au_dela;
-  const std::string erreur6 = e.Deserialiser(
-      "PREFSOPTIM", TRecord(14).A(0, Entier(2)).A(4, Octet(6)).A(5, Entier(salle)).Octets, au_dela);
+  const std::string erreur6 =
+      e.Deserialiser("PREFSOPTIM", TRecord(14).A(0, Entier(2)).A(4, Octet(6)).A(5, Entier(salle)).Octets, au_dela);
   EXPECT_NE(erreur6.find(MsgGenrePreferencesNonGere), std::string::npos) << erreur6;
   EXPECT_EQ(erreur6.find(MsgRessourceInexistante), std::string::npos) << erreur6;
   EXPECT_EQ(au_dela.NumeroRessource, 0u);
@@ -189,7 +200,11 @@ TEST(StockageRessourcesDateesZYV, LAssouplissementVide) {
     TTablesZYVEssai e(Instanciations());
     TServicesVocabulaireZYVEssai services;
     services.Enregistrer(e.F.BaseXi);
+    // The empty class and subject that a base has.
+    e.F.BaseXi->FClasse->FNumeroArticleVide = e.Numero("TXiClasse", e.Ident("TXiClasse"));
+    e.F.BaseXi->FMatiere->FNumeroArticleVide = e.Numero("TXiMatiere", e.Ident("TXiMatiere"));
     e.F.BaseXi->FRelationAssouplissementMatiereRessource->InitialiserArticle(vide);
+    ASSERT_NE(vide.NumeroRessource, 0u);
     ASSERT_EQ(e.Lire("RELATIONASSOUPLISSEMENTMATIERERESSOURCE", 0, {}), "");
     ASSERT_EQ(services.Appels.size(), 1u);
     EXPECT_EQ(services.Appels[0], "Assouplissement.Creer " + std::to_string(static_cast<int>(vide.Diagnostic)) + " " +

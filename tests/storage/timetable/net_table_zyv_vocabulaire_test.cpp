@@ -17,9 +17,12 @@ namespace {
 
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   static const std::vector<TNetBaseTables::TInstanciation> instanciations = {
-      &TInstanciateurJourFerie::Instancier,         &TInstanciateurModalite::Instancier,
-      &TInstanciateurMotifAbsenceRessource::Instancier, &TInstanciateurLibelleCours::Instancier,
-      &TInstanciateurPonderation::Instancier,       &TInstanciateurFamille::Instancier,
+      &TInstanciateurJourFerie::Instancier,
+      &TInstanciateurModalite::Instancier,
+      &TInstanciateurMotifAbsenceRessource::Instancier,
+      &TInstanciateurLibelleCours::Instancier,
+      &TInstanciateurPonderation::Instancier,
+      &TInstanciateurFamille::Instancier,
       &TInstanciateurPoleDisciplinaire::Instancier,
   };
   return instanciations;
@@ -57,9 +60,9 @@ TEST(StockageVocabulaireZYV, LesRecordsCourantsSontRecritsOctetPourOctetEtCoupes
   const uint32_t professeur = e.Ident("TXiProfesseur");
   const uint32_t modaliteGEP = e.Ident("TXiModaliteGEP");
   e.AllerRetour("LIBELLECOURS", TRecord(46).A(0, Entier(3)).A(4, Large(u"Cours en demi-groupe é")).Octets);
-  e.AllerRetour("MODALITE",
-                TRecord(46).A(0, Entier(4)).A(4, Entier(modaliteGEP)).A(8, Large(u"AP")).A(14, Large(u"Accompagné"))
-                    .Octets);
+  e.AllerRetour(
+      "MODALITE",
+      TRecord(46).A(0, Entier(4)).A(4, Entier(modaliteGEP)).A(8, Large(u"AP")).A(14, Large(u"Accompagné")).Octets);
   e.AllerRetour("PONDERATION", TRecord(21).A(0, Entier(5)).A(4, Double(1.5)).A(12, Double(1)).A(20, Octet(1)).Octets);
   e.AllerRetour("POLEDISCIPLINAIRE",
                 TRecord(70).A(0, Entier(6)).A(4, Large(u"Sciences humaines")).A(66, Entier(professeur)).Octets);
@@ -104,14 +107,20 @@ TEST(StockageVocabulaireZYV, LesDispositionsDAvant15) {
   ASSERT_EQ(e.Lire("LIBELLECOURS", 1, {TRecord(28).A(0, Entier(1)).A(4, Ansi("Travaux pratiques de chimie")).Octets}),
             "");
   EXPECT_EQ(static_cast<std::string>(e.Article(e.F.BaseXi->FLibelleCours, 1).Libelle), "Travaux pratiques de");
-  ASSERT_EQ(e.Lire("MODALITE", 2,
-                   {TRecord(28).A(0, Entier(2)).A(8, H("05") + "ABCDE").A(11, Ansi("Enseignement g\xe9n\xe9ral")).Octets}),
-            "");
+  ASSERT_EQ(
+      e.Lire("MODALITE", 2,
+             {TRecord(28).A(0, Entier(2)).A(8, H("05") + "ABCDE").A(11, Ansi("Enseignement g\xe9n\xe9ral")).Octets}),
+      "");
   const auto modalite = e.Article(e.F.BaseXi->FModalite, 2);
   EXPECT_EQ(static_cast<std::string>(modalite.Code), "AB");
   EXPECT_EQ(static_cast<std::string>(modalite.Libelle), "Enseignement gé");
   ASSERT_EQ(e.Lire("PONDERATION", 3,
-                   {TRecord(32).A(0, Entier(3)).A(4, H("FF FF FF FF")).A(8, Double(0.75)).A(16, Double(1)).A(24, Octet(1))
+                   {TRecord(32)
+                        .A(0, Entier(3))
+                        .A(4, H("FF FF FF FF"))
+                        .A(8, Double(0.75))
+                        .A(16, Double(1))
+                        .A(24, Octet(1))
                         .Octets}),
             "");
   const auto ponderation = e.Article(e.F.BaseXi->FPonderation, 3);
@@ -162,7 +171,9 @@ TEST(StockageVocabulaireZYV, LesMotifsDAvant14) {
       {"maladie", 1, M::madMaladie, TypeStatutMotif::Personnel},
       {"SYNDICAT", 0, M::madSyndicat, TypeStatutMotif::Administratif},
       {"Stage", 3, M::madStage, TypeStatutMotif::AbsEleve},
-      {"Visite m\xe9" "dicale", 1, M::madAucun, TypeStatutMotif::Personnel},
+      {"Visite m\xe9"
+       "dicale",
+       1, M::madAucun, TypeStatutMotif::Personnel},
   };
   uint32_t ident = 0;
   for (const auto& c : cas) {
@@ -226,8 +237,8 @@ TEST(StockageVocabulaireZYV, LesArticlesPredefinisSontCreesParLeursServices) {
   TXiModalite& modalites = *e.F.BaseXi->FModalite;
   EXPECT_EQ(static_cast<std::string>(modalites.Get(modalites.NumeroArticleVide()).Code), "");
   EXPECT_EQ(static_cast<std::string>(modalites.Get(modalites.NumeroCG()).Code), "CG");
-  EXPECT_EQ(static_cast<std::string>(e.F.BaseXi->FPoleDisciplinaire->Get(e.F.BaseXi->FPoleDisciplinaire->NumeroArticleVide())
-                                         .Libelle),
+  EXPECT_EQ(static_cast<std::string>(
+                e.F.BaseXi->FPoleDisciplinaire->Get(e.F.BaseXi->FPoleDisciplinaire->NumeroArticleVide()).Libelle),
             "");
 
   // Every standard reason, with its colour, statuses and kind.
@@ -252,16 +263,14 @@ TEST(StockageVocabulaireZYV, LesArticlesPredefinisSontTrouvesOuSeulementCherches
   {
     TInitiauxEssai e;
     ASSERT_EQ(e.Lire("LIBELLECOURS", 4, {TRecord(46).A(0, Entier(4)).A(4, Large(u"TD")).Octets}), "");
-    EXPECT_EQ(e.Services.Appels,
-              (std::vector<std::string>{"LibelleCours.Creer Cours", "LibelleCours.Creer TP"}));
+    EXPECT_EQ(e.Services.Appels, (std::vector<std::string>{"LibelleCours.Creer Cours", "LibelleCours.Creer TP"}));
     EXPECT_TRUE(e.F.BaseXi->FLibelleCours->EstPreExistant(e.Numero("TXiLibelleCours", 4)));
     ASSERT_EQ(e.Lire("POLEDISCIPLINAIRE", 5, {TRecord(70).A(0, Entier(5)).A(4, Large(u"Langues")).Octets}), "");
     EXPECT_EQ(e.Poles.Appels, std::vector<std::string>{"Pole.Creer "});
-    ASSERT_EQ(e.Lire("MOTIFABSENCERESSOURCE", 6,
-                     {TRecord(67).A(0, Entier(6)).A(13, Large(u"MALADIE")).Octets}),
-              "");
+    ASSERT_EQ(e.Lire("MOTIFABSENCERESSOURCE", 6, {TRecord(67).A(0, Entier(6)).A(13, Large(u"MALADIE")).Octets}), "");
     EXPECT_EQ(e.Services.Appels.size(), 2u + 14u);
-    EXPECT_EQ(e.F.BaseXi->FMotifAbsenceRessource->MotifStandard(M::madMaladie), e.Numero("TXiMotifAbsenceRessource", 6));
+    EXPECT_EQ(e.F.BaseXi->FMotifAbsenceRessource->MotifStandard(M::madMaladie),
+              e.Numero("TXiMotifAbsenceRessource", 6));
   }
   {
     TInitiauxEssai e;

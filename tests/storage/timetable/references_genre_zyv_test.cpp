@@ -20,12 +20,18 @@ namespace {
 
 const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   static const std::vector<TNetBaseTables::TInstanciation> instanciations = {
-      &TInstanciateurMotifAbsenceRessource::Instancier,     &TInstanciateurFamille::Instancier,
-      &TInstanciateurRelationFamille::Instancier,           &TInstanciateurRelationGroupeComposante::Instancier,
-      &TInstanciateurRelationRessourceEleve::Instancier,    &TInstanciateurRelationGroupeDivisionGEP::Instancier,
-      &TInstanciateurRelationCoursRessource::Instancier,    &TInstanciateurAbsenceRessource::Instancier,
-      &TInstanciateurDisponibilite::Instancier,             &TInstanciateurDisponibiliteRencontre::Instancier,
-      &TInstanciateurModificationRessource::Instancier,     &TInstanciateurPublication::Instancier,
+      &TInstanciateurMotifAbsenceRessource::Instancier,
+      &TInstanciateurFamille::Instancier,
+      &TInstanciateurRelationFamille::Instancier,
+      &TInstanciateurRelationGroupeComposante::Instancier,
+      &TInstanciateurRelationRessourceEleve::Instancier,
+      &TInstanciateurRelationGroupeDivisionGEP::Instancier,
+      &TInstanciateurRelationCoursRessource::Instancier,
+      &TInstanciateurAbsenceRessource::Instancier,
+      &TInstanciateurDisponibilite::Instancier,
+      &TInstanciateurDisponibiliteRencontre::Instancier,
+      &TInstanciateurModificationRessource::Instancier,
+      &TInstanciateurPublication::Instancier,
       &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier,
       &TInstanciateurRelationAssouplissementMatiereRessource::Instancier,
   };
@@ -78,24 +84,28 @@ TEST(ReferencesParGenreZYV, LeGenreChoisitLaTableOuSignaleSonAbsence) {
        [&] {
          const auto a = e.Article(e.F.BaseXi->FAbsenceRessource, 1);
          EXPECT_EQ(a.NumeroRessource, e.Numero("TXiSalle", e.Salle));
-       }, Reecrire(e, e.F.BaseXi->FAbsenceRessource)},
+       },
+       Reecrire(e, e.F.BaseXi->FAbsenceRessource)},
       {"an absence of kind 5", "ABSENCERESSOURCE", [&] { return Absence(e.Motif, 5, e.Salle); },
        MsgRessourceInexistante,
        [&] {
          const auto a = e.Article(e.F.BaseXi->FAbsenceRessource, 1);
          EXPECT_EQ(a.NumeroRessource, 0u);
          EXPECT_EQ(a.NumeroMotif, e.Numero("TXiMotifAbsenceRessource", e.Motif));
-       }, Reecrire(e, e.F.BaseXi->FAbsenceRessource)},
+       },
+       Reecrire(e, e.F.BaseXi->FAbsenceRessource)},
       {"a modification of kind 7", "MODIFICATIONRESSOURCE",
        [&] { return TRecord(426).A(0, Entier(1)).A(4, Octet(7)).A(5, Entier(e.Responsable)).Octets; },
        MsgRessourceInexistante,
-       [&] { EXPECT_EQ(e.Article(e.F.BaseXi->FModificationRessource, 1).NumeroRessource, 0u); }, Reecrire(e, e.F.BaseXi->FModificationRessource)},
+       [&] { EXPECT_EQ(e.Article(e.F.BaseXi->FModificationRessource, 1).NumeroRessource, 0u); },
+       Reecrire(e, e.F.BaseXi->FModificationRessource)},
       {"a modification of a guardian", "MODIFICATIONRESSOURCE",
        [&] { return TRecord(426).A(0, Entier(1)).A(4, Octet(6)).A(5, Entier(e.Responsable)).Octets; }, "",
        [&] {
          EXPECT_EQ(e.Article(e.F.BaseXi->FModificationRessource, 1).NumeroRessource,
                    e.Numero("TXiResponsable", e.Responsable));
-       }, Reecrire(e, e.F.BaseXi->FModificationRessource)},
+       },
+       Reecrire(e, e.F.BaseXi->FModificationRessource)},
       {"a publication of kind 7", "PUBLICATION",
        [&] { return TRecord(430).A(0, Entier(1)).A(4, Octet(7)).A(5, Entier(e.Eleve)).Octets; },
        MsgRessourceInexistante, nullptr, Reecrire(e, e.F.BaseXi->FPublication)},
@@ -106,38 +116,60 @@ TEST(ReferencesParGenreZYV, LeGenreChoisitLaTableOuSignaleSonAbsence) {
          const auto p = e.Article(e.F.BaseXi->FPrioriteRessourceGroupeDeSalles, 1);
          EXPECT_EQ(p.NumeroRessource, 0u);
          EXPECT_EQ(p.NumeroGroupeDeSalles, e.Numero("TXiSalle", e.Salle));
-       }, Reecrire(e, e.F.BaseXi->FPrioriteRessourceGroupeDeSalles)},
+       },
+       Reecrire(e, e.F.BaseXi->FPrioriteRessourceGroupeDeSalles)},
       {"a relaxation of kind 9", "RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
-       [&] { return TRecord(14).A(0, Entier(1)).A(5, Octet(9)).A(6, Entier(e.Classe)).A(10, Entier(e.Matiere)).Octets; },
+       [&] {
+         return TRecord(14).A(0, Entier(1)).A(5, Octet(9)).A(6, Entier(e.Classe)).A(10, Entier(e.Matiere)).Octets;
+       },
        MsgRessourceInexistante, nullptr, Reecrire(e, e.F.BaseXi->FRelationAssouplissementMatiereRessource)},
       {"an availability of a course", "DISPONIBILITE",
        [&] { return TRecord(26).A(0, Entier(1)).A(4, Octet(3)).A(5, Entier(e.Cours)).Octets; }, "",
-       [&] { EXPECT_EQ(e.Article(e.F.BaseXi->FDisponibilite, 1).NumeroArticle, e.Numero("TXiCours", e.Cours)); }, Reecrire(e, e.F.BaseXi->FDisponibilite)},
+       [&] { EXPECT_EQ(e.Article(e.F.BaseXi->FDisponibilite, 1).NumeroArticle, e.Numero("TXiCours", e.Cours)); },
+       Reecrire(e, e.F.BaseXi->FDisponibilite)},
       {"an availability of kind 4", "DISPONIBILITE",
        [&] { return TRecord(26).A(0, Entier(1)).A(4, Octet(4)).A(5, Entier(e.Cours)).Octets; },
-       MsgArticleDispoInexistant,
-       [&] { EXPECT_EQ(e.Article(e.F.BaseXi->FDisponibilite, 1).NumeroArticle, 0u); }, Reecrire(e, e.F.BaseXi->FDisponibilite)},
+       MsgArticleDispoInexistant, [&] { EXPECT_EQ(e.Article(e.F.BaseXi->FDisponibilite, 1).NumeroArticle, 0u); },
+       Reecrire(e, e.F.BaseXi->FDisponibilite)},
       {"a meeting unavailability of no kind", "DISPONIBILITERENCONTRE",
-       [&] { return TRecord(193).A(0, Entier(1)).A(4, Entier(e.Session)).A(8, Entier(e.Professeur)).A(13, bits).Octets; },
+       [&] {
+         return TRecord(193).A(0, Entier(1)).A(4, Entier(e.Session)).A(8, Entier(e.Professeur)).A(13, bits).Octets;
+       },
        MsgElementRencontreInexistant,
        [&] {
          const auto d = e.Article(e.F.BaseXi->FDisponibiliteRencontre, 1);
          EXPECT_EQ(d.NumeroElement, 0u);
          EXPECT_EQ(d.NumeroSessionRencontre, e.Numero("TXiSessionRencontre", e.Session));
          EXPECT_EQ(Hex(&d.Indisponibilites, 180), Hex(bits));
-       }, Reecrire(e, e.F.BaseXi->FDisponibiliteRencontre)},
+       },
+       Reecrire(e, e.F.BaseXi->FDisponibiliteRencontre)},
       {"a meeting unavailability of kind 5", "DISPONIBILITERENCONTRE",
-       [&] { return TRecord(193).A(0, Entier(1)).A(4, Entier(e.Session)).A(8, Entier(e.Professeur)).A(12, Octet(5))
-                 .A(13, bits).Octets; },
+       [&] {
+         return TRecord(193)
+             .A(0, Entier(1))
+             .A(4, Entier(e.Session))
+             .A(8, Entier(e.Professeur))
+             .A(12, Octet(5))
+             .A(13, bits)
+             .Octets;
+       },
        MsgElementRencontreInexistant, nullptr, Reecrire(e, e.F.BaseXi->FDisponibiliteRencontre)},
       {"a teacher's meeting unavailability", "DISPONIBILITERENCONTRE",
-       [&] { return TRecord(193).A(0, Entier(1)).A(4, Entier(e.Session)).A(8, Entier(e.Professeur)).A(12, Octet(2))
-                 .A(13, bits).Octets; },
+       [&] {
+         return TRecord(193)
+             .A(0, Entier(1))
+             .A(4, Entier(e.Session))
+             .A(8, Entier(e.Professeur))
+             .A(12, Octet(2))
+             .A(13, bits)
+             .Octets;
+       },
        "",
        [&] {
          EXPECT_EQ(e.Article(e.F.BaseXi->FDisponibiliteRencontre, 1).NumeroElement,
                    e.Numero("TXiProfesseur", e.Professeur));
-       }, Reecrire(e, e.F.BaseXi->FDisponibiliteRencontre)},
+       },
+       Reecrire(e, e.F.BaseXi->FDisponibiliteRencontre)},
       {"a pupil resource of kind 5", "RELATIONRESSOURCEELEVE",
        [&] { return TRecord(13).A(0, Entier(1)).A(4, Octet(5)).A(5, Entier(e.Classe)).A(9, Entier(e.Eleve)).Octets; },
        MsgRessourceInexistante,
@@ -145,10 +177,19 @@ TEST(ReferencesParGenreZYV, LeGenreChoisitLaTableOuSignaleSonAbsence) {
          const auto r = e.Article(e.F.BaseXi->FRelationRessourceEleve, 1);
          EXPECT_EQ(r.NumeroRessource, 0u);
          EXPECT_EQ(r.NumeroEleve, e.Numero("TXiEleve", e.Eleve));
-       }, Reecrire(e, e.F.BaseXi->FRelationRessourceEleve)},
+       },
+       Reecrire(e, e.F.BaseXi->FRelationRessourceEleve)},
       {"a course resource of kind 7", "RELATIONCOURSRESSOURCE",
-       [&] { return TRecord(72).A(0, Entier(1)).A(4, Entier(e.Cours)).A(8, Entier(e.Professeur)).A(12, Octet(7))
-                 .A(55, Entier(e.Alternance)).A(63, Entier(e.Matiere)).Octets; },
+       [&] {
+         return TRecord(72)
+             .A(0, Entier(1))
+             .A(4, Entier(e.Cours))
+             .A(8, Entier(e.Professeur))
+             .A(12, Octet(7))
+             .A(55, Entier(e.Alternance))
+             .A(63, Entier(e.Matiere))
+             .Octets;
+       },
        MsgRelationCoursRessourceGenreInvalide, nullptr, Reecrire(e, e.F.BaseXi->FRelationCoursRessource)},
   };
   for (const Cas& c : cas) {
@@ -184,19 +225,19 @@ TEST(ReferencesParGenreZYV, LaComposanteDUnGroupe) {
     SCOPED_TRACE(int(genre));
     e.F.BaseXi->FRelationGroupeComposante->Vider();
     const uint32_t composante = genre == 2 ? e.Classe : e.Partie;
-    ASSERT_EQ(e.Lire("RELATIONGROUPECOMPOSANTE", 1,
-                     {TRecord(13).A(0, Entier(1)).A(4, Entier(e.Groupe)).A(8, Entier(composante)).A(12, Octet(genre))
-                          .Octets}),
-              "");
+    ASSERT_EQ(
+        e.Lire(
+            "RELATIONGROUPECOMPOSANTE", 1,
+            {TRecord(13).A(0, Entier(1)).A(4, Entier(e.Groupe)).A(8, Entier(composante)).A(12, Octet(genre)).Octets}),
+        "");
     EXPECT_EQ(e.Article(e.F.BaseXi->FRelationGroupeComposante, 1).NumeroComposante,
               e.Numero(genre == 2 ? "TXiClasse" : "TXiPartieDeClasse", composante));
   }
   // The class's Ident under genre 3 is looked for among the class parts.
   e.F.BaseXi->FRelationGroupeComposante->Vider();
-  const std::string erreur = e.Lire("RELATIONGROUPECOMPOSANTE", 1,
-                                    {TRecord(13).A(0, Entier(1)).A(4, Entier(e.Groupe)).A(8, Entier(e.Classe + 1000))
-                                         .A(12, Octet(3))
-                                         .Octets});
+  const std::string erreur =
+      e.Lire("RELATIONGROUPECOMPOSANTE", 1,
+             {TRecord(13).A(0, Entier(1)).A(4, Entier(e.Groupe)).A(8, Entier(e.Classe + 1000)).A(12, Octet(3)).Octets});
   EXPECT_NE(erreur.find("PartieDeClasse"), std::string::npos) << erreur;
 }
 
@@ -204,25 +245,30 @@ TEST(ReferencesParGenreZYV, LaComposanteDUnGroupe) {
 // national groups for genre 1.
 TEST(ReferencesParGenreZYV, LeGroupeDUnLienGroupeDivision) {
   TGenresEssai e;
-  ASSERT_EQ(e.Lire("RELATIONGROUPEDIVISIONGEP", 1,
-                   {TRecord(13).A(0, Entier(1)).A(4, Octet(0)).A(5, Entier(e.DivisionGEP)).A(9, Entier(e.DivisionGEP))
-                        .Octets}),
-            "");
-  EXPECT_EQ(e.Article(e.F.BaseXi->FRelationGroupeDivisionGEP, 1).NumeroGroupe, e.Numero("TXiDivisionGEP", e.DivisionGEP));
-  ASSERT_EQ(e.Lire("RELATIONGROUPEDIVISIONGEP", 2,
-                   {TRecord(13).A(0, Entier(2)).A(4, Octet(1)).A(5, Entier(e.GroupeGEP)).A(9, Entier(e.DivisionGEP))
-                        .Octets}),
-            "");
+  ASSERT_EQ(
+      e.Lire(
+          "RELATIONGROUPEDIVISIONGEP", 1,
+          {TRecord(13).A(0, Entier(1)).A(4, Octet(0)).A(5, Entier(e.DivisionGEP)).A(9, Entier(e.DivisionGEP)).Octets}),
+      "");
+  EXPECT_EQ(e.Article(e.F.BaseXi->FRelationGroupeDivisionGEP, 1).NumeroGroupe,
+            e.Numero("TXiDivisionGEP", e.DivisionGEP));
+  ASSERT_EQ(
+      e.Lire("RELATIONGROUPEDIVISIONGEP", 2,
+             {TRecord(13).A(0, Entier(2)).A(4, Octet(1)).A(5, Entier(e.GroupeGEP)).A(9, Entier(e.DivisionGEP)).Octets}),
+      "");
   EXPECT_EQ(e.Article(e.F.BaseXi->FRelationGroupeDivisionGEP, 2).NumeroGroupe, e.Numero("TXiGroupeGEP", e.GroupeGEP));
 }
 
 // A placing whose family is unknown: two errors, the family's and the element's; genre and element 0.
 TEST(ReferencesParGenreZYV, UnePlacementDeFamilleInconnue) {
   TGenresEssai e;
-  const std::string erreur = e.Lire(
-      "RELATIONFAMILLE", 1,
-      {TRecord(16).A(0, Entier(1)).A(4, Entier(e.Matiere)).A(8, Entier(4444)).A(12, Entier(e.Ident("TXiSousFamille")))
-           .Octets});
+  const std::string erreur = e.Lire("RELATIONFAMILLE", 1,
+                                    {TRecord(16)
+                                         .A(0, Entier(1))
+                                         .A(4, Entier(e.Matiere))
+                                         .A(8, Entier(4444))
+                                         .A(12, Entier(e.Ident("TXiSousFamille")))
+                                         .Octets});
   EXPECT_NE(erreur.find("IDENT = 4444"), std::string::npos) << erreur;
   EXPECT_NE(erreur.find(MsgElementFamilleInexistant), std::string::npos) << erreur;
   const auto r = e.Article(e.F.BaseXi->FRelationFamille, 1);
