@@ -33,35 +33,29 @@ std::string Absence(uint32_t AIdent, uint32_t AMotif, uint8_t AGenre, uint32_t A
 }
 
 struct TAbsencesEssai : TTablesZYVEssai {
-  using TTablesZYVEssai::TTablesZYVEssai;
+  explicit TAbsencesEssai(const TypeVersion& AVersion = VersionEcritureZYV()) : TTablesZYVEssai(Instanciations(), AVersion) {}
   uint32_t Motif = Ident("TXiMotifAbsenceRessource");
   uint32_t Salle = Ident("TXiSalle");
   uint32_t Cours = Ident("TXiCours");
 };
 
 TEST(StockageAbsencesZYV, ChaqueVersionLitSaDisposition) {
-  const struct {
-    const char* nom;
-    TypeVersion version;
-    const char* classe;
-  } cas[] = {
-      {"ABSENCERESSOURCE", VersionZYV(14, 0, 98, 0), "TNetAbsenceZYVAvant1500"},
-      {"ABSENCERESSOURCE", VersionZYV(14, 0, 99, 0), "TNetAbsenceZYVAvant1600"},
-      {"ABSENCERESSOURCE", VersionZYV(15, 9, 9, 9), "TNetAbsenceZYVAvant1600"},
-      {"ABSENCERESSOURCE", VersionZYV(16, 0, 0, 0), "TNetAbsenceRessource"},
-      {"ANNULATIONCOURS", VersionZYV(14, 0, 98, 0), "TNetAnnulationCoursZYVAvant1500"},
-      {"ANNULATIONCOURS", VersionZYV(14, 0, 99, 0), "TNetAnnulationCoursZYVAvant1600"},
-      {"ANNULATIONCOURS", VersionZYV(15, 0, 98, 9), "TNetAnnulationCoursZYVAvant1600"},
-      {"ANNULATIONCOURS", VersionZYV(15, 0, 99, 0), "TNetAnnulationCours"},
-      {"DISPONIBILITE", VersionZYV(14, 0, 98, 0), "TNetDisponibiliteZYVAvant1500"},
-      {"DISPONIBILITE", VersionZYV(14, 0, 99, 0), "TNetDisponibilite"},
-      {"DISPONIBILITERENCONTRE", VersionZYV(14, 0, 98, 0), "TNetDisponibiliteRencontreZYVAvant1500"},
-      {"DISPONIBILITERENCONTRE", VersionZYV(14, 0, 99, 0), "TNetDisponibiliteRencontre"},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(std::string(c.nom) + " " + c.classe);
-    EXPECT_EQ(ClasseLue(Instanciations(), c.nom, c.version), c.classe);
-  }
+  VerifierClassesLues(
+      Instanciations(),
+      {
+          {"ABSENCERESSOURCE", VersionZYV(14, 0, 98, 0), "TNetAbsenceZYVAvant1500"},
+          {"ABSENCERESSOURCE", VersionZYV(14, 0, 99, 0), "TNetAbsenceZYVAvant1600"},
+          {"ABSENCERESSOURCE", VersionZYV(15, 9, 9, 9), "TNetAbsenceZYVAvant1600"},
+          {"ABSENCERESSOURCE", VersionZYV(16, 0, 0, 0), "TNetAbsenceRessource"},
+          {"ANNULATIONCOURS", VersionZYV(14, 0, 98, 0), "TNetAnnulationCoursZYVAvant1500"},
+          {"ANNULATIONCOURS", VersionZYV(14, 0, 99, 0), "TNetAnnulationCoursZYVAvant1600"},
+          {"ANNULATIONCOURS", VersionZYV(15, 0, 98, 9), "TNetAnnulationCoursZYVAvant1600"},
+          {"ANNULATIONCOURS", VersionZYV(15, 0, 99, 0), "TNetAnnulationCours"},
+          {"DISPONIBILITE", VersionZYV(14, 0, 98, 0), "TNetDisponibiliteZYVAvant1500"},
+          {"DISPONIBILITE", VersionZYV(14, 0, 99, 0), "TNetDisponibilite"},
+          {"DISPONIBILITERENCONTRE", VersionZYV(14, 0, 98, 0), "TNetDisponibiliteRencontreZYVAvant1500"},
+          {"DISPONIBILITERENCONTRE", VersionZYV(14, 0, 99, 0), "TNetDisponibiliteRencontre"},
+      });
 }
 
 TEST(StockageAbsencesZYV, LesRecordsCourantsSontRecritsOctetPourOctetEtCoupesNImporteOu) {
@@ -214,10 +208,11 @@ TEST(StockageAbsencesZYV, LesCausesDesAnnulations) {
     for (const auto& c : cas) {
       SCOPED_TRACE(c.code);
       ++ident;
+      // A course per case: a course has at most one cancellation per cause.
       ASSERT_EQ(e.Lire("ANNULATIONCOURS", ident,
                        {TRecord(20)
                             .A(0, Entier(ident))
-                            .A(4, Entier(e.Cours))
+                            .A(4, Entier(e.Ident("TXiCours")))
                             .A(8, Entier(c.code))
                             .A(12, H("F0 0F 00 00 00 00 01"))
                             .Octets}),

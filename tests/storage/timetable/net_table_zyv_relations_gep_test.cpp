@@ -20,23 +20,17 @@ const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
 }
 
 TEST(StockageRelationsGEPZYV, ChaqueVersionLitSaDisposition) {
-  const struct {
-    const char* nom;
-    TypeVersion version;
-    const char* classe;
-  } cas[] = {
-      {"RELATIONMATIEREELEVEGEP", VersionZYV(14, 0, 1, 9), "TNetRelationMatiereEleveGEPZYVAvant1402"},
-      {"RELATIONMATIEREELEVEGEP", VersionZYV(14, 0, 2, 0), "TNetRelationMatiereEleveGEPZYVAvant1500"},
-      {"RELATIONMATIEREELEVEGEP", VersionZYV(14, 0, 99, 0), "TNetRelationMatiereEleveGEP"},
-      {"RELATIONDIVISIONMEFGEP", VersionZYV(14, 0, 98, 0), "TNetRelationDivisionMEFGEPZYVAvant1500"},
-      {"RELATIONGROUPEDIVISIONGEP", VersionZYV(14, 0, 98, 9), "TNetRelationGroupeDivisionGEPZYVAvant1500"},
-      {"RELATIONGROUPEELEVEGEP", VersionZYV(14, 0, 99, 0), "TNetRelationGroupeEleveGEP"},
-      {"RELATIONMATIEREMEFGEP", VersionZYV(14, 0, 98, 0), "TNetRelationMatiereMEFGEPZYVAvant1500"},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(std::string(c.nom) + " " + c.classe);
-    EXPECT_EQ(ClasseLue(Instanciations(), c.nom, c.version), c.classe);
-  }
+  VerifierClassesLues(
+      Instanciations(),
+      {
+          {"RELATIONMATIEREELEVEGEP", VersionZYV(14, 0, 1, 9), "TNetRelationMatiereEleveGEPZYVAvant1402"},
+          {"RELATIONMATIEREELEVEGEP", VersionZYV(14, 0, 2, 0), "TNetRelationMatiereEleveGEPZYVAvant1500"},
+          {"RELATIONMATIEREELEVEGEP", VersionZYV(14, 0, 99, 0), "TNetRelationMatiereEleveGEP"},
+          {"RELATIONDIVISIONMEFGEP", VersionZYV(14, 0, 98, 0), "TNetRelationDivisionMEFGEPZYVAvant1500"},
+          {"RELATIONGROUPEDIVISIONGEP", VersionZYV(14, 0, 98, 9), "TNetRelationGroupeDivisionGEPZYVAvant1500"},
+          {"RELATIONGROUPEELEVEGEP", VersionZYV(14, 0, 99, 0), "TNetRelationGroupeEleveGEP"},
+          {"RELATIONMATIEREMEFGEP", VersionZYV(14, 0, 98, 0), "TNetRelationMatiereMEFGEPZYVAvant1500"},
+      });
 }
 
 TEST(StockageRelationsGEPZYV, LesRecordsCourantsSontRecritsOctetPourOctetEtCoupesNImporteOu) {

@@ -29,24 +29,18 @@ const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
 }
 
 TEST(StockageRelationsStructureZYV, ChaqueVersionLitSaDisposition) {
-  const struct {
-    const char* nom;
-    TypeVersion version;
-    const char* classe;
-  } cas[] = {
-      {"RELATIONMATIEREELEVE", VersionZYV(13, 9, 0, 0), "TNetRelationMatiereEleveZYVAvant1400"},
-      {"RELATIONMATIEREELEVE", VersionZYV(14, 0, 0, 0), "TNetRelationMatiereEleveZYVAvant1500"},
-      {"RELATIONMATIEREELEVE", VersionZYV(14, 0, 99, 0), "TNetRelationMatiereEleve"},
-      {"RELATIONGROUPECOMPOSANTE", VersionZYV(14, 0, 98, 0), "TNetRelationGroupeComposanteZYVAvant1500"},
-      {"RELATIONPARTIESDECLASSE", VersionZYV(14, 0, 98, 0), "TNetRelationPartiesDeClasseZYVAvant1500"},
-      {"RELATIONRESSOURCEELEVE", VersionZYV(14, 0, 98, 0), "TNetRelationRessourceEleveZYVAvant1500"},
-      {"RELATIONFAMILLE", VersionZYV(14, 0, 98, 0), "TNetRelationFamilleZYVAvant1500"},
-      {"RELATIONFAMILLE", VersionZYV(14, 0, 99, 0), "TNetRelationFamille"},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(std::string(c.nom) + " " + c.classe);
-    EXPECT_EQ(ClasseLue(Instanciations(), c.nom, c.version), c.classe);
-  }
+  VerifierClassesLues(
+      Instanciations(),
+      {
+          {"RELATIONMATIEREELEVE", VersionZYV(13, 9, 0, 0), "TNetRelationMatiereEleveZYVAvant1400"},
+          {"RELATIONMATIEREELEVE", VersionZYV(14, 0, 0, 0), "TNetRelationMatiereEleveZYVAvant1500"},
+          {"RELATIONMATIEREELEVE", VersionZYV(14, 0, 99, 0), "TNetRelationMatiereEleve"},
+          {"RELATIONGROUPECOMPOSANTE", VersionZYV(14, 0, 98, 0), "TNetRelationGroupeComposanteZYVAvant1500"},
+          {"RELATIONPARTIESDECLASSE", VersionZYV(14, 0, 98, 0), "TNetRelationPartiesDeClasseZYVAvant1500"},
+          {"RELATIONRESSOURCEELEVE", VersionZYV(14, 0, 98, 0), "TNetRelationRessourceEleveZYVAvant1500"},
+          {"RELATIONFAMILLE", VersionZYV(14, 0, 98, 0), "TNetRelationFamilleZYVAvant1500"},
+          {"RELATIONFAMILLE", VersionZYV(14, 0, 99, 0), "TNetRelationFamille"},
+      });
 }
 
 // A family of a genre and one of its sub-families: their Idents.

@@ -21,7 +21,7 @@ const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
 }
 
 struct TRencontresEssai : TTablesZYVEssai {
-  using TTablesZYVEssai::TTablesZYVEssai;
+  explicit TRencontresEssai(const TypeVersion& AVersion = VersionEcritureZYV()) : TTablesZYVEssai(Instanciations(), AVersion) {}
   uint32_t Session = Ident("TXiSessionRencontre");
   uint32_t Eleve = Ident("TXiEleve");
   uint32_t Classe = Ident("TXiClasse");
@@ -32,25 +32,19 @@ struct TRencontresEssai : TTablesZYVEssai {
 };
 
 TEST(StockageRencontresZYV, ChaqueVersionLitSaDisposition) {
-  const struct {
-    const char* nom;
-    TypeVersion version;
-    const char* classe;
-  } cas[] = {
-      {"RESPONSABLESELEVE", VersionZYV(13, 9, 0, 0), "TNetResponsablesEleveZYVAvant1400"},
-      {"RESPONSABLESELEVE", VersionZYV(14, 0, 98, 0), "TNetResponsablesEleveZYVAvant1500"},
-      {"RESPONSABLESELEVE", VersionZYV(15, 0, 98, 0), "TNetResponsablesEleveZYVAvant1600"},
-      {"RESPONSABLESELEVE", VersionZYV(15, 0, 99, 0), "TNetResponsablesEleve"},
-      {"RENCONTRE", VersionZYV(14, 0, 98, 0), "TNetRencontreZYVAvant1500"},
-      {"RENCONTRE", VersionZYV(14, 0, 99, 0), "TNetRencontre"},
-      {"RELATIONRENCONTRERESPONSABLE", VersionZYV(14, 0, 98, 0), "TNetRelationRencontreResponsableZYVAvant1500"},
-      {"RELATIONSESSIONRENCONTREPROFSALLE", VersionZYV(14, 0, 98, 0),
-       "TNetRelationSessionRencontreProfSalleZYVAvant1500"},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(std::string(c.nom) + " " + c.classe);
-    EXPECT_EQ(ClasseLue(Instanciations(), c.nom, c.version), c.classe);
-  }
+  VerifierClassesLues(
+      Instanciations(),
+      {
+          {"RESPONSABLESELEVE", VersionZYV(13, 9, 0, 0), "TNetResponsablesEleveZYVAvant1400"},
+          {"RESPONSABLESELEVE", VersionZYV(14, 0, 98, 0), "TNetResponsablesEleveZYVAvant1500"},
+          {"RESPONSABLESELEVE", VersionZYV(15, 0, 98, 0), "TNetResponsablesEleveZYVAvant1600"},
+          {"RESPONSABLESELEVE", VersionZYV(15, 0, 99, 0), "TNetResponsablesEleve"},
+          {"RENCONTRE", VersionZYV(14, 0, 98, 0), "TNetRencontreZYVAvant1500"},
+          {"RENCONTRE", VersionZYV(14, 0, 99, 0), "TNetRencontre"},
+          {"RELATIONRENCONTRERESPONSABLE", VersionZYV(14, 0, 98, 0), "TNetRelationRencontreResponsableZYVAvant1500"},
+          {"RELATIONSESSIONRENCONTREPROFSALLE", VersionZYV(14, 0, 98, 0),
+           "TNetRelationSessionRencontreProfSalleZYVAvant1500"},
+      });
 }
 
 TEST(StockageRencontresZYV, LesRecordsCourantsSontRecritsOctetPourOctetEtCoupesNImporteOu) {

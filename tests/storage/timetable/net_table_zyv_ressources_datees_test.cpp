@@ -38,28 +38,22 @@ std::string Dates() {
 }
 
 TEST(StockageRessourcesDateesZYV, ChaqueVersionLitSaDisposition) {
-  const struct {
-    const char* nom;
-    TypeVersion version;
-    const char* classe;
-  } cas[] = {
-      {"PUBLICATION", VersionZYV(13, 0, 2, 9), "TNetPublicationZYVAvant1303"},
-      {"PUBLICATION", VersionZYV(13, 0, 3, 0), "TNetPublicationZYVAvant1500"},
-      {"PUBLICATION", VersionZYV(14, 0, 98, 0), "TNetPublicationZYVAvant1500"},
-      {"PUBLICATION", VersionZYV(14, 0, 99, 0), "TNetPublication"},
-      {"MODIFICATIONRESSOURCE", VersionZYV(14, 0, 98, 0), "TNetModificationRessourceZYVAvant1500"},
-      {"MODIFICATIONRESSOURCE", VersionZYV(14, 0, 99, 0), "TNetModificationRessource"},
-      {"PRIORITERESSOURCEGROUPEDESALLES", VersionZYV(14, 0, 98, 0), "TNetPrioriteRessourceGroupeDeSallesZYVAvant1500"},
-      {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", VersionZYV(14, 0, 98, 0),
-       "TNetRelationAssouplissementMatiereRessourceZYVAvant1500"},
-      {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", VersionZYV(14, 0, 99, 0),
-       "TNetRelationAssouplissementMatiereRessource"},
-      {"PREFSOPTIM", VersionZYV(12, 0, 0, 0), "TNetPrefsOptim"},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(std::string(c.nom) + " " + c.classe);
-    EXPECT_EQ(ClasseLue(Instanciations(), c.nom, c.version), c.classe);
-  }
+  VerifierClassesLues(Instanciations(),
+                      {
+                          {"PUBLICATION", VersionZYV(13, 0, 2, 9), "TNetPublicationZYVAvant1303"},
+                          {"PUBLICATION", VersionZYV(13, 0, 3, 0), "TNetPublicationZYVAvant1500"},
+                          {"PUBLICATION", VersionZYV(14, 0, 98, 0), "TNetPublicationZYVAvant1500"},
+                          {"PUBLICATION", VersionZYV(14, 0, 99, 0), "TNetPublication"},
+                          {"MODIFICATIONRESSOURCE", VersionZYV(14, 0, 98, 0), "TNetModificationRessourceZYVAvant1500"},
+                          {"MODIFICATIONRESSOURCE", VersionZYV(14, 0, 99, 0), "TNetModificationRessource"},
+                          {"PRIORITERESSOURCEGROUPEDESALLES", VersionZYV(14, 0, 98, 0),
+                           "TNetPrioriteRessourceGroupeDeSallesZYVAvant1500"},
+                          {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", VersionZYV(14, 0, 98, 0),
+                           "TNetRelationAssouplissementMatiereRessourceZYVAvant1500"},
+                          {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", VersionZYV(14, 0, 99, 0),
+                           "TNetRelationAssouplissementMatiereRessource"},
+                          {"PREFSOPTIM", VersionZYV(12, 0, 0, 0), "TNetPrefsOptim"},
+                      });
 }
 
 TEST(StockageRessourcesDateesZYV, LesRecordsCourantsSontRecritsOctetPourOctetEtCoupesNImporteOu) {
@@ -155,6 +149,8 @@ TEST(StockageRessourcesDateesZYV, LesDispositionsAnciennes) {
                                    {49, TypeDiagnostic::DiagOccupeVerrouilleDure}}) {
     SCOPED_TRACE(int(stocke));
     const uint32_t ident = 10 + stocke;
+    // A subject per case: a relaxation is unique by diagnostic, resource and subject.
+    const uint32_t matiere = e.Ident("TXiMatiere");
     ASSERT_EQ(e.Lire("RELATIONASSOUPLISSEMENTMATIERERESSOURCE", ident,
                      {TRecord(16)
                           .A(0, Entier(ident))

@@ -31,35 +31,28 @@ const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
 using M = TypeMotifAbsenceParDefaut;
 
 TEST(StockageVocabulaireZYV, ChaqueVersionLitSaDisposition) {
-  const struct {
-    const char* nom;
-    TypeVersion version;
-    const char* classe;
-  } cas[] = {
-      {"MOTIFABSENCERESSOURCE", VersionZYV(13, 9, 0, 0), "TNetMotifAbsenceZYVAvant1400"},
-      {"MOTIFABSENCERESSOURCE", VersionZYV(14, 0, 0, 0), "TNetMotifAbsenceZYVAvant1500"},
-      {"MOTIFABSENCERESSOURCE", VersionZYV(14, 0, 98, 0), "TNetMotifAbsenceZYVAvant1500"},
-      {"MOTIFABSENCERESSOURCE", VersionZYV(14, 0, 99, 0), "TNetMotifAbsenceRessource"},
-      {"LIBELLECOURS", VersionZYV(14, 0, 98, 9), "TNetLibelleCoursZYVAvant1500"},
-      {"LIBELLECOURS", VersionZYV(14, 0, 99, 0), "TNetLibelleCours"},
-      {"MODALITE", VersionZYV(12, 0, 0, 0), "TNetModaliteZYVAvant1500"},
-      {"PONDERATION", VersionZYV(14, 0, 98, 0), "TNetPonderationZYVAvant1500"},
-      {"POLEDISCIPLINAIRE", VersionZYV(14, 0, 98, 0), "TNetPoleDisciplinaireZYVAvant1500"},
-      {"FAMILLE", VersionZYV(14, 0, 98, 0), "TNetFamilleZYVAvant1500"},
-      {"JOURFERIE", VersionZYV(14, 0, 98, 0), "TNetJourFerieZYVAvant1500"},
-      {"JOURFERIE", VersionZYV(16, 0, 0, 0), "TNetJourFerie"},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(std::string(c.nom) + " " + c.classe);
-    EXPECT_EQ(ClasseLue(Instanciations(), c.nom, c.version), c.classe);
-  }
+  VerifierClassesLues(Instanciations(),
+                      {
+                          {"MOTIFABSENCERESSOURCE", VersionZYV(13, 9, 0, 0), "TNetMotifAbsenceZYVAvant1400"},
+                          {"MOTIFABSENCERESSOURCE", VersionZYV(14, 0, 0, 0), "TNetMotifAbsenceZYVAvant1500"},
+                          {"MOTIFABSENCERESSOURCE", VersionZYV(14, 0, 98, 0), "TNetMotifAbsenceZYVAvant1500"},
+                          {"MOTIFABSENCERESSOURCE", VersionZYV(14, 0, 99, 0), "TNetMotifAbsenceRessource"},
+                          {"LIBELLECOURS", VersionZYV(14, 0, 98, 9), "TNetLibelleCoursZYVAvant1500"},
+                          {"LIBELLECOURS", VersionZYV(14, 0, 99, 0), "TNetLibelleCours"},
+                          {"MODALITE", VersionZYV(12, 0, 0, 0), "TNetModaliteZYVAvant1500"},
+                          {"PONDERATION", VersionZYV(14, 0, 98, 0), "TNetPonderationZYVAvant1500"},
+                          {"POLEDISCIPLINAIRE", VersionZYV(14, 0, 98, 0), "TNetPoleDisciplinaireZYVAvant1500"},
+                          {"FAMILLE", VersionZYV(14, 0, 98, 0), "TNetFamilleZYVAvant1500"},
+                          {"JOURFERIE", VersionZYV(14, 0, 98, 0), "TNetJourFerieZYVAvant1500"},
+                          {"JOURFERIE", VersionZYV(16, 0, 0, 0), "TNetJourFerie"},
+                      });
 }
 
 TEST(StockageVocabulaireZYV, LesRecordsCourantsSontRecritsOctetPourOctetEtCoupesNImporteOu) {
   TTablesZYVEssai e(Instanciations());
   const uint32_t professeur = e.Ident("TXiProfesseur");
   const uint32_t modaliteGEP = e.Ident("TXiModaliteGEP");
-  e.AllerRetour("LIBELLECOURS", TRecord(46).A(0, Entier(3)).A(4, Large(u"Cours en demi-groupe é")).Octets);
+  e.AllerRetour("LIBELLECOURS", TRecord(46).A(0, Entier(3)).A(4, Large(u"Cours demi-groupe é")).Octets);
   e.AllerRetour(
       "MODALITE",
       TRecord(46).A(0, Entier(4)).A(4, Entier(modaliteGEP)).A(8, Large(u"AP")).A(14, Large(u"Accompagné")).Octets);

@@ -15,6 +15,7 @@
 
 #include "core/support/octets.h"
 #include "core/support/textes_erreurs.h"
+#include "kernel/proxies_services.h"
 #include "model/shared/support/cles_references.h"
 #include "model/timetable/support/cles_references_zyv.h"
 #include "storage/shared/support/conformite_stockage.h"
@@ -28,7 +29,10 @@ inline std::string Octet(uint8_t AValeur) { return std::string(1, static_cast<ch
 struct TTablesZYVEssai {
   explicit TTablesZYVEssai(const std::vector<TNetBaseTables::TInstanciation>& AInstanciations,
                            const TypeVersion& AVersion = VersionEcritureZYV())
-      : F(AInstanciations, AVersion), Fabrique(*F.BaseXi, JeuZYV()) {}
+      : F(AInstanciations, AVersion), Fabrique(*F.BaseXi, JeuZYV()) {
+    // The proxy list the doubles of the services go on (none registered: a service is missing).
+    F.NetBase->SetProxiesServicesLocaux(Creer<TListeProxiesServicesInvocables>());
+  }
 
   // The Ident of a new article of that table.
   uint32_t Ident(std::string_view AClasse) {
@@ -92,6 +96,20 @@ inline std::string ClasseLue(const std::vector<TNetBaseTables::TInstanciation>& 
   TStockageZYV f(AInstanciations, AVersion);
   TNetXi* netXi = f.NetXi(ANom);
   return netXi ? netXi->ClassName() : "";
+}
+
+// A stored name, a file's version and the storage class expected for it.
+struct TClasseAttendue {
+  const char* Nom;
+  TypeVersion Version;
+  const char* Classe;
+};
+inline void VerifierClassesLues(const std::vector<TNetBaseTables::TInstanciation>& AInstanciations,
+                                const std::vector<TClasseAttendue>& ACas) {
+  for (const TClasseAttendue& c : ACas) {
+    SCOPED_TRACE(std::string(c.Nom) + " " + c.Classe);
+    EXPECT_EQ(ClasseLue(AInstanciations, c.Nom, c.Version), c.Classe);
+  }
 }
 
 }  // namespace nv::test
