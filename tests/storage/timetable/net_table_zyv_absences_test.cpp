@@ -33,7 +33,8 @@ std::string Absence(uint32_t AIdent, uint32_t AMotif, uint8_t AGenre, uint32_t A
 }
 
 struct TAbsencesEssai : TTablesZYVEssai {
-  explicit TAbsencesEssai(const TypeVersion& AVersion = VersionEcritureZYV()) : TTablesZYVEssai(Instanciations(), AVersion) {}
+  explicit TAbsencesEssai(const TypeVersion& AVersion = VersionEcritureZYV())
+      : TTablesZYVEssai(Instanciations(), AVersion) {}
   uint32_t Motif = Ident("TXiMotifAbsenceRessource");
   uint32_t Salle = Ident("TXiSalle");
   uint32_t Cours = Ident("TXiCours");

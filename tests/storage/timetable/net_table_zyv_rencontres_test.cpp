@@ -21,7 +21,8 @@ const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
 }
 
 struct TRencontresEssai : TTablesZYVEssai {
-  explicit TRencontresEssai(const TypeVersion& AVersion = VersionEcritureZYV()) : TTablesZYVEssai(Instanciations(), AVersion) {}
+  explicit TRencontresEssai(const TypeVersion& AVersion = VersionEcritureZYV())
+      : TTablesZYVEssai(Instanciations(), AVersion) {}
   uint32_t Session = Ident("TXiSessionRencontre");
   uint32_t Eleve = Ident("TXiEleve");
   uint32_t Classe = Ident("TXiClasse");
