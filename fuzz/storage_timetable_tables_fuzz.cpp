@@ -11,6 +11,7 @@
 // finding.
 #include "model/timetable/base_xi_zyv.h"
 #include "stockage_fuzz.h"
+#include "storage/timetable/net_table_zyv_absences.h"
 #include "storage/timetable/net_table_zyv_classe.h"
 #include "storage/timetable/net_table_zyv_conseils.h"
 #include "storage/timetable/net_table_zyv_conseils_classe.h"
@@ -25,13 +26,18 @@
 #include "storage/timetable/net_table_zyv_relation_cours_ressource.h"
 #include "storage/timetable/net_table_zyv_relation_matiere_mef.h"
 #include "storage/timetable/net_table_zyv_relations_cours.h"
+#include "storage/timetable/net_table_zyv_relations_gep.h"
 #include "storage/timetable/net_table_zyv_relations_professeur.h"
 #include "storage/timetable/net_table_zyv_relations_services_previsionnels.h"
+#include "storage/timetable/net_table_zyv_relations_structure.h"
+#include "storage/timetable/net_table_zyv_rencontres.h"
+#include "storage/timetable/net_table_zyv_ressources_datees.h"
 #include "storage/timetable/net_table_zyv_saisie_precision.h"
-#include "storage/timetable/net_table_zyv_sessions_structures.h"
-#include "storage/timetable/net_table_zyv_violation.h"
 #include "storage/timetable/net_table_zyv_service_gep.h"
 #include "storage/timetable/net_table_zyv_service_previsionnel.h"
+#include "storage/timetable/net_table_zyv_sessions_structures.h"
+#include "storage/timetable/net_table_zyv_violation.h"
+#include "storage/timetable/net_table_zyv_vocabulaire.h"
 
 namespace {
 
@@ -187,6 +193,75 @@ constexpr TCas Cas[] = {
     {"INFOSPROFESSEUR", &nv::TInstanciateurInfosProfesseur::Instancier, {15, 0, 0, 0}},
     {"INFOSPROFESSEUR", &nv::TInstanciateurInfosProfesseur::Instancier, {14, 0, 0, 0}},
     {"INFOSPROFESSEUR", &nv::TInstanciateurInfosProfesseur::Instancier, {13, 0, 0, 0}},
+    {"LIBELLECOURS", &nv::TInstanciateurLibelleCours::Instancier, {16, 0, 3, 11}},
+    {"LIBELLECOURS", &nv::TInstanciateurLibelleCours::Instancier, {14, 0, 0, 0}},
+    {"MODALITE", &nv::TInstanciateurModalite::Instancier, {16, 0, 3, 11}},
+    {"MODALITE", &nv::TInstanciateurModalite::Instancier, {14, 0, 0, 0}},
+    {"PONDERATION", &nv::TInstanciateurPonderation::Instancier, {16, 0, 3, 11}},
+    {"PONDERATION", &nv::TInstanciateurPonderation::Instancier, {14, 0, 0, 0}},
+    {"POLEDISCIPLINAIRE", &nv::TInstanciateurPoleDisciplinaire::Instancier, {16, 0, 3, 11}},
+    {"POLEDISCIPLINAIRE", &nv::TInstanciateurPoleDisciplinaire::Instancier, {14, 0, 0, 0}},
+    {"MOTIFABSENCERESSOURCE", &nv::TInstanciateurMotifAbsenceRessource::Instancier, {16, 0, 3, 11}},
+    {"MOTIFABSENCERESSOURCE", &nv::TInstanciateurMotifAbsenceRessource::Instancier, {14, 0, 0, 0}},
+    {"MOTIFABSENCERESSOURCE", &nv::TInstanciateurMotifAbsenceRessource::Instancier, {13, 0, 0, 0}},
+    {"FAMILLE", &nv::TInstanciateurFamille::Instancier, {16, 0, 3, 11}},
+    {"FAMILLE", &nv::TInstanciateurFamille::Instancier, {14, 0, 0, 0}},
+    {"JOURFERIE", &nv::TInstanciateurJourFerie::Instancier, {16, 0, 3, 11}},
+    {"JOURFERIE", &nv::TInstanciateurJourFerie::Instancier, {14, 0, 0, 0}},
+    {"ABSENCERESSOURCE", &nv::TInstanciateurAbsenceRessource::Instancier, {16, 0, 3, 11}},
+    {"ABSENCERESSOURCE", &nv::TInstanciateurAbsenceRessource::Instancier, {15, 0, 0, 0}},
+    {"ABSENCERESSOURCE", &nv::TInstanciateurAbsenceRessource::Instancier, {14, 0, 0, 0}},
+    {"ANNULATIONCOURS", &nv::TInstanciateurAnnulationCours::Instancier, {16, 0, 3, 11}},
+    {"ANNULATIONCOURS", &nv::TInstanciateurAnnulationCours::Instancier, {15, 0, 0, 0}},
+    {"ANNULATIONCOURS", &nv::TInstanciateurAnnulationCours::Instancier, {14, 0, 0, 0}},
+    {"DISPONIBILITE", &nv::TInstanciateurDisponibilite::Instancier, {16, 0, 3, 11}},
+    {"DISPONIBILITE", &nv::TInstanciateurDisponibilite::Instancier, {14, 0, 0, 0}},
+    {"DISPONIBILITERENCONTRE", &nv::TInstanciateurDisponibiliteRencontre::Instancier, {16, 0, 3, 11}},
+    {"DISPONIBILITERENCONTRE", &nv::TInstanciateurDisponibiliteRencontre::Instancier, {14, 0, 0, 0}},
+    {"MODIFICATIONRESSOURCE", &nv::TInstanciateurModificationRessource::Instancier, {16, 0, 3, 11}},
+    {"MODIFICATIONRESSOURCE", &nv::TInstanciateurModificationRessource::Instancier, {14, 0, 0, 0}},
+    {"PUBLICATION", &nv::TInstanciateurPublication::Instancier, {16, 0, 3, 11}},
+    {"PUBLICATION", &nv::TInstanciateurPublication::Instancier, {14, 0, 0, 0}},
+    {"PUBLICATION", &nv::TInstanciateurPublication::Instancier, {13, 0, 2, 0}},
+    {"PRIORITERESSOURCEGROUPEDESALLES", &nv::TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier, {16, 0, 3, 11}},
+    {"PRIORITERESSOURCEGROUPEDESALLES", &nv::TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier, {14, 0, 0, 0}},
+    {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
+     &nv::TInstanciateurRelationAssouplissementMatiereRessource::Instancier,
+     {16, 0, 3, 11}},
+    {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
+     &nv::TInstanciateurRelationAssouplissementMatiereRessource::Instancier,
+     {14, 0, 0, 0}},
+    {"PREFSOPTIM", &nv::TInstanciateurPrefsOptim::Instancier, {16, 0, 3, 11}},
+    {"RELATIONGROUPECOMPOSANTE", &nv::TInstanciateurRelationGroupeComposante::Instancier, {16, 0, 3, 11}},
+    {"RELATIONGROUPECOMPOSANTE", &nv::TInstanciateurRelationGroupeComposante::Instancier, {14, 0, 0, 0}},
+    {"RELATIONPARTIESDECLASSE", &nv::TInstanciateurRelationPartiesDeClasse::Instancier, {16, 0, 3, 11}},
+    {"RELATIONPARTIESDECLASSE", &nv::TInstanciateurRelationPartiesDeClasse::Instancier, {14, 0, 0, 0}},
+    {"RELATIONRESSOURCEELEVE", &nv::TInstanciateurRelationRessourceEleve::Instancier, {16, 0, 3, 11}},
+    {"RELATIONRESSOURCEELEVE", &nv::TInstanciateurRelationRessourceEleve::Instancier, {14, 0, 0, 0}},
+    {"RELATIONMATIEREELEVE", &nv::TInstanciateurRelationMatiereEleve::Instancier, {16, 0, 3, 11}},
+    {"RELATIONMATIEREELEVE", &nv::TInstanciateurRelationMatiereEleve::Instancier, {14, 0, 0, 0}},
+    {"RELATIONMATIEREELEVE", &nv::TInstanciateurRelationMatiereEleve::Instancier, {13, 0, 0, 0}},
+    {"RELATIONFAMILLE", &nv::TInstanciateurRelationFamille::Instancier, {16, 0, 3, 11}},
+    {"RELATIONFAMILLE", &nv::TInstanciateurRelationFamille::Instancier, {14, 0, 0, 0}},
+    {"RELATIONDIVISIONMEFGEP", &nv::TInstanciateurRelationDivisionMEFGEP::Instancier, {16, 0, 3, 11}},
+    {"RELATIONGROUPEDIVISIONGEP", &nv::TInstanciateurRelationGroupeDivisionGEP::Instancier, {16, 0, 3, 11}},
+    {"RELATIONGROUPEDIVISIONGEP", &nv::TInstanciateurRelationGroupeDivisionGEP::Instancier, {14, 0, 0, 0}},
+    {"RELATIONGROUPEELEVEGEP", &nv::TInstanciateurRelationGroupeEleveGEP::Instancier, {14, 0, 0, 0}},
+    {"RELATIONMATIEREELEVEGEP", &nv::TInstanciateurRelationMatiereEleveGEP::Instancier, {16, 0, 3, 11}},
+    {"RELATIONMATIEREELEVEGEP", &nv::TInstanciateurRelationMatiereEleveGEP::Instancier, {14, 0, 2, 0}},
+    {"RELATIONMATIEREELEVEGEP", &nv::TInstanciateurRelationMatiereEleveGEP::Instancier, {14, 0, 1, 0}},
+    {"RELATIONMATIEREMEFGEP", &nv::TInstanciateurRelationMatiereMEFGEP::Instancier, {16, 0, 3, 11}},
+    {"RELATIONMATIEREMEFGEP", &nv::TInstanciateurRelationMatiereMEFGEP::Instancier, {14, 0, 0, 0}},
+    {"RENCONTRE", &nv::TInstanciateurRencontre::Instancier, {16, 0, 3, 11}},
+    {"RENCONTRE", &nv::TInstanciateurRencontre::Instancier, {14, 0, 0, 0}},
+    {"RELATIONRENCONTRERESPONSABLE", &nv::TInstanciateurRelationRencontreResponsable::Instancier, {16, 0, 3, 11}},
+    {"RELATIONSESSIONRENCONTREPROFSALLE",
+     &nv::TInstanciateurRelationSessionRencontreProfSalle::Instancier,
+     {14, 0, 0, 0}},
+    {"RESPONSABLESELEVE", &nv::TInstanciateurResponsablesEleve::Instancier, {16, 0, 3, 11}},
+    {"RESPONSABLESELEVE", &nv::TInstanciateurResponsablesEleve::Instancier, {15, 0, 0, 0}},
+    {"RESPONSABLESELEVE", &nv::TInstanciateurResponsablesEleve::Instancier, {14, 0, 0, 0}},
+    {"RESPONSABLESELEVE", &nv::TInstanciateurResponsablesEleve::Instancier, {13, 0, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 11};
 
