@@ -12,11 +12,12 @@
 // kinds of establishment, establishments, base establishments, disciplines, national divisions and groups,
 // family situations, professions and their links, guardians, teachers, medical items and files, course labels,
 // school exams and competence items, family links, file places, former pupils, the six web publication tables,
-// logins, staff and teachers' rights profiles, teachers' statuses and modalities, support natures, national teachers,
-// staff members) in each of their layouts. The first byte (two from the 256th case on: ChoisirCas) chooses the
-// datum and the file the base is opened as, so the storage class and layout; the other bytes are the datum (table
-// header, then the stored articles), read through that class with a database formatter, as a base file's data block
-// is. What was read is then written again by the current class, where there is one.
+// letter templates and sent letters, SMS templates and sent SMS, logins, staff and teachers' rights profiles,
+// teachers' statuses and modalities, support natures, national teachers, staff members) in each of their layouts. The
+// first byte (two from the 256th case on: ChoisirCas) chooses the datum and the file the base is opened as, so the
+// storage class and layout; the other bytes are the datum (table header, then the stored articles), read through that
+// class with a database formatter, as a base file's data block is. What was read is then written again by the current
+// class, where there is one.
 //
 // A refused datum raises the file exceptions of the storage (EExceptionLectureFichier and the errors
 // gathered by the datum); any other exception escaping, a crash, an out-of-bounds access, a chain of
@@ -37,6 +38,7 @@
 #include "storage/shared/net_table_drv_fonctions.h"
 #include "storage/shared/net_table_drv_geographie.h"
 #include "storage/shared/net_table_drv_internet.h"
+#include "storage/shared/net_table_drv_lettres.h"
 #include "storage/shared/net_table_drv_lieux_historiques.h"
 #include "storage/shared/net_table_drv_medical.h"
 #include "storage/shared/net_table_drv_niveaux.h"
@@ -50,6 +52,7 @@
 #include "storage/shared/net_table_drv_salles.h"
 #include "storage/shared/net_table_drv_sequence.h"
 #include "storage/shared/net_table_drv_situations.h"
+#include "storage/shared/net_table_drv_sms.h"
 #include "storage/shared/net_table_drv_structures_gep.h"
 
 namespace {
@@ -351,6 +354,26 @@ constexpr TCas Cas[] = {
     {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_TAMBRIX, {10, 0, 0, 0}},
     {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
     {"AUTORISATIONPROFESSEUR", &nv::TInstanciateurAutorisationProfesseur::Instancier, nv::PNV_TAMBRIX, {11, 5, 0, 0}},
+    // The letters: templates, then sent letters, current then older layouts.
+    {"LETTRETYPE", &nv::TInstanciateurLettreType::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"LETTRETYPE", &nv::TInstanciateurLettreType::Instancier, nv::PNV_ZYV, {14, 0, 2, 0}},
+    {"LETTRETYPE", &nv::TInstanciateurLettreType::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"LETTRETYPE", &nv::TInstanciateurLettreType::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"LETTREENVOYEE", &nv::TInstanciateurLettreEnvoyee::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"LETTREENVOYEE", &nv::TInstanciateurLettreEnvoyee::Instancier, nv::PNV_ZYV, {14, 0, 1, 0}},
+    {"LETTREENVOYEE", &nv::TInstanciateurLettreEnvoyee::Instancier, nv::PNV_ZYV, {14, 0, 2, 0}},
+    {"LETTREENVOYEE", &nv::TInstanciateurLettreEnvoyee::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"LETTREENVOYEE", &nv::TInstanciateurLettreEnvoyee::Instancier, nv::PNV_TAMBRIX, {9, 5, 0, 0}},
+    {"LETTREENVOYEE", &nv::TInstanciateurLettreEnvoyee::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    // The SMS: templates, then sent messages, current then older layouts.
+    {"SMSTYPE", &nv::TInstanciateurSMSType::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SMSTYPE", &nv::TInstanciateurSMSType::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"SMSTYPE", &nv::TInstanciateurSMSType::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"SMSTYPE", &nv::TInstanciateurSMSType::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
+    {"SMSENVOYE", &nv::TInstanciateurSMSEnvoye::Instancier, nv::PNV_ZYV, {16, 0, 3, 1}},
+    {"SMSENVOYE", &nv::TInstanciateurSMSEnvoye::Instancier, nv::PNV_ZYV, {14, 0, 0, 0}},
+    {"SMSENVOYE", &nv::TInstanciateurSMSEnvoye::Instancier, nv::PNV_ZYV, {15, 0, 0, 0}},
+    {"SMSENVOYE", &nv::TInstanciateurSMSEnvoye::Instancier, nv::PNV_TAMBRIX, {10, 5, 0, 0}},
 };
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 

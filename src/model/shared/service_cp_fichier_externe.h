@@ -7,6 +7,10 @@
 // reaches it through the base's proxies.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "core/objet_serialisable.h"
 #include "kernel/interfaces_invocables.h"
 
 namespace nv {
@@ -15,10 +19,15 @@ namespace nv {
 // RestaurerSauvegardesTransaction: when the folder exists, writes each file named after the ident of an
 // existing article into that article's file (the record left as it is), skipping a file it cannot
 // write; then empties the folder.
-#define NV_INTERFACE_IServiceFichierExterne(E)      \
-  E(Guid, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}") \
-  E(Methode, ViderSauvegardesTransaction, void)     \
-  E(Methode, RestaurerSauvegardesTransaction, void)
+// CreerFichierExterne: an external file of that relative path and kind, holding the stream when one is
+// given (none: an empty record for a file that may already lie in the kind's folder); ANumeroCree: the
+// new article. Raises on failure.
+#define NV_INTERFACE_IServiceFichierExterne(E)                                                            \
+  E(Guid, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}")                                                       \
+  E(Methode, ViderSauvegardesTransaction, void)                                                           \
+  E(Methode, RestaurerSauvegardesTransaction, void)                                                       \
+  E(Methode, CreerFichierExterne, void, (Const, std::string, ACheminRelatif), (Valeur, uint32_t, AGenre), \
+    (Out, uint32_t, ANumeroCree), (Valeur, TFluxSerialisable*, AStream))
 NV_INTERFACE(IServiceFichierExterne, IInterface)
 
 }  // namespace nv

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_inspecteur_pedagogique.h"
 #include "model/shared/table_drv_professeur.h"
@@ -21,10 +22,19 @@ namespace nv {
 
 // CreerAvecInfosCompletAvecAuthEtContraintesDef: a teacher with the fields of the record (its Ident,
 // constraints and logins aside), its three mandatory logins and default constraints created with it.
-#define NV_INTERFACE_IServiceProfesseur(E)                                                              \
-  E(Guid, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}")                                                     \
-  E(Methode, CreerAvecInfosCompletAvecAuthEtContraintesDef, void, (Const, TypeProfesseur, AProfesseur), \
-    (Out, uint32_t, ANumeroCree))
+// ModifierSurModeleAvecCoordonneesEtAuthentifiant / ModifierSurModeleAvecAuthentifiant: the teacher
+// replaced by the record, with its address and its school-base login (or its login alone) replaced too;
+// AActualiserDateAuthentifiant: whether the login's date of change is set anew.
+#define NV_INTERFACE_IServiceProfesseur(E)                                                                 \
+  E(Guid, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}")                                                        \
+  E(Methode, CreerAvecInfosCompletAvecAuthEtContraintesDef, void, (Const, TypeProfesseur, AProfesseur),    \
+    (Out, uint32_t, ANumeroCree))                                                                          \
+  E(Methode, ModifierSurModeleAvecCoordonneesEtAuthentifiant, void, (Valeur, uint32_t, ANumeroProfesseur), \
+    (Var, TypeProfesseur, AProfesseur), (Var, TypeCoordonnees, ACoordonnees),                              \
+    (Var, TypeAuthentifiant, AAuthentifiant), (Valeur, bool, AActualiserDateAuthentifiant))                \
+  E(Methode, ModifierSurModeleAvecAuthentifiant, void, (Valeur, uint32_t, ANumeroProfesseur),              \
+    (Var, TypeProfesseur, AProfesseur), (Var, TypeAuthentifiant, AAuthentifiant),                          \
+    (Valeur, bool, AActualiserDateAuthentifiant))
 NV_INTERFACE(IServiceProfesseur, IInterface)
 
 // Creer: a former teacher with those names and civility.

@@ -2,7 +2,9 @@
 // interfaces (kernel/interfaces_invocables.h): `IServiceCoursPrevisionnel.Supprimer` deletes one forecast
 // course; `IServiceRelationStructureMatiereMEF.Creer` links a forecast structure to a subject-MEF
 // relation (the new link's number out), `DetacherStructureTableau` detaches the structures of several
-// links and answers the array result. Each raises on failure. The timetable-table services complete the
+// links and answers the array result; `IServiceServicePrevisionnel.ModifierSurModele` replaces a forecast
+// service by the model record (the service's checks and consequences are its own). Each raises on
+// failure. The timetable-table services complete the
 // interfaces and implement them; callers reach them through the base's proxies
 // (`TBaseXi::GetService<I>()`), nil when no service is registered. Threads: declarations only.
 #pragma once
@@ -13,6 +15,7 @@
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/table_zyv_service_previsionnel.h"
 
 namespace nv {
 
@@ -28,5 +31,11 @@ NV_INTERFACE(IServiceCoursPrevisionnel, IInterface)
   E(Methode, DetacherStructureTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations), \
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
+
+#define NV_INTERFACE_IServiceServicePrevisionnel(E)                                   \
+  E(Guid, "{5B0E6C52-8D3F-4A71-9E26-C4A18F03B7D9}")                                   \
+  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), \
+    (Var, TypeServicePrevisionnel, AServicePrevisionnel))
+NV_INTERFACE(IServiceServicePrevisionnel, IInterface)
 
 }  // namespace nv

@@ -54,7 +54,10 @@
 // Conversions: Copie; Ident(Y, mandatory, tolerated, default) with the same flags both ways, or
 // IdentSens(Y, m, t, d, m', t', d') with reading then writing flags (mandatory: Oui, Non or Si(Predicate)
 // of the rules, `bool P(const Type<X>&, TypeNetCommande)`; tolerated: Oui or Non) against the table
-// TXi<Y> of the base; IdentDuGenre(GenreField, m, t, d) against the table the record's genre designates;
+// TXi<Y> of the base; IdentDuGenre(GenreField, m, t, d [, Text]) against the table the record's genre
+// designates in the base's association of genres to tables (the genre field is converted first): a genre
+// designating no table gives 0 and, with a Text, adds that text as the record's error in either direction,
+// without one nothing (the one conversion of every reference whose table follows a kind field);
 // Valeurs(Table) through a table of `TPaireValeurs` of the rules; Constante(value); Semaines, a bare
 // 7-byte week set (Brut(7)) into a `TypeDomaine` whose eighth byte is 0; Crochet(Hook), the
 // rules' `void Hook(TContexteCodec&, const Stored&, Type<X>&)` reading and `void Hook(TContexteCodec&,
@@ -250,7 +253,9 @@ struct TDependant {
         true);
 #define NV_TS_LCONV_Ident(Y, O, T, Df) NV_TS_LIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), O, T, Df)
 #define NV_TS_LCONV_IdentSens(Y, O, T, Df, OE, TE2, DfE) NV_TS_LIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), O, T, Df)
-#define NV_TS_LCONV_IdentDuGenre(G, O, T, Df) NV_TS_LIRE_IDENT(::nv::stockage::TableDuGenre(c, a.G), O, T, Df)
+#define NV_TS_LCONV_IdentDuGenre(G, O, T, Df, ...)                                                       \
+  ::nv::stockage::Affecter(m, ::nv::stockage::NumeroDuGenre(c, a.G, v, NV_TS_OBL_##O, NV_TS_OUI_##T, Df, \
+                                                            ::nv::stockage::TexteSansTable(__VA_ARGS__)));
 #define NV_TS_LIRE_IDENT(Table, O, T, Df) \
   ::nv::stockage::Affecter(               \
       m, ::nv::ConvertirIdentEnNumero(Table, v, NV_TS_OBL_##O, c.Xi(), c.Erreur, NV_TS_OUI_##T, Df));
@@ -268,7 +273,9 @@ struct TDependant {
 #define NV_TS_ECONV_Ident(Y, O, T, Df) NV_TS_ECRIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), O, T, Df)
 #define NV_TS_ECONV_IdentSens(Y, O, T, Df, OE, TE2, DfE) \
   NV_TS_ECRIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), OE, TE2, DfE)
-#define NV_TS_ECONV_IdentDuGenre(G, O, T, Df) NV_TS_ECRIRE_IDENT(::nv::stockage::TableDuGenre(c, a.G), O, T, Df)
+#define NV_TS_ECONV_IdentDuGenre(G, O, T, Df, ...)                              \
+  v = ::nv::stockage::IdentDuGenre(c, a.G, m, NV_TS_OBL_##O, NV_TS_OUI_##T, Df, \
+                                   ::nv::stockage::TexteSansTable(__VA_ARGS__));
 #define NV_TS_ECRIRE_IDENT(Table, O, T, Df) \
   v = ::nv::ConvertirNumeroEnIdent(Table, m, NV_TS_OBL_##O, c.Xi(), c.Erreur, NV_TS_OUI_##T, Df);
 #define NV_TS_ECONV_Crochet(H) R::H(c, a, v);

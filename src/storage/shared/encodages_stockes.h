@@ -43,6 +43,7 @@
 #include "core/type_version.h"
 #include "kernel/base_xi.h"
 #include "kernel/net_donnees.h"
+#include "kernel/xi_client_serveur.h"
 #include "storage/shared/reserve_chaines_net.h"
 
 namespace nv::stockage {
@@ -95,6 +96,34 @@ TXiClientServeur_* TableDuGenre(const TContexteCodec& AContexte, G AGenre) {
   const std::vector<TXiClientServeur_*> tables = base->InfoParGenre().Tables(InfoType<G>());
   const auto ordinal = static_cast<size_t>(AGenre);
   return ordinal < tables.size() ? tables[ordinal] : nullptr;
+}
+
+// The text a reference by genre reports when its genre designates no table (none: nothing reported).
+constexpr const char* TexteSansTable() { return nullptr; }
+constexpr const char* TexteSansTable(const char* ATexte) { return ATexte; }
+
+// A reference whose table follows a genre, read: the article number of the Ident in the table of the
+// genre; a genre without table gives 0 and adds ATexteSansTable (when given) to the record's errors.
+template <class G>
+uint32_t NumeroDuGenre(TContexteCodec& AContexte, G AGenre, uint32_t AIdent, bool AObligatoire, bool ATolere,
+                       uint32_t ADefaut, const char* ATexteSansTable) {
+  TXiClientServeur_* table = TableDuGenre(AContexte, AGenre);
+  if (!table) {
+    if (ATexteSansTable) AContexte.AjouterErreur(ATexteSansTable, true);
+    return 0;
+  }
+  return ConvertirIdentEnNumero(table, AIdent, AObligatoire, AContexte.Xi(), AContexte.Erreur, ATolere, ADefaut);
+}
+// The same, written: the Ident of the article number; a genre without table gives Ident 0.
+template <class G>
+uint32_t IdentDuGenre(TContexteCodec& AContexte, G AGenre, uint32_t ANumero, bool AObligatoire, bool ATolere,
+                      uint32_t ADefaut, const char* ATexteSansTable) {
+  TXiClientServeur_* table = TableDuGenre(AContexte, AGenre);
+  if (!table) {
+    if (ATexteSansTable) AContexte.AjouterErreur(ATexteSansTable, false);
+    return 0;
+  }
+  return ConvertirNumeroEnIdent(table, ANumero, AObligatoire, AContexte.Xi(), AContexte.Erreur, ATolere, ADefaut);
 }
 
 // --- little-endian values at an offset -----------------------------------------------------------------

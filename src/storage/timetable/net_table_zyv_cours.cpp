@@ -2,6 +2,8 @@
 // father and identifier work after loading and after commands.
 #include "storage/timetable/net_table_zyv_cours.h"
 
+#include "kernel/net_base.h"
+
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_matiere.h"
@@ -20,12 +22,16 @@ bool TReglesNetCours::MatiereObligatoireSiNormal(const TypeCours& AArticle, Type
   return AArticle.StatutCours == TypeStatutCours::EnseignementNormal;
 }
 
-void TReglesNetCours::EtatAvant1500(stockage::TContexteCodec& /*AContexte*/, const uint8_t& AEtat,
-                                    TypeCours& AArticle) {
+void AffecterEtatCoursAvant1500(uint8_t AEtat, TypeEtatCours& AEtatCours) {
   // Failed, imposed, always placed, placed, to place.
   constexpr TypeEtatCours Etats[] = {TypeEtatCours::EnEchec, TypeEtatCours::Impose, TypeEtatCours::Pose,
                                      TypeEtatCours::Pose, TypeEtatCours::APoser};
-  if (AEtat < std::size(Etats)) AArticle.Etat = Etats[AEtat];
+  if (AEtat < std::size(Etats)) AEtatCours = Etats[AEtat];
+}
+
+void TReglesNetCours::EtatAvant1500(stockage::TContexteCodec& /*AContexte*/, const uint8_t& AEtat,
+                                    TypeCours& AArticle) {
+  AffecterEtatCoursAvant1500(AEtat, AArticle.Etat);
 }
 
 void TReglesNetCours::MonoBlocBooleen(stockage::TContexteCodec& /*AContexte*/, const bool& AMonoBloc,
@@ -47,6 +53,13 @@ void CompleterCoursApresChargement(TBaseXiZYV* ABase, uint32_t ANumero, const Ty
     }
   }
   ABase->FCours->NourrirCompteurIdentifiant(cours.IdentifiantCours);
+}
+
+void SignalerChargementCours(TNetBase* ANetBase) {
+  if (!ANetBase) return;
+  for (int32_t i = 0; i < ANetBase->GetNbNetTables(); ++i)
+    if (auto* attente = dynamic_cast<TAttenteChargementCours*>(ANetBase->NetXiDeRang(i)))
+      attente->ApresChargementCours();
 }
 
 void CompleterCoursApresCommande(TBaseXiZYV* ABase, uint32_t ANumero) {

@@ -31,7 +31,17 @@ namespace nv {
 void CompleterCoursApresChargement(TBaseXiZYV* ABase, uint32_t ANumero, const TypeCours& AArticle);
 void CompleterCoursApresCommande(TBaseXiZYV* ABase, uint32_t ANumero);
 
-// Every layout: the after-load work.
+// A stored table of the same base whose records name courses by Ident and are read before the courses:
+// told once the courses of the file are loaded.
+class TAttenteChargementCours {
+ public:
+  virtual ~TAttenteChargementCours() = default;
+  virtual void ApresChargementCours() = 0;
+};
+// Tells every such table of the base, in registration order.
+void SignalerChargementCours(TNetBase* ANetBase);
+
+// Every layout: the after-load work, and the tables waiting for the courses told once all are loaded.
 template <class B>
 class TApresChargementCours : public B {
  public:
@@ -40,6 +50,10 @@ class TApresChargementCours : public B {
     IPtr<IErreur> erreur = B::FaireApresChargementArticle(ANet, ANumero, AArticle);
     if (AArticle) CompleterCoursApresChargement(this->BaseXiZYV(), ANumero, *static_cast<const TypeCours*>(AArticle));
     return erreur;
+  }
+  void FaireApresLectureDonnee(IPtr<IErreur>& AErreur) override {
+    B::FaireApresLectureDonnee(AErreur);
+    SignalerChargementCours(this->NetBase());
   }
 };
 
@@ -53,6 +67,10 @@ class TApresCommandeCours : public TApresChargementCours<B> {
     TApresChargementCours<B>::FaireApresNetModificationArticle(ACommande, ANumero);
   }
 };
+
+// The placement state of the older enumeration (failed, imposed, always placed, placed, to place): both
+// placed states are `Pose`; another value leaves AEtatCours as it is. Courses and meetings share it.
+void AffecterEtatCoursAvant1500(uint8_t AEtat, TypeEtatCours& AEtatCours);
 
 struct TReglesNetCours {
   // The older layouts: the subject is mandatory for a normal lesson only.

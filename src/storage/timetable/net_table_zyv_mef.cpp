@@ -16,11 +16,7 @@ namespace nv {
 
 void TReglesNetProfesseurPrevisionnel::DisciplineAvant1600(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                                                            TypeProfesseurPrevisionnel& AArticle) {
-  auto* disciplines = ConversionDynamique<TXiDiscipline>(stockage::TableDe<TXiDiscipline>(AContexte));
-  const uint32_t numero =
-      ConvertirIdentEnNumero(disciplines, AIdent, false, AContexte.Xi(), AContexte.Erreur, false, 0);
-  if (numero != 0 && disciplines && numero == disciplines->NumeroAncienArticleVideZYV()) return;
-  AArticle.NumeroDiscipline = numero;
+  stockage::DisciplineSaufAncienneVide(AContexte, AIdent, false, AArticle.NumeroDiscipline);
 }
 
 NV_STOCKAGE_DEFINITIONS(MEF)

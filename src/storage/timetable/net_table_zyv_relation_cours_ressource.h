@@ -3,11 +3,11 @@
 // 15 format (ANSI group name, bare 7-byte week set). Every layout is one block.
 //
 // The resource is resolved in the table of the stored genre; a genre beyond the five kinds of resource
-// is reported ("Relation cours ressource : genre invalide") and leaves the resource 0, no table being
-// consulted, while the other references are converted as usual. The owning teacher is optional, and an
-// Ident that names no teacher reads as 0 without report; writing reports an unknown one. An older
-// group name whose length byte exceeds 16 reads the 16 characters of its slot. Errors come in the order
-// course, genre or resource, alternation, weighting, subject, owner.
+// is reported ("Relation cours ressource : genre invalide", reading or writing) and leaves the resource
+// 0, no table being consulted, while the other references are converted as usual. The owning teacher is
+// optional, and an Ident that names no teacher reads as 0 without report; writing reports an unknown
+// one. An older group name whose length byte exceeds 16 reads the 16 characters of its slot. Errors come
+// in the order course, genre or resource, alternation, weighting, subject, owner.
 //
 // Threads: the base's.
 #pragma once
@@ -22,21 +22,13 @@ namespace nv {
 
 inline constexpr const char* MsgRelationCoursRessourceGenreInvalide = "Relation cours ressource : genre invalide";
 
-struct TReglesNetRelationCoursRessource {
-  // The resource in the table of the record's genre (read after the genre); a genre beyond the kinds of
-  // resource is reported and gives 0.
-  static void Ressource(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
-                        TypeRelationCoursRessource& AArticle);
-  static void Ressource(stockage::TContexteCodec& AContexte, const TypeRelationCoursRessource& AArticle,
-                        uint32_t& AIdent);
-};
-
 // clang-format off
 // Bytes 0 to 67 of the current and 16.0.3 layouts.
 #define NV_STOCKAGE_RCR_68(E, L)                                                                        \
   E(Champ, L, 0, Cardinal, Ident, Ident, Copie)                                                         \
   E(Champ, L, 4, Cardinal, IdentCours, NumeroCours, Ident(Cours, Oui, Non, 0))                          \
-  E(Crochet, L, 8, Cardinal, IdentRessource, Ressource)                                                 \
+  E(Champ, L, 8, Cardinal, IdentRessource, NumeroRessource,                                             \
+    IdentDuGenre(GenreRessource, Oui, Non, 0, MsgRelationCoursRessourceGenreInvalide))                  \
   E(Champ, L, 12, Octet, GenreRessource, GenreRessource, Copie)                                         \
   E(Champ, L, 13, W(16), NomGroupe, NomGroupe, Copie)                                                   \
   E(Champ, L, 47, Brut(8), DomaineRelation, DomaineRelation, Copie)                                     \
@@ -47,7 +39,6 @@ struct TReglesNetRelationCoursRessource {
 
 #define NV_STOCKAGE_RelationCoursRessource(E)                                                           \
   E(Nom, "RELATIONCOURSRESSOURCE")                                                                      \
-  E(Regles, TReglesNetRelationCoursRessource)                                                           \
   E(Famille, ZYV)                                                                                       \
   E(Choix, ZYVAvant1500, TousProduits, 14, 0, 99, 0)                                                    \
   E(Choix, ZYVAvant16_0_3, TousProduits, 16, 0, 3)                                                      \
@@ -65,7 +56,8 @@ struct TReglesNetRelationCoursRessource {
     "TypeNetRelationCoursRessourceZYVAvant1500", Bloc, 56)                                              \
   E(Champ, ZYVAvant1500, 0, Cardinal, Ident, Ident, Copie)                                              \
   E(Champ, ZYVAvant1500, 4, Cardinal, IdentCours, NumeroCours, Ident(Cours, Oui, Non, 0))               \
-  E(Crochet, ZYVAvant1500, 8, Cardinal, IdentRessource, Ressource)                                      \
+  E(Champ, ZYVAvant1500, 8, Cardinal, IdentRessource, NumeroRessource,                                  \
+    IdentDuGenre(GenreRessource, Oui, Non, 0, MsgRelationCoursRessourceGenreInvalide))                  \
   E(Champ, ZYVAvant1500, 12, Octet, GenreRessource, GenreRessource, Copie)                              \
   E(Champ, ZYVAvant1500, 13, ASat(16), NomGroupe, NomGroupe, Copie)                                     \
   E(Champ, ZYVAvant1500, 30, Brut(7), DomaineRelation, DomaineRelation, Semaines)                       \

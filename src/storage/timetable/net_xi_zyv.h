@@ -12,6 +12,7 @@
 // Ownership: the bases are borrowed. Threads: the base's.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/shared/net_xi_drv.h"
@@ -40,6 +41,15 @@ class TNetXiZYVType : public TNetXiTypeSur<TNetXiZYV, T, D> {
 };
 
 namespace stockage {
+// Whether the base of the conversion is loading a file (a creation then comes from the file, not from a
+// command while the base is open).
+bool BaseEnChargement(const TContexteCodec& AContexte);
+// The discipline of a stored Ident (mandatory or not) into ANumeroDiscipline, unless it is the old empty
+// discipline (the one without name) that older bases of this product kept: the field is then left as it
+// was (the initial discipline of a new record).
+void DisciplineSaufAncienneVide(TContexteCodec& AContexte, uint32_t AIdent, bool AObligatoire,
+                                uint32_t& ANumeroDiscipline);
+
 struct TFamilleZYV {
   template <class T, class D>
   using Type = TNetXiZYVType<T, D>;

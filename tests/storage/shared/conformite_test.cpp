@@ -18,11 +18,13 @@
 #include "storage/shared/net_table_drv_examen_scolaire.h"
 #include "storage/shared/net_table_drv_geographie.h"
 #include "storage/shared/net_table_drv_internet.h"
+#include "storage/shared/net_table_drv_lettres.h"
 #include "storage/shared/net_table_drv_lieux_historiques.h"
 #include "storage/shared/net_table_drv_medical.h"
 #include "storage/shared/net_table_drv_personnel.h"
 #include "storage/shared/net_table_drv_professeur.h"
 #include "storage/shared/net_table_drv_situations.h"
+#include "storage/shared/net_table_drv_sms.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
@@ -400,6 +402,32 @@ TEST(Conformite, TablesDuPersonnel) {
   VerifierConformiteFabriquee(f, *f.BaseXi->FProfesseurGEP, "PROFESSEURGEP");
   VerifierConformiteFabriquee(f, *f.BaseXi->FPersonnel, "PERSONNEL");
   VerifierConformiteFabriquee(f, *f.BaseXi->FAutorisationProfesseur, "AUTORISATIONPROFESSEUR");
+}
+
+// The letters and SMS of the products; the sent messages to a training-period master, whose genre has
+// no table (references by genre are the storage's own tests).
+TEST(Conformite, LettresEtSMS) {
+  TStockageTables f({&TInstanciateurFichierExterneDRV::Instancier, &TInstanciateurLettreType::Instancier,
+                     &TInstanciateurLettreEnvoyee::Instancier, &TInstanciateurSMSType::Instancier,
+                     &TInstanciateurSMSEnvoye::Instancier});
+  VerifierConformiteFabriquee(f, *f.BaseXi->FSMSType, "SMSTYPE");
+  TFabriqueArticles fabrique(*f.BaseXi);
+  // A template read from a file is marked as such.
+  VerifierConformite<TypeLettreType>(*f.BaseXi->FLettreType, *f.BaseXi, f.NetXi("LETTRETYPE"), [&](int) {
+    TypeLettreType a = fabrique.Article(*f.BaseXi->FLettreType);
+    a.EstExtrait = true;
+    return a;
+  });
+  VerifierConformite<TypeLettreEnvoyee>(*f.BaseXi->FLettreEnvoyee, *f.BaseXi, f.NetXi("LETTREENVOYEE"), [&](int) {
+    TypeLettreEnvoyee a = fabrique.Article(*f.BaseXi->FLettreEnvoyee);
+    a._GenreDestinataire = a._GenreCible = 5;
+    return a;
+  });
+  VerifierConformite<TypeSMSEnvoye>(*f.BaseXi->FSMSEnvoye, *f.BaseXi, f.NetXi("SMSENVOYE"), [&](int) {
+    TypeSMSEnvoye a = fabrique.Article(*f.BaseXi->FSMSEnvoye);
+    a._GenreDestinataire = a._GenreCible = 5;
+    return a;
+  });
 }
 
 }  // namespace

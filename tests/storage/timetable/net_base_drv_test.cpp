@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/support/utilisateurs_doubles.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "kernel/controle_base.h"
@@ -15,7 +16,18 @@
 #include "model/params/parametres_grille.h"
 #include "model/shared/base_xi_drv.h"
 #include "storage/shared/support/base_stockage_essai.h"
+#include "storage/shared/support/conformite_stockage.h"
+#include "storage/shared/support/records_stockes.h"
+#include "storage/shared/support/services_dossiers_eleves_essai.h"
+#include "storage/shared/support/services_geographie_essai.h"
+#include "storage/shared/support/services_niveaux_pays_salles_essai.h"
+#include "storage/shared/support/services_personnel_essai.h"
+#include "storage/shared/support/services_personnes_essai.h"
+#include "storage/shared/support/services_professeurs_essai.h"
+#include "storage/shared/support/services_regimes_liens_essai.h"
+#include "storage/shared/support/services_vocabulaire_essai.h"
 #include "storage/timetable/formatteurs_zyv.h"
+#include "storage/timetable/support/services_etablissement_essai.h"
 
 namespace nv::test {
 namespace {
@@ -207,6 +219,157 @@ TEST_F(BaseDrv, ANewBaseWritesItsParametersThenTheSharedTablesInTheirOrderAndRea
   ASSERT_NE(relue.BaseXi->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
   EXPECT_EQ(Grille(relue)->PlacesParSequence(), 3u);
   EXPECT_EQ(relue.Donnees(), Avec({NomNetDonneeParametresBase}, TablesEcrites));
+}
+
+// Every service double of the shared tables on a base's proxy list, so that a new base gets its
+// predefined articles as a server's would.
+struct TServicesTablesCommunes {
+  explicit TServicesTablesCommunes(TBaseCommuneEssai& ABase) : Matiere(Creer<TServiceMatiereEssai>()) {
+    ABase.NetBase->SetProxiesServicesLocaux(Creer<TListeProxiesServicesInvocables>());
+    TListeProxiesServicesInvocables* proxies = ABase.BaseXi->ListeProxies();
+    Matiere->NetBase = ABase.NetBase;
+    proxies->SetProxy(IServiceMatiere::IID,
+                      NouveauProxy(IServiceMatiere::IID, static_cast<IServiceMatiere*>(Matiere.get())));
+    Vocabulaire.Enregistrer(ABase.NetBase, ABase.BaseXi);
+    RegimesLiens.Enregistrer(ABase.NetBase, ABase.BaseXi);
+    DossiersEleves.Enregistrer(ABase.NetBase, ABase.BaseXi);
+    NiveauxPaysSalles.Enregistrer(ABase.NetBase, ABase.BaseXi);
+    Personnes.Enregistrer(ABase.BaseXi);
+    Geographie.Enregistrer(ABase.BaseXi);
+    EtablissementsBase.Enregistrer(ABase.BaseXi);
+    Professeurs.Enregistrer(ABase.BaseXi);
+    Personnel.Enregistrer(ABase.BaseXi);
+    Etablissement.Enregistrer(ABase.BaseXi);
+    // The creations from a single text, which the doubles above cannot tell apart: one double each.
+    TBaseXiDrv* base = ABase.BaseXi;
+    Contrats.Faire = [base](const std::string& ACode) {
+      TypeContrat a;
+      base->FContrat->InitialiserArticle(a);
+      a.Code = TypeChaineCourte1(ACode);
+      return base->FContrat->CreerCS(a);
+    };
+    ClassesPrev.Faire = [base](const std::string& ANom) {
+      TypeClassePrev a;
+      base->FClassePrev->InitialiserArticle(a);
+      a.Nom = ANom;
+      return base->FClassePrev->CreerCS(a);
+    };
+    Grades.Faire = [base](const std::string& ALibelle) {
+      TypeGrade a;
+      base->FGrade->InitialiserArticle(a);
+      a.Libelle = TypeChaineCourte25(ALibelle);
+      return base->FGrade->CreerCS(a);
+    };
+    Salles.Faire = [base](const std::string& ANom) {
+      TypeSalle a;
+      base->FSalle->InitialiserArticle(a);
+      a.Nom = ANom;
+      return base->FSalle->CreerCS(a);
+    };
+    proxies->SetProxy(IServiceContrat::IID,
+                      NouveauProxy(IServiceContrat::IID, static_cast<IServiceContrat*>(&Contrats)));
+    proxies->SetProxy(IServiceClassePrev::IID,
+                      NouveauProxy(IServiceClassePrev::IID, static_cast<IServiceClassePrev*>(&ClassesPrev)));
+    proxies->SetProxy(IServiceGrade::IID, NouveauProxy(IServiceGrade::IID, static_cast<IServiceGrade*>(&Grades)));
+    proxies->SetProxy(IServiceSalle::IID, NouveauProxy(IServiceSalle::IID, static_cast<IServiceSalle*>(&Salles)));
+  }
+  UniqueObjet<TServiceMatiereEssai> Matiere;
+  TServicesVocabulaireEssai Vocabulaire;
+  TServicesRegimesLiensEssai RegimesLiens;
+  TServicesDossiersElevesEssai DossiersEleves;
+  TServicesNiveauxPaysSallesEssai NiveauxPaysSalles;
+  TServicesPersonnesEssai Personnes;
+  TServicesGeographieEssai Geographie;
+  TServicesEtablissementsBaseEssai EtablissementsBase;
+  TServicesProfesseursEssai Professeurs;
+  TServicesPersonnelEssai Personnel;
+  TServiceEtablissementEssai Etablissement;
+  TServiceLibelleEssai<IServiceContrat> Contrats;
+  TServiceLibelleEssai<IServiceClassePrev> ClassesPrev;
+  TServiceLibelleEssai<IServiceGrade> Grades;
+  TServiceLibelleEssai<IServiceSalle> Salles;
+};
+
+// A new base gets the predefined articles of every shared table that has some, writes them after its
+// parameters in the order of the file, and a base reading the file holds the same data, byte for byte.
+TEST_F(BaseDrv, ANewBaseGetsEveryPredefinedArticleAndReadsThemBackEqual) {
+  TChiffrementTestInstalle chiffrement;
+  std::vector<std::string> donneesEcrites;
+  {
+    TBaseCommuneEssai b(Fichier());
+    TServicesTablesCommunes services(b);
+    IPtr<IErreur> erreur;
+    b.NetBase->CreerBaseAvecFichiers(b.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
+                                     erreur);
+    ASSERT_EQ(erreur, nullptr);
+    const struct {
+      const char* Table;
+      uint32_t Nombre;  // 0: at least one
+    } predefinis[] = {
+        {"INFOMEDICALE", 23},
+        {"ETIQUETTECOURS", 16},
+        {"EXAMENSCOLAIRE", 20},
+        {"LIEUDOSSIER", 9},
+        {"ACTEURDOSSIER", 0},
+        {"ALTERNANCE", 0},
+        {"AUTORISATIONPERSONNEL", 0},
+        {"AUTORISATIONPROFESSEUR", 0},
+        {"AVISORIENTATION", 0},
+        {"CIVILITE", 0},
+        {"CLASSEPREV", 0},
+        {"CONTRAT", 0},
+        {"FONCTIONPERSONNEL", 0},
+        {"GENREETABLISSEMENT", 0},
+        {"MATIERE", 0},
+        {"METAMATIERE", 0},
+        {"NIVEAU", 0},
+        {"OBJETDOSSIER", 0},
+        {"PERIODECALENDRIER", 0},
+        {"PROFESSEUR", 0},
+        {"REGIMEELEVE", 0},
+        {"REGIMESORTIE", 0},
+        {"SALLE", 0},
+        {"SITE", 0},
+        {"STATUT", 0},
+        {"ZONE", 0},
+    };
+    for (const auto& p : predefinis) {
+      TNetXi* netXi = b.NetBase->NetTable(p.Table);
+      ASSERT_NE(netXi, nullptr) << p.Table;
+      const uint32_t nombre = netXi->XiObj()->NombreArticles();
+      if (p.Nombre)
+        EXPECT_EQ(nombre, p.Nombre) << p.Table;
+      else
+        EXPECT_GT(nombre, 0u) << p.Table;
+    }
+    b.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr);
+    for (const std::string& nom : TablesEcrites)
+      donneesEcrites.push_back(EcrireDonnee(*b.NetBase->NetTable(nom), FormatterZYV()));
+    b.NetBase->FermerBase();
+    b.NetBase->FermerFichiers();
+  }
+
+  std::string octets, raison;
+  ASSERT_TRUE(LireFichierBase(Fichier(), octets, raison)) << raison;
+  const TResultatInspection r = InspecterFichierBase(octets, Fichier());
+  EXPECT_TRUE(r.EstSain()) << InspectionEnTexte(r);
+  std::vector<std::string> donnees;
+  for (const TElementInspecte& e : r.Elements)
+    if (e.Genre == "DATA") donnees.push_back(e.Nom);
+  EXPECT_EQ(donnees, Avec({NomNetDonneeParametresBase}, TablesEcrites));
+
+  TBaseCommuneEssai relue(Fichier());
+  TServicesTablesCommunes services(relue);
+  IPtr<IErreur> erreur;
+  relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr,
+                                        erreur);
+  ASSERT_EQ(erreur, nullptr);
+  for (size_t i = 0; i < TablesEcrites.size(); ++i)
+    EXPECT_EQ(Hex(EcrireDonnee(*relue.NetBase->NetTable(TablesEcrites[i]), FormatterZYV())), Hex(donneesEcrites[i]))
+        << TablesEcrites[i];
+  // Nothing was created again on reading.
+  for (const std::string& appel : services.Vocabulaire.Appels) ADD_FAILURE() << appel;
 }
 
 TEST_F(BaseDrv, TheParameterDatumHoldsTheFiveSharedBlocksOnEveryInstantiation) {

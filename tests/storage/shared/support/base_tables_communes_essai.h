@@ -3,7 +3,8 @@
 // network base registers only the instantiators a test gives, opened as a file of the product and
 // version given (the writing version is this product's 16.0.3.1), and a recording double of the
 // external-file service on the in-memory base's proxy list, which notes each call with the number of
-// external-file articles in memory at that moment ("Restaurer 2", "Vider 2").
+// external-file articles in memory at that moment ("Restaurer 2", "Vider 2"), and
+// creates the external files asked for ("Creer LETTRE.DOC 3") in the in-memory table.
 //
 // Ownership: the fixture owns the base of tables and the network base (which owns the proxy list and
 // the storage objects) and the double. Header only; one thread.
@@ -31,9 +32,21 @@ class TServiceFichierExterneEssai : public TObjetInterfacable, public virtual IS
   TServiceFichierExterneEssai() : TObjetInterfacable(false) {}
   void ViderSauvegardesTransaction() override { Noter("Vider"); }
   void RestaurerSauvegardesTransaction() override { Noter("Restaurer"); }
+  // Notes "Creer <path> <kind>" and creates the record in the table (raises when Echec is set).
+  void CreerFichierExterne(const std::string& ACheminRelatif, uint32_t AGenre, uint32_t& ANumeroCree,
+                           TFluxSerialisable*) override {
+    Appels.push_back("Creer " + ACheminRelatif + " " + std::to_string(AGenre));
+    if (Echec) throw Exception("service en échec");
+    TypeFichierExterne article;
+    Table->InitialiserArticle(article);
+    article.Genre = AGenre;
+    article.CheminRelatif = ACheminRelatif;
+    ANumeroCree = Table->CreerCS(article);
+  }
 
   TXiFichierExterne* Table = nullptr;
   std::vector<std::string> Appels;
+  bool Echec = false;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {

@@ -88,6 +88,25 @@ class TServicesProfesseursEssai : public TObjetInterfacable,
     ANumeroCree = BaseXi->FProfesseur->CreerCS(professeur);
   }
 
+  // The teacher, its address (created when it has none) and its school-base login replaced in the
+  // tables; noted with the teacher's number only.
+  void ModifierSurModeleAvecCoordonneesEtAuthentifiant(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur,
+                                                       TypeCoordonnees& ACoordonnees, TypeAuthentifiant& AAuthentifiant,
+                                                       bool) override {
+    Noter("Professeur.ModifierSurModeleAvecCoordonneesEtAuthentifiant " + std::to_string(ANumeroProfesseur));
+    TypeProfesseur professeur = AProfesseur;
+    if (professeur.NumeroCoordonnees)
+      BaseXi->FCoordonnees->ModifierCS(professeur.NumeroCoordonnees, ACoordonnees);
+    else
+      professeur.NumeroCoordonnees = BaseXi->FCoordonnees->CreerCS(ACoordonnees);
+    ModifierProfesseurEtLogin(ANumeroProfesseur, professeur, AAuthentifiant);
+  }
+  void ModifierSurModeleAvecAuthentifiant(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur,
+                                          TypeAuthentifiant& AAuthentifiant, bool) override {
+    Noter("Professeur.ModifierSurModeleAvecAuthentifiant " + std::to_string(ANumeroProfesseur));
+    ModifierProfesseurEtLogin(ANumeroProfesseur, AProfesseur, AAuthentifiant);
+  }
+
   void Creer(const std::string& ANom, const std::string& APrenom, uint32_t ANumeroCivilite,
              uint32_t& ANumeroCree) override {
     Noter("ProfesseurHistorique.Creer " + ANom + "|" + APrenom + "|" + std::to_string(ANumeroCivilite));
@@ -131,6 +150,12 @@ class TServicesProfesseursEssai : public TObjetInterfacable,
   }
 
  private:
+  void ModifierProfesseurEtLogin(uint32_t ANumeroProfesseur, const TypeProfesseur& AProfesseur,
+                                 const TypeAuthentifiant& AAuthentifiant) {
+    BaseXi->FProfesseur->ModifierCS(ANumeroProfesseur, AProfesseur);
+    if (AProfesseur.NumeroAuthentifiant)
+      BaseXi->FAuthentifiant->ModifierCS(AProfesseur.NumeroAuthentifiant, AAuthentifiant);
+  }
   uint32_t Login(TypeGenreAuthentifiant AGenre) {
     TypeAuthentifiant login;
     BaseXi->FAuthentifiant->InitialiserArticle(login);

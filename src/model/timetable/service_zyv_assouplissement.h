@@ -1,0 +1,26 @@
+// The service of the relaxations of a diagnostic for a subject and a resource, as far as their
+// initial-articles manager calls it, declared in the form of an invokable interface
+// (kernel/interfaces_invocables.h), methods in slot order up to the last one called. The timetable-table
+// services complete the interface and implement it; callers reach it through the base's proxies
+// (`GetService`). Every operation raises on failure; a creation gives the new article's number in
+// ANumeroCree.
+// Threads: declarations only.
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/interfaces_invocables.h"
+#include "model/timetable/table_zyv_preferences_placement.h"
+
+namespace nv {
+
+// Creer: the relaxation of that diagnostic for that resource (its table follows the genre) and subject.
+#define NV_INTERFACE_IServiceRelationAssouplissementMatiereRessource(E)                                \
+  E(Guid, "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}")                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationAssouplissementMatiereRessource, ARelation),      \
+    (Out, uint32_t, ANumeroCree))                                                                      \
+  E(Methode, Creer, void, (Valeur, TypeDiagnostic, ADiagnostic), (Valeur, uint32_t, ANumeroRessource), \
+    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, uint32_t, ANumeroMatiere), (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServiceRelationAssouplissementMatiereRessource, IInterface)
+
+}  // namespace nv

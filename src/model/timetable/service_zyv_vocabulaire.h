@@ -1,0 +1,62 @@
+// The services of the course vocabulary (course labels, teaching modalities, weightings, disciplinary
+// poles, absence reasons) as far as their initial-articles managers call them, declared in the form of
+// invokable interfaces (kernel/interfaces_invocables.h), methods in slot order up to the last one called.
+// The timetable-table services complete the interfaces and implement them; callers reach them through
+// the base's proxies (`GetService`). Every operation raises on failure; a creation gives the new
+// article's number in ANumeroCree.
+// Threads: declarations only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kernel/interfaces_invocables.h"
+#include "model/timetable/table_zyv_absences.h"
+#include "model/timetable/table_zyv_libelle_cours.h"
+#include "model/timetable/table_zyv_modalite.h"
+#include "model/timetable/table_zyv_pole_disciplinaire.h"
+#include "model/timetable/table_zyv_ponderation.h"
+
+namespace nv {
+
+// Creer: a label of that text (cut to 20 characters).
+#define NV_INTERFACE_IServiceLibelleCours(E)                                                             \
+  E(Guid, "{03941B19-F3F2-405B-B1E1-35AF189E5C7F}")                                                      \
+  E(Methode, CreerSurModele, void, (Var, TypeLibelleCours, ALibelleCours), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServiceLibelleCours, IInterface)
+
+// Creer: a modality of that national modality, code and label.
+#define NV_INTERFACE_IServiceModalite(E)                                                         \
+  E(Guid, "{30A8D099-E920-47BA-9367-99E1294D2BFB}")                                              \
+  E(Methode, CreerSurModele, void, (Var, TypeModalite, AModalite), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroModaliteGEP), (Const, std::string, ACode),   \
+    (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServiceModalite, IInterface)
+
+// Creer: a weighting of that numerator and denominator (values not checked).
+#define NV_INTERFACE_IServicePonderation(E)                                                            \
+  E(Guid, "{D9627821-9CAD-48E0-B6F9-CC8A76104839}")                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypePonderation, APonderation), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Valeur, double, ANumerateur), (Valeur, double, ADenominateur),              \
+    (Valeur, bool, ADepuisSTSWEB), (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServicePonderation, IInterface)
+
+// Creer: a pole of that label.
+#define NV_INTERFACE_IServicePoleDisciplinaire(E)                                                     \
+  E(Guid, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}")                                                   \
+  E(Methode, CreerSurModele, void, (Var, TypePoleDisciplinaire, APole), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServicePoleDisciplinaire, IInterface)
+
+// Creer: a reason of that colour, statuses per genre of resource, label (cut to 25 characters) and
+// standard kind.
+#define NV_INTERFACE_IServiceMotifAbsenceRessource(E)                                                       \
+  E(Guid, "{FB84C0BE-F0C1-4C87-8F7A-7E27283A5F82}")                                                         \
+  E(Methode, CreerSurModele, void, (Var, TypeMotifAbsenceRessource, AMotifAbsenceRessource),                \
+    (Out, uint32_t, ANumeroCree))                                                                           \
+  E(Methode, Creer, void, (Valeur, TColor, ACouleurMotif), (Const, TypeTableauStatutsMotifs, AStatutMotif), \
+    (Const, std::string, ALibelle), (Valeur, TypeMotifAbsenceParDefaut, AGenreDefaut), (Out, uint32_t, ANumeroCree))
+NV_INTERFACE(IServiceMotifAbsenceRessource, IInterface)
+
+}  // namespace nv

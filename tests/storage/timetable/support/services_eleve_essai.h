@@ -1,0 +1,67 @@
+// A recording double of the pupils' service, as the storage of older bases calls it: each call is noted
+// ("Eleve.CreerSurModele Dupont Jean Marc 1" with the delegate flag, "Eleve.ModifierVilleNaissanceTableau
+// 3,4 7" with the pupils and the town), then the pupil is created in the in-memory table or the pupils'
+// birth town set, unless Echec is set, when the call raises. `Enregistrer` puts it on the proxy list of
+// a base.
+//
+// Ownership: the test owns the double; the base is borrowed. Header only; one thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/objet_interfacable.h"
+#include "kernel/proxies_services.h"
+#include "kernel/support/proxies_fixtures.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_eleve.h"
+
+namespace nv::test {
+
+class TServiceEleveEssai : public TObjetInterfacable, public virtual IServiceEleve {
+  NV_CLASSE(TServiceEleveEssai, TObjetInterfacable)
+ public:
+  TServiceEleveEssai() : TObjetInterfacable(false) {}
+
+  void Enregistrer(TBaseXiZYV* ABaseXi) {
+    BaseXi = ABaseXi;
+    ABaseXi->ListeProxies()->SetProxy(IServiceEleve::IID,
+                                      NouveauProxy(IServiceEleve::IID, static_cast<IServiceEleve*>(this)));
+  }
+
+  void CreerSurModele(TypeEleve& AEleve, uint32_t& ANumeroCree) override {
+    Noter("Eleve.CreerSurModele " + AEleve.Nom.VersChaine() + " " + AEleve.Prenom.VersChaine() + " " +
+          (AEleve.EstDelegue ? "1" : "0"));
+    ANumeroCree = BaseXi->FEleve->CreerCS(AEleve);
+  }
+  IPtr<IResultat> ModifierVilleNaissanceTableau(const TCardinalDynArray& ATableauEleves, uint32_t ANumeroVille,
+                                                TypeOptionOperationTableau) override {
+    std::string eleves;
+    for (uint32_t numero : ATableauEleves) eleves += (eleves.empty() ? "" : ",") + std::to_string(numero);
+    Noter("Eleve.ModifierVilleNaissanceTableau " + eleves + " " + std::to_string(ANumeroVille));
+    for (uint32_t numero : ATableauEleves) {
+      TypeEleve eleve = BaseXi->FEleve->Get(numero);
+      eleve.InfoNaissance.NumeroVilleNaissance = ANumeroVille;
+      BaseXi->FEleve->ModifierCS(numero, eleve);
+    }
+    return nullptr;
+  }
+
+  TBaseXiZYV* BaseXi = nullptr;
+  std::vector<std::string> Appels;
+  bool Echec = false;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceEleve>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  void Noter(const std::string& AAppel) {
+    Appels.push_back(AAppel);
+    if (Echec) throw Exception("service en échec");
+  }
+};
+
+}  // namespace nv::test
