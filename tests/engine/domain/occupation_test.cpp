@@ -116,7 +116,9 @@ TEST_F(Occupation, WhatEachResourceCounts) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
-    if (c.Occupation >= 0) EXPECT_NEAR(Lue(c.Genre, c.Numero), c.Occupation, 1e-9);
+    if (c.Occupation >= 0) {
+      EXPECT_NEAR(Lue(c.Genre, c.Numero), c.Occupation, 1e-9);
+    }
     EXPECT_EQ(DureePlaceeRessource(c.Genre, c.Numero), c.Placee);
   }
   // The part's course of part of the year adds less than a whole week's duration.

@@ -86,7 +86,9 @@ TEST(ParametresCalculateur, TheDiagnosticsMaskCarriesFiveDiagnostics) {
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(M::EnsembleEnInt64(c.Ensemble), c.Masque);
-    if (c.Masque) EXPECT_EQ(M::Int64EnEnsemble(c.Masque), c.Ensemble);
+    if (c.Masque) {
+      EXPECT_EQ(M::Int64EnEnsemble(c.Masque), c.Ensemble);
+    }
   }
   EXPECT_EQ(M::Int64EnEnsemble(-1), M::Int64EnEnsemble(31));
   EXPECT_TRUE(M::CheckValue(31));

@@ -487,7 +487,9 @@ TEST(SettersParametresZyv, EachSetterSendsItsIdentifierAndKeysOnceAndAReplayGive
     EXPECT_EQ(commandes[0]->Id, c.Id);
     EXPECT_EQ(commandes[0]->Cles, c.Cles);
     EXPECT_EQ(blocs.Espions[c.Bloc]->Sauvegardes, 1);
-    if (!c.SansComparaison) EXPECT_EQ(blocs.Differences(replique), std::vector<std::string>{Z::Noms[c.Bloc]});
+    if (!c.SansComparaison) {
+      EXPECT_EQ(blocs.Differences(replique), std::vector<std::string>{Z::Noms[c.Bloc]});
+    }
 
     blocs.Rejouer(replique);
     EXPECT_TRUE(blocs.Differences(replique).empty()) << ::testing::PrintToString(blocs.Differences(replique));

@@ -304,8 +304,12 @@ TEST_F(BaseXiZYV, BlocksAndQueriesComeInTheirOrderWithArgumentsMadeBeforeThem) {
     auto* substitut = dynamic_cast<TArgumentsSubstitut*>(FBase.RequeteDIndice(i));
     ASSERT_NE(substitut, nullptr) << i;
     const bool deVisu = dynamic_cast<TRequetesVisu*>(FBase.RequeteDIndice(i)) != nullptr;
-    if (i >= 6 && i < 30) EXPECT_EQ(substitut->NomClasse(), requetes[static_cast<size_t>(i - 6)]);
-    if (i >= 43) EXPECT_EQ(substitut->NomClasse(), visu[static_cast<size_t>(i - 43)]);
+    if (i >= 6 && i < 30) {
+      EXPECT_EQ(substitut->NomClasse(), requetes[static_cast<size_t>(i - 6)]);
+    }
+    if (i >= 43) {
+      EXPECT_EQ(substitut->NomClasse(), visu[static_cast<size_t>(i - 43)]);
+    }
     EXPECT_EQ(deVisu, i >= 30) << substitut->NomClasse();
     for (const TArgumentConstruction& a : substitut->Arguments())
       EXPECT_TRUE(a.Objet || a.InfoParGenre) << substitut->NomClasse() << " " << a.Nom;

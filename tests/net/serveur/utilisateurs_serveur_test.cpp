@@ -34,7 +34,9 @@ TEST(UtilisateursDeTable, InviteSuperviseurEtGroupesDuProfilZero) {
   for (const Cas& x : cas) {
     TypeGenreAutorisation genre = GA_Modif;
     EXPECT_EQ(u.GroupePourProfil(x.Numero, x.Profil, genre), x.Groupe) << x.Numero << " " << x.Profil;
-    if (x.Groupe) EXPECT_EQ(genre, x.Genre) << x.Numero;
+    if (x.Groupe) {
+      EXPECT_EQ(genre, x.Genre) << x.Numero;
+    }
     EXPECT_EQ(u.EstAdministrateurDuProfil(x.Numero, x.Profil), x.Admin) << x.Numero << " " << x.Profil;
   }
   TUtilisateursDeTable vide(nullptr);

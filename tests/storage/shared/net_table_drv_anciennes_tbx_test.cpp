@@ -74,7 +74,9 @@ TEST(StockageAnciennesTBX, EachFileRegistersTheLegacyTablesItHolds) {
     // The in-memory table is in the base exactly when its datum is registered.
     EXPECT_EQ(f.BaseXi->TableDeClasse<TXiEnumerationTbxAvant11_0_0>() != nullptr, enumerations != nullptr);
     EXPECT_EQ(f.BaseXi->TableDeClasse<TXiTexteTbxAvant1200>() != nullptr, textes != nullptr);
-    if (enumerations) EXPECT_EQ(enumerations->XiObj(), f.BaseXi->TableDeClasse<TXiEnumerationTbxAvant11_0_0>());
+    if (enumerations) {
+      EXPECT_EQ(enumerations->XiObj(), f.BaseXi->TableDeClasse<TXiEnumerationTbxAvant11_0_0>());
+    }
   }
 }
 
@@ -159,7 +161,9 @@ TEST(StockageAnciennesTBX, PiecesAreJoinedIntoTheirFirstPiece) {
     for (const TPiece& p : c.Pieces) donnee += Piece(p.Ident, p.Chaine, p.Suivant);
     const std::string erreur = Lire(f.NetXi("TEXTE"), donnee, FormatterTBX());
     // Only the ident 0 of the case without first piece is reported.
-    if (c.Pieces.front().Ident != 0) EXPECT_EQ(erreur, "");
+    if (c.Pieces.front().Ident != 0) {
+      EXPECT_EQ(erreur, "");
+    }
     EXPECT_EQ(Textes(f), c.Attendus);
   }
 }
@@ -241,11 +245,13 @@ TEST(StockageAnciennesTBX, TruncatedDataIsRefusedAndEarlierTablesStay) {
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
     TStockageTables f(Anciennes, PNV_TAMBRIX, c.Version);
-    if (TNetXi* enumerations = f.NetXi("ENUMERATION"))
+    if (TNetXi* enumerations = f.NetXi("ENUMERATION")) {
       ASSERT_EQ(Lire(enumerations, Entete(1, 1) + Enumeration(1, "Cadre", 0), FormatterTBX()), "");
+    }
     EXPECT_THROW(LireDonnee(*f.NetXi("TEXTE"), c.Donnee, FormatterTBX()), EExceptionLectureFichier);
-    if (f.NetXi("ENUMERATION"))
+    if (f.NetXi("ENUMERATION")) {
       EXPECT_EQ(f.BaseXi->TableDeClasse<TXiEnumerationTbxAvant11_0_0>()->NombreArticles(), 1u);
+    }
   }
 }
 

@@ -121,7 +121,9 @@ TEST_F(StockageEtiquetteCours, TheLayoutFollowsTheProductAndVersion) {
     EXPECT_EQ(netXi->ClassName(), c.Classe) << c.Version.NoVersion << "." << c.Version.NoSousVersion;
     EXPECT_EQ(netXi->TailleNetArticle(), c.Taille);
     // The marks product's files declare the datum from 10.0.0.0; the others keep the default.
-    if (c.Creation != 0) EXPECT_EQ(netXi->VersionCreation().NoVersion, c.Creation) << c.Classe;
+    if (c.Creation != 0) {
+      EXPECT_EQ(netXi->VersionCreation().NoVersion, c.Creation) << c.Classe;
+    }
   }
 }
 

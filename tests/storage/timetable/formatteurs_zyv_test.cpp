@@ -107,7 +107,9 @@ TEST(FormatteursZYV, OldFilesGiveTheirVersionOnly) {
     const TNetFormatterClass* classe = nullptr;
     TypeProduitNorvane produit = PNV_NONASSIGNE;
     const int32_t r = liste->InfosVersionFichierParFormatter(source.get(), ".zyv", classe, AVersion, produit);
-    if (r == 1) EXPECT_EQ(produit, PNV_ZYV);
+    if (r == 1) {
+      EXPECT_EQ(produit, PNV_ZYV);
+    }
     return r;
   };
   TypeVersion v;

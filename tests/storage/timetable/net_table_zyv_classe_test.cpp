@@ -222,7 +222,9 @@ TEST(StockageClasse, LesClassesAnciennesOntChacuneLeurArticleDeContraintes) {
     EXPECT_EQ(classe.Effectif, 25u);
     EXPECT_EQ(static_cast<std::string>(classe.NomDivisionGEP), "DIV");
     EXPECT_EQ(classe.NumeroEtablissement, e.F.BaseXi->FEtablissementBase->IdentEnNumeroEx(etablissement));
-    if (!c.disposition.large) EXPECT_EQ(static_cast<std::string>(classe.Infos), "été");
+    if (!c.disposition.large) {
+      EXPECT_EQ(static_cast<std::string>(classe.Infos), "été");
+    }
     // The colour keeps its initial value.
     TypeClasse initiale;
     e.F.BaseXi->FClasse->InitialiserArticle(initiale);

@@ -234,9 +234,10 @@ TEST(StockageRelationMatiereMEF, LesDisciplinesDesStructures) {
     EXPECT_EQ(lue.GenreStructure, TypeGenreStructure::GS_Groupe);
     EXPECT_EQ(lue.IndiceStructure, 1u);
     EXPECT_EQ(lue.NumeroDiscipline, taille == 17 ? e.F.BaseXi->FDiscipline->IdentEnNumero(vide) : 0u);
-    if (taille == 17)
+    if (taille == 17) {
       EXPECT_EQ(EcrireDonnee(*e.F.NetXi("RELATIONDISCIPLINESTRUCTUREPRV"), FormatterZYV()),
                 Donnee(2, {record(1, vide), record(2, 0)}));
+    }
   }
 }
 

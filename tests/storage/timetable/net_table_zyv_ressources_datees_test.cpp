@@ -125,7 +125,7 @@ TEST(StockageRessourcesDateesZYV, LesDispositionsAnciennes) {
   TTablesZYVEssai e(Instanciations(), VersionZYV(14, 0, 50, 0));
   const uint32_t salle = e.Ident("TXiSalle");
   const uint32_t classe = e.Ident("TXiClasse");
-  const uint32_t matiere = e.Ident("TXiMatiere");
+  [[maybe_unused]] const uint32_t matiere = e.Ident("TXiMatiere");
   ASSERT_EQ(
       e.Lire("MODIFICATIONRESSOURCE", 1,
              {TRecord(432).A(0, Entier(1)).A(4, Octet(4)).A(8, Entier(salle)).A(12, Octet(1)).A(16, Dates()).Octets}),

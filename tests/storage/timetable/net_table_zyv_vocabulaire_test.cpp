@@ -319,7 +319,9 @@ TEST(StockageVocabulaireZYV, LesPonderationsSelonLeReglage) {
     EXPECT_EQ(ponderations.Get(neutre).Numerateur, c.neutre);
     EXPECT_FALSE(ponderations.EstPreExistant(neutre));
     for (uint32_t numero : ponderations.NumerosArticles())
-      if (numero != neutre) EXPECT_TRUE(ponderations.EstPreExistant(numero));
+      if (numero != neutre) {
+        EXPECT_TRUE(ponderations.EstPreExistant(numero));
+      }
   }
 }
 
