@@ -31,12 +31,11 @@
 #include "model/timetable/table_zyv_anciennes_precisions.h"
 #include "storage/shared/declaration_stockage.h"
 #include "storage/timetable/net_xi_zyv.h"
+#include "storage/timetable/references_genre_zyv.h"
 
 namespace nv {
 
 class TBaseXiDrv;
-
-inline constexpr const char* MsgRessourceInexistante = "Ressource inexistante";
 
 struct TReglesNetPrecision {
   // The resource in the table of the record's kind (read after the kind); a kind beyond the rooms is
