@@ -121,9 +121,12 @@ uint32_t LirePersonneMessage(TContexteCodec& AContexte, int32_t AGenre, uint32_t
                                 AContexte.Erreur, false, 0);
 }
 
+// A person left 0 (an older letter's pupil target, an addressee that could not be found) writes Ident 0:
+// the reading reports it, the writing keeps the message rather than refusing the whole base. A number
+// that designates no person is still refused.
 uint32_t EcrirePersonneMessage(TContexteCodec& AContexte, int32_t AGenre, uint32_t ANumero) {
   if (AGenre == static_cast<int32_t>(TypeGenreIndividuMessage::GIM_MaitreDeStage)) return 0;
-  return ConvertirNumeroEnIdent(TableDuGenreMessage(AContexte.BaseXi(), AGenre), ANumero, true, AContexte.Xi(),
+  return ConvertirNumeroEnIdent(TableDuGenreMessage(AContexte.BaseXi(), AGenre), ANumero, false, AContexte.Xi(),
                                 AContexte.Erreur, false, 0);
 }
 

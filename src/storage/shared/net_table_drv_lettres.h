@@ -61,8 +61,8 @@ TXiClientServeur_* TableDuGenreMessage(TBaseXi* ABaseXi, int32_t AGenre);
 uint32_t CreerFichierExterneAncien(TContexteCodec& AContexte, const std::string& ANomFichier, uint32_t AGenre);
 // "Prénom Nom" of a person of a message genre; empty when unknown.
 std::string NomPrenomMessage(TBaseXi* ABaseXi, uint32_t ANumero, int32_t AGenre);
-// A person of a message genre, a mandatory reference both ways; a training-period master's is 0 without
-// error.
+// A person of a message genre, a mandatory reference when read; a training-period master's is 0 without
+// error, and a person left 0 by a conversion writes Ident 0.
 uint32_t LirePersonneMessage(TContexteCodec& AContexte, int32_t AGenre, uint32_t AIdent);
 uint32_t EcrirePersonneMessage(TContexteCodec& AContexte, int32_t AGenre, uint32_t ANumero);
 // The visibility older templates get: the pupils' and parents' space with the school life for a
@@ -122,6 +122,8 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
 
+// The document's external file is mandatory when read; a letter or template whose older document could
+// not be made an external file (the service failing, a name refused) keeps file 0 and writes Ident 0.
 // clang-format off
 #define NV_STOCKAGE_LettreTypeDRV(E)                                                                       \
   E(Nom, "LETTRETYPE")                                                                                     \
@@ -139,7 +141,7 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
   E(Champ, Courante, 12, Integer, _Categorie, _Categorie, Copie)                                           \
   E(Champ, Courante, 16, Cardinal, IdentLettreTypeSuivante, IdentLettreTypeSuivante, Copie)                \
   E(Champ, Courante, 20, Cardinal, DelaiLettreTypeSuivante, DelaiLettreTypeSuivante, Copie)                \
-  E(Champ, Courante, 24, Cardinal, IdentFichierExterne, NumeroFichierExterne, Ident(FichierExterne, Oui, Non, 0)) \
+  E(Champ, Courante, 24, Cardinal, IdentFichierExterne, NumeroFichierExterne, IdentSens(FichierExterne, Oui, Non, 0, Non, Non, 0)) \
   E(Champ, Courante, 28, Double, DateCreation, DateCreation, Copie)                                        \
   E(Champ, Courante, 36, Integer, _GenreDestinataire, _GenreDestinataire, Copie)                           \
   E(Champ, Courante, 40, Integer, _GenreCible, _GenreCible, Copie)                                         \
@@ -203,7 +205,7 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
   E(Crochet, Courante, 28, Cardinal, IdentCible, Cible)                                                    \
   E(Champ, Courante, 32, Integer, _Categorie, _Categorie, Copie)                                           \
   E(Champ, Courante, 36, Double, DateEnvoi, DateEnvoi, Copie)                                              \
-  E(Champ, Courante, 44, Cardinal, IdentFichierExterne, NumeroFichierExterne, Ident(FichierExterne, Oui, Non, 0)) \
+  E(Champ, Courante, 44, Cardinal, IdentFichierExterne, NumeroFichierExterne, IdentSens(FichierExterne, Oui, Non, 0, Non, Non, 0)) \
   E(Champ, Courante, 48, Chaine, LibelleLettreType, LibelleLettreType, Copie)                              \
   E(Champ, Courante, 52, Cardinal, IdentLettreType, NumeroLettreType, Ident(LettreTypeDRV, Non, Non, 0))   \
   E(Champ, Courante, 56, Enum, ProduitEnvoyeur, ProduitEnvoyeur, Copie)                                    \

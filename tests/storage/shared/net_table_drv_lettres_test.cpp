@@ -429,6 +429,50 @@ TEST(StockageLettres, OlderTemplatesOfThisProduct) {
   }
 }
 
+// A template or a letter whose older document could not be made an external file (the service failing,
+// or a name refused) keeps file 0, and an older guardian's letter its pupil target 0: the base is still
+// saved, those Idents written 0; reading that back reports them and keeps the article.
+TEST(StockageLettres, WithoutItsDocumentStillSaved) {
+  TChiffrementTestInstalle chiffrement;
+  for (const bool modele : {true, false}) {
+    SCOPED_TRACE(modele ? "LETTRETYPE" : "LETTREENVOYEE");
+    const char* donnee = modele ? "LETTRETYPE" : "LETTREENVOYEE";
+    TStockageTables f(Tables, PNV_ZYV, Version("ZYV", 14, 0, 2, 0));
+    f.Service->Echec = true;
+    TFabriqueArticles fabrique(*f.BaseXi);
+    const uint32_t responsable = fabrique.Creer("TXiResponsable");
+    const uint32_t identResponsable = f.BaseXi->FResponsable->NumeroEnIdent(responsable);
+    const std::string record = modele ? Modele15(1, "Convocations aux conseils", 1, 0)
+                                      : Lettre15(1, 1, 1, identResponsable, 40000, "A.DOC", 0);
+    ASSERT_EQ(Lire(f.NetXi(donnee), Entete(1, 1) + record), "");
+    f.NetBase->SetVersion(VersionEcritureEssai(), false);
+    std::string ecrit;
+    ASSERT_NO_THROW(ecrit = EcrireDonnee(*f.NetXi(donnee), FormatterZYV()));
+    if (!modele) {
+      const TypeLettreEnvoyee l = ArticlesParIdent(*f.BaseXi->FLettreEnvoyee).at(1);
+      const std::string attendu = NetLettre(1, 1, l.NomDestinataire, identResponsable, 2, "", "", 0, 17, 40000, 0,
+                                            l.LibelleLettreType, 0, PNV_ZYV);
+      EXPECT_EQ(Hex(ecrit), Hex(Entete(1, 1) + Marque(attendu)));
+    } else {
+      EXPECT_EQ(Hex(ecrit), Hex(Entete(1, 1) + Marque(NetModele(1, 25, "Convocations aux conseils", 17, 0, 0, 0, 3.5, 0,
+                                                                0, true, 4, 36, false))));
+    }
+
+    TStockageTables g(Tables);
+    TFabriqueArticles fabriqueG(*g.BaseXi);
+    fabriqueG.Creer("TXiResponsable");
+    const std::string erreur = Lire(g.NetXi(donnee), ecrit);
+    EXPECT_NE(erreur.find("Erreur de convertion"), std::string::npos) << erreur;
+    if (modele) {
+      ASSERT_EQ(g.BaseXi->FLettreType->NombreArticles(), 1u);
+      EXPECT_EQ(ArticlesParIdent(*g.BaseXi->FLettreType).at(1).NumeroFichierExterne, 0u);
+    } else {
+      ASSERT_EQ(g.BaseXi->FLettreEnvoyee->NombreArticles(), 1u);
+      EXPECT_EQ(ArticlesParIdent(*g.BaseXi->FLettreEnvoyee).at(1).NumeroFichierExterne, 0u);
+    }
+  }
+}
+
 std::string ModeleTBX(const std::string& ALibelle, uint8_t AGenreLettre) {
   return TRecord(300)
       .A(0, Entier(1))
