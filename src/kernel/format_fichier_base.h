@@ -110,8 +110,8 @@ struct TClasseFormatFichierBase {
 // The product's formatter classes, in the order its formatter list asks them; the first one that
 // claims a file's signature reads the file. TWinFormatterZYV16 writes new files.
 inline constexpr TClasseFormatFichierBase ClassesFormatFichierBase[] = {
-    {0xBDED, "TWinFormatterZYV10", PageDeCodeUtf8, TypeDispositionFichierBase::Propre, TypeFormeJournal::Propre},
-    {0xFFFF, "TWinFormatterZYVAvant10", PageDeCodeUtf8, TypeDispositionFichierBase::Propre, TypeFormeJournal::Propre},
+    {0xBDED, "TWinFormatterZYV10", PageDeCodeAnsi, TypeDispositionFichierBase::Propre, TypeFormeJournal::Propre},
+    {0xFFFF, "TWinFormatterZYVAvant10", PageDeCodeAnsi, TypeDispositionFichierBase::Propre, TypeFormeJournal::Propre},
     {0x0D0B, "TWinFormatterZYV14", PageDeCodeAnsi, TypeDispositionFichierBase::SansEnteteNetBase,
      TypeFormeJournal::PlusFormat},
     {0x0D0C, "TWinFormatterZYV15", PageDeCodeAnsi, TypeDispositionFichierBase::AvecEnteteNetBase,

@@ -358,6 +358,7 @@ TEST_F(InspectionFichierBase, AClassWithItsOwnLayoutIsMappedByGuessAndNotVerifie
     EXPECT_FALSE(r.EstSain());
     EXPECT_TRUE(r.DispositionPropre);
     EXPECT_EQ(r.ClasseConnue, c.Classe);
+    EXPECT_EQ(r.Encodage, "Windows-1252");
     EXPECT_EQ(r.EnteteNetBase, c.EnteteNetBase);
     EXPECT_EQ(r.DecisionEnteteNetBase, c.Decision);
     EXPECT_EQ(r.Elements.size(), c.Elements);
