@@ -52,6 +52,9 @@ class TChiffrementBanc : public TObjetInterfacable, public virtual IChiffrementI
   void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) override {
     Copier(MajusculesAscii(ATexte), AMotDePasse.FValeurCryptee);
   }
+  void ChaineBruteVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) override {
+    Copier(ATexte, AMotDePasse.FValeurCryptee);
+  }
   std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& A) override { return Texte(A.FValeurCryptee); }
   std::string LoginCrypteVersChaine(const TypeLoginCrypte& A) override { return Texte(A.FValeurCryptee); }
 
