@@ -46,13 +46,7 @@ struct TBaseCommuneEssai {
   TBaseCommuneEssai& operator=(const TBaseCommuneEssai&) = delete;
 
   // The names of the data of the base's single file, in the order of registration.
-  std::vector<std::string> Donnees() const {
-    std::vector<std::string> noms;
-    TNetFichier* fichier = NetBase->NetFichierDeRang(0);
-    for (int32_t i = 0; fichier && i < fichier->GetNombreDonnees(); ++i)
-      noms.push_back(fichier->GetNetDonnee(i)->NomDonnee());
-    return noms;
-  }
+  std::vector<std::string> Donnees() const { return DonneesDuFichier(NetBase); }
 
   std::string NomFichier;
   TBaseXiDrv* BaseXi = nullptr;

@@ -163,13 +163,7 @@ struct TBaseZYVEssai {
   TBaseZYVEssai(const TBaseZYVEssai&) = delete;
   TBaseZYVEssai& operator=(const TBaseZYVEssai&) = delete;
 
-  std::vector<std::string> Donnees() const {
-    std::vector<std::string> noms;
-    TNetFichier* fichier = NetBase->NetFichierDeRang(0);
-    for (int32_t i = 0; fichier && i < fichier->GetNombreDonnees(); ++i)
-      noms.push_back(fichier->GetNetDonnee(i)->NomDonnee());
-    return noms;
-  }
+  std::vector<std::string> Donnees() const { return DonneesDuFichier(NetBase); }
   // The "PARAM" section as the base file holds it.
   std::string Parametres() const {
     return Ecrit([&](IBinaryFormatter& f) { EXPECT_TRUE(EcrireParametresBase(&f, NetBase)); });

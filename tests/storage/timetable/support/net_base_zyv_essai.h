@@ -1,6 +1,7 @@
 // The doubles of the product base's tests: a concrete product base (`TNetBaseZYVEssai`: loading ends when
 // the test says so; the reading of the parameters counted), the control file that carries the product's
-// "PARAM" section in the base file (`TNetControleBaseZYVEssai`), and the service doubles a new base calls
+// "PARAM" section in the base file (`TNetControleBaseZYVEssai`), the names of a base's data in the order
+// of its file, the names of the shared tables a base writes, and the service doubles a new base calls
 // for the predefined articles of the shared tables (`TServicesTablesCommunes`) and of the product tables
 // (`TServicesTablesZYV`).
 //
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "kernel/controle_base.h"
+#include "kernel/net_fichier.h"
 #include "kernel/proxies_services.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/support/cles_references.h"
@@ -133,6 +135,15 @@ inline const std::vector<std::string> TablesEcritesDrv = {"FICHIEREXTERNE",
                                                           "AUTORISATIONPERSONNEL",
                                                           "PERSONNEL",
                                                           "PROFESSEUR"};
+
+// The names of the data of a single-file base, in the order of registration.
+inline std::vector<std::string> DonneesDuFichier(TNetBase* ANetBase) {
+  std::vector<std::string> noms;
+  TNetFichier* fichier = ANetBase->NetFichierDeRang(0);
+  for (int32_t i = 0; fichier && i < fichier->GetNombreDonnees(); ++i)
+    noms.push_back(fichier->GetNetDonnee(i)->NomDonnee());
+  return noms;
+}
 
 class TNetBaseZYVEssai : public TNetBaseZYV {
   NV_CLASSE(TNetBaseZYVEssai, TNetBaseZYV)
