@@ -33,7 +33,9 @@
 // Helper modes: `--aide base|sqlite|reference FILE` (run by the benchmark itself) opens the file in a
 // fresh process and prints "cpu wall resident_before resident_after sqlite_highwater checksum rows";
 // `--preparer FOLDER` writes the files into FOLDER and keeps them (to profile one side alone, e.g.
-// valgrind --tool=callgrind kernel_base_reseau_bench --aide base FOLDER/journal/bench.nvb).
+// valgrind --tool=callgrind kernel_base_reseau_bench --aide base FOLDER/journal/bench.nvb);
+// `--repeter N base|reference FILE` opens the file N times in this process, warm, and prints the
+// thread CPU time of each open (to profile the warm open of one side alone, e.g. under perf record).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -886,6 +888,32 @@ int ModeAide(const std::string& AMode, const std::string& AFichier) {
   return 0;
 }
 
+// Opens AFichier ANombre times in this process as AMode says, the memory kept from one open to the next.
+int ModeRepeter(int32_t ANombre, const std::string& AMode, const std::string& AFichier) {
+  bench::GarderLaMemoire();
+  for (int32_t i = 0; i < ANombre; ++i) {
+    double cpu = 0;
+    Contenu lu;
+    if (AMode == "base") {
+      Base base;
+      const double debut = TempsProcesseur();
+      Ouvrir(base, AFichier);
+      cpu = TempsProcesseur() - debut;
+      lu = ContenuBase(base);
+    } else if (AMode == "reference") {
+      LecteurReference lecteur;
+      const double debut = TempsProcesseur();
+      if (!lecteur.Lire(AFichier)) return 1;
+      cpu = TempsProcesseur() - debut;
+      lu = lecteur.Resultat();
+    } else {
+      return 2;
+    }
+    std::printf("%.3f ms %lld %lld\n", cpu * 1e3, static_cast<long long>(lu.Somme), static_cast<long long>(lu.Lignes));
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace bench_base_reseau
 
@@ -897,6 +925,14 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--aide") {
     try {
       return bench_base_reseau::ModeAide(argv[2], argv[3]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 1;
+    }
+  }
+  if (argc == 5 && std::string(argv[1]) == "--repeter") {
+    try {
+      return bench_base_reseau::ModeRepeter(std::stoi(argv[2]), argv[3], argv[4]);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s\n", e.what());
       return 1;
