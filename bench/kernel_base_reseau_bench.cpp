@@ -6,7 +6,7 @@
 // before the journal ("saved"); a SQLite database of the same 5 tables in their final state.
 //
 // (a) BM_OuvertureAChaud, warm open in this process (the files in the page cache, the memory the
-//     process freed kept for reuse): each run opens, in
+//     process freed kept for reuse, every side run once untimed first): each run opens, in
 //     interleaved slices, the journalled base, the saved base, the reference reader over each file, and
 //     SQLite reading every row into records; each side is timed on this thread's CPU time. It reports
 //     the warm open against the reference reader (goal <= 3), the replay cost of one command against
@@ -601,6 +601,12 @@ void BM_OuvertureAChaud(benchmark::State& AState) {
     LecteurReference lecteur;
     if (!lecteur.Lire(f.Enregistre)) throw std::runtime_error("le lecteur de référence refuse le fichier");
     enregistre = lecteur.Resultat();
+  }
+  // Each base opened once untimed, as the reference reader and SQLite were above: the first run then
+  // finds the memory of every side already touched.
+  for (const std::string* nom : {&f.Journal, &f.Enregistre}) {
+    Base base;
+    Ouvrir(base, *nom);
   }
   for (auto _ : AState) {
     Serie baseJournal, baseEnregistre, refJournal, refEnregistre, sqlite;
