@@ -359,10 +359,18 @@ TEST(RegistreEntier, TextsOfA32BitValue) {
     bool Valide;
     int32_t Valeur;
   };
-  const Cas cas[] = {{"0", true, 0},           {"-2147483648", true, INT32_MIN}, {"2147483647", true, INT32_MAX},
-                     {"4294967295", true, -1}, {"4294967296", false, 0},         {"-2147483649", false, 0},
-                     {"", false, 0},           {"-", false, 0},                  {" 1", false, 0},
-                     {"1a", false, 0},         {"+1", false, 0},                 {"00000000001", false, 0}};
+  const Cas cas[] = {{"0", true, 0},
+                     {"-2147483648", true, INT32_MIN},
+                     {"2147483647", true, INT32_MAX},
+                     {"4294967295", true, -1},
+                     {"4294967296", false, 0},
+                     {"-2147483649", false, 0},
+                     {"", false, 0},
+                     {"-", false, 0},
+                     {" 1", false, 0},
+                     {"1a", false, 0},
+                     {"+1", false, 0},
+                     {"00000000001", false, 0}};
   for (const Cas& c : cas) {
     int32_t v = 0;
     EXPECT_EQ(EntierRegistreDeTexte(c.Texte, v), c.Valide) << c.Texte;
