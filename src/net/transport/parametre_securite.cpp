@@ -85,7 +85,8 @@ void Journaliser(const std::string& ADescription, const std::string& ADetail) {
 
 int32_t EntierParametreSecurite(const std::string& ATexte, const std::string& AToken) {
   int32_t v = 0;
-  if (!EntierDecimal(ATexte, v)) throw EParametreSecuriteInvalide(FormaterMessage(MsgParametreSecuriteNonEntier, {AToken}));
+  if (!EntierDecimal(ATexte, v))
+    throw EParametreSecuriteInvalide(FormaterMessage(MsgParametreSecuriteNonEntier, {AToken}));
   return v;
 }
 
@@ -227,8 +228,8 @@ void TParametreSecuriteClientServeur::Appliquer(const TypeParametresSecuriteLus&
   for (const auto& [gerer, valeur] : ALus.Booleens) {
     (gerer ? FGererParInterdiction : FFiltrageDesApplications) = valeur;
     if (FBlackListageClientServeur)
-      (gerer ? FBlackListageClientServeur->FGererParInterdiction : FBlackListageClientServeur->FFiltrageDesApplications) =
-          valeur;
+      (gerer ? FBlackListageClientServeur->FGererParInterdiction
+             : FBlackListageClientServeur->FFiltrageDesApplications) = valeur;
   }
   for (uint32_t niveau : ALus.Niveaux) {
     FNiveauDeSecurite = niveau;
@@ -379,11 +380,13 @@ std::string TParametreSecuriteClientServeur::GetInfosSurveillance() {
 
 bool TParametreSecuriteClientServeur::SortieManuelleDeBlackListage(uint32_t AIp_1, uint32_t AIp_2, uint32_t AIp_3,
                                                                    uint32_t AIp_4) {
-  return FBlackListageClientServeur && FBlackListageClientServeur->SortieManuelleDeBlackListage(AIp_1, AIp_2, AIp_3, AIp_4);
+  return FBlackListageClientServeur &&
+         FBlackListageClientServeur->SortieManuelleDeBlackListage(AIp_1, AIp_2, AIp_3, AIp_4);
 }
 
 std::string TParametreSecuriteClientServeur::ProduireChainePourAffichageBlackListIP() {
-  return FBlackListageClientServeur ? FBlackListageClientServeur->ProduireChainePourAffichageBlackListIP() : std::string();
+  return FBlackListageClientServeur ? FBlackListageClientServeur->ProduireChainePourAffichageBlackListIP()
+                                    : std::string();
 }
 
 std::string TParametreSecuriteClientServeur::ProduireChainePourAffichageBlackListMachine() {

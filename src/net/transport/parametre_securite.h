@@ -65,8 +65,10 @@ inline constexpr const char* NomFiltrageDesApplications = "FiltrageDesApplicatio
 inline constexpr uint32_t NiveauSecuriteParDefaut = 3;
 inline constexpr uint32_t IntervalleLogNiveau4 = 600000;
 inline constexpr uint32_t IntervalleLogParDefaut = 1800000;
-inline constexpr const char* MsgParametreSecuriteNonEntier = "Paramètre de sécurité invalide : \"%s\" n'est pas un entier";
-inline constexpr const char* MsgFichierParametreSecurite = "Impossible d'écrire le fichier des paramètres de sécurité %s";
+inline constexpr const char* MsgParametreSecuriteNonEntier =
+    "Paramètre de sécurité invalide : \"%s\" n'est pas un entier";
+inline constexpr const char* MsgFichierParametreSecurite =
+    "Impossible d'écrire le fichier des paramètres de sécurité %s";
 inline constexpr const char* MsgJournalConnexions = "Impossible d'écrire le journal des connexions %s";
 
 // The names of the address kinds, as the settings text writes them; "Erreur" for a value out of range.

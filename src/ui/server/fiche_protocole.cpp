@@ -19,8 +19,8 @@ struct TypeColonneTrace {
   const char* Titre;
   int Largeur;
 };
-constexpr TypeColonneTrace ColonnesTrace[] = {{"Heure", 50}, {"Ordre", 220}, {"Sens", 50},
-                                              {"Proto.", 70}, {"IP", 100},   {"Processus", 100}};
+constexpr TypeColonneTrace ColonnesTrace[] = {{"Heure", 50},  {"Ordre", 220}, {"Sens", 50},
+                                              {"Proto.", 70}, {"IP", 100},    {"Processus", 100}};
 constexpr int NombreColonnesTrace = 6;
 constexpr int HauteurLigneTrace = 18;
 

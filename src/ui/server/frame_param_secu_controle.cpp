@@ -102,8 +102,8 @@ void TVueParamSecuControle::Actualiser() {
 }
 
 void TVueParamSecuControle::Trier(uint32_t AColonne) {
-  FColonneTri = AColonne >= ColPosteconnecteHeure && AColonne <= ColPosteconnecteNbSusp ? AColonne
-                                                                                        : ColPosteconnecteHeure;
+  FColonneTri =
+      AColonne >= ColPosteconnecteHeure && AColonne <= ColPosteconnecteNbSusp ? AColonne : ColPosteconnecteHeure;
   Trier();
 }
 
@@ -158,13 +158,15 @@ TFrameParamSecuControle::TFrameParamSecuControle(TParametreSecuriteClientServeur
                                                  TPublisherServeur* APublisher, QWidget* AParent)
     : QWidget(AParent), FVue(AParametres), FPublisher(APublisher) {
   PanelTitreDernieresConnexions = new QLabel(this);
-  LabelIPPosteConnecte = new QLabel(Q(TexteTraduit("FichePanneauControleSecuriteClientServeurAdressesIpConnectees")), this);
+  LabelIPPosteConnecte =
+      new QLabel(Q(TexteTraduit("FichePanneauControleSecuriteClientServeurAdressesIpConnectees")), this);
   ZyVSortedStringListIPPosteConnecte = new QTableWidget(0, 4, this);
   LabelRappelNiveauSecurite = new QLabel(this);
   PanelTitreDernieresSaturations =
       new QLabel(Q(TexteTraduit("FichePanneauControleSecuriteClientServeurDerniereSaturation")), this);
   ZyVStringListSaturation = new QTableWidget(0, 2, this);
-  ZyVSpeedButtonRafraichir = new QPushButton(Q(TexteTraduit("FichePanneauControleSecuriteClientServeurRafraichir")), this);
+  ZyVSpeedButtonRafraichir =
+      new QPushButton(Q(TexteTraduit("FichePanneauControleSecuriteClientServeurRafraichir")), this);
 
   QTableWidget* a = ZyVSortedStringListIPPosteConnecte;
   a->setHorizontalHeaderLabels({Q(TexteTraduit("FichePanneauControleSecuriteClientServeurHeure")),

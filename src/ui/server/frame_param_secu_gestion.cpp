@@ -39,11 +39,13 @@ TVueParamSecuGestion::TVueParamSecuGestion(TParametreSecuriteClientServeur& APar
                                            std::function<bool()> AServeurActif)
     : FParametres(AParametres), FServeurActif(std::move(AServeurActif)) {
   for (int i = 0; i < 4; ++i) FNomsNiveaux[i] = TexteTraduit(ClesNomsNiveaux[i]);
-  const std::string protection = TexteTraduit("FicheParametreSecuriteClientServeurProtectionIdentifiantsMotPasseUtilisateurs");
+  const std::string protection =
+      TexteTraduit("FicheParametreSecuriteClientServeurProtectionIdentifiantsMotPasseUtilisateurs");
   const std::string limitation = TexteTraduit("FicheParametreSecuriteClientServeurLimitationNombreTentatives");
-  FDescriptions[0] = {TexteTraduit("FicheParametreSecuriteClientServeurSRVAucuneProtectionIdentifiantsMotsPasse"),
-                      TexteTraduit("FicheParametreSecuriteClientServeurSRVAucuneJournalisationSaturationServeur"),
-                      TexteTraduit("FicheParametreSecuriteClientServeurSRVAucuneProtectionContreTentativesSaturationServeur")};
+  FDescriptions[0] = {
+      TexteTraduit("FicheParametreSecuriteClientServeurSRVAucuneProtectionIdentifiantsMotsPasse"),
+      TexteTraduit("FicheParametreSecuriteClientServeurSRVAucuneJournalisationSaturationServeur"),
+      TexteTraduit("FicheParametreSecuriteClientServeurSRVAucuneProtectionContreTentativesSaturationServeur")};
   FDescriptions[1] = {protection + " " + TexteTraduit("FicheParametreSecuriteClientServeur1MinuteBlocage5essais"),
                       TexteTraduit("FicheParametreSecuriteClientServeurJournalisationSaturationServeur30"),
                       limitation + " (200)"};
@@ -105,7 +107,8 @@ std::vector<TypeEnregistrementParametreSecuriteClientServeur> TVueParamSecuGesti
   for (const auto& e : FEnregistrements)
     if (e.TypeAdresse == AGenre && e.Interdiction == ParametreSecuriteClientServeur_Aucune) r.push_back(e);
   std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) {
-    return std::tie(a.IP1, a.IP2, a.TypeAdresse, a.Interdiction) < std::tie(b.IP1, b.IP2, b.TypeAdresse, b.Interdiction);
+    return std::tie(a.IP1, a.IP2, a.TypeAdresse, a.Interdiction) <
+           std::tie(b.IP1, b.IP2, b.TypeAdresse, b.Interdiction);
   });
   return r;
 }
@@ -120,8 +123,8 @@ std::string TVueParamSecuGestion::ConstruireTexte() const {
   std::stable_sort(parGenre.begin(), parGenre.end(),
                    [](const auto* a, const auto* b) { return a->TypeAdresse < b->TypeAdresse; });
   auto regle = [](const std::string& A1, const std::string& A2, uint32_t AGenre, uint32_t ASecond) {
-    return std::string(CleRegleIP) + ":" + A1 + ":" + A2 + ":" + NomGenreAdresse(AGenre) + ":" + NomGenreAdresse(ASecond) +
-           ";";
+    return std::string(CleRegleIP) + ":" + A1 + ":" + A2 + ":" + NomGenreAdresse(AGenre) + ":" +
+           NomGenreAdresse(ASecond) + ";";
   };
   for (const auto* e : parGenre) {
     const bool plage = !e->IP1.empty() && !e->IP2.empty();
@@ -247,7 +250,8 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(TParametreSecuriteClientServeur& 
                                                std::function<bool()> AServeurActif, QWidget* AParent)
     : QWidget(AParent), FVue(AParametres, std::move(AServeurActif)) {
   ZyVPanelTitre = new QLabel(Q(" " + TexteTraduit("FicheParametreSecuriteClientServeurParametreDeSecurite")), this);
-  GroupBoxPrivilegiees = new QGroupBox(Q(TexteTraduit("FicheParametreSecuriteClientServeurAdressesPrivilegiees")), this);
+  GroupBoxPrivilegiees =
+      new QGroupBox(Q(TexteTraduit("FicheParametreSecuriteClientServeurAdressesPrivilegiees")), this);
   ZyVStringListAdressesPrivilegieesClient =
       NouvelleListe(GroupBoxPrivilegiees, ParametreSecuriteClientServeur_AdressePrivilegiee);
   GroupBoxAddressesControlees =
@@ -263,7 +267,8 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(TParametreSecuriteClientServeur& 
   TrackBarNiveauSecurite->setRange(1, 4);
   TrackBarNiveauSecurite->setSingleStep(1);
   TrackBarNiveauSecurite->setPageStep(1);
-  LabelNiveauDesactive = new QLabel(Q(TexteTraduit("FicheParametreSecuriteClientServeurDesactive")), GroupBoxNiveauSecurite);
+  LabelNiveauDesactive =
+      new QLabel(Q(TexteTraduit("FicheParametreSecuriteClientServeurDesactive")), GroupBoxNiveauSecurite);
   LabelNiveauFaible = new QLabel(Q(TexteTraduit("FicheParametreSecuriteClientServeurFaible")), GroupBoxNiveauSecurite);
   LabelNiveauMoyen = new QLabel(Q(TexteTraduit("FicheParametreSecuriteClientServeurMoyen")), GroupBoxNiveauSecurite);
   LabelNiveauEleve = new QLabel(Q(TexteTraduit("FicheParametreSecuriteClientServeurEleve")), GroupBoxNiveauSecurite);
@@ -279,14 +284,16 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(TParametreSecuriteClientServeur& 
                               CheckBoxFiltrageDesApplications);
   ZyVStringListSaisissezIPPosteNet =
       NouvelleListe(CheckBoxFiltrageDesApplications, ParametreSecuriteClientServeur_AdresseServeurHttp);
-  CheckBoxPointNetInterdireClient = new QCheckBox(
-      Q(TexteTraduit("FicheParametreSecuriteClientServeurInterdireAdressesZyvClient")), CheckBoxFiltrageDesApplications);
+  CheckBoxPointNetInterdireClient =
+      new QCheckBox(Q(TexteTraduit("FicheParametreSecuriteClientServeurInterdireAdressesZyvClient")),
+                    CheckBoxFiltrageDesApplications);
   auto* labelRelais = new QLabel(Q(TexteTraduit("FicheParametreSecuriteClientServeurConnecterZyvRelaisUniquement")),
                                  CheckBoxFiltrageDesApplications);
   ZyVStringListSaisissezIPPosteRelais =
       NouvelleListe(CheckBoxFiltrageDesApplications, ParametreSecuriteClientServeur_AdresseRelais);
-  CheckBoxRelaisInterdireClient = new QCheckBox(
-      Q(TexteTraduit("FicheParametreSecuriteClientServeurInterdireAdressesZyvClient")), CheckBoxFiltrageDesApplications);
+  CheckBoxRelaisInterdireClient =
+      new QCheckBox(Q(TexteTraduit("FicheParametreSecuriteClientServeurInterdireAdressesZyvClient")),
+                    CheckBoxFiltrageDesApplications);
 
   auto* privilegiees = new QVBoxLayout(GroupBoxPrivilegiees);
   privilegiees->addWidget(ZyVStringListAdressesPrivilegieesClient);
@@ -297,7 +304,8 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(TParametreSecuriteClientServeur& 
   auto* niveau = new QVBoxLayout(GroupBoxNiveauSecurite);
   niveau->addWidget(TrackBarNiveauSecurite);
   auto* etiquettes = new QHBoxLayout();
-  for (QLabel* l : {LabelNiveauDesactive, LabelNiveauFaible, LabelNiveauMoyen, LabelNiveauEleve}) etiquettes->addWidget(l);
+  for (QLabel* l : {LabelNiveauDesactive, LabelNiveauFaible, LabelNiveauMoyen, LabelNiveauEleve})
+    etiquettes->addWidget(l);
   niveau->addLayout(etiquettes);
   for (QLabel* l : {LabelTitreTexteNiveauSecurite, LabelProtectionDesIdentifiants, LabeljournalisationSaturation,
                     LabelLimitationDuNombreDeTentative})
@@ -357,7 +365,8 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(TParametreSecuriteClientServeur& 
   });
   for (QTableWidget* l : {ZyVStringListAdressesPrivilegieesClient, ZyVStringListAdresseInterditeCLient,
                           ZyVStringListSaisissezIPPosteNet, ZyVStringListSaisissezIPPosteRelais}) {
-    connect(l, &QTableWidget::cellChanged, this, [this, l](int ALigne, int AColonne) { SurSaisie(l, ALigne, AColonne); });
+    connect(l, &QTableWidget::cellChanged, this,
+            [this, l](int ALigne, int AColonne) { SurSaisie(l, ALigne, AColonne); });
     l->installEventFilter(this);
   }
   Actualiser();
@@ -370,19 +379,18 @@ QTableWidget* TFrameParamSecuGestion::Liste(uint32_t AGenre) const {
   return nullptr;
 }
 
-uint32_t TFrameParamSecuGestion::GenreDe(const QTableWidget* AListe) const {
-  return AListe->property("tag").toUInt();
-}
+uint32_t TFrameParamSecuGestion::GenreDe(const QTableWidget* AListe) const { return AListe->property("tag").toUInt(); }
 
 void TFrameParamSecuGestion::Actualiser() {
   const bool edition = FVue.EditionPossible();
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           TrackBarNiveauSecurite, ZyVStringListAdressesPrivilegieesClient, ZyVStringListAdresseInterditeCLient,
-           RadioButtonadresseinterdiction, RadioButtonadresseautorisation, CheckBoxFiltrageDesApplications})
+  for (QWidget* w : std::initializer_list<QWidget*>{TrackBarNiveauSecurite, ZyVStringListAdressesPrivilegieesClient,
+                                                    ZyVStringListAdresseInterditeCLient, RadioButtonadresseinterdiction,
+                                                    RadioButtonadresseautorisation, CheckBoxFiltrageDesApplications})
     w->setEnabled(edition);
   const bool filtrage = FVue.EditionFiltragePossible();
-  for (QWidget* w : std::initializer_list<QWidget*>{ZyVStringListSaisissezIPPosteNet, ZyVStringListSaisissezIPPosteRelais,
-                                                     CheckBoxPointNetInterdireClient, CheckBoxRelaisInterdireClient})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ZyVStringListSaisissezIPPosteNet, ZyVStringListSaisissezIPPosteRelais,
+                                       CheckBoxPointNetInterdireClient, CheckBoxRelaisInterdireClient})
     w->setEnabled(filtrage);
 }
 

@@ -68,7 +68,8 @@ class TVueParamSecuGestion {
   bool PointNetInterdireClient() const { return FPointNetInterdireClient; }
   bool RelaisInterdireClient() const { return FRelaisInterdireClient; }
   uint32_t GenreListeControlee() const {
-    return FParInterdiction ? ParametreSecuriteClientServeur_AdresseInderdite : ParametreSecuriteClientServeur_AdresseControlee;
+    return FParInterdiction ? ParametreSecuriteClientServeur_AdresseInderdite
+                            : ParametreSecuriteClientServeur_AdresseControlee;
   }
   // The records a list of that kind shows, in their order.
   std::vector<TypeEnregistrementParametreSecuriteClientServeur> Lignes(uint32_t AGenre) const;

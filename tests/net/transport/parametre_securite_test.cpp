@@ -16,7 +16,8 @@ namespace {
 
 constexpr double Seconde = 1.0 / 86400;
 const std::string Bom = "\xEF\xBB\xBF";
-const std::string Defaut = "version 1.0;NiveauSecurite:3;BOOLEAN:GererParInterdiction:1;BOOLEAN:FiltrageDesApplications:0;";
+const std::string Defaut =
+    "version 1.0;NiveauSecurite:3;BOOLEAN:GererParInterdiction:1;BOOLEAN:FiltrageDesApplications:0;";
 
 class ParametreSecurite : public ::testing::Test {
  protected:
@@ -133,8 +134,10 @@ TEST_F(ParametreSecurite, RulesFlagsOtherVersionsAndUnknownKinds) {
   EXPECT_FALSE(B->FGererParInterdiction);
   EXPECT_TRUE(B->FFiltrageDesApplications);
   EXPECT_EQ(B->NombrePrivileges(), 3u);  // a range is two records, an application rule one
-  EXPECT_TRUE(B->VerifierPrivilegeAdresse(DecomposerAdresseIP("10.0.0.5"), ParametreSecuriteClientServeur_AdressePrivilegiee));
-  EXPECT_FALSE(B->VerifierPrivilegeAdresse(DecomposerAdresseIP("10.0.0.10"), ParametreSecuriteClientServeur_AdressePrivilegiee));
+  EXPECT_TRUE(
+      B->VerifierPrivilegeAdresse(DecomposerAdresseIP("10.0.0.5"), ParametreSecuriteClientServeur_AdressePrivilegiee));
+  EXPECT_FALSE(
+      B->VerifierPrivilegeAdresse(DecomposerAdresseIP("10.0.0.10"), ParametreSecuriteClientServeur_AdressePrivilegiee));
   // The application rule gave no range.
   for (uint32_t octet = 0; octet < 256; ++octet)
     ASSERT_FALSE(B->Prefiltre(1, octet, ParametreSecuriteClientServeur_AdresseRelais)) << octet;
@@ -294,8 +297,9 @@ TEST_F(ParametreSecurite, LogGivesOneHeaderPerDayAndRecordsByteForByte) {
   P->EcrireFichierLog();
   const std::string lendemain = LireFichier(D / "journaux/connexions_serveur/2026-12-16.log");
   EXPECT_EQ(lendemain.rfind(Bom + "<HTML>\r\n", 0), 0u);
-  EXPECT_NE(lendemain.find("Suivi des connexions du 2026-12-16<BR><BR>\r\n<br><hr align=\"left\" width=\"800px\">00:15:00"),
-            std::string::npos);
+  EXPECT_NE(
+      lendemain.find("Suivi des connexions du 2026-12-16<BR><BR>\r\n<br><hr align=\"left\" width=\"800px\">00:15:00"),
+      std::string::npos);
   EXPECT_EQ(LireFichier(jour), EnTete + Enregistrement("10:30:00") + Enregistrement("11:00:00"));
 }
 

@@ -40,10 +40,18 @@ class ParamSecuGestion : public ::testing::Test {
 TEST_F(ParamSecuGestion, LoadsAndBuildsBackTheTextKeepingHiddenRules) {
   const std::string texte =
       "version 1.0;NiveauSecurite:2;BOOLEAN:GererParInterdiction:0;BOOLEAN:FiltrageDesApplications:1;"
-      "IP:10.0.0.1:10.0.0.9:" + Privilegiee + ":" + Aucune + ";"
-      "IP:192.168.0.1:192.168.0.255:ParametreSecuriteClientServeur_AdresseControlee:" + Aucune + ";"
-      "IP:172.16.0.1:172.16.0.1:ParametreSecuriteClientServeur_AdresseInderdite:" + Aucune + ";"
-      "IP:10.1.0.1:10.1.0.2:ParametreSecuriteClientServeur_AdresseServeurHttp:" + Aucune + ";"
+      "IP:10.0.0.1:10.0.0.9:" +
+      Privilegiee + ":" + Aucune +
+      ";"
+      "IP:192.168.0.1:192.168.0.255:ParametreSecuriteClientServeur_AdresseControlee:" +
+      Aucune +
+      ";"
+      "IP:172.16.0.1:172.16.0.1:ParametreSecuriteClientServeur_AdresseInderdite:" +
+      Aucune +
+      ";"
+      "IP:10.1.0.1:10.1.0.2:ParametreSecuriteClientServeur_AdresseServeurHttp:" +
+      Aucune +
+      ";"
       "IP:::ParametreSecuriteClientServeur_AdresseServeurHttp:ParametreSecuriteClientServeur_AdresseClient;"
       "IP:::ParametreSecuriteClientServeur_AdresseRelais:ParametreSecuriteClientServeur_AdresseClient;"
       "IP:::ParametreSecuriteClientServeur_AdresseServiceWeb:ParametreSecuriteClientServeur_AdresseClient;;";
@@ -64,13 +72,21 @@ TEST_F(ParamSecuGestion, LoadsAndBuildsBackTheTextKeepingHiddenRules) {
   // Ranges by kind, the service rule no control shows kept, then the window's two application rules.
   EXPECT_EQ(v.ConstruireTexte(),
             "version 1.0;NiveauSecurite:2;BOOLEAN:GererParInterdiction:0;BOOLEAN:FiltrageDesApplications:1;"
-            "IP:192.168.0.1:192.168.0.255:ParametreSecuriteClientServeur_AdresseControlee:" + Aucune + ";"
-            "IP:10.0.0.1:10.0.0.9:" + Privilegiee + ":" + Aucune + ";"
-            "IP:172.16.0.1:172.16.0.1:ParametreSecuriteClientServeur_AdresseInderdite:" + Aucune + ";"
-            "IP:10.1.0.1:10.1.0.2:ParametreSecuriteClientServeur_AdresseServeurHttp:" + Aucune + ";"
-            "IP:::ParametreSecuriteClientServeur_AdresseServiceWeb:ParametreSecuriteClientServeur_AdresseClient;"
-            "IP:::ParametreSecuriteClientServeur_AdresseServeurHttp:ParametreSecuriteClientServeur_AdresseClient;"
-            "IP:::ParametreSecuriteClientServeur_AdresseRelais:ParametreSecuriteClientServeur_AdresseClient;;");
+            "IP:192.168.0.1:192.168.0.255:ParametreSecuriteClientServeur_AdresseControlee:" +
+                Aucune +
+                ";"
+                "IP:10.0.0.1:10.0.0.9:" +
+                Privilegiee + ":" + Aucune +
+                ";"
+                "IP:172.16.0.1:172.16.0.1:ParametreSecuriteClientServeur_AdresseInderdite:" +
+                Aucune +
+                ";"
+                "IP:10.1.0.1:10.1.0.2:ParametreSecuriteClientServeur_AdresseServeurHttp:" +
+                Aucune +
+                ";"
+                "IP:::ParametreSecuriteClientServeur_AdresseServiceWeb:ParametreSecuriteClientServeur_AdresseClient;"
+                "IP:::ParametreSecuriteClientServeur_AdresseServeurHttp:ParametreSecuriteClientServeur_AdresseClient;"
+                "IP:::ParametreSecuriteClientServeur_AdresseRelais:ParametreSecuriteClientServeur_AdresseClient;;");
   // The built text read back gives the same text.
   Ecrire(v.ConstruireTexte());
   TVueParamSecuGestion relue(*P, Actif);
@@ -97,7 +113,8 @@ TEST_F(ParamSecuGestion, EachChangeRewritesAndAppliesAtOnce) {
   EXPECT_TRUE(v.EntrerAdresse(ParametreSecuriteClientServeur_AdressePrivilegiee, 1, "10.0.0.20", &attente));
   EXPECT_FALSE(attente);
   EXPECT_NE(Fichier().find("IP:10.0.0.1:10.0.0.20:" + Privilegiee + ":" + Aucune + ";"), std::string::npos);
-  EXPECT_TRUE(B->VerifierPrivilegeAdresse(DecomposerAdresseIP("10.0.0.7"), ParametreSecuriteClientServeur_AdressePrivilegiee));
+  EXPECT_TRUE(
+      B->VerifierPrivilegeAdresse(DecomposerAdresseIP("10.0.0.7"), ParametreSecuriteClientServeur_AdressePrivilegiee));
 
   // An octet above 255: the message, nothing added, the pending address forgotten.
   const std::string fichier = Fichier();
@@ -126,8 +143,9 @@ TEST_F(ParamSecuGestion, EachChangeRewritesAndAppliesAtOnce) {
   // Deletion of the shown rank.
   v.Supprimer(ParametreSecuriteClientServeur_AdressePrivilegiee, 0);
   EXPECT_EQ(Fichier().find("10.0.0.20"), std::string::npos);
-  EXPECT_EQ(B->VerifierPrivilegeAdresse(DecomposerAdresseIP("10.0.0.7"), ParametreSecuriteClientServeur_AdressePrivilegiee),
-            false);
+  EXPECT_EQ(
+      B->VerifierPrivilegeAdresse(DecomposerAdresseIP("10.0.0.7"), ParametreSecuriteClientServeur_AdressePrivilegiee),
+      false);
 }
 
 TEST_F(ParamSecuGestion, NothingChangesWhileTheServerListens) {
@@ -178,7 +196,8 @@ TEST_F(ParamSecuGestion, TheFormOpensWithItsTextsAndDrivesTheViewModel) {
   EXPECT_EQ(l->horizontalHeaderItem(0)->text().toStdString(), TexteTraduit("FicheParametreSecuriteClientServeurDe"));
   EXPECT_EQ(l->horizontalHeaderItem(1)->text().toStdString(), TexteTraduit("FicheParametreSecuriteClientServeurA"));
   EXPECT_EQ(f.GenreDe(l), static_cast<uint32_t>(ParametreSecuriteClientServeur_AdressePrivilegiee));
-  EXPECT_EQ(f.GenreDe(f.ZyVStringListAdresseInterditeCLient), static_cast<uint32_t>(ParametreSecuriteClientServeur_AdresseInderdite));
+  EXPECT_EQ(f.GenreDe(f.ZyVStringListAdresseInterditeCLient),
+            static_cast<uint32_t>(ParametreSecuriteClientServeur_AdresseInderdite));
   EXPECT_EQ(l->rowCount(), 1);
 
   // The slider: level 4 in force at once.
@@ -196,7 +215,8 @@ TEST_F(ParamSecuGestion, TheFormOpensWithItsTextsAndDrivesTheViewModel) {
   EXPECT_NE(Fichier().find("IP:10.0.0.1:10.0.0.9:" + Privilegiee), std::string::npos);
   // The radio button re-tags the controlled list.
   f.RadioButtonadresseautorisation->click();
-  EXPECT_EQ(f.GenreDe(f.ZyVStringListAdresseInterditeCLient), static_cast<uint32_t>(ParametreSecuriteClientServeur_AdresseControlee));
+  EXPECT_EQ(f.GenreDe(f.ZyVStringListAdresseInterditeCLient),
+            static_cast<uint32_t>(ParametreSecuriteClientServeur_AdresseControlee));
   EXPECT_FALSE(P->FGererParInterdiction);
   // The Delete key removes the selected range.
   l->setCurrentCell(1, 0);

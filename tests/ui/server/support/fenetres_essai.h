@@ -1,28 +1,16 @@
-// What the window tests share: the Qt application on the offscreen platform, and operator dialogs that
-// record the messages shown (registered for the life of the object, the previous ones put back).
+// What the window tests share: the Qt application on the offscreen platform (application_qt.h), and
+// operator dialogs that record the messages shown (registered for the life of the object, the previous
+// ones put back).
 #pragma once
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/objet_interfacable.h"
 #include "kernel/verrouillage_base.h"
-
-// Qt after the project's headers: its keyword macros ("slots") would break them.
-#include <QApplication>
+#include "ui/server/support/application_qt.h"
 
 namespace nv::test {
-
-inline void AssurerApplicationQt() {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (!QApplication::instance()) {
-    static int argc = 1;
-    static char nom[] = "ui_server_tests";
-    static char* argv[] = {nom, nullptr};
-    static QApplication application(argc, argv);
-  }
-}
 
 class TDialoguesEspion : public TObjetInterfacable, public virtual IDialoguesOperateur {
   NV_CLASSE(TDialoguesEspion, TObjetInterfacable)
