@@ -56,14 +56,18 @@ TypeResultatPort VerifierPort(const std::string& ATexte, bool AUdp, int64_t& APo
 
 TVueParamConnexions::TVueParamConnexions(IServeurParametresConnexion& AServeur, bool AEnService,
                                          std::function<void()> AEnregistrer, std::vector<std::string> AAdresses)
-    : FServeur(AServeur), FEnService(AEnService), FEnregistrer(std::move(AEnregistrer)), FAdresses(std::move(AAdresses)) {}
+    : FServeur(AServeur),
+      FEnService(AEnService),
+      FEnregistrer(std::move(AEnregistrer)),
+      FAdresses(std::move(AAdresses)) {}
 
 TVueParamConnexions::~TVueParamConnexions() {
   if (FEnregistrer) FEnregistrer();
 }
 
 std::string TVueParamConnexions::TexteLabelAdresses() const {
-  return TexteTraduit(FAdresses.size() < 2 ? "FicheParametresConnexionAdresseIp" : "FicheParametresConnexionAdressesIp");
+  return TexteTraduit(FAdresses.size() < 2 ? "FicheParametresConnexionAdresseIp"
+                                           : "FicheParametresConnexionAdressesIp");
 }
 
 bool TVueParamConnexions::EntrerPort(int ATag, const std::string& ATexte) {
@@ -193,8 +197,8 @@ void TFrameParamConnexions::SurSaisiePort(QLineEdit* AEdit) {
 std::vector<std::string> AdressesIPLocales() {
   std::vector<std::string> r;
   for (uint32_t a : AdressesLocalesIPv4())
-    r.push_back(std::to_string(a & 0xFF) + "." + std::to_string((a >> 8) & 0xFF) + "." + std::to_string((a >> 16) & 0xFF) +
-                "." + std::to_string(a >> 24));
+    r.push_back(std::to_string(a & 0xFF) + "." + std::to_string((a >> 8) & 0xFF) + "." +
+                std::to_string((a >> 16) & 0xFF) + "." + std::to_string(a >> 24));
   return r;
 }
 

@@ -148,7 +148,9 @@ std::string TVueUtilisateurConnecte::Cellule(size_t ARang, int AColonne) {
     case 2: {
       if (!l.Udp && l.GenreClient == GP_Relais) {
         const uint32_t n = NombreConnexionsRelais(l.IdentConnexion);
-        return retrait + (n == 0 ? R(GRelaisAucune) : n == 1 ? R(GRelaisUne) : AvecNombre(R(GRelaisPlusieurs), "%d", n));
+        return retrait + (n == 0   ? R(GRelaisAucune)
+                          : n == 1 ? R(GRelaisUne)
+                                   : AvecNombre(R(GRelaisPlusieurs), "%d", n));
       }
       if (!l.Udp && l.Login != LoginInvite)
         if (std::optional<std::string> nom = FClients.NomUtilisateur(l.Login)) return retrait + *nom;
@@ -295,7 +297,8 @@ void TFrameUtilisateurConnecte::Actualiser() {
 
 std::vector<size_t> TFrameUtilisateurConnecte::Selection() const {
   std::vector<size_t> r;
-  for (const QModelIndex& i : ListeConnections->selectionModel()->selectedRows()) r.push_back(static_cast<size_t>(i.row()));
+  for (const QModelIndex& i : ListeConnections->selectionModel()->selectedRows())
+    r.push_back(static_cast<size_t>(i.row()));
   std::sort(r.begin(), r.end());
   return r;
 }

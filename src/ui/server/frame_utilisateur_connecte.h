@@ -49,9 +49,9 @@ struct TypeLigneClient {
   std::string Host;
   int32_t IdentConnexion = 0;
   int32_t IdentConnexionParent = 0;
-  bool Udp = false;        // only present
-  uint8_t Statut = 6;      // TypeStatutConnection
-  std::string Login;       // deciphered
+  bool Udp = false;    // only present
+  uint8_t Statut = 6;  // TypeStatutConnection
+  std::string Login;   // deciphered
   std::string LoginEtendu;
   TDateTime HeureConnexion = 0;
   uint64_t TailleBase = 0, TailleEnvoyee = 0;  // the base being sent
