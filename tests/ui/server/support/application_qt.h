@@ -1,4 +1,6 @@
-// The Qt application of the window tests, on the offscreen platform (made once for the program).
+// The Qt application of the window tests, on the offscreen platform (made once for the program, and
+// never destroyed: destroyed among the statics at exit, it would delete the input devices that events
+// created after its platform is gone).
 #pragma once
 
 #include <cstdlib>
@@ -13,7 +15,7 @@ inline void AssurerApplicationQt() {
     static int argc = 1;
     static char nom[] = "ui_server_tests";
     static char* argv[] = {nom, nullptr};
-    static QApplication application(argc, argv);
+    new QApplication(argc, argv);
   }
 }
 
