@@ -210,6 +210,7 @@ void TApplicationProgrammeServeur::LancerApplication() {
   if (IPtr<IInterface> reseau = TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID)) {
     FReseau = As<IReseauServeurProgramme>(reseau.get());
     if (FConnexionSansMotDePasse) Tracer(1, "Connexion à distance des comptes intégrés sans mot de passe autorisée");
+    FReseau->DefinirDossierDonnees(FDossierDonnees);
     const uint16_t port = FReseau->Demarrer(FPortTcp, FPortUdp, FConnexionSansMotDePasse);
     Tracer(1, "Écoute TCP sur le port " + std::to_string(port));
     if (const uint16_t udp = FReseau->PortUdp(); udp != 0) Tracer(1, "Écoute UDP sur le port " + std::to_string(udp));

@@ -50,6 +50,16 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   FServeur.reset(Creer<TNvServeurDonnees>(*FUtilisateurs));
   FServeur->FConnexionSansMotDePasse = AConnexionSansMotDePasse;
   FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
+  if (!FDossierDonnees.empty()) {
+    FParametreSecurite.reset(Creer<TParametreSecuriteClientServeur>());
+    try {
+      FParametreSecurite->Demarrer(&FServeur->BlackListage(), &FServeur->Udp().GetLimitationDemandeDePresence(),
+                                   FDossierDonnees);
+    } catch (...) {
+      Arreter();
+      throw;
+    }
+  }
   FServeur->Tcp().FPortLocal = APortTcp;
   FEcoute = std::make_unique<TEcouteTcpQt>(FServeur->Tcp());
   if (!APortUdp.empty()) {
@@ -102,6 +112,7 @@ void TReseauServeurProgramme::Arreter() {
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
   FServeur->Desactiver(MDA_ArretFonctionServeur);
+  FParametreSecurite.reset();
   FEcoute.reset();
   FSocketUdp.reset();
   FServeur.reset();
