@@ -41,12 +41,6 @@ TEST(OrdresBase, RequestAndReplyBytes) {
   EXPECT_EQ(creerLu->IBase(), 3);
   EXPECT_TRUE(creerLu->GererCache());
   EXPECT_EQ(creerLu->ParametrageCreationBase(), nullptr);
-  // The reply is the common part alone.
-  const std::string reponseCreer = EcrireObjet(creer.get(), TFSModeReponse::ClasseFormat());
-  UniqueObjet<TRequeteReseau> vide(Creer<TRequeteReseau>());
-  EXPECT_EQ(reponseCreer.substr(Compte("TORDRECREERBASEVIDE").size()),
-            EcrireObjet(vide.get(), TFSModeReponse::ClasseFormat()).substr(Compte("TREQUETERESEAU").size()));
-
   UniqueObjet<TOrdreGetStreamBase> flux(Creer<TOrdreGetStreamBase>());
   EXPECT_EQ(flux->IBase(), 0);
   EXPECT_EQ(flux->TypeBase(), FormeBaseSerialisee);
@@ -62,6 +56,11 @@ TEST(OrdresBase, RequestAndReplyBytes) {
   const std::string reponseVide = EcrireObjet(flux.get(), TFSModeReponse::ClasseFormat());
   EXPECT_EQ(reponseVide.substr(reponseVide.size() - 4), H("00 00 00 00"));
   const std::string commun = reponseVide.substr(0, reponseVide.size() - 4);
+  // The common part of a reply (the kernel's), ending with the result: none here.
+  EXPECT_EQ(commun.substr(commun.size() - 7), Compte("NIL"));
+  // The create-empty-base reply is the common part alone.
+  EXPECT_EQ(EcrireObjet(creer.get(), TFSModeReponse::ClasseFormat()),
+            Compte("TORDRECREERBASEVIDE") + commun.substr(Compte("TORDREGETSTREAMBASE").size()));
   const std::string contenu = Compte("Base.zyv") + "octets";
   UniqueObjet<TObject> reponseLue = LireObjet(commun + Compte(contenu), TFSModeReponse::ClasseFormat());
   auto* recu = dynamic_cast<TOrdreGetStreamBase*>(reponseLue.get());

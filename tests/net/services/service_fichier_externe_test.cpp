@@ -5,7 +5,6 @@
 // refused before any change; the shared base's configuration.
 #include "net/services/service_fichier_externe.h"
 
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
