@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/journaux_evenements.h"
 
@@ -87,6 +88,15 @@ bool TPersistanceParametresApplicatif::EcrireFichier() {
   }
   fs::remove(provisoire, ec);
   return false;
+}
+
+IPtr<TPersistanceParametresApplicatif> EnregistrerPersistanceParametresApplicatif(const std::string& ANomFichier) {
+  IPtr<TPersistanceParametresApplicatif> store(Creer<TPersistanceParametresApplicatif>(ANomFichier));
+  store->LireFichier();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID,
+                                                     static_cast<IPersistanceParametresApplicatif*>(store.get()));
+  return store;
 }
 
 }  // namespace nv

@@ -55,4 +55,9 @@ class TPersistanceParametresApplicatif : public TObjetInterfacable, public virtu
   std::unique_ptr<TDocumentXML> FDocument;
 };
 
+// What the application does when it initialises: a store of that file (the default name when empty),
+// read, registered in the extension registry under its interface (replacing the one registered);
+// answers it. The caller removes the extension at the end.
+IPtr<TPersistanceParametresApplicatif> EnregistrerPersistanceParametresApplicatif(const std::string& ANomFichier);
+
 }  // namespace nv

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/extensions.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
 
@@ -102,6 +103,19 @@ TEST(PersistanceParametresApplicatif, FailedWriteAnswersFalseAndKeepsThePrevious
   xmlNewChild(store->GetNodeRoot(), nullptr, BAD_CAST "Perdu", nullptr);
   EXPECT_FALSE(store->EcrireFichier());
   EXPECT_EQ(LireFichier(nom), DocumentNeuf);
+}
+
+TEST(PersistanceParametresApplicatif, RegisteredReadAsTheApplicationDoes) {
+  DossierTemporaire d;
+  const std::string nom = d / "serveur.xcfg";
+  EcrireFichier(nom, "<ROOT><Options/></ROOT>");
+  IPtr<TPersistanceParametresApplicatif> store = EnregistrerPersistanceParametresApplicatif(nom);
+  IPtr<IPersistanceParametresApplicatif> trouve = Supports<IPersistanceParametresApplicatif>(
+      TSingletonDictionnaireExtensions::GetExtension(IPersistanceParametresApplicatif::IID));
+  ASSERT_TRUE(trouve);
+  EXPECT_EQ(trouve.get(), static_cast<IPersistanceParametresApplicatif*>(store.get()));
+  ASSERT_NE(xmlFirstElementChild(trouve->GetNodeRoot()), nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
 }
 
 }  // namespace

@@ -188,12 +188,18 @@ void TServiceFichierExterne::CreerArticleFichier(const std::string& ACheminRelat
 
 void TServiceFichierExterne::AjouterFichier(const std::string& ACheminRelatif, uint32_t AGenre, uint32_t& ANumeroCree,
                                             TFluxSerialisable* AStream) {
-  const std::string chemin = CheminSur(AGenre, ACheminRelatif);
+  // Without content the article stands for a file that may already lie in the kind's folder: nothing is
+  // written, so only the path's form is checked (the kinds may not be configured yet while a base is
+  // read).
+  std::string chemin;
+  if (AStream)
+    chemin = CheminSur(AGenre, ACheminRelatif);
+  else if (ACheminRelatif.empty() || !TXiFichierExterne::EstCheminRelatifSur(ACheminRelatif))
+    throw EArgumentInvalide(FormaterMessage(MsgCheminFichierExterneRefuse, {ACheminRelatif}));
   AvantEcritureFichier(ACheminRelatif, AStream);
   DansTransaction(CreerTransaction(false), [&] {
     uint32_t numero = 0;
     CreerArticleFichier(ACheminRelatif, AGenre, numero, ChecksumDe(AStream), TailleDe(AStream));
-    // Without content the article stands for a file that may already lie in the kind's folder.
     if (AStream) EcrireFichierPhysique(chemin, AStream);
     ANumeroCree = numero;
   });

@@ -9,7 +9,8 @@
 //
 // Paths. A relative path that is empty, absolute, holds "..", a drive or a NUL, or that resolves
 // outside its kind's root folder once the links on the way are followed, is refused with
-// EArgumentInvalide before anything changes; so is a kind the configuration does not know. An
+// EArgumentInvalide before anything changes; so is a kind the configuration does not know (except for
+// an article added without content, which writes no file: only the path's form is checked). An
 // article's file is found as the table finds it (each part ignoring letter case, never outside the
 // root). The sweep of obsolete files walks the root without following links: a link is an entry of
 // the root, deleted as itself when no article names it.

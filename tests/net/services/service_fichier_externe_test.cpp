@@ -135,6 +135,10 @@ TEST(ServiceFichierExterne, AddWritesTheFileAndItsArticle) {
   EXPECT_EQ(e.Table()->Get(seul).Taille, 0);
   EXPECT_EQ(e.Table()->Get(seul).Checksum, "");
   EXPECT_FALSE(fs::exists(e.Fichier(GFEX_LettreEnvoyee, "ancien.doc")));
+  // Nothing is written then: a kind not configured yet is taken, an escaping path is not.
+  e.Service->AjouterFichier("ancien.doc", 5, seul, nullptr);
+  EXPECT_EQ(e.Table()->Get(seul).Genre, 5u);
+  EXPECT_THROW(e.Service->AjouterFichier("../ancien.doc", 5, seul, nullptr), EArgumentInvalide);
 }
 
 TEST(ServiceFichierExterne, AddWhoseFolderCannotBeCreatedLeavesNoArticle) {
