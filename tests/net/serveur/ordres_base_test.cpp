@@ -86,6 +86,34 @@ TEST(OrdresBase, CutRequestsAndRepliesAreRefused) {
       LireObjet(reponse.substr(0, reponse.size() - 4) + H("10 00 00 00") + "abc", TFSModeReponse::ClasseFormat()));
 }
 
+TEST(OrdresBase, AnyChangedByteOfARequestIsReadOrRefusedAndRunsWithoutABase) {
+  UniqueObjet<TOrdreCreerBaseVide> creer(Creer<TOrdreCreerBaseVide>(3, true));
+  UniqueObjet<TOrdreGetStreamBase> flux(Creer<TOrdreGetStreamBase>());
+  flux->SetTypeBase(FormeBaseFichier);
+  ListeNetBasesGlobale()->SetInstanciateurBase(nullptr);
+  size_t lus = 0;
+  for (const std::string& entier : {EcrireObjet(creer.get(), TFSModeRequete::ClasseFormat()),
+                                    EcrireObjet(flux.get(), TFSModeRequete::ClasseFormat())}) {
+    for (size_t i = 0; i < entier.size(); ++i)
+      for (char octet : {'\x00', '\x01', '\x7F', '\x80', '\xFF'}) {
+        std::string change = entier;
+        change[i] = octet;
+        try {
+          UniqueObjet<TObject> lu = LireObjet(change, TFSModeRequete::ClasseFormat());
+          auto* ordre = dynamic_cast<TOrdreReseau*>(lu.get());
+          ASSERT_NE(ordre, nullptr);
+          ++lus;
+          // No base can be made here: the order stops there (or at its rank), never elsewhere.
+          IPtr<IResultat> resultat;
+          EXPECT_THROW(ordre->TraiterOrdre(resultat), Exception);
+        } catch (const Exception&) {
+        }
+      }
+  }
+  EXPECT_GT(lus, 0u);
+  EXPECT_EQ(TOrdreCreerBaseVide::CacheStreamBaseVide(), nullptr);
+}
+
 // Who the order runs for, as the program's network side answers it.
 class TDemandeurEssai : public TObjetInterfacable, public virtual IDemandeurRequete {
   NV_CLASSE(TDemandeurEssai, TObjetInterfacable)
