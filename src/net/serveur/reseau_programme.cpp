@@ -91,15 +91,18 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   FOperateur = Supports<IGestionUtilisateurConnecte>(
       TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
   if (FOperateur) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      IGestionUtilisateurConnecte::IID,
-      static_cast<IGestionUtilisateurConnecte*>(Creer<TUtilisateurConnecteRequete>(*FServeur, FOperateur)));
+  auto* utilisateur = Creer<TUtilisateurConnecteRequete>(*FServeur, FOperateur);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
+                                                     static_cast<IGestionUtilisateurConnecte*>(utilisateur));
+  TSingletonDictionnaireExtensions::AjouterExtension(IDemandeurRequete::IID,
+                                                     static_cast<IDemandeurRequete*>(utilisateur));
   FUtilisateurConnecteEnregistre = true;
   return FServeur->Tcp().GetPortNum();
 }
 
 void TReseauServeurProgramme::Arreter() {
   if (FUtilisateurConnecteEnregistre) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDemandeurRequete::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
     if (FOperateur)
       TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FOperateur.get());
