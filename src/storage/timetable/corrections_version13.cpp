@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "engine/domain/parcours_articles.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_configuration.h"
+#include "model/params/requetes_alternance.h"
+#include "model/params/services_parametres_zyv.h"
 #include "model/shared/service_drv_ahe.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_relation_prof_ahe.h"
@@ -89,6 +93,38 @@ void SupprimerTableauViaServiceRelationProfAHE(TBaseXiZYV& ABase, const TCardina
 void ModifierFormePrecisionViaServiceSaisiePrecision(TBaseXiZYV& ABase, uint32_t ASaisie, TypeFormePrecision AForme) {
   ServiceRequis<IServiceSaisiePrecision>(ABase, "SaisiePrecision")->ModifierFormePrecision(ASaisie, AForme);
 }
+void ModifierGenreAffichageEtRangRessourceEleveViaServiceParametresConfiguration(
+    TBaseXiZYV& ABase, TypeGenreAffichageRessourceEleve AGenre, int32_t ARang) {
+  ServiceRequis<IServiceParametresConfiguration>(ABase, "ParametresConfiguration")
+      ->ModifierGenreAffichageEtRangRessourceEleve(AGenre, ARang);
+}
+
+// The son courses: status EnseignementNormal, parentage CoursFils, in the order of the courses' index.
+std::vector<uint32_t> CoursFils(TBaseXiZYV& ABase) {
+  TypeCours masque{};
+  masque.StatutCours = TypeStatutCours::EnseignementNormal;
+  masque.Parente = TypeParenteCours::CoursFils;
+  ListeCardinal numeros;
+  ABase.FCours->FIndexParStatutParenteEtPere->TrouverNumeros_(&masque, 2, numeros);
+  std::vector<uint32_t> fils;
+  for (uint32_t n : numeros) fils.push_back(n);
+  return fils;
+}
+
+// The course's first teacher relation meeting the year; 0 when none.
+uint32_t RelationProfSurAnnee(TBaseXiZYV& ABase, uint32_t ACours) {
+  TypeRelationCoursRessource masque{};
+  masque.NumeroCours = ACours;
+  masque.GenreRessource = TypeGenreRessource::Professeur;
+  ListeCardinal numeros;
+  ABase.FRelationCoursRessource->FIndexParCoursEtRessource->TrouverNumeros_(&masque, 2, numeros);
+  for (uint32_t n : numeros)
+    if (const auto* r = ABase.FRelationCoursRessource->GetArticle(n);
+        r && !(r->FContenu.DomaineRelation * TypeDomaine::DomainePlein()).EstVide())
+      return n;
+  return 0;
+}
+
 // The teacher entries of the old AHE moved to the target.
 void DeplacerRelationsAHE(TBaseXiZYV& ABase, uint32_t AAncienne, uint32_t ACible) {
   TXiRelationProfAHE& relations = *ABase.FRelationProfAHE;
@@ -141,6 +177,50 @@ void CorrigerPrecisionsSallesExclusives(TBaseXiZYV& ABase) {
     if (!relation || relation->FContenu.GenreRessource != TypeGenreRessource::Salle) continue;
     ModifierFormePrecisionViaServiceSaisiePrecision(ABase, numero, TypeFormePrecision::fpRessourcePrimaire);
   }
+}
+
+void CorrigerPonderationsEtAlternancesDesFils(TBaseXiZYV& ABase) {
+  if (!ABase.FCours || !ABase.FRelationCoursRessource || !ABase.FAlternance) return;
+  TXiCours& cours = *ABase.FCours;
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  TSauvegardeCourants sauvegarde{&cours, &relations};
+  const uint32_t a1 = ABase.FAlternance->NumeroArticleVide();
+  auto* requetes = ConversionDynamique<TRequetesAlternance>(ABase.FRequetesAlternance);
+  for (uint32_t numero : CoursFils(ABase)) {
+    const uint32_t numeroRelation = RelationProfSurAnnee(ABase, numero);
+    const auto* pere = numeroRelation ? cours.GetArticle(cours.Get(numero).NumeroCoursPere) : nullptr;
+    if (!pere) continue;
+    const TypeCours f = pere->FContenu;
+    TypeCours fils = cours.Get(numero);
+    TypeRelationCoursRessource relation = relations.Get(numeroRelation);
+    if (relation.NumeroPonderation != 0) {
+      if (fils.NumeroPonderation == f.NumeroPonderation) fils.NumeroPonderation = relation.NumeroPonderation;
+      relation.NumeroPonderation = 0;
+    }
+    bool periodeDifferente = false;
+    if (fils.NumeroAlternance == a1)
+      periodeDifferente = fils.Periode != f.Periode &&
+                          !(fils.Periode == TypeGenrePeriode::SemaineA && f.Periode == TypeGenrePeriode::SemaineQ);
+    if (relation.NumeroAlternance != a1) {
+      if (periodeDifferente || fils.NumeroAlternance == f.NumeroAlternance)
+        fils.NumeroAlternance = relation.NumeroAlternance;
+      relation.NumeroAlternance = a1;
+    } else if (periodeDifferente && requetes) {
+      fils.NumeroAlternance = requetes->DeterminerNumeroAlternanceDuCours(fils);
+    }
+    relations.ModifierArticle(numeroRelation, relation);
+    cours.ModifierArticle(numero, fils);
+  }
+}
+
+void CorrigerAffichageElevesParNiveau(TBaseXiZYV& ABase, bool AInterdit) {
+  if (AInterdit) return;
+  const auto* configuration = BlocParametresDeClasse<TParametresConfiguration>(&ABase);
+  if (!configuration ||
+      configuration->GenreAffichageRessourceEleve() != TypeGenreAffichageRessourceEleve::greElevesDeNiveau)
+    return;
+  ModifierGenreAffichageEtRangRessourceEleveViaServiceParametresConfiguration(
+      ABase, TypeGenreAffichageRessourceEleve::greElevesDeClasse, 0);
 }
 
 TModesRepartitionCharges ReinitialiserModesRepartition(TBaseXiZYV& ABase) {

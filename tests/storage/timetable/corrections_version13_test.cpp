@@ -13,6 +13,8 @@
 
 #include "engine/domain/support/base_zyv_courante.h"
 #include "engine/domain/support/cours_complexe_essai.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_configuration.h"
 #include "storage/timetable/support/services_corrections_essai.h"
 
 namespace nv::test {
@@ -190,6 +192,98 @@ TEST_F(CorrectionsVersion13, ModesDeRepartitionDesCoursSimplesRemisAZero) {
     EXPECT_EQ(B->FCours->Get(c).ModeRepartitionReel, M::Simple) << c;
   }
   EXPECT_TRUE(ReinitialiserModesRepartition(*B.B).empty()) << "nothing left to reset";
+}
+
+TEST_F(CorrectionsVersion13, AffichageElevesParNiveauDevientParClasse) {
+  TServiceConfigurationEssai configuration;
+  configuration.Enregistrer(B.B);
+  auto* bloc = BlocParametresDeClasse<TParametresConfiguration>(B.B);
+  ASSERT_NE(bloc, nullptr);
+  using A = TypeGenreAffichageRessourceEleve;
+  bloc->SetGenreAffichageEtRangRessourceEleve(A::greElevesDeNiveau, 3);
+  CorrigerAffichageElevesParNiveau(*B.B, true);
+  EXPECT_EQ(bloc->GenreAffichageRessourceEleve(), A::greElevesDeNiveau) << "forbidden by the application";
+  CorrigerAffichageElevesParNiveau(*B.B);
+  EXPECT_EQ(bloc->GenreAffichageRessourceEleve(), A::greElevesDeClasse);
+  EXPECT_EQ(bloc->RangRessourceEleve(), 0);
+  bloc->SetGenreAffichageEtRangRessourceEleve(A::greElevesDeGroupe, 2);
+  CorrigerAffichageElevesParNiveau(*B.B);
+  EXPECT_EQ(bloc->GenreAffichageRessourceEleve(), A::greElevesDeGroupe) << "only the display by level changes";
+  EXPECT_EQ(configuration.Appels.size(), 1u);
+}
+
+// Each row: a father and its son with a teacher relation on the year; what the son and the relation
+// carry afterwards. A1 is the empty alternation, X and Y two others, W1 and W2 two weightings.
+TEST_F(CorrectionsVersion13, PonderationsEtAlternancesDesFils) {
+  const uint32_t a1 = B.Article(*B->FAlternance, [](TypeAlternance& a) { a.Code = "V"; });
+  B->FAlternance->_AffecterAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide, a1);
+  const uint32_t x = B.Article(*B->FAlternance, [](TypeAlternance& a) { a.Code = "X"; });
+  const uint32_t y = B.Article(*B->FAlternance, [](TypeAlternance& a) { a.Code = "Y"; });
+  const uint32_t w1 = B.Article(*B->FPonderation, [](TypePonderation& p) {
+    p.Numerateur = 1;
+    p.Denominateur = 2;
+  });
+  const uint32_t w2 = B.Article(*B->FPonderation, [](TypePonderation& p) {
+    p.Numerateur = 3;
+    p.Denominateur = 2;
+  });
+  using P = TypeGenrePeriode;
+  const struct Cas {
+    const char* Nom;
+    P PerePeriode;
+    uint32_t PereAlternance, PerePonderation;
+    P FilsPeriode;
+    uint32_t FilsAlternance, FilsPonderation, RelationAlternance, RelationPonderation;
+    uint32_t AttenduFilsAlternance, AttenduFilsPonderation;
+  } cas[] = {
+      {"weighting taken: same as the father's", P::SemaineAB, a1, w2, P::SemaineAB, a1, w2, a1, w1, a1, w1},
+      {"weighting kept: the son's own", P::SemaineAB, a1, 0, P::SemaineAB, a1, w2, a1, w1, a1, w2},
+      {"alternation taken: same as the father's", P::SemaineAB, y, 0, P::SemaineAB, y, 0, x, 0, x, 0},
+      {"alternation taken: week kinds differ", P::SemaineAB, y, 0, P::SemaineB, a1, 0, x, 0, x, 0},
+      {"alternation dropped: A under Q", P::SemaineQ, y, 0, P::SemaineA, a1, 0, x, 0, a1, 0},
+      {"alternation dropped: the son's own", P::SemaineAB, y, 0, P::SemaineAB, x, 0, y, 0, x, 0},
+  };
+  std::vector<std::pair<uint32_t, uint32_t>> filsEtRelations;
+  for (const Cas& c : cas) {
+    const uint32_t pere = B.Cours(TypeParenteCours::CoursPere);
+    TypeCours p = B->FCours->Get(pere);
+    p.Periode = c.PerePeriode;
+    p.NumeroAlternance = c.PereAlternance;
+    p.NumeroPonderation = c.PerePonderation;
+    B->FCours->ModifierArticle(pere, p);
+    const uint32_t fils = B.Cours(TypeParenteCours::CoursFils, pere);
+    TypeCours f = B->FCours->Get(fils);
+    f.Periode = c.FilsPeriode;
+    f.NumeroAlternance = c.FilsAlternance;
+    f.NumeroPonderation = c.FilsPonderation;
+    B->FCours->ModifierArticle(fils, f);
+    const uint32_t relation = B.Relation(fils, G::Professeur, Prof());
+    TypeRelationCoursRessource r = B->FRelationCoursRessource->Get(relation);
+    r.NumeroAlternance = c.RelationAlternance;
+    r.NumeroPonderation = c.RelationPonderation;
+    B->FRelationCoursRessource->ModifierArticle(relation, r);
+    filsEtRelations.emplace_back(fils, relation);
+  }
+  // A son whose teacher relation holds no week of the year: left as it is.
+  const uint32_t pereSans = B.Cours(TypeParenteCours::CoursPere);
+  const uint32_t filsSans = B.Cours(TypeParenteCours::CoursFils, pereSans);
+  const uint32_t relationSans = B.Relation(filsSans, G::Professeur, Prof(), TypeDomaine::DomaineVide());
+  TypeRelationCoursRessource rs = B->FRelationCoursRessource->Get(relationSans);
+  rs.NumeroPonderation = w1;
+  B->FRelationCoursRessource->ModifierArticle(relationSans, rs);
+
+  CorrigerPonderationsEtAlternancesDesFils(*B.B);
+
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    SCOPED_TRACE(cas[i].Nom);
+    const TypeCours f = B->FCours->Get(filsEtRelations[i].first);
+    const TypeRelationCoursRessource r = B->FRelationCoursRessource->Get(filsEtRelations[i].second);
+    EXPECT_EQ(f.NumeroAlternance, cas[i].AttenduFilsAlternance);
+    EXPECT_EQ(f.NumeroPonderation, cas[i].AttenduFilsPonderation);
+    EXPECT_EQ(r.NumeroAlternance, a1) << "the relation keeps no alternation of its own";
+    EXPECT_EQ(r.NumeroPonderation, 0u) << "nor weighting";
+  }
+  EXPECT_EQ(B->FRelationCoursRessource->Get(relationSans).NumeroPonderation, w1);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // tables as the services would: the AHE (code and labels), the teachers' AHE entries (creation, duration,
 // deletion of several), and the direct service of the course relations (the named precisions of a
 // relation; the other methods note their call only), and the course service's change of a resource on
-// some weeks (the other course methods note their call only). Each call is noted as a line ("AHE.ModifierCode 3
+// some weeks (the other course methods note their call only); and a double of the configuration
+// block's service setting the pupils' display in the base's block. Each call is noted as a line ("AHE.ModifierCode 3
 // 2412", "RelationProfAHE.ModifierDuree 4 5", "RessourceCours.ModifierPrecisionDeRelation 7 1 2 0 0 ");
 // `Echec` makes every call raise before anything is written. `Enregistrer` puts them on the proxy list
 // of a base (a list of its own when the base has none), over any double registered before; they take
@@ -21,6 +22,9 @@
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_configuration.h"
+#include "model/params/services_parametres_zyv.h"
 #include "model/shared/service_drv_ahe.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
@@ -222,6 +226,59 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
 
   TBaseXiZYV* FBase = nullptr;
   UniqueObjet<TListeProxiesServicesInvocables> FListePropre;
+};
+
+// The configuration block's service: the pupils' display kind and rank set in the base's block; the other
+// methods note their call only.
+class TServiceConfigurationEssai : public TObjetInterfacable, public virtual IServiceParametresConfiguration {
+  NV_CLASSE(TServiceConfigurationEssai, TObjetInterfacable)
+ public:
+  TServiceConfigurationEssai() : TObjetInterfacable(false) {}
+  ~TServiceConfigurationEssai() override {
+    if (FBase && FBase->ListeProxies()) FBase->ListeProxies()->SetProxy(IServiceParametresConfiguration::IID, nullptr);
+  }
+  // The base must have a proxy list (the other doubles give it one).
+  void Enregistrer(TBaseXiZYV* ABase) {
+    FBase = ABase;
+    ABase->ListeProxies()->SetProxy(
+        IServiceParametresConfiguration::IID,
+        NouveauProxy(IServiceParametresConfiguration::IID, static_cast<IServiceParametresConfiguration*>(this)));
+  }
+
+  void ModifierGenreAffichageEtRangRessourceEleve(TypeGenreAffichageRessourceEleve AGenre, int32_t ARang) override {
+    Appels.push_back("Configuration.ModifierGenreAffichageEtRangRessourceEleve " +
+                     std::to_string(static_cast<int>(AGenre)) + " " + std::to_string(ARang));
+    BlocParametresDeClasse<TParametresConfiguration>(FBase)->SetGenreAffichageEtRangRessourceEleve(AGenre, ARang);
+  }
+  void ModifierGestionParEleves(bool) override { Appels.push_back("Configuration.ModifierGestionParEleves"); }
+  void ModifierAffichageRessourceEleve(TypeGenreAffichageRessourceEleve) override {
+    Appels.push_back("Configuration.ModifierAffichageRessourceEleve");
+  }
+  void ModifierRangRessourceEleve(int32_t) override { Appels.push_back("Configuration.ModifierRangRessourceEleve"); }
+  void ModifierAfficherSequences(bool) override { Appels.push_back("Configuration.ModifierAfficherSequences"); }
+  void ModifierDisciplineProfesseurAffichee(bool) override {
+    Appels.push_back("Configuration.ModifierDisciplineProfesseurAffichee");
+  }
+  void ModifierCommentaireBase(const std::string&) override {
+    Appels.push_back("Configuration.ModifierCommentaireBase");
+  }
+  void ModifierDeclencherAlerteImpression(bool) override {
+    Appels.push_back("Configuration.ModifierDeclencherAlerteImpression");
+  }
+  void ModifierLimiteAlerteImpression(int32_t) override {
+    Appels.push_back("Configuration.ModifierLimiteAlerteImpression");
+  }
+
+  std::vector<std::string> Appels;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceParametresConfiguration>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TBaseXiZYV* FBase = nullptr;
 };
 
 }  // namespace nv::test
