@@ -207,6 +207,33 @@ TEST_F(ConversionAnciennesPrecisions, RelationsALaMatiereDuCoursRemisesALaMatier
   EXPECT_TRUE(E.Saisies.Appels.empty());
 }
 
+TEST_F(ConversionAnciennesPrecisions, NomDeGroupeDuProfEtArticlesCourantsRemis) {
+  const uint32_t cours = Cours(M::Simple);
+  const uint32_t r1 = E.Relation(cours, G::Professeur, E.Prof(), E.Matiere("A", "A"), "GrA");
+  const uint32_t r2 = E.Relation(cours, G::Professeur, E.Prof(), E.Matiere("B", "B"));
+  const uint32_t classe = E.B.Classe();
+  E.Relation(cours, G::Classe, classe);
+  const uint32_t ancienne = Ancienne(cours, r2, G::Classe, classe);
+  const uint32_t ailleurs = Cours(M::Aucun);
+  B().FCours->AccederParNumero(ailleurs);
+  B().FRelationCoursRessource->AccederParNumero(r1);
+  Anciennes->AccederParNumero(ancienne);
+
+  std::unique_ptr<TPrecisionsCoursComplexe> p = TConversionAnciennesPrecisions(B()).ConstruirePrecisionsDuCours(cours);
+  ASSERT_NE(p, nullptr);
+  ASSERT_GE(p->IndiceGroupeDeRProf(r1), 0);
+  ASSERT_GE(p->IndiceGroupeDeRProf(r2), 0);
+  EXPECT_EQ(p->GroupeDePrecision(p->IndiceGroupeDeRProf(r1)).FNomGroupePrecise, "GrA")
+      << "the group name of the teacher's relation";
+  EXPECT_EQ(p->GroupeDePrecision(p->IndiceGroupeDeRProf(r2)).FNomGroupePrecise, "");
+  EXPECT_EQ(B().FCours->NumArticleCourant(), ailleurs);
+  EXPECT_EQ(B().FRelationCoursRessource->NumArticleCourant(), r1);
+  EXPECT_EQ(Anciennes->NumArticleCourant(), ancienne);
+
+  ConvertirAnciennesPrecisions(B());
+  EXPECT_EQ(B().FCours->NumArticleCourant(), ailleurs) << "the whole conversion puts the current course back";
+}
+
 TEST(ConversionAnciennesPrecisionsSansTable, RienNiAucunAppel) {
   TCoursComplexeEssai autre;
   TServicesCorrectionsEssai services;
