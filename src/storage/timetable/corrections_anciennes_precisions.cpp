@@ -19,20 +19,6 @@ using G = TypeGenreRessource;
 
 TXiPrecision* TableAnciennesPrecisions(TBaseXiZYV& ABase) { return ABase.TableDeClasse<TXiPrecision>(); }
 
-// The rows of the relations index from the key given on its first ANiveau fields, in index order.
-std::vector<uint32_t> RelationsDeCle(TBaseXiZYV& ABase, uint32_t ACours, G AGenre, uint32_t ARessource,
-                                     int32_t ANiveau) {
-  TypeRelationCoursRessource masque{};
-  masque.NumeroCours = ACours;
-  masque.GenreRessource = AGenre;
-  masque.NumeroRessource = ARessource;
-  ListeCardinal numeros;
-  ABase.FRelationCoursRessource->FIndexParCoursEtRessource->TrouverNumeros_(&masque, ANiveau, numeros);
-  std::vector<uint32_t> lignes;
-  for (uint32_t n : numeros) lignes.push_back(n);
-  return lignes;
-}
-
 // The old precisions of a course, in the order of the (course, genre, resource, teacher) index.
 std::vector<uint32_t> AnciennesPrecisionsDuCours(TXiPrecision& ATable, uint32_t ACours) {
   TypePrecision masque{};
@@ -56,6 +42,19 @@ void ModifierPrecisionDeRelationViaServiceRessourceCoursDirect(TBaseXiZYV& ABase
 }
 
 }  // namespace
+
+std::vector<uint32_t> RelationsDeCle(TBaseXiZYV& ABase, uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                                     int32_t ANiveau) {
+  TypeRelationCoursRessource masque{};
+  masque.NumeroCours = ACours;
+  masque.GenreRessource = AGenre;
+  masque.NumeroRessource = ARessource;
+  ListeCardinal numeros;
+  ABase.FRelationCoursRessource->FIndexParCoursEtRessource->TrouverNumeros_(&masque, ANiveau, numeros);
+  std::vector<uint32_t> lignes;
+  for (uint32_t n : numeros) lignes.push_back(n);
+  return lignes;
+}
 
 TConversionAnciennesPrecisions::TConversionAnciennesPrecisions(TBaseXiZYV& ABase,
                                                                const TModesRepartitionCharges* AModesCharges)

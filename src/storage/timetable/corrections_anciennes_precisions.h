@@ -24,7 +24,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "model/shared/genres_ressource.h"
 #include "model/timetable/types_cours.h"
 
 namespace nv {
@@ -69,6 +71,11 @@ class TConversionAnciennesPrecisions {
   TBaseXiZYV& FBase;
   const TModesRepartitionCharges* FModesCharges;
 };
+
+// The course relations of the key (course, genre, resource) compared on its first ANiveau fields (1: the
+// course's relations, 2: those of a genre, 3: those of one resource), in the index's order.
+std::vector<uint32_t> RelationsDeCle(TBaseXiZYV& ABase, uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                                     int32_t ANiveau);
 
 // The whole conversion over the base (nothing when the base has no old precisions table).
 void ConvertirAnciennesPrecisions(TBaseXiZYV& ABase, const TModesRepartitionCharges* AModesCharges = nullptr);

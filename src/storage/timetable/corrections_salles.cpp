@@ -9,6 +9,7 @@
 #include "model/params/parametres_annee.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
+#include "storage/timetable/corrections_anciennes_precisions.h"
 
 namespace nv {
 
@@ -94,13 +95,7 @@ std::vector<uint32_t> TCorrectionSallesSuspectes::Candidats(uint32_t ASalle) con
 
 bool TCorrectionSallesSuspectes::CoursOccupeSalleSur(uint32_t ACours, uint32_t ASalle,
                                                      const TypeDomaine& ASemaines) const {
-  TypeRelationCoursRessource masque{};
-  masque.NumeroCours = ACours;
-  masque.GenreRessource = G::Salle;
-  masque.NumeroRessource = ASalle;
-  ListeCardinal numeros;
-  FBase.FRelationCoursRessource->FIndexParCoursEtRessource->TrouverNumeros_(&masque, 3, numeros);
-  for (uint32_t numero : numeros)
+  for (uint32_t numero : RelationsDeCle(FBase, ACours, G::Salle, ASalle, 3))
     if (const auto* r = FBase.FRelationCoursRessource->GetArticle(numero);
         r && !(r->FContenu.DomaineRelation * ASemaines).EstVide())
       return true;

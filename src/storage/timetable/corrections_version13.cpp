@@ -113,12 +113,7 @@ std::vector<uint32_t> CoursFils(TBaseXiZYV& ABase) {
 
 // The course's first teacher relation meeting the year; 0 when none.
 uint32_t RelationProfSurAnnee(TBaseXiZYV& ABase, uint32_t ACours) {
-  TypeRelationCoursRessource masque{};
-  masque.NumeroCours = ACours;
-  masque.GenreRessource = TypeGenreRessource::Professeur;
-  ListeCardinal numeros;
-  ABase.FRelationCoursRessource->FIndexParCoursEtRessource->TrouverNumeros_(&masque, 2, numeros);
-  for (uint32_t n : numeros)
+  for (uint32_t n : RelationsDeCle(ABase, ACours, TypeGenreRessource::Professeur, 0, 2))
     if (const auto* r = ABase.FRelationCoursRessource->GetArticle(n);
         r && !(r->FContenu.DomaineRelation * TypeDomaine::DomainePlein()).EstVide())
       return n;
