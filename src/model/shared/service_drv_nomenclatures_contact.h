@@ -17,40 +17,38 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServicePays(E)                                                                         \
-  E(Guid, "{BFF072CB-2955-48A7-AFD6-1235532C2133}")                                                          \
-  E(Methode, CreerSurModele, void, (Var, TypePays, APays), (Out, uint32_t, ANumeroCree))                     \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Const, std::string, ANationalite),                    \
-    (Const, std::string, ACode), (Out, uint32_t, ANumeroCree))                                               \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPays))                                               \
-  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroPays), (Const, std::string, ANom))                 \
-  E(Methode, ModifierNationalite, void, (Valeur, uint32_t, ANumeroPays), (Const, std::string, ANationalite)) \
+#define NV_INTERFACE_IServicePays(E)                                                                                   \
+  E(Guid, "{BFF072CB-2955-48A7-AFD6-1235532C2133}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypePays, APays), (Out, uint32_t, ANumeroCree))                               \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Const, std::string, ANationalite), (Const, std::string, ACode), \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPays))                                                         \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroPays), (Const, std::string, ANom))                           \
+  E(Methode, ModifierNationalite, void, (Valeur, uint32_t, ANumeroPays), (Const, std::string, ANationalite))           \
   E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroPays), (Const, std::string, ACode))
 NV_INTERFACE(IServicePays, IInterface)
 
-#define NV_INTERFACE_IServiceLienParente(E)                                                                   \
-  E(Guid, "{DA0AB2AD-A7F9-479C-ACAA-5C64D64FDB38}")                                                           \
-  E(Methode, CreerSurModele, void, (Var, TypeLienParente, ALienParente), (Out, uint32_t, ANumeroCree))        \
-  E(Methode, Creer, void, (Const, std::string, ALibelleLong), (Out, uint32_t, ANumeroCree))                   \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroLienParente))                                         \
-  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroLienParente),                               \
-    (Const, std::string, ALibelleLong))                                                                       \
-  E(Methode, ModifierLibelleCourt, void, (Valeur, uint32_t, ANumeroLienParente),                              \
-    (Const, std::string, ALibelleCourt))                                                                      \
+#define NV_INTERFACE_IServiceLienParente(E)                                                                           \
+  E(Guid, "{DA0AB2AD-A7F9-479C-ACAA-5C64D64FDB38}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, TypeLienParente, ALienParente), (Out, uint32_t, ANumeroCree))                \
+  E(Methode, Creer, void, (Const, std::string, ALibelleLong), (Out, uint32_t, ANumeroCree))                           \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroLienParente))                                                 \
+  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroLienParente), (Const, std::string, ALibelleLong))   \
+  E(Methode, ModifierLibelleCourt, void, (Valeur, uint32_t, ANumeroLienParente), (Const, std::string, ALibelleCourt)) \
   E(Methode, ModifierCodeSconet, void, (Valeur, uint32_t, ANumeroLienParente), (Const, std::string, ACodeSconet))
 NV_INTERFACE(IServiceLienParente, IInterface)
 
-#define NV_INTERFACE_IServiceProfession(E)                                                                       \
-  E(Guid, "{ECBA8CB8-65D7-4AE7-8FA6-DB45B9BC98E7}")                                                              \
+#define NV_INTERFACE_IServiceProfession(E)                                                                      \
+  E(Guid, "{ECBA8CB8-65D7-4AE7-8FA6-DB45B9BC98E7}")                                                             \
   E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeProfession, AProfession), (Out, uint32_t, ANumeroCree)) \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelleLong), (Const, std::string, ACodeSconet),      \
-    (Out, uint32_t, ANumeroCree))                                                                                \
-  E(Methode, ModifierLibelleLong, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfession),                        \
-    (Const, std::string, ALibelleLong))                                                                          \
-  E(Methode, ModifierLibelleCourt, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfession),                       \
-    (Const, std::string, ALibelleCourt))                                                                         \
-  E(Methode, ModifierCodeSconet, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfession),                         \
-    (Const, std::string, ACodeSconet))                                                                           \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelleLong), (Const, std::string, ACodeSconet),     \
+    (Out, uint32_t, ANumeroCree))                                                                               \
+  E(Methode, ModifierLibelleLong, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfession),                       \
+    (Const, std::string, ALibelleLong))                                                                         \
+  E(Methode, ModifierLibelleCourt, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfession),                      \
+    (Const, std::string, ALibelleCourt))                                                                        \
+  E(Methode, ModifierCodeSconet, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfession),                        \
+    (Const, std::string, ACodeSconet))                                                                          \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfession))
 NV_INTERFACE(IServiceProfession, IInterface)
 

@@ -16,29 +16,26 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceProvenance(E)                                                                   \
-  E(Guid, "{74AB300D-6720-4244-BC72-70A89D51FD9F}")                                                          \
-  E(Methode, CreerSurModele, void, (Var, TypeProvenance, AProvenance), (Out, uint32_t, ANumeroCree))         \
-  E(Methode, Creer, void, (Const, std::string, ALibelleLong), (Out, uint32_t, ANumeroCree))                  \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProvenance))                                         \
-  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroProvenance),                               \
-    (Const, std::string, ALibelleLong))                                                                      \
-  E(Methode, ModifierLibelleCourt, void, (Valeur, uint32_t, ANumeroProvenance),                              \
-    (Const, std::string, ALibelleCourt))                                                                     \
+#define NV_INTERFACE_IServiceProvenance(E)                                                                           \
+  E(Guid, "{74AB300D-6720-4244-BC72-70A89D51FD9F}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, TypeProvenance, AProvenance), (Out, uint32_t, ANumeroCree))                 \
+  E(Methode, Creer, void, (Const, std::string, ALibelleLong), (Out, uint32_t, ANumeroCree))                          \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProvenance))                                                 \
+  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroProvenance), (Const, std::string, ALibelleLong))   \
+  E(Methode, ModifierLibelleCourt, void, (Valeur, uint32_t, ANumeroProvenance), (Const, std::string, ALibelleCourt)) \
   E(Methode, ModifierCodeSconet, void, (Valeur, uint32_t, ANumeroProvenance), (Const, std::string, ACodeSconet))
 NV_INTERFACE(IServiceProvenance, IInterface)
 
-#define NV_INTERFACE_IServiceMotifDeSortie(E)                                                                 \
-  E(Guid, "{D4AEF15E-0E58-4D31-A5FE-23F3E2254DEA}")                                                           \
-  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeMotifDeSortie, AMotifDeSortie),                       \
-    (Out, uint32_t, ANumeroCree))                                                                             \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelleLong), (Out, uint32_t, ANumeroCree))        \
-  E(Methode, ModifierLibelleLong, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMotifDeSortie),                  \
-    (Const, std::string, ALibelleLong))                                                                       \
-  E(Methode, ModifierLibelleCourt, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMotifDeSortie),                 \
-    (Const, std::string, ALibelleCourt))                                                                      \
-  E(Methode, ModifierCodeSconet, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMotifDeSortie),                   \
-    (Const, std::string, ACodeSconet))                                                                        \
+#define NV_INTERFACE_IServiceMotifDeSortie(E)                                                                         \
+  E(Guid, "{D4AEF15E-0E58-4D31-A5FE-23F3E2254DEA}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeMotifDeSortie, AMotifDeSortie), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelleLong), (Out, uint32_t, ANumeroCree))                \
+  E(Methode, ModifierLibelleLong, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMotifDeSortie),                          \
+    (Const, std::string, ALibelleLong))                                                                               \
+  E(Methode, ModifierLibelleCourt, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMotifDeSortie),                         \
+    (Const, std::string, ALibelleCourt))                                                                              \
+  E(Methode, ModifierCodeSconet, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMotifDeSortie),                           \
+    (Const, std::string, ACodeSconet))                                                                                \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMotifDeSortie))
 NV_INTERFACE(IServiceMotifDeSortie, IInterface)
 

@@ -133,8 +133,7 @@ struct TLigneAppel {
   template <size_t I>
   static constexpr appels::TypeRole Role() {
     if constexpr (Creation && I + 1 == NombreParametres) {
-      static_assert(Parametre<I>::Passage == TypePassage::Out &&
-                        std::is_same_v<typename Parametre<I>::Type, uint32_t>,
+      static_assert(Parametre<I>::Passage == TypePassage::Out && std::is_same_v<typename Parametre<I>::Type, uint32_t>,
                     "a creation ends with its created number");
       return appels::TypeRole::NumeroCree;
     } else if constexpr (std::is_same_v<typename Parametre<I>::Type, TypeOptionOperationTableau>) {
@@ -148,13 +147,13 @@ struct TLigneAppel {
   static constexpr size_t RangArgument() {
     return []<size_t... J>(std::index_sequence<J...>) {
       return ((Role<J>() == appels::TypeRole::Argument ? size_t{1} : size_t{0}) + ... + size_t{0});
-    }(std::make_index_sequence<I>());
+    }
+    (std::make_index_sequence<I>());
   }
 
   template <size_t... I>
-  static auto ListeArguments(std::index_sequence<I...>) ->
-      typename appels::Concatener<std::conditional_t<Role<I>() == appels::TypeRole::Argument,
-                                                     TListeTypes<typename Parametre<I>::Argument>, TListeTypes<>>...>::Type;
+  static auto ListeArguments(std::index_sequence<I...>) -> typename appels::Concatener<std::conditional_t<
+      Role<I>() == appels::TypeRole::Argument, TListeTypes<typename Parametre<I>::Argument>, TListeTypes<>>...>::Type;
   // The parameter types of the wrapper.
   using Arguments = decltype(ListeArguments(std::make_index_sequence<NombreParametres>()));
 };

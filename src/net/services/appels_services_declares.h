@@ -30,27 +30,27 @@ namespace nv {
   E(Provenance)
 
 // The wrappers of the services of the shared school tables.
-#define NV_APPELS_SERVICES_DRV(E)                                                \
-  E(Drv, LienParente, CreerSurModele, CreerSurModele, Cree, Simple)             \
-  E(Drv, LienParente, Creer, Creer, Cree, Simple)                               \
-  E(Drv, LienParente, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant) \
-  E(Drv, LienParente, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant) \
-  E(Drv, LienParente, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)    \
-  E(Drv, MotifDeSortie, CreerSurModele, CreerSurModele, Cree, Simple)           \
-  E(Drv, MotifDeSortie, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant) \
+#define NV_APPELS_SERVICES_DRV(E)                                                  \
+  E(Drv, LienParente, CreerSurModele, CreerSurModele, Cree, Simple)                \
+  E(Drv, LienParente, Creer, Creer, Cree, Simple)                                  \
+  E(Drv, LienParente, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)    \
+  E(Drv, LienParente, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)  \
+  E(Drv, LienParente, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)       \
+  E(Drv, MotifDeSortie, CreerSurModele, CreerSurModele, Cree, Simple)              \
+  E(Drv, MotifDeSortie, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)  \
   E(Drv, MotifDeSortie, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Simple) \
-  E(Drv, MotifDeSortie, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)  \
-  E(Drv, Pays, Creer, Creer, Cree, Simple)                                      \
-  E(Drv, Pays, ModifierCode, ModifierCode, Appel, Courant)                      \
-  E(Drv, Profession, CreerSurModele, CreerSurModele, Cree, Simple)              \
-  E(Drv, Profession, Creer, Creer, Cree, Simple)                                \
-  E(Drv, Profession, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)  \
-  E(Drv, Profession, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant) \
-  E(Drv, Profession, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)     \
-  E(Drv, Provenance, CreerSurModele, CreerSurModele, Cree, Simple)              \
-  E(Drv, Provenance, Creer, Creer, Cree, Simple)                                \
-  E(Drv, Provenance, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)  \
-  E(Drv, Provenance, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant) \
+  E(Drv, MotifDeSortie, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)     \
+  E(Drv, Pays, Creer, Creer, Cree, Simple)                                         \
+  E(Drv, Pays, ModifierCode, ModifierCode, Appel, Courant)                         \
+  E(Drv, Profession, CreerSurModele, CreerSurModele, Cree, Simple)                 \
+  E(Drv, Profession, Creer, Creer, Cree, Simple)                                   \
+  E(Drv, Profession, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)     \
+  E(Drv, Profession, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)   \
+  E(Drv, Profession, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)        \
+  E(Drv, Provenance, CreerSurModele, CreerSurModele, Cree, Simple)                 \
+  E(Drv, Provenance, Creer, Creer, Cree, Simple)                                   \
+  E(Drv, Provenance, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)     \
+  E(Drv, Provenance, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)   \
   E(Drv, Provenance, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)
 
 // The wrappers of the services of the product's tables.
@@ -73,21 +73,21 @@ namespace nv {
 #define NV_AS_LIGNE(B, S, NOM, M, FORME, O)                                                                            \
   TLigneAppel<NV_AS_BASE_##B, TDeclarationInterface<IService##S>::M_##M, &NV_AS_BASE_##B::F##S, TypeFormeAppel::FORME, \
               NV_AS_OPT_##O>
-#define NV_AS_DECLARER(B, S, NOM, M, FORME, O)                                     \
+#define NV_AS_DECLARER(B, S, NOM, M, FORME, O)                                           \
   inline constexpr TEnveloppe<NV_AS_LIGNE(B, S, NOM, M, FORME, O)> NOM##ViaService##S{}; \
-  NV_AS_SI_COURANT_##O(inline constexpr TEnveloppeCourant<NV_AS_LIGNE(B, S, NOM, M, FORME, O)> NOM##ViaService##S##Courant{};)
+  NV_AS_SI_COURANT_##O(                                                                  \
+      inline constexpr TEnveloppeCourant<NV_AS_LIGNE(B, S, NOM, M, FORME, O)> NOM##ViaService##S##Courant{};)
 // In the unit that compiles the bodies (after internal/appels_services_corps.h).
-#define NV_AS_DEFINIR(B, S, NOM, M, FORME, O)                \
+#define NV_AS_DEFINIR(B, S, NOM, M, FORME, O)                      \
   template struct TEnveloppe<NV_AS_LIGNE(B, S, NOM, M, FORME, O)>; \
   NV_AS_SI_COURANT_##O(template struct TEnveloppeCourant<NV_AS_LIGNE(B, S, NOM, M, FORME, O)>;)
 // The names of a row's wrappers, for the list of wrappers.
-#define NV_AS_NOMS(B, S, NOM, M, FORME, O) \
-  #NOM "ViaService" #S, NV_AS_SI_COURANT_##O(#NOM "ViaService" #S "Courant", )
-#define NV_AS_GETTER(S)                                                          \
+#define NV_AS_NOMS(B, S, NOM, M, FORME, O) #NOM "ViaService" #S, NV_AS_SI_COURANT_##O(#NOM "ViaService" #S "Courant", )
+#define NV_AS_GETTER(S)                                                             \
   inline IPtr<IService##S> GetService##S(TListeProxiesServicesInvocables* AListe) { \
-    IPtr<IService##S> service;                                                   \
-    GetService(AListe, service);                                                 \
-    return service;                                                              \
+    IPtr<IService##S> service;                                                      \
+    GetService(AListe, service);                                                    \
+    return service;                                                                 \
   }
 
 NV_GETTERS_APPELS(NV_AS_GETTER)

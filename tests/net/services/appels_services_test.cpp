@@ -23,16 +23,16 @@
 namespace nv {
 
 // A service of every shape the wrappers know, declared as the product's interfaces are.
-#define NV_INTERFACE_IServiceEssaiAppels(E)                                                                         \
-  E(Guid, "{6E1D9A55-3C0B-4F7B-9B1E-2A4C8D7F0E13}")                                                                 \
-  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))                      \
-  E(Methode, CreerSurModele, void, (Var, TypePays, APays), (Out, uint32_t, ANumeroCree))                            \
-  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumero), (Const, std::string, ANom))                    \
-  E(Methode, ModifierSimple, void, (Valeur, uint32_t, ANumero), (Valeur, int32_t, AValeur))                         \
-  E(Methode, ModifierTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ANumeros), (Valeur, uint32_t, AValeur),   \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
-  E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                         \
-  E(Methode, Deplacer, void, (Valeur, uint32_t, ANumero), (Valeur, TypeOptionOperationTableau, AOption),            \
+#define NV_INTERFACE_IServiceEssaiAppels(E)                                                                       \
+  E(Guid, "{6E1D9A55-3C0B-4F7B-9B1E-2A4C8D7F0E13}")                                                               \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))                    \
+  E(Methode, CreerSurModele, void, (Var, TypePays, APays), (Out, uint32_t, ANumeroCree))                          \
+  E(Methode, Modifier, IPtr<IResultat>, (Valeur, uint32_t, ANumero), (Const, std::string, ANom))                  \
+  E(Methode, ModifierSimple, void, (Valeur, uint32_t, ANumero), (Valeur, int32_t, AValeur))                       \
+  E(Methode, ModifierTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ANumeros), (Valeur, uint32_t, AValeur), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
+  E(Methode, SupprimerTous, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                       \
+  E(Methode, Deplacer, void, (Valeur, uint32_t, ANumero), (Valeur, TypeOptionOperationTableau, AOption),          \
     (Valeur, bool, AForcer))
 NV_INTERFACE(IServiceEssaiAppels, IInterface)
 
@@ -306,8 +306,8 @@ TEST_F(AppelsServices, FormeCourantePasseLArticleCourantOuZero) {
   ASSERT_EQ(Courant(), 0u);
   EXPECT_TRUE(TEnveloppeCourant<LAppel>{}("y"));
   const std::string p2 = std::to_string(Pays2);
-  EXPECT_EQ(Script.Appels, (std::vector<std::string>{"Modifier " + p2 + " x", "ModifierSimple " + p2 + " 4",
-                                                     "Modifier 0 y"}));
+  EXPECT_EQ(Script.Appels,
+            (std::vector<std::string>{"Modifier " + p2 + " x", "ModifierSimple " + p2 + " 4", "Modifier 0 y"}));
 }
 
 TEST_F(AppelsServices, ServiceAbsentOuSansLInterfaceRendFauxOuZero) {
