@@ -1,7 +1,7 @@
-// The services of the contact nomenclatures that the call wrappers reach: countries, kinship links
-// and professions, declared whole in the form of invokable interfaces (kernel/interfaces_invocables.h),
-// methods in slot order. The shared-table services implement them; callers reach them through the
-// base's proxies (`GetService`). A creation gives the new article's number in ANumeroCree; every failure
+// The services of the contact nomenclatures that the call wrappers reach: countries, kinship links,
+// professions and family situations, declared whole in the form of invokable interfaces
+// (kernel/interfaces_invocables.h), methods in slot order. The shared-table services implement them; callers reach them
+// through the base's proxies (`GetService`). A creation gives the new article's number in ANumeroCree; every failure
 // raises.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "model/shared/table_drv_grades_statuts.h"
 #include "model/shared/table_drv_pays.h"
 #include "model/shared/table_drv_profession.h"
+#include "model/shared/table_drv_situation.h"
 #include "model/shared/table_famille.h"
 
 namespace nv {
@@ -51,5 +52,16 @@ NV_INTERFACE(IServiceLienParente, IInterface)
     (Const, std::string, ACodeSconet))                                                                          \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfession))
 NV_INTERFACE(IServiceProfession, IInterface)
+
+#define NV_INTERFACE_IServiceSituation(E)                                                                           \
+  E(Guid, "{B651A87C-3CB6-4DE4-93E2-0FCE97EE2BC5}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, TypeSituation, ASituation), (Out, uint32_t, ANumeroCree))                  \
+  E(Methode, Creer, void, (Const, std::string, ALibelleLong), (Const, std::string, ALibelleCourt),                  \
+    (Out, uint32_t, ANumeroCree))                                                                                   \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroSituation))                                                 \
+  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroSituation), (Const, std::string, ALibelleLong))   \
+  E(Methode, ModifierLibelleCourt, void, (Valeur, uint32_t, ANumeroSituation), (Const, std::string, ALibelleCourt)) \
+  E(Methode, ModifierCodeSconet, void, (Valeur, uint32_t, ANumeroSituation), (Const, std::string, ACodeSconet))
+NV_INTERFACE(IServiceSituation, IInterface)
 
 }  // namespace nv

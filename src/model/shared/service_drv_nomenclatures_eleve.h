@@ -1,7 +1,7 @@
-// The services of the pupil-record nomenclatures that the call wrappers reach: provenances and reasons
-// for leaving, declared whole in the form of invokable interfaces (kernel/interfaces_invocables.h),
-// methods in slot order. The shared-table services implement them; callers reach them through the
-// base's proxies (`GetService`). A creation gives the new article's number in ANumeroCree; every failure
+// The services of the pupil-record nomenclatures that the call wrappers reach: provenances, reasons
+// for leaving and pupils' statuses, declared whole in the form of invokable interfaces
+// (kernel/interfaces_invocables.h), methods in slot order. The shared-table services implement them; callers reach them
+// through the base's proxies (`GetService`). A creation gives the new article's number in ANumeroCree; every failure
 // raises.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/table_drv_historiques_eleves.h"
 #include "model/shared/table_drv_provenance.h"
 #include "model/shared/table_drv_regimes_examens.h"
 #include "model/shared/table_famille.h"
@@ -38,5 +39,19 @@ NV_INTERFACE(IServiceProvenance, IInterface)
     (Const, std::string, ACodeSconet))                                                                                \
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMotifDeSortie))
 NV_INTERFACE(IServiceMotifDeSortie, IInterface)
+
+// Every method of the pupils' statuses answers nil.
+#define NV_INTERFACE_IServiceStatutEleve(E)                                                                       \
+  E(Guid, "{E5567429-7AEF-40D5-9D95-527099B0D7CB}")                                                               \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeStatutEleve, AStatutEleve), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelleLong), (Out, uint32_t, ANumeroCree))            \
+  E(Methode, ModifierLibelleLong, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatutEleve),                        \
+    (Const, std::string, ALibelleLong))                                                                           \
+  E(Methode, ModifierLibelleCourt, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatutEleve),                       \
+    (Const, std::string, ALibelleCourt))                                                                          \
+  E(Methode, ModifierCodeSconet, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatutEleve),                         \
+    (Const, std::string, ACodeSconet))                                                                            \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatutEleve))
+NV_INTERFACE(IServiceStatutEleve, IInterface)
 
 }  // namespace nv

@@ -5,6 +5,8 @@
 
 #include "core/formatter.h"
 #include "kernel/liste_net_bases.h"
+#include "model/shared/base_xi_drv.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "net/services/appels_services_declares.h"
 
 namespace nv {
@@ -23,8 +25,15 @@ B& BaseDeRang(uint32_t ARang, const char* AClasse) {
 TBaseXiDrv& BaseXiDrvDeNumero(uint32_t ARang) { return BaseDeRang<TBaseXiDrv>(ARang, "TBaseXiDrv"); }
 TBaseXiZYV& BaseXiZYVCourante() { return BaseDeRang<TBaseXiZYV>(RangBaseCourante(), "TBaseXiZYV"); }
 
+namespace appels {
+TBaseXi& EnBaseXi(TBaseXiDrv& ABase) { return ABase; }
+TBaseXi& EnBaseXi(TBaseXiZYV& ABase) { return ABase; }
+}  // namespace appels
+
 std::vector<std::string> NomsAppelsServices() {
-  return {NV_APPELS_SERVICES_DRV(NV_AS_NOMS) NV_APPELS_SERVICES_ZYV(NV_AS_NOMS)};
+  return {NV_APPELS_SERVICES_DRV(NV_AS_NOMS) NV_APPELS_SERVICES_ZYV(NV_AS_NOMS) "CreerViaServiceStatutEleve",
+          "ModifierLibelleLongViaServiceStatutEleve", "ModifierLibelleLongViaServiceStatutEleveCourant",
+          "ModifierLibelleCourtViaServiceStatutEleve", "ModifierCodeSconetViaServiceStatutEleve"};
 }
 
 void MarquerMatiereExtraite(uint32_t AMatiere) {

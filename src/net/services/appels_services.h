@@ -35,14 +35,17 @@
 #include "core/interface.h"
 #include "core/listes.h"
 #include "core/resultat.h"
+#include "kernel/base_xi.h"
 #include "kernel/interfaces_invocables.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/proxies_services.h"
-#include "model/shared/base_xi_drv.h"
-#include "model/timetable/base_xi_zyv.h"
+#include "kernel/xi_courant.h"
 #include "model/timetable/resultat_operation_tableau.h"
 
 namespace nv {
+
+class TBaseXiDrv;
+class TBaseXiZYV;
 
 // The base at the current rank as a shared school base, and as the product's base; each raises
 // (EConversionBase) when the rank holds no base or a base of another class.
@@ -80,6 +83,9 @@ template <>
 inline TBaseXiZYV& BaseCourante<TBaseXiZYV>() {
   return BaseXiZYVCourante();
 }
+// The same base seen as a base of tables.
+TBaseXi& EnBaseXi(TBaseXiDrv& ABase);
+TBaseXi& EnBaseXi(TBaseXiZYV& ABase);
 
 template <class... L>
 struct Concatener;
@@ -112,8 +118,8 @@ enum class TypeRole : uint8_t { Argument, Option, NumeroCree };
 }  // namespace appels
 
 // One call wrapper: TBase the base class it takes (TBaseXiDrv or TBaseXiZYV), M the method's declaration
-// (TDeclarationInterface<I>::M_<method>), Table the field of the base holding the service's table, then
-// the shape and the options.
+// (TDeclarationInterface<I>::M_<method>), Table the function answering the service's table in such a
+// base (`TXiCourant* (*)(TBase&)`), then the shape and the options.
 template <class TBase, class M, auto Table, TypeFormeAppel Forme, TOptionsAppel Options = TOptionsAppel{}>
 struct TLigneAppel {
   using Base = TBase;
@@ -180,7 +186,7 @@ struct TEnveloppeCourant<Ligne, TListeTypes<A0, A...>> {
 template <class I, class B>
 IPtr<I> ServiceCourant() {
   IPtr<I> service;
-  GetService(appels::BaseCourante<B>().ListeProxies(), service);
+  GetService(appels::EnBaseXi(appels::BaseCourante<B>()).ListeProxies(), service);
   return service;
 }
 // Whether a method's result reports no error (nil is a success; a method without result succeeds).
@@ -188,11 +194,11 @@ inline bool SansErreur(const IPtr<IResultat>& AResultat) { return !AResultat || 
 // Makes ANumero the current article of the table Table of the current base B.
 template <class B, auto Table>
 bool AccederDansBaseCourante(uint32_t ANumero) {
-  return (appels::BaseCourante<B>().*Table)->AccederParNumero(ANumero);
+  return Table(appels::BaseCourante<B>())->AccederParNumero(ANumero);
 }
 template <class B, auto Table>
 uint32_t NumArticleCourantDansBaseCourante() {
-  return (appels::BaseCourante<B>().*Table)->NumArticleCourant();
+  return Table(appels::BaseCourante<B>())->NumArticleCourant();
 }
 
 }  // namespace nv

@@ -16,42 +16,111 @@
 #include <string>
 #include <vector>
 
+#include "core/chaine_courte.h"
+#include "model/shared/service_drv_geographie.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/service_drv_nomenclatures_eleve.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "net/services/appels_services.h"
 
 namespace nv {
 
 #define NV_GETTERS_APPELS(E) \
+  E(AHE)                     \
+  E(ConstanteGEP)            \
+  E(DivisionGEP)             \
+  E(GroupeGEP)               \
   E(LienParente)             \
+  E(MEFGEP)                  \
   E(MotifDeSortie)           \
   E(Pays)                    \
   E(Profession)              \
-  E(Provenance)
+  E(Provenance)              \
+  E(Situation)               \
+  E(StatutEleve)
+
+// The services whose tables the wrappers reach: E(base, service).
+#define NV_TABLES_APPELS(E) \
+  E(Drv, AHE)               \
+  E(Drv, ConstanteGEP)      \
+  E(Drv, DivisionGEP)       \
+  E(Drv, GroupeGEP)         \
+  E(Drv, LienParente)       \
+  E(Drv, MEFGEP)            \
+  E(Drv, MotifDeSortie)     \
+  E(Drv, Pays)              \
+  E(Drv, Profession)        \
+  E(Drv, Provenance)        \
+  E(Drv, Situation)         \
+  E(Drv, StatutEleve)       \
+  E(Drv, Ville)
 
 // The wrappers of the services of the shared school tables.
-#define NV_APPELS_SERVICES_DRV(E)                                                  \
-  E(Drv, LienParente, CreerSurModele, CreerSurModele, Cree, Simple)                \
-  E(Drv, LienParente, Creer, Creer, Cree, Simple)                                  \
-  E(Drv, LienParente, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)    \
-  E(Drv, LienParente, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)  \
-  E(Drv, LienParente, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)       \
-  E(Drv, MotifDeSortie, CreerSurModele, CreerSurModele, Cree, Simple)              \
-  E(Drv, MotifDeSortie, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)  \
-  E(Drv, MotifDeSortie, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Simple) \
-  E(Drv, MotifDeSortie, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)     \
-  E(Drv, Pays, Creer, Creer, Cree, Simple)                                         \
-  E(Drv, Pays, ModifierCode, ModifierCode, Appel, Courant)                         \
-  E(Drv, Profession, CreerSurModele, CreerSurModele, Cree, Simple)                 \
-  E(Drv, Profession, Creer, Creer, Cree, Simple)                                   \
-  E(Drv, Profession, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)     \
-  E(Drv, Profession, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)   \
-  E(Drv, Profession, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)        \
-  E(Drv, Provenance, CreerSurModele, CreerSurModele, Cree, Simple)                 \
-  E(Drv, Provenance, Creer, Creer, Cree, Simple)                                   \
-  E(Drv, Provenance, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)     \
-  E(Drv, Provenance, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)   \
-  E(Drv, Provenance, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)
+#define NV_APPELS_SERVICES_DRV(E)                                                                  \
+  E(Drv, AHE, CreerSurModele, CreerSurModele, Cree, Simple)                                        \
+  E(Drv, AHE, ModifierCode, ModifierCode, Appel, Courant)                                          \
+  E(Drv, AHE, ModifierLibelle, ModifierLibelle, Appel, Courant)                                    \
+  E(Drv, AHE, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                            \
+  E(Drv, AHE, ModifierGenre, ModifierGenre, Appel, Courant)                                        \
+  E(Drv, AHE, ModifierDepuisGEP, ModifierDepuisGEP, Appel, Courant)                                \
+  E(Drv, AHE, ModifierDepuisGEPTableau, ModifierDepuisGEPTableau, Tableau, Simple)                 \
+  E(Drv, ConstanteGEP, CreerSurModele, CreerSurModele, Cree, Simple)                               \
+  E(Drv, ConstanteGEP, SupprimerToutes, SupprimerToutes, Appel, Annuler)                           \
+  E(Drv, DivisionGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                \
+  E(Drv, DivisionGEP, Supprimer, Supprimer, Appel, Courant)                                        \
+  E(Drv, DivisionGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                         \
+  E(Drv, DivisionGEP, ModifierNom, ModifierNom, Appel, Simple)                                     \
+  E(Drv, DivisionGEP, ModifierEffectif, ModifierEffectif, Appel, Courant)                          \
+  E(Drv, DivisionGEP, ModifierProfesseurGEP, ModifierProfesseurGEP, Appel, Courant)                \
+  E(Drv, DivisionGEP, ModifierProfesseurGEPTableau, ModifierProfesseurGEPTableau, Tableau, Simple) \
+  E(Drv, DivisionGEP, ModifierTraite, ModifierTraite, Appel, Courant)                              \
+  E(Drv, DivisionGEP, ModifierTraiteTableau, ModifierTraiteTableau, Tableau, Simple)               \
+  E(Drv, DivisionGEP, ModifierANFF, ModifierANFF, Appel, Courant)                                  \
+  E(Drv, DivisionGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)        \
+  E(Drv, GroupeGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                  \
+  E(Drv, GroupeGEP, Creer, Creer, Cree, Simple)                                                    \
+  E(Drv, GroupeGEP, Supprimer, Supprimer, Appel, Courant)                                          \
+  E(Drv, GroupeGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                           \
+  E(Drv, GroupeGEP, ModifierNom, ModifierNom, Appel, Simple)                                       \
+  E(Drv, GroupeGEP, ModifierEffectif, ModifierEffectif, Appel, Courant)                            \
+  E(Drv, GroupeGEP, ModifierTraite, ModifierTraite, Appel, Courant)                                \
+  E(Drv, GroupeGEP, ModifierANFF, ModifierANFF, Appel, Courant)                                    \
+  E(Drv, GroupeGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)          \
+  E(Drv, LienParente, CreerSurModele, CreerSurModele, Cree, Simple)                                \
+  E(Drv, LienParente, Creer, Creer, Cree, Simple)                                                  \
+  E(Drv, LienParente, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                    \
+  E(Drv, LienParente, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                  \
+  E(Drv, LienParente, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                       \
+  E(Drv, MEFGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                     \
+  E(Drv, MEFGEP, SupprimerTableauDeMEFsGEP, SupprimerTableauDeMEFsGEP, Tableau, Simple)            \
+  E(Drv, MEFGEP, ModifierMatricule, ModifierMatricule, Appel, Courant)                             \
+  E(Drv, MEFGEP, ModifierLibelle, ModifierLibelle, Appel, Courant)                                 \
+  E(Drv, MEFGEP, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                         \
+  E(Drv, MEFGEP, ModifierEffectif, ModifierEffectif, Appel, Courant)                               \
+  E(Drv, MEFGEP, ModifierNumeroMEFStat4, ModifierNumeroMEFStat4, Appel, Courant)                   \
+  E(Drv, MotifDeSortie, CreerSurModele, CreerSurModele, Cree, Simple)                              \
+  E(Drv, MotifDeSortie, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                  \
+  E(Drv, MotifDeSortie, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Simple)                 \
+  E(Drv, MotifDeSortie, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                     \
+  E(Drv, Pays, Creer, Creer, Cree, Simple)                                                         \
+  E(Drv, Pays, ModifierCode, ModifierCode, Appel, Courant)                                         \
+  E(Drv, Profession, CreerSurModele, CreerSurModele, Cree, Simple)                                 \
+  E(Drv, Profession, Creer, Creer, Cree, Simple)                                                   \
+  E(Drv, Profession, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                     \
+  E(Drv, Profession, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                   \
+  E(Drv, Profession, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                        \
+  E(Drv, Provenance, CreerSurModele, CreerSurModele, Cree, Simple)                                 \
+  E(Drv, Provenance, Creer, Creer, Cree, Simple)                                                   \
+  E(Drv, Provenance, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                     \
+  E(Drv, Provenance, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                   \
+  E(Drv, Provenance, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                        \
+  E(Drv, Situation, CreerSurModele, CreerSurModele, Cree, Simple)                                  \
+  E(Drv, Situation, Creer, Creer, Cree, Simple)                                                    \
+  E(Drv, Situation, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                      \
+  E(Drv, Situation, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                    \
+  E(Drv, Situation, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                         \
+  E(Drv, StatutEleve, CreerSurModele, CreerSurModele, Cree, Simple)                                \
+  E(Drv, Ville, ModifierDepartement, ModifierDepartement, Appel, Simple)
 
 // The wrappers of the services of the product's tables.
 #define NV_APPELS_SERVICES_ZYV(E)
@@ -70,10 +139,11 @@ namespace nv {
 #define NV_AS_SI_COURANT_Annuler(...)
 
 // The line of a row.
-#define NV_AS_LIGNE(B, S, NOM, M, FORME, O)                                                                            \
-  TLigneAppel<NV_AS_BASE_##B, TDeclarationInterface<IService##S>::M_##M, &NV_AS_BASE_##B::F##S, TypeFormeAppel::FORME, \
+#define NV_AS_LIGNE(B, S, NOM, M, FORME, O)                                                                         \
+  TLigneAppel<NV_AS_BASE_##B, TDeclarationInterface<IService##S>::M_##M, &TableDeService##S, TypeFormeAppel::FORME, \
               NV_AS_OPT_##O>
 #define NV_AS_DECLARER(B, S, NOM, M, FORME, O)                                           \
+  TXiCourant* TableDeService##S(NV_AS_BASE_##B& ABase);                                  \
   inline constexpr TEnveloppe<NV_AS_LIGNE(B, S, NOM, M, FORME, O)> NOM##ViaService##S{}; \
   NV_AS_SI_COURANT_##O(                                                                  \
       inline constexpr TEnveloppeCourant<NV_AS_LIGNE(B, S, NOM, M, FORME, O)> NOM##ViaService##S##Courant{};)
@@ -83,6 +153,9 @@ namespace nv {
   NV_AS_SI_COURANT_##O(template struct TEnveloppeCourant<NV_AS_LIGNE(B, S, NOM, M, FORME, O)>;)
 // The names of a row's wrappers, for the list of wrappers.
 #define NV_AS_NOMS(B, S, NOM, M, FORME, O) #NOM "ViaService" #S, NV_AS_SI_COURANT_##O(#NOM "ViaService" #S "Courant", )
+// In the unit that compiles the bodies: the table of each service (its field F<service>).
+#define NV_AS_DEFINIR_TABLE(B, S) \
+  TXiCourant* TableDeService##S(NV_AS_BASE_##B& ABase) { return ABase.F##S; }
 #define NV_AS_GETTER(S)                                                             \
   inline IPtr<IService##S> GetService##S(TListeProxiesServicesInvocables* AListe) { \
     IPtr<IService##S> service;                                                      \
@@ -99,6 +172,13 @@ NV_APPELS_SERVICES_ZYV(NV_AS_DECLARER)
 // The names of every wrapper, table rows first (each followed by its current-article form), then the
 // wrappers written by hand.
 std::vector<std::string> NomsAppelsServices();
+
+// The labels of the pupils' statuses come as short strings.
+bool CreerViaServiceStatutEleve(const TypeChaineCourte40& ALibelleLong);
+bool ModifierLibelleLongViaServiceStatutEleve(uint32_t ANumeroStatutEleve, const TypeChaineCourte40& ALibelleLong);
+bool ModifierLibelleLongViaServiceStatutEleveCourant(const TypeChaineCourte40& ALibelleLong);
+bool ModifierLibelleCourtViaServiceStatutEleve(uint32_t ANumeroStatutEleve, const TypeChaineCourte10& ALibelleCourt);
+bool ModifierCodeSconetViaServiceStatutEleve(uint32_t ANumeroStatutEleve, const TypeChaineCourte2& ACodeSconet);
 
 // Sets `EstExtraite` on subject ASubject of the current base's local table (no service, no journal):
 // nothing for a missing subject.

@@ -105,8 +105,17 @@ class TServiceSansInterface : public TObjetInterfacable {
 };
 
 using D = TDeclarationInterface<IServiceEssaiAppels>;
+TXiCourant* TablePays(TBaseXiDrv& ABase) { return ABase.FPays; }
+TXiCourant* TablePaysZyv(TBaseXiZYV& ABase) { return ABase.FPays; }
+template <class B>
+constexpr auto TablePaysDe() {
+  if constexpr (std::is_same_v<B, TBaseXiDrv>)
+    return &TablePays;
+  else
+    return &TablePaysZyv;
+}
 template <class B, class M, TypeFormeAppel F, TOptionsAppel O = TOptionsAppel{}>
-using L = TLigneAppel<B, M, &B::FPays, F, O>;
+using L = TLigneAppel<B, M, TablePaysDe<B>(), F, O>;
 constexpr TOptionsAppel Courant{true, false, TypeOptionOperationTableau::OOT_ContinuerSiErreur};
 constexpr TOptionsAppel Ignore{false, true, TypeOptionOperationTableau::OOT_ContinuerSiErreur};
 constexpr TOptionsAppel Annuler{false, false, TypeOptionOperationTableau::OOT_AnnulerSiErreur};
