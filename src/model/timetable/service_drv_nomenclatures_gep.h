@@ -20,14 +20,14 @@
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceConstanteGEP(E)                                                                  \
-  E(Guid, "{9C1326D1-AAAC-46EA-A401-18ED3AA2F8EA}")                                                           \
-  E(Methode, CreerSurModele, void, (Var, TypeConstanteGEP, AConstanteGEP), (Out, uint32_t, ANumeroCree))      \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroConstanteGEP))                                        \
-  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauConstantesGEP),            \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
-  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                 \
-  E(Methode, ModifierNombreSemainesAnnuelles, void, (Valeur, uint32_t, ANumeroConstanteGEP),                  \
+#define NV_INTERFACE_IServiceConstanteGEP(E)                                                             \
+  E(Guid, "{9C1326D1-AAAC-46EA-A401-18ED3AA2F8EA}")                                                      \
+  E(Methode, CreerSurModele, void, (Var, TypeConstanteGEP, AConstanteGEP), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroConstanteGEP))                                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauConstantesGEP),       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                       \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))            \
+  E(Methode, ModifierNombreSemainesAnnuelles, void, (Valeur, uint32_t, ANumeroConstanteGEP),             \
     (Valeur, uint32_t, ANombreSemainesAnnuelles))
 NV_INTERFACE(IServiceConstanteGEP, IInterface)
 
@@ -73,34 +73,33 @@ NV_INTERFACE(IServiceDivisionGEP, IInterface)
     (Valeur, uint32_t, ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceGroupeGEP, IInterface)
 
-#define NV_INTERFACE_IServiceMEFGEP(E)                                                                         \
-  E(Guid, "{C58ABEE0-38DE-4B22-8F11-8D005C36FA42}")                                                            \
-  E(Methode, CreerSurModele, void, (Var, TypeMEFGEP, AMEFGEP), (Out, uint32_t, ANumeroCree))                   \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroMEFGEP))                                               \
-  E(Methode, SupprimerTableauDeMEFsGEP, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEFsGEP),          \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                             \
-  E(Methode, ModifierMatricule, void, (Valeur, uint32_t, ANumeroMEFGEP), (Const, std::string, AMatricule))     \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroMEFGEP), (Const, std::string, ALibelle))         \
-  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroMEFGEP), (Const, std::string, ALibelleLong)) \
-  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroMEFGEP), (Valeur, uint32_t, AEffectif))         \
-  E(Methode, ModifierNumeroMEFStat4, void, (Valeur, uint32_t, ANumeroMEFGEP),                                  \
-    (Valeur, uint32_t, ANumeroMEFStat4))                                                                       \
-  E(Methode, ModifierNumeroMEFStat4TableauMEFsGEP, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEFsGEP), \
+#define NV_INTERFACE_IServiceMEFGEP(E)                                                                             \
+  E(Guid, "{C58ABEE0-38DE-4B22-8F11-8D005C36FA42}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, TypeMEFGEP, AMEFGEP), (Out, uint32_t, ANumeroCree))                       \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroMEFGEP))                                                   \
+  E(Methode, SupprimerTableauDeMEFsGEP, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEFsGEP),              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
+  E(Methode, ModifierMatricule, void, (Valeur, uint32_t, ANumeroMEFGEP), (Const, std::string, AMatricule))         \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroMEFGEP), (Const, std::string, ALibelle))             \
+  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroMEFGEP), (Const, std::string, ALibelleLong))     \
+  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroMEFGEP), (Valeur, uint32_t, AEffectif))             \
+  E(Methode, ModifierNumeroMEFStat4, void, (Valeur, uint32_t, ANumeroMEFGEP), (Valeur, uint32_t, ANumeroMEFStat4)) \
+  E(Methode, ModifierNumeroMEFStat4TableauMEFsGEP, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEFsGEP),   \
     (Valeur, uint32_t, ANumeroMEFStat4), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceMEFGEP, IInterface)
 
-#define NV_INTERFACE_IServiceAHE(E)                                                                          \
-  E(Guid, "{57CC010E-90E4-4706-BA38-3A7E5B628F5A}")                                                          \
-  E(Methode, CreerSurModele, void, (Var, TypeAHE, AAHE), (Out, uint32_t, ANumeroCree))                       \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAHE))                                                \
-  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroAHE), (Const, std::string, ACode))                \
-  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroAHE), (Const, std::string, ALibelle))          \
-  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroAHE), (Const, std::string, ALibelleLong))  \
-  E(Methode, ModifierGenre, void, (Valeur, uint32_t, ANumeroAHE), (Valeur, TypeGenreAHE, AGenre))            \
-  E(Methode, ModifierGenreTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAHE),                 \
-    (Valeur, TypeGenreAHE, AGenre), (Valeur, TypeOptionOperationTableau, AOption))                           \
-  E(Methode, ModifierDepuisGEP, void, (Valeur, uint32_t, ANumeroAHE), (Valeur, bool, ADepuisGEP))            \
-  E(Methode, ModifierDepuisGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAHE),             \
+#define NV_INTERFACE_IServiceAHE(E)                                                                         \
+  E(Guid, "{57CC010E-90E4-4706-BA38-3A7E5B628F5A}")                                                         \
+  E(Methode, CreerSurModele, void, (Var, TypeAHE, AAHE), (Out, uint32_t, ANumeroCree))                      \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAHE))                                               \
+  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroAHE), (Const, std::string, ACode))               \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroAHE), (Const, std::string, ALibelle))         \
+  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroAHE), (Const, std::string, ALibelleLong)) \
+  E(Methode, ModifierGenre, void, (Valeur, uint32_t, ANumeroAHE), (Valeur, TypeGenreAHE, AGenre))           \
+  E(Methode, ModifierGenreTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAHE),                \
+    (Valeur, TypeGenreAHE, AGenre), (Valeur, TypeOptionOperationTableau, AOption))                          \
+  E(Methode, ModifierDepuisGEP, void, (Valeur, uint32_t, ANumeroAHE), (Valeur, bool, ADepuisGEP))           \
+  E(Methode, ModifierDepuisGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAHE),            \
     (Valeur, bool, ADepuisGEP), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAHE, IInterface)
 

@@ -21,39 +21,59 @@
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/service_drv_nomenclatures_eleve.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
+#include "model/timetable/service_zyv_relations_professeur.h"
+#include "model/timetable/service_zyv_responsables_eleve.h"
+#include "model/timetable/service_zyv_services_gep.h"
 #include "net/services/appels_services.h"
 
 namespace nv {
 
-#define NV_GETTERS_APPELS(E) \
-  E(AHE)                     \
-  E(ConstanteGEP)            \
-  E(DivisionGEP)             \
-  E(GroupeGEP)               \
-  E(LienParente)             \
-  E(MEFGEP)                  \
-  E(MotifDeSortie)           \
-  E(Pays)                    \
-  E(Profession)              \
-  E(Provenance)              \
-  E(Situation)               \
+#define NV_GETTERS_APPELS(E)         \
+  E(AHE)                             \
+  E(ConstanteGEP)                    \
+  E(DivisionGEP)                     \
+  E(GroupeGEP)                       \
+  E(LienParente)                     \
+  E(MEFGEP)                          \
+  E(MotifDeSortie)                   \
+  E(Pays)                            \
+  E(Profession)                      \
+  E(Provenance)                      \
+  E(RelationCoursServiceGEP)         \
+  E(RelationProfMatiere)             \
+  E(RelationProfNiveau)              \
+  E(RelationProfesseurProfesseurGEP) \
+  E(RelationRencontreResponsable)    \
+  E(ResponsablesEleve)               \
+  E(ResponsablesEleveGEP)            \
+  E(ServiceGEP)                      \
+  E(Situation)                       \
   E(StatutEleve)
 
-// The services whose tables the wrappers reach: E(base, service).
-#define NV_TABLES_APPELS(E) \
-  E(Drv, AHE)               \
-  E(Drv, ConstanteGEP)      \
-  E(Drv, DivisionGEP)       \
-  E(Drv, GroupeGEP)         \
-  E(Drv, LienParente)       \
-  E(Drv, MEFGEP)            \
-  E(Drv, MotifDeSortie)     \
-  E(Drv, Pays)              \
-  E(Drv, Profession)        \
-  E(Drv, Provenance)        \
-  E(Drv, Situation)         \
-  E(Drv, StatutEleve)       \
+// The services whose tables the wrappers reach: E(service), per base.
+#define NV_TABLES_APPELS_DRV(E) \
+  E(Drv, AHE)                   \
+  E(Drv, ConstanteGEP)          \
+  E(Drv, DivisionGEP)           \
+  E(Drv, GroupeGEP)             \
+  E(Drv, LienParente)           \
+  E(Drv, MEFGEP)                \
+  E(Drv, MotifDeSortie)         \
+  E(Drv, Pays)                  \
+  E(Drv, Profession)            \
+  E(Drv, Provenance)            \
+  E(Drv, Situation)             \
+  E(Drv, StatutEleve)           \
   E(Drv, Ville)
+#define NV_TABLES_APPELS_ZYV(E)           \
+  E(Zyv, ServiceGEP)                      \
+  E(Zyv, RelationCoursServiceGEP)         \
+  E(Zyv, RelationProfesseurProfesseurGEP) \
+  E(Zyv, RelationProfMatiere)             \
+  E(Zyv, RelationProfNiveau)              \
+  E(Zyv, RelationRencontreResponsable)    \
+  E(Zyv, ResponsablesEleve)               \
+  E(Zyv, ResponsablesEleveGEP)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                  \
@@ -123,7 +143,40 @@ namespace nv {
   E(Drv, Ville, ModifierDepartement, ModifierDepartement, Appel, Simple)
 
 // The wrappers of the services of the product's tables.
-#define NV_APPELS_SERVICES_ZYV(E)
+#define NV_APPELS_SERVICES_ZYV(E)                                                                       \
+  E(Zyv, ServiceGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                      \
+  E(Zyv, ServiceGEP, Supprimer, Supprimer, Appel, Simple)                                               \
+  E(Zyv, ServiceGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                               \
+  E(Zyv, ServiceGEP, ModifierMatiereGEPTableau, ModifierMatiereGEPTableau, Tableau, Simple)             \
+  E(Zyv, ServiceGEP, ModifierProfesseurGEPTableau, ModifierProfesseurGEPTableau, Tableau, Simple)       \
+  E(Zyv, ServiceGEP, ModifierDisciplineGEP, ModifierDisciplineGEP, Appel, Courant)                      \
+  E(Zyv, ServiceGEP, ModifierTraite, ModifierTraite, Appel, Courant)                                    \
+  E(Zyv, RelationCoursServiceGEP, Creer, Creer, Cree, Simple)                                           \
+  E(Zyv, RelationProfesseurProfesseurGEP, Creer, Creer, Cree, Simple)                                   \
+  E(Zyv, RelationProfesseurProfesseurGEP, Supprimer, Supprimer, Appel, Courant)                         \
+  E(Zyv, RelationProfesseurProfesseurGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)          \
+  E(Zyv, RelationProfMatiere, CreerSurModele, CreerSurModele, Cree, Simple)                             \
+  E(Zyv, RelationProfMatiere, Creer, Creer, Cree, Simple)                                               \
+  E(Zyv, RelationProfNiveau, Creer, Creer, Cree, Simple)                                                \
+  E(Zyv, RelationProfNiveau, CreerDefautDuProfesseur, CreerDefautDuProfesseur, Appel, Simple)           \
+  E(Zyv, RelationProfNiveau, ModifierOrdre, ModifierOrdre, Appel, Simple)                               \
+  E(Zyv, RelationRencontreResponsable, ModifierResponsable, ModifierResponsable, Appel, Courant)        \
+  E(Zyv, ResponsablesEleve, Creer, Creer, Cree, Simple)                                                 \
+  E(Zyv, ResponsablesEleve, ModifierResponsable1, ModifierResponsable1, Appel, Courant)                 \
+  E(Zyv, ResponsablesEleve, ModifierResponsable2, ModifierResponsable2, Appel, Courant)                 \
+  E(Zyv, ResponsablesEleve, ModifierLienParente1, ModifierLienParente1, Appel, Courant)                 \
+  E(Zyv, ResponsablesEleve, ModifierLienParente2, ModifierLienParente2, Appel, Courant)                 \
+  E(Zyv, ResponsablesEleve, ModifierResponsable1Convoque, ModifierResponsable1Convoque, Appel, Courant) \
+  E(Zyv, ResponsablesEleve, ModifierResponsable2Convoque, ModifierResponsable2Convoque, Appel, Courant) \
+  E(Zyv, ResponsablesEleve, ModifierNumeroEREGEP, ModifierNumeroEREGEP, Appel, Courant)                 \
+  E(Zyv, ResponsablesEleveGEP, CreerSurModele, CreerSurModele, Cree, Simple)                            \
+  E(Zyv, ResponsablesEleveGEP, Creer, Creer, Cree, Simple)                                              \
+  E(Zyv, ResponsablesEleveGEP, Supprimer, Supprimer, Appel, Courant)                                    \
+  E(Zyv, ResponsablesEleveGEP, SupprimerTous, SupprimerTous, Appel, Simple)                             \
+  E(Zyv, ResponsablesEleveGEP, ModifierResponsableGEP1, ModifierResponsableGEP1, Appel, Courant)        \
+  E(Zyv, ResponsablesEleveGEP, ModifierResponsableGEP2, ModifierResponsableGEP2, Appel, Courant)        \
+  E(Zyv, ResponsablesEleveGEP, ModifierLienParente1, ModifierLienParente1, Appel, Courant)              \
+  E(Zyv, ResponsablesEleveGEP, ModifierLienParente2, ModifierLienParente2, Appel, Courant)
 
 // --- the expansions -----------------------------------------------------------------------------------
 

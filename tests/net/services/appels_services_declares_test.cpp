@@ -153,9 +153,26 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     int Courants;
   };
   const Attendu attendus[] = {
-      {"AHE", 12, 5},          {"ConstanteGEP", 2, 0},  {"DivisionGEP", 17, 6}, {"GroupeGEP", 14, 5},
-      {"LienParente", 7, 2},   {"MEFGEP", 12, 5},       {"MotifDeSortie", 5, 1}, {"Pays", 3, 1},
-      {"Profession", 7, 2},    {"Provenance", 7, 2},    {"Situation", 7, 2},    {"StatutEleve", 6, 1},
+      {"AHE", 12, 5},
+      {"ConstanteGEP", 2, 0},
+      {"DivisionGEP", 17, 6},
+      {"GroupeGEP", 14, 5},
+      {"LienParente", 7, 2},
+      {"MEFGEP", 12, 5},
+      {"MotifDeSortie", 5, 1},
+      {"Pays", 3, 1},
+      {"Profession", 7, 2},
+      {"Provenance", 7, 2},
+      {"Situation", 7, 2},
+      {"StatutEleve", 6, 1},
+      {"ServiceGEP", 9, 2},
+      {"RelationCoursServiceGEP", 1, 0},
+      {"RelationProfesseurProfesseurGEP", 4, 1},
+      {"RelationProfMatiere", 2, 0},
+      {"RelationProfNiveau", 3, 0},
+      {"RelationRencontreResponsable", 2, 1},
+      {"ResponsablesEleve", 15, 7},
+      {"ResponsablesEleveGEP", 13, 5},
   };
   const std::vector<std::string> noms = NomsAppelsServices();
   EXPECT_EQ(std::set<std::string>(noms.begin(), noms.end()).size(), noms.size()) << "a name is given twice";
