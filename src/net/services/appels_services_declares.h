@@ -21,6 +21,7 @@
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/service_drv_nomenclatures_eleve.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
+#include "model/timetable/service_zyv_eleve_gep.h"
 #include "model/timetable/service_zyv_relations_professeur.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
 #include "model/timetable/service_zyv_services_gep.h"
@@ -48,7 +49,8 @@ namespace nv {
   E(ResponsablesEleveGEP)            \
   E(ServiceGEP)                      \
   E(Situation)                       \
-  E(StatutEleve)
+  E(StatutEleve)                     \
+  E(EleveGEP)
 
 // The services whose tables the wrappers reach: E(service), per base.
 #define NV_TABLES_APPELS_DRV(E) \
@@ -73,7 +75,8 @@ namespace nv {
   E(Zyv, RelationProfNiveau)              \
   E(Zyv, RelationRencontreResponsable)    \
   E(Zyv, ResponsablesEleve)               \
-  E(Zyv, ResponsablesEleveGEP)
+  E(Zyv, ResponsablesEleveGEP)            \
+  E(Zyv, EleveGEP)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                  \
@@ -176,7 +179,42 @@ namespace nv {
   E(Zyv, ResponsablesEleveGEP, ModifierResponsableGEP1, ModifierResponsableGEP1, Appel, Courant)        \
   E(Zyv, ResponsablesEleveGEP, ModifierResponsableGEP2, ModifierResponsableGEP2, Appel, Courant)        \
   E(Zyv, ResponsablesEleveGEP, ModifierLienParente1, ModifierLienParente1, Appel, Courant)              \
-  E(Zyv, ResponsablesEleveGEP, ModifierLienParente2, ModifierLienParente2, Appel, Courant)
+  E(Zyv, ResponsablesEleveGEP, ModifierLienParente2, ModifierLienParente2, Appel, Courant)              \
+  E(Zyv, EleveGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                        \
+  E(Zyv, EleveGEP, Supprimer, Supprimer, Appel, Courant)                                                \
+  E(Zyv, EleveGEP, SupprimerTous, SupprimerTous, Appel, Simple)                                         \
+  E(Zyv, EleveGEP, ModifierSurModele, ModifierSurModele, Appel, Courant)                                \
+  E(Zyv, EleveGEP, ModifierNom, ModifierNom, Appel, Courant)                                            \
+  E(Zyv, EleveGEP, ModifierPrenom, ModifierPrenom, Appel, Courant)                                      \
+  E(Zyv, EleveGEP, ModifierPrenom2, ModifierPrenom2, Appel, Courant)                                    \
+  E(Zyv, EleveGEP, ModifierPrenom3, ModifierPrenom3, Appel, Courant)                                    \
+  E(Zyv, EleveGEP, ModifierNumeroDansEtablissement, ModifierNumeroDansEtablissement, Appel, Courant)    \
+  E(Zyv, EleveGEP, ModifierResponsablesEleveGEP, ModifierResponsablesEleveGEP, Appel, Courant)          \
+  E(Zyv, EleveGEP, ModifierNumeroNational, ModifierNumeroNational, Appel, Courant)                      \
+  E(Zyv, EleveGEP, ModifierIdPrv, ModifierIdPrv, Appel, Courant)                                        \
+  E(Zyv, EleveGEP, ModifierDate, ModifierDate, Appel, Courant)                                          \
+  E(Zyv, EleveGEP, ModifierVilleNaissance, ModifierVilleNaissance, Appel, Courant)                      \
+  E(Zyv, EleveGEP, ModifierPaysNationalite, ModifierPaysNationalite, Appel, Courant)                    \
+  E(Zyv, EleveGEP, ModifierPaysNaissance, ModifierPaysNaissance, Appel, Courant)                        \
+  E(Zyv, EleveGEP, ModifierSexe, ModifierSexe, Appel, Courant)                                          \
+  E(Zyv, EleveGEP, ModifierMEFGEP, ModifierMEFGEP, Appel, Courant)                                      \
+  E(Zyv, EleveGEP, ReinitialiserMEFGEPTous, ReinitialiserMEFGEPTous, Appel, Simple)                     \
+  E(Zyv, EleveGEP, ModifierRedoublant, ModifierRedoublant, Appel, Courant)                              \
+  E(Zyv, EleveGEP, ModifierDivisionGEP, ModifierDivisionGEP, Appel, Courant)                            \
+  E(Zyv, EleveGEP, ModifierTelephone, ModifierTelephone, Appel, Courant)                                \
+  E(Zyv, EleveGEP, ModifierRegimeEleve, ModifierRegimeEleve, Appel, Courant)                            \
+  E(Zyv, EleveGEP, ModifierStatutEleve, ModifierStatutEleve, Appel, Courant)                            \
+  E(Zyv, EleveGEP, ModifierAvecSMS, ModifierAvecSMS, Appel, Courant)                                    \
+  E(Zyv, EleveGEP, ModifierAdhesionTransport, ModifierAdhesionTransport, Appel, Courant)                \
+  E(Zyv, EleveGEP, ModifierAdresse, ModifierAdresse, Appel, Courant)                                    \
+  E(Zyv, EleveGEP, ModifierCodePostal, ModifierCodePostal, Appel, Courant)                              \
+  E(Zyv, EleveGEP, ModifierEMail, ModifierEMail, Appel, Courant)                                        \
+  E(Zyv, EleveGEP, ModifierDateSortieEtablissement, ModifierDateSortieEtablissement, Appel, Courant)    \
+  E(Zyv, EleveGEP, ModifierVille, ModifierVille, Appel, Courant)                                        \
+  E(Zyv, EleveGEP, ModifierProvenance, ModifierProvenance, Appel, Courant)                              \
+  E(Zyv, EleveGEP, ModifierMotifDeSortie, ModifierMotifDeSortie, Appel, Courant)                        \
+  E(Zyv, EleveGEP, ModifierPays, ModifierPays, Appel, Courant)                                          \
+  E(Zyv, EleveGEP, ModifierNomClasse, ModifierNomClasse, Appel, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------
 
