@@ -21,6 +21,7 @@
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/service_drv_nomenclatures_eleve.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
+#include "model/timetable/service_drv_responsable_gep.h"
 #include "model/timetable/service_zyv_eleve_gep.h"
 #include "model/timetable/service_zyv_relations_professeur.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
@@ -50,7 +51,8 @@ namespace nv {
   E(ServiceGEP)                      \
   E(Situation)                       \
   E(StatutEleve)                     \
-  E(EleveGEP)
+  E(EleveGEP)                        \
+  E(ResponsableGEP)
 
 // The services whose tables the wrappers reach: E(service), per base.
 #define NV_TABLES_APPELS_DRV(E) \
@@ -76,7 +78,8 @@ namespace nv {
   E(Zyv, RelationRencontreResponsable)    \
   E(Zyv, ResponsablesEleve)               \
   E(Zyv, ResponsablesEleveGEP)            \
-  E(Zyv, EleveGEP)
+  E(Zyv, EleveGEP)                        \
+  E(Drv, ResponsableGEP)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                  \
@@ -143,7 +146,28 @@ namespace nv {
   E(Drv, Situation, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                    \
   E(Drv, Situation, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                         \
   E(Drv, StatutEleve, CreerSurModele, CreerSurModele, Cree, Simple)                                \
-  E(Drv, Ville, ModifierDepartement, ModifierDepartement, Appel, Simple)
+  E(Drv, Ville, ModifierDepartement, ModifierDepartement, Appel, Simple)                           \
+  E(Drv, ResponsableGEP, CreerSurModele, CreerSurModele, Cree, Simple)                             \
+  E(Drv, ResponsableGEP, Supprimer, Supprimer, Appel, Courant)                                     \
+  E(Drv, ResponsableGEP, SupprimerTous, SupprimerTous, Appel, Simple)                              \
+  E(Drv, ResponsableGEP, ModifierAdresse1, ModifierAdresse1, Appel, Courant)                       \
+  E(Drv, ResponsableGEP, ModifierAdresse2, ModifierAdresse2, Appel, Courant)                       \
+  E(Drv, ResponsableGEP, ModifierAdresse3, ModifierAdresse3, Appel, Courant)                       \
+  E(Drv, ResponsableGEP, ModifierAdresse4, ModifierAdresse4, Appel, Courant)                       \
+  E(Drv, ResponsableGEP, ModifierCodePostal, ModifierCodePostal, Appel, Courant)                   \
+  E(Drv, ResponsableGEP, ModifierVille, ModifierVille, Appel, Courant)                             \
+  E(Drv, ResponsableGEP, ModifierDepartement, ModifierDepartement, Appel, Courant)                 \
+  E(Drv, ResponsableGEP, ModifierPays, ModifierPays, Appel, Courant)                               \
+  E(Drv, ResponsableGEP, ModifierProfession, ModifierProfession, Appel, Courant)                   \
+  E(Drv, ResponsableGEP, ModifierEMail, ModifierEMail, Appel, Courant)                             \
+  E(Drv, ResponsableGEP, ModifierTelephone, ModifierTelephone, Appel, Courant)                     \
+  E(Drv, ResponsableGEP, ModifierTelephonePortable, ModifierTelephonePortable, Appel, Courant)     \
+  E(Drv, ResponsableGEP, ModifierAutreTelephone, ModifierAutreTelephone, Appel, Courant)           \
+  E(Drv, ResponsableGEP, ModifierCivilite, ModifierCivilite, Appel, Courant)                       \
+  E(Drv, ResponsableGEP, ModifierAvecSMS, ModifierAvecSMS, Appel, Courant)                         \
+  E(Drv, ResponsableGEP, ModifierAdressePrivee, ModifierAdressePrivee, Appel, Courant)             \
+  E(Drv, ResponsableGEP, ModifierIdPrv, ModifierIdPrv, Appel, Courant)                             \
+  E(Drv, ResponsableGEP, ModifierSurModele, ModifierSurModele, Appel, Courant)
 
 // The wrappers of the services of the product's tables.
 #define NV_APPELS_SERVICES_ZYV(E)                                                                       \
