@@ -1,5 +1,5 @@
 // The services of the national (GEP) nomenclature tables that the call wrappers reach: constants,
-// divisions, groups, MEF and other teaching hours, declared whole in the form of invokable interfaces
+// divisions, groups, MEF, other teaching hours and teachers, declared whole in the form of invokable interfaces
 // (kernel/interfaces_invocables.h), methods in slot order. The shared-table services implement them;
 // callers reach them through the base's proxies (`GetService`). A creation gives the new article's
 // number in ANumeroCree; the array methods report the elements that failed in their result; every
@@ -15,6 +15,7 @@
 #include "model/shared/table_drv_division_gep.h"
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur_gep.h"
 #include "model/shared/table_famille.h"
 #include "model/timetable/resultat_operation_tableau.h"
 
@@ -102,5 +103,22 @@ NV_INTERFACE(IServiceMEFGEP, IInterface)
   E(Methode, ModifierDepuisGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAHE),            \
     (Valeur, bool, ADepuisGEP), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceAHE, IInterface)
+
+#define NV_INTERFACE_IServiceProfesseurGEP(E)                                                                \
+  E(Guid, "{136B2BC1-DB5A-4A70-A113-3CA320F47A46}")                                                          \
+  E(Methode, CreerSurModele, void, (Var, TypeProfesseurGEP, AProfesseurGEP), (Out, uint32_t, ANumeroCree))   \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProfesseurGEP), (Valeur, bool, ADeleteRelationsGEP)) \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauProfesseursGEP),          \
+    (Valeur, bool, ADeleteRelationsGEP), (Valeur, TypeOptionOperationTableau, AOption))                      \
+  E(Methode, ModifierDisciplineSconet, void, (Valeur, uint32_t, ANumeroProfesseurGEP),                       \
+    (Valeur, uint32_t, ANumeroDiscipline))                                                                   \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroProfesseurGEP), (Const, std::string, ANom))        \
+  E(Methode, ModifierPrenom, void, (Valeur, uint32_t, ANumeroProfesseurGEP), (Const, std::string, APrenom))  \
+  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroProfesseurGEP), (Valeur, bool, ATraite))        \
+  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauProfesseursGEP),     \
+    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                                  \
+  E(Methode, ModifierEtablissementBase, void, (Valeur, uint32_t, ANumeroProfesseurGEP),                      \
+    (Valeur, uint32_t, ANumeroEtablissementBase))
+NV_INTERFACE(IServiceProfesseurGEP, IInterface)
 
 }  // namespace nv

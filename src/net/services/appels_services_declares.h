@@ -52,7 +52,8 @@ namespace nv {
   E(Situation)                       \
   E(StatutEleve)                     \
   E(EleveGEP)                        \
-  E(ResponsableGEP)
+  E(ResponsableGEP)                  \
+  E(ProfesseurGEP)
 
 // The services whose tables the wrappers reach: E(service), per base.
 #define NV_TABLES_APPELS_DRV(E) \
@@ -79,7 +80,8 @@ namespace nv {
   E(Zyv, ResponsablesEleve)               \
   E(Zyv, ResponsablesEleveGEP)            \
   E(Zyv, EleveGEP)                        \
-  E(Drv, ResponsableGEP)
+  E(Drv, ResponsableGEP)                  \
+  E(Drv, ProfesseurGEP)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                  \
@@ -167,7 +169,16 @@ namespace nv {
   E(Drv, ResponsableGEP, ModifierAvecSMS, ModifierAvecSMS, Appel, Courant)                         \
   E(Drv, ResponsableGEP, ModifierAdressePrivee, ModifierAdressePrivee, Appel, Courant)             \
   E(Drv, ResponsableGEP, ModifierIdPrv, ModifierIdPrv, Appel, Courant)                             \
-  E(Drv, ResponsableGEP, ModifierSurModele, ModifierSurModele, Appel, Courant)
+  E(Drv, ResponsableGEP, ModifierSurModele, ModifierSurModele, Appel, Courant)                     \
+  E(Drv, ProfesseurGEP, CreerSurModele, CreerSurModele, Cree, Simple)                              \
+  E(Drv, ProfesseurGEP, Supprimer, Supprimer, Appel, Courant)                                      \
+  E(Drv, ProfesseurGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                       \
+  E(Drv, ProfesseurGEP, ModifierDisciplineSconet, ModifierDisciplineSconet, Appel, Courant)        \
+  E(Drv, ProfesseurGEP, ModifierNom, ModifierNom, Appel, Courant)                                  \
+  E(Drv, ProfesseurGEP, ModifierPrenom, ModifierPrenom, Appel, Courant)                            \
+  E(Drv, ProfesseurGEP, ModifierTraite, ModifierTraite, Appel, Courant)                            \
+  E(Drv, ProfesseurGEP, ModifierTraiteTableau, ModifierTraiteTableau, Tableau, Simple)             \
+  E(Drv, ProfesseurGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)
 
 // The wrappers of the services of the product's tables.
 #define NV_APPELS_SERVICES_ZYV(E)                                                                       \
