@@ -32,8 +32,12 @@ TBaseXi& EnBaseXi(TBaseXiZYV& ABase) { return ABase; }
 
 std::vector<std::string> NomsAppelsServices() {
   return {NV_APPELS_SERVICES_DRV(NV_AS_NOMS) NV_APPELS_SERVICES_ZYV(NV_AS_NOMS) "CreerViaServiceStatutEleve",
-          "ModifierLibelleLongViaServiceStatutEleve", "ModifierLibelleLongViaServiceStatutEleveCourant",
-          "ModifierLibelleCourtViaServiceStatutEleve", "ModifierCodeSconetViaServiceStatutEleve"};
+          "ModifierLibelleLongViaServiceStatutEleve",
+          "ModifierLibelleLongViaServiceStatutEleveCourant",
+          "ModifierLibelleCourtViaServiceStatutEleve",
+          "ModifierCodeSconetViaServiceStatutEleve",
+          "CreerNumeroViaServiceMatiere",
+          "CreerViaServiceMatiere"};
 }
 
 void MarquerMatiereExtraite(uint32_t AMatiere) {

@@ -18,11 +18,13 @@
 
 #include "core/chaine_courte.h"
 #include "model/shared/service_drv_geographie.h"
+#include "model/shared/service_drv_matiere.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/service_drv_nomenclatures_eleve.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_drv_responsable_gep.h"
 #include "model/timetable/service_zyv_eleve_gep.h"
+#include "model/timetable/service_zyv_mef.h"
 #include "model/timetable/service_zyv_relations_professeur.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
 #include "model/timetable/service_zyv_services_gep.h"
@@ -53,7 +55,8 @@ namespace nv {
   E(StatutEleve)                     \
   E(EleveGEP)                        \
   E(ResponsableGEP)                  \
-  E(ProfesseurGEP)
+  E(ProfesseurGEP)                   \
+  E(MEF)
 
 // The services whose tables the wrappers reach: E(service), per base.
 #define NV_TABLES_APPELS_DRV(E) \
@@ -81,7 +84,8 @@ namespace nv {
   E(Zyv, ResponsablesEleveGEP)            \
   E(Zyv, EleveGEP)                        \
   E(Drv, ResponsableGEP)                  \
-  E(Drv, ProfesseurGEP)
+  E(Drv, ProfesseurGEP)                   \
+  E(Zyv, MEF)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                  \
@@ -249,7 +253,13 @@ namespace nv {
   E(Zyv, EleveGEP, ModifierProvenance, ModifierProvenance, Appel, Courant)                              \
   E(Zyv, EleveGEP, ModifierMotifDeSortie, ModifierMotifDeSortie, Appel, Courant)                        \
   E(Zyv, EleveGEP, ModifierPays, ModifierPays, Appel, Courant)                                          \
-  E(Zyv, EleveGEP, ModifierNomClasse, ModifierNomClasse, Appel, Simple)
+  E(Zyv, EleveGEP, ModifierNomClasse, ModifierNomClasse, Appel, Simple)                                 \
+  E(Zyv, MEF, CreerSurModele, CreerSurModele, Cree, Simple)                                             \
+  E(Zyv, MEF, Creer, Creer, Cree, Simple)                                                               \
+  E(Zyv, MEF, ModifierNiveauTableau, ModifierNiveauTableau, Tableau, Simple)                            \
+  E(Zyv, MEF, ModifierMEFGEP, ModifierMEFGEP, Appel, Courant)                                           \
+  E(Zyv, MEF, ModifierEffectifParClasseTableau, ModifierEffectifParClasseTableau, Tableau, Simple)      \
+  E(Zyv, MEF, ModifierEffectif, ModifierEffectif, Appel, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------
 
@@ -305,6 +315,13 @@ bool ModifierLibelleLongViaServiceStatutEleve(uint32_t ANumeroStatutEleve, const
 bool ModifierLibelleLongViaServiceStatutEleveCourant(const TypeChaineCourte40& ALibelleLong);
 bool ModifierLibelleCourtViaServiceStatutEleve(uint32_t ANumeroStatutEleve, const TypeChaineCourte10& ALibelleCourt);
 bool ModifierCodeSconetViaServiceStatutEleve(uint32_t ANumeroStatutEleve, const TypeChaineCourte2& ACodeSconet);
+
+// A subject created by the service is marked extracted (`MarquerMatiereExtraite`) before anything else:
+// the number (0 when anything raised), or whether it is now the current subject.
+uint32_t CreerNumeroViaServiceMatiere(const std::string& ALibelle, const std::string& ACode,
+                                      uint32_t ANumeroMetaMatiere, TColor ACouleur, bool AvecSousMatieresParDefaut);
+bool CreerViaServiceMatiere(const std::string& ALibelle, const std::string& ACode, uint32_t ANumeroMetaMatiere,
+                            TColor ACouleur, bool AvecSousMatieresParDefaut);
 
 // Sets `EstExtraite` on subject ASubject of the current base's local table (no service, no journal):
 // nothing for a missing subject.

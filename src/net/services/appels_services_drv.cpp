@@ -43,4 +43,40 @@ bool ModifierCodeSconetViaServiceStatutEleve(uint32_t ANumeroStatutEleve, const 
   return TEnveloppe<LModifierCodeSconetStatutEleve>{}(ANumeroStatutEleve, ACodeSconet.VersChaine());
 }
 
+namespace {
+
+TXiCourant* TableMatieres(TBaseXiDrv& ABase) { return ABase.FMatiere; }
+
+// The subject created, marked extracted in the local table; raises as the service does.
+uint32_t CreerMatiereExtraite(const std::string& ALibelle, const std::string& ACode, uint32_t ANumeroMetaMatiere,
+                              TColor ACouleur, bool AvecSousMatieresParDefaut) {
+  IPtr<IServiceMatiere> service = ServiceCourant<IServiceMatiere, TBaseXiDrv>();
+  uint32_t numero = 0;
+  service->Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, AvecSousMatieresParDefaut, numero);
+  service = nullptr;
+  MarquerMatiereExtraite(numero);
+  return numero;
+}
+
+}  // namespace
+
+uint32_t CreerNumeroViaServiceMatiere(const std::string& ALibelle, const std::string& ACode,
+                                      uint32_t ANumeroMetaMatiere, TColor ACouleur, bool AvecSousMatieresParDefaut) {
+  try {
+    return CreerMatiereExtraite(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, AvecSousMatieresParDefaut);
+  } catch (...) {
+    return 0;
+  }
+}
+bool CreerViaServiceMatiere(const std::string& ALibelle, const std::string& ACode, uint32_t ANumeroMetaMatiere,
+                            TColor ACouleur, bool AvecSousMatieresParDefaut) {
+  try {
+    const uint32_t numero =
+        CreerMatiereExtraite(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, AvecSousMatieresParDefaut);
+    return AccederDansBaseCourante<TBaseXiDrv, &TableMatieres>(numero);
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace nv

@@ -118,6 +118,25 @@ class TServiceConstanteGEPEssai : public TObjetInterfacable, public virtual ISer
   TJournalAppels& J;
 };
 
+class TServiceMatiereEssai : public TObjetInterfacable, public virtual IServiceMatiere {
+  NV_CLASSE(TServiceMatiereEssai, TObjetInterfacable)
+ public:
+  explicit TServiceMatiereEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void Creer(const std::string& ALibelle, const std::string& ACode, uint32_t, TColor, bool,
+             uint32_t& ANumeroCree) override {
+    J.Noter("Matiere.Creer " + ALibelle + " " + ACode);
+    ANumeroCree = J.NumeroCree;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceMatiere>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
 class AppelsServicesDeclares : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -128,9 +147,11 @@ class AppelsServicesDeclares : public ::testing::Test {
     Inscrire(IServicePays::IID, static_cast<IServicePays*>(&Pays));
     Inscrire(IServiceStatutEleve::IID, static_cast<IServiceStatutEleve*>(&Statut));
     Inscrire(IServiceConstanteGEP::IID, static_cast<IServiceConstanteGEP*>(&Constante));
+    Inscrire(IServiceMatiere::IID, static_cast<IServiceMatiere*>(&Matieres));
   }
   void TearDown() override {
-    for (const TGUID& service : {IServicePays::IID, IServiceStatutEleve::IID, IServiceConstanteGEP::IID})
+    for (const TGUID& service :
+         {IServicePays::IID, IServiceStatutEleve::IID, IServiceConstanteGEP::IID, IServiceMatiere::IID})
       Base->ListeProxies()->SetProxy(service, nullptr);
   }
   void Inscrire(const TGUID& AService, IInterface* AImpl) {
@@ -143,6 +164,7 @@ class AppelsServicesDeclares : public ::testing::Test {
   TServicePaysEssai Pays{Journal};
   TServiceStatutEleveEssai Statut{Journal};
   TServiceConstanteGEPEssai Constante{Journal};
+  TServiceMatiereEssai Matieres{Journal};
 };
 
 // The number of wrappers of each service and of their current-article forms, as the product has them.
@@ -231,6 +253,25 @@ TEST_F(AppelsServicesDeclares, LibellesDesStatutsDElevesEnChainesCourtes) {
                                 "StatutEleve.ModifierLibelleCourt 7 'Demi-pensi'",
                                 "StatutEleve.ModifierCodeSconet 7 '12'",
                             }));
+}
+
+// The subject the service created is marked extracted in the local table before it is made current.
+TEST_F(AppelsServicesDeclares, MatiereCreeeMarqueeExtraite) {
+  const uint32_t a = Base.Article(*Base->FMatiere, [](TypeMatiere& m) { m.Code = "A"; });
+  const uint32_t b = Base.Article(*Base->FMatiere, [](TypeMatiere& m) { m.Code = "B"; });
+  ASSERT_FALSE(Base->FMatiere->Get(a).EstExtraite);
+  Journal.NumeroCree = a;
+  EXPECT_EQ(CreerNumeroViaServiceMatiere("Maths", "MA", 0, 0, false), a);
+  EXPECT_TRUE(Base->FMatiere->Get(a).EstExtraite);
+  Journal.NumeroCree = b;
+  EXPECT_TRUE(CreerViaServiceMatiere("Lettres", "LE", 0, 0, true));
+  EXPECT_TRUE(Base->FMatiere->Get(b).EstExtraite);
+  EXPECT_EQ(Base->FMatiere->NumArticleCourant(), b);
+  Journal.NumeroCree = b + 100;
+  EXPECT_FALSE(CreerViaServiceMatiere("X", "X", 0, 0, false));
+  Base->ListeProxies()->SetProxy(IServiceMatiere::IID, nullptr);
+  EXPECT_EQ(CreerNumeroViaServiceMatiere("Y", "Y", 0, 0, false), 0u);
+  EXPECT_EQ(Journal.Lignes.size(), 3u);
 }
 
 TEST_F(AppelsServicesDeclares, GetterLeveSansServiceOuSansInterface) {
