@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/chaine_courte.h"
+#include "model/params/services_parametres_zyv.h"
 #include "model/shared/service_drv_geographie.h"
 #include "model/shared/service_drv_matiere.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
@@ -56,7 +57,8 @@ namespace nv {
   E(EleveGEP)                        \
   E(ResponsableGEP)                  \
   E(ProfesseurGEP)                   \
-  E(MEF)
+  E(MEF)                             \
+  E(ParametresGEP)
 
 // The services whose tables the wrappers reach: E(service), per base.
 #define NV_TABLES_APPELS_DRV(E) \

@@ -281,6 +281,7 @@ TEST_F(AppelsServicesDeclares, GetterLeveSansServiceOuSansInterface) {
   EXPECT_THROW(GetServicePays(nullptr), EServiceInvocable);
   Inscrire(IServicePays::IID, static_cast<IServiceStatutEleve*>(&Statut));
   EXPECT_THROW(GetServicePays(Base->ListeProxies()), EIntfCastError);
+  EXPECT_THROW(GetServiceParametresGEP(Base->ListeProxies()), EServiceInvocable);
 }
 
 }  // namespace
