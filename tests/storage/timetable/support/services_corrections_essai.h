@@ -25,7 +25,7 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/services_parametres_zyv.h"
-#include "model/shared/service_drv_ahe.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/service_zyv_relation_prof_ahe.h"
@@ -77,6 +77,23 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
   void ModifierLibelleLong(uint32_t AAHE, const std::string& ALibelle) override {
     Noter("AHE.ModifierLibelleLong " + N(AAHE) + " " + ALibelle);
     AHE(AAHE, [&](TypeAHE& a) { a.LibelleLong = TypeChaineCourte40(ALibelle); });
+  }
+
+  // The rest of IServiceAHE: the corrections never call it; noted, nothing changed.
+  void CreerSurModele(TypeAHE&, uint32_t& ANumeroCree) override {
+    Noter("AHE.CreerSurModele");
+    ANumeroCree = 0;
+  }
+  void Supprimer(uint32_t AAHE) override { Noter("AHE.Supprimer " + N(AAHE)); }
+  void ModifierGenre(uint32_t AAHE, TypeGenreAHE) override { Noter("AHE.ModifierGenre " + N(AAHE)); }
+  IPtr<IResultat> ModifierGenreTableau(const TCardinalDynArray&, TypeGenreAHE, TypeOptionOperationTableau) override {
+    Noter("AHE.ModifierGenreTableau");
+    return nullptr;
+  }
+  void ModifierDepuisGEP(uint32_t AAHE, bool) override { Noter("AHE.ModifierDepuisGEP " + N(AAHE)); }
+  IPtr<IResultat> ModifierDepuisGEPTableau(const TCardinalDynArray&, bool, TypeOptionOperationTableau) override {
+    Noter("AHE.ModifierDepuisGEPTableau");
+    return nullptr;
   }
 
   // IServiceRelationProfAHE
