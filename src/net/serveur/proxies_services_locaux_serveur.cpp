@@ -8,13 +8,11 @@ namespace nv {
 
 namespace {
 
-[[maybe_unused]] const bool GGestionProxiesEnregistree = (TFabriquesServicesLocaux::Enregistrer(
-                                                              "TServiceGestionProxies",
-                                                              [](const TContexteServicesLocaux& c) {
-                                                                Creer<TServiceGestionProxies>(c.Liste,
-                                                                                              c.SurTableauProxies);
-                                                              }),
-                                                          true);
+[[maybe_unused]] const bool GGestionProxiesEnregistree =
+    (TFabriquesServicesLocaux::Enregistrer(
+         "TServiceGestionProxies",
+         [](const TContexteServicesLocaux& c) { Creer<TServiceGestionProxies>(c.Liste, c.SurTableauProxies); }),
+     true);
 
 }  // namespace
 
@@ -26,8 +24,8 @@ TProxiesServicesLocauxServeurZYV::TProxiesServicesLocauxServeurZYV(TBaseXi* ABas
   CreerServicesDeLaPartie(TypePartieServicesLocaux::Serveur);
 }
 
-TListeProxiesServicesInvocables* ListeProxiesServicesLocauxDeBase(uint32_t ARang, TBaseXi* ABaseXi,
-                                                                  TNetBase* ANetBase, TSurTableauProxies ASurTableau,
+TListeProxiesServicesInvocables* ListeProxiesServicesLocauxDeBase(uint32_t ARang, TBaseXi* ABaseXi, TNetBase* ANetBase,
+                                                                  TSurTableauProxies ASurTableau,
                                                                   TCreateurServiceLocal ACreateur) {
   if (!ConversionDynamique<TBaseXiZYV>(ABaseXi)) return Creer<TProxiesServicesLocauxDrv>(ABaseXi, ANetBase, ACreateur);
   if (ARang != 0) return Creer<TProxiesServicesLocauxZYV>(ABaseXi, ANetBase, ACreateur);

@@ -30,8 +30,7 @@ class TProxiesServicesLocauxServeurZYV : public TProxiesServicesLocauxZYV {
 
 // The new list of local proxies of a base of that rank (see above); raises as the services do, with
 // nothing left behind.
-TListeProxiesServicesInvocables* ListeProxiesServicesLocauxDeBase(uint32_t ARang, TBaseXi* ABaseXi,
-                                                                  TNetBase* ANetBase,
+TListeProxiesServicesInvocables* ListeProxiesServicesLocauxDeBase(uint32_t ARang, TBaseXi* ABaseXi, TNetBase* ANetBase,
                                                                   TSurTableauProxies ASurTableau = nullptr,
                                                                   TCreateurServiceLocal ACreateur = nullptr);
 

@@ -135,7 +135,8 @@ class TProxiesServicesLocauxZYV : public TProxiesServicesLocauxDrv {
   TProxiesServicesLocauxZYV(TBaseXi* ABaseXi, TNetBase* ANetBase, TCreateurServiceLocal ACreateur = nullptr);
 };
 
-// The external-file service of the published base on its list (the row of part FichierExterne).
+// The external-file service of the published base on its list (the row of part FichierExterne): the
+// factory registered under "TServiceFichierExterne" by the service's unit, a stand-in until then.
 void CreerServiceFichierExterne(const TContexteServicesLocaux& AContexte,
                                 const TCreateurServiceLocal& ACreateur = nullptr);
 

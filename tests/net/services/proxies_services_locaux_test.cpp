@@ -65,12 +65,12 @@ TEST(ProxiesServicesLocaux, TheTableHoldsEachPartInCreationOrder) {
                                       "TServiceParametresPrevisionnel", "TServiceParametresContact",
                                       "TServiceParametresRessources", "TServiceLettreEnvoyeeDRV"}));
   EXPECT_EQ(commune.back(), "TServiceZone");
-  EXPECT_EQ(std::vector<std::string>(produit.begin(), produit.begin() + 10),
-            (std::vector<std::string>{"TServiceParametresTachesAuto", "TServiceParametresProprietes",
-                                      "TServiceParametresGEP", "TServiceParametresConfiguration",
-                                      "TServiceParametresStatistiques", "TServiceParametresCalculateur",
-                                      "TServiceParametresIdentite", "TServiceParametresLibelle",
-                                      "TServiceAnnulationCoursDirect", "TAPICoursNormal"}));
+  EXPECT_EQ(
+      std::vector<std::string>(produit.begin(), produit.begin() + 10),
+      (std::vector<std::string>{"TServiceParametresTachesAuto", "TServiceParametresProprietes", "TServiceParametresGEP",
+                                "TServiceParametresConfiguration", "TServiceParametresStatistiques",
+                                "TServiceParametresCalculateur", "TServiceParametresIdentite",
+                                "TServiceParametresLibelle", "TServiceAnnulationCoursDirect", "TAPICoursNormal"}));
   EXPECT_EQ(produit.back(), "TServiceViolation");
 
   // Every GUID appears once, and a GUID declared by this program names the same interface.
@@ -84,11 +84,11 @@ TEST(ProxiesServicesLocaux, TheTableHoldsEachPartInCreationOrder) {
         EXPECT_EQ(d->Nom, e->Interface);
       }
     }
-  for (const auto& [guid, nom] : std::map<TGUID, std::string>{
-           {IServiceParametresCalculateur::IID, "IServiceParametresCalculateur"},
-           {IServiceParametresIdentite::IID, "IServiceParametresIdentite"},
-           {IServiceParametresLibelle::IID, "IServiceParametresLibelle"},
-           {IServiceParametresTachesAuto::IID, "IServiceParametresTachesAuto"}}) {
+  for (const auto& [guid, nom] :
+       std::map<TGUID, std::string>{{IServiceParametresCalculateur::IID, "IServiceParametresCalculateur"},
+                                    {IServiceParametresIdentite::IID, "IServiceParametresIdentite"},
+                                    {IServiceParametresLibelle::IID, "IServiceParametresLibelle"},
+                                    {IServiceParametresTachesAuto::IID, "IServiceParametresTachesAuto"}}) {
     EXPECT_EQ(interfaces[guid], nom);
   }
 }
@@ -110,8 +110,8 @@ TEST(ProxiesServicesLocaux, RowsThatDifferFromTheRule) {
   };
   const uint32_t L = VisibiliteLocale;
   const std::vector<Cas> cas{
-      {"TServiceLettreEnvoyeeDRV", "IServiceLettreEnvoyeeDRV", 10, P::Auto, C::Toujours,
-       "IServiceLettreEnvoyeeServeur", 10, P::Auto},
+      {"TServiceLettreEnvoyeeDRV", "IServiceLettreEnvoyeeDRV", 10, P::Auto, C::Toujours, "IServiceLettreEnvoyeeServeur",
+       10, P::Auto},
       {"TServiceLettreTypeDrv", "IServiceLettreTypeDrv", 10, P::Auto, C::Toujours, "IServiceLettreTypeServeur", 10,
        P::Auto},
       {"TServiceSMSTypeDrv", "IServiceSMSTypeDRV", 10, P::Auto, C::Toujours, nullptr, 0, P::Auto},
@@ -156,8 +156,7 @@ TEST(ProxiesServicesLocaux, RowsThatDifferFromTheRule) {
   // A few GUIDs as published.
   EXPECT_EQ(LigneServiceLocal("TServiceMatiere")->Premier.Guid, Guid("{EAC648A8-4D88-4286-8112-393EB9E6ED5F}"));
   EXPECT_EQ(LigneServiceLocal("TServiceVille")->Second.Guid, Guid("{E33DDAB6-B04F-493B-AEC5-C64233D44A81}"));
-  EXPECT_EQ(LigneServiceLocal("TServiceFichierExterne")->Premier.Guid,
-            Guid("{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}"));
+  EXPECT_EQ(LigneServiceLocal("TServiceFichierExterne")->Premier.Guid, Guid("{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}"));
   EXPECT_EQ(LigneServiceLocal("TAPICoursNormal")->Premier.Guid, Guid("{CAB25FC5-075B-4D99-B885-4C9F9277C09A}"));
   EXPECT_EQ(LigneServiceLocal("TServiceInconnu"), nullptr);
 }
