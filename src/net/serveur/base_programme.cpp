@@ -11,6 +11,7 @@
 #include "kernel/fichiers_partages.h"
 #include "kernel/liste_net_bases.h"
 #include "model/shared/base_xi_drv.h"
+#include "net/serveur/proxies_services_locaux_serveur.h"
 #include "storage/timetable/formatteurs_zyv.h"
 #include "storage/timetable/net_base_drv.h"
 
@@ -24,6 +25,11 @@ void TInstanciateurBaseServeur::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*
   netBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterClassZYV>());
   ABaseXi = baseXi;
   ANetBase = netBase;
+}
+
+void TInstanciateurBaseServeur::DefinirProxiesServicesLocaux(TNetBase* ANetBase) {
+  ANetBase->SetProxiesServicesLocaux(
+      ListeProxiesServicesLocauxDeBase(ANetBase->GetRangBase(), ANetBase->BaseXi(), ANetBase, &NoterTableauProxies));
 }
 
 TBaseServeurProgramme::~TBaseServeurProgramme() {

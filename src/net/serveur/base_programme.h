@@ -32,6 +32,9 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   NV_CLASSE(TInstanciateurBaseServeur, TCustomInstanciateurBase)
  public:
   void InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override;
+  // The base's list of local service proxies (ListeProxiesServicesLocauxDeBase), whose proxy
+  // management tells the server component of the built-in services (NoterTableauProxies).
+  void DefinirProxiesServicesLocaux(TNetBase* ANetBase) override;
   // No interlocutor follows the published base yet.
   TInterlocuteur* GetInterlocuteur() override { return nullptr; }
 };
