@@ -11,6 +11,7 @@
 #include "app/options_commun_produits.h"
 #include "app/options_librairies.h"
 #include "app/pays_distribution.h"
+#include "app/persistance_parametres_applicatif.h"
 #include "app/service_nt.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
@@ -202,6 +203,8 @@ void TApplicationProgrammeServeur::LancerApplication() {
     throw Exception("Impossible de créer le dossier de données " + FDossierDonnees);
   OuvrirJournal();
   Tracer(1, (FDossierCree ? "Dossier de données créé : " : "Dossier de données rouvert : ") + FDossierDonnees);
+  EnregistrerPersistanceParametresApplicatif(TPersistanceParametresApplicatif::NomFichierParDefaut(FDossierDonnees));
+  FParametresApplicatifEnregistres = true;
   if (IPtr<IInterface> base = TSingletonDictionnaireExtensions::GetExtension(IBaseServeurProgramme::IID)) {
     FBase = As<IBaseServeurProgramme>(base.get());
     const bool creee = FBase->Ouvrir(FDossierDonnees);
@@ -258,6 +261,10 @@ void TApplicationProgrammeServeur::Finalize() {
         SetCodeSortie(CodeSortieLancementEchoue);
       }
       FBase = nullptr;
+    }
+    if (FParametresApplicatifEnregistres) {
+      TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+      FParametresApplicatifEnregistres = false;
     }
     if (FInformationEnregistree) {
       TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);

@@ -108,6 +108,8 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   UniqueObjet<TCustomTraceur> FTraceAttente;
   std::vector<std::string> FLignesEnAttente;
   bool FInformationEnregistree = false;
+  // The application parameters' store (".xcfg" in the data folder), registered while the server runs.
+  bool FParametresApplicatifEnregistres = false;
   std::string FPortTcp = "0";
   std::string FPortUdp;
   bool FConnexionSansMotDePasse = false;

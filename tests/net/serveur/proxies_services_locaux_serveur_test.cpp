@@ -1,5 +1,5 @@
 // The list of the published base: only rank 0 answers the proxy management and holds the external-file
-// service; the proxies handed by client-type bits (2, 8, 31) and told to the server component; a base
+// service (the real one); the proxies handed by client-type bits (2, 8, 31) and told to the server component; a base
 // of the shared tables alone gets the shared list.
 #include "net/serveur/proxies_services_locaux_serveur.h"
 
@@ -12,6 +12,7 @@
 
 #include "core/conversion_dynamique.h"
 #include "model/shared/base_xi_drv.h"
+#include "model/shared/service_cp_fichier_externe.h"
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv::test {
@@ -41,6 +42,10 @@ TEST(ProxiesServicesLocauxServeur, OnlyRankZeroAnswersTheProxyManagement) {
     if (c.Gestion) {
       EXPECT_EQ(liste->GetProxy(IServiceGestionProxies::IID)->GetVisibilite(), VisibiliteLocale);
       EXPECT_EQ(liste->GetProxy(fichierExterne)->GetVisibilite(), VisibiliteLocale);
+      // The service itself, not a stand-in: the server registers its factory.
+      IPtr<IServiceFichierExterne> service;
+      GetService(liste.get(), service);
+      EXPECT_NE(service, nullptr);
     }
   }
 

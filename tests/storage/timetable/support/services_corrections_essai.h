@@ -25,8 +25,8 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/services_parametres_zyv.h"
-#include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/service_zyv_relation_prof_ahe.h"
 
