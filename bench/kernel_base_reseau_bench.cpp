@@ -6,7 +6,7 @@
 // before the journal ("saved"); a SQLite database of the same 5 tables in their final state.
 //
 // (a) BM_OuvertureAChaud, warm open in this process (the files in the page cache, the memory the
-//     process freed kept for reuse): each run opens, in
+//     process freed kept for reuse, every side run once untimed first): each run opens, in
 //     interleaved slices, the journalled base, the saved base, the reference reader over each file, and
 //     SQLite reading every row into records; each side is timed on this thread's CPU time. It reports
 //     the warm open against the reference reader (goal <= 3), the replay cost of one command against
@@ -33,7 +33,9 @@
 // Helper modes: `--aide base|sqlite|reference FILE` (run by the benchmark itself) opens the file in a
 // fresh process and prints "cpu wall resident_before resident_after sqlite_highwater checksum rows";
 // `--preparer FOLDER` writes the files into FOLDER and keeps them (to profile one side alone, e.g.
-// valgrind --tool=callgrind kernel_base_reseau_bench --aide base FOLDER/journal/bench.nvb).
+// valgrind --tool=callgrind kernel_base_reseau_bench --aide base FOLDER/journal/bench.nvb);
+// `--repeter N base|reference FILE` opens the file N times in this process, warm, and prints the
+// thread CPU time of each open (to profile the warm open of one side alone, e.g. under perf record).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -600,6 +602,12 @@ void BM_OuvertureAChaud(benchmark::State& AState) {
     if (!lecteur.Lire(f.Enregistre)) throw std::runtime_error("le lecteur de référence refuse le fichier");
     enregistre = lecteur.Resultat();
   }
+  // Each base opened once untimed, as the reference reader and SQLite were above: the first run then
+  // finds the memory of every side already touched.
+  for (const std::string* nom : {&f.Journal, &f.Enregistre}) {
+    Base base;
+    Ouvrir(base, *nom);
+  }
   for (auto _ : AState) {
     Serie baseJournal, baseEnregistre, refJournal, refEnregistre, sqlite;
     for (int32_t run = 0; run < NbRuns; ++run) {
@@ -886,6 +894,32 @@ int ModeAide(const std::string& AMode, const std::string& AFichier) {
   return 0;
 }
 
+// Opens AFichier ANombre times in this process as AMode says, the memory kept from one open to the next.
+int ModeRepeter(int32_t ANombre, const std::string& AMode, const std::string& AFichier) {
+  bench::GarderLaMemoire();
+  for (int32_t i = 0; i < ANombre; ++i) {
+    double cpu = 0;
+    Contenu lu;
+    if (AMode == "base") {
+      Base base;
+      const double debut = TempsProcesseur();
+      Ouvrir(base, AFichier);
+      cpu = TempsProcesseur() - debut;
+      lu = ContenuBase(base);
+    } else if (AMode == "reference") {
+      LecteurReference lecteur;
+      const double debut = TempsProcesseur();
+      if (!lecteur.Lire(AFichier)) return 1;
+      cpu = TempsProcesseur() - debut;
+      lu = lecteur.Resultat();
+    } else {
+      return 2;
+    }
+    std::printf("%.3f ms %lld %lld\n", cpu * 1e3, static_cast<long long>(lu.Somme), static_cast<long long>(lu.Lignes));
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace bench_base_reseau
 
@@ -897,6 +931,14 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--aide") {
     try {
       return bench_base_reseau::ModeAide(argv[2], argv[3]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 1;
+    }
+  }
+  if (argc == 5 && std::string(argv[1]) == "--repeter") {
+    try {
+      return bench_base_reseau::ModeRepeter(std::stoi(argv[2]), argv[3], argv[4]);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s\n", e.what());
       return 1;

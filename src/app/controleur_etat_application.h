@@ -39,13 +39,15 @@ inline constexpr const char* MsgArchivageLectureSeule =
     "Le répertoire de destination de l'archivage n'est pas accessible";
 inline constexpr const char* MsgEchecArchivageOuSauvegarde = "Echec de l'archivage ou sauvegarde de la base";
 
-// The store of the application parameters XML file.
+// The store of the application parameters XML file (app/persistance_parametres_applicatif.h).
 struct IPersistanceParametresApplicatif : virtual IInterface {
-  static constexpr TGUID IID = Guid("{A3F1C27E-5D84-4B60-9E2A-7C1D3B5F8E46}");
-  // The root element of the parameters document.
+  static constexpr TGUID IID = Guid("{82CD5F7D-0452-4735-A581-B3FB0563599B}");
+  // Reads the document from its file (a new one when there is none).
+  virtual void LireFichier() = 0;
+  // Writes the document to its file; false when it could not.
+  virtual bool EcrireFichier() = 0;
+  // The root element of the parameters document; null when there is no document.
   virtual xmlNodePtr GetNodeRoot() = 0;
-  // Writes the document to its file.
-  virtual void EcrireFichier() = 0;
 };
 
 struct IVerificateurAvantMiseEnService : virtual IInterface {

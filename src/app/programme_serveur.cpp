@@ -11,6 +11,7 @@
 #include "app/options_commun_produits.h"
 #include "app/options_librairies.h"
 #include "app/pays_distribution.h"
+#include "app/persistance_parametres_applicatif.h"
 #include "app/service_nt.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
@@ -202,6 +203,8 @@ void TApplicationProgrammeServeur::LancerApplication() {
     throw Exception("Impossible de créer le dossier de données " + FDossierDonnees);
   OuvrirJournal();
   Tracer(1, (FDossierCree ? "Dossier de données créé : " : "Dossier de données rouvert : ") + FDossierDonnees);
+  EnregistrerPersistanceParametresApplicatif(TPersistanceParametresApplicatif::NomFichierParDefaut(FDossierDonnees));
+  FParametresApplicatifEnregistres = true;
   if (IPtr<IInterface> base = TSingletonDictionnaireExtensions::GetExtension(IBaseServeurProgramme::IID)) {
     FBase = As<IBaseServeurProgramme>(base.get());
     const bool creee = FBase->Ouvrir(FDossierDonnees);
@@ -210,6 +213,7 @@ void TApplicationProgrammeServeur::LancerApplication() {
   if (IPtr<IInterface> reseau = TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID)) {
     FReseau = As<IReseauServeurProgramme>(reseau.get());
     if (FConnexionSansMotDePasse) Tracer(1, "Connexion à distance des comptes intégrés sans mot de passe autorisée");
+    FReseau->DefinirDossierDonnees(FDossierDonnees);
     const uint16_t port = FReseau->Demarrer(FPortTcp, FPortUdp, FConnexionSansMotDePasse);
     Tracer(1, "Écoute TCP sur le port " + std::to_string(port));
     if (const uint16_t udp = FReseau->PortUdp(); udp != 0) Tracer(1, "Écoute UDP sur le port " + std::to_string(udp));
@@ -257,6 +261,10 @@ void TApplicationProgrammeServeur::Finalize() {
         SetCodeSortie(CodeSortieLancementEchoue);
       }
       FBase = nullptr;
+    }
+    if (FParametresApplicatifEnregistres) {
+      TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+      FParametresApplicatifEnregistres = false;
     }
     if (FInformationEnregistree) {
       TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);

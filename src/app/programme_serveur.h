@@ -53,6 +53,9 @@ struct IReseauServeurProgramme : virtual IInterface {
                             bool AConnexionSansMotDePasse) = 0;
   // The UDP port listened on (0: none).
   virtual uint16_t PortUdp() = 0;
+  // The data folder (with its trailing delimiter) of the files the network side keeps: the security
+  // settings "serveur.txt" and the connection log. Given before Demarrer; without it none is kept.
+  virtual void DefinirDossierDonnees(const std::string&) {}
   virtual void Arreter() = 0;
 };
 
@@ -105,6 +108,8 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   UniqueObjet<TCustomTraceur> FTraceAttente;
   std::vector<std::string> FLignesEnAttente;
   bool FInformationEnregistree = false;
+  // The application parameters' store (".xcfg" in the data folder), registered while the server runs.
+  bool FParametresApplicatifEnregistres = false;
   std::string FPortTcp = "0";
   std::string FPortUdp;
   bool FConnexionSansMotDePasse = false;

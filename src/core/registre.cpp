@@ -62,6 +62,28 @@ std::string NormaliserCheminRegistre(std::string_view APath) {
   return r;
 }
 
+bool EntierRegistreDeTexte(std::string_view ATexte, int32_t& AValeur) {
+  bool negatif = false;
+  if (!ATexte.empty() && ATexte.front() == '-') {
+    negatif = true;
+    ATexte.remove_prefix(1);
+  }
+  if (ATexte.empty() || ATexte.size() > 10) return false;
+  uint64_t n = 0;
+  for (char c : ATexte) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (negatif) {
+    if (n > 0x80000000ull) return false;
+    AValeur = static_cast<int32_t>(-static_cast<int64_t>(n));
+  } else {
+    if (n > 0xFFFFFFFFull) return false;
+    AValeur = static_cast<int32_t>(static_cast<uint32_t>(n));
+  }
+  return true;
+}
+
 std::string FormaterMessageRegistre(std::string_view AModele, std::string_view A1, std::string_view A2) {
   std::string r;
   const std::string_view arguments[] = {A1, A2};
@@ -145,24 +167,145 @@ void TRegistre::ModifierUserClef(const std::string& APath, const std::function<v
 }
 
 std::string TRegistre::Lire(TypeRucheRegistre ARuche, const std::string& APath, const std::string& AKey) {
+  std::string r;
+  LireValeur(ARuche, APath, AKey, r);
+  return r;
+}
+
+bool TRegistre::LireValeur(TypeRucheRegistre ARuche, const std::string& APath, const std::string& AKey,
+                           std::string& AValeur) {
   fWasError = false;
   const std::string fichier = CheminFichier(ARuche);
   TDocumentIni doc;
   if (fichier.empty() || !CheminAcceptable(APath) || LireFichierIni(fichier, doc) != TypeLectureIni::Lu) {
     Echec(FormaterMessageRegistre(MsgRegistreOpenKey, APath));
-    return {};
+    return false;
   }
   const TDocumentIni::Section* section = doc.TrouverSection(NormaliserCheminRegistre(APath));
   if (!section) {
     Echec(FormaterMessageRegistre(MsgRegistreOpenKey, APath));
-    return {};
+    return false;
   }
   const TDocumentIni::Valeur* valeur = NomAcceptable(AKey) ? TDocumentIni::TrouverValeur(*section, AKey) : nullptr;
   if (!valeur || !ValeurLisible(valeur->Texte)) {
     Echec(FormaterMessageRegistre(MsgRegistreCleInexistante, AKey, APath));
-    return {};
+    return false;
   }
-  return JusquAuZero(valeur->Texte);
+  AValeur = JusquAuZero(valeur->Texte);
+  return true;
+}
+
+std::string TRegistre::LireStr(TypeRucheRegistre ARuche, const std::string& AKey, const std::string& AValeur) {
+  std::string r = AValeur;
+  LireValeur(ARuche, FPath, AKey, r);
+  return r;
+}
+
+int32_t TRegistre::LireInt(TypeRucheRegistre ARuche, const std::string& AKey, int32_t AValeur) {
+  std::string texte;
+  if (!LireValeur(ARuche, FPath, AKey, texte)) return AValeur;
+  int32_t r = 0;
+  if (!EntierRegistreDeTexte(texte, r)) {
+    Echec(FormaterMessageRegistre(MsgRegistreCleInexistante, AKey, FPath));
+    return AValeur;
+  }
+  return r;
+}
+
+void TRegistre::Detruire(TypeRucheRegistre ARuche, const std::string& APath, const std::string& ANomCle) {
+  fWasError = false;
+  const std::string fichier = CheminFichier(ARuche);
+  auto echec = [&] { Echec(FormaterMessageRegistre(MsgRegistreCreateKey, APath)); };
+  if (fichier.empty() || !CheminAcceptable(APath)) return echec();
+  TVerrouFichierIni verrou(fichier);
+  TDocumentIni doc;
+  if (!verrou.Pris() || LireFichierIni(fichier, doc) != TypeLectureIni::Lu) return echec();
+  const std::string chemin = NormaliserCheminRegistre(APath);
+  // A key exists when it holds values or keys below it.
+  auto sous = [](const std::string& ANom, const std::string& AParent) {
+    const std::string n = NormaliserCheminRegistre(ANom);
+    if (AParent.empty()) return true;
+    return n.size() >= AParent.size() && NomsRegistreEgaux(std::string_view(n).substr(0, AParent.size()), AParent) &&
+           (n.size() == AParent.size() || n[AParent.size()] == '\\');
+  };
+  bool existe = chemin.empty();
+  for (const TDocumentIni::Section& section : doc.Sections()) existe = existe || sous(section.Nom, chemin);
+  if (!existe) return echec();
+  SupprimerTemporairesAbandonnes(fichier);
+  const std::string cible = NormaliserCheminRegistre(ANomCle);
+  // The deletion's own result is not reported, as the component never did.
+  if (cible.empty()) return;
+  const std::string complet = chemin.empty() ? cible : chemin + "\\" + cible;
+  if (doc.SupprimerSections([&](const TDocumentIni::Section& ASection) { return sous(ASection.Nom, complet); }) == 0)
+    return;
+  const mode_t mode = ARuche == TypeRucheRegistre::LocalMachine ? 0644 : 0600;
+  EnregistrerFichierIni(fichier, doc, mode);
+}
+
+std::string TRegistre::LireMachineClefStr(const std::string& ANomCle, const std::string& AValeur) {
+  return LireStr(TypeRucheRegistre::LocalMachine, ANomCle, AValeur);
+}
+int32_t TRegistre::LireMachineClefInt(const std::string& ANomCle, int32_t AValeur) {
+  return LireInt(TypeRucheRegistre::LocalMachine, ANomCle, AValeur);
+}
+void TRegistre::EcrireMachineClefStr(const std::string& ANomCle, const std::string& AValeur) {
+  EcrireClef(FPath, ANomCle, AValeur);
+}
+void TRegistre::EcrireMachineClefInt(const std::string& ANomCle, int32_t AValeur) {
+  EcrireClef(FPath, ANomCle, std::to_string(AValeur));
+}
+void TRegistre::DetruireMachineClef(const std::string& ANomCle) { DetruireMachineClef(FPath, ANomCle); }
+void TRegistre::DetruireMachineClef(const std::string& APath, const std::string& ANomCle) {
+  Detruire(TypeRucheRegistre::LocalMachine, APath, ANomCle);
+}
+
+std::string TRegistre::LireUserClefStr(const std::string& ANomCle, const std::string& AValeur) {
+  return LireStr(TypeRucheRegistre::CurrentUser, ANomCle, AValeur);
+}
+int32_t TRegistre::LireUserClefInt(const std::string& ANomCle, int32_t AValeur) {
+  return LireInt(TypeRucheRegistre::CurrentUser, ANomCle, AValeur);
+}
+void TRegistre::EcrireUserClefStr(const std::string& ANomCle, const std::string& AValeur) {
+  EcrireUserClef(FPath, ANomCle, AValeur);
+}
+void TRegistre::EcrireUserClefInt(const std::string& ANomCle, int32_t AValeur) {
+  EcrireUserClef(FPath, ANomCle, std::to_string(AValeur));
+}
+void TRegistre::DetruireUserClef(const std::string& ANomCle) { DetruireUserClef(FPath, ANomCle); }
+void TRegistre::DetruireUserClef(const std::string& APath, const std::string& ANomCle) {
+  Detruire(TypeRucheRegistre::CurrentUser, APath, ANomCle);
+}
+
+std::string TRegistre::LireClefsStr(const std::string& ANomCle, const std::string& AValeur,
+                                    TypeOrdreLectureClefs AOrdre) {
+  switch (AOrdre) {
+    case OLC_MachineUser: return LireUserClefStr(ANomCle, LireMachineClefStr(ANomCle, AValeur));
+    case OLC_UserMachine: return LireMachineClefStr(ANomCle, LireUserClefStr(ANomCle, AValeur));
+  }
+  return AValeur;
+}
+
+int32_t TRegistre::LireClefsInt(const std::string& ANomCle, int32_t AValeur, TypeOrdreLectureClefs AOrdre) {
+  switch (AOrdre) {
+    case OLC_MachineUser: return LireUserClefInt(ANomCle, LireMachineClefInt(ANomCle, AValeur));
+    case OLC_UserMachine: return LireMachineClefInt(ANomCle, LireUserClefInt(ANomCle, AValeur));
+  }
+  return AValeur;
+}
+
+void TRegistre::EcrireClefsStr(const std::string& ANomCle, const std::string& AValeur) {
+  EcrireUserClefStr(ANomCle, AValeur);
+  EcrireMachineClefStr(ANomCle, AValeur);
+}
+
+void TRegistre::EcrireClefsInt(const std::string& ANomCle, int32_t AValeur) {
+  EcrireUserClefInt(ANomCle, AValeur);
+  EcrireMachineClefInt(ANomCle, AValeur);
+}
+
+void TRegistre::DetruireClefs(const std::string& ANomCle) {
+  DetruireUserClef(ANomCle);
+  DetruireMachineClef(ANomCle);
 }
 
 void TRegistre::Modifier(TypeRucheRegistre ARuche, const std::string& APath,

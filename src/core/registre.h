@@ -21,6 +21,13 @@
 // read back (more than 8191 UTF-16 code units) is refused when written rather than stored unreadable;
 // key paths over 16384 characters and value names over 16383 characters are refused.
 //
+// The component's forms work under the key path `Racine` ("Str" and "Int" forms, sub-key deletion) or
+// read and write both hives at once ("Clefs" forms). A 32-bit value is stored as its signed decimal
+// text; reading one takes that text (or an unsigned decimal up to 4294967295, its bit pattern), and any
+// other text counts as a value that cannot be read ("not found"). Deleting a sub-key deletes it with
+// every key below it; deleting under a key path that does not exist fails with the "CreateKey" text.
+// No operation raises: callers test `WasError` right after the call.
+//
 // Every write is an atomic replacement of the hive's file under a lock shared by every process, so
 // concurrent writers never lose each other's values and a crash never leaves a half-written file.
 // `ModifierUserClef` makes several reads and writes of one key a single change.
@@ -54,6 +61,9 @@ inline constexpr const char* NomDossierProduitRegistre = "Norvane";
 inline constexpr const char* NomFichierRegistre = "registre.ini";
 
 enum class TypeRucheRegistre : uint8_t { LocalMachine, CurrentUser };
+
+// The order of a combined read: the value read last wins.
+enum TypeOrdreLectureClefs : uint8_t { OLC_MachineUser = 0, OLC_UserMachine = 1 };
 
 // The folders of the two hives' files.
 struct TEmplacementsRegistre {
@@ -100,6 +110,41 @@ class TRegistre : public TObject {
   // or nothing when one of its values is refused.
   void ModifierUserClef(const std::string& APath, const std::function<void(TValeursClef&)>& AAction);
 
+  // --- The component's forms ---
+  // The key path of the forms without a path argument.
+  const std::string& Racine() const { return FPath; }
+  void SetRacine(const std::string& APath) { FPath = APath; }
+
+  std::string LireMachineClef(const std::string& APath, const std::string& ANomCle) { return LireClef(APath, ANomCle); }
+  void EcrireMachineClef(const std::string& APath, const std::string& ANomCle, const std::string& AValeur) {
+    EcrireClef(APath, ANomCle, AValeur);
+  }
+  // The value under `Racine`; AValeur when it cannot be read.
+  std::string LireMachineClefStr(const std::string& ANomCle, const std::string& AValeur);
+  int32_t LireMachineClefInt(const std::string& ANomCle, int32_t AValeur);
+  void EcrireMachineClefStr(const std::string& ANomCle, const std::string& AValeur);
+  void EcrireMachineClefInt(const std::string& ANomCle, int32_t AValeur);
+  // Deletes the sub-key ANomCle (and what lies below it) of `Racine`, or of APath.
+  void DetruireMachineClef(const std::string& ANomCle);
+  void DetruireMachineClef(const std::string& APath, const std::string& ANomCle);
+
+  std::string LireUserClefStr(const std::string& ANomCle, const std::string& AValeur);
+  int32_t LireUserClefInt(const std::string& ANomCle, int32_t AValeur);
+  void EcrireUserClefStr(const std::string& ANomCle, const std::string& AValeur);
+  void EcrireUserClefInt(const std::string& ANomCle, int32_t AValeur);
+  void DetruireUserClef(const std::string& ANomCle);
+  void DetruireUserClef(const std::string& APath, const std::string& ANomCle);
+
+  // Both hives under `Racine`: the first hive of AOrdre read with AValeur as default, then the second
+  // with that result as default; AValeur for an order that is neither.
+  std::string LireClefsStr(const std::string& ANomCle, const std::string& AValeur, TypeOrdreLectureClefs AOrdre);
+  int32_t LireClefsInt(const std::string& ANomCle, int32_t AValeur, TypeOrdreLectureClefs AOrdre);
+  // The user's value, then the machine's.
+  void EcrireClefsStr(const std::string& ANomCle, const std::string& AValeur);
+  void EcrireClefsInt(const std::string& ANomCle, int32_t AValeur);
+  // The user's sub-key, then the machine's.
+  void DetruireClefs(const std::string& ANomCle);
+
   bool WasError() const { return fWasError; }
   const std::string& ErrorMessage() const { return fErrorMessage; }
 
@@ -109,16 +154,25 @@ class TRegistre : public TObject {
 
  private:
   std::string Lire(TypeRucheRegistre ARuche, const std::string& APath, const std::string& AKey);
+  // False (error state set) when the value cannot be read; AValeur is then left alone.
+  bool LireValeur(TypeRucheRegistre ARuche, const std::string& APath, const std::string& AKey, std::string& AValeur);
+  std::string LireStr(TypeRucheRegistre ARuche, const std::string& AKey, const std::string& AValeur);
+  int32_t LireInt(TypeRucheRegistre ARuche, const std::string& AKey, int32_t AValeur);
+  void Detruire(TypeRucheRegistre ARuche, const std::string& APath, const std::string& ANomCle);
   void Modifier(TypeRucheRegistre ARuche, const std::string& APath, const std::function<void(TValeursClef&)>& AAction);
   void Echec(std::string AMessage);
 
   TEmplacementsRegistre FEmplacements;
+  std::string FPath;
   bool fWasError = false;
   std::string fErrorMessage;
 };
 
 // The section name of a key path: its "\"-separated components, empty ones dropped.
 std::string NormaliserCheminRegistre(std::string_view APath);
+// The value of a 32-bit value's text; false when the text is no such value.
+bool EntierRegistreDeTexte(std::string_view ATexte, int32_t& AValeur);
+
 // A message with each "%s" replaced in turn by the texts given.
 std::string FormaterMessageRegistre(std::string_view AModele, std::string_view A1, std::string_view A2 = {});
 

@@ -153,6 +153,12 @@ TDocumentIni::Section& TDocumentIni::AssurerSection(std::string_view ANom) {
   return FSections.back();
 }
 
+size_t TDocumentIni::SupprimerSections(const std::function<bool(const Section&)>& AQuoi) {
+  const size_t avant = FSections.size();
+  std::erase_if(FSections, AQuoi);
+  return avant - FSections.size();
+}
+
 const TDocumentIni::Valeur* TDocumentIni::TrouverValeur(const Section& ASection, std::string_view ANom) {
   for (const Valeur& v : ASection.Valeurs)
     if (NomsRegistreEgaux(v.Nom, ANom)) return &v;

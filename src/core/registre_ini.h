@@ -28,6 +28,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,8 @@ class TDocumentIni {
   const Section* TrouverSection(std::string_view ANom) const;
   // The section of that name, added at the end when absent.
   Section& AssurerSection(std::string_view ANom);
+  // Removes the sections AQuoi answers true for; answers how many went.
+  size_t SupprimerSections(const std::function<bool(const Section&)>& AQuoi);
 
   static const Valeur* TrouverValeur(const Section& ASection, std::string_view ANom);
   // Sets the value, added at the end of the section when absent.

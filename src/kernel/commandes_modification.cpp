@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
@@ -210,6 +211,21 @@ void TArticleNetXiSerialise::Reinitialiser(TNetXi* ANetXi) {
   FTableConnue = ANetXi;
 }
 
+bool TArticleNetXiSerialise::DecoderEnPlace(TNetXi* ANetXi, const uint8_t* AOctets, int64_t ATaille) {
+  if (!ANetXi || !AOctets || !ANetXi->InfosArticle().TailleNetArticlePersistanteFixe) return false;
+  const int32_t tailleTable = ANetXi->TailleNetArticle();
+  const int32_t tailleEntete = ChampsEntete().Taille;
+  if (tailleTable < 0 || ATaille < int64_t{tailleEntete} + tailleTable) return false;
+  TEnteteContenu entete;
+  ChampsEntete().Prendre(AOctets, &entete);
+  if (entete.Taille != tailleTable) return false;
+  Reinitialiser(ANetXi);
+  FIdent = entete.Ident;
+  FTaille = tailleTable;
+  FNetArticle.assign(AOctets + tailleEntete, AOctets + tailleEntete + tailleTable);
+  return true;
+}
+
 bool TArticleNetXiSerialise::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<ISerialisationFichierCommandes>(this, iid, obj) ||
          TObjetSerialisable::ObtenirInterface(iid, obj);
@@ -332,6 +348,15 @@ void TCommandeModificationArticle::RemplacerArticle(TArticleNetXiSerialise* AArt
 TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
   if (FBlocLu) {
     FBlocLu = false;
+    // A journal replay's block in the journal's form, for a snapshot that reads it as its class does:
+    // decoded from the bytes where they lie, without a formatter.
+    if (LectureEnPlace() && FArticleNetXiSerialise && FFormatNetXiSerialise == TFSFichierCommandes::ClasseFormat() &&
+        &FArticleNetXiSerialise->ClassType() == &TArticleNetXiSerialise::ClasseStatique() &&
+        FArticleNetXiSerialise->DecoderEnPlace(NetXi(), std::as_const(FBlocNetXiSerialise).Memory(),
+                                               FBlocNetXiSerialise.Size())) {
+      FBlocNetXiSerialise.Clear();
+      return *FArticleNetXiSerialise;
+    }
     // The block is emptied whatever the decoding gives.
     struct TVidage {
       TMemoryStream& Bloc;

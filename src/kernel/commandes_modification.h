@@ -174,6 +174,10 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerial
   // snapshot then knows ANetXi as its table, without looking it up by name, for as long as it lives
   // (the command's own datum).
   void Reinitialiser(TNetXi* ANetXi);
+  // Reinitialiser(ANetXi), then the journal's form of a snapshot (ident, size, record of the table's
+  // fixed size) decoded from AOctets where they lie, as LireContenu decodes it. False, with nothing
+  // changed, when the bytes are not that form (too few, another size, a record of no fixed size).
+  bool DecoderEnPlace(TNetXi* ANetXi, const uint8_t* AOctets, int64_t ATaille);
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

@@ -396,6 +396,20 @@ IPtr<IErreur> TNetXi::EcrireArticle(IFormatter* AFormatter, uint32_t ANumero) {
 
 // --- Reading --------------------------------------------------------------------------------------------
 
+namespace {
+
+// The article marker read (ALu false when it could not be read): true for a written article, false
+// with the error for one never written; anything else raises.
+bool VerifierCanary(uint32_t ACanary, bool ALu, const std::string& ANomDonnee, IPtr<IErreur>& AErreur) {
+  if (ACanary == CanaryArticleEcrit && ALu) return true;
+  if (!ALu || ACanary != CanaryArticleNonEcrit)
+    LeverAvecErreur<EExceptionLectureFichier>(Texte(MsgCanaryNonVerifie, {ANomDonnee}));
+  AErreur = NouvelleErreur(Texte(MsgArticleNonEcrit, {ANomDonnee}));
+  return false;
+}
+
+}  // namespace
+
 void TNetXi::LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   if (!AFormatter) return;
@@ -445,11 +459,15 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
       TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
       Dernier = ARang;
       FinSerie = false;
-      lu.Position = Flux ? Flux->Position() : -1;
-      if (!T.LireCanaryArticle(F, Concret, lu.Erreur)) return false;
-      lu.Net = T.LireNetArticle_(F, T.FBufferNetArticle);
-      // Bytes that are not in place are gone with the next article: the series ends with this one.
-      FinSerie = lu.Net.data() == T.FBufferNetArticle.data();
+      if (!LireEnBloc(lu)) {
+        lu.Position = Flux ? Flux->Position() : -1;
+        if (!T.LireCanaryArticle(F, Concret, lu.Erreur)) return false;
+        lu.Net = T.LireNetArticle_(F, T.FBufferNetArticle);
+        // Bytes that are not in place are gone with the next article: the series ends with this one.
+        FinSerie = lu.Net.data() == T.FBufferNetArticle.data();
+      } else if (!lu.Net.data()) {
+        return false;  // an article never written
+      }
       if (T.EstNetArticleVide(lu.Net)) return false;
       lu.Contenu = AContenu;
       try {
@@ -473,9 +491,64 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     }
     bool Continuer(int32_t) override { return !FinSerie; }
 
+    // The series' bytes seen in place in the memory stream (when the records have a fixed size and
+    // the formatter reads its stream directly): the articles are read from them, and the stream is
+    // moved past what was read once, at the end of the series (or before an error leaves it).
+    void OuvrirBloc() {
+      if (!Concret || !T.FInfosArticle.TailleNetArticlePersistanteFixe) return;
+      const int64_t reste = Concret->ResteEnPlace();
+      if (reste <= 0) return;
+      Bloc = Concret->VoirEnPlace(static_cast<int32_t>(std::min<int64_t>(reste, INT32_MAX)));
+      FinBloc = Bloc ? std::min<int64_t>(reste, INT32_MAX) : 0;
+      Debut = Bloc && Flux ? Flux->Position() : -1;
+      Taille = T.TailleNetArticle();
+      Canary = T.FInfosArticle.GestionCanaryArticle;
+    }
+    // Moves the stream past the bytes read from the block; the block is closed.
+    void FermerBloc() {
+      if (Bloc && Lus_ > 0) Concret->LireEnPlace(static_cast<int32_t>(Lus_));
+      Bloc = nullptr;
+      Lus_ = 0;
+    }
+
     int32_t Dernier = -1;
 
    private:
+    // The article's marker and record from the block: false when the block is closed or the article
+    // does not fit in it (the block is then closed and the article read from the stream). An article
+    // never written has no record (its Net is empty, its error set).
+    bool LireEnBloc(TArticleLu& ALu) {
+      if (!Bloc) return false;
+      const int64_t reste = FinBloc - Lus_;
+      // A marker other than a written article's is read alone (its check decides what follows).
+      const bool complet =
+          Canary ? reste >= 4 && (LirePetitBoutiste<uint32_t>(Bloc + Lus_) != CanaryArticleEcrit || reste - 4 >= Taille)
+                 : reste >= Taille;
+      if (!complet) {
+        FermerBloc();
+        return false;
+      }
+      ALu.Position = Debut >= 0 ? Debut + Lus_ : -1;
+      ALu.Net = {};
+      if (Canary) {
+        const uint32_t canary = LirePetitBoutiste<uint32_t>(Bloc + Lus_);
+        Lus_ += 4;
+        if (canary != CanaryArticleEcrit) {
+          bool ecrit = false;
+          try {
+            ecrit = VerifierCanary(canary, true, T.NomDonnee(), ALu.Erreur);
+          } catch (...) {
+            FermerBloc();
+            throw;
+          }
+          if (!ecrit) return true;
+        }
+      }
+      ALu.Net = {Bloc + Lus_, static_cast<size_t>(Taille)};
+      Lus_ += Taille;
+      return true;
+    }
+
     TNetXi& T;
     IFormatter* F;
     TBinaryFormatter* Concret;
@@ -483,6 +556,10 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     std::array<TArticleLu, TailleSerie>& Lus;
     decltype(enteteConversion)& EnteteConversion;
     bool FinSerie = false;
+    const uint8_t* Bloc = nullptr;
+    int64_t FinBloc = 0, Lus_ = 0, Debut = -1;
+    int32_t Taille = 0;
+    bool Canary = false;
   } serie(*this, AFormatter, concret, flux, lus, enteteConversion);
 
   // The articles in the table get their after-load work, then every error goes out in article order.
@@ -504,13 +581,16 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     }
   };
   int32_t lus_ = 0;
+  serie.OuvrirBloc();
   try {
     lus_ = FXi->CreerArticlesEnSerie_(serie, nombre, numeros.data());
   } catch (...) {
+    serie.FermerBloc();
     // The articles before the one that failed are in the table: they are finished as usual.
     terminer(serie.Dernier);
     throw;
   }
+  serie.FermerBloc();
   terminer(lus_);
   return lus_;
 }
@@ -523,11 +603,7 @@ bool TNetXi::LireCanaryArticle(IFormatter* AFormatter, TBinaryFormatter* AConcre
     canary = LirePetitBoutiste<uint32_t>(octets);
   else
     lu = Transfert([&] { return AFormatter->ReadCardinal(canary); });
-  if (lu < 0 || (canary != CanaryArticleEcrit && canary != CanaryArticleNonEcrit))
-    LeverAvecErreur<EExceptionLectureFichier>(Texte(MsgCanaryNonVerifie, {NomDonnee()}));
-  if (canary == CanaryArticleEcrit) return true;
-  AErreur = NouvelleErreur(Texte(MsgArticleNonEcrit, {NomDonnee()}));
-  return false;
+  return VerifierCanary(canary, lu >= 0, NomDonnee(), AErreur);
 }
 
 bool TNetXi::ConvertirArticleLu(TOctetsNetArticle ANet, void* AContenu, IPtr<IErreur>& AErreur) {

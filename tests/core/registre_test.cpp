@@ -241,5 +241,144 @@ TEST_F(Registre, ConcurrentProcessesLoseNoValue) {
       EXPECT_EQ(r->LireUserClef(Clef, "p" + std::to_string(p) + "v" + std::to_string(i)), std::to_string(i));
 }
 
+// The component's forms under `Racine`: typed values, combined reads in both orders, deletion of sub-keys.
+class RegistreRacine : public Registre {
+ protected:
+  void SetUp() override {
+    Registre::SetUp();
+    r->SetRacine("Software\\Norvane\\Traces");
+  }
+};
+
+TEST_F(RegistreRacine, TypedValuesAndDefaults) {
+  r->EcrireMachineClefInt("Reseau", 7);
+  r->EcrireUserClefInt("Negatif", -12);
+  r->EcrireMachineClefStr("Texte", "abc");
+  r->EcrireMachineClef("Software\\Norvane\\Traces", "Grand", "4294967295");
+  ASSERT_FALSE(r->WasError()) << r->ErrorMessage();
+  EXPECT_EQ(r->LireMachineClef("Software\\Norvane\\Traces", "Reseau"), "7");
+  EXPECT_EQ(r->LireMachineClefInt("Reseau", 0), 7);
+  EXPECT_EQ(r->LireUserClefInt("Negatif", 0), -12);
+  EXPECT_EQ(r->LireMachineClefInt("Grand", 0), -1);  // the bit pattern of a 32-bit value
+  EXPECT_EQ(r->LireMachineClefStr("Texte", "d"), "abc");
+  EXPECT_FALSE(r->WasError());
+
+  struct Cas {
+    std::string Nom;
+    std::string Message;
+  };
+  // A missing value, a text that is no number, and each under a key path that does not exist.
+  const Cas cas[] = {
+      {"Absent", "Key \"Absent\" not found in path \"Software\\Norvane\\Traces\""},
+      {"Texte", "Key \"Texte\" not found in path \"Software\\Norvane\\Traces\""},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(r->LireMachineClefInt(c.Nom, 42), 42) << c.Nom;
+    EXPECT_TRUE(r->WasError());
+    EXPECT_EQ(r->ErrorMessage(), c.Message);
+  }
+  EXPECT_EQ(r->LireMachineClefStr("Absent", "défaut"), "défaut");
+  EXPECT_TRUE(r->WasError());
+  r->SetRacine("Software\\Autre");
+  EXPECT_EQ(r->LireMachineClefStr("Reseau", "défaut"), "défaut");
+  EXPECT_EQ(r->ErrorMessage(), "OpenKey failed for path \"Software\\Autre\"");
+  EXPECT_EQ(r->LireUserClefInt("Reseau", 3), 3);
+  EXPECT_EQ(r->ErrorMessage(), "OpenKey failed for path \"Software\\Autre\"");
+}
+
+TEST_F(RegistreRacine, ValueOverTheComponentsOldBufferIsReadBack) {
+  const std::string long300(300, 'x');
+  r->EcrireUserClefStr("Long", long300);
+  r->EcrireClefsStr("Accents", "é" + std::string(199, 'e'));
+  ASSERT_FALSE(r->WasError()) << r->ErrorMessage();
+  EXPECT_EQ(r->LireUserClefStr("Long", ""), long300);
+  EXPECT_EQ(r->LireClefsStr("Accents", "", OLC_MachineUser), "é" + std::string(199, 'e'));
+  EXPECT_FALSE(r->WasError());
+}
+
+TEST_F(RegistreRacine, CombinedReadsInBothOrders) {
+  struct Cas {
+    bool Machine, User;
+    TypeOrdreLectureClefs Ordre;
+    int32_t Attendu;
+    bool Erreur;  // the error state left by the read made last
+  };
+  const Cas cas[] = {
+      {true, true, OLC_MachineUser, 2, false},   {true, true, OLC_UserMachine, 1, false},
+      {true, false, OLC_MachineUser, 1, true},   {true, false, OLC_UserMachine, 1, false},
+      {false, true, OLC_MachineUser, 2, false},  {false, true, OLC_UserMachine, 2, true},
+      {false, false, OLC_MachineUser, -5, true}, {false, false, OLC_UserMachine, -5, true},
+  };
+  int i = 0;
+  for (const Cas& c : cas) {
+    const std::string nom = "Valeur" + std::to_string(i++);
+    if (c.Machine) r->EcrireMachineClefInt(nom, 1);
+    if (c.User) r->EcrireUserClefInt(nom, 2);
+    if (!c.Machine && !c.User) r->EcrireClefsInt("AutreValeur", 9);  // the keys exist, the value not
+    EXPECT_EQ(r->LireClefsInt(nom, -5, c.Ordre), c.Attendu) << nom;
+    EXPECT_EQ(r->WasError(), c.Erreur) << nom;
+    EXPECT_EQ(r->LireClefsStr(nom, "-5", c.Ordre), std::to_string(c.Attendu)) << nom;
+  }
+  EXPECT_EQ(r->LireClefsInt("Valeur0", 77, static_cast<TypeOrdreLectureClefs>(2)), 77);
+  EXPECT_EQ(r->LireClefsStr("Valeur0", "d", static_cast<TypeOrdreLectureClefs>(2)), "d");
+}
+
+TEST_F(RegistreRacine, DeletingASubKeyRemovesTheKeyAndWhatLiesBelowNotValues) {
+  r->SetRacine("Software\\Norvane");
+  r->EcrireMachineClef("Software\\Norvane\\Traces", "Reseau", "1");
+  r->EcrireMachineClef("Software\\Norvane\\Traces\\Detail", "Niveau", "2");
+  r->EcrireMachineClef("Software\\Norvane\\TracesAutres", "Reseau", "3");
+  r->EcrireMachineClefStr("Traces", "valeur du même nom");
+  r->EcrireUserClef("Software\\Norvane\\Traces", "Reseau", "4");
+
+  r->DetruireMachineClef("traces");
+  EXPECT_FALSE(r->WasError()) << r->ErrorMessage();
+  EXPECT_EQ(r->LireMachineClef("Software\\Norvane\\Traces", "Reseau"), "");
+  EXPECT_TRUE(r->WasError());
+  EXPECT_EQ(r->LireMachineClef("Software\\Norvane\\Traces\\Detail", "Niveau"), "");
+  EXPECT_EQ(r->LireMachineClef("Software\\Norvane\\TracesAutres", "Reseau"), "3");
+  EXPECT_EQ(r->LireMachineClefStr("Traces", ""), "valeur du même nom");
+  EXPECT_EQ(r->LireUserClef("Software\\Norvane\\Traces", "Reseau"), "4");
+
+  // A sub-key that is not there: nothing changes, no error; under a missing key path: the open's text.
+  r->DetruireMachineClef("Software\\Norvane", "Inexistante");
+  EXPECT_FALSE(r->WasError());
+  r->DetruireUserClef("Software\\Absent", "Traces");
+  EXPECT_TRUE(r->WasError());
+  EXPECT_EQ(r->ErrorMessage(), "CreateKey failed for path \"Software\\Absent\"");
+  // Both hives.
+  r->DetruireClefs("Traces");
+  EXPECT_FALSE(r->WasError()) << r->ErrorMessage();
+  EXPECT_EQ(r->LireUserClef("Software\\Norvane\\Traces", "Reseau"), "");
+  EXPECT_EQ(r->ErrorMessage(), "OpenKey failed for path \"Software\\Norvane\\Traces\"");
+}
+
+TEST(RegistreEntier, TextsOfA32BitValue) {
+  struct Cas {
+    const char* Texte;
+    bool Valide;
+    int32_t Valeur;
+  };
+  const Cas cas[] = {{"0", true, 0},
+                     {"-2147483648", true, INT32_MIN},
+                     {"2147483647", true, INT32_MAX},
+                     {"4294967295", true, -1},
+                     {"4294967296", false, 0},
+                     {"-2147483649", false, 0},
+                     {"", false, 0},
+                     {"-", false, 0},
+                     {" 1", false, 0},
+                     {"1a", false, 0},
+                     {"+1", false, 0},
+                     {"00000000001", false, 0}};
+  for (const Cas& c : cas) {
+    int32_t v = 0;
+    EXPECT_EQ(EntierRegistreDeTexte(c.Texte, v), c.Valide) << c.Texte;
+    if (c.Valide) {
+      EXPECT_EQ(v, c.Valeur) << c.Texte;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nv

@@ -299,6 +299,59 @@ TEST_F(CommandesModification, ReadingInPlaceTellsApartNamesThatShareTheirFirstBy
   }
 }
 
+// One command reading in place decodes block after block, good and bad ones in turn: each snapshot and
+// each error is the one a command reading that block anew gives, and a bad block leaves nothing behind.
+TEST_F(CommandesModification, ReadingInPlaceDecodesEachSnapshotAsACommandReadAnew) {
+  const std::string article = OctetsArticle(KArticle);
+  const std::string autre = OctetsArticle(ArticleTest(9, 3, "WXYZ"));
+  const auto entete = [](uint32_t AIdent, int32_t ATaille) {
+    return Entier(static_cast<int32_t>(AIdent)) + Entier(ATaille);
+  };
+  const int32_t taille = static_cast<int32_t>(article.size());
+  struct Cas {
+    const char* Nom;
+    std::string Bloc;  // the snapshot's bytes, behind their count
+  };
+  const std::vector<Cas> cas = {
+      {"a record of the table's size", entete(7, taille) + article},
+      {"bytes after the record", entete(9, taille) + autre + "tail"},
+      {"a size other than the table's", entete(8, taille - 1) + article.substr(1)},
+      {"a size the block does not hold", entete(8, taille) + article.substr(2)},
+      {"a header cut short", entete(8, taille).substr(0, 6)},
+      {"the next good one", entete(9, taille) + autre},
+      {"an empty block", std::string()},
+      {"a negative size", entete(8, -1) + article},
+  };
+  std::string octets;
+  for (const Cas& c : cas) octets += Compte("MATIERES") + Entier(1) + Compte(c.Bloc);
+  TStringStream flux(octets);
+  IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+  f->SetContexte(Client->Contexte());
+  UniqueObjet<TCommandeModificationArticle> enPlace(Creer<TCommandeModificationArticle>(nullptr));
+  enPlace->SetLectureEnPlace(true);
+  // What a command tells of its snapshot: ident and record, or the error's class and message.
+  const auto decode = [](TCommandeModificationArticle& ACommande) {
+    try {
+      const uint32_t ident = ACommande.Ident();
+      return std::to_string(ident) + ":" + Hex(std::string(ACommande.Buffer().begin(), ACommande.Buffer().end()));
+    } catch (const Exception& e) {
+      return std::string(e.NomClasse()) + ":" + e.Message();
+    }
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    enPlace->DeserialiserFichierCommandes(f.get(), Journal());
+    const std::string champs = Compte("MATIERES") + Entier(1) + Compte(c.Bloc);
+    TStringStream seul(champs);
+    IPtr<IBinaryFormatter> g(Creer<TBinaryFormatter>(nullptr, true, &seul, false));
+    g->SetContexte(Client->Contexte());
+    UniqueObjet<TCommandeModificationArticle> anew(Creer<TCommandeModificationArticle>(nullptr));
+    anew->DeserialiserFichierCommandes(g.get(), Journal());
+    EXPECT_EQ(decode(*enPlace), decode(*anew));
+  }
+  EXPECT_EQ(flux.Position(), flux.Size());
+}
+
 TEST_F(CommandesModification, ACommandReadAndNeverReplayedNeverDecodesItsBlock) {
   // A block whose record size does not fit the table: decoding it would raise.
   const std::string octets = Compte("MA") + Compte("MATIERES") + Entier(0) + BlocArticle(false, 1, "xyz");

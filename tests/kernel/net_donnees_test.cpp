@@ -241,6 +241,51 @@ TEST(NetDonneesLecture, UnBlocCoupeGardeEnSerieLesArticlesLusAvant) {
   EXPECT_EQ(appels[1].size(), 3u);
 }
 
+// Notes where each article created by a load starts in the stream.
+class TPositionsArticles : public TObjetInterfacable, public virtual IGestionCleEtrangereALaPosition {
+ public:
+  TPositionsArticles() : TObjetInterfacable(false) {}
+  void AjouterArticleALaPosition(TNetXi*, uint32_t ANumero, int64_t APosition) override {
+    Positions.emplace_back(ANumero, APosition);
+  }
+  std::vector<std::pair<uint32_t, int64_t>> Positions;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IGestionCleEtrangereALaPosition>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+TEST(NetDonneesLecture, PositionDuFluxEtDesArticlesLusEnSerieCommeUnParUn) {
+  // Articles never written carry their marker alone; the datum is followed by other bytes, which the
+  // read must leave where they are. Each created article is reported at the offset of its marker.
+  const int32_t article = 4 + TailleNetSalle;
+  const std::string salles = Entete(6, 5) + Ecrit(NetSalle(1, 5)) + MarqueurNonEcrit() + Ecrit(NetSalle(2, 5)) +
+                             MarqueurNonEcrit() + Ecrit(NetSalle(6, 5));
+  const std::string suite = "SUITE";
+  const std::vector<std::pair<uint32_t, int64_t>> attendues = {{1, 8}, {2, 8 + article + 4}, {3, 8 + 2 * article + 8}};
+  for (const bool enSerie : {false, true}) {
+    SCOPED_TRACE(enSerie ? "en série" : "un par un");
+    TBaseReseauFixture f;
+    f.NetSalles()->EnSerie = enSerie;
+    IPtr<TPositionsArticles> positions(Creer<TPositionsArticles>());
+    f.NetSalles()->SetGestionCleEtrangereALaPosition(positions.get());
+    TStringStream flux(salles + suite);
+    try {
+      f.NetSalles()->DeserialiserTout(test::FormatterSur(flux, false, false).get(), nullptr);
+      ADD_FAILURE() << "no exception";
+    } catch (const EExceptionDeserializationNetDonnee& e) {
+      const std::vector<std::string> messages = Messages(e.GetResultat().get());
+      EXPECT_EQ(std::count(messages.begin(), messages.end(), "SALLES - Article non écrit"), 2);
+    }
+    f.NetSalles()->SetGestionCleEtrangereALaPosition(nullptr);
+    EXPECT_EQ(flux.Position(), static_cast<int64_t>(salles.size()));
+    EXPECT_EQ(Idents(f.Salles()), (std::vector<uint32_t>{1, 2, 6}));
+    EXPECT_EQ(positions->Positions, attendues);
+  }
+}
+
 TEST(NetDonneesLecture, ArticlesInitiauxSelonRangEtChargementDepuisStream) {
   struct Cas {
     const char* Nom;

@@ -87,6 +87,9 @@ struct TypeInfosLogo {
 }  // namespace nv
 
 NV_ENUMERATION(nv::TypeAlignementTexte, Gauche, Centre, Droit)
+// The logo settings as a service parameter (a record, in the order of its fields).
+NV_RECORD(nv::TypeInfosLogo, FAfficherLeLogo, FTailleR, FTailleB, FAfficherLeTexte, FProportions, FAffichageADroite,
+          FAffichageCadre, FTexte, FAutorisationTexte, FPolice, FHeight, FStyle, FCouleur, FAlignementTexte)
 
 namespace nv {
 

@@ -22,7 +22,7 @@ namespace nv {
 
 // CreerSurModele: a civility from the record; ModifierOrigineCreation: gives a civility an origin.
 #define NV_INTERFACE_IServiceCivilite(E)                                                         \
-  E(Guid, "{C7A0B9AB-2041-44F0-9AA4-CD28D12B2436}")                                              \
+  E(Guid, "{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}")                                              \
   E(Methode, CreerSurModele, void, (Var, TypeCivilite, ACivilite), (Out, uint32_t, ANumeroCree)) \
   E(Methode, ModifierOrigineCreation, void, (Valeur, uint32_t, ANumeroCivilite),                 \
     (Valeur, TypeOrigineCreationCivilite, AOrigineCreation))
@@ -30,20 +30,20 @@ NV_INTERFACE(IServiceCivilite, IInterface)
 
 // Creer: an actor from the record; Modifier: replaces the actor's record.
 #define NV_INTERFACE_IServiceActeurDossier(E)                                                     \
-  E(Guid, "{3DEBF367-14AF-478C-82CB-4252568E8E8A}")                                               \
+  E(Guid, "{A3202AF9-B3A2-46DE-B27C-C99654522E27}")                                               \
   E(Methode, Creer, void, (Var, TypeActeurDossier, AActeurDossier), (Out, uint32_t, ANumeroCree)) \
   E(Methode, Modifier, void, (Valeur, uint32_t, ANumeroActeurDossier), (Var, TypeActeurDossier, AActeurDossier))
 NV_INTERFACE(IServiceActeurDossier, IInterface)
 
 // Creer: an opinion of that label.
 #define NV_INTERFACE_IServiceAvisOrientation(E)     \
-  E(Guid, "{B87ADC31-2E14-4A08-B7B9-5E0494A6922B}") \
+  E(Guid, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}") \
   E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceAvisOrientation, IInterface)
 
 // Creer: an alternation of that origin, code, numerator, frequency choice and weeks.
 #define NV_INTERFACE_IServiceAlternance(E)                                                                        \
-  E(Guid, "{081170F4-3E47-4133-B9A7-EE478946CC05}")                                                               \
+  E(Guid, "{92D53126-5302-44C8-81D9-A0B8C8449B85}")                                                               \
   E(Methode, Creer, void, (Valeur, TypeOrigineCreationAlternance, AOrigineCreation), (Const, std::string, ACode), \
     (Valeur, uint32_t, ANumerateur), (Valeur, TypeChoixFrequencePlace, AChoixFrequence),                          \
     (Valeur, TypeDomaineHebdomadaire, ADomaineAlternance), (Out, uint32_t, ANumeroCree))
@@ -51,32 +51,32 @@ NV_INTERFACE(IServiceAlternance, IInterface)
 
 // Creer: a contract of that code.
 #define NV_INTERFACE_IServiceContrat(E)             \
-  E(Guid, "{FAF7654A-A7F4-4C9D-87D7-9E17837BD1AB}") \
+  E(Guid, "{68C3EE60-CC1B-4A4E-80F9-1E3E290C0CF3}") \
   E(Methode, Creer, void, (Const, std::string, ACode), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceContrat, IInterface)
 
 // Creer: a forecast class of that name.
 #define NV_INTERFACE_IServiceClassePrev(E)          \
-  E(Guid, "{FF83E370-9DA0-4AF8-B529-21C905760F4C}") \
+  E(Guid, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}") \
   E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceClassePrev, IInterface)
 
 // CreerSurModele: a staff function from the record.
 #define NV_INTERFACE_IServiceFonctionPersonnel(E)   \
-  E(Guid, "{6C7A9FA0-98D4-40CE-9E41-30AE56E49771}") \
+  E(Guid, "{349D6FF9-7F23-4731-B64B-477C2D3FA955}") \
   E(Methode, CreerSurModele, void, (Var, TypeFonctionPersonnel, AFonction), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceFonctionPersonnel, IInterface)
 
 // Creer: a teachers' function of that origin and label.
 #define NV_INTERFACE_IServiceFonctionProf(E)                                                                           \
-  E(Guid, "{3AD2EF66-7361-4827-94AC-F9121AC583C6}")                                                                    \
+  E(Guid, "{03824899-2966-4E65-B15C-9917DF15E18D}")                                                                    \
   E(Methode, Creer, void, (Valeur, TypeOrigineCreationFonctionProf, AOrigineCreation), (Const, std::string, ALibelle), \
     (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceFonctionProf, IInterface)
 
 // Creer: a grade of that label.
 #define NV_INTERFACE_IServiceGrade(E)               \
-  E(Guid, "{E136E5E6-C2BF-4282-863B-35CB07656ADD}") \
+  E(Guid, "{971DCD28-F38C-49A1-A3D3-57EF0189B288}") \
   E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceGrade, IInterface)
 

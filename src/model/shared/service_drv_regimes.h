@@ -16,14 +16,14 @@ namespace nv {
 
 // Creer: a board regime of that long label, meals and boarding flag.
 #define NV_INTERFACE_IServiceRegimeEleve(E)                                                       \
-  E(Guid, "{06F1D082-B65E-4DBD-B6E0-7FB2F5D56B73}")                                               \
+  E(Guid, "{6AF5678A-7F36-4C51-87B4-741374FD93A6}")                                               \
   E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, TypeRepasEleve, AGenreRegime), \
     (Valeur, bool, AInternat), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceRegimeEleve, IInterface)
 
 // Creer: an exit regime of that code and description.
 #define NV_INTERFACE_IServiceRegimeSortie(E)        \
-  E(Guid, "{9719CF7D-D045-43A2-9F47-1B1AA35721AF}") \
+  E(Guid, "{7188A1D3-7DEA-4CB3-85D7-B1048839DEE1}") \
   E(Methode, Creer, void, (Const, std::string, ACode), (Const, std::string, ADescription), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceRegimeSortie, IInterface)
 

@@ -16,7 +16,7 @@ namespace nv {
 // link's number in ANumeroCree. CreerRelationsAlternancesAnnuellesCalendrier: the links of the yearly
 // alternations in the calendar (0: outside any calendar).
 #define NV_INTERFACE_IServiceRelationAlternancePeriodeCalendrierCalendrier(E)                                          \
-  E(Guid, "{11DC41FA-7036-4E52-81B5-324C8EE4C69F}")                                                                    \
+  E(Guid, "{EDC1E850-3839-4614-AC12-4756319F6289}")                                                                    \
   E(Methode, Creer, void, (Valeur, TypeOrigineCreationRAPCC, AOrigineCreation), (Valeur, uint32_t, ANumeroAlternance), \
     (Valeur, uint32_t, ANumeroPeriodeCalendrier), (Valeur, uint32_t, ANumeroCalendrier), (Out, uint32_t, ANumeroCree)) \
   E(Methode, CreerRelationsAlternancesAnnuellesCalendrier, void, (Valeur, uint32_t, ANumeroCalendrier))

@@ -108,13 +108,19 @@ namespace nv {
 
 // ModifierModeRepartitionReel: the real mode of division of a course; SetDomaineRelationCoursRessource:
 // the weeks of a course-resource relation (the empty set takes the resource out of the course), with
-// resources of the same genre to put in its place. Both answer their refusals.
+// resources of the same genre to put in its place. Both answer their refusals. ModifierRessource: a
+// resource of the course changed on the weeks given (a new resource in place of the one replaced, a new
+// resource added when none is replaced, the one named removed when there is no new one), the refusals in
+// ARefus (empty when done).
 #define NV_INTERFACE_IServiceCours(E)                                                                                  \
   E(Guid, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}")                                                                    \
   E(Methode, ModifierModeRepartitionReel, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeModeRepartition, AMode)) \
   E(Methode, SetDomaineRelationCoursRessource, TypeRefus, (Valeur, uint32_t, ARelation),                               \
     (Valeur, TypeDomaine, ADomaine), (Valeur, TypeOptionsModifRessource, AOptions),                                    \
-    (Const, TCardinalDynArray, ARessourcesMemeGenreRemplacantes))
+    (Const, TCardinalDynArray, ARessourcesMemeGenreRemplacantes))                                                      \
+  E(Methode, ModifierRessource, void, (Valeur, uint32_t, ACours), (Valeur, TypeGenreRessource, AGenre),                \
+    (Out, TypeRefus, ARefus), (Valeur, TypeOptionsModifRessource, AOptions), (Valeur, TypeDomaine, ADomaine),          \
+    (Valeur, uint32_t, ANouvelleRessource), (Valeur, uint32_t, ARessourceRemplacee))
 NV_INTERFACE(IServiceCours, IInterface)
 
 // CreerSurModele: a relation from the record; ModifierSurModele: replaces a relation by the record;

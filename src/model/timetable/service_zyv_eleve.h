@@ -17,7 +17,7 @@
 namespace nv {
 
 #define NV_INTERFACE_IServiceEleve(E)                                                                    \
-  E(Guid, "{3E9A5177-BDAD-4E20-9F24-E020596F71FF}")                                                      \
+  E(Guid, "{14B48CBA-A5D1-4050-8BEE-93F20885F73A}")                                                      \
   E(Methode, CreerSurModele, void, (Var, TypeEleve, AEleve), (Out, uint32_t, ANumeroCree))               \
   E(Methode, ModifierVilleNaissanceTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauEleves), \
     (Valeur, uint32_t, ANumeroVille), (Valeur, TypeOptionOperationTableau, AOption))

@@ -33,7 +33,7 @@ NV_INTERFACE(IServiceCoursPrevisionnel, IInterface)
 NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
 
 #define NV_INTERFACE_IServiceServicePrevisionnel(E)                                   \
-  E(Guid, "{5B0E6C52-8D3F-4A71-9E26-C4A18F03B7D9}")                                   \
+  E(Guid, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")                                   \
   E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), \
     (Var, TypeServicePrevisionnel, AServicePrevisionnel))
 NV_INTERFACE(IServiceServicePrevisionnel, IInterface)

@@ -11,6 +11,8 @@
 #include "kernel/fichiers_partages.h"
 #include "kernel/liste_net_bases.h"
 #include "model/shared/base_xi_drv.h"
+#include "net/serveur/proxies_services_locaux_serveur.h"
+#include "net/services/service_fichier_externe.h"
 #include "storage/timetable/formatteurs_zyv.h"
 #include "storage/timetable/net_base_drv.h"
 
@@ -22,8 +24,15 @@ void TInstanciateurBaseServeur::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*
                                          nullptr, &TNetControleBaseDrv::CreateControleBase);
   netBase->SetBaseXi(baseXi);
   netBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterClassZYV>());
+  baseXi->FFichierExterne->SetInstanciateurConfiguration(IPtr<IInstanciateurConfigurationFichierExterne>(
+      Creer<TInstanciateurConfigurationFichierExterneDRV>(baseXi, FDossierDonnees)));
   ABaseXi = baseXi;
   ANetBase = netBase;
+}
+
+void TInstanciateurBaseServeur::DefinirProxiesServicesLocaux(TNetBase* ANetBase) {
+  ANetBase->SetProxiesServicesLocaux(
+      ListeProxiesServicesLocauxDeBase(ANetBase->GetRangBase(), ANetBase->BaseXi(), ANetBase, &NoterTableauProxies));
 }
 
 TBaseServeurProgramme::~TBaseServeurProgramme() {
@@ -44,7 +53,7 @@ bool TBaseServeurProgramme::Ouvrir(const std::string& ADossierDonnees) {
   ::umask(077);
   const std::string nom = ADossierDonnees + NomFichierBaseServeur;
   const bool creee = !std::filesystem::exists(nom);
-  FInstanciateur = Creer<TInstanciateurBaseServeur>();
+  FInstanciateur = Creer<TInstanciateurBaseServeur>(ADossierDonnees);
   TListeNetBases* liste = ListeNetBasesGlobale();
   liste->SetInstanciateurBase(FInstanciateur.get());
   FNetBase = liste->GetNetBase(0);

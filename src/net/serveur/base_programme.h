@@ -16,6 +16,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "app/instanciateur_base_application.h"
 #include "app/programme_serveur.h"
@@ -31,9 +32,19 @@ inline constexpr const char* NomFichierBaseServeur = "Base.zyv";
 class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   NV_CLASSE(TInstanciateurBaseServeur, TCustomInstanciateurBase)
  public:
+  // ADossierDonnees: the server's data folder, where the bases' external files (letters) live.
+  explicit TInstanciateurBaseServeur(std::string ADossierDonnees = std::string())
+      : FDossierDonnees(std::move(ADossierDonnees)) {}
+  // The base, its net base and its external files' configuration under the data folder.
   void InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override;
+  // The base's list of local service proxies (ListeProxiesServicesLocauxDeBase), whose proxy
+  // management tells the server component of the built-in services (NoterTableauProxies).
+  void DefinirProxiesServicesLocaux(TNetBase* ANetBase) override;
   // No interlocutor follows the published base yet.
   TInterlocuteur* GetInterlocuteur() override { return nullptr; }
+
+ private:
+  std::string FDossierDonnees;
 };
 
 class TBaseServeurProgramme : public TObjetInterfacable, public virtual IBaseServeurProgramme {

@@ -752,6 +752,7 @@ TypeContexteRequete TNvServeur::ContexteDuClient(const TypeClient& AClient) {
   x.IdentConnexion = AClient.IdentConnexion;
   x.Statut = AClient.Statut;
   x.GenreClient = AClient.GenreClient;
+  x.ModeExclusif = AClient.ModeExclusif;
   TypeUtilisateurServeur invite;
   const uint32_t numeroInvite = FUtilisateurs.NumeroInvite();
   const bool estInvite = numeroInvite != 0 && FUtilisateurs.TryGet(numeroInvite, invite) &&

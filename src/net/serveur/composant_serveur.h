@@ -84,6 +84,8 @@ struct TypeContexteRequete {
   TypeLoginCrypte Login;
   uint8_t Statut = NonAutorise;
   uint8_t GenreClient = GP_Inconnu;
+  // The connection held the exclusive mode when the order began.
+  bool ModeExclusif = false;
 };
 
 class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau, public IClientsConnectes {

@@ -50,6 +50,16 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   FServeur.reset(Creer<TNvServeurDonnees>(*FUtilisateurs));
   FServeur->FConnexionSansMotDePasse = AConnexionSansMotDePasse;
   FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
+  if (!FDossierDonnees.empty()) {
+    FParametreSecurite.reset(Creer<TParametreSecuriteClientServeur>());
+    try {
+      FParametreSecurite->Demarrer(&FServeur->BlackListage(), &FServeur->Udp().GetLimitationDemandeDePresence(),
+                                   FDossierDonnees);
+    } catch (...) {
+      Arreter();
+      throw;
+    }
+  }
   FServeur->Tcp().FPortLocal = APortTcp;
   FEcoute = std::make_unique<TEcouteTcpQt>(FServeur->Tcp());
   if (!APortUdp.empty()) {
@@ -81,15 +91,18 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   FOperateur = Supports<IGestionUtilisateurConnecte>(
       TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
   if (FOperateur) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      IGestionUtilisateurConnecte::IID,
-      static_cast<IGestionUtilisateurConnecte*>(Creer<TUtilisateurConnecteRequete>(*FServeur, FOperateur)));
+  auto* utilisateur = Creer<TUtilisateurConnecteRequete>(*FServeur, FOperateur);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
+                                                     static_cast<IGestionUtilisateurConnecte*>(utilisateur));
+  TSingletonDictionnaireExtensions::AjouterExtension(IDemandeurRequete::IID,
+                                                     static_cast<IDemandeurRequete*>(utilisateur));
   FUtilisateurConnecteEnregistre = true;
   return FServeur->Tcp().GetPortNum();
 }
 
 void TReseauServeurProgramme::Arreter() {
   if (FUtilisateurConnecteEnregistre) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDemandeurRequete::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
     if (FOperateur)
       TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FOperateur.get());
@@ -102,6 +115,7 @@ void TReseauServeurProgramme::Arreter() {
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
   FServeur->Desactiver(MDA_ArretFonctionServeur);
+  FParametreSecurite.reset();
   FEcoute.reset();
   FSocketUdp.reset();
   FServeur.reset();

@@ -10,7 +10,9 @@
 // refused (`TDroitsInfosServeurSuperviseur`).
 //
 // The blacklist limit is 500 points (five refused identifications or authentications) until the
-// security settings are read.
+// security settings are read: when the data folder is given, `Demarrer` runs their start-up sequence
+// (net/transport/parametre_securite.h) over the component's blacklist and presence limiter before the
+// component listens, and `Arreter` frees them.
 //
 // Ownership: counted; owns the component, its listener and the users' reading. Threads: main thread.
 #pragma once
@@ -22,6 +24,7 @@
 #include "app/programme_serveur.h"
 #include "net/serveur/composant_serveur.h"
 #include "net/services/service_infos_serveur.h"
+#include "net/transport/parametre_securite.h"
 #include "net/transport/sockets_qt.h"
 
 namespace nv {
@@ -48,14 +51,19 @@ class TReseauServeurProgramme : public TObjetInterfacable, public virtual IResea
   uint16_t Demarrer(const std::string& APortTcp, const std::string& APortUdp, bool AConnexionSansMotDePasse) override;
   uint16_t PortUdp() override;
   void Arreter() override;
+  void DefinirDossierDonnees(const std::string& ADossier) override { FDossierDonnees = ADossier; }
   TNvServeurDonnees* Serveur() const { return FServeur.get(); }
+  // The security settings in force; nil while stopped or without a data folder.
+  TParametreSecuriteClientServeur* ParametreSecurite() const { return FParametreSecurite.get(); }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
+  std::string FDossierDonnees;
   std::unique_ptr<TUtilisateursDeTable> FUtilisateurs;
   UniqueObjet<TNvServeurDonnees> FServeur;
+  UniqueObjet<TParametreSecuriteClientServeur> FParametreSecurite;
   std::unique_ptr<TEcouteTcpQt> FEcoute;
   std::unique_ptr<TSocketUdpQt> FSocketUdp;
   std::unique_ptr<TDroitsInfosServeurSuperviseur> FDroitsInfos;

@@ -66,9 +66,13 @@ class TServiceGestionProxies : public TServiceInvocable, public virtual IService
   TSurTableauProxies FSurTableau;
 };
 
-// Registers both services on the program's own list.
+// Registers both services on the program's own list; ASurTableau is also what NoterTableauProxies
+// calls until they are withdrawn.
 void CreerServicesIntegres(TTrouverListeBase ATrouver, TSurTableauProxies ASurTableau);
 // Withdraws both from the program's own list.
 void LibererServicesIntegres();
+// Tells the server component of the registered services the bits handed on a list (the proxy
+// management of a base's list calls it); nothing while none is registered.
+void NoterTableauProxies(const TGUID& AListe, uint32_t ABits);
 
 }  // namespace nv

@@ -5,7 +5,7 @@ namespace nv {
 
 bool TUtilisateurConnecteRequete::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IGestionUtilisateurConnecte>(this, iid, obj) ||
-         TObjetInterfacable::ObtenirInterface(iid, obj);
+         TrouverInterface<IDemandeurRequete>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 void TUtilisateurConnecteRequete::HorsRequete() const {
@@ -79,6 +79,17 @@ bool TUtilisateurConnecteRequete::EstAdministrateurDuProfil(uint32_t ANumeroProf
     return c->NumeroUtilisateur != 0 &&
            FServeur.Utilisateurs().EstAdministrateurDuProfil(c->NumeroUtilisateur, ANumeroProfil);
   return FOperateur && FOperateur->EstAdministrateurDuProfil(ANumeroProfil);
+}
+
+bool TUtilisateurConnecteRequete::DetientModeExclusif() {
+  const TypeContexteRequete* c = Contexte();
+  return c && c->ModeExclusif;
+}
+
+bool TUtilisateurConnecteRequete::EstAdministrateur() {
+  const TypeContexteRequete* c = Contexte();
+  if (!c || c->NumeroUtilisateur == 0) return false;
+  return EstSuperUtilisateur() || EstAdministrateurDuProfil(FServeur.FIdentProfilServeur);
 }
 
 bool TUtilisateurConnecteRequete::VerifierUtilisateurPourConnexion(const TypeLoginCrypte& ALogin,

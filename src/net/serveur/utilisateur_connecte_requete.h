@@ -15,7 +15,21 @@ namespace nv {
 inline constexpr const char* MsgLoginFixeParRequete =
     "L'utilisateur connecté ne peut pas changer pendant l'exécution d'une requête";
 
-class TUtilisateurConnecteRequete : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+// What an order asks of the connection it runs for (registered under its own GUID by the program's
+// network side, beside the connected user).
+struct IDemandeurRequete : virtual IInterface {
+  static constexpr TGUID IID = Guid("{5C0E8F21-7A3B-4D96-B1E4-2F9A6C83D057}");
+  // False outside a request context: the server's own code is running.
+  virtual bool DansRequete() = 0;
+  // The connection held the exclusive mode when the order began.
+  virtual bool DetientModeExclusif() = 0;
+  // The connection's user is the super-user or administers the server's profile.
+  virtual bool EstAdministrateur() = 0;
+};
+
+class TUtilisateurConnecteRequete : public TObjetInterfacable,
+                                    public virtual IGestionUtilisateurConnecte,
+                                    public virtual IDemandeurRequete {
   NV_CLASSE(TUtilisateurConnecteRequete, TObjetInterfacable)
  public:
   TUtilisateurConnecteRequete(TNvServeur& AServeur, IPtr<IGestionUtilisateurConnecte> AOperateur)
@@ -35,6 +49,9 @@ class TUtilisateurConnecteRequete : public TObjetInterfacable, public virtual IG
   bool EstAdministrateurDuProfil(uint32_t ANumeroProfil) override;
   bool VerifierUtilisateurPourConnexion(const TypeLoginCrypte& ALogin, const TypeMotDePasseCrypte& AMotDePasse,
                                         uint32_t& ANumeroUtilisateur, TypeResultatReponseLogin& ACauseEchec) override;
+  bool DansRequete() override { return Contexte() != nullptr; }
+  bool DetientModeExclusif() override;
+  bool EstAdministrateur() override;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

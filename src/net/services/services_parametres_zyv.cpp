@@ -11,6 +11,9 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceParametresProprietes)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceParametresStatistiques)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceParametresGEP)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceParametresConfiguration)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceParametresIdentite)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceParametresLibelle)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceParametresTachesAuto)
 
 namespace {
 
@@ -274,6 +277,198 @@ void TServiceParametresConfiguration::ModifierDeclencherAlerteImpression(bool AV
 }
 void TServiceParametresConfiguration::ModifierLimiteAlerteImpression(int32_t AValeur) {
   Bloc<TParametresConfiguration>(FBaseXiZYV->FParametresConfiguration)->SetLimiteAlerteImpression(AValeur);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Identity
+
+bool TServiceParametresIdentite::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IServiceParametresIdentite>(this, iid, obj) || TServiceZYV::ObtenirInterface(iid, obj);
+}
+void TServiceParametresIdentite::DefinirProxies() {
+  AjouterProxy(IServiceParametresIdentite::IID, ProxyAuto<IServiceParametresIdentite>(), VisibiliteProduit);
+}
+TParametresIdentite* TServiceParametresIdentite::Parametres() const {
+  return Bloc<TParametresIdentite>(FBaseXiZYV->FParametresIdentite);
+}
+
+void TServiceParametresIdentite::ModifierInfosLogo(const TypeInfosLogo& AValeur) {
+  Parametres()->SetInfosLogo(AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoAfficherLeLogo(bool AValeur) {
+  Parametres()->SetInfosLogoAfficherLeLogo(AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoTailleR(uint32_t AValeur) {
+  Parametres()->SetInfosLogoTailleR(AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoTailleB(uint32_t AValeur) {
+  Parametres()->SetInfosLogoTailleB(AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoAfficherLeTexte(bool AValeur) {
+  Parametres()->SetInfosLogoAfficherLeTexte(AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoProportions(bool AValeur) {
+  Parametres()->SetInfosLogoProportions(AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoAffichageADroite(bool AValeur) {
+  Parametres()->SetInfosLogoAffichageADroite(AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoAffichageCadre(bool AValeur) {
+  Parametres()->SetInfosLogoAffichageCadre(AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoTexte(uint32_t ALigne, const std::string& AValeur) {
+  Parametres()->SetInfosLogoTexte(ALigne, AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoAutorisationTexte(uint32_t ALigne, bool AValeur) {
+  Parametres()->SetInfosLogoAutorisationTexte(ALigne, AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoPolice(uint32_t APolice, const std::string& AValeur) {
+  Parametres()->SetInfosLogoPolice(APolice, AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoHeight(uint32_t ALigne, uint16_t AValeur) {
+  Parametres()->SetInfosLogoHeight(ALigne, AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoStyle(uint32_t ALigne, uint16_t AValeur) {
+  Parametres()->SetInfosLogoStyle(ALigne, AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoCouleur(uint32_t ALigne, int32_t AValeur) {
+  Parametres()->SetInfosLogoCouleur(ALigne, AValeur);
+}
+void TServiceParametresIdentite::ModifierInfosLogoAlignementTexte(TypeAlignementTexte AValeur) {
+  Parametres()->SetInfosLogoAlignementTexte(AValeur);
+}
+void TServiceParametresIdentite::ModifierBitmapLogo(TFluxSerialisable* const& AFlux) {
+  if (!AFlux) throw EImageLogoIncorrecte(MsgImageLogoIncorrecte);
+  const int64_t taille = AFlux->Size();
+  if (taille < 0 || static_cast<uint64_t>(taille) > TailleMaxBitmapLogo)
+    throw EImageLogoIncorrecte(MsgImageLogoIncorrecte);
+  std::string octets(static_cast<size_t>(taille), '\0');
+  AFlux->SetPosition(0);
+  if (taille > 0) AFlux->ReadBuffer(octets.data(), taille);
+  Parametres()->SetBitmapLogo(TBitmapLogo::DepuisOctets(std::move(octets)));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Labels
+
+bool TServiceParametresLibelle::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IServiceParametresLibelle>(this, iid, obj) || TServiceZYV::ObtenirInterface(iid, obj);
+}
+void TServiceParametresLibelle::DefinirProxies() {
+  AjouterProxy(IServiceParametresLibelle::IID, ProxyAuto<IServiceParametresLibelle>(), VisibiliteProduit);
+}
+TParametresLibelle* TServiceParametresLibelle::Parametres() const {
+  return Bloc<TParametresLibelle>(FBaseXiZYV->FParametresLibelle);
+}
+
+void TServiceParametresLibelle::ModifierLibelleSemaineA(const std::string& AValeur) {
+  Parametres()->SetLibelleSemaineA(AValeur);
+}
+void TServiceParametresLibelle::ModifierLibelleSemaineB(const std::string& AValeur) {
+  Parametres()->SetLibelleSemaineB(AValeur);
+}
+void TServiceParametresLibelle::ModifierHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace,
+                                                            TDateTime AHoraire) {
+  Parametres()->SetHeureLibelleHoraire(APosition, APlace, AHoraire);
+}
+void TServiceParametresLibelle::ModifierStrLibelleHoraire(TypePositionPlage APosition, uint32_t APlace,
+                                                          const std::string& AStrHeure) {
+  Parametres()->SetStrHeureLibelleHoraire(APosition, APlace, AStrHeure);
+}
+void TServiceParametresLibelle::ModifierAfficherHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace,
+                                                                    TypeSortie ASortie, bool AVisible) {
+  Parametres()->SetAffichageHeureLibelleHoraire(APosition, APlace, ASortie, AVisible);
+}
+void TServiceParametresLibelle::RemplirLibelleHeures(uint32_t APlaceDebut, TypePositionPlage APositionPlage,
+                                                     bool ARepercuter, bool ADepuisSaisie, TDateTime AHoraire) {
+  Parametres()->SetRemplirLibelleHeures(APlaceDebut, APositionPlage, ARepercuter, ADepuisSaisie, AHoraire);
+}
+void TServiceParametresLibelle::ModifierStrSequence(uint32_t APlace, const std::string& AStrSequence) {
+  Parametres()->SetStrSequence(APlace, AStrSequence);
+}
+void TServiceParametresLibelle::ModifierAffichageSequence(uint32_t APlace, TypeSortie ASortie, bool AValeur) {
+  Parametres()->SetAffichageSequence(APlace, ASortie, AValeur);
+}
+void TServiceParametresLibelle::RemplirSequencesParDefaut() { Parametres()->SetRemplirSequencesParDefaut(); }
+
+// ---------------------------------------------------------------------------------------------------
+// Automatic tasks
+
+namespace {
+
+void RemplirExportAuto(TypeExportAutoTamBrix& AExport, bool AActiver, TypeModificationsExportAutoTB ATypeModif,
+                       bool AExportOnSave, bool AExportPourTousEtabs, uint32_t AHeureExport, bool AHeureFixe,
+                       double APeriodeExport) {
+  AExport.Activer = AActiver;
+  AExport.TypeModif = ATypeModif;
+  AExport.ExportOnSave = AExportOnSave;
+  AExport.ExportPourTousEtabs = AExportPourTousEtabs;
+  AExport.HeureExport = AHeureExport;
+  AExport.HeureFixe = AHeureFixe;
+  AExport.PeriodeExport = TypeDuree::Create(APeriodeExport);
+}
+
+}  // namespace
+
+bool TServiceParametresTachesAuto::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IServiceParametresTachesAuto>(this, iid, obj) || TServiceZYV::ObtenirInterface(iid, obj);
+}
+void TServiceParametresTachesAuto::DefinirProxies() {
+  AjouterProxy(IServiceParametresTachesAuto::IID, ProxyAuto<IServiceParametresTachesAuto>(), VisibiliteProduit);
+}
+TParametresTachesAuto* TServiceParametresTachesAuto::Parametres() const {
+  return Bloc<TParametresTachesAuto>(FBaseXiZYV->FParametresTachesAuto);
+}
+
+void TServiceParametresTachesAuto::ModifierExportationTamBrix(bool ASurParametresClientServeur, bool AActiver,
+                                                              TypeModificationsExportAutoTB ATypeModif,
+                                                              bool AExportOnSave, bool AExportPourTousEtabs,
+                                                              uint32_t AHeureExport, bool AHeureFixe,
+                                                              double APeriodeExport) {
+  TypeExportAutoTamBrix e;
+  RemplirExportAuto(e, AActiver, ATypeModif, AExportOnSave, AExportPourTousEtabs, AHeureExport, AHeureFixe,
+                    APeriodeExport);
+  Parametres()->SetExportationTamBrix(ASurParametresClientServeur, e);
+}
+void TServiceParametresTachesAuto::ModifierSauvegarde(bool ASurParametresClientServeur, bool ASauvegardeActive,
+                                                      int32_t AFrequenceSauvegarde,
+                                                      const std::string& ARepertoireSauvegarde,
+                                                      int32_t ACompteurDerniereSauvegarde,
+                                                      TDateTime ADateDerniereSauvegarde) {
+  TypeParametresSauvegarde s;
+  s.SauvegardeActive = ASauvegardeActive;
+  s.FrequenceSauvegarde = AFrequenceSauvegarde;
+  s.RepertoireSauvegarde = ARepertoireSauvegarde;
+  s.CompteurDerniereSauvegarde = ACompteurDerniereSauvegarde;
+  s.DateDerniereSauvegarde = ADateDerniereSauvegarde;
+  Parametres()->SetSauvegarde(ASurParametresClientServeur, s);
+}
+void TServiceParametresTachesAuto::ModifierSauvegardeCompteur(bool ASurParametresClientServeur,
+                                                              int32_t ACompteurDerniereSauvegarde) {
+  Parametres()->SetSauvegardeCompteur(ASurParametresClientServeur, ACompteurDerniereSauvegarde);
+}
+void TServiceParametresTachesAuto::ModifierArchivage(bool ASurParametresClientServeur, bool AActivation,
+                                                     TypeOptionsArchivage AOptionsArchivage, uint32_t AHeureArchivage,
+                                                     const std::string& ARepertoire, uint32_t ANombreMax) {
+  TypeArchivageAutomatique a;
+  a.Activation = AActivation;
+  a.OptionsArchivage = AOptionsArchivage;
+  a.HeureArchivage = AHeureArchivage;
+  a.Repertoire = ARepertoire;
+  a.NombreMax = ANombreMax;
+  Parametres()->SetArchivage(ASurParametresClientServeur, a);
+}
+void TServiceParametresTachesAuto::ModifierExportationSocleEnt(bool ASurParametresClientServeur, bool AActiver,
+                                                               TypeModificationsExportAutoTB ATypeModif,
+                                                               bool AExportOnSave, bool AExportPourTousEtabs,
+                                                               uint32_t AHeureExport, bool AHeureFixe,
+                                                               double APeriodeExport,
+                                                               TypeSocleEntPartenaire ASocleEntPartenaire) {
+  TypeExportAutoSocleEnt e;
+  RemplirExportAuto(e, AActiver, ATypeModif, AExportOnSave, AExportPourTousEtabs, AHeureExport, AHeureFixe,
+                    APeriodeExport);
+  e.SocleEntPartenaire = ASocleEntPartenaire;
+  Parametres()->SetExportationSocleEnt(ASurParametresClientServeur, e);
 }
 
 }  // namespace nv

@@ -11,9 +11,8 @@
 // new value with the stored record (the calculator's relaxations, the properties' consultation features
 // and locked weeks). Each registers one automatic proxy of its interface for the product's clients
 // (mask 2). A consultation password arrives as hexadecimal digits and goes only to the block, which
-// never traces it; no message of these services carries it.
-//
-// Not here yet: the services of the identity (logo), label and automatic-task blocks.
+// never traces it; no message of these services carries it. The identity service takes the logo from a
+// received stream read whole from its start, checked as a BMP file before the block takes it.
 //
 // Ownership: counted (self-destroying, kept alive by their proxies in the list); the bases are borrowed.
 // Threads: the main thread.
@@ -152,6 +151,88 @@ class TServiceParametresConfiguration : public TServiceZYV, public virtual IServ
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
   void DefinirProxies() override;
+};
+
+class TServiceParametresIdentite : public TServiceZYV, public virtual IServiceParametresIdentite {
+  NV_CLASSE(TServiceParametresIdentite, TServiceZYV)
+ public:
+  using TServiceZYV::TServiceZYV;
+  void ModifierInfosLogo(const TypeInfosLogo& AValeur) override;
+  void ModifierInfosLogoAfficherLeLogo(bool AValeur) override;
+  void ModifierInfosLogoTailleR(uint32_t AValeur) override;
+  void ModifierInfosLogoTailleB(uint32_t AValeur) override;
+  void ModifierInfosLogoAfficherLeTexte(bool AValeur) override;
+  void ModifierInfosLogoProportions(bool AValeur) override;
+  void ModifierInfosLogoAffichageADroite(bool AValeur) override;
+  void ModifierInfosLogoAffichageCadre(bool AValeur) override;
+  void ModifierInfosLogoTexte(uint32_t ALigne, const std::string& AValeur) override;
+  void ModifierInfosLogoAutorisationTexte(uint32_t ALigne, bool AValeur) override;
+  void ModifierInfosLogoPolice(uint32_t APolice, const std::string& AValeur) override;
+  void ModifierInfosLogoHeight(uint32_t ALigne, uint16_t AValeur) override;
+  void ModifierInfosLogoStyle(uint32_t ALigne, uint16_t AValeur) override;
+  void ModifierInfosLogoCouleur(uint32_t ALigne, int32_t AValeur) override;
+  void ModifierInfosLogoAlignementTexte(TypeAlignementTexte AValeur) override;
+  // The whole stream from its start, whatever its position (left at its end); EImageLogoIncorrecte
+  // for nil, a stream beyond TailleMaxBitmapLogo or bytes that are not a BMP file, nothing changed.
+  void ModifierBitmapLogo(TFluxSerialisable* const& AFlux) override;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+  void DefinirProxies() override;
+
+ private:
+  TParametresIdentite* Parametres() const;
+};
+
+class TServiceParametresLibelle : public TServiceZYV, public virtual IServiceParametresLibelle {
+  NV_CLASSE(TServiceParametresLibelle, TServiceZYV)
+ public:
+  using TServiceZYV::TServiceZYV;
+  void ModifierLibelleSemaineA(const std::string& AValeur) override;
+  void ModifierLibelleSemaineB(const std::string& AValeur) override;
+  void ModifierHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, TDateTime AHoraire) override;
+  void ModifierStrLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, const std::string& AStrHeure) override;
+  void ModifierAfficherHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, TypeSortie ASortie,
+                                           bool AVisible) override;
+  void RemplirLibelleHeures(uint32_t APlaceDebut, TypePositionPlage APositionPlage, bool ARepercuter,
+                            bool ADepuisSaisie, TDateTime AHoraire) override;
+  void ModifierStrSequence(uint32_t APlace, const std::string& AStrSequence) override;
+  void ModifierAffichageSequence(uint32_t APlace, TypeSortie ASortie, bool AValeur) override;
+  void RemplirSequencesParDefaut() override;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+  void DefinirProxies() override;
+
+ private:
+  TParametresLibelle* Parametres() const;
+};
+
+class TServiceParametresTachesAuto : public TServiceZYV, public virtual IServiceParametresTachesAuto {
+  NV_CLASSE(TServiceParametresTachesAuto, TServiceZYV)
+ public:
+  using TServiceZYV::TServiceZYV;
+  void ModifierExportationTamBrix(bool ASurParametresClientServeur, bool AActiver,
+                                  TypeModificationsExportAutoTB ATypeModif, bool AExportOnSave,
+                                  bool AExportPourTousEtabs, uint32_t AHeureExport, bool AHeureFixe,
+                                  double APeriodeExport) override;
+  void ModifierSauvegarde(bool ASurParametresClientServeur, bool ASauvegardeActive, int32_t AFrequenceSauvegarde,
+                          const std::string& ARepertoireSauvegarde, int32_t ACompteurDerniereSauvegarde,
+                          TDateTime ADateDerniereSauvegarde) override;
+  void ModifierSauvegardeCompteur(bool ASurParametresClientServeur, int32_t ACompteurDerniereSauvegarde) override;
+  void ModifierArchivage(bool ASurParametresClientServeur, bool AActivation, TypeOptionsArchivage AOptionsArchivage,
+                         uint32_t AHeureArchivage, const std::string& ARepertoire, uint32_t ANombreMax) override;
+  void ModifierExportationSocleEnt(bool ASurParametresClientServeur, bool AActiver,
+                                   TypeModificationsExportAutoTB ATypeModif, bool AExportOnSave,
+                                   bool AExportPourTousEtabs, uint32_t AHeureExport, bool AHeureFixe,
+                                   double APeriodeExport, TypeSocleEntPartenaire ASocleEntPartenaire) override;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+  void DefinirProxies() override;
+
+ private:
+  TParametresTachesAuto* Parametres() const;
 };
 
 }  // namespace nv

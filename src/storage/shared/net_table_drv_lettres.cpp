@@ -92,7 +92,7 @@ uint32_t CreerFichierExterneAncien(TContexteCodec& AContexte, const std::string&
     IPtr<IServiceFichierExterne> service;
     GetService(liste, service);
     uint32_t numero = 0;
-    service->CreerFichierExterne(ANomFichier, AGenre, numero, nullptr);
+    service->AjouterFichier(ANomFichier, AGenre, numero, nullptr);
     return numero;
   } catch (...) {
     return 0;

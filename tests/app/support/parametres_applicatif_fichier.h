@@ -21,11 +21,13 @@ class TParametresApplicatifFichier : public TObjetInterfacable, public virtual I
       FDocument.CreerRacine("PARAMETRES");
   }
 
-  xmlNodePtr GetNodeRoot() override { return FDocument.Racine(); }
-  void EcrireFichier() override {
+  void LireFichier() override {}
+  bool EcrireFichier() override {
     FDocument.SauverFichier(FNomFichier);
     ++NombreEcritures;
+    return true;
   }
+  xmlNodePtr GetNodeRoot() override { return FDocument.Racine(); }
   TDocumentXML& Document() { return FDocument; }
 
   int NombreEcritures = 0;

@@ -167,6 +167,27 @@ TEST_F(AppelsServices, LUtilisateurConnecteEstCeluiDeLaRequetePuisLOperateur) {
   EXPECT_EQ(utilisateur->GetNumero(), 0u);
 }
 
+TEST_F(AppelsServices, LeDemandeurDUneRequeteDitSonModeExclusifEtSiLAdministre) {
+  IPtr<TUtilisateurConnecteRequete> utilisateur(Creer<TUtilisateurConnecteRequete>(*E, nullptr));
+  IDemandeurRequete* demandeur = utilisateur.get();
+  const TGUID liste = Publiee->GetIdentifiantReseau();
+  Distant<IServiceGestionProxies>(liste)->TableauProxies(VisibiliteProduit);
+  std::vector<std::string> vus;
+  E->FAdmissionAppelService = [&](const TypeContexteRequete&, const TGUID&, int32_t) {
+    vus.push_back(std::to_string(demandeur->DansRequete()) + std::to_string(demandeur->DetientModeExclusif()) +
+                  std::to_string(demandeur->EstAdministrateur()));
+    return true;
+  };
+  Distant<IServiceEssaiDerive>(liste)->Doubler(1);
+  ASSERT_TRUE(E->Tcp().AccorderModeExclusif(Client.Ident, AE_CopieDeBase));
+  Distant<IServiceEssaiDerive>(liste)->Doubler(1);
+  // DUPONT holds the exclusive mode but administers nothing; outside a request nobody asks.
+  EXPECT_EQ(vus, (std::vector<std::string>{"100", "110"}));
+  EXPECT_FALSE(demandeur->DansRequete());
+  EXPECT_FALSE(demandeur->DetientModeExclusif());
+  EXPECT_FALSE(demandeur->EstAdministrateur());
+}
+
 TEST_F(AppelsServices, UnServeurPairTravailleSousLAdministrateurQuIlAPresenteJamaisSousLeSuperviseur) {
   E.FUtilisateurs.Ajouter("INVITE", "", GU_Invite);
   E.FUtilisateurs.Ajouter("ADMIN", "cle", GU_Standard, true);

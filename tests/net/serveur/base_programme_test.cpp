@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include "core/conversion_dynamique.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "kernel/liste_net_bases.h"
 #include "model/shared/base_xi_drv.h"
+#include "net/services/proxies_services_locaux.h"
 #include "storage/timetable/net_base_drv.h"
 
 namespace nv::test {
@@ -43,6 +45,11 @@ TEST_F(BaseProgramme, CreatedForItsOwnerPublishedSavedAtTheCloseAndFoundAgain) {
     ASSERT_EQ(::stat(Fichier().c_str(), &etat), 0);
     EXPECT_EQ(etat.st_mode & 0777, 0600u);
     EXPECT_THROW(base->Ouvrir(Dossier()), Exception);
+    // The base of the shared tables has the shared part of the local services, given to its tables.
+    TListeProxiesServicesInvocables* proxies = base->NetBase()->ProxiesServicesLocaux();
+    EXPECT_NE(ConversionDynamique<TProxiesServicesLocauxDrv>(proxies), nullptr);
+    EXPECT_EQ(base->NetBase()->BaseXi()->ListeProxies(), proxies);
+    EXPECT_TRUE(proxies->ProxyRecense(LigneServiceLocal("TServiceMatiere")->Premier.Guid));
 
     auto* baseXi = static_cast<TBaseXiDrv*>(base->NetBase()->BaseXi());
     TypeCivilite civilite;

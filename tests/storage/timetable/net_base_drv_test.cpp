@@ -18,119 +18,14 @@
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
-#include "storage/shared/support/services_dossiers_eleves_essai.h"
-#include "storage/shared/support/services_geographie_essai.h"
-#include "storage/shared/support/services_niveaux_pays_salles_essai.h"
-#include "storage/shared/support/services_personnel_essai.h"
-#include "storage/shared/support/services_personnes_essai.h"
-#include "storage/shared/support/services_professeurs_essai.h"
-#include "storage/shared/support/services_regimes_liens_essai.h"
-#include "storage/shared/support/services_vocabulaire_essai.h"
 #include "storage/timetable/formatteurs_zyv.h"
-#include "storage/timetable/support/services_etablissement_essai.h"
+#include "storage/timetable/support/net_base_zyv_essai.h"
 
 namespace nv::test {
 namespace {
 
 // The tables a base of this version writes after "PARAMBASE", in the order of the file.
-const std::vector<std::string> TablesEcrites = {"FICHIEREXTERNE",
-                                                "ACTEMEDICAL",
-                                                "ACTEURDOSSIER",
-                                                "AHE",
-                                                "ALTERNANCE",
-                                                "ALTERNANCEGEP",
-                                                "AUTHENTIFIANT",
-                                                "AVISORIENTATION",
-                                                "CALENDRIER",
-                                                "CIVILITE",
-                                                "NIVEAU",
-                                                "CLASSEPREV",
-                                                "CONSTANTEGEP",
-                                                "CONTRAINTESCLASSE",
-                                                "CONTRAINTESPROFESSEUR",
-                                                "CONTRAT",
-                                                "CONSTROLEDEMIPENSION",
-                                                "DEPARTEMENT",
-                                                "PAYS",
-                                                "VILLE",
-                                                "COORDONNEES",
-                                                "DISCIPLINEGEP",
-                                                "DISCIPLINE",
-                                                "DOMAINEPROFESSIONNEL",
-                                                "DOSSIERMEDICAL",
-                                                "PILIERDECOMPETENCE",
-                                                "ELEMENTPILIERDECOMPETENCE",
-                                                "GENREETABLISSEMENT",
-                                                "ZONE",
-                                                "ETABLISSEMENT",
-                                                "ETABLISSEMENTBASE",
-                                                "ETIQUETTECOURS",
-                                                "EXAMENSCOLAIRE",
-                                                "FONCTIONENTREPRISE",
-                                                "FONCTIONPERSONNEL",
-                                                "FONCTIONPROF",
-                                                "INFOMEDICALE",
-                                                "INTERNETALIMENT",
-                                                "INTERNETENUMERE",
-                                                "INTERNETEVENEMENT",
-                                                "INTERNETLISTEREPONSE",
-                                                "INTERNETREPAS",
-                                                "INTERNETRELATIONREPASALIMENT",
-                                                "LIEUDOSSIER",
-                                                "LV1",
-                                                "MEFSTAT4GEP",
-                                                "MEFGEP",
-                                                "MODALITEGEP",
-                                                "MOTIFDESORTIE",
-                                                "OBJETDOSSIER",
-                                                "OPTION",
-                                                "ORIENTATION",
-                                                "PERIODECALENDRIER",
-                                                "PROFESSION",
-                                                "PROVENANCE",
-                                                "REGIMEELEVE",
-                                                "REGIMESORTIE",
-                                                "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
-                                                "RELATIONDOSSIERINFOMEDICALE",
-                                                "SITUATION",
-                                                "RELATIONPROFESSIONSITUATION",
-                                                "SALLEGEP",
-                                                "SITE",
-                                                "SALLE",
-                                                "RELATIONSALLES",
-                                                "RESPONSABLE",
-                                                "SEQUENCE",
-                                                "SEQUENCEGRILLE",
-                                                "STATSPAGEINTERNET",
-                                                "STATUTELEVE",
-                                                "SUJETDESTAGE",
-                                                "SURMATIERE",
-                                                "TRAJETSITE",
-                                                "GROUPEGEP",
-                                                "COMPETENCE",
-                                                "PROFESSEURGEP",
-                                                "PROFESSEURHISTORIQUE",
-                                                "CLASSEHISTORIQUE",
-                                                "ELEVEHISTORIQUE",
-                                                "PALIER",
-                                                "RELATIONPALIERPILIERDECOMPETENCE",
-                                                "SOUSITEM",
-                                                "INSPECTEURPEDAGOGIQUE",
-                                                "MATIEREGEP",
-                                                "DIVISIONGEP",
-                                                "GRADE",
-                                                "STATUT",
-                                                "MODALITEAFFECTATION",
-                                                "METAMATIERE",
-                                                "AUTORISATIONPROFESSEUR",
-                                                "MODALITESERVICE",
-                                                "NATURESUPPORT",
-                                                "MATIERE",
-                                                "RELATIONMATIEREMATIEREGEP",
-                                                "LIENPARENTE",
-                                                "AUTORISATIONPERSONNEL",
-                                                "PERSONNEL",
-                                                "PROFESSEUR"};
+const std::vector<std::string>& TablesEcrites = TablesEcritesDrv;
 
 // A shared base stored alone, in this product's current format, named in the folder given.
 struct TBaseCommuneEssai {
@@ -151,13 +46,7 @@ struct TBaseCommuneEssai {
   TBaseCommuneEssai& operator=(const TBaseCommuneEssai&) = delete;
 
   // The names of the data of the base's single file, in the order of registration.
-  std::vector<std::string> Donnees() const {
-    std::vector<std::string> noms;
-    TNetFichier* fichier = NetBase->NetFichierDeRang(0);
-    for (int32_t i = 0; fichier && i < fichier->GetNombreDonnees(); ++i)
-      noms.push_back(fichier->GetNetDonnee(i)->NomDonnee());
-    return noms;
-  }
+  std::vector<std::string> Donnees() const { return DonneesDuFichier(NetBase); }
 
   std::string NomFichier;
   TBaseXiDrv* BaseXi = nullptr;
@@ -221,75 +110,6 @@ TEST_F(BaseDrv, ANewBaseWritesItsParametersThenTheSharedTablesInTheirOrderAndRea
   EXPECT_EQ(relue.Donnees(), Avec({NomNetDonneeParametresBase}, TablesEcrites));
 }
 
-// Every service double of the shared tables on a base's proxy list, so that a new base gets its
-// predefined articles as a server's would.
-struct TServicesTablesCommunes {
-  explicit TServicesTablesCommunes(TBaseCommuneEssai& ABase) : Matiere(Creer<TServiceMatiereEssai>()) {
-    ABase.NetBase->SetProxiesServicesLocaux(Creer<TListeProxiesServicesInvocables>());
-    TListeProxiesServicesInvocables* proxies = ABase.BaseXi->ListeProxies();
-    Matiere->NetBase = ABase.NetBase;
-    proxies->SetProxy(IServiceMatiere::IID,
-                      NouveauProxy(IServiceMatiere::IID, static_cast<IServiceMatiere*>(Matiere.get())));
-    Vocabulaire.Enregistrer(ABase.NetBase, ABase.BaseXi);
-    RegimesLiens.Enregistrer(ABase.NetBase, ABase.BaseXi);
-    DossiersEleves.Enregistrer(ABase.NetBase, ABase.BaseXi);
-    NiveauxPaysSalles.Enregistrer(ABase.NetBase, ABase.BaseXi);
-    Personnes.Enregistrer(ABase.BaseXi);
-    Geographie.Enregistrer(ABase.BaseXi);
-    EtablissementsBase.Enregistrer(ABase.BaseXi);
-    Professeurs.Enregistrer(ABase.BaseXi);
-    Personnel.Enregistrer(ABase.BaseXi);
-    Etablissement.Enregistrer(ABase.BaseXi);
-    // The creations from a single text, which the doubles above cannot tell apart: one double each.
-    TBaseXiDrv* base = ABase.BaseXi;
-    Contrats.Faire = [base](const std::string& ACode) {
-      TypeContrat a;
-      base->FContrat->InitialiserArticle(a);
-      a.Code = TypeChaineCourte1(ACode);
-      return base->FContrat->CreerCS(a);
-    };
-    ClassesPrev.Faire = [base](const std::string& ANom) {
-      TypeClassePrev a;
-      base->FClassePrev->InitialiserArticle(a);
-      a.Nom = ANom;
-      return base->FClassePrev->CreerCS(a);
-    };
-    Grades.Faire = [base](const std::string& ALibelle) {
-      TypeGrade a;
-      base->FGrade->InitialiserArticle(a);
-      a.Libelle = TypeChaineCourte25(ALibelle);
-      return base->FGrade->CreerCS(a);
-    };
-    Salles.Faire = [base](const std::string& ANom) {
-      TypeSalle a;
-      base->FSalle->InitialiserArticle(a);
-      a.Nom = ANom;
-      return base->FSalle->CreerCS(a);
-    };
-    proxies->SetProxy(IServiceContrat::IID,
-                      NouveauProxy(IServiceContrat::IID, static_cast<IServiceContrat*>(&Contrats)));
-    proxies->SetProxy(IServiceClassePrev::IID,
-                      NouveauProxy(IServiceClassePrev::IID, static_cast<IServiceClassePrev*>(&ClassesPrev)));
-    proxies->SetProxy(IServiceGrade::IID, NouveauProxy(IServiceGrade::IID, static_cast<IServiceGrade*>(&Grades)));
-    proxies->SetProxy(IServiceSalle::IID, NouveauProxy(IServiceSalle::IID, static_cast<IServiceSalle*>(&Salles)));
-  }
-  UniqueObjet<TServiceMatiereEssai> Matiere;
-  TServicesVocabulaireEssai Vocabulaire;
-  TServicesRegimesLiensEssai RegimesLiens;
-  TServicesDossiersElevesEssai DossiersEleves;
-  TServicesNiveauxPaysSallesEssai NiveauxPaysSalles;
-  TServicesPersonnesEssai Personnes;
-  TServicesGeographieEssai Geographie;
-  TServicesEtablissementsBaseEssai EtablissementsBase;
-  TServicesProfesseursEssai Professeurs;
-  TServicesPersonnelEssai Personnel;
-  TServiceEtablissementEssai Etablissement;
-  TServiceLibelleEssai<IServiceContrat> Contrats;
-  TServiceLibelleEssai<IServiceClassePrev> ClassesPrev;
-  TServiceLibelleEssai<IServiceGrade> Grades;
-  TServiceLibelleEssai<IServiceSalle> Salles;
-};
-
 // A new base gets the predefined articles of every shared table that has some, writes them after its
 // parameters in the order of the file, and a base reading the file holds the same data, byte for byte.
 TEST_F(BaseDrv, ANewBaseGetsEveryPredefinedArticleAndReadsThemBackEqual) {
@@ -297,7 +117,7 @@ TEST_F(BaseDrv, ANewBaseGetsEveryPredefinedArticleAndReadsThemBackEqual) {
   std::vector<std::string> donneesEcrites;
   {
     TBaseCommuneEssai b(Fichier());
-    TServicesTablesCommunes services(b);
+    TServicesTablesCommunes services(b.NetBase, b.BaseXi);
     IPtr<IErreur> erreur;
     b.NetBase->CreerBaseAvecFichiers(b.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
                                      erreur);
@@ -360,7 +180,7 @@ TEST_F(BaseDrv, ANewBaseGetsEveryPredefinedArticleAndReadsThemBackEqual) {
   EXPECT_EQ(donnees, Avec({NomNetDonneeParametresBase}, TablesEcrites));
 
   TBaseCommuneEssai relue(Fichier());
-  TServicesTablesCommunes services(relue);
+  TServicesTablesCommunes services(relue.NetBase, relue.BaseXi);
   IPtr<IErreur> erreur;
   relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr,
                                         erreur);

@@ -4,8 +4,6 @@
 // only for another number, which it stores before rebuilding the menus; "Annuler" changes nothing).
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMenu>
 #include <cstdlib>
 
 #include "app/menu_reouverture_bases.h"
@@ -14,21 +12,17 @@
 #include "core/valeurs_session.h"
 #include "ui/server/fiche_nombre_bases.h"
 #include "ui/server/menu_rouvrir_qt.h"
+#include "ui/server/support/application_qt.h"
+
+#include <QApplication>
+#include <QMenu>
 
 namespace nv::test {
 namespace {
 
 class FenetresRouvrir : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char nom[] = "ui_server_tests";
-      static char* argv[] = {nom, nullptr};
-      static QApplication application(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { AssurerApplicationQt(); }
   void SetUp() override {
     ASSERT_TRUE(FDossier.Valide());
     InitialiserRegistreApplication(Version("X", 3, 2, 7), 10, TEmplacementsRegistre{FDossier / "m", FDossier / "u"});

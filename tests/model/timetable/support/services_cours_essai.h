@@ -64,6 +64,15 @@ class TServicesCoursEssai : public TObjetInterfacable,
     return Refus;
   }
 
+  void ModifierRessource(uint32_t ACours, TypeGenreRessource AGenre, TypeRefus& ARefus,
+                         TypeOptionsModifRessource AOptions, TypeDomaine ADomaine, uint32_t ANouvelle,
+                         uint32_t ARemplacee) override {
+    Noter("Cours.ModifierRessource " + N(ACours) + " " + N(static_cast<uint32_t>(AGenre)) + " " +
+          N(AOptions.Octets[0] | AOptions.Octets[1] << 8) + " " + ADomaine.ToString() + " " + N(ANouvelle) + " " +
+          N(ARemplacee));
+    ARefus = Refus;
+  }
+
   // IServiceRessourceCoursDirect
   void CreerSurModele(TypeRelationCoursRessource& AContenuRelation, uint32_t& ANumeroCree) override {
     Noter("RessourceCours.CreerSurModele " + N(AContenuRelation.NumeroCours) + " " +

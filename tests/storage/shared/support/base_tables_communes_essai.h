@@ -4,7 +4,7 @@
 // version given (the writing version is this product's 16.0.3.1), and a recording double of the
 // external-file service on the in-memory base's proxy list, which notes each call with the number of
 // external-file articles in memory at that moment ("Restaurer 2", "Vider 2"), and
-// creates the external files asked for ("Creer LETTRE.DOC 3") in the in-memory table.
+// creates the external files added ("Creer LETTRE.DOC 3") in the in-memory table.
 //
 // Ownership: the fixture owns the base of tables and the network base (which owns the proxy list and
 // the storage objects) and the double. Header only; one thread.
@@ -33,8 +33,8 @@ class TServiceFichierExterneEssai : public TObjetInterfacable, public virtual IS
   void ViderSauvegardesTransaction() override { Noter("Vider"); }
   void RestaurerSauvegardesTransaction() override { Noter("Restaurer"); }
   // Notes "Creer <path> <kind>" and creates the record in the table (raises when Echec is set).
-  void CreerFichierExterne(const std::string& ACheminRelatif, uint32_t AGenre, uint32_t& ANumeroCree,
-                           TFluxSerialisable*) override {
+  void AjouterFichier(const std::string& ACheminRelatif, uint32_t AGenre, uint32_t& ANumeroCree,
+                      TFluxSerialisable*) override {
     Appels.push_back("Creer " + ACheminRelatif + " " + std::to_string(AGenre));
     if (Echec) throw Exception("service en échec");
     TypeFichierExterne article;
@@ -43,6 +43,23 @@ class TServiceFichierExterneEssai : public TObjetInterfacable, public virtual IS
     article.CheminRelatif = ACheminRelatif;
     ANumeroCree = Table->CreerCS(article);
   }
+
+  // The operations the storage never calls.
+  void RenommerFichier(uint32_t, const std::string&) override { Noter("Renommer"); }
+  void EcrireFichier(uint32_t, TFluxSerialisable*, bool) override { Noter("Ecrire"); }
+  void SupprimerFichier(uint32_t, bool) override { Noter("Supprimer"); }
+  void AvantEcritureFichier(const std::string&, TFluxSerialisable*) override {}
+  void SupprimerFichiersObsoletes() override { Noter("SupprimerObsoletes"); }
+  bool RenommerFichierPhysique(const std::string&, const std::string&, uint32_t) override { return false; }
+  bool SupprimerFichierPhysique(uint32_t) override { return false; }
+  void ViderInfosFichier(uint32_t) override { Noter("ViderInfos"); }
+  void CreerArticleFichier(const std::string&, uint32_t, uint32_t&, const std::string&, int64_t) override {
+    Noter("CreerArticle");
+  }
+  void AjouterFichierExistant(const std::string&, uint32_t, uint32_t&, TFluxSerialisable*) override {
+    Noter("AjouterExistant");
+  }
+  bool MettreAJourInfosFichier(uint32_t, TFluxSerialisable*) override { return false; }
 
   TXiFichierExterne* Table = nullptr;
   std::vector<std::string> Appels;

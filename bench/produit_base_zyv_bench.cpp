@@ -1,0 +1,552 @@
+// Opening a product base (the shared and product tables, 500,000 articles over every table the maker of
+// valid records can fill), against SQLite reading the same rows and against a reference reader of the
+// same file.
+//
+// The files: a new product base (with the predefined articles of its tables) filled table by table with
+// valid records (distinct keys, live references) until it holds about 500,000 articles, then saved
+// whole; a SQLite database holding, for every stored table, one row per article (its ident and its net
+// record, the bytes a command carries).
+//
+// (a) BM_OuvertureAChaud, warm open in this process (the files in the page cache, the memory the
+//     process freed kept for reuse): each run opens, in interleaved slices, the base, the reference
+//     reader over the same file, and SQLite reading every row into one record array per table with its
+//     ident index; each side is timed on this thread's CPU time. Goal: the base within 3x the reference.
+// (b) BM_OuvertureAFroid, cold open: each open runs in a fresh process (this program in a helper mode),
+//     the file's pages first dropped from the page cache (posix_fadvise), the base, SQLite and the
+//     reference in turn. Goal: the base no slower than SQLite.
+//
+// The reference reader is the floor of this file: it reads the file whole, walks its blocks, and for
+// each table's "DATA" block places the records in one byte array per table with an index of the first
+// four bytes of each record (the ident); a block whose records are not of one size (a table stored
+// field by field) is copied whole. It shares no code with the kernel's reader and checks nothing
+// beyond bounds.
+//
+// Every comparison runs three times; each line gives minimum / median / maximum over the runs. The
+// files live in NV_BENCH_DOSSIER when set, else in the system's temporary folder. The maker of records
+// is the tests' (the program needs the test-support libraries: a build with the tests on).
+//
+// Helper modes: `--aide base|sqlite|reference FILE` opens the file in a fresh process and prints
+// "cpu wall rows"; `--preparer FOLDER [ARTICLES]` writes the files into FOLDER and keeps them.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/support/utilisateurs_doubles.h"
+#include "core/octets.h"
+#include "core/support/application_essai.h"
+#include "core/support/textes_erreurs.h"
+#include "kernel/format_fichier_base.h"
+#include "kernel/net_donnees.h"
+#include "mesures_bench.h"
+#include "model/shared/support/cles_references.h"
+#include "model/timetable/support/cles_references_zyv.h"
+#include "sqlite_bench.h"
+#include "storage/timetable/formatteurs_zyv.h"
+#include "storage/timetable/support/base_stockage_zyv_essai.h"
+#include "storage/timetable/support/net_base_zyv_essai.h"
+
+namespace bench_base_zyv {
+namespace {
+
+using bench::Serie;
+using bench::TempsMur;
+using bench::TempsProcesseur;
+using nv_bench::Executer;
+using nv_bench::Preparer;
+
+constexpr uint32_t NbArticlesParDefaut = 500'000;
+constexpr int32_t NbRuns = 3;
+constexpr int32_t TranchesAChaud = 2;
+
+// --- The product base ---------------------------------------------------------------------------------
+
+// A product base on its file, with what opening it needs in this process.
+struct Base {
+  nv::test::ApplicationEnregistree Application;
+  nv::test::TChiffrementTestInstalle Chiffrement;
+  nv::TBaseXiZYV* BaseXi = nullptr;
+  nv::test::TNetBaseZYVEssai* NetBase = nullptr;
+  explicit Base(const std::string& ANom) {
+    BaseXi = nv::Creer<nv::TBaseXiZYV>(0);
+    NetBase = nv::Creer<nv::test::TNetBaseZYVEssai>(0, BaseXi, nv::TypeEtatsBase{}, nullptr, nullptr,
+                                                    &nv::test::TNetControleBaseZYVEssai::CreateControleBase);
+    NetBase->SetBaseXi(BaseXi);
+    NetBase->AffecterListeNetFormatterClass(nv::Creer<nv::TListeNetFormatterClassZYV>());
+    NetBase->DefinirVersionEcriture(nv::test::VersionEcritureZYV());
+    NetBase->SetNomBase(ANom);
+  }
+  ~Base() {
+    NetBase->FermerBase();
+    NetBase->FermerFichiers();
+    nv::Liberer(NetBase);
+    nv::Liberer(BaseXi);
+  }
+  Base(const Base&) = delete;
+  Base& operator=(const Base&) = delete;
+
+  // The stored tables that have an in-memory table, in registration order.
+  std::vector<nv::TNetXi*> Tables() const {
+    std::vector<nv::TNetXi*> tables;
+    for (int32_t i = 0; i < NetBase->GetNbNetTables(); ++i)
+      if (auto* netXi = nv::ConversionDynamique<nv::TNetXi>(NetBase->NetXiDeRang(i)); netXi && netXi->XiObj())
+        tables.push_back(netXi);
+    return tables;
+  }
+  uint64_t Lignes() const {
+    uint64_t lignes = 0;
+    for (nv::TNetXi* table : Tables()) lignes += table->XiObj()->NombreArticles();
+    return lignes;
+  }
+};
+
+void Verifier(const nv::IPtr<nv::IErreur>& AErreur, const char* AEtape) {
+  if (AErreur) throw std::runtime_error(std::string(AEtape) + ": " + nv::test::TexteErreur(AErreur));
+}
+
+void Ouvrir(Base& ABase, const std::string& ANom) {
+  nv::IPtr<nv::IErreur> erreur;
+  ABase.NetBase->LireBaseDepuisFichiers(ANom, {nv::GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
+  Verifier(erreur, "ouverture de la base");
+}
+
+// A new base filled with valid records up to AArticles articles, saved; its rows into SQLite.
+void PreparerFichiers(const std::string& ANom, const std::string& ANomSqlite, uint32_t AArticles) {
+  Base base(ANom);
+  nv::test::TServicesTablesCommunes communs(base.NetBase, base.BaseXi);
+  nv::test::TServicesTablesZYV produit(base.BaseXi);
+  nv::IPtr<nv::IErreur> erreur;
+  base.NetBase->CreerBaseAvecFichiers(ANom, {nv::GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
+                                      erreur);
+  Verifier(erreur, "création de la base");
+
+  // Every table its share of the articles still to make, in registration order; a table whose records
+  // the maker cannot make stays as it is.
+  nv::test::TFabriqueArticles fabrique(*base.BaseXi, nv::test::JeuZYV());
+  std::vector<nv::TNetXi*> tables = base.Tables();
+  uint32_t remplies = 0;
+  for (size_t i = 0; i < tables.size(); ++i) {
+    const uint64_t lignes = base.Lignes();
+    if (lignes >= AArticles) break;
+    const auto part = static_cast<uint32_t>((AArticles - lignes) / (tables.size() - i));
+    const std::string classe = tables[i]->XiObj()->ClassName();
+    uint32_t faits = 0;
+    try {
+      while (faits < part && fabrique.Creer(classe) != 0) ++faits;
+    } catch (const std::exception&) {
+    }
+    if (faits) ++remplies;
+  }
+  // The maker leaves some references by kind undecided (a family element, a letter's recipient): such
+  // records cannot be stored and go, the tables referring to them first.
+  for (int passe = 0; passe < 3; ++passe)
+    for (auto t = tables.rbegin(); t != tables.rend(); ++t) {
+      nv::TXiClientServeur_* xi = (*t)->XiObj();
+      nv::TByteDynArray octets;
+      for (uint32_t n = xi->NumeroMax(); n >= 1; --n) {
+        if (!xi->Existe(n)) continue;
+        octets.assign(static_cast<size_t>((*t)->TailleNetArticle()), 0);
+        if (!(*t)->SerialiserArticle_(xi->ContenuArticle_(n), octets, nv::TypeNetCommande::C, n)) continue;
+        try {
+          xi->DetruireCS_(n);
+        } catch (const std::exception&) {
+        }
+      }
+    }
+  base.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+  Verifier(erreur, "enregistrement de la base");
+
+  // The same rows in SQLite: one table per stored table, one row per article.
+  sqlite3* sqlite = nullptr;
+  if (sqlite3_open(ANomSqlite.c_str(), &sqlite) != SQLITE_OK) throw std::runtime_error("sqlite3_open");
+  Executer(sqlite, "BEGIN");
+  size_t rang = 0;
+  for (nv::TNetXi* table : base.Tables()) {
+    const std::string nom = "t" + std::to_string(rang++);
+    Executer(sqlite, ("CREATE TABLE " + nom + " (ident INTEGER, enregistrement BLOB)").c_str());
+    sqlite3_stmt* inserer = Preparer(sqlite, ("INSERT INTO " + nom + " VALUES (?, ?)").c_str());
+    nv::TXiClientServeur_* xi = table->XiObj();
+    nv::TByteDynArray octets;
+    for (uint32_t n = 1; n <= xi->NumeroMax(); ++n) {
+      if (!xi->Existe(n)) continue;
+      const void* contenu = xi->ContenuArticle_(n);
+      octets.assign(static_cast<size_t>(table->TailleNetArticle()), 0);
+      table->SerialiserArticle_(contenu, octets, nv::TypeNetCommande::C, n);
+      sqlite3_bind_int64(inserer, 1, xi->GetIdent_(contenu));
+      sqlite3_bind_blob(inserer, 2, octets.data(), static_cast<int>(octets.size()), SQLITE_TRANSIENT);
+      if (sqlite3_step(inserer) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(sqlite));
+      sqlite3_reset(inserer);
+    }
+    sqlite3_finalize(inserer);
+  }
+  Executer(sqlite, "COMMIT");
+  sqlite3_close(sqlite);
+  std::printf("files: base %.1f MB, sqlite %.1f MB, %llu articles in %zu stored tables (%u filled by the maker)\n",
+              static_cast<double>(std::filesystem::file_size(ANom)) / 1e6,
+              static_cast<double>(std::filesystem::file_size(ANomSqlite)) / 1e6,
+              static_cast<unsigned long long>(base.Lignes()), tables.size(), remplies);
+}
+
+// --- SQLite -----------------------------------------------------------------------------------------------
+
+struct TableLue {
+  std::vector<uint8_t> Enregistrements;
+  std::vector<std::pair<uint32_t, uint32_t>> ParIdent;  // ident, position of the record
+};
+
+// Every row of every table into one record array per table with its ident index; the number of rows.
+uint64_t LireSqlite(const std::string& ANom, std::vector<TableLue>& ATables) {
+  sqlite3* sqlite = nullptr;
+  if (sqlite3_open_v2(ANom.c_str(), &sqlite, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    throw std::runtime_error("sqlite3_open");
+  std::vector<std::string> noms;
+  sqlite3_stmt* lister = Preparer(sqlite, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+  while (sqlite3_step(lister) == SQLITE_ROW)
+    noms.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(lister, 0)));
+  sqlite3_finalize(lister);
+  uint64_t lignes = 0;
+  ATables.assign(noms.size(), {});
+  for (size_t t = 0; t < noms.size(); ++t) {
+    TableLue& table = ATables[t];
+    sqlite3_stmt* lire = Preparer(sqlite, ("SELECT ident, enregistrement FROM " + noms[t]).c_str());
+    while (sqlite3_step(lire) == SQLITE_ROW) {
+      const auto* octets = static_cast<const uint8_t*>(sqlite3_column_blob(lire, 1));
+      const int taille = sqlite3_column_bytes(lire, 1);
+      table.ParIdent.emplace_back(static_cast<uint32_t>(sqlite3_column_int64(lire, 0)),
+                                  static_cast<uint32_t>(table.Enregistrements.size()));
+      table.Enregistrements.insert(table.Enregistrements.end(), octets, octets + taille);
+      ++lignes;
+    }
+    sqlite3_finalize(lire);
+    std::sort(table.ParIdent.begin(), table.ParIdent.end());
+  }
+  sqlite3_close(sqlite);
+  return lignes;
+}
+
+// --- The reference reader ---------------------------------------------------------------------------------
+
+class LecteurReference {
+ public:
+  // Reads the file whole; false when the bytes do not follow the layout. ALignes: the articles read.
+  bool Lire(const std::string& ANom, uint64_t& ALignes) {
+    const int fd = ::open(ANom.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const off_t taille = ::lseek(fd, 0, SEEK_END);
+    FOctets.resize(static_cast<size_t>(taille));
+    const bool lu = taille >= 0 && ::pread(fd, FOctets.data(), FOctets.size(), 0) == taille;
+    ::close(fd);
+    if (!lu) return false;
+    FPosition = nv::TailleEnteteNetFichier + nv::TailleEnteteNetBase;
+    if (FPosition > FOctets.size()) return false;
+    if (Tag(nv::TagParametres) && !Sauter(Entier())) return false;
+    ALignes = 0;
+    while (Tag(nv::TagDonnee))
+      if (!LireDonnee(ALignes)) return false;
+    return FBon;
+  }
+
+ private:
+  bool Reste(size_t AOctets) {
+    if (FOctets.size() - FPosition < AOctets) FBon = false;
+    return FBon;
+  }
+  int32_t Entier() {
+    int32_t v = 0;
+    if (Reste(4)) v = nv::LirePetitBoutiste<int32_t>(FOctets.data() + FPosition);
+    FPosition += FBon ? 4 : 0;
+    return v;
+  }
+  std::string_view Chaine() {
+    const int32_t n = Entier();
+    if (n < 0 || !Reste(static_cast<size_t>(n))) return {};
+    std::string_view s(reinterpret_cast<const char*>(FOctets.data()) + FPosition, static_cast<size_t>(n));
+    FPosition += static_cast<size_t>(n);
+    return s;
+  }
+  bool Sauter(int32_t AOctets) {
+    if (AOctets < 0 || !Reste(static_cast<size_t>(AOctets))) return false;
+    FPosition += static_cast<size_t>(AOctets);
+    return true;
+  }
+  bool Tag(const char* ATag) {
+    const size_t n = std::strlen(ATag);
+    if (FOctets.size() - FPosition < 4 + n) return false;
+    const auto longueur = nv::LirePetitBoutiste<int32_t>(FOctets.data() + FPosition);
+    if (longueur != static_cast<int32_t>(n) || std::memcmp(FOctets.data() + FPosition + 4, ATag, n) != 0) return false;
+    FPosition += 4 + n;
+    return true;
+  }
+  bool LireDonnee(uint64_t& ALignes) {
+    Chaine();  // the datum's name
+    Chaine();  // the class name
+    const int32_t taille = Entier();
+    if (!FBon || taille < 0 || !Reste(static_cast<size_t>(taille))) return false;
+    const size_t fin = FPosition + static_cast<size_t>(taille);
+    if (taille < 8) {  // not a table ("PARAMBASE")
+      FPosition = fin;
+      return true;
+    }
+    Entier();  // the ident counter
+    const int32_t nombre = Entier();
+    if (nombre < 0) return false;
+    TableLue table;
+    const size_t reste = fin - FPosition;
+    if (nombre > 0 && reste % static_cast<size_t>(nombre) == 0 && reste / static_cast<size_t>(nombre) >= 8) {
+      const size_t enregistrement = reste / static_cast<size_t>(nombre) - 4;
+      table.Enregistrements.reserve(static_cast<size_t>(nombre) * enregistrement);
+      table.ParIdent.reserve(static_cast<size_t>(nombre));
+      bool trie = true;
+      for (int32_t i = 0; i < nombre; ++i) {
+        if (static_cast<uint32_t>(Entier()) != nv::CanaryArticleEcrit) continue;
+        const uint8_t* octets = FOctets.data() + FPosition;
+        const auto ident = nv::LirePetitBoutiste<uint32_t>(octets);
+        if (!table.ParIdent.empty() && table.ParIdent.back().first >= ident) trie = false;
+        table.ParIdent.emplace_back(ident, static_cast<uint32_t>(table.Enregistrements.size()));
+        table.Enregistrements.insert(table.Enregistrements.end(), octets, octets + enregistrement);
+        FPosition += enregistrement;
+      }
+      if (!trie) std::sort(table.ParIdent.begin(), table.ParIdent.end());
+    } else {
+      table.Enregistrements.assign(FOctets.data() + FPosition, FOctets.data() + fin);
+    }
+    ALignes += static_cast<uint64_t>(nombre);
+    FPosition = fin;
+    FTables.push_back(std::move(table));
+    return FBon;
+  }
+
+  std::vector<uint8_t> FOctets;
+  size_t FPosition = 0;
+  bool FBon = true;
+  std::vector<TableLue> FTables;
+};
+
+// --- Files ------------------------------------------------------------------------------------------------
+
+std::string Dossier() {
+  std::string modele =
+      (std::filesystem::path(getenv("NV_BENCH_DOSSIER") ? getenv("NV_BENCH_DOSSIER")
+                                                        : std::filesystem::temp_directory_path().string()) /
+       "nv_bench_produit_XXXXXX")
+          .string();
+  if (!::mkdtemp(modele.data())) throw std::runtime_error("dossier temporaire impossible");
+  return modele;
+}
+
+struct Fichiers {
+  std::string Chemin;
+  std::string NomBase = Chemin + "/Base.zyv";
+  std::string NomSqlite = Chemin + "/base.sqlite";
+  bool Garder;
+  explicit Fichiers(std::string AChemin = Dossier(), bool AGarder = false, uint32_t AArticles = NbArticlesParDefaut)
+      : Chemin(std::move(AChemin)), Garder(AGarder) {
+    PreparerFichiers(NomBase, NomSqlite, AArticles);
+  }
+  ~Fichiers() {
+    std::error_code ec;
+    if (!Garder) std::filesystem::remove_all(Chemin, ec);
+  }
+  static Fichiers& Instance() {
+    static Fichiers fichiers;
+    return fichiers;
+  }
+};
+
+void OublierPages(const std::string& ANom) {
+  const int fd = ::open(ANom.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::fdatasync(fd);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
+}
+
+void Avertir(const char* ACote, uint64_t ALues, uint64_t AAttendues) {
+  if (ALues != AAttendues)
+    std::printf("WARNING: %s read %llu rows, expected %llu\n", ACote, static_cast<unsigned long long>(ALues),
+                static_cast<unsigned long long>(AAttendues));
+}
+
+// --- (a) Warm open ----------------------------------------------------------------------------------------
+
+void BM_OuvertureAChaud(benchmark::State& AState) {
+  bench::GarderLaMemoire();
+  Fichiers& f = Fichiers::Instance();
+  std::vector<TableLue> lues;
+  const uint64_t attendues = LireSqlite(f.NomSqlite, lues);
+  for (auto _ : AState) {
+    Serie base, reference, sqlite;
+    for (int32_t run = 0; run < NbRuns; ++run) {
+      double t[3] = {};
+      for (int32_t tranche = 0; tranche < TranchesAChaud; ++tranche) {
+        for (int cote = 0; cote < 3; ++cote) {
+          if (cote == 0) {
+            Base b(f.NomBase);
+            const double debut = TempsProcesseur();
+            Ouvrir(b, f.NomBase);
+            t[cote] += TempsProcesseur() - debut;
+            Avertir("the base", b.Lignes(), attendues);
+          } else if (cote == 1) {
+            LecteurReference lecteur;
+            uint64_t lignes = 0;
+            const double debut = TempsProcesseur();
+            const bool lu = lecteur.Lire(f.NomBase, lignes);
+            t[cote] += TempsProcesseur() - debut;
+            if (!lu) throw std::runtime_error("le lecteur de référence refuse le fichier");
+            Avertir("the reference reader", lignes, attendues);
+          } else {
+            std::vector<TableLue> tables;
+            const double debut = TempsProcesseur();
+            const uint64_t lignes = LireSqlite(f.NomSqlite, tables);
+            t[cote] += TempsProcesseur() - debut;
+            Avertir("SQLite", lignes, attendues);
+          }
+        }
+      }
+      base.Ajouter(t[0] / TranchesAChaud);
+      reference.Ajouter(t[1] / TranchesAChaud);
+      sqlite.Ajouter(t[2] / TranchesAChaud);
+    }
+    Serie rapportRef, rapportSqlite;
+    for (size_t r = 0; r < base.Valeurs.size(); ++r) {
+      rapportRef.Ajouter(base.Valeurs[r] / reference.Valeurs[r]);
+      rapportSqlite.Ajouter(base.Valeurs[r] / sqlite.Valeurs[r]);
+    }
+    std::printf(
+        "warm open of the product base, thread CPU time, %d runs of %d interleaved slices "
+        "(min / median / max)\n",
+        NbRuns, TranchesAChaud);
+    bench::Ligne("product base", base, 1e3, "ms");
+    bench::Ligne("reference reader, same file", reference, 1e3, "ms");
+    bench::Ligne("SQLite reading the same rows", sqlite, 1e3, "ms");
+    bench::Ligne("ratio base / reference", rapportRef, 1, "", bench::Objectif(rapportRef, 3));
+    bench::Ligne("ratio base / SQLite", rapportSqlite, 1, "");
+    AState.counters["base_ms"] = base.Mediane() * 1e3;
+    AState.counters["ratio_reference"] = rapportRef.Mediane();
+  }
+}
+BENCHMARK(BM_OuvertureAChaud)->Iterations(1)->Unit(benchmark::kSecond);
+
+// --- (b) Cold open ----------------------------------------------------------------------------------------
+
+struct MesureAide {
+  double Cpu = 0, Mur = 0;
+  uint64_t Lignes = 0;
+};
+
+MesureAide Aide(const std::string& AMode, const std::string& ANom) {
+  OublierPages(ANom);
+  const std::string sortie = bench::ExecuterAide({"--aide", AMode, ANom});
+  MesureAide m;
+  unsigned long long lignes = 0;
+  if (std::sscanf(sortie.c_str(), "%lf %lf %llu", &m.Cpu, &m.Mur, &lignes) != 3)
+    throw std::runtime_error("helper output: " + sortie);
+  m.Lignes = lignes;
+  return m;
+}
+
+void BM_OuvertureAFroid(benchmark::State& AState) {
+  Fichiers& f = Fichiers::Instance();
+  std::vector<TableLue> lues;
+  const uint64_t attendues = LireSqlite(f.NomSqlite, lues);
+  for (auto _ : AState) {
+    Serie cpuBase, murBase, cpuSqlite, murSqlite, cpuRef, murRef, rapportCpu, rapportMur;
+    for (int32_t run = 0; run < NbRuns; ++run) {
+      const MesureAide base = Aide("base", f.NomBase);
+      const MesureAide sqlite = Aide("sqlite", f.NomSqlite);
+      const MesureAide reference = Aide("reference", f.NomBase);
+      Avertir("the base", base.Lignes, attendues);
+      Avertir("SQLite", sqlite.Lignes, attendues);
+      Avertir("the reference reader", reference.Lignes, attendues);
+      cpuBase.Ajouter(base.Cpu);
+      murBase.Ajouter(base.Mur);
+      cpuSqlite.Ajouter(sqlite.Cpu);
+      murSqlite.Ajouter(sqlite.Mur);
+      cpuRef.Ajouter(reference.Cpu);
+      murRef.Ajouter(reference.Mur);
+      rapportCpu.Ajouter(base.Cpu / sqlite.Cpu);
+      rapportMur.Ajouter(base.Mur / sqlite.Mur);
+    }
+    std::printf(
+        "cold open of the product base in a fresh process, file pages dropped first, %d runs "
+        "(min / median / max)\n",
+        NbRuns);
+    bench::Ligne("product base: CPU", cpuBase, 1e3, "ms");
+    bench::Ligne("product base: wall", murBase, 1e3, "ms");
+    bench::Ligne("SQLite reading the same rows: CPU", cpuSqlite, 1e3, "ms");
+    bench::Ligne("SQLite reading the same rows: wall", murSqlite, 1e3, "ms");
+    bench::Ligne("reference reader: CPU", cpuRef, 1e3, "ms");
+    bench::Ligne("reference reader: wall", murRef, 1e3, "ms");
+    bench::Ligne("ratio base / SQLite, CPU", rapportCpu, 1, "", bench::Objectif(rapportCpu, 1));
+    bench::Ligne("ratio base / SQLite, wall", rapportMur, 1, "", bench::Objectif(rapportMur, 1));
+    AState.counters["ratio_cpu"] = rapportCpu.Mediane();
+  }
+}
+BENCHMARK(BM_OuvertureAFroid)->Iterations(1)->Unit(benchmark::kSecond);
+
+// --- The helper mode --------------------------------------------------------------------------------------
+
+int ModeAide(const std::string& AMode, const std::string& AFichier) {
+  double cpu = 0, mur = 0;
+  uint64_t lignes = 0;
+  if (AMode == "base") {
+    auto* base = new Base(AFichier);  // never freed: the process ends
+    const double debutMur = TempsMur(), debut = TempsProcesseur();
+    Ouvrir(*base, AFichier);
+    cpu = TempsProcesseur() - debut;
+    mur = TempsMur() - debutMur;
+    lignes = base->Lignes();
+  } else if (AMode == "sqlite") {
+    auto* tables = new std::vector<TableLue>;
+    const double debutMur = TempsMur(), debut = TempsProcesseur();
+    lignes = LireSqlite(AFichier, *tables);
+    cpu = TempsProcesseur() - debut;
+    mur = TempsMur() - debutMur;
+  } else if (AMode == "reference") {
+    auto* lecteur = new LecteurReference;
+    const double debutMur = TempsMur(), debut = TempsProcesseur();
+    if (!lecteur->Lire(AFichier, lignes)) return 1;
+    cpu = TempsProcesseur() - debut;
+    mur = TempsMur() - debutMur;
+  } else {
+    return 2;
+  }
+  std::printf("%.9f %.9f %llu\n", cpu, mur, static_cast<unsigned long long>(lignes));
+  std::fflush(stdout);
+  _exit(0);
+}
+
+}  // namespace
+}  // namespace bench_base_zyv
+
+int main(int argc, char** argv) {
+  if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--preparer") {
+    bench_base_zyv::Fichiers fichiers(
+        argv[2], true, argc == 4 ? static_cast<uint32_t>(std::stoul(argv[3])) : bench_base_zyv::NbArticlesParDefaut);
+    return 0;
+  }
+  if (argc == 4 && std::string(argv[1]) == "--aide") {
+    try {
+      return bench_base_zyv::ModeAide(argv[2], argv[3]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 1;
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,67 @@
+// The services of the contact nomenclatures that the call wrappers reach: countries, kinship links,
+// professions and family situations, declared whole in the form of invokable interfaces
+// (kernel/interfaces_invocables.h), methods in slot order. The shared-table services implement them; callers reach them
+// through the base's proxies (`GetService`). A creation gives the new article's number in ANumeroCree; every failure
+// raises.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/resultat.h"
+#include "kernel/interfaces_invocables.h"
+#include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_pays.h"
+#include "model/shared/table_drv_profession.h"
+#include "model/shared/table_drv_situation.h"
+#include "model/shared/table_famille.h"
+
+namespace nv {
+
+#define NV_INTERFACE_IServicePays(E)                                                                                   \
+  E(Guid, "{BFF072CB-2955-48A7-AFD6-1235532C2133}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypePays, APays), (Out, uint32_t, ANumeroCree))                               \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Const, std::string, ANationalite), (Const, std::string, ACode), \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroPays))                                                         \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroPays), (Const, std::string, ANom))                           \
+  E(Methode, ModifierNationalite, void, (Valeur, uint32_t, ANumeroPays), (Const, std::string, ANationalite))           \
+  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroPays), (Const, std::string, ACode))
+NV_INTERFACE(IServicePays, IInterface)
+
+#define NV_INTERFACE_IServiceLienParente(E)                                                                           \
+  E(Guid, "{DA0AB2AD-A7F9-479C-ACAA-5C64D64FDB38}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, TypeLienParente, ALienParente), (Out, uint32_t, ANumeroCree))                \
+  E(Methode, Creer, void, (Const, std::string, ALibelleLong), (Out, uint32_t, ANumeroCree))                           \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroLienParente))                                                 \
+  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroLienParente), (Const, std::string, ALibelleLong))   \
+  E(Methode, ModifierLibelleCourt, void, (Valeur, uint32_t, ANumeroLienParente), (Const, std::string, ALibelleCourt)) \
+  E(Methode, ModifierCodeSconet, void, (Valeur, uint32_t, ANumeroLienParente), (Const, std::string, ACodeSconet))
+NV_INTERFACE(IServiceLienParente, IInterface)
+
+#define NV_INTERFACE_IServiceProfession(E)                                                                      \
+  E(Guid, "{ECBA8CB8-65D7-4AE7-8FA6-DB45B9BC98E7}")                                                             \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeProfession, AProfession), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelleLong), (Const, std::string, ACodeSconet),     \
+    (Out, uint32_t, ANumeroCree))                                                                               \
+  E(Methode, ModifierLibelleLong, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfession),                       \
+    (Const, std::string, ALibelleLong))                                                                         \
+  E(Methode, ModifierLibelleCourt, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfession),                      \
+    (Const, std::string, ALibelleCourt))                                                                        \
+  E(Methode, ModifierCodeSconet, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfession),                        \
+    (Const, std::string, ACodeSconet))                                                                          \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroProfession))
+NV_INTERFACE(IServiceProfession, IInterface)
+
+#define NV_INTERFACE_IServiceSituation(E)                                                                           \
+  E(Guid, "{B651A87C-3CB6-4DE4-93E2-0FCE97EE2BC5}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, TypeSituation, ASituation), (Out, uint32_t, ANumeroCree))                  \
+  E(Methode, Creer, void, (Const, std::string, ALibelleLong), (Const, std::string, ALibelleCourt),                  \
+    (Out, uint32_t, ANumeroCree))                                                                                   \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroSituation))                                                 \
+  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroSituation), (Const, std::string, ALibelleLong))   \
+  E(Methode, ModifierLibelleCourt, void, (Valeur, uint32_t, ANumeroSituation), (Const, std::string, ALibelleCourt)) \
+  E(Methode, ModifierCodeSconet, void, (Valeur, uint32_t, ANumeroSituation), (Const, std::string, ACodeSconet))
+NV_INTERFACE(IServiceSituation, IInterface)
+
+}  // namespace nv

@@ -1,0 +1,57 @@
+// The services of the pupil-record nomenclatures that the call wrappers reach: provenances, reasons
+// for leaving and pupils' statuses, declared whole in the form of invokable interfaces
+// (kernel/interfaces_invocables.h), methods in slot order. The shared-table services implement them; callers reach them
+// through the base's proxies (`GetService`). A creation gives the new article's number in ANumeroCree; every failure
+// raises.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/resultat.h"
+#include "kernel/interfaces_invocables.h"
+#include "model/shared/table_drv_historiques_eleves.h"
+#include "model/shared/table_drv_provenance.h"
+#include "model/shared/table_drv_regimes_examens.h"
+#include "model/shared/table_famille.h"
+
+namespace nv {
+
+#define NV_INTERFACE_IServiceProvenance(E)                                                                           \
+  E(Guid, "{74AB300D-6720-4244-BC72-70A89D51FD9F}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, TypeProvenance, AProvenance), (Out, uint32_t, ANumeroCree))                 \
+  E(Methode, Creer, void, (Const, std::string, ALibelleLong), (Out, uint32_t, ANumeroCree))                          \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProvenance))                                                 \
+  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroProvenance), (Const, std::string, ALibelleLong))   \
+  E(Methode, ModifierLibelleCourt, void, (Valeur, uint32_t, ANumeroProvenance), (Const, std::string, ALibelleCourt)) \
+  E(Methode, ModifierCodeSconet, void, (Valeur, uint32_t, ANumeroProvenance), (Const, std::string, ACodeSconet))
+NV_INTERFACE(IServiceProvenance, IInterface)
+
+#define NV_INTERFACE_IServiceMotifDeSortie(E)                                                                         \
+  E(Guid, "{D4AEF15E-0E58-4D31-A5FE-23F3E2254DEA}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeMotifDeSortie, AMotifDeSortie), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelleLong), (Out, uint32_t, ANumeroCree))                \
+  E(Methode, ModifierLibelleLong, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMotifDeSortie),                          \
+    (Const, std::string, ALibelleLong))                                                                               \
+  E(Methode, ModifierLibelleCourt, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMotifDeSortie),                         \
+    (Const, std::string, ALibelleCourt))                                                                              \
+  E(Methode, ModifierCodeSconet, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMotifDeSortie),                           \
+    (Const, std::string, ACodeSconet))                                                                                \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMotifDeSortie))
+NV_INTERFACE(IServiceMotifDeSortie, IInterface)
+
+// Every method of the pupils' statuses answers nil.
+#define NV_INTERFACE_IServiceStatutEleve(E)                                                                       \
+  E(Guid, "{E5567429-7AEF-40D5-9D95-527099B0D7CB}")                                                               \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeStatutEleve, AStatutEleve), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ALibelleLong), (Out, uint32_t, ANumeroCree))            \
+  E(Methode, ModifierLibelleLong, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatutEleve),                        \
+    (Const, std::string, ALibelleLong))                                                                           \
+  E(Methode, ModifierLibelleCourt, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatutEleve),                       \
+    (Const, std::string, ALibelleCourt))                                                                          \
+  E(Methode, ModifierCodeSconet, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatutEleve),                         \
+    (Const, std::string, ACodeSconet))                                                                            \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatutEleve))
+NV_INTERFACE(IServiceStatutEleve, IInterface)
+
+}  // namespace nv

@@ -1,0 +1,124 @@
+// The services of the national (GEP) nomenclature tables that the call wrappers reach: constants,
+// divisions, groups, MEF, other teaching hours and teachers, declared whole in the form of invokable interfaces
+// (kernel/interfaces_invocables.h), methods in slot order. The shared-table services implement them;
+// callers reach them through the base's proxies (`GetService`). A creation gives the new article's
+// number in ANumeroCree; the array methods report the elements that failed in their result; every
+// other failure raises.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/listes.h"
+#include "core/resultat.h"
+#include "kernel/interfaces_invocables.h"
+#include "model/shared/table_drv_division_gep.h"
+#include "model/shared/table_drv_groupe_gep.h"
+#include "model/shared/table_drv_nomenclatures_gep.h"
+#include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_famille.h"
+#include "model/timetable/resultat_operation_tableau.h"
+
+namespace nv {
+
+#define NV_INTERFACE_IServiceConstanteGEP(E)                                                             \
+  E(Guid, "{9C1326D1-AAAC-46EA-A401-18ED3AA2F8EA}")                                                      \
+  E(Methode, CreerSurModele, void, (Var, TypeConstanteGEP, AConstanteGEP), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroConstanteGEP))                                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauConstantesGEP),       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                       \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))            \
+  E(Methode, ModifierNombreSemainesAnnuelles, void, (Valeur, uint32_t, ANumeroConstanteGEP),             \
+    (Valeur, uint32_t, ANombreSemainesAnnuelles))
+NV_INTERFACE(IServiceConstanteGEP, IInterface)
+
+#define NV_INTERFACE_IServiceDivisionGEP(E)                                                                     \
+  E(Guid, "{F1EDFFAF-3E72-428F-AFDC-5D57C63BEC5C}")                                                             \
+  E(Methode, CreerSurModele, void, (Var, TypeDivisionGEP, ADivisionGEP), (Out, uint32_t, ANumeroCree))          \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroDivisionGEP))                                           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDivisionsGEP),               \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                              \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroDivisionGEP), (Const, std::string, ANom))             \
+  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroDivisionGEP), (Valeur, uint32_t, AEffectif))     \
+  E(Methode, ModifierProfesseurGEP, void, (Valeur, uint32_t, ANumeroDivisionGEP),                               \
+    (Valeur, uint32_t, ANumeroProfPrincipal))                                                                   \
+  E(Methode, ModifierProfesseurGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDivisionsGEP),   \
+    (Valeur, uint32_t, ANumeroProfPrincipal), (Valeur, TypeOptionOperationTableau, AOption))                    \
+  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroDivisionGEP), (Valeur, bool, ATraite))             \
+  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDivisionsGEP),          \
+    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                                     \
+  E(Methode, ModifierANFF, void, (Valeur, uint32_t, ANumeroDivisionGEP), (Const, std::string, AANFF))           \
+  E(Methode, ModifierEtablissementBase, void, (Valeur, uint32_t, ANumeroDivisionGEP),                           \
+    (Valeur, uint32_t, ANumeroEtablissementBase))                                                               \
+  E(Methode, ModifierContrat, void, (Valeur, uint32_t, ANumeroDivisionGEP), (Valeur, uint32_t, ANumeroContrat)) \
+  E(Methode, ModifierContratTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDivisions),            \
+    (Valeur, uint32_t, ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceDivisionGEP, IInterface)
+
+#define NV_INTERFACE_IServiceGroupeGEP(E)                                                                     \
+  E(Guid, "{F1366307-9674-4B7D-BBCC-BFC2B83F7459}")                                                           \
+  E(Methode, CreerSurModele, void, (Var, TypeGroupeGEP, AGroupeGEP), (Out, uint32_t, ANumeroCree))            \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroEtablissementBase), (Const, std::string, ANom),           \
+    (Out, uint32_t, ANumeroCree))                                                                             \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroGroupeGEP))                                           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupesGEP),               \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroGroupeGEP), (Const, std::string, ANom))             \
+  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroGroupeGEP), (Valeur, uint32_t, AEffectif))     \
+  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroGroupeGEP), (Valeur, bool, ATraite))             \
+  E(Methode, ModifierANFF, void, (Valeur, uint32_t, ANumeroGroupeGEP), (Const, std::string, AANFF))           \
+  E(Methode, ModifierEtablissementBase, void, (Valeur, uint32_t, ANumeroGroupeGEP),                           \
+    (Valeur, uint32_t, ANumeroEtablissementBase))                                                             \
+  E(Methode, ModifierContrat, void, (Valeur, uint32_t, ANumeroGroupeGEP), (Valeur, uint32_t, ANumeroContrat)) \
+  E(Methode, ModifierContratTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauGroupes),            \
+    (Valeur, uint32_t, ANumeroContrat), (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceGroupeGEP, IInterface)
+
+#define NV_INTERFACE_IServiceMEFGEP(E)                                                                             \
+  E(Guid, "{C58ABEE0-38DE-4B22-8F11-8D005C36FA42}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, TypeMEFGEP, AMEFGEP), (Out, uint32_t, ANumeroCree))                       \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroMEFGEP))                                                   \
+  E(Methode, SupprimerTableauDeMEFsGEP, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEFsGEP),              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
+  E(Methode, ModifierMatricule, void, (Valeur, uint32_t, ANumeroMEFGEP), (Const, std::string, AMatricule))         \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroMEFGEP), (Const, std::string, ALibelle))             \
+  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroMEFGEP), (Const, std::string, ALibelleLong))     \
+  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroMEFGEP), (Valeur, uint32_t, AEffectif))             \
+  E(Methode, ModifierNumeroMEFStat4, void, (Valeur, uint32_t, ANumeroMEFGEP), (Valeur, uint32_t, ANumeroMEFStat4)) \
+  E(Methode, ModifierNumeroMEFStat4TableauMEFsGEP, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMEFsGEP),   \
+    (Valeur, uint32_t, ANumeroMEFStat4), (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceMEFGEP, IInterface)
+
+#define NV_INTERFACE_IServiceAHE(E)                                                                         \
+  E(Guid, "{57CC010E-90E4-4706-BA38-3A7E5B628F5A}")                                                         \
+  E(Methode, CreerSurModele, void, (Var, TypeAHE, AAHE), (Out, uint32_t, ANumeroCree))                      \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAHE))                                               \
+  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroAHE), (Const, std::string, ACode))               \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroAHE), (Const, std::string, ALibelle))         \
+  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroAHE), (Const, std::string, ALibelleLong)) \
+  E(Methode, ModifierGenre, void, (Valeur, uint32_t, ANumeroAHE), (Valeur, TypeGenreAHE, AGenre))           \
+  E(Methode, ModifierGenreTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAHE),                \
+    (Valeur, TypeGenreAHE, AGenre), (Valeur, TypeOptionOperationTableau, AOption))                          \
+  E(Methode, ModifierDepuisGEP, void, (Valeur, uint32_t, ANumeroAHE), (Valeur, bool, ADepuisGEP))           \
+  E(Methode, ModifierDepuisGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAHE),            \
+    (Valeur, bool, ADepuisGEP), (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceAHE, IInterface)
+
+#define NV_INTERFACE_IServiceProfesseurGEP(E)                                                                \
+  E(Guid, "{136B2BC1-DB5A-4A70-A113-3CA320F47A46}")                                                          \
+  E(Methode, CreerSurModele, void, (Var, TypeProfesseurGEP, AProfesseurGEP), (Out, uint32_t, ANumeroCree))   \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProfesseurGEP), (Valeur, bool, ADeleteRelationsGEP)) \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauProfesseursGEP),          \
+    (Valeur, bool, ADeleteRelationsGEP), (Valeur, TypeOptionOperationTableau, AOption))                      \
+  E(Methode, ModifierDisciplineSconet, void, (Valeur, uint32_t, ANumeroProfesseurGEP),                       \
+    (Valeur, uint32_t, ANumeroDiscipline))                                                                   \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroProfesseurGEP), (Const, std::string, ANom))        \
+  E(Methode, ModifierPrenom, void, (Valeur, uint32_t, ANumeroProfesseurGEP), (Const, std::string, APrenom))  \
+  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroProfesseurGEP), (Valeur, bool, ATraite))        \
+  E(Methode, ModifierTraiteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauProfesseursGEP),     \
+    (Valeur, bool, ATraite), (Valeur, TypeOptionOperationTableau, AOption))                                  \
+  E(Methode, ModifierEtablissementBase, void, (Valeur, uint32_t, ANumeroProfesseurGEP),                      \
+    (Valeur, uint32_t, ANumeroEtablissementBase))
+NV_INTERFACE(IServiceProfesseurGEP, IInterface)
+
+}  // namespace nv

@@ -1,0 +1,53 @@
+// The services of a teacher's subjects and levels that the call wrappers reach, declared whole in the
+// form of invokable interfaces (kernel/interfaces_invocables.h), methods in slot order. The
+// timetable-table services implement them; callers reach them through the base's proxies
+// (`GetService`). A creation gives the new article's number in ANumeroCree; the array methods report the
+// elements that failed in their result; every other failure raises.
+#pragma once
+
+#include <cstdint>
+
+#include "core/listes.h"
+#include "core/resultat.h"
+#include "kernel/interfaces_invocables.h"
+#include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
+
+namespace nv {
+
+#define NV_INTERFACE_IServiceRelationProfMatiere(E)                                                                    \
+  E(Guid, "{92E1911F-CCF4-43C1-8DF5-0EE8FA1383F4}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationProfMatiere, ARelationProfMatiere), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroProf), (Valeur, uint32_t, ANumeroMatiere),                         \
+    (Valeur, bool, ACreationManuelle), (Out, uint32_t, ANumeroCree))                                                   \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationProfMatiere))                                          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierMatierePrincipale, void, (Valeur, uint32_t, ANumeroRelationProfMatiere),                          \
+    (Valeur, bool, AMatierePrincipale))                                                                                \
+  E(Methode, ModifierMatierePrincipaleTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),         \
+    (Valeur, bool, AMatierePrincipale), (Valeur, TypeOptionOperationTableau, AOption))                                 \
+  E(Methode, ModifierCreationManuelle, void, (Valeur, uint32_t, ANumeroRelationProfMatiere),                           \
+    (Valeur, bool, ACreationManuelle))                                                                                 \
+  E(Methode, InitialiserMatierePrincipaleDesRelations, void)
+NV_INTERFACE(IServiceRelationProfMatiere, IInterface)
+
+#define NV_INTERFACE_IServiceRelationProfNiveau(E)                                                                   \
+  E(Guid, "{0E1CC309-EFE9-42ED-AAE5-E9ECABCDB237}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationProfNiveau, ARelationProfNiveau), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroProf), (Valeur, uint32_t, ANumeroNiveau),                        \
+    (Valeur, uint32_t, AOrdre), (Valeur, bool, ACreationManuelle), (Out, uint32_t, ANumeroCree))                     \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationProfNiveau))                                         \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, CreerDefautDuProfesseur, void, (Valeur, uint32_t, ANumeroProfesseur))                                   \
+  E(Methode, ModifierNombreMaxClasses, void, (Valeur, uint32_t, ANumeroRelationProfNiveau),                          \
+    (Valeur, uint32_t, ANombreMaxClasses))                                                                           \
+  E(Methode, ModifierOrdre, void, (Valeur, uint32_t, ANumeroRelationProfNiveau), (Valeur, uint32_t, AOrdre))         \
+  E(Methode, ModifierCreationManuelle, void, (Valeur, uint32_t, ANumeroRelationProfNiveau),                          \
+    (Valeur, bool, ACreationManuelle))                                                                               \
+  E(Methode, ModifierCreationManuelleTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),        \
+    (Valeur, bool, ACreationManuelle), (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceRelationProfNiveau, IInterface)
+
+}  // namespace nv

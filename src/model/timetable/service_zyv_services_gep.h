@@ -1,0 +1,78 @@
+// The services of the national (GEP) services and of their links that the call wrappers reach: the GEP
+// services, the links of a course to a GEP service and of a teacher to a GEP teacher, declared whole in
+// the form of invokable interfaces (kernel/interfaces_invocables.h), methods in slot order. The
+// timetable-table services implement them; callers reach them through the base's proxies
+// (`GetService`). A creation gives the new article's number in ANumeroCree; the array methods report the
+// elements that failed in their result; every other failure raises.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/listes.h"
+#include "core/resultat.h"
+#include "kernel/interfaces_invocables.h"
+#include "model/shared/genres_ressource.h"
+#include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/table_zyv_etiquettes_services_cours.h"
+#include "model/timetable/table_zyv_relations_professeur.h"
+#include "model/timetable/table_zyv_service_gep.h"
+
+namespace nv {
+
+#define NV_INTERFACE_IServiceServiceGEP(E)                                                                        \
+  E(Guid, "{D411D22E-F031-4A01-AE14-FC6CE71C9DC5}")                                                               \
+  E(Methode, CreerSurModele, void, (Var, TypeServiceGEP, AServiceGEP), (Out, uint32_t, ANumeroCree))              \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroServiceGEP))                                              \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServicesGEP),                  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
+  E(Methode, ModifierMatiereGEP, void, (Valeur, uint32_t, ANumeroServiceGEP), (Valeur, uint32_t, ANumeroMatiere)) \
+  E(Methode, ModifierMatiereGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServicesGEP),         \
+    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Methode, ModifierProfesseurGEP, void, (Valeur, uint32_t, ANumeroServiceGEP),                                  \
+    (Valeur, uint32_t, ANumeroProfesseur))                                                                        \
+  E(Methode, ModifierProfesseurGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServicesGEP),      \
+    (Valeur, uint32_t, ANumeroProfesseur), (Valeur, TypeOptionOperationTableau, AOption))                         \
+  E(Methode, ModifierDisciplineGEP, void, (Valeur, uint32_t, ANumeroServiceGEP),                                  \
+    (Valeur, uint32_t, ANumeroDiscipline))                                                                        \
+  E(Methode, ModifierDisciplineGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServicesGEP),      \
+    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                         \
+  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroServiceGEP), (Valeur, bool, ATraite))                \
+  E(Methode, ModifierEtablissement, void, (Valeur, uint32_t, ANumeroServiceGEP),                                  \
+    (Valeur, uint32_t, ANumeroEtablissement))
+NV_INTERFACE(IServiceServiceGEP, IInterface)
+
+#define NV_INTERFACE_IServiceRelationCoursServiceGEP(E)                                                       \
+  E(Guid, "{4136EDC3-992B-48AA-9D8C-1B7F9E0144D9}")                                                           \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationCoursServiceGEP, ARelationCoursServiceGEP),              \
+    (Out, uint32_t, ANumeroCree))                                                                             \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroCoursZyv), (Valeur, uint32_t, ANumeroServiceGEP),         \
+    (Out, uint32_t, ANumeroCree))                                                                             \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationCoursServiceGEP))                             \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsCoursServiceGEP), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                            \
+  E(Methode, SupprimerCorrespondancesRessource, void, (Valeur, TypeGenreRessource, AGenreRessource),          \
+    (Valeur, uint32_t, ANumeroRessource), (Valeur, uint32_t, ANumeroGroupeReference))                         \
+  E(Methode, SupprimerCorrespondancesRessourcesLieesA, void, (Valeur, TypeGenreRessource, AGenreRessource),   \
+    (Valeur, uint32_t, ANumeroRessource), (Valeur, uint32_t, ANumeroGroupeReference),                         \
+    (Valeur, bool, AAussiLesPartiesLiees), (Valeur, bool, AAussiLaMere), (Valeur, bool, AAussiLesGroupes),    \
+    (Valeur, bool, AToutesLesSalles))                                                                         \
+  E(Methode, EnleverCorrespondancesCoursNumero, void, (Valeur, uint32_t, ANumeroCours))
+NV_INTERFACE(IServiceRelationCoursServiceGEP, IInterface)
+
+#define NV_INTERFACE_IServiceRelationProfesseurProfesseurGEP(E)                                                  \
+  E(Guid, "{E753B1D7-3F08-4AB0-BAF1-978FB9396E0E}")                                                              \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationProfesseurProfesseurGEP, ARelationProfesseurProfesseurGEP), \
+    (Out, uint32_t, ANumeroCree))                                                                                \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroProfesseur), (Valeur, uint32_t, ANumeroProfesseurGEP),       \
+    (Const, std::string, AIndividuGEP), (Out, uint32_t, ANumeroCree))                                            \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelation))                                               \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelation),                    \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  E(Methode, DeferencerGEP, void, (Valeur, uint32_t, ANumeroRelationProfesseurProfesseurGEP))                    \
+  E(Methode, DeferencerGEPTableau, IPtr<IResultat>,                                                              \
+    (Const, TCardinalDynArray, ATableauRelationProfesseurProfesseurGEPs),                                        \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceRelationProfesseurProfesseurGEP, IInterface)
+
+}  // namespace nv

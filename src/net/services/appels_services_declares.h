@@ -1,0 +1,332 @@
+// The product's call wrappers and service getters, declared once as rows (net/services/appels_services.h
+// tells the shapes). A row E(base, service, name, method, shape, options) gives the wrapper
+// `<name>ViaService<service>` calling `IService<service>.<method>` on the current base (`Drv`: the
+// shared school base, `Zyv`: the product's base), its table being the base's field `F<service>`;
+// the options are `Simple`, `Courant` (the current-article form `<name>ViaService<service>Courant`
+// exists too), `Ignore` (the method's result is not examined) or `Annuler` (the array option passed is
+// `OOT_AnnulerSiErreur`). Rows are listed per service in the order of its wrappers; append new rows,
+// never reorder. The wrappers that depart from every shape are written by hand below the tables.
+//
+// A getter `GetService<service>` (`NV_GETTERS_APPELS`) answers the interface registered under its GUID
+// in a proxy list: EServiceInvocable "Service non recensé %s" when none, EIntfCastError when the object
+// registered lacks the interface.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/chaine_courte.h"
+#include "model/params/services_parametres_zyv.h"
+#include "model/shared/service_drv_geographie.h"
+#include "model/shared/service_drv_matiere.h"
+#include "model/shared/service_drv_nomenclatures_contact.h"
+#include "model/shared/service_drv_nomenclatures_eleve.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
+#include "model/timetable/service_drv_responsable_gep.h"
+#include "model/timetable/service_zyv_eleve_gep.h"
+#include "model/timetable/service_zyv_mef.h"
+#include "model/timetable/service_zyv_relations_professeur.h"
+#include "model/timetable/service_zyv_responsables_eleve.h"
+#include "model/timetable/service_zyv_services_gep.h"
+#include "net/services/appels_services.h"
+
+namespace nv {
+
+#define NV_GETTERS_APPELS(E)         \
+  E(AHE)                             \
+  E(ConstanteGEP)                    \
+  E(DivisionGEP)                     \
+  E(GroupeGEP)                       \
+  E(LienParente)                     \
+  E(MEFGEP)                          \
+  E(MotifDeSortie)                   \
+  E(Pays)                            \
+  E(Profession)                      \
+  E(Provenance)                      \
+  E(RelationCoursServiceGEP)         \
+  E(RelationProfMatiere)             \
+  E(RelationProfNiveau)              \
+  E(RelationProfesseurProfesseurGEP) \
+  E(RelationRencontreResponsable)    \
+  E(ResponsablesEleve)               \
+  E(ResponsablesEleveGEP)            \
+  E(ServiceGEP)                      \
+  E(Situation)                       \
+  E(StatutEleve)                     \
+  E(EleveGEP)                        \
+  E(ResponsableGEP)                  \
+  E(ProfesseurGEP)                   \
+  E(MEF)                             \
+  E(ParametresGEP)
+
+// The services whose tables the wrappers reach: E(service), per base.
+#define NV_TABLES_APPELS_DRV(E) \
+  E(Drv, AHE)                   \
+  E(Drv, ConstanteGEP)          \
+  E(Drv, DivisionGEP)           \
+  E(Drv, GroupeGEP)             \
+  E(Drv, LienParente)           \
+  E(Drv, MEFGEP)                \
+  E(Drv, MotifDeSortie)         \
+  E(Drv, Pays)                  \
+  E(Drv, Profession)            \
+  E(Drv, Provenance)            \
+  E(Drv, Situation)             \
+  E(Drv, StatutEleve)           \
+  E(Drv, Ville)
+#define NV_TABLES_APPELS_ZYV(E)           \
+  E(Zyv, ServiceGEP)                      \
+  E(Zyv, RelationCoursServiceGEP)         \
+  E(Zyv, RelationProfesseurProfesseurGEP) \
+  E(Zyv, RelationProfMatiere)             \
+  E(Zyv, RelationProfNiveau)              \
+  E(Zyv, RelationRencontreResponsable)    \
+  E(Zyv, ResponsablesEleve)               \
+  E(Zyv, ResponsablesEleveGEP)            \
+  E(Zyv, EleveGEP)                        \
+  E(Drv, ResponsableGEP)                  \
+  E(Drv, ProfesseurGEP)                   \
+  E(Zyv, MEF)
+
+// The wrappers of the services of the shared school tables.
+#define NV_APPELS_SERVICES_DRV(E)                                                                  \
+  E(Drv, AHE, CreerSurModele, CreerSurModele, Cree, Simple)                                        \
+  E(Drv, AHE, ModifierCode, ModifierCode, Appel, Courant)                                          \
+  E(Drv, AHE, ModifierLibelle, ModifierLibelle, Appel, Courant)                                    \
+  E(Drv, AHE, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                            \
+  E(Drv, AHE, ModifierGenre, ModifierGenre, Appel, Courant)                                        \
+  E(Drv, AHE, ModifierDepuisGEP, ModifierDepuisGEP, Appel, Courant)                                \
+  E(Drv, AHE, ModifierDepuisGEPTableau, ModifierDepuisGEPTableau, Tableau, Simple)                 \
+  E(Drv, ConstanteGEP, CreerSurModele, CreerSurModele, Cree, Simple)                               \
+  E(Drv, ConstanteGEP, SupprimerToutes, SupprimerToutes, Appel, Annuler)                           \
+  E(Drv, DivisionGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                \
+  E(Drv, DivisionGEP, Supprimer, Supprimer, Appel, Courant)                                        \
+  E(Drv, DivisionGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                         \
+  E(Drv, DivisionGEP, ModifierNom, ModifierNom, Appel, Simple)                                     \
+  E(Drv, DivisionGEP, ModifierEffectif, ModifierEffectif, Appel, Courant)                          \
+  E(Drv, DivisionGEP, ModifierProfesseurGEP, ModifierProfesseurGEP, Appel, Courant)                \
+  E(Drv, DivisionGEP, ModifierProfesseurGEPTableau, ModifierProfesseurGEPTableau, Tableau, Simple) \
+  E(Drv, DivisionGEP, ModifierTraite, ModifierTraite, Appel, Courant)                              \
+  E(Drv, DivisionGEP, ModifierTraiteTableau, ModifierTraiteTableau, Tableau, Simple)               \
+  E(Drv, DivisionGEP, ModifierANFF, ModifierANFF, Appel, Courant)                                  \
+  E(Drv, DivisionGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)        \
+  E(Drv, GroupeGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                  \
+  E(Drv, GroupeGEP, Creer, Creer, Cree, Simple)                                                    \
+  E(Drv, GroupeGEP, Supprimer, Supprimer, Appel, Courant)                                          \
+  E(Drv, GroupeGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                           \
+  E(Drv, GroupeGEP, ModifierNom, ModifierNom, Appel, Simple)                                       \
+  E(Drv, GroupeGEP, ModifierEffectif, ModifierEffectif, Appel, Courant)                            \
+  E(Drv, GroupeGEP, ModifierTraite, ModifierTraite, Appel, Courant)                                \
+  E(Drv, GroupeGEP, ModifierANFF, ModifierANFF, Appel, Courant)                                    \
+  E(Drv, GroupeGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)          \
+  E(Drv, LienParente, CreerSurModele, CreerSurModele, Cree, Simple)                                \
+  E(Drv, LienParente, Creer, Creer, Cree, Simple)                                                  \
+  E(Drv, LienParente, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                    \
+  E(Drv, LienParente, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                  \
+  E(Drv, LienParente, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                       \
+  E(Drv, MEFGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                     \
+  E(Drv, MEFGEP, SupprimerTableauDeMEFsGEP, SupprimerTableauDeMEFsGEP, Tableau, Simple)            \
+  E(Drv, MEFGEP, ModifierMatricule, ModifierMatricule, Appel, Courant)                             \
+  E(Drv, MEFGEP, ModifierLibelle, ModifierLibelle, Appel, Courant)                                 \
+  E(Drv, MEFGEP, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                         \
+  E(Drv, MEFGEP, ModifierEffectif, ModifierEffectif, Appel, Courant)                               \
+  E(Drv, MEFGEP, ModifierNumeroMEFStat4, ModifierNumeroMEFStat4, Appel, Courant)                   \
+  E(Drv, MotifDeSortie, CreerSurModele, CreerSurModele, Cree, Simple)                              \
+  E(Drv, MotifDeSortie, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                  \
+  E(Drv, MotifDeSortie, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Simple)                 \
+  E(Drv, MotifDeSortie, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                     \
+  E(Drv, Pays, Creer, Creer, Cree, Simple)                                                         \
+  E(Drv, Pays, ModifierCode, ModifierCode, Appel, Courant)                                         \
+  E(Drv, Profession, CreerSurModele, CreerSurModele, Cree, Simple)                                 \
+  E(Drv, Profession, Creer, Creer, Cree, Simple)                                                   \
+  E(Drv, Profession, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                     \
+  E(Drv, Profession, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                   \
+  E(Drv, Profession, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                        \
+  E(Drv, Provenance, CreerSurModele, CreerSurModele, Cree, Simple)                                 \
+  E(Drv, Provenance, Creer, Creer, Cree, Simple)                                                   \
+  E(Drv, Provenance, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                     \
+  E(Drv, Provenance, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                   \
+  E(Drv, Provenance, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                        \
+  E(Drv, Situation, CreerSurModele, CreerSurModele, Cree, Simple)                                  \
+  E(Drv, Situation, Creer, Creer, Cree, Simple)                                                    \
+  E(Drv, Situation, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                      \
+  E(Drv, Situation, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                    \
+  E(Drv, Situation, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                         \
+  E(Drv, StatutEleve, CreerSurModele, CreerSurModele, Cree, Simple)                                \
+  E(Drv, Ville, ModifierDepartement, ModifierDepartement, Appel, Simple)                           \
+  E(Drv, ResponsableGEP, CreerSurModele, CreerSurModele, Cree, Simple)                             \
+  E(Drv, ResponsableGEP, Supprimer, Supprimer, Appel, Courant)                                     \
+  E(Drv, ResponsableGEP, SupprimerTous, SupprimerTous, Appel, Simple)                              \
+  E(Drv, ResponsableGEP, ModifierAdresse1, ModifierAdresse1, Appel, Courant)                       \
+  E(Drv, ResponsableGEP, ModifierAdresse2, ModifierAdresse2, Appel, Courant)                       \
+  E(Drv, ResponsableGEP, ModifierAdresse3, ModifierAdresse3, Appel, Courant)                       \
+  E(Drv, ResponsableGEP, ModifierAdresse4, ModifierAdresse4, Appel, Courant)                       \
+  E(Drv, ResponsableGEP, ModifierCodePostal, ModifierCodePostal, Appel, Courant)                   \
+  E(Drv, ResponsableGEP, ModifierVille, ModifierVille, Appel, Courant)                             \
+  E(Drv, ResponsableGEP, ModifierDepartement, ModifierDepartement, Appel, Courant)                 \
+  E(Drv, ResponsableGEP, ModifierPays, ModifierPays, Appel, Courant)                               \
+  E(Drv, ResponsableGEP, ModifierProfession, ModifierProfession, Appel, Courant)                   \
+  E(Drv, ResponsableGEP, ModifierEMail, ModifierEMail, Appel, Courant)                             \
+  E(Drv, ResponsableGEP, ModifierTelephone, ModifierTelephone, Appel, Courant)                     \
+  E(Drv, ResponsableGEP, ModifierTelephonePortable, ModifierTelephonePortable, Appel, Courant)     \
+  E(Drv, ResponsableGEP, ModifierAutreTelephone, ModifierAutreTelephone, Appel, Courant)           \
+  E(Drv, ResponsableGEP, ModifierCivilite, ModifierCivilite, Appel, Courant)                       \
+  E(Drv, ResponsableGEP, ModifierAvecSMS, ModifierAvecSMS, Appel, Courant)                         \
+  E(Drv, ResponsableGEP, ModifierAdressePrivee, ModifierAdressePrivee, Appel, Courant)             \
+  E(Drv, ResponsableGEP, ModifierIdPrv, ModifierIdPrv, Appel, Courant)                             \
+  E(Drv, ResponsableGEP, ModifierSurModele, ModifierSurModele, Appel, Courant)                     \
+  E(Drv, ProfesseurGEP, CreerSurModele, CreerSurModele, Cree, Simple)                              \
+  E(Drv, ProfesseurGEP, Supprimer, Supprimer, Appel, Courant)                                      \
+  E(Drv, ProfesseurGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                       \
+  E(Drv, ProfesseurGEP, ModifierDisciplineSconet, ModifierDisciplineSconet, Appel, Courant)        \
+  E(Drv, ProfesseurGEP, ModifierNom, ModifierNom, Appel, Courant)                                  \
+  E(Drv, ProfesseurGEP, ModifierPrenom, ModifierPrenom, Appel, Courant)                            \
+  E(Drv, ProfesseurGEP, ModifierTraite, ModifierTraite, Appel, Courant)                            \
+  E(Drv, ProfesseurGEP, ModifierTraiteTableau, ModifierTraiteTableau, Tableau, Simple)             \
+  E(Drv, ProfesseurGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)
+
+// The wrappers of the services of the product's tables.
+#define NV_APPELS_SERVICES_ZYV(E)                                                                       \
+  E(Zyv, ServiceGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                      \
+  E(Zyv, ServiceGEP, Supprimer, Supprimer, Appel, Simple)                                               \
+  E(Zyv, ServiceGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                               \
+  E(Zyv, ServiceGEP, ModifierMatiereGEPTableau, ModifierMatiereGEPTableau, Tableau, Simple)             \
+  E(Zyv, ServiceGEP, ModifierProfesseurGEPTableau, ModifierProfesseurGEPTableau, Tableau, Simple)       \
+  E(Zyv, ServiceGEP, ModifierDisciplineGEP, ModifierDisciplineGEP, Appel, Courant)                      \
+  E(Zyv, ServiceGEP, ModifierTraite, ModifierTraite, Appel, Courant)                                    \
+  E(Zyv, RelationCoursServiceGEP, Creer, Creer, Cree, Simple)                                           \
+  E(Zyv, RelationProfesseurProfesseurGEP, Creer, Creer, Cree, Simple)                                   \
+  E(Zyv, RelationProfesseurProfesseurGEP, Supprimer, Supprimer, Appel, Courant)                         \
+  E(Zyv, RelationProfesseurProfesseurGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)          \
+  E(Zyv, RelationProfMatiere, CreerSurModele, CreerSurModele, Cree, Simple)                             \
+  E(Zyv, RelationProfMatiere, Creer, Creer, Cree, Simple)                                               \
+  E(Zyv, RelationProfNiveau, Creer, Creer, Cree, Simple)                                                \
+  E(Zyv, RelationProfNiveau, CreerDefautDuProfesseur, CreerDefautDuProfesseur, Appel, Simple)           \
+  E(Zyv, RelationProfNiveau, ModifierOrdre, ModifierOrdre, Appel, Simple)                               \
+  E(Zyv, RelationRencontreResponsable, ModifierResponsable, ModifierResponsable, Appel, Courant)        \
+  E(Zyv, ResponsablesEleve, Creer, Creer, Cree, Simple)                                                 \
+  E(Zyv, ResponsablesEleve, ModifierResponsable1, ModifierResponsable1, Appel, Courant)                 \
+  E(Zyv, ResponsablesEleve, ModifierResponsable2, ModifierResponsable2, Appel, Courant)                 \
+  E(Zyv, ResponsablesEleve, ModifierLienParente1, ModifierLienParente1, Appel, Courant)                 \
+  E(Zyv, ResponsablesEleve, ModifierLienParente2, ModifierLienParente2, Appel, Courant)                 \
+  E(Zyv, ResponsablesEleve, ModifierResponsable1Convoque, ModifierResponsable1Convoque, Appel, Courant) \
+  E(Zyv, ResponsablesEleve, ModifierResponsable2Convoque, ModifierResponsable2Convoque, Appel, Courant) \
+  E(Zyv, ResponsablesEleve, ModifierNumeroEREGEP, ModifierNumeroEREGEP, Appel, Courant)                 \
+  E(Zyv, ResponsablesEleveGEP, CreerSurModele, CreerSurModele, Cree, Simple)                            \
+  E(Zyv, ResponsablesEleveGEP, Creer, Creer, Cree, Simple)                                              \
+  E(Zyv, ResponsablesEleveGEP, Supprimer, Supprimer, Appel, Courant)                                    \
+  E(Zyv, ResponsablesEleveGEP, SupprimerTous, SupprimerTous, Appel, Simple)                             \
+  E(Zyv, ResponsablesEleveGEP, ModifierResponsableGEP1, ModifierResponsableGEP1, Appel, Courant)        \
+  E(Zyv, ResponsablesEleveGEP, ModifierResponsableGEP2, ModifierResponsableGEP2, Appel, Courant)        \
+  E(Zyv, ResponsablesEleveGEP, ModifierLienParente1, ModifierLienParente1, Appel, Courant)              \
+  E(Zyv, ResponsablesEleveGEP, ModifierLienParente2, ModifierLienParente2, Appel, Courant)              \
+  E(Zyv, EleveGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                        \
+  E(Zyv, EleveGEP, Supprimer, Supprimer, Appel, Courant)                                                \
+  E(Zyv, EleveGEP, SupprimerTous, SupprimerTous, Appel, Simple)                                         \
+  E(Zyv, EleveGEP, ModifierSurModele, ModifierSurModele, Appel, Courant)                                \
+  E(Zyv, EleveGEP, ModifierNom, ModifierNom, Appel, Courant)                                            \
+  E(Zyv, EleveGEP, ModifierPrenom, ModifierPrenom, Appel, Courant)                                      \
+  E(Zyv, EleveGEP, ModifierPrenom2, ModifierPrenom2, Appel, Courant)                                    \
+  E(Zyv, EleveGEP, ModifierPrenom3, ModifierPrenom3, Appel, Courant)                                    \
+  E(Zyv, EleveGEP, ModifierNumeroDansEtablissement, ModifierNumeroDansEtablissement, Appel, Courant)    \
+  E(Zyv, EleveGEP, ModifierResponsablesEleveGEP, ModifierResponsablesEleveGEP, Appel, Courant)          \
+  E(Zyv, EleveGEP, ModifierNumeroNational, ModifierNumeroNational, Appel, Courant)                      \
+  E(Zyv, EleveGEP, ModifierIdPrv, ModifierIdPrv, Appel, Courant)                                        \
+  E(Zyv, EleveGEP, ModifierDate, ModifierDate, Appel, Courant)                                          \
+  E(Zyv, EleveGEP, ModifierVilleNaissance, ModifierVilleNaissance, Appel, Courant)                      \
+  E(Zyv, EleveGEP, ModifierPaysNationalite, ModifierPaysNationalite, Appel, Courant)                    \
+  E(Zyv, EleveGEP, ModifierPaysNaissance, ModifierPaysNaissance, Appel, Courant)                        \
+  E(Zyv, EleveGEP, ModifierSexe, ModifierSexe, Appel, Courant)                                          \
+  E(Zyv, EleveGEP, ModifierMEFGEP, ModifierMEFGEP, Appel, Courant)                                      \
+  E(Zyv, EleveGEP, ReinitialiserMEFGEPTous, ReinitialiserMEFGEPTous, Appel, Simple)                     \
+  E(Zyv, EleveGEP, ModifierRedoublant, ModifierRedoublant, Appel, Courant)                              \
+  E(Zyv, EleveGEP, ModifierDivisionGEP, ModifierDivisionGEP, Appel, Courant)                            \
+  E(Zyv, EleveGEP, ModifierTelephone, ModifierTelephone, Appel, Courant)                                \
+  E(Zyv, EleveGEP, ModifierRegimeEleve, ModifierRegimeEleve, Appel, Courant)                            \
+  E(Zyv, EleveGEP, ModifierStatutEleve, ModifierStatutEleve, Appel, Courant)                            \
+  E(Zyv, EleveGEP, ModifierAvecSMS, ModifierAvecSMS, Appel, Courant)                                    \
+  E(Zyv, EleveGEP, ModifierAdhesionTransport, ModifierAdhesionTransport, Appel, Courant)                \
+  E(Zyv, EleveGEP, ModifierAdresse, ModifierAdresse, Appel, Courant)                                    \
+  E(Zyv, EleveGEP, ModifierCodePostal, ModifierCodePostal, Appel, Courant)                              \
+  E(Zyv, EleveGEP, ModifierEMail, ModifierEMail, Appel, Courant)                                        \
+  E(Zyv, EleveGEP, ModifierDateSortieEtablissement, ModifierDateSortieEtablissement, Appel, Courant)    \
+  E(Zyv, EleveGEP, ModifierVille, ModifierVille, Appel, Courant)                                        \
+  E(Zyv, EleveGEP, ModifierProvenance, ModifierProvenance, Appel, Courant)                              \
+  E(Zyv, EleveGEP, ModifierMotifDeSortie, ModifierMotifDeSortie, Appel, Courant)                        \
+  E(Zyv, EleveGEP, ModifierPays, ModifierPays, Appel, Courant)                                          \
+  E(Zyv, EleveGEP, ModifierNomClasse, ModifierNomClasse, Appel, Simple)                                 \
+  E(Zyv, MEF, CreerSurModele, CreerSurModele, Cree, Simple)                                             \
+  E(Zyv, MEF, Creer, Creer, Cree, Simple)                                                               \
+  E(Zyv, MEF, ModifierNiveauTableau, ModifierNiveauTableau, Tableau, Simple)                            \
+  E(Zyv, MEF, ModifierMEFGEP, ModifierMEFGEP, Appel, Courant)                                           \
+  E(Zyv, MEF, ModifierEffectifParClasseTableau, ModifierEffectifParClasseTableau, Tableau, Simple)      \
+  E(Zyv, MEF, ModifierEffectif, ModifierEffectif, Appel, Simple)
+
+// --- the expansions -----------------------------------------------------------------------------------
+
+#define NV_AS_BASE_Drv TBaseXiDrv
+#define NV_AS_BASE_Zyv TBaseXiZYV
+#define NV_AS_OPT_Simple (TOptionsAppel{})
+#define NV_AS_OPT_Courant (TOptionsAppel{true, false, TypeOptionOperationTableau::OOT_ContinuerSiErreur})
+#define NV_AS_OPT_Ignore (TOptionsAppel{false, true, TypeOptionOperationTableau::OOT_ContinuerSiErreur})
+#define NV_AS_OPT_Annuler (TOptionsAppel{false, false, TypeOptionOperationTableau::OOT_AnnulerSiErreur})
+#define NV_AS_SI_COURANT_Simple(...)
+#define NV_AS_SI_COURANT_Courant(...) __VA_ARGS__
+#define NV_AS_SI_COURANT_Ignore(...)
+#define NV_AS_SI_COURANT_Annuler(...)
+
+// The line of a row.
+#define NV_AS_LIGNE(B, S, NOM, M, FORME, O)                                                                         \
+  TLigneAppel<NV_AS_BASE_##B, TDeclarationInterface<IService##S>::M_##M, &TableDeService##S, TypeFormeAppel::FORME, \
+              NV_AS_OPT_##O>
+#define NV_AS_DECLARER(B, S, NOM, M, FORME, O)                                           \
+  TXiCourant* TableDeService##S(NV_AS_BASE_##B& ABase);                                  \
+  inline constexpr TEnveloppe<NV_AS_LIGNE(B, S, NOM, M, FORME, O)> NOM##ViaService##S{}; \
+  NV_AS_SI_COURANT_##O(                                                                  \
+      inline constexpr TEnveloppeCourant<NV_AS_LIGNE(B, S, NOM, M, FORME, O)> NOM##ViaService##S##Courant{};)
+// In the unit that compiles the bodies (after internal/appels_services_corps.h).
+#define NV_AS_DEFINIR(B, S, NOM, M, FORME, O)                      \
+  template struct TEnveloppe<NV_AS_LIGNE(B, S, NOM, M, FORME, O)>; \
+  NV_AS_SI_COURANT_##O(template struct TEnveloppeCourant<NV_AS_LIGNE(B, S, NOM, M, FORME, O)>;)
+// The names of a row's wrappers, for the list of wrappers.
+#define NV_AS_NOMS(B, S, NOM, M, FORME, O) #NOM "ViaService" #S, NV_AS_SI_COURANT_##O(#NOM "ViaService" #S "Courant", )
+// In the unit that compiles the bodies: the table of each service (its field F<service>).
+#define NV_AS_DEFINIR_TABLE(B, S) \
+  TXiCourant* TableDeService##S(NV_AS_BASE_##B& ABase) { return ABase.F##S; }
+#define NV_AS_GETTER(S)                                                             \
+  inline IPtr<IService##S> GetService##S(TListeProxiesServicesInvocables* AListe) { \
+    IPtr<IService##S> service;                                                      \
+    GetService(AListe, service);                                                    \
+    return service;                                                                 \
+  }
+
+NV_GETTERS_APPELS(NV_AS_GETTER)
+NV_APPELS_SERVICES_DRV(NV_AS_DECLARER)
+NV_APPELS_SERVICES_ZYV(NV_AS_DECLARER)
+
+// --- the wrappers written by hand ----------------------------------------------------------------------
+
+// The names of every wrapper, table rows first (each followed by its current-article form), then the
+// wrappers written by hand.
+std::vector<std::string> NomsAppelsServices();
+
+// The labels of the pupils' statuses come as short strings.
+bool CreerViaServiceStatutEleve(const TypeChaineCourte40& ALibelleLong);
+bool ModifierLibelleLongViaServiceStatutEleve(uint32_t ANumeroStatutEleve, const TypeChaineCourte40& ALibelleLong);
+bool ModifierLibelleLongViaServiceStatutEleveCourant(const TypeChaineCourte40& ALibelleLong);
+bool ModifierLibelleCourtViaServiceStatutEleve(uint32_t ANumeroStatutEleve, const TypeChaineCourte10& ALibelleCourt);
+bool ModifierCodeSconetViaServiceStatutEleve(uint32_t ANumeroStatutEleve, const TypeChaineCourte2& ACodeSconet);
+
+// A subject created by the service is marked extracted (`MarquerMatiereExtraite`) before anything else:
+// the number (0 when anything raised), or whether it is now the current subject.
+uint32_t CreerNumeroViaServiceMatiere(const std::string& ALibelle, const std::string& ACode,
+                                      uint32_t ANumeroMetaMatiere, TColor ACouleur, bool AvecSousMatieresParDefaut);
+bool CreerViaServiceMatiere(const std::string& ALibelle, const std::string& ACode, uint32_t ANumeroMetaMatiere,
+                            TColor ACouleur, bool AvecSousMatieresParDefaut);
+
+// Sets `EstExtraite` on subject ASubject of the current base's local table (no service, no journal):
+// nothing for a missing subject.
+void MarquerMatiereExtraite(uint32_t AMatiere);
+
+}  // namespace nv

@@ -1,0 +1,288 @@
+#include "net/services/appels_services_declares.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/objet_interfacable.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "kernel/base_xi.h"
+#include "kernel/support/proxies_fixtures.h"
+
+namespace nv {
+namespace {
+
+using test::TBaseZyvCourante;
+
+// The calls the fakes below receive, one line each.
+struct TJournalAppels {
+  std::vector<std::string> Lignes;
+  uint32_t NumeroCree = 0;
+  void Noter(const std::string& ALigne) { Lignes.push_back(ALigne); }
+};
+
+std::string N(uint32_t AValeur) { return std::to_string(AValeur); }
+
+class TServicePaysEssai : public TObjetInterfacable, public virtual IServicePays {
+  NV_CLASSE(TServicePaysEssai, TObjetInterfacable)
+ public:
+  explicit TServicePaysEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void CreerSurModele(TypePays& APays, uint32_t& ANumeroCree) override {
+    J.Noter("CreerSurModele " + APays.Nom.VersChaine());
+    ANumeroCree = J.NumeroCree;
+  }
+  void Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,
+             uint32_t& ANumeroCree) override {
+    J.Noter("Pays.Creer " + ANom + " " + ANationalite + " " + ACode);
+    ANumeroCree = J.NumeroCree;
+  }
+  void Supprimer(uint32_t ANumero) override { J.Noter("Supprimer " + N(ANumero)); }
+  void ModifierNom(uint32_t ANumero, const std::string& ANom) override { J.Noter("ModifierNom " + N(ANumero) + ANom); }
+  void ModifierNationalite(uint32_t ANumero, const std::string& A) override { J.Noter("ModifierNationalite " + A); }
+  void ModifierCode(uint32_t ANumero, const std::string& ACode) override {
+    J.Noter("Pays.ModifierCode " + N(ANumero) + " " + ACode);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServicePays>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
+class TServiceStatutEleveEssai : public TObjetInterfacable, public virtual IServiceStatutEleve {
+  NV_CLASSE(TServiceStatutEleveEssai, TObjetInterfacable)
+ public:
+  explicit TServiceStatutEleveEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  IPtr<IResultat> CreerSurModele(TypeStatutEleve&, uint32_t& ANumeroCree) override {
+    J.Noter("CreerSurModele");
+    ANumeroCree = J.NumeroCree;
+    return nullptr;
+  }
+  IPtr<IResultat> Creer(const std::string& ALibelleLong, uint32_t& ANumeroCree) override {
+    J.Noter("StatutEleve.Creer '" + ALibelleLong + "'");
+    ANumeroCree = J.NumeroCree;
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierLibelleLong(uint32_t ANumero, const std::string& A) override {
+    J.Noter("StatutEleve.ModifierLibelleLong " + N(ANumero) + " '" + A + "'");
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierLibelleCourt(uint32_t ANumero, const std::string& A) override {
+    J.Noter("StatutEleve.ModifierLibelleCourt " + N(ANumero) + " '" + A + "'");
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierCodeSconet(uint32_t ANumero, const std::string& A) override {
+    J.Noter("StatutEleve.ModifierCodeSconet " + N(ANumero) + " '" + A + "'");
+    return nullptr;
+  }
+  IPtr<IResultat> Supprimer(uint32_t ANumero) override {
+    J.Noter("Supprimer " + N(ANumero));
+    return nullptr;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceStatutEleve>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
+class TServiceConstanteGEPEssai : public TObjetInterfacable, public virtual IServiceConstanteGEP {
+  NV_CLASSE(TServiceConstanteGEPEssai, TObjetInterfacable)
+ public:
+  explicit TServiceConstanteGEPEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void CreerSurModele(TypeConstanteGEP&, uint32_t& ANumeroCree) override { ANumeroCree = J.NumeroCree; }
+  void Supprimer(uint32_t ANumero) override { J.Noter("Supprimer " + N(ANumero)); }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) override { return nullptr; }
+  IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override {
+    J.Noter("ConstanteGEP.SupprimerToutes " + N(static_cast<uint32_t>(AOption)));
+    return nullptr;
+  }
+  void ModifierNombreSemainesAnnuelles(uint32_t, uint32_t) override {}
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceConstanteGEP>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
+class TServiceMatiereEssai : public TObjetInterfacable, public virtual IServiceMatiere {
+  NV_CLASSE(TServiceMatiereEssai, TObjetInterfacable)
+ public:
+  explicit TServiceMatiereEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void Creer(const std::string& ALibelle, const std::string& ACode, uint32_t, TColor, bool,
+             uint32_t& ANumeroCree) override {
+    J.Noter("Matiere.Creer " + ALibelle + " " + ACode);
+    ANumeroCree = J.NumeroCree;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceMatiere>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
+class AppelsServicesDeclares : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Base->ListeProxies()) {
+      FListe.reset(Creer<TListeProxiesServicesInvocables>());
+      TSetupBaseXi::SetListeProxies(Base.operator->(), FListe.get());
+    }
+    Inscrire(IServicePays::IID, static_cast<IServicePays*>(&Pays));
+    Inscrire(IServiceStatutEleve::IID, static_cast<IServiceStatutEleve*>(&Statut));
+    Inscrire(IServiceConstanteGEP::IID, static_cast<IServiceConstanteGEP*>(&Constante));
+    Inscrire(IServiceMatiere::IID, static_cast<IServiceMatiere*>(&Matieres));
+  }
+  void TearDown() override {
+    for (const TGUID& service :
+         {IServicePays::IID, IServiceStatutEleve::IID, IServiceConstanteGEP::IID, IServiceMatiere::IID})
+      Base->ListeProxies()->SetProxy(service, nullptr);
+  }
+  void Inscrire(const TGUID& AService, IInterface* AImpl) {
+    Base->ListeProxies()->SetProxy(AService, test::NouveauProxy(AService, AImpl));
+  }
+
+  TBaseZyvCourante Base;
+  UniqueObjet<TListeProxiesServicesInvocables> FListe;
+  TJournalAppels Journal;
+  TServicePaysEssai Pays{Journal};
+  TServiceStatutEleveEssai Statut{Journal};
+  TServiceConstanteGEPEssai Constante{Journal};
+  TServiceMatiereEssai Matieres{Journal};
+};
+
+// The number of wrappers of each service and of their current-article forms, as the product has them.
+TEST(AppelsServicesListe, NombreDeWrappersParService) {
+  struct Attendu {
+    const char* Service;
+    int Wrappers;  // current-article forms included
+    int Courants;
+  };
+  const Attendu attendus[] = {
+      {"AHE", 12, 5},
+      {"ConstanteGEP", 2, 0},
+      {"DivisionGEP", 17, 6},
+      {"GroupeGEP", 14, 5},
+      {"LienParente", 7, 2},
+      {"MEFGEP", 12, 5},
+      {"MotifDeSortie", 5, 1},
+      {"Pays", 3, 1},
+      {"Profession", 7, 2},
+      {"Provenance", 7, 2},
+      {"Situation", 7, 2},
+      {"StatutEleve", 6, 1},
+      {"ServiceGEP", 9, 2},
+      {"RelationCoursServiceGEP", 1, 0},
+      {"RelationProfesseurProfesseurGEP", 4, 1},
+      {"RelationProfMatiere", 2, 0},
+      {"RelationProfNiveau", 3, 0},
+      {"RelationRencontreResponsable", 2, 1},
+      {"ResponsablesEleve", 15, 7},
+      {"ResponsablesEleveGEP", 13, 5},
+  };
+  const std::vector<std::string> noms = NomsAppelsServices();
+  EXPECT_EQ(std::set<std::string>(noms.begin(), noms.end()).size(), noms.size()) << "a name is given twice";
+  std::map<std::string, int> wrappers, courants;
+  for (const std::string& nom : noms) {
+    const size_t via = nom.find("ViaService");
+    ASSERT_NE(via, std::string::npos) << nom;
+    std::string service = nom.substr(via + 10);
+    const bool courant = service.size() > 7 && service.compare(service.size() - 7, 7, "Courant") == 0;
+    if (courant) service.resize(service.size() - 7);
+    ++wrappers[service];
+    if (courant) ++courants[service];
+  }
+  for (const Attendu& a : attendus) {
+    SCOPED_TRACE(a.Service);
+    EXPECT_EQ(wrappers[a.Service], a.Wrappers);
+    EXPECT_EQ(courants[a.Service], a.Courants);
+  }
+}
+
+TEST_F(AppelsServicesDeclares, CreationPositionneLaTableDuService) {
+  const uint32_t pays = Base.Article(*Base->FPays, [](TypePays& p) {
+    p.Nom = "Autre";
+    p.Nationalite = "Autre";
+  });
+  Journal.NumeroCree = pays;
+  EXPECT_TRUE(CreerViaServicePays("N", "Nat", "C"));
+  EXPECT_EQ(Base->FPays->NumArticleCourant(), pays);
+  EXPECT_TRUE(ModifierCodeViaServicePaysCourant("X"));
+  Journal.NumeroCree = pays + 50;
+  EXPECT_FALSE(CreerViaServicePays("N", "Nat", "C"));
+  EXPECT_EQ(Journal.Lignes, (std::vector<std::string>{"Pays.Creer N Nat C", "Pays.ModifierCode " + N(pays) + " X",
+                                                      "Pays.Creer N Nat C"}));
+}
+
+TEST_F(AppelsServicesDeclares, SupprimerToutesLesConstantesAnnuleSiErreur) {
+  EXPECT_TRUE(SupprimerToutesViaServiceConstanteGEP());
+  EXPECT_EQ(Journal.Lignes, (std::vector<std::string>{"ConstanteGEP.SupprimerToutes 0"}));
+}
+
+// The labels of the pupils' statuses come as short strings, cut to their capacity.
+TEST_F(AppelsServicesDeclares, LibellesDesStatutsDElevesEnChainesCourtes) {
+  const uint32_t statut = Base.Article(*Base->FStatutEleve, [](TypeStatutEleve&) {});
+  Base->FStatutEleve->AccederParNumero(statut);
+  Journal.NumeroCree = statut;
+  const std::string long50(50, 'L');
+  EXPECT_TRUE(CreerViaServiceStatutEleve(TypeChaineCourte40(long50)));
+  EXPECT_TRUE(ModifierLibelleLongViaServiceStatutEleve(7, TypeChaineCourte40("Externe")));
+  EXPECT_TRUE(ModifierLibelleLongViaServiceStatutEleveCourant(TypeChaineCourte40("Interne")));
+  EXPECT_TRUE(ModifierLibelleCourtViaServiceStatutEleve(7, TypeChaineCourte10("Demi-pensionnaire")));
+  EXPECT_TRUE(ModifierCodeSconetViaServiceStatutEleve(7, TypeChaineCourte2("123")));
+  EXPECT_EQ(Journal.Lignes, (std::vector<std::string>{
+                                "StatutEleve.Creer '" + std::string(40, 'L') + "'",
+                                "StatutEleve.ModifierLibelleLong 7 'Externe'",
+                                "StatutEleve.ModifierLibelleLong " + N(statut) + " 'Interne'",
+                                "StatutEleve.ModifierLibelleCourt 7 'Demi-pensi'",
+                                "StatutEleve.ModifierCodeSconet 7 '12'",
+                            }));
+}
+
+// The subject the service created is marked extracted in the local table before it is made current.
+TEST_F(AppelsServicesDeclares, MatiereCreeeMarqueeExtraite) {
+  const uint32_t a = Base.Article(*Base->FMatiere, [](TypeMatiere& m) { m.Code = "A"; });
+  const uint32_t b = Base.Article(*Base->FMatiere, [](TypeMatiere& m) { m.Code = "B"; });
+  ASSERT_FALSE(Base->FMatiere->Get(a).EstExtraite);
+  Journal.NumeroCree = a;
+  EXPECT_EQ(CreerNumeroViaServiceMatiere("Maths", "MA", 0, 0, false), a);
+  EXPECT_TRUE(Base->FMatiere->Get(a).EstExtraite);
+  Journal.NumeroCree = b;
+  EXPECT_TRUE(CreerViaServiceMatiere("Lettres", "LE", 0, 0, true));
+  EXPECT_TRUE(Base->FMatiere->Get(b).EstExtraite);
+  EXPECT_EQ(Base->FMatiere->NumArticleCourant(), b);
+  Journal.NumeroCree = b + 100;
+  EXPECT_FALSE(CreerViaServiceMatiere("X", "X", 0, 0, false));
+  Base->ListeProxies()->SetProxy(IServiceMatiere::IID, nullptr);
+  EXPECT_EQ(CreerNumeroViaServiceMatiere("Y", "Y", 0, 0, false), 0u);
+  EXPECT_EQ(Journal.Lignes.size(), 3u);
+}
+
+TEST_F(AppelsServicesDeclares, GetterLeveSansServiceOuSansInterface) {
+  EXPECT_TRUE(GetServicePays(Base->ListeProxies()));
+  Base->ListeProxies()->SetProxy(IServicePays::IID, nullptr);
+  EXPECT_THROW(GetServicePays(Base->ListeProxies()), EServiceInvocable);
+  EXPECT_THROW(GetServicePays(nullptr), EServiceInvocable);
+  Inscrire(IServicePays::IID, static_cast<IServiceStatutEleve*>(&Statut));
+  EXPECT_THROW(GetServicePays(Base->ListeProxies()), EIntfCastError);
+  EXPECT_THROW(GetServiceParametresGEP(Base->ListeProxies()), EServiceInvocable);
+}
+
+}  // namespace
+}  // namespace nv

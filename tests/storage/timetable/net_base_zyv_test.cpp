@@ -1,0 +1,469 @@
+// The product base on file: its parameter blocks, the order of its tables after the shared ones, the
+// conversion state from the version read, the rank helpers and the global base variables.
+#include "storage/timetable/net_base_zyv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/support/utilisateurs_doubles.h"
+#include "core/support/aller_retour.h"
+#include "core/support/application_essai.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/support/octets.h"
+#include "kernel/inspection_fichier_base.h"
+#include "kernel/liste_net_bases.h"
+#include "kernel/net_fichier.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/net_parametres_drv.h"
+#include "model/params/parametres_grille.h"
+#include "model/params/parametres_libelle.h"
+#include "storage/shared/support/conformite_stockage.h"
+#include "storage/shared/support/records_stockes.h"
+#include "storage/timetable/formatteurs_zyv.h"
+#include "storage/timetable/support/base_stockage_zyv_essai.h"
+#include "storage/timetable/support/net_base_zyv_essai.h"
+
+namespace nv::test {
+namespace {
+
+// The product tables a base of the writing version writes after the shared ones, in the order of the
+// file. The tables only older files hold register nothing: the former establishments ("ETABLISSEMENT-
+// ZYVAVANTDRAVON", "ETABLISSEMENTVS"), the places and council pupils and parents before 14 ("LIEU",
+// "ELEVECONSEIL", "PARENTDELEVECONSEIL"), the old precisions ("PRECISION"), the teachers' information
+// before 16 ("INFOSPROFESSEUR") and the forecast of the bases before 15 ("RELATIONALIGNEMENTMATIERE",
+// "SERVICECLASSEPREV", "RELATIONSERVICESCLASSEPREV", "RELATIONSERVICECLASSEPREVMATIEREMEF").
+const std::vector<std::string> TablesEcritesZYV = {"JOURFERIE",
+                                                   "MODALITE",
+                                                   "ELEVEGEP",
+                                                   "RELATIONGROUPEELEVEGEP",
+                                                   "SERVICEGEP",
+                                                   "RELATIONDIVISIONMEFGEP",
+                                                   "MOTIFABSENCERESSOURCE",
+                                                   "LIBELLECOURS",
+                                                   "RELATIONPROFESSEURPROFESSEURGEP",
+                                                   "GROUPE",
+                                                   "CLASSE",
+                                                   "PARTITION",
+                                                   "PARTIEDECLASSE",
+                                                   "RELATIONGROUPECOMPOSANTE",
+                                                   "RELATIONPARTIESDECLASSE",
+                                                   "PONDERATION",
+                                                   "ABSENCERESSOURCE",
+                                                   "RELATIONPROFMATIERE",
+                                                   "RELATIONCLASSEMATIERE",
+                                                   "RELATIONPROFAHE",
+                                                   "CONTRAINTEMATIERECLASSE",
+                                                   "STRUCTUREPRV",
+                                                   "RELATIONDISCIPLINESTRUCTUREPRV",
+                                                   "MEF",
+                                                   "RELATIONCLASSEPREVMEF",
+                                                   "ELEVE",
+                                                   "RELATIONCLASSEMEF",
+                                                   "RELATIONMATIEREMEF",
+                                                   "RELATIONSTRUCTUREMATIEREMEF",
+                                                   "RELATIONRELATIONSMATIEREMEF",
+                                                   "FAMILLE",
+                                                   "SOUSFAMILLE",
+                                                   "RELATIONFAMILLE",
+                                                   "PERIODENOTATION",
+                                                   "SESSIONCONSEIL",
+                                                   "PRESIDENTCONSEIL",
+                                                   "HORAIRESESSION",
+                                                   "AUTREPARTICIPANTCONSEIL",
+                                                   "INDISPONIBILITEPARTICIPANTCONSEIL",
+                                                   "COURS",
+                                                   "RELATIONCOURSETIQUETTE",
+                                                   "RELATIONCOURS",
+                                                   "ANNULATIONCOURS",
+                                                   "RELATIONCOURSSUBSTITUT",
+                                                   "DISPONIBILITE",
+                                                   "CONSEILDECLASSE",
+                                                   "INDISPONIBILITECONSEIL",
+                                                   "CONVOCATIONCONSEIL",
+                                                   "COURSGENANTSESSION",
+                                                   "RELATIONCOURSRESSOURCE",
+                                                   "SESSIONRENCONTRE",
+                                                   "RENCONTRE",
+                                                   "RELATIONCLASSESESSIONRENCONTRE",
+                                                   "RESPONSABLESELEVE",
+                                                   "RELATIONRENCONTRERESPONSABLE",
+                                                   "RELATIONSESSIONRENCONTREPROFSALLE",
+                                                   "DISPONIBILITERENCONTRE",
+                                                   "RELATIONPROFSINCOMPATIBLES",
+                                                   "RELATIONPROFNIVEAU",
+                                                   "RELATIONREMPLACANTMATIERE",
+                                                   "RELATIONCOURSSERVICEGEP",
+                                                   "RELATIONMATIEREELEVEGEP",
+                                                   "RELATIONMATIEREMEFGEP",
+                                                   "RELATIONGROUPEDIVISIONGEP",
+                                                   "RELATIONRESSOURCEELEVE",
+                                                   "RELATIONMATIEREELEVE",
+                                                   "ALIGNEMENTPREVISIONNEL",
+                                                   "ALIGNEMENTMATIEREPREVISIONNEL",
+                                                   "SERVICEPREVISIONNEL",
+                                                   "RELATIONSERVICESPREVISIONNELS",
+                                                   "COURSPREVISIONNEL",
+                                                   "PROFESSEURPREVISIONNEL",
+                                                   "RELATIONPROFESSEURPREVISIONNEL",
+                                                   "RELATIONSERVICEPREVISIONNELMATIEREMEF",
+                                                   "VIOLATION",
+                                                   "RELATIONVIOLATIONCOURS",
+                                                   "RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
+                                                   "PRIORITERESSOURCEGROUPEDESALLES",
+                                                   "POLEDISCIPLINAIRE",
+                                                   "RELATIONPROFPOLEDISCIPLINAIRE",
+                                                   "STRUCTURECLASSEPREV",
+                                                   "RELATIONSTRUCTURESERVICECLASSEPREV",
+                                                   "RELATIONABSENCEPROF",
+                                                   "PUBLICATION",
+                                                   "PREFSOPTIM",
+                                                   "SAISIEPRECISION",
+                                                   "MODIFICATIONRESSOURCE",
+                                                   "LETTRETYPE",
+                                                   "LETTREENVOYEE",
+                                                   "SMSTYPE",
+                                                   "SMSENVOYE"};
+
+std::vector<std::string> Avec(std::vector<std::string> ADebut, const std::vector<std::string>& ASuite) {
+  ADebut.insert(ADebut.end(), ASuite.begin(), ASuite.end());
+  return ADebut;
+}
+
+// One name a line, so that a failure shows the lines that differ.
+std::string Lignes(const std::vector<std::string>& ANoms) {
+  std::string texte;
+  for (const std::string& nom : ANoms) texte += nom + "\n";
+  return texte;
+}
+
+// Every datum a new product base writes, in the order of the file.
+std::vector<std::string> DonneesEcrites() {
+  return Avec(Avec({NomNetDonneeParametresBase}, TablesEcritesDrv), TablesEcritesZYV);
+}
+
+// A product base in this product's current format, named in the folder given.
+struct TBaseZYVEssai {
+  explicit TBaseZYVEssai(const std::string& ANomFichier = std::string()) : NomFichier(ANomFichier) {
+    BaseXi = Creer<TBaseXiZYV>(0);
+    NetBase = Creer<TNetBaseZYVEssai>(0, BaseXi, TypeEtatsBase{}, nullptr, nullptr,
+                                      &TNetControleBaseZYVEssai::CreateControleBase);
+    NetBase->SetBaseXi(BaseXi);
+    NetBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterClassZYV>());
+    NetBase->DefinirVersionEcriture(VersionEcritureZYV());
+    if (!NomFichier.empty()) NetBase->SetNomBase(NomFichier);
+  }
+  ~TBaseZYVEssai() {
+    Liberer(NetBase);
+    Liberer(BaseXi);
+  }
+  TBaseZYVEssai(const TBaseZYVEssai&) = delete;
+  TBaseZYVEssai& operator=(const TBaseZYVEssai&) = delete;
+
+  std::vector<std::string> Donnees() const { return DonneesDuFichier(NetBase); }
+  // The "PARAM" section as the base file holds it.
+  std::string Parametres() const {
+    return Ecrit([&](IBinaryFormatter& f) { EXPECT_TRUE(EcrireParametresBase(&f, NetBase)); });
+  }
+
+  std::string NomFichier;
+  TBaseXiZYV* BaseXi = nullptr;
+  TNetBaseZYVEssai* NetBase = nullptr;
+};
+
+// The names of the DATA blocks of a base file.
+std::vector<std::string> BlocsDuFichier(const std::string& AFichier, std::string& AOctets) {
+  std::string raison;
+  EXPECT_TRUE(LireFichierBase(AFichier, AOctets, raison)) << raison;
+  const TResultatInspection r = InspecterFichierBase(AOctets, AFichier);
+  EXPECT_TRUE(r.EstSain()) << InspectionEnTexte(r);
+  std::vector<std::string> donnees;
+  for (const TElementInspecte& e : r.Elements)
+    if (e.Genre == "DATA") donnees.push_back(e.Nom);
+  return donnees;
+}
+
+class BaseZYV : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
+  std::string Fichier(const char* ANom = "Base.zyv") const { return FDossier / ANom; }
+
+  ApplicationEnregistree FApplication;
+  DossierTemporaire FDossier;
+};
+
+// A new base gets the predefined articles of the shared and product tables, writes its data in the
+// order of the file, writes the same bytes again, and a base reading the file holds the same tables and
+// parameter blocks.
+TEST_F(BaseZYV, ANewBaseIsWrittenInTheOrderOfTheFileReadBackEqualAndWrittenAgainTheSame) {
+  TChiffrementTestInstalle chiffrement;
+  std::vector<std::string> donneesEcrites;
+  std::string parametresEcrits;
+  const std::vector<std::string> tables = Avec(TablesEcritesDrv, TablesEcritesZYV);
+  {
+    TBaseZYVEssai b(Fichier());
+    TServicesTablesCommunes communs(b.NetBase, b.BaseXi);
+    TServicesTablesZYV produit(b.BaseXi);
+    IPtr<IErreur> erreur;
+    b.NetBase->CreerBaseAvecFichiers(b.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
+                                     erreur);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+    EXPECT_EQ(Lignes(b.Donnees()), Lignes(DonneesEcrites()));
+    EXPECT_FALSE(b.NetBase->EstDansEtat(ebEnConversion));
+    // The tables with predefined articles have them, the product's as the shared ones.
+    for (const char* table : {"CLASSE", "GROUPE", "PARTIEDECLASSE", "PERIODENOTATION", "LIBELLECOURS", "MODALITE",
+                              "PONDERATION", "MOTIFABSENCERESSOURCE", "POLEDISCIPLINAIRE",
+                              "RELATIONASSOUPLISSEMENTMATIERERESSOURCE", "CIVILITE", "MATIERE"}) {
+      TNetXi* netXi = b.NetBase->NetTable(table);
+      ASSERT_NE(netXi, nullptr) << table;
+      EXPECT_GT(netXi->XiObj()->NombreArticles(), 0u) << table;
+    }
+    BlocParametresDeClasse<TParametresLibelle>(b.BaseXi)->SetLibelleSemaineA("Paire");
+    BlocParametresDeClasse<TParametresGrille>(b.BaseXi)->SetPlacesParSequence(3);
+    b.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+    for (const std::string& nom : tables)
+      donneesEcrites.push_back(EcrireDonnee(*b.NetBase->NetTable(nom), FormatterZYV()));
+    parametresEcrits = b.Parametres();
+    b.NetBase->FermerBase();
+    b.NetBase->FermerFichiers();
+  }
+  std::string premier;
+  EXPECT_EQ(Lignes(BlocsDuFichier(Fichier(), premier)), Lignes(DonneesEcrites()));
+
+  {
+    TBaseZYVEssai relue(Fichier());
+    TServicesTablesCommunes communs(relue.NetBase, relue.BaseXi);
+    TServicesTablesZYV produit(relue.BaseXi);
+    IPtr<IErreur> erreur;
+    relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr,
+                                          erreur);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+    EXPECT_EQ(relue.NetBase->LecturesParametres, 1);
+    EXPECT_FALSE(relue.NetBase->EstDansEtat(ebEnConversion));
+    EXPECT_EQ(Lignes(relue.Donnees()), Lignes(DonneesEcrites()));
+    EXPECT_EQ(BlocParametresDeClasse<TParametresLibelle>(relue.BaseXi)->LibelleSemaineA(), "Paire");
+    EXPECT_EQ(BlocParametresDeClasse<TParametresGrille>(relue.BaseXi)->PlacesParSequence(), 3u);
+    EXPECT_EQ(Hex(relue.Parametres()), Hex(parametresEcrits));
+    for (size_t i = 0; i < tables.size(); ++i)
+      EXPECT_EQ(Hex(EcrireDonnee(*relue.NetBase->NetTable(tables[i]), FormatterZYV())), Hex(donneesEcrites[i]))
+          << tables[i];
+    // Nothing was created again on reading.
+    for (const std::string& appel : communs.Vocabulaire.Appels) ADD_FAILURE() << appel;
+    for (const std::string& appel : produit.Classes.Appels) ADD_FAILURE() << appel;
+    for (const std::string& appel : produit.Vocabulaire.Appels) ADD_FAILURE() << appel;
+
+    // The base read writes the same file again, byte for byte.
+    relue.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+    relue.NetBase->FermerBase();
+    relue.NetBase->FermerFichiers();
+  }
+  std::string second;
+  BlocsDuFichier(Fichier(), second);
+  EXPECT_EQ(second.size(), premier.size());
+  EXPECT_TRUE(second == premier);
+}
+
+TEST_F(BaseZYV, EveryInstantiationGivesTheFourteenBlocksAndTheProductTablesByRank) {
+  TBaseZYVEssai b;
+  for (int fois = 0; fois < 2; ++fois) {
+    SCOPED_TRACE(fois);
+    b.NetBase->SetVersion(VersionEcritureZYV(), true);
+    TNetDonneeParametresBaseZYV* donnee = b.NetBase->NetDonneeParametresBaseZYV();
+    ASSERT_NE(donnee, nullptr);
+    EXPECT_EQ(donnee, b.NetBase->NetDonneeParametresBaseDrv());
+    EXPECT_EQ(donnee, b.NetBase->NetDonneeParNom(NomNetDonneeParametresBase));
+    TDictionnaireNetParametresBase* blocs = donnee->DictionnaireNetParametresBase();
+    EXPECT_EQ(blocs->Count(), 14);
+    for (const char* bloc :
+         {NomParametresGrille, NomParametresAnnee, NomParametresPrevisionnel, NomParametresContact,
+          NomParametresRessources, NomParametresSite, NomParametresTachesAuto, NomParametresProprietes,
+          NomParametresStatistiques, NomParametresGEP, NomParametresConfiguration, NomParametresCalculateur,
+          NomParametresIdentite, NomParametresLibelle})
+      EXPECT_NE(blocs->GetParametre(bloc), nullptr) << bloc;
+    // Each product block is kept in its field, bound to the block of the same name in memory.
+    const std::vector<std::pair<TNetParametresBase*, const char*>> champs = {
+        {b.NetBase->NetParametresSite(), NomParametresSite},
+        {b.NetBase->NetParametresTachesAuto(), NomParametresTachesAuto},
+        {b.NetBase->NetParametresProprietes(), NomParametresProprietes},
+        {b.NetBase->NetParametresStatistiques(), NomParametresStatistiques},
+        {b.NetBase->NetParametresGEP(), NomParametresGEP},
+        {b.NetBase->NetParametresConfiguration(), NomParametresConfiguration},
+        {b.NetBase->NetParametresCalculateur(), NomParametresCalculateur},
+        {b.NetBase->NetParametresIdentite(), NomParametresIdentite},
+        {b.NetBase->NetParametresLibelle(), NomParametresLibelle}};
+    for (const auto& [champ, nom] : champs) {
+      EXPECT_EQ(champ, blocs->GetParametre(nom)) << nom;
+      ASSERT_NE(champ, nullptr) << nom;
+      EXPECT_EQ(champ->ParametresBase()->PersistanceParametresBase(), static_cast<IPersistanceParametresBase*>(champ))
+          << nom;
+    }
+    // The product tables by rank, the first and the last four, and the forecast structures handed to the
+    // shared base.
+    EXPECT_EQ(b.NetBase->NetTableZYVDeRang(0), nullptr);
+    EXPECT_EQ(b.NetBase->NetTableZYVDeRang(1), b.NetBase->NetTable("JOURFERIE"));
+    EXPECT_EQ(b.NetBase->NetTableZYVDeRang(91), b.NetBase->NetTable("STRUCTURECLASSEPREV"));
+    EXPECT_EQ(b.NetBase->NetStructureClassePrev(), b.NetBase->NetTable("STRUCTURECLASSEPREV"));
+    EXPECT_NE(b.NetBase->NetStructureClassePrev(), nullptr);
+    EXPECT_EQ(b.NetBase->NetTableZYVDeRang(98), b.NetBase->NetTable("LETTRETYPE"));
+    EXPECT_EQ(b.NetBase->NetTableZYVDeRang(101), b.NetBase->NetTable("SMSENVOYE"));
+    EXPECT_EQ(b.NetBase->NetTableZYVDeRang(102), nullptr);
+    EXPECT_EQ(Lignes(b.Donnees()), Lignes(DonneesEcrites()));
+  }
+}
+
+// An older file registers the tables only it holds, at their rank; the letter tables stay registered
+// once, after the product's.
+TEST_F(BaseZYV, AnOlderFileRegistersTheTablesOnlyItHoldsAtTheirRank) {
+  TBaseZYVEssai b;
+  b.NetBase->SetProduitLu(PNV_ZYV);
+  b.NetBase->SetVersion(VersionZYV(14, 0, 0, 0), true);
+  const std::vector<std::string> donnees = b.Donnees();
+  for (const char* nom :
+       {"ETABLISSEMENTZYVAVANTDRAVON", "ETABLISSEMENTVS", "RELATIONALIGNEMENTMATIERE", "SERVICECLASSEPREV",
+        "RELATIONSERVICESCLASSEPREV", "RELATIONSERVICECLASSEPREVMATIEREMEF", "LETTRETYPE", "SMSENVOYE"})
+    EXPECT_EQ(std::count(donnees.begin(), donnees.end(), nom), 1) << nom;
+  EXPECT_EQ(b.NetBase->NetTableZYVDeRang(0), b.NetBase->NetTable("ETABLISSEMENTZYVAVANTDRAVON"));
+  EXPECT_EQ(b.NetBase->NetTableZYVDeRang(88), b.NetBase->NetTable("SERVICECLASSEPREV"));
+  const auto premier = std::find(donnees.begin(), donnees.end(), "ETABLISSEMENTZYVAVANTDRAVON");
+  const auto dernierPartage = std::find(donnees.begin(), donnees.end(), "PROFESSEUR");
+  EXPECT_LT(dernierPartage, premier);
+  EXPECT_EQ(donnees.back(), "SMSENVOYE");
+}
+
+TEST_F(BaseZYV, TheConversionStateComesFromTheVersionReadOnAllFourNumbers) {
+  // The writing version is 16.0.3.11.
+  const struct {
+    const char* Nom;
+    TypeVersion Version;
+    bool EnConversion;
+  } cas[] = {
+      {"equal", VersionZYV(16, 0, 3, 11), false},
+      {"lower sub-release", VersionZYV(16, 0, 3, 10), true},
+      {"lower release, higher sub-release", VersionZYV(16, 0, 2, 99), true},
+      {"older version", VersionZYV(15, 0, 99, 5), true},
+      {"higher sub-release", VersionZYV(16, 0, 3, 12), false},
+      {"higher version, lower later numbers", VersionZYV(17, 0, 0, 0), false},
+      {"higher sub-version, lower release", VersionZYV(16, 1, 0, 0), false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    // The version read of a file being opened: the data are instantiated for it.
+    TBaseZYVEssai b;
+    b.NetBase->SetProduitLu(PNV_ZYV);
+    b.NetBase->SetVersion(c.Version, true);
+    EXPECT_EQ(b.NetBase->EstDansEtat(ebEnConversion), c.EnConversion);
+    // A later instantiation at the writing version (a switch after a conversion) ends it.
+    if (c.EnConversion && !VersionsEgales(c.Version, VersionEcritureZYV(), 3)) {
+      b.NetBase->SetVersion(VersionEcritureZYV(), false);
+      EXPECT_FALSE(b.NetBase->EstDansEtat(ebEnConversion));
+    }
+  }
+}
+
+TEST_F(BaseZYV, AnInMemoryBaseOfAnotherClassIsRefused) {
+  TBaseXiDrv* partagee = Creer<TBaseXiDrv>(0);
+  TBaseZYVEssai b;
+  EXPECT_THROW(b.NetBase->SetBaseXi(partagee), EInvalidCast);
+  EXPECT_EQ(b.NetBase->BaseXiZYV(), b.BaseXi);
+  Liberer(partagee);
+  std::string nom = "ancien.zyv";
+  bool suppression = true;
+  EXPECT_FALSE(b.NetBase->ChoixFichierEnregistrerSous("/tmp", nom, suppression));
+  EXPECT_EQ(nom, "");
+}
+
+// Makes a product base (or, when asked, a shared base) at the rank asked for.
+class TInstanciateurBaseZYVEssai : public TObjetInterfacable, public virtual IInstanciateurBase {
+  NV_CLASSE(TInstanciateurBaseZYVEssai, TObjetInterfacable)
+ public:
+  explicit TInstanciateurBaseZYVEssai(bool APartagee = false) : TObjetInterfacable(true), FPartagee(APartagee) {}
+  void InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
+    ++Appels;
+    if (FPartagee) {
+      ABaseXi = Creer<TBaseXiDrv>(ARang);
+      ANetBase = Creer<TNetBaseCommune>(ARang, ABaseXi, TypeEtatsBase{});
+    } else {
+      ABaseXi = Creer<TBaseXiZYV>(ARang);
+      ANetBase = Creer<TNetBaseZYVEssai>(ARang, ABaseXi, TypeEtatsBase{});
+    }
+    ANetBase->SetBaseXi(ABaseXi);
+  }
+  TNetBase* GetNetBasePubliee() override { throw Exception("Aucune base publiée"); }
+  int Appels = 0;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IInstanciateurBase>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  bool FPartagee;
+};
+
+TEST_F(BaseZYV, TheRankHelpersReadTheListOfBasesAndMakeNothingForAnEmptyRank) {
+  constexpr uint32_t Rang = 11, RangPartage = 12, RangVide = 13;
+  TListeNetBases* liste = ListeNetBasesGlobale();
+  IPtr<TInstanciateurBaseZYVEssai> instanciateur(Creer<TInstanciateurBaseZYVEssai>());
+  IPtr<TInstanciateurBaseZYVEssai> partage(Creer<TInstanciateurBaseZYVEssai>(true));
+  liste->GetNetBase(Rang, instanciateur.get());
+  liste->GetNetBase(RangPartage, partage.get());
+  IPtr<IInstanciateurBase> precedent(liste->InstanciateurBase());
+  liste->SetInstanciateurBase(instanciateur.get());
+  const int appels = instanciateur->Appels;
+
+  EXPECT_FALSE(EstBaseChargeeDeRang(RangVide));
+  EXPECT_FALSE(NetBaseDeRangAssignee(RangVide));
+  EXPECT_EQ(instanciateur->Appels, appels);
+
+  auto* base = ConversionDynamique<TNetBaseZYVEssai>(NetBaseZYVDeRang(Rang));
+  ASSERT_NE(base, nullptr);
+  EXPECT_FALSE(EstBaseChargeeDeRang(Rang));
+  base->Chargee = true;
+  EXPECT_TRUE(EstBaseChargeeDeRang(Rang));
+
+  EXPECT_EQ(NetBaseZYVDeRang(RangPartage), nullptr);
+  EXPECT_FALSE(EstBaseChargeeDeRang(RangPartage));
+
+  const uint32_t courant = RangBaseCourante();
+  SetRangBaseCourante(Rang);
+  EXPECT_EQ(NetBaseZYVCourante(), base);
+  SetRangBaseCourante(courant);
+
+  liste->SetInstanciateurBase(precedent.get());
+  LibererNetBaseDeRang(Rang);
+  LibererNetBaseDeRang(RangPartage);
+}
+
+TEST_F(BaseZYV, TheGlobalBaseVariablesFollowTheBasesOfEachRank) {
+  IPtr<TMajGlobalesTablesXiZYV> maj(Creer<TMajGlobalesTablesXiZYV>());
+  TBaseXiZYV* principale = Creer<TBaseXiZYV>(0);
+  TBaseXiZYV* autre = Creer<TBaseXiZYV>(3);
+  TBaseXiDrv* partagee = Creer<TBaseXiDrv>(4);
+
+  maj->MettreAJourGlobales(0, principale);
+  maj->MettreAJourGlobales(3, autre);
+  maj->MettreAJourGlobales(4, partagee);
+  EXPECT_EQ(GBasesXiZYV[0], principale);
+  EXPECT_EQ(GBaseXiZYVPrincipale, principale);
+  EXPECT_EQ(GBasesXiZYV[3], autre);
+  EXPECT_EQ(GBasesXiZYV[4], nullptr);
+
+  maj->MettreAJourGlobales(0, nullptr);
+  EXPECT_EQ(GBasesXiZYV[0], nullptr);
+  EXPECT_EQ(GBaseXiZYVPrincipale, nullptr);
+  EXPECT_EQ(GBasesXiZYV[3], autre);
+  maj->MettreAJourGlobales(3, nullptr);
+  EXPECT_EQ(GBasesXiZYV[3], nullptr);
+
+  Liberer(principale);
+  Liberer(autre);
+  Liberer(partagee);
+}
+
+}  // namespace
+}  // namespace nv::test
