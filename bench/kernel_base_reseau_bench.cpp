@@ -60,6 +60,7 @@
 #include "kernel/net_base_trans.h"
 #include "kernel/net_donnees.h"
 #include "kernel/xi_client_serveur.h"
+#include "lecteur_octets_bench.h"
 #include "mesures_bench.h"
 #include "sqlite_bench.h"
 
@@ -390,27 +391,19 @@ struct TableReference {
   bool IndexTrie = true;
 };
 
-class LecteurReference {
+class LecteurReference : private bench::LecteurOctets {
  public:
   // Reads the file whole and applies its journal; false when the bytes do not follow the layout.
   bool Lire(const std::string& ANom) {
-    const int fd = ::open(ANom.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    const off_t taille = ::lseek(fd, 0, SEEK_END);
-    FOctets.resize(static_cast<size_t>(taille));
-    const bool lu = taille >= 0 && ::pread(fd, FOctets.data(), FOctets.size(), 0) == taille;
-    ::close(fd);
-    if (!lu) return false;
-    FPosition = nv::TailleEnteteNetFichier + nv::TailleEnteteNetBase;
-    if (FPosition > FOctets.size()) return false;
+    if (!OuvrirFichierBase(ANom)) return false;
     if (Tag(nv::TagParametres) && !Sauter(Entier())) return false;
     while (Tag(nv::TagDonnee))
       if (!LireTable()) return false;
-    while (FPosition < FOctets.size())
+    while (!AuBout())
       if (!Tag(nv::TagCommande) || !LireCommande()) return false;
     for (TableReference& table : FTables)
       if (!table.IndexTrie) std::sort(table.ParIdent.begin(), table.ParIdent.end());
-    return FBon;
+    return Bon();
   }
 
   const std::vector<TableReference>& Tables() const { return FTables; }
@@ -426,36 +419,6 @@ class LecteurReference {
   }
 
  private:
-  bool Reste(size_t AOctets) {
-    if (FOctets.size() - FPosition < AOctets) FBon = false;
-    return FBon;
-  }
-  int32_t Entier() {
-    int32_t v = 0;
-    if (Reste(4)) v = nv::LirePetitBoutiste<int32_t>(FOctets.data() + FPosition);
-    FPosition += FBon ? 4 : 0;
-    return v;
-  }
-  std::string_view Chaine() {
-    const int32_t n = Entier();
-    if (n < 0 || !Reste(static_cast<size_t>(n))) return {};
-    std::string_view s(reinterpret_cast<const char*>(FOctets.data()) + FPosition, static_cast<size_t>(n));
-    FPosition += static_cast<size_t>(n);
-    return s;
-  }
-  bool Sauter(int32_t AOctets) {
-    if (AOctets < 0 || !Reste(static_cast<size_t>(AOctets))) return false;
-    FPosition += static_cast<size_t>(AOctets);
-    return true;
-  }
-  bool Tag(const char* ATag) {
-    const size_t n = std::strlen(ATag);
-    if (FOctets.size() - FPosition < 4 + n) return false;
-    const auto longueur = nv::LirePetitBoutiste<int32_t>(FOctets.data() + FPosition);
-    if (longueur != static_cast<int32_t>(n) || std::memcmp(FOctets.data() + FPosition + 4, ATag, n) != 0) return false;
-    FPosition += 4 + n;
-    return true;
-  }
   TableReference* Table(std::string_view ANom) {
     if (FDerniere && FDerniere->Nom == ANom) return FDerniere;
     for (TableReference& table : FTables)
@@ -474,40 +437,40 @@ class LecteurReference {
     table.Nom = std::string(Chaine());
     Chaine();  // the class name
     const int32_t taille = Entier();
-    if (!FBon || taille < 8 || !Reste(static_cast<size_t>(taille))) return false;
-    const size_t fin = FPosition + static_cast<size_t>(taille);
+    if (!Bon() || taille < 8 || !Reste(static_cast<size_t>(taille))) return false;
+    const size_t fin = Position() + static_cast<size_t>(taille);
     Entier();  // the ident counter
     const int32_t nombre = Entier();
-    if (nombre < 0 || static_cast<size_t>(nombre) * (4 + sizeof(TypeArticleBench)) > fin - FPosition) return false;
+    if (nombre < 0 || static_cast<size_t>(nombre) * (4 + sizeof(TypeArticleBench)) > fin - Position()) return false;
     table.Articles.reserve(static_cast<size_t>(nombre));
     table.ParIdent.reserve(static_cast<size_t>(nombre));
     for (int32_t i = 0; i < nombre; ++i) {
       if (static_cast<uint32_t>(Entier()) != nv::CanaryArticleEcrit) continue;
       TypeArticleBench article;
-      std::memcpy(&article, FOctets.data() + FPosition, sizeof article);
-      FPosition += sizeof article;
+      std::memcpy(&article, Ici(), sizeof article);
+      Avancer(sizeof article);
       Placer(table, article);
     }
-    if (FPosition != fin) return false;
+    if (Position() != fin) return false;
     FTables.push_back(std::move(table));
     FDerniere = nullptr;
     return true;
   }
   bool LireCommande() {
     const int32_t taille = Entier();
-    if (!FBon || taille < 0 || !Reste(static_cast<size_t>(taille))) return false;
-    const size_t fin = FPosition + static_cast<size_t>(taille);
+    if (!Bon() || taille < 0 || !Reste(static_cast<size_t>(taille))) return false;
+    const size_t fin = Position() + static_cast<size_t>(taille);
     if (Chaine() != "MA") return false;
     TableReference* table = Table(Chaine());
     const int32_t nature = Entier();
     Entier();  // the block's length
     const auto ident = static_cast<uint32_t>(Entier());
     const int32_t tailleArticle = Entier();
-    if (!table || !FBon) return false;
+    if (!table || !Bon()) return false;
     if (nature != 2) {
       if (tailleArticle != sizeof(TypeArticleBench) || !Reste(sizeof(TypeArticleBench))) return false;
       TypeArticleBench article;
-      std::memcpy(&article, FOctets.data() + FPosition, sizeof article);
+      std::memcpy(&article, Ici(), sizeof article);
       if (nature == 0) {
         Placer(*table, article);
       } else {
@@ -520,13 +483,10 @@ class LecteurReference {
       auto i = std::lower_bound(table->ParIdent.begin(), table->ParIdent.end(), std::make_pair(ident, 0u));
       if (i != table->ParIdent.end() && i->first == ident) table->ParIdent.erase(i);
     }
-    FPosition = fin;
+    AllerA(fin);
     return true;
   }
 
-  std::vector<uint8_t> FOctets;
-  size_t FPosition = 0;
-  bool FBon = true;
   std::vector<TableReference> FTables;
   TableReference* FDerniere = nullptr;
 };

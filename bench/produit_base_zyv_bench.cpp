@@ -49,6 +49,7 @@
 #include "core/support/textes_erreurs.h"
 #include "kernel/format_fichier_base.h"
 #include "kernel/net_donnees.h"
+#include "lecteur_octets_bench.h"
 #include "mesures_bench.h"
 #include "model/shared/support/cles_references.h"
 #include "model/timetable/support/cles_references_zyv.h"
@@ -237,72 +238,34 @@ uint64_t LireSqlite(const std::string& ANom, std::vector<TableLue>& ATables) {
 
 // --- The reference reader ---------------------------------------------------------------------------------
 
-class LecteurReference {
+class LecteurReference : private bench::LecteurOctets {
  public:
   // Reads the file whole; false when the bytes do not follow the layout. ALignes: the articles read.
   bool Lire(const std::string& ANom, uint64_t& ALignes) {
-    const int fd = ::open(ANom.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    const off_t taille = ::lseek(fd, 0, SEEK_END);
-    FOctets.resize(static_cast<size_t>(taille));
-    const bool lu = taille >= 0 && ::pread(fd, FOctets.data(), FOctets.size(), 0) == taille;
-    ::close(fd);
-    if (!lu) return false;
-    FPosition = nv::TailleEnteteNetFichier + nv::TailleEnteteNetBase;
-    if (FPosition > FOctets.size()) return false;
+    if (!OuvrirFichierBase(ANom)) return false;
     if (Tag(nv::TagParametres) && !Sauter(Entier())) return false;
     ALignes = 0;
     while (Tag(nv::TagDonnee))
       if (!LireDonnee(ALignes)) return false;
-    return FBon;
+    return Bon();
   }
 
  private:
-  bool Reste(size_t AOctets) {
-    if (FOctets.size() - FPosition < AOctets) FBon = false;
-    return FBon;
-  }
-  int32_t Entier() {
-    int32_t v = 0;
-    if (Reste(4)) v = nv::LirePetitBoutiste<int32_t>(FOctets.data() + FPosition);
-    FPosition += FBon ? 4 : 0;
-    return v;
-  }
-  std::string_view Chaine() {
-    const int32_t n = Entier();
-    if (n < 0 || !Reste(static_cast<size_t>(n))) return {};
-    std::string_view s(reinterpret_cast<const char*>(FOctets.data()) + FPosition, static_cast<size_t>(n));
-    FPosition += static_cast<size_t>(n);
-    return s;
-  }
-  bool Sauter(int32_t AOctets) {
-    if (AOctets < 0 || !Reste(static_cast<size_t>(AOctets))) return false;
-    FPosition += static_cast<size_t>(AOctets);
-    return true;
-  }
-  bool Tag(const char* ATag) {
-    const size_t n = std::strlen(ATag);
-    if (FOctets.size() - FPosition < 4 + n) return false;
-    const auto longueur = nv::LirePetitBoutiste<int32_t>(FOctets.data() + FPosition);
-    if (longueur != static_cast<int32_t>(n) || std::memcmp(FOctets.data() + FPosition + 4, ATag, n) != 0) return false;
-    FPosition += 4 + n;
-    return true;
-  }
   bool LireDonnee(uint64_t& ALignes) {
     Chaine();  // the datum's name
     Chaine();  // the class name
     const int32_t taille = Entier();
-    if (!FBon || taille < 0 || !Reste(static_cast<size_t>(taille))) return false;
-    const size_t fin = FPosition + static_cast<size_t>(taille);
+    if (!Bon() || taille < 0 || !Reste(static_cast<size_t>(taille))) return false;
+    const size_t fin = Position() + static_cast<size_t>(taille);
     if (taille < 8) {  // not a table ("PARAMBASE")
-      FPosition = fin;
+      AllerA(fin);
       return true;
     }
     Entier();  // the ident counter
     const int32_t nombre = Entier();
     if (nombre < 0) return false;
     TableLue table;
-    const size_t reste = fin - FPosition;
+    const size_t reste = fin - Position();
     if (nombre > 0 && reste % static_cast<size_t>(nombre) == 0 && reste / static_cast<size_t>(nombre) >= 8) {
       const size_t enregistrement = reste / static_cast<size_t>(nombre) - 4;
       table.Enregistrements.reserve(static_cast<size_t>(nombre) * enregistrement);
@@ -310,26 +273,23 @@ class LecteurReference {
       bool trie = true;
       for (int32_t i = 0; i < nombre; ++i) {
         if (static_cast<uint32_t>(Entier()) != nv::CanaryArticleEcrit) continue;
-        const uint8_t* octets = FOctets.data() + FPosition;
+        const uint8_t* octets = Ici();
         const auto ident = nv::LirePetitBoutiste<uint32_t>(octets);
         if (!table.ParIdent.empty() && table.ParIdent.back().first >= ident) trie = false;
         table.ParIdent.emplace_back(ident, static_cast<uint32_t>(table.Enregistrements.size()));
         table.Enregistrements.insert(table.Enregistrements.end(), octets, octets + enregistrement);
-        FPosition += enregistrement;
+        Avancer(enregistrement);
       }
       if (!trie) std::sort(table.ParIdent.begin(), table.ParIdent.end());
     } else {
-      table.Enregistrements.assign(FOctets.data() + FPosition, FOctets.data() + fin);
+      table.Enregistrements.assign(Ici(), Ici() + (fin - Position()));
     }
     ALignes += static_cast<uint64_t>(nombre);
-    FPosition = fin;
+    AllerA(fin);
     FTables.push_back(std::move(table));
-    return FBon;
+    return Bon();
   }
 
-  std::vector<uint8_t> FOctets;
-  size_t FPosition = 0;
-  bool FBon = true;
   std::vector<TableLue> FTables;
 };
 
