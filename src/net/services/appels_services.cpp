@@ -37,7 +37,9 @@ std::vector<std::string> NomsAppelsServices() {
           "ModifierLibelleCourtViaServiceStatutEleve",
           "ModifierCodeSconetViaServiceStatutEleve",
           "CreerNumeroViaServiceMatiere",
-          "CreerViaServiceMatiere"};
+          "CreerViaServiceMatiere",
+          "CreerViaServiceContrainteMatiereClasse",
+          "ModifierMatiereViaServiceRelationMatiereEleve"};
 }
 
 void MarquerMatiereExtraite(uint32_t AMatiere) {
