@@ -39,7 +39,9 @@ std::vector<std::string> NomsAppelsServices() {
           "CreerNumeroViaServiceMatiere",
           "CreerViaServiceMatiere",
           "CreerViaServiceContrainteMatiereClasse",
-          "ModifierMatiereViaServiceRelationMatiereEleve"};
+          "ModifierMatiereViaServiceRelationMatiereEleve",
+          "CreerViaServiceRelationRessourceEleve",
+          "CreationRelationRessourceEleveViaServiceRelationRessourceEleve"};
 }
 
 void MarquerMatiereExtraite(uint32_t AMatiere) {

@@ -29,6 +29,7 @@
 #include "model/timetable/service_zyv_mef.h"
 #include "model/timetable/service_zyv_relation_matiere_eleve.h"
 #include "model/timetable/service_zyv_relation_matiere_mef.h"
+#include "model/timetable/service_zyv_relation_ressource_eleve.h"
 #include "model/timetable/service_zyv_relations_professeur.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
 #include "model/timetable/service_zyv_services_gep.h"
@@ -64,7 +65,8 @@ namespace nv {
   E(ParametresGEP)                   \
   E(ContrainteMatiereClasse)         \
   E(RelationMatiereEleve)            \
-  E(RelationMatiereMEF)
+  E(RelationMatiereMEF)              \
+  E(RelationRessourceEleve)
 
 // The services whose tables the wrappers reach: E(service), per base.
 #define NV_TABLES_APPELS_DRV(E) \
@@ -96,7 +98,8 @@ namespace nv {
   E(Zyv, MEF)                             \
   E(Zyv, ContrainteMatiereClasse)         \
   E(Zyv, RelationMatiereEleve)            \
-  E(Zyv, RelationMatiereMEF)
+  E(Zyv, RelationMatiereMEF)              \
+  E(Zyv, RelationRessourceEleve)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                  \
@@ -298,7 +301,9 @@ namespace nv {
   E(Zyv, RelationMatiereMEF, CreerStructurePRVEtServicesPrevisionnels, CreerStructurePRVEtServicesPrevisionnels,       \
     Appel, Courant)                                                                                                    \
   E(Zyv, RelationMatiereMEF, ModifierRelationMere, ModifierRelationMere, Appel, Courant)                               \
-  E(Zyv, RelationMatiereMEF, ModifierSurModele, ModifierSurModele, Appel, Courant)
+  E(Zyv, RelationMatiereMEF, ModifierSurModele, ModifierSurModele, Appel, Courant)                                     \
+  E(Zyv, RelationRessourceEleve, Supprimer, Supprimer, Appel, Courant)                                                 \
+  E(Zyv, RelationRessourceEleve, SupprimerTableau, SupprimerTableau, Tableau, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------
 
@@ -371,6 +376,15 @@ uint32_t CreerViaServiceContrainteMatiereClasse(uint32_t ANumeroClasse, uint32_t
 
 // A pupil's option changed to another subject, without election mode (`SansModalite`).
 bool ModifierMatiereViaServiceRelationMatiereEleve(uint32_t ANumeroRelationMatiereEleve, uint32_t ANumeroMatiere);
+
+// A pupil's membership of a resource (resource, pupil, genre): created and made current, or created with
+// the service's rules on the pupil's structure (whose result is not examined: success is the absence of
+// an exception).
+bool CreerViaServiceRelationRessourceEleve(uint32_t ANumeroRessource, uint32_t ANumeroEleve,
+                                           TypeGenreRessource AGenreRessource);
+bool CreationRelationRessourceEleveViaServiceRelationRessourceEleve(uint32_t ANumeroRessource, uint32_t ANumeroEleve,
+                                                                    TypeGenreRessource AGenreRessource,
+                                                                    bool AGestionEleveDelegue);
 
 // Sets `EstExtraite` on subject ASubject of the current base's local table (no service, no journal):
 // nothing for a missing subject.

@@ -14,11 +14,16 @@ namespace {
 using LCreerContrainteMatiereClasse = NV_AS_LIGNE(Zyv, ContrainteMatiereClasse, Creer, Creer, Numero, Simple);
 using LModifierMatiereRelationMatiereEleve = NV_AS_LIGNE(Zyv, RelationMatiereEleve, ModifierMatiere, ModifierMatiere,
                                                          Appel, Simple);
+using LCreerRelationRessourceEleve = NV_AS_LIGNE(Zyv, RelationRessourceEleve, Creer, Creer, Cree, Simple);
+using LCreationRelationRessourceEleve = NV_AS_LIGNE(Zyv, RelationRessourceEleve, CreationRelationRessourceEleve,
+                                                    CreationRelationRessourceEleve, Appel, Ignore);
 
 }  // namespace
 
 template struct TEnveloppe<LCreerContrainteMatiereClasse>;
 template struct TEnveloppe<LModifierMatiereRelationMatiereEleve>;
+template struct TEnveloppe<LCreerRelationRessourceEleve>;
+template struct TEnveloppe<LCreationRelationRessourceEleve>;
 
 uint32_t CreerViaServiceContrainteMatiereClasse(uint32_t ANumeroClasse, uint32_t ANumeroMatiere1,
                                                 uint32_t ANumeroMatiere2,
@@ -32,6 +37,19 @@ uint32_t CreerViaServiceContrainteMatiereClasse(uint32_t ANumeroClasse, uint32_t
 bool ModifierMatiereViaServiceRelationMatiereEleve(uint32_t ANumeroRelationMatiereEleve, uint32_t ANumeroMatiere) {
   return TEnveloppe<LModifierMatiereRelationMatiereEleve>{}(ANumeroRelationMatiereEleve, ANumeroMatiere,
                                                             TypeModaliteDElection::SansModalite);
+}
+
+// The service takes the genre before the pupil.
+bool CreerViaServiceRelationRessourceEleve(uint32_t ANumeroRessource, uint32_t ANumeroEleve,
+                                           TypeGenreRessource AGenreRessource) {
+  return TEnveloppe<LCreerRelationRessourceEleve>{}(ANumeroRessource, AGenreRessource, ANumeroEleve);
+}
+// The service takes the pupil first.
+bool CreationRelationRessourceEleveViaServiceRelationRessourceEleve(uint32_t ANumeroRessource, uint32_t ANumeroEleve,
+                                                                    TypeGenreRessource AGenreRessource,
+                                                                    bool AGestionEleveDelegue) {
+  return TEnveloppe<LCreationRelationRessourceEleve>{}(ANumeroEleve, ANumeroRessource, AGenreRessource,
+                                                       AGestionEleveDelegue);
 }
 
 }  // namespace nv

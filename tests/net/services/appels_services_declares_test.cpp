@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/erreur.h"
 #include "core/objet_interfacable.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/base_xi.h"
@@ -22,6 +23,7 @@ using test::TBaseZyvCourante;
 struct TJournalAppels {
   std::vector<std::string> Lignes;
   uint32_t NumeroCree = 0;
+  IPtr<IResultat> Resultat;  // what the services that give one answer
   void Noter(const std::string& ALigne) { Lignes.push_back(ALigne); }
 };
 
@@ -226,6 +228,41 @@ class TServiceRelationMatiereEleveEssai : public TObjetInterfacable, public virt
   TJournalAppels& J;
 };
 
+class TServiceRelationRessourceEleveEssai : public TObjetInterfacable, public virtual IServiceRelationRessourceEleve {
+  NV_CLASSE(TServiceRelationRessourceEleveEssai, TObjetInterfacable)
+ public:
+  explicit TServiceRelationRessourceEleveEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void CreerSurModele(TypeRelationRessourceEleve&, uint32_t& ANumeroCree) override { ANumeroCree = J.NumeroCree; }
+  void Creer(uint32_t ARessource, TypeGenreRessource AGenre, uint32_t AEleve, uint32_t& ANumeroCree) override {
+    J.Noter("Membre.Creer " + N(ARessource) + " " + N(static_cast<uint32_t>(AGenre)) + " " + N(AEleve));
+    ANumeroCree = J.NumeroCree;
+  }
+  void Supprimer(uint32_t ANumero, bool AParEleve, bool ALiensAuto, bool ADelegue) override {
+    J.Noter("Membre.Supprimer " + N(ANumero) + " " + N(AParEleve) + N(ALiensAuto) + N(ADelegue));
+  }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, bool, bool, bool, TypeOptionOperationTableau) override {
+    return nullptr;
+  }
+  IPtr<IResultat> CreationRelationRessourceEleve(uint32_t AEleve, uint32_t ARessource, TypeGenreRessource AGenre,
+                                                 bool ADelegue) override {
+    J.Noter("Membre.CreationRelationRessourceEleve " + N(AEleve) + " " + N(ARessource) + " " +
+            N(static_cast<uint32_t>(AGenre)) + " " + N(ADelegue));
+    return J.Resultat;
+  }
+  IPtr<IResultat> ChangerEleveDeRessource(uint32_t, uint32_t, uint32_t, TypeGenreRessource, bool) override {
+    return nullptr;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationRessourceEleve>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
 class AppelsServicesDeclares : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -239,11 +276,12 @@ class AppelsServicesDeclares : public ::testing::Test {
     Inscrire(IServiceMatiere::IID, static_cast<IServiceMatiere*>(&Matieres));
     Inscrire(IServiceContrainteMatiereClasse::IID, static_cast<IServiceContrainteMatiereClasse*>(&Contraintes));
     Inscrire(IServiceRelationMatiereEleve::IID, static_cast<IServiceRelationMatiereEleve*>(&Options));
+    Inscrire(IServiceRelationRessourceEleve::IID, static_cast<IServiceRelationRessourceEleve*>(&Membres));
   }
   void TearDown() override {
     for (const TGUID& service :
          {IServicePays::IID, IServiceStatutEleve::IID, IServiceConstanteGEP::IID, IServiceMatiere::IID,
-          IServiceContrainteMatiereClasse::IID, IServiceRelationMatiereEleve::IID})
+          IServiceContrainteMatiereClasse::IID, IServiceRelationMatiereEleve::IID, IServiceRelationRessourceEleve::IID})
       Base->ListeProxies()->SetProxy(service, nullptr);
   }
   void Inscrire(const TGUID& AService, IInterface* AImpl) {
@@ -259,6 +297,7 @@ class AppelsServicesDeclares : public ::testing::Test {
   TServiceMatiereEssai Matieres{Journal};
   TServiceContrainteMatiereClasseEssai Contraintes{Journal};
   TServiceRelationMatiereEleveEssai Options{Journal};
+  TServiceRelationRessourceEleveEssai Membres{Journal};
 };
 
 // The number of wrappers of each service and of their current-article forms, as the product has them.
@@ -292,6 +331,7 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"ContrainteMatiereClasse", 9, 2},
       {"RelationMatiereEleve", 3, 0},
       {"RelationMatiereMEF", 33, 16},
+      {"RelationRessourceEleve", 5, 1},
   };
   const std::vector<std::string> noms = NomsAppelsServices();
   EXPECT_EQ(std::set<std::string>(noms.begin(), noms.end()).size(), noms.size()) << "a name is given twice";
@@ -411,6 +451,23 @@ TEST_F(AppelsServicesDeclares, OptionsDesElevesSansModalite) {
                                 "Option.Creer 4 5 2 1 3",
                                 "Option.ModifierMatiere " + N(option) + " 9 0",
                                 "Option.SupprimerTableau 1 1",
+                            }));
+}
+
+// The memberships take (resource, pupil, genre) and hand them to the service in its own orders; the
+// creation with the structure rules succeeds even when the service's result reports an error.
+TEST_F(AppelsServicesDeclares, AppartenancesDesElevesDansLOrdreDuService) {
+  const uint32_t membre = Base.Article(*Base->FRelationRessourceEleve, [](TypeRelationRessourceEleve&) {});
+  Journal.NumeroCree = membre;
+  EXPECT_TRUE(CreerViaServiceRelationRessourceEleve(7, 8, TypeGenreRessource::PartieDivision));
+  EXPECT_EQ(Base->FRelationRessourceEleve->NumArticleCourant(), membre);
+  EXPECT_TRUE(SupprimerViaServiceRelationRessourceEleveCourant(true, false, true));
+  Journal.Resultat = IPtr<IResultat>(NouvelleErreur("refus"));
+  EXPECT_TRUE(CreationRelationRessourceEleveViaServiceRelationRessourceEleve(7, 8, TypeGenreRessource::Classe, true));
+  EXPECT_EQ(Journal.Lignes, (std::vector<std::string>{
+                                "Membre.Creer 7 3 8",
+                                "Membre.Supprimer " + N(membre) + " 101",
+                                "Membre.CreationRelationRessourceEleve 8 7 2 1",
                             }));
 }
 
