@@ -31,6 +31,7 @@
 #include "model/timetable/service_zyv_relation_matiere_mef.h"
 #include "model/timetable/service_zyv_relation_ressource_eleve.h"
 #include "model/timetable/service_zyv_relations_professeur.h"
+#include "model/timetable/service_zyv_rencontre.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
 #include "model/timetable/service_zyv_services_gep.h"
 #include "net/services/appels_services.h"
@@ -66,7 +67,8 @@ namespace nv {
   E(ContrainteMatiereClasse)         \
   E(RelationMatiereEleve)            \
   E(RelationMatiereMEF)              \
-  E(RelationRessourceEleve)
+  E(RelationRessourceEleve)          \
+  E(Rencontre)
 
 // The services whose tables the wrappers reach: E(service), per base.
 #define NV_TABLES_APPELS_DRV(E) \
@@ -99,7 +101,8 @@ namespace nv {
   E(Zyv, ContrainteMatiereClasse)         \
   E(Zyv, RelationMatiereEleve)            \
   E(Zyv, RelationMatiereMEF)              \
-  E(Zyv, RelationRessourceEleve)
+  E(Zyv, RelationRessourceEleve)          \
+  E(Zyv, Rencontre)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                  \
@@ -303,7 +306,15 @@ namespace nv {
   E(Zyv, RelationMatiereMEF, ModifierRelationMere, ModifierRelationMere, Appel, Courant)                               \
   E(Zyv, RelationMatiereMEF, ModifierSurModele, ModifierSurModele, Appel, Courant)                                     \
   E(Zyv, RelationRessourceEleve, Supprimer, Supprimer, Appel, Courant)                                                 \
-  E(Zyv, RelationRessourceEleve, SupprimerTableau, SupprimerTableau, Tableau, Simple)
+  E(Zyv, RelationRessourceEleve, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                  \
+  E(Zyv, Rencontre, Supprimer, Supprimer, Appel, Courant)                                                              \
+  E(Zyv, Rencontre, ModifierPlace, ModifierPlace, Appel, Courant)                                                      \
+  E(Zyv, Rencontre, ModifierMeilleurePlace, ModifierMeilleurePlace, Appel, Courant)                                    \
+  E(Zyv, Rencontre, ModifierNonUrgence, ModifierNonUrgence, Appel, Courant)                                            \
+  E(Zyv, Rencontre, ModifierEtat, ModifierEtat, Appel, Courant)                                                        \
+  E(Zyv, Rencontre, MAJDElevePourSession, MAJDElevePourSession, Appel, Simple)                                         \
+  E(Zyv, Rencontre, ReunirResponsablesDElevePourSession, ReunirResponsablesDElevePourSession, Appel, Simple)           \
+  E(Zyv, Rencontre, SupprimerOuDetacherResponsable, SupprimerOuDetacherResponsable, Appel, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------
 

@@ -332,6 +332,7 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"RelationMatiereEleve", 3, 0},
       {"RelationMatiereMEF", 33, 16},
       {"RelationRessourceEleve", 5, 1},
+      {"Rencontre", 13, 5},
   };
   const std::vector<std::string> noms = NomsAppelsServices();
   EXPECT_EQ(std::set<std::string>(noms.begin(), noms.end()).size(), noms.size()) << "a name is given twice";
