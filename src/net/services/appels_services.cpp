@@ -37,7 +37,11 @@ std::vector<std::string> NomsAppelsServices() {
           "ModifierLibelleCourtViaServiceStatutEleve",
           "ModifierCodeSconetViaServiceStatutEleve",
           "CreerNumeroViaServiceMatiere",
-          "CreerViaServiceMatiere"};
+          "CreerViaServiceMatiere",
+          "CreerViaServiceContrainteMatiereClasse",
+          "ModifierMatiereViaServiceRelationMatiereEleve",
+          "CreerViaServiceRelationRessourceEleve",
+          "CreationRelationRessourceEleveViaServiceRelationRessourceEleve"};
 }
 
 void MarquerMatiereExtraite(uint32_t AMatiere) {

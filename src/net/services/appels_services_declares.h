@@ -24,9 +24,14 @@
 #include "model/shared/service_drv_nomenclatures_eleve.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_drv_responsable_gep.h"
+#include "model/timetable/service_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/service_zyv_eleve_gep.h"
 #include "model/timetable/service_zyv_mef.h"
+#include "model/timetable/service_zyv_relation_matiere_eleve.h"
+#include "model/timetable/service_zyv_relation_matiere_mef.h"
+#include "model/timetable/service_zyv_relation_ressource_eleve.h"
 #include "model/timetable/service_zyv_relations_professeur.h"
+#include "model/timetable/service_zyv_rencontre.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
 #include "model/timetable/service_zyv_services_gep.h"
 #include "net/services/appels_services.h"
@@ -58,7 +63,12 @@ namespace nv {
   E(ResponsableGEP)                  \
   E(ProfesseurGEP)                   \
   E(MEF)                             \
-  E(ParametresGEP)
+  E(ParametresGEP)                   \
+  E(ContrainteMatiereClasse)         \
+  E(RelationMatiereEleve)            \
+  E(RelationMatiereMEF)              \
+  E(RelationRessourceEleve)          \
+  E(Rencontre)
 
 // The services whose tables the wrappers reach: E(service), per base.
 #define NV_TABLES_APPELS_DRV(E) \
@@ -87,7 +97,12 @@ namespace nv {
   E(Zyv, EleveGEP)                        \
   E(Drv, ResponsableGEP)                  \
   E(Drv, ProfesseurGEP)                   \
-  E(Zyv, MEF)
+  E(Zyv, MEF)                             \
+  E(Zyv, ContrainteMatiereClasse)         \
+  E(Zyv, RelationMatiereEleve)            \
+  E(Zyv, RelationMatiereMEF)              \
+  E(Zyv, RelationRessourceEleve)          \
+  E(Zyv, Rencontre)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                  \
@@ -187,81 +202,119 @@ namespace nv {
   E(Drv, ProfesseurGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)
 
 // The wrappers of the services of the product's tables.
-#define NV_APPELS_SERVICES_ZYV(E)                                                                       \
-  E(Zyv, ServiceGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                      \
-  E(Zyv, ServiceGEP, Supprimer, Supprimer, Appel, Simple)                                               \
-  E(Zyv, ServiceGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                               \
-  E(Zyv, ServiceGEP, ModifierMatiereGEPTableau, ModifierMatiereGEPTableau, Tableau, Simple)             \
-  E(Zyv, ServiceGEP, ModifierProfesseurGEPTableau, ModifierProfesseurGEPTableau, Tableau, Simple)       \
-  E(Zyv, ServiceGEP, ModifierDisciplineGEP, ModifierDisciplineGEP, Appel, Courant)                      \
-  E(Zyv, ServiceGEP, ModifierTraite, ModifierTraite, Appel, Courant)                                    \
-  E(Zyv, RelationCoursServiceGEP, Creer, Creer, Cree, Simple)                                           \
-  E(Zyv, RelationProfesseurProfesseurGEP, Creer, Creer, Cree, Simple)                                   \
-  E(Zyv, RelationProfesseurProfesseurGEP, Supprimer, Supprimer, Appel, Courant)                         \
-  E(Zyv, RelationProfesseurProfesseurGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)          \
-  E(Zyv, RelationProfMatiere, CreerSurModele, CreerSurModele, Cree, Simple)                             \
-  E(Zyv, RelationProfMatiere, Creer, Creer, Cree, Simple)                                               \
-  E(Zyv, RelationProfNiveau, Creer, Creer, Cree, Simple)                                                \
-  E(Zyv, RelationProfNiveau, CreerDefautDuProfesseur, CreerDefautDuProfesseur, Appel, Simple)           \
-  E(Zyv, RelationProfNiveau, ModifierOrdre, ModifierOrdre, Appel, Simple)                               \
-  E(Zyv, RelationRencontreResponsable, ModifierResponsable, ModifierResponsable, Appel, Courant)        \
-  E(Zyv, ResponsablesEleve, Creer, Creer, Cree, Simple)                                                 \
-  E(Zyv, ResponsablesEleve, ModifierResponsable1, ModifierResponsable1, Appel, Courant)                 \
-  E(Zyv, ResponsablesEleve, ModifierResponsable2, ModifierResponsable2, Appel, Courant)                 \
-  E(Zyv, ResponsablesEleve, ModifierLienParente1, ModifierLienParente1, Appel, Courant)                 \
-  E(Zyv, ResponsablesEleve, ModifierLienParente2, ModifierLienParente2, Appel, Courant)                 \
-  E(Zyv, ResponsablesEleve, ModifierResponsable1Convoque, ModifierResponsable1Convoque, Appel, Courant) \
-  E(Zyv, ResponsablesEleve, ModifierResponsable2Convoque, ModifierResponsable2Convoque, Appel, Courant) \
-  E(Zyv, ResponsablesEleve, ModifierNumeroEREGEP, ModifierNumeroEREGEP, Appel, Courant)                 \
-  E(Zyv, ResponsablesEleveGEP, CreerSurModele, CreerSurModele, Cree, Simple)                            \
-  E(Zyv, ResponsablesEleveGEP, Creer, Creer, Cree, Simple)                                              \
-  E(Zyv, ResponsablesEleveGEP, Supprimer, Supprimer, Appel, Courant)                                    \
-  E(Zyv, ResponsablesEleveGEP, SupprimerTous, SupprimerTous, Appel, Simple)                             \
-  E(Zyv, ResponsablesEleveGEP, ModifierResponsableGEP1, ModifierResponsableGEP1, Appel, Courant)        \
-  E(Zyv, ResponsablesEleveGEP, ModifierResponsableGEP2, ModifierResponsableGEP2, Appel, Courant)        \
-  E(Zyv, ResponsablesEleveGEP, ModifierLienParente1, ModifierLienParente1, Appel, Courant)              \
-  E(Zyv, ResponsablesEleveGEP, ModifierLienParente2, ModifierLienParente2, Appel, Courant)              \
-  E(Zyv, EleveGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                        \
-  E(Zyv, EleveGEP, Supprimer, Supprimer, Appel, Courant)                                                \
-  E(Zyv, EleveGEP, SupprimerTous, SupprimerTous, Appel, Simple)                                         \
-  E(Zyv, EleveGEP, ModifierSurModele, ModifierSurModele, Appel, Courant)                                \
-  E(Zyv, EleveGEP, ModifierNom, ModifierNom, Appel, Courant)                                            \
-  E(Zyv, EleveGEP, ModifierPrenom, ModifierPrenom, Appel, Courant)                                      \
-  E(Zyv, EleveGEP, ModifierPrenom2, ModifierPrenom2, Appel, Courant)                                    \
-  E(Zyv, EleveGEP, ModifierPrenom3, ModifierPrenom3, Appel, Courant)                                    \
-  E(Zyv, EleveGEP, ModifierNumeroDansEtablissement, ModifierNumeroDansEtablissement, Appel, Courant)    \
-  E(Zyv, EleveGEP, ModifierResponsablesEleveGEP, ModifierResponsablesEleveGEP, Appel, Courant)          \
-  E(Zyv, EleveGEP, ModifierNumeroNational, ModifierNumeroNational, Appel, Courant)                      \
-  E(Zyv, EleveGEP, ModifierIdPrv, ModifierIdPrv, Appel, Courant)                                        \
-  E(Zyv, EleveGEP, ModifierDate, ModifierDate, Appel, Courant)                                          \
-  E(Zyv, EleveGEP, ModifierVilleNaissance, ModifierVilleNaissance, Appel, Courant)                      \
-  E(Zyv, EleveGEP, ModifierPaysNationalite, ModifierPaysNationalite, Appel, Courant)                    \
-  E(Zyv, EleveGEP, ModifierPaysNaissance, ModifierPaysNaissance, Appel, Courant)                        \
-  E(Zyv, EleveGEP, ModifierSexe, ModifierSexe, Appel, Courant)                                          \
-  E(Zyv, EleveGEP, ModifierMEFGEP, ModifierMEFGEP, Appel, Courant)                                      \
-  E(Zyv, EleveGEP, ReinitialiserMEFGEPTous, ReinitialiserMEFGEPTous, Appel, Simple)                     \
-  E(Zyv, EleveGEP, ModifierRedoublant, ModifierRedoublant, Appel, Courant)                              \
-  E(Zyv, EleveGEP, ModifierDivisionGEP, ModifierDivisionGEP, Appel, Courant)                            \
-  E(Zyv, EleveGEP, ModifierTelephone, ModifierTelephone, Appel, Courant)                                \
-  E(Zyv, EleveGEP, ModifierRegimeEleve, ModifierRegimeEleve, Appel, Courant)                            \
-  E(Zyv, EleveGEP, ModifierStatutEleve, ModifierStatutEleve, Appel, Courant)                            \
-  E(Zyv, EleveGEP, ModifierAvecSMS, ModifierAvecSMS, Appel, Courant)                                    \
-  E(Zyv, EleveGEP, ModifierAdhesionTransport, ModifierAdhesionTransport, Appel, Courant)                \
-  E(Zyv, EleveGEP, ModifierAdresse, ModifierAdresse, Appel, Courant)                                    \
-  E(Zyv, EleveGEP, ModifierCodePostal, ModifierCodePostal, Appel, Courant)                              \
-  E(Zyv, EleveGEP, ModifierEMail, ModifierEMail, Appel, Courant)                                        \
-  E(Zyv, EleveGEP, ModifierDateSortieEtablissement, ModifierDateSortieEtablissement, Appel, Courant)    \
-  E(Zyv, EleveGEP, ModifierVille, ModifierVille, Appel, Courant)                                        \
-  E(Zyv, EleveGEP, ModifierProvenance, ModifierProvenance, Appel, Courant)                              \
-  E(Zyv, EleveGEP, ModifierMotifDeSortie, ModifierMotifDeSortie, Appel, Courant)                        \
-  E(Zyv, EleveGEP, ModifierPays, ModifierPays, Appel, Courant)                                          \
-  E(Zyv, EleveGEP, ModifierNomClasse, ModifierNomClasse, Appel, Simple)                                 \
-  E(Zyv, MEF, CreerSurModele, CreerSurModele, Cree, Simple)                                             \
-  E(Zyv, MEF, Creer, Creer, Cree, Simple)                                                               \
-  E(Zyv, MEF, ModifierNiveauTableau, ModifierNiveauTableau, Tableau, Simple)                            \
-  E(Zyv, MEF, ModifierMEFGEP, ModifierMEFGEP, Appel, Courant)                                           \
-  E(Zyv, MEF, ModifierEffectifParClasseTableau, ModifierEffectifParClasseTableau, Tableau, Simple)      \
-  E(Zyv, MEF, ModifierEffectif, ModifierEffectif, Appel, Simple)
+#define NV_APPELS_SERVICES_ZYV(E)                                                                                      \
+  E(Zyv, ServiceGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                                     \
+  E(Zyv, ServiceGEP, Supprimer, Supprimer, Appel, Simple)                                                              \
+  E(Zyv, ServiceGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                              \
+  E(Zyv, ServiceGEP, ModifierMatiereGEPTableau, ModifierMatiereGEPTableau, Tableau, Simple)                            \
+  E(Zyv, ServiceGEP, ModifierProfesseurGEPTableau, ModifierProfesseurGEPTableau, Tableau, Simple)                      \
+  E(Zyv, ServiceGEP, ModifierDisciplineGEP, ModifierDisciplineGEP, Appel, Courant)                                     \
+  E(Zyv, ServiceGEP, ModifierTraite, ModifierTraite, Appel, Courant)                                                   \
+  E(Zyv, RelationCoursServiceGEP, Creer, Creer, Cree, Simple)                                                          \
+  E(Zyv, RelationProfesseurProfesseurGEP, Creer, Creer, Cree, Simple)                                                  \
+  E(Zyv, RelationProfesseurProfesseurGEP, Supprimer, Supprimer, Appel, Courant)                                        \
+  E(Zyv, RelationProfesseurProfesseurGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                         \
+  E(Zyv, RelationProfMatiere, CreerSurModele, CreerSurModele, Cree, Simple)                                            \
+  E(Zyv, RelationProfMatiere, Creer, Creer, Cree, Simple)                                                              \
+  E(Zyv, RelationProfNiveau, Creer, Creer, Cree, Simple)                                                               \
+  E(Zyv, RelationProfNiveau, CreerDefautDuProfesseur, CreerDefautDuProfesseur, Appel, Simple)                          \
+  E(Zyv, RelationProfNiveau, ModifierOrdre, ModifierOrdre, Appel, Simple)                                              \
+  E(Zyv, RelationRencontreResponsable, ModifierResponsable, ModifierResponsable, Appel, Courant)                       \
+  E(Zyv, ResponsablesEleve, Creer, Creer, Cree, Simple)                                                                \
+  E(Zyv, ResponsablesEleve, ModifierResponsable1, ModifierResponsable1, Appel, Courant)                                \
+  E(Zyv, ResponsablesEleve, ModifierResponsable2, ModifierResponsable2, Appel, Courant)                                \
+  E(Zyv, ResponsablesEleve, ModifierLienParente1, ModifierLienParente1, Appel, Courant)                                \
+  E(Zyv, ResponsablesEleve, ModifierLienParente2, ModifierLienParente2, Appel, Courant)                                \
+  E(Zyv, ResponsablesEleve, ModifierResponsable1Convoque, ModifierResponsable1Convoque, Appel, Courant)                \
+  E(Zyv, ResponsablesEleve, ModifierResponsable2Convoque, ModifierResponsable2Convoque, Appel, Courant)                \
+  E(Zyv, ResponsablesEleve, ModifierNumeroEREGEP, ModifierNumeroEREGEP, Appel, Courant)                                \
+  E(Zyv, ResponsablesEleveGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                           \
+  E(Zyv, ResponsablesEleveGEP, Creer, Creer, Cree, Simple)                                                             \
+  E(Zyv, ResponsablesEleveGEP, Supprimer, Supprimer, Appel, Courant)                                                   \
+  E(Zyv, ResponsablesEleveGEP, SupprimerTous, SupprimerTous, Appel, Simple)                                            \
+  E(Zyv, ResponsablesEleveGEP, ModifierResponsableGEP1, ModifierResponsableGEP1, Appel, Courant)                       \
+  E(Zyv, ResponsablesEleveGEP, ModifierResponsableGEP2, ModifierResponsableGEP2, Appel, Courant)                       \
+  E(Zyv, ResponsablesEleveGEP, ModifierLienParente1, ModifierLienParente1, Appel, Courant)                             \
+  E(Zyv, ResponsablesEleveGEP, ModifierLienParente2, ModifierLienParente2, Appel, Courant)                             \
+  E(Zyv, EleveGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                                       \
+  E(Zyv, EleveGEP, Supprimer, Supprimer, Appel, Courant)                                                               \
+  E(Zyv, EleveGEP, SupprimerTous, SupprimerTous, Appel, Simple)                                                        \
+  E(Zyv, EleveGEP, ModifierSurModele, ModifierSurModele, Appel, Courant)                                               \
+  E(Zyv, EleveGEP, ModifierNom, ModifierNom, Appel, Courant)                                                           \
+  E(Zyv, EleveGEP, ModifierPrenom, ModifierPrenom, Appel, Courant)                                                     \
+  E(Zyv, EleveGEP, ModifierPrenom2, ModifierPrenom2, Appel, Courant)                                                   \
+  E(Zyv, EleveGEP, ModifierPrenom3, ModifierPrenom3, Appel, Courant)                                                   \
+  E(Zyv, EleveGEP, ModifierNumeroDansEtablissement, ModifierNumeroDansEtablissement, Appel, Courant)                   \
+  E(Zyv, EleveGEP, ModifierResponsablesEleveGEP, ModifierResponsablesEleveGEP, Appel, Courant)                         \
+  E(Zyv, EleveGEP, ModifierNumeroNational, ModifierNumeroNational, Appel, Courant)                                     \
+  E(Zyv, EleveGEP, ModifierIdPrv, ModifierIdPrv, Appel, Courant)                                                       \
+  E(Zyv, EleveGEP, ModifierDate, ModifierDate, Appel, Courant)                                                         \
+  E(Zyv, EleveGEP, ModifierVilleNaissance, ModifierVilleNaissance, Appel, Courant)                                     \
+  E(Zyv, EleveGEP, ModifierPaysNationalite, ModifierPaysNationalite, Appel, Courant)                                   \
+  E(Zyv, EleveGEP, ModifierPaysNaissance, ModifierPaysNaissance, Appel, Courant)                                       \
+  E(Zyv, EleveGEP, ModifierSexe, ModifierSexe, Appel, Courant)                                                         \
+  E(Zyv, EleveGEP, ModifierMEFGEP, ModifierMEFGEP, Appel, Courant)                                                     \
+  E(Zyv, EleveGEP, ReinitialiserMEFGEPTous, ReinitialiserMEFGEPTous, Appel, Simple)                                    \
+  E(Zyv, EleveGEP, ModifierRedoublant, ModifierRedoublant, Appel, Courant)                                             \
+  E(Zyv, EleveGEP, ModifierDivisionGEP, ModifierDivisionGEP, Appel, Courant)                                           \
+  E(Zyv, EleveGEP, ModifierTelephone, ModifierTelephone, Appel, Courant)                                               \
+  E(Zyv, EleveGEP, ModifierRegimeEleve, ModifierRegimeEleve, Appel, Courant)                                           \
+  E(Zyv, EleveGEP, ModifierStatutEleve, ModifierStatutEleve, Appel, Courant)                                           \
+  E(Zyv, EleveGEP, ModifierAvecSMS, ModifierAvecSMS, Appel, Courant)                                                   \
+  E(Zyv, EleveGEP, ModifierAdhesionTransport, ModifierAdhesionTransport, Appel, Courant)                               \
+  E(Zyv, EleveGEP, ModifierAdresse, ModifierAdresse, Appel, Courant)                                                   \
+  E(Zyv, EleveGEP, ModifierCodePostal, ModifierCodePostal, Appel, Courant)                                             \
+  E(Zyv, EleveGEP, ModifierEMail, ModifierEMail, Appel, Courant)                                                       \
+  E(Zyv, EleveGEP, ModifierDateSortieEtablissement, ModifierDateSortieEtablissement, Appel, Courant)                   \
+  E(Zyv, EleveGEP, ModifierVille, ModifierVille, Appel, Courant)                                                       \
+  E(Zyv, EleveGEP, ModifierProvenance, ModifierProvenance, Appel, Courant)                                             \
+  E(Zyv, EleveGEP, ModifierMotifDeSortie, ModifierMotifDeSortie, Appel, Courant)                                       \
+  E(Zyv, EleveGEP, ModifierPays, ModifierPays, Appel, Courant)                                                         \
+  E(Zyv, EleveGEP, ModifierNomClasse, ModifierNomClasse, Appel, Simple)                                                \
+  E(Zyv, MEF, CreerSurModele, CreerSurModele, Cree, Simple)                                                            \
+  E(Zyv, MEF, Creer, Creer, Cree, Simple)                                                                              \
+  E(Zyv, MEF, ModifierNiveauTableau, ModifierNiveauTableau, Tableau, Simple)                                           \
+  E(Zyv, MEF, ModifierMEFGEP, ModifierMEFGEP, Appel, Courant)                                                          \
+  E(Zyv, MEF, ModifierEffectifParClasseTableau, ModifierEffectifParClasseTableau, Tableau, Simple)                     \
+  E(Zyv, MEF, ModifierEffectif, ModifierEffectif, Appel, Simple)                                                       \
+  E(Zyv, ContrainteMatiereClasse, Supprimer, Supprimer, Appel, Courant)                                                \
+  E(Zyv, ContrainteMatiereClasse, ModifierMaxHeures, ModifierMaxHeures, Appel, Courant)                                \
+  E(Zyv, ContrainteMatiereClasse, ModifierGenreSuccessionImposee, ModifierGenreSuccessionImposee, Appel, Simple)       \
+  E(Zyv, ContrainteMatiereClasse, InitialiserContrainteMatiere, InitialiserContrainteMatiere, Appel, Simple)           \
+  E(Zyv, ContrainteMatiereClasse, Reinitialiser, Reinitialiser, Appel, Simple)                                         \
+  E(Zyv, ContrainteMatiereClasse, InitialiserContraintesMatieresDeLaClasse, InitialiserContraintesMatieresDeLaClasse,  \
+    Appel, Simple)                                                                                                     \
+  E(Zyv, RelationMatiereEleve, Creer, Creer, Cree, Simple)                                                             \
+  E(Zyv, RelationMatiereEleve, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                    \
+  E(Zyv, RelationMatiereMEF, Creer, Creer, Cree, Simple)                                                               \
+  E(Zyv, RelationMatiereMEF, Supprimer, Supprimer, Appel, Courant)                                                     \
+  E(Zyv, RelationMatiereMEF, ModifierPonderation, ModifierPonderation, Appel, Courant)                                 \
+  E(Zyv, RelationMatiereMEF, ModifierDiscipline, ModifierDiscipline, Appel, Courant)                                   \
+  E(Zyv, RelationMatiereMEF, ModifierModaliteDElection, ModifierModaliteDElection, Appel, Courant)                     \
+  E(Zyv, RelationMatiereMEF, ModifierEffectif, ModifierEffectif, Appel, Courant)                                       \
+  E(Zyv, RelationMatiereMEF, ModifierEffectifParGroupe, ModifierEffectifParGroupe, Appel, Courant)                     \
+  E(Zyv, RelationMatiereMEF, ModifierDureeMinimum, ModifierDureeMinimum, Appel, Courant)                               \
+  E(Zyv, RelationMatiereMEF, ModifierDureeMaximum, ModifierDureeMaximum, Appel, Courant)                               \
+  E(Zyv, RelationMatiereMEF, ModifierDureeDedoublee, ModifierDureeDedoublee, Appel, Courant)                           \
+  E(Zyv, RelationMatiereMEF, ModifierDureeClasseEtablissement, ModifierDureeClasseEtablissement, Appel, Courant)       \
+  E(Zyv, RelationMatiereMEF, ModifierDureeDedoubleeEtablissement, ModifierDureeDedoubleeEtablissement, Appel, Courant) \
+  E(Zyv, RelationMatiereMEF, ModifierDureeReduiteEtablissement, ModifierDureeReduiteEtablissement, Appel, Courant)     \
+  E(Zyv, RelationMatiereMEF, CreerSiNecessaireStructurePRVPourDureesDuGenre,                                           \
+    CreerSiNecessaireStructurePRVPourDureesDuGenre, Appel, Courant)                                                    \
+  E(Zyv, RelationMatiereMEF, CreerStructurePRVEtServicesPrevisionnels, CreerStructurePRVEtServicesPrevisionnels,       \
+    Appel, Courant)                                                                                                    \
+  E(Zyv, RelationMatiereMEF, ModifierRelationMere, ModifierRelationMere, Appel, Courant)                               \
+  E(Zyv, RelationMatiereMEF, ModifierSurModele, ModifierSurModele, Appel, Courant)                                     \
+  E(Zyv, RelationRessourceEleve, Supprimer, Supprimer, Appel, Courant)                                                 \
+  E(Zyv, RelationRessourceEleve, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                  \
+  E(Zyv, Rencontre, Supprimer, Supprimer, Appel, Courant)                                                              \
+  E(Zyv, Rencontre, ModifierPlace, ModifierPlace, Appel, Courant)                                                      \
+  E(Zyv, Rencontre, ModifierMeilleurePlace, ModifierMeilleurePlace, Appel, Courant)                                    \
+  E(Zyv, Rencontre, ModifierNonUrgence, ModifierNonUrgence, Appel, Courant)                                            \
+  E(Zyv, Rencontre, ModifierEtat, ModifierEtat, Appel, Courant)                                                        \
+  E(Zyv, Rencontre, MAJDElevePourSession, MAJDElevePourSession, Appel, Simple)                                         \
+  E(Zyv, Rencontre, ReunirResponsablesDElevePourSession, ReunirResponsablesDElevePourSession, Appel, Simple)           \
+  E(Zyv, Rencontre, SupprimerOuDetacherResponsable, SupprimerOuDetacherResponsable, Appel, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------
 
@@ -324,6 +377,25 @@ uint32_t CreerNumeroViaServiceMatiere(const std::string& ALibelle, const std::st
                                       uint32_t ANumeroMetaMatiere, TColor ACouleur, bool AvecSousMatieresParDefaut);
 bool CreerViaServiceMatiere(const std::string& ALibelle, const std::string& ACode, uint32_t ANumeroMetaMatiere,
                             TColor ACouleur, bool AvecSousMatieresParDefaut);
+
+// A subject constraint created without imposed succession (`gsiAucune`): the number created, 0 when
+// nothing was created or anything raised.
+uint32_t CreerViaServiceContrainteMatiereClasse(uint32_t ANumeroClasse, uint32_t ANumeroMatiere1,
+                                                uint32_t ANumeroMatiere2,
+                                                TypeIncompatibiliteMatiereClasse AIncompatibilite, uint32_t AMaxHeures,
+                                                bool ASupprimerIncoherence, bool AUniquementSiPossible);
+
+// A pupil's option changed to another subject, without election mode (`SansModalite`).
+bool ModifierMatiereViaServiceRelationMatiereEleve(uint32_t ANumeroRelationMatiereEleve, uint32_t ANumeroMatiere);
+
+// A pupil's membership of a resource (resource, pupil, genre): created and made current, or created with
+// the service's rules on the pupil's structure (whose result is not examined: success is the absence of
+// an exception).
+bool CreerViaServiceRelationRessourceEleve(uint32_t ANumeroRessource, uint32_t ANumeroEleve,
+                                           TypeGenreRessource AGenreRessource);
+bool CreationRelationRessourceEleveViaServiceRelationRessourceEleve(uint32_t ANumeroRessource, uint32_t ANumeroEleve,
+                                                                    TypeGenreRessource AGenreRessource,
+                                                                    bool AGestionEleveDelegue);
 
 // Sets `EstExtraite` on subject ASubject of the current base's local table (no service, no journal):
 // nothing for a missing subject.

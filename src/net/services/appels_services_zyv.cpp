@@ -8,4 +8,48 @@ namespace nv {
 NV_TABLES_APPELS_ZYV(NV_AS_DEFINIR_TABLE)
 NV_APPELS_SERVICES_ZYV(NV_AS_DEFINIR)
 
+namespace {
+
+// The lines the wrappers written by hand call once their arguments are completed.
+using LCreerContrainteMatiereClasse = NV_AS_LIGNE(Zyv, ContrainteMatiereClasse, Creer, Creer, Numero, Simple);
+using LModifierMatiereRelationMatiereEleve = NV_AS_LIGNE(Zyv, RelationMatiereEleve, ModifierMatiere, ModifierMatiere,
+                                                         Appel, Simple);
+using LCreerRelationRessourceEleve = NV_AS_LIGNE(Zyv, RelationRessourceEleve, Creer, Creer, Cree, Simple);
+using LCreationRelationRessourceEleve = NV_AS_LIGNE(Zyv, RelationRessourceEleve, CreationRelationRessourceEleve,
+                                                    CreationRelationRessourceEleve, Appel, Ignore);
+
+}  // namespace
+
+template struct TEnveloppe<LCreerContrainteMatiereClasse>;
+template struct TEnveloppe<LModifierMatiereRelationMatiereEleve>;
+template struct TEnveloppe<LCreerRelationRessourceEleve>;
+template struct TEnveloppe<LCreationRelationRessourceEleve>;
+
+uint32_t CreerViaServiceContrainteMatiereClasse(uint32_t ANumeroClasse, uint32_t ANumeroMatiere1,
+                                                uint32_t ANumeroMatiere2,
+                                                TypeIncompatibiliteMatiereClasse AIncompatibilite, uint32_t AMaxHeures,
+                                                bool ASupprimerIncoherence, bool AUniquementSiPossible) {
+  return TEnveloppe<LCreerContrainteMatiereClasse>{}(ANumeroClasse, ANumeroMatiere1, ANumeroMatiere2, AIncompatibilite,
+                                                     AMaxHeures, TypeGenreSuccessionImposee::gsiAucune,
+                                                     ASupprimerIncoherence, AUniquementSiPossible);
+}
+
+bool ModifierMatiereViaServiceRelationMatiereEleve(uint32_t ANumeroRelationMatiereEleve, uint32_t ANumeroMatiere) {
+  return TEnveloppe<LModifierMatiereRelationMatiereEleve>{}(ANumeroRelationMatiereEleve, ANumeroMatiere,
+                                                            TypeModaliteDElection::SansModalite);
+}
+
+// The service takes the genre before the pupil.
+bool CreerViaServiceRelationRessourceEleve(uint32_t ANumeroRessource, uint32_t ANumeroEleve,
+                                           TypeGenreRessource AGenreRessource) {
+  return TEnveloppe<LCreerRelationRessourceEleve>{}(ANumeroRessource, AGenreRessource, ANumeroEleve);
+}
+// The service takes the pupil first.
+bool CreationRelationRessourceEleveViaServiceRelationRessourceEleve(uint32_t ANumeroRessource, uint32_t ANumeroEleve,
+                                                                    TypeGenreRessource AGenreRessource,
+                                                                    bool AGestionEleveDelegue) {
+  return TEnveloppe<LCreationRelationRessourceEleve>{}(ANumeroEleve, ANumeroRessource, AGenreRessource,
+                                                       AGestionEleveDelegue);
+}
+
 }  // namespace nv

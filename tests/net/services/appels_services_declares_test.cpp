@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/erreur.h"
 #include "core/objet_interfacable.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/base_xi.h"
@@ -22,6 +23,7 @@ using test::TBaseZyvCourante;
 struct TJournalAppels {
   std::vector<std::string> Lignes;
   uint32_t NumeroCree = 0;
+  IPtr<IResultat> Resultat;  // what the services that give one answer
   void Noter(const std::string& ALigne) { Lignes.push_back(ALigne); }
 };
 
@@ -137,6 +139,130 @@ class TServiceMatiereEssai : public TObjetInterfacable, public virtual IServiceM
   TJournalAppels& J;
 };
 
+class TServiceContrainteMatiereClasseEssai : public TObjetInterfacable, public virtual IServiceContrainteMatiereClasse {
+  NV_CLASSE(TServiceContrainteMatiereClasseEssai, TObjetInterfacable)
+ public:
+  explicit TServiceContrainteMatiereClasseEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void CreerSurModele(TypeContrainteMatiereClasse&, uint32_t& ANumeroCree) override { ANumeroCree = J.NumeroCree; }
+  void Creer(uint32_t AClasse, uint32_t AMatiere1, uint32_t AMatiere2,
+             TypeIncompatibiliteMatiereClasse AIncompatibilite, uint32_t AMaxHeures,
+             TypeGenreSuccessionImposee ASuccession, bool ASupprimerIncoherence, bool AUniquementSiPossible,
+             uint32_t& ANumeroCree) override {
+    J.Noter("Contrainte.Creer " + N(AClasse) + " " + N(AMatiere1) + " " + N(AMatiere2) + " " +
+            N(static_cast<uint32_t>(AIncompatibilite)) + " " + N(AMaxHeures) + " " +
+            N(static_cast<uint32_t>(ASuccession)) + " " + N(ASupprimerIncoherence) + " " + N(AUniquementSiPossible));
+    if (J.NumeroCree == 0) throw std::runtime_error("refus");
+    ANumeroCree = J.NumeroCree;
+  }
+  void Supprimer(uint32_t ANumero, bool ASymetrique) override {
+    J.Noter("Contrainte.Supprimer " + N(ANumero) + " " + N(ASymetrique));
+  }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, bool, TypeOptionOperationTableau) override {
+    return nullptr;
+  }
+  IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau) override { return nullptr; }
+  void ModifierMaxHeures(uint32_t ANumero, uint32_t AMaxHeures) override {
+    J.Noter("Contrainte.ModifierMaxHeures " + N(ANumero) + " " + N(AMaxHeures));
+  }
+  void ModifierGenreSuccessionImposee(uint32_t, TypeGenreSuccessionImposee) override {}
+  void InitialiserContrainteMatiere(uint32_t, uint32_t, TypeIncompatibiliteMatiereClasse) override {}
+  void Reinitialiser() override { J.Noter("Contrainte.Reinitialiser"); }
+  void InitialiserContraintesMatieresDeLaClasse(uint32_t) override {}
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceContrainteMatiereClasse>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
+class TServiceRelationMatiereEleveEssai : public TObjetInterfacable, public virtual IServiceRelationMatiereEleve {
+  NV_CLASSE(TServiceRelationMatiereEleveEssai, TObjetInterfacable)
+ public:
+  explicit TServiceRelationMatiereEleveEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void CreerSurModele(TypeRelationMatiereEleve&, uint32_t& ANumeroCree) override { ANumeroCree = J.NumeroCree; }
+  void Creer(uint32_t AMatiere, uint32_t AEleve, uint32_t AOrdre, TypeGenreAnnee AGenreAnnee,
+             TypeModaliteDElection AModalite, uint32_t& ANumeroCree) override {
+    J.Noter("Option.Creer " + N(AMatiere) + " " + N(AEleve) + " " + N(AOrdre) + " " +
+            N(static_cast<uint32_t>(AGenreAnnee)) + " " + N(static_cast<uint32_t>(AModalite)));
+    ANumeroCree = J.NumeroCree;
+  }
+  IPtr<IResultat> CreerRelationsMatiereTableauEleves(uint32_t, const TCardinalDynArray&, uint32_t, TypeGenreAnnee,
+                                                     TypeModaliteDElection, TypeOptionOperationTableau,
+                                                     TCardinalDynArray&) override {
+    return nullptr;
+  }
+  void Supprimer(uint32_t) override {}
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
+    J.Noter("Option.SupprimerTableau " + N(static_cast<uint32_t>(ATableau.size())) + " " +
+            N(static_cast<uint32_t>(AOption)));
+    return nullptr;
+  }
+  void ModifierMatiere(uint32_t ANumero, uint32_t AMatiere, TypeModaliteDElection AModalite) override {
+    J.Noter("Option.ModifierMatiere " + N(ANumero) + " " + N(AMatiere) + " " + N(static_cast<uint32_t>(AModalite)));
+  }
+  IPtr<IResultat> ModifierMatiereTableau(const TCardinalDynArray&, uint32_t, TypeOptionOperationTableau,
+                                         TypeModaliteDElection) override {
+    return nullptr;
+  }
+  void ModifierOrdre(uint32_t, uint32_t) override {}
+  IPtr<IResultat> ModifierOrdreTableau(const TCardinalDynArray&, uint32_t, TypeOptionOperationTableau) override {
+    return nullptr;
+  }
+  void ModifierGenreAnnee(uint32_t, TypeGenreAnnee) override {}
+  IPtr<IResultat> ModifierGenreAnneeTableau(const TCardinalDynArray&, TypeGenreAnnee,
+                                            TypeOptionOperationTableau) override {
+    return nullptr;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationMatiereEleve>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
+class TServiceRelationRessourceEleveEssai : public TObjetInterfacable, public virtual IServiceRelationRessourceEleve {
+  NV_CLASSE(TServiceRelationRessourceEleveEssai, TObjetInterfacable)
+ public:
+  explicit TServiceRelationRessourceEleveEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void CreerSurModele(TypeRelationRessourceEleve&, uint32_t& ANumeroCree) override { ANumeroCree = J.NumeroCree; }
+  void Creer(uint32_t ARessource, TypeGenreRessource AGenre, uint32_t AEleve, uint32_t& ANumeroCree) override {
+    J.Noter("Membre.Creer " + N(ARessource) + " " + N(static_cast<uint32_t>(AGenre)) + " " + N(AEleve));
+    ANumeroCree = J.NumeroCree;
+  }
+  void Supprimer(uint32_t ANumero, bool AParEleve, bool ALiensAuto, bool ADelegue) override {
+    J.Noter("Membre.Supprimer " + N(ANumero) + " " + N(AParEleve) + N(ALiensAuto) + N(ADelegue));
+  }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray&, bool, bool, bool, TypeOptionOperationTableau) override {
+    return nullptr;
+  }
+  IPtr<IResultat> CreationRelationRessourceEleve(uint32_t AEleve, uint32_t ARessource, TypeGenreRessource AGenre,
+                                                 bool ADelegue) override {
+    J.Noter("Membre.CreationRelationRessourceEleve " + N(AEleve) + " " + N(ARessource) + " " +
+            N(static_cast<uint32_t>(AGenre)) + " " + N(ADelegue));
+    return J.Resultat;
+  }
+  IPtr<IResultat> ChangerEleveDeRessource(uint32_t, uint32_t, uint32_t, TypeGenreRessource, bool) override {
+    return nullptr;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationRessourceEleve>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
 class AppelsServicesDeclares : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -148,10 +274,14 @@ class AppelsServicesDeclares : public ::testing::Test {
     Inscrire(IServiceStatutEleve::IID, static_cast<IServiceStatutEleve*>(&Statut));
     Inscrire(IServiceConstanteGEP::IID, static_cast<IServiceConstanteGEP*>(&Constante));
     Inscrire(IServiceMatiere::IID, static_cast<IServiceMatiere*>(&Matieres));
+    Inscrire(IServiceContrainteMatiereClasse::IID, static_cast<IServiceContrainteMatiereClasse*>(&Contraintes));
+    Inscrire(IServiceRelationMatiereEleve::IID, static_cast<IServiceRelationMatiereEleve*>(&Options));
+    Inscrire(IServiceRelationRessourceEleve::IID, static_cast<IServiceRelationRessourceEleve*>(&Membres));
   }
   void TearDown() override {
     for (const TGUID& service :
-         {IServicePays::IID, IServiceStatutEleve::IID, IServiceConstanteGEP::IID, IServiceMatiere::IID})
+         {IServicePays::IID, IServiceStatutEleve::IID, IServiceConstanteGEP::IID, IServiceMatiere::IID,
+          IServiceContrainteMatiereClasse::IID, IServiceRelationMatiereEleve::IID, IServiceRelationRessourceEleve::IID})
       Base->ListeProxies()->SetProxy(service, nullptr);
   }
   void Inscrire(const TGUID& AService, IInterface* AImpl) {
@@ -165,6 +295,9 @@ class AppelsServicesDeclares : public ::testing::Test {
   TServiceStatutEleveEssai Statut{Journal};
   TServiceConstanteGEPEssai Constante{Journal};
   TServiceMatiereEssai Matieres{Journal};
+  TServiceContrainteMatiereClasseEssai Contraintes{Journal};
+  TServiceRelationMatiereEleveEssai Options{Journal};
+  TServiceRelationRessourceEleveEssai Membres{Journal};
 };
 
 // The number of wrappers of each service and of their current-article forms, as the product has them.
@@ -195,6 +328,11 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"RelationRencontreResponsable", 2, 1},
       {"ResponsablesEleve", 15, 7},
       {"ResponsablesEleveGEP", 13, 5},
+      {"ContrainteMatiereClasse", 9, 2},
+      {"RelationMatiereEleve", 3, 0},
+      {"RelationMatiereMEF", 33, 16},
+      {"RelationRessourceEleve", 5, 1},
+      {"Rencontre", 13, 5},
   };
   const std::vector<std::string> noms = NomsAppelsServices();
   EXPECT_EQ(std::set<std::string>(noms.begin(), noms.end()).size(), noms.size()) << "a name is given twice";
@@ -272,6 +410,66 @@ TEST_F(AppelsServicesDeclares, MatiereCreeeMarqueeExtraite) {
   Base->ListeProxies()->SetProxy(IServiceMatiere::IID, nullptr);
   EXPECT_EQ(CreerNumeroViaServiceMatiere("Y", "Y", 0, 0, false), 0u);
   EXPECT_EQ(Journal.Lignes.size(), 3u);
+}
+
+// A subject constraint is created without imposed succession and gives its number, 0 when the service
+// refused; the current-article forms take the current constraint.
+TEST_F(AppelsServicesDeclares, ContrainteMatiereClasseSansSuccessionImposee) {
+  const uint32_t contrainte = Base.Article(*Base->FContrainteMatiereClasse, [](TypeContrainteMatiereClasse&) {});
+  Base->FContrainteMatiereClasse->AccederParNumero(contrainte);
+  Journal.NumeroCree = 12;
+  EXPECT_EQ(
+      CreerViaServiceContrainteMatiereClasse(3, 4, 5, TypeIncompatibiliteMatiereClasse::MaxHJournee, 2, true, false),
+      12u);
+  Journal.NumeroCree = 0;
+  EXPECT_EQ(CreerViaServiceContrainteMatiereClasse(0, 4, 4, TypeIncompatibiliteMatiereClasse::SuccessionImposee, 0,
+                                                   false, true),
+            0u);
+  EXPECT_TRUE(SupprimerViaServiceContrainteMatiereClasseCourant(true));
+  EXPECT_TRUE(ModifierMaxHeuresViaServiceContrainteMatiereClasseCourant(6));
+  EXPECT_TRUE(ReinitialiserViaServiceContrainteMatiereClasse());
+  EXPECT_EQ(Journal.Lignes, (std::vector<std::string>{
+                                "Contrainte.Creer 3 4 5 5 2 0 1 0",
+                                "Contrainte.Creer 0 4 4 7 0 0 0 1",
+                                "Contrainte.Supprimer " + N(contrainte) + " 1",
+                                "Contrainte.ModifierMaxHeures " + N(contrainte) + " 6",
+                                "Contrainte.Reinitialiser",
+                            }));
+}
+
+// A pupil's option moved to another subject loses its election mode; an empty array of options makes no
+// call; a created option is made current.
+TEST_F(AppelsServicesDeclares, OptionsDesElevesSansModalite) {
+  const uint32_t option = Base.Article(*Base->FRelationMatiereEleve, [](TypeRelationMatiereEleve&) {});
+  Journal.NumeroCree = option;
+  EXPECT_TRUE(
+      CreerViaServiceRelationMatiereEleve(4, 5, 2, TypeGenreAnnee::IA_Precedente, TypeModaliteDElection::Facultative));
+  EXPECT_EQ(Base->FRelationMatiereEleve->NumArticleCourant(), option);
+  EXPECT_TRUE(ModifierMatiereViaServiceRelationMatiereEleve(option, 9));
+  EXPECT_TRUE(SupprimerTableauViaServiceRelationMatiereEleve(TCardinalDynArray{}));
+  EXPECT_TRUE(SupprimerTableauViaServiceRelationMatiereEleve(TCardinalDynArray{option}));
+  EXPECT_EQ(Journal.Lignes, (std::vector<std::string>{
+                                "Option.Creer 4 5 2 1 3",
+                                "Option.ModifierMatiere " + N(option) + " 9 0",
+                                "Option.SupprimerTableau 1 1",
+                            }));
+}
+
+// The memberships take (resource, pupil, genre) and hand them to the service in its own orders; the
+// creation with the structure rules succeeds even when the service's result reports an error.
+TEST_F(AppelsServicesDeclares, AppartenancesDesElevesDansLOrdreDuService) {
+  const uint32_t membre = Base.Article(*Base->FRelationRessourceEleve, [](TypeRelationRessourceEleve&) {});
+  Journal.NumeroCree = membre;
+  EXPECT_TRUE(CreerViaServiceRelationRessourceEleve(7, 8, TypeGenreRessource::PartieDivision));
+  EXPECT_EQ(Base->FRelationRessourceEleve->NumArticleCourant(), membre);
+  EXPECT_TRUE(SupprimerViaServiceRelationRessourceEleveCourant(true, false, true));
+  Journal.Resultat = IPtr<IResultat>(NouvelleErreur("refus"));
+  EXPECT_TRUE(CreationRelationRessourceEleveViaServiceRelationRessourceEleve(7, 8, TypeGenreRessource::Classe, true));
+  EXPECT_EQ(Journal.Lignes, (std::vector<std::string>{
+                                "Membre.Creer 7 3 8",
+                                "Membre.Supprimer " + N(membre) + " 101",
+                                "Membre.CreationRelationRessourceEleve 8 7 2 1",
+                            }));
 }
 
 TEST_F(AppelsServicesDeclares, GetterLeveSansServiceOuSansInterface) {

@@ -1,0 +1,42 @@
+// The service of the subject constraints of the classes that the call wrappers reach, declared whole in
+// the form of invokable interfaces (kernel/interfaces_invocables.h), methods in slot order. The
+// timetable-table services implement it; callers reach it through the base's proxies (`GetService`). A
+// creation gives the new constraint's number in ANumeroCree (0 when nothing was created); the array
+// methods report the elements that failed in their result; every other failure raises. A class 0 names
+// the school-level constraints that serve as every class's defaults.
+#pragma once
+
+#include <cstdint>
+
+#include "core/listes.h"
+#include "core/resultat.h"
+#include "kernel/interfaces_invocables.h"
+#include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+
+namespace nv {
+
+#define NV_INTERFACE_IServiceContrainteMatiereClasse(E)                                                         \
+  E(Guid, "{D1879DE9-3582-40E9-9D2B-819A26591A69}")                                                             \
+  E(Methode, CreerSurModele, void, (Var, TypeContrainteMatiereClasse, AContrainteMatiereClasse),                \
+    (Out, uint32_t, ANumeroCree))                                                                               \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroMatiere1),               \
+    (Valeur, uint32_t, ANumeroMatiere2), (Valeur, TypeIncompatibiliteMatiereClasse, AIncompatibilite),          \
+    (Valeur, uint32_t, AMaxHeures), (Valeur, TypeGenreSuccessionImposee, AGenreSuccessionImposee),              \
+    (Valeur, bool, ASupprimerIncoherence), (Valeur, bool, AUniquementSiPossible), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroContrainteMatiereClasse),                               \
+    (Valeur, bool, ASupprimerSymetrique))                                                                       \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauContraintes),                \
+    (Valeur, bool, ASupprimerSymetrique), (Valeur, TypeOptionOperationTableau, AOption))                        \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                   \
+  E(Methode, ModifierMaxHeures, void, (Valeur, uint32_t, ANumeroContrainteMatiereClasse),                       \
+    (Valeur, uint32_t, AMaxHeures))                                                                             \
+  E(Methode, ModifierGenreSuccessionImposee, void, (Valeur, uint32_t, ANumeroContrainteMatiereClasse),          \
+    (Valeur, TypeGenreSuccessionImposee, AGenreSuccessionImposee))                                              \
+  E(Methode, InitialiserContrainteMatiere, void, (Valeur, uint32_t, ANumeroMatiere1),                           \
+    (Valeur, uint32_t, ANumeroMatiere2), (Valeur, TypeIncompatibiliteMatiereClasse, AIncompatibilite))          \
+  E(Methode, Reinitialiser, void)                                                                               \
+  E(Methode, InitialiserContraintesMatieresDeLaClasse, void, (Valeur, uint32_t, ANumeroClasse))
+NV_INTERFACE(IServiceContrainteMatiereClasse, IInterface)
+
+}  // namespace nv

@@ -1,0 +1,50 @@
+// The service of the pupils' subject options that the call wrappers reach, declared whole in the form of
+// invokable interfaces (kernel/interfaces_invocables.h), methods in slot order. The timetable-table
+// services implement it; callers reach it through the base's proxies (`GetService`). A creation gives
+// the new option's number in ANumeroCree; the array methods report the elements that failed in their
+// result (`CreerRelationsMatiereTableauEleves` reports pupils, and hands back the options it created
+// even when it raises); every other failure raises. `ModifierMatiereTableau` takes its option before the
+// election mode.
+#pragma once
+
+#include <cstdint>
+
+#include "core/listes.h"
+#include "core/resultat.h"
+#include "kernel/interfaces_invocables.h"
+#include "model/timetable/infos_eleve.h"
+#include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/table_zyv_eleve.h"
+#include "model/timetable/types_cours.h"
+
+namespace nv {
+
+#define NV_INTERFACE_IServiceRelationMatiereEleve(E)                                                                \
+  E(Guid, "{2BA2D272-BBFD-4F38-BFCC-BC847DAD0476}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationMatiereEleve, ARelationMatiereEleve),                          \
+    (Out, uint32_t, ANumeroCree))                                                                                   \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, uint32_t, ANumeroEleve),                     \
+    (Valeur, uint32_t, AOrdre), (Valeur, TypeGenreAnnee, AGenreAnnee),                                              \
+    (Valeur, TypeModaliteDElection, AModaliteDElection), (Out, uint32_t, ANumeroCree))                              \
+  E(Methode, CreerRelationsMatiereTableauEleves, IPtr<IResultat>, (Valeur, uint32_t, ANumeroMatiere),               \
+    (Const, TCardinalDynArray, ATableauEleves), (Valeur, uint32_t, AOrdre), (Valeur, TypeGenreAnnee, AGenreAnnee),  \
+    (Valeur, TypeModaliteDElection, AModaliteDElection), (Valeur, TypeOptionOperationTableau, AOption),             \
+    (Out, TCardinalDynArray, AArticlesCrees))                                                                       \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationMatiereEleve))                                      \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereEleve),          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Methode, ModifierMatiere, void, (Valeur, uint32_t, ANumeroRelationMatiereEleve),                                \
+    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeModaliteDElection, AModaliteDElection))                        \
+  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereEleve),    \
+    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption),                              \
+    (Valeur, TypeModaliteDElection, AModaliteDElection))                                                            \
+  E(Methode, ModifierOrdre, void, (Valeur, uint32_t, ANumeroRelationMatiereEleve), (Valeur, uint32_t, AOrdre))      \
+  E(Methode, ModifierOrdreTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereEleve),      \
+    (Valeur, uint32_t, AOrdre), (Valeur, TypeOptionOperationTableau, AOption))                                      \
+  E(Methode, ModifierGenreAnnee, void, (Valeur, uint32_t, ANumeroRelationMatiereEleve),                             \
+    (Valeur, TypeGenreAnnee, AGenreAnnee))                                                                          \
+  E(Methode, ModifierGenreAnneeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsMatiereEleve), \
+    (Valeur, TypeGenreAnnee, AGenreAnnee), (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceRelationMatiereEleve, IInterface)
+
+}  // namespace nv
