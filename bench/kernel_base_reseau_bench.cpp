@@ -493,16 +493,6 @@ class LecteurReference : private bench::LecteurOctets {
 
 // --- Files ------------------------------------------------------------------------------------------------
 
-std::string Dossier() {
-  std::string modele =
-      (std::filesystem::path(getenv("NV_BENCH_DOSSIER") ? getenv("NV_BENCH_DOSSIER")
-                                                        : std::filesystem::temp_directory_path().string()) /
-       "nv_bench_base_XXXXXX")
-          .string();
-  if (!::mkdtemp(modele.data())) throw std::runtime_error("dossier temporaire impossible");
-  return modele;
-}
-
 // The folder of the files and the files, made once for every benchmark of the program (or kept in a
 // folder given by the helper mode --preparer, to profile one side alone).
 struct Fichiers {
@@ -511,7 +501,7 @@ struct Fichiers {
   std::string Enregistre = Chemin + "/enregistre/bench.nvb";
   std::string Sqlite = Chemin + "/bench.sqlite";
   bool Garder;
-  explicit Fichiers(std::string AChemin = Dossier(), bool AGarder = false)
+  explicit Fichiers(std::string AChemin = bench::DossierTemporaire("nv_bench_base_"), bool AGarder = false)
       : Chemin(std::move(AChemin)), Garder(AGarder) {
     std::filesystem::create_directories(Chemin + "/journal");
     std::filesystem::create_directories(Chemin + "/enregistre");
@@ -531,15 +521,6 @@ struct Fichiers {
     return fichiers;
   }
 };
-
-// Drops the file's pages from the page cache (a cold read goes to the disk again).
-void OublierPages(const std::string& ANom) {
-  const int fd = ::open(ANom.c_str(), O_RDONLY);
-  if (fd < 0) return;
-  ::fdatasync(fd);
-  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-  ::close(fd);
-}
 
 void Avertir(const char* ACote, const Contenu& AObtenu, const Contenu& AAttendu) {
   if (AObtenu == AAttendu) return;
@@ -644,7 +625,7 @@ struct MesureAide {
 };
 
 MesureAide Aide(const std::string& AMode, const std::string& ANom) {
-  OublierPages(ANom);
+  bench::OublierPages(ANom);
   const std::string sortie = bench::ExecuterAide({"--aide", AMode, ANom});
   MesureAide m;
   long long somme = 0, lignes = 0;

@@ -1,6 +1,7 @@
 // What the benchmarks share: the thread's CPU time, the process's resident size, a quantity measured
 // over several runs and summed up as its minimum, median and maximum, and the program run again in a
-// fresh process (a helper mode chosen by its arguments) whose one line of output is read back.
+// fresh process (a helper mode chosen by its arguments) whose one line of output is read back; the
+// benchmarks' files in a folder of their own, and a file's pages dropped for a cold read.
 //
 // Timing rule of every comparison: both sides run in one process, interleaved in slices, each slice
 // timed on the CPU time of the calling thread (a time slice given to another process of a busy
@@ -8,6 +9,7 @@
 // memory the process frees (GarderLaMemoire). Header-only: each benchmark program is one source file.
 #pragma once
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -17,6 +19,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -164,6 +168,26 @@ inline std::string ExecuterAide(const std::vector<std::string>& AArguments) {
   waitpid(fils, &etat, 0);
   if (!WIFEXITED(etat) || WEXITSTATUS(etat) != 0) throw std::runtime_error("helper process failed: " + sortie);
   return sortie;
+}
+
+// A new folder named APrefixe followed by six random characters, under $NV_BENCH_DOSSIER or else the
+// temporary folder; std::runtime_error when it cannot be made.
+inline std::string DossierTemporaire(const char* APrefixe) {
+  const char* racine = std::getenv("NV_BENCH_DOSSIER");
+  std::string modele = (std::filesystem::path(racine ? racine : std::filesystem::temp_directory_path().string()) /
+                        (std::string(APrefixe) + "XXXXXX"))
+                           .string();
+  if (!::mkdtemp(modele.data())) throw std::runtime_error("dossier temporaire impossible");
+  return modele;
+}
+
+// Drops the file's pages from the page cache (a cold read goes to the disk again).
+inline void OublierPages(const std::string& ANom) {
+  const int fd = ::open(ANom.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::fdatasync(fd);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
 }
 
 }  // namespace bench

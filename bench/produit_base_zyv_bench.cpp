@@ -295,22 +295,13 @@ class LecteurReference : private bench::LecteurOctets {
 
 // --- Files ------------------------------------------------------------------------------------------------
 
-std::string Dossier() {
-  std::string modele =
-      (std::filesystem::path(getenv("NV_BENCH_DOSSIER") ? getenv("NV_BENCH_DOSSIER")
-                                                        : std::filesystem::temp_directory_path().string()) /
-       "nv_bench_produit_XXXXXX")
-          .string();
-  if (!::mkdtemp(modele.data())) throw std::runtime_error("dossier temporaire impossible");
-  return modele;
-}
-
 struct Fichiers {
   std::string Chemin;
   std::string NomBase = Chemin + "/Base.zyv";
   std::string NomSqlite = Chemin + "/base.sqlite";
   bool Garder;
-  explicit Fichiers(std::string AChemin = Dossier(), bool AGarder = false, uint32_t AArticles = NbArticlesParDefaut)
+  explicit Fichiers(std::string AChemin = bench::DossierTemporaire("nv_bench_produit_"), bool AGarder = false,
+                    uint32_t AArticles = NbArticlesParDefaut)
       : Chemin(std::move(AChemin)), Garder(AGarder) {
     PreparerFichiers(NomBase, NomSqlite, AArticles);
   }
@@ -323,14 +314,6 @@ struct Fichiers {
     return fichiers;
   }
 };
-
-void OublierPages(const std::string& ANom) {
-  const int fd = ::open(ANom.c_str(), O_RDONLY);
-  if (fd < 0) return;
-  ::fdatasync(fd);
-  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-  ::close(fd);
-}
 
 void Avertir(const char* ACote, uint64_t ALues, uint64_t AAttendues) {
   if (ALues != AAttendues)
@@ -406,7 +389,7 @@ struct MesureAide {
 };
 
 MesureAide Aide(const std::string& AMode, const std::string& ANom) {
-  OublierPages(ANom);
+  bench::OublierPages(ANom);
   const std::string sortie = bench::ExecuterAide({"--aide", AMode, ANom});
   MesureAide m;
   unsigned long long lignes = 0;
