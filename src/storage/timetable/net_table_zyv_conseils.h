@@ -148,7 +148,16 @@ struct TReglesNetIndisponibiliteParticipantConseil {
                                 TypeIndisponibiliteParticipantConseil& AArticle);
 };
 
+// The current record of a council president and of another council participant (the same fields).
 // clang-format off
+#define NV_STOCKAGE_PARTICIPANT_CONSEIL_COURANT(E)                                                      \
+  E(Champ, Courante, 0, Cardinal, Ident, Ident, Copie)                                                  \
+  E(Champ, Courante, 4, Cardinal, IdentCivilite, NumeroCivilite, Ident(Civilite, Non, Non, 0))          \
+  E(Champ, Courante, 8, Chaine, Nom, Nom, Copie)                                                        \
+  E(Champ, Courante, 12, Chaine, Prenom, Prenom, Copie)                                                 \
+  E(Champ, Courante, 16, Chaine, Fonction, Fonction, Copie)                                             \
+  E(Champ, Courante, 20, Cardinal, IdentCoordonnees, NumeroCoordonnees, Ident(Coordonnees, Non, Non, 0))
+
 #define NV_STOCKAGE_PresidentConseil(E)                                                                 \
   E(Nom, "PRESIDENTCONSEIL")                                                                            \
   E(Regles, TReglesNetPresidentConseil)                                                                 \
@@ -157,12 +166,7 @@ struct TReglesNetIndisponibiliteParticipantConseil {
   E(Choix, ZYVAvant1500, TousProduits, 14, 0, 99, 0)                                                    \
   E(Choix, ZYVAvant1600, TousProduits, 15, 0, 99, 0)                                                    \
   E(Courante, TNetPresidentConseil, "TypeNetPresidentConseil", ParChamps, 24)                           \
-  E(Champ, Courante, 0, Cardinal, Ident, Ident, Copie)                                                  \
-  E(Champ, Courante, 4, Cardinal, IdentCivilite, NumeroCivilite, Ident(Civilite, Non, Non, 0))          \
-  E(Champ, Courante, 8, Chaine, Nom, Nom, Copie)                                                        \
-  E(Champ, Courante, 12, Chaine, Prenom, Prenom, Copie)                                                 \
-  E(Champ, Courante, 16, Chaine, Fonction, Fonction, Copie)                                             \
-  E(Champ, Courante, 20, Cardinal, IdentCoordonnees, NumeroCoordonnees, Ident(Coordonnees, Non, Non, 0)) \
+  NV_STOCKAGE_PARTICIPANT_CONSEIL_COURANT(E)                                                            \
   E(Ancienne, ZYVAvant1600, TNetPresidentConseilZYVAvant1600, "TypeNetPresidentConseilZYVAvant1600", Bloc, 603, \
     TLectureAdresseConseil)                                                                            \
   E(Champ, ZYVAvant1600, 0, Cardinal, Ident, Ident, Copie)                                              \

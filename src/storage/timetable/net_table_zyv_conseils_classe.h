@@ -170,12 +170,7 @@ struct TReglesNetCoursGenantSession {
   E(Choix, ZYVAvant1500, TousProduits, 14, 0, 99, 0)                                                    \
   E(Choix, ZYVAvant1600, TousProduits, 16, 0, 0, 0)                                                     \
   E(Courante, TNetAutreParticipantConseil, "TypeNetAutreParticipantConseil", ParChamps, 24)             \
-  E(Champ, Courante, 0, Cardinal, Ident, Ident, Copie)                                                  \
-  E(Champ, Courante, 4, Cardinal, IdentCivilite, NumeroCivilite, Ident(Civilite, Non, Non, 0))          \
-  E(Champ, Courante, 8, Chaine, Nom, Nom, Copie)                                                        \
-  E(Champ, Courante, 12, Chaine, Prenom, Prenom, Copie)                                                 \
-  E(Champ, Courante, 16, Chaine, Fonction, Fonction, Copie)                                             \
-  E(Champ, Courante, 20, Cardinal, IdentCoordonnees, NumeroCoordonnees, Ident(Coordonnees, Non, Non, 0)) \
+  NV_STOCKAGE_PARTICIPANT_CONSEIL_COURANT(E)                                                            \
   E(Ancienne, ZYVAvant1600, TNetAutreParticipantConseilZYVAvant1600, "TypeNetAutreParticipantConseilZYVAvant1600", \
     Bloc, 637, TLectureAdresseConseil)                                                          \
   E(Champ, ZYVAvant1600, 0, Cardinal, Ident, Ident, Copie)                                              \
