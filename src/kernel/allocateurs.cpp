@@ -95,6 +95,17 @@ void* TAllocateurParBloc::Allouer() {
   return e;
 }
 
+char* TAllocateurParBloc::AllouerSuite(int32_t& ANombre) {
+  if (FAddrRecyclage || ANombre <= 0) return nullptr;
+  if (FNbElemsAvantNouvelleAlloc == 0) NouveauBloc();
+  ANombre = std::min(ANombre, FNbElemsAvantNouvelleAlloc);
+  char* premier = FAddrElementLibre;
+  FAddrElementLibre += static_cast<ptrdiff_t>(ANombre) * FTailleBloc;
+  FNbElemsAvantNouvelleAlloc -= ANombre;
+  FNbElemsAlloues += ANombre;
+  return premier;
+}
+
 TAllocateurParBloc* TAllocateurParBloc::Proprietaire(const void* AElement) const {
   if (FOffsetOwner <= 0 || !AElement) return nullptr;
   return *reinterpret_cast<TAllocateurParBloc* const*>(static_cast<const char*>(AElement) + FOffsetOwner);
@@ -169,6 +180,34 @@ TObject* TAllocateurRawObjects::AllouerObjet() {
     Liberer(e);
     throw;
   }
+}
+
+int32_t TAllocateurRawObjects::AllouerObjets(int32_t ANombre, TObject** AObjets) {
+  int32_t n = ANombre;
+  char* suite = AllouerSuite(n);
+  if (!suite) {
+    AObjets[0] = AllouerObjet();
+    return 1;
+  }
+  const auto taille = static_cast<size_t>(TailleElement());
+  std::memset(suite, 0, taille * static_cast<size_t>(n));
+  int32_t faits = 0;
+  try {
+    for (char* e = suite; faits < n; ++faits, e += taille) {
+      MarquerProprietaire(e);
+      AObjets[faits] = FClass.Construire(e);
+    }
+  } catch (...) {
+    // The objects made are destroyed, the other elements given back, as AllouerObjet would leave them.
+    for (int32_t i = 0; i < faits; ++i) DetruireObjet(AObjets[i]);
+    for (int32_t i = faits; i < n; ++i) {
+      char* e = suite + taille * static_cast<size_t>(i);
+      MarquerProprietaire(e);
+      Liberer(e);
+    }
+    throw;
+  }
+  return n;
 }
 
 void TAllocateurRawObjects::DetruireObjet(TObject* AObjet) {

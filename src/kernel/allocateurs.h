@@ -55,6 +55,11 @@ class TAllocateurParBloc : public TObject {
 
   // A new element (its content is whatever was there: not zeroed).
   void* Allouer();
+  // At most ANombre (>= 1) never-used elements in a row, handed out as that many Allouer would: the
+  // first one's address, their count in ANombre (their size apart: TailleElement()). Taken from the
+  // current block, or a new one when it is used up; null when freed elements wait for reuse (they go
+  // first, one by one) and nothing is handed out then.
+  char* AllouerSuite(int32_t& ANombre);
   // The next ANombre elements are to come in a row (a load): when the current block cannot give them,
   // the next block holds exactly what it lacks (at most the largest block), instead of the blocks of
   // the usual growth; the growth takes up after it where it stood. A hint: nothing is allocated here.
@@ -162,6 +167,9 @@ class TAllocateurRawObjects : public TAllocateurParBloc {
 
   // A new instance of the class, built in a zeroed element (with the room added by AgrandirElement).
   TObject* AllouerObjet();
+  // At most ANombre (>= 1) new instances as AllouerObjet makes them, in AObjets; answers how many (at
+  // least one). A run of never-used elements is zeroed at once.
+  int32_t AllouerObjets(int32_t ANombre, TObject** AObjets);
   // Destroys an object of this allocator (when the objects need their destructor: BeforeDestruction,
   // then the destructor) and gives its element back. Nothing for null or an object already destroyed
   // (when the elements carry an owner word).

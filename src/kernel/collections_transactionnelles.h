@@ -117,6 +117,26 @@ class TCollection_Transactionnelle : private TCibleRollback {
     const int64_t voulu = int64_t{FCount} + ANombre;
     if (ANombre > 0 && voulu > FCapacity) Reserver(static_cast<int32_t>(std::min<int64_t>(voulu, INT32_MAX)));
   }
+  // The values added at the end in order, as that many insertions at the end would (each journalled
+  // inside a level), the room made once with the usual growth. AValeurs must not lie in this collection.
+  void AjouterALaFin(std::span<const T> AValeurs) {
+    const auto n = static_cast<int64_t>(AValeurs.size());
+    if (n == 0) return;
+    if (int64_t{FCount} + n > INT32_MAX) collections_detail::HorsLimites();
+    const auto voulu = static_cast<int32_t>(FCount + n);
+    if (voulu > FCapacity)
+      Reserver(static_cast<int32_t>(std::clamp<int64_t>(int64_t{FCapacity} + FCapacity / 2 + 1, voulu, INT32_MAX)));
+    if (!FJournal) {
+      std::memcpy(FItems + FCount, AValeurs.data(), sizeof(T) * AValeurs.size());
+      FCount = voulu;
+      return;
+    }
+    // Each value is added once its undo is journalled: a journal that fails leaves the values before.
+    for (const T valeur : AValeurs) {
+      Journaliser(TypeGenreRollback::opDel, FCount, Info(valeur));
+      FItems[FCount++] = valeur;
+    }
+  }
   // Capacity := ALongueur; values beyond it are deleted (journalled).
   void Grow(int32_t ALongueur) {
     if (ALongueur < 0) collections_detail::HorsLimites();

@@ -408,12 +408,10 @@ uint32_t TIndexComparaison_::HookAvantCreationsEnSerie(uint32_t, std::span<void*
 
 void TIndexComparaison_::HookApresCreationsEnSerie(uint32_t APremierNumero, uint32_t ANombre) {
   if (FModeSerie == modeUnique) {
-    FArticlesTries.PrevoirAjouts(static_cast<int32_t>(ANombre));
-    FPrefixes.PrevoirAjouts(static_cast<int32_t>(ANombre));
-    for (uint32_t i = 0; i < ANombre; ++i) {
-      FArticlesTries.Append(APremierNumero + i);
-      FPrefixes.Append(FPrefixesSerie[i]);
-    }
+    FNumerosSerie.resize(ANombre);
+    for (uint32_t i = 0; i < ANombre; ++i) FNumerosSerie[i] = APremierNumero + i;
+    FArticlesTries.AjouterALaFin(FNumerosSerie);
+    FPrefixes.AjouterALaFin(std::span<const uint32_t>(FPrefixesSerie.data(), ANombre));
     VerifierOrdreSiDemande();
   } else if (FModeSerie == modeNonUnique) {
     for (uint32_t i = 0; i < ANombre; ++i) FArticlesModifies.Add(APremierNumero + i);

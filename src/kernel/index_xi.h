@@ -245,6 +245,8 @@ class TIndexComparaison_ : public TIndexXi {
   // images in turn.
   TypeModeIndexation FModeSerie = TypeModeIndexation::modeNonIndexe;
   std::vector<uint32_t> FPrefixesSerie;
+  // The numbers of such a series, appended to the sorted list at once.
+  std::vector<uint32_t> FNumerosSerie;
   uint32_t FAncienRang = 0;
   uint32_t FNouveauRang = 0;
   TEnsemble_Transactionnel FArticlesModifies;

@@ -434,17 +434,19 @@ void TNetXi::LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
 
 int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangereALaPosition* AGestionCle,
                                     int32_t ANombre, IPtr<IErreur>& AErreur, const std::string& AEntete) {
-  // What each article of the series leaves until the series is in the table.
+  // What each article of the series leaves until the series is in the table. Position and Contenu
+  // are set when the article is read (Remplir), its number when it is created: the arrays are not
+  // cleared beforehand.
   struct TArticleLu {
     TOctetsNetArticle Net;
-    int64_t Position = -1;
-    const void* Contenu = nullptr;
+    int64_t Position;
+    const void* Contenu;
     IPtr<IErreur> Erreur;
   };
   constexpr int32_t TailleSerie = 512;
   const int32_t nombre = std::min(ANombre, TailleSerie);
   std::array<TArticleLu, TailleSerie> lus;
-  std::array<uint32_t, TailleSerie> numeros{};
+  std::array<uint32_t, TailleSerie> numeros;
   const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
   TBinaryFormatter* concret = FormatterConcret(AFormatter);
   TStream* flux = AGestionCle ? AFormatter->GetStream() : nullptr;
@@ -457,6 +459,8 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
 
     bool Remplir(int32_t ARang, void* AContenu) override {
       TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
+      lu.Position = -1;
+      lu.Contenu = nullptr;
       Dernier = ARang;
       FinSerie = false;
       if (!LireEnBloc(lu)) {

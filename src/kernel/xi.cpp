@@ -3,6 +3,7 @@
 #include "kernel/xi.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <random>
 #include <set>
@@ -405,6 +406,9 @@ struct TGardeArticle {
   }
 };
 
+// The article objects of a series are made this many at a time.
+constexpr int32_t TailleLotArticles = 64;
+
 }  // namespace
 
 uint32_t TXi::CreerArticleEnPlace_(TRemplissageArticle& ARemplissage) {
@@ -451,14 +455,14 @@ void TXi::PlacerSerie(TArticleXi_* const* AArticles, uint32_t ANombre) {
   DemarrerTransactionDemandee();
   for (uint32_t i = 0; i < ANombre; ++i) {
     TArticleXi_* article = AArticles[i];
-    const uint32_t numero = premier + i;
-    article->FNumero = numero;
+    article->FNumero = premier + i;
     if (FInfosTransaction) FInfosTransaction->DeclarerCreationLocale(article);
-    if (static_cast<int32_t>(numero - 1) < FArticles.Count())
-      FArticles.Remplacer(static_cast<int32_t>(numero - 1), article);
-    else
-      FArticles.Append(article);
   }
+  // Slots there already are replaced; the articles numbered past them go at the end together.
+  const uint32_t existants =
+      std::min(ANombre, static_cast<uint32_t>(std::max<int64_t>(0, int64_t{FArticles.Count()} - (premier - 1))));
+  for (uint32_t i = 0; i < existants; ++i) FArticles.Remplacer(static_cast<int32_t>(premier - 1 + i), AArticles[i]);
+  FArticles.AjouterALaFin(std::span<TArticleXi_* const>(AArticles + existants, ANombre - existants));
   FNombreArticles += ANombre;
   for (THookXi* hook : TParcoursHooks(*this)) hook->HookApresCreationsEnSerie(premier, ANombre);
   FResultat = ResXiCree;
@@ -524,10 +528,29 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
     }
   };
 
+  // The article objects are made in runs (zeroed at once); those a run has left when the series
+  // ends go back to the allocator.
+  struct TLot {
+    TAllocateurArticlesXi& Allocateur;
+    std::array<TObject*, TailleLotArticles> Objets{};
+    int32_t Suivant = 0, Nombre = 0;
+    ~TLot() {
+      for (int32_t i = Suivant; i < Nombre; ++i) Allocateur.DetruireObjet(Objets[static_cast<size_t>(i)]);
+    }
+    TArticleXi_* Prendre(int32_t AReste) {
+      if (Suivant == Nombre) {
+        Suivant = 0;
+        Nombre = 0;
+        Nombre = Allocateur.AllouerObjets(std::min(AReste, TailleLotArticles), Objets.data());
+      }
+      return static_cast<TArticleXi_*>(Objets[static_cast<size_t>(Suivant++)]);
+    }
+  } lot{*FAllocateurArticles};
+
   int32_t rang = 0;
   try {
     while (rang < ANombre) {
-      TGardeArticle garde{*FAllocateurArticles, static_cast<TArticleXi_*>(FAllocateurArticles->AllouerObjet())};
+      TGardeArticle garde{*FAllocateurArticles, lot.Prendre(ANombre - rang)};
       void* contenu = AdresseContenu(garde.Article);
       ANumeros[rang] = 0;
       if (ARemplissage.Remplir(rang, contenu)) {

@@ -53,6 +53,18 @@ class TObjetRefuse : public TObject {
   TObjetRefuse() { throw std::runtime_error("refus"); }
 };
 
+// Refuses its construction once the counter reaches zero (a failure in the middle of a run).
+int gConstructionsAvantRefus = 0;
+class TObjetRefuseApres : public TObject {
+  NV_CLASSE(TObjetRefuseApres, TObject)
+ public:
+  TObjetRefuseApres() {
+    if (gConstructionsAvantRefus-- == 0) throw std::runtime_error("refus");
+    ++gCompteurs.Construits;
+  }
+  ~TObjetRefuseApres() override { ++gCompteurs.Detruits; }
+};
+
 std::vector<int32_t> TaillesBlocs(const TAllocateurParBloc& AAllocateur) {
   std::vector<int32_t> tailles;
   for (const TypeBlocMemoire* b = AAllocateur.DernierBloc(); b; b = b->BlocPrecedent)
@@ -287,6 +299,58 @@ TEST_F(AllocateurObjets, AFailedConstructionGivesTheElementBack) {
   EXPECT_THROW(allocateur.AllouerObjet(), std::runtime_error);
   EXPECT_EQ(allocateur.NbElemsAlloues(), 0);
   allocateur.Clear();  // nothing left to destroy
+}
+
+TEST_F(AllocateurObjets, RunsComeFromTheCurrentBlockAfterTheFreedElements) {
+  TAllocateurRawObjects allocateur(ClasseObjets<TObjetCompte>(), false, 5);
+  std::vector<TObject*> objets(8, nullptr);
+  // The first block holds 5: a run of 8 stops at its end, the next run opens a block of 8.
+  ASSERT_EQ(allocateur.AllouerObjets(8, objets.data()), 5);
+  ASSERT_EQ(allocateur.AllouerObjets(2, objets.data() + 5), 2);
+  EXPECT_EQ(TaillesBlocs(allocateur), (std::vector<int32_t>{5, 8}));
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 7);
+  std::set<TObject*> distincts(objets.begin(), objets.begin() + 7);
+  EXPECT_EQ(distincts.size(), 7u);
+  for (int i = 0; i < 7; ++i) {
+    auto* o = static_cast<TObjetCompte*>(objets[static_cast<size_t>(i)]);
+    EXPECT_EQ(o->ClassName(), "TObjetCompte");
+    EXPECT_EQ(o->FEntier, 0);
+    EXPECT_EQ(allocateur.Proprietaire(o), &allocateur) << i;
+    o->FTexte = std::string(100, 'x');
+  }
+  // A freed element waits: it is handed out alone, before any run.
+  allocateur.DetruireObjet(objets[3]);
+  TObject* seul = nullptr;
+  ASSERT_EQ(allocateur.AllouerObjets(4, &seul), 1);
+  EXPECT_EQ(seul, objets[3]);
+  EXPECT_EQ(static_cast<TObjetCompte*>(seul)->FEntier, 0);
+  EXPECT_EQ(allocateur.AllouerObjets(4, objets.data()), 4);
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 11);
+  allocateur.Clear();
+  EXPECT_EQ(gCompteurs.Construits, 12);
+  EXPECT_EQ(gCompteurs.Detruits, 12);
+}
+
+TEST_F(AllocateurObjets, AFailedConstructionInARunGivesEveryElementOfTheRunBack) {
+  TAllocateurRawObjects allocateur(ClasseObjets<TObjetRefuseApres>(), false, 8);
+  gConstructionsAvantRefus = 3;
+  std::vector<TObject*> objets(6, nullptr);
+  EXPECT_THROW(allocateur.AllouerObjets(6, objets.data()), std::runtime_error);
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 0);
+  EXPECT_EQ(gCompteurs.Construits, 3);
+  EXPECT_EQ(gCompteurs.Detruits, 3);
+  // The elements went to the free list: they come back one at a time, every one of them.
+  gConstructionsAvantRefus = 100;
+  std::set<TObject*> repris;
+  for (int i = 0; i < 6; ++i) {
+    TObject* o = nullptr;
+    ASSERT_EQ(allocateur.AllouerObjets(6, &o), 1);
+    repris.insert(o);
+  }
+  EXPECT_EQ(repris.size(), 6u);
+  EXPECT_EQ(TaillesBlocs(allocateur), (std::vector<int32_t>{8}));
+  allocateur.Clear();
+  EXPECT_EQ(gCompteurs.Detruits, 9);
 }
 
 TEST_F(AllocateurObjets, RandomAllocationsAndReleasesKeepEveryObjectIntact) {

@@ -23,6 +23,7 @@ using Valeurs = std::vector<uint32_t>;
 enum class Op {
   Ajouter,
   AjouterN,
+  AjouterBloc,
   Inserer,
   Supprimer,
   Remplacer,
@@ -46,6 +47,12 @@ void Executer(Liste& AListe, const Etape& AEtape) {
     case Op::AjouterN:
       for (int32_t i = 0; i < AEtape.b; ++i) AListe.Append(static_cast<uint32_t>(AEtape.a + i));
       break;
+    case Op::AjouterBloc: {
+      Valeurs v(static_cast<size_t>(AEtape.b));
+      std::iota(v.begin(), v.end(), static_cast<uint32_t>(AEtape.a));
+      AListe.AjouterALaFin(v);
+      break;
+    }
     case Op::Inserer: AListe.Insert(AEtape.a, static_cast<uint32_t>(AEtape.b)); break;
     case Op::Supprimer: AListe.Delete(AEtape.a); break;
     case Op::Remplacer: AListe.Remplacer(AEtape.a, static_cast<uint32_t>(AEtape.b)); break;
@@ -204,6 +211,41 @@ TEST(CollectionTransactionnelle, JournalLevels) {
        -1},
       {"grow cutting values outside a level", {1, 2, 3, 4}, {{Grow, 2}}, {1, 2}, 0, 0, -1},
       {"clear outside a level", {1, 2}, {{Vider}, {Ajouter, 3}}, {3}, 0, 0, -1},
+      {"a run appended at once is journalled value by value",
+       {1, 2},
+       {{Debut}, {AjouterBloc, 5, 3}},
+       {1, 2, 5, 6, 7},
+       1,
+       0,
+       3},
+      {"a run appended at once, rollback", {1, 2}, {{Debut}, {AjouterBloc, 5, 30}, {Annuler}}, {1, 2}, 0, 0, -1},
+      {"a run appended in an inner level, inner rollback keeps the outer run",
+       {1},
+       {{Debut}, {AjouterBloc, 2, 2}, {Debut}, {AjouterBloc, 4, 25}, {Supprimer, 0}, {Annuler}},
+       {1, 2, 3},
+       1,
+       0,
+       2},
+      {"an empty run records nothing", {1, 2}, {{Debut}, {AjouterBloc, 5, 0}}, {1, 2}, 1, 0, 0},
+      {"a run after a clear inside a level: only the restore is journalled",
+       {1, 2},
+       {{Debut}, {Vider}, {AjouterBloc, 7, 2}},
+       {7, 8},
+       1,
+       1,
+       1},
+      {"a run appended outside a level grows the array past its room",
+       {1},
+       {{AjouterBloc, 2, 45}, {Ajouter, 99}},
+       [] {
+         Valeurs v(46);
+         std::iota(v.begin(), v.end(), 1u);
+         v.push_back(99);
+         return v;
+       }(),
+       0,
+       0,
+       -1},
   };
   for (const Cas& c : cas) {
     Liste liste;
