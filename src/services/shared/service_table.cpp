@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/exceptions_serialisables.h"
 #include "core/formatter.h"
 #include "net/services/services_invocables.h"
 
@@ -11,6 +12,15 @@ IPtr<TResultatOperationTableau> NouveauResultatTableau(TypeOperationTableau AOpe
   // The three operations share the batch result until each has a class of its own.
   (void)AOperation;
   return IPtr<TResultatOperationTableau>(Creer<TResultatOperationTableau>());
+}
+
+void DeclencherCreationImpossible(TXiClientServeur_* ATable) {
+  IPtr<TResultatBaseCreationImpossible> resultat(Creer<TResultatBaseCreationImpossible>());
+  resultat->SetTables(nullptr, ATable);
+  if (ATable->Resultat() == -2 && ATable->IndexErreur())
+    resultat->SetIdentifiantIndexErreur(std::to_string(ATable->IndexErreur()->Identifiant()));
+  resultat->DeclencherException();
+  throw EResultat(IPtr<IResultat>(resultat.get()));  // not reached: DeclencherException raises
 }
 
 void ExecuterCascades(std::span<const TCascadeDeclaree> ACascades, TBaseXiDrv& ABase,

@@ -16,13 +16,13 @@
 //   that depend on it, in order; one routine (`ExecuterCascades`) runs them all.
 //
 // The standard bodies: `CreerSurModeleStandard` (references checked, record created, stored record
-// and number given back), `CreerStandard` (a fresh record filled by the caller, then the same),
-// `ModifierStandard` (default records refused, record read, changed by the caller, written back),
-// `SupprimerStandard` (default records refused before the transaction; in one transaction nested in
-// the current one: reference checked, cascades, record destroyed, commit; any failure rolls back and
-// raises again) and `OperationTableau` (the array algorithm over a single operation, with the three
-// options; it opens no transaction, each element runs its own). An element whose single operation
-// has no result counts a success when it ends without an exception.
+// and number given back; a creation the table refuses raises, never answers number 0), `CreerStandard` (a fresh record
+// filled by the caller, then the same), `ModifierStandard` (default records refused, record read, changed by the
+// caller, written back), `SupprimerStandard` (default records refused before the transaction; in one transaction nested
+// in the current one: reference checked, cascades, record destroyed, commit; any failure rolls back and raises again)
+// and `OperationTableau` (the array algorithm over a single operation, with the three options; it opens no transaction,
+// each element runs its own). An element whose single operation has no result counts a success when it ends without an
+// exception.
 //
 // Registration: `DefinirProxies` registers one automatic proxy of I with the declared mask and the
 // record-number parameters; `NV_SERVICE_TABLE(S)` in the service's .cpp registers, at static
@@ -77,6 +77,11 @@ enum class TypeOperationTableau : uint8_t { Creation, Modification, Suppression 
 
 // A new partial result of an array operation of that kind.
 IPtr<TResultatOperationTableau> NouveauResultatTableau(TypeOperationTableau AOperation);
+
+// The table refused a creation without saying why (a table without persistence answers number 0):
+// raises TResultatBaseCreationImpossible, naming the unique index that refused it (a duplicate, then
+// an annulation) when the table tells.
+[[noreturn]] void DeclencherCreationImpossible(TXiClientServeur_* ATable);
 
 // Runs every cascade of a record, in order.
 void ExecuterCascades(std::span<const TCascadeDeclaree> ACascades, TBaseXiDrv& ABase,
@@ -143,6 +148,7 @@ class TServiceTable : public TServiceDravon, public virtual I {
     TXiClientServeur<T>* table = Table();
     table->ExceptionSurReferencesInvalides_(&AArticle);
     const uint32_t numero = table->CreerCS(AArticle);
+    if (numero == 0) DeclencherCreationImpossible(table);
     AArticle = table->Get(numero);
     return numero;
   }

@@ -1,7 +1,8 @@
 // The web-publication services as a client calls them (through a calling-side proxy looped back to the
 // list built from the registration table): their rows, a meal deleted with its links and the foods
 // kept, a refused link that keeps everything, answers refused for a missing list, texts cut to their
-// field, and the array algorithm over its three options (empty, all good, second missing, duplicate).
+// field, and the array algorithm over its three options (empty, all good, second missing, duplicate,
+// only duplicates).
 #include "services/shared/services_internet.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,7 @@ TEST_F(ServicesInternet, TheArrayAlgorithmFollowsItsOption) {
     int succes;
     std::vector<int> echecs, annulations;
     size_t liens;
+    bool dejaLie = false;  // the first food is linked to the meal beforehand
   };
   const std::vector<Cas> cas = {
       {"empty", {}, O::OOT_AnnulerSiErreur, Fin::Nil, 0, {}, {}, 0},
@@ -183,6 +185,14 @@ TEST_F(ServicesInternet, TheArrayAlgorithmFollowsItsOption) {
       {"second missing", {0, -1, 1}, O::OOT_AnnulerSiErreur, Fin::Exception, 1, {-1}, {}, 1},
       {"second missing", {0, -1, 1}, O::OOT_ContinuerSiErreur, Fin::Resultat, 2, {-1}, {}, 2},
       {"second missing", {0, -1, 1}, O::OOT_ContinuerSiErreurRetourSucces, Fin::Resultat, 2, {-1}, {}, 2},
+      // A duplicate refused by the unique index is both a failure and a cancellation.
+      {"duplicate", {0, 0}, O::OOT_AnnulerSiErreur, Fin::Exception, 1, {0}, {0}, 1},
+      {"duplicate", {0, 0}, O::OOT_ContinuerSiErreur, Fin::Resultat, 1, {0}, {0}, 1},
+      {"duplicate", {0, 0}, O::OOT_ContinuerSiErreurRetourSucces, Fin::Resultat, 1, {0}, {0}, 1},
+      // Nothing went through and every failure was cancelled: an annulation.
+      {"only duplicates", {0}, O::OOT_AnnulerSiErreur, Fin::Annulation, 0, {0}, {0}, 1, true},
+      {"only duplicates", {0}, O::OOT_ContinuerSiErreur, Fin::Resultat, 0, {0}, {0}, 1, true},
+      {"only duplicates", {0}, O::OOT_ContinuerSiErreurRetourSucces, Fin::Resultat, 0, {0}, {0}, 1, true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.nom) + " option " + std::to_string(static_cast<int>(c.option)));
@@ -192,6 +202,10 @@ TEST_F(ServicesInternet, TheArrayAlgorithmFollowsItsOption) {
     s.Service<IServiceInternetAliment>()->Creer("Riz", TypeGenrePlat::Entree, a1);
     s.Service<IServiceInternetRepas>()->Creer(46000.5, "Lundi", true, repas);
     auto numero = [&](int i) { return i < 0 ? 999u : (i == 0 ? a0 : a1); };
+    if (c.dejaLie) {
+      uint32_t lien = 0;
+      s.Service<IServiceInternetRelationRepasAliment>()->AjouterRelationAlimentAuRepas(a0, repas, lien);
+    }
     TCardinalDynArray elements;
     for (int i : c.elements) elements.push_back(numero(i));
     IPtr<TInvocateurBouclage> invocateur;
@@ -219,8 +233,12 @@ TEST_F(ServicesInternet, TheArrayAlgorithmFollowsItsOption) {
     TCardinalDynArray echecs;
     for (int i : c.echecs) echecs.push_back(numero(i));
     EXPECT_EQ(tableau->GetEchecs(), echecs);
+    TCardinalDynArray annulations;
+    for (int i : c.annulations) annulations.push_back(numero(i));
+    EXPECT_EQ(tableau->GetAnnulations(), annulations);
     EXPECT_EQ(resultat->GetEstUneErreur(), !c.echecs.empty());
-    EXPECT_FALSE(resultat->GetEstAnnulation());
+    EXPECT_EQ(resultat->GetEstAnnulation(), c.dejaLie);
+    EXPECT_EQ(static_cast<size_t>(resultat->NombreFils()), c.echecs.size());
   }
 }
 
