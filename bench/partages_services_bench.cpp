@@ -21,6 +21,7 @@
 #include "core/extensions.h"
 #include "core/flux.h"
 #include "core/serialisation.h"
+#include "invocateur_local_bench.h"
 #include "mesures_bench.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/droits_services.h"
@@ -55,27 +56,6 @@ class TDroitsAccordes : public TObjetInterfacable, public virtual IDroitsAppelSe
   }
 };
 
-// Hands a call to the serving proxy of the same GUID on the list, through the same stream.
-class TInvocateurLocal : public TObjetInterfacable, public virtual IInvocateurService {
-  NV_CLASSE(TInvocateurLocal, TObjetInterfacable)
- public:
-  explicit TInvocateurLocal(TListeProxiesServicesInvocables* AListe) : TObjetInterfacable(true), FListe(AListe) {}
-  void InvoquerService(const TGUID& AService, int32_t AIndiceMethode, int32_t, TStream& AFlux) override {
-    AFlux.Seek(0, soBeginning);
-    FListe->GetProxy(AService)->InvoquerLocalement(AIndiceMethode, nullptr, AFlux);
-    AFlux.Seek(0, soBeginning);
-  }
-  IPtr<IContexteSerialisation> ContexteSerialisation() override { return nullptr; }
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IInvocateurService>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-
- private:
-  TListeProxiesServicesInvocables* FListe;
-};
-
 void BM_ModificationsContreSqlite(benchmark::State& state) {
   DeclarerProxiesGeneriques();
   DeclarerExceptionsServices();
@@ -94,7 +74,7 @@ void BM_ModificationsContreSqlite(benchmark::State& state) {
   description.Seek(0, soBeginning);
   IPtr<IBinaryFormatter> lecture(Creer<TBinaryFormatter>(nullptr, true, &description, false));
   IPtr<TProxyServiceInvocable> proxy = LireProxyServiceInvocable(lecture.get());
-  proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurLocal>(liste.get())));
+  proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurLocalBanc>(liste.get())));
   IPtr<IServiceInternetAliment> client = As<IServiceInternetAliment>(proxy.get());
 
   std::vector<uint32_t> aliments;
