@@ -9,9 +9,14 @@
 namespace nv {
 
 IPtr<TResultatOperationTableau> NouveauResultatTableau(TypeOperationTableau AOperation) {
-  // The three operations share the batch result until each has a class of its own.
-  (void)AOperation;
-  return IPtr<TResultatOperationTableau>(Creer<TResultatOperationTableau>());
+  switch (AOperation) {
+    case TypeOperationTableau::Creation:
+      return IPtr<TResultatOperationTableau>(Creer<TResultatBaseCreationTableauPartielle>());
+    case TypeOperationTableau::Modification:
+      return IPtr<TResultatOperationTableau>(Creer<TResultatBaseModificationTableauPartielle>());
+    case TypeOperationTableau::Suppression: break;
+  }
+  return IPtr<TResultatOperationTableau>(Creer<TResultatBaseSuppressionTableauPartielle>());
 }
 
 void DeclencherCreationImpossible(TXiClientServeur_* ATable) {

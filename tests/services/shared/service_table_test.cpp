@@ -126,6 +126,7 @@ TEST_F(ServiceTable, ArraysOfSinglesWithoutResultCountTheirSuccesses) {
   } catch (const EResultat& e) {
     IPtr<IResultatOperationTableau> r = Supports<IResultatOperationTableau>(e.GetResultat());
     ASSERT_TRUE(r);
+    EXPECT_NE(ConversionDynamique<TResultatBaseSuppressionTableauPartielle>(e.GetResultat().get()), nullptr);
     EXPECT_EQ(r->GetNombreSucces(), 1);
     EXPECT_EQ(r->GetEchecs(), TCardinalDynArray{Defaut});
     EXPECT_EQ(e.GetResultat()->NombreFils(), 1);

@@ -229,6 +229,7 @@ TEST_F(ServicesInternet, TheArrayAlgorithmFollowsItsOption) {
     if (fin == Fin::Nil) continue;
     IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(resultat);
     ASSERT_TRUE(tableau);
+    EXPECT_NE(ConversionDynamique<TResultatBaseCreationTableauPartielle>(resultat.get()), nullptr);
     EXPECT_EQ(tableau->GetNombreSucces(), c.succes);
     TCardinalDynArray echecs;
     for (int i : c.echecs) echecs.push_back(numero(i));
