@@ -19,6 +19,7 @@
 #include <string>
 
 #include "core/binary_formatter.h"
+#include "invocateur_local_bench.h"
 #include "mesures_bench.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/services/services_invocables.h"
@@ -59,26 +60,6 @@ class TServiceBanc : public TServiceInvocable, public virtual IServiceBanc {
     return TrouverInterface<IServiceBanc>(this, iid, obj) || TServiceInvocable::ObtenirInterface(iid, obj);
   }
   void DefinirProxies() override { AjouterProxy(IServiceBanc::IID, ProxyAuto<IServiceBanc>(), 2); }
-};
-
-class TInvocateurBanc : public TObjetInterfacable, public virtual IInvocateurService {
-  NV_CLASSE(TInvocateurBanc, TObjetInterfacable)
- public:
-  explicit TInvocateurBanc(TListeProxiesServicesInvocables* AServeur) : TObjetInterfacable(true), FServeur(AServeur) {}
-  void InvoquerService(const TGUID& AService, int32_t AIndice, int32_t, TStream& AFlux) override {
-    AFlux.Seek(0, soBeginning);
-    FServeur->GetProxy(AService)->InvoquerLocalement(AIndice, nullptr, AFlux);
-    AFlux.Seek(0, soBeginning);
-  }
-  IPtr<IContexteSerialisation> ContexteSerialisation() override { return nullptr; }
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IInvocateurService>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-
- private:
-  TListeProxiesServicesInvocables* FServeur;
 };
 
 }  // namespace nv
@@ -144,7 +125,7 @@ void BM_RapportAppelAuFormatter(benchmark::State& state) {
   UniqueObjet<TListeProxiesServicesInvocables> serveur(Creer<TListeProxiesServicesInvocables>());
   Creer<TServiceBanc>(serveur.get());
   IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<IServiceBanc>();
-  proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurBanc>(serveur.get())));
+  proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurLocalBanc>(serveur.get())));
   IPtr<IServiceBanc> client = As<IServiceBanc>(proxy.get());
   if (client->Appeler(1, 2, 3.0, true, 4, 5, TexteBanc, 6, 7.0f, GuidBanc) !=
       1 + 2 + 3 + 1 + 4 + 5 + TexteBanc.size() + 6 + 7 + GuidBanc.D1)

@@ -12,6 +12,9 @@
 namespace nv {
 
 NV_SERIALISABLE(TResultatOperationTableau)
+NV_SERIALISABLE(TResultatBaseSuppressionTableauPartielle)
+NV_SERIALISABLE(TResultatBaseModificationTableauPartielle)
+NV_SERIALISABLE(TResultatBaseCreationTableauPartielle)
 
 bool TResultatOperationTableau::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IResultatOperationTableau>(this, iid, obj) || TResultat::ObtenirInterface(iid, obj);

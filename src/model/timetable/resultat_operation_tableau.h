@@ -44,6 +44,11 @@ enum class TypeOptionOperationTableau : uint8_t {
 inline constexpr const char* MsgResultatSansTable = "Résultat d'opération sur tableau sans table stockée";
 inline constexpr const char* MsgDonneeNonTable = "La donnée %s n'est pas une table";
 inline constexpr const char* MsgResultatSansContexte = "Lecture d'un résultat de la table %s sans base";
+inline constexpr const char* MsgSuppressionTableauPartielle =
+    "Erreur(s) lors de la suppression d'un tableau d'articles";
+inline constexpr const char* MsgModificationTableauPartielle =
+    "Erreur(s) lors de la modification d'un tableau d'articles";
+inline constexpr const char* MsgCreationTableauPartielle = "Erreur(s) lors de la création d'un tableau d'articles";
 
 struct IResultatOperationTableau : virtual IInterface {
   static constexpr TGUID IID = Guid("{936599E3-72BD-4AD9-BECD-C4E00036497F}");
@@ -91,6 +96,27 @@ class TResultatOperationTableau : public TResultat, public virtual IResultatOper
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+};
+
+// The partial results of the services' array operations, one class per kind of operation: each gives
+// its message and travels under its own name, with the content above.
+class TResultatBaseSuppressionTableauPartielle : public TResultatOperationTableau {
+  NV_OBJET_SERIALISABLE(TResultatBaseSuppressionTableauPartielle, TResultatOperationTableau)
+ public:
+  using TResultatOperationTableau::TResultatOperationTableau;
+  std::string GetMessage() override { return MsgSuppressionTableauPartielle; }
+};
+class TResultatBaseModificationTableauPartielle : public TResultatOperationTableau {
+  NV_OBJET_SERIALISABLE(TResultatBaseModificationTableauPartielle, TResultatOperationTableau)
+ public:
+  using TResultatOperationTableau::TResultatOperationTableau;
+  std::string GetMessage() override { return MsgModificationTableauPartielle; }
+};
+class TResultatBaseCreationTableauPartielle : public TResultatOperationTableau {
+  NV_OBJET_SERIALISABLE(TResultatBaseCreationTableauPartielle, TResultatOperationTableau)
+ public:
+  using TResultatOperationTableau::TResultatOperationTableau;
+  std::string GetMessage() override { return MsgCreationTableauPartielle; }
 };
 
 // The failures of a result that is a batch result; empty for nil or any other result.

@@ -96,12 +96,15 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
                                                      static_cast<IGestionUtilisateurConnecte*>(utilisateur));
   TSingletonDictionnaireExtensions::AjouterExtension(IDemandeurRequete::IID,
                                                      static_cast<IDemandeurRequete*>(utilisateur));
+  TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
+                                                     static_cast<IDroitsAppelService*>(utilisateur));
   FUtilisateurConnecteEnregistre = true;
   return FServeur->Tcp().GetPortNum();
 }
 
 void TReseauServeurProgramme::Arreter() {
   if (FUtilisateurConnecteEnregistre) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsAppelService::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IDemandeurRequete::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
     if (FOperateur)

@@ -1,6 +1,7 @@
 // The published-base and proxy-management services.
 #include "net/serveur/services_integres.h"
 
+#include "net/services/droits_services.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {
@@ -61,5 +62,12 @@ void LibererServicesIntegres() {
   liste->SetProxy(IServiceBasePubliee::IID, nullptr);
   liste->SetProxy(IServiceGestionProxies::IID, nullptr);
 }
+
+// Finding the published base and the services a client may call is open to every logged-in user.
+[[maybe_unused]] const bool GDroitsServicesIntegres =
+    DeclarerDroitsService<IServiceBasePubliee>("TServiceBasePubliee", TypeDroitQuoi::DQ_SansDroit,
+                                               {{"IdentifiantReseauBasePubliee", TypeDroitDe::DE_Voir}}) &&
+    DeclarerDroitsService<IServiceGestionProxies>("TServiceGestionProxies", TypeDroitQuoi::DQ_SansDroit,
+                                                  {{"TableauProxies", TypeDroitDe::DE_Voir}});
 
 }  // namespace nv

@@ -1,11 +1,16 @@
 // The connected user of the request being run, else the operator's.
 #include "net/serveur/utilisateur_connecte_requete.h"
 
+#include <string>
+
+#include "app/event_logger.h"
+
 namespace nv {
 
 bool TUtilisateurConnecteRequete::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IGestionUtilisateurConnecte>(this, iid, obj) ||
-         TrouverInterface<IDemandeurRequete>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+         TrouverInterface<IDemandeurRequete>(this, iid, obj) || TrouverInterface<IDroitsAppelService>(this, iid, obj) ||
+         TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 void TUtilisateurConnecteRequete::HorsRequete() const {
@@ -101,6 +106,26 @@ bool TUtilisateurConnecteRequete::VerifierUtilisateurPourConnexion(const TypeLog
     return false;
   }
   return FOperateur->VerifierUtilisateurPourConnexion(ALogin, AMotDePasse, ANumeroUtilisateur, ACauseEchec);
+}
+
+std::string TUtilisateurConnecteRequete::NomUtilisateur() {
+  const TypeContexteRequete* c = Contexte();
+  return c ? "n°" + std::to_string(c->NumeroUtilisateur) + " (connexion " + std::to_string(c->IdentConnexion) + ")"
+           : std::string("opérateur");
+}
+
+bool TUtilisateurConnecteRequete::AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) {
+  if (EstSuperUtilisateur()) return true;
+  return AAction == TypeDroitDe::DE_Voir && AQuoi == TypeDroitQuoi::DQ_SansDroit;
+}
+
+bool TUtilisateurConnecteRequete::AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t) {
+  return AutoriseAction(AAction, AQuoi);
+}
+
+void TUtilisateurConnecteRequete::JournaliserRefus(const std::string& ALigne) {
+  UniqueObjet<TEventLogger> journal(Creer<TEventLogger>("nv_serveur"));
+  journal->EcrireMessageEchecSecurite(ALigne, 0, 0);
 }
 
 }  // namespace nv

@@ -9,6 +9,7 @@
 
 #include "app/gestion_utilisateur_connecte.h"
 #include "net/serveur/composant_serveur.h"
+#include "net/services/droits_services.h"
 
 namespace nv {
 
@@ -27,9 +28,14 @@ struct IDemandeurRequete : virtual IInterface {
   virtual bool EstAdministrateur() = 0;
 };
 
+// The rights of a service call (registered under IDroitsAppelService too): until each connection
+// carries its user's functional rights, the supervisor may do everything and every other user may
+// only see what needs no right (`DE_Voir` on `DQ_SansDroit`). A refusal is written to the system
+// journal as a security failure.
 class TUtilisateurConnecteRequete : public TObjetInterfacable,
                                     public virtual IGestionUtilisateurConnecte,
-                                    public virtual IDemandeurRequete {
+                                    public virtual IDemandeurRequete,
+                                    public virtual IDroitsAppelService {
   NV_CLASSE(TUtilisateurConnecteRequete, TObjetInterfacable)
  public:
   TUtilisateurConnecteRequete(TNvServeur& AServeur, IPtr<IGestionUtilisateurConnecte> AOperateur)
@@ -52,6 +58,10 @@ class TUtilisateurConnecteRequete : public TObjetInterfacable,
   bool DansRequete() override { return Contexte() != nullptr; }
   bool DetientModeExclusif() override;
   bool EstAdministrateur() override;
+  std::string NomUtilisateur() override;
+  bool AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) override;
+  bool AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) override;
+  void JournaliserRefus(const std::string& ALigne) override;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

@@ -3,11 +3,17 @@
 // record of the national subjects, which its declaration names before the table that defines it.
 #include "model/shared/service_drv_matiere.h"
 #include "model/shared/service_drv_relation_matiere_matiere_gep.h"
+#include "net/services/droits_services.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {
 
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceMatiere)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationMatiereMatiereGEP)
+
+[[maybe_unused]] const bool GDroitsServicesMatieres =
+    DeclarerDroitsService<IServiceMatiere>("TServiceMatiere", TypeDroitQuoi::DQ_Matiere) &&
+    DeclarerDroitsService<IServiceRelationMatiereMatiereGEP>("TServiceRelationMatiereMatiereGEP",
+                                                             TypeDroitQuoi::DQ_MatiereGEP);
 
 }  // namespace nv

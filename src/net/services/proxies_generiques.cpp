@@ -2,11 +2,14 @@
 // interfaces.
 #include "net/services/proxies_generiques.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "core/binary_formatter.h"
 #include "core/chaines.h"
 #include "core/flux.h"
+#include "net/services/droits_services.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/services/serialisateurs_parametres.h"
 
@@ -354,6 +357,20 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
     }
     info->SetAdresseValeurSurPile(mots, tailleImage, conteneur->AdresseValeur());
   }
+  // The rights of the user the call runs for, before the service changes anything; the teacher
+  // numbers a declaration names are read as 32-bit numbers of the arguments just read.
+  TDroitsServices::VerifierAppel(GetService(), declaree.Nom, [&](const std::string& ANom, uint32_t& ANumero) {
+    const auto d = std::find_if(declaree.Parametres.begin(), declaree.Parametres.end(),
+                                [&](const TParametreDeclareDescription& p) { return p.Nom == ANom; });
+    if (d == declaree.Parametres.end() || !d->Type || d->Type->Taille != sizeof(uint32_t)) return false;
+    for (int32_t i = 0; i < n; ++i) {
+      const void* valeur = appel.Conteneur(i)->AdresseValeur();
+      if (parametres->Parametre(i)->FNom != ANom || !valeur) continue;
+      std::memcpy(&ANumero, valeur, sizeof(uint32_t));
+      return true;
+    }
+    return false;
+  });
   mots[methode->FOffsetInterface / 4] = service.get();
   declaree.Appeler(service.get(), mots, declaree);
   flux.SetSize(0);

@@ -1,6 +1,7 @@
 // The server information service over the server's table of connected clients.
 #include "net/services/service_infos_serveur.h"
 
+#include "net/services/droits_services.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {
@@ -36,5 +37,10 @@ void TServiceInfosServeur::NombreClientsConnectes(uint32_t& ANbClientDirects, ui
   ANbRelais = nombre.Relais;
   ADemandeurViaRelais = nombre.DemandeurViaRelais;
 }
+
+// Listing the connected clients is seeing the server's users; disconnecting one manages them.
+[[maybe_unused]] const bool GDroitsServiceInfosServeur = DeclarerDroitsService<IServiceInfosServeur>(
+    "TServiceInfosServeur", TypeDroitQuoi::DQ_UtilisateursServeur,
+    {{"NombreClientsConnectes", TypeDroitDe::DE_Voir}, {"DeconnecterClientConnecte", TypeDroitDe::DE_Gerer}});
 
 }  // namespace nv

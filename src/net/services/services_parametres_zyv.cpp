@@ -2,6 +2,7 @@
 #include "net/services/services_parametres_zyv.h"
 
 #include "core/conversion_dynamique.h"
+#include "net/services/droits_services.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {
@@ -29,7 +30,7 @@ P* Bloc(TParametresBase* ABloc) {
 // TServiceZYV
 
 TServiceZYV::TServiceZYV(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXi* ABaseXi)
-    : TServiceInvocable(AListeProxies), FNetBase(ANetBase), FBaseXiZYV(ConversionDynamique<TBaseXiZYV>(ABaseXi)) {
+    : TServiceDravon(AListeProxies, ANetBase, ABaseXi), FBaseXiZYV(ConversionDynamique<TBaseXiZYV>(ABaseXi)) {
   if (!FBaseXiZYV) throw EInvalidCast(MsgTranstypageIncorrect);
 }
 
@@ -470,5 +471,25 @@ void TServiceParametresTachesAuto::ModifierExportationSocleEnt(bool ASurParametr
   e.SocleEntPartenaire = ASocleEntPartenaire;
   Parametres()->SetExportationSocleEnt(ASurParametresClientServeur, e);
 }
+
+// The subjects of the parameter services' rights.
+[[maybe_unused]] const bool GDroitsServicesParametres = [] {
+  constexpr TypeDroitDe Modifier = TypeDroitDe::DE_Modifier;
+  DeclarerDroitsService<IServiceParametresCalculateur>("TServiceParametresCalculateur", TypeDroitQuoi::DQ_Parametre);
+  DeclarerDroitsService<IServiceParametresProprietes>(
+      "TServiceParametresProprietes", TypeDroitQuoi::DQ_Parametre,
+      {{"InitialiserModesConsultationParDefaut", Modifier}, {"MAJSemainesClotureesSiClotureAutomatique", Modifier}});
+  DeclarerDroitsService<IServiceParametresStatistiques>("TServiceParametresStatistiques", TypeDroitQuoi::DQ_Parametre);
+  DeclarerDroitsService<IServiceParametresGEP>("TServiceParametresGEP", TypeDroitQuoi::DQ_Parametre);
+  DeclarerDroitsService<IServiceParametresConfiguration>("TServiceParametresConfiguration",
+                                                         TypeDroitQuoi::DQ_Parametre);
+  DeclarerDroitsService<IServiceParametresIdentite>("TServiceParametresIdentite", TypeDroitQuoi::DQ_Parametre_Identite);
+  DeclarerDroitsService<IServiceParametresLibelle>(
+      "TServiceParametresLibelle", TypeDroitQuoi::DQ_Parametre,
+      {{"RemplirLibelleHeures", Modifier}, {"RemplirSequencesParDefaut", Modifier}});
+  DeclarerDroitsService<IServiceParametresTachesAuto>("TServiceParametresTachesAuto",
+                                                      TypeDroitQuoi::DQ_Parametre_TraitementsAuto);
+  return true;
+}();
 
 }  // namespace nv

@@ -1,8 +1,8 @@
 // The product's service base and its parameter services.
 //
-// `TServiceZYV`: the least base of the product's services: the proxy list it registers on, the network
-// base and the product's in-memory base (the same base seen with the product type; a base of another
-// class is refused with EInvalidCast). The services of the product's tables derive from it.
+// `TServiceZYV`: the base of the product's services, a shared-table service base (service_dravon.h)
+// whose base is the product's in-memory base (the same base seen with the product type; a base of
+// another class is refused with EInvalidCast). The services of the product's tables derive from it.
 //
 // The parameter services forward each call to the setter of the parameter block of the same name in
 // the product's base (model/params/service_parametres_calculateur.h, services_parametres_zyv.h): the
@@ -25,21 +25,19 @@
 #include "model/params/service_parametres_calculateur.h"
 #include "model/params/services_parametres_zyv.h"
 #include "model/timetable/base_xi_zyv.h"
-#include "net/services/services_invocables.h"
+#include "net/services/service_dravon.h"
 
 namespace nv {
 
-class TServiceZYV : public TServiceInvocable {
-  NV_CLASSE(TServiceZYV, TServiceInvocable)
+class TServiceZYV : public TServiceDravon {
+  NV_CLASSE(TServiceZYV, TServiceDravon)
  public:
   // EInvalidCast when ABaseXi is not the product's base.
   TServiceZYV(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXi* ABaseXi);
 
-  TNetBase* NetBase() const { return FNetBase; }
   TBaseXiZYV* BaseXiZYV() const { return FBaseXiZYV; }
 
  protected:
-  TNetBase* FNetBase;      // not owned
   TBaseXiZYV* FBaseXiZYV;  // not owned
 };
 

@@ -18,29 +18,6 @@
 
 namespace nv {
 
-// The partial results of the table services, which only give their message.
-class TResultatBaseSuppressionTableauPartielle : public TResultatOperationTableau {
-  NV_OBJET_SERIALISABLE(TResultatBaseSuppressionTableauPartielle, TResultatOperationTableau)
- public:
-  using TResultatOperationTableau::TResultatOperationTableau;
-  std::string GetMessage() override { return "Erreur(s) lors de la suppression d'un tableau d'articles"; }
-};
-class TResultatBaseModificationTableauPartielle : public TResultatOperationTableau {
-  NV_OBJET_SERIALISABLE(TResultatBaseModificationTableauPartielle, TResultatOperationTableau)
- public:
-  using TResultatOperationTableau::TResultatOperationTableau;
-  std::string GetMessage() override { return "Erreur(s) lors de la modification d'un tableau d'articles"; }
-};
-class TResultatBaseCreationTableauPartielle : public TResultatOperationTableau {
-  NV_OBJET_SERIALISABLE(TResultatBaseCreationTableauPartielle, TResultatOperationTableau)
- public:
-  using TResultatOperationTableau::TResultatOperationTableau;
-  std::string GetMessage() override { return "Erreur(s) lors de la création d'un tableau d'articles"; }
-};
-NV_SERIALISABLE(TResultatBaseSuppressionTableauPartielle)
-NV_SERIALISABLE(TResultatBaseModificationTableauPartielle)
-NV_SERIALISABLE(TResultatBaseCreationTableauPartielle)
-
 // A result that is a cancellation and not an error.
 class TAnnulationSeule : public TResultat {
   NV_OBJET_SERIALISABLE(TAnnulationSeule, TResultat)

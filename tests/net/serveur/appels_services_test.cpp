@@ -2,11 +2,13 @@
 // handed, the run-as context, the request signals and the exceptions that come back.
 #include <gtest/gtest.h>
 
+#include "core/extensions.h"
 #include "core/support/octets.h"
 #include "kernel/comportements_reseau.h"
 #include "net/serveur/services_integres.h"
 #include "net/serveur/support/serveur_essai.h"
 #include "net/serveur/utilisateur_connecte_requete.h"
+#include "net/services/droits_services.h"
 #include "net/services/support/services_essai.h"
 #include "net/transport/codes_ordres.h"
 
@@ -186,6 +188,37 @@ TEST_F(AppelsServices, LeDemandeurDUneRequeteDitSonModeExclusifEtSiLAdministre) 
   EXPECT_FALSE(demandeur->DansRequete());
   EXPECT_FALSE(demandeur->DetientModeExclusif());
   EXPECT_FALSE(demandeur->EstAdministrateur());
+}
+
+// Until each connection carries its user's rights: a user other than the supervisor may only see what
+// needs no right; a call that needs more is refused before the service runs, as an annulation.
+TEST_F(AppelsServices, HorsSuperviseurSeulsLesServicesSansDroitSontVus) {
+  IPtr<TUtilisateurConnecteRequete> utilisateur(Creer<TUtilisateurConnecteRequete>(*E, nullptr));
+  TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
+                                                     static_cast<IDroitsAppelService*>(utilisateur.get()));
+  const TGUID liste = Publiee->GetIdentifiantReseau();
+  Distant<IServiceGestionProxies>(liste)->TableauProxies(VisibiliteProduit);  // DE_Voir, DQ_SansDroit
+  std::vector<bool> reponses;
+  E->FAdmissionAppelService = [&](const TypeContexteRequete&, const TGUID&, int32_t) {
+    using D = TypeDroitDe;
+    using Q = TypeDroitQuoi;
+    for (auto [action, quoi] :
+         {std::pair{D::DE_Voir, Q::DQ_SansDroit}, std::pair{D::DE_Voir, Q::DQ_UtilisateursServeur},
+          std::pair{D::DE_Modifier, Q::DQ_SansDroit}, std::pair{D::DE_Voir, Q::DQ_Matiere}})
+      reponses.push_back(utilisateur->AutoriseAction(action, quoi));
+    reponses.push_back(utilisateur->AutoriseActionPourProfesseur(D::DE_Modifier, Q::DQ_Professeur, 1));
+    return true;
+  };
+  // The trial service declares no subject: refused to DUPONT.
+  try {
+    Distant<IServiceEssaiDerive>(liste)->Doubler(1);
+    ADD_FAILURE() << "the call was taken";
+  } catch (const EResultatAnnulation& e) {
+    EXPECT_EQ(std::string(e.what()), MsgDroitsInsuffisants);
+  }
+  EXPECT_EQ(reponses, (std::vector<bool>{true, true, false, false, false}));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsAppelService::IID);
+  EXPECT_EQ(Distant<IServiceEssaiDerive>(liste)->Doubler(1), 2u);
 }
 
 TEST_F(AppelsServices, UnServeurPairTravailleSousLAdministrateurQuIlAPresenteJamaisSousLeSuperviseur) {

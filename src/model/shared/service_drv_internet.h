@@ -1,0 +1,113 @@
+// The services of the tables the school publishes on its web space (table_drv_internet.h): foods,
+// meals and their links, events, answer lists and their answers, declared in the form of invokable
+// interfaces (kernel/interfaces_invocables.h). Every method answers an IResultat, nil on success; a
+// refusal is an exception. The shared-table services implement them (services/shared).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/date_heure.h"
+#include "core/erreur.h"
+#include "kernel/interfaces_invocables.h"
+#include "model/shared/table_drv_internet.h"
+#include "model/timetable/resultat_operation_tableau.h"
+
+namespace nv {
+
+#define NV_INTERFACE_IServiceInternetAliment(E)                                                                    \
+  E(Guid, "{0E99FE23-D6B9-466E-B48B-FFE06BD11CB4}")                                                                \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInternetAliment, AInternetAliment),                        \
+    (Out, uint32_t, ANumeroCree))                                                                                  \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, TypeGenrePlat, APlat),                   \
+    (Out, uint32_t, ANumeroCree))                                                                                  \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetAliment), (Const, std::string, ANom)) \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetAliment))
+NV_INTERFACE(IServiceInternetAliment, IInterface)
+
+#define NV_INTERFACE_IServiceInternetRepas(E)                                                                         \
+  E(Guid, "{9A714FA5-B16D-4D81-99A9-C9D89A2AEBC2}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInternetRepas, AInternetRepas), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, TDateTime, ADate), (Const, std::string, ANom), (Valeur, bool, APublie), \
+    (Out, uint32_t, ANumeroCree))                                                                                     \
+  E(Methode, ModifierDate, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetRepas), (Valeur, TDateTime, ADate))     \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetRepas), (Const, std::string, ANom))      \
+  E(Methode, ModifierPublie, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetRepas), (Valeur, bool, APublie))      \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetRepas))
+NV_INTERFACE(IServiceInternetRepas, IInterface)
+
+#define NV_INTERFACE_IServiceInternetRelationRepasAliment(E)                                                          \
+  E(Guid, "{824A86E6-48B2-42E9-A2FE-A02D7143FD7B}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInternetRelationRepasAliment, AInternetRelationRepasAliment), \
+    (Out, uint32_t, ANumeroCree))                                                                                     \
+  E(Methode, AjouterRelationAlimentAuRepas, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetAliment),              \
+    (Valeur, uint32_t, ANumeroInternetRepas), (Out, uint32_t, ANumeroCree))                                           \
+  E(Methode, AjouterTableauRelationAlimentAuRepas, IPtr<IResultat>,                                                   \
+    (Const, TCardinalDynArray, ATableauInternetAliments), (Valeur, uint32_t, ANumeroInternetRepas),                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetRelationRepasAliment))                     \
+  E(Methode, SupprimerTableauRelationAlimentDuRepas, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),  \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceInternetRelationRepasAliment, IInterface)
+
+#define NV_INTERFACE_IServiceInternetEvenement(E)                                                                     \
+  E(Guid, "{8C7BF32A-4741-404B-B087-4B1D3C563732}")                                                                   \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInternetEvenement, AInternetEvenement),                       \
+    (Out, uint32_t, ANumeroCree))                                                                                     \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ATitre), (Valeur, TDateTime, ADateDeDebut),                 \
+    (Valeur, TDateTime, ADateDeFin), (Valeur, TDateTime, AHeureDeDebut), (Valeur, TDateTime, AHeureDeFin),            \
+    (Valeur, bool, ASansHoraire), (Valeur, TColor, ACouleur), (Const, std::string, ACommentaire),                     \
+    (Valeur, TypeListeInternetPublics, AListePublics), (Valeur, bool, APublie),                                       \
+    (Valeur, TypeGenreInternetEvenement, AGenre), (Valeur, uint32_t, AIdentZYVSession), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, ModifierTitre, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                            \
+    (Const, std::string, ATitre))                                                                                     \
+  E(Methode, ModifierDateDeDebut, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                      \
+    (Valeur, TDateTime, ADateDeDebut))                                                                                \
+  E(Methode, ModifierDateDeFin, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                        \
+    (Valeur, TDateTime, ADateDeFin))                                                                                  \
+  E(Methode, ModifierHeureDeDebut, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                     \
+    (Valeur, TDateTime, AHeureDeDebut))                                                                               \
+  E(Methode, ModifierHeureDeFin, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                       \
+    (Valeur, TDateTime, AHeureDeFin))                                                                                 \
+  E(Methode, ModifierSansHoraire, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                      \
+    (Valeur, bool, ASansHoraire))                                                                                     \
+  E(Methode, ModifierCouleur, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                          \
+    (Valeur, TColor, ACouleur))                                                                                       \
+  E(Methode, ModifierCommentaire, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                      \
+    (Const, std::string, ACommentaire))                                                                               \
+  E(Methode, ModifierListePublics, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement),                     \
+    (Valeur, TypeListeInternetPublics, AListePublics))                                                                \
+  E(Methode, ModifierPublie, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement), (Valeur, bool, APublie))  \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEvenement))                                \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauInternetEvenements),               \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceInternetEvenement, IInterface)
+
+#define NV_INTERFACE_IServiceInternetEnumere(E)                                                                    \
+  E(Guid, "{6FEDA771-CDBC-42B8-843F-2103ED79DA4A}")                                                                \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInternetEnumere, AInternetEnumere),                        \
+    (Out, uint32_t, ANumeroCree))                                                                                  \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Valeur, bool, AChoixMultiple),                   \
+    (Out, uint32_t, ANumeroCree))                                                                                  \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEnumere), (Const, std::string, ANom)) \
+  E(Methode, ModifierChoixMultiple, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEnumere),                   \
+    (Valeur, bool, AChoixMultiple))                                                                                \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetEnumere))
+NV_INTERFACE(IServiceInternetEnumere, IInterface)
+
+#define NV_INTERFACE_IServiceInternetListeReponse(E)                                                          \
+  E(Guid, "{2F227C19-453C-4606-B77B-F5BF63321748}")                                                           \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeInternetListeReponse, AInternetListeReponse),         \
+    (Out, uint32_t, ANumeroCree))                                                                             \
+  E(Methode, Creer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroEnumere), (Valeur, uint32_t, ARangAffiche),    \
+    (Const, std::string, ATexte), (Out, uint32_t, ANumeroCree))                                               \
+  E(Methode, ModifierInternetNumeroEnumere, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetListeReponse), \
+    (Valeur, uint32_t, ANumeroEnumere))                                                                       \
+  E(Methode, ModifierRangAffiche, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetListeReponse),           \
+    (Valeur, uint32_t, ARangAffiche))                                                                         \
+  E(Methode, ModifierTexte, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetListeReponse),                 \
+    (Const, std::string, ATexte))                                                                             \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetListeReponse))
+NV_INTERFACE(IServiceInternetListeReponse, IInterface)
+
+}  // namespace nv

@@ -1,0 +1,123 @@
+#include "net/services/droits_services.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "core/erreur.h"
+#include "core/exceptions_serialisables.h"
+#include "core/extensions.h"
+#include "core/formatter.h"
+#include "net/services/interfaces_declarees.h"
+
+namespace nv {
+
+namespace {
+
+std::map<TGUID, TDroitsServiceDeclares>& Registre() {
+  static std::map<TGUID, TDroitsServiceDeclares> declarations;
+  return declarations;
+}
+
+bool CommencePar(const std::string& ANom, std::string_view APrefixe) {
+  return ANom.size() >= APrefixe.size() && std::string_view(ANom).substr(0, APrefixe.size()) == APrefixe;
+}
+
+template <class E>
+const std::string& NomValeur(E AValeur) {
+  return InfoType<E>()->NomsValeurs[static_cast<size_t>(AValeur)];
+}
+
+[[noreturn]] void Refuser(IDroitsAppelService& ADroits, const std::string& AService, const std::string& AMethode) {
+  ADroits.JournaliserRefus(FormaterMessage(MsgAppelRefuseJournal, {ADroits.NomUtilisateur(), AService, AMethode}));
+  throw EResultatAnnulation(IPtr<IResultat>(Creer<TResultatBaseDroitsInsuffisants>()));
+}
+
+}  // namespace
+
+std::optional<TypeDroitDe> ActionDuNomDeMethode(const std::string& AMethode) {
+  if (CommencePar(AMethode, "Creer")) return TypeDroitDe::DE_Creer;
+  if (CommencePar(AMethode, "Modifier")) return TypeDroitDe::DE_Modifier;
+  if (CommencePar(AMethode, "Supprimer")) return TypeDroitDe::DE_Supprimer;
+  for (std::string_view lecture : {"Get", "Lire", "Obtenir"})
+    if (CommencePar(AMethode, lecture)) return TypeDroitDe::DE_Voir;
+  return std::nullopt;
+}
+
+void TDroitsServices::Declarer(TDroitsServiceDeclares ADeclaration) {
+  const TGUID guid = ADeclaration.Guid;
+  Registre()[guid] = std::move(ADeclaration);
+}
+
+void TDroitsServices::Retirer(const TGUID& AService) { Registre().erase(AService); }
+
+const TDroitsServiceDeclares* TDroitsServices::Chercher(const TGUID& AService) {
+  const auto d = Registre().find(AService);
+  return d == Registre().end() ? nullptr : &d->second;
+}
+
+std::vector<const TDroitsServiceDeclares*> TDroitsServices::Declarations() {
+  std::vector<const TDroitsServiceDeclares*> liste;
+  for (const auto& [guid, declaration] : Registre()) liste.push_back(&declaration);
+  std::sort(liste.begin(), liste.end(), [](const TDroitsServiceDeclares* a, const TDroitsServiceDeclares* b) {
+    const std::string na = a->Interface ? a->Interface->Nom : std::string();
+    const std::string nb = b->Interface ? b->Interface->Nom : std::string();
+    return std::tie(a->Classe, na) < std::tie(b->Classe, nb);
+  });
+  return liste;
+}
+
+std::optional<TypeDroitDe> TDroitsServices::ActionDe(const TDroitsServiceDeclares& ADeclaration,
+                                                     const std::string& AMethode) {
+  for (const TActionMethode& a : ADeclaration.Actions)
+    if (a.Methode == AMethode) return a.Action;
+  return ActionDuNomDeMethode(AMethode);
+}
+
+void TDroitsServices::VerifierAppel(
+    const TGUID& AService, const std::string& AMethode,
+    const std::function<bool(const std::string& AParametre, uint32_t& ANumero)>& ALireNumero) {
+  IPtr<IDroitsAppelService> droits =
+      Supports<IDroitsAppelService>(TSingletonDictionnaireExtensions::GetExtension(IDroitsAppelService::IID));
+  if (!droits || !droits->DansRequete()) return;
+  const TDroitsServiceDeclares* declaration = Chercher(AService);
+  if (!declaration) Refuser(*droits, AService.ToString(), AMethode);
+  const std::string service = declaration->Interface ? declaration->Interface->Nom : declaration->Classe;
+  const std::optional<TypeDroitDe> action = ActionDe(*declaration, AMethode);
+  if (!action) Refuser(*droits, service, AMethode);
+  bool autorise = true;
+  bool parProfesseur = false;
+  for (const TParametreProfesseur& p : declaration->Professeurs) {
+    uint32_t numero = 0;
+    if (p.Methode != AMethode || !ALireNumero || !ALireNumero(p.Parametre, numero) || numero == 0) continue;
+    parProfesseur = true;
+    autorise = autorise && droits->AutoriseActionPourProfesseur(*action, declaration->Sujet, numero);
+  }
+  if (!parProfesseur) autorise = droits->AutoriseAction(*action, declaration->Sujet);
+  if (!autorise) Refuser(*droits, service, AMethode);
+}
+
+std::string TDroitsServices::DocumentDroits() {
+  std::string texte =
+      "# Rights of the services\n\n"
+      "Written by the build target `droits-services` from the services' declarations; do not edit.\n"
+      "Each call from a client asks the rights of its user for the method's action on the service's subject\n"
+      "(per teacher when a parameter named below carries a teacher's number).\n";
+  for (const TDroitsServiceDeclares* d : Declarations()) {
+    const std::string interface = d->Interface ? d->Interface->Nom : std::string("?");
+    texte += "\n## " + d->Classe + " (" + interface + ")\n\nSubject: `" + NomValeur(d->Sujet) + "`\n\n";
+    texte += "| method | action | teacher parameter |\n|---|---|---|\n";
+    if (!d->Interface) continue;
+    for (const TMethodeDeclaree& m : d->Interface->Methodes) {
+      const std::optional<TypeDroitDe> action = ActionDe(*d, m.Nom);
+      if (!action) throw Exception(FormaterMessage(MsgActionMethodeInconnue, {m.Nom, interface}));
+      std::string professeur;
+      for (const TParametreProfesseur& p : d->Professeurs)
+        if (p.Methode == m.Nom) professeur += (professeur.empty() ? "" : ", ") + p.Parametre;
+      texte += "| " + m.Nom + " | " + NomValeur(*action) + " | " + professeur + " |\n";
+    }
+  }
+  return texte;
+}
+
+}  // namespace nv

@@ -1,0 +1,146 @@
+// Rights on every service call from a peer.
+//
+// Every service declares the subject of its rights (`TypeDroitQuoi`, `DQ_SansDroit` when none fits)
+// under its interface GUID; a method's action follows its name (`Creer...` creates, `Modifier...`
+// modifies, `Supprimer...` deletes, `Get...` / `Lire...` / `Obtenir...` see), and the others declare
+// theirs. A method may name parameters that carry a teacher's record number: the question is then
+// asked for that teacher.
+//
+// The serving side of a generic proxy asks `VerifierAppel` once the arguments are read and before the
+// service runs; only calls that arrive from a peer pass there, so the calls a service makes on
+// another one (cascades, nested operations) are not checked again. The rights of the user the call
+// runs for come from the extension registered under `IDroitsAppelService`: none registered, or one
+// answering that no request is running, is the server's own code, which is not checked. A refused
+// call raises the exception of `TResultatBaseDroitsInsuffisants` (an annulation) before the service
+// runs, so nothing changes, and is journalled through the extension: the user, the service and the
+// method, never an argument. A service no declaration names, or a method whose action nothing gives,
+// is refused.
+//
+// `DocumentDroits()` writes the list of every declared service, method, action and subject (the
+// review document docs/droits-services.md is written from it).
+//
+// The registry of declarations is filled during static initialisation and read afterwards.
+// Threads: the main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/utilisateurs_droits.h"
+#include "core/guid.h"
+#include "core/interface.h"
+#include "core/type_info.h"
+#include "kernel/interfaces_invocables.h"
+
+namespace nv {
+
+struct TInterfaceDeclaree;
+
+// The action asked of the rights.
+enum class TypeDroitDe : uint8_t { DE_Voir, DE_Modifier, DE_Creer, DE_Supprimer, DE_Gerer };
+
+inline constexpr const char* MsgAppelRefuseJournal = "Appel refusé : utilisateur %s, service %s, méthode %s";
+inline constexpr const char* MsgActionMethodeInconnue = "La méthode %s du service %s ne déclare pas son action";
+
+// The rights of the user a call from a peer runs for, registered as an extension by the server.
+struct IDroitsAppelService : virtual IInterface {
+  static constexpr TGUID IID = Guid("{3F0B6C7E-2D4A-4E58-9B71-C5A2E8D0F416}");
+  // False when no request runs (the server's own code): nothing is checked.
+  virtual bool DansRequete() = 0;
+  // The user as the journal names it.
+  virtual std::string NomUtilisateur() = 0;
+  virtual bool AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) = 0;
+  virtual bool AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) = 0;
+  // Writes one line of the security journal.
+  virtual void JournaliserRefus(const std::string& ALigne) = 0;
+};
+
+// A method whose name does not give its action.
+struct TActionMethode {
+  std::string Methode;
+  TypeDroitDe Action;
+};
+// A parameter of a method that carries a teacher's record number.
+struct TParametreProfesseur {
+  std::string Methode;
+  std::string Parametre;
+};
+
+struct TDroitsServiceDeclares {
+  std::string Classe;
+  const TInterfaceDeclaree* Interface = nullptr;
+  TGUID Guid{};
+  TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_NonGere;
+  std::vector<TActionMethode> Actions;
+  std::vector<TParametreProfesseur> Professeurs;
+};
+
+// The action a method's name gives; none for the others.
+std::optional<TypeDroitDe> ActionDuNomDeMethode(const std::string& AMethode);
+
+class TDroitsServices : public TClasseNonInstanciable {
+ public:
+  // Registers (or replaces) the declaration of a service interface.
+  static void Declarer(TDroitsServiceDeclares ADeclaration);
+  // Takes the declaration of an interface away (none: nothing).
+  static void Retirer(const TGUID& AService);
+  // Nil when the interface is not declared.
+  static const TDroitsServiceDeclares* Chercher(const TGUID& AService);
+  // Every declaration, by class then interface name.
+  static std::vector<const TDroitsServiceDeclares*> Declarations();
+
+  // The action of a method of a declaration; none when nothing gives it.
+  static std::optional<TypeDroitDe> ActionDe(const TDroitsServiceDeclares& ADeclaration, const std::string& AMethode);
+
+  // The check of a call from a peer (see above). ALireNumero answers the number a parameter of the
+  // call holds (false when the call has no such parameter).
+  static void VerifierAppel(const TGUID& AService, const std::string& AMethode,
+                            const std::function<bool(const std::string& AParametre, uint32_t& ANumero)>& ALireNumero);
+
+  // The review document: one table per service (method, action, subject), in the order of
+  // Declarations(); raises MsgActionMethodeInconnue for a method without action.
+  static std::string DocumentDroits();
+};
+
+// Declares the rights of a service class over its interface I (at static initialisation, in the .cpp
+// that defines I's declarations).
+template <class I>
+bool DeclarerDroitsService(const char* AClasse, TypeDroitQuoi ASujet, std::vector<TActionMethode> AActions = {}) {
+  TDroitsServiceDeclares droits;
+  droits.Classe = AClasse;
+  droits.Interface = &InterfaceDeclaree<I>();
+  droits.Guid = I::IID;
+  droits.Sujet = ASujet;
+  droits.Actions = std::move(AActions);
+  TDroitsServices::Declarer(std::move(droits));
+  return true;
+}
+
+}  // namespace nv
+
+NV_ENUMERATION(nv::TypeDroitDe, DE_Voir, DE_Modifier, DE_Creer, DE_Supprimer, DE_Gerer)
+// The subjects' names, for the review document.
+NV_ENUMERATION(nv::TypeDroitQuoi, DQ_SansDroit, DQ_NonGere, DQ_Matiere, DQ_MatiereGEP, DQ_ContrainteMatiere,
+               DQ_PreRentree, DQ_UtilisateursServeur, DQ_UtilisateursBase, DQ_Cours, DQ_Cours_Indispo, DQ_Cours_Place,
+               DQ_Cours_Periode, DQ_Cours_Frequence, DQ_Cours_Duree, DQ_Cours_Precision, DQ_Cours_Caracteristique,
+               DQ_Cours_Matiere, DQ_Cours_Classe, DQ_Cours_Prof, DQ_Cours_Salle, DQ_Conseil, DQ_Conseil_Session,
+               DQ_Conseil_Place, DQ_Conseil_PrioriteCours, DQ_Conseil_CaractereObligatoire,
+               DQ_Conseil_IndispoProfesseur, DQ_Conseil_IndispoParticipant, DQ_Rencontre, DQ_Rencontre_Session,
+               DQ_Rencontre_IndispoProfesseur, DQ_Rencontre_IndispoParent, DQ_Rencontre_Place, DQ_Rencontre_Duree,
+               DQ_Rencontre_Salle, DQ_Rencontre_Caracteristique, DQ_Rencontre_Desiderata, DQ_Rencontre_DesiderataParent,
+               DQ_Rencontre_DesiderataProfesseur, DQ_Professeur, DQ_ProfesseurGEP, DQ_Professeurs_InfoProfessionnel,
+               DQ_Professeurs_Identite, DQ_Professeurs_Contrainte, DQ_Professeurs_Indispo,
+               DQ_Professeurs_Caracteristique, DQ_Professeurs_Statistique, DQ_Professeurs_Cours, DQ_Parametre,
+               DQ_Parametre_Site, DQ_Parametre_Identite, DQ_Parametre_Horaire, DQ_Parametre_MiJournee,
+               DQ_Parametre_AnneeScolaire, DQ_Parametre_Periode, DQ_Parametre_DemiPension, DQ_Parametre_Recreation,
+               DQ_Parametre_SauvegardeArchivage, DQ_Parametre_CourrierArchivage, DQ_Parametre_TraitementsAuto, DQ_Pole,
+               DQ_Salle, DQ_Salle_Indispo, DQ_Salle_Contrainte, DQ_Salle_Caracteristique, DQ_GroupeSalle, DQ_Eleve,
+               DQ_Eleve_Scolarite, DQ_Eleve_ScolariteAnneeEnCours, DQ_Eleve_Identite, DQ_Eleve_Affectation,
+               DQ_Responsable, DQ_Responsable_Identite, DQ_Personnel, DQ_Personnel_Identite, DQ_Classe,
+               DQ_Classe_Indispo, DQ_Classe_Contrainte, DQ_Classe_Caracteristique, DQ_Login, DQ_MDP,
+               DQ_AffectionProfilProfesseur, DQ_Absence, DQ_Absence_Motif, DQ_Absence_Classe, DQ_Absence_Professeur,
+               DQ_Remplacement_Professeur, DQ_Semaine_Salle_Cours, DQ_Semaine_Classe_Cours, DQ_Semaine_Professeur_Cours,
+               DQ_CourrierEnvoye, DQ_CourrierType, DQ_SMSEnvoye, DQ_SMSType)

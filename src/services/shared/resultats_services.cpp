@@ -1,0 +1,40 @@
+// The results of the shared-table services: their declaration at start-up.
+#include "services/shared/resultats_services.h"
+
+namespace nv {
+
+namespace {
+
+template <class C>
+TResultatServiceDeclare Entree() {
+  return {&C::ClasseStatique(), &C::DeclarerMetaInfoClasse};
+}
+
+}  // namespace
+
+const std::array<TResultatServiceDeclare, 9>& ClassesResultatsServices() {
+  static const std::array<TResultatServiceDeclare, 9> classes = {
+      Entree<TResultatBaseSuppressionTableauPartielle>(),
+      Entree<TResultatBaseModificationTableauPartielle>(),
+      Entree<TResultatBaseCreationTableauPartielle>(),
+      Entree<TResultatBaseDroitsInsuffisants>(),
+      Entree<TResultatBaseSuppressionElementImpossible>(),
+      Entree<TResultatBaseModificationElementImpossible>(),
+      Entree<TResultatBaseModificationElementParDefautImpossible>(),
+      Entree<TResultatBaseAnnulationTraitementAvecErreur>(),
+      Entree<TResultatBaseAnnulationTraitementSansErreur>(),
+  };
+  return classes;
+}
+
+void DeclarerResultatsServices() {
+  for (const TResultatServiceDeclare& entree : ClassesResultatsServices()) entree.Declarer();
+}
+
+NV_SERIALISABLE(TResultatBaseContexteIncorrect)
+
+namespace {
+[[maybe_unused]] const bool GResultatsServicesDeclares = (DeclarerResultatsServices(), true);
+}  // namespace
+
+}  // namespace nv

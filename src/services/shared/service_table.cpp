@@ -1,0 +1,68 @@
+#include "services/shared/service_table.h"
+
+#include <string_view>
+
+#include "core/exceptions_serialisables.h"
+#include "core/formatter.h"
+#include "net/services/services_invocables.h"
+
+namespace nv {
+
+IPtr<TResultatOperationTableau> NouveauResultatTableau(TypeOperationTableau AOperation) {
+  switch (AOperation) {
+    case TypeOperationTableau::Creation:
+      return IPtr<TResultatOperationTableau>(Creer<TResultatBaseCreationTableauPartielle>());
+    case TypeOperationTableau::Modification:
+      return IPtr<TResultatOperationTableau>(Creer<TResultatBaseModificationTableauPartielle>());
+    case TypeOperationTableau::Suppression: break;
+  }
+  return IPtr<TResultatOperationTableau>(Creer<TResultatBaseSuppressionTableauPartielle>());
+}
+
+void DeclencherCreationImpossible(TXiClientServeur_* ATable) {
+  IPtr<TResultatBaseCreationImpossible> resultat(Creer<TResultatBaseCreationImpossible>());
+  resultat->SetTables(nullptr, ATable);
+  if (ATable->Resultat() == -2 && ATable->IndexErreur())
+    resultat->SetIdentifiantIndexErreur(std::to_string(ATable->IndexErreur()->Identifiant()));
+  resultat->DeclencherException();
+  throw EResultat(IPtr<IResultat>(resultat.get()));  // not reached: DeclencherException raises
+}
+
+void ExecuterCascades(std::span<const TCascadeDeclaree> ACascades, TBaseXiDrv& ABase,
+                      TListeProxiesServicesInvocables* AListe, uint32_t ANumero) {
+  for (const TCascadeDeclaree& cascade : ACascades) {
+    const TCardinalDynArray dependants = cascade.Dependants(ABase, ANumero);
+    if (!dependants.empty()) cascade.Appliquer(AListe, dependants);
+  }
+}
+
+TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDeclaree& AInterface, TypeDroitQuoi ASujet,
+                                      std::span<const TActionDeclaree> AActions,
+                                      std::span<const TNumeroDeclare> ANumeros) {
+  TDroitsServiceDeclares droits;
+  droits.Classe = AClasse;
+  droits.Interface = &AInterface;
+  droits.Guid = AInterface.Guid;
+  droits.Sujet = ASujet;
+  for (const TActionDeclaree& a : AActions) droits.Actions.push_back({a.Methode, a.Action});
+  for (const TNumeroDeclare& n : ANumeros)
+    if (std::string_view(n.Table) == TableProfesseurs) droits.Professeurs.push_back({n.Methode, n.Parametre});
+  return droits;
+}
+
+void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros) {
+  for (const TNumeroDeclare& n : ANumeros) {
+    TInfoMethodeServiceInvocable* methode = AProxy->ChercherMethode(n.Methode);
+    if (!methode) throw EServiceInvocable(FormaterMessage(MsgMethodeIntrouvable, {AProxy->NomService(), n.Methode}));
+    const std::string_view complet(n.Parametre);
+    const std::string racine(complet.substr(0, complet.find('.')));
+    TListeInfoParametresServiceInvocable* parametres = methode->Parametres();
+    bool trouve = false;
+    for (int32_t i = 0; i < parametres->NombreParametres() && !trouve; ++i)
+      trouve = parametres->Parametre(i)->FNom == racine;
+    if (!trouve)
+      throw EServiceInvocable(FormaterMessage(MsgParametreIntrouvable, {n.Methode, AProxy->NomService(), n.Parametre}));
+  }
+}
+
+}  // namespace nv

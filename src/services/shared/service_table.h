@@ -1,0 +1,214 @@
+// The pattern of the shared-table services, declared once per service and run by templates.
+//
+// A service class `S` derives from `TServiceTable<S, I, T>` (I its interface, declared in the form of
+// invokable interfaces; T the table's record) and declares, as data:
+// - `static constexpr TypeDroitQuoi Sujet`: the subject of its rights (`DQ_SansDroit` when none fits);
+//   a service without one does not compile;
+// - `static constexpr uint32_t Visibilite`: its client-type mask (10 for the shared tables);
+// - `static TXiClientServeur<T>* TableDe(TBaseXiDrv&)`: its table in the base;
+// - `static constexpr bool ArticlesParDefaut`: whether the table keeps default records that may be
+//   neither modified nor deleted (their checks run before any transaction, before any read);
+// - `static constexpr TActionDeclaree Actions[]`: the action of each method whose name does not give it;
+// - `static constexpr TNumeroDeclare Numeros[]`: the parameters that carry record numbers, with the
+//   table of each (a name "A<Tableau>.Elements" stands for every element of an array); a teacher's
+//   number is asked of the rights for that teacher;
+// - `static constexpr TCascadeDeclaree Cascades[]`: what the deletion of a record does to the records
+//   that depend on it, in order; one routine (`ExecuterCascades`) runs them all.
+//
+// The standard bodies: `CreerSurModeleStandard` (references checked, record created, stored record
+// and number given back; a creation the table refuses raises, never answers number 0), `CreerStandard` (a fresh record
+// filled by the caller, then the same), `ModifierStandard` (default records refused, record read, changed by the
+// caller, written back), `SupprimerStandard` (default records refused before the transaction; in one transaction nested
+// in the current one: reference checked, cascades, record destroyed, commit; any failure rolls back and raises again)
+// and `OperationTableau` (the array algorithm over a single operation, with the three options; it opens no transaction,
+// each element runs its own). An element whose single operation has no result counts a success when it ends without an
+// exception.
+//
+// Registration: `DefinirProxies` registers one automatic proxy of I with the declared mask and the
+// record-number parameters; `NV_SERVICE_TABLE(S)` in the service's .cpp registers, at static
+// initialisation, the factory of the class for the lists of local proxies and the declaration of its
+// rights (the action of every method must follow from its name or from `Actions`, which a test checks).
+//
+// Ownership: services are counted (kept alive by their proxies); the bases are borrowed.
+// Threads: the main thread, one call at a time.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/erreur.h"
+#include "kernel/proxies_services.h"
+#include "kernel/xi_client_serveur.h"
+#include "model/timetable/resultat_operation_tableau.h"
+#include "net/services/droits_services.h"
+#include "net/services/proxies_services_locaux.h"
+#include "net/services/service_dravon.h"
+
+namespace nv {
+
+// A method whose name does not give its action.
+struct TActionDeclaree {
+  const char* Methode;
+  TypeDroitDe Action;
+};
+
+// A parameter that carries a record number of a table, named as its member of the shared base.
+struct TNumeroDeclare {
+  const char* Methode;
+  const char* Parametre;
+  const char* Table;
+};
+// The member of the shared base that holds the teachers.
+inline constexpr const char* TableProfesseurs = "FProfesseur";
+
+// One step of a deletion's cascade: the numbers of the dependent records of ANumero, and what is done
+// to them (through the dependent table's service, reached by the proxy list).
+struct TCascadeDeclaree {
+  const char* Description;
+  TCardinalDynArray (*Dependants)(TBaseXiDrv& ABase, uint32_t ANumero);
+  void (*Appliquer)(TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros);
+};
+
+// The result classes of the array operations, by operation.
+enum class TypeOperationTableau : uint8_t { Creation, Modification, Suppression };
+
+// A new partial result of an array operation of that kind.
+IPtr<TResultatOperationTableau> NouveauResultatTableau(TypeOperationTableau AOperation);
+
+// The table refused a creation without saying why (a table without persistence answers number 0):
+// raises TResultatBaseCreationImpossible, naming the unique index that refused it (a duplicate, then
+// an annulation) when the table tells.
+[[noreturn]] void DeclencherCreationImpossible(TXiClientServeur_* ATable);
+
+// Runs every cascade of a record, in order.
+void ExecuterCascades(std::span<const TCascadeDeclaree> ACascades, TBaseXiDrv& ABase,
+                      TListeProxiesServicesInvocables* AListe, uint32_t ANumero);
+
+// The declaration of rights that a service's data gives.
+TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDeclaree& AInterface, TypeDroitQuoi ASujet,
+                                      std::span<const TActionDeclaree> AActions,
+                                      std::span<const TNumeroDeclare> ANumeros);
+
+// Declares the record-number parameters on the proxy (checked against the interface: a name that no
+// method or parameter has raises, so a declaration cannot drift from its interface).
+void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros);
+
+// The array algorithm: AUnique(number) runs the single operation of an element and answers its result
+// (nil when it has none or succeeded). Under OOT_AnnulerSiErreur the first failing element raises the
+// partial result; otherwise the partial result is answered when an element produced a result or when
+// OOT_ContinuerSiErreurRetourSucces asks for it, nil otherwise.
+template <class F>
+IPtr<IResultat> OperationTableau(TypeOperationTableau AOperation, TXiClientServeur_* ATable,
+                                 const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption, F AUnique) {
+  IPtr<TResultatOperationTableau> resultat = NouveauResultatTableau(AOperation);
+  resultat->FTableXi = ATable;
+  for (uint32_t numero : ANumeros) {
+    IPtr<IResultat> unique;
+    try {
+      unique = AUnique(numero);
+    } catch (const std::exception& e) {
+      resultat->GererException(e, numero, AOption);
+      continue;
+    }
+    resultat->GererResultat(unique, numero, AOption);
+  }
+  IPtr<IResultat> reponse;
+  resultat->Renseigner(reponse, AOption);
+  return reponse;
+}
+
+template <class S, class I, class T>
+class TServiceTable : public TServiceDravon, public virtual I {
+ public:
+  using TArticle = T;
+  using TServiceDravon::TServiceDravon;
+
+  TXiClientServeur<T>* Table() const { return S::TableDe(*FBaseXiDRV); }
+
+  // The declaration of the class's rights.
+  static TDroitsServiceDeclares Droits() {
+    return DroitsDeclares(S::Classe, InterfaceDeclaree<I>(), S::Sujet, S::Actions, S::Numeros);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<I>(this, iid, obj) || TServiceDravon::ObtenirInterface(iid, obj);
+  }
+
+  void DefinirProxies() override {
+    IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<I>();
+    DeclarerNumeros(proxy.get(), S::Numeros);
+    AjouterProxy(I::IID, proxy, S::Visibilite);
+  }
+
+  uint32_t CreerSurModeleStandard(T& AArticle) {
+    TXiClientServeur<T>* table = Table();
+    table->ExceptionSurReferencesInvalides_(&AArticle);
+    const uint32_t numero = table->CreerCS(AArticle);
+    if (numero == 0) DeclencherCreationImpossible(table);
+    AArticle = table->Get(numero);
+    return numero;
+  }
+
+  // AModifier fills the fresh record.
+  template <class F>
+  uint32_t CreerStandard(F AModifier) {
+    T article{};
+    Table()->InitialiserArticle_(&article);
+    AModifier(article);
+    return CreerSurModeleStandard(article);
+  }
+
+  // AModifier changes the copy of the record.
+  template <class F>
+  void ModifierStandard(uint32_t ANumero, F AModifier) {
+    TXiClientServeur<T>* table = Table();
+    if constexpr (S::ArticlesParDefaut) VerifierModifiable(table, ANumero);
+    T article = table->Get(ANumero);
+    AModifier(article);
+    table->ModifierCS(ANumero, article);
+  }
+
+  void SupprimerStandard(uint32_t ANumero) {
+    TXiClientServeur<T>* table = Table();
+    if constexpr (S::ArticlesParDefaut) VerifierSupprimable(table, ANumero);
+    IPtr<ITransactionBase> transaction = CreerTransaction(false);
+    try {
+      TXi::VerifierReference(table, ANumero, false);
+      ExecuterCascades(S::Cascades, *FBaseXiDRV, ListeProxies(), ANumero);
+      table->DetruireCS(ANumero);
+      transaction->Commit();
+    } catch (...) {
+      transaction->Rollback();
+      throw;
+    }
+  }
+
+  // AUnique(number): the single operation, answering its result (nil for none).
+  template <class F>
+  IPtr<IResultat> TableauStandard(TypeOperationTableau AOperation, const TCardinalDynArray& ANumeros,
+                                  TypeOptionOperationTableau AOption, F AUnique) {
+    return OperationTableau(AOperation, Table(), ANumeros, AOption, AUnique);
+  }
+
+  IPtr<IResultat> SupprimerTableauStandard(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption) {
+    return TableauStandard(TypeOperationTableau::Suppression, ANumeros, AOption, [this](uint32_t n) {
+      SupprimerStandard(n);
+      return IPtr<IResultat>();
+    });
+  }
+};
+
+// Registers the factory and the rights of a service class (in its .cpp, at namespace scope).
+#define NV_SERVICE_TABLE(S)                                                                                \
+  [[maybe_unused]] static const bool GServiceEnregistre_##S = [] {                                         \
+    ::nv::TFabriquesServicesLocaux::Enregistrer(                                                           \
+        #S, [](const ::nv::TContexteServicesLocaux& c) { ::nv::Creer<S>(c.Liste, c.NetBase, c.BaseXi); }); \
+    ::nv::TDroitsServices::Declarer(S::Droits());                                                          \
+    return true;                                                                                           \
+  }()
+
+}  // namespace nv

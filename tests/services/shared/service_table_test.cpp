@@ -1,0 +1,166 @@
+// The table-service pattern on a trial service over the alternations (whose standard annual
+// alternations are default records): default records refused before the cascade and the transaction,
+// before the record is read; single operations declared without a result counted by the array
+// algorithm; the first failure under OOT_AnnulerSiErreur raising the partial result with the elements
+// before it done; an unknown number's exception class; declarations that name no method or parameter
+// of the interface refused at registration.
+#include "services/shared/service_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/shared/table_drv_alternance.h"
+#include "services/shared/support/services_partages_essai.h"
+
+#define NV_INTERFACE_IServiceAlternanceDefautEssai(E)                                                \
+  E(Guid, "{5B0C9E21-7D3F-4A68-9C15-2E8F6A4D1B73}")                                                  \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAlternance))                                 \
+  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroAlternance), (Const, std::string, ACode)) \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlternances),     \
+    (Valeur, TypeOptionOperationTableau, AOption))
+namespace nv {
+NV_INTERFACE(IServiceAlternanceDefautEssai, IInterface)
+NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceAlternanceDefautEssai)
+}  // namespace nv
+
+namespace nv::test {
+namespace {
+
+using O = TypeOptionOperationTableau;
+
+std::vector<uint32_t> GCascadesAtteintes;
+
+class TServiceAlternanceDefautEssai
+    : public TServiceTable<TServiceAlternanceDefautEssai, IServiceAlternanceDefautEssai, TypeAlternance> {
+  NV_CLASSE(TServiceAlternanceDefautEssai, TServiceDravon)
+ public:
+  using TServiceTable::TServiceTable;
+  static constexpr const char* Classe = "TServiceAlternanceDefautEssai";
+  static constexpr TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_Parametre;
+  static constexpr uint32_t Visibilite = VisibiliteCommune;
+  static constexpr bool ArticlesParDefaut = true;
+  static constexpr std::span<const TActionDeclaree> Actions{};
+  static constexpr std::span<const TNumeroDeclare> Numeros{};
+  static const TCascadeDeclaree Cascades[1];
+  static TXiClientServeur<TypeAlternance>* TableDe(TBaseXiDrv& ABase) { return ABase.FAlternance; }
+
+  void Supprimer(uint32_t ANumeroAlternance) override { SupprimerStandard(ANumeroAlternance); }
+  void ModifierCode(uint32_t ANumeroAlternance, const std::string& ACode) override {
+    ModifierStandard(ANumeroAlternance, [&](TypeAlternance& a) { a.Code = ACode; });
+  }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAlternances, O AOption) override {
+    return SupprimerTableauStandard(ATableauAlternances, AOption);
+  }
+};
+const TCascadeDeclaree TServiceAlternanceDefautEssai::Cascades[1] = {
+    {"noted by the test",
+     [](TBaseXiDrv&, uint32_t n) {
+       GCascadesAtteintes.push_back(n);
+       return TCardinalDynArray{};
+     },
+     [](TListeProxiesServicesInvocables*, const TCardinalDynArray&) {}}};
+
+class ServiceTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GCascadesAtteintes.clear();
+    Service = Creer<TServiceAlternanceDefautEssai>(S.Liste.get(), nullptr, static_cast<TBaseXi*>(S.B.operator->()));
+    Client = test::Client<IServiceAlternanceDefautEssai>(*S.Liste, Invocateur);
+    Defaut = S.B->FAlternance->NumeroAlternanceH();
+    if (Defaut == 0) Defaut = Alternance("H", TypeOrigineCreationAlternance::OCA_Pre_H);
+    ASSERT_TRUE(S.B->FAlternance->EstAlternanceStdAnnuelle(Defaut));
+  }
+  uint32_t Alternance(const char* ACode,
+                      TypeOrigineCreationAlternance AOrigine = TypeOrigineCreationAlternance::OCA_Utilisateur) {
+    TypeAlternance a{};
+    S.B->FAlternance->InitialiserArticle_(&a);
+    a.Code = ACode;
+    a.OrigineCreation = AOrigine;
+    return S.B->FAlternance->CreerCS(a);
+  }
+
+  TServicesPartagesEssai S;
+  TServiceAlternanceDefautEssai* Service = nullptr;
+  IPtr<TInvocateurBouclage> Invocateur;
+  IPtr<IServiceAlternanceDefautEssai> Client;
+  uint32_t Defaut = 0;
+};
+
+TEST_F(ServiceTable, ADefaultRecordIsRefusedBeforeTheCascadeAndTheRecordIsKept) {
+  const std::string code = std::string(S.B->FAlternance->Get(Defaut).Code);
+  for (bool suppression : {true, false}) {
+    SCOPED_TRACE(suppression ? "delete" : "modify");
+    try {
+      if (suppression)
+        Client->Supprimer(Defaut);
+      else
+        Client->ModifierCode(Defaut, "X");
+      ADD_FAILURE() << "a default record was changed";
+    } catch (const EResultat& e) {
+      EXPECT_NE(ConversionDynamique<TResultatBaseArticleParDefaut>(e.GetResultat().get()), nullptr);
+      EXPECT_STREQ(e.what(), "Le traitement n'est pas autorisé sur un article par défaut");
+    }
+    EXPECT_TRUE(GCascadesAtteintes.empty());
+    EXPECT_EQ(std::string(S.B->FAlternance->Get(Defaut).Code), code);
+  }
+  // Another record goes through the cascade and is deleted.
+  const uint32_t autre = Alternance("Z");
+  Client->Supprimer(autre);
+  EXPECT_EQ(GCascadesAtteintes, std::vector<uint32_t>{autre});
+  EXPECT_FALSE(S.B->FAlternance->Existe(autre));
+  EXPECT_THROW(Client->Supprimer(autre), EExceptionArticleInexistant);
+  EXPECT_THROW(Client->ModifierCode(0, "Y"), EExceptionArticleInexistant);
+}
+
+// Singles declared without a result: every element ending without exception counts a success.
+TEST_F(ServiceTable, ArraysOfSinglesWithoutResultCountTheirSuccesses) {
+  const uint32_t a = Alternance("A"), b = Alternance("B"), c = Alternance("C");
+  // Under OOT_AnnulerSiErreur the default record stops the array: the one before it stays deleted.
+  try {
+    Client->SupprimerTableau({a, Defaut, b}, O::OOT_AnnulerSiErreur);
+    ADD_FAILURE() << "no exception";
+  } catch (const EResultatAnnulation&) {
+    ADD_FAILURE() << "a refused default record is an error, not an annulation";
+  } catch (const EResultat& e) {
+    IPtr<IResultatOperationTableau> r = Supports<IResultatOperationTableau>(e.GetResultat());
+    ASSERT_TRUE(r);
+    EXPECT_NE(ConversionDynamique<TResultatBaseSuppressionTableauPartielle>(e.GetResultat().get()), nullptr);
+    EXPECT_EQ(r->GetNombreSucces(), 1);
+    EXPECT_EQ(r->GetEchecs(), TCardinalDynArray{Defaut});
+    EXPECT_EQ(e.GetResultat()->NombreFils(), 1);
+  }
+  EXPECT_FALSE(S.B->FAlternance->Existe(a));
+  EXPECT_TRUE(S.B->FAlternance->Existe(b));
+
+  IPtr<IResultat> r = Client->SupprimerTableau({b, c}, O::OOT_ContinuerSiErreurRetourSucces);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(Supports<IResultatOperationTableau>(r)->GetNombreSucces(), 2);
+  EXPECT_FALSE(r->GetEstUneErreur());
+  EXPECT_FALSE(Client->SupprimerTableau({}, O::OOT_ContinuerSiErreur));
+}
+
+TEST(DeclarationNumeros, ANameThatTheInterfaceDoesNotHaveIsRefused) {
+  struct Cas {
+    TNumeroDeclare numero;
+    bool admis;
+  };
+  for (const Cas& c : {Cas{{"Supprimer", "ANumeroAlternance", "FAlternance"}, true},
+                       Cas{{"supprimer", "ANumeroAlternance", "FAlternance"}, true},  // case ignored
+                       Cas{{"SupprimerTableau", "ATableauAlternances.Elements", "FAlternance"}, true},
+                       Cas{{"Detruire", "ANumeroAlternance", "FAlternance"}, false},
+                       Cas{{"Supprimer", "ANumero", "FAlternance"}, false}}) {
+    SCOPED_TRACE(std::string(c.numero.Methode) + "." + c.numero.Parametre);
+    IPtr<TProxyAutoServiceInvocable> proxy(Creer<TProxyAutoServiceInvocable>());
+    proxy->ChargerDepuisDeclaration(InterfaceDeclaree<IServiceAlternanceDefautEssai>());
+    const TNumeroDeclare numeros[] = {c.numero};
+    if (c.admis)
+      EXPECT_NO_THROW(DeclarerNumeros(proxy.get(), numeros));
+    else
+      EXPECT_THROW(DeclarerNumeros(proxy.get(), numeros), EServiceInvocable);
+  }
+}
+
+}  // namespace
+}  // namespace nv::test

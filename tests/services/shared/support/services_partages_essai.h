@@ -1,0 +1,105 @@
+// What the tests of the shared-table services share: a product base made current with the shared part
+// of its local proxy lists built from the registration table (`TServicesPartagesEssai`), a client's
+// view of a service through a calling-side proxy read from the serving proxy's description and looped
+// back to the list (`Client<I>`), and fake rights of the request being served (`TDroitsAppelFaux`),
+// registered as the extension while it lives.
+//
+// `TDroitsAppelFaux` answers from a set of (action, subject) pairs and, for the records of one teacher,
+// from a second set; it records every question ("<action> <subject>" or "<action> <subject> prof <n>")
+// and every journal line. Threads: one.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/extensions.h"
+#include "core/flux.h"
+#include "core/support/aller_retour.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "net/services/droits_services.h"
+#include "net/services/proxies_services_locaux.h"
+#include "net/services/support/services_essai.h"
+
+namespace nv::test {
+
+class TDroitsAppelFaux : public TObjetInterfacable, public virtual IDroitsAppelService {
+  NV_CLASSE(TDroitsAppelFaux, TObjetInterfacable)
+ public:
+  TDroitsAppelFaux() : TObjetInterfacable(false) {}
+  bool DansRequete() override { return EnRequete; }
+  std::string NomUtilisateur() override { return "UTIL7"; }
+  bool AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) override {
+    Questions.push_back(Texte(AAction, AQuoi));
+    return Accordes.contains({AAction, AQuoi});
+  }
+  bool AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) override {
+    Questions.push_back(Texte(AAction, AQuoi) + " prof " + std::to_string(ANumeroProfesseur));
+    if (ANumeroProfesseur == ProfesseurConnecte && AccordesSurSesFiches.contains({AAction, AQuoi})) return true;
+    return Accordes.contains({AAction, AQuoi});
+  }
+  void JournaliserRefus(const std::string& ALigne) override { Journal.push_back(ALigne); }
+
+  static std::string Texte(TypeDroitDe AAction, TypeDroitQuoi AQuoi) {
+    return InfoType<TypeDroitDe>()->NomsValeurs[static_cast<size_t>(AAction)] + " " +
+           InfoType<TypeDroitQuoi>()->NomsValeurs[static_cast<size_t>(AQuoi)];
+  }
+
+  bool EnRequete = true;
+  std::set<std::pair<TypeDroitDe, TypeDroitQuoi>> Accordes;
+  std::set<std::pair<TypeDroitDe, TypeDroitQuoi>> AccordesSurSesFiches;
+  uint32_t ProfesseurConnecte = 0;
+  std::vector<std::string> Questions;
+  std::vector<std::string> Journal;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IDroitsAppelService>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+// Registered as the rights of the calls while it lives.
+class TDroitsAppelEnregistres {
+ public:
+  TDroitsAppelEnregistres() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
+                                                       static_cast<IDroitsAppelService*>(&Droits));
+  }
+  ~TDroitsAppelEnregistres() { TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsAppelService::IID); }
+  TDroitsAppelEnregistres(const TDroitsAppelEnregistres&) = delete;
+  TDroitsAppelEnregistres& operator=(const TDroitsAppelEnregistres&) = delete;
+  TDroitsAppelFaux Droits;
+};
+
+// A calling-side proxy of the service registered under I::IID on AListe, looped back to it.
+template <class I>
+IPtr<I> Client(TListeProxiesServicesInvocables& AListe, IPtr<TInvocateurBouclage>& AInvocateur) {
+  DeclarerClassesServicesEssai();
+  AInvocateur = IPtr<TInvocateurBouclage>(Creer<TInvocateurBouclage>(&AListe));
+  TMemoryStream description;
+  FormatterSur(description)
+      ->SerialiserObjet(ConversionDynamique<TObject>(AListe.GetProxy(I::IID).get()), TFSComplet::ClasseFormat());
+  description.Seek(0, soBeginning);
+  IPtr<TProxyServiceInvocable> proxy = LireProxyServiceInvocable(FormatterSur(description).get());
+  proxy->SetInvocateur(IPtr<IInvocateurService>(AInvocateur.get()));
+  return As<I>(proxy.get());
+}
+
+// A product base made current, with the shared part of the local proxy lists on its own list.
+class TServicesPartagesEssai {
+ public:
+  TServicesPartagesEssai() : Liste(Creer<TProxiesServicesLocauxDrv>(static_cast<TBaseXi*>(B.operator->()), nullptr)) {}
+  template <class I>
+  IPtr<I> Service() {
+    IPtr<I> service;
+    GetService(Liste.get(), service);
+    return service;
+  }
+
+  TBaseZyvCourante B;
+  UniqueObjet<TProxiesServicesLocauxDrv> Liste;
+};
+
+}  // namespace nv::test
