@@ -1,10 +1,13 @@
 // The process's enciphering of credentials and the routines that reach it.
 #include "app/base_utilisateurs.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/aleatoire.h"
 #include "core/extensions.h"
+#include "core/octets.h"
+#include "kernel/xi_client_serveur.h"
 
 namespace nv {
 
@@ -85,6 +88,72 @@ void AncienMotDePasseVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, con
     ChaineBruteVersMotDePasseCrypte(AMotDePasse, texte);
   else
     ChaineVersMotDePasseCrypte(AMotDePasse, texte);
+}
+
+std::string LoginCrypteVersHexa(const TypeLoginCrypte& ALogin) {
+  return OctetsEnHexadecimal(ALogin.FValeurCryptee.data(), ALogin.FValeurCryptee.size());
+}
+
+std::string MotDePasseCrypteVersHexa(const TypeMotDePasseCrypte& AMotDePasse) {
+  return OctetsEnHexadecimal(AMotDePasse.FValeurCryptee.data(), AMotDePasse.FValeurCryptee.size());
+}
+
+TypeLoginCrypte HexaVersLoginCrypte(std::string_view ATexte) {
+  TypeLoginCrypte login;
+  HexadecimalEnOctetsOuErreur(ATexte, login.FValeurCryptee.data(), sizeof login.FValeurCryptee);
+  return login;
+}
+
+TypeMotDePasseCrypte HexaVersMotDePasseCrypte(std::string_view ATexte) {
+  TypeMotDePasseCrypte motDePasse;
+  HexadecimalEnOctetsOuErreur(ATexte, motDePasse.FValeurCryptee.data(), sizeof motDePasse.FValeurCryptee);
+  return motDePasse;
+}
+
+// ---- the in-memory users base ----------------------------------------------------------------------
+
+namespace {
+
+TInstanciationTablesUtilisateurs& InstanciationTables() {
+  static TInstanciationTablesUtilisateurs instanciation = nullptr;
+  return instanciation;
+}
+
+TTableSynchronisableUTI* Synchronisable(TXiClientServeur_* ATable) {
+  return dynamic_cast<TTableSynchronisableUTI*>(ATable);
+}
+
+}  // namespace
+
+TInstanciationTablesUtilisateurs DefinirInstanciationTablesUtilisateurs(TInstanciationTablesUtilisateurs AFonction) {
+  return std::exchange(InstanciationTables(), AFonction);
+}
+
+void TBaseXiUtilisateurs::InstancierTables() {
+  if (InstanciationTables()) InstanciationTables()(*this);
+}
+
+ITableUtilisateurs* TBaseXiUtilisateurs::TableUtilisateurs() {
+  for (int32_t i = 0; i < NombreTables(); ++i)
+    if (auto* table = dynamic_cast<ITableUtilisateurs*>(TableDIndice(i))) return table;
+  return nullptr;
+}
+
+void TBaseXiUtilisateurs::Desynchroniser() {
+  for (int32_t i = 0; i < NombreTables(); ++i)
+    if (TTableSynchronisableUTI* table = Synchronisable(TableDIndice(i))) table->Desynchroniser();
+}
+
+void TBaseXiUtilisateurs::Synchroniser() {
+  for (int32_t i = 0; i < NombreTables(); ++i)
+    if (TTableSynchronisableUTI* table = Synchronisable(TableDIndice(i))) table->Synchroniser();
+}
+
+void TBaseXiUtilisateurs::FusionnerAvec(TBaseXiUtilisateurs* ABase) {
+  if (!ABase) return;
+  const int32_t nombre = std::min(NombreTables(), ABase->NombreTables());
+  for (int32_t i = 0; i < nombre; ++i)
+    if (TTableSynchronisableUTI* table = Synchronisable(TableDIndice(i))) table->FusionnerAvec(ABase->TableDIndice(i));
 }
 
 }  // namespace nv

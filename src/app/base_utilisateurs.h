@@ -15,11 +15,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/utilisateurs_droits.h"
 #include "core/formatter.h"
 #include "core/interface.h"
+#include "core/type_info.h"
 #include "kernel/base_xi.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/net_base.h"
@@ -28,10 +30,28 @@
 namespace nv {
 
 // The enciphered login (68 bytes) and password (28 bytes) records are those of utilisateurs_droits.h.
-// Logins are compared in their enciphered form, bytewise.
-inline bool LoginsCryptesEgaux(const TypeLoginCrypte& A, const TypeLoginCrypte& B) {
-  return A.FValeurCryptee == B.FValeurCryptee;
+// Two encipherings of one text differ: values are compared by deciphered text, case ignored (French
+// rules), identical bytes being equal at once. The comparisons answer -1, 0 or 1.
+inline int ComparerLoginsCryptes(const TypeLoginCrypte& A, const TypeLoginCrypte& B) {
+  return TComparerLoginCrypte::Comparer(&A, &B);
 }
+inline int ComparerMotDePasseCryptes(const TypeMotDePasseCrypte& A, const TypeMotDePasseCrypte& B) {
+  return TComparerMotDePasseCrypte::Comparer(&A, &B);
+}
+inline bool LoginsCryptesEgaux(const TypeLoginCrypte& A, const TypeLoginCrypte& B) {
+  return ComparerLoginsCryptes(A, B) == 0;
+}
+inline bool MotsDePasseCryptesEgaux(const TypeMotDePasseCrypte& A, const TypeMotDePasseCrypte& B) {
+  return ComparerMotDePasseCryptes(A, B) == 0;
+}
+
+// The bytes as upper-case hexadecimal text (136 and 56 digits, high digit first), and back: the text
+// must hold exactly twice the size in digits of "0123456789ABCDEF" (lower case refused), else
+// EConvertError "Valeur héxadécimale incorrecte".
+std::string LoginCrypteVersHexa(const TypeLoginCrypte& ALogin);
+std::string MotDePasseCrypteVersHexa(const TypeMotDePasseCrypte& AMotDePasse);
+TypeLoginCrypte HexaVersLoginCrypte(std::string_view ATexte);
+TypeMotDePasseCrypte HexaVersMotDePasseCrypte(std::string_view ATexte);
 
 NV_EXCEPTION(ExceptionChiffrementAbsent, Exception)
 inline constexpr const char* MsgChiffrementAbsent = "Aucun chiffrement des identifiants n'est installé";
@@ -75,13 +95,22 @@ std::string DefinirMarqueAncienMotDePasseVide(const std::string& AMarque);
 
 // The kind of a user account; the values are those stored and sent.
 enum TypeGenreUtilisateur : uint8_t { GU_SuperUtilisateur = 0, GU_Invite = 1, GU_ENT = 2, GU_SSO = 3, GU_Standard = 4 };
+// How a users base is used: stand-alone, by the server, by a client.
+enum TypeModeBaseUtilisateur : uint8_t { modeMono = 0, modeSrv = 1, modeCli = 2 };
 
-// What the framework reads of a user's record.
+// A user's record. `Synchronise` is the mark of the merge of two users bases (true in a new or freshly
+// read record).
 struct TypeUtilisateur {
   uint32_t Ident = 0;
   TypeGenreUtilisateur GenreUtilisateur = GU_Standard;
-  TypeLoginCrypte Login;
+  std::string NomUtilisateur;
+  TypeLoginCrypte LoginUtilisateur;
   TypeMotDePasseCrypte MotDePasse;
+  bool MDPModifiable = false;
+  bool AdminPotentiel = false;
+  std::string Email;
+  std::string IdentifiantLDAP;
+  bool Synchronise = false;
 };
 
 // The users table.
@@ -101,17 +130,57 @@ struct ITableUtilisateurs : virtual IInterface {
   virtual uint32_t NumeroArticleSuperviseur() = 0;
 };
 
-// The in-memory user base.
+class TXiUtilisateur;
+class TXiGroupeUtilisateurs;
+class TXiProfilServeur;
+class TXiAffectationUtilisateur;
+
+// What each table of a users base does in the merge of a received users base into it.
+class TTableSynchronisableUTI {
+ public:
+  virtual ~TTableSynchronisableUTI() = default;
+  // Every article rewritten unsynchronised (plain modification, no check).
+  virtual void Desynchroniser() = 0;
+  // Every article of the same table of the other base replaces the article of the same ident here, or
+  // is created with its ident.
+  virtual void FusionnerAvec(TXiClientServeur_* AAutre) = 0;
+  // The articles still unsynchronised are deleted (plain deletion, no reference check).
+  virtual void Synchroniser() = 0;
+};
+
+class TBaseXiUtilisateurs;
+// Creates and registers the four tables of a users base (installed by the users subsystem).
+using TInstanciationTablesUtilisateurs = void (*)(TBaseXiUtilisateurs& ABase);
+// Installs the creation of the tables; answers the former one (nil: none).
+TInstanciationTablesUtilisateurs DefinirInstanciationTablesUtilisateurs(TInstanciationTablesUtilisateurs AFonction);
+
+// The in-memory users base: users, user groups, server profiles and assignments, created and
+// registered in that order by the installed instantiation (a base built while none is installed has no
+// table). The merge operations apply the table operations of the same names to the tables in that
+// order, the other base's tables being paired by position.
 class TBaseXiUtilisateurs : public TBaseXi {
   NV_CLASSE(TBaseXiUtilisateurs, TBaseXi)
  public:
-  using TBaseXi::TBaseXi;
+  explicit TBaseXiUtilisateurs(uint32_t ARangBase, TypeModeBaseUtilisateur AMode = modeSrv)
+      : TBaseXi(ARangBase), FMode(AMode) {}
+
+  void InstancierTables() override;
+  TypeModeBaseUtilisateur Mode() const { return FMode; }
+
   // The users table; nil when the base has none.
-  virtual ITableUtilisateurs* TableUtilisateurs() = 0;
-  // Merge support of the four user tables.
-  virtual void Desynchroniser() = 0;
-  virtual void Synchroniser() = 0;
-  virtual void FusionnerAvec(TBaseXiUtilisateurs* ABase) = 0;
+  virtual ITableUtilisateurs* TableUtilisateurs();
+  virtual void Desynchroniser();
+  virtual void Synchroniser();
+  virtual void FusionnerAvec(TBaseXiUtilisateurs* ABase);
+
+  // The four tables, set by the instantiation (owned by the base's table list).
+  TXiUtilisateur* FXiUtilisateur = nullptr;
+  TXiGroupeUtilisateurs* FXiGroupeUtilisateurs = nullptr;
+  TXiProfilServeur* FXiProfilServeur = nullptr;
+  TXiAffectationUtilisateur* FXiAffectationUtilisateur = nullptr;
+
+ protected:
+  TypeModeBaseUtilisateur FMode;
 };
 
 // The persistent single-file base of the users. Opening and reading raise EExceptionVerrouillageFichier
@@ -151,3 +220,8 @@ class TNetBaseUtilisateurs : public TNetBase {
 };
 
 }  // namespace nv
+
+NV_ENUMERATION(nv::TypeGenreUtilisateur, GU_SuperUtilisateur, GU_Invite, GU_ENT, GU_SSO, GU_Standard)
+NV_ENUMERATION(nv::TypeModeBaseUtilisateur, modeMono, modeSrv, modeCli)
+NV_RECORD(nv::TypeUtilisateur, Ident, GenreUtilisateur, NomUtilisateur, LoginUtilisateur, MotDePasse, MDPModifiable,
+          AdminPotentiel, Email, IdentifiantLDAP, Synchronise)

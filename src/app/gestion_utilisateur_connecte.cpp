@@ -85,7 +85,7 @@ bool TGestionUtilisateurConnecte::VerifierUtilisateurPourConnexion(const TypeLog
     ACauseEchec = LoginInconnu;
     return false;
   }
-  if (MotDePasseCrypteVersChaine(utilisateur.MotDePasse) == MotDePasseCrypteVersChaine(AMotDePasse)) {
+  if (MotsDePasseCryptesEgaux(utilisateur.MotDePasse, AMotDePasse)) {
     ACauseEchec = LoginOk;
     return true;
   }

@@ -13,8 +13,8 @@
 // - `TBasesUtilisateurs::Liberer`: frees the process's user bases through the releaser the users
 //   subsystem installs (nothing when none is installed).
 //
-// The credential records carry their type information and a byte-by-byte comparer, so that a table
-// field of either type can be indexed (logins are looked up in their enciphered form).
+// The credential records carry their type information and their comparer (deciphered text, case
+// ignored), so that a table field of either type can be indexed.
 //
 // Threads: main thread.
 #pragma once
@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/aleatoire.h"
 #include "core/comparateurs.h"
 #include "core/objet_interfacable.h"
 #include "core/type_info.h"
@@ -44,23 +45,32 @@ static_assert(sizeof(TypeLoginCrypte) == 68);
 static_assert(sizeof(TypeMotDePasseCrypte) == 28);
 static_assert(sizeof(TypeDroitsFonctionnelsZYV) == 72);
 
-// Enciphered credentials are compared byte by byte (never deciphered): an index over a login field
-// orders and finds logins in their enciphered form.
-template <size_t N>
-class TComparerOctetsCryptes : public TComparerDecl {
+// Two encipherings of one text differ (each draws its own prefix), so enciphered credentials are
+// compared by deciphered text ignoring case (identical bytes are equal at once): an index over a login
+// field orders users by deciphered login and a unique one refuses two logins that differ by case only.
+class TComparerLoginCrypte : public TComparerDecl {
  public:
-  static int Comparer(const void* AValeur1, const void* AValeur2) { return ComparerOctets(AValeur1, AValeur2, N); }
+  static int Comparer(const void* AValeur1, const void* AValeur2) {
+    return ComparerTamponsCryptes(AValeur1, AValeur2, sizeof(TypeLoginCrypte));
+  }
+  static constexpr TComparateur_ GetComparateur() { return &Comparer; }
+};
+class TComparerMotDePasseCrypte : public TComparerDecl {
+ public:
+  static int Comparer(const void* AValeur1, const void* AValeur2) {
+    return ComparerTamponsCryptes(AValeur1, AValeur2, sizeof(TypeMotDePasseCrypte));
+  }
   static constexpr TComparateur_ GetComparateur() { return &Comparer; }
 };
 template <>
 struct AttributsType<TypeLoginCrypte> {
-  static constexpr TComparateur_ Comparateur = DefaultComparer<TComparerOctetsCryptes<sizeof(TypeLoginCrypte)>>();
+  static constexpr TComparateur_ Comparateur = DefaultComparer<TComparerLoginCrypte>();
   static constexpr TSerialiseur_ Serialiseur = nullptr;
   static constexpr const TStringReprDecl* StringRepr = nullptr;
 };
 template <>
 struct AttributsType<TypeMotDePasseCrypte> {
-  static constexpr TComparateur_ Comparateur = DefaultComparer<TComparerOctetsCryptes<sizeof(TypeMotDePasseCrypte)>>();
+  static constexpr TComparateur_ Comparateur = DefaultComparer<TComparerMotDePasseCrypte>();
   static constexpr TSerialiseur_ Serialiseur = nullptr;
   static constexpr const TStringReprDecl* StringRepr = nullptr;
 };

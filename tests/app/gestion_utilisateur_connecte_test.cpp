@@ -92,7 +92,7 @@ TEST_F(GestionUtilisateurConnecte, LoginEtIdentifiantDesynchronises) {
   FUtilisateur->SetValeurLogin("DUPONT");
   ASSERT_NE(FUtilisateur->GetIdent(), 0u);
   EXPECT_FALSE(FUtilisateur->EstSuperUtilisateur());
-  Table().Utilisateurs[0].Login = Login("DURAND");
+  Table().Utilisateurs[0].LoginUtilisateur = Login("DURAND");
   EXPECT_THROW(FUtilisateur->TestSynchroLoginIdent(), Exception);
 }
 

@@ -17,9 +17,7 @@
 
 namespace nv {
 
-std::string MotDePasseCrypteVersHexa(const TypeMotDePasseCrypte& AMotDePasse) {
-  return OctetsEnHexadecimal(AMotDePasse.FValeurCryptee.data(), AMotDePasse.FValeurCryptee.size());
-}
+// MotDePasseCrypteVersHexa is the users database's (app/base_utilisateurs.cpp).
 
 void HexaVersMotDePasseCrypte(const std::string& ATexte, TypeMotDePasseCrypte& AMotDePasse) {
   TypeMotDePasseCrypte lu;

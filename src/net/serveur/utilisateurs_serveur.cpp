@@ -15,7 +15,7 @@ bool TUtilisateursDeTable::TryGet(uint32_t ANumero, TypeUtilisateurServeur& AUti
   if (!FTable || ANumero == 0 || !FTable->TryGet(ANumero, u)) return false;
   AUtilisateur.Ident = u.Ident;
   AUtilisateur.Genre = u.GenreUtilisateur;
-  AUtilisateur.Login = u.Login;
+  AUtilisateur.Login = u.LoginUtilisateur;
   AUtilisateur.MotDePasse = u.MotDePasse;
   AUtilisateur.AdminPotentiel = u.GenreUtilisateur == GU_SuperUtilisateur;
   return true;

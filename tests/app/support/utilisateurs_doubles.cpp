@@ -102,7 +102,7 @@ uint32_t TTableUtilisateursTest::Ajouter(const std::string& ALogin, const std::s
   TypeUtilisateur u;
   u.Ident = 100 + static_cast<uint32_t>(Utilisateurs.size()) + 1;
   u.GenreUtilisateur = AGenre;
-  nv::ChaineVersLoginCrypte(u.Login, ALogin);
+  nv::ChaineVersLoginCrypte(u.LoginUtilisateur, ALogin);
   nv::ChaineVersMotDePasseCrypte(u.MotDePasse, AMotDePasse);
   Utilisateurs.push_back(u);
   return static_cast<uint32_t>(Utilisateurs.size());
@@ -110,7 +110,7 @@ uint32_t TTableUtilisateursTest::Ajouter(const std::string& ALogin, const std::s
 
 uint32_t TTableUtilisateursTest::NumeroDeLogin(const TypeLoginCrypte& ALogin) {
   for (size_t i = 0; i < Utilisateurs.size(); ++i)
-    if (LoginsCryptesEgaux(Utilisateurs[i].Login, ALogin)) return static_cast<uint32_t>(i + 1);
+    if (LoginsCryptesEgaux(Utilisateurs[i].LoginUtilisateur, ALogin)) return static_cast<uint32_t>(i + 1);
   return 0;
 }
 
@@ -122,7 +122,7 @@ uint32_t TTableUtilisateursTest::IdentUtilisateurDeLogin(const TypeLoginCrypte& 
 TypeLoginCrypte TTableUtilisateursTest::LoginUtilisateurDIdent(uint32_t AIdent) {
   const uint32_t numero = IdentEnNumero(AIdent);
   TypeLoginCrypte vide;
-  if (numero) return Utilisateurs[numero - 1].Login;
+  if (numero) return Utilisateurs[numero - 1].LoginUtilisateur;
   nv::ChaineVersLoginCrypte(vide, std::string());
   return vide;
 }
@@ -148,7 +148,7 @@ void TBaseXiUtilisateursTest::FusionnerAvec(TBaseXiUtilisateurs* ABase) {
   auto* autre = dynamic_cast<TBaseXiUtilisateursTest*>(ABase);
   if (!autre) throw EInvalidCast(MsgTranstypageIncorrect);
   for (const TypeUtilisateur& u : autre->Table().Utilisateurs)
-    if (FTable->NumeroDeLogin(u.Login) == 0) {
+    if (FTable->NumeroDeLogin(u.LoginUtilisateur) == 0) {
       FTable->Utilisateurs.push_back(u);
       FTable->Utilisateurs.back().Ident = 100 + static_cast<uint32_t>(FTable->Utilisateurs.size());
     }
@@ -174,8 +174,8 @@ std::string TNetBaseUtilisateursTest::Texte() {
   texte += std::to_string(table.NumeroSuperviseur) + "\n";
   for (const TypeUtilisateur& u : table.Utilisateurs)
     texte += std::to_string(u.Ident) + ";" + std::to_string(u.GenreUtilisateur) + ";" +
-             OctetsEnHexadecimal(u.Login.FValeurCryptee.data(), u.Login.FValeurCryptee.size()) + ";" +
-             OctetsEnHexadecimal(u.MotDePasse.FValeurCryptee.data(), u.MotDePasse.FValeurCryptee.size()) + "\n";
+             OctetsEnHexadecimal(u.LoginUtilisateur.FValeurCryptee.data(), u.LoginUtilisateur.FValeurCryptee.size()) +
+             ";" + OctetsEnHexadecimal(u.MotDePasse.FValeurCryptee.data(), u.MotDePasse.FValeurCryptee.size()) + "\n";
   return texte;
 }
 
@@ -196,7 +196,7 @@ void TNetBaseUtilisateursTest::LireTexte(const std::string& ATexte) {
       TypeUtilisateur u;
       u.Ident = static_cast<uint32_t>(std::stoul(champs[0]));
       u.GenreUtilisateur = static_cast<TypeGenreUtilisateur>(std::stoul(champs[1]));
-      DepuisHexa(champs[2], u.Login.FValeurCryptee);
+      DepuisHexa(champs[2], u.LoginUtilisateur.FValeurCryptee);
       DepuisHexa(champs[3], u.MotDePasse.FValeurCryptee);
       utilisateurs.push_back(u);
     }

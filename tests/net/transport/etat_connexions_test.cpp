@@ -84,11 +84,11 @@ TEST_F(EtatConnexions, TheAuthenticationKeyIsRebuiltFromTheStoredIdentifiers) {
     ASSERT_TRUE(S->TrouverClientConnecte(FIdent));
     TypeClient& row = S->GetPointeurClientConnecte();
     const TypeUtilisateur u = enregistrement(c.Login);
-    row.Login = u.Login;
+    row.Login = u.LoginUtilisateur;
     row.MotDePasse = c.MotDePasse ? u.MotDePasse : sansMotDePasse;
     if (!c.LoginEtendu.empty()) {
       const TypeUtilisateur e = enregistrement(c.LoginEtendu);
-      row.LoginEtendu = e.Login;
+      row.LoginEtendu = e.LoginUtilisateur;
       row.MotDePasseEtendu = e.MotDePasse;
     }
     S->ModifierPointeurClientConnecte(false);
