@@ -82,9 +82,12 @@ IPtr<IDialoguesOperateur> DefinirDialoguesOperateur(IDialoguesOperateur* ADialog
 
 // --- the periodic backup task ---------------------------------------------------------------------------
 
-// The periodic backup task (it writes the ".~zyv" copy of the published base).
+// The periodic backup task (it writes the ".~zyv" copy of the published base). The task is also a
+// scheduled task of the application layer (switched on and off through it).
 struct ITacheBackup : virtual IInterface {
   static constexpr TGUID IID = Guid("{E2A94F17-3C68-4B05-8D71-A9F0C35B6E42}");
+  // Forgets the last copy, so that the next switch leaves it on disk (a save of the base failed).
+  virtual void ConserveBackup() = 0;
 };
 
 // The automatic-tasks extension of the application.
@@ -92,6 +95,12 @@ struct ITachesAutoZYV : virtual IInterface {
   static constexpr TGUID IID = Guid("{91E866C4-FB37-4D61-9657-5D92FEF97652}");
   // Nil when there is no periodic backup task.
   virtual IPtr<ITacheBackup> GetTachePlanifieeBackup() = 0;
+  // Every automatic task stops (the backup task deletes its last copy).
+  virtual void DesactiveTachesAuto() = 0;
+  // The tasks' settings reloaded from the main base; AForcerInactives keeps every task off.
+  virtual void ChargerParametresPourTachesAuto(bool AForcerInactives) = 0;
+  // The tasks subscribe to the changes of the loaded in-memory base.
+  virtual void EnregistrerAbonnements(TBaseXi* ABaseXi) = 0;
 };
 
 // The registered extension; nil when none.

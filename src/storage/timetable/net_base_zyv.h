@@ -89,6 +89,8 @@ class TNetBaseZYV : public TNetBaseDrv {
   void InstancierNetDonnees() override;
   // Makes the product's "PARAMBASE" datum and declares it as the base's parameter datum.
   void InstancierNetDonneeParametresBase() override;
+  // Step 2 above again, from the current version: the version read of a file being loaded.
+  void ActualiserEtatConversion() { InstancierEtatConversion(); }
 
  private:
   void InstancierEtatConversion();

@@ -285,6 +285,7 @@ class TTacheBackupEssai : public nv::TObjetInterfacable, public virtual nv::ITac
   NV_CLASSE(TTacheBackupEssai, nv::TObjetInterfacable)
  public:
   TTacheBackupEssai() : nv::TObjetInterfacable(true) {}
+  void ConserveBackup() override {}
 
  protected:
   bool ObtenirInterface(const nv::TGUID& iid, nv::IInterface** obj) override {
@@ -299,6 +300,9 @@ class TTachesAutoEssai : public nv::TObjetInterfacable, public virtual nv::ITach
   nv::IPtr<nv::ITacheBackup> GetTachePlanifieeBackup() override {
     return nv::IPtr<nv::ITacheBackup>(nv::Creer<TTacheBackupEssai>());
   }
+  void DesactiveTachesAuto() override {}
+  void ChargerParametresPourTachesAuto(bool) override {}
+  void EnregistrerAbonnements(nv::TBaseXi*) override {}
 
  protected:
   bool ObtenirInterface(const nv::TGUID& iid, nv::IInterface** obj) override {

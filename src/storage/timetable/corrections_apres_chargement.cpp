@@ -1,0 +1,255 @@
+// The after-load corrections: the conditions and order of the rows and steps, and the server's steps.
+#include "storage/timetable/corrections_apres_chargement.h"
+
+#include <array>
+
+#include "core/extensions.h"
+#include "kernel/liste_net_bases.h"
+#include "kernel/net_base.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "storage/timetable/corrections_salles.h"
+#include "storage/timetable/corrections_version13.h"
+
+namespace nv {
+
+namespace {
+
+using E = TypeEtapeApresChargement;
+
+constexpr std::array NomsEtapes = {
+    "NomsSourcesEchanges",
+    "GererArticlesInitiaux",
+    "LieuxEtElevesConseilAvant14",
+    "RelationsAbsenceProfAvant15",
+    "AnciensArticlesVidesAvant16",
+    "1 CoursPrevisionnelsAlignes",
+    "2 VerifierRelationsCoursRessource",
+    "3 ParenteCours",
+    "4 PonderationsAlternances",
+    "5 RelationsSubstituts",
+    "6 CodesAHE",
+    "7 NiveauxGroupes",
+    "8 PrecisionsSallesExclusives",
+    "9 FilsVolatils",
+    "10 DomainesSallesEtNumerotationFils",
+    "11 DomainesAnnulationSubstituts",
+    "12 RenumeroterIdents",
+    "13 VerifierCours",
+    "14 ModesRepartition",
+    "15 EtalerCoursSurSemaine",
+    "16 VerifierNomsAvecTrim",
+    "17 ConversionPrevisionnelAvant15",
+    "17 VerifierNbStructuresDedStructureClassePrev",
+    "17 VerifierServicePrevisionnelDe15000A15011",
+    "17 VerifierCoherenceRelationServicePrevisionnelMatiereMEF",
+    "18 AlignementInexistantPourFils",
+    "19 AnnulationsInvalides",
+    "20 ContraintesAvecClasseNulle",
+    "21 IdentifiantCoursFils",
+    "22 StatutMotifClasse",
+    "23 AnnulationsPourFairePlace",
+    "24 MaxHeuresEtCalendrier",
+    "25 MotsDePasseResponsables",
+    "26 JoursFeries",
+    "27 FairePlaceSubstituts",
+    "28 DureeStructuresPRV",
+    "29 AnnulationsInvalides",
+    "RafraichirCours",
+    "ReinitialiserOutilSubstitution",
+    "ReinitialiserApplication",
+    "ConvertirAnciennesPrecisions",
+    "PaysLettresTypes",
+    "CorrigerCoursAvant13_0_3",
+    "GroupesRelationsCours",
+    "AffichageElevesParClasse",
+    "RafraichirAffichage",
+    "PartiesDeClassePartageantEleves",
+    "LiensPartiesGroupes",
+    "SallesSuspectes",
+    "PlacementsPeriodesBloquees",
+    "MessageSessionModifiee",
+};
+static_assert(NomsEtapes.size() == static_cast<size_t>(E::MessageSessionModifiee) + 1);
+
+// V < a.b.c.d on the count of numbers given.
+bool Avant(const TypeVersion& AV, uint32_t A, uint32_t B, uint32_t C, uint32_t D, int K) {
+  return VersionInferieureA(AV, A, B, C, D, K);
+}
+bool Avant4(const TypeVersion& AV, uint32_t A, uint32_t B, uint32_t C, uint32_t D) { return Avant(AV, A, B, C, D, 4); }
+
+}  // namespace
+
+std::string NomEtape(TypeEtapeApresChargement AEtape) {
+  const auto i = static_cast<size_t>(AEtape);
+  return i < NomsEtapes.size() ? NomsEtapes[i] : "?";
+}
+
+void TCorrectionsApresChargement::Executer(TypeEtapeApresChargement AEtape) {
+  FExecutees.push_back(AEtape);
+  FEtapes.Executer(AEtape);
+}
+
+bool TCorrectionsApresChargement::FaireSurApresChargerBase(const TypeVersion& AV) {
+  try {
+    if ((FContexte.RangBase == 0 && !FContexte.FusionEnCours) || (FContexte.FusionEnCours && FContexte.RangBase != 0))
+      Executer(E::NomsSourcesEchanges);
+    ConvertirAnciennesDonneesAvant16(AV);
+    CorrigerSelonVersion(AV);
+    Executer(E::RafraichirCours);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void TCorrectionsApresChargement::ConvertirAnciennesDonneesAvant16(const TypeVersion& AV) {
+  const uint32_t majeure = AV.NoVersion;
+  if (Avant(AV, 16, 0, 0, 0, 2)) Executer(E::GererArticlesInitiaux);
+  if (majeure < 14) Executer(E::LieuxEtElevesConseilAvant14);
+  if (majeure < 15) Executer(E::RelationsAbsenceProfAvant15);
+  if (Avant4(AV, 16, 0, 0, 0)) Executer(E::AnciensArticlesVidesAvant16);
+}
+
+void TCorrectionsApresChargement::CorrigerSelonVersion(const TypeVersion& AV) {
+  const uint32_t majeure = AV.NoVersion;
+  if (Avant4(AV, 16, 0, 3, 11)) Executer(E::L01_CoursPrevisionnelsAlignes);
+  if (majeure == 14 || majeure == 15) Executer(E::L02_VerifierRelationsCoursRessource);
+  Executer(E::L03_ParenteCours);
+  if (Avant4(AV, 13, 0, 1, 1)) Executer(E::L04_PonderationsAlternances);
+  if (Avant4(AV, 13, 0, 1, 3)) Executer(E::L05_RelationsSubstituts);
+  if (Avant4(AV, 13, 0, 2, 1)) Executer(E::L06_CodesAHE);
+  if (Avant4(AV, 13, 0, 2, 3)) Executer(E::L07_NiveauxGroupes);
+  if (Avant4(AV, 13, 0, 2, 4)) Executer(E::L08_PrecisionsSallesExclusives);
+  if (Avant4(AV, 13, 0, 2, 5)) Executer(E::L09_FilsVolatils);
+  if (Avant(AV, 13, 0, 5, 0, 3)) Executer(E::L10_DomainesSallesEtNumerotationFils);
+  if (Avant4(AV, 13, 0, 5, 2)) Executer(E::L11_DomainesAnnulationSubstituts);
+  if (FEtapes.CompteurIdentsCours() >= SeuilRenumerotationIdents ||
+      FEtapes.CompteurIdentsRelationsCoursRessource() >= SeuilRenumerotationIdents)
+    Executer(E::L12_RenumeroterIdents);
+  if (Avant4(AV, 14, 0, 1, 14)) Executer(E::L13_VerifierCours);
+  Executer(E::L14_ModesRepartition);
+  if (majeure == 14 && Avant4(AV, 14, 0, 1, 6) && FContexte.GenreApplication == 1)
+    Executer(E::L15_EtalerCoursSurSemaine);
+  if (majeure < 15) Executer(E::L16_VerifierNomsAvecTrim);
+  if (majeure < 15) {
+    Executer(E::L17_ConversionPrevisionnelAvant15);
+  } else {
+    if (Avant4(AV, 15, 0, 1, 1)) Executer(E::L17_VerifierNbStructuresDedStructureClassePrev);
+    if (Avant4(AV, 15, 0, 1, 2)) Executer(E::L17_VerifierServicePrevisionnelDe15000A15011);
+    if (Avant4(AV, 15, 0, 1, 3)) Executer(E::L17_VerifierCoherenceRelationServicePrevisionnelMatiereMEF);
+  }
+  if (Avant4(AV, 15, 0, 1, 3)) Executer(E::L18_AlignementInexistantPourFils);
+  if (Avant4(AV, 15, 0, 1, 1)) Executer(E::L19_AnnulationsInvalides);
+  if (Avant4(AV, 15, 0, 1, 2)) Executer(E::L20_ContraintesAvecClasseNulle);
+  if (Avant4(AV, 15, 0, 1, 2)) Executer(E::L21_IdentifiantCoursFils);
+  if (Avant4(AV, 15, 0, 1, 7)) Executer(E::L22_StatutMotifClasse);
+  if (Avant4(AV, 15, 0, 1, 9)) Executer(E::L23_AnnulationsPourFairePlace);
+  if (Avant4(AV, 16, 0, 1, 1)) Executer(E::L24_MaxHeuresEtCalendrier);
+  if (majeure == 16 && Avant4(AV, 16, 0, 1, 3)) {
+    try {
+      Executer(E::L25_MotsDePasseResponsables);
+    } catch (...) {
+      // A refused password change leaves the parents as they were; loading goes on.
+    }
+  }
+  if (majeure == 16 && Avant4(AV, 16, 0, 3, 1)) Executer(E::L26_JoursFeries);
+  if (Avant4(AV, 16, 0, 3, 7)) {
+    try {
+      Executer(E::L27_FairePlaceSubstituts);
+    } catch (...) {
+      // The substitutes that cannot be given room stay as they were; loading goes on.
+    }
+  }
+  if (Avant4(AV, 16, 0, 3, 5)) Executer(E::L28_DureeStructuresPRV);
+  if (Avant4(AV, 16, 0, 3, 6)) Executer(E::L29_AnnulationsInvalides);
+}
+
+bool TCorrectionsApresChargement::TraiterApresLectureBase(const TypeVersion& AV, bool ASilencieux) {
+  FSilencieux = ASilencieux;
+  const uint32_t majeure = AV.NoVersion;
+  const bool principale = FContexte.RangBase == 0;
+  const bool modifieeAvant = FEtapes.EstModifiee();
+  Executer(E::ReinitialiserOutilSubstitution);
+  if (principale) {
+    Executer(E::ReinitialiserApplication);
+    // The server has no keyboard: the key that skips the conversion is never held.
+    if (majeure < 14) Executer(E::ConvertirAnciennesPrecisions);
+    if ((FContexte.GenreApplication == 2 || FContexte.GenreApplication == 3) && Avant4(AV, 13, 0, 2, 3) &&
+        FEtapes.PaysParDefautLettres() == PaysParDefautFrance)
+      Executer(E::PaysLettresTypes);
+    if (Avant(AV, 13, 0, 3, 0, 3)) Executer(E::CorrigerCoursAvant13_0_3);
+    if (Avant4(AV, 13, 0, 3, 0)) Executer(E::GroupesRelationsCours);
+    Executer(E::AffichageElevesParClasse);
+  }
+  if (principale || FContexte.FusionEnCours) Executer(E::RafraichirAffichage);
+  if (Avant4(AV, 15, 0, 1, 4)) Executer(E::PartiesDeClassePartageantEleves);
+  if (Avant4(AV, 15, 0, 1, 5)) Executer(E::LiensPartiesGroupes);
+  if (Avant4(AV, 16, 0, 2, 1)) Executer(E::SallesSuspectes);
+  if (majeure == 16 && Avant4(AV, 16, 0, 3, 5)) Executer(E::PlacementsPeriodesBloquees);
+  const bool modifieeApres = FEtapes.EstModifiee();
+  if (FContexte.Debug && principale && !modifieeAvant && modifieeApres && !FEtapes.EnCreationOuConversion() &&
+      !FContexte.FusionEnCours)
+    Executer(E::MessageSessionModifiee);
+  return modifieeAvant || !modifieeApres;
+}
+
+// --- the server's steps ----------------------------------------------------------------------------------
+
+namespace {
+
+TNetBase* NetBaseDe(TBaseXiZYV& ABase) {
+  const uint32_t rang = ABase.RangBase();
+  if (!NetBaseDeRangAssignee(rang)) return nullptr;
+  TNetBase* netBase = NetBaseDeRang(rang);
+  return netBase && netBase->BaseXi() == &ABase ? netBase : nullptr;
+}
+
+}  // namespace
+
+void TEtapesApresChargementServeur::Executer(TypeEtapeApresChargement AEtape) {
+  switch (AEtape) {
+    case E::L04_PonderationsAlternances: CorrigerPonderationsEtAlternancesDesFils(FBase); return;
+    case E::L06_CodesAHE: ConvertirCodesAHE(FBase); return;
+    case E::L08_PrecisionsSallesExclusives: CorrigerPrecisionsSallesExclusives(FBase); return;
+    case E::L14_ModesRepartition: {
+      // The modes as loaded are kept for the conversion of the old precisions that may follow.
+      for (const auto& [cours, mode] : ReinitialiserModesRepartition(FBase)) FModesCharges.emplace(cours, mode);
+      return;
+    }
+    case E::ConvertirAnciennesPrecisions: nv::ConvertirAnciennesPrecisions(FBase, &FModesCharges); return;
+    case E::AffichageElevesParClasse: CorrigerAffichageElevesParNiveau(FBase); return;
+    case E::SallesSuspectes: {
+      TCorrectionSallesSuspectes correction(FBase);
+      correction.Corriger();
+      // The question of extracting the courses found is asked only under the debug switch, and its
+      // default answer (No) is what a server without operator takes.
+      return;
+    }
+    default: break;
+  }
+  IPtr<IEtapesApresChargementExternes> externes = Supports<IEtapesApresChargementExternes>(
+      TSingletonDictionnaireExtensions::GetExtension(IEtapesApresChargementExternes::IID).get());
+  if (externes) externes->Executer(AEtape, FBase, FSilencieux);
+}
+
+uint32_t TEtapesApresChargementServeur::CompteurIdentsCours() {
+  return FBase.FCours ? FBase.FCours->CompteurIdent() : 0;
+}
+
+uint32_t TEtapesApresChargementServeur::CompteurIdentsRelationsCoursRessource() {
+  return FBase.FRelationCoursRessource ? FBase.FRelationCoursRessource->CompteurIdent() : 0;
+}
+
+bool TEtapesApresChargementServeur::EstModifiee() {
+  TNetBase* netBase = NetBaseDe(FBase);
+  return netBase && netBase->GetEstModifiee();
+}
+
+bool TEtapesApresChargementServeur::EnCreationOuConversion() {
+  TNetBase* netBase = NetBaseDe(FBase);
+  return netBase && (netBase->EstDansEtat(ebEnCreation) || netBase->EstDansEtat(ebEnConversion));
+}
+
+std::string TEtapesApresChargementServeur::PaysParDefautLettres() { return std::string(); }
+
+}  // namespace nv

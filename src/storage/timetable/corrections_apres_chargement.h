@@ -1,0 +1,182 @@
+// The corrections run after a product base has been read, chosen by the version of its file (V): data
+// that older versions stored differently, or left inconsistent, brought to the current model. Two entry
+// points, both called by the server's net base after loading:
+//   - `FaireSurApresChargerBase`, after the tables are read: the national-exchange names, the pre-16
+//     conversions, the 29 version rows of `CorrigerSelonVersion`, two course refreshes. Any exception
+//     ends it with false (the caller journals it);
+//   - `TraiterApresLectureBase` (V, silent): the application's refreshes, the old precisions, the
+//     version-13 and room, class-part and placement repairs; false when it left a clean base modified.
+//     Exceptions pass.
+// The rows and steps are tried in the order of the tables below; each runs when its condition holds.
+// V < a.b.c.d compares four numbers, V < a.b.c three, "major" is the first.
+//
+// Distribution modes: row 14 resets the modes of simple courses on every load; the old precisions
+// converted afterwards (step 3 of TraiterApresLectureBase) split with the modes as loaded, which row 14
+// hands over (`ModesCharges`).
+//
+// Each row or step is one call of `IEtapesApresChargement::Executer` with its `TypeEtapeApresChargement`
+// (the trace name says which row: "12 RenumeroterIdents"); the conditions, their order and the result
+// are this unit's. The server's steps (`TEtapesApresChargementServeur`) run the corrections built in
+// this folder (AHE codes, weightings of sons, room precisions, distribution modes, old precisions, the
+// pupils' display, suspicious rooms) and hand every other step to the verifiers, services and displays
+// registered under `IEtapesApresChargementExternes` (none yet: those steps then do nothing).
+//
+// Threads: the thread that works on the base.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/objet_interfacable.h"
+#include "core/type_version.h"
+#include "storage/timetable/corrections_anciennes_precisions.h"
+
+namespace nv {
+
+class TBaseXiZYV;
+
+enum class TypeEtapeApresChargement : uint8_t {
+  // FaireSurApresChargerBase
+  NomsSourcesEchanges,            // step 1
+  GererArticlesInitiaux,          // V < 16.0
+  LieuxEtElevesConseilAvant14,    // major < 14
+  RelationsAbsenceProfAvant15,    // major < 15
+  AnciensArticlesVidesAvant16,    // V < 16.0.0.0
+  L01_CoursPrevisionnelsAlignes,  // the version rows, 1 to 29
+  L02_VerifierRelationsCoursRessource,
+  L03_ParenteCours,
+  L04_PonderationsAlternances,
+  L05_RelationsSubstituts,
+  L06_CodesAHE,
+  L07_NiveauxGroupes,
+  L08_PrecisionsSallesExclusives,
+  L09_FilsVolatils,
+  L10_DomainesSallesEtNumerotationFils,
+  L11_DomainesAnnulationSubstituts,
+  L12_RenumeroterIdents,
+  L13_VerifierCours,
+  L14_ModesRepartition,
+  L15_EtalerCoursSurSemaine,
+  L16_VerifierNomsAvecTrim,
+  L17_ConversionPrevisionnelAvant15,
+  L17_VerifierNbStructuresDedStructureClassePrev,
+  L17_VerifierServicePrevisionnelDe15000A15011,
+  L17_VerifierCoherenceRelationServicePrevisionnelMatiereMEF,
+  L18_AlignementInexistantPourFils,
+  L19_AnnulationsInvalides,
+  L20_ContraintesAvecClasseNulle,
+  L21_IdentifiantCoursFils,
+  L22_StatutMotifClasse,
+  L23_AnnulationsPourFairePlace,
+  L24_MaxHeuresEtCalendrier,
+  L25_MotsDePasseResponsables,
+  L26_JoursFeries,
+  L27_FairePlaceSubstituts,
+  L28_DureeStructuresPRV,
+  L29_AnnulationsInvalides,
+  RafraichirCours,  // step 4
+  // TraiterApresLectureBase
+  ReinitialiserOutilSubstitution,   // 1
+  ReinitialiserApplication,         // 2
+  ConvertirAnciennesPrecisions,     // 3
+  PaysLettresTypes,                 // 4
+  CorrigerCoursAvant13_0_3,         // 5
+  GroupesRelationsCours,            // 5
+  AffichageElevesParClasse,         // 5
+  RafraichirAffichage,              // 6
+  PartiesDeClassePartageantEleves,  // 7
+  LiensPartiesGroupes,              // 7
+  SallesSuspectes,                  // 8
+  PlacementsPeriodesBloquees,       // 9
+  MessageSessionModifiee,           // 10
+};
+
+// The trace name of a step ("3 ParenteCours", "ReinitialiserApplication").
+std::string NomEtape(TypeEtapeApresChargement AEtape);
+
+// The ident counter from which row 12 renumbers the idents of the courses and their relations.
+inline constexpr uint32_t SeuilRenumerotationIdents = 4294967195u;
+inline constexpr const char* MsgExceptionFaireSurApresChargerBase = "Exception dans le FaireSurApresChargerBase";
+inline constexpr const char* MsgSessionModifieeApresLecture =
+    "Session modifiée sur traitement faire après lecture base";
+inline constexpr const char* QuestionExtraireCoursCorriges = "Extraire cours corrigés ou suspects ?";
+inline constexpr const char* PaysParDefautFrance = "FRANCE";
+
+// What the corrections ask of the loaded base and of the application, and the steps themselves.
+class IEtapesApresChargement {
+ public:
+  virtual ~IEtapesApresChargement() = default;
+  virtual void Executer(TypeEtapeApresChargement AEtape) = 0;
+  // The next ident of the courses table and of the course-resource relations table.
+  virtual uint32_t CompteurIdentsCours() = 0;
+  virtual uint32_t CompteurIdentsRelationsCoursRessource() = 0;
+  // The base's work session is marked modified.
+  virtual bool EstModifiee() = 0;
+  // The base is being created or converted (ebEnCreation, ebEnConversion).
+  virtual bool EnCreationOuConversion() = 0;
+  // The default country of the letter templates.
+  virtual std::string PaysParDefautLettres() = 0;
+};
+
+// The application's side of a load.
+struct TContexteApresChargement {
+  uint32_t RangBase = 0;       // the rank of the loaded base
+  bool FusionEnCours = false;  // a merge or conversion of bases is in progress
+  int32_t GenreApplication = 1;
+  bool Debug = false;  // the application's debug switch
+};
+
+class TCorrectionsApresChargement {
+ public:
+  TCorrectionsApresChargement(IEtapesApresChargement& AEtapes, const TContexteApresChargement& AContexte)
+      : FEtapes(AEtapes), FContexte(AContexte) {}
+
+  // True unless a step raised.
+  bool FaireSurApresChargerBase(const TypeVersion& AV);
+  // False when the base was not modified before and is now.
+  bool TraiterApresLectureBase(const TypeVersion& AV, bool ASilencieux);
+  void ConvertirAnciennesDonneesAvant16(const TypeVersion& AV);
+  void CorrigerSelonVersion(const TypeVersion& AV);
+
+  // The steps run, in order (for the traces of the caller and the tests).
+  const std::vector<TypeEtapeApresChargement>& Executees() const { return FExecutees; }
+  // The silent flag of the last TraiterApresLectureBase.
+  bool Silencieux() const { return FSilencieux; }
+
+ private:
+  void Executer(TypeEtapeApresChargement AEtape);
+
+  IEtapesApresChargement& FEtapes;
+  TContexteApresChargement FContexte;
+  std::vector<TypeEtapeApresChargement> FExecutees;
+  bool FSilencieux = false;
+};
+
+// The steps this program does not build yet (verifiers, services of other subsystems, the
+// application's displays), as the server's steps hand them on; registered in the extension registry.
+struct IEtapesApresChargementExternes : virtual IInterface {
+  static constexpr TGUID IID = Guid("{7D3A91C6-2B58-4E0F-A6D4-9C1E5B83F207}");
+  // ASilencieux: the silent flag of the treatment that runs the step.
+  virtual void Executer(TypeEtapeApresChargement AEtape, TBaseXiZYV& ABase, bool ASilencieux) = 0;
+};
+
+// The server's steps on a product base (the current timetable base).
+class TEtapesApresChargementServeur : public IEtapesApresChargement {
+ public:
+  explicit TEtapesApresChargementServeur(TBaseXiZYV& ABase) : FBase(ABase) {}
+  void Executer(TypeEtapeApresChargement AEtape) override;
+  uint32_t CompteurIdentsCours() override;
+  uint32_t CompteurIdentsRelationsCoursRessource() override;
+  bool EstModifiee() override;
+  bool EnCreationOuConversion() override;
+  std::string PaysParDefautLettres() override;
+  void SetSilencieux(bool AValeur) { FSilencieux = AValeur; }
+
+ private:
+  TBaseXiZYV& FBase;
+  TModesRepartitionCharges FModesCharges;
+  bool FSilencieux = false;
+};
+
+}  // namespace nv
