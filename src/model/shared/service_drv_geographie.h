@@ -10,6 +10,7 @@
 #include <string>
 
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/table_drv_ville.h"
 
 namespace nv {
 
@@ -19,13 +20,18 @@ namespace nv {
   E(Methode, Creer, void, (Const, std::string, ACode), (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceDepartement, IInterface)
 
-// Creer: a town of that label in that department (0: none); an empty label is refused.
-// ModifierDepartement: the town moves to that department (0: none).
-#define NV_INTERFACE_IServiceVille(E)                                                             \
-  E(Guid, "{EBB30121-CDF0-490C-B863-C402429402F1}")                                               \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, uint32_t, ANumeroDepartement), \
-    (Out, uint32_t, ANumeroCree))                                                                 \
-  E(Methode, ModifierDepartement, void, (Valeur, uint32_t, ANumeroVille), (Valeur, uint32_t, ANumeroDepartement))
+// Creer: a town of that label in that department (0: none); an empty label is refused (so is a record
+// without label by CreerSurModele). ModifierDepartement: the town moves to that department (0: none).
+// Declared whole, methods in slot order, for the call wrappers.
+#define NV_INTERFACE_IServiceVille(E)                                                                             \
+  E(Guid, "{EBB30121-CDF0-490C-B863-C402429402F1}")                                                               \
+  E(Methode, CreerSurModele, void, (Var, TypeVille, AVille), (Out, uint32_t, ANumeroCree))                        \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, uint32_t, ANumeroDepartement),                 \
+    (Out, uint32_t, ANumeroCree))                                                                                 \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroVille))                                                   \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroVille), (Const, std::string, ALibelle))             \
+  E(Methode, ModifierDepartement, void, (Valeur, uint32_t, ANumeroVille), (Valeur, uint32_t, ANumeroDepartement)) \
+  E(Methode, ModifierCodeCommuneInsee, void, (Valeur, uint32_t, ANumeroVille), (Const, std::string, ACodeCommuneInsee))
 NV_INTERFACE(IServiceVille, IInterface)
 
 // Creer: a user zone of that label (the caller gives it its origin afterwards).

@@ -1,7 +1,7 @@
-// The services of the subject families, the levels, the calendar periods, the folder objects, the
-// rooms and the sites, as far as their initial-articles managers call them, declared in the form of
-// invokable interfaces (kernel/interfaces_invocables.h). The shared-table services complete these
-// interfaces and implement them; callers reach them through the base's proxies (`GetService`). Every
+// The services of the subject families, the levels, the calendar periods, the folder objects and the
+// sites (the rooms' service is model/params/service_drv_personnes_salles.h), as far as their initial-articles managers
+// call them, declared in the form of invokable interfaces (kernel/interfaces_invocables.h). The shared-table services
+// complete these interfaces and implement them; callers reach them through the base's proxies (`GetService`). Every
 // operation raises on failure; a creation gives the new article's number in ANumeroCree.
 #pragma once
 
@@ -43,12 +43,6 @@ NV_INTERFACE(IServicePeriodeCalendrier, IInterface)
   E(Methode, Creer, void, (Var, TypeObjetDossier, AObjetDossier), (Out, uint32_t, ANumeroCree)) \
   E(Methode, Modifier, void, (Valeur, uint32_t, ANumeroObjetDossier), (Var, TypeObjetDossier, AObjetDossier))
 NV_INTERFACE(IServiceObjetDossier, IInterface)
-
-// Creer: a room of that name.
-#define NV_INTERFACE_IServiceSalle(E)               \
-  E(Guid, "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}") \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))
-NV_INTERFACE(IServiceSalle, IInterface)
 
 // CreerSurModele: a site from the record.
 #define NV_INTERFACE_IServiceSite(E)                \

@@ -1,6 +1,7 @@
 // The services of the staff administration tables (statuses, assignment and service modalities, support
 // natures) and of the staff and teachers' rights profiles, as far as the initial-articles managers of
-// their storage call them, declared in the form of invokable interfaces (kernel/interfaces_invocables.h).
+// their storage call them (the statuses and support natures whole, methods in slot order, for the call
+// wrappers), declared in the form of invokable interfaces (kernel/interfaces_invocables.h).
 // The shared-table services complete these interfaces and implement them; callers reach them through the
 // base's proxies (`GetService`). Every operation raises on failure; a creation gives the new article's
 // number in ANumeroCree.
@@ -18,10 +19,14 @@
 namespace nv {
 
 // Creer: a status of that label, kind and origin.
-#define NV_INTERFACE_IServiceStatut(E)                                                             \
-  E(Guid, "{6E9F164C-A8F2-47D2-8A17-32F66F2F07C2}")                                                \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, TypeStatutProfesseur, AStatut), \
-    (Valeur, TypeOrigineCreationStatutProfesseur, AOrigineCreation), (Out, uint32_t, ANumeroCree))
+#define NV_INTERFACE_IServiceStatut(E)                                                                 \
+  E(Guid, "{6E9F164C-A8F2-47D2-8A17-32F66F2F07C2}")                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeStatut, AStatut), (Out, uint32_t, ANumeroCree))           \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Valeur, TypeStatutProfesseur, AStatut),     \
+    (Valeur, TypeOrigineCreationStatutProfesseur, AOrigineCreation), (Out, uint32_t, ANumeroCree))     \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroStatut))                                       \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroStatut), (Const, std::string, ALibelle)) \
+  E(Methode, ModifierStatut, void, (Valeur, uint32_t, ANumeroStatut), (Valeur, TypeStatutProfesseur, AStatut))
 NV_INTERFACE(IServiceStatut, IInterface)
 
 // Creer: an assignment modality of that label (25 characters kept).
@@ -37,9 +42,12 @@ NV_INTERFACE(IServiceModaliteAffectation, IInterface)
 NV_INTERFACE(IServiceModaliteService, IInterface)
 
 // Creer: a support nature of that label (25 characters kept).
-#define NV_INTERFACE_IServiceNatureSupport(E)       \
-  E(Guid, "{A607533C-82B3-4EB5-A15F-4F9F8F0F952D}") \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+#define NV_INTERFACE_IServiceNatureSupport(E)                                                              \
+  E(Guid, "{A607533C-82B3-4EB5-A15F-4F9F8F0F952D}")                                                        \
+  E(Methode, CreerSurModele, void, (Var, TypeNatureSupport, ANatureSupport), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                    \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroNatureSupport))                                    \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroNatureSupport), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceNatureSupport, IInterface)
 
 // Creer: a staff rights profile of that label with a new profile's rights.

@@ -1,12 +1,9 @@
-// The services of the teachers', former teachers' and pedagogical inspectors' tables, as far as the storage
-// of the shared tables calls them (the predefined teachers, teachers read from older files, former teachers
-// moved out of the teachers' table, inspectors named by older records), declared in the form of invokable
+// The services of the former teachers' and pedagogical inspectors' tables, as far as the storage of the
+// shared tables calls them (former teachers moved out of the teachers' table, inspectors named by older
+// records; the teachers' service is model/params/service_drv_personnes_salles.h), declared in the form of invokable
 // interfaces (kernel/interfaces_invocables.h). The shared-table services complete these interfaces and
 // implement them; callers reach them through the base's proxies (`GetService`). Every operation raises on
 // failure; a creation gives the new article's number in ANumeroCree.
-//
-// The teacher creation with every field takes the fields as one record (`AProfesseur`, read in the record's
-// field order): the interface declaration carries at most 23 parameters per method.
 #pragma once
 
 #include <cstdint>
@@ -19,23 +16,6 @@
 #include "model/shared/table_drv_professeur.h"
 
 namespace nv {
-
-// CreerAvecInfosCompletAvecAuthEtContraintesDef: a teacher with the fields of the record (its Ident,
-// constraints and logins aside), its three mandatory logins and default constraints created with it.
-// ModifierSurModeleAvecCoordonneesEtAuthentifiant / ModifierSurModeleAvecAuthentifiant: the teacher
-// replaced by the record, with its address and its school-base login (or its login alone) replaced too;
-// AActualiserDateAuthentifiant: whether the login's date of change is set anew.
-#define NV_INTERFACE_IServiceProfesseur(E)                                                                 \
-  E(Guid, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}")                                                        \
-  E(Methode, CreerAvecInfosCompletAvecAuthEtContraintesDef, void, (Const, TypeProfesseur, AProfesseur),    \
-    (Out, uint32_t, ANumeroCree))                                                                          \
-  E(Methode, ModifierSurModeleAvecCoordonneesEtAuthentifiant, void, (Valeur, uint32_t, ANumeroProfesseur), \
-    (Var, TypeProfesseur, AProfesseur), (Var, TypeCoordonnees, ACoordonnees),                              \
-    (Var, TypeAuthentifiant, AAuthentifiant), (Valeur, bool, AActualiserDateAuthentifiant))                \
-  E(Methode, ModifierSurModeleAvecAuthentifiant, void, (Valeur, uint32_t, ANumeroProfesseur),              \
-    (Var, TypeProfesseur, AProfesseur), (Var, TypeAuthentifiant, AAuthentifiant),                          \
-    (Valeur, bool, AActualiserDateAuthentifiant))
-NV_INTERFACE(IServiceProfesseur, IInterface)
 
 // Creer: a former teacher with those names and civility.
 #define NV_INTERFACE_IServiceProfesseurHistorique(E)                                 \

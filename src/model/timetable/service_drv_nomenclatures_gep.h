@@ -1,9 +1,9 @@
 // The services of the national (GEP) nomenclature tables that the call wrappers reach: constants,
-// divisions, groups, MEF, other teaching hours and teachers, declared whole in the form of invokable interfaces
-// (kernel/interfaces_invocables.h), methods in slot order. The shared-table services implement them;
-// callers reach them through the base's proxies (`GetService`). A creation gives the new article's
-// number in ANumeroCree; the array methods report the elements that failed in their result; every
-// other failure raises.
+// divisions, groups, MEF, other teaching hours, teachers and the links of subjects to national subjects, declared whole
+// in the form of invokable interfaces (kernel/interfaces_invocables.h), methods in slot order. The shared-table
+// services implement them; callers reach them through the base's proxies (`GetService`). A creation gives the new
+// article's number in ANumeroCree; the array methods report the elements that failed in their result; every other
+// failure raises.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "model/shared/table_drv_groupe_gep.h"
 #include "model/shared/table_drv_nomenclatures_gep.h"
 #include "model/shared/table_drv_professeur_gep.h"
+#include "model/shared/table_drv_relation_matiere_matiere_gep.h"
 #include "model/shared/table_famille.h"
 #include "model/timetable/resultat_operation_tableau.h"
 
@@ -120,5 +121,23 @@ NV_INTERFACE(IServiceAHE, IInterface)
   E(Methode, ModifierEtablissementBase, void, (Valeur, uint32_t, ANumeroProfesseurGEP),                      \
     (Valeur, uint32_t, ANumeroEtablissementBase))
 NV_INTERFACE(IServiceProfesseurGEP, IInterface)
+
+// The links between subjects and national subjects.
+// Creer: links the subject and the national subject, recording the national code and registration
+// number (6 characters kept of each); ANumeroCree: the new link. DeferencerGEP: the link stays, without
+// its national subject.
+#define NV_INTERFACE_IServiceRelationMatiereMatiereGEP(E)                                                            \
+  E(Guid, "{EFF20587-CA7D-4FDF-B798-12C364C6F972}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationMatiereMatiereGEP, ARelationMatiereMatiereGEP),                 \
+    (Out, uint32_t, ANumeroCree))                                                                                    \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, uint32_t, ANumeroMatiereGEP),                 \
+    (Const, std::string, ACodeMatiereGEP), (Const, std::string, AMatriculeMatiereGEP), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationMatiereMatiereGEP))                                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationMatiereMatiereGEPs),      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                   \
+  E(Methode, DeferencerGEP, void, (Valeur, uint32_t, ANumeroRelationMatiereMatiereGEP))                              \
+  E(Methode, DeferencerGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationMatiereMatiereGEPs),  \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceRelationMatiereMatiereGEP, IInterface)
 
 }  // namespace nv

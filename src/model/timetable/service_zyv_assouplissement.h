@@ -1,6 +1,6 @@
 // The service of the relaxations of a diagnostic for a subject and a resource, as far as their
-// initial-articles manager calls it, declared in the form of an invokable interface
-// (kernel/interfaces_invocables.h), methods in slot order up to the last one called. The timetable-table
+// initial-articles manager calls it, declared whole in the form of an invokable interface
+// (kernel/interfaces_invocables.h), methods in slot order. The timetable-table
 // services complete the interface and implement it; callers reach it through the base's proxies
 // (`GetService`). Every operation raises on failure; a creation gives the new article's number in
 // ANumeroCree.
@@ -9,18 +9,24 @@
 
 #include <cstdint>
 
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
 
 namespace nv {
 
 // Creer: the relaxation of that diagnostic for that resource (its table follows the genre) and subject.
-#define NV_INTERFACE_IServiceRelationAssouplissementMatiereRessource(E)                                \
-  E(Guid, "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}")                                                    \
-  E(Methode, CreerSurModele, void, (Var, TypeRelationAssouplissementMatiereRessource, ARelation),      \
-    (Out, uint32_t, ANumeroCree))                                                                      \
-  E(Methode, Creer, void, (Valeur, TypeDiagnostic, ADiagnostic), (Valeur, uint32_t, ANumeroRessource), \
-    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, uint32_t, ANumeroMatiere), (Out, uint32_t, ANumeroCree))
+#define NV_INTERFACE_IServiceRelationAssouplissementMatiereRessource(E)                                              \
+  E(Guid, "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}")                                                                  \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationAssouplissementMatiereRessource, ARelation),                    \
+    (Out, uint32_t, ANumeroCree))                                                                                    \
+  E(Methode, Creer, void, (Valeur, TypeDiagnostic, ADiagnostic), (Valeur, uint32_t, ANumeroRessource),               \
+    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, uint32_t, ANumeroMatiere), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationAssouplissementMatiereRessource))                    \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelationsAssoupMatRessources),    \
+    (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationAssouplissementMatiereRessource, IInterface)
 
 }  // namespace nv

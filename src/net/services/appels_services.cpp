@@ -41,7 +41,18 @@ std::vector<std::string> NomsAppelsServices() {
           "CreerViaServiceContrainteMatiereClasse",
           "ModifierMatiereViaServiceRelationMatiereEleve",
           "CreerViaServiceRelationRessourceEleve",
-          "CreationRelationRessourceEleveViaServiceRelationRessourceEleve"};
+          "CreationRelationRessourceEleveViaServiceRelationRessourceEleve",
+          "CreerAvecInfosCompletAvecAuthEtContraintesDefViaServiceProfesseur",
+          "ModifierMotDePasseInternetViaServiceProfesseur",
+          "ModifierLoginInternetViaServiceProfesseur",
+          "ReInitialiserContraintesDeTousLesProfesseurs",
+          "ModifierCodeSconetViaServiceRegimeEleve",
+          "ModifierCodeSconetViaServiceRegimeEleveCourant",
+          "CreerAvecInfosCompletAuthDefautViaServiceResponsable",
+          "CreerAvecInfosCompletAuthDefautEtAccederViaServiceResponsable",
+          "ModifierEmailViaServiceResponsable",
+          "CreerSurModeleEtAccederViaServiceSalle",
+          "CreerViaServiceRelationAssouplissementMatiereRessource"};
 }
 
 void MarquerMatiereExtraite(uint32_t AMatiere) {

@@ -16,19 +16,25 @@
 #include <string>
 #include <vector>
 
+#include "app/utilisateurs_droits.h"
 #include "core/chaine_courte.h"
+#include "model/params/service_drv_personnes_salles.h"
 #include "model/params/services_parametres_zyv.h"
 #include "model/shared/service_drv_geographie.h"
 #include "model/shared/service_drv_matiere.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/service_drv_nomenclatures_eleve.h"
+#include "model/shared/service_drv_personnel.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_drv_responsable_gep.h"
+#include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_contrainte_matiere_classe.h"
 #include "model/timetable/service_zyv_eleve_gep.h"
 #include "model/timetable/service_zyv_mef.h"
+#include "model/timetable/service_zyv_modification_ressource.h"
 #include "model/timetable/service_zyv_relation_matiere_eleve.h"
 #include "model/timetable/service_zyv_relation_matiere_mef.h"
+#include "model/timetable/service_zyv_relation_prof_ahe.h"
 #include "model/timetable/service_zyv_relation_ressource_eleve.h"
 #include "model/timetable/service_zyv_relations_professeur.h"
 #include "model/timetable/service_zyv_rencontre.h"
@@ -38,168 +44,271 @@
 
 namespace nv {
 
-#define NV_GETTERS_APPELS(E)         \
-  E(AHE)                             \
-  E(ConstanteGEP)                    \
-  E(DivisionGEP)                     \
-  E(GroupeGEP)                       \
-  E(LienParente)                     \
-  E(MEFGEP)                          \
-  E(MotifDeSortie)                   \
-  E(Pays)                            \
-  E(Profession)                      \
-  E(Provenance)                      \
-  E(RelationCoursServiceGEP)         \
-  E(RelationProfMatiere)             \
-  E(RelationProfNiveau)              \
-  E(RelationProfesseurProfesseurGEP) \
-  E(RelationRencontreResponsable)    \
-  E(ResponsablesEleve)               \
-  E(ResponsablesEleveGEP)            \
-  E(ServiceGEP)                      \
-  E(Situation)                       \
-  E(StatutEleve)                     \
-  E(EleveGEP)                        \
-  E(ResponsableGEP)                  \
-  E(ProfesseurGEP)                   \
-  E(MEF)                             \
-  E(ParametresGEP)                   \
-  E(ContrainteMatiereClasse)         \
-  E(RelationMatiereEleve)            \
-  E(RelationMatiereMEF)              \
-  E(RelationRessourceEleve)          \
-  E(Rencontre)
+#define NV_GETTERS_APPELS(E)                 \
+  E(AHE)                                     \
+  E(ConstanteGEP)                            \
+  E(DivisionGEP)                             \
+  E(GroupeGEP)                               \
+  E(LienParente)                             \
+  E(MEFGEP)                                  \
+  E(MotifDeSortie)                           \
+  E(Pays)                                    \
+  E(Profession)                              \
+  E(Provenance)                              \
+  E(RelationCoursServiceGEP)                 \
+  E(RelationProfMatiere)                     \
+  E(RelationProfNiveau)                      \
+  E(RelationProfesseurProfesseurGEP)         \
+  E(RelationRencontreResponsable)            \
+  E(ResponsablesEleve)                       \
+  E(ResponsablesEleveGEP)                    \
+  E(ServiceGEP)                              \
+  E(Situation)                               \
+  E(StatutEleve)                             \
+  E(EleveGEP)                                \
+  E(ResponsableGEP)                          \
+  E(ProfesseurGEP)                           \
+  E(MEF)                                     \
+  E(ParametresGEP)                           \
+  E(ContrainteMatiereClasse)                 \
+  E(RelationMatiereEleve)                    \
+  E(RelationMatiereMEF)                      \
+  E(RelationRessourceEleve)                  \
+  E(Rencontre)                               \
+  E(NatureSupport)                           \
+  E(Professeur)                              \
+  E(RegimeEleve)                             \
+  E(RegimeSortie)                            \
+  E(RelationAssouplissementMatiereRessource) \
+  E(RelationMatiereMatiereGEP)               \
+  E(Responsable)                             \
+  E(Salle)                                   \
+  E(Statut)                                  \
+  E(Ville)                                   \
+  E(RelationProfAHE)                         \
+  E(ModificationRessource)
 
 // The services whose tables the wrappers reach: E(service), per base.
-#define NV_TABLES_APPELS_DRV(E) \
-  E(Drv, AHE)                   \
-  E(Drv, ConstanteGEP)          \
-  E(Drv, DivisionGEP)           \
-  E(Drv, GroupeGEP)             \
-  E(Drv, LienParente)           \
-  E(Drv, MEFGEP)                \
-  E(Drv, MotifDeSortie)         \
-  E(Drv, Pays)                  \
-  E(Drv, Profession)            \
-  E(Drv, Provenance)            \
-  E(Drv, Situation)             \
-  E(Drv, StatutEleve)           \
-  E(Drv, Ville)
-#define NV_TABLES_APPELS_ZYV(E)           \
-  E(Zyv, ServiceGEP)                      \
-  E(Zyv, RelationCoursServiceGEP)         \
-  E(Zyv, RelationProfesseurProfesseurGEP) \
-  E(Zyv, RelationProfMatiere)             \
-  E(Zyv, RelationProfNiveau)              \
-  E(Zyv, RelationRencontreResponsable)    \
-  E(Zyv, ResponsablesEleve)               \
-  E(Zyv, ResponsablesEleveGEP)            \
-  E(Zyv, EleveGEP)                        \
-  E(Drv, ResponsableGEP)                  \
-  E(Drv, ProfesseurGEP)                   \
-  E(Zyv, MEF)                             \
-  E(Zyv, ContrainteMatiereClasse)         \
-  E(Zyv, RelationMatiereEleve)            \
-  E(Zyv, RelationMatiereMEF)              \
-  E(Zyv, RelationRessourceEleve)          \
-  E(Zyv, Rencontre)
+#define NV_TABLES_APPELS_DRV(E)     \
+  E(Drv, AHE)                       \
+  E(Drv, ConstanteGEP)              \
+  E(Drv, DivisionGEP)               \
+  E(Drv, GroupeGEP)                 \
+  E(Drv, LienParente)               \
+  E(Drv, MEFGEP)                    \
+  E(Drv, MotifDeSortie)             \
+  E(Drv, Pays)                      \
+  E(Drv, Profession)                \
+  E(Drv, Provenance)                \
+  E(Drv, Situation)                 \
+  E(Drv, StatutEleve)               \
+  E(Drv, Ville)                     \
+  E(Drv, NatureSupport)             \
+  E(Drv, Professeur)                \
+  E(Drv, RegimeEleve)               \
+  E(Drv, RegimeSortie)              \
+  E(Drv, RelationMatiereMatiereGEP) \
+  E(Drv, Responsable)               \
+  E(Drv, Salle)                     \
+  E(Drv, Statut)
+#define NV_TABLES_APPELS_ZYV(E)                   \
+  E(Zyv, ServiceGEP)                              \
+  E(Zyv, RelationCoursServiceGEP)                 \
+  E(Zyv, RelationProfesseurProfesseurGEP)         \
+  E(Zyv, RelationProfMatiere)                     \
+  E(Zyv, RelationProfNiveau)                      \
+  E(Zyv, RelationRencontreResponsable)            \
+  E(Zyv, ResponsablesEleve)                       \
+  E(Zyv, ResponsablesEleveGEP)                    \
+  E(Zyv, EleveGEP)                                \
+  E(Drv, ResponsableGEP)                          \
+  E(Drv, ProfesseurGEP)                           \
+  E(Zyv, MEF)                                     \
+  E(Zyv, ContrainteMatiereClasse)                 \
+  E(Zyv, RelationMatiereEleve)                    \
+  E(Zyv, RelationMatiereMEF)                      \
+  E(Zyv, RelationRessourceEleve)                  \
+  E(Zyv, Rencontre)                               \
+  E(Zyv, RelationAssouplissementMatiereRessource) \
+  E(Zyv, RelationProfAHE)
 
 // The wrappers of the services of the shared school tables.
-#define NV_APPELS_SERVICES_DRV(E)                                                                  \
-  E(Drv, AHE, CreerSurModele, CreerSurModele, Cree, Simple)                                        \
-  E(Drv, AHE, ModifierCode, ModifierCode, Appel, Courant)                                          \
-  E(Drv, AHE, ModifierLibelle, ModifierLibelle, Appel, Courant)                                    \
-  E(Drv, AHE, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                            \
-  E(Drv, AHE, ModifierGenre, ModifierGenre, Appel, Courant)                                        \
-  E(Drv, AHE, ModifierDepuisGEP, ModifierDepuisGEP, Appel, Courant)                                \
-  E(Drv, AHE, ModifierDepuisGEPTableau, ModifierDepuisGEPTableau, Tableau, Simple)                 \
-  E(Drv, ConstanteGEP, CreerSurModele, CreerSurModele, Cree, Simple)                               \
-  E(Drv, ConstanteGEP, SupprimerToutes, SupprimerToutes, Appel, Annuler)                           \
-  E(Drv, DivisionGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                \
-  E(Drv, DivisionGEP, Supprimer, Supprimer, Appel, Courant)                                        \
-  E(Drv, DivisionGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                         \
-  E(Drv, DivisionGEP, ModifierNom, ModifierNom, Appel, Simple)                                     \
-  E(Drv, DivisionGEP, ModifierEffectif, ModifierEffectif, Appel, Courant)                          \
-  E(Drv, DivisionGEP, ModifierProfesseurGEP, ModifierProfesseurGEP, Appel, Courant)                \
-  E(Drv, DivisionGEP, ModifierProfesseurGEPTableau, ModifierProfesseurGEPTableau, Tableau, Simple) \
-  E(Drv, DivisionGEP, ModifierTraite, ModifierTraite, Appel, Courant)                              \
-  E(Drv, DivisionGEP, ModifierTraiteTableau, ModifierTraiteTableau, Tableau, Simple)               \
-  E(Drv, DivisionGEP, ModifierANFF, ModifierANFF, Appel, Courant)                                  \
-  E(Drv, DivisionGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)        \
-  E(Drv, GroupeGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                  \
-  E(Drv, GroupeGEP, Creer, Creer, Cree, Simple)                                                    \
-  E(Drv, GroupeGEP, Supprimer, Supprimer, Appel, Courant)                                          \
-  E(Drv, GroupeGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                           \
-  E(Drv, GroupeGEP, ModifierNom, ModifierNom, Appel, Simple)                                       \
-  E(Drv, GroupeGEP, ModifierEffectif, ModifierEffectif, Appel, Courant)                            \
-  E(Drv, GroupeGEP, ModifierTraite, ModifierTraite, Appel, Courant)                                \
-  E(Drv, GroupeGEP, ModifierANFF, ModifierANFF, Appel, Courant)                                    \
-  E(Drv, GroupeGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)          \
-  E(Drv, LienParente, CreerSurModele, CreerSurModele, Cree, Simple)                                \
-  E(Drv, LienParente, Creer, Creer, Cree, Simple)                                                  \
-  E(Drv, LienParente, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                    \
-  E(Drv, LienParente, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                  \
-  E(Drv, LienParente, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                       \
-  E(Drv, MEFGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                     \
-  E(Drv, MEFGEP, SupprimerTableauDeMEFsGEP, SupprimerTableauDeMEFsGEP, Tableau, Simple)            \
-  E(Drv, MEFGEP, ModifierMatricule, ModifierMatricule, Appel, Courant)                             \
-  E(Drv, MEFGEP, ModifierLibelle, ModifierLibelle, Appel, Courant)                                 \
-  E(Drv, MEFGEP, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                         \
-  E(Drv, MEFGEP, ModifierEffectif, ModifierEffectif, Appel, Courant)                               \
-  E(Drv, MEFGEP, ModifierNumeroMEFStat4, ModifierNumeroMEFStat4, Appel, Courant)                   \
-  E(Drv, MotifDeSortie, CreerSurModele, CreerSurModele, Cree, Simple)                              \
-  E(Drv, MotifDeSortie, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                  \
-  E(Drv, MotifDeSortie, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Simple)                 \
-  E(Drv, MotifDeSortie, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                     \
-  E(Drv, Pays, Creer, Creer, Cree, Simple)                                                         \
-  E(Drv, Pays, ModifierCode, ModifierCode, Appel, Courant)                                         \
-  E(Drv, Profession, CreerSurModele, CreerSurModele, Cree, Simple)                                 \
-  E(Drv, Profession, Creer, Creer, Cree, Simple)                                                   \
-  E(Drv, Profession, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                     \
-  E(Drv, Profession, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                   \
-  E(Drv, Profession, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                        \
-  E(Drv, Provenance, CreerSurModele, CreerSurModele, Cree, Simple)                                 \
-  E(Drv, Provenance, Creer, Creer, Cree, Simple)                                                   \
-  E(Drv, Provenance, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                     \
-  E(Drv, Provenance, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                   \
-  E(Drv, Provenance, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                        \
-  E(Drv, Situation, CreerSurModele, CreerSurModele, Cree, Simple)                                  \
-  E(Drv, Situation, Creer, Creer, Cree, Simple)                                                    \
-  E(Drv, Situation, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                      \
-  E(Drv, Situation, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                    \
-  E(Drv, Situation, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                         \
-  E(Drv, StatutEleve, CreerSurModele, CreerSurModele, Cree, Simple)                                \
-  E(Drv, Ville, ModifierDepartement, ModifierDepartement, Appel, Simple)                           \
-  E(Drv, ResponsableGEP, CreerSurModele, CreerSurModele, Cree, Simple)                             \
-  E(Drv, ResponsableGEP, Supprimer, Supprimer, Appel, Courant)                                     \
-  E(Drv, ResponsableGEP, SupprimerTous, SupprimerTous, Appel, Simple)                              \
-  E(Drv, ResponsableGEP, ModifierAdresse1, ModifierAdresse1, Appel, Courant)                       \
-  E(Drv, ResponsableGEP, ModifierAdresse2, ModifierAdresse2, Appel, Courant)                       \
-  E(Drv, ResponsableGEP, ModifierAdresse3, ModifierAdresse3, Appel, Courant)                       \
-  E(Drv, ResponsableGEP, ModifierAdresse4, ModifierAdresse4, Appel, Courant)                       \
-  E(Drv, ResponsableGEP, ModifierCodePostal, ModifierCodePostal, Appel, Courant)                   \
-  E(Drv, ResponsableGEP, ModifierVille, ModifierVille, Appel, Courant)                             \
-  E(Drv, ResponsableGEP, ModifierDepartement, ModifierDepartement, Appel, Courant)                 \
-  E(Drv, ResponsableGEP, ModifierPays, ModifierPays, Appel, Courant)                               \
-  E(Drv, ResponsableGEP, ModifierProfession, ModifierProfession, Appel, Courant)                   \
-  E(Drv, ResponsableGEP, ModifierEMail, ModifierEMail, Appel, Courant)                             \
-  E(Drv, ResponsableGEP, ModifierTelephone, ModifierTelephone, Appel, Courant)                     \
-  E(Drv, ResponsableGEP, ModifierTelephonePortable, ModifierTelephonePortable, Appel, Courant)     \
-  E(Drv, ResponsableGEP, ModifierAutreTelephone, ModifierAutreTelephone, Appel, Courant)           \
-  E(Drv, ResponsableGEP, ModifierCivilite, ModifierCivilite, Appel, Courant)                       \
-  E(Drv, ResponsableGEP, ModifierAvecSMS, ModifierAvecSMS, Appel, Courant)                         \
-  E(Drv, ResponsableGEP, ModifierAdressePrivee, ModifierAdressePrivee, Appel, Courant)             \
-  E(Drv, ResponsableGEP, ModifierIdPrv, ModifierIdPrv, Appel, Courant)                             \
-  E(Drv, ResponsableGEP, ModifierSurModele, ModifierSurModele, Appel, Courant)                     \
-  E(Drv, ProfesseurGEP, CreerSurModele, CreerSurModele, Cree, Simple)                              \
-  E(Drv, ProfesseurGEP, Supprimer, Supprimer, Appel, Courant)                                      \
-  E(Drv, ProfesseurGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                       \
-  E(Drv, ProfesseurGEP, ModifierDisciplineSconet, ModifierDisciplineSconet, Appel, Courant)        \
-  E(Drv, ProfesseurGEP, ModifierNom, ModifierNom, Appel, Courant)                                  \
-  E(Drv, ProfesseurGEP, ModifierPrenom, ModifierPrenom, Appel, Courant)                            \
-  E(Drv, ProfesseurGEP, ModifierTraite, ModifierTraite, Appel, Courant)                            \
-  E(Drv, ProfesseurGEP, ModifierTraiteTableau, ModifierTraiteTableau, Tableau, Simple)             \
-  E(Drv, ProfesseurGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)
+#define NV_APPELS_SERVICES_DRV(E)                                                                                   \
+  E(Drv, AHE, CreerSurModele, CreerSurModele, Cree, Simple)                                                         \
+  E(Drv, AHE, ModifierCode, ModifierCode, Appel, Courant)                                                           \
+  E(Drv, AHE, ModifierLibelle, ModifierLibelle, Appel, Courant)                                                     \
+  E(Drv, AHE, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                                             \
+  E(Drv, AHE, ModifierGenre, ModifierGenre, Appel, Courant)                                                         \
+  E(Drv, AHE, ModifierDepuisGEP, ModifierDepuisGEP, Appel, Courant)                                                 \
+  E(Drv, AHE, ModifierDepuisGEPTableau, ModifierDepuisGEPTableau, Tableau, Simple)                                  \
+  E(Drv, ConstanteGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                                \
+  E(Drv, ConstanteGEP, SupprimerToutes, SupprimerToutes, Appel, Annuler)                                            \
+  E(Drv, DivisionGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                                 \
+  E(Drv, DivisionGEP, Supprimer, Supprimer, Appel, Courant)                                                         \
+  E(Drv, DivisionGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                          \
+  E(Drv, DivisionGEP, ModifierNom, ModifierNom, Appel, Simple)                                                      \
+  E(Drv, DivisionGEP, ModifierEffectif, ModifierEffectif, Appel, Courant)                                           \
+  E(Drv, DivisionGEP, ModifierProfesseurGEP, ModifierProfesseurGEP, Appel, Courant)                                 \
+  E(Drv, DivisionGEP, ModifierProfesseurGEPTableau, ModifierProfesseurGEPTableau, Tableau, Simple)                  \
+  E(Drv, DivisionGEP, ModifierTraite, ModifierTraite, Appel, Courant)                                               \
+  E(Drv, DivisionGEP, ModifierTraiteTableau, ModifierTraiteTableau, Tableau, Simple)                                \
+  E(Drv, DivisionGEP, ModifierANFF, ModifierANFF, Appel, Courant)                                                   \
+  E(Drv, DivisionGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)                         \
+  E(Drv, GroupeGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                                   \
+  E(Drv, GroupeGEP, Creer, Creer, Cree, Simple)                                                                     \
+  E(Drv, GroupeGEP, Supprimer, Supprimer, Appel, Courant)                                                           \
+  E(Drv, GroupeGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                            \
+  E(Drv, GroupeGEP, ModifierNom, ModifierNom, Appel, Simple)                                                        \
+  E(Drv, GroupeGEP, ModifierEffectif, ModifierEffectif, Appel, Courant)                                             \
+  E(Drv, GroupeGEP, ModifierTraite, ModifierTraite, Appel, Courant)                                                 \
+  E(Drv, GroupeGEP, ModifierANFF, ModifierANFF, Appel, Courant)                                                     \
+  E(Drv, GroupeGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)                           \
+  E(Drv, LienParente, CreerSurModele, CreerSurModele, Cree, Simple)                                                 \
+  E(Drv, LienParente, Creer, Creer, Cree, Simple)                                                                   \
+  E(Drv, LienParente, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                                     \
+  E(Drv, LienParente, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                                   \
+  E(Drv, LienParente, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                                        \
+  E(Drv, MEFGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                                      \
+  E(Drv, MEFGEP, SupprimerTableauDeMEFsGEP, SupprimerTableauDeMEFsGEP, Tableau, Simple)                             \
+  E(Drv, MEFGEP, ModifierMatricule, ModifierMatricule, Appel, Courant)                                              \
+  E(Drv, MEFGEP, ModifierLibelle, ModifierLibelle, Appel, Courant)                                                  \
+  E(Drv, MEFGEP, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                                          \
+  E(Drv, MEFGEP, ModifierEffectif, ModifierEffectif, Appel, Courant)                                                \
+  E(Drv, MEFGEP, ModifierNumeroMEFStat4, ModifierNumeroMEFStat4, Appel, Courant)                                    \
+  E(Drv, MotifDeSortie, CreerSurModele, CreerSurModele, Cree, Simple)                                               \
+  E(Drv, MotifDeSortie, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                                   \
+  E(Drv, MotifDeSortie, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Simple)                                  \
+  E(Drv, MotifDeSortie, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                                      \
+  E(Drv, Pays, Creer, Creer, Cree, Simple)                                                                          \
+  E(Drv, Pays, ModifierCode, ModifierCode, Appel, Courant)                                                          \
+  E(Drv, Profession, CreerSurModele, CreerSurModele, Cree, Simple)                                                  \
+  E(Drv, Profession, Creer, Creer, Cree, Simple)                                                                    \
+  E(Drv, Profession, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                                      \
+  E(Drv, Profession, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                                    \
+  E(Drv, Profession, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                                         \
+  E(Drv, Provenance, CreerSurModele, CreerSurModele, Cree, Simple)                                                  \
+  E(Drv, Provenance, Creer, Creer, Cree, Simple)                                                                    \
+  E(Drv, Provenance, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                                      \
+  E(Drv, Provenance, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                                    \
+  E(Drv, Provenance, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                                         \
+  E(Drv, Situation, CreerSurModele, CreerSurModele, Cree, Simple)                                                   \
+  E(Drv, Situation, Creer, Creer, Cree, Simple)                                                                     \
+  E(Drv, Situation, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                                       \
+  E(Drv, Situation, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Courant)                                     \
+  E(Drv, Situation, ModifierCodeSconet, ModifierCodeSconet, Appel, Simple)                                          \
+  E(Drv, StatutEleve, CreerSurModele, CreerSurModele, Cree, Simple)                                                 \
+  E(Drv, Ville, ModifierDepartement, ModifierDepartement, Appel, Simple)                                            \
+  E(Drv, ResponsableGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                              \
+  E(Drv, ResponsableGEP, Supprimer, Supprimer, Appel, Courant)                                                      \
+  E(Drv, ResponsableGEP, SupprimerTous, SupprimerTous, Appel, Simple)                                               \
+  E(Drv, ResponsableGEP, ModifierAdresse1, ModifierAdresse1, Appel, Courant)                                        \
+  E(Drv, ResponsableGEP, ModifierAdresse2, ModifierAdresse2, Appel, Courant)                                        \
+  E(Drv, ResponsableGEP, ModifierAdresse3, ModifierAdresse3, Appel, Courant)                                        \
+  E(Drv, ResponsableGEP, ModifierAdresse4, ModifierAdresse4, Appel, Courant)                                        \
+  E(Drv, ResponsableGEP, ModifierCodePostal, ModifierCodePostal, Appel, Courant)                                    \
+  E(Drv, ResponsableGEP, ModifierVille, ModifierVille, Appel, Courant)                                              \
+  E(Drv, ResponsableGEP, ModifierDepartement, ModifierDepartement, Appel, Courant)                                  \
+  E(Drv, ResponsableGEP, ModifierPays, ModifierPays, Appel, Courant)                                                \
+  E(Drv, ResponsableGEP, ModifierProfession, ModifierProfession, Appel, Courant)                                    \
+  E(Drv, ResponsableGEP, ModifierEMail, ModifierEMail, Appel, Courant)                                              \
+  E(Drv, ResponsableGEP, ModifierTelephone, ModifierTelephone, Appel, Courant)                                      \
+  E(Drv, ResponsableGEP, ModifierTelephonePortable, ModifierTelephonePortable, Appel, Courant)                      \
+  E(Drv, ResponsableGEP, ModifierAutreTelephone, ModifierAutreTelephone, Appel, Courant)                            \
+  E(Drv, ResponsableGEP, ModifierCivilite, ModifierCivilite, Appel, Courant)                                        \
+  E(Drv, ResponsableGEP, ModifierAvecSMS, ModifierAvecSMS, Appel, Courant)                                          \
+  E(Drv, ResponsableGEP, ModifierAdressePrivee, ModifierAdressePrivee, Appel, Courant)                              \
+  E(Drv, ResponsableGEP, ModifierIdPrv, ModifierIdPrv, Appel, Courant)                                              \
+  E(Drv, ResponsableGEP, ModifierSurModele, ModifierSurModele, Appel, Courant)                                      \
+  E(Drv, ProfesseurGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                               \
+  E(Drv, ProfesseurGEP, Supprimer, Supprimer, Appel, Courant)                                                       \
+  E(Drv, ProfesseurGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                        \
+  E(Drv, ProfesseurGEP, ModifierDisciplineSconet, ModifierDisciplineSconet, Appel, Courant)                         \
+  E(Drv, ProfesseurGEP, ModifierNom, ModifierNom, Appel, Courant)                                                   \
+  E(Drv, ProfesseurGEP, ModifierPrenom, ModifierPrenom, Appel, Courant)                                             \
+  E(Drv, ProfesseurGEP, ModifierTraite, ModifierTraite, Appel, Courant)                                             \
+  E(Drv, ProfesseurGEP, ModifierTraiteTableau, ModifierTraiteTableau, Tableau, Simple)                              \
+  E(Drv, ProfesseurGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)                       \
+  E(Drv, NatureSupport, Creer, Creer, Cree, Simple)                                                                 \
+  E(Drv, NatureSupport, Supprimer, Supprimer, Appel, Simple)                                                        \
+  E(Drv, NatureSupport, ModifierLibelle, ModifierLibelle, Appel, Simple)                                            \
+  E(Drv, Professeur, Creer, Creer, Numero, Simple)                                                                  \
+  E(Drv, Professeur, Supprimer, Supprimer, Appel, Courant)                                                          \
+  E(Drv, Professeur, ModifierSurModele, ModifierSurModele, Appel, Courant)                                          \
+  E(Drv, Professeur, ModifierPrenom, ModifierPrenom, Appel, Courant)                                                \
+  E(Drv, Professeur, ModifierAbreviationNom, ModifierAbreviationNom, Appel, Courant)                                \
+  E(Drv, Professeur, ModifierCivilite, ModifierCivilite, Appel, Courant)                                            \
+  E(Drv, Professeur, ModifierDiscipline, ModifierDiscipline, Appel, Courant)                                        \
+  E(Drv, Professeur, ModifierQuotiteService, ModifierQuotiteService, Appel, Courant)                                \
+  E(Drv, Professeur, ModifierStatut, ModifierStatut, Appel, Courant)                                                \
+  E(Drv, Professeur, ModifierDateNaissance, ModifierDateNaissance, Appel, Courant)                                  \
+  E(Drv, Professeur, ModifierLieuNaissance, ModifierLieuNaissance, Appel, Courant)                                  \
+  E(Drv, Professeur, ModifierDiplome, ModifierDiplome, Appel, Courant)                                              \
+  E(Drv, Professeur, ModifierDateEntreeEchelon, ModifierDateEntreeEchelon, Appel, Courant)                          \
+  E(Drv, Professeur, ModifierNoteInspection, ModifierNoteInspection, Appel, Courant)                                \
+  E(Drv, Professeur, ModifierNumeroInsee, ModifierNumeroInsee, Appel, Courant)                                      \
+  E(Drv, Professeur, ModifierCoordonnees, ModifierCoordonnees, Appel, Simple)                                       \
+  E(Drv, Professeur, ReInitialiserContraintesTableau, ReInitialiserContraintesTableau, Tableau, Simple)             \
+  E(Drv, Professeur, ModifierNomJeuneFille, ModifierNomJeuneFille, Appel, Simple)                                   \
+  E(Drv, Professeur, ModifierGrade, ModifierGrade, Appel, Simple)                                                   \
+  E(Drv, Professeur, ModifierEchelonGrade, ModifierEchelonGrade, Appel, Simple)                                     \
+  E(Drv, Professeur, ModifierModaliteAffectation, ModifierModaliteAffectation, Appel, Simple)                       \
+  E(Drv, Professeur, ModifierModaliteService, ModifierModaliteService, Appel, Simple)                               \
+  E(Drv, Professeur, ModifierFonctionProf, ModifierFonctionProf, Appel, Simple)                                     \
+  E(Drv, Professeur, ModifierNatureSupport, ModifierNatureSupport, Appel, Simple)                                   \
+  E(Drv, Professeur, ModifierDisciplineRecrut, ModifierDisciplineRecrut, Appel, Simple)                             \
+  E(Drv, Professeur, ModifierSupport, ModifierSupport, Appel, Simple)                                               \
+  E(Drv, Professeur, ModifierDateGrade, ModifierDateGrade, Appel, Simple)                                           \
+  E(Drv, Professeur, ModifierDateAffectation, ModifierDateAffectation, Appel, Simple)                               \
+  E(Drv, Professeur, ModifierDateInspection, ModifierDateInspection, Appel, Simple)                                 \
+  E(Drv, RegimeEleve, CreerSurModele, CreerSurModele, Cree, Simple)                                                 \
+  E(Drv, RegimeEleve, Creer, Creer, Cree, Simple)                                                                   \
+  E(Drv, RegimeEleve, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                                     \
+  E(Drv, RegimeEleve, ModifierLibelleCourt, ModifierLibelleCourt, Appel, Simple)                                    \
+  E(Drv, RegimeEleve, Supprimer, Supprimer, Appel, Courant)                                                         \
+  E(Drv, RegimeSortie, Creer, Creer, Cree, Simple)                                                                  \
+  E(Drv, RegimeSortie, Supprimer, Supprimer, Appel, Courant)                                                        \
+  E(Drv, RegimeSortie, ModifierCode, ModifierCode, Appel, Courant)                                                  \
+  E(Drv, RegimeSortie, ModifierDescription, ModifierDescription, Appel, Courant)                                    \
+  E(Drv, RelationMatiereMatiereGEP, Creer, Creer, Cree, Simple)                                                     \
+  E(Drv, RelationMatiereMatiereGEP, Supprimer, Supprimer, Appel, Courant)                                           \
+  E(Drv, Responsable, Creer, Creer, Cree, Simple)                                                                   \
+  E(Drv, Responsable, ModifierSurModeleAvecCoordonnees, ModifierSurModeleAvecCoordonnees, Appel, Simple)            \
+  E(Drv, Responsable, ModifierNom, ModifierNom, Appel, Simple)                                                      \
+  E(Drv, Responsable, ModifierPrenoms, ModifierPrenoms, Appel, Simple)                                              \
+  E(Drv, Responsable, ModifierCivilite, ModifierCivilite, Appel, Simple)                                            \
+  E(Drv, Responsable, ModifierAdresse1, ModifierAdresse1, Appel, Simple)                                            \
+  E(Drv, Responsable, ModifierAdresse2, ModifierAdresse2, Appel, Simple)                                            \
+  E(Drv, Responsable, ModifierAdresse3, ModifierAdresse3, Appel, Simple)                                            \
+  E(Drv, Responsable, ModifierAdresse4, ModifierAdresse4, Appel, Simple)                                            \
+  E(Drv, Responsable, ModifierCodePostal, ModifierCodePostal, Appel, Simple)                                        \
+  E(Drv, Responsable, ModifierVille, ModifierVille, Appel, Simple)                                                  \
+  E(Drv, Responsable, ModifierPays, ModifierPays, Appel, Simple)                                                    \
+  E(Drv, Responsable, ModifierTelephoneFixe, ModifierTelephoneFixe, Appel, Simple)                                  \
+  E(Drv, Responsable, ModifierTelephonePortable, ModifierTelephonePortable, Appel, Simple)                          \
+  E(Drv, Responsable, ModifierTelephoneBureau, ModifierTelephoneBureau, Appel, Simple)                              \
+  E(Drv, Responsable, ModifierSituation, ModifierSituation, Appel, Simple)                                          \
+  E(Drv, Responsable, ModifierProfession, ModifierProfession, Appel, Simple)                                        \
+  E(Drv, Responsable, ModifierAutorisationSMS, ModifierAutorisationSMS, Appel, Simple)                              \
+  E(Drv, Responsable, ModifierIdentSconet, ModifierIdentSconet, Appel, Simple)                                      \
+  E(Drv, Responsable, ModifierAdressePrivee, ModifierAdressePrivee, Appel, Simple)                                  \
+  E(Drv, Responsable, ChangerStatutDelegueTableau, ChangerStatutDelegueTableau, Tableau, Simple)                    \
+  E(Drv, Responsable, Supprimer, Supprimer, Appel, Courant)                                                         \
+  E(Drv, Responsable, SupprimerLesResponsablesNonDeleguesSansEleves, SupprimerLesResponsablesNonDeleguesSansEleves, \
+    Appel, Simple)                                                                                                  \
+  E(Drv, Salle, CreerSurModele, CreerSurModele, Numero, Simple)                                                     \
+  E(Drv, Salle, Creer, Creer, Numero, Simple)                                                                       \
+  E(Drv, Salle, Supprimer, Supprimer, Appel, Courant)                                                               \
+  E(Drv, Salle, ModifierNom, ModifierNom, Appel, Courant)                                                           \
+  E(Drv, Salle, ModifierNombreDOccurences, ModifierNombreDOccurences, Appel, Simple)                                \
+  E(Drv, Salle, ModifierCapacite, ModifierCapacite, Appel, Simple)                                                  \
+  E(Drv, Salle, ModifierSite, ModifierSite, Appel, Simple)                                                          \
+  E(Drv, Salle, ModifierGEPSalle, ModifierGEPSalle, Appel, Courant)                                                 \
+  E(Drv, Salle, ModifierInfos, ModifierInfos, Appel, Simple)                                                        \
+  E(Drv, Statut, Creer, Creer, Cree, Simple)                                                                        \
+  E(Drv, Statut, Supprimer, Supprimer, Appel, Courant)                                                              \
+  E(Drv, Statut, ModifierLibelle, ModifierLibelle, Appel, Courant)                                                  \
+  E(Drv, Statut, ModifierStatut, ModifierStatut, Appel, Courant)                                                    \
+  E(Drv, Ville, ModifierCodeCommuneInsee, ModifierCodeCommuneInsee, Appel, Courant)
 
 // The wrappers of the services of the product's tables.
 #define NV_APPELS_SERVICES_ZYV(E)                                                                                      \
@@ -314,7 +423,11 @@ namespace nv {
   E(Zyv, Rencontre, ModifierEtat, ModifierEtat, Appel, Courant)                                                        \
   E(Zyv, Rencontre, MAJDElevePourSession, MAJDElevePourSession, Appel, Simple)                                         \
   E(Zyv, Rencontre, ReunirResponsablesDElevePourSession, ReunirResponsablesDElevePourSession, Appel, Simple)           \
-  E(Zyv, Rencontre, SupprimerOuDetacherResponsable, SupprimerOuDetacherResponsable, Appel, Simple)
+  E(Zyv, Rencontre, SupprimerOuDetacherResponsable, SupprimerOuDetacherResponsable, Appel, Simple)                     \
+  E(Zyv, RelationAssouplissementMatiereRessource, Supprimer, Supprimer, Appel, Courant)                                \
+  E(Zyv, RelationProfAHE, Creer, Creer, Cree, Simple)                                                                  \
+  E(Zyv, RelationProfAHE, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                         \
+  E(Zyv, RelationProfAHE, ModifierDuree, ModifierDuree, Appel, Courant)
 
 // --- the expansions -----------------------------------------------------------------------------------
 
@@ -396,6 +509,44 @@ bool CreerViaServiceRelationRessourceEleve(uint32_t ANumeroRessource, uint32_t A
 bool CreationRelationRessourceEleveViaServiceRelationRessourceEleve(uint32_t ANumeroRessource, uint32_t ANumeroEleve,
                                                                     TypeGenreRessource AGenreRessource,
                                                                     bool AGestionEleveDelegue);
+
+// --- teachers, guardians, board regimes, rooms, relaxations ---
+
+// A teacher created from a record (its Ident, constraints and logins not read): the number created, 0
+// when anything raised.
+uint32_t CreerAvecInfosCompletAvecAuthEtContraintesDefViaServiceProfesseur(const TypeProfesseur& AProfesseur);
+// The teacher's internet password and login, stored enciphered, handed to the service as their texts
+// (turned back inside the wrapper's protection: false when no enciphering is installed).
+bool ModifierMotDePasseInternetViaServiceProfesseur(uint32_t ANumeroProfesseur,
+                                                    const TypeMotDePasseCrypte& AMotDePasseInternet,
+                                                    bool AMasquerLeMot);
+bool ModifierLoginInternetViaServiceProfesseur(uint32_t ANumeroProfesseur, const TypeLoginCrypte& ALogin);
+// The constraints of every teacher of the current base's table reset to their defaults (nothing to do,
+// true, for an empty table).
+bool ReInitialiserContraintesDeTousLesProfesseurs();
+
+// The national code of a board regime comes as a short string.
+bool ModifierCodeSconetViaServiceRegimeEleve(uint32_t ANumeroRegimeEleve, const TypeChaineCourte2& ACodeSconet);
+bool ModifierCodeSconetViaServiceRegimeEleveCourant(const TypeChaineCourte2& ACodeSconet);
+
+// A guardian created from the fields of a record and its contact details, its default logins made: whether
+// the service raised nothing and reported no error (the number created in ANumeroCree); the second form
+// makes it the current guardian and tells whether it is.
+bool CreerAvecInfosCompletAuthDefautViaServiceResponsable(const TypeResponsable& AResponsable,
+                                                          TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree);
+bool CreerAvecInfosCompletAuthDefautEtAccederViaServiceResponsable(const TypeResponsable& AResponsable,
+                                                                   TypeCoordonnees& ACoordonnees);
+// A guardian's e-mail address, the service allowed to correct the default one.
+bool ModifierEmailViaServiceResponsable(uint32_t ANumeroResponsable, const std::string& AEmail);
+
+// A room created from a record: whether a number came back, the room then made current as far as it can be.
+bool CreerSurModeleEtAccederViaServiceSalle(TypeSalle& ASalle);
+
+// A relaxation taken as (diagnostic, resource genre, resource, subject), handed to the service as
+// (diagnostic, resource, genre, subject), and made current.
+bool CreerViaServiceRelationAssouplissementMatiereRessource(TypeDiagnostic ADiagnostic,
+                                                            TypeGenreRessource AGenreRessource,
+                                                            uint32_t ANumeroRessource, uint32_t ANumeroMatiere);
 
 // Sets `EstExtraite` on subject ASubject of the current base's local table (no service, no journal):
 // nothing for a missing subject.

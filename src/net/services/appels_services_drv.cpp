@@ -1,4 +1,7 @@
 // The bodies of the wrappers of the shared-table services, and those written by hand.
+#include <string>
+
+#include "app/base_utilisateurs.h"
 #include "model/shared/base_xi_drv.h"
 #include "net/services/appels_services_declares.h"
 #include "net/services/internal/appels_services_corps.h"
@@ -77,6 +80,118 @@ bool CreerViaServiceMatiere(const std::string& ALibelle, const std::string& ACod
   } catch (...) {
     return false;
   }
+}
+
+}  // namespace nv
+
+// --- teachers, guardians, board regimes, rooms ---------------------------------------------------------
+
+namespace nv {
+
+namespace {
+
+using LModifierMotDePasseInternetProfesseur = NV_AS_LIGNE(Drv, Professeur, ModifierMotDePasseInternet,
+                                                          ModifierMotDePasseInternet, Appel, Simple);
+using LModifierLoginInternetProfesseur = NV_AS_LIGNE(Drv, Professeur, ModifierLoginInternet, ModifierLoginInternet,
+                                                     Appel, Simple);
+using LModifierCodeSconetRegimeEleve = NV_AS_LIGNE(Drv, RegimeEleve, ModifierCodeSconet, ModifierCodeSconet, Appel,
+                                                   Simple);
+using LModifierEmailResponsable = NV_AS_LIGNE(Drv, Responsable, ModifierEmail, ModifierEmail, Appel, Simple);
+
+}  // namespace
+
+template struct TEnveloppe<LModifierMotDePasseInternetProfesseur>;
+template struct TEnveloppe<LModifierLoginInternetProfesseur>;
+template struct TEnveloppe<LModifierCodeSconetRegimeEleve>;
+template struct TEnveloppe<LModifierEmailResponsable>;
+
+uint32_t CreerAvecInfosCompletAvecAuthEtContraintesDefViaServiceProfesseur(const TypeProfesseur& AProfesseur) {
+  try {
+    IPtr<IServiceProfesseur> service = ServiceCourant<IServiceProfesseur, TBaseXiDrv>();
+    uint32_t numero = 0;
+    service->CreerAvecInfosCompletAvecAuthEtContraintesDef(AProfesseur, numero);
+    return numero;
+  } catch (...) {
+    return 0;
+  }
+}
+
+bool ModifierMotDePasseInternetViaServiceProfesseur(uint32_t ANumeroProfesseur,
+                                                    const TypeMotDePasseCrypte& AMotDePasseInternet,
+                                                    bool AMasquerLeMot) {
+  std::string texte;
+  try {
+    texte = MotDePasseCrypteVersChaine(AMotDePasseInternet);
+  } catch (...) {
+    return false;
+  }
+  return TEnveloppe<LModifierMotDePasseInternetProfesseur>{}(ANumeroProfesseur, texte, AMasquerLeMot);
+}
+
+bool ModifierLoginInternetViaServiceProfesseur(uint32_t ANumeroProfesseur, const TypeLoginCrypte& ALogin) {
+  std::string texte;
+  try {
+    texte = LoginCrypteVersChaine(ALogin);
+  } catch (...) {
+    return false;
+  }
+  return TEnveloppe<LModifierLoginInternetProfesseur>{}(ANumeroProfesseur, texte);
+}
+
+bool ReInitialiserContraintesDeTousLesProfesseurs() {
+  TCardinalDynArray professeurs;
+  try {
+    professeurs = BaseXiDrvDeNumero(RangBaseCourante()).FProfesseur->NumerosArticles();
+  } catch (...) {
+    return false;
+  }
+  return ReInitialiserContraintesTableauViaServiceProfesseur(professeurs);
+}
+
+bool ModifierCodeSconetViaServiceRegimeEleve(uint32_t ANumeroRegimeEleve, const TypeChaineCourte2& ACodeSconet) {
+  return TEnveloppe<LModifierCodeSconetRegimeEleve>{}(ANumeroRegimeEleve, ACodeSconet.VersChaine());
+}
+bool ModifierCodeSconetViaServiceRegimeEleveCourant(const TypeChaineCourte2& ACodeSconet) {
+  return ModifierCodeSconetViaServiceRegimeEleve(
+      NumArticleCourantDansBaseCourante<TBaseXiDrv, &TableDeServiceRegimeEleve>(), ACodeSconet);
+}
+
+bool CreerAvecInfosCompletAuthDefautViaServiceResponsable(const TypeResponsable& AResponsable,
+                                                          TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree) {
+  try {
+    IPtr<IServiceResponsable> service = ServiceCourant<IServiceResponsable, TBaseXiDrv>();
+    const TypeResponsable& r = AResponsable;
+    return SansErreur(service->CreerAvecInfosCompletAuthDefaut(
+        r.Nom, r.Prenoms, r.NumeroSituation, r.NumeroCivilite, r.EstExtrait, r.NumeroProfession, r.IdentSconet,
+        r.EstDelegue, r.DestinataireInfosGenerales, r.NbEnfantsACharge, r.NbEnfantsSecondDegre,
+        r.NbEnfantsEtablissement, ACoordonnees, ANumeroCree));
+  } catch (...) {
+    return false;
+  }
+}
+bool CreerAvecInfosCompletAuthDefautEtAccederViaServiceResponsable(const TypeResponsable& AResponsable,
+                                                                   TypeCoordonnees& ACoordonnees) {
+  uint32_t numero = 0;
+  if (!CreerAvecInfosCompletAuthDefautViaServiceResponsable(AResponsable, ACoordonnees, numero)) return false;
+  try {
+    return AccederDansBaseCourante<TBaseXiDrv, &TableDeServiceResponsable>(numero);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ModifierEmailViaServiceResponsable(uint32_t ANumeroResponsable, const std::string& AEmail) {
+  return TEnveloppe<LModifierEmailResponsable>{}(ANumeroResponsable, AEmail, true);
+}
+
+bool CreerSurModeleEtAccederViaServiceSalle(TypeSalle& ASalle) {
+  const uint32_t numero = CreerSurModeleViaServiceSalle(ASalle);
+  if (numero == 0) return false;
+  try {
+    AccederDansBaseCourante<TBaseXiDrv, &TableDeServiceSalle>(numero);
+  } catch (...) {
+  }
+  return true;
 }
 
 }  // namespace nv

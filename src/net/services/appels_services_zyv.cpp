@@ -53,3 +53,23 @@ bool CreationRelationRessourceEleveViaServiceRelationRessourceEleve(uint32_t ANu
 }
 
 }  // namespace nv
+
+namespace nv {
+
+namespace {
+
+using LCreerRelationAssouplissement = NV_AS_LIGNE(Zyv, RelationAssouplissementMatiereRessource, Creer, Creer, Cree,
+                                                  Simple);
+
+}  // namespace
+
+template struct TEnveloppe<LCreerRelationAssouplissement>;
+
+// The service takes the resource before its genre.
+bool CreerViaServiceRelationAssouplissementMatiereRessource(TypeDiagnostic ADiagnostic,
+                                                            TypeGenreRessource AGenreRessource,
+                                                            uint32_t ANumeroRessource, uint32_t ANumeroMatiere) {
+  return TEnveloppe<LCreerRelationAssouplissement>{}(ADiagnostic, ANumeroRessource, AGenreRessource, ANumeroMatiere);
+}
+
+}  // namespace nv

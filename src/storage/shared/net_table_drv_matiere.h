@@ -21,9 +21,9 @@
 #include "kernel/convertisseurs.h"
 #include "model/shared/service_drv_matiere.h"
 #include "model/shared/service_drv_matiere_gep.h"
-#include "model/shared/service_drv_relation_matiere_matiere_gep.h"
 #include "model/shared/table_drv_matiere.h"
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "storage/shared/declaration_stockage.h"
 
 namespace nv {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "kernel/convertisseurs.h"
+#include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/service_drv_personnes.h"
 #include "model/shared/service_drv_professeur.h"
 #include "model/shared/table_drv_authentifiant.h"

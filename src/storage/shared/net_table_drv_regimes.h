@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/shared/service_drv_regimes.h"
+#include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/table_drv_historiques_eleves.h"
 #include "model/shared/table_drv_provenance.h"
 #include "model/shared/table_drv_regimes_examens.h"

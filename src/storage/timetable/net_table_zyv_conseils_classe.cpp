@@ -6,7 +6,7 @@
 #include "core/flux.h"
 #include "kernel/convertisseurs.h"
 #include "kernel/proxies_services.h"
-#include "model/shared/service_drv_responsable.h"
+#include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_coordonnees.h"
 #include "model/shared/table_drv_responsable.h"

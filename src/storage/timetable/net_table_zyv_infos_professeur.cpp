@@ -2,6 +2,7 @@
 // declarations, the precision's resource by kind, and each teacher-information record applied to its
 // teacher through the teachers' service.
 #include "storage/timetable/net_table_zyv_infos_professeur.h"
+#include "model/params/service_drv_personnes_salles.h"
 
 #include <algorithm>
 

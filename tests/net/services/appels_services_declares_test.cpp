@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/base_xi.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
 
 namespace nv {
 namespace {
@@ -263,6 +267,144 @@ class TServiceRelationRessourceEleveEssai : public TObjetInterfacable, public vi
   TJournalAppels& J;
 };
 
+// --- teachers, guardians, board regimes, rooms, relaxations ----------------------------------------------
+
+std::string D(double AValeur) {
+  std::ostringstream texte;
+  texte << AValeur;
+  return texte.str();
+}
+
+// Each fake answers the methods its wrappers call; any other raises (`TNonAttendu`).
+class TServiceProfesseurAppels : public TObjetInterfacable, public virtual test::TNonAttendu<IServiceProfesseur> {
+  NV_CLASSE(TServiceProfesseurAppels, TObjetInterfacable)
+ public:
+  explicit TServiceProfesseurAppels(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  // Notes a few fields of each kind of the record.
+  void CreerAvecInfosCompletAvecAuthEtContraintesDef(const TypeProfesseur& P, uint32_t& ANumeroCree) override {
+    J.Noter("Professeur.Creer " + P.Nom.VersChaine() + " " + P.Prenom.VersChaine() + " " +
+            P.NumeroIndividu.VersChaine() + " " + N(P.NumeroStatut) + " " + D(P.QuotiteService.FValeur) + " " +
+            D(P.DateNaissance) + " " + D(P.NoteInspection) + " " + N(P.EchelonGrade) + " " +
+            N(static_cast<uint32_t>(P.Support)) + " " + P.NUMEN.VersChaine() + " " +
+            N(P.TentativeConnexionCompteAvecEchec[1]) + " " + N(P.DestinataireInfosGenerales) +
+            N(P.DestinataireInfosParent));
+    if (J.NumeroCree == 0) throw std::runtime_error("refus");
+    ANumeroCree = J.NumeroCree;
+  }
+  void ModifierMotDePasseInternet(uint32_t ANumero, const std::string& AMotDePasse, bool AMasquer) override {
+    J.Noter("Professeur.ModifierMotDePasseInternet " + N(ANumero) + " " + AMotDePasse + " " + N(AMasquer));
+  }
+  void ModifierLoginInternet(uint32_t ANumero, const std::string& ALogin) override {
+    J.Noter("Professeur.ModifierLoginInternet " + N(ANumero) + " " + ALogin);
+  }
+  IPtr<IResultat> ReInitialiserContraintesTableau(const TCardinalDynArray& ATableau,
+                                                  TypeOptionOperationTableau AOption) override {
+    std::string numeros;
+    for (uint32_t n : ATableau) numeros += " " + N(n);
+    J.Noter("Professeur.ReInitialiserContraintesTableau" + numeros + " / " + N(static_cast<uint32_t>(AOption)));
+    return J.Resultat;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceProfesseur>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
+class TServiceRegimeEleveAppels : public TObjetInterfacable, public virtual test::TNonAttendu<IServiceRegimeEleve> {
+  NV_CLASSE(TServiceRegimeEleveAppels, TObjetInterfacable)
+ public:
+  explicit TServiceRegimeEleveAppels(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  IPtr<IResultat> ModifierCodeSconet(uint32_t ANumero, const std::string& ACode) override {
+    J.Noter("RegimeEleve.ModifierCodeSconet " + N(ANumero) + " '" + ACode + "'");
+    return J.Resultat;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRegimeEleve>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
+class TServiceResponsableAppels : public TObjetInterfacable, public virtual test::TNonAttendu<IServiceResponsable> {
+  NV_CLASSE(TServiceResponsableAppels, TObjetInterfacable)
+ public:
+  explicit TServiceResponsableAppels(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  IPtr<IResultat> CreerAvecInfosCompletAuthDefaut(const std::string& ANom, const std::string& APrenoms,
+                                                  uint32_t ASituation, uint32_t ACivilite, bool AEstExtrait,
+                                                  uint32_t AProfession, uint32_t AIdentSconet, bool AEstDelegue,
+                                                  bool ADestinataire, uint32_t AACharge, uint32_t ASecondDegre,
+                                                  uint32_t AEtablissement, TypeCoordonnees& ACoordonnees,
+                                                  uint32_t& ANumeroCree) override {
+    J.Noter("Responsable.Creer " + ANom + " " + APrenoms + " " + N(ASituation) + " " + N(ACivilite) + " " +
+            N(AEstExtrait) + " " + N(AProfession) + " " + N(AIdentSconet) + " " + N(AEstDelegue) + " " +
+            N(ADestinataire) + " " + N(AACharge) + " " + N(ASecondDegre) + " " + N(AEtablissement) + " " +
+            ACoordonnees.Adresse1);
+    ACoordonnees.Adresse2 = "rendue";
+    ANumeroCree = J.NumeroCree;
+    return J.Resultat;
+  }
+  IPtr<IResultat> ModifierEmail(uint32_t ANumero, const std::string& AEmail, bool ACorrection) override {
+    J.Noter("Responsable.ModifierEmail " + N(ANumero) + " " + AEmail + " " + N(ACorrection));
+    return nullptr;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceResponsable>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
+class TServiceSalleAppels : public TObjetInterfacable, public virtual test::TNonAttendu<IServiceSalle> {
+  NV_CLASSE(TServiceSalleAppels, TObjetInterfacable)
+ public:
+  explicit TServiceSalleAppels(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void CreerSurModele(TypeSalle& ASalle, uint32_t& ANumeroCree) override {
+    J.Noter("Salle.CreerSurModele " + ASalle.Nom);
+    ANumeroCree = J.NumeroCree;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceSalle>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
+class TServiceAssouplissementAppels
+    : public TObjetInterfacable,
+      public virtual test::TNonAttendu<IServiceRelationAssouplissementMatiereRessource> {
+  NV_CLASSE(TServiceAssouplissementAppels, TObjetInterfacable)
+ public:
+  explicit TServiceAssouplissementAppels(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void Creer(TypeDiagnostic ADiagnostic, uint32_t ARessource, TypeGenreRessource AGenre, uint32_t AMatiere,
+             uint32_t& ANumeroCree) override {
+    J.Noter("Assouplissement.Creer " + N(static_cast<uint32_t>(ADiagnostic)) + " " + N(ARessource) + " " +
+            N(static_cast<uint32_t>(AGenre)) + " " + N(AMatiere));
+    ANumeroCree = J.NumeroCree;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationAssouplissementMatiereRessource>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
 class AppelsServicesDeclares : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -277,11 +419,19 @@ class AppelsServicesDeclares : public ::testing::Test {
     Inscrire(IServiceContrainteMatiereClasse::IID, static_cast<IServiceContrainteMatiereClasse*>(&Contraintes));
     Inscrire(IServiceRelationMatiereEleve::IID, static_cast<IServiceRelationMatiereEleve*>(&Options));
     Inscrire(IServiceRelationRessourceEleve::IID, static_cast<IServiceRelationRessourceEleve*>(&Membres));
+    Inscrire(IServiceProfesseur::IID, static_cast<IServiceProfesseur*>(&Professeurs));
+    Inscrire(IServiceRegimeEleve::IID, static_cast<IServiceRegimeEleve*>(&Regimes));
+    Inscrire(IServiceResponsable::IID, static_cast<IServiceResponsable*>(&Responsables));
+    Inscrire(IServiceSalle::IID, static_cast<IServiceSalle*>(&Salles));
+    Inscrire(IServiceRelationAssouplissementMatiereRessource::IID,
+             static_cast<IServiceRelationAssouplissementMatiereRessource*>(&Assouplissements));
   }
   void TearDown() override {
     for (const TGUID& service :
          {IServicePays::IID, IServiceStatutEleve::IID, IServiceConstanteGEP::IID, IServiceMatiere::IID,
-          IServiceContrainteMatiereClasse::IID, IServiceRelationMatiereEleve::IID, IServiceRelationRessourceEleve::IID})
+          IServiceContrainteMatiereClasse::IID, IServiceRelationMatiereEleve::IID, IServiceRelationRessourceEleve::IID,
+          IServiceProfesseur::IID, IServiceRegimeEleve::IID, IServiceResponsable::IID, IServiceSalle::IID,
+          IServiceRelationAssouplissementMatiereRessource::IID})
       Base->ListeProxies()->SetProxy(service, nullptr);
   }
   void Inscrire(const TGUID& AService, IInterface* AImpl) {
@@ -298,6 +448,11 @@ class AppelsServicesDeclares : public ::testing::Test {
   TServiceContrainteMatiereClasseEssai Contraintes{Journal};
   TServiceRelationMatiereEleveEssai Options{Journal};
   TServiceRelationRessourceEleveEssai Membres{Journal};
+  TServiceProfesseurAppels Professeurs{Journal};
+  TServiceRegimeEleveAppels Regimes{Journal};
+  TServiceResponsableAppels Responsables{Journal};
+  TServiceSalleAppels Salles{Journal};
+  TServiceAssouplissementAppels Assouplissements{Journal};
 };
 
 // The number of wrappers of each service and of their current-article forms, as the product has them.
@@ -333,11 +488,32 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"RelationMatiereMEF", 33, 16},
       {"RelationRessourceEleve", 5, 1},
       {"Rencontre", 13, 5},
+      {"NatureSupport", 3, 0},
+      {"Professeur", 47, 14},
+      {"RegimeEleve", 9, 3},
+      {"RegimeSortie", 7, 3},
+      {"RelationAssouplissementMatiereRessource", 3, 1},
+      {"RelationMatiereMatiereGEP", 3, 1},
+      {"Responsable", 27, 1},
+      {"Salle", 13, 3},
+      {"Statut", 7, 3},
+      {"Ville", 3, 1},
+      {"RelationProfAHE", 4, 1},
+  };
+  // The whole-table forms name no service: the service whose array wrapper they apply.
+  const std::map<std::string, std::string> tablesEntieres = {
+      {"ReInitialiserContraintesDeTousLesProfesseurs", "Professeur"},
+      {"ReInitialiserContraintesDeToutesLesClasses", "Classe"},
   };
   const std::vector<std::string> noms = NomsAppelsServices();
   EXPECT_EQ(std::set<std::string>(noms.begin(), noms.end()).size(), noms.size()) << "a name is given twice";
   std::map<std::string, int> wrappers, courants;
+  size_t nombreCourants = 0;
   for (const std::string& nom : noms) {
+    if (const auto entiere = tablesEntieres.find(nom); entiere != tablesEntieres.end()) {
+      ++wrappers[entiere->second];
+      continue;
+    }
     const size_t via = nom.find("ViaService");
     ASSERT_NE(via, std::string::npos) << nom;
     std::string service = nom.substr(via + 10);
@@ -345,7 +521,12 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) service.resize(service.size() - 7);
     ++wrappers[service];
     if (courant) ++courants[service];
+    if (courant) ++nombreCourants;
   }
+  // The running totals, for whoever completes the family.
+  RecordProperty("wrappers", static_cast<int>(noms.size()));
+  RecordProperty("courants", static_cast<int>(nombreCourants));
+  std::printf("wrappers: %zu, current-article forms: %zu\n", noms.size(), nombreCourants);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
     EXPECT_EQ(wrappers[a.Service], a.Wrappers);
@@ -470,6 +651,218 @@ TEST_F(AppelsServicesDeclares, AppartenancesDesElevesDansLOrdreDuService) {
                                 "Membre.Supprimer " + N(membre) + " 101",
                                 "Membre.CreationRelationRessourceEleve 8 7 2 1",
                             }));
+}
+
+// The wrappers of the teachers, guardians, board regimes, rooms and relaxations written by hand, one row
+// each: what the wrapper gives (0 or 1 for a Boolean) and the calls the services received.
+TEST_F(AppelsServicesDeclares, MembresParticuliersDesPersonnesRegimesSallesEtAssouplissements) {
+  const uint32_t regime = Base.Article(*Base->FRegimeEleve, [](TypeRegimeEleve& r) { r.LibelleLong = "Interne"; });
+  const uint32_t responsable = Base.Article(*Base->FResponsable, [](TypeResponsable& r) { r.Nom = "Martin"; });
+  const uint32_t salle = Base.Article(*Base->FSalle, [](TypeSalle& s) { s.Nom = "S1"; });
+  const uint32_t assouplissement = Base.Article(*Base->FRelationAssouplissementMatiereRessource,
+                                                [](TypeRelationAssouplissementMatiereRessource&) {});
+  Base->FRegimeEleve->AccederParNumero(regime);
+  const TCardinalDynArray professeurs = Base->FProfesseur->NumerosArticles();
+  std::string numerosProfesseurs;
+  for (uint32_t n : professeurs) numerosProfesseurs += " " + N(n);
+
+  TypeProfesseur professeur;
+  Base->FProfesseur->InitialiserArticle(professeur);
+  professeur.Nom = "Durand";
+  professeur.Prenom = "Ana";
+  professeur.NumeroIndividu = "X12";
+  professeur.NumeroStatut = 4;
+  professeur.QuotiteService = TypeDuree::Create(0.75);
+  professeur.DateNaissance = 30000.5;
+  professeur.NoteInspection = 12.5;
+  professeur.EchelonGrade = 7;
+  professeur.Support = TypeSupport::Gele;
+  professeur.NUMEN = "N1";
+  professeur.TentativeConnexionCompteAvecEchec[1] = 3;
+  professeur.DestinataireInfosGenerales = true;
+  professeur.DestinataireInfosParent = false;
+  TypeMotDePasseCrypte motDePasse;
+  ChaineVersMotDePasseCrypte(motDePasse, "secret");
+  TypeLoginCrypte login;
+  ChaineVersLoginCrypte(login, "durand");
+  const std::string texteMotDePasse = MotDePasseCrypteVersChaine(motDePasse);
+  const std::string texteLogin = LoginCrypteVersChaine(login);
+
+  TypeResponsable modele;
+  Base->FResponsable->InitialiserArticle(modele);
+  modele.Nom = "Petit";
+  modele.Prenoms = "Lea";
+  modele.NumeroSituation = 2;
+  modele.NumeroCivilite = 3;
+  modele.EstExtrait = true;
+  modele.NumeroProfession = 5;
+  modele.IdentSconet = 66;
+  modele.EstDelegue = false;
+  modele.DestinataireInfosGenerales = true;
+  modele.NbEnfantsACharge = 1;
+  modele.NbEnfantsSecondDegre = 2;
+  modele.NbEnfantsEtablissement = 3;
+  const std::string creationResponsable = "Responsable.Creer Petit Lea 2 3 1 5 66 0 1 1 2 3 rue";
+  TypeSalle modeleSalle;
+  modeleSalle.Nom = "Labo";
+  const IPtr<IResultat> erreur(NouvelleErreur("refus"));
+
+  struct Cas {
+    const char* Nom;
+    uint32_t NumeroCree;
+    IPtr<IResultat> Resultat;
+    std::function<uint32_t()> Appel;
+    uint32_t Attendu;
+    std::vector<std::string> Lignes;
+  };
+  uint32_t numeroRendu = 0;
+  TypeCoordonnees coordonnees;
+  const Cas cas[] = {
+      {"a teacher created from a record",
+       41,
+       nullptr,
+       [&] { return CreerAvecInfosCompletAvecAuthEtContraintesDefViaServiceProfesseur(professeur); },
+       41,
+       {"Professeur.Creer Durand Ana X12 4 0.75 30000.5 12.5 7 2 N1 3 10"}},
+      {"a refused teacher creation gives 0",
+       0,
+       nullptr,
+       [&] { return CreerAvecInfosCompletAvecAuthEtContraintesDefViaServiceProfesseur(professeur); },
+       0,
+       {"Professeur.Creer Durand Ana X12 4 0.75 30000.5 12.5 7 2 N1 3 10"}},
+      {"the enciphered password handed as its text",
+       0,
+       nullptr,
+       [&] { return uint32_t{ModifierMotDePasseInternetViaServiceProfesseur(5, motDePasse, true)}; },
+       1,
+       {"Professeur.ModifierMotDePasseInternet 5 " + texteMotDePasse + " 1"}},
+      {"the enciphered login handed as its text",
+       0,
+       nullptr,
+       [&] { return uint32_t{ModifierLoginInternetViaServiceProfesseur(6, login)}; },
+       1,
+       {"Professeur.ModifierLoginInternet 6 " + texteLogin}},
+      {"the constraints of every teacher reset in one array call", 0, nullptr,
+       [&] { return uint32_t{ReInitialiserContraintesDeTousLesProfesseurs()}; }, 1,
+       professeurs.empty()
+           ? std::vector<std::string>{}
+           : std::vector<std::string>{"Professeur.ReInitialiserContraintesTableau" + numerosProfesseurs + " / 1"}},
+      {"a regime's national code cut to two characters",
+       0,
+       nullptr,
+       [&] { return uint32_t{ModifierCodeSconetViaServiceRegimeEleve(3, TypeChaineCourte2("123"))}; },
+       1,
+       {"RegimeEleve.ModifierCodeSconet 3 '12'"}},
+      {"the current regime's national code",
+       0,
+       nullptr,
+       [&] { return uint32_t{ModifierCodeSconetViaServiceRegimeEleveCourant(TypeChaineCourte2("R"))}; },
+       1,
+       {"RegimeEleve.ModifierCodeSconet " + N(regime) + " 'R'"}},
+      {"a regime's national code the service reports refused",
+       0,
+       erreur,
+       [&] { return uint32_t{ModifierCodeSconetViaServiceRegimeEleve(3, TypeChaineCourte2("9"))}; },
+       0,
+       {"RegimeEleve.ModifierCodeSconet 3 '9'"}},
+      {"a guardian created from a record's fields hands its number back",
+       77,
+       nullptr,
+       [&] {
+         coordonnees.Adresse1 = "rue";
+         const bool fait = CreerAvecInfosCompletAuthDefautViaServiceResponsable(modele, coordonnees, numeroRendu);
+         return fait && numeroRendu == 77 && coordonnees.Adresse2 == "rendue" ? 1u : 0u;
+       },
+       1,
+       {creationResponsable}},
+      {"a guardian creation the service reports refused",
+       77,
+       erreur,
+       [&] {
+         coordonnees.Adresse1 = "rue";
+         return uint32_t{CreerAvecInfosCompletAuthDefautViaServiceResponsable(modele, coordonnees, numeroRendu)};
+       },
+       0,
+       {creationResponsable}},
+      {"a created guardian made current",
+       responsable,
+       nullptr,
+       [&] {
+         coordonnees.Adresse1 = "rue";
+         const bool fait = CreerAvecInfosCompletAuthDefautEtAccederViaServiceResponsable(modele, coordonnees);
+         return fait && Base->FResponsable->NumArticleCourant() == responsable ? 1u : 0u;
+       },
+       1,
+       {creationResponsable}},
+      {"a created guardian missing from the local table is not made current",
+       responsable + 50,
+       nullptr,
+       [&] {
+         coordonnees.Adresse1 = "rue";
+         return uint32_t{CreerAvecInfosCompletAuthDefautEtAccederViaServiceResponsable(modele, coordonnees)};
+       },
+       0,
+       {creationResponsable}},
+      {"a guardian's e-mail with the default correction allowed",
+       0,
+       nullptr,
+       [&] { return uint32_t{ModifierEmailViaServiceResponsable(4, "a@b.fr")}; },
+       1,
+       {"Responsable.ModifierEmail 4 a@b.fr 1"}},
+      {"a room created and made current",
+       salle,
+       nullptr,
+       [&] {
+         const bool fait = CreerSurModeleEtAccederViaServiceSalle(modeleSalle);
+         return fait && Base->FSalle->NumArticleCourant() == salle ? 1u : 0u;
+       },
+       1,
+       {"Salle.CreerSurModele Labo"}},
+      {"a room created but missing from the local table still succeeds",
+       salle + 50,
+       nullptr,
+       [&] { return uint32_t{CreerSurModeleEtAccederViaServiceSalle(modeleSalle)}; },
+       1,
+       {"Salle.CreerSurModele Labo"}},
+      {"no room number, no success",
+       0,
+       nullptr,
+       [&] { return uint32_t{CreerSurModeleEtAccederViaServiceSalle(modeleSalle)}; },
+       0,
+       {"Salle.CreerSurModele Labo"}},
+      {"a relaxation handed as (diagnostic, resource, genre, subject) and made current",
+       assouplissement,
+       nullptr,
+       [&] {
+         const bool fait = CreerViaServiceRelationAssouplissementMatiereRessource(TypeDiagnostic::DiagVoeuRessource,
+                                                                                  TypeGenreRessource::Salle, 8, 9);
+         return fait && Base->FRelationAssouplissementMatiereRessource->NumArticleCourant() == assouplissement ? 1u
+                                                                                                               : 0u;
+       },
+       1,
+       {"Assouplissement.Creer 2 8 4 9"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Journal.Lignes.clear();
+    Journal.NumeroCree = c.NumeroCree;
+    Journal.Resultat = c.Resultat;
+    EXPECT_EQ(c.Appel(), c.Attendu);
+    EXPECT_EQ(Journal.Lignes, c.Lignes);
+  }
+}
+
+// Without an enciphering installed the stored credentials cannot be turned back: false, no call.
+TEST_F(AppelsServicesDeclares, IdentifiantsSansChiffrementNeSontPasEnvoyes) {
+  TypeMotDePasseCrypte motDePasse;
+  TypeLoginCrypte login;
+  IPtr<IChiffrementIdentifiants> precedent = InstallerChiffrementIdentifiants(nullptr);
+  const bool motDePasseEnvoye = ModifierMotDePasseInternetViaServiceProfesseur(5, motDePasse, false);
+  const bool loginEnvoye = ModifierLoginInternetViaServiceProfesseur(5, login);
+  InstallerChiffrementIdentifiants(precedent.get());
+  EXPECT_FALSE(motDePasseEnvoye);
+  EXPECT_FALSE(loginEnvoye);
+  EXPECT_TRUE(Journal.Lignes.empty());
 }
 
 TEST_F(AppelsServicesDeclares, GetterLeveSansServiceOuSansInterface) {

@@ -19,6 +19,7 @@
 #include "core/type_version.h"
 #include "kernel/formatters_net.h"
 #include "kernel/proxies_services.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "storage/shared/net_base_tables.h"
 #include "storage/shared/net_table_drv_matiere.h"
@@ -68,7 +69,8 @@ class TServiceMatiereEssai : public TObjetInterfacable, public virtual IServiceM
 
 // IServiceRelationMatiereMatiereGEP: records "<subject>|<national subject>|<code>|<registration>";
 // raises for a subject of Refuses.
-class TServiceLiensMatiereGEPEssai : public TObjetInterfacable, public virtual IServiceRelationMatiereMatiereGEP {
+class TServiceLiensMatiereGEPEssai : public TObjetInterfacable,
+                                     public virtual TNonAttendu<IServiceRelationMatiereMatiereGEP> {
   NV_CLASSE(TServiceLiensMatiereGEPEssai, TObjetInterfacable)
  public:
   TServiceLiensMatiereGEPEssai() : TObjetInterfacable(false) {}

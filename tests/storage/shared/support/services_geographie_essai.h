@@ -19,6 +19,7 @@
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/service_drv_etablissement.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_genre_etablissement.h"
 #include "model/shared/service_drv_geographie.h"
@@ -49,7 +50,7 @@ class TDoubleServicesEssai : public TObjetInterfacable {
 // The departments, towns and zones.
 class TServicesGeographieEssai : public TDoubleServicesEssai,
                                  public virtual IServiceDepartement,
-                                 public virtual IServiceVille,
+                                 public virtual TNonAttendu<IServiceVille>,
                                  public virtual IServiceZone {
   NV_CLASSE(TServicesGeographieEssai, TDoubleServicesEssai)
  public:

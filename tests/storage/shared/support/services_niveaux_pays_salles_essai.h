@@ -15,6 +15,8 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/service_drv_personnes_salles.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_niveaux_pays_salles.h"
 #include "model/shared/table_drv_meta_matiere.h"
@@ -28,7 +30,7 @@ class TServicesNiveauxPaysSallesEssai : public TObjetInterfacable,
                                         public virtual IServiceNiveau,
                                         public virtual IServicePeriodeCalendrier,
                                         public virtual IServiceObjetDossier,
-                                        public virtual IServiceSalle,
+                                        public virtual TNonAttendu<IServiceSalle>,
                                         public virtual IServiceSite {
   NV_CLASSE(TServicesNiveauxPaysSallesEssai, TObjetInterfacable)
  public:

@@ -18,6 +18,7 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_personnel.h"
 
@@ -25,7 +26,7 @@ namespace nv::test {
 
 // One service whose only call is a creation from a label (the lists and the staff profiles).
 template <class I>
-class TServiceLibelleEssai : public TObjetInterfacable, public virtual I {
+class TServiceLibelleEssai : public TObjetInterfacable, public virtual TNonAttendu<I> {
  public:
   TServiceLibelleEssai() : TObjetInterfacable(false) {}
   void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override { ANumeroCree = Faire(ALibelle); }
@@ -38,7 +39,7 @@ class TServiceLibelleEssai : public TObjetInterfacable, public virtual I {
 };
 
 class TServicesPersonnelEssai : public TObjetInterfacable,
-                                public virtual IServiceStatut,
+                                public virtual TNonAttendu<IServiceStatut>,
                                 public virtual IServiceAutorisationProfesseur {
   NV_CLASSE(TServicesPersonnelEssai, TObjetInterfacable)
  public:

@@ -19,6 +19,8 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/service_drv_personnes_salles.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_professeur.h"
 #include "model/shared/table_drv_authentifiant.h"
@@ -52,7 +54,7 @@ inline uint32_t CreerReferencesProfesseur(TBaseXiDrv& ABase) {
 }
 
 class TServicesProfesseursEssai : public TObjetInterfacable,
-                                  public virtual IServiceProfesseur,
+                                  public virtual TNonAttendu<IServiceProfesseur>,
                                   public virtual IServiceProfesseurHistorique,
                                   public virtual IServiceInspecteurPedagogique {
   NV_CLASSE(TServicesProfesseursEssai, TObjetInterfacable)

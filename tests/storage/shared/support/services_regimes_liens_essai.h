@@ -14,15 +14,16 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/service_drv_personnes_salles.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
-#include "model/shared/service_drv_regimes.h"
 #include "model/shared/service_drv_relation_calendrier.h"
 
 namespace nv::test {
 
 class TServicesRegimesLiensEssai : public TObjetInterfacable,
-                                   public virtual IServiceRegimeEleve,
-                                   public virtual IServiceRegimeSortie,
+                                   public virtual TNonAttendu<IServiceRegimeEleve>,
+                                   public virtual TNonAttendu<IServiceRegimeSortie>,
                                    public virtual IServiceRelationAlternancePeriodeCalendrierCalendrier {
   NV_CLASSE(TServicesRegimesLiensEssai, TObjetInterfacable)
  public:
@@ -41,7 +42,8 @@ class TServicesRegimesLiensEssai : public TObjetInterfacable,
                                    static_cast<IServiceRelationAlternancePeriodeCalendrierCalendrier*>(this)));
   }
 
-  void Creer(const std::string& ALibelle, TypeRepasEleve AGenreRegime, bool AInternat, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> Creer(const std::string& ALibelle, TypeRepasEleve AGenreRegime, bool AInternat,
+                        uint32_t& ANumeroCree) override {
     Noter("RegimeEleve.Creer " + ALibelle + " " + std::to_string(AGenreRegime.Octets[0]) + " " +
           std::to_string(AInternat ? 1 : 0));
     TypeRegimeEleve r;
@@ -50,6 +52,7 @@ class TServicesRegimesLiensEssai : public TObjetInterfacable,
     r.GenreRegime = AGenreRegime;
     r.Internat = AInternat;
     ANumeroCree = NetBase->NetXiParNomDonnee("REGIMEELEVE")->NetCreerArticle(&r);
+    return nullptr;
   }
   void Creer(const std::string& ACode, const std::string& ADescription, uint32_t& ANumeroCree) override {
     Noter("RegimeSortie.Creer '" + ACode + "' '" + ADescription + "'");

@@ -15,6 +15,7 @@
 #include "kernel/controle_base.h"
 #include "kernel/net_fichier.h"
 #include "kernel/proxies_services.h"
+#include "model/params/service_drv_personnes_salles.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/support/cles_references.h"
 #include "model/timetable/base_xi_zyv.h"

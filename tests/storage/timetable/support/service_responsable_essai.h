@@ -14,13 +14,14 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/service_drv_personnes_salles.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
-#include "model/shared/service_drv_responsable.h"
 #include "model/shared/support/cles_references.h"
 
 namespace nv::test {
 
-class TServiceResponsableEssai : public TObjetInterfacable, public virtual IServiceResponsable {
+class TServiceResponsableEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceResponsable> {
   NV_CLASSE(TServiceResponsableEssai, TObjetInterfacable)
  public:
   TServiceResponsableEssai() : TObjetInterfacable(false) {}

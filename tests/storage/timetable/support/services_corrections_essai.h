@@ -25,6 +25,7 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/services_parametres_zyv.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_cours.h"
@@ -34,7 +35,7 @@ namespace nv::test {
 
 class TServicesCorrectionsEssai : public TObjetInterfacable,
                                   public virtual IServiceAHE,
-                                  public virtual IServiceRelationProfAHE,
+                                  public virtual TNonAttendu<IServiceRelationProfAHE>,
                                   public virtual IServiceRessourceCoursDirect,
                                   public virtual IServiceCours {
   NV_CLASSE(TServicesCorrectionsEssai, TObjetInterfacable)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/methodes_types.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_vocabulaire.h"
@@ -23,7 +24,7 @@ class TServicesVocabulaireZYVEssai : public TDoubleServicesEssai,
                                      public virtual IServiceModalite,
                                      public virtual IServicePonderation,
                                      public virtual IServiceMotifAbsenceRessource,
-                                     public virtual IServiceRelationAssouplissementMatiereRessource {
+                                     public virtual TNonAttendu<IServiceRelationAssouplissementMatiereRessource> {
   NV_CLASSE(TServicesVocabulaireZYVEssai, TDoubleServicesEssai)
  public:
   void Enregistrer(TBaseXiZYV* ABaseXi) {

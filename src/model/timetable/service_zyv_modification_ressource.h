@@ -1,0 +1,50 @@
+// The service of the dated changes of the resources' timetables (`IServiceModificationRessource`), declared
+// whole in the form of an invokable interface (kernel/interfaces_invocables.h), methods in slot order. The
+// timetable-table services implement it; callers reach it through the base's proxies (`GetService`). A
+// creation gives the new record's number in ANumeroCree; the array methods report the elements that
+// failed in their result; every other failure raises.
+// Threads: declarations only.
+#pragma once
+
+#include <cstdint>
+
+#include "core/domaine.h"
+#include "core/listes.h"
+#include "core/resultat.h"
+#include "core/type_info.h"
+#include "kernel/interfaces_invocables.h"
+#include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/table_zyv_modifications_publications.h"
+
+namespace nv {
+
+// The kinds of timetable a marking concerns.
+using TypeGenresModificationRessource = TEnsemble<TypeGenreModificationRessource, 2>;
+
+// Creer: the record of that resource (its table follows the extended genre) and kind of timetable, its
+// weeks of ADomaineTraitement dated now. ModifierDatesModification: the weeks of the domain dated now.
+// MarquerModifiee...: the records of the resource (or of every resource of the course) for the kinds
+// given, dated now on the weeks of the domain, created when missing.
+#define NV_INTERFACE_IServiceModificationRessource(E)                                                                  \
+  E(Guid, "{739A4422-6E7A-4157-A6CB-09D59570DECB}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeModificationRessource, AModificationRessource),                           \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, Creer, void, (Valeur, TypeGenreRessourceEx, AGenreRessource), (Valeur, uint32_t, ANumeroRessource),       \
+    (Valeur, TypeGenreModificationRessource, AGenreModification),                                                      \
+    (Valeur, TypeDomaineHebdomadaire, ADomaineTraitement), (Out, uint32_t, ANumeroCree))                               \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroModificationRessource))                                        \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauModificationsRessource),            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierDatesModification, void, (Valeur, uint32_t, ANumeroModificationRessource),                        \
+    (Valeur, TypeDomaineHebdomadaire, ADomaineTraitement))                                                             \
+  E(Methode, ModifierDatesModificationTableau, IPtr<IResultat>,                                                        \
+    (Const, TCardinalDynArray, ATableauModificationsRessource), (Valeur, TypeDomaineHebdomadaire, ADomaineTraitement), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, MarquerModifieeALaDateRessourceNumeroDuGenre, void, (Valeur, TypeGenreRessourceEx, AGenreRessource),      \
+    (Valeur, uint32_t, ANumeroRessource), (Valeur, TypeGenresModificationRessource, AGenresModification),              \
+    (Valeur, TypeDomaine, ADomaine))                                                                                   \
+  E(Methode, MarquerModifieeALaDateRessourcesDeCoursNumero, void, (Valeur, uint32_t, ANumeroCours),                    \
+    (Valeur, TypeGenresModificationRessource, AGenresModification), (Valeur, TypeDomaine, ADomaine))
+NV_INTERFACE(IServiceModificationRessource, IInterface)
+
+}  // namespace nv

@@ -1,0 +1,40 @@
+// Doubles of invokable service interfaces that answer no method: `TNonAttendu<I>` implements every method
+// of the declared interface I (kernel/interfaces_invocables.h) by raising "méthode non attendue: <nom>",
+// so that a recording double derives from it (virtually, like from I) and overrides only the methods
+// its test expects; a call the test did not expect fails loudly instead of answering a default.
+// `NV_NON_ATTENDU(I)` defines the specialisation of an interface, once per interface, in the support of
+// the layer that declares it (model/params/support/services_non_attendus_modele.h for the tables' services).
+//
+// Header only; no state.
+#pragma once
+
+#include <string>
+
+#include "core/objet.h"
+#include "kernel/interfaces_invocables.h"
+
+namespace nv::test {
+
+// An interface without specialisation leaves its methods to the double.
+template <class I>
+struct TNonAttendu : virtual I {};
+
+[[noreturn]] inline void MethodeNonAttendue(const char* ANom) {
+  throw Exception(std::string("méthode non attendue: ") + ANom);
+}
+
+// A parameter without its name (none is read).
+#define NV_NA_PARAMETRE(P, T, N) ::nv::TArgument<::nv::TypePassage::P, T>
+#define NV_NA_METHODE(K, ...) NV_NA_METHODE_##K(__VA_ARGS__)
+#define NV_NA_METHODE_Guid(G)
+#define NV_NA_METHODE_Methode(NOM, R, ...) \
+  R NOM(NV_II_VIRGULES(NV_NA_PARAMETRE, __VA_ARGS__)) override { MethodeNonAttendue(#NOM); }
+#define NV_NA_METHODE_MethodeSafecall(NOM, R, ...) NV_NA_METHODE_Methode(NOM, R, __VA_ARGS__)
+
+#define NV_NON_ATTENDU(I)             \
+  template <>                         \
+  struct TNonAttendu<I> : virtual I { \
+    NV_INTERFACE_##I(NV_NA_METHODE)   \
+  };
+
+}  // namespace nv::test
