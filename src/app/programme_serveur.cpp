@@ -203,8 +203,13 @@ void TApplicationProgrammeServeur::LancerApplication() {
     throw Exception("Impossible de créer le dossier de données " + FDossierDonnees);
   OuvrirJournal();
   Tracer(1, (FDossierCree ? "Dossier de données créé : " : "Dossier de données rouvert : ") + FDossierDonnees);
-  EnregistrerPersistanceParametresApplicatif(TPersistanceParametresApplicatif::NomFichierParDefaut(FDossierDonnees));
+  IPtr<TPersistanceParametresApplicatif> parametres = EnregistrerPersistanceParametresApplicatif(
+      TPersistanceParametresApplicatif::NomFichierParDefaut(FDossierDonnees));
   FParametresApplicatifEnregistres = true;
+  if (IPtr<IInterface> objets = TSingletonDictionnaireExtensions::GetExtension(IObjetsServeurProgramme::IID)) {
+    FObjetsServeur = As<IObjetsServeurProgramme>(objets.get());
+    FObjetsServeur->Enregistrer(parametres.get());
+  }
   if (IPtr<IInterface> base = TSingletonDictionnaireExtensions::GetExtension(IBaseServeurProgramme::IID)) {
     FBase = As<IBaseServeurProgramme>(base.get());
     const bool creee = FBase->Ouvrir(FDossierDonnees);
@@ -218,6 +223,7 @@ void TApplicationProgrammeServeur::LancerApplication() {
     Tracer(1, "Écoute TCP sur le port " + std::to_string(port));
     if (const uint16_t udp = FReseau->PortUdp(); udp != 0) Tracer(1, "Écoute UDP sur le port " + std::to_string(udp));
   }
+  if (FObjetsServeur) FObjetsServeur->SignalerDemarrageTermine();
   Tracer(1, "Serveur prêt");
 }
 
@@ -261,6 +267,10 @@ void TApplicationProgrammeServeur::Finalize() {
         SetCodeSortie(CodeSortieLancementEchoue);
       }
       FBase = nullptr;
+    }
+    if (FObjetsServeur) {
+      FObjetsServeur->Retirer();
+      FObjetsServeur = nullptr;
     }
     if (FParametresApplicatifEnregistres) {
       TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);

@@ -24,6 +24,11 @@
 // folder is open, the application opens the school's base of that folder, creating it on the first run,
 // before the network starts; at the stop, once the network is stopped, the base is saved and closed.
 //
+// The objects the users subsystem registers while the server runs (`IObjetsServeurProgramme`) are given
+// the same way: once the application parameters' store is registered they register theirs over it (the
+// connection-parameters storage, the commit mode); once the start-up is over they are told so; at the
+// stop, once the network is stopped, they are removed.
+//
 // `ProgrammeServeur` is the whole of main(): it creates the platform application and the application
 // object, runs `Execute`, frees both, runs the finalisation sweep and answers the exit status.
 #pragma once
@@ -71,6 +76,19 @@ struct IBaseServeurProgramme : virtual IInterface {
   virtual void Fermer() = 0;
 };
 
+struct IPersistanceParametresApplicatif;
+
+// What the users subsystem registers in the extension registry while the server runs.
+struct IObjetsServeurProgramme : virtual IInterface {
+  static constexpr TGUID IID = Guid("{DA131676-03AB-4085-A4F4-6C532D9C81A8}");
+  // Registers its objects over the application parameters' store (registered, read).
+  virtual void Enregistrer(IPersistanceParametresApplicatif* APersistance) = 0;
+  // The start-up is over: the server is ready.
+  virtual void SignalerDemarrageTermine() = 0;
+  // Removes what Enregistrer registered.
+  virtual void Retirer() = 0;
+};
+
 class TApplicationProgrammeServeur : public TApplicationNorvane {
   NV_CLASSE(TApplicationProgrammeServeur, TApplicationNorvane)
  public:
@@ -115,6 +133,7 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   bool FConnexionSansMotDePasse = false;
   IPtr<IReseauServeurProgramme> FReseau;
   IPtr<IBaseServeurProgramme> FBase;
+  IPtr<IObjetsServeurProgramme> FObjetsServeur;
 };
 
 // main(): answers the exit status.

@@ -2,9 +2,11 @@
 #include "app/programme_serveur.h"
 #include "net/serveur/base_programme.h"
 #include "net/serveur/reseau_programme.h"
+#include "users/objets_serveur_programme.h"
 
 int main(int argc, char** argv) {
   nv::EnregistrerBaseServeurProgramme();
   nv::EnregistrerReseauServeurProgramme();
+  nv::EnregistrerObjetsServeurUtilisateurs();
   return nv::ProgrammeServeur(argc, argv);
 }

@@ -1,0 +1,34 @@
+// What the users subsystem registers while the server program runs (`TObjetsServeurUtilisateurs`, the
+// program's `IObjetsServeurProgramme`): over the application parameters' store, the storage of the
+// server's connection parameters (`IStockageParametresConnexionServeur`) and the server's commit mode
+// (`IModeCommitApplication`, in place of any registered before), told when the start-up is over;
+// both removed at the stop.
+//
+// Ownership: counted; the registry holds the registered objects. Threads: the main thread.
+#pragma once
+
+#include "app/programme_serveur.h"
+#include "core/objet_interfacable.h"
+#include "users/mode_commit_serveur.h"
+
+namespace nv {
+
+class TObjetsServeurUtilisateurs : public TObjetInterfacable, public virtual IObjetsServeurProgramme {
+  NV_CLASSE(TObjetsServeurUtilisateurs, TObjetInterfacable)
+ public:
+  TObjetsServeurUtilisateurs() : TObjetInterfacable(true) {}
+  void Enregistrer(IPersistanceParametresApplicatif* APersistance) override;
+  void SignalerDemarrageTermine() override;
+  void Retirer() override;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+ private:
+  IPtr<TModeCommitApplicationServeurZYV> FModeCommit;
+};
+
+// Registers a TObjetsServeurUtilisateurs as the program's users objects (main() calls it).
+void EnregistrerObjetsServeurUtilisateurs();
+
+}  // namespace nv
