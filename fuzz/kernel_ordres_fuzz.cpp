@@ -19,6 +19,7 @@
 
 #include "core/binary_formatter.h"
 #include "core/services_application.h"
+#include "formatter_fuzz.h"
 #include "kernel/interlocuteurs.h"
 #include "kernel/ordres_reseau.h"
 
@@ -66,10 +67,7 @@ class TOrdreExceptionFuzz : public TOrdreReseau {
 namespace {
 
 IPtr<IBinaryFormatter> Formatter(uint8_t AConfiguration, TStream& AFlux) {
-  const bool exceptions = (AConfiguration & 4) == 0;
-  if (AConfiguration & 2)
-    return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &AFlux, false));
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &AFlux, false));
+  return FormatterFuzz(AConfiguration & 2, (AConfiguration & 4) == 0, AFlux);
 }
 
 void LireRequete(uint8_t AConfiguration, TStream& AFlux) {

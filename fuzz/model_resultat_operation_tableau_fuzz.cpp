@@ -13,71 +13,26 @@
 #include <cstdint>
 #include <string>
 
-#include "core/binary_formatter.h"
-#include "core/services_application.h"
-#include "kernel/net_donnees.h"
+#include "formatter_fuzz.h"
+#include "libelles_fuzz.h"
 #include "model/timetable/resultat_operation_tableau.h"
-#include "model/timetable/table_zyv_libelle_cours.h"
-
-namespace nv::fuzz {
-
-// The stored side of the table, as far as a result needs it: its name.
-class TNetXiFuzz : public TNetXiMonoFichier {
-  NV_CLASSE(TNetXiFuzz, TNetXiMonoFichier)
- public:
-  using TNetXiMonoFichier::TNetXiMonoFichier;
-  void InitialiserInfosArticle(TypeInfosArticle& AInfos) override { AInfos.TailleNetArticle = 4; }
-  IPtr<IErreur> DeserialiserArticle_(TOctetsNetArticle, void*, TypeNetCommande) override { return nullptr; }
-  IPtr<IErreur> SerialiserArticle_(const void*, TByteDynArray&, TypeNetCommande, uint32_t) override { return nullptr; }
-};
-
-namespace {
-
-struct TMonde {
-  TMonde() : Table(Creer<TXiLibelleCours>()), NetXi(Creer<TNetXiFuzz>(nullptr, nullptr, Table, "LIBELLES")) {
-    for (uint32_t ident = 1; ident <= 5; ++ident) {
-      TypeLibelleCours libelle{};
-      libelle.Ident = ident;
-      libelle.Libelle = std::to_string(ident);
-      Table->CreerArticle(libelle);
-    }
-  }
-  ~TMonde() {
-    Liberer(NetXi);
-    Liberer(Table);
-  }
-  TXiLibelleCours* Table;
-  TNetXiFuzz* NetXi;
-  UniqueObjet<TObjetInterfacable> Autre{Creer<TObjetInterfacable>(false)};
-};
-
-IPtr<IBinaryFormatter> Formatter(uint8_t AConfiguration, TStream& AFlux) {
-  const bool exceptions = (AConfiguration & 2) == 0;
-  if (AConfiguration & 1)
-    return IPtr<IBinaryFormatter>(Creer<TBinaryFormatterWithSize>(nullptr, exceptions, &AFlux, false));
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &AFlux, false));
-}
-
-}  // namespace
-}  // namespace nv::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace nv;
   using namespace nv::fuzz;
   if (size < 1) return 0;
-  static TMonde* monde = new TMonde();
+  static TMondeLibelles* monde = new TMondeLibelles();
   const uint8_t configuration = data[0];
   TStringStream flux(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   try {
-    IPtr<IBinaryFormatter> lecture = Formatter(configuration, flux);
-    IPtr<IContexteSerialisation> contexte(Creer<TContexteSerialisation>());
-    contexte->SetObjetConnu("LIBELLES", monde->NetXi);
-    contexte->SetObjetConnu("AUTRE", monde->Autre.get());
+    IPtr<IBinaryFormatter> lecture = FormatterFuzz(configuration & 1, (configuration & 2) == 0, flux);
+    IPtr<IContexteSerialisation> contexte = monde->Contexte();
     lecture->SetContexte(contexte.get());
     IPtr<IResultat> resultat = LireResultat(lecture.get(), TFSComplet::ClasseFormat());
     if (resultat) {
       TMemoryStream sortie;
-      Formatter(configuration, sortie)->SerialiserInterface(resultat.get(), TFSComplet::ClasseFormat());
+      FormatterFuzz(configuration & 1, (configuration & 2) == 0, sortie)
+          ->SerialiserInterface(resultat.get(), TFSComplet::ClasseFormat());
     }
   } catch (const Exception&) {
     // the system's own errors: expected on arbitrary input

@@ -15,6 +15,7 @@
 
 #include "core/binary_formatter.h"
 #include "core/services_application.h"
+#include "formatter_fuzz.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/ordres_reseau.h"
 #include "net/serveur/ordres_base.h"
@@ -23,8 +24,7 @@ namespace nv::fuzz {
 namespace {
 
 IPtr<IBinaryFormatter> Formatter(uint8_t AConfiguration, TStream& AFlux) {
-  const bool exceptions = (AConfiguration & 4) == 0;
-  return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, exceptions, &AFlux, false));
+  return FormatterFuzz(false, (AConfiguration & 4) == 0, AFlux);
 }
 
 std::string AvecNom(const char* ANom, const uint8_t* AData, size_t ATaille) {

@@ -1,0 +1,268 @@
+// The parameter serialisers of article numbers.
+#include "net/services/serialisateurs_articles.h"
+
+#include <cstring>
+#include <utility>
+
+#include "core/chaines.h"
+#include "core/flux.h"
+#include "kernel/xi_client_serveur.h"
+#include "model/timetable/resultat_operation_tableau.h"
+
+namespace nv {
+
+namespace {
+
+[[noreturn]] void ErreurLecture() { throw EReadError(MsgErreurLectureFlux); }
+
+void EcrireBloc(IFormatter* AFormatter, const char* ANom, const std::string& AValeur) {
+  AFormatter->WriteStartingBlock(ANom);
+  AFormatter->WriteString(AValeur);
+  AFormatter->WriteEndingBlock();
+}
+
+// The container as that class; EInvalidCast otherwise.
+template <class C>
+C* ConteneurDeClasse(TConteneurParametre* AConteneur) {
+  C* conteneur = ConversionDynamique<C>(AConteneur);
+  if (!conteneur)
+    throw EInvalidCast(
+        FormaterMessage(MsgConteneurIncompatible, {AConteneur ? AConteneur->Nom() : "?", C::ClasseStatique().Nom}));
+  return conteneur;
+}
+
+std::string NomStocke(TXiClientServeur_* ATable) { return NomDonneeDeTableStockee(ATable, MsgSerialisateurSansTable); }
+
+// The table of a stored name read from a description; nil for "".
+TXiClientServeur_* TableDuNom(IFormatter* AFormatter, const std::string& ANom) {
+  if (ANom.empty()) return nullptr;
+  return TableStockeeDuContexte(AFormatter, ANom, MsgSerialisateurSansContexte);
+}
+
+// The last part of a dotted name.
+std::string NomCourt(const std::string& ANomComplet) {
+  const size_t point = ANomComplet.rfind('.');
+  return point == std::string::npos ? ANomComplet : ANomComplet.substr(point + 1);
+}
+
+TInfoParametreServiceInvocable* ParametreDeMethode(TProxyGeneriqueServiceInvocable& AProxy, const std::string& AMethode,
+                                                   const std::string& AParametre) {
+  TInfoMethodeServiceInvocable* methode = AProxy.ChercherMethode(AMethode);
+  TInfoParametreServiceInvocable* info = methode ? methode->Parametres()->ChercherParNom(AParametre) : nullptr;
+  if (!info) throw EServiceInvocable(FormaterMessage(MsgParametreArticleInconnu, {AMethode, AParametre}));
+  return info;
+}
+
+}  // namespace
+
+NV_SERIALISABLE(TSerialisateurParametreCardinal)
+NV_SERIALISABLE(TSerialisateurNumeroArticle)
+NV_SERIALISABLE(TSerialisateurNumeroEtGenreArticle)
+
+void DeclarerSerialisateursArticles() {
+  TSerialisateurParametreCardinal::DeclarerMetaInfoClasse();
+  TSerialisateurNumeroArticle::DeclarerMetaInfoClasse();
+  TSerialisateurNumeroEtGenreArticle::DeclarerMetaInfoClasse();
+}
+
+uint8_t TConteneurNumeroEtGenreArticle::ValeurGenre() const {
+  const void* genre = FConteneurGenreArticle ? FConteneurGenreArticle->AdresseValeur() : nullptr;
+  return genre ? *static_cast<const uint8_t*>(genre) : 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// 4-byte values
+
+bool TSerialisateurParametreCardinal::Accepte(const TTypeValeur* AType) {
+  return AType->Genre == TypeGenreValeur::gvBrut && AType->Taille == 4;
+}
+
+UniqueObjet<TConteneurParametre> TSerialisateurParametreCardinal::CreerConteneur(TGestionnaireConteneurs&,
+                                                                                 const std::string& ANom, bool AVue) {
+  return UniqueObjet<TConteneurParametre>(Creer<TConteneurParametreCardinal>(ANom, AVue ? nullptr : &Type()));
+}
+
+void TSerialisateurParametreCardinal::CopierMemoire(const void* ASource, void* ACible, bool) {
+  if (ASource != ACible) std::memcpy(ACible, ASource, 4);
+}
+
+void TSerialisateurParametreCardinal::ReinitialiserMemoire(void* AValeur, bool) { std::memset(AValeur, 0, 4); }
+
+uint32_t TSerialisateurParametreCardinal::GetValeurConteneur(TConteneurParametre* AConteneur) {
+  uint32_t valeur = 0;
+  std::memcpy(&valeur, Valeur(ConteneurDeClasse<TConteneurParametreCardinal>(AConteneur)), 4);
+  return valeur;
+}
+
+void TSerialisateurParametreCardinal::SetValeurConteneur(TConteneurParametre* AConteneur, uint32_t AValeur) {
+  std::memcpy(Valeur(ConteneurDeClasse<TConteneurParametreCardinal>(AConteneur)), &AValeur, 4);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The number of an article of one table
+
+IPtr<TSerialisateurNumeroArticle> TSerialisateurNumeroArticle::Nouveau(TXiClientServeur_* AXiClientServeur) {
+  IPtr<TSerialisateurNumeroArticle> s(Creer<TSerialisateurNumeroArticle>());
+  s->FXiClientServeur = AXiClientServeur;
+  return s;
+}
+
+void TSerialisateurNumeroArticle::ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
+                                                         bool) {
+  if (!FXiClientServeur) throw EServiceInvocable(MsgSerialisateurSansTable);
+  AFormatter->WriteCardinal(FXiClientServeur->NumeroEnIdentEx(GetValeurConteneur(AConteneur)));
+}
+
+void TSerialisateurNumeroArticle::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
+                                                         bool) {
+  if (!FXiClientServeur) throw EServiceInvocable(MsgSerialisateurSansTable);
+  uint32_t ident = 0;
+  if (AFormatter->ReadCardinal(ident) < 0) ErreurLecture();
+  SetValeurConteneur(AConteneur, FXiClientServeur->IdentEnNumeroEx(ident));
+}
+
+void TSerialisateurNumeroArticle::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  const std::string nom = NomStocke(FXiClientServeur);  // checked before anything is written
+  TSerialisateurParametreCardinal::SerialiserTout(AFormatter, AFormat);
+  AFormatter->WriteString(nom);
+}
+
+void TSerialisateurNumeroArticle::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TLectureAvecExceptions avecExceptions(AFormatter);
+  TSerialisateurParametreCardinal::DeserialiserTout(AFormatter, AFormat);
+  std::string nom;
+  AFormatter->ReadString(nom);
+  // A number of no table cannot be bound.
+  if (nom.empty()) throw EFormatterError(MsgSerialisateurSansTable);
+  FXiClientServeur = TableDuNom(AFormatter, nom);
+}
+
+void TSerialisateurNumeroArticle::TracerInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TSerialisateurParametreCardinal::TracerInvocation(AFormatter, AFormat);
+  EcrireBloc(AFormatter, "NomTable", FXiClientServeur ? NomStocke(FXiClientServeur) : std::string());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The number of an article whose table follows a genre
+
+IPtr<TSerialisateurNumeroEtGenreArticle> TSerialisateurNumeroEtGenreArticle::Nouveau(
+    TInfoParametreServiceInvocable* AInfoParametreGenre, std::vector<TXiClientServeur_*> ATables) {
+  IPtr<TSerialisateurNumeroEtGenreArticle> s(Creer<TSerialisateurNumeroEtGenreArticle>());
+  s->FInfoParametreGenre = AInfoParametreGenre;
+  if (AInfoParametreGenre) s->FNomCompletParametreGenre = AInfoParametreGenre->FNomComplet;
+  s->FTables = std::move(ATables);
+  return s;
+}
+
+TXiClientServeur_* TSerialisateurNumeroEtGenreArticle::TableDuGenre(uint8_t AGenre) const {
+  if (AGenre >= FTables.size())
+    throw EServiceInvocable(FormaterMessage(
+        MsgGenreHorsTables, {std::to_string(AGenre), FNomCompletParametreGenre, std::to_string(FTables.size())}));
+  return FTables[AGenre];
+}
+
+UniqueObjet<TConteneurParametre> TSerialisateurNumeroEtGenreArticle::CreerConteneur(
+    TGestionnaireConteneurs& AGestionnaire, const std::string& ANom, bool AVue) {
+  if (!FInfoParametreGenre)
+    throw EServiceInvocable(FormaterMessage(MsgGenreArticleIntrouvable, {FNomCompletParametreGenre}));
+  TConteneurParametre* genre = AGestionnaire.GetOrCreate(FInfoParametreGenre);
+  return UniqueObjet<TConteneurParametre>(Creer<TConteneurNumeroEtGenreArticle>(ANom, AVue ? nullptr : &Type(), genre));
+}
+
+void TSerialisateurNumeroEtGenreArticle::LireAutresParametresSurPile(TImagePile AImage, int32_t ATailleImage,
+                                                                     TConteneurParametre* AConteneur) {
+  if (!FInfoParametreGenre || !(FInfoParametreGenre->FModes & ModeEntree)) return;
+  TConteneurParametre* genre = ConteneurDeClasse<TConteneurNumeroEtGenreArticle>(AConteneur)->FConteneurGenreArticle;
+  if (!genre || !genre->AdresseValeur()) return;
+  FInfoParametreGenre->CopierMemoireEx(FInfoParametreGenre->GetAdresseValeurSurPile(AImage, ATailleImage),
+                                       genre->AdresseValeur(), false);
+}
+
+void TSerialisateurNumeroEtGenreArticle::ResoudreParNomComplet(TInfosParametresParNomComplet& ARegistre) {
+  FInfoParametreGenre = ARegistre.Chercher(FNomCompletParametreGenre);
+  if (!FInfoParametreGenre)
+    throw EFormatterError(FormaterMessage(MsgGenreArticleIntrouvable, {FNomCompletParametreGenre}));
+}
+
+void TSerialisateurNumeroEtGenreArticle::ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
+                                                                bool) {
+  const uint8_t genre = ConteneurDeClasse<TConteneurNumeroEtGenreArticle>(AConteneur)->ValeurGenre();
+  TXiClientServeur_* table = TableDuGenre(genre);
+  const uint32_t numero = GetValeurConteneur(AConteneur);
+  AFormatter->WriteByte(genre);
+  AFormatter->WriteCardinal(table ? table->NumeroEnIdentEx(numero) : numero);
+}
+
+void TSerialisateurNumeroEtGenreArticle::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
+                                                                bool) {
+  uint8_t genre = 0;
+  uint32_t valeur = 0;
+  if (AFormatter->ReadByte(genre) < 0) ErreurLecture();
+  TXiClientServeur_* table = TableDuGenre(genre);
+  if (AFormatter->ReadCardinal(valeur) < 0) ErreurLecture();
+  SetValeurConteneur(AConteneur, table ? table->IdentEnNumeroEx(valeur) : valeur);
+}
+
+void TSerialisateurNumeroEtGenreArticle::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  std::vector<std::string> noms;
+  noms.reserve(FTables.size());
+  for (TXiClientServeur_* table : FTables) noms.push_back(table ? NomStocke(table) : std::string());
+  TSerialisateurParametreCardinal::SerialiserTout(AFormatter, AFormat);
+  AFormatter->WriteString(FNomCompletParametreGenre);
+  AFormatter->WriteInteger(static_cast<int32_t>(noms.size()));
+  for (const std::string& nom : noms) AFormatter->WriteString(nom);
+}
+
+void TSerialisateurNumeroEtGenreArticle::DeserialiserTout(IFormatter* AFormatter,
+                                                          TypeClasseFormatSerialisation AFormat) {
+  TLectureAvecExceptions avecExceptions(AFormatter);
+  TSerialisateurParametreCardinal::DeserialiserTout(AFormatter, AFormat);
+  FInfoParametreGenre = nullptr;
+  FTables.clear();
+  AFormatter->ReadString(FNomCompletParametreGenre);
+  // Each name takes at least its 4-byte length; a genre is one byte, so at most 256 tables mean
+  // something.
+  const int32_t nombre = LireNombre(AFormatter, 4);
+  if (nombre > 256) ErreurLecture();
+  std::vector<TXiClientServeur_*> tables;
+  tables.reserve(static_cast<size_t>(nombre));
+  for (int32_t i = 0; i < nombre; ++i) {
+    std::string nom;
+    AFormatter->ReadString(nom);
+    tables.push_back(TableDuNom(AFormatter, nom));
+  }
+  FTables = std::move(tables);
+}
+
+void TSerialisateurNumeroEtGenreArticle::TracerInvocation(IFormatter* AFormatter,
+                                                          TypeClasseFormatSerialisation AFormat) {
+  TSerialisateurParametreCardinal::TracerInvocation(AFormatter, AFormat);
+  EcrireBloc(AFormatter, "InfoParametreGenre",
+             FInfoParametreGenre ? FInfoParametreGenre->FNom : NomCourt(FNomCompletParametreGenre));
+  AFormatter->WriteStartingBlock("Tables");
+  for (TXiClientServeur_* table : FTables) EcrireBloc(AFormatter, "Table", table ? NomStocke(table) : "NIL");
+  AFormatter->WriteEndingBlock();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Declarations
+
+void DeclarerParametreNumeroArticle(TProxyGeneriqueServiceInvocable& AProxy, const std::string& AMethode,
+                                    const std::string& AParametre, TXiClientServeur_* ATable) {
+  ParametreDeMethode(AProxy, AMethode, AParametre)->SetSerialisateur(TSerialisateurNumeroArticle::Nouveau(ATable));
+}
+
+void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable& AProxy, const std::string& AMethode,
+                                           const std::string& AParametre, int32_t AIndiceMax,
+                                           const std::vector<TXiClientServeur_*>& ATables,
+                                           const std::string& AParametreGenre) {
+  TInfoParametreServiceInvocable* info = ParametreDeMethode(AProxy, AMethode, AParametre);
+  TInfoParametreServiceInvocable* genre = ParametreDeMethode(AProxy, AMethode, AParametreGenre);
+  if (AIndiceMax < 0 || static_cast<size_t>(AIndiceMax) >= ATables.size() || AIndiceMax > 255)
+    throw EServiceInvocable(FormaterMessage(
+        MsgGenreHorsTables, {std::to_string(AIndiceMax), genre->FNomComplet, std::to_string(ATables.size())}));
+  info->SetSerialisateur(TSerialisateurNumeroEtGenreArticle::Nouveau(
+      genre, std::vector<TXiClientServeur_*>(ATables.begin(), ATables.begin() + AIndiceMax + 1)));
+}
+
+}  // namespace nv
