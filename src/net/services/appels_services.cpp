@@ -41,7 +41,11 @@ std::vector<std::string> NomsAppelsServices() {
           "CreerViaServiceContrainteMatiereClasse",
           "ModifierMatiereViaServiceRelationMatiereEleve",
           "CreerViaServiceRelationRessourceEleve",
-          "CreationRelationRessourceEleveViaServiceRelationRessourceEleve"};
+          "CreationRelationRessourceEleveViaServiceRelationRessourceEleve",
+          "CreerSurModeleViaServiceMatiere",
+          "CreerViaServiceClasse",
+          "CreerInfosCompletAvecContraintesViaServiceClasse",
+          "ReInitialiserContraintesDeToutesLesClasses"};
 }
 
 void MarquerMatiereExtraite(uint32_t AMatiere) {

@@ -3,6 +3,7 @@
 // record of the national subjects, which its declaration names before the table that defines it.
 #include "model/shared/service_drv_matiere.h"
 #include "model/shared/service_drv_relation_matiere_matiere_gep.h"
+#include "model/timetable/resultat_operation_tableau.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {

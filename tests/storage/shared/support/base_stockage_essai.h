@@ -19,12 +19,15 @@
 #include "core/type_version.h"
 #include "kernel/formatters_net.h"
 #include "kernel/proxies_services.h"
+#include "kernel/support/services_qui_levent.h"
 #include "model/shared/base_xi_drv.h"
 #include "storage/shared/net_base_tables.h"
 #include "storage/shared/net_table_drv_matiere.h"
 #include "storage/shared/support/tables_stockees_essai.h"
 
 namespace nv::test {
+
+NV_SERVICE_QUI_LEVE(IServiceMatiere)
 
 // The writing version of the tests: this product's 16.0.3.1.
 TypeVersion VersionEcritureEssai();
@@ -50,8 +53,9 @@ class TBaseXiDrvEssai : public TBaseXiDrv {
 };
 
 // IServiceMatiere: records "<label>|<code>|<meta>|<colour>" and creates the subject through the
-// subjects' storage object (so the creation is a command); raises while Echec is set.
-class TServiceMatiereEssai : public TObjetInterfacable, public virtual IServiceMatiere {
+// subjects' storage object (so the creation is a command); raises while Echec is set. Its other methods
+// raise.
+class TServiceMatiereEssai : public TObjetInterfacable, public TQuiLeve_IServiceMatiere {
   NV_CLASSE(TServiceMatiereEssai, TObjetInterfacable)
  public:
   TServiceMatiereEssai() : TObjetInterfacable(false) {}

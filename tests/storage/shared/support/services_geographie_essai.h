@@ -18,12 +18,15 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "kernel/support/services_qui_levent.h"
 #include "model/params/service_drv_etablissement.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_genre_etablissement.h"
 #include "model/shared/service_drv_geographie.h"
 
 namespace nv::test {
+
+NV_SERVICE_QUI_LEVE(IServiceGenreEtablissement)
 
 // What both doubles share: the base, the calls noted, the failure asked for.
 class TDoubleServicesEssai : public TObjetInterfacable {
@@ -102,9 +105,9 @@ class TServicesGeographieEssai : public TDoubleServicesEssai,
   }
 };
 
-// The kinds of establishment and the base establishments.
+// The kinds of establishment (only their creation: the other methods raise) and the base establishments.
 class TServicesEtablissementsBaseEssai : public TDoubleServicesEssai,
-                                         public virtual IServiceGenreEtablissement,
+                                         public TQuiLeve_IServiceGenreEtablissement,
                                          public virtual IServiceEtablissementBase {
   NV_CLASSE(TServicesEtablissementsBaseEssai, TDoubleServicesEssai)
  public:

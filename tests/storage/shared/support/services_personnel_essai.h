@@ -18,14 +18,19 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "kernel/support/services_qui_levent.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_personnel.h"
 
 namespace nv::test {
 
-// One service whose only call is a creation from a label (the lists and the staff profiles).
-template <class I>
-class TServiceLibelleEssai : public TObjetInterfacable, public virtual I {
+NV_SERVICE_QUI_LEVE(IServiceModaliteAffectation)
+NV_SERVICE_QUI_LEVE(IServiceModaliteService)
+
+// One service whose only call is a creation from a label (the lists and the staff profiles); Base, when
+// given, implements the interface's other methods (raising).
+template <class I, class Base = I>
+class TServiceLibelleEssai : public TObjetInterfacable, public virtual Base {
  public:
   TServiceLibelleEssai() : TObjetInterfacable(false) {}
   void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override { ANumeroCree = Faire(ALibelle); }
@@ -94,8 +99,8 @@ class TServicesPersonnelEssai : public TObjetInterfacable,
   TBaseXiDrv* BaseXi = nullptr;
   std::vector<std::string> Appels;
   bool Echec = false;
-  TServiceLibelleEssai<IServiceModaliteAffectation> Affectations;
-  TServiceLibelleEssai<IServiceModaliteService> Services;
+  TServiceLibelleEssai<IServiceModaliteAffectation, TQuiLeve_IServiceModaliteAffectation> Affectations;
+  TServiceLibelleEssai<IServiceModaliteService, TQuiLeve_IServiceModaliteService> Services;
   TServiceLibelleEssai<IServiceNatureSupport> Natures;
   TServiceLibelleEssai<IServiceAutorisationPersonnel> ProfilsPersonnel;
 

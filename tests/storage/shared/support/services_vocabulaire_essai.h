@@ -14,6 +14,7 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "kernel/support/services_qui_levent.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/table_drv_niveau.h"
@@ -21,16 +22,21 @@
 
 namespace nv::test {
 
+NV_SERVICE_QUI_LEVE(IServiceAlternance)
+NV_SERVICE_QUI_LEVE(IServiceFonctionProf)
+NV_SERVICE_QUI_LEVE(IServiceGrade)
+
+// The methods of the alternations', functions' and grades' services that no manager calls raise.
 class TServicesVocabulaireEssai : public TObjetInterfacable,
                                   public virtual IServiceCivilite,
                                   public virtual IServiceActeurDossier,
                                   public virtual IServiceAvisOrientation,
-                                  public virtual IServiceAlternance,
+                                  public TQuiLeve_IServiceAlternance,
                                   public virtual IServiceContrat,
                                   public virtual IServiceClassePrev,
                                   public virtual IServiceFonctionPersonnel,
-                                  public virtual IServiceFonctionProf,
-                                  public virtual IServiceGrade {
+                                  public TQuiLeve_IServiceFonctionProf,
+                                  public TQuiLeve_IServiceGrade {
   NV_CLASSE(TServicesVocabulaireEssai, TObjetInterfacable)
  public:
   TServicesVocabulaireEssai() : TObjetInterfacable(false) {}
@@ -101,7 +107,7 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
     }
   }
   void Creer(TypeOrigineCreationAlternance AOrigine, const std::string& ACode, uint32_t ANumerateur,
-             TypeChoixFrequencePlace AChoix, TypeDomaineHebdomadaire ASemaines, uint32_t& ANumeroCree) override {
+             TypeChoixFrequencePlace AChoix, const TypeDomaineHebdomadaire& ASemaines, uint32_t& ANumeroCree) override {
     Noter("Alternance.Creer " + ACode + " " + std::to_string(ANumerateur) + " " + std::to_string(AChoix.Octets[0]) +
           " " + std::to_string(TypeDomaine::DepuisDomaineHebdomadaire(ASemaines).Valeur()) + " " + Ordinal(AOrigine));
     TypeAlternance a;
