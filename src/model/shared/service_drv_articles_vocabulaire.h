@@ -1,15 +1,20 @@
 // The services of the small vocabulary tables (civilities, file actors, guidance opinions, alternations,
 // contracts, forecast classes, staff and teachers' functions, grades), as far as their initial-articles managers call
-// them, declared in the form of invokable interfaces (kernel/interfaces_invocables.h). The shared-table services
-// complete these interfaces and implement them; callers reach them through the base's proxies (`GetService`). Every
-// operation raises on failure; a creation gives the new article's number in ANumeroCree.
+// them (the alternations', teachers' functions' and grades' services whole, for the call wrappers), declared in the
+// form of invokable interfaces (kernel/interfaces_invocables.h). The shared-table services complete these interfaces
+// and implement them; callers reach them through the base's proxies (`GetService`). Every operation raises on
+// failure, but an array method reports the elements that failed in its result; a creation gives the new article's
+// number in ANumeroCree.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "core/domaine.h"
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_dossiers.h"
@@ -41,12 +46,25 @@ NV_INTERFACE(IServiceActeurDossier, IInterface)
   E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceAvisOrientation, IInterface)
 
-// Creer: an alternation of that origin, code, numerator, frequency choice and weeks.
+// The alternations' service, whole (methods in slot order): Creer makes an alternation of that origin,
+// code, numerator, frequency choice and weeks; SupprimerpourCalendrierhebdoInutilisees deletes the
+// weekly-calendar alternations that nothing uses.
 #define NV_INTERFACE_IServiceAlternance(E)                                                                        \
   E(Guid, "{92D53126-5302-44C8-81D9-A0B8C8449B85}")                                                               \
+  E(Methode, CreerSurModele, void, (Var, TypeAlternance, AAlternance), (Out, uint32_t, ANumeroCree))              \
   E(Methode, Creer, void, (Valeur, TypeOrigineCreationAlternance, AOrigineCreation), (Const, std::string, ACode), \
     (Valeur, uint32_t, ANumerateur), (Valeur, TypeChoixFrequencePlace, AChoixFrequence),                          \
-    (Valeur, TypeDomaineHebdomadaire, ADomaineAlternance), (Out, uint32_t, ANumeroCree))
+    (Const, TypeDomaineHebdomadaire, ADomaineAlternance), (Out, uint32_t, ANumeroCree))                           \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAlternance))                                              \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlternances),                  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                \
+  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroAlternance), (Const, std::string, ACode))              \
+  E(Methode, ModifierNumerateur, void, (Valeur, uint32_t, ANumeroAlternance), (Valeur, uint32_t, ANumerateur))    \
+  E(Methode, ModifierChoixFrequence, void, (Valeur, uint32_t, ANumeroAlternance),                                 \
+    (Valeur, TypeChoixFrequencePlace, AChoixFrequence))                                                           \
+  E(Methode, ModifierDomaineAlternance, void, (Valeur, uint32_t, ANumeroAlternance),                              \
+    (Const, TypeDomaineHebdomadaire, ADomaineAlternance))                                                         \
+  E(Methode, SupprimerpourCalendrierhebdoInutilisees, void)
 NV_INTERFACE(IServiceAlternance, IInterface)
 
 // Creer: a contract of that code.
@@ -67,17 +85,23 @@ NV_INTERFACE(IServiceClassePrev, IInterface)
   E(Methode, CreerSurModele, void, (Var, TypeFonctionPersonnel, AFonction), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceFonctionPersonnel, IInterface)
 
-// Creer: a teachers' function of that origin and label.
+// The teachers' functions' and the grades' services, whole: Creer makes an article of that label (a
+// function with its origin), 25 characters kept.
 #define NV_INTERFACE_IServiceFonctionProf(E)                                                                           \
   E(Guid, "{03824899-2966-4E65-B15C-9917DF15E18D}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeFonctionProf, AFonctionProf), (Out, uint32_t, ANumeroCree))               \
   E(Methode, Creer, void, (Valeur, TypeOrigineCreationFonctionProf, AOrigineCreation), (Const, std::string, ALibelle), \
-    (Out, uint32_t, ANumeroCree))
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroFonctionProf))                                                 \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroFonctionProf), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceFonctionProf, IInterface)
 
-// Creer: a grade of that label.
-#define NV_INTERFACE_IServiceGrade(E)               \
-  E(Guid, "{971DCD28-F38C-49A1-A3D3-57EF0189B288}") \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+#define NV_INTERFACE_IServiceGrade(E)                                                      \
+  E(Guid, "{971DCD28-F38C-49A1-A3D3-57EF0189B288}")                                        \
+  E(Methode, CreerSurModele, void, (Var, TypeGrade, AGrade), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))    \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroGrade))                            \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroGrade), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceGrade, IInterface)
 
 }  // namespace nv

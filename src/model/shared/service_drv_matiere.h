@@ -1,24 +1,53 @@
-// The service of the subjects table (`IServiceMatiere`), as far as it is called so far: the creation
-// that the subjects' initial-articles manager asks for, declared in the form of invokable interfaces
-// (kernel/interfaces_invocables.h). The shared-table services complete this interface and implement
-// it; callers reach it through the base's proxies (GetServiceMatiere).
+// The service of the subjects table (`IServiceMatiere`), declared whole in the form of invokable
+// interfaces (kernel/interfaces_invocables.h): the subjects' initial-articles manager and the call
+// wrappers call it. The shared-table services implement it; callers reach it through the base's proxies
+// (GetServiceMatiere).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
+#include "model/shared/table_drv_matiere.h"
 #include "model/shared/table_famille.h"
 
 namespace nv {
 
-// Creer: a subject of that label, code and meta-subject (the colour and the default sub-subjects are
-// accepted and not used); ANumeroCree: the new subject. Raises on failure.
+// Whole, methods in slot order. Creer: a subject of that label, code and meta-subject (the colour and the
+// default sub-subjects are accepted and not used); ANumeroCree: the new subject. The array methods report
+// the elements that failed in their result; every other failure raises.
 #define NV_INTERFACE_IServiceMatiere(E)                                                                            \
   E(Guid, "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, TypeMatiere, AMatiere), (Out, uint32_t, ANumeroCree))                     \
   E(Methode, Creer, void, (Const, std::string, ALibelle), (Const, std::string, ACode),                             \
     (Valeur, uint32_t, ANumeroMetaMatiere), (Valeur, TColor, ACouleur), (Valeur, bool, AvecSousMatieresParDefaut), \
-    (Out, uint32_t, ANumeroCree))
+    (Out, uint32_t, ANumeroCree))                                                                                  \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroMatiere))                                                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMatieres),                      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))                      \
+  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroMatiere), (Const, std::string, ACode))                  \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroMatiere), (Const, std::string, ALibelle))            \
+  E(Methode, ModifierCodeEtLibelle, void, (Valeur, uint32_t, ANumeroMatiere), (Const, std::string, ACode),         \
+    (Const, std::string, ALibelle))                                                                                \
+  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroMatiere), (Const, std::string, ALibelleLong))    \
+  E(Methode, ModifierCouleur, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, TColor, ACouleurMatiere))         \
+  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMatieres),                \
+    (Valeur, TColor, ACouleurMatiere), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Methode, ModifierEffectifParGroupe, void, (Valeur, uint32_t, ANumeroMatiere),                                  \
+    (Valeur, uint32_t, AEffectifParGroupe))                                                                        \
+  E(Methode, ModifierEffectifParGroupeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMatieres),      \
+    (Valeur, uint32_t, AEffectifParGroupe), (Valeur, TypeOptionOperationTableau, AOption))                         \
+  E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, uint32_t, ANumeroDiscipline))  \
+  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMatieres),             \
+    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                          \
+  E(Methode, ModifierMetaMatiereDeMatiere, void, (Valeur, uint32_t, ANumeroMatiere),                               \
+    (Valeur, uint32_t, ANumeroMetaMatiere))                                                                        \
+  E(Methode, ModifierMetaMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMatieres),            \
+    (Valeur, uint32_t, ANumeroMetaMatiere), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceMatiere, IInterface)
 
 }  // namespace nv

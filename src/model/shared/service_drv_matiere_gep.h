@@ -1,21 +1,38 @@
-// The service of the national (GEP) subjects (`IServiceMatiereGEP`), as far as it is called so far: the
-// creation from a model record, asked for by the national subjects' table when the conversion of an
-// older marks-product base makes a national subject (nomenclature_matieres_gep.h). The record comes with
-// the national subjects' table; the shared-table services complete and implement this interface.
+// The service of the national (GEP) subjects (`IServiceMatiereGEP`), declared whole: the national
+// subjects' table asks for a creation from a model record when the conversion of an older marks-product
+// base makes a national subject (nomenclature_matieres_gep.h), the call wrappers for the rest. The record
+// comes with the national subjects' table; the shared-table services implement this interface.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
 
 namespace nv {
 
 struct TypeMatiereGEP;
 
-// CreerSurModele: a national subject from the record (not changed); ANumeroCree: the new article.
-#define NV_INTERFACE_IServiceMatiereGEP(E)          \
-  E(Guid, "{EF787B64-8454-40C5-B86F-DC3650CFFCBA}") \
-  E(Methode, CreerSurModele, void, (Var, TypeMatiereGEP, AMatiereGEP), (Out, uint32_t, ANumeroCree))
+// Whole, methods in slot order. CreerSurModele: a national subject from the record (not changed);
+// ANumeroCree: the new article. Supprimer: with ADeleteRelationGEP, the subjects' links to it go too. The
+// array method reports the elements that failed in its result; every other failure raises.
+#define NV_INTERFACE_IServiceMatiereGEP(E)                                                                         \
+  E(Guid, "{EF787B64-8454-40C5-B86F-DC3650CFFCBA}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, TypeMatiereGEP, AMatiereGEP), (Out, uint32_t, ANumeroCree))               \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Valeur, bool, ADeleteRelationGEP))           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauMatieresGEP),                   \
+    (Valeur, bool, ADeleteRelationGEP), (Valeur, TypeOptionOperationTableau, AOption))                             \
+  E(Methode, ModifierMatricule, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Const, std::string, AMatricule))     \
+  E(Methode, ModifierCode, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Const, std::string, ACode))               \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Const, std::string, ALibelle))         \
+  E(Methode, ModifierLibelleLong, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Const, std::string, ALibelleLong)) \
+  E(Methode, ModifierETP, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Valeur, bool, AETP))                       \
+  E(Methode, ModifierTraite, void, (Valeur, uint32_t, ANumeroMatiereGEP), (Valeur, bool, ATraite))                 \
+  E(Methode, ModifierEtablissementBase, void, (Valeur, uint32_t, ANumeroMatiereGEP),                               \
+    (Valeur, uint32_t, ANumeroEtablissementBase))
 NV_INTERFACE(IServiceMatiereGEP, IInterface)
 
 }  // namespace nv

@@ -1,6 +1,6 @@
 // The services of the staff administration tables (statuses, assignment and service modalities, support
 // natures) and of the staff and teachers' rights profiles, as far as the initial-articles managers of
-// their storage call them (the statuses and support natures whole, methods in slot order, for the call
+// their storage call them (the statuses, support natures and modalities whole, methods in slot order, for the call
 // wrappers), declared in the form of invokable interfaces (kernel/interfaces_invocables.h).
 // The shared-table services complete these interfaces and implement them; callers reach them through the
 // base's proxies (`GetService`). Every operation raises on failure; a creation gives the new article's
@@ -29,16 +29,22 @@ namespace nv {
   E(Methode, ModifierStatut, void, (Valeur, uint32_t, ANumeroStatut), (Valeur, TypeStatutProfesseur, AStatut))
 NV_INTERFACE(IServiceStatut, IInterface)
 
-// Creer: an assignment modality of that label (25 characters kept).
-#define NV_INTERFACE_IServiceModaliteAffectation(E) \
-  E(Guid, "{C490E145-746A-427C-9ED0-6C5414A72562}") \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+// The assignment and service modalities' services, whole: Creer makes a modality of that label (25
+// characters kept).
+#define NV_INTERFACE_IServiceModaliteAffectation(E)                                                                    \
+  E(Guid, "{C490E145-746A-427C-9ED0-6C5414A72562}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeModaliteAffectation, AModaliteAffectation), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                                \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroModaliteAffectation))                                          \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroModaliteAffectation), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceModaliteAffectation, IInterface)
 
-// Creer: a service modality of that label (25 characters kept).
-#define NV_INTERFACE_IServiceModaliteService(E)     \
-  E(Guid, "{74DC3F96-2F55-4F10-9FFE-44BAD5C79BBC}") \
-  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
+#define NV_INTERFACE_IServiceModaliteService(E)                                                                \
+  E(Guid, "{74DC3F96-2F55-4F10-9FFE-44BAD5C79BBC}")                                                            \
+  E(Methode, CreerSurModele, void, (Var, TypeModaliteService, AModaliteService), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))                        \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroModaliteService))                                      \
+  E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroModaliteService), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceModaliteService, IInterface)
 
 // Creer: a support nature of that label (25 characters kept).

@@ -1,24 +1,125 @@
-// The services of the classes, groups and class parts, as far as the storage of the product tables calls
-// them (the reserved empty class, group and class part of a base), declared in the form of invokable
-// interfaces (kernel/interfaces_invocables.h). The timetable-table services complete these interfaces
-// and implement them; callers reach them through the base's proxies (`GetService`). Every operation
-// raises on failure; a creation gives the new article's number in ANumeroCree.
+// The services of the classes, groups and class parts, declared in the form of invokable interfaces
+// (kernel/interfaces_invocables.h): the groups' and class parts' as far as the storage of the product
+// tables calls them (the reserved empty group and class part of a base), the classes' whole, for the
+// storage (the reserved empty class) and the call wrappers. The timetable-table services complete these
+// interfaces and implement them; callers reach them through the base's proxies (`GetService`). Every
+// operation raises on failure (an array method reports the elements that failed in its result); a
+// creation gives the new article's number in ANumeroCree.
 // Threads: declarations only.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "core/listes.h"
+#include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
+#include "model/shared/table_drv_contraintes.h"
+#include "model/shared/table_famille.h"
+#include "model/timetable/resultat_operation_tableau.h"
 
 namespace nv {
 
-// Creer: a class of that name with its own default constraints article (ACreationClasseParDefaut: the
-// class's other fields take the defaults of a new class).
-#define NV_INTERFACE_IServiceClasse(E)                                              \
-  E(Guid, "{762CCFC5-4394-40AC-970E-2153198B3CDC}")                                 \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree), \
-    (Valeur, bool, ACreationClasseParDefaut))
+// The classes' service, whole (methods in slot order). Creer: a class of that name with its own default
+// constraints article (ACreationClasseParDefaut: the class's other fields take the defaults of a new
+// class); CreerInfosCompletAvecContraintes: a class of those fields with a copy of the constraints
+// record; AGestionParEleve: the pupils' memberships follow. The array methods report the elements that
+// failed in their result.
+#define NV_INTERFACE_IServiceClasse(E)                                                                                 \
+  E(Guid, "{762CCFC5-4394-40AC-970E-2153198B3CDC}")                                                                    \
+  E(Methode, CreerInfosCompletAvecContraintes, void, (Const, std::string, ANom), (Const, std::string, AInfos),         \
+    (Valeur, uint32_t, AEffectif), (Valeur, uint32_t, ANumeroCalendrier), (Valeur, uint32_t, ANumeroNiveau),           \
+    (Valeur, uint32_t, ANumeroProfPrincipal), (Valeur, uint32_t, ANumeroProfPrincipal2),                               \
+    (Valeur, uint32_t, ANumeroDivisionGEP), (Const, std::string, ANomDivisionGEP), (Valeur, bool, AEstExtraite),       \
+    (Valeur, uint32_t, ANumeroEtablissement), (Valeur, TColor, ACouleur),                                              \
+    (Var, TypeContraintesClasse, AContraintesClasse), (Out, uint32_t, ANumeroCree))                                    \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree),                                    \
+    (Valeur, bool, ACreationClasseParDefaut))                                                                          \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, bool, AGestionParEleve))                     \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),                           \
+    (Valeur, bool, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))                                   \
+  E(Methode, SupprimerToutes, IPtr<IResultat>, (Valeur, bool, AGestionParEleve),                                       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroClasse), (Const, std::string, ANom))                         \
+  E(Methode, ModifierInfos, void, (Valeur, uint32_t, ANumeroClasse), (Const, std::string, AInfos))                     \
+  E(Methode, ModifierInfosTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),                       \
+    (Const, std::string, AInfos), (Valeur, TypeOptionOperationTableau, AOption))                                       \
+  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, AEffectif))                 \
+  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),                    \
+    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                      \
+  E(Methode, ModifierTravailEnDemiJournee, void, (Valeur, uint32_t, ANumeroClasse),                                    \
+    (Valeur, bool, ATravailEnDemiJournee))                                                                             \
+  E(Methode, ModifierTravailEnDemiJourneeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),        \
+    (Valeur, bool, ATravailEnDemiJournee), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Methode, ModifierMaxHeuresParJour, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, AMaxHeuresParJour)) \
+  E(Methode, ModifierMaxHeuresParJourTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),            \
+    (Valeur, uint32_t, AMaxHeuresParJour), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Methode, ModifierMaxHeuresMatin, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, AMaxHeuresMatin))     \
+  E(Methode, ModifierMaxHeuresMatinTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),              \
+    (Valeur, uint32_t, AMaxHeuresMatin), (Valeur, TypeOptionOperationTableau, AOption))                                \
+  E(Methode, ModifierMaxHeuresApresMidi, void, (Valeur, uint32_t, ANumeroClasse),                                      \
+    (Valeur, uint32_t, AMaxHeuresApresMidi))                                                                           \
+  E(Methode, ModifierMaxHeuresApresMidiTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),          \
+    (Valeur, uint32_t, AMaxHeuresApresMidi), (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Methode, ModifierMaxMatinsTravailles, void, (Valeur, uint32_t, ANumeroClasse),                                     \
+    (Valeur, uint32_t, AMaxMatinsTravailles))                                                                          \
+  E(Methode, ModifierMaxMatinsTravaillesTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),         \
+    (Valeur, uint32_t, AMaxMatinsTravailles), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Methode, ModifierMaxApresMidisTravailles, void, (Valeur, uint32_t, ANumeroClasse),                                 \
+    (Valeur, uint32_t, AMaxApresMidisTravailles))                                                                      \
+  E(Methode, ModifierMaxApresMidisTravaillesTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),     \
+    (Valeur, uint32_t, AMaxApresMidisTravailles), (Valeur, TypeOptionOperationTableau, AOption))                       \
+  E(Methode, ModifierCalendrier, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroCalendrier))       \
+  E(Methode, ModifierCalendrierTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),                  \
+    (Valeur, uint32_t, ANumeroCalendrier), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Methode, ModifierNiveau, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroNiveau),               \
+    (Valeur, bool, AAvecRepercutionSurGroupe))                                                                         \
+  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),                      \
+    (Valeur, uint32_t, ANumeroNiveau), (Valeur, bool, AAvecRepercutionSurGroupe),                                      \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierProfPrincipal, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroProfPrincipal)) \
+  E(Methode, ModifierProfPrincipalTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),               \
+    (Valeur, uint32_t, ANumeroProfPrincipal), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Methode, ModifierProfPrincipal2, void, (Valeur, uint32_t, ANumeroClasse),                                          \
+    (Valeur, uint32_t, ANumeroProfPrincipal2))                                                                         \
+  E(Methode, ModifierProfPrincipal2Tableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),              \
+    (Valeur, uint32_t, ANumeroProfPrincipal2), (Valeur, TypeOptionOperationTableau, AOption))                          \
+  E(Methode, ModifierDivisionGEP, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroDivisionGEP))     \
+  E(Methode, ModifierNomDivisionGEP, void, (Valeur, uint32_t, ANumeroClasse), (Const, std::string, ANomDivisionGEP))   \
+  E(Methode, ModifierEtablissement, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, uint32_t, ANumeroEtablissement)) \
+  E(Methode, ModifierEtablissementTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),               \
+    (Valeur, uint32_t, ANumeroEtablissement), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Methode, ModifierJoursEcourtesMatin, void, (Valeur, uint32_t, ANumeroClasse),                                      \
+    (Valeur, uint32_t, AJoursEcourtesMatin))                                                                           \
+  E(Methode, ModifierJoursEcourtesMatinTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),          \
+    (Valeur, uint32_t, AJoursEcourtesMatin), (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Methode, ModifierHeuresEcourteesMatin, void, (Valeur, uint32_t, ANumeroClasse),                                    \
+    (Valeur, uint32_t, AHeuresEcourteesMatin))                                                                         \
+  E(Methode, ModifierHeuresEcourteesMatinTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),        \
+    (Valeur, uint32_t, AHeuresEcourteesMatin), (Valeur, TypeOptionOperationTableau, AOption))                          \
+  E(Methode, ModifierJoursEcourtesApresMidi, void, (Valeur, uint32_t, ANumeroClasse),                                  \
+    (Valeur, uint32_t, AJoursEcourtesApresMidi))                                                                       \
+  E(Methode, ModifierJoursEcourtesApresMidiTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),      \
+    (Valeur, uint32_t, AJoursEcourtesApresMidi), (Valeur, TypeOptionOperationTableau, AOption))                        \
+  E(Methode, ModifierHeuresEcourteesApresMidi, void, (Valeur, uint32_t, ANumeroClasse),                                \
+    (Valeur, uint32_t, AHeuresEcourteesApresMidi))                                                                     \
+  E(Methode, ModifierHeuresEcourteesApresMidiTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),    \
+    (Valeur, uint32_t, AHeuresEcourteesApresMidi), (Valeur, TypeOptionOperationTableau, AOption))                      \
+  E(Methode, ModifierJoursConcernesDemiPension, void, (Valeur, uint32_t, ANumeroClasse),                               \
+    (Valeur, TypeJoursSemaine, AJoursConcernes))                                                                       \
+  E(Methode, ModifierJoursConcernesDemiPensionTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),   \
+    (Valeur, TypeJoursSemaine, AJoursConcernes), (Valeur, TypeOptionOperationTableau, AOption))                        \
+  E(Methode, AjouterOuRetirerJoursDansJoursConcernesDemiPension, void, (Valeur, uint32_t, ANumeroClasse),              \
+    (Valeur, TypeJoursSemaine, AJoursConcernes), (Valeur, bool, AAjout))                                               \
+  E(Methode, AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau, IPtr<IResultat>,                               \
+    (Const, TCardinalDynArray, ATableauClasses), (Valeur, TypeJoursSemaine, AJoursConcernes), (Valeur, bool, AAjout),  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ReInitialiserContraintesTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),            \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierCouleur, void, (Valeur, uint32_t, ANumeroClasse), (Valeur, TColor, ACouleur))                     \
+  E(Methode, ModifierCouleurTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClasses),                     \
+    (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))                                         \
+  E(Methode, AffecterContraintesInitiales, void, (Valeur, uint32_t, ANumeroClasse))
 NV_INTERFACE(IServiceClasse, IInterface)
 
 // Creer: a group of that name.

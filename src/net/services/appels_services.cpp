@@ -52,7 +52,11 @@ std::vector<std::string> NomsAppelsServices() {
           "CreerAvecInfosCompletAuthDefautEtAccederViaServiceResponsable",
           "ModifierEmailViaServiceResponsable",
           "CreerSurModeleEtAccederViaServiceSalle",
-          "CreerViaServiceRelationAssouplissementMatiereRessource"};
+          "CreerViaServiceRelationAssouplissementMatiereRessource",
+          "CreerSurModeleViaServiceMatiere",
+          "CreerViaServiceClasse",
+          "CreerInfosCompletAvecContraintesViaServiceClasse",
+          "ReInitialiserContraintesDeToutesLesClasses"};
 }
 
 void MarquerMatiereExtraite(uint32_t AMatiere) {

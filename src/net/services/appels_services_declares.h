@@ -3,9 +3,9 @@
 // `<name>ViaService<service>` calling `IService<service>.<method>` on the current base (`Drv`: the
 // shared school base, `Zyv`: the product's base), its table being the base's field `F<service>`;
 // the options are `Simple`, `Courant` (the current-article form `<name>ViaService<service>Courant`
-// exists too), `Ignore` (the method's result is not examined) or `Annuler` (the array option passed is
-// `OOT_AnnulerSiErreur`). Rows are listed per service in the order of its wrappers; append new rows,
-// never reorder. The wrappers that depart from every shape are written by hand below the tables.
+// exists too), `Ignore` (the method's result is not examined), `CourantIgnore` (both) or `Annuler` (the
+// array option passed is `OOT_AnnulerSiErreur`). Rows are listed per service in the order of its wrappers; append new
+// rows, never reorder. The wrappers that depart from every shape are written by hand below the tables.
 //
 // A getter `GetService<service>` (`NV_GETTERS_APPELS`) answers the interface registered under its GUID
 // in a proxy list: EServiceInvocable "Service non recensé %s" when none, EIntfCastError when the object
@@ -20,15 +20,22 @@
 #include "core/chaine_courte.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/params/services_parametres_zyv.h"
+#include "model/shared/service_drv_articles_vocabulaire.h"
+#include "model/shared/service_drv_discipline.h"
+#include "model/shared/service_drv_genre_etablissement.h"
 #include "model/shared/service_drv_geographie.h"
 #include "model/shared/service_drv_matiere.h"
+#include "model/shared/service_drv_matiere_gep.h"
 #include "model/shared/service_drv_nomenclatures_contact.h"
 #include "model/shared/service_drv_nomenclatures_eleve.h"
 #include "model/shared/service_drv_personnel.h"
+#include "model/shared/table_drv_matiere_gep.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_drv_responsable_gep.h"
 #include "model/timetable/service_zyv_assouplissement.h"
+#include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/service_zyv_disponibilite.h"
 #include "model/timetable/service_zyv_eleve_gep.h"
 #include "model/timetable/service_zyv_mef.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
@@ -40,6 +47,7 @@
 #include "model/timetable/service_zyv_rencontre.h"
 #include "model/timetable/service_zyv_responsables_eleve.h"
 #include "model/timetable/service_zyv_services_gep.h"
+#include "model/timetable/table_zyv_classe.h"
 #include "net/services/appels_services.h"
 
 namespace nv {
@@ -86,7 +94,18 @@ namespace nv {
   E(Statut)                                  \
   E(Ville)                                   \
   E(RelationProfAHE)                         \
-  E(ModificationRessource)
+  E(ModificationRessource)                   \
+  E(Alternance)                              \
+  E(Classe)                                  \
+  E(Discipline)                              \
+  E(FonctionProf)                            \
+  E(GenreEtablissement)                      \
+  E(Grade)                                   \
+  E(Matiere)                                 \
+  E(MatiereGEP)                              \
+  E(ModaliteAffectation)                     \
+  E(ModaliteService)                         \
+  E(Disponibilite)
 
 // The services whose tables the wrappers reach: E(service), per base.
 #define NV_TABLES_APPELS_DRV(E)     \
@@ -110,7 +129,16 @@ namespace nv {
   E(Drv, RelationMatiereMatiereGEP) \
   E(Drv, Responsable)               \
   E(Drv, Salle)                     \
-  E(Drv, Statut)
+  E(Drv, Statut)                    \
+  E(Drv, Alternance)                \
+  E(Drv, Discipline)                \
+  E(Drv, FonctionProf)              \
+  E(Drv, GenreEtablissement)        \
+  E(Drv, Grade)                     \
+  E(Drv, Matiere)                   \
+  E(Drv, MatiereGEP)                \
+  E(Drv, ModaliteAffectation)       \
+  E(Drv, ModaliteService)
 #define NV_TABLES_APPELS_ZYV(E)                   \
   E(Zyv, ServiceGEP)                              \
   E(Zyv, RelationCoursServiceGEP)                 \
@@ -130,7 +158,8 @@ namespace nv {
   E(Zyv, RelationRessourceEleve)                  \
   E(Zyv, Rencontre)                               \
   E(Zyv, RelationAssouplissementMatiereRessource) \
-  E(Zyv, RelationProfAHE)
+  E(Zyv, RelationProfAHE)                         \
+  E(Zyv, Classe)
 
 // The wrappers of the services of the shared school tables.
 #define NV_APPELS_SERVICES_DRV(E)                                                                                   \
@@ -308,7 +337,46 @@ namespace nv {
   E(Drv, Statut, Supprimer, Supprimer, Appel, Courant)                                                              \
   E(Drv, Statut, ModifierLibelle, ModifierLibelle, Appel, Courant)                                                  \
   E(Drv, Statut, ModifierStatut, ModifierStatut, Appel, Courant)                                                    \
-  E(Drv, Ville, ModifierCodeCommuneInsee, ModifierCodeCommuneInsee, Appel, Courant)
+  E(Drv, Ville, ModifierCodeCommuneInsee, ModifierCodeCommuneInsee, Appel, Courant)                                 \
+  E(Drv, Alternance, Creer, Creer, Numero, Simple)                                                                  \
+  E(Drv, Alternance, Supprimer, Supprimer, Appel, Courant)                                                          \
+  E(Drv, Alternance, ModifierNumerateur, ModifierNumerateur, Appel, Courant)                                        \
+  E(Drv, Alternance, ModifierChoixFrequence, ModifierChoixFrequence, Appel, Courant)                                \
+  E(Drv, Alternance, ModifierDomaineAlternance, ModifierDomaineAlternance, Appel, Courant)                          \
+  E(Drv, Discipline, CreerNumero, Creer, Numero, Ignore)                                                            \
+  E(Drv, Discipline, CreerSurModele, CreerSurModele, Cree, Ignore)                                                  \
+  E(Drv, Discipline, Creer, Creer, Cree, Ignore)                                                                    \
+  E(Drv, Discipline, Supprimer, Supprimer, Appel, Simple)                                                           \
+  E(Drv, Discipline, ModifierDisciplineGEP, ModifierDisciplineGEP, Appel, CourantIgnore)                            \
+  E(Drv, Discipline, ModifierLibelle, ModifierLibelle, Appel, Simple)                                               \
+  E(Drv, FonctionProf, Creer, Creer, Cree, Simple)                                                                  \
+  E(Drv, FonctionProf, Supprimer, Supprimer, Appel, Simple)                                                         \
+  E(Drv, FonctionProf, ModifierLibelle, ModifierLibelle, Appel, Courant)                                            \
+  E(Drv, GenreEtablissement, Creer, Creer, Cree, Simple)                                                            \
+  E(Drv, GenreEtablissement, Supprimer, Supprimer, Appel, Simple)                                                   \
+  E(Drv, GenreEtablissement, ModifierLibelle, ModifierLibelle, Appel, Courant)                                      \
+  E(Drv, Grade, Creer, Creer, Cree, Simple)                                                                         \
+  E(Drv, Grade, Supprimer, Supprimer, Appel, Simple)                                                                \
+  E(Drv, Grade, ModifierLibelle, ModifierLibelle, Appel, Simple)                                                    \
+  E(Drv, Matiere, Supprimer, Supprimer, Appel, Courant)                                                             \
+  E(Drv, Matiere, ModifierCodeEtLibelle, ModifierCodeEtLibelle, Appel, Courant)                                     \
+  E(Drv, Matiere, ModifierCouleur, ModifierCouleur, Appel, Courant)                                                 \
+  E(Drv, MatiereGEP, CreerSurModele, CreerSurModele, Cree, Simple)                                                  \
+  E(Drv, MatiereGEP, Supprimer, Supprimer, Appel, Courant)                                                          \
+  E(Drv, MatiereGEP, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                           \
+  E(Drv, MatiereGEP, ModifierMatricule, ModifierMatricule, Appel, Courant)                                          \
+  E(Drv, MatiereGEP, ModifierCode, ModifierCode, Appel, Courant)                                                    \
+  E(Drv, MatiereGEP, ModifierLibelle, ModifierLibelle, Appel, Courant)                                              \
+  E(Drv, MatiereGEP, ModifierLibelleLong, ModifierLibelleLong, Appel, Courant)                                      \
+  E(Drv, MatiereGEP, ModifierETP, ModifierETP, Appel, Courant)                                                      \
+  E(Drv, MatiereGEP, ModifierTraite, ModifierTraite, Appel, Courant)                                                \
+  E(Drv, MatiereGEP, ModifierEtablissementBase, ModifierEtablissementBase, Appel, Courant)                          \
+  E(Drv, ModaliteAffectation, Creer, Creer, Cree, Simple)                                                           \
+  E(Drv, ModaliteAffectation, Supprimer, Supprimer, Appel, Simple)                                                  \
+  E(Drv, ModaliteAffectation, ModifierLibelle, ModifierLibelle, Appel, Simple)                                      \
+  E(Drv, ModaliteService, Creer, Creer, Cree, Simple)                                                               \
+  E(Drv, ModaliteService, Supprimer, Supprimer, Appel, Simple)                                                      \
+  E(Drv, ModaliteService, ModifierLibelle, ModifierLibelle, Appel, Simple)
 
 // The wrappers of the services of the product's tables.
 #define NV_APPELS_SERVICES_ZYV(E)                                                                                      \
@@ -427,7 +495,18 @@ namespace nv {
   E(Zyv, RelationAssouplissementMatiereRessource, Supprimer, Supprimer, Appel, Courant)                                \
   E(Zyv, RelationProfAHE, Creer, Creer, Cree, Simple)                                                                  \
   E(Zyv, RelationProfAHE, SupprimerTableau, SupprimerTableau, Tableau, Simple)                                         \
-  E(Zyv, RelationProfAHE, ModifierDuree, ModifierDuree, Appel, Courant)
+  E(Zyv, RelationProfAHE, ModifierDuree, ModifierDuree, Appel, Courant)                                                \
+  E(Zyv, Classe, Supprimer, Supprimer, Appel, Courant)                                                                 \
+  E(Zyv, Classe, ModifierNom, ModifierNom, Appel, Courant)                                                             \
+  E(Zyv, Classe, ModifierEffectif, ModifierEffectif, Appel, Courant)                                                   \
+  E(Zyv, Classe, ModifierEffectifTableau, ModifierEffectifTableau, Tableau, Simple)                                    \
+  E(Zyv, Classe, ModifierCalendrier, ModifierCalendrier, Appel, Simple)                                                \
+  E(Zyv, Classe, ModifierNiveau, ModifierNiveau, Appel, Simple)                                                        \
+  E(Zyv, Classe, ModifierProfPrincipal, ModifierProfPrincipal, Appel, Courant)                                         \
+  E(Zyv, Classe, ModifierProfPrincipal2, ModifierProfPrincipal2, Appel, Courant)                                       \
+  E(Zyv, Classe, ModifierDivisionGEP, ModifierDivisionGEP, Appel, Courant)                                             \
+  E(Zyv, Classe, ModifierEtablissement, ModifierEtablissement, Appel, Courant)                                         \
+  E(Zyv, Classe, ReInitialiserContraintesTableau, ReInitialiserContraintesTableau, Tableau, Simple)
 
 // --- the expansions -----------------------------------------------------------------------------------
 
@@ -437,10 +516,12 @@ namespace nv {
 #define NV_AS_OPT_Courant (TOptionsAppel{true, false, TypeOptionOperationTableau::OOT_ContinuerSiErreur})
 #define NV_AS_OPT_Ignore (TOptionsAppel{false, true, TypeOptionOperationTableau::OOT_ContinuerSiErreur})
 #define NV_AS_OPT_Annuler (TOptionsAppel{false, false, TypeOptionOperationTableau::OOT_AnnulerSiErreur})
+#define NV_AS_OPT_CourantIgnore (TOptionsAppel{true, true, TypeOptionOperationTableau::OOT_ContinuerSiErreur})
 #define NV_AS_SI_COURANT_Simple(...)
 #define NV_AS_SI_COURANT_Courant(...) __VA_ARGS__
 #define NV_AS_SI_COURANT_Ignore(...)
 #define NV_AS_SI_COURANT_Annuler(...)
+#define NV_AS_SI_COURANT_CourantIgnore(...) __VA_ARGS__
 
 // The line of a row.
 #define NV_AS_LIGNE(B, S, NOM, M, FORME, O)                                                                         \
@@ -547,6 +628,20 @@ bool CreerSurModeleEtAccederViaServiceSalle(TypeSalle& ASalle);
 bool CreerViaServiceRelationAssouplissementMatiereRessource(TypeDiagnostic ADiagnostic,
                                                             TypeGenreRessource AGenreRessource,
                                                             uint32_t ANumeroRessource, uint32_t ANumeroMatiere);
+
+// A subject created on a model, marked extracted before it is made current.
+bool CreerSurModeleViaServiceMatiere(TypeMatiere& AMatiere);
+
+// A class created from its name alone (`ACreationClasseParDefaut` false): its number, 0 when anything
+// raised.
+uint32_t CreerViaServiceClasse(const std::string& ANom);
+// A class created from the fields of a record (all but its `Ident` and `NumeroContraintes`) with a copy
+// of the constraints record, made current.
+bool CreerInfosCompletAvecContraintesViaServiceClasse(const TypeClasse& AClasse,
+                                                      TypeContraintesClasse& AContraintesClasse);
+// The constraints of every class of the current base reset in one array call (true for a base without
+// classes, false when the current base is no product base).
+bool ReInitialiserContraintesDeToutesLesClasses();
 
 // Sets `EstExtraite` on subject ASubject of the current base's local table (no service, no journal):
 // nothing for a missing subject.

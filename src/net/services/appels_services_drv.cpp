@@ -48,17 +48,25 @@ bool ModifierCodeSconetViaServiceStatutEleve(uint32_t ANumeroStatutEleve, const 
 
 namespace {
 
-TXiCourant* TableMatieres(TBaseXiDrv& ABase) { return ABase.FMatiere; }
-
-// The subject created, marked extracted in the local table; raises as the service does.
-uint32_t CreerMatiereExtraite(const std::string& ALibelle, const std::string& ACode, uint32_t ANumeroMetaMatiere,
-                              TColor ACouleur, bool AvecSousMatieresParDefaut) {
+// The subject that AAppel(service, created number) creates, marked extracted in the local table; raises
+// as the service does.
+template <class F>
+uint32_t CreerMatiereExtraite(F AAppel) {
   IPtr<IServiceMatiere> service = ServiceCourant<IServiceMatiere, TBaseXiDrv>();
   uint32_t numero = 0;
-  service->Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, AvecSousMatieresParDefaut, numero);
+  AAppel(*service, numero);
   service = nullptr;
   MarquerMatiereExtraite(numero);
   return numero;
+}
+// The same, made current: whether it now is.
+template <class F>
+bool CreerMatiereExtraiteEtAcceder(F AAppel) {
+  try {
+    return AccederDansBaseCourante<TBaseXiDrv, &TableDeServiceMatiere>(CreerMatiereExtraite(AAppel));
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -66,20 +74,22 @@ uint32_t CreerMatiereExtraite(const std::string& ALibelle, const std::string& AC
 uint32_t CreerNumeroViaServiceMatiere(const std::string& ALibelle, const std::string& ACode,
                                       uint32_t ANumeroMetaMatiere, TColor ACouleur, bool AvecSousMatieresParDefaut) {
   try {
-    return CreerMatiereExtraite(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, AvecSousMatieresParDefaut);
+    return CreerMatiereExtraite([&](IServiceMatiere& AService, uint32_t& ANumero) {
+      AService.Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, AvecSousMatieresParDefaut, ANumero);
+    });
   } catch (...) {
     return 0;
   }
 }
 bool CreerViaServiceMatiere(const std::string& ALibelle, const std::string& ACode, uint32_t ANumeroMetaMatiere,
                             TColor ACouleur, bool AvecSousMatieresParDefaut) {
-  try {
-    const uint32_t numero =
-        CreerMatiereExtraite(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, AvecSousMatieresParDefaut);
-    return AccederDansBaseCourante<TBaseXiDrv, &TableMatieres>(numero);
-  } catch (...) {
-    return false;
-  }
+  return CreerMatiereExtraiteEtAcceder([&](IServiceMatiere& AService, uint32_t& ANumero) {
+    AService.Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, AvecSousMatieresParDefaut, ANumero);
+  });
+}
+bool CreerSurModeleViaServiceMatiere(TypeMatiere& AMatiere) {
+  return CreerMatiereExtraiteEtAcceder(
+      [&](IServiceMatiere& AService, uint32_t& ANumero) { AService.CreerSurModele(AMatiere, ANumero); });
 }
 
 }  // namespace nv

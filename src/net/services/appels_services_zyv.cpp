@@ -17,6 +17,8 @@ using LModifierMatiereRelationMatiereEleve = NV_AS_LIGNE(Zyv, RelationMatiereEle
 using LCreerRelationRessourceEleve = NV_AS_LIGNE(Zyv, RelationRessourceEleve, Creer, Creer, Cree, Simple);
 using LCreationRelationRessourceEleve = NV_AS_LIGNE(Zyv, RelationRessourceEleve, CreationRelationRessourceEleve,
                                                     CreationRelationRessourceEleve, Appel, Ignore);
+using LCreerInfosCompletAvecContraintesClasse = NV_AS_LIGNE(Zyv, Classe, CreerInfosCompletAvecContraintes,
+                                                            CreerInfosCompletAvecContraintes, Cree, Simple);
 
 }  // namespace
 
@@ -24,6 +26,7 @@ template struct TEnveloppe<LCreerContrainteMatiereClasse>;
 template struct TEnveloppe<LModifierMatiereRelationMatiereEleve>;
 template struct TEnveloppe<LCreerRelationRessourceEleve>;
 template struct TEnveloppe<LCreationRelationRessourceEleve>;
+template struct TEnveloppe<LCreerInfosCompletAvecContraintesClasse>;
 
 uint32_t CreerViaServiceContrainteMatiereClasse(uint32_t ANumeroClasse, uint32_t ANumeroMatiere1,
                                                 uint32_t ANumeroMatiere2,
@@ -50,6 +53,37 @@ bool CreationRelationRessourceEleveViaServiceRelationRessourceEleve(uint32_t ANu
                                                                     bool AGestionEleveDelegue) {
   return TEnveloppe<LCreationRelationRessourceEleve>{}(ANumeroEleve, ANumeroRessource, AGenreRessource,
                                                        AGestionEleveDelegue);
+}
+
+// The service's creation takes the created number before the default flag.
+uint32_t CreerViaServiceClasse(const std::string& ANom) {
+  try {
+    IPtr<IServiceClasse> service = ServiceCourant<IServiceClasse, TBaseXiZYV>();
+    uint32_t numero = 0;
+    service->Creer(ANom, numero, false);
+    return numero;
+  } catch (...) {
+    return 0;
+  }
+}
+
+bool CreerInfosCompletAvecContraintesViaServiceClasse(const TypeClasse& AClasse,
+                                                      TypeContraintesClasse& AContraintesClasse) {
+  return TEnveloppe<LCreerInfosCompletAvecContraintesClasse>{}(
+      AClasse.Nom.VersChaine(), AClasse.Infos.VersChaine(), AClasse.Effectif, AClasse.NumeroCalendrier,
+      AClasse.NumeroNiveau, AClasse.NumeroProfPrincipal, AClasse.NumeroProfPrincipal2, AClasse.NumeroDivisionGEP,
+      AClasse.NomDivisionGEP.VersChaine(), AClasse.EstExtraite, AClasse.NumeroEtablissement, AClasse.Couleur,
+      AContraintesClasse);
+}
+
+bool ReInitialiserContraintesDeToutesLesClasses() {
+  TCardinalDynArray classes;
+  try {
+    classes = BaseXiZYVCourante().FClasse->NumerosArticles();
+  } catch (...) {
+    return false;
+  }
+  return ReInitialiserContraintesTableauViaServiceClasse(classes);
 }
 
 }  // namespace nv

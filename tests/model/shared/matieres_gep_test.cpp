@@ -9,10 +9,14 @@
 
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "kernel/support/services_non_attendus.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_matiere_gep.h"
 
 namespace nv::test {
+
+NV_NON_ATTENDU(IServiceMatiereGEP)
+
 namespace {
 
 using R = TypeRangEtablissement;
@@ -167,8 +171,10 @@ TEST_F(MatieresGEP, TheNationalSubjectOfASubjectForAnEstablishmentIsTheLowestNum
   EXPECT_EQ(liens->NumeroMatiereGEPDeMatiereEtDEtablissement(Matiere("EPS"), a), 0u);
 }
 
-// The national subjects' service as the base's proxy list offers it: records what it is asked.
-class TServiceMatiereGEPEssai : public TObjetInterfacable, public virtual IServiceMatiereGEP {
+
+// The national subjects' service as the base's proxy list offers it: records the models it is asked to
+// create (its other methods raise).
+class TServiceMatiereGEPEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceMatiereGEP> {
   NV_CLASSE(TServiceMatiereGEPEssai, TObjetInterfacable)
  public:
   explicit TServiceMatiereGEPEssai(TXiMatiereGEP* ATable) : TObjetInterfacable(false), FTable(ATable) {}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 
 #include "core/erreur.h"
 #include "core/objet_interfacable.h"
+#include "model/timetable/resultat_operation_tableau.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/base_xi.h"
 #include "kernel/support/proxies_fixtures.h"
@@ -28,10 +30,22 @@ struct TJournalAppels {
   std::vector<std::string> Lignes;
   uint32_t NumeroCree = 0;
   IPtr<IResultat> Resultat;  // what the services that give one answer
+  bool Lever = false;        // the services that read it raise after noting the call
   void Noter(const std::string& ALigne) { Lignes.push_back(ALigne); }
+  IPtr<IResultat> Repondre(const std::string& ALigne) {
+    Noter(ALigne);
+    if (Lever) throw std::runtime_error("refus");
+    return Resultat;
+  }
 };
 
 std::string N(uint32_t AValeur) { return std::to_string(AValeur); }
+std::string Liste(const TCardinalDynArray& ANumeros) {
+  std::string liste;
+  for (uint32_t n : ANumeros) liste += N(n) + ",";
+  return liste;
+}
+
 
 class TServicePaysEssai : public TObjetInterfacable, public virtual IServicePays {
   NV_CLASSE(TServicePaysEssai, TObjetInterfacable)
@@ -124,13 +138,17 @@ class TServiceConstanteGEPEssai : public TObjetInterfacable, public virtual ISer
   TJournalAppels& J;
 };
 
-class TServiceMatiereEssai : public TObjetInterfacable, public virtual IServiceMatiere {
+class TServiceMatiereEssai : public TObjetInterfacable, public virtual test::TNonAttendu<IServiceMatiere> {
   NV_CLASSE(TServiceMatiereEssai, TObjetInterfacable)
  public:
   explicit TServiceMatiereEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
   void Creer(const std::string& ALibelle, const std::string& ACode, uint32_t, TColor, bool,
              uint32_t& ANumeroCree) override {
     J.Noter("Matiere.Creer " + ALibelle + " " + ACode);
+    ANumeroCree = J.NumeroCree;
+  }
+  void CreerSurModele(TypeMatiere& AMatiere, uint32_t& ANumeroCree) override {
+    J.Repondre("Matiere.CreerSurModele " + AMatiere.Code);
     ANumeroCree = J.NumeroCree;
   }
 
@@ -405,6 +423,86 @@ class TServiceAssouplissementAppels
   TJournalAppels& J;
 };
 
+class TServiceClasseEssai : public TObjetInterfacable, public virtual test::TNonAttendu<IServiceClasse> {
+  NV_CLASSE(TServiceClasseEssai, TObjetInterfacable)
+ public:
+  explicit TServiceClasseEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void CreerInfosCompletAvecContraintes(const std::string& ANom, const std::string& AInfos, uint32_t AEffectif,
+                                        uint32_t ACalendrier, uint32_t ANiveau, uint32_t AProf1, uint32_t AProf2,
+                                        uint32_t ADivisionGEP, const std::string& ANomDivisionGEP, bool AEstExtraite,
+                                        uint32_t AEtablissement, TColor ACouleur, TypeContraintesClasse& AContraintes,
+                                        uint32_t& ANumeroCree) override {
+    J.Repondre("Classe.CreerInfosCompletAvecContraintes " + ANom + "|" + AInfos + "|" + N(AEffectif) + "|" +
+               N(ACalendrier) + "|" + N(ANiveau) + "|" + N(AProf1) + "|" + N(AProf2) + "|" + N(ADivisionGEP) + "|" +
+               ANomDivisionGEP + "|" + N(AEstExtraite) + "|" + N(AEtablissement) + "|" + std::to_string(ACouleur) +
+               "|" + N(AContraintes.MaxHeuresParJour));
+    ANumeroCree = J.NumeroCree;
+  }
+  void Creer(const std::string& ANom, uint32_t& ANumeroCree, bool ACreationClasseParDefaut) override {
+    J.Repondre("Classe.Creer " + ANom + " " + N(ACreationClasseParDefaut));
+    ANumeroCree = J.NumeroCree;
+  }
+  IPtr<IResultat> ReInitialiserContraintesTableau(const TCardinalDynArray& AClasses,
+                                                  TypeOptionOperationTableau AOption) override {
+    return J.Repondre("Classe.ReInitialiserContraintesTableau " + Liste(AClasses) + " " +
+                      N(static_cast<uint32_t>(AOption)));
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceClasse>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
+class TServiceDisciplineEssai : public TObjetInterfacable, public virtual test::TNonAttendu<IServiceDiscipline> {
+  NV_CLASSE(TServiceDisciplineEssai, TObjetInterfacable)
+ public:
+  explicit TServiceDisciplineEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  IPtr<IResultat> CreerSurModele(TypeDiscipline& ADiscipline, uint32_t& ANumeroCree) override {
+    ANumeroCree = J.NumeroCree;
+    return J.Repondre("Discipline.CreerSurModele " + ADiscipline.Nom.VersChaine());
+  }
+  IPtr<IResultat> Creer(const std::string& ANom, const std::string& ALibelle, uint32_t& ANumeroCree) override {
+    ANumeroCree = J.NumeroCree;
+    return J.Repondre("Discipline.Creer " + ANom + " " + ALibelle);
+  }
+  IPtr<IResultat> Supprimer(uint32_t ANumero) override { return J.Repondre("Discipline.Supprimer " + N(ANumero)); }
+  IPtr<IResultat> ModifierDisciplineGEP(uint32_t ANumero, uint32_t ADisciplineGEP) override {
+    return J.Repondre("Discipline.ModifierDisciplineGEP " + N(ANumero) + " " + N(ADisciplineGEP));
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceDiscipline>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
+class TServiceAlternanceEssai : public TObjetInterfacable, public virtual test::TNonAttendu<IServiceAlternance> {
+  NV_CLASSE(TServiceAlternanceEssai, TObjetInterfacable)
+ public:
+  explicit TServiceAlternanceEssai(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
+  void Creer(TypeOrigineCreationAlternance AOrigine, const std::string& ACode, uint32_t ANumerateur,
+             TypeChoixFrequencePlace, const TypeDomaineHebdomadaire& ADomaine, uint32_t& ANumeroCree) override {
+    J.Repondre("Alternance.Creer " + N(static_cast<uint32_t>(AOrigine)) + " " + ACode + " " + N(ANumerateur) + " " +
+               N(ADomaine.Octets[0]));
+    ANumeroCree = J.NumeroCree;
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceAlternance>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TJournalAppels& J;
+};
+
 class AppelsServicesDeclares : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -425,13 +523,17 @@ class AppelsServicesDeclares : public ::testing::Test {
     Inscrire(IServiceSalle::IID, static_cast<IServiceSalle*>(&Salles));
     Inscrire(IServiceRelationAssouplissementMatiereRessource::IID,
              static_cast<IServiceRelationAssouplissementMatiereRessource*>(&Assouplissements));
+    Inscrire(IServiceClasse::IID, static_cast<IServiceClasse*>(&Classes));
+    Inscrire(IServiceDiscipline::IID, static_cast<IServiceDiscipline*>(&Disciplines));
+    Inscrire(IServiceAlternance::IID, static_cast<IServiceAlternance*>(&Alternances));
   }
   void TearDown() override {
     for (const TGUID& service :
          {IServicePays::IID, IServiceStatutEleve::IID, IServiceConstanteGEP::IID, IServiceMatiere::IID,
           IServiceContrainteMatiereClasse::IID, IServiceRelationMatiereEleve::IID, IServiceRelationRessourceEleve::IID,
           IServiceProfesseur::IID, IServiceRegimeEleve::IID, IServiceResponsable::IID, IServiceSalle::IID,
-          IServiceRelationAssouplissementMatiereRessource::IID})
+          IServiceRelationAssouplissementMatiereRessource::IID, IServiceClasse::IID, IServiceDiscipline::IID,
+          IServiceAlternance::IID})
       Base->ListeProxies()->SetProxy(service, nullptr);
   }
   void Inscrire(const TGUID& AService, IInterface* AImpl) {
@@ -453,6 +555,9 @@ class AppelsServicesDeclares : public ::testing::Test {
   TServiceResponsableAppels Responsables{Journal};
   TServiceSalleAppels Salles{Journal};
   TServiceAssouplissementAppels Assouplissements{Journal};
+  TServiceClasseEssai Classes{Journal};
+  TServiceDisciplineEssai Disciplines{Journal};
+  TServiceAlternanceEssai Alternances{Journal};
 };
 
 // The number of wrappers of each service and of their current-article forms, as the product has them.
@@ -499,6 +604,16 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
       {"Statut", 7, 3},
       {"Ville", 3, 1},
       {"RelationProfAHE", 4, 1},
+      {"Alternance", 9, 4},
+      {"Classe", 21, 7},
+      {"Discipline", 7, 1},
+      {"FonctionProf", 4, 1},
+      {"GenreEtablissement", 4, 1},
+      {"Grade", 3, 0},
+      {"Matiere", 9, 3},
+      {"MatiereGEP", 18, 8},
+      {"ModaliteAffectation", 3, 0},
+      {"ModaliteService", 3, 0},
   };
   // The whole-table forms name no service: the service whose array wrapper they apply.
   const std::map<std::string, std::string> tablesEntieres = {
@@ -523,10 +638,9 @@ TEST(AppelsServicesListe, NombreDeWrappersParService) {
     if (courant) ++courants[service];
     if (courant) ++nombreCourants;
   }
-  // The running totals, for whoever completes the family.
-  RecordProperty("wrappers", static_cast<int>(noms.size()));
-  RecordProperty("courants", static_cast<int>(nombreCourants));
-  std::printf("wrappers: %zu, current-article forms: %zu\n", noms.size(), nombreCourants);
+  // The whole family: every wrapper of the product, its current-article forms among them.
+  EXPECT_EQ(noms.size(), 546u);
+  EXPECT_EQ(nombreCourants, 185u);
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.Service);
     EXPECT_EQ(wrappers[a.Service], a.Wrappers);
@@ -865,6 +979,132 @@ TEST_F(AppelsServicesDeclares, IdentifiantsSansChiffrementNeSontPasEnvoyes) {
   EXPECT_TRUE(Journal.Lignes.empty());
 }
 
+// The members that depart from their shape, one row per answer of the service: what the wrapper returns
+// (Cree: the created number), the call the service received ("{c}": the table's current article before
+// the call) and whether the created article is now the current one of its table.
+TEST_F(AppelsServicesDeclares, MembresParticuliersSelonLaReponseDuService) {
+  enum Reponse { Nil, Erreur, Leve };
+  constexpr uint32_t Cree = 0xFFFFFFFF;
+  using F = AppelsServicesDeclares;
+  struct Cas {
+    const char* Nom;
+    Reponse R;
+    uint32_t (*Appel)(F&);
+    uint32_t Attendu;
+    std::string Ligne;
+    TXiCourant* (*Table)(TBaseXiZYV&);
+    bool Positionne;
+  };
+  auto classes = [](TBaseXiZYV& b) -> TXiCourant* { return b.FClasse; };
+  auto matieres = [](TBaseXiZYV& b) -> TXiCourant* { return b.FMatiere; };
+  auto disciplines = [](TBaseXiZYV& b) -> TXiCourant* { return b.FDiscipline; };
+  auto alternances = [](TBaseXiZYV& b) -> TXiCourant* { return b.FAlternance; };
+  auto creerClasse = [](F&) { return CreerViaServiceClasse("3A"); };
+  auto creerInfos = [](F&) -> uint32_t {
+    TypeClasse classe;
+    classe.Nom = "3B";
+    classe.Infos = "Infos";
+    classe.Effectif = 25;
+    classe.NumeroCalendrier = 2;
+    classe.NumeroNiveau = 3;
+    classe.NumeroProfPrincipal = 4;
+    classe.NumeroProfPrincipal2 = 5;
+    classe.NumeroDivisionGEP = 6;
+    classe.NomDivisionGEP = "3EME B";
+    classe.EstExtraite = true;
+    classe.NumeroEtablissement = 7;
+    classe.Couleur = 0x99FFFF;
+    classe.Ident = 88;
+    classe.NumeroContraintes = 99;
+    TypeContraintesClasse contraintes;
+    contraintes.MaxHeuresParJour = 6;
+    return CreerInfosCompletAvecContraintesViaServiceClasse(classe, contraintes);
+  };
+  auto reinitialiser = [](F&) -> uint32_t { return ReInitialiserContraintesDeToutesLesClasses(); };
+  auto matiereSurModele = [](F&) -> uint32_t {
+    TypeMatiere modele;
+    modele.Code = "MO";
+    return CreerSurModeleViaServiceMatiere(modele);
+  };
+  auto creerDiscipline = [](F&) -> uint32_t { return CreerViaServiceDiscipline("N", "L"); };
+  auto numeroDiscipline = [](F&) { return CreerNumeroViaServiceDiscipline("N", "L"); };
+  auto disciplineSurModele = [](F&) -> uint32_t {
+    TypeDiscipline modele;
+    modele.Nom = "MOD";
+    return CreerSurModeleViaServiceDiscipline(modele);
+  };
+  auto disciplineGEP = [](F&) -> uint32_t { return ModifierDisciplineGEPViaServiceDisciplineCourant(5); };
+  auto supprimerDiscipline = [](F&) -> uint32_t { return SupprimerViaServiceDiscipline(4); };
+  auto creerAlternance = [](F&) {
+    TypeDomaineHebdomadaire semaines;
+    semaines.Octets[0] = 6;
+    return CreerViaServiceAlternance(TypeOrigineCreationAlternance::OCA_Vide, "Q1", 2, TypeChoixFrequencePlace{},
+                                     semaines);
+  };
+  const std::string infos =
+      "Classe.CreerInfosCompletAvecContraintes 3B|Infos|25|2|3|4|5|6|3EME B|1|7|" + std::to_string(0x99FFFF) + "|6";
+  const std::string toutes = "Classe.ReInitialiserContraintesTableau {toutes} 1";
+  const Cas cas[] = {
+      {"classe par son nom", Nil, creerClasse, Cree, "Classe.Creer 3A 0", classes, false},
+      {"classe par son nom, levée", Leve, creerClasse, 0, "Classe.Creer 3A 0", classes, false},
+      {"classe complète", Nil, creerInfos, 1, infos, classes, true},
+      {"classe complète, levée", Leve, creerInfos, 0, infos, classes, false},
+      {"contraintes de toutes les classes", Nil, reinitialiser, 1, toutes, classes, false},
+      {"contraintes de toutes les classes, erreur", Erreur, reinitialiser, 0, toutes, classes, false},
+      {"matière sur modèle", Nil, matiereSurModele, 1, "Matiere.CreerSurModele MO", matieres, true},
+      {"matière sur modèle, levée", Leve, matiereSurModele, 0, "Matiere.CreerSurModele MO", matieres, false},
+      {"discipline, erreur ignorée", Erreur, creerDiscipline, 1, "Discipline.Creer N L", disciplines, true},
+      {"discipline, levée", Leve, creerDiscipline, 0, "Discipline.Creer N L", disciplines, false},
+      {"numéro de discipline, erreur ignorée", Erreur, numeroDiscipline, Cree, "Discipline.Creer N L", disciplines,
+       false},
+      {"discipline sur modèle, erreur ignorée", Erreur, disciplineSurModele, 1, "Discipline.CreerSurModele MOD",
+       disciplines, true},
+      {"discipline nationale courante, erreur ignorée", Erreur, disciplineGEP, 1,
+       "Discipline.ModifierDisciplineGEP {c} 5", disciplines, false},
+      {"discipline supprimée, erreur examinée", Erreur, supprimerDiscipline, 0, "Discipline.Supprimer 4", disciplines,
+       false},
+      {"alternance", Nil, creerAlternance, Cree, "Alternance.Creer 1 Q1 2 6", alternances, false},
+      {"alternance, levée", Leve, creerAlternance, 0, "Alternance.Creer 1 Q1 2 6", alternances, false},
+  };
+  struct Articles {
+    uint32_t Ancien;
+    uint32_t Nouveau;
+  };
+  auto deux = [](TXiCourant* ATable, uint32_t AAncien, uint32_t ANouveau) {
+    return std::pair{ATable, Articles{AAncien, ANouveau}};
+  };
+  const uint32_t classeAncienne = Base.Classe(), classeNouvelle = Base.Classe();
+  const std::map<TXiCourant*, Articles> articles = {
+      deux(Base->FClasse, classeAncienne, classeNouvelle),
+      deux(Base->FMatiere, Base.Article(*Base->FMatiere, [](TypeMatiere& m) { m.Code = "A"; }),
+           Base.Article(*Base->FMatiere, [](TypeMatiere& m) { m.Code = "B"; })),
+      deux(Base->FDiscipline, Base.Article(*Base->FDiscipline, [](TypeDiscipline& d) { d.Nom = "A"; }),
+           Base.Article(*Base->FDiscipline, [](TypeDiscipline& d) { d.Nom = "B"; })),
+      deux(Base->FAlternance, Base.Article(*Base->FAlternance, [](TypeAlternance& a) { a.Code = "X1"; }),
+           Base.Article(*Base->FAlternance, [](TypeAlternance& a) { a.Code = "X2"; })),
+  };
+  const std::string lesClasses = Liste(Base->FClasse->NumerosArticles());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TXiCourant* table = c.Table(*Base.operator->());
+    const Articles a = articles.at(table);
+    ASSERT_TRUE(table->AccederParNumero(a.Ancien));
+    Journal.Lignes.clear();
+    Journal.NumeroCree = a.Nouveau;
+    Journal.Resultat = c.R == Erreur ? IPtr<IResultat>(NouvelleErreur("refus")) : nullptr;
+    Journal.Lever = c.R == Leve;
+    EXPECT_EQ(c.Appel(*this), c.Attendu == Cree ? a.Nouveau : c.Attendu);
+    std::string ligne = c.Ligne;
+    if (size_t p = ligne.find("{c}"); p != std::string::npos) ligne.replace(p, 3, N(a.Ancien));
+    if (size_t p = ligne.find("{toutes}"); p != std::string::npos) ligne.replace(p, 8, lesClasses);
+    EXPECT_EQ(Journal.Lignes, std::vector<std::string>{ligne});
+    EXPECT_EQ(table->NumArticleCourant(), c.Positionne ? a.Nouveau : a.Ancien);
+  }
+  // The subject made on a model is marked extracted; the other stays as it was.
+  EXPECT_TRUE(Base->FMatiere->Get(articles.at(Base->FMatiere).Nouveau).EstExtraite);
+  EXPECT_FALSE(Base->FMatiere->Get(articles.at(Base->FMatiere).Ancien).EstExtraite);
+}
+
 TEST_F(AppelsServicesDeclares, GetterLeveSansServiceOuSansInterface) {
   EXPECT_TRUE(GetServicePays(Base->ListeProxies()));
   Base->ListeProxies()->SetProxy(IServicePays::IID, nullptr);
@@ -873,6 +1113,8 @@ TEST_F(AppelsServicesDeclares, GetterLeveSansServiceOuSansInterface) {
   Inscrire(IServicePays::IID, static_cast<IServiceStatutEleve*>(&Statut));
   EXPECT_THROW(GetServicePays(Base->ListeProxies()), EIntfCastError);
   EXPECT_THROW(GetServiceParametresGEP(Base->ListeProxies()), EServiceInvocable);
+  EXPECT_THROW(GetServiceDisponibilite(Base->ListeProxies()), EServiceInvocable);
+  EXPECT_EQ(GetServiceClasse(Base->ListeProxies()).get(), static_cast<IServiceClasse*>(&Classes));
 }
 
 }  // namespace

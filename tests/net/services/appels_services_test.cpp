@@ -331,7 +331,8 @@ TEST_F(AppelsServices, ServiceAbsentOuSansLInterfaceRendFauxOuZero) {
 }
 
 // The current rank on a base of another class: the shared-table wrappers answer false or 0 (a product
-// base is a shared base, a shared base is not a product base), and the current-article form raises.
+// base is a shared base, a shared base is not a product base), and the current-article form raises. The
+// wrappers written by hand answer false or 0 too.
 TEST_F(AppelsServices, BaseDUneAutreClasse) {
   {
     TBaseCouranteDe<test::TBaseXiAutre> autre;
@@ -340,11 +341,17 @@ TEST_F(AppelsServices, BaseDUneAutreClasse) {
     EXPECT_FALSE(TEnveloppe<LTous>{}());
     EXPECT_FALSE(TEnveloppe<LTableau>{}({}, 1));
     EXPECT_THROW(TEnveloppeCourant<LAppel>{}("x"), EConversionBase);
+    EXPECT_FALSE(CreerSurModeleViaServiceMatiere(*std::make_unique<TypeMatiere>()));
   }
   {
     TBaseCouranteDe<TBaseXiDrv> drv;
     EXPECT_FALSE(TEnveloppe<LAppelZyv>{}(Pays1, 1));
     EXPECT_FALSE(TEnveloppe<LCreeModele>{}(*std::make_unique<TypePays>()));
+    // The classes' members written by hand, the whole-table one included.
+    EXPECT_EQ(CreerViaServiceClasse("x"), 0u);
+    TypeContraintesClasse contraintes;
+    EXPECT_FALSE(CreerInfosCompletAvecContraintesViaServiceClasse(*std::make_unique<TypeClasse>(), contraintes));
+    EXPECT_FALSE(ReInitialiserContraintesDeToutesLesClasses());
   }
   EXPECT_TRUE(Script.Appels.empty());
 }

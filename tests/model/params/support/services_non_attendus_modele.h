@@ -1,16 +1,23 @@
 // The doubles answering no method (kernel/support/services_non_attendus.h) of the services of the tables
 // that the storage and call-wrapper tests fake: teachers, guardians, regimes, rooms, statuses, support
-// natures, towns, subject links to national subjects, relaxations, AHE entries, dated resource changes.
+// natures, towns, subject links to national subjects, relaxations, AHE entries, dated resource changes;
+// alternations, teachers' functions, grades, assignment and service modalities, establishment kinds,
+// subjects, disciplines, classes.
 //
 // Header only; no state.
 #pragma once
 
 #include "kernel/support/services_non_attendus.h"
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/service_drv_articles_vocabulaire.h"
+#include "model/shared/service_drv_discipline.h"
+#include "model/shared/service_drv_genre_etablissement.h"
 #include "model/shared/service_drv_geographie.h"
+#include "model/shared/service_drv_matiere.h"
 #include "model/shared/service_drv_personnel.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_assouplissement.h"
+#include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
 #include "model/timetable/service_zyv_relation_prof_ahe.h"
 
@@ -28,5 +35,14 @@ NV_NON_ATTENDU(IServiceStatut)
 NV_NON_ATTENDU(IServiceVille)
 NV_NON_ATTENDU(IServiceRelationProfAHE)
 NV_NON_ATTENDU(IServiceModificationRessource)
+NV_NON_ATTENDU(IServiceAlternance)
+NV_NON_ATTENDU(IServiceFonctionProf)
+NV_NON_ATTENDU(IServiceGrade)
+NV_NON_ATTENDU(IServiceModaliteAffectation)
+NV_NON_ATTENDU(IServiceModaliteService)
+NV_NON_ATTENDU(IServiceGenreEtablissement)
+NV_NON_ATTENDU(IServiceMatiere)
+NV_NON_ATTENDU(IServiceDiscipline)
+NV_NON_ATTENDU(IServiceClasse)
 
 }  // namespace nv::test

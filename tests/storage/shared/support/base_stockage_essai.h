@@ -27,6 +27,7 @@
 
 namespace nv::test {
 
+
 // The writing version of the tests: this product's 16.0.3.1.
 TypeVersion VersionEcritureEssai();
 
@@ -51,8 +52,9 @@ class TBaseXiDrvEssai : public TBaseXiDrv {
 };
 
 // IServiceMatiere: records "<label>|<code>|<meta>|<colour>" and creates the subject through the
-// subjects' storage object (so the creation is a command); raises while Echec is set.
-class TServiceMatiereEssai : public TObjetInterfacable, public virtual IServiceMatiere {
+// subjects' storage object (so the creation is a command); raises while Echec is set. Its other methods
+// raise.
+class TServiceMatiereEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceMatiere> {
   NV_CLASSE(TServiceMatiereEssai, TObjetInterfacable)
  public:
   TServiceMatiereEssai() : TObjetInterfacable(false) {}

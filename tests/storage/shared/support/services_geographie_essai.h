@@ -26,6 +26,7 @@
 
 namespace nv::test {
 
+
 // What both doubles share: the base, the calls noted, the failure asked for.
 class TDoubleServicesEssai : public TObjetInterfacable {
   NV_CLASSE(TDoubleServicesEssai, TObjetInterfacable)
@@ -103,9 +104,9 @@ class TServicesGeographieEssai : public TDoubleServicesEssai,
   }
 };
 
-// The kinds of establishment and the base establishments.
+// The kinds of establishment (only their creation: the other methods raise) and the base establishments.
 class TServicesEtablissementsBaseEssai : public TDoubleServicesEssai,
-                                         public virtual IServiceGenreEtablissement,
+                                         public virtual TNonAttendu<IServiceGenreEtablissement>,
                                          public virtual IServiceEtablissementBase {
   NV_CLASSE(TServicesEtablissementsBaseEssai, TDoubleServicesEssai)
  public:

@@ -14,6 +14,7 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/table_drv_niveau.h"
@@ -21,16 +22,18 @@
 
 namespace nv::test {
 
+
+// The methods of the alternations', functions' and grades' services that no manager calls raise.
 class TServicesVocabulaireEssai : public TObjetInterfacable,
                                   public virtual IServiceCivilite,
                                   public virtual IServiceActeurDossier,
                                   public virtual IServiceAvisOrientation,
-                                  public virtual IServiceAlternance,
+                                  public virtual TNonAttendu<IServiceAlternance>,
                                   public virtual IServiceContrat,
                                   public virtual IServiceClassePrev,
                                   public virtual IServiceFonctionPersonnel,
-                                  public virtual IServiceFonctionProf,
-                                  public virtual IServiceGrade {
+                                  public virtual TNonAttendu<IServiceFonctionProf>,
+                                  public virtual TNonAttendu<IServiceGrade> {
   NV_CLASSE(TServicesVocabulaireEssai, TObjetInterfacable)
  public:
   TServicesVocabulaireEssai() : TObjetInterfacable(false) {}
@@ -101,7 +104,7 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
     }
   }
   void Creer(TypeOrigineCreationAlternance AOrigine, const std::string& ACode, uint32_t ANumerateur,
-             TypeChoixFrequencePlace AChoix, TypeDomaineHebdomadaire ASemaines, uint32_t& ANumeroCree) override {
+             TypeChoixFrequencePlace AChoix, const TypeDomaineHebdomadaire& ASemaines, uint32_t& ANumeroCree) override {
     Noter("Alternance.Creer " + ACode + " " + std::to_string(ANumerateur) + " " + std::to_string(AChoix.Octets[0]) +
           " " + std::to_string(TypeDomaine::DepuisDomaineHebdomadaire(ASemaines).Valeur()) + " " + Ordinal(AOrigine));
     TypeAlternance a;

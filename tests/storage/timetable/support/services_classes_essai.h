@@ -1,6 +1,6 @@
 // Recording doubles of the services of the classes, groups and class parts, and of the marking periods (its
-// creation has the groups' signature), as the
-// storage of the product tables calls them for its reserved and standard articles: each call is noted
+// creation has the groups' signature), as the storage of the product tables calls them for its reserved and standard
+// articles: each call is noted
 // ("Classe.Creer <name> 1", "Groupe.Creer <name>", "PartieDeClasse.Creer <name> <class> <partition> 1",
 // "PeriodeNotation.Creer <label>"), then the article is created in the in-memory table, unless Echec is
 // set, when the call raises. A class, group or part is made by the test's record maker (valid required
@@ -18,6 +18,7 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/shared/support/cles_references.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_classes.h"
@@ -25,8 +26,9 @@
 
 namespace nv::test {
 
+
 class TServicesClassesEssai : public TObjetInterfacable,
-                              public virtual IServiceClasse,
+                              public virtual TNonAttendu<IServiceClasse>,
                               public virtual IServiceGroupe,
                               public virtual IServicePartieDeClasse {
   NV_CLASSE(TServicesClassesEssai, TObjetInterfacable)

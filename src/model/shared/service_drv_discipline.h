@@ -1,0 +1,37 @@
+// The service of the disciplines (`IServiceDiscipline`), declared whole in the form of invokable
+// interfaces (kernel/interfaces_invocables.h), methods in slot order; the call wrappers reach it through
+// the base's proxies. Every method returns a result: none on success of a single-record method, which
+// raises on failure; the array methods report the elements that failed. Names keep 8 characters, labels
+// 15.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/listes.h"
+#include "core/resultat.h"
+#include "kernel/interfaces_invocables.h"
+#include "model/shared/option_operation_tableau.h"
+#include "model/shared/table_drv_discipline.h"
+
+namespace nv {
+
+// SupprimerNonUtilisees: every discipline that no subject and no teacher uses.
+#define NV_INTERFACE_IServiceDiscipline(E)                                                                      \
+  E(Guid, "{1554E518-37DF-4EA4-95D6-C5BE5130A3F4}")                                                             \
+  E(Methode, CreerSurModele, IPtr<IResultat>, (Var, TypeDiscipline, ADiscipline), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, IPtr<IResultat>, (Const, std::string, ANom), (Const, std::string, Alibelle),                \
+    (Out, uint32_t, ANumeroCree))                                                                               \
+  E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline))                                 \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDisciplines),                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                              \
+  E(Methode, SupprimerNonUtilisees, IPtr<IResultat>, (Valeur, TypeOptionOperationTableau, AOption))             \
+  E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline), (Const, std::string, ANom))   \
+  E(Methode, ModifierDisciplineGEP, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline),                     \
+    (Valeur, uint32_t, ANumeroDisciplineGEP))                                                                   \
+  E(Methode, ModifierDisciplineGEPTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauDisciplines),    \
+    (Valeur, uint32_t, ANumeroDisciplineGEP), (Valeur, TypeOptionOperationTableau, AOption))                    \
+  E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline), (Const, std::string, ALibelle))
+NV_INTERFACE(IServiceDiscipline, IInterface)
+
+}  // namespace nv
