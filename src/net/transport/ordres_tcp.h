@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/application_commune.h"
 #include "app/utilisateurs_droits.h"
 #include "core/chaine_courte.h"
 #include "net/transport/format_trame.h"
@@ -39,12 +40,7 @@ inline constexpr size_t TailleEnveloppeStream = 6;  // kind, length, trailing by
 
 enum TypeGenreMessage : uint8_t { GM_Libre = 0, GM_PerteCnxControleur = 1, GM_RetablissementCnxControleur = 2 };
 enum TypeGenreStream : uint8_t { StreamBase = 0, StreamInfosUtilisateur = 1 };
-enum TypeActionExclusive : uint8_t {
-  AE_ChangementManuelMode = 0,
-  AE_ChangementConnexion = 1,
-  AE_CopieDeBase = 2,
-  AE_FusionFichier = 3
-};
+// `TypeActionExclusive` (its four actions, 0 to 3 on the wire): app/application_commune.h.
 
 #pragma pack(push, 1)
 struct TypeMessageStr {
