@@ -155,9 +155,9 @@ TEST_F(Appels, AReplacedElementSerialiserChangesTheWireButNotTheValues) {
       [&] {
         TServiceInvocable::RemplacerSerialisateur(
             ProxyServeur(IServiceAlternanceEssai::IID), "SupprimerTableau", "AOption",
-            IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreCardinal>()));
+            IPtr<ISerialisateurParametre>(Creer<TSerialisateurCardinalEssai>()));
       },
-      "Le sérialiseur TSerialisateurParametreCardinal ne sait pas traiter le paramètre AOption de type "
+      "Le sérialiseur TSerialisateurCardinalEssai ne sait pas traiter le paramètre AOption de type "
       "nv::TypeOptionOperationTableau");
   AttendreErreur<EServiceInvocable>(
       [&] {

@@ -122,13 +122,13 @@ void TInvocateurBouclage::InvoquerService(const TGUID& AService, int32_t AIndice
   AFlux.Seek(0, soBeginning);
 }
 
-void TSerialisateurParametreCardinal::ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
+void TSerialisateurCardinalEssai::ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
                                                              bool) {
   Type();
   AFormatter->WriteCardinal(VersFlux(*static_cast<const uint32_t*>(Valeur(AConteneur))));
 }
 
-void TSerialisateurParametreCardinal::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
+void TSerialisateurCardinalEssai::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
                                                              bool) {
   Type();
   uint32_t valeur = 0;
@@ -141,7 +141,7 @@ void DeclarerClassesServicesEssai() {
   DeclarerExceptionsServices();
   TProxyServiceLocal::DeclarerMetaInfoClasse();
   TObjetEssai::DeclarerMetaInfoClasse();
-  TSerialisateurParametreCardinal::DeclarerMetaInfoClasse();
+  TSerialisateurCardinalEssai::DeclarerMetaInfoClasse();
   TSerialisateurNumeroArticleEssai::DeclarerMetaInfoClasse();
   DeclarerResultats();
 }
@@ -149,5 +149,5 @@ void DeclarerClassesServicesEssai() {
 }  // namespace nv
 
 NV_SERIALISABLE(nv::TObjetEssai)
-NV_SERIALISABLE(nv::TSerialisateurParametreCardinal)
+NV_SERIALISABLE(nv::TSerialisateurCardinalEssai)
 NV_SERIALISABLE(nv::TSerialisateurNumeroArticleEssai)

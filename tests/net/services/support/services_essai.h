@@ -10,7 +10,7 @@
 // proxy. `TInvocateurBouclage` carries a call to the proxy of the same GUID in a serving list, through the same stream,
 // and notes the request and reply bytes.
 //
-// `TSerialisateurParametreCardinal` writes a 32-bit number as it is; `TSerialisateurNumeroArticleEssai`
+// `TSerialisateurCardinalEssai` writes a 32-bit number as it is; `TSerialisateurNumeroArticleEssai`
 // writes the number plus 1000 and reads it back minus 1000 (a stand-in for article idents).
 //
 // Ownership: counted objects (hold them through IPtr). Threads: one.
@@ -188,10 +188,10 @@ class TInvocateurBouclage : public TObjetInterfacable, public virtual IInvocateu
   TListeProxiesServicesInvocables* FServeur;
 };
 
-class TSerialisateurParametreCardinal : public TSerialisateurParametre {
-  NV_OBJET_SERIALISABLE(TSerialisateurParametreCardinal, TSerialisateurParametre)
+class TSerialisateurCardinalEssai : public TSerialisateurParametre {
+  NV_OBJET_SERIALISABLE(TSerialisateurCardinalEssai, TSerialisateurParametre)
  public:
-  explicit TSerialisateurParametreCardinal(bool ADetacher = true) : TSerialisateurParametre(ADetacher) {}
+  explicit TSerialisateurCardinalEssai(bool ADetacher = true) : TSerialisateurParametre(ADetacher) {}
   void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool) override;
   void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool) override;
 
@@ -203,10 +203,10 @@ class TSerialisateurParametreCardinal : public TSerialisateurParametre {
   virtual uint32_t DepuisFlux(uint32_t AValeur) { return AValeur; }
 };
 
-class TSerialisateurNumeroArticleEssai : public TSerialisateurParametreCardinal {
-  NV_OBJET_SERIALISABLE(TSerialisateurNumeroArticleEssai, TSerialisateurParametreCardinal)
+class TSerialisateurNumeroArticleEssai : public TSerialisateurCardinalEssai {
+  NV_OBJET_SERIALISABLE(TSerialisateurNumeroArticleEssai, TSerialisateurCardinalEssai)
  public:
-  explicit TSerialisateurNumeroArticleEssai(bool ADetacher = true) : TSerialisateurParametreCardinal(ADetacher) {}
+  explicit TSerialisateurNumeroArticleEssai(bool ADetacher = true) : TSerialisateurCardinalEssai(ADetacher) {}
 
  protected:
   uint32_t VersFlux(uint32_t ANumero) override { return ANumero + 1000; }
