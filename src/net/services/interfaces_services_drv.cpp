@@ -14,7 +14,9 @@ NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationMatiereMatiereGEP)
 
 [[maybe_unused]] const bool GDroitsServicesMatieres =
     DeclarerDroitsService<IServiceMatiere>("TServiceMatiere", TypeDroitQuoi::DQ_Matiere) &&
-    DeclarerDroitsService<IServiceRelationMatiereMatiereGEP>("TServiceRelationMatiereMatiereGEP",
-                                                             TypeDroitQuoi::DQ_MatiereGEP);
+    DeclarerDroitsService<IServiceRelationMatiereMatiereGEP>(
+        "TServiceRelationMatiereMatiereGEP", TypeDroitQuoi::DQ_MatiereGEP,
+        // Unlinking a national subject keeps the link and changes it.
+        {{"DeferencerGEP", TypeDroitDe::DE_Modifier}, {"DeferencerGEPTableau", TypeDroitDe::DE_Modifier}});
 
 }  // namespace nv
