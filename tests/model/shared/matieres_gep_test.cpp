@@ -171,7 +171,6 @@ TEST_F(MatieresGEP, TheNationalSubjectOfASubjectForAnEstablishmentIsTheLowestNum
   EXPECT_EQ(liens->NumeroMatiereGEPDeMatiereEtDEtablissement(Matiere("EPS"), a), 0u);
 }
 
-
 // The national subjects' service as the base's proxy list offers it: records the models it is asked to
 // create (its other methods raise).
 class TServiceMatiereGEPEssai : public TObjetInterfacable, public virtual TNonAttendu<IServiceMatiereGEP> {

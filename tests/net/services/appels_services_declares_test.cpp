@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -14,11 +13,11 @@
 
 #include "core/erreur.h"
 #include "core/objet_interfacable.h"
-#include "model/timetable/resultat_operation_tableau.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/base_xi.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "model/timetable/resultat_operation_tableau.h"
 
 namespace nv {
 namespace {
@@ -45,7 +44,6 @@ std::string Liste(const TCardinalDynArray& ANumeros) {
   for (uint32_t n : ANumeros) liste += N(n) + ",";
   return liste;
 }
-
 
 class TServicePaysEssai : public TObjetInterfacable, public virtual IServicePays {
   NV_CLASSE(TServicePaysEssai, TObjetInterfacable)

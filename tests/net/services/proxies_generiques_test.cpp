@@ -153,9 +153,9 @@ TEST_F(Appels, AReplacedElementSerialiserChangesTheWireButNotTheValues) {
   // A serialiser that cannot handle the parameter's type is refused, the old one kept.
   AttendreErreur<EServiceInvocable>(
       [&] {
-        TServiceInvocable::RemplacerSerialisateur(
-            ProxyServeur(IServiceAlternanceEssai::IID), "SupprimerTableau", "AOption",
-            IPtr<ISerialisateurParametre>(Creer<TSerialisateurCardinalEssai>()));
+        TServiceInvocable::RemplacerSerialisateur(ProxyServeur(IServiceAlternanceEssai::IID), "SupprimerTableau",
+                                                  "AOption",
+                                                  IPtr<ISerialisateurParametre>(Creer<TSerialisateurCardinalEssai>()));
       },
       "Le sérialiseur TSerialisateurCardinalEssai ne sait pas traiter le paramètre AOption de type "
       "nv::TypeOptionOperationTableau");

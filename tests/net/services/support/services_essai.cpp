@@ -123,13 +123,13 @@ void TInvocateurBouclage::InvoquerService(const TGUID& AService, int32_t AIndice
 }
 
 void TSerialisateurCardinalEssai::ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
-                                                             bool) {
+                                                         bool) {
   Type();
   AFormatter->WriteCardinal(VersFlux(*static_cast<const uint32_t*>(Valeur(AConteneur))));
 }
 
 void TSerialisateurCardinalEssai::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
-                                                             bool) {
+                                                         bool) {
   Type();
   uint32_t valeur = 0;
   if (AFormatter->ReadCardinal(valeur) < 0) throw EReadError(MsgErreurLectureFlux);

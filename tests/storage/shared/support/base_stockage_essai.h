@@ -27,7 +27,6 @@
 
 namespace nv::test {
 
-
 // The writing version of the tests: this product's 16.0.3.1.
 TypeVersion VersionEcritureEssai();
 

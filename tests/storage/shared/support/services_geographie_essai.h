@@ -26,7 +26,6 @@
 
 namespace nv::test {
 
-
 // What both doubles share: the base, the calls noted, the failure asked for.
 class TDoubleServicesEssai : public TObjetInterfacable {
   NV_CLASSE(TDoubleServicesEssai, TObjetInterfacable)

@@ -22,7 +22,6 @@
 
 namespace nv::test {
 
-
 // The methods of the alternations', functions' and grades' services that no manager calls raise.
 class TServicesVocabulaireEssai : public TObjetInterfacable,
                                   public virtual IServiceCivilite,

@@ -26,7 +26,6 @@
 
 namespace nv::test {
 
-
 class TServicesClassesEssai : public TObjetInterfacable,
                               public virtual TNonAttendu<IServiceClasse>,
                               public virtual IServiceGroupe,
