@@ -29,24 +29,8 @@ uint32_t CreerProfesseurViaService(IServiceProfesseur& AService, const TypeProfe
   return numero;
 }
 
-void ProfesseurDesArguments(
-    TypeProfesseur& AProfesseur, const std::string& ANom, const std::string& APrenom,
-    const std::string& AAbreviationNom, const std::string& AInfos, uint32_t ANombreDoccurences,
-    uint32_t ANumeroCivilite, uint32_t ANumeroDiscipline, const std::string& ANumeroIndividu, uint32_t ANumeroStatut,
-    TypeDuree AQuotiteAnnuelle, TypeDuree AQuotiteService, TypeDuree AQuotiteServiceRendu, TypeDuree AMaxHeuresServices,
-    TypeDuree AOccupationPonderee, TypeDuree AAHE, TypeDuree ADecharge, TypeDuree ADureeRestante, bool AEstExtrait,
-    bool ARemplacantPotentiel, uint32_t ANombreHeuresP1, uint32_t ADemiJourneesAbsence, TDateTime ADateNaissance,
-    const std::string& ALieuNaissance, const std::string& ADiplome, uint32_t ANumeroEtablissementVS,
-    const std::string& ACommentaire, const std::string& ANumeroInsee, TDateTime ADateEntreeEchelon,
-    double ANoteInspection, uint32_t ANumeroInspecteur, uint32_t ANumeroMatierePref, uint32_t ANumeroAutorisation,
-    uint32_t ANumeroCoordonnees, const std::string& ANomJeuneFille, uint32_t ANumeroGrade, uint32_t AEchelonGrad,
-    uint32_t ANumeroModaliteAffectation, uint32_t ANumeroModaliteService, uint32_t ANumeroFonctionProf,
-    uint32_t ANumeroNatureSupport, uint32_t ANumeroDisciplineRecrut, TypeSupport ASupport, TDateTime ADateGrade,
-    TDateTime ADateAffectation, TDateTime ADateInspection, uint32_t ANumeroGeneration, const std::string& ANUMEN,
-    const std::string& AParametresInternet, bool AConsultationCDTAutorisee, const std::string& ACodeProfesseur,
-    TDateTime ADateDerniereTentativeAuthentification,
-    const TypeTableauTentativeConnexionCompte& ATentativeConnexionCompteAvecEchec, bool ADestinataireInfosGenerales,
-    bool ADestinataireInfosParent) {
+void ProfesseurDesArguments(TypeProfesseur& AProfesseur,
+                            NV_II_VIRGULES(NV_II_P_DECL, NV_PARAMETRES_CREATION_PROFESSEUR)) {
   AProfesseur.Nom = ANom;
   AProfesseur.Prenom = APrenom;
   AProfesseur.AbreviationNom = AAbreviationNom;

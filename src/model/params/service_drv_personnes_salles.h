@@ -31,32 +31,36 @@
 
 namespace nv {
 
+// The 54 values of the teacher creation with every field, in the record's order, as the declaration form's
+// (passing, type, name) triples.
+#define NV_PARAMETRES_CREATION_PROFESSEUR                                                                              \
+  (Const, std::string, ANom), (Const, std::string, APrenom), (Const, std::string, AAbreviationNom),                    \
+      (Const, std::string, AInfos), (Valeur, uint32_t, ANombreDoccurences), (Valeur, uint32_t, ANumeroCivilite),       \
+      (Valeur, uint32_t, ANumeroDiscipline), (Const, std::string, ANumeroIndividu), (Valeur, uint32_t, ANumeroStatut), \
+      (Valeur, TypeDuree, AQuotiteAnnuelle), (Valeur, TypeDuree, AQuotiteService),                                     \
+      (Valeur, TypeDuree, AQuotiteServiceRendu), (Valeur, TypeDuree, AMaxHeuresServices),                              \
+      (Valeur, TypeDuree, AOccupationPonderee), (Valeur, TypeDuree, AAHE), (Valeur, TypeDuree, ADecharge),             \
+      (Valeur, TypeDuree, ADureeRestante), (Valeur, bool, AEstExtrait), (Valeur, bool, ARemplacantPotentiel),          \
+      (Valeur, uint32_t, ANombreHeuresP1), (Valeur, uint32_t, ADemiJourneesAbsence),                                   \
+      (Valeur, TDateTime, ADateNaissance), (Const, std::string, ALieuNaissance), (Const, std::string, ADiplome),       \
+      (Valeur, uint32_t, ANumeroEtablissementVS), (Const, std::string, ACommentaire),                                  \
+      (Const, std::string, ANumeroInsee), (Valeur, TDateTime, ADateEntreeEchelon), (Valeur, double, ANoteInspection),  \
+      (Valeur, uint32_t, ANumeroInspecteur), (Valeur, uint32_t, ANumeroMatierePref),                                   \
+      (Valeur, uint32_t, ANumeroAutorisation), (Valeur, uint32_t, ANumeroCoordonnees),                                 \
+      (Const, std::string, ANomJeuneFille), (Valeur, uint32_t, ANumeroGrade), (Valeur, uint32_t, AEchelonGrad),        \
+      (Valeur, uint32_t, ANumeroModaliteAffectation), (Valeur, uint32_t, ANumeroModaliteService),                      \
+      (Valeur, uint32_t, ANumeroFonctionProf), (Valeur, uint32_t, ANumeroNatureSupport),                               \
+      (Valeur, uint32_t, ANumeroDisciplineRecrut), (Valeur, TypeSupport, ASupport), (Valeur, TDateTime, ADateGrade),   \
+      (Valeur, TDateTime, ADateAffectation), (Valeur, TDateTime, ADateInspection),                                     \
+      (Valeur, uint32_t, ANumeroGeneration), (Const, std::string, ANUMEN), (Const, std::string, AParametresInternet),  \
+      (Valeur, bool, AConsultationCDTAutorisee), (Const, std::string, ACodeProfesseur),                                \
+      (Valeur, TDateTime, ADateDerniereTentativeAuthentification),                                                     \
+      (Const, TypeTableauTentativeConnexionCompte, ATentativeConnexionCompteAvecEchec),                                \
+      (Valeur, bool, ADestinataireInfosGenerales), (Valeur, bool, ADestinataireInfosParent)
+
 #define NV_INTERFACE_IServiceProfesseur(E)                                                                             \
   E(Guid, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}")                                                                    \
-  E(Methode, CreerAvecInfosCompletAvecAuthEtContraintesDef, void, (Const, std::string, ANom),                          \
-    (Const, std::string, APrenom), (Const, std::string, AAbreviationNom), (Const, std::string, AInfos),                \
-    (Valeur, uint32_t, ANombreDoccurences), (Valeur, uint32_t, ANumeroCivilite),                                       \
-    (Valeur, uint32_t, ANumeroDiscipline), (Const, std::string, ANumeroIndividu), (Valeur, uint32_t, ANumeroStatut),   \
-    (Valeur, TypeDuree, AQuotiteAnnuelle), (Valeur, TypeDuree, AQuotiteService),                                       \
-    (Valeur, TypeDuree, AQuotiteServiceRendu), (Valeur, TypeDuree, AMaxHeuresServices),                                \
-    (Valeur, TypeDuree, AOccupationPonderee), (Valeur, TypeDuree, AAHE), (Valeur, TypeDuree, ADecharge),               \
-    (Valeur, TypeDuree, ADureeRestante), (Valeur, bool, AEstExtrait), (Valeur, bool, ARemplacantPotentiel),            \
-    (Valeur, uint32_t, ANombreHeuresP1), (Valeur, uint32_t, ADemiJourneesAbsence),                                     \
-    (Valeur, TDateTime, ADateNaissance), (Const, std::string, ALieuNaissance), (Const, std::string, ADiplome),         \
-    (Valeur, uint32_t, ANumeroEtablissementVS), (Const, std::string, ACommentaire),                                    \
-    (Const, std::string, ANumeroInsee), (Valeur, TDateTime, ADateEntreeEchelon), (Valeur, double, ANoteInspection),    \
-    (Valeur, uint32_t, ANumeroInspecteur), (Valeur, uint32_t, ANumeroMatierePref),                                     \
-    (Valeur, uint32_t, ANumeroAutorisation), (Valeur, uint32_t, ANumeroCoordonnees),                                   \
-    (Const, std::string, ANomJeuneFille), (Valeur, uint32_t, ANumeroGrade), (Valeur, uint32_t, AEchelonGrad),          \
-    (Valeur, uint32_t, ANumeroModaliteAffectation), (Valeur, uint32_t, ANumeroModaliteService),                        \
-    (Valeur, uint32_t, ANumeroFonctionProf), (Valeur, uint32_t, ANumeroNatureSupport),                                 \
-    (Valeur, uint32_t, ANumeroDisciplineRecrut), (Valeur, TypeSupport, ASupport), (Valeur, TDateTime, ADateGrade),     \
-    (Valeur, TDateTime, ADateAffectation), (Valeur, TDateTime, ADateInspection),                                       \
-    (Valeur, uint32_t, ANumeroGeneration), (Const, std::string, ANUMEN), (Const, std::string, AParametresInternet),    \
-    (Valeur, bool, AConsultationCDTAutorisee), (Const, std::string, ACodeProfesseur),                                  \
-    (Valeur, TDateTime, ADateDerniereTentativeAuthentification),                                                       \
-    (Const, TypeTableauTentativeConnexionCompte, ATentativeConnexionCompteAvecEchec),                                  \
-    (Valeur, bool, ADestinataireInfosGenerales), (Valeur, bool, ADestinataireInfosParent),                             \
+  E(Methode, CreerAvecInfosCompletAvecAuthEtContraintesDef, void, NV_PARAMETRES_CREATION_PROFESSEUR,                   \
     (Out, uint32_t, ANumeroCree))                                                                                      \
   E(Methode, Creer, void, (Const, std::string, ANom), (Const, std::string, APrenom), (Out, uint32_t, ANumeroCree))     \
   E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProfesseur))                                                   \
@@ -325,24 +329,8 @@ uint32_t CreerProfesseurViaService(IServiceProfesseur& AService, const TypeProfe
 
 // The record the 54 values of the teacher creation describe, over AProfesseur (fixed-capacity texts cut to
 // their capacity); the fields that are not passed keep AProfesseur's values.
-void ProfesseurDesArguments(
-    TypeProfesseur& AProfesseur, const std::string& ANom, const std::string& APrenom,
-    const std::string& AAbreviationNom, const std::string& AInfos, uint32_t ANombreDoccurences,
-    uint32_t ANumeroCivilite, uint32_t ANumeroDiscipline, const std::string& ANumeroIndividu, uint32_t ANumeroStatut,
-    TypeDuree AQuotiteAnnuelle, TypeDuree AQuotiteService, TypeDuree AQuotiteServiceRendu, TypeDuree AMaxHeuresServices,
-    TypeDuree AOccupationPonderee, TypeDuree AAHE, TypeDuree ADecharge, TypeDuree ADureeRestante, bool AEstExtrait,
-    bool ARemplacantPotentiel, uint32_t ANombreHeuresP1, uint32_t ADemiJourneesAbsence, TDateTime ADateNaissance,
-    const std::string& ALieuNaissance, const std::string& ADiplome, uint32_t ANumeroEtablissementVS,
-    const std::string& ACommentaire, const std::string& ANumeroInsee, TDateTime ADateEntreeEchelon,
-    double ANoteInspection, uint32_t ANumeroInspecteur, uint32_t ANumeroMatierePref, uint32_t ANumeroAutorisation,
-    uint32_t ANumeroCoordonnees, const std::string& ANomJeuneFille, uint32_t ANumeroGrade, uint32_t AEchelonGrad,
-    uint32_t ANumeroModaliteAffectation, uint32_t ANumeroModaliteService, uint32_t ANumeroFonctionProf,
-    uint32_t ANumeroNatureSupport, uint32_t ANumeroDisciplineRecrut, TypeSupport ASupport, TDateTime ADateGrade,
-    TDateTime ADateAffectation, TDateTime ADateInspection, uint32_t ANumeroGeneration, const std::string& ANUMEN,
-    const std::string& AParametresInternet, bool AConsultationCDTAutorisee, const std::string& ACodeProfesseur,
-    TDateTime ADateDerniereTentativeAuthentification,
-    const TypeTableauTentativeConnexionCompte& ATentativeConnexionCompteAvecEchec, bool ADestinataireInfosGenerales,
-    bool ADestinataireInfosParent);
+void ProfesseurDesArguments(TypeProfesseur& AProfesseur,
+                            NV_II_VIRGULES(NV_II_P_DECL, NV_PARAMETRES_CREATION_PROFESSEUR));
 
 // CreerAvecInfosCompletAuthDefaut: a guardian of those fields, its contact details made from ACoordonnees,
 // its default logins made.

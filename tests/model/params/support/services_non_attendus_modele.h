@@ -54,36 +54,10 @@ struct TProfesseurParArticleEssai : virtual TNonAttendu<IServiceProfesseur> {
   virtual void CreerAvecArticle(const TypeProfesseur& /*AProfesseur*/, uint32_t& /*ANumeroCree*/) {
     MethodeNonAttendue("CreerAvecInfosCompletAvecAuthEtContraintesDef");
   }
-  void CreerAvecInfosCompletAvecAuthEtContraintesDef(
-      const std::string& ANom, const std::string& APrenom, const std::string& AAbreviationNom,
-      const std::string& AInfos, uint32_t ANombreDoccurences, uint32_t ANumeroCivilite, uint32_t ANumeroDiscipline,
-      const std::string& ANumeroIndividu, uint32_t ANumeroStatut, TypeDuree AQuotiteAnnuelle, TypeDuree AQuotiteService,
-      TypeDuree AQuotiteServiceRendu, TypeDuree AMaxHeuresServices, TypeDuree AOccupationPonderee, TypeDuree AAHE,
-      TypeDuree ADecharge, TypeDuree ADureeRestante, bool AEstExtrait, bool ARemplacantPotentiel,
-      uint32_t ANombreHeuresP1, uint32_t ADemiJourneesAbsence, TDateTime ADateNaissance,
-      const std::string& ALieuNaissance, const std::string& ADiplome, uint32_t ANumeroEtablissementVS,
-      const std::string& ACommentaire, const std::string& ANumeroInsee, TDateTime ADateEntreeEchelon,
-      double ANoteInspection, uint32_t ANumeroInspecteur, uint32_t ANumeroMatierePref, uint32_t ANumeroAutorisation,
-      uint32_t ANumeroCoordonnees, const std::string& ANomJeuneFille, uint32_t ANumeroGrade, uint32_t AEchelonGrad,
-      uint32_t ANumeroModaliteAffectation, uint32_t ANumeroModaliteService, uint32_t ANumeroFonctionProf,
-      uint32_t ANumeroNatureSupport, uint32_t ANumeroDisciplineRecrut, TypeSupport ASupport, TDateTime ADateGrade,
-      TDateTime ADateAffectation, TDateTime ADateInspection, uint32_t ANumeroGeneration, const std::string& ANUMEN,
-      const std::string& AParametresInternet, bool AConsultationCDTAutorisee, const std::string& ACodeProfesseur,
-      TDateTime ADateDerniereTentativeAuthentification,
-      const TypeTableauTentativeConnexionCompte& ATentativeConnexionCompteAvecEchec, bool ADestinataireInfosGenerales,
-      bool ADestinataireInfosParent, uint32_t& ANumeroCree) override {
+  void CreerAvecInfosCompletAvecAuthEtContraintesDef(NV_II_VIRGULES(NV_II_P_DECL, NV_PARAMETRES_CREATION_PROFESSEUR),
+                                                     uint32_t& ANumeroCree) override {
     TypeProfesseur professeur{};
-    ProfesseurDesArguments(
-        professeur, ANom, APrenom, AAbreviationNom, AInfos, ANombreDoccurences, ANumeroCivilite, ANumeroDiscipline,
-        ANumeroIndividu, ANumeroStatut, AQuotiteAnnuelle, AQuotiteService, AQuotiteServiceRendu, AMaxHeuresServices,
-        AOccupationPonderee, AAHE, ADecharge, ADureeRestante, AEstExtrait, ARemplacantPotentiel, ANombreHeuresP1,
-        ADemiJourneesAbsence, ADateNaissance, ALieuNaissance, ADiplome, ANumeroEtablissementVS, ACommentaire,
-        ANumeroInsee, ADateEntreeEchelon, ANoteInspection, ANumeroInspecteur, ANumeroMatierePref, ANumeroAutorisation,
-        ANumeroCoordonnees, ANomJeuneFille, ANumeroGrade, AEchelonGrad, ANumeroModaliteAffectation,
-        ANumeroModaliteService, ANumeroFonctionProf, ANumeroNatureSupport, ANumeroDisciplineRecrut, ASupport,
-        ADateGrade, ADateAffectation, ADateInspection, ANumeroGeneration, ANUMEN, AParametresInternet,
-        AConsultationCDTAutorisee, ACodeProfesseur, ADateDerniereTentativeAuthentification,
-        ATentativeConnexionCompteAvecEchec, ADestinataireInfosGenerales, ADestinataireInfosParent);
+    ProfesseurDesArguments(professeur, NV_II_VIRGULES(NV_II_P_ARG, NV_PARAMETRES_CREATION_PROFESSEUR));
     CreerAvecArticle(professeur, ANumeroCree);
   }
 };
