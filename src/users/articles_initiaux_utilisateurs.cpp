@@ -10,14 +10,17 @@ namespace nv {
 
 namespace {
 
-// A creation refused by its service leaves the number at 0: what depends on it is skipped.
+// ACreer(number) asks the service; a creation it refuses leaves the number at 0, so that what depends
+// on it is skipped.
 template <class F>
 uint32_t CreationGardee(F ACreer) {
+  uint32_t cree = 0;
   try {
-    return ACreer();
+    ACreer(cree);
   } catch (const std::exception&) {
     return 0;
   }
+  return cree;
 }
 
 using E = TypeEnsembleDroits;
@@ -54,11 +57,7 @@ uint32_t TGestionnaireArticlesInitiauxUTI::TrouverOuCreerProfilServeur(bool AChe
   masque.Nom = ANom;
   const uint32_t numero = profils.FIndexParNom->TrouverNumero(masque);
   if (numero != 0 || AChercherSeulement) return numero;
-  return CreationGardee([&] {
-    uint32_t cree = 0;
-    Service<IServiceProfilServeur>()->Creer(ANom, APort, cree);
-    return cree;
-  });
+  return CreationGardee([&](uint32_t& cree) { Service<IServiceProfilServeur>()->Creer(ANom, APort, cree); });
 }
 
 uint32_t TGestionnaireArticlesInitiauxUTI::TrouverOuCreerUtilisateur(bool AChercherSeulement, const std::string& ANom,
@@ -74,11 +73,7 @@ uint32_t TGestionnaireArticlesInitiauxUTI::TrouverOuCreerUtilisateur(bool ACherc
     numero = utilisateurs.FIndexParGenre->TrouverNumero(masque);
   }
   if (numero != 0 || AChercherSeulement) return numero;
-  return CreationGardee([&] {
-    uint32_t cree = 0;
-    Service<IServiceUtilisateur>()->Creer(ANom, ALogin, AGenre, cree);
-    return cree;
-  });
+  return CreationGardee([&](uint32_t& cree) { Service<IServiceUtilisateur>()->Creer(ANom, ALogin, AGenre, cree); });
 }
 
 uint32_t TGestionnaireArticlesInitiauxUTI::TrouverOuCreerGroupe(bool AChercherSeulement, TypeGenreAutorisation AGenre,
@@ -92,11 +87,8 @@ uint32_t TGestionnaireArticlesInitiauxUTI::TrouverOuCreerGroupe(bool AChercherSe
   }
   if (numero == 0) numero = groupes.NumeroDeNom(ANom);
   if (numero != 0 || AChercherSeulement) return numero;
-  return CreationGardee([&] {
-    uint32_t cree = 0;
-    Service<IServiceGroupeUtilisateurs>()->Creer(AGenre, ANom, ADroits, cree);
-    return cree;
-  });
+  return CreationGardee(
+      [&](uint32_t& cree) { Service<IServiceGroupeUtilisateurs>()->Creer(AGenre, ANom, ADroits, cree); });
 }
 
 uint32_t TGestionnaireArticlesInitiauxUTI::TrouverOuCreerAffectation(bool AChercherSeulement, uint32_t AProfil,
@@ -105,11 +97,8 @@ uint32_t TGestionnaireArticlesInitiauxUTI::TrouverOuCreerAffectation(bool ACherc
   const uint32_t numero = FBaseXiUTI->FXiAffectationUtilisateur->TrouverAffectationDeLUtilisateurPourLeProfil(
       AUtilisateur, AProfil, affectation);
   if (numero != 0 || AChercherSeulement) return numero;
-  return CreationGardee([&] {
-    uint32_t cree = 0;
-    Service<IServiceAffectationUtilisateur>()->Creer(AProfil, AUtilisateur, AGroupe, cree);
-    return cree;
-  });
+  return CreationGardee(
+      [&](uint32_t& cree) { Service<IServiceAffectationUtilisateur>()->Creer(AProfil, AUtilisateur, AGroupe, cree); });
 }
 
 uint32_t TGestionnaireArticlesInitiauxUTI::TrouverOuCreerAffectationParNoms(bool AChercherSeulement, uint32_t AProfil,

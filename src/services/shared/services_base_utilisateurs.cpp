@@ -189,10 +189,10 @@ void TServiceUtilisateur::ModifierMotDePasse(uint32_t aNumeroUtilisateur, const 
 void TServiceUtilisateur::Supprimer(uint32_t aNumeroUtilisateur) {
   TXiUtilisateur* table = FBaseXiUTI->FXiUtilisateur;
   VerifierSupprimable(table, aNumeroUtilisateur);
-  EnTransaction([&] {
-    SupprimerAffectations(FBaseXiUTI->FXiAffectationUtilisateur->NumerosArticlesDUtilisateurNumero(aNumeroUtilisateur));
-    DetruireAnnonce<TypeUtilisateur>(table, aNumeroUtilisateur, NotificationsUtilisateurs());
-  });
+  SupprimerAvecAffectations<TypeUtilisateur>(
+      table, aNumeroUtilisateur,
+      [this](uint32_t n) { return FBaseXiUTI->FXiAffectationUtilisateur->NumerosArticlesDUtilisateurNumero(n); },
+      NotificationsUtilisateurs());
 }
 
 // --- user groups ---------------------------------------------------------------------------------------
@@ -252,12 +252,10 @@ void TServiceGroupeUtilisateurs::ModifierOptionsDeconnexionAutomatique(uint32_t 
 void TServiceGroupeUtilisateurs::Supprimer(uint32_t aNumeroGroupeUtilisateurs) {
   TXiGroupeUtilisateurs* table = FBaseXiUTI->FXiGroupeUtilisateurs;
   VerifierSupprimable(table, aNumeroGroupeUtilisateurs);
-  EnTransaction([&] {
-    table->Get(aNumeroGroupeUtilisateurs);
-    SupprimerAffectations(
-        FBaseXiUTI->FXiAffectationUtilisateur->NumerosArticlesDeGroupeUtilisateurNumero(aNumeroGroupeUtilisateurs));
-    DetruireAnnonce<TypeGroupeUtilisateurs>(table, aNumeroGroupeUtilisateurs, NotificationsGroupesUtilisateurs());
-  });
+  SupprimerAvecAffectations<TypeGroupeUtilisateurs>(
+      table, aNumeroGroupeUtilisateurs,
+      [this](uint32_t n) { return FBaseXiUTI->FXiAffectationUtilisateur->NumerosArticlesDeGroupeUtilisateurNumero(n); },
+      NotificationsGroupesUtilisateurs());
 }
 
 // --- server profiles -----------------------------------------------------------------------------------
@@ -411,13 +409,10 @@ bool TServiceProfilServeur::PlanningCharge(uint32_t ANumeroProfilServeur) {
 }
 
 void TServiceProfilServeur::Supprimer(uint32_t aNumeroProfilServeur) {
-  TXiProfilServeur* table = FBaseXiUTI->FXiProfilServeur;
-  EnTransaction([&] {
-    table->Get(aNumeroProfilServeur);
-    SupprimerAffectations(
-        FBaseXiUTI->FXiAffectationUtilisateur->NumerosArticlesDeProfilServeurNumero(aNumeroProfilServeur));
-    DetruireAnnonce<TypeProfilServeur>(table, aNumeroProfilServeur, NotificationsProfilsServeurs());
-  });
+  SupprimerAvecAffectations<TypeProfilServeur>(
+      FBaseXiUTI->FXiProfilServeur, aNumeroProfilServeur,
+      [this](uint32_t n) { return FBaseXiUTI->FXiAffectationUtilisateur->NumerosArticlesDeProfilServeurNumero(n); },
+      NotificationsProfilsServeurs());
 }
 
 // --- assignments ---------------------------------------------------------------------------------------

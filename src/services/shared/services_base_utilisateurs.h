@@ -99,6 +99,17 @@ class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
     ATable->DetruireCS(ANumero);
     Annoncer(AListe, GM_Suppression, ident, ATable);
   }
+  // In one transaction: each assignment that AAffectations(number) gives deleted through the
+  // assignment service, then the record (checked deletion, announced).
+  template <class T, class F>
+  void SupprimerAvecAffectations(TXiClientServeur<T>* ATable, uint32_t ANumero, F AAffectations,
+                                 TListeNotificationsBaseUtilisateurs& AListe) {
+    EnTransaction([&] {
+      ATable->Get(ANumero);
+      SupprimerAffectations(AAffectations(ANumero));
+      DetruireAnnonce<T>(ATable, ANumero, AListe);
+    });
+  }
   // Each assignment deleted through the assignment service.
   void SupprimerAffectations(const TCardinalDynArray& AAffectations);
 
