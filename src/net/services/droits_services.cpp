@@ -85,6 +85,8 @@ void TDroitsServices::VerifierAppel(
   const std::string service = declaration->Interface ? declaration->Interface->Nom : declaration->Classe;
   const std::optional<TypeDroitDe> action = ActionDe(*declaration, AMethode);
   if (!action) Refuser(*droits, service, AMethode);
+  for (const std::string& m : declaration->ReglesPropres)
+    if (m == AMethode) return;
   bool autorise = true;
   bool parProfesseur = false;
   for (const TParametreProfesseur& p : declaration->Professeurs) {
@@ -102,7 +104,8 @@ std::string TDroitsServices::DocumentDroits() {
       "# Rights of the services\n\n"
       "Written by the build target `droits-services` from the services' declarations; do not edit.\n"
       "Each call from a client asks the rights of its user for the method's action on the service's subject\n"
-      "(per teacher when a parameter named below carries a teacher's number).\n";
+      "(per teacher when a parameter named below carries a teacher's number); a method \"checked by the\n"
+      "service\" asks no subject: its service decides from the user the call runs for.\n";
   for (const TDroitsServiceDeclares* d : Declarations()) {
     const std::string interface = d->Interface ? d->Interface->Nom : std::string("?");
     texte += "\n## " + d->Classe + " (" + interface + ")\n\nSubject: `" + NomValeur(d->Sujet) + "`\n\n";
@@ -114,7 +117,10 @@ std::string TDroitsServices::DocumentDroits() {
       std::string professeur;
       for (const TParametreProfesseur& p : d->Professeurs)
         if (p.Methode == m.Nom) professeur += (professeur.empty() ? "" : ", ") + p.Parametre;
-      texte += "| " + m.Nom + " | " + NomValeur(*action) + " | " + professeur + " |\n";
+      const bool reglePropre =
+          std::find(d->ReglesPropres.begin(), d->ReglesPropres.end(), m.Nom) != d->ReglesPropres.end();
+      texte += "| " + m.Nom + " | " + NomValeur(*action) + (reglePropre ? " (checked by the service)" : "") + " | " +
+               professeur + " |\n";
     }
   }
   return texte;

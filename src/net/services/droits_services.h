@@ -4,7 +4,8 @@
 // under its interface GUID; a method's action follows its name (`Creer...` creates, `Modifier...`
 // modifies, `Supprimer...` deletes, `Get...` / `Lire...` / `Obtenir...` see), and the others declare
 // theirs. A method may name parameters that carry a teacher's record number: the question is then
-// asked for that teacher.
+// asked for that teacher. A method may also be left to its service's own rule (`ReglesPropres`): no
+// subject is asked for it, and the service decides from the user the call runs for.
 //
 // The serving side of a generic proxy asks `VerifierAppel` once the arguments are read and before the
 // service runs; only calls that arrive from a peer pass there, so the calls a service makes on
@@ -76,6 +77,8 @@ struct TDroitsServiceDeclares {
   TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_NonGere;
   std::vector<TActionMethode> Actions;
   std::vector<TParametreProfesseur> Professeurs;
+  // The methods that the service checks itself (no subject is asked).
+  std::vector<std::string> ReglesPropres;
 };
 
 // The action a method's name gives; none for the others.

@@ -116,8 +116,8 @@ struct TypeInfosStreamReception {
   uint32_t IdentUtilisateur = 0;
 };
 
-// What the transport needs of the users base's server profiles (the server-profile service).
-struct IServiceProfilServeur : virtual IInterface {
+// What the transport needs of the users base's server profiles (the server-profile service offers it).
+struct IPlanningsProfilsServeurs : virtual IInterface {
   static constexpr TGUID IID = Guid("{8F3B2C71-4D5E-4A96-B0C8-1E7F6A2D9C54}");
   // The article number of the profile of that ident; 0 when there is none.
   virtual uint32_t NumeroProfilServeur(uint32_t AIdentProfilServeur) = 0;
@@ -338,7 +338,7 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // (DemanderStream) or refuses it. Without it the stream is asked.
   std::function<void(int32_t AIdent, TypeGenreStream AGenre)> FSurSauverStream;
   // The server-profile service told when a server peer's row goes (none: nobody is told).
-  IPtr<IServiceProfilServeur> FServiceProfilServeur;
+  IPtr<IPlanningsProfilsServeurs> FServiceProfilServeur;
   // The clock of the connection times and the inactivity timers (local time when empty).
   THorloge FHorloge;
   // The listening socket's opening (port number, address): true when it listens; AAdresseUtilisee set

@@ -407,7 +407,7 @@ TEST_F(EtatConnexions, BytesFromAConnectionRestartItsInactivityTimer) {
 
 // --- The planning of a server peer's profile ---
 
-class TProfilsServeursEssai : public TObjetInterfacable, public virtual IServiceProfilServeur {
+class TProfilsServeursEssai : public TObjetInterfacable, public virtual IPlanningsProfilsServeurs {
   NV_CLASSE(TProfilsServeursEssai, TObjetInterfacable)
  public:
   TProfilsServeursEssai() : TObjetInterfacable(true) {}
@@ -430,7 +430,8 @@ class TProfilsServeursEssai : public TObjetInterfacable, public virtual IService
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IServiceProfilServeur>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+    return TrouverInterface<IPlanningsProfilsServeurs>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 };
 
@@ -462,7 +463,7 @@ TEST_F(EtatConnexions, AServerThatGoesReleasesItsProfilesPlanning) {
     S->DeconnexionSocket(&s);
     EXPECT_EQ(profils->FAppels, c.Attendus);
   }
-  S->FServiceProfilServeur = IPtr<IServiceProfilServeur>();
+  S->FServiceProfilServeur = IPtr<IPlanningsProfilsServeurs>();
 }
 
 }  // namespace
