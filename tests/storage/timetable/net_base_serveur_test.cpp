@@ -160,13 +160,15 @@ class NetBaseServeur : public ::testing::Test {
     TNetBase* Vue = nullptr;
     std::unique_ptr<TServicesTablesCommunes> Communs;
     std::unique_ptr<TServicesTablesZYV> Produit;
+    // The base's proxy list holds references to the service doubles: it is emptied (the base closed)
+    // before they go.
     ~TBaseLue() {
-      Communs.reset();
-      Produit.reset();
       if (Base) {
         Base->FermerBase();
         Base->FermerFichiers();
       }
+      Communs.reset();
+      Produit.reset();
       Liberer(Base);
       Liberer(BaseXi);
     }
@@ -230,8 +232,7 @@ TEST(VerifierFormatLisible, FormatsOuvertsEtMessagesDeRefus) {
   }
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_LectureDuRang0DansLOrdreDesEtapes) {
+TEST_F(NetBaseServeur, LectureDuRang0DansLOrdreDesEtapes) {
   TBaseLue lue;
   Preparer(lue, 0);
   Lire(lue);
@@ -246,8 +247,7 @@ TEST_F(NetBaseServeur, DISABLED_LectureDuRang0DansLOrdreDesEtapes) {
                            "Etape AffichageElevesParClasse", "Etape RafraichirAffichage", "Taches.ChargerParametres"}));
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_LeRang1NeConstruitRienDuMoteurEtNAbonneRien) {
+TEST_F(NetBaseServeur, LeRang1NeConstruitRienDuMoteurEtNAbonneRien) {
   TBaseLue lue;
   Preparer(lue, 1);
   Lire(lue);
@@ -262,8 +262,7 @@ TEST_F(NetBaseServeur, DISABLED_LeRang1NeConstruitRienDuMoteurEtNAbonneRien) {
   EXPECT_EQ(lue.Base->StrategiesOuvertureParDefaut(), TModeOuvertureFichierDynArray{GOF_LectureEcritureExclusive});
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_UnLoginLocalRefuseAbandonneLeChargement) {
+TEST_F(NetBaseServeur, UnLoginLocalRefuseAbandonneLeChargement) {
   FUtilisateurs->Refuser = true;
   TBaseLue lue;
   Preparer(lue, 0);
@@ -274,8 +273,7 @@ TEST_F(NetBaseServeur, DISABLED_UnLoginLocalRefuseAbandonneLeChargement) {
   EXPECT_EQ(std::count(FTrace.begin(), FTrace.end(), "Taches.ChargerParametres"), 0);
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_UnUtilisateurEnConsultationLaisseLesTachesInactives) {
+TEST_F(NetBaseServeur, UnUtilisateurEnConsultationLaisseLesTachesInactives) {
   FUtilisateurs->Statut = AutoriseConsult;
   TBaseLue lue;
   Preparer(lue, 0);
@@ -283,8 +281,7 @@ TEST_F(NetBaseServeur, DISABLED_UnUtilisateurEnConsultationLaisseLesTachesInacti
   EXPECT_EQ(FTrace.back(), "Taches.ChargerParametres inactives");
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_LeVerificateurRevientSeulementSIlEtaitActif) {
+TEST_F(NetBaseServeur, LeVerificateurRevientSeulementSIlEtaitActif) {
   for (bool actif : {false, true}) {
     SCOPED_TRACE(actif);
     FTrace.clear();
@@ -297,8 +294,7 @@ TEST_F(NetBaseServeur, DISABLED_LeVerificateurRevientSeulementSIlEtaitActif) {
   }
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_LEtatDeConversionSuitLeQuatriemeNumero) {
+TEST_F(NetBaseServeur, LEtatDeConversionSuitLeQuatriemeNumero) {
   // A base that was at the writing version reads a file older by its fourth number: the data are not
   // instantiated again, the state still says the load converts.
   TBaseLue lue;
@@ -312,8 +308,7 @@ TEST_F(NetBaseServeur, DISABLED_LEtatDeConversionSuitLeQuatriemeNumero) {
   EXPECT_FALSE(lue.Base->EstDansEtat(ebEnConversion));
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_UnChangementDeNomDeGroupeNeMarqueRienUnChangementDeSemainesMarque) {
+TEST_F(NetBaseServeur, UnChangementDeNomDeGroupeNeMarqueRienUnChangementDeSemainesMarque) {
   TBaseLue lue;
   Preparer(lue, 0);
   Lire(lue);
@@ -381,8 +376,7 @@ class TEnvironnementBackupBase : public IEnvironnementBackup {
   TNetBase*& B;
 };
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_LaCopieDeSecoursPartApresUnEnregistrementReussi) {
+TEST_F(NetBaseServeur, LaCopieDeSecoursPartApresUnEnregistrementReussi) {
   TBaseLue lue;
   Preparer(lue, 0);
   Lire(lue);
