@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/support/utilisateurs_doubles.h"
 #include "core/conversion_dynamique.h"
 #include "core/extensions.h"
 #include "core/support/application_essai.h"
@@ -20,6 +21,7 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/proxies_services_locaux.h"
 #include "storage/timetable/net_base_serveur.h"
+#include "storage/timetable/support/base_format15_essai.h"
 #include "storage/timetable/tache_backup.h"
 
 namespace nv::test {
@@ -128,6 +130,34 @@ TEST_F(BaseProgramme, TheBackupTaskRunsWhileTheBaseIsOpenAndItsCopyGoesWithTheSa
   base->Fermer();
   EXPECT_FALSE(std::filesystem::exists(copie)) << "the save at the close deletes the copy";
   EXPECT_EQ(GetExtensionTachesAutoZYV(), nullptr);
+}
+
+// A base of an older format given to the server opens converted and is saved in the current format. The
+// older parameter record is read over a new base's parameters, whose passwords are enciphered: the
+// enciphering of credentials must be installed.
+TEST_F(BaseProgramme, AnOlderBaseOpensConvertedAndIsSavedInTheCurrentFormat) {
+  TChiffrementTestInstalle chiffrement;
+  {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_TRUE(base->Ouvrir(Dossier()));
+    base->Fermer();
+  }
+  const std::string courant = LireFichier(Fichier());
+  const TypeVersion v15 = Version("ZYV", 15, 0, 1, 0);
+  EcrireFichier(Fichier(), FichierFormat15(courant, v15));
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  EXPECT_FALSE(base->Ouvrir(Dossier()));
+  ASSERT_NE(base->NetBase(), nullptr);
+  EXPECT_TRUE(VersionsEgales(base->NetBase()->GetVersionLue(), v15, 4));
+  EXPECT_FALSE(base->NetBase()->EstDansEtat(ebEnConversion));
+  base->Fermer();
+  const std::string ecrit = LireFichier(Fichier());
+  ASSERT_GT(ecrit.size(), 276u);
+  EXPECT_EQ(ecrit.substr(0, 2), courant.substr(0, 2)) << "the current format's signature";
+  EXPECT_EQ(ecrit.substr(260, 16), courant.substr(260, 16)) << "the current version";
+  EXPECT_FALSE(base->Ouvrir(Dossier()));
+  EXPECT_EQ(base->NetBase()->GetVersionLue().NoVersion, 16u);
+  base->Fermer();
 }
 
 TEST_F(BaseProgramme, AFileItCannotReadIsRefusedAndLeftAsItWas) {

@@ -9,16 +9,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/support/utilisateurs_doubles.h"
 #include "core/extensions.h"
+#include "core/octets.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
 #include "kernel/verificateurs.h"
 #include "storage/timetable/formatteurs_zyv.h"
+#include "storage/timetable/support/base_format15_essai.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/net_base_zyv_essai.h"
 #include "storage/timetable/tache_backup.h"
@@ -343,6 +346,40 @@ TEST_F(NetBaseServeur, UnChangementDeNomDeGroupeNeMarqueRienUnChangementDeSemain
   FTrace.clear();
   lue.BaseXi->Publisher().NotifierXiCS(relations, cNotifAvantSuppression, nullptr, numero);
   EXPECT_EQ(FTrace, Trace{"Moteur.Marquer 4 4"});
+}
+
+// A base of 15.0.1.0 opens converted: the conversion state on while it loads, the version rows of a 15
+// base (1 to 3, 14, the three verifiers of 17, 18 to 24, 27 to 29); saved, it is written in the current
+// format and opens as such.
+TEST_F(NetBaseServeur, UneBaseDe15SOuvreConvertieEtSEnregistreAuFormatCourant) {
+  const TypeVersion v15 = VersionZYV(15, 0, 1, 0);
+  EcrireFichier(FNom, FichierFormat15(LireFichier(FNom), v15));
+  {
+    TBaseLue lue;
+    Preparer(lue, 0);
+    Lire(lue);
+    EXPECT_TRUE(lue.Base->GetBaseChargee());
+    EXPECT_TRUE(VersionsEgales(lue.Base->GetVersionLue(), v15, 4));
+    EXPECT_NE(std::find(FTrace.begin(), FTrace.end(), "  conversion oui"), FTrace.end()) << "converted while loading";
+    EXPECT_FALSE(lue.Base->EstDansEtat(ebEnConversion));
+    std::multiset<int> lignes;
+    for (const std::string& ligne : FTrace)
+      if (ligne.rfind("Etape ", 0) == 0 && std::isdigit(static_cast<unsigned char>(ligne[6])))
+        lignes.insert(std::stoi(ligne.substr(6)));
+    EXPECT_EQ(lignes, (std::multiset<int>{1, 2, 3, 14, 17, 17, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29}));
+    IPtr<IErreur> erreur;
+    lue.Base->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+  }
+  const std::string ecrit = LireFichier(FNom);
+  ASSERT_GT(ecrit.size(), 276u);
+  EXPECT_EQ(ecrit.substr(0, 2), Mot16(4165)) << "the current format's signature";
+  FTrace.clear();
+  TBaseLue relue;
+  Preparer(relue, 0);
+  Lire(relue);
+  EXPECT_TRUE(VersionsEgales(relue.Base->GetVersionLue(), VersionEcritureZYV(), 4));
+  EXPECT_EQ(std::find(FTrace.begin(), FTrace.end(), "  conversion oui"), FTrace.end());
 }
 
 TEST(EnregistrerSous, NomProposeEtExtensionAjoutee) {
