@@ -4,28 +4,37 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <utility>
 
+#include "app/application_norvane.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
 #include "kernel/controle_base.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/liste_net_bases.h"
-#include "model/shared/base_xi_drv.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "net/serveur/proxies_services_locaux_serveur.h"
 #include "net/services/service_fichier_externe.h"
-#include "storage/timetable/formatteurs_zyv.h"
-#include "storage/timetable/net_base_drv.h"
+#include "storage/timetable/net_base_serveur.h"
+#include "storage/timetable/tache_backup.h"
 
 namespace nv {
 
 void TInstanciateurBaseServeur::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) {
-  auto* baseXi = Creer<TBaseXiDrv>(ARang);
-  auto* netBase = Creer<TNetBaseCommune>(ARang, baseXi, TypeEtatsBase{}, static_cast<IPersonnalisationNetBase*>(this),
-                                         nullptr, &TNetControleBaseDrv::CreateControleBase);
-  netBase->SetBaseXi(baseXi);
-  netBase->AffecterListeNetFormatterClass(Creer<TListeNetFormatterClassZYV>());
-  baseXi->FFichierExterne->SetInstanciateurConfiguration(IPtr<IInstanciateurConfigurationFichierExterne>(
-      Creer<TInstanciateurConfigurationFichierExterneDRV>(baseXi, FDossierDonnees)));
+  TMulticastEventsManager* evenements = nullptr;
+  if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance())
+    evenements = application->GestionnaireEvenements();
+  TBaseXiZYV* baseXi = nullptr;
+  TWinNetBaseServeur* netBase =
+      CreerNetBaseServeur(ARang, baseXi, static_cast<IPersonnalisationNetBase*>(this), evenements);
+  try {
+    baseXi->FFichierExterne->SetInstanciateurConfiguration(IPtr<IInstanciateurConfigurationFichierExterne>(
+        Creer<TInstanciateurConfigurationFichierExterneDRV>(baseXi, FDossierDonnees)));
+  } catch (...) {
+    Liberer(netBase);
+    Liberer(baseXi);
+    throw;
+  }
   ABaseXi = baseXi;
   ANetBase = netBase;
 }
@@ -33,6 +42,25 @@ void TInstanciateurBaseServeur::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*
 void TInstanciateurBaseServeur::DefinirProxiesServicesLocaux(TNetBase* ANetBase) {
   ANetBase->SetProxiesServicesLocaux(
       ListeProxiesServicesLocauxDeBase(ANetBase->GetRangBase(), ANetBase->BaseXi(), ANetBase, &NoterTableauProxies));
+}
+
+TTachesAutoServeur::TTachesAutoServeur(TTacheBackup* ATacheBackup)
+    : TObjetInterfacable(true),
+      FTacheBackup(ATacheBackup ? ATacheBackup : Creer<TTacheBackup>(nullptr, PeriodeBackupServeurMinutes)),
+      FGardeTache(static_cast<ITacheBackup*>(FTacheBackup)) {}
+
+bool TTachesAutoServeur::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<ITachesAutoZYV>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+IPtr<ITacheBackup> TTachesAutoServeur::GetTachePlanifieeBackup() {
+  return IPtr<ITacheBackup>(static_cast<ITacheBackup*>(FTacheBackup));
+}
+
+void TTachesAutoServeur::DesactiveTachesAuto() { FTacheBackup->SetActive(false); }
+
+void TTachesAutoServeur::ChargerParametresPourTachesAuto(bool AForcerInactives) {
+  FTacheBackup->SetActive(!AForcerInactives);
 }
 
 TBaseServeurProgramme::~TBaseServeurProgramme() {
@@ -53,13 +81,18 @@ bool TBaseServeurProgramme::Ouvrir(const std::string& ADossierDonnees) {
   ::umask(077);
   const std::string nom = ADossierDonnees + NomFichierBaseServeur;
   const bool creee = !std::filesystem::exists(nom);
+  // The automatic tasks are there before the base: it stops them when it is created and starts them
+  // once it is loaded.
+  FTachesAuto = Creer<TTachesAutoServeur>();
+  TSingletonDictionnaireExtensions::AjouterExtension(ITachesAutoZYV::IID,
+                                                     static_cast<ITachesAutoZYV*>(FTachesAuto.get()));
   FInstanciateur = Creer<TInstanciateurBaseServeur>(ADossierDonnees);
   TListeNetBases* liste = ListeNetBasesGlobale();
   liste->SetInstanciateurBase(FInstanciateur.get());
-  FNetBase = liste->GetNetBase(0);
-  FNomFichier = nom;
   IPtr<IErreur> erreur;
   try {
+    FNetBase = liste->GetNetBase(0);
+    FNomFichier = nom;
     FNetBase->SetNomBase(nom);
     if (creee)
       FNetBase->CreerBaseAvecFichiers(nom, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr, erreur);
@@ -91,17 +124,23 @@ void TBaseServeurProgramme::Fermer() {
 }
 
 void TBaseServeurProgramme::Liberer() {
-  if (!FNetBase) return;
-  TNetBase* base = FNetBase;
-  FNetBase = nullptr;
-  FNomFichier.clear();
-  FInstanciateur->DepublierNetBase(base);
-  base->FermerBase();
-  base->FermerFichiers();
+  if (FTachesAuto) {
+    FTachesAuto->DesactiveTachesAuto();
+    TSingletonDictionnaireExtensions::SupprimerExtension(ITachesAutoZYV::IID);
+    FTachesAuto = nullptr;
+  }
   TListeNetBases* liste = ListeNetBasesGlobale();
-  liste->FreeNetBase(0);
-  liste->SetInstanciateurBase(nullptr);
-  FInstanciateur = nullptr;
+  if (TNetBase* base = std::exchange(FNetBase, nullptr)) {
+    FNomFichier.clear();
+    FInstanciateur->DepublierNetBase(base);
+    base->FermerBase();
+    base->FermerFichiers();
+    liste->FreeNetBase(0);
+  }
+  if (FInstanciateur) {
+    liste->SetInstanciateurBase(nullptr);
+    FInstanciateur = nullptr;
+  }
 }
 
 void EnregistrerBaseServeurProgramme() {

@@ -1,8 +1,16 @@
 // The school's base of the server program (`TBaseServeurProgramme`, the base side that the program's
-// main() registers): the shared school base of rank 0, stored in the file "Base.zyv" of the data folder
-// in this product's current format. On the first run the file is created as a new base; afterwards it
-// is read back whole. It is the published base (the services of the published base reach it) until it
-// is closed; at the stop it is saved whole (the journal folded in) and closed.
+// main() registers): the product base of rank 0 (`TWinNetBaseServeur` over `TBaseXiZYV`), stored in the
+// file "Base.zyv" of the data folder. On the first run the file is created as a new base; afterwards it
+// is read back whole, an older format converted on the way (it is written in the current format at the
+// next save). It is the published base (the services of the published base reach it) until it is
+// closed; at the stop it is saved whole and closed. Its changes are not journalled into the file (the
+// control file of a server base does not save them as they come): they are kept by the save at the stop
+// and, meanwhile, by the periodic backup copy "Base.~zyv".
+//
+// The automatic tasks of the program (`TTachesAutoServeur`, registered as `ITachesAutoZYV` while the
+// base is open): the periodic backup task of the main base (every 15 minutes), which the base switches
+// off while it loads and on once it is loaded, unless the user logged into the main users base only
+// consults.
 //
 // The file holds reversible credentials: when the base is opened the process's file-creation mask
 // becomes 077, so the server creates the base, and whatever a full save rewrites, for its owner only
@@ -21,14 +29,17 @@
 #include "app/instanciateur_base_application.h"
 #include "app/programme_serveur.h"
 #include "core/objet_interfacable.h"
+#include "kernel/verrouillage_base.h"
 
 namespace nv {
 
 class TNetBase;
+class TTacheBackup;
 
 inline constexpr const char* NomFichierBaseServeur = "Base.zyv";
 
-// Creates the shared school base of a rank, with this product's formatters.
+// Creates the product base of a rank (`CreerNetBaseServeur`: the server's net base, its control file and
+// work session, this product's formatters) with this instantiator as its customisation.
 class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   NV_CLASSE(TInstanciateurBaseServeur, TCustomInstanciateurBase)
  public:
@@ -45,6 +56,30 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
 
  private:
   std::string FDossierDonnees;
+};
+
+// The owner of the program's automatic tasks: the periodic backup of the main base only (the save,
+// archive and export tasks of an operator's settings are not run by this program).
+class TTachesAutoServeur : public TObjetInterfacable, public virtual ITachesAutoZYV {
+  NV_CLASSE(TTachesAutoServeur, TObjetInterfacable)
+ public:
+  // A nil task: a new one on the server's environment, every 15 minutes.
+  explicit TTachesAutoServeur(TTacheBackup* ATacheBackup = nullptr);
+
+  IPtr<ITacheBackup> GetTachePlanifieeBackup() override;
+  void DesactiveTachesAuto() override;
+  // The backup task on, unless AForcerInactives.
+  void ChargerParametresPourTachesAuto(bool AForcerInactives) override;
+  void EnregistrerAbonnements(TBaseXi*) override {}
+
+  TTacheBackup* TacheBackup() const { return FTacheBackup; }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+
+ private:
+  TTacheBackup* FTacheBackup;  // kept alive by FGardeTache
+  IPtr<ITacheBackup> FGardeTache;
 };
 
 class TBaseServeurProgramme : public TObjetInterfacable, public virtual IBaseServeurProgramme {
@@ -65,10 +100,11 @@ class TBaseServeurProgramme : public TObjetInterfacable, public virtual IBaseSer
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
-  // Unpublishes, closes the files and frees the rank.
+  // Unpublishes, closes the files and frees the rank; the automatic tasks stopped and unregistered.
   void Liberer();
 
   IPtr<TInstanciateurBaseServeur> FInstanciateur;
+  IPtr<TTachesAutoServeur> FTachesAuto;
   TNetBase* FNetBase = nullptr;  // the list's
   std::string FNomFichier;
 };

@@ -15,19 +15,13 @@
 #include <cstdint>
 
 #include "kernel/net_base.h"
+#include "kernel/progression.h"
 #include "model/shared/base_xi_drv.h"
 #include "net/services/services_invocables.h"
 
 namespace nv {
 
 class TBaseXiZYV;
-
-// The progress of a long operation, as a client would show it; the server has none.
-struct IProgression : virtual IInterface {
-  static constexpr TGUID IID = Guid("{7A1E5C30-94B2-4F6D-A8E3-1D0C5B7F2E94}");
-  virtual void Avancer(int32_t APosition, int32_t ANombre) = 0;
-  virtual void Terminer() = 0;
-};
 
 class TServiceDravon : public TServicesBaseTransactionnel {
   NV_CLASSE(TServiceDravon, TServicesBaseTransactionnel)
@@ -40,13 +34,16 @@ class TServiceDravon : public TServicesBaseTransactionnel {
   // The base with the product's type; EInvalidCast for a base of another class.
   TBaseXiZYV* BaseXiZYV() const;
 
-  // Nil on the server; the other two do nothing without an indicator.
+  // The kernel's progress indicator (kernel/progression.h): nil on the server; the other two do nothing
+  // without an indicator.
   IPtr<IProgression> ObtenirProgression() { return nullptr; }
   void AvancerProgression(const IPtr<IProgression>& AProgression, int32_t APosition, int32_t ANombre) {
-    if (AProgression) AProgression->Avancer(APosition, ANombre);
+    if (!AProgression) return;
+    AProgression->SetValeurMax(static_cast<uint32_t>(ANombre));
+    AProgression->SetValeur(static_cast<uint32_t>(APosition));
   }
   void TerminerProgression(const IPtr<IProgression>& AProgression) {
-    if (AProgression) AProgression->Terminer();
+    if (AProgression) AProgression->Masquer();
   }
 
  protected:

@@ -470,8 +470,18 @@ TNetBase* TWinNetBaseServeur::NouvelleInstance(uint32_t AIBase, TBaseXi* ABaseXi
                                                TMulticastEventsManager* AGestionnaireEvenementsExterne,
                                                TNetControleBaseClass ANetControleBaseClass,
                                                TSessionDeTravailClass ASessionDeTravailClass) {
-  return Creer<TWinNetBaseServeur>(AIBase, ABaseXi, AEtatsBase, APersonnalisationNetBase,
-                                   AGestionnaireEvenementsExterne, ANetControleBaseClass, ASessionDeTravailClass);
+  auto* instance =
+      Creer<TWinNetBaseServeur>(AIBase, ABaseXi, AEtatsBase, APersonnalisationNetBase, AGestionnaireEvenementsExterne,
+                                ANetControleBaseClass, ASessionDeTravailClass);
+  // The constructors of the bases below keep the in-memory base as a plain one: given again, it is the
+  // product base the copy's tables are instantiated on.
+  try {
+    instance->SetBaseXi(ABaseXi);
+  } catch (...) {
+    instance->Free();
+    throw;
+  }
+  return instance;
 }
 
 // --- control file and work session ---------------------------------------------------------------------------

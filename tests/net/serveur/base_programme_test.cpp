@@ -1,5 +1,7 @@
-// The server program's base: created in an empty data folder for its owner only, published while open,
-// saved at the close and found again; a file it cannot read is refused and left as it was.
+// The server program's base: the product's server base, created in an empty data folder for its owner
+// only, published while open, saved at the close and found again; its changes kept in memory (nothing
+// journalled into the file) until that save; the periodic backup task registered while it is open and
+// on once it is loaded; a file it cannot read is refused and left as it was.
 #include "net/serveur/base_programme.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +10,19 @@
 #include <filesystem>
 #include <string>
 
+#include "app/support/utilisateurs_doubles.h"
 #include "core/conversion_dynamique.h"
+#include "core/extensions.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "kernel/liste_net_bases.h"
-#include "model/shared/base_xi_drv.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_libelle.h"
+#include "model/timetable/base_xi_zyv.h"
 #include "net/services/proxies_services_locaux.h"
-#include "storage/timetable/net_base_drv.h"
+#include "storage/timetable/net_base_serveur.h"
+#include "storage/timetable/support/base_format15_essai.h"
+#include "storage/timetable/tache_backup.h"
 
 namespace nv::test {
 namespace {
@@ -45,6 +53,11 @@ TEST_F(BaseProgramme, CreatedForItsOwnerPublishedSavedAtTheCloseAndFoundAgain) {
     ASSERT_EQ(::stat(Fichier().c_str(), &etat), 0);
     EXPECT_EQ(etat.st_mode & 0777, 0600u);
     EXPECT_THROW(base->Ouvrir(Dossier()), Exception);
+    // The product's server base, on the product's in-memory base.
+    auto* serveur = ConversionDynamique<TWinNetBaseServeur>(base->NetBase());
+    ASSERT_NE(serveur, nullptr);
+    EXPECT_NE(ConversionDynamique<TBaseXiZYV>(base->NetBase()->BaseXi()), nullptr);
+    EXPECT_TRUE(serveur->GetBaseChargee());
     // The base of the shared tables has the shared part of the local services, given to its tables.
     TListeProxiesServicesInvocables* proxies = base->NetBase()->ProxiesServicesLocaux();
     EXPECT_NE(ConversionDynamique<TProxiesServicesLocauxDrv>(proxies), nullptr);
@@ -55,7 +68,13 @@ TEST_F(BaseProgramme, CreatedForItsOwnerPublishedSavedAtTheCloseAndFoundAgain) {
     TypeCivilite civilite;
     baseXi->FCivilite->InitialiserArticle(civilite);
     civilite.Nom = "Docteur";
+    const std::string avant = LireFichier(Fichier());
+    EXPECT_FALSE(SessionBaseDeRangModifiee(0));
     base->NetBase()->NetXiParNomDonnee("CIVILITE")->NetCreerArticle(&civilite);
+    BlocParametresDeClasse<TParametresLibelle>(baseXi)->SetLibelleSemaineA("Paire");
+    // Kept in memory, the session modified; nothing is journalled into the file.
+    EXPECT_TRUE(SessionBaseDeRangModifiee(0));
+    EXPECT_TRUE(LireFichier(Fichier()) == avant) << "the file changed before the save";
     base->Fermer();
     EXPECT_EQ(base->NetBase(), nullptr);
     EXPECT_EQ(base->NomFichier(), "");
@@ -69,6 +88,75 @@ TEST_F(BaseProgramme, CreatedForItsOwnerPublishedSavedAtTheCloseAndFoundAgain) {
   IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
   EXPECT_FALSE(base->Ouvrir(Dossier()));
   EXPECT_NE(CiviliteDeNom(base->NetBase(), "Docteur"), 0u);
+  EXPECT_EQ(BlocParametresDeClasse<TParametresLibelle>(base->NetBase()->BaseXi())->LibelleSemaineA(), "Paire");
+  base->Fermer();
+}
+
+// The automatic tasks while the base is open: the backup task, on once the base is loaded, copies the
+// modified base beside it; the save at the close deletes the copy; closed, no task is registered.
+TEST_F(BaseProgramme, TheBackupTaskRunsWhileTheBaseIsOpenAndItsCopyGoesWithTheSave) {
+  const std::string copie = Dossier() + "Base.~zyv";
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  ASSERT_TRUE(base->Ouvrir(Dossier()));
+  IPtr<ITachesAutoZYV> taches = GetExtensionTachesAutoZYV();
+  ASSERT_NE(taches, nullptr);
+  auto* proprietaire = dynamic_cast<TTachesAutoServeur*>(taches.get());
+  ASSERT_NE(proprietaire, nullptr);
+  TTacheBackup* tache = proprietaire->TacheBackup();
+  EXPECT_TRUE(tache->GetActive()) << "on once the base is loaded";
+  EXPECT_EQ(tache->Sauvegarder(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(copie)) << "nothing to protect: the base is not modified";
+
+  auto* baseXi = static_cast<TBaseXiDrv*>(base->NetBase()->BaseXi());
+  TypeCivilite civilite;
+  baseXi->FCivilite->InitialiserArticle(civilite);
+  civilite.Nom = "Maître";
+  base->NetBase()->NetXiParNomDonnee("CIVILITE")->NetCreerArticle(&civilite);
+  EXPECT_EQ(tache->Sauvegarder(), nullptr);
+  ASSERT_TRUE(std::filesystem::exists(copie)) << "the modified base is copied";
+  EXPECT_EQ(tache->NomFichierCompletDernierBackup(), copie);
+
+  // Switched off while a base of the list is created, on again at the end of its load.
+  taches->DesactiveTachesAuto();
+  EXPECT_FALSE(tache->GetActive());
+  EXPECT_FALSE(std::filesystem::exists(copie)) << "switching the task deletes its copy";
+  taches->ChargerParametresPourTachesAuto(true);
+  EXPECT_FALSE(tache->GetActive()) << "a consulting user keeps it off";
+  taches->ChargerParametresPourTachesAuto(false);
+  EXPECT_TRUE(tache->GetActive());
+  EXPECT_EQ(tache->Sauvegarder(), nullptr);
+  ASSERT_TRUE(std::filesystem::exists(copie));
+
+  base->Fermer();
+  EXPECT_FALSE(std::filesystem::exists(copie)) << "the save at the close deletes the copy";
+  EXPECT_EQ(GetExtensionTachesAutoZYV(), nullptr);
+}
+
+// A base of an older format given to the server opens converted and is saved in the current format. The
+// older parameter record is read over a new base's parameters, whose passwords are enciphered: the
+// enciphering of credentials must be installed.
+TEST_F(BaseProgramme, AnOlderBaseOpensConvertedAndIsSavedInTheCurrentFormat) {
+  TChiffrementTestInstalle chiffrement;
+  {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_TRUE(base->Ouvrir(Dossier()));
+    base->Fermer();
+  }
+  const std::string courant = LireFichier(Fichier());
+  const TypeVersion v15 = Version("ZYV", 15, 0, 1, 0);
+  EcrireFichier(Fichier(), FichierFormat15(courant, v15));
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  EXPECT_FALSE(base->Ouvrir(Dossier()));
+  ASSERT_NE(base->NetBase(), nullptr);
+  EXPECT_TRUE(VersionsEgales(base->NetBase()->GetVersionLue(), v15, 4));
+  EXPECT_FALSE(base->NetBase()->EstDansEtat(ebEnConversion));
+  base->Fermer();
+  const std::string ecrit = LireFichier(Fichier());
+  ASSERT_GT(ecrit.size(), 276u);
+  EXPECT_EQ(ecrit.substr(0, 2), courant.substr(0, 2)) << "the current format's signature";
+  EXPECT_EQ(ecrit.substr(260, 16), courant.substr(260, 16)) << "the current version";
+  EXPECT_FALSE(base->Ouvrir(Dossier()));
+  EXPECT_EQ(base->NetBase()->GetVersionLue().NoVersion, 16u);
   base->Fermer();
 }
 

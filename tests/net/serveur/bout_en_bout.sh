@@ -71,7 +71,7 @@ grep -q "Fin de l'exécution (code 0)" <<<"$journal" || echec "la fin n'est pas 
 grep -q "Base créée : $dossier/donnees/Base.zyv" <<<"$journal" || echec "la création de la base n'est pas journalisée"
 grep -q "Base enregistrée et fermée" <<<"$journal" || echec "l'enregistrement de la base n'est pas journalisé"
 
-# The base file: the owner's alone, sound, the parameters then the shared tables.
+# The base file: the owner's alone, sound, the parameters, the shared tables and the product's.
 base="$dossier/donnees/Base.zyv"
 examiner() {
   local json
@@ -79,9 +79,11 @@ examiner() {
   grep -q '"verdict": *"sain"' <<<"$json" || echec "la base n'est pas saine : $json"
   grep -q '"PARAMBASE"' <<<"$json" || echec "la base n'a pas ses paramètres : $json"
   grep -q '"PROFESSEUR"' <<<"$json" || echec "la base n'a pas ses tables : $json"
+  grep -q '"CLASSE"' <<<"$json" || echec "la base n'a pas les tables de l'emploi du temps : $json"
 }
 [ "$(stat -c %a "$base")" = 600 ] || echec "la base n'est pas réservée à son propriétaire ($(stat -c %a "$base"))"
 examiner
+[ ! -e "$dossier/donnees/Base.~zyv" ] || echec "la copie de secours est restée après l'enregistrement"
 
 # A second start reopens that base; Ctrl-C stops it after its save.
 NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$dossier/donnees" \

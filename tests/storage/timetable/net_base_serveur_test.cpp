@@ -9,16 +9,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/support/utilisateurs_doubles.h"
 #include "core/extensions.h"
+#include "core/octets.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
 #include "kernel/verificateurs.h"
 #include "storage/timetable/formatteurs_zyv.h"
+#include "storage/timetable/support/base_format15_essai.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/net_base_zyv_essai.h"
 #include "storage/timetable/tache_backup.h"
@@ -160,13 +163,15 @@ class NetBaseServeur : public ::testing::Test {
     TNetBase* Vue = nullptr;
     std::unique_ptr<TServicesTablesCommunes> Communs;
     std::unique_ptr<TServicesTablesZYV> Produit;
+    // The base's proxy list holds references to the service doubles: it is emptied (the base closed)
+    // before they go.
     ~TBaseLue() {
-      Communs.reset();
-      Produit.reset();
       if (Base) {
         Base->FermerBase();
         Base->FermerFichiers();
       }
+      Communs.reset();
+      Produit.reset();
       Liberer(Base);
       Liberer(BaseXi);
     }
@@ -230,8 +235,7 @@ TEST(VerifierFormatLisible, FormatsOuvertsEtMessagesDeRefus) {
   }
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_LectureDuRang0DansLOrdreDesEtapes) {
+TEST_F(NetBaseServeur, LectureDuRang0DansLOrdreDesEtapes) {
   TBaseLue lue;
   Preparer(lue, 0);
   Lire(lue);
@@ -246,8 +250,7 @@ TEST_F(NetBaseServeur, DISABLED_LectureDuRang0DansLOrdreDesEtapes) {
                            "Etape AffichageElevesParClasse", "Etape RafraichirAffichage", "Taches.ChargerParametres"}));
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_LeRang1NeConstruitRienDuMoteurEtNAbonneRien) {
+TEST_F(NetBaseServeur, LeRang1NeConstruitRienDuMoteurEtNAbonneRien) {
   TBaseLue lue;
   Preparer(lue, 1);
   Lire(lue);
@@ -262,8 +265,7 @@ TEST_F(NetBaseServeur, DISABLED_LeRang1NeConstruitRienDuMoteurEtNAbonneRien) {
   EXPECT_EQ(lue.Base->StrategiesOuvertureParDefaut(), TModeOuvertureFichierDynArray{GOF_LectureEcritureExclusive});
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_UnLoginLocalRefuseAbandonneLeChargement) {
+TEST_F(NetBaseServeur, UnLoginLocalRefuseAbandonneLeChargement) {
   FUtilisateurs->Refuser = true;
   TBaseLue lue;
   Preparer(lue, 0);
@@ -274,8 +276,7 @@ TEST_F(NetBaseServeur, DISABLED_UnLoginLocalRefuseAbandonneLeChargement) {
   EXPECT_EQ(std::count(FTrace.begin(), FTrace.end(), "Taches.ChargerParametres"), 0);
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_UnUtilisateurEnConsultationLaisseLesTachesInactives) {
+TEST_F(NetBaseServeur, UnUtilisateurEnConsultationLaisseLesTachesInactives) {
   FUtilisateurs->Statut = AutoriseConsult;
   TBaseLue lue;
   Preparer(lue, 0);
@@ -283,8 +284,7 @@ TEST_F(NetBaseServeur, DISABLED_UnUtilisateurEnConsultationLaisseLesTachesInacti
   EXPECT_EQ(FTrace.back(), "Taches.ChargerParametres inactives");
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_LeVerificateurRevientSeulementSIlEtaitActif) {
+TEST_F(NetBaseServeur, LeVerificateurRevientSeulementSIlEtaitActif) {
   for (bool actif : {false, true}) {
     SCOPED_TRACE(actif);
     FTrace.clear();
@@ -297,8 +297,7 @@ TEST_F(NetBaseServeur, DISABLED_LeVerificateurRevientSeulementSIlEtaitActif) {
   }
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_LEtatDeConversionSuitLeQuatriemeNumero) {
+TEST_F(NetBaseServeur, LEtatDeConversionSuitLeQuatriemeNumero) {
   // A base that was at the writing version reads a file older by its fourth number: the data are not
   // instantiated again, the state still says the load converts.
   TBaseLue lue;
@@ -312,8 +311,7 @@ TEST_F(NetBaseServeur, DISABLED_LEtatDeConversionSuitLeQuatriemeNumero) {
   EXPECT_FALSE(lue.Base->EstDansEtat(ebEnConversion));
 }
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_UnChangementDeNomDeGroupeNeMarqueRienUnChangementDeSemainesMarque) {
+TEST_F(NetBaseServeur, UnChangementDeNomDeGroupeNeMarqueRienUnChangementDeSemainesMarque) {
   TBaseLue lue;
   Preparer(lue, 0);
   Lire(lue);
@@ -350,6 +348,40 @@ TEST_F(NetBaseServeur, DISABLED_UnChangementDeNomDeGroupeNeMarqueRienUnChangemen
   EXPECT_EQ(FTrace, Trace{"Moteur.Marquer 4 4"});
 }
 
+// A base of 15.0.1.0 opens converted: the conversion state on while it loads, the version rows of a 15
+// base (1 to 3, 14, the three verifiers of 17, 18 to 24, 27 to 29); saved, it is written in the current
+// format and opens as such.
+TEST_F(NetBaseServeur, UneBaseDe15SOuvreConvertieEtSEnregistreAuFormatCourant) {
+  const TypeVersion v15 = VersionZYV(15, 0, 1, 0);
+  EcrireFichier(FNom, FichierFormat15(LireFichier(FNom), v15));
+  {
+    TBaseLue lue;
+    Preparer(lue, 0);
+    Lire(lue);
+    EXPECT_TRUE(lue.Base->GetBaseChargee());
+    EXPECT_TRUE(VersionsEgales(lue.Base->GetVersionLue(), v15, 4));
+    EXPECT_NE(std::find(FTrace.begin(), FTrace.end(), "  conversion oui"), FTrace.end()) << "converted while loading";
+    EXPECT_FALSE(lue.Base->EstDansEtat(ebEnConversion));
+    std::multiset<int> lignes;
+    for (const std::string& ligne : FTrace)
+      if (ligne.rfind("Etape ", 0) == 0 && std::isdigit(static_cast<unsigned char>(ligne[6])))
+        lignes.insert(std::stoi(ligne.substr(6)));
+    EXPECT_EQ(lignes, (std::multiset<int>{1, 2, 3, 14, 17, 17, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29}));
+    IPtr<IErreur> erreur;
+    lue.Base->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+  }
+  const std::string ecrit = LireFichier(FNom);
+  ASSERT_GT(ecrit.size(), 276u);
+  EXPECT_EQ(ecrit.substr(0, 2), Mot16(4165)) << "the current format's signature";
+  FTrace.clear();
+  TBaseLue relue;
+  Preparer(relue, 0);
+  Lire(relue);
+  EXPECT_TRUE(VersionsEgales(relue.Base->GetVersionLue(), VersionEcritureZYV(), 4));
+  EXPECT_EQ(std::find(FTrace.begin(), FTrace.end(), "  conversion oui"), FTrace.end());
+}
+
 TEST(EnregistrerSous, NomProposeEtExtensionAjoutee) {
   std::string dossier, nom;
   TWinNetBaseClientServeur::ProposerNomEnregistrerSous("/d/bases/Lycee.~zyv", "", dossier, nom);
@@ -381,8 +413,7 @@ class TEnvironnementBackupBase : public IEnvironnementBackup {
   TNetBase*& B;
 };
 
-// Off until mended: the heap is corrupted when the fixture creates the server's base.
-TEST_F(NetBaseServeur, DISABLED_LaCopieDeSecoursPartApresUnEnregistrementReussi) {
+TEST_F(NetBaseServeur, LaCopieDeSecoursPartApresUnEnregistrementReussi) {
   TBaseLue lue;
   Preparer(lue, 0);
   Lire(lue);

@@ -26,9 +26,9 @@ const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   return instanciations;
 }
 
-struct TClassesEssai : TTablesZYVEssai {
+struct TClassesEssai : TTablesZYVClientEssai {
   explicit TClassesEssai(const TypeVersion& AVersion = VersionEcritureZYV())
-      : TTablesZYVEssai(Instanciations(), AVersion) {
+      : TTablesZYVClientEssai(Instanciations(), AVersion) {
     Services.Enregistrer(F.BaseXi, &Fabrique);
   }
   TypeClasse Classe(uint32_t AIdent) { return Article(F.BaseXi->FClasse, AIdent); }

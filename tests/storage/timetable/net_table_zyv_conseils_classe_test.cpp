@@ -32,9 +32,9 @@ const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   return instanciations;
 }
 
-struct TConseilsClasseEssai : TTablesZYVEssai {
+struct TConseilsClasseEssai : TTablesZYVClientEssai {
   explicit TConseilsClasseEssai(const TypeVersion& AVersion = VersionEcritureZYV())
-      : TTablesZYVEssai(Instanciations(), AVersion) {
+      : TTablesZYVClientEssai(Instanciations(), AVersion) {
     Personnes.Enregistrer(F.BaseXi);
     Responsables.Enregistrer(F.BaseXi, &Fabrique);
   }

@@ -32,9 +32,9 @@ const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   return instanciations;
 }
 
-struct TConseilsEssai : TTablesZYVEssai {
+struct TConseilsEssai : TTablesZYVClientEssai {
   explicit TConseilsEssai(const TypeVersion& AVersion = VersionEcritureZYV())
-      : TTablesZYVEssai(Instanciations(), AVersion) {
+      : TTablesZYVClientEssai(Instanciations(), AVersion) {
     Personnes.Enregistrer(F.BaseXi);
     Periodes.Enregistrer(F.BaseXi);
   }

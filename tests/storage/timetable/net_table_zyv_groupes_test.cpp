@@ -30,9 +30,9 @@ const std::vector<TNetBaseTables::TInstanciation>& Instanciations() {
   return instanciations;
 }
 
-struct TGroupesEssai : TTablesZYVEssai {
+struct TGroupesEssai : TTablesZYVClientEssai {
   explicit TGroupesEssai(const TypeVersion& AVersion = VersionEcritureZYV())
-      : TTablesZYVEssai(Instanciations(), AVersion) {
+      : TTablesZYVClientEssai(Instanciations(), AVersion) {
     Services.Enregistrer(F.BaseXi, &Fabrique);
   }
   TServicesClassesEssai Services;

@@ -1,0 +1,58 @@
+// A base file of the 15 format made from a new base of the current format, for the tests of the loading
+// of older bases: the 15 signature and the version in the file header, the parameter section in its
+// older record (parametres_zyv_stockes.h), the shared parameter datum as it was, every table empty (the
+// predefined articles are made again when a base before 16 loads).
+//
+// Header only; one thread.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/octets.h"
+#include "core/support/octets.h"
+#include "core/type_version.h"
+#include "storage/timetable/support/parametres_zyv_stockes.h"
+
+namespace nv::test {
+
+// The file of the 15 format of version AVersion made from A16, the bytes of a new base written in the
+// current format. Layout: signature (u16), 2 bytes, the application's short string (256 bytes), the four
+// version numbers (u32 each), the 4-byte base header, then blocks: kind, name and class (counted
+// strings), size (u32), content; the content of an empty table is its ident counter and its count of
+// records (u32 each).
+inline std::string FichierFormat15(const std::string& A16, const TypeVersion& AVersion) {
+  std::string o = Mot16(3340) + A16.substr(2, 258) + Card(AVersion.NoVersion) + Card(AVersion.NoSousVersion) +
+                  Card(AVersion.NoRelease) + Card(AVersion.NoSousRelease) + A16.substr(276, 4);
+  size_t position = 280;
+  auto compte = [&]() {
+    const uint32_t n = LirePetitBoutiste<uint32_t>(A16.data() + position);
+    std::string texte = A16.substr(position + 4, n);
+    position += 4 + n;
+    return texte;
+  };
+  while (position + 4 <= A16.size()) {
+    const std::string genre = compte();
+    if (genre == "PARAM") {
+      const uint32_t taille = LirePetitBoutiste<uint32_t>(A16.data() + position);
+      position += 4 + taille;
+      const std::string record = RecordAncien({AVersion});
+      o += Compte("PARAM") + Card(static_cast<uint32_t>(record.size())) + record;
+      continue;
+    }
+    EXPECT_EQ(genre, "DATA");
+    if (genre != "DATA") return o;
+    const std::string nom = compte();
+    const std::string classe = compte();
+    const uint32_t taille = LirePetitBoutiste<uint32_t>(A16.data() + position);
+    const std::string contenu = A16.substr(position, 4 + taille);
+    position += 4 + taille;
+    // The shared parameter blocks keep their datum.
+    o += Compte("DATA") + Compte(nom) + Compte(classe) + (nom == "PARAMBASE" ? contenu : Card(8) + Card(0) + Card(0));
+  }
+  return o;
+}
+
+}  // namespace nv::test
