@@ -489,7 +489,6 @@ TNetBase* TWinNetBaseServeur::NouvelleInstance(uint32_t AIBase, TBaseXi* ABaseXi
 TWinNetControleBase::TWinNetControleBase(TNetBase* ANetBase, TBinaryFormatterClass AFormatterClass)
     : TNetControleBase(ANetBase, AFormatterClass, SuffixeBaseServeur) {
   SetFichierDedieParametres(false);
-  SetSauverModifications(false);
 }
 
 TNetControleBase* TWinNetControleBase::CreateControleBase(TNetBase* ANetBase, TBinaryFormatterClass AFormatterClass) {

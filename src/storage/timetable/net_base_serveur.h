@@ -199,8 +199,11 @@ class TWinNetBaseServeur : public TWinNetBaseClientServeur {
                              TSessionDeTravailClass ASessionDeTravailClass) override;
 };
 
-// The control file: the database file itself (suffix ".zyv"), the parameters not in a file of their own,
-// modifications not journalled into it (they are saved with the base).
+// The control file: the database file itself (suffix ".zyv"), the parameters not in a file of their own.
+// Every committed change is journalled into it and then sent to the logged-in clients: with journalling
+// off, the kernel would neither write nor send a change, and each client would keep working on its own
+// version of the base. Switched off (`SetSauverModifications`), changes stay in memory and mark the work
+// session modified until the base is saved, which the periodic backup protects.
 class TWinNetControleBase : public TNetControleBase {
   NV_CLASSE(TWinNetControleBase, TNetControleBase)
  public:

@@ -1,7 +1,7 @@
 // The server program's base: the product's server base, created in an empty data folder for its owner
-// only, published while open, saved at the close and found again; its changes kept in memory (nothing
-// journalled into the file) until that save; the periodic backup task registered while it is open and
-// on once it is loaded; a file it cannot read is refused and left as it was.
+// only, published while open, saved at the close and found again; its changes journalled into the file
+// as they are made; the periodic backup task registered while it is open and on once it is loaded, copying
+// a base whose changes are kept in memory; a file it cannot read is refused and left as it was.
 #include "net/serveur/base_programme.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +72,11 @@ TEST_F(BaseProgramme, CreatedForItsOwnerPublishedSavedAtTheCloseAndFoundAgain) {
     EXPECT_FALSE(SessionBaseDeRangModifiee(0));
     base->NetBase()->NetXiParNomDonnee("CIVILITE")->NetCreerArticle(&civilite);
     BlocParametresDeClasse<TParametresLibelle>(baseXi)->SetLibelleSemaineA("Paire");
-    // Kept in memory, the session modified; nothing is journalled into the file.
-    EXPECT_TRUE(SessionBaseDeRangModifiee(0));
-    EXPECT_TRUE(LireFichier(Fichier()) == avant) << "the file changed before the save";
+    // Journalled into the file at once (so sent to the clients too); the work session stays unmodified.
+    EXPECT_FALSE(SessionBaseDeRangModifiee(0));
+    const std::string journalise = LireFichier(Fichier());
+    ASSERT_GT(journalise.size(), avant.size()) << "the changes are journalled before the save";
+    EXPECT_EQ(journalise.compare(0, avant.size(), avant), 0) << "the journal is appended";
     base->Fermer();
     EXPECT_EQ(base->NetBase(), nullptr);
     EXPECT_EQ(base->NomFichier(), "");
@@ -104,6 +106,8 @@ TEST_F(BaseProgramme, TheBackupTaskRunsWhileTheBaseIsOpenAndItsCopyGoesWithTheSa
   ASSERT_NE(proprietaire, nullptr);
   TTacheBackup* tache = proprietaire->TacheBackup();
   EXPECT_TRUE(tache->GetActive()) << "on once the base is loaded";
+  // Journalling off: changes stay in memory until the save, which the copy protects meanwhile.
+  base->NetBase()->GetControleBase()->SetSauverModifications(false);
   EXPECT_EQ(tache->Sauvegarder(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(copie)) << "nothing to protect: the base is not modified";
 
