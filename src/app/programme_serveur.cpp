@@ -256,7 +256,8 @@ void TApplicationProgrammeServeur::Finalize() {
       Tracer(1, "Écoute TCP arrêtée");
     }
     Tracer(1, "Enregistrement avant l'arrêt");
-    if (FBase) {
+    // A base whose opening failed has no file name: there is nothing to save.
+    if (FBase && !FBase->NomFichier().empty()) {
       const std::string nom = FBase->NomFichier();
       try {
         FBase->Fermer();
@@ -266,8 +267,8 @@ void TApplicationProgrammeServeur::Finalize() {
         Tracer(1, "Enregistrement de la base impossible : " + nom + " : " + e.what());
         SetCodeSortie(CodeSortieLancementEchoue);
       }
-      FBase = nullptr;
     }
+    FBase = nullptr;
     if (FObjetsServeur) {
       FObjetsServeur->Retirer();
       FObjetsServeur = nullptr;

@@ -105,4 +105,17 @@ serveur=
 [ "$code" = 0 ] || echec "le second lancement s'est arrêté avec le code $code"
 [ "$(stat -c %a "$base")" = 600 ] || echec "l'enregistrement a changé les droits de la base"
 examiner
+# A damaged base stops the next start: the file is left as it was, and no save of it is claimed.
+head -c 300 "$base" >"$dossier/abimee" && cp "$dossier/abimee" "$base"
+empreinte=$(sha256sum <"$base")
+lignes=$(wc -l <"$dossier/donnees/serveur.journal")
+set +e
+NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" timeout 60 "$racine/scripts/serveur" --dossier "$dossier/donnees" \
+  --port-tcp 0 >"$dossier/serveur3.sortie" 2>&1
+code=$?
+set -e
+[ "$code" != 0 ] && [ "$code" != 124 ] || echec "une base abîmée aurait dû arrêter le lancement (code $code)"
+[ "$(sha256sum <"$base")" = "$empreinte" ] || echec "la base abîmée a été modifiée"
+! tail -n +"$((lignes + 1))" "$dossier/donnees/serveur.journal" | iconv -f latin1 -t utf-8 |
+  grep -q "Base enregistrée et fermée" || echec "un enregistrement est journalisé sans base ouverte"
 echo "serveur_bout_en_bout : réussi"
