@@ -206,11 +206,15 @@ TArticleNetXiSerialise::~TArticleNetXiSerialise() {
 }
 
 void TArticleNetXiSerialise::Reinitialiser(TNetXi* ANetXi) {
+  LacherRecord(ANetXi);
+  FNetArticle.clear();
+}
+
+void TArticleNetXiSerialise::LacherRecord(TNetXi* ANetXi) {
   // A record never filled needs no finalising.
   if (!FNetArticle.empty())
     if (TNetXi* table = TableVivante()) table->ClearNetArticle(FNetArticle, false, 0);
   FIdent = 0;
-  FNetArticle.clear();
   if (ANetXi == FTableConnue) return;
   // While a table is known, the name is its own (NomDonnee): nothing is copied when the table changes.
   FNetBase = ANetXi ? ANetXi->NetBase() : nullptr;
@@ -222,15 +226,18 @@ void TArticleNetXiSerialise::Reinitialiser(TNetXi* ANetXi) {
 bool TArticleNetXiSerialise::DecoderEnPlace(TNetXi* ANetXi, const uint8_t* AOctets, int64_t ATaille) {
   if (!ANetXi || !AOctets || !ANetXi->InfosArticle().TailleNetArticlePersistanteFixe) return false;
   const int32_t tailleTable = ANetXi->TailleNetArticle();
-  const int32_t tailleEntete = ChampsEntete().Taille;
+  // The header as ChampsEntete lays it out in a binary form: the ident (Cardinal), then the size
+  // (Integer), 4 little-endian bytes each.
+  constexpr int32_t tailleEntete = 8;
   if (tailleTable < 0 || ATaille < int64_t{tailleEntete} + tailleTable) return false;
-  TEnteteContenu entete;
-  ChampsEntete().Prendre(AOctets, &entete);
-  if (entete.Taille != tailleTable) return false;
-  Reinitialiser(ANetXi);
-  FIdent = entete.Ident;
+  if (LirePetitBoutiste<int32_t>(AOctets + 4) != tailleTable) return false;
+  // Reinitialiser, the record's bytes then overwritten in place (their room kept from one block to
+  // the next).
+  LacherRecord(ANetXi);
+  FIdent = LirePetitBoutiste<uint32_t>(AOctets);
   FTaille = tailleTable;
-  FNetArticle.assign(AOctets + tailleEntete, AOctets + tailleEntete + tailleTable);
+  if (FNetArticle.size() != static_cast<size_t>(tailleTable)) FNetArticle.resize(static_cast<size_t>(tailleTable));
+  if (tailleTable > 0) std::memcpy(FNetArticle.data(), AOctets + tailleEntete, static_cast<size_t>(tailleTable));
   return true;
 }
 
@@ -313,7 +320,7 @@ TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANe
     : TCommandeModification(ANetDonnee, AInterlocuteur), FCommande(static_cast<int32_t>(ACommande)) {
   auto* netXi = ConversionDynamique<TNetXi>(ANetDonnee);
   if (!netXi) throw EInvalidCast(MsgTranstypageIncorrect);
-  FArticleNetXiSerialise.reset(Creer<TArticleNetXiSerialise>(netXi, ANumeroArticle));
+  RemplacerArticle(Creer<TArticleNetXiSerialise>(netXi, ANumeroArticle));
 }
 
 TNetXi* TCommandeModificationArticle::NetXi() const {
@@ -351,6 +358,7 @@ void TCommandeModificationArticle::RemplacerArticle(TArticleNetXiSerialise* AArt
   FLectureArticle = TLecturePreparee();
   FFormatLectureArticle = nullptr;
   FArticleNetXiSerialise.reset(AArticle);
+  FArticleDeBase = AArticle && &AArticle->ClassType() == &TArticleNetXiSerialise::ClasseStatique();
 }
 
 TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
@@ -358,8 +366,7 @@ TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
     FBlocLu = false;
     // A journal replay's block in the journal's form, for a snapshot that reads it as its class does:
     // decoded from the bytes where they lie, without a formatter.
-    if (LectureEnPlace() && FArticleNetXiSerialise && FFormatNetXiSerialise == TFSFichierCommandes::ClasseFormat() &&
-        &FArticleNetXiSerialise->ClassType() == &TArticleNetXiSerialise::ClasseStatique() &&
+    if (LectureEnPlace() && FArticleDeBase && FFormatNetXiSerialise == TFSFichierCommandes::ClasseFormat() &&
         FArticleNetXiSerialise->DecoderEnPlace(NetXi(), std::as_const(FBlocNetXiSerialise).Memory(),
                                                FBlocNetXiSerialise.Size())) {
       FBlocNetXiSerialise.Clear();
@@ -436,9 +443,7 @@ void TCommandeModificationArticle::DeserialiserChamps(IFormatter* AFormatter, Ty
 bool TCommandeModificationArticle::LireJournalEnPlace(IFormatter* AFormatter, int64_t ATaille) {
   // The datum's name (count, bytes), the kind, the block's length, then the block: at least 12 bytes.
   TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter);
-  if (!enPlace || ATaille < 12 || ATaille > INT32_MAX || !FArticleNetXiSerialise ||
-      &FArticleNetXiSerialise->ClassType() != &TArticleNetXiSerialise::ClasseStatique())
-    return false;
+  if (!enPlace || ATaille < 12 || ATaille > INT32_MAX || !FArticleDeBase) return false;
   const uint8_t* octets = enPlace->VoirEnPlace(static_cast<int32_t>(ATaille));
   if (!octets) return false;
   const auto longueurNom = LirePetitBoutiste<int32_t>(octets);

@@ -194,6 +194,8 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerial
   // The table known to the snapshot, else the table of that name in the base; nil when the base has no
   // such datum any more.
   TNetXi* TableVivante() const;
+  // Reinitialiser but for the record's bytes, left as they are (finalised when they were filled).
+  void LacherRecord(TNetXi* ANetXi);
 
   TNetBase* FNetBase = nullptr;  // not owned
   std::string FNomDonnee;        // the name while no table is known
@@ -253,6 +255,8 @@ class TCommandeModificationArticle : public TCommandeModification {
 
   int32_t FCommande = 0;
   UniqueObjet<TArticleNetXiSerialise> FArticleNetXiSerialise;
+  // The snapshot is there and of exactly its class (it decodes the journal's form as the class does).
+  bool FArticleDeBase = false;
   // The block read back and what decodes it: its bytes (copied, or borrowed when reading in place),
   // the format and the encoding that read it, and the formatter over the block (made once).
   TMemoryStream FBlocNetXiSerialise;

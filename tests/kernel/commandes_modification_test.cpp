@@ -59,6 +59,20 @@ class CommandesModification : public ::testing::Test {
         Creer<TCommandeModificationArticle>(TableServeur, AKind, ANumero, nullptr));
   }
 
+  // A binary formatter of its own class over AFlux (the values lie in place in its memory stream), with
+  // the client's data known by name.
+  IPtr<IBinaryFormatter> FormatterClient(TStream& AFlux) {
+    IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &AFlux, false));
+    f->SetContexte(Client->Contexte());
+    return f;
+  }
+
+  static UniqueObjet<TCommandeModificationArticle> CommandeEnPlace() {
+    UniqueObjet<TCommandeModificationArticle> commande(Creer<TCommandeModificationArticle>(nullptr));
+    commande->SetLectureEnPlace(true);
+    return commande;
+  }
+
   UniqueObjet<TCommandeModificationParametreBase> CommandeParametres(std::vector<TCustomParametre*> AParametres) {
     return UniqueObjet<TCommandeModificationParametreBase>(
         Creer<TCommandeModificationParametreBase>(ParametresServeur, "GRILLE", 12, AParametres, nullptr));
@@ -247,11 +261,8 @@ TEST_F(CommandesModification, ReadingInPlaceBindsEachBlockToTheDatumItNamesWhate
   for (const auto& [table, ident] : suite)
     octets += ChampsArticle(false, noms[table], 0, ident, OctetsArticle(ArticleTest(ident, 0, "ABCD")));
   TStringStream flux(octets);
-  // A binary formatter of its own class: the values lie in place in its memory stream.
-  IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
-  f->SetContexte(Client->Contexte());
-  UniqueObjet<TCommandeModificationArticle> commande(Creer<TCommandeModificationArticle>(nullptr));
-  commande->SetLectureEnPlace(true);
+  IPtr<IBinaryFormatter> f = FormatterClient(flux);
+  UniqueObjet<TCommandeModificationArticle> commande = CommandeEnPlace();
   std::vector<std::string> attendu;
   for (const auto& [table, ident] : suite) {
     SCOPED_TRACE(ident);
@@ -398,10 +409,8 @@ TEST_F(CommandesModification, TheOneStepReadingTakesOnlyTheCommonCaseAndAgreesWi
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
     TStringStream flux(premier + c.Champs);
-    IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
-    f->SetContexte(Client->Contexte());
-    UniqueObjet<TCommandeModificationArticle> enPlace(Creer<TCommandeModificationArticle>(nullptr));
-    enPlace->SetLectureEnPlace(true);
+    IPtr<IBinaryFormatter> f = FormatterClient(flux);
+    UniqueObjet<TCommandeModificationArticle> enPlace = CommandeEnPlace();
     enPlace->DeserialiserFichierCommandes(f.get(), Journal());
     const std::string avant = etat(*enPlace);
     const int64_t position = flux.Position();
@@ -415,8 +424,7 @@ TEST_F(CommandesModification, TheOneStepReadingTakesOnlyTheCommonCaseAndAgreesWi
     EXPECT_EQ(flux.Position(), flux.Size());
     EXPECT_FALSE(enPlace->DecodageEnAttente());
     TStringStream seul(c.Champs);
-    IPtr<IBinaryFormatter> g(Creer<TBinaryFormatter>(nullptr, true, &seul, false));
-    g->SetContexte(Client->Contexte());
+    IPtr<IBinaryFormatter> g = FormatterClient(seul);
     UniqueObjet<TCommandeModificationArticle> anew(Creer<TCommandeModificationArticle>(nullptr));
     anew->DeserialiserFichierCommandes(g.get(), Journal());
     EXPECT_EQ(etat(*enPlace), etat(*anew));
@@ -441,10 +449,8 @@ TEST_F(CommandesModification, TheOneStepReadingReplaysBlockAfterBlockThroughTheD
   std::string octets;
   for (const std::string& c : champs) octets += c;
   TStringStream flux(octets);
-  IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
-  f->SetContexte(Client->Contexte());
-  UniqueObjet<TCommandeModificationArticle> commande(Creer<TCommandeModificationArticle>(nullptr));
-  commande->SetLectureEnPlace(true);
+  IPtr<IBinaryFormatter> f = FormatterClient(flux);
+  UniqueObjet<TCommandeModificationArticle> commande = CommandeEnPlace();
   std::vector<std::string> attendu;
   size_t enUneFois = 0;
   for (size_t k = 0; k < suite.size(); ++k) {
