@@ -9,6 +9,7 @@
 #include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
+#include "core/octets.h"
 
 namespace nv {
 
@@ -100,6 +101,34 @@ TBinaryFormatter* TCommandeModification::FormatterEnPlace(IFormatter* AFormatter
   return FBinaireLu;
 }
 
+TCustomNetDonnee* TCommandeModification::DonneeDejaLue(std::string_view AOctets, bool AHuitOctets) {
+  if (FDonneesLues.empty()) return nullptr;
+  // The datum of the previous block first, then the one met after it, then all of them in turn: a
+  // journal mostly names one table again or the tables in a round. The first bytes of the names are
+  // compared as one word, the rest (if any) as bytes.
+  uint64_t debut = 0;
+  if (std::endian::native == std::endian::little && AHuitOctets) {
+    // Eight bytes stand from the name's first: one load, the bytes past the name masked off.
+    std::memcpy(&debut, AOctets.data(), sizeof debut);
+    if (AOctets.size() < sizeof debut) debut &= (uint64_t{1} << (8 * AOctets.size())) - 1;
+  } else {
+    debut = DebutNom(AOctets);
+  }
+  const size_t n = FDonneesLues.size();
+  for (size_t k = 0; k < n + 2; ++k) {
+    size_t i = k < 2 ? FDerniereLue + k : k - 2;
+    if (i >= n) i -= n;
+    const TDonneeLue& lue = FDonneesLues[i];
+    if (lue.Debut != debut || lue.Octets.size() != AOctets.size() ||
+        (AOctets.size() > sizeof debut && std::memcmp(lue.Octets.data() + sizeof debut, AOctets.data() + sizeof debut,
+                                                      AOctets.size() - sizeof debut) != 0))
+      continue;
+    FDerniereLue = i;
+    return lue.Donnee;
+  }
+  return nullptr;
+}
+
 void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
   // Reading in place: the same name's bytes through the same formatter name the same datum.
   TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter);
@@ -110,33 +139,12 @@ void TCommandeModification::LireDonnee(IFormatter* AFormatter) {
       octets = *lus;
       vus = true;
     }
-  if (vus && !FDonneesLues.empty()) {
-    // The datum of the previous block first, then the one met after it, then all of them in turn: a
-    // journal mostly names one table again or the tables in a round. The first bytes of the names
-    // are compared as one word, the rest (if any) as bytes.
-    uint64_t debut = 0;
-    if (std::endian::native == std::endian::little && enPlace->VoirEnPlace(4 + sizeof debut)) {
-      // Eight bytes stand after the count: one load, the bytes past the name masked off.
-      std::memcpy(&debut, octets.data(), sizeof debut);
-      if (octets.size() < sizeof debut) debut &= (uint64_t{1} << (8 * octets.size())) - 1;
-    } else {
-      debut = DebutNom(octets);
-    }
-    const size_t n = FDonneesLues.size();
-    for (size_t k = 0; k < n + 2; ++k) {
-      size_t i = k < 2 ? FDerniereLue + k : k - 2;
-      if (i >= n) i -= n;
-      const TDonneeLue& lue = FDonneesLues[i];
-      if (lue.Debut != debut || lue.Octets.size() != octets.size() ||
-          (octets.size() > sizeof debut && std::memcmp(lue.Octets.data() + sizeof debut, octets.data() + sizeof debut,
-                                                       octets.size() - sizeof debut) != 0))
-        continue;
-      FNetDonnee = lue.Donnee;
-      FDerniereLue = i;
+  if (vus)
+    if (TCustomNetDonnee* donnee = DonneeDejaLue(octets, enPlace->VoirEnPlace(4 + sizeof(uint64_t)) != nullptr)) {
+      FNetDonnee = donnee;
       enPlace->LireEnPlace(static_cast<int32_t>(4 + octets.size()));
       return;
     }
-  }
   std::string nom;
   VerifierLu(AFormatter->ReadString(nom));
   IPtr<IContexteSerialisation> contexte = AFormatter->GetContexte();
@@ -198,11 +206,15 @@ TArticleNetXiSerialise::~TArticleNetXiSerialise() {
 }
 
 void TArticleNetXiSerialise::Reinitialiser(TNetXi* ANetXi) {
+  LacherRecord(ANetXi);
+  FNetArticle.clear();
+}
+
+void TArticleNetXiSerialise::LacherRecord(TNetXi* ANetXi) {
   // A record never filled needs no finalising.
   if (!FNetArticle.empty())
     if (TNetXi* table = TableVivante()) table->ClearNetArticle(FNetArticle, false, 0);
   FIdent = 0;
-  FNetArticle.clear();
   if (ANetXi == FTableConnue) return;
   // While a table is known, the name is its own (NomDonnee): nothing is copied when the table changes.
   FNetBase = ANetXi ? ANetXi->NetBase() : nullptr;
@@ -214,15 +226,18 @@ void TArticleNetXiSerialise::Reinitialiser(TNetXi* ANetXi) {
 bool TArticleNetXiSerialise::DecoderEnPlace(TNetXi* ANetXi, const uint8_t* AOctets, int64_t ATaille) {
   if (!ANetXi || !AOctets || !ANetXi->InfosArticle().TailleNetArticlePersistanteFixe) return false;
   const int32_t tailleTable = ANetXi->TailleNetArticle();
-  const int32_t tailleEntete = ChampsEntete().Taille;
+  // The header as ChampsEntete lays it out in a binary form: the ident (Cardinal), then the size
+  // (Integer), 4 little-endian bytes each.
+  constexpr int32_t tailleEntete = 8;
   if (tailleTable < 0 || ATaille < int64_t{tailleEntete} + tailleTable) return false;
-  TEnteteContenu entete;
-  ChampsEntete().Prendre(AOctets, &entete);
-  if (entete.Taille != tailleTable) return false;
-  Reinitialiser(ANetXi);
-  FIdent = entete.Ident;
+  if (LirePetitBoutiste<int32_t>(AOctets + 4) != tailleTable) return false;
+  // Reinitialiser, the record's bytes then overwritten in place (their room kept from one block to
+  // the next).
+  LacherRecord(ANetXi);
+  FIdent = LirePetitBoutiste<uint32_t>(AOctets);
   FTaille = tailleTable;
-  FNetArticle.assign(AOctets + tailleEntete, AOctets + tailleEntete + tailleTable);
+  if (FNetArticle.size() != static_cast<size_t>(tailleTable)) FNetArticle.resize(static_cast<size_t>(tailleTable));
+  if (tailleTable > 0) std::memcpy(FNetArticle.data(), AOctets + tailleEntete, static_cast<size_t>(tailleTable));
   return true;
 }
 
@@ -305,7 +320,7 @@ TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANe
     : TCommandeModification(ANetDonnee, AInterlocuteur), FCommande(static_cast<int32_t>(ACommande)) {
   auto* netXi = ConversionDynamique<TNetXi>(ANetDonnee);
   if (!netXi) throw EInvalidCast(MsgTranstypageIncorrect);
-  FArticleNetXiSerialise.reset(Creer<TArticleNetXiSerialise>(netXi, ANumeroArticle));
+  RemplacerArticle(Creer<TArticleNetXiSerialise>(netXi, ANumeroArticle));
 }
 
 TNetXi* TCommandeModificationArticle::NetXi() const {
@@ -343,6 +358,7 @@ void TCommandeModificationArticle::RemplacerArticle(TArticleNetXiSerialise* AArt
   FLectureArticle = TLecturePreparee();
   FFormatLectureArticle = nullptr;
   FArticleNetXiSerialise.reset(AArticle);
+  FArticleDeBase = AArticle && &AArticle->ClassType() == &TArticleNetXiSerialise::ClasseStatique();
 }
 
 TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
@@ -350,8 +366,7 @@ TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
     FBlocLu = false;
     // A journal replay's block in the journal's form, for a snapshot that reads it as its class does:
     // decoded from the bytes where they lie, without a formatter.
-    if (LectureEnPlace() && FArticleNetXiSerialise && FFormatNetXiSerialise == TFSFichierCommandes::ClasseFormat() &&
-        &FArticleNetXiSerialise->ClassType() == &TArticleNetXiSerialise::ClasseStatique() &&
+    if (LectureEnPlace() && FArticleDeBase && FFormatNetXiSerialise == TFSFichierCommandes::ClasseFormat() &&
         FArticleNetXiSerialise->DecoderEnPlace(NetXi(), std::as_const(FBlocNetXiSerialise).Memory(),
                                                FBlocNetXiSerialise.Size())) {
       FBlocNetXiSerialise.Clear();
@@ -423,6 +438,33 @@ void TCommandeModificationArticle::DeserialiserChamps(IFormatter* AFormatter, Ty
   FBlocLu = true;
   FFormatNetXiSerialise = AFormat;
   FEncodageNetXiSerialise = AFormatter->GetEncodage();
+}
+
+bool TCommandeModificationArticle::LireJournalEnPlace(IFormatter* AFormatter, int64_t ATaille) {
+  // The datum's name (count, bytes), the kind, the block's length, then the block: at least 12 bytes.
+  TBinaryFormatter* enPlace = FormatterEnPlace(AFormatter);
+  if (!enPlace || ATaille < 12 || ATaille > INT32_MAX || !FArticleDeBase) return false;
+  const uint8_t* octets = enPlace->VoirEnPlace(static_cast<int32_t>(ATaille));
+  if (!octets) return false;
+  const auto longueurNom = LirePetitBoutiste<int32_t>(octets);
+  if (longueurNom < 0 || longueurNom > ATaille - 12) return false;
+  const uint8_t* apresNom = octets + 4 + longueurNom;
+  const auto commande = LirePetitBoutiste<int32_t>(apresNom);
+  const auto tailleBloc = LirePetitBoutiste<int32_t>(apresNom + 4);
+  if (commande < 0 || commande > static_cast<int32_t>(TypeNetCommande::S) || tailleBloc != ATaille - 12 - longueurNom)
+    return false;
+  // The name is followed by at least the kind and the block's length: eight bytes may be read from it.
+  TCustomNetDonnee* donnee = DonneeDejaLue(
+      std::string_view(reinterpret_cast<const char*>(octets + 4), static_cast<size_t>(longueurNom)), true);
+  // A datum found before was checked against ClasseDonneeAttendue: a net table.
+  if (!donnee || !FArticleNetXiSerialise->DecoderEnPlace(static_cast<TNetXi*>(donnee), apresNom + 8, tailleBloc))
+    return false;
+  SetNetDonneeLue(donnee);
+  FCommande = commande;
+  FBlocLu = false;
+  if (FBlocNetXiSerialise.Size() != 0) FBlocNetXiSerialise.Clear();
+  enPlace->LireEnPlace(static_cast<int32_t>(ATaille));
+  return true;
 }
 
 IPtr<IMetaInfo> TCommandeModificationArticle::MetaInfoAlias() {

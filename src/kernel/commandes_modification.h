@@ -35,6 +35,9 @@
 // same snapshot with the same block formatter each time, and takes the datum it found for a name's
 // bytes again when the same bytes come through the same formatter (the data of a base do not change
 // while its journal is replayed). What it decodes and every error are those of a command read anew.
+// An article command whose block is the common case (a datum met before, a kind in range, a snapshot
+// of the table's fixed size) is read and decoded from those bytes in one step
+// (`TCommandeModificationArticle::LireJournalEnPlace`); anything else takes the general reading.
 // Threads: main thread only.
 #pragma once
 
@@ -132,6 +135,11 @@ class TCommandeModification : public TNotificationReseau,
   // Reading in place: the binary formatter object behind AFormatter, else nil (not reading in place,
   // or another kind of formatter).
   TBinaryFormatter* FormatterEnPlace(IFormatter* AFormatter);
+  // Reading in place: the datum already found for a name of these bytes through the formatter
+  // FormatterEnPlace last took, else nil. AHuitOctets: eight bytes may be read from AOctets.data()
+  // (the name followed by others in the same memory).
+  TCustomNetDonnee* DonneeDejaLue(std::string_view AOctets, bool AHuitOctets);
+  void SetNetDonneeLue(TCustomNetDonnee* ADonnee) { FNetDonnee = ADonnee; }
 };
 
 // One article of a net table in its stored form.
@@ -186,6 +194,8 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public virtual ISerial
   // The table known to the snapshot, else the table of that name in the base; nil when the base has no
   // such datum any more.
   TNetXi* TableVivante() const;
+  // Reinitialiser but for the record's bytes, left as they are (finalised when they were filled).
+  void LacherRecord(TNetXi* ANetXi);
 
   TNetBase* FNetBase = nullptr;  // not owned
   std::string FNomDonnee;        // the name while no table is known
@@ -216,6 +226,14 @@ class TCommandeModificationArticle : public TCommandeModification {
   void SetIdent(uint32_t AValeur);
   // The block read back is still undecoded.
   bool DecodageEnAttente() const { return FBlocLu; }
+  // Reading in place (a journal's replay, the journal's current form): the fields that follow the
+  // class name (the datum's name, the kind, the snapshot's block) from the ATaille bytes at
+  // AFormatter's position, the snapshot decoded from them at once, and the position moved past them.
+  // Only the common case: a datum already met through this formatter, a kind in range, a block that
+  // fills the rest and holds a snapshot of the table's fixed size. False, with nothing read or
+  // changed, for anything else: the general reading then reads the bytes and reports what is wrong.
+  // The command then holds what the general reading followed by Article() would give.
+  bool LireJournalEnPlace(IFormatter* AFormatter, int64_t ATaille);
 
   static IPtr<IMetaInfo> MetaInfoAlias();
   // The class meta-information with its alias link.
@@ -237,6 +255,8 @@ class TCommandeModificationArticle : public TCommandeModification {
 
   int32_t FCommande = 0;
   UniqueObjet<TArticleNetXiSerialise> FArticleNetXiSerialise;
+  // The snapshot is there and of exactly its class (it decodes the journal's form as the class does).
+  bool FArticleDeBase = false;
   // The block read back and what decodes it: its bytes (copied, or borrowed when reading in place),
   // the format and the encoding that read it, and the formatter over the block (made once).
   TMemoryStream FBlocNetXiSerialise;

@@ -452,13 +452,19 @@ void TNetDatabaseFormatter::LireCommandeARejouer(TCommandeModification*& AComman
   AErreur = nullptr;
   Liberer(FCommandeNonReemployee);
   const int32_t taille = LireTailleCommande();
-  const int64_t apresTaille = GetStream()->Position();
   const std::optional<std::string_view> nom = ChaineEnPlace();
   if (nom) {
     for (TCommandeReemployee& c : FCommandesReemployees) {
       if (c.Nom != *nom) continue;
       // The class name met before: its command reads the block again, as the object reader would.
       LireEnPlace(static_cast<int32_t>(4 + nom->size()));
+      // The common article block in one step: the bytes are then read exactly to the block's end.
+      if (c.Article && c.Article->LireJournalEnPlace(this, int64_t{taille} - 4 - static_cast<int64_t>(nom->size()))) {
+        ACommande = c.Commande;
+        return;
+      }
+      // The size counts from before the name.
+      const int64_t apresTaille = GetStream()->Position() - 4 - static_cast<int64_t>(nom->size());
       try {
         TLectureAvecExceptions avecExceptions(this);
         TNiveauObjet niveau(*this);
@@ -477,7 +483,7 @@ void TNetDatabaseFormatter::LireCommandeARejouer(TCommandeModification*& AComman
   // A name met for the first time: the block is read as an object; its command is kept for the next
   // blocks of that name.
   const std::string octets = nom ? std::string(*nom) : std::string();
-  TCommandeModification* commande = LireObjetCommande(apresTaille, taille);
+  TCommandeModification* commande = LireObjetCommande(GetStream()->Position(), taille);
   if (!nom) {
     FCommandeNonReemployee = commande;
     ACommande = commande;
@@ -485,8 +491,13 @@ void TNetDatabaseFormatter::LireCommandeARejouer(TCommandeModification*& AComman
   }
   // Read through as the object reader reads it: its canonical interface, the journal's format.
   IPtr<IInterface> interface = Supports<IInterface>(ConversionDynamique<IInterface>(commande));
+  const TypeClasseFormatSerialisation format = FClasse->FormatCommandes();
+  TCommandeModificationArticle* article = nullptr;
+  if (format == TFSFichierCommandes::ClasseFormat() &&
+      &commande->ClassType() == &TCommandeModificationArticle::ClasseStatique())
+    article = static_cast<TCommandeModificationArticle*>(commande);
   FCommandesReemployees.push_back(
-      TCommandeReemployee{octets, commande, FClasse->FormatCommandes()->PreparerLecture(interface.get())});
+      TCommandeReemployee{octets, commande, format->PreparerLecture(interface.get()), article});
   commande->SetLectureEnPlace(true);
   ACommande = commande;
 }

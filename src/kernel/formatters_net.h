@@ -47,6 +47,7 @@ namespace nv {
 struct INetFichier;
 class TCustomNetDonnee;
 class TCommandeModification;
+class TCommandeModificationArticle;
 class TNetFormatter;
 
 // --- messages ------------------------------------------------------------------------------------------
@@ -351,6 +352,9 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
     std::string Nom;
     TCommandeModification* Commande;
     TLecturePreparee Lecture;  // its reading in the journal form
+    // The same command when it is exactly an article command read in the journal's current form: its
+    // common blocks are read in one step (TCommandeModificationArticle::LireJournalEnPlace).
+    TCommandeModificationArticle* Article = nullptr;
   };
   std::vector<TCommandeReemployee> FCommandesReemployees;
   // The last command read for the replay that could not be kept (its name not in place); owned.

@@ -205,6 +205,10 @@ bool TNetXi::ObtenirInterface(const TGUID& iid, IInterface** obj) {
 }
 
 bool TNetXi::BaseDansEtat(TypeEtatBase AEtat) const {
+  // The base answers for itself without the interface's call: it is the object behind the interface
+  // (both are given once by the constructor), and its states are its own (asked once per replayed
+  // command).
+  if (TNetBase* base = NetBase()) return base->EstDansEtat(AEtat);
   IInfosNetBase* infos = InfosNetBase();
   return infos && infos->GetEtatsBase().Contient(AEtat);
 }

@@ -249,7 +249,14 @@ void TNetFichier::LireCommandes(IPtr<IErreur>& AErreur) {
       if (premiere && FNetBase && VersionInferieure(FNetBase->GetVersion(), FNetBase->GetVersionEcriture(), 3))
         throw EExceptionLectureCommandesSurConversion(NouvelleErreur(message));
       premiere = false;
-      IPtr<IResultat> resultat = commande->Executer(TComportementLocal::ClasseComportement());
+      // Executed locally. An article command of exactly its class is treated as its local execution
+      // treats it, without the result also kept in its reply parameter (a replayed command is never
+      // answered) nor the behaviour's dispatch.
+      IPtr<IResultat> resultat;
+      if (&commande->ClassType() == &TCommandeModificationArticle::ClasseStatique())
+        commande->TCommandeModification::TraiterOrdre(resultat);
+      else
+        resultat = commande->Executer(TComportementLocal::ClasseComportement());
       if (resultat && resultat->GetEstUneErreur()) AjouterSousErreur(resultat, AErreur, message);
     }
     // Bytes after the last complete block that make no block: a tail torn inside its tag.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/support/octets.h"
@@ -56,6 +57,20 @@ class CommandesModification : public ::testing::Test {
   UniqueObjet<TCommandeModificationArticle> CommandeArticle(TypeNetCommande AKind, uint32_t ANumero) {
     return UniqueObjet<TCommandeModificationArticle>(
         Creer<TCommandeModificationArticle>(TableServeur, AKind, ANumero, nullptr));
+  }
+
+  // A binary formatter of its own class over AFlux (the values lie in place in its memory stream), with
+  // the client's data known by name.
+  IPtr<IBinaryFormatter> FormatterClient(TStream& AFlux) {
+    IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &AFlux, false));
+    f->SetContexte(Client->Contexte());
+    return f;
+  }
+
+  static UniqueObjet<TCommandeModificationArticle> CommandeEnPlace() {
+    UniqueObjet<TCommandeModificationArticle> commande(Creer<TCommandeModificationArticle>(nullptr));
+    commande->SetLectureEnPlace(true);
+    return commande;
   }
 
   UniqueObjet<TCommandeModificationParametreBase> CommandeParametres(std::vector<TCustomParametre*> AParametres) {
@@ -246,11 +261,8 @@ TEST_F(CommandesModification, ReadingInPlaceBindsEachBlockToTheDatumItNamesWhate
   for (const auto& [table, ident] : suite)
     octets += ChampsArticle(false, noms[table], 0, ident, OctetsArticle(ArticleTest(ident, 0, "ABCD")));
   TStringStream flux(octets);
-  // A binary formatter of its own class: the values lie in place in its memory stream.
-  IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
-  f->SetContexte(Client->Contexte());
-  UniqueObjet<TCommandeModificationArticle> commande(Creer<TCommandeModificationArticle>(nullptr));
-  commande->SetLectureEnPlace(true);
+  IPtr<IBinaryFormatter> f = FormatterClient(flux);
+  UniqueObjet<TCommandeModificationArticle> commande = CommandeEnPlace();
   std::vector<std::string> attendu;
   for (const auto& [table, ident] : suite) {
     SCOPED_TRACE(ident);
@@ -350,6 +362,112 @@ TEST_F(CommandesModification, ReadingInPlaceDecodesEachSnapshotAsACommandReadAne
     EXPECT_EQ(decode(*enPlace), decode(*anew));
   }
   EXPECT_EQ(flux.Position(), flux.Size());
+}
+
+// The replay's one-step reading of an article block: the common case reads exactly the block and
+// leaves the command as the general reading followed by the decoding would; anything else reads
+// nothing and changes nothing, for the general reading to take the bytes.
+TEST_F(CommandesModification, TheOneStepReadingTakesOnlyTheCommonCaseAndAgreesWithTheGeneralReading) {
+  Client->Ajouter(Creer<TNetXiTest>(Client.get(), "AUTRE"));
+  const std::string article = OctetsArticle(KArticle);
+  const std::string autre = OctetsArticle(ArticleTest(9, 3, "WXYZ"));
+  const auto taille = static_cast<int32_t>(article.size());
+  const auto bloc = [](uint32_t AIdent, int32_t ATaille, const std::string& ARecord) {
+    return Entier(static_cast<int32_t>(AIdent)) + Entier(ATaille) + ARecord;
+  };
+  struct Cas {
+    const char* Nom;
+    std::string Champs;  // the fields after the class name
+    bool EnUneFois;
+  };
+  const std::vector<Cas> cas = {
+      {"a table met before", Compte("MATIERES") + Entier(1) + Compte(bloc(7, taille, article)), true},
+      {"a creation", Compte("MATIERES") + Entier(0) + Compte(bloc(9, taille, autre)), true},
+      {"a deletion", Compte("MATIERES") + Entier(2) + Compte(bloc(7, taille, article)), true},
+      {"bytes after the record", Compte("MATIERES") + Entier(1) + Compte(bloc(9, taille, autre + "tail")), true},
+      {"a table not met yet", Compte("AUTRE") + Entier(1) + Compte(bloc(9, taille, autre)), false},
+      {"a name no datum has", Compte("INCONNUE") + Entier(1) + Compte(bloc(9, taille, autre)), false},
+      {"a kind above the deletion", Compte("MATIERES") + Entier(3) + Compte(bloc(7, taille, article)), false},
+      {"a negative kind", Compte("MATIERES") + Entier(-1) + Compte(bloc(7, taille, article)), false},
+      {"a size other than the table's", Compte("MATIERES") + Entier(1) + Compte(bloc(8, taille - 1, article.substr(1))),
+       false},
+      {"a record cut short", Compte("MATIERES") + Entier(1) + Compte(bloc(8, taille, article.substr(2))), false},
+      {"an empty block", Compte("MATIERES") + Entier(1) + Compte(""), false},
+      {"bytes after the block", Compte("MATIERES") + Entier(1) + Compte(bloc(7, taille, article)) + "x", false},
+      {"a block longer than the bytes", Compte("MATIERES") + Entier(1) + Entier(100) + bloc(7, taille, article), false},
+      {"a negative name length", Entier(-1) + Entier(1) + Compte(bloc(7, taille, article)), false},
+      {"fewer bytes than the fixed fields", Compte("") + Entier(1), false},
+  };
+  // What a command holds after a reading: its datum, kind, ident and record.
+  const auto etat = [](TCommandeModificationArticle& ACommande) {
+    const std::string donnee = ACommande.NetDonnee() ? ACommande.NetDonnee()->NomDonnee() : std::string("-");
+    return donnee + ":" + std::to_string(ACommande.Commande()) + ":" + std::to_string(ACommande.Ident()) + ":" +
+           Hex(std::string(ACommande.Buffer().begin(), ACommande.Buffer().end()));
+  };
+  // The command reads one block the general way first: its datum is then met through the formatter.
+  const std::string premier = Compte("MATIERES") + Entier(1) + Compte(bloc(5, taille, autre));
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TStringStream flux(premier + c.Champs);
+    IPtr<IBinaryFormatter> f = FormatterClient(flux);
+    UniqueObjet<TCommandeModificationArticle> enPlace = CommandeEnPlace();
+    enPlace->DeserialiserFichierCommandes(f.get(), Journal());
+    const std::string avant = etat(*enPlace);
+    const int64_t position = flux.Position();
+    const bool lu = enPlace->LireJournalEnPlace(f.get(), static_cast<int64_t>(c.Champs.size()));
+    ASSERT_EQ(lu, c.EnUneFois);
+    if (!lu) {
+      EXPECT_EQ(flux.Position(), position);
+      EXPECT_EQ(etat(*enPlace), avant);
+      continue;
+    }
+    EXPECT_EQ(flux.Position(), flux.Size());
+    EXPECT_FALSE(enPlace->DecodageEnAttente());
+    TStringStream seul(c.Champs);
+    IPtr<IBinaryFormatter> g = FormatterClient(seul);
+    UniqueObjet<TCommandeModificationArticle> anew(Creer<TCommandeModificationArticle>(nullptr));
+    anew->DeserialiserFichierCommandes(g.get(), Journal());
+    EXPECT_EQ(etat(*enPlace), etat(*anew));
+  }
+}
+
+// The one-step reading replays a journal of article commands as the general reading does: the same
+// replays in the same order, the blocks it cannot take read the general way in between.
+TEST_F(CommandesModification, TheOneStepReadingReplaysBlockAfterBlockThroughTheDatumTheyName) {
+  const std::vector<std::string> noms = {"TABLE_A", "TABLE_B"};
+  for (const std::string& nom : noms) Client->Ajouter(Creer<TNetXiTest>(Client.get(), nom));
+  // (table, kind, ident, with bytes after the record)
+  const std::vector<std::tuple<size_t, int32_t, uint32_t, bool>> suite = {
+      {0, 0, 1, false}, {0, 1, 1, false}, {1, 0, 2, false}, {1, 1, 2, true}, {0, 2, 1, false}, {1, 1, 2, false}};
+  std::vector<std::string> champs;
+  for (const auto& [table, nature, ident, queue] : suite) {
+    const std::string record = OctetsArticle(ArticleTest(ident, nature, "ABCD")) + (queue ? "tail" : "");
+    champs.push_back(Compte(noms[table]) + Entier(nature) +
+                     Compte(Entier(static_cast<int32_t>(ident)) +
+                            Entier(static_cast<int32_t>(OctetsArticle(KArticle).size())) + record));
+  }
+  std::string octets;
+  for (const std::string& c : champs) octets += c;
+  TStringStream flux(octets);
+  IPtr<IBinaryFormatter> f = FormatterClient(flux);
+  UniqueObjet<TCommandeModificationArticle> commande = CommandeEnPlace();
+  std::vector<std::string> attendu;
+  size_t enUneFois = 0;
+  for (size_t k = 0; k < suite.size(); ++k) {
+    SCOPED_TRACE(k);
+    const auto& [table, nature, ident, queue] = suite[k];
+    if (commande->LireJournalEnPlace(f.get(), static_cast<int64_t>(champs[k].size())))
+      ++enUneFois;
+    else
+      commande->DeserialiserFichierCommandes(f.get(), Journal());
+    IPtr<IResultat> resultat = commande->Executer(TComportementLocal::ClasseComportement());
+    EXPECT_FALSE(resultat);
+    attendu.push_back(noms[table] + ":" + std::to_string(nature) + ":" + std::to_string(ident));
+  }
+  EXPECT_EQ(flux.Position(), flux.Size());
+  EXPECT_EQ(TNetXiTest::Rejeux, attendu);
+  // The first block of each table is read the general way; every later one in one step.
+  EXPECT_EQ(enUneFois, suite.size() - noms.size());
 }
 
 TEST_F(CommandesModification, ACommandReadAndNeverReplayedNeverDecodesItsBlock) {
