@@ -41,6 +41,15 @@ TXiClientServeur_* TableDuNom(IFormatter* AFormatter, const std::string& ANom) {
   return TableStockeeDuContexte(AFormatter, ANom, MsgSerialisateurSansContexte);
 }
 
+// The stored name that a description reads, which must name a table: values of no table cannot be
+// bound.
+std::string LireNomTableRequise(IFormatter* AFormatter) {
+  std::string nom;
+  AFormatter->ReadString(nom);
+  if (nom.empty()) throw EFormatterError(MsgSerialisateurSansTable);
+  return nom;
+}
+
 // The last part of a dotted name.
 std::string NomCourt(const std::string& ANomComplet) {
   const size_t point = ANomComplet.rfind('.');
@@ -134,11 +143,7 @@ void TSerialisateurNumeroArticle::SerialiserTout(IFormatter* AFormatter, TypeCla
 void TSerialisateurNumeroArticle::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TLectureAvecExceptions avecExceptions(AFormatter);
   TSerialisateurParametreCardinal::DeserialiserTout(AFormatter, AFormat);
-  std::string nom;
-  AFormatter->ReadString(nom);
-  // A number of no table cannot be bound.
-  if (nom.empty()) throw EFormatterError(MsgSerialisateurSansTable);
-  FXiClientServeur = TableDuNom(AFormatter, nom);
+  FXiClientServeur = TableDuNom(AFormatter, LireNomTableRequise(AFormatter));
 }
 
 void TSerialisateurNumeroArticle::TracerInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
@@ -337,9 +342,7 @@ void TSerialisateurArticle::DeserialiserTout(IFormatter* AFormatter, TypeClasseF
   TSerialisateurParametreRaw::DeserialiserTout(AFormatter, AFormat);
   FXiClientServeur = nullptr;
   FNetXi = nullptr;
-  std::string nom;
-  AFormatter->ReadString(nom);
-  if (nom.empty()) throw EFormatterError(MsgSerialisateurSansTable);
+  const std::string nom = LireNomTableRequise(AFormatter);
   TXiClientServeur_* table = TableDuNom(AFormatter, nom);
   // Records of another size cannot be this table's.
   if (TailleArticle(table) != Taille())
