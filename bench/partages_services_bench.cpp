@@ -5,8 +5,9 @@
 // the same number of one-row update transactions (BEGIN, UPDATE by primary key, COMMIT) over a table of
 // the same rows.
 //
-// The base is in memory without a stored file, so no command goes to a journal: what is measured is
-// the service layer and the table, not the file.
+// The web tables are stored (the record numbers travel as idents, the serialisers name their tables
+// by their stored names), but the base has no file, so no command goes to a journal: what is measured
+// is the service layer, the table and its storage's checks, not the file.
 //
 // BM_ModificationsContreSqlite runs both sides interleaved in slices of 10,000 changes, each slice
 // timed on the thread's CPU time, in three runs, and prints the minimum, median and maximum of each
@@ -16,18 +17,23 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/binary_formatter.h"
 #include "core/extensions.h"
 #include "core/flux.h"
 #include "core/serialisation.h"
+#include "core/type_version.h"
 #include "invocateur_local_bench.h"
+#include "kernel/controle_base.h"
 #include "mesures_bench.h"
-#include "model/timetable/base_xi_zyv.h"
+#include "model/shared/base_xi_drv.h"
 #include "net/services/droits_services.h"
 #include "net/services/exceptions_services.h"
 #include "services/shared/services_internet.h"
 #include "sqlite_bench.h"
+#include "storage/shared/net_base_tables.h"
+#include "storage/shared/net_table_drv_internet.h"
 
 using namespace nv;
 using bench::Serie;
@@ -60,8 +66,24 @@ void BM_ModificationsContreSqlite(benchmark::State& state) {
   DeclarerProxiesGeneriques();
   DeclarerExceptionsServices();
   DeclarerResultats();
-  TBaseXiZYV* base = Creer<TBaseXiZYV>(0);
-  UniqueObjet<TProxiesServicesLocauxDrv> liste(Creer<TProxiesServicesLocauxDrv>(base, nullptr));
+  TBaseXiDrv* base = Creer<TBaseXiDrv>(0);
+  TNetBaseTables* netBase = Creer<TNetBaseTables>(
+      0, base, TypeEtatsBase{}, &TBinaryFormatter::ClasseStatique(),
+      std::vector<TNetBaseTables::TInstanciation>{
+          &TInstanciateurInternetAliment::Instancier, &TInstanciateurInternetEnumere::Instancier,
+          &TInstanciateurInternetEvenement::Instancier, &TInstanciateurInternetListeReponse::Instancier,
+          &TInstanciateurInternetRepas::Instancier, &TInstanciateurInternetRelationRepasAliment::Instancier},
+      &TNetControleBase::CreateControleBase);
+  netBase->SetBaseXi(base);
+  TypeVersion version;
+  ViderVersion(version);
+  StringEnNomApplication(version, "ZYV");
+  version.NoVersion = 16;
+  netBase->DefinirVersionEcriture(version);
+  netBase->SetProduitLu(PNV_ZYV);
+  netBase->SetVersion(version, true);
+  IContexteSerialisation* contexte = netBase->ContexteSerialisation();
+  UniqueObjet<TProxiesServicesLocauxDrv> liste(Creer<TProxiesServicesLocauxDrv>(base, netBase));
   TDroitsAccordes droits;
   TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
                                                      static_cast<IDroitsAppelService*>(&droits));
@@ -73,8 +95,9 @@ void BM_ModificationsContreSqlite(benchmark::State& state) {
                             TFSComplet::ClasseFormat());
   description.Seek(0, soBeginning);
   IPtr<IBinaryFormatter> lecture(Creer<TBinaryFormatter>(nullptr, true, &description, false));
+  lecture->SetContexte(contexte);
   IPtr<TProxyServiceInvocable> proxy = LireProxyServiceInvocable(lecture.get());
-  proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurLocalBanc>(liste.get())));
+  proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurLocalBanc>(liste.get(), contexte)));
   IPtr<IServiceInternetAliment> client = As<IServiceInternetAliment>(proxy.get());
 
   std::vector<uint32_t> aliments;
@@ -151,6 +174,7 @@ void BM_ModificationsContreSqlite(benchmark::State& state) {
   client = nullptr;
   proxy = nullptr;
   liste.reset();
+  Liberer(netBase);
   Liberer(base);
 }
 

@@ -1,9 +1,9 @@
 // Fuzz target of the readers of article-number serialisers and of partial results: arbitrary bytes
-// read as a serialiser's description (any serialiser class, the number serialisers among them) or as a
-// result (any result class, the partial results of array operations among them), against a stored
-// table of course labels holding the idents 1 to 5; a serialiser read is then bound to a 32-bit value,
-// its genre parameter found again by name, a value read with it from the bytes left and written back;
-// a result read is written back.
+// read as a serialiser's description (any serialiser class, the number and record serialisers among
+// them) or as a result (any result class, the partial results of array operations among them), against
+// a stored table of course labels holding the idents 1 to 5; a serialiser read is then bound to a
+// 32-bit value (or, when it takes none, to a course-label record), its genre parameter found again by
+// name, a value read with it from the bytes left and written back; a result read is written back.
 //
 // Input layout: one configuration byte (bit 0: TBinaryFormatterWithSize; bit 1: formatter without
 // exceptions; bit 2: a result rather than a serialiser), then the bytes read. The context knows the
@@ -43,7 +43,7 @@ void Utiliser(IBinaryFormatter* ALecture, uint8_t AConfiguration, const IPtr<ISe
   numero->FNom = numero->FNomComplet = "ANumero";
   numero->FModes = ModeEntree;
   numero->SetSerialisateur(ASerialisateur);
-  if (!numero->Lier(TypeValeurDe<uint32_t>())) return;
+  if (!numero->Lier(TypeValeurDe<uint32_t>()) && !numero->Lier(TypeValeurDe<TypeLibelleCours>())) return;
   TInfosParametresParNomComplet registre;
   parametres->Enregister(registre);
   ASerialisateur->ResoudreParNomComplet(registre);

@@ -116,7 +116,10 @@ std::string TUtilisateurConnecteRequete::NomUtilisateur() {
 
 bool TUtilisateurConnecteRequete::AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) {
   if (EstSuperUtilisateur()) return true;
-  return AAction == TypeDroitDe::DE_Voir && AQuoi == TypeDroitQuoi::DQ_SansDroit;
+  // What the rights grant whatever the user's rights and connection: seeing the records of no subject
+  // and the server's users.
+  return AAction == TypeDroitDe::DE_Voir &&
+         (AQuoi == TypeDroitQuoi::DQ_SansDroit || AQuoi == TypeDroitQuoi::DQ_UtilisateursServeur);
 }
 
 bool TUtilisateurConnecteRequete::AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t) {

@@ -30,8 +30,8 @@ struct IDemandeurRequete : virtual IInterface {
 
 // The rights of a service call (registered under IDroitsAppelService too): until each connection
 // carries its user's functional rights, the supervisor may do everything and every other user may
-// only see what needs no right (`DE_Voir` on `DQ_SansDroit`). A refusal is written to the system
-// journal as a security failure.
+// only see what needs no right (`DE_Voir` on `DQ_SansDroit` and on `DQ_UtilisateursServeur`, which
+// every user may see). A refusal is written to the system journal as a security failure.
 class TUtilisateurConnecteRequete : public TObjetInterfacable,
                                     public virtual IGestionUtilisateurConnecte,
                                     public virtual IDemandeurRequete,

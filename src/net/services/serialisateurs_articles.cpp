@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "core/chaines.h"
+#include "core/exceptions_serialisables.h"
 #include "core/flux.h"
+#include "kernel/net_donnees.h"
 #include "kernel/xi_client_serveur.h"
 #include "model/timetable/resultat_operation_tableau.h"
 
@@ -39,6 +41,15 @@ TXiClientServeur_* TableDuNom(IFormatter* AFormatter, const std::string& ANom) {
   return TableStockeeDuContexte(AFormatter, ANom, MsgSerialisateurSansContexte);
 }
 
+// The stored name that a description reads, which must name a table: values of no table cannot be
+// bound.
+std::string LireNomTableRequise(IFormatter* AFormatter) {
+  std::string nom;
+  AFormatter->ReadString(nom);
+  if (nom.empty()) throw EFormatterError(MsgSerialisateurSansTable);
+  return nom;
+}
+
 // The last part of a dotted name.
 std::string NomCourt(const std::string& ANomComplet) {
   const size_t point = ANomComplet.rfind('.');
@@ -58,11 +69,13 @@ TInfoParametreServiceInvocable* ParametreDeMethode(TProxyGeneriqueServiceInvocab
 NV_SERIALISABLE(TSerialisateurParametreCardinal)
 NV_SERIALISABLE(TSerialisateurNumeroArticle)
 NV_SERIALISABLE(TSerialisateurNumeroEtGenreArticle)
+NV_SERIALISABLE(TSerialisateurArticle)
 
 void DeclarerSerialisateursArticles() {
   TSerialisateurParametreCardinal::DeclarerMetaInfoClasse();
   TSerialisateurNumeroArticle::DeclarerMetaInfoClasse();
   TSerialisateurNumeroEtGenreArticle::DeclarerMetaInfoClasse();
+  TSerialisateurArticle::DeclarerMetaInfoClasse();
 }
 
 uint8_t TConteneurNumeroEtGenreArticle::ValeurGenre() const {
@@ -130,11 +143,7 @@ void TSerialisateurNumeroArticle::SerialiserTout(IFormatter* AFormatter, TypeCla
 void TSerialisateurNumeroArticle::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TLectureAvecExceptions avecExceptions(AFormatter);
   TSerialisateurParametreCardinal::DeserialiserTout(AFormatter, AFormat);
-  std::string nom;
-  AFormatter->ReadString(nom);
-  // A number of no table cannot be bound.
-  if (nom.empty()) throw EFormatterError(MsgSerialisateurSansTable);
-  FXiClientServeur = TableDuNom(AFormatter, nom);
+  FXiClientServeur = TableDuNom(AFormatter, LireNomTableRequise(AFormatter));
 }
 
 void TSerialisateurNumeroArticle::TracerInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
@@ -245,6 +254,109 @@ void TSerialisateurNumeroEtGenreArticle::TracerInvocation(IFormatter* AFormatter
 }
 
 // ---------------------------------------------------------------------------------------------------
+// A whole record of one table
+
+namespace {
+
+int32_t TailleArticle(TXiClientServeur_* ATable) { return ATable->GestionContenu().FTailleContenu; }
+
+// Empties the stored record's buffer when it goes, whatever happened.
+class TTamponNetArticle {
+ public:
+  explicit TTamponNetArticle(TNetXi* ANetXi) : FNetXi(ANetXi) {
+    Octets.assign(static_cast<size_t>(ANetXi->TailleNetArticle()), 0);
+  }
+  ~TTamponNetArticle() { FNetXi->ClearNetArticle(Octets, false, 0); }
+  TTamponNetArticle(const TTamponNetArticle&) = delete;
+  TTamponNetArticle& operator=(const TTamponNetArticle&) = delete;
+  TByteDynArray Octets;
+
+ private:
+  TNetXi* FNetXi;
+};
+
+}  // namespace
+
+IPtr<TSerialisateurArticle> TSerialisateurArticle::Nouveau(TXiClientServeur_* AXiClientServeur) {
+  IPtr<TSerialisateurArticle> s(Creer<TSerialisateurArticle>());
+  s->FXiClientServeur = AXiClientServeur;
+  if (AXiClientServeur) s->SetTaille(TailleArticle(AXiClientServeur));
+  return s;
+}
+
+TNetXi* TSerialisateurArticle::Stockage() {
+  if (!FNetXi && FXiClientServeur) FNetXi = ConversionDynamique<TNetXi>(FXiClientServeur->GetPersistance());
+  if (!FNetXi) throw EServiceInvocable(MsgSerialisateurSansTable);
+  return FNetXi;
+}
+
+bool TSerialisateurArticle::Accepte(const TTypeValeur* AType) {
+  return FXiClientServeur && AType->Genre == TypeGenreValeur::gvRecord && Taille() >= 1 &&
+         AType->Taille == static_cast<size_t>(Taille()) && Taille() == TailleArticle(FXiClientServeur);
+}
+
+void TSerialisateurArticle::CopierMemoire(const void* ASource, void* ACible, bool) {
+  Type();
+  if (ASource != ACible) FXiClientServeur->GestionContenu().FProcCopie(ASource, ACible);
+}
+
+void TSerialisateurArticle::ReinitialiserMemoire(void* AValeur, bool) {
+  Type();
+  FXiClientServeur->GestionContenu().FProcFinalise(AValeur, true);
+}
+
+int64_t TSerialisateurArticle::TailleMinimaleSurFlux() {
+  const TNetXi* stockage = FNetXi;
+  if (!stockage && FXiClientServeur) stockage = ConversionDynamique<TNetXi>(FXiClientServeur->GetPersistance());
+  return stockage && stockage->TailleNetArticle() > 0 ? stockage->TailleNetArticle() : 1;
+}
+
+void TSerialisateurArticle::ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool) {
+  Type();
+  TNetXi* stockage = Stockage();
+  const void* article = Valeur(ConteneurDeClasse<TConteneurParametreRaw>(AConteneur));
+  TTamponNetArticle tampon(stockage);
+  IPtr<IErreur> erreur = stockage->SerialiserArticle_(article, tampon.Octets, TypeNetCommande::M, 0);
+  if (erreur) throw EExceptionSerialisationArticle(IPtr<IResultat>(erreur.get()));
+  stockage->EcrireNetArticle_(AFormatter, tampon.Octets);
+}
+
+void TSerialisateurArticle::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool) {
+  Type();
+  TNetXi* stockage = Stockage();
+  void* article = Valeur(ConteneurDeClasse<TConteneurParametreRaw>(AConteneur));
+  TTamponNetArticle tampon(stockage);
+  const TOctetsNetArticle octets = stockage->LireNetArticle_(AFormatter, tampon.Octets);
+  IPtr<IErreur> erreur = stockage->DeserialiserArticle_(octets, article, TypeNetCommande::M);
+  if (erreur) throw EExceptionDeserialisationArticle(IPtr<IResultat>(erreur.get()));
+}
+
+void TSerialisateurArticle::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  const std::string nom = NomStocke(FXiClientServeur);  // checked before anything is written
+  TSerialisateurParametreRaw::SerialiserTout(AFormatter, AFormat);
+  AFormatter->WriteString(nom);
+}
+
+void TSerialisateurArticle::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TLectureAvecExceptions avecExceptions(AFormatter);
+  TSerialisateurParametreRaw::DeserialiserTout(AFormatter, AFormat);
+  FXiClientServeur = nullptr;
+  FNetXi = nullptr;
+  const std::string nom = LireNomTableRequise(AFormatter);
+  TXiClientServeur_* table = TableDuNom(AFormatter, nom);
+  // Records of another size cannot be this table's.
+  if (TailleArticle(table) != Taille())
+    throw EFormatterError(FormaterMessage(MsgTailleArticleDifferente,
+                                          {nom, std::to_string(TailleArticle(table)), std::to_string(Taille())}));
+  FXiClientServeur = table;
+}
+
+void TSerialisateurArticle::TracerInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TSerialisateurParametreRaw::TracerInvocation(AFormatter, AFormat);
+  EcrireBloc(AFormatter, "NomNetTable", FXiClientServeur ? NomStocke(FXiClientServeur) : std::string());
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Declarations
 
 void DeclarerParametreNumeroArticle(TProxyGeneriqueServiceInvocable& AProxy, const std::string& AMethode,
@@ -263,6 +375,11 @@ void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable& APro
         MsgGenreHorsTables, {std::to_string(AIndiceMax), genre->FNomComplet, std::to_string(ATables.size())}));
   info->SetSerialisateur(TSerialisateurNumeroEtGenreArticle::Nouveau(
       genre, std::vector<TXiClientServeur_*>(ATables.begin(), ATables.begin() + AIndiceMax + 1)));
+}
+
+void DeclarerParametreArticle(TProxyGeneriqueServiceInvocable& AProxy, const std::string& AMethode,
+                              const std::string& AParametre, TXiClientServeur_* ATable) {
+  ParametreDeMethode(AProxy, AMethode, AParametre)->SetSerialisateur(TSerialisateurArticle::Nouveau(ATable));
 }
 
 }  // namespace nv

@@ -1,27 +1,33 @@
-// The parameter serialisers of article numbers: a number of one table, and a number whose table
-// follows a genre parameter of the same call. In memory an article is known by its number, local to
-// one process and reused after a deletion; between a client and the server by its persistent ident.
-// These serialisers turn numbers into idents when a value is written and back when it is read, on both
-// sides, and travel once inside a proxy's description, naming their tables by the name of their stored
-// datum, so that each side binds them to its own tables.
+// The parameter serialisers of article numbers: a number of one table, a number whose table follows
+// a genre parameter of the same call, and a whole record of one table. In memory an article is known by its number,
+// local to one process and reused after a deletion; between a client and the server by its persistent ident. These
+// serialisers turn numbers into idents when a value is written and back when it is read, on both sides, and travel once
+// inside a proxy's description, naming their tables by the name of their stored datum, so that each side binds them to
+// its own tables.
 //
 // | serialiser | bytes of a value in a call's stream |
 // |---|---|
 // | `TSerialisateurNumeroArticle` | Cardinal: the article's ident (0 stays 0) |
 // | `TSerialisateurNumeroEtGenreArticle` | Byte: the genre; Cardinal: the ident when `FTables` has a table for that
 // genre, else the number itself |
+// | `TSerialisateurArticle` | the record in its table's stored layout (its references as idents) |
 //
 // Descriptions (after the serialisable-object part): `TSerialisateurNumeroArticle` the table's stored
 // name; `TSerialisateurNumeroEtGenreArticle` the genre parameter's full name, an Integer count of
-// tables, then each table's stored name ("" for none). Reading a description looks each name up in the
+// tables, then each table's stored name ("" for none); `TSerialisateurArticle` the raw size (the size of
+// the table's in-memory record) then the table's stored name. Reading a description looks each name up in the
 // formatter's context (the stored data of the receiving base by name): a name the base does not know,
 // a datum that is no stored table, a missing name of a number's table, or a genre parameter that the
-// method does not have are refused. Traces: "Classe", then "NomTable"; or "InfoParametreGenre" (the
-// genre parameter's short name) and "Tables" with one "Table" block per entry (stored name or "NIL").
+// method does not have are refused, and so is a record size other than the bound table's. Traces:
+// "Classe", then "NomTable"; or "InfoParametreGenre" (the genre parameter's short name) and "Tables"
+// with one "Table" block per entry (stored name or "NIL"); or "Taille" and "NomNetTable".
 //
 // Refusals of values: a number of no live article when written, an ident of no article when read
 // raise EExceptionArticleInexistant; a genre past the last entry of `FTables` raises EServiceInvocable
-// (MsgGenreHorsTables) on either side, before anything is read past it.
+// (MsgGenreHorsTables) on either side, before anything is read past it; a record whose references the
+// storage cannot convert raises the storage's error result (EExceptionSerialisationArticle when
+// written, EExceptionDeserialisationArticle when read), the stored record's buffer emptied in every
+// case.
 //
 // The declaration routines attach a serialiser to a method's parameter of an automatic proxy, by
 // method and parameter names (first match ignoring case; a dotted name reaches a field or the elements
@@ -41,6 +47,7 @@
 
 namespace nv {
 
+class TNetXi;
 class TXiClientServeur_;
 
 inline constexpr const char* MsgGenreHorsTables = "Le genre %s du paramètre %s n'a pas de table (%s genres)";
@@ -48,6 +55,7 @@ inline constexpr const char* MsgParametreArticleInconnu = "La méthode %s n'a pa
 inline constexpr const char* MsgGenreArticleIntrouvable = "Le paramètre de genre %s est introuvable";
 inline constexpr const char* MsgSerialisateurSansTable = "Sérialiseur de numéro d'article sans table stockée";
 inline constexpr const char* MsgSerialisateurSansContexte = "Lecture du sérialiseur de la table %s sans base";
+inline constexpr const char* MsgTailleArticleDifferente = "Les articles de la table %s ont %s octets, pas %s";
 
 // A 4-byte unsigned value (an article number). The value lives at the container's value address.
 class TConteneurParametreCardinal : public TConteneurParametre {
@@ -143,6 +151,41 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardina
   std::vector<TXiClientServeur_*> FTables;
 };
 
+// A whole record of a table (a record parameter of the table's record type, as CreerSurModele takes):
+// its memory handled by the table's record routines, its value written in the table's stored layout.
+class TSerialisateurArticle : public TSerialisateurParametreRaw {
+  NV_OBJET_SERIALISABLE(TSerialisateurArticle, TSerialisateurParametreRaw)
+ public:
+  // The empty serialiser a description is read into.
+  explicit TSerialisateurArticle(bool ADetacher = true) : TSerialisateurParametreRaw(ADetacher) {}
+  // The table's record size becomes the raw size.
+  static IPtr<TSerialisateurArticle> Nouveau(TXiClientServeur_* AXiClientServeur);
+
+  TXiClientServeur_* XiClientServeur() const { return FXiClientServeur; }
+
+  // The table's record copy and emptying (its managed fields handled).
+  void CopierMemoire(const void* ASource, void* ACible, bool ALibererCible) override;
+  void ReinitialiserMemoire(void* AValeur, bool ALiberer) override;
+  int64_t TailleMinimaleSurFlux() override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool ASurPlace) override;
+  void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void TracerInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+
+ protected:
+  // A record of the table's record size.
+  bool Accepte(const TTypeValeur* AType) override;
+
+ private:
+  // The table's storage, found through its persistence the first time (EServiceInvocable
+  // MsgSerialisateurSansTable without one).
+  TNetXi* Stockage();
+
+  TXiClientServeur_* FXiClientServeur = nullptr;
+  TNetXi* FNetXi = nullptr;
+};
+
 // Attach the serialisers to a method's parameters (see above).
 void DeclarerParametreNumeroArticle(TProxyGeneriqueServiceInvocable& AProxy, const std::string& AMethode,
                                     const std::string& AParametre, TXiClientServeur_* ATable);
@@ -151,6 +194,8 @@ void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable& APro
                                            const std::string& AParametre, int32_t AIndiceMax,
                                            const std::vector<TXiClientServeur_*>& ATables,
                                            const std::string& AParametreGenre);
+void DeclarerParametreArticle(TProxyGeneriqueServiceInvocable& AProxy, const std::string& AMethode,
+                              const std::string& AParametre, TXiClientServeur_* ATable);
 
 // Declares the meta-information of these serialisers (done at start-up; again after the registry was
 // finalised).

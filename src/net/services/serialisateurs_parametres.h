@@ -140,6 +140,7 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
  protected:
   // A plain value of at least FTaille bytes.
   bool Accepte(const TTypeValeur* AType) override;
+  void SetTaille(int32_t ATaille) { FTaille = ATaille; }
 
  private:
   int32_t FTaille = 0;

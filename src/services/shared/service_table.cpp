@@ -1,9 +1,13 @@
 #include "services/shared/service_table.h"
 
 #include <string_view>
+#include <type_traits>
 
+#include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/formatter.h"
+#include "net/services/serialisateurs_articles.h"
+#include "net/services/serialisateurs_parametres.h"
 #include "net/services/services_invocables.h"
 
 namespace nv {
@@ -50,7 +54,28 @@ TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDecla
   return droits;
 }
 
-void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros) {
+namespace {
+template <class T>
+TXiClientServeur_* CommeTableClientServeur(T* ATable) {
+  if constexpr (std::is_base_of_v<TXiClientServeur_, T>)
+    return ATable;
+  else
+    return nullptr;
+}
+}  // namespace
+
+TXiClientServeur_* TableDeMembre(TBaseXiDrv& ABase, std::string_view AMembre) {
+#define NV_TABLE_DE_MEMBRE(Classe, Champ, ...) \
+  if (AMembre == #Champ) table = CommeTableClientServeur(ABase.Champ);
+  TXiClientServeur_* table = nullptr;
+  NV_BASE_DRV(NV_TABLE_DE_MEMBRE)
+#undef NV_TABLE_DE_MEMBRE
+  if (!table) throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
+  return table;
+}
+
+void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
+                     TBaseXiDrv& ABase) {
   for (const TNumeroDeclare& n : ANumeros) {
     TInfoMethodeServiceInvocable* methode = AProxy->ChercherMethode(n.Methode);
     if (!methode) throw EServiceInvocable(FormaterMessage(MsgMethodeIntrouvable, {AProxy->NomService(), n.Methode}));
@@ -62,6 +87,14 @@ void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TN
       trouve = parametres->Parametre(i)->FNom == racine;
     if (!trouve)
       throw EServiceInvocable(FormaterMessage(MsgParametreIntrouvable, {n.Methode, AProxy->NomService(), n.Parametre}));
+    TXiClientServeur_* table = TableDeMembre(ABase, n.Table);
+    TInfoParametreServiceInvocable* parametre = methode->Parametres()->ChercherParNom(n.Parametre);
+    if (!parametre)
+      throw EServiceInvocable(FormaterMessage(MsgParametreIntrouvable, {n.Methode, AProxy->NomService(), n.Parametre}));
+    if (ConversionDynamique<TSerialisateurParametreRecord>(parametre->Serialisateur()))
+      DeclarerParametreArticle(*AProxy, n.Methode, n.Parametre, table);
+    else
+      DeclarerParametreNumeroArticle(*AProxy, n.Methode, n.Parametre, table);
   }
 }
 

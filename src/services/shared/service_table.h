@@ -25,9 +25,9 @@
 // exception.
 //
 // Registration: `DefinirProxies` registers one automatic proxy of I with the declared mask and the
-// record-number parameters; `NV_SERVICE_TABLE(S)` in the service's .cpp registers, at static
-// initialisation, the factory of the class for the lists of local proxies and the declaration of its
-// rights (the action of every method must follow from its name or from `Actions`, which a test checks).
+// serialisers of its record-number and record parameters; `NV_SERVICE_TABLE(S)` in the service's .cpp registers, at
+// static initialisation, the factory of the class for the lists of local proxies and the declaration of its rights (the
+// action of every method must follow from its name or from `Actions`, which a test checks).
 //
 // Ownership: services are counted (kept alive by their proxies); the bases are borrowed.
 // Threads: the main thread, one call at a time.
@@ -37,6 +37,7 @@
 #include <exception>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/erreur.h"
@@ -63,6 +64,7 @@ struct TNumeroDeclare {
 };
 // The member of the shared base that holds the teachers.
 inline constexpr const char* TableProfesseurs = "FProfesseur";
+inline constexpr const char* MsgTableMembreInconnue = "La base partagée n'a pas de table %s";
 
 // One step of a deletion's cascade: the numbers of the dependent records of ANumero, and what is done
 // to them (through the dependent table's service, reached by the proxy list).
@@ -92,9 +94,16 @@ TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDecla
                                       std::span<const TActionDeclaree> AActions,
                                       std::span<const TNumeroDeclare> ANumeros);
 
+// The table of the shared base held by the member of that name ("FInternetAliment"); EServiceInvocable
+// for a name that is no table member.
+TXiClientServeur_* TableDeMembre(TBaseXiDrv& ABase, std::string_view AMembre);
+
 // Declares the record-number parameters on the proxy (checked against the interface: a name that no
-// method or parameter has raises, so a declaration cannot drift from its interface).
-void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros);
+// method or parameter has raises, so a declaration cannot drift from its interface): a record
+// parameter gets the serialiser of its table's whole records, any other (a number, the elements of an
+// array of numbers) the serialiser of its table's numbers, the table taken from ABase.
+void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
+                     TBaseXiDrv& ABase);
 
 // The array algorithm: AUnique(number) runs the single operation of an element and answers its result
 // (nil when it has none or succeeded). Under OOT_AnnulerSiErreur the first failing element raises the
@@ -140,7 +149,7 @@ class TServiceTable : public TServiceDravon, public virtual I {
 
   void DefinirProxies() override {
     IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<I>();
-    DeclarerNumeros(proxy.get(), S::Numeros);
+    DeclarerNumeros(proxy.get(), S::Numeros, *FBaseXiDRV);
     AjouterProxy(I::IID, proxy, S::Visibilite);
   }
 

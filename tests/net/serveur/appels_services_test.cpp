@@ -192,8 +192,7 @@ TEST_F(AppelsServices, LeDemandeurDUneRequeteDitSonModeExclusifEtSiLAdministre) 
 
 // Until each connection carries its user's rights: a user other than the supervisor may only see what
 // needs no right; a call that needs more is refused before the service runs, as an annulation.
-// Off until mended: a user other than the supervisor is refused the connected-clients count too.
-TEST_F(AppelsServices, DISABLED_HorsSuperviseurSeulsLesServicesSansDroitSontVus) {
+TEST_F(AppelsServices, HorsSuperviseurSeulsLesServicesSansDroitSontVus) {
   IPtr<TUtilisateurConnecteRequete> utilisateur(Creer<TUtilisateurConnecteRequete>(*E, nullptr));
   TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
                                                      static_cast<IDroitsAppelService*>(utilisateur.get()));

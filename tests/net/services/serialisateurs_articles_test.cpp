@@ -21,6 +21,7 @@ using namespace ::nv::test;
 using nv_test_reseau::Matiere;
 using nv_test_reseau::Salle;
 using nv_test_reseau::TBaseReseauFixture;
+using nv_test_reseau::TypeMatiereTest;
 
 // Notes the blocks and strings that a trace writes.
 class TFormatterNotant : public TBinaryFormatter {
@@ -280,12 +281,125 @@ TEST_F(SerialisateursArticles, TraceBlocks) {
       {AvecGenre(A, appel),
        {"<Classe", "TSerialisateurNumeroEtGenreArticle", ">", "<InfoParametreGenre", "AGenre", ">", "<Tables", "<Table",
         "MATIERES", ">", "<Table", "NIL", ">", "<Table", "SALLES", ">", ">"}},
+      {TSerialisateurArticle::Nouveau(A.Salles()),
+       {"<Classe", "TSerialisateurArticle", ">", "<Taille", std::to_string(sizeof(nv_test_reseau::TypeSalleTest)), ">",
+        "<NomNetTable", "SALLES", ">"}},
   };
   for (const Cas& c : cas) {
     TMemoryStream flux;
     IPtr<TFormatterNotant> f(Creer<TFormatterNotant>(nullptr, true, &flux, false));
     Supports<ISerialisationTraceInfoInvocation>(c.serialisateur)->TracerInvocation(f.get(), nullptr);
     EXPECT_EQ(f->Notes, c.notes);
+  }
+}
+
+// A whole record travels in its table's stored layout (subject: ident, code of 8 bytes, group, order)
+// and is read back into a record of the other base; its memory is copied and emptied by the table's
+// record routines; a record the storage cannot convert raises the storage's error, on either side.
+TEST_F(SerialisateursArticles, ARecordTravelsInItsTablesStoredLayout) {
+  struct Parametre {
+    IPtr<TListeInfoParametresServiceInvocable> Parametres{Creer<TListeInfoParametresServiceInvocable>()};
+    TGestionnaireConteneurs Gestionnaire;
+    explicit Parametre(TXiClientServeur_* ATable) {
+      Parametres->SetNombreParametres(1);
+      Info()->FNom = Info()->FNomComplet = "AMatiere";
+      Info()->FModes = ModeEntree;
+      Info()->SetSerialisateur(TSerialisateurArticle::Nouveau(ATable));
+      EXPECT_TRUE(Info()->Lier(TypeValeurDe<TypeMatiereTest>()));
+    }
+    TInfoParametreServiceInvocable* Info() const { return Parametres->Parametre(0); }
+    std::string Ecrire(TypeMatiereTest AArticle) {
+      TConteneurParametre* conteneur = Gestionnaire.GetOrCreate(Info());
+      conteneur->Emprunter(&AArticle);
+      TMemoryStream flux;
+      Info()->ConteneurVersFormateurEx(conteneur, FormatterSur(flux).get(), false);
+      Info()->ViderConteneurEx(conteneur, false);
+      return Octets(flux);
+    }
+    TypeMatiereTest Lire(const std::string& AOctets) {
+      TConteneurParametre* conteneur = Gestionnaire.GetOrCreate(Info());
+      TStringStream flux(AOctets);
+      Info()->FormateurVersConteneurEx(conteneur, FormatterSur(flux).get(), false);
+      EXPECT_EQ(flux.Position(), flux.Size());
+      TypeMatiereTest lu = *static_cast<TypeMatiereTest*>(conteneur->AdresseValeur());
+      Info()->ViderConteneurEx(conteneur, false);
+      return lu;
+    }
+  };
+  const std::string octets = Entier(20) + std::string("MATHS\0\0\0", 8) + Entier(3) + Entier(-4);
+  Parametre a(A.Matieres()), b(B.Matieres());
+  EXPECT_EQ(Hex(a.Ecrire(Matiere(20, "MATHS", 3, -4))), Hex(octets));
+  const TypeMatiereTest lu = b.Lire(octets);
+  EXPECT_EQ(lu.Ident, 20u);
+  EXPECT_EQ(lu.Code.VersChaine(), "MATHS");
+  EXPECT_EQ(lu.Groupe, 3);
+  EXPECT_EQ(lu.Ordre, -4);
+
+  // The memory routines are the table's.
+  auto* serialisateur = ConversionDynamique<TSerialisateurArticle>(a.Info()->Serialisateur());
+  ASSERT_NE(serialisateur, nullptr);
+  EXPECT_EQ(serialisateur->TailleMemoire(), static_cast<int32_t>(sizeof(TypeMatiereTest)));
+  TypeMatiereTest copie = Matiere(1, "X");
+  const TypeMatiereTest source = Matiere(7, "HISTOIRE", 1, 2);
+  serialisateur->CopierMemoire(&source, &copie, false);
+  EXPECT_EQ(copie.Code.VersChaine(), "HISTOIRE");
+  EXPECT_EQ(copie.Ident, 7u);
+  serialisateur->ReinitialiserMemoire(&copie, true);
+  EXPECT_EQ(copie.Code.VersChaine(), "");
+  EXPECT_EQ(copie.Ident, 0u);
+
+  // A code the stored layout cannot hold; a record cut short.
+  EXPECT_THROW(a.Ecrire(Matiere(20, "TROPLONGCODE")), EExceptionSerialisationArticle);
+  EXPECT_THROW(b.Lire(octets.substr(0, 19)), Exception);
+  // A room of negative capacity is dropped by the storage when read: its error comes back.
+  IPtr<TListeInfoParametresServiceInvocable> salles(Creer<TListeInfoParametresServiceInvocable>());
+  salles->SetNombreParametres(1);
+  salles->Parametre(0)->FNom = salles->Parametre(0)->FNomComplet = "ASalle";
+  salles->Parametre(0)->SetSerialisateur(TSerialisateurArticle::Nouveau(B.Salles()));
+  ASSERT_TRUE(salles->Parametre(0)->Lier(TypeValeurDe<nv_test_reseau::TypeSalleTest>()));
+  TGestionnaireConteneurs gestionnaire;
+  TConteneurParametre* conteneur = gestionnaire.GetOrCreate(salles->Parametre(0));
+  TStringStream flux(Entier(8) + Entier(-1) + Entier(0));
+  EXPECT_THROW(salles->Parametre(0)->FormateurVersConteneurEx(conteneur, FormatterSur(flux).get(), false),
+               EExceptionDeserialisationArticle);
+  salles->Parametre(0)->ViderConteneurEx(conteneur, false);
+  // Another record type than the table's is not taken.
+  EXPECT_FALSE(TSerialisateurArticle::Nouveau(B.Salles())->Lier(TypeValeurDe<TypeMatiereTest>()));
+}
+
+TEST_F(SerialisateursArticles, ARecordsDescriptionNamesItsSizeAndTable) {
+  const std::string description = Compte("TSERIALISATEURARTICLE") + H("00") +
+                                  Entier(static_cast<int32_t>(sizeof(TypeMatiereTest))) + Compte("MATIERES");
+  EXPECT_EQ(Hex(Description(TSerialisateurArticle::Nouveau(A.Matieres()).get())), Hex(description));
+  IPtr<ISerialisateurParametre> lu = LireDescription(description, B.NetBase);
+  auto* article = ConversionDynamique<TSerialisateurArticle>(lu.get());
+  ASSERT_NE(article, nullptr);
+  EXPECT_EQ(article->XiClientServeur(), B.Matieres());
+  EXPECT_EQ(article->Taille(), static_cast<int32_t>(sizeof(TypeMatiereTest)));
+  EXPECT_EQ(Description(lu.get()), description);
+
+  // Refused: a table that is not stored (writing); no table, a size that is not the table's records',
+  // a table the base lacks, and every cut (reading).
+  UniqueObjet<nv_test_reseau::TXiMatieresReseau> seule(Creer<nv_test_reseau::TXiMatieresReseau>());
+  EXPECT_THROW(Description(TSerialisateurArticle::Nouveau(seule.get()).get()), EFormatterError);
+  const std::string entete = Compte("TSERIALISATEURARTICLE") + H("00");
+  struct Cas {
+    const char* cas;
+    std::string octets;
+  };
+  const Cas cas[] = {
+      {"no table", entete + Entier(static_cast<int32_t>(sizeof(TypeMatiereTest))) + Compte("")},
+      {"another size", entete + Entier(static_cast<int32_t>(sizeof(TypeMatiereTest)) + 4) + Compte("MATIERES")},
+      {"a table the base lacks", entete + Entier(static_cast<int32_t>(sizeof(TypeMatiereTest))) + Compte("X")},
+      {"a size of 0", entete + Entier(0) + Compte("MATIERES")},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.cas);
+    EXPECT_THROW(LireDescription(c.octets, B.NetBase), Exception);
+  }
+  for (size_t longueur = 0; longueur < description.size(); ++longueur) {
+    SCOPED_TRACE(longueur);
+    EXPECT_THROW(LireDescription(description.substr(0, longueur), B.NetBase), Exception);
   }
 }
 

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "model/shared/table_drv_alternance.h"
+#include "net/services/serialisateurs_articles.h"
 #include "services/shared/support/services_partages_essai.h"
+#include "storage/shared/net_table_drv_calendrier.h"
 
 #define NV_INTERFACE_IServiceAlternanceDefautEssai(E)                                                \
   E(Guid, "{5B0C9E21-7D3F-4A68-9C15-2E8F6A4D1B73}")                                                  \
@@ -66,10 +68,15 @@ class ServiceTable : public ::testing::Test {
  protected:
   void SetUp() override {
     GCascadesAtteintes.clear();
-    Service = Creer<TServiceAlternanceDefautEssai>(S.Liste.get(), nullptr, static_cast<TBaseXi*>(S.B.operator->()));
-    Client = test::Client<IServiceAlternanceDefautEssai>(*S.Liste, Invocateur);
+    Service = Creer<TServiceAlternanceDefautEssai>(S.Liste.get(), S.T.NetBase, S.B);
+    Client = S.Client<IServiceAlternanceDefautEssai>(Invocateur);
     Defaut = S.B->FAlternance->NumeroAlternanceH();
-    if (Defaut == 0) Defaut = Alternance("H", TypeOrigineCreationAlternance::OCA_Pre_H);
+    if (Defaut == 0) {
+      // The table knows its standard alternations by the numbers recorded for them (as the storage
+      // records them when it reads a base), not by their origin.
+      Defaut = Alternance("H", TypeOrigineCreationAlternance::OCA_Pre_H);
+      S.B->FAlternance->_AffecterAlternanceStd(TypeOrigineCreationAlternance::OCA_Pre_H, Defaut);
+    }
     ASSERT_TRUE(S.B->FAlternance->EstAlternanceStdAnnuelle(Defaut));
   }
   uint32_t Alternance(const char* ACode,
@@ -81,15 +88,15 @@ class ServiceTable : public ::testing::Test {
     return S.B->FAlternance->CreerCS(a);
   }
 
-  TServicesPartagesEssai S;
+  // The alternations stored: the partial results name their table by its stored name.
+  TServicesPartagesStockes S{{&TInstanciateurAlternance::Instancier}};
   TServiceAlternanceDefautEssai* Service = nullptr;
   IPtr<TInvocateurBouclage> Invocateur;
   IPtr<IServiceAlternanceDefautEssai> Client;
   uint32_t Defaut = 0;
 };
 
-// Off until mended: the fixture's standard annual alternation is not recognised as one.
-TEST_F(ServiceTable, DISABLED_ADefaultRecordIsRefusedBeforeTheCascadeAndTheRecordIsKept) {
+TEST_F(ServiceTable, ADefaultRecordIsRefusedBeforeTheCascadeAndTheRecordIsKept) {
   const std::string code = std::string(S.B->FAlternance->Get(Defaut).Code);
   for (bool suppression : {true, false}) {
     SCOPED_TRACE(suppression ? "delete" : "modify");
@@ -116,8 +123,7 @@ TEST_F(ServiceTable, DISABLED_ADefaultRecordIsRefusedBeforeTheCascadeAndTheRecor
 }
 
 // Singles declared without a result: every element ending without exception counts a success.
-// Off until mended: the fixture's standard annual alternation is not recognised as one.
-TEST_F(ServiceTable, DISABLED_ArraysOfSinglesWithoutResultCountTheirSuccesses) {
+TEST_F(ServiceTable, ArraysOfSinglesWithoutResultCountTheirSuccesses) {
   const uint32_t a = Alternance("A"), b = Alternance("B"), c = Alternance("C");
   // Under OOT_AnnulerSiErreur the default record stops the array: the one before it stays deleted.
   try {
@@ -143,7 +149,10 @@ TEST_F(ServiceTable, DISABLED_ArraysOfSinglesWithoutResultCountTheirSuccesses) {
   EXPECT_FALSE(Client->SupprimerTableau({}, O::OOT_ContinuerSiErreur));
 }
 
-TEST(DeclarationNumeros, ANameThatTheInterfaceDoesNotHaveIsRefused) {
+// A declaration names a method, a parameter and a table member of the base that the interface and the
+// base have; the parameter then carries the numbers of that table.
+TEST(DeclarationNumeros, ANameThatTheInterfaceOrTheBaseDoesNotHaveIsRefused) {
+  TBaseZyvCourante base;
   struct Cas {
     TNumeroDeclare numero;
     bool admis;
@@ -152,15 +161,24 @@ TEST(DeclarationNumeros, ANameThatTheInterfaceDoesNotHaveIsRefused) {
                        Cas{{"supprimer", "ANumeroAlternance", "FAlternance"}, true},  // case ignored
                        Cas{{"SupprimerTableau", "ATableauAlternances.Elements", "FAlternance"}, true},
                        Cas{{"Detruire", "ANumeroAlternance", "FAlternance"}, false},
-                       Cas{{"Supprimer", "ANumero", "FAlternance"}, false}}) {
-    SCOPED_TRACE(std::string(c.numero.Methode) + "." + c.numero.Parametre);
+                       Cas{{"Supprimer", "ANumero", "FAlternance"}, false},
+                       Cas{{"Supprimer", "ANumeroAlternance", "FAlternances"}, false},
+                       Cas{{"Supprimer", "ANumeroAlternance", "FParametresAnnee"}, false}}) {
+    SCOPED_TRACE(std::string(c.numero.Methode) + "." + c.numero.Parametre + " " + c.numero.Table);
     IPtr<TProxyAutoServiceInvocable> proxy(Creer<TProxyAutoServiceInvocable>());
     proxy->ChargerDepuisDeclaration(InterfaceDeclaree<IServiceAlternanceDefautEssai>());
     const TNumeroDeclare numeros[] = {c.numero};
-    if (c.admis)
-      EXPECT_NO_THROW(DeclarerNumeros(proxy.get(), numeros));
-    else
-      EXPECT_THROW(DeclarerNumeros(proxy.get(), numeros), EServiceInvocable);
+    if (!c.admis) {
+      EXPECT_THROW(DeclarerNumeros(proxy.get(), numeros, *base.operator->()), EServiceInvocable);
+      continue;
+    }
+    ASSERT_NO_THROW(DeclarerNumeros(proxy.get(), numeros, *base.operator->()));
+    TInfoParametreServiceInvocable* parametre =
+        proxy->ChercherMethode(c.numero.Methode)->Parametres()->ChercherParNom(c.numero.Parametre);
+    ASSERT_NE(parametre, nullptr);
+    auto* serialisateur = ConversionDynamique<TSerialisateurNumeroArticle>(parametre->Serialisateur());
+    ASSERT_NE(serialisateur, nullptr);
+    EXPECT_EQ(serialisateur->XiClientServeur(), base->FAlternance);
   }
 }
 

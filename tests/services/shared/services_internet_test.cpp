@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ class ServicesInternet : public ::testing::Test {
   }
   std::vector<uint32_t> Vivants(TXi* ATable) { return ATable->NumerosArticles(); }
 
-  TServicesPartagesEssai S;
+  TServicesPartagesStockes S;
 };
 
 TEST_F(ServicesInternet, EachServiceIsTheRealClassInItsRowWithTheSharedMask) {
@@ -72,7 +73,7 @@ TEST_F(ServicesInternet, AMealIsDeletedWithItsLinksAndTheFoodsStay) {
   const uint32_t autre = Lien(pain, mardi);
   for (uint32_t a : {pain, soupe, pomme}) Lien(a, lundi);
   IPtr<TInvocateurBouclage> invocateur;
-  IPtr<IServiceInternetRepas> client = Client<IServiceInternetRepas>(*S.Liste, invocateur);
+  IPtr<IServiceInternetRepas> client = S.Client<IServiceInternetRepas>(invocateur);
 
   EXPECT_FALSE(client->Supprimer(lundi));
   EXPECT_EQ(Vivants(S.B->FInternetRepas), std::vector<uint32_t>{mardi});
@@ -80,7 +81,7 @@ TEST_F(ServicesInternet, AMealIsDeletedWithItsLinksAndTheFoodsStay) {
   EXPECT_EQ(Vivants(S.B->FInternetAliment), (std::vector<uint32_t>{pain, soupe, pomme}));
 
   // A food is taken out of every meal.
-  IPtr<IServiceInternetAliment> aliments = Client<IServiceInternetAliment>(*S.Liste, invocateur);
+  IPtr<IServiceInternetAliment> aliments = S.Client<IServiceInternetAliment>(invocateur);
   EXPECT_FALSE(aliments->Supprimer(pain));
   EXPECT_TRUE(Vivants(S.B->FInternetRelationRepasAliment).empty());
   EXPECT_EQ(Vivants(S.B->FInternetAliment), (std::vector<uint32_t>{soupe, pomme}));
@@ -100,10 +101,10 @@ TEST_F(ServicesInternet, ARefusedLinkKeepsTheMealAndEveryLink) {
   const uint32_t pain = Aliment("Pain"), soupe = Aliment("Soupe");
   const uint32_t lundi = Repas(46000.5);
   const std::vector<uint32_t> liens{Lien(pain, lundi), Lien(soupe, lundi)};
-  Creer<TLiensRefuses>(S.Liste.get(), nullptr, static_cast<TBaseXi*>(S.B.operator->()));  // replaces the proxy
+  Creer<TLiensRefuses>(S.Liste.get(), nullptr, S.B);  // replaces the proxy
 
   IPtr<TInvocateurBouclage> invocateur;
-  IPtr<IServiceInternetRepas> client = Client<IServiceInternetRepas>(*S.Liste, invocateur);
+  IPtr<IServiceInternetRepas> client = S.Client<IServiceInternetRepas>(invocateur);
   EXPECT_THROW(client->Supprimer(lundi), EResultat);
   EXPECT_EQ(Vivants(S.B->FInternetRepas), std::vector<uint32_t>{lundi});
   EXPECT_EQ(Vivants(S.B->FInternetRelationRepasAliment), liens);
@@ -111,7 +112,7 @@ TEST_F(ServicesInternet, ARefusedLinkKeepsTheMealAndEveryLink) {
 
 TEST_F(ServicesInternet, AnAnswerForAMissingListIsRefusedBeforeAnythingIsCreated) {
   IPtr<TInvocateurBouclage> invocateur;
-  IPtr<IServiceInternetListeReponse> client = Client<IServiceInternetListeReponse>(*S.Liste, invocateur);
+  IPtr<IServiceInternetListeReponse> client = S.Client<IServiceInternetListeReponse>(invocateur);
   uint32_t cree = 77;
   EXPECT_THROW(client->Creer(5, 1, "Oui", cree), EExceptionArticleInexistant);
   EXPECT_TRUE(Vivants(S.B->FInternetListeReponse).empty());
@@ -129,7 +130,7 @@ TEST_F(ServicesInternet, AnAnswerForAMissingListIsRefusedBeforeAnythingIsCreated
 
 TEST_F(ServicesInternet, TextsAreCutToTheirFieldAndCreationGivesTheStoredRecordBack) {
   IPtr<TInvocateurBouclage> invocateur;
-  IPtr<IServiceInternetAliment> aliments = Client<IServiceInternetAliment>(*S.Liste, invocateur);
+  IPtr<IServiceInternetAliment> aliments = S.Client<IServiceInternetAliment>(invocateur);
   const std::string long120(120, 'a');
   uint32_t aliment = 0;
   EXPECT_FALSE(aliments->Creer(long120, TypeGenrePlat::Dessert, aliment));
@@ -146,7 +147,7 @@ TEST_F(ServicesInternet, TextsAreCutToTheirFieldAndCreationGivesTheStoredRecordB
   modele.Date = 46002.5;
   modele.Nom = "Gala";
   uint32_t repas = 0;
-  EXPECT_FALSE(Client<IServiceInternetRepas>(*S.Liste, invocateur)->CreerSurModele(modele, repas));
+  EXPECT_FALSE(S.Client<IServiceInternetRepas>(invocateur)->CreerSurModele(modele, repas));
   EXPECT_NE(repas, 0u);
   EXPECT_NE(modele.Ident, 0u);
   EXPECT_EQ(modele.Ident, S.B->FInternetRepas->Get(repas).Ident);
@@ -162,9 +163,10 @@ TEST_F(ServicesInternet, TextsAreCutToTheirFieldAndCreationGivesTheStoredRecordB
 }
 
 // The array algorithm over the links of a meal: elements, options, what the caller gets and what is
-// left in the table.
-// Off until mended: the partial results ask for a stored table, which the test base's tables lack.
-TEST_F(ServicesInternet, DISABLED_TheArrayAlgorithmFollowsItsOption) {
+// left in the table. The partial results come back through the wire, their numbers read back from the
+// idents; a missing food cannot travel (its number has no ident: the client's call is refused before
+// it leaves, and nothing is created), so its cases call the service directly.
+TEST_F(ServicesInternet, TheArrayAlgorithmFollowsItsOption) {
   enum class Fin { Nil, Resultat, Exception, Annulation };
   struct Cas {
     const char* nom;
@@ -197,7 +199,7 @@ TEST_F(ServicesInternet, DISABLED_TheArrayAlgorithmFollowsItsOption) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.nom) + " option " + std::to_string(static_cast<int>(c.option)));
-    TServicesPartagesEssai s;
+    TServicesPartagesStockes s;
     uint32_t a0 = 0, a1 = 0, repas = 0;
     s.Service<IServiceInternetAliment>()->Creer("Pain", TypeGenrePlat::Entree, a0);
     s.Service<IServiceInternetAliment>()->Creer("Riz", TypeGenrePlat::Entree, a1);
@@ -210,13 +212,22 @@ TEST_F(ServicesInternet, DISABLED_TheArrayAlgorithmFollowsItsOption) {
     TCardinalDynArray elements;
     for (int i : c.elements) elements.push_back(numero(i));
     IPtr<TInvocateurBouclage> invocateur;
-    IPtr<IServiceInternetRelationRepasAliment> client =
-        Client<IServiceInternetRelationRepasAliment>(*s.Liste, invocateur);
+    IPtr<IServiceInternetRelationRepasAliment> client = s.Client<IServiceInternetRelationRepasAliment>(invocateur);
+
+    const bool manquant = std::find(c.elements.begin(), c.elements.end(), -1) != c.elements.end();
+    const size_t liensAvant = s.B->FInternetRelationRepasAliment->NumerosArticles().size();
+    if (manquant) {
+      EXPECT_THROW(client->AjouterTableauRelationAlimentAuRepas(elements, repas, c.option),
+                   EExceptionArticleInexistant);
+      EXPECT_EQ(s.B->FInternetRelationRepasAliment->NumerosArticles().size(), liensAvant);
+    }
+    IPtr<IServiceInternetRelationRepasAliment> appele =
+        manquant ? s.Service<IServiceInternetRelationRepasAliment>() : client;
 
     IPtr<IResultat> resultat;
     Fin fin = Fin::Nil;
     try {
-      resultat = client->AjouterTableauRelationAlimentAuRepas(elements, repas, c.option);
+      resultat = appele->AjouterTableauRelationAlimentAuRepas(elements, repas, c.option);
       fin = resultat ? Fin::Resultat : Fin::Nil;
     } catch (const EResultatAnnulation& e) {
       fin = Fin::Annulation;

@@ -1,8 +1,11 @@
 // What the tests of the shared-table services share: a product base made current with the shared part
-// of its local proxy lists built from the registration table (`TServicesPartagesEssai`), a client's
-// view of a service through a calling-side proxy read from the serving proxy's description and looped
-// back to the list (`Client<I>`), and fake rights of the request being served (`TDroitsAppelFaux`),
-// registered as the extension while it lives.
+// of its local proxy lists built from the registration table (`TServicesPartagesEssai`); the same list
+// over a shared base whose tables are stored (`TServicesPartagesStockes`), as a client's calls
+// need: the serialisers of record numbers and records, and the partial results, name their tables by
+// their stored names; a client's view of a service through a calling-side proxy read from the serving
+// proxy's description and looped back to the list (`Client<I>`, reading with the context of a network
+// base when given one), and fake rights of the request being served (`TDroitsAppelFaux`), registered as
+// the extension while it lives.
 //
 // `TDroitsAppelFaux` answers from a set of (action, subject) pairs and, for the records of one teacher,
 // from a second set; it records every question ("<action> <subject>" or "<action> <subject> prof <n>")
@@ -22,6 +25,8 @@
 #include "net/services/droits_services.h"
 #include "net/services/proxies_services_locaux.h"
 #include "net/services/support/services_essai.h"
+#include "storage/shared/net_table_drv_internet.h"
+#include "storage/shared/support/base_tables_communes_essai.h"
 
 namespace nv::test {
 
@@ -73,16 +78,22 @@ class TDroitsAppelEnregistres {
   TDroitsAppelFaux Droits;
 };
 
-// A calling-side proxy of the service registered under I::IID on AListe, looped back to it.
+// A calling-side proxy of the service registered under I::IID on AListe, looped back to it; its
+// description, the calls and the replies are read in AContexte (the stored data of a network base by
+// name) when given.
 template <class I>
-IPtr<I> Client(TListeProxiesServicesInvocables& AListe, IPtr<TInvocateurBouclage>& AInvocateur) {
+IPtr<I> Client(TListeProxiesServicesInvocables& AListe, IPtr<TInvocateurBouclage>& AInvocateur,
+               IContexteSerialisation* AContexte = nullptr) {
   DeclarerClassesServicesEssai();
   AInvocateur = IPtr<TInvocateurBouclage>(Creer<TInvocateurBouclage>(&AListe));
+  AInvocateur->Contexte = IPtr<IContexteSerialisation>(AContexte);
   TMemoryStream description;
   FormatterSur(description)
       ->SerialiserObjet(ConversionDynamique<TObject>(AListe.GetProxy(I::IID).get()), TFSComplet::ClasseFormat());
   description.Seek(0, soBeginning);
-  IPtr<TProxyServiceInvocable> proxy = LireProxyServiceInvocable(FormatterSur(description).get());
+  IPtr<IBinaryFormatter> lecture = FormatterSur(description);
+  if (AContexte) lecture->SetContexte(AContexte);
+  IPtr<TProxyServiceInvocable> proxy = LireProxyServiceInvocable(lecture.get());
   proxy->SetInvocateur(IPtr<IInvocateurService>(AInvocateur.get()));
   return As<I>(proxy.get());
 }
@@ -99,6 +110,36 @@ class TServicesPartagesEssai {
   }
 
   TBaseZyvCourante B;
+  UniqueObjet<TProxiesServicesLocauxDrv> Liste;
+};
+
+// The six web tables' instantiators.
+inline std::vector<TNetBaseTables::TInstanciation> TablesInternetStockees() {
+  return {&TInstanciateurInternetAliment::Instancier,   &TInstanciateurInternetEnumere::Instancier,
+          &TInstanciateurInternetEvenement::Instancier, &TInstanciateurInternetListeReponse::Instancier,
+          &TInstanciateurInternetRepas::Instancier,     &TInstanciateurInternetRelationRepasAliment::Instancier};
+}
+
+// A shared base of rank 0 whose tables of the instantiators given (the six web tables unless told) are
+// stored, with the shared part of the local proxy lists on its own list (freed before the base).
+class TServicesPartagesStockes {
+ public:
+  explicit TServicesPartagesStockes(std::vector<TNetBaseTables::TInstanciation> ATables = TablesInternetStockees())
+      : T(std::move(ATables)), B(T.BaseXi), Liste(Creer<TProxiesServicesLocauxDrv>(T.BaseXi, T.NetBase)) {}
+  template <class I>
+  IPtr<I> Service() {
+    IPtr<I> service;
+    GetService(Liste.get(), service);
+    return service;
+  }
+  // A client of the service of I, reading in the base's context.
+  template <class I>
+  IPtr<I> Client(IPtr<TInvocateurBouclage>& AInvocateur) {
+    return test::Client<I>(*Liste, AInvocateur, T.NetBase->ContexteSerialisation());
+  }
+
+  TStockageTables T;
+  TBaseXiDrv* B;
   UniqueObjet<TProxiesServicesLocauxDrv> Liste;
 };
 
