@@ -76,6 +76,11 @@ TXiClientServeur_* TableDeMembre(TBaseXiDrv& ABase, std::string_view AMembre) {
 
 void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
                      TBaseXiDrv& ABase) {
+  DeclarerNumeros(AProxy, ANumeros, [&ABase](std::string_view AMembre) { return TableDeMembre(ABase, AMembre); });
+}
+
+void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
+                     const TTablesDeMembres& ATables) {
   for (const TNumeroDeclare& n : ANumeros) {
     TInfoMethodeServiceInvocable* methode = AProxy->ChercherMethode(n.Methode);
     if (!methode) throw EServiceInvocable(FormaterMessage(MsgMethodeIntrouvable, {AProxy->NomService(), n.Methode}));
@@ -87,7 +92,7 @@ void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TN
       trouve = parametres->Parametre(i)->FNom == racine;
     if (!trouve)
       throw EServiceInvocable(FormaterMessage(MsgParametreIntrouvable, {n.Methode, AProxy->NomService(), n.Parametre}));
-    TXiClientServeur_* table = TableDeMembre(ABase, n.Table);
+    TXiClientServeur_* table = ATables(n.Table);
     TInfoParametreServiceInvocable* parametre = methode->Parametres()->ChercherParNom(n.Parametre);
     if (!parametre)
       throw EServiceInvocable(FormaterMessage(MsgParametreIntrouvable, {n.Methode, AProxy->NomService(), n.Parametre}));

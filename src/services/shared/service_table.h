@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,10 +99,16 @@ TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDecla
 // for a name that is no table member.
 TXiClientServeur_* TableDeMembre(TBaseXiDrv& ABase, std::string_view AMembre);
 
+// The table a declaration names by the member of its base that holds it (EServiceInvocable for a name
+// that is no table member).
+using TTablesDeMembres = std::function<TXiClientServeur_*(std::string_view AMembre)>;
+
 // Declares the record-number parameters on the proxy (checked against the interface: a name that no
 // method or parameter has raises, so a declaration cannot drift from its interface): a record
 // parameter gets the serialiser of its table's whole records, any other (a number, the elements of an
-// array of numbers) the serialiser of its table's numbers, the table taken from ABase.
+// array of numbers) the serialiser of its table's numbers, the table found by ATables (or in ABase).
+void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
+                     const TTablesDeMembres& ATables);
 void DeclarerNumeros(TProxyGeneriqueServiceInvocable* AProxy, std::span<const TNumeroDeclare> ANumeros,
                      TBaseXiDrv& ABase);
 

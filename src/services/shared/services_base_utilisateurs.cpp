@@ -134,6 +134,14 @@ void TServiceBaseUtilisateurs::SupprimerAffectations(const TCardinalDynArray& AA
 
 // --- users ---------------------------------------------------------------------------------------------
 
+TXiClientServeur_* TableDeMembre(TBaseXiUtilisateurs& ABase, std::string_view AMembre) {
+  if (AMembre == Utilisateurs) return ABase.FXiUtilisateur;
+  if (AMembre == Groupes) return ABase.FXiGroupeUtilisateurs;
+  if (AMembre == Profils) return ABase.FXiProfilServeur;
+  if (AMembre == Affectations) return ABase.FXiAffectationUtilisateur;
+  throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
+}
+
 const TNumeroDeclare TServiceUtilisateur::Numeros[9] = {{"Creer", "aNumeroCree", Utilisateurs},
                                                         {"ModifierNom", "aNumeroUtilisateur", Utilisateurs},
                                                         {"ModifierLogin", "aNumeroUtilisateur", Utilisateurs},

@@ -117,6 +117,10 @@ class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
   TNetBase* FNetBase;               // not owned
 };
 
+// The table of the users base held by the member of that name ("FXiUtilisateur"); EServiceInvocable for a
+// name that is no table member.
+TXiClientServeur_* TableDeMembre(TBaseXiUtilisateurs& ABase, std::string_view AMembre);
+
 // The registration and the rights of a users-base service S over its interface I.
 template <class S, class I>
 class TServiceUTI : public TServiceBaseUtilisateurs, public virtual I {
@@ -136,7 +140,8 @@ class TServiceUTI : public TServiceBaseUtilisateurs, public virtual I {
   }
   void DefinirProxies() override {
     IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<I>();
-    DeclarerNumeros(proxy.get(), S::Numeros);
+    DeclarerNumeros(proxy.get(), S::Numeros,
+                    [this](std::string_view AMembre) { return TableDeMembre(*BaseXiUTI(), AMembre); });
     AjouterProxy(I::IID, proxy, VisibiliteBaseUtilisateurs);
   }
 };
