@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/erreur.h"
+#include "core/exceptions_serialisables.h"
+
 namespace nv {
 
 namespace {
@@ -124,10 +127,27 @@ void TPlateformeApplication::SurBlocage() {
     if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
+namespace {
+// The messages of a result's descendants, depth first, the empty ones left out.
+std::string MessagesDescendants(const IPtr<IResultat>& AResultat) {
+  std::string texte;
+  if (!AResultat) return texte;
+  for (const IPtr<IResultat>& r : AResultat->Descendants()) {
+    const std::string message = r ? r->GetMessage() : std::string();
+    if (!message.empty()) texte += (texte.empty() ? "" : " : ") + message;
+  }
+  return texte;
+}
+}  // namespace
+
 std::string TPlateformeApplication::TexteException(std::exception_ptr AException) {
   try {
     if (AException) std::rethrow_exception(AException);
     return {};
+  } catch (const EResultat& e) {
+    // A result without a message of its own (an abandoned read, say) says why through its children.
+    const std::string message = e.Message().empty() ? MessagesDescendants(e.GetResultat()) : e.Message();
+    return std::string(e.NomClasse()) + " : " + message;
   } catch (const Exception& e) {
     return std::string(e.NomClasse()) + " : " + e.Message();
   } catch (const std::exception& e) {

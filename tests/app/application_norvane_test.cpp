@@ -14,7 +14,10 @@
 
 #include "app/application_norvane.h"
 #include "app/information_application.h"
+#include "app/plateforme_application.h"
 #include "app/service_taches_planifiees.h"
+#include "core/erreur.h"
+#include "core/exceptions_serialisables.h"
 #include "core/ramasse_miettes.h"
 #include "core/services_application.h"
 #include "core/support/dossier_temporaire.h"
@@ -368,3 +371,31 @@ TEST_F(ApplicationNorvane, InstanceEnregistree) {
 }
 
 }  // namespace
+
+namespace nv::test_texte_exception {
+
+// The text an exception gives the journal: a result's own message, or, when it has none, the messages of
+// its children (an abandoned read says why through them).
+TEST(TexteException, UnResultatSansMessageDitSesEnfants) {
+  auto texte = [](auto AException) {
+    return TPlateformeApplication::TexteException(std::make_exception_ptr(AException));
+  };
+  IPtr<IErreur> vide;
+  NouvelleErreur("Erreur de lecture des paramètres")->AjouterAErreur(vide, "");
+  NouvelleErreur("fichier tronqué")->AddTo(IPtr<IResultat>(vide));
+  const struct {
+    const char* Cas;
+    std::string Texte;
+    std::string Attendu;
+  } cas[] = {
+      {"its own message", texte(EExceptionAbandonLecture(ErreurInconnue, NouvelleErreur("Base illisible"))),
+       "EExceptionAbandonLecture : Base illisible"},
+      {"the children's messages", texte(EExceptionAbandonLecture(ErreurInconnue, vide)),
+       "EExceptionAbandonLecture : Erreur de lecture des paramètres : fichier tronqué"},
+      {"no result at all", texte(EExceptionAbandonLecture(ErreurInconnue, nullptr)), "EExceptionAbandonLecture : "},
+      {"not a result", texte(Exception("simple")), "Exception : simple"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(c.Texte, c.Attendu) << c.Cas;
+}
+
+}  // namespace nv::test_texte_exception
