@@ -2,7 +2,8 @@
 // that the storage and call-wrapper tests fake: teachers, guardians, regimes, rooms, statuses, support
 // natures, towns, subject links to national subjects, relaxations, AHE entries, dated resource changes;
 // alternations, teachers' functions, grades, assignment and service modalities, establishment kinds,
-// subjects, disciplines, classes.
+// subjects, disciplines, classes; pupils' memberships and subjects, teacher-level and teacher-subject links,
+// meetings and their guardians.
 //
 // Header only; no state.
 #pragma once
@@ -19,7 +20,12 @@
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/service_zyv_relation_matiere_eleve.h"
 #include "model/timetable/service_zyv_relation_prof_ahe.h"
+#include "model/timetable/service_zyv_relation_ressource_eleve.h"
+#include "model/timetable/service_zyv_relations_professeur.h"
+#include "model/timetable/service_zyv_rencontre.h"
+#include "model/timetable/service_zyv_responsables_eleve.h"
 
 namespace nv::test {
 
@@ -44,5 +50,11 @@ NV_NON_ATTENDU(IServiceGenreEtablissement)
 NV_NON_ATTENDU(IServiceMatiere)
 NV_NON_ATTENDU(IServiceDiscipline)
 NV_NON_ATTENDU(IServiceClasse)
+NV_NON_ATTENDU(IServiceRelationRessourceEleve)
+NV_NON_ATTENDU(IServiceRelationMatiereEleve)
+NV_NON_ATTENDU(IServiceRelationProfNiveau)
+NV_NON_ATTENDU(IServiceRelationProfMatiere)
+NV_NON_ATTENDU(IServiceRencontre)
+NV_NON_ATTENDU(IServiceRelationRencontreResponsable)
 
 }  // namespace nv::test
