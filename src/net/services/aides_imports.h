@@ -125,6 +125,8 @@ class TRemplacementResponsableRencontre {
   THorloge FHorloge;
   IPlacementRencontres* FPlacement;  // not owned
 };
+// The routine with the local time and no placement of meetings (nobody is blocked).
+bool RemplacerOuDetacherResponsableDeRencontre(void* ADonnees);
 
 // Family 7 added to each course, written back locally (no service); a missing course raises
 // EExceptionArticleInexistant.

@@ -36,6 +36,8 @@ bool TRemplacementResponsableRencontre::operator()(void* ADonnees) const {
   return false;
 }
 
+bool RemplacerOuDetacherResponsableDeRencontre(void* ADonnees) { return TRemplacementResponsableRencontre()(ADonnees); }
+
 void AjouterFamille7AuxCours(const TCardinalDynArray& ACours) {
   TXiCours& cours = *BaseXiZYVCourante().FCours;
   for (uint32_t numero : ACours) {

@@ -555,6 +555,18 @@ TEST_F(AidesImportsRencontres, RemplacantBloqueOuRetraitDuResponsable) {
   EXPECT_TRUE(Journal.Appels.empty());
 }
 
+// The plain routine reads the local time and asks no placement.
+TEST_F(AidesImportsRencontres, RoutineALHeureLocaleSansPlacement) {
+  uint32_t nouveau = Nouveau;
+  LienRencontre(EncoderDate(2000, 1, 1));
+  EXPECT_FALSE(RemplacerOuDetacherResponsableDeRencontre(&nouveau));
+  EXPECT_TRUE(Journal.Appels.empty());
+  const uint32_t lien = LienRencontre(EncoderDate(2999, 1, 1));
+  EXPECT_FALSE(RemplacerOuDetacherResponsableDeRencontre(&nouveau));
+  EXPECT_EQ(Journal.Appels,
+            (std::vector<std::string>{"RencontreResponsable.ModifierResponsable " + N(lien) + " " + N(Nouveau)}));
+}
+
 // --- courses and relaxations ------------------------------------------------------------------------------------
 
 TEST_F(AidesImportsRelations, Famille7AjouteeAuxCours) {
