@@ -96,8 +96,8 @@ const TInterfaceDeclaree& InterfaceDeclaree();
 
 // --- iteration over the parameter triples --------------------------------------------------------
 
-// Up to 63 parameters per method.
-#define NV_II_EXPAND(...) NV_EXPAND3(__VA_ARGS__)
+// Up to 64 parameters per method (three rounds of the 21 rescans of NV_EXPAND3).
+#define NV_II_EXPAND(...) NV_EXPAND3(NV_EXPAND3(NV_EXPAND3(__VA_ARGS__)))
 #define NV_II_CHAQUE(m, ...) __VA_OPT__(NV_II_EXPAND(NV_II_CHAQUE_AIDE(m, __VA_ARGS__)))
 #define NV_II_CHAQUE_AIDE(m, a1, ...) m a1 __VA_OPT__(NV_II_CHAQUE_ENCORE NV_PARENS(m, __VA_ARGS__))
 #define NV_II_CHAQUE_ENCORE() NV_II_CHAQUE_AIDE

@@ -5,9 +5,9 @@
 // proxies (`GetService`). A creation gives the new article's number in ANumeroCree; a method with a result
 // reports through it (the array methods list their failed elements); every other failure raises.
 //
-// The teacher creation with every field takes them as one record (`AProfesseur`; its Ident, constraints
-// and logins are not read): the declaration form carries about twenty parameters per method, not the
-// 54 values of the record's fields.
+// The teacher creation with every field takes the 54 values of the record's fields, in the record's order
+// (its Ident, constraints and logins are not passed; `AEchelonGrad` is `EchelonGrade`):
+// `CreerProfesseurViaService` passes a record's fields, `ProfesseurDesArguments` puts them back into one.
 // Threads: declarations only.
 #pragma once
 
@@ -31,9 +31,36 @@
 
 namespace nv {
 
+// The 54 values of the teacher creation with every field, in the record's order, as the declaration form's
+// (passing, type, name) triples.
+#define NV_PARAMETRES_CREATION_PROFESSEUR                                                                              \
+  (Const, std::string, ANom), (Const, std::string, APrenom), (Const, std::string, AAbreviationNom),                    \
+      (Const, std::string, AInfos), (Valeur, uint32_t, ANombreDoccurences), (Valeur, uint32_t, ANumeroCivilite),       \
+      (Valeur, uint32_t, ANumeroDiscipline), (Const, std::string, ANumeroIndividu), (Valeur, uint32_t, ANumeroStatut), \
+      (Valeur, TypeDuree, AQuotiteAnnuelle), (Valeur, TypeDuree, AQuotiteService),                                     \
+      (Valeur, TypeDuree, AQuotiteServiceRendu), (Valeur, TypeDuree, AMaxHeuresServices),                              \
+      (Valeur, TypeDuree, AOccupationPonderee), (Valeur, TypeDuree, AAHE), (Valeur, TypeDuree, ADecharge),             \
+      (Valeur, TypeDuree, ADureeRestante), (Valeur, bool, AEstExtrait), (Valeur, bool, ARemplacantPotentiel),          \
+      (Valeur, uint32_t, ANombreHeuresP1), (Valeur, uint32_t, ADemiJourneesAbsence),                                   \
+      (Valeur, TDateTime, ADateNaissance), (Const, std::string, ALieuNaissance), (Const, std::string, ADiplome),       \
+      (Valeur, uint32_t, ANumeroEtablissementVS), (Const, std::string, ACommentaire),                                  \
+      (Const, std::string, ANumeroInsee), (Valeur, TDateTime, ADateEntreeEchelon), (Valeur, double, ANoteInspection),  \
+      (Valeur, uint32_t, ANumeroInspecteur), (Valeur, uint32_t, ANumeroMatierePref),                                   \
+      (Valeur, uint32_t, ANumeroAutorisation), (Valeur, uint32_t, ANumeroCoordonnees),                                 \
+      (Const, std::string, ANomJeuneFille), (Valeur, uint32_t, ANumeroGrade), (Valeur, uint32_t, AEchelonGrad),        \
+      (Valeur, uint32_t, ANumeroModaliteAffectation), (Valeur, uint32_t, ANumeroModaliteService),                      \
+      (Valeur, uint32_t, ANumeroFonctionProf), (Valeur, uint32_t, ANumeroNatureSupport),                               \
+      (Valeur, uint32_t, ANumeroDisciplineRecrut), (Valeur, TypeSupport, ASupport), (Valeur, TDateTime, ADateGrade),   \
+      (Valeur, TDateTime, ADateAffectation), (Valeur, TDateTime, ADateInspection),                                     \
+      (Valeur, uint32_t, ANumeroGeneration), (Const, std::string, ANUMEN), (Const, std::string, AParametresInternet),  \
+      (Valeur, bool, AConsultationCDTAutorisee), (Const, std::string, ACodeProfesseur),                                \
+      (Valeur, TDateTime, ADateDerniereTentativeAuthentification),                                                     \
+      (Const, TypeTableauTentativeConnexionCompte, ATentativeConnexionCompteAvecEchec),                                \
+      (Valeur, bool, ADestinataireInfosGenerales), (Valeur, bool, ADestinataireInfosParent)
+
 #define NV_INTERFACE_IServiceProfesseur(E)                                                                             \
   E(Guid, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}")                                                                    \
-  E(Methode, CreerAvecInfosCompletAvecAuthEtContraintesDef, void, (Const, TypeProfesseur, AProfesseur),                \
+  E(Methode, CreerAvecInfosCompletAvecAuthEtContraintesDef, void, NV_PARAMETRES_CREATION_PROFESSEUR,                   \
     (Out, uint32_t, ANumeroCree))                                                                                      \
   E(Methode, Creer, void, (Const, std::string, ANom), (Const, std::string, APrenom), (Out, uint32_t, ANumeroCree))     \
   E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProfesseur))                                                   \
@@ -295,6 +322,15 @@ namespace nv {
   E(Methode, ModifierDateDerniereTentativeConnexionCompteAvecEchecProfesseur, void,                                    \
     (Valeur, uint32_t, ANumeroProfesseur), (Valeur, TDateTime, ADateDerniereTentative))
 NV_INTERFACE(IServiceProfesseur, IInterface)
+
+// Creates a teacher with every field of AProfesseur through the service (its Ident, constraints and logins
+// are not passed); answers the created number.
+uint32_t CreerProfesseurViaService(IServiceProfesseur& AService, const TypeProfesseur& AProfesseur);
+
+// The record the 54 values of the teacher creation describe, over AProfesseur (fixed-capacity texts cut to
+// their capacity); the fields that are not passed keep AProfesseur's values.
+void ProfesseurDesArguments(TypeProfesseur& AProfesseur,
+                            NV_II_VIRGULES(NV_II_P_DECL, NV_PARAMETRES_CREATION_PROFESSEUR));
 
 // CreerAvecInfosCompletAuthDefaut: a guardian of those fields, its contact details made from ACoordonnees,
 // its default logins made.

@@ -118,9 +118,7 @@ template struct TEnveloppe<LModifierEmailResponsable>;
 uint32_t CreerAvecInfosCompletAvecAuthEtContraintesDefViaServiceProfesseur(const TypeProfesseur& AProfesseur) {
   try {
     IPtr<IServiceProfesseur> service = ServiceCourant<IServiceProfesseur, TBaseXiDrv>();
-    uint32_t numero = 0;
-    service->CreerAvecInfosCompletAvecAuthEtContraintesDef(AProfesseur, numero);
-    return numero;
+    return CreerProfesseurViaService(*service, AProfesseur);
   } catch (...) {
     return 0;
   }

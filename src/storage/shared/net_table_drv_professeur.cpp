@@ -380,9 +380,7 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::TrouverOuCreerProfesseur(bool 
     professeur.NombreDoccurences = ANombreDoccurences;
     IPtr<IServiceProfesseur> service;
     GetServiceProfesseur(FBaseXiDrv->ListeProxies(), service);
-    uint32_t numero = 0;
-    service->CreerAvecInfosCompletAvecAuthEtContraintesDef(professeur, numero);
-    return numero;
+    return CreerProfesseurViaService(*service, professeur);
   };
   return TrouverOuCreer(ligne, AChercherSeulement);
 }

@@ -292,12 +292,12 @@ std::string D(double AValeur) {
 }
 
 // Each fake answers the methods its wrappers call; any other raises (`TNonAttendu`).
-class TServiceProfesseurAppels : public TObjetInterfacable, public virtual test::TNonAttendu<IServiceProfesseur> {
+class TServiceProfesseurAppels : public TObjetInterfacable, public virtual test::TProfesseurParArticleEssai {
   NV_CLASSE(TServiceProfesseurAppels, TObjetInterfacable)
  public:
   explicit TServiceProfesseurAppels(TJournalAppels& AJournal) : TObjetInterfacable(false), J(AJournal) {}
   // Notes a few fields of each kind of the record.
-  void CreerAvecInfosCompletAvecAuthEtContraintesDef(const TypeProfesseur& P, uint32_t& ANumeroCree) override {
+  void CreerAvecArticle(const TypeProfesseur& P, uint32_t& ANumeroCree) override {
     J.Noter("Professeur.Creer " + P.Nom.VersChaine() + " " + P.Prenom.VersChaine() + " " +
             P.NumeroIndividu.VersChaine() + " " + N(P.NumeroStatut) + " " + D(P.QuotiteService.FValeur) + " " +
             D(P.DateNaissance) + " " + D(P.NoteInspection) + " " + N(P.EchelonGrade) + " " +

@@ -113,8 +113,7 @@ TEST(StockageProfesseur, CurrentLayoutWrittenByteForByteThenReadBackAndCutAnywhe
   p.TentativeConnexionCompteAvecEchec[0] = 3;
   p.TentativeConnexionCompteAvecEchec[10] = 0x0102;
   p.DestinataireInfosParent = true;
-  uint32_t numero = 0;
-  b.Services->CreerAvecInfosCompletAvecAuthEtContraintesDef(p, numero);
+  uint32_t numero = CreerProfesseurViaService(*b.Services, p);
   ASSERT_NE(numero, 0u);
   p = b.Professeurs()->Get(numero);
 

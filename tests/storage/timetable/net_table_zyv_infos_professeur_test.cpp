@@ -44,8 +44,7 @@ struct TInfosEssai {
     F.BaseXi->FProfesseur->InitialiserArticle(p);
     p.Nom = ANom;
     p.Prenom = APrenom;
-    uint32_t numero = 0;
-    Services->CreerAvecInfosCompletAvecAuthEtContraintesDef(p, numero);
+    uint32_t numero = CreerProfesseurViaService(*Services, p);
     EXPECT_NE(numero, 0u);
     return numero;
   }

@@ -5,6 +5,8 @@
 // subjects, disciplines, classes; pupils' memberships and subjects, teacher-level and teacher-subject links,
 // meetings and their guardians.
 //
+// `TProfesseurParArticleEssai` gives the teacher creation with every field to its doubles as one record.
+//
 // Header only; no state.
 #pragma once
 
@@ -56,5 +58,20 @@ NV_NON_ATTENDU(IServiceRelationProfNiveau)
 NV_NON_ATTENDU(IServiceRelationProfMatiere)
 NV_NON_ATTENDU(IServiceRencontre)
 NV_NON_ATTENDU(IServiceRelationRencontreResponsable)
+
+// A teachers' double that receives the creation with every field as one record: the 54 values are put
+// back into a record (`ProfesseurDesArguments` over a record with every field zero) and handed to
+// `CreerAvecArticle`, which the double overrides; not overridden, the call raises like any other.
+struct TProfesseurParArticleEssai : virtual TNonAttendu<IServiceProfesseur> {
+  virtual void CreerAvecArticle(const TypeProfesseur& /*AProfesseur*/, uint32_t& /*ANumeroCree*/) {
+    MethodeNonAttendue("CreerAvecInfosCompletAvecAuthEtContraintesDef");
+  }
+  void CreerAvecInfosCompletAvecAuthEtContraintesDef(NV_II_VIRGULES(NV_II_P_DECL, NV_PARAMETRES_CREATION_PROFESSEUR),
+                                                     uint32_t& ANumeroCree) override {
+    TypeProfesseur professeur{};
+    ProfesseurDesArguments(professeur, NV_II_VIRGULES(NV_II_P_ARG, NV_PARAMETRES_CREATION_PROFESSEUR));
+    CreerAvecArticle(professeur, ANumeroCree);
+  }
+};
 
 }  // namespace nv::test

@@ -54,7 +54,7 @@ inline uint32_t CreerReferencesProfesseur(TBaseXiDrv& ABase) {
 }
 
 class TServicesProfesseursEssai : public TObjetInterfacable,
-                                  public virtual TNonAttendu<IServiceProfesseur>,
+                                  public virtual TProfesseurParArticleEssai,
                                   public virtual IServiceProfesseurHistorique,
                                   public virtual IServiceInspecteurPedagogique {
   NV_CLASSE(TServicesProfesseursEssai, TObjetInterfacable)
@@ -74,8 +74,7 @@ class TServicesProfesseursEssai : public TObjetInterfacable,
         NouveauProxy(IServiceInspecteurPedagogique::IID, static_cast<IServiceInspecteurPedagogique*>(this)));
   }
 
-  void CreerAvecInfosCompletAvecAuthEtContraintesDef(const TypeProfesseur& AProfesseur,
-                                                     uint32_t& ANumeroCree) override {
+  void CreerAvecArticle(const TypeProfesseur& AProfesseur, uint32_t& ANumeroCree) override {
     Noter("Professeur.Creer " + static_cast<std::string>(AProfesseur.Nom) + "|" +
           static_cast<std::string>(AProfesseur.Prenom) + "|" + std::to_string(AProfesseur.NombreDoccurences));
     TypeProfesseur professeur = AProfesseur;
