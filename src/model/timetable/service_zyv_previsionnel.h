@@ -3,7 +3,9 @@
 // course; `IServiceRelationStructureMatiereMEF.Creer` links a forecast structure to a subject-MEF
 // relation (the new link's number out), `DetacherStructureTableau` detaches the structures of several
 // links and answers the array result; `IServiceServicePrevisionnel.ModifierSurModele` replaces a forecast
-// service by the model record (the service's checks and consequences are its own). Each raises on
+// service by the model record (the service's checks and consequences are its own);
+// `IServiceRelationRelationsMatiereMEF` (whole) creates and deletes the links between a mother subject-MEF
+// relation and its daughters, a deleted link leaving its daughter a mother of itself. Each raises on
 // failure. The timetable-table services complete the
 // interfaces and implement them; callers reach them through the base's proxies
 // (`TBaseXi::GetService<I>()`), nil when no service is registered. Threads: declarations only.
@@ -15,6 +17,7 @@
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/table_zyv_mef.h"
 #include "model/timetable/table_zyv_service_previsionnel.h"
 
 namespace nv {
@@ -37,5 +40,16 @@ NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
   E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), \
     (Var, TypeServicePrevisionnel, AServicePrevisionnel))
 NV_INTERFACE(IServiceServicePrevisionnel, IInterface)
+
+#define NV_INTERFACE_IServiceRelationRelationsMatiereMEF(E)                                                  \
+  E(Guid, "{97DC1C6C-3E25-4044-86EC-FD402FA000E6}")                                                          \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationRelationsMatiereMEF, ARelationRelationsMatiereMEF),     \
+    (Out, uint32_t, ANumeroCree))                                                                            \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroRelationMere), (Valeur, uint32_t, ANumeroRelationFille), \
+    (Out, uint32_t, ANumeroCree))                                                                            \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationRelationsMatiereMEF))                        \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),               \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceRelationRelationsMatiereMEF, IInterface)
 
 }  // namespace nv

@@ -11,6 +11,7 @@
 #include "kernel/fichiers_partages.h"
 #include "kernel/liste_net_bases.h"
 #include "model/shared/base_xi_drv.h"
+#include "net/serveur/conversion_previsionnel_serveur.h"
 #include "net/serveur/proxies_services_locaux_serveur.h"
 #include "net/services/service_fichier_externe.h"
 #include "storage/timetable/formatteurs_zyv.h"
@@ -107,6 +108,7 @@ void TBaseServeurProgramme::Liberer() {
 void EnregistrerBaseServeurProgramme() {
   TSingletonDictionnaireExtensions::AjouterExtension(
       IBaseServeurProgramme::IID, static_cast<IBaseServeurProgramme*>(Creer<TBaseServeurProgramme>()));
+  EnregistrerConversionPrevisionnelApresChargement();
 }
 
 }  // namespace nv

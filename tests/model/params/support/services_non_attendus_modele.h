@@ -3,7 +3,7 @@
 // natures, towns, subject links to national subjects, relaxations, AHE entries, dated resource changes;
 // alternations, teachers' functions, grades, assignment and service modalities, establishment kinds,
 // subjects, disciplines, classes; pupils' memberships and subjects, teacher-level and teacher-subject links,
-// meetings and their guardians.
+// meetings and their guardians; subject-MEF relations and their mother/daughter links.
 //
 // `TProfesseurParArticleEssai` gives the teacher creation with every field to its doubles as one record.
 //
@@ -22,7 +22,9 @@
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/service_zyv_previsionnel.h"
 #include "model/timetable/service_zyv_relation_matiere_eleve.h"
+#include "model/timetable/service_zyv_relation_matiere_mef.h"
 #include "model/timetable/service_zyv_relation_prof_ahe.h"
 #include "model/timetable/service_zyv_relation_ressource_eleve.h"
 #include "model/timetable/service_zyv_relations_professeur.h"
@@ -58,6 +60,8 @@ NV_NON_ATTENDU(IServiceRelationProfNiveau)
 NV_NON_ATTENDU(IServiceRelationProfMatiere)
 NV_NON_ATTENDU(IServiceRencontre)
 NV_NON_ATTENDU(IServiceRelationRencontreResponsable)
+NV_NON_ATTENDU(IServiceRelationMatiereMEF)
+NV_NON_ATTENDU(IServiceRelationRelationsMatiereMEF)
 
 // A teachers' double that receives the creation with every field as one record: the 54 values are put
 // back into a record (`ProfesseurDesArguments` over a record with every field zero) and handed to

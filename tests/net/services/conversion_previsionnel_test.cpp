@@ -1,0 +1,447 @@
+// The forecast conversion of old bases on a product base made current, with doubles of the services it
+// calls that note each call, make it on the in-memory tables, or refuse it (raise) when the test asks.
+#include "net/services/conversion_previsionnel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/domain/outil_duree.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "kernel/proxies_services.h"
+#include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
+
+namespace nv {
+namespace {
+
+using test::TBaseZyvCourante;
+using test::TNonAttendu;
+
+std::string N(uint32_t ANombre) { return std::to_string(ANombre); }
+
+// The calls of every double, in order; a method named in Refus raises after being noted.
+struct TJournalAppels {
+  std::vector<std::string> Appels;
+  std::set<std::string> Refus;
+  void Noter(const std::string& AMethode, const std::string& AArguments) {
+    Appels.push_back(AMethode + " " + AArguments);
+    if (Refus.count(AMethode)) throw Exception("refusé : " + AMethode);
+  }
+};
+
+class TDoubleConversion : public TObjetInterfacable {
+  NV_CLASSE(TDoubleConversion, TObjetInterfacable)
+ public:
+  TDoubleConversion(TJournalAppels& AJournal, TBaseXiZYV& ABase)
+      : TObjetInterfacable(false), Journal(AJournal), Base(ABase) {}
+  TJournalAppels& Journal;
+  TBaseXiZYV& Base;
+};
+
+class TRelationMatiereMEFEssai : public TDoubleConversion,
+                                 public virtual TNonAttendu<IServiceRelationMatiereMEF>,
+                                 public virtual TNonAttendu<IServiceRelationRelationsMatiereMEF> {
+  NV_CLASSE(TRelationMatiereMEFEssai, TDoubleConversion)
+ public:
+  using TDoubleConversion::TDoubleConversion;
+  void ModifierRelationMere(uint32_t ARelation, uint32_t AMere) override {
+    Journal.Noter("ModifierRelationMere", N(ARelation) + " " + N(AMere));
+    TypeRelationMatiereMEF r = Base.FRelationMatiereMEF->Get(ARelation);
+    r.NumeroRelationMere = AMere;
+    Base.FRelationMatiereMEF->ModifierArticle(ARelation, r);
+  }
+  void CreerSiNecessaireStructurePRVPourDureesDuGenre(uint32_t ARelation, TypeGenresDureePrev AGenres) override {
+    Journal.Noter("CreerSiNecessaireStructurePRV", N(ARelation) + " " + N(AGenres.Octets[0]));
+  }
+  void Supprimer(uint32_t ALien) override {
+    Journal.Noter("SupprimerLienRelations", N(ALien));
+    // The daughter becomes its own mother, then the link goes.
+    const TypeRelationRelationsMatiereMEF lien = Base.FRelationRelationsMatiereMEF->Get(ALien);
+    TypeRelationMatiereMEF fille = Base.FRelationMatiereMEF->Get(lien.NumeroRelationFille);
+    fille.NumeroRelationMere = lien.NumeroRelationFille;
+    Base.FRelationMatiereMEF->ModifierArticle(lien.NumeroRelationFille, fille);
+    Base.FRelationRelationsMatiereMEF->DetruireArticle(ALien);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationMatiereMEF>(this, iid, obj) ||
+           TrouverInterface<IServiceRelationRelationsMatiereMEF>(this, iid, obj) ||
+           TDoubleConversion::ObtenirInterface(iid, obj);
+  }
+};
+
+class TRelationsProfesseurEssai : public TDoubleConversion,
+                                  public virtual TNonAttendu<IServiceRelationProfNiveau>,
+                                  public virtual TNonAttendu<IServiceRelationProfMatiere> {
+  NV_CLASSE(TRelationsProfesseurEssai, TDoubleConversion)
+ public:
+  using TDoubleConversion::TDoubleConversion;
+  void Creer(uint32_t AProf, uint32_t ANiveau, uint32_t AOrdre, bool AManuelle, uint32_t& ANumeroCree) override {
+    Journal.Noter("ProfNiveau.Creer", N(AProf) + " " + N(ANiveau) + " " + N(AOrdre) + " " + N(AManuelle));
+    TypeRelationProfNiveau r;
+    Base.FRelationProfNiveau->InitialiserArticle(r);
+    r.NumeroProf = AProf;
+    r.NumeroNiveau = ANiveau;
+    r.Ordre = AOrdre;
+    r.CreationManuelle = AManuelle;
+    ANumeroCree = Base.FRelationProfNiveau->CreerArticle(r);
+  }
+  void ModifierOrdre(uint32_t ALien, uint32_t AOrdre) override {
+    Journal.Noter("ProfNiveau.ModifierOrdre", N(ALien) + " " + N(AOrdre));
+    TypeRelationProfNiveau r = Base.FRelationProfNiveau->Get(ALien);
+    r.Ordre = AOrdre;
+    Base.FRelationProfNiveau->ModifierArticle(ALien, r);
+  }
+  void CreerDefautDuProfesseur(uint32_t AProf) override { Journal.Noter("ProfNiveau.CreerDefaut", N(AProf)); }
+  void Creer(uint32_t AProf, uint32_t AMatiere, bool AManuelle, uint32_t& ANumeroCree) override {
+    Journal.Noter("ProfMatiere.Creer", N(AProf) + " " + N(AMatiere) + " " + N(AManuelle));
+    ANumeroCree = CreerProfMatiere(AProf, AMatiere, false, AManuelle);
+  }
+  void CreerSurModele(TypeRelationProfMatiere& ARelation, uint32_t& ANumeroCree) override {
+    Journal.Noter("ProfMatiere.CreerSurModele", N(ARelation.NumeroProf) + " " + N(ARelation.NumeroMatiere) + " " +
+                                                    N(ARelation.MatierePrincipale) + " " +
+                                                    N(ARelation.CreationManuelle));
+    ANumeroCree = Base.FRelationProfMatiere->CreerArticle(ARelation);
+  }
+  uint32_t CreerProfMatiere(uint32_t AProf, uint32_t AMatiere, bool APrincipale, bool AManuelle) {
+    TypeRelationProfMatiere r;
+    Base.FRelationProfMatiere->InitialiserArticle(r);
+    r.NumeroProf = AProf;
+    r.NumeroMatiere = AMatiere;
+    r.MatierePrincipale = APrincipale;
+    r.CreationManuelle = AManuelle;
+    return Base.FRelationProfMatiere->CreerArticle(r);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationProfNiveau>(this, iid, obj) ||
+           TrouverInterface<IServiceRelationProfMatiere>(this, iid, obj) ||
+           TDoubleConversion::ObtenirInterface(iid, obj);
+  }
+};
+
+// The steps in order as noted by a conversion whose steps are replaced: one step can raise.
+class TConversionEtapesEssai : public TConversionPrevisionnelAvantV15 {
+ public:
+  TConversionEtapesEssai(TBaseXiZYV& ABase, std::string AEtapeEnEchec)
+      : TConversionPrevisionnelAvantV15(ABase, {}), EtapeEnEchec(std::move(AEtapeEnEchec)) {}
+  std::vector<std::string> Etapes;
+  std::string EtapeEnEchec;
+
+ protected:
+  bool Noter(const std::string& AEtape) {
+    Etapes.push_back(AEtape);
+    if (AEtape == EtapeEnEchec) throw Exception("échec de " + AEtape);
+    return true;
+  }
+  bool ReparerRelationsMatiereMEF() override { return Noter("RelationsMatiereMEF"); }
+  bool ConvertirServicesClassePrev() override { return Noter("ConvertirServicesClassePrev"); }
+  bool ReparerServicesSansClassePrev() override { return Noter("ServicesSansClassePrev"); }
+  bool ReparerStructuresPRV() override { return Noter("StructuresPRV"); }
+  bool ReparerRelationsStructureMatiereMEF() override { return Noter("RelationsStructureMatiereMEF"); }
+  bool CompleterRelationsProfNiveau() override { return Noter("ProfNiveau"); }
+  bool CompleterRelationsProfMatiere() override { return Noter("ProfMatiere"); }
+};
+
+class ConversionPrevisionnel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Base->ListeProxies()) {
+      Liste.reset(Creer<TListeProxiesServicesInvocables>());
+      TSetupBaseXi::SetListeProxies(Base.operator->(), Liste.get());
+    }
+    Proxy<IServiceRelationMatiereMEF>(&RelationsMEF);
+    Proxy<IServiceRelationRelationsMatiereMEF>(&RelationsMEF);
+    Proxy<IServiceRelationProfNiveau>(&RelationsProf);
+    Proxy<IServiceRelationProfMatiere>(&RelationsProf);
+    Place = Base.Grille()->DureePlace();
+    Matiere = Base.Article(*Base->FMatiere, [](TypeMatiere& m) { m.Code = "MA"; });
+    Niveau = Base.Article(*Base->FNiveau, [](TypeNiveau& n) { n.Libelle = "6E"; });
+    MEF = Base.Article(*Base->FMEF, [&](TypeMEF& m) { m.NumeroNiveau = Niveau; });
+  }
+  template <class I, class D>
+  void Proxy(D* AService) {
+    Base->ListeProxies()->SetProxy(I::IID, test::NouveauProxy(I::IID, static_cast<I*>(AService)));
+  }
+  TypeDuree Places(double ANombre) const { return TOutilDuree::NombrePlacesEnDuree(Place, ANombre); }
+  uint32_t RelationMEF(uint32_t AMere = 0) {
+    const uint32_t n = Base.Article(*Base->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+      r.NumeroMatiere = Matiere;
+      r.NumeroMEF = MEF;
+    });
+    TypeRelationMatiereMEF r = Base->FRelationMatiereMEF->Get(n);
+    r.NumeroRelationMere = AMere == 0 ? n : AMere;
+    Base->FRelationMatiereMEF->ModifierArticle(n, r);
+    return n;
+  }
+  uint32_t Lien(uint32_t AMere, uint32_t AFille) {
+    return Base.Article(*Base->FRelationRelationsMatiereMEF, [&](TypeRelationRelationsMatiereMEF& l) {
+      l.NumeroRelationMere = AMere;
+      l.NumeroRelationFille = AFille;
+    });
+  }
+  uint32_t Mere(uint32_t ARelation) { return Base->FRelationMatiereMEF->Get(ARelation).NumeroRelationMere; }
+  uint32_t Prof() {
+    return Base.Article(*Base->FProfesseur, [&](TypeProfesseur& p) { p.Nom = "P" + N(++FCompteur); });
+  }
+  uint32_t ClassePrev(uint32_t ANiveau) {
+    return Base.Article(*Base->FClassePrev, [&](TypeClassePrev& c) {
+      c.Nom = "CP" + N(++FCompteur);
+      c.NumeroNiveau = ANiveau;
+    });
+  }
+
+ public:
+  TBaseZyvCourante Base;
+  UniqueObjet<TListeProxiesServicesInvocables> Liste;
+  TJournalAppels Journal;
+  TRelationMatiereMEFEssai RelationsMEF{Journal, *Base.B};
+  TRelationsProfesseurEssai RelationsProf{Journal, *Base.B};
+  TypeDuree Place;
+  uint32_t Matiere = 0, Niveau = 0, MEF = 0;
+
+ private:
+  uint32_t FCompteur = 0;
+};
+
+// The forecast-classes table holds its empty article alone: the path without forecast classes; one real
+// class: the path that rebuilds the services. A step that raises ends the conversion with false, the
+// later steps not run, its message kept.
+TEST_F(ConversionPrevisionnel, OrdreDesEtapesEtChoixDuChemin) {
+  if (Base->FClassePrev->NombreArticles() == 0) Base.Article(*Base->FClassePrev, [](TypeClassePrev&) {});
+  ASSERT_EQ(Base->FClassePrev->NombreArticles(), 1u);
+  const std::vector<std::string> suite{"StructuresPRV", "RelationsStructureMatiereMEF", "ProfNiveau", "ProfMatiere"};
+  {
+    TConversionEtapesEssai conversion(*Base.B, "");
+    EXPECT_TRUE(conversion.Executer());
+    std::vector<std::string> attendu{"RelationsMatiereMEF", "ServicesSansClassePrev"};
+    attendu.insert(attendu.end(), suite.begin(), suite.end());
+    EXPECT_EQ(conversion.Etapes, attendu);
+    EXPECT_EQ(conversion.Erreur(), "");
+  }
+  {
+    TConversionEtapesEssai conversion(*Base.B, "ServicesSansClassePrev");
+    EXPECT_FALSE(conversion.Executer());
+    EXPECT_EQ(conversion.Etapes, (std::vector<std::string>{"RelationsMatiereMEF", "ServicesSansClassePrev"}));
+    EXPECT_EQ(conversion.Erreur(), "échec de ServicesSansClassePrev");
+  }
+  ClassePrev(Niveau);
+  {
+    TConversionEtapesEssai conversion(*Base.B, "");
+    EXPECT_TRUE(conversion.Executer());
+    std::vector<std::string> attendu{"RelationsMatiereMEF", "ConvertirServicesClassePrev"};
+    attendu.insert(attendu.end(), suite.begin(), suite.end());
+    EXPECT_EQ(conversion.Etapes, attendu);
+  }
+  {
+    TConversionEtapesEssai conversion(*Base.B, "ConvertirServicesClassePrev");
+    EXPECT_FALSE(conversion.Executer());
+    EXPECT_EQ(conversion.Etapes.size(), 2u);
+  }
+}
+
+// The walk skips an article deleted by the action of an earlier one.
+TEST_F(ConversionPrevisionnel, ParcoursSauteLesArticlesDisparus) {
+  const uint32_t a = RelationMEF(), b = RelationMEF(), c = RelationMEF();
+  std::vector<uint32_t> vus;
+  TConversionPrevisionnelAvantV15::Parcourir(*Base->FRelationMatiereMEF, [&](uint32_t n) {
+    vus.push_back(n);
+    if (n == a) Base->FRelationMatiereMEF->DetruireArticle(b);
+  });
+  EXPECT_EQ(vus, (std::vector<uint32_t>{a, c}));
+}
+
+// Durations rounded to the place step (down, and up below one step); mothers made coherent: a recorded
+// daughter without link becomes its own mother, a relation with daughters recorded as a daughter becomes
+// its own mother and loses its link as a daughter, the others are left. Current articles put back.
+TEST_F(ConversionPrevisionnel, ReparerRelationsMatiereMEF) {
+  const uint32_t a = RelationMEF();  // mother of b
+  const uint32_t b = RelationMEF(a);
+  const uint32_t lienAB = Lien(a, b);
+  const uint32_t c = RelationMEF(a);  // says a is its mother, no link
+  const uint32_t d = RelationMEF(a);  // mother of e and recorded as a's daughter
+  const uint32_t e = RelationMEF(d);
+  Lien(d, e);
+  const uint32_t lienAD = Lien(a, d);
+  const uint32_t f = RelationMEF(a);  // no link either
+  {
+    TypeRelationMatiereMEF r = Base->FRelationMatiereMEF->Get(a);
+    r.DureeMinimum = Places(1.5);
+    r.DureeMaximum = Places(0.4);
+    r.DureeDedoublee = Places(2);
+    r.DureeClasseEtablissement = Places(3.9);
+    r.DureeDedoubleeEtablissement = TypeDuree{};
+    r.DureeReduiteEtablissement = Places(1);
+    Base->FRelationMatiereMEF->ModifierArticle(a, r);
+  }
+  Base->FRelationMatiereMEF->AccederParNumero(e);
+  Base->FRelationRelationsMatiereMEF->AccederParNumero(lienAB);
+
+  struct TConversionRelations : TConversionPrevisionnelAvantV15 {
+    using TConversionPrevisionnelAvantV15::ReparerRelationsMatiereMEF;
+    using TConversionPrevisionnelAvantV15::TConversionPrevisionnelAvantV15;
+  } conversion(*Base.B, {});
+  EXPECT_TRUE(conversion.ReparerRelationsMatiereMEF());
+  const std::vector<std::string> attendu{
+      "ModifierRelationMere " + N(c) + " " + N(c), "ModifierRelationMere " + N(d) + " " + N(d),
+      "SupprimerLienRelations " + N(lienAD), "ModifierRelationMere " + N(f) + " " + N(f)};
+  EXPECT_EQ(Journal.Appels, attendu);
+  EXPECT_EQ(Mere(a), a);
+  EXPECT_EQ(Mere(b), a);
+  EXPECT_EQ(Mere(c), c);
+  EXPECT_EQ(Mere(d), d);
+  EXPECT_EQ(Mere(e), d);
+  EXPECT_FALSE(Base->FRelationRelationsMatiereMEF->Existe(lienAD));
+  EXPECT_TRUE(Base->FRelationRelationsMatiereMEF->Existe(lienAB));
+  const TypeRelationMatiereMEF r = Base->FRelationMatiereMEF->Get(a);
+  EXPECT_EQ(r.DureeMinimum, Places(1));
+  EXPECT_EQ(r.DureeMaximum, Places(1));
+  EXPECT_EQ(r.DureeDedoublee, Places(2));
+  EXPECT_EQ(r.DureeClasseEtablissement, Places(3));
+  EXPECT_EQ(r.DureeDedoubleeEtablissement, TypeDuree{});
+  EXPECT_EQ(r.DureeReduiteEtablissement, Places(1));
+  EXPECT_EQ(Base->FRelationMatiereMEF->NumArticleCourant(), e);
+  EXPECT_EQ(Base->FRelationRelationsMatiereMEF->NumArticleCourant(), lienAB);
+}
+
+// Refused service calls are failed calls: the walk goes on with the next relation and the step ends.
+TEST_F(ConversionPrevisionnel, ReparerRelationsMatiereMEFRefus) {
+  const uint32_t a = RelationMEF();
+  const uint32_t d = RelationMEF(a);
+  const uint32_t e = RelationMEF(d);
+  Lien(d, e);
+  const uint32_t lienAD = Lien(a, d);
+  const uint32_t f = RelationMEF(a);
+  Journal.Refus = {"ModifierRelationMere", "SupprimerLienRelations"};
+  TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
+  EXPECT_TRUE(conversion.Executer()) << conversion.Erreur();
+  const std::vector<std::string> attendu{"ModifierRelationMere " + N(d) + " " + N(d),
+                                         "SupprimerLienRelations " + N(lienAD),
+                                         "ModifierRelationMere " + N(f) + " " + N(f)};
+  EXPECT_EQ(std::vector<std::string>(Journal.Appels.begin(), Journal.Appels.begin() + 3), attendu);
+  EXPECT_EQ(Mere(d), a);
+  EXPECT_EQ(Mere(f), a);
+}
+
+// Without any forecast service the dependent forecast tables are emptied.
+TEST_F(ConversionPrevisionnel, SansServicePrevisionnelLesTablesDependantesSontVidees) {
+  const uint32_t alignement = Base.Article(*Base->FAlignementPrevisionnel, [](TypeAlignementPrevisionnel&) {});
+  Base.Article(*Base->FAlignementMatierePrevisionnel, [&](TypeAlignementMatierePrevisionnel& a) {
+    a.NumeroMatiere = Matiere;
+    a.NumeroAlignementPrev = alignement;
+  });
+  Base.Article(*Base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) { c.NumeroAlignementPrev = alignement; });
+  ASSERT_EQ(Base->FServicePrevisionnel->NombreArticles(), 0u);
+  TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
+  EXPECT_TRUE(conversion.Executer()) << conversion.Erreur();
+  EXPECT_EQ(Base->FCoursPrevisionnel->NombreArticles(), 0u);
+  EXPECT_EQ(Base->FAlignementPrevisionnel->NombreArticles(), 0u);
+  EXPECT_EQ(Base->FAlignementMatierePrevisionnel->NombreArticles(), 0u);
+  EXPECT_EQ(Base->FRelationServicePrevisionnelMatiereMEF->NombreArticles(), 0u);
+}
+
+// Teacher-level links of the wished teachers of forecast teachers, one per level of the services of
+// their subject alignment: a manual link keeps its order, an automatic one gets order 1, a missing one is
+// created with order 1; a teacher that does not exist gives nothing. With links already there, no default
+// links.
+TEST_F(ConversionPrevisionnel, CompleterRelationsProfNiveau) {
+  const uint32_t prof = Prof();
+  const uint32_t n2 = Base.Article(*Base->FNiveau, [](TypeNiveau& n) { n.Libelle = "5E"; });
+  const uint32_t n3 = Base.Article(*Base->FNiveau, [](TypeNiveau& n) { n.Libelle = "4E"; });
+  const uint32_t alignement = Base.Article(*Base->FAlignementMatierePrevisionnel,
+                                           [&](TypeAlignementMatierePrevisionnel& a) { a.NumeroMatiere = Matiere; });
+  for (uint32_t niveau : {n3, Niveau, n2, n3}) {
+    const uint32_t classe = ClassePrev(niveau);
+    Base.Article(*Base->FServicePrevisionnel, [&](TypeServicePrevisionnel& s) {
+      s.NumeroClassePrev = classe;
+      s.NumeroMatiere = Matiere;
+      s.NumeroAlignementMatiere = alignement;
+    });
+  }
+  const uint32_t manuel = Base.Article(*Base->FRelationProfNiveau, [&](TypeRelationProfNiveau& r) {
+    r.NumeroProf = prof;
+    r.NumeroNiveau = Niveau;
+    r.Ordre = 3;
+    r.CreationManuelle = true;
+  });
+  const uint32_t automatique = Base.Article(*Base->FRelationProfNiveau, [&](TypeRelationProfNiveau& r) {
+    r.NumeroProf = prof;
+    r.NumeroNiveau = n2;
+    r.Ordre = 2;
+  });
+  for (uint32_t souhaite : {prof, 999u})
+    Base.Article(*Base->FProfesseurPrevisionnel, [&](TypeProfesseurPrevisionnel& p) {
+      p.NumeroAlignementMatiere = alignement;
+      p.NumeroProfSouhaite = souhaite;
+    });
+  TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
+  ASSERT_TRUE(conversion.Executer()) << conversion.Erreur();
+  std::vector<std::string> niveaux;
+  for (const std::string& appel : Journal.Appels)
+    if (appel.rfind("ProfNiveau.", 0) == 0) niveaux.push_back(appel);
+  EXPECT_EQ(niveaux, (std::vector<std::string>{"ProfNiveau.ModifierOrdre " + N(automatique) + " 1",
+                                               "ProfNiveau.Creer " + N(prof) + " " + N(n3) + " 1 0"}));
+  EXPECT_EQ(Base->FRelationProfNiveau->Get(manuel).Ordre, 3u);
+  EXPECT_EQ(Base->FRelationProfNiveau->Get(automatique).Ordre, 1u);
+}
+
+// An empty teacher-level table: the default links of each real teacher (not the empty one).
+TEST_F(ConversionPrevisionnel, RelationsProfNiveauParDefaut) {
+  const uint32_t p1 = Prof(), p2 = Prof();
+  TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
+  ASSERT_TRUE(conversion.Executer()) << conversion.Erreur();
+  std::vector<std::string> defauts;
+  for (const std::string& appel : Journal.Appels)
+    if (appel.rfind("ProfNiveau.CreerDefaut", 0) == 0) defauts.push_back(appel);
+  std::vector<std::string> attendu;
+  for (uint32_t p : Base->FProfesseur->NumerosArticles())
+    if (Base->FProfesseur->EstUnProfReel(p)) attendu.push_back("ProfNiveau.CreerDefaut " + N(p));
+  EXPECT_EQ(defauts, attendu);
+  EXPECT_NE(std::find(attendu.begin(), attendu.end(), "ProfNiveau.CreerDefaut " + N(p1)), attendu.end());
+  EXPECT_NE(std::find(attendu.begin(), attendu.end(), "ProfNiveau.CreerDefaut " + N(p2)), attendu.end());
+}
+
+// Teacher-subject links: the preferred subject of a teacher, main and manual, unless it is the empty
+// subject or already linked; the subject of a forecast teacher for its wished teacher, automatic.
+TEST_F(ConversionPrevisionnel, CompleterRelationsProfMatiere) {
+  const uint32_t m2 = Base.Article(*Base->FMatiere, [](TypeMatiere& m) { m.Code = "M2"; });
+  const uint32_t m3 = Base.Article(*Base->FMatiere, [](TypeMatiere& m) { m.Code = "M3"; });
+  const uint32_t vide = Base->FMatiere->NumeroArticleVide();
+  const uint32_t sansPreference = Prof(), preference = Prof(), dejaLie = Prof(), souhaite = Prof();
+  for (auto [prof, matiere] : {std::pair{sansPreference, vide}, std::pair{preference, Matiere}, std::pair{dejaLie, m2},
+                               std::pair{souhaite, 0u}}) {
+    TypeProfesseur p = Base->FProfesseur->Get(prof);
+    p.NumeroMatierePref = matiere;
+    Base->FProfesseur->ModifierArticle(prof, p);
+  }
+  RelationsProf.CreerProfMatiere(dejaLie, m2, false, false);
+  const uint32_t alignement = Base.Article(*Base->FAlignementMatierePrevisionnel,
+                                           [&](TypeAlignementMatierePrevisionnel& a) { a.NumeroMatiere = m3; });
+  Base.Article(*Base->FProfesseurPrevisionnel, [&](TypeProfesseurPrevisionnel& p) {
+    p.NumeroAlignementMatiere = alignement;
+    p.NumeroProfSouhaite = souhaite;
+  });
+  // A service keeps the subject alignments (a base without any has them emptied).
+  Base.Article(*Base->FServicePrevisionnel, [&](TypeServicePrevisionnel& s) {
+    s.NumeroMatiere = m3;
+    s.NumeroAlignementMatiere = alignement;
+  });
+  TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
+  ASSERT_TRUE(conversion.Executer()) << conversion.Erreur();
+  std::vector<std::string> matieres;
+  for (const std::string& appel : Journal.Appels)
+    if (appel.rfind("ProfMatiere.", 0) == 0) matieres.push_back(appel);
+  EXPECT_EQ(matieres,
+            (std::vector<std::string>{"ProfMatiere.CreerSurModele " + N(preference) + " " + N(Matiere) + " 1 1",
+                                      "ProfMatiere.Creer " + N(souhaite) + " " + N(m3) + " 0"}));
+}
+
+}  // namespace
+}  // namespace nv
