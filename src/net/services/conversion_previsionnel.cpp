@@ -111,7 +111,49 @@ bool TConversionPrevisionnelAvantV15::ReparerServicesSansClassePrev() {
   return true;
 }
 
-bool TConversionPrevisionnelAvantV15::ReparerStructuresPRV() { return true; }
+bool TConversionPrevisionnelAvantV15::ReparerStructuresPRV() {
+  TBaseXiZYV& base = FBaseXiZYV;
+  TXiStructurePRV& structures = *base.FStructurePRV;
+  auto supprimer = [](uint32_t n) {
+    AppelGarde([&] { ServiceCourant<IServiceStructurePRV, TBaseXiZYV>()->Supprimer(n); });
+  };
+  Parcourir(structures, [&](uint32_t n) {
+    if (!structures.AccederParNumero(n)) return;
+    if (!TStructurePRV::NiveauStructurePRVConforme(base, n)) {
+      supprimer(n);
+      return;
+    }
+    if (!base.FRelationStructureMatiereMEF->NumerosArticlesDeStructureNumero(n).empty()) return;
+    RattacherRelationsMatiereMEFAStructure(base, n);
+    if (base.FRelationStructureMatiereMEF->NumerosArticlesDeStructureNumero(n).empty()) supprimer(n);
+  });
+  Parcourir(structures, [&](uint32_t n) {
+    for (TypeGenreStructure genre : {TypeGenreStructure::GS_Classe, TypeGenreStructure::GS_Groupe}) {
+      TCardinalDynArray liens;
+      const uint32_t nombre =
+          TRelationDisciplineStructurePRV::RemplirTableauRelationsDisciplineStructurePRVDeStructurePRVNumeroEtGenre(
+              base, n, genre, liens);
+      const uint32_t voulu = TStructurePRV::NombreStructureDuGenre(base, n, genre);
+      if (voulu < nombre) {
+        for (uint32_t i = voulu; i < nombre; ++i) base.FRelationDisciplineStructurePRV->DetruireArticle(liens[i]);
+        continue;
+      }
+      if (nombre == voulu) continue;
+      // The discipline of the structure's first subject-MEF relation (by relation number).
+      const TCardinalDynArray relations =
+          base.FRelationStructureMatiereMEF->NumerosRelationsMatiereMEFDeStructureNumero(n);
+      TypeRelationMatiereMEF relation;
+      if (relations.empty() || !base.FRelationMatiereMEF->TryGet(relations.front(), relation)) continue;
+      for (uint32_t j = nombre + 1; j <= voulu; ++j)
+        AppelGarde([&] {
+          uint32_t cree = 0;
+          ServiceCourant<IServiceRelationDisciplineStructurePRV, TBaseXiZYV>()->Creer(n, j, relation.NumeroDiscipline,
+                                                                                      genre, cree);
+        });
+    }
+  });
+  return true;
+}
 
 bool TConversionPrevisionnelAvantV15::ReparerRelationsStructureMatiereMEF() {
   TXiRelationMatiereMEF& relations = *FBaseXiZYV.FRelationMatiereMEF;

@@ -18,9 +18,14 @@
 // written into the in-memory tables directly. Rounded to the place step: `DureeArrondieSelonPasHoraire`
 // with the grid's place duration, by default and by excess below one step.
 //
+// Step 3: a level structure whose level takes no MEF of its subject is deleted, one without subject-MEF
+// relation is tied to those it should have or deleted; its class and group discipline links then follow
+// the counts it declares (the extra ones deleted directly, the missing ones created with the discipline
+// of its first subject-MEF relation).
+//
 // Not built yet: the rebuilding of the services from the old class services (step 2 with forecast
 // classes does nothing), the repairs of a base without forecast classes beyond emptying the dependent
-// tables when it has no forecast service at all, and the level structures (step 3 does nothing).
+// tables when it has no forecast service at all.
 //
 // "The current base" of the services is the base at the kernel's current rank, which must be the base
 // given. No state beyond one run. Threads: the main thread, while the base is being loaded.

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/domain/outil_duree.h"
+#include "engine/domain/previsionnel.h"
 #include "engine/domain/support/base_zyv_courante.h"
+#include "engine/domain/support/services_previsionnel_essai.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/services_non_attendus_modele.h"
@@ -127,6 +129,41 @@ class TRelationsProfesseurEssai : public TDoubleConversion,
   }
 };
 
+class TStructuresPRVEssai : public TDoubleConversion,
+                            public virtual TNonAttendu<IServiceStructurePRV>,
+                            public virtual TNonAttendu<IServiceRelationDisciplineStructurePRV> {
+  NV_CLASSE(TStructuresPRVEssai, TDoubleConversion)
+ public:
+  using TDoubleConversion::TDoubleConversion;
+  void Supprimer(uint32_t AStructure) override {
+    Journal.Noter("StructurePRV.Supprimer", N(AStructure));
+    Base.FStructurePRV->DetruireArticle(AStructure);
+  }
+  void Creer(uint32_t AStructure, uint32_t AIndice, uint32_t ADiscipline, TypeGenreStructure AGenre,
+             uint32_t& ANumeroCree) override {
+    Journal.Noter("DisciplineStructurePRV.Creer",
+                  N(AStructure) + " " + N(AIndice) + " " + N(ADiscipline) + " " + N(static_cast<uint32_t>(AGenre)));
+    TypeRelationDisciplineStructurePRV r;
+    Base.FRelationDisciplineStructurePRV->InitialiserArticle(r);
+    r.NumeroStructure = AStructure;
+    r.IndiceStructure = AIndice;
+    r.NumeroDiscipline = ADiscipline;
+    r.GenreStructure = AGenre;
+    r.Ident = ++FIdent;  // idents are unique
+    ANumeroCree = Base.FRelationDisciplineStructurePRV->CreerArticle(r);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceStructurePRV>(this, iid, obj) ||
+           TrouverInterface<IServiceRelationDisciplineStructurePRV>(this, iid, obj) ||
+           TDoubleConversion::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  uint32_t FIdent = 100000;
+};
+
 // The steps in order as noted by a conversion whose steps are replaced: one step can raise.
 class TConversionEtapesEssai : public TConversionPrevisionnelAvantV15 {
  public:
@@ -161,6 +198,9 @@ class ConversionPrevisionnel : public ::testing::Test {
     Proxy<IServiceRelationRelationsMatiereMEF>(&RelationsMEF);
     Proxy<IServiceRelationProfNiveau>(&RelationsProf);
     Proxy<IServiceRelationProfMatiere>(&RelationsProf);
+    Proxy<IServiceStructurePRV>(&Structures);
+    Proxy<IServiceRelationDisciplineStructurePRV>(&Structures);
+    ServicesPrev.Enregistrer(Base.operator->());
     Place = Base.Grille()->DureePlace();
     Matiere = Base.Article(*Base->FMatiere, [](TypeMatiere& m) { m.Code = "MA"; });
     Niveau = Base.Article(*Base->FNiveau, [](TypeNiveau& n) { n.Libelle = "6E"; });
@@ -187,6 +227,34 @@ class ConversionPrevisionnel : public ::testing::Test {
       l.NumeroRelationFille = AFille;
     });
   }
+  uint32_t StructurePRV(uint32_t ANiveau, uint32_t AClasses, uint32_t AGroupes) {
+    return Base.Article(*Base->FStructurePRV, [&](TypeStructurePRV& s) {
+      s.NumeroNiveau = ANiveau;
+      s.NumeroMatiere = Matiere;
+      s.NombreClasses = AClasses;
+      s.NombreGroupes = AGroupes;
+      s.DureeMEF = Places(++FCompteur);  // the key of a structure is unique
+    });
+  }
+  uint32_t LienDiscipline(uint32_t AStructure, TypeGenreStructure AGenre, uint32_t AIndice) {
+    return Base.Article(*Base->FRelationDisciplineStructurePRV, [&](TypeRelationDisciplineStructurePRV& r) {
+      r.NumeroStructure = AStructure;
+      r.GenreStructure = AGenre;
+      r.IndiceStructure = AIndice;
+    });
+  }
+  void LienStructure(uint32_t AStructure, uint32_t ARelation) {
+    Base.Article(*Base->FRelationStructureMatiereMEF, [&](TypeRelationStructureMatiereMEF& r) {
+      r.NumeroStructure = AStructure;
+      r.NumeroRelationMatiereMEF = ARelation;
+    });
+  }
+  std::vector<std::string> AppelsDe(const std::string& APrefixe) const {
+    std::vector<std::string> appels;
+    for (const std::string& appel : Journal.Appels)
+      if (appel.rfind(APrefixe, 0) == 0) appels.push_back(appel);
+    return appels;
+  }
   uint32_t Mere(uint32_t ARelation) { return Base->FRelationMatiereMEF->Get(ARelation).NumeroRelationMere; }
   uint32_t Prof() {
     return Base.Article(*Base->FProfesseur, [&](TypeProfesseur& p) { p.Nom = "P" + N(++FCompteur); });
@@ -204,6 +272,9 @@ class ConversionPrevisionnel : public ::testing::Test {
   TJournalAppels Journal;
   TRelationMatiereMEFEssai RelationsMEF{Journal, *Base.B};
   TRelationsProfesseurEssai RelationsProf{Journal, *Base.B};
+  TStructuresPRVEssai Structures{Journal, *Base.B};
+  test::TServicesPrevisionnelEssai ServicesPrev;
+  test::TRelationsMEFEssai RelationsNationales;
   TypeDuree Place;
   uint32_t Matiere = 0, Niveau = 0, MEF = 0;
 
@@ -441,6 +512,107 @@ TEST_F(ConversionPrevisionnel, CompleterRelationsProfMatiere) {
   EXPECT_EQ(matieres,
             (std::vector<std::string>{"ProfMatiere.CreerSurModele " + N(preference) + " " + N(Matiere) + " 1 1",
                                       "ProfMatiere.Creer " + N(souhaite) + " " + N(m3) + " 0"}));
+}
+
+// Structure links of the subject-MEF relations: detached in one call from a relation that must not have
+// any, asked for all three duration kinds for one that must and has none; current relation put back.
+TEST_F(ConversionPrevisionnel, ReparerRelationsStructureMatiereMEF) {
+  const uint32_t sansDroit = RelationMEF(), sansLien = RelationMEF(), enRegle = RelationMEF(), libre = RelationMEF();
+  const uint32_t s1 = StructurePRV(Niveau, 1, 0), s2 = StructurePRV(Niveau, 1, 0);
+  LienStructure(s1, sansDroit);
+  LienStructure(s2, sansDroit);
+  LienStructure(s1, enRegle);
+  const TCardinalDynArray liens =
+      Base->FRelationStructureMatiereMEF->NumerosArticlesDeRelationMatiereMEFNumero(sansDroit);
+  ASSERT_EQ(liens.size(), 2u);
+  RelationsNationales.RelationsAvecStructure = {sansLien, enRegle};
+  Base->FRelationMatiereMEF->AccederParNumero(libre);
+  TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
+  ASSERT_TRUE(conversion.Executer()) << conversion.Erreur();
+  EXPECT_EQ(ServicesPrev.Appels, (std::vector<std::string>{"RelationStructureMatiereMEF.DetacherStructureTableau " +
+                                                           N(liens[0]) + " " + N(liens[1]) + " / 1"}));
+  EXPECT_EQ(AppelsDe("CreerSiNecessaireStructurePRV"),
+            (std::vector<std::string>{"CreerSiNecessaireStructurePRV " + N(sansLien) + " 7"}));
+  EXPECT_EQ(Base->FRelationMatiereMEF->NumArticleCourant(), libre);
+}
+
+// A structure's discipline links of one genre, by rank.
+TEST_F(ConversionPrevisionnel, RelationsDisciplineDeStructureParGenre) {
+  using G = TypeGenreStructure;
+  const uint32_t s = StructurePRV(Niveau, 2, 1), autre = StructurePRV(Niveau, 1, 0);
+  const uint32_t c2 = LienDiscipline(s, G::GS_Classe, 2), g1 = LienDiscipline(s, G::GS_Groupe, 1);
+  const uint32_t c1 = LienDiscipline(s, G::GS_Classe, 1);
+  LienDiscipline(autre, G::GS_Classe, 1);
+  TCardinalDynArray liens{99};
+  EXPECT_EQ(TRelationDisciplineStructurePRV::RemplirTableauRelationsDisciplineStructurePRVDeStructurePRVNumeroEtGenre(
+                *Base.B, s, G::GS_Classe, liens),
+            2u);
+  EXPECT_EQ(liens, (TCardinalDynArray{c1, c2}));
+  TRelationDisciplineStructurePRV::RemplirTableauRelationsDisciplineStructurePRVDeStructurePRVNumeroEtGenre(
+      *Base.B, s, G::GS_Groupe, liens);
+  EXPECT_EQ(liens, (TCardinalDynArray{g1}));
+  EXPECT_EQ(TRelationDisciplineStructurePRV::RemplirTableauRelationsDisciplineStructurePRVDeStructurePRVNumeroEtGenre(
+                *Base.B, 77, G::GS_Groupe, liens),
+            0u);
+  EXPECT_TRUE(liens.empty());
+}
+
+// Level structures: one whose level takes no MEF of its subject is deleted, one without subject-MEF
+// relation (none to tie it to) too; the discipline links follow the declared counts: 3 classes with 5
+// links lose the last two, 4 with 2 get ranks 3 and 4 with the discipline of the first subject-MEF
+// relation, the groups likewise; a refused creation is a failed call.
+TEST_F(ConversionPrevisionnel, ReparerStructuresPRV) {
+  using G = TypeGenreStructure;
+  const uint32_t discipline = Base.Article(*Base->FDiscipline, [](TypeDiscipline& d) { d.Nom = "D7"; });
+  const uint32_t autreNiveau = Base.Article(*Base->FNiveau, [](TypeNiveau& n) { n.Libelle = "TLE"; });
+  const uint32_t r1 = RelationMEF(), r2 = RelationMEF();
+  for (uint32_t r : {r1, r2}) {
+    TypeRelationMatiereMEF relation = Base->FRelationMatiereMEF->Get(r);
+    relation.NumeroDiscipline = r == r1 ? discipline : 0;
+    Base->FRelationMatiereMEF->ModifierArticle(r, relation);
+  }
+  RelationsNationales.MEFsDeMatiere[Matiere] = {MEF};
+  const uint32_t horsNiveau = StructurePRV(autreNiveau, 1, 0);
+  LienStructure(horsNiveau, r1);
+  const uint32_t sansRelation = StructurePRV(Niveau, 1, 0);
+  const uint32_t troisPourCinq = StructurePRV(Niveau, 3, 0);
+  LienStructure(troisPourCinq, r1);
+  std::vector<uint32_t> cinq;
+  for (uint32_t i = 1; i <= 5; ++i) cinq.push_back(LienDiscipline(troisPourCinq, G::GS_Classe, i));
+  const uint32_t quatrePourDeux = StructurePRV(Niveau, 4, 1);
+  ASSERT_NE(quatrePourDeux, 0u);
+  ASSERT_NE(troisPourCinq, 0u);
+  LienStructure(quatrePourDeux, r2);
+  LienStructure(quatrePourDeux, r1);
+  LienDiscipline(quatrePourDeux, G::GS_Classe, 2);
+  LienDiscipline(quatrePourDeux, G::GS_Classe, 1);
+  TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
+  ASSERT_TRUE(conversion.Executer()) << conversion.Erreur();
+  EXPECT_EQ(AppelsDe("StructurePRV."), (std::vector<std::string>{"StructurePRV.Supprimer " + N(horsNiveau),
+                                                                 "StructurePRV.Supprimer " + N(sansRelation)}));
+  const std::string d = N(discipline);
+  const std::string q = N(quatrePourDeux);
+  EXPECT_EQ(AppelsDe("DisciplineStructurePRV."),
+            (std::vector<std::string>{"DisciplineStructurePRV.Creer " + q + " 3 " + d + " 0",
+                                      "DisciplineStructurePRV.Creer " + q + " 4 " + d + " 0",
+                                      "DisciplineStructurePRV.Creer " + q + " 1 " + d + " 1"}));
+  // (the numbers of deleted links may be taken again by the links created)
+  TCardinalDynArray restants;
+  TRelationDisciplineStructurePRV::RemplirTableauRelationsDisciplineStructurePRVDeStructurePRVNumeroEtGenre(
+      *Base.B, troisPourCinq, G::GS_Classe, restants);
+  EXPECT_EQ(restants, (TCardinalDynArray{cinq[0], cinq[1], cinq[2]}));
+  TRelationDisciplineStructurePRV::RemplirTableauRelationsDisciplineStructurePRVDeStructurePRVNumeroEtGenre(
+      *Base.B, quatrePourDeux, G::GS_Classe, restants);
+  EXPECT_EQ(restants.size(), 4u);
+  Journal.Appels.clear();
+  Journal.Refus = {"DisciplineStructurePRV.Creer"};
+  TypeStructurePRV s = Base->FStructurePRV->Get(troisPourCinq);
+  s.NombreGroupes = 2;
+  Base->FStructurePRV->ModifierArticle(troisPourCinq, s);
+  EXPECT_TRUE(conversion.Executer()) << conversion.Erreur();
+  EXPECT_EQ(AppelsDe("DisciplineStructurePRV."),
+            (std::vector<std::string>{"DisciplineStructurePRV.Creer " + N(troisPourCinq) + " 1 " + d + " 1",
+                                      "DisciplineStructurePRV.Creer " + N(troisPourCinq) + " 2 " + d + " 1"}));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // natures, towns, subject links to national subjects, relaxations, AHE entries, dated resource changes;
 // alternations, teachers' functions, grades, assignment and service modalities, establishment kinds,
 // subjects, disciplines, classes; pupils' memberships and subjects, teacher-level and teacher-subject links,
-// meetings and their guardians; subject-MEF relations and their mother/daughter links.
+// meetings and their guardians; subject-MEF relations and their mother/daughter links,
+// level structures and their discipline links.
 //
 // `TProfesseurParArticleEssai` gives the teacher creation with every field to its doubles as one record.
 //
@@ -62,6 +63,8 @@ NV_NON_ATTENDU(IServiceRencontre)
 NV_NON_ATTENDU(IServiceRelationRencontreResponsable)
 NV_NON_ATTENDU(IServiceRelationMatiereMEF)
 NV_NON_ATTENDU(IServiceRelationRelationsMatiereMEF)
+NV_NON_ATTENDU(IServiceStructurePRV)
+NV_NON_ATTENDU(IServiceRelationDisciplineStructurePRV)
 
 // A teachers' double that receives the creation with every field as one record: the 54 values are put
 // back into a record (`ProfesseurDesArguments` over a record with every field zero) and handed to
