@@ -7,6 +7,7 @@
 #include "engine/domain/outil_duree.h"
 #include "engine/domain/previsionnel.h"
 #include "model/params/parametres_grille.h"
+#include "model/params/requetes_previsionnels.h"
 #include "net/services/aides_imports.h"
 #include "net/services/appels_services_declares.h"
 #include "net/services/internal/courants_sauves.h"
@@ -108,7 +109,82 @@ bool TConversionPrevisionnelAvantV15::ReparerServicesSansClassePrev() {
     FBaseXiZYV.FRelationServicePrevisionnelMatiereMEF->Vider();
     return false;
   }
+  ArrondirDureesServices();
+  CompleterDisciplinesServicesPeres();
+  RattacherRelationsAuxServicesAncetres();
+  ReparerNiveauxCoursPrevisionnels();
   return true;
+}
+
+void TConversionPrevisionnelAvantV15::ArrondirDureesServices() {
+  TXiServicePrevisionnel& services = *FBaseXiZYV.FServicePrevisionnel;
+  Parcourir(services, [&](uint32_t n) {
+    TypeServicePrevisionnel service = services.Get(n);
+    service.DureeClasse = ArrondiAuPas(service.DureeClasse);
+    service.DureeDedoublee = ArrondiAuPas(service.DureeDedoublee);
+    service.DureeReduite = ArrondiAuPas(service.DureeReduite);
+    services.ModifierArticle(n, service);
+  });
+}
+
+void TConversionPrevisionnelAvantV15::CompleterDisciplinesServicesPeres() {
+  TBaseXiZYV& base = FBaseXiZYV;
+  TXiServicePrevisionnel& services = *base.FServicePrevisionnel;
+  Parcourir(services, [&](uint32_t n) {
+    TypeServicePrevisionnel service = services.Get(n);
+    if (!service.EstPere || service.NumeroDiscipline != 0) return;
+    // The first discipline met, unless a later relation has another one (none included).
+    uint32_t candidate = 0;
+    for (uint32_t r : base.FRelationServicePrevisionnelMatiereMEF->NumerosRelationsMatiereMEFDeServicePrevNumero(n)) {
+      TypeRelationMatiereMEF relation;
+      if (!base.FRelationMatiereMEF->TryGet(r, relation)) continue;
+      if (candidate == 0) {
+        candidate = relation.NumeroDiscipline;
+      } else if (relation.NumeroDiscipline != candidate) {
+        candidate = 0;
+        break;
+      }
+    }
+    if (candidate == 0) return;
+    service.NumeroDiscipline = candidate;
+    services.ModifierArticle(n, service);
+  });
+}
+
+void TConversionPrevisionnelAvantV15::RattacherRelationsAuxServicesAncetres() {
+  TBaseXiZYV& base = FBaseXiZYV;
+  TXiRelationServicePrevisionnelMatiereMEF& liens = *base.FRelationServicePrevisionnelMatiereMEF;
+  Parcourir(liens, [&](uint32_t l) {
+    TypeRelationServicePrevisionnelMatiereMEF lien = liens.Get(l);
+    if (liens.LaRelationDoitExisterPourLeServicePrevNumero(lien.NumeroServicePrev)) return;
+    const uint32_t ancetre = base.FServicePrevisionnel->NumeroAncetre(lien.NumeroServicePrev);
+    // A service whose tree reaches no ancestor keeps its link: there is nobody to move it to.
+    if (ancetre == 0) return;
+    if (liens.NumeroArticleParServiceEtRelation(ancetre, lien.NumeroRelationMatiereMEF) != 0) {
+      liens.DetruireArticle(l);
+      return;
+    }
+    lien.NumeroServicePrev = ancetre;
+    liens.ModifierArticle(l, lien);
+  });
+}
+
+void TConversionPrevisionnelAvantV15::ReparerNiveauxCoursPrevisionnels() {
+  TBaseXiZYV& base = FBaseXiZYV;
+  TXiCoursPrevisionnel& cours = *base.FCoursPrevisionnel;
+  Parcourir(cours, [&](uint32_t c) {
+    TypeCoursPrevisionnel article = cours.Get(c);
+    TypeServicePrevisionnel service;
+    uint32_t niveau = 0;
+    if (article.NumeroServicePrev != 0 && base.FServicePrevisionnel->TryGet(article.NumeroServicePrev, service))
+      niveau = TClassePrev::NumeroNiveau(base, service.NumeroClassePrev);
+    else if (const auto* requetes = dynamic_cast<const TRequetesPrevisionnels*>(base.FRequetesPrevisionnels))
+      niveau = requetes->NiveauDeLAlignementPrevNumero(article.NumeroAlignementPrev);
+    if (niveau != 0 && !base.FNiveau->Existe(niveau)) niveau = 0;
+    if (niveau == article.NumeroNiveau) return;
+    article.NumeroNiveau = niveau;
+    cours.ModifierArticle(c, article);
+  });
 }
 
 bool TConversionPrevisionnelAvantV15::ReparerStructuresPRV() {

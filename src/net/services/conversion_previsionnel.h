@@ -23,9 +23,16 @@
 // the counts it declares (the extra ones deleted directly, the missing ones created with the discipline
 // of its first subject-MEF relation).
 //
+// Step 2 without forecast classes: with no forecast service at all the dependent tables are emptied;
+// otherwise the services' durations are rounded, a father without discipline takes the one its subject-MEF
+// relations agree on, the subject-MEF links of services that must not carry any move to their ancestor
+// (or go, when the ancestor already has that relation), and each forecast course takes the level of its
+// service's class (of its alignment without service; 0 for a level that does not exist).
+//
 // Not built yet: the rebuilding of the services from the old class services (step 2 with forecast
-// classes does nothing), the repairs of a base without forecast classes beyond emptying the dependent
-// tables when it has no forecast service at all.
+// classes does nothing); in the path without forecast classes, the repairs that go through the services
+// (courses and their teachers' durations, forecast teachers from the old teacher-alignment links, classes
+// created and given to the services, sizes, sons, alignments, missing forecast teachers).
 //
 // "The current base" of the services is the base at the kernel's current rank, which must be the base
 // given. No state beyond one run. Threads: the main thread, while the base is being loaded.
@@ -91,6 +98,11 @@ class TConversionPrevisionnelAvantV15 {
   virtual bool ReparerRelationsStructureMatiereMEF();
   virtual bool CompleterRelationsProfNiveau();
   virtual bool CompleterRelationsProfMatiere();
+  // The plain repairs of the path without forecast classes.
+  void ArrondirDureesServices();
+  void CompleterDisciplinesServicesPeres();
+  void RattacherRelationsAuxServicesAncetres();
+  void ReparerNiveauxCoursPrevisionnels();
 
   TBaseXiZYV& FBaseXiZYV;
   TAnciennesTablesPrevisionnel FAnciennes;

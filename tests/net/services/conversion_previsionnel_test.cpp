@@ -536,6 +536,70 @@ TEST_F(ConversionPrevisionnel, ReparerRelationsStructureMatiereMEF) {
   EXPECT_EQ(Base->FRelationMatiereMEF->NumArticleCourant(), libre);
 }
 
+// The plain repairs of a base without forecast classes: durations rounded; a father without discipline
+// takes the one its relations agree on (0, 7, 7 gives 7; 7, 0 gives nothing); the links of sons move to
+// their ancestor, or go when it already has the relation; a course takes the level of its service's class.
+TEST_F(ConversionPrevisionnel, ReparationsSimplesSansClassePrev) {
+  const uint32_t d7 = Base.Article(*Base->FDiscipline, [](TypeDiscipline& d) { d.Nom = "D7"; });
+  auto relation = [&](uint32_t ADiscipline) {
+    const uint32_t r = RelationMEF();
+    TypeRelationMatiereMEF article = Base->FRelationMatiereMEF->Get(r);
+    article.NumeroDiscipline = ADiscipline;
+    Base->FRelationMatiereMEF->ModifierArticle(r, article);
+    return r;
+  };
+  const uint32_t r0 = relation(0), r7 = relation(d7), r7b = relation(d7), r7c = relation(d7), r0b = relation(0);
+  const uint32_t rFils = relation(0);
+  auto service = [&](bool APere, uint32_t APereNumero, TypeDuree ADuree) {
+    const uint32_t s = Base.Article(*Base->FServicePrevisionnel, [&](TypeServicePrevisionnel& a) {
+      a.EstPere = APere;
+      a.NumeroMatiere = Matiere;
+      a.DureeClasse = ADuree;
+      a.DureeDedoublee = Places(0.5);
+    });
+    TypeServicePrevisionnel a = Base->FServicePrevisionnel->Get(s);
+    a.NumeroServicePere = APereNumero == 0 ? s : APereNumero;
+    Base->FServicePrevisionnel->ModifierArticle(s, a);
+    return s;
+  };
+  auto lien = [&](uint32_t AService, uint32_t ARelation) {
+    return Base.Article(*Base->FRelationServicePrevisionnelMatiereMEF,
+                        [&](TypeRelationServicePrevisionnelMatiereMEF& l) {
+                          l.NumeroServicePrev = AService;
+                          l.NumeroRelationMatiereMEF = ARelation;
+                        });
+  };
+  const uint32_t accord = service(true, 0, Places(1.5));
+  const uint32_t desaccord = service(true, 0, Places(2));
+  const uint32_t fils = service(false, accord, Places(1));
+  const uint32_t petitFils = service(false, fils, Places(1));
+  lien(accord, r0);
+  lien(accord, r7);
+  lien(accord, r7b);
+  lien(desaccord, r7c);
+  lien(desaccord, r0b);
+  const uint32_t lienDeplace = lien(fils, rFils);
+  const uint32_t lienEnDouble = lien(petitFils, r7);
+  const uint32_t cours = Base.Article(*Base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) {
+    c.NumeroServicePrev = fils;
+    c.NumeroNiveau = Niveau;
+  });
+  if (Base->FClassePrev->NombreArticles() == 0) Base.Article(*Base->FClassePrev, [](TypeClassePrev&) {});
+  TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
+  ASSERT_TRUE(conversion.Executer()) << conversion.Erreur();
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(accord).NumeroDiscipline, d7);
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(desaccord).NumeroDiscipline, 0u);
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(fils).NumeroDiscipline, 0u);
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(accord).DureeClasse, Places(1));
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(accord).DureeDedoublee, Places(1));
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(desaccord).DureeClasse, Places(2));
+  EXPECT_EQ(Base->FRelationServicePrevisionnelMatiereMEF->Get(lienDeplace).NumeroServicePrev, accord);
+  EXPECT_FALSE(Base->FRelationServicePrevisionnelMatiereMEF->Existe(lienEnDouble));
+  EXPECT_EQ(Base->FRelationServicePrevisionnelMatiereMEF->NumerosRelationsMatiereMEFDeServicePrevNumero(accord),
+            (TCardinalDynArray{r0, r7, r7b, rFils}));
+  EXPECT_EQ(Base->FCoursPrevisionnel->Get(cours).NumeroNiveau, 0u);
+}
+
 // A structure's discipline links of one genre, by rank.
 TEST_F(ConversionPrevisionnel, RelationsDisciplineDeStructureParGenre) {
   using G = TypeGenreStructure;
