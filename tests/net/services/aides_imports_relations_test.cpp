@@ -12,34 +12,18 @@
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/services_non_attendus_modele.h"
 #include "net/services/aides_imports.h"
+#include "net/services/support/doubles_relations_essai.h"
 
 namespace nv {
 namespace {
 
-using test::TBaseZyvCourante;
+using test::N;
+using test::TDoubleAide;
+using test::TJournalAppels;
 using test::TNonAttendu;
+using test::TRelationProfMatiereEssai;
+using test::TRelationProfNiveauEssai;
 using G = TypeGenreRessource;
-
-std::string N(uint32_t ANombre) { return std::to_string(ANombre); }
-
-// The calls of every double, in order, and the refusal asked for.
-struct TJournalAppels {
-  std::vector<std::string> Appels;
-  bool Echec = false;
-  void Noter(const std::string& AAppel) {
-    Appels.push_back(AAppel);
-    if (Echec) throw Exception("service en échec");
-  }
-};
-
-class TDoubleAide : public TObjetInterfacable {
-  NV_CLASSE(TDoubleAide, TObjetInterfacable)
- public:
-  TDoubleAide(TJournalAppels& AJournal, TBaseXiZYV& ABase)
-      : TObjetInterfacable(false), Journal(AJournal), Base(ABase) {}
-  TJournalAppels& Journal;
-  TBaseXiZYV& Base;
-};
 
 class TRelationMatiereEleveEssai : public TDoubleAide, public virtual TNonAttendu<IServiceRelationMatiereEleve> {
   NV_CLASSE(TRelationMatiereEleveEssai, TDoubleAide)
@@ -71,33 +55,6 @@ class TRelationMatiereEleveEssai : public TDoubleAide, public virtual TNonAttend
   }
 };
 
-class TRelationProfNiveauEssai : public TDoubleAide, public virtual TNonAttendu<IServiceRelationProfNiveau> {
-  NV_CLASSE(TRelationProfNiveauEssai, TDoubleAide)
- public:
-  using TDoubleAide::TDoubleAide;
-  void Creer(uint32_t AProf, uint32_t ANiveau, uint32_t AOrdre, bool AManuelle, uint32_t& ANumeroCree) override {
-    Journal.Noter("ProfNiveau.Creer " + N(AProf) + " " + N(ANiveau) + " " + N(AOrdre) + " " + (AManuelle ? "1" : "0"));
-    TypeRelationProfNiveau r;
-    Base.FRelationProfNiveau->InitialiserArticle(r);
-    r.NumeroProf = AProf;
-    r.NumeroNiveau = ANiveau;
-    r.Ordre = AOrdre;
-    r.CreationManuelle = AManuelle;
-    ANumeroCree = Base.FRelationProfNiveau->CreerCS(r);
-  }
-  void ModifierOrdre(uint32_t ALien, uint32_t AOrdre) override {
-    Journal.Noter("ProfNiveau.ModifierOrdre " + N(ALien) + " " + N(AOrdre));
-    TypeRelationProfNiveau r = Base.FRelationProfNiveau->Get(ALien);
-    r.Ordre = AOrdre;
-    Base.FRelationProfNiveau->ModifierCS(ALien, r);
-  }
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IServiceRelationProfNiveau>(this, iid, obj) || TDoubleAide::ObtenirInterface(iid, obj);
-  }
-};
-
 class TRelationRessourceEleveEssai : public TDoubleAide, public virtual TNonAttendu<IServiceRelationRessourceEleve> {
   NV_CLASSE(TRelationRessourceEleveEssai, TDoubleAide)
  public:
@@ -125,26 +82,6 @@ class TRelationRessourceEleveEssai : public TDoubleAide, public virtual TNonAtte
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<IServiceRelationRessourceEleve>(this, iid, obj) || TDoubleAide::ObtenirInterface(iid, obj);
-  }
-};
-
-class TRelationProfMatiereEssai : public TDoubleAide, public virtual TNonAttendu<IServiceRelationProfMatiere> {
-  NV_CLASSE(TRelationProfMatiereEssai, TDoubleAide)
- public:
-  using TDoubleAide::TDoubleAide;
-  void Creer(uint32_t AProf, uint32_t AMatiere, bool AManuelle, uint32_t& ANumeroCree) override {
-    Journal.Noter("ProfMatiere.Creer " + N(AProf) + " " + N(AMatiere) + " " + (AManuelle ? "1" : "0"));
-    TypeRelationProfMatiere r;
-    Base.FRelationProfMatiere->InitialiserArticle(r);
-    r.NumeroProf = AProf;
-    r.NumeroMatiere = AMatiere;
-    r.CreationManuelle = AManuelle;
-    ANumeroCree = Base.FRelationProfMatiere->CreerCS(r);
-  }
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IServiceRelationProfMatiere>(this, iid, obj) || TDoubleAide::ObtenirInterface(iid, obj);
   }
 };
 
@@ -228,13 +165,9 @@ class TPlacementEssai : public IPlacementRencontres {
   bool Bloque = false;
 };
 
-class AidesImportsRelations : public ::testing::Test {
+class AidesImportsRelations : public ::testing::Test, public test::TBaseAvecProxiesEssai {
  protected:
   void SetUp() override {
-    if (!Base->ListeProxies()) {
-      Liste.reset(Creer<TListeProxiesServicesInvocables>());
-      TSetupBaseXi::SetListeProxies(Base.operator->(), Liste.get());
-    }
     Proxy<IServiceRelationMatiereEleve>(&MatiereEleve);
     Proxy<IServiceRelationProfNiveau>(&ProfNiveau);
     Proxy<IServiceRelationRessourceEleve>(&RessourceEleve);
@@ -246,10 +179,6 @@ class AidesImportsRelations : public ::testing::Test {
     Eleve = Base.Article(*Base->FEleve, [](TypeEleve&) {});
     Prof = Base.Article(*Base->FProfesseur, [](TypeProfesseur&) {});
     Niveau = Base.Article(*Base->FNiveau, [](TypeNiveau& n) { n.Libelle = "6E"; });
-  }
-  template <class I>
-  void Proxy(I* AService) {
-    Base->ListeProxies()->SetProxy(I::IID, test::NouveauProxy(I::IID, AService));
   }
   uint32_t Matiere(const char* ACode) {
     return Base.Article(*Base->FMatiere, [&](TypeMatiere& m) {
@@ -267,8 +196,6 @@ class AidesImportsRelations : public ::testing::Test {
   }
 
  public:
-  TBaseZyvCourante Base;
-  UniqueObjet<TListeProxiesServicesInvocables> Liste;
   TJournalAppels Journal;
   TRelationMatiereEleveEssai MatiereEleve{Journal, *Base.B};
   TRelationProfNiveauEssai ProfNiveau{Journal, *Base.B};

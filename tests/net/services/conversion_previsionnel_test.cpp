@@ -17,51 +17,33 @@
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/services_non_attendus_modele.h"
+#include "net/services/support/doubles_relations_essai.h"
 
 namespace nv {
 namespace {
 
-using test::TBaseZyvCourante;
+using test::N;
+using test::TDoubleAide;
+using test::TJournalAppels;
 using test::TNonAttendu;
 
-std::string N(uint32_t ANombre) { return std::to_string(ANombre); }
-
-// The calls of every double, in order; a method named in Refus raises after being noted.
-struct TJournalAppels {
-  std::vector<std::string> Appels;
-  std::set<std::string> Refus;
-  void Noter(const std::string& AMethode, const std::string& AArguments) {
-    Appels.push_back(AMethode + " " + AArguments);
-    if (Refus.count(AMethode)) throw Exception("refusé : " + AMethode);
-  }
-};
-
-class TDoubleConversion : public TObjetInterfacable {
-  NV_CLASSE(TDoubleConversion, TObjetInterfacable)
- public:
-  TDoubleConversion(TJournalAppels& AJournal, TBaseXiZYV& ABase)
-      : TObjetInterfacable(false), Journal(AJournal), Base(ABase) {}
-  TJournalAppels& Journal;
-  TBaseXiZYV& Base;
-};
-
-class TRelationMatiereMEFEssai : public TDoubleConversion,
+class TRelationMatiereMEFEssai : public TDoubleAide,
                                  public virtual TNonAttendu<IServiceRelationMatiereMEF>,
                                  public virtual TNonAttendu<IServiceRelationRelationsMatiereMEF> {
-  NV_CLASSE(TRelationMatiereMEFEssai, TDoubleConversion)
+  NV_CLASSE(TRelationMatiereMEFEssai, TDoubleAide)
  public:
-  using TDoubleConversion::TDoubleConversion;
+  using TDoubleAide::TDoubleAide;
   void ModifierRelationMere(uint32_t ARelation, uint32_t AMere) override {
-    Journal.Noter("ModifierRelationMere", N(ARelation) + " " + N(AMere));
+    Journal.Noter("ModifierRelationMere " + N(ARelation) + " " + N(AMere));
     TypeRelationMatiereMEF r = Base.FRelationMatiereMEF->Get(ARelation);
     r.NumeroRelationMere = AMere;
     Base.FRelationMatiereMEF->ModifierArticle(ARelation, r);
   }
   void CreerSiNecessaireStructurePRVPourDureesDuGenre(uint32_t ARelation, TypeGenresDureePrev AGenres) override {
-    Journal.Noter("CreerSiNecessaireStructurePRV", N(ARelation) + " " + N(AGenres.Octets[0]));
+    Journal.Noter("CreerSiNecessaireStructurePRV " + N(ARelation) + " " + N(AGenres.Octets[0]));
   }
   void Supprimer(uint32_t ALien) override {
-    Journal.Noter("SupprimerLienRelations", N(ALien));
+    Journal.Noter("SupprimerLienRelations " + N(ALien));
     // The daughter becomes its own mother, then the link goes.
     const TypeRelationRelationsMatiereMEF lien = Base.FRelationRelationsMatiereMEF->Get(ALien);
     TypeRelationMatiereMEF fille = Base.FRelationMatiereMEF->Get(lien.NumeroRelationFille);
@@ -74,75 +56,24 @@ class TRelationMatiereMEFEssai : public TDoubleConversion,
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<IServiceRelationMatiereMEF>(this, iid, obj) ||
            TrouverInterface<IServiceRelationRelationsMatiereMEF>(this, iid, obj) ||
-           TDoubleConversion::ObtenirInterface(iid, obj);
+           TDoubleAide::ObtenirInterface(iid, obj);
   }
 };
 
-class TRelationsProfesseurEssai : public TDoubleConversion,
-                                  public virtual TNonAttendu<IServiceRelationProfNiveau>,
-                                  public virtual TNonAttendu<IServiceRelationProfMatiere> {
-  NV_CLASSE(TRelationsProfesseurEssai, TDoubleConversion)
- public:
-  using TDoubleConversion::TDoubleConversion;
-  void Creer(uint32_t AProf, uint32_t ANiveau, uint32_t AOrdre, bool AManuelle, uint32_t& ANumeroCree) override {
-    Journal.Noter("ProfNiveau.Creer", N(AProf) + " " + N(ANiveau) + " " + N(AOrdre) + " " + N(AManuelle));
-    TypeRelationProfNiveau r;
-    Base.FRelationProfNiveau->InitialiserArticle(r);
-    r.NumeroProf = AProf;
-    r.NumeroNiveau = ANiveau;
-    r.Ordre = AOrdre;
-    r.CreationManuelle = AManuelle;
-    ANumeroCree = Base.FRelationProfNiveau->CreerArticle(r);
-  }
-  void ModifierOrdre(uint32_t ALien, uint32_t AOrdre) override {
-    Journal.Noter("ProfNiveau.ModifierOrdre", N(ALien) + " " + N(AOrdre));
-    TypeRelationProfNiveau r = Base.FRelationProfNiveau->Get(ALien);
-    r.Ordre = AOrdre;
-    Base.FRelationProfNiveau->ModifierArticle(ALien, r);
-  }
-  void CreerDefautDuProfesseur(uint32_t AProf) override { Journal.Noter("ProfNiveau.CreerDefaut", N(AProf)); }
-  void Creer(uint32_t AProf, uint32_t AMatiere, bool AManuelle, uint32_t& ANumeroCree) override {
-    Journal.Noter("ProfMatiere.Creer", N(AProf) + " " + N(AMatiere) + " " + N(AManuelle));
-    ANumeroCree = CreerProfMatiere(AProf, AMatiere, false, AManuelle);
-  }
-  void CreerSurModele(TypeRelationProfMatiere& ARelation, uint32_t& ANumeroCree) override {
-    Journal.Noter("ProfMatiere.CreerSurModele", N(ARelation.NumeroProf) + " " + N(ARelation.NumeroMatiere) + " " +
-                                                    N(ARelation.MatierePrincipale) + " " +
-                                                    N(ARelation.CreationManuelle));
-    ANumeroCree = Base.FRelationProfMatiere->CreerArticle(ARelation);
-  }
-  uint32_t CreerProfMatiere(uint32_t AProf, uint32_t AMatiere, bool APrincipale, bool AManuelle) {
-    TypeRelationProfMatiere r;
-    Base.FRelationProfMatiere->InitialiserArticle(r);
-    r.NumeroProf = AProf;
-    r.NumeroMatiere = AMatiere;
-    r.MatierePrincipale = APrincipale;
-    r.CreationManuelle = AManuelle;
-    return Base.FRelationProfMatiere->CreerArticle(r);
-  }
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IServiceRelationProfNiveau>(this, iid, obj) ||
-           TrouverInterface<IServiceRelationProfMatiere>(this, iid, obj) ||
-           TDoubleConversion::ObtenirInterface(iid, obj);
-  }
-};
-
-class TStructuresPRVEssai : public TDoubleConversion,
+class TStructuresPRVEssai : public TDoubleAide,
                             public virtual TNonAttendu<IServiceStructurePRV>,
                             public virtual TNonAttendu<IServiceRelationDisciplineStructurePRV> {
-  NV_CLASSE(TStructuresPRVEssai, TDoubleConversion)
+  NV_CLASSE(TStructuresPRVEssai, TDoubleAide)
  public:
-  using TDoubleConversion::TDoubleConversion;
+  using TDoubleAide::TDoubleAide;
   void Supprimer(uint32_t AStructure) override {
-    Journal.Noter("StructurePRV.Supprimer", N(AStructure));
+    Journal.Noter("StructurePRV.Supprimer " + N(AStructure));
     Base.FStructurePRV->DetruireArticle(AStructure);
   }
   void Creer(uint32_t AStructure, uint32_t AIndice, uint32_t ADiscipline, TypeGenreStructure AGenre,
              uint32_t& ANumeroCree) override {
-    Journal.Noter("DisciplineStructurePRV.Creer",
-                  N(AStructure) + " " + N(AIndice) + " " + N(ADiscipline) + " " + N(static_cast<uint32_t>(AGenre)));
+    Journal.Noter("DisciplineStructurePRV.Creer " + N(AStructure) + " " + N(AIndice) + " " + N(ADiscipline) + " " +
+                  N(static_cast<uint32_t>(AGenre)));
     TypeRelationDisciplineStructurePRV r;
     Base.FRelationDisciplineStructurePRV->InitialiserArticle(r);
     r.NumeroStructure = AStructure;
@@ -157,7 +88,7 @@ class TStructuresPRVEssai : public TDoubleConversion,
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<IServiceStructurePRV>(this, iid, obj) ||
            TrouverInterface<IServiceRelationDisciplineStructurePRV>(this, iid, obj) ||
-           TDoubleConversion::ObtenirInterface(iid, obj);
+           TDoubleAide::ObtenirInterface(iid, obj);
   }
 
  private:
@@ -187,17 +118,13 @@ class TConversionEtapesEssai : public TConversionPrevisionnelAvantV15 {
   bool CompleterRelationsProfMatiere() override { return Noter("ProfMatiere"); }
 };
 
-class ConversionPrevisionnel : public ::testing::Test {
+class ConversionPrevisionnel : public ::testing::Test, public test::TBaseAvecProxiesEssai {
  protected:
   void SetUp() override {
-    if (!Base->ListeProxies()) {
-      Liste.reset(Creer<TListeProxiesServicesInvocables>());
-      TSetupBaseXi::SetListeProxies(Base.operator->(), Liste.get());
-    }
     Proxy<IServiceRelationMatiereMEF>(&RelationsMEF);
     Proxy<IServiceRelationRelationsMatiereMEF>(&RelationsMEF);
-    Proxy<IServiceRelationProfNiveau>(&RelationsProf);
-    Proxy<IServiceRelationProfMatiere>(&RelationsProf);
+    Proxy<IServiceRelationProfNiveau>(&ProfNiveau);
+    Proxy<IServiceRelationProfMatiere>(&ProfMatiere);
     Proxy<IServiceStructurePRV>(&Structures);
     Proxy<IServiceRelationDisciplineStructurePRV>(&Structures);
     ServicesPrev.Enregistrer(Base.operator->());
@@ -205,10 +132,6 @@ class ConversionPrevisionnel : public ::testing::Test {
     Matiere = Base.Article(*Base->FMatiere, [](TypeMatiere& m) { m.Code = "MA"; });
     Niveau = Base.Article(*Base->FNiveau, [](TypeNiveau& n) { n.Libelle = "6E"; });
     MEF = Base.Article(*Base->FMEF, [&](TypeMEF& m) { m.NumeroNiveau = Niveau; });
-  }
-  template <class I, class D>
-  void Proxy(D* AService) {
-    Base->ListeProxies()->SetProxy(I::IID, test::NouveauProxy(I::IID, static_cast<I*>(AService)));
   }
   TypeDuree Places(double ANombre) const { return TOutilDuree::NombrePlacesEnDuree(Place, ANombre); }
   uint32_t RelationMEF(uint32_t AMere = 0) {
@@ -249,12 +172,6 @@ class ConversionPrevisionnel : public ::testing::Test {
       r.NumeroRelationMatiereMEF = ARelation;
     });
   }
-  std::vector<std::string> AppelsDe(const std::string& APrefixe) const {
-    std::vector<std::string> appels;
-    for (const std::string& appel : Journal.Appels)
-      if (appel.rfind(APrefixe, 0) == 0) appels.push_back(appel);
-    return appels;
-  }
   uint32_t Mere(uint32_t ARelation) { return Base->FRelationMatiereMEF->Get(ARelation).NumeroRelationMere; }
   uint32_t Prof() {
     return Base.Article(*Base->FProfesseur, [&](TypeProfesseur& p) { p.Nom = "P" + N(++FCompteur); });
@@ -267,11 +184,10 @@ class ConversionPrevisionnel : public ::testing::Test {
   }
 
  public:
-  TBaseZyvCourante Base;
-  UniqueObjet<TListeProxiesServicesInvocables> Liste;
   TJournalAppels Journal;
   TRelationMatiereMEFEssai RelationsMEF{Journal, *Base.B};
-  TRelationsProfesseurEssai RelationsProf{Journal, *Base.B};
+  test::TRelationProfNiveauEssai ProfNiveau{Journal, *Base.B};
+  test::TRelationProfMatiereEssai ProfMatiere{Journal, *Base.B};
   TStructuresPRVEssai Structures{Journal, *Base.B};
   test::TServicesPrevisionnelEssai ServicesPrev;
   test::TRelationsMEFEssai RelationsNationales;
@@ -492,7 +408,7 @@ TEST_F(ConversionPrevisionnel, CompleterRelationsProfMatiere) {
     p.NumeroMatierePref = matiere;
     Base->FProfesseur->ModifierArticle(prof, p);
   }
-  RelationsProf.CreerProfMatiere(dejaLie, m2, false, false);
+  ProfMatiere.CreerLien(dejaLie, m2, false, false);
   const uint32_t alignement = Base.Article(*Base->FAlignementMatierePrevisionnel,
                                            [&](TypeAlignementMatierePrevisionnel& a) { a.NumeroMatiere = m3; });
   Base.Article(*Base->FProfesseurPrevisionnel, [&](TypeProfesseurPrevisionnel& p) {
@@ -531,7 +447,7 @@ TEST_F(ConversionPrevisionnel, ReparerRelationsStructureMatiereMEF) {
   ASSERT_TRUE(conversion.Executer()) << conversion.Erreur();
   EXPECT_EQ(ServicesPrev.Appels, (std::vector<std::string>{"RelationStructureMatiereMEF.DetacherStructureTableau " +
                                                            N(liens[0]) + " " + N(liens[1]) + " / 1"}));
-  EXPECT_EQ(AppelsDe("CreerSiNecessaireStructurePRV"),
+  EXPECT_EQ(Journal.AppelsDe("CreerSiNecessaireStructurePRV"),
             (std::vector<std::string>{"CreerSiNecessaireStructurePRV " + N(sansLien) + " 7"}));
   EXPECT_EQ(Base->FRelationMatiereMEF->NumArticleCourant(), libre);
 }
@@ -652,11 +568,11 @@ TEST_F(ConversionPrevisionnel, ReparerStructuresPRV) {
   LienDiscipline(quatrePourDeux, G::GS_Classe, 1);
   TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
   ASSERT_TRUE(conversion.Executer()) << conversion.Erreur();
-  EXPECT_EQ(AppelsDe("StructurePRV."), (std::vector<std::string>{"StructurePRV.Supprimer " + N(horsNiveau),
-                                                                 "StructurePRV.Supprimer " + N(sansRelation)}));
+  EXPECT_EQ(Journal.AppelsDe("StructurePRV."), (std::vector<std::string>{"StructurePRV.Supprimer " + N(horsNiveau),
+                                                                         "StructurePRV.Supprimer " + N(sansRelation)}));
   const std::string d = N(discipline);
   const std::string q = N(quatrePourDeux);
-  EXPECT_EQ(AppelsDe("DisciplineStructurePRV."),
+  EXPECT_EQ(Journal.AppelsDe("DisciplineStructurePRV."),
             (std::vector<std::string>{"DisciplineStructurePRV.Creer " + q + " 3 " + d + " 0",
                                       "DisciplineStructurePRV.Creer " + q + " 4 " + d + " 0",
                                       "DisciplineStructurePRV.Creer " + q + " 1 " + d + " 1"}));
@@ -674,7 +590,7 @@ TEST_F(ConversionPrevisionnel, ReparerStructuresPRV) {
   s.NombreGroupes = 2;
   Base->FStructurePRV->ModifierArticle(troisPourCinq, s);
   EXPECT_TRUE(conversion.Executer()) << conversion.Erreur();
-  EXPECT_EQ(AppelsDe("DisciplineStructurePRV."),
+  EXPECT_EQ(Journal.AppelsDe("DisciplineStructurePRV."),
             (std::vector<std::string>{"DisciplineStructurePRV.Creer " + N(troisPourCinq) + " 1 " + d + " 1",
                                       "DisciplineStructurePRV.Creer " + N(troisPourCinq) + " 2 " + d + " 1"}));
 }
