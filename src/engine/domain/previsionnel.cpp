@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/extensions.h"
 #include "engine/domain/acces_articles.h"
@@ -248,6 +250,21 @@ EnsembleCardinal TRelationStructureMatiereMEF::EnsembleStructurePRVDeRelationMat
   return ABase.FRelationStructureMatiereMEF
              ? Ensemble(ABase.FRelationStructureMatiereMEF->NumerosStructuresDeRelationMatiereMEFNumero(ARelation))
              : EnsembleCardinal();
+}
+
+uint32_t TRelationDisciplineStructurePRV::RemplirTableauRelationsDisciplineStructurePRVDeStructurePRVNumeroEtGenre(
+    TBaseXiZYV& ABase, uint32_t AStructure, TypeGenreStructure AGenre, TCardinalDynArray& ATableau) {
+  ATableau.clear();
+  if (!ABase.FRelationDisciplineStructurePRV) return 0;
+  std::vector<std::pair<uint32_t, uint32_t>> parRang;  // (rank, link)
+  for (uint32_t lien : ABase.FRelationDisciplineStructurePRV->NumerosArticlesDeStructureNumero(AStructure)) {
+    const auto* article = Article(ABase.FRelationDisciplineStructurePRV, lien);
+    if (article && article->FContenu.GenreStructure == AGenre)
+      parRang.emplace_back(article->FContenu.IndiceStructure, lien);
+  }
+  std::sort(parRang.begin(), parRang.end());
+  for (const auto& [rang, lien] : parRang) ATableau.push_back(lien);
+  return static_cast<uint32_t>(ATableau.size());
 }
 
 uint32_t TStructurePRV::NombreStructureDuGenre(TBaseXiZYV& ABase, uint32_t ANumero, TypeGenreStructure AGenre) {

@@ -96,6 +96,14 @@ struct TRelationStructureMatiereMEF {
   static EnsembleCardinal EnsembleStructurePRVDeRelationMatiereMEFNumero(TBaseXiZYV& ABase, uint32_t ARelation);
 };
 
+struct TRelationDisciplineStructurePRV {
+  // Empties the array and puts in the structure's discipline links of that genre, by rank; their number.
+  static uint32_t RemplirTableauRelationsDisciplineStructurePRVDeStructurePRVNumeroEtGenre(TBaseXiZYV& ABase,
+                                                                                           uint32_t AStructure,
+                                                                                           TypeGenreStructure AGenre,
+                                                                                           TCardinalDynArray& ATableau);
+};
+
 struct TStructurePRV {
   static uint32_t NombreStructureDuGenre(TBaseXiZYV& ABase, uint32_t ANumero, TypeGenreStructure AGenre);
   // The headcounts of its relations whose establishment duration of its kind is positive.

@@ -13,6 +13,7 @@
 #include "kernel/fichiers_partages.h"
 #include "kernel/liste_net_bases.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "net/serveur/conversion_previsionnel_serveur.h"
 #include "net/serveur/proxies_services_locaux_serveur.h"
 #include "net/services/service_fichier_externe.h"
 #include "storage/timetable/net_base_serveur.h"
@@ -146,6 +147,7 @@ void TBaseServeurProgramme::Liberer() {
 void EnregistrerBaseServeurProgramme() {
   TSingletonDictionnaireExtensions::AjouterExtension(
       IBaseServeurProgramme::IID, static_cast<IBaseServeurProgramme*>(Creer<TBaseServeurProgramme>()));
+  EnregistrerConversionPrevisionnelApresChargement();
 }
 
 }  // namespace nv

@@ -109,7 +109,8 @@ class TBaseServeurProgramme : public TObjetInterfacable, public virtual IBaseSer
   std::string FNomFichier;
 };
 
-// Registers the base side of the server program in the extension registry.
+// Registers the base side of the server program in the extension registry, with the forecast conversion
+// of old bases among the after-load corrections.
 void EnregistrerBaseServeurProgramme();
 
 }  // namespace nv

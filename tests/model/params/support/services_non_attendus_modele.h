@@ -2,7 +2,9 @@
 // that the storage and call-wrapper tests fake: teachers, guardians, regimes, rooms, statuses, support
 // natures, towns, subject links to national subjects, relaxations, AHE entries, dated resource changes;
 // alternations, teachers' functions, grades, assignment and service modalities, establishment kinds,
-// subjects, disciplines, classes.
+// subjects, disciplines, classes; pupils' memberships and subjects, teacher-level and teacher-subject links,
+// meetings and their guardians; subject-MEF relations and their mother/daughter links,
+// level structures and their discipline links.
 //
 // `TProfesseurParArticleEssai` gives the teacher creation with every field to its doubles as one record.
 //
@@ -21,7 +23,14 @@
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_classes.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
+#include "model/timetable/service_zyv_previsionnel.h"
+#include "model/timetable/service_zyv_relation_matiere_eleve.h"
+#include "model/timetable/service_zyv_relation_matiere_mef.h"
 #include "model/timetable/service_zyv_relation_prof_ahe.h"
+#include "model/timetable/service_zyv_relation_ressource_eleve.h"
+#include "model/timetable/service_zyv_relations_professeur.h"
+#include "model/timetable/service_zyv_rencontre.h"
+#include "model/timetable/service_zyv_responsables_eleve.h"
 
 namespace nv::test {
 
@@ -46,6 +55,16 @@ NV_NON_ATTENDU(IServiceGenreEtablissement)
 NV_NON_ATTENDU(IServiceMatiere)
 NV_NON_ATTENDU(IServiceDiscipline)
 NV_NON_ATTENDU(IServiceClasse)
+NV_NON_ATTENDU(IServiceRelationRessourceEleve)
+NV_NON_ATTENDU(IServiceRelationMatiereEleve)
+NV_NON_ATTENDU(IServiceRelationProfNiveau)
+NV_NON_ATTENDU(IServiceRelationProfMatiere)
+NV_NON_ATTENDU(IServiceRencontre)
+NV_NON_ATTENDU(IServiceRelationRencontreResponsable)
+NV_NON_ATTENDU(IServiceRelationMatiereMEF)
+NV_NON_ATTENDU(IServiceRelationRelationsMatiereMEF)
+NV_NON_ATTENDU(IServiceStructurePRV)
+NV_NON_ATTENDU(IServiceRelationDisciplineStructurePRV)
 
 // A teachers' double that receives the creation with every field as one record: the 54 values are put
 // back into a record (`ProfesseurDesArguments` over a record with every field zero) and handed to
