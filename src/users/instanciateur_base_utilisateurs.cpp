@@ -1,0 +1,106 @@
+// The instantiation of the users base, its local proxies and the accessors.
+#include "users/instanciateur_base_utilisateurs.h"
+
+#include "core/extensions.h"
+#include "users/fichier_profils.h"
+#include "users/interventions_base_utilisateurs.h"
+
+namespace nv {
+
+namespace {
+
+inline constexpr const char* ProduitServeur = "ZYV";
+inline constexpr uint32_t SousReleaseServeur = 1;
+
+TBaseXiUtilisateurs* BaseUTI() {
+  try {
+    IPtr<IGestionBaseUtilisateurs> gestion = GetExtensionGestionBaseUtilisateurs();
+    return gestion ? gestion->GetBaseXiUTI() : nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+IPtr<IListeNetFormatterClass> TInstanciateurBaseUTI::GetListeNetFormatterClass() {
+  return IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClassBaseUtilisateurs>());
+}
+
+void TInstanciateurBaseUTIServeur::DefinirProxiesServicesLocaux(TNetBase* ANetBase) {
+  TInstanciateurBaseUTI::DefinirProxiesServicesLocaux(ANetBase);
+  if (!ANetBase) return;
+  ANetBase->SetProxiesServicesLocaux(
+      Creer<TProxiesServicesLocauxUTI>(dynamic_cast<TBaseXiUtilisateurs*>(ANetBase->BaseXi())));
+}
+
+void TInstanciateurBaseUTIZYVServeur::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) {
+  ABaseXi = nullptr;
+  ANetBase = nullptr;
+  auto* baseXi = Creer<TBaseXiUtilisateurs>(ARang, FMode);
+  TNetBaseUtilisateurs* netBase = nullptr;
+  try {
+    netBase = Creer<TNetBaseUtilisateurs>(ARang, baseXi, TypeEtatsBase{}, &TBinaryFormatter::ClasseStatique(),
+                                          static_cast<IPersonnalisationNetBase*>(this), nullptr,
+                                          &TNetControleBaseUtilisateurs::CreateControleBase);
+    netBase->AffecterListeNetFormatterClass(GetListeNetFormatterClass().get());
+    netBase->SetInstanciationNetTables(&InstancierNetTablesUtilisateurs);
+    netBase->SetBaseXi(baseXi);
+    if (baseXi->FXiProfilServeur) baseXi->FXiProfilServeur->SetEstMonoProfil(true);
+    netBase->InitVersion(ProduitServeur, SousReleaseServeur);
+    netBase->SetInterventions(Creer<TInterventionsBaseUtilisateursZYV>(baseXi));
+    netBase->SetAutoriseVerrouillageLectureSeule(FMode == modeMono);
+  } catch (...) {
+    if (netBase) {
+      netBase->SetBaseXi(nullptr);
+      netBase->Free();
+    }
+    baseXi->Free();
+    throw;
+  }
+  ABaseXi = baseXi;
+  ANetBase = netBase;
+}
+
+TProxiesServicesLocauxUTI::TProxiesServicesLocauxUTI(TBaseXiUtilisateurs* ABase) : FBaseXiUTI(ABase) {}
+
+// ---------------------------------------------------------------------------------------------------
+// Accessors
+
+IPtr<IGestionBaseUtilisateurs> GetExtensionGestionBaseUtilisateurs() {
+  try {
+    return Supports<IGestionBaseUtilisateurs>(TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+TXiProfilServeur* GetTableProfilsServeur() {
+  TBaseXiUtilisateurs* base = BaseUTI();
+  return base ? base->FXiProfilServeur : nullptr;
+}
+
+TXiUtilisateur* GetTableUtilisateursUTI() {
+  TBaseXiUtilisateurs* base = BaseUTI();
+  return base ? base->FXiUtilisateur : nullptr;
+}
+
+TXiGroupeUtilisateurs* GetTableGroupesUtilisateurs() {
+  TBaseXiUtilisateurs* base = BaseUTI();
+  return base ? base->FXiGroupeUtilisateurs : nullptr;
+}
+
+TXiAffectationUtilisateur* GetTableAffectationsUtilisateurs() {
+  TBaseXiUtilisateurs* base = BaseUTI();
+  return base ? base->FXiAffectationUtilisateur : nullptr;
+}
+
+IPtr<IInterface> GetExtensionCompactageServeur() {
+  try {
+    return TSingletonDictionnaireExtensions::GetExtension(IID_ICompactageServeur);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace nv
