@@ -271,8 +271,8 @@ class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
   void LibererNetTables(std::vector<TNetXiBaseUtilisateurs*>& ATables);
 
   IInterventionsBaseUtilisateurs* FInterventionsBaseUtilisateurs = nullptr;  // counted reference
-  IGestionnaireArticlesInitiaux* FGestionnairesInitiaux[4] = {};              // counted references
-  std::vector<TNetXiBaseUtilisateurs*> FNetTables;                            // owned
+  IGestionnaireArticlesInitiaux* FGestionnairesInitiaux[4] = {};             // counted references
+  std::vector<TNetXiBaseUtilisateurs*> FNetTables;                           // owned
 };
 
 }  // namespace nv

@@ -119,9 +119,9 @@ TNetBase* TNetBaseUtilisateurs::NouvelleInstance(uint32_t AIBase, TBaseXi* ABase
                                                  TMulticastEventsManager* AGestionnaireEvenementsExterne,
                                                  TNetControleBaseClass ANetControleBaseClass,
                                                  TSessionDeTravailClass ASessionDeTravailClass) {
-  auto* copie = Creer<TNetBaseUtilisateurs>(AIBase, ABaseXi, AEtatsBase, AFormatterClass, APersonnalisationNetBase,
-                                            AGestionnaireEvenementsExterne, ANetControleBaseClass,
-                                            ASessionDeTravailClass);
+  auto* copie =
+      Creer<TNetBaseUtilisateurs>(AIBase, ABaseXi, AEtatsBase, AFormatterClass, APersonnalisationNetBase,
+                                  AGestionnaireEvenementsExterne, ANetControleBaseClass, ASessionDeTravailClass);
   copie->FVersionEcriture = FVersionEcriture;
   copie->FInstanciationNetTables = FInstanciationNetTables;
   copie->SetInterventions(FInterventionsBaseUtilisateurs);
@@ -219,12 +219,13 @@ void TNetXiBaseUtilisateurs::SerialiserDonneesMemoire(IFormatter* AFormatter) {
 
 void TNetXiBaseUtilisateurs::LireEnteteDonneesMemoire(IFormatter* AFormatter) {
   int32_t marque = 0;
-  if (AFormatter->ReadLongInt(marque) != 4 || marque != MarqueDonneesMemoire) throw Exception(MsgDecalage);
+  if (AFormatter->ReadLongInt(marque) < 4 || marque != MarqueDonneesMemoire) throw Exception(MsgDecalage);
   uint32_t nombre = 0;
-  if (AFormatter->ReadLongWord(nombre) != 4 || nombre != GetNombreArticles())
-    throw Exception(MsgDecalageNombreArticles);
+  if (AFormatter->ReadLongWord(nombre) < 4 || nombre != GetNombreArticles()) throw Exception(MsgDecalageNombreArticles);
 }
 
-void TNetXiBaseUtilisateurs::DeserialiserDonneesMemoire(IFormatter* AFormatter) { LireEnteteDonneesMemoire(AFormatter); }
+void TNetXiBaseUtilisateurs::DeserialiserDonneesMemoire(IFormatter* AFormatter) {
+  LireEnteteDonneesMemoire(AFormatter);
+}
 
 }  // namespace nv

@@ -47,7 +47,9 @@ class TNetXiBaseUtilisateurs : public TNetXiMonoFichier {
 
   TBaseXiUtilisateurs* BaseXiUTI() const { return FBaseXiUTI; }
   IInterventionsBaseUtilisateurs* Interventions() const { return FInterventionsBaseUtilisateurs.get(); }
-  void SetInterventions(IInterventionsBaseUtilisateurs* AInterventions) { FInterventionsBaseUtilisateurs = AInterventions; }
+  void SetInterventions(IInterventionsBaseUtilisateurs* AInterventions) {
+    FInterventionsBaseUtilisateurs = AInterventions;
+  }
 
  protected:
   // The marker and the count, checked (see the top of this file).

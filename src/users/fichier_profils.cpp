@@ -88,17 +88,17 @@ class TChampsFichier {
 
   uint32_t LireCardinal() {
     uint32_t v = 0;
-    if (F->ReadLongWord(v) != 4) Refuser();
+    if (F->ReadLongWord(v) < 4) Refuser();
     return v;
   }
   int32_t LireInteger() {
     int32_t v = 0;
-    if (F->ReadLongInt(v) != 4) Refuser();
+    if (F->ReadLongInt(v) < 4) Refuser();
     return v;
   }
   bool LireBooleen() {
     bool v = false;
-    if (F->ReadBool(v) != 1) Refuser();
+    if (F->ReadBool(v) < 1) Refuser();
     return v;
   }
   std::string LireChaine() {
@@ -114,9 +114,9 @@ class TChampsFichier {
     if (!binaire || (taille > 0 && binaire->ReadBuffer(octets.data(), taille) != taille)) Refuser();
     return octets;
   }
-  void EcrireCardinal(uint32_t v) { Verifier(F->WriteLongWord(v) == 4); }
-  void EcrireInteger(int32_t v) { Verifier(F->WriteLongInt(v) == 4); }
-  void EcrireBooleen(bool v) { Verifier(F->WriteBool(v) == 1); }
+  void EcrireCardinal(uint32_t v) { Verifier(F->WriteLongWord(v) >= 4); }
+  void EcrireInteger(int32_t v) { Verifier(F->WriteLongInt(v) >= 4); }
+  void EcrireBooleen(bool v) { Verifier(F->WriteBool(v) >= 1); }
   void EcrireChaine(const std::string& v) { Verifier(F->WriteString(v) >= 4); }
   void EcrireOctets(const std::string& v) {
     EcrireInteger(static_cast<int32_t>(v.size()));
@@ -130,8 +130,7 @@ class TChampsFichier {
     throw EExceptionLectureFichier(NouvelleErreur(FormaterMessage(MsgLectureChampProfils, {FTable})));
   }
   void Verifier(bool AReussi) {
-    if (!AReussi)
-      throw EExceptionEcritureFichier(NouvelleErreur(FormaterMessage(MsgEcritureChampProfils, {FTable})));
+    if (!AReussi) throw EExceptionEcritureFichier(NouvelleErreur(FormaterMessage(MsgEcritureChampProfils, {FTable})));
   }
 
   IFormatter* F;
@@ -259,7 +258,7 @@ void TNetProfilServeur::DeserialiserDonneesMemoire(IFormatter* AFormatter) {
     f.LireBooleen();
     f.LireBooleen();
     for (int k = 0; k < 40 + 7; ++k) f.LireInteger();
-    if (AFormatter->ReadDouble(entree.HeureActivation) != 8) f.LireCardinal();  // raises: cut short
+    if (AFormatter->ReadDouble(entree.HeureActivation) < 8) f.LireCardinal();  // raises: cut short
     entrees.push_back(entree);
   }
   for (const Entree& entree : entrees) {
@@ -315,7 +314,8 @@ void TNetUtilisateur::LireNetArticle(IFormatter* AFormatter, TByteDynArray& ANet
   TEcrivainNet e(ANet);
   e.Cardinal(f.LireCardinal());
   const uint32_t genre = f.LireCardinal();
-  if (genre > GU_Standard) throw EExceptionLectureFichier(NouvelleErreur(FormaterMessage(MsgLectureChampProfils, {NomDonnee()})));
+  if (genre > GU_Standard)
+    throw EExceptionLectureFichier(NouvelleErreur(FormaterMessage(MsgLectureChampProfils, {NomDonnee()})));
   e.Octet(static_cast<uint8_t>(genre));
   e.Chaine(f.LireChaine());
   const TypeLoginCrypte login = HexaVersLoginCrypte(f.LireChaine());
@@ -423,10 +423,9 @@ void TNetAffectationUtilisateur::SerialiserArticle(const TypeAffectationUtilisat
                                                    IPtr<IErreur>& AErreur) {
   TEcrivainNet e(ANet);
   e.Cardinal(A.Ident);
-  e.Cardinal(ConvertirNumeroEnIdent(FBaseXiUTI->FXiProfilServeur, A.NumeroProfilServeur, true, XiObj(), AErreur,
-                                    false, 0));
   e.Cardinal(
-      ConvertirNumeroEnIdent(FBaseXiUTI->FXiUtilisateur, A.NumeroUtilisateur, true, XiObj(), AErreur, false, 0));
+      ConvertirNumeroEnIdent(FBaseXiUTI->FXiProfilServeur, A.NumeroProfilServeur, true, XiObj(), AErreur, false, 0));
+  e.Cardinal(ConvertirNumeroEnIdent(FBaseXiUTI->FXiUtilisateur, A.NumeroUtilisateur, true, XiObj(), AErreur, false, 0));
   e.Cardinal(ConvertirNumeroEnIdent(FBaseXiUTI->FXiGroupeUtilisateurs, A.NumeroGroupeUtilisateurs, true, XiObj(),
                                     AErreur, false, 0));
 }
@@ -437,7 +436,8 @@ void TNetAffectationUtilisateur::DeserialiserArticle(TOctetsNetArticle ANet, Typ
   A.Ident = l.Cardinal();
   A.NumeroProfilServeur =
       ConvertirIdentEnNumero(FBaseXiUTI->FXiProfilServeur, l.Cardinal(), true, XiObj(), AErreur, false, 0);
-  A.NumeroUtilisateur = ConvertirIdentEnNumero(FBaseXiUTI->FXiUtilisateur, l.Cardinal(), true, XiObj(), AErreur, false, 0);
+  A.NumeroUtilisateur =
+      ConvertirIdentEnNumero(FBaseXiUTI->FXiUtilisateur, l.Cardinal(), true, XiObj(), AErreur, false, 0);
   A.NumeroGroupeUtilisateurs =
       ConvertirIdentEnNumero(FBaseXiUTI->FXiGroupeUtilisateurs, l.Cardinal(), true, XiObj(), AErreur, false, 0);
   A.Synchronise = true;
@@ -538,7 +538,8 @@ void TNetFormatterBaseUtilisateursAncienne::LireDonnee(TCustomNetDonnee*& ADonne
   ADonnee = table;
 }
 
-int32_t TNetFormatterBaseUtilisateursAncienne::InfosVersionFichier(TypeVersion& AVersion, TypeProduitNorvane& AProduit) {
+int32_t TNetFormatterBaseUtilisateursAncienne::InfosVersionFichier(TypeVersion& AVersion,
+                                                                   TypeProduitNorvane& AProduit) {
   ViderVersion(AVersion);
   AVersion.NoVersion = 1;
   AProduit = PNV_BASEUTILISATEUR;

@@ -66,13 +66,15 @@ class TNetXiBaseUtilisateursType : public TNetXiBaseUtilisateurs {
     return erreur;
   }
   TOctetsNetArticle LireNetArticle_(IFormatter* AFormatter, TByteDynArray& ATampon) override {
-    if (FInfosArticle.TailleNetArticlePersistanteFixe) return TNetXiBaseUtilisateurs::LireNetArticle_(AFormatter, ATampon);
+    if (FInfosArticle.TailleNetArticlePersistanteFixe)
+      return TNetXiBaseUtilisateurs::LireNetArticle_(AFormatter, ATampon);
     ATampon.clear();
     LireNetArticle(AFormatter, ATampon);
     return ATampon;
   }
   void EcrireNetArticle_(IFormatter* AFormatter, const TByteDynArray& ANetArticle) override {
-    if (FInfosArticle.TailleNetArticlePersistanteFixe) return TNetXiBaseUtilisateurs::EcrireNetArticle_(AFormatter, ANetArticle);
+    if (FInfosArticle.TailleNetArticlePersistanteFixe)
+      return TNetXiBaseUtilisateurs::EcrireNetArticle_(AFormatter, ANetArticle);
     EcrireNetArticle(AFormatter, ANetArticle);
   }
 
@@ -97,7 +99,8 @@ class TNetProfilServeur : public TNetXiBaseUtilisateursType<TypeProfilServeur> {
 
  protected:
   void DeserialiserArticle(TOctetsNetArticle ANetArticle, TypeProfilServeur& AArticle, IPtr<IErreur>& AErreur) override;
-  void SerialiserArticle(const TypeProfilServeur& AArticle, TByteDynArray& ANetArticle, IPtr<IErreur>& AErreur) override;
+  void SerialiserArticle(const TypeProfilServeur& AArticle, TByteDynArray& ANetArticle,
+                         IPtr<IErreur>& AErreur) override;
   void LireNetArticle(IFormatter* AFormatter, TByteDynArray& ANetArticle) override;
   void EcrireNetArticle(IFormatter* AFormatter, const TByteDynArray& ANetArticle) override;
 };

@@ -21,6 +21,13 @@ TBaseXiUtilisateurs* BaseUTI() {
   }
 }
 
+// A table of the registered manager's users base; nil on the way's first failure.
+template <class T>
+T* TableDeLaBase(T* TBaseXiUtilisateurs::*AChamp) {
+  TBaseXiUtilisateurs* base = BaseUTI();
+  return base ? base->*AChamp : nullptr;
+}
+
 }  // namespace
 
 IPtr<IListeNetFormatterClass> TInstanciateurBaseUTI::GetListeNetFormatterClass() {
@@ -69,30 +76,20 @@ TProxiesServicesLocauxUTI::TProxiesServicesLocauxUTI(TBaseXiUtilisateurs* ABase)
 
 IPtr<IGestionBaseUtilisateurs> GetExtensionGestionBaseUtilisateurs() {
   try {
-    return Supports<IGestionBaseUtilisateurs>(TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
+    return Supports<IGestionBaseUtilisateurs>(
+        TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
   } catch (const std::exception&) {
     return nullptr;
   }
 }
 
-TXiProfilServeur* GetTableProfilsServeur() {
-  TBaseXiUtilisateurs* base = BaseUTI();
-  return base ? base->FXiProfilServeur : nullptr;
-}
-
-TXiUtilisateur* GetTableUtilisateursUTI() {
-  TBaseXiUtilisateurs* base = BaseUTI();
-  return base ? base->FXiUtilisateur : nullptr;
-}
-
+TXiProfilServeur* GetTableProfilsServeur() { return TableDeLaBase(&TBaseXiUtilisateurs::FXiProfilServeur); }
+TXiUtilisateur* GetTableUtilisateursUTI() { return TableDeLaBase(&TBaseXiUtilisateurs::FXiUtilisateur); }
 TXiGroupeUtilisateurs* GetTableGroupesUtilisateurs() {
-  TBaseXiUtilisateurs* base = BaseUTI();
-  return base ? base->FXiGroupeUtilisateurs : nullptr;
+  return TableDeLaBase(&TBaseXiUtilisateurs::FXiGroupeUtilisateurs);
 }
-
 TXiAffectationUtilisateur* GetTableAffectationsUtilisateurs() {
-  TBaseXiUtilisateurs* base = BaseUTI();
-  return base ? base->FXiAffectationUtilisateur : nullptr;
+  return TableDeLaBase(&TBaseXiUtilisateurs::FXiAffectationUtilisateur);
 }
 
 IPtr<IInterface> GetExtensionCompactageServeur() {

@@ -1,5 +1,5 @@
-// The adaptation hooks of the users base (`IInterventionsBaseUtilisateurs`, app/net_base_utilisateurs.h): called on the records read
-// from files of older versions (a group's rights, a profile) and once the whole base is read.
+// The adaptation hooks of the users base (`IInterventionsBaseUtilisateurs`, app/net_base_utilisateurs.h): called on the
+// records read from files of older versions (a group's rights, a profile) and once the whole base is read.
 // `TInterventionsBaseUtilisateurs` does nothing; `TInterventionsBaseUtilisateursZYV`, the server's,
 // gives the groups of version 1 files the default rights of their kind, converts the rights of files
 // before 3.0.0.1 and renames the profile "Bidon" of version 1 files "MonoProfil".

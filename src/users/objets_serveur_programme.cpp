@@ -1,8 +1,9 @@
 // What the users subsystem registers while the server program runs.
 #include "users/objets_serveur_programme.h"
 
-#include "core/extensions.h"
 #include "app/net_base_utilisateurs.h"
+#include "core/extensions.h"
+#include "users/chiffrement_identifiants.h"
 #include "users/instanciateur_base_utilisateurs.h"
 #include "users/parametres_connexion_serveur.h"
 
@@ -88,10 +89,13 @@ void TObjetsServeurUtilisateurs::DefinirPremierMotDePasseSuperviseur(const std::
   if (!MotDePasseCrypteVersChaine(superviseur.MotDePasse).empty()) throw Exception(MsgMotDePasseSuperviseurDejaDefini);
   if (AMotDePasse.empty()) throw Exception(MsgMotDePasseSuperviseurVide);
   ChaineVersMotDePasseCrypte(superviseur.MotDePasse, AMotDePasse);
-  if (IPtr<IErreur> erreur = netBase->FNetUtilisateur->ModifierArticle(numero, &superviseur)) erreur->DeclencherException();
+  if (IPtr<IErreur> erreur = netBase->FNetUtilisateur->ModifierArticle(numero, &superviseur))
+    erreur->DeclencherException();
 }
 
 void EnregistrerObjetsServeurUtilisateurs() {
+  InstallerChiffrementReel();
+  InstallerTablesUtilisateurs();
   TSingletonDictionnaireExtensions::SupprimerExtension(IObjetsServeurProgramme::IID);
   TSingletonDictionnaireExtensions::AjouterExtension(
       IObjetsServeurProgramme::IID, static_cast<IObjetsServeurProgramme*>(Creer<TObjetsServeurUtilisateurs>()));

@@ -41,7 +41,8 @@ class TObjetsServeurUtilisateurs : public TObjetInterfacable, public virtual IOb
   IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
 };
 
-// Registers a TObjetsServeurUtilisateurs as the program's users objects (main() calls it).
+// Installs the real enciphering of credentials and the users tables, then registers a
+// TObjetsServeurUtilisateurs as the program's users objects (main() calls it).
 void EnregistrerObjetsServeurUtilisateurs();
 
 }  // namespace nv

@@ -178,16 +178,15 @@ class FichierProfils : public ::testing::Test {
                                          LoginCrypteVersHexa(r.LoginUtilisateur),
                                          MotDePasseCrypteVersHexa(r.MotDePasse), ident == 2, ident == 1));
     }
-    return Fichier(
-        Entete("ZYV", 3, 0, 0, 1),
-        Bloc("ProfilServeur", "TNetProfilServeur", 1, {Profil(1, "MonoProfil", "49500")}),
-        Bloc("Utilisateur", "TNetUtilisateur", 2, utilisateurs),
-        Bloc("GroupeUtilisateurs", "TNetGroupeUtilisateurs", 3,
-             {Groupe(1, "Administration", TypeGenreAutorisation::GA_Admin, Droits(0), true, 1800),
-              Groupe(2, "Modification", TypeGenreAutorisation::GA_Modif, Droits(10), true, 1800),
-              Groupe(3, "Consultation", TypeGenreAutorisation::GA_Consult, Droits(20), true, 1800)}),
-        Bloc("AffectationUtilisateur", "TNetAffectationUtilisateur", 2,
-             {Affectation(1, 1, 1, 1), Affectation(2, 1, 2, 1)}));
+    return Fichier(Entete("ZYV", 3, 0, 0, 1),
+                   Bloc("ProfilServeur", "TNetProfilServeur", 1, {Profil(1, "MonoProfil", "49500")}),
+                   Bloc("Utilisateur", "TNetUtilisateur", 2, utilisateurs),
+                   Bloc("GroupeUtilisateurs", "TNetGroupeUtilisateurs", 3,
+                        {Groupe(1, "Administration", TypeGenreAutorisation::GA_Admin, Droits(0), true, 1800),
+                         Groupe(2, "Modification", TypeGenreAutorisation::GA_Modif, Droits(10), true, 1800),
+                         Groupe(3, "Consultation", TypeGenreAutorisation::GA_Consult, Droits(20), true, 1800)}),
+                   Bloc("AffectationUtilisateur", "TNetAffectationUtilisateur", 2,
+                        {Affectation(1, 1, 1, 1), Affectation(2, 1, 2, 1)}));
   }
 
   test::DossierTemporaire FDossier;
@@ -227,6 +226,24 @@ TEST_F(FichierProfils, FichierNeufOctetPourOctetPuisRelu) {
   EXPECT_EQ(modification.DelaiDeconnexion, 1800u);
   Net(*g).EcrireBase();
   EXPECT_EQ(test::LireFichier(FFichier), attendu);
+}
+
+TEST_F(FichierProfils, BaseTransmiseParFlux) {
+  auto source = Gestionnaire(FFichier);
+  ASSERT_TRUE(source->OuvrirBase(true));
+  Remplir(*source);
+  TMemoryStream flux;
+  source->SerialiserVersFlux(&flux, false);
+  auto cible = Gestionnaire(FDossier / "cible.profils");
+  ASSERT_TRUE(cible->OuvrirBase(true));
+  cible->DeserialiserDepuisFlux(&flux, true);
+  TBaseXiUtilisateurs& b = Base(*cible);
+  EXPECT_EQ(b.FXiUtilisateur->NombreArticles(), 2u);
+  EXPECT_EQ(b.FXiGroupeUtilisateurs->NombreArticles(), 3u);
+  ASSERT_EQ(b.FXiAffectationUtilisateur->NombreArticles(), 2u);
+  const TypeAffectationUtilisateur& a = b.FXiAffectationUtilisateur->Get(2);
+  EXPECT_EQ(b.FXiUtilisateur->Get(a.NumeroUtilisateur).NomUtilisateur, "Invité");
+  EXPECT_EQ(b.FXiGroupeUtilisateurs->Get(a.NumeroGroupeUtilisateurs).Nom, "Administration");
 }
 
 TEST_F(FichierProfils, LecturesRefusees) {
@@ -275,9 +292,9 @@ TEST_F(FichierProfils, LecturesRefusees) {
 
 TEST_F(FichierProfils, AnciennesVersionsAdaptees) {
   // A file of version 2: the rights of its groups are converted; one of version 1: "Bidon" is renamed.
-  const std::string groupes = Bloc("GroupeUtilisateurs", "TNetGroupeUtilisateurs", 1,
-                                   {Groupe(1, "Modification", TypeGenreAutorisation::GA_Modif,
-                                           std::vector<uint8_t>(32, 0xFF), false, 900)});
+  const std::string groupes =
+      Bloc("GroupeUtilisateurs", "TNetGroupeUtilisateurs", 1,
+           {Groupe(1, "Modification", TypeGenreAutorisation::GA_Modif, std::vector<uint8_t>(32, 0xFF), false, 900)});
   const std::string profils = Bloc("ProfilServeur", "TNetProfilServeur", 1, {Profil(1, "Bidon", "49500")});
   {
     test::EcrireFichier(FFichier, Fichier(Entete("ZYV", 2, 0, 0, 0), profils, "", groupes, ""));
@@ -350,6 +367,30 @@ TEST_F(FichierProfils, ReecritureApresCommitSeulement) {
   ASSERT_TRUE(g2->OuvrirBase(false));
   ASSERT_EQ(Base(*g2).FXiProfilServeur->NombreArticles(), 1u);
   EXPECT_EQ(Base(*g2).FXiProfilServeur->Get(1).Nom, "C");
+}
+
+TEST_F(FichierProfils, ReecritureImpossibleFaitEchouerLeChangement) {
+  {
+    auto g = Gestionnaire(FFichier);
+    ASSERT_TRUE(g->OuvrirBase(true));
+  }
+  const std::string avant = test::LireFichier(FFichier);
+  auto g = Gestionnaire(FFichier);
+  // Opened for reading only: the file cannot be replaced.
+  Net(*g).LireBaseDepuisFichiers(FFichier, {GOF_LectureSeule});
+  TypeProfilServeur p;
+  Base(*g).FXiProfilServeur->InitialiserArticle(p);
+  p.Nom = "A";
+  p.PortTcpEcoute = "1";
+  bool echec = false;
+  try {
+    uint32_t numero = 0;
+    echec = Net(*g).FNetProfilServeur->CreerArticle(&p, numero) != nullptr;
+  } catch (const std::exception&) {
+    echec = true;
+  }
+  EXPECT_TRUE(echec);
+  EXPECT_EQ(test::LireFichier(FFichier), avant);
 }
 
 TEST_F(FichierProfils, DonneesMemoireDesProfils) {
@@ -447,12 +488,15 @@ TEST_F(FichierProfils, DemarrageDuServeurEtPremierMotDePasse) {
                                   "Problème sur le fichier des profils utilisateurs");
   EXPECT_EQ(test::LireFichier(FFichier), "abîmé");
   EXPECT_EQ(GetExtensionGestionBaseUtilisateurs(), nullptr);
+  EXPECT_EQ(GetTableUtilisateursUTI(), nullptr);
 
   std::filesystem::remove(FFichier);
   objets->OuvrirBaseUtilisateurs(FFichier);
   IPtr<IGestionBaseUtilisateurs> gestion = GetExtensionGestionBaseUtilisateurs();
   ASSERT_NE(gestion, nullptr);
   EXPECT_TRUE(std::filesystem::exists(FFichier));
+  EXPECT_EQ(GetTableUtilisateursUTI(), gestion->GetBaseXiUTI()->FXiUtilisateur);
+  EXPECT_EQ(GetTableAffectationsUtilisateurs(), gestion->GetBaseXiUTI()->FXiAffectationUtilisateur);
   // The supervisor, as the initial articles give it.
   TypeUtilisateur spr;
   gestion->GetBaseXiUTI()->FXiUtilisateur->InitialiserArticle(spr);
@@ -466,6 +510,7 @@ TEST_F(FichierProfils, DemarrageDuServeurEtPremierMotDePasse) {
                                   "Le mot de passe du superviseur est déjà défini");
   objets->Retirer();
   EXPECT_EQ(GetExtensionGestionBaseUtilisateurs(), nullptr);
+  EXPECT_EQ(GetTableProfilsServeur(), nullptr);
   // The password is in the file.
   auto g = Gestionnaire(FFichier);
   ASSERT_TRUE(g->OuvrirBase(false));

@@ -2,15 +2,11 @@
 #include "app/programme_serveur.h"
 #include "net/serveur/base_programme.h"
 #include "net/serveur/reseau_programme.h"
-#include "users/chiffrement_identifiants.h"
 #include "users/objets_serveur_programme.h"
-#include "users/tables_utilisateurs.h"
 
 int main(int argc, char** argv) {
   nv::EnregistrerBaseServeurProgramme();
   nv::EnregistrerReseauServeurProgramme();
-  nv::InstallerChiffrementReel();
-  nv::InstallerTablesUtilisateurs();
   nv::EnregistrerObjetsServeurUtilisateurs();
   return nv::ProgrammeServeur(argc, argv);
 }
