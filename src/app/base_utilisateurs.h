@@ -248,6 +248,8 @@ class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
   void FaireApresLectureBase(IProgression* AProgression, IPtr<IErreur>& AErreur) override;
   void InstancierNetDonnees() override;
   void CopierProduitLu(TNetBase* ASource) override;
+  // The users file never enters the list of recent bases.
+  void FaireApresChargementReussi() override {}
   TNetBase* NouvelleInstance(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase,
                              TBinaryFormatterClass AFormatterClass, IPersonnalisationNetBase* APersonnalisationNetBase,
                              TMulticastEventsManager* AGestionnaireEvenementsExterne,
