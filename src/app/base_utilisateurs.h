@@ -25,6 +25,7 @@
 #include "kernel/base_xi.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/net_base.h"
+#include "kernel/net_base_trans.h"
 #include "kernel/verrouillage_base.h"
 
 namespace nv {
@@ -183,40 +184,97 @@ class TBaseXiUtilisateurs : public TBaseXi {
   TypeModeBaseUtilisateur FMode;
 };
 
-// The persistent single-file base of the users. Opening and reading raise EExceptionVerrouillageFichier
+class TNetXiBaseUtilisateurs;
+struct IInterventionsBaseUtilisateurs;
+struct IGestionnaireArticlesInitiaux;
+
+// The persistent single-file base of the users: the ".profils" file (app/net_base_utilisateurs.h gives
+// its net tables and hooks; the users subsystem its tables, formatters and instantiator). Its write
+// version is 3.0.0.0xFFFFFFFF until InitVersion. Opening and reading raise EExceptionVerrouillageFichier
 // (carrying the result whose text explains the lock failure) or another exception on failure.
-class TNetBaseUtilisateurs : public TNetBase {
-  NV_CLASSE(TNetBaseUtilisateurs, TNetBase)
+class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
+  NV_CLASSE(TNetBaseUtilisateurs, TNetBaseMonoFichier)
  public:
-  using TNetBase::TNetBase;
+  // Creates the four net tables of a base (given by whoever builds the base, copied to its copies).
+  using TInstanciationNetTables = void (*)(TNetBaseUtilisateurs& ABase);
+
+  using TNetBaseMonoFichier::TNetBaseMonoFichier;
+  ~TNetBaseUtilisateurs() override;
 
   // Reads the base from its files, trying the opening strategies in order.
   virtual void LireBaseDepuisFichiers(const std::string& ANomFichier,
-                                      const std::vector<TypeModeOuvertureFichier>& AStrategies) = 0;
-  // Creates an empty base and its files.
+                                      const std::vector<TypeModeOuvertureFichier>& AStrategies);
+  // Creates a new base and its file (for its owner only).
   virtual void CreerBaseAvecFichiers(const std::string& ANomFichier,
-                                     const std::vector<TypeModeOuvertureFichier>& AStrategies) = 0;
+                                     const std::vector<TypeModeOuvertureFichier>& AStrategies);
   // The strategies of the base when none is asked.
-  virtual std::vector<TypeModeOuvertureFichier> StrategiesParDefaut() = 0;
-  virtual void LireBaseDepuisStream(IFormatter* AFormateur) = 0;
-  virtual void SerialiserBase(IFormatter* AFormateur) = 0;
-  // The named stored data of the base's file, in the order given.
-  virtual void SerialiserDonnees(const std::vector<std::string>& ANoms, IFormatter* AFormateur) = 0;
-  virtual void SerialiserDonneesMemoire(IFormatter* AFormateur, bool APartielle) = 0;
-  virtual void DeserialiserDonneesMemoire(IFormatter* AFormateur) = 0;
+  virtual std::vector<TypeModeOuvertureFichier> StrategiesParDefaut();
+  virtual void LireBaseDepuisStream(IFormatter* AFormateur);
+  virtual void SerialiserBase(IFormatter* AFormateur);
+  // The named stored data of the base's file, in the order given: their names joined by commas, then
+  // each datum as a whole.
+  virtual void SerialiserDonnees(const std::vector<std::string>& ANoms, IFormatter* AFormateur);
+  // The volatile state of the profiles (the profiles net table's in-memory data), and back.
+  virtual void SerialiserDonneesMemoire(IFormatter* AFormateur, bool APartielle);
+  virtual void DeserialiserDonneesMemoire(IFormatter* AFormateur);
   // Saves a copy under another full name; raises on failure.
-  virtual void EnregistrerUneCopieSous(const std::string& ANomFichier, bool ASupprimerFichiersResiduels) = 0;
-  // Writes the whole base to its file again; raises on failure.
-  virtual void EcrireBase() = 0;
-  virtual void FermerBase() = 0;
-  virtual void GererArticlesInitiaux(bool AForcer) = 0;
+  virtual void EnregistrerUneCopieSous(const std::string& ANomFichier, bool ASupprimerFichiersResiduels);
+  // Writes the whole base to its file again (a new file renamed over the old one); raises on failure.
+  virtual void EcrireBase();
+  virtual void GererArticlesInitiaux(bool AForcer);
   // The stream of the open file; nil when no file is open.
-  virtual TStream* FluxFichier() = 0;
+  virtual TStream* FluxFichier();
 
   bool AutoriseVerrouillageLectureSeule() const { return FAutoriseVerrouillageLectureSeule; }
+  void SetAutoriseVerrouillageLectureSeule(bool AValeur) { FAutoriseVerrouillageLectureSeule = AValeur; }
+  // The application name of the write version becomes AProduit, its last number ASousRelease.
+  void InitVersion(const std::string& AProduit, uint32_t ASousRelease);
+  TypeVersion GetVersionEcriture() override { return FVersionEcriture; }
+  TBaseXiUtilisateurs* BaseXiUTI() const { return FBaseXiUTI; }
+  void SetInstanciationNetTables(TInstanciationNetTables AInstanciation) { FInstanciationNetTables = AInstanciation; }
+  IInterventionsBaseUtilisateurs* Interventions() const;
+  void SetInterventions(IInterventionsBaseUtilisateurs* AInterventions);
+  // The initial-articles managers of the four tables (profiles, users, groups, assignments), given to
+  // the net tables when they are made.
+  void SetGestionnairesInitiaux(IGestionnaireArticlesInitiaux* AProfils, IGestionnaireArticlesInitiaux* AUtilisateurs,
+                                IGestionnaireArticlesInitiaux* AGroupes, IGestionnaireArticlesInitiaux* AAffectations);
+  IGestionnaireArticlesInitiaux* GestionnaireInitial(int32_t AIndice) const;
+  // Called by the instantiation for each net table it makes, in the order of the file's blocks: the
+  // table is owned by the base from then on and gets its interventions and its manager.
+  void AjouterNetTable(TNetXiBaseUtilisateurs* ANetTable);
+
+  // Kernel hooks.
+  void AffecterBaseXi(TBaseXi* ABaseXi) override;
+  void FaireApresLectureBase(IProgression* AProgression, IPtr<IErreur>& AErreur) override;
+  void InstancierNetDonnees() override;
+  void CopierProduitLu(TNetBase* ASource) override;
+  // The users file never enters the list of recent bases.
+  void FaireApresChargementReussi() override {}
+  TNetBase* NouvelleInstance(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase,
+                             TBinaryFormatterClass AFormatterClass, IPersonnalisationNetBase* APersonnalisationNetBase,
+                             TMulticastEventsManager* AGestionnaireEvenementsExterne,
+                             TNetControleBaseClass ANetControleBaseClass,
+                             TSessionDeTravailClass ASessionDeTravailClass) override;
+
+  // The four net tables (nil before the first instantiation).
+  TNetXiBaseUtilisateurs* FNetProfilServeur = nullptr;
+  TNetXiBaseUtilisateurs* FNetUtilisateur = nullptr;
+  TNetXiBaseUtilisateurs* FNetGroupeUtilisateurs = nullptr;
+  TNetXiBaseUtilisateurs* FNetAffectationUtilisateur = nullptr;
 
  protected:
   bool FAutoriseVerrouillageLectureSeule = false;
+  TypeVersion FVersionEcriture = VersionEcritureInitiale();
+  TBaseXiUtilisateurs* FBaseXiUTI = nullptr;  // not owned
+  TInstanciationNetTables FInstanciationNetTables = nullptr;
+
+ private:
+  static TypeVersion VersionEcritureInitiale();
+  void LibererNetTables(std::vector<TNetXiBaseUtilisateurs*>& ATables);
+
+  IInterventionsBaseUtilisateurs* FInterventionsBaseUtilisateurs = nullptr;  // counted reference
+  IGestionnaireArticlesInitiaux* FGestionnairesInitiaux[4] = {};             // counted references
+  std::vector<TNetXiBaseUtilisateurs*> FNetTables;                           // owned
 };
 
 }  // namespace nv

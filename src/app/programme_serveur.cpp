@@ -2,6 +2,7 @@
 #include "app/programme_serveur.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "app/compactage_net_base.h"
@@ -70,6 +71,7 @@ std::string TApplicationProgrammeServeur::TexteAide() {
          "  --port-udp <port>          port UDP où les clients trouvent le serveur (aucun par défaut)\n"
          "  --connexion-sans-mot-de-passe\n"
          "                             autorise la connexion à distance des comptes intégrés sans mot de passe\n"
+         "  --mot-de-passe-superviseur lit le premier mot de passe du superviseur sur l'entrée standard\n"
          "  --trace-boucle             journalise aussi les tours de la boucle principale\n"
          "  -DllConvBase <fichier>     bibliothèque de conversion essayée après les ConvBase*.so\n"
          "  --                         les éléments suivants sont gardés à part\n"
@@ -109,6 +111,8 @@ int32_t TApplicationProgrammeServeur::TraiterLigneDeCommande() {
       if (!valeur(FPortUdp) || FPortUdp.empty()) return erreur("L'option --port-udp attend un port");
     } else if (a == "--connexion-sans-mot-de-passe") {
       FConnexionSansMotDePasse = true;
+    } else if (a == "--mot-de-passe-superviseur") {
+      FMotDePasseSuperviseur = true;
     } else if (a == "--trace-boucle") {
       FTraceBoucle = true;
     } else if (a == "--installer-service") {
@@ -214,6 +218,23 @@ void TApplicationProgrammeServeur::LancerApplication() {
     FBase = As<IBaseServeurProgramme>(base.get());
     const bool creee = FBase->Ouvrir(FDossierDonnees);
     Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
+  }
+  if (FObjetsServeur) {
+    // The users file is named after the control file of the base, with its own extension.
+    const std::string controle = FBase ? FBase->NomFichier() : FDossierDonnees + "Base.zyv";
+    const std::string profils = std::filesystem::path(controle).replace_extension(".profils").string();
+    FObjetsServeur->OuvrirBaseUtilisateurs(profils);
+    Tracer(1, "Fichier des profils utilisateurs ouvert : " + profils);
+    if (FMotDePasseSuperviseur) {
+      // Read on the standard input only: a password never stands on a command line.
+      std::string motDePasse;
+      std::getline(std::cin, motDePasse);
+      if (!motDePasse.empty() && motDePasse.back() == '\r') motDePasse.pop_back();
+      FObjetsServeur->DefinirPremierMotDePasseSuperviseur(motDePasse);
+      Tracer(1, "Mot de passe du superviseur défini");
+    }
+  } else if (FMotDePasseSuperviseur) {
+    throw Exception("Aucune base des utilisateurs : le mot de passe du superviseur ne peut être défini");
   }
   if (IPtr<IInterface> reseau = TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID)) {
     FReseau = As<IReseauServeurProgramme>(reseau.get());

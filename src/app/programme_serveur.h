@@ -85,8 +85,13 @@ struct IObjetsServeurProgramme : virtual IInterface {
   virtual void Enregistrer(IPersistanceParametresApplicatif* APersistance) = 0;
   // The start-up is over: the server is ready.
   virtual void SignalerDemarrageTermine() = 0;
-  // Removes what Enregistrer registered.
+  // Removes what Enregistrer registered (the users base closed).
   virtual void Retirer() = 0;
+  // Opens the users-profiles file, or creates it when missing; raises Exception
+  // "Problème sur le fichier des profils utilisateurs" when it cannot, the file left as it was.
+  virtual void OuvrirBaseUtilisateurs(const std::string& ANomFichier) = 0;
+  // The supervisor's first password: set while the supervisor has none; raises once one is set.
+  virtual void DefinirPremierMotDePasseSuperviseur(const std::string& AMotDePasse) = 0;
 };
 
 class TApplicationProgrammeServeur : public TApplicationNorvane {
@@ -131,6 +136,7 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   std::string FPortTcp = "0";
   std::string FPortUdp;
   bool FConnexionSansMotDePasse = false;
+  bool FMotDePasseSuperviseur = false;
   IPtr<IReseauServeurProgramme> FReseau;
   IPtr<IBaseServeurProgramme> FBase;
   IPtr<IObjetsServeurProgramme> FObjetsServeur;

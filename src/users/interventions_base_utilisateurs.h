@@ -1,5 +1,5 @@
-// The adaptation hooks of the users base (`IInterventionsBaseUtilisateurs`): called on the records read
-// from files of older versions (a group's rights, a profile) and once the whole base is read.
+// The adaptation hooks of the users base (`IInterventionsBaseUtilisateurs`, app/net_base_utilisateurs.h): called on the
+// records read from files of older versions (a group's rights, a profile) and once the whole base is read.
 // `TInterventionsBaseUtilisateurs` does nothing; `TInterventionsBaseUtilisateursZYV`, the server's,
 // gives the groups of version 1 files the default rights of their kind, converts the rights of files
 // before 3.0.0.1 and renames the profile "Bidon" of version 1 files "MonoProfil".
@@ -10,19 +10,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/net_base_utilisateurs.h"
 #include "core/objet_interfacable.h"
 #include "core/type_version.h"
 #include "users/tables_utilisateurs.h"
 
 namespace nv {
-
-struct IInterventionsBaseUtilisateurs : virtual IInterface {
-  static constexpr TGUID IID = Guid("{3E6B1F52-8D47-4C0A-A2E9-5B71D04C9F86}");
-  virtual void AdapterDroitsGroupe(const TypeVersion& AVersionLue, TypeGroupeUtilisateurs& AGroupe,
-                                   TypeDroitsGroupe& ADroits) = 0;
-  virtual void AdapterProfilServeur(const TypeVersion& AVersionLue, TypeProfilServeur& AProfil) = 0;
-  virtual void AdapterBase(const TypeVersion& AVersionLue) = 0;
-};
 
 class TInterventionsBaseUtilisateurs : public TObjetInterfacable, public virtual IInterventionsBaseUtilisateurs {
   NV_CLASSE(TInterventionsBaseUtilisateurs, TObjetInterfacable)

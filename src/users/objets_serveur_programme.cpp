@@ -1,10 +1,21 @@
 // What the users subsystem registers while the server program runs.
 #include "users/objets_serveur_programme.h"
 
+#include "app/net_base_utilisateurs.h"
 #include "core/extensions.h"
+#include "users/chiffrement_identifiants.h"
+#include "users/instanciateur_base_utilisateurs.h"
 #include "users/parametres_connexion_serveur.h"
 
 namespace nv {
+
+namespace {
+
+inline constexpr const char* MsgPasDeSuperviseur = "Le fichier des profils utilisateurs n'a pas de superviseur";
+inline constexpr const char* MsgMotDePasseSuperviseurDejaDefini = "Le mot de passe du superviseur est déjà défini";
+inline constexpr const char* MsgMotDePasseSuperviseurVide = "Le mot de passe du superviseur ne peut être vide";
+
+}  // namespace
 
 bool TObjetsServeurUtilisateurs::ObtenirInterface(const TGUID& iid, IInterface** obj) {
   return TrouverInterface<IObjetsServeurProgramme>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
@@ -26,6 +37,7 @@ void TObjetsServeurUtilisateurs::SignalerDemarrageTermine() {
 }
 
 void TObjetsServeurUtilisateurs::Retirer() {
+  FermerBaseUtilisateurs();
   TSingletonDictionnaireExtensions::SupprimerExtension(IStockageParametresConnexionServeur::IID);
   if (FModeCommit) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommitApplication::IID);
@@ -33,7 +45,57 @@ void TObjetsServeurUtilisateurs::Retirer() {
   }
 }
 
+void TObjetsServeurUtilisateurs::FermerBaseUtilisateurs() {
+  if (!FGestionBaseUtilisateurs) return;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+  IPtr<IGestionBaseUtilisateurs> gestion = std::move(FGestionBaseUtilisateurs);
+  gestion->LibererBases();
+}
+
+void TObjetsServeurUtilisateurs::OuvrirBaseUtilisateurs(const std::string& ANomFichier) {
+  FermerBaseUtilisateurs();
+  IPtr<IGestionBaseUtilisateurs> gestion(
+      Creer<TGestionBaseUtilisateurs>(Creer<TInstanciateurBaseUTIZYVServeur>(modeSrv), ANomFichier));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, gestion.get());
+  FGestionBaseUtilisateurs = gestion;
+  bool ouverte = false;
+  try {
+    gestion->InstancierBases();
+    ouverte = gestion->OuvrirBase(true);
+  } catch (const std::exception&) {
+    ouverte = false;
+  }
+  if (!ouverte) {
+    FermerBaseUtilisateurs();
+    throw Exception(MsgProblemeFichierProfils);
+  }
+}
+
+void TObjetsServeurUtilisateurs::DefinirPremierMotDePasseSuperviseur(const std::string& AMotDePasse) {
+  TNetBaseUtilisateurs* netBase = FGestionBaseUtilisateurs ? FGestionBaseUtilisateurs->GetNetBaseUTI() : nullptr;
+  TBaseXiUtilisateurs* base = FGestionBaseUtilisateurs ? FGestionBaseUtilisateurs->GetBaseXiUTI() : nullptr;
+  TXiUtilisateur* utilisateurs = base ? base->FXiUtilisateur : nullptr;
+  if (!netBase || !utilisateurs || !netBase->FNetUtilisateur) throw Exception(MsgProblemeFichierProfils);
+  uint32_t numero = utilisateurs->NumeroSuperviseur();
+  if (numero == 0) {
+    for (uint32_t n : utilisateurs->NumerosArticles())
+      if (TXiUtilisateur::EstSuperUtilisateur(utilisateurs->Get(n))) {
+        numero = n;
+        break;
+      }
+  }
+  if (numero == 0) throw Exception(MsgPasDeSuperviseur);
+  TypeUtilisateur superviseur = utilisateurs->Get(numero);
+  if (!MotDePasseCrypteVersChaine(superviseur.MotDePasse).empty()) throw Exception(MsgMotDePasseSuperviseurDejaDefini);
+  if (AMotDePasse.empty()) throw Exception(MsgMotDePasseSuperviseurVide);
+  ChaineVersMotDePasseCrypte(superviseur.MotDePasse, AMotDePasse);
+  if (IPtr<IErreur> erreur = netBase->FNetUtilisateur->ModifierArticle(numero, &superviseur))
+    erreur->DeclencherException();
+}
+
 void EnregistrerObjetsServeurUtilisateurs() {
+  InstallerChiffrementReel();
+  InstallerTablesUtilisateurs();
   TSingletonDictionnaireExtensions::SupprimerExtension(IObjetsServeurProgramme::IID);
   TSingletonDictionnaireExtensions::AjouterExtension(
       IObjetsServeurProgramme::IID, static_cast<IObjetsServeurProgramme*>(Creer<TObjetsServeurUtilisateurs>()));

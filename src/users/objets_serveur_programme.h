@@ -2,11 +2,15 @@
 // program's `IObjetsServeurProgramme`): over the application parameters' store, the storage of the
 // server's connection parameters (`IStockageParametresConnexionServeur`) and the server's commit mode
 // (`IModeCommitApplication`, in place of any registered before), told when the start-up is over;
-// both removed at the stop.
+// the users base (its ".profils" file opened or created through the users-base manager); all
+// removed at the stop.
 //
 // Ownership: counted; the registry holds the registered objects. Threads: the main thread.
 #pragma once
 
+#include <string>
+
+#include "app/gestion_base_utilisateurs.h"
 #include "app/programme_serveur.h"
 #include "core/objet_interfacable.h"
 #include "users/mode_commit_serveur.h"
@@ -20,15 +24,25 @@ class TObjetsServeurUtilisateurs : public TObjetInterfacable, public virtual IOb
   void Enregistrer(IPersistanceParametresApplicatif* APersistance) override;
   void SignalerDemarrageTermine() override;
   void Retirer() override;
+  // Through a users-base manager of TInstanciateurBaseUTIZYVServeur (modeSrv), registered as the
+  // IGestionBaseUtilisateurs extension while the file is open.
+  void OuvrirBaseUtilisateurs(const std::string& ANomFichier) override;
+  // The supervisor's password through the net layer (the file rewritten); refused when the base has no
+  // supervisor or its password is not empty.
+  void DefinirPremierMotDePasseSuperviseur(const std::string& AMotDePasse) override;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
+  void FermerBaseUtilisateurs();
+
   IPtr<TModeCommitApplicationServeurZYV> FModeCommit;
+  IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
 };
 
-// Registers a TObjetsServeurUtilisateurs as the program's users objects (main() calls it).
+// Installs the real enciphering of credentials and the users tables, then registers a
+// TObjetsServeurUtilisateurs as the program's users objects (main() calls it).
 void EnregistrerObjetsServeurUtilisateurs();
 
 }  // namespace nv

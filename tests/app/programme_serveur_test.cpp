@@ -198,7 +198,7 @@ TEST(ProgrammeServeur, AideEtOptionInconnue) {
     Processus aide(dossier, {"--help"}, {});
     ASSERT_EQ(aide.Attendre(), 0);
     for (const char* option : {"--dossier", "-svc", "--installer-service", "--desinstaller-service", "--dossier-unites",
-                               "--utilisateur", "--trace-boucle", "-DllConvBase"})
+                               "--utilisateur", "--trace-boucle", "-DllConvBase", "--mot-de-passe-superviseur"})
       EXPECT_NE(aide.Sortie().find(option), std::string::npos) << option;
   }
   Processus inconnue(dossier, {"--nimporte"}, {});
@@ -222,6 +222,22 @@ TEST(ProgrammeServeur, DossierImpossibleAuLancement) {
             std::string::npos)
       << serveur.Erreurs();
   EXPECT_NE(serveur.Erreurs().find("Finalize"), std::string::npos);
+}
+
+TEST(ProgrammeServeur, FichierDesProfilsEndommageArreteLeLancement) {
+  // The users database is the real program's: the test program standing in for it has none.
+  if (!std::getenv("NV_PROGRAMME_SERVEUR") &&
+      !std::filesystem::exists(std::filesystem::path(CheminProgramme()).parent_path() / "nv_serveur"))
+    GTEST_SKIP() << "nv_serveur n'est pas construit";
+  test::DossierTemporaire dossier;
+  const std::string base = dossier / "base";
+  std::filesystem::create_directories(base);
+  test::EcrireFichier(base + "/Base.profils", "abîmé");
+  Processus serveur(dossier, {"--dossier", base}, {});
+  ASSERT_EQ(serveur.Attendre(), CodeSortieLancementEchoue) << serveur.Erreurs();
+  EXPECT_NE(serveur.Erreurs().find("Probl\xC3\xA8me sur le fichier des profils utilisateurs"), std::string::npos)
+      << serveur.Erreurs();
+  EXPECT_EQ(test::LireFichier(base + "/Base.profils"), "abîmé");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 # that base, stopped by Ctrl-C. No fixed port, no display.
 #   bout_en_bout.sh <source folder> <build folder>
 #
-# The server program has no users database yet, hence no enciphering of credentials: it must refuse
-# each connection at once and cleanly (the client told so, nothing left hanging), and keep running.
+# The server keeps its users in "Base.profils" beside the base, made for its owner only: a client connects
+# and leaves cleanly; a login the file does not hold is refused; the server keeps running.
 set -euo pipefail
 racine=$1
 construction=$2
@@ -47,8 +47,15 @@ sortie=$("${client[@]}" 2>&1)
 code=$?
 set -e
 echo "$sortie"
-[ "$code" = 2 ] || echec "nv_client a rendu $code au lieu de 2"
-grep -q "Connexion refusée par le serveur" <<<"$sortie" || echec "le refus n'est pas dit au client"
+[ "$code" = 0 ] || echec "nv_client a rendu $code au lieu de 0"
+grep -q "Connecté à 127.0.0.1:$port" <<<"$sortie" || echec "la connexion n'est pas dite au client"
+[ "$(stat -c %a "$dossier/donnees/Base.profils")" = 600 ] || echec "le fichier des profils n'est pas réservé à son propriétaire"
+set +e
+sortie=$(NV_MOT_DE_PASSE=x "${client[@]}" --login INCONNU 2>&1)
+code=$?
+set -e
+echo "$sortie"
+[ "$code" = 3 ] || echec "un login inconnu aurait dû être refusé (code $code)"
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté après le refus"
 
 # A wrong usage is refused before any connection.
