@@ -75,7 +75,7 @@ void TObjetsServeurUtilisateurs::DefinirPremierMotDePasseSuperviseur(const std::
   TNetBaseUtilisateurs* netBase = FGestionBaseUtilisateurs ? FGestionBaseUtilisateurs->GetNetBaseUTI() : nullptr;
   TBaseXiUtilisateurs* base = FGestionBaseUtilisateurs ? FGestionBaseUtilisateurs->GetBaseXiUTI() : nullptr;
   TXiUtilisateur* utilisateurs = base ? base->FXiUtilisateur : nullptr;
-  if (!netBase || !utilisateurs || !netBase->FNetUtilisateur) throw Exception(MsgProblemeFichierProfils);
+  if (!netBase || !utilisateurs) throw Exception(MsgProblemeFichierProfils);
   uint32_t numero = utilisateurs->NumeroSuperviseur();
   if (numero == 0) {
     for (uint32_t n : utilisateurs->NumerosArticles())
@@ -85,12 +85,13 @@ void TObjetsServeurUtilisateurs::DefinirPremierMotDePasseSuperviseur(const std::
       }
   }
   if (numero == 0) throw Exception(MsgPasDeSuperviseur);
-  TypeUtilisateur superviseur = utilisateurs->Get(numero);
+  const TypeUtilisateur superviseur = utilisateurs->Get(numero);
   if (!MotDePasseCrypteVersChaine(superviseur.MotDePasse).empty()) throw Exception(MsgMotDePasseSuperviseurDejaDefini);
   if (AMotDePasse.empty()) throw Exception(MsgMotDePasseSuperviseurVide);
-  ChaineVersMotDePasseCrypte(superviseur.MotDePasse, AMotDePasse);
-  if (IPtr<IErreur> erreur = netBase->FNetUtilisateur->ModifierArticle(numero, &superviseur))
-    erreur->DeclencherException();
+  TypeMotDePasseCrypte motDePasse{};
+  ChaineVersMotDePasseCrypte(motDePasse, AMotDePasse);
+  // Through the user service, as the operator: checked, stored and announced like any change.
+  GetServiceUtilisateur(base->ListeProxies())->ModifierMotDePasse(numero, motDePasse);
 }
 
 void EnregistrerObjetsServeurUtilisateurs() {

@@ -1,5 +1,8 @@
 #include "services/shared/services_base_utilisateurs.h"
 
+#include "services/shared/installation_services_utilisateurs.h"
+#include "users/instanciateur_base_utilisateurs.h"
+
 #include <map>
 #include <utility>
 
@@ -630,6 +633,9 @@ void CreerServicesBaseUtilisateurs(TListeProxiesServicesInvocables* AListe, TNet
   Creer<TServiceGroupeUtilisateurs>(AListe, ANetBase, ABaseXi);
   Creer<TServiceImportBaseUtilisateurs>(AListe, ANetBase, ABaseXi);
 }
+
+// CreerServicesBaseUtilisateurs becomes the creation of the services of every new local proxies list.
+void InstallerServicesBaseUtilisateurs() { DefinirCreationServicesLocauxUTI(&CreerServicesBaseUtilisateurs); }
 
 namespace {
 
