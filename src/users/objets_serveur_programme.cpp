@@ -1,6 +1,7 @@
 // What the users subsystem registers while the server program runs.
 #include "users/objets_serveur_programme.h"
 
+#include "app/gestion_utilisateur_connecte.h"
 #include "app/net_base_utilisateurs.h"
 #include "core/extensions.h"
 #include "users/chiffrement_identifiants.h"
@@ -90,7 +91,23 @@ void TObjetsServeurUtilisateurs::DefinirPremierMotDePasseSuperviseur(const std::
   if (AMotDePasse.empty()) throw Exception(MsgMotDePasseSuperviseurVide);
   TypeMotDePasseCrypte motDePasse{};
   ChaineVersMotDePasseCrypte(motDePasse, AMotDePasse);
-  // Through the user service, as the operator: checked, stored and announced like any change.
+  // Through the user service, checked, stored and announced like any change; the call runs as the
+  // supervisor (the server's own code at start-up), whoever was registered being put back after.
+  IPtr<IGestionUtilisateurConnecte> precedent = Supports<IGestionUtilisateurConnecte>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
+  IPtr<TGestionUtilisateurConnecte> operateur(Creer<TGestionUtilisateurConnecte>(FGestionBaseUtilisateurs.get()));
+  operateur->SetLogin(superviseur.LoginUtilisateur);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
+                                                     static_cast<IGestionUtilisateurConnecte*>(operateur.get()));
+  struct TRestauration {
+    IPtr<IGestionUtilisateurConnecte> Precedent;
+    ~TRestauration() {
+      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+      if (Precedent)
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Precedent.get());
+    }
+  } restauration{precedent};
   GetServiceUtilisateur(base->ListeProxies())->ModifierMotDePasse(numero, motDePasse);
 }
 

@@ -120,11 +120,15 @@ TEST_F(InstanciateurBaseUtilisateurs, AccessorsChangeUsersThroughTheUserService)
   g->LibererBases();
 }
 
+// The server's own code sets it as the supervisor, whoever is registered as the connected user (put
+// back after).
 TEST_F(InstanciateurBaseUtilisateurs, TheSupervisorsFirstPasswordGoesThroughTheUserService) {
-  FAppelant.Objet.SuperUtilisateur = true;
+  FAppelant.Objet.SuperUtilisateur = false;
   IPtr<TObjetsServeurUtilisateurs> objets(Creer<TObjetsServeurUtilisateurs>());
   objets->OuvrirBaseUtilisateurs(FFichier);
   objets->DefinirPremierMotDePasseSuperviseur("Secret-1");
+  EXPECT_EQ(GetExtensionGestionUtilisateurConnecte().get(),
+            static_cast<IGestionUtilisateurConnecte*>(&FAppelant.Objet));
   AttendreErreur<Exception>([&] { objets->DefinirPremierMotDePasseSuperviseur("Autre"); },
                             "Le mot de passe du superviseur est déjà défini");
   objets->Retirer();
