@@ -4,8 +4,14 @@
 // users tables. Threads: the main thread, at start-up.
 #pragma once
 
+#include <functional>
+
 namespace nv {
 
-void InstallerServicesBaseUtilisateurs();
+class TListeProxiesServicesInvocables;
+
+// AAutres (may be empty) adds the program's own services to each list after the five (the server's
+// proxy management).
+void InstallerServicesBaseUtilisateurs(std::function<void(TListeProxiesServicesInvocables*)> AAutres = nullptr);
 
 }  // namespace nv

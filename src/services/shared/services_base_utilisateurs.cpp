@@ -635,7 +635,13 @@ void CreerServicesBaseUtilisateurs(TListeProxiesServicesInvocables* AListe, TNet
 }
 
 // CreerServicesBaseUtilisateurs becomes the creation of the services of every new local proxies list.
-void InstallerServicesBaseUtilisateurs() { DefinirCreationServicesLocauxUTI(&CreerServicesBaseUtilisateurs); }
+void InstallerServicesBaseUtilisateurs(std::function<void(TListeProxiesServicesInvocables*)> AAutres) {
+  DefinirCreationServicesLocauxUTI([AAutres = std::move(AAutres)](TListeProxiesServicesInvocables* AListe,
+                                                                  TNetBase* ANetBase, TBaseXiUtilisateurs* ABase) {
+    CreerServicesBaseUtilisateurs(AListe, ANetBase, ABase);
+    if (AAutres) AAutres(AListe);
+  });
+}
 
 namespace {
 
