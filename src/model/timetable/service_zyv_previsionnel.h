@@ -1,13 +1,13 @@
 // The forecast services of the timetable as the model reaches them, declared in the form of invokable
-// interfaces (kernel/interfaces_invocables.h): `IServiceCoursPrevisionnel.Supprimer` deletes one forecast
-// course; `IServiceRelationStructureMatiereMEF.Creer` links a forecast structure to a subject-MEF
-// relation (the new link's number out), `DetacherStructureTableau` detaches the structures of several
-// links and answers the array result; `IServiceServicePrevisionnel` (whole) creates, deletes and changes
-// the forecast services, their alignments and sons (the service's checks and consequences are its own);
-// `IServiceRelationServicesPrevisionnels`, `IServiceRelationServicePrevisionnelMatiereMEF` and
-// `IServiceRelationStructureServiceClassePrev` (whole) write the father-son links of the services, their
-// subject-MEF relations and their class-structure links; `IServiceStructureClassePrev` (whole) writes the
-// class structures of the forecast services;
+// interfaces (kernel/interfaces_invocables.h): `IServiceCoursPrevisionnel`, `IServiceAlignementPrevisionnel`
+// and `IServiceProfesseurPrevisionnel` (whole) write the forecast courses, alignments and teachers;
+// `IServiceRelationStructureMatiereMEF.Creer` links a forecast structure to a subject-MEF relation (the new link's
+// number out), `DetacherStructureTableau` detaches the structures of several links and answers the array result;
+// `IServiceServicePrevisionnel` (whole) creates, deletes and changes the forecast services, their alignments and sons
+// (the service's checks and consequences are its own); `IServiceRelationServicesPrevisionnels`,
+// `IServiceRelationServicePrevisionnelMatiereMEF` and `IServiceRelationStructureServiceClassePrev` (whole) write the
+// father-son links of the services, their subject-MEF relations and their class-structure links;
+// `IServiceStructureClassePrev` (whole) writes the class structures of the forecast services;
 // `IServiceRelationRelationsMatiereMEF` (whole) creates and deletes the links between a mother subject-MEF
 // relation and its daughters, a deleted link leaving its daughter a mother of itself;
 // `IServiceStructurePRV` and `IServiceRelationDisciplineStructurePRV` (whole) write the level structures of
@@ -24,17 +24,117 @@
 #include "kernel/interfaces_invocables.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/service_zyv_relation_matiere_mef.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
 #include "model/timetable/table_zyv_relation_classe_prev_mef.h"
 #include "model/timetable/table_zyv_service_previsionnel.h"
 #include "model/timetable/table_zyv_structure_prv.h"
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceCoursPrevisionnel(E)   \
-  E(Guid, "{2DDCA35D-52A8-4930-89A1-961454EC5886}") \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel))
+#define NV_INTERFACE_IServiceCoursPrevisionnel(E)                                                                   \
+  E(Guid, "{2DDCA35D-52A8-4930-89A1-961454EC5886}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, TypeCoursPrevisionnel, ACoursPrevisionnel), (Out, uint32_t, ANumeroCree))  \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroNiveau), (Valeur, uint32_t, ANumeroService),                    \
+    (Valeur, uint32_t, ANumeroAlignement), (Out, uint32_t, ANumeroCree))                                            \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel))                                         \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauCours),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Methode, ModifierNiveau, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel), (Valeur, uint32_t, ANumeroNiveau)) \
+  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauCours),                     \
+    (Valeur, uint32_t, ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                               \
+  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel),                                 \
+    (Var, TypeCoursPrevisionnel, ACoursPrevisionnel))                                                               \
+  E(Methode, CreerPourService, void, (Valeur, uint32_t, ANumeroService), (Valeur, uint32_t, ANumeroAlignement),     \
+    (Out, uint32_t, ANumeroCree))                                                                                   \
+  E(Methode, ReInitialiserSuivantDuree, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel),                         \
+    (Valeur, double, ADureeClasse), (Valeur, double, ADureeDedoublee), (Valeur, double, ADureeReduite))
 NV_INTERFACE(IServiceCoursPrevisionnel, IInterface)
+
+#define NV_INTERFACE_IServiceAlignementPrevisionnel(E)                                                             \
+  E(Guid, "{D1563B0E-6D02-40F6-AC66-49BA742A5619}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, TypeAlignementPrevisionnel, AAlignementPrevisionnel),                     \
+    (Out, uint32_t, ANumeroCree))                                                                                  \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, TColor, ACouleur),                          \
+    (Out, uint32_t, ANumeroCree))                                                                                  \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAlignementPrevisionnel))                                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlignementsPrevisionnel),       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
+  E(Methode, ModifierMatiere, void, (Valeur, uint32_t, ANumeroAlignementPrevisionnel),                             \
+    (Valeur, uint32_t, ANumeroMatiere))                                                                            \
+  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlignementsPrevisionnel), \
+    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                             \
+  E(Methode, ModifierCouleur, void, (Valeur, uint32_t, ANumeroAlignementPrevisionnel), (Valeur, TColor, ACouleur)) \
+  E(Methode, RegrouperAlignementAvecAlignementCible, void, (Valeur, uint32_t, ANumeroAlignementPrevisionnel),      \
+    (Valeur, uint32_t, ANumeroAlignementsPrevisionnelCible), (Valeur, uint32_t, ANumeroMatiere),                   \
+    (Valeur, TColor, ACouleur))                                                                                    \
+  E(Methode, RegrouperAlignementAvecAlignementCibleTableau, IPtr<IResultat>,                                       \
+    (Const, TCardinalDynArray, ATableauAlignementsPrevisionnel),                                                   \
+    (Valeur, uint32_t, ANumeroAlignementPrevisionnelCible), (Valeur, uint32_t, ANumeroMatiere),                    \
+    (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceAlignementPrevisionnel, IInterface)
+
+#define NV_INTERFACE_IServiceProfesseurPrevisionnel(E)                                                                \
+  E(Guid, "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, TypeProfesseurPrevisionnel, AProfesseurPrevisionnel),                        \
+    (Out, uint32_t, ANumeroCree))                                                                                     \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroAlignementMatiere), (Valeur, uint32_t, ANumeroCoursPrevisionnel), \
+    (Valeur, uint32_t, ANumeroProfSouhaite), (Out, uint32_t, ANumeroCree))                                            \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel))                                      \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                              \
+    (Var, TypeProfesseurPrevisionnel, AProfesseurPrevisionnel))                                                       \
+  E(Methode, ModifierEtatServiceEtProfs, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                     \
+    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                       \
+    (Valeur, uint32_t, ANumeroProfSouhaite), (Valeur, uint32_t, ANumeroProfPropose))                                  \
+  E(Methode, ModifierEtatServiceEtProfsTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),        \
+    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                       \
+    (Valeur, uint32_t, ANumeroProfSouhaite), (Valeur, uint32_t, ANumeroProfPropose),                                  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierChangementEtat, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                         \
+    (Valeur, bool, AEstRattache), (Valeur, TypeEtatServiceRepart, AEtatService),                                      \
+    (Valeur, TypeCauseEchecRepart, ACauseEchec), (Valeur, uint32_t, ANumeroProfPropose))                              \
+  E(Methode, ModifierChangementEtatTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),            \
+    (Valeur, bool, AEstRattache), (Valeur, TypeEtatServiceRepart, AEtatService),                                      \
+    (Valeur, TypeCauseEchecRepart, ACauseEchec), (Valeur, uint32_t, ANumeroProfPropose),                              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierChangementEtatProfesseurSouhaite, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),       \
+    (Valeur, bool, AEstRattache), (Valeur, TypeEtatServiceRepart, AEtatService),                                      \
+    (Valeur, TypeCauseEchecRepart, ACauseEchec), (Valeur, uint32_t, ANumeroProfSouhaite))                             \
+  E(Methode, ModifierChangementEtatTableauProfesseurSouhaite, IPtr<IResultat>,                                        \
+    (Const, TCardinalDynArray, ATableauArticles), (Valeur, bool, AEstRattache),                                       \
+    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                       \
+    (Valeur, uint32_t, ANumeroProfSouhaite), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Methode, ModifierProfDeLaDiscipline, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                     \
+    (Valeur, bool, AProfDeLaDiscipline))                                                                              \
+  E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                             \
+    (Valeur, uint32_t, ANumeroDiscipline))                                                                            \
+  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                \
+    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                             \
+  E(Methode, ModifierProfPropose, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                            \
+    (Valeur, uint32_t, ANumeroProfPropose))                                                                           \
+  E(Methode, ModifierProfProposeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),               \
+    (Valeur, uint32_t, ANumeroProfPropose), (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Methode, ModifierProfSouhaite, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                           \
+    (Valeur, uint32_t, ANumeroProfSouhaite))                                                                          \
+  E(Methode, ModifierProfSouhaiteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),              \
+    (Valeur, uint32_t, ANumeroProfSouhaite), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Methode, ModifierDuree, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel), (Valeur, double, ADuree))        \
+  E(Methode, InitialiserDuree, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel), (Valeur, double, ADuree))     \
+  E(Methode, InitialiserDureeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                  \
+    (Valeur, double, ADuree), (Valeur, TypeOptionOperationTableau, AOption))                                          \
+  E(Methode, ModifierEstRattache, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                            \
+    (Valeur, bool, AEstRattache))                                                                                     \
+  E(Methode, ModifierEstRattacheTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),               \
+    (Valeur, bool, AEstRattache), (Valeur, TypeOptionOperationTableau, AOption))                                      \
+  E(Methode, Regroupement, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                                   \
+    (Valeur, uint32_t, ANumeroProfesseurPrevARegrouper))                                                              \
+  E(Methode, RegroupementTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                      \
+    (Valeur, uint32_t, ANumeroProfesseurPrevARegrouper), (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceProfesseurPrevisionnel, IInterface)
 
 #define NV_INTERFACE_IServiceRelationStructureMatiereMEF(E)                                            \
   E(Guid, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")                                                    \

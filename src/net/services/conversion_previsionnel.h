@@ -38,9 +38,15 @@
 // one discipline per service, the missing ones created); each class gets a deactivated service for every
 // leaf subject-MEF relation of its MEFs that none of its services covers.
 //
-// Not built yet: in the path without forecast classes, the repairs that go through the services (courses
-// and their teachers' durations, forecast teachers from the old teacher-alignment links, classes created
-// and given to the services, sizes, sons, alignments, missing forecast teachers).
+// Step 2 without forecast classes, the repairs through the services: a course without service and
+// alignment, of no duration or of an alignment no service uses goes, its lengths are rounded to the place
+// step, its teachers' durations set to its weighted yearly duration, its service given the alignment it
+// needs; forecast teachers are made from the old teacher-alignment links; the forecast classes are created
+// from the school's classes (the services they imply deactivated) and each old service takes the class
+// its name was recorded for, or goes (a service the classes made beside it goes); the fathers that the
+// classes made are deactivated up to the first one already deactivated; each service then gets its
+// default size, its sons, its alignment and course as it must; unused alignments go; a subject alignment
+// without teacher gets one.
 //
 // "The current base" of the services is the base at the kernel's current rank, which must be the base
 // given. No state beyond one run. Threads: the main thread, while the base is being loaded.
@@ -124,6 +130,13 @@ class TConversionPrevisionnelAvantV15 {
   bool SupprimerServiceEtCoursPrev(uint32_t ANumeroService);
   std::set<uint32_t> SupprimerServicesSansRelationValide();
   void CreerServicesManquantsDesMEF();
+  // The path without forecast classes (AAnciens: the services that existed before the classes were made).
+  void ReparerCoursPrevisionnels();
+  void CreerProfesseursPrevDepuisAnciennesAffectations();
+  void AffecterClassesAuxServices(std::set<uint32_t> AAnciens);
+  void ReparerServicesPrevisionnels();
+  void SupprimerAlignementsSansService();
+  void CreerProfesseursPrevManquants();
   // The plain repairs of the path without forecast classes.
   void ArrondirDureesServices();
   void CompleterDisciplinesServicesPeres();

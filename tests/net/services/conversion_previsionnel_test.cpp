@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -144,6 +147,24 @@ class TServicePrevEssai : public TDoubleAide, public virtual TNonAttendu<IServic
     ++pere.NombreDeFils;
     Base.FServicePrevisionnel->ModifierArticle(APere, pere);
   }
+  void ForcerDesactivationServicesCrees(bool AForcee) override {
+    Journal.Noter("ServicePrev.ForcerDesactivation " + N(AForcee));
+  }
+  void CreerAlignement(uint32_t ANumero) override {
+    Journal.Noter("ServicePrev.CreerAlignement " + N(Base.FServicePrevisionnel->Get(ANumero).Effectif));
+  }
+  void ModifierDesactive(uint32_t ANumero, bool ADesactive) override {
+    TypeServicePrevisionnel service = Base.FServicePrevisionnel->Get(ANumero);
+    Journal.Noter("ServicePrev.ModifierDesactive " + N(service.Effectif) + " " + N(ADesactive));
+    service.Desactive = ADesactive;
+    Base.FServicePrevisionnel->ModifierArticle(ANumero, service);
+  }
+  void ModifierEffectif(uint32_t ANumero, uint32_t AEffectif) override {
+    TypeServicePrevisionnel service = Base.FServicePrevisionnel->Get(ANumero);
+    Journal.Noter("ServicePrev.ModifierEffectif " + N(service.Effectif) + " " + N(AEffectif));
+    service.Effectif = AEffectif;
+    Base.FServicePrevisionnel->ModifierArticle(ANumero, service);
+  }
   void CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev(uint32_t ARelation, uint32_t AClasse,
                                                                       bool ADesactive, uint32_t& ANumeroCree) override {
     Journal.Noter("ServicePrev.CreerSelonRelation " + N(ARelation) + " " + N(AClasse) + " " + N(ADesactive));
@@ -265,12 +286,95 @@ class TStructureClasseEssai : public TDoubleAide, public virtual TNonAttendu<ISe
   uint32_t FIdent = 600000;
 };
 
+// The forecast courses, alignments, teachers and classes: a course deleted or created for a service, an
+// alignment deleted (alone or in a list), a teacher created (its state then changed) or its duration set,
+// the classes made from the school's classes by the test's action.
+#define NV_DOUBLE_PREV(CLASSE, I)                                                          \
+ protected:                                                                                \
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {                     \
+    return TrouverInterface<I>(this, iid, obj) || TDoubleAide::ObtenirInterface(iid, obj); \
+  }                                                                                        \
+                                                                                           \
+ public:                                                                                   \
+  using TDoubleAide::TDoubleAide;
+
+class TCoursPrevEssai : public TDoubleAide, public virtual TNonAttendu<IServiceCoursPrevisionnel> {
+  NV_CLASSE(TCoursPrevEssai, TDoubleAide)
+  NV_DOUBLE_PREV(TCoursPrevEssai, IServiceCoursPrevisionnel)
+  void Supprimer(uint32_t ACours) override {
+    Journal.Noter("CoursPrev.Supprimer " + N(ACours));
+    Base.FCoursPrevisionnel->DetruireArticle(ACours);
+  }
+  void CreerPourService(uint32_t AService, uint32_t AAlignement, uint32_t& ANumeroCree) override {
+    Journal.Noter("CoursPrev.CreerPourService " + N(Base.FServicePrevisionnel->Get(AService).Effectif) + " " +
+                  N(AAlignement));
+    ANumeroCree = 0;
+  }
+};
+
+class TAlignementPrevEssai : public TDoubleAide, public virtual TNonAttendu<IServiceAlignementPrevisionnel> {
+  NV_CLASSE(TAlignementPrevEssai, TDoubleAide)
+  NV_DOUBLE_PREV(TAlignementPrevEssai, IServiceAlignementPrevisionnel)
+  void Supprimer(uint32_t AAlignement) override { Journal.Noter("AlignementPrev.Supprimer " + N(AAlignement)); }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
+    std::string ligne = "AlignementPrev.SupprimerTableau";
+    for (uint32_t a : ATableau) ligne += " " + N(a);
+    Journal.Noter(ligne + " / " + N(static_cast<uint32_t>(AOption)));
+    return nullptr;
+  }
+};
+
+class TProfPrevEssai : public TDoubleAide, public virtual TNonAttendu<IServiceProfesseurPrevisionnel> {
+  NV_CLASSE(TProfPrevEssai, TDoubleAide)
+  NV_DOUBLE_PREV(TProfPrevEssai, IServiceProfesseurPrevisionnel)
+  void Creer(uint32_t AAlignementMatiere, uint32_t ACours, uint32_t AProf, uint32_t& ANumeroCree) override {
+    Journal.Noter("ProfPrev.Creer " + N(AAlignementMatiere) + " " + N(ACours) + " " + N(AProf));
+    TypeProfesseurPrevisionnel poste;
+    Base.FProfesseurPrevisionnel->InitialiserArticle(poste);
+    poste.Ident = 800000 + AAlignementMatiere * 100 + AProf;
+    poste.NumeroAlignementMatiere = AAlignementMatiere;
+    poste.NumeroProfSouhaite = AProf;
+    ANumeroCree = Base.FProfesseurPrevisionnel->CreerArticle(poste);
+  }
+  void ModifierChangementEtat(uint32_t APoste, bool ARattache, TypeEtatServiceRepart AEtat, TypeCauseEchecRepart ACause,
+                              uint32_t APropose) override {
+    Journal.Noter("ProfPrev.ModifierChangementEtat " + N(APoste) + " " + N(ARattache) + " " +
+                  N(static_cast<uint32_t>(AEtat)) + " " + N(static_cast<uint32_t>(ACause)) + " " + N(APropose));
+  }
+  IPtr<IResultat> InitialiserDureeTableau(const TCardinalDynArray& APostes, double ADuree,
+                                          TypeOptionOperationTableau AOption) override {
+    std::string ligne = "ProfPrev.InitialiserDureeTableau";
+    for (uint32_t p : APostes) ligne += " " + N(p);
+    Journal.Noter(ligne + " / " + N(static_cast<uint32_t>(std::lround(ADuree * 1440))) + "min / " +
+                  N(static_cast<uint32_t>(AOption)));
+    return nullptr;
+  }
+};
+
+class TClassePrevEssai : public TDoubleAide, public virtual TNonAttendu<IServiceClassePrev> {
+  NV_CLASSE(TClassePrevEssai, TDoubleAide)
+  NV_DOUBLE_PREV(TClassePrevEssai, IServiceClassePrev)
+  void CreerAPartirDesClasses() override {
+    Journal.Noter("ClassePrev.CreerAPartirDesClasses");
+    if (Classes) Classes();
+  }
+  std::function<void()> Classes;
+};
+
 // The steps of the conversion, reachable one by one.
 class TConversionOuverte : public TConversionPrevisionnelAvantV15 {
  public:
+  using TConversionPrevisionnelAvantV15::AffecterClassesAuxServices;
+  using TConversionPrevisionnelAvantV15::ArrondirDureesServices;
+  using TConversionPrevisionnelAvantV15::CompleterDisciplinesServicesPeres;
   using TConversionPrevisionnelAvantV15::CompleterRelationsProfNiveau;
   using TConversionPrevisionnelAvantV15::ConvertirServicesClassePrev;
   using TConversionPrevisionnelAvantV15::CreerServicesManquantsDesMEF;
+  using TConversionPrevisionnelAvantV15::RattacherRelationsAuxServicesAncetres;
+  using TConversionPrevisionnelAvantV15::ReparerCoursPrevisionnels;
+  using TConversionPrevisionnelAvantV15::ReparerNiveauxCoursPrevisionnels;
+  using TConversionPrevisionnelAvantV15::ReparerServicesPrevisionnels;
+  using TConversionPrevisionnelAvantV15::ReparerServicesSansClassePrev;
   using TConversionPrevisionnelAvantV15::ReparerStructuresClassePrev;
   using TConversionPrevisionnelAvantV15::SupprimerServiceEtCoursPrev;
   using TConversionPrevisionnelAvantV15::SupprimerServicesSansRelationValide;
@@ -684,8 +788,12 @@ TEST_F(ConversionPrevisionnel, ReparationsSimplesSansClassePrev) {
     c.NumeroNiveau = Niveau;
   });
   if (Base->FClassePrev->NombreArticles() == 0) Base.Article(*Base->FClassePrev, [](TypeClassePrev&) {});
-  TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
-  ASSERT_TRUE(conversion.Executer()) << conversion.Erreur();
+  // (the plain repairs alone: the path then gives the services their classes, and these have none)
+  TConversionOuverte conversion(*Base.B, {});
+  conversion.ArrondirDureesServices();
+  conversion.CompleterDisciplinesServicesPeres();
+  conversion.RattacherRelationsAuxServicesAncetres();
+  conversion.ReparerNiveauxCoursPrevisionnels();
   EXPECT_EQ(Base->FServicePrevisionnel->Get(accord).NumeroDiscipline, d7);
   EXPECT_EQ(Base->FServicePrevisionnel->Get(desaccord).NumeroDiscipline, 0u);
   EXPECT_EQ(Base->FServicePrevisionnel->Get(fils).NumeroDiscipline, 0u);
@@ -1144,6 +1252,227 @@ TEST_F(ConversionClassesPrev, ServicesSansRelationValide) {
   const uint32_t refuse = Service(43, Places(1));
   Journal.Refus = {"ServicePrev.Supprimer"};
   EXPECT_FALSE(conversion.SupprimerServiceEtCoursPrev(refuse));
+}
+
+// The path without forecast classes, with doubles of the course, alignment, teacher and class services.
+class ConversionSansClassePrev : public ConversionClassesPrev {
+ protected:
+  void SetUp() override {
+    ConversionClassesPrev::SetUp();
+    Proxy<IServiceCoursPrevisionnel>(&CoursPrev);
+    Proxy<IServiceAlignementPrevisionnel>(&Alignements);
+    Proxy<IServiceProfesseurPrevisionnel>(&Postes);
+    Proxy<IServiceClassePrev>(&Classes);
+  }
+  uint32_t Alignement() {
+    return Base.Article(*Base->FAlignementPrevisionnel,
+                        [&](TypeAlignementPrevisionnel& a) { a.NumeroMatiere = Matiere; });
+  }
+  uint32_t AlignementMatiere(uint32_t AAlignement) {
+    return Base.Article(*Base->FAlignementMatierePrevisionnel, [&](TypeAlignementMatierePrevisionnel& a) {
+      a.NumeroMatiere = Matiere;
+      a.NumeroAlignementPrev = AAlignement;
+    });
+  }
+  void Modifier(uint32_t AService, const std::function<void(TypeServicePrevisionnel&)>& AModifier) {
+    TypeServicePrevisionnel service = Base->FServicePrevisionnel->Get(AService);
+    AModifier(service);
+    Base->FServicePrevisionnel->ModifierArticle(AService, service);
+  }
+  uint32_t Cours(uint32_t AService, uint32_t AAlignement, std::vector<std::pair<uint32_t, TypeDuree>> ACompositions) {
+    return Base.Article(*Base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) {
+      c.NumeroServicePrev = AService;
+      c.NumeroAlignementPrev = AAlignement;
+      for (const auto& [nombre, duree] : ACompositions) {
+        TypeCompositionCoursPrev composition;
+        composition.NombreCours = nombre;
+        composition.DureeCours = duree;
+        c.ListeCompositions.Add(composition);
+      }
+    });
+  }
+  uint32_t AutreClasse() {
+    const uint32_t c = ClassePrev(Niveau);
+    Base.Article(*Base->FRelationClassePrevMef, [&](TypeRelationClassePrevMef& r) {
+      r.NumeroClassePrev = c;
+      r.NumeroMef = MEF;
+    });
+    return c;
+  }
+
+ public:
+  TCoursPrevEssai CoursPrev{Journal, *Base.B};
+  TAlignementPrevEssai Alignements{Journal, *Base.B};
+  TProfPrevEssai Postes{Journal, *Base.B};
+  TClassePrevEssai Classes{Journal, *Base.B};
+};
+
+// Forecast courses: one without service and alignment, one of no duration, one of an alignment that no
+// service uses (though it has a service) go; a whole number of places is kept, a length that is not is
+// rounded to the place step (a composition of no course left as it is); the teachers of a course get its
+// weighted yearly duration; a course without alignment whose service must have one gets it.
+TEST_F(ConversionSansClassePrev, CoursPrevisionnels) {
+  const uint32_t pere = Service(9, Places(2));
+  const uint32_t fils = Service(10, Places(1), pere);
+  const uint32_t aligne = Service(11, Places(1), pere);
+  const uint32_t al = Alignement(), alVide = Alignement();
+  const uint32_t am = AlignementMatiere(al);
+  Modifier(aligne, [&](TypeServicePrevisionnel& s) { s.NumeroAlignementMatiere = am; });
+  const uint32_t poste = Base.Article(*Base->FProfesseurPrevisionnel,
+                                      [&](TypeProfesseurPrevisionnel& p) { p.NumeroAlignementMatiere = am; });
+  const uint32_t rien = Cours(0, 0, {{1, Places(1)}});
+  const uint32_t nul = Cours(pere, 0, {});
+  const uint32_t vide = Cours(fils, alVide, {{1, Places(1)}});
+  const uint32_t entier = Cours(0, al, {{2, Places(1)}});
+  const uint32_t fraction = Cours(fils, 0, {{1, Places(1.5)}, {0, Places(2.5)}});
+  TConversionOuverte conversion(*Base.B, {});
+  conversion.ReparerCoursPrevisionnels();
+  for (uint32_t c : {rien, nul, vide}) EXPECT_FALSE(Base->FCoursPrevisionnel->Existe(c)) << c;
+  const TypeCoursPrevisionnel e = Base->FCoursPrevisionnel->Get(entier);
+  ASSERT_EQ(e.ListeCompositions.Count(), 1);
+  EXPECT_EQ(e.ListeCompositions.GetItem(0).DureeCours, Places(1));
+  const TypeCoursPrevisionnel f = Base->FCoursPrevisionnel->Get(fraction);
+  ASSERT_EQ(f.ListeCompositions.Count(), 2);
+  std::vector<std::pair<uint32_t, TypeDuree>> compositions;
+  for (const TypeCompositionCoursPrev& c : f.ListeCompositions) compositions.emplace_back(c.NombreCours, c.DureeCours);
+  std::sort(compositions.begin(), compositions.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  EXPECT_EQ(compositions[0].second, Places(2.5));
+  EXPECT_EQ(compositions[1].second, Places(1));
+  const std::string minutes = N(static_cast<uint32_t>(std::lround(Places(2).EnJours() * 1440)));
+  EXPECT_EQ(Journal.Appels,
+            (std::vector<std::string>{"ProfPrev.InitialiserDureeTableau " + N(poste) + " / " + minutes + "min / 1",
+                                      "ServicePrev.CreerAlignement 10"}));
+}
+
+// The old services take the class recorded for their name (their structures created when they must have
+// them) or go (no class, a class that does not exist); a service the classes created on the same relation
+// and class as an old one goes, not one of another class; uncovered relations of the classes' MEFs get
+// services; the fathers the classes created are deactivated up to the first father already deactivated.
+TEST_F(ConversionSansClassePrev, ClassesDonneesAuxServices) {
+  const uint32_t r1 = RelationMEF(), r2 = RelationMEF();
+  const uint32_t autre = AutreClasse();
+  const uint32_t s1 = Service(60, Places(1)), s2 = Service(61, Places(1)), s3 = Service(62, Places(1));
+  for (uint32_t s : {s1, s2, s3}) {
+    Modifier(s, [](TypeServicePrevisionnel& a) { a.NumeroClassePrev = 0; });
+    LienMEF(s, r1);
+  }
+  std::map<uint32_t, uint32_t> classes{{Base->FServicePrevisionnel->Get(s1).Ident, Classe},
+                                       {Base->FServicePrevisionnel->Get(s3).Ident, 999}};
+  const std::set<uint32_t> anciens{s1, s2, s3};
+  // Made by the classes: a duplicate of s1, a father on another relation, a deactivated father and a father
+  // of the other class.
+  const uint32_t n1 = Service(63, TypeDuree{}), n3 = Service(64, TypeDuree{}), nDes = Service(65, TypeDuree{});
+  const uint32_t n2 = Service(66, TypeDuree{});
+  LienMEF(n1, r1);
+  LienMEF(n3, r2);
+  LienMEF(nDes, r1);
+  LienMEF(n2, r1);
+  Modifier(nDes, [&](TypeServicePrevisionnel& a) {
+    a.NumeroClassePrev = autre;
+    a.Desactive = true;
+  });
+  Modifier(n2, [&](TypeServicePrevisionnel& a) { a.NumeroClassePrev = autre; });
+  TAnciennesTablesPrevisionnel anciennes;
+  anciennes.NumeroClassePrevDeService = [&](uint32_t AIdent) { return classes.count(AIdent) ? classes[AIdent] : 0; };
+  TConversionOuverte conversion(*Base.B, anciennes);
+  conversion.AffecterClassesAuxServices(anciens);
+  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{
+                                "ServicePrev.ModifierSurModele 60 fils 0", "StructureClasse.CreerDeServicePrev 60 7",
+                                "ServicePrev.Supprimer 61", "ServicePrev.Supprimer 62", "ServicePrev.Supprimer 63",
+                                "ServicePrev.CreerSelonRelation " + N(r2) + " " + N(autre) + " 1",
+                                "ServicePrev.ModifierDesactive 64 1"}));
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(s1).NumeroClassePrev, Classe);
+  EXPECT_FALSE(Base->FServicePrevisionnel->Get(n2).Desactive);
+}
+
+// Every service: its default size (a father's size corrected and its count of sons both kept), a father's
+// count of sons, its son when it has none, its course and alignment gone; a son that must have an
+// alignment gets one; a deactivated son loses its alignment and gets its course.
+TEST_F(ConversionSansClassePrev, ServicesRepares) {
+  const uint32_t r1 = RelationMEF();
+  const uint32_t al = Alignement(), al2 = Alignement();
+  const uint32_t am = AlignementMatiere(al), am2 = AlignementMatiere(al2);
+  const uint32_t pere = Service(70, Places(2));
+  LienMEF(pere, r1);
+  const uint32_t actif = Service(25, Places(1), pere), desactive = Service(25, Places(1), pere);
+  Modifier(pere, [&](TypeServicePrevisionnel& s) {
+    s.NombreDeFils = 5;
+    s.NumeroAlignementMatiere = am;
+  });
+  Modifier(desactive, [&](TypeServicePrevisionnel& s) {
+    s.Desactive = true;
+    s.NumeroAlignementMatiere = am2;
+  });
+  const uint32_t seul = Service(0, Places(1));
+  const uint32_t coursPere = Cours(0, al, {{1, Places(1)}});  // a father's course is found through its alignment
+  TConversionOuverte conversion(*Base.B, {});
+  conversion.ReparerServicesPrevisionnels();
+  EXPECT_EQ(Journal.Appels,
+            (std::vector<std::string>{"ServicePrev.ModifierEffectif 70 25", "CoursPrev.Supprimer " + N(coursPere),
+                                      "AlignementPrev.Supprimer " + N(al), "ServicePrev.CreerAlignement 25",
+                                      "AlignementPrev.Supprimer " + N(al2), "CoursPrev.CreerPourService 25 0",
+                                      "ServicePrev.CreerFils 0 0"}));
+  const TypeServicePrevisionnel p = Base->FServicePrevisionnel->Get(pere);
+  EXPECT_EQ(p.Effectif, 25u);
+  EXPECT_EQ(p.NombreDeFils, 2u);
+  EXPECT_EQ(p.NumeroAlignementMatiere, 0u);
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(desactive).NumeroAlignementMatiere, 0u);
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(seul).NombreDeFils, 1u);
+  (void)actif;
+}
+
+// The whole path: forecast teachers from the old teacher-alignment links (the new one locked on the old
+// teacher), the services that the classes imply created deactivated, alignments no service uses deleted
+// in one call, a subject alignment without teacher given one; the path answers whether the classes were
+// made.
+TEST_F(ConversionSansClassePrev, CheminComplet) {
+  const uint32_t r1 = RelationMEF();
+  const uint32_t prof = Prof();
+  const uint32_t al = Alignement(), alVide = Alignement(), al3 = Alignement();
+  const uint32_t am = AlignementMatiere(al), am3 = AlignementMatiere(al3);
+  const uint32_t pere = Service(25, Places(2));
+  LienMEF(pere, r1);
+  const uint32_t fils = Service(25, Places(1), pere);
+  Modifier(fils, [&](TypeServicePrevisionnel& s) { s.NumeroAlignementMatiere = am; });
+  Modifier(pere, [&](TypeServicePrevisionnel& s) { s.NombreDeFils = 1; });
+  const uint32_t cours = Cours(0, al, {{1, Places(1)}});
+  UniqueObjet<TXiRelationAlignementMatiere> anciensProfs(Creer<TXiRelationAlignementMatiere>());
+  anciensProfs->InitialiserReferencement();
+  for (uint32_t a : {am, am3}) {
+    TypeRelationAlignementMatiere r{};
+    r.Ident = 900 + a;
+    r.NumeroProfesseur = prof;
+    r.NumeroAlignementMatiere = a;  // am3: no service uses it
+    anciensProfs->CreerArticle(r);
+  }
+  TAnciennesTablesPrevisionnel anciennes;
+  anciennes.RelationsAlignementMatiere = anciensProfs.get();
+  const std::set<uint32_t> idents{Base->FServicePrevisionnel->Get(pere).Ident,
+                                  Base->FServicePrevisionnel->Get(fils).Ident};
+  anciennes.NumeroClassePrevDeService = [&](uint32_t AIdent) { return idents.count(AIdent) ? Classe : 0; };
+  for (bool refus : {false, true}) {
+    SCOPED_TRACE(refus);
+    Journal.Appels.clear();
+    Journal.Refus.clear();
+    if (refus) Journal.Refus = {"ClassePrev.CreerAPartirDesClasses"};
+    TConversionOuverte conversion(*Base.B, anciennes);
+    EXPECT_EQ(conversion.ReparerServicesSansClassePrev(), !refus);
+    const std::vector<std::string> attendu{"ServicePrev.ForcerDesactivation 1", "ClassePrev.CreerAPartirDesClasses",
+                                           "ServicePrev.ForcerDesactivation 0"};
+    std::vector<std::string> classes;
+    for (const std::string& appel : Journal.Appels)
+      if (appel.rfind("ServicePrev.Forcer", 0) == 0 || appel.rfind("ClassePrev.", 0) == 0) classes.push_back(appel);
+    EXPECT_EQ(classes, attendu);
+    if (refus) continue;
+    const std::vector<std::string> postes = Journal.AppelsDe("ProfPrev.");
+    ASSERT_EQ(postes.size(), 3u);
+    EXPECT_EQ(postes[0], "ProfPrev.Creer " + N(am) + " " + N(cours) + " " + N(prof));
+    EXPECT_EQ(postes[1].rfind("ProfPrev.ModifierChangementEtat ", 0), 0u);
+    EXPECT_NE(postes[1].find(" 1 2 0 " + N(prof)), std::string::npos);
+    EXPECT_EQ(postes[2], "ProfPrev.Creer " + N(am3) + " 0 0");
+    EXPECT_EQ(Journal.AppelsDe("AlignementPrev."),
+              (std::vector<std::string>{"AlignementPrev.SupprimerTableau " + N(alVide) + " " + N(al3) + " / 1"}));
+  }
 }
 
 }  // namespace

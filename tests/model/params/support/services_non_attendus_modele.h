@@ -72,6 +72,9 @@ NV_NON_ATTENDU(IServiceRelationServicePrevisionnelMatiereMEF)
 NV_NON_ATTENDU(IServiceRelationStructureServiceClassePrev)
 NV_NON_ATTENDU(IServiceStructureClassePrev)
 NV_NON_ATTENDU(IServiceCoursPrevisionnel)
+NV_NON_ATTENDU(IServiceAlignementPrevisionnel)
+NV_NON_ATTENDU(IServiceProfesseurPrevisionnel)
+NV_NON_ATTENDU(IServiceClassePrev)
 
 // A teachers' double that receives the creation with every field as one record: the 54 values are put
 // back into a record (`ProfesseurDesArguments` over a record with every field zero) and handed to
