@@ -1109,6 +1109,37 @@ TEST_F(ConversionClassesPrev, ServicesRecreesDesServicesDeClasse) {
   EXPECT_TRUE(Base->FRelationServicePrevisionnelMatiereMEF->NumerosArticlesDeServicePrevNumero(n2).empty());
 }
 
+// A refused father-son link leaves the father as it was (no grouping, no son counted); a class-structure
+// link is carried to the new service even when that service took the number of another old service whose
+// link comes later (the first old service's creation refused, the next ones take its number).
+TEST_F(ConversionClassesPrev, LienRefuseEtNumerosRepris) {
+  const uint32_t r1 = RelationMEF();
+  const uint32_t refuse = Ancien(99, Places(1));
+  const uint32_t o1 = Ancien(30, Places(1)), o2 = Ancien(31, Places(1));
+  AncienLien(o1, o2);
+  AncienLienMEF(o1, r1);
+  AncienLienMEF(o2, r1);
+  const uint32_t st = StructureClasse(TypeGenreDureePrev::gdpClasse, 3);
+  LienStructure(st, o2);
+  LienStructure(st, o1);
+  LienStructure(st, refuse);
+  Services.EffectifsRefuses = {99};
+  Journal.Refus = {"LienServices.Creer"};
+  TConversionOuverte conversion(*Base.B, Anciennes());
+  ASSERT_TRUE(conversion.ConvertirServicesClassePrev());
+  const TypeServicePrevisionnel s1 = Base->FServicePrevisionnel->Get(PereDEffectif(30));
+  EXPECT_FALSE(s1.EstRegroupement);
+  EXPECT_EQ(s1.NombreDeFils, 1u);  // the son the father must have, not the refused link
+  EXPECT_TRUE(Journal.AppelsDe("ServicePrev.ModifierSurModele").empty());
+  const uint32_t n1 = PereDEffectif(30), n2 = PereDEffectif(31);
+  EXPECT_EQ(n1, refuse);
+  EXPECT_EQ(n2, o1);
+  // A shared structure is split: one for each new service.
+  EXPECT_EQ(Base->FRelationStructureServiceClassePrev->NumerosStructuresDeServiceNumero(n1).size(), 1u);
+  EXPECT_EQ(Base->FRelationStructureServiceClassePrev->NumerosStructuresDeServiceNumero(n2).size(), 1u);
+  EXPECT_EQ(Base->FRelationStructureServiceClassePrev->NombreArticles(), 2u);
+}
+
 // Class structures: one without service deleted; one of one service counted by its kind (2 when split,
 // 4294967195 otherwise); one shared by several services split into one per service with no size, the
 // first keeping the count (4294967195 read as 0), the others 0, every one 2 when split.
