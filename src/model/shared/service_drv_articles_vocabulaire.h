@@ -21,6 +21,7 @@
 #include "model/shared/table_drv_fonction_personnel.h"
 #include "model/shared/table_drv_fonction_prof.h"
 #include "model/shared/table_drv_grades_statuts.h"
+#include "model/shared/table_drv_niveau.h"
 #include "model/shared/table_famille.h"
 
 namespace nv {
@@ -73,10 +74,19 @@ NV_INTERFACE(IServiceAlternance, IInterface)
   E(Methode, Creer, void, (Const, std::string, ACode), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceContrat, IInterface)
 
-// Creer: a forecast class of that name.
-#define NV_INTERFACE_IServiceClassePrev(E)          \
-  E(Guid, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}") \
-  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))
+// The forecast classes: Creer one of that name; CreerAPartirDesClasses one per class of the timetable.
+#define NV_INTERFACE_IServiceClassePrev(E)                                                                   \
+  E(Guid, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}")                                                          \
+  E(Methode, CreerSurModele, void, (Var, TypeClassePrev, AClassePrev), (Out, uint32_t, ANumeroCree))         \
+  E(Methode, Creer, void, (Const, std::string, ANom), (Out, uint32_t, ANumeroCree))                          \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroClassePrev))                                         \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClassesPrev),             \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                           \
+  E(Methode, ModifierNom, void, (Valeur, uint32_t, ANumeroClassePrev), (Const, std::string, ANom))           \
+  E(Methode, ModifierNiveau, void, (Valeur, uint32_t, ANumeroClassePrev), (Valeur, uint32_t, ANumeroNiveau)) \
+  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauClassesPrev),        \
+    (Valeur, uint32_t, ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                        \
+  E(Methode, CreerAPartirDesClasses, void)
 NV_INTERFACE(IServiceClassePrev, IInterface)
 
 // CreerSurModele: a staff function from the record.

@@ -1,9 +1,13 @@
 // The forecast services of the timetable as the model reaches them, declared in the form of invokable
-// interfaces (kernel/interfaces_invocables.h): `IServiceCoursPrevisionnel.Supprimer` deletes one forecast
-// course; `IServiceRelationStructureMatiereMEF.Creer` links a forecast structure to a subject-MEF
-// relation (the new link's number out), `DetacherStructureTableau` detaches the structures of several
-// links and answers the array result; `IServiceServicePrevisionnel.ModifierSurModele` replaces a forecast
-// service by the model record (the service's checks and consequences are its own);
+// interfaces (kernel/interfaces_invocables.h): `IServiceCoursPrevisionnel`, `IServiceAlignementPrevisionnel`
+// and `IServiceProfesseurPrevisionnel` (whole) write the forecast courses, alignments and teachers;
+// `IServiceRelationStructureMatiereMEF.Creer` links a forecast structure to a subject-MEF relation (the new link's
+// number out), `DetacherStructureTableau` detaches the structures of several links and answers the array result;
+// `IServiceServicePrevisionnel` (whole) creates, deletes and changes the forecast services, their alignments and sons
+// (the service's checks and consequences are its own); `IServiceRelationServicesPrevisionnels`,
+// `IServiceRelationServicePrevisionnelMatiereMEF` and `IServiceRelationStructureServiceClassePrev` (whole) write the
+// father-son links of the services, their subject-MEF relations and their class-structure links;
+// `IServiceStructureClassePrev` (whole) writes the class structures of the forecast services;
 // `IServiceRelationRelationsMatiereMEF` (whole) creates and deletes the links between a mother subject-MEF
 // relation and its daughters, a deleted link leaving its daughter a mother of itself;
 // `IServiceStructurePRV` and `IServiceRelationDisciplineStructurePRV` (whole) write the level structures of
@@ -19,16 +23,118 @@
 #include "core/resultat.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/timetable/resultat_operation_tableau.h"
+#include "model/timetable/service_zyv_relation_matiere_mef.h"
+#include "model/timetable/table_zyv_alignement_previsionnel.h"
+#include "model/timetable/table_zyv_cours_previsionnel.h"
 #include "model/timetable/table_zyv_mef.h"
+#include "model/timetable/table_zyv_professeur_previsionnel.h"
+#include "model/timetable/table_zyv_relation_classe_prev_mef.h"
 #include "model/timetable/table_zyv_service_previsionnel.h"
 #include "model/timetable/table_zyv_structure_prv.h"
 
 namespace nv {
 
-#define NV_INTERFACE_IServiceCoursPrevisionnel(E)   \
-  E(Guid, "{2DDCA35D-52A8-4930-89A1-961454EC5886}") \
-  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel))
+#define NV_INTERFACE_IServiceCoursPrevisionnel(E)                                                                   \
+  E(Guid, "{2DDCA35D-52A8-4930-89A1-961454EC5886}")                                                                 \
+  E(Methode, CreerSurModele, void, (Var, TypeCoursPrevisionnel, ACoursPrevisionnel), (Out, uint32_t, ANumeroCree))  \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroNiveau), (Valeur, uint32_t, ANumeroService),                    \
+    (Valeur, uint32_t, ANumeroAlignement), (Out, uint32_t, ANumeroCree))                                            \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel))                                         \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauCours),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                  \
+  E(Methode, ModifierNiveau, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel), (Valeur, uint32_t, ANumeroNiveau)) \
+  E(Methode, ModifierNiveauTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauCours),                     \
+    (Valeur, uint32_t, ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))                               \
+  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel),                                 \
+    (Var, TypeCoursPrevisionnel, ACoursPrevisionnel))                                                               \
+  E(Methode, CreerPourService, void, (Valeur, uint32_t, ANumeroService), (Valeur, uint32_t, ANumeroAlignement),     \
+    (Out, uint32_t, ANumeroCree))                                                                                   \
+  E(Methode, ReInitialiserSuivantDuree, void, (Valeur, uint32_t, ANumeroCoursPrevisionnel),                         \
+    (Valeur, double, ADureeClasse), (Valeur, double, ADureeDedoublee), (Valeur, double, ADureeReduite))
 NV_INTERFACE(IServiceCoursPrevisionnel, IInterface)
+
+#define NV_INTERFACE_IServiceAlignementPrevisionnel(E)                                                             \
+  E(Guid, "{D1563B0E-6D02-40F6-AC66-49BA742A5619}")                                                                \
+  E(Methode, CreerSurModele, void, (Var, TypeAlignementPrevisionnel, AAlignementPrevisionnel),                     \
+    (Out, uint32_t, ANumeroCree))                                                                                  \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroMatiere), (Valeur, TColor, ACouleur),                          \
+    (Out, uint32_t, ANumeroCree))                                                                                  \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAlignementPrevisionnel))                                   \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlignementsPrevisionnel),       \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                 \
+  E(Methode, ModifierMatiere, void, (Valeur, uint32_t, ANumeroAlignementPrevisionnel),                             \
+    (Valeur, uint32_t, ANumeroMatiere))                                                                            \
+  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauAlignementsPrevisionnel), \
+    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                             \
+  E(Methode, ModifierCouleur, void, (Valeur, uint32_t, ANumeroAlignementPrevisionnel), (Valeur, TColor, ACouleur)) \
+  E(Methode, RegrouperAlignementAvecAlignementCible, void, (Valeur, uint32_t, ANumeroAlignementPrevisionnel),      \
+    (Valeur, uint32_t, ANumeroAlignementsPrevisionnelCible), (Valeur, uint32_t, ANumeroMatiere),                   \
+    (Valeur, TColor, ACouleur))                                                                                    \
+  E(Methode, RegrouperAlignementAvecAlignementCibleTableau, IPtr<IResultat>,                                       \
+    (Const, TCardinalDynArray, ATableauAlignementsPrevisionnel),                                                   \
+    (Valeur, uint32_t, ANumeroAlignementPrevisionnelCible), (Valeur, uint32_t, ANumeroMatiere),                    \
+    (Valeur, TColor, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceAlignementPrevisionnel, IInterface)
+
+#define NV_INTERFACE_IServiceProfesseurPrevisionnel(E)                                                                \
+  E(Guid, "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}")                                                                   \
+  E(Methode, CreerSurModele, void, (Var, TypeProfesseurPrevisionnel, AProfesseurPrevisionnel),                        \
+    (Out, uint32_t, ANumeroCree))                                                                                     \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroAlignementMatiere), (Valeur, uint32_t, ANumeroCoursPrevisionnel), \
+    (Valeur, uint32_t, ANumeroProfSouhaite), (Out, uint32_t, ANumeroCree))                                            \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel))                                      \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                         \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                              \
+    (Var, TypeProfesseurPrevisionnel, AProfesseurPrevisionnel))                                                       \
+  E(Methode, ModifierEtatServiceEtProfs, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                     \
+    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                       \
+    (Valeur, uint32_t, ANumeroProfSouhaite), (Valeur, uint32_t, ANumeroProfPropose))                                  \
+  E(Methode, ModifierEtatServiceEtProfsTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),        \
+    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                       \
+    (Valeur, uint32_t, ANumeroProfSouhaite), (Valeur, uint32_t, ANumeroProfPropose),                                  \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierChangementEtat, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                         \
+    (Valeur, bool, AEstRattache), (Valeur, TypeEtatServiceRepart, AEtatService),                                      \
+    (Valeur, TypeCauseEchecRepart, ACauseEchec), (Valeur, uint32_t, ANumeroProfPropose))                              \
+  E(Methode, ModifierChangementEtatTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),            \
+    (Valeur, bool, AEstRattache), (Valeur, TypeEtatServiceRepart, AEtatService),                                      \
+    (Valeur, TypeCauseEchecRepart, ACauseEchec), (Valeur, uint32_t, ANumeroProfPropose),                              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                    \
+  E(Methode, ModifierChangementEtatProfesseurSouhaite, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),       \
+    (Valeur, bool, AEstRattache), (Valeur, TypeEtatServiceRepart, AEtatService),                                      \
+    (Valeur, TypeCauseEchecRepart, ACauseEchec), (Valeur, uint32_t, ANumeroProfSouhaite))                             \
+  E(Methode, ModifierChangementEtatTableauProfesseurSouhaite, IPtr<IResultat>,                                        \
+    (Const, TCardinalDynArray, ATableauArticles), (Valeur, bool, AEstRattache),                                       \
+    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),                       \
+    (Valeur, uint32_t, ANumeroProfSouhaite), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Methode, ModifierProfDeLaDiscipline, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                     \
+    (Valeur, bool, AProfDeLaDiscipline))                                                                              \
+  E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                             \
+    (Valeur, uint32_t, ANumeroDiscipline))                                                                            \
+  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                \
+    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                             \
+  E(Methode, ModifierProfPropose, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                            \
+    (Valeur, uint32_t, ANumeroProfPropose))                                                                           \
+  E(Methode, ModifierProfProposeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),               \
+    (Valeur, uint32_t, ANumeroProfPropose), (Valeur, TypeOptionOperationTableau, AOption))                            \
+  E(Methode, ModifierProfSouhaite, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                           \
+    (Valeur, uint32_t, ANumeroProfSouhaite))                                                                          \
+  E(Methode, ModifierProfSouhaiteTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),              \
+    (Valeur, uint32_t, ANumeroProfSouhaite), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  E(Methode, ModifierDuree, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel), (Valeur, double, ADuree))        \
+  E(Methode, InitialiserDuree, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel), (Valeur, double, ADuree))     \
+  E(Methode, InitialiserDureeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                  \
+    (Valeur, double, ADuree), (Valeur, TypeOptionOperationTableau, AOption))                                          \
+  E(Methode, ModifierEstRattache, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                            \
+    (Valeur, bool, AEstRattache))                                                                                     \
+  E(Methode, ModifierEstRattacheTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),               \
+    (Valeur, bool, AEstRattache), (Valeur, TypeOptionOperationTableau, AOption))                                      \
+  E(Methode, Regroupement, void, (Valeur, uint32_t, ANumeroProfesseurPrevisionnel),                                   \
+    (Valeur, uint32_t, ANumeroProfesseurPrevARegrouper))                                                              \
+  E(Methode, RegroupementTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauArticles),                      \
+    (Valeur, uint32_t, ANumeroProfesseurPrevARegrouper), (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceProfesseurPrevisionnel, IInterface)
 
 #define NV_INTERFACE_IServiceRelationStructureMatiereMEF(E)                                            \
   E(Guid, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")                                                    \
@@ -38,11 +144,139 @@ NV_INTERFACE(IServiceCoursPrevisionnel, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationStructureMatiereMEF, IInterface)
 
-#define NV_INTERFACE_IServiceServicePrevisionnel(E)                                   \
-  E(Guid, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")                                   \
-  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), \
-    (Var, TypeServicePrevisionnel, AServicePrevisionnel))
+#define NV_INTERFACE_IServiceServicePrevisionnel(E)                                                                    \
+  E(Guid, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeServicePrevisionnel, AServicePrevisionnel), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroServicePrevisionnel))                                          \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierDesactive, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), (Valeur, bool, ADesactive))      \
+  E(Methode, ModifierDesactiveTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                  \
+    (Valeur, bool, ADesactive), (Valeur, TypeOptionOperationTableau, AOption))                                         \
+  E(Methode, ModifierAlignementMatierePrevisionnel, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),              \
+    (Valeur, uint32_t, ANumeroAlignementMatiere))                                                                      \
+  E(Methode, ModifierAlignementMatierePrevisionnelTableau, IPtr<IResultat>,                                            \
+    (Const, TCardinalDynArray, ATableauServices), (Valeur, uint32_t, ANumeroAlignementMatiere),                        \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                                 \
+    (Valeur, uint32_t, ANumeroDiscipline))                                                                             \
+  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                 \
+    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), (Valeur, uint32_t, AEffectif))    \
+  E(Methode, ModifierEffectifTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                   \
+    (Valeur, uint32_t, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                                      \
+  E(Methode, ModifierPonderation, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                                \
+    (Valeur, uint32_t, ANumeroPonderation))                                                                            \
+  E(Methode, ModifierPonderationTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                \
+    (Valeur, uint32_t, ANumeroPonderation), (Valeur, TypeOptionOperationTableau, AOption))                             \
+  E(Methode, ModifierModaliteDElection, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                          \
+    (Valeur, TypeModaliteDElection, AModaliteDElection))                                                               \
+  E(Methode, ModifierMatiere, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                                    \
+    (Valeur, uint32_t, ANumeroMatiere))                                                                                \
+  E(Methode, ModifierMatiereTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                    \
+    (Valeur, uint32_t, ANumeroMatiere), (Valeur, TypeOptionOperationTableau, AOption))                                 \
+  E(Methode, ModifierCreationManuelle, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                           \
+    (Valeur, bool, ACreationManuelle))                                                                                 \
+  E(Methode, ModifierCreationManuelleTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),           \
+    (Valeur, bool, ACreationManuelle), (Valeur, TypeOptionOperationTableau, AOption))                                  \
+  E(Methode, ModifierNombreDeFils, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                               \
+    (Valeur, uint32_t, ANombreDeFils))                                                                                 \
+  E(Methode, ModifierSurModele, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                                  \
+    (Var, TypeServicePrevisionnel, AServicePrevisionnel))                                                              \
+  E(Methode, ActualisationDureeClasseEntiere, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                    \
+    (Valeur, double, ADureeClasseEntiere))                                                                             \
+  E(Methode, ActualisationDureeDedoublee, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                        \
+    (Valeur, double, ADureeDedoublee))                                                                                 \
+  E(Methode, ActualisationDureeReduite, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                          \
+    (Valeur, double, ADureeReduite))                                                                                   \
+  E(Methode, ActualisationDuree, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), (Valeur, double, ADureeClasse), \
+    (Valeur, double, ADureeDedoublee), (Valeur, double, ADureeReduite))                                                \
+  E(Methode, ActualisationDureeTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                 \
+    (Valeur, double, ADureeClasse), (Valeur, double, ADureeDedoublee), (Valeur, double, ADureeReduite),                \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, CreerAlignement, void, (Valeur, uint32_t, ANumeroServicePrevisionnel))                                    \
+  E(Methode, SupprimerAlignement, void, (Valeur, uint32_t, ANumeroServicePrevisionnel))                                \
+  E(Methode, DetacherDAlignement, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                                \
+    (Valeur, bool, AConserverProfesseurs))                                                                             \
+  E(Methode, DetacherTableauDAlignement, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauServices),                \
+    (Valeur, bool, AConserverProfesseurs), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Methode, ModifierPere, void, (Valeur, uint32_t, ANumeroServicePrevisionnel), (Valeur, bool, AEstPere),             \
+    (Valeur, uint32_t, ANumeroServicePere))                                                                            \
+  E(Methode, CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev, void,                                     \
+    (Valeur, uint32_t, ANumeroRelationMatiereMEF), (Valeur, uint32_t, ANumeroClassePrev), (Valeur, bool, ADesactive),  \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, CreerServicesPrevisionnelSelonRelationClassePrevMEF, void,                                                \
+    (Valeur, uint32_t, ANumeroRelationClassePrevMEF), (Valeur, uint32_t, ANumeroRelationMatiereMEF))                   \
+  E(Methode, CreerDeMEFPourClassePrev, void, (Valeur, uint32_t, ANumeroMEF), (Valeur, uint32_t, ANumeroClassePrev))    \
+  E(Methode, CreerServicePrevFilsEnGroupe, void, (Valeur, uint32_t, ANumeroServicePere), (Valeur, double, ADuree),     \
+    (Valeur, uint32_t, AEffectif), (Valeur, TypeGenreDureePrev, AGenreDuree), (Valeur, bool, ACreationManuelle),       \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, CreerServicesPrevFilsDePere, void, (Valeur, uint32_t, ANumeroServicePrevisionnel),                        \
+    (Valeur, bool, ACreationManuelle))                                                                                 \
+  E(Methode, CreerRegroupement, void, (Valeur, uint32_t, ANumeroServicePrevisionnel))                                  \
+  E(Methode, ForcerDesactivationServicesCrees, void, (Valeur, bool, ADesactivationForcee))
 NV_INTERFACE(IServiceServicePrevisionnel, IInterface)
+
+#define NV_INTERFACE_IServiceRelationServicesPrevisionnels(E)                                                \
+  E(Guid, "{ADC70AE4-6A76-415B-95B3-C96EA8FDF094}")                                                          \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationServicesPrevisionnels, ARelationServicesPrevisionnels), \
+    (Out, uint32_t, ANumeroCree))                                                                            \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroServicePere), (Valeur, uint32_t, ANumeroServiceFils),    \
+    (Out, uint32_t, ANumeroCree))                                                                            \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationServicesPrevisionnels))                      \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),               \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceRelationServicesPrevisionnels, IInterface)
+
+#define NV_INTERFACE_IServiceRelationServicePrevisionnelMatiereMEF(E)                                            \
+  E(Guid, "{1A5676DC-6C76-4DD5-B87B-CEBB1AE3B0AB}")                                                              \
+  E(Methode, CreerSurModele, void,                                                                               \
+    (Var, TypeRelationServicePrevisionnelMatiereMEF, ARelationServicePrevisionnelMatiereMEF),                    \
+    (Out, uint32_t, ANumeroCree))                                                                                \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroServicePrev), (Valeur, uint32_t, ANumeroRelationMatiereMef), \
+    (Out, uint32_t, ANumeroCree))                                                                                \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationServicePrevisionnelMatiereMEF))                  \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauRelations),                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  E(Methode, ModifierServicePrev, void, (Valeur, uint32_t, ANumeroRelationServicePrevisionnelMatiereMEF),        \
+    (Valeur, uint32_t, ANumeroService))                                                                          \
+  E(Methode, ModifierRelationMatiereMEF, void, (Valeur, uint32_t, ANumeroRelationServicePrevisionnelMatiereMEF), \
+    (Valeur, uint32_t, ANumeroRelationMatiereMef))
+NV_INTERFACE(IServiceRelationServicePrevisionnelMatiereMEF, IInterface)
+
+#define NV_INTERFACE_IServiceRelationStructureServiceClassePrev(E)                                                     \
+  E(Guid, "{94591D7B-16ED-42D3-9B13-E735F6F0EE61}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeRelationStructureServiceClassePrev, ARelationStructureServiceClassePrev), \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroStructure), (Valeur, uint32_t, ANumeroService),                    \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroRelationStructureServiceClassePrev))                           \
+  E(Methode, SupprimerTableau, IPtr<IResultat>,                                                                        \
+    (Const, TCardinalDynArray, ATableauRelationsStructureServiceClassePrev),                                           \
+    (Valeur, TypeOptionOperationTableau, AOption))
+NV_INTERFACE(IServiceRelationStructureServiceClassePrev, IInterface)
+
+#define NV_INTERFACE_IServiceStructureClassePrev(E)                                                                    \
+  E(Guid, "{3889E2EA-50CF-4D4D-95D8-29986C72F204}")                                                                    \
+  E(Methode, CreerSurModele, void, (Var, TypeStructureClassePrev, AStructureClassePrev), (Out, uint32_t, ANumeroCree)) \
+  E(Methode, Creer, void, (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeGenreDureePrev, AGenreDuree),            \
+    (Valeur, uint32_t, ANombreStructures), (Out, uint32_t, ANumeroCree))                                               \
+  E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroStructureClassePrev))                                          \
+  E(Methode, ModifierDiscipline, void, (Valeur, uint32_t, ANumeroStructureClassePrev),                                 \
+    (Valeur, uint32_t, ANumeroDiscipline))                                                                             \
+  E(Methode, ModifierDisciplineTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ATableauStructuresClassePrev),     \
+    (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))                              \
+  E(Methode, ModifierEffectif, void, (Valeur, uint32_t, ANumeroStructureClassePrev), (Valeur, int32_t, AEffectif))     \
+  E(Methode, ModifierNombreStructures, void, (Valeur, uint32_t, ANumeroStructureClassePrev),                           \
+    (Valeur, uint32_t, ANombreStructures))                                                                             \
+  E(Methode, ModifierNombreStructuresTableau, IPtr<IResultat>,                                                         \
+    (Const, TCardinalDynArray, ATableauStructuresClassePrev), (Valeur, uint32_t, ANombreStructures),                   \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                                     \
+  E(Methode, CreerDeServicePrevPourGenresDuree, void, (Valeur, uint32_t, ANumeroServicePrev),                          \
+    (Valeur, TypeGenresDureePrev, AGenresDureePrev))                                                                   \
+  E(Methode, SupprimerDeServicePrevPourGenresDuree, void, (Valeur, uint32_t, ANumeroServicePrev),                      \
+    (Valeur, TypeGenresDureePrev, AGenresDureePrev))
+NV_INTERFACE(IServiceStructureClassePrev, IInterface)
 
 #define NV_INTERFACE_IServiceRelationRelationsMatiereMEF(E)                                                  \
   E(Guid, "{97DC1C6C-3E25-4044-86EC-FD402FA000E6}")                                                          \

@@ -29,10 +29,24 @@
 // (or go, when the ancestor already has that relation), and each forecast course takes the level of its
 // service's class (of its alignment without service; 0 for a level that does not exist).
 //
-// Not built yet: the rebuilding of the services from the old class services (step 2 with forecast
-// classes does nothing); in the path without forecast classes, the repairs that go through the services
-// (courses and their teachers' durations, forecast teachers from the old teacher-alignment links, classes
-// created and given to the services, sizes, sons, alignments, missing forecast teachers).
+// Step 2 with forecast classes: the current forecast tables are emptied and one father service is created
+// per old class service (durations rounded, its own father), remembered old number -> new number; the old
+// father-son links become links of the new services (the father a grouping counting its sons), fathers that
+// must have a son get one, the old subject-MEF links are carried to the new services that must carry them;
+// services left with no valid subject-MEF link are deleted; the class-structure links are re-keyed to the
+// new services; the class structures are repaired (one per service, a shared one split, counts by kind,
+// one discipline per service, the missing ones created); each class gets a deactivated service for every
+// leaf subject-MEF relation of its MEFs that none of its services covers.
+//
+// Step 2 without forecast classes, the repairs through the services: a course without service and
+// alignment, of no duration or of an alignment no service uses goes, its lengths are rounded to the place
+// step, its teachers' durations set to its weighted yearly duration, its service given the alignment it
+// needs; forecast teachers are made from the old teacher-alignment links; the forecast classes are created
+// from the school's classes (the services they imply deactivated) and each old service takes the class
+// its name was recorded for, or goes (a service the classes made beside it goes); the fathers that the
+// classes made are deactivated up to the first one already deactivated; each service then gets its
+// default size, its sons, its alignment and course as it must; unused alignments go; a subject alignment
+// without teacher gets one.
 //
 // "The current base" of the services is the base at the kernel's current rank, which must be the base
 // given. No state beyond one run. Threads: the main thread, while the base is being loaded.
@@ -40,6 +54,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +114,29 @@ class TConversionPrevisionnelAvantV15 {
   virtual bool ReparerRelationsStructureMatiereMEF();
   virtual bool CompleterRelationsProfNiveau();
   virtual bool CompleterRelationsProfMatiere();
+  // The path with forecast classes; the old class service -> new service association.
+  using TAssociationServices = std::map<uint32_t, uint32_t>;
+  void ViderTablesPrevisionnel();
+  void CreerServicesDepuisServicesClassePrev(TAssociationServices& AAssociation);
+  void CreerRelationsServicesDepuisAnciennes(const TAssociationServices& AAssociation);
+  void CreerFilsDesServicesPeres();
+  void CreerRelationsMatiereMEFDepuisAnciennes(const TAssociationServices& AAssociation);
+  void RattacherStructuresAuxNouveauxServices(const TAssociationServices& AAssociation);
+  bool ReparerStructuresClassePrev();
+  // Shared by both paths: a service and its forecast course deleted through the services (false when the
+  // service does not exist or its deletion failed); the services whose subject-MEF links are not valid
+  // for their class deleted with their forecast courses (the set of the deleted services and their direct
+  // sons given back); a deactivated service created for each uncovered leaf relation of a class's MEFs.
+  bool SupprimerServiceEtCoursPrev(uint32_t ANumeroService);
+  std::set<uint32_t> SupprimerServicesSansRelationValide();
+  void CreerServicesManquantsDesMEF();
+  // The path without forecast classes (AAnciens: the services that existed before the classes were made).
+  void ReparerCoursPrevisionnels();
+  void CreerProfesseursPrevDepuisAnciennesAffectations();
+  void AffecterClassesAuxServices(std::set<uint32_t> AAnciens);
+  void ReparerServicesPrevisionnels();
+  void SupprimerAlignementsSansService();
+  void CreerProfesseursPrevManquants();
   // The plain repairs of the path without forecast classes.
   void ArrondirDureesServices();
   void CompleterDisciplinesServicesPeres();

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -93,6 +96,289 @@ class TStructuresPRVEssai : public TDoubleAide,
 
  private:
   uint32_t FIdent = 100000;
+};
+
+// The forecast services of the path with forecast classes, each made on the in-memory tables: a service
+// created on its model (refused when its size is in EffectifsRefuses), changed, deleted with its direct
+// sons and links; a father given one son (a plain service under it, the father counting it); the services
+// of a subject-MEF relation for a class only noted.
+class TServicePrevEssai : public TDoubleAide, public virtual TNonAttendu<IServiceServicePrevisionnel> {
+  NV_CLASSE(TServicePrevEssai, TDoubleAide)
+ public:
+  using TDoubleAide::TDoubleAide;
+  void CreerSurModele(TypeServicePrevisionnel& AService, uint32_t& ANumeroCree) override {
+    Journal.Noter("ServicePrev.CreerSurModele " + N(AService.Effectif));
+    if (EffectifsRefuses.count(AService.Effectif)) throw Exception("refusé");
+    AService.Ident = ++FIdent;
+    ANumeroCree = Base.FServicePrevisionnel->CreerArticle(AService);
+  }
+  void ModifierSurModele(uint32_t ANumero, TypeServicePrevisionnel& AService) override {
+    Journal.Noter("ServicePrev.ModifierSurModele " + N(AService.Effectif) + " fils " + N(AService.NombreDeFils));
+    Base.FServicePrevisionnel->ModifierArticle(ANumero, AService);
+  }
+  void Supprimer(uint32_t ANumero) override {
+    Journal.Noter("ServicePrev.Supprimer " + N(Base.FServicePrevisionnel->Get(ANumero).Effectif));
+    TXiRelationServicesPrevisionnels& arbre = *Base.FRelationServicesPrevisionnels;
+    std::vector<uint32_t> services{ANumero};
+    for (uint32_t fils : arbre.EnsembleServicesFilsDeServicePrevNumero(ANumero, false)) services.push_back(fils);
+    for (uint32_t service : services) {
+      for (uint32_t l : arbre.NumerosArticlesDeServicePereNumero(service)) arbre.DetruireArticle(l);
+      for (uint32_t l : arbre.NumerosArticlesDeServiceFilsNumero(service)) arbre.DetruireArticle(l);
+      for (uint32_t l : Base.FRelationServicePrevisionnelMatiereMEF->NumerosArticlesDeServicePrevNumero(service))
+        Base.FRelationServicePrevisionnelMatiereMEF->DetruireArticle(l);
+      Base.FServicePrevisionnel->DetruireArticle(service);
+    }
+  }
+  void CreerServicesPrevFilsDePere(uint32_t APere, bool AManuel) override {
+    Journal.Noter("ServicePrev.CreerFils " + N(Base.FServicePrevisionnel->Get(APere).Effectif) + " " + N(AManuel));
+    TypeServicePrevisionnel pere = Base.FServicePrevisionnel->Get(APere);
+    TypeServicePrevisionnel fils = pere;
+    fils.Ident = ++FIdent;
+    fils.EstPere = false;
+    fils.NombreDeFils = 0;
+    fils.NumeroServicePere = APere;
+    const uint32_t f = Base.FServicePrevisionnel->CreerArticle(fils);
+    TypeRelationServicesPrevisionnels lien;
+    Base.FRelationServicesPrevisionnels->InitialiserArticle(lien);
+    lien.Ident = ++FIdent;
+    lien.NumeroServicePere = APere;
+    lien.NumeroServiceFils = f;
+    Base.FRelationServicesPrevisionnels->CreerArticle(lien);
+    ++pere.NombreDeFils;
+    Base.FServicePrevisionnel->ModifierArticle(APere, pere);
+  }
+  void ForcerDesactivationServicesCrees(bool AForcee) override {
+    Journal.Noter("ServicePrev.ForcerDesactivation " + N(AForcee));
+  }
+  void CreerAlignement(uint32_t ANumero) override {
+    Journal.Noter("ServicePrev.CreerAlignement " + N(Base.FServicePrevisionnel->Get(ANumero).Effectif));
+  }
+  void ModifierDesactive(uint32_t ANumero, bool ADesactive) override {
+    TypeServicePrevisionnel service = Base.FServicePrevisionnel->Get(ANumero);
+    Journal.Noter("ServicePrev.ModifierDesactive " + N(service.Effectif) + " " + N(ADesactive));
+    service.Desactive = ADesactive;
+    Base.FServicePrevisionnel->ModifierArticle(ANumero, service);
+  }
+  void ModifierEffectif(uint32_t ANumero, uint32_t AEffectif) override {
+    TypeServicePrevisionnel service = Base.FServicePrevisionnel->Get(ANumero);
+    Journal.Noter("ServicePrev.ModifierEffectif " + N(service.Effectif) + " " + N(AEffectif));
+    service.Effectif = AEffectif;
+    Base.FServicePrevisionnel->ModifierArticle(ANumero, service);
+  }
+  void CreerServicesPrevisionnelSelonRelationMatiereMEFPourClassePrev(uint32_t ARelation, uint32_t AClasse,
+                                                                      bool ADesactive, uint32_t& ANumeroCree) override {
+    Journal.Noter("ServicePrev.CreerSelonRelation " + N(ARelation) + " " + N(AClasse) + " " + N(ADesactive));
+    ANumeroCree = 0;
+  }
+  std::set<uint32_t> EffectifsRefuses;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceServicePrevisionnel>(this, iid, obj) || TDoubleAide::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  uint32_t FIdent = 200000;
+};
+
+// The links of the forecast services: father-son (the son then names its father), subject-MEF, class
+// structure; each created in its table.
+class TLienServicesEssai : public TDoubleAide, public virtual TNonAttendu<IServiceRelationServicesPrevisionnels> {
+  NV_CLASSE(TLienServicesEssai, TDoubleAide)
+ public:
+  using TDoubleAide::TDoubleAide;
+  void Creer(uint32_t APere, uint32_t AFils, uint32_t& ANumeroCree) override {
+    Journal.Noter("LienServices.Creer " + N(Base.FServicePrevisionnel->Get(APere).Effectif) + " " +
+                  N(Base.FServicePrevisionnel->Get(AFils).Effectif));
+    TypeRelationServicesPrevisionnels lien;
+    Base.FRelationServicesPrevisionnels->InitialiserArticle(lien);
+    lien.Ident = 300000 + AFils;
+    lien.NumeroServicePere = APere;
+    lien.NumeroServiceFils = AFils;
+    ANumeroCree = Base.FRelationServicesPrevisionnels->CreerArticle(lien);
+    TypeServicePrevisionnel fils = Base.FServicePrevisionnel->Get(AFils);
+    fils.NumeroServicePere = APere;
+    Base.FServicePrevisionnel->ModifierArticle(AFils, fils);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationServicesPrevisionnels>(this, iid, obj) ||
+           TDoubleAide::ObtenirInterface(iid, obj);
+  }
+};
+
+class TLienServiceMEFEssai : public TDoubleAide,
+                             public virtual TNonAttendu<IServiceRelationServicePrevisionnelMatiereMEF> {
+  NV_CLASSE(TLienServiceMEFEssai, TDoubleAide)
+ public:
+  using TDoubleAide::TDoubleAide;
+  void Creer(uint32_t AService, uint32_t ARelation, uint32_t& ANumeroCree) override {
+    Journal.Noter("LienServiceMEF.Creer " + N(Base.FServicePrevisionnel->Get(AService).Effectif) + " " + N(ARelation));
+    TypeRelationServicePrevisionnelMatiereMEF lien;
+    Base.FRelationServicePrevisionnelMatiereMEF->InitialiserArticle(lien);
+    lien.Ident = 400000 + ARelation * 100 + AService;
+    lien.NumeroServicePrev = AService;
+    lien.NumeroRelationMatiereMEF = ARelation;
+    ANumeroCree = Base.FRelationServicePrevisionnelMatiereMEF->CreerArticle(lien);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationServicePrevisionnelMatiereMEF>(this, iid, obj) ||
+           TDoubleAide::ObtenirInterface(iid, obj);
+  }
+};
+
+class TLienStructureServiceEssai : public TDoubleAide,
+                                   public virtual TNonAttendu<IServiceRelationStructureServiceClassePrev> {
+  NV_CLASSE(TLienStructureServiceEssai, TDoubleAide)
+ public:
+  using TDoubleAide::TDoubleAide;
+  void Creer(uint32_t AStructure, uint32_t AService, uint32_t& ANumeroCree) override {
+    Journal.Noter("LienStructureService.Creer " + N(AStructure) + " " + N(AService));
+    TypeRelationStructureServiceClassePrev lien;
+    Base.FRelationStructureServiceClassePrev->InitialiserArticle(lien);
+    lien.Ident = ++FIdent;
+    lien.NumeroStructure = AStructure;
+    lien.NumeroService = AService;
+    ANumeroCree = Base.FRelationStructureServiceClassePrev->CreerArticle(lien);
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceRelationStructureServiceClassePrev>(this, iid, obj) ||
+           TDoubleAide::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  uint32_t FIdent = 500000;
+};
+
+// The class structures: created on their model, their discipline changed; those of a service for
+// every duration kind only noted.
+class TStructureClasseEssai : public TDoubleAide, public virtual TNonAttendu<IServiceStructureClassePrev> {
+  NV_CLASSE(TStructureClasseEssai, TDoubleAide)
+ public:
+  using TDoubleAide::TDoubleAide;
+  void CreerSurModele(TypeStructureClassePrev& AStructure, uint32_t& ANumeroCree) override {
+    Journal.Noter("StructureClasse.CreerSurModele " + N(AStructure.NombreStructures));
+    AStructure.Ident = ++FIdent;
+    ANumeroCree = Base.FStructureClassePrev->CreerArticle(AStructure);
+  }
+  void ModifierDiscipline(uint32_t AStructure, uint32_t ADiscipline) override {
+    Journal.Noter("StructureClasse.ModifierDiscipline " + N(AStructure) + " " + N(ADiscipline));
+    TypeStructureClassePrev structure = Base.FStructureClassePrev->Get(AStructure);
+    structure.NumeroDiscipline = ADiscipline;
+    Base.FStructureClassePrev->ModifierArticle(AStructure, structure);
+  }
+  void CreerDeServicePrevPourGenresDuree(uint32_t AService, TypeGenresDureePrev AGenres) override {
+    Journal.Noter("StructureClasse.CreerDeServicePrev " + N(Base.FServicePrevisionnel->Get(AService).Effectif) + " " +
+                  N(AGenres.Octets[0]));
+  }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServiceStructureClassePrev>(this, iid, obj) || TDoubleAide::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  uint32_t FIdent = 600000;
+};
+
+// The forecast courses, alignments, teachers and classes: a course deleted or created for a service, an
+// alignment deleted (alone or in a list), a teacher created (its state then changed) or its duration set,
+// the classes made from the school's classes by the test's action.
+#define NV_DOUBLE_PREV(CLASSE, I)                                                          \
+ protected:                                                                                \
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {                     \
+    return TrouverInterface<I>(this, iid, obj) || TDoubleAide::ObtenirInterface(iid, obj); \
+  }                                                                                        \
+                                                                                           \
+ public:                                                                                   \
+  using TDoubleAide::TDoubleAide;
+
+class TCoursPrevEssai : public TDoubleAide, public virtual TNonAttendu<IServiceCoursPrevisionnel> {
+  NV_CLASSE(TCoursPrevEssai, TDoubleAide)
+  NV_DOUBLE_PREV(TCoursPrevEssai, IServiceCoursPrevisionnel)
+  void Supprimer(uint32_t ACours) override {
+    Journal.Noter("CoursPrev.Supprimer " + N(ACours));
+    Base.FCoursPrevisionnel->DetruireArticle(ACours);
+  }
+  void CreerPourService(uint32_t AService, uint32_t AAlignement, uint32_t& ANumeroCree) override {
+    Journal.Noter("CoursPrev.CreerPourService " + N(Base.FServicePrevisionnel->Get(AService).Effectif) + " " +
+                  N(AAlignement));
+    ANumeroCree = 0;
+  }
+};
+
+class TAlignementPrevEssai : public TDoubleAide, public virtual TNonAttendu<IServiceAlignementPrevisionnel> {
+  NV_CLASSE(TAlignementPrevEssai, TDoubleAide)
+  NV_DOUBLE_PREV(TAlignementPrevEssai, IServiceAlignementPrevisionnel)
+  void Supprimer(uint32_t AAlignement) override { Journal.Noter("AlignementPrev.Supprimer " + N(AAlignement)); }
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
+    std::string ligne = "AlignementPrev.SupprimerTableau";
+    for (uint32_t a : ATableau) ligne += " " + N(a);
+    Journal.Noter(ligne + " / " + N(static_cast<uint32_t>(AOption)));
+    return nullptr;
+  }
+};
+
+class TProfPrevEssai : public TDoubleAide, public virtual TNonAttendu<IServiceProfesseurPrevisionnel> {
+  NV_CLASSE(TProfPrevEssai, TDoubleAide)
+  NV_DOUBLE_PREV(TProfPrevEssai, IServiceProfesseurPrevisionnel)
+  void Creer(uint32_t AAlignementMatiere, uint32_t ACours, uint32_t AProf, uint32_t& ANumeroCree) override {
+    Journal.Noter("ProfPrev.Creer " + N(AAlignementMatiere) + " " + N(ACours) + " " + N(AProf));
+    TypeProfesseurPrevisionnel poste;
+    Base.FProfesseurPrevisionnel->InitialiserArticle(poste);
+    poste.Ident = 800000 + AAlignementMatiere * 100 + AProf;
+    poste.NumeroAlignementMatiere = AAlignementMatiere;
+    poste.NumeroProfSouhaite = AProf;
+    ANumeroCree = Base.FProfesseurPrevisionnel->CreerArticle(poste);
+  }
+  void ModifierChangementEtat(uint32_t APoste, bool ARattache, TypeEtatServiceRepart AEtat, TypeCauseEchecRepart ACause,
+                              uint32_t APropose) override {
+    Journal.Noter("ProfPrev.ModifierChangementEtat " + N(APoste) + " " + N(ARattache) + " " +
+                  N(static_cast<uint32_t>(AEtat)) + " " + N(static_cast<uint32_t>(ACause)) + " " + N(APropose));
+  }
+  IPtr<IResultat> InitialiserDureeTableau(const TCardinalDynArray& APostes, double ADuree,
+                                          TypeOptionOperationTableau AOption) override {
+    std::string ligne = "ProfPrev.InitialiserDureeTableau";
+    for (uint32_t p : APostes) ligne += " " + N(p);
+    Journal.Noter(ligne + " / " + N(static_cast<uint32_t>(std::lround(ADuree * 1440))) + "min / " +
+                  N(static_cast<uint32_t>(AOption)));
+    return nullptr;
+  }
+};
+
+class TClassePrevEssai : public TDoubleAide, public virtual TNonAttendu<IServiceClassePrev> {
+  NV_CLASSE(TClassePrevEssai, TDoubleAide)
+  NV_DOUBLE_PREV(TClassePrevEssai, IServiceClassePrev)
+  void CreerAPartirDesClasses() override {
+    Journal.Noter("ClassePrev.CreerAPartirDesClasses");
+    if (Classes) Classes();
+  }
+  std::function<void()> Classes;
+};
+
+// The steps of the conversion, reachable one by one.
+class TConversionOuverte : public TConversionPrevisionnelAvantV15 {
+ public:
+  using TConversionPrevisionnelAvantV15::AffecterClassesAuxServices;
+  using TConversionPrevisionnelAvantV15::ArrondirDureesServices;
+  using TConversionPrevisionnelAvantV15::CompleterDisciplinesServicesPeres;
+  using TConversionPrevisionnelAvantV15::CompleterRelationsProfNiveau;
+  using TConversionPrevisionnelAvantV15::ConvertirServicesClassePrev;
+  using TConversionPrevisionnelAvantV15::CreerServicesManquantsDesMEF;
+  using TConversionPrevisionnelAvantV15::RattacherRelationsAuxServicesAncetres;
+  using TConversionPrevisionnelAvantV15::ReparerCoursPrevisionnels;
+  using TConversionPrevisionnelAvantV15::ReparerNiveauxCoursPrevisionnels;
+  using TConversionPrevisionnelAvantV15::ReparerServicesPrevisionnels;
+  using TConversionPrevisionnelAvantV15::ReparerServicesSansClassePrev;
+  using TConversionPrevisionnelAvantV15::ReparerStructuresClassePrev;
+  using TConversionPrevisionnelAvantV15::SupprimerServiceEtCoursPrev;
+  using TConversionPrevisionnelAvantV15::SupprimerServicesSansRelationValide;
+  using TConversionPrevisionnelAvantV15::TConversionPrevisionnelAvantV15;
 };
 
 // The steps in order as noted by a conversion whose steps are replaced: one step can raise.
@@ -368,8 +654,9 @@ TEST_F(ConversionPrevisionnel, CompleterRelationsProfNiveau) {
       p.NumeroAlignementMatiere = alignement;
       p.NumeroProfSouhaite = souhaite;
     });
-  TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
-  ASSERT_TRUE(conversion.Executer()) << conversion.Erreur();
+  // (the step alone: with forecast classes the conversion rebuilds the services first)
+  TConversionOuverte conversion(*Base.B, {});
+  ASSERT_TRUE(conversion.CompleterRelationsProfNiveau());
   std::vector<std::string> niveaux;
   for (const std::string& appel : Journal.Appels)
     if (appel.rfind("ProfNiveau.", 0) == 0) niveaux.push_back(appel);
@@ -501,8 +788,12 @@ TEST_F(ConversionPrevisionnel, ReparationsSimplesSansClassePrev) {
     c.NumeroNiveau = Niveau;
   });
   if (Base->FClassePrev->NombreArticles() == 0) Base.Article(*Base->FClassePrev, [](TypeClassePrev&) {});
-  TConversionPrevisionnelAvantV15 conversion(*Base.B, {});
-  ASSERT_TRUE(conversion.Executer()) << conversion.Erreur();
+  // (the plain repairs alone: the path then gives the services their classes, and these have none)
+  TConversionOuverte conversion(*Base.B, {});
+  conversion.ArrondirDureesServices();
+  conversion.CompleterDisciplinesServicesPeres();
+  conversion.RattacherRelationsAuxServicesAncetres();
+  conversion.ReparerNiveauxCoursPrevisionnels();
   EXPECT_EQ(Base->FServicePrevisionnel->Get(accord).NumeroDiscipline, d7);
   EXPECT_EQ(Base->FServicePrevisionnel->Get(desaccord).NumeroDiscipline, 0u);
   EXPECT_EQ(Base->FServicePrevisionnel->Get(fils).NumeroDiscipline, 0u);
@@ -593,6 +884,626 @@ TEST_F(ConversionPrevisionnel, ReparerStructuresPRV) {
   EXPECT_EQ(Journal.AppelsDe("DisciplineStructurePRV."),
             (std::vector<std::string>{"DisciplineStructurePRV.Creer " + N(troisPourCinq) + " 1 " + d + " 1",
                                       "DisciplineStructurePRV.Creer " + N(troisPourCinq) + " 2 " + d + " 1"}));
+}
+
+// The path with forecast classes, with the old tables of the read and doubles of every service it calls.
+class ConversionClassesPrev : public ConversionPrevisionnel {
+ protected:
+  void SetUp() override {
+    ConversionPrevisionnel::SetUp();
+    Proxy<IServiceServicePrevisionnel>(&Services);
+    Proxy<IServiceRelationServicesPrevisionnels>(&LiensServices);
+    Proxy<IServiceRelationServicePrevisionnelMatiereMEF>(&LiensMEF);
+    Proxy<IServiceRelationStructureServiceClassePrev>(&LiensStructures);
+    Proxy<IServiceStructureClassePrev>(&StructuresClasse);
+    Anciens.reset(Creer<TXiServiceClassePrev>());
+    AnciensLiens.reset(Creer<TXiRelationServicesClassePrev>());
+    AnciensMEF.reset(Creer<TXiRelationServiceClassePrevMatiereMef>());
+    for (TXiClientServeur_* t : std::vector<TXiClientServeur_*>{Anciens.get(), AnciensLiens.get(), AnciensMEF.get()})
+      t->InitialiserReferencement();
+    Classe = ClassePrev(Niveau);
+    Base.Article(*Base->FRelationClassePrevMef, [&](TypeRelationClassePrevMef& r) {
+      r.NumeroClassePrev = Classe;
+      r.NumeroMef = MEF;
+      r.Effectif = 25;
+    });
+  }
+  TAnciennesTablesPrevisionnel Anciennes() {
+    TAnciennesTablesPrevisionnel a;
+    a.ServicesClassePrev = Anciens.get();
+    a.RelationsServicesClassePrev = AnciensLiens.get();
+    a.RelationsServiceClassePrevMatiereMef = AnciensMEF.get();
+    return a;
+  }
+  // An old class service of the class, known by its size.
+  uint32_t Ancien(uint32_t AEffectif, TypeDuree ADuree) {
+    TypeServiceClassePrev a{};
+    a.Ident = ++FIdent;
+    a.EstPere = true;
+    a.NumeroClassePrev = Classe;
+    a.NumeroMatiere = Matiere;
+    a.Effectif = AEffectif;
+    a.DureeClasse = ADuree;
+    return Anciens->CreerArticle(a);
+  }
+  void AncienLien(uint32_t APere, uint32_t AFils) {
+    TypeRelationServicesClassePrev l{};
+    l.Ident = ++FIdent;
+    l.NumeroServicePere = APere;
+    l.NumeroServiceFils = AFils;
+    AnciensLiens->CreerArticle(l);
+  }
+  void AncienLienMEF(uint32_t AService, uint32_t ARelation) {
+    TypeRelationServiceClassePrevMatiereMef l{};
+    l.Ident = ++FIdent;
+    l.NumeroServiceClassePrev = AService;
+    l.NumeroRelationMatiereMef = ARelation;
+    AnciensMEF->CreerArticle(l);
+  }
+  // A current forecast service of the class; a father names itself, a son its father.
+  uint32_t Service(uint32_t AEffectif, TypeDuree ADuree, uint32_t APere = 0) {
+    const uint32_t s = Base.Article(*Base->FServicePrevisionnel, [&](TypeServicePrevisionnel& a) {
+      a.EstPere = APere == 0;
+      a.NumeroClassePrev = Classe;
+      a.NumeroMatiere = Matiere;
+      a.Effectif = AEffectif;
+      a.DureeClasse = ADuree;
+    });
+    TypeServicePrevisionnel a = Base->FServicePrevisionnel->Get(s);
+    a.NumeroServicePere = APere == 0 ? s : APere;
+    Base->FServicePrevisionnel->ModifierArticle(s, a);
+    if (APere != 0)
+      Base.Article(*Base->FRelationServicesPrevisionnels, [&](TypeRelationServicesPrevisionnels& l) {
+        l.NumeroServicePere = APere;
+        l.NumeroServiceFils = s;
+      });
+    return s;
+  }
+  uint32_t LienMEF(uint32_t AService, uint32_t ARelation) {
+    return Base.Article(*Base->FRelationServicePrevisionnelMatiereMEF,
+                        [&](TypeRelationServicePrevisionnelMatiereMEF& l) {
+                          l.NumeroServicePrev = AService;
+                          l.NumeroRelationMatiereMEF = ARelation;
+                        });
+  }
+  uint32_t StructureClasse(TypeGenreDureePrev AGenre, uint32_t ANombre, uint32_t ADiscipline = 0) {
+    return Base.Article(*Base->FStructureClassePrev, [&](TypeStructureClassePrev& s) {
+      s.GenreDuree = AGenre;
+      s.NombreStructures = ANombre;
+      s.NumeroDiscipline = ADiscipline;
+      s.Effectif = 20;
+    });
+  }
+  void LienStructure(uint32_t AStructure, uint32_t AService) {
+    Base.Article(*Base->FRelationStructureServiceClassePrev, [&](TypeRelationStructureServiceClassePrev& l) {
+      l.NumeroStructure = AStructure;
+      l.NumeroService = AService;
+    });
+  }
+  // The current father service of that size (0 when none).
+  uint32_t PereDEffectif(uint32_t AEffectif) {
+    for (uint32_t s : Base->FServicePrevisionnel->NumerosArticles()) {
+      const TypeServicePrevisionnel a = Base->FServicePrevisionnel->Get(s);
+      if (a.EstPere && a.Effectif == AEffectif) return s;
+    }
+    return 0;
+  }
+  uint32_t RelationDesactivee() {
+    const uint32_t r = RelationMEF();
+    TypeRelationMatiereMEF a = Base->FRelationMatiereMEF->Get(r);
+    a.Desactivee = true;
+    Base->FRelationMatiereMEF->ModifierArticle(r, a);
+    return r;
+  }
+
+ public:
+  TServicePrevEssai Services{Journal, *Base.B};
+  TLienServicesEssai LiensServices{Journal, *Base.B};
+  TLienServiceMEFEssai LiensMEF{Journal, *Base.B};
+  TLienStructureServiceEssai LiensStructures{Journal, *Base.B};
+  TStructureClasseEssai StructuresClasse{Journal, *Base.B};
+  UniqueObjet<TXiServiceClassePrev> Anciens;
+  UniqueObjet<TXiRelationServicesClassePrev> AnciensLiens;
+  UniqueObjet<TXiRelationServiceClassePrevMatiereMef> AnciensMEF;
+  uint32_t Classe = 0;
+
+ private:
+  uint32_t FIdent = 700000;
+};
+
+// One father per old class service, its record mapped field by field (durations by name and rounded to
+// the place step; the old modality and reduced size dropped); the old links between services carried to
+// the new ones (a father with two sons a grouping counting 2; a link to a son whose creation was refused
+// dropped, its father's count unchanged); fathers that must have a son get one; the old subject-MEF links
+// carried for the ancestors only; a service whose only link is to a deactivated relation deleted; the
+// class-structure links re-keyed (one naming a service not converted dropped); the class's uncovered
+// leaf relations given deactivated services (not the covered one, the mother, the deactivated one).
+TEST_F(ConversionClassesPrev, ServicesRecreesDesServicesDeClasse) {
+  const uint32_t d7 = Base.Article(*Base->FDiscipline, [](TypeDiscipline& d) { d.Nom = "D7"; });
+  const uint32_t r1 = RelationMEF(), r2 = RelationMEF(), r3 = RelationDesactivee();
+  const uint32_t mere = RelationMEF(), fille = RelationMEF(mere);
+  Lien(mere, fille);
+  // Whatever the current tables held goes.
+  const uint32_t ancienCourant = Service(77, Places(1));
+  const uint32_t o1 = Ancien(30, Places(1.5));
+  {
+    TypeServiceClassePrev a = Anciens->Get(o1);
+    a.NumeroDiscipline = d7;
+    a.NumeroModalite = 9;
+    a.EffectifReduit = 12;
+    a.DureeReduite = Places(2);
+    a.DureeDedoublee = Places(0.5);
+    a.ModaliteDElection = TypeModaliteDElection::Facultative;
+    Anciens->ModifierArticle(o1, a);
+  }
+  const uint32_t o2 = Ancien(31, Places(1)), o3 = Ancien(32, Places(1));
+  const uint32_t o4 = Ancien(99, Places(1)), o5 = Ancien(33, Places(1));
+  const uint32_t o6 = Ancien(34, TypeDuree{});
+  AncienLien(o1, o2);
+  AncienLien(o1, o3);
+  AncienLien(o5, o4);
+  AncienLienMEF(o1, r1);
+  AncienLienMEF(o2, r2);  // o2 is a son: no link of its own
+  AncienLienMEF(o4, r2);
+  AncienLienMEF(o5, r1);
+  AncienLienMEF(o6, r3);
+  const uint32_t st1 = StructureClasse(TypeGenreDureePrev::gdpClasse, 3);
+  const uint32_t st2 = StructureClasse(TypeGenreDureePrev::gdpClasse, 3);
+  LienStructure(st1, o5);
+  LienStructure(st2, o4);
+  Services.EffectifsRefuses = {99};
+
+  TConversionOuverte conversion(*Base.B, Anciennes());
+  ASSERT_TRUE(conversion.ConvertirServicesClassePrev());
+  EXPECT_EQ(PereDEffectif(77), 0u);
+  const uint32_t n1 = PereDEffectif(30), n2 = PereDEffectif(31), n3 = PereDEffectif(32), n5 = PereDEffectif(33);
+  ASSERT_NE(n1 * n2 * n3 * n5, 0u);
+  (void)ancienCourant;
+  const TypeServicePrevisionnel s1 = Base->FServicePrevisionnel->Get(n1);
+  EXPECT_TRUE(s1.EstPere);
+  EXPECT_TRUE(s1.EstRegroupement);
+  EXPECT_EQ(s1.NombreDeFils, 2u);
+  EXPECT_EQ(s1.NumeroServicePere, n1);
+  EXPECT_EQ(s1.NumeroDiscipline, d7);
+  EXPECT_EQ(s1.NumeroClassePrev, Classe);
+  EXPECT_EQ(s1.NumeroMatiere, Matiere);
+  EXPECT_EQ(s1.DureeClasse, Places(1));
+  EXPECT_EQ(s1.DureeDedoublee, Places(1));
+  EXPECT_EQ(s1.DureeReduite, Places(2));
+  EXPECT_EQ(s1.ModaliteDElection, TypeModaliteDElection::Facultative);
+  EXPECT_FALSE(s1.CreationManuelle);
+  EXPECT_EQ(s1.NumeroAlignementMatiere, 0u);
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(n2).NumeroServicePere, n1);
+  const TypeServicePrevisionnel s5 = Base->FServicePrevisionnel->Get(n5);
+  EXPECT_FALSE(s5.EstRegroupement);
+  EXPECT_EQ(s5.NombreDeFils, 1u);    // its own son only
+  EXPECT_EQ(PereDEffectif(34), 0u);  // its only relation is deactivated
+  const std::string c = N(Classe);
+  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"ServicePrev.CreerSurModele 30",
+                                                      "ServicePrev.CreerSurModele 31",
+                                                      "ServicePrev.CreerSurModele 32",
+                                                      "ServicePrev.CreerSurModele 99",
+                                                      "ServicePrev.CreerSurModele 33",
+                                                      "ServicePrev.CreerSurModele 34",
+                                                      "LienServices.Creer 30 31",
+                                                      "ServicePrev.ModifierSurModele 30 fils 1",
+                                                      "LienServices.Creer 30 32",
+                                                      "ServicePrev.ModifierSurModele 30 fils 2",
+                                                      "ServicePrev.CreerFils 31 0",
+                                                      "ServicePrev.CreerFils 32 0",
+                                                      "ServicePrev.CreerFils 33 0",
+                                                      "LienServiceMEF.Creer 30 " + N(r1),
+                                                      "LienServiceMEF.Creer 33 " + N(r1),
+                                                      "LienServiceMEF.Creer 34 " + N(r3),
+                                                      "ServicePrev.Supprimer 34",
+                                                      "LienStructureService.Creer " + N(st1) + " " + N(n5),
+                                                      "StructureClasse.CreerDeServicePrev 31 7",
+                                                      "StructureClasse.CreerDeServicePrev 32 7",
+                                                      "ServicePrev.CreerSelonRelation " + N(r2) + " " + c + " 1",
+                                                      "ServicePrev.CreerSelonRelation " + N(fille) + " " + c + " 1"}));
+  EXPECT_EQ(Base->FStructureClassePrev->Get(st1).NombreStructures, TXiStructureClassePrev::NombreStructuresParDefaut);
+  EXPECT_FALSE(Base->FStructureClassePrev->Existe(st2));
+  EXPECT_EQ(Base->FRelationStructureServiceClassePrev->NombreArticles(), 1u);
+  EXPECT_EQ(Base->FRelationServicePrevisionnelMatiereMEF->NumerosRelationsMatiereMEFDeServicePrevNumero(n1),
+            (TCardinalDynArray{r1}));
+  EXPECT_TRUE(Base->FRelationServicePrevisionnelMatiereMEF->NumerosArticlesDeServicePrevNumero(n2).empty());
+}
+
+// A refused father-son link leaves the father as it was (no grouping, no son counted); a class-structure
+// link is carried to the new service even when that service took the number of another old service whose
+// link comes later (the first old service's creation refused, the next ones take its number).
+TEST_F(ConversionClassesPrev, LienRefuseEtNumerosRepris) {
+  const uint32_t r1 = RelationMEF();
+  const uint32_t refuse = Ancien(99, Places(1));
+  const uint32_t o1 = Ancien(30, Places(1)), o2 = Ancien(31, Places(1));
+  AncienLien(o1, o2);
+  AncienLienMEF(o1, r1);
+  AncienLienMEF(o2, r1);
+  const uint32_t st = StructureClasse(TypeGenreDureePrev::gdpClasse, 3);
+  LienStructure(st, o2);
+  LienStructure(st, o1);
+  LienStructure(st, refuse);
+  Services.EffectifsRefuses = {99};
+  Journal.Refus = {"LienServices.Creer"};
+  TConversionOuverte conversion(*Base.B, Anciennes());
+  ASSERT_TRUE(conversion.ConvertirServicesClassePrev());
+  const TypeServicePrevisionnel s1 = Base->FServicePrevisionnel->Get(PereDEffectif(30));
+  EXPECT_FALSE(s1.EstRegroupement);
+  EXPECT_EQ(s1.NombreDeFils, 1u);  // the son the father must have, not the refused link
+  EXPECT_TRUE(Journal.AppelsDe("ServicePrev.ModifierSurModele").empty());
+  const uint32_t n1 = PereDEffectif(30), n2 = PereDEffectif(31);
+  EXPECT_EQ(n1, refuse);
+  EXPECT_EQ(n2, o1);
+  // A shared structure is split: one for each new service.
+  EXPECT_EQ(Base->FRelationStructureServiceClassePrev->NumerosStructuresDeServiceNumero(n1).size(), 1u);
+  EXPECT_EQ(Base->FRelationStructureServiceClassePrev->NumerosStructuresDeServiceNumero(n2).size(), 1u);
+  EXPECT_EQ(Base->FRelationStructureServiceClassePrev->NombreArticles(), 2u);
+}
+
+// Class structures: one without service deleted; one of one service counted by its kind (2 when split,
+// 4294967195 otherwise); one shared by several services split into one per service with no size, the
+// first keeping the count (4294967195 read as 0), the others 0, every one 2 when split.
+TEST_F(ConversionClassesPrev, StructuresClasseParService) {
+  using G = TypeGenreDureePrev;
+  constexpr uint32_t Defaut = TXiStructureClassePrev::NombreStructuresParDefaut;
+  struct Cas {
+    const char* Nom;
+    G Genre;
+    uint32_t Nombre;
+    uint32_t Services;
+    std::vector<uint32_t> Attendus;
+    int32_t Effectif;
+  };
+  const std::vector<Cas> cas{
+      {"partagée par trois", G::gdpClasse, 5, 3, {5, 0, 0}, -1},
+      {"partagée dédoublée", G::gdpDedoublee, 5, 3, {2, 2, 2}, -1},
+      {"partagée sans nombre", G::gdpReduite, Defaut, 2, {0, 0}, -1},
+      {"seule réduite", G::gdpReduite, 5, 1, {Defaut}, 20},
+      {"seule dédoublée", G::gdpDedoublee, 3, 1, {2}, 20},
+      {"seule déjà juste", G::gdpClasse, Defaut, 1, {Defaut}, 20},
+      {"sans service", G::gdpClasse, 5, 0, {}, 0},
+  };
+  const uint32_t d7 = Base.Article(*Base->FDiscipline, [](TypeDiscipline& d) { d.Nom = "D7"; });
+  std::vector<std::vector<uint32_t>> services(cas.size());
+  std::vector<uint32_t> structures;
+  uint32_t effectif = 100;
+  for (size_t i = 0; i < cas.size(); ++i) {
+    structures.push_back(StructureClasse(cas[i].Genre, cas[i].Nombre, d7));
+    for (uint32_t j = 0; j < cas[i].Services; ++j) {
+      services[i].push_back(Service(++effectif, TypeDuree{}));  // no duration: no structure wanted
+      LienStructure(structures[i], services[i].back());
+    }
+  }
+  TConversionOuverte conversion(*Base.B, {});
+  ASSERT_TRUE(conversion.ReparerStructuresClassePrev());
+  for (size_t i = 0; i < cas.size(); ++i) {
+    SCOPED_TRACE(cas[i].Nom);
+    if (cas[i].Services == 0) {
+      EXPECT_FALSE(Base->FStructureClassePrev->Existe(structures[i]));
+      continue;
+    }
+    for (size_t j = 0; j < services[i].size(); ++j) {
+      const TCardinalDynArray siennes =
+          Base->FRelationStructureServiceClassePrev->NumerosStructuresDeServiceNumero(services[i][j]);
+      ASSERT_EQ(siennes.size(), 1u);
+      const TypeStructureClassePrev s = Base->FStructureClassePrev->Get(siennes[0]);
+      EXPECT_EQ(s.NombreStructures, cas[i].Attendus[j]);
+      EXPECT_EQ(s.Effectif, cas[i].Effectif);
+      EXPECT_EQ(s.GenreDuree, cas[i].Genre);
+      EXPECT_EQ(s.NumeroDiscipline, d7);
+    }
+  }
+  // A shared structure is replaced (its number may be taken again): one structure per service in all.
+  EXPECT_EQ(Base->FStructureClassePrev->NombreArticles(), 11u);
+  EXPECT_EQ(Base->FRelationStructureServiceClassePrev->NombreArticles(), 11u);
+  EXPECT_EQ(Journal.AppelsDe("StructureClasse.CreerSurModele").size(), 8u);
+  EXPECT_TRUE(Journal.AppelsDe("StructureClasse.ModifierDiscipline").empty());
+  EXPECT_TRUE(Journal.AppelsDe("StructureClasse.CreerDeServicePrev").empty());
+}
+
+// The structures of a service take one discipline: the first non-zero one, given to all when a later one
+// differs (a zero included); a zero before it is no conflict. A service that must have structures and has
+// none gets them for every kind; a grouping does not.
+TEST_F(ConversionClassesPrev, DisciplinesDesStructuresDUnService) {
+  const uint32_t d5 = Base.Article(*Base->FDiscipline, [](TypeDiscipline& d) { d.Nom = "D5"; });
+  const uint32_t d7 = Base.Article(*Base->FDiscipline, [](TypeDiscipline& d) { d.Nom = "D7"; });
+  struct Cas {
+    const char* Nom;
+    std::vector<uint32_t> Disciplines;
+    std::vector<uint32_t> Attendues;
+  };
+  const std::vector<Cas> cas{
+      {"0, 7, 7", {0, d7, d7}, {0, d7, d7}},
+      {"7, 0", {d7, 0}, {d7, d7}},
+      {"0, 7, 5", {0, d7, d5}, {d7, d7, d7}},
+      {"7 seule", {d7}, {d7}},
+  };
+  std::vector<std::vector<uint32_t>> structures(cas.size());
+  uint32_t effectif = 100;
+  for (size_t i = 0; i < cas.size(); ++i) {
+    const uint32_t service = Service(++effectif, TypeDuree{});
+    for (uint32_t d : cas[i].Disciplines) {
+      structures[i].push_back(
+          StructureClasse(TypeGenreDureePrev::gdpClasse, TXiStructureClassePrev::NombreStructuresParDefaut, d));
+      LienStructure(structures[i].back(), service);
+    }
+  }
+  const uint32_t sansStructure = Service(50, Places(1));
+  const uint32_t groupement = Service(51, Places(1));
+  TypeServicePrevisionnel g = Base->FServicePrevisionnel->Get(groupement);
+  g.EstRegroupement = true;
+  Base->FServicePrevisionnel->ModifierArticle(groupement, g);
+  TConversionOuverte conversion(*Base.B, {});
+  ASSERT_TRUE(conversion.ReparerStructuresClassePrev());
+  for (size_t i = 0; i < cas.size(); ++i) {
+    SCOPED_TRACE(cas[i].Nom);
+    std::vector<uint32_t> obtenues;
+    for (uint32_t s : structures[i]) obtenues.push_back(Base->FStructureClassePrev->Get(s).NumeroDiscipline);
+    EXPECT_EQ(obtenues, cas[i].Attendues);
+  }
+  EXPECT_EQ(Journal.AppelsDe("StructureClasse.ModifierDiscipline").size(), 5u);
+  EXPECT_EQ(Journal.AppelsDe("StructureClasse.CreerDeServicePrev"),
+            (std::vector<std::string>{"StructureClasse.CreerDeServicePrev 50 7"}));
+  (void)sansStructure;
+}
+
+// Links of a class's services to relations of a MEF the class does not take, and links to deactivated
+// relations, go; a service that must have links and has none left is deleted with its forecast course,
+// it and its sons given back; a son needs no link. Deleting a service: its course first when it has
+// one; a missing service is not deleted.
+TEST_F(ConversionClassesPrev, ServicesSansRelationValide) {
+  const uint32_t autreMEF = Base.Article(*Base->FMEF, [&](TypeMEF& m) { m.NumeroNiveau = Niveau; });
+  const uint32_t valide = RelationMEF(), desactivee = RelationDesactivee();
+  const uint32_t horsClasse = Base.Article(*Base->FRelationMatiereMEF, [&](TypeRelationMatiereMEF& r) {
+    r.NumeroMatiere = Matiere;
+    r.NumeroMEF = autreMEF;
+  });
+  const uint32_t garde = Service(40, Places(1));
+  const uint32_t lienValide = LienMEF(garde, valide), lienHors = LienMEF(garde, horsClasse);
+  const uint32_t perdu = Service(41, Places(1));
+  const uint32_t filsPerdu = Service(42, Places(1), perdu);
+  LienMEF(perdu, desactivee);
+  const uint32_t cours =
+      Base.Article(*Base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) { c.NumeroServicePrev = perdu; });
+  TConversionOuverte conversion(*Base.B, {});
+  EXPECT_EQ(conversion.SupprimerServicesSansRelationValide(), (std::set<uint32_t>{perdu, filsPerdu}));
+  EXPECT_TRUE(Base->FRelationServicePrevisionnelMatiereMEF->Existe(lienValide));
+  EXPECT_FALSE(Base->FRelationServicePrevisionnelMatiereMEF->Existe(lienHors));
+  EXPECT_TRUE(Base->FServicePrevisionnel->Existe(garde));
+  EXPECT_FALSE(Base->FServicePrevisionnel->Existe(perdu));
+  EXPECT_EQ(ServicesPrev.Appels, (std::vector<std::string>{"CoursPrevisionnel.Supprimer " + N(cours)}));
+  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"ServicePrev.Supprimer 41"}));
+
+  Journal.Appels.clear();
+  ServicesPrev.Appels.clear();
+  EXPECT_TRUE(conversion.SupprimerServiceEtCoursPrev(garde));
+  EXPECT_TRUE(ServicesPrev.Appels.empty());
+  EXPECT_FALSE(conversion.SupprimerServiceEtCoursPrev(garde));
+  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"ServicePrev.Supprimer 40"}));
+  const uint32_t refuse = Service(43, Places(1));
+  Journal.Refus = {"ServicePrev.Supprimer"};
+  EXPECT_FALSE(conversion.SupprimerServiceEtCoursPrev(refuse));
+}
+
+// The path without forecast classes, with doubles of the course, alignment, teacher and class services.
+class ConversionSansClassePrev : public ConversionClassesPrev {
+ protected:
+  void SetUp() override {
+    ConversionClassesPrev::SetUp();
+    Proxy<IServiceCoursPrevisionnel>(&CoursPrev);
+    Proxy<IServiceAlignementPrevisionnel>(&Alignements);
+    Proxy<IServiceProfesseurPrevisionnel>(&Postes);
+    Proxy<IServiceClassePrev>(&Classes);
+  }
+  uint32_t Alignement() {
+    return Base.Article(*Base->FAlignementPrevisionnel,
+                        [&](TypeAlignementPrevisionnel& a) { a.NumeroMatiere = Matiere; });
+  }
+  uint32_t AlignementMatiere(uint32_t AAlignement) {
+    return Base.Article(*Base->FAlignementMatierePrevisionnel, [&](TypeAlignementMatierePrevisionnel& a) {
+      a.NumeroMatiere = Matiere;
+      a.NumeroAlignementPrev = AAlignement;
+    });
+  }
+  void Modifier(uint32_t AService, const std::function<void(TypeServicePrevisionnel&)>& AModifier) {
+    TypeServicePrevisionnel service = Base->FServicePrevisionnel->Get(AService);
+    AModifier(service);
+    Base->FServicePrevisionnel->ModifierArticle(AService, service);
+  }
+  uint32_t Cours(uint32_t AService, uint32_t AAlignement, std::vector<std::pair<uint32_t, TypeDuree>> ACompositions) {
+    return Base.Article(*Base->FCoursPrevisionnel, [&](TypeCoursPrevisionnel& c) {
+      c.NumeroServicePrev = AService;
+      c.NumeroAlignementPrev = AAlignement;
+      for (const auto& [nombre, duree] : ACompositions) {
+        TypeCompositionCoursPrev composition;
+        composition.NombreCours = nombre;
+        composition.DureeCours = duree;
+        c.ListeCompositions.Add(composition);
+      }
+    });
+  }
+  uint32_t AutreClasse() {
+    const uint32_t c = ClassePrev(Niveau);
+    Base.Article(*Base->FRelationClassePrevMef, [&](TypeRelationClassePrevMef& r) {
+      r.NumeroClassePrev = c;
+      r.NumeroMef = MEF;
+    });
+    return c;
+  }
+
+ public:
+  TCoursPrevEssai CoursPrev{Journal, *Base.B};
+  TAlignementPrevEssai Alignements{Journal, *Base.B};
+  TProfPrevEssai Postes{Journal, *Base.B};
+  TClassePrevEssai Classes{Journal, *Base.B};
+};
+
+// Forecast courses: one without service and alignment, one of no duration, one of an alignment that no
+// service uses (though it has a service) go; a whole number of places is kept, a length that is not is
+// rounded to the place step (a composition of no course left as it is); the teachers of a course get its
+// weighted yearly duration; a course without alignment whose service must have one gets it.
+TEST_F(ConversionSansClassePrev, CoursPrevisionnels) {
+  const uint32_t pere = Service(9, Places(2));
+  const uint32_t fils = Service(10, Places(1), pere);
+  const uint32_t aligne = Service(11, Places(1), pere);
+  const uint32_t al = Alignement(), alVide = Alignement();
+  const uint32_t am = AlignementMatiere(al);
+  Modifier(aligne, [&](TypeServicePrevisionnel& s) { s.NumeroAlignementMatiere = am; });
+  const uint32_t poste = Base.Article(*Base->FProfesseurPrevisionnel,
+                                      [&](TypeProfesseurPrevisionnel& p) { p.NumeroAlignementMatiere = am; });
+  const uint32_t rien = Cours(0, 0, {{1, Places(1)}});
+  const uint32_t nul = Cours(pere, 0, {});
+  const uint32_t vide = Cours(fils, alVide, {{1, Places(1)}});
+  const uint32_t entier = Cours(0, al, {{2, Places(1)}});
+  const uint32_t fraction = Cours(fils, 0, {{1, Places(1.5)}, {0, Places(2.5)}});
+  TConversionOuverte conversion(*Base.B, {});
+  conversion.ReparerCoursPrevisionnels();
+  for (uint32_t c : {rien, nul, vide}) EXPECT_FALSE(Base->FCoursPrevisionnel->Existe(c)) << c;
+  const TypeCoursPrevisionnel e = Base->FCoursPrevisionnel->Get(entier);
+  ASSERT_EQ(e.ListeCompositions.Count(), 1);
+  EXPECT_EQ(e.ListeCompositions.GetItem(0).DureeCours, Places(1));
+  const TypeCoursPrevisionnel f = Base->FCoursPrevisionnel->Get(fraction);
+  ASSERT_EQ(f.ListeCompositions.Count(), 2);
+  std::vector<std::pair<uint32_t, TypeDuree>> compositions;
+  for (const TypeCompositionCoursPrev& c : f.ListeCompositions) compositions.emplace_back(c.NombreCours, c.DureeCours);
+  std::sort(compositions.begin(), compositions.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  EXPECT_EQ(compositions[0].second, Places(2.5));
+  EXPECT_EQ(compositions[1].second, Places(1));
+  const std::string minutes = N(static_cast<uint32_t>(std::lround(Places(2).EnJours() * 1440)));
+  EXPECT_EQ(Journal.Appels,
+            (std::vector<std::string>{"ProfPrev.InitialiserDureeTableau " + N(poste) + " / " + minutes + "min / 1",
+                                      "ServicePrev.CreerAlignement 10"}));
+}
+
+// The old services take the class recorded for their name (their structures created when they must have
+// them) or go (no class, a class that does not exist); a service the classes created on the same relation
+// and class as an old one goes, not one of another class; uncovered relations of the classes' MEFs get
+// services; the fathers the classes created are deactivated up to the first father already deactivated.
+TEST_F(ConversionSansClassePrev, ClassesDonneesAuxServices) {
+  const uint32_t r1 = RelationMEF(), r2 = RelationMEF();
+  const uint32_t autre = AutreClasse();
+  const uint32_t s1 = Service(60, Places(1)), s2 = Service(61, Places(1)), s3 = Service(62, Places(1));
+  for (uint32_t s : {s1, s2, s3}) {
+    Modifier(s, [](TypeServicePrevisionnel& a) { a.NumeroClassePrev = 0; });
+    LienMEF(s, r1);
+  }
+  std::map<uint32_t, uint32_t> classes{{Base->FServicePrevisionnel->Get(s1).Ident, Classe},
+                                       {Base->FServicePrevisionnel->Get(s3).Ident, 999}};
+  const std::set<uint32_t> anciens{s1, s2, s3};
+  // Made by the classes: a duplicate of s1, a father on another relation, a deactivated father and a father
+  // of the other class.
+  const uint32_t n1 = Service(63, TypeDuree{}), n3 = Service(64, TypeDuree{}), nDes = Service(65, TypeDuree{});
+  const uint32_t n2 = Service(66, TypeDuree{});
+  LienMEF(n1, r1);
+  LienMEF(n3, r2);
+  LienMEF(nDes, r1);
+  LienMEF(n2, r1);
+  Modifier(nDes, [&](TypeServicePrevisionnel& a) {
+    a.NumeroClassePrev = autre;
+    a.Desactive = true;
+  });
+  Modifier(n2, [&](TypeServicePrevisionnel& a) { a.NumeroClassePrev = autre; });
+  TAnciennesTablesPrevisionnel anciennes;
+  anciennes.NumeroClassePrevDeService = [&](uint32_t AIdent) { return classes.count(AIdent) ? classes[AIdent] : 0; };
+  TConversionOuverte conversion(*Base.B, anciennes);
+  conversion.AffecterClassesAuxServices(anciens);
+  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{
+                                "ServicePrev.ModifierSurModele 60 fils 0", "StructureClasse.CreerDeServicePrev 60 7",
+                                "ServicePrev.Supprimer 61", "ServicePrev.Supprimer 62", "ServicePrev.Supprimer 63",
+                                "ServicePrev.CreerSelonRelation " + N(r2) + " " + N(autre) + " 1",
+                                "ServicePrev.ModifierDesactive 64 1"}));
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(s1).NumeroClassePrev, Classe);
+  EXPECT_FALSE(Base->FServicePrevisionnel->Get(n2).Desactive);
+}
+
+// Every service: its default size (a father's size corrected and its count of sons both kept), a father's
+// count of sons, its son when it has none, its course and alignment gone; a son that must have an
+// alignment gets one; a deactivated son loses its alignment and gets its course.
+TEST_F(ConversionSansClassePrev, ServicesRepares) {
+  const uint32_t r1 = RelationMEF();
+  const uint32_t al = Alignement(), al2 = Alignement();
+  const uint32_t am = AlignementMatiere(al), am2 = AlignementMatiere(al2);
+  const uint32_t pere = Service(70, Places(2));
+  LienMEF(pere, r1);
+  const uint32_t actif = Service(25, Places(1), pere), desactive = Service(25, Places(1), pere);
+  Modifier(pere, [&](TypeServicePrevisionnel& s) {
+    s.NombreDeFils = 5;
+    s.NumeroAlignementMatiere = am;
+  });
+  Modifier(desactive, [&](TypeServicePrevisionnel& s) {
+    s.Desactive = true;
+    s.NumeroAlignementMatiere = am2;
+  });
+  const uint32_t seul = Service(0, Places(1));
+  const uint32_t coursPere = Cours(0, al, {{1, Places(1)}});  // a father's course is found through its alignment
+  TConversionOuverte conversion(*Base.B, {});
+  conversion.ReparerServicesPrevisionnels();
+  EXPECT_EQ(Journal.Appels,
+            (std::vector<std::string>{"ServicePrev.ModifierEffectif 70 25", "CoursPrev.Supprimer " + N(coursPere),
+                                      "AlignementPrev.Supprimer " + N(al), "ServicePrev.CreerAlignement 25",
+                                      "AlignementPrev.Supprimer " + N(al2), "CoursPrev.CreerPourService 25 0",
+                                      "ServicePrev.CreerFils 0 0"}));
+  const TypeServicePrevisionnel p = Base->FServicePrevisionnel->Get(pere);
+  EXPECT_EQ(p.Effectif, 25u);
+  EXPECT_EQ(p.NombreDeFils, 2u);
+  EXPECT_EQ(p.NumeroAlignementMatiere, 0u);
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(desactive).NumeroAlignementMatiere, 0u);
+  EXPECT_EQ(Base->FServicePrevisionnel->Get(seul).NombreDeFils, 1u);
+  (void)actif;
+}
+
+// The whole path: forecast teachers from the old teacher-alignment links (the new one locked on the old
+// teacher), the services that the classes imply created deactivated, alignments no service uses deleted
+// in one call, a subject alignment without teacher given one; the path answers whether the classes were
+// made.
+TEST_F(ConversionSansClassePrev, CheminComplet) {
+  const uint32_t r1 = RelationMEF();
+  const uint32_t prof = Prof();
+  const uint32_t al = Alignement(), alVide = Alignement(), al3 = Alignement();
+  const uint32_t am = AlignementMatiere(al), am3 = AlignementMatiere(al3);
+  const uint32_t pere = Service(25, Places(2));
+  LienMEF(pere, r1);
+  const uint32_t fils = Service(25, Places(1), pere);
+  Modifier(fils, [&](TypeServicePrevisionnel& s) { s.NumeroAlignementMatiere = am; });
+  Modifier(pere, [&](TypeServicePrevisionnel& s) { s.NombreDeFils = 1; });
+  const uint32_t cours = Cours(0, al, {{1, Places(1)}});
+  UniqueObjet<TXiRelationAlignementMatiere> anciensProfs(Creer<TXiRelationAlignementMatiere>());
+  anciensProfs->InitialiserReferencement();
+  for (uint32_t a : {am, am3}) {
+    TypeRelationAlignementMatiere r{};
+    r.Ident = 900 + a;
+    r.NumeroProfesseur = prof;
+    r.NumeroAlignementMatiere = a;  // am3: no service uses it
+    anciensProfs->CreerArticle(r);
+  }
+  TAnciennesTablesPrevisionnel anciennes;
+  anciennes.RelationsAlignementMatiere = anciensProfs.get();
+  const std::set<uint32_t> idents{Base->FServicePrevisionnel->Get(pere).Ident,
+                                  Base->FServicePrevisionnel->Get(fils).Ident};
+  anciennes.NumeroClassePrevDeService = [&](uint32_t AIdent) { return idents.count(AIdent) ? Classe : 0; };
+  for (bool refus : {false, true}) {
+    SCOPED_TRACE(refus);
+    Journal.Appels.clear();
+    Journal.Refus.clear();
+    if (refus) Journal.Refus = {"ClassePrev.CreerAPartirDesClasses"};
+    TConversionOuverte conversion(*Base.B, anciennes);
+    EXPECT_EQ(conversion.ReparerServicesSansClassePrev(), !refus);
+    const std::vector<std::string> attendu{"ServicePrev.ForcerDesactivation 1", "ClassePrev.CreerAPartirDesClasses",
+                                           "ServicePrev.ForcerDesactivation 0"};
+    std::vector<std::string> classes;
+    for (const std::string& appel : Journal.Appels)
+      if (appel.rfind("ServicePrev.Forcer", 0) == 0 || appel.rfind("ClassePrev.", 0) == 0) classes.push_back(appel);
+    EXPECT_EQ(classes, attendu);
+    if (refus) continue;
+    const std::vector<std::string> postes = Journal.AppelsDe("ProfPrev.");
+    ASSERT_EQ(postes.size(), 3u);
+    EXPECT_EQ(postes[0], "ProfPrev.Creer " + N(am) + " " + N(cours) + " " + N(prof));
+    EXPECT_EQ(postes[1].rfind("ProfPrev.ModifierChangementEtat ", 0), 0u);
+    EXPECT_NE(postes[1].find(" 1 2 0 " + N(prof)), std::string::npos);
+    EXPECT_EQ(postes[2], "ProfPrev.Creer " + N(am3) + " 0 0");
+    EXPECT_EQ(Journal.AppelsDe("AlignementPrev."),
+              (std::vector<std::string>{"AlignementPrev.SupprimerTableau " + N(alVide) + " " + N(al3) + " / 1"}));
+  }
 }
 
 }  // namespace

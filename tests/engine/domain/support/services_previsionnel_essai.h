@@ -25,12 +25,13 @@
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/service_zyv_previsionnel.h"
 
 namespace nv::test {
 
 class TServicesPrevisionnelEssai : public TObjetInterfacable,
-                                   public virtual IServiceCoursPrevisionnel,
+                                   public virtual TNonAttendu<IServiceCoursPrevisionnel>,
                                    public virtual IServiceRelationStructureMatiereMEF {
   NV_CLASSE(TServicesPrevisionnelEssai, TObjetInterfacable)
  public:

@@ -4,7 +4,8 @@
 // alternations, teachers' functions, grades, assignment and service modalities, establishment kinds,
 // subjects, disciplines, classes; pupils' memberships and subjects, teacher-level and teacher-subject links,
 // meetings and their guardians; subject-MEF relations and their mother/daughter links,
-// level structures and their discipline links.
+// level structures and their discipline links; forecast services and courses, their father-son links,
+// subject-MEF relations and class-structure links, and the class structures.
 //
 // `TProfesseurParArticleEssai` gives the teacher creation with every field to its doubles as one record.
 //
@@ -65,6 +66,15 @@ NV_NON_ATTENDU(IServiceRelationMatiereMEF)
 NV_NON_ATTENDU(IServiceRelationRelationsMatiereMEF)
 NV_NON_ATTENDU(IServiceStructurePRV)
 NV_NON_ATTENDU(IServiceRelationDisciplineStructurePRV)
+NV_NON_ATTENDU(IServiceServicePrevisionnel)
+NV_NON_ATTENDU(IServiceRelationServicesPrevisionnels)
+NV_NON_ATTENDU(IServiceRelationServicePrevisionnelMatiereMEF)
+NV_NON_ATTENDU(IServiceRelationStructureServiceClassePrev)
+NV_NON_ATTENDU(IServiceStructureClassePrev)
+NV_NON_ATTENDU(IServiceCoursPrevisionnel)
+NV_NON_ATTENDU(IServiceAlignementPrevisionnel)
+NV_NON_ATTENDU(IServiceProfesseurPrevisionnel)
+NV_NON_ATTENDU(IServiceClassePrev)
 
 // A teachers' double that receives the creation with every field as one record: the 54 values are put
 // back into a record (`ProfesseurDesArguments` over a record with every field zero) and handed to

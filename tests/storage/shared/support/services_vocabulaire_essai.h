@@ -29,7 +29,7 @@ class TServicesVocabulaireEssai : public TObjetInterfacable,
                                   public virtual IServiceAvisOrientation,
                                   public virtual TNonAttendu<IServiceAlternance>,
                                   public virtual IServiceContrat,
-                                  public virtual IServiceClassePrev,
+                                  public virtual TNonAttendu<IServiceClassePrev>,
                                   public virtual IServiceFonctionPersonnel,
                                   public virtual TNonAttendu<IServiceFonctionProf>,
                                   public virtual TNonAttendu<IServiceGrade> {

@@ -1,7 +1,7 @@
 // A recording double of the forecast services' service, as the converter of the old classes' names
 // calls it: each call is noted ("ServicePrevisionnel.ModifierSurModele 3 classe 1": the service's number
-// and the forecast class given), then the record replaces the service in the in-memory table, unless
-// Echec names that service, when the call raises. `Enregistrer` puts it on the proxy list of a base.
+// and the forecast class given; any other method raises), then the record replaces the service in the in-memory table,
+// unless Echec names that service, when the call raises. `Enregistrer` puts it on the proxy list of a base.
 //
 // Ownership: the test owns the double; the base is borrowed. Header only; one thread.
 #pragma once
@@ -14,12 +14,14 @@
 #include "core/objet_interfacable.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_previsionnel.h"
 
 namespace nv::test {
 
-class TServiceServicePrevisionnelEssai : public TObjetInterfacable, public virtual IServiceServicePrevisionnel {
+class TServiceServicePrevisionnelEssai : public TObjetInterfacable,
+                                         public virtual TNonAttendu<IServiceServicePrevisionnel> {
   NV_CLASSE(TServiceServicePrevisionnelEssai, TObjetInterfacable)
  public:
   TServiceServicePrevisionnelEssai() : TObjetInterfacable(false) {}
