@@ -76,6 +76,7 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
       Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(FServeur.get())));
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(
       Creer<TInterlocuteurClientsConnectes>(IPtr<ICommuniquantReseau>(FServeur.get())));
+  FDiffusionBaseUtilisateurs = std::make_unique<TDiffusionModificationsBaseUtilisateurs>();
   TNvServeur* serveur = FServeur.get();
   CreerServicesIntegres(
       [gestion](uint32_t AGenre) -> TListeProxiesServicesInvocables* {
@@ -115,6 +116,7 @@ void TReseauServeurProgramme::Arreter() {
   if (!FServeur) return;
   LibererServicesIntegres();
   ListeProxiesExecutable()->SetProxy(IServiceInfosServeur::IID, nullptr);
+  FDiffusionBaseUtilisateurs.reset();
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
   FServeur->Desactiver(MDA_ArretFonctionServeur);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/gestion_base_utilisateurs.h"
+#include "core/extensions.h"
+#include "core/support/aller_retour.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
 #include "kernel/comportements_reseau.h"
@@ -16,6 +19,8 @@
 #include "net/transport/codes_ordres.h"
 #include "net/transport/sockets_qt.h"
 #include "net/transport/support/transport_essai.h"
+#include "users/diffusion_base_utilisateurs.h"
+#include "users/support/bases_utilisateurs_essai.h"
 
 #include <QCoreApplication>
 
@@ -280,6 +285,52 @@ TEST_F(ClientServeur, UnMessageAtteintLesConnexionsDuDestinataireAvecLeVraiExped
   TypeOrdreServeur o;
   martin.FDelaiMs = 200;
   EXPECT_FALSE(martin.AttendreOrdre(CM_ENVOYER_MESSAGE, o));
+}
+
+// A change of the server's users base reaches each logged-in client as one order, which applies it to
+// the client's copy of the users base.
+TEST_F(ClientServeur, UnChangementDeLaBaseUtilisateursAtteintLesClientsLogues) {
+  IPtr<IGestionBaseUtilisateurs> serveur = GestionnaireUtilisateursEssai(modeSrv);
+  IPtr<IGestionBaseUtilisateurs> copie = GestionnaireUtilisateursEssai(modeCli);
+  auto enregistrer = [](IGestionBaseUtilisateurs* G) { EnregistrerGestionnaireUtilisateurs(G); };
+  enregistrer(serveur.get());
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
+      Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(Serveur.get())));
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(
+      Creer<TInterlocuteurClientsConnectes>(IPtr<ICommuniquantReseau>(Serveur.get())));
+  TNvClientServeur dupont, martin;
+  Loguer(dupont, "DUPONT", "secret");
+  Loguer(martin, "MARTIN", "autre");
+  {
+    TDiffusionModificationsBaseUtilisateurs diffusion;
+    TypeUtilisateur u;
+    u.Ident = 31;
+    u.NomUtilisateur = "Leroy";
+    ChaineVersLoginCrypte(u.LoginUtilisateur, "LEROY");
+    ChaineVersMotDePasseCrypte(u.MotDePasse, "x");
+    ASSERT_NE(CreerUtilisateurAnnonce(*serveur, u), 0u);
+    for (TNvClientServeur* c : {&dupont, &martin}) {
+      TypeOrdreServeur o;
+      ASSERT_TRUE(c->AttendreOrdre(CM_ENVOYER_OrdreReseau, o));
+      TypeOrdreReseauLu lu;
+      ASSERT_TRUE(LireOrdreReseauTcp(o.Donnees.data(), static_cast<uint32_t>(o.Donnees.size()), lu));
+      EXPECT_EQ(lu.Nom, "TOrdreModificationUtilisateur");
+      enregistrer(copie.get());
+      UniqueObjet<TObject> ordre = LireObjet(std::string(lu.Buffer), TFSModeRequete::ClasseFormat());
+      auto* modification = dynamic_cast<TOrdreReseau*>(ordre.get());
+      ASSERT_NE(modification, nullptr);
+      modification->TraiterLocalement();
+      enregistrer(serveur.get());
+    }
+    ITableUtilisateurs* recue = copie->GetBaseXiUTI()->TableUtilisateurs();
+    TypeUtilisateur lu;
+    ASSERT_TRUE(recue->TryGet(recue->IdentEnNumero(31), lu));
+    EXPECT_EQ(lu.NomUtilisateur, "Leroy");
+    EXPECT_EQ(LoginCrypteVersChaine(lu.LoginUtilisateur), "LEROY");
+  }
+  enregistrer(nullptr);
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
 }
 
 // The client checks the server's proof: a server answering the authentication without having read the
