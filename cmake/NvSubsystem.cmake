@@ -161,9 +161,21 @@ function(nv_dossiers_entetes cible racine)
   endif()
 endfunction()
 
-# nv_link_whole(<target> <nv library>): links the library and every subsystem library below it whole.
-function(nv_link_whole target lib)
-  get_property(couches GLOBAL PROPERTY NV_COUCHES_${lib})
+# nv_link_whole(<target> <nv library>...): links each library and every subsystem library below it
+# whole. A library already linked whole into the target (by this call or an earlier one) is loaded
+# once only, so that two libraries sharing their lower layers can be given to one program.
+function(nv_link_whole target)
+  get_property(chargees TARGET ${target} PROPERTY NV_COUCHES_CHARGEES)
+  set(couches "")
+  foreach(lib ${ARGN})
+    get_property(sous GLOBAL PROPERTY NV_COUCHES_${lib})
+    list(APPEND couches ${sous})
+  endforeach()
+  list(REMOVE_DUPLICATES couches)
+  if(chargees)
+    list(REMOVE_ITEM couches ${chargees})
+  endif()
+  set_property(TARGET ${target} APPEND PROPERTY NV_COUCHES_CHARGEES ${couches})
   foreach(couche ${couches})
     # The whole archive is loaded ahead of the objects; the normal link below then finds nothing
     # more to take from it, and keeps the dependencies (relinks, usage requirements).

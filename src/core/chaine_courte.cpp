@@ -31,23 +31,54 @@ std::string FormaterNombres(std::string_view AModele, std::initializer_list<long
 
 bool EstDemiSubstitutHaut(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 
+// The stored length of a UTF-16 value, checked against its capacity.
+size_t LongueurChaineCourte(const void* AChaine, size_t N) {
+  const auto longueur = LirePetitBoutiste<uint16_t>(AChaine);
+  if (longueur > N) throw Exception(FormaterNombres(MsgChaineCourteTropLongue, {longueur, static_cast<long long>(N)}));
+  return longueur;
+}
+
+size_t LongueurChaineCourteAnsi(const void* AChaine, size_t N) {
+  const auto longueur = static_cast<uint8_t>(*static_cast<const char*>(AChaine));
+  if (longueur > N)
+    throw Exception(FormaterNombres(MsgChaineCourteAnsiTropLongue, {longueur, static_cast<long long>(N)}));
+  return longueur;
+}
+
 }  // namespace
 
 std::string ChaineCourteEnString(const void* AChaine, size_t N) {
+  NvAssert(N <= 255, "Capacité de chaîne courte au-delà de 255");
   const auto* octets = static_cast<const char*>(AChaine);
-  const auto longueur = LirePetitBoutiste<uint16_t>(octets);
-  if (longueur > N) throw Exception(FormaterNombres(MsgChaineCourteTropLongue, {longueur, static_cast<long long>(N)}));
-  std::u16string unites(longueur, u'\0');
-  std::memcpy(unites.data(), octets + 2, 2 * size_t{longueur});
-  return Utf16VersUtf8(unites);
+  const size_t longueur = LongueurChaineCourte(AChaine, N);
+  // Plain ASCII needs no conversion: one byte per unit.
+  char ascii[255];
+  for (size_t i = 0; i < longueur; ++i) {
+    const auto unite = LirePetitBoutiste<uint16_t>(octets + 2 + 2 * i);
+    if (unite >= 0x80) {
+      char16_t unites[255];
+      std::memcpy(unites, octets + 2, 2 * longueur);
+      return Utf16VersUtf8(std::u16string_view(unites, longueur));
+    }
+    ascii[i] = static_cast<char>(unite);
+  }
+  return std::string(ascii, longueur);
 }
 
 void StringEnChaineCourte(void* AChaine, std::string_view ATexte, size_t N) {
+  auto* octets = static_cast<char*>(AChaine);
+  if (std::all_of(ATexte.begin(), ATexte.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    // Plain ASCII: one unit per byte, no pair to keep whole.
+    const size_t longueur = std::min(N, ATexte.size());
+    EcrirePetitBoutiste(octets, static_cast<uint16_t>(longueur));
+    for (size_t i = 0; i < longueur; ++i) EcrirePetitBoutiste(octets + 2 + 2 * i, static_cast<uint16_t>(ATexte[i]));
+    std::memset(octets + 2 + 2 * longueur, 0, 2 * (N - longueur));
+    return;
+  }
   std::u16string unites = Utf8VersUtf16(ATexte);
   size_t longueur = std::min(N, unites.size());
   // Never keep the first half of a pair whose second half is cut off.
   if (longueur < unites.size() && longueur > 0 && EstDemiSubstitutHaut(unites[longueur - 1])) --longueur;
-  auto* octets = static_cast<char*>(AChaine);
   EcrirePetitBoutiste(octets, static_cast<uint16_t>(longueur));
   std::memcpy(octets + 2, unites.data(), 2 * longueur);
   std::memset(octets + 2 + 2 * longueur, 0, 2 * (N - longueur));
@@ -60,11 +91,11 @@ std::string ChaineCourteEnStringParTaille(const void* AChaine, int32_t ATaille) 
 }
 
 std::string ChaineCourteAnsiEnString(const void* AChaine, size_t N) {
-  const auto* octets = static_cast<const char*>(AChaine);
-  auto longueur = static_cast<uint8_t>(octets[0]);
-  if (longueur > N)
-    throw Exception(FormaterNombres(MsgChaineCourteAnsiTropLongue, {longueur, static_cast<long long>(N)}));
-  return AnsiVersUtf8(std::string_view(octets + 1, longueur));
+  const std::string_view octets(static_cast<const char*>(AChaine) + 1, LongueurChaineCourteAnsi(AChaine, N));
+  // Plain ASCII is the same in both encodings.
+  if (std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(octets);
+  return AnsiVersUtf8(octets);
 }
 
 void StringEnChaineCourteAnsi(void* AChaine, std::string_view ATexte, size_t N) {

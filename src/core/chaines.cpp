@@ -98,15 +98,113 @@ const icu::Collator& Collateur(TypeComparaisonLocale AType) {
   return *collateurs[static_cast<size_t>(AType)];
 }
 
+// ---- ASCII texts ignoring case ------------------------------------------------------------------
+//
+// Every ASCII character weighs at most one collation element whose secondary weight is the common one,
+// and no two ASCII characters form a contraction: two ASCII texts compared ignoring case (secondary
+// strength) therefore compare as the sequences of the primary weights of their characters, the
+// completely ignorable ones (most control characters) left out. The table ranks those weights
+// (0: ignorable); it is read from the collation itself, so that it follows the ICU data in use, and
+// is checked as it is built: should a character break the premise, the table is not used.
+struct TRangsAscii {
+  // By byte: the rank of an ASCII character; HorsAscii for the bytes of the other characters.
+  static constexpr uint8_t HorsAscii = 0xFF;
+  std::array<uint8_t, 256> Rang{};
+  bool Valide = false;
+};
+
+TRangsAscii CalculerRangsAscii() {
+  TRangsAscii r;
+  r.Rang.fill(TRangsAscii::HorsAscii);
+  const icu::Collator& secondaire = Collateur(TypeComparaisonLocale::IgnorerCasse);
+  const icu::Collator& primaire = Collateur(TypeComparaisonLocale::IgnorerCasseEtAccents);
+  UErrorCode e = U_ZERO_ERROR;
+  auto comparer = [&](const icu::Collator& c, char16_t x, char16_t y, int32_t ny = 1) {
+    return c.compare(&x, 1, &y, ny, e);
+  };
+  std::array<char16_t, 128> ordre;
+  for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<char16_t>(i);
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [&](char16_t x, char16_t y) { return comparer(secondaire, x, y) == UCOL_LESS; });
+  uint8_t rang = 0;
+  for (size_t i = 0; i < ordre.size(); ++i) {
+    const char16_t c = ordre[i];
+    const bool ignorable = comparer(secondaire, c, u'\0', 0) == UCOL_EQUAL;
+    if (ignorable) {
+      // The ignorable characters sort first, and weigh nothing at any strength.
+      if (rang != 0) return r;
+    } else {
+      // A character weighing only below the primary level would not be one step of the primary order.
+      if (comparer(primaire, c, u'\0', 0) == UCOL_EQUAL) return r;
+      const bool nouveau = rang == 0 || comparer(secondaire, ordre[i - 1], c) != UCOL_EQUAL;
+      // Two neighbours that differ at the secondary level must differ at the primary level already.
+      if (nouveau && rang != 0 && comparer(primaire, ordre[i - 1], c) == UCOL_EQUAL) return r;
+      if (nouveau) ++rang;
+    }
+    r.Rang[c] = ignorable ? 0 : rang;
+  }
+  r.Valide = U_SUCCESS(e);
+  return r;
+}
+
+const TRangsAscii& RangsAscii() {
+  // Computed once, by the first caller (thread-safe static initialisation), and only read afterwards.
+  static const TRangsAscii rangs = CalculerRangsAscii();
+  return rangs;
+}
+
+// The order of two ASCII texts ignoring case, in one pass; false when either text holds another
+// character, which leaves the comparison to the collation.
+bool ComparerAscii(std::string_view a, std::string_view b, int& AResultat) {
+  const TRangsAscii& rangs = RangsAscii();
+  if (!rangs.Valide) return false;
+  const auto rang = [&](char c) { return rangs.Rang[static_cast<unsigned char>(c)]; };
+  size_t i = 0, j = 0;
+  uint8_t ra = 0, rb = 0;
+  for (;;) {
+    while (i < a.size() && (ra = rang(a[i])) == 0) ++i;
+    while (j < b.size() && (rb = rang(b[j])) == 0) ++j;
+    if (i == a.size() || j == b.size()) break;
+    if (ra == TRangsAscii::HorsAscii || rb == TRangsAscii::HorsAscii) return false;
+    if (ra != rb) {
+      // The order is decided here, provided the rest of both texts is ASCII as well.
+      for (size_t k = i; k < a.size(); ++k)
+        if (rang(a[k]) == TRangsAscii::HorsAscii) return false;
+      for (size_t k = j; k < b.size(); ++k)
+        if (rang(b[k]) == TRangsAscii::HorsAscii) return false;
+      AResultat = ra < rb ? -1 : 1;
+      return true;
+    }
+    ++i;
+    ++j;
+  }
+  // One text is used up (its rest ignorable); the other one's rest decides, once known to be ASCII.
+  bool resteA = false, resteB = false;
+  for (; i < a.size(); ++i) {
+    if (rang(a[i]) == TRangsAscii::HorsAscii) return false;
+    resteA = true;
+  }
+  for (; j < b.size(); ++j) {
+    if (rang(b[j]) == TRangsAscii::HorsAscii) return false;
+    resteB = true;
+  }
+  AResultat = resteA ? 1 : resteB ? -1 : 0;
+  return true;
+}
+
+int Signe(UCollationResult r) { return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0; }
+
 }  // namespace
 
 int ComparerChainesSelonLocale(std::string_view a, std::string_view b, TypeComparaisonLocale AType) {
+  int resultat = 0;
+  if (AType == TypeComparaisonLocale::IgnorerCasse && ComparerAscii(a, b, resultat)) return resultat;
   UErrorCode e = U_ZERO_ERROR;
   const UCollationResult r =
       Collateur(AType).compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
                                    icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), e);
   if (U_FAILURE(e)) throw Exception("Comparaison de chaînes impossible");
-  return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+  return Signe(r);
 }
 
 int ComparerChainesLocale(std::string_view a, std::string_view b) {

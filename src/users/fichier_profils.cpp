@@ -8,7 +8,9 @@
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/octets.h"
+#include "kernel/net_base_trans.h"
 #include "kernel/net_fichier.h"
+#include "kernel/parametres_base.h"
 
 namespace nv {
 
@@ -484,8 +486,65 @@ void TNetControleBaseUtilisateurs::EcrireCommandes(const std::vector<TCommandeMo
   AErreur = nullptr;
   auto* base = dynamic_cast<TNetBaseUtilisateurs*>(FNetBase);
   // A base being read or not yet on its file keeps its changes for the write that ends the operation.
-  if (!base || !FichierOuvert() || EnChargement(base) || base->EstDansEtat(ebEcritureDansFichierBase)) return;
+  if (!base || FEcritAvantCommit || !FichierOuvert() || EnChargement(base) ||
+      base->EstDansEtat(ebEcritureDansFichierBase))
+    return;
   base->EcrireBase();
+}
+
+bool TNetControleBaseUtilisateurs::EcritureAttendue() {
+  auto* base = dynamic_cast<TNetBaseUtilisateurs*>(FNetBase);
+  return base && FichierOuvert() && GetSauverModifications() && base->NetModifierAutorise() && !EnChargement(base) &&
+         !base->EstDansEtat(ebEcritureDansFichierBase);
+}
+
+void TNetControleBaseUtilisateurs::EcrireAvantCommit() {
+  auto* base = dynamic_cast<TNetBaseUtilisateurs*>(FNetBase);
+  if (!base) return;
+  base->EcrireBase();
+  FEcritAvantCommit = true;
+}
+
+namespace {
+
+class TTransactionProfils : public TNetTransaction {
+ public:
+  TTransactionProfils(TNetBaseProfils* ABase, bool APourSimulation)
+      : TNetTransaction(ABase, APourSimulation), FBase(ABase) {}
+
+  void Commit() override {
+    auto* controle = dynamic_cast<TNetControleBaseUtilisateurs*>(FBase->FichierControle());
+    if (!controle || GetTransactionMere() || GetPourSimulation() || !controle->EcritureAttendue()) {
+      TNetTransaction::Commit();
+      return;
+    }
+    // The changes are in memory and can still be undone: written first, rolled back when they cannot be.
+    try {
+      controle->EcrireAvantCommit();
+    } catch (...) {
+      controle->TerminerCommit();
+      Rollback();
+      throw;
+    }
+    struct TFin {
+      TNetControleBaseUtilisateurs* Controle;
+      ~TFin() { Controle->TerminerCommit(); }
+    } fin{controle};
+    TNetTransaction::Commit();
+  }
+
+ private:
+  TNetBaseProfils* FBase;  // not owned
+};
+
+}  // namespace
+
+IPtr<ITransactionBase> TNetBaseProfils::CreerTransaction(bool APourSimulation) {
+  IPtr<ITransactionBase> transaction(Creer<TTransactionProfils>(this, APourSimulation));
+  std::vector<UniqueObjet<TInfosTransactionSupplementaire>> infos;
+  infos.emplace_back(Creer<TInfosRollbackParametresBase>(this));
+  transaction->AddInfos(std::move(infos));
+  return transaction;
 }
 
 // ---------------------------------------------------------------------------------------------------

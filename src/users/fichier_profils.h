@@ -173,7 +173,29 @@ class TNetControleBaseUtilisateurs : public TNetControleBase {
  public:
   TNetControleBaseUtilisateurs(TNetBase* ANetBase, TBinaryFormatterClass AFormatterClass);
   static TNetControleBase* CreateControleBase(TNetBase* ANetBase, TBinaryFormatterClass AFormatterClass);
+  // Rewrites the file, unless the commit's transaction wrote it already (EcrireAvantCommit).
   void EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur) override;
+  // Whether a committed change is to be written now: the file open, saving on, changes allowed, the
+  // base neither being read nor being written.
+  bool EcritureAttendue();
+  // Rewrites the file before the memory commits (raises on failure), so that the commit's own write
+  // is skipped until TerminerCommit.
+  void EcrireAvantCommit();
+  void TerminerCommit() { FEcritAvantCommit = false; }
+
+ private:
+  bool FEcritAvantCommit = false;
+};
+
+// The users base on its ".profils" file: its outermost transaction rewrites the file before its
+// changes are committed in memory, so that a failed rewrite rolls them back (the call fails with
+// memory and file agreeing). A change made outside any transaction is written after it, as the kernel
+// does; the services of the users base make each change in a transaction.
+class TNetBaseProfils : public TNetBaseUtilisateurs {
+  NV_CLASSE(TNetBaseProfils, TNetBaseUtilisateurs)
+ public:
+  using TNetBaseUtilisateurs::TNetBaseUtilisateurs;
+  IPtr<ITransactionBase> CreerTransaction(bool APourSimulation) override;
 };
 
 class TNetFormatterBaseUtilisateurs : public TNetDatabaseFormatter {

@@ -1,7 +1,10 @@
 // The instantiation of the users base, its local proxies and the accessors.
 #include "users/instanciateur_base_utilisateurs.h"
 
+#include <utility>
+
 #include "core/extensions.h"
+#include "users/articles_initiaux_utilisateurs.h"
 #include "users/fichier_profils.h"
 #include "users/interventions_base_utilisateurs.h"
 
@@ -28,7 +31,31 @@ T* TableDeLaBase(T* TBaseXiUtilisateurs::*AChamp) {
   return base ? base->*AChamp : nullptr;
 }
 
+TCreationServicesLocauxUTI& CreationServicesLocaux() {
+  static TCreationServicesLocauxUTI creation;
+  return creation;
+}
+
+// A change through the user service of the registered manager's users base; false on any failure.
+template <class F>
+bool ChangerParLeService(F AChangement) {
+  try {
+    TBaseXiUtilisateurs* base = BaseUTI();
+    if (!base) return false;
+    IPtr<IServiceUtilisateur> service = GetServiceUtilisateur(base->ListeProxies());
+    if (!service) return false;
+    AChangement(*service);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
+
+TCreationServicesLocauxUTI DefinirCreationServicesLocauxUTI(TCreationServicesLocauxUTI ACreation) {
+  return std::exchange(CreationServicesLocaux(), std::move(ACreation));
+}
 
 IPtr<IListeNetFormatterClass> TInstanciateurBaseUTI::GetListeNetFormatterClass() {
   return IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClassBaseUtilisateurs>());
@@ -38,7 +65,7 @@ void TInstanciateurBaseUTIServeur::DefinirProxiesServicesLocaux(TNetBase* ANetBa
   TInstanciateurBaseUTI::DefinirProxiesServicesLocaux(ANetBase);
   if (!ANetBase) return;
   ANetBase->SetProxiesServicesLocaux(
-      Creer<TProxiesServicesLocauxUTI>(dynamic_cast<TBaseXiUtilisateurs*>(ANetBase->BaseXi())));
+      Creer<TProxiesServicesLocauxUTI>(dynamic_cast<TBaseXiUtilisateurs*>(ANetBase->BaseXi()), ANetBase));
 }
 
 void TInstanciateurBaseUTIZYVServeur::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) {
@@ -47,9 +74,9 @@ void TInstanciateurBaseUTIZYVServeur::InstancierBaseEtNetBase(uint32_t ARang, TB
   auto* baseXi = Creer<TBaseXiUtilisateurs>(ARang, FMode);
   TNetBaseUtilisateurs* netBase = nullptr;
   try {
-    netBase = Creer<TNetBaseUtilisateurs>(ARang, baseXi, TypeEtatsBase{}, &TBinaryFormatter::ClasseStatique(),
-                                          static_cast<IPersonnalisationNetBase*>(this), nullptr,
-                                          &TNetControleBaseUtilisateurs::CreateControleBase);
+    netBase = Creer<TNetBaseProfils>(ARang, baseXi, TypeEtatsBase{}, &TBinaryFormatter::ClasseStatique(),
+                                     static_cast<IPersonnalisationNetBase*>(this), nullptr,
+                                     &TNetControleBaseUtilisateurs::CreateControleBase);
     netBase->AffecterListeNetFormatterClass(GetListeNetFormatterClass().get());
     netBase->SetInstanciationNetTables(&InstancierNetTablesUtilisateurs);
     netBase->SetBaseXi(baseXi);
@@ -57,6 +84,10 @@ void TInstanciateurBaseUTIZYVServeur::InstancierBaseEtNetBase(uint32_t ARang, TB
     netBase->InitVersion(ProduitServeur, SousReleaseServeur);
     netBase->SetInterventions(Creer<TInterventionsBaseUtilisateursZYV>(baseXi));
     netBase->SetAutoriseVerrouillageLectureSeule(FMode == modeMono);
+    netBase->SetGestionnairesInitiaux(Creer<TGestionnaireProfilsServeursInitiauxMonoProfil>(baseXi),
+                                      Creer<TGestionnaireUtilisateursInitiauxZYV>(baseXi),
+                                      Creer<TGestionnaireGroupesUtilisateursInitiauxZYV>(baseXi),
+                                      Creer<TGestionnaireAffectationsUtilisateursInitiauxZYV>(baseXi));
   } catch (...) {
     if (netBase) {
       netBase->SetBaseXi(nullptr);
@@ -69,7 +100,10 @@ void TInstanciateurBaseUTIZYVServeur::InstancierBaseEtNetBase(uint32_t ARang, TB
   ANetBase = netBase;
 }
 
-TProxiesServicesLocauxUTI::TProxiesServicesLocauxUTI(TBaseXiUtilisateurs* ABase) : FBaseXiUTI(ABase) {}
+TProxiesServicesLocauxUTI::TProxiesServicesLocauxUTI(TBaseXiUtilisateurs* ABase, TNetBase* ANetBase)
+    : FBaseXiUTI(ABase) {
+  if (ABase && CreationServicesLocaux()) CreationServicesLocaux()(this, ANetBase, ABase);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Accessors
@@ -98,6 +132,42 @@ IPtr<IInterface> GetExtensionCompactageServeur() {
   } catch (const std::exception&) {
     return nullptr;
   }
+}
+
+IPtr<IServiceUtilisateur> GetServiceUtilisateur(TListeProxiesServicesInvocables* AListe) {
+  IPtr<IServiceUtilisateur> service;
+  GetService(AListe, service);
+  return service;
+}
+
+bool ModifierNomUtilisateur(uint32_t ANumero, const std::string& ANom) {
+  return ChangerParLeService([&](IServiceUtilisateur& AService) { AService.ModifierNom(ANumero, ANom); });
+}
+
+bool ModifierLoginUtilisateur(uint32_t ANumero, const TypeLoginCrypte& ALogin) {
+  return ChangerParLeService([&](IServiceUtilisateur& AService) { AService.ModifierLogin(ANumero, ALogin); });
+}
+
+bool ModifierAdminPotentielUtilisateur(uint32_t ANumero, bool AAdminPotentiel) {
+  return ChangerParLeService(
+      [&](IServiceUtilisateur& AService) { AService.ModifierAdminPotentiel(ANumero, AAdminPotentiel); });
+}
+
+bool ModifierMDPModifiableUtilisateur(uint32_t ANumero, bool AMDPModifiable) {
+  return ChangerParLeService(
+      [&](IServiceUtilisateur& AService) { AService.ModifierMDPModifiable(ANumero, AMDPModifiable); });
+}
+
+bool ModifierMotDePasseUtilisateur(uint32_t ANumero, const TypeMotDePasseCrypte& AMotDePasse, bool AForcer) {
+  TXiUtilisateur* utilisateurs = GetTableUtilisateursUTI();
+  TypeUtilisateur utilisateur;
+  if (!utilisateurs || !utilisateurs->TryGet(ANumero, utilisateur)) return false;
+  if (!AForcer && !utilisateur.MDPModifiable) return false;
+  return ChangerParLeService([&](IServiceUtilisateur& AService) { AService.ModifierMotDePasse(ANumero, AMotDePasse); });
+}
+
+bool SupprimerUtilisateur(uint32_t ANumero) {
+  return ChangerParLeService([&](IServiceUtilisateur& AService) { AService.Supprimer(ANumero); });
 }
 
 }  // namespace nv

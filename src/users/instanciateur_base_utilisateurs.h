@@ -5,8 +5,13 @@
 // The server's pair of rank R: a `TBaseXiUtilisateurs` in the instantiator's mode and a
 // `TNetBaseUtilisateurs` over the control file ".profils", this instantiator as its personalisation,
 // the users formatters, single-profile profiles table, write version "ZYV" 3.0.0.1, the server's
-// hooks, reading locked for reading only allowed in `modeMono` alone, and the initial-articles managers
-// that are set with SetGestionnairesInitiaux (none until the users subsystem gives them).
+// hooks, reading locked for reading only allowed in `modeMono` alone, and the four initial-articles
+// managers (profiles, users, groups, assignments), which create the built-in records through the
+// services of the base's proxy list.
+//
+// The services live above this library: the program (or a test) installs, with
+// DefinirCreationServicesLocauxUTI, the routine that creates them on a new local proxies list; without
+// one the list stays empty (and a new file gets no built-in records).
 //
 // Accessors: nil or false whenever anything on their way fails; they never raise, except
 // GetServiceUtilisateur, which lets the proxy list's error through.
@@ -15,11 +20,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/gestion_base_utilisateurs.h"
 #include "app/instanciateur_base_application.h"
 #include "kernel/proxies_services.h"
+#include "users/interfaces_services_utilisateurs.h"
 #include "users/tables_utilisateurs.h"
 
 namespace nv {
@@ -58,12 +65,21 @@ class TProxiesServicesLocauxUTI : public TListeProxiesServicesInvocables {
   NV_SERIALIZABLE(TProxiesServicesLocauxUTI, TListeProxiesServicesInvocables)
  public:
   TProxiesServicesLocauxUTI() = default;
-  explicit TProxiesServicesLocauxUTI(TBaseXiUtilisateurs* ABase);
+  // Creates the services through the installed routine (none installed: an empty list); raises what
+  // they raise.
+  TProxiesServicesLocauxUTI(TBaseXiUtilisateurs* ABase, TNetBase* ANetBase);
   TBaseXiUtilisateurs* BaseXiUTI() const { return FBaseXiUTI; }
 
  private:
   TBaseXiUtilisateurs* FBaseXiUTI = nullptr;  // not owned
 };
+
+// The creation of the services on a new local proxies list of a users base (each registers itself in
+// the list).
+using TCreationServicesLocauxUTI =
+    std::function<void(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiUtilisateurs* ABase)>;
+// Installs the routine (empty: none); answers the previous one.
+TCreationServicesLocauxUTI DefinirCreationServicesLocauxUTI(TCreationServicesLocauxUTI ACreation);
 
 // --- accessors ---------------------------------------------------------------------------------------
 
@@ -78,5 +94,17 @@ TXiGroupeUtilisateurs* GetTableGroupesUtilisateurs();
 TXiAffectationUtilisateur* GetTableAffectationsUtilisateurs();
 // The server-compaction extension; nil when none.
 IPtr<IInterface> GetExtensionCompactageServeur();
+
+// The user service of the list; raises the list's error when it has none (a nil list included).
+IPtr<IServiceUtilisateur> GetServiceUtilisateur(TListeProxiesServicesInvocables* AListe);
+// The user changes of the registered manager's users base through its user service: true when the
+// service call returned, false on anything failing on the way (never raise).
+bool ModifierNomUtilisateur(uint32_t ANumero, const std::string& ANom);
+bool ModifierLoginUtilisateur(uint32_t ANumero, const TypeLoginCrypte& ALogin);
+bool ModifierAdminPotentielUtilisateur(uint32_t ANumero, bool AAdminPotentiel);
+bool ModifierMDPModifiableUtilisateur(uint32_t ANumero, bool AMDPModifiable);
+// False unless the user exists and (AForcer or its MDPModifiable).
+bool ModifierMotDePasseUtilisateur(uint32_t ANumero, const TypeMotDePasseCrypte& AMotDePasse, bool AForcer);
+bool SupprimerUtilisateur(uint32_t ANumero);
 
 }  // namespace nv

@@ -8,9 +8,8 @@
 // The server-profile interface keeps two slots (6 and 7) that carry no operation here, so that the
 // later methods keep their positions on the wire.
 //
-// What the profile service asks of the server component: `IServeurClientsConnectes`, an interface the
-// component adds to `IServeur` (the connection of the call being served, the address of a connected
-// client, the profile a connection loaded).
+// What the profile service asks of the server component, `IServeurClientsConnectes`, is declared with
+// the transport (net/transport/serveur_clients_connectes.h), where the component sees it.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include "kernel/interfaces_invocables.h"
 #include "kernel/net_donnees.h"
 #include "net/transport/publisher_serveur.h"
+#include "net/transport/serveur_clients_connectes.h"
 #include "users/tables_utilisateurs.h"
 
 namespace nv {
@@ -112,16 +112,5 @@ NV_INTERFACE(IServiceAffectationUtilisateur, IInterface)
     (Out, uint32_t, ANbGroupesUtilisateursModifies), (Out, uint32_t, ANbUtilisateursCrees),           \
     (Out, uint32_t, ANbUtilisateursModifies))
 NV_INTERFACE(IServiceImportBaseUtilisateurs, IInterface)
-
-// What the profile service asks of the server component.
-struct IServeurClientsConnectes : virtual IServeur {
-  static constexpr TGUID IID = Guid("{6D2A9E41-3B7C-4F15-A8D0-E94C1B57A236}");
-  // The connection whose call is being served; 0 outside a call from a peer (the server's own code).
-  virtual int32_t ConnexionDeLAppel() = 0;
-  // The socket address of the connected client of that connection; false when there is none.
-  virtual bool GetInfosClientConnecte(int32_t AIdentConnexion, TypeAdresseSocketIPv4& AAdresse) = 0;
-  // The connection has loaded the profile of that ident.
-  virtual void SetIdentProfilServeurDeClientConnecte(int32_t AIdentConnexion, uint32_t AIdentProfil) = 0;
-};
 
 }  // namespace nv

@@ -1,6 +1,7 @@
 // What the users subsystem registers while the server program runs.
 #include "users/objets_serveur_programme.h"
 
+#include "app/gestion_utilisateur_connecte.h"
 #include "app/net_base_utilisateurs.h"
 #include "core/extensions.h"
 #include "users/chiffrement_identifiants.h"
@@ -75,7 +76,7 @@ void TObjetsServeurUtilisateurs::DefinirPremierMotDePasseSuperviseur(const std::
   TNetBaseUtilisateurs* netBase = FGestionBaseUtilisateurs ? FGestionBaseUtilisateurs->GetNetBaseUTI() : nullptr;
   TBaseXiUtilisateurs* base = FGestionBaseUtilisateurs ? FGestionBaseUtilisateurs->GetBaseXiUTI() : nullptr;
   TXiUtilisateur* utilisateurs = base ? base->FXiUtilisateur : nullptr;
-  if (!netBase || !utilisateurs || !netBase->FNetUtilisateur) throw Exception(MsgProblemeFichierProfils);
+  if (!netBase || !utilisateurs) throw Exception(MsgProblemeFichierProfils);
   uint32_t numero = utilisateurs->NumeroSuperviseur();
   if (numero == 0) {
     for (uint32_t n : utilisateurs->NumerosArticles())
@@ -85,12 +86,29 @@ void TObjetsServeurUtilisateurs::DefinirPremierMotDePasseSuperviseur(const std::
       }
   }
   if (numero == 0) throw Exception(MsgPasDeSuperviseur);
-  TypeUtilisateur superviseur = utilisateurs->Get(numero);
+  const TypeUtilisateur superviseur = utilisateurs->Get(numero);
   if (!MotDePasseCrypteVersChaine(superviseur.MotDePasse).empty()) throw Exception(MsgMotDePasseSuperviseurDejaDefini);
   if (AMotDePasse.empty()) throw Exception(MsgMotDePasseSuperviseurVide);
-  ChaineVersMotDePasseCrypte(superviseur.MotDePasse, AMotDePasse);
-  if (IPtr<IErreur> erreur = netBase->FNetUtilisateur->ModifierArticle(numero, &superviseur))
-    erreur->DeclencherException();
+  TypeMotDePasseCrypte motDePasse{};
+  ChaineVersMotDePasseCrypte(motDePasse, AMotDePasse);
+  // Through the user service, checked, stored and announced like any change; the call runs as the
+  // supervisor (the server's own code at start-up), whoever was registered being put back after.
+  IPtr<IGestionUtilisateurConnecte> precedent = Supports<IGestionUtilisateurConnecte>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
+  IPtr<TGestionUtilisateurConnecte> operateur(Creer<TGestionUtilisateurConnecte>(FGestionBaseUtilisateurs.get()));
+  operateur->SetLogin(superviseur.LoginUtilisateur);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
+                                                     static_cast<IGestionUtilisateurConnecte*>(operateur.get()));
+  struct TRestauration {
+    IPtr<IGestionUtilisateurConnecte> Precedent;
+    ~TRestauration() {
+      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+      if (Precedent)
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Precedent.get());
+    }
+  } restauration{precedent};
+  GetServiceUtilisateur(base->ListeProxies())->ModifierMotDePasse(numero, motDePasse);
 }
 
 void EnregistrerObjetsServeurUtilisateurs() {

@@ -27,8 +27,8 @@ class TObjetsServeurUtilisateurs : public TObjetInterfacable, public virtual IOb
   // Through a users-base manager of TInstanciateurBaseUTIZYVServeur (modeSrv), registered as the
   // IGestionBaseUtilisateurs extension while the file is open.
   void OuvrirBaseUtilisateurs(const std::string& ANomFichier) override;
-  // The supervisor's password through the net layer (the file rewritten); refused when the base has no
-  // supervisor or its password is not empty.
+  // The supervisor's password through the user service (the file rewritten); refused when the base has
+  // no supervisor or its password is not empty.
   void DefinirPremierMotDePasseSuperviseur(const std::string& AMotDePasse) override;
 
  protected:

@@ -27,21 +27,10 @@
 #include "model/params/droits_fonctionnels.h"
 #include "model/shared/protections.h"
 #include "model/shared/table_declaration.h"
+#include "net/transport/serveur_clients_connectes.h"
 
-namespace nv {
-
-// An IPv4 socket address as the machine holds it (16 bytes): family, port, address in network order
-// (first octet in the lowest byte), padding. Only the address is stored in the users file.
-struct TypeAdresseSocketIPv4 {
-  uint16_t Famille = 0;
-  uint16_t Port = 0;
-  uint32_t Adresse = 0;
-  std::array<uint8_t, 8> Bourrage{};
-};
-static_assert(sizeof(TypeAdresseSocketIPv4) == 16);
-
-}  // namespace nv
-
+// The address of a connected client (net/transport/serveur_clients_connectes.h) as a record of the
+// users file.
 NV_RECORD(nv::TypeAdresseSocketIPv4, Famille, Port, Adresse, Bourrage)
 
 namespace nv {

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/support/collation_temoin.h"
 #include "core/support/octets.h"
 
 namespace nv {
@@ -99,6 +100,61 @@ TEST(ChaineCourte, DamagedLengthsRaiseNamingBothNumbers) {
   TypeChaineCourte5 sain("abc");
   EXPECT_THROW(TComparerChaineCourte<5>::ComparerChaineCourte(&valeur, &sain), Exception);
   EXPECT_THROW(TStringReprChaineCourte<5>::ToStringRepr(&valeur), Exception);
+}
+
+TEST(ChaineCourte, ComparersAnswerAsTheCollationOfTheirTexts) {
+  // Each pair in both orders, against the witness on the texts each layout keeps (cut at 8 units or
+  // bytes; the ANSI layout keeps what Windows-1252 can hold).
+  const test::TCollationTemoin temoin(UCOL_SECONDARY);
+  struct Cas {
+    const char *a, *b;
+  };
+  const Cas cas[] = {
+      {"", ""},
+      {"", "a"},
+      {"abc", "ABC"},         // case only
+      {"abc", "abd"},         // ASCII, both sides
+      {"Elève", "eleve"},     // accents count
+      {"élève", "ÉLÈVE"},     // accents and case
+      {"cote", "côte"},       // ASCII against accented
+      {"côte", "coté"},       // no backward accent ordering
+      {"oeuvre", "œuvre"},    // ligatures
+      {"Œuvre", "oeuvrf"},    //
+      {"aelig", "ælig"},      //
+      {"fin", "ﬁn"},          // a compatibility ligature (UTF-16 layout only)
+      {"co-op", "coop"},      // punctuation is not ignored
+      {"du Pont", "Dupont"},  // nor blanks
+      {"a\tb", "a b"},        //
+      {"a\x01"
+       "b",
+       "ab"},                         // an ignorable control
+      {"item10", "item9"},            // no numeric ordering
+      {"abcdefgh", "ABCDEFGH"},       // full capacity
+      {"abcdefghX", "abcdefghY"},     // cut at the capacity: equal
+      {"abcdefg\u00e9", "abcdefge"},  // full, the last one accented
+      {"a😀", "a"},                    // a pair of surrogates
+      {"😀", "😁"},                     //
+  };
+  for (const Cas& c : cas) {
+    const TypeChaineCourte8 a(c.a), b(c.b);
+    const int attendu = temoin.Comparer(a.VersChaine(), b.VersChaine());
+    TComparateur_ comparer = InfoType<TypeChaineCourte8>()->Comparateur;
+    EXPECT_EQ(comparer(&a, &b), attendu) << c.a << " / " << c.b;
+    EXPECT_EQ(comparer(&b, &a), -attendu) << c.b << " / " << c.a;
+    EXPECT_EQ(comparer(&a, &a), 0) << c.a;
+
+    const TChaineCourteAnsi<8> aa(c.a), ab(c.b);
+    const int attenduAnsi = temoin.Comparer(aa.AnsiVersChaine(), ab.AnsiVersChaine());
+    TComparateur_ comparerAnsi = InfoType<TChaineCourteAnsi<8>>()->Comparateur;
+    EXPECT_EQ(comparerAnsi(&aa, &ab), attenduAnsi) << c.a << " / " << c.b << " (ANSI)";
+    EXPECT_EQ(comparerAnsi(&ab, &aa), -attenduAnsi) << c.b << " / " << c.a << " (ANSI)";
+  }
+  // A value inside a record need not be aligned.
+  alignas(4) char octets[1 + sizeof(TypeChaineCourte8)];
+  const TypeChaineCourte8 decale("Élève"), plat("eleve");
+  std::memcpy(octets + 1, &decale, sizeof decale);
+  EXPECT_EQ(InfoType<TypeChaineCourte8>()->Comparateur(octets + 1, &plat), 1);
+  EXPECT_EQ(ChaineCourteEnString(octets + 1, 8), "Élève");
 }
 
 TEST(ChaineCourte, ConversionBySizeChecksTheSize) {

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/support/collation_temoin.h"
+
 namespace nv {
 namespace {
 
@@ -238,6 +240,53 @@ TEST(ChainesCollation, FrenchOrderIgnoresCaseAndAccentsAndCountsPunctuation) {
     EXPECT_EQ(ComparerChainesSelonLocale(c.a, c.b, TypeComparaisonLocale::IgnorerCasse), c.secondaire) << c.a;
     EXPECT_EQ(ComparerChainesSelonLocale(c.a, c.b, TypeComparaisonLocale::Exacte), c.tertiaire) << c.a;
   }
+}
+
+// Checks a comparison against the witness over texts sorted by the witness: the comparison under test
+// orders texts by the sequence of their characters' weights, a total preorder, so answering as the
+// witness on every pair of neighbours (equal or less) means answering as the witness on every pair.
+void ComparerVoisinsCommeLeTemoin(std::vector<std::string> textes, const test::TCollationTemoin& temoin,
+                                  TypeComparaisonLocale AType) {
+  std::stable_sort(textes.begin(), textes.end(),
+                   [&](const std::string& a, const std::string& b) { return temoin.Comparer(a, b) < 0; });
+  int ecarts = 0;
+  for (size_t i = 1; i < textes.size() && ecarts < 10; ++i) {
+    const std::string &a = textes[i - 1], &b = textes[i];
+    const int attendu = temoin.Comparer(a, b);
+    if (ComparerChainesSelonLocale(a, b, AType) != attendu || ComparerChainesSelonLocale(b, a, AType) != -attendu) {
+      ADD_FAILURE() << "[" << a << "] [" << b << "] witness " << attendu;
+      ++ecarts;
+    }
+  }
+}
+
+TEST(ChainesCollation, AsciiTextsIgnoringCaseCompareAsTheCollationDoes) {
+  const test::TCollationTemoin temoin(UCOL_SECONDARY);
+  // Every ASCII text of up to two characters, controls and NUL included.
+  std::vector<std::string> textes = {""};
+  for (int c = 0; c < 128; ++c) {
+    textes.emplace_back(1, static_cast<char>(c));
+    for (int d = 0; d < 128; ++d) textes.push_back({static_cast<char>(c), static_cast<char>(d)});
+  }
+  ComparerVoisinsCommeLeTemoin(textes, temoin, TypeComparaisonLocale::IgnorerCasse);
+
+  // Longer texts over the characters where the order has its turns: ignorable controls, blanks,
+  // punctuation, digits, both cases.
+  const char alphabetBrut[] = "\0\x01\x1F\x7F\t\n \"'-_.,;:!?()[]{}@*/\\&#%`^+<=>|~$0189aAbBeEoOzZ";
+  const std::string alphabet(alphabetBrut, sizeof(alphabetBrut) - 1);
+  std::vector<std::string> longs;
+  uint32_t graine = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    std::string t;
+    graine = graine * 1103515245u + 12345u;
+    const size_t longueur = 3 + (graine >> 16) % 6;
+    for (size_t k = 0; k < longueur; ++k) {
+      graine = graine * 1103515245u + 12345u;
+      t += alphabet[(graine >> 16) % alphabet.size()];
+    }
+    longs.push_back(t);
+  }
+  ComparerVoisinsCommeLeTemoin(longs, temoin, TypeComparaisonLocale::IgnorerCasse);
 }
 
 TEST(ChainesCollation, SharedCollatorsGiveTheSameAnswersOnEveryThread) {

@@ -505,16 +505,15 @@ TEST_F(FichierProfils, DemarrageDuServeurEtPremierMotDePasse) {
   ChaineVersLoginCrypte(spr.LoginUtilisateur, "SPR");
   Creer_(gestion->GetNetBaseUTI()->FNetUtilisateur, spr);
 
-  objets->DefinirPremierMotDePasseSuperviseur("Secret-1");
-  test::AttendreErreur<Exception>([&] { objets->DefinirPremierMotDePasseSuperviseur("Autre"); },
-                                  "Le mot de passe du superviseur est déjà défini");
+  // The password goes through the user service; without the services installed (this library alone)
+  // it is refused and nothing changes (the services' tests show it set).
+  EXPECT_THROW(objets->DefinirPremierMotDePasseSuperviseur("Secret-1"), EServiceInvocable);
   objets->Retirer();
   EXPECT_EQ(GetExtensionGestionBaseUtilisateurs(), nullptr);
   EXPECT_EQ(GetTableProfilsServeur(), nullptr);
-  // The password is in the file.
   auto g = Gestionnaire(FFichier);
   ASSERT_TRUE(g->OuvrirBase(false));
-  EXPECT_EQ(MotDePasseCrypteVersChaine(Base(*g).FXiUtilisateur->Get(1).MotDePasse), "SECRET-1");
+  EXPECT_EQ(MotDePasseCrypteVersChaine(Base(*g).FXiUtilisateur->Get(1).MotDePasse), "");
 }
 
 }  // namespace

@@ -2,11 +2,17 @@
 #include "app/programme_serveur.h"
 #include "net/serveur/base_programme.h"
 #include "net/serveur/reseau_programme.h"
+#include "net/serveur/services_integres.h"
+#include "services/shared/installation_services_utilisateurs.h"
 #include "users/objets_serveur_programme.h"
 
 int main(int argc, char** argv) {
   nv::EnregistrerBaseServeurProgramme();
   nv::EnregistrerReseauServeurProgramme();
   nv::EnregistrerObjetsServeurUtilisateurs();
+  // The users base's local services: its five, then the proxy management.
+  nv::InstallerServicesBaseUtilisateurs([](nv::TListeProxiesServicesInvocables* AListe) {
+    nv::Creer<nv::TServiceGestionProxies>(AListe, &nv::NoterTableauProxies);
+  });
   return nv::ProgrammeServeur(argc, argv);
 }

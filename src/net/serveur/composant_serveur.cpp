@@ -149,7 +149,9 @@ TNvServeur::~TNvServeur() {
 }
 
 bool TNvServeur::ObtenirInterface(const TGUID& iid, IInterface** obj) {
-  return TrouverInterface<ICommuniquantReseau>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  return TrouverInterface<ICommuniquantReseau>(this, iid, obj) ||
+         TrouverInterface<IServeurClientsConnectes>(this, iid, obj) || TrouverInterface<IServeur>(this, iid, obj) ||
+         TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
 bool TNvServeur::Activer() {
@@ -952,6 +954,23 @@ uint32_t TNvServeur::IdentConnexionCourante() {
 void TNvServeur::DeconnecterClient(uint32_t AIdentConnexion, int32_t AModeDeconnexion) {
   FTcp->DeconnecterClient(static_cast<int32_t>(AIdentConnexion),
                           static_cast<TypeModeDeconnexionApplicatif>(AModeDeconnexion), MaintenantLocal());
+}
+
+bool TNvServeur::GetInfosClientConnecte(int32_t AIdentConnexion, TypeAdresseSocketIPv4& AAdresse) {
+  TXiClientConnecte* table = FTcp->ClientsConnectes();
+  const TypeClient* client = AIdentConnexion > 0 ? table->Client(table->NumeroDe(AIdentConnexion)) : nullptr;
+  if (!client) return false;
+  AAdresse = TypeAdresseSocketIPv4{};
+  AAdresse.Famille = client->Adresse.Famille;
+  AAdresse.Port = client->Adresse.Port;
+  AAdresse.Adresse = client->Adresse.Adresse;
+  return true;
+}
+
+void TNvServeur::SetIdentProfilServeurDeClientConnecte(int32_t AIdentConnexion, uint32_t AIdentProfil) {
+  TXiClientConnecte* table = FTcp->ClientsConnectes();
+  if (TypeClient* client = AIdentConnexion > 0 ? table->Client(table->NumeroDe(AIdentConnexion)) : nullptr)
+    client->IdentProfilServeur = AIdentProfil;
 }
 
 // ---------------------------------------------------------------------------------------------------

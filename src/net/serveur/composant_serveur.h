@@ -63,6 +63,7 @@
 #include "net/transport/blacklist.h"
 #include "net/transport/communication_tcp.h"
 #include "net/transport/communication_udp.h"
+#include "net/transport/serveur_clients_connectes.h"
 
 namespace nv {
 
@@ -88,7 +89,10 @@ struct TypeContexteRequete {
   bool ModeExclusif = false;
 };
 
-class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau, public IClientsConnectes {
+class TNvServeur : public TObjetInterfacable,
+                   public virtual ICommuniquantReseau,
+                   public IClientsConnectes,
+                   public virtual IServeurClientsConnectes {
   NV_CLASSE(TNvServeur, TObjetInterfacable)
  public:
   // AUtilisateurs is borrowed and outlives the component.
@@ -155,6 +159,11 @@ class TNvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   std::vector<TypeClientConnecte> Clients() override;
   uint32_t IdentConnexionCourante() override;
   void DeconnecterClient(uint32_t AIdentConnexion, int32_t AModeDeconnexion) override;
+
+  // --- IServeurClientsConnectes (the component registered as the IServeur extension) ---
+  int32_t ConnexionDeLAppel() override { return static_cast<int32_t>(IdentConnexionCourante()); }
+  bool GetInfosClientConnecte(int32_t AIdentConnexion, TypeAdresseSocketIPv4& AAdresse) override;
+  void SetIdentProfilServeurDeClientConnecte(int32_t AIdentConnexion, uint32_t AIdentProfil) override;
 
   // --- Messages ---
   // A zero-filled message from the server to one connection.

@@ -106,6 +106,8 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
                                                      static_cast<IDroitsAppelService*>(utilisateur));
   FUtilisateurConnecteEnregistre = true;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(FServeur.get()));
   return FServeur->Tcp().GetPortNum();
 }
 
@@ -120,6 +122,7 @@ void TReseauServeurProgramme::Arreter() {
   }
   FOperateur = nullptr;
   if (!FServeur) return;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
   LibererServicesIntegres();
   ListeProxiesExecutable()->SetProxy(IServiceInfosServeur::IID, nullptr);
   FDiffusionBaseUtilisateurs.reset();

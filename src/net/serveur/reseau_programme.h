@@ -2,8 +2,9 @@
 // users of the users-base manager (none registered: nobody can log in), listening on the TCP port on
 // Qt Network, filling the interlocutor slots of the logged-in and connected clients so that the
 // network notifier reaches them and each change of the users base is sent to them, and registering
-// the published-base, proxy-management and server-information services and the connected user of the
-// request being run. `Arreter` undoes all of it in reverse order.
+// the published-base, proxy-management and server-information services, the connected user of the
+// request being run and the component itself as the `IServeur` extension (what the users database's
+// services ask of it). `Arreter` undoes all of it in reverse order.
 //
 // The rights over the server information (who is connected, disconnecting someone) belong, until the
 // users' groups exist, to the supervisor's logged-in connections alone: a right nobody was given is

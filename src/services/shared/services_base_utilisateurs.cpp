@@ -1,5 +1,8 @@
 #include "services/shared/services_base_utilisateurs.h"
 
+#include "services/shared/installation_services_utilisateurs.h"
+#include "users/instanciateur_base_utilisateurs.h"
+
 #include <map>
 #include <utility>
 
@@ -629,6 +632,15 @@ void CreerServicesBaseUtilisateurs(TListeProxiesServicesInvocables* AListe, TNet
   Creer<TServiceProfilServeur>(AListe, ANetBase, ABaseXi);
   Creer<TServiceGroupeUtilisateurs>(AListe, ANetBase, ABaseXi);
   Creer<TServiceImportBaseUtilisateurs>(AListe, ANetBase, ABaseXi);
+}
+
+// CreerServicesBaseUtilisateurs becomes the creation of the services of every new local proxies list.
+void InstallerServicesBaseUtilisateurs(std::function<void(TListeProxiesServicesInvocables*)> AAutres) {
+  DefinirCreationServicesLocauxUTI([AAutres = std::move(AAutres)](TListeProxiesServicesInvocables* AListe,
+                                                                  TNetBase* ANetBase, TBaseXiUtilisateurs* ABase) {
+    CreerServicesBaseUtilisateurs(AListe, ANetBase, ABase);
+    if (AAutres) AAutres(AListe);
+  });
 }
 
 namespace {

@@ -22,6 +22,9 @@
 // Deleting a user, a group or a profile first deletes its assignments through the assignment service,
 // the whole in one transaction: a refusal leaves everything as it was.
 //
+// Every change runs in a transaction of its own (nested in the caller's): the users file is rewritten
+// when the outermost one commits, and a failed rewrite rolls the change back in memory too.
+//
 // Announcements: every change is announced once on the change list of its table (kind of change,
 // record's ident, table), after the outermost transaction of the call commits (at once outside any
 // transaction); a rolled-back change is never announced.
@@ -58,18 +61,18 @@ class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
   TBaseXiUtilisateurs* BaseXiUTI() const { return FBaseXiUTI; }
 
  protected:
-  // Runs AOperation in a transaction nested in the current one: committed, or rolled back and raised
-  // again.
+  // Runs AOperation in a transaction nested in the current one: rolled back and raised again when it
+  // raises, else committed (a commit that fails has ended the transaction, rolled back).
   template <class F>
   void EnTransaction(F AOperation) {
     IPtr<ITransactionBase> transaction = CreerTransaction(false);
     try {
       AOperation();
-      transaction->Commit();
     } catch (...) {
       transaction->Rollback();
       throw;
     }
+    transaction->Commit();
   }
   // Announces a change (see above).
   void Annoncer(TListeNotificationsBaseUtilisateurs& AListe, TypeGenreModif AGenre, uint32_t AIdent,
@@ -77,8 +80,11 @@ class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
   // A checked creation: the new number, or the table's refusal raised; announced.
   template <class T>
   uint32_t CreerAnnonce(TXiClientServeur<T>* ATable, const T& AArticle, TListeNotificationsBaseUtilisateurs& AListe) {
-    const uint32_t numero = ATable->CreerCS(AArticle);
-    if (numero == 0) DeclencherCreationImpossible(ATable);
+    uint32_t numero = 0;
+    EnTransaction([&] {
+      numero = ATable->CreerCS(AArticle);
+      if (numero == 0) DeclencherCreationImpossible(ATable);
+    });
     T cree;
     if (ATable->TryGet(numero, cree)) Annoncer(AListe, GM_Creation, cree.Ident, ATable);
     return numero;
@@ -89,14 +95,14 @@ class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
                        F AModifier) {
     T article = ATable->Get(ANumero);
     AModifier(article);
-    ATable->ModifierCS(ANumero, article);
+    EnTransaction([&] { ATable->ModifierCS(ANumero, article); });
     Annoncer(AListe, GM_Modification, article.Ident, ATable);
   }
   // The checked deletion, announced.
   template <class T>
   void DetruireAnnonce(TXiClientServeur<T>* ATable, uint32_t ANumero, TListeNotificationsBaseUtilisateurs& AListe) {
     const uint32_t ident = ATable->Get(ANumero).Ident;
-    ATable->DetruireCS(ANumero);
+    EnTransaction([&] { ATable->DetruireCS(ANumero); });
     Annoncer(AListe, GM_Suppression, ident, ATable);
   }
   // In one transaction: each assignment that AAffectations(number) gives deleted through the

@@ -6,8 +6,10 @@
 # that base, stopped by Ctrl-C. No fixed port, no display.
 #   bout_en_bout.sh <source folder> <build folder>
 #
-# The server keeps its users in "Base.profils" beside the base, made for its owner only: a client connects
-# and leaves cleanly; a login the file does not hold is refused; the server keeps running.
+# The server keeps its users in "Base.profils" beside the base, made for its owner only, the supervisor's
+# first password read on the first start's standard input: a client connects and leaves cleanly; a login
+# the file does not hold is refused; the supervisor logs in with that password and calls the
+# published-base service, a wrong password is refused; the server keeps running.
 set -euo pipefail
 racine=$1
 construction=$2
@@ -25,8 +27,10 @@ echec() {
   exit 1
 }
 
+# The supervisor's first password is read on the standard input of the first start.
+mot_de_passe="Secret-$$"
 NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$dossier/donnees" \
-  --port-tcp 0 --port-udp 0 >"$dossier/serveur.sortie" 2>&1 &
+  --port-tcp 0 --port-udp 0 --mot-de-passe-superviseur <<<"$mot_de_passe" >"$dossier/serveur.sortie" 2>&1 &
 serveur=$!
 
 # The port the server chose, from its journal (written in the system's 8-bit encoding).
@@ -58,6 +62,25 @@ set -e
 echo "$sortie"
 [ "$code" = 3 ] || echec "un login inconnu aurait dû être refusé (code $code)"
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté après le refus"
+iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" | grep -q "Mot de passe du superviseur défini" ||
+  echec "le mot de passe du superviseur n'est pas dit défini"
+! grep -q "$mot_de_passe" "$dossier/donnees/serveur.journal" "$dossier/serveur.sortie" ||
+  echec "le mot de passe du superviseur est écrit en clair"
+
+# The supervisor logs in with that password and calls the published-base service; a wrong password is
+# refused.
+sortie=$(NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --login SPR 2>&1) || true
+echo "$sortie"
+grep -q "Login : accepté" <<<"$sortie" || echec "le superviseur n'a pas pu se connecter"
+grep -q "Base publiée : liste {" <<<"$sortie" || echec "le service de la base publiée n'a pas répondu"
+set +e
+sortie=$(NV_MOT_DE_PASSE="faux-$mot_de_passe" "${client[@]}" --login SPR 2>&1)
+code=$?
+set -e
+echo "$sortie"
+[ "$code" = 3 ] || echec "un mauvais mot de passe aurait dû être refusé (code $code)"
+grep -q "mot de passe incorrect" <<<"$sortie" || echec "le refus ne dit pas le mot de passe incorrect"
+kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté après les connexions du superviseur"
 
 # The client finds the server by its presence on the UDP port (at the address given: no broadcast
 # needed), then connects on the TCP port the server's host record names.

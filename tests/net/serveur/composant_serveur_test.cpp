@@ -47,6 +47,27 @@ TEST_F(ComposantServeur, UnClientSIdentifieSAuthentifieEtSeLogue) {
   EXPECT_EQ(E.Ligne(c.Ident).Statut, AutoriseModif);
 }
 
+// What the users database's services ask of the component: through IServeur, the address of a connected
+// client by its connection, the profile a connection loaded, no call's connection outside a call.
+TEST_F(ComposantServeur, RepondAuxServicesDeLaBaseDesUtilisateurs) {
+  TClientEssai c("10.1.2.3", 6001);
+  E.Connecter(c);
+  IPtr<IServeurClientsConnectes> serveur =
+      Supports<IServeurClientsConnectes>(static_cast<IServeur*>(static_cast<IServeurClientsConnectes*>(&*E)));
+  ASSERT_NE(serveur, nullptr);
+  EXPECT_EQ(serveur->ConnexionDeLAppel(), 0);
+  TypeAdresseSocketIPv4 adresse{};
+  ASSERT_TRUE(serveur->GetInfosClientConnecte(c.Ident, adresse));
+  EXPECT_EQ(adresse.Famille, E.Ligne(c.Ident).Adresse.Famille);
+  EXPECT_EQ(adresse.Port, E.Ligne(c.Ident).Adresse.Port);
+  EXPECT_EQ(adresse.Adresse, E.Ligne(c.Ident).Adresse.Adresse);
+  EXPECT_EQ(adresse.Adresse, 10u | 1u << 8 | 2u << 16 | 3u << 24);
+  for (int32_t inconnue : {0, -1, c.Ident + 100}) EXPECT_FALSE(serveur->GetInfosClientConnecte(inconnue, adresse));
+  serveur->SetIdentProfilServeurDeClientConnecte(c.Ident, 7);
+  EXPECT_EQ(E.Ligne(c.Ident).IdentProfilServeur, 7u);
+  serveur->SetIdentProfilServeurDeClientConnecte(c.Ident + 100, 8);  // nobody: nothing happens
+}
+
 TEST_F(ComposantServeur, UnDefiAmbiguEstRefuseCommeInconnuEtCompte) {
   E.FUtilisateurs.Ajouter("DUPONT", "autre", GU_Standard);
   TClientEssai c;

@@ -221,6 +221,11 @@ TEST(DocumentDroitsServices, TheCommittedDocumentIsTheOneTheDeclarationsWrite) {
   EXPECT_NE(document.find("## TServiceInternetRepas (IServiceInternetRepas)\n\nSubject: `DQ_SansDroit`"),
             std::string::npos);
   EXPECT_NE(document.find("| AjouterRelationAlimentAuRepas | DE_Creer |"), std::string::npos);
+  // The server component's built-in services are listed with the others.
+  EXPECT_NE(document.find("## TServiceBasePubliee (IServiceBasePubliee)\n\nSubject: `DQ_SansDroit`"),
+            std::string::npos);
+  EXPECT_NE(document.find("## TServiceGestionProxies (IServiceGestionProxies)\n\nSubject: `DQ_SansDroit`"),
+            std::string::npos);
 
   // A subject changed alone changes the document.
   TDroitsServiceDeclares repas = *TDroitsServices::Chercher(IServiceInternetRepas::IID);
