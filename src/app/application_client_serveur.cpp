@@ -2,6 +2,7 @@
 #include "app/application_client_serveur.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/journaux.h"
 #include "app/pays_distribution.h"
@@ -29,6 +30,16 @@ std::function<void()>& LiberateurBasesUtilisateurs() {
   return liberateur;
 }
 
+TFabriqueDroitDeZYV& FabriqueDroitDeZYV() {
+  static TFabriqueDroitDeZYV fabrique;
+  return fabrique;
+}
+
+TSourceDroitDeZYVRequete& SourceDroitDeZYVRequete() {
+  static TSourceDroitDeZYVRequete source;
+  return source;
+}
+
 }  // namespace
 
 void TBasesUtilisateurs::SetLiberateur(std::function<void()> ALiberateur) {
@@ -39,8 +50,20 @@ void TBasesUtilisateurs::Liberer() {
   if (LiberateurBasesUtilisateurs()) LiberateurBasesUtilisateurs()();
 }
 
-IPtr<IDroitsProduit> GetExtensionDroitDeZYV() {
-  return Supports<IDroitsProduit>(TSingletonDictionnaireExtensions::GetExtension(IDroitsProduit::IID));
+TFabriqueDroitDeZYV InstallerFabriqueDroitDeZYV(TFabriqueDroitDeZYV AFabrique) {
+  return std::exchange(FabriqueDroitDeZYV(), std::move(AFabrique));
+}
+
+IPtr<IDroitDeZYV> CreerDroitDeZYV() { return FabriqueDroitDeZYV() ? FabriqueDroitDeZYV()() : IPtr<IDroitDeZYV>(); }
+
+TSourceDroitDeZYVRequete InstallerSourceDroitDeZYVRequete(TSourceDroitDeZYVRequete ASource) {
+  return std::exchange(SourceDroitDeZYVRequete(), std::move(ASource));
+}
+
+IPtr<IDroitDeZYV> GetExtensionDroitDeZYV() {
+  if (SourceDroitDeZYVRequete())
+    if (IPtr<IDroitDeZYV> requete = SourceDroitDeZYVRequete()()) return requete;
+  return Supports<IDroitDeZYV>(TSingletonDictionnaireExtensions::GetExtension(IDroitDeZYV::IID));
 }
 
 TApplicationClientServeur::~TApplicationClientServeur() {
@@ -61,9 +84,10 @@ void TApplicationClientServeur::Initialize() {
   VerifierCompatibilite();
   Liste()->SetMajGlobalesTablesXi(CreerMajGlobalesTablesXi().get());
   EnregistrerJournaux();
-  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsProduit::IID);
-  TSingletonDictionnaireExtensions::AjouterExtension(IDroitsProduit::IID,
-                                                     static_cast<IDroitsProduit*>(Creer<TDroitDeZYV>()));
+  // The operator's rights object, made by the users subsystem (none when it is not installed).
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitDeZYV::IID);
+  if (IPtr<IDroitDeZYV> droits = CreerDroitDeZYV())
+    TSingletonDictionnaireExtensions::AjouterExtension(IDroitDeZYV::IID, droits.get());
 }
 
 void TApplicationClientServeur::LancerApplication() {
@@ -77,7 +101,7 @@ void TApplicationClientServeur::LancerApplication() {
 
 void TApplicationClientServeur::Finalize() {
   Liste()->SetMajGlobalesTablesXi(nullptr);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsProduit::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitDeZYV::IID);
   RetirerJournaux();
   TApplicationCommuneNorvane::Finalize();
 }
@@ -162,7 +186,7 @@ TApplicationClientServeur& ApplicationClientServeurCourante() {
   return *application;
 }
 
-void TControleurActiviteUtilisateurClientServeur::ActionInactivite() {
+void TControleurActiviteUtilisateurClientServeur::SurInactivite() {
   ApplicationClientServeurCourante().NotifierInactivite();
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/application_commune.h"
+#include "app/controleur_activite_utilisateur.h"
 #include "app/utilisateurs_droits.h"
 #include "core/date_heure.h"
 #include "kernel/globales_xi.h"
@@ -126,7 +127,8 @@ TApplicationClientServeur& ApplicationClientServeurCourante();
 class TControleurActiviteUtilisateurClientServeur : public TControleurActiviteUtilisateur {
   NV_CLASSE(TControleurActiviteUtilisateurClientServeur, TControleurActiviteUtilisateur)
  public:
-  void ActionInactivite() override;
+  using TControleurActiviteUtilisateur::TControleurActiviteUtilisateur;
+  void SurInactivite() override;
 };
 
 }  // namespace nv

@@ -17,18 +17,7 @@
 
 namespace nv {
 
-enum TypeStatutConnection : uint8_t {
-  AutoriseModif,
-  AutoriseModifRestreinte,
-  AutoriseConsult,
-  DemandeModif,
-  DemandeModifRestreinte,
-  DemandeConsult,
-  NonAutorise,
-  DemandeInvite,
-  DemandeAdmin,
-  DemandeAutomatique
-};
+// `TypeStatutConnection`: app/utilisateurs_droits.h.
 
 // The outcome of a login, identification or authentication, as CM_REPONDRE_LOGIN and the
 // identification and authentication answers carry it (LoginOk when it was not refused). The values

@@ -1,15 +1,12 @@
 // What the application layers use of the users and functional rights: the enciphered credential
-// records, the user-activity controller, the product-rights object and the release of the process's
-// user bases. The users subsystem supplies the real behaviour; here are the types and the seams it
-// fills (and that tests fill with doubles).
+// records, the rights object and the release of the process's user bases. The users subsystem supplies the real
+// behaviour; here are the types and the seams it fills (and that tests fill with doubles).
 //
-// - `TControleurActiviteUtilisateur`: the inactivity watch; its virtual `ActionInactivite` is what
-//   a layer overrides to react when the user has been inactive too long.
-// - `IDroitsProduit` / `TDroitDeZYV`: the product-rights object, registered as an extension by the
-//   client-server layer (`GetExtensionDroitDeZYV` finds it); it holds the timetable product's
-//   functional rights (72 bytes, none granted at creation) and answers whether the connected user may
-//   see a rights subject (`TypeDroitQuoi`): here nothing may be seen, until the users subsystem
-//   overrides `PeutVoir` with the rules of its rights catalogue.
+// - `IDroitDeZYV`: the rights object of a logged-in user (the functional rights, 72 bytes, the
+//   connection status, the teacher and teaching team) answering whether it may do an action
+//   (`TypeDroitDe`) on a subject (`TypeDroitQuoi`). The users subsystem makes them (the maker it
+//   installs); the client-server layer registers the operator's as an extension, and
+//   `GetExtensionDroitDeZYV` answers the rights of the current remote call's connection while one runs.
 // - `TBasesUtilisateurs::Liberer`: frees the process's user bases through the releaser the users
 //   subsystem installs (nothing when none is installed).
 //
@@ -20,8 +17,10 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/aleatoire.h"
 #include "core/comparateurs.h"
@@ -174,41 +173,74 @@ enum class TypeDroitQuoi : uint8_t {
 inline constexpr size_t NombreDroitsQuoi = 93;
 static_assert(static_cast<size_t>(TypeDroitQuoi::DQ_SMSType) + 1 == NombreDroitsQuoi);
 
-class TControleurActiviteUtilisateur : public TObject {
-  NV_CLASSE(TControleurActiviteUtilisateur, TObject)
- public:
-  // The user has been inactive for the allowed time.
-  virtual void ActionInactivite() {}
+// The status a login obtained.
+enum TypeStatutConnection : uint8_t {
+  AutoriseModif,
+  AutoriseModifRestreinte,
+  AutoriseConsult,
+  DemandeModif,
+  DemandeModifRestreinte,
+  DemandeConsult,
+  NonAutorise,
+  DemandeInvite,
+  DemandeAdmin,
+  DemandeAutomatique
 };
 
-struct IDroitsProduit : virtual IInterface {
+// The action of a rights question.
+enum class TypeDroitDe : uint8_t { DE_Voir, DE_Modifier, DE_Creer, DE_Supprimer, DE_Gerer };
+
+// Subject codes a teacher filter may name (0..95).
+using TypeSujetsFiltre = std::bitset<96>;
+
+// The rights of a logged-in user: may it do an action on a subject, in general or on the records of a
+// given teacher; its functional capabilities (codes 0..96); its consultable weeks.
+struct IDroitDeZYV : virtual IInterface {
   static constexpr TGUID IID = Guid("{251B20F4-9C5E-4A1D-BF81-585D2BFD95F0}");
-  virtual TypeDroitsFonctionnelsZYV GetDroitsFonctionnels() = 0;
-  // Whether the connected user may see the subject.
+  // Replaces the whole state. ASuperviseur: the user is of the supervisor's kind (never judged from the
+  // login's text).
+  virtual void Initialiser(TypeStatutConnection AStatut, const TypeDroitsFonctionnelsZYV& ADroits,
+                           const TypeLoginCrypte& ALogin, uint32_t ANumeroProfesseur,
+                           const std::vector<uint32_t>& AEquipePedagogique, bool ASuperviseur) = 0;
   virtual bool PeutVoir(TypeDroitQuoi AQuoi) = 0;
+  virtual bool PeutVoirPourProfesseur(TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) = 0;
+  virtual bool PeutCreer(TypeDroitQuoi AQuoi) = 0;
+  virtual bool PeutCreerPourProfesseur(TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) = 0;
+  virtual bool PeutModifier(TypeDroitQuoi AQuoi) = 0;
+  virtual bool PeutModifierPourProfesseur(TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) = 0;
+  virtual bool PeutSupprimer(TypeDroitQuoi AQuoi) = 0;
+  virtual bool PeutSupprimerPourProfesseur(TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) = 0;
+  virtual bool PeutGerer(TypeDroitQuoi AQuoi) = 0;
+  virtual bool PeutGererPourProfesseur(TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) = 0;
+  virtual bool DroitFonctionnel(uint8_t ACode) = 0;
+  virtual bool AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) = 0;
+  virtual bool AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) = 0;
+  // True when the weeks are limited; the counts are given in every case.
+  virtual bool SemainesLimitees(uint32_t& ANbSemainesAvant, uint32_t& ANbSemainesApres) = 0;
+  virtual bool NePeutPasModifier(TypeDroitQuoi AQuoi) = 0;
+  virtual bool NePeutPasModifierPourProfesseur(TypeDroitQuoi AQuoi, uint32_t ANumeroProfesseur) = 0;
+  virtual bool EstEnConsultation() = 0;
+  virtual bool EstSuperviseur() = 0;
+  virtual uint32_t GetNumeroProfesseur() = 0;
+  // The teachers one of the subjects lets the user see, ascending, without duplicates.
+  virtual void FiltrerProfesseursVisibles(const std::vector<uint32_t>& AProfesseurs, const TypeSujetsFiltre& ASujets,
+                                          std::vector<uint32_t>& AVisibles) = 0;
 };
 
-// The timetable product's rights object; destroyed at its last release.
-class TDroitDeZYV : public TObjetInterfacable, public virtual IDroitsProduit {
-  NV_CLASSE(TDroitDeZYV, TObjetInterfacable)
- public:
-  TDroitDeZYV() : TObjetInterfacable(true) {}
-  TypeDroitsFonctionnelsZYV GetDroitsFonctionnels() override { return FDroits; }
-  void SetDroitsFonctionnels(const TypeDroitsFonctionnelsZYV& ADroits) { FDroits = ADroits; }
-  // Nothing may be seen until the users subsystem gives the rules.
-  bool PeutVoir(TypeDroitQuoi) override { return false; }
+// The rights objects are made by the users subsystem, which installs their maker (empty: none; the
+// previous maker is answered). `CreerDroitDeZYV` answers nil when no maker is installed.
+using TFabriqueDroitDeZYV = std::function<IPtr<IDroitDeZYV>()>;
+TFabriqueDroitDeZYV InstallerFabriqueDroitDeZYV(TFabriqueDroitDeZYV AFabrique);
+IPtr<IDroitDeZYV> CreerDroitDeZYV();
 
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IDroitsProduit>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
+// The rights of the remote call being run (nil outside one), from the source the server installs
+// (empty: none; the previous source is answered).
+using TSourceDroitDeZYVRequete = std::function<IPtr<IDroitDeZYV>()>;
+TSourceDroitDeZYVRequete InstallerSourceDroitDeZYVRequete(TSourceDroitDeZYVRequete ASource);
 
- private:
-  TypeDroitsFonctionnelsZYV FDroits;
-};
-
-// The product-rights object registered among the process's extensions; nil when none.
-IPtr<IDroitsProduit> GetExtensionDroitDeZYV();
+// The rights object of the user the current work runs for: during a remote call, its connection's;
+// otherwise the one registered among the process's extensions (the operator's); nil when none.
+IPtr<IDroitDeZYV> GetExtensionDroitDeZYV();
 
 class TBasesUtilisateurs : public TClasseNonInstanciable {
  public:

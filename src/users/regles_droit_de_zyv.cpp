@@ -448,3 +448,13 @@ std::vector<uint32_t> TReglesDroitDeZYV::FiltrerProfesseursVisibles(const std::v
 }
 
 }  // namespace nv
+
+namespace nv {
+namespace {
+
+// Every program that links this subsystem makes its rights objects with these rules.
+[[maybe_unused]] const bool GFabriqueDroitDeZYVInstallee =
+    (InstallerFabriqueDroitDeZYV([] { return IPtr<IDroitDeZYV>(Creer<TDroitDeZYV>()); }), true);
+
+}  // namespace
+}  // namespace nv

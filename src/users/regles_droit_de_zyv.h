@@ -63,8 +63,6 @@ struct TLigneDroitsProfesseur {
 };
 
 inline constexpr uint8_t NombreDroitsFonctionnelsCodes = 97;
-// Subject codes a teacher filter may name (0..95).
-using TypeSujetsFiltre = std::bitset<96>;
 
 // The tables, by subject code (93 rows), the subjects with a per-teacher variant, and the capabilities
 // by code (97).
@@ -128,6 +126,70 @@ class TReglesDroitDeZYV {
   TypeDroitsFonctionnelsZYV FDroits;
   std::vector<uint32_t> FEquipePedagogique;
   bool FSuperviseur = false;
+};
+
+// The rights object of a logged-in user (the operator's, or a connection's): the rules above behind
+// `IDroitDeZYV`. Made by the maker this subsystem installs at start-up (`InstallerFabriqueDroitDeZYV`);
+// destroyed at its last release.
+class TDroitDeZYV : public TObjetInterfacable, public virtual IDroitDeZYV {
+  NV_CLASSE(TDroitDeZYV, TObjetInterfacable)
+ public:
+  TDroitDeZYV() : TObjetInterfacable(true) {}
+  void Initialiser(TypeStatutConnection AStatut, const TypeDroitsFonctionnelsZYV& ADroits,
+                   const TypeLoginCrypte& ALogin, uint32_t ANumeroProfesseur,
+                   const std::vector<uint32_t>& AEquipePedagogique, bool ASuperviseur) override {
+    FRegles.Initialiser(AStatut, ADroits, ALogin, ANumeroProfesseur, AEquipePedagogique, ASuperviseur);
+  }
+  bool PeutVoir(TypeDroitQuoi AQuoi) override { return FRegles.PeutVoir(AQuoi); }
+  bool PeutVoirPourProfesseur(TypeDroitQuoi AQuoi, uint32_t AProf) override {
+    return FRegles.PeutVoirPourProfesseur(AQuoi, AProf);
+  }
+  bool PeutCreer(TypeDroitQuoi AQuoi) override { return FRegles.PeutCreer(AQuoi); }
+  bool PeutCreerPourProfesseur(TypeDroitQuoi AQuoi, uint32_t AProf) override {
+    return FRegles.PeutCreerPourProfesseur(AQuoi, AProf);
+  }
+  bool PeutModifier(TypeDroitQuoi AQuoi) override { return FRegles.PeutModifier(AQuoi); }
+  bool PeutModifierPourProfesseur(TypeDroitQuoi AQuoi, uint32_t AProf) override {
+    return FRegles.PeutModifierPourProfesseur(AQuoi, AProf);
+  }
+  bool PeutSupprimer(TypeDroitQuoi AQuoi) override { return FRegles.PeutSupprimer(AQuoi); }
+  bool PeutSupprimerPourProfesseur(TypeDroitQuoi AQuoi, uint32_t AProf) override {
+    return FRegles.PeutSupprimerPourProfesseur(AQuoi, AProf);
+  }
+  bool PeutGerer(TypeDroitQuoi AQuoi) override { return FRegles.PeutGerer(AQuoi); }
+  bool PeutGererPourProfesseur(TypeDroitQuoi AQuoi, uint32_t AProf) override {
+    return FRegles.PeutGererPourProfesseur(AQuoi, AProf);
+  }
+  bool DroitFonctionnel(uint8_t ACode) override { return FRegles.DroitFonctionnel(ACode); }
+  bool AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t AProf) override {
+    return FRegles.AutoriseActionPourProfesseur(AAction, AQuoi, AProf);
+  }
+  bool AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) override {
+    return FRegles.AutoriseAction(AAction, AQuoi);
+  }
+  bool SemainesLimitees(uint32_t& AAvant, uint32_t& AApres) override {
+    return FRegles.SemainesLimitees(AAvant, AApres);
+  }
+  bool NePeutPasModifier(TypeDroitQuoi AQuoi) override { return FRegles.NePeutPasModifier(AQuoi); }
+  bool NePeutPasModifierPourProfesseur(TypeDroitQuoi AQuoi, uint32_t AProf) override {
+    return FRegles.NePeutPasModifierPourProfesseur(AQuoi, AProf);
+  }
+  bool EstEnConsultation() override { return FRegles.EstEnConsultation(); }
+  bool EstSuperviseur() override { return FRegles.EstSuperviseur(); }
+  uint32_t GetNumeroProfesseur() override { return FRegles.GetNumeroProfesseur(); }
+  void FiltrerProfesseursVisibles(const std::vector<uint32_t>& AProfesseurs, const TypeSujetsFiltre& ASujets,
+                                  std::vector<uint32_t>& AVisibles) override {
+    AVisibles = FRegles.FiltrerProfesseursVisibles(AProfesseurs, ASujets);
+  }
+  const TReglesDroitDeZYV& Regles() const { return FRegles; }
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IDroitDeZYV>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TReglesDroitDeZYV FRegles;
 };
 
 }  // namespace nv

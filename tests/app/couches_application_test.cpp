@@ -15,6 +15,7 @@
 #include "app/fiches_donnees.h"
 #include "app/instanciateur_base_application.h"
 #include "app/ligne_commande.h"
+#include "app/support/utilisateurs_doubles.h"
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
 #include "core/support/dossier_temporaire.h"
@@ -191,11 +192,21 @@ TEST_F(CouchesApplication, PlacesDInstancesDansUnDossierDExecution) {
 }
 
 TEST_F(CouchesApplication, LancementEtFinDesCouches) {
+  // The operator's rights object is the one the users subsystem's maker gives.
+  IPtr<test::TDroitDeZYVTest> fait;
+  TFabriqueDroitDeZYV precedente = InstallerFabriqueDroitDeZYV([&fait] {
+    fait = IPtr<test::TDroitDeZYVTest>(Creer<test::TDroitDeZYVTest>());
+    fait->Visibles.Inclure(TypeDroitQuoi::DQ_Conseil);
+    return IPtr<IDroitDeZYV>(fait.get());
+  });
   FApplication->Initialize();
-  EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IDroitsProduit::IID));
+  InstallerFabriqueDroitDeZYV(std::move(precedente));
+  EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IDroitDeZYV::IID));
   ASSERT_TRUE(GetExtensionDroitDeZYV());
-  // Until the users subsystem gives the rules, nothing may be seen.
-  EXPECT_FALSE(GetExtensionDroitDeZYV()->PeutVoir(TypeDroitQuoi::DQ_Conseil));
+  ASSERT_TRUE(fait);
+  EXPECT_EQ(dynamic_cast<test::TDroitDeZYVTest*>(GetExtensionDroitDeZYV().get()), fait.get());
+  EXPECT_TRUE(GetExtensionDroitDeZYV()->PeutVoir(TypeDroitQuoi::DQ_Conseil));
+  fait.reset();
   EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IOptionsCouleurs::IID));
   IPtr<IGestionSkin> skin =
       Supports<IGestionSkin>(TSingletonDictionnaireExtensions::GetExtension(IGestionSkin::IID).get());
@@ -210,7 +221,7 @@ TEST_F(CouchesApplication, LancementEtFinDesCouches) {
   EXPECT_TRUE(GetModeCommitApplication());
   EXPECT_TRUE(EstImageDependanteCouleurs(TGestionCacheImages().CleImage("VerrouRougePetit", nullptr)));
   FApplication->Finalize();
-  for (const TGUID& guid : {IDroitsProduit::IID, IOptionsCouleurs::IID, IGestionSkin::IID, IJournauxEvenements::IID})
+  for (const TGUID& guid : {IDroitDeZYV::IID, IOptionsCouleurs::IID, IGestionSkin::IID, IJournauxEvenements::IID})
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(guid));
   EXPECT_FALSE(GetExtensionDroitDeZYV());
   EXPECT_FALSE(ListeNetBasesGlobale()->MajGlobalesTablesXi());

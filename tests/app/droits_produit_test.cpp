@@ -12,21 +12,50 @@ namespace {
 using namespace ::nv::test;
 
 TEST(DroitsProduit, TheRegisteredRightsObjectAnswersForTheSubjectsItShows) {
-  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsProduit::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitDeZYV::IID);
   EXPECT_FALSE(GetExtensionDroitDeZYV());
-  auto* droits = Creer<TDroitDeZYVTest>();
+  IPtr<TDroitDeZYVTest> droits(Creer<TDroitDeZYVTest>());
   droits->Visibles.Inclure(TypeDroitQuoi::DQ_Conseil);
   droits->Visibles.Inclure(TypeDroitQuoi::DQ_SMSType);
-  TSingletonDictionnaireExtensions::AjouterExtension(IDroitsProduit::IID, static_cast<IDroitsProduit*>(droits));
-  IPtr<IDroitsProduit> trouve = GetExtensionDroitDeZYV();
+  TSingletonDictionnaireExtensions::AjouterExtension(IDroitDeZYV::IID, static_cast<IDroitDeZYV*>(droits.get()));
+  IPtr<IDroitDeZYV> trouve = GetExtensionDroitDeZYV();
   ASSERT_TRUE(trouve);
   EXPECT_TRUE(trouve->PeutVoir(TypeDroitQuoi::DQ_Conseil));
   EXPECT_TRUE(trouve->PeutVoir(TypeDroitQuoi::DQ_SMSType));
   EXPECT_FALSE(trouve->PeutVoir(TypeDroitQuoi::DQ_Conseil_Session));
   EXPECT_FALSE(trouve->PeutVoir(TypeDroitQuoi::DQ_SansDroit));
   trouve.reset();
-  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsProduit::IID);
+
+  // While a remote call runs, its connection's rights answer; outside one, the registered object.
+  IPtr<TDroitDeZYVTest> requete(Creer<TDroitDeZYVTest>());
+  requete->Visibles.Inclure(TypeDroitQuoi::DQ_Salle);
+  bool dansRequete = true;
+  TSourceDroitDeZYVRequete precedente = InstallerSourceDroitDeZYVRequete(
+      [&]() { return dansRequete ? IPtr<IDroitDeZYV>(requete.get()) : IPtr<IDroitDeZYV>(); });
+  EXPECT_TRUE(GetExtensionDroitDeZYV()->PeutVoir(TypeDroitQuoi::DQ_Salle));
+  EXPECT_FALSE(GetExtensionDroitDeZYV()->PeutVoir(TypeDroitQuoi::DQ_Conseil));
+  dansRequete = false;
+  EXPECT_FALSE(GetExtensionDroitDeZYV()->PeutVoir(TypeDroitQuoi::DQ_Salle));
+  EXPECT_TRUE(GetExtensionDroitDeZYV()->PeutVoir(TypeDroitQuoi::DQ_Conseil));
+  InstallerSourceDroitDeZYVRequete(std::move(precedente));
+
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitDeZYV::IID);
   EXPECT_FALSE(GetExtensionDroitDeZYV());
+}
+
+TEST(DroitsProduit, TheMakerInstalledMakesTheRightsObjects) {
+  TFabriqueDroitDeZYV precedente = InstallerFabriqueDroitDeZYV({});
+  EXPECT_FALSE(CreerDroitDeZYV());
+  int faits = 0;
+  InstallerFabriqueDroitDeZYV([&faits]() {
+    ++faits;
+    return IPtr<IDroitDeZYV>(Creer<TDroitDeZYVTest>());
+  });
+  IPtr<IDroitDeZYV> un = CreerDroitDeZYV();
+  IPtr<IDroitDeZYV> deux = CreerDroitDeZYV();
+  EXPECT_TRUE(un && deux && un.get() != deux.get());
+  EXPECT_EQ(faits, 2);
+  InstallerFabriqueDroitDeZYV(std::move(precedente));
 }
 
 }  // namespace

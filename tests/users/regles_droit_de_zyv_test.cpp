@@ -469,5 +469,28 @@ TEST(ReglesDroitDeZYV, FiltrerProfesseursVisibles) {
   EXPECT_TRUE(regles.FiltrerProfesseursVisibles({Autre}, TypeSujetsFiltre{}).empty());
 }
 
+// The maker the subsystem installs gives rights objects that answer through IDroitDeZYV as the rules do.
+TEST(ReglesDroitDeZYV, LaFabriqueInstalleeDonneDesObjetsDeDroits) {
+  IPtr<IDroitDeZYV> droits = CreerDroitDeZYV();
+  ASSERT_TRUE(droits);
+  ASSERT_TRUE(dynamic_cast<TDroitDeZYV*>(droits.get()));
+  EXPECT_NE(CreerDroitDeZYV().get(), droits.get());
+  EXPECT_FALSE(droits->PeutVoir(Q::DQ_Matiere));
+  EXPECT_TRUE(droits->EstEnConsultation());  // NonAutorise until initialised
+  droits->Initialiser(AutoriseConsult, Seulement("E1,E24"), TypeLoginCrypte{}, Moi, {Collegue}, true);
+  EXPECT_TRUE(droits->PeutVoir(Q::DQ_Matiere));
+  EXPECT_FALSE(droits->PeutCreer(Q::DQ_Matiere));
+  EXPECT_TRUE(droits->NePeutPasModifier(Q::DQ_Matiere));
+  EXPECT_TRUE(droits->EstEnConsultation());
+  EXPECT_TRUE(droits->EstSuperviseur());
+  EXPECT_EQ(droits->GetNumeroProfesseur(), Moi);
+  TypeSujetsFiltre sujets;
+  sujets.set(static_cast<size_t>(Q::DQ_Professeurs_Statistique));
+  std::vector<uint32_t> visibles{99};
+  droits->FiltrerProfesseursVisibles({Autre, Moi}, sujets, visibles);
+  EXPECT_EQ(visibles, std::vector<uint32_t>{Moi});
+  EXPECT_FALSE(droits->AutoriseAction(static_cast<D>(9), Q::DQ_Matiere));
+}
+
 }  // namespace
 }  // namespace nv

@@ -42,7 +42,7 @@ TypeOriginesCreationEtiquetteCours OriginesAffectables(S AStatut) {
   }
 }
 
-bool PeutVoirConseils(IDroitsProduit* ADroitsUtilisateur) {
+bool PeutVoirConseils(IDroitDeZYV* ADroitsUtilisateur) {
   return ADroitsUtilisateur && ADroitsUtilisateur->PeutVoir(TypeDroitQuoi::DQ_Conseil);
 }
 
@@ -100,7 +100,7 @@ TypeGenreRessource TRequetesVisuEtiquetteCours::GenrePourLibelleDeGenreRessource
 }
 
 TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineCreationDynamiqueCours(
-    uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool AAvecProfsRemplaces, IDroitsProduit* ADroitsUtilisateur,
+    uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool AAvecProfsRemplaces, IDroitDeZYV* ADroitsUtilisateur,
     bool& AAbsencesDiverses) const {
   AAbsencesDiverses = false;
   const TypeCours cours = FXiCours->Get(ANumeroCours);
@@ -160,7 +160,7 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineCreationDy
 std::string TRequetesVisuEtiquetteCours::StrDynamiqueCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                                                     TypeGenreRessource AGenre, bool AAvecLibelle,
                                                                     bool AAvecProfsRemplaces,
-                                                                    IDroitsProduit* ADroitsUtilisateur) const {
+                                                                    IDroitDeZYV* ADroitsUtilisateur) const {
   bool absencesDiverses = false;
   const O origine =
       OrigineCreationDynamiqueCours(ANumeroCours, ADomaine, AAvecProfsRemplaces, ADroitsUtilisateur, absencesDiverses);
@@ -201,21 +201,21 @@ std::string TRequetesVisuEtiquetteCours::StrLibelleDynamiqueCoursActualise(uint3
                                                                            const TypeDomaine& ADomaine,
                                                                            TypeGenreRessource AGenreRessourceAffichage,
                                                                            bool AAvecProfsRemplaces,
-                                                                           IDroitsProduit* ADroitsUtilisateur) const {
+                                                                           IDroitDeZYV* ADroitsUtilisateur) const {
   return StrDynamiqueCoursActualise(ANumeroCours, ADomaine, GenrePourLibelleDeGenreRessource(AGenreRessourceAffichage),
                                     true, AAvecProfsRemplaces, ADroitsUtilisateur);
 }
 std::string TRequetesVisuEtiquetteCours::StrRaisonDynamiqueCoursActualise(uint32_t ANumeroCours,
                                                                           const TypeDomaine& ADomaine,
                                                                           bool AAvecProfsRemplaces,
-                                                                          IDroitsProduit* ADroitsUtilisateur) const {
+                                                                          IDroitDeZYV* ADroitsUtilisateur) const {
   return StrDynamiqueCoursActualise(ANumeroCours, ADomaine, G::Professeur, false, AAvecProfsRemplaces,
                                     ADroitsUtilisateur);
 }
 std::string TRequetesVisuEtiquetteCours::StrCodeDynamiqueCoursActualise(uint32_t ANumeroCours,
                                                                         const TypeDomaine& ADomaine,
                                                                         bool AAvecProfsRemplaces,
-                                                                        IDroitsProduit* ADroitsUtilisateur) const {
+                                                                        IDroitDeZYV* ADroitsUtilisateur) const {
   bool absencesDiverses = false;
   const O origine =
       OrigineCreationDynamiqueCours(ANumeroCours, ADomaine, AAvecProfsRemplaces, ADroitsUtilisateur, absencesDiverses);
@@ -226,7 +226,7 @@ std::string TRequetesVisuEtiquetteCours::StrLibelleEtiquetteCoursActualise(uint3
                                                                            const TypeDomaine& ADomaine,
                                                                            TypeGenreRessource AGenreRessourceAffichage,
                                                                            bool AAvecProfsRemplaces,
-                                                                           IDroitsProduit* ADroitsUtilisateur) const {
+                                                                           IDroitDeZYV* ADroitsUtilisateur) const {
   (void)FXiCours->Get(ANumeroCours);  // a missing course raises
   if (const uint32_t etiquette = EtiquetteChoisie(ANumeroCours, ADomaine))
     return FXiEtiquetteCours->GetLibelle(etiquette, GenrePourLibelleDeGenreRessource(AGenreRessourceAffichage));
@@ -236,7 +236,7 @@ std::string TRequetesVisuEtiquetteCours::StrLibelleEtiquetteCoursActualise(uint3
 std::string TRequetesVisuEtiquetteCours::StrRaisonEtiquetteCoursActualise(uint32_t ANumeroCours,
                                                                           const TypeDomaine& ADomaine,
                                                                           bool AAvecProfsRemplaces,
-                                                                          IDroitsProduit* ADroitsUtilisateur) const {
+                                                                          IDroitDeZYV* ADroitsUtilisateur) const {
   (void)FXiCours->Get(ANumeroCours);  // a missing course raises
   if (const uint32_t etiquette = EtiquetteChoisie(ANumeroCours, ADomaine))
     return FXiEtiquetteCours->GetRaison(etiquette);
@@ -244,7 +244,7 @@ std::string TRequetesVisuEtiquetteCours::StrRaisonEtiquetteCoursActualise(uint32
 }
 std::string TRequetesVisuEtiquetteCours::StrCodeCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                                                bool AAvecProfsRemplaces,
-                                                               IDroitsProduit* ADroitsUtilisateur) const {
+                                                               IDroitDeZYV* ADroitsUtilisateur) const {
   (void)FXiCours->Get(ANumeroCours);  // a missing course raises
   if (const uint32_t etiquette = EtiquetteChoisie(ANumeroCours, ADomaine)) return FXiEtiquetteCours->GetCode(etiquette);
   return StrCodeDynamiqueCoursActualise(ANumeroCours, ADomaine, AAvecProfsRemplaces, ADroitsUtilisateur);

@@ -75,29 +75,29 @@ class TRequetesVisuEtiquetteCours : public TRequetesXi {
   // the teacher text).
   std::string StrLibelleEtiquetteCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                                 TypeGenreRessource AGenreRessourceAffichage, bool AAvecProfsRemplaces,
-                                                IDroitsProduit* ADroitsUtilisateur) const;
+                                                IDroitDeZYV* ADroitsUtilisateur) const;
   std::string StrRaisonEtiquetteCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
-                                               bool AAvecProfsRemplaces, IDroitsProduit* ADroitsUtilisateur) const;
+                                               bool AAvecProfsRemplaces, IDroitDeZYV* ADroitsUtilisateur) const;
   std::string StrCodeCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool AAvecProfsRemplaces,
-                                    IDroitsProduit* ADroitsUtilisateur) const;
+                                    IDroitDeZYV* ADroitsUtilisateur) const;
 
   // The dynamic label: "Absences de professeur" when the teachers are absent for different reasons;
   // for a replacement with pupils in common, "replacement of" the teachers gone (with
   // AAvecProfsRemplaces), or the kept label when it replaces one co-teaching course (without).
   std::string StrLibelleDynamiqueCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                                 TypeGenreRessource AGenreRessourceAffichage, bool AAvecProfsRemplaces,
-                                                IDroitsProduit* ADroitsUtilisateur) const;
+                                                IDroitDeZYV* ADroitsUtilisateur) const;
   std::string StrRaisonDynamiqueCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
-                                               bool AAvecProfsRemplaces, IDroitsProduit* ADroitsUtilisateur) const;
+                                               bool AAvecProfsRemplaces, IDroitDeZYV* ADroitsUtilisateur) const;
   // Empty when the state gives no standard label.
   std::string StrCodeDynamiqueCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
-                                             bool AAvecProfsRemplaces, IDroitsProduit* ADroitsUtilisateur) const;
+                                             bool AAvecProfsRemplaces, IDroitDeZYV* ADroitsUtilisateur) const;
 
   // The origin of the standard label the course's state on the weeks gives (OCEC_Utilisateur: none);
   // AAbsencesDiverses tells that its teachers are absent for different reasons.
   TypeOrigineCreationEtiquetteCours OrigineCreationDynamiqueCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                                                   bool AAvecProfsRemplaces,
-                                                                  IDroitsProduit* ADroitsUtilisateur,
+                                                                  IDroitDeZYV* ADroitsUtilisateur,
                                                                   bool& AAbsencesDiverses) const;
   // The genre whose label text a resource genre shows.
   static TypeGenreRessource GenrePourLibelleDeGenreRessource(TypeGenreRessource AGenreRessource);
@@ -105,7 +105,7 @@ class TRequetesVisuEtiquetteCours : public TRequetesXi {
  private:
   std::string StrDynamiqueCoursActualise(uint32_t ANumeroCours, const TypeDomaine& ADomaine, TypeGenreRessource AGenre,
                                          bool AAvecLibelle, bool AAvecProfsRemplaces,
-                                         IDroitsProduit* ADroitsUtilisateur) const;
+                                         IDroitDeZYV* ADroitsUtilisateur) const;
   // The operator's label of the course on the first week of the weeks; 0 when none.
   uint32_t EtiquetteChoisie(uint32_t ANumeroCours, const TypeDomaine& ADomaine) const;
 

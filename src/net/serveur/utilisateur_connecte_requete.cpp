@@ -114,7 +114,35 @@ std::string TUtilisateurConnecteRequete::NomUtilisateur() {
            : std::string("opérateur");
 }
 
+TUtilisateurConnecteRequete::~TUtilisateurConnecteRequete() {
+  if (FSourcePrecedente) InstallerSourceDroitDeZYVRequete(std::move(*FSourcePrecedente));
+}
+
+void TUtilisateurConnecteRequete::SetCalculDroits(TCalculDroitsConnexion ACalcul) {
+  FCalculDroits = std::move(ACalcul);
+  FDroitsConnexions.clear();
+  TSourceDroitDeZYVRequete precedente = InstallerSourceDroitDeZYVRequete([this] { return DroitsRequete(); });
+  if (!FSourcePrecedente) FSourcePrecedente = std::move(precedente);
+}
+
+IPtr<IDroitDeZYV> TUtilisateurConnecteRequete::DroitsRequete() {
+  const TypeContexteRequete* c = Contexte();
+  if (!c || !FCalculDroits) return {};
+  IPtr<IDroitDeZYV>& droits = FDroitsConnexions[c->IdentConnexion];
+  if (!droits) droits = CreerDroitDeZYV();
+  if (!droits) {
+    FDroitsConnexions.erase(c->IdentConnexion);
+    return {};
+  }
+  FCalculDroits(*c, *droits);
+  return droits;
+}
+
 bool TUtilisateurConnecteRequete::AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) {
+  if (FCalculDroits) {
+    IPtr<IDroitDeZYV> droits = DroitsRequete();
+    return droits && droits->AutoriseAction(AAction, AQuoi);
+  }
   if (EstSuperUtilisateur()) return true;
   // What the rights grant whatever the user's rights and connection: seeing the records of no subject
   // and the server's users.
@@ -122,7 +150,12 @@ bool TUtilisateurConnecteRequete::AutoriseAction(TypeDroitDe AAction, TypeDroitQ
          (AQuoi == TypeDroitQuoi::DQ_SansDroit || AQuoi == TypeDroitQuoi::DQ_UtilisateursServeur);
 }
 
-bool TUtilisateurConnecteRequete::AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t) {
+bool TUtilisateurConnecteRequete::AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi,
+                                                               uint32_t ANumeroProfesseur) {
+  if (FCalculDroits) {
+    IPtr<IDroitDeZYV> droits = DroitsRequete();
+    return droits && droits->AutoriseActionPourProfesseur(AAction, AQuoi, ANumeroProfesseur);
+  }
   return AutoriseAction(AAction, AQuoi);
 }
 

@@ -7,6 +7,10 @@
 // which outlives it. Threads: the main thread.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
+
 #include "app/gestion_utilisateur_connecte.h"
 #include "net/serveur/composant_serveur.h"
 #include "net/services/droits_services.h"
@@ -28,10 +32,13 @@ struct IDemandeurRequete : virtual IInterface {
   virtual bool EstAdministrateur() = 0;
 };
 
-// The rights of a service call (registered under IDroitsAppelService too): until each connection
-// carries its user's functional rights, the supervisor may do everything and every other user may
-// only see what needs no right (`DE_Voir` on `DQ_SansDroit` and on `DQ_UtilisateursServeur`, which
-// every user may see). A refusal is written to the system journal as a security failure.
+// The rights of a service call (registered under IDroitsAppelService too). Once the program gives the
+// computation of a connection's rights (`SetCalculDroits`), each connection has its own rights object,
+// recomputed from its request context before every question (a change of the user's group or of the
+// exclusive mode applies to the next call), and `GetExtensionDroitDeZYV` answers it while a request
+// runs. Without it, the supervisor may do everything and every other user may only see what needs no
+// right (`DE_Voir` on `DQ_SansDroit` and on `DQ_UtilisateursServeur`, which every user may see). A
+// refusal is written to the system journal as a security failure.
 class TUtilisateurConnecteRequete : public TObjetInterfacable,
                                     public virtual IGestionUtilisateurConnecte,
                                     public virtual IDemandeurRequete,
@@ -40,6 +47,15 @@ class TUtilisateurConnecteRequete : public TObjetInterfacable,
  public:
   TUtilisateurConnecteRequete(TNvServeur& AServeur, IPtr<IGestionUtilisateurConnecte> AOperateur)
       : TObjetInterfacable(true), FServeur(AServeur), FOperateur(std::move(AOperateur)) {}
+  ~TUtilisateurConnecteRequete() override;
+
+  // Fills a connection's rights object from its request context.
+  using TCalculDroitsConnexion = std::function<void(const TypeContexteRequete& AContexte, IDroitDeZYV& ADroits)>;
+  // Installs the computation (empty: none) and the source of the request's rights object.
+  void SetCalculDroits(TCalculDroitsConnexion ACalcul);
+  // The rights object of the connection the request runs for, just recomputed; nil outside a request,
+  // without a computation or without a maker of rights objects.
+  IPtr<IDroitDeZYV> DroitsRequete();
   uint8_t GetGenre() override;
   TypeLoginCrypte GetLogin() override;
   uint32_t GetIdent() override;
@@ -72,6 +88,9 @@ class TUtilisateurConnecteRequete : public TObjetInterfacable,
   void HorsRequete() const;
   TNvServeur& FServeur;
   IPtr<IGestionUtilisateurConnecte> FOperateur;
+  TCalculDroitsConnexion FCalculDroits;
+  std::map<int32_t, IPtr<IDroitDeZYV>> FDroitsConnexions;
+  std::optional<TSourceDroitDeZYVRequete> FSourcePrecedente;
 };
 
 }  // namespace nv

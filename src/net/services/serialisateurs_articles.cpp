@@ -35,9 +35,11 @@ C* ConteneurDeClasse(TConteneurParametre* AConteneur) {
 
 std::string NomStocke(TXiClientServeur_* ATable) { return NomDonneeDeTableStockee(ATable, MsgSerialisateurSansTable); }
 
-// The table of a stored name read from a description; nil for "".
+// The table of a stored name read from a description; nil for "", and nil when the description is read
+// with no base at all (a client listing the services before it holds a base): such a serialiser refuses
+// every value it is given. With a base, a name it does not know is refused.
 TXiClientServeur_* TableDuNom(IFormatter* AFormatter, const std::string& ANom) {
-  if (ANom.empty()) return nullptr;
+  if (ANom.empty() || !AFormatter->GetContexte()) return nullptr;
   return TableStockeeDuContexte(AFormatter, ANom, MsgSerialisateurSansContexte);
 }
 
@@ -297,11 +299,13 @@ bool TSerialisateurArticle::Accepte(const TTypeValeur* AType) {
 
 void TSerialisateurArticle::CopierMemoire(const void* ASource, void* ACible, bool) {
   Type();
+  if (!FXiClientServeur) throw EServiceInvocable(MsgSerialisateurSansTable);
   if (ASource != ACible) FXiClientServeur->GestionContenu().FProcCopie(ASource, ACible);
 }
 
 void TSerialisateurArticle::ReinitialiserMemoire(void* AValeur, bool) {
   Type();
+  if (!FXiClientServeur) throw EServiceInvocable(MsgSerialisateurSansTable);
   FXiClientServeur->GestionContenu().FProcFinalise(AValeur, true);
 }
 
@@ -345,7 +349,7 @@ void TSerialisateurArticle::DeserialiserTout(IFormatter* AFormatter, TypeClasseF
   const std::string nom = LireNomTableRequise(AFormatter);
   TXiClientServeur_* table = TableDuNom(AFormatter, nom);
   // Records of another size cannot be this table's.
-  if (TailleArticle(table) != Taille())
+  if (table && TailleArticle(table) != Taille())
     throw EFormatterError(FormaterMessage(MsgTailleArticleDifferente,
                                           {nom, std::to_string(TailleArticle(table)), std::to_string(Taille())}));
   FXiClientServeur = table;

@@ -1,5 +1,5 @@
 // Test doubles of the users database for the tests of the user-base manager, the connected user and
-// the application-state controller: a reversible enciphering (and its installation for a scope), a product-rights
+// the application-state controller: a reversible enciphering (and its installation for a scope), a rights
 // object that shows the subjects a test chooses, a users table in memory, a user base and a persistent base that keeps
 // its users in a small text file opened with the real sharing rules of the base files, and the instantiator that makes
 // them.
@@ -44,12 +44,49 @@ struct TChiffrementTestInstalle {
   IPtr<IChiffrementIdentifiants> Precedent;
 };
 
-// A product-rights object whose visible subjects the test chooses.
-class TDroitDeZYVTest : public TDroitDeZYV {
-  NV_CLASSE(TDroitDeZYVTest, TDroitDeZYV)
+// A rights object whose visible subjects the test chooses; it grants nothing else.
+class TDroitDeZYVTest : public TObjetInterfacable, public virtual IDroitDeZYV {
+  NV_CLASSE(TDroitDeZYVTest, TObjetInterfacable)
  public:
+  TDroitDeZYVTest() : TObjetInterfacable(true) {}
+  void Initialiser(TypeStatutConnection, const TypeDroitsFonctionnelsZYV&, const TypeLoginCrypte&, uint32_t,
+                   const std::vector<uint32_t>&, bool) override {}
   bool PeutVoir(TypeDroitQuoi AQuoi) override { return Visibles.Contient(AQuoi); }
+  bool PeutVoirPourProfesseur(TypeDroitQuoi AQuoi, uint32_t) override { return PeutVoir(AQuoi); }
+  bool PeutCreer(TypeDroitQuoi) override { return false; }
+  bool PeutCreerPourProfesseur(TypeDroitQuoi, uint32_t) override { return false; }
+  bool PeutModifier(TypeDroitQuoi) override { return false; }
+  bool PeutModifierPourProfesseur(TypeDroitQuoi, uint32_t) override { return false; }
+  bool PeutSupprimer(TypeDroitQuoi) override { return false; }
+  bool PeutSupprimerPourProfesseur(TypeDroitQuoi, uint32_t) override { return false; }
+  bool PeutGerer(TypeDroitQuoi) override { return false; }
+  bool PeutGererPourProfesseur(TypeDroitQuoi, uint32_t) override { return false; }
+  bool DroitFonctionnel(uint8_t) override { return false; }
+  bool AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t) override {
+    return AutoriseAction(AAction, AQuoi);
+  }
+  bool AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) override {
+    return AAction == TypeDroitDe::DE_Voir && PeutVoir(AQuoi);
+  }
+  bool SemainesLimitees(uint32_t& AAvant, uint32_t& AApres) override {
+    AAvant = AApres = 0;
+    return false;
+  }
+  bool NePeutPasModifier(TypeDroitQuoi) override { return true; }
+  bool NePeutPasModifierPourProfesseur(TypeDroitQuoi, uint32_t) override { return true; }
+  bool EstEnConsultation() override { return true; }
+  bool EstSuperviseur() override { return false; }
+  uint32_t GetNumeroProfesseur() override { return 0; }
+  void FiltrerProfesseursVisibles(const std::vector<uint32_t>&, const TypeSujetsFiltre&,
+                                  std::vector<uint32_t>& AVisibles) override {
+    AVisibles.clear();
+  }
   TEnsemble<TypeDroitQuoi, NombreDroitsQuoi> Visibles;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IDroitDeZYV>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
 };
 
 class TTableUtilisateursTest : public TObjetInterfacable, public virtual ITableUtilisateurs {

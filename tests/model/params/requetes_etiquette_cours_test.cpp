@@ -95,7 +95,7 @@ class RequetesEtiquetteCours : public ::testing::Test {
       return os << "[" << e.Libelle << " | " << e.Raison << " | " << e.Code << "]";
     }
   };
-  TEtiquetteVue Vue(uint32_t ACours, const TypeDomaine& ADomaine, IDroitsProduit* ADroits,
+  TEtiquetteVue Vue(uint32_t ACours, const TypeDomaine& ADomaine, IDroitDeZYV* ADroits,
                     bool AAvecProfsRemplaces = false, G AGenre = G::Professeur) {
     return {V->StrLibelleEtiquetteCoursActualise(ACours, ADomaine, AGenre, AAvecProfsRemplaces, ADroits),
             V->StrRaisonEtiquetteCoursActualise(ACours, ADomaine, AAvecProfsRemplaces, ADroits),

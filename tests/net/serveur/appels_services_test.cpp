@@ -2,6 +2,7 @@
 // handed, the run-as context, the request signals and the exceptions that come back.
 #include <gtest/gtest.h>
 
+#include "app/support/utilisateurs_doubles.h"
 #include "core/extensions.h"
 #include "core/support/octets.h"
 #include "kernel/comportements_reseau.h"
@@ -219,6 +220,49 @@ TEST_F(AppelsServices, HorsSuperviseurSeulsLesServicesSansDroitSontVus) {
   EXPECT_EQ(reponses, (std::vector<bool>{true, true, false, false, false}));
   TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsAppelService::IID);
   EXPECT_EQ(Distant<IServiceEssaiDerive>(liste)->Doubler(1), 2u);
+}
+
+// With the computation of a connection's rights, each connection answers from its own rights object,
+// recomputed before every question: a change of the user's rights applies to the next call, and
+// GetExtensionDroitDeZYV answers the connection's object during the request, the operator's outside.
+TEST_F(AppelsServices, ChaqueConnexionRepondAvecSonObjetDeDroits) {
+  TFabriqueDroitDeZYV fabrique =
+      InstallerFabriqueDroitDeZYV([] { return IPtr<IDroitDeZYV>(Creer<test::TDroitDeZYVTest>()); });
+  IPtr<TUtilisateurConnecteRequete> utilisateur(Creer<TUtilisateurConnecteRequete>(*E, nullptr));
+  TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
+                                                     static_cast<IDroitsAppelService*>(utilisateur.get()));
+  // The rights given to DUPONT's connection: the subjects it may see, changed by the test between calls.
+  TEnsemble<TypeDroitQuoi, NombreDroitsQuoi> visibles;
+  visibles.Inclure(TypeDroitQuoi::DQ_SansDroit);
+  std::vector<uint32_t> calculesPour;
+  utilisateur->SetCalculDroits([&](const TypeContexteRequete& AContexte, IDroitDeZYV& ADroits) {
+    calculesPour.push_back(AContexte.NumeroUtilisateur);
+    dynamic_cast<test::TDroitDeZYVTest&>(ADroits).Visibles = visibles;
+  });
+  const TGUID liste = Publiee->GetIdentifiantReseau();
+  std::vector<bool> reponses;
+  IDroitDeZYV* pendant = nullptr;
+  E->FAdmissionAppelService = [&](const TypeContexteRequete&, const TGUID&, int32_t) {
+    reponses.push_back(utilisateur->AutoriseAction(TypeDroitDe::DE_Voir, TypeDroitQuoi::DQ_Matiere));
+    pendant = GetExtensionDroitDeZYV().get();
+    return true;
+  };
+  Distant<IServiceGestionProxies>(liste)->TableauProxies(VisibiliteProduit);  // DE_Voir, DQ_SansDroit
+  visibles.Inclure(TypeDroitQuoi::DQ_Matiere);
+  Distant<IServiceGestionProxies>(liste)->TableauProxies(VisibiliteProduit);
+  visibles.Exclure(TypeDroitQuoi::DQ_Matiere);
+  visibles.Exclure(TypeDroitQuoi::DQ_SansDroit);
+  // Lowered: the next call is refused before the service runs.
+  EXPECT_THROW(Distant<IServiceGestionProxies>(liste)->TableauProxies(VisibiliteProduit), EResultatAnnulation);
+  EXPECT_EQ(reponses, (std::vector<bool>{false, true, false}));
+  ASSERT_FALSE(calculesPour.empty());
+  for (uint32_t numero : calculesPour) EXPECT_EQ(numero, FDupont);
+  EXPECT_TRUE(dynamic_cast<test::TDroitDeZYVTest*>(pendant));
+  EXPECT_EQ(GetExtensionDroitDeZYV().get() == pendant, false);
+  utilisateur->SetCalculDroits({});
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsAppelService::IID);
+  utilisateur.reset();
+  InstallerFabriqueDroitDeZYV(std::move(fabrique));
 }
 
 TEST_F(AppelsServices, UnServeurPairTravailleSousLAdministrateurQuIlAPresenteJamaisSousLeSuperviseur) {

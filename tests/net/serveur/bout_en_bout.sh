@@ -69,10 +69,15 @@ iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" | grep -q "Mot de pa
 
 # The supervisor logs in with that password and calls the published-base service; a wrong password is
 # refused.
-sortie=$(NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --login SPR 2>&1) || true
+set +e
+sortie=$(NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --login SPR 2>&1)
+code=$?
+set -e
 echo "$sortie"
 grep -q "Login : accepté" <<<"$sortie" || echec "le superviseur n'a pas pu se connecter"
 grep -q "Base publiée : liste {" <<<"$sortie" || echec "le service de la base publiée n'a pas répondu"
+grep -q "Services de la base : [1-9]" <<<"$sortie" || echec "les services de la base publiée ne sont pas listés"
+[ "$code" = 0 ] || echec "la session du superviseur a rendu $code au lieu de 0"
 set +e
 sortie=$(NV_MOT_DE_PASSE="faux-$mot_de_passe" "${client[@]}" --login SPR 2>&1)
 code=$?

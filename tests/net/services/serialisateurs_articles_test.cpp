@@ -238,7 +238,6 @@ TEST_F(SerialisateursArticles, DescriptionsThatNameNothingBindableAreRefused) {
   };
   const Cas cas[] = {
       {"a table the base lacks", DescriptionGenre("ABSENTE"), true},
-      {"without a base", DescriptionGenre(), false},
       {"a number of no table", Compte("TSERIALISATEURNUMEROARTICLE") + H("00") + Compte(""), true},
       {"a number of a table the base lacks", Compte("TSERIALISATEURNUMEROARTICLE") + H("00") + Compte("X"), true},
       {"more tables than the bytes left hold",
@@ -250,6 +249,20 @@ TEST_F(SerialisateursArticles, DescriptionsThatNameNothingBindableAreRefused) {
     SCOPED_TRACE(c.cas);
     EXPECT_THROW(LireDescription(c.octets, c.avecBase ? B.NetBase : nullptr), Exception);
   }
+  // Read with no base at all (a client listing the services before it holds one): nothing is bound, and
+  // the serialiser refuses every value and its description instead.
+  IPtr<ISerialisateurParametre> sansBase =
+      LireDescription(Compte("TSERIALISATEURNUMEROARTICLE") + H("00") + Compte("SALLES"), nullptr);
+  auto* numeroSansBase = ConversionDynamique<TSerialisateurNumeroArticle>(sansBase.get());
+  ASSERT_NE(numeroSansBase, nullptr);
+  EXPECT_EQ(numeroSansBase->XiClientServeur(), nullptr);
+  EXPECT_THROW(Description(sansBase.get()), EFormatterError);
+  TMemoryStream sortie;
+  EXPECT_THROW(numeroSansBase->ConteneurVersFormateur(nullptr, FormatterSur(sortie).get(), false), EServiceInvocable);
+  auto* genreSansBase =
+      ConversionDynamique<TSerialisateurNumeroEtGenreArticle>(LireDescription(DescriptionGenre(), nullptr).get());
+  ASSERT_NE(genreSansBase, nullptr);
+  EXPECT_EQ(genreSansBase->Tables(), (std::vector<TXiClientServeur_*>{nullptr, nullptr, nullptr}));
   // A datum that is no table's storage.
   TStringStream flux(DescriptionGenre());
   IPtr<IBinaryFormatter> f = FormatterSur(flux);
