@@ -11,9 +11,11 @@
 #include "core/exceptions_serialisables.h"
 #include "kernel/comportements_reseau.h"
 #include "net/serveur/client_serveur.h"
+#include "net/serveur/recherche_serveur.h"
 #include "net/serveur/services_integres.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/sockets_qt.h"
+#include "users/chiffrement_identifiants.h"
 
 #include <QCoreApplication>
 
@@ -23,8 +25,11 @@ namespace {
 
 constexpr const char* UsageClient =
     "Usage : nv_client --port <port> [options]\n"
+    "        nv_client --port-udp <port> [options]\n"
     "  --hote <adresse>         le serveur (127.0.0.1 par défaut)\n"
     "  --port <port>            son port TCP\n"
+    "  --port-udp <port>        trouver le serveur par sa présence sur ce port UDP (à l'adresse --hote,\n"
+    "                           sinon par diffusion sur le réseau local)\n"
     "  --login <nom>            se connecter sous ce compte (mot de passe : variable NV_MOT_DE_PASSE,\n"
     "                           sinon première ligne de l'entrée standard)\n"
     "  --consultation           demander la consultation (la modification par défaut)\n"
@@ -35,7 +40,9 @@ constexpr const char* UsageClient =
 
 struct TOptionsClient {
   std::string Hote = "127.0.0.1";
+  bool HoteDonne = false;
   uint16_t Port = 0;
+  uint16_t PortUdp = 0;
   std::string Login;
   bool Consultation = false;
   std::string FichierBase;
@@ -67,6 +74,11 @@ bool LireOptions(const std::vector<std::string>& AArguments, TOptionsClient& AOp
     uint64_t n = 0;
     if (a == "--hote") {
       if (!valeur(AOptions.Hote)) return AErreur = "L'option --hote attend une adresse", false;
+      AOptions.HoteDonne = true;
+    } else if (a == "--port-udp") {
+      if (!valeur(v) || !LireEntier(v, 65535, n) || n == 0)
+        return AErreur = "L'option --port-udp attend un port", false;
+      AOptions.PortUdp = static_cast<uint16_t>(n);
     } else if (a == "--port") {
       if (!valeur(v) || !LireEntier(v, 65535, n) || n == 0) return AErreur = "L'option --port attend un port", false;
       AOptions.Port = static_cast<uint16_t>(n);
@@ -90,7 +102,8 @@ bool LireOptions(const std::vector<std::string>& AArguments, TOptionsClient& AOp
       return AErreur = "Option inconnue : " + a, false;
     }
   }
-  if (AOptions.Port == 0) return AErreur = "Le port du serveur manque (--port)", false;
+  if (AOptions.Port == 0 && AOptions.PortUdp == 0)
+    return AErreur = "Le port du serveur manque (--port ou --port-udp)", false;
   if (AOptions.Login.empty() && (!AOptions.FichierBase.empty() || !AOptions.TexteMessage.empty()))
     return AErreur = "--base et --message demandent --login", false;
   return true;
@@ -137,7 +150,29 @@ void Afficher(const TypeOrdreServeur& AOrdre) {
   }
 }
 
-int Executer(const TOptionsClient& O) {
+// The server found by presence: its address and TCP port put in the options; false when none answered.
+bool TrouverServeur(TOptionsClient& O) {
+  // The rows of the peers met hold enciphered (empty) credentials.
+  IPtr<IChiffrementIdentifiants> chiffrement = InstallerChiffrementReel();
+  TRechercheServeurUdp recherche;
+  TSocketUdpQt socket(recherche);
+  TypeServeurTrouve trouve;
+  const bool ok = recherche.Chercher(O.HoteDonne ? O.Hote : std::string(), O.PortUdp, O.DelaiMs, trouve);
+  recherche.Desactiver(MDA_Aucun, true);
+  InstallerChiffrementIdentifiants(chiffrement.get());
+  if (!ok || trouve.Hote.PortTCP == 0) {
+    std::cout << "Aucun serveur ne répond sur le port UDP " << O.PortUdp << std::endl;
+    return false;
+  }
+  O.Hote = trouve.Ip();
+  O.Port = trouve.Hote.PortTCP;
+  std::cout << "Serveur trouvé : " << O.Hote << ":" << O.Port << " (" << trouve.Hote.Host.AnsiVersChaine() << ")"
+            << std::endl;
+  return true;
+}
+
+int Executer(TOptionsClient O) {
+  if (O.Port == 0 && !TrouverServeur(O)) return SortieClientConnexion;
   TNvClientServeur client;
   client.FDelaiMs = O.DelaiMs;
   client.Tcp().FSurOrdreRecu = Afficher;

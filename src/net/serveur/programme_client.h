@@ -5,6 +5,9 @@
 //
 //   nv_client --port <port> [--hote <adresse>] [--login <nom>] [--consultation] [--base <fichier>]
 //             [--message <login> <texte>] [--ecouter <secondes>] [--delai <ms>]
+//   nv_client --port-udp <port> [--hote <adresse>] ...: the server found first by its presence on that
+//             UDP port (at the address given, else by broadcast), then as above on the TCP port its
+//             host record names.
 //
 // The password never comes on the command line (any user of the machine reads it there): it is read
 // from the environment variable NV_MOT_DE_PASSE, else from the first line of standard input.

@@ -6,6 +6,7 @@
 #include "core/conversion_dynamique.h"
 #include "kernel/comportements_reseau.h"
 #include "kernel/interlocuteurs.h"
+#include "kernel/net_base.h"
 #include "kernel/proxies_services.h"
 
 namespace nv {
@@ -48,6 +49,14 @@ void LireDonnees(IFormatter* AFormatter, TMemoryStream& ADonnees) {
 }
 
 }  // namespace
+
+IPtr<IResultat> TRequeteReseau::Executer(TypeClasseComportementCS AComportementCS, int32_t AAutorisationsSpeciales) {
+  if (!AComportementCS) {
+    IBaseDeDonnees* base = BaseRequete();
+    if (base && base->EnSimulation()) AComportementCS = TComportementLocal::ClasseComportement();
+  }
+  return TOrdreReseau::Executer(AComportementCS, AAutorisationsSpeciales);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // TOrdreInvocationService

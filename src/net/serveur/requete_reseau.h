@@ -30,10 +30,19 @@ namespace nv {
 
 inline constexpr const char* MsgLongueurDonneesInvalide = "Longueur des données de l'appel invalide : %s";
 
+struct IBaseDeDonnees;
+
 class TRequeteReseau : public TOrdreReseau {
   NV_ORDRE_RESEAU(TRequeteReseau, TOrdreReseau)
  public:
   explicit TRequeteReseau(TInterlocuteur* AInterlocuteur = nullptr) : TOrdreReseau(AInterlocuteur) {}
+
+  // The base the request works on; none by default.
+  virtual IBaseDeDonnees* BaseRequete() { return nullptr; }
+  // Without a behaviour given, a request whose base is in simulation runs here (local behaviour);
+  // otherwise as any order.
+  IPtr<IResultat> Executer(TypeClasseComportementCS AComportementCS = nullptr,
+                           int32_t AAutorisationsSpeciales = 0) override;
 };
 
 class TOrdreInvocationService : public TRequeteReseau {

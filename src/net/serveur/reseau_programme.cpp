@@ -66,6 +66,12 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
     FServeur->FServeurUdp = true;
     FServeur->Udp().FPortLocal = APortUdp;
     FSocketUdp = std::make_unique<TSocketUdpQt>(FServeur->Udp());
+    // The host record a client finds by presence names the TCP port to connect to.
+    TNvServeurDonnees* s = FServeur.get();
+    FServeur->Udp().FOnRemplirInfosHostServeur = [s](TCommunicationIp*, int32_t, TypeEnvoiHostServeur& AHote) {
+      AHote.PortTCP = s->Tcp().GetPortNum();
+      AHote.IdentProfilServeur = s->FIdentProfilServeur;
+    };
   }
   if (!FServeur->Activer()) {
     Arreter();
@@ -76,6 +82,7 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
       Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(FServeur.get())));
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(
       Creer<TInterlocuteurClientsConnectes>(IPtr<ICommuniquantReseau>(FServeur.get())));
+  FDiffusionBaseUtilisateurs = std::make_unique<TDiffusionModificationsBaseUtilisateurs>();
   TNvServeur* serveur = FServeur.get();
   CreerServicesIntegres(
       [gestion](uint32_t AGenre) -> TListeProxiesServicesInvocables* {
@@ -118,6 +125,7 @@ void TReseauServeurProgramme::Arreter() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
   LibererServicesIntegres();
   ListeProxiesExecutable()->SetProxy(IServiceInfosServeur::IID, nullptr);
+  FDiffusionBaseUtilisateurs.reset();
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
   FServeur->Desactiver(MDA_ArretFonctionServeur);

@@ -1,10 +1,10 @@
 // The network side of the server program (`IReseauServeurProgramme`): the data component over the
 // users of the users-base manager (none registered: nobody can log in), listening on the TCP port on
 // Qt Network, filling the interlocutor slots of the logged-in and connected clients so that the
-// network notifier reaches them, and registering the published-base, proxy-management and
-// server-information services, the connected user of the request being run and the component itself as
-// the `IServeur` extension (what the users database's services ask of it). `Arreter` undoes all
-// of it in reverse order.
+// network notifier reaches them and each change of the users base is sent to them, and registering
+// the published-base, proxy-management and server-information services, the connected user of the
+// request being run and the component itself as the `IServeur` extension (what the users database's
+// services ask of it). `Arreter` undoes all of it in reverse order.
 //
 // The rights over the server information (who is connected, disconnecting someone) belong, until the
 // users' groups exist, to the supervisor's logged-in connections alone: a right nobody was given is
@@ -27,6 +27,7 @@
 #include "net/services/service_infos_serveur.h"
 #include "net/transport/parametre_securite.h"
 #include "net/transport/sockets_qt.h"
+#include "users/diffusion_base_utilisateurs.h"
 
 namespace nv {
 
@@ -70,6 +71,8 @@ class TReseauServeurProgramme : public TObjetInterfacable, public virtual IResea
   std::unique_ptr<TDroitsInfosServeurSuperviseur> FDroitsInfos;
   IPtr<IGestionUtilisateurConnecte> FOperateur;
   bool FUtilisateurConnecteEnregistre = false;
+  // Sends each change of the users base to the clients while the server listens.
+  std::unique_ptr<TDiffusionModificationsBaseUtilisateurs> FDiffusionBaseUtilisateurs;
 };
 
 // Registers a TReseauServeurProgramme as the program's network side.

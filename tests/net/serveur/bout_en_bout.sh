@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end, as a new user runs it: the server started by scripts/serveur in a fresh data folder on
 # free TCP and UDP ports, the command-line client reaching it, the server stopped by SIGTERM after its final
-# save; the school's base it created there examined sound by nv_inspecter_base; a second start reopening
+# save; the client also finding it by its UDP presence; the school's base it created there examined sound
+# by nv_inspecter_base; a second start reopening
 # that base, stopped by Ctrl-C. No fixed port, no display.
 #   bout_en_bout.sh <source folder> <build folder>
 #
@@ -85,6 +86,19 @@ echo "$sortie"
 [ "$code" = 3 ] || echec "un mauvais mot de passe aurait dû être refusé (code $code)"
 grep -q "mot de passe incorrect" <<<"$sortie" || echec "le refus ne dit pas le mot de passe incorrect"
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté après les connexions du superviseur"
+
+# The client finds the server by its presence on the UDP port (at the address given: no broadcast
+# needed), then connects on the TCP port the server's host record names.
+port_udp=$(iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" |
+  sed -n 's/.*Écoute UDP sur le port \([0-9]\+\).*/\1/p' | tail -1)
+set +e
+sortie=$("$construction/nv_client" --hote 127.0.0.1 --port-udp "$port_udp" --delai 5000 2>&1)
+code=$?
+set -e
+echo "$sortie"
+[ "$code" = 0 ] || echec "nv_client par présence UDP a rendu $code au lieu de 0"
+grep -q "Serveur trouvé : 127.0.0.1:$port" <<<"$sortie" || echec "le serveur n'est pas trouvé par sa présence UDP"
+grep -q "Connecté à 127.0.0.1:$port" <<<"$sortie" || echec "la connexion après la présence n'est pas dite au client"
 
 # A wrong usage is refused before any connection.
 set +e

@@ -1,23 +1,31 @@
 // The client session against the server component over real TCP on 127.0.0.1 (a port the system
 // chooses), both on one event loop: identification, authentication (frames turn AES both ways), login,
 // the built-in services and a test service through proxies, the request signals, a base stream in
-// pieces, a cut stream, messages and the refusals a client meets on the way.
+// pieces, a cut stream, messages, the refusals a client meets on the way, a change of the users base
+// reaching the logged-in clients, and the server found by its UDP presence.
 #include "net/serveur/client_serveur.h"
 
 #include <gtest/gtest.h>
 
+#include "app/gestion_base_utilisateurs.h"
+#include "core/extensions.h"
+#include "core/support/aller_retour.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
 #include "kernel/comportements_reseau.h"
 #include "kernel/support/base_reseau_fixtures.h"
+#include "net/serveur/recherche_serveur.h"
 #include "net/serveur/services_integres.h"
 #include "net/serveur/support/serveur_essai.h"
 #include "net/services/support/services_essai.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/sockets_qt.h"
 #include "net/transport/support/transport_essai.h"
+#include "users/diffusion_base_utilisateurs.h"
+#include "users/support/bases_utilisateurs_essai.h"
 
 #include <QCoreApplication>
+#include <QUdpSocket>
 
 namespace nv::test {
 namespace {
@@ -280,6 +288,93 @@ TEST_F(ClientServeur, UnMessageAtteintLesConnexionsDuDestinataireAvecLeVraiExped
   TypeOrdreServeur o;
   martin.FDelaiMs = 200;
   EXPECT_FALSE(martin.AttendreOrdre(CM_ENVOYER_MESSAGE, o));
+}
+
+// A change of the server's users base reaches each logged-in client as one order, which applies it to
+// the client's copy of the users base.
+TEST_F(ClientServeur, UnChangementDeLaBaseUtilisateursAtteintLesClientsLogues) {
+  IPtr<IGestionBaseUtilisateurs> serveur = GestionnaireUtilisateursEssai(modeSrv);
+  IPtr<IGestionBaseUtilisateurs> copie = GestionnaireUtilisateursEssai(modeCli);
+  auto enregistrer = [](IGestionBaseUtilisateurs* G) { EnregistrerGestionnaireUtilisateurs(G); };
+  enregistrer(serveur.get());
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
+      Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(Serveur.get())));
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(
+      Creer<TInterlocuteurClientsConnectes>(IPtr<ICommuniquantReseau>(Serveur.get())));
+  TNvClientServeur dupont, martin;
+  Loguer(dupont, "DUPONT", "secret");
+  Loguer(martin, "MARTIN", "autre");
+  {
+    TDiffusionModificationsBaseUtilisateurs diffusion;
+    TypeUtilisateur u;
+    u.Ident = 31;
+    u.NomUtilisateur = "Leroy";
+    ChaineVersLoginCrypte(u.LoginUtilisateur, "LEROY");
+    ChaineVersMotDePasseCrypte(u.MotDePasse, "x");
+    ASSERT_NE(CreerUtilisateurAnnonce(*serveur, u), 0u);
+    for (TNvClientServeur* c : {&dupont, &martin}) {
+      TypeOrdreServeur o;
+      ASSERT_TRUE(c->AttendreOrdre(CM_ENVOYER_OrdreReseau, o));
+      TypeOrdreReseauLu lu;
+      ASSERT_TRUE(LireOrdreReseauTcp(o.Donnees.data(), static_cast<uint32_t>(o.Donnees.size()), lu));
+      EXPECT_EQ(lu.Nom, "TOrdreModificationUtilisateur");
+      enregistrer(copie.get());
+      UniqueObjet<TObject> ordre = LireObjet(std::string(lu.Buffer), TFSModeRequete::ClasseFormat());
+      auto* modification = dynamic_cast<TOrdreReseau*>(ordre.get());
+      ASSERT_NE(modification, nullptr);
+      modification->TraiterLocalement();
+      enregistrer(serveur.get());
+    }
+    ITableUtilisateurs* recue = copie->GetBaseXiUTI()->TableUtilisateurs();
+    TypeUtilisateur lu;
+    ASSERT_TRUE(recue->TryGet(recue->IdentEnNumero(31), lu));
+    EXPECT_EQ(lu.NomUtilisateur, "Leroy");
+    EXPECT_EQ(LoginCrypteVersChaine(lu.LoginUtilisateur), "LEROY");
+  }
+  enregistrer(nullptr);
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
+}
+
+// Presence discovery from the client's side over real UDP: the server found at the address given, its
+// host record naming its TCP port; nothing found where no server answers.
+TEST_F(ClientServeur, LeServeurTrouveParSaPresenceNommeSonPortTcp) {
+  Serveur->FIdentProfilServeur = 7;
+  Serveur->Udp().FPortLocal = "0";
+  Serveur->Udp().FAdresseLocal = "127.0.0.1";
+  TNvServeurDonnees* s = Serveur.get();
+  Serveur->Udp().FOnRemplirInfosHostServeur = [s](TCommunicationIp*, int32_t, TypeEnvoiHostServeur& AHote) {
+    AHote.PortTCP = s->Tcp().GetPortNum();
+    AHote.IdentProfilServeur = s->FIdentProfilServeur;
+  };
+  TSocketUdpQt socketServeur(Serveur->Udp());
+  ASSERT_TRUE(Serveur->Udp().Activer());
+  const uint16_t portUdp = Serveur->Udp().FPortSocket();
+  ASSERT_NE(portUdp, 0);
+  TRechercheServeurUdp recherche;
+  recherche.FAdresseLocal = "127.0.0.1";
+  TSocketUdpQt socket(recherche);
+  TypeServeurTrouve trouve;
+  ASSERT_TRUE(recherche.Chercher("127.0.0.1", portUdp, 5000, trouve));
+  EXPECT_EQ(trouve.Ip(), "127.0.0.1");
+  EXPECT_EQ(trouve.Hote.PortTCP, Port);
+  EXPECT_EQ(trouve.Hote.IdentProfilServeur, 7u);
+  // The server knows the client as a present peer, with the record the client gave.
+  TXiClientPresent& presents = Serveur->Udp().ClientsPresents();
+  ASSERT_EQ(presents.Numeros(TXiClientPresent::IndexIdent).size(), 1u);
+  EXPECT_EQ(presents.Client(presents.Numeros(TXiClientPresent::IndexIdent)[0])->GenreClient, GP_Client);
+  recherche.Desactiver(MDA_Aucun, true);
+  Serveur->Udp().Desactiver(MDA_Aucun, true);
+
+  // A socket that reads and never answers.
+  QUdpSocket muet;
+  ASSERT_TRUE(muet.bind(QHostAddress::LocalHost, 0));
+  TRechercheServeurUdp personne;
+  personne.FAdresseLocal = "127.0.0.1";
+  TSocketUdpQt socketPersonne(personne);
+  EXPECT_FALSE(personne.Chercher("127.0.0.1", muet.localPort(), 300, trouve));
+  EXPECT_TRUE(personne.ServeursTrouves().empty());
+  personne.Desactiver(MDA_Aucun, true);
 }
 
 // The client checks the server's proof: a server answering the authentication without having read the

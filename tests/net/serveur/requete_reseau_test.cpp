@@ -8,6 +8,8 @@
 #include "core/support/aller_retour.h"
 #include "core/support/octets.h"
 #include "kernel/comportements_reseau.h"
+#include "kernel/interlocuteurs.h"
+#include "kernel/net_base.h"
 #include "net/serveur/lien_client.h"
 
 namespace nv::test {
@@ -125,6 +127,81 @@ TEST(OrdreIdentifiantConnexion, LIdentNeVoyageQueDansLaReponse) {
   FormatterSur(reponse)->SerialiserObjet(lu.get(), TFSModeReponse::ClasseFormat());
   capture.Reponse = Octets(reponse);
   EXPECT_EQ(DemanderIdentifiantConnexion(capture.Interlocuteur.get()), 17u);
+}
+
+// A base that only says whether it is in simulation.
+class TBaseSimulee : public TObjetInterfacable, public virtual IBaseDeDonnees {
+  NV_CLASSE(TBaseSimulee, TObjetInterfacable)
+ public:
+  TBaseSimulee() : TObjetInterfacable(true) {}
+  bool EnSimulation() override { return Simulation; }
+  bool EnTransaction() override { return false; }
+  bool CommencerTraitementServeur() override { return true; }
+  void TerminerTraitementServeur() override {}
+  bool Simulation = false;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IBaseDeDonnees>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+class TRequeteSurBase : public TRequeteReseau {
+  NV_ORDRE_RESEAU(TRequeteSurBase, TRequeteReseau)
+ public:
+  explicit TRequeteSurBase(TInterlocuteur* AInterlocuteur = nullptr) : TRequeteReseau(AInterlocuteur) {}
+  IBaseDeDonnees* BaseRequete() override { return Base; }
+  void TraiterOrdre(IPtr<IResultat>& AResultat) override {
+    AResultat = nullptr;
+    ++TraitementsLocaux;
+  }
+  IBaseDeDonnees* Base = nullptr;
+  int TraitementsLocaux = 0;
+};
+
+class TEnvoisComptes : public TObjetInterfacable, public virtual ICommuniquantReseau {
+  NV_CLASSE(TEnvoisComptes, TObjetInterfacable)
+ public:
+  TEnvoisComptes() : TObjetInterfacable(true) {}
+  IPtr<IResultat> EnvoyerOrdreReseauSynchrone(const TypeInfosEchange&, TOrdreReseau*, int32_t) override {
+    ++Envois;
+    return nullptr;
+  }
+  IPtr<IResultat> EnvoyerOrdreReseauAsynchrone(const TypeInfosEchange&, TOrdreReseau*, int32_t) override {
+    ++Envois;
+    return nullptr;
+  }
+  bool GetActifUdp() override { return false; }
+  bool GetActifTcp() override { return true; }
+  bool GetModeExclusif() override { return false; }
+  int Envois = 0;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<ICommuniquantReseau>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+// A request on a base in simulation runs here unless a behaviour is given; any other goes to its peer.
+TEST(RequeteReseau, UneBaseEnSimulationFaitTraiterLaRequeteIci) {
+  struct Cas {
+    bool AvecBase, Simulation, ComportementDonne;
+    int Locaux, Envois;
+  };
+  for (const Cas& c : {Cas{true, true, false, 1, 0}, Cas{true, false, false, 0, 1}, Cas{false, false, false, 0, 1},
+                       Cas{true, true, true, 0, 1}}) {
+    SCOPED_TRACE(std::to_string(c.AvecBase) + std::to_string(c.Simulation) + std::to_string(c.ComportementDonne));
+    IPtr<TEnvoisComptes> envois(Creer<TEnvoisComptes>());
+    UniqueObjet<TInterlocuteurClientUnique> pair(
+        Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(envois.get()), 3));
+    IPtr<TBaseSimulee> base(Creer<TBaseSimulee>());
+    base->Simulation = c.Simulation;
+    UniqueObjet<TRequeteSurBase> requete(Creer<TRequeteSurBase>(pair.get()));
+    if (c.AvecBase) requete->Base = base.get();
+    requete->Executer(c.ComportementDonne ? TComportementAsynchrone::ClasseComportement() : nullptr);
+    EXPECT_EQ(requete->TraitementsLocaux, c.Locaux);
+    EXPECT_EQ(envois->Envois, c.Envois);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The users database's services on a base holding its built-in records: their checks as one table of
 // cases, the rules of the profile's host against a fake server component, the announcements (once
-// each, after the outermost commit, none for a rolled-back change), the rights declared (the
-// password's own rule), the registration, and the import of another base.
+// each, after the outermost commit, none for a rolled-back change) and the committed changes sent to
+// the clients, the rights declared (the password's own rule), the registration, and the import of
+// another base.
 #include "services/shared/services_base_utilisateurs.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 
 #include "services/shared/support/base_utilisateurs_essai.h"
 #include "services/shared/support/services_partages_essai.h"
+#include "users/diffusion_base_utilisateurs.h"
+#include "users/ordres_modification_base_utilisateurs.h"
 
 namespace nv::test {
 namespace {
@@ -302,6 +305,91 @@ TEST_F(Annonces, InsideACallersTransactionTheyWaitForTheOutermostCommit) {
       EXPECT_EQ(B.Base->FXiUtilisateur->NumeroDeLoginEnClair("EVE"), 0u);
     }
   }
+}
+
+// A users-base manager that only gives the test's base.
+class TGestionSurBase : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+  NV_CLASSE(TGestionSurBase, TObjetInterfacable)
+ public:
+  TGestionSurBase() : TObjetInterfacable(false) {}
+  TBaseXiUtilisateurs* GetBaseXiUTI() override { return Base; }
+  TNetBaseUtilisateurs* GetNetBaseUTI() override { return nullptr; }
+  std::string GetNomFichier() override { return ""; }
+  void InstancierBases() override {}
+  void LibererBases() override {}
+  void InstancierBasesTemporaires(TBaseXiUtilisateurs*&, TNetBaseUtilisateurs*&) override {}
+  bool OuvrirBase(bool) override { return true; }
+  void SerialiserVersFlux(TStream*, bool) override {}
+  void DeserialiserDepuisFlux(TStream*, bool) override {}
+  bool RemplacerDepuisFichier(const std::string&) override { return false; }
+  bool VerifierEcriture() override { return true; }
+  void FusionnerAvec(IFormatter*) override {}
+  TStream* GetFluxFichier() override { return nullptr; }
+  TBaseXiUtilisateurs* Base = nullptr;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IGestionBaseUtilisateurs>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+// A transport that keeps the names of the orders it is given and to whom.
+class TTransportNoteur : public TObjetInterfacable, public virtual ICommuniquantReseau {
+  NV_CLASSE(TTransportNoteur, TObjetInterfacable)
+ public:
+  TTransportNoteur() : TObjetInterfacable(true) {}
+  IPtr<IResultat> EnvoyerOrdreReseauSynchrone(const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre,
+                                              int32_t AAutorisations) override {
+    return EnvoyerOrdreReseauAsynchrone(AInfos, AOrdre, AAutorisations);
+  }
+  IPtr<IResultat> EnvoyerOrdreReseauAsynchrone(const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre, int32_t) override {
+    auto* m = dynamic_cast<TOrdreModificationBaseUtilisateurs*>(AOrdre);
+    Envois.push_back(std::string(AOrdre->ClassType().Nom) + " " + std::to_string(int(AInfos.Genre)) + " " +
+                     (m ? std::to_string(int(m->GenreModification())) + " " + std::to_string(m->IdentArticle()) : ""));
+    return nullptr;
+  }
+  bool GetActifUdp() override { return false; }
+  bool GetActifTcp() override { return true; }
+  bool GetModeExclusif() override { return false; }
+  std::vector<std::string> Envois;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<ICommuniquantReseau>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+// What the services change in the server's users base goes to the clients once committed: users and
+// assignments to the logged-in ones, profiles to every connected one; a rolled-back change never.
+TEST_F(BaseAvecArticlesInitiaux, CommittedChangesAreSentToTheClients) {
+  TExtensionEssai<TGestionSurBase, IGestionBaseUtilisateurs> gestion;
+  gestion.Objet.Base = B.Base;
+  IPtr<TTransportNoteur> transport(Creer<TTransportNoteur>());
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
+      Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(transport.get())));
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(
+      Creer<TInterlocuteurClientsConnectes>(IPtr<ICommuniquantReseau>(transport.get())));
+  {
+    TDiffusionModificationsBaseUtilisateurs diffusion;
+    const std::string paul = std::to_string(IdentDe(Paul));
+    Utilisateurs()->ModifierEmail(Paul, "paul@ecole.fr");
+    uint32_t affectation = 0;
+    Affectations()->Creer(MonoProfil, Paul, Modification, affectation);
+    const std::string identAffectation = std::to_string(B.Base->FXiAffectationUtilisateur->Get(affectation).Ident);
+    Profils()->ModifierNom(MonoProfil, "Salle des profs");
+    const std::string profil = std::to_string(Profil().Ident);
+    {
+      IPtr<ITransactionBase> annulee = B.Base->CreerTransaction(false);
+      Utilisateurs()->ModifierNom(Paul, "Paul B.");
+      annulee->Rollback();
+    }
+    EXPECT_EQ(transport->Envois,
+              (std::vector<std::string>{"TOrdreModificationUtilisateur 1 1 " + paul,
+                                        "TOrdreModificationAffectationUtilisateur 1 0 " + identAffectation,
+                                        "TOrdreModificationProfilServeur 0 1 " + profil}));
+  }
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
 }
 
 // --- the profile's host --------------------------------------------------------------------------
