@@ -429,7 +429,7 @@ bool TNvServeur::TraiterDemandeLogin(const TypeAdresseSocket&, const TypeInfosEc
       }
       return;
     }
-    TypeGenreAutorisation groupe = GA_Modif;
+    TypeGenreAutorisation groupe = TypeGenreAutorisation::GA_Modif;
     if (profil == 0) {
       s = AutoriseModif;
     } else {
@@ -438,10 +438,10 @@ bool TNvServeur::TraiterDemandeLogin(const TypeAdresseSocket&, const TypeInfosEc
         r = GroupeInconnu;
         return;
       }
-      if (groupe == GA_ModifRestreinte) s = DemandeModifRestreinte;
-      if (groupe == GA_Consult && demande == DemandeAutomatique) s = DemandeConsult;
+      if (groupe == TypeGenreAutorisation::GA_ModifRestreinte) s = DemandeModifRestreinte;
+      if (groupe == TypeGenreAutorisation::GA_Consult && demande == DemandeAutomatique) s = DemandeConsult;
       if (s == DemandeModif) {
-        if (groupe == GA_Consult) {
+        if (groupe == TypeGenreAutorisation::GA_Consult) {
           s = NonAutorise;
           r = MotDePasseIncorrect;
           return;
@@ -454,7 +454,8 @@ bool TNvServeur::TraiterDemandeLogin(const TypeAdresseSocket&, const TypeInfosEc
       s = NonAutorise;
       r = ConnexionRefusee;
     } else if (s == DemandeConsult) {
-      if (groupe == GA_Admin || groupe == GA_Modif || groupe == GA_Consult) {
+      if (groupe == TypeGenreAutorisation::GA_Admin || groupe == TypeGenreAutorisation::GA_Modif ||
+          groupe == TypeGenreAutorisation::GA_Consult) {
         s = AutoriseConsult;
       } else {
         s = NonAutorise;

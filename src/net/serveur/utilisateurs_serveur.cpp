@@ -33,7 +33,7 @@ bool TUtilisateursDeTable::GroupePourProfil(uint32_t ANumeroUtilisateur, uint32_
                                             TypeGenreAutorisation& AGenre) {
   TypeUtilisateurServeur u;
   if (AIdentProfil != 0 || !TryGet(ANumeroUtilisateur, u)) return false;
-  AGenre = u.AdminPotentiel ? GA_Admin : GA_Modif;
+  AGenre = u.AdminPotentiel ? TypeGenreAutorisation::GA_Admin : TypeGenreAutorisation::GA_Modif;
   return true;
 }
 

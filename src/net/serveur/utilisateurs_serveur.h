@@ -1,6 +1,6 @@
 // What the server component reads of the users database: the users in article order with what a
 // login needs (kind, enciphered login and password, whether the user may administer), the guest and
-// the super-user, and the group of a user for a server profile.
+// the super-user, and the kind of the group of a user for a server profile (`TypeGenreAutorisation`).
 //
 // `TUtilisateursDeTable` answers from the users table of the users-base manager: the super-user is
 // the table's supervisor, the guest the first user of kind GU_Invite, a user may administer when it is
@@ -14,11 +14,9 @@
 
 #include "app/base_utilisateurs.h"
 #include "app/utilisateurs_droits.h"
+#include "model/params/droits_fonctionnels.h"
 
 namespace nv {
-
-// The kind of a users' group.
-enum TypeGenreAutorisation : uint8_t { GA_Admin = 0, GA_Modif = 1, GA_ModifRestreinte = 2, GA_Consult = 3 };
 
 struct TypeUtilisateurServeur {
   uint32_t Ident = 0;

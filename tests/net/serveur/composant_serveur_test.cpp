@@ -165,6 +165,7 @@ TEST_F(ComposantServeur, UneAuthentificationSansIdentificationOuAvecUneMauvaiseP
 // Status asked x group kind x kind of peer x profile 0 or not x authenticated or not.
 TEST_F(ComposantServeur, TableDesLogins) {
   constexpr uint32_t Profil = 7;
+  constexpr auto G = [](TypeGenreAutorisation AGenre) { return static_cast<int>(AGenre); };
   struct Cas {
     const char* Nom;
     uint8_t Demande;
@@ -178,23 +179,32 @@ TEST_F(ComposantServeur, TableDesLogins) {
   const Cas cas[] = {
       {"modif, profil 0", DemandeModif, -1, GP_Client, 0, true, AutoriseModif, LoginOk},
       {"automatique, profil 0", DemandeAutomatique, -1, GP_Client, 0, true, AutoriseModif, LoginOk},
-      {"statut accorde demande", AutoriseConsult, GA_Modif, GP_Client, Profil, true, NonAutorise, UtilisateurDejaLogue},
-      {"statut hors liste", 42, GA_Modif, GP_Client, Profil, true, NonAutorise, UtilisateurDejaLogue},
-      {"sans authentification", DemandeModif, GA_Modif, GP_Client, 0, false, NonAutorise, ConnexionRefusee},
-      {"modif, groupe modif", DemandeModif, GA_Modif, GP_Client, Profil, true, AutoriseModif, LoginOk},
-      {"modif, groupe admin", DemandeModif, GA_Admin, GP_Client, Profil, true, AutoriseModif, LoginOk},
+      {"statut accorde demande", AutoriseConsult, G(TypeGenreAutorisation::GA_Modif), GP_Client, Profil, true,
+       NonAutorise, UtilisateurDejaLogue},
+      {"statut hors liste", 42, G(TypeGenreAutorisation::GA_Modif), GP_Client, Profil, true, NonAutorise,
+       UtilisateurDejaLogue},
+      {"sans authentification", DemandeModif, G(TypeGenreAutorisation::GA_Modif), GP_Client, 0, false, NonAutorise,
+       ConnexionRefusee},
+      {"modif, groupe modif", DemandeModif, G(TypeGenreAutorisation::GA_Modif), GP_Client, Profil, true, AutoriseModif,
+       LoginOk},
+      {"modif, groupe admin", DemandeModif, G(TypeGenreAutorisation::GA_Admin), GP_Client, Profil, true, AutoriseModif,
+       LoginOk},
       {"modif, sans groupe", DemandeModif, -1, GP_Client, Profil, true, NonAutorise, GroupeInconnu},
-      {"modif, groupe consult", DemandeModif, GA_Consult, GP_Client, Profil, true, NonAutorise, MotDePasseIncorrect},
+      {"modif, groupe consult", DemandeModif, G(TypeGenreAutorisation::GA_Consult), GP_Client, Profil, true,
+       NonAutorise, MotDePasseIncorrect},
       // The web service keeps the refusal of a consultation group.
-      {"modif web, groupe consult", DemandeModif, GA_Consult, GP_ServiceWeb, Profil, true, NonAutorise,
-       MotDePasseIncorrect},
-      {"auto, groupe consult", DemandeAutomatique, GA_Consult, GP_Client, Profil, true, AutoriseConsult, LoginOk},
-      {"consult, groupe consult", DemandeConsult, GA_Consult, GP_Client, Profil, true, AutoriseConsult, LoginOk},
-      {"consult, groupe admin", DemandeConsult, GA_Admin, GP_Client, Profil, true, AutoriseConsult, LoginOk},
-      {"restreinte sans controle", DemandeModifRestreinte, GA_ModifRestreinte, GP_Client, Profil, true, NonAutorise,
-       ConnexionRefusee},
-      {"modif, groupe restreint", DemandeModif, GA_ModifRestreinte, GP_Client, Profil, true, NonAutorise,
-       ConnexionRefusee},
+      {"modif web, groupe consult", DemandeModif, G(TypeGenreAutorisation::GA_Consult), GP_ServiceWeb, Profil, true,
+       NonAutorise, MotDePasseIncorrect},
+      {"auto, groupe consult", DemandeAutomatique, G(TypeGenreAutorisation::GA_Consult), GP_Client, Profil, true,
+       AutoriseConsult, LoginOk},
+      {"consult, groupe consult", DemandeConsult, G(TypeGenreAutorisation::GA_Consult), GP_Client, Profil, true,
+       AutoriseConsult, LoginOk},
+      {"consult, groupe admin", DemandeConsult, G(TypeGenreAutorisation::GA_Admin), GP_Client, Profil, true,
+       AutoriseConsult, LoginOk},
+      {"restreinte sans controle", DemandeModifRestreinte, G(TypeGenreAutorisation::GA_ModifRestreinte), GP_Client,
+       Profil, true, NonAutorise, ConnexionRefusee},
+      {"modif, groupe restreint", DemandeModif, G(TypeGenreAutorisation::GA_ModifRestreinte), GP_Client, Profil, true,
+       NonAutorise, ConnexionRefusee},
   };
   for (const Cas& x : cas) {
     auto& groupes = E.FUtilisateurs.FUtilisateurs[FDupont - 1].Groupes;
@@ -297,7 +307,7 @@ TEST_F(ComposantServeur, LeModeExclusifVaAuPremierEtNeSeQuittePasParUnAutre) {
   }
   ASSERT_EQ(E.Loguer(a, DemandeModif).first, AutoriseModif);
   ASSERT_EQ(E.Loguer(b, DemandeModif).first, AutoriseModif);
-  E.FUtilisateurs.FUtilisateurs[FDupont - 1].Groupes[7] = GA_Consult;
+  E.FUtilisateurs.FUtilisateurs[FDupont - 1].Groupes[7] = TypeGenreAutorisation::GA_Consult;
   ASSERT_EQ(E.Loguer(consultation, DemandeAutomatique, 7).first, AutoriseConsult);
   auto reponse = [&](TClientEssai& C, uint32_t ACode) {
     for (const TOrdreEmis& o : E.Recus(C))

@@ -28,11 +28,12 @@ TEST(UtilisateursDeTable, InviteSuperviseurEtGroupesDuProfilZero) {
     bool Admin;
   };
   const Cas cas[] = {
-      {1, 0, true, GA_Modif, false},  {3, 0, true, GA_Admin, true},   {1, 4, false, GA_Modif, false},
-      {3, 4, false, GA_Modif, false}, {9, 0, false, GA_Modif, false},
+      {1, 0, true, TypeGenreAutorisation::GA_Modif, false},  {3, 0, true, TypeGenreAutorisation::GA_Admin, true},
+      {1, 4, false, TypeGenreAutorisation::GA_Modif, false}, {3, 4, false, TypeGenreAutorisation::GA_Modif, false},
+      {9, 0, false, TypeGenreAutorisation::GA_Modif, false},
   };
   for (const Cas& x : cas) {
-    TypeGenreAutorisation genre = GA_Modif;
+    TypeGenreAutorisation genre = TypeGenreAutorisation::GA_Modif;
     EXPECT_EQ(u.GroupePourProfil(x.Numero, x.Profil, genre), x.Groupe) << x.Numero << " " << x.Profil;
     if (x.Groupe) {
       EXPECT_EQ(genre, x.Genre) << x.Numero;

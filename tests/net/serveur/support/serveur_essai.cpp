@@ -92,7 +92,7 @@ bool TUtilisateursEssai::GroupePourProfil(uint32_t ANumero, uint32_t AProfil, Ty
 
 bool TUtilisateursEssai::EstAdministrateurDuProfil(uint32_t ANumero, uint32_t AProfil) {
   TypeGenreAutorisation g;
-  return GroupePourProfil(ANumero, AProfil, g) && g == GA_Admin;
+  return GroupePourProfil(ANumero, AProfil, g) && g == TypeGenreAutorisation::GA_Admin;
 }
 
 // ---------------------------------------------------------------------------------------------------
