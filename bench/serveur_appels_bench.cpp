@@ -101,7 +101,7 @@ class TUtilisateursBanc : public IUtilisateursServeur {
   }
   uint32_t IdentEnNumero(uint32_t AIdent) override { return AIdent == 101 ? 1 : 0; }
   bool GroupePourProfil(uint32_t ANumero, uint32_t AProfil, TypeGenreAutorisation& AGenre) override {
-    AGenre = GA_Modif;
+    AGenre = TypeGenreAutorisation::GA_Modif;
     return ANumero == 1 && AProfil == 0;
   }
   bool EstAdministrateurDuProfil(uint32_t, uint32_t) override { return false; }

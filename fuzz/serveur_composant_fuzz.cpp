@@ -38,6 +38,9 @@ class TChiffrementFuzz : public TObjetInterfacable, public virtual IChiffrementI
     for (size_t i = 0; i < ATexte.size() && i < sizeof AMotDePasse.FValeurCryptee; ++i)
       AMotDePasse.FValeurCryptee[i] = static_cast<uint8_t>(ATexte[i]);
   }
+  void ChaineBruteVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) override {
+    ChaineVersMotDePasseCrypte(AMotDePasse, ATexte);
+  }
   std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& A) override {
     std::string t(reinterpret_cast<const char*>(A.FValeurCryptee.data()), A.FValeurCryptee.size());
     return t.substr(0, t.find('\0'));

@@ -32,6 +32,9 @@ class TChiffrementFuzz : public TObjetInterfacable, public virtual IChiffrementI
   void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string&) override {
     AMotDePasse = TypeMotDePasseCrypte();
   }
+  void ChaineBruteVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string&) override {
+    AMotDePasse = TypeMotDePasseCrypte();
+  }
   std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte&) override { return std::string(); }
   std::string LoginCrypteVersChaine(const TypeLoginCrypte&) override { return std::string(); }
 

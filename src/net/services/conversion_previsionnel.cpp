@@ -246,7 +246,9 @@ void TConversionPrevisionnelAvantV15::RattacherStructuresAuxNouveauxServices(con
         FBaseXiZYV.FServicePrevisionnel->DoitAvoirUneStructureClassPrev(service->second))
       aRecreer.emplace_back(lien.NumeroStructure, service->second);
   });
-  for (const auto& [structure, service] : aRecreer) {
+  for (const auto& lienARecreer : aRecreer) {
+    const uint32_t structure = lienARecreer.first;
+    const uint32_t service = lienARecreer.second;
     uint32_t cree = 0;
     Appel<IServiceRelationStructureServiceClassePrev>(
         [&](IServiceRelationStructureServiceClassePrev& s) { s.Creer(structure, service, cree); });
