@@ -152,14 +152,11 @@ void Afficher(const TypeOrdreServeur& AOrdre) {
 
 // The server found by presence: its address and TCP port put in the options; false when none answered.
 bool TrouverServeur(TOptionsClient& O) {
-  // The rows of the peers met hold enciphered (empty) credentials.
-  IPtr<IChiffrementIdentifiants> chiffrement = InstallerChiffrementReel();
   TRechercheServeurUdp recherche;
   TSocketUdpQt socket(recherche);
   TypeServeurTrouve trouve;
   const bool ok = recherche.Chercher(O.HoteDonne ? O.Hote : std::string(), O.PortUdp, O.DelaiMs, trouve);
   recherche.Desactiver(MDA_Aucun, true);
-  InstallerChiffrementIdentifiants(chiffrement.get());
   if (!ok || trouve.Hote.PortTCP == 0) {
     std::cout << "Aucun serveur ne répond sur le port UDP " << O.PortUdp << std::endl;
     return false;
@@ -171,7 +168,15 @@ bool TrouverServeur(TOptionsClient& O) {
   return true;
 }
 
+// The credentials the client handles (the rows of the peers met, a message's addressee) are enciphered as
+// the users database does it, for the whole run; the previous enciphering is put back at the end.
+struct TChiffrementClient {
+  IPtr<IChiffrementIdentifiants> FPrecedent = InstallerChiffrementReel();
+  ~TChiffrementClient() { InstallerChiffrementIdentifiants(FPrecedent.get()); }
+};
+
 int Executer(TOptionsClient O) {
+  TChiffrementClient chiffrement;
   if (O.Port == 0 && !TrouverServeur(O)) return SortieClientConnexion;
   TNvClientServeur client;
   client.FDelaiMs = O.DelaiMs;

@@ -87,6 +87,21 @@ echo "$sortie"
 grep -q "mot de passe incorrect" <<<"$sortie" || echec "le refus ne dit pas le mot de passe incorrect"
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté après les connexions du superviseur"
 
+# A listening supervisor sees the signals of the requests; a second client sends it a message.
+NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --login SPR --ecouter 4 >"$dossier/ecoute.sortie" 2>&1 &
+ecoute=$!
+for _ in $(seq 1 50); do
+  grep -q "Services de la base" "$dossier/ecoute.sortie" 2>/dev/null && break
+  sleep 0.1
+done
+sortie=$(NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --login SPR --consultation --message SPR "Salle 12 libre" 2>&1) ||
+  echec "le message n'a pas été envoyé : $sortie"
+echo "$sortie"
+wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
+cat "$dossier/ecoute.sortie"
+grep -q "Début de requête" "$dossier/ecoute.sortie" || echec "le début de requête n'est pas signalé"
+grep -q "Fin de requête" "$dossier/ecoute.sortie" || echec "la fin de requête n'est pas signalée"
+
 # The client finds the server by its presence on the UDP port (at the address given: no broadcast
 # needed), then connects on the TCP port the server's host record names.
 port_udp=$(iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" |
