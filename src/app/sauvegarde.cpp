@@ -122,6 +122,25 @@ void TTacheSauvegarde::PasseSauvegarde() {
   if (!dejaSignale) TraiterErreurSauvegarde(erreur);
 }
 
+void TTacheSauvegarde::SetMettreEnAttente(bool AValeur) {
+  if (AValeur)
+    ++FMettreEnAttente;
+  else if (FMettreEnAttente > 0)
+    --FMettreEnAttente;
+}
+
+void TTacheSauvegarde::PointDeSauvegardeSousAttente() {
+  if (FMettreEnAttente == 0) return;
+  --FMettreEnAttente;
+  try {
+    TTacheSauvegarde::PointDeSauvegardeAutomatique();
+  } catch (...) {
+    ++FMettreEnAttente;
+    throw;
+  }
+  ++FMettreEnAttente;
+}
+
 void TTacheSauvegarde::PointDeSauvegardeAutomatique() {
   if (SeulementSurRunApplication()) {
     ExecuterSiEcheance();

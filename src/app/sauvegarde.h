@@ -70,6 +70,11 @@ class TTacheSauvegarde : public TCustomTachePlanifiee, public virtual ITachePlan
   // The last pass ended with errors, and no pass has succeeded since.
   bool EchecEnCours() const { return FEchecEnCours; }
 
+  // A counted hold, for a task whose saves wait while it is held (the backup, the compaction): true adds
+  // one level, false lifts one (never below 0).
+  bool GetMettreEnAttente() const { return FMettreEnAttente != 0; }
+  void SetMettreEnAttente(bool AValeur);
+
   // The retry timer (timed tasks only): whether it runs, and its tick, which runs a save pass.
   bool TimerNotificationActif() const;
   void SurTimerNotification();
@@ -82,6 +87,9 @@ class TTacheSauvegarde : public TCustomTachePlanifiee, public virtual ITachePlan
   // Lists the task itself without counting a reference.
   void AjouterSoiMeme(ISauvegardable* ASoiMeme);
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+  // The save point of a held task: nothing without a hold; otherwise the inherited save point runs with
+  // one level lifted, the level put back whatever happens.
+  void PointDeSauvegardeSousAttente();
 
  private:
   struct TElement {
@@ -93,6 +101,7 @@ class TTacheSauvegarde : public TCustomTachePlanifiee, public virtual ITachePlan
 
   std::vector<TElement> FASauvegarder;
   int32_t FCompteur = 0;
+  int32_t FMettreEnAttente = 0;
   bool FEchecEnCours = false;
   QTimer* FTimerNotification = nullptr;
 };

@@ -63,26 +63,9 @@ void TTacheCompactage::SetActive(bool AValeur) {
   TTacheSauvegarde::SetActive(AValeur);
 }
 
-bool TTacheCompactage::SauvegardePossible() { return GetActive() && FMettreEnAttente == 0; }
+bool TTacheCompactage::SauvegardePossible() { return GetActive() && !GetMettreEnAttente(); }
 
-void TTacheCompactage::SetMettreEnAttente(bool AValeur) {
-  if (AValeur)
-    ++FMettreEnAttente;
-  else if (FMettreEnAttente > 0)
-    --FMettreEnAttente;
-}
-
-void TTacheCompactage::PointDeSauvegardeAutomatique() {
-  if (FMettreEnAttente == 0) return;
-  --FMettreEnAttente;
-  try {
-    TTacheSauvegarde::PointDeSauvegardeAutomatique();
-  } catch (...) {
-    ++FMettreEnAttente;
-    throw;
-  }
-  ++FMettreEnAttente;
-}
+void TTacheCompactage::PointDeSauvegardeAutomatique() { PointDeSauvegardeSousAttente(); }
 
 void TTacheCompactage::TraiterErreurSauvegarde(const IPtr<IErreur>& AErreur) {
   if (!AErreur) return;

@@ -59,10 +59,6 @@ class TTacheCompactage : public TTacheSauvegarde, public virtual ISauvegardable 
   // Compacts when due; always nil.
   IPtr<IErreur> Sauvegarder() override;
 
-  bool GetMettreEnAttente() const { return FMettreEnAttente != 0; }
-  // True adds one level of hold, false lifts one (never below 0).
-  void SetMettreEnAttente(bool AValeur);
-
   int64_t TailleDepart() const { return FTailleDepart; }
   int32_t RangBase() const { return FRangBase; }
   // The size of the base's file now; 0 when there is no such base or the measure fails.
@@ -75,7 +71,6 @@ class TTacheCompactage : public TTacheSauvegarde, public virtual ISauvegardable 
  private:
   IPtr<INetBaseCompactable> Base();
 
-  int32_t FMettreEnAttente = 0;
   int32_t FLimiteCompactagePourcent;
   int32_t FLimiteCompactageTaille;
   int32_t FRangBase;

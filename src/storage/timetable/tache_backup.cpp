@@ -115,27 +115,10 @@ void TTacheBackup::SetActive(bool AValeur) {
 
 bool TTacheBackup::SauvegardePossible() {
   return FEnvironnement->BasePrincipaleChargee() && FEnvironnement->RangBaseCourante() == 0 && GetActive() &&
-         FMettreEnAttente == 0;
+         !GetMettreEnAttente();
 }
 
-void TTacheBackup::SetMettreEnAttente(bool AValeur) {
-  if (AValeur)
-    ++FMettreEnAttente;
-  else if (FMettreEnAttente > 0)
-    --FMettreEnAttente;
-}
-
-void TTacheBackup::PointDeSauvegardeAutomatique() {
-  if (FMettreEnAttente == 0) return;
-  --FMettreEnAttente;
-  try {
-    TTacheSauvegarde::PointDeSauvegardeAutomatique();
-  } catch (...) {
-    ++FMettreEnAttente;
-    throw;
-  }
-  ++FMettreEnAttente;
-}
+void TTacheBackup::PointDeSauvegardeAutomatique() { PointDeSauvegardeSousAttente(); }
 
 void TTacheBackup::TraiterErreurSauvegarde(const IPtr<IErreur>& AErreur) {
   if (!AErreur || FEnvironnement->ModeService()) return;

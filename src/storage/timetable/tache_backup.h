@@ -82,9 +82,6 @@ class TTacheBackup : public TTacheSauvegarde, public virtual ISauvegardable, pub
   IPtr<IErreur> Sauvegarder() override;
   void ConserveBackup() override { FNomFichierCompletDernierBackup.clear(); }
 
-  bool GetMettreEnAttente() const { return FMettreEnAttente != 0; }
-  // True adds one level of hold, false lifts one (never below 0).
-  void SetMettreEnAttente(bool AValeur);
   const std::string& NomFichierCompletDernierBackup() const { return FNomFichierCompletDernierBackup; }
 
   // The backup name of a base file: its extension replaced by ".~zyv".
@@ -101,7 +98,6 @@ class TTacheBackup : public TTacheSauvegarde, public virtual ISauvegardable, pub
   bool EcrireCopie(const std::string& ANomBackup);
 
   std::string FNomFichierCompletDernierBackup;
-  int32_t FMettreEnAttente = 0;
   std::unique_ptr<IEnvironnementBackup> FEnvironnement;
 };
 
