@@ -43,6 +43,18 @@ void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::st
   Chiffrement()->ChaineVersMotDePasseCrypte(AMotDePasse, ATexte);
 }
 
+TypeLoginCrypte LoginCrypteDe(const std::string& ATexte) {
+  TypeLoginCrypte login;
+  ChaineVersLoginCrypte(login, ATexte);
+  return login;
+}
+
+TypeMotDePasseCrypte MotDePasseCrypteDe(const std::string& ATexte) {
+  TypeMotDePasseCrypte motDePasse;
+  ChaineVersMotDePasseCrypte(motDePasse, ATexte);
+  return motDePasse;
+}
+
 std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) {
   return Chiffrement()->MotDePasseCrypteVersChaine(AMotDePasse);
 }

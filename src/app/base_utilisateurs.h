@@ -76,6 +76,9 @@ struct IChiffrementIdentifiants : virtual IInterface {
 IPtr<IChiffrementIdentifiants> InstallerChiffrementIdentifiants(IChiffrementIdentifiants* AChiffrement);
 void ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte);
 void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte);
+// The same, answering the enciphered value.
+TypeLoginCrypte LoginCrypteDe(const std::string& ATexte);
+TypeMotDePasseCrypte MotDePasseCrypteDe(const std::string& ATexte);
 std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse);
 std::string LoginCrypteVersChaine(const TypeLoginCrypte& ALogin);
 void ChaineBruteVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte);

@@ -25,18 +25,6 @@ class ChiffrementIdentifiants : public ::testing::Test {
   size_t Tirage = 0;
 };
 
-TypeLoginCrypte Login(const std::string& ATexte) {
-  TypeLoginCrypte login;
-  ChaineVersLoginCrypte(login, ATexte);
-  return login;
-}
-
-TypeMotDePasseCrypte MotDePasse(const std::string& ATexte) {
-  TypeMotDePasseCrypte motDePasse;
-  ChaineVersMotDePasseCrypte(motDePasse, ATexte);
-  return motDePasse;
-}
-
 // The value written by hand: the prefix, the UTF-16 code units of the text, zeros, the whole scrambled.
 template <size_t N>
 std::array<uint8_t, N> ValeurAttendue(uint32_t APrefixe, const std::u16string& ATexte) {
@@ -52,12 +40,12 @@ std::array<uint8_t, N> ValeurAttendue(uint32_t APrefixe, const std::u16string& A
 
 TEST_F(ChiffrementIdentifiants, ValeursOctetPourOctetAvecPrefixeInjecte) {
   Prefixes({0x04030201});
-  EXPECT_EQ(Login("  spr\t").FValeurCryptee, (ValeurAttendue<68>(0x04030201, u"SPR")));
-  EXPECT_EQ(MotDePasse("élève").FValeurCryptee, (ValeurAttendue<28>(0x04030201, u"ÉLÈVE")));
+  EXPECT_EQ(LoginCrypteDe("  spr\t").FValeurCryptee, (ValeurAttendue<68>(0x04030201, u"SPR")));
+  EXPECT_EQ(MotDePasseCrypteDe("élève").FValeurCryptee, (ValeurAttendue<28>(0x04030201, u"ÉLÈVE")));
   TypeMotDePasseCrypte brut;
   ChaineBruteVersMotDePasseCrypte(brut, "élève");
   EXPECT_EQ(brut.FValeurCryptee, (ValeurAttendue<28>(0x04030201, u"élève")));
-  EXPECT_EQ(Login("").FValeurCryptee, (ValeurAttendue<68>(0x04030201, u"")));
+  EXPECT_EQ(LoginCrypteDe("").FValeurCryptee, (ValeurAttendue<68>(0x04030201, u"")));
 }
 
 TEST_F(ChiffrementIdentifiants, NormalisationCoupureEtDechiffrement) {
@@ -78,8 +66,8 @@ TEST_F(ChiffrementIdentifiants, NormalisationCoupureEtDechiffrement) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    const std::string dechiffre =
-        c.EstLogin ? LoginCrypteVersChaine(Login(c.Texte)) : MotDePasseCrypteVersChaine(MotDePasse(c.Texte));
+    const std::string dechiffre = c.EstLogin ? LoginCrypteVersChaine(LoginCrypteDe(c.Texte))
+                                             : MotDePasseCrypteVersChaine(MotDePasseCrypteDe(c.Texte));
     EXPECT_EQ(dechiffre, c.Dechiffre);
   }
 }
@@ -101,11 +89,11 @@ TEST_F(ChiffrementIdentifiants, DeuxChiffrementsDifferentsSontEgaux) {
   Prefixes({0x11111111, 0x22222222});
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    const TypeLoginCrypte la = Login(c.A), lb = Login(c.B);
+    const TypeLoginCrypte la = LoginCrypteDe(c.A), lb = LoginCrypteDe(c.B);
     EXPECT_NE(la.FValeurCryptee, lb.FValeurCryptee);
     EXPECT_EQ(ComparerLoginsCryptes(la, lb), c.Login);
     EXPECT_EQ(LoginsCryptesEgaux(la, lb), c.Login == 0);
-    const TypeMotDePasseCrypte ma = MotDePasse(c.A), mb = MotDePasse(c.B);
+    const TypeMotDePasseCrypte ma = MotDePasseCrypteDe(c.A), mb = MotDePasseCrypteDe(c.B);
     EXPECT_NE(ma.FValeurCryptee, mb.FValeurCryptee);
     EXPECT_EQ(ComparerMotDePasseCryptes(ma, mb), c.MotDePasse);
     EXPECT_EQ(MotsDePasseCryptesEgaux(ma, mb), c.MotDePasse == 0);
@@ -113,7 +101,7 @@ TEST_F(ChiffrementIdentifiants, DeuxChiffrementsDifferentsSontEgaux) {
 }
 
 TEST_F(ChiffrementIdentifiants, PrefixeTireAChaqueChiffrement) {
-  const TypeMotDePasseCrypte a = MotDePasse("secret"), b = MotDePasse("secret");
+  const TypeMotDePasseCrypte a = MotDePasseCrypteDe("secret"), b = MotDePasseCrypteDe("secret");
   EXPECT_NE(a.FValeurCryptee, b.FValeurCryptee);
   EXPECT_TRUE(MotsDePasseCryptesEgaux(a, b));
   // A password typed in lower case matches the one stored, even kept in its case.
@@ -124,12 +112,12 @@ TEST_F(ChiffrementIdentifiants, PrefixeTireAChaqueChiffrement) {
 
 TEST_F(ChiffrementIdentifiants, FormeHexadecimale) {
   Prefixes({0xA1B2C3D4});
-  const TypeLoginCrypte login = Login("SPR");
+  const TypeLoginCrypte login = LoginCrypteDe("SPR");
   const std::string hexa = LoginCrypteVersHexa(login);
   ASSERT_EQ(hexa.size(), 136u);
   EXPECT_EQ(hexa.substr(0, 8), "D4C3B2A1");
   EXPECT_EQ(HexaVersLoginCrypte(hexa).FValeurCryptee, login.FValeurCryptee);
-  const TypeMotDePasseCrypte motDePasse = MotDePasse("x");
+  const TypeMotDePasseCrypte motDePasse = MotDePasseCrypteDe("x");
   const std::string hexaMdp = MotDePasseCrypteVersHexa(motDePasse);
   ASSERT_EQ(hexaMdp.size(), 56u);
   EXPECT_EQ(HexaVersMotDePasseCrypte(hexaMdp).FValeurCryptee, motDePasse.FValeurCryptee);

@@ -23,18 +23,6 @@ bool Contient(const TCardinalDynArray& ANumeros, uint32_t ANumero) {
   return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
 }
 
-TypeLoginCrypte LoginDe(const std::string& ATexte) {
-  TypeLoginCrypte login;
-  ChaineVersLoginCrypte(login, ATexte);
-  return login;
-}
-
-TypeMotDePasseCrypte MotDePasseDe(const std::string& ATexte) {
-  TypeMotDePasseCrypte motDePasse;
-  ChaineVersMotDePasseCrypte(motDePasse, ATexte);
-  return motDePasse;
-}
-
 // A name or first name as logins take it: upper case, without "-", "_", "," and "'" (blanks stay).
 std::u32string TexteDeLogin(const std::string& ATexte) {
   std::u32string caracteres = CaracteresDe(MajusculesLocale(ATexte));
@@ -138,15 +126,15 @@ NV_AUTHENTIFIANT_DE(GetAuthentifiantVestrelDeProfesseurNumero, FXiProfesseur, Ty
 
 TypeMotDePasseCrypte TRequetesAuthentifiant::MotDePasseSuivantMasqueDAuthentifiant(
     const TypeAuthentifiant& AAuthentifiant) {
-  return AAuthentifiant.MasquerMDP ? MotDePasseDe("*****") : AAuthentifiant.MotDePasse;
+  return AAuthentifiant.MasquerMDP ? MotDePasseCrypteDe("*****") : AAuthentifiant.MotDePasse;
 }
 
 TypeMotDePasseCrypte TRequetesAuthentifiant::MotdePasseAleatoire(int32_t ATailleMotdePasse) {
-  return MotDePasseDe(TCustomCodage::GetRandomString(ATailleMotdePasse, true, true, false));
+  return MotDePasseCrypteDe(TCustomCodage::GetRandomString(ATailleMotdePasse, true, true, false));
 }
 
 TypeMotDePasseCrypte TRequetesAuthentifiant::MotdePasseInitialDeGenre(GA AGenreAuthentifiant) {
-  return AGenreAuthentifiant == GA::GAut_Dravon ? MotdePasseAleatoire(6) : MotDePasseDe("");
+  return AGenreAuthentifiant == GA::GAut_Dravon ? MotdePasseAleatoire(6) : MotDePasseCrypteDe("");
 }
 
 TypeMotDePasseCrypte TRequetesAuthentifiant::GetMotDePasseAleatoire() { return MotdePasseAleatoire(12); }
@@ -260,7 +248,7 @@ int32_t TRequetesAuthentifiant::TailleloginMinDeGenre(GA AGenreAuthentifiant) {
   return AGenreAuthentifiant == GA::GAut_ENT ? 16 : 5;
 }
 
-TypeLoginCrypte TRequetesAuthentifiant::LoginVide() { return LoginDe(""); }
+TypeLoginCrypte TRequetesAuthentifiant::LoginVide() { return LoginCrypteDe(""); }
 
 TypeLoginCrypte TRequetesAuthentifiant::CalculerLoginSelonMode(const std::string& ANom, const std::string& APrenom,
                                                                TypeModeCalculLogin AModeCalculLogin,
@@ -276,7 +264,7 @@ TypeLoginCrypte TRequetesAuthentifiant::CalculerLoginSelonMode(const std::string
     const bool avecChiffres = AGenreAuthentifiant == GA::GAut_ENT;
     for (int32_t essai = 0; essai < NombreEssaisLogin; ++essai) {
       const TypeLoginCrypte login =
-          LoginDe(TCustomCodage::GetRandomString(static_cast<int32_t>(minimum), true, avecChiffres, false));
+          LoginCrypteDe(TCustomCodage::GetRandomString(static_cast<int32_t>(minimum), true, avecChiffres, false));
       if (!pris(login)) return login;
     }
     return LoginVide();
@@ -299,10 +287,10 @@ TypeLoginCrypte TRequetesAuthentifiant::CalculerLoginSelonMode(const std::string
     default: return LoginVide();
   }
   const std::string texte = ConvertirSelonEncodage(TexteDe(base), *EncodageDepuisPageDeCode(20127));
-  TypeLoginCrypte login = LoginDe(texte);
+  TypeLoginCrypte login = LoginCrypteDe(texte);
   for (int32_t suffixe = 1; pris(login); ++suffixe) {
     if (suffixe > NombreEssaisLogin) return LoginVide();
-    login = LoginDe(texte + std::to_string(suffixe));
+    login = LoginCrypteDe(texte + std::to_string(suffixe));
   }
   return login;
 }
@@ -440,7 +428,7 @@ uint32_t ProfesseurTrouve(FTest ATest) {
 
 uint32_t TRequetesAuthentifiant::NumeroProfesseurDeLogin(const TypeLoginCrypte& ALogin, bool ARecupererMotdePasse,
                                                          TypeMotDePasseCrypte& AMotDePasse) {
-  AMotDePasse = MotDePasseDe("");
+  AMotDePasse = MotDePasseCrypteDe("");
   const uint32_t professeur = ProfesseurTrouve([&](uint32_t& ATrouve, bool& AProfesseur) {
     return LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(GA::GAut_Dravon, ALogin, 0, true, ATrouve,
                                                                               AProfesseur);

@@ -201,12 +201,6 @@ TypeFonctionnalitesConsult Fonctionnalites(const std::vector<uint8_t>& r, size_t
   return AValeur;
 }
 
-TypeMotDePasseCrypte MotDePasseDeTexte(const std::string& ATexte) {
-  TypeMotDePasseCrypte mdp;
-  ChaineVersMotDePasseCrypte(mdp, ATexte);
-  return mdp;
-}
-
 TypeMotDePasseCrypte MotDePasseDImage(const std::vector<uint8_t>& r, size_t o) {
   TypeMotDePasseCrypte mdp;
   std::memcpy(mdp.FValeurCryptee.data(), r.data() + o, mdp.FValeurCryptee.size());
@@ -222,9 +216,9 @@ void LireConsultation(TLecteurParametres& l, const TypeVersion& V, TParametresPr
     const bool ancienne = V.NoVersion < 14;
     const size_t tailleF = ancienne ? 24 : 28;
     const std::vector<uint8_t> r = Octets(l, 2 * (16 + tailleF));
-    mdp1 = MotDePasseDeTexte(ChaineCourte(r, 0, 15));
+    mdp1 = MotDePasseCrypteDe(ChaineCourte(r, 0, 15));
     f1 = Fonctionnalites(r, 16, ancienne, courante1);
-    mdp2 = MotDePasseDeTexte(ChaineCourte(r, 16 + tailleF, 15));
+    mdp2 = MotDePasseCrypteDe(ChaineCourte(r, 16 + tailleF, 15));
     f2 = Fonctionnalites(r, 32 + tailleF, ancienne, courante2);
   } else {
     const std::vector<uint8_t> r = Octets(l, 4 * 28);

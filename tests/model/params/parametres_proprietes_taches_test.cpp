@@ -16,12 +16,6 @@ namespace {
 
 using namespace ::nv::test;
 
-TypeMotDePasseCrypte MotDePasse(const std::string& ATexte) {
-  TypeMotDePasseCrypte m;
-  ChaineVersMotDePasseCrypte(m, ATexte);
-  return m;
-}
-
 TEST(ParametresProprietes, APasswordTravelsAsItsHexadecimalDigitsUnderItsNumberAndIsNeverTraced) {
   TBlocsZyv blocs;
   TBlocsZyv pair(false);
@@ -47,7 +41,7 @@ TEST(ParametresProprietes, APasswordTravelsAsItsHexadecimalDigitsUnderItsNumberA
 
   blocs.Rejouer(pair);
   EXPECT_EQ(pair.Proprietes_()->MotDePasseConsult2().FValeurCryptee, m.FValeurCryptee);
-  EXPECT_EQ(pair.Proprietes_()->MotDePasseConsult1().FValeurCryptee, MotDePasse("").FValeurCryptee);
+  EXPECT_EQ(pair.Proprietes_()->MotDePasseConsult1().FValeurCryptee, MotDePasseCrypteDe("").FValeurCryptee);
 
   // Lower-case digits read the same bytes.
   TypeMotDePasseCrypte relu;

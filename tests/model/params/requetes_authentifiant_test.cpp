@@ -25,12 +25,6 @@ using MCL = TypeModeCalculLogin;
 std::string Texte(const TypeLoginCrypte& ALogin) { return LoginCrypteVersChaine(ALogin); }
 std::string Texte(const TypeMotDePasseCrypte& AMotDePasse) { return MotDePasseCrypteVersChaine(AMotDePasse); }
 
-TypeLoginCrypte Login(const std::string& ATexte) {
-  TypeLoginCrypte login;
-  ChaineVersLoginCrypte(login, ATexte);
-  return login;
-}
-
 bool CaracteresDistincts(const std::string& ATexte) {
   return std::set<char>(ATexte.begin(), ATexte.end()).size() == ATexte.size();
 }
@@ -215,16 +209,16 @@ TEST_F(RequetesAuthentifiant, TakenLoginsOfTeachersAndStaff) {
     uint32_t trouve = 99;
     bool profTrouve = true;
     EXPECT_EQ(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(
-                  GA::GAut_Dravon, Login(c.Login), c.Ignore, c.EstProf, trouve, profTrouve),
+                  GA::GAut_Dravon, LoginCrypteDe(c.Login), c.Ignore, c.EstProf, trouve, profTrouve),
               c.Pris)
         << c.Login;
     EXPECT_EQ(trouve, c.Trouve) << c.Login;
     EXPECT_EQ(profTrouve, c.ProfTrouve) << c.Login;
   }
-  EXPECT_FALSE(R->LoginDeGenreLibrePourLeProfesseurNumero(GA::GAut_Dravon, Login("BLANC"), 0));
-  EXPECT_TRUE(R->LoginDeGenreLibrePourLeProfesseurNumero(GA::GAut_Dravon, Login("BLANC"), prof));
+  EXPECT_FALSE(R->LoginDeGenreLibrePourLeProfesseurNumero(GA::GAut_Dravon, LoginCrypteDe("BLANC"), 0));
+  EXPECT_TRUE(R->LoginDeGenreLibrePourLeProfesseurNumero(GA::GAut_Dravon, LoginCrypteDe("BLANC"), prof));
   // The same login in the CAS genre is another credential.
-  EXPECT_TRUE(R->LoginDeGenreLibrePourLeProfesseurNumero(GA::GAut_CAS, Login("BLANC"), 0));
+  EXPECT_TRUE(R->LoginDeGenreLibrePourLeProfesseurNumero(GA::GAut_CAS, LoginCrypteDe("BLANC"), 0));
 }
 
 TEST_F(RequetesAuthentifiant, TakenLoginsOfGuardiansAndAcademy) {
@@ -234,22 +228,22 @@ TEST_F(RequetesAuthentifiant, TakenLoginsOfGuardiansAndAcademy) {
   const uint32_t insp = Inspecteur("Gris", Authentifiant("GRIS", GA::GAut_Dravon, GC::GConnex_Academie));
   Authentifiant("VACANT", GA::GAut_Dravon, GC::GConnex_Academie);
   uint32_t trouve = 99;
-  EXPECT_TRUE(
-      R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_Dravon, Login("ROUX"), 0, trouve));
+  EXPECT_TRUE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_Dravon, LoginCrypteDe("ROUX"),
+                                                                                0, trouve));
   EXPECT_EQ(trouve, parent);
-  EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_Dravon, Login("ROUX"), parent,
-                                                                                 trouve));
-  EXPECT_TRUE(
-      R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_Dravon, Login("ORPHELIN"), 0, trouve));
+  EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_Dravon, LoginCrypteDe("ROUX"),
+                                                                                 parent, trouve));
+  EXPECT_TRUE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_Dravon,
+                                                                                LoginCrypteDe("ORPHELIN"), 0, trouve));
   EXPECT_EQ(trouve, 0u);
-  EXPECT_TRUE(
-      R->LoginPourGenreAuthentifiantEstDejaUtilisePourConnexionAcademie(GA::GAut_Dravon, Login("VACANT"), 0, trouve));
+  EXPECT_TRUE(R->LoginPourGenreAuthentifiantEstDejaUtilisePourConnexionAcademie(GA::GAut_Dravon,
+                                                                                LoginCrypteDe("VACANT"), 0, trouve));
   EXPECT_EQ(trouve, 0u);
-  EXPECT_FALSE(
-      R->LoginPourGenreAuthentifiantEstDejaUtilisePourConnexionAcademie(GA::GAut_Dravon, Login("GRIS"), insp, trouve));
-  EXPECT_EQ(R->NumeroResponsableDeLogin(Login("ROUX")), parent);
-  EXPECT_EQ(R->NumeroInspecteurDeLogin(Login("GRIS")), insp);
-  EXPECT_EQ(R->NumeroInspecteurDeLogin(Login("VACANT")), 0u);
+  EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtilisePourConnexionAcademie(GA::GAut_Dravon, LoginCrypteDe("GRIS"),
+                                                                                 insp, trouve));
+  EXPECT_EQ(R->NumeroResponsableDeLogin(LoginCrypteDe("ROUX")), parent);
+  EXPECT_EQ(R->NumeroInspecteurDeLogin(LoginCrypteDe("GRIS")), insp);
+  EXPECT_EQ(R->NumeroInspecteurDeLogin(LoginCrypteDe("VACANT")), 0u);
   // A guardian's login is computed past the taken ones of its own genre only.
   EXPECT_EQ(Texte(R->LoginInitialDeGenreResponsable("Orphelin", "", GA::GAut_Dravon)), "ORPHELIN1");
   // The first name completes a short name; a credential nobody holds takes the base.
@@ -265,17 +259,17 @@ TEST_F(RequetesAuthentifiant, GuardiansEntLoginsScanTheTeachersEntCredentials) {
   const uint32_t parent = Responsable("Rose", 0, entParent);
   Authentifiant("ENTRESP", GA::GAut_ENT, GC::GConnex_Resp);
   uint32_t trouve = 99;
-  EXPECT_TRUE(
-      R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, Login("ENTPROF"), 0, trouve));
+  EXPECT_TRUE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, LoginCrypteDe("ENTPROF"),
+                                                                                0, trouve));
   EXPECT_EQ(trouve, 0u);
-  EXPECT_TRUE(
-      R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, Login("ENTPARENT"), 0, trouve));
+  EXPECT_TRUE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT,
+                                                                                LoginCrypteDe("ENTPARENT"), 0, trouve));
   EXPECT_EQ(trouve, parent);
-  EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, Login("ENTPARENT"),
-                                                                                 parent, trouve));
-  EXPECT_FALSE(
-      R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, Login("ENTRESP"), 0, trouve));
-  EXPECT_EQ(R->NumeroResponsableDeLoginENT(Login("ENTPARENT")), parent);
+  EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(
+      GA::GAut_ENT, LoginCrypteDe("ENTPARENT"), parent, trouve));
+  EXPECT_FALSE(R->LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(GA::GAut_ENT, LoginCrypteDe("ENTRESP"),
+                                                                                 0, trouve));
+  EXPECT_EQ(R->NumeroResponsableDeLoginENT(LoginCrypteDe("ENTPARENT")), parent);
 }
 
 TEST_F(RequetesAuthentifiant, OwnersOfCredentials) {
@@ -316,13 +310,13 @@ TEST_F(RequetesAuthentifiant, OwnersOfCredentials) {
   EXPECT_FALSE(R->TrouverResponsableDAuthentifiant(999, numero));
 
   TypeMotDePasseCrypte motDePasse;
-  EXPECT_EQ(R->NumeroProfesseurDeLogin(Login("PROF"), true, motDePasse), prof);
+  EXPECT_EQ(R->NumeroProfesseurDeLogin(LoginCrypteDe("PROF"), true, motDePasse), prof);
   EXPECT_EQ(Texte(motDePasse), "MDP1");
-  EXPECT_EQ(R->NumeroProfesseurDeLogin(Login("PROF"), false, motDePasse), prof);
+  EXPECT_EQ(R->NumeroProfesseurDeLogin(LoginCrypteDe("PROF"), false, motDePasse), prof);
   EXPECT_EQ(Texte(motDePasse), "");
-  EXPECT_EQ(R->NumeroProfesseurDeLogin(Login("PERSO"), true, motDePasse), 0u) << "a staff-only login";
+  EXPECT_EQ(R->NumeroProfesseurDeLogin(LoginCrypteDe("PERSO"), true, motDePasse), 0u) << "a staff-only login";
   EXPECT_EQ(Texte(motDePasse), "");
-  EXPECT_EQ(R->NumeroProfesseurDeLoginCAS(Login("PROF")), 0u);
+  EXPECT_EQ(R->NumeroProfesseurDeLoginCAS(LoginCrypteDe("PROF")), 0u);
 }
 
 TEST_F(RequetesAuthentifiant, GettersFallBackToAPresetNewCredential) {

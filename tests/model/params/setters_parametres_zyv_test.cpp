@@ -40,12 +40,6 @@ struct CasSetter {
   bool SansComparaison = false;  // the command goes again with the same value
 };
 
-TypeMotDePasseCrypte MotDePasse(const std::string& ATexte) {
-  TypeMotDePasseCrypte m;
-  ChaineVersMotDePasseCrypte(m, ATexte);
-  return m;
-}
-
 // A 1x1 BMP of 24 bits per pixel (14 + 40 + 4 bytes).
 std::string PetitBmp(uint8_t ABleu) {
   std::string o = "BM";
@@ -358,12 +352,12 @@ const std::vector<CasSetter>& Cas() {
        true},
       // --- properties ---
       {"SetMotDePasseConsult 1",
-       [](Z& z) { z.Proprietes_()->SetMotDePasseConsult(MotDePasse("lune"), 1); },
+       [](Z& z) { z.Proprietes_()->SetMotDePasseConsult(MotDePasseCrypteDe("lune"), 1); },
        Z::Proprietes,
        0,
        {S}},
       {"SetMotDePasseConsult 2",
-       [](Z& z) { z.Proprietes_()->SetMotDePasseConsult(MotDePasse("soleil"), 2); },
+       [](Z& z) { z.Proprietes_()->SetMotDePasseConsult(MotDePasseCrypteDe("soleil"), 2); },
        Z::Proprietes,
        1,
        {S}},

@@ -29,12 +29,6 @@ std::string L(int i) {
   return {static_cast<char>('a' + i / 676 % 26), static_cast<char>('a' + i / 26 % 26), static_cast<char>('a' + i % 26)};
 }
 
-TypeLoginCrypte Login(const std::string& ATexte) {
-  TypeLoginCrypte login;
-  ChaineVersLoginCrypte(login, ATexte);
-  return login;
-}
-
 // The same text with its letters' case changed (upper case, or lower case when it is already upper).
 std::string AutreCasse(const std::string& ATexte) {
   const std::string majuscules = MajusculesLocale(ATexte);
@@ -242,7 +236,7 @@ class TTablesEssai {
     FTables["TXiAuthentifiant"] = Decrire<TypeAuthentifiant>(B.FAuthentifiant, [&B](int i) {
       TypeAuthentifiant a;
       B.FAuthentifiant->InitialiserArticle(a);
-      a.Login = Login("login " + L(i));
+      a.Login = LoginCrypteDe("login " + L(i));
       a.GenreConnexion = static_cast<TypeGenreConnexion>(i % 5);
       a.GenreAuthentifiant = static_cast<TypeGenreAuthentifiant>(i % 4);
       return a;

@@ -21,17 +21,6 @@ namespace {
 
 constexpr const char* MsgArticleParDefaut = "Le traitement n'est pas autorisé sur un article par défaut";
 
-TypeLoginCrypte Login(const std::string& ATexte) {
-  TypeLoginCrypte login;
-  ChaineVersLoginCrypte(login, ATexte);
-  return login;
-}
-TypeMotDePasseCrypte MotDePasse(const std::string& ATexte) {
-  TypeMotDePasseCrypte motDePasse;
-  ChaineVersMotDePasseCrypte(motDePasse, ATexte);
-  return motDePasse;
-}
-
 // The message of the exception AAction raises; empty when it raises none.
 std::string Refus(const std::function<void()>& AAction) {
   try {
@@ -53,9 +42,9 @@ struct TBaseInitiale {
     Modification = B.Base->FXiGroupeUtilisateurs->NumeroDeNom(NomGroupeModification);
     MonoProfil = B.Base->FXiProfilServeur->NumeroMonoProfil();
     EXPECT_NE(Superviseur * Invite * Administration * Modification * MonoProfil, 0u);
-    Utilisateurs()->Creer("Paul", Login("paul"), GU_Standard, Paul);
+    Utilisateurs()->Creer("Paul", LoginCrypteDe("paul"), GU_Standard, Paul);
     Utilisateurs()->ModifierAdminPotentiel(Paul, false);
-    Utilisateurs()->Creer("Zoe", Login("zoe"), GU_Standard, Zoe);
+    Utilisateurs()->Creer("Zoe", LoginCrypteDe("zoe"), GU_Standard, Zoe);
     Utilisateurs()->ModifierMDPModifiable(Zoe, true);
   }
   IPtr<IServiceUtilisateur> Utilisateurs() { return B.Service<IServiceUtilisateur>(); }
@@ -90,19 +79,19 @@ TEST(ServicesBaseUtilisateurs, ChecksOfTheServicesAsOneTable) {
       {"a second super-user",
        [](Test& t) {
          uint32_t n = 0;
-         t.Utilisateurs()->Creer("Chef", Login("CHEF"), GU_SuperUtilisateur, n);
+         t.Utilisateurs()->Creer("Chef", LoginCrypteDe("CHEF"), GU_SuperUtilisateur, n);
        },
        MsgGenreUtilisateurUniqueExiste, rien},
       {"a second guest",
        [](Test& t) {
          uint32_t n = 0;
-         t.Utilisateurs()->Creer("Autre", Login("AUTRE"), GU_Invite, n);
+         t.Utilisateurs()->Creer("Autre", LoginCrypteDe("AUTRE"), GU_Invite, n);
        },
        MsgGenreUtilisateurUniqueExiste, rien},
       {"a second standard user, whose password is fixed",
        [](Test& t) {
          uint32_t n = 0;
-         t.Utilisateurs()->Creer("Luc", Login("luc"), GU_Standard, n);
+         t.Utilisateurs()->Creer("Luc", LoginCrypteDe("luc"), GU_Standard, n);
        },
        "",
        [](Test& t) {
@@ -113,34 +102,34 @@ TEST(ServicesBaseUtilisateurs, ChecksOfTheServicesAsOneTable) {
       {"a login taken whatever its case",
        [](Test& t) {
          uint32_t n = 0;
-         t.Utilisateurs()->Creer("Paul bis", Login(" PAUL "), GU_Standard, n);
+         t.Utilisateurs()->Creer("Paul bis", LoginCrypteDe(" PAUL "), GU_Standard, n);
        },
        "Cet article existe déjà", rien},
       {"another user's password, though that user may change it",
        [](Test& t) {
          t.Appelant.Objet.Ident = t.IdentDe(t.Paul);
-         t.Utilisateurs()->ModifierMotDePasse(t.Zoe, MotDePasse("x"));
+         t.Utilisateurs()->ModifierMotDePasse(t.Zoe, MotDePasseCrypteDe("x"));
        },
        MsgMotDePasseNonModifiable, rien},
       {"one's own password without the right to change it",
        [](Test& t) {
          t.Appelant.Objet.Ident = t.IdentDe(t.Paul);
-         t.Utilisateurs()->ModifierMotDePasse(t.Paul, MotDePasse("x"));
+         t.Utilisateurs()->ModifierMotDePasse(t.Paul, MotDePasseCrypteDe("x"));
        },
        MsgMotDePasseNonModifiable, rien},
       {"one's own password with the right",
        [](Test& t) {
          t.Appelant.Objet.Ident = t.IdentDe(t.Zoe);
-         t.Utilisateurs()->ModifierMotDePasse(t.Zoe, MotDePasse("secret"));
+         t.Utilisateurs()->ModifierMotDePasse(t.Zoe, MotDePasseCrypteDe("secret"));
        },
        "",
        [](Test& t) {
-         return MotsDePasseCryptesEgaux(t.B.Base->FXiUtilisateur->Get(t.Zoe).MotDePasse, MotDePasse("SECRET"));
+         return MotsDePasseCryptesEgaux(t.B.Base->FXiUtilisateur->Get(t.Zoe).MotDePasse, MotDePasseCrypteDe("SECRET"));
        }},
       {"any password by the super-user",
        [](Test& t) {
          t.Appelant.Objet.SuperUtilisateur = true;
-         t.Utilisateurs()->ModifierMotDePasse(t.Paul, MotDePasse("p"));
+         t.Utilisateurs()->ModifierMotDePasse(t.Paul, MotDePasseCrypteDe("p"));
        },
        "", rien},
       {"deleting the supervisor", [](Test& t) { t.Utilisateurs()->Supprimer(t.Superviseur); }, MsgArticleParDefaut,
@@ -149,7 +138,7 @@ TEST(ServicesBaseUtilisateurs, ChecksOfTheServicesAsOneTable) {
       {"renaming the supervisor and changing its login",
        [](Test& t) {
          t.Utilisateurs()->ModifierNom(t.Superviseur, "Chef");
-         t.Utilisateurs()->ModifierLogin(t.Superviseur, Login("chef"));
+         t.Utilisateurs()->ModifierLogin(t.Superviseur, LoginCrypteDe("chef"));
        },
        "", [](Test& t) { return t.B.Base->FXiUtilisateur->Get(t.Superviseur).NomUtilisateur == "Chef"; }},
       {"a second administration group",
@@ -291,7 +280,7 @@ TEST_F(Annonces, InsideACallersTransactionTheyWaitForTheOutermostCommit) {
     Abonne.Notes.clear();
     IPtr<ITransactionBase> exterieure = B.Base->CreerTransaction(false);
     uint32_t n = 0;
-    Utilisateurs()->Creer("Eve", Login("eve"), GU_Standard, n);
+    Utilisateurs()->Creer("Eve", LoginCrypteDe("eve"), GU_Standard, n);
     Utilisateurs()->ModifierNom(n, "Eve M.");
     const uint32_t ident = IdentDe(n);
     EXPECT_TRUE(Abonne.Notes.empty());
