@@ -207,7 +207,7 @@ TFenetresOperateurServeur::TFenetresOperateurServeur(TNvServeur& AServeur, TPara
 }
 
 std::unique_ptr<TFenetresOperateurServeur> TFenetresOperateurServeur::DuReseau(TReseauServeurProgramme& AReseau,
-                                                                             TConfirmationOperateur AConfirmer) {
+                                                                               TConfirmationOperateur AConfirmer) {
   if (!AReseau.Serveur()) return nullptr;
   return std::make_unique<TFenetresOperateurServeur>(*AReseau.Serveur(), AReseau.ParametreSecurite(),
                                                      std::move(AConfirmer));
@@ -223,7 +223,8 @@ TFenetresOperateurServeur::~TFenetresOperateurServeur() {
 TFrameParamSecuGestion* TFenetresOperateurServeur::CreerFrameParamSecuGestion(QWidget* AParent) {
   if (!FParametres) return nullptr;
   TNvServeur* serveur = &FComposant->Serveur();
-  return new TFrameParamSecuGestion(*FParametres, [serveur] { return serveur->Actif(); }, AParent);
+  return new TFrameParamSecuGestion(
+      *FParametres, [serveur] { return serveur->Actif(); }, AParent);
 }
 
 TFrameParamSecuControle* TFenetresOperateurServeur::CreerFrameParamSecuControle(QWidget* AParent) {

@@ -38,12 +38,12 @@
 #include "net/serveur/composant_serveur.h"
 #include "net/transport/parametre_securite.h"
 #include "net/transport/publisher_serveur.h"
-#include "users/parametres_connexion_serveur.h"
 #include "ui/server/fiche_mot_de_passe.h"
 #include "ui/server/frame_param_connexions.h"
 #include "ui/server/frame_param_secu_controle.h"
 #include "ui/server/frame_param_secu_gestion.h"
 #include "ui/server/frame_utilisateur_connecte.h"
+#include "users/parametres_connexion_serveur.h"
 
 namespace nv {
 

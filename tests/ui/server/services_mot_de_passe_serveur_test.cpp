@@ -84,9 +84,9 @@ TEST_F(ServicesMotDePasseServeur, TheSupervisorsFirstPasswordThenItsChange) {
   EXPECT_TRUE(Changer({"PREMIER1", "SECOND22", "SECOND22"}));
   EXPECT_EQ(U.MotDePasse("SPR"), "SECOND22");
 
-  const std::vector<std::string> attendus = {
-      TexteTraduit("FicMotDePasse/EtConfirmationDifferents"), TexteTraduit("FicMotDePasse/ConfirmerNouveauMotPasse"),
-      MsgMotDePasseIncorrect()};
+  const std::vector<std::string> attendus = {TexteTraduit("FicMotDePasse/EtConfirmationDifferents"),
+                                             TexteTraduit("FicMotDePasse/ConfirmerNouveauMotPasse"),
+                                             MsgMotDePasseIncorrect()};
   EXPECT_EQ(D->Messages, attendus);
   AucunTexteTapeVisible({"PREMIER", "SECOND22", "FAUX0000"});
 }
