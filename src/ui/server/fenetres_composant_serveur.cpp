@@ -1,25 +1,19 @@
 // The operator's network windows joined to the running server component.
 #include "ui/server/fenetres_composant_serveur.h"
 
+#include "app/gestion_base_utilisateurs.h"
 #include "core/adresses.h"
 #include "kernel/verrouillage_base.h"
 #include "net/serveur/reseau_programme.h"
 #include "net/transport/table_ordres.h"
 #include "ui/server/fiche_protocole.h"
 #include "ui/server/services_mot_de_passe_serveur.h"
-#include "users/instanciateur_base_utilisateurs.h"
 
 #include <QMessageBox>
 
 namespace nv {
 
 namespace {
-
-ITableUtilisateurs* TableUtilisateurs() {
-  IPtr<IGestionBaseUtilisateurs> gestion = GetExtensionGestionBaseUtilisateurs();
-  TBaseXiUtilisateurs* base = gestion ? gestion->GetBaseXiUTI() : nullptr;
-  return base ? base->TableUtilisateurs() : nullptr;
-}
 
 // A login as text; empty when the row holds none that deciphers.
 std::string Login(const TypeLoginCrypte& ALogin) {
@@ -128,7 +122,7 @@ void TComposantServeurFenetres::SetDeploye(int32_t AIdentConnexion, bool AValeur
 
 std::optional<std::string> TComposantServeurFenetres::NomUtilisateur(const std::string& ALogin) {
   try {
-    ITableUtilisateurs* table = TableUtilisateurs();
+    ITableUtilisateurs* table = GetTableUtilisateurs();
     if (!table || ALogin.empty()) return std::nullopt;
     TypeLoginCrypte login;
     ChaineVersLoginCrypte(login, ALogin);
@@ -185,7 +179,7 @@ bool ConfirmerParBoiteDeMessage(const std::string& AQuestion) {
 
 bool MotDePasseSPRNonVide() {
   try {
-    ITableUtilisateurs* table = TableUtilisateurs();
+    ITableUtilisateurs* table = GetTableUtilisateurs();
     TypeUtilisateur u;
     const uint32_t n = table ? table->NumeroArticleSuperviseur() : 0;
     return n != 0 && table->TryGet(n, u) && !MotDePasseCrypteVersChaine(u.MotDePasse).empty();

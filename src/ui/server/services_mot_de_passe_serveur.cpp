@@ -1,6 +1,7 @@
 // What the password window uses on the server.
 #include "ui/server/services_mot_de_passe_serveur.h"
 
+#include "app/gestion_base_utilisateurs.h"
 #include "kernel/liste_net_bases.h"
 #include "model/params/parametres_proprietes.h"
 #include "model/params/requetes_authentifiant.h"
@@ -15,12 +16,6 @@
 namespace nv {
 
 namespace {
-
-ITableUtilisateurs* TableUtilisateurs() {
-  IPtr<IGestionBaseUtilisateurs> gestion = GetExtensionGestionBaseUtilisateurs();
-  TBaseXiUtilisateurs* base = gestion ? gestion->GetBaseXiUTI() : nullptr;
-  return base ? base->TableUtilisateurs() : nullptr;
-}
 
 // The shared school base of the rank when it has teachers and its teacher service; nil otherwise.
 TBaseXiDrv* BaseAvecServiceProfesseur(uint32_t AIBase) {
@@ -44,7 +39,7 @@ void TServicesMotDePasseServeur::SetRangBaseCourante(uint32_t ARang) { nv::SetRa
 std::optional<TypeUtilisateurMotDePasse> TServicesMotDePasseServeur::UtilisateurConnecte() {
   try {
     IPtr<IGestionUtilisateurConnecte> connecte = GetExtensionGestionUtilisateurConnecte();
-    ITableUtilisateurs* table = TableUtilisateurs();
+    ITableUtilisateurs* table = GetTableUtilisateurs();
     if (!connecte || !table) return std::nullopt;
     const uint32_t numero = table->NumeroDeLogin(connecte->GetLogin());
     TypeUtilisateur u;
@@ -121,7 +116,7 @@ bool TServicesMotDePasseServeur::ModifierMotDePasseUtilisateur(const TypeLoginCr
                                                                const TypeMotDePasseCrypte& AMotDePasse, bool AValeur) {
   uint32_t numero = 0;
   try {
-    ITableUtilisateurs* table = TableUtilisateurs();
+    ITableUtilisateurs* table = GetTableUtilisateurs();
     numero = table ? table->NumeroDeLogin(ALogin) : 0;
   } catch (const std::exception&) {
     return false;
