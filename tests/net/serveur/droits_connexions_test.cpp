@@ -1,7 +1,7 @@
 // The rights of each connection of the server program, over real TCP on a free port with a users base
 // in memory: two groups' users get different answers to one call; a group's rights lowered apply to
-// the next call; a consultation connection cannot modify; the users base goes only to who may manage
-// the server's users; refused logins are journalled with login and address, never the password.
+// the next call, and so does the exclusive mode; a consultation connection cannot modify; the users base
+// goes only to who may manage the server's users.
 #include "net/serveur/droits_connexions.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +214,19 @@ TEST_F(DroitsConnexions, AConsultationConnectionCannotModify) {
   EXPECT_EQ(Doubler(*modification), "ok");
   EXPECT_EQ(Doubler(*consultation), "refusé");
   EXPECT_EQ(Supprimer(*consultation), "refusé");
+}
+
+// While the base is in exclusive mode the letters' rights (T52..T61) are withdrawn from every
+// connection, and given back when it ends.
+TEST_F(DroitsConnexions, TheExclusiveModeAppliesToTheNextCall) {
+  DeclarerDroitsService<IServiceEssaiDerive>("TServiceEssai", TypeDroitQuoi::DQ_CourrierType,
+                                             {{"Doubler", TypeDroitDe::DE_Modifier}});  // T53
+  auto dupont = Session("DUPONT", "secret");
+  EXPECT_EQ(Doubler(*dupont), "ok");
+  Reseau->Serveur()->Tcp().FModeExclusif = true;
+  EXPECT_EQ(Doubler(*dupont), "refusé");
+  Reseau->Serveur()->Tcp().FModeExclusif = false;
+  EXPECT_EQ(Doubler(*dupont), "ok");
 }
 
 TEST_F(DroitsConnexions, TheUsersBaseGoesOnlyToWhoMayManageTheServersUsers) {
