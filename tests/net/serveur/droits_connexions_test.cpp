@@ -1,7 +1,8 @@
 // The rights of each connection of the server program, over real TCP on a free port with a users base
 // in memory: two groups' users get different answers to one call; a group's rights lowered apply to
 // the next call, and so does the exclusive mode; a consultation connection cannot modify; the users base
-// goes only to who may manage the server's users.
+// goes only to who may manage the server's users; a wrong password is refused by the server, which
+// journals it.
 #include "net/serveur/droits_connexions.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,19 @@ TEST_F(DroitsConnexions, TheExclusiveModeAppliesToTheNextCall) {
   EXPECT_EQ(Doubler(*dupont), "refusé");
   Reseau->Serveur()->Tcp().FModeExclusif = false;
   EXPECT_EQ(Doubler(*dupont), "ok");
+}
+
+// A client with a wrong password still has the server refuse it, so that the refusal is journalled:
+// the login and the address, never the password.
+TEST_F(DroitsConnexions, AWrongPasswordIsRefusedByTheServerAndJournalled) {
+  std::vector<std::string> journal;
+  Reseau->Serveur()->FSurConnexionRefusee = [&](const std::string& ALigne) { journal.push_back(ALigne); };
+  TNvClientServeur client;
+  std::string erreur;
+  ASSERT_TRUE(client.Connecter("127.0.0.1", Port, erreur)) << erreur;
+  EXPECT_EQ(client.Identifier("DUPONT", "pas-le-bon"), MotDePasseIncorrect);
+  ASSERT_TRUE(client.Attendre([&] { return !journal.empty(); }));
+  EXPECT_EQ(journal, (std::vector<std::string>{"Authentification refusée : login DUPONT, adresse 127.0.0.1"}));
 }
 
 TEST_F(DroitsConnexions, TheUsersBaseGoesOnlyToWhoMayManageTheServersUsers) {
