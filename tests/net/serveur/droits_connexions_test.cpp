@@ -18,6 +18,7 @@
 #include "net/services/droits_services.h"
 #include "net/services/support/services_essai.h"
 #include "net/transport/support/sockets_essai.h"
+#include "users/regles_droit_de_zyv.h"
 #include "users/support/bases_utilisateurs_essai.h"
 #include "users/tables_utilisateurs.h"
 
@@ -241,6 +242,33 @@ TEST_F(DroitsConnexions, AWrongPasswordIsRefusedByTheServerAndJournalled) {
   EXPECT_EQ(client.Identifier("DUPONT", "pas-le-bon"), MotDePasseIncorrect);
   ASSERT_TRUE(client.Attendre([&] { return !journal.empty(); }));
   EXPECT_EQ(journal, (std::vector<std::string>{"Authentification refusée : login DUPONT, adresse 127.0.0.1"}));
+}
+
+// A rights object counted while it lives.
+class TDroitDeZYVCompte : public TDroitDeZYV {
+ public:
+  TDroitDeZYVCompte() { ++Vivants; }
+  ~TDroitDeZYVCompte() override { --Vivants; }
+  static inline int Vivants = 0;
+};
+
+// The rights of a closed connection are let go when a new connection first asks.
+TEST_F(DroitsConnexions, TheRightsOfAClosedConnectionAreLetGo) {
+  TFabriqueDroitDeZYV fabrique =
+      InstallerFabriqueDroitDeZYV([] { return IPtr<IDroitDeZYV>(Creer<TDroitDeZYVCompte>()); });
+  {
+    auto premiere = Session("DUPONT", "secret");
+    ASSERT_EQ(Supprimer(*premiere), "ok");
+    EXPECT_EQ(TDroitDeZYVCompte::Vivants, 1);
+    premiere->Client.Deconnecter();
+    TXiClientConnecte* table = Reseau->Serveur()->Tcp().ClientsConnectes();
+    for (int i = 0; i < 250 && !table->Numeros(TXiClientConnecte::IndexIdent).empty(); ++i) TournerBoucleQt(20);
+    ASSERT_TRUE(table->Numeros(TXiClientConnecte::IndexIdent).empty());
+  }
+  auto seconde = Session("DUPONT", "secret");
+  EXPECT_EQ(Supprimer(*seconde), "ok");
+  EXPECT_EQ(TDroitDeZYVCompte::Vivants, 1);
+  InstallerFabriqueDroitDeZYV(std::move(fabrique));
 }
 
 TEST_F(DroitsConnexions, TheUsersBaseGoesOnlyToWhoMayManageTheServersUsers) {
