@@ -117,9 +117,26 @@ void TInfoUtilisateurLogueZyV::SetModeExclusif(bool AModeExclusif) {
 
 void TInfoUtilisateurLogueZyV::MettreAJourDroits() {
   FDroits = CalculerDroitsEffectifs(FSource.Reussi, FDroitsInitiaux, FContexte);
+  if (FBasePorteuse && FNumeroEnseignant != 0) FEquipePedagogique = FBasePorteuse->EquipePedagogique(FNumeroEnseignant);
   if (FDroitDeZYV)
     FDroitDeZYV->Initialiser(FContexte.Statut, FDroits, FLogin, FNumeroEnseignant, FEquipePedagogique,
                              FSource.Reussi && FSource.Superviseur);
+  if (FBasePorteuse && FDroitDeZYV) {
+    if (!FMisAJour && FNumeroEnseignant != 0) {
+      TypeSujetsFiltre sujets;
+      for (auto q = static_cast<size_t>(TypeDroitQuoi::DQ_Professeurs_InfoProfessionnel);
+           q <= static_cast<size_t>(TypeDroitQuoi::DQ_Professeurs_Cours); ++q)
+        sujets.set(q);
+      std::vector<uint32_t> visibles;
+      FDroitDeZYV->FiltrerProfesseursVisibles(FBasePorteuse->Professeurs(), sujets, visibles);
+      FBasePorteuse->RetirerProfesseursNonVisibles(visibles);
+    }
+    if (FContexte.BaseDeDonnees) {
+      if (!FDroitDeZYV->DroitFonctionnel(64)) FBasePorteuse->DefinirExtractionTousCours();
+      if (!FDroitDeZYV->DroitFonctionnel(65)) FBasePorteuse->DefinirExtractionToutesSalles();
+      if (!FDroitDeZYV->DroitFonctionnel(66)) FBasePorteuse->DefinirExtractionTousProfesseurs();
+    }
+  }
   FMisAJour = true;
 }
 

@@ -18,6 +18,13 @@
 // - otherwise, while the application is in exclusive mode, T52..T61 and T147..T149 go;
 // - a failed login has none.
 //
+// After each update, when the layers holding the bases gave the carrying base (`IBasePorteuseDroits`):
+// a teacher's teaching team is read from it before the rights object is filled; at the first update
+// of a teacher, the teachers it may see nothing of (subjects 40..46) leave the current base's
+// extraction; and on a database (not the users base's slot) the extraction is widened to every course,
+// room or teacher when functional right 64, 65 or 66 is missing. Without it the teaching team is the one
+// given at the announcement and the extraction is left alone.
+//
 // Threads: the main thread.
 #pragma once
 
@@ -64,6 +71,22 @@ struct TContexteDroitsEffectifs {
   bool ModeExclusif = false;
 };
 
+// What the update of a logged-in user's rights reads of its carrying base and changes of the current
+// base's display extraction.
+struct IBasePorteuseDroits {
+  virtual ~IBasePorteuseDroits() = default;
+  // The teachers of the classes whose principal teacher is ANumeroProfesseur, over the application's
+  // domain of weeks, that teacher excluded; empty when it is principal teacher of no class.
+  virtual std::vector<uint32_t> EquipePedagogique(uint32_t ANumeroProfesseur) = 0;
+  // Every teacher of the carrying base.
+  virtual std::vector<uint32_t> Professeurs() = 0;
+  // The extracted teachers of the current base that are not in AVisibles leave the extraction.
+  virtual void RetirerProfesseursNonVisibles(const std::vector<uint32_t>& AVisibles) = 0;
+  virtual void DefinirExtractionTousCours() = 0;
+  virtual void DefinirExtractionToutesSalles() = 0;
+  virtual void DefinirExtractionTousProfesseurs() = 0;
+};
+
 // The teachers' fallback rights (weeks 0 before, 1 after).
 void InitialiserDroitsSecoursProfesseur(TypeDroitsFonctionnelsZYV& ADroits);
 // Adds E107..E109, T119, T126, T128..T132, T135, T138, T141, T160 and T161.
@@ -88,6 +111,8 @@ class TInfoUtilisateurLogueZyV {
   void RafraichirDroits() { MettreAJourDroits(); }
   // The application's exclusive mode changed.
   void SetModeExclusif(bool AModeExclusif);
+  // The carrying base (borrowed, outlives the object; nil: none), used from the next update on.
+  void SetBasePorteuse(IBasePorteuseDroits* ABase) { FBasePorteuse = ABase; }
 
   bool Reussi() const { return FSource.Reussi; }
   const TypeDroitsFonctionnelsZYV& DroitsInitiaux() const { return FDroitsInitiaux; }
@@ -103,6 +128,7 @@ class TInfoUtilisateurLogueZyV {
   TypeLoginCrypte FLogin;
   uint32_t FNumeroEnseignant;
   IPtr<IDroitDeZYV> FDroitDeZYV;
+  IBasePorteuseDroits* FBasePorteuse = nullptr;
   TContexteDroitsEffectifs FContexte;
   std::vector<uint32_t> FEquipePedagogique;
   TypeDroitsFonctionnelsZYV FDroitsInitiaux;

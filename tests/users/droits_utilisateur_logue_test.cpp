@@ -282,3 +282,75 @@ TEST(DroitsUtilisateurLogue, EquipeDuProfesseur) {
 
 }  // namespace
 }  // namespace nv
+
+namespace nv {
+namespace {
+
+// The carrying base as the update sees it: teacher 12 is principal teacher of a class with teacher 20;
+// the base has teachers 12, 20 and 30. Records every call.
+class TBasePorteuseEssai : public IBasePorteuseDroits {
+ public:
+  std::vector<uint32_t> EquipePedagogique(uint32_t ANumeroProfesseur) override {
+    Appels.push_back("équipe " + std::to_string(ANumeroProfesseur));
+    return {20};
+  }
+  std::vector<uint32_t> Professeurs() override { return {12, 20, 30}; }
+  void RetirerProfesseursNonVisibles(const std::vector<uint32_t>& AVisibles) override {
+    std::string texte = "visibles";
+    for (uint32_t p : AVisibles) texte += " " + std::to_string(p);
+    Appels.push_back(texte);
+  }
+  void DefinirExtractionTousCours() override { Appels.push_back("tous cours"); }
+  void DefinirExtractionToutesSalles() override { Appels.push_back("toutes salles"); }
+  void DefinirExtractionTousProfesseurs() override { Appels.push_back("tous professeurs"); }
+  std::vector<std::string> Appels;
+};
+
+// The teaching team read at each update, the teachers' filtering at the first update only, the
+// extraction widened on a database for each of functional rights 64, 65, 66 missing.
+TEST(DroitsUtilisateurLogue, EquipeEtExtractionDeLaBasePorteuse) {
+  TSourceDroitsInitiaux professeur;  // fallback rights: no general view of teachers, team and own records
+  professeur.Reussi = true;
+  professeur.Enseignant = true;
+  TSourceDroitsInitiaux sansDroits;  // a group without any right: no functional right 162..164
+  sansDroits.Reussi = true;
+  sansDroits.Groupe = TSourceDroitsInitiaux::TGroupe{G::GA_Modif, {}};
+  struct Cas {
+    const char* Nom;
+    TSourceDroitsInitiaux Source;
+    uint32_t Enseignant;
+    bool BaseDeDonnees;
+    std::vector<std::string> Attendus;  // over two updates
+  };
+  const Cas cas[] = {
+      {"superviseur sur une base", Superviseur(), 0, true, {}},
+      {"sans droits sur une base",
+       sansDroits,
+       0,
+       true,
+       {"tous cours", "toutes salles", "tous professeurs", "tous cours", "toutes salles", "tous professeurs"}},
+      {"sans droits sur la base des utilisateurs", sansDroits, 0, false, {}},
+      {"professeur", professeur, 12, true, {"équipe 12", "visibles 12 20", "équipe 12"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBasePorteuseEssai base;
+    IPtr<TDroitDeZYV> droits(Creer<TDroitDeZYV>());
+    TInfoUtilisateurLogueZyV info(c.Source, TypeLoginCrypte{}, c.Enseignant, droits.get());
+    info.SetBasePorteuse(&base);
+    TContexteDroitsEffectifs contexte;
+    contexte.Statut = AutoriseModif;
+    contexte.BaseDeDonnees = c.BaseDeDonnees;
+    info.SignalerLogin(contexte);
+    info.RafraichirDroits();
+    EXPECT_EQ(base.Appels, c.Attendus);
+    if (c.Enseignant != 0) {
+      // The team read from the base reached the rights object: E18 opens a team member's identity.
+      EXPECT_TRUE(droits->PeutVoirPourProfesseur(TypeDroitQuoi::DQ_Professeurs_Identite, 20));
+      EXPECT_FALSE(droits->PeutVoirPourProfesseur(TypeDroitQuoi::DQ_Professeurs_Identite, 30));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nv

@@ -244,7 +244,9 @@ void RestreindreDroitsParFonctionnalitesConsult(TypeDroitsFonctionnelsZYV& ADroi
       for (uint8_t n : {103, 106, 109, 114, 166}) ExclureDroit(ADroits, T, n);
     }
     if (!F.FAvecBilanZYV) ExclureDroits(ADroits, T, 101, 104);
-    if (ContientDroit(ADroits, T, 94) && F.FNbSemainesAvant != 52 && F.FNbSemainesApres != 52) {
+    // Every week stays open only when the features open 52 weeks on both sides: a limit on one side
+    // alone limits the consultation too.
+    if (ContientDroit(ADroits, T, 94) && (F.FNbSemainesAvant != 52 || F.FNbSemainesApres != 52)) {
       ExclureDroit(ADroits, T, 94);
       SetNbSemaines(ADroits, F.FNbSemainesAvant, F.FNbSemainesApres);
     }

@@ -141,8 +141,14 @@ uint8_t TNvClientServeur::Identifier(const std::string& ALogin, const std::strin
                  clair.size() == FChallengeServeur.size();
   if (FChallengeLu) std::memcpy(FChallengeServeur.data(), clair.data(), clair.size());
   Effacer(clair);
-  // A challenge that does not decipher: the server does not know this password.
-  return FChallengeLu ? static_cast<uint8_t>(LoginOk) : static_cast<uint8_t>(MotDePasseIncorrect);
+  if (FChallengeLu) return LoginOk;
+  // A challenge that does not decipher: the server does not know this password. It is told so by an
+  // authentication it cannot accept, so that it refuses the attempt where it counts and journals
+  // refusals.
+  FChallengeServeur = TirerChallenge();
+  FChallengeLu = true;
+  Authentifier();
+  return MotDePasseIncorrect;
 }
 
 uint8_t TNvClientServeur::Authentifier() {

@@ -56,7 +56,9 @@ class TNvClientServeur {
   // --- The session's steps ---
   // Connects and exchanges the host records; false with AErreur set.
   bool Connecter(const std::string& AHote, uint16_t APort, std::string& AErreur);
-  // The results are those of TypeResultatReponseLogin, or ResultatSansReponse.
+  // The results are those of TypeResultatReponseLogin, or ResultatSansReponse. A password the server
+  // does not know (its challenge does not decipher) gives MotDePasseIncorrect once the server has
+  // refused an authentication made with it.
   uint8_t Identifier(const std::string& ALogin, const std::string& AMotDePasse);
   uint8_t Authentifier();
   // The answer {Statut, Resultat}; {NonAutorise, ResultatSansReponse} when none came.

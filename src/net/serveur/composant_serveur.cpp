@@ -15,8 +15,10 @@
 #include "kernel/ordre_declencher_exception.h"
 #include "kernel/proxies_services.h"
 #include "net/serveur/flux_base.h"
+#include "net/services/droits_services.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/cryptage_client_serveur.h"
+#include "net/transport/ordres_base_utilisateurs.h"
 #include "net/transport/trames.h"
 
 namespace nv {
@@ -55,6 +57,22 @@ bool EntreesCryptees(const TypeClient& AClient) {
 }
 
 // The clear length a block announces (0 for a block that breaks the layout).
+// The name of a login result as the journal writes it.
+std::string NomResultatLogin(int AResultat) {
+  switch (AResultat) {
+    case LoginOk: return "LoginOk";
+    case UtilisateurDejaLogue: return "UtilisateurDejaLogue";
+    case LoginDejaConnecte: return "LoginDejaConnecte";
+    case MotDePasseIncorrect: return "MotDePasseIncorrect";
+    case LoginInconnu: return "LoginInconnu";
+    case GroupeInconnu: return "GroupeInconnu";
+    case ConnexionInternetInterdite: return "ConnexionInternetInterdite";
+    case ConnexionRefusee: return "ConnexionRefusee";
+    case ConnexionPointNetRefusee: return "ConnexionPointNetRefusee";
+    default: return std::to_string(AResultat);
+  }
+}
+
 uint32_t LongueurClaireAnnoncee(const std::string& ABloc) {
   UniqueObjet<TClassCryptageClientServeur> c(Creer<TClassCryptageClientServeur>());
   c->SetGenreCryptage(Genre_Cryptage_AES);
@@ -190,6 +208,19 @@ void TNvServeur::EnregistrerEvenement(const char* AEvenement, const TypeAdresseS
   FBlackListage->EnregistrerResultatEvenement(AEvenement, TexteAdresseSocket(AAdresse), "", AEchec);
 }
 
+void TNvServeur::JournaliserRefus(const char* AFormat, const TypeAdresseSocket& AAdresse, const TypeLoginCrypte* ALogin,
+                                  int AResultat) {
+  if (!FSurConnexionRefusee) return;
+  const std::string adresse = TexteAdresseSocket(AAdresse);
+  if (!ALogin) {
+    FSurConnexionRefusee(FormaterMessage(AFormat, {adresse}));
+    return;
+  }
+  const std::string login = LoginCrypteVersChaine(*ALogin);
+  FSurConnexionRefusee(AResultat < 0 ? FormaterMessage(AFormat, {login, adresse})
+                                     : FormaterMessage(AFormat, {login, adresse, NomResultatLogin(AResultat)}));
+}
+
 bool TNvServeur::EstCandidatAutorise(const TypeUtilisateurServeur& AUtilisateur) {
   const bool integre = AUtilisateur.Genre == GU_SuperUtilisateur || AUtilisateur.Genre == GU_Invite;
   return FConnexionSansMotDePasse || !integre || !MotDePasseCrypteVersChaine(AUtilisateur.MotDePasse).empty();
@@ -308,6 +339,7 @@ bool TNvServeur::TraiterDemandeIdentification(const TypeAdresseSocket& AAdresse,
   const TypeAdresseSocket adresse = c.Adresse;
   FTcp->ClientsConnectes()->ModifierArticleCourant();
   if (direct) EnregistrerEvenement(EvenementIdentification, adresse, !reussie);
+  if (direct && !reussie) JournaliserRefus(MsgIdentificationRefusee, adresse);
   if (reussie) {
     FTcp->RepondreIdentification(ident, 0, r.IdentUtilisateur, 0, LoginOk, !direct,
                                  CleCryptageIdentifiants(r.Login, r.MotDePasse, r.LoginEtendu, r.MotDePasseEtendu));
@@ -346,7 +378,11 @@ bool TNvServeur::TraiterDemandeAuthentification(const TypeAdresseSocket& AAdress
   if (!accepte) {
     ++c.NbEchecsConnexionConsecutifs;
     FTcp->ClientsConnectes()->ModifierArticleCourant();
-    if (direct) EnregistrerEvenement(EvenementAuthentification, adresse, true);
+    if (direct) {
+      EnregistrerEvenement(EvenementAuthentification, adresse, true);
+      const TypeLoginCrypte& login = LoginsCryptesEgaux(c.LoginEtendu, LoginVide()) ? c.Login : c.LoginEtendu;
+      JournaliserRefus(MsgAuthentificationRefusee, adresse, &login);
+    }
     TypeCleSession cle;
     FTcp->RepondreAuthentification(ident, MotDePasseIncorrect, TypeReponseChallenge{}, cle, false);
     return true;
@@ -463,6 +499,10 @@ bool TNvServeur::TraiterDemandeLogin(const TypeAdresseSocket&, const TypeInfosEc
       }
     }
   }();
+  if (s == NonAutorise && c.EstDirect()) {
+    const TypeLoginCrypte& login = LoginsCryptesEgaux(c.LoginEtendu, LoginVide()) ? c.Login : c.LoginEtendu;
+    JournaliserRefus(MsgLoginRefuse, c.Adresse, &login, r);
+  }
   c.Statut = s;
   c.BaseDejaDemandee = false;
   if (s >= DemandeModif) {
@@ -830,6 +870,10 @@ void TNvServeur::ExecuterOrdreReseau(const TypeAdresseSocket&, const TypeInfosEc
     ordre->SetIdentConnexion(static_cast<uint32_t>(ident));
     TEntreeContexte entree(FContextes, ContexteDuClient(client));
     if (auto* appel = ConversionDynamique<TOrdreInvocationService>(ordre.get())) AdmettreAppel(*appel);
+    // The users base, whole or partial, holds the passwords: only to who may manage the server's users.
+    if (ConversionDynamique<TCommandeRecupererBaseUtilisateurs>(ordre.get()))
+      TDroitsServices::VerifierAction(ordre->ClassType().Nom, TypeDroitDe::DE_Gerer,
+                                      TypeDroitQuoi::DQ_UtilisateursServeur);
     const bool requete = ConversionDynamique<TRequeteReseau>(ordre.get()) != nullptr;
     if (requete) {
       NotifierDebutRequete();

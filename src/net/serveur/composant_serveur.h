@@ -76,6 +76,10 @@ inline constexpr const char* MsgNomOrdreDifferent = "L'ordre %s ne correspond pa
 // The result of a consultation refused because the group's kind allows none.
 inline constexpr TypeResultatReponseLogin ResultatGroupeSansConsultation = ConnexionInternetInterdite;
 inline constexpr uint32_t NombreMaxEchecsIdentification = 10;
+// The journal lines of a refused identification, authentication or login (address; login; result).
+inline constexpr const char* MsgIdentificationRefusee = "Identification refusée : adresse %s";
+inline constexpr const char* MsgAuthentificationRefusee = "Authentification refusée : login %s, adresse %s";
+inline constexpr const char* MsgLoginRefuse = "Login refusé : login %s, adresse %s, résultat %s";
 
 // Who an order or request runs for.
 struct TypeContexteRequete {
@@ -132,6 +136,9 @@ class TNvServeur : public TObjetInterfacable,
       FSurLireStream;
   // Runs one turn of the event loop during a synchronous wait; false when the loop is ending.
   std::function<bool()> FTraiterUnMessage;
+  // One journal line per refused identification, authentication or login of a direct connection: the
+  // address and the login when the server knows it, never a password.
+  std::function<void(const std::string& ALigne)> FSurConnexionRefusee;
 
   // --- Activation ---
   // UDP first when FServeurUdp, then TCP; false (both stopped) when one cannot start.
@@ -214,6 +221,9 @@ class TNvServeur : public TObjetInterfacable,
   // 0 when none, the current row otherwise.
   int32_t Expediteur(const TypeInfosEchange& AInfos);
   void EnregistrerEvenement(const char* AEvenement, const TypeAdresseSocket& AAdresse, bool AEchec);
+  // Tells FSurConnexionRefusee: the address, then the login when given, then the result when not negative.
+  void JournaliserRefus(const char* AFormat, const TypeAdresseSocket& AAdresse, const TypeLoginCrypte* ALogin = nullptr,
+                        int AResultat = -1);
   // The context of the current row: the user it runs as.
   TypeContexteRequete ContexteDuClient(const TypeClient& AClient);
   void RepondreException(int32_t AIdent, const std::exception& AException);

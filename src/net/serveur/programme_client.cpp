@@ -4,18 +4,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "core/exceptions_serialisables.h"
+#include "core/formatter.h"
 #include "kernel/comportements_reseau.h"
+#include "net/serveur/appel_par_nom.h"
 #include "net/serveur/client_serveur.h"
 #include "net/serveur/recherche_serveur.h"
 #include "net/serveur/services_integres.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/sockets_qt.h"
 #include "users/chiffrement_identifiants.h"
+
+#include <termios.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 
@@ -36,7 +42,15 @@ constexpr const char* UsageClient =
     "  --base <fichier>         télécharger la base dans ce fichier\n"
     "  --message <login> <texte> envoyer un message aux connexions de cet utilisateur\n"
     "  --ecouter <secondes>     afficher ce que le serveur signale pendant ce temps avant de partir\n"
-    "  --delai <ms>             attente maximale d'une réponse (10000 par défaut)\n";
+    "  --delai <ms>             attente maximale d'une réponse (10000 par défaut)\n"
+    "  --appeler <Interface.Methode> [argument...]\n"
+    "                           appeler cette méthode d'un service de la base (dernière option : les mots\n"
+    "                           suivants sont ses arguments, un par paramètre d'entrée, dans l'ordre) ;\n"
+    "                           texte tel quel, entier 12 ou 0x0C, booléen vrai/faux, énumération par son\n"
+    "                           nom, réel 1.5, date 2026-09-01[T08:30], GUID {...}, tableau ou ensemble\n"
+    "                           [a,b], record {champ1,champ2}, login en clair (chiffré ici), mot de passe\n"
+    "                           « - » (lu sur l'entrée standard), interface ou objet nil, autre #octets\n"
+    "                           en hexadécimal ; « \\ » protège , [ ] { } dans un texte\n";
 
 struct TOptionsClient {
   std::string Hote = "127.0.0.1";
@@ -49,6 +63,9 @@ struct TOptionsClient {
   std::string DestinataireMessage, TexteMessage;
   uint32_t EcouterSecondes = 0;
   uint32_t DelaiMs = 10000;
+  // --appeler: "Interface.Methode" and its arguments.
+  std::string Appel;
+  std::vector<std::string> ArgumentsAppel;
 };
 
 bool LireEntier(const std::string& ATexte, uint64_t AMax, uint64_t& AValeur) {
@@ -98,6 +115,15 @@ bool LireOptions(const std::vector<std::string>& AArguments, TOptionsClient& AOp
       if (!valeur(v) || !LireEntier(v, 3600000, n) || n == 0)
         return AErreur = "L'option --delai attend des millisecondes", false;
       AOptions.DelaiMs = static_cast<uint32_t>(n);
+    } else if (a == "--appeler") {
+      if (!valeur(AOptions.Appel)) return AErreur = "L'option --appeler attend Interface.Methode", false;
+      try {
+        LireDesignationAppel(AOptions.Appel);
+      } catch (const EArgumentAppel& e) {
+        return AErreur = e.Message(), false;
+      }
+      AOptions.ArgumentsAppel.assign(AArguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, AArguments.end());
+      break;
     } else {
       return AErreur = "Option inconnue : " + a, false;
     }
@@ -106,15 +132,34 @@ bool LireOptions(const std::vector<std::string>& AArguments, TOptionsClient& AOp
     return AErreur = "Le port du serveur manque (--port ou --port-udp)", false;
   if (AOptions.Login.empty() && (!AOptions.FichierBase.empty() || !AOptions.TexteMessage.empty()))
     return AErreur = "--base et --message demandent --login", false;
+  if (AOptions.Login.empty() && !AOptions.Appel.empty()) return AErreur = "--appeler demande --login", false;
   return true;
+}
+
+// One line of the standard input, not echoed when it is a terminal (asked with AInvite on the error
+// output); never written anywhere.
+std::string LigneSecrete(const char* AInvite) {
+  termios avant{};
+  const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &avant) == 0;
+  if (terminal) {
+    termios sansEcho = avant;
+    sansEcho.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &sansEcho);
+    std::cerr << AInvite << std::flush;
+  }
+  std::string ligne;
+  std::getline(std::cin, ligne);
+  if (terminal) {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &avant);
+    std::cerr << std::endl;
+  }
+  if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+  return ligne;
 }
 
 std::string MotDePasse() {
   if (const char* e = std::getenv("NV_MOT_DE_PASSE")) return e;
-  std::string ligne;
-  std::getline(std::cin, ligne);
-  if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-  return ligne;
+  return LigneSecrete("Mot de passe : ");
 }
 
 const char* TexteResultat(uint8_t AResultat) {
@@ -168,6 +213,40 @@ bool TrouverServeur(TOptionsClient& O) {
   return true;
 }
 
+// --appeler: the interface found among the published base's proxies, else the users base's; the call,
+// its outputs printed one per line, or its error. The exit status.
+int AppelerMethode(const TOptionsClient& O, TInterlocuteurReseau* AInterlocuteur, const TGUID& AListe,
+                   const TypeTableauProxies& AProxies,
+                   const std::function<TypeTableauProxies(TGUID& AListe)>& AProxiesUtilisateurs) {
+  try {
+    const TDesignationAppel designation = LireDesignationAppel(O.Appel);
+    TGUID liste = AListe;
+    TypeTableauProxies autres;
+    TProxyGeneriqueServiceInvocable* proxy = ChercherProxyParNom(AProxies, designation.Interface);
+    if (!proxy) {
+      autres = AProxiesUtilisateurs(liste);
+      proxy = ChercherProxyParNom(autres, designation.Interface);
+    }
+    if (!proxy) throw EArgumentAppel(FormaterMessage(MsgInterfaceAppelInconnue, {designation.Interface}));
+    proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurReseau>(AInterlocuteur, liste)));
+    const std::vector<TSortieAppel> sorties = AppelerParNom(*proxy, designation.Methode, O.ArgumentsAppel,
+                                                            [] { return LigneSecrete("Mot de passe (argument) : "); });
+    bool erreur = false;
+    for (const TSortieAppel& s : sorties) {
+      std::cout << s.Nom << " = " << s.Texte << std::endl;
+      erreur = erreur || s.Erreur;
+    }
+    std::cout << "Appel de " << O.Appel << (erreur ? " : erreur" : " : réussi") << std::endl;
+    return erreur ? SortieClientService : SortieClientOk;
+  } catch (const EArgumentAppel& e) {
+    std::cout << "Appel impossible : " << e.Message() << std::endl;
+    return SortieClientUsage;
+  } catch (const std::exception& e) {
+    std::cout << "Erreur : " << TexteErreurAppel(e) << std::endl;
+    return SortieClientService;
+  }
+}
+
 // The credentials the client handles (the rows of the peers met, a message's addressee) are enciphered as
 // the users database does it, for the whole run; the previous enciphering is put back at the end.
 struct TChiffrementClient {
@@ -215,17 +294,27 @@ int Executer(TOptionsClient O) {
       proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurReseau>(interlocuteur.get(), AListe)));
       return As<I>(proxy.get());
     };
+    TGUID liste;
+    TypeTableauProxies proxies;
     try {
-      const TGUID liste =
-          distant(static_cast<IServiceBasePubliee*>(nullptr), TListeProxiesExecutable::IdentifiantExecutable)
-              ->IdentifiantReseauBasePubliee(1);
+      liste = distant(static_cast<IServiceBasePubliee*>(nullptr), TListeProxiesExecutable::IdentifiantExecutable)
+                  ->IdentifiantReseauBasePubliee(1);
       std::cout << "Base publiée : liste " << liste.ToString() << std::endl;
-      const TypeTableauProxies proxies =
-          distant(static_cast<IServiceGestionProxies*>(nullptr), liste)->TableauProxies(VisibiliteProduit);
+      proxies = distant(static_cast<IServiceGestionProxies*>(nullptr), liste)->TableauProxies(VisibiliteProduit);
       std::cout << "Services de la base : " << proxies.size() << std::endl;
     } catch (const std::exception& e) {
       std::cout << "Service refusé : " << e.what() << std::endl;
       sortie = SortieClientService;
+    }
+    if (!O.Appel.empty() && sortie == SortieClientOk) {
+      // The users base's services, asked for only when the published base has not the interface.
+      auto utilisateurs = [&](TGUID& AListe) {
+        AListe = distant(static_cast<IServiceBasePubliee*>(nullptr), TListeProxiesExecutable::IdentifiantExecutable)
+                     ->IdentifiantReseauBasePubliee(2);
+        return distant(static_cast<IServiceGestionProxies*>(nullptr), AListe)
+            ->TableauProxies(VisibiliteBaseUtilisateurs);
+      };
+      sortie = AppelerMethode(O, interlocuteur.get(), liste, proxies, utilisateurs);
     }
     if (!O.FichierBase.empty()) {
       std::string base;

@@ -1,6 +1,7 @@
 // The network side of the server program.
 #include "net/serveur/reseau_programme.h"
 
+#include "app/application_norvane.h"
 #include "app/gestion_base_utilisateurs.h"
 #include "core/extensions.h"
 #include "kernel/liste_net_bases.h"
@@ -47,8 +48,17 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
       Supports<IGestionBaseUtilisateurs>(TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
   if (gestion && gestion->GetBaseXiUTI()) table = gestion->GetBaseXiUTI()->TableUtilisateurs();
   FUtilisateurs = std::make_unique<TUtilisateursDeTable>(table);
+  // A login asking for a profile finds the user's group there.
+  TBaseXiUtilisateurs* baseUtilisateurs = gestion ? gestion->GetBaseXiUTI() : nullptr;
+  FUtilisateurs->FGroupePourProfil = [baseUtilisateurs](uint32_t AUtilisateur, uint32_t AProfil,
+                                                        TypeGenreAutorisation& AGenre) {
+    return GroupeUtilisateurPourProfil(baseUtilisateurs, AUtilisateur, AProfil, AGenre);
+  };
   FServeur.reset(Creer<TNvServeurDonnees>(*FUtilisateurs));
   FServeur->FConnexionSansMotDePasse = AConnexionSansMotDePasse;
+  FServeur->FSurConnexionRefusee = [](const std::string& ALigne) {
+    if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance()) application->Tracer(1, ALigne);
+  };
   FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
   if (!FDossierDonnees.empty()) {
     FParametreSecurite.reset(Creer<TParametreSecuriteClientServeur>());
@@ -99,6 +109,11 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
       TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
   if (FOperateur) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
   auto* utilisateur = Creer<TUtilisateurConnecteRequete>(*FServeur, FOperateur);
+  FUtilisateurConnecte = IPtr<TUtilisateurConnecteRequete>(utilisateur);
+  FDroitsConnexions = std::make_unique<TDroitsConnexionsServeur>(*FServeur);
+  TDroitsConnexionsServeur* droits = FDroitsConnexions.get();
+  utilisateur->SetCalculDroits(
+      [droits](const TypeContexteRequete& AContexte, IDroitDeZYV& ADroits) { droits->Calculer(AContexte, ADroits); });
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
                                                      static_cast<IGestionUtilisateurConnecte*>(utilisateur));
   TSingletonDictionnaireExtensions::AjouterExtension(IDemandeurRequete::IID,
@@ -120,6 +135,11 @@ void TReseauServeurProgramme::Arreter() {
       TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FOperateur.get());
     FUtilisateurConnecteEnregistre = false;
   }
+  if (FUtilisateurConnecte) {
+    FUtilisateurConnecte->SetCalculDroits({});
+    FUtilisateurConnecte = nullptr;
+  }
+  FDroitsConnexions.reset();
   FOperateur = nullptr;
   if (!FServeur) return;
   TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);

@@ -4,7 +4,9 @@
 // network notifier reaches them and each change of the users base is sent to them, and registering
 // the published-base, proxy-management and server-information services, the connected user of the
 // request being run and the component itself as the `IServeur` extension (what the users database's
-// services ask of it). `Arreter` undoes all of it in reverse order.
+// services ask of it). `Arreter` undoes all of it in reverse order. Each logged-in connection gets the
+// rights of its own user (droits_connexions.h). A refused identification, authentication or login is
+// written to the program's journal: the login when one is known and the address, never a password.
 //
 // The rights over the server information (who is connected, disconnecting someone) belong, until the
 // users' groups exist, to the supervisor's logged-in connections alone: a right nobody was given is
@@ -24,6 +26,8 @@
 
 #include "app/programme_serveur.h"
 #include "net/serveur/composant_serveur.h"
+#include "net/serveur/droits_connexions.h"
+#include "net/serveur/utilisateur_connecte_requete.h"
 #include "net/services/service_infos_serveur.h"
 #include "net/transport/parametre_securite.h"
 #include "net/transport/sockets_qt.h"
@@ -70,6 +74,8 @@ class TReseauServeurProgramme : public TObjetInterfacable, public virtual IResea
   std::unique_ptr<TSocketUdpQt> FSocketUdp;
   std::unique_ptr<TDroitsInfosServeurSuperviseur> FDroitsInfos;
   IPtr<IGestionUtilisateurConnecte> FOperateur;
+  IPtr<TUtilisateurConnecteRequete> FUtilisateurConnecte;
+  std::unique_ptr<TDroitsConnexionsServeur> FDroitsConnexions;
   bool FUtilisateurConnecteEnregistre = false;
   // Sends each change of the users base to the clients while the server listens.
   std::unique_ptr<TDiffusionModificationsBaseUtilisateurs> FDiffusionBaseUtilisateurs;

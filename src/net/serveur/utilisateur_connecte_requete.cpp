@@ -128,6 +128,11 @@ void TUtilisateurConnecteRequete::SetCalculDroits(TCalculDroitsConnexion ACalcul
 IPtr<IDroitDeZYV> TUtilisateurConnecteRequete::DroitsRequete() {
   const TypeContexteRequete* c = Contexte();
   if (!c || !FCalculDroits) return {};
+  if (!FDroitsConnexions.contains(c->IdentConnexion)) {
+    // A new connection: the objects of the connections closed since are let go.
+    TXiClientConnecte* table = FServeur.Tcp().ClientsConnectes();
+    std::erase_if(FDroitsConnexions, [table](const auto& AEntree) { return table->NumeroDe(AEntree.first) == 0; });
+  }
   IPtr<IDroitDeZYV>& droits = FDroitsConnexions[c->IdentConnexion];
   if (!droits) droits = CreerDroitDeZYV();
   if (!droits) {

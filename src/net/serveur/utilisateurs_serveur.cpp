@@ -32,6 +32,8 @@ uint32_t TUtilisateursDeTable::NumeroInvite() {
 bool TUtilisateursDeTable::GroupePourProfil(uint32_t ANumeroUtilisateur, uint32_t AIdentProfil,
                                             TypeGenreAutorisation& AGenre) {
   TypeUtilisateurServeur u;
+  if (AIdentProfil != 0 && FGroupePourProfil && TryGet(ANumeroUtilisateur, u))
+    return FGroupePourProfil(ANumeroUtilisateur, AIdentProfil, AGenre);
   if (AIdentProfil != 0 || !TryGet(ANumeroUtilisateur, u)) return false;
   AGenre = u.AdminPotentiel ? TypeGenreAutorisation::GA_Admin : TypeGenreAutorisation::GA_Modif;
   return true;

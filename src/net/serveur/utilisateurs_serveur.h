@@ -4,12 +4,14 @@
 //
 // `TUtilisateursDeTable` answers from the users table of the users-base manager: the super-user is
 // the table's supervisor, the guest the first user of kind GU_Invite, a user may administer when it is
-// the super-user; the table knows no groups, so a user has a group for no profile other than 0.
+// the super-user; the table knows no groups, so a user has a group for no profile other than 0, unless
+// the owner gives the groups of the other profiles (`FGroupePourProfil`).
 //
 // Threads: the main thread.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/base_utilisateurs.h"
@@ -55,6 +57,10 @@ class TUtilisateursDeTable : public IUtilisateursServeur {
   // Profile 0 only, as an administrators' group for the super-user and a modifiers' one for the others.
   bool GroupePourProfil(uint32_t ANumeroUtilisateur, uint32_t AIdentProfil, TypeGenreAutorisation& AGenre) override;
   bool EstAdministrateurDuProfil(uint32_t ANumeroUtilisateur, uint32_t AIdentProfil) override;
+
+  // The kind of the user's group for a profile ident other than 0; false when it has none.
+  std::function<bool(uint32_t ANumeroUtilisateur, uint32_t AIdentProfil, TypeGenreAutorisation& AGenre)>
+      FGroupePourProfil;
 
  private:
   ITableUtilisateurs* FTable;

@@ -99,6 +99,13 @@ void TDroitsServices::VerifierAppel(
   if (!autorise) Refuser(*droits, service, AMethode);
 }
 
+void TDroitsServices::VerifierAction(const std::string& AOrdre, TypeDroitDe AAction, TypeDroitQuoi AQuoi) {
+  IPtr<IDroitsAppelService> droits =
+      Supports<IDroitsAppelService>(TSingletonDictionnaireExtensions::GetExtension(IDroitsAppelService::IID));
+  if (!droits || !droits->DansRequete()) return;
+  if (!droits->AutoriseAction(AAction, AQuoi)) Refuser(*droits, AOrdre, NomValeur(AAction));
+}
+
 std::string TDroitsServices::DocumentDroits() {
   std::string texte =
       "# Rights of the services\n\n"

@@ -100,6 +100,10 @@ class TDroitsServices : public TClasseNonInstanciable {
   static void VerifierAppel(const TGUID& AService, const std::string& AMethode,
                             const std::function<bool(const std::string& AParametre, uint32_t& ANumero)>& ALireNumero);
 
+  // The check of a peer's order that is no service call (AOrdre names it in the journal): the same
+  // refusal when the user may not do the action on the subject; nothing outside a request.
+  static void VerifierAction(const std::string& AOrdre, TypeDroitDe AAction, TypeDroitQuoi AQuoi);
+
   // The review document: one table per service (method, action, subject), in the order of
   // Declarations(); raises MsgActionMethodeInconnue for a method without action.
   static std::string DocumentDroits();

@@ -63,6 +63,8 @@ struct TChampValeur {
 
 struct TTypeValeur {
   std::string Nom;
+  // The type's own information (ordinal bounds and names, real kind, set element); nil when it has none.
+  const TTypeInfo* Info = nullptr;
   TypeGenreValeur Genre = TypeGenreValeur::gvBrut;
   TTypeKind Kind = TTypeKind::tkUnknown;  // decides whether a result comes back in the register
   size_t Taille = 0;                      // C++ size
@@ -259,7 +261,10 @@ TTypeKind KindDe() {
 template <class T>
 TTypeValeur* NouveauTypeValeur(TypeGenreValeur AGenre) {
   auto* t = new TTypeValeur();  // lives for the whole process
-  if constexpr (AvecTypeInfo<T>) t->Nom = InfoType<T>()->Nom;
+  if constexpr (AvecTypeInfo<T>) {
+    t->Info = InfoType<T>();
+    t->Nom = t->Info->Nom;
+  }
   t->Genre = AGenre;
   t->Kind = KindDe<T>();
   t->Taille = sizeof(T);

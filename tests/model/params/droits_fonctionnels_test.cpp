@@ -271,12 +271,19 @@ TEST(DroitsFonctionnels, TheConsultationFeaturesPruneTheRights) {
          f.FNbSemainesApres = 3;
        },
        "", "94", 2, 3},
+      // 52 weeks on one side only still limits the other: the record takes both counts.
       {"weeks after 52",
        [](auto& f) {
          f.FNbSemainesAvant = 2;
          f.FNbSemainesApres = 52;
        },
-       "", "", 9, 9},
+       "", "94", 2, 52},
+      {"weeks before 52",
+       [](auto& f) {
+         f.FNbSemainesAvant = 52;
+         f.FNbSemainesApres = 3;
+       },
+       "", "94", 52, 3},
       {"no absences",
        [](auto& f) {
          f.FAbsences = false;

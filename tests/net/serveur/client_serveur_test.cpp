@@ -14,6 +14,7 @@
 #include "core/support/octets.h"
 #include "kernel/comportements_reseau.h"
 #include "kernel/support/base_reseau_fixtures.h"
+#include "net/serveur/appel_par_nom.h"
 #include "net/serveur/recherche_serveur.h"
 #include "net/serveur/services_integres.h"
 #include "net/serveur/support/serveur_essai.h"
@@ -288,6 +289,38 @@ TEST_F(ClientServeur, UnMessageAtteintLesConnexionsDuDestinataireAvecLeVraiExped
   TypeOrdreServeur o;
   martin.FDelaiMs = 200;
   EXPECT_FALSE(martin.AttendreOrdre(CM_ENVOYER_MESSAGE, o));
+}
+
+// A method called by name, as nv_client --appeler does: the proxy found among those the server handed
+// out, the call over TCP, the service's refusal raised again here with its class and message.
+TEST_F(ClientServeur, UneMethodeAppeleeParSonNomPasseParLeReseau) {
+  TNvClientServeur client;
+  Loguer(client, "DUPONT", "secret");
+  IPtr<TLienClient> lien = client.Lien();
+  UniqueObjet<TInterlocuteurClientUnique> interlocuteur(
+      Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
+  const TGUID liste = Distant<IServiceBasePubliee>(interlocuteur.get(), TListeProxiesExecutable::IdentifiantExecutable)
+                          ->IdentifiantReseauBasePubliee(1);
+  const TypeTableauProxies proxies =
+      Distant<IServiceGestionProxies>(interlocuteur.get(), liste)->TableauProxies(VisibiliteProduit);
+  TProxyGeneriqueServiceInvocable* proxy = ChercherProxyParNom(proxies, "IServiceEssaiDerive");
+  ASSERT_NE(proxy, nullptr);
+  proxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurReseau>(interlocuteur.get(), liste)));
+  const auto texte = [](const std::vector<TSortieAppel>& ASorties) {
+    std::string r;
+    for (const TSortieAppel& s : ASorties) r += s.Nom + "=" + s.Texte + ";";
+    return r;
+  };
+  const TLecteurSecret aucun = [] { return std::string(); };
+  EXPECT_EQ(texte(AppelerParNom(*proxy, "Doubler", {"21"}, aucun)), "Result=42;");
+  EXPECT_EQ(texte(AppelerParNom(*proxy, "Decomposer", {"Bonjour"}, aucun)), "Result=onjour;APremier=B;ALongueur=7;");
+  try {
+    AppelerParNom(*proxy, "Diviser", {"1", "0"}, aucun);
+    FAIL() << "la division par zéro aurait dû être refusée";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(TexteErreurAppel(e), "EOperationNonApplicable : division par zéro");
+  }
+  client.Deconnecter();
 }
 
 // A change of the server's users base reaches each logged-in client as one order, which applies it to

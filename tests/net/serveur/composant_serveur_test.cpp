@@ -596,3 +596,42 @@ TEST(ActivationComposant, UdpPuisTcpEtRienQuandLUnNeDemarrePas) {
 
 }  // namespace
 }  // namespace nv::test
+
+namespace nv::test {
+namespace {
+
+// Each refused identification, authentication or login of a direct connection is one journal line:
+// the address, and the login when the server knows it (the real user's for the guest working for one),
+// never a password; an accepted login writes nothing.
+TEST_F(ComposantServeur, LesRefusDeConnexionSontJournalisesSansMotDePasse) {
+  std::vector<std::string> journal;
+  E->FSurConnexionRefusee = [&](const std::string& ALigne) { journal.push_back(ALigne); };
+  TClientEssai inconnu("10.0.0.8", 5001), fauxMotDePasse("10.0.0.9", 5002), invite("10.0.0.10", 5003),
+      accepte("10.0.0.11", 5004);
+  E.Connecter(inconnu);
+  EXPECT_EQ(E.Identifier(inconnu, "PERSONNE", "motdepasse-1"), LoginInconnu);
+  E.Connecter(fauxMotDePasse);
+  ASSERT_EQ(E.Identifier(fauxMotDePasse, "DUPONT", "motdepasse-2"), LoginOk);
+  EXPECT_EQ(E.Authentifier(fauxMotDePasse), MotDePasseIncorrect);
+  E.Connecter(invite, GP_Serveur);
+  E.FUtilisateurs.Ajouter("ADMIN", "motdepasse-3", GU_Standard, true);
+  invite.Login = "INVITE";
+  invite.LoginEtendu = "ADMIN";
+  invite.MotDePasseEtendu = "motdepasse-3";
+  ASSERT_EQ(E.IdentifierAvec(invite, E.ChallengeChiffre(invite, "INVITE", "ADMIN")), LoginOk);
+  ASSERT_EQ(E.Authentifier(invite), LoginOk);
+  EXPECT_EQ(E.DemanderLogin(invite, DemandeModif).first, NonAutorise);
+  E.Connecter(accepte);
+  accepte.Login = "DUPONT";
+  accepte.MotDePasse = "secret";
+  ASSERT_EQ(E.Loguer(accepte, DemandeModif).second, LoginOk);
+  EXPECT_EQ(journal, (std::vector<std::string>{
+                         "Identification refusée : adresse 10.0.0.8",
+                         "Authentification refusée : login DUPONT, adresse 10.0.0.9",
+                         "Login refusé : login ADMIN, adresse 10.0.0.10, résultat MotDePasseIncorrect",
+                     }));
+  for (const std::string& ligne : journal) EXPECT_EQ(ligne.find("motdepasse"), std::string::npos) << ligne;
+}
+
+}  // namespace
+}  // namespace nv::test
