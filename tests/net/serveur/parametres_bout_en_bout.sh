@@ -67,6 +67,12 @@ mot_de_passe="Secret-$$"
 commentaire="Lycee Jean Moulin $$, salle des professeurs"
 entree_serveur=$mot_de_passe demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
 client=("$construction/nv_client" --hote 127.0.0.1 --delai 5000)
+# nv_client logged in as the supervisor, its further options given: $sortie (printed) and $code.
+superviseur() {
+  code=0
+  sortie=$(NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --port "$port" --login SPR "$@" 2>&1) || code=$?
+  echo "$sortie"
+}
 
 # A supervisor listens; another changes the base's comment.
 NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --port "$port" --login SPR --ecouter 5 >"$dossier/ecoute.sortie" 2>&1 &
@@ -75,12 +81,7 @@ for _ in $(seq 1 50); do
   grep -q "Services de la base" "$dossier/ecoute.sortie" 2>/dev/null && break
   sleep 0.1
 done
-set +e
-sortie=$(NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --port "$port" --login SPR \
-  --appeler IServiceParametresConfiguration.ModifierCommentaireBase "$commentaire" 2>&1)
-code=$?
-set -e
-echo "$sortie"
+superviseur --appeler IServiceParametresConfiguration.ModifierCommentaireBase "$commentaire"
 [ "$code" = 0 ] || echec "le changement du commentaire a rendu $code au lieu de 0"
 grep -q "Appel de IServiceParametresConfiguration.ModifierCommentaireBase : réussi" <<<"$sortie" ||
   echec "le changement du commentaire n'est pas dit réussi"
@@ -89,23 +90,13 @@ cat "$dossier/ecoute.sortie"
 grep -q "Ordre reçu : TCommandeModificationParametreBase" "$dossier/ecoute.sortie" ||
   echec "le client à l'écoute n'a pas reçu la commande de modification"
 
-# A wrong argument is refused before anything is sent (exit 1) with the method's signature; the
-# server's refusal comes back with its class and message (exit 4).
-set +e
-sortie=$(NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --port "$port" --login SPR \
-  --appeler IServiceParametresConfiguration.ModifierRangRessourceEleve douze 2>&1)
-code=$?
-set -e
-echo "$sortie"
+# A wrong argument is refused before anything is sent (exit 1), named; the server's refusal comes back
+# with its class and message (exit 4).
+superviseur --appeler IServiceParametresConfiguration.ModifierRangRessourceEleve douze
 [ "$code" = 1 ] || echec "un argument incorrect aurait dû finir par 1 (code $code)"
 grep -q "Appel impossible : Argument ARang (Integer) incorrect : « douze »" <<<"$sortie" ||
   echec "l'argument incorrect n'est pas nommé"
-set +e
-sortie=$(NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --port "$port" --login SPR \
-  --appeler IServiceInternetRepas.ModifierNom 999999 Midi 2>&1)
-code=$?
-set -e
-echo "$sortie"
+superviseur --appeler IServiceInternetRepas.ModifierNom 999999 Midi
 [ "$code" = 4 ] || echec "un appel refusé aurait dû finir par 4 (code $code)"
 grep -q "^Erreur : E[A-Za-z]* : ." <<<"$sortie" || echec "le refus ne donne pas sa classe et son message"
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté après les appels"
@@ -117,8 +108,8 @@ grep -qaF "$commentaire" "$base" || echec "le commentaire n'est pas dans la base
 inode=$(stat -c %i "$base")
 demarrer "$dossier/serveur2.sortie"
 journal | grep -q "Base ouverte : $base" || echec "le second lancement n'a pas rouvert la base"
-sortie=$(NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --port "$port" --login SPR 2>&1) ||
-  echec "le superviseur n'a pas pu se connecter au second lancement : $sortie"
+superviseur
+[ "$code" = 0 ] || echec "le superviseur n'a pas pu se connecter au second lancement"
 arreter
 [ "$(stat -c %i "$base")" != "$inode" ] || echec "le second arrêt n'a pas réécrit la base"
 grep -qaF "$commentaire" "$base" || echec "le commentaire n'a pas survécu au redémarrage"
@@ -129,8 +120,8 @@ cp "$dossier/base15" "$base"
 [ "$(entete noVersion)" = 15 ] || echec "la base synthétisée n'est pas de version 15"
 demarrer "$dossier/serveur3.sortie"
 journal | grep -q "Base ouverte : $base" || echec "la base 15 n'a pas été ouverte"
-sortie=$(NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --port "$port" --login SPR 2>&1) ||
-  echec "le superviseur n'a pas pu se connecter à la base convertie : $sortie"
+superviseur
+[ "$code" = 0 ] || echec "le superviseur n'a pas pu se connecter à la base convertie"
 grep -q "Services de la base : [1-9]" <<<"$sortie" || echec "la base convertie ne publie pas ses services"
 arreter
 [ "$(entete noVersion)" = 16 ] || echec "la base convertie n'est pas enregistrée en version 16"
