@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End to end, as the people who run the server do it, on free TCP and UDP ports in a fresh data folder:
 # - a parameter of the base changed through the configuration service by one nv_client reaches a second,
-#   listening nv_client as the base's modification command, is saved at the stop and is still in the
-#   base the restarted server loaded and saved again; a wrong argument and a refused call end the client with their
+#   listening nv_client as the base's modification command, is saved at the stop, is in the base the
+#   restarted server serves (downloaded by a client) and in the file it saves again; a wrong argument and a refused call end the client with their
 #   codes, the server running on;
 # - a base of the 15 format (the tests' own synthesis of one, from the base the server made) given to
 #   the server opens converted, is saved in the current format at the stop, and opens again.
@@ -101,15 +101,16 @@ superviseur --appeler IServiceInternetRepas.ModifierNom 999999 Midi
 grep -q "^Erreur : E[A-Za-z]* : ." <<<"$sortie" || echec "le refus ne donne pas sa classe et son message"
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté après les appels"
 
-# Saved at the stop; the restarted server loads it: its own save at the next stop, a new file written
-# whole from the base in memory (another inode), still holds it.
+# Saved at the stop; the restarted server serves it, and its own save at the next stop, a new file
+# written whole from the base in memory (another inode), still holds it.
 arreter
 grep -qaF "$commentaire" "$base" || echec "le commentaire n'est pas dans la base enregistrée"
 inode=$(stat -c %i "$base")
 demarrer "$dossier/serveur2.sortie"
 journal | grep -q "Base ouverte : $base" || echec "le second lancement n'a pas rouvert la base"
-superviseur
-[ "$code" = 0 ] || echec "le superviseur n'a pas pu se connecter au second lancement"
+superviseur --base "$dossier/servie"
+[ "$code" = 0 ] || echec "la base servie au second lancement n'a pas pu être téléchargée"
+grep -qaF "$commentaire" "$dossier/servie" || echec "la base servie au second lancement n'a pas le commentaire"
 arreter
 [ "$(stat -c %i "$base")" != "$inode" ] || echec "le second arrêt n'a pas réécrit la base"
 grep -qaF "$commentaire" "$base" || echec "le commentaire n'a pas survécu au redémarrage"
@@ -120,8 +121,8 @@ cp "$dossier/base15" "$base"
 [ "$(entete noVersion)" = 15 ] || echec "la base synthétisée n'est pas de version 15"
 demarrer "$dossier/serveur3.sortie"
 journal | grep -q "Base ouverte : $base" || echec "la base 15 n'a pas été ouverte"
-superviseur
-[ "$code" = 0 ] || echec "le superviseur n'a pas pu se connecter à la base convertie"
+superviseur --base "$dossier/servie15"
+[ "$code" = 0 ] || echec "la base convertie n'a pas pu être téléchargée"
 grep -q "Services de la base : [1-9]" <<<"$sortie" || echec "la base convertie ne publie pas ses services"
 arreter
 [ "$(entete noVersion)" = 16 ] || echec "la base convertie n'est pas enregistrée en version 16"
