@@ -4,7 +4,9 @@
 // network notifier reaches them and each change of the users base is sent to them, and registering
 // the published-base, proxy-management and server-information services, the connected user of the
 // request being run and the component itself as the `IServeur` extension (what the users database's
-// services ask of it). `Arreter` undoes all of it in reverse order.
+// services ask of it). `Arreter` undoes all of it in reverse order. The streams of a connection (the
+// base it downloads, the user file it sends up) are those of the base published when each stream is
+// prepared or read; the component holds no base between them.
 //
 // The rights over the server information (who is connected, disconnecting someone) belong, until the
 // users' groups exist, to the supervisor's logged-in connections alone: a right nobody was given is
