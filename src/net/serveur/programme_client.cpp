@@ -17,6 +17,7 @@
 #include "net/serveur/recherche_serveur.h"
 #include "net/serveur/services_integres.h"
 #include "net/transport/codes_ordres.h"
+#include "net/transport/ordres_tcp.h"
 #include "net/transport/sockets_qt.h"
 #include "users/chiffrement_identifiants.h"
 
@@ -178,6 +179,13 @@ const char* TexteResultat(uint8_t AResultat) {
   }
 }
 
+// An order the server sends on its own (a change of the base, of the users base...): its class.
+void AfficherOrdreReseau(const TypeOrdreServeur& AOrdre) {
+  TypeOrdreReseauLu lu;
+  if (LireOrdreReseauTcp(AOrdre.Donnees.data(), static_cast<uint32_t>(AOrdre.Donnees.size()), lu))
+    std::cout << "Ordre reçu : " << lu.Nom << std::endl;
+}
+
 // What the server signals beside the answers.
 void Afficher(const TypeOrdreServeur& AOrdre) {
   switch (AOrdre.Code) {
@@ -191,6 +199,7 @@ void Afficher(const TypeOrdreServeur& AOrdre) {
       }
       break;
     case CM_DECONNEXION: std::cout << "Le serveur met fin à la connexion" << std::endl; break;
+    case CM_ENVOYER_OrdreReseau: AfficherOrdreReseau(AOrdre); break;
     default: break;
   }
 }

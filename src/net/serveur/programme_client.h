@@ -1,7 +1,8 @@
 // `nv_client`, the command-line client: it connects to a server, identifies, authenticates and logs in,
 // calls the two built-in services (where the published base's services are, and the proxies of that
 // list), downloads the base when asked, sends a message when asked, calls one method of a service by
-// name when asked, prints what the server signals (begin and end of requests, messages) and leaves.
+// name when asked, prints what the server signals (begin and end of requests, messages, the class of an
+// order it sends on its own: "Ordre reçu : TCommandeModificationParametreBase") and leaves.
 //
 //   nv_client --port <port> [--hote <adresse>] [--login <nom>] [--consultation] [--base <fichier>]
 //             [--message <login> <texte>] [--ecouter <secondes>] [--delai <ms>]

@@ -12,6 +12,22 @@ namespace nv {
 
 namespace {
 
+// The component's net base set to the base published now for the length of one stream's preparation
+// or reading, nil again after it however it ends: a base replaced while the server runs is never
+// reached through a stale pointer.
+class TBasePublieeDuFlux {
+ public:
+  explicit TBasePublieeDuFlux(TNvServeurDonnees& AServeur) : FServeur(AServeur) {
+    FServeur.SetNetBase(ListeNetBasesGlobale()->GetNetBasePubliee());
+  }
+  ~TBasePublieeDuFlux() { FServeur.SetNetBase(nullptr); }
+  TBasePublieeDuFlux(const TBasePublieeDuFlux&) = delete;
+  TBasePublieeDuFlux& operator=(const TBasePublieeDuFlux&) = delete;
+
+ private:
+  TNvServeurDonnees& FServeur;
+};
+
 // The list through which a base's services are reached: its remote list when it has one.
 TListeProxiesServicesInvocables* ListeDe(TNetBase* ABase) {
   if (!ABase) return nullptr;
@@ -58,6 +74,20 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   FServeur->FConnexionSansMotDePasse = AConnexionSansMotDePasse;
   FServeur->FSurConnexionRefusee = [](const std::string& ALigne) {
     if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance()) application->Tracer(1, ALigne);
+  };
+  // The base a client downloads, and the one whose user files it sends up, is the published base.
+  TNvServeurDonnees* donnees = FServeur.get();
+  FServeur->FSurPreparerStream = [donnees, preparer = FServeur->FSurPreparerStream](
+                                     TypeGenreStream AGenre, const TypeContexteRequete& AContexte,
+                                     std::string& AContenu) {
+    TBasePublieeDuFlux base(*donnees);
+    return preparer(AGenre, AContexte, AContenu);
+  };
+  FServeur->FSurLireStream = [donnees, lire = FServeur->FSurLireStream](TypeGenreStream AGenre,
+                                                                        const TypeContexteRequete& AContexte,
+                                                                        const std::string& AContenu) {
+    TBasePublieeDuFlux base(*donnees);
+    return lire(AGenre, AContexte, AContenu);
   };
   FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
   if (!FDossierDonnees.empty()) {

@@ -8,12 +8,14 @@
 
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/base_utilisateurs.h"
 #include "core/date_heure.h"
 #include "core/erreur.h"
+#include "core/exceptions_serialisables.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/services/support/services_essai.h"
@@ -167,6 +169,23 @@ TEST(AppelParNom, LaDesignationEstInterfacePointMethode) {
     EXPECT_EQ(d.Interface, c.Interface);
     EXPECT_EQ(d.Methode, c.Methode);
   }
+}
+
+TEST(AppelParNom, UneErreurSeDitParSaClasseSonMessageEtLaClasseDuResultatQuElleAmene) {
+  const EResultatAnnulation refus(IPtr<IResultat>(Creer<TResultatBaseDroitsInsuffisants>()));
+  const EResultatAnnulation sansResultat(std::string("annulé"));
+  const EOperationNonApplicable service("non");
+  const std::runtime_error autre("coupé");
+  const struct {
+    const std::exception* Erreur;
+    const char* Texte;
+  } cas[] = {
+      {&refus, "EResultatAnnulation : Droits insuffisants (TResultatBaseDroitsInsuffisants)"},
+      {&sansResultat, "EResultatAnnulation : annulé"},
+      {&service, "EOperationNonApplicable : non"},
+      {&autre, "std::exception : coupé"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(TexteErreurAppel(*c.Erreur), c.Texte);
 }
 
 class AppelsParNom : public ::testing::Test {
