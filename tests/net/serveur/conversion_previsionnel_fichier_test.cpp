@@ -32,6 +32,7 @@
 #include "net/serveur/conversion_previsionnel_serveur.h"
 #include "net/services/support/doubles_conversion_previsionnel_essai.h"
 #include "storage/timetable/net_base_serveur.h"
+#include "storage/timetable/net_table_zyv_service_previsionnel.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/net_base_zyv_essai.h"
 #include "storage/timetable/support/parametres_zyv_stockes.h"
@@ -579,16 +580,34 @@ class ConversionPrevisionnelFichier : public ::testing::Test {
 
   void Ecrire(const TTables& ATables) { EcrireFichier(FNom, Fichier14(FNouvelle, VersionZYV(14, 0, 98, 0), ATables)); }
   // The file read by a server base with the conversion's services; their calls in AAppels.
-  // AErreurLecture: what the read reports ("" when nothing).
-  std::string LireEtDumper(std::vector<std::string>* AAppels = nullptr, const std::string& AErreurLecture = "") {
+  // AErreurLecture: what the read reports ("" when nothing); AEnregistrer: the base is saved after the load.
+  std::string LireEtDumper(std::vector<std::string>* AAppels = nullptr, const std::string& AErreurLecture = "",
+                           bool AEnregistrer = false,
+                           const std::function<void(TBaseLue&, TServicesConversion&)>& APreparer = nullptr) {
     TBaseLue lue(0);
     TServicesConversion services(*lue.BaseXi);
+    if (APreparer) APreparer(lue, services);
     IPtr<IErreur> erreur;
     lue.Base->LireBaseDepuisFichiers(FNom, {}, nullptr, 0, 0, nullptr, erreur);
     EXPECT_EQ(erreur ? TexteErreur(erreur) : "", AErreurLecture);
     EXPECT_TRUE(lue.Base->GetBaseChargee());
     if (AAppels) *AAppels = services.Journal.Appels;
+    if (AEnregistrer) {
+      IPtr<IErreur> ecriture;
+      lue.Base->EcrireBase(nullptr, nullptr, nullptr, ecriture);
+      EXPECT_EQ(ecriture, nullptr) << TexteErreur(ecriture);
+    }
     return Dump(*lue.BaseXi);
+  }
+  // What the read of the base without forecast classes reports: the lost class of both services.
+  std::string LireErreur() const {
+    const std::string classePerdue =
+        "LireArticle SERVICEPREVISIONNEL : Erreur de convertion | Erreur conversion "
+        "déserialisation TXiServicePrevisionnel | Article inexistant TXiClasse - IDENT = 0";
+    return "Erreur lecture base | TNetFichier.Lire : Erreur de lecture " + FNom +
+           " | Erreur de lecture donnees | Erreur de désérialisation NetDonnee SERVICEPREVISIONNEL | LireDonnee "
+           "SERVICEPREVISIONNEL : Erreur chargement | " +
+           classePerdue + " | " + classePerdue;
   }
   std::vector<std::string> EvenementsConversion() const {
     std::vector<std::string> evenements;
@@ -666,6 +685,103 @@ TEST_F(ConversionPrevisionnelFichier, SansClassesPrevLeDumpDeReference) {
                                         "ProfPrev.Creer 2 0 0"}));
   }
   EXPECT_EQ(EvenementsConversion(), std::vector<std::string>{});
+}
+
+// The converter of the old services' classes, filled by the read, still answers while the conversion
+// runs: when the forecast classes are made from the school's classes (here class 6B of the MEF, the
+// class that service 1 had in the school's classes recorded for it then), service 1 takes it and stays.
+TEST_F(ConversionPrevisionnelFichier, LeConvertisseurDesClassesRepondPendantLaConversion) {
+  Ecrire(BaseSansClasses());
+  bool present = false;
+  uint32_t avant = 1;
+  std::vector<std::string> appels;
+  const std::string dump =
+      LireEtDumper(&appels, LireErreur(), false, [&](TBaseLue& ALue, TServicesConversion& AServices) {
+        AServices.Classes.Classes = [&ALue, &present, &avant] {
+          auto* convertisseur = dynamic_cast<TConvertisseurClassesDeServicePrevAvantZYV15*>(
+              ALue.Base->Convertisseurs()->Get(NomConvertisseurClassesDeServicePrev));
+          present = convertisseur != nullptr;
+          if (!convertisseur) return;
+          avant = convertisseur->GetNumeroClassePrev(1);
+          TBaseXiZYV& b = *ALue.BaseXi;
+          TypeClassePrev classe;
+          b.FClassePrev->InitialiserArticle(classe);
+          classe.Ident = 7;
+          classe.Nom = "6B";
+          classe.NumeroNiveau = b.FNiveau->IdentEnNumero(1);
+          const uint32_t numero = b.FClassePrev->CreerArticle(classe);
+          TypeRelationClassePrevMef mef;
+          b.FRelationClassePrevMef->InitialiserArticle(mef);
+          mef.Ident = 7;
+          mef.NumeroClassePrev = numero;
+          mef.NumeroMef = b.FMEF->IdentEnNumero(1);
+          b.FRelationClassePrevMef->CreerArticle(mef);
+          convertisseur->Ajouter(1, "6B");
+        };
+      });
+  EXPECT_TRUE(present);
+  EXPECT_EQ(avant, 0u) << "no class recorded by the read";
+  EXPECT_TRUE(DansLOrdre(appels, {"ClassePrev.CreerAPartirDesClasses", "ServicePrev.ModifierSurModele 25 fils 0",
+                                  "ServicePrev.Supprimer 20"}));
+  EXPECT_EQ(std::count(appels.begin(), appels.end(), "ServicePrev.Supprimer 25"), 0);
+  EXPECT_NE(dump.find("ServicePrevisionnel 1: pere=1 estPere=1 regroupement=0 desactive=0 fils="), std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find(" classe=7 matiere=1 "), std::string::npos) << dump;
+}
+
+// A converted base saved is written in the current format; opened again, it is not converted again (no
+// service called) and holds the same forecast.
+TEST_F(ConversionPrevisionnelFichier, ConvertieEnregistreeEtRouverteALeMemeDump) {
+  struct Cas {
+    const char* Nom;
+    TTables Tables;
+    const char* Reference;
+    bool ClassePerdue;
+  };
+  const Cas cas[] = {{"with forecast classes", BaseAvecClasses(), "conversion_previsionnel_avec_classes.txt", false},
+                     {"without forecast classes", BaseSansClasses(), "conversion_previsionnel_sans_classes.txt", true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Ecrire(c.Tables);
+    const std::string attendu = DumpDeReference(c.Reference);
+    std::vector<std::string> appels;
+    const std::string erreurLecture = c.ClassePerdue ? LireErreur() : std::string();
+    EXPECT_EQ(LireEtDumper(&appels, erreurLecture, true), attendu);
+    EXPECT_FALSE(appels.empty());
+    const std::string ecrit = LireFichier(FNom);
+    ASSERT_GT(ecrit.size(), 2u);
+    EXPECT_EQ(ecrit.substr(0, 2), Mot16(0x1045)) << "the current format's signature";
+    EXPECT_EQ(LireEtDumper(&appels), attendu);
+    EXPECT_EQ(appels, std::vector<std::string>{});
+  }
+}
+
+// A step that raises ends the conversion and takes back every change made before it: the forecast is
+// as read, the failure is in the event journal with the base's name and the message, the load goes on,
+// the file is left as it was; the next load, without the failure, converts it whole.
+TEST_F(ConversionPrevisionnelFichier, UneConversionEnEchecLaisseLaBaseCommeLueEtEstJournalisee) {
+  Ecrire(BaseAvecClasses());
+  const std::string avant = LireFichier(FNom);
+  // The base as read, without its conversion.
+  TSingletonDictionnaireExtensions::SupprimerExtension(IEtapesApresChargementExternes::IID);
+  const std::string lue = LireEtDumper();
+  EnregistrerConversionPrevisionnelApresChargement();
+  ASSERT_NE(lue, DumpDeReference("conversion_previsionnel_avec_classes.txt"));
+  {
+    TRelationsMEFEnEchec relations;
+    std::vector<std::string> appels;
+    EXPECT_EQ(LireEtDumper(&appels), lue);
+    EXPECT_TRUE(DansLOrdre(appels, {"ServicePrev.CreerSurModele 25", "ServicePrev.CreerSelonRelation 4 2 1"}))
+        << "the steps before the failing one ran";
+  }
+  ASSERT_EQ(EvenementsConversion().size(), 1u);
+  const std::string evenement = EvenementsConversion()[0];
+  EXPECT_EQ(evenement.substr(0, evenement.find('|', 5)), std::string("Base|") + MsgConversionPrevisionnelEchec);
+  EXPECT_NE(evenement.find("Base.zyv"), std::string::npos) << evenement;
+  EXPECT_NE(evenement.find("relations nationales indisponibles"), std::string::npos) << evenement;
+  EXPECT_EQ(LireFichier(FNom), avant);
+  EXPECT_EQ(LireEtDumper(), DumpDeReference("conversion_previsionnel_avec_classes.txt"));
+  EXPECT_EQ(EvenementsConversion().size(), 1u);
 }
 
 }  // namespace
