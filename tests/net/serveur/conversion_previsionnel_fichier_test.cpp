@@ -2,21 +2,18 @@
 // here byte by byte from the stored layouts of their tables (one with forecast classes, one without),
 // read by a server base whose after-load corrections run the conversion over doubles of the services it
 // calls (tests/net/services/support), then dumped as text (the forecast tables, references by ident)
-// and compared with the dumps worked out by hand in tests/net/serveur/data. Converting again what a
-// conversion left changes nothing; the converted base saved and opened again gives the same dump; a
-// conversion that fails is written to the event journal and leaves the file as it was, so that the next
-// load converts it whole.
+// and compared with the dumps worked out by hand in tests/net/serveur/data. The same file loaded twice
+// gives the same dump; the converted base saved and opened again is not converted again and gives the
+// same dump; a conversion that fails takes its changes back, is written to the event journal and leaves
+// the file as it was, so that the next load converts it whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/support/utilisateurs_doubles.h"
@@ -33,6 +30,7 @@
 #include "net/services/support/doubles_conversion_previsionnel_essai.h"
 #include "storage/timetable/net_base_serveur.h"
 #include "storage/timetable/net_table_zyv_service_previsionnel.h"
+#include "storage/timetable/support/base_format15_essai.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/net_base_zyv_essai.h"
 #include "storage/timetable/support/parametres_zyv_stockes.h"
@@ -70,36 +68,20 @@ std::string Bloc(const std::string& ANom, const TTable& ATable) {
 std::string Fichier14(const std::string& A16, const TypeVersion& AVersion, const TTables& ATables) {
   std::string o = Mot16(0x0D0B) + A16.substr(2, 258) + Card(AVersion.NoVersion) + Card(AVersion.NoSousVersion) +
                   Card(AVersion.NoRelease) + Card(AVersion.NoSousRelease);
-  size_t position = 280;
-  auto compte = [&]() {
-    const uint32_t n = LirePetitBoutiste<uint32_t>(A16.data() + position);
-    std::string texte = A16.substr(position + 4, n);
-    position += 4 + n;
-    return texte;
-  };
-  while (position + 4 <= A16.size()) {
-    const std::string genre = compte();
-    if (genre == "PARAM") {
-      position += 4 + LirePetitBoutiste<uint32_t>(A16.data() + position);
-      const std::string record = RecordAncien({AVersion});
-      o += Compte("PARAM") + Card(static_cast<uint32_t>(record.size())) + record;
-      continue;
+  ParcourirBlocs(A16, [&](const std::string& AGenre, const std::string& ANom, const std::string& AClasse,
+                          const std::string& AContenu) {
+    if (AGenre == "PARAM") {
+      o += BlocParametresAncien(AVersion);
+      return;
     }
-    EXPECT_EQ(genre, "DATA");
-    if (genre != "DATA") return o;
-    const std::string nom = compte();
-    const std::string classe = compte();
-    const uint32_t taille = LirePetitBoutiste<uint32_t>(A16.data() + position);
-    const std::string contenu = A16.substr(position, 4 + taille);
-    position += 4 + taille;
-    if (nom == "SERVICEPREVISIONNEL")
+    if (ANom == "SERVICEPREVISIONNEL")
       for (const std::string& ancienne : TablesAnciennes)
         if (auto t = ATables.find(ancienne); t != ATables.end()) o += Bloc(ancienne, t->second);
-    if (auto t = ATables.find(nom); t != ATables.end())
-      o += Bloc(nom, t->second);
+    if (auto t = ATables.find(ANom); t != ATables.end())
+      o += Bloc(ANom, t->second);
     else
-      o += Compte("DATA") + Compte(nom) + Compte(classe) + (nom == "PARAMBASE" ? contenu : Card(8) + Card(0) + Card(0));
-  }
+      o += BlocVide(ANom, AClasse, AContenu);
+  });
   return o;
 }
 
