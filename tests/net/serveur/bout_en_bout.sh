@@ -14,6 +14,8 @@ set -euo pipefail
 racine=$1
 construction=$2
 dossier=$(mktemp -d)
+# Instance slots of its own: the end-to-end runs go side by side with the other tests' servers.
+export NV_DOSSIER_INSTANCES="$dossier/instances"
 serveur=
 nettoyer() {
   if [ -n "$serveur" ] && kill -0 "$serveur" 2>/dev/null; then kill -KILL "$serveur" 2>/dev/null || true; fi
@@ -151,7 +153,7 @@ examiner
 
 # A second start reopens that base; Ctrl-C stops it after its save.
 NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$dossier/donnees" \
-  --port-tcp 0 >"$dossier/serveur2.sortie" 2>&1 &
+  --port-tcp 0 --port-udp 0 >"$dossier/serveur2.sortie" 2>&1 &
 serveur=$!
 for _ in $(seq 1 300); do
   iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" 2>/dev/null | grep -q "Base ouverte : $base" && break
@@ -175,7 +177,7 @@ empreinte=$(sha256sum <"$base")
 lignes=$(wc -l <"$dossier/donnees/serveur.journal")
 set +e
 NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" timeout 60 "$racine/scripts/serveur" --dossier "$dossier/donnees" \
-  --port-tcp 0 >"$dossier/serveur3.sortie" 2>&1
+  --port-tcp 0 --port-udp 0 >"$dossier/serveur3.sortie" 2>&1
 code=$?
 set -e
 [ "$code" != 0 ] && [ "$code" != 124 ] || echec "une base abîmée aurait dû arrêter le lancement (code $code)"

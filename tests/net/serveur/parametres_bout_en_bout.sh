@@ -11,6 +11,8 @@ set -euo pipefail
 racine=$1
 construction=$2
 dossier=$(mktemp -d)
+# Instance slots of its own: the end-to-end runs go side by side with the other tests' servers.
+export NV_DOSSIER_INSTANCES="$dossier/instances"
 donnees="$dossier/donnees"
 base="$donnees/Base.zyv"
 serveur=
