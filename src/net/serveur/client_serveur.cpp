@@ -330,7 +330,10 @@ void TNvClientServeur::Deconnecter() {
   d[OffsetModeDeconnexion] = static_cast<char>(MDA_Aucun);
   Envoyer(CM_DECONNEXION, d);
   FTcp->Fermer();
-  Attendre([this] { return !FTcp->Connecte(); });
+  // The socket closes only once the frames still waiting in it (a message just sent, the goodbye) have
+  // left: until then it is held, though no longer connected. Leaving earlier would drop them.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(FDelaiMs);
+  while (FTcp->SocketTenue() && std::chrono::steady_clock::now() <= limite) FTournerBoucle();
 }
 
 }  // namespace nv

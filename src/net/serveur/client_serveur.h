@@ -73,7 +73,7 @@ class TNvClientServeur {
   bool Televerser(TypeGenreStream AGenre, const std::string& AContenu, std::string& AErreur);
   // A message to every connection of a user (the server writes the real sender in).
   void EnvoyerMessage(const std::string& ALoginDestinataire, const std::string& ATexte);
-  // Says goodbye (CM_DECONNEXION) and closes.
+  // Says goodbye (CM_DECONNEXION) and closes; returns once what was sent has left (at most FDelaiMs).
   void Deconnecter();
 
   // --- Waiting ---

@@ -290,6 +290,31 @@ TEST_F(ClientServeur, UnMessageAtteintLesConnexionsDuDestinataireAvecLeVraiExped
   EXPECT_FALSE(martin.AttendreOrdre(CM_ENVOYER_MESSAGE, o));
 }
 
+// A sender that leaves at once, as the command-line client does: what it sent before its goodbye still
+// reaches the server, and the message its addressee's connections.
+TEST_F(ClientServeur, UnMessageEnvoyeJusteAvantLaDeconnexionArriveQuandMeme) {
+  TNvClientServeur dupont1, dupont2;
+  Loguer(dupont1, "DUPONT", "secret");
+  Loguer(dupont2, "DUPONT", "secret");
+  {
+    TNvClientServeur martin;
+    Loguer(martin, "MARTIN", "autre");
+    martin.EnvoyerMessage("DUPONT", "Salle 12 libre");
+    martin.Deconnecter();
+  }
+  for (TNvClientServeur* c : {&dupont1, &dupont2}) {
+    TypeOrdreServeur o;
+    ASSERT_TRUE(c->AttendreOrdre(CM_ENVOYER_MESSAGE, o));
+    TypeMessageStr m;
+    ASSERT_EQ(o.Donnees.size(), sizeof m);
+    std::memcpy(&m, o.Donnees.data(), sizeof m);
+    EXPECT_EQ(m.Msg.AnsiVersChaine(), "Salle 12 libre");
+    EXPECT_EQ(LoginCrypteVersChaine(m.UtilisateurEmet), "MARTIN");
+  }
+  // The goodbye arrived too: the server dropped the sender's row.
+  EXPECT_TRUE(Tourner([&] { return Lignes().size() == 2; }));
+}
+
 // A change of the server's users base reaches each logged-in client as one order, which applies it to
 // the client's copy of the users base.
 TEST_F(ClientServeur, UnChangementDeLaBaseUtilisateursAtteintLesClientsLogues) {
