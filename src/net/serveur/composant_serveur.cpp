@@ -169,6 +169,11 @@ bool TNvServeur::Activer() {
   }
 }
 
+void TNvServeur::SetNomApplication(const std::string& ANom) {
+  FTcp->FNomApplication = TypeNomApplication(ANom);
+  FUdp->FNomApplication = FTcp->FNomApplication;
+}
+
 void TNvServeur::Desactiver(TypeModeDeconnexionApplicatif AMotif) {
   if (FUdp->Actif()) FUdp->Desactiver(AMotif, false);
   if (FTcp->Actif()) FTcp->Desactiver(AMotif, false);

@@ -365,6 +365,9 @@ TEST_F(ClientServeur, UnChangementDeLaBaseUtilisateursAtteintLesClientsLogues) {
 // host record naming its TCP port; nothing found where no server answers.
 TEST_F(ClientServeur, LeServeurTrouveParSaPresenceNommeSonPortTcp) {
   Serveur->FIdentProfilServeur = 7;
+  Serveur->SetNomApplication(NomApplicationPresence);
+  EXPECT_EQ(Serveur->Udp().FNomApplication.AnsiVersChaine(), NomApplicationPresence);
+  EXPECT_EQ(Serveur->Tcp().FNomApplication.AnsiVersChaine(), NomApplicationPresence);
   Serveur->Udp().FPortLocal = "0";
   Serveur->Udp().FAdresseLocal = "127.0.0.1";
   TNvServeurDonnees* s = Serveur.get();
@@ -400,6 +403,33 @@ TEST_F(ClientServeur, LeServeurTrouveParSaPresenceNommeSonPortTcp) {
   EXPECT_FALSE(personne.Chercher("127.0.0.1", muet.localPort(), 300, trouve));
   EXPECT_TRUE(personne.ServeursTrouves().empty());
   personne.Desactiver(MDA_Aucun, true);
+}
+
+// A server of another application name (or of none, or of the same name in another case) answers no
+// presence request of this system's clients: though it sends its host record when asked, it is not
+// found.
+TEST_F(ClientServeur, UnServeurDUneAutreApplicationNEstPasTrouve) {
+  Serveur->Udp().FPortLocal = "0";
+  Serveur->Udp().FAdresseLocal = "127.0.0.1";
+  TSocketUdpQt socketServeur(Serveur->Udp());
+  ASSERT_TRUE(Serveur->Udp().Activer());
+  const uint16_t portUdp = Serveur->Udp().FPortSocket();
+  struct Cas {
+    std::string Nom;
+    bool Trouve;
+  };
+  const Cas cas[] = {{NomApplicationPresence, true}, {"zyv", false}, {"AUTRE", false}, {"", false}};
+  for (const Cas& c : cas) {
+    Serveur->SetNomApplication(c.Nom);
+    TRechercheServeurUdp recherche;
+    recherche.FAdresseLocal = "127.0.0.1";
+    TSocketUdpQt socket(recherche);
+    TypeServeurTrouve trouve;
+    EXPECT_EQ(recherche.Chercher("127.0.0.1", portUdp, c.Trouve ? 5000 : 400, trouve), c.Trouve) << c.Nom;
+    EXPECT_EQ(recherche.ServeursTrouves().size(), c.Trouve ? 1u : 0u) << c.Nom;
+    recherche.Desactiver(MDA_Aucun, true);
+  }
+  Serveur->Udp().Desactiver(MDA_Aucun, true);
 }
 
 // The client checks the server's proof: a server answering the authentication without having read the
