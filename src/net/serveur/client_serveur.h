@@ -95,4 +95,11 @@ class TNvClientServeur {
   bool FChallengeLu = false;
 };
 
+// A change of the users base the server pushed (CM_ENVOYER_OrdreReseau carrying one users-base
+// modification order): the order's own body applies it to this process's copy of the users base (it
+// does nothing when the process holds none), and ALigne describes it in one line ("Base des
+// utilisateurs : création de l'utilisateur 31"). False, with nothing done, for any other order, an
+// order of another class or bytes that do not read as one.
+bool ModificationBaseUtilisateursRecue(const TypeOrdreServeur& AOrdre, std::string& ALigne);
+
 }  // namespace nv

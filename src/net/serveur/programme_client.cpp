@@ -146,6 +146,12 @@ void Afficher(const TypeOrdreServeur& AOrdre) {
       }
       break;
     case CM_DECONNEXION: std::cout << "Le serveur met fin à la connexion" << std::endl; break;
+    case CM_ENVOYER_OrdreReseau: {
+      // A change of the server's users base: said, and applied to this process's copy when it holds one.
+      std::string ligne;
+      if (ModificationBaseUtilisateursRecue(AOrdre, ligne)) std::cout << ligne << std::endl;
+      break;
+    }
     default: break;
   }
 }

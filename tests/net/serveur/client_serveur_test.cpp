@@ -361,6 +361,62 @@ TEST_F(ClientServeur, UnChangementDeLaBaseUtilisateursAtteintLesClientsLogues) {
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
 }
 
+// The command-line client's handling of those orders: each described in one line and applied to the
+// client's copy of the users base; anything else is left alone.
+TEST_F(ClientServeur, UneModificationDeLaBaseUtilisateursRecueEstDiteEtAppliquee) {
+  IPtr<IGestionBaseUtilisateurs> serveur = GestionnaireUtilisateursEssai(modeSrv);
+  IPtr<IGestionBaseUtilisateurs> copie = GestionnaireUtilisateursEssai(modeCli);
+  EnregistrerGestionnaireUtilisateurs(serveur.get());
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
+      Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(Serveur.get())));
+  TNvClientServeur dupont;
+  Loguer(dupont, "DUPONT", "secret");
+  std::vector<TypeOrdreServeur> recus;
+  {
+    TDiffusionModificationsBaseUtilisateurs diffusion;
+    TypeUtilisateur u;
+    u.Ident = 31;
+    u.NomUtilisateur = "Leroy";
+    ChaineVersLoginCrypte(u.LoginUtilisateur, "LEROY");
+    ChaineVersMotDePasseCrypte(u.MotDePasse, "x");
+    ASSERT_NE(CreerUtilisateurAnnonce(*serveur, u), 0u);
+    ASSERT_TRUE(SupprimerUtilisateurAnnonce(*serveur, 31));
+    for (int i = 0; i < 2; ++i) {
+      TypeOrdreServeur o;
+      ASSERT_TRUE(dupont.AttendreOrdre(CM_ENVOYER_OrdreReseau, o));
+      recus.push_back(o);
+    }
+  }
+  EnregistrerGestionnaireUtilisateurs(copie.get());
+  ITableUtilisateurs* recue = copie->GetBaseXiUTI()->TableUtilisateurs();
+  std::string ligne;
+  ASSERT_TRUE(ModificationBaseUtilisateursRecue(recus[0], ligne));
+  EXPECT_EQ(ligne, "Base des utilisateurs : création de l'utilisateur 31");
+  EXPECT_NE(recue->IdentEnNumero(31), 0u);
+  ASSERT_TRUE(ModificationBaseUtilisateursRecue(recus[1], ligne));
+  EXPECT_EQ(ligne, "Base des utilisateurs : suppression de l'utilisateur 31");
+  EXPECT_EQ(recue->IdentEnNumero(31), 0u);
+
+  // Not such an order: nothing read, nothing changed, no line.
+  TypeOrdreServeur creation = recus[0];
+  creation.Donnees.resize(creation.Donnees.size() / 2);
+  TypeMessageStr m{};
+  const std::vector<TypeOrdreServeur> autres = {
+      creation,
+      {CM_ENVOYER_OrdreReseau, {}, std::string(40, '\x07')},
+      {CM_ENVOYER_MESSAGE, {}, std::string(reinterpret_cast<const char*>(&m), sizeof m)},
+      {CM_ENVOYER_OrdreReseau, {}, DonneesOrdreReseau(0, GE_Unique, "TOrdreDeclencherException", 0, "")},
+  };
+  for (const TypeOrdreServeur& o : autres) {
+    ligne.clear();
+    EXPECT_FALSE(ModificationBaseUtilisateursRecue(o, ligne)) << o.Code;
+    EXPECT_TRUE(ligne.empty());
+    EXPECT_EQ(recue->IdentEnNumero(31), 0u);
+  }
+  EnregistrerGestionnaireUtilisateurs(nullptr);
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
+}
+
 // Presence discovery from the client's side over real UDP: the server found at the address given, its
 // host record naming its TCP port; nothing found where no server answers.
 TEST_F(ClientServeur, LeServeurTrouveParSaPresenceNommeSonPortTcp) {
