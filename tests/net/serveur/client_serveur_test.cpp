@@ -102,6 +102,16 @@ class ClientServeur : public ::testing::Test {
   IPtr<TServiceEssai> Service;
 };
 
+// The user the users-base changes below are about.
+TypeUtilisateur Leroy() {
+  TypeUtilisateur u;
+  u.Ident = 31;
+  u.NomUtilisateur = "Leroy";
+  ChaineVersLoginCrypte(u.LoginUtilisateur, "LEROY");
+  ChaineVersMotDePasseCrypte(u.MotDePasse, "x");
+  return u;
+}
+
 // The calling side's proxy of I on a list, through the client's link.
 template <class I>
 IPtr<I> Distant(TInterlocuteurReseau* AInterlocuteur, const TGUID& AListe) {
@@ -331,12 +341,7 @@ TEST_F(ClientServeur, UnChangementDeLaBaseUtilisateursAtteintLesClientsLogues) {
   Loguer(martin, "MARTIN", "autre");
   {
     TDiffusionModificationsBaseUtilisateurs diffusion;
-    TypeUtilisateur u;
-    u.Ident = 31;
-    u.NomUtilisateur = "Leroy";
-    ChaineVersLoginCrypte(u.LoginUtilisateur, "LEROY");
-    ChaineVersMotDePasseCrypte(u.MotDePasse, "x");
-    ASSERT_NE(CreerUtilisateurAnnonce(*serveur, u), 0u);
+    ASSERT_NE(CreerUtilisateurAnnonce(*serveur, Leroy()), 0u);
     for (TNvClientServeur* c : {&dupont, &martin}) {
       TypeOrdreServeur o;
       ASSERT_TRUE(c->AttendreOrdre(CM_ENVOYER_OrdreReseau, o));
@@ -374,12 +379,7 @@ TEST_F(ClientServeur, UneModificationDeLaBaseUtilisateursRecueEstDiteEtAppliquee
   std::vector<TypeOrdreServeur> recus;
   {
     TDiffusionModificationsBaseUtilisateurs diffusion;
-    TypeUtilisateur u;
-    u.Ident = 31;
-    u.NomUtilisateur = "Leroy";
-    ChaineVersLoginCrypte(u.LoginUtilisateur, "LEROY");
-    ChaineVersMotDePasseCrypte(u.MotDePasse, "x");
-    ASSERT_NE(CreerUtilisateurAnnonce(*serveur, u), 0u);
+    ASSERT_NE(CreerUtilisateurAnnonce(*serveur, Leroy()), 0u);
     ASSERT_TRUE(SupprimerUtilisateurAnnonce(*serveur, 31));
     for (int i = 0; i < 2; ++i) {
       TypeOrdreServeur o;

@@ -305,13 +305,8 @@ TEST_F(ComposantServeur, UnMessageDUnClientRelayeAtteintLesAutresConnexionsSaufL
   // A relay identifies as the guest working for the supervisor.
   TClientEssai relais("10.0.0.20"), direct("10.0.0.21");
   E.Connecter(relais, GP_Relais);
-  relais.Login = "INVITE";
-  relais.LoginEtendu = "SPR";
-  relais.MotDePasseEtendu = "maitre";
-  ASSERT_EQ(E.IdentifierAvec(relais, E.ChallengeChiffre(relais, "INVITE", "SPR")), LoginOk);
-  ASSERT_EQ(E.Authentifier(relais), LoginOk);
   E.FUtilisateurs.FUtilisateurs[FSpr - 1].Donnees.AdminPotentiel = true;
-  ASSERT_EQ(E.DemanderLogin(relais, DemandeInvite).second, LoginOk);
+  ASSERT_EQ(E.LoguerCommeInvite(relais, "SPR", "maitre").second, LoginOk);
   E.Connecter(direct);
   direct.Login = "DUPONT";
   direct.MotDePasse = "secret";
