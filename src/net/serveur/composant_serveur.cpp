@@ -187,6 +187,11 @@ bool TNvServeur::Activer() {
   }
 }
 
+void TNvServeur::SetNomApplication(const std::string& ANom) {
+  FTcp->FNomApplication = TypeNomApplication(ANom);
+  FUdp->FNomApplication = FTcp->FNomApplication;
+}
+
 void TNvServeur::Desactiver(TypeModeDeconnexionApplicatif AMotif) {
   if (FUdp->Actif()) FUdp->Desactiver(AMotif, false);
   if (FTcp->Actif()) FTcp->Desactiver(AMotif, false);
@@ -565,11 +570,13 @@ bool TNvServeur::TraiterReceptionMessage(const TypeAdresseSocket&, const TypeInf
   m.UtilisateurEmet = emetteur.Login;
   const std::string dest = LoginCrypteVersChaine(m.UtilisateurDest);
   if (dest.empty()) return true;
+  // Every connection of the addressee but the sender's own and those relayed through it; the other
+  // clients behind the sender's relay are addressees like any other.
   std::vector<int32_t> destinataires;
   TXiClientConnecte* table = FTcp->ClientsConnectes();
   for (uint32_t numero : table->Numeros(TXiClientConnecte::IndexIdent)) {
     const TypeClient* c = table->Client(numero);
-    if (c && c->EstLogue() && c->IdentConnexionParent != emetteur.IdentConnexionParent &&
+    if (c && c->EstLogue() && c->IdentConnexion != ident && c->IdentConnexionParent != ident &&
         LoginCrypteVersChaine(c->Login) == dest)
       destinataires.push_back(c->IdentConnexion);
   }

@@ -114,6 +114,10 @@ class TNvServeur : public TObjetInterfacable,
   bool FConnexionSansMotDePasse = false;
   // Activer starts the UDP presence server too.
   bool FServeurUdp = false;
+  // The application name (at most 10 characters), copied into both transports: presence requests are
+  // answered only when they name it exactly. Empty by default.
+  void SetNomApplication(const std::string& ANom);
+  std::string NomApplication() const { return FUdp->FNomApplication.AnsiVersChaine(); }
 
   // --- Events ---
   std::function<void()> FSurDebutRequete;
