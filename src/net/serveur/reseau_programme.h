@@ -6,8 +6,8 @@
 // request being run and the component itself as the `IServeur` extension (what the users database's
 // services ask of it). `Arreter` undoes all of it in reverse order. Each logged-in connection gets the
 // rights of its own user (droits_connexions.h). A refused identification, authentication or login is
-// written to the program's journal: the login when one is known and the address, never a password. The streams of a connection (the
-// base it downloads, the user file it sends up) are those of the base published when each stream is
+// written to the program's journal: the login when one is known and the address, never a password. The streams of a
+// connection (the base it downloads, the user file it sends up) are those of the base published when each stream is
 // prepared or read; the component holds no base between them.
 //
 // The rights over the server information (who is connected, disconnecting someone) belong, until the
