@@ -297,8 +297,9 @@ TNvServeur::TypeIdentification TNvServeur::IdentifierClient(uint8_t AGenreClient
     case GP_Relais: {
       TypeUtilisateurServeur superviseur;
       const uint32_t numeroSuperviseur = FUtilisateurs.NumeroSuperviseur();
-      if (!inviteLu || numeroSuperviseur == 0 || !FUtilisateurs.TryGet(numeroSuperviseur, superviseur) ||
-          !EstCandidatAutorise(superviseur))
+      // Both built-in accounts enter the relay's key: neither may have an empty password.
+      if (!inviteLu || !EstCandidatAutorise(invite) || numeroSuperviseur == 0 ||
+          !FUtilisateurs.TryGet(numeroSuperviseur, superviseur) || !EstCandidatAutorise(superviseur))
         break;
       essayer(ConstruireCleCryptage(loginInvite, LoginCrypteVersChaine(superviseur.Login)), [&] {
         r.Login = invite.Login;

@@ -18,7 +18,8 @@
 //   - a login before authentication is refused (NonAutorise / ConnexionRefusee);
 //   - a refusal decided on the way never turns into a grant (profile 0, web-service clients);
 //   - built-in accounts (super-user, guest) with an empty password are no candidates for a remote
-//     identification unless FConnexionSansMotDePasse is set (off by default);
+//     identification unless FConnexionSansMotDePasse is set (off by default): a relay, whose key
+//     holds both, needs both;
 //   - requests and network orders run only for logged-in connections whose frames are enciphered
 //     both ways (the transport's rule, checked again here), each under the user the connection
 //     identified as: the connection's login, or its extended login when it works as the guest for a

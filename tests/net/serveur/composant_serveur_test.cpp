@@ -128,6 +128,36 @@ TEST_F(ComposantServeur, UnCompteIntegreSansMotDePasseNeSIdentifiePasADistanceSa
   EXPECT_EQ(E.Identifier(admis, "SPR", ""), LoginOk);
 }
 
+// The supervisor logs in as a client, the guest only as a relay working for the supervisor: each with
+// an empty password only under the setting; a password lets it in without the setting.
+TEST_F(ComposantServeur, LesComptesIntegresSansMotDePasseSelonLeReglage) {
+  struct Cas {
+    std::string MotDePasseSpr, MotDePasseInvite;
+    bool Reglage;
+    uint8_t Client, Relais;
+  };
+  const Cas cas[] = {
+      {"", "", false, LoginInconnu, LoginInconnu},  {"", "", true, LoginOk, LoginOk},
+      {"maitre", "", false, LoginOk, LoginInconnu}, {"maitre", "", true, LoginOk, LoginOk},
+      {"maitre", "cle", false, LoginOk, LoginOk},   {"", "cle", false, LoginInconnu, LoginInconnu},
+  };
+  int adresse = 10;
+  for (const Cas& x : cas) {
+    E.FUtilisateurs.FUtilisateurs[FSpr - 1].Donnees.MotDePasse = MotDePasseCrypteDe(x.MotDePasseSpr);
+    E.FUtilisateurs.FUtilisateurs[FInvite - 1].Donnees.MotDePasse = MotDePasseCrypteDe(x.MotDePasseInvite);
+    E->FConnexionSansMotDePasse = x.Reglage;
+    const std::string trace = "SPR '" + x.MotDePasseSpr + "' INVITE '" + x.MotDePasseInvite + "' " +
+                              (x.Reglage ? "avec" : "sans") + " le réglage";
+    TClientEssai client("10.0.1." + std::to_string(adresse++));
+    E.Connecter(client);
+    EXPECT_EQ(E.Identifier(client, "SPR", x.MotDePasseSpr), x.Client) << trace;
+    TClientEssai relais("10.0.1." + std::to_string(adresse++));
+    E.Connecter(relais, GP_Relais);
+    EXPECT_EQ(E.IdentifierAvec(relais, E.ChallengeChiffre(relais, "INVITE", "SPR")), x.Relais) << trace;
+    EXPECT_EQ(E.Ligne(relais.Ident).IdentUtilisateur, x.Relais == LoginOk ? 100 + FInvite : 0) << trace;
+  }
+}
+
 TEST_F(ComposantServeur, UneAuthentificationDe47OctetsNAPasDeReponseEtEstUneInfraction) {
   TClientEssai c;
   E.Connecter(c);
