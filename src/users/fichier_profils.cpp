@@ -547,6 +547,27 @@ IPtr<ITransactionBase> TNetBaseProfils::CreerTransaction(bool APourSimulation) {
   return transaction;
 }
 
+IPtr<IErreur> ChangementEnTransaction(TNetBase* ABase, const std::function<IPtr<IErreur>()>& AChangement) {
+  auto* base = dynamic_cast<TNetBaseProfils*>(ABase);
+  auto* controle = base ? dynamic_cast<TNetControleBaseUtilisateurs*>(base->FichierControle()) : nullptr;
+  if (!controle || base->EnTransaction() || !controle->EcritureAttendue()) return AChangement();
+  IPtr<ITransactionBase> transaction = base->CreerTransaction(false);
+  IPtr<IErreur> erreur;
+  try {
+    erreur = AChangement();
+  } catch (...) {
+    transaction->Rollback();
+    throw;
+  }
+  if (erreur) {
+    transaction->Rollback();
+    return erreur;
+  }
+  // Rewrites the file first; rolled back and raised when it cannot.
+  transaction->Commit();
+  return nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Formatters
 
