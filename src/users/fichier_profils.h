@@ -214,7 +214,9 @@ class TNetBaseProfils : public TNetBaseUtilisateurs {
   NV_CLASSE(TNetBaseProfils, TNetBaseUtilisateurs)
  public:
   using TNetBaseUtilisateurs::TNetBaseUtilisateurs;
-  IPtr<ITransactionBase> CreerTransaction(bool APourSimulation) override;
+
+ protected:
+  TNetTransaction* InstancierTransaction(bool APourSimulation) override;
 };
 
 class TNetFormatterBaseUtilisateurs : public TNetDatabaseFormatter {
