@@ -328,6 +328,8 @@ TEST_F(AppelsServices, ServiceAbsentOuSansLInterfaceRendFauxOuZero) {
   EXPECT_FALSE(TEnveloppe<LAppel>{}(Pays1, "x"));
   EXPECT_FALSE(TEnveloppe<LTableau>{}({1}, 2));
   EXPECT_TRUE(Script.Appels.empty());
+  // The proxy lets go of the service before the service, a local of this test, is gone.
+  Base->ListeProxies()->SetProxy(IServiceEssaiAppels::IID, nullptr);
 }
 
 // The current rank on a base of another class: the shared-table wrappers answer false or 0 (a product
