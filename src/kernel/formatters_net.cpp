@@ -458,8 +458,11 @@ void TNetDatabaseFormatter::LireCommandeARejouer(TCommandeModification*& AComman
       if (c.Nom != *nom) continue;
       // The class name met before: its command reads the block again, as the object reader would.
       LireEnPlace(static_cast<int32_t>(4 + nom->size()));
+      // The datum's name of an article block, for the replay in place of the next ones.
+      const std::optional<std::string_view> donnee = c.Article ? ChaineEnPlace() : std::nullopt;
       // The common article block in one step: the bytes are then read exactly to the block's end.
       if (c.Article && c.Article->LireJournalEnPlace(this, int64_t{taille} - 4 - static_cast<int64_t>(nom->size()))) {
+        if (donnee) RetenirTableRejouee(*nom, *donnee, c.Article);
         ACommande = c.Commande;
         return;
       }
@@ -476,6 +479,7 @@ void TNetDatabaseFormatter::LireCommandeARejouer(TCommandeModification*& AComman
         LeverLectureStream(FormaterMessage(MsgLireCommande, {NomFichier()}), cause.get());
       }
       if (!TailleConforme(apresTaille, taille)) LeverLectureStream(FormaterMessage(MsgLireCommande, {NomFichier()}));
+      if (donnee) RetenirTableRejouee(*nom, *donnee, c.Article);
       ACommande = c.Commande;
       return;
     }
@@ -483,6 +487,15 @@ void TNetDatabaseFormatter::LireCommandeARejouer(TCommandeModification*& AComman
   // A name met for the first time: the block is read as an object; its command is kept for the next
   // blocks of that name.
   const std::string octets = nom ? std::string(*nom) : std::string();
+  // The datum's name that follows the class name, where it lies.
+  std::optional<std::string_view> donnee;
+  if (nom)
+    if (const uint8_t* avant = VoirEnPlace(static_cast<int32_t>(8 + nom->size()))) {
+      const auto longueur = LirePetitBoutiste<int32_t>(avant + 4 + nom->size());
+      if (longueur >= 0 && longueur <= ResteEnPlace() - 8 - static_cast<int64_t>(nom->size()))
+        donnee =
+            std::string_view(reinterpret_cast<const char*>(avant) + 8 + nom->size(), static_cast<size_t>(longueur));
+    }
   TCommandeModification* commande = LireObjetCommande(GetStream()->Position(), taille);
   if (!nom) {
     FCommandeNonReemployee = commande;
@@ -498,8 +511,114 @@ void TNetDatabaseFormatter::LireCommandeARejouer(TCommandeModification*& AComman
     article = static_cast<TCommandeModificationArticle*>(commande);
   FCommandesReemployees.push_back(
       TCommandeReemployee{octets, commande, format->PreparerLecture(interface.get()), article});
+  if (article && donnee) RetenirTableRejouee(octets, *donnee, article);
   commande->SetLectureEnPlace(true);
   ACommande = commande;
+}
+
+namespace {
+
+// The first 8 bytes at AOctets as one word, the bytes past the first ALongueur masked off (8 bytes
+// may be read there).
+uint64_t MotDebut(const uint8_t* AOctets, size_t ALongueur) {
+  const auto mot = LirePetitBoutiste<uint64_t>(AOctets);
+  return ALongueur >= 8 ? mot : mot & ((uint64_t{1} << (8 * ALongueur)) - 1);
+}
+
+// The same for bytes that may be fewer than 8 (zeros past their end).
+uint64_t MotDebut(std::string_view AOctets) {
+  uint8_t huit[8] = {};
+  std::memcpy(huit, AOctets.data(), std::min<size_t>(AOctets.size(), 8));
+  return LirePetitBoutiste<uint64_t>(huit);
+}
+
+}  // namespace
+
+void TNetDatabaseFormatter::RetenirTableRejouee(std::string_view AClasse, std::string_view ANom,
+                                                TCommandeModificationArticle* ACommande) {
+  if (FNomClasseArticle != AClasse) {
+    // One article command per formatter: its class name is the one of the reused article command.
+    if (!FNomClasseArticle.empty()) return;
+    FNomClasseArticle = std::string(AClasse);
+  }
+  for (const TTableRejouee& t : FTablesRejouees)
+    if (t.Nom == ANom) return;
+  // The command's datum was checked to be a net table when the block was read.
+  if (auto* table = ConversionDynamique<TNetXiTrans>(ACommande->NetDonnee()))
+    FTablesRejouees.push_back(TTableRejouee{std::string(ANom), MotDebut(ANom), table});
+}
+
+int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, const std::string& AMessage) {
+  if (FTablesRejouees.empty()) return 0;
+  // The bytes of a block: the tag (count, "CMD"), the size, the class name (count, bytes), the datum's
+  // name (count, bytes), the kind, the snapshot's length, then the snapshot: ident, size, record.
+  constexpr int32_t tailleTag = TailleTag(TagCommande);
+  const auto longueurClasse = static_cast<int32_t>(FNomClasseArticle.size());
+  // The tag, and the class name with its count, as words (the tag's 7 bytes are followed by the size,
+  // the class name by the datum's name).
+  uint8_t tag[8] = {};
+  EcrirePetitBoutiste(tag, tailleTag - 4);
+  std::memcpy(tag + 4, TagCommande, tailleTag - 4);
+  const uint64_t motTag = MotDebut(tag, tailleTag);
+  std::string classe(4, '\0');
+  EcrirePetitBoutiste(classe.data(), longueurClasse);
+  classe += FNomClasseArticle;
+  const uint64_t motClasse = MotDebut(classe);
+  const int32_t avantNom = tailleTag + 4 + 4 + longueurClasse + 4;
+  int32_t rejoues = 0;
+  for (;;) {
+    const int64_t reste = ResteEnPlace();
+    const uint8_t* octets = reste >= avantNom + 8 ? VoirEnPlace(avantNom + 8) : nullptr;
+    if (!octets || MotDebut(octets, tailleTag) != motTag) break;
+    const auto taille = LirePetitBoutiste<int32_t>(octets + tailleTag);
+    if (taille < 0 || taille > reste - tailleTag - 4) break;
+    const uint8_t* debutClasse = octets + tailleTag + 4;
+    if (MotDebut(debutClasse, classe.size()) != motClasse ||
+        (classe.size() > 8 && std::memcmp(debutClasse + 8, classe.data() + 8, classe.size() - 8) != 0))
+      break;
+    // What follows the class name, as TCommandeModificationArticle::LireJournalEnPlace reads it.
+    const int64_t champs = int64_t{taille} - 4 - longueurClasse;
+    const uint8_t* nom = debutClasse + classe.size();
+    if (champs < 12) break;
+    const auto longueurNom = LirePetitBoutiste<int32_t>(nom);
+    if (longueurNom < 0 || longueurNom > champs - 12) break;
+    const uint8_t* apresNom = nom + 4 + longueurNom;
+    const auto commande = LirePetitBoutiste<int32_t>(apresNom);
+    const auto tailleBloc = LirePetitBoutiste<int32_t>(apresNom + 4);
+    if (commande < 0 || commande > static_cast<int32_t>(TypeNetCommande::S) || tailleBloc != champs - 12 - longueurNom)
+      break;
+    // The table of the name's bytes (followed by the kind and the length: 8 bytes may be read): the
+    // last one first, then the others in turn.
+    const uint64_t motNom = MotDebut(nom + 4, static_cast<size_t>(longueurNom));
+    TNetXiTrans* table = nullptr;
+    const size_t n = FTablesRejouees.size();
+    for (size_t k = 0; k < n; ++k) {
+      size_t i = FDerniereRejouee + k;
+      if (i >= n) i -= n;
+      const TTableRejouee& t = FTablesRejouees[i];
+      if (t.Debut != motNom || t.Nom.size() != static_cast<size_t>(longueurNom) ||
+          (longueurNom > 8 && std::memcmp(t.Nom.data() + 8, nom + 4 + 8, static_cast<size_t>(longueurNom) - 8) != 0))
+        continue;
+      table = t.Table;
+      FDerniereRejouee = i;
+      break;
+    }
+    if (!table) break;
+    const TypeInfosArticle& infos = table->InfosArticle();
+    const int32_t tailleTable = infos.TailleNetArticle;
+    const uint8_t* bloc = apresNom + 8;
+    if (!infos.TailleNetArticlePersistanteFixe || infos.NetArticleAvecFinalisation || tailleTable < 0 ||
+        tailleBloc != 8 + tailleTable || LirePetitBoutiste<int32_t>(bloc + 4) != tailleTable)
+      break;
+    // The whole block is read before it is applied, as the general reading reads it.
+    LireEnPlace(tailleTag + 4 + taille);
+    ++rejoues;
+    IPtr<IErreur> erreur =
+        table->AppliquerCommandeArticle(static_cast<TypeNetCommande>(commande), LirePetitBoutiste<uint32_t>(bloc),
+                                        TOctetsNetArticle(bloc + 8, static_cast<size_t>(tailleTable)));
+    if (erreur && erreur->GetEstUneErreur()) AjouterSousErreur(erreur, AErreur, AMessage);
+  }
+  return rejoues;
 }
 
 void TNetDatabaseFormatter::EcrireEnteteEtParametres(IPtr<IErreur>& AErreur) {

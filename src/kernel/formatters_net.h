@@ -30,6 +30,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/binary_formatter.h"
@@ -49,6 +50,7 @@ class TCustomNetDonnee;
 class TCommandeModification;
 class TCommandeModificationArticle;
 class TNetFormatter;
+class TNetXiTrans;
 
 // --- messages ------------------------------------------------------------------------------------------
 // The file name in place of %s.
@@ -283,6 +285,15 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   // One command object per class name, the name's bytes compared where they lie: the class is looked
   // up (and the object made) by the first block of each name only.
   void LireCommandeARejouer(TCommandeModification*& ACommande, IPtr<IErreur>& AErreur) override;
+  // The journal's replay, for the run of blocks that starts at the position: each block of the
+  // common article form (the class name of the article command and a datum name met before in
+  // LireCommandeARejouer, a transactional net table with records of a fixed size and nothing to
+  // finalise, a kind in range, a snapshot of exactly the table's size, the whole block in place) is
+  // read where it lies and applied to its table as its command's treatment applies it
+  // (TNetXiTrans::AppliquerCommandeArticle), its error added to AErreur under AMessage. Stops at the
+  // first block of any other form, the position at its tag, for the general reading; answers the
+  // number of blocks applied.
+  int32_t RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, const std::string& AMessage);
   void EcrireEntete(IPtr<IErreur>& AErreur) override;
   void EcrireDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>& AErreur) override;
   void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) override;
@@ -359,6 +370,19 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   std::vector<TCommandeReemployee> FCommandesReemployees;
   // The last command read for the replay that could not be kept (its name not in place); owned.
   TCommandeModification* FCommandeNonReemployee = nullptr;
+  // RejouerArticlesEnPlace: the class name of the article command, and the tables met by their
+  // names' bytes (a base has few tables: a scan from the last one found beats a hash).
+  std::string FNomClasseArticle;
+  struct TTableRejouee {
+    std::string Nom;
+    uint64_t Debut;      // the name's first 8 bytes as one word (zeros past its end)
+    TNetXiTrans* Table;  // not owned
+  };
+  std::vector<TTableRejouee> FTablesRejouees;
+  size_t FDerniereRejouee = 0;
+  // Keeps the table of an article command just read by LireCommandeARejouer under the bytes of its
+  // datum's name (AClasse: the command's class name).
+  void RetenirTableRejouee(std::string_view AClasse, std::string_view ANom, TCommandeModificationArticle* ACommande);
 };
 
 // --- the formatter list --------------------------------------------------------------------------------

@@ -440,8 +440,12 @@ class TNetXiTrans : public TNetXi {
   ~TNetXiTrans() override;
 
   void NetModifier(TypeNetCommande ACommande, uint32_t ANumero) override;
-  // Applies an article command (ident, net record, kind) without making a new command.
-  IPtr<IErreur> TraiterCommandeModification(TObject* ACommande) override;
+  // Applies an article command (ident, net record, kind) without making a new command. Final: the
+  // journal's replay applies the common article blocks through AppliquerCommandeArticle directly.
+  IPtr<IErreur> TraiterCommandeModification(TObject* ACommande) final;
+  // What TraiterCommandeModification does with the decoded command: its kind, the ident and the net
+  // record of its snapshot (the record is not used by a deletion); the table's refusal as the error.
+  IPtr<IErreur> AppliquerCommandeArticle(TypeNetCommande ANature, uint32_t AIdent, TOctetsNetArticle ANetArticle);
   void FaireAvantNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero, const void* AContenu) override;
   void FaireApresNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero) override;
 

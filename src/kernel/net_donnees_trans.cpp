@@ -85,55 +85,63 @@ void TNetXiTrans::FaireApresNetModificationArticle(TypeNetCommande ACommande, ui
 }
 
 IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TObject* ACommande) {
-  IPtr<IErreur> erreur;
   if (!FXi) return nullptr;
   TCommandeModificationArticle* commande = FConversionCommande(ACommande);
   if (!commande) return nullptr;
+  const int32_t code = commande->Commande();
+  if (code < 0 || code > 2) return NouvelleErreur(Texte(MsgNatureCommandeInvalide, {std::to_string(code)}));
+  const TArticleNetXiSerialise* article = nullptr;
+  try {
+    // Decoded once here; its record and ident are read from it below.
+    article = &commande->Article();
+  } catch (const std::exception& e) {
+    return NouvelleErreur(e.what());
+  }
+  return AppliquerCommandeArticle(commande->NatureCommande(), article->Ident(), article->NetArticle());
+}
+
+IPtr<IErreur> TNetXiTrans::AppliquerCommandeArticle(TypeNetCommande ANature, uint32_t AIdent,
+                                                    TOctetsNetArticle ANetArticle) {
+  IPtr<IErreur> erreur;
+  if (!FXi) return nullptr;
   try {
     const bool enChargement = BaseDansEtat(ebEnChargement);
-    const int32_t code = commande->Commande();
-    if (code < 0 || code > 2) return NouvelleErreur(Texte(MsgNatureCommandeInvalide, {std::to_string(code)}));
-    const TypeNetCommande nature = commande->NatureCommande();
-    // Decoded once here; its record and ident are read from it below.
-    const TArticleNetXiSerialise& article = commande->Article();
-    const uint32_t ident = article.Ident();
     uint32_t numero = 0;
-    if (nature != TypeNetCommande::C) {
-      numero = FXi->IdentEnNumero(ident);
+    if (ANature != TypeNetCommande::C) {
+      numero = FXi->IdentEnNumero(AIdent);
       if (numero == 0) return nullptr;
     }
     if (!enChargement) {
       try {
-        AvantAppliquerNetArticle(nature, numero);
+        AvantAppliquerNetArticle(ANature, numero);
       } catch (const std::exception&) {
       }
     }
     TRecordTmp record(FXi);
-    if (nature == TypeNetCommande::C)
+    if (ANature == TypeNetCommande::C)
       FXi->InitialiserArticle_(record.Contenu());
     else
       FXi->GetContenuArticle_(numero, record.Contenu());
-    if (nature != TypeNetCommande::S) {
-      const TByteDynArray& buffer = article.NetArticle();
-      if (static_cast<int32_t>(buffer.size()) != TailleNetArticle())
-        return NouvelleErreur(Texte(MsgTailleArticleInvalide, {NomDonnee(), std::to_string(buffer.size())}));
-      erreur = DeserialiserArticle_(buffer, record.Contenu(), nature);
+    if (ANature != TypeNetCommande::S) {
+      if (static_cast<int32_t>(ANetArticle.size()) != TailleNetArticle())
+        return NouvelleErreur(Texte(MsgTailleArticleInvalide, {NomDonnee(), std::to_string(ANetArticle.size())}));
+      erreur = DeserialiserArticle_(ANetArticle, record.Contenu(), ANature);
     }
     if (!enChargement) {
       try {
-        FaireAvantNetModificationArticle(nature, numero, record.Contenu());
+        FaireAvantNetModificationArticle(ANature, numero, record.Contenu());
       } catch (const std::exception&) {
       }
     }
     const uint32_t identRecord = IdentArticle_(record.Contenu());
-    switch (nature) {
+    switch (ANature) {
       case TypeNetCommande::C: {
         const uint32_t cree = FXi->CreerArticle_Untyped(record.Contenu());
         if (cree != 0) {
           if (identRecord > FXi->CompteurIdent()) FXi->SetCompteurIdent(identRecord);
           numero = cree;
           if (enChargement)
-            FaireApresChargementArticle(article.NetArticle().data(), cree, record.Contenu());
+            FaireApresChargementArticle(ANetArticle.data(), cree, record.Contenu());
           else
             FaireApresNetModificationArticle(TypeNetCommande::C, cree);
         } else {
@@ -146,7 +154,7 @@ IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TObject* ACommande) {
         if (identRecord > FXi->CompteurIdent()) FXi->SetCompteurIdent(identRecord);
         if (FXi->ModifierArticle_Untyped(numero, record.Contenu())) {
           if (enChargement)
-            FaireApresChargementArticle(article.NetArticle().data(), numero, record.Contenu());
+            FaireApresChargementArticle(ANetArticle.data(), numero, record.Contenu());
           else
             FaireApresNetModificationArticle(TypeNetCommande::M, numero);
         } else {
@@ -161,7 +169,7 @@ IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TObject* ACommande) {
           FaireApresNetModificationArticle(TypeNetCommande::S, 0);
         break;
     }
-    if (!enChargement && !erreur) ApresAppliquerNetArticle(nature, numero);
+    if (!enChargement && !erreur) ApresAppliquerNetArticle(ANature, numero);
   } catch (const std::exception& e) {
     erreur = NouvelleErreur(e.what());
   }

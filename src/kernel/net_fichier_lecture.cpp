@@ -234,8 +234,11 @@ void TNetFichier::LireCommandes(IPtr<IErreur>& AErreur) {
   TStream* flux = FFichier->Stream();
   bool premiere = true;
   int64_t debutBloc = 0;
+  // The runs of common article blocks are replayed by the database formatter in one loop.
+  auto* database = ConversionDynamique<TNetDatabaseFormatter>(FNetFormatterLecture.get());
   try {
     for (;;) {
+      if (database && !premiere) database->RejouerArticlesEnPlace(AErreur, message);
       debutBloc = flux->Position();
       if (!FNetFormatterLecture->EstBlocCommande()) break;
       // The formatter keeps the command (one object per class, read again block after block): it is

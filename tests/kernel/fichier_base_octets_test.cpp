@@ -2,8 +2,9 @@
 // whole, then two journalled commands, checked against bytes built by hand from the file layout (the
 // 276-byte header, the base header, the "PARAM" block, the "DATA" blocks with their 8-byte table
 // headers and "ArTi" markers, the "CMD" blocks that start with the alias "MA"); the file read back
-// through the class its signature selects, tables rebuilt and journal replayed; and each failure of
-// the layout seen through the whole read of the file object (TNetFichier::Lire).
+// through the class its signature selects, tables rebuilt and journal replayed; each failure of the
+// layout seen through the whole read of the file object (TNetFichier::Lire); and the replay of the
+// common article blocks in one loop, against the general reading of the same blocks.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "core/support/octets.h"
 #include "core/support/textes_erreurs.h"
 #include "kernel/fichiers_partages.h"
+#include "kernel/formatters_net.h"
 #include "kernel/net_fichier.h"
 #include "kernel/support/base_reseau_fixtures.h"
 
@@ -217,6 +219,159 @@ TEST_F(FichierBaseOctets, ChaqueEchecDeLaDispositionDonneSonExceptionEtSonMessag
     }
     EXPECT_EQ(texte.rfind("TNetFichier.Lire : Erreur de lecture " + nom, 0), 0u) << texte;
     EXPECT_NE(texte.find(c.Message), std::string::npos) << texte;
+  }
+}
+
+// A "CMD" block of an article command as the journal writes it: the alias "MA", the table's name, the
+// kind, then the snapshot's block (ident, record size, record).
+// AQueue: bytes left in the snapshot's block after the record.
+std::string BlocArticle(const std::string& ATable, int32_t ANature, uint32_t AIdent, const std::string& ARecord,
+                        const std::string& AQueue = "") {
+  const std::string contenu =
+      Compte("MA") + Compte(ATable) + Entier(ANature) +
+      Compte(Entier(static_cast<int32_t>(AIdent)) + Entier(static_cast<int32_t>(ARecord.size())) + ARecord + AQueue);
+  return Compte("CMD") + Compte(contenu);
+}
+
+// What a read leaves: the error's text, each table's rows and ident counter, the calls of the tables'
+// hooks in order.
+std::string Etat(TBaseReseauFixture& ABase, const IPtr<IErreur>& AErreur) {
+  std::string etat = "erreur: " + TexteErreur(AErreur) + "\nmatieres:";
+  for (const std::string& code : Codes(ABase)) etat += " " + code;
+  etat += " / " + std::to_string(ABase.Matieres()->CompteurIdent()) + "\nsalles:";
+  for (int32_t capacite : Capacites(ABase)) etat += " " + std::to_string(capacite);
+  etat += " / " + std::to_string(ABase.Salles()->CompteurIdent()) + "\nappels:";
+  for (const std::string& appel : ABase.NetMatieres()->Appels) etat += " " + appel;
+  for (const std::string& appel : ABase.NetSalles()->Appels) etat += " " + appel;
+  return etat;
+}
+
+// The journal's blocks read the general way and replayed by the database formatter in one loop give
+// the same base, errors and hook calls: each case's blocks come first in one journal (the general
+// reading of a table's first block), behind a no-op block of each table in another (every block of the
+// case then of a table met before). Both with the base loading and outside a load.
+TEST_F(FichierBaseOctets, LesBlocsDUneTableDejaVueRejouesEnPlaceDonnentCeQueDonneLaLectureGenerale) {
+  const std::string sansJournal = Attendu();
+  // A modification of an ident no article has: replayed, it does nothing.
+  const std::string neutres =
+      BlocArticle("MATIERES", 1, 99, NetMatiere(99, "NUL")) + BlocArticle("SALLES", 1, 99, NetSalle(99, 1));
+  struct Cas {
+    const char* Nom;
+    std::string Blocs;
+  };
+  const std::vector<Cas> cas = {
+      {"modifications", BlocArticle("MATIERES", 1, 1, NetMatiere(1, "MATH", 5, 6)) +
+                            BlocArticle("SALLES", 1, 1, NetSalle(1, 45, 2)) +
+                            BlocArticle("MATIERES", 1, 2, NetMatiere(2, "PHYZ", 3, 2))},
+      {"creations, the ident counter following",
+       BlocArticle("MATIERES", 0, 7, NetMatiere(7, "BIO", 1, 1)) + BlocArticle("SALLES", 0, 2, NetSalle(2, 12))},
+      {"a deletion then a creation", BlocArticle("MATIERES", 2, 1, NetMatiere(1, "MATH", 2, 1)) +
+                                         BlocArticle("MATIERES", 0, 3, NetMatiere(3, "CHIM"))},
+      {"an ident no article has",
+       BlocArticle("SALLES", 2, 42, NetSalle(42, 3)) + BlocArticle("MATIERES", 1, 42, NetMatiere(42, "XX"))},
+      {"an ident created twice", BlocArticle("SALLES", 0, 1, NetSalle(1, 50))},
+      {"a record the table refuses",
+       BlocArticle("SALLES", 1, 1, NetSalle(1, -5)) + BlocArticle("SALLES", 0, 5, NetSalle(5, -1))},
+      {"a modification that changes the ident", BlocArticle("MATIERES", 1, 2, NetMatiere(9, "PHYS"))},
+      {"a kind above the deletion",
+       BlocArticle("MATIERES", 3, 1, NetMatiere(1, "MATH")) + BlocArticle("MATIERES", 1, 1, NetMatiere(1, "MAT2"))},
+      {"a record of another size",
+       BlocArticle("SALLES", 1, 1, NetSalle(1, 8) + "xy") + BlocArticle("SALLES", 1, 1, NetSalle(1, 9))},
+      {"bytes after the record",
+       BlocArticle("SALLES", 1, 1, NetSalle(1, 8), "zz") + BlocArticle("SALLES", 1, 1, NetSalle(1, 9))},
+      {"an unknown table", BlocArticle("GYMNASES", 1, 1, NetSalle(1, 8)) + BlocArticle("SALLES", 1, 1, NetSalle(1, 7))},
+  };
+  for (const bool chargement : {false, true}) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(c.Nom) + (chargement ? " (loading)" : ""));
+      const std::string& blocs = c.Blocs;
+      std::string etats[2];
+      for (int k = 0; k < 2; ++k) {
+        const std::string octets = sansJournal + (k == 0 ? blocs : neutres + blocs);
+        TBaseReseauFixture base(FDossier.Chemin());
+        IPtr<IErreur> erreur;
+        try {
+          if (chargement) {
+            test::EcrireFichier(base.NomFichier, octets);
+            base.NetBase->LireBaseDepuisFichiers(base.NomFichier, {GOF_LectureSeule}, nullptr, 0, 0, nullptr, erreur);
+          } else {
+            erreur = LireFichier(octets, base);
+          }
+        } catch (const EResultat& e) {
+          erreur = As<IErreur>(e.GetResultat());
+          etats[k] = std::string("raised ") + e.what() + "\n";
+        }
+        etats[k] += Etat(base, erreur);
+      }
+      EXPECT_EQ(etats[1], etats[0]);
+    }
+  }
+}
+
+// The database formatter's loop takes the run of common article blocks of tables met before, applied
+// to their tables, and stops at the first block of any other form with the position at its tag.
+TEST_F(FichierBaseOctets, LaBoucleDeRejeuPrendLesBlocsCourantsEtSArreteAuPremierAutre) {
+  const std::string debut =
+      BlocArticle("MATIERES", 1, 99, NetMatiere(99, "NUL")) + BlocArticle("SALLES", 1, 99, NetSalle(99, 1));
+  const std::string courants = BlocArticle("MATIERES", 1, 1, NetMatiere(1, "MAT1")) +
+                               BlocArticle("SALLES", 1, 1, NetSalle(1, 77)) +
+                               BlocArticle("MATIERES", 1, 2, NetMatiere(2, "PHY2"));
+  const std::string apres = BlocArticle("SALLES", 1, 1, NetSalle(1, 88));
+  const std::string commun = BlocArticle("MATIERES", 1, 1, NetMatiere(1, "M"));
+  std::string autreClasse = commun;
+  autreClasse.replace(11, 6, Compte("MP"));
+  std::string tagFaux = commun;
+  tagFaux.replace(4, 3, "CMX");
+  std::string tailleNegative = commun;
+  tailleNegative.replace(7, 4, Entier(-1));
+  struct Cas {
+    const char* Nom;
+    std::string Arret;     // the block the loop stops at ("": the journal's end)
+    bool Dernier = false;  // the journal ends with it
+  };
+  const std::vector<Cas> cas = {
+      {"the journal's end", ""},
+      {"another class name", autreClasse},
+      {"a tag other than the command's", tagFaux},
+      {"a negative size", tailleNegative},
+      {"a block longer than the bytes left", commun.substr(0, commun.size() - 1), true},
+      {"a table never met", BlocArticle("GYMNASES", 1, 1, NetSalle(1, 8))},
+      {"a kind above the deletion", BlocArticle("MATIERES", 3, 1, NetMatiere(1, "M"))},
+      {"a negative kind", BlocArticle("MATIERES", -1, 1, NetMatiere(1, "M"))},
+      {"a record of another size", BlocArticle("SALLES", 1, 1, NetSalle(1, 8) + "xy")},
+      {"bytes after the record", BlocArticle("SALLES", 1, 1, NetSalle(1, 8), "zz")},
+      {"a snapshot cut short", BlocArticle("SALLES", 1, 1, NetSalle(1, 8)).substr(0, 11) + Compte("MA") +
+                                   Compte("SALLES") + Entier(1) + Compte(Entier(1) + Entier(TailleNetSalle))},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseReseauFixture base(FDossier.Chemin());
+    base.Matieres()->CreerArticle(Matiere(1, "MATH", 2, 1));
+    base.Matieres()->CreerArticle(Matiere(2, "PHYS", 3, 2));
+    base.Salles()->CreerArticle(Salle(1, 30, 1));
+    const std::string journal = debut + courants + c.Arret + (c.Arret.empty() || c.Dernier ? "" : apres);
+    TStringStream flux(journal);
+    IPtr<IBinaryFormatter> binaire(Creer<TBinaryFormatter>(nullptr, false, &flux, false));
+    IPtr<INetFormatter> f(ClasseNetFormatter<TNetFormatterFixture>()->CreateFromStream(binaire.get()));
+    f->SetContexte(base.NetBase->ContexteSerialisation());
+    auto* database = dynamic_cast<TNetDatabaseFormatter*>(f.get());
+    ASSERT_NE(database, nullptr);
+    IPtr<IErreur> erreur;
+    // Nothing is taken before a block of the article command was read the general way.
+    EXPECT_EQ(database->RejouerArticlesEnPlace(erreur, "rejeu"), 0);
+    for (int k = 0; k < 2; ++k) {
+      ASSERT_TRUE(f->EstBlocCommande());
+      TCommandeModification* commande = nullptr;
+      f->LireCommandeARejouer(commande, erreur);
+      ASSERT_NE(commande, nullptr);
+    }
+    EXPECT_EQ(database->RejouerArticlesEnPlace(erreur, "rejeu"), 3);
+    EXPECT_EQ(flux.Position(), static_cast<int64_t>(debut.size() + courants.size()));
+    EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
+    EXPECT_EQ(Codes(base), (std::vector<std::string>{"MAT1", "PHY2"}));
+    EXPECT_EQ(Capacites(base), (std::vector<int32_t>{77}));
+    // Stopped at the same block again.
+    EXPECT_EQ(database->RejouerArticlesEnPlace(erreur, "rejeu"), 0);
   }
 }
 
