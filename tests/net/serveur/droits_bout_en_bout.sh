@@ -3,7 +3,8 @@
 # a fresh data folder on a free TCP port, the supervisor's first password read on its standard input;
 # nv_client as SPR creates the user DUPONT, gives it a password and puts it in the group "Modification";
 # DUPONT, over TCP, creates a meal and is refused the creation of a user (insufficient rights, nothing
-# created); a wrong password is refused and the server's journal records it, never the password.
+# created); a wrong password is refused and the server's journal records it, never the password. A
+# supervisor listening meanwhile is told of the new user by the server.
 #   droits_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
 racine=$1
@@ -12,7 +13,9 @@ dossier=$(mktemp -d)
 # Instance slots of its own: the end-to-end runs go side by side with the other tests' servers.
 export NV_DOSSIER_INSTANCES="$dossier/instances"
 serveur=
+ecoute=
 nettoyer() {
+  if [ -n "$ecoute" ] && kill -0 "$ecoute" 2>/dev/null; then kill -KILL "$ecoute" 2>/dev/null || true; fi
   if [ -n "$serveur" ] && kill -0 "$serveur" 2>/dev/null; then kill -KILL "$serveur" 2>/dev/null || true; fi
   rm -rf "$dossier"
 }
@@ -56,6 +59,16 @@ lancer() {
   echo "$sortie"
 }
 
+# A supervisor listens while SPR creates DUPONT: the server tells it of the users base's change.
+NV_MOT_DE_PASSE="$mdp_spr" "${client[@]}" --login SPR --ecouter 5 >"$dossier/ecoute.sortie" 2>&1 &
+ecoute=$!
+for _ in $(seq 1 50); do
+  grep -q "Services de la base" "$dossier/ecoute.sortie" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q "Services de la base" "$dossier/ecoute.sortie" ||
+  echec "le superviseur à l'écoute ne s'est pas connecté : $(cat "$dossier/ecoute.sortie")"
+
 # SPR creates DUPONT, gives it its password (the second line of the input) and puts it in the group
 # "Modification" on the built-in profile: in a new users file the profile is number 1 and the example
 # group "Modification" number 2, made after "Administration".
@@ -63,6 +76,11 @@ lancer "$mdp_spr" --login SPR --appeler IServiceUtilisateur.Creer Dupont DUPONT 
 [ "$code" = 0 ] || echec "le superviseur n'a pas pu créer DUPONT (code $code)"
 dupont=$(sed -n 's/^aNumeroCree = \([0-9]\+\)$/\1/p' <<<"$sortie")
 [ -n "$dupont" ] || echec "le numéro de DUPONT n'est pas donné"
+wait "$ecoute" || echec "le superviseur à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
+ecoute=
+cat "$dossier/ecoute.sortie"
+grep -q "^Base des utilisateurs : création de l'utilisateur $dupont$" "$dossier/ecoute.sortie" ||
+  echec "la création de DUPONT n'a pas été dite au superviseur à l'écoute"
 lancer "$mdp_spr"$'\n'"$mdp_dupont" --login SPR --appeler IServiceUtilisateur.ModifierMotDePasse "$dupont" -
 [ "$code" = 0 ] || echec "le mot de passe de DUPONT n'a pas été défini (code $code)"
 lancer "$mdp_spr" --login SPR --appeler IServiceAffectationUtilisateur.Creer 1 "$dupont" 2
