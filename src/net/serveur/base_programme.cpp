@@ -40,6 +40,14 @@ void TInstanciateurBaseServeur::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*
   ANetBase = netBase;
 }
 
+void TInstanciateurBaseServeur::SetNetBasePubliee(TNetBase* Value) {
+  IPtr<IReseauServeurProgramme> reseau =
+      Supports<IReseauServeurProgramme>(TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID));
+  if (!Value && reseau) reseau->ServirNetBase(nullptr);
+  TCustomInstanciateurBase::SetNetBasePubliee(Value);
+  if (Value && reseau) reseau->ServirNetBase(Value);
+}
+
 void TInstanciateurBaseServeur::DefinirProxiesServicesLocaux(TNetBase* ANetBase) {
   ANetBase->SetProxiesServicesLocaux(
       ListeProxiesServicesLocauxDeBase(ANetBase->GetRangBase(), ANetBase->BaseXi(), ANetBase, &NoterTableauProxies));

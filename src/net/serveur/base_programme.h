@@ -53,6 +53,9 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   void DefinirProxiesServicesLocaux(TNetBase* ANetBase) override;
   // No interlocutor follows the published base yet.
   TInterlocuteur* GetInterlocuteur() override { return nullptr; }
+  // The program's network side (`IReseauServeurProgramme`, when registered) serves the published base:
+  // told after a base is published, and before the published base is withdrawn.
+  void SetNetBasePubliee(TNetBase* Value) override;
 
  private:
   std::string FDossierDonnees;
