@@ -9,6 +9,9 @@ set -euo pipefail
 racine=$1
 construction=$2
 dossier=$(mktemp -d)
+# The server's instance slots in the run's own folder: servers of other runs on the machine do not count.
+export NV_DOSSIER_INSTANCES="$dossier/instances"
+mkdir -p "$NV_DOSSIER_INSTANCES"
 serveur=
 nettoyer() {
   if [ -n "$serveur" ] && kill -0 "$serveur" 2>/dev/null; then kill -KILL "$serveur" 2>/dev/null || true; fi
