@@ -19,24 +19,15 @@
 #include "net/serveur/client_serveur.h"
 #include "net/serveur/reseau_programme.h"
 #include "net/serveur/services_integres.h"
+#include "net/serveur/support/serveur_essai.h"
 #include "net/services/droits_services.h"
 #include "net/services/support/services_essai.h"
 #include "net/transport/support/sockets_essai.h"
 #include "users/support/bases_utilisateurs_essai.h"
 #include "users/tables_utilisateurs.h"
 
-#include <QCoreApplication>
-
 namespace nv::test {
 namespace {
-
-template <class I>
-IPtr<I> Distant(TInterlocuteurReseau* AInterlocuteur) {
-  IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<I>();
-  proxy->SetInvocateur(IPtr<IInvocateurService>(
-      Creer<TInvocateurReseau>(AInterlocuteur, TListeProxiesExecutable::IdentifiantExecutable)));
-  return As<I>(proxy.get());
-}
 
 bool UnFichierAttendSonFlush(TNetBase* ABase) {
   for (int32_t i = 0; i < ABase->GetNbNetFichiers(); ++i)
@@ -55,14 +46,7 @@ void CreerCivilite(TNetBase* ABase, const std::string& ANom) {
 
 class BaseServie : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QCoreApplication::instance()) {
-      static int argc = 1;
-      static char nom[] = "net_serveur_tests";
-      static char* argv[] = {nom, nullptr};
-      static QCoreApplication application(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { AssurerApplicationQt("net_serveur_tests"); }
   void SetUp() override {
     ASSERT_TRUE(FDossier.Valide());
     DeclarerClassesServicesEssai();
@@ -110,27 +94,14 @@ class BaseServie : public ::testing::Test {
   }
   std::string Dossier() const { return FDossier.Chemin() + "/"; }
 
-  struct TSession {
-    TNvClientServeur Client;
-    UniqueObjet<TInterlocuteurClientUnique> Interlocuteur;
-  };
-  std::unique_ptr<TSession> Session() {
-    auto s = std::make_unique<TSession>();
-    std::string erreur;
-    EXPECT_TRUE(s->Client.Connecter("127.0.0.1", Port, erreur)) << erreur;
-    EXPECT_EQ(s->Client.Identifier("SPR", "maitre"), LoginOk);
-    EXPECT_EQ(s->Client.Authentifier(), LoginOk);
-    EXPECT_EQ(s->Client.Loguer(DemandeModif).Statut, AutoriseModif);
-    s->Interlocuteur.reset(Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(s->Client.Lien().get()), 0));
-    Distant<IServiceGestionProxies>(s->Interlocuteur.get())->TableauProxies(VisibiliteProduit);
-    return s;
-  }
+  using TSession = TSessionClient;
+  std::unique_ptr<TSession> Session() { return OuvrirSession(Port, "SPR", "maitre"); }
   // One request of the session, running APendant on the server while it is treated.
   std::string Requete(TSession& S, std::function<void()> APendant) {
     Service->PendantDecomposer = std::move(APendant);
     std::string premier;
     uint32_t longueur = 0;
-    return Distant<IServiceEssaiDerive>(S.Interlocuteur.get())->Decomposer("abc", premier, longueur);
+    return ServiceDuProgramme<IServiceEssaiDerive>(S.Interlocuteur.get())->Decomposer("abc", premier, longueur);
   }
   // Turns the event loop until ACondition holds or 5 s have passed; whether it holds.
   static bool Tourner(const std::function<bool()>& ACondition) {
