@@ -121,6 +121,13 @@ bool TBaseServeurProgramme::Ouvrir(const std::string& ADossierDonnees) {
 
 void TBaseServeurProgramme::Fermer() {
   if (!FNetBase) return;
+  // A base closed meanwhile (a failed flush closes it) holds nothing any more: saved, it would empty
+  // the file of what the file still holds.
+  if (!FNetBase->GetEstChargee()) {
+    const std::string nom = FNomFichier;
+    Liberer();
+    throw Exception(FormaterMessage(MsgBaseServeurNonChargee, {nom}));
+  }
   IPtr<IErreur> erreur;
   try {
     FNetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);

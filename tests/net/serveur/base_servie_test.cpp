@@ -2,7 +2,8 @@
 // program's base in a temporary folder and a users base in memory: each request is one treatment of
 // the base (a second begin inside it answers false, a journalled change is flushed before the answer);
 // a base closed and opened again while a client is connected is followed, the closed one never
-// reached again; a flush that fails closes the base, journals it and stops the server.
+// reached again; a flush that fails closes the base, journals it and stops the server, and the stop then
+// leaves the file as it was (its journalled change read back).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -189,6 +190,22 @@ TEST_F(BaseServie, AFailedFlushClosesTheBaseJournalsAndStopsTheServer) {
   for (const TEvenementEspion& e : journaux->Evenements) EXPECT_EQ(e.Niveau, 1u);
   ::close(tube[1]);
   ::close(tube[0]);
+
+  // The program's stop never saves the emptied base over the file, which keeps what it held.
+  const std::string fichier = Dossier() + NomFichierBaseServeur;
+  const std::string avant = LireFichier(fichier);
+  try {
+    Base->Fermer();
+    ADD_FAILURE() << "a closed base cannot be saved";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), FormaterMessage(MsgBaseServeurNonChargee, {fichier}));
+  }
+  EXPECT_EQ(LireFichier(fichier), avant);
+  EXPECT_EQ(Base->NomFichier(), "");
+  EXPECT_FALSE(ListeNetBasesGlobale()->NetBaseAssignee(0));
+  // The change journalled before the failure is read back.
+  ASSERT_FALSE(Base->Ouvrir(Dossier()));
+  EXPECT_NE(static_cast<TBaseXiDrv*>(Base->NetBase()->BaseXi())->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
 }
 
 }  // namespace
