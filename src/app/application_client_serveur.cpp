@@ -42,11 +42,11 @@ TSourceDroitDeZYVRequete& SourceDroitDeZYVRequete() {
 
 }  // namespace
 
-void TBasesUtilisateurs::SetLiberateur(std::function<void()> ALiberateur) {
+void TLiberationBasesUtilisateurs::SetLiberateur(std::function<void()> ALiberateur) {
   LiberateurBasesUtilisateurs() = std::move(ALiberateur);
 }
 
-void TBasesUtilisateurs::Liberer() {
+void TLiberationBasesUtilisateurs::Liberer() {
   if (LiberateurBasesUtilisateurs()) LiberateurBasesUtilisateurs()();
 }
 
@@ -70,7 +70,7 @@ TApplicationClientServeur::~TApplicationClientServeur() {
   FListInterfaceNotification.clear();
   FChangements[0].reset();
   FChangements[1].reset();
-  TBasesUtilisateurs::Liberer();
+  TLiberationBasesUtilisateurs::Liberer();
 }
 
 IPtr<TMajGlobalesTablesXi> TApplicationClientServeur::CreerMajGlobalesTablesXi() {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,10 +36,16 @@ inline constexpr size_t NbTypesChangement = 2;
 
 enum TypeInfoEtatAutomate : uint8_t { IEA_Deconnecte, IEA_EnAttenteSansBase, IEA_EnTraitement, IEA_BaseChargee };
 
-// The user who has just logged in (filled by the users subsystem).
-struct TInfoUtilisateurLogue {
-  uint32_t IdentUtilisateur = 0;
-  std::string Login;
+// The user who has just logged in (the users subsystem's logged-in user object).
+class TInfoUtilisateurLogue;
+
+// The release of the process's user bases, through the releaser the users subsystem installs
+// (nothing when none is installed).
+class TLiberationBasesUtilisateurs : public TClasseNonInstanciable {
+ public:
+  // Installs the releaser (empty: none).
+  static void SetLiberateur(std::function<void()> ALiberateur);
+  static void Liberer();
 };
 
 // Fired on the application's events manager when the user has been inactive too long.

@@ -214,14 +214,10 @@ void TApplicationProgrammeServeur::LancerApplication() {
     FObjetsServeur = As<IObjetsServeurProgramme>(objets.get());
     FObjetsServeur->Enregistrer(parametres.get());
   }
-  if (IPtr<IInterface> base = TSingletonDictionnaireExtensions::GetExtension(IBaseServeurProgramme::IID)) {
-    FBase = As<IBaseServeurProgramme>(base.get());
-    const bool creee = FBase->Ouvrir(FDossierDonnees);
-    Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
-  }
+  // The users file first: the supervisor logs in on it, then on the base once it is read.
   if (FObjetsServeur) {
     // The users file is named after the control file of the base, with its own extension.
-    const std::string controle = FBase ? FBase->NomFichier() : FDossierDonnees + "Base.zyv";
+    const std::string controle = FDossierDonnees + "Base.zyv";
     const std::string profils = std::filesystem::path(controle).replace_extension(".profils").string();
     FObjetsServeur->OuvrirBaseUtilisateurs(profils);
     Tracer(1, "Fichier des profils utilisateurs ouvert : " + profils);
@@ -236,11 +232,19 @@ void TApplicationProgrammeServeur::LancerApplication() {
   } else if (FMotDePasseSuperviseur) {
     throw Exception("Aucune base des utilisateurs : le mot de passe du superviseur ne peut être défini");
   }
+  if (IPtr<IInterface> base = TSingletonDictionnaireExtensions::GetExtension(IBaseServeurProgramme::IID)) {
+    FBase = As<IBaseServeurProgramme>(base.get());
+    const bool creee = FBase->Ouvrir(FDossierDonnees);
+    Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
+  }
   if (IPtr<IInterface> reseau = TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID)) {
     FReseau = As<IReseauServeurProgramme>(reseau.get());
-    if (FConnexionSansMotDePasse) Tracer(1, "Connexion à distance des comptes intégrés sans mot de passe autorisée");
+    // The switch of the command line or the option that allows an empty supervisor password (both
+    // off by default; the option is journalled with the other sensitive ones).
+    const bool sansMotDePasse = FConnexionSansMotDePasse || OptionsCommunProduitsCourantes.AutoriserMdpSPRVide;
+    if (sansMotDePasse) Tracer(1, "Connexion à distance des comptes intégrés sans mot de passe autorisée");
     FReseau->DefinirDossierDonnees(FDossierDonnees);
-    const uint16_t port = FReseau->Demarrer(FPortTcp, FPortUdp, FConnexionSansMotDePasse);
+    const uint16_t port = FReseau->Demarrer(FPortTcp, FPortUdp, sansMotDePasse);
     Tracer(1, "Écoute TCP sur le port " + std::to_string(port));
     if (const uint16_t udp = FReseau->PortUdp(); udp != 0) Tracer(1, "Écoute UDP sur le port " + std::to_string(udp));
   }

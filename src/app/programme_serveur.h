@@ -17,8 +17,9 @@
 // registers it in the extension registry before running; the application starts it once the data
 // folder is open (port --port-tcp, a number or a service name, 0 by default: a free port, traced; the
 // UDP presence port --port-udp, none by default: clients then find the server by its address only) and
-// stops it before the stop is recorded. `--connexion-sans-mot-de-passe` lets built-in accounts with an
-// empty password log in remotely (off by default; journalled when on).
+// stops it before the stop is recorded. `--connexion-sans-mot-de-passe`, or the option
+// `autoriser_mdpSPR_vide`, lets built-in accounts (supervisor, guest) with an empty password log in
+// remotely (both off by default; journalled when on).
 //
 // The base side (`IBaseServeurProgramme`) is given by the layers above the same way: once the data
 // folder is open, the application opens the school's base of that folder, creating it on the first run,
@@ -26,8 +27,9 @@
 //
 // The objects the users subsystem registers while the server runs (`IObjetsServeurProgramme`) are given
 // the same way: once the application parameters' store is registered they register theirs over it (the
-// connection-parameters storage, the commit mode); once the start-up is over they are told so; at the
-// stop, once the network is stopped, they are removed.
+// connection-parameters storage, the commit mode); they open the users file, and log the supervisor in
+// on it, before the base is opened (the base logs the supervisor in on its own rank once read); once the
+// start-up is over they are told so; at the stop, once the network is stopped, they are removed.
 //
 // `ProgrammeServeur` is the whole of main(): it creates the platform application and the application
 // object, runs `Execute`, frees both, runs the finalisation sweep and answers the exit status.

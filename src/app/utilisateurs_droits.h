@@ -1,5 +1,5 @@
 // What the application layers use of the users and functional rights: the enciphered credential
-// records, the rights object and the release of the process's user bases. The users subsystem supplies the real
+// records and the rights object. The users subsystem supplies the real
 // behaviour; here are the types and the seams it fills (and that tests fill with doubles).
 //
 // - `IDroitDeZYV`: the rights object of a logged-in user (the functional rights, 72 bytes, the
@@ -7,8 +7,6 @@
 //   (`TypeDroitDe`) on a subject (`TypeDroitQuoi`). The users subsystem makes them (the maker it
 //   installs); the client-server layer registers the operator's as an extension, and
 //   `GetExtensionDroitDeZYV` answers the rights of the current remote call's connection while one runs.
-// - `TBasesUtilisateurs::Liberer`: frees the process's user bases through the releaser the users
-//   subsystem installs (nothing when none is installed).
 //
 // The credential records carry their type information and their comparer (deciphered text, case
 // ignored), so that a table field of either type can be indexed.
@@ -241,13 +239,6 @@ TSourceDroitDeZYVRequete InstallerSourceDroitDeZYVRequete(TSourceDroitDeZYVReque
 // The rights object of the user the current work runs for: during a remote call, its connection's;
 // otherwise the one registered among the process's extensions (the operator's); nil when none.
 IPtr<IDroitDeZYV> GetExtensionDroitDeZYV();
-
-class TBasesUtilisateurs : public TClasseNonInstanciable {
- public:
-  // Installs the releaser of the process's user bases (empty: none).
-  static void SetLiberateur(std::function<void()> ALiberateur);
-  static void Liberer();
-};
 
 }  // namespace nv
 

@@ -4,6 +4,8 @@
 #include "app/gestion_utilisateur_connecte.h"
 #include "app/net_base_utilisateurs.h"
 #include "core/extensions.h"
+#include "core/textes_traduits.h"
+#include "users/bases_utilisateurs_zyv.h"
 #include "users/chiffrement_identifiants.h"
 #include "users/instanciateur_base_utilisateurs.h"
 #include "users/parametres_connexion_serveur.h"
@@ -15,6 +17,8 @@ namespace {
 inline constexpr const char* MsgPasDeSuperviseur = "Le fichier des profils utilisateurs n'a pas de superviseur";
 inline constexpr const char* MsgMotDePasseSuperviseurDejaDefini = "Le mot de passe du superviseur est déjà défini";
 inline constexpr const char* MsgMotDePasseSuperviseurVide = "Le mot de passe du superviseur ne peut être vide";
+inline constexpr const char* ClePasDeConnexion = "WinConst/PasDeConnection";
+inline constexpr const char* MsgPasDeConnexion = "Pas de connexion";
 
 }  // namespace
 
@@ -47,6 +51,7 @@ void TObjetsServeurUtilisateurs::Retirer() {
 }
 
 void TObjetsServeurUtilisateurs::FermerBaseUtilisateurs() {
+  TBasesUtilisateurs::Liberer();
   if (!FGestionBaseUtilisateurs) return;
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
   IPtr<IGestionBaseUtilisateurs> gestion = std::move(FGestionBaseUtilisateurs);
@@ -70,6 +75,22 @@ void TObjetsServeurUtilisateurs::OuvrirBaseUtilisateurs(const std::string& ANomF
     FermerBaseUtilisateurs();
     throw Exception(MsgProblemeFichierProfils);
   }
+  ConnecterSuperviseur();
+}
+
+void TObjetsServeurUtilisateurs::ConnecterSuperviseur() {
+  TBasesUtilisateurs::Enregistrer(Creer<TBaseUtilisateurDApplicationZYV>());
+  TInfoUtilisateurLogue* info =
+      TBasesUtilisateurs::LoginDialogSPR(false, std::string(), IxBaseUtilisateurPartagee, true);
+  if (!info->Reussi()) {
+    FermerBaseUtilisateurs();
+    const std::string texte = TexteTraduit(ClePasDeConnexion);
+    AfficherMessageInformation(texte.empty() ? std::string(ClePasDeConnexion) : texte);
+    throw Exception(MsgPasDeConnexion);
+  }
+  if (IPtr<IGestionUtilisateurConnecte> operateur = Supports<IGestionUtilisateurConnecte>(
+          TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID)))
+    operateur->SetLogin(info->LoginUtilisateurConnecte());
 }
 
 void TObjetsServeurUtilisateurs::DefinirPremierMotDePasseSuperviseur(const std::string& AMotDePasse) {
@@ -77,16 +98,9 @@ void TObjetsServeurUtilisateurs::DefinirPremierMotDePasseSuperviseur(const std::
   TBaseXiUtilisateurs* base = FGestionBaseUtilisateurs ? FGestionBaseUtilisateurs->GetBaseXiUTI() : nullptr;
   TXiUtilisateur* utilisateurs = base ? base->FXiUtilisateur : nullptr;
   if (!netBase || !utilisateurs) throw Exception(MsgProblemeFichierProfils);
-  uint32_t numero = utilisateurs->NumeroSuperviseur();
-  if (numero == 0) {
-    for (uint32_t n : utilisateurs->NumerosArticles())
-      if (TXiUtilisateur::EstSuperUtilisateur(utilisateurs->Get(n))) {
-        numero = n;
-        break;
-      }
-  }
+  TypeUtilisateur superviseur;
+  const uint32_t numero = TBasesUtilisateurs::UtilisateurSPR(superviseur);
   if (numero == 0) throw Exception(MsgPasDeSuperviseur);
-  const TypeUtilisateur superviseur = utilisateurs->Get(numero);
   if (!MotDePasseCrypteVersChaine(superviseur.MotDePasse).empty()) throw Exception(MsgMotDePasseSuperviseurDejaDefini);
   if (AMotDePasse.empty()) throw Exception(MsgMotDePasseSuperviseurVide);
   TypeMotDePasseCrypte motDePasse{};

@@ -2,8 +2,8 @@
 // program's `IObjetsServeurProgramme`): over the application parameters' store, the storage of the
 // server's connection parameters (`IStockageParametresConnexionServeur`) and the server's commit mode
 // (`IModeCommitApplication`, in place of any registered before), told when the start-up is over;
-// the users base (its ".profils" file opened or created through the users-base manager); all
-// removed at the stop.
+// the users base (its ".profils" file opened or created through the users-base manager) with the
+// supervisor logged in on the application's user base; all removed at the stop.
 //
 // Ownership: counted; the registry holds the registered objects. Threads: the main thread.
 #pragma once
@@ -25,7 +25,10 @@ class TObjetsServeurUtilisateurs : public TObjetInterfacable, public virtual IOb
   void SignalerDemarrageTermine() override;
   void Retirer() override;
   // Through a users-base manager of TInstanciateurBaseUTIZYVServeur (modeSrv), registered as the
-  // IGestionBaseUtilisateurs extension while the file is open.
+  // IGestionBaseUtilisateurs extension while the file is open; then the application's user base is
+  // made and the supervisor (the user of the super-user kind) logged in silently on it. A file without
+  // supervisor shows "WinConst/PasDeConnection" (translated), closes the file and raises
+  // "Pas de connexion".
   void OuvrirBaseUtilisateurs(const std::string& ANomFichier) override;
   // The supervisor's password through the user service (the file rewritten); refused when the base has
   // no supervisor or its password is not empty.
@@ -35,6 +38,8 @@ class TObjetsServeurUtilisateurs : public TObjetInterfacable, public virtual IOb
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 
  private:
+  void ConnecterSuperviseur();
+  // Frees the user bases and closes the users file.
   void FermerBaseUtilisateurs();
 
   IPtr<TModeCommitApplicationServeurZYV> FModeCommit;

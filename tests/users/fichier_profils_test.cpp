@@ -18,6 +18,7 @@
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
 #include "core/support/textes_erreurs.h"
+#include "users/bases_utilisateurs.h"
 #include "users/chiffrement_identifiants.h"
 #include "users/instanciateur_base_utilisateurs.h"
 #include "users/objets_serveur_programme.h"
@@ -490,20 +491,34 @@ TEST_F(FichierProfils, DemarrageDuServeurEtPremierMotDePasse) {
   EXPECT_EQ(GetExtensionGestionBaseUtilisateurs(), nullptr);
   EXPECT_EQ(GetTableUtilisateursUTI(), nullptr);
 
+  // A new file without supervisor (the built-in records come through the services, not installed in
+  // this library alone): the supervisor cannot log in, the start stops and the file is closed.
   std::filesystem::remove(FFichier);
+  FMessages.clear();
+  test::AttendreErreur<Exception>([&] { objets->OuvrirBaseUtilisateurs(FFichier); }, "Pas de connexion");
+  EXPECT_EQ(FMessages, std::vector<std::string>{"WinConst/PasDeConnection"});
+  EXPECT_EQ(GetExtensionGestionBaseUtilisateurs(), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(FFichier));
+  {
+    // The supervisor, as the initial articles give it, under another login: known by its kind.
+    auto g = Gestionnaire(FFichier);
+    ASSERT_TRUE(g->OuvrirBase(true));
+    TypeUtilisateur spr;
+    Base(*g).FXiUtilisateur->InitialiserArticle(spr);
+    spr.NomUtilisateur = "Superviseur";
+    spr.GenreUtilisateur = GU_SuperUtilisateur;
+    ChaineVersLoginCrypte(spr.LoginUtilisateur, "DIRECTION");
+    Creer_(Net(*g).FNetUtilisateur, spr);
+    g->LibererBases();
+  }
   objets->OuvrirBaseUtilisateurs(FFichier);
   IPtr<IGestionBaseUtilisateurs> gestion = GetExtensionGestionBaseUtilisateurs();
   ASSERT_NE(gestion, nullptr);
-  EXPECT_TRUE(std::filesystem::exists(FFichier));
   EXPECT_EQ(GetTableUtilisateursUTI(), gestion->GetBaseXiUTI()->FXiUtilisateur);
   EXPECT_EQ(GetTableAffectationsUtilisateurs(), gestion->GetBaseXiUTI()->FXiAffectationUtilisateur);
-  // The supervisor, as the initial articles give it.
-  TypeUtilisateur spr;
-  gestion->GetBaseXiUTI()->FXiUtilisateur->InitialiserArticle(spr);
-  spr.NomUtilisateur = "Superviseur";
-  spr.GenreUtilisateur = GU_SuperUtilisateur;
-  ChaineVersLoginCrypte(spr.LoginUtilisateur, "SPR");
-  Creer_(gestion->GetNetBaseUTI()->FNetUtilisateur, spr);
+  TInfoUtilisateurLogue* superviseur = TBasesUtilisateurs::GetInfoUtilisateurLogue(IxBaseUtilisateurPartagee);
+  EXPECT_TRUE(superviseur->Reussi());
+  EXPECT_EQ(LoginCrypteVersChaine(superviseur->LoginUtilisateurConnecte()), "DIRECTION");
 
   // The password goes through the user service; without the services installed (this library alone)
   // it is refused and nothing changes (the services' tests show it set).

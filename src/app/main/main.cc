@@ -1,6 +1,7 @@
 // The server program, with its base and its network side.
 #include "app/programme_serveur.h"
 #include "net/serveur/base_programme.h"
+#include "net/serveur/bases_utilisateurs_serveur.h"
 #include "net/serveur/reseau_programme.h"
 #include "net/serveur/services_integres.h"
 #include "services/shared/installation_services_utilisateurs.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   nv::EnregistrerBaseServeurProgramme();
   nv::EnregistrerReseauServeurProgramme();
   nv::EnregistrerObjetsServeurUtilisateurs();
+  nv::EnregistrerUtilisateursBasesServeur();
   // The users base's local services: its five, then the proxy management.
   nv::InstallerServicesBaseUtilisateurs([](nv::TListeProxiesServicesInvocables* AListe) {
     nv::Creer<nv::TServiceGestionProxies>(AListe, &nv::NoterTableauProxies);

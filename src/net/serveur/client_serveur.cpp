@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/information_application.h"
+#include "core/binary_formatter.h"
 #include "core/chaines.h"
 #include "core/date_heure.h"
 #include "core/flux.h"
@@ -16,6 +17,7 @@
 #include "net/transport/reponses_login.h"
 #include "net/transport/sockets_qt.h"
 #include "net/transport/trames.h"
+#include "users/ordres_modification_base_utilisateurs.h"
 
 namespace nv {
 
@@ -336,7 +338,46 @@ void TNvClientServeur::Deconnecter() {
   d[OffsetModeDeconnexion] = static_cast<char>(MDA_Aucun);
   Envoyer(CM_DECONNEXION, d);
   FTcp->Fermer();
-  Attendre([this] { return !FTcp->Connecte(); });
+  // The socket closes only once the frames still waiting in it (a message just sent, the goodbye) have
+  // left: until then it is held, though no longer connected. Leaving earlier would drop them.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(FDelaiMs);
+  while (FTcp->SocketTenue() && std::chrono::steady_clock::now() <= limite) FTournerBoucle();
+}
+
+bool ModificationBaseUtilisateursRecue(const TypeOrdreServeur& AOrdre, std::string& ALigne) {
+  if (AOrdre.Code != CM_ENVOYER_OrdreReseau) return false;
+  TypeOrdreReseauLu lu;
+  if (!LireOrdreReseauTcp(AOrdre.Donnees.data(), static_cast<uint32_t>(AOrdre.Donnees.size()), lu)) return false;
+  UniqueObjet<TOrdreReseau> ordre;
+  try {
+    TStringStream flux(lu.Buffer);
+    IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+    TInterlocuteur* local = TGestionnaireInterlocuteurs::InterlocuteurLocalCourant();
+    f->SetContexte(local->ContexteSerialisation().get());
+    // Only an order of the users-base family is made from the bytes; any other name is refused first.
+    ordre = LireOrdreReseauDeClasse(f.get(), TFSModeRequete::ClasseFormat(), local,
+                                    TOrdreModificationBaseUtilisateurs::ClasseStatique(),
+                                    "%s n'est pas une modification de la base des utilisateurs");
+  } catch (const std::exception&) {
+    return false;
+  }
+  auto* modification = dynamic_cast<TOrdreModificationBaseUtilisateurs*>(ordre.get());
+  if (!modification) return false;
+  const char* genre = modification->GenreModification() == GM_Creation       ? "création"
+                      : modification->GenreModification() == GM_Modification ? "modification"
+                                                                             : "suppression";
+  const char* quoi = dynamic_cast<TOrdreModificationUtilisateur*>(modification)          ? "de l'utilisateur"
+                     : dynamic_cast<TOrdreModificationGroupeUtilisateurs*>(modification) ? "du groupe d'utilisateurs"
+                     : dynamic_cast<TOrdreModificationAffectationUtilisateur*>(modification) ? "de l'affectation"
+                                                                                             : "du profil de serveur";
+  ALigne =
+      std::string("Base des utilisateurs : ") + genre + " " + quoi + " " + std::to_string(modification->IdentArticle());
+  try {
+    modification->TraiterLocalement();
+  } catch (const std::exception& e) {
+    ALigne += std::string(" (non appliquée : ") + e.what() + ")";
+  }
+  return true;
 }
 
 }  // namespace nv

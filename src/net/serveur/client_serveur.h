@@ -75,7 +75,7 @@ class TNvClientServeur {
   bool Televerser(TypeGenreStream AGenre, const std::string& AContenu, std::string& AErreur);
   // A message to every connection of a user (the server writes the real sender in).
   void EnvoyerMessage(const std::string& ALoginDestinataire, const std::string& ATexte);
-  // Says goodbye (CM_DECONNEXION) and closes.
+  // Says goodbye (CM_DECONNEXION) and closes; returns once what was sent has left (at most FDelaiMs).
   void Deconnecter();
 
   // --- Waiting ---
@@ -96,5 +96,12 @@ class TNvClientServeur {
   TypeChallenge FChallengeServeur{};
   bool FChallengeLu = false;
 };
+
+// A change of the users base the server pushed (CM_ENVOYER_OrdreReseau carrying one users-base
+// modification order): the order's own body applies it to this process's copy of the users base (it
+// does nothing when the process holds none), and ALigne describes it in one line ("Base des
+// utilisateurs : création de l'utilisateur 31"). False, with nothing done, for any other order, an
+// order of another class or bytes that do not read as one.
+bool ModificationBaseUtilisateursRecue(const TypeOrdreServeur& AOrdre, std::string& ALigne);
 
 }  // namespace nv

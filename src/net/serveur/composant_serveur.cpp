@@ -190,6 +190,11 @@ bool TNvServeur::Activer() {
   }
 }
 
+void TNvServeur::SetNomApplication(const std::string& ANom) {
+  FTcp->FNomApplication = TypeNomApplication(ANom);
+  FUdp->FNomApplication = FTcp->FNomApplication;
+}
+
 void TNvServeur::Desactiver(TypeModeDeconnexionApplicatif AMotif) {
   if (FUdp->Actif()) FUdp->Desactiver(AMotif, false);
   if (FTcp->Actif()) FTcp->Desactiver(AMotif, false);
@@ -295,8 +300,9 @@ TNvServeur::TypeIdentification TNvServeur::IdentifierClient(uint8_t AGenreClient
     case GP_Relais: {
       TypeUtilisateurServeur superviseur;
       const uint32_t numeroSuperviseur = FUtilisateurs.NumeroSuperviseur();
-      if (!inviteLu || numeroSuperviseur == 0 || !FUtilisateurs.TryGet(numeroSuperviseur, superviseur) ||
-          !EstCandidatAutorise(superviseur))
+      // Both built-in accounts enter the relay's key: neither may have an empty password.
+      if (!inviteLu || !EstCandidatAutorise(invite) || numeroSuperviseur == 0 ||
+          !FUtilisateurs.TryGet(numeroSuperviseur, superviseur) || !EstCandidatAutorise(superviseur))
         break;
       essayer(ConstruireCleCryptage(loginInvite, LoginCrypteVersChaine(superviseur.Login)), [&] {
         r.Login = invite.Login;
@@ -568,11 +574,13 @@ bool TNvServeur::TraiterReceptionMessage(const TypeAdresseSocket&, const TypeInf
   m.UtilisateurEmet = emetteur.Login;
   const std::string dest = LoginCrypteVersChaine(m.UtilisateurDest);
   if (dest.empty()) return true;
+  // Every connection of the addressee but the sender's own and those relayed through it; the other
+  // clients behind the sender's relay are addressees like any other.
   std::vector<int32_t> destinataires;
   TXiClientConnecte* table = FTcp->ClientsConnectes();
   for (uint32_t numero : table->Numeros(TXiClientConnecte::IndexIdent)) {
     const TypeClient* c = table->Client(numero);
-    if (c && c->EstLogue() && c->IdentConnexionParent != emetteur.IdentConnexionParent &&
+    if (c && c->EstLogue() && c->IdentConnexion != ident && c->IdentConnexionParent != ident &&
         LoginCrypteVersChaine(c->Login) == dest)
       destinataires.push_back(c->IdentConnexion);
   }

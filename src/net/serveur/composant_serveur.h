@@ -18,7 +18,8 @@
 //   - a login before authentication is refused (NonAutorise / ConnexionRefusee);
 //   - a refusal decided on the way never turns into a grant (profile 0, web-service clients);
 //   - built-in accounts (super-user, guest) with an empty password are no candidates for a remote
-//     identification unless FConnexionSansMotDePasse is set (off by default);
+//     identification unless FConnexionSansMotDePasse is set (off by default): a relay, whose key
+//     holds both, needs both;
 //   - requests and network orders run only for logged-in connections whose frames are enciphered
 //     both ways (the transport's rule, checked again here), each under the user the connection
 //     identified as: the connection's login, or its extended login when it works as the guest for a
@@ -114,6 +115,10 @@ class TNvServeur : public TObjetInterfacable,
   bool FConnexionSansMotDePasse = false;
   // Activer starts the UDP presence server too.
   bool FServeurUdp = false;
+  // The application name (at most 10 characters), copied into both transports: presence requests are
+  // answered only when they name it exactly. Empty by default.
+  void SetNomApplication(const std::string& ANom);
+  std::string NomApplication() const { return FUdp->FNomApplication.AnsiVersChaine(); }
 
   // --- Events ---
   std::function<void()> FSurDebutRequete;

@@ -4,6 +4,7 @@
 
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
+#include "kernel/objets_transactionnels.h"
 #include "storage/timetable/net_base_serveur.h"
 #include "storage/timetable/net_base_zyv.h"
 #include "storage/timetable/net_table_zyv_service_previsionnel.h"
@@ -53,8 +54,15 @@ TAnciennesTablesPrevisionnel AnciennesTablesPrevisionnel(TNetBaseZYV& ANetBase) 
 bool TEtapesConversionPrevisionnel::Convertir(TBaseXiZYV& ABase) {
   TNetBaseZYV* netBase = NetBaseZYVDeRang(ABase.RangBase());
   if (!netBase || netBase->BaseXiZYV() != &ABase) return true;
+  // The whole conversion is one level of the base's transaction: a step that fails takes every change
+  // back, so that the forecast stays as read rather than half converted.
+  IPtr<ITransactionBase> transaction = ABase.BaseTrans() ? ABase.CreerTransaction(false) : nullptr;
   std::string erreur;
-  if (TConversionPrevisionnelAvantV15::Lancer(ABase, AnciennesTablesPrevisionnel(*netBase), &erreur)) return true;
+  if (TConversionPrevisionnelAvantV15::Lancer(ABase, AnciennesTablesPrevisionnel(*netBase), &erreur)) {
+    if (transaction) transaction->Commit();
+    return true;
+  }
+  if (transaction) transaction->Rollback();
   JournaliserEchec(netBase->GetNomBase() + " : " + erreur);
   return false;
 }

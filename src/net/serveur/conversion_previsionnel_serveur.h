@@ -1,9 +1,10 @@
 // The forecast conversion of old bases (net/services/conversion_previsionnel.h) plugged into the after-load
 // corrections of the server's product bases: the step "17 ConversionPrevisionnelAvant15" of a base runs the
 // conversion over the old forecast tables and the converter of service classes that its read kept; every
-// other step goes to the steps registered before (none: nothing). A conversion that fails is written to
-// the event journal (category "Base", with the base's name and the message), so that a half-converted
-// forecast is seen; the load itself goes on.
+// other step goes to the steps registered before (none: nothing). The conversion is all or nothing: it
+// runs as one level of the base's transaction, and a step that fails takes back every change made before
+// it (the tables stay as read, not half converted). A conversion that fails is written to the event
+// journal (category "Base", with the base's name and the message); the load itself goes on.
 //
 // `EnregistrerConversionPrevisionnelApresChargement` is called once by the server program at start-up.
 // Threads: the main thread, while a base is being loaded.

@@ -184,6 +184,9 @@ void AfficherOrdreReseau(const TypeOrdreServeur& AOrdre) {
   TypeOrdreReseauLu lu;
   if (LireOrdreReseauTcp(AOrdre.Donnees.data(), static_cast<uint32_t>(AOrdre.Donnees.size()), lu))
     std::cout << "Ordre reçu : " << lu.Nom << std::endl;
+  // A change of the server's users base: said, and applied to this process's copy when it holds one.
+  std::string ligne;
+  if (ModificationBaseUtilisateursRecue(AOrdre, ligne)) std::cout << ligne << std::endl;
 }
 
 // What the server signals beside the answers.

@@ -5,6 +5,7 @@
 #include "app/gestion_base_utilisateurs.h"
 #include "core/extensions.h"
 #include "kernel/liste_net_bases.h"
+#include "net/serveur/recherche_serveur.h"
 #include "net/serveur/services_integres.h"
 #include "net/serveur/utilisateur_connecte_requete.h"
 
@@ -86,6 +87,7 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   FEcoute = std::make_unique<TEcouteTcpQt>(FServeur->Tcp());
   if (!APortUdp.empty()) {
     FServeur->FServeurUdp = true;
+    FServeur->SetNomApplication(NomApplicationPresence);
     FServeur->Udp().FPortLocal = APortUdp;
     FSocketUdp = std::make_unique<TSocketUdpQt>(FServeur->Udp());
     // The host record a client finds by presence names the TCP port to connect to.

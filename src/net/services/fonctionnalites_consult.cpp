@@ -1,7 +1,6 @@
 // Consultation-feature setters and the users-administration accessor.
 #include "net/services/fonctionnalites_consult.h"
 
-#include "core/extensions.h"
 #include "kernel/liste_net_bases.h"
 
 namespace nv {
@@ -44,11 +43,6 @@ bool ModifierFonctionnalitesConsultMode1(uint32_t ARang, const TypeFonctionnalit
 
 bool ModifierFonctionnalitesConsultMode2(uint32_t ARang, const TypeFonctionnalitesConsult& AFonctionnalites) {
   return ModifierSansException(ARang, AFonctionnalites, TypeModeFonctionnalites::cPourMode2);
-}
-
-IPtr<IAdministrationBaseUtilisateur> GetExtensionAdministrationBaseUtilisateur() {
-  return Supports<IAdministrationBaseUtilisateur>(
-      TSingletonDictionnaireExtensions::GetExtension(IAdministrationBaseUtilisateur::IID));
 }
 
 }  // namespace nv

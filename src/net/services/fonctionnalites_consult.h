@@ -1,6 +1,5 @@
 // What the server's settings screens change of the consultation features of an open base, through the
-// properties service a client would call (found in the base's proxy list), and the accessor of the
-// users-administration extension.
+// properties service a client would call (found in the base's proxy list).
 //
 // `ModifierFonctionnalitesConsultViaServiceParametresProprietes` passes the mode, then the sixteen
 // features in the record's field order. The two mode operations turn every failure (no base at the
@@ -17,11 +16,6 @@
 
 namespace nv {
 
-// The users-administration extension, as far as the settings screens reach it.
-struct IAdministrationBaseUtilisateur : virtual IInterface {
-  static constexpr TGUID IID = Guid("{2157F4D8-F018-400E-9599-FF9CF00A9932}");
-};
-
 // The properties service of the list: "Service non recensé %s" when it is not registered, the
 // interface-cast error when the object registered lacks the interface.
 IPtr<IServiceParametresProprietes> GetServiceParametresProprietes(TListeProxiesServicesInvocables* AListeProxies);
@@ -33,9 +27,5 @@ void ModifierFonctionnalitesConsultViaServiceParametresProprietes(uint32_t ARang
                                                                   TypeModeFonctionnalites AMode);
 bool ModifierFonctionnalitesConsultMode1(uint32_t ARang, const TypeFonctionnalitesConsult& AFonctionnalites);
 bool ModifierFonctionnalitesConsultMode2(uint32_t ARang, const TypeFonctionnalitesConsult& AFonctionnalites);
-
-// The extension registered under the interface's GUID, queried for it; nil when none is registered
-// (or the object registered lacks the interface).
-IPtr<IAdministrationBaseUtilisateur> GetExtensionAdministrationBaseUtilisateur();
 
 }  // namespace nv

@@ -49,6 +49,9 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   bool Connecte() const { return FSocket && FSocket->Connectee(); }
   // Closes the connection once what was sent has left.
   void Fermer();
+  // The socket is still held: after Fermer, until what was sent has left and the connection is down
+  // (Connecte is already false while it closes).
+  bool SocketTenue() const { return FSocket != nullptr; }
   std::function<void()> FSurFinConnexion;
 
   // --- Frames ---

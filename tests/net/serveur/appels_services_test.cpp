@@ -270,12 +270,7 @@ TEST_F(AppelsServices, UnServeurPairTravailleSousLAdministrateurQuIlAPresenteJam
   E.FUtilisateurs.Ajouter("ADMIN", "cle", GU_Standard, true);
   TClientEssai pair("10.0.0.20");
   E.Connecter(pair, GP_Serveur);
-  pair.Login = "INVITE";
-  pair.LoginEtendu = "ADMIN";
-  pair.MotDePasseEtendu = "cle";
-  ASSERT_EQ(E.IdentifierAvec(pair, E.ChallengeChiffre(pair, "INVITE", "ADMIN")), LoginOk);
-  ASSERT_EQ(E.Authentifier(pair), LoginOk);
-  ASSERT_EQ(E.DemanderLogin(pair, DemandeInvite), (std::pair<uint8_t, uint8_t>{AutoriseModif, LoginOk}));
+  ASSERT_EQ(E.LoguerCommeInvite(pair, "ADMIN", "cle"), (std::pair<uint8_t, uint8_t>{AutoriseModif, LoginOk}));
   std::vector<std::string> logins;
   E->FAdmissionAppelService = [&](const TypeContexteRequete& AContexte, const TGUID&, int32_t) {
     logins.push_back(LoginCrypteVersChaine(AContexte.Login));

@@ -14,9 +14,8 @@ set -euo pipefail
 racine=$1
 construction=$2
 dossier=$(mktemp -d)
-# The server's instance slots in the run's own folder: servers of other runs on the machine do not count.
+# Instance slots of its own: the end-to-end runs go side by side with the other tests' servers.
 export NV_DOSSIER_INSTANCES="$dossier/instances"
-mkdir -p "$NV_DOSSIER_INSTANCES"
 serveur=
 nettoyer() {
   if [ -n "$serveur" ] && kill -0 "$serveur" 2>/dev/null; then kill -KILL "$serveur" 2>/dev/null || true; fi
@@ -90,20 +89,32 @@ echo "$sortie"
 grep -q "mot de passe incorrect" <<<"$sortie" || echec "le refus ne dit pas le mot de passe incorrect"
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté après les connexions du superviseur"
 
-# A listening supervisor sees the signals of the requests; a second client sends it a message.
-NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --login SPR --ecouter 4 >"$dossier/ecoute.sortie" 2>&1 &
-ecoute=$!
-for _ in $(seq 1 50); do
-  grep -q "Services de la base" "$dossier/ecoute.sortie" 2>/dev/null && break
-  sleep 0.1
+# Two listening supervisors see the signals of the requests and the message a second client sends to
+# their user, though that client leaves at once; the sender does not get its own message.
+ecoutes=()
+for n in 1 2; do
+  NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --login SPR --ecouter 4 >"$dossier/ecoute$n.sortie" 2>&1 &
+  ecoutes+=($!)
+done
+for n in 1 2; do
+  for _ in $(seq 1 50); do
+    grep -q "Services de la base" "$dossier/ecoute$n.sortie" 2>/dev/null && break
+    sleep 0.1
+  done
 done
 sortie=$(NV_MOT_DE_PASSE="$mot_de_passe" "${client[@]}" --login SPR --consultation --message SPR "Salle 12 libre" 2>&1) ||
   echec "le message n'a pas été envoyé : $sortie"
 echo "$sortie"
-wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
-cat "$dossier/ecoute.sortie"
-grep -q "Début de requête" "$dossier/ecoute.sortie" || echec "le début de requête n'est pas signalé"
-grep -q "Fin de requête" "$dossier/ecoute.sortie" || echec "la fin de requête n'est pas signalée"
+grep -q "Message envoyé à SPR" <<<"$sortie" || echec "l'envoi du message n'est pas dit à l'émetteur"
+! grep -q "^Message de la connexion" <<<"$sortie" || echec "le message est revenu à son émetteur"
+for n in 1 2; do
+  wait "${ecoutes[$((n - 1))]}" || echec "le client $n à l'écoute a échoué : $(cat "$dossier/ecoute$n.sortie")"
+  cat "$dossier/ecoute$n.sortie"
+  grep -q "Début de requête" "$dossier/ecoute$n.sortie" || echec "le début de requête n'est pas signalé au client $n"
+  grep -q "Fin de requête" "$dossier/ecoute$n.sortie" || echec "la fin de requête n'est pas signalée au client $n"
+  grep -q "^Message de la connexion [1-9][0-9]* : Salle 12 libre$" "$dossier/ecoute$n.sortie" ||
+    echec "le message n'a pas atteint le client $n à l'écoute"
+done
 
 # The client finds the server by its presence on the UDP port (at the address given: no broadcast
 # needed), then connects on the TCP port the server's host record names.
@@ -154,7 +165,7 @@ examiner
 
 # A second start reopens that base; Ctrl-C stops it after its save.
 NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$dossier/donnees" \
-  --port-tcp 0 >"$dossier/serveur2.sortie" 2>&1 &
+  --port-tcp 0 --port-udp 0 >"$dossier/serveur2.sortie" 2>&1 &
 serveur=$!
 for _ in $(seq 1 300); do
   iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" 2>/dev/null | grep -q "Base ouverte : $base" && break
@@ -178,7 +189,7 @@ empreinte=$(sha256sum <"$base")
 lignes=$(wc -l <"$dossier/donnees/serveur.journal")
 set +e
 NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" timeout 60 "$racine/scripts/serveur" --dossier "$dossier/donnees" \
-  --port-tcp 0 >"$dossier/serveur3.sortie" 2>&1
+  --port-tcp 0 --port-udp 0 >"$dossier/serveur3.sortie" 2>&1
 code=$?
 set -e
 [ "$code" != 0 ] && [ "$code" != 124 ] || echec "une base abîmée aurait dû arrêter le lancement (code $code)"

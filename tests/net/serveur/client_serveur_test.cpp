@@ -103,6 +103,16 @@ class ClientServeur : public ::testing::Test {
   IPtr<TServiceEssai> Service;
 };
 
+// The user the users-base changes below are about.
+TypeUtilisateur Leroy() {
+  TypeUtilisateur u;
+  u.Ident = 31;
+  u.NomUtilisateur = "Leroy";
+  ChaineVersLoginCrypte(u.LoginUtilisateur, "LEROY");
+  ChaineVersMotDePasseCrypte(u.MotDePasse, "x");
+  return u;
+}
+
 // The calling side's proxy of I on a list, through the client's link.
 template <class I>
 IPtr<I> Distant(TInterlocuteurReseau* AInterlocuteur, const TGUID& AListe) {
@@ -323,6 +333,31 @@ TEST_F(ClientServeur, UneMethodeAppeleeParSonNomPasseParLeReseau) {
   client.Deconnecter();
 }
 
+// A sender that leaves at once, as the command-line client does: what it sent before its goodbye still
+// reaches the server, and the message its addressee's connections.
+TEST_F(ClientServeur, UnMessageEnvoyeJusteAvantLaDeconnexionArriveQuandMeme) {
+  TNvClientServeur dupont1, dupont2;
+  Loguer(dupont1, "DUPONT", "secret");
+  Loguer(dupont2, "DUPONT", "secret");
+  {
+    TNvClientServeur martin;
+    Loguer(martin, "MARTIN", "autre");
+    martin.EnvoyerMessage("DUPONT", "Salle 12 libre");
+    martin.Deconnecter();
+  }
+  for (TNvClientServeur* c : {&dupont1, &dupont2}) {
+    TypeOrdreServeur o;
+    ASSERT_TRUE(c->AttendreOrdre(CM_ENVOYER_MESSAGE, o));
+    TypeMessageStr m;
+    ASSERT_EQ(o.Donnees.size(), sizeof m);
+    std::memcpy(&m, o.Donnees.data(), sizeof m);
+    EXPECT_EQ(m.Msg.AnsiVersChaine(), "Salle 12 libre");
+    EXPECT_EQ(LoginCrypteVersChaine(m.UtilisateurEmet), "MARTIN");
+  }
+  // The goodbye arrived too: the server dropped the sender's row.
+  EXPECT_TRUE(Tourner([&] { return Lignes().size() == 2; }));
+}
+
 // A change of the server's users base reaches each logged-in client as one order, which applies it to
 // the client's copy of the users base.
 TEST_F(ClientServeur, UnChangementDeLaBaseUtilisateursAtteintLesClientsLogues) {
@@ -339,12 +374,7 @@ TEST_F(ClientServeur, UnChangementDeLaBaseUtilisateursAtteintLesClientsLogues) {
   Loguer(martin, "MARTIN", "autre");
   {
     TDiffusionModificationsBaseUtilisateurs diffusion;
-    TypeUtilisateur u;
-    u.Ident = 31;
-    u.NomUtilisateur = "Leroy";
-    ChaineVersLoginCrypte(u.LoginUtilisateur, "LEROY");
-    ChaineVersMotDePasseCrypte(u.MotDePasse, "x");
-    ASSERT_NE(CreerUtilisateurAnnonce(*serveur, u), 0u);
+    ASSERT_NE(CreerUtilisateurAnnonce(*serveur, Leroy()), 0u);
     for (TNvClientServeur* c : {&dupont, &martin}) {
       TypeOrdreServeur o;
       ASSERT_TRUE(c->AttendreOrdre(CM_ENVOYER_OrdreReseau, o));
@@ -369,10 +399,64 @@ TEST_F(ClientServeur, UnChangementDeLaBaseUtilisateursAtteintLesClientsLogues) {
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
 }
 
+// The command-line client's handling of those orders: each described in one line and applied to the
+// client's copy of the users base; anything else is left alone.
+TEST_F(ClientServeur, UneModificationDeLaBaseUtilisateursRecueEstDiteEtAppliquee) {
+  IPtr<IGestionBaseUtilisateurs> serveur = GestionnaireUtilisateursEssai(modeSrv);
+  IPtr<IGestionBaseUtilisateurs> copie = GestionnaireUtilisateursEssai(modeCli);
+  EnregistrerGestionnaireUtilisateurs(serveur.get());
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
+      Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(Serveur.get())));
+  TNvClientServeur dupont;
+  Loguer(dupont, "DUPONT", "secret");
+  std::vector<TypeOrdreServeur> recus;
+  {
+    TDiffusionModificationsBaseUtilisateurs diffusion;
+    ASSERT_NE(CreerUtilisateurAnnonce(*serveur, Leroy()), 0u);
+    ASSERT_TRUE(SupprimerUtilisateurAnnonce(*serveur, 31));
+    for (int i = 0; i < 2; ++i) {
+      TypeOrdreServeur o;
+      ASSERT_TRUE(dupont.AttendreOrdre(CM_ENVOYER_OrdreReseau, o));
+      recus.push_back(o);
+    }
+  }
+  EnregistrerGestionnaireUtilisateurs(copie.get());
+  ITableUtilisateurs* recue = copie->GetBaseXiUTI()->TableUtilisateurs();
+  std::string ligne;
+  ASSERT_TRUE(ModificationBaseUtilisateursRecue(recus[0], ligne));
+  EXPECT_EQ(ligne, "Base des utilisateurs : création de l'utilisateur 31");
+  EXPECT_NE(recue->IdentEnNumero(31), 0u);
+  ASSERT_TRUE(ModificationBaseUtilisateursRecue(recus[1], ligne));
+  EXPECT_EQ(ligne, "Base des utilisateurs : suppression de l'utilisateur 31");
+  EXPECT_EQ(recue->IdentEnNumero(31), 0u);
+
+  // Not such an order: nothing read, nothing changed, no line.
+  TypeOrdreServeur creation = recus[0];
+  creation.Donnees.resize(creation.Donnees.size() / 2);
+  TypeMessageStr m{};
+  const std::vector<TypeOrdreServeur> autres = {
+      creation,
+      {CM_ENVOYER_OrdreReseau, {}, std::string(40, '\x07')},
+      {CM_ENVOYER_MESSAGE, {}, std::string(reinterpret_cast<const char*>(&m), sizeof m)},
+      {CM_ENVOYER_OrdreReseau, {}, DonneesOrdreReseau(0, GE_Unique, "TOrdreDeclencherException", 0, "")},
+  };
+  for (const TypeOrdreServeur& o : autres) {
+    ligne.clear();
+    EXPECT_FALSE(ModificationBaseUtilisateursRecue(o, ligne)) << o.Code;
+    EXPECT_TRUE(ligne.empty());
+    EXPECT_EQ(recue->IdentEnNumero(31), 0u);
+  }
+  EnregistrerGestionnaireUtilisateurs(nullptr);
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
+}
+
 // Presence discovery from the client's side over real UDP: the server found at the address given, its
 // host record naming its TCP port; nothing found where no server answers.
 TEST_F(ClientServeur, LeServeurTrouveParSaPresenceNommeSonPortTcp) {
   Serveur->FIdentProfilServeur = 7;
+  Serveur->SetNomApplication(NomApplicationPresence);
+  EXPECT_EQ(Serveur->Udp().FNomApplication.AnsiVersChaine(), NomApplicationPresence);
+  EXPECT_EQ(Serveur->Tcp().FNomApplication.AnsiVersChaine(), NomApplicationPresence);
   Serveur->Udp().FPortLocal = "0";
   Serveur->Udp().FAdresseLocal = "127.0.0.1";
   TNvServeurDonnees* s = Serveur.get();
@@ -408,6 +492,33 @@ TEST_F(ClientServeur, LeServeurTrouveParSaPresenceNommeSonPortTcp) {
   EXPECT_FALSE(personne.Chercher("127.0.0.1", muet.localPort(), 300, trouve));
   EXPECT_TRUE(personne.ServeursTrouves().empty());
   personne.Desactiver(MDA_Aucun, true);
+}
+
+// A server of another application name (or of none, or of the same name in another case) answers no
+// presence request of this system's clients: though it sends its host record when asked, it is not
+// found.
+TEST_F(ClientServeur, UnServeurDUneAutreApplicationNEstPasTrouve) {
+  Serveur->Udp().FPortLocal = "0";
+  Serveur->Udp().FAdresseLocal = "127.0.0.1";
+  TSocketUdpQt socketServeur(Serveur->Udp());
+  ASSERT_TRUE(Serveur->Udp().Activer());
+  const uint16_t portUdp = Serveur->Udp().FPortSocket();
+  struct Cas {
+    std::string Nom;
+    bool Trouve;
+  };
+  const Cas cas[] = {{NomApplicationPresence, true}, {"zyv", false}, {"AUTRE", false}, {"", false}};
+  for (const Cas& c : cas) {
+    Serveur->SetNomApplication(c.Nom);
+    TRechercheServeurUdp recherche;
+    recherche.FAdresseLocal = "127.0.0.1";
+    TSocketUdpQt socket(recherche);
+    TypeServeurTrouve trouve;
+    EXPECT_EQ(recherche.Chercher("127.0.0.1", portUdp, c.Trouve ? 5000 : 400, trouve), c.Trouve) << c.Nom;
+    EXPECT_EQ(recherche.ServeursTrouves().size(), c.Trouve ? 1u : 0u) << c.Nom;
+    recherche.Desactiver(MDA_Aucun, true);
+  }
+  Serveur->Udp().Desactiver(MDA_Aucun, true);
 }
 
 // The client checks the server's proof: a server answering the authentication without having read the

@@ -11,6 +11,7 @@
 #include "core/support/octets.h"
 #include "net/serveur/support/serveur_essai.h"
 #include "net/transport/codes_ordres.h"
+#include "net/transport/support/transport_essai.h"
 #include "net/transport/trames.h"
 
 namespace nv::test {
@@ -125,6 +126,36 @@ TEST_F(ComposantServeur, UnCompteIntegreSansMotDePasseNeSIdentifiePasADistanceSa
   TClientEssai admis("10.0.0.6");
   E.Connecter(admis);
   EXPECT_EQ(E.Identifier(admis, "SPR", ""), LoginOk);
+}
+
+// The supervisor logs in as a client, the guest only as a relay working for the supervisor: each with
+// an empty password only under the setting; a password lets it in without the setting.
+TEST_F(ComposantServeur, LesComptesIntegresSansMotDePasseSelonLeReglage) {
+  struct Cas {
+    std::string MotDePasseSpr, MotDePasseInvite;
+    bool Reglage;
+    uint8_t Client, Relais;
+  };
+  const Cas cas[] = {
+      {"", "", false, LoginInconnu, LoginInconnu},  {"", "", true, LoginOk, LoginOk},
+      {"maitre", "", false, LoginOk, LoginInconnu}, {"maitre", "", true, LoginOk, LoginOk},
+      {"maitre", "cle", false, LoginOk, LoginOk},   {"", "cle", false, LoginInconnu, LoginInconnu},
+  };
+  int adresse = 10;
+  for (const Cas& x : cas) {
+    E.FUtilisateurs.FUtilisateurs[FSpr - 1].Donnees.MotDePasse = MotDePasseCrypteDe(x.MotDePasseSpr);
+    E.FUtilisateurs.FUtilisateurs[FInvite - 1].Donnees.MotDePasse = MotDePasseCrypteDe(x.MotDePasseInvite);
+    E->FConnexionSansMotDePasse = x.Reglage;
+    const std::string trace = "SPR '" + x.MotDePasseSpr + "' INVITE '" + x.MotDePasseInvite + "' " +
+                              (x.Reglage ? "avec" : "sans") + " le réglage";
+    TClientEssai client("10.0.1." + std::to_string(adresse++));
+    E.Connecter(client);
+    EXPECT_EQ(E.Identifier(client, "SPR", x.MotDePasseSpr), x.Client) << trace;
+    TClientEssai relais("10.0.1." + std::to_string(adresse++));
+    E.Connecter(relais, GP_Relais);
+    EXPECT_EQ(E.IdentifierAvec(relais, E.ChallengeChiffre(relais, "INVITE", "SPR")), x.Relais) << trace;
+    EXPECT_EQ(E.Ligne(relais.Ident).IdentUtilisateur, x.Relais == LoginOk ? 100 + FInvite : 0) << trace;
+  }
 }
 
 TEST_F(ComposantServeur, UneAuthentificationDe47OctetsNAPasDeReponseEtEstUneInfraction) {
@@ -296,6 +327,56 @@ TEST_F(ComposantServeur, UnMessageAtteintLesConnexionsDuDestinataireSaufLEmetteu
     EXPECT_EQ(lu.Msg.AnsiVersChaine(), "Bonjour");
   }
   EXPECT_TRUE(E.Recus(emetteur).empty());
+}
+
+// Behind a relay: a relayed sender's message reaches the other connections of the user, those behind the
+// same relay too, and never comes back to the sender.
+TEST_F(ComposantServeur, UnMessageDUnClientRelayeAtteintLesAutresConnexionsSaufLuiMeme) {
+  // A relay identifies as the guest working for the supervisor.
+  TClientEssai relais("10.0.0.20"), direct("10.0.0.21");
+  E.Connecter(relais, GP_Relais);
+  E.FUtilisateurs.FUtilisateurs[FSpr - 1].Donnees.AdminPotentiel = true;
+  ASSERT_EQ(E.LoguerCommeInvite(relais, "SPR", "maitre").second, LoginOk);
+  E.Connecter(direct);
+  direct.Login = "DUPONT";
+  direct.MotDePasse = "secret";
+  ASSERT_EQ(E.Loguer(direct, DemandeModif).first, AutoriseModif);
+  // Two clients behind the relay, both logged in as DUPONT (their rows set as their login leaves them).
+  std::vector<int32_t> relayes;
+  for (int32_t local : {77, 78}) {
+    E.Envoyer(relais, CM_DEMANDER_IDENT_CONNEXION, std::string(reinterpret_cast<const char*>(&local), 4));
+    const int32_t ident = E->Tcp().ProchainIdent() - 1;
+    ASSERT_TRUE(E->Tcp().TrouverClientConnecte(ident));
+    TypeClient& ligne = E->Tcp().GetPointeurClientConnecte();
+    ASSERT_EQ(ligne.IdentConnexionParent, relais.Ident);
+    ChaineVersLoginCrypte(ligne.Login, "DUPONT");
+    ligne.IdentUtilisateur = 100 + FDupont;
+    ligne.Statut = AutoriseModif;
+    E->Tcp().ClientsConnectes()->ModifierArticleCourant();
+    relayes.push_back(ident);
+  }
+  E.Recus(relais);
+
+  TypeMessageStr m{};
+  ChaineVersLoginCrypte(m.UtilisateurDest, "DUPONT");
+  m.Msg = "Salle 12 libre";
+  const std::string donnees(reinterpret_cast<const char*>(&m), sizeof m);
+  relais.Socket.FEntrant.append(
+      TrameCryptee(TrameCompressee(ChargeOrdre(CM_ENVOYER_MESSAGE, relayes[0], 0, donnees)), relais.CleSession));
+  E->Tcp().LectureSocket(&relais.Socket);
+
+  std::vector<int32_t> atteints;
+  for (const TOrdreEmis& o : E.Recus(relais))
+    if (o.Code == CM_ENVOYER_MESSAGE) atteints.push_back(o.Ident);
+  EXPECT_EQ(atteints, std::vector<int32_t>{relayes[1]});
+  const std::vector<TOrdreEmis> recus = E.Recus(direct);
+  ASSERT_EQ(recus.size(), 1u);
+  ASSERT_EQ(recus[0].Code, CM_ENVOYER_MESSAGE);
+  TypeMessageStr lu;
+  ASSERT_EQ(recus[0].Donnees.size(), sizeof lu);
+  std::memcpy(&lu, recus[0].Donnees.data(), sizeof lu);
+  EXPECT_EQ(lu.Emetteur, relayes[0]);
+  EXPECT_EQ(LoginCrypteVersChaine(lu.UtilisateurEmet), "DUPONT");
 }
 
 TEST_F(ComposantServeur, LeModeExclusifVaAuPremierEtNeSeQuittePasParUnAutre) {

@@ -9,9 +9,8 @@ set -euo pipefail
 racine=$1
 construction=$2
 dossier=$(mktemp -d)
-# The server's instance slots in the run's own folder: servers of other runs on the machine do not count.
+# Instance slots of its own: the end-to-end runs go side by side with the other tests' servers.
 export NV_DOSSIER_INSTANCES="$dossier/instances"
-mkdir -p "$NV_DOSSIER_INSTANCES"
 serveur=
 nettoyer() {
   if [ -n "$serveur" ] && kill -0 "$serveur" 2>/dev/null; then kill -KILL "$serveur" 2>/dev/null || true; fi
@@ -22,6 +21,8 @@ echec() {
   echo "ÉCHEC : $*" >&2
   echo "--- journal du serveur" >&2
   iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" >&2 2>/dev/null || true
+  echo "--- sortie du serveur" >&2
+  cat "$dossier/serveur.sortie" >&2 2>/dev/null || true
   exit 1
 }
 journal() { iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal"; }
@@ -30,7 +31,7 @@ mdp_spr="Secret-$$"
 mdp_dupont="Dupont-$$"
 mdp_faux="Faux-$$"
 NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$dossier/donnees" \
-  --port-tcp 0 --mot-de-passe-superviseur <<<"$mdp_spr" >"$dossier/serveur.sortie" 2>&1 &
+  --port-tcp 0 --port-udp 0 --mot-de-passe-superviseur <<<"$mdp_spr" >"$dossier/serveur.sortie" 2>&1 &
 serveur=$!
 
 # The port the server chose, from its journal.

@@ -11,9 +11,8 @@ set -euo pipefail
 racine=$1
 construction=$2
 dossier=$(mktemp -d)
-# The server's instance slots in the run's own folder: servers of other runs on the machine do not count.
+# Instance slots of its own: the end-to-end runs go side by side with the other tests' servers.
 export NV_DOSSIER_INSTANCES="$dossier/instances"
-mkdir -p "$NV_DOSSIER_INSTANCES"
 donnees="$dossier/donnees"
 base="$donnees/Base.zyv"
 serveur=

@@ -1,6 +1,6 @@
 // The consultation-feature setters over a recording properties service on the proxy list of a base of
 // the list of open bases: the sixteen features in field order after the mode, both modes, every failure
-// turned into false; and the users-administration accessor.
+// turned into false.
 #include "net/services/fonctionnalites_consult.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/extensions.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/support/proxies_fixtures.h"
@@ -124,30 +123,6 @@ TEST(FonctionnalitesConsult, EveryFailureIsFalse) {
   }
   // No base at the rank.
   EXPECT_FALSE(ModifierFonctionnalitesConsultMode2(RangEssai + 1, Distinctes()));
-}
-
-class TAdministrationEssai : public TObjetInterfacable, public virtual IAdministrationBaseUtilisateur {
-  NV_CLASSE(TAdministrationEssai, TObjetInterfacable)
- public:
-  TAdministrationEssai() : TObjetInterfacable(true) {}
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IAdministrationBaseUtilisateur>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
-
-TEST(FonctionnalitesConsult, UsersAdministrationExtension) {
-  EXPECT_FALSE(GetExtensionAdministrationBaseUtilisateur());
-  auto* administration = Creer<TAdministrationEssai>();
-  IPtr<IAdministrationBaseUtilisateur> reference(administration);
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationBaseUtilisateur::IID,
-                                                     static_cast<IAdministrationBaseUtilisateur*>(administration));
-  EXPECT_EQ(GetExtensionAdministrationBaseUtilisateur().get(), reference.get());
-  TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationBaseUtilisateur::IID);
-  EXPECT_FALSE(GetExtensionAdministrationBaseUtilisateur());
-  EXPECT_EQ(IAdministrationBaseUtilisateur::IID.ToString(), "{2157F4D8-F018-400E-9599-FF9CF00A9932}");
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ class FenetresComposantServeur : public ::testing::Test {
     ChaineVersMotDePasseCrypte(m, "MAITRE12");
     ASSERT_TRUE(ModifierMotDePasseUtilisateur(U.NumeroDeLogin("SPR"), m, true));
     Serveur.reset(Creer<TNvServeurDonnees>(Utilisateurs));
+    // Found by the clients of this application only.
+    Serveur->SetNomApplication(NomApplicationPresence);
     for (TCommunicationIp* t :
          {static_cast<TCommunicationIp*>(&Serveur->Tcp()), static_cast<TCommunicationIp*>(&Serveur->Udp())}) {
       t->FPortLocal = "0";

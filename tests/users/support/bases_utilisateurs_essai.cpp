@@ -28,4 +28,12 @@ uint32_t CreerUtilisateurAnnonce(IGestionBaseUtilisateurs& AGestion, const TypeU
   return numero;
 }
 
+bool SupprimerUtilisateurAnnonce(IGestionBaseUtilisateurs& AGestion, uint32_t AIdent) {
+  TXiUtilisateur* table = AGestion.GetBaseXiUTI()->FXiUtilisateur;
+  const uint32_t numero = table->IdentEnNumero(AIdent);
+  if (numero == 0 || !table->DetruireArticle(numero)) return false;
+  NotificationsUtilisateurs().Notifier(GM_Suppression, AIdent, table);
+  return true;
+}
+
 }  // namespace nv::test

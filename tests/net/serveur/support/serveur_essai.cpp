@@ -222,6 +222,16 @@ std::pair<uint8_t, uint8_t> TComposantEssai::Loguer(TClientEssai& AClient, uint8
   return DemanderLogin(AClient, AStatut, AProfil);
 }
 
+std::pair<uint8_t, uint8_t> TComposantEssai::LoguerCommeInvite(TClientEssai& AClient, const std::string& ALoginEtendu,
+                                                               const std::string& AMotDePasseEtendu) {
+  AClient.Login = "INVITE";
+  AClient.LoginEtendu = ALoginEtendu;
+  AClient.MotDePasseEtendu = AMotDePasseEtendu;
+  EXPECT_EQ(IdentifierAvec(AClient, ChallengeChiffre(AClient, "INVITE", ALoginEtendu)), LoginOk);
+  EXPECT_EQ(Authentifier(AClient), LoginOk);
+  return DemanderLogin(AClient, DemandeInvite);
+}
+
 TypeClient TComposantEssai::Ligne(int32_t AIdent) {
   EXPECT_TRUE(FServeur->Tcp().TrouverClientConnecte(AIdent));
   return FServeur->Tcp().GetPointeurClientConnecte();

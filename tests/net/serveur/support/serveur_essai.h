@@ -89,6 +89,10 @@ class TComposantEssai {
   // Identification, authentication and login; the login answer {Statut, Resultat}.
   std::pair<uint8_t, uint8_t> Loguer(TClientEssai& AClient, uint8_t AStatut, uint32_t AProfil = 0);
   std::pair<uint8_t, uint8_t> DemanderLogin(TClientEssai& AClient, uint8_t AStatut, uint32_t AProfil = 0);
+  // A peer application (server, relay) as the guest "INVITE" working for ALoginEtendu: identification,
+  // authentication and the guest's login (DemandeInvite); the login answer {Statut, Resultat}.
+  std::pair<uint8_t, uint8_t> LoguerCommeInvite(TClientEssai& AClient, const std::string& ALoginEtendu,
+                                                const std::string& AMotDePasseEtendu);
   TypeClient Ligne(int32_t AIdent);
 
   TChiffrementInstalle FChiffrement;

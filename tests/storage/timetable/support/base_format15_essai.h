@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/octets.h"
@@ -18,14 +19,14 @@
 
 namespace nv::test {
 
-// The file of the 15 format of version AVersion made from A16, the bytes of a new base written in the
-// current format. Layout: signature (u16), 2 bytes, the application's short string (256 bytes), the four
-// version numbers (u32 each), the 4-byte base header, then blocks: kind, name and class (counted
-// strings), size (u32), content; the content of an empty table is its ident counter and its count of
-// records (u32 each).
-inline std::string FichierFormat15(const std::string& A16, const TypeVersion& AVersion) {
-  std::string o = Mot16(3340) + A16.substr(2, 258) + Card(AVersion.NoVersion) + Card(AVersion.NoSousVersion) +
-                  Card(AVersion.NoRelease) + Card(AVersion.NoSousRelease) + A16.substr(276, 4);
+// The blocks of A16, the bytes of a file written in the current format, in their order: the parameter
+// section (kind "PARAM", AContenu its bytes) and each datum (kind "DATA", its name and class, AContenu its
+// size and its bytes). Layout after the 280 bytes of header: blocks of kind (counted string), then for a
+// datum its name and class (counted strings), then the size (u32) and the content.
+inline void ParcourirBlocs(
+    const std::string& A16,
+    const std::function<void(const std::string& AGenre, const std::string& ANom, const std::string& AClasse,
+                             const std::string& AContenu)>& AAction) {
   size_t position = 280;
   auto compte = [&]() {
     const uint32_t n = LirePetitBoutiste<uint32_t>(A16.data() + position);
@@ -37,21 +38,45 @@ inline std::string FichierFormat15(const std::string& A16, const TypeVersion& AV
     const std::string genre = compte();
     if (genre == "PARAM") {
       const uint32_t taille = LirePetitBoutiste<uint32_t>(A16.data() + position);
+      AAction(genre, {}, {}, A16.substr(position + 4, taille));
       position += 4 + taille;
-      const std::string record = RecordAncien({AVersion});
-      o += Compte("PARAM") + Card(static_cast<uint32_t>(record.size())) + record;
       continue;
     }
     EXPECT_EQ(genre, "DATA");
-    if (genre != "DATA") return o;
+    if (genre != "DATA") return;
     const std::string nom = compte();
     const std::string classe = compte();
     const uint32_t taille = LirePetitBoutiste<uint32_t>(A16.data() + position);
     const std::string contenu = A16.substr(position, 4 + taille);
     position += 4 + taille;
-    // The shared parameter blocks keep their datum.
-    o += Compte("DATA") + Compte(nom) + Compte(classe) + (nom == "PARAMBASE" ? contenu : Card(8) + Card(0) + Card(0));
+    AAction(genre, nom, classe, contenu);
   }
+}
+
+// The parameter section of an older file of that version (its older record), as a block.
+inline std::string BlocParametresAncien(const TypeVersion& AVersion) {
+  const std::string record = RecordAncien({AVersion});
+  return Compte("PARAM") + Card(static_cast<uint32_t>(record.size())) + record;
+}
+// A datum of A16 emptied (ident counter and count 0), but the shared parameter blocks ("PARAMBASE"),
+// which keep their content.
+inline std::string BlocVide(const std::string& ANom, const std::string& AClasse, const std::string& AContenu) {
+  return Compte("DATA") + Compte(ANom) + Compte(AClasse) +
+         (ANom == "PARAMBASE" ? AContenu : Card(8) + Card(0) + Card(0));
+}
+
+// The file of the 15 format of version AVersion made from A16, the bytes of a new base written in the
+// current format. Layout: signature (u16), 2 bytes, the application's short string (256 bytes), the four
+// version numbers (u32 each), the 4-byte base header, then blocks: kind, name and class (counted
+// strings), size (u32), content; the content of an empty table is its ident counter and its count of
+// records (u32 each).
+inline std::string FichierFormat15(const std::string& A16, const TypeVersion& AVersion) {
+  std::string o = Mot16(3340) + A16.substr(2, 258) + Card(AVersion.NoVersion) + Card(AVersion.NoSousVersion) +
+                  Card(AVersion.NoRelease) + Card(AVersion.NoSousRelease) + A16.substr(276, 4);
+  ParcourirBlocs(A16, [&](const std::string& AGenre, const std::string& ANom, const std::string& AClasse,
+                          const std::string& AContenu) {
+    o += AGenre == "PARAM" ? BlocParametresAncien(AVersion) : BlocVide(ANom, AClasse, AContenu);
+  });
   return o;
 }
 
