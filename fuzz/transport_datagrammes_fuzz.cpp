@@ -12,32 +12,9 @@
 #include <vector>
 
 #include "app/base_utilisateurs.h"
+#include "chiffrement_fuzz.h"
 #include "net/transport/blacklist.h"
 #include "net/transport/communication_udp.h"
-
-namespace nv::fuzz {
-
-class TChiffrementFuzz : public TObjetInterfacable, public virtual IChiffrementIdentifiants {
-  NV_CLASSE(TChiffrementFuzz, TObjetInterfacable)
- public:
-  TChiffrementFuzz() : TObjetInterfacable(true) {}
-  void ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string&) override { ALogin = TypeLoginCrypte(); }
-  void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string&) override {
-    AMotDePasse = TypeMotDePasseCrypte();
-  }
-  void ChaineBruteVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string&) override {
-    AMotDePasse = TypeMotDePasseCrypte();
-  }
-  std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte&) override { return std::string(); }
-  std::string LoginCrypteVersChaine(const TypeLoginCrypte&) override { return std::string(); }
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IChiffrementIdentifiants>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
-
-}  // namespace nv::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace nv;

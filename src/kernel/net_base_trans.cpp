@@ -76,8 +76,12 @@ TNetBaseTrans::TFonctionModeCommit TNetBaseTrans::DefinirFonctionModeCommit(TFon
   return ancienne;
 }
 
+TNetTransaction* TNetBaseTrans::InstancierTransaction(bool APourSimulation) {
+  return Creer<TNetTransaction>(this, APourSimulation);
+}
+
 IPtr<ITransactionBase> TNetBaseTrans::CreerTransaction(bool APourSimulation) {
-  IPtr<ITransactionBase> transaction(Creer<TNetTransaction>(this, APourSimulation));
+  IPtr<ITransactionBase> transaction(InstancierTransaction(APourSimulation));
   std::vector<UniqueObjet<TInfosTransactionSupplementaire>> infos;
   infos.emplace_back(Creer<TInfosRollbackParametresBase>(this));
   transaction->AddInfos(std::move(infos));

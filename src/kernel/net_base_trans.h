@@ -23,6 +23,7 @@
 namespace nv {
 
 class TCommandeModification;
+class TNetTransaction;
 class TPublisherBaseXi;
 
 inline constexpr const char* MsgGestionOubliFinTransaction = "GestionOubliFinTransaction";
@@ -38,7 +39,9 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   using TNetBase::TNetBase;
   ~TNetBaseTrans() override;
 
-  virtual IPtr<ITransactionBase> CreerTransaction(bool APourSimulation) override;
+  // A new level (TNetTransaction, or the class InstancierTransaction gives) with the rollback of the
+  // base's parameters.
+  IPtr<ITransactionBase> CreerTransaction(bool APourSimulation) override;
   IPtr<ITransactionBase> CreerTransactionSimulation() { return CreerTransaction(true); }
   ITransactionBase* TransactionCourante() const { return FTransactionCourante.get(); }
   void SetTransactionCourante(ITransactionBase* ATransaction) { FTransactionCourante = ATransaction; }
@@ -71,6 +74,9 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+  // The transaction object of a new level; a base whose levels do more at their end gives its own
+  // subclass of TNetTransaction.
+  virtual TNetTransaction* InstancierTransaction(bool APourSimulation);
   // Appends the commands to the journal, with the failure handling of CommitCommandes.
   void JournaliserCommandes(std::vector<TCommandeModification*>& ACommandes, bool ATentativeReconnexion,
                             bool AForcerEcriture);

@@ -10,7 +10,6 @@
 #include "core/octets.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/net_fichier.h"
-#include "kernel/parametres_base.h"
 
 namespace nv {
 
@@ -539,12 +538,29 @@ class TTransactionProfils : public TNetTransaction {
 
 }  // namespace
 
-IPtr<ITransactionBase> TNetBaseProfils::CreerTransaction(bool APourSimulation) {
-  IPtr<ITransactionBase> transaction(Creer<TTransactionProfils>(this, APourSimulation));
-  std::vector<UniqueObjet<TInfosTransactionSupplementaire>> infos;
-  infos.emplace_back(Creer<TInfosRollbackParametresBase>(this));
-  transaction->AddInfos(std::move(infos));
-  return transaction;
+TNetTransaction* TNetBaseProfils::InstancierTransaction(bool APourSimulation) {
+  return Creer<TTransactionProfils>(this, APourSimulation);
+}
+
+IPtr<IErreur> ChangementEnTransaction(TNetBase* ABase, const std::function<IPtr<IErreur>()>& AChangement) {
+  auto* base = dynamic_cast<TNetBaseProfils*>(ABase);
+  auto* controle = base ? dynamic_cast<TNetControleBaseUtilisateurs*>(base->FichierControle()) : nullptr;
+  if (!controle || base->EnTransaction() || !controle->EcritureAttendue()) return AChangement();
+  IPtr<ITransactionBase> transaction = base->CreerTransaction(false);
+  IPtr<IErreur> erreur;
+  try {
+    erreur = AChangement();
+  } catch (...) {
+    transaction->Rollback();
+    throw;
+  }
+  if (erreur) {
+    transaction->Rollback();
+    return erreur;
+  }
+  // Rewrites the file first; rolled back and raised when it cannot.
+  transaction->Commit();
+  return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------

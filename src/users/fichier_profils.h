@@ -29,6 +29,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,7 +46,14 @@ inline constexpr const char* SuffixeFichierProfils = ".profils";
 inline constexpr const char* MsgMauvaisNomDeProduit = "Fichier profils avec mauvais nom de produit";
 inline constexpr int32_t NombreReservesProfilStocke = 20;
 
-// The typed operations over the kernel's untyped ones for the records T of a table.
+// A change made through a net table of a base on its file (TNetBaseProfils) outside any transaction
+// runs in a transaction of its own, so that the file is rewritten before the change is committed in
+// memory and a failed rewrite undoes it (raised); inside a transaction, or with nothing to write, it
+// runs as it is. A refusal (an error answered) changes nothing.
+IPtr<IErreur> ChangementEnTransaction(TNetBase* ABase, const std::function<IPtr<IErreur>()>& AChangement);
+
+// The typed operations over the kernel's untyped ones for the records T of a table; its changes
+// through the net layer go through ChangementEnTransaction.
 template <class T>
 class TNetXiBaseUtilisateursType : public TNetXiBaseUtilisateurs {
  public:
@@ -76,6 +84,17 @@ class TNetXiBaseUtilisateursType : public TNetXiBaseUtilisateurs {
     if (FInfosArticle.TailleNetArticlePersistanteFixe)
       return TNetXiBaseUtilisateurs::EcrireNetArticle_(AFormatter, ANetArticle);
     EcrireNetArticle(AFormatter, ANetArticle);
+  }
+  IPtr<IErreur> CreerArticle(void* AContenu, uint32_t& ANumeroCree) override {
+    return ChangementEnTransaction(NetBase(),
+                                   [&] { return TNetXiBaseUtilisateurs::CreerArticle(AContenu, ANumeroCree); });
+  }
+  IPtr<IErreur> ModifierArticle(uint32_t ANumero, void* AContenu) override {
+    return ChangementEnTransaction(NetBase(),
+                                   [&] { return TNetXiBaseUtilisateurs::ModifierArticle(ANumero, AContenu); });
+  }
+  IPtr<IErreur> DetruireArticle(uint32_t ANumero) override {
+    return ChangementEnTransaction(NetBase(), [&] { return TNetXiBaseUtilisateurs::DetruireArticle(ANumero); });
   }
 
  protected:
@@ -189,13 +208,15 @@ class TNetControleBaseUtilisateurs : public TNetControleBase {
 
 // The users base on its ".profils" file: its outermost transaction rewrites the file before its
 // changes are committed in memory, so that a failed rewrite rolls them back (the call fails with
-// memory and file agreeing). A change made outside any transaction is written after it, as the kernel
-// does; the services of the users base make each change in a transaction.
+// memory and file agreeing). The services of the users base make each change in a transaction; a
+// change through a net table outside any opens its own (ChangementEnTransaction).
 class TNetBaseProfils : public TNetBaseUtilisateurs {
   NV_CLASSE(TNetBaseProfils, TNetBaseUtilisateurs)
  public:
   using TNetBaseUtilisateurs::TNetBaseUtilisateurs;
-  IPtr<ITransactionBase> CreerTransaction(bool APourSimulation) override;
+
+ protected:
+  TNetTransaction* InstancierTransaction(bool APourSimulation) override;
 };
 
 class TNetFormatterBaseUtilisateurs : public TNetDatabaseFormatter {

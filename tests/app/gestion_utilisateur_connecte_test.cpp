@@ -28,16 +28,6 @@ class GestionUtilisateurConnecte : public ::testing::Test {
   test::TTableUtilisateursTest& Table() {
     return dynamic_cast<test::TBaseXiUtilisateursTest*>(FGestion->GetBaseXiUTI())->Table();
   }
-  static TypeLoginCrypte Login(const std::string& ATexte) {
-    TypeLoginCrypte l;
-    ChaineVersLoginCrypte(l, ATexte);
-    return l;
-  }
-  static TypeMotDePasseCrypte MotDePasse(const std::string& ATexte) {
-    TypeMotDePasseCrypte m;
-    ChaineVersMotDePasseCrypte(m, ATexte);
-    return m;
-  }
 
   IPtr<IChiffrementIdentifiants> FChiffrementPrecedent;
   IPtr<TGestionBaseUtilisateurs> FGestion;
@@ -61,7 +51,8 @@ TEST_F(GestionUtilisateurConnecte, VerificationPourConnexion) {
   for (const Cas& c : cas) {
     uint32_t numero = 99;
     TypeResultatReponseLogin cause = LoginOk;
-    EXPECT_EQ(FUtilisateur->VerifierUtilisateurPourConnexion(Login(c.Login), MotDePasse(c.MotDePasse), numero, cause),
+    EXPECT_EQ(FUtilisateur->VerifierUtilisateurPourConnexion(LoginCrypteDe(c.Login), MotDePasseCrypteDe(c.MotDePasse),
+                                                             numero, cause),
               c.Resultat)
         << c.Login << "/" << c.MotDePasse;
     EXPECT_EQ(cause, c.Cause) << c.Login << "/" << c.MotDePasse;
@@ -77,13 +68,13 @@ TEST_F(GestionUtilisateurConnecte, IdentifiantCalculeQuandLaTableAUnContenu) {
   EXPECT_EQ(FUtilisateur->GetIdent(), Table().Utilisateurs[0].Ident);
   EXPECT_EQ(FUtilisateur->GetNumero(), numero);
   EXPECT_TRUE(FUtilisateur->EstSuperUtilisateur());
-  EXPECT_TRUE(LoginsCryptesEgaux(FUtilisateur->GetLogin(), Login("SPR")));
+  EXPECT_TRUE(LoginsCryptesEgaux(FUtilisateur->GetLogin(), LoginCrypteDe("SPR")));
   EXPECT_NO_THROW(FUtilisateur->TestSynchroLoginIdent());
 
   FUtilisateur->Reset();
   EXPECT_EQ(FUtilisateur->GetGenreConnexion(), DemandeConsult);  // kept by Reset
   EXPECT_EQ(FUtilisateur->GetGenre(), 0);
-  EXPECT_TRUE(LoginsCryptesEgaux(FUtilisateur->GetLogin(), Login("")));
+  EXPECT_TRUE(LoginsCryptesEgaux(FUtilisateur->GetLogin(), LoginCrypteDe("")));
   EXPECT_FALSE(FUtilisateur->EstSuperUtilisateur());
 }
 
@@ -92,7 +83,7 @@ TEST_F(GestionUtilisateurConnecte, LoginEtIdentifiantDesynchronises) {
   FUtilisateur->SetValeurLogin("DUPONT");
   ASSERT_NE(FUtilisateur->GetIdent(), 0u);
   EXPECT_FALSE(FUtilisateur->EstSuperUtilisateur());
-  Table().Utilisateurs[0].LoginUtilisateur = Login("DURAND");
+  Table().Utilisateurs[0].LoginUtilisateur = LoginCrypteDe("DURAND");
   EXPECT_THROW(FUtilisateur->TestSynchroLoginIdent(), Exception);
 }
 

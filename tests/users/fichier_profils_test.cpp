@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -370,28 +371,65 @@ TEST_F(FichierProfils, ReecritureApresCommitSeulement) {
   EXPECT_EQ(Base(*g2).FXiProfilServeur->Get(1).Nom, "C");
 }
 
+// A change through a net table outside any transaction runs in one of its own: when the file cannot
+// be rewritten, the change fails and is undone in memory as well.
 TEST_F(FichierProfils, ReecritureImpossibleFaitEchouerLeChangement) {
   {
     auto g = Gestionnaire(FFichier);
     ASSERT_TRUE(g->OuvrirBase(true));
+    Remplir(*g);
   }
   const std::string avant = test::LireFichier(FFichier);
   auto g = Gestionnaire(FFichier);
   // Opened for reading only: the file cannot be replaced.
   Net(*g).LireBaseDepuisFichiers(FFichier, {GOF_LectureSeule});
-  TypeProfilServeur p;
-  Base(*g).FXiProfilServeur->InitialiserArticle(p);
-  p.Nom = "A";
-  p.PortTcpEcoute = "1";
-  bool echec = false;
-  try {
-    uint32_t numero = 0;
-    echec = Net(*g).FNetProfilServeur->CreerArticle(&p, numero) != nullptr;
-  } catch (const std::exception&) {
-    echec = true;
+  TXiProfilServeur& profils = *Base(*g).FXiProfilServeur;
+  TXiAffectationUtilisateur& affectations = *Base(*g).FXiAffectationUtilisateur;
+  TNetXiBaseUtilisateurs& net = *Net(*g).FNetProfilServeur;
+  ASSERT_FALSE(Net(*g).EnTransaction());
+  ASSERT_EQ(profils.NombreArticles(), 1u);
+  const uint32_t mono = profils.NumerosArticles().front();
+  const TypeProfilServeur initial = profils.Get(mono);
+  const TCardinalDynArray affectationsInitiales = affectations.NumerosArticles();
+  ASSERT_FALSE(affectationsInitiales.empty());
+  struct Cas {
+    const char* Nom;
+    std::function<IPtr<IErreur>()> Changement;
+  };
+  const Cas cas[] = {
+      {"creation",
+       [&] {
+         TypeProfilServeur p;
+         profils.InitialiserArticle(p);
+         p.Nom = "A";
+         p.PortTcpEcoute = "1";
+         uint32_t numero = 0;
+         return net.CreerArticle(&p, numero);
+       }},
+      {"modification",
+       [&] {
+         TypeProfilServeur p = initial;
+         p.Nom = "Autre";
+         return net.ModifierArticle(mono, &p);
+       }},
+      {"suppression",
+       [&] { return Net(*g).FNetAffectationUtilisateur->DetruireArticle(affectationsInitiales.front()); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    bool echec = false;
+    try {
+      echec = c.Changement() != nullptr;
+    } catch (const std::exception&) {
+      echec = true;
+    }
+    EXPECT_TRUE(echec);
+    EXPECT_EQ(test::LireFichier(FFichier), avant);
+    EXPECT_FALSE(Net(*g).EnTransaction());
+    ASSERT_EQ(profils.NombreArticles(), 1u);
+    EXPECT_EQ(profils.Get(mono).Nom, initial.Nom);
+    EXPECT_EQ(affectations.NumerosArticles(), affectationsInitiales);
   }
-  EXPECT_TRUE(echec);
-  EXPECT_EQ(test::LireFichier(FFichier), avant);
 }
 
 TEST_F(FichierProfils, DonneesMemoireDesProfils) {

@@ -332,4 +332,21 @@ void TInstanciateurBaseUtilisateursTest::InstancierBaseEtNetBase(uint32_t ARang,
 
 TNetBase* TInstanciateurBaseUtilisateursTest::GetNetBasePubliee() { throw Exception("Aucune base publiée"); }
 
+// ---------------------------------------------------------------------------------------------------
+
+void TGestionBaseUtilisateursEssai::SerialiserVersFlux(TStream* AStream, bool APartielle) {
+  const std::string t = APartielle ? "partielle" : "entiere";
+  AStream->Write(t.data(), static_cast<int64_t>(t.size()));
+}
+
+void TGestionBaseUtilisateursEssai::DeserialiserDepuisFlux(TStream* AStream, bool ALireBase) {
+  std::string t(static_cast<size_t>(AStream->Size() - AStream->Position()), '\0');
+  AStream->Read(t.data(), static_cast<int64_t>(t.size()));
+  Lus.push_back(t + (ALireBase ? "+base" : ""));
+}
+
+bool TGestionBaseUtilisateursEssai::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IGestionBaseUtilisateurs>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
 }  // namespace nv::test

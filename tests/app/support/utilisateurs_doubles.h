@@ -1,8 +1,8 @@
 // Test doubles of the users database for the tests of the user-base manager, the connected user and
 // the application-state controller: a reversible enciphering (and its installation for a scope), a rights
 // object that shows the subjects a test chooses, a users table in memory, a user base and a persistent base that keeps
-// its users in a small text file opened with the real sharing rules of the base files, and the instantiator that makes
-// them.
+// its users in a small text file opened with the real sharing rules of the base files, the instantiator that makes
+// them, and a users-base manager that only gives a base and notes the streams it is handed.
 //
 // The persistent base treats a file without its owner's write permission as read-only (as root would
 // otherwise open it for writing anyway). Its failure switches are process-wide and reset by
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/base_utilisateurs.h"
+#include "app/gestion_base_utilisateurs.h"
 #include "core/objet_interfacable.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/instanciateur_base.h"
@@ -186,6 +187,35 @@ class TInstanciateurBaseUtilisateursTest : public TObjetInterfacable, public vir
 
   // Gives a persistent base of the wrong class (to test the typed checks).
   bool MauvaiseClasse = false;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+};
+
+// A users-base manager that gives the base a test sets (none by default) and streams nothing of it:
+// the stream it writes is the text "partielle" or "entiere", and it notes each stream it is given to
+// read (with "+base" when the base itself is to be read). It does nothing else. Not counted: it
+// lives in the test's scope.
+class TGestionBaseUtilisateursEssai : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+  NV_CLASSE(TGestionBaseUtilisateursEssai, TObjetInterfacable)
+ public:
+  TGestionBaseUtilisateursEssai() : TObjetInterfacable(false) {}
+  TBaseXiUtilisateurs* GetBaseXiUTI() override { return Base; }
+  TNetBaseUtilisateurs* GetNetBaseUTI() override { return nullptr; }
+  std::string GetNomFichier() override { return ""; }
+  void InstancierBases() override {}
+  void LibererBases() override {}
+  void InstancierBasesTemporaires(TBaseXiUtilisateurs*&, TNetBaseUtilisateurs*&) override {}
+  bool OuvrirBase(bool) override { return true; }
+  void SerialiserVersFlux(TStream* AStream, bool APartielle) override;
+  void DeserialiserDepuisFlux(TStream* AStream, bool ALireBase) override;
+  bool RemplacerDepuisFichier(const std::string&) override { return false; }
+  bool VerifierEcriture() override { return true; }
+  void FusionnerAvec(IFormatter*) override {}
+  TStream* GetFluxFichier() override { return nullptr; }
+
+  TBaseXiUtilisateurs* Base = nullptr;  // not owned
+  std::vector<std::string> Lus;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

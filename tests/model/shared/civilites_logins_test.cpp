@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/base_utilisateurs.h"
 #include "app/pays_distribution.h"
 #include "model/shared/support/base_drv_essai.h"
 
@@ -150,16 +151,11 @@ TEST_F(Civilites, ANumberRegisteredInARolledBackTransactionProtectsNothingLater)
 
 class Logins : public ::testing::Test {
  protected:
-  static TypeLoginCrypte Login(const std::string& ATexte) {
-    TypeLoginCrypte login;
-    ChaineVersLoginCrypte(login, ATexte);
-    return login;
-  }
   uint32_t Authentifiant(const std::string& ALogin, TypeGenreConnexion AConnexion,
                          TypeGenreAuthentifiant AAuthentification = TypeGenreAuthentifiant::GAut_ENT) {
     TypeAuthentifiant a;
     B->FAuthentifiant->InitialiserArticle(a);
-    a.Login = Login(ALogin);
+    a.Login = LoginCrypteDe(ALogin);
     a.GenreConnexion = AConnexion;
     a.GenreAuthentifiant = AAuthentification;
     return B->FAuthentifiant->CreerCS(a);
@@ -176,10 +172,10 @@ TEST_F(Logins, OneLoginTextForTwoKindsOfConnection) {
   ASSERT_NE(eleve, 0u);
   EXPECT_EQ(Authentifiant("DUPONT ", C::GConnex_Resp), 0u);  // the same login once enciphered
   EXPECT_NE(Authentifiant("dupont", C::GConnex_Resp, TypeGenreAuthentifiant::GAut_CAS), 0u);
-  EXPECT_EQ(B->FAuthentifiant->NumeroArticleDeLoginGenreConnexionEtGenreAuth(Login("Dupont"), C::GConnex_Eleves,
+  EXPECT_EQ(B->FAuthentifiant->NumeroArticleDeLoginGenreConnexionEtGenreAuth(LoginCrypteDe("Dupont"), C::GConnex_Eleves,
                                                                              TypeGenreAuthentifiant::GAut_ENT),
             eleve);
-  EXPECT_EQ(B->FAuthentifiant->NumeroArticleDeLoginGenreConnexionEtGenreAuth(Login("dupond"), C::GConnex_Eleves,
+  EXPECT_EQ(B->FAuthentifiant->NumeroArticleDeLoginGenreConnexionEtGenreAuth(LoginCrypteDe("dupond"), C::GConnex_Eleves,
                                                                              TypeGenreAuthentifiant::GAut_ENT),
             0u);
   EXPECT_EQ(B->FAuthentifiant->NumeroArticleVide(), 0u);
@@ -195,7 +191,7 @@ TEST_F(Logins, ANewLoginHoldsTheEncipheredEmptyValuesDatedByTheTablesClock) {
   EXPECT_EQ(a.DateModifMDP, instant);
   EXPECT_FALSE(a.MasquerMDP);
   EXPECT_EQ(a.GenreModifMDP, TypeModificationMotDePasse::TMMDP_Initialisation);
-  EXPECT_EQ(a.Login.FValeurCryptee, Login("").FValeurCryptee);
+  EXPECT_EQ(a.Login.FValeurCryptee, LoginCrypteDe("").FValeurCryptee);
   TypeMotDePasseCrypte vide;
   ChaineVersMotDePasseCrypte(vide, "");
   EXPECT_EQ(a.MotDePasse.FValeurCryptee, vide.FValeurCryptee);

@@ -332,8 +332,10 @@ TEST_F(ComposantServeur, UnMessageAtteintLesConnexionsDuDestinataireSaufLEmetteu
 // Behind a relay: a relayed sender's message reaches the other connections of the user, those behind the
 // same relay too, and never comes back to the sender.
 TEST_F(ComposantServeur, UnMessageDUnClientRelayeAtteintLesAutresConnexionsSaufLuiMeme) {
-  // A relay identifies as the guest working for the supervisor.
+  // A relay identifies as the guest working for the supervisor (the guest has a password of its own).
   TClientEssai relais("10.0.0.20"), direct("10.0.0.21");
+  E.FUtilisateurs.FUtilisateurs[FInvite - 1].Donnees.MotDePasse = MotDePasseCrypteDe("cle");
+  relais.MotDePasse = "cle";
   E.Connecter(relais, GP_Relais);
   E.FUtilisateurs.FUtilisateurs[FSpr - 1].Donnees.AdminPotentiel = true;
   ASSERT_EQ(E.LoguerCommeInvite(relais, "SPR", "maitre").second, LoginOk);

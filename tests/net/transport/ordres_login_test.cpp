@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "app/support/utilisateurs_doubles.h"
 #include "core/binary_formatter.h"
 #include "core/extensions.h"
 #include "core/flux.h"
@@ -279,41 +280,10 @@ TEST_F(OrdresUtilisateurs, TheExceptionOrderCarriesItsException) {
   }
 }
 
-class TGestionBaseFactice : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
-  NV_CLASSE(TGestionBaseFactice, TObjetInterfacable)
- public:
-  TGestionBaseFactice() : TObjetInterfacable(true) {}
-  TBaseXiUtilisateurs* GetBaseXiUTI() override { return nullptr; }
-  TNetBaseUtilisateurs* GetNetBaseUTI() override { return nullptr; }
-  std::string GetNomFichier() override { return ""; }
-  void InstancierBases() override {}
-  void LibererBases() override {}
-  void InstancierBasesTemporaires(TBaseXiUtilisateurs*&, TNetBaseUtilisateurs*&) override {}
-  bool OuvrirBase(bool) override { return true; }
-  void SerialiserVersFlux(TStream* AStream, bool APartielle) override {
-    const std::string t = APartielle ? "partielle" : "entiere";
-    AStream->Write(t.data(), static_cast<int64_t>(t.size()));
-  }
-  void DeserialiserDepuisFlux(TStream* AStream, bool ALireBase) override {
-    std::string t(static_cast<size_t>(AStream->Size() - AStream->Position()), '\0');
-    AStream->Read(t.data(), static_cast<int64_t>(t.size()));
-    Lus.push_back(t + (ALireBase ? "+base" : ""));
-  }
-  bool RemplacerDepuisFichier(const std::string&) override { return false; }
-  bool VerifierEcriture() override { return true; }
-  void FusionnerAvec(IFormatter*) override {}
-  TStream* GetFluxFichier() override { return nullptr; }
-  std::vector<std::string> Lus;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IGestionBaseUtilisateurs>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
-
 TEST_F(OrdresUtilisateurs, TheUsersBaseTravelsAsOneStream) {
-  IPtr<TGestionBaseFactice> gestion(Creer<TGestionBaseFactice>());
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, gestion.get());
+  TGestionBaseUtilisateursEssai gestion;
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID,
+                                                     static_cast<IGestionBaseUtilisateurs*>(&gestion));
   for (bool partielle : {true, false}) {
     SCOPED_TRACE(partielle);
     UniqueObjet<TCommandeRecupererBaseUtilisateurs> c(Creer<TCommandeRecupererBaseUtilisateurs>(partielle, nullptr));
@@ -330,7 +300,7 @@ TEST_F(OrdresUtilisateurs, TheUsersBaseTravelsAsOneStream) {
     ASSERT_NE(recu, nullptr);
     recu->TraiterReponseAsynchrone();
   }
-  EXPECT_EQ(gestion->Lus, (std::vector<std::string>{"partielle", "entiere+base"}));
+  EXPECT_EQ(gestion.Lus, (std::vector<std::string>{"partielle", "entiere+base"}));
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
   // Without a manager the order fails clearly.
   UniqueObjet<TCommandeRecupererBaseUtilisateurs> c(Creer<TCommandeRecupererBaseUtilisateurs>(true, nullptr));

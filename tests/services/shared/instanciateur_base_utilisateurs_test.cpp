@@ -1,6 +1,7 @@
 // The server's users base as the program builds it: a new ".profils" gets its built-in records through
 // the services of the base's local proxies list, the list answers the five services, the accessors change
-// users through the user service, and the supervisor's first password goes through it too.
+// users through the user service, and the supervisor's first password goes through it too. The import
+// service merges the stream of another server's base into the file.
 #include "users/instanciateur_base_utilisateurs.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,138 @@ TEST_F(InstanciateurBaseUtilisateurs, AChangeIsWrittenAtItsCommitOrRolledBackWhe
   EXPECT_EQ(lues.Get(invite).NomUtilisateur, "Visiteur");
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
   EXPECT_EQ(LireFichier(FFichier), avant);
+}
+
+// --- the import of another server's users base ---------------------------------------------------
+
+// Two server bases on their files: the destination holds its built-in records and "PAUL"; the other,
+// streamed by its manager, holds its built-in records with its supervisor's login changed to "ADM"
+// and its guest renamed, a group "Profs" and the users "ANA" and "PAUL" (renamed) in it.
+class ImportDeBase : public InstanciateurBaseUtilisateurs {
+ protected:
+  void SetUp() override {
+    InstanciateurBaseUtilisateurs::SetUp();
+    FAppelant.Objet.SuperUtilisateur = true;
+    FDestination = Gestionnaire();
+    ASSERT_TRUE(FDestination->OuvrirBase(true));
+    uint32_t paul = 0;
+    GetServiceUtilisateur(Liste(*FDestination))->Creer("Paul", LoginCrypteDe("PAUL"), GU_Standard, paul);
+
+    auto source = GestionnaireSur(FDossier / "Autre.profils");
+    ASSERT_TRUE(source->OuvrirBase(true));
+    TBaseXiUtilisateurs& base = *source->GetBaseXiUTI();
+    IPtr<IServiceUtilisateur> utilisateurs = GetServiceUtilisateur(Liste(*source));
+    utilisateurs->ModifierLogin(base.FXiUtilisateur->NumeroSuperviseur(), LoginCrypteDe("ADM"));
+    utilisateurs->ModifierNom(base.FXiUtilisateur->NumeroInvite(), "Visiteur");
+    IPtr<IServiceGroupeUtilisateurs> groupes;
+    GetService(Liste(*source), groupes);
+    uint32_t profs = 0;
+    groupes->Creer(TypeGenreAutorisation::GA_Modif, "Profs", TByteDynArray(72, 1), profs);
+    IPtr<IServiceAffectationUtilisateur> affectations;
+    GetService(Liste(*source), affectations);
+    for (const char* login : {"ANA", "PAUL"}) {
+      uint32_t utilisateur = 0, affectation = 0;
+      utilisateurs->Creer(login[0] == 'A' ? "Ana" : "Paul L.", LoginCrypteDe(login), GU_Standard, utilisateur);
+      affectations->Creer(base.FXiProfilServeur->NumeroMonoProfil(), utilisateur, profs, affectation);
+    }
+    FGroupesCommuns = 0;  // the other built-in groups, found here by name
+    for (uint32_t g : base.FXiGroupeUtilisateurs->NumerosArticles())
+      if (!base.FXiGroupeUtilisateurs->EstSuperGroupe(g) &&
+          Base().FXiGroupeUtilisateurs->NumeroDeNom(base.FXiGroupeUtilisateurs->Get(g).Nom) != 0)
+        ++FGroupesCommuns;
+    source->SerialiserVersFlux(&FFlux, false);
+    source->LibererBases();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, FDestination.get());
+  }
+  void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    if (FDestination) FDestination->LibererBases();
+    InstanciateurBaseUtilisateurs::TearDown();
+  }
+  IPtr<TGestionBaseUtilisateurs> GestionnaireSur(const std::string& AFichier) {
+    IPtr<TGestionBaseUtilisateurs> g(
+        Creer<TGestionBaseUtilisateurs>(Creer<TInstanciateurBaseUTIZYVServeur>(modeSrv), AFichier));
+    g->InstancierBases();
+    return g;
+  }
+  static TListeProxiesServicesInvocables* Liste(TGestionBaseUtilisateurs& AGestion) {
+    return AGestion.GetBaseXiUTI()->ListeProxies();
+  }
+  TBaseXiUtilisateurs& Base() { return *FDestination->GetBaseXiUTI(); }
+  // Name of the user of that login and name of the group it is in on the profile ("-" for none).
+  static std::string Etat(TBaseXiUtilisateurs& ABase, const std::string& ALogin) {
+    const uint32_t u = NumeroDeLogin(*ABase.FXiUtilisateur, ALogin);
+    if (u == 0) return "-";
+    const uint32_t g = ABase.FXiAffectationUtilisateur->NumeroGroupeDeLUtilisateurPourLeProfil(
+        u, ABase.FXiProfilServeur->NumeroMonoProfil());
+    return ABase.FXiUtilisateur->Get(u).NomUtilisateur + " " + (g ? ABase.FXiGroupeUtilisateurs->Get(g).Nom : "-");
+  }
+  static uint32_t NombreDuGenre(TBaseXiUtilisateurs& ABase, TypeGenreUtilisateur AGenre) {
+    uint32_t n = 0;
+    for (uint32_t u : ABase.FXiUtilisateur->NumerosArticles())
+      n += ABase.FXiUtilisateur->Get(u).GenreUtilisateur == AGenre;
+    return n;
+  }
+
+  IPtr<TGestionBaseUtilisateurs> FDestination;
+  TFluxSerialisable FFlux;
+  uint32_t FGroupesCommuns = 0;
+};
+
+TEST_F(ImportDeBase, TheOtherServersStreamIsMergedIntoTheFileElementByElement) {
+  struct Cas {
+    bool Creer, MettreAJour;
+    uint32_t GroupesCrees, GroupesModifies, UtilisateursCrees, UtilisateursModifies;
+    std::string Ana, Paul, Invite;
+  };
+  const std::string invite = NomInvite;
+  // "Profs" is created in every case: its member "PAUL" is known. "ADM", a second supervisor, never is.
+  const Cas cas[] = {
+      {false, false, 1, 0, 0, 0, "-", "Paul -", invite + " Administration"},
+      {true, false, 1, 0, 1, 0, "Ana Profs", "Paul -", invite + " Administration"},
+      {false, true, 1, FGroupesCommuns, 0, 2, "-", "Paul L. -", "Visiteur Administration"},
+      {true, true, 1, FGroupesCommuns, 1, 2, "Ana Profs", "Paul L. Profs", "Visiteur Administration"},
+  };
+  ASSERT_GT(FGroupesCommuns, 0u);
+  const std::string initial = LireFichier(FFichier);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.Creer) + std::to_string(c.MettreAJour));
+    // Each case on the destination as it was.
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    FDestination->LibererBases();
+    EcrireFichier(FFichier, initial);
+    FDestination = Gestionnaire();
+    ASSERT_TRUE(FDestination->OuvrirBase(true));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, FDestination.get());
+    const TypeUtilisateur superviseur = Base().FXiUtilisateur->Get(Base().FXiUtilisateur->NumeroSuperviseur());
+    IPtr<IServiceImportBaseUtilisateurs> import;
+    GetService(Liste(*FDestination), import);
+    uint32_t gc = 9, gm = 9, uc = 9, um = 9;
+    EXPECT_EQ(import->RecupererDonnees(&FFlux, c.Creer, c.MettreAJour, gc, gm, uc, um).get(), nullptr);
+    EXPECT_EQ((std::vector<uint32_t>{gc, gm, uc, um}),
+              (std::vector<uint32_t>{c.GroupesCrees, c.GroupesModifies, c.UtilisateursCrees, c.UtilisateursModifies}));
+    EXPECT_NE(Base().FXiGroupeUtilisateurs->NumeroDeNom("Profs"), 0u);
+    EXPECT_EQ(Etat(Base(), "ANA"), c.Ana);
+    EXPECT_EQ(Etat(Base(), "PAUL"), c.Paul);
+    EXPECT_EQ(Etat(Base(), "INV"), c.Invite);
+    // The supervisor stays this base's own and alone of its kind; the guest too.
+    EXPECT_EQ(NumeroDeLogin(*Base().FXiUtilisateur, "ADM"), 0u);
+    const TypeUtilisateur apres = Base().FXiUtilisateur->Get(Base().FXiUtilisateur->NumeroSuperviseur());
+    EXPECT_EQ(apres.NomUtilisateur, superviseur.NomUtilisateur);
+    EXPECT_TRUE(LoginsCryptesEgaux(apres.LoginUtilisateur, superviseur.LoginUtilisateur));
+    EXPECT_EQ(NombreDuGenre(Base(), GU_SuperUtilisateur), 1u);
+    EXPECT_EQ(NombreDuGenre(Base(), GU_Invite), 1u);
+    // What was merged is in the file.
+    const std::string copie = FDossier / "Relue.profils";
+    EcrireFichier(copie, LireFichier(FFichier));
+    auto relue = GestionnaireSur(copie);
+    ASSERT_TRUE(relue->OuvrirBase(false));
+    for (const char* login : {"ANA", "PAUL", "INV", "SPR"})
+      EXPECT_EQ(Etat(*relue->GetBaseXiUTI(), login), Etat(Base(), login)) << login;
+    EXPECT_EQ(relue->GetBaseXiUTI()->FXiGroupeUtilisateurs->NombreArticles(),
+              Base().FXiGroupeUtilisateurs->NombreArticles());
+    relue->LibererBases();
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/support/utilisateurs_doubles.h"
 #include "services/shared/support/base_utilisateurs_essai.h"
 #include "services/shared/support/services_partages_essai.h"
 #include "users/diffusion_base_utilisateurs.h"
@@ -296,32 +297,6 @@ TEST_F(Annonces, InsideACallersTransactionTheyWaitForTheOutermostCommit) {
   }
 }
 
-// A users-base manager that only gives the test's base.
-class TGestionSurBase : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
-  NV_CLASSE(TGestionSurBase, TObjetInterfacable)
- public:
-  TGestionSurBase() : TObjetInterfacable(false) {}
-  TBaseXiUtilisateurs* GetBaseXiUTI() override { return Base; }
-  TNetBaseUtilisateurs* GetNetBaseUTI() override { return nullptr; }
-  std::string GetNomFichier() override { return ""; }
-  void InstancierBases() override {}
-  void LibererBases() override {}
-  void InstancierBasesTemporaires(TBaseXiUtilisateurs*&, TNetBaseUtilisateurs*&) override {}
-  bool OuvrirBase(bool) override { return true; }
-  void SerialiserVersFlux(TStream*, bool) override {}
-  void DeserialiserDepuisFlux(TStream*, bool) override {}
-  bool RemplacerDepuisFichier(const std::string&) override { return false; }
-  bool VerifierEcriture() override { return true; }
-  void FusionnerAvec(IFormatter*) override {}
-  TStream* GetFluxFichier() override { return nullptr; }
-  TBaseXiUtilisateurs* Base = nullptr;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IGestionBaseUtilisateurs>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
-
 // A transport that keeps the names of the orders it is given and to whom.
 class TTransportNoteur : public TObjetInterfacable, public virtual ICommuniquantReseau {
   NV_CLASSE(TTransportNoteur, TObjetInterfacable)
@@ -351,7 +326,7 @@ class TTransportNoteur : public TObjetInterfacable, public virtual ICommuniquant
 // What the services change in the server's users base goes to the clients once committed: users and
 // assignments to the logged-in ones, profiles to every connected one; a rolled-back change never.
 TEST_F(BaseAvecArticlesInitiaux, CommittedChangesAreSentToTheClients) {
-  TExtensionEssai<TGestionSurBase, IGestionBaseUtilisateurs> gestion;
+  TExtensionEssai<TGestionBaseUtilisateursEssai, IGestionBaseUtilisateurs> gestion;
   gestion.Objet.Base = B.Base;
   IPtr<TTransportNoteur> transport(Creer<TTransportNoteur>());
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(

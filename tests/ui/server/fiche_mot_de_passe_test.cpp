@@ -30,17 +30,6 @@ void Entree(QWidget* AEdit) {
   QApplication::sendEvent(AEdit, &evenement);
 }
 
-TypeMotDePasseCrypte Mdp(const std::string& ATexte) {
-  TypeMotDePasseCrypte r;
-  ChaineVersMotDePasseCrypte(r, ATexte);
-  return r;
-}
-TypeLoginCrypte Login(const std::string& ATexte) {
-  TypeLoginCrypte r;
-  ChaineVersLoginCrypte(r, ATexte);
-  return r;
-}
-
 class TServicesEssai : public IServicesMotDePasse {
  public:
   uint32_t RangBaseCourante() override { return Rang; }
@@ -51,8 +40,8 @@ class TServicesEssai : public IServicesMotDePasse {
   std::optional<TypeUtilisateurMotDePasse> UtilisateurConnecte() override {
     if (!Utilisateur) return std::nullopt;
     TypeUtilisateurMotDePasse u;
-    u.Login = Login(Utilisateur->Login);
-    u.MotDePasse = Mdp(Utilisateur->MotDePasse);
+    u.Login = LoginCrypteDe(Utilisateur->Login);
+    u.MotDePasse = MotDePasseCrypteDe(Utilisateur->MotDePasse);
     u.MDPModifiable = Utilisateur->Modifiable;
     u.EstSuperUtilisateur = Utilisateur->Super;
     return u;
@@ -60,8 +49,8 @@ class TServicesEssai : public IServicesMotDePasse {
   bool IdentifiantsProfesseur(uint32_t AIBase, uint32_t ANumero, TypeMotDePasseCrypte& AMotDePasse,
                               TypeLoginCrypte& ALogin) override {
     if (!ProfesseurExiste(AIBase, ANumero)) return false;
-    AMotDePasse = Mdp(Professeurs[ANumero].first);
-    ALogin = Login(Professeurs[ANumero].second);
+    AMotDePasse = MotDePasseCrypteDe(Professeurs[ANumero].first);
+    ALogin = LoginCrypteDe(Professeurs[ANumero].second);
     return true;
   }
   bool ProfesseurExiste(uint32_t AIBase, uint32_t ANumero) override {
