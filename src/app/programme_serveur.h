@@ -44,6 +44,8 @@
 
 namespace nv {
 
+class TNetBase;
+
 inline constexpr const char* NomFichierJournalServeur = "serveur.journal";
 
 inline constexpr int32_t NombreMaxInstancesServeur = 2;
@@ -64,6 +66,9 @@ struct IReseauServeurProgramme : virtual IInterface {
   // settings "serveur.txt" and the connection log. Given before Demarrer; without it none is kept.
   virtual void DefinirDossierDonnees(const std::string&) {}
   virtual void Arreter() = 0;
+  // The base its clients work on from now on: told once a base is published, and with nil before the
+  // published base is withdrawn (so before it is closed, replaced or freed).
+  virtual void ServirNetBase(TNetBase*) {}
 };
 
 // The school's base of the server program.

@@ -40,6 +40,14 @@ void TInstanciateurBaseServeur::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*
   ANetBase = netBase;
 }
 
+void TInstanciateurBaseServeur::SetNetBasePubliee(TNetBase* Value) {
+  IPtr<IReseauServeurProgramme> reseau =
+      Supports<IReseauServeurProgramme>(TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID));
+  if (!Value && reseau) reseau->ServirNetBase(nullptr);
+  TCustomInstanciateurBase::SetNetBasePubliee(Value);
+  if (Value && reseau) reseau->ServirNetBase(Value);
+}
+
 void TInstanciateurBaseServeur::DefinirProxiesServicesLocaux(TNetBase* ANetBase) {
   ANetBase->SetProxiesServicesLocaux(
       ListeProxiesServicesLocauxDeBase(ANetBase->GetRangBase(), ANetBase->BaseXi(), ANetBase, &NoterTableauProxies));
@@ -113,6 +121,13 @@ bool TBaseServeurProgramme::Ouvrir(const std::string& ADossierDonnees) {
 
 void TBaseServeurProgramme::Fermer() {
   if (!FNetBase) return;
+  // A base closed meanwhile (a failed flush closes it) holds nothing any more: saved, it would empty
+  // the file of what the file still holds.
+  if (!FNetBase->GetEstChargee()) {
+    const std::string nom = FNomFichier;
+    Liberer();
+    throw Exception(FormaterMessage(MsgBaseServeurNonChargee, {nom}));
+  }
   IPtr<IErreur> erreur;
   try {
     FNetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);

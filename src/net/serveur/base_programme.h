@@ -3,9 +3,10 @@
 // file "Base.zyv" of the data folder. On the first run the file is created as a new base; afterwards it
 // is read back whole, an older format converted on the way (it is written in the current format at the
 // next save). It is the published base (the services of the published base reach it) until it is
-// closed; at the stop it is saved whole and closed. Its changes are not journalled into the file (the
-// control file of a server base does not save them as they come): they are kept by the save at the stop
-// and, meanwhile, by the periodic backup copy "Base.~zyv".
+// closed; at the stop it is saved whole and closed. Its changes are journalled into the file as they
+// are made (synchronised to disk at the end of each client request); with journalling off they are
+// kept by the save at the stop and, meanwhile, by the periodic backup copy "Base.~zyv". A base closed
+// meanwhile (a failed write closes it) is not saved at the stop: the file keeps what it holds.
 //
 // The automatic tasks of the program (`TTachesAutoServeur`, registered as `ITachesAutoZYV` while the
 // base is open): the periodic backup task of the main base (every 15 minutes), which the base switches
@@ -37,6 +38,8 @@ class TNetBase;
 class TTacheBackup;
 
 inline constexpr const char* NomFichierBaseServeur = "Base.zyv";
+// At the stop, a base that is no longer loaded (closed after a write error) is not saved.
+inline constexpr const char* MsgBaseServeurNonChargee = "Base fermée sans être enregistrée : %s";
 
 // Creates the product base of a rank (`CreerNetBaseServeur`: the server's net base, its control file and
 // work session, this product's formatters) with this instantiator as its customisation.
@@ -53,6 +56,9 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   void DefinirProxiesServicesLocaux(TNetBase* ANetBase) override;
   // No interlocutor follows the published base yet.
   TInterlocuteur* GetInterlocuteur() override { return nullptr; }
+  // The program's network side (`IReseauServeurProgramme`, when registered) serves the published base:
+  // told after a base is published, and before the published base is withdrawn.
+  void SetNetBasePubliee(TNetBase* Value) override;
 
  private:
   std::string FDossierDonnees;

@@ -9,9 +9,12 @@
 #include "core/binary_formatter.h"
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
+#include "core/exceptions_serialisables.h"
 #include "core/flux.h"
+#include "core/journaux_evenements.h"
 #include "core/meta_info.h"
 #include "core/octets.h"
+#include "kernel/net_fichier.h"
 #include "kernel/ordre_declencher_exception.h"
 #include "kernel/proxies_services.h"
 #include "net/serveur/flux_base.h"
@@ -903,6 +906,7 @@ void TNvServeur::ExecuterOrdreReseau(const TypeAdresseSocket&, const TypeInfosEc
     if (reponseAttendue) EnvoyerReponse(ident, *ordre);
   } catch (const std::exception& e) {
     if (reponseAttendue) RepondreException(ident, e);
+    GererExceptionServeur(e, "DeserialiserEtGererOrdreReseau");
   }
 }
 
@@ -919,14 +923,27 @@ void TNvServeur::ExecuterRequeteIp(int32_t AIdent, uint32_t ARequete, uint32_t A
   NotifierDebutRequete();
   SignalerDebutRequete();
   try {
-    FExecuterRequete(AIdent, ARequete, AValeur, AParametre, ATaille);
-  } catch (...) {
+    try {
+      FExecuterRequete(AIdent, ARequete, AValeur, AParametre, ATaille);
+    } catch (...) {
+      NotifierFinRequete();
+      SignalerFinRequete();
+      throw;
+    }
     NotifierFinRequete();
     SignalerFinRequete();
+  } catch (const std::exception& e) {
+    GererExceptionServeur(e, "ExecuterRequeteIp");
     throw;
   }
-  NotifierFinRequete();
-  SignalerFinRequete();
+}
+
+void TNvServeur::GererExceptionServeur(const std::exception& AException, const char* AOperation) {
+  if (!dynamic_cast<const EExceptionArretServeurNecessaire*>(&AException)) return;
+  if (FUdp->Actif()) FUdp->Desactiver(MDA_ArretFonctionServeur, true);
+  if (FTcp->Actif()) FTcp->Desactiver(MDA_ArretFonctionServeur, true);
+  if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement(CategorieJournalBase, PrioriteAnomalie, "GestionExceptionArretServeur", AOperation, 1);
 }
 
 void TNvServeur::NotifierDebutRequete() {
@@ -1064,13 +1081,32 @@ bool TNvServeurDonnees::LireStream(TypeGenreStream AGenre, const TypeContexteReq
                                           utilisateur.IdentUtilisateur);
 }
 
+void TNvServeurDonnees::SetNetBase(TNetBase* ANetBase) {
+  if (ANetBase == FNetBase) return;
+  // The treatments begun on the base let go are never ended through this component.
+  std::replace(FTraitements.begin(), FTraitements.end(), FNetBase, static_cast<TNetBase*>(nullptr));
+  FNetBase = ANetBase;
+}
+
 void TNvServeurDonnees::NotifierDebutRequete() {
   TNvServeur::NotifierDebutRequete();
-  if (FNetBase) FNetBase->CommencerTraitementServeur();
+  FTraitements.push_back(FNetBase && FNetBase->CommencerTraitementServeur() ? FNetBase : nullptr);
 }
 
 void TNvServeurDonnees::NotifierFinRequete() {
-  if (FNetBase) FNetBase->TerminerTraitementServeur();
+  TNetBase* base = nullptr;
+  if (!FTraitements.empty()) {
+    base = FTraitements.back();
+    FTraitements.pop_back();
+  }
+  if (base) {
+    try {
+      base->TerminerTraitementServeur();
+    } catch (...) {
+      TNvServeur::NotifierFinRequete();
+      throw;
+    }
+  }
   TNvServeur::NotifierFinRequete();
 }
 

@@ -216,6 +216,10 @@ class TNvServeur : public TObjetInterfacable,
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
+  // For an exception that requires the server to stop (`EExceptionArretServeurNecessaire`): both
+  // transports deactivated, forced (every client told `MDA_ArretFonctionServeur`), and the stop written
+  // to the event journals with AOperation. Any other exception: nothing.
+  void GererExceptionServeur(const std::exception& AException, const char* AOperation);
   virtual void NotifierDebutRequete();
   virtual void NotifierFinRequete();
   virtual void SignalerDebutRequete() {}
@@ -266,8 +270,9 @@ class TNvServeurDonnees : public TNvServeur {
   NV_CLASSE(TNvServeurDonnees, TNvServeur)
  public:
   explicit TNvServeurDonnees(IUtilisateursServeur& AUtilisateurs);
-  // Borrowed; nil while no base is served.
-  void SetNetBase(TNetBase* ANetBase) { FNetBase = ANetBase; }
+  // Borrowed; nil while no base is served. The owner sets it to nil before the base is closed or freed:
+  // a request running meanwhile then ends without touching the base it began on.
+  void SetNetBase(TNetBase* ANetBase);
   TNetBase* NetBase() const { return FNetBase; }
 
  protected:
@@ -281,6 +286,9 @@ class TNvServeurDonnees : public TNvServeur {
   bool LireStream(TypeGenreStream AGenre, const TypeContexteRequete& AContexte, const std::string& AContenu);
 
   TNetBase* FNetBase = nullptr;
+  // Per request running (a synchronous wait may run another inside one), the base whose treatment it
+  // began; nil when none was begun (no base, or the base already in a treatment) or the base was let go.
+  std::vector<TNetBase*> FTraitements;
 };
 
 }  // namespace nv

@@ -13,21 +13,14 @@ namespace nv {
 
 namespace {
 
-// The component's net base set to the base published now for the length of one stream's preparation
-// or reading, nil again after it however it ends: a base replaced while the server runs is never
-// reached through a stale pointer.
-class TBasePublieeDuFlux {
- public:
-  explicit TBasePublieeDuFlux(TNvServeurDonnees& AServeur) : FServeur(AServeur) {
-    FServeur.SetNetBase(ListeNetBasesGlobale()->GetNetBasePubliee());
+// The base published now; nil when none is.
+TNetBase* BasePubliee() {
+  try {
+    return ListeNetBasesGlobale()->GetNetBasePubliee();
+  } catch (const Exception&) {
+    return nullptr;
   }
-  ~TBasePublieeDuFlux() { FServeur.SetNetBase(nullptr); }
-  TBasePublieeDuFlux(const TBasePublieeDuFlux&) = delete;
-  TBasePublieeDuFlux& operator=(const TBasePublieeDuFlux&) = delete;
-
- private:
-  TNvServeurDonnees& FServeur;
-};
+}
 
 // The list through which a base's services are reached: its remote list when it has one.
 TListeProxiesServicesInvocables* ListeDe(TNetBase* ABase) {
@@ -76,20 +69,9 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   FServeur->FSurConnexionRefusee = [](const std::string& ALigne) {
     if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance()) application->Tracer(1, ALigne);
   };
-  // The base a client downloads, and the one whose user files it sends up, is the published base.
-  TNvServeurDonnees* donnees = FServeur.get();
-  FServeur->FSurPreparerStream = [donnees, preparer = FServeur->FSurPreparerStream](
-                                     TypeGenreStream AGenre, const TypeContexteRequete& AContexte,
-                                     std::string& AContenu) {
-    TBasePublieeDuFlux base(*donnees);
-    return preparer(AGenre, AContexte, AContenu);
-  };
-  FServeur->FSurLireStream = [donnees, lire = FServeur->FSurLireStream](TypeGenreStream AGenre,
-                                                                        const TypeContexteRequete& AContexte,
-                                                                        const std::string& AContenu) {
-    TBasePublieeDuFlux base(*donnees);
-    return lire(AGenre, AContexte, AContenu);
-  };
+  // The base a client downloads, whose user files it sends up and around whose treatments each request
+  // is bracketed: the published base, followed from now on through ServirNetBase.
+  FServeur->SetNetBase(BasePubliee());
   FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
   if (!FDossierDonnees.empty()) {
     FParametreSecurite.reset(Creer<TParametreSecuriteClientServeur>());
@@ -156,6 +138,10 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(FServeur.get()));
   return FServeur->Tcp().GetPortNum();
+}
+
+void TReseauServeurProgramme::ServirNetBase(TNetBase* ANetBase) {
+  if (FServeur) FServeur->SetNetBase(ANetBase);
 }
 
 void TReseauServeurProgramme::Arreter() {

@@ -6,9 +6,12 @@
 // request being run and the component itself as the `IServeur` extension (what the users database's
 // services ask of it). `Arreter` undoes all of it in reverse order. Each logged-in connection gets the
 // rights of its own user (droits_connexions.h). A refused identification, authentication or login is
-// written to the program's journal: the login when one is known and the address, never a password. The streams of a
-// connection (the base it downloads, the user file it sends up) are those of the base published when each stream is
-// prepared or read; the component holds no base between them.
+// written to the program's journal: the login when one is known and the address, never a password.
+// The component serves the published base for as long as it is published (the server program's base
+// instantiator tells `ServirNetBase` once a base is published and before it is withdrawn, so before
+// it is closed, replaced or freed): each request is one treatment of that base, its changes flushed
+// to disk before the answer; the streams of a connection (the base it downloads, the user file it
+// sends up) are that base's.
 //
 // The rights over the server information (who is connected, disconnecting someone) belong, until the
 // users' groups exist, to the supervisor's logged-in connections alone: a right nobody was given is
@@ -60,6 +63,7 @@ class TReseauServeurProgramme : public TObjetInterfacable, public virtual IResea
   uint16_t PortUdp() override;
   void Arreter() override;
   void DefinirDossierDonnees(const std::string& ADossier) override { FDossierDonnees = ADossier; }
+  void ServirNetBase(TNetBase* ANetBase) override;
   TNvServeurDonnees* Serveur() const { return FServeur.get(); }
   // The security settings in force; nil while stopped or without a data folder.
   TParametreSecuriteClientServeur* ParametreSecurite() const { return FParametreSecurite.get(); }

@@ -7,14 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "kernel/comportements_reseau.h"
 #include "net/serveur/client_serveur.h"
 #include "net/serveur/reseau_programme.h"
 #include "net/serveur/services_integres.h"
+#include "net/serveur/support/serveur_essai.h"
 #include "net/services/droits_services.h"
 #include "net/services/support/services_essai.h"
 #include "net/transport/support/sockets_essai.h"
@@ -35,14 +34,6 @@ TypeDroitsGroupe OctetsParDefaut(TypeGenreAutorisation AGenre) {
   return TypeDroitsGroupe(octets.begin(), octets.end());
 }
 
-template <class I>
-IPtr<I> Distant(TInterlocuteurReseau* AInterlocuteur) {
-  IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<I>();
-  proxy->SetInvocateur(IPtr<IInvocateurService>(
-      Creer<TInvocateurReseau>(AInterlocuteur, TListeProxiesExecutable::IdentifiantExecutable)));
-  return As<I>(proxy.get());
-}
-
 // Runs the call; "ok", "refusé" (the insufficient-rights result) or the message of another error.
 std::string Reponse(const std::function<void()>& AAppel) {
   try {
@@ -57,14 +48,7 @@ std::string Reponse(const std::function<void()>& AAppel) {
 
 class DroitsConnexions : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QCoreApplication::instance()) {
-      static int argc = 1;
-      static char nom[] = "net_serveur_tests";
-      static char* argv[] = {nom, nullptr};
-      static QCoreApplication application(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { AssurerApplicationQt("net_serveur_tests"); }
   void SetUp() override {
     DeclarerClassesServicesEssai();
     Gestion = GestionnaireUtilisateursEssai(modeSrv);
@@ -141,30 +125,17 @@ class DroitsConnexions : public ::testing::Test {
     return numero;
   }
 
-  // A client of the program logged in as ALogin with that request and profile ident.
-  struct TSession {
-    TNvClientServeur Client;
-    UniqueObjet<TInterlocuteurClientUnique> Interlocuteur;
-  };
+  using TSession = TSessionClient;
   std::unique_ptr<TSession> Session(const std::string& ALogin, const std::string& AMotDePasse,
                                     uint8_t ADemande = DemandeModif, uint32_t AProfil = 0,
                                     uint8_t AStatutAttendu = AutoriseModif) {
-    auto s = std::make_unique<TSession>();
-    std::string erreur;
-    EXPECT_TRUE(s->Client.Connecter("127.0.0.1", Port, erreur)) << erreur;
-    EXPECT_EQ(s->Client.Identifier(ALogin, AMotDePasse), LoginOk);
-    EXPECT_EQ(s->Client.Authentifier(), LoginOk);
-    EXPECT_EQ(s->Client.Loguer(ADemande, AProfil).Statut, AStatutAttendu);
-    s->Interlocuteur.reset(Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(s->Client.Lien().get()), 0));
-    // The services it may call on the program's list.
-    Distant<IServiceGestionProxies>(s->Interlocuteur.get())->TableauProxies(VisibiliteProduit);
-    return s;
+    return OuvrirSession(Port, ALogin, AMotDePasse, ADemande, AProfil, AStatutAttendu);
   }
   static std::string Supprimer(TSession& S) {
-    return Reponse([&] { Distant<IServiceAlternanceEssai>(S.Interlocuteur.get())->Supprimer(7); });
+    return Reponse([&] { ServiceDuProgramme<IServiceAlternanceEssai>(S.Interlocuteur.get())->Supprimer(7); });
   }
   static std::string Doubler(TSession& S) {
-    return Reponse([&] { Distant<IServiceEssaiDerive>(S.Interlocuteur.get())->Doubler(4); });
+    return Reponse([&] { ServiceDuProgramme<IServiceEssaiDerive>(S.Interlocuteur.get())->Doubler(4); });
   }
   static std::string BaseUtilisateurs(TSession& S, bool APartielle) {
     return Reponse([&] {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end, as the people who run the server do it, on free TCP and UDP ports in a fresh data folder:
 # - a parameter of the base changed through the configuration service by one nv_client reaches a second,
-#   listening nv_client as the base's modification command, is saved at the stop, is in the base the
+#   listening nv_client as the base's modification command (in the bundle of its request), is saved at the stop, is in the base the
 #   restarted server serves (downloaded by a client) and in the file it saves again; a wrong argument and a refused call end the client with their
 #   codes, the server running on;
 # - a base of the 15 format (the tests' own synthesis of one, from the base the server made) given to
@@ -89,7 +89,9 @@ grep -q "Appel de IServiceParametresConfiguration.ModifierCommentaireBase : réu
   echec "le changement du commentaire n'est pas dit réussi"
 wait "$ecoute" || echec "le client à l'écoute a échoué : $(cat "$dossier/ecoute.sortie")"
 cat "$dossier/ecoute.sortie"
-grep -q "Ordre reçu : TCommandeModificationParametreBase" "$dossier/ecoute.sortie" ||
+# A request is one treatment of the base: the commands it commits reach the other clients together at
+# its end, in one bundle (the listener made no change of its own, so the bundle is the comment's).
+grep -Eq "Ordre reçu : (TCommandeModificationParametreBase|TNotificationsReseau)$" "$dossier/ecoute.sortie" ||
   echec "le client à l'écoute n'a pas reçu la commande de modification"
 
 # A wrong argument is refused before anything is sent (exit 1), named; the server's refusal comes back

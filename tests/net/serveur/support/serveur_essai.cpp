@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "core/octets.h"
+#include "net/serveur/services_integres.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/cryptage_client_serveur.h"
 #include "net/transport/support/transport_essai.h"
+
+#include <QCoreApplication>
 
 namespace nv::test {
 
@@ -232,6 +235,28 @@ std::pair<uint8_t, uint8_t> TComposantEssai::LoguerCommeInvite(TClientEssai& ACl
 TypeClient TComposantEssai::Ligne(int32_t AIdent) {
   EXPECT_TRUE(FServeur->Tcp().TrouverClientConnecte(AIdent));
   return FServeur->Tcp().GetPointeurClientConnecte();
+}
+
+void AssurerApplicationQt(const char* ANom) {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static std::string nom;
+  nom = ANom;
+  static char* argv[] = {nom.data(), nullptr};
+  static QCoreApplication application(argc, argv);
+}
+
+std::unique_ptr<TSessionClient> OuvrirSession(uint16_t APort, const std::string& ALogin, const std::string& AMotDePasse,
+                                              uint8_t ADemande, uint32_t AProfil, uint8_t AStatutAttendu) {
+  auto s = std::make_unique<TSessionClient>();
+  std::string erreur;
+  EXPECT_TRUE(s->Client.Connecter("127.0.0.1", APort, erreur)) << erreur;
+  EXPECT_EQ(s->Client.Identifier(ALogin, AMotDePasse), LoginOk);
+  EXPECT_EQ(s->Client.Authentifier(), LoginOk);
+  EXPECT_EQ(s->Client.Loguer(ADemande, AProfil).Statut, AStatutAttendu);
+  s->Interlocuteur.reset(Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(s->Client.Lien().get()), 0));
+  ServiceDuProgramme<IServiceGestionProxies>(s->Interlocuteur.get())->TableauProxies(VisibiliteProduit);
+  return s;
 }
 
 }  // namespace nv::test

@@ -6,12 +6,16 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kernel/proxies_services.h"
+#include "net/serveur/client_serveur.h"
 #include "net/serveur/composant_serveur.h"
 #include "net/serveur/lien_client.h"
+#include "net/services/interfaces_declarees.h"
 #include "net/transport/support/sockets_essai.h"
 
 namespace nv::test {
@@ -95,5 +99,29 @@ class TComposantEssai {
   TUtilisateursEssai FUtilisateurs;
   UniqueObjet<TNvServeurDonnees> FServeur;
 };
+
+// The process's Qt application (a QCoreApplication named ANom), made on the first call.
+void AssurerApplicationQt(const char* ANom);
+
+// The calling side's proxy of I on the program's list, through the interlocutor of a client's link.
+template <class I>
+IPtr<I> ServiceDuProgramme(TInterlocuteurReseau* AInterlocuteur) {
+  IPtr<TProxyAutoServiceInvocable> proxy = NouveauProxyAuto<I>();
+  proxy->SetInvocateur(IPtr<IInvocateurService>(
+      Creer<TInvocateurReseau>(AInterlocuteur, TListeProxiesExecutable::IdentifiantExecutable)));
+  return As<I>(proxy.get());
+}
+
+// A client of a listening server over 127.0.0.1, logged in, and the interlocutor of its link.
+struct TSessionClient {
+  TNvClientServeur Client;
+  UniqueObjet<TInterlocuteurClientUnique> Interlocuteur;
+};
+// Connects to APort, identifies, authenticates and logs in as ALogin with that request and profile
+// ident (each step checked, the status against AStatutAttendu), then asks the proxies of the program's
+// list, which makes its services callable.
+std::unique_ptr<TSessionClient> OuvrirSession(uint16_t APort, const std::string& ALogin, const std::string& AMotDePasse,
+                                              uint8_t ADemande = DemandeModif, uint32_t AProfil = 0,
+                                              uint8_t AStatutAttendu = AutoriseModif);
 
 }  // namespace nv::test
