@@ -13,38 +13,11 @@
 set -euo pipefail
 racine=$1
 construction=$2
-dossier=$(mktemp -d)
-# Instance slots of its own: the end-to-end runs go side by side with the other tests' servers.
-export NV_DOSSIER_INSTANCES="$dossier/instances"
-serveur=
-nettoyer() {
-  if [ -n "$serveur" ] && kill -0 "$serveur" 2>/dev/null; then kill -KILL "$serveur" 2>/dev/null || true; fi
-  rm -rf "$dossier"
-}
-trap nettoyer EXIT
-echec() {
-  echo "ÉCHEC : $*" >&2
-  echo "--- journal du serveur" >&2
-  iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" >&2 2>/dev/null || true
-  exit 1
-}
+source "$racine/tests/net/serveur/support/bout_en_bout_commun.sh"
 
 # The supervisor's first password is read on the standard input of the first start.
 mot_de_passe="Secret-$$"
-NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$dossier/donnees" \
-  --port-tcp 0 --port-udp 0 --mot-de-passe-superviseur <<<"$mot_de_passe" >"$dossier/serveur.sortie" 2>&1 &
-serveur=$!
-
-# The port the server chose, from its journal (written in the system's 8-bit encoding).
-port=
-for _ in $(seq 1 300); do
-  port=$(iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" 2>/dev/null |
-    sed -n 's/.*Écoute TCP sur le port \([0-9]\+\).*/\1/p' | tail -1) || true
-  [ -n "$port" ] && break
-  kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté au démarrage"
-  sleep 0.1
-done
-[ -n "$port" ] && [ "$port" != 0 ] || echec "aucun port d'écoute dans le journal"
+entree_serveur=$mot_de_passe demarrer "$dossier/serveur.sortie" --mot-de-passe-superviseur
 iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" | grep -q "Écoute UDP sur le port [1-9]" ||
   echec "aucun port UDP dans le journal"
 

@@ -10,45 +10,8 @@
 set -euo pipefail
 racine=$1
 construction=$2
-dossier=$(mktemp -d)
-# Instance slots of its own: the end-to-end runs go side by side with the other tests' servers.
-export NV_DOSSIER_INSTANCES="$dossier/instances"
-donnees="$dossier/donnees"
+source "$racine/tests/net/serveur/support/bout_en_bout_commun.sh"
 base="$donnees/Base.zyv"
-serveur=
-nettoyer() {
-  if [ -n "$serveur" ] && kill -0 "$serveur" 2>/dev/null; then kill -KILL "$serveur" 2>/dev/null || true; fi
-  rm -rf "$dossier"
-}
-trap nettoyer EXIT
-journal() { iconv -f latin1 -t utf-8 "$donnees/serveur.journal" 2>/dev/null || true; }
-echec() {
-  echo "ÉCHEC : $*" >&2
-  echo "--- journal du serveur" >&2
-  journal >&2
-  exit 1
-}
-
-# Starts the server (its further options after the output file; its standard input the value of
-# $entree_serveur: a command in the background would read nothing else) and waits for the TCP port it
-# chose, in the lines its journal gains: $port.
-demarrer() {
-  local sortie=$1
-  shift
-  local avant
-  avant=$(journal | wc -l)
-  NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$donnees" \
-    --port-tcp 0 --port-udp 0 "$@" <<<"${entree_serveur:-}" >"$sortie" 2>&1 &
-  serveur=$!
-  port=
-  for _ in $(seq 1 300); do
-    port=$(journal | tail -n +"$((avant + 1))" | sed -n 's/.*Écoute TCP sur le port \([0-9]\+\).*/\1/p' | tail -1)
-    [ -n "$port" ] && break
-    kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté au démarrage : $(cat "$sortie")"
-    sleep 0.1
-  done
-  [ -n "$port" ] && [ "$port" != 0 ] || echec "aucun port d'écoute dans le journal"
-}
 # Stops the server by SIGTERM, after its final save.
 arreter() {
   kill -TERM "$serveur"
