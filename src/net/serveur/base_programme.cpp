@@ -84,8 +84,12 @@ bool TBaseServeurProgramme::ObtenirInterface(const TGUID& iid, IInterface** obj)
   return TrouverInterface<IBaseServeurProgramme>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
 }
 
+TNetBase* TBaseServeurProgramme::NetBase() const {
+  return FOuverte ? ListeNetBasesGlobale()->GetNetBase(0, nullptr) : nullptr;
+}
+
 bool TBaseServeurProgramme::Ouvrir(const std::string& ADossierDonnees) {
-  if (FNetBase) throw Exception("La base du serveur est déjà ouverte : " + FNomFichier);
+  if (FOuverte) throw Exception("La base du serveur est déjà ouverte : " + FNomFichier);
   // The base holds reversible credentials: what the server creates from now on is its owner's alone.
   ::umask(077);
   const std::string nom = ADossierDonnees + NomFichierBaseServeur;
@@ -99,14 +103,16 @@ bool TBaseServeurProgramme::Ouvrir(const std::string& ADossierDonnees) {
   TListeNetBases* liste = ListeNetBasesGlobale();
   liste->SetInstanciateurBase(FInstanciateur.get());
   IPtr<IErreur> erreur;
+  TNetBase* base = nullptr;
   try {
-    FNetBase = liste->GetNetBase(0);
+    base = liste->GetNetBase(0);
+    FOuverte = base != nullptr;
     FNomFichier = nom;
-    FNetBase->SetNomBase(nom);
+    base->SetNomBase(nom);
     if (creee)
-      FNetBase->CreerBaseAvecFichiers(nom, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr, erreur);
+      base->CreerBaseAvecFichiers(nom, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr, erreur);
     else
-      FNetBase->LireBaseDepuisFichiers(nom, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
+      base->LireBaseDepuisFichiers(nom, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
   } catch (...) {
     Liberer();
     throw;
@@ -115,22 +121,23 @@ bool TBaseServeurProgramme::Ouvrir(const std::string& ADossierDonnees) {
     Liberer();
     throw EExceptionNet(IPtr<IResultat>(erreur));
   }
-  FInstanciateur->PublierNetBase(FNetBase);
+  FInstanciateur->PublierNetBase(base);
   return creee;
 }
 
 void TBaseServeurProgramme::Fermer() {
-  if (!FNetBase) return;
+  TNetBase* base = NetBase();
+  if (!base) return;
   // A base closed meanwhile (a failed flush closes it) holds nothing any more: saved, it would empty
   // the file of what the file still holds.
-  if (!FNetBase->GetEstChargee()) {
+  if (!base->GetEstChargee()) {
     const std::string nom = FNomFichier;
     Liberer();
     throw Exception(FormaterMessage(MsgBaseServeurNonChargee, {nom}));
   }
   IPtr<IErreur> erreur;
   try {
-    FNetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    base->EcrireBase(nullptr, nullptr, nullptr, erreur);
   } catch (...) {
     Liberer();
     throw;
@@ -146,7 +153,9 @@ void TBaseServeurProgramme::Liberer() {
     FTachesAuto = nullptr;
   }
   TListeNetBases* liste = ListeNetBasesGlobale();
-  if (TNetBase* base = std::exchange(FNetBase, nullptr)) {
+  TNetBase* base = NetBase();
+  FOuverte = false;
+  if (base) {
     FNomFichier.clear();
     FInstanciateur->DepublierNetBase(base);
     base->FermerBase();

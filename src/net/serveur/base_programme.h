@@ -20,8 +20,9 @@
 // Failures: a file that cannot be read (damaged, of another format, locked by another server) raises
 // with the reason the storage gives, and the file is left as it was.
 //
-// Ownership: counted; the list of open bases owns the base while it is open; the instantiator is the
-// list's while the base is open. Threads: main thread.
+// Ownership: counted; the list of open bases owns the base while it is open (no pointer to it is kept:
+// the base of rank 0 may be replaced meanwhile); the instantiator is the list's while the base is open.
+// Threads: main thread.
 #pragma once
 
 #include <string>
@@ -99,8 +100,9 @@ class TBaseServeurProgramme : public TObjetInterfacable, public virtual IBaseSer
   std::string NomFichier() override { return FNomFichier; }
   void Fermer() override;
 
-  // The open base, nil when none.
-  TNetBase* NetBase() const { return FNetBase; }
+  // The open base, nil when none: the base of rank 0 in the list of open bases, read each time, since
+  // an order may replace it there (the creation of an empty base frees it and makes a new one).
+  TNetBase* NetBase() const;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
@@ -111,7 +113,7 @@ class TBaseServeurProgramme : public TObjetInterfacable, public virtual IBaseSer
 
   IPtr<TInstanciateurBaseServeur> FInstanciateur;
   IPtr<TTachesAutoServeur> FTachesAuto;
-  TNetBase* FNetBase = nullptr;  // the list's
+  bool FOuverte = false;  // the base of rank 0 is the program's
   std::string FNomFichier;
 };
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "app/instanciateur_base_application.h"
 #include "app/options_librairies.h"
 #include "core/binary_formatter.h"
 #include "core/conversion_dynamique.h"
@@ -138,8 +139,12 @@ void TOrdreCreerBaseVide::CreerBase() {
   TListeNetBases* liste = ListeNetBasesGlobale();
   const auto rang = static_cast<uint32_t>(FIBase);
   bool sauverModifications = false;
+  // The base that replaces the published one is published in its place once created.
+  bool republier = false;
   if (liste->NetBaseChargee(rang)) {
     TNetBase* ancienne = liste->GetNetBase(rang);
+    auto* instanciateur = dynamic_cast<TCustomInstanciateurBase*>(liste->InstanciateurBase());
+    republier = instanciateur && ancienne == instanciateur->NetBasePubliee();
     if (IControleBase* controle = Controle(ancienne)) sauverModifications = controle->GetSauverModifications();
     ancienne->FermerBase();
     ancienne->TerminerTraitementServeur();
@@ -155,6 +160,9 @@ void TOrdreCreerBaseVide::CreerBase() {
   base->CreerBaseAvecFichiers(nom, {}, FParametrageCreationBase.get(), nullptr, genre, ident, nullptr, erreur);
   LeverErreur(erreur);
   if (IControleBase* controle = Controle(base)) controle->SetSauverModifications(sauverModifications);
+  if (auto* instanciateur = dynamic_cast<TCustomInstanciateurBase*>(liste->InstanciateurBase());
+      republier && instanciateur)
+    instanciateur->PublierNetBase(base);
   if (!FGererCache) return;
   UniqueObjet<TMemoryStream> cache(Creer<TMemoryStream>());
   IPtr<IBinaryFormatter> f = FormateurContenu(*cache);

@@ -3,10 +3,14 @@
 // the base (a second begin inside it answers false, a journalled change is flushed before the answer);
 // a base closed and opened again while a client is connected is followed, the closed one never
 // reached again; a flush that fails closes the base, journals it and stops the server, and the stop then
-// leaves the file as it was (its journalled change read back).
+// leaves the file as it was (its journalled change read back); an empty base created in place of the
+// program's base is the one then served, treated and saved at the stop, the freed one never reached.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "core/exceptions_serialisables.h"
 #include "core/support/application_essai.h"
@@ -18,6 +22,7 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "net/serveur/base_programme.h"
 #include "net/serveur/client_serveur.h"
+#include "net/serveur/ordres_base.h"
 #include "net/serveur/reseau_programme.h"
 #include "net/serveur/services_integres.h"
 #include "net/serveur/support/serveur_essai.h"
@@ -206,6 +211,63 @@ TEST_F(BaseServie, AFailedFlushClosesTheBaseJournalsAndStopsTheServer) {
   // The change journalled before the failure is read back.
   ASSERT_FALSE(Base->Ouvrir(Dossier()));
   EXPECT_NE(static_cast<TBaseXiDrv*>(Base->NetBase()->BaseXi())->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
+}
+
+// The order that creates an empty base at rank 0 frees the program's base and makes a new one there:
+// the program follows the list, the new base is published in its place, served, and saved at the stop.
+TEST_F(BaseServie, AnEmptyBaseCreatedInPlaceOfTheProgramsBaseIsTheOneServedAndSaved) {
+  // The empty base's file goes under the test's folder.
+  const char* tmp = ::getenv("TMPDIR");
+  const std::string tmpPrecedent = tmp ? tmp : "";
+  ::setenv("TMPDIR", FDossier.Chemin().c_str(), 1);
+  struct RestaurerTmp {
+    std::string Valeur;
+    ~RestaurerTmp() {
+      if (Valeur.empty())
+        ::unsetenv("TMPDIR");
+      else
+        ::setenv("TMPDIR", Valeur.c_str(), 1);
+    }
+  } restaurer{tmpPrecedent};
+
+  UniqueObjet<TOrdreCreerBaseVide> ordre(Creer<TOrdreCreerBaseVide>(0, false));
+  IPtr<IResultat> resultat;
+  ordre->TraiterOrdre(resultat);
+  TNetBase* nouvelle = ListeNetBasesGlobale()->GetNetBase(0, nullptr);
+  ASSERT_NE(nouvelle, nullptr);
+  ASSERT_TRUE(nouvelle->GetEstChargee());
+  EXPECT_EQ(Base->NetBase(), nouvelle) << "the program holds the list's base";
+  EXPECT_EQ(ListeNetBasesGlobale()->GetNetBasePubliee(), nouvelle) << "published in place of the freed one";
+  EXPECT_EQ(Reseau->Serveur()->NetBase(), nouvelle) << "and served";
+
+  auto s = Session();
+  bool secondDebut = true;
+  EXPECT_EQ(Requete(*s,
+                    [&] {
+                      secondDebut = nouvelle->CommencerTraitementServeur();
+                      CreerCivilite(nouvelle, "Docteur");
+                    }),
+            "bc");
+  EXPECT_FALSE(secondDebut) << "the new base is the one treated";
+
+  // The stop saves the new base into its own file, then frees it.
+  const std::string fichier = nouvelle->GetNomBase();
+  EXPECT_EQ(fichier, TOrdreCreerBaseVide::NomFichierBaseVide());
+  Base->Fermer();
+  EXPECT_EQ(Base->NetBase(), nullptr);
+  EXPECT_FALSE(ListeNetBasesGlobale()->NetBaseAssignee(0));
+  EXPECT_EQ(Reseau->Serveur()->NetBase(), nullptr);
+  // Read back: the change made while it was served is there.
+  IPtr<TInstanciateurBaseServeur> instanciateur(Creer<TInstanciateurBaseServeur>(Dossier()));
+  TNetBase* relue = ListeNetBasesGlobale()->GetNetBase(0, instanciateur.get());
+  ASSERT_NE(relue, nullptr);
+  IPtr<IErreur> erreur;
+  relue->LireBaseDepuisFichiers(fichier, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
+  ASSERT_EQ(erreur, nullptr);
+  EXPECT_NE(static_cast<TBaseXiDrv*>(relue->BaseXi())->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
+  relue->FermerBase();
+  relue->FermerFichiers();
+  ListeNetBasesGlobale()->FreeNetBase(0);
 }
 
 }  // namespace
