@@ -30,14 +30,10 @@ TListeProxiesServicesInvocables* ListeDe(TNetBase* ABase) {
 
 }  // namespace
 
-bool TDroitsInfosServeurSuperviseur::ADroit(uint32_t AIdentConnexion, const std::string&) {
-  // Read by number: the table's current row is the caller's.
-  TXiClientConnecte* table = FServeur.Tcp().ClientsConnectes();
-  const uint32_t numero = table->NumeroDe(static_cast<int32_t>(AIdentConnexion));
-  const TypeClient* c = numero != 0 ? table->Client(numero) : nullptr;
-  if (!c || !c->EstLogue() || c->IdentUtilisateur == 0) return false;
-  const uint32_t superviseur = FServeur.Utilisateurs().NumeroSuperviseur();
-  return superviseur != 0 && FServeur.Utilisateurs().IdentEnNumero(c->IdentUtilisateur) == superviseur;
+bool TDroitsInfosServeurConnexion::ADroit(uint32_t AIdentConnexion, const std::string& ASujet) {
+  if (ASujet != DQ_UtilisateursServeur || AIdentConnexion == 0) return false;
+  if (FServeur.IdentConnexionCourante() != AIdentConnexion) return false;
+  return FUtilisateur->AutoriseAction(TypeDroitDe::DE_Gerer, TypeDroitQuoi::DQ_UtilisateursServeur);
 }
 
 TReseauServeurProgramme::~TReseauServeurProgramme() { Arreter(); }
@@ -117,8 +113,6 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
       [serveur](const TGUID& AListe, uint32_t ABits) {
         serveur->NoterMasqueProxies(static_cast<int32_t>(serveur->IdentConnexionCourante()), AListe, ABits);
       });
-  FDroitsInfos = std::make_unique<TDroitsInfosServeurSuperviseur>(*FServeur);
-  Creer<TServiceInfosServeur>(ListeProxiesExecutable(), *FServeur, *FDroitsInfos);
   FOperateur = Supports<IGestionUtilisateurConnecte>(
       TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
   if (FOperateur) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
@@ -128,6 +122,8 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   TDroitsConnexionsServeur* droits = FDroitsConnexions.get();
   utilisateur->SetCalculDroits(
       [droits](const TypeContexteRequete& AContexte, IDroitDeZYV& ADroits) { droits->Calculer(AContexte, ADroits); });
+  FDroitsInfos = std::make_unique<TDroitsInfosServeurConnexion>(*FServeur, FUtilisateurConnecte);
+  Creer<TServiceInfosServeur>(ListeProxiesExecutable(), *FServeur, *FDroitsInfos);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
                                                      static_cast<IGestionUtilisateurConnecte*>(utilisateur));
   TSingletonDictionnaireExtensions::AjouterExtension(IDemandeurRequete::IID,
@@ -163,6 +159,7 @@ void TReseauServeurProgramme::Arreter() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
   LibererServicesIntegres();
   ListeProxiesExecutable()->SetProxy(IServiceInfosServeur::IID, nullptr);
+  FDroitsInfos.reset();
   FDiffusionBaseUtilisateurs.reset();
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
   TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
@@ -171,7 +168,6 @@ void TReseauServeurProgramme::Arreter() {
   FEcoute.reset();
   FSocketUdp.reset();
   FServeur.reset();
-  FDroitsInfos.reset();
   FUtilisateurs.reset();
 }
 

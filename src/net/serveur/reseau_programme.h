@@ -13,9 +13,8 @@
 // to disk before the answer; the streams of a connection (the base it downloads, the user file it
 // sends up) are that base's.
 //
-// The rights over the server information (who is connected, disconnecting someone) belong, until the
-// users' groups exist, to the supervisor's logged-in connections alone: a right nobody was given is
-// refused (`TDroitsInfosServeurSuperviseur`).
+// The rights over the server information (who is connected, disconnecting someone) are those of the
+// requesting connection's own rights object: managing the server's users (`TDroitsInfosServeurConnexion`).
 //
 // The blacklist limit is 500 points (five refused identifications or authentications) until the
 // security settings are read: when the data folder is given, `Demarrer` runs their start-up sequence
@@ -44,14 +43,19 @@ inline constexpr uint32_t LimiteBlackListageProgramme = 500;
 inline constexpr const char* MsgEcouteImpossible = "Écoute TCP impossible sur le port %s";
 inline constexpr const char* MsgEcouteTcpUdpImpossible = "Écoute impossible sur le port TCP %s et le port UDP %s";
 
-class TDroitsInfosServeurSuperviseur : public IDroitsInfosServeur {
+// The server information's rights of a connection, asked of the rights of the request it runs: only the
+// connection of the request being served holds any, and only over the server's users, which it must be
+// allowed to manage (`DE_Gerer`; every user may merely see them).
+class TDroitsInfosServeurConnexion : public IDroitsInfosServeur {
  public:
-  // Borrowed; outlives the object.
-  explicit TDroitsInfosServeurSuperviseur(TNvServeur& AServeur) : FServeur(AServeur) {}
+  // The component is borrowed and outlives the object; the connected user is held.
+  TDroitsInfosServeurConnexion(TNvServeur& AServeur, IPtr<TUtilisateurConnecteRequete> AUtilisateur)
+      : FServeur(AServeur), FUtilisateur(std::move(AUtilisateur)) {}
   bool ADroit(uint32_t AIdentConnexion, const std::string& ASujet) override;
 
  private:
   TNvServeur& FServeur;
+  IPtr<TUtilisateurConnecteRequete> FUtilisateur;
 };
 
 class TReseauServeurProgramme : public TObjetInterfacable, public virtual IReseauServeurProgramme {
@@ -78,7 +82,7 @@ class TReseauServeurProgramme : public TObjetInterfacable, public virtual IResea
   UniqueObjet<TParametreSecuriteClientServeur> FParametreSecurite;
   std::unique_ptr<TEcouteTcpQt> FEcoute;
   std::unique_ptr<TSocketUdpQt> FSocketUdp;
-  std::unique_ptr<TDroitsInfosServeurSuperviseur> FDroitsInfos;
+  std::unique_ptr<TDroitsInfosServeurConnexion> FDroitsInfos;
   IPtr<IGestionUtilisateurConnecte> FOperateur;
   IPtr<TUtilisateurConnecteRequete> FUtilisateurConnecte;
   std::unique_ptr<TDroitsConnexionsServeur> FDroitsConnexions;

@@ -1,11 +1,13 @@
 // The rights of each connection of the server program, over real TCP on a free port with a users base
 // in memory: two groups' users get different answers to one call; a group's rights lowered apply to
 // the next call, and so does the exclusive mode; a consultation connection cannot modify; the users base
-// goes only to who may manage the server's users; a wrong password is refused by the server, which
-// journals it.
+// goes only to who may manage the server's users, and so do the list of the connected clients and their
+// disconnection; a wrong password is refused by the server, which journals it.
 #include "net/serveur/droits_connexions.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
@@ -69,6 +71,7 @@ class DroitsConnexions : public ::testing::Test {
     b.FXiUtilisateur->SetNumeroSuperviseur(Utilisateur(1, "SPR", "maitre", GU_SuperUtilisateur, 0));
     Utilisateur(2, "DUPONT", "secret", GU_Standard, Modification);
     Utilisateur(3, "MARTIN", "autre", GU_Standard, lecture);
+    Utilisateur(4, "DURAND", "admin", GU_Standard, b.FXiGroupeUtilisateurs->NumeroGroupeAdministration());
 
     Reseau = IPtr<TReseauServeurProgramme>(Creer<TReseauServeurProgramme>());
     Port = Reseau->Demarrer("0", "", false);
@@ -143,6 +146,45 @@ class DroitsConnexions : public ::testing::Test {
           Creer<TCommandeRecupererBaseUtilisateurs>(APartielle, S.Interlocuteur.get()));
       c->Executer(TComportementSynchrone::ClasseComportement());
     });
+  }
+
+  // The connections the server holds, in table order.
+  std::vector<uint32_t> Connexions() {
+    std::vector<uint32_t> idents;
+    for (const TypeClientConnecte& c : Reseau->Serveur()->Clients()) idents.push_back(c.IdentConnexion);
+    return idents;
+  }
+  // A session and the ident of its connection on the server.
+  std::pair<std::unique_ptr<TSession>, uint32_t> SessionEtConnexion(const std::string& ALogin,
+                                                                    const std::string& AMotDePasse,
+                                                                    uint8_t ADemande = DemandeModif,
+                                                                    uint32_t AProfil = 0,
+                                                                    uint8_t AStatutAttendu = AutoriseModif) {
+    const std::vector<uint32_t> avant = Connexions();
+    auto session = Session(ALogin, AMotDePasse, ADemande, AProfil, AStatutAttendu);
+    for (uint32_t ident : Connexions())
+      if (std::find(avant.begin(), avant.end(), ident) == avant.end()) return {std::move(session), ident};
+    ADD_FAILURE() << "no new connection for " << ALogin;
+    return {std::move(session), 0};
+  }
+  static std::string ListerClients(TSession& S, TIntegerDynArray& AIdents) {
+    return Reponse([&] {
+      TStringDynArray noms, postes;
+      ServiceDuProgramme<IServiceInfosServeur>(S.Interlocuteur.get())->GetInfosClientsConnectes(noms, postes, AIdents);
+    });
+  }
+  static std::string DeconnecterClient(TSession& S, uint32_t AIdent) {
+    return Reponse(
+        [&] { ServiceDuProgramme<IServiceInfosServeur>(S.Interlocuteur.get())->DeconnecterClientConnecte(AIdent); });
+  }
+  // Turns the event loop until the server no longer holds that connection.
+  bool AttendreDeconnexion(uint32_t AIdent) {
+    for (int i = 0; i < 250; ++i) {
+      const std::vector<uint32_t> idents = Connexions();
+      if (std::find(idents.begin(), idents.end(), AIdent) == idents.end()) return true;
+      TournerBoucleQt(20);
+    }
+    return false;
   }
 
   TChiffrementInstalle FChiffrement;
@@ -252,6 +294,73 @@ TEST_F(DroitsConnexions, TheUsersBaseGoesOnlyToWhoMayManageTheServersUsers) {
     EXPECT_NE(BaseUtilisateurs(*spr, partielle), "refusé");
     EXPECT_EQ(BaseUtilisateurs(*dupont, partielle), "refusé");
   }
+}
+
+// Listing the connected clients and disconnecting one ask the right to manage the server's users of the
+// requesting connection's rights: the supervisor's rights hold it; an administrators' group, a modifying
+// group and the supervisor in consultation do not, and a refusal changes nothing.
+TEST_F(DroitsConnexions, OnlyWhoMayManageTheServersUsersListsAndDisconnectsClients) {
+  auto [spr, identSpr] = SessionEtConnexion("SPR", "maitre");
+  auto [dupont, identDupont] = SessionEtConnexion("DUPONT", "secret");
+  auto [durand, identDurand] = SessionEtConnexion("DURAND", "admin");
+  auto [consultation, identConsultation] =
+      SessionEtConnexion("SPR", "maitre", DemandeConsult, IdentProfil, AutoriseConsult);
+  const std::vector<uint32_t> toutes = Connexions();
+  ASSERT_EQ(toutes.size(), 4u);
+
+  const std::pair<const char*, TSession*> refuses[] = {
+      {"groupe de modification", dupont.get()},
+      {"groupe d'administration", durand.get()},
+      {"superviseur en consultation", consultation.get()},
+  };
+  for (const auto& [nom, session] : refuses) {
+    SCOPED_TRACE(nom);
+    TIntegerDynArray idents;
+    EXPECT_EQ(ListerClients(*session, idents), "refusé");
+    EXPECT_TRUE(idents.empty());
+    EXPECT_EQ(DeconnecterClient(*session, identSpr), "refusé");
+    TournerBoucleQt(20);
+    EXPECT_EQ(Connexions(), toutes);
+  }
+
+  TIntegerDynArray idents;
+  ASSERT_EQ(ListerClients(*spr, idents), "ok");
+  std::vector<uint32_t> listees(idents.begin(), idents.end());
+  std::sort(listees.begin(), listees.end());
+  std::vector<uint32_t> attendues = toutes;
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(listees, attendues);
+  EXPECT_EQ(DeconnecterClient(*spr, identDupont), "ok");
+  EXPECT_TRUE(AttendreDeconnexion(identDupont));
+  EXPECT_EQ(Connexions(), (std::vector<uint32_t>{identSpr, identDurand, identConsultation}));
+}
+
+// A rights object whose holder may always manage the server's users.
+class TDroitDeZYVGestionUtilisateurs : public TDroitDeZYV {
+ public:
+  void Initialiser(TypeStatutConnection AStatut, const TypeDroitsFonctionnelsZYV& ADroits,
+                   const TypeLoginCrypte& ALogin, uint32_t ANumeroProfesseur,
+                   const std::vector<uint32_t>& AEquipePedagogique, bool ASuperviseur) override {
+    TypeDroitsFonctionnelsZYV droits = ADroits;
+    InclureDroit(droits, TypeEnsembleDroits::Transversaux, 130);
+    TDroitDeZYV::Initialiser(AStatut, droits, ALogin, ANumeroProfesseur, AEquipePedagogique, ASuperviseur);
+  }
+};
+
+// The answer is the connection's rights object's, not the supervisor's identity: another user whose
+// rights hold the right lists the clients and disconnects one.
+TEST_F(DroitsConnexions, TheServerInformationRightsAreTheConnectionsRights) {
+  TFabriqueDroitDeZYV fabrique =
+      InstallerFabriqueDroitDeZYV([] { return IPtr<IDroitDeZYV>(Creer<TDroitDeZYVGestionUtilisateurs>()); });
+  auto [dupont, identDupont] = SessionEtConnexion("DUPONT", "secret");
+  auto [martin, identMartin] = SessionEtConnexion("MARTIN", "autre");
+  TIntegerDynArray idents;
+  EXPECT_EQ(ListerClients(*dupont, idents), "ok");
+  EXPECT_EQ(idents.size(), 2u);
+  EXPECT_EQ(DeconnecterClient(*dupont, identMartin), "ok");
+  EXPECT_TRUE(AttendreDeconnexion(identMartin));
+  EXPECT_EQ(Connexions(), std::vector<uint32_t>{identDupont});
+  InstallerFabriqueDroitDeZYV(std::move(fabrique));
 }
 
 }  // namespace

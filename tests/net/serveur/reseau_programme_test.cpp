@@ -1,5 +1,4 @@
-// The server program's network side: the rights over the server information, held by the
-// supervisor's logged-in connections alone until the users' groups exist.
+// The server program's network side: the security settings of its data folder.
 #include "net/serveur/reseau_programme.h"
 
 #include <gtest/gtest.h>
@@ -11,46 +10,6 @@
 
 namespace nv::test {
 namespace {
-
-TEST(DroitsInfosServeur, SeulesLesConnexionsLogueesDuSuperviseurOntLesDroits) {
-  TComposantEssai E;
-  E.FUtilisateurs.Ajouter("SPR", "maitre", GU_SuperUtilisateur);
-  E.FUtilisateurs.Ajouter("DUPONT", "secret", GU_Standard);
-  TDroitsInfosServeurSuperviseur droits(*E);
-
-  TClientEssai superviseur("10.0.0.5"), dupont("10.0.0.6"), identifie("10.0.0.7"), connecte("10.0.0.8");
-  for (TClientEssai* c : {&superviseur, &dupont, &identifie, &connecte}) E.Connecter(*c);
-  superviseur.Login = "SPR";
-  superviseur.MotDePasse = "maitre";
-  ASSERT_EQ(E.Loguer(superviseur, DemandeModif).second, LoginOk);
-  dupont.Login = "DUPONT";
-  dupont.MotDePasse = "secret";
-  ASSERT_EQ(E.Loguer(dupont, DemandeModif).second, LoginOk);
-  // The supervisor's identities, never logged in.
-  ASSERT_EQ(E.Identifier(identifie, "SPR", "maitre"), LoginOk);
-  ASSERT_EQ(E.Authentifier(identifie), LoginOk);
-
-  struct Cas {
-    const char* Nom;
-    int32_t Ident;
-    bool Droit;
-  };
-  const Cas cas[] = {
-      {"superviseur logué", superviseur.Ident, true},
-      {"autre utilisateur logué", dupont.Ident, false},
-      {"superviseur authentifié, pas logué", identifie.Ident, false},
-      {"connexion sans identité", connecte.Ident, false},
-      {"connexion inconnue", 999, false},
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.Nom);
-    EXPECT_EQ(droits.ADroit(static_cast<uint32_t>(c.Ident), "Déconnecter"), c.Droit);
-  }
-  // The table's current row is left where it was.
-  ASSERT_TRUE(E->Tcp().TrouverClientConnecte(dupont.Ident));
-  droits.ADroit(static_cast<uint32_t>(superviseur.Ident), "");
-  EXPECT_EQ(E->Tcp().GetPointeurClientConnecte().IdentConnexion, dupont.Ident);
-}
 
 // With a data folder, the start runs the security settings' start-up over the component's blacklist and
 // limiter before listening: the file is created with the defaults, level 3 is in force, the log armed.
