@@ -109,13 +109,7 @@ code=$?
 set -e
 [ "$code" = 1 ] || echec "un port 0 aurait dû être refusé (code $code)"
 
-kill -TERM "$serveur"
-set +e
-wait "$serveur"
-code=$?
-set -e
-serveur=
-[ "$code" = 0 ] || echec "le serveur s'est arrêté avec le code $code"
+arreter
 journal=$(iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal")
 grep -q "Écoute TCP arrêtée" <<<"$journal" || echec "l'arrêt de l'écoute n'est pas journalisé"
 grep -q "Fin de l'exécution (code 0)" <<<"$journal" || echec "la fin n'est pas journalisée"

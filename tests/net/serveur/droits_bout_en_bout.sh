@@ -85,11 +85,5 @@ for secret in "$mdp_faux" "$mdp_dupont" "$mdp_spr"; do
 done
 
 kill -0 "$serveur" 2>/dev/null || echec "le serveur s'est arrêté pendant les appels"
-kill -TERM "$serveur"
-set +e
-wait "$serveur"
-code=$?
-set -e
-serveur=
-[ "$code" = 0 ] || echec "le serveur s'est arrêté avec le code $code"
+arreter
 echo "Droits de bout en bout : réussi"

@@ -12,14 +12,6 @@ racine=$1
 construction=$2
 source "$racine/tests/net/serveur/support/bout_en_bout_commun.sh"
 base="$donnees/Base.zyv"
-# Stops the server by SIGTERM, after its final save.
-arreter() {
-  kill -TERM "$serveur"
-  local code=0
-  wait "$serveur" || code=$?
-  serveur=
-  [ "$code" = 0 ] || echec "le serveur s'est arrêté avec le code $code"
-}
 # The base file's header field $1 as nv_inspecter_base gives it; the verdict must be sound.
 entete() {
   local json

@@ -2,8 +2,8 @@
 # and $construction (the build folder) set: a fresh folder with instance slots of its own (the runs go
 # side by side with the other tests' servers), the server's data folder $donnees, the clean-up of the
 # server ($serveur) and of a listening client ($ecoute) however the script ends, the server's journal
-# (written in the system's 8-bit encoding) as UTF-8, the failure report, and the server's start on free
-# ports.
+# (written in the system's 8-bit encoding) as UTF-8, the failure report, the server's start on free ports
+# and its stop.
 dossier=$(mktemp -d)
 export NV_DOSSIER_INSTANCES="$dossier/instances"
 donnees="$dossier/donnees"
@@ -44,4 +44,12 @@ demarrer() {
     sleep 0.1
   done
   [ -n "$port" ] && [ "$port" != 0 ] || echec "aucun port d'écoute dans le journal"
+}
+# Stops the server by SIGTERM, after its final save.
+arreter() {
+  kill -TERM "$serveur"
+  local code=0
+  wait "$serveur" || code=$?
+  serveur=
+  [ "$code" = 0 ] || echec "le serveur s'est arrêté avec le code $code"
 }
