@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "core/octets.h"
@@ -23,6 +24,43 @@ struct TInflateur {
     if (Ouvert) inflateEnd(&Z);
   }
 };
+
+// One deflate state per thread, reset for each frame or stream: the bytes are those of `compress2` at the
+// default level (same window, memory level and strategy), without setting up and clearing the state's
+// few hundred kilobytes each time.
+struct TDeflateur {
+  z_stream Z{};
+  bool Ouvert = false;
+  ~TDeflateur() {
+    if (Ouvert) deflateEnd(&Z);
+  }
+};
+thread_local TDeflateur GDeflateur;
+
+// Compresses ASource into ADestination (room for compressBound(ATaille) bytes); ATailleProduite is
+// given that room and receives the compressed size. Z_OK when done, zlib's code otherwise.
+int Compresser(Bytef* ADestination, uLongf& ATailleProduite, const Bytef* ASource, uLong ATaille) {
+  if (ATaille > std::numeric_limits<uInt>::max() || ATailleProduite > std::numeric_limits<uInt>::max())
+    return compress2(ADestination, &ATailleProduite, ASource, ATaille, Z_DEFAULT_COMPRESSION);
+  TDeflateur& d = GDeflateur;
+  int code = Z_OK;
+  if (!d.Ouvert) {
+    code = deflateInit(&d.Z, Z_DEFAULT_COMPRESSION);
+    if (code != Z_OK) return code;
+    d.Ouvert = true;
+  } else if ((code = deflateReset(&d.Z)) != Z_OK) {
+    return code;
+  }
+  d.Z.next_in = const_cast<Bytef*>(ASource);
+  d.Z.avail_in = static_cast<uInt>(ATaille);
+  d.Z.next_out = ADestination;
+  d.Z.avail_out = static_cast<uInt>(ATailleProduite);
+  code = deflate(&d.Z, Z_FINISH);
+  ATailleProduite = d.Z.total_out;
+  d.Z.next_in = nullptr;
+  d.Z.next_out = nullptr;
+  return code == Z_STREAM_END ? Z_OK : (code == Z_OK ? Z_BUF_ERROR : code);
+}
 
 }  // namespace
 
@@ -50,8 +88,8 @@ bool ConstruireTrameCompressee(std::string_view ACharge, std::string& ATrame) {
   uLongf taille = compressBound(static_cast<uLong>(ACharge.size()));
   ATrame.resize(TailleEnteteTrame + taille);
   auto* p = reinterpret_cast<uint8_t*>(ATrame.data());
-  if (compress(p + TailleEnteteTrame, &taille, reinterpret_cast<const Bytef*>(ACharge.data()),
-               static_cast<uLong>(ACharge.size())) != Z_OK ||
+  if (Compresser(p + TailleEnteteTrame, taille, reinterpret_cast<const Bytef*>(ACharge.data()),
+                 static_cast<uLong>(ACharge.size())) != Z_OK ||
       taille > TailleMaxTrame) {
     ATrame.clear();
     return false;
@@ -137,8 +175,8 @@ bool CompresserFlux(std::string_view AContenu, std::string& ACompresse) {
   ACompresse.resize(taille);
   const bool ok =
       AContenu.size() <= TailleMaxFluxDeplie &&
-      compress2(reinterpret_cast<Bytef*>(ACompresse.data()), &taille, reinterpret_cast<const Bytef*>(AContenu.data()),
-                static_cast<uLong>(AContenu.size()), Z_DEFAULT_COMPRESSION) == Z_OK &&
+      Compresser(reinterpret_cast<Bytef*>(ACompresse.data()), taille, reinterpret_cast<const Bytef*>(AContenu.data()),
+                 static_cast<uLong>(AContenu.size())) == Z_OK &&
       taille <= TailleMaxFluxCompresse;
   ACompresse.resize(ok ? taille : 0);
   return ok;

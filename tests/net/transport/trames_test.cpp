@@ -3,6 +3,7 @@
 #include "net/transport/trames.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <string>
 
@@ -16,6 +17,36 @@ TEST(FluxCompresses, UnFluxEntierRevientTelQuel) {
     ASSERT_TRUE(CompresserFlux(contenu, compresse));
     ASSERT_TRUE(DecompresserFlux(compresse, deplie));
     EXPECT_TRUE(deplie == contenu);
+  }
+}
+
+// The compressor's state is kept from one use to the next: each result is still, byte for byte, what a
+// one-off compression at the default level gives (peers and stored streams see the same bytes), whatever
+// came before it, a frame or a stream.
+TEST(FluxCompresses, MemesOctetsQuUneCompressionIsoleeQuelQueSoitLOrdre) {
+  std::string pseudoAleatoire(70000, '\0');
+  uint32_t x = 12345;
+  for (char& c : pseudoAleatoire) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  const std::string contenus[] = {std::string(), "a", std::string(300000, 'x'), pseudoAleatoire, "ordre court"};
+  const auto isolee = [](const std::string& AContenu) {
+    uLongf taille = compressBound(static_cast<uLong>(AContenu.size()));
+    std::string r(taille, '\0');
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(r.data()), &taille, reinterpret_cast<const Bytef*>(AContenu.data()),
+                        static_cast<uLong>(AContenu.size()), Z_DEFAULT_COMPRESSION),
+              Z_OK);
+    r.resize(taille);
+    return r;
+  };
+  for (int tour = 0; tour < 2; ++tour) {
+    for (const std::string& contenu : contenus) {
+      SCOPED_TRACE(contenu.size());
+      std::string flux, trame;
+      ASSERT_TRUE(CompresserFlux(contenu, flux));
+      EXPECT_TRUE(flux == isolee(contenu));
+      ASSERT_TRUE(ConstruireTrameCompressee(contenu, trame));
+      ASSERT_GE(trame.size(), TailleEnteteTrame);
+      EXPECT_TRUE(trame.substr(TailleEnteteTrame) == isolee(contenu));
+    }
   }
 }
 
