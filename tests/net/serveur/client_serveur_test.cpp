@@ -25,7 +25,6 @@
 #include "users/diffusion_base_utilisateurs.h"
 #include "users/support/bases_utilisateurs_essai.h"
 
-#include <QCoreApplication>
 #include <QUdpSocket>
 
 namespace nv::test {
@@ -33,14 +32,7 @@ namespace {
 
 class ClientServeur : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QCoreApplication::instance()) {
-      static int argc = 1;
-      static char nom[] = "net_serveur_tests";
-      static char* argv[] = {nom, nullptr};
-      static QCoreApplication application(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { AssurerApplicationQt("net_serveur_tests"); }
   void SetUp() override {
     DeclarerClassesServicesEssai();
     FUtilisateurs.Ajouter("SPR", "maitre", GU_SuperUtilisateur);

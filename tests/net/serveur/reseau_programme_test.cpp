@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include "core/support/dossier_temporaire.h"
 #include "net/serveur/support/serveur_essai.h"
 
@@ -14,12 +12,7 @@ namespace {
 // With a data folder, the start runs the security settings' start-up over the component's blacklist and
 // limiter before listening: the file is created with the defaults, level 3 is in force, the log armed.
 TEST(ReseauServeurProgramme, StartAppliesTheSecuritySettingsOfTheDataFolder) {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char nom[] = "reseau_programme_test";
-    static char* argv[] = {nom, nullptr};
-    static QCoreApplication application(argc, argv);
-  }
+  AssurerApplicationQt("net_serveur_tests");
   DossierTemporaire d;
   ASSERT_TRUE(d.Valide());
   EcrireFichier(d / "serveur.txt", "version 1.0;NiveauSecurite:4;");
