@@ -33,6 +33,23 @@ struct CleEffacee {
 
 uint64_t NombreBlocs(uint64_t AOctets) { return (AOctets + TailleBlocAes - 1) / TailleBlocAes; }
 
+// Enciphers ANombre bytes with a context set up for counter mode, the counter running on.
+bool ContinuerCtr(EVP_CIPHER_CTX* AContexte, const uint8_t* AEntree, uint8_t* ASortie, size_t ANombre) {
+  // EVP lengths are int: large payloads go in pieces.
+  constexpr size_t Morceau = size_t{1} << 30;
+  while (ANombre > 0) {
+    const size_t n = ANombre < Morceau ? ANombre : Morceau;
+    int ecrits = 0;
+    if (EVP_EncryptUpdate(AContexte, ASortie, &ecrits, AEntree, static_cast<int>(n)) != 1 ||
+        static_cast<size_t>(ecrits) != n)
+      return false;
+    AEntree += n;
+    ASortie += n;
+    ANombre -= n;
+  }
+  return true;
+}
+
 double Secondes(std::chrono::steady_clock::duration ADuree) { return std::chrono::duration<double>(ADuree).count(); }
 
 // "#12#200#7": the code of each character after "#".
@@ -64,25 +81,36 @@ bool ChiffrerAesCtr(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur, co
   std::unique_ptr<EVP_CIPHER_CTX, LiberateurCipher> ctx(EVP_CIPHER_CTX_new());
   if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_ctr(), nullptr, ACle.data(), AVecteur.data()) != 1)
     return false;
-  // EVP lengths are int: large payloads go in pieces, the counter running on.
-  constexpr size_t Morceau = size_t{1} << 30;
-  while (ANombre > 0) {
-    const size_t n = ANombre < Morceau ? ANombre : Morceau;
-    int ecrits = 0;
-    if (EVP_EncryptUpdate(ctx.get(), ASortie, &ecrits, AEntree, static_cast<int>(n)) != 1 ||
-        static_cast<size_t>(ecrits) != n)
-      return false;
-    AEntree += n;
-    ASortie += n;
-    ANombre -= n;
-  }
-  return true;  // the context, and its key schedule, are wiped as it is freed
+  return ContinuerCtr(ctx.get(), AEntree, ASortie,
+                      ANombre);  // the context, and its key schedule, are wiped as it is freed
 }
 
 void OctetsAleatoires(uint8_t* AOctets, size_t ANombre) {
   if (ANombre > 0 && RAND_bytes(AOctets, static_cast<int>(ANombre)) != 1)
     throw Exception("Le générateur aléatoire a échoué");
 }
+
+// The algorithms fetched once and the contexts kept by an instance, with the key whose schedule the
+// cipher context holds.
+struct TClassCryptageClientServeur::TContextesOpenSsl {
+  EVP_MD* Md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  EVP_MD_CTX* Digest = EVP_MD_CTX_new();
+  EVP_CIPHER* Aes = EVP_CIPHER_fetch(nullptr, "AES-128-CTR", nullptr);
+  EVP_CIPHER_CTX* Chiffre = EVP_CIPHER_CTX_new();
+  TypeCleAes Cle{};
+  bool CleChargee = false;
+
+  TContextesOpenSsl() = default;
+  TContextesOpenSsl(const TContextesOpenSsl&) = delete;
+  TContextesOpenSsl& operator=(const TContextesOpenSsl&) = delete;
+  ~TContextesOpenSsl() {
+    EVP_CIPHER_CTX_free(Chiffre);  // wipes the key schedule
+    EVP_CIPHER_free(Aes);
+    EVP_MD_CTX_free(Digest);
+    EVP_MD_free(Md5);
+    OPENSSL_cleanse(Cle.data(), Cle.size());
+  }
+};
 
 TClassCryptageClientServeur::TClassCryptageClientServeur() = default;
 TClassCryptageClientServeur::~TClassCryptageClientServeur() {
@@ -110,6 +138,34 @@ void TClassCryptageClientServeur::Aleatoire(uint8_t* AOctets, size_t ANombre) {
     AOctets += n;
     ANombre -= n;
   }
+}
+
+TypeEmpreinteMd5 TClassCryptageClientServeur::Empreinte(const void* AOctets, size_t ANombre) {
+  if (!FContextes) FContextes = std::make_unique<TContextesOpenSsl>();
+  TContextesOpenSsl& c = *FContextes;
+  TypeEmpreinteMd5 e{};
+  unsigned int taille = 0;
+  if (!c.Md5 || !c.Digest || EVP_DigestInit_ex2(c.Digest, c.Md5, nullptr) != 1 ||
+      EVP_DigestUpdate(c.Digest, AOctets, ANombre) != 1 || EVP_DigestFinal_ex(c.Digest, e.data(), &taille) != 1 ||
+      taille != e.size())
+    throw Exception("Échec du calcul du condensé");
+  return e;
+}
+
+bool TClassCryptageClientServeur::ChiffrerCtr(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur,
+                                              const uint8_t* AEntree, uint8_t* ASortie, size_t ANombre) {
+  if (!FContextes) FContextes = std::make_unique<TContextesOpenSsl>();
+  TContextesOpenSsl& c = *FContextes;
+  if (!c.Aes || !c.Chiffre) return false;
+  // The same key keeps its schedule: only the counter block is set.
+  const bool memeCle = c.CleChargee && CRYPTO_memcmp(c.Cle.data(), ACle.data(), c.Cle.size()) == 0;
+  c.CleChargee = false;
+  if (EVP_EncryptInit_ex2(c.Chiffre, memeCle ? nullptr : c.Aes, memeCle ? nullptr : ACle.data(), AVecteur.data(),
+                          nullptr) != 1)
+    return false;
+  c.Cle = ACle;
+  c.CleChargee = true;
+  return ContinuerCtr(c.Chiffre, AEntree, ASortie, ANombre);
 }
 
 const TypeCleAes& TClassCryptageClientServeur::CleAes() {
@@ -182,7 +238,7 @@ bool TClassCryptageClientServeur::Crypter(uint8_t* ASortie) {
   if (FIgnorerLeMD5DuFlux)
     Aleatoire(FFluxMd5_reseau.data(), FFluxMd5_reseau.size());
   else
-    FFluxMd5_reseau = EmpreinteMd5(FFluxATraiter, n);
+    FFluxMd5_reseau = Empreinte(FFluxATraiter, n);
 
   TypeBlocCompteur vecteur{};
   CleEffacee cle{};
@@ -208,7 +264,7 @@ bool TClassCryptageClientServeur::Crypter(uint8_t* ASortie) {
     uint8_t* tampon = FFluxCryptageDecryptage.get();
     std::memcpy(tampon + p - FFlux_aleatoire.size(), FFlux_aleatoire.data(), FFlux_aleatoire.size());
     if (n > 0) std::memcpy(tampon, FFluxATraiter, n);
-    return ChiffrerAesCtr(cle.Cle, vecteur, tampon, ASortie + TailleEnteteBloc, p);
+    return ChiffrerCtr(cle.Cle, vecteur, tampon, ASortie + TailleEnteteBloc, p);
   }
   if (n > 0) std::memcpy(ASortie + TailleEnteteBloc, FFluxATraiter, n);
   std::memcpy(ASortie + TailleEnteteBloc + n, FFlux_aleatoire.data() + FFlux_aleatoire.size() - (p - n), p - n);
@@ -229,14 +285,14 @@ bool TClassCryptageClientServeur::Decrypter(uint8_t* ASortie) {
     if (suivi && (FSuiviCompteurs->Plein(cle.Cle) || FSuiviCompteurs->Chevauche(cle.Cle, vecteur, NombreBlocs(a))))
       return false;
     PreparerTampon(a);
-    if (!ChiffrerAesCtr(cle.Cle, vecteur, FFluxATraiter + TailleEnteteBloc, FFluxCryptageDecryptage.get(), a))
+    if (!ChiffrerCtr(cle.Cle, vecteur, FFluxATraiter + TailleEnteteBloc, FFluxCryptageDecryptage.get(), a))
       return false;
     if (n > 0) std::memcpy(ASortie, FFluxCryptageDecryptage.get(), n);
   } else if (n > 0) {
     std::memcpy(ASortie, FFluxATraiter + TailleEnteteBloc, n);
   }
   if (!FIgnorerLeMD5DuFlux) {
-    FFluxMd5_calcule = EmpreinteMd5(ASortie, n);
+    FFluxMd5_calcule = Empreinte(ASortie, n);
     if (CRYPTO_memcmp(FFluxMd5_calcule.data(), FFluxMd5_reseau.data(), FFluxMd5_calcule.size()) != 0) return false;
   }
   return !suivi || FSuiviCompteurs->Enregistrer(cle.Cle, vecteur, NombreBlocs(a));

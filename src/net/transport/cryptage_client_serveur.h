@@ -5,9 +5,8 @@
 // (16) | UInt32 total length | UInt32 clear length n | payload of n rounded up to the next multiple of 16
 // (at least one padding byte), enciphered as a whole with AES-128 in counter mode from the IV (the
 // counter block incremented as a 128-bit big-endian number). The AES key of a key text is the MD5 of
-// its UTF-16LE bytes, derived again when the text changes; the cipher's key schedule is made for each
-// block and wiped at its end. A wrong key shows as a digest mismatch, so a receiver may try several
-// keys.
+// its UTF-16LE bytes, derived again when the text changes. A wrong key shows as a digest mismatch, so a
+// receiver may try several keys.
 //
 // Calling order for one block: the kind (once), the key and the direction; `InitialiserFluxATraiter`;
 // `DimensionDuFluxResultat`; an output of that size; `TraiterLeFlux`. `Crypter` and `Decrypter` do it
@@ -25,6 +24,11 @@
 //     a block sent back to its sender, or a forgery built from a delivered block is refused. An
 //     emitted block draws its IV again until its range is new. The digest in clear stays (the peers
 //     check it), so tampering in flight is for a secure channel in front (docs/architecture.md).
+//
+// Set-up kept from block to block: the instance fetches MD5 and AES-128-CTR once and keeps one digest
+// and one cipher context; the cipher's key schedule stays while the key does (a block of another key
+// makes it again, only the IV is set for each block) and is wiped with the context when the instance
+// goes.
 //
 // Work buffer: reused across blocks and shrunk only after more than `LimitePourReallocationMemoire`
 // (50) consecutive blocks smaller than its recorded length: a stream of similar frames reallocates
@@ -66,6 +70,8 @@ void OctetsAleatoires(uint8_t* AOctets, size_t ANombre);
 
 class TClassCryptageClientServeur : public TObject {
   NV_CLASSE(TClassCryptageClientServeur, TObject)
+  struct TContextesOpenSsl;
+
  public:
   static constexpr uint32_t LimiteReallocationParDefaut = 50;
 
@@ -123,6 +129,10 @@ class TClassCryptageClientServeur : public TObject {
   void PreparerTampon(uint32_t a);
   bool Crypter(uint8_t* ASortie);
   bool Decrypter(uint8_t* ASortie);
+  // The primitives through the instance's contexts.
+  TypeEmpreinteMd5 Empreinte(const void* AOctets, size_t ANombre);
+  bool ChiffrerCtr(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur, const uint8_t* AEntree, uint8_t* ASortie,
+                   size_t ANombre);
 
   TypeGenreCryptage FGenreCryptage = Genre_Cryptage_Aucun;
   std::string FClef;
@@ -150,6 +160,7 @@ class TClassCryptageClientServeur : public TObject {
   uint32_t FDimensionFluxResultat = 0;
   bool FBlocValide = false;
   TDateTime FTempsUtilisation = 0;
+  std::unique_ptr<TContextesOpenSsl> FContextes;
 };
 
 }  // namespace nv

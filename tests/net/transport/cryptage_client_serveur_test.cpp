@@ -128,6 +128,38 @@ TEST(CryptageClientServeur, EncryptionsDifferAndAllDecrypt) {
   }
 }
 
+// An instance keeps its cipher and digest set-up from block to block: going from key to key, and from
+// vector to vector under one key, it gives the bytes of a new instance each time, both ways.
+TEST(CryptageClientServeur, OneInstanceAcrossKeysAndVectorsGivesTheBlocksOfNewInstances) {
+  struct Cas {
+    std::string Clef;
+    uint8_t Depart;  // of the source: padding, then vector
+    std::string Clair;
+  };
+  const Cas cas[] = {
+      {"clé", 0x10, "premier ordre"},
+      {"clé", 0x30, "second ordre, plus long que seize octets"},
+      {"autre clé", 0x30, "second ordre, plus long que seize octets"},
+      {"clé", 0x10, ""},
+      {"clé", 0x50, std::string(100, 'x')},
+  };
+  auto suivi = Crypteur();
+  auto dechiffreur = Crypteur();
+  for (const Cas& c : cas) {
+    auto neuf = Crypteur(c.Clef);
+    neuf->SetSourceAleatoire(SourceSuite(c.Depart));
+    suivi->SetClef(c.Clef);
+    suivi->SetSourceAleatoire(SourceSuite(c.Depart));
+    std::string attendu, bloc, clair;
+    ASSERT_TRUE(neuf->Crypter(c.Clair, attendu));
+    ASSERT_TRUE(suivi->Crypter(c.Clair, bloc));
+    EXPECT_EQ(Hex(bloc), Hex(attendu)) << c.Clef << " " << c.Clair;
+    dechiffreur->SetClef(c.Clef);
+    EXPECT_TRUE(dechiffreur->Decrypter(bloc, clair)) << c.Clef << " " << c.Clair;
+    EXPECT_EQ(clair, c.Clair);
+  }
+}
+
 TEST(CryptageClientServeur, ForeignAndDamagedBlocksAreRefused) {
   std::string bloc, clair;
   ASSERT_TRUE(Crypteur()->Crypter("ordre de trente-deux octets !!!!", bloc));
