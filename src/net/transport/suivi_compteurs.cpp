@@ -12,24 +12,62 @@ TSuiviCompteurs::Nombre TSuiviCompteurs::EnNombre(const TypeBlocCompteur& ABloc)
   return n;
 }
 
-std::vector<std::pair<TSuiviCompteurs::Nombre, TSuiviCompteurs::Nombre>> TSuiviCompteurs::Morceaux(Nombre ADebut,
-                                                                                                   uint64_t ANombre) {
+TSuiviCompteurs::TMorceaux TSuiviCompteurs::Morceaux(Nombre ADebut, uint64_t ANombre) {
   // Counters left before the wrap: 2^128 - ADebut (0 standing for 2^128 when ADebut is 0).
   const Nombre avantRetour = Nombre{0} - ADebut;
-  if (ADebut == 0 || Nombre{ANombre} <= avantRetour) return {{ADebut, Nombre{ANombre}}};
-  return {{ADebut, avantRetour}, {Nombre{0}, Nombre{ANombre} - avantRetour}};
+  TMorceaux m;
+  if (ADebut == 0 || Nombre{ANombre} <= avantRetour) {
+    m.Morceau[0] = {ADebut, Nombre{ANombre}};
+    m.Compte = 1;
+  } else {
+    m.Morceau[0] = {ADebut, avantRetour};
+    m.Morceau[1] = {Nombre{0}, Nombre{ANombre} - avantRetour};
+    m.Compte = 2;
+  }
+  return m;
 }
 
-bool TSuiviCompteurs::ChevaucheMorceau(const std::vector<TIntervalle>& AIntervalles, Nombre ADebut, Nombre ALongueur) {
+bool TSuiviCompteurs::ChevaucheMorceau(const std::vector<TIntervalle>& AIntervalles, size_t APremier, size_t ADernier,
+                                       Nombre ADebut, Nombre ALongueur) {
   // The first range starting after ADebut, and the one before it (ranges never overlap each other).
-  auto suivant = std::upper_bound(AIntervalles.begin(), AIntervalles.end(), ADebut,
-                                  [](Nombre d, const TIntervalle& i) { return d < i.Debut(); });
+  const auto debut = AIntervalles.begin();
+  const auto suivant =
+      std::upper_bound(debut + static_cast<std::ptrdiff_t>(APremier), debut + static_cast<std::ptrdiff_t>(ADernier),
+                       ADebut, [](Nombre d, const TIntervalle& i) { return d < i.Debut(); });
   if (suivant != AIntervalles.end() && suivant->Debut() - ADebut < ALongueur) return true;
-  if (suivant != AIntervalles.begin()) {
+  if (suivant != debut) {
     const TIntervalle& precedent = *std::prev(suivant);
     if (ADebut - precedent.Debut() < Nombre{precedent.Longueur}) return true;
   }
   return false;
+}
+
+bool TSuiviCompteurs::ChevaucheMorceau(const TIntervallesCle& ACle, Nombre ADebut, Nombre ALongueur) {
+  if (ChevaucheMorceau(ACle.Recents, 0, ACle.Recents.size(), ADebut, ALongueur) ||
+      ChevaucheMorceau(ACle.Moyens, 0, ACle.Moyens.size(), ADebut, ALongueur))
+    return true;
+  // The index gives the group holding the first range starting after ADebut, or that follows it.
+  const auto groupe = std::upper_bound(ACle.IndexAnciens.begin(), ACle.IndexAnciens.end(), ADebut);
+  const size_t k = static_cast<size_t>(groupe - ACle.IndexAnciens.begin());
+  const size_t premier = k == 0 ? 0 : (k - 1) * TailleGroupe;
+  const size_t dernier = std::min(ACle.Anciens.size(), k * TailleGroupe);
+  return ChevaucheMorceau(ACle.Anciens, premier, dernier, ADebut, ALongueur);
+}
+
+void TSuiviCompteurs::Fusionner(std::vector<TIntervalle>& ADestination, std::vector<TIntervalle>& ASource,
+                                size_t ALimite) {
+  size_t i = ADestination.size(), j = ASource.size(), k = i + j;
+  // Room grows by doubling, but never far beyond the bound.
+  if (k > ADestination.capacity()) ADestination.reserve(std::max(k, std::min(2 * ADestination.capacity(), ALimite)));
+  // From the back, into the room made at the end: nothing moves twice.
+  ADestination.resize(k);
+  while (j > 0) {
+    if (i > 0 && ASource[j - 1] < ADestination[i - 1])
+      ADestination[--k] = ADestination[--i];
+    else
+      ADestination[--k] = ASource[--j];
+  }
+  ASource.clear();
 }
 
 const TSuiviCompteurs::TIntervallesCle* TSuiviCompteurs::Trouver(const TypeCleAes& ACle) const {
@@ -42,7 +80,7 @@ bool TSuiviCompteurs::Chevauche(const TypeCleAes& ACle, const TypeBlocCompteur& 
   const TIntervallesCle* cle = Trouver(ACle);
   if (!cle || ANombreBlocs == 0) return false;
   for (const auto& [debut, longueur] : Morceaux(EnNombre(AVecteur), ANombreBlocs))
-    if (ChevaucheMorceau(cle->Anciens, debut, longueur) || ChevaucheMorceau(cle->Recents, debut, longueur)) return true;
+    if (ChevaucheMorceau(*cle, debut, longueur)) return true;
   return false;
 }
 
@@ -62,7 +100,7 @@ bool TSuiviCompteurs::Enregistrer(const TypeCleAes& ACle, const TypeBlocCompteur
   auto it = std::find_if(FCles.begin(), FCles.end(), [&](const TIntervallesCle& c) { return c.Cle == ACle; });
   if (it == FCles.end()) {
     if (FCles.size() >= NombreClesSuivies) FCles.pop_back();
-    FCles.insert(FCles.begin(), TIntervallesCle{ACle, {}, {}});
+    FCles.insert(FCles.begin(), TIntervallesCle{ACle, {}, {}, {}, {}});
   } else if (it != FCles.begin()) {
     std::rotate(FCles.begin(), it, std::next(it));
   }
@@ -73,12 +111,13 @@ bool TSuiviCompteurs::Enregistrer(const TypeCleAes& ACle, const TypeBlocCompteur
     cle.Recents.insert(std::upper_bound(cle.Recents.begin(), cle.Recents.end(), nouveau), nouveau);
   }
   if (cle.Recents.size() >= TailleRecents) {
-    std::vector<TIntervalle> fusion;
-    fusion.reserve(cle.Taille());
-    std::merge(cle.Anciens.begin(), cle.Anciens.end(), cle.Recents.begin(), cle.Recents.end(),
-               std::back_inserter(fusion));
-    cle.Anciens.swap(fusion);
-    cle.Recents.clear();
+    Fusionner(cle.Moyens, cle.Recents, TailleMoyens + TailleRecents);
+    if (cle.Moyens.size() >= TailleMoyens) {
+      Fusionner(cle.Anciens, cle.Moyens, FLimite);
+      cle.IndexAnciens.clear();
+      cle.IndexAnciens.reserve(cle.Anciens.size() / TailleGroupe + 1);
+      for (size_t i = 0; i < cle.Anciens.size(); i += TailleGroupe) cle.IndexAnciens.push_back(cle.Anciens[i].Debut());
+    }
   }
   return true;
 }

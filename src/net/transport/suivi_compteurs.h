@@ -11,11 +11,14 @@
 //
 // Keys: the ranges of the last two keys are kept (a connection's two directions may use different
 // keys); a third key forgets the ranges of the least recently used one. Ranges are recorded, not
-// merged: with random vectors they never touch. They are kept in two sorted arrays of 24-byte entries,
-// a large one and a small one of recent ranges merged into it when full, so a check is two binary
-// searches and a record costs a short move plus, now and then, one merge. Bound: at most
-// `LimiteIntervalles` ranges per key (24 MB at the default); once a key reaches it, every further
-// block under that key is refused, so a session that long must authenticate again to get a new key.
+// merged: with random vectors they never touch. They are kept in three sorted arrays of 24-byte
+// entries: a few recent ranges, merged when full into a middle array, itself merged when full into the
+// large one, which carries the first start of every group of `TailleGroupe` entries as a small index.
+// A check is three binary searches (the large array's through its index, so that it reads a few cache
+// lines of it), a record a short move plus, now and then, a merge: a long session costs little more
+// per block than a short one. Bound: at most `LimiteIntervalles` ranges per key (about 25 MB at the
+// default); once a key reaches it, every further block under that key is refused, so a session that
+// long must authenticate again to get a new key.
 //
 // Threads: one connection's object, used on the main thread.
 #pragma once
@@ -63,15 +66,32 @@ class TSuiviCompteurs {
   struct TIntervallesCle {
     TypeCleAes Cle;
     std::vector<TIntervalle> Anciens;  // sorted
-    std::vector<TIntervalle> Recents;  // sorted, at most TailleRecents
-    size_t Taille() const { return Anciens.size() + Recents.size(); }
+    std::vector<Nombre> IndexAnciens;  // the start of Anciens[k * TailleGroupe] for each k
+    std::vector<TIntervalle> Moyens;   // sorted, fewer than TailleMoyens
+    std::vector<TIntervalle> Recents;  // sorted, fewer than TailleRecents
+    size_t Taille() const { return Anciens.size() + Moyens.size() + Recents.size(); }
   };
-  static constexpr size_t TailleRecents = 1024;
+  static constexpr size_t TailleRecents = 64;
+  static constexpr size_t TailleMoyens = 4096;
+  static constexpr size_t TailleGroupe = 32;
+  // One range, or two where it wraps at 2^128: {start, length} each.
+  struct TMorceaux {
+    std::array<std::pair<Nombre, Nombre>, 2> Morceau;
+    size_t Compte = 0;
+    const std::pair<Nombre, Nombre>* begin() const { return Morceau.data(); }
+    const std::pair<Nombre, Nombre>* end() const { return Morceau.data() + Compte; }
+  };
 
   static Nombre EnNombre(const TypeBlocCompteur& ABloc);
-  // The one or two ranges (a range that wraps is cut at 2^128).
-  static std::vector<std::pair<Nombre, Nombre>> Morceaux(Nombre ADebut, uint64_t ANombre);
-  static bool ChevaucheMorceau(const std::vector<TIntervalle>& AIntervalles, Nombre ADebut, Nombre ALongueur);
+  static TMorceaux Morceaux(Nombre ADebut, uint64_t ANombre);
+  // Whether [ADebut, ADebut + ALongueur) meets a range of AIntervalles (sorted), knowing that the first
+  // range starting after ADebut lies in [APremier, ADernier] (indexes).
+  static bool ChevaucheMorceau(const std::vector<TIntervalle>& AIntervalles, size_t APremier, size_t ADernier,
+                               Nombre ADebut, Nombre ALongueur);
+  static bool ChevaucheMorceau(const TIntervallesCle& ACle, Nombre ADebut, Nombre ALongueur);
+  // Merges ASource (sorted) into ADestination (sorted), whose room grows up to about ALimite entries;
+  // ASource is emptied.
+  static void Fusionner(std::vector<TIntervalle>& ADestination, std::vector<TIntervalle>& ASource, size_t ALimite);
   const TIntervallesCle* Trouver(const TypeCleAes& ACle) const;
 
   size_t FLimite;

@@ -61,6 +61,32 @@ TEST(SuiviCompteurs, RangesStaySeenAfterTheRecentOnesAreMerged) {
   EXPECT_FALSE(s.Chevauche(Cle1, Bloc(1, 3000), 1));
 }
 
+// 9001 ranges of 3 counters, 10 apart, recorded out of order: they go through every level of the
+// record (recent, middle, large with its index), and every range is found by its neighbours' gaps.
+TEST(SuiviCompteurs, RangesAreSeenExactlyThroughEveryLevel) {
+  TSuiviCompteurs s;
+  constexpr uint64_t N = 9001;
+  auto debut = [](uint64_t i) { return 100 + 10 * i; };
+  for (uint64_t j = 0; j < N; ++j) ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, debut(j * 7919 % N)), 3)) << j;
+  EXPECT_EQ(s.NombreIntervalles(Cle1), N);
+  struct Cas {
+    int64_t Decalage;
+    uint64_t Nombre;
+    bool Chevauche;
+  };
+  const Cas cas[] = {{0, 1, true},   {2, 1, true},  {3, 7, false}, {3, 8, true},
+                     {-7, 7, false}, {-7, 8, true}, {-1, 20, true}};
+  for (uint64_t i = 0; i < N; ++i)
+    for (const Cas& c : cas) {
+      // Past the last range nothing follows.
+      const bool attendu = c.Chevauche && !(i + 1 == N && c.Decalage == 3);
+      ASSERT_EQ(s.Chevauche(Cle1, Bloc(0, debut(i) + c.Decalage), c.Nombre), attendu)
+          << i << " " << c.Decalage << "+" << c.Nombre;
+    }
+  EXPECT_FALSE(s.Enregistrer(Cle1, Bloc(0, debut(4500) + 2), 1));
+  EXPECT_TRUE(s.Enregistrer(Cle1, Bloc(0, debut(4500) + 3), 7));
+}
+
 TEST(SuiviCompteurs, AKeyAtItsBoundRefusesAndTwoKeysAreKept) {
   TSuiviCompteurs s(3);
   for (uint64_t i = 0; i < 3; ++i) ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, i * 10), 1));
