@@ -81,6 +81,7 @@ bool TSuiviCompteurs::Chevauche(const TypeCleAes& ACle, const TypeBlocCompteur& 
   if (!cle || ANombreBlocs == 0) return false;
   for (const auto& [debut, longueur] : Morceaux(EnNombre(AVecteur), ANombreBlocs))
     if (ChevaucheMorceau(*cle, debut, longueur)) return true;
+  FDernierLibre = {ACle, AVecteur, ANombreBlocs};
   return false;
 }
 
@@ -95,7 +96,11 @@ size_t TSuiviCompteurs::NombreIntervalles(const TypeCleAes& ACle) const {
 }
 
 bool TSuiviCompteurs::Enregistrer(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur, uint64_t ANombreBlocs) {
-  if (ANombreBlocs == 0 || Plein(ACle) || Chevauche(ACle, AVecteur, ANombreBlocs)) return false;
+  if (ANombreBlocs == 0 || Plein(ACle)) return false;
+  const bool verifie =
+      FDernierLibre.Nombre == ANombreBlocs && FDernierLibre.Cle == ACle && FDernierLibre.Vecteur == AVecteur;
+  if (!verifie && Chevauche(ACle, AVecteur, ANombreBlocs)) return false;
+  FDernierLibre.Nombre = 0;
   // The key's ranges move to the front (most recently used); a new key may push out the oldest.
   auto it = std::find_if(FCles.begin(), FCles.end(), [&](const TIntervallesCle& c) { return c.Cle == ACle; });
   if (it == FCles.end()) {

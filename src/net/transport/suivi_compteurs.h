@@ -48,7 +48,10 @@ class TSuiviCompteurs {
   bool Enregistrer(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur, uint64_t ANombreBlocs);
   // Whether a range of that key may still be recorded.
   bool Plein(const TypeCleAes& ACle) const;
-  void Vider() { FCles.clear(); }
+  void Vider() {
+    FCles.clear();
+    FDernierLibre.Nombre = 0;
+  }
 
   // The ranges recorded under the key.
   size_t NombreIntervalles(const TypeCleAes& ACle) const;
@@ -97,6 +100,14 @@ class TSuiviCompteurs {
   size_t FLimite;
   // Most recently used first.
   std::vector<TIntervallesCle> FCles;
+  // The last range `Chevauche` found free, until anything is recorded: a receiver checks a block before
+  // deciphering it and records it after, and the record need not search again.
+  struct TDernierLibre {
+    TypeCleAes Cle{};
+    TypeBlocCompteur Vecteur{};
+    uint64_t Nombre = 0;  // 0: none
+  };
+  mutable TDernierLibre FDernierLibre;
 };
 
 }  // namespace nv

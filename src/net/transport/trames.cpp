@@ -17,6 +17,7 @@ namespace {
 // The least room given to the inflater after the header; it doubles up to what the header allows.
 constexpr size_t TailleInitialeDecompression = 64 * 1024;
 
+// One inflate state per thread, reset for each frame or stream (its window stays allocated).
 struct TInflateur {
   z_stream Z{};
   bool Ouvert = false;
@@ -24,6 +25,25 @@ struct TInflateur {
     if (Ouvert) inflateEnd(&Z);
   }
 };
+thread_local TInflateur GInflateur;
+
+// The thread's inflate state, ready for a new zlib stream from ASource; Z_OK, or zlib's code.
+int PreparerInflateur(TInflateur*& AInflateur, const void* ASource, size_t ATaille) {
+  TInflateur& inf = GInflateur;
+  AInflateur = &inf;
+  int code = Z_OK;
+  if (!inf.Ouvert) {
+    inf.Z = z_stream{};
+    code = inflateInit(&inf.Z);
+    if (code != Z_OK) return code;
+    inf.Ouvert = true;
+  } else if ((code = inflateReset(&inf.Z)) != Z_OK) {
+    return code;
+  }
+  inf.Z.next_in = static_cast<Bytef*>(const_cast<void*>(ASource));
+  inf.Z.avail_in = static_cast<uInt>(ATaille);
+  return Z_OK;
+}
 
 // One deflate state per thread, reset for each frame or stream: the bytes are those of `compress2` at the
 // default level (same window, memory level and strategy), without setting up and clearing the state's
@@ -106,13 +126,11 @@ TypeResultatDecompression DecompresserCharge(const uint8_t* ACompresse, size_t A
   using R = TypeResultatDecompression;
   ACharge.clear();
   if (AProduits) *AProduits = 0;
-  TInflateur inf;
-  inf.Z.next_in = const_cast<Bytef*>(ACompresse);
-  inf.Z.avail_in = static_cast<uInt>(ATaille);
-  const int init = inflateInit(&inf.Z);
+  TInflateur* inflateur = nullptr;
+  const int init = PreparerInflateur(inflateur, ACompresse, ATaille);
   if (init == Z_MEM_ERROR) throw std::bad_alloc();
   if (init != Z_OK) return R::Corrompue;
-  inf.Ouvert = true;
+  TInflateur& inf = *inflateur;
 
   // The header first; then room for what the stream may reasonably give (a few times its size),
   // doubling up to one byte beyond what the header announces, so that a longer stream is seen after
@@ -185,11 +203,9 @@ bool CompresserFlux(std::string_view AContenu, std::string& ACompresse) {
 bool DecompresserFlux(std::string_view ACompresse, std::string& AContenu, size_t ATailleMax) {
   AContenu.clear();
   if (ACompresse.size() > TailleMaxFluxCompresse) return false;
-  TInflateur inf;
-  if (inflateInit(&inf.Z) != Z_OK) return false;
-  inf.Ouvert = true;
-  inf.Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(ACompresse.data()));
-  inf.Z.avail_in = static_cast<uInt>(ACompresse.size());
+  TInflateur* inflateur = nullptr;
+  if (PreparerInflateur(inflateur, ACompresse.data(), ACompresse.size()) != Z_OK) return false;
+  TInflateur& inf = *inflateur;
   char tampon[64 * 1024];
   int etat = Z_OK;
   while (etat == Z_OK) {

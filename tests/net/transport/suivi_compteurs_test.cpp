@@ -87,6 +87,21 @@ TEST(SuiviCompteurs, RangesAreSeenExactlyThroughEveryLevel) {
   EXPECT_TRUE(s.Enregistrer(Cle1, Bloc(0, debut(4500) + 3), 7));
 }
 
+// A range found free is recorded without a second search only while nothing else was recorded.
+TEST(SuiviCompteurs, ARangeFoundFreeIsCheckedAgainOnceAnotherIsRecorded) {
+  TSuiviCompteurs s;
+  ASSERT_FALSE(s.Chevauche(Cle1, Bloc(0, 100), 10));
+  ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, 105), 10));
+  EXPECT_FALSE(s.Enregistrer(Cle1, Bloc(0, 100), 10));
+  ASSERT_FALSE(s.Chevauche(Cle1, Bloc(0, 200), 10));
+  s.Vider();
+  ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, 205), 1));
+  EXPECT_FALSE(s.Enregistrer(Cle1, Bloc(0, 200), 10));
+  ASSERT_FALSE(s.Chevauche(Cle1, Bloc(0, 300), 10));
+  EXPECT_TRUE(s.Enregistrer(Cle1, Bloc(0, 300), 10));
+  EXPECT_FALSE(s.Enregistrer(Cle1, Bloc(0, 300), 10));
+}
+
 TEST(SuiviCompteurs, AKeyAtItsBoundRefusesAndTwoKeysAreKept) {
   TSuiviCompteurs s(3);
   for (uint64_t i = 0; i < 3; ++i) ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(0, i * 10), 1));

@@ -79,5 +79,30 @@ TEST(FluxCompresses, UnFluxQuiNeTientPasNeDonneRien) {
   EXPECT_EQ(deplie.size(), 1000u);
 }
 
+// The inflate state is kept from one use to the next: a frame or a stream cut short, corrupt or over its
+// limit leaves nothing behind for the next one.
+TEST(FluxCompresses, UnDepliageInterrompuNeGeneNiLaTrameNiLeFluxSuivants) {
+  const std::string charge = ConstruireChargeOrdre(TypeInfosEchange{7, GE_Unique}, 42, "donnees de l'ordre", 18, 0);
+  std::string trame, flux;
+  ASSERT_TRUE(ConstruireTrameCompressee(charge, trame));
+  const std::string compresse = trame.substr(TailleEnteteTrame);
+  ASSERT_TRUE(CompresserFlux(std::string(5000, 'f'), flux));
+  const auto deplierTrame = [](const std::string& ACompresse, std::string& ACharge) {
+    return DecompresserCharge(reinterpret_cast<const uint8_t*>(ACompresse.data()), ACompresse.size(), ACharge);
+  };
+  const std::string interruptions[] = {compresse.substr(0, compresse.size() / 2), "pas zlib", flux.substr(0, 20)};
+  for (const std::string& coupe : interruptions) {
+    SCOPED_TRACE(coupe.size());
+    std::string sortie;
+    EXPECT_NE(deplierTrame(coupe, sortie), TypeResultatDecompression::Ok);
+    EXPECT_FALSE(DecompresserFlux(coupe, sortie));
+    EXPECT_FALSE(DecompresserFlux(flux, sortie, 4999));
+    ASSERT_EQ(deplierTrame(compresse, sortie), TypeResultatDecompression::Ok);
+    EXPECT_TRUE(sortie == charge);
+    ASSERT_TRUE(DecompresserFlux(flux, sortie));
+    EXPECT_TRUE(sortie == std::string(5000, 'f'));
+  }
+}
+
 }  // namespace
 }  // namespace nv::test
