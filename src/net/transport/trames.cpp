@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -57,6 +58,19 @@ struct TDeflateur {
 };
 thread_local TDeflateur GDeflateur;
 
+// The last few small payloads this thread compressed into frames, with their compressed bytes: orders
+// without data (the request signals, around every request, to every logged-in client) come again and
+// again, and the same bytes compress to the same bytes.
+constexpr size_t TailleMaxChargeRetenue = 64;
+struct TCompressionsRetenues {
+  struct TEntree {
+    std::string Charge, Compresse;  // Compresse empty: no entry
+  };
+  std::array<TEntree, 4> Entrees;
+  size_t Prochaine = 0;
+};
+thread_local TCompressionsRetenues GCompressionsRetenues;
+
 // Compresses ASource into ADestination (room for compressBound(ATaille) bytes); ATailleProduite is
 // given that room and receives the compressed size. Z_OK when done, zlib's code otherwise.
 int Compresser(Bytef* ADestination, uLongf& ATailleProduite, const Bytef* ASource, uLong ATaille) {
@@ -105,6 +119,22 @@ std::string ConstruireChargeOrdre(const TypeInfosEchange& AInfosEchange, uint32_
 }
 
 bool ConstruireTrameCompressee(std::string_view ACharge, std::string& ATrame) {
+  const auto entete = [&ATrame](size_t ATaille) {
+    auto* p = reinterpret_cast<uint8_t*>(ATrame.data());
+    p[OffsetMarqueurTrame] = MarqueurTrame;
+    p[OffsetModeTrame] = ModeTrameCompressee;
+    EcrirePetitBoutiste(p + OffsetLongueurTrame, static_cast<int32_t>(ATaille));
+  };
+  TCompressionsRetenues& retenues = GCompressionsRetenues;
+  const bool petite = ACharge.size() <= TailleMaxChargeRetenue;
+  if (petite)
+    for (const TCompressionsRetenues::TEntree& e : retenues.Entrees)
+      if (!e.Compresse.empty() && e.Charge == ACharge) {
+        ATrame.resize(TailleEnteteTrame + e.Compresse.size());
+        std::memcpy(ATrame.data() + TailleEnteteTrame, e.Compresse.data(), e.Compresse.size());
+        entete(e.Compresse.size());
+        return true;
+      }
   uLongf taille = compressBound(static_cast<uLong>(ACharge.size()));
   ATrame.resize(TailleEnteteTrame + taille);
   auto* p = reinterpret_cast<uint8_t*>(ATrame.data());
@@ -115,9 +145,13 @@ bool ConstruireTrameCompressee(std::string_view ACharge, std::string& ATrame) {
     return false;
   }
   ATrame.resize(TailleEnteteTrame + taille);
-  p[OffsetMarqueurTrame] = MarqueurTrame;
-  p[OffsetModeTrame] = ModeTrameCompressee;
-  EcrirePetitBoutiste(p + OffsetLongueurTrame, static_cast<int32_t>(taille));
+  entete(taille);
+  if (petite) {
+    TCompressionsRetenues::TEntree& e = retenues.Entrees[retenues.Prochaine];
+    retenues.Prochaine = (retenues.Prochaine + 1) % retenues.Entrees.size();
+    e.Charge.assign(ACharge);
+    e.Compresse.assign(ATrame, TailleEnteteTrame);
+  }
   return true;
 }
 

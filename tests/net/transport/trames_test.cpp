@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <string>
+#include <vector>
 
 namespace nv::test {
 namespace {
@@ -22,12 +23,21 @@ TEST(FluxCompresses, UnFluxEntierRevientTelQuel) {
 
 // The compressor's state is kept from one use to the next: each result is still, byte for byte, what a
 // one-off compression at the default level gives (peers and stored streams see the same bytes), whatever
-// came before it, a frame or a stream.
+// came before it, a frame or a stream, and whether a small payload's compression was kept or not.
 TEST(FluxCompresses, MemesOctetsQuUneCompressionIsoleeQuelQueSoitLOrdre) {
   std::string pseudoAleatoire(70000, '\0');
   uint32_t x = 12345;
   for (char& c : pseudoAleatoire) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
-  const std::string contenus[] = {std::string(), "a", std::string(300000, 'x'), pseudoAleatoire, "ordre court"};
+  // Small payloads, more of them than the thread keeps, and one byte over what it keeps.
+  std::vector<std::string> contenus = {std::string(),
+                                       "a",
+                                       std::string(300000, 'x'),
+                                       pseudoAleatoire,
+                                       "ordre court",
+                                       std::string(64, 's'),
+                                       std::string(65, 's'),
+                                       std::string("\1\0\x17", 3)};
+  for (char c = '0'; c < '6'; ++c) contenus.push_back(std::string(16, '\0') + c);
   const auto isolee = [](const std::string& AContenu) {
     uLongf taille = compressBound(static_cast<uLong>(AContenu.size()));
     std::string r(taille, '\0');
@@ -37,7 +47,7 @@ TEST(FluxCompresses, MemesOctetsQuUneCompressionIsoleeQuelQueSoitLOrdre) {
     r.resize(taille);
     return r;
   };
-  for (int tour = 0; tour < 2; ++tour) {
+  for (int tour = 0; tour < 3; ++tour) {
     for (const std::string& contenu : contenus) {
       SCOPED_TRACE(contenu.size());
       std::string flux, trame;
