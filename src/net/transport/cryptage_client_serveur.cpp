@@ -31,6 +31,10 @@ struct CleEffacee {
   ~CleEffacee() { OPENSSL_cleanse(Cle.data(), Cle.size()); }
 };
 
+void EcrireGrandBoutiste64(uint8_t* ADestination, uint64_t AValeur) {
+  for (int i = 7; i >= 0; --i, AValeur >>= 8) ADestination[i] = static_cast<uint8_t>(AValeur);
+}
+
 uint64_t NombreBlocs(uint64_t AOctets) { return (AOctets + TailleBlocAes - 1) / TailleBlocAes; }
 
 // Enciphers ANombre bytes with a context set up for counter mode, the counter running on.
@@ -91,11 +95,11 @@ void OctetsAleatoires(uint8_t* AOctets, size_t ANombre) {
 }
 
 // The algorithms fetched once and the contexts kept by an instance, with the key whose schedule the
-// cipher context holds.
+// cipher context holds (AES-128 on single blocks: the counter mode is made around it).
 struct TClassCryptageClientServeur::TContextesOpenSsl {
   EVP_MD* Md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
   EVP_MD_CTX* Digest = EVP_MD_CTX_new();
-  EVP_CIPHER* Aes = EVP_CIPHER_fetch(nullptr, "AES-128-CTR", nullptr);
+  EVP_CIPHER* Aes = EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr);
   EVP_CIPHER_CTX* Chiffre = EVP_CIPHER_CTX_new();
   TypeCleAes Cle{};
   bool CleChargee = false;
@@ -157,15 +161,47 @@ bool TClassCryptageClientServeur::ChiffrerCtr(const TypeCleAes& ACle, const Type
   if (!FContextes) FContextes = std::make_unique<TContextesOpenSsl>();
   TContextesOpenSsl& c = *FContextes;
   if (!c.Aes || !c.Chiffre) return false;
-  // The same key keeps its schedule: only the counter block is set.
-  const bool memeCle = c.CleChargee && CRYPTO_memcmp(c.Cle.data(), ACle.data(), c.Cle.size()) == 0;
-  c.CleChargee = false;
-  if (EVP_EncryptInit_ex2(c.Chiffre, memeCle ? nullptr : c.Aes, memeCle ? nullptr : ACle.data(), AVecteur.data(),
-                          nullptr) != 1)
-    return false;
-  c.Cle = ACle;
-  c.CleChargee = true;
-  return ContinuerCtr(c.Chiffre, AEntree, ASortie, ANombre);
+  // The key schedule is made when the key changes; the block cipher keeps no other state between calls.
+  if (!c.CleChargee || CRYPTO_memcmp(c.Cle.data(), ACle.data(), c.Cle.size()) != 0) {
+    c.CleChargee = false;
+    if (EVP_EncryptInit_ex2(c.Chiffre, c.Aes, ACle.data(), nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(c.Chiffre, 0) != 1)
+      return false;
+    c.Cle = ACle;
+    c.CleChargee = true;
+  }
+  // Counter mode: the counter blocks (a 128-bit big-endian number from the IV, wrapping at 2^128) are
+  // enciphered a piece at a time and combined with the input.
+  constexpr size_t BlocsParMorceau = 64;
+  std::array<uint8_t, BlocsParMorceau * TailleBlocAes> compteurs, flux;
+  uint64_t haut = 0, bas = 0;
+  for (int i = 0; i < 8; ++i) {
+    haut = (haut << 8) | AVecteur[static_cast<size_t>(i)];
+    bas = (bas << 8) | AVecteur[static_cast<size_t>(i) + 8];
+  }
+  bool ok = true;
+  size_t utilises = 0;  // bytes of key stream to wipe
+  while (ok && ANombre > 0) {
+    const size_t n = std::min(ANombre, flux.size());
+    const size_t blocs = (n + TailleBlocAes - 1) / TailleBlocAes;
+    utilises = std::max(utilises, blocs * TailleBlocAes);
+    for (size_t b = 0; b < blocs; ++b) {
+      EcrireGrandBoutiste64(compteurs.data() + b * TailleBlocAes, haut);
+      EcrireGrandBoutiste64(compteurs.data() + b * TailleBlocAes + 8, bas);
+      if (++bas == 0) ++haut;
+    }
+    int ecrits = 0;
+    ok = EVP_EncryptUpdate(c.Chiffre, flux.data(), &ecrits, compteurs.data(),
+                           static_cast<int>(blocs * TailleBlocAes)) == 1 &&
+         static_cast<size_t>(ecrits) == blocs * TailleBlocAes;
+    if (ok)
+      for (size_t i = 0; i < n; ++i) ASortie[i] = static_cast<uint8_t>(AEntree[i] ^ flux[i]);
+    AEntree += n;
+    ASortie += n;
+    ANombre -= n;
+  }
+  OPENSSL_cleanse(flux.data(), utilises);
+  return ok;
 }
 
 const TypeCleAes& TClassCryptageClientServeur::CleAes() {

@@ -160,6 +160,39 @@ TEST(CryptageClientServeur, OneInstanceAcrossKeysAndVectorsGivesTheBlocksOfNewIn
   }
 }
 
+// The payload of a block is the AES-128-CTR stream from its IV, whatever the length: across the 64-bit
+// carry, the 2^128 wrap, and payloads of many blocks.
+TEST(CryptageClientServeur, ThePayloadIsTheCounterModeStreamAcrossCarriesAndLongPayloads) {
+  struct Cas {
+    std::string Vecteur;
+    size_t Taille;
+  };
+  const Cas cas[] = {
+      {"fffffffffffffffffffffffffffffffe", 40},   {"0000000000000000fffffffffffffff0", 3000},
+      {"ffffffffffffffffffffffffffffffc0", 1100}, {"00000000000000000000000000000000", 1023},
+      {"0123456789abcdef0123456789abcdef", 1024}, {"0123456789abcdef0123456789abcdef", 0},
+  };
+  const TypeCleAes cle = CleAesDeTexte("clé");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Vecteur + " " + std::to_string(c.Taille));
+    auto crypteur = Crypteur();
+    int appel = 0;
+    crypteur->SetSourceAleatoire([&](uint8_t* o, size_t n) {
+      const std::string octets = appel++ == 0 ? std::string(n, '\x5a') : H(c.Vecteur);
+      std::memcpy(o, octets.data(), n);
+    });
+    std::string clair(c.Taille, '\0'), bloc;
+    for (size_t i = 0; i < clair.size(); ++i) clair[i] = static_cast<char>(i * 7 + 3);
+    ASSERT_TRUE(crypteur->Crypter(clair, bloc));
+    ASSERT_EQ(bloc.substr(0, 16), H(c.Vecteur));
+    const std::string charge = bloc.substr(TailleEnteteBloc);
+    std::string attendu(charge.size(), '\0');
+    ASSERT_TRUE(ChiffrerAesCtr(cle, Tableau<16>(H(c.Vecteur)), reinterpret_cast<const uint8_t*>(charge.data()),
+                               reinterpret_cast<uint8_t*>(attendu.data()), charge.size()));
+    EXPECT_EQ(Hex(attendu), Hex(clair + std::string(charge.size() - clair.size(), '\x5a')));
+  }
+}
+
 TEST(CryptageClientServeur, ForeignAndDamagedBlocksAreRefused) {
   std::string bloc, clair;
   ASSERT_TRUE(Crypteur()->Crypter("ordre de trente-deux octets !!!!", bloc));
