@@ -58,10 +58,11 @@ struct TDeflateur {
 };
 thread_local TDeflateur GDeflateur;
 
-// The last few small payloads this thread compressed into frames, with their compressed bytes: orders
-// without data (the request signals, around every request, to every logged-in client) come again and
-// again, and the same bytes compress to the same bytes.
-constexpr size_t TailleMaxChargeRetenue = 64;
+// The last few orders without data this thread compressed into frames, with their compressed bytes:
+// those orders (the request signals, around every request, to every logged-in client) come again and
+// again, and the same bytes compress to the same bytes. Only payloads no longer than an order header are
+// kept: they carry a code and an addressing, never data.
+constexpr size_t TailleMaxChargeRetenue = TailleEnteteOrdre;
 struct TCompressionsRetenues {
   struct TEntree {
     std::string Charge, Compresse;  // Compresse empty: no entry

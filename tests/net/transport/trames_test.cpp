@@ -28,16 +28,16 @@ TEST(FluxCompresses, MemesOctetsQuUneCompressionIsoleeQuelQueSoitLOrdre) {
   std::string pseudoAleatoire(70000, '\0');
   uint32_t x = 12345;
   for (char& c : pseudoAleatoire) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
-  // Small payloads, more of them than the thread keeps, and one byte over what it keeps.
+  // Orders without data, more of them than the thread keeps, and one byte over what it keeps.
   std::vector<std::string> contenus = {std::string(),
                                        "a",
                                        std::string(300000, 'x'),
                                        pseudoAleatoire,
                                        "ordre court",
-                                       std::string(64, 's'),
-                                       std::string(65, 's'),
+                                       std::string(TailleEnteteOrdre, 's'),
+                                       std::string(TailleEnteteOrdre + 1, 's'),
                                        std::string("\1\0\x17", 3)};
-  for (char c = '0'; c < '6'; ++c) contenus.push_back(std::string(16, '\0') + c);
+  for (char c = '0'; c < '6'; ++c) contenus.push_back(std::string(TailleEnteteOrdre - 1, '\0') + c);
   const auto isolee = [](const std::string& AContenu) {
     uLongf taille = compressBound(static_cast<uLong>(AContenu.size()));
     std::string r(taille, '\0');
