@@ -392,7 +392,9 @@ uint32_t TIndexComparaison_::HookAvantCreationsEnSerie(uint32_t, std::span<void*
   if (!FPrefixe.Defini()) return 0;
   PlacerSiNecessaire();
   const std::span<const uint32_t> prefixes = FPrefixes.Valeurs();
-  FPrefixesSerie.clear();
+  // Room for every image at once; what the series did not take is cut off at the end.
+  FPrefixesSerie.resize(AContenus.size());
+  size_t images = 0;
   bool premier = prefixes.empty();
   uint32_t precedent = premier ? 0 : prefixes.back();
   for (void* contenu : AContenus) {
@@ -401,9 +403,10 @@ uint32_t TIndexComparaison_::HookAvantCreationsEnSerie(uint32_t, std::span<void*
     if (!premier && image <= precedent) break;
     premier = false;
     precedent = image;
-    FPrefixesSerie.push_back(image);
+    FPrefixesSerie[images++] = image;
   }
-  return static_cast<uint32_t>(FPrefixesSerie.size());
+  FPrefixesSerie.resize(images);
+  return static_cast<uint32_t>(images);
 }
 
 void TIndexComparaison_::HookApresCreationsEnSerie(uint32_t APremierNumero, uint32_t ANombre) {

@@ -19,6 +19,7 @@
 #include "kernel/internal/net_donnees_outils.h"
 #include "kernel/net_fichier.h"
 #include "kernel/notificateur_reseau.h"
+#include "kernel/remplissage_lots.h"
 #include "kernel/xi_client_serveur.h"
 
 namespace nv {
@@ -231,6 +232,8 @@ void TNetXi::NetDetruireArticle(uint32_t ANumero) {
 }
 
 bool TNetXi::EstNetArticleVide(TOctetsNetArticle ANetArticle) {
+  // A stored article almost never starts with 0xFF: most answers come from the first byte.
+  if (!ANetArticle.empty() && ANetArticle.front() != 0xFF) return false;
   return std::all_of(ANetArticle.begin(), ANetArticle.end(), [](uint8_t o) { return o == 0xFF; });
 }
 
@@ -455,7 +458,7 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
   TBinaryFormatter* concret = FormatterConcret(AFormatter);
   TStream* flux = AGestionCle ? AFormatter->GetStream() : nullptr;
 
-  class TSerie final : public TRemplissageSerie {
+  class TSerie final : public TRemplissageParLots {
    public:
     TSerie(TNetXi& ATable, IFormatter* AFormatter, TBinaryFormatter* AConcret, TStream* AFlux,
            std::array<TArticleLu, TailleSerie>& ALus, decltype(enteteConversion)& AEnteteConversion)
@@ -476,6 +479,32 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
       } else if (!lu.Net.data()) {
         return false;  // an article never written
       }
+      return Convertir(lu, AContenu);
+    }
+    // The written articles whose record is whole in the block, one after the other, as Remplir reads
+    // them there (Continuer stays true for them).
+    int32_t RemplirLot(int32_t ARang, void* const* AContenus, int32_t ANombre, bool* ARemplis,
+                       int32_t& AFaits) override {
+      AFaits = 0;
+      if (!Bloc) return 0;
+      const int64_t pas = (Canary ? 4 : 0) + int64_t{Taille};
+      FinSerie = false;
+      for (; AFaits < ANombre; ++AFaits) {
+        if (FinBloc - Lus_ < pas || (Canary && LirePetitBoutiste<uint32_t>(Bloc + Lus_) != CanaryArticleEcrit)) break;
+        const int32_t rang = ARang + AFaits;
+        TArticleLu& lu = Lus[static_cast<size_t>(rang)];
+        lu.Position = Debut >= 0 ? Debut + Lus_ : -1;
+        lu.Contenu = nullptr;
+        Dernier = rang;
+        if (Canary) Lus_ += 4;
+        lu.Net = {Bloc + Lus_, static_cast<size_t>(Taille)};
+        Lus_ += Taille;
+        ARemplis[AFaits] = Convertir(lu, AContenus[AFaits]);
+      }
+      return AFaits;
+    }
+    // The article's record from its stored bytes (false: an empty slot, or the article is dropped).
+    bool Convertir(TArticleLu& lu, void* AContenu) {
       if (T.EstNetArticleVide(lu.Net)) return false;
       lu.Contenu = AContenu;
       try {

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <memory>
 #include <random>
 #include <set>
 #include <utility>
 
 #include "core/chaines.h"
 #include "kernel/index_xi.h"
+#include "kernel/remplissage_lots.h"
 
 namespace nv {
 
@@ -472,20 +474,28 @@ void TXi::PlacerSerie(TArticleXi_* const* AArticles, uint32_t ANombre) {
 int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANombre, uint32_t* ANumeros) {
   // The filled articles wait here, with their ranks, until the series ends; whatever is not placed
   // goes back to the allocator.
+  // Room for every rank of the series at once (an article at most per rank): the first Nombre wait.
   struct TEnAttente {
     TAllocateurArticlesXi& Allocateur;
-    std::vector<TArticleXi_*> Articles;
-    std::vector<void*> Contenus;
-    std::vector<int32_t> Rangs;
+    std::unique_ptr<TArticleXi_*[]> Articles;
+    std::unique_ptr<void*[]> Contenus;
+    std::unique_ptr<int32_t[]> Rangs;
+    size_t Nombre = 0;
     size_t Places = 0;
     ~TEnAttente() {
-      for (size_t i = Places; i < Articles.size(); ++i) Allocateur.DetruireObjet(Articles[i]);
+      for (size_t i = Places; i < Nombre; ++i) Allocateur.DetruireObjet(Articles[i]);
     }
-  } attente{*FAllocateurArticles, {}, {}, {}};
+    void Ajouter(TArticleXi_* AArticle, void* AContenu, int32_t ARang) {
+      Articles[Nombre] = AArticle;
+      Contenus[Nombre] = AContenu;
+      Rangs[Nombre] = ARang;
+      ++Nombre;
+    }
+  };
   const auto taille = static_cast<size_t>(std::max(ANombre, 0));
-  attente.Articles.reserve(taille);
-  attente.Contenus.reserve(taille);
-  attente.Rangs.reserve(taille);
+  TEnAttente attente{*FAllocateurArticles, std::make_unique_for_overwrite<TArticleXi_*[]>(taille),
+                     std::make_unique_for_overwrite<void*[]>(taille),
+                     std::make_unique_for_overwrite<int32_t[]>(taille)};
 
   // One refusal goes to the filler with the article's rank.
   class TRefus final : public TRemplissageArticle {
@@ -500,7 +510,7 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
   };
 
   const auto placer = [&] {
-    const size_t n = attente.Articles.size();
+    const size_t n = attente.Nombre;
     while (attente.Places < n) {
       const size_t i = attente.Places;
       uint32_t pris = 0;
@@ -508,8 +518,8 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
         const uint32_t premier = FNombreArticles + 1;
         pris = static_cast<uint32_t>(n - i);
         for (THookXi* hook : TParcoursHooks(*this)) {
-          pris = std::min(pris, hook->HookAvantCreationsEnSerie(
-                                    premier, std::span<void* const>(attente.Contenus.data() + i, pris)));
+          pris = std::min(
+              pris, hook->HookAvantCreationsEnSerie(premier, std::span<void* const>(attente.Contenus.get() + i, pris)));
           if (pris == 0) break;
         }
       } else if (FTableauTrous.Count() == 0) {
@@ -517,7 +527,7 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
       }
       if (pris > 0) {
         FIndexErreur = nullptr;
-        PlacerSerie(attente.Articles.data() + i, pris);
+        PlacerSerie(attente.Articles.get() + i, pris);
         for (uint32_t k = 0; k < pris; ++k) ANumeros[attente.Rangs[i + k]] = attente.Articles[i + k]->FNumero;
         attente.Places += pris;
       } else {
@@ -537,26 +547,65 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
     ~TLot() {
       for (int32_t i = Suivant; i < Nombre; ++i) Allocateur.DetruireObjet(Objets[static_cast<size_t>(i)]);
     }
-    TArticleXi_* Prendre(int32_t AReste) {
+    // The objects of the run not taken yet, a new run made when none is left (AReste: the articles
+    // still to come).
+    int32_t Disponibles(int32_t AReste) {
       if (Suivant == Nombre) {
         Suivant = 0;
         Nombre = 0;
         Nombre = Allocateur.AllouerObjets(std::min(AReste, TailleLotArticles), Objets.data());
       }
+      return Nombre - Suivant;
+    }
+    TArticleXi_* Prendre(int32_t AReste) {
+      Disponibles(AReste);
       return static_cast<TArticleXi_*>(Objets[static_cast<size_t>(Suivant++)]);
     }
   } lot{*FAllocateurArticles};
 
+  // A filler that takes runs of articles fills the objects of a run in one call; Remplir is asked
+  // only for the article where a run stopped.
+  auto* parLots = dynamic_cast<TRemplissageParLots*>(&ARemplissage);
+  std::array<void*, TailleLotArticles> contenusLot;
+  std::array<bool, TailleLotArticles> remplisLot;
   int32_t rang = 0;
+  // The first AFaits objects left in the run were done by RemplirLot: the filled ones wait for their
+  // numbers, the others go back.
+  const auto prendreLot = [&](int32_t AFaits) {
+    for (int32_t i = 0; i < AFaits; ++i) {
+      auto* article = static_cast<TArticleXi_*>(lot.Objets[static_cast<size_t>(lot.Suivant + i)]);
+      ANumeros[rang + i] = 0;
+      if (remplisLot[static_cast<size_t>(i)]) {
+        attente.Ajouter(article, contenusLot[static_cast<size_t>(i)], rang + i);
+      } else {
+        FAllocateurArticles->DetruireObjet(article);
+      }
+    }
+    lot.Suivant += AFaits;
+    rang += AFaits;
+  };
   try {
     while (rang < ANombre) {
+      if (parLots) {
+        const int32_t disponibles = lot.Disponibles(ANombre - rang);
+        for (int32_t i = 0; i < disponibles; ++i)
+          contenusLot[static_cast<size_t>(i)] =
+              AdresseContenu(static_cast<TArticleXi_*>(lot.Objets[static_cast<size_t>(lot.Suivant + i)]));
+        int32_t faits = 0;
+        try {
+          parLots->RemplirLot(rang, contenusLot.data(), disponibles, remplisLot.data(), faits);
+        } catch (...) {
+          prendreLot(faits);
+          throw;
+        }
+        prendreLot(faits);
+        if (faits == disponibles) continue;
+      }
       TGardeArticle garde{*FAllocateurArticles, lot.Prendre(ANombre - rang)};
       void* contenu = AdresseContenu(garde.Article);
       ANumeros[rang] = 0;
       if (ARemplissage.Remplir(rang, contenu)) {
-        attente.Articles.push_back(garde.Article);
-        attente.Contenus.push_back(contenu);
-        attente.Rangs.push_back(rang);
+        attente.Ajouter(garde.Article, contenu, rang);
         garde.Article = nullptr;
       }
       if (!ARemplissage.Continuer(rang++)) break;
