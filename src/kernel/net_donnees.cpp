@@ -487,19 +487,28 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
                        int32_t& AFaits) override {
       AFaits = 0;
       if (!Bloc) return 0;
-      const int64_t pas = (Canary ? 4 : 0) + int64_t{Taille};
+      // The block's bounds in registers; the position read (Lus_), the rank (Dernier) and AFaits
+      // follow each article, for an exception to leave them right.
+      const uint8_t* const bloc = Bloc;
+      const int64_t fin = FinBloc, debut = Debut;
+      const int64_t marqueur = Canary ? 4 : 0;
+      const int64_t pas = marqueur + Taille;
+      const auto taille = static_cast<size_t>(Taille);
+      TArticleLu* const lus = Lus.data() + ARang;
       FinSerie = false;
-      for (; AFaits < ANombre; ++AFaits) {
-        if (FinBloc - Lus_ < pas || (Canary && LirePetitBoutiste<uint32_t>(Bloc + Lus_) != CanaryArticleEcrit)) break;
-        const int32_t rang = ARang + AFaits;
-        TArticleLu& lu = Lus[static_cast<size_t>(rang)];
-        lu.Position = Debut >= 0 ? Debut + Lus_ : -1;
+      int64_t position = Lus_;
+      for (int32_t i = 0; i < ANombre; ++i) {
+        if (fin - position < pas || (marqueur && LirePetitBoutiste<uint32_t>(bloc + position) != CanaryArticleEcrit))
+          break;
+        TArticleLu& lu = lus[i];
+        lu.Position = debut >= 0 ? debut + position : -1;
         lu.Contenu = nullptr;
-        Dernier = rang;
-        if (Canary) Lus_ += 4;
-        lu.Net = {Bloc + Lus_, static_cast<size_t>(Taille)};
-        Lus_ += Taille;
-        ARemplis[AFaits] = Convertir(lu, AContenus[AFaits]);
+        lu.Net = {bloc + position + marqueur, taille};
+        position += pas;
+        Lus_ = position;
+        Dernier = ARang + i;
+        ARemplis[i] = Convertir(lu, AContenus[i]);
+        AFaits = i + 1;
       }
       return AFaits;
     }
