@@ -513,7 +513,7 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
       return AFaits;
     }
     // The article's record from its stored bytes (false: an empty slot, or the article is dropped).
-    bool Convertir(TArticleLu& lu, void* AContenu) {
+    [[gnu::always_inline]] bool Convertir(TArticleLu& lu, void* AContenu) {
       if (T.EstNetArticleVide(lu.Net)) return false;
       lu.Contenu = AContenu;
       try {
@@ -610,10 +610,13 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
 
   // The articles in the table get their after-load work, then every error goes out in article order.
   const auto terminer = [&](int32_t ARangs) {
+    TArticleLu* const articles = lus.data();
+    const uint32_t* const numerosLus = numeros.data();
+    IGestionCleEtrangereALaPosition* const gestionCle = AGestionCle;
     for (int32_t r = 0; r < ARangs; ++r) {
-      TArticleLu& lu = lus[static_cast<size_t>(r)];
-      if (const uint32_t numero = numeros[static_cast<size_t>(r)]) {
-        if (AGestionCle) AGestionCle->AjouterArticleALaPosition(this, numero, lu.Position);
+      TArticleLu& lu = articles[r];
+      if (const uint32_t numero = numerosLus[r]) {
+        if (gestionCle) gestionCle->AjouterArticleALaPosition(this, numero, lu.Position);
         try {
           IPtr<IErreur> apres = FaireApresChargementArticle(lu.Net.data(), numero, lu.Contenu);
           if (apres) AjouterSousErreur(apres, lu.Erreur, enteteConversion());
