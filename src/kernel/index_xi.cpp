@@ -4,6 +4,7 @@
 #include "kernel/index_xi.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/tri_fusion.h"
 
@@ -394,16 +395,33 @@ uint32_t TIndexComparaison_::HookAvantCreationsEnSerie(uint32_t, std::span<void*
   const std::span<const uint32_t> prefixes = FPrefixes.Valeurs();
   // Room for every image at once; what the series did not take is cut off at the end.
   FPrefixesSerie.resize(AContenus.size());
+  uint32_t* const sortie = FPrefixesSerie.data();
   size_t images = 0;
   bool premier = prefixes.empty();
   uint32_t precedent = premier ? 0 : prefixes.back();
-  for (void* contenu : AContenus) {
-    if (ModeDe(contenu) != modeUnique) break;
-    const uint32_t image = FPrefixe.Calculer(contenu);
-    if (!premier && image <= precedent) break;
-    premier = false;
-    precedent = image;
-    FPrefixesSerie[images++] = image;
+  const auto prendre = [&](auto AMode, auto AImage) {
+    for (void* contenu : AContenus) {
+      if (AMode(contenu) != modeUnique) break;
+      const uint32_t image = AImage(contenu);
+      if (!premier && image <= precedent) break;
+      premier = false;
+      precedent = image;
+      sortie[images++] = image;
+    }
+  };
+  // The usual case of a load (the ident index: every article unique, the image an unsigned 32-bit
+  // field) without the mode's and the image's general routines.
+  if (FModeUniforme == modeUnique && FPrefixe.FGenre == TypePrefixeCle::TypeGenre::pcU32 && !FPrefixe.FInverse) {
+    const int32_t offset = FPrefixe.FOffset;
+    prendre([](const void*) { return modeUnique; },
+            [offset](const void* AContenu) {
+              uint32_t image;
+              std::memcpy(&image, static_cast<const uint8_t*>(AContenu) + offset, sizeof image);
+              return image;
+            });
+  } else {
+    prendre([this](const void* AContenu) { return ModeDe(AContenu); },
+            [this](const void* AContenu) { return FPrefixe.Calculer(AContenu); });
   }
   FPrefixesSerie.resize(images);
   return static_cast<uint32_t>(images);

@@ -527,8 +527,11 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
       }
       if (pris > 0) {
         FIndexErreur = nullptr;
+        // PlacerSerie numbers the articles from the next number on, in turn.
+        const uint32_t premier = FNombreArticles + 1;
         PlacerSerie(attente.Articles.get() + i, pris);
-        for (uint32_t k = 0; k < pris; ++k) ANumeros[attente.Rangs[i + k]] = attente.Articles[i + k]->FNumero;
+        const int32_t* const rangs = attente.Rangs.get() + i;
+        for (uint32_t k = 0; k < pris; ++k) ANumeros[rangs[k]] = premier + k;
         attente.Places += pris;
       } else {
         TRefus refus(ARemplissage, attente.Rangs[i]);
@@ -572,15 +575,27 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
   // The first AFaits objects left in the run were done by RemplirLot: the filled ones wait for their
   // numbers, the others go back.
   const auto prendreLot = [&](int32_t AFaits) {
+    // The arrays in locals: the stores below cannot move them.
+    TObject* const* const objets = lot.Objets.data() + lot.Suivant;
+    TArticleXi_** const articles = attente.Articles.get();
+    void** const contenus = attente.Contenus.get();
+    int32_t* const rangs = attente.Rangs.get();
+    uint32_t* const numeros = ANumeros + rang;
+    size_t enAttente = attente.Nombre;
     for (int32_t i = 0; i < AFaits; ++i) {
-      auto* article = static_cast<TArticleXi_*>(lot.Objets[static_cast<size_t>(lot.Suivant + i)]);
-      ANumeros[rang + i] = 0;
+      auto* article = static_cast<TArticleXi_*>(objets[i]);
+      numeros[i] = 0;
       if (remplisLot[static_cast<size_t>(i)]) {
-        attente.Ajouter(article, contenusLot[static_cast<size_t>(i)], rang + i);
+        articles[enAttente] = article;
+        contenus[enAttente] = contenusLot[static_cast<size_t>(i)];
+        rangs[enAttente] = rang + i;
+        ++enAttente;
       } else {
+        attente.Nombre = enAttente;
         FAllocateurArticles->DetruireObjet(article);
       }
     }
+    attente.Nombre = enAttente;
     lot.Suivant += AFaits;
     rang += AFaits;
   };
