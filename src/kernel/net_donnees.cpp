@@ -483,8 +483,8 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     }
     // The written articles whose record is whole in the block, one after the other, as Remplir reads
     // them there (Continuer stays true for them).
-    int32_t RemplirLot(int32_t ARang, void* const* AContenus, int32_t ANombre, bool* ARemplis,
-                       int32_t& AFaits) override {
+    [[gnu::flatten]] int32_t RemplirLot(int32_t ARang, void* const* AContenus, int32_t ANombre, bool* ARemplis,
+                                        int32_t& AFaits) override {
       AFaits = 0;
       if (!Bloc) return 0;
       // The block's bounds in registers; the position read (Lus_), the rank (Dernier) and AFaits
