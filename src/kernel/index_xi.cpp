@@ -457,6 +457,10 @@ void TIndexComparaison_::NoterAncienRang(const void* AStocke, TypeModeIndexation
 
 bool TIndexComparaison_::HookAvantModification(uint32_t ANumero, const void* AStocke, const void* ANouveau) {
   FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
+  // An indexed uniform mode and complete images (the keys themselves), equal: nothing moves.
+  if (FModeUniforme != modeNonIndexe && FPrefixe.FComplet && FPrefixe.Defini() &&
+      FPrefixe.Calculer(AStocke) == FPrefixe.Calculer(ANouveau))
+    return true;
   const TypeModeIndexation nouveau = ModeDe(ANouveau);
   const TypeModeIndexation ancien = ModeDe(AStocke);
   // Complete images are the keys themselves: equal images are equal keys.

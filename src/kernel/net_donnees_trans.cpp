@@ -117,7 +117,7 @@ IPtr<IErreur> TNetXiTrans::AppliquerCommandeArticle(TypeNetCommande ANature, uin
       } catch (const std::exception&) {
       }
     }
-    TRecordTmp record(FXi);
+    TRecordTmp record(FXi, ANature != TypeNetCommande::C);
     if (ANature == TypeNetCommande::C)
       FXi->InitialiserArticle_(record.Contenu());
     else

@@ -59,6 +59,33 @@ class TXi::TParcoursHooks {
   TParcoursHooks& operator=(const TParcoursHooks&) = delete;
   THookXi* const* begin() const { return FDebut; }
   THookXi* const* end() const { return FFin; }
+  // AQuestion asked of every hook in turn until one answers false (its hook then in ARefus); true
+  // when all agreed. A lone hook is asked without a walk: nothing of the array is read after its
+  // answer, so a change of the hooks made by it cannot disturb the question.
+  template <class F>
+  static bool TousDAccord(TXi& AXi, F&& AQuestion, THookXi*& ARefus) {
+    if (AXi.FHooks.size() == 1) {
+      THookXi* hook = AXi.FHooks.front();
+      if (AQuestion(hook)) return true;
+      ARefus = hook;
+      return false;
+    }
+    for (THookXi* hook : TParcoursHooks(AXi))
+      if (!AQuestion(hook)) {
+        ARefus = hook;
+        return false;
+      }
+    return true;
+  }
+  // AAction done by every hook in turn (a lone hook without a walk, as above).
+  template <class F>
+  static void Tous(TXi& AXi, F&& AAction) {
+    if (AXi.FHooks.size() == 1) {
+      AAction(AXi.FHooks.front());
+      return;
+    }
+    for (THookXi* hook : TParcoursHooks(AXi)) AAction(hook);
+  }
 
  private:
   TXi& FXi;
@@ -641,17 +668,18 @@ bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
     return false;
   }
   void* stocke = AdresseContenu(article);
-  for (THookXi* hook : TParcoursHooks(*this))
-    if (!hook->HookAvantModification(ANumero, stocke, AContenu)) {
-      FIndexErreur = hook;
-      FResultat = ResXiModificationRefusee;
-      return false;
-    }
-  DemarrerTransactionDemandee();
+  THookXi* refus = nullptr;
+  if (!TParcoursHooks::TousDAccord(
+          *this, [&](THookXi* AHook) { return AHook->HookAvantModification(ANumero, stocke, AContenu); }, refus)) {
+    FIndexErreur = refus;
+    FResultat = ResXiModificationRefusee;
+    return false;
+  }
+  if (NBDemandesTransaction > 0) DemarrerTransactionDemandee();
   if (FInfosTransaction && !FInfosTransaction->ArticleCreeOuModifieLocalement(article))
     FInfosTransaction->SetBackupModif(article, NouveauBackup(article));
   if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);
-  for (THookXi* hook : TParcoursHooks(*this)) hook->HookApresModification(ANumero);
+  TParcoursHooks::Tous(*this, [&](THookXi* AHook) { AHook->HookApresModification(ANumero); });
   FResultat = ResXiFait;
   return true;
 }
