@@ -563,6 +563,7 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
   const auto longueurClasse = static_cast<int32_t>(FNomClasseArticle.size());
   const int32_t avantNom = tailleTag + 4 + 4 + longueurClasse + 4;
   struct TMotif {
+    TNetXiTrans* Table;          // not owned
     uint64_t Debut;              // the name's first 8 bytes (zeros past its end)
     int32_t LongueurNom;         // -1: the table's blocks are left to the general reading
     int32_t TailleTable;         // the record's size in the net form
@@ -574,6 +575,7 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
   for (size_t i = 0; i < FTablesRejouees.size(); ++i) {
     const TTableRejouee& t = FTablesRejouees[i];
     TMotif& m = motifs[i];
+    m.Table = t.Table;
     m.Debut = t.Debut;
     const TypeInfosArticle& infos = t.Table->InfosArticle();
     const int32_t tailleTable = infos.TailleNetArticle;
@@ -668,7 +670,7 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
         LirePetitBoutiste<int32_t>(apresNom + 4) != 8 + tailleTable ||
         LirePetitBoutiste<int32_t>(bloc + 4) != tailleTable)
       break;
-    TNetXiTrans* table = FTablesRejouees[static_cast<size_t>(motif - motifs.data())].Table;
+    TNetXiTrans* table = motif->Table;
     // The whole block is taken before it is applied, as the general reading takes it.
     if (LireEnPlace(motif->TailleTotale) != octets) break;
     octets += motif->TailleTotale;

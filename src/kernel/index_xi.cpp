@@ -461,46 +461,56 @@ bool TIndexComparaison_::HookAvantModification(uint32_t ANumero, const void* ASt
   if (FModeUniforme != modeNonIndexe && FPrefixe.FComplet && FPrefixe.Defini() &&
       FPrefixe.Calculer(AStocke) == FPrefixe.Calculer(ANouveau))
     return true;
-  const TypeModeIndexation nouveau = ModeDe(ANouveau);
-  const TypeModeIndexation ancien = ModeDe(AStocke);
-  // Complete images are the keys themselves: equal images are equal keys.
-  const bool egaux = nouveau != modeNonIndexe && ancien != modeNonIndexe &&
-                     (FPrefixe.Defini() && FPrefixe.FComplet ? FPrefixe.Calculer(AStocke) == FPrefixe.Calculer(ANouveau)
-                                                             : ComparaisonArticles(AStocke, ANouveau, 0) == 0);
-  if (nouveau == ancien && (egaux || nouveau == modeNonIndexe)) return true;
-  FModeIndexation = nouveau;
-  if (nouveau == modeUnique) PlacerSiNecessaire();
-  NoterAncienRang(AStocke, ancien, ANumero);
-  if (nouveau != modeUnique) return true;
-  FNouveauRang = RangInsertion(ANouveau, ANumero, 0, modeUnique);
-  return !FDoublonTrouve;
+  // The rest out of line: the case above does without saving registers.
+  return [&]() __attribute__((noinline)) {
+    const TypeModeIndexation nouveau = ModeDe(ANouveau);
+    const TypeModeIndexation ancien = ModeDe(AStocke);
+    // Complete images are the keys themselves: equal images are equal keys.
+    const bool egaux =
+        nouveau != modeNonIndexe && ancien != modeNonIndexe &&
+        (FPrefixe.Defini() && FPrefixe.FComplet ? FPrefixe.Calculer(AStocke) == FPrefixe.Calculer(ANouveau)
+                                                : ComparaisonArticles(AStocke, ANouveau, 0) == 0);
+    if (nouveau == ancien && (egaux || nouveau == modeNonIndexe)) return true;
+    FModeIndexation = nouveau;
+    if (nouveau == modeUnique) PlacerSiNecessaire();
+    NoterAncienRang(AStocke, ancien, ANumero);
+    if (nouveau != modeUnique) return true;
+    FNouveauRang = RangInsertion(ANouveau, ANumero, 0, modeUnique);
+    return !FDoublonTrouve;
+  }
+  ();
 }
 
 void TIndexComparaison_::HookApresModification(uint32_t ANumero) {
-  switch (FHintOpAncienArticle) {
-    case TypeGestionAncienArticle::opNone: return;
-    case TypeGestionAncienArticle::opLazyAvant:
-      if (FModeIndexation == modeNonUnique) return;
-      FArticlesModifies.Delete(static_cast<int32_t>(FAncienRang));
-      break;
-    case TypeGestionAncienArticle::opPresentAvant:
-      if (FModeIndexation == modeUnique) {
-        uint32_t nouveau = FNouveauRang;
-        if (FAncienRang < nouveau) --nouveau;
-        DeplacerTrie(static_cast<int32_t>(FAncienRang) - 1, static_cast<int32_t>(nouveau) - 1, ANumero);
-        VerifierOrdreSiDemande();
-        return;
-      }
-      SupprimerTrie(static_cast<int32_t>(FAncienRang) - 1);
-      break;
-    case TypeGestionAncienArticle::opAbsentAvant: break;
+  // Nothing to do, the usual case, without saving registers: the rest out of line.
+  if (FHintOpAncienArticle == TypeGestionAncienArticle::opNone) return;
+  [&]() __attribute__((noinline)) {
+    switch (FHintOpAncienArticle) {
+      case TypeGestionAncienArticle::opNone: return;
+      case TypeGestionAncienArticle::opLazyAvant:
+        if (FModeIndexation == modeNonUnique) return;
+        FArticlesModifies.Delete(static_cast<int32_t>(FAncienRang));
+        break;
+      case TypeGestionAncienArticle::opPresentAvant:
+        if (FModeIndexation == modeUnique) {
+          uint32_t nouveau = FNouveauRang;
+          if (FAncienRang < nouveau) --nouveau;
+          DeplacerTrie(static_cast<int32_t>(FAncienRang) - 1, static_cast<int32_t>(nouveau) - 1, ANumero);
+          VerifierOrdreSiDemande();
+          return;
+        }
+        SupprimerTrie(static_cast<int32_t>(FAncienRang) - 1);
+        break;
+      case TypeGestionAncienArticle::opAbsentAvant: break;
+    }
+    if (FModeIndexation == modeUnique) {
+      InsererTrie(static_cast<int32_t>(FNouveauRang) - 1, ANumero);
+      VerifierOrdreSiDemande();
+    } else if (FModeIndexation == modeNonUnique) {
+      FArticlesModifies.Add(ANumero);
+    }
   }
-  if (FModeIndexation == modeUnique) {
-    InsererTrie(static_cast<int32_t>(FNouveauRang) - 1, ANumero);
-    VerifierOrdreSiDemande();
-  } else if (FModeIndexation == modeNonUnique) {
-    FArticlesModifies.Add(ANumero);
-  }
+  ();
 }
 
 bool TIndexComparaison_::HookAvantDestruction(uint32_t ANumero, const void* AStocke) {
