@@ -621,9 +621,20 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
     int32_t& place = parMot[hacher(motifs[i].Debut)];
     place = place == -1 ? static_cast<int32_t>(i) : -2;
   }
-  int64_t reste = ResteEnPlace();
-  const uint8_t* octets = reste > 0 ? VoirEnPlace(static_cast<int32_t>(std::min<int64_t>(reste, INT32_MAX))) : nullptr;
+  // At most 2 GiB in one run (the rest in the next).
+  int64_t reste = std::min<int64_t>(ResteEnPlace(), INT32_MAX);
+  const uint8_t* octets = reste > 0 ? VoirEnPlace(static_cast<int32_t>(reste)) : nullptr;
   if (!octets) return 0;
+  // The blocks applied are taken from the stream together when the loop ends, an error escaping
+  // included: the position then lies at the tag of the first block left.
+  struct TPrise {
+    TNetDatabaseFormatter& Formatter;
+    const uint8_t* const& Fin;
+    const uint8_t* const Debut;
+    ~TPrise() {
+      if (Fin != Debut) Formatter.LireEnPlace(static_cast<int32_t>(Fin - Debut));
+    }
+  } prise{*this, octets, octets};
   int32_t rejoues = 0;
   const size_t n = motifs.size();
   while (reste >= avantNom + 8) {
@@ -671,8 +682,6 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
         LirePetitBoutiste<int32_t>(bloc + 4) != tailleTable)
       break;
     TNetXiTrans* table = motif->Table;
-    // The whole block is taken before it is applied, as the general reading takes it.
-    if (LireEnPlace(motif->TailleTotale) != octets) break;
     octets += motif->TailleTotale;
     reste -= motif->TailleTotale;
     ++rejoues;
