@@ -613,17 +613,20 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     TArticleLu* const articles = lus.data();
     const uint32_t* const numerosLus = numeros.data();
     IGestionCleEtrangereALaPosition* const gestionCle = AGestionCle;
+    const bool apresChargement = AvecApresChargement();
     for (int32_t r = 0; r < ARangs; ++r) {
       TArticleLu& lu = articles[r];
       if (const uint32_t numero = numerosLus[r]) {
         if (gestionCle) gestionCle->AjouterArticleALaPosition(this, numero, lu.Position);
-        try {
-          IPtr<IErreur> apres = FaireApresChargementArticle(lu.Net.data(), numero, lu.Contenu);
-          if (apres) AjouterSousErreur(apres, lu.Erreur, enteteConversion());
-        } catch (const EExceptionLectureFichier&) {
-          throw;
-        } catch (const std::exception& e) {
-          AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, enteteConversion());
+        if (apresChargement) {
+          try {
+            IPtr<IErreur> apres = FaireApresChargementArticle(lu.Net.data(), numero, lu.Contenu);
+            if (apres) AjouterSousErreur(apres, lu.Erreur, enteteConversion());
+          } catch (const EExceptionLectureFichier&) {
+            throw;
+          } catch (const std::exception& e) {
+            AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, enteteConversion());
+          }
         }
       }
       if (lu.Erreur) AjouterSousErreur(lu.Erreur, AErreur, AEntete);
