@@ -137,6 +137,7 @@ class TNetXiBench : public nv::TNetXiMonoFichier {
   }
   // A plain record with no reference: the articles may be read in series.
   bool LectureEnSerie() const override { return true; }
+  bool AvecApresChargement() const override { return nv::RedefinitApresChargement<TNetXiBench>(); }
   nv::IPtr<nv::IErreur> DeserialiserArticle_(nv::TOctetsNetArticle ANetArticle, void* AXiArticle,
                                              nv::TypeNetCommande) override {
     std::memcpy(AXiArticle, ANetArticle.data(), sizeof(TypeArticleBench));

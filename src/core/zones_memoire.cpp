@@ -33,7 +33,15 @@ void PrechargerPages(void* AZone, size_t ATaille) noexcept {
   const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   const uintptr_t debut = (Adresse(AZone) + page - 1) / page * page;
   const uintptr_t fin = (Adresse(AZone) + ATaille) / page * page;
-  if (fin > debut) madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
+  if (fin <= debut) return;
+  // Memory the process had already used (a block freed and given again) is present: its first,
+  // middle and last pages tell, and the call, which walks every page, is then spared.
+  const auto present = [page](uintptr_t AAdresse) {
+    unsigned char etat = 0;
+    return mincore(reinterpret_cast<void*>(AAdresse), page, &etat) == 0 && (etat & 1) != 0;
+  };
+  if (present(debut) && present(debut + (fin - debut) / page / 2 * page) && present(fin - page)) return;
+  madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
 #else
   static_cast<void>(AZone);
   static_cast<void>(ATaille);

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 
@@ -548,70 +550,140 @@ void TNetDatabaseFormatter::RetenirTableRejouee(std::string_view AClasse, std::s
     FTablesRejouees.push_back(TTableRejouee{std::string(ANom), MotDebut(ANom), table});
 }
 
+// How far ahead of the block being replayed its bytes are fetched.
+constexpr int64_t DistanceLectureAvance = 2048;
+
 int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, const std::string& AMessage) {
   if (FTablesRejouees.empty()) return 0;
   // The bytes of a block: the tag (count, "CMD"), the size, the class name (count, bytes), the datum's
   // name (count, bytes), the kind, the snapshot's length, then the snapshot: ident, size, record.
+  // For one table, every byte up to the end of the datum's name is the same in each of its blocks, and
+  // so are the snapshot's lengths: they are laid out once per table and compared as words.
   constexpr int32_t tailleTag = TailleTag(TagCommande);
   const auto longueurClasse = static_cast<int32_t>(FNomClasseArticle.size());
-  // The tag, and the class name with its count, as words (the tag's 7 bytes are followed by the size,
-  // the class name by the datum's name).
-  uint8_t tag[8] = {};
-  EcrirePetitBoutiste(tag, tailleTag - 4);
-  std::memcpy(tag + 4, TagCommande, tailleTag - 4);
-  const uint64_t motTag = MotDebut(tag, tailleTag);
-  std::string classe(4, '\0');
-  EcrirePetitBoutiste(classe.data(), longueurClasse);
-  classe += FNomClasseArticle;
-  const uint64_t motClasse = MotDebut(classe);
   const int32_t avantNom = tailleTag + 4 + 4 + longueurClasse + 4;
-  int32_t rejoues = 0;
-  for (;;) {
-    const int64_t reste = ResteEnPlace();
-    const uint8_t* octets = reste >= avantNom + 8 ? VoirEnPlace(avantNom + 8) : nullptr;
-    if (!octets || MotDebut(octets, tailleTag) != motTag) break;
-    const auto taille = LirePetitBoutiste<int32_t>(octets + tailleTag);
-    if (taille < 0 || taille > reste - tailleTag - 4) break;
-    const uint8_t* debutClasse = octets + tailleTag + 4;
-    if (MotDebut(debutClasse, classe.size()) != motClasse ||
-        (classe.size() > 8 && std::memcmp(debutClasse + 8, classe.data() + 8, classe.size() - 8) != 0))
-      break;
-    // What follows the class name, as TCommandeModificationArticle::LireJournalEnPlace reads it.
-    const int64_t champs = int64_t{taille} - 4 - longueurClasse;
-    const uint8_t* nom = debutClasse + classe.size();
-    if (champs < 12) break;
-    const auto longueurNom = LirePetitBoutiste<int32_t>(nom);
-    if (longueurNom < 0 || longueurNom > champs - 12) break;
-    const uint8_t* apresNom = nom + 4 + longueurNom;
-    const auto commande = LirePetitBoutiste<int32_t>(apresNom);
-    const auto tailleBloc = LirePetitBoutiste<int32_t>(apresNom + 4);
-    if (commande < 0 || commande > static_cast<int32_t>(TypeNetCommande::S) || tailleBloc != champs - 12 - longueurNom)
-      break;
-    // The table of the name's bytes (followed by the kind and the length: 8 bytes may be read): the
-    // last one first, then the others in turn.
-    const uint64_t motNom = MotDebut(nom + 4, static_cast<size_t>(longueurNom));
-    TNetXiTrans* table = nullptr;
-    const size_t n = FTablesRejouees.size();
-    for (size_t k = 0; k < n; ++k) {
-      size_t i = FDerniereRejouee + k;
-      if (i >= n) i -= n;
-      const TTableRejouee& t = FTablesRejouees[i];
-      if (t.Debut != motNom || t.Nom.size() != static_cast<size_t>(longueurNom) ||
-          (longueurNom > 8 && std::memcmp(t.Nom.data() + 8, nom + 4 + 8, static_cast<size_t>(longueurNom) - 8) != 0))
-        continue;
-      table = t.Table;
-      FDerniereRejouee = i;
-      break;
-    }
-    if (!table) break;
-    const TypeInfosArticle& infos = table->InfosArticle();
+  struct TMotif {
+    TNetXiTrans* Table;          // not owned
+    uint64_t Debut;              // the name's first 8 bytes (zeros past its end)
+    int32_t LongueurNom;         // -1: the table's blocks are left to the general reading
+    int32_t TailleTable;         // the record's size in the net form
+    int32_t TailleTotale;        // the whole block, tag included
+    std::vector<uint64_t> Mots;  // the bytes up to the end of the name, the last word zero-padded
+    uint64_t MasqueDernier;      // the bytes of the last word that belong to the name
+  };
+  std::vector<TMotif> motifs(FTablesRejouees.size());
+  for (size_t i = 0; i < FTablesRejouees.size(); ++i) {
+    const TTableRejouee& t = FTablesRejouees[i];
+    TMotif& m = motifs[i];
+    m.Table = t.Table;
+    m.Debut = t.Debut;
+    const TypeInfosArticle& infos = t.Table->InfosArticle();
     const int32_t tailleTable = infos.TailleNetArticle;
-    const uint8_t* bloc = apresNom + 8;
+    const auto longueurNom = static_cast<int64_t>(t.Nom.size());
+    const int64_t taille = 4 + int64_t{longueurClasse} + 4 + longueurNom + 4 + 4 + 8 + tailleTable;
     if (!infos.TailleNetArticlePersistanteFixe || infos.NetArticleAvecFinalisation || tailleTable < 0 ||
-        tailleBloc != 8 + tailleTable || LirePetitBoutiste<int32_t>(bloc + 4) != tailleTable)
+        taille > INT32_MAX - tailleTag - 4) {
+      m.LongueurNom = -1;
+      continue;
+    }
+    m.LongueurNom = static_cast<int32_t>(longueurNom);
+    m.TailleTable = tailleTable;
+    m.TailleTotale = static_cast<int32_t>(tailleTag + 4 + taille);
+    std::string entete(static_cast<size_t>(tailleTag), '\0');
+    EcrirePetitBoutiste(entete.data(), tailleTag - 4);
+    std::memcpy(entete.data() + 4, TagCommande, static_cast<size_t>(tailleTag - 4));
+    uint8_t quatre[4];
+    const auto ajouter = [&](int64_t AValeur) {
+      EcrirePetitBoutiste(quatre, static_cast<int32_t>(AValeur));
+      entete.append(reinterpret_cast<const char*>(quatre), 4);
+    };
+    ajouter(taille);
+    ajouter(longueurClasse);
+    entete += FNomClasseArticle;
+    ajouter(longueurNom);
+    entete += t.Nom;
+    const size_t reste = entete.size() % 8;
+    m.MasqueDernier = reste == 0 ? ~uint64_t{0} : (uint64_t{1} << (8 * reste)) - 1;
+    entete.resize((entete.size() + 7) / 8 * 8, '\0');
+    m.Mots.resize(entete.size() / 8);
+    for (size_t k = 0; k < m.Mots.size(); ++k)
+      m.Mots[k] = LirePetitBoutiste<uint64_t>(reinterpret_cast<const uint8_t*>(entete.data()) + 8 * k);
+  }
+  // The tables by their name's first word: one slot per hash of the word, -1 when none, -2 when
+  // several (then searched from the last one found, in turn).
+  constexpr int HachageBits = 6;
+  const auto hacher = [](uint64_t AMot) {
+    return static_cast<size_t>((AMot * 0x9E3779B97F4A7C15u) >> (64 - HachageBits));
+  };
+  std::array<int32_t, size_t{1} << HachageBits> parMot;
+  parMot.fill(-1);
+  for (size_t i = 0; i < motifs.size(); ++i) {
+    int32_t& place = parMot[hacher(motifs[i].Debut)];
+    place = place == -1 ? static_cast<int32_t>(i) : -2;
+  }
+  // At most 2 GiB in one run (the rest in the next).
+  int64_t reste = std::min<int64_t>(ResteEnPlace(), INT32_MAX);
+  const uint8_t* octets = reste > 0 ? VoirEnPlace(static_cast<int32_t>(reste)) : nullptr;
+  if (!octets) return 0;
+  // The blocks applied are taken from the stream together when the loop ends, an error escaping
+  // included: the position then lies at the tag of the first block left.
+  struct TPrise {
+    TNetDatabaseFormatter& Formatter;
+    const uint8_t* const& Fin;
+    const uint8_t* const Debut;
+    ~TPrise() {
+      if (Fin != Debut) Formatter.LireEnPlace(static_cast<int32_t>(Fin - Debut));
+    }
+  } prise{*this, octets, octets};
+  int32_t rejoues = 0;
+  const size_t n = motifs.size();
+  while (reste >= avantNom + 8) {
+    // The bytes some twenty blocks ahead are fetched while this one is applied: the file was read in
+    // long before, and a block is read only once.
+    if (reste > DistanceLectureAvance + 64) {
+      __builtin_prefetch(octets + DistanceLectureAvance);
+      __builtin_prefetch(octets + DistanceLectureAvance + 64);
+    }
+    // The table of the name's bytes (8 bytes may be read past the name: the kind and the length
+    // follow it).
+    const auto longueurNom = LirePetitBoutiste<int32_t>(octets + avantNom - 4);
+    if (longueurNom < 0) break;
+    const uint64_t motNom = MotDebut(octets + avantNom, static_cast<size_t>(longueurNom));
+    const TMotif* motif = nullptr;
+    const int32_t place = parMot[hacher(motNom)];
+    if (place >= 0) {
+      const TMotif& m = motifs[static_cast<size_t>(place)];
+      if (m.Debut == motNom && m.LongueurNom == longueurNom) motif = &m;
+    } else if (place == -2) {
+      for (size_t k = 0; k < n; ++k) {
+        size_t i = FDerniereRejouee + k;
+        if (i >= n) i -= n;
+        const TMotif& m = motifs[i];
+        if (m.Debut != motNom || m.LongueurNom != longueurNom) continue;
+        motif = &m;
+        FDerniereRejouee = i;
+        break;
+      }
+    }
+    if (!motif || motif->TailleTotale > reste) break;
+    // Every byte up to the end of the name (tag, size, class name, datum's name) as the table's.
+    const size_t nbMots = motif->Mots.size();
+    bool pareil = true;
+    for (size_t k = 0; k + 1 < nbMots; ++k) pareil &= LirePetitBoutiste<uint64_t>(octets + 8 * k) == motif->Mots[k];
+    pareil &=
+        (LirePetitBoutiste<uint64_t>(octets + 8 * (nbMots - 1)) & motif->MasqueDernier) == motif->Mots[nbMots - 1];
+    if (!pareil) break;
+    const uint8_t* apresNom = octets + avantNom + longueurNom;
+    const auto commande = LirePetitBoutiste<int32_t>(apresNom);
+    const int32_t tailleTable = motif->TailleTable;
+    const uint8_t* bloc = apresNom + 8;
+    if (commande < 0 || commande > static_cast<int32_t>(TypeNetCommande::S) ||
+        LirePetitBoutiste<int32_t>(apresNom + 4) != 8 + tailleTable ||
+        LirePetitBoutiste<int32_t>(bloc + 4) != tailleTable)
       break;
-    // The whole block is read before it is applied, as the general reading reads it.
-    LireEnPlace(tailleTag + 4 + taille);
+    TNetXiTrans* table = motif->Table;
+    octets += motif->TailleTotale;
+    reste -= motif->TailleTotale;
     ++rejoues;
     IPtr<IErreur> erreur =
         table->AppliquerCommandeArticle(static_cast<TypeNetCommande>(commande), LirePetitBoutiste<uint32_t>(bloc),

@@ -371,7 +371,8 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   // The last command read for the replay that could not be kept (its name not in place); owned.
   TCommandeModification* FCommandeNonReemployee = nullptr;
   // RejouerArticlesEnPlace: the class name of the article command, and the tables met by their
-  // names' bytes (a base has few tables: a scan from the last one found beats a hash).
+  // names' bytes (found by the hash of their first word; those that share a hash slot by a scan from
+  // the last one found).
   std::string FNomClasseArticle;
   struct TTableRejouee {
     std::string Nom;

@@ -4,6 +4,7 @@
 #include "kernel/index_xi.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/tri_fusion.h"
 
@@ -392,18 +393,38 @@ uint32_t TIndexComparaison_::HookAvantCreationsEnSerie(uint32_t, std::span<void*
   if (!FPrefixe.Defini()) return 0;
   PlacerSiNecessaire();
   const std::span<const uint32_t> prefixes = FPrefixes.Valeurs();
-  FPrefixesSerie.clear();
+  // Room for every image at once; what the series did not take is cut off at the end.
+  FPrefixesSerie.resize(AContenus.size());
+  uint32_t* const sortie = FPrefixesSerie.data();
+  size_t images = 0;
   bool premier = prefixes.empty();
   uint32_t precedent = premier ? 0 : prefixes.back();
-  for (void* contenu : AContenus) {
-    if (ModeDe(contenu) != modeUnique) break;
-    const uint32_t image = FPrefixe.Calculer(contenu);
-    if (!premier && image <= precedent) break;
-    premier = false;
-    precedent = image;
-    FPrefixesSerie.push_back(image);
+  const auto prendre = [&](auto AMode, auto AImage) {
+    for (void* contenu : AContenus) {
+      if (AMode(contenu) != modeUnique) break;
+      const uint32_t image = AImage(contenu);
+      if (!premier && image <= precedent) break;
+      premier = false;
+      precedent = image;
+      sortie[images++] = image;
+    }
+  };
+  // The usual case of a load (the ident index: every article unique, the image an unsigned 32-bit
+  // field) without the mode's and the image's general routines.
+  if (FModeUniforme == modeUnique && FPrefixe.FGenre == TypePrefixeCle::TypeGenre::pcU32 && !FPrefixe.FInverse) {
+    const int32_t offset = FPrefixe.FOffset;
+    prendre([](const void*) { return modeUnique; },
+            [offset](const void* AContenu) {
+              uint32_t image;
+              std::memcpy(&image, static_cast<const uint8_t*>(AContenu) + offset, sizeof image);
+              return image;
+            });
+  } else {
+    prendre([this](const void* AContenu) { return ModeDe(AContenu); },
+            [this](const void* AContenu) { return FPrefixe.Calculer(AContenu); });
   }
-  return static_cast<uint32_t>(FPrefixesSerie.size());
+  FPrefixesSerie.resize(images);
+  return static_cast<uint32_t>(images);
 }
 
 void TIndexComparaison_::HookApresCreationsEnSerie(uint32_t APremierNumero, uint32_t ANombre) {
@@ -436,46 +457,60 @@ void TIndexComparaison_::NoterAncienRang(const void* AStocke, TypeModeIndexation
 
 bool TIndexComparaison_::HookAvantModification(uint32_t ANumero, const void* AStocke, const void* ANouveau) {
   FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
-  const TypeModeIndexation nouveau = ModeDe(ANouveau);
-  const TypeModeIndexation ancien = ModeDe(AStocke);
-  // Complete images are the keys themselves: equal images are equal keys.
-  const bool egaux = nouveau != modeNonIndexe && ancien != modeNonIndexe &&
-                     (FPrefixe.Defini() && FPrefixe.FComplet ? FPrefixe.Calculer(AStocke) == FPrefixe.Calculer(ANouveau)
-                                                             : ComparaisonArticles(AStocke, ANouveau, 0) == 0);
-  if (nouveau == ancien && (egaux || nouveau == modeNonIndexe)) return true;
-  FModeIndexation = nouveau;
-  if (nouveau == modeUnique) PlacerSiNecessaire();
-  NoterAncienRang(AStocke, ancien, ANumero);
-  if (nouveau != modeUnique) return true;
-  FNouveauRang = RangInsertion(ANouveau, ANumero, 0, modeUnique);
-  return !FDoublonTrouve;
+  // An indexed uniform mode and complete images (the keys themselves), equal: nothing moves.
+  if (FModeUniforme != modeNonIndexe && FPrefixe.FComplet && FPrefixe.Defini() &&
+      FPrefixe.Calculer(AStocke) == FPrefixe.Calculer(ANouveau))
+    return true;
+  // The rest out of line: the case above does without saving registers.
+  return [&]() __attribute__((noinline)) {
+    const TypeModeIndexation nouveau = ModeDe(ANouveau);
+    const TypeModeIndexation ancien = ModeDe(AStocke);
+    // Complete images are the keys themselves: equal images are equal keys.
+    const bool egaux =
+        nouveau != modeNonIndexe && ancien != modeNonIndexe &&
+        (FPrefixe.Defini() && FPrefixe.FComplet ? FPrefixe.Calculer(AStocke) == FPrefixe.Calculer(ANouveau)
+                                                : ComparaisonArticles(AStocke, ANouveau, 0) == 0);
+    if (nouveau == ancien && (egaux || nouveau == modeNonIndexe)) return true;
+    FModeIndexation = nouveau;
+    if (nouveau == modeUnique) PlacerSiNecessaire();
+    NoterAncienRang(AStocke, ancien, ANumero);
+    if (nouveau != modeUnique) return true;
+    FNouveauRang = RangInsertion(ANouveau, ANumero, 0, modeUnique);
+    return !FDoublonTrouve;
+  }
+  ();
 }
 
 void TIndexComparaison_::HookApresModification(uint32_t ANumero) {
-  switch (FHintOpAncienArticle) {
-    case TypeGestionAncienArticle::opNone: return;
-    case TypeGestionAncienArticle::opLazyAvant:
-      if (FModeIndexation == modeNonUnique) return;
-      FArticlesModifies.Delete(static_cast<int32_t>(FAncienRang));
-      break;
-    case TypeGestionAncienArticle::opPresentAvant:
-      if (FModeIndexation == modeUnique) {
-        uint32_t nouveau = FNouveauRang;
-        if (FAncienRang < nouveau) --nouveau;
-        DeplacerTrie(static_cast<int32_t>(FAncienRang) - 1, static_cast<int32_t>(nouveau) - 1, ANumero);
-        VerifierOrdreSiDemande();
-        return;
-      }
-      SupprimerTrie(static_cast<int32_t>(FAncienRang) - 1);
-      break;
-    case TypeGestionAncienArticle::opAbsentAvant: break;
+  // Nothing to do, the usual case, without saving registers: the rest out of line.
+  if (FHintOpAncienArticle == TypeGestionAncienArticle::opNone) return;
+  [&]() __attribute__((noinline)) {
+    switch (FHintOpAncienArticle) {
+      case TypeGestionAncienArticle::opNone: return;
+      case TypeGestionAncienArticle::opLazyAvant:
+        if (FModeIndexation == modeNonUnique) return;
+        FArticlesModifies.Delete(static_cast<int32_t>(FAncienRang));
+        break;
+      case TypeGestionAncienArticle::opPresentAvant:
+        if (FModeIndexation == modeUnique) {
+          uint32_t nouveau = FNouveauRang;
+          if (FAncienRang < nouveau) --nouveau;
+          DeplacerTrie(static_cast<int32_t>(FAncienRang) - 1, static_cast<int32_t>(nouveau) - 1, ANumero);
+          VerifierOrdreSiDemande();
+          return;
+        }
+        SupprimerTrie(static_cast<int32_t>(FAncienRang) - 1);
+        break;
+      case TypeGestionAncienArticle::opAbsentAvant: break;
+    }
+    if (FModeIndexation == modeUnique) {
+      InsererTrie(static_cast<int32_t>(FNouveauRang) - 1, ANumero);
+      VerifierOrdreSiDemande();
+    } else if (FModeIndexation == modeNonUnique) {
+      FArticlesModifies.Add(ANumero);
+    }
   }
-  if (FModeIndexation == modeUnique) {
-    InsererTrie(static_cast<int32_t>(FNouveauRang) - 1, ANumero);
-    VerifierOrdreSiDemande();
-  } else if (FModeIndexation == modeNonUnique) {
-    FArticlesModifies.Add(ANumero);
-  }
+  ();
 }
 
 bool TIndexComparaison_::HookAvantDestruction(uint32_t ANumero, const void* AStocke) {

@@ -19,6 +19,7 @@
 #include "kernel/internal/net_donnees_outils.h"
 #include "kernel/net_fichier.h"
 #include "kernel/notificateur_reseau.h"
+#include "kernel/remplissage_lots.h"
 #include "kernel/xi_client_serveur.h"
 
 namespace nv {
@@ -231,6 +232,8 @@ void TNetXi::NetDetruireArticle(uint32_t ANumero) {
 }
 
 bool TNetXi::EstNetArticleVide(TOctetsNetArticle ANetArticle) {
+  // A stored article almost never starts with 0xFF: most answers come from the first byte.
+  if (!ANetArticle.empty() && ANetArticle.front() != 0xFF) return false;
   return std::all_of(ANetArticle.begin(), ANetArticle.end(), [](uint8_t o) { return o == 0xFF; });
 }
 
@@ -455,7 +458,7 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
   TBinaryFormatter* concret = FormatterConcret(AFormatter);
   TStream* flux = AGestionCle ? AFormatter->GetStream() : nullptr;
 
-  class TSerie final : public TRemplissageSerie {
+  class TSerie final : public TRemplissageParLots {
    public:
     TSerie(TNetXi& ATable, IFormatter* AFormatter, TBinaryFormatter* AConcret, TStream* AFlux,
            std::array<TArticleLu, TailleSerie>& ALus, decltype(enteteConversion)& AEnteteConversion)
@@ -476,6 +479,41 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
       } else if (!lu.Net.data()) {
         return false;  // an article never written
       }
+      return Convertir(lu, AContenu);
+    }
+    // The written articles whose record is whole in the block, one after the other, as Remplir reads
+    // them there (Continuer stays true for them).
+    [[gnu::flatten]] int32_t RemplirLot(int32_t ARang, void* const* AContenus, int32_t ANombre, bool* ARemplis,
+                                        int32_t& AFaits) override {
+      AFaits = 0;
+      if (!Bloc) return 0;
+      // The block's bounds in registers; the position read (Lus_), the rank (Dernier) and AFaits
+      // follow each article, for an exception to leave them right.
+      const uint8_t* const bloc = Bloc;
+      const int64_t fin = FinBloc, debut = Debut;
+      const int64_t marqueur = Canary ? 4 : 0;
+      const int64_t pas = marqueur + Taille;
+      const auto taille = static_cast<size_t>(Taille);
+      TArticleLu* const lus = Lus.data() + ARang;
+      FinSerie = false;
+      int64_t position = Lus_;
+      for (int32_t i = 0; i < ANombre; ++i) {
+        if (fin - position < pas || (marqueur && LirePetitBoutiste<uint32_t>(bloc + position) != CanaryArticleEcrit))
+          break;
+        TArticleLu& lu = lus[i];
+        lu.Position = debut >= 0 ? debut + position : -1;
+        lu.Contenu = nullptr;
+        lu.Net = {bloc + position + marqueur, taille};
+        position += pas;
+        Lus_ = position;
+        Dernier = ARang + i;
+        ARemplis[i] = Convertir(lu, AContenus[i]);
+        AFaits = i + 1;
+      }
+      return AFaits;
+    }
+    // The article's record from its stored bytes (false: an empty slot, or the article is dropped).
+    [[gnu::always_inline]] bool Convertir(TArticleLu& lu, void* AContenu) {
       if (T.EstNetArticleVide(lu.Net)) return false;
       lu.Contenu = AContenu;
       try {
@@ -572,17 +610,23 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
 
   // The articles in the table get their after-load work, then every error goes out in article order.
   const auto terminer = [&](int32_t ARangs) {
+    TArticleLu* const articles = lus.data();
+    const uint32_t* const numerosLus = numeros.data();
+    IGestionCleEtrangereALaPosition* const gestionCle = AGestionCle;
+    const bool apresChargement = AvecApresChargement();
     for (int32_t r = 0; r < ARangs; ++r) {
-      TArticleLu& lu = lus[static_cast<size_t>(r)];
-      if (const uint32_t numero = numeros[static_cast<size_t>(r)]) {
-        if (AGestionCle) AGestionCle->AjouterArticleALaPosition(this, numero, lu.Position);
-        try {
-          IPtr<IErreur> apres = FaireApresChargementArticle(lu.Net.data(), numero, lu.Contenu);
-          if (apres) AjouterSousErreur(apres, lu.Erreur, enteteConversion());
-        } catch (const EExceptionLectureFichier&) {
-          throw;
-        } catch (const std::exception& e) {
-          AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, enteteConversion());
+      TArticleLu& lu = articles[r];
+      if (const uint32_t numero = numerosLus[r]) {
+        if (gestionCle) gestionCle->AjouterArticleALaPosition(this, numero, lu.Position);
+        if (apresChargement) {
+          try {
+            IPtr<IErreur> apres = FaireApresChargementArticle(lu.Net.data(), numero, lu.Contenu);
+            if (apres) AjouterSousErreur(apres, lu.Erreur, enteteConversion());
+          } catch (const EExceptionLectureFichier&) {
+            throw;
+          } catch (const std::exception& e) {
+            AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, enteteConversion());
+          }
         }
       }
       if (lu.Erreur) AjouterSousErreur(lu.Erreur, AErreur, AEntete);

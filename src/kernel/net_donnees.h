@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/associations.h"
@@ -316,6 +317,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // series is in). Only for a table whose reading of a record never looks into the table itself (no
   // reference to an article of the same table, no hook that reads it); off by default.
   virtual bool LectureEnSerie() const { return false; }
+  // Whether FaireApresChargementArticle can do anything for this table: when it cannot, a load's series
+  // do not call it for each article. True unless a class tells otherwise (RedefinitApresChargement).
+  virtual bool AvecApresChargement() const { return true; }
   // The net record as stored, read at the formatter's position: TailleNetArticle raw bytes (the
   // formatter's binary interface), answered in place in the formatter's memory stream when its
   // values take the direct path, else read into ATampon; a table whose records are not stored at a
@@ -433,6 +437,13 @@ class TErreurAbandonLectureArticle : public TErreur, public virtual IErreurAband
 
 // The net table of a transactional base: changes become commands, notified around them to the
 // publisher of the base of tables.
+// Whether the class T, or one of its bases below TCustomNetTable, has an after-load work of its own.
+template <class T>
+constexpr bool RedefinitApresChargement() {
+  return !std::is_same_v<decltype(&T::FaireApresChargementArticle),
+                         decltype(&TCustomNetTable::FaireApresChargementArticle)>;
+}
+
 class TNetXiTrans : public TNetXi {
   NV_CLASSE(TNetXiTrans, TNetXi)
  public:

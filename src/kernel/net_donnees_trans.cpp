@@ -117,7 +117,7 @@ IPtr<IErreur> TNetXiTrans::AppliquerCommandeArticle(TypeNetCommande ANature, uin
       } catch (const std::exception&) {
       }
     }
-    TRecordTmp record(FXi);
+    TRecordTmp record(FXi, ANature != TypeNetCommande::C);
     if (ANature == TypeNetCommande::C)
       FXi->InitialiserArticle_(record.Contenu());
     else
@@ -140,10 +140,11 @@ IPtr<IErreur> TNetXiTrans::AppliquerCommandeArticle(TypeNetCommande ANature, uin
         if (cree != 0) {
           if (identRecord > FXi->CompteurIdent()) FXi->SetCompteurIdent(identRecord);
           numero = cree;
-          if (enChargement)
-            FaireApresChargementArticle(ANetArticle.data(), cree, record.Contenu());
-          else
+          if (enChargement) {
+            if (AvecApresChargement()) FaireApresChargementArticle(ANetArticle.data(), cree, record.Contenu());
+          } else {
             FaireApresNetModificationArticle(TypeNetCommande::C, cree);
+          }
         } else {
           AbandonnerArticle(record.Contenu());
           erreur = NouvelleErreur(TexteAvecCode(MsgImpossibleCreerArticle, NomDonnee(), -ResultatXiCourant()));
@@ -153,10 +154,11 @@ IPtr<IErreur> TNetXiTrans::AppliquerCommandeArticle(TypeNetCommande ANature, uin
       case TypeNetCommande::M:
         if (identRecord > FXi->CompteurIdent()) FXi->SetCompteurIdent(identRecord);
         if (FXi->ModifierArticle_Untyped(numero, record.Contenu())) {
-          if (enChargement)
-            FaireApresChargementArticle(ANetArticle.data(), numero, record.Contenu());
-          else
+          if (enChargement) {
+            if (AvecApresChargement()) FaireApresChargementArticle(ANetArticle.data(), numero, record.Contenu());
+          } else {
             FaireApresNetModificationArticle(TypeNetCommande::M, numero);
+          }
         } else {
           erreur = NouvelleErreur(TexteAvecCode(MsgImpossibleModifierArticle, NomDonnee(), -ResultatXiCourant()));
         }

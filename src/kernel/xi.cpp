@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <memory>
 #include <random>
 #include <set>
 #include <utility>
 
 #include "core/chaines.h"
 #include "kernel/index_xi.h"
+#include "kernel/remplissage_lots.h"
 
 namespace nv {
 
@@ -57,6 +59,33 @@ class TXi::TParcoursHooks {
   TParcoursHooks& operator=(const TParcoursHooks&) = delete;
   THookXi* const* begin() const { return FDebut; }
   THookXi* const* end() const { return FFin; }
+  // AQuestion asked of every hook in turn until one answers false (its hook then in ARefus); true
+  // when all agreed. A lone hook is asked without a walk: nothing of the array is read after its
+  // answer, so a change of the hooks made by it cannot disturb the question.
+  template <class F>
+  static bool TousDAccord(TXi& AXi, F&& AQuestion, THookXi*& ARefus) {
+    if (AXi.FHooks.size() == 1) {
+      THookXi* hook = AXi.FHooks.front();
+      if (AQuestion(hook)) return true;
+      ARefus = hook;
+      return false;
+    }
+    for (THookXi* hook : TParcoursHooks(AXi))
+      if (!AQuestion(hook)) {
+        ARefus = hook;
+        return false;
+      }
+    return true;
+  }
+  // AAction done by every hook in turn (a lone hook without a walk, as above).
+  template <class F>
+  static void Tous(TXi& AXi, F&& AAction) {
+    if (AXi.FHooks.size() == 1) {
+      AAction(AXi.FHooks.front());
+      return;
+    }
+    for (THookXi* hook : TParcoursHooks(AXi)) AAction(hook);
+  }
 
  private:
   TXi& FXi;
@@ -472,20 +501,28 @@ void TXi::PlacerSerie(TArticleXi_* const* AArticles, uint32_t ANombre) {
 int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANombre, uint32_t* ANumeros) {
   // The filled articles wait here, with their ranks, until the series ends; whatever is not placed
   // goes back to the allocator.
+  // Room for every rank of the series at once (an article at most per rank): the first Nombre wait.
   struct TEnAttente {
     TAllocateurArticlesXi& Allocateur;
-    std::vector<TArticleXi_*> Articles;
-    std::vector<void*> Contenus;
-    std::vector<int32_t> Rangs;
+    std::unique_ptr<TArticleXi_*[]> Articles;
+    std::unique_ptr<void*[]> Contenus;
+    std::unique_ptr<int32_t[]> Rangs;
+    size_t Nombre = 0;
     size_t Places = 0;
     ~TEnAttente() {
-      for (size_t i = Places; i < Articles.size(); ++i) Allocateur.DetruireObjet(Articles[i]);
+      for (size_t i = Places; i < Nombre; ++i) Allocateur.DetruireObjet(Articles[i]);
     }
-  } attente{*FAllocateurArticles, {}, {}, {}};
+    void Ajouter(TArticleXi_* AArticle, void* AContenu, int32_t ARang) {
+      Articles[Nombre] = AArticle;
+      Contenus[Nombre] = AContenu;
+      Rangs[Nombre] = ARang;
+      ++Nombre;
+    }
+  };
   const auto taille = static_cast<size_t>(std::max(ANombre, 0));
-  attente.Articles.reserve(taille);
-  attente.Contenus.reserve(taille);
-  attente.Rangs.reserve(taille);
+  TEnAttente attente{*FAllocateurArticles, std::make_unique_for_overwrite<TArticleXi_*[]>(taille),
+                     std::make_unique_for_overwrite<void*[]>(taille),
+                     std::make_unique_for_overwrite<int32_t[]>(taille)};
 
   // One refusal goes to the filler with the article's rank.
   class TRefus final : public TRemplissageArticle {
@@ -500,7 +537,7 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
   };
 
   const auto placer = [&] {
-    const size_t n = attente.Articles.size();
+    const size_t n = attente.Nombre;
     while (attente.Places < n) {
       const size_t i = attente.Places;
       uint32_t pris = 0;
@@ -508,8 +545,8 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
         const uint32_t premier = FNombreArticles + 1;
         pris = static_cast<uint32_t>(n - i);
         for (THookXi* hook : TParcoursHooks(*this)) {
-          pris = std::min(pris, hook->HookAvantCreationsEnSerie(
-                                    premier, std::span<void* const>(attente.Contenus.data() + i, pris)));
+          pris = std::min(
+              pris, hook->HookAvantCreationsEnSerie(premier, std::span<void* const>(attente.Contenus.get() + i, pris)));
           if (pris == 0) break;
         }
       } else if (FTableauTrous.Count() == 0) {
@@ -517,8 +554,11 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
       }
       if (pris > 0) {
         FIndexErreur = nullptr;
-        PlacerSerie(attente.Articles.data() + i, pris);
-        for (uint32_t k = 0; k < pris; ++k) ANumeros[attente.Rangs[i + k]] = attente.Articles[i + k]->FNumero;
+        // PlacerSerie numbers the articles from the next number on, in turn.
+        const uint32_t premier = FNombreArticles + 1;
+        PlacerSerie(attente.Articles.get() + i, pris);
+        const int32_t* const rangs = attente.Rangs.get() + i;
+        for (uint32_t k = 0; k < pris; ++k) ANumeros[rangs[k]] = premier + k;
         attente.Places += pris;
       } else {
         TRefus refus(ARemplissage, attente.Rangs[i]);
@@ -537,26 +577,77 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
     ~TLot() {
       for (int32_t i = Suivant; i < Nombre; ++i) Allocateur.DetruireObjet(Objets[static_cast<size_t>(i)]);
     }
-    TArticleXi_* Prendre(int32_t AReste) {
+    // The objects of the run not taken yet, a new run made when none is left (AReste: the articles
+    // still to come).
+    int32_t Disponibles(int32_t AReste) {
       if (Suivant == Nombre) {
         Suivant = 0;
         Nombre = 0;
         Nombre = Allocateur.AllouerObjets(std::min(AReste, TailleLotArticles), Objets.data());
       }
+      return Nombre - Suivant;
+    }
+    TArticleXi_* Prendre(int32_t AReste) {
+      Disponibles(AReste);
       return static_cast<TArticleXi_*>(Objets[static_cast<size_t>(Suivant++)]);
     }
   } lot{*FAllocateurArticles};
 
+  // A filler that takes runs of articles fills the objects of a run in one call; Remplir is asked
+  // only for the article where a run stopped.
+  auto* parLots = dynamic_cast<TRemplissageParLots*>(&ARemplissage);
+  std::array<void*, TailleLotArticles> contenusLot;
+  std::array<bool, TailleLotArticles> remplisLot;
   int32_t rang = 0;
+  // The first AFaits objects left in the run were done by RemplirLot: the filled ones wait for their
+  // numbers, the others go back.
+  const auto prendreLot = [&](int32_t AFaits) {
+    // The arrays in locals: the stores below cannot move them.
+    TObject* const* const objets = lot.Objets.data() + lot.Suivant;
+    TArticleXi_** const articles = attente.Articles.get();
+    void** const contenus = attente.Contenus.get();
+    int32_t* const rangs = attente.Rangs.get();
+    uint32_t* const numeros = ANumeros + rang;
+    size_t enAttente = attente.Nombre;
+    for (int32_t i = 0; i < AFaits; ++i) {
+      auto* article = static_cast<TArticleXi_*>(objets[i]);
+      numeros[i] = 0;
+      if (remplisLot[static_cast<size_t>(i)]) {
+        articles[enAttente] = article;
+        contenus[enAttente] = contenusLot[static_cast<size_t>(i)];
+        rangs[enAttente] = rang + i;
+        ++enAttente;
+      } else {
+        attente.Nombre = enAttente;
+        FAllocateurArticles->DetruireObjet(article);
+      }
+    }
+    attente.Nombre = enAttente;
+    lot.Suivant += AFaits;
+    rang += AFaits;
+  };
   try {
     while (rang < ANombre) {
+      if (parLots) {
+        const int32_t disponibles = lot.Disponibles(ANombre - rang);
+        for (int32_t i = 0; i < disponibles; ++i)
+          contenusLot[static_cast<size_t>(i)] =
+              AdresseContenu(static_cast<TArticleXi_*>(lot.Objets[static_cast<size_t>(lot.Suivant + i)]));
+        int32_t faits = 0;
+        try {
+          parLots->RemplirLot(rang, contenusLot.data(), disponibles, remplisLot.data(), faits);
+        } catch (...) {
+          prendreLot(faits);
+          throw;
+        }
+        prendreLot(faits);
+        if (faits == disponibles) continue;
+      }
       TGardeArticle garde{*FAllocateurArticles, lot.Prendre(ANombre - rang)};
       void* contenu = AdresseContenu(garde.Article);
       ANumeros[rang] = 0;
       if (ARemplissage.Remplir(rang, contenu)) {
-        attente.Articles.push_back(garde.Article);
-        attente.Contenus.push_back(contenu);
-        attente.Rangs.push_back(rang);
+        attente.Ajouter(garde.Article, contenu, rang);
         garde.Article = nullptr;
       }
       if (!ARemplissage.Continuer(rang++)) break;
@@ -577,17 +668,18 @@ bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
     return false;
   }
   void* stocke = AdresseContenu(article);
-  for (THookXi* hook : TParcoursHooks(*this))
-    if (!hook->HookAvantModification(ANumero, stocke, AContenu)) {
-      FIndexErreur = hook;
-      FResultat = ResXiModificationRefusee;
-      return false;
-    }
-  DemarrerTransactionDemandee();
+  THookXi* refus = nullptr;
+  if (!TParcoursHooks::TousDAccord(
+          *this, [&](THookXi* AHook) { return AHook->HookAvantModification(ANumero, stocke, AContenu); }, refus)) {
+    FIndexErreur = refus;
+    FResultat = ResXiModificationRefusee;
+    return false;
+  }
+  if (NBDemandesTransaction > 0) DemarrerTransactionDemandee();
   if (FInfosTransaction && !FInfosTransaction->ArticleCreeOuModifieLocalement(article))
     FInfosTransaction->SetBackupModif(article, NouveauBackup(article));
   if (AContenu != stocke) FGestionContenu.FProcCopie(AContenu, stocke);
-  for (THookXi* hook : TParcoursHooks(*this)) hook->HookApresModification(ANumero);
+  TParcoursHooks::Tous(*this, [&](THookXi* AHook) { AHook->HookApresModification(ANumero); });
   FResultat = ResXiFait;
   return true;
 }

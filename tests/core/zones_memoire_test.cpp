@@ -1,6 +1,6 @@
 // Large memory areas: blocks of a large page or more come aligned on a large page, smaller ones are
 // plain blocks, every block is whole and freed by std::free; pages are made present in one call for
-// large areas only.
+// large areas only, unless the area is present already.
 #include "core/zones_memoire.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +77,35 @@ TEST(ZonesMemoire, LargeAreasAreMadePresentAtOnceAndSmallOnesLeftAlone) {
     EXPECT_EQ(PagesPresentes(zone, c.Taille), c.Presente ? c.Taille / page : dejaLa);
 #endif
     munmap(zone, c.Taille);
+  }
+}
+
+// A block given again by the heap is present already: its first, middle and last pages present, the
+// area is taken as present and not walked again; one of them absent, the whole area is made present.
+TEST(ZonesMemoire, AnAreaWhoseEndsAndMiddleArePresentIsLeftAsItIs) {
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t taille = size_t{1} << 20;
+  const size_t pages = taille / page;
+  struct Cas {
+    std::vector<size_t> Presentes;  // pages made present beforehand
+    size_t Apres;                   // pages present afterwards
+  };
+  const std::vector<Cas> cas = {{{0, pages / 2, pages - 1}, 3}, {{0, pages - 1}, pages}, {{pages / 2}, pages}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Presentes.size());
+    void* zone = mmap(nullptr, taille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(zone, MAP_FAILED);
+#ifdef MADV_POPULATE_WRITE
+    for (size_t p : c.Presentes)
+      if (madvise(static_cast<char*>(zone) + p * page, page, MADV_POPULATE_WRITE) != 0) {
+        munmap(zone, taille);
+        GTEST_SKIP() << "the system cannot make pages present in one call";
+      }
+    ASSERT_EQ(PagesPresentes(zone, taille), c.Presentes.size());
+    PrechargerPages(zone, taille);
+    EXPECT_EQ(PagesPresentes(zone, taille), c.Apres);
+#endif
+    munmap(zone, taille);
   }
 }
 

@@ -336,6 +336,8 @@ TEST_F(FichierBaseOctets, LaBoucleDeRejeuPrendLesBlocsCourantsEtSArreteAuPremier
       {"a negative size", tailleNegative},
       {"a block longer than the bytes left", commun.substr(0, commun.size() - 1), true},
       {"a table never met", BlocArticle("GYMNASES", 1, 1, NetSalle(1, 8))},
+      {"a name that starts as a table's", BlocArticle("MATIERESX", 1, 1, NetMatiere(1, "M"))},
+      {"a name that a table's starts with", BlocArticle("MATIERE", 1, 1, NetMatiere(1, "M"))},
       {"a kind above the deletion", BlocArticle("MATIERES", 3, 1, NetMatiere(1, "M"))},
       {"a negative kind", BlocArticle("MATIERES", -1, 1, NetMatiere(1, "M"))},
       {"a record of another size", BlocArticle("SALLES", 1, 1, NetSalle(1, 8) + "xy")},

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/remplissage_lots.h"
 #include "kernel/support/xi_fixtures.h"
 
 namespace nv_test_xi {
@@ -278,6 +279,35 @@ class SerieEssai final : public TRemplissageSerie {
   int32_t FException;
 };
 
+// The same filler taking runs of articles: a run stops before every seventh rank and before the rank
+// that ends the series, which go through Remplir; the rank that throws throws inside its run.
+class SerieEssaiParLots final : public TRemplissageParLots {
+ public:
+  explicit SerieEssaiParLots(const std::vector<TypeImages>& AArticles, int32_t AFin = -1, int32_t AException = -1)
+      : FSerie(AArticles, AFin, AException), FFin(AFin) {}
+  bool Remplir(int32_t ARang, void* AContenu) override {
+    ++ParRemplir;
+    return FSerie.Remplir(ARang, AContenu);
+  }
+  void Refuser(int32_t ARang, void* AContenu) override { FSerie.Refuser(ARang, AContenu); }
+  bool Continuer(int32_t ARang) override { return FSerie.Continuer(ARang); }
+  int32_t RemplirLot(int32_t ARang, void* const* AContenus, int32_t ANombre, bool* ARemplis, int32_t& AFaits) override {
+    for (AFaits = 0; AFaits < ANombre; ++AFaits) {
+      const int32_t rang = ARang + AFaits;
+      if (rang % 7 == 3 || rang == FFin) break;
+      ARemplis[AFaits] = FSerie.Remplir(rang, AContenus[AFaits]);
+      ++ParLots;
+    }
+    return AFaits;
+  }
+  const std::vector<int32_t>& Refus() const { return FSerie.Refus; }
+  int32_t ParLots = 0, ParRemplir = 0;
+
+ private:
+  SerieEssai FSerie;
+  int32_t FFin;
+};
+
 // The same creations one by one: answers the numbers and the ranks refused.
 std::vector<uint32_t> UnParUn(TXi& AXi, const std::vector<TypeImages>& AArticles, int32_t ANombre,
                               std::vector<int32_t>& ARefus) {
@@ -332,14 +362,19 @@ TEST_P(SerieTest, CreationsInSeriesEndAsTheSameCreationsOneByOne) {
       }
       const auto taille = static_cast<int32_t>(articles.size());
       const int32_t fin = tirer(4) == 0 ? static_cast<int32_t>(tirer(static_cast<uint32_t>(taille))) : -1;
+      // Every other series from a filler that takes runs.
+      const bool parLots = etape % 2 == 1;
       SerieEssai serie(articles, fin);
+      SerieEssaiParLots serieParLots(articles, fin);
+      TRemplissageSerie& remplissage = parLots ? static_cast<TRemplissageSerie&>(serieParLots) : serie;
       std::vector<uint32_t> numeros(articles.size(), 99);
-      const int32_t lus = enSerie.Xi->CreerArticlesEnSerie_(serie, taille, numeros.data());
+      const int32_t lus = enSerie.Xi->CreerArticlesEnSerie_(remplissage, taille, numeros.data());
       ASSERT_EQ(lus, fin < 0 ? taille : fin + 1);
       numeros.resize(static_cast<size_t>(lus));
       std::vector<int32_t> refus;
       EXPECT_EQ(numeros, UnParUn(*unParUn.Xi, articles, lus, refus));
-      EXPECT_EQ(serie.Refus, refus);
+      EXPECT_EQ(parLots ? serieParLots.Refus() : serie.Refus, refus);
+      if (parLots) EXPECT_EQ(serieParLots.ParLots + serieParLots.ParRemplir, lus);
     } else if (choix < 75) {
       const uint32_t n = tirer(unParUn.Xi->NumeroMax() + 2);
       EXPECT_EQ(enSerie.Xi->DetruireArticle(n), unParUn.Xi->DetruireArticle(n));
@@ -364,16 +399,23 @@ INSTANTIATE_TEST_SUITE_P(Graines, SerieTest, testing::Values(1u, 2u, 3u, 4u, 5u)
 TEST(Serie, AFillerThatThrowsLeavesTheArticlesFilledBeforeInTheTable) {
   std::vector<TypeImages> articles;
   for (uint32_t i = 1; i <= 6; ++i) articles.push_back({i, 0, static_cast<int16_t>(i), static_cast<uint8_t>(i), 0, 0});
-  Table t(true);
-  SerieEssai serie(articles, -1, 4);
-  std::vector<uint32_t> numeros(articles.size(), 99);
-  EXPECT_THROW(t.Xi->CreerArticlesEnSerie_(serie, 6, numeros.data()), Exception);
-  EXPECT_EQ(t.Xi->NumerosArticles(), (std::vector<uint32_t>{1, 2, 3, 4}));
-  EXPECT_EQ(std::vector<uint32_t>(numeros.begin(), numeros.begin() + 4), (std::vector<uint32_t>{1, 2, 3, 4}));
-  EXPECT_EQ(t.Index[0]->NumerosArticles(), (std::vector<uint32_t>{1, 2, 3, 4}));
-  // The table goes on as usual.
-  const TypeImages suivant{10, 0, 10, 10, 0, 0};
-  EXPECT_EQ(t.Xi->CreerArticle_Untyped(&suivant), 5u);
+  // Thrown by Remplir, then inside a run (after a run and the rank left to Remplir).
+  for (const bool parLots : {false, true}) {
+    SCOPED_TRACE(parLots ? "by runs" : "one by one");
+    Table t(true);
+    SerieEssai serie(articles, -1, 4);
+    SerieEssaiParLots serieParLots(articles, -1, 4);
+    TRemplissageSerie& remplissage = parLots ? static_cast<TRemplissageSerie&>(serieParLots) : serie;
+    std::vector<uint32_t> numeros(articles.size(), 99);
+    EXPECT_THROW(t.Xi->CreerArticlesEnSerie_(remplissage, 6, numeros.data()), Exception);
+    EXPECT_EQ(t.Xi->NumerosArticles(), (std::vector<uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(std::vector<uint32_t>(numeros.begin(), numeros.begin() + 4), (std::vector<uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(t.Index[0]->NumerosArticles(), (std::vector<uint32_t>{1, 2, 3, 4}));
+    if (parLots) EXPECT_EQ(serieParLots.ParLots, 3);
+    // The table goes on as usual.
+    const TypeImages suivant{10, 0, 10, 10, 0, 0};
+    EXPECT_EQ(t.Xi->CreerArticle_Untyped(&suivant), 5u);
+  }
 }
 
 TEST(IndexImages, ImagesAreSetOutsideTransactionsOnlyAndComputedForPlacedArticles) {

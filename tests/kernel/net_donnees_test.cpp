@@ -4,6 +4,8 @@
 // articles and partial sending.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
 #include "core/support/aller_retour.h"
@@ -192,6 +194,27 @@ TEST(NetDonneesLecture, CasDuBlocDeSalles) {
     EXPECT_EQ(messages[0], messages[1]) << c.Nom;
     EXPECT_EQ(appels[0], appels[1]) << c.Nom;
     EXPECT_EQ(numeros[0], numeros[1]) << c.Nom;
+  }
+}
+
+// Whether a class has after-load work of its own is told by its declaration, inherited work included.
+static_assert(RedefinitApresChargement<TNetXiFixture>() && RedefinitApresChargement<TNetXiSalles>());
+static_assert(!RedefinitApresChargement<TNetXiMonoFichier>() && !RedefinitApresChargement<TNetXi>());
+
+// A table with no after-load work is not asked for it in series; it loads the same articles.
+TEST(NetDonneesLecture, SansTravailApresChargementLaSerieNeLeDemandePas) {
+  const std::string octets = Entete(3, 3) + Ecrit(NetSalle(1, 5)) + Ecrit(NetSalle(2, 5)) + Ecrit(NetSalle(3, 5));
+  for (const bool apres : {true, false}) {
+    SCOPED_TRACE(apres);
+    TBaseReseauFixture f;
+    f.NetSalles()->EnSerie = true;
+    f.NetSalles()->ApresChargement = apres;
+    EXPECT_NO_THROW(Lire(f.NetSalles(), octets));
+    EXPECT_EQ(Idents(f.Salles()), (std::vector<uint32_t>{1, 2, 3}));
+    const auto charges =
+        std::count_if(f.NetSalles()->Appels.begin(), f.NetSalles()->Appels.end(),
+                      [](const std::string& AAppel) { return AAppel.find(":charge:") != std::string::npos; });
+    EXPECT_EQ(charges, apres ? 3 : 0);
   }
 }
 

@@ -177,6 +177,53 @@ TEST(Xi, HooksChangedDuringACallGoOnlyToTheNextChanges) {
                                                "h1:apresDestruction1", "h3:apresDestruction1"}));
 }
 
+// A lone hook that adds hooks before a modification (enough for the array to grow), or refuses it.
+class THookSeulQuiAjoute : public THookEnregistreur {
+ public:
+  THookSeulQuiAjoute(std::vector<std::string>& AJournal, TXi& AXi) : THookEnregistreur(AJournal, "h1"), FXi(AXi) {}
+  bool HookAvantModification(uint32_t ANumero, const void* AStocke, const void* ANouveau) override {
+    const bool accepte = THookEnregistreur::HookAvantModification(ANumero, AStocke, ANouveau);
+    for (THookXi* ajout : std::exchange(FAjouts, {})) FXi.AjouterHook(ajout);
+    return accepte;
+  }
+  std::vector<THookXi*> FAjouts;
+
+ private:
+  TXi& FXi;
+};
+
+TEST(Xi, ALoneHookMayChangeTheHooksOrRefuseAModification) {
+  for (const bool refus : {false, true}) {
+    SCOPED_TRACE(refus ? "refused" : "accepted");
+    std::vector<std::string> journal;
+    auto table = NouvelleTable();
+    auto* h1 = new THookSeulQuiAjoute(journal, *table);
+    table->AjouterHook(h1);
+    TypeMatiereTest m = Matiere("a");
+    ASSERT_EQ(table->CreerArticle_Untyped(&m), 1u);
+    journal.clear();
+    std::vector<std::string> attendu = {"h1:avantModification1"};
+    TXi::THooks hooks = {h1};
+    for (int i = 0; i < 20; ++i) {
+      const std::string nom = "a" + std::to_string(i);
+      auto* ajout = new THookEnregistreur(journal, nom);
+      h1->FAjouts.push_back(ajout);
+      hooks.push_back(ajout);
+      if (!refus) attendu.push_back(nom + ":apresModification1");
+    }
+    if (!refus) attendu.insert(attendu.begin() + 1, "h1:apresModification1");
+    h1->FRefuserModification = refus;
+    TypeMatiereTest autre = Matiere("b");
+    // The hooks added before the change are told of it after, as by the next walk.
+    EXPECT_EQ(table->ModifierArticle_Untyped(1, &autre), !refus);
+    EXPECT_EQ(table->Resultat(), refus ? ResXiModificationRefusee : ResXiFait);
+    EXPECT_EQ(table->IndexErreur(), refus ? h1 : nullptr);
+    EXPECT_EQ(table->Get(1).Code.VersChaine(), refus ? "a" : "b");
+    EXPECT_EQ(journal, attendu);
+    EXPECT_EQ(table->Hooks(), hooks);
+  }
+}
+
 // Room made for creations to come changes nothing the table holds: the same numbers, holes, articles
 // and rollbacks as without it; the hooks are told; the articles of the run share one block.
 TEST(Xi, RoomForCreationsToComeChangesNothingTheTableHolds) {

@@ -58,15 +58,16 @@ int32_t Transfert(F&& ATransfert) {
 }
 
 // A temporary empty record of the table, gone at the end of the scope: on the stack for a record of
-// at most TailleSurPile bytes, else from the table's temporary buffers.
+// at most TailleSurPile bytes, else from the table's temporary buffers. ARecopie: the caller copies a
+// stored record over it at once (a record of plain fields on the stack is then left as it is).
 class TRecordTmp {
  public:
   static constexpr size_t TailleSurPile = 256;
-  explicit TRecordTmp(TXi* AXi) : FXi(AXi) {
+  explicit TRecordTmp(TXi* AXi, bool ARecopie = false) : FXi(AXi) {
     const TypeGestionContenuArticle& gestion = AXi->GestionContenu();
     if (static_cast<size_t>(gestion.FTailleContenu) <= TailleSurPile) {
       FContenu = FSurPile;
-      gestion.FProcInitialise(FContenu);
+      if (!ARecopie || gestion.FIsManaged) gestion.FProcInitialise(FContenu);
     } else {
       FContenu = AXi->AllouerBufferTmp(true);
     }

@@ -690,6 +690,7 @@ struct TDependant {
     static ::nv::TNetXi* Creer(::nv::TNetBase* ANetBase, ::nv::TBaseXi* ABaseXi, ::nv::TXiClientServeur_* AXi,         \
                                const std::string& ANomTable);                                                          \
     bool LectureEnSerie() const override { return __VA_OPT__(false &&) TCodecsTable::EnSerie<TCodecsTable::Id::L>(); } \
+    bool AvecApresChargement() const override { return ::nv::RedefinitApresChargement<Classe>(); }                     \
   };
 #define NV_TS_FLUX(Op, L, Off, TEnc, M)                                               \
   if constexpr (D == Id::L) {                                                         \

@@ -112,10 +112,12 @@ class TNetXiFixture : public nv::TNetXiMonoFichier {
 
   // The articles of a load read in series (else one by one).
   bool LectureEnSerie() const override { return EnSerie; }
+  bool AvecApresChargement() const override { return ApresChargement; }
 
   Journal Appels;
   bool ExceptionAvantSuppression = false;
   bool EnSerie = false;
+  bool ApresChargement = true;  // what the table says of its after-load work
 
  protected:
   void Noter(const char* AHook, nv::TypeNetCommande ACommande, uint32_t ANumero);

@@ -165,6 +165,13 @@ TEST(DeclarationStockage, OnlyLayoutsThatCannotSeeTheirOwnTableAreReadInSeries) 
   EXPECT_TRUE(f.NetXi("ESSAICHAMPS")->LectureEnSerie());
 }
 
+// A declared class without after-load work of its own says so, and a load's series then skip the call.
+TEST(DeclarationStockage, AClassWithoutAfterLoadWorkSaysSo) {
+  TStockageEssai f;
+  EXPECT_FALSE(f.NetXi("ESSAIBLOC")->AvecApresChargement());
+  EXPECT_FALSE(f.NetXi("ESSAICHAMPS")->AvecApresChargement());
+}
+
 // --- a field-by-field layout ---------------------------------------------------------------------------
 
 // Written in its stored order (not its declared one), the strings in the formatter's encoding: UTF-8

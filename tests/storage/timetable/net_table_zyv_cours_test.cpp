@@ -129,6 +129,8 @@ TEST(StockageCours, ChaqueVersionLitSaDisposition) {
     EXPECT_EQ(netXi->TailleNetArticle(), c.taille);
     EXPECT_EQ(netXi->InfosArticle().GestionCanaryArticle, c.marques);
     EXPECT_EQ(netXi->XiObj(), f.BaseXi->FCours);
+    // Every layout completes its courses after loading: a load never skips that work.
+    EXPECT_TRUE(netXi->AvecApresChargement());
     // Another product's file of the same version reads the same layout.
     TStockageZYV autre({&TInstanciateurCours::Instancier}, c.version, PNV_TAMBRIX);
     EXPECT_EQ(autre.NetXi("COURS")->ClassName(), c.classe);
