@@ -37,23 +37,6 @@ void EcrireGrandBoutiste64(uint8_t* ADestination, uint64_t AValeur) {
 
 uint64_t NombreBlocs(uint64_t AOctets) { return (AOctets + TailleBlocAes - 1) / TailleBlocAes; }
 
-// Enciphers ANombre bytes with a context set up for counter mode, the counter running on.
-bool ContinuerCtr(EVP_CIPHER_CTX* AContexte, const uint8_t* AEntree, uint8_t* ASortie, size_t ANombre) {
-  // EVP lengths are int: large payloads go in pieces.
-  constexpr size_t Morceau = size_t{1} << 30;
-  while (ANombre > 0) {
-    const size_t n = ANombre < Morceau ? ANombre : Morceau;
-    int ecrits = 0;
-    if (EVP_EncryptUpdate(AContexte, ASortie, &ecrits, AEntree, static_cast<int>(n)) != 1 ||
-        static_cast<size_t>(ecrits) != n)
-      return false;
-    AEntree += n;
-    ASortie += n;
-    ANombre -= n;
-  }
-  return true;
-}
-
 double Secondes(std::chrono::steady_clock::duration ADuree) { return std::chrono::duration<double>(ADuree).count(); }
 
 // "#12#200#7": the code of each character after "#".
@@ -85,8 +68,19 @@ bool ChiffrerAesCtr(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur, co
   std::unique_ptr<EVP_CIPHER_CTX, LiberateurCipher> ctx(EVP_CIPHER_CTX_new());
   if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_ctr(), nullptr, ACle.data(), AVecteur.data()) != 1)
     return false;
-  return ContinuerCtr(ctx.get(), AEntree, ASortie,
-                      ANombre);  // the context, and its key schedule, are wiped as it is freed
+  // EVP lengths are int: large payloads go in pieces, the counter running on.
+  constexpr size_t Morceau = size_t{1} << 30;
+  while (ANombre > 0) {
+    const size_t n = ANombre < Morceau ? ANombre : Morceau;
+    int ecrits = 0;
+    if (EVP_EncryptUpdate(ctx.get(), ASortie, &ecrits, AEntree, static_cast<int>(n)) != 1 ||
+        static_cast<size_t>(ecrits) != n)
+      return false;
+    AEntree += n;
+    ASortie += n;
+    ANombre -= n;
+  }
+  return true;  // the context, and its key schedule, are wiped as it is freed
 }
 
 void OctetsAleatoires(uint8_t* AOctets, size_t ANombre) {
