@@ -97,6 +97,15 @@ class BasesUtilisateurs : public ::testing::Test {
     InstallerChiffrementIdentifiants(FChiffrementPrecedent.get());
   }
 
+  // DUPONT logged in locally on the user base of a rank, the connection obtained being AObtenue.
+  static TInfoUtilisateurLogue* LoguerDupont(TBaseUtilisateurDeBaseZYV* ABase, TypeStatutConnection AObtenue) {
+    TypeInfosLoginUtilisateur infos;
+    TInfoUtilisateurLogue::RemplirInfosParDefaut(eRIL_LocalAdmin, infos, ABase);
+    infos.Login = LoginCrypteDe("DUPONT");
+    infos.ConnexionObtenue = AObtenue;
+    return TInfoUtilisateurLogue::AddLoginTo(ABase->Classe(), infos, ABase);
+  }
+
   uint32_t Ajouter(uint32_t AIdent, const std::string& ANom, const std::string& ALogin, const std::string& AMotDePasse,
                    TypeGenreUtilisateur AGenre) {
     TypeUtilisateur u;
@@ -446,12 +455,7 @@ TEST_F(BasesUtilisateurs, LeLoginDeLOperateurDonneSesDroitsEtLAdministrationLesS
   // A consulting user's login on a database takes over; its removal gives the supervisor's back.
   auto* rang1 = Creer<TBaseUtilisateurDeBaseZYV>(1);
   TBasesUtilisateurs::Enregistrer(rang1);
-  TypeInfosLoginUtilisateur infos;
-  TInfoUtilisateurLogue::RemplirInfosParDefaut(eRIL_LocalAdmin, infos, rang1);
-  infos.Login = LoginCrypteDe("DUPONT");
-  infos.ConnexionObtenue = AutoriseModif;
-  auto* dupont =
-      dynamic_cast<TInfoUtilisateurLogueOperateur*>(TInfoUtilisateurLogue::AddLoginTo(rang1->Classe(), infos, rang1));
+  auto* dupont = dynamic_cast<TInfoUtilisateurLogueOperateur*>(LoguerDupont(rang1, AutoriseModif));
   ASSERT_NE(dupont, nullptr);
   EXPECT_FALSE(droits->EstSuperviseur());
   EXPECT_FALSE(admin.Modifiable());
@@ -477,11 +481,7 @@ TEST_F(BasesUtilisateurs, DeconnexionAutomatiqueSelonLeGroupe) {
   groupes.ModifierArticle(FConsultation, g);
   auto* rang0 = Creer<TBaseUtilisateurDeBaseZYV>(0);
   TBasesUtilisateurs::Enregistrer(rang0);
-  TypeInfosLoginUtilisateur infos;
-  TInfoUtilisateurLogue::RemplirInfosParDefaut(eRIL_LocalAdmin, infos, rang0);
-  infos.Login = LoginCrypteDe("DUPONT");
-  infos.ConnexionObtenue = AutoriseConsult;
-  TInfoUtilisateurLogue::AddLoginTo(rang0->Classe(), infos, rang0);
+  LoguerDupont(rang0, AutoriseConsult);
   uint32_t delai = 1;
   EXPECT_TRUE(TBasesUtilisateurs::GetDeconnexionAutoUtilisateurConnecte(FProfil, delai, 0));
   EXPECT_EQ(delai, 600u);
