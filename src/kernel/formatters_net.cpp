@@ -534,6 +534,9 @@ uint64_t MotDebut(std::string_view AOctets) {
   return LirePetitBoutiste<uint64_t>(huit);
 }
 
+// The slot of a name's first word among 2^ABits.
+size_t HacherMot(uint64_t AMot, int ABits) { return static_cast<size_t>((AMot * 0x9E3779B97F4A7C15u) >> (64 - ABits)); }
+
 }  // namespace
 
 void TNetDatabaseFormatter::RetenirTableRejouee(std::string_view AClasse, std::string_view ANom,
@@ -546,49 +549,22 @@ void TNetDatabaseFormatter::RetenirTableRejouee(std::string_view AClasse, std::s
   for (const TTableRejouee& t : FTablesRejouees)
     if (t.Nom == ANom) return;
   // The command's datum was checked to be a net table when the block was read.
-  if (auto* table = ConversionDynamique<TNetXiTrans>(ACommande->NetDonnee()))
-    FTablesRejouees.push_back(TTableRejouee{std::string(ANom), MotDebut(ANom), table});
-}
-
-// How far ahead of the block being replayed its bytes are fetched.
-constexpr int64_t DistanceLectureAvance = 2048;
-
-int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, const std::string& AMessage) {
-  if (FTablesRejouees.empty()) return 0;
+  auto* table = ConversionDynamique<TNetXiTrans>(ACommande->NetDonnee());
+  if (!table) return;
+  TTableRejouee t{std::string(ANom), table, MotDebut(ANom), -1, 0, 0, {}, 0};
   // The bytes of a block: the tag (count, "CMD"), the size, the class name (count, bytes), the datum's
   // name (count, bytes), the kind, the snapshot's length, then the snapshot: ident, size, record.
-  // For one table, every byte up to the end of the datum's name is the same in each of its blocks, and
-  // so are the snapshot's lengths: they are laid out once per table and compared as words.
   constexpr int32_t tailleTag = TailleTag(TagCommande);
-  const auto longueurClasse = static_cast<int32_t>(FNomClasseArticle.size());
-  const int32_t avantNom = tailleTag + 4 + 4 + longueurClasse + 4;
-  struct TMotif {
-    TNetXiTrans* Table;          // not owned
-    uint64_t Debut;              // the name's first 8 bytes (zeros past its end)
-    int32_t LongueurNom;         // -1: the table's blocks are left to the general reading
-    int32_t TailleTable;         // the record's size in the net form
-    int32_t TailleTotale;        // the whole block, tag included
-    std::vector<uint64_t> Mots;  // the bytes up to the end of the name, the last word zero-padded
-    uint64_t MasqueDernier;      // the bytes of the last word that belong to the name
-  };
-  std::vector<TMotif> motifs(FTablesRejouees.size());
-  for (size_t i = 0; i < FTablesRejouees.size(); ++i) {
-    const TTableRejouee& t = FTablesRejouees[i];
-    TMotif& m = motifs[i];
-    m.Table = t.Table;
-    m.Debut = t.Debut;
-    const TypeInfosArticle& infos = t.Table->InfosArticle();
-    const int32_t tailleTable = infos.TailleNetArticle;
-    const auto longueurNom = static_cast<int64_t>(t.Nom.size());
-    const int64_t taille = 4 + int64_t{longueurClasse} + 4 + longueurNom + 4 + 4 + 8 + tailleTable;
-    if (!infos.TailleNetArticlePersistanteFixe || infos.NetArticleAvecFinalisation || tailleTable < 0 ||
-        taille > INT32_MAX - tailleTag - 4) {
-      m.LongueurNom = -1;
-      continue;
-    }
-    m.LongueurNom = static_cast<int32_t>(longueurNom);
-    m.TailleTable = tailleTable;
-    m.TailleTotale = static_cast<int32_t>(tailleTag + 4 + taille);
+  const auto longueurClasse = static_cast<int64_t>(FNomClasseArticle.size());
+  const TypeInfosArticle& infos = table->InfosArticle();
+  const int32_t tailleTable = infos.TailleNetArticle;
+  const auto longueurNom = static_cast<int64_t>(ANom.size());
+  const int64_t taille = 4 + longueurClasse + 4 + longueurNom + 4 + 4 + 8 + tailleTable;
+  if (infos.TailleNetArticlePersistanteFixe && !infos.NetArticleAvecFinalisation && tailleTable >= 0 &&
+      taille <= INT32_MAX - tailleTag - 4) {
+    t.LongueurNom = static_cast<int32_t>(longueurNom);
+    t.TailleTable = tailleTable;
+    t.TailleTotale = static_cast<int32_t>(tailleTag + 4 + taille);
     std::string entete(static_cast<size_t>(tailleTag), '\0');
     EcrirePetitBoutiste(entete.data(), tailleTag - 4);
     std::memcpy(entete.data() + 4, TagCommande, static_cast<size_t>(tailleTag - 4));
@@ -601,26 +577,27 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
     ajouter(longueurClasse);
     entete += FNomClasseArticle;
     ajouter(longueurNom);
-    entete += t.Nom;
+    entete += ANom;
     const size_t reste = entete.size() % 8;
-    m.MasqueDernier = reste == 0 ? ~uint64_t{0} : (uint64_t{1} << (8 * reste)) - 1;
+    t.MasqueDernier = reste == 0 ? ~uint64_t{0} : (uint64_t{1} << (8 * reste)) - 1;
     entete.resize((entete.size() + 7) / 8 * 8, '\0');
-    m.Mots.resize(entete.size() / 8);
-    for (size_t k = 0; k < m.Mots.size(); ++k)
-      m.Mots[k] = LirePetitBoutiste<uint64_t>(reinterpret_cast<const uint8_t*>(entete.data()) + 8 * k);
+    t.Mots.resize(entete.size() / 8);
+    for (size_t k = 0; k < t.Mots.size(); ++k)
+      t.Mots[k] = LirePetitBoutiste<uint64_t>(reinterpret_cast<const uint8_t*>(entete.data()) + 8 * k);
   }
-  // The tables by their name's first word: one slot per hash of the word, -1 when none, -2 when
-  // several (then searched from the last one found, in turn).
-  constexpr int HachageBits = 6;
-  const auto hacher = [](uint64_t AMot) {
-    return static_cast<size_t>((AMot * 0x9E3779B97F4A7C15u) >> (64 - HachageBits));
-  };
-  std::array<int32_t, size_t{1} << HachageBits> parMot;
-  parMot.fill(-1);
-  for (size_t i = 0; i < motifs.size(); ++i) {
-    int32_t& place = parMot[hacher(motifs[i].Debut)];
-    place = place == -1 ? static_cast<int32_t>(i) : -2;
-  }
+  int32_t& place = FTablesParMot[HacherMot(t.Debut, BitsTablesParMot)];
+  place = place == 0 ? static_cast<int32_t>(FTablesRejouees.size()) + 1 : -1;
+  FTablesRejouees.push_back(std::move(t));
+}
+
+// How far ahead of the block being replayed its bytes are fetched.
+constexpr int64_t DistanceLectureAvance = 2048;
+
+int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, const std::string& AMessage) {
+  if (FTablesRejouees.empty()) return 0;
+  // The blocks' layout is the one RetenirTableRejouee laid out for each table.
+  constexpr int32_t tailleTag = TailleTag(TagCommande);
+  const int32_t avantNom = tailleTag + 4 + 4 + static_cast<int32_t>(FNomClasseArticle.size()) + 4;
   // At most 2 GiB in one run (the rest in the next).
   int64_t reste = std::min<int64_t>(ResteEnPlace(), INT32_MAX);
   const uint8_t* octets = reste > 0 ? VoirEnPlace(static_cast<int32_t>(reste)) : nullptr;
@@ -636,7 +613,7 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
     }
   } prise{*this, octets, octets};
   int32_t rejoues = 0;
-  const size_t n = motifs.size();
+  const size_t n = FTablesRejouees.size();
   while (reste >= avantNom + 8) {
     // The bytes some twenty blocks ahead are fetched while this one is applied: the file was read in
     // long before, and a block is read only once.
@@ -649,16 +626,16 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
     const auto longueurNom = LirePetitBoutiste<int32_t>(octets + avantNom - 4);
     if (longueurNom < 0) break;
     const uint64_t motNom = MotDebut(octets + avantNom, static_cast<size_t>(longueurNom));
-    const TMotif* motif = nullptr;
-    const int32_t place = parMot[hacher(motNom)];
-    if (place >= 0) {
-      const TMotif& m = motifs[static_cast<size_t>(place)];
+    const TTableRejouee* motif = nullptr;
+    const int32_t place = FTablesParMot[HacherMot(motNom, BitsTablesParMot)];
+    if (place > 0) {
+      const TTableRejouee& m = FTablesRejouees[static_cast<size_t>(place - 1)];
       if (m.Debut == motNom && m.LongueurNom == longueurNom) motif = &m;
-    } else if (place == -2) {
+    } else if (place == -1) {
       for (size_t k = 0; k < n; ++k) {
         size_t i = FDerniereRejouee + k;
         if (i >= n) i -= n;
-        const TMotif& m = motifs[i];
+        const TTableRejouee& m = FTablesRejouees[i];
         if (m.Debut != motNom || m.LongueurNom != longueurNom) continue;
         motif = &m;
         FDerniereRejouee = i;

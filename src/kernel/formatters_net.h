@@ -28,6 +28,7 @@
 // static and never freed. Threads: one thread per formatter; the descriptors are immutable.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -372,14 +373,23 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   TCommandeModification* FCommandeNonReemployee = nullptr;
   // RejouerArticlesEnPlace: the class name of the article command, and the tables met by their
   // names' bytes (found by the hash of their first word; those that share a hash slot by a scan from
-  // the last one found).
+  // the last one found). For one table, every byte of its blocks up to the end of the datum's name is
+  // the same, and so are the snapshot's lengths: they are laid out once, when the table is met.
   std::string FNomClasseArticle;
   struct TTableRejouee {
     std::string Nom;
-    uint64_t Debut;      // the name's first 8 bytes as one word (zeros past its end)
-    TNetXiTrans* Table;  // not owned
+    TNetXiTrans* Table;          // not owned
+    uint64_t Debut;              // the name's first 8 bytes as one word (zeros past its end)
+    int32_t LongueurNom;         // -1: the table's blocks are left to the general reading
+    int32_t TailleTable;         // the record's size in the net form
+    int32_t TailleTotale;        // the whole block, tag included
+    std::vector<uint64_t> Mots;  // the bytes up to the end of the name, the last word zero-padded
+    uint64_t MasqueDernier;      // the bytes of the last word that belong to the name
   };
   std::vector<TTableRejouee> FTablesRejouees;
+  // By hash of the name's first word: 0 none, -1 several, else the table's index + 1.
+  static constexpr int BitsTablesParMot = 6;
+  std::array<int32_t, size_t{1} << BitsTablesParMot> FTablesParMot{};
   size_t FDerniereRejouee = 0;
   // Keeps the table of an article command just read by LireCommandeARejouer under the bytes of its
   // datum's name (AClasse: the command's class name).
