@@ -551,7 +551,7 @@ void TNetDatabaseFormatter::RetenirTableRejouee(std::string_view AClasse, std::s
   // The command's datum was checked to be a net table when the block was read.
   auto* table = ConversionDynamique<TNetXiTrans>(ACommande->NetDonnee());
   if (!table) return;
-  TTableRejouee t{std::string(ANom), table, MotDebut(ANom), -1, 0, 0, {}, 0};
+  TTableRejouee t{std::string(ANom), table, MotDebut(ANom), -1, 0, 0, {}, {}, {}};
   // The bytes of a block: the tag (count, "CMD"), the size, the class name (count, bytes), the datum's
   // name (count, bytes), the kind, the snapshot's length, then the snapshot: ident, size, record.
   constexpr int32_t tailleTag = TailleTag(TagCommande);
@@ -578,12 +578,14 @@ void TNetDatabaseFormatter::RetenirTableRejouee(std::string_view AClasse, std::s
     entete += FNomClasseArticle;
     ajouter(longueurNom);
     entete += ANom;
-    const size_t reste = entete.size() % 8;
-    t.MasqueDernier = reste == 0 ? ~uint64_t{0} : (uint64_t{1} << (8 * reste)) - 1;
-    entete.resize((entete.size() + 7) / 8 * 8, '\0');
-    t.Mots.resize(entete.size() / 8);
-    for (size_t k = 0; k < t.Mots.size(); ++k)
-      t.Mots[k] = LirePetitBoutiste<uint64_t>(reinterpret_cast<const uint8_t*>(entete.data()) + 8 * k);
+    // The mask of the last 16 bytes as bytes too: both sides are compared as they lie in memory.
+    const size_t reste = entete.size() % 16;
+    std::string masque(reste == 0 ? 16 : reste, '\xFF');
+    masque.resize(16, '\0');
+    std::memcpy(&t.MasqueDernier.Mots, masque.data(), 16);
+    entete.resize((entete.size() + 15) / 16 * 16, '\0');
+    t.Seizes.resize(entete.size() / 16);
+    for (size_t k = 0; k < t.Seizes.size(); ++k) std::memcpy(&t.Seizes[k].Mots, entete.data() + 16 * k, 16);
   }
   int32_t& place = FTablesParMot[HacherMot(t.Debut, BitsTablesParMot)];
   place = place == 0 ? static_cast<int32_t>(FTablesRejouees.size()) + 1 : -1;
@@ -614,6 +616,9 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
   } prise{*this, octets, octets};
   int32_t rejoues = 0;
   const size_t n = FTablesRejouees.size();
+  // What each table answers for the whole run (the previous run may have left the base in another
+  // state).
+  for (TTableRejouee& t : FTablesRejouees) t.Rejeu = t.Table->PreparerRejeu();
   while (reste >= avantNom + 8) {
     // The bytes some twenty blocks ahead are fetched while this one is applied: the file was read in
     // long before, and a block is read only once.
@@ -643,13 +648,19 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
       }
     }
     if (!motif || motif->TailleTotale > reste) break;
-    // Every byte up to the end of the name (tag, size, class name, datum's name) as the table's.
-    const size_t nbMots = motif->Mots.size();
-    bool pareil = true;
-    for (size_t k = 0; k + 1 < nbMots; ++k) pareil &= LirePetitBoutiste<uint64_t>(octets + 8 * k) == motif->Mots[k];
-    pareil &=
-        (LirePetitBoutiste<uint64_t>(octets + 8 * (nbMots - 1)) & motif->MasqueDernier) == motif->Mots[nbMots - 1];
-    if (!pareil) break;
+    // Every byte up to the end of the name (tag, size, class name, datum's name) as the table's, 16 at
+    // a time (up to 15 bytes past the name are read: the kind, the lengths and the ident follow it).
+    const TypeSeize* seizes = motif->Seizes.data();
+    const size_t dernier = motif->Seizes.size() - 1;
+    TypeMots16 ecart{};
+    TypeMots16 lus;
+    for (size_t k = 0; k < dernier; ++k) {
+      std::memcpy(&lus, octets + 16 * k, 16);
+      ecart |= lus ^ seizes[k].Mots;
+    }
+    std::memcpy(&lus, octets + 16 * dernier, 16);
+    ecart |= (lus & motif->MasqueDernier.Mots) ^ seizes[dernier].Mots;
+    if ((ecart[0] | ecart[1]) != 0) break;
     const uint8_t* apresNom = octets + avantNom + longueurNom;
     const auto commande = LirePetitBoutiste<int32_t>(apresNom);
     const int32_t tailleTable = motif->TailleTable;
@@ -662,9 +673,9 @@ int32_t TNetDatabaseFormatter::RejouerArticlesEnPlace(IPtr<IErreur>& AErreur, co
     octets += motif->TailleTotale;
     reste -= motif->TailleTotale;
     ++rejoues;
-    IPtr<IErreur> erreur =
-        table->AppliquerCommandeArticle(static_cast<TypeNetCommande>(commande), LirePetitBoutiste<uint32_t>(bloc),
-                                        TOctetsNetArticle(bloc + 8, static_cast<size_t>(tailleTable)));
+    IPtr<IErreur> erreur = table->RejouerCommandeArticle(motif->Rejeu, static_cast<TypeNetCommande>(commande),
+                                                         LirePetitBoutiste<uint32_t>(bloc),
+                                                         TOctetsNetArticle(bloc + 8, static_cast<size_t>(tailleTable)));
     if (erreur && erreur->GetEstUneErreur()) AjouterSousErreur(erreur, AErreur, AMessage);
   }
   return rejoues;

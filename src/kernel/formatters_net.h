@@ -42,6 +42,7 @@
 #include "core/type_version.h"
 #include "kernel/format_fichier_base.h"
 #include "kernel/net_base.h"
+#include "kernel/rejeu_net_table.h"
 #include "kernel/squelette_net_fichier.h"
 
 namespace nv {
@@ -374,17 +375,23 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetDatabaseF
   // RejouerArticlesEnPlace: the class name of the article command, and the tables met by their
   // names' bytes (found by the hash of their first word; those that share a hash slot by a scan from
   // the last one found). For one table, every byte of its blocks up to the end of the datum's name is
-  // the same, and so are the snapshot's lengths: they are laid out once, when the table is met.
+  // the same, and so are the snapshot's lengths: they are laid out once, when the table is met. Those
+  // bytes are compared 16 at a time.
   std::string FNomClasseArticle;
+  using TypeMots16 = uint64_t __attribute__((vector_size(16)));
+  struct TypeSeize {
+    TypeMots16 Mots;
+  };
   struct TTableRejouee {
     std::string Nom;
-    TNetXiTrans* Table;          // not owned
-    uint64_t Debut;              // the name's first 8 bytes as one word (zeros past its end)
-    int32_t LongueurNom;         // -1: the table's blocks are left to the general reading
-    int32_t TailleTable;         // the record's size in the net form
-    int32_t TailleTotale;        // the whole block, tag included
-    std::vector<uint64_t> Mots;  // the bytes up to the end of the name, the last word zero-padded
-    uint64_t MasqueDernier;      // the bytes of the last word that belong to the name
+    TNetXiTrans* Table;             // not owned
+    uint64_t Debut;                 // the name's first 8 bytes as one word (zeros past its end)
+    int32_t LongueurNom;            // -1: the table's blocks are left to the general reading
+    int32_t TailleTable;            // the record's size in the net form
+    int32_t TailleTotale;           // the whole block, tag included
+    std::vector<TypeSeize> Seizes;  // the bytes up to the end of the name, the last 16 zero-padded
+    TypeSeize MasqueDernier;        // the bytes of the last 16 that belong to the name
+    TypeRejeuNetTable Rejeu;        // asked of the table at the start of each run
   };
   std::vector<TTableRejouee> FTablesRejouees;
   // By hash of the name's first word: 0 none, -1 several, else the table's index + 1.

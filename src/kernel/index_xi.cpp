@@ -461,8 +461,9 @@ bool TIndexComparaison_::HookAvantModification(uint32_t ANumero, const void* ASt
   if (FModeUniforme != modeNonIndexe && FPrefixe.FComplet && FPrefixe.Defini() &&
       FPrefixe.Calculer(AStocke) == FPrefixe.Calculer(ANouveau))
     return true;
-  // The rest out of line: the case above does without saving registers.
-  return [&]() __attribute__((noinline)) {
+  // The rest out of line: the case above does without saving registers (the arguments are copied
+  // into the closure only on this path).
+  return [ this, ANumero, AStocke, ANouveau ]() __attribute__((noinline)) {
     const TypeModeIndexation nouveau = ModeDe(ANouveau);
     const TypeModeIndexation ancien = ModeDe(AStocke);
     // Complete images are the keys themselves: equal images are equal keys.

@@ -33,6 +33,7 @@
 #include "core/objet_serialisable.h"
 #include "core/type_version.h"
 #include "kernel/net_base.h"
+#include "kernel/rejeu_net_table.h"
 
 namespace nv {
 
@@ -457,6 +458,11 @@ class TNetXiTrans : public TNetXi {
   // What TraiterCommandeModification does with the decoded command: its kind, the ident and the net
   // record of its snapshot (the record is not used by a deletion); the table's refusal as the error.
   IPtr<IErreur> AppliquerCommandeArticle(TypeNetCommande ANature, uint32_t AIdent, TOctetsNetArticle ANetArticle);
+  // What a run of replayed commands asks of the table once, at its start (see TypeRejeuNetTable).
+  TypeRejeuNetTable PreparerRejeu() const;
+  // AppliquerCommandeArticle for a command of a run, with what PreparerRejeu answered at its start.
+  IPtr<IErreur> RejouerCommandeArticle(const TypeRejeuNetTable& ARejeu, TypeNetCommande ANature, uint32_t AIdent,
+                                       TOctetsNetArticle ANetArticle);
   void FaireAvantNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero, const void* AContenu) override;
   void FaireApresNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero) override;
 

@@ -100,82 +100,126 @@ IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TObject* ACommande) {
   return AppliquerCommandeArticle(commande->NatureCommande(), article->Ident(), article->NetArticle());
 }
 
-IPtr<IErreur> TNetXiTrans::AppliquerCommandeArticle(TypeNetCommande ANature, uint32_t AIdent,
-                                                    TOctetsNetArticle ANetArticle) {
+namespace {
+
+// A command applied to ATable (which has an in-memory table). AModificationEnChargement: the command is
+// known to be a modification while the base loads, the case of nearly every command of a replayed
+// journal, compiled on its own without the work of the other cases (and in line in its caller).
+template <bool AModificationEnChargement>
+[[gnu::always_inline]] inline IPtr<IErreur> AppliquerCommande(TNetXiTrans& ATable, const TypeRejeuNetTable& ARejeu,
+                                                              TypeNetCommande ANature, uint32_t AIdent,
+                                                              TOctetsNetArticle ANetArticle) {
+  if constexpr (AModificationEnChargement) ANature = TypeNetCommande::M;
+  TXiClientServeur_* const xi = ATable.XiObj();
   IPtr<IErreur> erreur;
-  if (!FXi) return nullptr;
   try {
-    const bool enChargement = BaseDansEtat(ebEnChargement);
+    const bool enChargement = AModificationEnChargement || ARejeu.EnChargement;
     uint32_t numero = 0;
     if (ANature != TypeNetCommande::C) {
-      numero = FXi->IdentEnNumero(AIdent);
+      numero = ARejeu.IndexImagesIdents ? ARejeu.IndexImagesIdents->NumeroDeLImage(AIdent) : xi->IdentEnNumero(AIdent);
       if (numero == 0) return nullptr;
     }
     if (!enChargement) {
       try {
-        AvantAppliquerNetArticle(ANature, numero);
+        ATable.AvantAppliquerNetArticle(ANature, numero);
       } catch (const std::exception&) {
       }
     }
-    TRecordTmp record(FXi, ANature != TypeNetCommande::C);
+    TRecordTmp record(xi, ANature != TypeNetCommande::C);
     if (ANature == TypeNetCommande::C)
-      FXi->InitialiserArticle_(record.Contenu());
+      xi->InitialiserArticle_(record.Contenu());
     else
-      FXi->GetContenuArticle_(numero, record.Contenu());
+      xi->GetContenuArticle_(numero, record.Contenu());
     if (ANature != TypeNetCommande::S) {
-      if (static_cast<int32_t>(ANetArticle.size()) != TailleNetArticle())
-        return NouvelleErreur(Texte(MsgTailleArticleInvalide, {NomDonnee(), std::to_string(ANetArticle.size())}));
-      erreur = DeserialiserArticle_(ANetArticle, record.Contenu(), ANature);
+      if (static_cast<int32_t>(ANetArticle.size()) != ATable.TailleNetArticle())
+        return NouvelleErreur(
+            Texte(MsgTailleArticleInvalide, {ATable.NomDonnee(), std::to_string(ANetArticle.size())}));
+      erreur = ATable.DeserialiserArticle_(ANetArticle, record.Contenu(), ANature);
     }
     if (!enChargement) {
       try {
-        FaireAvantNetModificationArticle(ANature, numero, record.Contenu());
+        ATable.FaireAvantNetModificationArticle(ANature, numero, record.Contenu());
       } catch (const std::exception&) {
       }
     }
-    const uint32_t identRecord = IdentArticle_(record.Contenu());
+    const uint32_t identRecord = ATable.IdentArticle_(record.Contenu());
     switch (ANature) {
       case TypeNetCommande::C: {
-        const uint32_t cree = FXi->CreerArticle_Untyped(record.Contenu());
+        const uint32_t cree = xi->CreerArticle_Untyped(record.Contenu());
         if (cree != 0) {
-          if (identRecord > FXi->CompteurIdent()) FXi->SetCompteurIdent(identRecord);
+          if (identRecord > xi->CompteurIdent()) xi->SetCompteurIdent(identRecord);
           numero = cree;
           if (enChargement) {
-            if (AvecApresChargement()) FaireApresChargementArticle(ANetArticle.data(), cree, record.Contenu());
+            if (ARejeu.AvecApresChargement)
+              ATable.FaireApresChargementArticle(ANetArticle.data(), cree, record.Contenu());
           } else {
-            FaireApresNetModificationArticle(TypeNetCommande::C, cree);
+            ATable.FaireApresNetModificationArticle(TypeNetCommande::C, cree);
           }
         } else {
-          AbandonnerArticle(record.Contenu());
-          erreur = NouvelleErreur(TexteAvecCode(MsgImpossibleCreerArticle, NomDonnee(), -ResultatXiCourant()));
+          ATable.AbandonnerArticle(record.Contenu());
+          erreur = NouvelleErreur(TexteAvecCode(MsgImpossibleCreerArticle, ATable.NomDonnee(), -ResultatXiCourant()));
         }
         break;
       }
       case TypeNetCommande::M:
-        if (identRecord > FXi->CompteurIdent()) FXi->SetCompteurIdent(identRecord);
-        if (FXi->ModifierArticle_Untyped(numero, record.Contenu())) {
+        if (identRecord > xi->CompteurIdent()) xi->SetCompteurIdent(identRecord);
+        if (xi->ModifierArticle_Untyped(numero, record.Contenu())) {
           if (enChargement) {
-            if (AvecApresChargement()) FaireApresChargementArticle(ANetArticle.data(), numero, record.Contenu());
+            if (ARejeu.AvecApresChargement)
+              ATable.FaireApresChargementArticle(ANetArticle.data(), numero, record.Contenu());
           } else {
-            FaireApresNetModificationArticle(TypeNetCommande::M, numero);
+            ATable.FaireApresNetModificationArticle(TypeNetCommande::M, numero);
           }
         } else {
-          erreur = NouvelleErreur(TexteAvecCode(MsgImpossibleModifierArticle, NomDonnee(), -ResultatXiCourant()));
+          erreur =
+              NouvelleErreur(TexteAvecCode(MsgImpossibleModifierArticle, ATable.NomDonnee(), -ResultatXiCourant()));
         }
         break;
       case TypeNetCommande::S:
-        if (enChargement) AbandonnerArticle(record.Contenu());
-        if (!FXi->DetruireArticle(numero))
-          erreur = NouvelleErreur(TexteAvecCode(MsgImpossibleSupprimerArticle, NomDonnee(), -ResultatXiCourant()));
+        if (enChargement) ATable.AbandonnerArticle(record.Contenu());
+        if (!xi->DetruireArticle(numero))
+          erreur =
+              NouvelleErreur(TexteAvecCode(MsgImpossibleSupprimerArticle, ATable.NomDonnee(), -ResultatXiCourant()));
         else if (!enChargement)
-          FaireApresNetModificationArticle(TypeNetCommande::S, 0);
+          ATable.FaireApresNetModificationArticle(TypeNetCommande::S, 0);
         break;
     }
-    if (!enChargement && !erreur) ApresAppliquerNetArticle(ANature, numero);
+    if (!enChargement && !erreur) ATable.ApresAppliquerNetArticle(ANature, numero);
   } catch (const std::exception& e) {
     erreur = NouvelleErreur(e.what());
   }
   return erreur;
+}
+
+// Every other case, out of line.
+[[gnu::noinline]] IPtr<IErreur> AppliquerCommandeGenerale(TNetXiTrans& ATable, const TypeRejeuNetTable& ARejeu,
+                                                          TypeNetCommande ANature, uint32_t AIdent,
+                                                          TOctetsNetArticle ANetArticle) {
+  return AppliquerCommande<false>(ATable, ARejeu, ANature, AIdent, ANetArticle);
+}
+
+}  // namespace
+
+IPtr<IErreur> TNetXiTrans::AppliquerCommandeArticle(TypeNetCommande ANature, uint32_t AIdent,
+                                                    TOctetsNetArticle ANetArticle) {
+  if (!FXi) return nullptr;
+  return RejouerCommandeArticle(PreparerRejeu(), ANature, AIdent, ANetArticle);
+}
+
+TypeRejeuNetTable TNetXiTrans::PreparerRejeu() const {
+  TypeRejeuNetTable rejeu;
+  rejeu.EnChargement = BaseDansEtat(ebEnChargement);
+  rejeu.AvecApresChargement = AvecApresChargement();
+  rejeu.IndexImagesIdents = FXi ? FXi->IndexImagesIdents() : nullptr;
+  return rejeu;
+}
+
+IPtr<IErreur> TNetXiTrans::RejouerCommandeArticle(const TypeRejeuNetTable& ARejeu, TypeNetCommande ANature,
+                                                  uint32_t AIdent, TOctetsNetArticle ANetArticle) {
+  if (!FXi) return nullptr;
+  if (ARejeu.EnChargement && ANature == TypeNetCommande::M)
+    return AppliquerCommande<true>(*this, ARejeu, ANature, AIdent, ANetArticle);
+  return AppliquerCommandeGenerale(*this, ARejeu, ANature, AIdent, ANetArticle);
 }
 
 const std::vector<TCommandeModification*>& TNetTransaction::CommandesAPropager() const { return FCommandesAPropager; }

@@ -298,13 +298,19 @@ void TXiClientServeur_::SetIdent_(void* AContenu, uint32_t AIdent) const {
   if (FIndexParIdent) EcrireCardinal(AContenu, FOffsetIdent, AIdent);
 }
 
+TIndexComparaison_* TXiClientServeur_::IndexImagesIdents() const {
+  if (!FIndexParIdent) return nullptr;
+  const TypePrefixeCle& image = FIndexParIdent->Prefixe();
+  return image.FGenre == TypePrefixeCle::TypeGenre::pcU32 && !image.FInverse && image.FComplet &&
+                 image.FOffset == FOffsetIdent
+             ? FIndexParIdent
+             : nullptr;
+}
+
 uint32_t TXiClientServeur_::IdentEnNumero(uint32_t AIdent) {
   if (!FIndexParIdent) return 0;
   // The ident index keeps the idents themselves as its complete key images: no mask, no record read.
-  const TypePrefixeCle& image = FIndexParIdent->Prefixe();
-  if (image.FGenre == TypePrefixeCle::TypeGenre::pcU32 && !image.FInverse && image.FComplet &&
-      image.FOffset == FOffsetIdent)
-    return FIndexParIdent->NumeroDeLImage(AIdent);
+  if (TIndexComparaison_* images = IndexImagesIdents()) return images->NumeroDeLImage(AIdent);
   TBufferTmp masque(*this);
   SetIdent_(masque.Contenu(), AIdent);
   return FIndexParIdent->TrouverNumero_(masque.Contenu(), 0);

@@ -226,6 +226,9 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiPersistanceCS {
   uint32_t GetIdent_(const void* AContenu) const;
   void SetIdent_(void* AContenu, uint32_t AIdent) const;
   uint32_t IdentEnNumero(uint32_t AIdent);
+  // The ident index when its complete key images are the idents themselves (IdentEnNumero then finds
+  // an ident by its image alone); null otherwise.
+  TIndexComparaison_* IndexImagesIdents() const;
   uint32_t NumeroEnIdent(uint32_t ANumero) const;
   uint32_t IdentEnNumeroEx(uint32_t AIdent);
   uint32_t NumeroEnIdentEx(uint32_t ANumero) const;

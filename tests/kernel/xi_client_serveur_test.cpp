@@ -145,6 +145,13 @@ TEST_F(XiClientServeur, IdentsGivenOutAndLookedUp) {
   EXPECT_EQ(FClasses->IdentEnNumero(0x90000000u), grand);
   const std::span<const uint32_t> images = FClasses->IndexParIdent()->Prefixes();
   EXPECT_EQ(std::vector<uint32_t>(images.begin(), images.end()), (std::vector<uint32_t>{1, 2, 3, 50, 0x90000000u}));
+  EXPECT_EQ(FClasses->IndexImagesIdents(), FClasses->IndexParIdent());
+  // Without images the idents are looked up through their keys.
+  FClasses->IndexParIdent()->DefinirPrefixe(TypePrefixeCle{});
+  EXPECT_EQ(FClasses->IndexImagesIdents(), nullptr);
+  EXPECT_EQ(FClasses->IdentEnNumero(50), n);
+  EXPECT_EQ(FClasses->IdentEnNumero(0x90000000u), grand);
+  EXPECT_EQ(FClasses->IdentEnNumero(4), 0u);
 }
 
 TEST_F(XiClientServeur, RollbackRestoresIdentCounter) {
@@ -167,6 +174,7 @@ TEST_F(XiClientServeur, TableWithoutIdent) {
   UniqueObjet<TXiSansIdentCS> table(Creer<TXiSansIdentCS>());
   EXPECT_EQ(table->OffsetIdent(), -1);
   EXPECT_EQ(table->IndexParIdent(), nullptr);
+  EXPECT_EQ(table->IndexImagesIdents(), nullptr);
   const uint32_t n = table->CreerCS(TypeSansIdentCS{7});
   EXPECT_EQ(n, 1u);
   EXPECT_EQ(table->NumeroEnIdent(n), 0u);

@@ -1,0 +1,20 @@
+// What the replay of a run of journal commands asks of a transactional net table once for the run
+// (`TNetXiTrans::PreparerRejeu`) rather than for each command: nothing a replayed command does changes
+// it.
+#pragma once
+
+namespace nv {
+
+class TIndexComparaison_;
+
+struct TypeRejeuNetTable {
+  // The base is loading: the changes are not notified and the after-load work follows them.
+  bool EnChargement = false;
+  // The table has after-load work (TNetXi::AvecApresChargement).
+  bool AvecApresChargement = false;
+  // The ident index when its key images are the idents themselves (TXiClientServeur_::
+  // IndexImagesIdents): an ident is then found by its image; null: by the table's own look-up.
+  TIndexComparaison_* IndexImagesIdents = nullptr;
+};
+
+}  // namespace nv
