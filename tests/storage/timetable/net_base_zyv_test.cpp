@@ -23,6 +23,7 @@
 #include "model/params/parametres_libelle.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
+#include "storage/timetable/carte_identite_zyv.h"
 #include "storage/timetable/formatteurs_zyv.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/net_base_zyv_essai.h"
@@ -188,11 +189,18 @@ std::vector<std::string> BlocsDuFichier(const std::string& AFichier, std::string
 
 class BaseZYV : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
+  // The identity card that every write puts in the parameters carries the time of the write: a fixed
+  // clock, so that two writes a second apart give the same bytes.
+  void SetUp() override {
+    FHorlogePrecedente = TCarteIdentiteBaseZYV::InstallerHorloge([] { return EncoderDate(2024, 3, 15) + 0.5; });
+    ASSERT_TRUE(FDossier.Valide());
+  }
+  void TearDown() override { TCarteIdentiteBaseZYV::InstallerHorloge(FHorlogePrecedente); }
   std::string Fichier(const char* ANom = "Base.zyv") const { return FDossier / ANom; }
 
   ApplicationEnregistree FApplication;
   DossierTemporaire FDossier;
+  THorlogeCarteIdentite FHorlogePrecedente;
 };
 
 // A new base gets the predefined articles of the shared and product tables, writes its data in the
