@@ -436,8 +436,6 @@ class TErreurAbandonLectureArticle : public TErreur, public virtual IErreurAband
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
 };
 
-// The net table of a transactional base: changes become commands, notified around them to the
-// publisher of the base of tables.
 // Whether the class T, or one of its bases below TCustomNetTable, has an after-load work of its own.
 template <class T>
 constexpr bool RedefinitApresChargement() {
@@ -445,6 +443,8 @@ constexpr bool RedefinitApresChargement() {
                          decltype(&TCustomNetTable::FaireApresChargementArticle)>;
 }
 
+// The net table of a transactional base: changes become commands, notified around them to the
+// publisher of the base of tables.
 class TNetXiTrans : public TNetXi {
   NV_CLASSE(TNetXiTrans, TNetXi)
  public:
