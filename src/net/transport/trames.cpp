@@ -28,10 +28,10 @@ struct TInflateur {
 };
 thread_local TInflateur GInflateur;
 
-// The thread's inflate state, ready for a new zlib stream from ASource; Z_OK, or zlib's code.
-int PreparerInflateur(TInflateur*& AInflateur, const void* ASource, size_t ATaille) {
+// Makes the thread's inflate state (GInflateur) ready for a new zlib stream from ASource; Z_OK, or zlib's
+// code.
+int PreparerInflateur(const void* ASource, size_t ATaille) {
   TInflateur& inf = GInflateur;
-  AInflateur = &inf;
   int code = Z_OK;
   if (!inf.Ouvert) {
     inf.Z = z_stream{};
@@ -161,11 +161,10 @@ TypeResultatDecompression DecompresserCharge(const uint8_t* ACompresse, size_t A
   using R = TypeResultatDecompression;
   ACharge.clear();
   if (AProduits) *AProduits = 0;
-  TInflateur* inflateur = nullptr;
-  const int init = PreparerInflateur(inflateur, ACompresse, ATaille);
+  const int init = PreparerInflateur(ACompresse, ATaille);
   if (init == Z_MEM_ERROR) throw std::bad_alloc();
   if (init != Z_OK) return R::Corrompue;
-  TInflateur& inf = *inflateur;
+  TInflateur& inf = GInflateur;
 
   // The header first; then room for what the stream may reasonably give (a few times its size),
   // doubling up to one byte beyond what the header announces, so that a longer stream is seen after
@@ -238,9 +237,8 @@ bool CompresserFlux(std::string_view AContenu, std::string& ACompresse) {
 bool DecompresserFlux(std::string_view ACompresse, std::string& AContenu, size_t ATailleMax) {
   AContenu.clear();
   if (ACompresse.size() > TailleMaxFluxCompresse) return false;
-  TInflateur* inflateur = nullptr;
-  if (PreparerInflateur(inflateur, ACompresse.data(), ACompresse.size()) != Z_OK) return false;
-  TInflateur& inf = *inflateur;
+  if (PreparerInflateur(ACompresse.data(), ACompresse.size()) != Z_OK) return false;
+  TInflateur& inf = GInflateur;
   char tampon[64 * 1024];
   int etat = Z_OK;
   while (etat == Z_OK) {
