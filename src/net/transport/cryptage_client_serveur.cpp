@@ -138,9 +138,13 @@ void TClassCryptageClientServeur::Aleatoire(uint8_t* AOctets, size_t ANombre) {
   }
 }
 
-TypeEmpreinteMd5 TClassCryptageClientServeur::Empreinte(const void* AOctets, size_t ANombre) {
+TClassCryptageClientServeur::TContextesOpenSsl& TClassCryptageClientServeur::Contextes() {
   if (!FContextes) FContextes = std::make_unique<TContextesOpenSsl>();
-  TContextesOpenSsl& c = *FContextes;
+  return *FContextes;
+}
+
+TypeEmpreinteMd5 TClassCryptageClientServeur::Empreinte(const void* AOctets, size_t ANombre) {
+  TContextesOpenSsl& c = Contextes();
   TypeEmpreinteMd5 e{};
   unsigned int taille = 0;
   if (!c.Md5 || !c.Digest || EVP_DigestInit_ex2(c.Digest, c.Md5, nullptr) != 1 ||
@@ -152,8 +156,7 @@ TypeEmpreinteMd5 TClassCryptageClientServeur::Empreinte(const void* AOctets, siz
 
 bool TClassCryptageClientServeur::ChiffrerCtr(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur,
                                               const uint8_t* AEntree, uint8_t* ASortie, size_t ANombre) {
-  if (!FContextes) FContextes = std::make_unique<TContextesOpenSsl>();
-  TContextesOpenSsl& c = *FContextes;
+  TContextesOpenSsl& c = Contextes();
   if (!c.Aes || !c.Chiffre) return false;
   // The key schedule is made when the key changes; the block cipher keeps no other state between calls.
   if (!c.CleChargee || CRYPTO_memcmp(c.Cle.data(), ACle.data(), c.Cle.size()) != 0) {

@@ -130,7 +130,8 @@ class TClassCryptageClientServeur : public TObject {
   void PreparerTampon(uint32_t a);
   bool Crypter(uint8_t* ASortie);
   bool Decrypter(uint8_t* ASortie);
-  // The primitives through the instance's contexts.
+  // The instance's contexts, made at their first use; the primitives through them.
+  TContextesOpenSsl& Contextes();
   TypeEmpreinteMd5 Empreinte(const void* AOctets, size_t ANombre);
   bool ChiffrerCtr(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur, const uint8_t* AEntree, uint8_t* ASortie,
                    size_t ANombre);
