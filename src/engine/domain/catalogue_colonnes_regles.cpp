@@ -1,0 +1,250 @@
+// The titles and attribute rules of the list-column catalogue: the titles of every descriptor from its
+// family's definition, the fixed rules of each context, the site and inter-class rules read from the
+// current base and the re-layout they ask of the display, the column of the groups to generate.
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/textes_traduits.h"
+#include "engine/domain/catalogue_colonnes.h"
+#include "engine/domain/etablissements.h"
+#include "engine/domain/internal/catalogue_colonnes_familles.h"
+#include "engine/domain/parcours_articles.h"
+#include "kernel/index_xi.h"
+#include "kernel/liste_net_bases.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_configuration.h"
+#include "model/params/parametres_grille.h"
+#include "model/params/requetes_etablissement.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv {
+
+using namespace catalogue;
+
+namespace {
+
+// The re-layout request of the display composition, installed by the display side.
+TRetaillageAffichage GRetaillageAffichage = nullptr;
+
+// Runs AAction with the forced context set to AContexte, reset to none afterwards.
+template <class F>
+void AvecContexteForce(uint8_t AContexte, F AAction) {
+  struct TRemise {
+    ~TRemise() { DefinirContexteForce(GO_Aucun); }
+  } remise;
+  DefinirContexteForce(AContexte);
+  AAction();
+}
+
+void Modifier(TypeEnumereListe AListe, std::string_view ANom, bool AActif, TypeAttributsColonne AAttributs) {
+  ModifierAttributsColonne(AListe, std::string(ANom), AActif, AAttributs);
+}
+
+// Withdraws (or withdraws and hides) the columns from the lists named.
+void Retirer(std::initializer_list<TypeEnumereListe> AListes, std::initializer_list<std::string_view> ANoms,
+             TypeAttributsColonne AAttributs = AttributColonne(ColAutorise)) {
+  for (TypeEnumereListe liste : AListes)
+    for (std::string_view nom : ANoms) Modifier(liste, nom, false, AAttributs);
+}
+
+// The teacher (or class) columns at the positions AGarder does not keep, from ADe to AA.
+void RetirerPositions(std::span<const TypeDefColonne> AFamille, std::initializer_list<TypeEnumereListe> AListes,
+                      uint32_t ADe, uint32_t AA, std::initializer_list<uint32_t> AGarder = {}) {
+  for (uint32_t p = ADe; p <= AA && p < AFamille.size(); ++p) {
+    bool garde = false;
+    for (uint32_t g : AGarder) garde = garde || g == p;
+    if (garde) continue;
+    for (TypeEnumereListe liste : AListes) Modifier(liste, AFamille[p].Nom, false, AttributColonne(ColAutorise));
+  }
+}
+
+std::string_view NomProf(uint32_t APosition) { return FamilleProfesseur[APosition].Nom; }
+
+TBaseXiDrv* BaseDrvCourante() { return dynamic_cast<TBaseXiDrv*>(BaseXiDeRang(RangBaseCourante())); }
+
+// The contract column of groups: a base with an establishment, its main one built from STS-Web and private.
+bool ContratDeGroupeAutorise() {
+  TBaseXiDrv* base = BaseDrvCourante();
+  if (!base || !base->FEtablissementBase || base->FEtablissementBase->NombreArticles() == 0) return false;
+  if (OrigineConstructionEtablissementPrincipal(base) != TypeOrigineConstruction::OC_STSWEB) return false;
+  auto* requetes = dynamic_cast<TRequetesEtablissementBase*>(base->FRequetesEtablissementBase);
+  return requetes && requetes->StatutEtablissementPrincipal() == TypeStatutEtablissement::SE_Prive;
+}
+
+void ReglesFixes() {
+  constexpr auto ACP = ListeAffichageProf, ICP = ListeImpressionProf;
+  constexpr auto ACG = ListeAffichageGroupe, ICG = ListeImpressionGroupe;
+  constexpr auto ACC = ListeAffichageClasse, ICC = ListeImpressionClasse;
+  const TypeAttributsColonne retireCache = AttributColonne(ColAutorise) | AttributColonne(ColVisible);
+  const TypeAttributsColonne cache = AttributColonne(ColVisible);
+  const bool contrat = ContratDeGroupeAutorise();
+
+  AvecContexteForce(GO_PreRentree, [&] {
+    std::vector<uint32_t> positions{8,  9,  11, 12, 13, 14, 15, 10, 16, 17, 18, 21, 23, 24, 25, 26,
+                                    27, 29, 30, 31, 33, 34, 35, 36, 56, 57, 58, 59, 60, 61, 62, 63};
+    for (uint32_t p = 37; p <= 54; ++p) positions.push_back(p);
+    for (uint32_t p : positions) Retirer({ACP, ICP}, {NomProf(p)});
+  });
+
+  AvecContexteForce(GO_ZYVAnnuel, [&] {
+    Retirer({ListeImpressionCours}, {"ColCoursEtat", "ColCoursCouleur"});
+    Retirer({ListeAffichageMatiere, ListeImpressionMatiere}, {"ColMatiereDiscipline", "ColMatiereEffectifParGroupe"});
+    Retirer({ACP, ICP}, {"ColProfRempPotentiel", "ColProfHeuresP1", "ColProfTOPRencontre"});
+    RetirerPositions(FamilleProfesseur, {ACP, ICP}, 37, 53);
+    Retirer({ACG, ICG}, {"ColGroupeEff", "ColGroupeNomGroupeGEP"});
+    for (auto liste : {ACG, ICG}) Modifier(liste, "ColGroupeContrat", contrat, AttributColonne(ColAutorise));
+    Retirer({ACC, ICC}, {"ColClasseNomDivisionGEP", "ColClasseEffSaisiOuCalcule"});
+    for (auto liste : {ACC, ICC})
+      Modifier(liste, "ColClasseEtablissement", EstMultiEtablissement(BaseDrvCourante()), AttributColonne(ColAutorise));
+    Retirer({ListeAffichageEleve}, {"ColEleveAutresOptions"});
+    Retirer({ListeImpressionElevesDeClasse}, {"ColEleveDerniereModif"});
+  });
+
+  AvecContexteForce(GO_Service, [&] {
+    RetirerPositions(FamilleProfesseur, {ACP, ICP}, 4, 60,
+                     {7, 19, 20, 22, 28, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48});
+  });
+
+  AvecContexteForce(GO_Quotidien, [&] {
+    RetirerPositions(FamilleProfesseur, {ACP}, 4, 63, {8, 11, 29, 33, 34});
+    Retirer({ACG, ICG}, {"ColGroupeEff", "ColGroupeOcc", "ColGroupeNomGroupeGEP"});
+    for (auto liste : {ACG, ICG}) Modifier(liste, "ColGroupeContrat", contrat, AttributColonne(ColAutorise));
+    Retirer({ACC, ICC}, {"ColClasseEff", "ColClasseEffSaisi", "ColClasseEffCalcule"});
+    Retirer({ListeAffichageEleve}, {"ColEleveAutresOptions"});
+    Retirer({ListeAffichageSalle, ListeImpressionSalle}, {"ColSalleOcc"});
+    Retirer({ListeImpressionGrilleAbsence},
+            {"HeuresAdmistratives", "HeuresAccompagnateur", "HeuresAdminEtAccomp", "HeuresPersonnelles",
+             "HeuresClasses", "HeuresRemplacees", "Accompagnateur", "AdonneLieuA"},
+            retireCache);
+    Retirer({ListeImpressionListeAbsence},
+            {"Matiere", "HeuresClasses", "HeuresTotales", "Remplacant", "Accompagnateur"}, retireCache);
+    Retirer({ListeImpressionListeAbsence}, {"HeuresAdmistratives", "HeuresAccompagnateur"}, cache);
+    Retirer({ListeImpressionClasseGrilleAbsence},
+            {"HeuresAdmistratives", "HeuresAccompagnateur", "HeuresAdminEtAccomp", "HeuresPersonnelles",
+             "HeuresClasses", "HeuresRemplacees", "Matiere", "Remplacant", "AdonneLieuA"},
+            retireCache);
+    Retirer({ListeImpressionClasseListeAbsence},
+            {"Matiere", "HeuresAdmistratives", "HeuresAccompagnateur", "HeuresAdminEtAccomp", "HeuresPersonnelles",
+             "HeuresTotales", "Remplacant", "Accompagnateur"},
+            retireCache);
+  });
+
+  AvecContexteForce(GO_Conseil, [&] {
+    for (auto liste : {ListeImpressionConseilParEleve, ListeImpressionConseilParResponsable}) {
+      Modifier(liste, "ColConseilSession", false, cache);
+      Modifier(liste, "ColConseilObligation", false, retireCache);
+    }
+  });
+}
+
+bool EstMultiSite() {
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return false;
+  const auto* site = dynamic_cast<const TParametresSite*>(base->FParametresSite);
+  if (site && site->GenreActivation() != TypeGenreActivation::Aucune) return true;
+  return base->FSite && base->FSite->NombreArticles() > 1;
+}
+
+bool InterclasseActif() {
+  TBaseXiZYV* base = BaseZyvCourante();
+  if (!base) return false;
+  const auto* grille = dynamic_cast<const TParametresGrille*>(base->FParametresGrille);
+  return grille && (grille->InterClasse().GetActive(1) || grille->InterClasse().GetActive(2));
+}
+
+void DemanderRetaillage() {
+  if (GRetaillageAffichage) GRetaillageAffichage();
+}
+
+// In every context, ORs or clears the attributes of the columns of the lists.
+void DansChaqueContexte(std::initializer_list<TypeEnumereListe> AListes, std::string_view ANom, bool AActif,
+                        TypeAttributsColonne AAttributs) {
+  for (uint8_t contexte = GO_PreRentree; contexte <= ContexteMaxCatalogue; ++contexte)
+    AvecContexteForce(contexte, [&] {
+      for (TypeEnumereListe liste : AListes) Modifier(liste, ANom, AActif, AAttributs);
+    });
+}
+
+std::string Titre(const TypeTitre& ATitre, bool AGrilleEnHeures, const std::string& ACourt,
+                  std::string_view ACleCourt) {
+  switch (ATitre.Source) {
+    case TypeSourceTitre::Cle: return TexteTraduit(std::string(ATitre.Valeur));
+    case TypeSourceTitre::Texte: return std::string(ATitre.Valeur);
+    case TypeSourceTitre::MemeCle: return TexteTraduit(std::string(ACleCourt));
+    case TypeSourceTitre::CopieCourt: return ACourt;
+    case TypeSourceTitre::SelonGrille:
+      return TexteTraduit(std::string(AGrilleEnHeures ? ATitre.Valeur : ATitre.ValeurSequences));
+    case TypeSourceTitre::Aucun: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+TRetaillageAffichage InstallerRetaillageAffichage(TRetaillageAffichage ARoutine) {
+  return std::exchange(GRetaillageAffichage, ARoutine);
+}
+
+void AttribuerLibellesColonnes(bool AGrilleEnHeures) {
+  TXiInfosColonne* table = CatalogueColonnes();
+  const auto& colonnes = ColonnesParNom();
+  TIndexXi* index = table->IndexParCle();
+  const uint32_t nombre = index->NombreArticlesIndex();
+  for (uint32_t rang = 1; rang <= nombre; ++rang) {
+    const uint32_t numero = index->NumeroDuRang(rang);
+    TypeInfosColonne infos = table->Get(numero);
+    const auto trouve = colonnes.find(infos.NomColonne);
+    if (trouve != colonnes.end()) {
+      const TypeDefColonne& colonne = *trouve->second;
+      if (colonne.Court.Source != TypeSourceTitre::Aucun) {
+        infos.LibelleCourt = Titre(colonne.Court, AGrilleEnHeures, std::string(), {});
+        infos.LibelleLong = Titre(colonne.Long, AGrilleEnHeures, infos.LibelleCourt,
+                                  AGrilleEnHeures || colonne.Court.Source != TypeSourceTitre::SelonGrille
+                                      ? colonne.Court.Valeur
+                                      : colonne.Court.ValeurSequences);
+      }
+      if (colonne.Nom == FamilleCours[0].Nom) infos.Attributs = 0;
+    }
+    infos.Attributs |= AttributColonne(ColAutorise);
+    table->ModifierArticle(numero, infos);
+  }
+  ReglesFixes();
+  AppliquerAttributsColonnesSite();
+  AppliquerAttributColonneInterclasse();
+}
+
+void AttribuerLibellesColonnesSelonBaseCourante() {
+  TBaseXiZYV* base = BaseZyvCourante();
+  const auto* grille = base ? dynamic_cast<const TParametresGrille*>(base->FParametresGrille) : nullptr;
+  AttribuerLibellesColonnes(!grille || grille->DureeSequence() == 1.0 / 24.0);
+}
+
+void AppliquerAttributsColonnesSite() {
+  const bool multiSite = EstMultiSite();
+  const TypeAttributsColonne attributs = AttributColonne(ColAutorise) | AttributColonne(ColVisible);
+  DansChaqueContexte({ListeAffichageCours, ListeImpressionCours}, "ColCoursSite", multiSite, attributs);
+  DansChaqueContexte({ListeAffichageSalle, ListeImpressionSalle}, "ColSalleSite", multiSite, attributs);
+  DemanderRetaillage();
+}
+
+void AppliquerAttributColonneInterclasse() {
+  DansChaqueContexte({ListeAffichageCours}, "ColCoursInterclasse", InterclasseActif(),
+                     AttributColonne(ColAutorise) | AttributColonne(ColVisible));
+  DemanderRetaillage();
+}
+
+void AutoriserColonneGroupeAGenerer(bool AAutoriser) {
+  for (uint8_t contexte = GO_PreRentree; contexte <= ContexteMaxCatalogue; ++contexte)
+    AvecContexteForce(contexte, [&] {
+      for (auto liste : {ListeAffichageCours, ListeImpressionCours}) {
+        Modifier(liste, "ColCoursGroupeAGenerer", false, AttributColonne(ColAutorise));
+        if (AAutoriser) Modifier(liste, "ColCoursGroupeAGenerer", true, AttributColonne(ColAutorise));
+      }
+    });
+}
+
+}  // namespace nv
