@@ -1,24 +1,29 @@
+// The precisions of a complex course (precisions_cours_complexe.h): the precision groups of the primary
+// teachers and the fantoms, the default patterns and the analysis before splitting. The precising
+// operations are in precisions_cours_complexe_operations.cpp, the parts generated for a share or a split
+// and the imposed cuts in precisions_cours_complexe_solutions.cpp, the stored rows in
+// precisions_cours_complexe_stockage.cpp.
 #include "engine/domain/precisions_cours_complexe.h"
 
 #include <algorithm>
-#include <exception>
-#include <set>
+#include <memory>
+#include <vector>
 
-#include "core/chaine_courte.h"
-#include "core/chaines.h"
 #include "engine/domain/atteinte_par_groupe.h"
+#include "engine/domain/internal/precisions_cours_complexe_outils.h"
 #include "engine/domain/parcours_articles.h"
-#include "engine/domain/parcours_ressources.h"
 #include "engine/domain/predicats_cours_ressource.h"
 #include "engine/domain/relation_cours_ressource.h"
-#include "engine/domain/saisies_precision.h"
-#include "model/params/blocs_parametres.h"
-#include "model/params/parametres_ressources.h"
-#include "model/params/requetes_visu_ressource.h"
 #include "model/timetable/base_xi_zyv.h"
-#include "model/timetable/service_zyv_cours.h"
 
 namespace nv {
+
+uint32_t precisions::MatiereDuCours(TBaseXiZYV& ABase, uint32_t ACours) {
+  TypeCours cours;
+  return ABase.FCours->TryGet(ACours, cours) ? cours.NumeroMatiere : 0;
+}
+
+using namespace precisions;
 
 namespace {
 
@@ -31,16 +36,9 @@ bool RelationLue(TBaseXiZYV& ABase, uint32_t ARelation, TypeRelationCoursRessour
   return ARelation != 0 && ABase.FRelationCoursRessource->TryGet(ARelation, AContenu);
 }
 
-uint32_t ClasseDeRelation(uint32_t ARelation) { return NumeroRessourceDeRelation(ARelation); }
-
 // A subject is set when it is neither 0 nor the subjects table's empty article.
 bool MatiereDefinie(TBaseXiZYV& ABase, uint32_t AMatiere) {
   return AMatiere != 0 && AMatiere != ABase.FMatiere->NumeroArticleVide();
-}
-
-uint32_t MatiereDuCours(TBaseXiZYV& ABase, uint32_t ACours) {
-  TypeCours cours;
-  return ABase.FCours->TryGet(ACours, cours) ? cours.NumeroMatiere : 0;
 }
 
 // The course's relations meeting the domain, by genre, in the relation table's course order.
@@ -56,31 +54,6 @@ bool ContientUnDe(const EnsembleCardinal& A, const EnsembleCardinal& B) {
     if (B.Contains(r)) return true;
   return false;
 }
-
-// The stored rows on the course's relations meeting the domain, ascending.
-EnsembleCardinal SaisiesDuCours(TBaseXiZYV& ABase, uint32_t ACours, const TypeDomaine& ADomaine) {
-  EnsembleCardinal saisies;
-  TSauvegardeCourants sauvegarde({ABase.FSaisiePrecision});
-  for (uint32_t relation : ABase.FRelationCoursRessource->NumerosArticlesDuCoursSurDomaine(ACours, ADomaine))
-    ParcoursSaisiesPrecisionDeRelation(relation, [&](void*) {
-      saisies.Add(ABase.FSaisiePrecision->NumArticleCourant());
-      return false;
-    });
-  return saisies;
-}
-
-TypeNommagePartie Nommage(TBaseXiZYV& ABase) {
-  TParametresRessources* ressources = BlocParametresDeClasse<TParametresRessources>(&ABase);
-  return ressources ? ressources->NommagePartiesGenerees() : TypeNommagePartie();
-}
-
-// Case-insensitive set of texts.
-struct TOrdreSansCasse {
-  bool operator()(const std::string& A, const std::string& B) const {
-    return MinusculesLocale(A) < MinusculesLocale(B);
-  }
-};
-using EnsembleSansCasse = std::set<std::string, TOrdreSansCasse>;
 
 }  // namespace
 
@@ -129,111 +102,6 @@ bool TGroupeDePrecision::SolutionDedoublement(uint32_t ARClasse, int32_t& AParti
 bool TGroupeDePrecision::EstResolu() const {
   return FSolutionPartage->NombreCouples() == FRClassesAPartager.Count() &&
          FSolutionDedoublement->NombreCouples() == FRClassesADedoubler.Count();
-}
-
-uint32_t TGroupeDePrecision::MatiereCaracteristique(TypeModeRepartitionCours APourMode) const {
-  using M = TypeModeRepartitionCours;
-  if (APourMode == M::rModeRepartitionQuinzaines || APourMode == M::rModeRepartitionAlternance ||
-      APourMode == M::rModeRepartitionAlternanceQuinzaines)
-    return 0;
-  const TPrecisionsCoursComplexe& meres = *FPrecisionsMeres;
-  int32_t moi = -1;
-  for (int32_t i = 0; i < meres.NbGroupesDePrecisions(); ++i)
-    if (&meres.GroupeDePrecision(i) == this) moi = i;
-  if (moi < 0) return 0;
-  const uint32_t matiere = meres.MatiereDuGroupe(moi);
-  for (int32_t i = 0; i < meres.NbGroupesDePrecisions(); ++i)
-    if (i != moi && meres.MatiereDuGroupe(i) == matiere) return 0;
-  return matiere;
-}
-
-void TGroupeDePrecision::ResoudreEnNouvellePartition(uint32_t ARClasse, uint32_t AMatiereLiee, bool AUtiliserLibelle) {
-  TypePartieGeneree partie;
-  partie.ClasseMere = ClasseDeRelation(ARClasse);
-  partie.MatiereLiee = AMatiereLiee;
-  partie.PrefixePartie = TUtilPrecisions::GenererPrefixePartie(
-      partie.ClasseMere, AMatiereLiee, AUtiliserLibelle, FPrecisionsMeres->PartitionsAGenerer().GetValeur(ARClasse));
-  FPartiesGenerees.push_back(partie);
-  const int32_t complement = -static_cast<int32_t>(FPartiesGenerees.size());
-  if (EstCodeDedoublement(AMatiereLiee))
-    DejaResolueEnPartitionDedoublement(ARClasse, complement);
-  else
-    DejaResolueEnPartitionPartage(ARClasse, complement);
-}
-
-void TGroupeDePrecision::ResoudreEnCompletantPartitionExistante(uint32_t ARClasseAPartager, uint32_t APartition,
-                                                                uint32_t AMatiereLiee) {
-  TypePartieGeneree partie;
-  partie.ClasseMere = ClasseDeRelation(ARClasseAPartager);
-  partie.Partition = APartition;
-  partie.MatiereLiee = AMatiereLiee;
-  partie.PrefixePartie = TUtilPrecisions::GenererPrefixePartie(partie.ClasseMere, AMatiereLiee, false, std::string());
-  FPartiesGenerees.push_back(partie);
-  DejaResolueEnPartitionPartage(ARClasseAPartager, -static_cast<int32_t>(FPartiesGenerees.size()));
-}
-
-void TGroupeDePrecision::AnalyserCompatibiliteGroupePrecise() {
-  FGroupeReutilise = 0;
-  TBaseXiZYV* base = BaseZyvCourante();
-  if (!base || FNomGroupePrecise.empty()) return;
-  const uint32_t groupe = base->FGroupe->NumeroArticleDeNom(TypeChaineCourte16(FNomGroupePrecise));
-  if (groupe == 0) return;
-  EnsembleCardinal classes, parties;
-  ParcoursComposantesDeGroupe(*base, groupe, [&](TypeRessourceParcourue& ARessource) {
-    (ARessource.Genre == G::Classe ? classes : parties).Add(ARessource.Numero);
-    return false;
-  });
-  // The classes and parts of the group's relations.
-  EnsembleCardinal classesExclusives, partiesExclusives;
-  for (uint32_t r : FRRessourcesExclusives) {
-    TypeGenreRessource genre;
-    uint32_t numero;
-    if (!RessourceDeRelation(r, genre, numero)) continue;
-    if (genre == G::Classe) classesExclusives.Add(numero);
-    if (genre == G::PartieDivision) partiesExclusives.Add(numero);
-  }
-  EnsembleCardinal classesPartagees, classesDedoublees;
-  for (uint32_t r : FRClassesAPartager) classesPartagees.Add(ClasseDeRelation(r));
-  for (uint32_t r : FRClassesADedoubler) classesDedoublees.Add(ClasseDeRelation(r));
-  for (uint32_t c : classes)
-    if (!classesExclusives.Contains(c)) return;
-  for (uint32_t p : parties) {
-    if (partiesExclusives.Contains(p)) continue;
-    TypePartieDeClasse partie;
-    if (!base->FPartieDeClasse->TryGet(p, partie)) return;
-    TypePartition partition;
-    const bool generee = base->FPartition->TryGet(partie.NumeroPartition, partition) &&
-                         (partition.GenerationAutomatique == TypeGenreGenerationAutomatiquePartie::GAPDedoublement ||
-                          partition.GenerationAutomatique == TypeGenreGenerationAutomatiquePartie::GAPFillesGarcons);
-    if (!(generee ? classesDedoublees : classesPartagees).Contains(partie.NumeroClasse)) return;
-  }
-  for (uint32_t c : classesExclusives)
-    if (!classes.Contains(c)) return;
-  for (uint32_t p : partiesExclusives)
-    if (!parties.Contains(p)) return;
-  // Each class to share or to split: exactly one part of the group belongs to it.
-  const auto partieUnique = [&](uint32_t AClasse, uint32_t& APartie) {
-    uint32_t trouvees = 0;
-    for (uint32_t p : parties) {
-      TypePartieDeClasse partie;
-      if (base->FPartieDeClasse->TryGet(p, partie) && partie.NumeroClasse == AClasse) {
-        APartie = p;
-        ++trouvees;
-      }
-    }
-    return trouvees == 1;
-  };
-  for (uint32_t r : FRClassesAPartager) {
-    uint32_t partie = 0;
-    if (!partieUnique(ClasseDeRelation(r), partie)) return;
-    DejaResolueEnPartitionPartage(r, static_cast<int32_t>(partie));
-  }
-  for (uint32_t r : FRClassesADedoubler) {
-    uint32_t partie = 0;
-    if (!partieUnique(ClasseDeRelation(r), partie)) return;
-    DejaResolueEnPartitionDedoublement(r, static_cast<int32_t>(partie));
-  }
-  FGroupeReutilise = groupe;
 }
 
 bool TGroupeDePrecision::ContientRessourceDeRelation(TypeGenreRessource AGenre, uint32_t ANumero,
@@ -436,402 +304,10 @@ void TPrecisionsCoursComplexe::MettreAJourFantome(uint32_t ARRessource) {
   FRRessourcesFantomes.Add(ARRessource);
 }
 
-void TPrecisionsCoursComplexe::PreciserRRessource(uint32_t ARRessource, int32_t AIndiceGroupePrecision,
-                                                  TypeOperationPrecisionExclusive AOp) {
-  using O = TypeOperationPrecisionExclusive;
-  if (AOp != O::pOldPrecSaufSalle && !RelationDuCoursAPreciser(ARRessource)) return;
-  if (GenreRessourceDeRelation(ARRessource) == G::Professeur &&
-      !(FRProfsSecondaires && FRProfsSecondaires->CleEstPresente(ARRessource) &&
-        FRProfsSecondaires->GetValeur(ARRessource) == static_cast<uint32_t>(-1)))
-    return;
-  TGroupeDePrecision& groupe = GroupeDePrecision(AIndiceGroupePrecision);
-  switch (AOp) {
-    case O::pAjouterExclusive: EnleverToutesPrecisions(ARRessource); [[fallthrough]];
-    case O::pAjouterSansRendreCoherent:
-      groupe.FRRessourcesExclusives.Add(ARRessource);
-      FRRessourcesFantomes.Remove(ARRessource);
-      break;
-    case O::pSupprimer:
-    case O::pOldPrecSaufSalle:
-      groupe.FRRessourcesExclusives.Remove(ARRessource);
-      MettreAJourFantome(ARRessource);
-      break;
-  }
-}
-
-void TPrecisionsCoursComplexe::PreciserRClasseAPartager(uint32_t ARClasse, int32_t AIndiceGroupePrecision, bool AYEst) {
-  if (!RelationDuCoursAPreciser(ARClasse)) return;
-  TGroupeDePrecision& groupe = GroupeDePrecision(AIndiceGroupePrecision);
-  if (AYEst) {
-    for (const auto& g : FGroupesDePrecisions) {
-      g->FRRessourcesExclusives.Remove(ARClasse);
-      g->FRClassesADedoubler.Remove(ARClasse);
-    }
-    groupe.FRClassesAPartager.Add(ARClasse);
-  } else {
-    groupe.FRClassesAPartager.Remove(ARClasse);
-  }
-  MettreAJourFantome(ARClasse);
-}
-
-void TPrecisionsCoursComplexe::PreciserRClasseAPartager(uint32_t ARClasse, std::span<const int32_t> AIndicesGroupes) {
-  if (!RelationDuCoursAPreciser(ARClasse)) return;
-  EnleverToutesPrecisions(ARClasse);
-  for (int32_t g : AIndicesGroupes) GroupeDePrecision(g).FRClassesAPartager.Add(ARClasse);
-  if (!AIndicesGroupes.empty()) FRRessourcesFantomes.Remove(ARClasse);
-}
-
-void TPrecisionsCoursComplexe::PreciserRClasseADedoubler(uint32_t ARClasse, int32_t AIndiceGroupePrecision,
-                                                         bool AYEst) {
-  if (!RelationDuCoursAPreciser(ARClasse)) return;
-  TGroupeDePrecision& groupe = GroupeDePrecision(AIndiceGroupePrecision);
-  if (AYEst) {
-    for (const auto& g : FGroupesDePrecisions) {
-      g->FRRessourcesExclusives.Remove(ARClasse);
-      g->FRClassesAPartager.Remove(ARClasse);
-    }
-    groupe.FRClassesADedoubler.Add(ARClasse);
-    SetPartitionImposeeDeClasse(ClasseDeRelation(ARClasse), PartitionImposeeMoities);
-  } else {
-    groupe.FRClassesADedoubler.Remove(ARClasse);
-  }
-  MettreAJourFantome(ARClasse);
-}
-
-void TPrecisionsCoursComplexe::PreciserRClasseADedoubler(uint32_t ARClasse, std::span<const int32_t> AIndicesGroupes) {
-  if (!RelationDuCoursAPreciser(ARClasse)) return;
-  EnleverToutesPrecisions(ARClasse);
-  for (int32_t g : AIndicesGroupes) GroupeDePrecision(g).FRClassesADedoubler.Add(ARClasse);
-  if (!AIndicesGroupes.empty()) FRRessourcesFantomes.Remove(ARClasse);
-}
-
-void TPrecisionsCoursComplexe::PreciserNomGroupe(int32_t AIndice, const std::string& ANom) {
-  GroupeDePrecision(AIndice).FNomGroupePrecise = ANom;
-}
-
-void TPrecisionsCoursComplexe::PreciserRProfDeRSalle(uint32_t ARSalle, uint32_t ARProf) {
-  if (!RelationDuCoursAPreciser(ARSalle)) return;
-  EnleverToutesPrecisions(ARSalle);
-  FRProfParRSalle->SetValeur(ARSalle, ARProf);
-  if (ARProf != 0) FRRessourcesFantomes.Remove(ARSalle);
-}
-
-void TPrecisionsCoursComplexe::EnleverToutesPrecisions(uint32_t ARRessource) {
-  for (const auto& g : FGroupesDePrecisions) {
-    g->FRRessourcesExclusives.Remove(ARRessource);
-    g->FRClassesAPartager.Remove(ARRessource);
-    g->FRClassesADedoubler.Remove(ARRessource);
-  }
-  FRProfParRSalle->SetValeur(ARRessource, 0);
-  FRRessourcesFantomes.Add(ARRessource);
-}
-
-namespace {
-void EnleverSauf(TPrecisionsCoursComplexe& APrecisions, EnsembleCardinal& AListe, const EnsembleCardinal& AAGarder) {
-  EnsembleCardinal enlevees;
-  for (uint32_t r : AListe)
-    if (!AAGarder.Contains(r)) enlevees.Add(r);
-  for (uint32_t r : enlevees) {
-    AListe.Remove(r);
-    APrecisions.MettreAJourFantome(r);
-  }
-}
-}  // namespace
-
-void TPrecisionsCoursComplexe::EnleverRRessourcesExclusivesSauf(int32_t AIndice, const EnsembleCardinal& AAGarder) {
-  EnleverSauf(*this, GroupeDePrecision(AIndice).FRRessourcesExclusives, AAGarder);
-}
-
-void TPrecisionsCoursComplexe::EnleverRClassesAPartagerSauf(int32_t AIndice, const EnsembleCardinal& AAGarder) {
-  EnleverSauf(*this, GroupeDePrecision(AIndice).FRClassesAPartager, AAGarder);
-}
-
-void TPrecisionsCoursComplexe::EnleverRClassesADedoublerSauf(int32_t AIndice, const EnsembleCardinal& AAGarder) {
-  EnleverSauf(*this, GroupeDePrecision(AIndice).FRClassesADedoubler, AAGarder);
-}
-
-void TPrecisionsCoursComplexe::EnleverRSallesDeRProfSauf(uint32_t ARProfPrimaire, const EnsembleCardinal& AAGarder) {
-  EnsembleCardinal enlevees;
-  uint32_t salle = 0;
-  for (bool ok = FRProfParRSalle->PremiereClePourValeur(ARProfPrimaire, salle); ok;
-       ok = FRProfParRSalle->CleSuivantePourValeur(ARProfPrimaire, salle))
-    if (!AAGarder.Contains(salle)) enlevees.Add(salle);
-  for (uint32_t r : enlevees) {
-    FRProfParRSalle->SetValeur(r, 0);
-    MettreAJourFantome(r);
-  }
-}
-
-void TPrecisionsCoursComplexe::ChercherRClassesAPartagerNonResolues(EnsembleCardinal& ACible) const {
-  for (const auto& g : FGroupesDePrecisions) ACible.Union(g->FRClassesAPartager);
-  for (const auto& g : FGroupesDePrecisions)
-    for (int32_t i = 0; i < g->SolutionsPartage().NombreCouples(); ++i)
-      ACible.Remove(g->SolutionsPartage().NiemeCle(i));
-}
-
-void TPrecisionsCoursComplexe::ChercherRClassesAPartagerPartiellementResolues(EnsembleCardinal& ACible) const {
-  for (const auto& g : FGroupesDePrecisions)
-    for (int32_t i = 0; i < g->SolutionsPartage().NombreCouples(); ++i) {
-      const uint32_t r = g->SolutionsPartage().NiemeCle(i);
-      for (const auto& autre : FGroupesDePrecisions)
-        if (autre->FRClassesAPartager.Contains(r) && !autre->SolutionsPartage().CleEstPresente(r)) ACible.Add(r);
-    }
-}
-
-void TPrecisionsCoursComplexe::ChercherRClassesADedoublerNonResolues(EnsembleCardinal& ACible) const {
-  for (const auto& g : FGroupesDePrecisions) ACible.Union(g->FRClassesADedoubler);
-  for (const auto& g : FGroupesDePrecisions)
-    for (int32_t i = 0; i < g->SolutionsDedoublement().NombreCouples(); ++i)
-      ACible.Remove(g->SolutionsDedoublement().NiemeCle(i));
-}
-
-void TPrecisionsCoursComplexe::ChercherRClassesADedoublerPartiellementResolues(EnsembleCardinal& ACible) const {
-  for (const auto& g : FGroupesDePrecisions)
-    for (int32_t i = 0; i < g->SolutionsDedoublement().NombreCouples(); ++i) {
-      const uint32_t r = g->SolutionsDedoublement().NiemeCle(i);
-      for (const auto& autre : FGroupesDePrecisions)
-        if (autre->FRClassesADedoubler.Contains(r) && !autre->SolutionsDedoublement().CleEstPresente(r)) ACible.Add(r);
-    }
-}
-
-void TPrecisionsCoursComplexe::ResetSolution() {
-  FPartitionsAGenerer->Vider();
-  for (const auto& g : FGroupesDePrecisions) g->ViderSolution();
-}
-
-void TPrecisionsCoursComplexe::RendreExclusivesLesClassesMonoPartagees() {
-  EnsembleCardinal classes;
-  for (const auto& g : FGroupesDePrecisions) classes.Union(g->FRClassesAPartager);
-  for (uint32_t r : classes) {
-    int32_t seul = -1, nombre = 0;
-    for (int32_t i = 0; i < NbGroupesDePrecisions(); ++i)
-      if (GroupeDePrecision(i).FRClassesAPartager.Contains(r)) {
-        seul = i;
-        ++nombre;
-      }
-    if (nombre == 1) PreciserRRessource(r, seul, TypeOperationPrecisionExclusive::pAjouterExclusive);
-  }
-}
-
 void TPrecisionsCoursComplexe::DefinirPermutation(std::span<const uint32_t> ARProfs) {
   if (static_cast<int32_t>(ARProfs.size()) != NbGroupesDePrecisions())
     throw ExceptionPrecisions(MsgPrecisionPermutation);
   for (size_t i = 0; i < ARProfs.size(); ++i) FGroupesDePrecisions[i]->FRProfPrimaire = ARProfs[i];
-}
-
-void TPrecisionsCoursComplexe::CreerPartitionPartage(uint32_t ARClasse, TypeModeRepartitionCours AMode) {
-  TBaseXiZYV* base = BaseZyvCourante();
-  if (!base) return;
-  std::vector<int32_t> partageurs;
-  for (int32_t i = 0; i < NbGroupesDePrecisions(); ++i)
-    if (GroupeDePrecision(i).FRClassesAPartager.Contains(ARClasse)) partageurs.push_back(i);
-  const size_t g = partageurs.size();
-  EnsembleSansCasse codes;
-  for (int32_t i : partageurs) codes.insert(TUtilPrecisions::CodeDeMatiere(MatiereDuGroupe(i), true));
-  std::string nom;
-  if (codes.size() == 1 && !codes.begin()->empty())
-    nom = *codes.begin();
-  else
-    nom = TUtilPrecisions::CodeDeMatiere(MatiereDuCours(*base, FCoursARepartir), true);
-  if (nom.empty()) nom = Nommage(*base).FPartitionArbitraire;
-  DefinirPartitionAGenerer(ARClasse, nom);
-  using M = TypeModeRepartitionCours;
-  if (AMode == M::rModeRepartitionQuinzaines || AMode == M::rModeRepartitionAlternance ||
-      AMode == M::rModeRepartitionAlternanceQuinzaines) {
-    for (int32_t i : partageurs) GroupeDePrecision(i).ResoudreEnNouvellePartition(ARClasse, 0, false);
-    return;
-  }
-  if (codes.size() == g || !Nommage(*base).FPrefixeStd.empty()) {
-    for (int32_t i : partageurs) GroupeDePrecision(i).ResoudreEnNouvellePartition(ARClasse, MatiereDuGroupe(i), false);
-    return;
-  }
-  EnsembleSansCasse debuts;
-  for (int32_t i : partageurs) debuts.insert(TUtilPrecisions::DebutLibelleDeMatiere(MatiereDuGroupe(i)));
-  for (int32_t i : partageurs)
-    GroupeDePrecision(i).ResoudreEnNouvellePartition(ARClasse, MatiereDuGroupe(i), debuts.size() == g);
-}
-
-void TPrecisionsCoursComplexe::CreerPartitionDedoublement(uint32_t ARClasse) {
-  TBaseXiZYV* base = BaseZyvCourante();
-  if (!base) return;
-  const bool fillesGarcons = GetPartitionImposeeDedoublement(ARClasse, false) == PartitionImposeeFillesGarcons;
-  const TypeNommagePartie nommage = Nommage(*base);
-  DefinirPartitionAGenerer(ARClasse, fillesGarcons ? nommage.FPartitionGarconsFilles : nommage.FPartitionDedoublement);
-  const uint32_t premier = fillesGarcons ? MatiereLieeFilles : MatiereLieePremiereMoitie;
-  const uint32_t second = fillesGarcons ? MatiereLieeGarcons : MatiereLieeSecondeMoitie;
-  bool dejaUn = false;
-  for (const auto& g : FGroupesDePrecisions)
-    if (g->FRClassesADedoubler.Contains(ARClasse)) {
-      g->ResoudreEnNouvellePartition(ARClasse, dejaUn ? second : premier, false);
-      dejaUn = true;
-    }
-}
-
-void TPrecisionsCoursComplexe::DefinirPartitionAGenerer(uint32_t ARClasse, const std::string& ANom) {
-  FPartitionsAGenerer->SetValeur(ARClasse, ANom);
-}
-
-uint32_t TPrecisionsCoursComplexe::GetPartitionImposeePartage(uint32_t ARClasse) const {
-  const uint32_t valeur = FPartitionsImposees->GetValeur(ClasseDeRelation(ARClasse));
-  return valeur == PartitionImposeeMoities || valeur == PartitionImposeeFillesGarcons ? 0 : valeur;
-}
-
-uint32_t TPrecisionsCoursComplexe::GetPartitionImposeeDedoublement(uint32_t ARClasse, bool A0PourAbsence) const {
-  const uint32_t valeur = FPartitionsImposees->GetValeur(ClasseDeRelation(ARClasse));
-  if (valeur == PartitionImposeeMoities || valeur == PartitionImposeeFillesGarcons) return valeur;
-  return A0PourAbsence ? 0 : PartitionImposeeMoities;
-}
-
-void TPrecisionsCoursComplexe::SetPartitionImposeeDeClasse(uint32_t AClasse, uint32_t APartition) {
-  FPartitionsImposees->SetValeur(AClasse, APartition);
-}
-
-bool TPrecisionsCoursComplexe::Sauvegarder(bool APrecisionsParDefaut) {
-  TBaseXiZYV* base = BaseZyvCourante();
-  if (!base) return false;
-  bool complet = true;
-  // The subject and group name of each group's teacher relation. A teacher leading two groups (a single
-  // primary teacher) is updated from its first group only: the second group's empty name must not
-  // overwrite the first one's.
-  IPtr<IServiceRessourceCoursDirect> direct = base->GetService<IServiceRessourceCoursDirect>();
-  EnsembleCardinal profsMisAJour;
-  for (int32_t i = 0; i < NbGroupesDePrecisions(); ++i) {
-    const TGroupeDePrecision& groupe = GroupeDePrecision(i);
-    if (groupe.FRProfPrimaire == 0 || !profsMisAJour.Add(groupe.FRProfPrimaire)) continue;
-    uint32_t matiere = MatiereDuGroupe(i);
-    if (matiere == MatiereDuCours(*base, NumeroCoursDeRelation(groupe.FRProfPrimaire)))
-      matiere = base->FMatiere->NumeroArticleVide();
-    if (!direct) {
-      complet = false;
-      continue;
-    }
-    try {
-      direct->ModifierPrecisionDeRelation(
-          groupe.FRProfPrimaire,
-          {TypePrecisionRelation::cccMatiereRelation, TypePrecisionRelation::cccNomGroupeRelation}, matiere, 0, 0,
-          groupe.FNomGroupePrecise);
-    } catch (const std::exception&) {
-      complet = false;
-    }
-  }
-  for (uint32_t saisie : SaisiesDuCours(*base, FCoursARepartir, TypeDomaine::DomainePlein()))
-    if (!SupprimerSaisiePrecision(saisie)) complet = false;
-  if (APrecisionsParDefaut) return complet;
-  for (int32_t i = 0; i < NbGroupesDePrecisions(); ++i) {
-    const TGroupeDePrecision& groupe = GroupeDePrecision(i);
-    const auto ecrire = [&](uint32_t ARelation, TypeFormePrecision AForme, auto ACompleter) {
-      TypeSaisiePrecision saisie;
-      base->FSaisiePrecision->InitialiserArticle(saisie);
-      saisie.NumeroRelationCoursRessource = ARelation;
-      saisie.IndiceGroupePrecision = i;
-      saisie.DomainePrecise = TypeDomaine::DomainePlein();
-      saisie.FormePrecision = AForme;
-      ACompleter(saisie);
-      if (!EnregistrerSaisiePrecision(saisie)) complet = false;
-    };
-    const auto rien = [](TypeSaisiePrecision&) {};
-    if (groupe.FRProfPrimaire != 0)
-      ecrire(groupe.FRProfPrimaire, TypeFormePrecision::fpRessourcePrimaire, [&](TypeSaisiePrecision& s) {
-        s.NumeroMatierePrecisee = MatiereDuGroupe(i);
-        s.NomGroupePrecise = groupe.FNomGroupePrecise;
-      });
-    for (uint32_t r : groupe.FRRessourcesExclusives) ecrire(r, TypeFormePrecision::fpRessourceExclusive, rien);
-    for (uint32_t r : groupe.FRClassesAPartager)
-      ecrire(r, TypeFormePrecision::fpClasseAPartager,
-             [&](TypeSaisiePrecision& s) { s.NumeroPartitionImposee = GetPartitionImposeePartage(r); });
-    for (uint32_t r : groupe.FRClassesADedoubler)
-      ecrire(r, TypeFormePrecision::fpClassePartiePredefinie, [&](TypeSaisiePrecision& s) {
-        s.PartitionPredefinie = GetPartitionImposeeDedoublement(r, false) == PartitionImposeeFillesGarcons ? 2 : 1;
-      });
-    if (groupe.FRProfPrimaire != 0) {
-      uint32_t salle = 0;
-      EnsembleCardinal salles;
-      for (bool ok = FRProfParRSalle->PremiereClePourValeur(groupe.FRProfPrimaire, salle); ok;
-           ok = FRProfParRSalle->CleSuivantePourValeur(groupe.FRProfPrimaire, salle))
-        salles.Add(salle);
-      for (uint32_t r : salles) ecrire(r, TypeFormePrecision::fpRessourcePrimaire, rien);
-    }
-  }
-  return complet;
-}
-
-void TPrecisionsCoursComplexe::Charger() {
-  TBaseXiZYV* base = BaseZyvCourante();
-  if (!base) return;
-  int32_t lues = 0;
-  try {
-    // Stored group positions -> groups (-1: skipped).
-    std::vector<int32_t> carte(FGroupesDePrecisions.size(), -1);
-    const auto associer = [&](int32_t APosition, int32_t AGroupe) {
-      if (APosition < 0) return;
-      if (static_cast<size_t>(APosition) >= carte.size()) carte.resize(static_cast<size_t>(APosition) + 1, -1);
-      carte[static_cast<size_t>(APosition)] = AGroupe;
-    };
-    for (int32_t j = 0; j < NbGroupesDePrecisions(); ++j) {
-      const TIntegerDynArray positions = IndicesGroupesPrecisionDeRelation(GroupeDePrecision(j).FRProfPrimaire);
-      if (positions.size() > 2) throw ExceptionPrecisions(MsgPrecisionProfPlusDeDeuxGroupes);
-      if (positions.size() == 1) associer(positions[0], j);
-      if (positions.size() == 2) {
-        if (NbProfsPrimaires() < 2) {
-          associer(0, 0);
-          associer(1, 1);
-          break;
-        }
-        associer(0, j);
-        associer(1, -1);
-      }
-    }
-    for (int32_t j : carte)
-      if (j >= 0) GroupeDePrecision(j).Vider();
-    for (uint32_t numero : SaisiesDuCours(*base, FCoursARepartir, TypeDomaine::DomainePlein())) {
-      const TypeSaisiePrecision saisie = base->FSaisiePrecision->Get(numero);
-      const int32_t position = saisie.IndiceGroupePrecision;
-      if (position < 0 || static_cast<size_t>(position) >= carte.size() || carte[static_cast<size_t>(position)] < 0)
-        continue;
-      const int32_t j = carte[static_cast<size_t>(position)];
-      TGroupeDePrecision& groupe = GroupeDePrecision(j);
-      const uint32_t r = saisie.NumeroRelationCoursRessource;
-      switch (saisie.FormePrecision) {
-        case TypeFormePrecision::fpRessourcePrimaire: {
-          const G genre = GenreRessourceDeRelation(r);
-          if (genre == G::Professeur) {
-            if (r != groupe.FRProfPrimaire) throw ExceptionPrecisions(MsgPrecisionErreurLecture);
-          } else if (genre == G::Salle) {
-            PreciserRProfDeRSalle(r, groupe.FRProfPrimaire);
-          } else {
-            throw ExceptionPrecisions(MsgPrecisionPrimaireNiProfNiSalle);
-          }
-          break;
-        }
-        case TypeFormePrecision::fpRessourceExclusive:
-          PreciserRRessource(r, j, TypeOperationPrecisionExclusive::pAjouterSansRendreCoherent);
-          break;
-        case TypeFormePrecision::fpClasseAPartager:
-          PreciserRClasseAPartager(r, j, true);
-          if (saisie.NumeroPartitionImposee != 0 && base->FPartition->Existe(saisie.NumeroPartitionImposee))
-            SetPartitionImposeeDeClasse(ClasseDeRelation(r), saisie.NumeroPartitionImposee);
-          break;
-        case TypeFormePrecision::fpClassePartiePredefinie:
-          PreciserRClasseADedoubler(r, j, true);
-          if (saisie.PartitionPredefinie == 2)
-            SetPartitionImposeeDeClasse(ClasseDeRelation(r), PartitionImposeeFillesGarcons);
-          break;
-        default: throw ExceptionPrecisions(MsgPrecisionFormeInconnue);
-      }
-      ++lues;
-    }
-  } catch (const std::exception&) {
-    lues = 0;
-  }
-  if (lues > 0)
-    AnalyserRepartissabilite();
-  else
-    AffecterPrecisionsParDefaut();
-}
-
-bool TPrecisionsCoursComplexe::UneSaisiePrecisionExistePourLeCours(uint32_t ACours, const TypeDomaine& ADomaine) {
-  TBaseXiZYV* base = BaseZyvCourante();
-  return base && SaisiesDuCours(*base, ACours, ADomaine).Count() > 0;
 }
 
 TCardinalDynArray TPrecisionsCoursComplexe::GetRelations(TypeGenreRessource AGenre, uint32_t ANumero) const {
@@ -846,40 +322,6 @@ TCardinalDynArray TPrecisionsCoursComplexe::GetRelations(TypeGenreRessource AGen
   base->FRelationCoursRessource->FIndexParCoursEtRessource->TrouverNumeros_(&masque, 3, numeros);
   for (uint32_t n : numeros) relations.push_back(n);
   return relations;
-}
-
-// --- TUtilPrecisions ---
-
-std::string TUtilPrecisions::DebutLibelleDeMatiere(uint32_t AMatiere) {
-  TBaseXiZYV* base = BaseZyvCourante();
-  TypeMatiere matiere;
-  if (!base || AMatiere == 0 || !base->FMatiere->TryGet(AMatiere, matiere)) return std::string();
-  return TChaineCourte<6>(matiere.Libelle).VersChaine();
-}
-
-std::string TUtilPrecisions::CodeDeMatiere(uint32_t AMatiere, bool ALibelleSiVide) {
-  TBaseXiZYV* base = BaseZyvCourante();
-  TypeMatiere matiere;
-  if (!base || AMatiere == 0 || !base->FMatiere->TryGet(AMatiere, matiere)) return std::string();
-  if (matiere.Code.empty() && ALibelleSiVide) return DebutLibelleDeMatiere(AMatiere);
-  return matiere.Code;
-}
-
-std::string TUtilPrecisions::GenererPrefixePartie(uint32_t AClasse, uint32_t AMatiere, bool AUtiliserLibelle,
-                                                  const std::string& ANomPartitionDepuisMatiere) {
-  TBaseXiZYV* base = BaseZyvCourante();
-  if (!base) return std::string();
-  const TypeNommagePartie nommage = Nommage(*base);
-  const bool dedoublement = EstCodeDedoublement(AMatiere);
-  std::string prefixe;
-  if (dedoublement ? nommage.FPrefixerPartiesDblAvecClasse : nommage.FPrefixerAvecClasse)
-    if (auto* visu = dynamic_cast<TRequetesVisuRessource*>(base->FRequetesVisuRessource))
-      prefixe = visu->StrNomClasse(AClasse);
-  if (dedoublement) return prefixe + nommage.FSuffixePartiesDbl;
-  if (nommage.FPrefixerAvecMatiere)
-    prefixe += AMatiere != 0 ? (AUtiliserLibelle ? DebutLibelleDeMatiere(AMatiere) : CodeDeMatiere(AMatiere, false))
-                             : ANomPartitionDepuisMatiere;
-  return prefixe + nommage.FPrefixeStd;
 }
 
 }  // namespace nv
