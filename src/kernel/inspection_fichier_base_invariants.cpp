@@ -1,9 +1,9 @@
 // The invariants of a sound database file that reading does not refuse (see inspection_fichier_base.h
 // and docs/formats/fichier_base.md, "Invariants").
-#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/octets.h"
 #include "kernel/format_fichier_base.h"
@@ -45,10 +45,8 @@ class TVerificationFichier {
             Nombre(SousVersionFichierEcrite));
     const auto longueur = static_cast<uint8_t>(FOctets[OffsetLongueurNomApplication]);
     for (int32_t i = OffsetNomApplication + longueur; i < OffsetNoVersion; ++i)
-      if (FOctets[static_cast<size_t>(i)] != 0) {
-        char octet[8];
-        std::snprintf(octet, sizeof octet, "0x%02X", static_cast<unsigned>(static_cast<uint8_t>(FOctets[i])));
-        Faute("En-tête : l'octet " + std::string(octet) + " à l'offset " + Nombre(i) +
+      if (const auto octet = static_cast<uint8_t>(FOctets[static_cast<size_t>(i)]); octet != 0) {
+        Faute("En-tête : l'octet 0x" + EntierEnHexadecimal(octet, 2) + " à l'offset " + Nombre(i) +
               ", après le nom de l'application (" + Nombre(longueur) +
               " octets), n'est pas nul : l'écrivain remplit l'en-tête de zéros");
         break;

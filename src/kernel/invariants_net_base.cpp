@@ -1,6 +1,7 @@
 // The checker of a network base's invariants (see invariants_net_base.h).
 #include "kernel/invariants_net_base.h"
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 #include <unordered_map>
@@ -129,6 +130,10 @@ class TVerificationNetBase {
       }
       if (!FDonnees.count(table)) Faute(nom + " n'est tenue par aucun fichier de la base");
       auto* netXi = ConversionDynamique<TNetXi>(table);
+      if (netXi && netXi->InfosArticle().TailleNetArticlePersistanteFixe &&
+          netXi->BufferNetArticle().size() != static_cast<size_t>(std::max(netXi->TailleNetArticle(), 0)))
+        Faute(nom + " : tampon d'enregistrement de " + Nombre(static_cast<int64_t>(netXi->BufferNetArticle().size())) +
+              " octets, enregistrements de " + Nombre(netXi->TailleNetArticle()) + " octets");
       TXiClientServeur_* xi = netXi ? netXi->XiObj() : nullptr;
       if (!xi) continue;
       const auto [autre, nouvelle] = FNomsXi.emplace(xi, table->NomDonnee());

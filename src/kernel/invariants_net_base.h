@@ -8,7 +8,8 @@
 //   - net tables: each table listed is a registered datum, listed once, and the data that are tables
 //     are as many as the tables listed; a net table over an in-memory table is the only one over it,
 //     that table is one of the base of tables, and unless the base is a copy that does not own its
-//     tables the net table is that table's persistence;
+//     tables the net table is that table's persistence; the net buffer of a table of fixed-size net
+//     records holds one record's bytes;
 //   - every table of the base of tables is sound (invariants_xi.h), named after its net table;
 //   - transactions: every table of the base of tables has as many levels, open or requested, as the
 //     base has open transactions; the local services are locked at least once per simulation level;

@@ -1,9 +1,9 @@
 // The checker of a network base's invariants: nothing on the fixture's base, at rest and in nested and
 // simulated transactions with changes through its net tables; then one fault per case, each made on
 // purpose through what the base and its tables let a subclass or anybody touch (a datum registered
-// again or put in a second file, a table's persistence taken away, a level opened on one table only, a
-// transaction or a treatment left open at rest, a lock of the local services given back, an article's
-// tag), and the text that names it.
+// again or put in a second file, a table's net buffer resized, a table's persistence taken away, a
+// level opened on one table only, a transaction or a treatment left open at rest, a lock of the local
+// services given back, an article's tag), and the text that names it.
 #include "kernel/invariants_net_base.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +82,8 @@ TEST(InvariantsNetBase, EachBrokenInvariantIsNamed) {
       {"a datum held by a second file", [](auto& T) { T.F.NetBase->AjouterAuFichier(".aux", T.F.NetSalles()); },
        "Base : la donnée SALLES est tenue deux fois, par le fichier de suffixe \".nvb\" et le fichier de suffixe "
        "\".aux\""},
+      {"a net buffer that is not a record's size", [](auto& T) { T.F.NetMatieres()->BufferNetArticle().resize(3); },
+       "Base : la table MATIERES : tampon d'enregistrement de 3 octets, enregistrements de 20 octets"},
       {"a table that lost its persistence", [](auto& T) { T.F.Salles()->SetPersistance(nullptr); },
        "Base : la table SALLES n'est pas la persistance de sa table en mémoire"},
       {"a level opened on one table only", [](auto& T) { T.F.Matieres()->InitTransaction(); },
