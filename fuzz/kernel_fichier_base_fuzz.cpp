@@ -1,7 +1,8 @@
 // Fuzz target of the database file reader: arbitrary bytes examined as a whole database file, which
 // drives the database formatter's own reading (header, base header, block tests, size checks, the
-// skeleton of the blocks, the journal's "CMD" blocks) and the decoding of each command's first fields
-// without a base; both renderings are then made.
+// skeleton of the blocks, the journal's "CMD" blocks), the decoding of each command's first fields
+// without a base and the check of the invariants of a sound file on whatever was mapped; both
+// renderings are then made.
 //
 // The examination answers a verdict for any content and never raises: an exception escaping it, a
 // crash, an out-of-bounds access or a leak is a finding. Run with -malloc_limit_mb to catch

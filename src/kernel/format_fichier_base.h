@@ -120,6 +120,10 @@ inline constexpr TClasseFormatFichierBase ClassesFormatFichierBase[] = {
      TypeFormeJournal::Courante},
 };
 inline constexpr size_t NombreClassesFormatFichierBase = std::size(ClassesFormatFichierBase);
+// The class that writes new files.
+inline constexpr const TClasseFormatFichierBase& ClasseFormatEcriture =
+    ClassesFormatFichierBase[NombreClassesFormatFichierBase - 1];
+static_assert(std::string_view(ClasseFormatEcriture.Classe) == "TWinFormatterZYV16");
 
 // The known class of that name; nil when none.
 constexpr const TClasseFormatFichierBase* ClasseFormatDeNom(std::string_view ANom) {

@@ -225,9 +225,12 @@ void DecoderCommande(const std::string& AContenu, TEncodage* AEncodage, bool AAn
         formatter->ReadInteger(longueur);
         if (longueur < 4 || longueur > OctetsRestants(formatter.get()))
           throw EFormatterError(FormaterMessage(MsgBlocArticleInvalide, {std::to_string(longueur)}));
+        ACommande.LongueurBloc = longueur;
       }
       formatter->ReadCardinal(ACommande.Ident);
       ACommande.AvecIdent = true;
+      // The record's size, for the invariants; the block may be too short to hold it.
+      if (OctetsRestants(formatter.get()) >= 4) formatter->ReadInteger(ACommande.TailleEnregistrement);
     } else if (classe->HeriteDe(TCommandeModificationParametreBase::ClasseStatique())) {
       formatter->ReadString(ACommande.NomParametres);
       formatter->ReadInteger(ACommande.IdentifiantMethode);
@@ -401,6 +404,11 @@ TResultatInspection InspecterFichierBase(const std::string& AOctets, const std::
     NoterDefaut(resultat, TypeVerdictInspection::Endommage, e.NomClasse(), e.Message(), -1);
   } catch (const std::exception& e) {
     NoterDefaut(resultat, TypeVerdictInspection::Endommage, "std::exception", e.what(), -1);
+  }
+  // The invariants of the layout the checker reads; a file that breaks one is damaged.
+  if (!resultat.ClasseConnue.empty() && !resultat.DispositionPropre) {
+    resultat.Invariants = InvariantsFichierBase(resultat, AOctets);
+    if (!resultat.Invariants.empty() && resultat.EstSain()) resultat.Verdict = TypeVerdictInspection::Endommage;
   }
   return resultat;
 }

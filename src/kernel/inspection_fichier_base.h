@@ -26,6 +26,9 @@
 // a torn tail at its offset (the server opens such a file, replays the complete commands and cuts the
 // tail off). A command whose content cannot be decoded makes the file damaged too (the server could
 // not replay it), and the walk goes on to list the following blocks.
+// Last, a file read with the database layout is checked for the invariants of a sound file that reading
+// does not refuse (InvariantsFichierBase): a file that breaks one is damaged, with the list of what it
+// breaks beside the exception that stopped the walk, if any.
 //
 // Everything is plain data; nothing is kept between two calls. Threads: any thread, one call at a time
 // per result (the class meta-information registry is read under its own lock).
@@ -60,6 +63,10 @@ struct TCommandeInspectee {
   bool AvecIdentifiantMethode = false;
   int32_t IdentifiantMethode = 0;
   std::string Erreur;  // why the content could not be decoded; empty when it could
+  // An article command: the length of its article block (current journal form; -1 in the older form)
+  // and the size of its record (-1 when the block is too short to hold it).
+  int32_t LongueurBloc = -1;
+  int32_t TailleEnregistrement = -1;
 };
 
 struct TResultatInspection {
@@ -97,6 +104,8 @@ struct TResultatInspection {
   std::string Message;
   int64_t Position = -1;                // offset of the fault when known
   int64_t PositionPartieTronquee = -1;  // where a torn journal tail starts; -1 when there is none
+  // What the file breaks of the invariants of a sound file (InvariantsFichierBase); empty when nothing.
+  std::vector<std::string> Invariants;
 
   bool EstSain() const { return Verdict == TypeVerdictInspection::Sain; }
 };
@@ -104,6 +113,17 @@ struct TResultatInspection {
 // Examines the bytes of a database file; ANomFichier names it in the messages. Never raises for any
 // content.
 TResultatInspection InspecterFichierBase(const std::string& AOctets, const std::string& ANomFichier);
+
+// The invariants of a sound file that reading does not refuse (docs/formats/fichier_base.md,
+// "Invariants"), checked on an examination's map and the file's bytes: in a file of the class that
+// writes new files, the header's version bytes and its zeros past the application name; the blocks one after the other
+// from the end of the headers to the end of the file (or to a torn tail), the parameter block first, the journal last,
+// each datum named and stored once; in the journal, each article block as long as its ident, size and record, and the
+// sequence of the changes of each article (by datum and ident): no creation of an article alive in the journal (created
+// or modified since its last deletion there), no change of an article after its deletion there. One text per fault,
+// naming the offset and, for a command, its rank; empty for a file that satisfies them. Only the map of the walk is
+// read: after a fault, what precedes it. Never raises.
+std::vector<std::string> InvariantsFichierBase(const TResultatInspection& AResultat, const std::string& AOctets);
 
 // Reads the whole file read-only with the sharing rules of the base files (a file that the server
 // holds exclusively is refused). False with the reason in AErreur when it cannot be read.

@@ -124,11 +124,20 @@ std::string TexteDispositionPropre(const TResultatInspection& AResultat) {
          "fichier n'est pas vérifié";
 }
 
+// The invariants a file breaks, joined for the one-line reason.
+std::string InvariantsEnLigne(const TResultatInspection& AResultat) {
+  std::string texte = "invariants non respectés : ";
+  for (size_t i = 0; i < AResultat.Invariants.size(); ++i) texte += (i ? " ; " : "") + Lisible(AResultat.Invariants[i]);
+  return texte;
+}
+
 }  // namespace
 
 std::string RaisonInspection(const TResultatInspection& AResultat) {
   if (AResultat.EstSain()) return {};
   std::string raison = std::string(TexteVerdict(AResultat.Verdict)) + " : ";
+  // A file whose walk went through but that breaks invariants.
+  if (AResultat.Message.empty() && !AResultat.Invariants.empty()) return raison + InvariantsEnLigne(AResultat);
   if (AResultat.Verdict == TypeVerdictInspection::NonVerifie) {
     raison += "disposition " + TexteDispositionPropre(AResultat);
     if (!AResultat.Message.empty())
@@ -140,6 +149,7 @@ std::string RaisonInspection(const TResultatInspection& AResultat) {
   if (AResultat.Position >= 0) raison += " (offset " + std::to_string(AResultat.Position) + ")";
   if (AResultat.Verdict == TypeVerdictInspection::JournalTronque)
     raison += " ; les commandes complètes sont rejouées à l'ouverture et la fin tronquée est coupée";
+  if (!AResultat.Invariants.empty()) raison += " ; " + InvariantsEnLigne(AResultat);
   return raison;
 }
 
@@ -174,6 +184,10 @@ std::string InspectionEnTexte(const TResultatInspection& AResultat) {
          std::to_string(commande.Taille) + " : " + Lisible(commande.NomStocke);
     if (!commande.NomClasse.empty() && commande.NomClasse != commande.NomStocke) t += " = " + commande.NomClasse;
     t += DetailCommande(commande) + "\n";
+  }
+  if (!AResultat.Invariants.empty()) {
+    t += "Invariants non respectés : " + std::to_string(AResultat.Invariants.size()) + "\n";
+    for (const std::string& invariant : AResultat.Invariants) t += "  - " + Lisible(invariant) + "\n";
   }
   t += "Verdict : " + std::string(TexteVerdict(AResultat.Verdict)) + "\n";
   return t;
@@ -227,6 +241,13 @@ std::string InspectionEnJson(const TResultatInspection& AResultat) {
     j += "}";
   }
   j += AResultat.Commandes.empty() ? "]" : "\n  ]";
+  // Only for a file that breaks some: a sound file's document stays as it was.
+  if (!AResultat.Invariants.empty()) {
+    j += ",\n  \"invariants\": [";
+    for (size_t i = 0; i < AResultat.Invariants.size(); ++i)
+      j += std::string(i ? "," : "") + "\n    " + Json(AResultat.Invariants[i]);
+    j += "\n  ]";
+  }
   j += ",\n  \"verdict\": " + Json(TexteVerdict(AResultat.Verdict)) +
        ",\n  \"sain\": " + (AResultat.EstSain() ? "true" : "false") + ",\n  \"erreur\": ";
   if (AResultat.Message.empty()) {

@@ -438,6 +438,8 @@ class TXi : public TObject, public virtual IInterface {
   TInfosTransaction* InfosTransaction() const { return FInfosTransaction; }
   int32_t NbDemandesTransaction() const { return NBDemandesTransaction; }
   int32_t NombreSlots() const { return FArticles.Count(); }
+  // The article list as it stands, slots beyond S included (read by the invariant checkers).
+  std::span<TArticleXi_* const> Emplacements() const { return FArticles.Valeurs(); }
   const TAllocateurArticlesXi& AllocateurArticles() const { return *FAllocateurArticles; }
   const TAllocateurBackups& AllocateurBackups() const { return *FAllocateurBackups; }
 

@@ -6,8 +6,9 @@
 // delay, then opens the base and checks that it holds exactly the treatments that completed: the last
 // acknowledged number N, or N + 1 when the last treatment completed but its acknowledgement was not
 // written yet; both articles always agree (a half-applied treatment would show), and the open reports
-// nothing but, at most, a journal cut short by the kill. Every few rounds the parent makes a full save
-// in between. All rounds run on the same base.
+// nothing but, at most, a journal cut short by the kill. The file the kill leaves and the base opened
+// from it break no invariant (the file checker's and the base checker's), nor does the file of a full
+// save. Every few rounds the parent makes a full save in between. All rounds run on the same base.
 //
 // The delays come from a seeded generator; the seed is printed, and NV_GRAINE_CRASH replays a run.
 #include <gtest/gtest.h>
@@ -29,8 +30,10 @@
 #include "core/support/textes_erreurs.h"
 #include "core/type_version.h"
 #include "kernel/fichiers_partages.h"
+#include "kernel/invariants_net_base.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/support/base_reseau_fixtures.h"
+#include "kernel/support/invariants_fixtures.h"
 
 namespace nv::test_base_reseau_crash {
 namespace {
@@ -172,9 +175,11 @@ TEST_F(CrashBase, TueParSigkillLaBaseGardeExactementLesTraitementsTermines) {
     ::close(tube[0]);
 
     TBaseReseauFixture f(FDossier.Chemin());
+    ASSERT_TRUE(FichierOuvrable(InspecterFichierEssai(LireFichier(f.NomFichier), f.NomFichier)));
     IPtr<IErreur> erreur;
     f.NetBase->LireBaseDepuisFichiers(f.NomFichier, Exclusif, nullptr, 0, 0, nullptr, erreur);
     ASSERT_TRUE(f.NetBase->GetEstChargee()) << TexteErreur(erreur);
+    ASSERT_TRUE(SansFaute(InvariantsNetBase(*f.NetBase, true)));
     if (erreur) {
       ASSERT_TRUE(JournalTronque(TexteErreur(erreur))) << TexteErreur(erreur);
       ++journauxTronques;
@@ -191,6 +196,9 @@ TEST_F(CrashBase, TueParSigkillLaBaseGardeExactementLesTraitementsTermines) {
     if (tour % SauvegardeParentTousLes == 0) {
       f.NetBase->EnregistrerBase(erreur);
       ASSERT_EQ(erreur, nullptr) << TexteErreur(erreur);
+      const TResultatInspection sauvegarde = InspecterFichierEssai(LireFichier(f.NomFichier), f.NomFichier);
+      ASSERT_TRUE(sauvegarde.EstSain()) << RaisonInspection(sauvegarde);
+      ASSERT_TRUE(SansFaute(InvariantsNetBase(*f.NetBase, true)));
     }
     f.NetBase->FermerBase();
     f.NetBase->FermerFichiers();

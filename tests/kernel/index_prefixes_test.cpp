@@ -3,7 +3,8 @@
 // two tables receive the same random creations, modifications, deletions, emptyings, nested levels,
 // commits and rollbacks, one with images on every index that can have them, and after every step
 // their results, orders, ranks and searches must be the same (with the order check on, which also
-// checks every image kept against its article).
+// checks every image kept against its article), and the table checker (invariants_xi.h) must find
+// nothing in either.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "kernel/invariants_xi.h"
 #include "kernel/remplissage_lots.h"
+#include "kernel/support/invariants_fixtures.h"
 #include "kernel/support/xi_fixtures.h"
 
 namespace nv_test_xi {
@@ -173,6 +176,8 @@ class Jumeaux {
   }
 
   void Comparer() {
+    ASSERT_TRUE(test::SansFaute(InvariantsXi(*FAvec.Xi, "avec images")));
+    ASSERT_TRUE(test::SansFaute(InvariantsXi(*FSans.Xi, "sans images")));
     ASSERT_EQ(FAvec.Xi->NumerosArticles(), FSans.Xi->NumerosArticles());
     for (size_t k = 0; k < FSans.Index.size(); ++k) {
       TIndexParChamps& avec = *FAvec.Index[k];
@@ -220,7 +225,10 @@ class IndexImagesTest : public testing::TestWithParam<uint32_t> {
 
 TEST_P(IndexImagesTest, AnIndexKeepingImagesBehavesAsTheSameIndexWithout) {
   Jumeaux jumeaux(GetParam());
-  for (int i = 0; i < 1500 && !testing::Test::HasFatalFailure(); ++i) jumeaux.Etape();
+  for (int i = 0; i < 1500 && !testing::Test::HasFatalFailure(); ++i) {
+    SCOPED_TRACE("étape " + std::to_string(i) + ", graine " + std::to_string(GetParam()));
+    jumeaux.Etape();
+  }
   jumeaux.Terminer();
 }
 
@@ -327,6 +335,8 @@ std::vector<uint32_t> UnParUn(TXi& AXi, const std::vector<TypeImages>& AArticles
 }
 
 void ComparerTables(Table& AEnSerie, Table& AUnParUn) {
+  ASSERT_TRUE(test::SansFaute(InvariantsXi(*AEnSerie.Xi, "en série")));
+  ASSERT_TRUE(test::SansFaute(InvariantsXi(*AUnParUn.Xi, "un par un")));
   ASSERT_EQ(AEnSerie.Xi->NumerosArticles(), AUnParUn.Xi->NumerosArticles());
   for (uint32_t n : AUnParUn.Xi->NumerosArticles())
     EXPECT_EQ(std::memcmp(AEnSerie.Xi->ContenuArticle_(n), AUnParUn.Xi->ContenuArticle_(n), sizeof(TypeImages)), 0);
@@ -347,6 +357,7 @@ TEST_P(SerieTest, CreationsInSeriesEndAsTheSameCreationsOneByOne) {
   uint32_t cle = 0;
   int32_t niveaux = 0;
   for (int etape = 0; etape < 300 && !HasFatalFailure(); ++etape) {
+    SCOPED_TRACE("étape " + std::to_string(etape) + ", graine " + std::to_string(GetParam()));
     const uint32_t choix = tirer(100);
     if (choix < 55) {
       std::vector<TypeImages> articles(1 + tirer(80));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kernel/invariants_xi.h"
+#include "kernel/support/invariants_fixtures.h"
 #include "kernel/support/xi_fixtures.h"
 
 namespace nv {
@@ -240,6 +242,9 @@ TEST_F(IndexComparaison, ManyPendingArticlesAreMerged) {
     m.Groupe = static_cast<int32_t>(alea() % 7);
     FTable->ModifierArticle_Untyped(n, &m);
   }
+  // The table is sound with its articles waiting to be placed, and once they are.
+  EXPECT_GT(FGroupe->ArticlesModifies().Count(), 0);
+  EXPECT_TRUE(test::SansFaute(InvariantsXi(*FTable)));
   Numeros attendu = FTable->NumerosArticles();
   std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
     const TypeMatiereTest x = FTable->Get(a), y = FTable->Get(b);
@@ -247,6 +252,7 @@ TEST_F(IndexComparaison, ManyPendingArticlesAreMerged) {
   });
   EXPECT_EQ(FGroupe->NumerosArticles(), attendu);
   for (uint32_t r = 1; r <= attendu.size(); ++r) ASSERT_EQ(FGroupe->RangDuNumero(attendu[r - 1]), r);
+  EXPECT_TRUE(test::SansFaute(InvariantsXi(*FTable)));
 }
 
 // A comparison that is no order at all (each answer drawn at random, as a chain of reals compared within

@@ -456,6 +456,7 @@ TEST_F(InspectionFichierBase, AJournalTornAtEveryByteOfItsLastBlock) {
     ASSERT_EQ(r.Elements.size(), 4u);
     EXPECT_EQ(r.Elements[3].Taille, 114);
     EXPECT_NE(RaisonInspection(r).find("journal tronqué"), std::string::npos);
+    EXPECT_TRUE(r.Invariants.empty()) << RaisonInspection(r);
   }
   // Zeros behind the last block are a torn tail too (a file extended before its data reached the disk);
   // bytes that start no block are damage.
@@ -469,6 +470,105 @@ TEST_F(InspectionFichierBase, AJournalTornAtEveryByteOfItsLastBlock) {
   EXPECT_EQ(r.Position, 548);
   EXPECT_EQ(r.PositionPartieTronquee, -1);
   EXPECT_EQ(r.Commandes.size(), 3u);
+}
+
+// Each case breaks one invariant of a sound file that reading does not refuse: the file is damaged,
+// and the checker names what it breaks.
+TEST_F(InspectionFichierBase, EachBrokenInvariantOfASoundFileIsNamed) {
+  const std::string record = OctetsArticle(KCree);
+  const auto journal = [](std::initializer_list<std::string> ACommandes) {
+    std::string octets = SansJournal();
+    for (const std::string& commande : ACommandes) octets += BlocCommande(commande);
+    return octets;
+  };
+  std::string version = FichierSain();
+  version[2] = 2;
+  std::string nom = FichierSain();
+  nom[15] = 'x';
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+    std::string Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"version bytes no writer puts", version, "En-tête : version du fichier 2.0, un fichier écrit porte 1.0"},
+      {"a byte past the application name", nom,
+       "En-tête : l'octet 0x78 à l'offset 15, après le nom de l'application (7 octets), n'est pas nul : l'écrivain "
+       "remplit l'en-tête de zéros"},
+      {"a datum stored twice", SansJournal(0x1045, 3) + BlocDonnee("MATIERES", "TNetXiMatieres", "654321"),
+       "Blocs : DATA MATIERES à l'offset 386 : la donnée est déjà écrite à l'offset 297"},
+      {"a datum without a name", SansJournal(0x1045, 3) + BlocDonnee("", "T", "x"),
+       "Blocs : DATA à l'offset 386 n'a pas de nom de donnée"},
+      {"an article block longer than its record",
+       journal({Compte("MA") + Compte("MATIERES") + Entier(1) +
+                Compte(Entier(7) + Entier(static_cast<int32_t>(record.size())) + record + "zz")}),
+       "Journal : commande 1 (offset 386) : bloc d'article de 22 octets pour un enregistrement de 12 octets (8 + 12 "
+       "attendus)"},
+      {"an article block too short for its record size",
+       journal({Compte("MA") + Compte("MATIERES") + Entier(1) + Compte(Entier(7) + "zz")}),
+       "Journal : commande 1 (offset 386) : bloc d'article de 6 octets, trop court pour l'ident et la taille de "
+       "l'enregistrement"},
+      {"the creation of a live ident",
+       journal(
+           {CommandeCreation(), JournalArticle("MATIERES", 1, 7, record), JournalArticle("MATIERES", 0, 7, record)}),
+       "Journal : commande 3 (offset 500) crée l'ident 7 de MATIERES, vivant depuis la commande 2 (offset 443)"},
+      {"the change of a deleted ident",
+       journal({CommandeSuppression(), JournalArticle("MATIERES", 1, 9, OctetsArticle(KSupprime))}),
+       "Journal : commande 2 (offset 443) modifie l'ident 9 de MATIERES, détruit par la commande 1 (offset 386)"},
+      {"the deletion of a deleted ident", journal({CommandeSuppression(), CommandeSuppression()}),
+       "Journal : commande 2 (offset 443) détruit l'ident 9 de MATIERES, détruit par la commande 1 (offset 386)"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TResultatInspection r = InspecterFichierBase(c.Octets, "f");
+    EXPECT_EQ(r.Verdict, TypeVerdictInspection::Endommage);
+    EXPECT_EQ(r.Invariants, std::vector<std::string>{c.Attendu});
+    EXPECT_TRUE(r.Message.empty()) << r.Message;
+  }
+  // A file of an older class comes from an older writer: its header is its own.
+  std::string ancien = Entete(0x0D0C) + Entier(0);
+  ancien[2] = 2;
+  ancien[15] = 'x';
+  EXPECT_TRUE(InspecterFichierBase(ancien, "f").EstSain());
+  // What a journal may do: create again what it deleted, change what it created, change the same ident
+  // of two tables, and of no ident at all.
+  const TResultatInspection sain = InspecterFichierBase(
+      journal({CommandeCreation(), JournalArticle("MATIERES", 2, 7, record), CommandeCreation(),
+               JournalArticle("MATIERES", 1, 7, record), JournalArticle("SALLES", 0, 7, record),
+               JournalArticle("MATIERES", 0, 0, record), JournalArticle("MATIERES", 0, 0, record)}),
+      "f");
+  EXPECT_TRUE(sain.EstSain()) << RaisonInspection(sain);
+}
+
+// A file that breaks invariants says so in every rendering, and the program exits as for a damaged
+// file; a sound file's renderings say nothing of them.
+TEST_F(InspectionFichierBase, TheRenderingsListTheBrokenInvariants) {
+  const TResultatInspection r = InspecterFichierBase(
+      SansJournal() + BlocCommande(CommandeSuppression()) + BlocCommande(CommandeSuppression()), "f");
+  ASSERT_EQ(r.Invariants.size(), 1u);
+  const std::string invariant =
+      "Journal : commande 2 (offset 443) détruit l'ident 9 de MATIERES, détruit par la commande 1 (offset 386)";
+  EXPECT_EQ(RaisonInspection(r), "endommagé : invariants non respectés : " + invariant);
+  const std::string texte = InspectionEnTexte(r);
+  EXPECT_NE(texte.find("Invariants non respectés : 1\n  - " + invariant + "\nVerdict : endommagé\n"), std::string::npos)
+      << texte;
+  const std::string json = InspectionEnJson(r);
+  EXPECT_NE(json.find("\"invariants\": [\n    \"" + invariant +
+                      "\"\n  ],\n  \"verdict\": \"endommagé\",\n  "
+                      "\"sain\": false,\n  \"erreur\": null"),
+            std::string::npos)
+      << json;
+  // Beside the exception that stopped a walk.
+  const TResultatInspection tronque = InspecterFichierBase(
+      SansJournal() + BlocCommande(CommandeSuppression()) + BlocCommande(CommandeSuppression()) + "\x03\x00", "f");
+  EXPECT_EQ(tronque.Verdict, TypeVerdictInspection::JournalTronque);
+  EXPECT_NE(RaisonInspection(tronque).find("coupée ; invariants non respectés : " + invariant), std::string::npos)
+      << RaisonInspection(tronque);
+
+  const TResultatInspection sain = InspecterFichierBase(FichierSain(), "base.zyv");
+  EXPECT_TRUE(sain.Invariants.empty());
+  EXPECT_EQ(InspectionEnTexte(sain).find("Invariants"), std::string::npos);
+  EXPECT_EQ(InspectionEnJson(sain).find("invariants"), std::string::npos);
 }
 
 TEST_F(InspectionFichierBase, EveryCorruptedByteGivesAVerdictWithoutRaising) {

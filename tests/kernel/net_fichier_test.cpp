@@ -2,7 +2,9 @@
 // failures, copies, the whole rewrite by replacement (the old file intact on failure, the new one
 // locked against another process from the start), the appended journal and the repair of a journal
 // torn at every byte of its last block, the hidden new files a killed rewrite leaves, and a base
-// that writes and rereads its file with no application information.
+// that writes and rereads its file with no application information. The files that appends, tears
+// and repairs leave, and the bases opened from them, break no invariant (the file checker's and the
+// base checker's).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -26,8 +28,10 @@
 #include "kernel/commandes_modification.h"
 #include "kernel/controle_base.h"
 #include "kernel/fichiers_partages.h"
+#include "kernel/invariants_net_base.h"
 #include "kernel/net_fichier.h"
 #include "kernel/support/base_reseau_fixtures.h"
+#include "kernel/support/invariants_fixtures.h"
 
 namespace nv::test_net_fichier {
 namespace {
@@ -369,6 +373,7 @@ TEST_F(FichierDeBase, UnAjoutDechireAChaqueOctetEstRetire) {
       } catch (const EExceptionEcritureFichier& e) {
         ASSERT_EQ(Octets(*flux), avant) << TexteException(e);
       }
+      ASSERT_TRUE(FichierOuvrable(InspecterFichierEssai(Octets(*flux), Nom())));
       EXPECT_EQ(erreur, nullptr) << TexteErreur(erreur);
     }
     // The block was refused at each of its bytes, then taken whole at its own length.
@@ -383,10 +388,13 @@ TEST_F(FichierDeBase, UnAjoutDechireAChaqueOctetEstRetire) {
     octets = Octets(*flux);
   }
   const std::string nom = FDossier.Ecrire("relu.nvb", octets);
+  const TResultatInspection inspection = InspecterFichierEssai(octets, nom);
+  EXPECT_TRUE(inspection.EstSain()) << RaisonInspection(inspection);
   TBaseReseauFixture relue(FDossier.Chemin());
   EXPECT_EQ(Ouvrir(relue, nom, GOF_LectureEcriture), nullptr);
   EXPECT_EQ(relue.NetBase->FichierControle()->PositionJournalTronque(), -1);
   EXPECT_EQ(Codes(relue), (std::vector<std::string>{"MATH", "PHYS"}));
+  EXPECT_TRUE(SansFaute(InvariantsNetBase(*relue.NetBase, true)));
 }
 
 TEST_F(FichierDeBase, UneReecritureRefuseeLaisseLAncienFichier) {
@@ -459,10 +467,13 @@ TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
     for (TypeModeOuvertureFichier mode : {GOF_LectureEcriture, GOF_LectureSeule}) {
       SCOPED_TRACE("coupe " + std::to_string(coupe) + " mode " + std::to_string(mode));
       const std::string nom = FDossier.Ecrire("coupe.nvb", complet.substr(0, static_cast<size_t>(coupe)));
+      ASSERT_TRUE(FichierOuvrable(InspecterFichierEssai(LireFichier(nom), nom)));
       journaux->Evenements.clear();
       TBaseReseauFixture base(FDossier.Chemin());
       IPtr<IErreur> erreur = Ouvrir(base, nom, mode);
       ASSERT_TRUE(base.NetBase->GetEstChargee());
+      ASSERT_TRUE(SansFaute(InvariantsNetBase(*base.NetBase, true)));
+      ASSERT_TRUE(FichierOuvrable(InspecterFichierEssai(LireFichier(nom), nom)));
       const bool entier = coupe == finPremier || coupe == static_cast<int64_t>(complet.size());
       EXPECT_EQ(Codes(base), entier && coupe != finPremier ? (std::vector<std::string>{"MATH", "PHYS"})
                                                            : (std::vector<std::string>{"MATH"}));

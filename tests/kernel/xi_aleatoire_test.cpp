@@ -1,7 +1,8 @@
 // Randomised runs of a table with three indexes (unique, non-unique with a descending field, and one
 // whose mode depends on the article) against a plain model: creations, modifications (alone and in
 // bulk), deletions, emptying, nested requested levels, commits and rollbacks. After every step the
-// articles, numbers, holes, result codes and every index's order and ranks must match the model.
+// articles, numbers, holes, result codes and every index's order and ranks must match the model, and
+// the table checker (invariants_xi.h) must find nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <tuple>
 #include <vector>
 
+#include "kernel/invariants_xi.h"
+#include "kernel/support/invariants_fixtures.h"
 #include "kernel/support/xi_fixtures.h"
 
 namespace nv_test_xi {
@@ -106,6 +109,7 @@ class Execution {
       ASSERT_EQ(FTable->AllocateurArticles().NbElemsAlloues(), static_cast<int32_t>(FModele.size()));
       ASSERT_EQ(FTable->AllocateurBackups().NbElemsAlloues(), 0);
     }
+    ASSERT_TRUE(test::SansFaute(InvariantsXi(*FTable)));
   }
 
  private:
@@ -239,7 +243,7 @@ TEST_P(XiAleatoire, MatchesTheModelAfterEveryStep) {
   TOptionsXi::SetCheckIndexes(true);
   Execution execution(GetParam());
   for (int etape = 0; etape < 3000; ++etape) {
-    SCOPED_TRACE(etape);
+    SCOPED_TRACE("étape " + std::to_string(etape) + ", graine " + std::to_string(GetParam()));
     execution.Etape();
     execution.Verifier();
     if (::testing::Test::HasFatalFailure()) break;

@@ -1,16 +1,18 @@
 // Helpers shared by the files of the net data and net tables: message texts, raising with an error,
 // steps that gather their error under a heading, transfers that answer a short count instead of
-// raising, and a temporary record of a table.
+// raising, a temporary record of a table, and the formatter of a loop over a table's articles.
 #pragma once
 
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/erreur.h"
 #include "core/flux.h"
 #include "core/formatter.h"
+#include "kernel/net_donnees.h"
 #include "kernel/xi.h"
 
 namespace nv::internal {
@@ -89,3 +91,36 @@ class TRecordTmp {
 };
 
 }  // namespace nv::internal
+
+namespace nv {
+
+// For the time of a loop over the articles of a table: the loop's formatter and its binary interface,
+// so that each article reuses the lookup. The previous pair is put back at the end (a loop started
+// inside another one leaves it as it was).
+class TBoucleArticles {
+ public:
+  TBoucleArticles(TNetXi* ATable, IFormatter* AFormatter)
+      : FTable(ATable),
+        FFormatterAvant(ATable->FFormatterBoucle),
+        FBinaireAvant(ATable->FBinaireBoucle),
+        FConcretAvant(ATable->FConcretBoucle) {
+    FTable->FBinaireBoucle = internal::Binaire(AFormatter);
+    FTable->FConcretBoucle = ATable->FormatterConcret(AFormatter);
+    FTable->FFormatterBoucle = AFormatter;
+  }
+  ~TBoucleArticles() {
+    FTable->FFormatterBoucle = FFormatterAvant;
+    FTable->FBinaireBoucle = std::move(FBinaireAvant);
+    FTable->FConcretBoucle = FConcretAvant;
+  }
+  TBoucleArticles(const TBoucleArticles&) = delete;
+  TBoucleArticles& operator=(const TBoucleArticles&) = delete;
+
+ private:
+  TNetXi* FTable;
+  IFormatter* FFormatterAvant;
+  IPtr<IBinaryFormatter> FBinaireAvant;
+  TBinaryFormatter* FConcretAvant;
+};
+
+}  // namespace nv

@@ -1,0 +1,355 @@
+// Net tables: reading a datum, its stored articles one by one or in series into the in-memory table,
+// behind their markers (see net_donnees.h).
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "core/binary_formatter.h"
+#include "core/exceptions_serialisables.h"
+#include "core/flux.h"
+#include "core/octets.h"
+#include "kernel/internal/net_donnees_outils.h"
+#include "kernel/net_donnees.h"
+#include "kernel/remplissage_lots.h"
+#include "kernel/xi_client_serveur.h"
+
+namespace nv {
+
+using namespace internal;
+
+namespace {
+
+// The article marker read (ALu false when it could not be read): true for a written article, false
+// with the error for one never written; anything else raises.
+bool VerifierCanary(uint32_t ACanary, bool ALu, const std::string& ANomDonnee, IPtr<IErreur>& AErreur) {
+  if (ACanary == CanaryArticleEcrit && ALu) return true;
+  if (!ALu || ACanary != CanaryArticleNonEcrit)
+    LeverAvecErreur<EExceptionLectureFichier>(Texte(MsgCanaryNonVerifie, {ANomDonnee}));
+  AErreur = NouvelleErreur(Texte(MsgArticleNonEcrit, {ANomDonnee}));
+  return false;
+}
+
+}  // namespace
+
+void TNetXi::LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  if (!AFormatter) return;
+  const std::string entete = Texte(MsgLireDonneeErreurChargement, {NomDonnee()});
+  TBoucleArticles boucle(this, AFormatter);
+  // Room for the articles at once, for no more than the bytes left can hold (the count is the file's).
+  if (FXi && FNbArticles > 0 && FInfosArticle.TailleNetArticlePersistanteFixe) {
+    const int64_t parArticle = std::max(1, TailleNetArticle() + (FInfosArticle.GestionCanaryArticle ? 4 : 0));
+    FXi->PrevoirCreations(
+        static_cast<uint32_t>(std::min<int64_t>(FNbArticles, OctetsRestants(AFormatter) / parArticle)));
+  }
+  if (FXi && LectureEnSerie()) {
+    for (int32_t i = 0; i < FNbArticles;)
+      i += LireArticlesEnSerie(AFormatter, FGestionCleEtrangereALaPosition.get(), FNbArticles - i, AErreur, entete);
+    return;
+  }
+  for (int32_t i = 0; i < FNbArticles; ++i) {
+    IPtr<IErreur> erreur = LireArticle(AFormatter, FGestionCleEtrangereALaPosition.get());
+    if (erreur) AjouterSousErreur(erreur, AErreur, entete);
+  }
+}
+
+int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangereALaPosition* AGestionCle,
+                                    int32_t ANombre, IPtr<IErreur>& AErreur, const std::string& AEntete) {
+  // What each article of the series leaves until the series is in the table. Position and Contenu
+  // are set when the article is read (Remplir), its number when it is created: the arrays are not
+  // cleared beforehand.
+  struct TArticleLu {
+    TOctetsNetArticle Net;
+    int64_t Position;
+    const void* Contenu;
+    IPtr<IErreur> Erreur;
+  };
+  constexpr int32_t TailleSerie = 512;
+  const int32_t nombre = std::min(ANombre, TailleSerie);
+  std::array<TArticleLu, TailleSerie> lus;
+  std::array<uint32_t, TailleSerie> numeros;
+  const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
+  TBinaryFormatter* concret = FormatterConcret(AFormatter);
+  TStream* flux = AGestionCle ? AFormatter->GetStream() : nullptr;
+
+  class TSerie final : public TRemplissageParLots {
+   public:
+    TSerie(TNetXi& ATable, IFormatter* AFormatter, TBinaryFormatter* AConcret, TStream* AFlux,
+           std::array<TArticleLu, TailleSerie>& ALus, decltype(enteteConversion)& AEnteteConversion)
+        : T(ATable), F(AFormatter), Concret(AConcret), Flux(AFlux), Lus(ALus), EnteteConversion(AEnteteConversion) {}
+
+    bool Remplir(int32_t ARang, void* AContenu) override {
+      TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
+      lu.Position = -1;
+      lu.Contenu = nullptr;
+      Dernier = ARang;
+      FinSerie = false;
+      if (!LireEnBloc(lu)) {
+        lu.Position = Flux ? Flux->Position() : -1;
+        if (!T.LireCanaryArticle(F, Concret, lu.Erreur)) return false;
+        lu.Net = T.LireNetArticle_(F, T.FBufferNetArticle);
+        // Bytes that are not in place are gone with the next article: the series ends with this one.
+        FinSerie = lu.Net.data() == T.FBufferNetArticle.data();
+      } else if (!lu.Net.data()) {
+        return false;  // an article never written
+      }
+      return Convertir(lu, AContenu);
+    }
+    // The written articles whose record is whole in the block, one after the other, as Remplir reads
+    // them there (Continuer stays true for them).
+    [[gnu::flatten]] int32_t RemplirLot(int32_t ARang, void* const* AContenus, int32_t ANombre, bool* ARemplis,
+                                        int32_t& AFaits) override {
+      AFaits = 0;
+      if (!Bloc) return 0;
+      // The block's bounds in registers; the position read (Lus_), the rank (Dernier) and AFaits
+      // follow each article, for an exception to leave them right.
+      const uint8_t* const bloc = Bloc;
+      const int64_t fin = FinBloc, debut = Debut;
+      const int64_t marqueur = Canary ? 4 : 0;
+      const int64_t pas = marqueur + Taille;
+      const auto taille = static_cast<size_t>(Taille);
+      TArticleLu* const lus = Lus.data() + ARang;
+      FinSerie = false;
+      int64_t position = Lus_;
+      for (int32_t i = 0; i < ANombre; ++i) {
+        if (fin - position < pas || (marqueur && LirePetitBoutiste<uint32_t>(bloc + position) != CanaryArticleEcrit))
+          break;
+        TArticleLu& lu = lus[i];
+        lu.Position = debut >= 0 ? debut + position : -1;
+        lu.Contenu = nullptr;
+        lu.Net = {bloc + position + marqueur, taille};
+        position += pas;
+        Lus_ = position;
+        Dernier = ARang + i;
+        ARemplis[i] = Convertir(lu, AContenus[i]);
+        AFaits = i + 1;
+      }
+      return AFaits;
+    }
+    // The article's record from its stored bytes (false: an empty slot, or the article is dropped).
+    [[gnu::always_inline]] bool Convertir(TArticleLu& lu, void* AContenu) {
+      if (T.EstNetArticleVide(lu.Net)) return false;
+      lu.Contenu = AContenu;
+      try {
+        return T.ConvertirArticleLu(lu.Net, AContenu, lu.Erreur);
+      } catch (const EExceptionLectureFichier&) {
+        throw;
+      } catch (const EExceptionDeserialisationArticle& e) {
+        IPtr<IResultat> r = e.GetResultat();
+        AjouterSousErreur(r ? static_cast<IInterface*>(r.get()) : NouvelleErreur(e.Message()).get(), lu.Erreur,
+                          EnteteConversion());
+      } catch (const std::exception& e) {
+        AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, EnteteConversion());
+      }
+      return false;
+    }
+    void Refuser(int32_t ARang, void* AContenu) override {
+      TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
+      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {T.NomDonnee()})), lu.Erreur,
+                        EnteteConversion());
+      T.AbandonnerArticle(AContenu);
+    }
+    bool Continuer(int32_t) override { return !FinSerie; }
+
+    // The series' bytes seen in place in the memory stream (when the records have a fixed size and
+    // the formatter reads its stream directly): the articles are read from them, and the stream is
+    // moved past what was read once, at the end of the series (or before an error leaves it).
+    void OuvrirBloc() {
+      if (!Concret || !T.FInfosArticle.TailleNetArticlePersistanteFixe) return;
+      const int64_t reste = Concret->ResteEnPlace();
+      if (reste <= 0) return;
+      Bloc = Concret->VoirEnPlace(static_cast<int32_t>(std::min<int64_t>(reste, INT32_MAX)));
+      FinBloc = Bloc ? std::min<int64_t>(reste, INT32_MAX) : 0;
+      Debut = Bloc && Flux ? Flux->Position() : -1;
+      Taille = T.TailleNetArticle();
+      Canary = T.FInfosArticle.GestionCanaryArticle;
+    }
+    // Moves the stream past the bytes read from the block; the block is closed.
+    void FermerBloc() {
+      if (Bloc && Lus_ > 0) Concret->LireEnPlace(static_cast<int32_t>(Lus_));
+      Bloc = nullptr;
+      Lus_ = 0;
+    }
+
+    int32_t Dernier = -1;
+
+   private:
+    // The article's marker and record from the block: false when the block is closed or the article
+    // does not fit in it (the block is then closed and the article read from the stream). An article
+    // never written has no record (its Net is empty, its error set).
+    bool LireEnBloc(TArticleLu& ALu) {
+      if (!Bloc) return false;
+      const int64_t reste = FinBloc - Lus_;
+      // A marker other than a written article's is read alone (its check decides what follows).
+      const bool complet =
+          Canary ? reste >= 4 && (LirePetitBoutiste<uint32_t>(Bloc + Lus_) != CanaryArticleEcrit || reste - 4 >= Taille)
+                 : reste >= Taille;
+      if (!complet) {
+        FermerBloc();
+        return false;
+      }
+      ALu.Position = Debut >= 0 ? Debut + Lus_ : -1;
+      ALu.Net = {};
+      if (Canary) {
+        const uint32_t canary = LirePetitBoutiste<uint32_t>(Bloc + Lus_);
+        Lus_ += 4;
+        if (canary != CanaryArticleEcrit) {
+          bool ecrit = false;
+          try {
+            ecrit = VerifierCanary(canary, true, T.NomDonnee(), ALu.Erreur);
+          } catch (...) {
+            FermerBloc();
+            throw;
+          }
+          if (!ecrit) return true;
+        }
+      }
+      ALu.Net = {Bloc + Lus_, static_cast<size_t>(Taille)};
+      Lus_ += Taille;
+      return true;
+    }
+
+    TNetXi& T;
+    IFormatter* F;
+    TBinaryFormatter* Concret;
+    TStream* Flux;
+    std::array<TArticleLu, TailleSerie>& Lus;
+    decltype(enteteConversion)& EnteteConversion;
+    bool FinSerie = false;
+    const uint8_t* Bloc = nullptr;
+    int64_t FinBloc = 0, Lus_ = 0, Debut = -1;
+    int32_t Taille = 0;
+    bool Canary = false;
+  } serie(*this, AFormatter, concret, flux, lus, enteteConversion);
+
+  // The articles in the table get their after-load work, then every error goes out in article order.
+  const auto terminer = [&](int32_t ARangs) {
+    TArticleLu* const articles = lus.data();
+    const uint32_t* const numerosLus = numeros.data();
+    IGestionCleEtrangereALaPosition* const gestionCle = AGestionCle;
+    const bool apresChargement = AvecApresChargement();
+    for (int32_t r = 0; r < ARangs; ++r) {
+      TArticleLu& lu = articles[r];
+      if (const uint32_t numero = numerosLus[r]) {
+        if (gestionCle) gestionCle->AjouterArticleALaPosition(this, numero, lu.Position);
+        if (apresChargement) {
+          try {
+            IPtr<IErreur> apres = FaireApresChargementArticle(lu.Net.data(), numero, lu.Contenu);
+            if (apres) AjouterSousErreur(apres, lu.Erreur, enteteConversion());
+          } catch (const EExceptionLectureFichier&) {
+            throw;
+          } catch (const std::exception& e) {
+            AjouterSousErreur(NouvelleErreur(e.what()), lu.Erreur, enteteConversion());
+          }
+        }
+      }
+      if (lu.Erreur) AjouterSousErreur(lu.Erreur, AErreur, AEntete);
+    }
+  };
+  int32_t lus_ = 0;
+  serie.OuvrirBloc();
+  try {
+    lus_ = FXi->CreerArticlesEnSerie_(serie, nombre, numeros.data());
+  } catch (...) {
+    serie.FermerBloc();
+    // The articles before the one that failed are in the table: they are finished as usual.
+    terminer(serie.Dernier);
+    throw;
+  }
+  serie.FermerBloc();
+  terminer(lus_);
+  return lus_;
+}
+
+bool TNetXi::LireCanaryArticle(IFormatter* AFormatter, TBinaryFormatter* AConcret, IPtr<IErreur>& AErreur) {
+  if (!FInfosArticle.GestionCanaryArticle) return true;
+  uint32_t canary = 0;
+  int32_t lu = 4;
+  if (const uint8_t* octets = AConcret ? AConcret->LireEnPlace(4) : nullptr)
+    canary = LirePetitBoutiste<uint32_t>(octets);
+  else
+    lu = Transfert([&] { return AFormatter->ReadCardinal(canary); });
+  return VerifierCanary(canary, lu >= 0, NomDonnee(), AErreur);
+}
+
+bool TNetXi::ConvertirArticleLu(TOctetsNetArticle ANet, void* AContenu, IPtr<IErreur>& AErreur) {
+  const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
+  FXi->InitialiserArticle_(AContenu);
+  IPtr<IErreur> conversion = DeserialiserArticle_(ANet, AContenu, TypeNetCommande::C);
+  if (conversion && Supports<IErreurAbandonLectureArticle>(conversion)) {
+    if (ANet.data() == FBufferNetArticle.data()) ClearNetArticle(FBufferNetArticle, false, 0);
+    return false;
+  }
+  if (conversion) AjouterSousErreur(conversion, AErreur, enteteConversion());
+  const uint32_t ident = IdentArticle_(AContenu);
+  if (ident == 0 && FXi->OffsetIdent() >= 0) {
+    AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleIdentNul, {NomDonnee()})), AErreur, enteteConversion());
+    AbandonnerArticle(AContenu);
+    return false;
+  }
+  if (ident > FXi->CompteurIdent()) {
+    FXi->SetCompteurIdent(ident);
+    if (SignalerDesynchronisationIdent())
+      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleDesynchronisation, {NomDonnee()})), AErreur,
+                        Texte(MsgLireArticleWarning, {NomDonnee()}));
+  }
+  return true;
+}
+
+IPtr<IErreur> TNetXi::LireArticle(IFormatter* AFormatter, IGestionCleEtrangereALaPosition* AGestionCle) {
+  IPtr<IErreur> erreur;
+  // Formatted only when an error needs it: this runs once per stored article.
+  const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
+  int64_t position = -1;
+  if (AGestionCle) {
+    TStream* flux = AFormatter->GetStream();
+    position = flux ? flux->Position() : -1;
+  }
+  if (!LireCanaryArticle(AFormatter, FormatterConcret(AFormatter), erreur)) return erreur;
+  const TOctetsNetArticle net = LireNetArticle_(AFormatter, FBufferNetArticle);
+  if (EstNetArticleVide(net)) return nullptr;
+  // Without a table the storage class converts the stored article with no record; nothing is created.
+  if (!FXi) {
+    try {
+      IPtr<IErreur> conversion = DeserialiserArticle_(net, nullptr, TypeNetCommande::C);
+      if (conversion && !Supports<IErreurAbandonLectureArticle>(conversion))
+        AjouterSousErreur(conversion, erreur, enteteConversion());
+    } catch (const EExceptionLectureFichier&) {
+      throw;
+    } catch (const std::exception& e) {
+      AjouterSousErreur(NouvelleErreur(e.what()), erreur, enteteConversion());
+    }
+    return erreur;
+  }
+  try {
+    // The record is made in the new article itself; the table's hooks are asked once it is filled.
+    const void* place = nullptr;
+    auto remplir = [&](void* AContenu) {
+      place = AContenu;
+      return ConvertirArticleLu(net, AContenu, erreur);
+    };
+    auto refuser = [&](void* AContenu) {
+      AjouterSousErreur(NouvelleErreur(Texte(MsgLireArticleErreurCreation, {NomDonnee()})), erreur, enteteConversion());
+      AbandonnerArticle(AContenu);
+    };
+    TRemplissagePar remplissage(remplir, refuser);
+    const uint32_t numero = FXi->CreerArticleEnPlace_(remplissage);
+    if (numero != 0) {
+      if (AGestionCle) AGestionCle->AjouterArticleALaPosition(this, numero, position);
+      // The placed article's record is the one filled.
+      IPtr<IErreur> apres = FaireApresChargementArticle(net.data(), numero, place);
+      if (apres) AjouterSousErreur(apres, erreur, enteteConversion());
+    }
+  } catch (const EExceptionLectureFichier&) {
+    throw;
+  } catch (const EExceptionDeserialisationArticle& e) {
+    IPtr<IResultat> r = e.GetResultat();
+    AjouterSousErreur(r ? static_cast<IInterface*>(r.get()) : NouvelleErreur(e.Message()).get(), erreur,
+                      enteteConversion());
+  } catch (const std::exception& e) {
+    AjouterSousErreur(NouvelleErreur(e.what()), erreur, enteteConversion());
+  }
+  return erreur;
+}
+
+}  // namespace nv
