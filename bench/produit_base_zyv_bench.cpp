@@ -43,12 +43,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/octets.h"
 #include "core/support/application_essai.h"
 #include "core/support/textes_erreurs.h"
 #include "kernel/format_fichier_base.h"
 #include "kernel/net_donnees.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "lecteur_octets_bench.h"
 #include "mesures_bench.h"
 #include "model/shared/support/cles_references.h"

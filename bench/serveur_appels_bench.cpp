@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/base_utilisateurs.h"
 #include "core/chaines.h"
 #include "kernel/comportements_reseau.h"
+#include "kernel/identifiants_cryptes.h"
 #include "mesures_bench.h"
 #include "net/serveur/client_serveur.h"
 #include "net/serveur/composant_serveur.h"

@@ -57,6 +57,20 @@ nv_sonde_inclusion(KernelNeVoitPasInterneCore nv_kernel "core/internal/montages.
 nv_sonde_inclusion(CoreVoitInterneCore nv_core "core/internal/montages.h" ADMISE)
 nv_sonde_inclusion(KernelNeVoitPasApp nv_kernel "app/options.h" REFUSEE)
 nv_sonde_inclusion(AppVoitApp nv_app "app/options.h" ADMISE)
+# The tables stand on the kernel beside the application layer, which none of the three model libraries
+# sees, nor Qt; the domain model above them sees both. What they take of the users' rights, of the clock
+# and of the distribution country, they find in the kernel and the core.
+nv_sonde_inclusion(ModeleCommunNeVoitPasApp nv_model_shared "app/options.h" REFUSEE)
+nv_sonde_inclusion(EmploiDuTempsNeVoitPasApp nv_model_timetable "app/options.h" REFUSEE)
+nv_sonde_inclusion(ParametresNeVoitPasApp nv_model_params "app/options.h" REFUSEE)
+nv_sonde_inclusion(DomaineVoitApp nv_engine_domain "app/options.h" ADMISE)
+nv_sonde_inclusion(ModeleCommunNeVoitPasQt nv_model_shared "QtCore/qobject.h" REFUSEE)
+nv_sonde_inclusion(ParametresNeVoitPasQt nv_model_params "QtCore/qobject.h" REFUSEE)
+nv_sonde_inclusion(DomaineVoitQt nv_engine_domain "QtCore/qobject.h" ADMISE)
+nv_sonde_inclusion(ModeleCommunVoitDroitsKernel nv_model_shared "kernel/utilisateurs_droits.h" ADMISE)
+nv_sonde_inclusion(ParametresVoitIdentifiantsKernel nv_model_params "kernel/identifiants_cryptes.h" ADMISE)
+nv_sonde_inclusion(ModeleCommunVoitHorlogeCore nv_model_shared "core/horloge.h" ADMISE)
+nv_sonde_inclusion(ModeleCommunVoitPaysCore nv_model_shared "core/pays_distribution.h" ADMISE)
 nv_sonde_inclusion(AppNeVoitPasModeleCommun nv_app "model/shared/table_famille.h" REFUSEE)
 nv_sonde_inclusion(ModeleCommunVoitModeleCommun nv_model_shared "model/shared/table_famille.h" ADMISE)
 nv_sonde_inclusion(ModeleCommunNeVoitPasEmploiDuTemps nv_model_shared
@@ -65,13 +79,17 @@ nv_sonde_inclusion(EmploiDuTempsVoitEmploiDuTemps nv_model_timetable "model/time
                    ADMISE)
 nv_sonde_inclusion(EmploiDuTempsNeVoitPasStockage nv_model_timetable "storage/shared/declaration_stockage.h" REFUSEE)
 nv_sonde_inclusion(StockageVoitStockage nv_storage_shared "storage/shared/declaration_stockage.h" ADMISE)
-# The parameter blocks stand above the tables, the domain model above the parameter blocks, the storage
-# of the shared tables above the domain model.
+# The parameter blocks stand above the tables, the domain model above the parameter blocks.
 nv_sonde_inclusion(EmploiDuTempsNeVoitPasParametres nv_model_timetable "model/params/parametres_grille.h" REFUSEE)
 nv_sonde_inclusion(ParametresVoitParametres nv_model_params "model/params/parametres_grille.h" ADMISE)
 nv_sonde_inclusion(ParametresNeVoitPasDomaine nv_model_params "engine/domain/outil_duree.h" REFUSEE)
 nv_sonde_inclusion(DomaineVoitDomaine nv_engine_domain "engine/domain/outil_duree.h" ADMISE)
 nv_sonde_inclusion(DomaineNeVoitPasStockage nv_engine_domain "storage/shared/declaration_stockage.h" REFUSEE)
+# The storage of the shared tables stands on the parameter blocks beside the domain model, and below the
+# application layer.
+nv_sonde_inclusion(StockageNeVoitPasDomaine nv_storage_shared "engine/domain/outil_duree.h" REFUSEE)
+nv_sonde_inclusion(StockageNeVoitPasApp nv_storage_shared "app/options.h" REFUSEE)
+nv_sonde_inclusion(StockageNeVoitPasQt nv_storage_shared "QtCore/qobject.h" REFUSEE)
 # The transport stands on the application layer alone: the storage of the tables does not see it.
 nv_sonde_inclusion(StockageNeVoitPasTransport nv_storage_shared "net/transport/communication_ip.h" REFUSEE)
 nv_sonde_inclusion(TransportVoitTransport nv_net_transport "net/transport/communication_ip.h" ADMISE)
@@ -92,3 +110,10 @@ nv_sonde_inclusion(SupportKernelVoitSupportKernel nv_kernel_test_support "kernel
 nv_sonde_inclusion(SupportKernelVoitSupportCore nv_kernel_test_support "core/support/octets.h" ADMISE)
 nv_sonde_inclusion(SupportKernelNeVoitPasInterneCore nv_kernel_test_support "core/internal/montages.h" REFUSEE)
 nv_sonde_inclusion(SupportCoreVoitInterneCore nv_core_test_support "core/internal/montages.h" ADMISE)
+# The model's tests find the credential doubles in the kernel's support, not in the application's,
+# which stands beside the model.
+nv_sonde_inclusion(SupportModeleCommunVoitSupportKernel nv_model_shared_test_support
+                   "kernel/support/identifiants_doubles.h" ADMISE)
+nv_sonde_inclusion(SupportModeleCommunNeVoitPasSupportApp nv_model_shared_test_support
+                   "app/support/utilisateurs_doubles.h" REFUSEE)
+nv_sonde_inclusion(SupportAppVoitSupportApp nv_app_test_support "app/support/utilisateurs_doubles.h" ADMISE)

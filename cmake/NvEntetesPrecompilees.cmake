@@ -19,9 +19,12 @@
 #
 # nv_famille_pch(<library> <headers...>) declares a family: <library> compiles the header; every
 # subsystem library declared after it that stands on it, with the same code generation options (Qt asks
-# for -fPIC), reuses it (REUSE_FROM). A compiled header holds only headers that every member may include,
-# so the layers stay apart. gcc refuses a compiled header built with other options, and -Winvalid-pch
-# (added by CMake) says so.
+# for -fPIC), reuses it (REUSE_FROM). The libraries of the family with the other options (the tables
+# stand below Qt, most libraries above them on it) have a twin of the header: the first of them, in
+# declaration order, compiles it, and the later ones reuse that one, whether or not they stand on it
+# (the twin's library is then only built before them). A compiled header holds only headers that every
+# member may include, so the layers stay apart. gcc refuses a compiled header built with other options,
+# and -Winvalid-pch (added by CMake) says so.
 #
 # Its headers reach every translation unit of the family without an #include: a build with
 # -DNV_PCH=OFF checks that each file includes what it uses.
@@ -62,26 +65,36 @@ function(nv_entetes_precompilees)
   get_property(familles GLOBAL PROPERTY NV_FAMILLES_PCH)
   get_property(bibliotheques GLOBAL PROPERTY NV_SOUS_SYSTEMES)
   foreach(bibliotheque ${bibliotheques})
-    # The family: the nearest library below (or equal) that declares one, with the same Qt-ness.
+    # The family: the nearest library below (or equal) that declares one.
     get_property(couches GLOBAL PROPERTY NV_COUCHES_${bibliotheque})
-    get_property(avec_qt GLOBAL PROPERTY NV_QT_${bibliotheque})
     set(famille "")
     foreach(couche ${couches})
-      get_property(couche_qt GLOBAL PROPERTY NV_QT_${couche})
-      if(couche IN_LIST familles AND "${couche_qt}" STREQUAL "${avec_qt}")
+      if(couche IN_LIST familles)
         set(famille ${couche})
       endif()
     endforeach()
     if(NOT famille)
       continue()
     endif()
+    # Who compiles the header this library uses: the family's library, or the twin of its Qt-ness.
+    get_property(avec_qt GLOBAL PROPERTY NV_QT_${bibliotheque})
+    get_property(famille_qt GLOBAL PROPERTY NV_QT_${famille})
+    if("${famille_qt}" STREQUAL "${avec_qt}")
+      set(compilateur ${famille})
+    else()
+      get_property(compilateur GLOBAL PROPERTY NV_PCH_JUMEAU_${famille})
+      if(NOT compilateur)
+        set(compilateur ${bibliotheque})
+        set_property(GLOBAL PROPERTY NV_PCH_JUMEAU_${famille} ${bibliotheque})
+      endif()
+    endif()
 
     target_compile_options(${bibliotheque} PRIVATE ${avertissements})
-    if(famille STREQUAL bibliotheque)
+    if(compilateur STREQUAL bibliotheque)
       get_property(entetes GLOBAL PROPERTY NV_PCH_ENTETES_${famille})
       target_precompile_headers(${bibliotheque} PRIVATE ${entetes})
     else()
-      target_precompile_headers(${bibliotheque} REUSE_FROM ${famille})
+      target_precompile_headers(${bibliotheque} REUSE_FROM ${compilateur})
     endif()
   endforeach()
 endfunction()

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/base_utilisateurs.h"
+#include "kernel/identifiants_cryptes.h"
 
 namespace nv::fuzz {
 

@@ -17,6 +17,7 @@
 
 #include "app/base_utilisateurs.h"
 #include "chiffrement_fuzz.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/serveur/composant_serveur.h"
 #include "net/serveur/services_integres.h"
 #include "net/transport/codes_ordres.h"

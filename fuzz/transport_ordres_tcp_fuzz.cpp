@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base_utilisateurs.h"
 #include "chiffrement_fuzz.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/transport/blacklist.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/communication_tcp.h"

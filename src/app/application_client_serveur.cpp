@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "app/journaux.h"
-#include "app/pays_distribution.h"
-#include "app/taches_planifiees.h"
 #include "core/conversion_dynamique.h"
 #include "core/extensions.h"
+#include "core/horloge.h"
 #include "core/journaux_evenements.h"
+#include "core/pays_distribution.h"
 #include "kernel/liste_net_bases.h"
 
 namespace nv {
@@ -30,16 +30,6 @@ std::function<void()>& LiberateurBasesUtilisateurs() {
   return liberateur;
 }
 
-TFabriqueDroitDeZYV& FabriqueDroitDeZYV() {
-  static TFabriqueDroitDeZYV fabrique;
-  return fabrique;
-}
-
-TSourceDroitDeZYVRequete& SourceDroitDeZYVRequete() {
-  static TSourceDroitDeZYVRequete source;
-  return source;
-}
-
 }  // namespace
 
 void TLiberationBasesUtilisateurs::SetLiberateur(std::function<void()> ALiberateur) {
@@ -48,22 +38,6 @@ void TLiberationBasesUtilisateurs::SetLiberateur(std::function<void()> ALiberate
 
 void TLiberationBasesUtilisateurs::Liberer() {
   if (LiberateurBasesUtilisateurs()) LiberateurBasesUtilisateurs()();
-}
-
-TFabriqueDroitDeZYV InstallerFabriqueDroitDeZYV(TFabriqueDroitDeZYV AFabrique) {
-  return std::exchange(FabriqueDroitDeZYV(), std::move(AFabrique));
-}
-
-IPtr<IDroitDeZYV> CreerDroitDeZYV() { return FabriqueDroitDeZYV() ? FabriqueDroitDeZYV()() : IPtr<IDroitDeZYV>(); }
-
-TSourceDroitDeZYVRequete InstallerSourceDroitDeZYVRequete(TSourceDroitDeZYVRequete ASource) {
-  return std::exchange(SourceDroitDeZYVRequete(), std::move(ASource));
-}
-
-IPtr<IDroitDeZYV> GetExtensionDroitDeZYV() {
-  if (SourceDroitDeZYVRequete())
-    if (IPtr<IDroitDeZYV> requete = SourceDroitDeZYVRequete()()) return requete;
-  return Supports<IDroitDeZYV>(TSingletonDictionnaireExtensions::GetExtension(IDroitDeZYV::IID));
 }
 
 TApplicationClientServeur::~TApplicationClientServeur() {

@@ -25,9 +25,9 @@
 
 #include "app/application_commune.h"
 #include "app/controleur_activite_utilisateur.h"
-#include "app/utilisateurs_droits.h"
 #include "core/date_heure.h"
 #include "kernel/globales_xi.h"
+#include "kernel/utilisateurs_droits.h"
 
 namespace nv {
 

@@ -23,23 +23,25 @@ namespace {
 using TListeNotifiables = std::vector<IPtr<INotifiableChangementDeLangue>>;
 TListeNotifiables* GListeNotifiables = nullptr;
 
-std::optional<std::string>& DossierDefini() {
-  static std::optional<std::string> dossier;
-  return dossier;
-}
+// "Config.lng" in UTF-8 with LF line ends, read once per folder: the folder it was read from, and its
+// content.
+struct TConfigLue {
+  std::string Dossier;
+  std::string Contenu;
+};
 
-// "Config.lng" in UTF-8 with LF line ends, read once per folder.
-std::optional<std::string>& ConfigLue() {
-  static std::optional<std::string> contenu;
-  return contenu;
+std::optional<TConfigLue>& ConfigLue() {
+  static std::optional<TConfigLue> config;
+  return config;
 }
 
 const std::string& ConfigLng() {
-  std::optional<std::string>& contenu = ConfigLue();
-  if (!contenu) {
+  std::optional<TConfigLue>& config = ConfigLue();
+  const std::string dossier = DossierProgramme();
+  if (!config || config->Dossier != dossier) {
     std::string octets;
     try {
-      TFileStream flux(TChangementDeLangue::DossierProgramme() + NomFichierConfigLangue, fmOpenRead | fmShareDenyWrite);
+      TFileStream flux(dossier + NomFichierConfigLangue, fmOpenRead | fmShareDenyWrite);
       octets.assign(static_cast<size_t>(flux.Size()), '\0');
       if (flux.Read(octets.data(), flux.Size()) != flux.Size()) octets.clear();
     } catch (const Exception&) {
@@ -49,9 +51,9 @@ const std::string& ConfigLng() {
     std::string normalise;
     for (size_t i = 0; i < texte.size(); ++i)
       if (!(texte[i] == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n')) normalise += texte[i];
-    contenu = std::move(normalise);
+    config = TConfigLue{dossier, std::move(normalise)};
   }
-  return *contenu;
+  return config->Contenu;
 }
 
 // The three candidates of a locale: "ll-CC", "ll", "Defaut" (the first two when known).
@@ -200,15 +202,8 @@ std::string TChangementDeLangue::LocaleParDefaut() {
   return std::string();
 }
 
-std::string TChangementDeLangue::DossierProgramme() {
-  const std::optional<std::string>& dossier = DossierDefini();
-  return dossier ? *dossier : RepertoireExecutable();
-}
-
 void TChangementDeLangue::DefinirDossierProgramme(const std::string& ADossier) {
-  std::string dossier = ADossier;
-  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
-  DossierDefini() = dossier;
+  nv::DefinirDossierProgramme(ADossier);
   ConfigLue().reset();
 }
 

@@ -1,8 +1,9 @@
 // Language change: the choice of the language module through "Config.lng", its loading, and the
 // two-step protocol with the objects registered for it.
 //
-// "Config.lng" lies in the program's folder, is decoded from Windows-1252, read once and kept. Its
-// lines end with CR LF (a lone LF is accepted); a line splits at its first "=" into a key and a value:
+// "Config.lng" lies in the program's folder (`DossierProgramme`, core/fichiers.h), is decoded from
+// Windows-1252, read once per folder and kept. Its lines end with CR LF (a lone LF is accepted); a line
+// splits at its first "=" into a key and a value:
 //   - a locale key ("fr-FR"), a language code alone ("fr") or "Defaut": the value is the file name of
 //     the language module, relative to the program's folder; the first line whose key is any one of
 //     the three candidates of the locale wins;
@@ -67,9 +68,9 @@ class TChangementDeLangue {
   // The user's default locale from the environment (LC_ALL, LC_MESSAGES, LANG).
   static std::string LocaleParDefaut();
 
-  // The folder of the program (with its trailing delimiter) where "Config.lng" and the modules lie;
-  // by default the executable's folder. Setting it forgets the "Config.lng" read before.
-  static std::string DossierProgramme();
+  // Sets the folder of the program where "Config.lng" and the modules lie (`DossierProgramme`,
+  // core/fichiers.h; by default the executable's folder) and forgets the "Config.lng" read before, even
+  // from the same folder.
   static void DefinirDossierProgramme(const std::string& ADossier);
 };
 

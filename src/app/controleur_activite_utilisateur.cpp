@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/controleur_etat_application.h"
-#include "app/taches_planifiees.h"
 #include "app/utilitaires_xml.h"
+#include "core/horloge.h"
 
 namespace nv {
 

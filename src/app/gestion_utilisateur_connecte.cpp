@@ -1,5 +1,6 @@
 // The connected user: its login and identifier, and the check of a login and password.
 #include "app/gestion_utilisateur_connecte.h"
+#include "kernel/identifiants_cryptes.h"
 
 namespace nv {
 

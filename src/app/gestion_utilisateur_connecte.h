@@ -17,7 +17,7 @@
 
 namespace nv {
 
-// `TypeStatutConnection`: app/utilisateurs_droits.h.
+// `TypeStatutConnection`: kernel/utilisateurs_droits.h.
 
 // The outcome of a login, identification or authentication, as CM_REPONDRE_LOGIN and the
 // identification and authentication answers carry it (LoginOk when it was not refused). The values

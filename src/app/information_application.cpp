@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/pays_distribution.h"
 #include "core/chaines.h"
+#include "core/pays_distribution.h"
 
 namespace nv {
 

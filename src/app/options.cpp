@@ -6,6 +6,7 @@
 #include "app/proprietes_xml.h"
 #include "core/assertions.h"
 #include "core/chaines.h"
+#include "core/document_xml.h"
 #include "core/fichiers.h"
 
 namespace nv {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/document_xml.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/journaux_evenements.h"

@@ -11,11 +11,11 @@
 #include "app/instances_poste.h"
 #include "app/options_commun_produits.h"
 #include "app/options_librairies.h"
-#include "app/pays_distribution.h"
 #include "app/persistance_parametres_applicatif.h"
 #include "app/service_nt.h"
 #include "core/extensions.h"
 #include "core/fichiers.h"
+#include "core/pays_distribution.h"
 
 namespace nv {
 

@@ -1,9 +1,5 @@
-// XML form of property trees and the safe libxml2 document owner; see proprietes_xml.h.
+// XML form of property trees; see proprietes_xml.h.
 #include "app/proprietes_xml.h"
-
-#include <libxml/parser.h>
-#include <libxml/xmlerror.h>
-#include <libxml/xmlsave.h>
 
 #include <charconv>
 #include <cmath>
@@ -22,7 +18,6 @@ namespace {
 
 constexpr const char* Tags[TProprietes::NbTypesProp] = {"Integer", "Cardinal",   "Int64", "Extended", "String",
                                                         "Boolean", "Proprietes", "Set",   "Blob",     "TDateTime"};
-constexpr int OptionsLecture = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 const xmlChar* X(const char* ATexte) { return reinterpret_cast<const xmlChar*>(ATexte); }
 
@@ -84,19 +79,6 @@ void VerifierTexteXML(const std::string& ATexte, const std::string& ANom) {
     if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') valide = false;
   if (!valide)
     throw EExceptionSauvegardeurXML("Texte non représentable en XML dans la propriété \"" + ReparerUtf8(ANom) + "\"");
-}
-
-std::string DerniereErreurXML(const std::string& AContexte) {
-  const xmlError* erreur = xmlGetLastError();
-  std::string message = AContexte;
-  if (erreur && erreur->message) {
-    std::string texte = erreur->message;
-    while (!texte.empty() && (texte.back() == '\n' || texte.back() == '\r')) texte.pop_back();
-    message += " : " + texte;
-    if (erreur->line > 0) message += " (ligne " + std::to_string(erreur->line) + ")";
-  }
-  xmlResetLastError();
-  return message;
 }
 
 }  // namespace
@@ -261,60 +243,6 @@ void TSauvegardeurXML::EcrireXML(const TProprietes* AProps, xmlNodePtr ANode) {
 int TSauvegardeurXML::MettreAJourXML(TProprietes& APropsRef, xmlNodePtr ANode, TProprietes* APropsInconnues) {
   TSauvegardeurXML sauvegardeur(ANode);
   return sauvegardeur.MettreAJour(APropsRef, APropsInconnues);
-}
-
-// --- documents --------------------------------------------------------------------------------------
-
-TDocumentXML::~TDocumentXML() { Remplacer(nullptr); }
-
-void TDocumentXML::Remplacer(xmlDocPtr ADocument) {
-  if (FDocument) xmlFreeDoc(FDocument);
-  FDocument = ADocument;
-}
-
-void TDocumentXML::ChargerFichier(const std::string& AFichier) {
-  xmlResetLastError();
-  xmlDocPtr document = xmlReadFile(AFichier.c_str(), nullptr, OptionsLecture);
-  if (!document)
-    throw EExceptionSauvegardeurXML(DerniereErreurXML("Lecture du fichier XML " + AFichier + " impossible"));
-  Remplacer(document);
-}
-
-void TDocumentXML::ChargerTexte(std::string_view ATexte) {
-  xmlResetLastError();
-  if (ATexte.size() > static_cast<size_t>(INT32_MAX)) throw EExceptionSauvegardeurXML("Document XML trop volumineux");
-  xmlDocPtr document =
-      xmlReadMemory(ATexte.data(), static_cast<int>(ATexte.size()), "document.xml", nullptr, OptionsLecture);
-  if (!document) throw EExceptionSauvegardeurXML(DerniereErreurXML("Document XML mal formé"));
-  Remplacer(document);
-}
-
-xmlNodePtr TDocumentXML::CreerRacine(const char* ANomRacine) {
-  Remplacer(xmlNewDoc(X("1.0")));
-  if (!FDocument) throw EExceptionSauvegardeurXML("Création du document XML impossible");
-  xmlNodePtr racine = xmlNewDocNode(FDocument, nullptr, X(ANomRacine), nullptr);
-  xmlDocSetRootElement(FDocument, racine);
-  return racine;
-}
-
-xmlNodePtr TDocumentXML::Racine() const { return FDocument ? xmlDocGetRootElement(FDocument) : nullptr; }
-
-void TDocumentXML::SauverFichier(const std::string& AFichier) const {
-  if (!FDocument) throw EExceptionSauvegardeurXML("Aucun document XML à écrire");
-  xmlResetLastError();
-  if (xmlSaveFormatFileEnc(AFichier.c_str(), FDocument, "UTF-8", 1) < 0)
-    throw EExceptionSauvegardeurXML(DerniereErreurXML("Ecriture du fichier XML " + AFichier + " impossible"));
-}
-
-std::string TDocumentXML::Texte() const {
-  if (!FDocument) return {};
-  xmlChar* texte = nullptr;
-  int taille = 0;
-  xmlDocDumpFormatMemoryEnc(FDocument, &texte, &taille, "UTF-8", 1);
-  std::string r =
-      texte ? std::string(reinterpret_cast<const char*>(texte), static_cast<size_t>(taille)) : std::string();
-  xmlFree(texte);
-  return r;
 }
 
 }  // namespace nv

@@ -1,4 +1,4 @@
-// XML form of property trees, and a small owner of libxml2 documents read with safe options.
+// XML form of property trees.
 //
 // `TSauvegardeurXML` writes a tree as the children of a given element and reads it back. Each entry
 // of a level is one child element, in the tree's order: its name is the kind tag ("Integer",
@@ -9,10 +9,8 @@
 // decimal separator whatever the locale; extended reals with at most 15 significant digits; Boolean
 // as "-1" / "0"; sets as 64 upper-case hexadecimal digits, blobs as two digits per byte.
 //
-// The element (and its document) belongs to the caller. `TDocumentXML` owns one document: it reads
-// files and texts without network access, without loading any DTD or external entity and without
-// substituting entities, drops whitespace-only text between elements, and turns every parser failure
-// into an `EExceptionSauvegardeurXML` carrying the parser's message. One thread at a time.
+// The element (and its document, usually a `TDocumentXML` of core/document_xml.h) belongs to the
+// caller. One thread at a time.
 #pragma once
 
 #include <libxml/tree.h>
@@ -56,29 +54,5 @@ class TSauvegardeurXML : public TSauvegardeur {
 // The texts of the values, shared with the option editor.
 std::string ReelEnTexteXML(long double AValeur);
 long double TexteXMLEnReel(std::string_view ATexte);
-
-class TDocumentXML {
- public:
-  TDocumentXML() = default;
-  ~TDocumentXML();
-  TDocumentXML(const TDocumentXML&) = delete;
-  TDocumentXML& operator=(const TDocumentXML&) = delete;
-
-  // Replace the document with the one read; EExceptionSauvegardeurXML when it cannot be read or is
-  // not well-formed.
-  void ChargerFichier(const std::string& AFichier);
-  void ChargerTexte(std::string_view ATexte);
-  // A new empty document whose root element is named ANomRacine; answers the root.
-  xmlNodePtr CreerRacine(const char* ANomRacine);
-  // The root element, or null.
-  xmlNodePtr Racine() const;
-  // Writes the document indented, in UTF-8; EExceptionSauvegardeurXML on failure.
-  void SauverFichier(const std::string& AFichier) const;
-  std::string Texte() const;
-
- private:
-  void Remplacer(xmlDocPtr ADocument);
-  xmlDocPtr FDocument = nullptr;
-};
 
 }  // namespace nv

@@ -1,13 +1,13 @@
-// What a rights question names: the subject (`TypeDroitQuoi`, app/utilisateurs_droits.h) and the
-// action (`TypeDroitDe`, app/utilisateurs_droits.h: seeing, modifying, creating, deleting, or managing, any of the last
-// three), with the names of both (the review of the services' rights and the tests print them). The answers come from
-// the users subsystem's rights object.
+// What a rights question names: the subject (`TypeDroitQuoi`, kernel/utilisateurs_droits.h) and the
+// action (`TypeDroitDe`, kernel/utilisateurs_droits.h: seeing, modifying, creating, deleting, or managing, any of the
+// last three), with the names of both (the review of the services' rights and the tests print them). The answers come
+// from the users subsystem's rights object.
 #pragma once
 
 #include <cstdint>
 
-#include "app/utilisateurs_droits.h"
 #include "core/type_info.h"
+#include "kernel/utilisateurs_droits.h"
 
 NV_ENUMERATION(nv::TypeDroitDe, DE_Voir, DE_Modifier, DE_Creer, DE_Supprimer, DE_Gerer)
 NV_ENUMERATION(nv::TypeDroitQuoi, DQ_SansDroit, DQ_NonGere, DQ_Matiere, DQ_MatiereGEP, DQ_ContrainteMatiere,

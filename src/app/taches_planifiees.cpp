@@ -5,7 +5,6 @@
 
 #include <climits>
 #include <cmath>
-#include <ctime>
 
 #include "app/plateforme_application.h"
 #include "app/service_taches_planifiees.h"
@@ -22,15 +21,6 @@ TDateTime ProchaineEcheance(TDateTime ADebut, TDateTime AMaintenant, TypeDuree A
   return ADebut + periodes * APeriode.EnJours();
 }
 }  // namespace
-
-TDateTime MaintenantLocal() {
-  timespec ts{};
-  ::clock_gettime(CLOCK_REALTIME, &ts);
-  std::tm t{};
-  ::localtime_r(&ts.tv_sec, &t);
-  const double secondes = t.tm_hour * 3600.0 + t.tm_min * 60.0 + t.tm_sec + ts.tv_nsec / 1e9;
-  return EncoderDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday) + secondes / 86400.0;
-}
 
 int64_t MargeTimer(int64_t ADelaiMs) { return std::min<int64_t>(5 * (ADelaiMs / 100), MargeMaximale); }
 

@@ -9,8 +9,9 @@
 // Either way the work runs on the main thread. A task that is due runs once, however many periods were
 // missed (asleep or busy), and its next date is the first period boundary after now.
 //
-// The clock the task reads is injectable (`SetHorloge`), the system's local time by default; the timer
-// can be inspected and a tick simulated (`SurTimer`), so that schedules are tested without waiting.
+// The clock the task reads is injectable (`SetHorloge`; `THorloge`, core/horloge.h), the system's local
+// time by default; the timer can be inspected and a tick simulated (`SurTimer`), so that schedules are
+// tested without waiting.
 //
 // Errors: an `Exception` raised by `Executer` is handed to `SurExceptionExecution` and stops at the task;
 // an error answered by a timed task's `Executer` is published by the `TErreurTachePlanifiee` event of the
@@ -22,12 +23,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <type_traits>
 #include <utility>
 
 #include "core/date_heure.h"
 #include "core/duree.h"
 #include "core/evenements.h"
+#include "core/horloge.h"
 #include "core/objet_interfacable.h"
 #include "core/resultat.h"
 
@@ -57,23 +58,6 @@ struct TErreurTachePlanifiee {
 };
 
 using THorlogeTache = std::function<TDateTime()>;
-// The system's local date and time.
-TDateTime MaintenantLocal();
-
-// The clock a class reads: the one set on it (tests set a fixed or stepped one), else the system's
-// local time. A class that reads the time holds one and lets it be set through its `SetHorloge`.
-class THorloge {
- public:
-  THorloge() = default;
-  template <class F>
-  requires(!std::is_same_v<std::remove_cvref_t<F>, THorloge> && std::is_invocable_r_v<TDateTime, F&>)
-      THorloge(F AFonction)
-      : FFonction(std::move(AFonction)) {}
-  TDateTime operator()() const { return FFonction ? FFonction() : MaintenantLocal(); }
-
- private:
-  std::function<TDateTime()> FFonction;
-};
 
 // A task is not due while now - its date <= this (about 86 ms).
 inline constexpr double ToleranceEcheance = 1e-6;

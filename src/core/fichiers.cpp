@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -284,6 +285,24 @@ std::string RepertoireExecutable() {
     return r;
   }();
   return repertoire;
+}
+
+namespace {
+std::optional<std::string>& DossierProgrammeDefini() {
+  static std::optional<std::string> dossier;
+  return dossier;
+}
+}  // namespace
+
+std::string DossierProgramme() {
+  const std::optional<std::string>& dossier = DossierProgrammeDefini();
+  return dossier ? *dossier : RepertoireExecutable();
+}
+
+void DefinirDossierProgramme(const std::string& ADossier) {
+  std::string dossier = ADossier;
+  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  DossierProgrammeDefini() = dossier;
 }
 
 bool CopierFichierSysteme(const std::string& ASource, const std::string& ACible, bool AEchouerSiExiste, int* AErreur) {

@@ -19,8 +19,9 @@
 // error object (nil on success) and never raise; copies of single files inside `CopyDirectory` may
 // fail silently.
 //
-// Threads: every operation is independent, except the current folder (relative paths) and the error
-// maker (`DefinirCreateurErreur`), which are process-wide and set by the main thread.
+// Threads: every operation is independent, except the current folder (relative paths), the error
+// maker (`DefinirCreateurErreur`) and the program's folder (`DefinirDossierProgramme`), which are
+// process-wide and set by the main thread.
 #pragma once
 
 #include <cstdint>
@@ -138,6 +139,12 @@ class TFile : public TClasseNonInstanciable {
 
 // The folder of the running program, with its trailing delimiter; computed once.
 std::string RepertoireExecutable();
+// The folder of the program's own files ("Config.lng" and the language modules, the default folders of
+// the saves and archives): the running program's unless one is set (tests set a private one).
+std::string DossierProgramme();
+// Sets that folder, a trailing delimiter added to a folder that has none. Whoever keeps something read
+// from the former folder forgets it through its own setter (TChangementDeLangue, app/changement_langue.h).
+void DefinirDossierProgramme(const std::string& ADossier);
 
 // The system's file copy: the bytes, permission bits and last-write time of ASource into ACible.
 // With AEchouerSiExiste an existing ACible is kept and the copy fails. A file is never copied onto

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/conversion_dynamique.h"
+#include "kernel/identifiants_cryptes.h"
 #include "model/params/droits_fonctionnels.h"
 
 namespace nv {

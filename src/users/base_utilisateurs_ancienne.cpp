@@ -9,6 +9,7 @@
 #include "core/encodage.h"
 #include "core/flux.h"
 #include "core/octets.h"
+#include "kernel/identifiants_cryptes.h"
 
 namespace nv {
 

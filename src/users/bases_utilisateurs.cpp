@@ -6,6 +6,7 @@
 #include "app/application_client_serveur.h"
 #include "app/gestion_base_utilisateurs.h"
 #include "core/extensions.h"
+#include "kernel/identifiants_cryptes.h"
 #include "users/instanciateur_base_utilisateurs.h"
 
 namespace nv {

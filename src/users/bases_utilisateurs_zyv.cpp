@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/extensions.h"
+#include "kernel/identifiants_cryptes.h"
 
 namespace nv {
 

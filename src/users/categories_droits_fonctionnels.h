@@ -39,8 +39,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/utilisateurs_droits.h"
 #include "core/type_info.h"
+#include "kernel/utilisateurs_droits.h"
 
 namespace nv {
 

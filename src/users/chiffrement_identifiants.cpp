@@ -5,6 +5,7 @@
 
 #include "core/aleatoire.h"
 #include "core/chaines.h"
+#include "kernel/identifiants_cryptes.h"
 
 namespace nv {
 

@@ -15,8 +15,8 @@
 #include <functional>
 #include <string>
 
-#include "app/base_utilisateurs.h"
 #include "core/objet_interfacable.h"
+#include "kernel/identifiants_cryptes.h"
 
 namespace nv {
 

@@ -32,7 +32,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/utilisateurs_droits.h"
+#include "kernel/utilisateurs_droits.h"
 #include "model/params/droits_fonctionnels.h"
 #include "model/params/parametres_proprietes.h"
 

@@ -8,6 +8,7 @@
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/net_fichier.h"
 

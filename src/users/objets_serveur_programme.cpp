@@ -5,6 +5,7 @@
 #include "app/net_base_utilisateurs.h"
 #include "core/extensions.h"
 #include "core/textes_traduits.h"
+#include "kernel/identifiants_cryptes.h"
 #include "users/bases_utilisateurs_zyv.h"
 #include "users/chiffrement_identifiants.h"
 #include "users/instanciateur_base_utilisateurs.h"

@@ -4,6 +4,7 @@
 #include "app/gestion_base_utilisateurs.h"
 #include "core/extensions.h"
 #include "core/formatter.h"
+#include "kernel/identifiants_cryptes.h"
 
 namespace nv {
 

@@ -25,7 +25,7 @@
 
 #include "app/gestion_utilisateur_connecte.h"
 #include "app/questions_droits.h"
-#include "app/utilisateurs_droits.h"
+#include "kernel/utilisateurs_droits.h"
 #include "model/params/droits_fonctionnels.h"
 
 namespace nv {

@@ -9,6 +9,7 @@
 
 #include "core/adresses.h"
 #include "core/aleatoire.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/transport/sockets_qt.h"
 
 namespace nv {

@@ -10,10 +10,13 @@
 #include "app/gestion_base_utilisateurs.h"
 #include "app/support/parametres_applicatif_fichier.h"
 #include "app/support/utilisateurs_doubles.h"
+#include "core/document_xml.h"
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
 
 namespace nv {
 namespace {

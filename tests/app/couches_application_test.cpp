@@ -15,7 +15,6 @@
 #include "app/fiches_donnees.h"
 #include "app/instanciateur_base_application.h"
 #include "app/ligne_commande.h"
-#include "app/support/utilisateurs_doubles.h"
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
 #include "core/support/dossier_temporaire.h"
@@ -25,6 +24,7 @@
 #include "kernel/net_base_trans.h"
 #include "kernel/service_verification.h"
 #include "kernel/support/base_xi_fixtures.h"
+#include "kernel/support/identifiants_doubles.h"
 
 using namespace nv;
 

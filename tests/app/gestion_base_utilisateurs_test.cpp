@@ -13,6 +13,8 @@
 #include "core/exceptions_serialisables.h"
 #include "core/fichiers.h"
 #include "core/support/dossier_temporaire.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
 
 namespace nv {
 namespace {

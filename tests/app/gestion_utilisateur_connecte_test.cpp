@@ -7,6 +7,8 @@
 #include "app/gestion_utilisateur_connecte.h"
 #include "app/support/utilisateurs_doubles.h"
 #include "core/extensions.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
 
 namespace nv {
 namespace {

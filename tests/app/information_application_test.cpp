@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/information_application.h"
-#include "app/pays_distribution.h"
+#include "core/pays_distribution.h"
 #include "core/support/versions.h"
 
 using namespace nv;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/messages_a_envoyer.h"
-#include "app/proprietes_xml.h"
+#include "core/document_xml.h"
 #include "core/flux.h"
 
 namespace nv {

@@ -1,5 +1,5 @@
 // XML form of property trees (exact text of the elements, value texts, round trip of every kind,
-// malformed and hostile documents) and the text form of 256-element sets.
+// hostile and altered documents) and the text form of 256-element sets.
 #include "app/proprietes_xml.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <clocale>
 #include <fstream>
 
+#include "core/document_xml.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
 
@@ -234,20 +235,10 @@ TEST(ProprietesXML, BadElementsAndValues) {
   EXPECT_EQ(p.Get("a", 0), 1);
 }
 
-TEST(ProprietesXML, MalformedAndHostileDocuments) {
-  for (const char* texte : {"", "<Options><Integer", "<Options></Autre>", "pas du xml", "<a/><b/>"}) {
-    TDocumentXML document;
-    try {
-      document.ChargerTexte(texte);
-      ADD_FAILURE() << "accepted: " << texte;
-    } catch (const EExceptionSauvegardeurXML& e) {
-      EXPECT_EQ(e.Message().rfind("Document XML mal formé", 0), 0u) << e.Message();
-    }
-  }
+TEST(ProprietesXML, HostileDocuments) {
+  // The malformed documents themselves: tests/core/document_xml_test.cpp.
   test::DossierTemporaire dossier;
   ASSERT_TRUE(dossier.Valide());
-  TDocumentXML document;
-  EXPECT_THROW(document.ChargerFichier(dossier / "absent.xml"), EExceptionSauvegardeurXML);
 
   // External entities are neither loaded nor substituted.
   const std::string secret = dossier.Ecrire("secret.txt", "SECRET");
@@ -257,8 +248,10 @@ TEST(ProprietesXML, MalformedAndHostileDocuments) {
   try {
     DepuisXML(xml, p);
     EXPECT_EQ(p.Get("s", "").find("SECRET"), std::string::npos);
-  } catch (const EExceptionSauvegardeur&) {
+  } catch (const EExceptionDocumentXML&) {
     // Refusing the document is as good.
+  } catch (const EExceptionSauvegardeur&) {
+    // So is refusing the tree.
   }
 }
 

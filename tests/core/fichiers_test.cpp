@@ -328,6 +328,21 @@ TEST(AccesseursProcessus, ProgramFolderHoldsTheProgram) {
   EXPECT_TRUE(TFile::Exists(dossier + program_invocation_short_name));
 }
 
+TEST(AccesseursProcessus, TheProgramsOwnFilesAreInTheProgramFolderUnlessAnotherIsSet) {
+  EXPECT_EQ(DossierProgramme(), RepertoireExecutable());
+  struct Cas {
+    const char* dossier;
+    const char* attendu;
+  };
+  for (const Cas& c : {Cas{"/tmp/programme", "/tmp/programme/"}, Cas{"/tmp/programme/", "/tmp/programme/"},
+                       Cas{"relatif", "relatif/"}}) {
+    DefinirDossierProgramme(c.dossier);
+    EXPECT_EQ(DossierProgramme(), c.attendu) << c.dossier;
+  }
+  DefinirDossierProgramme(RepertoireExecutable());
+  EXPECT_EQ(DossierProgramme(), RepertoireExecutable());
+}
+
 TEST(AccesseursProcessus, EventJournalsComeFromTheExtensionRegistry) {
   const TGUID iid = IJournauxEvenements::IID;
   TSingletonDictionnaireExtensions::SupprimerExtension(iid);

@@ -13,6 +13,7 @@
 #include "core/encodage.h"
 #include "core/flux.h"
 #include "core/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "model/params/droits_fonctionnels.h"
 #include "users/chiffrement_identifiants.h"
 

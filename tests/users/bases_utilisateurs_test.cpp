@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/extensions.h"
+#include "kernel/identifiants_cryptes.h"
 #include "users/bases_utilisateurs_zyv.h"
 #include "users/chiffrement_identifiants.h"
 #include "users/regles_droit_de_zyv.h"

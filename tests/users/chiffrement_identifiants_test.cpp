@@ -9,6 +9,7 @@
 
 #include "core/aleatoire.h"
 #include "core/date_heure.h"
+#include "kernel/identifiants_cryptes.h"
 
 namespace nv {
 namespace {

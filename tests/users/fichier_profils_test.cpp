@@ -19,6 +19,7 @@
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
 #include "core/support/textes_erreurs.h"
+#include "kernel/identifiants_cryptes.h"
 #include "users/bases_utilisateurs.h"
 #include "users/chiffrement_identifiants.h"
 #include "users/instanciateur_base_utilisateurs.h"

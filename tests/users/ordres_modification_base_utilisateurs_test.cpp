@@ -14,6 +14,7 @@
 #include "core/extensions.h"
 #include "core/support/aller_retour.h"
 #include "core/support/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/interlocuteurs.h"
 #include "users/chiffrement_identifiants.h"
 #include "users/instanciateur_base_utilisateurs.h"

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/persistance_parametres_applicatif.h"
+#include "core/document_xml.h"
 #include "core/extensions.h"
 #include "core/support/dossier_temporaire.h"
 #include "users/mode_commit_serveur.h"

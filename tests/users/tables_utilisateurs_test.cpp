@@ -9,6 +9,7 @@
 
 #include "core/adresses.h"
 #include "core/objet.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/xi.h"
 #include "kernel/xi_client_serveur.h"
 #include "users/chiffrement_identifiants.h"

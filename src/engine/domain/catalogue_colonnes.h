@@ -32,7 +32,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/utilisateurs_droits.h"
+#include "kernel/utilisateurs_droits.h"
 #include "kernel/xi_courant.h"
 
 namespace nv {

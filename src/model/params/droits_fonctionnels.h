@@ -1,4 +1,4 @@
-// The functional rights of a timetable user (`TypeDroitsFonctionnelsZYV`, app/utilisateurs_droits.h)
+// The functional rights of a timetable user (`TypeDroitsFonctionnelsZYV`, kernel/utilisateurs_droits.h)
 // handled as numbers: the default rights of each authorisation kind, the masks that keep a record
 // within what a kind may hold, a restricted consultation preset, equality, the pruning of a
 // consultation user's rights by the consultation-mode features of the base, and the adjustments used
@@ -20,7 +20,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "app/utilisateurs_droits.h"
+#include "kernel/utilisateurs_droits.h"
 #include "model/params/parametres_proprietes.h"
 
 namespace nv {

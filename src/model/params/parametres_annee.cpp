@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/taches_planifiees.h"
 #include "core/conversion_dynamique.h"
+#include "core/horloge.h"
 #include "model/params/descripteurs_parametres.h"
 #include "model/params/vacances_scolaires.h"
 #include "model/shared/constructeurs_parametres.h"

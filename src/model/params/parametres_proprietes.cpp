@@ -6,18 +6,17 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/base_utilisateurs.h"
-#include "app/information_application.h"
-#include "app/taches_planifiees.h"
 #include "core/conversion_dynamique.h"
 #include "core/extensions.h"
+#include "core/horloge.h"
 #include "core/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "model/params/descripteurs_parametres.h"
 #include "model/shared/constructeurs_parametres.h"
 
 namespace nv {
 
-// MotDePasseCrypteVersHexa is the users database's (app/base_utilisateurs.cpp).
+// MotDePasseCrypteVersHexa is the enciphering routines' (kernel/identifiants_cryptes.cpp).
 
 void HexaVersMotDePasseCrypte(const std::string& ATexte, TypeMotDePasseCrypte& AMotDePasse) {
   TypeMotDePasseCrypte lu;

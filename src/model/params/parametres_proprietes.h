@@ -20,12 +20,12 @@
 #include <functional>
 #include <string>
 
-#include "app/utilisateurs_droits.h"
 #include "core/date_heure.h"
 #include "core/domaine.h"
 #include "core/duree.h"
 #include "core/type_version.h"
 #include "kernel/parametres_base.h"
+#include "kernel/utilisateurs_droits.h"
 #include "model/params/parametres_annee.h"
 
 namespace nv {

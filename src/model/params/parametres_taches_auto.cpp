@@ -2,7 +2,7 @@
 // notifications, and the default folders.
 #include "model/params/parametres_taches_auto.h"
 
-#include "app/changement_langue.h"
+#include "core/fichiers.h"
 #include "core/textes_traduits.h"
 #include "model/params/descripteurs_parametres.h"
 #include "model/shared/constructeurs_parametres.h"
@@ -225,11 +225,11 @@ void TParametresTachesAuto::TraiterCommandeModification(int32_t AIdentifiantMeth
 // --- default folders ----------------------------------------------------------------------------------
 
 std::string TParametresTachesAuto::RepertoireSauvegardeParDefaut() {
-  return TChangementDeLangue::DossierProgramme() + TexteTraduit(CleRepertoireSauvegardeDefaut);
+  return DossierProgramme() + TexteTraduit(CleRepertoireSauvegardeDefaut);
 }
 
 std::string TParametresTachesAuto::RepertoireArchivageParDefaut() {
-  return TChangementDeLangue::DossierProgramme() + TexteTraduit(CleRepertoireArchivageDefaut);
+  return DossierProgramme() + TexteTraduit(CleRepertoireArchivageDefaut);
 }
 
 std::string TParametresTachesAuto::CleRegistreSessionDeLaVersion(uint32_t AVersion, bool ASurParametresClientServeur) {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <span>
 
-#include "app/base_utilisateurs.h"
 #include "core/chaines.h"
 #include "core/empreintes.h"
+#include "kernel/identifiants_cryptes.h"
 #include "model/shared/constructeurs_requetes.h"
 
 namespace nv {

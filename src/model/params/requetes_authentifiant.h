@@ -8,7 +8,7 @@
 // and password, make initial logins and passwords, tell whether a login is taken and by whom, and
 // which person owns a credential.
 //
-// Logins and passwords exist only in their enciphered form (app/base_utilisateurs.h); every login
+// Logins and passwords exist only in their enciphered form (kernel/identifiants_cryptes.h); every login
 // made here is stored upper-case. A login is made from a base text (the name, or three letters of the
 // name and two of the first name, completed with digits 0 to 8 up to the genre's minimum length; or a
 // random text) followed, while it is taken, by 1, 2, ... 1000. When the base and its 1000 numbered
@@ -28,9 +28,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/utilisateurs_droits.h"
 #include "core/listes.h"
 #include "kernel/base_xi.h"
+#include "kernel/utilisateurs_droits.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_inspecteur_pedagogique.h"
 #include "model/shared/table_drv_personnel.h"

@@ -24,9 +24,9 @@
 
 #include <cstdint>
 
-#include "app/taches_planifiees.h"
 #include "core/date_heure.h"
 #include "core/domaine.h"
+#include "core/horloge.h"
 #include "core/listes.h"
 #include "kernel/base_xi.h"
 #include "model/params/parametres_annee.h"
@@ -109,7 +109,7 @@ class TRequetesConseils : public TRequetesXi {
                     TParametresGrille* AParametresGrilles, TRequetesSessionsConseil* ARequetesSessionsConseil);
 
   // "Now" for the councils to come; an empty clock puts back the local time.
-  void SetHorloge(THorlogeTache AHorloge) { FHorloge = std::move(AHorloge); }
+  void SetHorloge(THorloge AHorloge) { FHorloge = std::move(AHorloge); }
 
   // The councils of the resource's relations (compulsory ones only when asked) in the session, in the
   // order of its relations; a council may repeat.

@@ -20,10 +20,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/utilisateurs_droits.h"
 #include "core/domaine.h"
 #include "core/listes.h"
 #include "kernel/base_xi.h"
+#include "kernel/utilisateurs_droits.h"
 #include "model/params/requetes_contraintes.h"
 #include "model/params/requetes_substituts.h"
 #include "model/shared/genres_ressource.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/proprietes_xml.h"
+#include "core/document_xml.h"
 #include "core/fichiers.h"
 #include "core/journaux_evenements.h"
 #include "kernel/net_fichier.h"

@@ -1,7 +1,7 @@
 // The clock of the tables: "now" for the dates a table stamps on a new article (a login's
 // `DateModifMDP`), the system's local date and time unless a clock is injected (tests set a fixed
-// one). The form is the scheduled tasks' (`SetHorloge`, app/taches_planifiees.h): a table that needs
-// the time derives through `TAvecHorloge`, and every such table reads it the same way.
+// one). The form is the one of every class that reads the time (`SetHorloge`, core/horloge.h): a table
+// that needs the time derives through `TAvecHorloge`, and every such table reads it the same way.
 //
 // The clock belongs to its table (no process-wide state). Threads: the table's.
 #pragma once
@@ -9,8 +9,8 @@
 #include <functional>
 #include <utility>
 
-#include "app/taches_planifiees.h"
 #include "core/date_heure.h"
+#include "core/horloge.h"
 
 namespace nv {
 

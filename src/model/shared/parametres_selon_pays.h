@@ -1,4 +1,4 @@
-// The defaults of the country edition in force (`PaysDistributionCourant`, app/pays_distribution.h),
+// The defaults of the country edition in force (`PaysDistributionCourant`, core/pays_distribution.h),
 // as the tables read them when they build a new article: here the international dialling code that a
 // new address's mobile number starts with.
 //
@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/pays_distribution.h"
+#include "core/pays_distribution.h"
 
 namespace nv {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/base_utilisateurs.h"
+#include "kernel/identifiants_cryptes.h"
 
 namespace nv {
 

@@ -1,5 +1,5 @@
 // Table unit of the logins by which persons connect to the maker's services (`TXiAuthentifiant`): a
-// login and a password held only in their enciphered forms (68 and 28 bytes, app/base_utilisateurs.h),
+// login and a password held only in their enciphered forms (68 and 28 bytes, kernel/identifiants_cryptes.h),
 // for one kind of authentication and one kind of connection. A login text exists once per kind of
 // connection and kind of authentication; the table compares and looks logins up bytewise in their
 // enciphered form and never deciphers them.
@@ -12,9 +12,9 @@
 
 #include <cstdint>
 
-#include "app/utilisateurs_droits.h"
 #include "core/date_heure.h"
 #include "core/type_info.h"
+#include "kernel/utilisateurs_droits.h"
 #include "model/shared/horloge_tables.h"
 #include "model/shared/table_declaration.h"
 

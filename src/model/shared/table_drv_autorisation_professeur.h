@@ -1,7 +1,7 @@
 // Table unit of the rights profiles of the teachers (`TXiAutorisationProfesseur`): a unique name, the
 // rights in the marks product's teacher client, in its teacher mode and through its web access
 // (autorisations_professeur.h), the functional rights in the timetable product (`AutZyv`: the bytes of a
-// `TypeDroitsFonctionnelsZYV`, app/utilisateurs_droits.h, or none), and the automatic disconnection.
+// `TypeDroitsFonctionnelsZYV`, kernel/utilisateurs_droits.h, or none), and the automatic disconnection.
 // "Profil 1" and "Profil 2" are predefined, recognised by their stored origin (one each at most, index
 // 3); only live user profiles can be modified or deleted. A new teacher receives "Profil 1"
 // (`NumeroProfil1`, looked up at each read).
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/utilisateurs_droits.h"
 #include "core/type_info.h"
+#include "kernel/utilisateurs_droits.h"
 #include "model/shared/autorisations_professeur.h"
 #include "model/shared/protections.h"
 #include "model/shared/table_declaration.h"

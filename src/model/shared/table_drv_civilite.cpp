@@ -3,8 +3,8 @@
 
 #include <iterator>
 
-#include "app/pays_distribution.h"
 #include "core/chaines.h"
+#include "core/pays_distribution.h"
 #include "core/textes_traduits.h"
 #include "model/shared/recherche_sans_accents.h"
 

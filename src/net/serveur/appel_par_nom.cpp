@@ -7,13 +7,13 @@
 #include <limits>
 #include <memory>
 
-#include "app/base_utilisateurs.h"
 #include "core/chaines.h"
 #include "core/date_heure.h"
 #include "core/encodage.h"
 #include "core/exceptions_serialisables.h"
 #include "core/formatter.h"
 #include "core/resultat.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/services/serialisateurs_articles.h"
 

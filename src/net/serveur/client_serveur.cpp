@@ -11,6 +11,7 @@
 #include "core/date_heure.h"
 #include "core/flux.h"
 #include "core/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/cryptage_client_serveur.h"
 #include "net/transport/ordres_tcp.h"

@@ -14,6 +14,7 @@
 #include "core/journaux_evenements.h"
 #include "core/meta_info.h"
 #include "core/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/net_fichier.h"
 #include "kernel/ordre_declencher_exception.h"
 #include "kernel/proxies_services.h"

@@ -12,6 +12,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/formatter.h"
 #include "kernel/comportements_reseau.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/serveur/appel_par_nom.h"
 #include "net/serveur/client_serveur.h"
 #include "net/serveur/recherche_serveur.h"

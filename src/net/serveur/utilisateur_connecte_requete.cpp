@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/event_logger.h"
+#include "kernel/identifiants_cryptes.h"
 
 namespace nv {
 

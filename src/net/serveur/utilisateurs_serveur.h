@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/base_utilisateurs.h"
-#include "app/utilisateurs_droits.h"
+#include "kernel/utilisateurs_droits.h"
 #include "model/params/droits_fonctionnels.h"
 
 namespace nv {

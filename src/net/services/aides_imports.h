@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "app/taches_planifiees.h"
 #include "core/chaine_courte.h"
 #include "core/date_heure.h"
+#include "core/horloge.h"
 #include "core/listes.h"
 #include "kernel/xi_courant.h"
 #include "model/timetable/base_xi_zyv.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/utilisateurs_droits.h"
 #include "core/chaine_courte.h"
+#include "kernel/utilisateurs_droits.h"
 #include "model/params/service_drv_personnes_salles.h"
 #include "model/params/services_parametres_zyv.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"

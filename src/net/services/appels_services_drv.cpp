@@ -1,7 +1,7 @@
 // The bodies of the wrappers of the shared-table services, and those written by hand.
 #include <string>
 
-#include "app/base_utilisateurs.h"
+#include "kernel/identifiants_cryptes.h"
 #include "model/shared/base_xi_drv.h"
 #include "net/services/appels_services_declares.h"
 #include "net/services/internal/appels_services_corps.h"

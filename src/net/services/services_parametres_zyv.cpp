@@ -2,6 +2,7 @@
 #include "net/services/services_parametres_zyv.h"
 
 #include "core/conversion_dynamique.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/services/droits_services.h"
 #include "net/services/interfaces_declarees.h"
 

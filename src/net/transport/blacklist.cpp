@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/taches_planifiees.h"
 #include "core/adresses.h"
 #include "core/comparateurs.h"
+#include "core/horloge.h"
 #include "net/transport/internal/index_fonction.h"
 #include "net/transport/internal/tables_blacklist.h"
 

@@ -6,14 +6,14 @@
 #include <cstring>
 #include <exception>
 
-#include "app/base_utilisateurs.h"
 #include "app/information_application.h"
 #include "app/options_librairies.h"
-#include "app/taches_planifiees.h"
 #include "core/adresses.h"
 #include "core/binary_formatter.h"
+#include "core/horloge.h"
 #include "core/journaux_evenements.h"
 #include "core/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/net_fichier.h"
 #include "kernel/ordre_declencher_exception.h"
 #include "kernel/ordres_reseau.h"

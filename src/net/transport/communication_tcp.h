@@ -49,12 +49,12 @@
 #include <vector>
 
 #include "app/gestion_utilisateur_connecte.h"
-#include "app/taches_planifiees.h"
-#include "app/utilisateurs_droits.h"
 #include "core/chaine_courte.h"
 #include "core/date_heure.h"
 #include "core/flux.h"
+#include "core/horloge.h"
 #include "core/type_version.h"
+#include "kernel/utilisateurs_droits.h"
 #include "kernel/xi_courant.h"
 #include "net/transport/communication_ip.h"
 #include "net/transport/ordres_tcp.h"

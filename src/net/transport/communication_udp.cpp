@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/base_utilisateurs.h"
-#include "app/taches_planifiees.h"
 #include "core/adresses.h"
+#include "core/horloge.h"
 #include "core/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/exceptions_reseau.h"
 #include "net/transport/internal/index_fonction.h"

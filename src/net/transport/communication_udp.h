@@ -30,7 +30,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/taches_planifiees.h"
+#include "core/horloge.h"
 #include "net/transport/communication_tcp.h"
 #include "net/transport/limitation_presence.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/taches_planifiees.h"
+#include "core/horloge.h"
 
 namespace nv {
 

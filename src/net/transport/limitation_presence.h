@@ -22,8 +22,8 @@
 #include <functional>
 #include <string>
 
-#include "app/taches_planifiees.h"
 #include "core/date_heure.h"
+#include "core/horloge.h"
 #include "core/objet.h"
 
 namespace nv {

@@ -25,8 +25,8 @@
 #include <string_view>
 
 #include "app/application_commune.h"
-#include "app/utilisateurs_droits.h"
 #include "core/chaine_courte.h"
+#include "kernel/utilisateurs_droits.h"
 #include "net/transport/format_trame.h"
 
 namespace nv {

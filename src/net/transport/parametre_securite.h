@@ -40,7 +40,7 @@
 #include <string>
 #include <vector>
 
-#include "app/taches_planifiees.h"
+#include "core/horloge.h"
 #include "core/interface.h"
 #include "core/objet.h"
 #include "core/objet_interfacable.h"

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "app/base_utilisateurs.h"
 #include "core/empreintes.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/transport/cryptage_client_serveur.h"
 
 namespace nv {

@@ -27,8 +27,8 @@
 #include <string>
 
 #include "app/gestion_utilisateur_connecte.h"
-#include "app/utilisateurs_droits.h"
 #include "core/chaine_courte.h"
+#include "kernel/utilisateurs_droits.h"
 
 namespace nv {
 

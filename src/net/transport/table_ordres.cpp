@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/taches_planifiees.h"
 #include "core/adresses.h"
+#include "core/horloge.h"
 #include "core/objet_interfacable.h"
 #include "net/transport/internal/index_fonction.h"
 

@@ -25,10 +25,10 @@
 #include <functional>
 #include <string>
 
-#include "app/taches_planifiees.h"
 #include "core/chaine_courte.h"
 #include "core/date_heure.h"
 #include "core/evenements.h"
+#include "core/horloge.h"
 #include "kernel/interlocuteurs.h"
 #include "kernel/xi_courant.h"
 

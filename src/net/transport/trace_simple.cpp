@@ -8,10 +8,10 @@
 #include <cstdio>
 
 #include "app/options_librairies.h"
-#include "app/taches_planifiees.h"
 #include "core/chaines.h"
 #include "core/fichiers.h"
 #include "core/flux.h"
+#include "core/horloge.h"
 
 namespace nv {
 

@@ -33,8 +33,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/taches_planifiees.h"
 #include "core/date_heure.h"
+#include "core/horloge.h"
 #include "core/objet_interfacable.h"
 #include "core/registre.h"
 #include "core/traceur.h"

@@ -7,11 +7,12 @@
 #include <utility>
 
 #include "app/gestion_base_utilisateurs.h"
-#include "app/taches_planifiees.h"
 #include "core/binary_formatter.h"
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "core/extensions.h"
+#include "core/horloge.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/net_base_trans.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/transport/sockets_qt.h"

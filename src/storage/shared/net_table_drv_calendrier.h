@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/pays_distribution.h"
+#include "core/pays_distribution.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/table_drv_alternance.h"
 #include "model/shared/table_drv_calendrier.h"

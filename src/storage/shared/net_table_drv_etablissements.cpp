@@ -3,8 +3,8 @@
 // label, the empty and predefined kinds, and the example base establishment.
 #include "storage/shared/net_table_drv_etablissements.h"
 
-#include "app/pays_distribution.h"
 #include "core/chaines.h"
+#include "core/pays_distribution.h"
 #include "core/textes_traduits.h"
 #include "kernel/xi_client_serveur.h"
 #include "model/shared/table_drv_pays.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/taches_planifiees.h"
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "core/fichiers.h"
 #include "core/formatter.h"
+#include "core/horloge.h"
 #include "kernel/proxies_services.h"
 #include "kernel/xi_client_serveur.h"
 #include "model/params/requetes_visu_messages.h"

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/pays_distribution.h"
+#include "core/pays_distribution.h"
 #include "model/shared/service_drv_niveaux_pays_salles.h"
 #include "model/shared/table_drv_calendrier.h"
 #include "model/shared/table_drv_dossiers.h"

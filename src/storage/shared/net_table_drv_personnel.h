@@ -23,7 +23,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/pays_distribution.h"
+#include "core/pays_distribution.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_autorisation_personnel.h"
 #include "model/shared/table_drv_civilite.h"

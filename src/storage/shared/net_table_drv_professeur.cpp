@@ -5,8 +5,8 @@
 #include <cstring>
 #include <exception>
 
-#include "app/base_utilisateurs.h"
 #include "core/conversion_dynamique.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/proxies_services.h"
 #include "model/params/requetes_authentifiant.h"
 #include "model/shared/base_xi_drv.h"

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "app/base_utilisateurs.h"
 #include "core/conversion_dynamique.h"
 #include "kernel/convertisseurs.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/xi_client_serveur.h"
 #include "model/params/requetes_authentifiant.h"
 #include "model/shared/base_xi_drv.h"

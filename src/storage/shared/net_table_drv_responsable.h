@@ -20,8 +20,8 @@
 #include <map>
 #include <string>
 
-#include "app/utilisateurs_droits.h"
 #include "kernel/proxies_services.h"
+#include "kernel/utilisateurs_droits.h"
 #include "model/shared/service_drv_personnes.h"
 #include "model/shared/table_drv_authentifiant.h"
 #include "model/shared/table_drv_civilite.h"

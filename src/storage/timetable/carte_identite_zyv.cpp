@@ -3,8 +3,8 @@
 
 #include "app/flux_texte.h"
 #include "app/formateur_xml.h"
-#include "app/taches_planifiees.h"
 #include "app/utilitaires_xml.h"
+#include "core/horloge.h"
 #include "kernel/liste_net_bases.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "storage/timetable/net_parametres_zyv.h"

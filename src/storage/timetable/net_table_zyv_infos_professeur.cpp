@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/conversion_dynamique.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/proxies_services.h"
 #include "model/params/requetes_authentifiant.h"
 #include "model/shared/base_xi_drv.h"

@@ -26,7 +26,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/base_utilisateurs.h"
+#include "kernel/utilisateurs_droits.h"
 #include "model/shared/table_drv_professeur.h"
 #include "model/timetable/table_zyv_anciennes_precisions.h"
 #include "storage/shared/declaration_stockage.h"

@@ -60,7 +60,6 @@
 #include <cstring>
 #include <vector>
 
-#include "app/base_utilisateurs.h"
 #include "app/flux_tlv.h"
 #include "app/proprietes.h"
 #include "core/chaine_courte.h"
@@ -68,6 +67,7 @@
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/parametres_base_donnee.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/flux_parametres.h"

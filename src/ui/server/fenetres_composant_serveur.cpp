@@ -3,6 +3,7 @@
 
 #include "app/gestion_base_utilisateurs.h"
 #include "core/adresses.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/verrouillage_base.h"
 #include "net/serveur/reseau_programme.h"
 #include "net/transport/table_ordres.h"

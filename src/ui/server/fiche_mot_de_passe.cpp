@@ -3,6 +3,7 @@
 
 #include "core/chaines.h"
 #include "core/textes_traduits.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/verrouillage_base.h"
 
 #include <QEvent>

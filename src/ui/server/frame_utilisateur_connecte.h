@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "app/taches_planifiees.h"
 #include "core/date_heure.h"
+#include "core/horloge.h"
 #include "net/transport/publisher_serveur.h"
 
 // Qt after the project's headers: its keyword macros ("slots") would break them.

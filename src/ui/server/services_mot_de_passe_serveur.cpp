@@ -2,6 +2,7 @@
 #include "ui/server/services_mot_de_passe_serveur.h"
 
 #include "app/gestion_base_utilisateurs.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/liste_net_bases.h"
 #include "model/params/parametres_proprietes.h"
 #include "model/params/requetes_authentifiant.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/controleur_etat_application.h"
-#include "app/proprietes_xml.h"
+#include "core/document_xml.h"
 
 namespace nv::test {
 

@@ -1,8 +1,8 @@
 // Test doubles of the users database for the tests of the user-base manager, the connected user and
-// the application-state controller: a reversible enciphering (and its installation for a scope), a rights
-// object that shows the subjects a test chooses, a users table in memory, a user base and a persistent base that keeps
-// its users in a small text file opened with the real sharing rules of the base files, the instantiator that makes
-// them, and a users-base manager that only gives a base and notes the streams it is handed.
+// the application-state controller: a users table in memory, a user base and a persistent base that keeps
+// its users in a small text file opened with the real sharing rules of the base files, the instantiator
+// that makes them, and a users-base manager that only gives a base and notes the streams it is handed.
+// The enciphering and rights doubles they stand on are the kernel's (kernel/support/identifiants_doubles.h).
 //
 // The persistent base treats a file without its owner's write permission as read-only (as root would
 // otherwise open it for writing anyway). Its failure switches are process-wide and reset by
@@ -20,75 +20,6 @@
 #include "kernel/instanciateur_base.h"
 
 namespace nv::test {
-
-class TChiffrementTest : public TObjetInterfacable, public virtual IChiffrementIdentifiants {
-  NV_CLASSE(TChiffrementTest, TObjetInterfacable)
- public:
-  TChiffrementTest() : TObjetInterfacable(true) {}
-  void ChaineVersLoginCrypte(TypeLoginCrypte& ALogin, const std::string& ATexte) override;
-  void ChaineVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) override;
-  void ChaineBruteVersMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const std::string& ATexte) override;
-  std::string MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) override;
-  std::string LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) override;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
-};
-
-// Installs TChiffrementTest as the process's enciphering for its lifetime, then puts back the one
-// installed before.
-struct TChiffrementTestInstalle {
-  TChiffrementTestInstalle() : Precedent(InstallerChiffrementIdentifiants(Creer<TChiffrementTest>())) {}
-  ~TChiffrementTestInstalle() { InstallerChiffrementIdentifiants(Precedent.get()); }
-  TChiffrementTestInstalle(const TChiffrementTestInstalle&) = delete;
-  TChiffrementTestInstalle& operator=(const TChiffrementTestInstalle&) = delete;
-  IPtr<IChiffrementIdentifiants> Precedent;
-};
-
-// A rights object whose visible subjects the test chooses; it grants nothing else.
-class TDroitDeZYVTest : public TObjetInterfacable, public virtual IDroitDeZYV {
-  NV_CLASSE(TDroitDeZYVTest, TObjetInterfacable)
- public:
-  TDroitDeZYVTest() : TObjetInterfacable(true) {}
-  void Initialiser(TypeStatutConnection, const TypeDroitsFonctionnelsZYV&, const TypeLoginCrypte&, uint32_t,
-                   const std::vector<uint32_t>&, bool) override {}
-  bool PeutVoir(TypeDroitQuoi AQuoi) override { return Visibles.Contient(AQuoi); }
-  bool PeutVoirPourProfesseur(TypeDroitQuoi AQuoi, uint32_t) override { return PeutVoir(AQuoi); }
-  bool PeutCreer(TypeDroitQuoi) override { return false; }
-  bool PeutCreerPourProfesseur(TypeDroitQuoi, uint32_t) override { return false; }
-  bool PeutModifier(TypeDroitQuoi) override { return false; }
-  bool PeutModifierPourProfesseur(TypeDroitQuoi, uint32_t) override { return false; }
-  bool PeutSupprimer(TypeDroitQuoi) override { return false; }
-  bool PeutSupprimerPourProfesseur(TypeDroitQuoi, uint32_t) override { return false; }
-  bool PeutGerer(TypeDroitQuoi) override { return false; }
-  bool PeutGererPourProfesseur(TypeDroitQuoi, uint32_t) override { return false; }
-  bool DroitFonctionnel(uint8_t) override { return false; }
-  bool AutoriseActionPourProfesseur(TypeDroitDe AAction, TypeDroitQuoi AQuoi, uint32_t) override {
-    return AutoriseAction(AAction, AQuoi);
-  }
-  bool AutoriseAction(TypeDroitDe AAction, TypeDroitQuoi AQuoi) override {
-    return AAction == TypeDroitDe::DE_Voir && PeutVoir(AQuoi);
-  }
-  bool SemainesLimitees(uint32_t& AAvant, uint32_t& AApres) override {
-    AAvant = AApres = 0;
-    return false;
-  }
-  bool NePeutPasModifier(TypeDroitQuoi) override { return true; }
-  bool NePeutPasModifierPourProfesseur(TypeDroitQuoi, uint32_t) override { return true; }
-  bool EstEnConsultation() override { return true; }
-  bool EstSuperviseur() override { return false; }
-  uint32_t GetNumeroProfesseur() override { return 0; }
-  void FiltrerProfesseursVisibles(const std::vector<uint32_t>&, const TypeSujetsFiltre&,
-                                  std::vector<uint32_t>& AVisibles) override {
-    AVisibles.clear();
-  }
-  TEnsemble<TypeDroitQuoi, NombreDroitsQuoi> Visibles;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IDroitDeZYV>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
 
 class TTableUtilisateursTest : public TObjetInterfacable, public virtual ITableUtilisateurs {
   NV_CLASSE(TTableUtilisateursTest, TObjetInterfacable)

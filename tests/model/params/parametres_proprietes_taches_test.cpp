@@ -9,6 +9,7 @@
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
 #include "core/textes_traduits.h"
+#include "kernel/identifiants_cryptes.h"
 #include "model/params/support/parametres_zyv_essai.h"
 
 namespace nv::test_parametres_proprietes_taches {

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "app/base_utilisateurs.h"
+#include "kernel/identifiants_cryptes.h"
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/textes_traduits.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {

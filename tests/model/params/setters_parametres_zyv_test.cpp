@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/support/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "model/params/support/parametres_zyv_essai.h"
 
 namespace nv::test_setters_parametres_zyv {

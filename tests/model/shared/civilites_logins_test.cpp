@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/base_utilisateurs.h"
-#include "app/pays_distribution.h"
+#include "core/pays_distribution.h"
+#include "kernel/identifiants_cryptes.h"
 #include "model/shared/support/base_drv_essai.h"
 
 namespace nv::test {

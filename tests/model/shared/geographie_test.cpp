@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pays_distribution.h"
+#include "core/pays_distribution.h"
 #include "model/shared/parametres_selon_pays.h"
 #include "model/shared/support/base_drv_essai.h"
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/chaines.h"
+#include "kernel/identifiants_cryptes.h"
 #include "model/shared/support/base_drv_essai.h"
 #include "model/shared/support/conformite_tables.h"
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/base_utilisateurs.h"
 #include "core/date_heure.h"
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/services/exceptions_services.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/services/support/services_essai.h"

@@ -2,10 +2,11 @@
 // handed, the run-as context, the request signals and the exceptions that come back.
 #include <gtest/gtest.h>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/extensions.h"
 #include "core/support/octets.h"
 #include "kernel/comportements_reseau.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "net/serveur/services_integres.h"
 #include "net/serveur/support/serveur_essai.h"
 #include "net/serveur/utilisateur_connecte_requete.h"

@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/conversion_dynamique.h"
 #include "core/extensions.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "kernel/liste_net_bases.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_libelle.h"
 #include "model/timetable/base_xi_zyv.h"

@@ -16,6 +16,7 @@
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_donnees.h"
 #include "kernel/net_fichier.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/extensions.h"
+#include "kernel/identifiants_cryptes.h"
 #include "users/bases_utilisateurs_zyv.h"
 #include "users/chiffrement_identifiants.h"
 #include "users/support/bases_utilisateurs_essai.h"

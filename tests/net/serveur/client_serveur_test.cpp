@@ -13,6 +13,7 @@
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
 #include "kernel/comportements_reseau.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/support/base_reseau_fixtures.h"
 #include "net/serveur/appel_par_nom.h"
 #include "net/serveur/recherche_serveur.h"

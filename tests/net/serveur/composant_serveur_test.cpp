@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/support/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/serveur/support/serveur_essai.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/support/transport_essai.h"

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/extensions.h"
 #include "core/octets.h"
 #include "core/support/application_essai.h"
@@ -25,6 +24,7 @@
 #include "core/support/textes_erreurs.h"
 #include "engine/domain/support/services_previsionnel_essai.h"
 #include "kernel/liste_net_bases.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "net/serveur/conversion_previsionnel_serveur.h"
 #include "net/services/support/doubles_conversion_previsionnel_essai.h"

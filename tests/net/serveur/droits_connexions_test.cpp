@@ -12,6 +12,7 @@
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "kernel/comportements_reseau.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/serveur/client_serveur.h"
 #include "net/serveur/reseau_programme.h"
 #include "net/serveur/services_integres.h"

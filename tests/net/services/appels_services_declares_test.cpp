@@ -15,6 +15,7 @@
 #include "core/objet_interfacable.h"
 #include "engine/domain/support/base_zyv_courante.h"
 #include "kernel/base_xi.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/resultat_operation_tableau.h"

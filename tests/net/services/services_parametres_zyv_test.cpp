@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/octets.h"
 #include "core/support/aller_retour.h"
 #include "core/support/textes_erreurs.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/support/parametres_drv_essai.h"
 #include "net/services/support/services_essai.h"

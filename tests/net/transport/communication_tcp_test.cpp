@@ -13,6 +13,7 @@
 #include "core/flux.h"
 #include "core/octets.h"
 #include "core/support/aller_retour.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/ordre_declencher_exception.h"
 #include "kernel/ordres_reseau.h"
 #include "net/transport/blacklist.h"

@@ -18,6 +18,7 @@
 #include "core/octets.h"
 #include "core/support/journaux_espion.h"
 #include "core/support/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/communication_tcp.h"
 #include "net/transport/cryptage_client_serveur.h"

@@ -11,6 +11,7 @@
 #include "core/flux.h"
 #include "core/support/aller_retour.h"
 #include "core/support/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/ordre_declencher_exception.h"
 #include "kernel/ordres_reseau.h"
 #include "net/transport/codes_ordres.h"

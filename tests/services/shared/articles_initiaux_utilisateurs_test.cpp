@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/identifiants_cryptes.h"
 #include "model/params/droits_fonctionnels.h"
 #include "services/shared/support/base_utilisateurs_essai.h"
 

@@ -12,6 +12,7 @@
 #include "app/gestion_base_utilisateurs.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "services/shared/support/base_utilisateurs_essai.h"
 #include "users/objets_serveur_programme.h"
 

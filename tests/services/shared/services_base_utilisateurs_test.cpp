@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/support/utilisateurs_doubles.h"
+#include "kernel/identifiants_cryptes.h"
 #include "services/shared/support/base_utilisateurs_essai.h"
 #include "services/shared/support/services_partages_essai.h"
 #include "users/diffusion_base_utilisateurs.h"

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "app/support/utilisateurs_doubles.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/shared/support/cles_references.h"
 #include "model/shared/support/conformite_tables.h"
 #include "model/shared/table_drv_contraintes.h"

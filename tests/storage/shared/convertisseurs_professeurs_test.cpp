@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/support/utilisateurs_doubles.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/table_drv_infos_professeur_tbx.h"
 #include "storage/shared/support/base_tables_communes_essai.h"

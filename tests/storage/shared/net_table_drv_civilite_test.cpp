@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pays_distribution.h"
+#include "core/pays_distribution.h"
 #include "core/support/octets.h"
 #include "core/support/versions.h"
 #include "storage/shared/net_table_drv_civilite.h"

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/empreintes.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/shared/support/cles_references.h"
 #include "model/shared/support/configuration_fichiers_essai.h"
 #include "storage/shared/net_table_cp_fichier_externe.h"

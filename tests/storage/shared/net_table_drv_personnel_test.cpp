@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/pays_distribution.h"
-#include "app/support/utilisateurs_doubles.h"
+#include "core/pays_distribution.h"
 #include "core/support/octets.h"
 #include "core/support/versions.h"
 #include "kernel/convertisseurs.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/shared/support/cles_references.h"
 #include "storage/shared/net_table_drv_personnel.h"
 #include "storage/shared/net_table_drv_structures_gep.h"

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/base_utilisateurs.h"
-#include "app/support/utilisateurs_doubles.h"
 #include "core/aleatoire.h"
 #include "core/support/octets.h"
 #include "core/support/versions.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/shared/table_drv_autorisation_professeur.h"
 #include "model/shared/table_drv_civilite.h"
 #include "model/shared/table_drv_contraintes.h"

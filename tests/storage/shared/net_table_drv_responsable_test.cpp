@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/base_utilisateurs.h"
-#include "app/support/utilisateurs_doubles.h"
 #include "core/support/octets.h"
 #include "core/support/versions.h"
 #include "kernel/convertisseurs.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "storage/shared/net_table_drv_responsable.h"
 #include "storage/shared/support/base_tables_communes_essai.h"
 #include "storage/shared/support/conformite_stockage.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/support/octets.h"
 #include "core/support/versions.h"
 #include "core/textes_traduits.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/shared/support/cles_references.h"
 #include "storage/shared/net_table_drv_sms.h"
 #include "storage/shared/support/base_tables_communes_essai.h"

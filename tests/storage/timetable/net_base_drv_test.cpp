@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "kernel/controle_base.h"
 #include "kernel/inspection_fichier_base.h"
 #include "kernel/net_fichier.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/params/net_parametres_drv.h"
 #include "model/params/parametres_grille.h"
 #include "model/shared/base_xi_drv.h"

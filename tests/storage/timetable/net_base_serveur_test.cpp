@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/extensions.h"
 #include "core/octets.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "kernel/verificateurs.h"
 #include "storage/timetable/formatteurs_zyv.h"
 #include "storage/timetable/support/base_format15_essai.h"

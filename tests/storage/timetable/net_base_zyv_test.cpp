@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/support/aller_retour.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
@@ -17,6 +16,7 @@
 #include "kernel/inspection_fichier_base.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_fichier.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/net_parametres_drv.h"
 #include "model/params/parametres_grille.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/base_utilisateurs.h"
-#include "app/support/utilisateurs_doubles.h"
 #include "core/aleatoire.h"
 #include "core/conversion_dynamique.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/proxies_services.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/params/requetes_authentifiant.h"
 #include "model/shared/support/cles_references.h"
 #include "model/timetable/support/cles_references_zyv.h"

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/adresses.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/serveur/client_serveur.h"
 #include "net/serveur/recherche_serveur.h"
 #include "net/transport/sockets_qt.h"

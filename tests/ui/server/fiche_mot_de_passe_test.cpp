@@ -13,9 +13,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "app/base_utilisateurs.h"
-#include "app/support/utilisateurs_doubles.h"
 #include "core/textes_traduits.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "ui/server/support/fenetres_essai.h"
 
 #include <QApplication>

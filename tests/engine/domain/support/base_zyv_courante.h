@@ -12,12 +12,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/binary_formatter.h"
 #include "core/domaine.h"
 #include "engine/domain/parcours_articles.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_base_trans.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/support/base_zyv_essai.h"

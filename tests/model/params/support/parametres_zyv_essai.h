@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/support/utilisateurs_doubles.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/parametres_identite.h"

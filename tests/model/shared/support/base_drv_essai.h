@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/base_utilisateurs.h"
-#include "app/support/utilisateurs_doubles.h"
 #include "core/binary_formatter.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/net_base_trans.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/shared/base_xi_drv.h"
 
 namespace nv::test {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/octets.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/serveur/services_integres.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/cryptage_client_serveur.h"

@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/support/utilisateurs_doubles.h"
 #include "core/octets.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "net/transport/cryptage_client_serveur.h"
 
 namespace nv::test {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base_utilisateurs.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/transport/communication_tcp.h"
 #include "net/transport/support/transport_essai.h"
 

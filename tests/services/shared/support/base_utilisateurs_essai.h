@@ -15,6 +15,7 @@
 
 #include "core/binary_formatter.h"
 #include "core/extensions.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/net_base_trans.h"
 #include "services/shared/services_base_utilisateurs.h"
 #include "users/articles_initiaux_utilisateurs.h"

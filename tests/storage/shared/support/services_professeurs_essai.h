@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base_utilisateurs.h"
 #include "core/objet_interfacable.h"
+#include "kernel/identifiants_cryptes.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
 #include "model/params/service_drv_personnes_salles.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/base_utilisateurs.h"
-#include "app/support/utilisateurs_doubles.h"
 #include "kernel/controle_base.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "storage/shared/net_base_tables.h"
 #include "storage/shared/support/base_stockage_essai.h"

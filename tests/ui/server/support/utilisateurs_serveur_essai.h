@@ -12,6 +12,7 @@
 #include "app/gestion_utilisateur_connecte.h"
 #include "core/extensions.h"
 #include "core/support/dossier_temporaire.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/transport/publisher_serveur.h"
 #include "services/shared/services_base_utilisateurs.h"
 #include "users/chiffrement_identifiants.h"

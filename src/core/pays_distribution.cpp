@@ -1,5 +1,5 @@
 // The process-wide distribution country.
-#include "app/pays_distribution.h"
+#include "core/pays_distribution.h"
 
 #include <utility>
 

@@ -1,12 +1,14 @@
-// What the application layers use of the users and functional rights: the enciphered credential
-// records and the rights object. The users subsystem supplies the real
-// behaviour; here are the types and the seams it fills (and that tests fill with doubles).
+// What the layers below the users subsystem use of the users and functional rights: the enciphered
+// credential records (the tables store them, the model's queries compare them) and the rights object
+// (the model's queries and the services ask it). The users subsystem supplies the real behaviour; here
+// are the types and the seams it fills (and that tests fill with doubles).
 //
 // - `IDroitDeZYV`: the rights object of a logged-in user (the functional rights, 72 bytes, the
 //   connection status, the teacher and teaching team) answering whether it may do an action
 //   (`TypeDroitDe`) on a subject (`TypeDroitQuoi`). The users subsystem makes them (the maker it
-//   installs); the client-server layer registers the operator's as an extension, and
-//   `GetExtensionDroitDeZYV` answers the rights of the current remote call's connection while one runs.
+//   installs); the application (app/application_client_serveur.h) registers the operator's as an
+//   extension, and `GetExtensionDroitDeZYV` answers the rights of the current remote call's connection
+//   while one runs (its source installed by the server component).
 //
 // The credential records carry their type information and their comparer (deciphered text, case
 // ignored), so that a table field of either type can be indexed.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/base_utilisateurs.h"
-#include "app/support/utilisateurs_doubles.h"
 #include "core/aleatoire.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/support/identifiants_doubles.h"
 
 namespace nv::test {
 namespace {

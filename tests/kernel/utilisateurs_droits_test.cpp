@@ -2,9 +2,9 @@
 // whether a rights subject may be seen (the users subsystem's object stands in a test's double).
 #include <gtest/gtest.h>
 
-#include "app/support/utilisateurs_doubles.h"
-#include "app/utilisateurs_droits.h"
 #include "core/extensions.h"
+#include "kernel/support/identifiants_doubles.h"
+#include "kernel/utilisateurs_droits.h"
 
 namespace nv::test_droits_produit {
 namespace {
