@@ -611,45 +611,6 @@ void TCommunicationTcpServeur::LectureSocket(ISocketConnexion* ASocket) {
   if (--FProfondeurLecture == 0) FFluxALiberer.clear();
 }
 
-void TCommunicationTcpServeur::RecevoirOctets(int32_t aIdent, std::string_view AOctets) {
-  const uint32_t n = FClients->NumeroDe(aIdent);
-  if (n == 0) return;
-  const TypeClient c = *FClients->Client(n);
-  if (!c.EstDirect()) return;
-  TBufferDynamique* file = c.BuffersCommunication[1];
-  TReferenceBuffer reference(*file);
-  const int32_t identPrecedent = FIdentLecture;
-  FIdentLecture = c.IdentConnexion;
-  ++FProfondeurLecture;
-  try {
-    file->Put(AOctets.data(), AOctets.size());
-    TraiterBufferReception(*file, c.Adresse, *c.Flux);
-  } catch (const std::exception&) {
-    if (TrouverClientConnecte(c.IdentConnexion)) DeconnecterClientCourant(MDA_Aucun, 0);
-  }
-  FIdentLecture = identPrecedent;
-  if (--FProfondeurLecture == 0) FFluxALiberer.clear();
-}
-
-bool TCommunicationTcpServeur::TraiterOrdreDe(int32_t aIdent, const TypeInfosEchange& aInfosEchange, uint32_t aOrdreId,
-                                              const void* aDonnees, uint32_t aTaille) {
-  const uint32_t n = FClients->NumeroDe(aIdent);
-  if (n == 0 || !FClients->Client(n)->EstDirect()) return false;
-  const TypeAdresseSocket adresse = FClients->Client(n)->Adresse;
-  const int32_t identPrecedent = FIdentLecture;
-  FIdentLecture = aIdent;
-  ++FProfondeurLecture;
-  bool resultat = false;
-  try {
-    resultat = TraiterOrdreReseau(adresse, aInfosEchange, aTaille, aDonnees, aOrdreId);
-  } catch (const std::exception&) {
-    if (TrouverClientConnecte(aIdent)) DeconnecterClientCourant(MDA_Aucun, 0);
-  }
-  FIdentLecture = identPrecedent;
-  if (--FProfondeurLecture == 0) FFluxALiberer.clear();
-  return resultat;
-}
-
 void TCommunicationTcpServeur::EcritureSocket(ISocketConnexion* ASocket) {
   if (!TrouverClientConnecte(ASocket)) return;
   TBufferDynamique* file = FClients->ArticleCourant().BuffersCommunication[0];
