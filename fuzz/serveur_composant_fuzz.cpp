@@ -1,15 +1,17 @@
 // Fuzz target of the server component: any orders, then any frames, sent to an in-process server by a
 // connection not logged in and by a logged-in one (its frames enciphered under a known key), with the
 // built-in services registered, so that service invocations reach the proxies, and streams taken from
-// clients, so that offered streams and their pieces reach the reception.
+// clients, so that offered streams and their pieces reach the reception. Every byte reaches the server
+// through TCommunicationTcpServeur::LectureSocket, the socket layer's event (socket_fuzz.h), so the
+// one receive path the server runs for a real socket is what is fuzzed.
 //
 // Input layout, repeated: one byte (bit 0: the logged-in connection, else the other; bit 1: raw bytes
-// handed to the receive loop, else one order), one byte choosing the code among those the server
-// registers (modulo their count), one byte of genre, then a 2-byte little-endian length and that many
-// bytes of data.
+// arriving on the socket, else one order sent as a frame of the connection's mode), one byte choosing
+// the code among those the server registers (modulo their count), one byte of genre, then a 2-byte
+// little-endian length and that many bytes of data.
 //
 // Refusals, offences and exception answers are expected outcomes. A crash, an exception escaping the
-// component, an out-of-bounds read or a leak is a finding.
+// read, an out-of-bounds read or a leak is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -104,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     serveur->Tcp().ModifierPointeurClientConnecte(false);
   }
+  TTramesFuzz trames;
   size_t p = 0;
   while (p + 5 <= size) {
     const bool deLogue = data[p] & 1;
@@ -113,16 +116,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t taille = data[p + 3] | (static_cast<size_t>(data[p + 4]) << 8);
     p += 5;
     const size_t n = std::min(taille, size - p);
-    // The data in a buffer of their own size, so that a read past them is seen.
-    std::vector<uint8_t> donnees(data + p, data + p + n);
+    const uint8_t* donnees = data + p;
     p += n;
-    const int32_t ident = deLogue ? 2 : 1;
-    if (!serveur->Tcp().TrouverClientConnecte(ident)) continue;
+    TSocketFuzz& socket = deLogue ? logue : nonLogue;
     if (brut)
-      serveur->Tcp().RecevoirOctets(ident, std::string_view(reinterpret_cast<const char*>(donnees.data()), n));
+      socket.Livrer(serveur->Tcp(), std::string_view(reinterpret_cast<const char*>(donnees), n));
     else
-      serveur->Tcp().TraiterOrdreDe(ident, {0, static_cast<TypeGenreEchange>(genre)}, code, donnees.data(),
-                                    static_cast<uint32_t>(n));
+      socket.Livrer(serveur->Tcp(),
+                    trames.Trame(serveur->Tcp(), socket, {0, static_cast<TypeGenreEchange>(genre)}, code, donnees, n));
   }
   serveur->Desactiver(MDA_Aucun);
   return 0;

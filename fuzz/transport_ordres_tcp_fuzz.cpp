@@ -1,14 +1,17 @@
-// Fuzz target of the TCP server's handlers: the data of each registered TCP code, handed to its handler
-// over a table of scripted connections on socket doubles.
+// Fuzz target of the TCP server's handlers: the data of each registered TCP code, sent as a client's
+// frame over a table of scripted connections on socket doubles, and read by
+// TCommunicationTcpServeur::LectureSocket, the socket layer's event (socket_fuzz.h): every order goes
+// through the one receive path the server runs for a real socket.
 //
 // Input layout: one byte choosing the sending connection (bits 0-1: 1 a client not logged in in mode 1,
 // 2 a logged-in client in mode 2, 3 a logged-in relay in mode 2, 0 one of the clients relayed through
 // it), one byte choosing the code among the codes the server registers (modulo their count), one byte
 // of header ident (0: none, else an ident of the table, possibly another connection's), one byte of
 // genre, then the order's data. Several orders may follow one another, each prefixed by its data
-// length (2 bytes, little-endian).
+// length (2 bytes, little-endian). Each order is one frame of its connection's mode (mode 2 under the
+// connection's key).
 //
-// Offences, refusals and disconnections are expected outcomes. Anything escaping a handler, a crash, an
+// Offences, refusals and disconnections are expected outcomes. Anything escaping the read, a crash, an
 // out-of-bounds read (the handlers must never read past the data), a leak or a use of a removed row is
 // a finding.
 #include <cstddef>
@@ -58,8 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     serveur->ModifierPointeurClientConnecte(false);
   }
-  const uint32_t quatre = 0x11;
-  serveur->TraiterOrdreDe(3, {0, GE_Unique}, CM_DEMANDER_IDENT_CONNEXION, &quatre, 4);  // relayed client 4
+  TTramesFuzz trames;
+  TSocketFuzz* sockets[] = {&relais, &nonLogue, &logue, &relais};
+  auto envoyer = [&](int32_t ADirect, const TypeInfosEchange& AInfos, uint32_t ACode, const uint8_t* ADonnees,
+                     size_t ATaille) {
+    TSocketFuzz& socket = *sockets[ADirect];
+    socket.Livrer(*serveur, trames.Trame(*serveur, socket, AInfos, ACode, ADonnees, ATaille));
+  };
+  const uint8_t quatre[4] = {0x11, 0, 0, 0};
+  envoyer(3, {0, GE_Unique}, CM_DEMANDER_IDENT_CONNEXION, quatre, sizeof quatre);  // relayed client 4
   size_t p = 0;
   while (p + 6 <= size) {
     const uint8_t expediteur = data[p] & 3;
@@ -69,12 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t taille = data[p + 4] | (static_cast<size_t>(data[p + 5]) << 8);
     p += 6;
     const size_t n = std::min(taille, size - p);
-    // The data in a buffer of their own size, so that a read past them is seen.
-    std::vector<uint8_t> donnees(data + p, data + p + n);
+    const uint8_t* donnees = data + p;
     p += n;
     const int32_t direct = expediteur == 0 ? 3 : expediteur;
     const TypeInfosEchange infos{expediteur == 0 ? 4 : ident, static_cast<TypeGenreEchange>(genre)};
-    serveur->TraiterOrdreDe(direct, infos, code, donnees.data(), static_cast<uint32_t>(donnees.size()));
+    envoyer(direct, infos, code, donnees, n);
   }
   serveur->Desactiver(MDA_Aucun, true);
   return 0;

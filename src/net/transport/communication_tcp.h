@@ -372,6 +372,14 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::string GetPortServeur() override { return FPortLocal; }
   uint16_t GetPortNum() const { return FPortEcoute ? FPortEcoute() : 0; }
   void ConnexionSocket(ISocketConnexion* ASocket);
+  // The one receive path, run for the socket layer's event and for whoever stands in for a socket
+  // (the fuzz targets hand their input to a socket double and call it): the socket's connection is
+  // found (nothing for an unknown socket); an address the blacklist refuses is disconnected
+  // (MDA_AdresseIpBlacklistee, the blacklist's exit delay) and nothing is read; the connection's
+  // inactivity timer counts again; the socket's waiting bytes join the reception queue and its frames
+  // are read and dispatched, IdentLectureCourante() naming the connection meanwhile; an exception
+  // cuts the connection and is journalled (JournaliserExceptionLecture); the frame state of rows
+  // removed meanwhile is freed when the outermost read returns.
   void LectureSocket(ISocketConnexion* ASocket);
   void EcritureSocket(ISocketConnexion* ASocket);
   void DeconnexionSocket(ISocketConnexion* ASocket);
@@ -476,11 +484,6 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
 
   // The connection whose bytes are being read (0 outside a read).
   int32_t IdentLectureCourante() const { return FIdentLecture; }
-  // Runs the receive loop on bytes as if they came from the connection aIdent's socket, and dispatches
-  // one order as if read from it (the fuzz targets of the handlers).
-  void RecevoirOctets(int32_t aIdent, std::string_view AOctets);
-  bool TraiterOrdreDe(int32_t aIdent, const TypeInfosEchange& aInfosEchange, uint32_t aOrdreId, const void* aDonnees,
-                      uint32_t aTaille);
 
  protected:
   bool ActiverCommunication() override;

@@ -1,7 +1,8 @@
 // What the TCP server keeps per connection besides its frames: the authentication key rebuilt from the
 // identifiers stored in the row (read from a users table through the users-base manager), the stream
-// bookkeeping, the frame entries by socket, the inactivity timers on a fake clock, the planning of a
-// server peer's profile released when it goes, and the stream piece size taken from the option.
+// bookkeeping, the frame entries by socket, the receive path's guard (a blacklisted address cut, an
+// exception journalled), the inactivity timers on a fake clock, the planning of a server peer's
+// profile released when it goes, and the stream piece size taken from the option.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -316,25 +317,67 @@ TEST_F(EtatConnexions, TheFrameEntriesOfASocketAreReadAndReplaced) {
   EXPECT_EQ(S->GetPointeurClientConnecte().Information.AnsiVersChaine(), "moi");
 }
 
-// --- A read that raises ---
+// --- The receive path (the socket event, which the fuzz targets call through their socket double) ---
 
-TEST_F(EtatConnexions, AnExceptionWhileReadingCutsTheConnectionAndIsJournalled) {
-  struct TSocketEnPanne : TSocketFactice {
-    using TSocketFactice::TSocketFactice;
-    size_t Recevoir(void*, size_t) override { throw ESocketError("lecture impossible"); }
+TEST_F(EtatConnexions, AnAddressBlacklistedWhileConnectedIsCutWhenItsNextBytesArrive) {
+  S.FCompteur.FBlackListe->FLimiteBlackListageIP = 1;
+  S.Recevoir(FSocket, H("02"));  // a wrong marker: an offence, and the address reaches its limit
+  EXPECT_EQ(FSocket.FFermetures, 0);
+  Emis(FSocket);
+  S.RecevoirOrdre(FSocket, CM_DEMANDER_INFOS_VERSION, 0, "");
+  const std::vector<TOrdreEmis> o = Emis(FSocket);
+  ASSERT_EQ(Codes(o), std::vector<uint32_t>{CM_DECONNEXION});
+  EXPECT_EQ(static_cast<uint8_t>(o[0].Donnees[OffsetModeDeconnexion]), MDA_AdresseIpBlacklistee);
+  TDateTime delai = 0;
+  std::memcpy(&delai, o[0].Donnees.data() + OffsetParametreDeconnexion, sizeof delai);
+  EXPECT_EQ(delai, S.FCompteur.FBlackListe->FDelaiSortieBlackListMachine);
+  EXPECT_EQ(FSocket.FFermetures, 1);
+  EXPECT_FALSE(FSocket.FEntrant.empty());  // nothing was read
+}
+
+// A socket that runs the test's fault each time the server receives from it.
+struct TSocketPiege : TSocketFactice {
+  using TSocketFactice::TSocketFactice;
+  size_t Recevoir(void* ATampon, size_t ATaille) override {
+    FPiege();
+    return TSocketFactice::Recevoir(ATampon, ATaille);
+  }
+  std::function<void()> FPiege;
+};
+
+TEST_F(EtatConnexions, AnExceptionWhileReadingOrTreatingBytesCutsTheConnectionAndIsJournalled) {
+  bool horlogeEnPanne = false;
+  S.FCompteur.FBlackListe->SetHorloge([&] {
+    if (horlogeEnPanne) throw Exception("horloge en panne");
+    return FMaintenant;
+  });
+  struct Cas {
+    const char* Quoi;
+    std::function<void()> Piege;
+    std::string Detail;
   };
-  TJournauxEspionEnregistre journaux;
-  TSocketEnPanne s("10.0.0.40");
-  S.Connecter(s);
-  S.Recevoir(s, "octets");
-  EXPECT_EQ(s.FFermetures, 1);
-  EXPECT_EQ(journaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Priorite, &TEvenementEspion::Description,
-                              &TEvenementEspion::Detail}),
-            std::vector<std::string>{"Base|Anomalie|GestionExceptionErreurCommunication|Exception ESocketError : "
-                                     "lecture impossible"});
-  ASSERT_EQ(journaux->Evenements.size(), 1u);
-  EXPECT_EQ(journaux->Evenements[0].Niveau, 1u);
-  S->DeconnexionSocket(&s);
+  const std::vector<Cas> cas = {
+      {"the socket's read", [] { throw ESocketError("lecture impossible"); },
+       "Exception ESocketError : lecture impossible"},
+      // The bytes are read; the report of their offence raises.
+      {"the treatment", [&] { horlogeEnPanne = true; }, "Exception Exception : horloge en panne"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    horlogeEnPanne = false;
+    TJournauxEspionEnregistre journaux;
+    TSocketPiege s("10.0.0.40");
+    s.FPiege = c.Piege;
+    S.Connecter(s);
+    S.Recevoir(s, H("02"));  // a wrong marker: an offence
+    EXPECT_EQ(s.FFermetures, 1);
+    EXPECT_EQ(journaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Priorite,
+                                &TEvenementEspion::Description, &TEvenementEspion::Detail}),
+              std::vector<std::string>{"Base|Anomalie|GestionExceptionErreurCommunication|" + c.Detail});
+    ASSERT_EQ(journaux->Evenements.size(), 1u);
+    EXPECT_EQ(journaux->Evenements[0].Niveau, 1u);
+    S->DeconnexionSocket(&s);
+  }
 }
 
 // --- Inactivity timers ---
