@@ -7,8 +7,8 @@
 #include <cstring>
 #include <exception>
 
-#include "kernel/identifiants_cryptes.h"
 #include "core/adresses.h"
+#include "kernel/identifiants_cryptes.h"
 #include "net/transport/blacklist.h"
 #include "net/transport/trace_simple.h"
 

@@ -139,7 +139,6 @@ bool TCommunicationTcp::DesactiverCommunication(TypeModeDeconnexionApplicatif aM
   return ok;
 }
 
-
 // ---------------------------------------------------------------------------------------------------
 // Frames
 
