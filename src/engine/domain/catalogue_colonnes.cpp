@@ -569,7 +569,7 @@ bool ContratDeGroupeAutorise() {
   TBaseXiDrv* base = BaseDrvCourante();
   if (!base || !base->FEtablissementBase || base->FEtablissementBase->NombreArticles() == 0) return false;
   if (OrigineConstructionEtablissementPrincipal(base) != TypeOrigineConstruction::OC_STSWEB) return false;
-  auto* requetes = dynamic_cast<TRequetesEtablissementBase*>(base->FRequetesEtablissementBase);
+  auto* requetes = base->FRequetesEtablissementBase;
   return requetes && requetes->StatutEtablissementPrincipal() == TypeStatutEtablissement::SE_Prive;
 }
 
@@ -642,7 +642,7 @@ void ReglesFixes() {
 bool EstMultiSite() {
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return false;
-  const auto* site = dynamic_cast<const TParametresSite*>(base->FParametresSite);
+  const auto* site = base->FParametresSite;
   if (site && site->GenreActivation() != TypeGenreActivation::Aucune) return true;
   return base->FSite && base->FSite->NombreArticles() > 1;
 }
@@ -650,7 +650,7 @@ bool EstMultiSite() {
 bool InterclasseActif() {
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return false;
-  const auto* grille = dynamic_cast<const TParametresGrille*>(base->FParametresGrille);
+  const auto* grille = base->FParametresGrille;
   return grille && (grille->InterClasse().GetActive(1) || grille->InterClasse().GetActive(2));
 }
 
@@ -815,7 +815,7 @@ void AttribuerLibellesColonnes(bool AGrilleEnHeures) {
 
 void AttribuerLibellesColonnesSelonBaseCourante() {
   TBaseXiZYV* base = BaseZyvCourante();
-  const auto* grille = base ? dynamic_cast<const TParametresGrille*>(base->FParametresGrille) : nullptr;
+  const auto* grille = base ? base->FParametresGrille : nullptr;
   AttribuerLibellesColonnes(!grille || grille->DureeSequence() == 1.0 / 24.0);
 }
 

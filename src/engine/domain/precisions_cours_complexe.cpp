@@ -12,7 +12,6 @@
 #include "engine/domain/predicats_cours_ressource.h"
 #include "engine/domain/relation_cours_ressource.h"
 #include "engine/domain/saisies_precision.h"
-#include "model/params/blocs_parametres.h"
 #include "model/params/parametres_ressources.h"
 #include "model/params/requetes_visu_ressource.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -70,7 +69,7 @@ EnsembleCardinal SaisiesDuCours(TBaseXiZYV& ABase, uint32_t ACours, const TypeDo
 }
 
 TypeNommagePartie Nommage(TBaseXiZYV& ABase) {
-  TParametresRessources* ressources = BlocParametresDeClasse<TParametresRessources>(&ABase);
+  TParametresRessources* ressources = ABase.FParametresRessources;
   return ressources ? ressources->NommagePartiesGenerees() : TypeNommagePartie();
 }
 
@@ -873,8 +872,7 @@ std::string TUtilPrecisions::GenererPrefixePartie(uint32_t AClasse, uint32_t AMa
   const bool dedoublement = EstCodeDedoublement(AMatiere);
   std::string prefixe;
   if (dedoublement ? nommage.FPrefixerPartiesDblAvecClasse : nommage.FPrefixerAvecClasse)
-    if (auto* visu = dynamic_cast<TRequetesVisuRessource*>(base->FRequetesVisuRessource))
-      prefixe = visu->StrNomClasse(AClasse);
+    if (auto* visu = base->FRequetesVisuRessource) prefixe = visu->StrNomClasse(AClasse);
   if (dedoublement) return prefixe + nommage.FSuffixePartiesDbl;
   if (nommage.FPrefixerAvecMatiere)
     prefixe += AMatiere != 0 ? (AUtiliserLibelle ? DebutLibelleDeMatiere(AMatiere) : CodeDeMatiere(AMatiere, false))

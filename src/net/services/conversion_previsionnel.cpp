@@ -85,7 +85,7 @@ void TConversionPrevisionnelAvantV15::Parcourir(TXi& ATable, const std::function
 }
 
 TypeDuree TConversionPrevisionnelAvantV15::ArrondiAuPas(TypeDuree ADuree) const {
-  const auto* grille = dynamic_cast<const TParametresGrille*>(FBaseXiZYV.FParametresGrille);
+  const auto* grille = FBaseXiZYV.FParametresGrille;
   // A base without grid has no step to round to.
   if (!grille) return ADuree;
   return TOutilDuree::DureeArrondieSelonPasHoraire(ADuree, grille->DureePlace(), ArrondisConversion);
@@ -332,7 +332,7 @@ bool TConversionPrevisionnelAvantV15::SupprimerServiceEtCoursPrev(uint32_t ANume
   TBaseXiZYV& base = FBaseXiZYV;
   if (!base.FServicePrevisionnel->Existe(ANumeroService)) return false;
   uint32_t cours = 0;
-  if (const auto* requetes = dynamic_cast<const TRequetesPrevisionnels*>(base.FRequetesPrevisionnels))
+  if (const auto* requetes = base.FRequetesPrevisionnels)
     cours = requetes->NumeroCoursPrevisionnelDeServicePrev(ANumeroService);
   if (cours != 0 && base.FCoursPrevisionnel->Existe(cours))
     Appel<IServiceCoursPrevisionnel>([&](IServiceCoursPrevisionnel& s) { s.Supprimer(cours); });
@@ -434,8 +434,8 @@ bool TConversionPrevisionnelAvantV15::ReparerServicesSansClassePrev() {
 void TConversionPrevisionnelAvantV15::ReparerCoursPrevisionnels() {
   TBaseXiZYV& base = FBaseXiZYV;
   TXiCoursPrevisionnel& cours = *base.FCoursPrevisionnel;
-  const auto* requetes = dynamic_cast<const TRequetesPrevisionnels*>(base.FRequetesPrevisionnels);
-  const auto* grille = dynamic_cast<const TParametresGrille*>(base.FParametresGrille);
+  const auto* requetes = base.FRequetesPrevisionnels;
+  const auto* grille = base.FParametresGrille;
   if (!requetes) return;
   Parcourir(cours, [&](uint32_t c) {
     TypeCoursPrevisionnel article;
@@ -557,7 +557,7 @@ void TConversionPrevisionnelAvantV15::AffecterClassesAuxServices(std::set<uint32
 void TConversionPrevisionnelAvantV15::ReparerServicesPrevisionnels() {
   TBaseXiZYV& base = FBaseXiZYV;
   TXiServicePrevisionnel& services = *base.FServicePrevisionnel;
-  const auto* requetes = dynamic_cast<const TRequetesPrevisionnels*>(base.FRequetesPrevisionnels);
+  const auto* requetes = base.FRequetesPrevisionnels;
   auto coursDe = [&](uint32_t n) { return requetes ? requetes->NumeroCoursPrevisionnelDeServicePrev(n) : 0u; };
   // A direct write starts from the record as it is then, so that what a service call set before stays.
   auto ecrire = [&](uint32_t n, const std::function<void(TypeServicePrevisionnel&)>& AModifier) {
@@ -699,7 +699,7 @@ void TConversionPrevisionnelAvantV15::ReparerNiveauxCoursPrevisionnels() {
     uint32_t niveau = 0;
     if (article.NumeroServicePrev != 0 && base.FServicePrevisionnel->TryGet(article.NumeroServicePrev, service))
       niveau = TClassePrev::NumeroNiveau(base, service.NumeroClassePrev);
-    else if (const auto* requetes = dynamic_cast<const TRequetesPrevisionnels*>(base.FRequetesPrevisionnels))
+    else if (const auto* requetes = base.FRequetesPrevisionnels)
       niveau = requetes->NiveauDeLAlignementPrevNumero(article.NumeroAlignementPrev);
     if (niveau != 0 && !base.FNiveau->Existe(niveau)) niveau = 0;
     if (niveau == article.NumeroNiveau) return;
