@@ -65,7 +65,7 @@ constexpr bool ParseGuid(std::string_view t, TGUID& g) {
 }
 }  // namespace detail
 
-// A GUID literal, checked at compile time: Guid("{BD0B6898-ECD0-4D46-A6B3-E849B318AFCF}").
+// A GUID literal, checked at compile time: Guid("{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"), each X a hexadecimal digit.
 consteval TGUID Guid(const char (&texte)[39]) {
   TGUID g;
   if (!detail::ParseGuid(std::string_view(texte, 38), g)) throw "malformed GUID literal";

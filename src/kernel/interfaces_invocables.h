@@ -3,7 +3,7 @@
 // A service interface (one that a peer may call through a proxy) is written once, as a list macro
 // that the compiler reads, next to the table or domain it serves:
 //   #define NV_INTERFACE_IServiceMatiere(E)
-//     E(Guid, "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}")
+//     E(Guid, "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}")   (its identifier, written here only)
 //     E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
 //     E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumero))
 //     E(MethodeSafecall, Compter, uint32_t)

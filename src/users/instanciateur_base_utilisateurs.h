@@ -83,7 +83,7 @@ TCreationServicesLocauxUTI DefinirCreationServicesLocauxUTI(TCreationServicesLoc
 
 // --- accessors ---------------------------------------------------------------------------------------
 
-inline constexpr TGUID IID_IServiceUtilisateur = Guid("{962FC43B-DBEB-4C81-901F-C9CC16B65FCD}");
+inline constexpr TGUID IID_IServiceUtilisateur = IServiceUtilisateur::IID;
 inline constexpr TGUID IID_ICompactageServeur = Guid("{50428EC0-9C81-4FED-8A44-74B35760BACB}");
 
 // The users-base manager registered as an extension; nil when none.

@@ -59,7 +59,7 @@ std::vector<uint32_t> MotifsDuGenreParLibelle(TBaseXiZYV& ABase, TypeGenreRessou
 // The annual places of one week: every calendar day of it owns a day of places, worked or not (the
 // annual encoding of the places queries), so a week is 7 days of places, not the grid's working week.
 uint32_t PlacesParSemaineAnnuelle(TBaseXiZYV& ABase) {
-  auto* grille = dynamic_cast<TParametresGrille*>(ABase.FParametresGrille);
+  auto* grille = ABase.FParametresGrille;
   return grille ? 7 * grille->PlacesParJour() : 0;
 }
 
@@ -245,13 +245,13 @@ TCardinalDynArray TAbsenceRessource::ListeDesAbsencesDeRessourceEtDeMotif(TBaseX
 
 bool TAbsenceRessource::UnionPossibleAvecAbsenceNumero(TBaseXiZYV& ABase, uint32_t ANumeroRessource,
                                                        const TypeAbsenceRessource& AAbsence) {
-  auto* requetes = dynamic_cast<TRequetesAbsenceRessource*>(ABase.FRequetesAbsenceRessource);
+  auto* requetes = ABase.FRequetesAbsenceRessource;
   return requetes && requetes->UnionPossibleAvecAbsenceNumero(ANumeroRessource, AAbsence);
 }
 
 TCardinalDynArray TAbsenceRessource::ListeAbsencesDeRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenreRessource,
                                                               uint32_t ANumeroRessource) {
-  auto* requetes = dynamic_cast<TRequetesRessource*>(ABase.FRequetesRessource);
+  auto* requetes = ABase.FRequetesRessource;
   return requetes ? requetes->NumerosAbsencesDeRessource(AGenreRessource, ANumeroRessource,
                                                          TypeOrdreParcoursAbsence::opaParMotif, {})
                   : TCardinalDynArray();
@@ -293,7 +293,7 @@ bool TrouverAbsenceSurPlace(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32
 
 bool ProfesseurAccompagneLAbsence(TBaseXiZYV& ABase, uint32_t ANumeroProfesseur, uint32_t ANumeroAbsence,
                                   bool ATenirCompteAssociations) {
-  auto* requetes = dynamic_cast<TRequetesAbsenceRessource*>(ABase.FRequetesAbsenceRessource);
+  auto* requetes = ABase.FRequetesAbsenceRessource;
   const TypeAbsenceRessource& absence = Absence(ABase, ANumeroAbsence);
   if (!requetes || !EstGenreClasse(absence.GenreRessource)) return false;
   const uint32_t debut = absence.PlaceDebut;
@@ -318,7 +318,7 @@ void ProfesseursAccompagnateursDeLAbsence(TBaseXiZYV& ABase, uint32_t ANumeroAbs
 
 bool AbsencesRessourceSurPlaceEtDomaine(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
                                         const TypePlaceEtDuree& APlace, TAssociationCardinalDomaine* ACollecteur) {
-  auto* places = dynamic_cast<TRequetesPlaces*>(ABase.FRequetesPlaces);
+  auto* places = ABase.FRequetesPlaces;
   if (!ABase.FAbsenceRessource || !places) return false;
   TXiAbsenceRessource& absences = *ABase.FAbsenceRessource;
   auto* index = absences.FIndexParRessourceEtFin;

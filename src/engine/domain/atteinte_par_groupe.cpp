@@ -126,7 +126,7 @@ int32_t MatieresDuCoursCourant(EnsembleCardinal& AMatieres) {
       cours.Parente == TypeParenteCours::CoursFils
           ? TCardinalDynArray()
           : base->FRelationCoursRessource->NumerosArticlesDuCoursDuGenre(numeroCours, G::Professeur);
-  const auto* requetes = dynamic_cast<const TRequetesPrecisions*>(base->FRequetesPrecisions);
+  const auto* requetes = base->FRequetesPrecisions;
   if (relations.empty() || !requetes) {
     AMatieres.Add(cours.NumeroMatiere);
     return AMatieres.Count();

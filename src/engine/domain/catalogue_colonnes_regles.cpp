@@ -15,7 +15,6 @@
 #include "engine/domain/parcours_articles.h"
 #include "kernel/index_xi.h"
 #include "kernel/liste_net_bases.h"
-#include "model/params/blocs_parametres.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_etablissement.h"
@@ -71,7 +70,7 @@ bool ContratDeGroupeAutorise() {
   TBaseXiDrv* base = BaseDrvCourante();
   if (!base || !base->FEtablissementBase || base->FEtablissementBase->NombreArticles() == 0) return false;
   if (OrigineConstructionEtablissementPrincipal(base) != TypeOrigineConstruction::OC_STSWEB) return false;
-  auto* requetes = dynamic_cast<TRequetesEtablissementBase*>(base->FRequetesEtablissementBase);
+  auto* requetes = base->FRequetesEtablissementBase;
   return requetes && requetes->StatutEtablissementPrincipal() == TypeStatutEtablissement::SE_Prive;
 }
 
@@ -144,7 +143,7 @@ void ReglesFixes() {
 bool EstMultiSite() {
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return false;
-  const auto* site = dynamic_cast<const TParametresSite*>(base->FParametresSite);
+  const auto* site = base->FParametresSite;
   if (site && site->GenreActivation() != TypeGenreActivation::Aucune) return true;
   return base->FSite && base->FSite->NombreArticles() > 1;
 }
@@ -152,7 +151,7 @@ bool EstMultiSite() {
 bool InterclasseActif() {
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return false;
-  const auto* grille = dynamic_cast<const TParametresGrille*>(base->FParametresGrille);
+  const auto* grille = base->FParametresGrille;
   return grille && (grille->InterClasse().GetActive(1) || grille->InterClasse().GetActive(2));
 }
 
@@ -219,7 +218,7 @@ void AttribuerLibellesColonnes(bool AGrilleEnHeures) {
 
 void AttribuerLibellesColonnesSelonBaseCourante() {
   TBaseXiZYV* base = BaseZyvCourante();
-  const auto* grille = base ? dynamic_cast<const TParametresGrille*>(base->FParametresGrille) : nullptr;
+  const auto* grille = base ? base->FParametresGrille : nullptr;
   AttribuerLibellesColonnes(!grille || grille->DureeSequence() == 1.0 / 24.0);
 }
 

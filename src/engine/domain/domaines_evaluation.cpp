@@ -16,11 +16,9 @@ namespace nv {
 
 namespace {
 
-TParametresAnnee* Annee(TBaseXiZYV& ABase) { return dynamic_cast<TParametresAnnee*>(ABase.FParametresAnnee); }
-TRequetesDomaines* RequetesDomaines(TBaseXiZYV& ABase) {
-  return dynamic_cast<TRequetesDomaines*>(ABase.FRequetesDomaines);
-}
-TRequetesCours* RequetesCours(TBaseXiZYV& ABase) { return dynamic_cast<TRequetesCours*>(ABase.FRequetesCours); }
+TParametresAnnee* Annee(TBaseXiZYV& ABase) { return ABase.FParametresAnnee; }
+TRequetesDomaines* RequetesDomaines(TBaseXiZYV& ABase) { return ABase.FRequetesDomaines; }
+TRequetesCours* RequetesCours(TBaseXiZYV& ABase) { return ABase.FRequetesCours; }
 
 TypeDomaine Frequence(TBaseXiZYV& ABase, TypeFrequencePlace AFrequence) {
   TParametresAnnee* annee = Annee(ABase);
@@ -184,7 +182,7 @@ void ModifierDomainesFrequences(TBaseXiZYV& ABase, const TypeDomaine& ADomaineH,
 
 TypeDomaine DomaineCalendrierRessource(TBaseXiZYV* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
   if (!ABase) return TypeDomaine::DomainePlein();
-  auto* ressources = dynamic_cast<TRequetesRessource*>(ABase->FRequetesRessource);
+  auto* ressources = ABase->FRequetesRessource;
   const uint32_t calendrier = ressources ? ressources->NumeroCalendrier(AGenre, ANumero) : 0;
   const uint32_t rang = ABase->FCalendrier ? ABase->FCalendrier->RangDuCalendrierOuZero(calendrier) : 0;
   const TDomainesEvaluation& etat = DomainesEvaluation(*ABase);
@@ -194,7 +192,7 @@ TypeDomaine DomaineCalendrierRessource(TBaseXiZYV* ABase, TypeGenreRessource AGe
 
 TypeDomaine DomaineTraitementCalendrierRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                                  const TypeDomaine& ADomaine, bool ASaufDomaineCloture) {
-  auto* ressources = dynamic_cast<TRequetesRessource*>(ABase.FRequetesRessource);
+  auto* ressources = ABase.FRequetesRessource;
   TRequetesDomaines* domaines = RequetesDomaines(ABase);
   if (!ressources || !domaines) return TypeDomaine();
   return domaines->DomaineTraitementCalendrierNumero(ressources->NumeroCalendrier(AGenre, ANumero), ADomaine,

@@ -65,7 +65,7 @@ void RecalculerEffectifs() {
   if (!base) return;
   CreerTableEffectifs();
   TXiEffectif* table = TableEffectifsDeBase(*base);
-  const auto* configuration = dynamic_cast<const TParametresConfiguration*>(base->FParametresConfiguration);
+  const auto* configuration = base->FParametresConfiguration;
   if (configuration && configuration->GestionParEleves()) {
     // The pupils attached to a resource: the memberships of that genre and number.
     const auto nombreEleves = [&](TypeGenreRessource AGenre, uint32_t ANumero) {

@@ -25,9 +25,7 @@ const TypeInfoAnnee* InfoAnnee(TBaseXiZYV& ABase, uint32_t ANumeroEleve, TypeGen
   return eleve ? &eleve->FContenu.InfosAnnees[AGenreAnnee] : nullptr;
 }
 
-const TParametresAnnee* Annee(TBaseXiZYV& ABase) {
-  return dynamic_cast<const TParametresAnnee*>(ABase.FParametresAnnee);
-}
+const TParametresAnnee* Annee(TBaseXiZYV& ABase) { return ABase.FParametresAnnee; }
 
 std::string Decimal(uint32_t AValeur) { return std::to_string(AValeur); }
 

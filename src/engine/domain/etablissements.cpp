@@ -72,9 +72,7 @@ TEtablissementCourant& EtablissementCourant(TBaseXiDrv& ABase) {
   return *ABase.ObjetsTransactionnels().Singleton<TEtablissementCourant>();
 }
 
-TRequetesEtablissementBase* RequetesEtablissementBase(TBaseXiDrv& ABase) {
-  return ConversionDynamique<TRequetesEtablissementBase>(ABase.FRequetesEtablissementBase);
-}
+TRequetesEtablissementBase* RequetesEtablissementBase(TBaseXiDrv& ABase) { return ABase.FRequetesEtablissementBase; }
 
 // Runs the call on the service I of the base's proxy list: false when the service is missing ("Service
 // non recensé"), does not answer the interface or raises.

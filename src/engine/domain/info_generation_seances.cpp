@@ -11,7 +11,6 @@
 #include "engine/domain/precisions_cours_complexe.h"
 #include "engine/domain/relation_cours_ressource.h"
 #include "engine/domain/saisies_precision.h"
-#include "model/params/blocs_parametres.h"
 #include "model/params/parametres_ressources.h"
 #include "model/params/requetes_ressource.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -137,7 +136,7 @@ TInfoGenerationFromPrecisions::TInfoGenerationFromPrecisions(TBaseXiZYV& ABase, 
 }
 
 TypeGenreGenerationAutomatiquePartie GenreDeNomPartition(TBaseXiZYV& ABase, const std::string& ANom) {
-  TParametresRessources* ressources = BlocParametresDeClasse<TParametresRessources>(&ABase);
+  TParametresRessources* ressources = ABase.FParametresRessources;
   if (!ressources) return GAP::GAPAutre;
   const TypeNommagePartie& nommage = ressources->NommagePartiesGenerees();
   if (EgauxSansCasse(ANom, nommage.FPartitionDedoublement)) return GAP::GAPDedoublement;
@@ -239,7 +238,7 @@ uint32_t ChercherGroupeFinalSeance(uint32_t ANoSeance, const TypeDomaine& ADomai
   std::string prefixe;
   uint32_t matiere = seance.NumeroMatiere;
   if (seance.Parente == TypeParenteCours::CoursFils) {
-    auto* requetes = dynamic_cast<TRequetesRessource*>(base->FRequetesRessource);
+    auto* requetes = base->FRequetesRessource;
     EnsembleCardinal saisies;
     TSauvegardeCourants sauvegarde({base->FSaisiePrecision});
     for (uint32_t relation :

@@ -15,8 +15,8 @@ namespace nv {
 
 namespace {
 
-TParametresGrille* Grille(TBaseXiZYV& ABase) { return dynamic_cast<TParametresGrille*>(ABase.FParametresGrille); }
-TParametresAnnee* Annee(TBaseXiZYV& ABase) { return dynamic_cast<TParametresAnnee*>(ABase.FParametresAnnee); }
+TParametresGrille* Grille(TBaseXiZYV& ABase) { return ABase.FParametresGrille; }
+TParametresAnnee* Annee(TBaseXiZYV& ABase) { return ABase.FParametresAnnee; }
 
 double Jour(TDateTime ADate) { return std::floor(ADate); }
 
@@ -132,7 +132,7 @@ bool PlaceEtDureeSurJourFerie(TBaseXiZYV& ABase, const TypePlaceEtDuree& APlace,
                               TAssociationCardinalDomaine* AAssociation, bool AHorsAnnee) {
   TParametresGrille* grille = Grille(ABase);
   TParametresAnnee* annee = Annee(ABase);
-  auto* places = dynamic_cast<TRequetesPlaces*>(ABase.FRequetesPlaces);
+  auto* places = ABase.FRequetesPlaces;
   if (!grille || !annee || !places || !ABase.FJourFerie || grille->PlacesParJour() == 0) return false;
   const double w1 = std::trunc(annee->DateDebutPremiereSemaine());
   bool resultat = false;

@@ -100,7 +100,7 @@ std::string StrNomNiemeJourOuvre(uint32_t AN) {
 
 int32_t DateEnIJoursOuvresBaseCourante(TDateTime ADate) {
   TBaseXiZYV* base = BaseZyvCourante();
-  auto* places = base ? dynamic_cast<TRequetesPlaces*>(base->FRequetesPlaces) : nullptr;
+  auto* places = base ? base->FRequetesPlaces : nullptr;
   return places ? static_cast<int32_t>(places->DateEnIJoursOuvres(ADate)) : 0;
 }
 

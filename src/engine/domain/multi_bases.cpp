@@ -6,7 +6,6 @@
 #include "engine/domain/outil_duree.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/xi_courant.h"
-#include "model/params/blocs_parametres.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
 
@@ -22,7 +21,7 @@ TypePile& PileBases() {
 // The grid block of the timetable base of the rank; nil when there is none.
 TParametresGrille* GrilleDeLaBase(uint32_t ARang) {
   auto* base = dynamic_cast<TBaseXiZYV*>(BaseXiDeRang(ARang));
-  return base ? BlocParametresDeClasse<TParametresGrille>(base) : nullptr;
+  return base ? base->FParametresGrille : nullptr;
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ const TypeCours* CoursCourant(TBaseXiZYV& ABase) {
 // relation counted) and, for a class or part relation, the places of the placed courses by week.
 void CumulerRessource(TBaseXiZYV& ABase, const TypeRessourceParcourue& ARessource, const TypeDomaine& APeriode,
                       TCumulOccupation& ACumul) {
-  auto* requetesCours = dynamic_cast<TRequetesCours*>(ABase.FRequetesCours);
+  auto* requetesCours = ABase.FRequetesCours;
   TypeOptionsParcoursCours chaqueRelation;
   chaqueRelation.SansFusion = true;
   if (requetesCours)
@@ -259,7 +259,7 @@ void RecalculerRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
   if (AGenre != G::Professeur) return;
   TXiProfesseur& professeurs = *base->FProfesseur;
   EnsembleCardinal matins, apresMidis;
-  if (auto* absences = dynamic_cast<TRequetesAbsenceRessource*>(base->FRequetesAbsenceRessource))
+  if (auto* absences = base->FRequetesAbsenceRessource)
     absences->DemiJourneesAbsenceProfesseurNumero(ANumero, matins, apresMidis);
   TypeProfesseur professeur = professeurs.Get(ANumero);
   professeur.DemiJourneesAbsence = static_cast<uint32_t>(matins.Count() + apresMidis.Count());

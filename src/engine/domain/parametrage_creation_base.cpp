@@ -8,6 +8,7 @@
 #include "core/flux.h"
 #include "core/octets.h"
 #include "kernel/net_base.h"
+#include "model/params/initialisation_blocs.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
 
@@ -79,7 +80,7 @@ void TParametrageCreationBaseZYV::Parametrer(TNetBase* ANetBase) {
   auto* base = ANetBase ? dynamic_cast<TBaseXiZYV*>(ANetBase->BaseXi()) : nullptr;
   if (!base)
     throw EParametrageCreationBase("Paramètres de création de base refusés : la base n'est pas un emploi du temps");
-  base->InitialiserParametres(FParametresGrilleNouvelleBase);
+  InitialiserParametresNouvelleBase(*base, FParametresGrilleNouvelleBase);
 }
 
 void TParametrageCreationBaseZYV::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {

@@ -88,7 +88,7 @@ void RelationsDuCours(TXiRelationCoursRessource& ARelations, uint32_t ANumeroCou
 
 bool RessourceDansFils(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ANumeroFils,
                        const TypeDomaine& ADomaine, uint32_t& ANombre) {
-  auto* requetes = dynamic_cast<TRequetesRessource*>(ABase.FRequetesRessource);
+  auto* requetes = ABase.FRequetesRessource;
   if (!requetes) throw std::logic_error("The base has no resource queries");
   uint32_t trouvee = 0;
   if (!requetes->ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(trouvee, AGenre, ANumero, ANumeroFils, ADomaine,

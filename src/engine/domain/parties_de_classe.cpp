@@ -12,9 +12,7 @@ namespace {
 
 using GAP = TypeGenreGenerationAutomatiquePartie;
 
-TRequetesVisuRessource* VisuRessource(TBaseXiZYV& ABase) {
-  return dynamic_cast<TRequetesVisuRessource*>(ABase.FRequetesVisuRessource);
-}
+TRequetesVisuRessource* VisuRessource(TBaseXiZYV& ABase) { return ABase.FRequetesVisuRessource; }
 
 std::string NomPartie(TBaseXiZYV& ABase, const TypePartieDeClasse& APartie, TypeChainePartieDeClasse AForme) {
   TRequetesVisuRessource* visu = VisuRessource(ABase);

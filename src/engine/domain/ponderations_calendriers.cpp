@@ -44,9 +44,7 @@ const TypeCours* CoursCourant(TBaseXiZYV& ABase) {
   return article ? &article->FContenu : nullptr;
 }
 
-TRequetesDomaines* RequetesDomaines(TBaseXiZYV& ABase) {
-  return dynamic_cast<TRequetesDomaines*>(ABase.FRequetesDomaines);
-}
+TRequetesDomaines* RequetesDomaines(TBaseXiZYV& ABase) { return ABase.FRequetesDomaines; }
 
 // The weeks of the calendar's periods that the weeks touch; the whole year for calendar 0.
 TypeDomaine DomainePeriodesTouchees(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, uint32_t ANumeroCalendrier) {
@@ -169,7 +167,7 @@ bool AccederAlternanceDeClasseOuPartie(G AGenre, uint32_t ANumero, const TypeDom
   if (!cours) return false;
   TSauvegardeCourants sauvegarde{base->FCours};
   bool positionne = base->FAlternance->AccederParNumero(cours->NumeroAlternance);
-  auto* precisions = dynamic_cast<TRequetesPrecisions*>(base->FRequetesPrecisions);
+  auto* precisions = base->FRequetesPrecisions;
   if (!precisions) return positionne;
   const TCardinalDynArray relations =
       base->FRelationCoursRessource->NumerosArticlesDuCoursDuGenreSurDomaine(numeroCours, G::Professeur, AFiltre);
@@ -305,7 +303,7 @@ bool ListePeriodesDuCalendrier(uint32_t ANumeroCalendrier, TCardinalDynArray& AN
   ANumeros.clear();
   TBaseXiZYV* base = Base();
   if (!base) return false;
-  auto* annee = dynamic_cast<TParametresAnnee*>(base->FParametresAnnee);
+  auto* annee = base->FParametresAnnee;
   if (!annee) return false;
   const TypeDomaine& qz1 = annee->DomainesFrequences()[static_cast<size_t>(TypeFrequencePlace::QZ1)];
   const TypeDomaine& qz2 = annee->DomainesFrequences()[static_cast<size_t>(TypeFrequencePlace::QZ2)];
@@ -352,9 +350,9 @@ void DureeMoyenneRelationCourante(G AGenre, TypeDuree ADuree, const TypeDomaine&
   if (!base) return;
   const TypeCours* pCours = CoursCourant(*base);
   const auto* pRelation = base->FRelationCoursRessource->GetArticle(base->FRelationCoursRessource->NumArticleCourant());
-  auto* alternances = dynamic_cast<TRequetesAlternance*>(base->FRequetesAlternance);
-  auto* requetesCours = dynamic_cast<TRequetesCours*>(base->FRequetesCours);
-  auto* annee = dynamic_cast<TParametresAnnee*>(base->FParametresAnnee);
+  auto* alternances = base->FRequetesAlternance;
+  auto* requetesCours = base->FRequetesCours;
+  auto* annee = base->FParametresAnnee;
   if (!pCours || !pRelation || !alternances || !requetesCours || !annee) return;
   const TypeCours cours = *pCours;
   const TypeDomaine semainesRelation = pRelation->FContenu.DomaineRelation;
@@ -424,7 +422,7 @@ bool CalendrierCompatibleAvecCours(G AGenre, uint32_t ANumero, uint32_t ANumeroC
   if (!base) return false;
   if (base->FCalendrier->NombreArticles() <= 1) return true;
   if (AGenre != G::Groupe && AGenre != G::Classe && AGenre != G::PartieDivision) return true;
-  auto* ressources = dynamic_cast<TRequetesRessource*>(base->FRequetesRessource);
+  auto* ressources = base->FRequetesRessource;
   TRequetesDomaines* domaines = RequetesDomaines(*base);
   if (!ressources || !domaines) return false;
   TSauvegardeCourants sauvegarde{base->FGroupe, base->FClasse, base->FPartieDeClasse, base->FCours};

@@ -12,7 +12,6 @@
 #include "engine/domain/parcours_ressources.h"
 #include "engine/domain/precisions_cours_complexe.h"
 #include "engine/domain/relation_cours_ressource.h"
-#include "model/params/blocs_parametres.h"
 #include "model/params/parametres_ressources.h"
 #include "model/params/requetes_visu_ressource.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -26,7 +25,7 @@ namespace {
 using G = TypeGenreRessource;
 
 TypeNommagePartie Nommage(TBaseXiZYV& ABase) {
-  TParametresRessources* ressources = BlocParametresDeClasse<TParametresRessources>(&ABase);
+  TParametresRessources* ressources = ABase.FParametresRessources;
   return ressources ? ressources->NommagePartiesGenerees() : TypeNommagePartie();
 }
 
@@ -274,8 +273,7 @@ std::string TUtilPrecisions::GenererPrefixePartie(uint32_t AClasse, uint32_t AMa
   const bool dedoublement = EstCodeDedoublement(AMatiere);
   std::string prefixe;
   if (dedoublement ? nommage.FPrefixerPartiesDblAvecClasse : nommage.FPrefixerAvecClasse)
-    if (auto* visu = dynamic_cast<TRequetesVisuRessource*>(base->FRequetesVisuRessource))
-      prefixe = visu->StrNomClasse(AClasse);
+    if (auto* visu = base->FRequetesVisuRessource) prefixe = visu->StrNomClasse(AClasse);
   if (dedoublement) return prefixe + nommage.FSuffixePartiesDbl;
   if (nommage.FPrefixerAvecMatiere)
     prefixe += AMatiere != 0 ? (AUtiliserLibelle ? DebutLibelleDeMatiere(AMatiere) : CodeDeMatiere(AMatiere, false))

@@ -18,7 +18,7 @@ namespace {
 using G = TypeGenreRessource;
 
 TRequetesRessource& RequetesRessource(TBaseXiZYV& ABase) {
-  auto* requetes = dynamic_cast<TRequetesRessource*>(ABase.FRequetesRessource);
+  auto* requetes = ABase.FRequetesRessource;
   if (!requetes) throw std::logic_error("The base has no resource queries");
   return *requetes;
 }
@@ -254,7 +254,7 @@ bool RelationCouranteHorsPeriodesDuCalendrier(TBaseXiZYV& ABase, uint32_t ANumer
   if (!relation) return false;
   TypeDomaine periodes = TypeDomaine::DomainePlein();
   if (ANumeroCalendrier != 0) {
-    auto* domaines = dynamic_cast<TRequetesDomaines*>(ABase.FRequetesDomaines);
+    auto* domaines = ABase.FRequetesDomaines;
     if (!domaines) throw std::logic_error("The base has no domain queries");
     periodes =
         domaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(relation->DomaineRelation, ANumeroCalendrier);

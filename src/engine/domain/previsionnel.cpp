@@ -604,7 +604,7 @@ void CalculerCompositionsParDefaut(TypeDuree ADuree, TypeDuree ADureeSequence, T
 
 void CalculerCompositionsParDefaut(TBaseXiZYV& ABase, TypeDuree ADuree, TypeCoursPrevisionnel& ACours,
                                    bool ADedoublement) {
-  const auto* grille = dynamic_cast<const TParametresGrille*>(ABase.FParametresGrille);
+  const auto* grille = ABase.FParametresGrille;
   CalculerCompositionsParDefaut(ADuree, grille ? grille->DureeSequence() : TypeDuree{}, ACours, ADedoublement);
 }
 

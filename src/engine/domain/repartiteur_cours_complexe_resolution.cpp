@@ -13,7 +13,6 @@
 #include "engine/domain/parties_de_classe.h"
 #include "engine/domain/precisions_cours_complexe.h"
 #include "engine/domain/repartiteur_cours_complexe.h"
-#include "model/params/blocs_parametres.h"
 #include "model/params/parametres_ressources.h"
 #include "model/timetable/base_xi_zyv.h"
 
@@ -160,7 +159,7 @@ void R::ReutiliserGroupesEtParties() {
 void R::ReutiliserPartitionsDedoublement() {
   TBaseXiZYV* base = BaseZyvCourante();
   if (!base) return;
-  TParametresRessources* ressources = BlocParametresDeClasse<TParametresRessources>(base);
+  TParametresRessources* ressources = base->FParametresRessources;
   const TypeNommagePartie nommage =
       ressources ? ressources->NommagePartiesGenerees() : TParametresRessources::NommagePartiesParDefaut();
   EnsembleCardinal nonResolues;

@@ -385,7 +385,7 @@ std::string StrNomSalleDeProfesseurEnSession(uint32_t ANumeroProfesseur, uint32_
   const uint32_t relation = RelationProfSalleSession(*base, ANumeroProfesseur, ANumeroSession);
   if (relation == 0) return {};
   const uint32_t salle = base->FRelationSessionRencontreProfSalle->Get(relation).NumeroSalle;
-  auto* visu = dynamic_cast<TRequetesVisuRessource*>(base->FRequetesVisuRessource);
+  auto* visu = base->FRequetesVisuRessource;
   return visu ? visu->StrNomSalle(salle) : TSalle::StrNom(salle);
 }
 
@@ -480,7 +480,7 @@ bool VerifierAjoutSalleAuGroupe(uint32_t ANumeroGroupe, uint32_t ANumeroSalle, u
     sallesExaminees.insert(sallesExaminees.end(), membres.begin(), membres.end());
     zyvSalle.AjouterRessourceNumeroDuGenre(TypeGenreRessource::Salle, ANumeroSalle, true, domaineSalle, 0, false, 0);
   }
-  auto* requetes = dynamic_cast<TRequetesRessource*>(base->FRequetesRessource);
+  auto* requetes = base->FRequetesRessource;
   TXiCours& tableCours = *base->FCours;
   TXiRelationCoursRessource& tableRelations = *base->FRelationCoursRessource;
   const auto coursRefuse = [&] {

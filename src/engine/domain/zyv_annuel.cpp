@@ -6,7 +6,6 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/parcours_disponibilites.h"
 #include "engine/domain/parcours_ressources.h"
-#include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/requetes_substituts.h"
@@ -16,7 +15,7 @@ namespace nv {
 namespace {
 
 uint32_t PlacesParSemaine(const TBaseXiZYV* ABase) {
-  const auto* grille = BlocParametresDeClasse<TParametresGrille>(ABase);
+  const auto* grille = ABase ? ABase->FParametresGrille : nullptr;
   return grille ? grille->PlacesParSemaine() : 0;
 }
 
@@ -40,7 +39,7 @@ bool PlaceVraieConnue(TBaseXiZYV& ABase, const TypeCours& ACours, uint64_t& APla
 
 TypeDomaine DomaineAnnulationCoursToutesCauses(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
   using C = TypeCauseAnnulationCours;
-  if (auto* substituts = dynamic_cast<TRequetesSubstituts*>(ABase.FRequetesSubstituts))
+  if (auto* substituts = ABase.FRequetesSubstituts)
     return substituts->DomaineAnnulationCoursNumeroPourDomaine(
                ANumeroCours,
                {C::cacAbsence, C::cacManuelle, C::cacPourFairePlace, C::cacTemporaire, C::cacSubstitut,
@@ -284,7 +283,7 @@ void TZyVAnnuelRessource::ConvertirEnZyVRessource(TypeZYVRessource& AZYVRessourc
     if (tableau.size() < FTaille) tableau.resize(FTaille, 0);
     std::fill_n(tableau.begin(), FTaille, 0u);
   }
-  const auto* annee = BlocParametresDeClasse<TParametresAnnee>(FBase);
+  const auto* annee = FBase ? FBase->FParametresAnnee : nullptr;
   if (!annee) return;
   const TypeDomainesFrequences& frequences = annee->DomainesFrequences();
   const TypeDomaine& qz1 = frequences[static_cast<size_t>(TypeFrequencePlace::QZ1)];
@@ -300,7 +299,7 @@ void TZyVAnnuelRessource::ConvertirEnZyVRessource(TypeZYVRessource& AZYVRessourc
 
 void TZyVAnnuelRessource::ConvertirEnSimpleZyVRessource(TypeSimpleZYVRessource& AZYVRessource,
                                                         const TypeDomaine& ADomaine) const {
-  const auto* annee = BlocParametresDeClasse<TParametresAnnee>(FBase);
+  const auto* annee = FBase ? FBase->FParametresAnnee : nullptr;
   const TypeDomaine fermees = annee ? annee->SemainesCompletesFeriees() : TypeDomaine::DomaineVide();
   bool premiereFaite = false;
   for (int32_t semaine = 1; semaine <= TypeDomaine::SemaineMax; ++semaine)

@@ -7,7 +7,6 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/parcours_disponibilites.h"
 #include "engine/domain/parcours_ressources.h"
-#include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 
@@ -16,7 +15,7 @@ namespace nv {
 namespace {
 
 uint32_t PlacesParSemaine(const TBaseXiZYV* ABase) {
-  const auto* grille = BlocParametresDeClasse<TParametresGrille>(ABase);
+  const auto* grille = ABase ? ABase->FParametresGrille : nullptr;
   return grille ? grille->PlacesParSemaine() : 0;
 }
 
@@ -149,7 +148,7 @@ void ConstruireZYVRessourceParcourue(TBaseXiZYV& ABase, TypeGenreRessource AGenr
   uint32_t numeroArticle;
   ArticleDesDisponibilites(ABase, AGenre, numero, genreDispo, numeroArticle);
   if (numeroArticle == 0) return;
-  const auto* annee = BlocParametresDeClasse<TParametresAnnee>(&ABase);
+  const auto* annee = ABase.FParametresAnnee;
   if (!annee) return;
   const TypeDomaine semainesQuinzaine[2] = {
       annee->DomainesFrequences()[static_cast<size_t>(TypeFrequencePlace::QZ1)] * ADomaine,
@@ -296,7 +295,8 @@ void LibererPaireBlocsZYV(TypeZYVRessourceBrut& AZYV) {
 }
 
 void AllouerZYVRessource(TypeZYVRessourceBrut& AZYV) {
-  const auto* grille = BlocParametresDeClasse<TParametresGrille>(BaseZyvCourante());
+  const TBaseXiZYV* base = BaseZyvCourante();
+  const auto* grille = base ? base->FParametresGrille : nullptr;
   if (grille)
     AllouerPaireBlocsZYV(AZYV, grille->PlacesParSemaine());
   else
@@ -304,7 +304,8 @@ void AllouerZYVRessource(TypeZYVRessourceBrut& AZYV) {
 }
 
 void AllouerZYVRessourceBitsets(TypeZYVRessourceBrut& AZYV) {
-  const auto* grille = BlocParametresDeClasse<TParametresGrille>(BaseZyvCourante());
+  const TBaseXiZYV* base = BaseZyvCourante();
+  const auto* grille = base ? base->FParametresGrille : nullptr;
   if (grille)
     AllouerPaireBlocsZYV(AZYV, grille->BitsetsParSemaine());
   else

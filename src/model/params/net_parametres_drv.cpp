@@ -7,7 +7,6 @@
 #include "core/erreur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/type_version.h"
-#include "model/params/blocs_parametres.h"
 #include "model/params/flux_parametres.h"
 #include "model/shared/base_xi_drv.h"
 
@@ -15,23 +14,6 @@ namespace nv {
 
 using parametres_internes::TEcrivainParametres;
 using parametres_internes::TLecteurParametres;
-
-// ---------------------------------------------------------------------------------------------------
-// The datum
-
-void TNetDonneeParametresBaseDravon::AjouterParametresDravon(TNetBaseTrans* ANetBase, TBaseXi* ABaseXi) {
-  if (!ABaseXi) return;
-  if (auto* grille = BlocParametresDeClasse<TParametresGrille>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresGrille>(ANetBase, grille));
-  if (auto* annee = BlocParametresDeClasse<TParametresAnnee>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresAnnee>(ANetBase, annee));
-  if (auto* previsionnel = BlocParametresDeClasse<TParametresPrevisionnel>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresPrevisionnel>(ANetBase, previsionnel));
-  if (auto* contact = BlocParametresDeClasse<TParametresContact>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresContact>(ANetBase, contact));
-  if (auto* ressources = BlocParametresDeClasse<TParametresRessources>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresRessources>(ANetBase, ressources));
-}
 
 // ---------------------------------------------------------------------------------------------------
 // The blocks of the shared base

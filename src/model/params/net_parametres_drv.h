@@ -75,15 +75,12 @@ inline constexpr const char* NomParametresContact = "CTCT";
 inline constexpr const char* NomParametresRessources = "RESS";
 
 // The shared base's "PARAMBASE" datum; it stores nothing beyond what the kernel's datum stores.
+// Its blocks are added by the persistent base in the order of their rows in the base's manifest
+// (storage/timetable/ordre_fichier_bases.h): grid, year, forecast, contact, resources.
 class TNetDonneeParametresBaseDravon : public TNetDonneeParametresBase {
   NV_CLASSE(TNetDonneeParametresBaseDravon, TNetDonneeParametresBase)
  public:
   using TNetDonneeParametresBase::TNetDonneeParametresBase;
-
-  // Creates and registers the persistence objects of the shared blocks that the base of tables holds
-  // (found by class), in the order grid, year, forecast, contact, resources; a block the base does not
-  // hold is skipped.
-  void AjouterParametresDravon(TNetBaseTrans* ANetBase, TBaseXi* ABaseXi);
 };
 
 // The persistence object of a shared block: it knows the shared base it belongs to and accepts the

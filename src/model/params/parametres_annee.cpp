@@ -8,7 +8,6 @@
 #include "core/horloge.h"
 #include "model/params/descripteurs_parametres.h"
 #include "model/params/vacances_scolaires.h"
-#include "model/shared/constructeurs_parametres.h"
 
 namespace nv {
 
@@ -408,17 +407,5 @@ void TParametresAnnee::AjouterMoisDeLAnneeALaListe(std::vector<std::string>& ALi
     }
   }
 }
-
-namespace {
-// The bases create the year block by its class name, given the grid block.
-[[maybe_unused]] const bool GConstructeurAnneeEnregistre =
-    (TConstructeursParametresBase::Enregistrer(
-         "TParametresAnnee",
-         [](std::span<TParametresBase* const> AArguments) -> TParametresBase* {
-           auto* grille = AArguments.empty() ? nullptr : ConversionDynamique<TParametresGrille>(AArguments[0]);
-           return grille ? Creer<TParametresAnnee>(grille) : nullptr;
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

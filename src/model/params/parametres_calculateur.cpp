@@ -4,7 +4,6 @@
 
 #include "core/conversion_dynamique.h"
 #include "model/params/descripteurs_parametres.h"
-#include "model/shared/constructeurs_parametres.h"
 
 namespace nv {
 
@@ -366,17 +365,5 @@ void TParametresCalculateur::TraiterCommandeModification(int32_t AIdentifiantMet
       S::RegroupementRencontres, S::MaxContraintesParRessource, S::IndispANePasAppliquer, S::Assouplissement,
       S::ViolationsActives, S::EtalerCoursSurSemaine, S::AutoriserDepassementSeuils, S::PrioritesOptimisation);
 }
-
-namespace {
-// The bases create the calculator block by its class name, given the grid block.
-[[maybe_unused]] const bool GConstructeurCalculateurEnregistre =
-    (TConstructeursParametresBase::Enregistrer(
-         "TParametresCalculateur",
-         [](std::span<TParametresBase* const> AArguments) -> TParametresBase* {
-           auto* grille = AArguments.empty() ? nullptr : ConversionDynamique<TParametresGrille>(AArguments[0]);
-           return grille ? Creer<TParametresCalculateur>(grille) : nullptr;
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

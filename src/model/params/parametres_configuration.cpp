@@ -5,7 +5,6 @@
 
 #include "core/textes_traduits.h"
 #include "model/params/descripteurs_parametres.h"
-#include "model/shared/constructeurs_parametres.h"
 
 namespace nv {
 
@@ -299,23 +298,5 @@ void TParametresStatistiques::TraiterCommandeModification(int32_t AIdentifiantMe
 }
 
 // --- registrations ----------------------------------------------------------------------------------------
-
-namespace {
-// The bases create these blocks by their class names.
-[[maybe_unused]] const bool GConstructeursConfigurationEnregistres =
-    (TConstructeursParametresBase::Enregistrer(
-         "TParametresConfiguration",
-         [](std::span<TParametresBase* const>) -> TParametresBase* { return Creer<TParametresConfiguration>(); }),
-     TConstructeursParametresBase::Enregistrer(
-         "TParametresGEP",
-         [](std::span<TParametresBase* const>) -> TParametresBase* { return Creer<TParametresGEP>(); }),
-     TConstructeursParametresBase::Enregistrer(
-         "TParametresSite",
-         [](std::span<TParametresBase* const>) -> TParametresBase* { return Creer<TParametresSite>(); }),
-     TConstructeursParametresBase::Enregistrer(
-         "TParametresStatistiques",
-         [](std::span<TParametresBase* const>) -> TParametresBase* { return Creer<TParametresStatistiques>(); }),
-     true);
-}  // namespace
 
 }  // namespace nv

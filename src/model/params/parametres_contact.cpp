@@ -2,7 +2,6 @@
 #include "model/params/parametres_contact.h"
 
 #include "model/params/descripteurs_parametres.h"
-#include "model/shared/constructeurs_parametres.h"
 
 namespace nv {
 
@@ -29,14 +28,5 @@ void TParametresContact::TraiterCommandeModification(int32_t AIdentifiantMethode
                                                      TDictionnaireParametres* AParametres) {
   RecevoirSelonIdentifiant(*this, AIdentifiantMethode, AParametres, TSettersContact::IndicatifTelephonique);
 }
-
-namespace {
-// The bases create the contact block by its class name.
-[[maybe_unused]] const bool GConstructeurContactEnregistre =
-    (TConstructeursParametresBase::Enregistrer(
-         "TParametresContact",
-         [](std::span<TParametresBase* const>) -> TParametresBase* { return Creer<TParametresContact>(); }),
-     true);
-}  // namespace
 
 }  // namespace nv

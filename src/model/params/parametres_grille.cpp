@@ -8,7 +8,6 @@
 
 #include "core/conversion_dynamique.h"
 #include "model/params/descripteurs_parametres.h"
-#include "model/shared/constructeurs_parametres.h"
 
 namespace nv {
 
@@ -662,14 +661,5 @@ void TParametresGrille::ExtractInfosBase(TypeInfoGrilleCalcul& AInfos) const {
   AInfos.BitsetsParSemaineMoins1 = FBitsetsParSemaineMoins1;
   AInfos.BitsetsParSemaine = FBitsetsParSemaine;
 }
-
-namespace {
-// The bases create the grid block by its class name.
-[[maybe_unused]] const bool GConstructeurGrilleEnregistre =
-    (TConstructeursParametresBase::Enregistrer(
-         "TParametresGrille",
-         [](std::span<TParametresBase* const>) -> TParametresBase* { return Creer<TParametresGrille>(); }),
-     true);
-}  // namespace
 
 }  // namespace nv

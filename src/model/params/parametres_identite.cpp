@@ -9,7 +9,6 @@
 #include "core/octets.h"
 #include "core/parametres.h"
 #include "model/params/descripteurs_parametres.h"
-#include "model/shared/constructeurs_parametres.h"
 
 namespace nv {
 
@@ -297,14 +296,5 @@ void TParametresIdentite::TraiterCommandeModification(int32_t AIdentifiantMethod
                            S::AfficherLeTexte, S::Proportions, S::AffichageADroite, S::AffichageCadre, S::Texte,
                            S::AutorisationTexte, S::Police, S::Height, S::Style, S::Couleur, S::AlignementTexte);
 }
-
-namespace {
-// The bases create the identity block by its class name.
-[[maybe_unused]] const bool GConstructeurIdentiteEnregistre =
-    (TConstructeursParametresBase::Enregistrer(
-         "TParametresIdentite",
-         [](std::span<TParametresBase* const>) -> TParametresBase* { return Creer<TParametresIdentite>(); }),
-     true);
-}  // namespace
 
 }  // namespace nv

@@ -11,7 +11,6 @@
 #include "core/chaines.h"
 #include "core/conversion_dynamique.h"
 #include "core/heures.h"
-#include "model/shared/constructeurs_parametres.h"
 
 namespace nv {
 
@@ -351,17 +350,5 @@ void TParametresLibelle::TraiterCommandeModification(int32_t AIdentifiantMethode
     default: break;
   }
 }
-
-namespace {
-// The bases create the label block by its class name, given the grid block.
-[[maybe_unused]] const bool GConstructeurLibelleEnregistre =
-    (TConstructeursParametresBase::Enregistrer(
-         "TParametresLibelle",
-         [](std::span<TParametresBase* const> AArguments) -> TParametresBase* {
-           auto* grille = AArguments.empty() ? nullptr : ConversionDynamique<TParametresGrille>(AArguments[0]);
-           return grille ? Creer<TParametresLibelle>(grille) : nullptr;
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

@@ -2,7 +2,6 @@
 #include "model/params/parametres_previsionnel.h"
 
 #include "model/params/descripteurs_parametres.h"
-#include "model/shared/constructeurs_parametres.h"
 
 namespace nv {
 
@@ -120,14 +119,5 @@ void TParametresPrevisionnel::TraiterCommandeModification(int32_t AIdentifiantMe
                            S::AffecterServicesSansDiscipline, S::TenirCompteIndisposRepartition, S::TotalDGH,
                            S::TotalHS, S::ElevesParClasse, S::ElevesParGroupe);
 }
-
-namespace {
-// The bases create the forecast block by its class name.
-[[maybe_unused]] const bool GConstructeurPrevisionnelEnregistre =
-    (TConstructeursParametresBase::Enregistrer(
-         "TParametresPrevisionnel",
-         [](std::span<TParametresBase* const>) -> TParametresBase* { return Creer<TParametresPrevisionnel>(); }),
-     true);
-}  // namespace
 
 }  // namespace nv

@@ -12,7 +12,6 @@
 #include "core/octets.h"
 #include "kernel/identifiants_cryptes.h"
 #include "model/params/descripteurs_parametres.h"
-#include "model/shared/constructeurs_parametres.h"
 
 namespace nv {
 
@@ -234,17 +233,5 @@ void TParametresProprietes::TraiterCommandeModification(int32_t AIdentifiantMeth
                                S::ParamsVerrouSemaines);
   }
 }
-
-namespace {
-// The bases create the properties block by its class name, given the year block.
-[[maybe_unused]] const bool GConstructeurProprietesEnregistre =
-    (TConstructeursParametresBase::Enregistrer(
-         "TParametresProprietes",
-         [](std::span<TParametresBase* const> AArguments) -> TParametresBase* {
-           auto* annee = AArguments.empty() ? nullptr : ConversionDynamique<TParametresAnnee>(AArguments[0]);
-           return annee ? Creer<TParametresProprietes>(annee) : nullptr;
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

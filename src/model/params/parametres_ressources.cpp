@@ -3,7 +3,6 @@
 
 #include "core/textes_traduits.h"
 #include "model/params/descripteurs_parametres.h"
-#include "model/shared/constructeurs_parametres.h"
 
 namespace nv {
 
@@ -115,14 +114,5 @@ void TParametresRessources::TraiterCommandeModification(int32_t AIdentifiantMeth
   using S = TSettersRessources;
   RecevoirSelonIdentifiant(*this, AIdentifiantMethode, AParametres, S::NommageParties, S::NommageGroupes, S::Quotite);
 }
-
-namespace {
-// The bases create the resources block by its class name.
-[[maybe_unused]] const bool GConstructeurRessourcesEnregistre =
-    (TConstructeursParametresBase::Enregistrer(
-         "TParametresRessources",
-         [](std::span<TParametresBase* const>) -> TParametresBase* { return Creer<TParametresRessources>(); }),
-     true);
-}  // namespace
 
 }  // namespace nv

@@ -5,7 +5,6 @@
 #include "core/fichiers.h"
 #include "core/textes_traduits.h"
 #include "model/params/descripteurs_parametres.h"
-#include "model/shared/constructeurs_parametres.h"
 
 namespace nv {
 
@@ -271,14 +270,5 @@ std::string TParametresTachesAuto::RepertoireArchivageParDefautDeLaVersion(uint3
   TRegistre registre;
   return RepertoireArchivageParDefautDeLaVersion(AVersion, ASurParametresClientServeur, registre);
 }
-
-namespace {
-// The bases create the automatic-task block by its class name.
-[[maybe_unused]] const bool GConstructeurTachesAutoEnregistre =
-    (TConstructeursParametresBase::Enregistrer(
-         "TParametresTachesAuto",
-         [](std::span<TParametresBase* const>) -> TParametresBase* { return Creer<TParametresTachesAuto>(); }),
-     true);
-}  // namespace
 
 }  // namespace nv

@@ -3,8 +3,6 @@
 
 #include <limits>
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 namespace {
@@ -138,24 +136,5 @@ uint32_t TRequetesAlternance::NumerateurAlternanceAnnuelleDeFrequence(TypeFreque
   });
   return numerateur;
 }
-
-namespace {
-// The timetable base creates its alternation queries by class name, given the alternations, calendars,
-// courses, the links of alternations, periods and calendars, and the course-resource relations.
-[[maybe_unused]] const bool GConstructeurRequetesAlternanceEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesAlternance",
-         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-           if (AArguments.size() != 5) return nullptr;
-           auto* alternances = AArguments[0].Vers<TXiAlternance>();
-           auto* calendriers = AArguments[1].Vers<TXiCalendrier>();
-           auto* cours = AArguments[2].Vers<TXiCours>();
-           auto* liens = AArguments[3].Vers<TXiRelationAlternancePeriodeCalendrierCalendrier>();
-           auto* relations = AArguments[4].Vers<TXiRelationCoursRessource>();
-           if (!alternances || !calendriers || !cours || !liens || !relations) return nullptr;
-           return Creer<TRequetesAlternance>(alternances, calendriers, cours, liens, relations);
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

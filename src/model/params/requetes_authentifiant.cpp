@@ -7,7 +7,6 @@
 #include "core/chaines.h"
 #include "core/empreintes.h"
 #include "kernel/identifiants_cryptes.h"
-#include "model/shared/constructeurs_requetes.h"
 
 namespace nv {
 
@@ -541,31 +540,5 @@ std::string TRequetesVisuAuthentifiants::StrLoginENTDeResponsable(uint32_t ANume
 std::string TRequetesVisuAuthentifiants::StrLoginENTEnClairDeResponsable(uint32_t ANumero) const {
   return StrLoginEnClairDeResponsable(FRequetesAuthentifiant->GetAuthentifiantENTDeResponsable(ANumero));
 }
-
-namespace {
-// The shared base creates its credential queries by class name, given the logins, inspectors, guardians,
-// teachers and staff tables; then their display strings, given the credential queries.
-[[maybe_unused]] const bool GConstructeursRequetesAuthentifiantEnregistres =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesAuthentifiant",
-         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-           if (AArguments.size() != 5) return nullptr;
-           auto* authentifiants = AArguments[0].Vers<TXiAuthentifiant>();
-           auto* inspecteurs = AArguments[1].Vers<TXiInspecteurPedagogique>();
-           auto* responsables = AArguments[2].Vers<TXiResponsable>();
-           auto* professeurs = AArguments[3].Vers<TXiProfesseur>();
-           auto* personnels = AArguments[4].Vers<TXiPersonnel>();
-           if (!authentifiants || !inspecteurs || !responsables || !professeurs || !personnels) return nullptr;
-           return Creer<TRequetesAuthentifiant>(authentifiants, inspecteurs, responsables, professeurs, personnels);
-         }),
-     TConstructeursRequetes::Enregistrer("TRequetesVisuAuthentifiants",
-                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-                                           if (AArguments.size() != 1) return nullptr;
-                                           auto* requetes = AArguments[0].Vers<TRequetesAuthentifiant>();
-                                           if (!requetes) return nullptr;
-                                           return Creer<TRequetesVisuAuthentifiants>(requetes);
-                                         }),
-     true);
-}  // namespace
 
 }  // namespace nv

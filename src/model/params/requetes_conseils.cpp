@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 namespace {
@@ -481,48 +479,5 @@ TCardinalDynArray TRequetesConseils::ListeSessionsCandidatesSurPlaceEtDuree(
   }
   return sessions;
 }
-
-namespace {
-// The timetable base creates both council queries by class name with the objects of its list.
-[[maybe_unused]] const bool GConstructeurRequetesConseilsEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesSessionsConseil",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 9) return nullptr;
-           auto* sessions = A[0].Vers<TXiSessionConseil>();
-           auto* conseils = A[1].Vers<TXiConseilDeClasse>();
-           auto* cours = A[2].Vers<TXiCours>();
-           auto* genants = A[3].Vers<TXiCoursGenantSession>();
-           auto* relations = A[4].Vers<TXiRelationCoursRessource>();
-           auto* grille = A[5].Vers<TParametresGrille>();
-           auto* annee = A[6].Vers<TParametresAnnee>();
-           auto* places = A[7].Vers<TRequetesPlaces>();
-           auto* ressource = A[8].Vers<TRequetesRessource>();
-           if (!sessions || !conseils || !cours || !genants || !relations || !grille || !annee || !places || !ressource)
-             return nullptr;
-           return Creer<TRequetesSessionsConseil>(sessions, conseils, cours, genants, relations, grille, annee, places,
-                                                  ressource);
-         }),
-     TConstructeursRequetes::Enregistrer("TRequetesConseils",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 9) return nullptr;
-                                           auto* conseils = A[0].Vers<TXiConseilDeClasse>();
-                                           auto* sessions = A[1].Vers<TXiSessionConseil>();
-                                           auto* horaires = A[2].Vers<TXiHoraireSession>();
-                                           auto* cours = A[3].Vers<TXiCours>();
-                                           auto* classes = A[4].Vers<TXiClasse>();
-                                           auto* relations = A[5].Vers<TXiRelationCoursRessource>();
-                                           auto* convocations = A[6].Vers<TXiConvocationConseil>();
-                                           auto* grille = A[7].Vers<TParametresGrille>();
-                                           auto* requetesSessions = A[8].Vers<TRequetesSessionsConseil>();
-                                           if (!conseils || !sessions || !horaires || !cours || !classes ||
-                                               !relations || !convocations || !grille || !requetesSessions)
-                                             return nullptr;
-                                           return Creer<TRequetesConseils>(conseils, sessions, horaires, cours, classes,
-                                                                           relations, convocations, grille,
-                                                                           requetesSessions);
-                                         }),
-     true);
-}  // namespace
 
 }  // namespace nv

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 namespace {
@@ -430,74 +428,5 @@ bool TRequetesAbsenceRessource::LaRessourceNumeroDuGenreEstAbsenteALaDate(uint32
   }
   return false;
 }
-
-namespace {
-// The timetable base creates the four queries by class name with the objects of its list.
-[[maybe_unused]] const bool GConstructeurRequetesContraintesEnregistre =
-    (TConstructeursRequetes::Enregistrer("TRequetesContraintes",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 7) return nullptr;
-                                           auto* professeurs = A[0].Vers<TXiProfesseur>();
-                                           auto* contraintesProfesseur = A[1].Vers<TXiContraintesProfesseur>();
-                                           auto* classes = A[2].Vers<TXiClasse>();
-                                           auto* contraintesClasse = A[3].Vers<TXiContraintesClasse>();
-                                           auto* parties = A[4].Vers<TXiPartieDeClasse>();
-                                           auto* groupes = A[5].Vers<TXiGroupe>();
-                                           auto* salles = A[6].Vers<TXiSalle>();
-                                           if (!professeurs || !contraintesProfesseur || !classes ||
-                                               !contraintesClasse || !parties || !groupes || !salles)
-                                             return nullptr;
-                                           return Creer<TRequetesContraintes>(professeurs, contraintesProfesseur,
-                                                                              classes, contraintesClasse, parties,
-                                                                              groupes, salles);
-                                         }),
-     TConstructeursRequetes::Enregistrer("TRequetesContrat",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 5) return nullptr;
-                                           auto* classes = A[0].Vers<TXiClasse>();
-                                           auto* contrats = A[1].Vers<TXiContrat>();
-                                           auto* divisions = A[2].Vers<TXiDivisionGEP>();
-                                           auto* groupes = A[3].Vers<TXiGroupe>();
-                                           auto* composantes = A[4].Vers<TXiRelationGroupeComposante>();
-                                           if (!classes || !contrats || !divisions || !groupes || !composantes)
-                                             return nullptr;
-                                           return Creer<TRequetesContrat>(classes, contrats, divisions, groupes,
-                                                                          composantes);
-                                         }),
-     TConstructeursRequetes::Enregistrer("TRequetesDisponibilite",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 9) return nullptr;
-                                           auto* professeurs = A[0].Vers<TXiProfesseur>();
-                                           auto* classes = A[1].Vers<TXiClasse>();
-                                           auto* salles = A[2].Vers<TXiSalle>();
-                                           auto* cours = A[3].Vers<TXiCours>();
-                                           auto* disponibilites = A[4].Vers<TXiDisponibilite>();
-                                           auto* parties = A[5].Vers<TXiPartieDeClasse>();
-                                           auto* relationsSalles = A[6].Vers<TXiRelationSalles>();
-                                           auto* annee = A[7].Vers<TParametresAnnee>();
-                                           auto* domaines = A[8].Vers<TRequetesDomaines>();
-                                           if (!professeurs || !classes || !salles || !cours || !disponibilites ||
-                                               !parties || !relationsSalles || !annee || !domaines)
-                                             return nullptr;
-                                           return Creer<TRequetesDisponibilite>(professeurs, classes, salles, cours,
-                                                                                disponibilites, parties,
-                                                                                relationsSalles, annee, domaines);
-                                         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesAbsenceRessource",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 7) return nullptr;
-           auto* absences = A[0].Vers<TXiAbsenceRessource>();
-           auto* associations = A[1].Vers<TXiRelationAbsenceProf>();
-           auto* motifs = A[2].Vers<TXiMotifAbsenceRessource>();
-           auto* grille = A[3].Vers<TParametresGrille>();
-           auto* annee = A[4].Vers<TParametresAnnee>();
-           auto* feries = A[5].Vers<TXiJourFerie>();
-           auto* places = A[6].Vers<TRequetesPlaces>();
-           if (!absences || !associations || !motifs || !grille || !annee || !feries || !places) return nullptr;
-           return Creer<TRequetesAbsenceRessource>(absences, associations, motifs, grille, annee, feries, places);
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

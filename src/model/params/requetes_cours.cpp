@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 namespace {
@@ -248,39 +246,5 @@ TypeDomaine TRequetesCours::DomaineTraitementCoursNumero(uint32_t ANumeroCours, 
   return article ? DomaineTraitementDuCours(article->FContenu, ADomaine, AModeAutomatique, ASaufDomaineCloture)
                  : TypeDomaine::DomaineVide();
 }
-
-namespace {
-// The timetable base creates its course queries by class name with the objects of its list (in that
-// order: alternations, the five resource tables, the links of alternations and calendars, of groups,
-// the calendars, the links of parts and of rooms, the course relations, the courses, the subjects, the
-// grid, the year, the alternation, domain, places and resource queries); these queries read a subset.
-[[maybe_unused]] const bool GConstructeurRequetesCoursEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesCours",
-         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-           if (AArguments.size() != 20) return nullptr;
-           auto* alternances = AArguments[0].Vers<TXiAlternance>();
-           auto* professeurs = AArguments[1].Vers<TXiProfesseur>();
-           auto* classes = AArguments[3].Vers<TXiClasse>();
-           auto* parties = AArguments[4].Vers<TXiPartieDeClasse>();
-           auto* salles = AArguments[5].Vers<TXiSalle>();
-           auto* liens = AArguments[6].Vers<TXiRelationAlternancePeriodeCalendrierCalendrier>();
-           auto* relations = AArguments[11].Vers<TXiRelationCoursRessource>();
-           auto* cours = AArguments[12].Vers<TXiCours>();
-           auto* grille = AArguments[14].Vers<TParametresGrille>();
-           auto* annee = AArguments[15].Vers<TParametresAnnee>();
-           auto* requetesAlternances = AArguments[16].Vers<TRequetesAlternance>();
-           auto* requetesDomaines = AArguments[17].Vers<TRequetesDomaines>();
-           auto* requetesPlaces = AArguments[18].Vers<TRequetesPlaces>();
-           auto* requetesRessource = AArguments[19].Vers<TRequetesRessource>();
-           if (!alternances || !professeurs || !classes || !parties || !salles || !liens || !relations || !cours ||
-               !grille || !annee || !requetesAlternances || !requetesDomaines || !requetesPlaces || !requetesRessource)
-             return nullptr;
-           return Creer<TRequetesCours>(alternances, professeurs, classes, parties, salles, liens, relations, cours,
-                                        grille, annee, requetesAlternances, requetesDomaines, requetesPlaces,
-                                        requetesRessource);
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

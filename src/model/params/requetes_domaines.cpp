@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 TRequetesDomaines::TRequetesDomaines(
@@ -92,23 +90,5 @@ TypeDomaine TRequetesDomaines::DomaineTraitementCalendrierNumero(uint32_t ANumer
   if (ANumeroCalendrier != 0) return periodes - DomaineClotureDuCalendrier(ANumeroCalendrier);
   return periodes - ClotureesDansTousLesCalendriers();
 }
-
-namespace {
-// The timetable base creates its domain queries by class name, given the calendars, their periods, the
-// links of alternations, periods and calendars, and the year.
-[[maybe_unused]] const bool GConstructeurRequetesDomainesEnregistre =
-    (TConstructeursRequetes::Enregistrer("TRequetesDomaines",
-                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-                                           if (AArguments.size() != 4) return nullptr;
-                                           auto* calendriers = AArguments[0].Vers<TXiCalendrier>();
-                                           auto* periodes = AArguments[1].Vers<TXiPeriodeCalendrier>();
-                                           auto* liens =
-                                               AArguments[2].Vers<TXiRelationAlternancePeriodeCalendrierCalendrier>();
-                                           auto* annee = AArguments[3].Vers<TParametresAnnee>();
-                                           if (!calendriers || !periodes || !liens || !annee) return nullptr;
-                                           return Creer<TRequetesDomaines>(calendriers, periodes, liens, annee);
-                                         }),
-     true);
-}  // namespace
 
 }  // namespace nv

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "model/shared/constructeurs_requetes.h"
 #include "model/shared/recherche_sans_accents.h"
 
 namespace nv {
@@ -249,29 +248,5 @@ uint32_t TRequetesEleves::TrouverEleveCompatible(const TypeEleve& AEleveACherche
     resultat = prendre(RechercheSansDate(AEleveAChercher, 3, AAccepterPremierEleve));
   return resultat;
 }
-
-namespace {
-// The timetable base creates its pupil queries by class name, given the precision queries, the
-// course-resource relations, the pupil-resource relations, the group components, the teachers, the
-// courses and the pupils.
-[[maybe_unused]] const bool GConstructeurRequetesElevesEnregistre =
-    (TConstructeursRequetes::Enregistrer("TRequetesEleves",
-                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-                                           if (AArguments.size() != 7) return nullptr;
-                                           auto* precisions = AArguments[0].Vers<TRequetesPrecisions>();
-                                           auto* relationsCours = AArguments[1].Vers<TXiRelationCoursRessource>();
-                                           auto* relationsEleves = AArguments[2].Vers<TXiRelationRessourceEleve>();
-                                           auto* composantes = AArguments[3].Vers<TXiRelationGroupeComposante>();
-                                           auto* professeurs = AArguments[4].Vers<TXiProfesseur>();
-                                           auto* cours = AArguments[5].Vers<TXiCours>();
-                                           auto* eleves = AArguments[6].Vers<TXiEleve>();
-                                           if (!precisions || !relationsCours || !relationsEleves || !composantes ||
-                                               !professeurs || !cours || !eleves)
-                                             return nullptr;
-                                           return Creer<TRequetesEleves>(precisions, eleves, cours, professeurs,
-                                                                         composantes, relationsEleves, relationsCours);
-                                         }),
-     true);
-}  // namespace
 
 }  // namespace nv

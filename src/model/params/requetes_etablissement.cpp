@@ -4,7 +4,6 @@
 #include <span>
 
 #include "core/chaines.h"
-#include "model/shared/constructeurs_requetes.h"
 
 namespace nv {
 
@@ -200,38 +199,5 @@ TypeStatutEtablissement TRequetesEtablissementBase::StatutEtablissementBase(uint
   return TryGetEtablissement(ANumeroEtablissementBase, etablissement) ? etablissement.Statut
                                                                       : TypeStatutEtablissement::SE_Public;
 }
-
-namespace {
-
-TRequetesXi* CreerRequetesEtablissement(std::span<const TArgumentConstruction> A) {
-  if (A.size() != 6) return nullptr;
-  auto* etablissements = A[0].Vers<TXiEtablissement>();
-  auto* coordonnees = A[1].Vers<TXiCoordonnees>();
-  auto* villes = A[2].Vers<TXiVille>();
-  auto* pays = A[3].Vers<TXiPays>();
-  auto* departements = A[4].Vers<TXiDepartement>();
-  auto* requetes = A[5].Vers<TRequetesCoordonnees>();
-  if (!etablissements || !coordonnees || !villes || !pays || !departements || !requetes) return nullptr;
-  return Creer<TRequetesEtablissement>(etablissements, coordonnees, villes, pays, departements, requetes);
-}
-
-TRequetesXi* CreerRequetesEtablissementBase(std::span<const TArgumentConstruction> A) {
-  if (A.size() != 5) return nullptr;
-  auto* etablissements = A[0].Vers<TXiEtablissement>();
-  auto* bases = A[1].Vers<TXiEtablissementBase>();
-  auto* coordonnees = A[2].Vers<TXiCoordonnees>();
-  auto* requetesCoordonnees = A[3].Vers<TRequetesCoordonnees>();
-  auto* requetesEtablissement = A[4].Vers<TRequetesEtablissement>();
-  if (!etablissements || !bases || !coordonnees || !requetesCoordonnees || !requetesEtablissement) return nullptr;
-  return Creer<TRequetesEtablissementBase>(etablissements, bases, coordonnees, requetesCoordonnees,
-                                           requetesEtablissement);
-}
-
-// The shared base creates its establishment queries by class name.
-[[maybe_unused]] const bool GConstructeursRequetesEtablissementEnregistres =
-    (TConstructeursRequetes::Enregistrer("TRequetesEtablissement", &CreerRequetesEtablissement),
-     TConstructeursRequetes::Enregistrer("TRequetesEtablissementBase", &CreerRequetesEtablissementBase), true);
-
-}  // namespace
 
 }  // namespace nv

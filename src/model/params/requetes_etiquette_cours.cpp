@@ -6,7 +6,6 @@
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
 #include "model/params/requetes_visu_ressource.h"
-#include "model/shared/constructeurs_requetes.h"
 
 namespace nv {
 
@@ -249,44 +248,5 @@ std::string TRequetesVisuEtiquetteCours::StrCodeCoursActualise(uint32_t ANumeroC
   if (const uint32_t etiquette = EtiquetteChoisie(ANumeroCours, ADomaine)) return FXiEtiquetteCours->GetCode(etiquette);
   return StrCodeDynamiqueCoursActualise(ANumeroCours, ADomaine, AAvecProfsRemplaces, ADroitsUtilisateur);
 }
-
-namespace {
-// The timetable base creates the label queries by class name: the labels, the courses and the
-// substitute queries; then the labels, courses, cancellations, absences, course-label relations,
-// course-resource relations, course-substitute relations, the substitute and absence queries and the
-// display strings of the resources.
-[[maybe_unused]] const bool GConstructeursRequetesEtiquetteCoursEnregistres =
-    (TConstructeursRequetes::Enregistrer("TRequetesEtiquetteCours",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 3) return nullptr;
-                                           auto* etiquettes = A[0].Vers<TXiEtiquetteCours>();
-                                           auto* cours = A[1].Vers<TXiCours>();
-                                           auto* substituts = A[2].Vers<TRequetesSubstituts>();
-                                           if (!etiquettes || !cours || !substituts) return nullptr;
-                                           return Creer<TRequetesEtiquetteCours>(etiquettes, cours, substituts);
-                                         }),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesVisuEtiquetteCours",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 10) return nullptr;
-           auto* etiquettes = A[0].Vers<TXiEtiquetteCours>();
-           auto* cours = A[1].Vers<TXiCours>();
-           auto* annulations = A[2].Vers<TXiAnnulationCours>();
-           auto* absences = A[3].Vers<TXiAbsenceRessource>();
-           auto* relationsEtiquettes = A[4].Vers<TXiRelationCoursEtiquette>();
-           auto* relationsRessources = A[5].Vers<TXiRelationCoursRessource>();
-           auto* relationsSubstituts = A[6].Vers<TXiRelationCoursSubstitut>();
-           auto* substituts = A[7].Vers<TRequetesSubstituts>();
-           auto* requetesAbsences = A[8].Vers<TRequetesAbsenceRessource>();
-           auto* visuRessources = A[9].Vers<TRequetesVisuRessource>();
-           if (!etiquettes || !cours || !annulations || !absences || !relationsEtiquettes || !relationsRessources ||
-               !relationsSubstituts || !substituts || !requetesAbsences || !visuRessources)
-             return nullptr;
-           return Creer<TRequetesVisuEtiquetteCours>(etiquettes, cours, annulations, absences, relationsEtiquettes,
-                                                     relationsRessources, relationsSubstituts, substituts,
-                                                     requetesAbsences, visuRessources);
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

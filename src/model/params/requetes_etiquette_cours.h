@@ -58,8 +58,8 @@ class TRequetesEtiquetteCours : public TRequetesXi {
   TRequetesSubstituts* FRequetesSubstituts;
 };
 
-class TRequetesVisuEtiquetteCours : public TRequetesXi {
-  NV_CLASSE(TRequetesVisuEtiquetteCours, TRequetesXi)
+class TRequetesVisuEtiquetteCours : public TRequetesVisu {
+  NV_CLASSE(TRequetesVisuEtiquetteCours, TRequetesVisu)
  public:
   TRequetesVisuEtiquetteCours(TXiEtiquetteCours* AXiEtiquetteCours, TXiCours* AXiCours,
                               TXiAnnulationCours* AXiAnnulationCours, TXiAbsenceRessource* AXiAbsenceRessource,

@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 namespace {
@@ -67,22 +65,5 @@ TDateTime TRequetesModificationRessource::DerniereDateDeModificationRessourceNum
   }
   return derniere;
 }
-
-namespace {
-// The timetable base creates its resource-modification queries by class name, given the modification
-// articles, the pupil-resource relations and the resource queries.
-[[maybe_unused]] const bool GConstructeurRequetesModificationRessourceEnregistre =
-    (TConstructeursRequetes::Enregistrer("TRequetesModificationRessource",
-                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-                                           if (AArguments.size() != 3) return nullptr;
-                                           auto* modifications = AArguments[0].Vers<TXiModificationRessource>();
-                                           auto* relations = AArguments[1].Vers<TXiRelationRessourceEleve>();
-                                           auto* ressources = AArguments[2].Vers<TRequetesRessource>();
-                                           if (!modifications || !relations || !ressources) return nullptr;
-                                           return Creer<TRequetesModificationRessource>(modifications, ressources,
-                                                                                        relations);
-                                         }),
-     true);
-}  // namespace
 
 }  // namespace nv

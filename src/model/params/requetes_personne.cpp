@@ -5,7 +5,6 @@
 
 #include "core/chaines.h"
 #include "core/empreintes.h"
-#include "model/shared/constructeurs_requetes.h"
 
 namespace nv {
 
@@ -357,68 +356,5 @@ uint32_t TRequetesZYVSconet::DeterminerIdentSconetDisponiblePourLEleve(uint32_t 
     return false;
   });
 }
-
-namespace {
-
-TRequetesXi* CreerRequetesCoordonnees(std::span<const TArgumentConstruction> A) {
-  if (A.size() != 4) return nullptr;
-  auto* coordonnees = A[0].Vers<TXiCoordonnees>();
-  auto* villes = A[1].Vers<TXiVille>();
-  auto* pays = A[2].Vers<TXiPays>();
-  auto* departements = A[3].Vers<TXiDepartement>();
-  if (!coordonnees || !villes || !pays || !departements) return nullptr;
-  return Creer<TRequetesCoordonnees>(coordonnees, villes, pays, departements);
-}
-
-TRequetesXi* CreerRequetesPersonne(std::span<const TArgumentConstruction> A) {
-  if (A.size() != 5) return nullptr;
-  auto* professeurs = A[0].Vers<TXiProfesseur>();
-  auto* responsables = A[1].Vers<TXiResponsable>();
-  auto* personnels = A[2].Vers<TXiPersonnel>();
-  auto* inspecteurs = A[3].Vers<TXiInspecteurPedagogique>();
-  auto* coordonnees = A[4].Vers<TRequetesCoordonnees>();
-  if (!professeurs || !responsables || !personnels || !inspecteurs || !coordonnees) return nullptr;
-  return Creer<TRequetesPersonne>(professeurs, responsables, personnels, inspecteurs, coordonnees);
-}
-
-TRequetesXi* CreerRequetesZYVPersonne(std::span<const TArgumentConstruction> A) {
-  if (A.size() != 8) return nullptr;
-  auto* autres = A[0].Vers<TXiAutreParticipantConseil>();
-  auto* presidents = A[1].Vers<TXiPresidentConseil>();
-  auto* eleves = A[2].Vers<TXiEleve>();
-  auto* professeurs = A[3].Vers<TXiProfesseur>();
-  auto* responsables = A[4].Vers<TXiResponsable>();
-  auto* personnels = A[5].Vers<TXiPersonnel>();
-  auto* inspecteurs = A[6].Vers<TXiInspecteurPedagogique>();
-  auto* coordonnees = A[7].Vers<TRequetesCoordonnees>();
-  if (!autres || !presidents || !eleves || !professeurs || !responsables || !personnels || !inspecteurs || !coordonnees)
-    return nullptr;
-  return Creer<TRequetesZYVPersonne>(autres, presidents, eleves, professeurs, responsables, personnels, inspecteurs,
-                                     coordonnees);
-}
-
-TRequetesXi* CreerRequetesSconet(std::span<const TArgumentConstruction> A) {
-  if (A.size() != 1) return nullptr;
-  auto* responsables = A[0].Vers<TXiResponsable>();
-  return responsables ? Creer<TRequetesSconet>(responsables) : nullptr;
-}
-
-TRequetesXi* CreerRequetesZYVSconet(std::span<const TArgumentConstruction> A) {
-  if (A.size() != 2) return nullptr;
-  auto* responsables = A[0].Vers<TXiResponsable>();
-  auto* eleves = A[1].Vers<TXiEleve>();
-  return responsables && eleves ? Creer<TRequetesZYVSconet>(responsables, eleves) : nullptr;
-}
-
-// The shared base creates its coordinates, person and identifier queries by class name, the timetable
-// base its own person and identifier queries beside them.
-[[maybe_unused]] const bool GConstructeursRequetesPersonneEnregistres =
-    (TConstructeursRequetes::Enregistrer("TRequetesCoordonnees", &CreerRequetesCoordonnees),
-     TConstructeursRequetes::Enregistrer("TRequetesPersonne", &CreerRequetesPersonne),
-     TConstructeursRequetes::Enregistrer("TRequetesZYVPersonne", &CreerRequetesZYVPersonne),
-     TConstructeursRequetes::Enregistrer("TRequetesSconet", &CreerRequetesSconet),
-     TConstructeursRequetes::Enregistrer("TRequetesZYVSconet", &CreerRequetesZYVSconet), true);
-
-}  // namespace
 
 }  // namespace nv

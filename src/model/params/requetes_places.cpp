@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 namespace {
@@ -212,20 +210,5 @@ TypeDomaine TRequetesPlaces::DomaineOuPlaceZYVSurJourFerie(uint32_t APlace, cons
       resultat.Inclure(semaine);
   return resultat;
 }
-
-namespace {
-// The timetable base creates its places queries by class name, given the holidays, the grid and the year.
-[[maybe_unused]] const bool GConstructeurRequetesPlacesEnregistre =
-    (TConstructeursRequetes::Enregistrer("TRequetesPlaces",
-                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-                                           if (AArguments.size() != 3) return nullptr;
-                                           auto* feries = AArguments[0].Vers<TXiJourFerie>();
-                                           auto* grille = AArguments[1].Vers<TParametresGrille>();
-                                           auto* annee = AArguments[2].Vers<TParametresAnnee>();
-                                           if (!feries || !grille || !annee) return nullptr;
-                                           return Creer<TRequetesPlaces>(feries, grille, annee);
-                                         }),
-     true);
-}  // namespace
 
 }  // namespace nv

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 namespace {
@@ -293,34 +291,5 @@ void TRequetesPrecisions::PrecisionsDeRelation(K AGenre, const TypeRelationCours
       break;
   }
 }
-
-namespace {
-// The timetable base creates its precision queries by class name, given the courses, alternations,
-// course-resource relations, group components, rooms, subjects, teachers, pupil-resource relations,
-// class parts, the site block and the resource queries.
-[[maybe_unused]] const bool GConstructeurRequetesPrecisionsEnregistre =
-    (TConstructeursRequetes::Enregistrer("TRequetesPrecisions",
-                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-                                           if (AArguments.size() != 11) return nullptr;
-                                           auto* cours = AArguments[0].Vers<TXiCours>();
-                                           auto* alternances = AArguments[1].Vers<TXiAlternance>();
-                                           auto* relations = AArguments[2].Vers<TXiRelationCoursRessource>();
-                                           auto* composantes = AArguments[3].Vers<TXiRelationGroupeComposante>();
-                                           auto* salles = AArguments[4].Vers<TXiSalle>();
-                                           auto* matieres = AArguments[5].Vers<TXiMatiere>();
-                                           auto* professeurs = AArguments[6].Vers<TXiProfesseur>();
-                                           auto* eleves = AArguments[7].Vers<TXiRelationRessourceEleve>();
-                                           auto* parties = AArguments[8].Vers<TXiPartieDeClasse>();
-                                           auto* site = AArguments[9].Vers<TParametresSite>();
-                                           auto* ressources = AArguments[10].Vers<TRequetesRessource>();
-                                           if (!cours || !alternances || !relations || !composantes || !salles ||
-                                               !matieres || !professeurs || !eleves || !parties || !site || !ressources)
-                                             return nullptr;
-                                           return Creer<TRequetesPrecisions>(cours, alternances, relations, composantes,
-                                                                             salles, matieres, professeurs, eleves,
-                                                                             parties, site, ressources);
-                                         }),
-     true);
-}  // namespace
 
 }  // namespace nv

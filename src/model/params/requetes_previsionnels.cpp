@@ -3,8 +3,6 @@
 
 #include <span>
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 TRequetesPrevisionnels::TRequetesPrevisionnels(
@@ -271,38 +269,5 @@ EnsembleCardinal TRequetesPrevisionnels::EnsembleServicesDeMemeEffectifDeClasseP
   }
   return services;
 }
-
-namespace {
-// The timetable base creates the forecast queries by class name with the objects of its list.
-[[maybe_unused]] const bool GConstructeurRequetesPrevisionnelsEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesPrevisionnels",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 15) return nullptr;
-           auto* cours = A[0].Vers<TXiCoursPrevisionnel>();
-           auto* ponderations = A[1].Vers<TXiPonderation>();
-           auto* services = A[2].Vers<TXiServicePrevisionnel>();
-           auto* professeursPrev = A[3].Vers<TXiProfesseurPrevisionnel>();
-           auto* relationsProfesseurs = A[4].Vers<TXiRelationProfesseurPrevisionnel>();
-           auto* alignementsMatiere = A[5].Vers<TXiAlignementMatierePrevisionnel>();
-           auto* classes = A[6].Vers<TXiClassePrev>();
-           auto* classesMEF = A[7].Vers<TXiRelationClassePrevMef>();
-           auto* servicesMatiereMEF = A[8].Vers<TXiRelationServicePrevisionnelMatiereMEF>();
-           auto* matieresMEF = A[9].Vers<TXiRelationMatiereMEF>();
-           auto* mefs = A[10].Vers<TXiMEF>();
-           auto* structures = A[11].Vers<TXiStructurePRV>();
-           auto* disciplines = A[12].Vers<TXiDiscipline>();
-           auto* professeurs = A[13].Vers<TXiProfesseur>();
-           auto* matieres = A[14].Vers<TXiMatiere>();
-           if (!cours || !ponderations || !services || !professeursPrev || !relationsProfesseurs ||
-               !alignementsMatiere || !classes || !classesMEF || !servicesMatiereMEF || !matieresMEF || !mefs ||
-               !structures || !disciplines || !professeurs || !matieres)
-             return nullptr;
-           return Creer<TRequetesPrevisionnels>(cours, ponderations, services, professeursPrev, relationsProfesseurs,
-                                                alignementsMatiere, classes, classesMEF, servicesMatiereMEF,
-                                                matieresMEF, mefs, structures, disciplines, professeurs, matieres);
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

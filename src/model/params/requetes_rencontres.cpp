@@ -1,8 +1,6 @@
 // The meeting queries: the guardians of a pupil, its meetings in a session and their guardians.
 #include "model/params/requetes_rencontres.h"
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 TRequetesRencontres::TRequetesRencontres(TXiResponsablesEleve* AXiResponsablesEleve,
@@ -57,25 +55,5 @@ bool TRequetesRencontres::LesRencontresDeLEleveNumeroSontSepareesPourLaSessionNu
                                                                                      uint32_t ANumeroSession) const {
   return RencontresDecidees(ANumeroEleve, ANumeroSession, false);
 }
-
-namespace {
-// The timetable base creates its meeting queries by class name, given the guardians of the pupils, the
-// meetings, the sessions, the guardians of the meetings and the calendar periods.
-[[maybe_unused]] const bool GConstructeurRequetesRencontresEnregistre =
-    (TConstructeursRequetes::Enregistrer("TRequetesRencontres",
-                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-                                           if (AArguments.size() != 5) return nullptr;
-                                           auto* responsables = AArguments[0].Vers<TXiResponsablesEleve>();
-                                           auto* rencontres = AArguments[1].Vers<TXiRencontre>();
-                                           auto* sessions = AArguments[2].Vers<TXiSessionRencontre>();
-                                           auto* liens = AArguments[3].Vers<TXiRelationRencontreResponsable>();
-                                           auto* periodes = AArguments[4].Vers<TXiPeriodeCalendrier>();
-                                           if (!responsables || !rencontres || !sessions || !liens || !periodes)
-                                             return nullptr;
-                                           return Creer<TRequetesRencontres>(responsables, periodes, liens, sessions,
-                                                                             rencontres);
-                                         }),
-     true);
-}  // namespace
 
 }  // namespace nv

@@ -5,8 +5,6 @@
 #include <array>
 #include <tuple>
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 namespace {
@@ -420,40 +418,5 @@ bool TRequetesRessource::ClasseOuPartiePresenteDans(const TypeEnsemblesRessource
     if (classes2.Contains(FXiPartieDeClasse->Get(partie).NumeroClasse)) return true;
   return false;
 }
-
-namespace {
-// The timetable base creates its resource queries by class name with, in that order, the tables of
-// teachers, groups, classes, class parts, rooms, group components, calendars, part links, room links,
-// absences, course relations, courses, subjects, partitions, and its genre association.
-[[maybe_unused]] const bool GConstructeurRequetesRessourceEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesRessource",
-         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-           if (AArguments.size() != 15) return nullptr;
-           auto* professeurs = AArguments[0].Vers<TXiProfesseur>();
-           auto* groupes = AArguments[1].Vers<TXiGroupe>();
-           auto* classes = AArguments[2].Vers<TXiClasse>();
-           auto* parties = AArguments[3].Vers<TXiPartieDeClasse>();
-           auto* salles = AArguments[4].Vers<TXiSalle>();
-           auto* composantes = AArguments[5].Vers<TXiRelationGroupeComposante>();
-           auto* calendriers = AArguments[6].Vers<TXiCalendrier>();
-           auto* liensParties = AArguments[7].Vers<TXiRelationPartiesDeClasse>();
-           auto* liensSalles = AArguments[8].Vers<TXiRelationSalles>();
-           auto* absences = AArguments[9].Vers<TXiAbsenceRessource>();
-           auto* relations = AArguments[10].Vers<TXiRelationCoursRessource>();
-           auto* cours = AArguments[11].Vers<TXiCours>();
-           auto* matieres = AArguments[12].Vers<TXiMatiere>();
-           auto* partitions = AArguments[13].Vers<TXiPartition>();
-           TAssocParGenreValeurEtTable* infoParGenre = AArguments[14].InfoParGenre;
-           if (!professeurs || !groupes || !classes || !parties || !salles || !composantes || !calendriers ||
-               !liensParties || !liensSalles || !absences || !relations || !cours || !matieres || !partitions ||
-               !infoParGenre)
-             return nullptr;
-           return Creer<TRequetesRessource>(professeurs, groupes, classes, parties, salles, composantes, calendriers,
-                                            liensParties, liensSalles, absences, relations, cours, matieres, partitions,
-                                            infoParGenre);
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

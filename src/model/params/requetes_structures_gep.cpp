@@ -1,8 +1,6 @@
 // The national-structure queries: the headcount of a division part, stored or counted in a group.
 #include "model/params/requetes_structures_gep.h"
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 TRequetesStructuresGEP::TRequetesStructuresGEP(TXiDivisionGEP* AXiDivisionGEP, TXiEleveGEP* AXiEleveGEP,
@@ -27,24 +25,5 @@ uint32_t TRequetesStructuresGEP::EffectifDePartieGEPNumero(uint32_t ANumeroParti
   }
   return effectif;
 }
-
-namespace {
-// The timetable base creates its national-structure queries by class name, given the national
-// divisions, the divisions of groups and parts, the pupils of groups and the national pupils.
-[[maybe_unused]] const bool GConstructeurRequetesStructuresGEPEnregistre =
-    (TConstructeursRequetes::Enregistrer("TRequetesStructuresGEP",
-                                         [](std::span<const TArgumentConstruction> AArguments) -> TRequetesXi* {
-                                           if (AArguments.size() != 4) return nullptr;
-                                           auto* divisions = AArguments[0].Vers<TXiDivisionGEP>();
-                                           auto* groupesDivisions = AArguments[1].Vers<TXiRelationGroupeDivisionGEP>();
-                                           auto* groupesEleves = AArguments[2].Vers<TXiRelationGroupeEleveGEP>();
-                                           auto* eleves = AArguments[3].Vers<TXiEleveGEP>();
-                                           if (!divisions || !groupesDivisions || !groupesEleves || !eleves)
-                                             return nullptr;
-                                           return Creer<TRequetesStructuresGEP>(divisions, eleves, groupesEleves,
-                                                                                groupesDivisions);
-                                         }),
-     true);
-}  // namespace
 
 }  // namespace nv

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 namespace {
@@ -495,70 +493,5 @@ bool TRequetesRelationRessourceEleve::LElevePeutEtreAjouteDansPartie(uint32_t AN
     if (FRequetesRelationPartiesDeClasse->LeLienEntreLesPartiesNEstPasPossible(partie, ANumeroPartie)) return false;
   return true;
 }
-
-namespace {
-// The timetable base creates the four queries by class name with the objects of its list.
-[[maybe_unused]] const bool GConstructeurRequetesSubstitutsEnregistre =
-    (TConstructeursRequetes::Enregistrer("TRequetesSubstituts",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 9) return nullptr;
-                                           auto* cours = A[0].Vers<TXiCours>();
-                                           auto* substituts = A[1].Vers<TXiRelationCoursSubstitut>();
-                                           auto* relations = A[2].Vers<TXiRelationCoursRessource>();
-                                           auto* annulations = A[3].Vers<TXiAnnulationCours>();
-                                           auto* ressource = A[4].Vers<TRequetesRessource>();
-                                           auto* places = A[5].Vers<TRequetesPlaces>();
-                                           auto* annee = A[6].Vers<TParametresAnnee>();
-                                           auto* sessions = A[7].Vers<TRequetesSessionsConseil>();
-                                           auto* conseils = A[8].Vers<TRequetesConseils>();
-                                           if (!cours || !substituts || !relations || !annulations || !ressource ||
-                                               !places || !annee || !sessions || !conseils)
-                                             return nullptr;
-                                           return Creer<TRequetesSubstituts>(cours, substituts, relations, annulations,
-                                                                             ressource, places, annee, sessions,
-                                                                             conseils);
-                                         }),
-     TConstructeursRequetes::Enregistrer("TRequetesAnnulationsCours",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 8) return nullptr;
-                                           auto* annulations = A[0].Vers<TXiAnnulationCours>();
-                                           auto* cours = A[1].Vers<TXiCours>();
-                                           auto* substituts = A[2].Vers<TXiRelationCoursSubstitut>();
-                                           auto* relations = A[3].Vers<TXiRelationCoursRessource>();
-                                           auto* absences = A[4].Vers<TXiAbsenceRessource>();
-                                           auto* ressource = A[5].Vers<TRequetesRessource>();
-                                           auto* places = A[6].Vers<TRequetesPlaces>();
-                                           auto* requetesAbsences = A[7].Vers<TRequetesAbsenceRessource>();
-                                           if (!annulations || !cours || !substituts || !relations || !absences ||
-                                               !ressource || !places || !requetesAbsences)
-                                             return nullptr;
-                                           return Creer<TRequetesAnnulationsCours>(annulations, cours, substituts,
-                                                                                   relations, absences, ressource,
-                                                                                   places, requetesAbsences);
-                                         }),
-     TConstructeursRequetes::Enregistrer("TRequetesRelationPartiesDeClasse",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 5) return nullptr;
-                                           auto* composantes = A[0].Vers<TXiRelationGroupeComposante>();
-                                           auto* relations = A[1].Vers<TXiRelationCoursRessource>();
-                                           auto* cours = A[2].Vers<TXiCours>();
-                                           auto* parties = A[3].Vers<TXiPartieDeClasse>();
-                                           auto* ressource = A[4].Vers<TRequetesRessource>();
-                                           if (!composantes || !relations || !cours || !parties || !ressource)
-                                             return nullptr;
-                                           return Creer<TRequetesRelationPartiesDeClasse>(composantes, relations, cours,
-                                                                                          parties, ressource);
-                                         }),
-     TConstructeursRequetes::Enregistrer("TRequetesRelationRessourceEleve",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 3) return nullptr;
-                                           auto* parties = A[0].Vers<TXiPartieDeClasse>();
-                                           auto* eleves = A[1].Vers<TXiRelationRessourceEleve>();
-                                           auto* liens = A[2].Vers<TRequetesRelationPartiesDeClasse>();
-                                           if (!parties || !eleves || !liens) return nullptr;
-                                           return Creer<TRequetesRelationRessourceEleve>(parties, eleves, liens);
-                                         }),
-     true);
-}  // namespace
 
 }  // namespace nv

@@ -3,7 +3,6 @@
 
 #include "core/textes_traduits.h"
 #include "model/params/requetes_cours.h"
-#include "model/shared/constructeurs_requetes.h"
 
 namespace nv {
 
@@ -141,42 +140,5 @@ TypeImpSeancesProfs TRequetesVisuCours::ImpressionSeancesProfsParDefautDuCours(u
                : TypeImpSeancesProfs::TISP_Parties;
   return TypeImpSeancesProfs::TISP_Parties;
 }
-
-namespace {
-// The timetable base creates these display strings by class name with, in that order: the families, the
-// family relations and the sub-families; the GEP groups; the teacher profiles; the courses, the
-// course-resource relations and the course queries.
-[[maybe_unused]] const bool GConstructeursRequetesVisuCoursEnregistres =
-    (TConstructeursRequetes::Enregistrer("TRequetesVisuFamille",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 3) return nullptr;
-                                           auto* familles = A[0].Vers<TXiFamille>();
-                                           auto* relations = A[1].Vers<TXiRelationFamille>();
-                                           auto* sousFamilles = A[2].Vers<TXiSousFamille>();
-                                           if (!familles || !relations || !sousFamilles) return nullptr;
-                                           return Creer<TRequetesVisuFamille>(familles, relations, sousFamilles);
-                                         }),
-     TConstructeursRequetes::Enregistrer("TRequetesVisuGroupeGEP",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           auto* groupes = A.size() == 1 ? A[0].Vers<TXiGroupeGEP>() : nullptr;
-                                           return groupes ? Creer<TRequetesVisuGroupeGEP>(groupes) : nullptr;
-                                         }),
-     TConstructeursRequetes::Enregistrer("TRequetesVisuProfils",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           auto* profils =
-                                               A.size() == 1 ? A[0].Vers<TXiAutorisationProfesseur>() : nullptr;
-                                           return profils ? Creer<TRequetesVisuProfils>(profils) : nullptr;
-                                         }),
-     TConstructeursRequetes::Enregistrer("TRequetesVisuCours",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 3) return nullptr;
-                                           auto* cours = A[0].Vers<TXiCours>();
-                                           auto* relations = A[1].Vers<TXiRelationCoursRessource>();
-                                           auto* requetesCours = A[2].Vers<TRequetesCours>();
-                                           if (!cours || !relations || !requetesCours) return nullptr;
-                                           return Creer<TRequetesVisuCours>(cours, relations, requetesCours);
-                                         }),
-     true);
-}  // namespace
 
 }  // namespace nv

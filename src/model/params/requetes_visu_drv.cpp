@@ -9,7 +9,6 @@
 #include "core/formatter.h"
 #include "core/textes_traduits.h"
 #include "model/params/utilitaire_telephone.h"
-#include "model/shared/constructeurs_requetes.h"
 
 namespace nv {
 
@@ -152,45 +151,5 @@ void TRequetesVisuVille::RemplirListeVilles(TListeLignes& AListe, bool AAvecCode
     AListe.push_back({AAvecCodeDpt ? StrLibelleVilleEtCodeDepartement(iter.Numero()) : StrLibelleDeVille(iter.Numero()),
                       iter.Numero()});
 }
-
-namespace {
-
-// The constructor of a display query over the base's objects, given in its constructor's order.
-template <class TRequete, class... TArguments>
-TRequetesXi* CreerRequeteVisu(std::span<const TArgumentConstruction> A) {
-  if (A.size() != sizeof...(TArguments)) return nullptr;
-  return [&]<size_t... I>(std::index_sequence<I...>)->TRequetesXi* {
-    const std::tuple<TArguments*...> arguments{A[I].Vers<TArguments>()...};
-    if (!(std::get<I>(arguments) && ...)) return nullptr;
-    return Creer<TRequete>(std::get<I>(arguments)...);
-  }
-  (std::index_sequence_for<TArguments...>{});
-}
-
-// The shared base creates these display strings by class name with the tables of their constructors.
-[[maybe_unused]] const bool GConstructeursRequetesVisuDrvEnregistres =
-    (TConstructeursRequetes::Enregistrer("TRequetesVisuCivilite", CreerRequeteVisu<TRequetesVisuCivilite, TXiCivilite>),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesVisuCoordonnees",
-         CreerRequeteVisu<TRequetesVisuCoordonnees, TXiCoordonnees, TXiVille, TXiDepartement, TXiPays>),
-     TConstructeursRequetes::Enregistrer("TRequetesVisuDepartement",
-                                         CreerRequeteVisu<TRequetesVisuDepartement, TXiDepartement>),
-     TConstructeursRequetes::Enregistrer(
-         "TRequetesVisuInspecteurPedagogique",
-         CreerRequeteVisu<TRequetesVisuInspecteurPedagogique, TXiCivilite, TXiInspecteurPedagogique>),
-     TConstructeursRequetes::Enregistrer("TRequetesVisuLienParente",
-                                         CreerRequeteVisu<TRequetesVisuLienParente, TXiLienParente>),
-     TConstructeursRequetes::Enregistrer("TRequetesVisuPays", CreerRequeteVisu<TRequetesVisuPays, TXiPays>),
-     TConstructeursRequetes::Enregistrer("TRequetesVisuPersonne",
-                                         CreerRequeteVisu<TRequetesVisuPersonne, TXiCivilite, TXiResponsable>),
-     TConstructeursRequetes::Enregistrer("TRequetesVisuProfession",
-                                         CreerRequeteVisu<TRequetesVisuProfession, TXiProfession>),
-     TConstructeursRequetes::Enregistrer("TRequetesVisuSituation",
-                                         CreerRequeteVisu<TRequetesVisuSituation, TXiSituation>),
-     TConstructeursRequetes::Enregistrer("TRequetesVisuVille",
-                                         CreerRequeteVisu<TRequetesVisuVille, TXiVille, TXiDepartement>),
-     true);
-
-}  // namespace
 
 }  // namespace nv

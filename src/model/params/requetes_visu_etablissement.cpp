@@ -3,8 +3,6 @@
 
 #include <span>
 
-#include "model/shared/constructeurs_requetes.h"
-
 namespace nv {
 
 std::string TRequetesVisuEtablissement::StrNomSimple(uint32_t ANumero) const {
@@ -63,34 +61,5 @@ std::string TRequetesVisuEtablissementBase::StrCheminExportSocleEnt(uint32_t ANu
   const auto* etablissement = FXiEtablissementBase->GetArticle(ANumero);
   return etablissement ? etablissement->FContenu.CheminExportationSocleEnt : std::string();
 }
-
-namespace {
-// The shared base creates these display strings by class name: the establishments and their queries;
-// then the base establishments, the establishments, both establishment queries and the establishments'
-// display strings.
-[[maybe_unused]] const bool GConstructeursRequetesVisuEtablissementEnregistres =
-    (TConstructeursRequetes::Enregistrer("TRequetesVisuEtablissement",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 2) return nullptr;
-                                           auto* etablissements = A[0].Vers<TXiEtablissement>();
-                                           auto* requetes = A[1].Vers<TRequetesEtablissement>();
-                                           if (!etablissements || !requetes) return nullptr;
-                                           return Creer<TRequetesVisuEtablissement>(etablissements, requetes);
-                                         }),
-     TConstructeursRequetes::Enregistrer("TRequetesVisuEtablissementBase",
-                                         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-                                           if (A.size() != 5) return nullptr;
-                                           auto* bases = A[0].Vers<TXiEtablissementBase>();
-                                           auto* etablissements = A[1].Vers<TXiEtablissement>();
-                                           auto* requetes = A[2].Vers<TRequetesEtablissement>();
-                                           auto* requetesBase = A[3].Vers<TRequetesEtablissementBase>();
-                                           auto* visu = A[4].Vers<TRequetesVisuEtablissement>();
-                                           if (!bases || !etablissements || !requetes || !requetesBase || !visu)
-                                             return nullptr;
-                                           return Creer<TRequetesVisuEtablissementBase>(bases, etablissements, requetes,
-                                                                                        requetesBase, visu);
-                                         }),
-     true);
-}  // namespace
 
 }  // namespace nv

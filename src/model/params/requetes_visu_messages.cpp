@@ -5,7 +5,6 @@
 
 #include "core/chaines.h"
 #include "core/textes_traduits.h"
-#include "model/shared/constructeurs_requetes.h"
 
 namespace nv {
 
@@ -137,36 +136,5 @@ void TRequetesVisuZYVMessage::RemplirNomDestinataire(uint32_t ANumeroDestinatair
     default: TRequetesVisuMessage::RemplirNomDestinataire(ANumeroDestinataire, AGenre, AStructure, AAvecCivilite);
   }
 }
-
-namespace {
-// The timetable base creates its message display strings by class name with the external files, the
-// letter templates, the sent letters, the SMS templates, the sent SMS, the teachers, the pupils, the
-// guardians, the council chairs, the other council participants, the inspectors and the civilities.
-[[maybe_unused]] const bool GConstructeursRequetesVisuMessagesEnregistres =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesVisuZYVMessage",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 12) return nullptr;
-           auto* fichiers = A[0].Vers<TXiFichierExterne>();
-           auto* lettresTypes = A[1].Vers<TXiLettreTypeDRV>();
-           auto* lettresEnvoyees = A[2].Vers<TXiLettreEnvoyeeDRV>();
-           auto* smsTypes = A[3].Vers<TXiSMSTypeDRV>();
-           auto* smsEnvoyes = A[4].Vers<TXiSMSEnvoyeDRV>();
-           auto* professeurs = A[5].Vers<TXiProfesseur>();
-           auto* eleves = A[6].Vers<TXiEleve>();
-           auto* responsables = A[7].Vers<TXiResponsable>();
-           auto* presidents = A[8].Vers<TXiPresidentConseil>();
-           auto* autres = A[9].Vers<TXiAutreParticipantConseil>();
-           auto* inspecteurs = A[10].Vers<TXiInspecteurPedagogique>();
-           auto* civilites = A[11].Vers<TXiCivilite>();
-           if (!fichiers || !lettresTypes || !lettresEnvoyees || !smsTypes || !smsEnvoyes || !professeurs || !eleves ||
-               !responsables || !presidents || !autres || !inspecteurs || !civilites)
-             return nullptr;
-           return Creer<TRequetesVisuZYVMessage>(fichiers, lettresTypes, lettresEnvoyees, smsTypes, smsEnvoyes,
-                                                 professeurs, eleves, responsables, presidents, autres, inspecteurs,
-                                                 civilites);
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

@@ -4,7 +4,6 @@
 #include "core/chaines.h"
 #include "core/textes_traduits.h"
 #include "model/params/requetes_ressource.h"
-#include "model/shared/constructeurs_requetes.h"
 
 namespace nv {
 
@@ -270,37 +269,5 @@ std::string TRequetesVisuRessource::StrNomRessourceDuGenre(TypeGenreRessourceEx 
   }
   return {};
 }
-
-namespace {
-// The timetable base creates its resource display strings by class name with, in that order, the
-// calendars, civilities, classes, pupils, groups, levels, class parts, partitions, teachers, pupil
-// memberships, guardians, rooms and the resource queries.
-[[maybe_unused]] const bool GConstructeurRequetesVisuRessourceEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesVisuRessource",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 13) return nullptr;
-           auto* calendriers = A[0].Vers<TXiCalendrier>();
-           auto* civilites = A[1].Vers<TXiCivilite>();
-           auto* classes = A[2].Vers<TXiClasse>();
-           auto* eleves = A[3].Vers<TXiEleve>();
-           auto* groupes = A[4].Vers<TXiGroupe>();
-           auto* niveaux = A[5].Vers<TXiNiveau>();
-           auto* parties = A[6].Vers<TXiPartieDeClasse>();
-           auto* partitions = A[7].Vers<TXiPartition>();
-           auto* professeurs = A[8].Vers<TXiProfesseur>();
-           auto* appartenances = A[9].Vers<TXiRelationRessourceEleve>();
-           auto* responsables = A[10].Vers<TXiResponsable>();
-           auto* salles = A[11].Vers<TXiSalle>();
-           auto* requetesRessource = A[12].Vers<TRequetesRessource>();
-           if (!calendriers || !civilites || !classes || !eleves || !groupes || !niveaux || !parties || !partitions ||
-               !professeurs || !appartenances || !responsables || !salles || !requetesRessource)
-             return nullptr;
-           return Creer<TRequetesVisuRessource>(calendriers, civilites, classes, eleves, groupes, niveaux, parties,
-                                                partitions, professeurs, appartenances, responsables, salles,
-                                                requetesRessource);
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

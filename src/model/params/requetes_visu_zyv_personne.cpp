@@ -4,7 +4,6 @@
 #include <span>
 
 #include "model/params/requetes_visu_messages.h"
-#include "model/shared/constructeurs_requetes.h"
 
 namespace nv {
 
@@ -86,29 +85,5 @@ std::string TRequetesVisuZYVPersonne::StrNomPersonnel(uint32_t ANumeroPersonnel,
   if (AAvecCivilite) nom = JoindreEtRogner(FXiCivilite->GetNom(civilite), nom);
   return nom;
 }
-
-namespace {
-// The timetable base creates these display strings by class name with the teachers, the council
-// chairs, the other council participants, the civilities, the departments, its person queries and the
-// towns' display strings.
-[[maybe_unused]] const bool GConstructeurRequetesVisuZYVPersonneEnregistre =
-    (TConstructeursRequetes::Enregistrer(
-         "TRequetesVisuZYVPersonne",
-         [](std::span<const TArgumentConstruction> A) -> TRequetesXi* {
-           if (A.size() != 7) return nullptr;
-           auto* professeurs = A[0].Vers<TXiProfesseur>();
-           auto* presidents = A[1].Vers<TXiPresidentConseil>();
-           auto* autres = A[2].Vers<TXiAutreParticipantConseil>();
-           auto* civilites = A[3].Vers<TXiCivilite>();
-           auto* departements = A[4].Vers<TXiDepartement>();
-           auto* personnes = A[5].Vers<TRequetesZYVPersonne>();
-           auto* villes = A[6].Vers<TRequetesVisuVille>();
-           if (!professeurs || !presidents || !autres || !civilites || !departements || !personnes || !villes)
-             return nullptr;
-           return Creer<TRequetesVisuZYVPersonne>(professeurs, presidents, autres, civilites, departements, personnes,
-                                                  villes);
-         }),
-     true);
-}  // namespace
 
 }  // namespace nv

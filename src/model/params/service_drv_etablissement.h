@@ -68,4 +68,9 @@ NV_INTERFACE(IServiceEtablissement, IInterface)
     (Const, std::string, ACheminExportSocleEnt))
 NV_INTERFACE(IServiceEtablissementBase, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceEtablissementInterne(E) E(Guid, "{8855B2A4-5B74-4EF4-AA0E-1E84C6F020DF}")
+NV_INTERFACE(IServiceEtablissementInterne, IInterface)
+
 }  // namespace nv

@@ -3,34 +3,25 @@
 // recipients, its query objects and its display-query objects. It is the parent of the timetable
 // product's base.
 //
-// Everything it creates is written once as data, in creation order, each row naming the class, the
-// field of the base that keeps the object and the base objects its constructor takes, in the
-// constructor's order: `NV_PARAMETRES_DRV` (blocks), `NV_BASE_DRV` (tables), `NV_REQUETES_DRV` and
-// `NV_REQUETES_VISU_DRV` (queries). Every object a row takes was created by an earlier row; a wrong order
-// is a one-row fix. Each object is registered with the base as soon as it is created, so the base's
-// lists have the rows' order; the kernel declares every table's references once all tables and genres
-// exist (`TBaseXi::AfterConstruction`).
+// Its members are the base's directory: one typed pointer to each block, table and query, in creation
+// order, so that any layer above reads `base.FParametresGrille->...` once it includes the block's own
+// header, without a cast or a look-up by class. The blocks and queries live in the layers above the
+// bases (model/params): their classes are only declared here. The base does not create them: its
+// creation steps ask the assembly registered for its class (assemblage_base.h), which the manifest of
+// the base (src/bases/manifeste_drv.h) makes, each object after those its constructor takes. Each
+// object is registered with the base as soon as it is created, so the base's lists have the manifest's
+// order; the kernel declares every table's references once all tables and genres exist
+// (`TBaseXi::AfterConstruction`). The members are nil until the assembly sets them.
 //
-// The blocks and queries live in the layers above: each is created through the constructor its unit
-// registers under its class name (constructeurs_parametres.h, constructeurs_requetes.h); a class that
-// no unit registered gets a named stand-in keeping its arguments (substituts_base.h). A table given a
-// block reads it through the narrow interface it declares (the subjects' forecast defaults, the grid of
-// the constraints, the teachers' default quota): the block is converted to it when the table is created,
-// and a stand-in gives none (the table then takes its defaults of no block).
-//
-// Ownership: the base owns its blocks, tables and queries (through `TBaseXi`); the fields are shortcuts.
+// Ownership: the base owns its blocks, tables and queries (through `TBaseXi`); the members are shortcuts.
 // Threads: the base's thread.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 
 #include "kernel/base_xi.h"
-#include "model/shared/constructeurs_parametres.h"
-#include "model/shared/constructeurs_requetes.h"
+#include "model/shared/assemblage_base.h"
 #include "model/shared/nomenclature_matieres_gep.h"
-#include "model/shared/substituts_base.h"
 #include "model/shared/table_cp_fichier_externe.h"
 #include "model/shared/table_cp_lettres.h"
 #include "model/shared/table_cp_sms.h"
@@ -94,220 +85,181 @@
 
 namespace nv {
 
-// The shared parameter blocks in creation order: E(class, field, blocks its constructor takes...).
-#define NV_PARAMETRES_DRV(E)                               \
-  E(TParametresGrille, FParametresGrille)                  \
-  E(TParametresAnnee, FParametresAnnee, FParametresGrille) \
-  E(TParametresPrevisionnel, FParametresPrevisionnel)      \
-  E(TParametresContact, FParametresContact)                \
-  E(TParametresRessources, FParametresRessources)
-
-// The shared tables in creation order: E(class, field, constructor arguments...).
-#define NV_BASE_DRV(E)                                                                                             \
-  E(TXiFichierExterne, FFichierExterne)                                                                            \
-  E(TXiAHE, FAHE)                                                                                                  \
-  E(TXiAlternance, FAlternance)                                                                                    \
-  E(TXiCalendrier, FCalendrier)                                                                                    \
-  E(TXiPeriodeCalendrier, FPeriodeCalendrier)                                                                      \
-  E(TXiRelationAlternancePeriodeCalendrierCalendrier, FRelationAlternancePeriodeCalendrierCalendrier, FAlternance, \
-    FCalendrier, FPeriodeCalendrier)                                                                               \
-  E(TXiAlternanceGEP, FAlternanceGEP)                                                                              \
-  E(TXiConstanteGEP, FConstanteGEP)                                                                                \
-  E(TXiDisciplineGEP, FDisciplineGEP)                                                                              \
-  E(TXiFonctionProf, FFonctionProf)                                                                                \
-  E(TXiActeMedical, FActeMedical)                                                                                  \
-  E(TXiAvisOrientation, FAvisOrientation)                                                                          \
-  E(TXiControleDemiPension, FControleDemiPension)                                                                  \
-  E(TXiEtiquetteCours, FEtiquetteCours)                                                                            \
-  E(TXiDomaineProfessionnel, FDomaineProfessionnel)                                                                \
-  E(TXiInternetAliment, FInternetAliment)                                                                          \
-  E(TXiInternetEnumere, FInternetEnumere)                                                                          \
-  E(TXiInternetRepas, FInternetRepas)                                                                              \
-  E(TXiInternetRelationRepasAliment, FInternetRelationRepasAliment, FInternetAliment, FInternetRepas)              \
-  E(TXiInternetEvenement, FInternetEvenement)                                                                      \
-  E(TXiInternetListeReponse, FInternetListeReponse, FInternetEnumere)                                              \
-  E(TXiOption, FOption)                                                                                            \
-  E(TXiOrientation, FOrientation)                                                                                  \
-  E(TXiLV1, FLV1)                                                                                                  \
-  E(TXiPilierDeCompetence, FPilierDeCompetence)                                                                    \
-  E(TXiSequence, FSequence)                                                                                        \
-  E(TXiSequenceGrille, FSequenceGrille)                                                                            \
-  E(TXiStatsPageInternet, FStatsPageInternet)                                                                      \
-  E(TXiSujetDeStage, FSujetDeStage)                                                                                \
-  E(TXiSurMatiere, FSurMatiere)                                                                                    \
-  E(TXiPays, FPays)                                                                                                \
-  E(TXiDepartement, FDepartement)                                                                                  \
-  E(TXiVille, FVille, FDepartement)                                                                                \
-  E(TXiDossierMedical, FDossierMedical)                                                                            \
-  E(TXiElementPilierDeCompetence, FElementPilierDeCompetence, FPilierDeCompetence)                                 \
-  E(TXiMEFStat4GEP, FMEFStat4GEP)                                                                                  \
-  E(TXiMEFGEP, FMEFGEP, FMEFStat4GEP)                                                                              \
-  E(TXiSalleGEP, FSalleGEP)                                                                                        \
-  E(TXiModaliteGEP, FModaliteGEP)                                                                                  \
-  E(TXiInfoMedicale, FInfoMedicale)                                                                                \
-  E(TXiRelationDossierInfoMedical, FRelationDossierInfoMedical, FDossierMedical, FInfoMedicale)                    \
-  E(TXiActeurDossier, FActeurDossier)                                                                              \
-  E(TXiLieuDossier, FLieuDossier)                                                                                  \
-  E(TXiObjetDossier, FObjetDossier)                                                                                \
-  E(TXiCivilite, FCivilite)                                                                                        \
-  E(TXiCoordonnees, FCoordonnees, FDepartement, FPays, FVille)                                                     \
-  E(TXiProfession, FProfession)                                                                                    \
-  E(TXiSite, FSite)                                                                                                \
-  E(TXiTrajetSite, FTrajetSite, FSite)                                                                             \
-  E(TXiAuthentifiant, FAuthentifiant)                                                                              \
-  E(TXiSalle, FSalle, FSalleGEP, FSite)                                                                            \
-  E(TXiRelationSalles, FRelationSalles, FSalle)                                                                    \
-  E(TXiSituation, FSituation)                                                                                      \
-  E(TXiRegimeSortie, FRegimeSortie)                                                                                \
-  E(TXiMotifDeSortie, FMotifDeSortie)                                                                              \
-  E(TXiRegimeEleve, FRegimeEleve)                                                                                  \
-  E(TXiRelationProfessionSituation, FRelationProfessionSituation, FProfession, FSituation)                         \
-  E(TXiContraintesClasse, FContraintesClasse, FParametresGrille)                                                   \
-  E(TXiContrat, FContrat)                                                                                          \
-  E(TXiExamenScolaire, FExamenScolaire)                                                                            \
-  E(TXiProvenance, FProvenance)                                                                                    \
-  E(TXiZone, FZone)                                                                                                \
-  E(TXiStatutEleve, FStatutEleve)                                                                                  \
-  E(TXiGenreEtablissement, FGenreEtablissement)                                                                    \
-  E(TXiEtablissement, FEtablissement, FCoordonnees, FGenreEtablissement, FZone)                                    \
-  E(TXiEtablissementBase, FEtablissementBase, FEtablissement)                                                      \
-  E(TXiDiscipline, FDiscipline, FDisciplineGEP)                                                                    \
-  E(TXiFonctionEntreprise, FFonctionEntreprise)                                                                    \
-  E(TXiFonctionPersonnel, FFonctionPersonnel)                                                                      \
-  E(TXiStructureClassePrev, FStructureClassePrev, FDiscipline)                                                     \
-  E(TXiNiveau, FNiveau)                                                                                            \
-  E(TXiResponsable, FResponsable, FAuthentifiant, FCivilite, FCoordonnees, FProfession, FSituation)                \
-  E(TXiResponsableGEP, FResponsableGEP, FCivilite, FPays, FProfession, FSituation)                                 \
-  E(TXiClassePrev, FClassePrev, FNiveau)                                                                           \
-  E(TXiContraintesProfesseur, FContraintesProfesseur, FParametresGrille)                                           \
-  E(TXiLettreTypeDRV, FLettreType, FFichierExterne)                                                                \
-  E(TXiLettreEnvoyeeDRV, FLettreEnvoyee, FFichierExterne, FLettreType)                                             \
-  E(TXiSMSTypeDRV, FSMSType)                                                                                       \
-  E(TXiSMSEnvoyeDRV, FSMSEnvoye, FSMSType)                                                                         \
-  E(TXiGroupeGEP, FGroupeGEP, FContrat, FEtablissementBase)                                                        \
-  E(TXiProfesseurGEP, FProfesseurGEP, FDisciplineGEP, FEtablissementBase)                                          \
-  E(TXiProfesseurHistorique, FProfesseurHistorique, FCivilite)                                                     \
-  E(TXiClasseHistorique, FClasseHistorique)                                                                        \
-  E(TXiInspecteurPedagogique, FInspecteurPedagogique, FAuthentifiant, FCivilite, FCoordonnees)                     \
-  E(TXiCompetence, FCompetence, FElementPilierDeCompetence)                                                        \
-  E(TXiEleveHistorique, FEleveHistorique)                                                                          \
-  E(TXiPalier, FPalier)                                                                                            \
-  E(TXiRelationPalierPilierDeCompetence, FRelationPalierPilierDeCompetence, FPalier, FPilierDeCompetence)          \
-  E(TXiSousItem, FSousItem, FCompetence, FPalier)                                                                  \
-  E(TXiMatiereGEP, FMatiereGEP, FEtablissementBase)                                                                \
-  E(TXiDivisionGEP, FDivisionGEP, FContrat, FEtablissementBase, FProfesseurGEP)                                    \
-  E(TXiGrade, FGrade)                                                                                              \
-  E(TXiStatut, FStatut)                                                                                            \
-  E(TXiModaliteAffectation, FModaliteAffectation)                                                                  \
-  E(TXiMetaMatiere, FMetaMatiere)                                                                                  \
-  E(TXiAutorisationProfesseur, FAutorisationProfesseur)                                                            \
-  E(TXiModaliteService, FModaliteService)                                                                          \
-  E(TXiNatureSupport, FNatureSupport)                                                                              \
-  E(TXiMatiere, FMatiere, FParametresPrevisionnel, FDiscipline, FMetaMatiere)                                      \
-  E(TXiRelationMatiereMatiereGEP, FRelationMatiereMatiereGEP, FMatiere, FMatiereGEP)                               \
-  E(TXiLienParente, FLienParente)                                                                                  \
-  E(TXiAutorisationPersonnel, FAutorisationPersonnel)                                                              \
-  E(TXiPersonnel, FPersonnel, FAuthentifiant, FAutorisationPersonnel, FCivilite, FCoordonnees, FFonctionPersonnel) \
-  E(TXiProfesseur, FProfesseur, FAuthentifiant, FAutorisationProfesseur, FCivilite, FContraintesProfesseur,        \
-    FCoordonnees, FDiscipline, FEtablissement, FFonctionProf, FGrade, FInspecteurPedagogique, FMatiere,            \
-    FModaliteAffectation, FModaliteService, FNatureSupport, FStatut, FParametresRessources)
-
-// The shared queries, then the shared display queries, in creation order: E(class, field, arguments...).
-#define NV_REQUETES_DRV(E)                                                                                             \
-  E(TRequetesCoordonnees, FRequetesCoordonnees, FCoordonnees, FVille, FPays, FDepartement)                             \
-  E(TRequetesEtablissement, FRequetesEtablissement, FEtablissement, FCoordonnees, FVille, FPays, FDepartement,         \
-    FRequetesCoordonnees)                                                                                              \
-  E(TRequetesAuthentifiant, FRequetesAuthentifiant, FAuthentifiant, FInspecteurPedagogique, FResponsable, FProfesseur, \
-    FPersonnel)                                                                                                        \
-  E(TRequetesPersonne, FRequetesPersonne, FProfesseur, FResponsable, FPersonnel, FInspecteurPedagogique,               \
-    FRequetesCoordonnees)                                                                                              \
-  E(TRequetesSconet, FRequetesSconet, FResponsable)                                                                    \
-  E(TRequetesEtablissementBase, FRequetesEtablissementBase, FEtablissement, FEtablissementBase, FCoordonnees,          \
-    FRequetesCoordonnees, FRequetesEtablissement)
-#define NV_REQUETES_VISU_DRV(E)                                                                                \
-  E(TRequetesVisuAuthentifiants, FRequetesVisuAuthentifiants, FRequetesAuthentifiant)                          \
-  E(TRequetesVisuEtablissement, FRequetesVisuEtablissement, FEtablissement, FRequetesEtablissement)            \
-  E(TRequetesVisuEtablissementBase, FRequetesVisuEtablissementBase, FEtablissementBase, FEtablissement,        \
-    FRequetesEtablissement, FRequetesEtablissementBase, FRequetesVisuEtablissement)                            \
-  E(TRequetesVisuInspecteurPedagogique, FRequetesVisuInspecteurPedagogique, FCivilite, FInspecteurPedagogique) \
-  E(TRequetesVisuCivilite, FRequetesVisuCivilite, FCivilite)                                                   \
-  E(TRequetesVisuCoordonnees, FRequetesVisuCoordonnees, FCoordonnees, FVille, FDepartement, FPays)             \
-  E(TRequetesVisuDepartement, FRequetesVisuDepartement, FDepartement)                                          \
-  E(TRequetesVisuProfession, FRequetesVisuProfession, FProfession)                                             \
-  E(TRequetesVisuSituation, FRequetesVisuSituation, FSituation)                                                \
-  E(TRequetesVisuLienParente, FRequetesVisuLienParente, FLienParente)                                          \
-  E(TRequetesVisuPays, FRequetesVisuPays, FPays)                                                               \
-  E(TRequetesVisuPersonne, FRequetesVisuPersonne, FCivilite, FResponsable)                                     \
-  E(TRequetesVisuVille, FRequetesVisuVille, FVille, FDepartement)
-
-// The fields of the rows, and their creation and registration (the product's base uses them for its
-// rows).
-#define NV_BDRV_CHAMP(Classe, Champ, ...) Classe* Champ = nullptr;
-#define NV_BDRV_CHAMP_PARAMETRES(Classe, Champ, ...) TParametresBase* Champ = nullptr;
-#define NV_BDRV_CHAMP_REQUETE(Classe, Champ, ...) TRequetesXi* Champ = nullptr;
-#define NV_BDRV_CREER(Classe, Champ, ...) Champ = CreerTable<Classe>(__VA_ARGS__);
-#define NV_BDRV_CREER_PARAMETRES(Classe, Champ, ...) Champ = CreerParametres(#Classe, {__VA_ARGS__});
-#define NV_BDRV_ARGUMENT(_, Argument) ArgumentConstruction(#Argument, Argument),
-#define NV_BDRV_CREER_REQUETE(Classe, Champ, ...) \
-  Champ = CreerRequete(#Classe, false, {NV_FOR_EACH(NV_BDRV_ARGUMENT, _, __VA_ARGS__)});
-#define NV_BDRV_CREER_REQUETE_VISU(Classe, Champ, ...) \
-  Champ = CreerRequete(#Classe, true, {NV_FOR_EACH(NV_BDRV_ARGUMENT, _, __VA_ARGS__)});
-
-// A block given to a table's constructor, converted to the narrow interface the constructor takes: nil
-// when the block does not implement it (a stand-in).
-struct TInterfaceDeBloc {
-  TParametresBase* FBloc;
-  template <class I>
-  operator I*() const {
-    return dynamic_cast<I*>(FBloc);
-  }
-};
+// The blocks and queries of the shared base, defined in model/params.
+class TParametresAnnee;
+class TParametresContact;
+class TParametresGrille;
+class TParametresPrevisionnel;
+class TParametresRessources;
+class TRequetesAuthentifiant;
+class TRequetesCoordonnees;
+class TRequetesEtablissement;
+class TRequetesEtablissementBase;
+class TRequetesPersonne;
+class TRequetesSconet;
+class TRequetesVisuAuthentifiants;
+class TRequetesVisuCivilite;
+class TRequetesVisuCoordonnees;
+class TRequetesVisuDepartement;
+class TRequetesVisuEtablissement;
+class TRequetesVisuEtablissementBase;
+class TRequetesVisuInspecteurPedagogique;
+class TRequetesVisuLienParente;
+class TRequetesVisuPays;
+class TRequetesVisuPersonne;
+class TRequetesVisuProfession;
+class TRequetesVisuSituation;
+class TRequetesVisuVille;
 
 class TBaseXiDrv : public TBaseXi {
   NV_CLASSE(TBaseXiDrv, TBaseXi)
  public:
   explicit TBaseXiDrv(uint32_t ARangBase) : TBaseXi(ARangBase) {}
 
-  NV_PARAMETRES_DRV(NV_BDRV_CHAMP_PARAMETRES)
-  NV_BASE_DRV(NV_BDRV_CHAMP)
-  NV_REQUETES_DRV(NV_BDRV_CHAMP_REQUETE)
-  NV_REQUETES_VISU_DRV(NV_BDRV_CHAMP_REQUETE)
+  // The parameter blocks.
+  TParametresGrille* FParametresGrille = nullptr;
+  TParametresAnnee* FParametresAnnee = nullptr;
+  TParametresPrevisionnel* FParametresPrevisionnel = nullptr;
+  TParametresContact* FParametresContact = nullptr;
+  TParametresRessources* FParametresRessources = nullptr;
+  // The tables.
+  TXiFichierExterne* FFichierExterne = nullptr;
+  TXiAHE* FAHE = nullptr;
+  TXiAlternance* FAlternance = nullptr;
+  TXiCalendrier* FCalendrier = nullptr;
+  TXiPeriodeCalendrier* FPeriodeCalendrier = nullptr;
+  TXiRelationAlternancePeriodeCalendrierCalendrier* FRelationAlternancePeriodeCalendrierCalendrier = nullptr;
+  TXiAlternanceGEP* FAlternanceGEP = nullptr;
+  TXiConstanteGEP* FConstanteGEP = nullptr;
+  TXiDisciplineGEP* FDisciplineGEP = nullptr;
+  TXiFonctionProf* FFonctionProf = nullptr;
+  TXiActeMedical* FActeMedical = nullptr;
+  TXiAvisOrientation* FAvisOrientation = nullptr;
+  TXiControleDemiPension* FControleDemiPension = nullptr;
+  TXiEtiquetteCours* FEtiquetteCours = nullptr;
+  TXiDomaineProfessionnel* FDomaineProfessionnel = nullptr;
+  TXiInternetAliment* FInternetAliment = nullptr;
+  TXiInternetEnumere* FInternetEnumere = nullptr;
+  TXiInternetRepas* FInternetRepas = nullptr;
+  TXiInternetRelationRepasAliment* FInternetRelationRepasAliment = nullptr;
+  TXiInternetEvenement* FInternetEvenement = nullptr;
+  TXiInternetListeReponse* FInternetListeReponse = nullptr;
+  TXiOption* FOption = nullptr;
+  TXiOrientation* FOrientation = nullptr;
+  TXiLV1* FLV1 = nullptr;
+  TXiPilierDeCompetence* FPilierDeCompetence = nullptr;
+  TXiSequence* FSequence = nullptr;
+  TXiSequenceGrille* FSequenceGrille = nullptr;
+  TXiStatsPageInternet* FStatsPageInternet = nullptr;
+  TXiSujetDeStage* FSujetDeStage = nullptr;
+  TXiSurMatiere* FSurMatiere = nullptr;
+  TXiPays* FPays = nullptr;
+  TXiDepartement* FDepartement = nullptr;
+  TXiVille* FVille = nullptr;
+  TXiDossierMedical* FDossierMedical = nullptr;
+  TXiElementPilierDeCompetence* FElementPilierDeCompetence = nullptr;
+  TXiMEFStat4GEP* FMEFStat4GEP = nullptr;
+  TXiMEFGEP* FMEFGEP = nullptr;
+  TXiSalleGEP* FSalleGEP = nullptr;
+  TXiModaliteGEP* FModaliteGEP = nullptr;
+  TXiInfoMedicale* FInfoMedicale = nullptr;
+  TXiRelationDossierInfoMedical* FRelationDossierInfoMedical = nullptr;
+  TXiActeurDossier* FActeurDossier = nullptr;
+  TXiLieuDossier* FLieuDossier = nullptr;
+  TXiObjetDossier* FObjetDossier = nullptr;
+  TXiCivilite* FCivilite = nullptr;
+  TXiCoordonnees* FCoordonnees = nullptr;
+  TXiProfession* FProfession = nullptr;
+  TXiSite* FSite = nullptr;
+  TXiTrajetSite* FTrajetSite = nullptr;
+  TXiAuthentifiant* FAuthentifiant = nullptr;
+  TXiSalle* FSalle = nullptr;
+  TXiRelationSalles* FRelationSalles = nullptr;
+  TXiSituation* FSituation = nullptr;
+  TXiRegimeSortie* FRegimeSortie = nullptr;
+  TXiMotifDeSortie* FMotifDeSortie = nullptr;
+  TXiRegimeEleve* FRegimeEleve = nullptr;
+  TXiRelationProfessionSituation* FRelationProfessionSituation = nullptr;
+  TXiContraintesClasse* FContraintesClasse = nullptr;
+  TXiContrat* FContrat = nullptr;
+  TXiExamenScolaire* FExamenScolaire = nullptr;
+  TXiProvenance* FProvenance = nullptr;
+  TXiZone* FZone = nullptr;
+  TXiStatutEleve* FStatutEleve = nullptr;
+  TXiGenreEtablissement* FGenreEtablissement = nullptr;
+  TXiEtablissement* FEtablissement = nullptr;
+  TXiEtablissementBase* FEtablissementBase = nullptr;
+  TXiDiscipline* FDiscipline = nullptr;
+  TXiFonctionEntreprise* FFonctionEntreprise = nullptr;
+  TXiFonctionPersonnel* FFonctionPersonnel = nullptr;
+  TXiStructureClassePrev* FStructureClassePrev = nullptr;
+  TXiNiveau* FNiveau = nullptr;
+  TXiResponsable* FResponsable = nullptr;
+  TXiResponsableGEP* FResponsableGEP = nullptr;
+  TXiClassePrev* FClassePrev = nullptr;
+  TXiContraintesProfesseur* FContraintesProfesseur = nullptr;
+  TXiLettreTypeDRV* FLettreType = nullptr;
+  TXiLettreEnvoyeeDRV* FLettreEnvoyee = nullptr;
+  TXiSMSTypeDRV* FSMSType = nullptr;
+  TXiSMSEnvoyeDRV* FSMSEnvoye = nullptr;
+  TXiGroupeGEP* FGroupeGEP = nullptr;
+  TXiProfesseurGEP* FProfesseurGEP = nullptr;
+  TXiProfesseurHistorique* FProfesseurHistorique = nullptr;
+  TXiClasseHistorique* FClasseHistorique = nullptr;
+  TXiInspecteurPedagogique* FInspecteurPedagogique = nullptr;
+  TXiCompetence* FCompetence = nullptr;
+  TXiEleveHistorique* FEleveHistorique = nullptr;
+  TXiPalier* FPalier = nullptr;
+  TXiRelationPalierPilierDeCompetence* FRelationPalierPilierDeCompetence = nullptr;
+  TXiSousItem* FSousItem = nullptr;
+  TXiMatiereGEP* FMatiereGEP = nullptr;
+  TXiDivisionGEP* FDivisionGEP = nullptr;
+  TXiGrade* FGrade = nullptr;
+  TXiStatut* FStatut = nullptr;
+  TXiModaliteAffectation* FModaliteAffectation = nullptr;
+  TXiMetaMatiere* FMetaMatiere = nullptr;
+  TXiAutorisationProfesseur* FAutorisationProfesseur = nullptr;
+  TXiModaliteService* FModaliteService = nullptr;
+  TXiNatureSupport* FNatureSupport = nullptr;
+  TXiMatiere* FMatiere = nullptr;
+  TXiRelationMatiereMatiereGEP* FRelationMatiereMatiereGEP = nullptr;
+  TXiLienParente* FLienParente = nullptr;
+  TXiAutorisationPersonnel* FAutorisationPersonnel = nullptr;
+  TXiPersonnel* FPersonnel = nullptr;
+  TXiProfesseur* FProfesseur = nullptr;
+  // The queries, then the display queries.
+  TRequetesCoordonnees* FRequetesCoordonnees = nullptr;
+  TRequetesEtablissement* FRequetesEtablissement = nullptr;
+  TRequetesAuthentifiant* FRequetesAuthentifiant = nullptr;
+  TRequetesPersonne* FRequetesPersonne = nullptr;
+  TRequetesSconet* FRequetesSconet = nullptr;
+  TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
+  TRequetesVisuAuthentifiants* FRequetesVisuAuthentifiants = nullptr;
+  TRequetesVisuEtablissement* FRequetesVisuEtablissement = nullptr;
+  TRequetesVisuEtablissementBase* FRequetesVisuEtablissementBase = nullptr;
+  TRequetesVisuInspecteurPedagogique* FRequetesVisuInspecteurPedagogique = nullptr;
+  TRequetesVisuCivilite* FRequetesVisuCivilite = nullptr;
+  TRequetesVisuCoordonnees* FRequetesVisuCoordonnees = nullptr;
+  TRequetesVisuDepartement* FRequetesVisuDepartement = nullptr;
+  TRequetesVisuProfession* FRequetesVisuProfession = nullptr;
+  TRequetesVisuSituation* FRequetesVisuSituation = nullptr;
+  TRequetesVisuLienParente* FRequetesVisuLienParente = nullptr;
+  TRequetesVisuPays* FRequetesVisuPays = nullptr;
+  TRequetesVisuPersonne* FRequetesVisuPersonne = nullptr;
+  TRequetesVisuVille* FRequetesVisuVille = nullptr;
 
   // The national subjects as the conversion of older bases needs them: the national subjects' table.
   virtual TNomenclatureMatieresGEP* NomenclatureMatieresGEP() { return FMatiereGEP; }
 
  protected:
-  // Each step creates the rows of its list, in order. A product base calls the step first, then adds
-  // its own rows.
+  // Each step asks the assembly of the base's class (a product base's assembly creates the shared rows
+  // first, then its own).
   void InstancierParametresBase() override;
   void InstancierTables() override;
   // The tables of the genres of message recipients: the responsibles and the inspectors.
   void InstancierInfoParGenre() override;
   void InstancierRequetes() override;
   void InstancierRequetesVisu() override;
-
-  // The table of a row, created with its arguments (a block converted to the interface the constructor
-  // takes) and registered.
-  template <class TTable, class... A>
-  TTable* CreerTable(A... AArguments) {
-    TTable* table = Creer<TTable>(ArgumentDeTable(AArguments)...);
-    AjouterTable(table);
-    return table;
-  }
-  // The block of that class through its registered constructor, else a stand-in; registered.
-  TParametresBase* CreerParametres(const char* ANomClasse, std::initializer_list<TParametresBase*> AArguments);
-  // The query (ADeVisu: display query) of that class through its registered constructor, else a
-  // stand-in; registered.
-  TRequetesXi* CreerRequete(const char* ANomClasse, bool ADeVisu,
-                            std::initializer_list<TArgumentConstruction> AArguments);
-
- private:
-  template <class T>
-  static T* ArgumentDeTable(T* ATable) {
-    return ATable;
-  }
-  static std::nullptr_t ArgumentDeTable(std::nullptr_t) { return nullptr; }
-  static TInterfaceDeBloc ArgumentDeTable(TParametresBase* ABloc) { return {ABloc}; }
 };
 
 }  // namespace nv

@@ -114,4 +114,11 @@ NV_INTERFACE(IServiceFonctionProf, IInterface)
   E(Methode, ModifierLibelle, void, (Valeur, uint32_t, ANumeroGrade), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceGrade, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceControleDemiPension(E) E(Guid, "{092AFBE0-E13D-4CF7-8F0A-AAC411B20F82}")
+NV_INTERFACE(IServiceControleDemiPension, IInterface)
+#define NV_INTERFACE_IServiceOrientation(E) E(Guid, "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}")
+NV_INTERFACE(IServiceOrientation, IInterface)
+
 }  // namespace nv

@@ -34,4 +34,9 @@ namespace nv {
   E(Methode, ModifierLibelle, IPtr<IResultat>, (Valeur, uint32_t, ANumeroDiscipline), (Const, std::string, ALibelle))
 NV_INTERFACE(IServiceDiscipline, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceDisciplineInterne(E) E(Guid, "{FB24387D-7F20-4B21-8861-585EA78C2DFC}")
+NV_INTERFACE(IServiceDisciplineInterne, IInterface)
+
 }  // namespace nv

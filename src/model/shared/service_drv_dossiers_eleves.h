@@ -55,4 +55,15 @@ NV_INTERFACE(IServiceExamenScolaire, IInterface)
   E(Methode, ModifierNom, IPtr<IResultat>, (Valeur, uint32_t, ANumeroLieuDossier), (Const, std::string, ANom))
 NV_INTERFACE(IServiceLieuDossier, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceActeMedical(E) E(Guid, "{11841725-73C1-47B6-9A9A-9FC2699F764A}")
+NV_INTERFACE(IServiceActeMedical, IInterface)
+#define NV_INTERFACE_IServiceDossierMedical(E) E(Guid, "{8832A548-23D8-4102-905C-D700B0BD8488}")
+NV_INTERFACE(IServiceDossierMedical, IInterface)
+#define NV_INTERFACE_IServiceRelationDossierInfoMedical(E) E(Guid, "{48445FE7-BADB-4C05-805C-4C2A5D76C3C9}")
+NV_INTERFACE(IServiceRelationDossierInfoMedical, IInterface)
+#define NV_INTERFACE_IServiceSujetDeStage(E) E(Guid, "{922B39F8-5052-4271-9D27-A5620A6D7A94}")
+NV_INTERFACE(IServiceSujetDeStage, IInterface)
+
 }  // namespace nv

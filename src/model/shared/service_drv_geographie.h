@@ -40,4 +40,9 @@ NV_INTERFACE(IServiceVille, IInterface)
   E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceZone, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceVilleLocal(E) E(Guid, "{E33DDAB6-B04F-493B-AEC5-C64233D44A81}")
+NV_INTERFACE(IServiceVilleLocal, IInterface)
+
 }  // namespace nv

@@ -110,4 +110,9 @@ NV_INTERFACE(IServiceInternetEnumere, IInterface)
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroInternetListeReponse))
 NV_INTERFACE(IServiceInternetListeReponse, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceStatsPageInternet(E) E(Guid, "{0AF5C0B3-C76E-4676-8822-9BCFBF72C76E}")
+NV_INTERFACE(IServiceStatsPageInternet, IInterface)
+
 }  // namespace nv

@@ -50,4 +50,13 @@ namespace nv {
     (Valeur, uint32_t, ANumeroMetaMatiere), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceMatiere, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceLV1(E) E(Guid, "{C95C0A5F-9F8D-4735-8B3A-07C71CC6FD39}")
+NV_INTERFACE(IServiceLV1, IInterface)
+#define NV_INTERFACE_IServiceOption(E) E(Guid, "{594F6BB7-4E53-4A37-A738-6BE65148A60A}")
+NV_INTERFACE(IServiceOption, IInterface)
+#define NV_INTERFACE_IServiceSurMatiere(E) E(Guid, "{8A5C243D-B280-4E1C-B72E-0AA448CEF01C}")
+NV_INTERFACE(IServiceSurMatiere, IInterface)
+
 }  // namespace nv

@@ -64,4 +64,15 @@ NV_INTERFACE(IServiceLettreTypeDrv, IInterface)
     (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceSMSTypeDRV, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceLettreEnvoyeeDRV(E) E(Guid, "{38A4B43E-6D70-4341-9A53-C84DB226E520}")
+NV_INTERFACE(IServiceLettreEnvoyeeDRV, IInterface)
+#define NV_INTERFACE_IServiceLettreEnvoyeeServeur(E) E(Guid, "{D1555D58-98A6-4BD8-B06E-5C88F04C5DCF}")
+NV_INTERFACE(IServiceLettreEnvoyeeServeur, IInterface)
+#define NV_INTERFACE_IServiceLettreTypeServeur(E) E(Guid, "{52CD4C7E-7831-41D5-B553-BA9821D8BFC5}")
+NV_INTERFACE(IServiceLettreTypeServeur, IInterface)
+#define NV_INTERFACE_IServiceSMSEnvoyeDRV(E) E(Guid, "{F19FF407-D5F8-4630-9ACC-E574B1A8790F}")
+NV_INTERFACE(IServiceSMSEnvoyeDRV, IInterface)
+
 }  // namespace nv

@@ -50,4 +50,11 @@ NV_INTERFACE(IServiceObjetDossier, IInterface)
   E(Methode, CreerSurModele, void, (Var, TypeSite, ASite), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceSite, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceRelationSalles(E) E(Guid, "{60117620-A6D4-4D8E-A37C-32E2F894FBD8}")
+NV_INTERFACE(IServiceRelationSalles, IInterface)
+#define NV_INTERFACE_IServiceTrajetSite(E) E(Guid, "{676C3290-C0E2-41BD-99CE-0E8C9AA07E08}")
+NV_INTERFACE(IServiceTrajetSite, IInterface)
+
 }  // namespace nv

@@ -64,4 +64,13 @@ NV_INTERFACE(IServiceProfession, IInterface)
   E(Methode, ModifierCodeSconet, void, (Valeur, uint32_t, ANumeroSituation), (Const, std::string, ACodeSconet))
 NV_INTERFACE(IServiceSituation, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceDomaineProfessionnel(E) E(Guid, "{608266F8-98EC-4894-BE7B-BEE2C102B749}")
+NV_INTERFACE(IServiceDomaineProfessionnel, IInterface)
+#define NV_INTERFACE_IServiceFonctionEntreprise(E) E(Guid, "{E59B2996-35B5-4788-846C-D563985E6AEA}")
+NV_INTERFACE(IServiceFonctionEntreprise, IInterface)
+#define NV_INTERFACE_IServiceRelationProfessionSituation(E) E(Guid, "{9097993C-1D4B-4877-A2B8-B70A0404BB63}")
+NV_INTERFACE(IServiceRelationProfessionSituation, IInterface)
+
 }  // namespace nv

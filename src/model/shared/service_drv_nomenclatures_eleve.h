@@ -54,4 +54,11 @@ NV_INTERFACE(IServiceMotifDeSortie, IInterface)
   E(Methode, Supprimer, IPtr<IResultat>, (Valeur, uint32_t, ANumeroStatutEleve))
 NV_INTERFACE(IServiceStatutEleve, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceClasseHistorique(E) E(Guid, "{B6BC5054-D9EB-408C-8366-26B7945794C8}")
+NV_INTERFACE(IServiceClasseHistorique, IInterface)
+#define NV_INTERFACE_IServiceEleveHistorique(E) E(Guid, "{10C48E18-49B5-4168-96FC-20F16EC0123C}")
+NV_INTERFACE(IServiceEleveHistorique, IInterface)
+
 }  // namespace nv

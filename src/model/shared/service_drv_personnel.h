@@ -72,4 +72,9 @@ NV_INTERFACE(IServiceAutorisationPersonnel, IInterface)
     (Var, TypeAutorisationProfesseur, AAutorisationProfesseur))
 NV_INTERFACE(IServiceAutorisationProfesseur, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServicePersonnel(E) E(Guid, "{E6592149-5F80-40D7-B140-92A19E16BE52}")
+NV_INTERFACE(IServicePersonnel, IInterface)
+
 }  // namespace nv

@@ -35,4 +35,9 @@ NV_INTERFACE(IServiceProfesseurHistorique, IInterface)
   E(Methode, Creer, void, (Const, std::string, ANom), (Const, std::string, APrenom), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceInspecteurPedagogique, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceInspecteurPedagogiqueInterne(E) E(Guid, "{B41E6E95-B7EE-4EF3-A085-762DAB67BD04}")
+NV_INTERFACE(IServiceInspecteurPedagogiqueInterne, IInterface)
+
 }  // namespace nv

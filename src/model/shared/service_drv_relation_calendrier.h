@@ -22,4 +22,13 @@ namespace nv {
   E(Methode, CreerRelationsAlternancesAnnuellesCalendrier, void, (Valeur, uint32_t, ANumeroCalendrier))
 NV_INTERFACE(IServiceRelationAlternancePeriodeCalendrierCalendrier, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceCalendrier(E) E(Guid, "{5AF30104-D380-4818-AC2F-8A783B3AC410}")
+NV_INTERFACE(IServiceCalendrier, IInterface)
+#define NV_INTERFACE_IServiceSequence(E) E(Guid, "{AC46F093-F6C4-47CD-93CE-2805C0B0FF40}")
+NV_INTERFACE(IServiceSequence, IInterface)
+#define NV_INTERFACE_IServiceSequenceGrille(E) E(Guid, "{6402234B-E533-445B-A3CD-41217ED46C98}")
+NV_INTERFACE(IServiceSequenceGrille, IInterface)
+
 }  // namespace nv

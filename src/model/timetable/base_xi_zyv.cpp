@@ -1,28 +1,7 @@
-// The creation of the timetable base's blocks, tables, genres and queries from its rows; its genre
-// look-ups and the initial values of a new base's blocks.
+// The genres of the timetable base and their look-ups.
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
-
-void TBaseXiZYV::InstancierParametresBase() {
-  TBaseXiDrv::InstancierParametresBase();
-  NV_PARAMETRES_ZYV(NV_BDRV_CREER_PARAMETRES)
-}
-
-void TBaseXiZYV::InstancierTables() {
-  TBaseXiDrv::InstancierTables();
-  NV_BASE_ZYV(NV_BDRV_CREER)
-}
-
-void TBaseXiZYV::InstancierRequetes() {
-  TBaseXiDrv::InstancierRequetes();
-  NV_REQUETES_ZYV(NV_BDRV_CREER_REQUETE)
-}
-
-void TBaseXiZYV::InstancierRequetesVisu() {
-  TBaseXiDrv::InstancierRequetesVisu();
-  NV_REQUETES_VISU_ZYV(NV_BDRV_CREER_REQUETE_VISU)
-}
 
 void TBaseXiZYV::InstancierInfoParGenre() {
   TBaseXiDrv::InstancierInfoParGenre();
@@ -74,19 +53,6 @@ void TBaseXiZYV::InstancierInfoParGenre() {
   genres.Declarer(TypeGenreGroupeServiceGEP::EstUnGroupeGEP, FGroupeGEP);
   genres.Declarer(TypeGenreRelationRessourceGEP::tgr_ClassePartie, FDivisionGEP);
   genres.Declarer(TypeGenreRelationRessourceGEP::tgr_GroupeComposante, FGroupeGEP);
-}
-
-void TBaseXiZYV::InitialiserParametres(const TypeParametresGrilleNouvelleBase& AValeursDepart) {
-  if (auto* grille = dynamic_cast<TParametresGrilleNouvelleBase*>(FParametresGrille))
-    grille->InitialiserParametresGrille(AValeursDepart);
-  for (TParametresBase* bloc :
-       {FParametresAnnee, FParametresPrevisionnel, FParametresContact, FParametresProprietes, FParametresGEP,
-        FParametresStatistiques, FParametresCalculateur, FParametresLibelle, FParametresIdentite})
-    bloc->Initialiser();
-  if (auto* site = dynamic_cast<TParametresSiteNouvelleBase*>(FParametresSite))
-    site->InitialiserSite(AValeursDepart.SequencesParJour * AValeursDepart.PlacesParSequence);
-  for (TParametresBase* bloc : {FParametresTachesAuto, FParametresConfiguration, FParametresRessources})
-    bloc->Initialiser();
 }
 
 // --- genres ---

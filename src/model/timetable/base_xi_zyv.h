@@ -2,12 +2,11 @@
 // blocks, its 87 timetable tables, the tables of its genres, and its 24 query objects and 8 display-query
 // objects, each created after the shared ones.
 //
-// As in the shared base, everything it creates is a row of a list, in creation order: class, the field
-// of the base that keeps it, and the base objects its constructor takes, in the constructor's order
-// (`NV_PARAMETRES_ZYV`, `NV_BASE_ZYV`, `NV_REQUETES_ZYV`, `NV_REQUETES_VISU_ZYV`); every object a row
-// takes was created by an earlier row of either base, with one exception: the family relations are
-// created before the courses and get no course table (they reach courses through the genre `FamCours`).
-// Blocks and queries come from the constructors registered under their class names, else stand-ins.
+// As in the shared base, its members are the directory of what it holds, in creation order, and the
+// assembly of its class creates them (src/bases/manifeste_zyv.h: the shared rows, then the product's);
+// every object a row takes was created by an earlier row of either base, with one exception: the family
+// relations are created before the courses and get no course table (they reach courses through the
+// genre `FamCours`). The blocks and queries are only declared here (model/params defines them).
 //
 // Genres: for each of the eleven genre enumerations its tables name, one array of tables by value (the
 // table of a value, nil when it has none). The `TableDuGenre...` methods read the base's declarations;
@@ -19,7 +18,6 @@
 #include <cstdint>
 
 #include "model/shared/base_xi_drv.h"
-#include "model/timetable/parametres_nouvelle_base.h"
 #include "model/timetable/table_zyv_absences.h"
 #include "model/timetable/table_zyv_alignement_previsionnel.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
@@ -63,206 +61,185 @@
 
 namespace nv {
 
-// The product's parameter blocks in creation order: E(class, field, blocks its constructor takes...).
-#define NV_PARAMETRES_ZYV(E)                                           \
-  E(TParametresSite, FParametresSite)                                  \
-  E(TParametresTachesAuto, FParametresTachesAuto)                      \
-  E(TParametresProprietes, FParametresProprietes, FParametresAnnee)    \
-  E(TParametresStatistiques, FParametresStatistiques)                  \
-  E(TParametresGEP, FParametresGEP)                                    \
-  E(TParametresConfiguration, FParametresConfiguration)                \
-  E(TParametresCalculateur, FParametresCalculateur, FParametresGrille) \
-  E(TParametresIdentite, FParametresIdentite)                          \
-  E(TParametresLibelle, FParametresLibelle, FParametresGrille)
-
-// The timetable tables in creation order: E(class, field, constructor arguments...).
-#define NV_BASE_ZYV(E)                                                                                                \
-  E(TXiJourFerie, FJourFerie)                                                                                         \
-  E(TXiModalite, FModalite, FModaliteGEP)                                                                             \
-  E(TXiResponsablesEleveGEP, FResponsablesEleveGEP, FLienParente, FResponsableGEP)                                    \
-  E(TXiEleveGEP, FEleveGEP, FDivisionGEP, FMEFGEP, FMotifDeSortie, FPays, FProvenance, FRegimeEleve, FRegimeSortie,   \
-    FResponsablesEleveGEP, FStatutEleve, FVille)                                                                      \
-  E(TXiRelationGroupeEleveGEP, FRelationGroupeEleveGEP, FEleveGEP, FGroupeGEP)                                        \
-  E(TXiServiceGEP, FServiceGEP, FDisciplineGEP, FEtablissementBase, FGroupeGEP, FMatiereGEP, FModaliteGEP,            \
-    FProfesseurGEP)                                                                                                   \
-  E(TXiRelationDivisionMEFGEP, FRelationDivisionMEFGEP, FDivisionGEP, FMEFGEP)                                        \
-  E(TXiMotifAbsenceRessource, FMotifAbsenceRessource)                                                                 \
-  E(TXiLibelleCours, FLibelleCours)                                                                                   \
-  E(TXiRelationProfesseurProfesseurGEP, FRelationProfesseurProfesseurGEP, FProfesseur, FProfesseurGEP)                \
-  E(TXiGroupe, FGroupe, FContrat, FGroupeGEP, FNiveau)                                                                \
-  E(TXiClasse, FClasse, FCalendrier, FContraintesClasse, FDivisionGEP, FEtablissementBase, FNiveau, FProfesseur,      \
-    FParametresGrille)                                                                                                \
-  E(TXiPartition, FPartition, FClasse)                                                                                \
-  E(TXiPartieDeClasse, FPartieDeClasse, FClasse, FDivisionGEP, FMatiere, FPartition)                                  \
-  E(TXiRelationGroupeComposante, FRelationGroupeComposante, FClasse, FGroupe, FPartieDeClasse)                        \
-  E(TXiRelationPartiesDeClasse, FRelationPartiesDeClasse, FPartieDeClasse)                                            \
-  E(TXiPonderation, FPonderation)                                                                                     \
-  E(TXiAbsenceRessource, FAbsenceRessource, FClasse, FMotifAbsenceRessource, FProfesseur)                             \
-  E(TXiRelationProfMatiere, FRelationProfMatiere, FMatiere, FProfesseur)                                              \
-  E(TXiRelationClasseMatiere, FRelationClasseMatiere, FClasse, FMatiere)                                              \
-  E(TXiRelationProfAHE, FRelationProfAHE, FAHE, FProfesseur)                                                          \
-  E(TXiContrainteMatiereClasse, FContrainteMatiereClasse, FClasse, FMatiere)                                          \
-  E(TXiStructurePRV, FStructurePRV, FDiscipline, FMatiere, FNiveau, FPonderation)                                     \
-  E(TXiRelationDisciplineStructurePRV, FRelationDisciplineStructurePRV, FDiscipline, FStructurePRV)                   \
-  E(TXiMEF, FMEF, FMEFGEP, FNiveau, FParametresPrevisionnel)                                                          \
-  E(TXiRelationClassePrevMef, FRelationClassePrevMef, FClassePrev, FMEF)                                              \
-  E(TXiEleve, FEleve, FCoordonnees, FDivisionGEP, FEleveGEP, FEtablissementBase, FMEF, FMotifDeSortie, FPays,         \
-    FProvenance, FRegimeEleve, FRegimeSortie, FStatutEleve, FVille)                                                   \
-  E(TXiRelationClasseMEF, FRelationClasseMEF, FClasse, FMEF)                                                          \
-  E(TXiRelationMatiereMEF, FRelationMatiereMEF, FDiscipline, FMatiere, FMEF, FPonderation, FParametresPrevisionnel)   \
-  E(TXiRelationStructureMatiereMEF, FRelationStructureMatiereMEF, FRelationMatiereMEF, FStructurePRV)                 \
-  E(TXiRelationRelationsMatiereMEF, FRelationRelationsMatiereMEF, FRelationMatiereMEF)                                \
-  E(TXiFamille, FFamille)                                                                                             \
-  E(TXiSousFamille, FSousFamille, FFamille)                                                                           \
-  E(TXiRelationFamille, FRelationFamille, FClasse, /* FCours, created later */ nullptr, FEleve, FFamille, FGroupe,    \
-    FMatiere, FProfesseur, FSalle, FSousFamille)                                                                      \
-  E(TXiPeriodeNotation, FPeriodeNotation)                                                                             \
-  E(TXiSessionConseil, FSessionConseil, FPeriodeNotation, FParametresGrille, FParametresAnnee)                        \
-  E(TXiPresidentConseil, FPresidentConseil, FCivilite, FCoordonnees)                                                  \
-  E(TXiHoraireSession, FHoraireSession, FSessionConseil)                                                              \
-  E(TXiAutreParticipantConseil, FAutreParticipantConseil, FCivilite, FCoordonnees)                                    \
-  E(TXiIndisponibiliteParticipantConseil, FIndisponibiliteParticipantConseil, FAutreParticipantConseil, FEleve,       \
-    FPresidentConseil, FProfesseur, FResponsable, FSessionConseil)                                                    \
-  E(TXiCours, FCours, FAlternance, FCalendrier, FLibelleCours, FMatiere, FModalite, FPonderation, FPresidentConseil,  \
-    FSite)                                                                                                            \
-  E(TXiRelationCoursEtiquette, FRelationCoursEtiquette, FCours, FEtiquetteCours)                                      \
-  E(TXiRelationCours, FRelationCours, FCours)                                                                         \
-  E(TXiAnnulationCours, FAnnulationCours, FAbsenceRessource, FCours)                                                  \
-  E(TXiRelationCoursSubstitut, FRelationCoursSubstitut, FCours)                                                       \
-  E(TXiDisponibilite, FDisponibilite, FClasse, FCours, FProfesseur, FSalle)                                           \
-  E(TXiConseilDeClasse, FConseilDeClasse, FCours, FSessionConseil)                                                    \
-  E(TXiIndisponibiliteConseil, FIndisponibiliteConseil, FConseilDeClasse)                                             \
-  E(TXiConvocationConseil, FConvocationConseil, FAutreParticipantConseil, FConseilDeClasse, FEleve, FResponsable)     \
-  E(TXiCoursGenantSession, FCoursGenantSession, FCours, FSessionConseil)                                              \
-  E(TXiRelationCoursRessource, FRelationCoursRessource, FAlternance, FClasse, FCours, FGroupe, FMatiere,              \
-    FPartieDeClasse, FPonderation, FProfesseur, FSalle)                                                               \
-  E(TXiSessionRencontre, FSessionRencontre, FPeriodeCalendrier, FParametresAnnee)                                     \
-  E(TXiRencontre, FRencontre, FClasse, FEleve, FMatiere, FProfesseur, FSessionRencontre)                              \
-  E(TXiRelationClasseSessionRencontre, FRelationClasseSessionRencontre, FClasse, FSessionRencontre)                   \
-  E(TXiResponsablesEleve, FResponsablesEleve, FEleve, FLienParente, FResponsable)                                     \
-  E(TXiRelationRencontreResponsable, FRelationRencontreResponsable, FRencontre, FResponsable)                         \
-  E(TXiRelationSessionRencontreProfSalle, FRelationSessionRencontreProfSalle, FProfesseur, FSalle, FSessionRencontre) \
-  E(TXiDisponibiliteRencontre, FDisponibiliteRencontre, FProfesseur, FRencontre, FResponsable, FSessionRencontre)     \
-  E(TXiRelationProfsIncompatibles, FRelationProfsIncompatibles, FProfesseur)                                          \
-  E(TXiRelationProfNiveau, FRelationProfNiveau, FNiveau, FProfesseur)                                                 \
-  E(TXiRelationRemplacantMatiere, FRelationRemplacantMatiere, FMatiere, FProfesseur)                                  \
-  E(TXiRelationCoursServiceGEP, FRelationCoursServiceGEP, FCours, FServiceGEP)                                        \
-  E(TXiRelationMatiereEleveGEP, FRelationMatiereEleveGEP, FEleveGEP, FMatiereGEP)                                     \
-  E(TXiRelationMatiereMEFGEP, FRelationMatiereMEFGEP, FMatiereGEP, FMEFGEP)                                           \
-  E(TXiRelationGroupeDivisionGEP, FRelationGroupeDivisionGEP, FDivisionGEP, FGroupeGEP)                               \
-  E(TXiRelationRessourceEleve, FRelationRessourceEleve, FClasse, FEleve, FPartieDeClasse)                             \
-  E(TXiRelationMatiereEleve, FRelationMatiereEleve, FEleve, FMatiere)                                                 \
-  E(TXiAlignementPrevisionnel, FAlignementPrevisionnel, FMatiere)                                                     \
-  E(TXiAlignementMatierePrevisionnel, FAlignementMatierePrevisionnel, FAlignementPrevisionnel, FMatiere)              \
-  E(TXiServicePrevisionnel, FServicePrevisionnel, FAlignementMatierePrevisionnel, FClassePrev, FDiscipline, FMatiere, \
-    FPonderation)                                                                                                     \
-  E(TXiRelationServicesPrevisionnels, FRelationServicesPrevisionnels, FServicePrevisionnel)                           \
-  E(TXiCoursPrevisionnel, FCoursPrevisionnel, FAlignementPrevisionnel, FNiveau, FServicePrevisionnel)                 \
-  E(TXiProfesseurPrevisionnel, FProfesseurPrevisionnel, FAlignementMatierePrevisionnel, FDiscipline, FProfesseur)     \
-  E(TXiRelationProfesseurPrevisionnel, FRelationProfesseurPrevisionnel, FProfesseurPrevisionnel)                      \
-  E(TXiRelationServicePrevisionnelMatiereMEF, FRelationServicePrevisionnelMatiereMEF, FRelationMatiereMEF,            \
-    FServicePrevisionnel)                                                                                             \
-  E(TXiViolation, FViolation, FClasse, FContrainteMatiereClasse, FPartieDeClasse, FProfesseur, FSalle)                \
-  E(TXiRelationViolationCours, FRelationViolationCours, FCours, FViolation)                                           \
-  E(TXiRelationAssouplissementMatiereRessource, FRelationAssouplissementMatiereRessource, FClasse, FMatiere)          \
-  E(TXiPrioriteRessourceGroupeDeSalles, FPrioriteRessourceGroupeDeSalles, FClasse, FGroupe, FPartieDeClasse,          \
-    FProfesseur, FSalle)                                                                                              \
-  E(TXiPoleDisciplinaire, FPoleDisciplinaire, FProfesseur)                                                            \
-  E(TXiRelationProfPoleDisciplinaire, FRelationProfPoleDisciplinaire, FPoleDisciplinaire, FProfesseur)                \
-  E(TXiRelationStructureServiceClassePrev, FRelationStructureServiceClassePrev, FServicePrevisionnel,                 \
-    FStructureClassePrev)                                                                                             \
-  E(TXiPublication, FPublication, FCalendrier, FClasse, FEleve, FGroupe, FPartieDeClasse, FProfesseur, FResponsable,  \
-    FSalle)                                                                                                           \
-  E(TXiModificationRessource, FModificationRessource, FClasse, FEleve, FGroupe, FPartieDeClasse, FProfesseur,         \
-    FResponsable, FSalle)                                                                                             \
-  E(TXiSaisiePrecision, FSaisiePrecision, FAlternance, FMatiere, FPartition, FPonderation, FRelationCoursRessource)   \
-  E(TXiPrefsOptim, FPrefsOptim, FClasse, FProfesseur)                                                                 \
-  E(TXiRelationAbsenceProf, FRelationAbsenceProf, FAbsenceRessource, FProfesseur)
-
-// The product's queries, then its display queries, in creation order: E(class, field, arguments...).
-#define NV_REQUETES_ZYV(E)                                                                                             \
-  E(TRequetesPlaces, FRequetesPlaces, FJourFerie, FParametresGrille, FParametresAnnee)                                 \
-  E(TRequetesRessource, FRequetesRessource, FProfesseur, FGroupe, FClasse, FPartieDeClasse, FSalle,                    \
-    FRelationGroupeComposante, FCalendrier, FRelationPartiesDeClasse, FRelationSalles, FAbsenceRessource,              \
-    FRelationCoursRessource, FCours, FMatiere, FPartition, InfoParGenre())                                             \
-  E(TRequetesModificationRessource, FRequetesModificationRessource, FModificationRessource, FRelationRessourceEleve,   \
-    FRequetesRessource)                                                                                                \
-  E(TRequetesAlternance, FRequetesAlternance, FAlternance, FCalendrier, FCours,                                        \
-    FRelationAlternancePeriodeCalendrierCalendrier, FRelationCoursRessource)                                           \
-  E(TRequetesDomaines, FRequetesDomaines, FCalendrier, FPeriodeCalendrier,                                             \
-    FRelationAlternancePeriodeCalendrierCalendrier, FParametresAnnee)                                                  \
-  E(TRequetesCours, FRequetesCours, FAlternance, FProfesseur, FGroupe, FClasse, FPartieDeClasse, FSalle,               \
-    FRelationAlternancePeriodeCalendrierCalendrier, FRelationGroupeComposante, FCalendrier, FRelationPartiesDeClasse,  \
-    FRelationSalles, FRelationCoursRessource, FCours, FMatiere, FParametresGrille, FParametresAnnee,                   \
-    FRequetesAlternance, FRequetesDomaines, FRequetesPlaces, FRequetesRessource)                                       \
-  E(TRequetesSessionsConseil, FRequetesSessionsConseil, FSessionConseil, FConseilDeClasse, FCours,                     \
-    FCoursGenantSession, FRelationCoursRessource, FParametresGrille, FParametresAnnee, FRequetesPlaces,                \
-    FRequetesRessource)                                                                                                \
-  E(TRequetesConseils, FRequetesConseils, FConseilDeClasse, FSessionConseil, FHoraireSession, FCours, FClasse,         \
-    FRelationCoursRessource, FConvocationConseil, FParametresGrille, FRequetesSessionsConseil)                         \
-  E(TRequetesContrat, FRequetesContrat, FClasse, FContrat, FDivisionGEP, FGroupe, FRelationGroupeComposante)           \
-  E(TRequetesDisponibilite, FRequetesDisponibilite, FProfesseur, FClasse, FSalle, FCours, FDisponibilite,              \
-    FPartieDeClasse, FRelationSalles, FParametresAnnee, FRequetesDomaines)                                             \
-  E(TRequetesAbsenceRessource, FRequetesAbsenceRessource, FAbsenceRessource, FRelationAbsenceProf,                     \
-    FMotifAbsenceRessource, FParametresGrille, FParametresAnnee, FJourFerie, FRequetesPlaces)                          \
-  E(TRequetesPrecisions, FRequetesPrecisions, FCours, FAlternance, FRelationCoursRessource, FRelationGroupeComposante, \
-    FSalle, FMatiere, FProfesseur, FRelationRessourceEleve, FPartieDeClasse, FParametresSite, FRequetesRessource)      \
-  E(TRequetesPrevisionnels, FRequetesPrevisionnels, FCoursPrevisionnel, FPonderation, FServicePrevisionnel,            \
-    FProfesseurPrevisionnel, FRelationProfesseurPrevisionnel, FAlignementMatierePrevisionnel, FClassePrev,             \
-    FRelationClassePrevMef, FRelationServicePrevisionnelMatiereMEF, FRelationMatiereMEF, FMEF, FStructurePRV,          \
-    FDiscipline, FProfesseur, FMatiere)                                                                                \
-  E(TRequetesRencontres, FRequetesRencontres, FResponsablesEleve, FRencontre, FSessionRencontre,                       \
-    FRelationRencontreResponsable, FPeriodeCalendrier)                                                                 \
-  E(TRequetesEleves, FRequetesEleves, FRequetesPrecisions, FRelationCoursRessource, FRelationRessourceEleve,           \
-    FRelationGroupeComposante, FProfesseur, FCours, FEleve)                                                            \
-  E(TRequetesSubstituts, FRequetesSubstituts, FCours, FRelationCoursSubstitut, FRelationCoursRessource,                \
-    FAnnulationCours, FRequetesRessource, FRequetesPlaces, FParametresAnnee, FRequetesSessionsConseil,                 \
-    FRequetesConseils)                                                                                                 \
-  E(TRequetesAnnulationsCours, FRequetesAnnulationsCours, FAnnulationCours, FCours, FRelationCoursSubstitut,           \
-    FRelationCoursRessource, FAbsenceRessource, FRequetesRessource, FRequetesPlaces, FRequetesAbsenceRessource)        \
-  E(TRequetesStructuresGEP, FRequetesStructuresGEP, FDivisionGEP, FRelationGroupeDivisionGEP, FRelationGroupeEleveGEP, \
-    FEleveGEP)                                                                                                         \
-  E(TRequetesZYVPersonne, FRequetesZYVPersonne, FAutreParticipantConseil, FPresidentConseil, FEleve, FProfesseur,      \
-    FResponsable, FPersonnel, FInspecteurPedagogique, FRequetesCoordonnees)                                            \
-  E(TRequetesZYVSconet, FRequetesZYVSconet, FResponsable, FEleve)                                                      \
-  E(TRequetesEtiquetteCours, FRequetesEtiquetteCours, FEtiquetteCours, FCours, FRequetesSubstituts)                    \
-  E(TRequetesContraintes, FRequetesContraintes, FProfesseur, FContraintesProfesseur, FClasse, FContraintesClasse,      \
-    FPartieDeClasse, FGroupe, FSalle)                                                                                  \
-  E(TRequetesRelationPartiesDeClasse, FRequetesRelationPartiesDeClasse, FRelationGroupeComposante,                     \
-    FRelationCoursRessource, FCours, FPartieDeClasse, FRequetesRessource)                                              \
-  E(TRequetesRelationRessourceEleve, FRequetesRelationRessourceEleve, FPartieDeClasse, FRelationRessourceEleve,        \
-    FRequetesRelationPartiesDeClasse)
-#define NV_REQUETES_VISU_ZYV(E)                                                                                        \
-  E(TRequetesVisuFamille, FRequetesVisuFamille, FFamille, FRelationFamille, FSousFamille)                              \
-  E(TRequetesVisuGroupeGEP, FRequetesVisuGroupeGEP, FGroupeGEP)                                                        \
-  E(TRequetesVisuRessource, FRequetesVisuRessource, FCalendrier, FCivilite, FClasse, FEleve, FGroupe, FNiveau,         \
-    FPartieDeClasse, FPartition, FProfesseur, FRelationRessourceEleve, FResponsable, FSalle, FRequetesRessource)       \
-  E(TRequetesVisuProfils, FRequetesVisuProfils, FAutorisationProfesseur)                                               \
-  E(TRequetesVisuEtiquetteCours, FRequetesVisuEtiquettes, FEtiquetteCours, FCours, FAnnulationCours,                   \
-    FAbsenceRessource, FRelationCoursEtiquette, FRelationCoursRessource, FRelationCoursSubstitut, FRequetesSubstituts, \
-    FRequetesAbsenceRessource, FRequetesVisuRessource)                                                                 \
-  E(TRequetesVisuZYVPersonne, FRequetesVisuZYVPersonne, FProfesseur, FPresidentConseil, FAutreParticipantConseil,      \
-    FCivilite, FDepartement, FRequetesZYVPersonne, FRequetesVisuVille)                                                 \
-  E(TRequetesVisuCours, FRequetesVisuCours, FCours, FRelationCoursRessource, FRequetesCours)                           \
-  E(TRequetesVisuZYVMessage, FRequetesVisuZYVMessage, FFichierExterne, FLettreType, FLettreEnvoyee, FSMSType,          \
-    FSMSEnvoye, FProfesseur, FEleve, FResponsable, FPresidentConseil, FAutreParticipantConseil,                        \
-    FInspecteurPedagogique, FCivilite)
+// The product's blocks and queries, defined in model/params.
+class TParametresCalculateur;
+class TParametresConfiguration;
+class TParametresGEP;
+class TParametresIdentite;
+class TParametresLibelle;
+class TParametresProprietes;
+class TParametresSite;
+class TParametresStatistiques;
+class TParametresTachesAuto;
+class TRequetesAbsenceRessource;
+class TRequetesAlternance;
+class TRequetesAnnulationsCours;
+class TRequetesConseils;
+class TRequetesContraintes;
+class TRequetesContrat;
+class TRequetesCours;
+class TRequetesDisponibilite;
+class TRequetesDomaines;
+class TRequetesEleves;
+class TRequetesEtiquetteCours;
+class TRequetesModificationRessource;
+class TRequetesPlaces;
+class TRequetesPrecisions;
+class TRequetesPrevisionnels;
+class TRequetesRelationPartiesDeClasse;
+class TRequetesRelationRessourceEleve;
+class TRequetesRencontres;
+class TRequetesRessource;
+class TRequetesSessionsConseil;
+class TRequetesStructuresGEP;
+class TRequetesSubstituts;
+class TRequetesVisuCours;
+class TRequetesVisuEtiquetteCours;
+class TRequetesVisuFamille;
+class TRequetesVisuGroupeGEP;
+class TRequetesVisuProfils;
+class TRequetesVisuRessource;
+class TRequetesVisuZYVMessage;
+class TRequetesVisuZYVPersonne;
+class TRequetesZYVPersonne;
+class TRequetesZYVSconet;
 
 class TBaseXiZYV : public TBaseXiDrv {
   NV_CLASSE(TBaseXiZYV, TBaseXiDrv)
  public:
   explicit TBaseXiZYV(uint32_t ARangBase) : TBaseXiDrv(ARangBase) {}
 
-  NV_PARAMETRES_ZYV(NV_BDRV_CHAMP_PARAMETRES)
-  NV_BASE_ZYV(NV_BDRV_CHAMP)
-  NV_REQUETES_ZYV(NV_BDRV_CHAMP_REQUETE)
-  NV_REQUETES_VISU_ZYV(NV_BDRV_CHAMP_REQUETE)
-
-  // The initial values of every block of a new base, shared ones included: the grid from AValeursDepart,
-  // then the year, forecast, contact, properties, national, statistics, calculator, label and identity
-  // blocks, the site block for a day of AValeursDepart's places, then the automatic tasks, configuration
-  // and resources blocks. A stand-in block is left as it is.
-  void InitialiserParametres(const TypeParametresGrilleNouvelleBase& AValeursDepart);
+  // The parameter blocks.
+  TParametresSite* FParametresSite = nullptr;
+  TParametresTachesAuto* FParametresTachesAuto = nullptr;
+  TParametresProprietes* FParametresProprietes = nullptr;
+  TParametresStatistiques* FParametresStatistiques = nullptr;
+  TParametresGEP* FParametresGEP = nullptr;
+  TParametresConfiguration* FParametresConfiguration = nullptr;
+  TParametresCalculateur* FParametresCalculateur = nullptr;
+  TParametresIdentite* FParametresIdentite = nullptr;
+  TParametresLibelle* FParametresLibelle = nullptr;
+  // The tables.
+  TXiJourFerie* FJourFerie = nullptr;
+  TXiModalite* FModalite = nullptr;
+  TXiResponsablesEleveGEP* FResponsablesEleveGEP = nullptr;
+  TXiEleveGEP* FEleveGEP = nullptr;
+  TXiRelationGroupeEleveGEP* FRelationGroupeEleveGEP = nullptr;
+  TXiServiceGEP* FServiceGEP = nullptr;
+  TXiRelationDivisionMEFGEP* FRelationDivisionMEFGEP = nullptr;
+  TXiMotifAbsenceRessource* FMotifAbsenceRessource = nullptr;
+  TXiLibelleCours* FLibelleCours = nullptr;
+  TXiRelationProfesseurProfesseurGEP* FRelationProfesseurProfesseurGEP = nullptr;
+  TXiGroupe* FGroupe = nullptr;
+  TXiClasse* FClasse = nullptr;
+  TXiPartition* FPartition = nullptr;
+  TXiPartieDeClasse* FPartieDeClasse = nullptr;
+  TXiRelationGroupeComposante* FRelationGroupeComposante = nullptr;
+  TXiRelationPartiesDeClasse* FRelationPartiesDeClasse = nullptr;
+  TXiPonderation* FPonderation = nullptr;
+  TXiAbsenceRessource* FAbsenceRessource = nullptr;
+  TXiRelationProfMatiere* FRelationProfMatiere = nullptr;
+  TXiRelationClasseMatiere* FRelationClasseMatiere = nullptr;
+  TXiRelationProfAHE* FRelationProfAHE = nullptr;
+  TXiContrainteMatiereClasse* FContrainteMatiereClasse = nullptr;
+  TXiStructurePRV* FStructurePRV = nullptr;
+  TXiRelationDisciplineStructurePRV* FRelationDisciplineStructurePRV = nullptr;
+  TXiMEF* FMEF = nullptr;
+  TXiRelationClassePrevMef* FRelationClassePrevMef = nullptr;
+  TXiEleve* FEleve = nullptr;
+  TXiRelationClasseMEF* FRelationClasseMEF = nullptr;
+  TXiRelationMatiereMEF* FRelationMatiereMEF = nullptr;
+  TXiRelationStructureMatiereMEF* FRelationStructureMatiereMEF = nullptr;
+  TXiRelationRelationsMatiereMEF* FRelationRelationsMatiereMEF = nullptr;
+  TXiFamille* FFamille = nullptr;
+  TXiSousFamille* FSousFamille = nullptr;
+  TXiRelationFamille* FRelationFamille = nullptr;
+  TXiPeriodeNotation* FPeriodeNotation = nullptr;
+  TXiSessionConseil* FSessionConseil = nullptr;
+  TXiPresidentConseil* FPresidentConseil = nullptr;
+  TXiHoraireSession* FHoraireSession = nullptr;
+  TXiAutreParticipantConseil* FAutreParticipantConseil = nullptr;
+  TXiIndisponibiliteParticipantConseil* FIndisponibiliteParticipantConseil = nullptr;
+  TXiCours* FCours = nullptr;
+  TXiRelationCoursEtiquette* FRelationCoursEtiquette = nullptr;
+  TXiRelationCours* FRelationCours = nullptr;
+  TXiAnnulationCours* FAnnulationCours = nullptr;
+  TXiRelationCoursSubstitut* FRelationCoursSubstitut = nullptr;
+  TXiDisponibilite* FDisponibilite = nullptr;
+  TXiConseilDeClasse* FConseilDeClasse = nullptr;
+  TXiIndisponibiliteConseil* FIndisponibiliteConseil = nullptr;
+  TXiConvocationConseil* FConvocationConseil = nullptr;
+  TXiCoursGenantSession* FCoursGenantSession = nullptr;
+  TXiRelationCoursRessource* FRelationCoursRessource = nullptr;
+  TXiSessionRencontre* FSessionRencontre = nullptr;
+  TXiRencontre* FRencontre = nullptr;
+  TXiRelationClasseSessionRencontre* FRelationClasseSessionRencontre = nullptr;
+  TXiResponsablesEleve* FResponsablesEleve = nullptr;
+  TXiRelationRencontreResponsable* FRelationRencontreResponsable = nullptr;
+  TXiRelationSessionRencontreProfSalle* FRelationSessionRencontreProfSalle = nullptr;
+  TXiDisponibiliteRencontre* FDisponibiliteRencontre = nullptr;
+  TXiRelationProfsIncompatibles* FRelationProfsIncompatibles = nullptr;
+  TXiRelationProfNiveau* FRelationProfNiveau = nullptr;
+  TXiRelationRemplacantMatiere* FRelationRemplacantMatiere = nullptr;
+  TXiRelationCoursServiceGEP* FRelationCoursServiceGEP = nullptr;
+  TXiRelationMatiereEleveGEP* FRelationMatiereEleveGEP = nullptr;
+  TXiRelationMatiereMEFGEP* FRelationMatiereMEFGEP = nullptr;
+  TXiRelationGroupeDivisionGEP* FRelationGroupeDivisionGEP = nullptr;
+  TXiRelationRessourceEleve* FRelationRessourceEleve = nullptr;
+  TXiRelationMatiereEleve* FRelationMatiereEleve = nullptr;
+  TXiAlignementPrevisionnel* FAlignementPrevisionnel = nullptr;
+  TXiAlignementMatierePrevisionnel* FAlignementMatierePrevisionnel = nullptr;
+  TXiServicePrevisionnel* FServicePrevisionnel = nullptr;
+  TXiRelationServicesPrevisionnels* FRelationServicesPrevisionnels = nullptr;
+  TXiCoursPrevisionnel* FCoursPrevisionnel = nullptr;
+  TXiProfesseurPrevisionnel* FProfesseurPrevisionnel = nullptr;
+  TXiRelationProfesseurPrevisionnel* FRelationProfesseurPrevisionnel = nullptr;
+  TXiRelationServicePrevisionnelMatiereMEF* FRelationServicePrevisionnelMatiereMEF = nullptr;
+  TXiViolation* FViolation = nullptr;
+  TXiRelationViolationCours* FRelationViolationCours = nullptr;
+  TXiRelationAssouplissementMatiereRessource* FRelationAssouplissementMatiereRessource = nullptr;
+  TXiPrioriteRessourceGroupeDeSalles* FPrioriteRessourceGroupeDeSalles = nullptr;
+  TXiPoleDisciplinaire* FPoleDisciplinaire = nullptr;
+  TXiRelationProfPoleDisciplinaire* FRelationProfPoleDisciplinaire = nullptr;
+  TXiRelationStructureServiceClassePrev* FRelationStructureServiceClassePrev = nullptr;
+  TXiPublication* FPublication = nullptr;
+  TXiModificationRessource* FModificationRessource = nullptr;
+  TXiSaisiePrecision* FSaisiePrecision = nullptr;
+  TXiPrefsOptim* FPrefsOptim = nullptr;
+  TXiRelationAbsenceProf* FRelationAbsenceProf = nullptr;
+  // The queries, then the display queries.
+  TRequetesPlaces* FRequetesPlaces = nullptr;
+  TRequetesRessource* FRequetesRessource = nullptr;
+  TRequetesModificationRessource* FRequetesModificationRessource = nullptr;
+  TRequetesAlternance* FRequetesAlternance = nullptr;
+  TRequetesDomaines* FRequetesDomaines = nullptr;
+  TRequetesCours* FRequetesCours = nullptr;
+  TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
+  TRequetesConseils* FRequetesConseils = nullptr;
+  TRequetesContrat* FRequetesContrat = nullptr;
+  TRequetesDisponibilite* FRequetesDisponibilite = nullptr;
+  TRequetesAbsenceRessource* FRequetesAbsenceRessource = nullptr;
+  TRequetesPrecisions* FRequetesPrecisions = nullptr;
+  TRequetesPrevisionnels* FRequetesPrevisionnels = nullptr;
+  TRequetesRencontres* FRequetesRencontres = nullptr;
+  TRequetesEleves* FRequetesEleves = nullptr;
+  TRequetesSubstituts* FRequetesSubstituts = nullptr;
+  TRequetesAnnulationsCours* FRequetesAnnulationsCours = nullptr;
+  TRequetesStructuresGEP* FRequetesStructuresGEP = nullptr;
+  TRequetesZYVPersonne* FRequetesZYVPersonne = nullptr;
+  TRequetesZYVSconet* FRequetesZYVSconet = nullptr;
+  TRequetesEtiquetteCours* FRequetesEtiquetteCours = nullptr;
+  TRequetesContraintes* FRequetesContraintes = nullptr;
+  TRequetesRelationPartiesDeClasse* FRequetesRelationPartiesDeClasse = nullptr;
+  TRequetesRelationRessourceEleve* FRequetesRelationRessourceEleve = nullptr;
+  TRequetesVisuFamille* FRequetesVisuFamille = nullptr;
+  TRequetesVisuGroupeGEP* FRequetesVisuGroupeGEP = nullptr;
+  TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
+  TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
+  TRequetesVisuEtiquetteCours* FRequetesVisuEtiquettes = nullptr;
+  TRequetesVisuZYVPersonne* FRequetesVisuZYVPersonne = nullptr;
+  TRequetesVisuCours* FRequetesVisuCours = nullptr;
+  TRequetesVisuZYVMessage* FRequetesVisuZYVMessage = nullptr;
 
   // The table of a genre value in this base; nil when the value has none.
   TXiClientServeur_* TableDuGenreRessource(TypeGenreRessource AGenreRessource);
@@ -292,11 +269,6 @@ class TBaseXiZYV : public TBaseXiDrv {
   TypeGenresAnnees& AnneesEleveConsiderees() { return FAnneesEleveConsiderees; }
 
  protected:
-  // Each step runs the shared base's step, then creates the rows of its list, in order.
-  void InstancierParametresBase() override;
-  void InstancierTables() override;
-  void InstancierRequetes() override;
-  void InstancierRequetesVisu() override;
   // After the shared genres: the message recipients, the articles of availabilities, the absences behind
   // cancellations, the families' elements, the subjects of parts made by subject, the meetings'
   // elements, the resources (and the extended resources), the councils' participants, and the national

@@ -140,4 +140,17 @@ NV_INTERFACE(IServiceProfesseurGEP, IInterface)
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationMatiereMatiereGEP, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceAlternanceGEP(E) E(Guid, "{F2BD3487-986A-4126-AC60-7711B886C06A}")
+NV_INTERFACE(IServiceAlternanceGEP, IInterface)
+#define NV_INTERFACE_IServiceDisciplineGEP(E) E(Guid, "{6960DC87-1658-4E86-B200-B79FB3F08947}")
+NV_INTERFACE(IServiceDisciplineGEP, IInterface)
+#define NV_INTERFACE_IServiceModaliteGEP(E) E(Guid, "{24F87EC7-08F3-43C2-9CB9-91E170135ABA}")
+NV_INTERFACE(IServiceModaliteGEP, IInterface)
+#define NV_INTERFACE_IServiceSalleGEP(E) E(Guid, "{B9ABBA79-DAD9-4FB5-A845-2D789CD2CC18}")
+NV_INTERFACE(IServiceSalleGEP, IInterface)
+#define NV_INTERFACE_IServiceMEFStat4GEP(E) E(Guid, "{5585DEE7-B80F-4E06-9A3B-404486E60635}")
+NV_INTERFACE(IServiceMEFStat4GEP, IInterface)
+
 }  // namespace nv

@@ -16,4 +16,9 @@ namespace nv {
   E(Methode, Supprimer, void, (Valeur, uint32_t, ANumeroAbsenceRessource))
 NV_INTERFACE(IServiceAbsenceRessource, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceRelationAbsenceProf(E) E(Guid, "{71AC478E-A146-4431-98B6-4798DDB1662C}")
+NV_INTERFACE(IServiceRelationAbsenceProf, IInterface)
+
 }  // namespace nv

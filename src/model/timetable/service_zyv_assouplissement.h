@@ -29,4 +29,13 @@ namespace nv {
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationAssouplissementMatiereRessource, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceViolation(E) E(Guid, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}")
+NV_INTERFACE(IServiceViolation, IInterface)
+#define NV_INTERFACE_IServicePrioriteRessourceGroupeDeSalles(E) E(Guid, "{DB18A7E2-A7C1-484E-93DA-7F670D8BA33E}")
+NV_INTERFACE(IServicePrioriteRessourceGroupeDeSalles, IInterface)
+#define NV_INTERFACE_IServicePrefsOptim(E) E(Guid, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")
+NV_INTERFACE(IServicePrefsOptim, IInterface)
+
 }  // namespace nv

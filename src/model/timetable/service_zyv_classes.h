@@ -136,4 +136,13 @@ NV_INTERFACE(IServiceGroupe, IInterface)
     (Valeur, uint32_t, ANumeroPartition), (Valeur, bool, AOptionsCreerRelations), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServicePartieDeClasse, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServicePartition(E) E(Guid, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}")
+NV_INTERFACE(IServicePartition, IInterface)
+#define NV_INTERFACE_IServiceRelationGroupeComposante(E) E(Guid, "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}")
+NV_INTERFACE(IServiceRelationGroupeComposante, IInterface)
+#define NV_INTERFACE_IServiceRelationPartiesDeClasse(E) E(Guid, "{B6E25374-26CB-4CB5-A893-938F9D558D52}")
+NV_INTERFACE(IServiceRelationPartiesDeClasse, IInterface)
+
 }  // namespace nv

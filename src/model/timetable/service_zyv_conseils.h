@@ -19,4 +19,27 @@ namespace nv {
   E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServicePeriodeNotation, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceSessionConseil(E) E(Guid, "{39C9C7E0-45BA-4240-B1BF-93D030E30D2C}")
+NV_INTERFACE(IServiceSessionConseil, IInterface)
+#define NV_INTERFACE_IServiceHoraireSession(E) E(Guid, "{33749F90-D1BC-4D9D-9218-3D0B08B30716}")
+NV_INTERFACE(IServiceHoraireSession, IInterface)
+#define NV_INTERFACE_IServicePresidentConseil(E) E(Guid, "{FEBDDB32-0C42-4E55-BDF4-F06A19529549}")
+NV_INTERFACE(IServicePresidentConseil, IInterface)
+#define NV_INTERFACE_IServiceAutreParticipantConseil(E) E(Guid, "{06F04978-EB79-490F-AC8C-2B2BD58DE497}")
+NV_INTERFACE(IServiceAutreParticipantConseil, IInterface)
+#define NV_INTERFACE_IServiceIndisponibiliteParticipantConseil(E) E(Guid, "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}")
+NV_INTERFACE(IServiceIndisponibiliteParticipantConseil, IInterface)
+#define NV_INTERFACE_IServiceConseilDeClasse(E) E(Guid, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}")
+NV_INTERFACE(IServiceConseilDeClasse, IInterface)
+#define NV_INTERFACE_IServiceIndisponibiliteConseil(E) E(Guid, "{4C783FA4-14B4-4411-B9B8-477ADBB88E74}")
+NV_INTERFACE(IServiceIndisponibiliteConseil, IInterface)
+#define NV_INTERFACE_IServiceConvocationConseil(E) E(Guid, "{43EC435C-AB80-4205-AC19-429C12155118}")
+NV_INTERFACE(IServiceConvocationConseil, IInterface)
+#define NV_INTERFACE_IServiceCoursGenantSession(E) E(Guid, "{B11146B5-9BF3-4B85-BC26-09D38896437C}")
+NV_INTERFACE(IServiceCoursGenantSession, IInterface)
+#define NV_INTERFACE_IServiceCoursConseilDeClasse(E) E(Guid, "{1EA36FDF-26BA-46FF-A847-B04CE355014E}")
+NV_INTERFACE(IServiceCoursConseilDeClasse, IInterface)
+
 }  // namespace nv

@@ -39,4 +39,9 @@ namespace nv {
   E(Methode, InitialiserContraintesMatieresDeLaClasse, void, (Valeur, uint32_t, ANumeroClasse))
 NV_INTERFACE(IServiceContrainteMatiereClasse, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceRelationClasseMatiere(E) E(Guid, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")
+NV_INTERFACE(IServiceRelationClasseMatiere, IInterface)
+
 }  // namespace nv

@@ -155,4 +155,23 @@ NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
     (Valeur, bool, ASupprimerSubstitutsStandardSiAbsence))
 NV_INTERFACE(IServiceSubstitut, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceAnnulationCoursDirect(E) E(Guid, "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}")
+NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
+#define NV_INTERFACE_IServiceCours_DirectBasNiveau(E) E(Guid, "{4682B35F-55CF-4284-8433-0DF6F13A4075}")
+NV_INTERFACE(IServiceCours_DirectBasNiveau, IInterface)
+#define NV_INTERFACE_IServiceCoursDirect(E) E(Guid, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}")
+NV_INTERFACE(IServiceCoursDirect, IInterface)
+#define NV_INTERFACE_IServicePlacementCoursDirect(E) E(Guid, "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}")
+NV_INTERFACE(IServicePlacementCoursDirect, IInterface)
+#define NV_INTERFACE_IServiceSubstitutDirect(E) E(Guid, "{489A7991-1228-4542-A0DE-0C84046A8E97}")
+NV_INTERFACE(IServiceSubstitutDirect, IInterface)
+#define NV_INTERFACE_IServiceAnnulationCours(E) E(Guid, "{3AA0176C-AF13-4F17-B446-F5B20F1A6D2D}")
+NV_INTERFACE(IServiceAnnulationCours, IInterface)
+#define NV_INTERFACE_IServiceRelationCoursEtiquette(E) E(Guid, "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}")
+NV_INTERFACE(IServiceRelationCoursEtiquette, IInterface)
+#define NV_INTERFACE_IServiceRelationCoursSubstitut(E) E(Guid, "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}")
+NV_INTERFACE(IServiceRelationCoursSubstitut, IInterface)
+
 }  // namespace nv

@@ -41,4 +41,9 @@ namespace nv {
   E(Methode, ModifierCode2, void, (Valeur, uint32_t, ANumeroMEF), (Const, std::string, ACode2))
 NV_INTERFACE(IServiceMEF, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceRelationClasseMEF(E) E(Guid, "{14E5030D-8855-4204-982A-DBF5D9F9E611}")
+NV_INTERFACE(IServiceRelationClasseMEF, IInterface)
+
 }  // namespace nv

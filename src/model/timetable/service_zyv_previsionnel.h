@@ -341,4 +341,13 @@ NV_INTERFACE(IServiceStructurePRV, IInterface)
     (Valeur, uint32_t, ANumeroDiscipline), (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationDisciplineStructurePRV, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceAlignementMatierePrevisionnel(E) E(Guid, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")
+NV_INTERFACE(IServiceAlignementMatierePrevisionnel, IInterface)
+#define NV_INTERFACE_IServiceRelationProfesseurPrevisionnel(E) E(Guid, "{69B556DE-F65D-4E80-9695-06D8325061A6}")
+NV_INTERFACE(IServiceRelationProfesseurPrevisionnel, IInterface)
+#define NV_INTERFACE_IServiceRelationClassePrevMef(E) E(Guid, "{8113E98E-CCAA-4638-B563-863C2A362154}")
+NV_INTERFACE(IServiceRelationClassePrevMef, IInterface)
+
 }  // namespace nv

@@ -71,4 +71,15 @@ namespace nv {
   E(Methode, RecalerPlaceApresModifDebutSession, void, (Valeur, uint32_t, ANumeroSession), (Valeur, uint32_t, ADebut))
 NV_INTERFACE(IServiceRencontre, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceSessionRencontre(E) E(Guid, "{EF55A9AC-C24C-49E5-AA3A-9D9017953FA7}")
+NV_INTERFACE(IServiceSessionRencontre, IInterface)
+#define NV_INTERFACE_IServiceRelationClasseSessionRencontre(E) E(Guid, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
+NV_INTERFACE(IServiceRelationClasseSessionRencontre, IInterface)
+#define NV_INTERFACE_IServiceRelationSessionRencontreProfSalle(E) E(Guid, "{F67406AD-C152-49B5-B608-6522E4F97182}")
+NV_INTERFACE(IServiceRelationSessionRencontreProfSalle, IInterface)
+#define NV_INTERFACE_IServiceDisponibiliteRencontre(E) E(Guid, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")
+NV_INTERFACE(IServiceDisponibiliteRencontre, IInterface)
+
 }  // namespace nv

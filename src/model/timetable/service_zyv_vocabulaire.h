@@ -59,4 +59,9 @@ NV_INTERFACE(IServicePoleDisciplinaire, IInterface)
     (Const, std::string, ALibelle), (Valeur, TypeMotifAbsenceParDefaut, AGenreDefaut), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServiceMotifAbsenceRessource, IInterface)
 
+// Declared with their identifiers only: the base's local proxy lists register them, and their methods
+// come with their services.
+#define NV_INTERFACE_IServiceJourFerie(E) E(Guid, "{C6ABD3EB-E2B2-4936-8C66-5DD43981D34A}")
+NV_INTERFACE(IServiceJourFerie, IInterface)
+
 }  // namespace nv

@@ -19,6 +19,7 @@
 #include "kernel/ordre_declencher_exception.h"
 #include "kernel/proxies_services.h"
 #include "net/serveur/flux_base.h"
+#include "net/serveur/services_integres.h"
 #include "net/services/droits_services.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/cryptage_client_serveur.h"
@@ -30,8 +31,8 @@ namespace nv {
 namespace {
 
 // The services every connection may call, whatever it was handed.
-constexpr TGUID ServiceBasePubliee = Guid("{988F0D37-21DE-4D17-BADE-3E2A30EE991B}");
-constexpr TGUID ServiceGestionProxies = Guid("{0EC02013-FAA4-4916-BCD2-556B43D6F34E}");
+constexpr TGUID ServiceBasePubliee = IServiceBasePubliee::IID;
+constexpr TGUID ServiceGestionProxies = IServiceGestionProxies::IID;
 
 IPtr<IBinaryFormatter> Formatter(TStream& AFlux) {
   return IPtr<IBinaryFormatter>(Creer<TBinaryFormatter>(nullptr, true, &AFlux, false));

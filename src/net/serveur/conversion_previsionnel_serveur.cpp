@@ -16,7 +16,7 @@ namespace {
 // The in-memory table of class T among the product tables the base registered.
 template <class T>
 T* TableAncienne(TNetBaseZYV& ANetBase) {
-  for (size_t rang = 0; rang < NbTablesZYV; ++rang)
+  for (size_t rang = 0; rang < ANetBase.NombreNetTablesZYV(); ++rang)
     if (TNetXi* netXi = ANetBase.NetTableZYVDeRang(rang))
       if (auto* table = dynamic_cast<T*>(netXi->XiObj())) return table;
   return nullptr;

@@ -63,11 +63,9 @@ void LibererServicesIntegres() {
   liste->SetProxy(IServiceGestionProxies::IID, nullptr);
 }
 
-// Finding the published base and the services a client may call is open to every logged-in user.
-[[maybe_unused]] const bool GDroitsServicesIntegres =
-    DeclarerDroitsService<IServiceBasePubliee>("TServiceBasePubliee", TypeDroitQuoi::DQ_SansDroit,
-                                               {{"IdentifiantReseauBasePubliee", TypeDroitDe::DE_Voir}}) &&
-    DeclarerDroitsService<IServiceGestionProxies>("TServiceGestionProxies", TypeDroitQuoi::DQ_SansDroit,
-                                                  {{"TableauProxies", TypeDroitDe::DE_Voir}});
+// Finding the published base is open to every logged-in user (the proxy management's rights are its row's
+// in the product's manifest).
+[[maybe_unused]] const bool GDroitsServicesIntegres = DeclarerDroitsService<IServiceBasePubliee>(
+    "TServiceBasePubliee", TypeDroitQuoi::DQ_SansDroit, {{"IdentifiantReseauBasePubliee", TypeDroitDe::DE_Voir}});
 
 }  // namespace nv

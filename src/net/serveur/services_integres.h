@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "kernel/proxies_services.h"
+#include "net/services/droits_services.h"
 #include "net/services/services_invocables.h"
 
 namespace nv {
@@ -57,6 +58,9 @@ class TServiceGestionProxies : public TServiceInvocable, public virtual IService
   TServiceGestionProxies(TListeProxiesServicesInvocables* AListe, TSurTableauProxies ASurTableau)
       : TServiceInvocable(AListe), FSurTableau(std::move(ASurTableau)) {}
   TypeTableauProxies TableauProxies(uint32_t ATypeDeClient) override;
+  // Finding the services a client may call is seeing (the subject, none: the service's row in the
+  // product's manifest).
+  static constexpr TActionDeclaree Actions[] = {{"TableauProxies", TypeDroitDe::DE_Voir}};
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;

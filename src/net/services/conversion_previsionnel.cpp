@@ -68,7 +68,7 @@ void TConversionPrevisionnelAvantV15::Parcourir(TXi& ATable, const std::function
 }
 
 TypeDuree TConversionPrevisionnelAvantV15::ArrondiAuPas(TypeDuree ADuree) const {
-  const auto* grille = dynamic_cast<const TParametresGrille*>(FBaseXiZYV.FParametresGrille);
+  const auto* grille = FBaseXiZYV.FParametresGrille;
   // A base without grid has no step to round to.
   if (!grille) return ADuree;
   return TOutilDuree::DureeArrondieSelonPasHoraire(ADuree, grille->DureePlace(), ArrondisConversion);
@@ -78,7 +78,7 @@ bool TConversionPrevisionnelAvantV15::SupprimerServiceEtCoursPrev(uint32_t ANume
   TBaseXiZYV& base = FBaseXiZYV;
   if (!base.FServicePrevisionnel->Existe(ANumeroService)) return false;
   uint32_t cours = 0;
-  if (const auto* requetes = dynamic_cast<const TRequetesPrevisionnels*>(base.FRequetesPrevisionnels))
+  if (const auto* requetes = base.FRequetesPrevisionnels)
     cours = requetes->NumeroCoursPrevisionnelDeServicePrev(ANumeroService);
   if (cours != 0 && base.FCoursPrevisionnel->Existe(cours))
     Appel<IServiceCoursPrevisionnel>([&](IServiceCoursPrevisionnel& s) { s.Supprimer(cours); });

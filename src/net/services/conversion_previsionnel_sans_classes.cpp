@@ -51,8 +51,8 @@ bool TConversionPrevisionnelAvantV15::ReparerServicesSansClassePrev() {
 void TConversionPrevisionnelAvantV15::ReparerCoursPrevisionnels() {
   TBaseXiZYV& base = FBaseXiZYV;
   TXiCoursPrevisionnel& cours = *base.FCoursPrevisionnel;
-  const auto* requetes = dynamic_cast<const TRequetesPrevisionnels*>(base.FRequetesPrevisionnels);
-  const auto* grille = dynamic_cast<const TParametresGrille*>(base.FParametresGrille);
+  const auto* requetes = base.FRequetesPrevisionnels;
+  const auto* grille = base.FParametresGrille;
   if (!requetes) return;
   Parcourir(cours, [&](uint32_t c) {
     TypeCoursPrevisionnel article;
@@ -174,7 +174,7 @@ void TConversionPrevisionnelAvantV15::AffecterClassesAuxServices(std::set<uint32
 void TConversionPrevisionnelAvantV15::ReparerServicesPrevisionnels() {
   TBaseXiZYV& base = FBaseXiZYV;
   TXiServicePrevisionnel& services = *base.FServicePrevisionnel;
-  const auto* requetes = dynamic_cast<const TRequetesPrevisionnels*>(base.FRequetesPrevisionnels);
+  const auto* requetes = base.FRequetesPrevisionnels;
   auto coursDe = [&](uint32_t n) { return requetes ? requetes->NumeroCoursPrevisionnelDeServicePrev(n) : 0u; };
   // A direct write starts from the record as it is then, so that what a service call set before stays.
   auto ecrire = [&](uint32_t n, const std::function<void(TypeServicePrevisionnel&)>& AModifier) {
@@ -316,7 +316,7 @@ void TConversionPrevisionnelAvantV15::ReparerNiveauxCoursPrevisionnels() {
     uint32_t niveau = 0;
     if (article.NumeroServicePrev != 0 && base.FServicePrevisionnel->TryGet(article.NumeroServicePrev, service))
       niveau = TClassePrev::NumeroNiveau(base, service.NumeroClassePrev);
-    else if (const auto* requetes = dynamic_cast<const TRequetesPrevisionnels*>(base.FRequetesPrevisionnels))
+    else if (const auto* requetes = base.FRequetesPrevisionnels)
       niveau = requetes->NiveauDeLAlignementPrevNumero(article.NumeroAlignementPrev);
     if (niveau != 0 && !base.FNiveau->Existe(niveau)) niveau = 0;
     if (niveau == article.NumeroNiveau) return;

@@ -56,7 +56,12 @@ struct IDroitsAppelService : virtual IInterface {
   virtual void JournaliserRefus(const std::string& ALigne) = 0;
 };
 
-// A method whose name does not give its action.
+// A method whose name does not give its action, as a service class declares it (`Actions`).
+struct TActionDeclaree {
+  const char* Methode;
+  TypeDroitDe Action;
+};
+// The same in a declaration.
 struct TActionMethode {
   std::string Methode;
   TypeDroitDe Action;

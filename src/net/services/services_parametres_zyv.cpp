@@ -3,7 +3,6 @@
 
 #include "core/conversion_dynamique.h"
 #include "kernel/identifiants_cryptes.h"
-#include "net/services/droits_services.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {
@@ -472,25 +471,5 @@ void TServiceParametresTachesAuto::ModifierExportationSocleEnt(bool ASurParametr
   e.SocleEntPartenaire = ASocleEntPartenaire;
   Parametres()->SetExportationSocleEnt(ASurParametresClientServeur, e);
 }
-
-// The subjects of the parameter services' rights.
-[[maybe_unused]] const bool GDroitsServicesParametres = [] {
-  constexpr TypeDroitDe Modifier = TypeDroitDe::DE_Modifier;
-  DeclarerDroitsService<IServiceParametresCalculateur>("TServiceParametresCalculateur", TypeDroitQuoi::DQ_Parametre);
-  DeclarerDroitsService<IServiceParametresProprietes>(
-      "TServiceParametresProprietes", TypeDroitQuoi::DQ_Parametre,
-      {{"InitialiserModesConsultationParDefaut", Modifier}, {"MAJSemainesClotureesSiClotureAutomatique", Modifier}});
-  DeclarerDroitsService<IServiceParametresStatistiques>("TServiceParametresStatistiques", TypeDroitQuoi::DQ_Parametre);
-  DeclarerDroitsService<IServiceParametresGEP>("TServiceParametresGEP", TypeDroitQuoi::DQ_Parametre);
-  DeclarerDroitsService<IServiceParametresConfiguration>("TServiceParametresConfiguration",
-                                                         TypeDroitQuoi::DQ_Parametre);
-  DeclarerDroitsService<IServiceParametresIdentite>("TServiceParametresIdentite", TypeDroitQuoi::DQ_Parametre_Identite);
-  DeclarerDroitsService<IServiceParametresLibelle>(
-      "TServiceParametresLibelle", TypeDroitQuoi::DQ_Parametre,
-      {{"RemplirLibelleHeures", Modifier}, {"RemplirSequencesParDefaut", Modifier}});
-  DeclarerDroitsService<IServiceParametresTachesAuto>("TServiceParametresTachesAuto",
-                                                      TypeDroitQuoi::DQ_Parametre_TraitementsAuto);
-  return true;
-}();
 
 }  // namespace nv

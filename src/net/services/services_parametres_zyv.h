@@ -10,9 +10,11 @@
 // stores it and journals the change. The services add no transaction of their own; a few combine the
 // new value with the stored record (the calculator's relaxations, the properties' consultation features
 // and locked weeks). Each registers one automatic proxy of its interface for the product's clients
-// (mask 2). A consultation password arrives as hexadecimal digits and goes only to the block, which
-// never traces it; no message of these services carries it. The identity service takes the logo from a
-// received stream read whole from its start, checked as a BMP file before the block takes it.
+// (mask 2); their rights' subjects are their rows' in the product's manifest (src/bases), the actions
+// their names do not give are the classes' `Actions`. A consultation password arrives as hexadecimal
+// digits and goes only to the block, which never traces it; no message of these services carries it.
+// The identity service takes the logo from a received stream read whole from its start, checked as a
+// BMP file before the block takes it.
 //
 // Ownership: counted (self-destroying, kept alive by their proxies in the list); the bases are borrowed.
 // Threads: the main thread.
@@ -25,6 +27,7 @@
 #include "model/params/service_parametres_calculateur.h"
 #include "model/params/services_parametres_zyv.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "net/services/droits_services.h"
 #include "net/services/service_dravon.h"
 
 namespace nv {
@@ -82,6 +85,9 @@ class TServiceParametresProprietes : public TServiceZYV, public virtual IService
   NV_CLASSE(TServiceParametresProprietes, TServiceZYV)
  public:
   using TServiceZYV::TServiceZYV;
+  // The methods whose name does not give their action: both change the block.
+  static constexpr TActionDeclaree Actions[] = {{"InitialiserModesConsultationParDefaut", TypeDroitDe::DE_Modifier},
+                                                {"MAJSemainesClotureesSiClotureAutomatique", TypeDroitDe::DE_Modifier}};
   void ModifierMotDePasseConsult1(const std::string& AValeurHexa) override;
   void ModifierMotDePasseConsult2(const std::string& AValeurHexa) override;
   void ModifierFonctionnalitesConsult(TypeModeFonctionnalites AMode, bool AStructuresTRMD, bool AConseils,
@@ -186,6 +192,9 @@ class TServiceParametresLibelle : public TServiceZYV, public virtual IServicePar
   NV_CLASSE(TServiceParametresLibelle, TServiceZYV)
  public:
   using TServiceZYV::TServiceZYV;
+  // The methods whose name does not give their action: both fill the block.
+  static constexpr TActionDeclaree Actions[] = {{"RemplirLibelleHeures", TypeDroitDe::DE_Modifier},
+                                                {"RemplirSequencesParDefaut", TypeDroitDe::DE_Modifier}};
   void ModifierLibelleSemaineA(const std::string& AValeur) override;
   void ModifierLibelleSemaineB(const std::string& AValeur) override;
   void ModifierHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, TDateTime AHoraire) override;

@@ -1,11 +1,11 @@
 #include "services/shared/service_table.h"
 
 #include <string_view>
-#include <type_traits>
 
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
 #include "core/formatter.h"
+#include "model/shared/assemblage_base.h"
 #include "net/services/serialisateurs_articles.h"
 #include "net/services/serialisateurs_parametres.h"
 #include "net/services/services_invocables.h"
@@ -54,22 +54,8 @@ TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDecla
   return droits;
 }
 
-namespace {
-template <class T>
-TXiClientServeur_* CommeTableClientServeur(T* ATable) {
-  if constexpr (std::is_base_of_v<TXiClientServeur_, T>)
-    return ATable;
-  else
-    return nullptr;
-}
-}  // namespace
-
 TXiClientServeur_* TableDeMembre(TBaseXiDrv& ABase, std::string_view AMembre) {
-#define NV_TABLE_DE_MEMBRE(Classe, Champ, ...) \
-  if (AMembre == #Champ) table = CommeTableClientServeur(ABase.Champ);
-  TXiClientServeur_* table = nullptr;
-  NV_BASE_DRV(NV_TABLE_DE_MEMBRE)
-#undef NV_TABLE_DE_MEMBRE
+  TXiClientServeur_* table = TAssemblagesBases::De(ABase.ClassType()).TableDuMembre(ABase, AMembre);
   if (!table) throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
   return table;
 }

@@ -2,9 +2,8 @@
 //
 // A service class `S` derives from `TServiceTable<S, I, T>` (I its interface, declared in the form of
 // invokable interfaces; T the table's record) and declares, as data:
-// - `static constexpr TypeDroitQuoi Sujet`: the subject of its rights (`DQ_SansDroit` when none fits);
-//   a service without one does not compile;
-// - `static constexpr uint32_t Visibilite`: its client-type mask (10 for the shared tables);
+// - `static constexpr uint32_t Visibilite`: its client-type mask (10 for the shared tables; its row in
+//   its base's manifest gives the same, which the manifest checks);
 // - `static TXiClientServeur<T>* TableDe(TBaseXiDrv&)`: its table in the base;
 // - `static constexpr bool ArticlesParDefaut`: whether the table keeps default records that may be
 //   neither modified nor deleted (their checks run before any transaction, before any read);
@@ -25,9 +24,10 @@
 // exception.
 //
 // Registration: `DefinirProxies` registers one automatic proxy of I with the declared mask and the
-// serialisers of its record-number and record parameters; `NV_SERVICE_TABLE(S)` in the service's .cpp registers, at
-// static initialisation, the factory of the class for the lists of local proxies and the declaration of its rights (the
-// action of every method must follow from its name or from `Actions`, which a test checks).
+// serialisers of its record-number and record parameters. The service's row in its base's manifest
+// (src/bases) creates it on the lists of local proxies and declares its rights: the subject of the row,
+// the actions of `Actions` and the teachers' numbers of `Numeros` (the action of every method must
+// follow from its name or from `Actions`, which a test checks).
 //
 // Ownership: services are counted (kept alive by their proxies); the bases are borrowed.
 // Threads: the main thread, one call at a time.
@@ -50,12 +50,6 @@
 #include "net/services/service_dravon.h"
 
 namespace nv {
-
-// A method whose name does not give its action.
-struct TActionDeclaree {
-  const char* Methode;
-  TypeDroitDe Action;
-};
 
 // A parameter that carries a record number of a table, named as its member of the shared base.
 struct TNumeroDeclare {
@@ -95,8 +89,9 @@ TDroitsServiceDeclares DroitsDeclares(const char* AClasse, const TInterfaceDecla
                                       std::span<const TActionDeclaree> AActions,
                                       std::span<const TNumeroDeclare> ANumeros);
 
-// The table of the shared base held by the member of that name ("FInternetAliment"); EServiceInvocable
-// for a name that is no table member.
+// The table of the base held by the member of that name ("FInternetAliment"), as the assembly of the
+// base's class knows its members (model/shared/assemblage_base.h); EServiceInvocable for a name that is
+// no table member.
 TXiClientServeur_* TableDeMembre(TBaseXiDrv& ABase, std::string_view AMembre);
 
 // The table a declaration names by the member of its base that holds it (EServiceInvocable for a name
@@ -143,11 +138,6 @@ class TServiceTable : public TServiceDravon, public virtual I {
   using TServiceDravon::TServiceDravon;
 
   TXiClientServeur<T>* Table() const { return S::TableDe(*FBaseXiDRV); }
-
-  // The declaration of the class's rights.
-  static TDroitsServiceDeclares Droits() {
-    return DroitsDeclares(S::Classe, InterfaceDeclaree<I>(), S::Sujet, S::Actions, S::Numeros);
-  }
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
@@ -217,14 +207,5 @@ class TServiceTable : public TServiceDravon, public virtual I {
     });
   }
 };
-
-// Registers the factory and the rights of a service class (in its .cpp, at namespace scope).
-#define NV_SERVICE_TABLE(S)                                                                                \
-  [[maybe_unused]] static const bool GServiceEnregistre_##S = [] {                                         \
-    ::nv::TFabriquesServicesLocaux::Enregistrer(                                                           \
-        #S, [](const ::nv::TContexteServicesLocaux& c) { ::nv::Creer<S>(c.Liste, c.NetBase, c.BaseXi); }); \
-    ::nv::TDroitsServices::Declarer(S::Droits());                                                          \
-    return true;                                                                                           \
-  }()
 
 }  // namespace nv

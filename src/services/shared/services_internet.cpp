@@ -320,11 +320,4 @@ IPtr<IResultat> TServiceInternetListeReponse::Supprimer(uint32_t ANumeroInternet
   return nullptr;
 }
 
-NV_SERVICE_TABLE(TServiceInternetAliment);
-NV_SERVICE_TABLE(TServiceInternetRepas);
-NV_SERVICE_TABLE(TServiceInternetRelationRepasAliment);
-NV_SERVICE_TABLE(TServiceInternetEvenement);
-NV_SERVICE_TABLE(TServiceInternetEnumere);
-NV_SERVICE_TABLE(TServiceInternetListeReponse);
-
 }  // namespace nv

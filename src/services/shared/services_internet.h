@@ -4,7 +4,7 @@
 // every method answers nil on success. Deleting a food or a meal deletes its links through the links'
 // service, deleting an answer list deletes its answers one by one through the answers' service, each
 // in one transaction: a refused dependent leaves every table as it was. The subject of their rights is
-// `DQ_SansDroit`; the two link-adding methods create.
+// `DQ_SansDroit` (their rows in the shared base's manifest); the two link-adding methods create.
 //
 // Ownership: counted (kept alive by their proxies); the bases are borrowed. Threads: the main thread.
 #pragma once
@@ -23,7 +23,6 @@ class TServiceInternetAliment
  public:
   using TServiceTable::TServiceTable;
   static constexpr const char* Classe = "TServiceInternetAliment";
-  static constexpr TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_SansDroit;
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
@@ -42,7 +41,6 @@ class TServiceInternetRepas : public TServiceTable<TServiceInternetRepas, IServi
  public:
   using TServiceTable::TServiceTable;
   static constexpr const char* Classe = "TServiceInternetRepas";
-  static constexpr TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_SansDroit;
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
@@ -65,7 +63,6 @@ class TServiceInternetRelationRepasAliment
  public:
   using TServiceTable::TServiceTable;
   static constexpr const char* Classe = "TServiceInternetRelationRepasAliment";
-  static constexpr TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_SansDroit;
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static const TActionDeclaree Actions[2];
@@ -93,7 +90,6 @@ class TServiceInternetEvenement
  public:
   using TServiceTable::TServiceTable;
   static constexpr const char* Classe = "TServiceInternetEvenement";
-  static constexpr TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_SansDroit;
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
@@ -128,7 +124,6 @@ class TServiceInternetEnumere
  public:
   using TServiceTable::TServiceTable;
   static constexpr const char* Classe = "TServiceInternetEnumere";
-  static constexpr TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_SansDroit;
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};
@@ -149,7 +144,6 @@ class TServiceInternetListeReponse
  public:
   using TServiceTable::TServiceTable;
   static constexpr const char* Classe = "TServiceInternetListeReponse";
-  static constexpr TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_SansDroit;
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = false;
   static constexpr std::span<const TActionDeclaree> Actions{};

@@ -55,7 +55,7 @@ void TGestionnaireArticlesInitiauxAlternance::GererArticlesPreExistants(bool ACh
   if (!alternances) return;
   using O = TypeOrigineCreationAlternance;
   using F = TypeFrequencePlace;
-  const auto* annee = ConversionDynamique<TParametresAnnee>(FBaseXiDrv->FParametresAnnee);
+  const auto* annee = FBaseXiDrv->FParametresAnnee;
   const uint32_t semaines = annee ? annee->NombreSemaines() : 0;
   const uint32_t quinzaine = (semaines + 1) / 2;
   const TypeDomaineHebdomadaire toutes = TypeDomaine::DomainePlein().EnDomaineHebdomadaire();

@@ -103,7 +103,7 @@ std::string NomPrenomMessage(TBaseXi* ABaseXi, uint32_t ANumero, int32_t AGenre)
   if (ANumero == 0 || AGenre < 0 || AGenre > 6) return std::string();
   const auto genre = static_cast<TypeGenreIndividuMessage>(AGenre);
   if (auto* baseZyv = ConversionDynamique<TBaseXiZYV>(ABaseXi)) {
-    auto* requetes = ConversionDynamique<TRequetesVisuMessage>(baseZyv->FRequetesVisuZYVMessage);
+    auto* requetes = baseZyv->FRequetesVisuZYVMessage;
     return requetes ? requetes->NomPrenomIndividuNumeroEtGenre(ANumero, genre) : std::string();
   }
   auto* base = ConversionDynamique<TBaseXiDrv>(ABaseXi);

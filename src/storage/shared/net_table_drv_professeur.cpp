@@ -43,7 +43,7 @@ bool Booleen(const uint8_t* ANet, int32_t AOffset) { return ANet[AOffset] != 0; 
 
 // The login queries of the base; EInvalidCast when it has none.
 TRequetesAuthentifiant& RequetesAuthentifiant(TBaseXiDrv* ABase) {
-  auto* requetes = ConversionDynamique<TRequetesAuthentifiant>(ABase->FRequetesAuthentifiant);
+  auto* requetes = ABase->FRequetesAuthentifiant;
   if (!requetes) throw EInvalidCast("TRequetesAuthentifiant");
   return *requetes;
 }

@@ -145,7 +145,7 @@ void ConvertirResponsableZYV(TNetXi& ATable, TDonneesResponsableAncien& ADonnees
   // The guardian's own credentials: a new initial password, never the old one.
   const TypeMotDePasseCrypte initial = TRequetesAuthentifiant::InitialisationMotDePasse();
   const bool masquer = !MotDePasseCrypteVersChaine(initial).empty();
-  auto* requetes = ConversionDynamique<TRequetesAuthentifiant>(base->FRequetesAuthentifiant);
+  auto* requetes = base->FRequetesAuthentifiant;
   TypeLoginCrypte login{};
   if (requetes)
     login =

@@ -5,7 +5,6 @@
 
 #include "engine/domain/codes_refus.h"
 #include "engine/domain/parcours_articles.h"
-#include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "model/timetable/service_zyv_cours.h"
@@ -181,7 +180,7 @@ void TCorrectionSallesSuspectes::PasseFeriees(const TypeDomaine& AH) {
 void TCorrectionSallesSuspectes::Corriger() {
   if (!FBase.FRelationCoursRessource || !FBase.FCours || !FBase.FRelationSalles || !FBase.FCalendrier) return;
   TSauvegardeCourants sauvegarde{FBase.FCours, FBase.FRelationCoursRessource, FBase.FSalle, FBase.FRelationSalles};
-  const auto* annee = BlocParametresDeClasse<TParametresAnnee>(&FBase);
+  const auto* annee = FBase.FParametresAnnee;
   const TypeDomaine h =
       annee ? annee->DomainesFrequences()[static_cast<size_t>(TypeFrequencePlace::H)] : TypeDomaine::DomainePlein();
   PasseSuspectes(h);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/domain/parcours_articles.h"
-#include "model/params/blocs_parametres.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/requetes_alternance.h"
 #include "model/params/services_parametres_zyv.h"
@@ -180,7 +179,7 @@ void CorrigerPonderationsEtAlternancesDesFils(TBaseXiZYV& ABase) {
   TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
   TSauvegardeCourants sauvegarde{&cours, &relations};
   const uint32_t a1 = ABase.FAlternance->NumeroArticleVide();
-  auto* requetes = ConversionDynamique<TRequetesAlternance>(ABase.FRequetesAlternance);
+  auto* requetes = ABase.FRequetesAlternance;
   for (uint32_t numero : CoursFils(ABase)) {
     const uint32_t numeroRelation = RelationProfSurAnnee(ABase, numero);
     const auto* pere = numeroRelation ? cours.GetArticle(cours.Get(numero).NumeroCoursPere) : nullptr;
@@ -210,7 +209,7 @@ void CorrigerPonderationsEtAlternancesDesFils(TBaseXiZYV& ABase) {
 
 void CorrigerAffichageElevesParNiveau(TBaseXiZYV& ABase, bool AInterdit) {
   if (AInterdit) return;
-  const auto* configuration = BlocParametresDeClasse<TParametresConfiguration>(&ABase);
+  const auto* configuration = ABase.FParametresConfiguration;
   if (!configuration ||
       configuration->GenreAffichageRessourceEleve() != TypeGenreAffichageRessourceEleve::greElevesDeNiveau)
     return;

@@ -8,10 +8,12 @@
 //   2. the conversion state: `ebEnConversion` on when the version read is strictly before the writing
 //      version on all four numbers, off otherwise (every registered table is told);
 //   3. the nine product blocks after the five shared ones in "PARAMBASE": "SIT", "PTA", "PROP", "STAT",
-//      "PGEP", "PCF", "CALC", "PID", "LIBL";
-//   4. the 102 product tables, each by its instantiator, which chooses the stored layout by the version
-//      read (or registers nothing: the tables only older files hold). The last four are the letter and
-//      SMS tables common to the maker's products; the shared base does not register them.
+//      "PGEP", "PCF", "CALC", "PID", "LIBL" (the order of their rows in the product's manifest);
+//   4. the 102 product tables, each by its instantiator in the order of their places in the product's
+//      manifest (ordre_fichier_bases.h, the order of the in-memory base's class), which chooses the
+//      stored layout by the version read (or registers nothing: the tables only older files hold). The
+//      last four are the letter and SMS tables common to the maker's products; the shared base does not
+//      register them.
 // The file writer walks the data in that order, so the data blocks of a file follow it; reading looks
 // the blocks up by name and does not depend on it.
 //
@@ -26,10 +28,10 @@
 // in place). The in-memory base is borrowed. Threads: the base's.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kernel/globales_xi.h"
 #include "kernel/liste_net_bases.h"
@@ -39,8 +41,7 @@
 
 namespace nv {
 
-// The number of product tables a product base registers after the shared ones.
-inline constexpr size_t NbTablesZYV = 102;
+struct TOrdreFichierBase;
 
 class TNetBaseZYV : public TNetBaseDrv {
   NV_CLASSE(TNetBaseZYV, TNetBaseDrv)
@@ -69,9 +70,13 @@ class TNetBaseZYV : public TNetBaseDrv {
   TNetParametresIdentite* NetParametresIdentite() const { return FNetParametresIdentite; }
   TNetParametresLibelle* NetParametresLibelle() const { return FNetParametresLibelle; }
 
-  // The storage object the product table of that registration rank (0 to 101) got; nil when its
+  // The number of product tables of the last instantiation (0 before the first).
+  size_t NombreNetTablesZYV() const { return FNetTablesZYV.size(); }
+  // The storage object the product table of that registration rank (from 0) got; nil when its
   // instantiator registered nothing or beyond the last rank.
-  TNetXi* NetTableZYVDeRang(size_t ARang) const { return ARang < NbTablesZYV ? FNetTablesZYV[ARang] : nullptr; }
+  TNetXi* NetTableZYVDeRang(size_t ARang) const {
+    return ARang < FNetTablesZYV.size() ? FNetTablesZYV[ARang] : nullptr;
+  }
 
   // Whether loading has ended and the base may be used.
   virtual bool GetBaseChargee() = 0;
@@ -94,7 +99,7 @@ class TNetBaseZYV : public TNetBaseDrv {
 
  private:
   void InstancierEtatConversion();
-  void InstancierParametresZYV();
+  void InstancierParametresZYV(const TOrdreFichierBase& AOrdre);
 
   TBaseXiZYV* FBaseXiZYV = nullptr;                                    // not owned
   TNetDonneeParametresBaseZYV* FNetDonneeParametresBaseZYV = nullptr;  // owned
@@ -109,7 +114,7 @@ class TNetBaseZYV : public TNetBaseDrv {
   TNetParametresIdentite* FNetParametresIdentite = nullptr;
   TNetParametresLibelle* FNetParametresLibelle = nullptr;
   // One per product table, by registration rank; owned (nil where nothing was registered).
-  std::array<TNetXi*, NbTablesZYV> FNetTablesZYV{};
+  std::vector<TNetXi*> FNetTablesZYV;
 };
 
 // The network base of that rank as a product base: nil when the rank holds none or a base of another

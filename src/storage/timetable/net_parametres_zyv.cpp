@@ -7,6 +7,7 @@
 
 #include "core/conversion_dynamique.h"
 #include "model/params/flux_parametres.h"
+#include "model/params/initialisation_blocs.h"
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
@@ -27,7 +28,7 @@ bool InitialiserParametresNouvelleBaseZYV(TBaseXi* ABaseXi) {
   if (!base) return false;
   TypeParametresGrilleNouvelleBase valeurs;
   TParametresGrille::InitialiserParametresGrilleNouvelleBase(valeurs);
-  base->InitialiserParametres(valeurs);
+  InitialiserParametresNouvelleBase(*base, valeurs);
   return true;
 }
 

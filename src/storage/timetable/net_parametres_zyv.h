@@ -104,16 +104,13 @@ inline constexpr const char* NomParametresLibelle = "LIBL";
 NV_EXCEPTION(EExceptionModeConsultation, Exception)
 inline constexpr const char* MsgNumeroModeInexistant = "Le Numero du mode n'existe pas";
 
-// The product base's "PARAMBASE" datum, created at 16.0.0.0; it stores nothing itself.
+// The product base's "PARAMBASE" datum, created at 16.0.0.0; it stores nothing itself. The persistent
+// base adds the product blocks after the shared ones in the order of their rows in the product's
+// manifest: "SIT", "PTA", "PROP", "STAT", "PGEP", "PCF", "CALC", "PID", "LIBL".
 class TNetDonneeParametresBaseZYV : public TNetDonneeParametresBaseDravon {
   NV_CLASSE(TNetDonneeParametresBaseZYV, TNetDonneeParametresBaseDravon)
  public:
   explicit TNetDonneeParametresBaseZYV(TNetBase* ANetBase);
-
-  // Creates and registers the persistence objects of the product blocks the base of tables holds
-  // (found by class), in the order "SIT", "PTA", "PROP", "STAT", "PGEP", "PCF", "CALC", "PID", "LIBL";
-  // a block the base does not hold is skipped.
-  void AjouterParametresZYV(TNetBaseTrans* ANetBase, TBaseXi* ABaseXi);
 };
 
 // The persistence object of a product block: it knows the product base it belongs to.

@@ -20,7 +20,6 @@
 #include "core/chaine_courte.h"
 #include "core/chaines.h"
 #include "core/flux.h"
-#include "model/params/blocs_parametres.h"
 #include "model/params/flux_parametres.h"
 #include "model/params/parametres_libelle.h"
 #include "storage/timetable/net_parametres_zyv.h"
@@ -87,31 +86,6 @@ TNetParametresProprietes::TFabriqueCarteIdentite& FabriqueCarteIdentite() {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------------
-// The datum's product blocks
-
-void TNetDonneeParametresBaseZYV::AjouterParametresZYV(TNetBaseTrans* ANetBase, TBaseXi* ABaseXi) {
-  if (!ABaseXi) return;
-  if (auto* site = BlocParametresDeClasse<TParametresSite>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresSite>(ANetBase, site));
-  if (auto* taches = BlocParametresDeClasse<TParametresTachesAuto>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresTachesAuto>(ANetBase, taches));
-  if (auto* proprietes = BlocParametresDeClasse<TParametresProprietes>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresProprietes>(ANetBase, proprietes));
-  if (auto* statistiques = BlocParametresDeClasse<TParametresStatistiques>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresStatistiques>(ANetBase, statistiques));
-  if (auto* gep = BlocParametresDeClasse<TParametresGEP>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresGEP>(ANetBase, gep));
-  if (auto* configuration = BlocParametresDeClasse<TParametresConfiguration>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresConfiguration>(ANetBase, configuration));
-  if (auto* calculateur = BlocParametresDeClasse<TParametresCalculateur>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresCalculateur>(ANetBase, calculateur));
-  if (auto* identite = BlocParametresDeClasse<TParametresIdentite>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresIdentite>(ANetBase, identite));
-  if (auto* libelle = BlocParametresDeClasse<TParametresLibelle>(ABaseXi))
-    AjouterNetParametresBase(Creer<TNetParametresLibelle>(ANetBase, libelle));
-}
 
 // ---------------------------------------------------------------------------------------------------
 // "PID"

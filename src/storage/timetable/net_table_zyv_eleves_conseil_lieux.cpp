@@ -50,7 +50,7 @@ uint32_t EleveDeNom(TBaseXiZYV& ABase, const std::string& ANom) {
     eleve.Nom = nom;
   }
   eleve.EstDelegue = true;
-  if (auto* requetes = ConversionDynamique<TRequetesEleves>(ABase.FRequetesEleves))
+  if (auto* requetes = ABase.FRequetesEleves)
     if (const uint32_t numero = requetes->TrouverEleveCompatible(
             eleve, TypeRecherchesEleveCompatible{TypeRechercheEleveCompatible::RechercheEleveCompatibleAvecDateVide},
             false))

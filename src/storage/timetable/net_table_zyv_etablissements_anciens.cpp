@@ -46,8 +46,8 @@ void TConvertisseurEtablissementZYVAvantDravon::MemoriserLocalisation(
 
 void TConvertisseurEtablissementZYVAvantDravon::TraiterPostLecture() {
   if (!FBaseXiDrv) return;
-  auto* requetes = ConversionDynamique<TRequetesEtablissement>(FBaseXiDrv->FRequetesEtablissement);
-  auto* requetesBase = ConversionDynamique<TRequetesEtablissementBase>(FBaseXiDrv->FRequetesEtablissementBase);
+  auto* requetes = FBaseXiDrv->FRequetesEtablissement;
+  auto* requetesBase = FBaseXiDrv->FRequetesEtablissementBase;
   if (!requetes || !requetesBase) return;
   TConvertisseurVilleDepartement villes(FBaseXiDrv);
   for (const auto& [etablissementBase, localisation] : FCacheLocalisation) {
@@ -69,7 +69,7 @@ void TConvertisseurEtablissementZYVAvantDravon::TraiterPostLecture() {
 
 void ConvertirEtablissementZYV(TNetXi& ATable, const TypeEtablissementZYVAvantDravon& AAncien, IPtr<IErreur>& AErreur) {
   TBaseXiDrv* base = BaseDrv(ATable);
-  auto* requetes = base ? ConversionDynamique<TRequetesEtablissement>(base->FRequetesEtablissement) : nullptr;
+  auto* requetes = base ? base->FRequetesEtablissement : nullptr;
   if (!requetes || !base->FEtablissement || !base->FEtablissementBase) return;
   // Values beyond the enumerations are refused with the record.
   const uint8_t rang = static_cast<uint8_t>(AAncien.RangEtablissement & 0xFF);

@@ -126,7 +126,7 @@ void ReporterInfosProfesseurAvantDravon(TBaseXiDrv* ABase, const TInfosProfesseu
   const bool avecLogin = professeur.NumeroAuthentifiant != 0 &&
                          ABase->FAuthentifiant->TryGet(professeur.NumeroAuthentifiant, authentifiant);
   if (avecLogin && AReport.TransfererLogin) {
-    auto* requetes = ConversionDynamique<TRequetesAuthentifiant>(ABase->FRequetesAuthentifiant);
+    auto* requetes = ABase->FRequetesAuthentifiant;
     if (!requetes) return;
     authentifiant.Login =
         requetes->LoginDeGenreLibrePourLeProfesseurNumero(TypeGenreAuthentifiant::GAut_Dravon, AReport.Login, numero)

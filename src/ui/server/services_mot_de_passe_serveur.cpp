@@ -65,7 +65,7 @@ bool TServicesMotDePasseServeur::IdentifiantsProfesseur(uint32_t AIBase, uint32_
                                                         TypeMotDePasseCrypte& AMotDePasse, TypeLoginCrypte& ALogin) {
   if (!ProfesseurExiste(AIBase, ANumeroProfesseur)) return false;
   try {
-    auto* requetes = dynamic_cast<TRequetesAuthentifiant*>(BaseXiDrvDeNumero(AIBase).FRequetesAuthentifiant);
+    auto* requetes = BaseXiDrvDeNumero(AIBase).FRequetesAuthentifiant;
     if (!requetes) return false;
     const TypeAuthentifiant a = requetes->GetAuthentifiantDeProfesseurNumero(ANumeroProfesseur);
     AMotDePasse = a.MotDePasse;
@@ -82,7 +82,7 @@ bool TServicesMotDePasseServeur::MotsDePasseConsultation(uint32_t AIBase, TypeMo
   bool lu = false;
   try {
     if (AIBase != ancien) nv::SetRangBaseCourante(AIBase);
-    if (const auto* p = dynamic_cast<const TParametresProprietes*>(BaseXiZYVCourante().FParametresProprietes)) {
+    if (const auto* p = BaseXiZYVCourante().FParametresProprietes) {
       APremier = p->MotDePasseConsult1();
       ASecond = p->MotDePasseConsult2();
       lu = true;

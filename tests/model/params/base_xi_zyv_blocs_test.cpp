@@ -1,8 +1,9 @@
-// The timetable base with the shared blocks of this layer registered: the base makes them through their
-// constructors (the year block keeping the base's grid block), its tables read them through their narrow
-// interfaces, and a new base's grid and site blocks take the chosen places.
+// The timetable base with the blocks of this layer: the base's directory holds them (the year block
+// keeping the base's grid block), its tables read them through their narrow interfaces, and a new base's
+// grid and site blocks take the chosen places.
 #include <gtest/gtest.h>
 
+#include "model/params/initialisation_blocs.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_configuration.h"
 #include "model/params/parametres_grille.h"
@@ -15,23 +16,20 @@
 namespace nv::test {
 namespace {
 
-TEST(BaseXiZYVAvecBlocs, TheSharedBlocksAreTheRegisteredOnesAndTheTablesReadThem) {
+TEST(BaseXiZYVAvecBlocs, TheDirectoryHoldsTheBlocksAndTheTablesReadThem) {
   TBaseEssai<TBaseXiZYV> base;
-  auto* grille = dynamic_cast<TParametresGrille*>(base->FParametresGrille);
-  auto* annee = dynamic_cast<TParametresAnnee*>(base->FParametresAnnee);
+  TParametresGrille* grille = base->FParametresGrille;
+  TParametresAnnee* annee = base->FParametresAnnee;
   ASSERT_NE(grille, nullptr);
   ASSERT_NE(annee, nullptr);
   EXPECT_EQ(annee->ParametresGrille(), grille);
-  EXPECT_NE(dynamic_cast<TParametresPrevisionnel*>(base->FParametresPrevisionnel), nullptr);
-  EXPECT_NE(dynamic_cast<TParametresRessources*>(base->FParametresRessources), nullptr);
-  // Every block of the list is registered in this layer: no stand-in.
-  for (int32_t i = 0; i < base->NombreParametresBase(); ++i)
-    EXPECT_EQ(dynamic_cast<TParametresSubstitut*>(base->ParametresBaseDIndice(i)), nullptr) << i;
+  EXPECT_EQ(base->ParametresBaseDIndice(0), grille);
+  EXPECT_EQ(base->ParametresBaseDIndice(1), annee);
   EXPECT_EQ(base->FMatiere->FParametresPrevisionnel,
-            dynamic_cast<TParametresPrevisionnelMatiere*>(base->FParametresPrevisionnel));
+            static_cast<const TParametresPrevisionnelMatiere*>(base->FParametresPrevisionnel));
   EXPECT_EQ(base->FClasse->FParametresGrille, static_cast<const TParametresGrilleContraintes*>(grille));
   EXPECT_EQ(base->FProfesseur->FParametresRessources,
-            dynamic_cast<TParametresRessourcesProfesseur*>(base->FParametresRessources));
+            static_cast<const TParametresRessourcesProfesseur*>(base->FParametresRessources));
   EXPECT_EQ(base->NombreParametresBase(), 14);
   EXPECT_EQ(base->NombreTables(), 191);
   EXPECT_EQ(base->NombreRequetes(), 51);
@@ -39,16 +37,15 @@ TEST(BaseXiZYVAvecBlocs, TheSharedBlocksAreTheRegisteredOnesAndTheTablesReadThem
 
 TEST(BaseXiZYVAvecBlocs, ANewBasesGridAndSiteTakeTheChosenSequencesAndPlaces) {
   TBaseEssai<TBaseXiZYV> base;
-  auto* annee = dynamic_cast<TParametresAnnee*>(base->FParametresAnnee);
-  ASSERT_NE(annee, nullptr);
+  TParametresAnnee* annee = base->FParametresAnnee;
   annee->SetHorloge(&MaintenantEssai);
   annee->SetFichierVacances("/nonexistent/vacances.xml");
   TypeParametresGrilleNouvelleBase valeurs;
   TParametresGrille::InitialiserParametresGrilleNouvelleBase(valeurs);
   valeurs.SequencesParJour = 4;
   valeurs.PlacesParSequence = 2;
-  base->InitialiserParametres(valeurs);
-  const auto* grille = dynamic_cast<TParametresGrille*>(base->FParametresGrille);
+  InitialiserParametresNouvelleBase(*base.BaseXi, valeurs);
+  const TParametresGrille* grille = base->FParametresGrille;
   EXPECT_EQ(grille->PlacesParJour(), 8u);
   EXPECT_EQ(grille->PlacesParSequence(), 2u);
   // The site block is set for a day of 8 places.
@@ -56,12 +53,11 @@ TEST(BaseXiZYVAvecBlocs, ANewBasesGridAndSiteTakeTheChosenSequencesAndPlaces) {
   huit.InitialiserSite(8);
   vingt.InitialiserSite(20);
   ASSERT_FALSE(huit.Valeurs() == vingt.Valeurs());
-  EXPECT_TRUE(dynamic_cast<TParametresSite*>(base->FParametresSite)->Valeurs() == huit.Valeurs());
+  EXPECT_TRUE(base->FParametresSite->Valeurs() == huit.Valeurs());
   // A new subject takes the forecast block's group size once the block has its values.
   TypeMatiere matiere;
   base->FMatiere->InitialiserArticle(matiere);
-  EXPECT_EQ(matiere.EffectifParGroupe,
-            dynamic_cast<TParametresPrevisionnel*>(base->FParametresPrevisionnel)->NombreElevesParGroupeParDefaut());
+  EXPECT_EQ(matiere.EffectifParGroupe, base->FParametresPrevisionnel->NombreElevesParGroupeParDefaut());
 }
 
 }  // namespace

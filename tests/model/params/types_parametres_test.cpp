@@ -1,6 +1,6 @@
 // The set conversions of the type units: one table of (conversion, Cardinal in, Cardinal back, valid),
 // the masks each set takes (7F hex for the weekdays, none for the hidden columns, the enumeration's
-// ordinals otherwise), and the parameter blocks found by their registered constructors.
+// ordinals otherwise), and the five shared blocks with the narrow interfaces the tables read.
 #include "model/params/types_parametres.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST(TypesParametres, SetsToAndFromTheLowByteOfACardinal) {
   EXPECT_EQ(TMethodesOptionsColService::EnsembleEnCardinal({TypeOptionColService::ColServiceHeuresGEP}), 4u);
 }
 
-TEST(TypesParametres, TheBlocksAreMadeByTheirClassNames) {
+TEST(TypesParametres, TheSharedBlocksAndTheNarrowInterfacesTheTablesRead) {
   std::vector<TParametresBase*> blocs = CreerBlocsDrv();
   const std::vector<std::string> classes = {"TParametresGrille", "TParametresAnnee", "TParametresPrevisionnel",
                                             "TParametresContact", "TParametresRessources"};
@@ -60,11 +60,6 @@ TEST(TypesParametres, TheBlocksAreMadeByTheirClassNames) {
   }
   // The year block keeps the grid block it was given.
   EXPECT_EQ(static_cast<TParametresAnnee*>(blocs[1])->ParametresGrille(), blocs[0]);
-  // The year block needs a grid; an unknown class has no constructor.
-  TParametresBase* const contact[] = {blocs[3]};
-  EXPECT_EQ(TConstructeursParametresBase::Creer("TParametresAnnee"), nullptr);
-  EXPECT_EQ(TConstructeursParametresBase::Creer("TParametresAnnee", contact), nullptr);
-  EXPECT_EQ(TConstructeursParametresBase::Creer("TParametresInconnus"), nullptr);
   // The narrow interfaces the tables read.
   auto* grille = static_cast<TParametresGrille*>(blocs[0]);
   grille->Initialiser();

@@ -1,12 +1,12 @@
 // The shared base as a whole: its 104 tables in creation order, each found by its class (the letter
 // table by the base's own class); the genres of message recipients it declares; its five blocks and its
-// queries, created through the registered constructors or else as stand-ins keeping their arguments,
-// each argument made before the object that takes it.
+// queries in creation order, made by the assembly of its class (a base without one is refused).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/formatter.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/support/base_drv_essai.h"
 
@@ -119,19 +119,6 @@ const std::vector<std::string> TablesPartagees = {"TXiFichierExterne",
                                                   "TXiPersonnel",
                                                   "TXiProfesseur"};
 
-// Every argument a stand-in query recorded, by query, as "class: field, field...".
-std::vector<std::string> ArgumentsDesRequetes(const TBaseXi& ABase) {
-  std::vector<std::string> lignes;
-  for (int32_t i = 0; i < ABase.NombreRequetes(); ++i) {
-    const auto* substitut = dynamic_cast<const TArgumentsSubstitut*>(ABase.RequeteDIndice(i));
-    if (!substitut) continue;
-    std::string ligne = substitut->NomClasse() + ":";
-    for (const TArgumentConstruction& a : substitut->Arguments()) ligne += " " + std::string(a.Nom);
-    lignes.push_back(ligne);
-  }
-  return lignes;
-}
-
 class BasePartagee : public ::testing::Test {
  protected:
   TBaseDrvEssai B;
@@ -157,74 +144,53 @@ TEST_F(BasePartagee, DeclaresTheResponsiblesAndInspectorsAsMessageRecipients) {
   EXPECT_EQ(tables, attendues);
 }
 
-TEST_F(BasePartagee, UnregisteredBlocksAndQueriesAreNamedStandInsKeepingTheirArguments) {
-  // The blocks live in a layer this program does not link: every one is a stand-in.
+TEST_F(BasePartagee, HoldsItsBlocksThenItsQueriesThenItsDisplayQueriesInCreationOrder) {
   const std::vector<std::string> blocs = {"TParametresGrille", "TParametresAnnee", "TParametresPrevisionnel",
                                           "TParametresContact", "TParametresRessources"};
   ASSERT_EQ(FBase.NombreParametresBase(), 5);
-  for (int32_t i = 0; i < 5; ++i) {
-    const auto* bloc = dynamic_cast<const TParametresSubstitut*>(FBase.ParametresBaseDIndice(i));
-    ASSERT_NE(bloc, nullptr);
-    EXPECT_EQ(bloc->NomClasse(), blocs[static_cast<size_t>(i)]);
-  }
-  EXPECT_EQ(dynamic_cast<TParametresSubstitut*>(FBase.FParametresAnnee)->Arguments(),
-            std::vector<TParametresBase*>{FBase.FParametresGrille});
-  // No table reads a stand-in: the subjects take no forecast defaults.
-  EXPECT_EQ(FBase.FMatiere->FParametresPrevisionnel, nullptr);
-
-  EXPECT_EQ(ArgumentsDesRequetes(FBase),
-            (std::vector<std::string>{
-                "TRequetesCoordonnees: FCoordonnees FVille FPays FDepartement",
-                "TRequetesEtablissement: FEtablissement FCoordonnees FVille FPays FDepartement FRequetesCoordonnees",
-                "TRequetesAuthentifiant: FAuthentifiant FInspecteurPedagogique FResponsable FProfesseur FPersonnel",
-                "TRequetesPersonne: FProfesseur FResponsable FPersonnel FInspecteurPedagogique FRequetesCoordonnees",
-                "TRequetesSconet: FResponsable",
-                "TRequetesEtablissementBase: FEtablissement FEtablissementBase FCoordonnees FRequetesCoordonnees "
-                "FRequetesEtablissement",
-                "TRequetesVisuAuthentifiants: FRequetesAuthentifiant",
-                "TRequetesVisuEtablissement: FEtablissement FRequetesEtablissement",
-                "TRequetesVisuEtablissementBase: FEtablissementBase FEtablissement FRequetesEtablissement "
-                "FRequetesEtablissementBase FRequetesVisuEtablissement",
-                "TRequetesVisuInspecteurPedagogique: FCivilite FInspecteurPedagogique",
-                "TRequetesVisuCivilite: FCivilite",
-                "TRequetesVisuCoordonnees: FCoordonnees FVille FDepartement FPays",
-                "TRequetesVisuDepartement: FDepartement",
-                "TRequetesVisuProfession: FProfession",
-                "TRequetesVisuSituation: FSituation",
-                "TRequetesVisuLienParente: FLienParente",
-                "TRequetesVisuPays: FPays",
-                "TRequetesVisuPersonne: FCivilite FResponsable",
-                "TRequetesVisuVille: FVille FDepartement",
-            }));
-  // The first six are queries, the others display queries; every argument existed when it was given.
+  for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(FBase.ParametresBaseDIndice(i)->ClassName(), blocs[static_cast<size_t>(i)]);
+  const std::vector<std::string> requetes = {"TRequetesCoordonnees",
+                                             "TRequetesEtablissement",
+                                             "TRequetesAuthentifiant",
+                                             "TRequetesPersonne",
+                                             "TRequetesSconet",
+                                             "TRequetesEtablissementBase",
+                                             "TRequetesVisuAuthentifiants",
+                                             "TRequetesVisuEtablissement",
+                                             "TRequetesVisuEtablissementBase",
+                                             "TRequetesVisuInspecteurPedagogique",
+                                             "TRequetesVisuCivilite",
+                                             "TRequetesVisuCoordonnees",
+                                             "TRequetesVisuDepartement",
+                                             "TRequetesVisuProfession",
+                                             "TRequetesVisuSituation",
+                                             "TRequetesVisuLienParente",
+                                             "TRequetesVisuPays",
+                                             "TRequetesVisuPersonne",
+                                             "TRequetesVisuVille"};
+  ASSERT_EQ(FBase.NombreRequetes(), static_cast<int32_t>(requetes.size()));
+  // The first six are queries, the others display queries.
   for (int32_t i = 0; i < FBase.NombreRequetes(); ++i) {
-    EXPECT_EQ(dynamic_cast<TRequetesVisu*>(FBase.RequeteDIndice(i)) != nullptr, i >= 6) << i;
-    for (const TArgumentConstruction& a : dynamic_cast<TArgumentsSubstitut*>(FBase.RequeteDIndice(i))->Arguments())
-      EXPECT_NE(a.Objet, nullptr) << i << " " << a.Nom;
+    const TRequetesXi* requete = FBase.RequeteDIndice(i);
+    EXPECT_EQ(requete->ClassName(), requetes[static_cast<size_t>(i)]);
+    EXPECT_EQ(requete->InheritsFrom(TRequetesVisu::ClasseStatique()), i >= 6) << i;
   }
-  auto* etablissementBase = dynamic_cast<TArgumentsSubstitut*>(FBase.FRequetesVisuEtablissementBase);
-  EXPECT_EQ(etablissementBase->Arguments().back().Objet, FBase.FRequetesVisuEtablissement);
 }
 
-TEST(ConstructeursRequetes, ARegisteredConstructorReplacesTheStandInAndItsRemovalBringsItBack) {
-  struct TRequetesSconetEssai : TRequetesXi {
-    explicit TRequetesSconetEssai(TObject* AResponsable) : FResponsable(AResponsable) {}
-    TObject* FResponsable;
-  };
-  TConstructeursRequetes::Enregistrer("TRequetesSconet", [](std::span<const TArgumentConstruction> AArguments) {
-    return AArguments.size() == 1 ? static_cast<TRequetesXi*>(new TRequetesSconetEssai(AArguments[0].Objet)) : nullptr;
-  });
-  {
-    TBaseDrvEssai base;
-    auto* sconet = dynamic_cast<TRequetesSconetEssai*>(base->FRequetesSconet);
-    ASSERT_NE(sconet, nullptr);
-    EXPECT_EQ(sconet->FResponsable, base->FResponsable);
-    EXPECT_EQ(base->RequeteDIndice(4), base->FRequetesSconet);
+// A base whose class, and every ancestor of it, has no assembly registered is refused with a clear
+// message: the program does not link the bases' library.
+TEST(AssemblageBase, ABaseWithoutAnAssemblyIsRefused) {
+  const TAssemblageBase* assemblage = &TAssemblagesBases::De(TBaseXiDrv::ClasseStatique());
+  TAssemblagesBases::Enregistrer(TBaseXiDrv::ClasseStatique(), nullptr);
+  try {
+    UniqueObjet<TBaseXiDrv> base(Creer<TBaseXiDrv>(0));
+    ADD_FAILURE() << "a base without an assembly was made";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), FormaterMessage(MsgAssemblageAbsent, {"TBaseXiDrv"}));
   }
-  TConstructeursRequetes::Enregistrer("TRequetesSconet", nullptr);
-  EXPECT_EQ(TConstructeursRequetes::Constructeur("TRequetesSconet"), nullptr);
+  TAssemblagesBases::Enregistrer(TBaseXiDrv::ClasseStatique(), assemblage);
   TBaseDrvEssai base;
-  EXPECT_NE(dynamic_cast<TRequetesSubstitut*>(base->FRequetesSconet), nullptr);
+  EXPECT_EQ(base->NombreTables(), 104);
 }
 
 }  // namespace

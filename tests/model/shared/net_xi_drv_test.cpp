@@ -176,26 +176,16 @@ TEST(NetXiDrv, StepsOpenedToTheEarliestFilesReader) {
   EXPECT_FALSE(f.NetXi->EstUnTrou_PourZYV13(presque));
 }
 
-// The shared base: its tables in creation order, each found by its class, with the
-// constructor arguments of its row and its references declared.
-TEST(BaseXiDrv, TablesInTheirRowsOrder) {
+// The shared base: its tables with the constructor arguments of their rows and their references
+// declared (the order of the rows: base_xi_drv_test.cpp and the manifest's tests).
+TEST(BaseXiDrv, TablesWithTheArgumentsOfTheirRows) {
   UniqueObjet<TBaseXiDrv> base(Creer<TBaseXiDrv>(0));
-  // Every row's table, registered in the rows' order, each the table of its class.
-#define NV_CHAMP_RANGEE(Classe, Champ, ...) {base->Champ, &Classe::ClasseStatique()},
-  const std::vector<std::pair<TXiClientServeur_*, const TClasse*>> rangees = {NV_BASE_DRV(NV_CHAMP_RANGEE)};
-#undef NV_CHAMP_RANGEE
-  ASSERT_EQ(base->NombreTables(), static_cast<int32_t>(rangees.size()));
-  for (size_t i = 0; i < rangees.size(); ++i) {
-    ASSERT_NE(rangees[i].first, nullptr) << i;
-    EXPECT_EQ(base->TableDIndice(static_cast<int32_t>(i)), rangees[i].first) << i;
-    EXPECT_EQ(base->TableDeClasse(*rangees[i].second), rangees[i].first) << i;
-  }
   EXPECT_EQ(base->TableDIndice(0), base->FFichierExterne);
   EXPECT_EQ(base->TableDIndice(98), base->FMatiere);
   EXPECT_EQ(base->FDiscipline->FTableDisciplineGEP, base->FDisciplineGEP);
   EXPECT_EQ(base->FMatiere->FTableDiscipline, base->FDiscipline);
   EXPECT_EQ(base->FMatiere->FTableMetaMatiere, base->FMetaMatiere);
-  EXPECT_EQ(base->FMatiere->FParametresPrevisionnel, nullptr);
+  EXPECT_NE(base->FMatiere->FParametresPrevisionnel, nullptr);
   EXPECT_EQ(base->FMatiere->Referencements().size(), 2u);
   // The national subjects' table answers for the national subjects.
   EXPECT_EQ(base->NomenclatureMatieresGEP(), base->FMatiereGEP);
@@ -207,8 +197,8 @@ TEST(BaseXiDrv, TablesInTheirRowsOrder) {
   EXPECT_EQ(liens->FTableCalendrier, base->FCalendrier);
   EXPECT_EQ(liens->FTablePeriodeCalendrier, base->FPeriodeCalendrier);
   EXPECT_EQ(liens->Referencements().size(), 3u);
-  EXPECT_EQ(base->FContraintesClasse->FParametresGrille, nullptr);
-  EXPECT_EQ(base->FContraintesProfesseur->FParametresGrille, nullptr);
+  EXPECT_NE(base->FContraintesClasse->FParametresGrille, nullptr);
+  EXPECT_NE(base->FContraintesProfesseur->FParametresGrille, nullptr);
   EXPECT_EQ(base->FMEFGEP->FTableMEFStat4GEP, base->FMEFStat4GEP);
   EXPECT_EQ(base->FClassePrev->FTableNiveau, base->FNiveau);
   EXPECT_EQ(base->FGroupeGEP->FTableContrat, base->FContrat);

@@ -27,23 +27,16 @@ class TParametresGrilleEssai : public TParametresBase, public TParametresGrilleC
 
 class Contraintes : public ::testing::Test {
  protected:
-  class TBaseAvecGrille : public TBaseXiDrv {
-   public:
-    explicit TBaseAvecGrille(TParametresGrilleEssai* AGrille) : TBaseXiDrv(0), FGrille(AGrille) {}
-
-   protected:
-    // The base's grid block is the test's (not owned), in place of the one the base made.
-    void InstancierParametresBase() override {
-      TBaseXiDrv::InstancierParametresBase();
-      FParametresGrille = FGrille;
-    }
-    TParametresGrilleEssai* FGrille;
-  };
-
-  Contraintes() : FBase(Creer<TBaseAvecGrille>(&FGrille)) {}
+  Contraintes()
+      : FBase(Creer<TBaseXiDrv>(0)),
+        FContraintesClasse(Creer<TXiContraintesClasse>(&FGrille)),
+        FContraintesProfesseur(Creer<TXiContraintesProfesseur>(&FGrille)) {}
 
   TParametresGrilleEssai FGrille;
-  UniqueObjet<TBaseAvecGrille> FBase;
+  UniqueObjet<TBaseXiDrv> FBase;
+  // The constraint tables given the test's grid (a base gives them its own grid block).
+  UniqueObjet<TXiContraintesClasse> FContraintesClasse;
+  UniqueObjet<TXiContraintesProfesseur> FContraintesProfesseur;
 };
 
 // The defaults of both tables, with and without a grid, before and after the grid changes.
@@ -84,12 +77,12 @@ void VerifierDefauts(TTable& AContraintes, TParametresGrilleEssai* AGrille) {
 }
 
 TEST_F(Contraintes, NewConstraintsFollowTheGridAtCreation) {
-  VerifierDefauts(*FBase->FContraintesClasse, &FGrille);
-  VerifierDefauts(*FBase->FContraintesProfesseur, &FGrille);
+  VerifierDefauts(*FContraintesClasse, &FGrille);
+  VerifierDefauts(*FContraintesProfesseur, &FGrille);
   TypeContraintesProfesseur p;
   p.JoursLibresGarantis = 2;
   p.DemiJoursLibresGarantis = 1;
-  FBase->FContraintesProfesseur->InitialiserArticle(p);
+  FContraintesProfesseur->InitialiserArticle(p);
   EXPECT_EQ(p.JoursLibresGarantis, 0u);
   EXPECT_EQ(p.DemiJoursLibresGarantis, 0u);
 }
@@ -120,9 +113,10 @@ TEST(ContraintesEnregistrements, FieldsInOrder) {
 }
 
 TEST(ContraintesSansGrille, NewConstraintsBeforeTheGridExists) {
-  UniqueObjet<TBaseXiDrv> base(Creer<TBaseXiDrv>(0));
-  VerifierDefauts(*base->FContraintesClasse, nullptr);
-  VerifierDefauts(*base->FContraintesProfesseur, nullptr);
+  UniqueObjet<TXiContraintesClasse> classes(Creer<TXiContraintesClasse>(nullptr));
+  UniqueObjet<TXiContraintesProfesseur> professeurs(Creer<TXiContraintesProfesseur>(nullptr));
+  VerifierDefauts(*classes, nullptr);
+  VerifierDefauts(*professeurs, nullptr);
 }
 
 TEST_F(Contraintes, HalfBoardSheetsByDate) {

@@ -1,8 +1,7 @@
 // The timetable base as a whole: the shared tables then its 87 tables in creation order, each found by
 // its class, the family relations without a course table; the genres, by base and by class, for every
 // value of their enumerations; references by genre resolved once the base is built; its fourteen blocks
-// and 51 queries, each argument made before the object that takes it; the initial values of a new base's
-// blocks asked in their order.
+// and 51 queries in their order.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -257,19 +256,10 @@ TEST_F(BaseXiZYV, ReferencesByGenreResolveOnceTheBaseIsBuilt) {
   EXPECT_NE(FBase.FPartieDeClasse->CreerCS(partie), 0u);
 }
 
-TEST_F(BaseXiZYV, BlocksAndQueriesComeInTheirOrderWithArgumentsMadeBeforeThem) {
+TEST_F(BaseXiZYV, BlocksAndQueriesComeInTheirOrder) {
   ASSERT_EQ(FBase.NombreParametresBase(), 14);
-  for (int32_t i = 0; i < 14; ++i) {
-    const auto* bloc = dynamic_cast<const TParametresSubstitut*>(FBase.ParametresBaseDIndice(i));
-    ASSERT_NE(bloc, nullptr) << i;
-    EXPECT_EQ(bloc->NomClasse(), BlocsZYV[static_cast<size_t>(i)]);
-  }
-  using VB = std::vector<TParametresBase*>;
-  auto arguments = [](TParametresBase* ABloc) { return dynamic_cast<TParametresSubstitut*>(ABloc)->Arguments(); };
-  EXPECT_EQ(arguments(FBase.FParametresProprietes), VB{FBase.FParametresAnnee});
-  EXPECT_EQ(arguments(FBase.FParametresCalculateur), VB{FBase.FParametresGrille});
-  EXPECT_EQ(arguments(FBase.FParametresLibelle), VB{FBase.FParametresGrille});
-  EXPECT_TRUE(arguments(FBase.FParametresSite).empty());
+  for (int32_t i = 0; i < 14; ++i)
+    EXPECT_EQ(FBase.ParametresBaseDIndice(i)->ClassName(), BlocsZYV[static_cast<size_t>(i)]) << i;
 
   const std::vector<std::string> requetes = {"TRequetesPlaces",
                                              "TRequetesRessource",
@@ -301,107 +291,15 @@ TEST_F(BaseXiZYV, BlocksAndQueriesComeInTheirOrderWithArgumentsMadeBeforeThem) {
   // The shared queries, the product's, the shared display queries, then the product's.
   ASSERT_EQ(FBase.NombreRequetes(), 51);
   for (int32_t i = 0; i < 51; ++i) {
-    auto* substitut = dynamic_cast<TArgumentsSubstitut*>(FBase.RequeteDIndice(i));
-    ASSERT_NE(substitut, nullptr) << i;
-    const bool deVisu = dynamic_cast<TRequetesVisu*>(FBase.RequeteDIndice(i)) != nullptr;
+    const TRequetesXi* requete = FBase.RequeteDIndice(i);
     if (i >= 6 && i < 30) {
-      EXPECT_EQ(substitut->NomClasse(), requetes[static_cast<size_t>(i - 6)]);
+      EXPECT_EQ(requete->ClassName(), requetes[static_cast<size_t>(i - 6)]);
     }
     if (i >= 43) {
-      EXPECT_EQ(substitut->NomClasse(), visu[static_cast<size_t>(i - 43)]);
+      EXPECT_EQ(requete->ClassName(), visu[static_cast<size_t>(i - 43)]);
     }
-    EXPECT_EQ(deVisu, i >= 30) << substitut->NomClasse();
-    for (const TArgumentConstruction& a : substitut->Arguments())
-      EXPECT_TRUE(a.Objet || a.InfoParGenre) << substitut->NomClasse() << " " << a.Nom;
+    EXPECT_EQ(requete->InheritsFrom(TRequetesVisu::ClasseStatique()), i >= 30) << requete->ClassName();
   }
-  auto argumentsRequete = [](TRequetesXi* ARequete) {
-    std::vector<const TObject*> objets;
-    for (const TArgumentConstruction& a : dynamic_cast<TArgumentsSubstitut*>(ARequete)->Arguments())
-      objets.push_back(a.Objet);
-    return objets;
-  };
-  using VO = std::vector<const TObject*>;
-  EXPECT_EQ(dynamic_cast<TArgumentsSubstitut*>(FBase.FRequetesRessource)->Arguments().back().InfoParGenre,
-            &FBase.InfoParGenre());
-  EXPECT_EQ(argumentsRequete(FBase.FRequetesPlaces),
-            (VO{FBase.FJourFerie, FBase.FParametresGrille, FBase.FParametresAnnee}));
-  EXPECT_EQ(argumentsRequete(FBase.FRequetesEtiquetteCours),
-            (VO{FBase.FEtiquetteCours, FBase.FCours, FBase.FRequetesSubstituts}));
-  EXPECT_EQ(argumentsRequete(FBase.FRequetesVisuZYVPersonne).back(), FBase.FRequetesVisuVille);
-  EXPECT_EQ(argumentsRequete(FBase.FRequetesVisuEtiquettes).back(), FBase.FRequetesVisuRessource);
-  EXPECT_EQ(argumentsRequete(FBase.FRequetesVisuZYVMessage)[9], FBase.FAutreParticipantConseil);  // the staff
-}
-
-// Blocks that write what the base asks of them in one journal.
-std::vector<std::string>* GJournal = nullptr;
-
-class TBlocEspion : public TParametresBase, public TParametresGrilleNouvelleBase, public TParametresSiteNouvelleBase {
- public:
-  TBlocEspion(std::string ANom, std::span<TParametresBase* const> AArguments)
-      : FNom(std::move(ANom)), FArguments(AArguments.begin(), AArguments.end()) {}
-  void Initialiser() override { GJournal->push_back(FNom); }
-  void InitialiserParametresGrille(const TypeParametresGrilleNouvelleBase& AValeurs) override {
-    GJournal->push_back(FNom + " grid " + std::to_string(AValeurs.SequencesParJour) + "x" +
-                        std::to_string(AValeurs.PlacesParSequence));
-  }
-  void InitialiserSite(uint32_t APlacesParJour) override {
-    GJournal->push_back(FNom + " site " + std::to_string(APlacesParJour));
-  }
-  std::string FNom;
-  std::vector<TParametresBase*> FArguments;
-};
-
-template <size_t I>
-TParametresBase* CreerEspion(std::span<TParametresBase* const> AArguments) {
-  return new TBlocEspion(BlocsZYV[I], AArguments);
-}
-
-// Registers a spy for every block for its life, and puts the former constructors back.
-class TEspionsEnregistres {
- public:
-  TEspionsEnregistres() { Enregistrer(std::make_index_sequence<14>()); }
-  ~TEspionsEnregistres() {
-    for (size_t i = 0; i < 14; ++i) TConstructeursParametresBase::Enregistrer(BlocsZYV[i], FAnciens[i]);
-  }
-
- private:
-  template <size_t... I>
-  void Enregistrer(std::index_sequence<I...>) {
-    ((FAnciens[I] = TConstructeursParametresBase::Constructeur(BlocsZYV[I]),
-      TConstructeursParametresBase::Enregistrer(BlocsZYV[I], &CreerEspion<I>)),
-     ...);
-  }
-  std::array<TConstructeurParametresBase, 14> FAnciens{};
-};
-
-TEST(BaseXiZYVInitialisation, EveryBlockIsInitialisedInItsTurnAndTheSiteGetsTheDaysPlaces) {
-  std::vector<std::string> journal;
-  GJournal = &journal;
-  TEspionsEnregistres espions;
-  TBaseEssai<TBaseXiZYV> base;
-  // The registered constructors made every block, each given the blocks it takes.
-  EXPECT_EQ(dynamic_cast<TBlocEspion*>(base->FParametresAnnee)->FArguments,
-            std::vector<TParametresBase*>{base->FParametresGrille});
-  TypeParametresGrilleNouvelleBase valeurs;
-  valeurs.SequencesParJour = 4;
-  valeurs.PlacesParSequence = 2;
-  base->InitialiserParametres(valeurs);
-  EXPECT_EQ(journal,
-            (std::vector<std::string>{"TParametresGrille grid 4x2", "TParametresAnnee", "TParametresPrevisionnel",
-                                      "TParametresContact", "TParametresProprietes", "TParametresGEP",
-                                      "TParametresStatistiques", "TParametresCalculateur", "TParametresLibelle",
-                                      "TParametresIdentite", "TParametresSite site 8", "TParametresTachesAuto",
-                                      "TParametresConfiguration", "TParametresRessources"}));
-  GJournal = nullptr;
-}
-
-TEST(BaseXiZYVInitialisation, StandInBlocksAreLeftAsTheyAre) {
-  TBaseEssai<TBaseXiZYV> base;
-  TypeParametresGrilleNouvelleBase valeurs;
-  valeurs.SequencesParJour = 4;
-  valeurs.PlacesParSequence = 2;
-  EXPECT_NO_THROW(base->InitialiserParametres(valeurs));
-  EXPECT_EQ(base->NombreParametresBase(), 14);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(ProxiesServicesLocauxServeur, OnlyRankZeroAnswersTheProxyManagement) {
     if (c.Gestion) {
       EXPECT_EQ(liste->GetProxy(IServiceGestionProxies::IID)->GetVisibilite(), VisibiliteLocale);
       EXPECT_EQ(liste->GetProxy(fichierExterne)->GetVisibilite(), VisibiliteLocale);
-      // The service itself, not a stand-in: the server registers its factory.
+      // The service itself, not a stand-in: its row in the product's manifest names it built.
       IPtr<IServiceFichierExterne> service;
       GetService(liste.get(), service);
       EXPECT_NE(service, nullptr);

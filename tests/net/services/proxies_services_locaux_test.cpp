@@ -1,13 +1,14 @@
-// The lists of local service proxies of a base: the registration table (parts, creation order, the rows
-// that differ from the rule), the list of a product base with stand-ins and with the real parameter
-// services (GUID -> mask), the conditional rows keeping a proxy already there, a refused base class and
-// an aborted creation.
+// The lists of local service proxies of a base: the registration table the manifests give (parts,
+// creation order, the rows that differ from the rule), the list of a product base with stand-ins and
+// with the real parameter services (GUID -> mask), a list made in another order the same, the
+// conditional rows keeping a proxy already there, a refused base class and an aborted creation.
 #include "net/services/proxies_services_locaux.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/conversion_dynamique.h"
@@ -49,7 +50,7 @@ struct BaseZYV {
   TBaseXiZYV* Base;
 };
 
-TEST(ProxiesServicesLocaux, TheTableHoldsEachPartInCreationOrder) {
+TEST(ProxiesServicesLocaux, TheTableHoldsEachPartInTheOrderOfTheManifests) {
   const std::vector<std::string> commune = ClassesDe(Partie::Commune);
   const std::vector<std::string> produit = ClassesDe(Partie::Produit);
   ASSERT_EQ(commune.size(), 106u);
@@ -60,18 +61,19 @@ TEST(ProxiesServicesLocaux, TheTableHoldsEachPartInCreationOrder) {
   // The parts follow each other in the table.
   EXPECT_EQ(LignesServicesLocaux()[105].Partie, Partie::Commune);
   EXPECT_EQ(LignesServicesLocaux()[106].Partie, Partie::Produit);
-  EXPECT_EQ(std::vector<std::string>(commune.begin(), commune.begin() + 6),
+  // The blocks' services, then the tables', in the order of their rows; the services of no row last.
+  EXPECT_EQ(std::vector<std::string>(commune.begin(), commune.begin() + 7),
             (std::vector<std::string>{"TServiceParametresGrille", "TServiceParametresAnnee",
                                       "TServiceParametresPrevisionnel", "TServiceParametresContact",
-                                      "TServiceParametresRessources", "TServiceLettreEnvoyeeDRV"}));
-  EXPECT_EQ(commune.back(), "TServiceZone");
-  EXPECT_EQ(
-      std::vector<std::string>(produit.begin(), produit.begin() + 10),
-      (std::vector<std::string>{"TServiceParametresTachesAuto", "TServiceParametresProprietes", "TServiceParametresGEP",
-                                "TServiceParametresConfiguration", "TServiceParametresStatistiques",
-                                "TServiceParametresCalculateur", "TServiceParametresIdentite",
-                                "TServiceParametresLibelle", "TServiceAnnulationCoursDirect", "TAPICoursNormal"}));
-  EXPECT_EQ(produit.back(), "TServiceViolation");
+                                      "TServiceParametresRessources", "TServiceAHE", "TServiceAlternance"}));
+  EXPECT_EQ(commune.back(), "TServiceProfesseur");
+  EXPECT_EQ(std::vector<std::string>(produit.begin(), produit.begin() + 10),
+            (std::vector<std::string>{
+                "TServiceParametresTachesAuto", "TServiceParametresProprietes", "TServiceParametresStatistiques",
+                "TServiceParametresGEP", "TServiceParametresConfiguration", "TServiceParametresCalculateur",
+                "TServiceParametresIdentite", "TServiceParametresLibelle", "TServiceJourFerie", "TServiceModalite"}));
+  EXPECT_EQ(std::vector<std::string>(produit.end() - 2, produit.end()),
+            (std::vector<std::string>{"TServiceInfosFichiersServeur", "TServiceCoursConseilDeClasse"}));
 
   // Every GUID appears once, and a GUID declared by this program names the same interface.
   std::map<TGUID, std::string> interfaces;
@@ -196,6 +198,30 @@ TEST(ProxiesServicesLocaux, AProductListWithStandInsEqualsTheTable) {
   UniqueObjet<TProxiesServicesLocauxDrv> commune(Creer<TProxiesServicesLocauxDrv>(b.Base, nullptr, factice));
   EXPECT_EQ(crees, ClassesDe(Partie::Commune));
   EXPECT_EQ(MasquesDe(*commune), MasquesDesLignes({Partie::Commune}));
+}
+
+// The list is a map by GUID and no two rows share a GUID: the services made in the reverse order of the
+// table give the same proxies (GUID, mask, the service behind each). The manifests' order of creation
+// differs from the one the lists had before them, which this shows does not matter.
+TEST(ProxiesServicesLocaux, TheOrderOfCreationDoesNotChangeTheList) {
+  BaseZYV b;
+  auto servicesDe = [](TListeProxiesServicesInvocables& AListe) {
+    std::map<TGUID, std::pair<uint32_t, std::string>> services;
+    for (const IPtr<IProxyServiceInvocable>& p : AListe.TableauProxies(0xFFFFFFFFu)) {
+      IPtr<IInterface> impl;
+      AListe.ServiceDuProxy(p->GetService(), impl);
+      services[p->GetService()] = {p->GetVisibilite(), ConversionDynamique<TObject>(impl.get())->ClassName()};
+    }
+    return services;
+  };
+  UniqueObjet<TProxiesServicesLocauxZYV> liste(Creer<TProxiesServicesLocauxZYV>(b.Base, nullptr));
+  UniqueObjet<TListeProxiesServicesInvocables> inverse(Creer<TListeProxiesServicesInvocables>());
+  const TContexteServicesLocaux contexte{inverse.get(), nullptr, b.Base, nullptr};
+  std::vector<const TLigneServiceLocal*> lignes = LignesServicesLocaux(Partie::Commune);
+  for (const TLigneServiceLocal* l : LignesServicesLocaux(Partie::Produit)) lignes.push_back(l);
+  for (auto l = lignes.rbegin(); l != lignes.rend(); ++l) CreerServiceLocal(**l, contexte);
+  EXPECT_EQ(servicesDe(*inverse), servicesDe(*liste));
+  EXPECT_EQ(inverse->NombreProxies(), liste->NombreProxies());
 }
 
 TEST(ProxiesServicesLocaux, TheParameterServicesAreTheRealOnes) {

@@ -40,7 +40,6 @@ class TServiceAlternanceDefautEssai
  public:
   using TServiceTable::TServiceTable;
   static constexpr const char* Classe = "TServiceAlternanceDefautEssai";
-  static constexpr TypeDroitQuoi Sujet = TypeDroitQuoi::DQ_Parametre;
   static constexpr uint32_t Visibilite = VisibiliteCommune;
   static constexpr bool ArticlesParDefaut = true;
   static constexpr std::span<const TActionDeclaree> Actions{};

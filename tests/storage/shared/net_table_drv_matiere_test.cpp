@@ -339,8 +339,7 @@ TEST(StockageMatiere, OlderLayoutsDecoded) {
       EXPECT_EQ(m.CouleurMatiere, a.couleur);
       // A layout without the group size leaves the default a new subject takes from the forecast block.
       const uint32_t effectif = a.effectif == EffectifParDefaut
-                                    ? dynamic_cast<TParametresPrevisionnelMatiere*>(f.BaseXi->FParametresPrevisionnel)
-                                          ->NombreElevesParGroupeParDefaut()
+                                    ? f.BaseXi->FMatiere->FParametresPrevisionnel->NombreElevesParGroupeParDefaut()
                                     : a.effectif;
       EXPECT_EQ(m.EffectifParGroupe, effectif);
       EXPECT_EQ(m.NumeroMetaMatiere, f.BaseXi->FMetaMatiere->IdentEnNumero(a.identMeta));

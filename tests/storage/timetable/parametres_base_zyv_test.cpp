@@ -15,6 +15,7 @@
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_calculateur.h"
 #include "storage/timetable/net_parametres_zyv.h"
+#include "storage/timetable/ordre_fichier_bases.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/parametres_zyv_stockes.h"
 
@@ -32,8 +33,9 @@ struct TSectionZYV {
     Bloc<TParametresProprietes>().SetHorloge(&MaintenantEssai);
     EXPECT_TRUE(InitialiserParametresNouvelleBaseZYV(Base.BaseXi));
     Donnee = Creer<TNetDonneeParametresBaseZYV>(Base.NetBase);
-    Donnee->AjouterParametresDravon(Base.NetBase, Base.BaseXi);
-    Donnee->AjouterParametresZYV(Base.NetBase, Base.BaseXi);
+    // The blocks in the order of the file: the shared level's, then the product's.
+    for (const TClasse* niveau : {&TBaseXiDrv::ClasseStatique(), &TBaseXiZYV::ClasseStatique()})
+      TOrdresFichiers::De(*niveau).AjouterParametres(*Donnee, Base.NetBase, *Base.BaseXi);
     Base.NetBase->DeclarerNetDonneeParametresBase(Donnee);
   }
   ~TSectionZYV() {

@@ -36,7 +36,6 @@
 #include "kernel/controle_base.h"
 #include "kernel/net_base_trans.h"
 #include "model/params/net_parametres_drv.h"
-#include "model/shared/constructeurs_parametres.h"
 
 namespace nv::test {
 
@@ -118,16 +117,11 @@ void LireBloc(P& ABloc, const std::string& AOctets) {
   ABloc.SetPersistanceParametresBase(persistance);
 }
 
-// Makes the five blocks of a base through their registered constructors, in the base's order.
+// Makes the five blocks of a base, in the base's order.
 inline std::vector<TParametresBase*> CreerBlocsDrv() {
-  std::vector<TParametresBase*> blocs;
-  blocs.push_back(TConstructeursParametresBase::Creer("TParametresGrille"));
-  TParametresBase* const grille[] = {blocs[0]};
-  blocs.push_back(TConstructeursParametresBase::Creer("TParametresAnnee", grille));
-  blocs.push_back(TConstructeursParametresBase::Creer("TParametresPrevisionnel"));
-  blocs.push_back(TConstructeursParametresBase::Creer("TParametresContact"));
-  blocs.push_back(TConstructeursParametresBase::Creer("TParametresRessources"));
-  return blocs;
+  auto* grille = Creer<TParametresGrille>();
+  return {grille, Creer<TParametresAnnee>(grille), Creer<TParametresPrevisionnel>(), Creer<TParametresContact>(),
+          Creer<TParametresRessources>()};
 }
 
 // The new-base defaults of the five blocks (the year's clock fixed, no holiday file).
@@ -233,7 +227,12 @@ class TNetBaseParametresDrv : public TNetBaseMonoFichier {
 
   void InstancierNetDonneeParametresBase() override {
     auto* donnee = Creer<TNetDonneeParametresBaseDravon>(this);
-    donnee->AjouterParametresDravon(this, BaseXi());
+    auto* base = static_cast<TBaseXiParametresDrv*>(BaseXi());
+    donnee->AjouterNetParametresBase(Creer<TNetParametresGrille>(this, base->Grille()));
+    donnee->AjouterNetParametresBase(Creer<TNetParametresAnnee>(this, base->Annee()));
+    donnee->AjouterNetParametresBase(Creer<TNetParametresPrevisionnel>(this, base->Previsionnel()));
+    donnee->AjouterNetParametresBase(Creer<TNetParametresContact>(this, base->Contact()));
+    donnee->AjouterNetParametresBase(Creer<TNetParametresRessources>(this, base->Ressources()));
     DeclarerNetDonneeParametresBase(donnee);
     Liberer(FDonnee);
     FDonnee = donnee;

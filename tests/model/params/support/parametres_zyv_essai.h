@@ -50,17 +50,15 @@ struct TBlocsZyv {
     Annee.reset(static_cast<TParametresAnnee*>(drv[1]));
     for (size_t i = 2; i < drv.size(); ++i) drv[i]->Free();
 
-    TParametresBase* const grille[] = {Grille.get()};
-    TParametresBase* const annee[] = {Annee.get()};
-    Blocs[Site].reset(TConstructeursParametresBase::Creer("TParametresSite"));
-    Blocs[TachesAuto].reset(TConstructeursParametresBase::Creer("TParametresTachesAuto"));
-    Blocs[Proprietes].reset(TConstructeursParametresBase::Creer("TParametresProprietes", annee));
-    Blocs[Statistiques].reset(TConstructeursParametresBase::Creer("TParametresStatistiques"));
-    Blocs[GEP].reset(TConstructeursParametresBase::Creer("TParametresGEP"));
-    Blocs[Configuration].reset(TConstructeursParametresBase::Creer("TParametresConfiguration"));
-    Blocs[Calculateur].reset(TConstructeursParametresBase::Creer("TParametresCalculateur", grille));
-    Blocs[Identite].reset(TConstructeursParametresBase::Creer("TParametresIdentite"));
-    Blocs[Libelle].reset(TConstructeursParametresBase::Creer("TParametresLibelle", grille));
+    Blocs[Site].reset(Creer<TParametresSite>());
+    Blocs[TachesAuto].reset(Creer<TParametresTachesAuto>());
+    Blocs[Proprietes].reset(Creer<TParametresProprietes>(Annee.get()));
+    Blocs[Statistiques].reset(Creer<TParametresStatistiques>());
+    Blocs[GEP].reset(Creer<TParametresGEP>());
+    Blocs[Configuration].reset(Creer<TParametresConfiguration>());
+    Blocs[Calculateur].reset(Creer<TParametresCalculateur>(Grille.get()));
+    Blocs[Identite].reset(Creer<TParametresIdentite>());
+    Blocs[Libelle].reset(Creer<TParametresLibelle>(Grille.get()));
 
     // The new-base order.
     Proprietes_()->SetHorloge(&MaintenantEssai);

@@ -1,0 +1,373 @@
+// The manifest of the shared school base: every object of `TBaseXiDrv`, one row each, in creation order.
+//
+// The rows, `E(Kind, ...)`:
+//   E(Bloc, Class, Member, (members it takes), stored form, service)
+//                        a parameter block; its stored form is the net parameter class that keeps it in
+//                        the "PARAMBASE" datum, where the blocks follow the order of their rows
+//   E(Table, Class, Member, (members it takes), storage, service)
+//                        a table; its storage is `Stockee(Layout, place [, instantiator])`: the
+//                        `NV_STOCKAGE(Layout)` of its stored form (the stored name is that layout's), its
+//                        place in this base's file (the places of a base are 1..N) and, where it is not
+//                        the layout's own, the instantiator the base registers; or `NonStockee` when this
+//                        base's file does not hold it (no stored layout, or held by a product's file)
+//   E(Requete, Class, Member, (members it takes))
+//   E(RequeteVisu, Class, Member, (members it takes))
+//                        a query, a display query
+//   E(Donnee, Stockee(Layout, place))
+//                        a datum of this base's file that is no table of the base's own: what only
+//                        older files hold, a table of a lower base that this base's file holds
+//   E(Service, service), E(ServiceServeur, service), E(ServiceFichierExterne, service)
+//                        a service of no table or block, in the base's part of the local proxy lists, in
+//                        the server's part (the published base's list), or in the published base's
+//                        external-file part
+// A service is `Aucun`, `Construit(TServiceX, rights subject, interfaces...)` (created as the services
+// are, `Creer<S>(list, net base, base)`; its rights declared under the subject, `SansDroits` for a
+// service of local proxies only) or `Factice(TServiceX, interfaces...)` (a service not built yet: local
+// proxies that refuse remote calls under its interfaces' identifiers, named by the class it will be).
+// An interface is `(I, mask, kind [, condition])`: the interface by its C++ type (its GUID is its
+// `IID`), the client-type mask (`Commune` 10, `Produit` 2, `Locale`), the proxy (`Auto`, or `Local`
+// that refuses remote calls) and `SiAbsent` when the proxy is registered only if the list has none
+// under that GUID yet.
+//
+// A row takes only objects of earlier rows (the assembly raises otherwise). The expansions are in
+// assemblage.h; the product's manifest follows these rows.
+#pragma once
+
+#include "bases/assemblage.h"
+#include "bases/lignes.h"
+#include "bases/ordre_fichier.h"
+#include "kernel/interfaces_invocables.h"
+#include "model/params/net_parametres_drv.h"
+#include "model/params/parametres_annee.h"
+#include "model/params/parametres_contact.h"
+#include "model/params/parametres_grille.h"
+#include "model/params/parametres_previsionnel.h"
+#include "model/params/parametres_ressources.h"
+#include "model/params/requetes_authentifiant.h"
+#include "model/params/requetes_etablissement.h"
+#include "model/params/requetes_personne.h"
+#include "model/params/requetes_visu_drv.h"
+#include "model/params/requetes_visu_etablissement.h"
+#include "model/params/service_drv_etablissement.h"
+#include "model/params/service_drv_personnes_salles.h"
+#include "model/shared/base_xi_drv.h"
+#include "model/shared/service_drv_articles_vocabulaire.h"
+#include "model/shared/service_drv_competences.h"
+#include "model/shared/service_drv_discipline.h"
+#include "model/shared/service_drv_dossiers_eleves.h"
+#include "model/shared/service_drv_genre_etablissement.h"
+#include "model/shared/service_drv_geographie.h"
+#include "model/shared/service_drv_internet.h"
+#include "model/shared/service_drv_matiere.h"
+#include "model/shared/service_drv_matiere_gep.h"
+#include "model/shared/service_drv_messages.h"
+#include "model/shared/service_drv_niveaux_pays_salles.h"
+#include "model/shared/service_drv_nomenclatures_contact.h"
+#include "model/shared/service_drv_nomenclatures_eleve.h"
+#include "model/shared/service_drv_parametres.h"
+#include "model/shared/service_drv_parametres_annee.h"
+#include "model/shared/service_drv_personnel.h"
+#include "model/shared/service_drv_personnes.h"
+#include "model/shared/service_drv_professeur.h"
+#include "model/shared/service_drv_relation_calendrier.h"
+#include "model/timetable/service_drv_nomenclatures_gep.h"
+#include "model/timetable/service_drv_responsable_gep.h"
+#include "model/timetable/service_zyv_previsionnel.h"
+#include "services/shared/services_internet.h"
+#include "storage/shared/net_table_cp_fichier_externe.h"
+#include "storage/shared/net_table_drv_acte_medical.h"
+#include "storage/shared/net_table_drv_anciennes_tbx.h"
+#include "storage/shared/net_table_drv_autorisation_professeur.h"
+#include "storage/shared/net_table_drv_calendrier.h"
+#include "storage/shared/net_table_drv_civilite.h"
+#include "storage/shared/net_table_drv_classe_prev.h"
+#include "storage/shared/net_table_drv_competence.h"
+#include "storage/shared/net_table_drv_disciplines.h"
+#include "storage/shared/net_table_drv_etablissements.h"
+#include "storage/shared/net_table_drv_etiquette_cours.h"
+#include "storage/shared/net_table_drv_examen_scolaire.h"
+#include "storage/shared/net_table_drv_fonctions.h"
+#include "storage/shared/net_table_drv_geographie.h"
+#include "storage/shared/net_table_drv_internet.h"
+#include "storage/shared/net_table_drv_lieux_historiques.h"
+#include "storage/shared/net_table_drv_matiere.h"
+#include "storage/shared/net_table_drv_medical.h"
+#include "storage/shared/net_table_drv_niveaux.h"
+#include "storage/shared/net_table_drv_nomenclatures_gep.h"
+#include "storage/shared/net_table_drv_pays.h"
+#include "storage/shared/net_table_drv_personnel.h"
+#include "storage/shared/net_table_drv_professeur.h"
+#include "storage/shared/net_table_drv_regimes.h"
+#include "storage/shared/net_table_drv_relations.h"
+#include "storage/shared/net_table_drv_responsable.h"
+#include "storage/shared/net_table_drv_salles.h"
+#include "storage/shared/net_table_drv_sequence.h"
+#include "storage/shared/net_table_drv_situations.h"
+#include "storage/shared/net_table_drv_structures_gep.h"
+
+#define NV_MANIFESTE_DRV(E)                                                                                            \
+  /* The parameter blocks. */                                                                                          \
+  E(Bloc, TParametresGrille, FParametresGrille, (), TNetParametresGrille,                                              \
+    Factice(TServiceParametresGrille, (IServiceParametresGrille, Commune, Auto)))                                      \
+  E(Bloc, TParametresAnnee, FParametresAnnee, (FParametresGrille), TNetParametresAnnee,                                \
+    Factice(TServiceParametresAnnee, (IServiceParametresAnnee, Commune, Auto)))                                        \
+  E(Bloc, TParametresPrevisionnel, FParametresPrevisionnel, (), TNetParametresPrevisionnel,                            \
+    Factice(TServiceParametresPrevisionnel, (IServiceParametresPrevisionnel, Commune, Auto)))                          \
+  E(Bloc, TParametresContact, FParametresContact, (), TNetParametresContact,                                           \
+    Factice(TServiceParametresContact, (IServiceParametresContact, Commune, Auto)))                                    \
+  E(Bloc, TParametresRessources, FParametresRessources, (), TNetParametresRessources,                                  \
+    Factice(TServiceParametresRessources, (IServiceParametresRessources, Commune, Auto)))                              \
+  /* The tables. */                                                                                                    \
+  E(Table, TXiFichierExterne, FFichierExterne, (), Stockee(FichierExterne, 3, TInstanciateurFichierExterneDRV), Aucun) \
+  E(Table, TXiAHE, FAHE, (), Stockee(AHE, 6), Factice(TServiceAHE, (IServiceAHE, Produit, Auto)))                      \
+  E(Table, TXiAlternance, FAlternance, (), Stockee(Alternance, 7),                                                     \
+    Factice(TServiceAlternance, (IServiceAlternance, Commune, Auto)))                                                  \
+  E(Table, TXiCalendrier, FCalendrier, (), Stockee(Calendrier, 11),                                                    \
+    Factice(TServiceCalendrier, (IServiceCalendrier, Commune, Auto)))                                                  \
+  E(Table, TXiPeriodeCalendrier, FPeriodeCalendrier, (), Stockee(PeriodeCalendrier, 55),                               \
+    Factice(TServicePeriodeCalendrier, (IServicePeriodeCalendrier, Commune, Auto)))                                    \
+  E(Table, TXiRelationAlternancePeriodeCalendrierCalendrier, FRelationAlternancePeriodeCalendrierCalendrier,           \
+    (FAlternance, FCalendrier, FPeriodeCalendrier), Stockee(RelationAlternancePeriodeCalendrierCalendrier, 60),        \
+    Factice(TServiceRelationAlternancePeriodeCalendrierCalendrier,                                                     \
+            (IServiceRelationAlternancePeriodeCalendrierCalendrier, Commune, Auto)))                                   \
+  E(Table, TXiAlternanceGEP, FAlternanceGEP, (), Stockee(AlternanceGEP, 8),                                            \
+    Factice(TServiceAlternanceGEP, (IServiceAlternanceGEP, Commune, Auto)))                                            \
+  E(Table, TXiConstanteGEP, FConstanteGEP, (), Stockee(ConstanteGEP, 15),                                              \
+    Factice(TServiceConstanteGEP, (IServiceConstanteGEP, Commune, Auto)))                                              \
+  E(Table, TXiDisciplineGEP, FDisciplineGEP, (), Stockee(DisciplineGEP, 24),                                           \
+    Factice(TServiceDisciplineGEP, (IServiceDisciplineGEP, Commune, Auto)))                                            \
+  E(Table, TXiFonctionProf, FFonctionProf, (), Stockee(FonctionProf, 38),                                              \
+    Factice(TServiceFonctionProf, (IServiceFonctionProf, Commune, Auto)))                                              \
+  E(Table, TXiActeMedical, FActeMedical, (), Stockee(ActeMedical, 4),                                                  \
+    Factice(TServiceActeMedical, (IServiceActeMedical, Commune, Auto)))                                                \
+  E(Table, TXiAvisOrientation, FAvisOrientation, (), Stockee(AvisOrientation, 10),                                     \
+    Factice(TServiceAvisOrientation, (IServiceAvisOrientation, Commune, Auto)))                                        \
+  E(Table, TXiControleDemiPension, FControleDemiPension, (), Stockee(ControleDemiPension, 19),                         \
+    Factice(TServiceControleDemiPension, (IServiceControleDemiPension, Commune, Auto)))                                \
+  E(Table, TXiEtiquetteCours, FEtiquetteCours, (), Stockee(EtiquetteCours, 34),                                        \
+    Factice(TServiceEtiquetteCours, (IServiceEtiquetteCours, Commune, Auto)))                                          \
+  E(Table, TXiDomaineProfessionnel, FDomaineProfessionnel, (), Stockee(DomaineProfessionnel, 26),                      \
+    Factice(TServiceDomaineProfessionnel, (IServiceDomaineProfessionnel, Commune, Auto)))                              \
+  E(Table, TXiInternetAliment, FInternetAliment, (), Stockee(InternetAliment, 40),                                     \
+    Construit(TServiceInternetAliment, DQ_SansDroit, (IServiceInternetAliment, Commune, Auto)))                        \
+  E(Table, TXiInternetEnumere, FInternetEnumere, (), Stockee(InternetEnumere, 41),                                     \
+    Construit(TServiceInternetEnumere, DQ_SansDroit, (IServiceInternetEnumere, Commune, Auto)))                        \
+  E(Table, TXiInternetRepas, FInternetRepas, (), Stockee(InternetRepas, 44),                                           \
+    Construit(TServiceInternetRepas, DQ_SansDroit, (IServiceInternetRepas, Commune, Auto)))                            \
+  E(Table, TXiInternetRelationRepasAliment, FInternetRelationRepasAliment, (FInternetAliment, FInternetRepas),         \
+    Stockee(InternetRelationRepasAliment, 45),                                                                         \
+    Construit(TServiceInternetRelationRepasAliment, DQ_SansDroit,                                                      \
+              (IServiceInternetRelationRepasAliment, Commune, Auto)))                                                  \
+  E(Table, TXiInternetEvenement, FInternetEvenement, (), Stockee(InternetEvenement, 42),                               \
+    Construit(TServiceInternetEvenement, DQ_SansDroit, (IServiceInternetEvenement, Commune, Auto)))                    \
+  E(Table, TXiInternetListeReponse, FInternetListeReponse, (FInternetEnumere), Stockee(InternetListeReponse, 43),      \
+    Construit(TServiceInternetListeReponse, DQ_SansDroit, (IServiceInternetListeReponse, Commune, Auto)))              \
+  E(Table, TXiOption, FOption, (), Stockee(Option, 53), Factice(TServiceOption, (IServiceOption, Commune, Auto)))      \
+  E(Table, TXiOrientation, FOrientation, (), Stockee(Orientation, 54),                                                 \
+    Factice(TServiceOrientation, (IServiceOrientation, Commune, Auto)))                                                \
+  E(Table, TXiLV1, FLV1, (), Stockee(LV1, 47), Factice(TServiceLV1, (IServiceLV1, Commune, Auto)))                     \
+  E(Table, TXiPilierDeCompetence, FPilierDeCompetence, (), Stockee(PilierDeCompetence, 28),                            \
+    Factice(TServicePilierDeCompetence, (IServicePilierDeCompetence, Commune, Auto)))                                  \
+  E(Table, TXiSequence, FSequence, (), Stockee(Sequence, 69),                                                          \
+    Factice(TServiceSequence, (IServiceSequence, Commune, Auto)))                                                      \
+  E(Table, TXiSequenceGrille, FSequenceGrille, (), Stockee(SequenceGrille, 70),                                        \
+    Factice(TServiceSequenceGrille, (IServiceSequenceGrille, Commune, Auto)))                                          \
+  E(Table, TXiStatsPageInternet, FStatsPageInternet, (), Stockee(StatsPageInternet, 71),                               \
+    Factice(TServiceStatsPageInternet, (IServiceStatsPageInternet, Commune, Auto)))                                    \
+  E(Table, TXiSujetDeStage, FSujetDeStage, (), Stockee(SujetDeStage, 73),                                              \
+    Factice(TServiceSujetDeStage, (IServiceSujetDeStage, Commune, Auto)))                                              \
+  E(Table, TXiSurMatiere, FSurMatiere, (), Stockee(SurMatiere, 74),                                                    \
+    Factice(TServiceSurMatiere, (IServiceSurMatiere, Commune, Auto)))                                                  \
+  E(Table, TXiPays, FPays, (), Stockee(Pays, 21), Factice(TServicePays, (IServicePays, Commune, Auto)))                \
+  E(Table, TXiDepartement, FDepartement, (), Stockee(Departement, 20),                                                 \
+    Factice(TServiceDepartement, (IServiceDepartement, Commune, Auto)))                                                \
+  E(Table, TXiVille, FVille, (FDepartement), Stockee(Ville, 22),                                                       \
+    Factice(TServiceVille, (IServiceVille, Commune, Auto, SiAbsent), (IServiceVilleLocal, Locale, Local)))             \
+  E(Table, TXiDossierMedical, FDossierMedical, (), Stockee(DossierMedical, 27),                                        \
+    Factice(TServiceDossierMedical, (IServiceDossierMedical, Commune, Auto)))                                          \
+  E(Table, TXiElementPilierDeCompetence, FElementPilierDeCompetence, (FPilierDeCompetence),                            \
+    Stockee(ElementPilierDeCompetence, 29),                                                                            \
+    Factice(TServiceElementPilierDeCompetence, (IServiceElementPilierDeCompetence, Commune, Auto)))                    \
+  E(Table, TXiMEFStat4GEP, FMEFStat4GEP, (), Stockee(MEFStat4GEP, 48),                                                 \
+    Factice(TServiceMEFStat4GEP, (IServiceMEFStat4GEP, Commune, Auto)))                                                \
+  E(Table, TXiMEFGEP, FMEFGEP, (FMEFStat4GEP), Stockee(MEFGEP, 49),                                                    \
+    Factice(TServiceMEFGEP, (IServiceMEFGEP, Commune, Auto)))                                                          \
+  E(Table, TXiSalleGEP, FSalleGEP, (), Stockee(SalleGEP, 64),                                                          \
+    Factice(TServiceSalleGEP, (IServiceSalleGEP, Commune, Auto)))                                                      \
+  E(Table, TXiModaliteGEP, FModaliteGEP, (), Stockee(ModaliteGEP, 50),                                                 \
+    Factice(TServiceModaliteGEP, (IServiceModaliteGEP, Commune, Auto)))                                                \
+  E(Table, TXiInfoMedicale, FInfoMedicale, (), Stockee(InfoMedicale, 39),                                              \
+    Factice(TServiceInfoMedicale, (IServiceInfoMedicale, Commune, Auto)))                                              \
+  E(Table, TXiRelationDossierInfoMedical, FRelationDossierInfoMedical, (FDossierMedical, FInfoMedicale),               \
+    Stockee(RelationDossierInfoMedical, 61),                                                                           \
+    Factice(TServiceRelationDossierInfoMedical, (IServiceRelationDossierInfoMedical, Commune, Auto)))                  \
+  E(Table, TXiActeurDossier, FActeurDossier, (), Stockee(ActeurDossier, 5),                                            \
+    Factice(TServiceActeurDossier, (IServiceActeurDossier, Commune, Auto)))                                            \
+  E(Table, TXiLieuDossier, FLieuDossier, (), Stockee(LieuDossier, 46),                                                 \
+    Factice(TServiceLieuDossier, (IServiceLieuDossier, Commune, Auto)))                                                \
+  E(Table, TXiObjetDossier, FObjetDossier, (), Stockee(ObjetDossier, 52),                                              \
+    Factice(TServiceObjetDossier, (IServiceObjetDossier, Commune, Auto)))                                              \
+  E(Table, TXiCivilite, FCivilite, (), Stockee(Civilite, 12),                                                          \
+    Factice(TServiceCivilite, (IServiceCivilite, Commune, Auto)))                                                      \
+  E(Table, TXiCoordonnees, FCoordonnees, (FDepartement, FPays, FVille), Stockee(Coordonnees, 23),                      \
+    Factice(TServiceCoordonnees, (IServiceCoordonnees, Commune, Auto)))                                                \
+  E(Table, TXiProfession, FProfession, (), Stockee(Profession, 56),                                                    \
+    Factice(TServiceProfession, (IServiceProfession, Commune, Auto)))                                                  \
+  E(Table, TXiSite, FSite, (), Stockee(Site, 65), Factice(TServiceSite, (IServiceSite, Commune, Auto)))                \
+  E(Table, TXiTrajetSite, FTrajetSite, (FSite), Stockee(TrajetSite, 75),                                               \
+    Factice(TServiceTrajetSite, (IServiceTrajetSite, Commune, Auto)))                                                  \
+  E(Table, TXiAuthentifiant, FAuthentifiant, (), Stockee(Authentifiant, 9),                                            \
+    Factice(TServiceAuthentifiant, (IServiceAuthentifiant, Commune, Auto)))                                            \
+  E(Table, TXiSalle, FSalle, (FSalleGEP, FSite), Stockee(Salle, 66),                                                   \
+    Factice(TServiceSalle, (IServiceSalle, Commune, Auto)))                                                            \
+  E(Table, TXiRelationSalles, FRelationSalles, (FSalle), Stockee(RelationSalles, 67),                                  \
+    Factice(TServiceRelationSalles, (IServiceRelationSalles, Commune, Auto)))                                          \
+  E(Table, TXiSituation, FSituation, (), Stockee(Situation, 62),                                                       \
+    Factice(TServiceSituation, (IServiceSituation, Commune, Auto)))                                                    \
+  E(Table, TXiRegimeSortie, FRegimeSortie, (), Stockee(RegimeSortie, 59),                                              \
+    Factice(TServiceRegimeSortie, (IServiceRegimeSortie, Commune, Auto)))                                              \
+  E(Table, TXiMotifDeSortie, FMotifDeSortie, (), Stockee(MotifDeSortie, 51),                                           \
+    Factice(TServiceMotifDeSortie, (IServiceMotifDeSortie, Commune, Auto)))                                            \
+  E(Table, TXiRegimeEleve, FRegimeEleve, (), Stockee(RegimeEleve, 58),                                                 \
+    Factice(TServiceRegimeEleve, (IServiceRegimeEleve, Commune, Auto)))                                                \
+  E(Table, TXiRelationProfessionSituation, FRelationProfessionSituation, (FProfession, FSituation),                    \
+    Stockee(RelationProfessionSituation, 63),                                                                          \
+    Factice(TServiceRelationProfessionSituation, (IServiceRelationProfessionSituation, Commune, Auto)))                \
+  E(Table, TXiContraintesClasse, FContraintesClasse, (FParametresGrille), Stockee(ContraintesClasse, 16), Aucun)       \
+  E(Table, TXiContrat, FContrat, (), Stockee(Contrat, 18), Factice(TServiceContrat, (IServiceContrat, Commune, Auto))) \
+  E(Table, TXiExamenScolaire, FExamenScolaire, (), Stockee(ExamenScolaire, 35),                                        \
+    Factice(TServiceExamenScolaire, (IServiceExamenScolaire, Commune, Auto)))                                          \
+  E(Table, TXiProvenance, FProvenance, (), Stockee(Provenance, 57),                                                    \
+    Factice(TServiceProvenance, (IServiceProvenance, Commune, Auto)))                                                  \
+  E(Table, TXiZone, FZone, (), Stockee(Zone, 31), Factice(TServiceZone, (IServiceZone, Commune, Auto)))                \
+  E(Table, TXiStatutEleve, FStatutEleve, (), Stockee(StatutEleve, 72),                                                 \
+    Factice(TServiceStatutEleve, (IServiceStatutEleve, Commune, Auto)))                                                \
+  E(Table, TXiGenreEtablissement, FGenreEtablissement, (), Stockee(GenreEtablissement, 30),                            \
+    Factice(TServiceGenreEtablissement, (IServiceGenreEtablissement, Commune, Auto)))                                  \
+  E(Table, TXiEtablissement, FEtablissement, (FCoordonnees, FGenreEtablissement, FZone), Stockee(Etablissement, 32),   \
+    Factice(TServiceEtablissement, (IServiceEtablissement, Commune, Auto, SiAbsent),                                   \
+            (IServiceEtablissementInterne, Locale, Local)))                                                            \
+  E(Table, TXiEtablissementBase, FEtablissementBase, (FEtablissement), Stockee(EtablissementBase, 33),                 \
+    Factice(TServiceEtablissementBase, (IServiceEtablissementBase, Commune, Auto)))                                    \
+  E(Table, TXiDiscipline, FDiscipline, (FDisciplineGEP), Stockee(Discipline, 25),                                      \
+    Factice(TServiceDiscipline, (IServiceDiscipline, Commune, Auto, SiAbsent),                                         \
+            (IServiceDisciplineInterne, Locale, Local)))                                                               \
+  E(Table, TXiFonctionEntreprise, FFonctionEntreprise, (), Stockee(FonctionEntreprise, 36),                            \
+    Factice(TServiceFonctionEntreprise, (IServiceFonctionEntreprise, Commune, Auto)))                                  \
+  E(Table, TXiFonctionPersonnel, FFonctionPersonnel, (), Stockee(FonctionPersonnel, 37),                               \
+    Factice(TServiceFonctionPersonnel, (IServiceFonctionPersonnel, Commune, Auto)))                                    \
+  E(Table, TXiStructureClassePrev, FStructureClassePrev, (FDiscipline), NonStockee,                                    \
+    Factice(TServiceStructureClassePrev, (IServiceStructureClassePrev, Commune, Auto)))                                \
+  E(Table, TXiNiveau, FNiveau, (), Stockee(Niveau, 13), Factice(TServiceNiveau, (IServiceNiveau, Commune, Auto)))      \
+  E(Table, TXiResponsable, FResponsable, (FAuthentifiant, FCivilite, FCoordonnees, FProfession, FSituation),           \
+    Stockee(Responsable, 68), Factice(TServiceResponsable, (IServiceResponsable, Commune, Auto)))                      \
+  E(Table, TXiResponsableGEP, FResponsableGEP, (FCivilite, FPays, FProfession, FSituation), NonStockee,                \
+    Factice(TServiceResponsableGEP, (IServiceResponsableGEP, Locale, Local)))                                          \
+  E(Table, TXiClassePrev, FClassePrev, (FNiveau), Stockee(ClassePrev, 14),                                             \
+    Factice(TServiceClassePrev, (IServiceClassePrev, Commune, Auto)))                                                  \
+  E(Table, TXiContraintesProfesseur, FContraintesProfesseur, (FParametresGrille), Stockee(ContraintesProfesseur, 17),  \
+    Aucun)                                                                                                             \
+  E(Table, TXiLettreTypeDRV, FLettreType, (FFichierExterne), NonStockee,                                               \
+    Factice(TServiceLettreTypeDrv, (IServiceLettreTypeDrv, Commune, Auto),                                             \
+            (IServiceLettreTypeServeur, Commune, Auto)))                                                               \
+  E(Table, TXiLettreEnvoyeeDRV, FLettreEnvoyee, (FFichierExterne, FLettreType), NonStockee,                            \
+    Factice(TServiceLettreEnvoyeeDRV, (IServiceLettreEnvoyeeDRV, Commune, Auto),                                       \
+            (IServiceLettreEnvoyeeServeur, Commune, Auto)))                                                            \
+  E(Table, TXiSMSTypeDRV, FSMSType, (), NonStockee, Factice(TServiceSMSTypeDrv, (IServiceSMSTypeDRV, Commune, Auto)))  \
+  E(Table, TXiSMSEnvoyeDRV, FSMSEnvoye, (FSMSType), NonStockee,                                                        \
+    Factice(TServiceSMSEnvoyeDRV, (IServiceSMSEnvoyeDRV, Commune, Auto)))                                              \
+  E(Table, TXiGroupeGEP, FGroupeGEP, (FContrat, FEtablissementBase), Stockee(GroupeGEP, 76),                           \
+    Factice(TServiceGroupeGEP, (IServiceGroupeGEP, Commune, Auto)))                                                    \
+  E(Table, TXiProfesseurGEP, FProfesseurGEP, (FDisciplineGEP, FEtablissementBase), Stockee(ProfesseurGEP, 78),         \
+    Factice(TServiceProfesseurGEP, (IServiceProfesseurGEP, Commune, Auto)))                                            \
+  E(Table, TXiProfesseurHistorique, FProfesseurHistorique, (FCivilite), Stockee(ProfesseurHistorique, 79),             \
+    Factice(TServiceProfesseurHistorique, (IServiceProfesseurHistorique, Commune, Auto)))                              \
+  E(Table, TXiClasseHistorique, FClasseHistorique, (), Stockee(ClasseHistorique, 80),                                  \
+    Factice(TServiceClasseHistorique, (IServiceClasseHistorique, Commune, Auto)))                                      \
+  E(Table, TXiInspecteurPedagogique, FInspecteurPedagogique, (FAuthentifiant, FCivilite, FCoordonnees),                \
+    Stockee(InspecteurPedagogique, 85),                                                                                \
+    Factice(TServiceInspecteurPedagogique, (IServiceInspecteurPedagogique, Commune, Auto, SiAbsent),                   \
+            (IServiceInspecteurPedagogiqueInterne, Locale, Local)))                                                    \
+  E(Table, TXiCompetence, FCompetence, (FElementPilierDeCompetence), Stockee(Competence, 77),                          \
+    Factice(TServiceCompetence, (IServiceCompetence, Commune, Auto)))                                                  \
+  E(Table, TXiEleveHistorique, FEleveHistorique, (), Stockee(EleveHistorique, 81),                                     \
+    Factice(TServiceEleveHistorique, (IServiceEleveHistorique, Commune, Auto)))                                        \
+  E(Table, TXiPalier, FPalier, (), Stockee(Palier, 82), Factice(TServicePalier, (IServicePalier, Commune, Auto)))      \
+  E(Table, TXiRelationPalierPilierDeCompetence, FRelationPalierPilierDeCompetence, (FPalier, FPilierDeCompetence),     \
+    Stockee(RelationPalierPilierDeCompetence, 83),                                                                     \
+    Factice(TServiceRelationPalierPilierDeCompetence, (IServiceRelationPalierPilierDeCompetence, Commune, Auto)))      \
+  E(Table, TXiSousItem, FSousItem, (FCompetence, FPalier), Stockee(SousItem, 84),                                      \
+    Factice(TServiceSousItem, (IServiceSousItem, Commune, Auto)))                                                      \
+  E(Table, TXiMatiereGEP, FMatiereGEP, (FEtablissementBase), Stockee(MatiereGEP, 86),                                  \
+    Factice(TServiceMatiereGEP, (IServiceMatiereGEP, Commune, Auto)))                                                  \
+  E(Table, TXiDivisionGEP, FDivisionGEP, (FContrat, FEtablissementBase, FProfesseurGEP), Stockee(DivisionGEP, 87),     \
+    Factice(TServiceDivisionGEP, (IServiceDivisionGEP, Commune, Auto)))                                                \
+  E(Table, TXiGrade, FGrade, (), Stockee(Grade, 88), Factice(TServiceGrade, (IServiceGrade, Commune, Auto)))           \
+  E(Table, TXiStatut, FStatut, (), Stockee(Statut, 89), Factice(TServiceStatut, (IServiceStatut, Commune, Auto)))      \
+  E(Table, TXiModaliteAffectation, FModaliteAffectation, (), Stockee(ModaliteAffectation, 90),                         \
+    Factice(TServiceModaliteAffectation, (IServiceModaliteAffectation, Commune, Auto)))                                \
+  E(Table, TXiMetaMatiere, FMetaMatiere, (), Stockee(MetaMatiere, 91),                                                 \
+    Factice(TServiceMetaMatiere, (IServiceMetaMatiere, Commune, Auto)))                                                \
+  E(Table, TXiAutorisationProfesseur, FAutorisationProfesseur, (), Stockee(AutorisationProfesseur, 92),                \
+    Factice(TServiceAutorisationProfesseur, (IServiceAutorisationProfesseur, Commune, Auto)))                          \
+  E(Table, TXiModaliteService, FModaliteService, (), Stockee(ModaliteService, 93),                                     \
+    Factice(TServiceModaliteService, (IServiceModaliteService, Commune, Auto)))                                        \
+  E(Table, TXiNatureSupport, FNatureSupport, (), Stockee(NatureSupport, 94),                                           \
+    Factice(TServiceNatureSupport, (IServiceNatureSupport, Commune, Auto)))                                            \
+  E(Table, TXiMatiere, FMatiere, (FParametresPrevisionnel, FDiscipline, FMetaMatiere), Stockee(Matiere, 95),           \
+    Factice(TServiceMatiere, (IServiceMatiere, Commune, Auto)))                                                        \
+  E(Table, TXiRelationMatiereMatiereGEP, FRelationMatiereMatiereGEP, (FMatiere, FMatiereGEP),                          \
+    Stockee(RelationMatiereMatiereGEP, 96),                                                                            \
+    Factice(TServiceRelationMatiereMatiereGEP, (IServiceRelationMatiereMatiereGEP, Commune, Auto)))                    \
+  E(Table, TXiLienParente, FLienParente, (), Stockee(LienParente, 97),                                                 \
+    Factice(TServiceLienParente, (IServiceLienParente, Commune, Auto)))                                                \
+  E(Table, TXiAutorisationPersonnel, FAutorisationPersonnel, (), Stockee(AutorisationPersonnel, 98),                   \
+    Factice(TServiceAutorisationPersonnel, (IServiceAutorisationPersonnel, Commune, Auto)))                            \
+  E(Table, TXiPersonnel, FPersonnel,                                                                                   \
+    (FAuthentifiant, FAutorisationPersonnel, FCivilite, FCoordonnees, FFonctionPersonnel), Stockee(Personnel, 99),     \
+    Factice(TServicePersonnel, (IServicePersonnel, Commune, Auto)))                                                    \
+  E(Table, TXiProfesseur, FProfesseur,                                                                                 \
+    (FAuthentifiant, FAutorisationProfesseur, FCivilite, FContraintesProfesseur, FCoordonnees, FDiscipline,            \
+     FEtablissement, FFonctionProf, FGrade, FInspecteurPedagogique, FMatiere, FModaliteAffectation, FModaliteService,  \
+     FNatureSupport, FStatut, FParametresRessources),                                                                  \
+    Stockee(Professeur, 100), Factice(TServiceProfesseur, (IServiceProfesseur, Commune, Auto)))                        \
+  /* The data only older files hold. */                                                                                \
+  E(Donnee, Stockee(TexteTbxAvant1200, 1))                                                                             \
+  E(Donnee, Stockee(EnumerationTbxAvant11_0_0, 2))                                                                     \
+  /* The queries, then the display queries. */                                                                         \
+  E(Requete, TRequetesCoordonnees, FRequetesCoordonnees, (FCoordonnees, FVille, FPays, FDepartement))                  \
+  E(Requete, TRequetesEtablissement, FRequetesEtablissement,                                                           \
+    (FEtablissement, FCoordonnees, FVille, FPays, FDepartement, FRequetesCoordonnees))                                 \
+  E(Requete, TRequetesAuthentifiant, FRequetesAuthentifiant,                                                           \
+    (FAuthentifiant, FInspecteurPedagogique, FResponsable, FProfesseur, FPersonnel))                                   \
+  E(Requete, TRequetesPersonne, FRequetesPersonne,                                                                     \
+    (FProfesseur, FResponsable, FPersonnel, FInspecteurPedagogique, FRequetesCoordonnees))                             \
+  E(Requete, TRequetesSconet, FRequetesSconet, (FResponsable))                                                         \
+  E(Requete, TRequetesEtablissementBase, FRequetesEtablissementBase,                                                   \
+    (FEtablissement, FEtablissementBase, FCoordonnees, FRequetesCoordonnees, FRequetesEtablissement))                  \
+  E(RequeteVisu, TRequetesVisuAuthentifiants, FRequetesVisuAuthentifiants, (FRequetesAuthentifiant))                   \
+  E(RequeteVisu, TRequetesVisuEtablissement, FRequetesVisuEtablissement, (FEtablissement, FRequetesEtablissement))     \
+  E(RequeteVisu, TRequetesVisuEtablissementBase, FRequetesVisuEtablissementBase,                                       \
+    (FEtablissementBase, FEtablissement, FRequetesEtablissement, FRequetesEtablissementBase,                           \
+     FRequetesVisuEtablissement))                                                                                      \
+  E(RequeteVisu, TRequetesVisuInspecteurPedagogique, FRequetesVisuInspecteurPedagogique,                               \
+    (FCivilite, FInspecteurPedagogique))                                                                               \
+  E(RequeteVisu, TRequetesVisuCivilite, FRequetesVisuCivilite, (FCivilite))                                            \
+  E(RequeteVisu, TRequetesVisuCoordonnees, FRequetesVisuCoordonnees, (FCoordonnees, FVille, FDepartement, FPays))      \
+  E(RequeteVisu, TRequetesVisuDepartement, FRequetesVisuDepartement, (FDepartement))                                   \
+  E(RequeteVisu, TRequetesVisuProfession, FRequetesVisuProfession, (FProfession))                                      \
+  E(RequeteVisu, TRequetesVisuSituation, FRequetesVisuSituation, (FSituation))                                         \
+  E(RequeteVisu, TRequetesVisuLienParente, FRequetesVisuLienParente, (FLienParente))                                   \
+  E(RequeteVisu, TRequetesVisuPays, FRequetesVisuPays, (FPays))                                                        \
+  E(RequeteVisu, TRequetesVisuPersonne, FRequetesVisuPersonne, (FCivilite, FResponsable))                              \
+  E(RequeteVisu, TRequetesVisuVille, FRequetesVisuVille, (FVille, FDepartement))
+
+namespace nv::manifeste {
+
+// The shared base's assembly and the order of its file.
+NV_ASSEMBLAGE(TAssemblageDrv, TBaseXiDrv, TAssemblageVide, NV_MANIFESTE_DRV)
+NV_ORDRE_FICHIER(Drv, TBaseXiDrv, NV_MANIFESTE_DRV)
+// Its table rows as types (lignes.h).
+NV_TABLES_MANIFESTE(TablesDrv, NV_MANIFESTE_DRV)
+
+}  // namespace nv::manifeste

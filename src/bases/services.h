@@ -1,0 +1,158 @@
+// The services of a base made from its manifest: the rows of the local proxy lists
+// (net/services/proxies_services_locaux.h), the creation of each row's service, and the rights of the
+// built services.
+//
+// A row's service (manifeste_drv.h) gives the list row: the part (the level's, or the server's and the
+// external-file part of their own rows), the class, one or two interfaces by their C++ type (the GUID
+// is the interface's `IID`, its name the type's), each with its mask, kind and condition, and the
+// routine that creates it: `CreerService<S>` for a built service (`Creer<S>(list, net base, base)`,
+// the proxy management and the external-file service taking what their constructors take), the
+// stand-in's for the others.
+// `NV_MF_LIGNE_COMMUNE` / `NV_MF_LIGNE_PRODUIT` expand a level's rows into list rows of that part.
+//
+// The rights of a built service (`NV_MF_DROITS`, in a function run at static initialisation): its row's
+// subject with its class's `Actions` (the methods whose name does not give the action), the teachers'
+// numbers of its `Numeros` and its `ReglesPropres`, when the class has them; none for `SansDroits`.
+// The compiler checks that a built service implements its first interface and, where the class gives
+// its mask (`Visibilite`), that the row gives the same.
+//
+// Threads: the rows are constants; the rights are declared at static initialisation.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "bases/assemblage.h"
+#include "core/conversion_dynamique.h"
+#include "net/serveur/services_integres.h"
+#include "net/services/droits_services.h"
+#include "net/services/proxies_services_locaux.h"
+#include "net/services/service_fichier_externe.h"
+#include "services/shared/service_table.h"
+
+namespace nv::manifeste {
+
+template <class I>
+constexpr TEnregistrementProxyLocal Enregistrement(const char* ANom, uint32_t AMasque, TypeProxyServiceLocal AGenre,
+                                                   TypeConditionProxyLocal ACondition) {
+  return {ANom, I::IID, AMasque, AGenre, ACondition};
+}
+
+// A built service on the context's list.
+template <class S>
+void CreerService(const TLigneServiceLocal&, const TContexteServicesLocaux& AContexte) {
+  Creer<S>(AContexte.Liste, AContexte.NetBase, AContexte.BaseXi);
+}
+// The proxy management tells the server component the bits a connection was handed.
+template <>
+inline void CreerService<TServiceGestionProxies>(const TLigneServiceLocal&, const TContexteServicesLocaux& AContexte) {
+  Creer<TServiceGestionProxies>(AContexte.Liste, AContexte.SurTableauProxies);
+}
+// The published base's external files, kept with the base's control (nil: copies taken as when the
+// save-modifications flag is off).
+template <>
+inline void CreerService<TServiceFichierExterne>(const TLigneServiceLocal&, const TContexteServicesLocaux& AContexte) {
+  auto* base = ConversionDynamique<TBaseXiDrv>(AContexte.BaseXi);
+  if (!base) throw EInvalidCast("TServiceFichierExterne sans base commune");
+  Creer<TServiceFichierExterne>(AContexte.Liste, base->FFichierExterne,
+                                AContexte.NetBase ? AContexte.NetBase->GetControleBase() : nullptr, AContexte.BaseXi);
+}
+
+// The row's mask is the class's, where the class gives one.
+template <class S>
+constexpr bool MasqueConforme(uint32_t AMasque) {
+  if constexpr (requires { S::Visibilite; })
+    return S::Visibilite == AMasque;
+  else
+    return true;
+}
+
+// Declares the rights of a built service over its first interface.
+template <class S, class I>
+void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
+  TDroitsServiceDeclares droits;
+  droits.Classe = AClasse;
+  droits.Interface = &InterfaceDeclaree<I>();
+  droits.Guid = I::IID;
+  droits.Sujet = ASujet;
+  if constexpr (requires { S::Actions; })
+    for (const TActionDeclaree& a : S::Actions) droits.Actions.push_back({a.Methode, a.Action});
+  if constexpr (requires { S::Numeros; })
+    for (const TNumeroDeclare& n : S::Numeros)
+      if (std::string_view(n.Table) == TableProfesseurs) droits.Professeurs.push_back({n.Methode, n.Parametre});
+  if constexpr (requires { S::ReglesPropres; })
+    for (const char* methode : S::ReglesPropres) droits.ReglesPropres.push_back(methode);
+  TDroitsServices::Declarer(std::move(droits));
+}
+
+}  // namespace nv::manifeste
+
+// --- an interface of a row: (I, mask, kind [, condition]) ---------------------------------------------
+
+#define NV_MF_MASQUE_Commune ::nv::VisibiliteCommune
+#define NV_MF_MASQUE_Produit ::nv::VisibiliteProduit
+#define NV_MF_MASQUE_Locale ::nv::VisibiliteLocale
+#define NV_MF_GENRE_Auto ::nv::TypeProxyServiceLocal::Auto
+#define NV_MF_GENRE_Local ::nv::TypeProxyServiceLocal::Local
+#define NV_MF_CONDITION_ ::nv::TypeConditionProxyLocal::Toujours
+#define NV_MF_CONDITION_SiAbsent ::nv::TypeConditionProxyLocal::SiAbsent
+#define NV_MF_INTERFACE(...) NV_MF_INTERFACE_AIDE(__VA_ARGS__, )
+#define NV_MF_INTERFACE_AIDE(I, M, G, C, ...) \
+  ::nv::manifeste::Enregistrement<I>(#I, NV_MF_MASQUE_##M, NV_MF_GENRE_##G, NV_MF_CONDITION_##C)
+#define NV_MF_SECONDE(...) NV_MF_PREMIER(__VA_OPT__(NV_MF_INTERFACE __VA_ARGS__, )::nv::TEnregistrementProxyLocal{})
+#define NV_MF_TYPE_INTERFACE(I, ...) I
+#define NV_MF_MASQUE_INTERFACE(I, M, ...) NV_MF_MASQUE_##M
+
+// --- the service of a row, applied to a part ------------------------------------------------------------
+
+#define NV_MF_APPEL(F, A) F A
+#define NV_MF_SERVICE(P, Service) NV_MF_SERVICE_AIDE(P, NV_MF_SVC_##Service)
+#define NV_MF_SERVICE_AIDE(P, ...) NV_MF_SERVICE_AIDE2(P, __VA_ARGS__)
+#define NV_MF_SERVICE_AIDE2(P, F, Args) NV_MF_APPEL(F, (P, NV_MF_SANS_PARENS Args))
+#define NV_MF_SVC_Aucun NV_MF_LIGNE_AUCUNE, ()
+#define NV_MF_SVC_Construit(...) NV_MF_LIGNE_CONSTRUIT, (__VA_ARGS__)
+#define NV_MF_SVC_Factice(...) NV_MF_LIGNE_FACTICE, (__VA_ARGS__)
+#define NV_MF_LIGNE_AUCUNE(P, ...)
+#define NV_MF_LIGNE_CONSTRUIT(P, Classe, Sujet, I1, ...)                                                               \
+  ::nv::TLigneServiceLocal{::nv::TypePartieServicesLocaux::P, #Classe, NV_MF_INTERFACE I1, NV_MF_SECONDE(__VA_ARGS__), \
+                           &::nv::manifeste::CreerService<Classe>},
+#define NV_MF_LIGNE_FACTICE(P, Classe, I1, ...)                                                                        \
+  ::nv::TLigneServiceLocal{::nv::TypePartieServicesLocaux::P, #Classe, NV_MF_INTERFACE I1, NV_MF_SECONDE(__VA_ARGS__), \
+                           &::nv::CreerServiceLocalFactice},
+
+// --- the list rows of a level -----------------------------------------------------------------------------
+
+#define NV_MF_LIGNE_COMMUNE(K, ...) NV_MF_LIGNE_##K(Commune, __VA_ARGS__)
+#define NV_MF_LIGNE_PRODUIT(K, ...) NV_MF_LIGNE_##K(Produit, __VA_ARGS__)
+#define NV_MF_LIGNE_Bloc(P, Classe, Membre, Args, Forme, Service) NV_MF_SERVICE(P, Service)
+#define NV_MF_LIGNE_Table(P, Classe, Membre, Args, Stockage, Service) NV_MF_SERVICE(P, Service)
+#define NV_MF_LIGNE_Requete(...)
+#define NV_MF_LIGNE_RequeteVisu(...)
+#define NV_MF_LIGNE_Donnee(...)
+#define NV_MF_LIGNE_Service(P, Service) NV_MF_SERVICE(P, Service)
+#define NV_MF_LIGNE_ServiceServeur(P, Service) NV_MF_SERVICE(Serveur, Service)
+#define NV_MF_LIGNE_ServiceFichierExterne(P, Service) NV_MF_SERVICE(FichierExterne, Service)
+
+// --- the rights of a level's built services ---------------------------------------------------------------
+
+#define NV_MF_SONDE_SUJET_SansDroits ~, NV_MF_SANS_DROITS
+#define NV_MF_DECLARATION(Sujet) NV_MF_SECOND(NV_MF_SONDE_SUJET_##Sujet, NV_MF_AVEC_DROITS, ~)
+#define NV_MF_AVEC_DROITS(Classe, I, Sujet) \
+  ::nv::manifeste::DeclarerDroits<Classe, I>(#Classe, ::nv::TypeDroitQuoi::Sujet);
+#define NV_MF_SANS_DROITS(Classe, I, Sujet)
+#define NV_MF_DRS_Aucun
+#define NV_MF_DRS_Factice(...)
+#define NV_MF_DRS_Construit(Classe, Sujet, I1, ...)                                                               \
+  static_assert(std::is_base_of_v<NV_MF_TYPE_INTERFACE I1, Classe>, #Classe " does not implement its interface"); \
+  static_assert(::nv::manifeste::MasqueConforme<Classe>(NV_MF_MASQUE_INTERFACE I1), #Classe " has another mask"); \
+  NV_MF_DECLARATION(Sujet)(Classe, NV_MF_TYPE_INTERFACE I1, Sujet)
+#define NV_MF_DROITS(K, ...) NV_MF_DROITS_##K(__VA_ARGS__)
+#define NV_MF_DROITS_Bloc(Classe, Membre, Args, Forme, Service) NV_MF_DRS_##Service
+#define NV_MF_DROITS_Table(Classe, Membre, Args, Stockage, Service) NV_MF_DRS_##Service
+#define NV_MF_DROITS_Requete(...)
+#define NV_MF_DROITS_RequeteVisu(...)
+#define NV_MF_DROITS_Donnee(...)
+#define NV_MF_DROITS_Service(Service) NV_MF_DRS_##Service
+#define NV_MF_DROITS_ServiceServeur(Service) NV_MF_DRS_##Service
+#define NV_MF_DROITS_ServiceFichierExterne(Service) NV_MF_DRS_##Service
