@@ -40,6 +40,7 @@
 #include <optional>
 #include <string>
 
+#include "app/base_utilisateurs.h"
 #include "kernel/utilisateurs_droits.h"
 
 // Qt after the project's headers: its keyword macros ("slots") would break them.

@@ -8,6 +8,7 @@
 
 #include "core/date_heure.h"
 #include "core/fichiers.h"
+#include "core/flux.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
 
