@@ -14,21 +14,6 @@
 
 namespace nv {
 
-namespace {
-
-TypeLoginCrypte LoginVide() {
-  TypeLoginCrypte l;
-  ChaineVersLoginCrypte(l, "");
-  return l;
-}
-TypeMotDePasseCrypte MotDePasseVide() {
-  TypeMotDePasseCrypte m;
-  ChaineVersMotDePasseCrypte(m, "");
-  return m;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------------
 // The current row
 
@@ -104,8 +89,8 @@ TypeClient TCommunicationTcpServeur::NouveauClient(int32_t AIdent, int32_t APare
   TypeClient c;
   // The empty identities first: they raise without the credentials' enciphering, before anything is
   // allocated.
-  c.Login = c.LoginEtendu = LoginVide();
-  c.MotDePasse = c.MotDePasseEtendu = MotDePasseVide();
+  c.Login = c.LoginEtendu = LoginCrypteDe("");
+  c.MotDePasse = c.MotDePasseEtendu = MotDePasseCrypteDe("");
   c.IdentConnexion = AIdent;
   c.IdentConnexionParent = AParent;
   c.BuffersCommunication[0] = new TBufferDynamique();
