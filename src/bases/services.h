@@ -25,10 +25,10 @@
 
 #include "bases/assemblage.h"
 #include "core/conversion_dynamique.h"
-#include "net/serveur/services_integres.h"
 #include "net/services/droits_services.h"
 #include "net/services/proxies_services_locaux.h"
 #include "net/services/service_fichier_externe.h"
+#include "serveur/services_integres.h"
 #include "services/shared/service_table.h"
 
 namespace nv::manifeste {
