@@ -64,6 +64,12 @@ int32_t TNvServeur::Expediteur(const TypeInfosEchange& AInfos) {
   return ident;
 }
 
+int32_t TNvServeur::ExpediteurIdentification(const TypeAdresseSocket& AAdresse, const TypeInfosEchange& AInfos) {
+  const int32_t ident = Expediteur(AInfos);
+  if (ident == 0) EnregistrerEvenement(EvenementIdentification, AAdresse, true);
+  return ident;
+}
+
 void TNvServeur::EnregistrerEvenement(const char* AEvenement, const TypeAdresseSocket& AAdresse, bool AEchec) {
   FBlackListage->EnregistrerResultatEvenement(AEvenement, TexteAdresseSocket(AAdresse), "", AEchec);
 }
@@ -172,11 +178,8 @@ TNvServeur::TypeIdentification TNvServeur::IdentifierClient(uint8_t AGenreClient
 
 bool TNvServeur::TraiterDemandeIdentification(const TypeAdresseSocket& AAdresse, const TypeInfosEchange& AInfos,
                                               uint32_t, const void* ADonnees, uint32_t ATaille) {
-  const int32_t ident = Expediteur(AInfos);
-  if (ident == 0) {
-    EnregistrerEvenement(EvenementIdentification, AAdresse, true);
-    return true;
-  }
+  const int32_t ident = ExpediteurIdentification(AAdresse, AInfos);
+  if (ident == 0) return true;
   TypeClient& c = FTcp->GetPointeurClientConnecte();
   TypeIdentification r;
   if (c.NbEchecsConnexionConsecutifs < NombreMaxEchecsIdentification) {
@@ -213,11 +216,8 @@ bool TNvServeur::TraiterDemandeIdentification(const TypeAdresseSocket& AAdresse,
 
 bool TNvServeur::TraiterDemandeAuthentification(const TypeAdresseSocket& AAdresse, const TypeInfosEchange& AInfos,
                                                 uint32_t, const void* ADonnees, uint32_t ATaille) {
-  const int32_t ident = Expediteur(AInfos);
-  if (ident == 0) {
-    EnregistrerEvenement(EvenementIdentification, AAdresse, true);
-    return true;
-  }
+  const int32_t ident = ExpediteurIdentification(AAdresse, AInfos);
+  if (ident == 0) return true;
   TypeClient& c = FTcp->GetPointeurClientConnecte();
   const bool direct = c.EstDirect();
   const std::string bloc(static_cast<const char*>(ADonnees), ATaille);
