@@ -229,6 +229,9 @@ class TNvServeur : public TObjetInterfacable,
   // The row acting for the frame being read (the reading connection or a client relayed through it);
   // 0 when none, the current row otherwise.
   int32_t Expediteur(const TypeInfosEchange& AInfos);
+  // The same for an identification or an authentication: a frame acting for no row is a failed
+  // identification of AAdresse.
+  int32_t ExpediteurIdentification(const TypeAdresseSocket& AAdresse, const TypeInfosEchange& AInfos);
   void EnregistrerEvenement(const char* AEvenement, const TypeAdresseSocket& AAdresse, bool AEchec);
   // Tells FSurConnexionRefusee: the address, then the login when given, then the result when not negative.
   void JournaliserRefus(const char* AFormat, const TypeAdresseSocket& AAdresse, const TypeLoginCrypte* ALogin = nullptr,
