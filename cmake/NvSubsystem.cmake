@@ -20,15 +20,16 @@
 # the linker would otherwise drop would be missing from the class registry.
 # nv_options_code_de_test(<target>): the code generation of test programs and their support.
 #
-# The libraries keep the build type's optimisation; the tests' own code, in a build with debugging
-# information, is compiled at -O1 with line tables only (-g1): a failure still shows its file and line,
-# and a debugger session wants a Debug build anyway. The tests' translation units are most of the
-# build's time (about 60 %), spent generating and optimising the code of assertion macros and of the
-# templates they instantiate. Measured with gcc 12 on a loaded machine, user time per file
-# (-O2 -g / -O1 -g1): conformite_drv_test 127 / 56 s, net_table_zyv_cours_test 63 / 41 s,
-# parcours_articles_test 53 / 41 s; -O2 -g1 alone saved about half as much.
+# The libraries keep the build type's optimisation; the tests' own code is compiled at -O1, with line
+# tables only (-g1) in a build with debugging information: a failure still shows its file and line, and
+# a debugger session wants a Debug build anyway. The tests' translation units are most of the build's
+# time (about 60 %), spent generating and optimising the code of assertion macros and of the templates
+# they instantiate. Measured with gcc 12 on a loaded machine, user time per file (-O2 -g / -O1 -g1):
+# the shared tables' former per-table conformance test 127 / 56 s, net_table_zyv_cours_test 63 / 41 s,
+# parcours_articles_test 53 / 41 s; -O2 -g1 alone saved about half as much. The test build of
+# scripts/test is a Release build without debugging information (its libraries at -O2).
 function(nv_options_code_de_test cible)
-  target_compile_options(${cible} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+  target_compile_options(${cible} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1> $<$<CONFIG:Release>:-O1>)
 endfunction()
 
 function(nv_subsystem name)
