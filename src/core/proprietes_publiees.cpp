@@ -215,9 +215,9 @@ void TSerializable::AfterConstruction() {
   TObjetSerialisable::AfterConstruction();
   TVerrouMetaInfo verrou;
   IPtr<IMetaInfoClasse> metaInfo = GetMetaInfoClasse();
-  IPtr<IInstanciateurParametres> slots = Supports<IInstanciateurParametres>(metaInfo);
-  if (!slots) throw EFormatterError(FormaterMessage(MsgMetaInfoManquantes, {metaInfo->GetNom()}));
-  FParametres = slots->CreerParametres();
+  IPtr<IInstanciateurParametres> emplacements = Supports<IInstanciateurParametres>(metaInfo);
+  if (!emplacements) throw EFormatterError(FormaterMessage(MsgMetaInfoManquantes, {metaInfo->GetNom()}));
+  FParametres = emplacements->CreerParametres();
 }
 
 bool TSerializable::ObtenirInterface(const TGUID& iid, IInterface** obj) {
