@@ -2,11 +2,6 @@
 // whose parameters follow them.
 #include "core/proprietes_publiees.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "core/chaines.h"
 
 namespace nv {
@@ -34,9 +29,7 @@ IPtr<IMetaInfo> MetaInfoAvecClasseParametre(const TProprietePubliee& APropriete)
 }  // namespace
 
 std::string NomDeType(const std::type_info& AType) {
-  int etat = 0;
-  std::unique_ptr<char, void (*)(void*)> nom(abi::__cxa_demangle(AType.name(), nullptr, nullptr, &etat), std::free);
-  std::string texte = etat == 0 && nom ? std::string(nom.get()) : std::string(AType.name());
+  const std::string texte = detail::NomQualifie(AType);
   const size_t separateur = texte.rfind("::");
   return separateur == std::string::npos ? texte : texte.substr(separateur + 2);
 }
