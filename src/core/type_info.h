@@ -320,24 +320,6 @@ std::vector<std::string> NomsValeursEcrites(std::string_view AListe);
 // "nv::TypeJour" for the type_info of nv::TypeJour.
 std::string NomQualifie(const std::type_info& AType);
 
-// NV_ENUMERATION(Type, Valeur0, Valeur1, ...): the type information of an enumeration declared apart,
-// whose values are 0..n-1 in that order.
-#define NV_ENUMERATION(TYPE, ...)                                                                   \
-  template <>                                                                                       \
-  struct nv::TypeInfoDe<TYPE> {                                                                     \
-    static const ::nv::TTypeInfo* Get() {                                                           \
-      static const ::nv::TTypeInfo* info = [] {                                                     \
-        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkEnumeration);          \
-        i->OrdType = ::nv::detail::OrdTypeDe<std::make_unsigned_t<std::underlying_type_t<TYPE>>>(); \
-        i->NomsValeurs = ::nv::detail::NomsValeursEcrites(#__VA_ARGS__);                            \
-        i->Min = 0;                                                                                 \
-        i->Max = static_cast<int64_t>(i->NomsValeurs.size()) - 1;                                   \
-        return i;                                                                                   \
-      }();                                                                                          \
-      return info;                                                                                  \
-    }                                                                                               \
-  };
-
 template <class E>
 concept EnumerationDeclaree = std::is_enum_v<E> && requires(E e) {
   { ListeValeursEnumeration(e) } -> std::same_as<const char*>;

@@ -19,12 +19,9 @@
 #include "core/support/octets.h"
 
 namespace nv::test_texte {
-enum class TypeCouleurTest : uint8_t { Rouge, Vert, Bleu };
-enum class TypeLargeTest : uint16_t { Petit, Grand };
+NV_ENUM(TypeCouleurTest, uint8_t, Rouge, Vert, Bleu)
+NV_ENUM(TypeLargeTest, uint16_t, Petit, Grand)
 }  // namespace nv::test_texte
-
-NV_ENUMERATION(nv::test_texte::TypeCouleurTest, Rouge, Vert, Bleu)
-NV_ENUMERATION(nv::test_texte::TypeLargeTest, Petit, Grand)
 
 namespace nv {
 namespace {

@@ -21,13 +21,8 @@
 
 namespace nv::test_voie_directe {
 
-enum class TypeFeu : uint8_t { Rouge, Orange, Vert };
+NV_ENUM(TypeFeu, uint8_t, Rouge, Orange, Vert)
 
-}  // namespace nv::test_voie_directe
-
-NV_ENUMERATION(nv::test_voie_directe::TypeFeu, Rouge, Orange, Vert)
-
-namespace nv::test_voie_directe {
 namespace {
 
 using Voie = TBinaryFormatter::TypeVoieDirecte;

@@ -11,7 +11,7 @@
 
 namespace nv_test_cs {
 
-enum class TypeGenreCS : uint8_t { gClasse, gEleve };
+NV_ENUM(TypeGenreCS, uint8_t, gClasse, gEleve)
 
 // A class; Parent points to another class (or to itself), by number.
 struct TypeClasseCS {
@@ -38,7 +38,6 @@ struct TypeSansIdentCS {
 
 }  // namespace nv_test_cs
 
-NV_ENUMERATION(nv_test_cs::TypeGenreCS, gClasse, gEleve)
 NV_RECORD(nv_test_cs::TypeClasseCS, Ident, Code, Parent)
 NV_RECORD(nv_test_cs::TypeEleveCS, Ident, Classe, Tuteur)
 NV_RECORD(nv_test_cs::TypeAbsenceCS, Ident, Genre, Ressource)
