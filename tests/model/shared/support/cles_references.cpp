@@ -546,6 +546,7 @@ void VerifierDeclarationsDesClesEtReferences(TBaseXi& ABase, const TJeuClesRefer
 
     std::set<TypeReference> referencesDeclarees, referencesAttendues;
     for (const TReferencement* reference : table.Referencements()) {
+      // varies: a table's references are simple or by genre
       if (const auto* parGenre = dynamic_cast<const TReferencementParGenre*>(reference)) {
         // One row per genre value that has a table.
         for (size_t g = 0; g < parGenre->FTables.size(); ++g)
@@ -555,6 +556,7 @@ void VerifierDeclarationsDesClesEtReferences(TBaseXi& ABase, const TJeuClesRefer
                                         parGenre->FChampGenre->NomChamp(), static_cast<int>(g)});
         continue;
       }
+      // varies: a table's references are simple or by genre
       const auto* simple = dynamic_cast<const TReferencementSimple*>(reference);
       ASSERT_NE(simple, nullptr);
       referencesDeclarees.insert({reference->FChamp->NomChamp(), simple->FTableDest->ClassName(),
