@@ -18,11 +18,11 @@
 #include "kernel/comportements_reseau.h"
 #include "kernel/identifiants_cryptes.h"
 #include "mesures_bench.h"
-#include "net/serveur/client_serveur.h"
-#include "net/serveur/composant_serveur.h"
-#include "net/serveur/services_integres.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/sockets_qt.h"
+#include "serveur/client_serveur.h"
+#include "serveur/composant_serveur.h"
+#include "serveur/services_integres.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>

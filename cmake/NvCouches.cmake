@@ -98,14 +98,14 @@ nv_sonde_inclusion(TransportVoitApp nv_net_transport "app/options.h" ADMISE)
 nv_sonde_inclusion(StockageNeVoitPasServices nv_storage_shared "net/services/proxies_generiques.h" REFUSEE)
 nv_sonde_inclusion(ServicesVoitServices nv_net_services "net/services/proxies_generiques.h" ADMISE)
 # The server component stands on both the transport and the remote services, which do not see it.
-nv_sonde_inclusion(ServicesNeVoitPasServeur nv_net_services "net/serveur/composant_serveur.h" REFUSEE)
-nv_sonde_inclusion(TransportNeVoitPasServeur nv_net_transport "net/serveur/composant_serveur.h" REFUSEE)
-nv_sonde_inclusion(ServeurVoitServeur nv_net_serveur "net/serveur/composant_serveur.h" ADMISE)
-nv_sonde_inclusion(ServeurVoitTransport nv_net_serveur "net/transport/communication_tcp.h" ADMISE)
+nv_sonde_inclusion(ServicesNeVoitPasServeur nv_net_services "serveur/composant_serveur.h" REFUSEE)
+nv_sonde_inclusion(TransportNeVoitPasServeur nv_net_transport "serveur/composant_serveur.h" REFUSEE)
+nv_sonde_inclusion(ServeurVoitServeur nv_serveur_composant "serveur/composant_serveur.h" ADMISE)
+nv_sonde_inclusion(ServeurVoitTransport nv_serveur_composant "net/transport/communication_tcp.h" ADMISE)
 # The bases' manifests stand above everything they name: the model, the storage, the services and the
 # server component do not see them (their tests link the library without its headers).
 nv_sonde_inclusion(ModeleNeVoitPasBases nv_model_timetable "bases/manifeste_zyv.h" REFUSEE)
-nv_sonde_inclusion(ServeurNeVoitPasBases nv_net_serveur "bases/manifeste_zyv.h" REFUSEE)
+nv_sonde_inclusion(ServeurNeVoitPasBases nv_serveur_composant "bases/manifeste_zyv.h" REFUSEE)
 nv_sonde_inclusion(BasesVoitBases nv_bases "bases/manifeste_zyv.h" ADMISE)
 
 # The test-support libraries keep the same order: a layer's tests and doubles see the support of the

@@ -20,9 +20,9 @@
 #include "app/base_utilisateurs.h"
 #include "chiffrement_fuzz.h"
 #include "kernel/identifiants_cryptes.h"
-#include "net/serveur/composant_serveur.h"
-#include "net/serveur/services_integres.h"
 #include "net/transport/codes_ordres.h"
+#include "serveur/composant_serveur.h"
+#include "serveur/services_integres.h"
 #include "socket_fuzz.h"
 
 namespace nv::fuzz {

@@ -18,7 +18,7 @@
 #include "formatter_fuzz.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/ordres_reseau.h"
-#include "net/serveur/ordres_base.h"
+#include "serveur/ordres_base.h"
 
 namespace nv::fuzz {
 namespace {

@@ -1,4 +1,4 @@
 // The command-line client.
-#include "net/serveur/programme_client.h"
+#include "serveur/programme_client.h"
 
 int main(int argc, char** argv) { return nv::ProgrammeClient(argc, argv); }

@@ -1,9 +1,9 @@
 // The server program, with its base and its network side.
 #include "app/programme_serveur.h"
-#include "net/serveur/base_programme.h"
-#include "net/serveur/bases_utilisateurs_serveur.h"
-#include "net/serveur/reseau_programme.h"
-#include "net/serveur/services_integres.h"
+#include "serveur/base_programme.h"
+#include "serveur/bases_utilisateurs_serveur.h"
+#include "serveur/reseau_programme.h"
+#include "serveur/services_integres.h"
 #include "services/shared/installation_services_utilisateurs.h"
 #include "users/objets_serveur_programme.h"
 

@@ -495,8 +495,10 @@ TEST(BinaryFormatter, FluxPossedeOuNon) {
   // Without a stream the formatter makes and owns a memory stream.
   IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true));
   f->WriteWord(0x0102);
-  ASSERT_NE(dynamic_cast<TMemoryStream*>(f->GetStream()), nullptr);
-  EXPECT_EQ(dynamic_cast<TMemoryStream*>(f->GetStream())->Contenu(), H("02 01"));
+  // varies: the formatter's own stream, of the class it chose
+  auto* memoire = dynamic_cast<TMemoryStream*>(f->GetStream());
+  ASSERT_NE(memoire, nullptr);
+  EXPECT_EQ(memoire->Contenu(), H("02 01"));
   EXPECT_EQ(f->GetEncodage(), EncodageDepuisPageDeCode(65001));
   EXPECT_TRUE(Supports<IFormatter>(f));
   EXPECT_TRUE(Supports<IFormatterTypesSimples>(f));

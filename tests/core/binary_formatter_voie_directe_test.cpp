@@ -152,6 +152,7 @@ std::vector<std::string> Derouler(const Cas& cas, Genre g, Config c, bool except
   const Voie attendue = c != Config::Directe  ? Voie::vdAucune
                         : g == Genre::Binaire ? Voie::vdValeurs
                                               : Voie::vdTransferts;
+  // varies: the factory's result
   EXPECT_EQ(dynamic_cast<TBinaryFormatter&>(*f).VoieDirecteCourante(), attendue);
   Contexte contexte{*f, flux};
   std::vector<std::string> trace;
@@ -356,6 +357,7 @@ TEST(VoieDirecte, UnDescendantQuiChangeLesTamponsChangeChaqueValeur) {
       TMemoryStream simple, marque;
       IPtr<IBinaryFormatter> f = Nouveau(g, Config::Directe, simple, true);
       IPtr<IBinaryFormatter> m = marquant(marque);
+      // varies: the factory's result
       EXPECT_EQ(dynamic_cast<TBinaryFormatter&>(*m).VoieDirecteCourante(), Voie::vdAucune);
       Contexte cs{*f, simple}, cm{*m, marque};
       ecritures[i].Faire(cs);
@@ -372,6 +374,7 @@ TEST(VoieDirecte, UnDescendantQuiChangeLesTamponsChangeChaqueValeur) {
 TEST(VoieDirecte, ChoisieSelonLeFluxEtSuivieDansLesBlocs) {
   TStringStream chaine;
   TFluxMemoireDerive derive;
+  // varies: the formatters compared are of several classes
   auto voie = [](IBinaryFormatter& f) { return dynamic_cast<TBinaryFormatter&>(f).VoieDirecteCourante(); };
   EXPECT_EQ(voie(*Nouveau(Genre::Binaire, Config::Directe, chaine, true)), Voie::vdValeurs);
   EXPECT_EQ(voie(*Nouveau(Genre::Binaire, Config::Directe, derive, true)), Voie::vdAucune);

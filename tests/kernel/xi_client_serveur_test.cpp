@@ -355,6 +355,7 @@ TEST_F(XiClientServeur, SearchIndexReusedOrCreated) {
   // Every reference got an internal index (no suitable one existed), registered as a hook.
   for (TReferencement* r : FEleves->Referencements()) {
     ASSERT_NE(r->FIndexRecherche, nullptr);
+    // varies: the table chose the index's class
     EXPECT_NE(dynamic_cast<TIndexComparaisonInterne_*>(r->FIndexRecherche), nullptr);
   }
   // A table whose ident index already sorts on the reference field reuses it.
@@ -446,6 +447,7 @@ TEST_F(XiClientServeur, StoredReferencesConvertedBothWays) {
 TEST_F(XiClientServeur, PersistenceInterface) {
   IInterface* obj = nullptr;
   ASSERT_EQ(FClasses->QueryInterface(IXiPersistanceCS::IID, &obj), S_OK);
+  // varies: the table answers the interface query with an interface of any class
   auto* persistance = dynamic_cast<IXiPersistanceCS*>(obj);
   ASSERT_NE(persistance, nullptr);
   EXPECT_EQ(persistance->GetPersistance(), nullptr);

@@ -15,7 +15,7 @@
 //   base's rows, mask 10 as a rule);
 // - `TProxiesServicesLocauxZYV` (the product's in-memory base, `TBaseXiZYV`, else EInvalidCast): the
 //   shared part, then the product part (mask 2 as a rule);
-// - `TProxiesServicesLocauxServeurZYV` (net/serveur): all of that, then the proxy management.
+// - `TProxiesServicesLocauxServeurZYV` (serveur): all of that, then the proxy management.
 // The external-file row is created apart, by the server's base instantiator, on the list of the
 // published base (`CreerServiceFichierExterne`).
 //

@@ -5,8 +5,8 @@
 #include "core/adresses.h"
 #include "kernel/identifiants_cryptes.h"
 #include "kernel/verrouillage_base.h"
-#include "net/serveur/reseau_programme.h"
 #include "net/transport/table_ordres.h"
+#include "serveur/reseau_programme.h"
 #include "ui/server/fiche_protocole.h"
 #include "ui/server/services_mot_de_passe_serveur.h"
 

@@ -35,9 +35,9 @@
 #include <vector>
 
 #include "core/objet_interfacable.h"
-#include "net/serveur/composant_serveur.h"
 #include "net/transport/parametre_securite.h"
 #include "net/transport/publisher_serveur.h"
+#include "serveur/composant_serveur.h"
 #include "ui/server/fiche_mot_de_passe.h"
 #include "ui/server/frame_param_connexions.h"
 #include "ui/server/frame_param_secu_controle.h"

@@ -12,9 +12,9 @@
 
 #include "core/adresses.h"
 #include "kernel/identifiants_cryptes.h"
-#include "net/serveur/client_serveur.h"
-#include "net/serveur/recherche_serveur.h"
 #include "net/transport/sockets_qt.h"
+#include "serveur/client_serveur.h"
+#include "serveur/recherche_serveur.h"
 #include "ui/server/fiche_protocole.h"
 #include "ui/server/support/fenetres_essai.h"
 #include "ui/server/support/utilisateurs_serveur_essai.h"

@@ -1,0 +1,177 @@
+// The school's base of the server program.
+#include "serveur/base_programme.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <utility>
+
+#include "app/application_norvane.h"
+#include "core/exceptions_serialisables.h"
+#include "core/extensions.h"
+#include "kernel/controle_base.h"
+#include "kernel/fichiers_partages.h"
+#include "kernel/liste_net_bases.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "net/services/service_fichier_externe.h"
+#include "serveur/conversion_previsionnel_serveur.h"
+#include "serveur/proxies_services_locaux_serveur.h"
+#include "storage/timetable/net_base_serveur.h"
+#include "storage/timetable/tache_backup.h"
+
+namespace nv {
+
+void TInstanciateurBaseServeur::InstancierBaseEtNetBase(uint32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) {
+  TMulticastEventsManager* evenements = nullptr;
+  if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance())
+    evenements = application->GestionnaireEvenements();
+  TBaseXiZYV* baseXi = nullptr;
+  TWinNetBaseServeur* netBase =
+      CreerNetBaseServeur(ARang, baseXi, static_cast<IPersonnalisationNetBase*>(this), evenements);
+  try {
+    baseXi->FFichierExterne->SetInstanciateurConfiguration(IPtr<IInstanciateurConfigurationFichierExterne>(
+        Creer<TInstanciateurConfigurationFichierExterneDRV>(baseXi, FDossierDonnees)));
+  } catch (...) {
+    Liberer(netBase);
+    Liberer(baseXi);
+    throw;
+  }
+  ABaseXi = baseXi;
+  ANetBase = netBase;
+}
+
+void TInstanciateurBaseServeur::SetNetBasePubliee(TNetBase* Value) {
+  IPtr<IReseauServeurProgramme> reseau =
+      Supports<IReseauServeurProgramme>(TSingletonDictionnaireExtensions::GetExtension(IReseauServeurProgramme::IID));
+  if (!Value && reseau) reseau->ServirNetBase(nullptr);
+  TCustomInstanciateurBase::SetNetBasePubliee(Value);
+  if (Value && reseau) reseau->ServirNetBase(Value);
+}
+
+void TInstanciateurBaseServeur::DefinirProxiesServicesLocaux(TNetBase* ANetBase) {
+  ANetBase->SetProxiesServicesLocaux(
+      ListeProxiesServicesLocauxDeBase(ANetBase->GetRangBase(), ANetBase->BaseXi(), ANetBase, &NoterTableauProxies));
+}
+
+TTachesAutoServeur::TTachesAutoServeur(TTacheBackup* ATacheBackup)
+    : TObjetInterfacable(true),
+      FTacheBackup(ATacheBackup ? ATacheBackup : Creer<TTacheBackup>(nullptr, PeriodeBackupServeurMinutes)),
+      FGardeTache(static_cast<ITacheBackup*>(FTacheBackup)) {}
+
+bool TTachesAutoServeur::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<ITachesAutoZYV>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+IPtr<ITacheBackup> TTachesAutoServeur::GetTachePlanifieeBackup() {
+  return IPtr<ITacheBackup>(static_cast<ITacheBackup*>(FTacheBackup));
+}
+
+void TTachesAutoServeur::DesactiveTachesAuto() { FTacheBackup->SetActive(false); }
+
+void TTachesAutoServeur::ChargerParametresPourTachesAuto(bool AForcerInactives) {
+  FTacheBackup->SetActive(!AForcerInactives);
+}
+
+TBaseServeurProgramme::~TBaseServeurProgramme() {
+  try {
+    Liberer();
+  } catch (...) {
+    // A destructor reports nothing: Fermer is where the stop learns of a failure.
+  }
+}
+
+bool TBaseServeurProgramme::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IBaseServeurProgramme>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+TNetBase* TBaseServeurProgramme::NetBase() const {
+  return FOuverte ? ListeNetBasesGlobale()->GetNetBase(0, nullptr) : nullptr;
+}
+
+bool TBaseServeurProgramme::Ouvrir(const std::string& ADossierDonnees) {
+  if (FOuverte) throw Exception("La base du serveur est déjà ouverte : " + FNomFichier);
+  // The base holds reversible credentials: what the server creates from now on is its owner's alone.
+  ::umask(077);
+  const std::string nom = ADossierDonnees + NomFichierBaseServeur;
+  const bool creee = !std::filesystem::exists(nom);
+  // The automatic tasks are there before the base: it stops them when it is created and starts them
+  // once it is loaded.
+  FTachesAuto = Creer<TTachesAutoServeur>();
+  TSingletonDictionnaireExtensions::AjouterExtension(ITachesAutoZYV::IID,
+                                                     static_cast<ITachesAutoZYV*>(FTachesAuto.get()));
+  FInstanciateur = Creer<TInstanciateurBaseServeur>(ADossierDonnees);
+  TListeNetBases* liste = ListeNetBasesGlobale();
+  liste->SetInstanciateurBase(FInstanciateur.get());
+  IPtr<IErreur> erreur;
+  TNetBase* base = nullptr;
+  try {
+    base = liste->GetNetBase(0);
+    FOuverte = base != nullptr;
+    FNomFichier = nom;
+    base->SetNomBase(nom);
+    if (creee)
+      base->CreerBaseAvecFichiers(nom, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr, erreur);
+    else
+      base->LireBaseDepuisFichiers(nom, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
+  } catch (...) {
+    Liberer();
+    throw;
+  }
+  if (erreur) {
+    Liberer();
+    throw EExceptionNet(IPtr<IResultat>(erreur));
+  }
+  FInstanciateur->PublierNetBase(base);
+  return creee;
+}
+
+void TBaseServeurProgramme::Fermer() {
+  TNetBase* base = NetBase();
+  if (!base) return;
+  // A base closed meanwhile (a failed flush closes it) holds nothing any more: saved, it would empty
+  // the file of what the file still holds.
+  if (!base->GetEstChargee()) {
+    const std::string nom = FNomFichier;
+    Liberer();
+    throw Exception(FormaterMessage(MsgBaseServeurNonChargee, {nom}));
+  }
+  IPtr<IErreur> erreur;
+  try {
+    base->EcrireBase(nullptr, nullptr, nullptr, erreur);
+  } catch (...) {
+    Liberer();
+    throw;
+  }
+  Liberer();
+  if (erreur) throw EExceptionNet(IPtr<IResultat>(erreur));
+}
+
+void TBaseServeurProgramme::Liberer() {
+  if (FTachesAuto) {
+    FTachesAuto->DesactiveTachesAuto();
+    TSingletonDictionnaireExtensions::SupprimerExtension(ITachesAutoZYV::IID);
+    FTachesAuto = nullptr;
+  }
+  TListeNetBases* liste = ListeNetBasesGlobale();
+  TNetBase* base = NetBase();
+  FOuverte = false;
+  if (base) {
+    FNomFichier.clear();
+    FInstanciateur->DepublierNetBase(base);
+    base->FermerBase();
+    base->FermerFichiers();
+    liste->FreeNetBase(0);
+  }
+  if (FInstanciateur) {
+    liste->SetInstanciateurBase(nullptr);
+    FInstanciateur = nullptr;
+  }
+}
+
+void EnregistrerBaseServeurProgramme() {
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IBaseServeurProgramme::IID, static_cast<IBaseServeurProgramme*>(Creer<TBaseServeurProgramme>()));
+  EnregistrerConversionPrevisionnelApresChargement();
+}
+
+}  // namespace nv

@@ -1,0 +1,179 @@
+// The network side of the server program.
+#include "serveur/reseau_programme.h"
+
+#include "app/application_norvane.h"
+#include "app/gestion_base_utilisateurs.h"
+#include "core/extensions.h"
+#include "kernel/liste_net_bases.h"
+#include "serveur/recherche_serveur.h"
+#include "serveur/services_integres.h"
+#include "serveur/utilisateur_connecte_requete.h"
+
+namespace nv {
+
+namespace {
+
+// The base published now; nil when none is.
+TNetBase* BasePubliee() {
+  try {
+    return ListeNetBasesGlobale()->GetNetBasePubliee();
+  } catch (const Exception&) {
+    return nullptr;
+  }
+}
+
+// The list through which a base's services are reached: its remote list when it has one.
+TListeProxiesServicesInvocables* ListeDe(TNetBase* ABase) {
+  if (!ABase) return nullptr;
+  return ABase->ProxiesServicesDistants() ? ABase->ProxiesServicesDistants() : ABase->ProxiesServicesLocaux();
+}
+
+}  // namespace
+
+bool TDroitsInfosServeurConnexion::ADroit(uint32_t AIdentConnexion, const std::string& ASujet) {
+  if (ASujet != DQ_UtilisateursServeur || AIdentConnexion == 0) return false;
+  if (FServeur.IdentConnexionCourante() != AIdentConnexion) return false;
+  return FUtilisateur->AutoriseAction(TypeDroitDe::DE_Gerer, TypeDroitQuoi::DQ_UtilisateursServeur);
+}
+
+TReseauServeurProgramme::~TReseauServeurProgramme() { Arreter(); }
+
+bool TReseauServeurProgramme::ObtenirInterface(const TGUID& iid, IInterface** obj) {
+  return TrouverInterface<IReseauServeurProgramme>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+}
+
+uint16_t TReseauServeurProgramme::PortUdp() {
+  return FServeur && FServeur->Udp().Actif() && FServeur->Udp().FPortSocket ? FServeur->Udp().FPortSocket() : 0;
+}
+
+uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const std::string& APortUdp,
+                                           bool AConnexionSansMotDePasse) {
+  Arreter();
+  ITableUtilisateurs* table = nullptr;
+  IPtr<IGestionBaseUtilisateurs> gestion =
+      Supports<IGestionBaseUtilisateurs>(TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
+  if (gestion && gestion->GetBaseXiUTI()) table = gestion->GetBaseXiUTI()->TableUtilisateurs();
+  FUtilisateurs = std::make_unique<TUtilisateursDeTable>(table);
+  // A login asking for a profile finds the user's group there.
+  TBaseXiUtilisateurs* baseUtilisateurs = gestion ? gestion->GetBaseXiUTI() : nullptr;
+  FUtilisateurs->FGroupePourProfil = [baseUtilisateurs](uint32_t AUtilisateur, uint32_t AProfil,
+                                                        TypeGenreAutorisation& AGenre) {
+    return GroupeUtilisateurPourProfil(baseUtilisateurs, AUtilisateur, AProfil, AGenre);
+  };
+  FServeur.reset(Creer<TNvServeurDonnees>(*FUtilisateurs));
+  FServeur->FConnexionSansMotDePasse = AConnexionSansMotDePasse;
+  FServeur->FSurConnexionRefusee = [](const std::string& ALigne) {
+    if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance()) application->Tracer(1, ALigne);
+  };
+  // The base a client downloads, whose user files it sends up and around whose treatments each request
+  // is bracketed: the published base, followed from now on through ServirNetBase.
+  FServeur->SetNetBase(BasePubliee());
+  FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
+  if (!FDossierDonnees.empty()) {
+    FParametreSecurite.reset(Creer<TParametreSecuriteClientServeur>());
+    try {
+      FParametreSecurite->Demarrer(&FServeur->BlackListage(), &FServeur->Udp().GetLimitationDemandeDePresence(),
+                                   FDossierDonnees);
+    } catch (...) {
+      Arreter();
+      throw;
+    }
+  }
+  FServeur->Tcp().FPortLocal = APortTcp;
+  FEcoute = std::make_unique<TEcouteTcpQt>(FServeur->Tcp());
+  if (!APortUdp.empty()) {
+    FServeur->FServeurUdp = true;
+    FServeur->SetNomApplication(NomApplicationPresence);
+    FServeur->Udp().FPortLocal = APortUdp;
+    FSocketUdp = std::make_unique<TSocketUdpQt>(FServeur->Udp());
+    // The host record a client finds by presence names the TCP port to connect to.
+    TNvServeurDonnees* s = FServeur.get();
+    FServeur->Udp().FOnRemplirInfosHostServeur = [s](TCommunicationIp*, int32_t, TypeEnvoiHostServeur& AHote) {
+      AHote.PortTCP = s->Tcp().GetPortNum();
+      AHote.IdentProfilServeur = s->FIdentProfilServeur;
+    };
+  }
+  if (!FServeur->Activer()) {
+    Arreter();
+    throw Exception(APortUdp.empty() ? FormaterMessage(MsgEcouteImpossible, {APortTcp})
+                                     : FormaterMessage(MsgEcouteTcpUdpImpossible, {APortTcp, APortUdp}));
+  }
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(
+      Creer<TInterlocuteurClientsLogues>(IPtr<ICommuniquantReseau>(FServeur.get())));
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(
+      Creer<TInterlocuteurClientsConnectes>(IPtr<ICommuniquantReseau>(FServeur.get())));
+  FDiffusionBaseUtilisateurs = std::make_unique<TDiffusionModificationsBaseUtilisateurs>();
+  TNvServeur* serveur = FServeur.get();
+  CreerServicesIntegres(
+      [gestion](uint32_t AGenre) -> TListeProxiesServicesInvocables* {
+        if (AGenre == 1) return ListeDe(ListeNetBasesGlobale()->GetNetBasePubliee());
+        if (AGenre == 2 && gestion) return ListeDe(gestion->GetNetBaseUTI());
+        return nullptr;
+      },
+      [serveur](const TGUID& AListe, uint32_t ABits) {
+        serveur->NoterMasqueProxies(static_cast<int32_t>(serveur->IdentConnexionCourante()), AListe, ABits);
+      });
+  FOperateur = Supports<IGestionUtilisateurConnecte>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
+  if (FOperateur) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  auto* utilisateur = Creer<TUtilisateurConnecteRequete>(*FServeur, FOperateur);
+  FUtilisateurConnecte = IPtr<TUtilisateurConnecteRequete>(utilisateur);
+  FDroitsConnexions = std::make_unique<TDroitsConnexionsServeur>(*FServeur);
+  TDroitsConnexionsServeur* droits = FDroitsConnexions.get();
+  utilisateur->SetCalculDroits(
+      [droits](const TypeContexteRequete& AContexte, IDroitDeZYV& ADroits) { droits->Calculer(AContexte, ADroits); });
+  FDroitsInfos = std::make_unique<TDroitsInfosServeurConnexion>(*FServeur, FUtilisateurConnecte);
+  Creer<TServiceInfosServeur>(ListeProxiesExecutable(), *FServeur, *FDroitsInfos);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
+                                                     static_cast<IGestionUtilisateurConnecte*>(utilisateur));
+  TSingletonDictionnaireExtensions::AjouterExtension(IDemandeurRequete::IID,
+                                                     static_cast<IDemandeurRequete*>(utilisateur));
+  TSingletonDictionnaireExtensions::AjouterExtension(IDroitsAppelService::IID,
+                                                     static_cast<IDroitsAppelService*>(utilisateur));
+  FUtilisateurConnecteEnregistre = true;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(FServeur.get()));
+  return FServeur->Tcp().GetPortNum();
+}
+
+void TReseauServeurProgramme::ServirNetBase(TNetBase* ANetBase) {
+  if (FServeur) FServeur->SetNetBase(ANetBase);
+}
+
+void TReseauServeurProgramme::Arreter() {
+  if (FUtilisateurConnecteEnregistre) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsAppelService::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDemandeurRequete::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    if (FOperateur)
+      TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FOperateur.get());
+    FUtilisateurConnecteEnregistre = false;
+  }
+  if (FUtilisateurConnecte) {
+    FUtilisateurConnecte->SetCalculDroits({});
+    FUtilisateurConnecte = nullptr;
+  }
+  FDroitsConnexions.reset();
+  FOperateur = nullptr;
+  if (!FServeur) return;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+  LibererServicesIntegres();
+  ListeProxiesExecutable()->SetProxy(IServiceInfosServeur::IID, nullptr);
+  FDroitsInfos.reset();
+  FDiffusionBaseUtilisateurs.reset();
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsLogues(nullptr);
+  TGestionnaireInterlocuteurs::SetInterlocuteurClientsConnectes(nullptr);
+  FServeur->Desactiver(MDA_ArretFonctionServeur);
+  FParametreSecurite.reset();
+  FEcoute.reset();
+  FSocketUdp.reset();
+  FServeur.reset();
+  FUtilisateurs.reset();
+}
+
+void EnregistrerReseauServeurProgramme() {
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IReseauServeurProgramme::IID, static_cast<IReseauServeurProgramme*>(Creer<TReseauServeurProgramme>()));
+}
+
+}  // namespace nv

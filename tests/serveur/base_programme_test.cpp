@@ -1,0 +1,189 @@
+// The server program's base: the product's server base, created in an empty data folder for its owner
+// only, published while open, saved at the close and found again; its changes journalled into the file
+// as they are made; the periodic backup task registered while it is open and on once it is loaded, copying
+// a base whose changes are kept in memory; a file it cannot read is refused and left as it was.
+#include "serveur/base_programme.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/conversion_dynamique.h"
+#include "core/extensions.h"
+#include "core/support/application_essai.h"
+#include "core/support/dossier_temporaire.h"
+#include "kernel/liste_net_bases.h"
+#include "kernel/support/identifiants_doubles.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_libelle.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "net/services/proxies_services_locaux.h"
+#include "storage/timetable/net_base_serveur.h"
+#include "storage/timetable/support/base_format15_essai.h"
+#include "storage/timetable/tache_backup.h"
+
+namespace nv::test {
+namespace {
+
+class BaseProgramme : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
+  std::string Dossier() const { return FDossier.Chemin() + "/"; }
+  std::string Fichier() const { return Dossier() + NomFichierBaseServeur; }
+
+  // The server writes its base in this product's current version, which its storage reads back.
+  ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
+  DossierTemporaire FDossier;
+};
+
+uint32_t CiviliteDeNom(TNetBase* ANetBase, const std::string& ANom) {
+  return static_cast<TBaseXiDrv*>(ANetBase->BaseXi())->FCivilite->NumeroArticleDeNom(ANom);
+}
+
+TEST_F(BaseProgramme, CreatedForItsOwnerPublishedSavedAtTheCloseAndFoundAgain) {
+  {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    EXPECT_TRUE(base->Ouvrir(Dossier()));
+    EXPECT_EQ(base->NomFichier(), Fichier());
+    ASSERT_NE(base->NetBase(), nullptr);
+    EXPECT_EQ(ListeNetBasesGlobale()->GetNetBasePubliee(), base->NetBase());
+    struct stat etat {};
+    ASSERT_EQ(::stat(Fichier().c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 0777, 0600u);
+    EXPECT_THROW(base->Ouvrir(Dossier()), Exception);
+    // The product's server base, on the product's in-memory base.
+    auto* serveur = ConversionDynamique<TWinNetBaseServeur>(base->NetBase());
+    ASSERT_NE(serveur, nullptr);
+    EXPECT_NE(ConversionDynamique<TBaseXiZYV>(base->NetBase()->BaseXi()), nullptr);
+    EXPECT_TRUE(serveur->GetBaseChargee());
+    // The base of the shared tables has the shared part of the local services, given to its tables.
+    TListeProxiesServicesInvocables* proxies = base->NetBase()->ProxiesServicesLocaux();
+    EXPECT_NE(ConversionDynamique<TProxiesServicesLocauxDrv>(proxies), nullptr);
+    EXPECT_EQ(base->NetBase()->BaseXi()->ListeProxies(), proxies);
+    EXPECT_TRUE(proxies->ProxyRecense(LigneServiceLocal("TServiceMatiere")->Premier.Guid));
+
+    auto* baseXi = static_cast<TBaseXiDrv*>(base->NetBase()->BaseXi());
+    TypeCivilite civilite;
+    baseXi->FCivilite->InitialiserArticle(civilite);
+    civilite.Nom = "Docteur";
+    const std::string avant = LireFichier(Fichier());
+    EXPECT_FALSE(SessionBaseDeRangModifiee(0));
+    base->NetBase()->NetXiParNomDonnee("CIVILITE")->NetCreerArticle(&civilite);
+    BlocParametresDeClasse<TParametresLibelle>(baseXi)->SetLibelleSemaineA("Paire");
+    // Journalled into the file at once (so sent to the clients too); the work session stays unmodified.
+    EXPECT_FALSE(SessionBaseDeRangModifiee(0));
+    const std::string journalise = LireFichier(Fichier());
+    ASSERT_GT(journalise.size(), avant.size()) << "the changes are journalled before the save";
+    EXPECT_EQ(journalise.compare(0, avant.size(), avant), 0) << "the journal is appended";
+    base->Fermer();
+    EXPECT_EQ(base->NetBase(), nullptr);
+    EXPECT_EQ(base->NomFichier(), "");
+    EXPECT_FALSE(ListeNetBasesGlobale()->NetBaseAssignee(0));
+    base->Fermer();  // nothing open: nothing done
+  }
+  struct stat etat {};
+  ASSERT_EQ(::stat(Fichier().c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_mode & 0777, 0600u);
+
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  EXPECT_FALSE(base->Ouvrir(Dossier()));
+  EXPECT_NE(CiviliteDeNom(base->NetBase(), "Docteur"), 0u);
+  EXPECT_EQ(BlocParametresDeClasse<TParametresLibelle>(base->NetBase()->BaseXi())->LibelleSemaineA(), "Paire");
+  base->Fermer();
+}
+
+// The automatic tasks while the base is open: the backup task, on once the base is loaded, copies the
+// modified base beside it; the save at the close deletes the copy; closed, no task is registered.
+TEST_F(BaseProgramme, TheBackupTaskRunsWhileTheBaseIsOpenAndItsCopyGoesWithTheSave) {
+  const std::string copie = Dossier() + "Base.~zyv";
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  ASSERT_TRUE(base->Ouvrir(Dossier()));
+  IPtr<ITachesAutoZYV> taches = GetExtensionTachesAutoZYV();
+  ASSERT_NE(taches, nullptr);
+  // varies: the factory's result
+  auto* proprietaire = dynamic_cast<TTachesAutoServeur*>(taches.get());
+  ASSERT_NE(proprietaire, nullptr);
+  TTacheBackup* tache = proprietaire->TacheBackup();
+  EXPECT_TRUE(tache->GetActive()) << "on once the base is loaded";
+  // Journalling off: changes stay in memory until the save, which the copy protects meanwhile.
+  base->NetBase()->GetControleBase()->SetSauverModifications(false);
+  EXPECT_EQ(tache->Sauvegarder(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(copie)) << "nothing to protect: the base is not modified";
+
+  auto* baseXi = static_cast<TBaseXiDrv*>(base->NetBase()->BaseXi());
+  TypeCivilite civilite;
+  baseXi->FCivilite->InitialiserArticle(civilite);
+  civilite.Nom = "Maître";
+  base->NetBase()->NetXiParNomDonnee("CIVILITE")->NetCreerArticle(&civilite);
+  EXPECT_EQ(tache->Sauvegarder(), nullptr);
+  ASSERT_TRUE(std::filesystem::exists(copie)) << "the modified base is copied";
+  EXPECT_EQ(tache->NomFichierCompletDernierBackup(), copie);
+
+  // Switched off while a base of the list is created, on again at the end of its load.
+  taches->DesactiveTachesAuto();
+  EXPECT_FALSE(tache->GetActive());
+  EXPECT_FALSE(std::filesystem::exists(copie)) << "switching the task deletes its copy";
+  taches->ChargerParametresPourTachesAuto(true);
+  EXPECT_FALSE(tache->GetActive()) << "a consulting user keeps it off";
+  taches->ChargerParametresPourTachesAuto(false);
+  EXPECT_TRUE(tache->GetActive());
+  EXPECT_EQ(tache->Sauvegarder(), nullptr);
+  ASSERT_TRUE(std::filesystem::exists(copie));
+
+  base->Fermer();
+  EXPECT_FALSE(std::filesystem::exists(copie)) << "the save at the close deletes the copy";
+  EXPECT_EQ(GetExtensionTachesAutoZYV(), nullptr);
+}
+
+// A base of an older format given to the server opens converted and is saved in the current format. The
+// older parameter record is read over a new base's parameters, whose passwords are enciphered: the
+// enciphering of credentials must be installed.
+TEST_F(BaseProgramme, AnOlderBaseOpensConvertedAndIsSavedInTheCurrentFormat) {
+  TChiffrementTestInstalle chiffrement;
+  {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_TRUE(base->Ouvrir(Dossier()));
+    base->Fermer();
+  }
+  const std::string courant = LireFichier(Fichier());
+  const TypeVersion v15 = Version("ZYV", 15, 0, 1, 0);
+  EcrireFichier(Fichier(), FichierFormat15(courant, v15));
+  IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+  EXPECT_FALSE(base->Ouvrir(Dossier()));
+  ASSERT_NE(base->NetBase(), nullptr);
+  EXPECT_TRUE(VersionsEgales(base->NetBase()->GetVersionLue(), v15, 4));
+  EXPECT_FALSE(base->NetBase()->EstDansEtat(ebEnConversion));
+  base->Fermer();
+  const std::string ecrit = LireFichier(Fichier());
+  ASSERT_GT(ecrit.size(), 276u);
+  EXPECT_EQ(ecrit.substr(0, 2), courant.substr(0, 2)) << "the current format's signature";
+  EXPECT_EQ(ecrit.substr(260, 16), courant.substr(260, 16)) << "the current version";
+  EXPECT_FALSE(base->Ouvrir(Dossier()));
+  EXPECT_EQ(base->NetBase()->GetVersionLue().NoVersion, 16u);
+  base->Fermer();
+}
+
+TEST_F(BaseProgramme, AFileItCannotReadIsRefusedAndLeftAsItWas) {
+  const struct {
+    const char* Nom;
+    std::string Octets;
+  } cas[] = {
+      {"empty", ""},
+      {"not a base", "Ceci n'est pas une base de l'établissement."},
+      {"a header cut short", std::string("\x45\x10\x01\x00ZYV", 7)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EcrireFichier(Fichier(), c.Octets);
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    EXPECT_THROW(base->Ouvrir(Dossier()), Exception);
+    EXPECT_EQ(base->NetBase(), nullptr);
+    EXPECT_FALSE(ListeNetBasesGlobale()->NetBaseAssignee(0));
+    EXPECT_EQ(LireFichier(Fichier()), c.Octets);
+  }
+}
+
+}  // namespace
+}  // namespace nv::test

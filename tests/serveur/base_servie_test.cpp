@@ -1,0 +1,276 @@
+// The server program's network side serves its published base, over real TCP on 127.0.0.1 with the
+// program's base in a temporary folder and a users base in memory: each request is one treatment of
+// the base (a second begin inside it answers false, a journalled change is flushed before the answer);
+// a base closed and opened again while a client is connected is followed, the closed one never
+// reached again; a flush that fails closes the base, journals it and stops the server, and the stop then
+// leaves the file as it was (its journalled change read back); an empty base created in place of the
+// program's base is the one then served, treated and saved at the stop, the freed one never reached.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/exceptions_serialisables.h"
+#include "core/support/application_essai.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/support/journaux_espion.h"
+#include "kernel/identifiants_cryptes.h"
+#include "kernel/liste_net_bases.h"
+#include "kernel/net_donnees.h"
+#include "kernel/net_fichier.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "net/services/droits_services.h"
+#include "net/services/support/services_essai.h"
+#include "net/transport/support/sockets_essai.h"
+#include "serveur/base_programme.h"
+#include "serveur/client_serveur.h"
+#include "serveur/ordres_base.h"
+#include "serveur/reseau_programme.h"
+#include "serveur/services_integres.h"
+#include "serveur/support/serveur_essai.h"
+#include "users/support/bases_utilisateurs_essai.h"
+#include "users/tables_utilisateurs.h"
+
+namespace nv::test {
+namespace {
+
+bool UnFichierAttendSonFlush(TNetBase* ABase) {
+  for (int32_t i = 0; i < ABase->GetNbNetFichiers(); ++i)
+    if (ABase->NetFichierDeRang(i)->NecessiteFlush()) return true;
+  return false;
+}
+
+// A change journalled into the base's file at once.
+void CreerCivilite(TNetBase* ABase, const std::string& ANom) {
+  auto* baseXi = static_cast<TBaseXiDrv*>(ABase->BaseXi());
+  TypeCivilite civilite;
+  baseXi->FCivilite->InitialiserArticle(civilite);
+  civilite.Nom = ANom;
+  ABase->NetXiParNomDonnee("CIVILITE")->NetCreerArticle(&civilite);
+}
+
+class BaseServie : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { AssurerApplicationQt("serveur_composant_tests"); }
+  void SetUp() override {
+    ASSERT_TRUE(FDossier.Valide());
+    DeclarerClassesServicesEssai();
+    Gestion = GestionnaireUtilisateursEssai(modeSrv);
+    EnregistrerGestionnaireUtilisateurs(Gestion.get());
+    TBaseXiUtilisateurs& b = *Gestion->GetBaseXiUTI();
+    TypeUtilisateur u{};
+    u.Ident = 1;
+    u.GenreUtilisateur = GU_SuperUtilisateur;
+    u.NomUtilisateur = "SPR";
+    ChaineVersLoginCrypte(u.LoginUtilisateur, "SPR");
+    ChaineVersMotDePasseCrypte(u.MotDePasse, "maitre");
+    b.FXiUtilisateur->SetNumeroSuperviseur(b.FXiUtilisateur->CreerArticle_Untyped(&u));
+
+    // As the program does: the base first, then the network side, registered where the base's
+    // publication finds it.
+    Base = IPtr<TBaseServeurProgramme>(Creer<TBaseServeurProgramme>());
+    ASSERT_TRUE(Base->Ouvrir(Dossier()));
+    Reseau = IPtr<TReseauServeurProgramme>(Creer<TReseauServeurProgramme>());
+    TSingletonDictionnaireExtensions::AjouterExtension(IReseauServeurProgramme::IID,
+                                                       static_cast<IReseauServeurProgramme*>(Reseau.get()));
+    Port = Reseau->Demarrer("0", "", false);
+    Reseau->Serveur()->BlackListage().FLimiteBlackListageIP = 0xFFFFFFFF;
+    Service = IPtr<TServiceEssai>(Creer<TServiceEssai>(ListeProxiesExecutable()));
+    DeclarerDroitsService<IServiceEssaiDerive>("TServiceEssai", TypeDroitQuoi::DQ_SansDroit,
+                                               {{"Decomposer", TypeDroitDe::DE_Modifier}});
+  }
+  void TearDown() override {
+    TDroitsServices::Retirer(IServiceEssaiDerive::IID);
+    ListeProxiesExecutable()->SetProxy(IServiceEssai::IID, nullptr);
+    ListeProxiesExecutable()->SetProxy(IServiceEssaiDerive::IID, nullptr);
+    ListeProxiesExecutable()->SetProxy(IServiceAlternanceEssai::IID, nullptr);
+    Service = nullptr;
+    Reseau->Arreter();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IReseauServeurProgramme::IID);
+    Reseau = nullptr;
+    try {
+      Base->Fermer();
+    } catch (const std::exception&) {
+      // A base closed by a failed flush cannot be saved: only its release matters here.
+    }
+    Base = nullptr;
+    EnregistrerGestionnaireUtilisateurs(nullptr);
+    Gestion = nullptr;
+  }
+  std::string Dossier() const { return FDossier.Chemin() + "/"; }
+
+  using TSession = TSessionClient;
+  std::unique_ptr<TSession> Session() { return OuvrirSession(Port, "SPR", "maitre"); }
+  // One request of the session, running APendant on the server while it is treated.
+  std::string Requete(TSession& S, std::function<void()> APendant) {
+    Service->PendantDecomposer = std::move(APendant);
+    std::string premier;
+    uint32_t longueur = 0;
+    return ServiceDuProgramme<IServiceEssaiDerive>(S.Interlocuteur.get())->Decomposer("abc", premier, longueur);
+  }
+  // Turns the event loop until ACondition holds or 5 s have passed; whether it holds.
+  static bool Tourner(const std::function<bool()>& ACondition) {
+    for (int i = 0; i < 250 && !ACondition(); ++i) TournerBoucleQt(20);
+    return ACondition();
+  }
+
+  ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
+  DossierTemporaire FDossier;
+  TChiffrementInstalle FChiffrement;
+  IPtr<IGestionBaseUtilisateurs> Gestion;
+  IPtr<TBaseServeurProgramme> Base;
+  IPtr<TReseauServeurProgramme> Reseau;
+  IPtr<TServiceEssai> Service;
+  uint16_t Port = 0;
+};
+
+TEST_F(BaseServie, EachRequestIsOneTreatmentOfTheBaseFlushedBeforeTheAnswer) {
+  TNetBase* base = Base->NetBase();
+  ASSERT_EQ(Reseau->Serveur()->NetBase(), base) << "the base published before the start is served";
+  auto s = Session();
+  bool secondDebut = true;
+  bool aFlusher = false;
+  EXPECT_EQ(Requete(*s,
+                    [&] {
+                      secondDebut = base->CommencerTraitementServeur();
+                      CreerCivilite(base, "Docteur");
+                      aFlusher = UnFichierAttendSonFlush(base);
+                    }),
+            "bc");
+  EXPECT_FALSE(secondDebut) << "the request is a treatment of the base";
+  EXPECT_TRUE(aFlusher) << "the journalled change waits for its flush";
+  EXPECT_FALSE(UnFichierAttendSonFlush(base)) << "flushed before the answer left";
+  // The treatment is over: the next one may begin.
+  ASSERT_TRUE(base->CommencerTraitementServeur());
+  base->TerminerTraitementServeur();
+}
+
+TEST_F(BaseServie, ABaseClosedAndOpenedAgainWhileAClientIsConnectedIsFollowed) {
+  auto s = Session();
+  // Closed during a request: the request ends without reaching the closed (and freed) base.
+  EXPECT_EQ(Requete(*s, [&] { Base->Fermer(); }), "bc");
+  EXPECT_EQ(Reseau->Serveur()->NetBase(), nullptr);
+  EXPECT_FALSE(ListeNetBasesGlobale()->NetBaseAssignee(0));
+  // Without a base the requests still run.
+  EXPECT_EQ(Requete(*s, nullptr), "bc");
+
+  ASSERT_FALSE(Base->Ouvrir(Dossier()));
+  TNetBase* rouverte = Base->NetBase();
+  EXPECT_EQ(Reseau->Serveur()->NetBase(), rouverte);
+  bool secondDebut = true;
+  EXPECT_EQ(Requete(*s, [&] { secondDebut = rouverte->CommencerTraitementServeur(); }), "bc");
+  EXPECT_FALSE(secondDebut) << "the reopened base is the one treated";
+  ASSERT_TRUE(rouverte->CommencerTraitementServeur());
+  rouverte->TerminerTraitementServeur();
+}
+
+// The disk refusing the flush (the base file's descriptor turned into a pipe's, on which no data can be
+// synchronised): the base is closed and withdrawn, both failures journalled, the server stopped.
+TEST_F(BaseServie, AFailedFlushClosesTheBaseJournalsAndStopsTheServer) {
+  TJournauxEspionEnregistre journaux;
+  TNetBase* base = Base->NetBase();
+  // varies: the control file's stream is a memory or a file stream
+  auto* disque = dynamic_cast<TFileStream*>(base->FichierControle()->GetFichier()->Stream());
+  ASSERT_NE(disque, nullptr);
+  int tube[2];
+  ASSERT_EQ(::pipe(tube), 0);
+  auto s = Session();
+  try {
+    Requete(*s, [&] {
+      CreerCivilite(base, "Docteur");
+      ASSERT_GE(::dup2(tube[0], disque->Handle()), 0);
+    });
+  } catch (const std::exception&) {
+    // The answer may be the exception or the disconnection: the server stops either way.
+  }
+  EXPECT_TRUE(Tourner([&] { return !Reseau->Serveur()->Actif(); })) << "the server stopped";
+  EXPECT_FALSE(base->GetEstChargee()) << "the base is closed";
+  EXPECT_EQ(Reseau->Serveur()->NetBase(), nullptr) << "and no longer served";
+  EXPECT_EQ(journaux->Textes({&TEvenementEspion::Categorie, &TEvenementEspion::Priorite, &TEvenementEspion::Description,
+                              &TEvenementEspion::Detail}),
+            (std::vector<std::string>{
+                "Base|Anomalie|Erreur écriture fichier : fermeture base|Flush en erreur",
+                "Base|Anomalie|GestionExceptionArretServeur|DeserialiserEtGererOrdreReseau",
+            }));
+  for (const TEvenementEspion& e : journaux->Evenements) EXPECT_EQ(e.Niveau, 1u);
+  ::close(tube[1]);
+  ::close(tube[0]);
+
+  // The program's stop never saves the emptied base over the file, which keeps what it held.
+  const std::string fichier = Dossier() + NomFichierBaseServeur;
+  const std::string avant = LireFichier(fichier);
+  try {
+    Base->Fermer();
+    ADD_FAILURE() << "a closed base cannot be saved";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), FormaterMessage(MsgBaseServeurNonChargee, {fichier}));
+  }
+  EXPECT_EQ(LireFichier(fichier), avant);
+  EXPECT_EQ(Base->NomFichier(), "");
+  EXPECT_FALSE(ListeNetBasesGlobale()->NetBaseAssignee(0));
+  // The change journalled before the failure is read back.
+  ASSERT_FALSE(Base->Ouvrir(Dossier()));
+  EXPECT_NE(static_cast<TBaseXiDrv*>(Base->NetBase()->BaseXi())->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
+}
+
+// The order that creates an empty base at rank 0 frees the program's base and makes a new one there:
+// the program follows the list, the new base is published in its place, served, and saved at the stop.
+TEST_F(BaseServie, AnEmptyBaseCreatedInPlaceOfTheProgramsBaseIsTheOneServedAndSaved) {
+  // The empty base's file goes under the test's folder.
+  const char* tmp = ::getenv("TMPDIR");
+  const std::string tmpPrecedent = tmp ? tmp : "";
+  ::setenv("TMPDIR", FDossier.Chemin().c_str(), 1);
+  struct RestaurerTmp {
+    std::string Valeur;
+    ~RestaurerTmp() {
+      if (Valeur.empty())
+        ::unsetenv("TMPDIR");
+      else
+        ::setenv("TMPDIR", Valeur.c_str(), 1);
+    }
+  } restaurer{tmpPrecedent};
+
+  UniqueObjet<TOrdreCreerBaseVide> ordre(Creer<TOrdreCreerBaseVide>(0, false));
+  IPtr<IResultat> resultat;
+  ordre->TraiterOrdre(resultat);
+  TNetBase* nouvelle = ListeNetBasesGlobale()->GetNetBase(0, nullptr);
+  ASSERT_NE(nouvelle, nullptr);
+  ASSERT_TRUE(nouvelle->GetEstChargee());
+  EXPECT_EQ(Base->NetBase(), nouvelle) << "the program holds the list's base";
+  EXPECT_EQ(ListeNetBasesGlobale()->GetNetBasePubliee(), nouvelle) << "published in place of the freed one";
+  EXPECT_EQ(Reseau->Serveur()->NetBase(), nouvelle) << "and served";
+
+  auto s = Session();
+  bool secondDebut = true;
+  EXPECT_EQ(Requete(*s,
+                    [&] {
+                      secondDebut = nouvelle->CommencerTraitementServeur();
+                      CreerCivilite(nouvelle, "Docteur");
+                    }),
+            "bc");
+  EXPECT_FALSE(secondDebut) << "the new base is the one treated";
+
+  // The stop saves the new base into its own file, then frees it.
+  const std::string fichier = nouvelle->GetNomBase();
+  EXPECT_EQ(fichier, TOrdreCreerBaseVide::NomFichierBaseVide());
+  Base->Fermer();
+  EXPECT_EQ(Base->NetBase(), nullptr);
+  EXPECT_FALSE(ListeNetBasesGlobale()->NetBaseAssignee(0));
+  EXPECT_EQ(Reseau->Serveur()->NetBase(), nullptr);
+  // Read back: the change made while it was served is there.
+  IPtr<TInstanciateurBaseServeur> instanciateur(Creer<TInstanciateurBaseServeur>(Dossier()));
+  TNetBase* relue = ListeNetBasesGlobale()->GetNetBase(0, instanciateur.get());
+  ASSERT_NE(relue, nullptr);
+  IPtr<IErreur> erreur;
+  relue->LireBaseDepuisFichiers(fichier, {GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
+  ASSERT_EQ(erreur, nullptr);
+  EXPECT_NE(static_cast<TBaseXiDrv*>(relue->BaseXi())->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
+  relue->FermerBase();
+  relue->FermerFichiers();
+  ListeNetBasesGlobale()->FreeNetBase(0);
+}
+
+}  // namespace
+}  // namespace nv::test
