@@ -19,9 +19,9 @@
 
 namespace nv::fuzz {
 
-enum class TypeCouleurFuzz : uint8_t { Rouge, Vert, Bleu };
-enum class TypeLargeFuzz : uint16_t { A, B, C, D, E };
-enum class TypeDixFuzz : uint8_t { V0, V1, V2, V3, V4, V5, V6, V7, V8, V9 };
+NV_ENUM(TypeCouleurFuzz, uint8_t, Rouge, Vert, Bleu)
+NV_ENUM(TypeLargeFuzz, uint16_t, A, B, C, D, E)
+NV_ENUM(TypeDixFuzz, uint8_t, V0, V1, V2, V3, V4, V5, V6, V7, V8, V9)
 using EnsembleFuzz = TEnsemble<TypeDixFuzz, 10>;
 struct TypeRecordFuzz {
   int32_t A;
@@ -30,9 +30,6 @@ struct TypeRecordFuzz {
 
 }  // namespace nv::fuzz
 
-NV_ENUMERATION(nv::fuzz::TypeCouleurFuzz, Rouge, Vert, Bleu)
-NV_ENUMERATION(nv::fuzz::TypeLargeFuzz, A, B, C, D, E)
-NV_ENUMERATION(nv::fuzz::TypeDixFuzz, V0, V1, V2, V3, V4, V5, V6, V7, V8, V9)
 NV_RECORD(nv::fuzz::TypeRecordFuzz, A, B)
 
 namespace nv::fuzz {

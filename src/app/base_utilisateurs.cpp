@@ -16,6 +16,7 @@ TInstanciationTablesUtilisateurs& InstanciationTables() {
 }
 
 TTableSynchronisableUTI* Synchronisable(TXiClientServeur_* ATable) {
+  // varies: the kernel hands its tables as any table; only some are synchronised
   return dynamic_cast<TTableSynchronisableUTI*>(ATable);
 }
 
@@ -31,6 +32,7 @@ void TBaseXiUtilisateurs::InstancierTables() {
 
 ITableUtilisateurs* TBaseXiUtilisateurs::TableUtilisateurs() {
   for (int32_t i = 0; i < NombreTables(); ++i)
+    // varies: the base's tables are walked as any table, a test base's double among them
     if (auto* table = dynamic_cast<ITableUtilisateurs*>(TableDIndice(i))) return table;
   return nullptr;
 }

@@ -25,9 +25,10 @@
 namespace nv {
 
 // The kind of a user account; the values are those stored and sent.
-enum TypeGenreUtilisateur : uint8_t { GU_SuperUtilisateur = 0, GU_Invite = 1, GU_ENT = 2, GU_SSO = 3, GU_Standard = 4 };
+NV_ENUM_NON_SCOPEE(TypeGenreUtilisateur, uint8_t, GU_SuperUtilisateur = 0, GU_Invite = 1, GU_ENT = 2, GU_SSO = 3,
+                   GU_Standard = 4)
 // How a users base is used: stand-alone, by the server, by a client.
-enum TypeModeBaseUtilisateur : uint8_t { modeMono = 0, modeSrv = 1, modeCli = 2 };
+NV_ENUM_NON_SCOPEE(TypeModeBaseUtilisateur, uint8_t, modeMono = 0, modeSrv = 1, modeCli = 2)
 
 // A user's record. `Synchronise` is the mark of the merge of two users bases (true in a new or freshly
 // read record).
@@ -209,7 +210,5 @@ class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
 
 }  // namespace nv
 
-NV_ENUMERATION(nv::TypeGenreUtilisateur, GU_SuperUtilisateur, GU_Invite, GU_ENT, GU_SSO, GU_Standard)
-NV_ENUMERATION(nv::TypeModeBaseUtilisateur, modeMono, modeSrv, modeCli)
 NV_RECORD(nv::TypeUtilisateur, Ident, GenreUtilisateur, NomUtilisateur, LoginUtilisateur, MotDePasse, MDPModifiable,
           AdminPotentiel, Email, IdentifiantLDAP, Synchronise)

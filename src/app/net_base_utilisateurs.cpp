@@ -90,6 +90,7 @@ void TNetBaseUtilisateurs::AjouterNetTable(TNetXiBaseUtilisateurs* ANetTable) {
 
 void TNetBaseUtilisateurs::AffecterBaseXi(TBaseXi* ABaseXi) {
   TNetBaseMonoFichier::AffecterBaseXi(ABaseXi);
+  // varies: the kernel gives the net base its base as any base: the users base or a test's own class of it
   FBaseXiUTI = dynamic_cast<TBaseXiUtilisateurs*>(ABaseXi);
 }
 
@@ -110,6 +111,7 @@ void TNetBaseUtilisateurs::InstancierNetDonnees() {
 
 void TNetBaseUtilisateurs::CopierProduitLu(TNetBase* ASource) {
   TNetBaseMonoFichier::CopierProduitLu(ASource);
+  // varies: the kernel copies from the base it read, of any class
   if (auto* source = dynamic_cast<TNetBaseUtilisateurs*>(ASource)) FVersionEcriture = source->FVersionEcriture;
 }
 
@@ -208,6 +210,7 @@ TStream* TNetBaseUtilisateurs::FluxFichier() {
 
 TNetXiBaseUtilisateurs::TNetXiBaseUtilisateurs(TNetBase* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
                                                const std::string& ANomTable)
+    // varies: the kernel gives the net table its base as any base
     : TNetXiMonoFichier(ANetBase, ABaseXi, AXi, ANomTable), FBaseXiUTI(dynamic_cast<TBaseXiUtilisateurs*>(ABaseXi)) {}
 
 void TNetXiBaseUtilisateurs::InitialiserInfosArticle(TypeInfosArticle& AInfos) { AInfos.GestionCanaryArticle = true; }

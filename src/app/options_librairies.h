@@ -12,7 +12,7 @@
 
 namespace nv {
 
-enum class TypeOptionAssert : uint8_t { cAssertStd, cAssertAsmInt3, cAssertDialogue };
+NV_ENUM(TypeOptionAssert, uint8_t, cAssertStd, cAssertAsmInt3, cAssertDialogue)
 
 struct TypeOptionsLibrairies {
   bool Debug = false;
@@ -52,5 +52,3 @@ void InitialiserOptionsLibrairies();
 void AppliquerOptionsLibrairies();
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeOptionAssert, cAssertStd, cAssertAsmInt3, cAssertDialogue)

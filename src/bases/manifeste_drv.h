@@ -22,8 +22,10 @@
 //                        external-file part
 // A service is `Aucun`, `Construit(TServiceX, rights subject, interfaces...)` (created as the services
 // are, `Creer<S>(list, net base, base)`; its rights declared under the subject, `SansDroits` for a
-// service of local proxies only) or `Factice(TServiceX, interfaces...)` (a service not built yet: local
-// proxies that refuse remote calls under its interfaces' identifiers, named by the class it will be).
+// service of local proxies only), `Factice(TServiceX, interfaces...)` (a service not built yet: local
+// proxies that refuse remote calls under its interfaces' identifiers, named by the class it will be) or
+// `FacticeDroits(TServiceX, rights subject, interfaces...)` (such a stand-in whose rights are declared
+// already, under the subject, with the actions of `TDroitsFactice` of its first interface).
 // An interface is `(I, mask, kind [, condition])`: the interface by its C++ type (its GUID is its
 // `IID`), the client-type mask (`Commune` 10, `Produit` 2, `Locale`), the proxy (`Auto`, or `Local`
 // that refuses remote calls) and `SiAbsent` when the proxy is registered only if the list has none
@@ -73,6 +75,7 @@
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_drv_responsable_gep.h"
 #include "model/timetable/service_zyv_previsionnel.h"
+#include "net/services/droits_services.h"
 #include "services/shared/services_internet.h"
 #include "storage/shared/net_table_cp_fichier_externe.h"
 #include "storage/shared/net_table_drv_acte_medical.h"
@@ -315,10 +318,11 @@
   E(Table, TXiNatureSupport, FNatureSupport, (), Stockee(NatureSupport, 94),                                           \
     Factice(TServiceNatureSupport, (IServiceNatureSupport, Commune, Auto)))                                            \
   E(Table, TXiMatiere, FMatiere, (FParametresPrevisionnel, FDiscipline, FMetaMatiere), Stockee(Matiere, 95),           \
-    Factice(TServiceMatiere, (IServiceMatiere, Commune, Auto)))                                                        \
+    FacticeDroits(TServiceMatiere, DQ_Matiere, (IServiceMatiere, Commune, Auto)))                                      \
   E(Table, TXiRelationMatiereMatiereGEP, FRelationMatiereMatiereGEP, (FMatiere, FMatiereGEP),                          \
     Stockee(RelationMatiereMatiereGEP, 96),                                                                            \
-    Factice(TServiceRelationMatiereMatiereGEP, (IServiceRelationMatiereMatiereGEP, Commune, Auto)))                    \
+    FacticeDroits(TServiceRelationMatiereMatiereGEP, DQ_MatiereGEP,                                                    \
+                  (IServiceRelationMatiereMatiereGEP, Commune, Auto)))                                                 \
   E(Table, TXiLienParente, FLienParente, (), Stockee(LienParente, 97),                                                 \
     Factice(TServiceLienParente, (IServiceLienParente, Commune, Auto)))                                                \
   E(Table, TXiAutorisationPersonnel, FAutorisationPersonnel, (), Stockee(AutorisationPersonnel, 98),                   \
@@ -363,6 +367,17 @@
   E(RequeteVisu, TRequetesVisuVille, FRequetesVisuVille, (FVille, FDepartement))
 
 namespace nv::manifeste {
+
+// What a stand-in's rights declare beside its row's subject, by its first interface, as a built service's
+// class declares it: `Actions`, the methods whose name does not give their action; none by default.
+template <class I>
+struct TDroitsFactice {};
+template <>
+struct TDroitsFactice<IServiceRelationMatiereMatiereGEP> {
+  // Unlinking a national subject keeps the link and changes it.
+  static constexpr TActionDeclaree Actions[] = {{"DeferencerGEP", TypeDroitDe::DE_Modifier},
+                                                {"DeferencerGEPTableau", TypeDroitDe::DE_Modifier}};
+};
 
 // The shared base's assembly and the order of its file.
 NV_ASSEMBLAGE(TAssemblageDrv, TBaseXiDrv, TAssemblageVide, NV_MANIFESTE_DRV)

@@ -12,7 +12,9 @@
 //
 // The rights of a built service (`NV_MF_DROITS`, in a function run at static initialisation): its row's
 // subject with its class's `Actions` (the methods whose name does not give the action), the teachers'
-// numbers of its `Numeros` and its `ReglesPropres`, when the class has them; none for `SansDroits`.
+// numbers of its `Numeros` and its `ReglesPropres`, when the class has them; none for `SansDroits`. A
+// stand-in declared with rights (`FacticeDroits`) has its row's subject and the `Actions` of
+// `TDroitsFactice` of its first interface (manifeste_drv.h).
 // The compiler checks that a built service implements its first interface and, where the class gives
 // its mask (`Visibilite`), that the row gives the same.
 //
@@ -113,6 +115,7 @@ void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
 #define NV_MF_SVC_Aucun NV_MF_LIGNE_AUCUNE, ()
 #define NV_MF_SVC_Construit(...) NV_MF_LIGNE_CONSTRUIT, (__VA_ARGS__)
 #define NV_MF_SVC_Factice(...) NV_MF_LIGNE_FACTICE, (__VA_ARGS__)
+#define NV_MF_SVC_FacticeDroits(Classe, Sujet, ...) NV_MF_LIGNE_FACTICE, (Classe, __VA_ARGS__)
 #define NV_MF_LIGNE_AUCUNE(P, ...)
 #define NV_MF_LIGNE_CONSTRUIT(P, Classe, Sujet, I1, ...)                                                               \
   ::nv::TLigneServiceLocal{::nv::TypePartieServicesLocaux::P, #Classe, NV_MF_INTERFACE I1, NV_MF_SECONDE(__VA_ARGS__), \
@@ -143,6 +146,9 @@ void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
 #define NV_MF_SANS_DROITS(Classe, I, Sujet)
 #define NV_MF_DRS_Aucun
 #define NV_MF_DRS_Factice(...)
+#define NV_MF_DRS_FacticeDroits(Classe, Sujet, I1, ...)                                                               \
+  ::nv::manifeste::DeclarerDroits<::nv::manifeste::TDroitsFactice<NV_MF_TYPE_INTERFACE I1>, NV_MF_TYPE_INTERFACE I1>( \
+      #Classe, ::nv::TypeDroitQuoi::Sujet);
 #define NV_MF_DRS_Construit(Classe, Sujet, I1, ...)                                                               \
   static_assert(std::is_base_of_v<NV_MF_TYPE_INTERFACE I1, Classe>, #Classe " does not implement its interface"); \
   static_assert(::nv::manifeste::MasqueConforme<Classe>(NV_MF_MASQUE_INTERFACE I1), #Classe " has another mask"); \

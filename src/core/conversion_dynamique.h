@@ -74,6 +74,7 @@ T* ConversionDynamique(U* ASource) {
     if (entree.Distance == Impossible) return nullptr;
     return reinterpret_cast<T*>(const_cast<char*>(source + entree.Distance));
   }
+  // varies: the helper's sources are of any class
   T* resultat = dynamic_cast<T*>(ASource);
   const std::ptrdiff_t distance = resultat ? reinterpret_cast<const char*>(resultat) - source : 0;
   // A distance that does not fit (never within one object of ours) is simply not remembered.

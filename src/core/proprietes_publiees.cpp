@@ -2,11 +2,6 @@
 // whose parameters follow them.
 #include "core/proprietes_publiees.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "core/chaines.h"
 
 namespace nv {
@@ -34,9 +29,7 @@ IPtr<IMetaInfo> MetaInfoAvecClasseParametre(const TProprietePubliee& APropriete)
 }  // namespace
 
 std::string NomDeType(const std::type_info& AType) {
-  int etat = 0;
-  std::unique_ptr<char, void (*)(void*)> nom(abi::__cxa_demangle(AType.name(), nullptr, nullptr, &etat), std::free);
-  std::string texte = etat == 0 && nom ? std::string(nom.get()) : std::string(AType.name());
+  const std::string texte = detail::NomQualifie(AType);
   const size_t separateur = texte.rfind("::");
   return separateur == std::string::npos ? texte : texte.substr(separateur + 2);
 }
@@ -215,9 +208,9 @@ void TSerializable::AfterConstruction() {
   TObjetSerialisable::AfterConstruction();
   TVerrouMetaInfo verrou;
   IPtr<IMetaInfoClasse> metaInfo = GetMetaInfoClasse();
-  IPtr<IInstanciateurParametres> slots = Supports<IInstanciateurParametres>(metaInfo);
-  if (!slots) throw EFormatterError(FormaterMessage(MsgMetaInfoManquantes, {metaInfo->GetNom()}));
-  FParametres = slots->CreerParametres();
+  IPtr<IInstanciateurParametres> emplacements = Supports<IInstanciateurParametres>(metaInfo);
+  if (!emplacements) throw EFormatterError(FormaterMessage(MsgMetaInfoManquantes, {metaInfo->GetNom()}));
+  FParametres = emplacements->CreerParametres();
 }
 
 bool TSerializable::ObtenirInterface(const TGUID& iid, IInterface** obj) {

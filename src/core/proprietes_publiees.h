@@ -310,11 +310,11 @@ class TSerializable : public TObjetSerialisable, public virtual ITracable {
     TVerrouMetaInfo verrou;
     IPtr<IMetaInfoClasse> metaInfo = TObjetSerialisable::DeclarerMetaInfoClasseDe<C>();
     if (!Supports<IInstanciateurParametres>(metaInfo)) {
-      auto* slots = Creer<TInstanciateurParametres>();
-      IPtr<IInstanciateurParametres> reference(slots);
+      auto* emplacements = Creer<TInstanciateurParametres>();
+      IPtr<IInstanciateurParametres> reference(emplacements);
       C::DeclarerMetaInfoClassesParametres();
-      C::DeclarerProprietesPubliees(C::ClasseStatique(), C::ProprietesPubliees(), slots);
-      metaInfo->AjouterExtension(IInstanciateurParametres::IID, slots);
+      C::DeclarerProprietesPubliees(C::ClasseStatique(), C::ProprietesPubliees(), emplacements);
+      metaInfo->AjouterExtension(IInstanciateurParametres::IID, emplacements);
     }
     return metaInfo;
   }

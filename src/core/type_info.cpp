@@ -1,5 +1,10 @@
 #include "core/type_info.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace nv {
 
 const char* NomTypeKind(TTypeKind kind) {
@@ -12,19 +17,20 @@ const char* NomTypeKind(TTypeKind kind) {
 }
 
 namespace detail {
-std::vector<std::string> DecouperNoms(const char* noms) {
+std::vector<std::string> NomsValeursEcrites(std::string_view AListe) {
   std::vector<std::string> r;
-  std::string courant;
-  for (const char* p = noms;; ++p) {
-    if (*p == ',' || *p == '\0') {
-      r.push_back(courant);
-      courant.clear();
-      if (*p == '\0') break;
-    } else if (*p != ' ' && *p != '\t' && *p != '\n') {
-      courant += *p;
-    }
+  for (;;) {
+    const size_t virgule = AListe.find(',');
+    r.emplace_back(NomValeurEcrite(AListe.substr(0, virgule)));
+    if (virgule == std::string_view::npos) return r;
+    AListe.remove_prefix(virgule + 1);
   }
-  return r;
+}
+
+std::string NomQualifie(const std::type_info& AType) {
+  int etat = 0;
+  std::unique_ptr<char, void (*)(void*)> nom(abi::__cxa_demangle(AType.name(), nullptr, nullptr, &etat), std::free);
+  return etat == 0 && nom ? std::string(nom.get()) : std::string(AType.name());
 }
 }  // namespace detail
 

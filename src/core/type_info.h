@@ -5,12 +5,11 @@
 // the per-type registries and the formatters read (kind, size, ordinal bounds, enumeration names,
 // element types, record fields with their offsets).
 //
-// How a type declares itself (at namespace scope, in the namespace of nv or with nv:: qualification):
-//   enum class TypeJour : uint8_t { Lundi, Mardi };
-//   NV_ENUMERATION(TypeJour, Lundi, Mardi)            // values contiguous from 0, names as written
+// How a type declares itself:
+//   NV_ENUM(TypeJour, uint8_t, Lundi, Mardi)          // in its namespace: the enum class and its names
 //
 //   struct TypeArticle { uint32_t Ident; TypeNom Nom; TTableauEnum<TypeJour, int32_t> Heures; };
-//   NV_RECORD(TypeArticle, Ident, Nom, Heures)        // fields in declaration order
+//   NV_RECORD(TypeArticle, Ident, Nom, Heures)        // fields in declaration order, in nv or qualified
 //
 // A type may also carry "attributes": the comparison, serialisation and text-form routines it chooses
 // for itself, by specialising `AttributsType<T>` (see below); the registries take them before the
@@ -25,8 +24,10 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "core/guid.h"
@@ -262,22 +263,84 @@ struct TypeInfoDe<const TClasse*> {  // a class reference
 
 // --- enumerations -----------------------------------------------------------------------------------
 
-// NV_ENUMERATION(Type, Valeur0, Valeur1, ...): the enumeration's values are 0..n-1 in that order.
-#define NV_ENUMERATION(TYPE, ...)                                                                   \
-  template <>                                                                                       \
-  struct nv::TypeInfoDe<TYPE> {                                                                     \
-    static const ::nv::TTypeInfo* Get() {                                                           \
-      static const ::nv::TTypeInfo* info = [] {                                                     \
-        auto* i = ::nv::detail::NouvelleInfo<TYPE>(#TYPE, ::nv::TTypeKind::tkEnumeration);          \
-        i->OrdType = ::nv::detail::OrdTypeDe<std::make_unsigned_t<std::underlying_type_t<TYPE>>>(); \
-        i->NomsValeurs = ::nv::detail::DecouperNoms(#__VA_ARGS__);                                  \
-        i->Min = 0;                                                                                 \
-        i->Max = static_cast<int64_t>(i->NomsValeurs.size()) - 1;                                   \
-        return i;                                                                                   \
-      }();                                                                                          \
-      return info;                                                                                  \
-    }                                                                                               \
-  };
+// NV_ENUM(Type, Sous-jacent, Valeur0, Valeur1, ...) declares, where it stands (a namespace), the
+// enumeration `enum class Type : Sous-jacent { Valeur0, Valeur1, ... }` and its type information from
+// that one list: the names are the values as written, in order; the type's name is its qualified C++
+// name ("nv::TypeJour"). A value may carry its number (`Valeur1 = 1`, where a stored byte is meant),
+// which must be its position, in decimal: a list whose values would not be 0..n-1 in order, or whose
+// names would not be the values', does not compile. NV_ENUM_NON_SCOPEE declares an unscoped
+// enumeration (`enum Type : Sous-jacent`) the same way.
+#define NV_ENUM(TYPE, SOUS_JACENT, ...) NV_DECLARER_ENUMERATION(enum class, TYPE, SOUS_JACENT, __VA_ARGS__)
+#define NV_ENUM_NON_SCOPEE(TYPE, SOUS_JACENT, ...) NV_DECLARER_ENUMERATION(enum, TYPE, SOUS_JACENT, __VA_ARGS__)
+// The list is found again by argument-dependent lookup, so that the type information is declared in
+// the enumeration's own namespace, whichever it is (TypeInfoDe below).
+#define NV_DECLARER_ENUMERATION(GENRE, TYPE, SOUS_JACENT, ...)                                        \
+  GENRE TYPE : SOUS_JACENT{__VA_ARGS__};                                                              \
+  static_assert(::nv::detail::ListeValeursEnPosition(#__VA_ARGS__),                                   \
+                #TYPE ": each value is a name, or a name and its position in decimal (Valeur1 = 1)"); \
+  [[maybe_unused]] constexpr const char* ListeValeursEnumeration(TYPE) { return #__VA_ARGS__; }
+
+namespace detail {
+constexpr bool EstBlancListe(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+constexpr std::string_view SansBlancsListe(std::string_view s) {
+  while (!s.empty() && EstBlancListe(s.front())) s.remove_prefix(1);
+  while (!s.empty() && EstBlancListe(s.back())) s.remove_suffix(1);
+  return s;
+}
+// The name of one value of a written list ("Valeur1 = 1" gives "Valeur1").
+constexpr std::string_view NomValeurEcrite(std::string_view AValeur) {
+  return SansBlancsListe(AValeur.substr(0, AValeur.find('=')));
+}
+// Whether each value of the written list is an identifier, alone or followed by `= n` where n is its
+// position in decimal (no leading zero: 010 is eight).
+constexpr bool ListeValeursEnPosition(std::string_view AListe) {
+  for (size_t position = 0;; ++position) {
+    const size_t virgule = AListe.find(',');
+    const std::string_view valeur = AListe.substr(0, virgule);
+    const std::string_view nom = NomValeurEcrite(valeur);
+    if (nom.empty() || (nom.front() >= '0' && nom.front() <= '9')) return false;
+    for (char c : nom)
+      if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    if (const size_t egal = valeur.find('='); egal != std::string_view::npos) {
+      const std::string_view nombre = SansBlancsListe(valeur.substr(egal + 1));
+      if (nombre.empty() || (nombre.size() > 1 && nombre.front() == '0')) return false;
+      size_t n = 0;
+      for (char c : nombre) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + static_cast<size_t>(c - '0');
+      }
+      if (n != position) return false;
+    }
+    if (virgule == std::string_view::npos) return true;
+    AListe.remove_prefix(virgule + 1);
+  }
+}
+// The names of the written list, in order.
+std::vector<std::string> NomsValeursEcrites(std::string_view AListe);
+// "nv::TypeJour" for the type_info of nv::TypeJour.
+std::string NomQualifie(const std::type_info& AType);
+
+template <class E>
+concept EnumerationDeclaree = std::is_enum_v<E> && requires(E e) {
+  { ListeValeursEnumeration(e) } -> std::same_as<const char*>;
+};
+}  // namespace detail
+
+template <detail::EnumerationDeclaree E>
+struct TypeInfoDe<E> {
+  static const TTypeInfo* Get() {
+    static const TTypeInfo* info = [] {
+      const std::string nom = detail::NomQualifie(typeid(E));
+      auto* i = detail::NouvelleInfo<E>(nom.c_str(), TTypeKind::tkEnumeration);
+      i->OrdType = detail::OrdTypeDe<std::make_unsigned_t<std::underlying_type_t<E>>>();
+      i->NomsValeurs = detail::NomsValeursEcrites(ListeValeursEnumeration(E{}));
+      i->Min = 0;
+      i->Max = static_cast<int64_t>(i->NomsValeurs.size()) - 1;
+      return i;
+    }();
+    return info;
+  }
+};
 
 template <class E>
 concept Enumeration = std::is_enum_v<E> && AvecTypeInfo<E>;

@@ -31,7 +31,7 @@
 
 namespace nv {
 
-enum class TypeModeIndexation : uint8_t { modeNonIndexe = 0, modeUnique = 1, modeNonUnique = 2 };
+NV_ENUM(TypeModeIndexation, uint8_t, modeNonIndexe = 0, modeUnique = 1, modeNonUnique = 2)
 
 // The indexing mode of an article, from its record.
 using TProcModeIndexation = TMethode<TypeModeIndexation(const void* AContenu)>;
@@ -281,5 +281,3 @@ class TIndexComparaisonInterne_ : public TIndexComparaison_ {
 };
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeModeIndexation, modeNonIndexe, modeUnique, modeNonUnique)

@@ -158,23 +158,8 @@ struct ICompactageNetBase : virtual IInterface {
 };
 
 // The product that wrote a base.
-enum TypeProduitNorvane : uint8_t {
-  PNV_NONASSIGNE = 0,
-  PNV_DRAVON = 1,
-  PNV_ZYV = 2,
-  PNV_TAMBRIX = 3,
-  PNV_QV = 4,
-  PNV_BASEUTILISATEUR = 5,
-  PNV_TEST = 6,
-  PNV_OUTIL = 7
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeProduitNorvane, PNV_NONASSIGNE, PNV_DRAVON, PNV_ZYV, PNV_TAMBRIX, PNV_QV, PNV_BASEUTILISATEUR,
-               PNV_TEST, PNV_OUTIL)
-
-namespace nv {
+NV_ENUM_NON_SCOPEE(TypeProduitNorvane, uint8_t, PNV_NONASSIGNE = 0, PNV_DRAVON = 1, PNV_ZYV = 2, PNV_TAMBRIX = 3,
+                   PNV_QV = 4, PNV_BASEUTILISATEUR = 5, PNV_TEST = 6, PNV_OUTIL = 7)
 
 // Class references that construct (the virtual constructors of the classes they stand for).
 // The control file of a kind of base; nil: a plain TNetControleBase.

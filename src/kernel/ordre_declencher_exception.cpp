@@ -12,9 +12,11 @@ TOrdreDeclencherException::TOrdreDeclencherException(TInterlocuteur* AInterlocut
 
 TOrdreDeclencherException::TOrdreDeclencherException(const std::exception& AException, TInterlocuteur* AInterlocuteur)
     : TCommandeReseau(AInterlocuteur) {
+  // varies: the exception to send back is of any class
   if (const auto* s = dynamic_cast<const EExceptionSerialisable*>(&AException)) {
     FExceptionSerialisable = s;
   } else {
+    // varies: the exception to send back is of any class
     const auto* e = dynamic_cast<const Exception*>(&AException);
     FExceptionPossedee.reset(new EExceptionSerialisable(e ? e->Message() : std::string(AException.what())));
     FExceptionSerialisable = FExceptionPossedee.get();

@@ -248,6 +248,7 @@ int32_t TXi::CreerArticlesEnSerie_(TRemplissageSerie& ARemplissage, int32_t ANom
 
   // A filler that takes runs of articles fills the objects of a run in one call; Remplir is asked
   // only for the article where a run stopped.
+  // varies: the caller's filler is of any class; some take runs of articles
   auto* parLots = dynamic_cast<TRemplissageParLots*>(&ARemplissage);
   std::array<void*, TailleLotArticles> contenusLot;
   std::array<bool, TailleLotArticles> remplisLot;

@@ -321,6 +321,7 @@ std::string TexteBrut(const TTypeValeur* AType, const void* AValeur) {
 
 // The class of an object behind an interface ("" when it is none of ours).
 std::string ClasseDe(IInterface* AInterface) {
+  // varies: the interface is of any class, ours or a stranger's
   const auto* objet = dynamic_cast<const TObject*>(AInterface);
   return objet ? objet->ClassName() : std::string();
 }
@@ -516,6 +517,7 @@ std::string SignatureMethode(const TInterfaceDeclaree& AInterface, const TMethod
 
 TProxyGeneriqueServiceInvocable* ChercherProxyParNom(const TypeTableauProxies& AProxies, const std::string& ANom) {
   for (const IPtr<IProxyServiceInvocable>& proxy : AProxies) {
+    // varies: a table's proxies are generic or written by hand
     auto* generique = dynamic_cast<TProxyGeneriqueServiceInvocable*>(proxy.get());
     if (!generique) continue;
     const std::string& nom = generique->Declaration() ? generique->Declaration()->Nom : generique->NomService();
@@ -544,6 +546,7 @@ std::vector<TSortieAppel> AppelerParNom(TProxyGeneriqueServiceInvocable& AProxy,
     TInfosParametresParNomComplet registre;
     AProxy.Methode(indice)->Parametres()->Enregister(registre);
     for (TInfoParametreServiceInvocable* info : registre.Parametres()) {
+      // varies: each parameter has a serialiser of its own class
       const auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(info->Serialisateur());
       if (numero && !numero->XiClientServeur() && info->Type())
         info->SetSerialisateur(SerialisateurDeType(info->Type(), info->FNomComplet));
@@ -580,8 +583,10 @@ std::vector<TSortieAppel> AppelerParNom(TProxyGeneriqueServiceInvocable& AProxy,
 }
 
 std::string TexteErreurAppel(const std::exception& AErreur) {
+  // varies: the error caught is of any class
   const auto* exception = dynamic_cast<const Exception*>(&AErreur);
   std::string r = std::string(exception ? exception->NomClasse() : "std::exception") + " : " + AErreur.what();
+  // varies: the error caught is of any class
   if (const auto* resultat = dynamic_cast<const EResultat*>(&AErreur))
     if (IPtr<IResultat> porte = resultat->GetResultat())
       if (const std::string classe = ClasseDe(porte.get()); !classe.empty()) r += " (" + classe + ")";

@@ -362,15 +362,17 @@ bool ModificationBaseUtilisateursRecue(const TypeOrdreServeur& AOrdre, std::stri
   } catch (const std::exception&) {
     return false;
   }
-  auto* modification = dynamic_cast<TOrdreModificationBaseUtilisateurs*>(ordre.get());
+  // Read as a class of that family, or refused above.
+  auto* modification = static_cast<TOrdreModificationBaseUtilisateurs*>(ordre.get());
   if (!modification) return false;
   const char* genre = modification->GenreModification() == GM_Creation       ? "création"
                       : modification->GenreModification() == GM_Modification ? "modification"
                                                                              : "suppression";
-  const char* quoi = dynamic_cast<TOrdreModificationUtilisateur*>(modification)          ? "de l'utilisateur"
-                     : dynamic_cast<TOrdreModificationGroupeUtilisateurs*>(modification) ? "du groupe d'utilisateurs"
-                     : dynamic_cast<TOrdreModificationAffectationUtilisateur*>(modification) ? "de l'affectation"
-                                                                                             : "du profil de serveur";
+  const char* quoi =
+      modification->InheritsFrom(TOrdreModificationUtilisateur::ClasseStatique())          ? "de l'utilisateur"
+      : modification->InheritsFrom(TOrdreModificationGroupeUtilisateurs::ClasseStatique()) ? "du groupe d'utilisateurs"
+      : modification->InheritsFrom(TOrdreModificationAffectationUtilisateur::ClasseStatique()) ? "de l'affectation"
+                                                                                               : "du profil de serveur";
   ALigne =
       std::string("Base des utilisateurs : ") + genre + " " + quoi + " " + std::to_string(modification->IdentArticle());
   try {

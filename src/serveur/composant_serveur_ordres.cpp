@@ -258,6 +258,7 @@ void TNvServeur::ExecuterRequeteIp(int32_t AIdent, uint32_t ARequete, uint32_t A
 }
 
 void TNvServeur::GererExceptionServeur(const std::exception& AException, const char* AOperation) {
+  // varies: the exception caught is of any class
   if (!dynamic_cast<const EExceptionArretServeurNecessaire*>(&AException)) return;
   if (FUdp->Actif()) FUdp->Desactiver(MDA_ArretFonctionServeur, true);
   if (FTcp->Actif()) FTcp->Desactiver(MDA_ArretFonctionServeur, true);

@@ -18,6 +18,7 @@ template <class T>
 T* TableAncienne(TNetBaseZYV& ANetBase) {
   for (size_t rang = 0; rang < ANetBase.NombreNetTablesZYV(); ++rang)
     if (TNetXi* netXi = ANetBase.NetTableZYVDeRang(rang))
+      // varies: the walk looks for the one table of class T among the base's tables
       if (auto* table = dynamic_cast<T*>(netXi->XiObj())) return table;
   return nullptr;
 }
@@ -43,6 +44,7 @@ TAnciennesTablesPrevisionnel AnciennesTablesPrevisionnel(TNetBaseZYV& ANetBase) 
   TNetBaseZYV* netBase = &ANetBase;
   anciennes.NumeroClassePrevDeService = [netBase](uint32_t AIdentService) -> uint32_t {
     TDictionnaireConvertisseurs* convertisseurs = netBase->Convertisseurs();
+    // varies: the dictionary holds converters of every class, by name
     auto* convertisseur = convertisseurs ? dynamic_cast<TConvertisseurClassesDeServicePrevAvantZYV15*>(
                                                convertisseurs->Get(NomConvertisseurClassesDeServicePrev))
                                          : nullptr;

@@ -143,6 +143,7 @@ void TOrdreCreerBaseVide::CreerBase() {
   bool republier = false;
   if (liste->NetBaseChargee(rang)) {
     TNetBase* ancienne = liste->GetNetBase(rang);
+    // varies: the list's instanciator is the program's, of any class
     auto* instanciateur = dynamic_cast<TCustomInstanciateurBase*>(liste->InstanciateurBase());
     republier = instanciateur && ancienne == instanciateur->NetBasePubliee();
     if (IControleBase* controle = Controle(ancienne)) sauverModifications = controle->GetSauverModifications();
@@ -160,6 +161,7 @@ void TOrdreCreerBaseVide::CreerBase() {
   base->CreerBaseAvecFichiers(nom, {}, FParametrageCreationBase.get(), nullptr, genre, ident, nullptr, erreur);
   LeverErreur(erreur);
   if (IControleBase* controle = Controle(base)) controle->SetSauverModifications(sauverModifications);
+  // varies: the list's instanciator is the program's, of any class
   if (auto* instanciateur = dynamic_cast<TCustomInstanciateurBase*>(liste->InstanciateurBase());
       republier && instanciateur)
     instanciateur->PublierNetBase(base);

@@ -47,7 +47,8 @@ uint32_t Slot(uint32_t AIxBase) { return AIxBase < NbBasesUtilisateurs ? AIxBase
 TInfoUtilisateurLogue* InfoParDefaut() {
   TEtatBasesUtilisateurs& etat = Etat();
   if (auto* application =
-          dynamic_cast<TBaseUtilisateurDApplication*>(etat.FTabBaseUtilisateur[IxBaseUtilisateurPartagee]))
+          // varies: the shared slot holds whichever users base the program registered
+      dynamic_cast<TBaseUtilisateurDApplication*>(etat.FTabBaseUtilisateur[IxBaseUtilisateurPartagee]))
     if (TInfoUtilisateurLogue* info = application->InfoUtilisateurLogueParDefaut()) return info;
   if (!etat.FInfoParDefaut) etat.FInfoParDefaut = Creer<TInfoUtilisateurLogue>(nullptr, eRIL_Fictif);
   return etat.FInfoParDefaut;

@@ -41,8 +41,8 @@ inline constexpr uint32_t NbBasesUtilisateurs = 5;
 // The slot of the application's user base.
 inline constexpr uint32_t IxBaseUtilisateurPartagee = 4;
 
-enum TypeModeDeLogin : uint8_t { ModeAdministrateur = 0, ModeEnseignant = 1, AutreAcces = 2 };
-enum TypeRemplissageInfosLogin : uint8_t { eRIL_Fictif = 0, eRIL_LocalAdmin = 1, eRIL_DistantAdmin = 2 };
+NV_ENUM_NON_SCOPEE(TypeModeDeLogin, uint8_t, ModeAdministrateur = 0, ModeEnseignant = 1, AutreAcces = 2)
+NV_ENUM_NON_SCOPEE(TypeRemplissageInfosLogin, uint8_t, eRIL_Fictif = 0, eRIL_LocalAdmin = 1, eRIL_DistantAdmin = 2)
 
 // How a login was made and what it obtained.
 struct TypeInfosLoginUtilisateur {
@@ -261,6 +261,3 @@ uint32_t NumeroMonoProfil();
 uint32_t IdentMonoProfil();
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeModeDeLogin, ModeAdministrateur, ModeEnseignant, AutreAcces)
-NV_ENUMERATION(nv::TypeRemplissageInfosLogin, eRIL_Fictif, eRIL_LocalAdmin, eRIL_DistantAdmin)

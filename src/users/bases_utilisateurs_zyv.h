@@ -29,12 +29,8 @@
 
 namespace nv {
 
-enum TypeEnumTableDeBaseUtilisateur : uint8_t {
-  tbuProfilServeur = 0,
-  tbuUtilisateur = 1,
-  tbuGroupeUtilisateurs = 2,
-  tbuAffectationUtilisateur = 3
-};
+NV_ENUM_NON_SCOPEE(TypeEnumTableDeBaseUtilisateur, uint8_t, tbuProfilServeur = 0, tbuUtilisateur = 1,
+                   tbuGroupeUtilisateurs = 2, tbuAffectationUtilisateur = 3)
 
 // An article of one of the four tables of the users base, as the administration screens hold it.
 struct TypeArticleBaseUtilisateur {
@@ -134,6 +130,3 @@ class TBaseUtilisateurDeBaseZYV : public TBaseUtilisateurDeBase {
 TypeStatutConnection StatutLoginLocalSuperviseur(bool AEnConsultation);
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeEnumTableDeBaseUtilisateur, tbuProfilServeur, tbuUtilisateur, tbuGroupeUtilisateurs,
-               tbuAffectationUtilisateur)

@@ -44,43 +44,15 @@
 
 namespace nv {
 
-enum class TypeDroitFonct : uint8_t { tdf_Boolean, tdf_IntegerPUD, tdf_BooleanGlobalCategorie };
+NV_ENUM(TypeDroitFonct, uint8_t, tdf_Boolean, tdf_IntegerPUD, tdf_BooleanGlobalCategorie)
 
-enum class TypeCategoriesAutorisations : uint8_t {
-  LCA_Matieres,
-  LCA_Professeurs,
-  LCA_Classes,
-  LCA_Eleves,
-  LCA_Salles,
-  LCA_Cours,
-  LCA_Previsionnel,
-  LCA_Rencontres,
-  LCA_ConseilsDeClasses,
-  LCA_GestionParSemaine,
-  LCA_CourriersSMS,
-  LCA_Generalites,
-  LCA_ImportExport,
-  LCA_Parametres,
-  LCA_STSweb,
-  LCA_Matieres_Consult,
-  LCA_Professeurs_Consult,
-  LCA_Classes_Consult,
-  LCA_Eleves_Consult,
-  LCA_Salles_Consult,
-  LCA_Cours_Consult,
-  LCA_Previsionnel_Consult,
-  LCA_Rencontres_Consult,
-  LCA_ConseilsDeClasses_Consult,
-  LCA_GestionParSemaine_Consult,
-  LCA_CourriersSMS_Consult,
-  LCA_Generalites_Consult,
-  LCA_ImportExport_Consult,
-  LCA_Parametres_Consult,
-  LCA_ProfesseursDeProf,
-  LCA_GestionParSemaineDeProf,
-  LCA_SallesDeProf,
-  LCA_RencontresDeProf
-};
+NV_ENUM(TypeCategoriesAutorisations, uint8_t, LCA_Matieres, LCA_Professeurs, LCA_Classes, LCA_Eleves, LCA_Salles,
+        LCA_Cours, LCA_Previsionnel, LCA_Rencontres, LCA_ConseilsDeClasses, LCA_GestionParSemaine, LCA_CourriersSMS,
+        LCA_Generalites, LCA_ImportExport, LCA_Parametres, LCA_STSweb, LCA_Matieres_Consult, LCA_Professeurs_Consult,
+        LCA_Classes_Consult, LCA_Eleves_Consult, LCA_Salles_Consult, LCA_Cours_Consult, LCA_Previsionnel_Consult,
+        LCA_Rencontres_Consult, LCA_ConseilsDeClasses_Consult, LCA_GestionParSemaine_Consult, LCA_CourriersSMS_Consult,
+        LCA_Generalites_Consult, LCA_ImportExport_Consult, LCA_Parametres_Consult, LCA_ProfesseursDeProf,
+        LCA_GestionParSemaineDeProf, LCA_SallesDeProf, LCA_RencontresDeProf)
 inline constexpr size_t NombreCategoriesAutorisations = 33;
 static_assert(static_cast<size_t>(TypeCategoriesAutorisations::LCA_RencontresDeProf) + 1 ==
               NombreCategoriesAutorisations);
@@ -216,13 +188,3 @@ class TListeCategorieAutorisation : public TClasseNonInstanciable {
 };
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeDroitFonct, tdf_Boolean, tdf_IntegerPUD, tdf_BooleanGlobalCategorie)
-NV_ENUMERATION(nv::TypeCategoriesAutorisations, LCA_Matieres, LCA_Professeurs, LCA_Classes, LCA_Eleves, LCA_Salles,
-               LCA_Cours, LCA_Previsionnel, LCA_Rencontres, LCA_ConseilsDeClasses, LCA_GestionParSemaine,
-               LCA_CourriersSMS, LCA_Generalites, LCA_ImportExport, LCA_Parametres, LCA_STSweb, LCA_Matieres_Consult,
-               LCA_Professeurs_Consult, LCA_Classes_Consult, LCA_Eleves_Consult, LCA_Salles_Consult, LCA_Cours_Consult,
-               LCA_Previsionnel_Consult, LCA_Rencontres_Consult, LCA_ConseilsDeClasses_Consult,
-               LCA_GestionParSemaine_Consult, LCA_CourriersSMS_Consult, LCA_Generalites_Consult,
-               LCA_ImportExport_Consult, LCA_Parametres_Consult, LCA_ProfesseursDeProf, LCA_GestionParSemaineDeProf,
-               LCA_SallesDeProf, LCA_RencontresDeProf)

@@ -20,6 +20,7 @@ TBaseXiUtilisateurs* BaseEnregistree() {
 template <class T>
 T Enregistrement(TypeGenreModif ACommande, uint32_t AIdent, TObject* ATable) {
   T article{};
+  // varies: the change names its table as any object
   auto* table = dynamic_cast<TXiClientServeur<T>*>(ATable);
   if (ACommande != GM_Suppression && table) {
     const uint32_t numero = table->IdentEnNumero(AIdent);
@@ -34,6 +35,7 @@ TInterlocuteur* Destinataire(bool ATousConnectes) {
   if (!base || base->Mode() != modeSrv) return nullptr;
   TInterlocuteur* i = ATousConnectes ? TGestionnaireInterlocuteurs::GetInterlocuteurClientsConnectes()
                                      : TGestionnaireInterlocuteurs::GetInterlocuteurClientsLogues();
+  // varies: the kernel's interlocutor of the clients is local or on the network
   auto* reseau = dynamic_cast<TInterlocuteurReseau*>(i);
   return reseau && reseau->Actif() ? reseau : nullptr;
 }

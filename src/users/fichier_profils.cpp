@@ -21,6 +21,12 @@ inline constexpr const char* MsgEcritureChampProfils = "Fichier profils : écrit
 // A rights array longer than this is no rights array (the current image is 72 bytes).
 inline constexpr int32_t TailleDroitsMax = 4096;
 
+// The users base that a net table, the control file or a formatter of this file belongs to.
+TNetBaseUtilisateurs* BaseUtilisateurs(TNetBase* ABase) {
+  // varies: the kernel hands these objects their base as any net base, and nil before it has one
+  return dynamic_cast<TNetBaseUtilisateurs*>(ABase);
+}
+
 // --- the net record's own byte form -------------------------------------------------------------------
 
 class TEcrivainNet {
@@ -380,7 +386,7 @@ void TNetGroupeUtilisateurs::DeserialiserArticle(TOctetsNetArticle ANet, TypeGro
   A.DeconnexionAuto = l.Octet() != 0;
   A.DelaiDeconnexion = l.Cardinal();
   A.Synchronise = true;
-  auto* base = dynamic_cast<TNetBaseUtilisateurs*>(NetBase());
+  auto* base = BaseUtilisateurs(NetBase());
   if (!base || !FInterventionsBaseUtilisateurs || !EnChargement(base)) return;
   const TypeVersion lue = base->GetVersionLue();
   if (VersionAnterieure(lue, base->GetVersionEcriture()))
@@ -484,7 +490,7 @@ TNetControleBase* TNetControleBaseUtilisateurs::CreateControleBase(TNetBase* ANe
 void TNetControleBaseUtilisateurs::EcrireCommandes(const std::vector<TCommandeModification*>& /*ACommandes*/,
                                                    IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
-  auto* base = dynamic_cast<TNetBaseUtilisateurs*>(FNetBase);
+  auto* base = BaseUtilisateurs(FNetBase);
   // A base being read or not yet on its file keeps its changes for the write that ends the operation.
   if (!base || FEcritAvantCommit || !FichierOuvert() || EnChargement(base) ||
       base->EstDansEtat(ebEcritureDansFichierBase))
@@ -493,13 +499,13 @@ void TNetControleBaseUtilisateurs::EcrireCommandes(const std::vector<TCommandeMo
 }
 
 bool TNetControleBaseUtilisateurs::EcritureAttendue() {
-  auto* base = dynamic_cast<TNetBaseUtilisateurs*>(FNetBase);
+  auto* base = BaseUtilisateurs(FNetBase);
   return base && FichierOuvert() && GetSauverModifications() && base->NetModifierAutorise() && !EnChargement(base) &&
          !base->EstDansEtat(ebEcritureDansFichierBase);
 }
 
 void TNetControleBaseUtilisateurs::EcrireAvantCommit() {
-  auto* base = dynamic_cast<TNetBaseUtilisateurs*>(FNetBase);
+  auto* base = BaseUtilisateurs(FNetBase);
   if (!base) return;
   base->EcrireBase();
   FEcritAvantCommit = true;
@@ -513,6 +519,7 @@ class TTransactionProfils : public TNetTransaction {
       : TNetTransaction(ABase, APourSimulation), FBase(ABase) {}
 
   void Commit() override {
+    // varies: the control file is of the class the base was opened with
     auto* controle = dynamic_cast<TNetControleBaseUtilisateurs*>(FBase->FichierControle());
     if (!controle || GetTransactionMere() || GetPourSimulation() || !controle->EcritureAttendue()) {
       TNetTransaction::Commit();
@@ -544,7 +551,9 @@ TNetTransaction* TNetBaseProfils::InstancierTransaction(bool APourSimulation) {
 }
 
 IPtr<IErreur> ChangementEnTransaction(TNetBase* ABase, const std::function<IPtr<IErreur>()>& AChangement) {
+  // varies: a net table of the users base changes the base it belongs to, of either users base class
   auto* base = dynamic_cast<TNetBaseProfils*>(ABase);
+  // varies: the control file is of the class the base was opened with
   auto* controle = base ? dynamic_cast<TNetControleBaseUtilisateurs*>(base->FichierControle()) : nullptr;
   if (!controle || base->EnTransaction() || !controle->EcritureAttendue()) return AChangement();
   IPtr<ITransactionBase> transaction = base->CreerTransaction(false);
@@ -580,7 +589,7 @@ TNetFormatterBaseUtilisateursAncienne::~TNetFormatterBaseUtilisateursAncienne() 
 
 void TNetFormatterBaseUtilisateursAncienne::LireEntete(IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
-  auto* base = dynamic_cast<TNetBaseUtilisateurs*>(FNetFichier ? FNetFichier->GetNetBase() : nullptr);
+  auto* base = BaseUtilisateurs(FNetFichier ? FNetFichier->GetNetBase() : nullptr);
   if (!base || !base->BaseXiUTI() || !base->BaseXiUTI()->FXiProfilServeur)
     throw EExceptionLectureStream(NouvelleErreur(MsgVersionProfilServeurInconnue));
   const TypeVersion ecriture = base->GetVersionEcriture();
@@ -598,7 +607,7 @@ bool TNetFormatterBaseUtilisateursAncienne::EstBlocDonnee() { return FLecteur &&
 void TNetFormatterBaseUtilisateursAncienne::LireDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>& AErreur) {
   ADonnee = nullptr;
   AErreur = nullptr;
-  auto* base = dynamic_cast<TNetBaseUtilisateurs*>(FNetFichier ? FNetFichier->GetNetBase() : nullptr);
+  auto* base = BaseUtilisateurs(FNetFichier ? FNetFichier->GetNetBase() : nullptr);
   if (!FLecteur || !base) return;
   TNetXiBaseUtilisateurs* tables[] = {base->FNetProfilServeur, base->FNetUtilisateur, base->FNetGroupeUtilisateurs,
                                       base->FNetAffectationUtilisateur};

@@ -65,6 +65,7 @@ void TInstanciateurBaseUTIServeur::DefinirProxiesServicesLocaux(TNetBase* ANetBa
   TInstanciateurBaseUTI::DefinirProxiesServicesLocaux(ANetBase);
   if (!ANetBase) return;
   ANetBase->SetProxiesServicesLocaux(
+      // varies: the instanciator receives the base it made as any net base
       Creer<TProxiesServicesLocauxUTI>(dynamic_cast<TBaseXiUtilisateurs*>(ANetBase->BaseXi()), ANetBase));
 }
 

@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "app/gestion_utilisateur_connecte.h"
-#include "app/questions_droits.h"
 #include "kernel/utilisateurs_droits.h"
 #include "model/params/droits_fonctionnels.h"
 

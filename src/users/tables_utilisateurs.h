@@ -117,6 +117,7 @@ class TAvecSynchronisation : public TBase, public TTableSynchronisableUTI {
     }
   }
   void FusionnerAvec(TXiClientServeur_* AAutre) override {
+    // varies: the kernel hands the other base's table as any table
     auto* autre = dynamic_cast<TBase*>(AAutre);
     if (!autre) return;
     std::vector<uint32_t> numeros = autre->FIndexCreation->NumerosArticles();

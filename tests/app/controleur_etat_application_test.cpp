@@ -125,6 +125,7 @@ class EvenementsEtatApplication : public ::testing::Test {
     return c;
   }
   uint32_t IdentSuperviseur() {
+    // varies: the management made its base through the instanciator it was given, the test's
     return dynamic_cast<test::TBaseXiUtilisateursTest*>(FGestion->GetBaseXiUTI())->Table().Utilisateurs[0].Ident;
   }
 
@@ -191,6 +192,7 @@ TEST_F(EvenementsEtatApplication, EvenementsSansEffet) {
   EXPECT_EQ(store->NombreEcritures, 0);
 
   // Without a supervisor account the event is dropped quietly.
+  // varies: the management made its base through the instanciator it was given, the test's
   dynamic_cast<test::TBaseXiUtilisateursTest*>(FGestion->GetBaseXiUTI())->Table().NumeroSuperviseur = 0;
   EXPECT_THROW(TControleurEtatApplication::IdentifiantSuperviseur(), Exception);
   EXPECT_NO_THROW(NotifierEvenementEtatApplication(&FPublisher, ECA_EchecSauvegarde, "x"));

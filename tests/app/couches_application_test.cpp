@@ -204,7 +204,7 @@ TEST_F(CouchesApplication, LancementEtFinDesCouches) {
   EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IDroitDeZYV::IID));
   ASSERT_TRUE(GetExtensionDroitDeZYV());
   ASSERT_TRUE(fait);
-  EXPECT_EQ(dynamic_cast<test::TDroitDeZYVTest*>(GetExtensionDroitDeZYV().get()), fait.get());
+  EXPECT_EQ(GetExtensionDroitDeZYV().get(), static_cast<IDroitDeZYV*>(fait.get()));
   EXPECT_TRUE(GetExtensionDroitDeZYV()->PeutVoir(TypeDroitQuoi::DQ_Conseil));
   fait.reset();
   EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IOptionsCouleurs::IID));

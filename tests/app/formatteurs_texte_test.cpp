@@ -19,12 +19,9 @@
 #include "core/support/octets.h"
 
 namespace nv::test_texte {
-enum class TypeCouleurTest : uint8_t { Rouge, Vert, Bleu };
-enum class TypeLargeTest : uint16_t { Petit, Grand };
+NV_ENUM(TypeCouleurTest, uint8_t, Rouge, Vert, Bleu)
+NV_ENUM(TypeLargeTest, uint16_t, Petit, Grand)
 }  // namespace nv::test_texte
-
-NV_ENUMERATION(nv::test_texte::TypeCouleurTest, Rouge, Vert, Bleu)
-NV_ENUMERATION(nv::test_texte::TypeLargeTest, Petit, Grand)
 
 namespace nv {
 namespace {
@@ -55,8 +52,8 @@ class TFormateurLecture : public TCustomFormateurTexte {
 // The bytes written by one operation on a fresh text formatter.
 std::string Ecrit(const std::function<int32_t(TCustomFormateurTexte&)>& AEcriture) {
   auto* flux = Creer<TMemoryStream>();
-  IPtr<IFormatter> garde(Creer<TCustomFormateurTexte>(nullptr, true, flux, true, std::string()));
-  auto& formateur = dynamic_cast<TCustomFormateurTexte&>(*garde);
+  auto& formateur = *Creer<TCustomFormateurTexte>(nullptr, true, flux, true, std::string());
+  IPtr<IFormatter> garde(&formateur);
   const int32_t compte = AEcriture(formateur);
   EXPECT_EQ(compte, static_cast<int32_t>(flux->Size()));
   return std::string(flux->Contenu());
@@ -423,8 +420,8 @@ TEST(FormateurTexteLignes, EachValueIsOneLineAtTheBlockIndentation) {
 }
 
 TEST(FormateurTexteLignes, ReadBlocksMoveTheIndentationToo) {
-  IPtr<IFormatter> garde(Creer<TFormateurTexte>(nullptr, true, nullptr, true, std::string(), std::string("\t")));
-  auto& f = dynamic_cast<TFormateurTexte&>(*garde);
+  auto& f = *Creer<TFormateurTexte>(nullptr, true, nullptr, true, std::string(), std::string("\t"));
+  IPtr<IFormatter> garde(&f);
   EXPECT_EQ(f.ReadStartingBlock("x"), 0);
   EXPECT_EQ(f.IndentationCourante(), "\t");
   EXPECT_EQ(f.ReadEndingBlock(), 0);

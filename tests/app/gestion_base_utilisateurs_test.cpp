@@ -49,9 +49,11 @@ class GestionBaseUtilisateurs : public ::testing::Test {
     return g;
   }
   static TBaseXiUtilisateursTest& Base(TGestionBaseUtilisateurs& AGestion) {
+    // varies: the management made its base through the instanciator it was given, the test's
     return *dynamic_cast<TBaseXiUtilisateursTest*>(AGestion.GetBaseXiUTI());
   }
   static TNetBaseUtilisateursTest& NetBase(TGestionBaseUtilisateurs& AGestion) {
+    // varies: the management made its base through the instanciator it was given, the test's
     return *dynamic_cast<TNetBaseUtilisateursTest*>(AGestion.GetNetBaseUTI());
   }
   // A valid file holding SPR and one more user.
@@ -278,8 +280,8 @@ TEST_F(GestionBaseUtilisateurs, TextesDesEchecsDeVerrouillage) {
       {present, "Le fichier Present.uti est en cours d'utilisation."},
       {FDossier / "Absent.uti", "Vous ne possédez pas les droits permettant d'écrire le fichier Absent.uti"},
   };
-  IPtr<IGestionResultatVerrouillageFichier> interfaceGestion(Creer<TGestionnaireResultatVerrouillageFichierUTI>());
-  auto* gestion = dynamic_cast<TGestionnaireResultatVerrouillageFichierUTI*>(interfaceGestion.get());
+  auto* gestion = Creer<TGestionnaireResultatVerrouillageFichierUTI>();
+  IPtr<IGestionResultatVerrouillageFichier> interfaceGestion(gestion);
   ASSERT_NE(gestion, nullptr);
   for (const Cas& c : cas) {
     EXPECT_NO_THROW(gestion->TraiterResultatsVerrouillage(nullptr, c.Fichier, true));

@@ -28,6 +28,7 @@ class GestionUtilisateurConnecte : public ::testing::Test {
     InstallerChiffrementIdentifiants(FChiffrementPrecedent.get());
   }
   test::TTableUtilisateursTest& Table() {
+    // varies: the management made its base through the instanciator it was given, the test's
     return dynamic_cast<test::TBaseXiUtilisateursTest*>(FGestion->GetBaseXiUTI())->Table();
   }
 

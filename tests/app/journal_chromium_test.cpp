@@ -159,8 +159,8 @@ TEST_P(JournalChromiumTest, EveryPageShowsItsEventsAsTextNewestFirst) {
   if (!TFile::Exists(Chromium)) GTEST_SKIP() << "no browser at " << Chromium;
   DossierTemporaire dossier;
   ASSERT_TRUE(dossier.Valide());
-  IPtr<IJournalEvenementsFichier> garde(Creer<TJournalEvenementsHTML>(dossier.Chemin(), "Journaux", ""));
-  auto& journal = dynamic_cast<TJournalEvenementsHTML&>(*garde);
+  auto& journal = *Creer<TJournalEvenementsHTML>(dossier.Chemin(), "Journaux", "");
+  IPtr<IJournalEvenementsFichier> garde(&journal);
   journal.SetHorloge(test::HorlogeJournalTest());
   journal.SetTailleMax(GetParam().TailleMax);
   journal.SetRepertoireTemp(dossier.CreerDossier("pages"));

@@ -28,12 +28,13 @@ class JournalHTMLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(FDossier.Valide());
-    FJournal = IPtr<IJournalEvenementsFichier>(Creer<TJournalEvenementsHTML>(FDossier.Chemin(), "Journaux", ""));
+    FHtml = Creer<TJournalEvenementsHTML>(FDossier.Chemin(), "Journaux", "");
+    FJournal = IPtr<IJournalEvenementsFichier>(FHtml);
     Journal().SetHorloge(test::HorlogeJournalTest());
     FJournal->DeclarerCategorie("Base", "Base de données", "Les évènements de la base", false, 2, 1);
   }
 
-  TJournalEvenementsHTML& Journal() { return dynamic_cast<TJournalEvenementsHTML&>(*FJournal); }
+  TJournalEvenementsHTML& Journal() { return *FHtml; }
   std::string Contenu() { return LireFichier(Journal().NomFichier()); }
   std::vector<std::string> Sauvegardes() {
     std::vector<std::string> noms;
@@ -45,6 +46,7 @@ class JournalHTMLTest : public ::testing::Test {
 
   DossierTemporaire FDossier;
   IPtr<IJournalEvenementsFichier> FJournal;
+  TJournalEvenementsHTML* FHtml = nullptr;  // FJournal's object
 };
 
 TEST(ChaineScript, EveryTextStaysInsideItsStringLiteral) {
@@ -255,10 +257,11 @@ TEST(JournalHTMLConstruction, FolderAndNameDefaults) {
   std::string nom;
   journal->GetNomFichier(nom);
   EXPECT_EQ(nom, dossier.Chemin() + "/JournalEvenements/Journal.log");
-  IPtr<IJournalEvenementsFichier> autre(Creer<TJournalEvenementsHTML>(dossier.Chemin(), "a/b/", "Serveur"));
+  auto* html = Creer<TJournalEvenementsHTML>(dossier.Chemin(), "a/b/", "Serveur");
+  IPtr<IJournalEvenementsFichier> autre(html);
   autre->GetNomFichier(nom);
   EXPECT_EQ(nom, dossier.Chemin() + "/a/b/Serveur.log");
-  const TCategorie* interne = dynamic_cast<TJournalEvenementsHTML&>(*autre).Categorie("Interne");
+  const TCategorie* interne = html->Categorie("Interne");
   ASSERT_NE(interne, nullptr);
   EXPECT_TRUE(interne->Obligatoire());
   EXPECT_EQ(interne->NiveauActivation(), 1u);

@@ -119,6 +119,7 @@ TEST_F(JournauxTest, FiltersAndActivationDecideWhereAnEventGoes) {
                                                                    {2, "#2 Base | html inactif | "}}));
   IPtr<IJournalEvenements> windows;
   FJournaux->GetJournal(TypeGenreJournalEvenement::GJE_Windows, windows);
+  // varies: the registry answers its journal of that genre through an interface
   EXPECT_EQ(dynamic_cast<TJournalEvenementsWindows&>(*windows).NumeroCategorie("Export2"), 10u);
 }
 
@@ -154,8 +155,8 @@ TEST_F(JournauxTest, FileNamesAndShowing) {
 
 TEST(JournalSysteme, CategoriesAreNumberedFromTheStandardOnes) {
   PuitsEnregistreur syslog;
-  IPtr<IJournalEvenements> garde(Creer<TJournalEvenementsWindows>());
-  auto& journal = dynamic_cast<TJournalEvenementsWindows&>(*garde);
+  auto& journal = *Creer<TJournalEvenementsWindows>();
+  IPtr<IJournalEvenements> garde(&journal);
   const char* standard[] = {"Divers",  "Base",        "Archivage", "Sauvegarde",
                             "Analyse", "TacheDeFond", "AntiVirus", "Export"};
   for (uint32_t i = 0; i < 8; ++i) EXPECT_EQ(journal.NumeroCategorie(standard[i]), i + 1) << standard[i];
@@ -215,9 +216,9 @@ TEST(JournalSysteme, TheSourceIsNamedAfterTheProgram) {
   EXPECT_EQ(NomSourceDeProgramme("/opt/zyv/Serveur.exe"), "Serveur ");
   EXPECT_EQ(NomSourceDeProgramme("/usr/bin/serveur"), "serveur ");
   EXPECT_EQ(NomSourceDeProgramme("/a.b/prog.tar.gz"), "prog.tar ");
-  IPtr<IJournalEvenements> garde(Creer<TJournalEvenementsWindows>());
-  EXPECT_EQ(dynamic_cast<TJournalEvenementsWindows&>(*garde).EventLogger().NomSource(),
-            std::string(program_invocation_short_name) + " ");
+  auto& journal = *Creer<TJournalEvenementsWindows>();
+  IPtr<IJournalEvenements> garde(&journal);
+  EXPECT_EQ(journal.EventLogger().NomSource(), std::string(program_invocation_short_name) + " ");
 }
 
 }  // namespace

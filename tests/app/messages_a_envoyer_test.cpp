@@ -53,6 +53,7 @@ TEST(MessagesAEnvoyer, LesInformationsRelisentALIdentique) {
   relue->DeserialiserDepuisXML(texte);
   ASSERT_EQ(relue->NombreElements(), static_cast<int32_t>(infos.size()));
   for (size_t i = 0; i < infos.size(); ++i) {
+    // varies: read back from XML, each message is of the class the text names
     auto* message = dynamic_cast<TMessageEchecSauvegarde*>(relue->Message(static_cast<int32_t>(i)).get());
     ASSERT_NE(message, nullptr) << i;
     EXPECT_EQ(message->Info(), infos[i]) << i;

@@ -14,14 +14,9 @@
 
 namespace nv {
 
-enum class TypeCouleurOption : uint8_t { Rouge, Vert, Bleu };
+NV_ENUM(TypeCouleurOption, uint8_t, Rouge, Vert, Bleu)
 using TypeCouleursOption = TEnsemble<TypeCouleurOption, 3>;
 
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeCouleurOption, Rouge, Vert, Bleu)
-
-namespace nv {
 namespace {
 
 using V = TProprietes::TypeValeurProp;

@@ -82,8 +82,8 @@ TEST(VisionneuseJournal, ThePageShowsEveryEventAsTextNewestFirst) {
   if (node.isEmpty()) GTEST_SKIP() << "no JavaScript engine (node) is installed";
   DossierTemporaire dossier;
   ASSERT_TRUE(dossier.Valide());
-  IPtr<IJournalEvenementsFichier> garde(Creer<TJournalEvenementsHTML>(dossier.Chemin(), "", ""));
-  auto& journal = dynamic_cast<TJournalEvenementsHTML&>(*garde);
+  auto& journal = *Creer<TJournalEvenementsHTML>(dossier.Chemin(), "", "");
+  IPtr<IJournalEvenementsFichier> garde(&journal);
   // Arrival order: 10:00, 12:00, 11:00, 11:00.
   std::vector<THorodatage> moments = {
       {2011, 9, 5, 10, 0, 0, 5}, {2011, 9, 5, 12, 0, 0, 0}, {2011, 9, 5, 11, 0, 0, 0}, {2011, 9, 5, 11, 0, 0, 0}};

@@ -2,7 +2,8 @@
 // the manifests' typed lists: each declaration, and its indexes in step through changes and base
 // rollbacks, on records made from the keys and references of the tables' design (the shared rows with
 // model/shared/support/cles_references.h, the product's with model/timetable/support/cles_references_zyv.h).
-// A new table is checked as soon as its row is in its manifest.
+// A new table is checked as soon as its row is in its manifest, and its case fails until the design's
+// rows give its keys and references.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,16 +27,21 @@ void VerifierLigne() {
   VerifierConformiteDeTable(L::Membre, AJeu());
 }
 
-// One case per row of the list whose table the design's rows give, named after its table class (the
-// other tables are checked with their stored layouts, tests/storage/shared/conformite_test.cpp).
+// A table whose keys and references the design's rows do not give: nothing to make its records from.
+template <class L>
+void SansLignes() {
+  ADD_FAILURE() << L::Table::ClasseStatique().Nom << " has no rows in the design's keys and references";
+}
+
+// One case per row of the list, named after its table class.
 template <class TListe, const TJeuClesReferences& (*AJeu)()>
 std::vector<TCasConformite> CasDe() {
   std::vector<TCasConformite> cas;
   const std::vector<std::string>& tables = AJeu().Tables;
   manifeste::ChaqueLigne<TListe>([&]<class L>(L) {
     const std::string classe = L::Table::ClasseStatique().Nom;
-    if (std::find(tables.begin(), tables.end(), classe) != tables.end())
-      cas.push_back({classe.substr(3), &VerifierLigne<L, AJeu>});
+    const bool lignes = std::find(tables.begin(), tables.end(), classe) != tables.end();
+    cas.push_back({classe.substr(3), lignes ? &VerifierLigne<L, AJeu> : &SansLignes<L>});
   });
   return cas;
 }

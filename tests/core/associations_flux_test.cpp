@@ -60,6 +60,7 @@ std::string Texte(const std::string& v) { return '"' + v + '"'; }
 std::string Texte(const TClasse* v) { return v ? v->Nom : "nil"; }
 std::string Texte(const TypeDomaine& v) { return v.ToString(); }
 std::string Texte(TObject* v) {
+  // varies: the association holds objects of any class
   auto* valeur = dynamic_cast<TValeurFlux*>(v);
   return valeur ? "#" + std::to_string(valeur->Numero) : "?";
 }
@@ -74,6 +75,7 @@ std::string Texte(const TypeByteSet& v) {
 // that are not objects, in value order.
 template <class A>
 std::string Decrire(TObject* objet) {
+  // varies: the association read back is of the class the bytes name
   auto* a = dynamic_cast<A*>(objet);
   if (!a) return "not a " + std::string(A::ClasseStatique().Nom);
   std::string t = a->ClassName() + (a->LibererValeurs() ? " owns" : "") + (a->AvecLookupInverse() ? " reverse" : "") +
@@ -275,6 +277,7 @@ TEST(AssociationsFlux, TheReaderOwnsTheObjectsItRead) {
   vue->SetValeur(1, v.get());
   vue->SetValeur(2, v.get());  // the same object under two keys travels as two objects
   UniqueObjet<TObject> lu = LireObjet(EcrireObjet(vue.get()));
+  // varies: read back from bytes, the object is of the class they name
   auto* a = dynamic_cast<TAssociationCardinalObjet*>(lu.get());
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->LibererValeurs());

@@ -14,10 +14,10 @@
 
 namespace nv::test_formatter {
 
-enum class TypeCouleur : uint8_t { Rouge, Vert, Bleu };
-enum class TypeLarge : uint16_t { A, B };
-enum class TypeQuatre : uint32_t { X, Y, Z };
-enum class TypeDix : uint8_t { V0, V1, V2, V3, V4, V5, V6, V7, V8, V9 };
+NV_ENUM(TypeCouleur, uint8_t, Rouge, Vert, Bleu)
+NV_ENUM(TypeLarge, uint16_t, A, B)
+NV_ENUM(TypeQuatre, uint32_t, X, Y, Z)
+NV_ENUM(TypeDix, uint8_t, V0, V1, V2, V3, V4, V5, V6, V7, V8, V9)
 using EnsembleDix = TEnsemble<TypeDix, 10>;
 struct TypeRecordTest {
   int32_t A;
@@ -28,10 +28,6 @@ struct SansTypeInfo {
 
 }  // namespace nv::test_formatter
 
-NV_ENUMERATION(nv::test_formatter::TypeCouleur, Rouge, Vert, Bleu)
-NV_ENUMERATION(nv::test_formatter::TypeLarge, A, B)
-NV_ENUMERATION(nv::test_formatter::TypeQuatre, X, Y, Z)
-NV_ENUMERATION(nv::test_formatter::TypeDix, V0, V1, V2, V3, V4, V5, V6, V7, V8, V9)
 NV_RECORD(nv::test_formatter::TypeRecordTest, A)
 
 namespace nv::test_formatter {
@@ -499,8 +495,10 @@ TEST(BinaryFormatter, FluxPossedeOuNon) {
   // Without a stream the formatter makes and owns a memory stream.
   IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true));
   f->WriteWord(0x0102);
-  ASSERT_NE(dynamic_cast<TMemoryStream*>(f->GetStream()), nullptr);
-  EXPECT_EQ(dynamic_cast<TMemoryStream*>(f->GetStream())->Contenu(), H("02 01"));
+  // varies: the formatter's own stream, of the class it chose
+  auto* memoire = dynamic_cast<TMemoryStream*>(f->GetStream());
+  ASSERT_NE(memoire, nullptr);
+  EXPECT_EQ(memoire->Contenu(), H("02 01"));
   EXPECT_EQ(f->GetEncodage(), EncodageDepuisPageDeCode(65001));
   EXPECT_TRUE(Supports<IFormatter>(f));
   EXPECT_TRUE(Supports<IFormatterTypesSimples>(f));

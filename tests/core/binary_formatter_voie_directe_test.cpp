@@ -21,13 +21,8 @@
 
 namespace nv::test_voie_directe {
 
-enum class TypeFeu : uint8_t { Rouge, Orange, Vert };
+NV_ENUM(TypeFeu, uint8_t, Rouge, Orange, Vert)
 
-}  // namespace nv::test_voie_directe
-
-NV_ENUMERATION(nv::test_voie_directe::TypeFeu, Rouge, Orange, Vert)
-
-namespace nv::test_voie_directe {
 namespace {
 
 using Voie = TBinaryFormatter::TypeVoieDirecte;
@@ -157,6 +152,7 @@ std::vector<std::string> Derouler(const Cas& cas, Genre g, Config c, bool except
   const Voie attendue = c != Config::Directe  ? Voie::vdAucune
                         : g == Genre::Binaire ? Voie::vdValeurs
                                               : Voie::vdTransferts;
+  // varies: the factory's result
   EXPECT_EQ(dynamic_cast<TBinaryFormatter&>(*f).VoieDirecteCourante(), attendue);
   Contexte contexte{*f, flux};
   std::vector<std::string> trace;
@@ -361,6 +357,7 @@ TEST(VoieDirecte, UnDescendantQuiChangeLesTamponsChangeChaqueValeur) {
       TMemoryStream simple, marque;
       IPtr<IBinaryFormatter> f = Nouveau(g, Config::Directe, simple, true);
       IPtr<IBinaryFormatter> m = marquant(marque);
+      // varies: the factory's result
       EXPECT_EQ(dynamic_cast<TBinaryFormatter&>(*m).VoieDirecteCourante(), Voie::vdAucune);
       Contexte cs{*f, simple}, cm{*m, marque};
       ecritures[i].Faire(cs);
@@ -377,6 +374,7 @@ TEST(VoieDirecte, UnDescendantQuiChangeLesTamponsChangeChaqueValeur) {
 TEST(VoieDirecte, ChoisieSelonLeFluxEtSuivieDansLesBlocs) {
   TStringStream chaine;
   TFluxMemoireDerive derive;
+  // varies: the formatters compared are of several classes
   auto voie = [](IBinaryFormatter& f) { return dynamic_cast<TBinaryFormatter&>(f).VoieDirecteCourante(); };
   EXPECT_EQ(voie(*Nouveau(Genre::Binaire, Config::Directe, chaine, true)), Voie::vdValeurs);
   EXPECT_EQ(voie(*Nouveau(Genre::Binaire, Config::Directe, derive, true)), Voie::vdAucune);

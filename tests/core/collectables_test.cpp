@@ -96,6 +96,7 @@ TEST(Collectables, ErreursRassembleesEnUnArbre) {
   arbre.b->Echec = "b en échec";
   std::vector<std::string> signalees;
   auto signaler = [&](ICollectable* Sender, const IPtr<IErreur>& AErreur) {
+    // varies: the collection signals its nodes as any collectable
     signalees.push_back(dynamic_cast<TNoeudTest*>(Sender)->Nom + ": " + AErreur->GetMessage());
   };
   arbre.racine->SetOnErreurCollecte(signaler);
@@ -165,6 +166,7 @@ TEST(Collectables, Trace) {
 
   TCustomTraceur traceur;
   const std::string texte = arbre.racine->Tracer(true, &traceur);
+  // varies: the tracer's stream is a memory or a file stream
   auto* flux = dynamic_cast<TMemoryStream*>(traceur.Stream());
   ASSERT_NE(flux, nullptr);
   // Written: Options then CollecteActive; answered: CollecteActive first. The node whose trace is

@@ -13,9 +13,9 @@
 #include "core/serialiseurs.h"
 
 namespace nv::test_comparateurs {
-enum class TypeUnOctet : uint8_t { A, B, C };
-enum class TypeQuatreOctets : uint32_t { A, B };
-enum class TypeAvecComparateur : uint8_t { X, Y };
+NV_ENUM(TypeUnOctet, uint8_t, A, B, C)
+NV_ENUM(TypeQuatreOctets, uint32_t, A, B)
+NV_ENUM(TypeAvecComparateur, uint8_t, X, Y)
 struct TypePaire {
   int32_t a, b;
 };
@@ -26,9 +26,6 @@ class TComparerAlEnvers : public TComparerDecl {
 };
 }  // namespace nv::test_comparateurs
 
-NV_ENUMERATION(nv::test_comparateurs::TypeUnOctet, A, B, C)
-NV_ENUMERATION(nv::test_comparateurs::TypeQuatreOctets, A, B)
-NV_ENUMERATION(nv::test_comparateurs::TypeAvecComparateur, X, Y)
 NV_RECORD(nv::test_comparateurs::TypePaire, a, b)
 template <>
 struct nv::AttributsType<nv::test_comparateurs::TypeAvecComparateur> {

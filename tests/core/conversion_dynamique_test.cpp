@@ -57,6 +57,13 @@ class TTrois : public virtual IC, public virtual IB, public TBase {
   int C() const override { return 30; }
 };
 
+// The oracle the remembered conversions are compared with.
+template <class T, class S>
+T* Attendu(S* ASource) {
+  // varies: the test hands sources of every class of the hierarchy
+  return dynamic_cast<T*>(ASource);
+}
+
 TEST(ConversionDynamique, AnswersWhatDynamicCastAnswersOnEveryPathAndEveryRepeat) {
   TBase base;
   TDeux deux;
@@ -66,15 +73,15 @@ TEST(ConversionDynamique, AnswersWhatDynamicCastAnswersOnEveryPathAndEveryRepeat
   for (int tour = 0; tour < 3; ++tour) {
     for (IRacine* racine : racines) {
       SCOPED_TRACE(testing::Message() << "tour " << tour << ", objet " << typeid(*racine).name());
-      EXPECT_EQ(ConversionDynamique<IA>(racine), dynamic_cast<IA*>(racine));
-      EXPECT_EQ(ConversionDynamique<IB>(racine), dynamic_cast<IB*>(racine));
-      EXPECT_EQ(ConversionDynamique<IC>(racine), dynamic_cast<IC*>(racine));
-      EXPECT_EQ(ConversionDynamique<TBase>(racine), dynamic_cast<TBase*>(racine));
-      EXPECT_EQ(ConversionDynamique<TTrois>(racine), dynamic_cast<TTrois*>(racine));
+      EXPECT_EQ(ConversionDynamique<IA>(racine), Attendu<IA>(racine));
+      EXPECT_EQ(ConversionDynamique<IB>(racine), Attendu<IB>(racine));
+      EXPECT_EQ(ConversionDynamique<IC>(racine), Attendu<IC>(racine));
+      EXPECT_EQ(ConversionDynamique<TBase>(racine), Attendu<TBase>(racine));
+      EXPECT_EQ(ConversionDynamique<TTrois>(racine), Attendu<TTrois>(racine));
       const IRacine* constante = racine;
-      EXPECT_EQ(ConversionDynamique<const IB>(constante), dynamic_cast<const IB*>(constante));
-      IA* a = dynamic_cast<IA*>(racine);
-      EXPECT_EQ(ConversionDynamique<IC>(a), dynamic_cast<IC*>(a));
+      EXPECT_EQ(ConversionDynamique<const IB>(constante), Attendu<const IB>(constante));
+      IA* a = Attendu<IA>(racine);
+      EXPECT_EQ(ConversionDynamique<IC>(a), Attendu<IC>(a));
       EXPECT_EQ(ConversionDynamique<IRacine>(a), racine);
     }
   }
@@ -98,7 +105,7 @@ TEST(ConversionDynamique, ConstructorsAndDestructorsSeeTheirOwnStage) {
 TEST(ConversionDynamique, ForgettingAndOtherThreadsGiveTheSameAnswers) {
   TTrois trois;
   IRacine* racine = &trois;
-  IB* attendu = dynamic_cast<IB*>(racine);
+  IB* attendu = Attendu<IB>(racine);
   EXPECT_EQ(ConversionDynamique<IB>(racine), attendu);
   OublierConversionsDynamiques();
   EXPECT_EQ(ConversionDynamique<IB>(racine), attendu);
@@ -125,8 +132,8 @@ TEST(ConversionRetenue, AnswersWhatDynamicCastAnswersWhateverTheOrderOfTheSource
     for (size_t i = 0; i < suite.size(); ++i) {
       SCOPED_TRACE(testing::Message() << "tour " << tour << ", source " << i);
       IRacine* source = suite[i];
-      EXPECT_EQ(versB(source), source ? dynamic_cast<IB*>(source) : nullptr);
-      EXPECT_EQ(versC(source), source ? dynamic_cast<IC*>(source) : nullptr);
+      EXPECT_EQ(versB(source), source ? Attendu<IB>(source) : nullptr);
+      EXPECT_EQ(versC(source), source ? Attendu<IC>(source) : nullptr);
       if (i == 4) OublierConversionsDynamiques();
     }
   }

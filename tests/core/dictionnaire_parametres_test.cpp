@@ -180,6 +180,7 @@ TEST(DictionnaireParametres, RoundTripThroughTheBinaryFormatter) {
   f->SerialiserObjet(d.get(), nullptr);
   flux.Seek(0, soBeginning);
   UniqueObjet<TObject> lu(f->DeserialiserObjet(nullptr));
+  // varies: read back from bytes, the object is of the class they name
   auto* relu = dynamic_cast<TDictionnaireParametres*>(lu.get());
   ASSERT_NE(relu, nullptr);
   EXPECT_EQ(relu->NombreCouples(), d->NombreCouples());

@@ -130,6 +130,7 @@ TEST(Resultat, ResultatsDeBase) {
        "Le traitement n'est pas autorisé sur un article par défaut", false},
   };
   for (const Cas& c : cas) {
+    // varies: the cases hold results of several classes
     SCOPED_TRACE(dynamic_cast<TObject*>(c.resultat.get())->ClassName());
     EXPECT_TRUE(c.resultat->GetEstUneErreur());
     EXPECT_TRUE(Supports<IErreur>(c.resultat));
@@ -272,6 +273,7 @@ TEST(SerialisationResultat, ResultatsDeBaseRelus) {
     EXPECT_EQ(octets, C("TRESULTATBASEMODIFICATIONIMPOSSIBLE") + f.Bool(false) + f.Entier(1) +
                           C("TRESULTATBASEARTICLEINEXISTANT") + f.Bool(false) + f.Entier(0) + C("IDX_CODE"));
     IPtr<IResultat> lu = RelireResultat(octets, avecTaille);
+    // varies: read back from bytes, the object is of the class they name
     auto* relu = dynamic_cast<TResultatBaseModificationImpossible*>(lu.get());
     ASSERT_NE(relu, nullptr);
     EXPECT_EQ(relu->IdentifiantIndexErreur(), "IDX_CODE");
@@ -296,6 +298,7 @@ TEST(SerialisationResultat, LectureDeContenusInattendus) {
   // its references.
   lu = RelireResultat(C("TERREUR") + H("01 00 00 00 00") + C("m"));
   ASSERT_TRUE(lu);
+  // varies: read back from bytes, the object is of the class they name
   EXPECT_FALSE(dynamic_cast<TObjetTemporaire*>(lu.get())->EstTemporaire());
 
   // An object that is no result answers nil.
@@ -318,6 +321,7 @@ TEST(SerialisationResultat, LectureDeContenusInattendus) {
 // The modules that answered error objects before the results existed now answer TErreur.
 TEST(ErreursDesAutresModules, FichiersEtDurees) {
   IPtr<IErreur> erreur = CreerErreur("dossier introuvable");
+  // varies: the factory's result
   ASSERT_NE(dynamic_cast<TErreur*>(erreur.get()), nullptr);
   EXPECT_EQ(erreur->GetMessage(), "dossier introuvable");
   EXPECT_THROW(erreur->DeclencherException(), EResultat);
@@ -325,6 +329,7 @@ TEST(ErreursDesAutresModules, FichiersEtDurees) {
   TFormateurDureeEnHeuresEtMinutes formateur("h", "mn", " ");
   TypeDuree d = TypeDuree::CreerDepuisEntier(5, TypeDuree::UnitesMinutes);
   IPtr<IErreur> echec = formateur.TryChaineEnDuree("1h60", d);
+  // varies: the factory's result
   ASSERT_NE(dynamic_cast<TErreurChaineEnDuree*>(echec.get()), nullptr);
   EXPECT_EQ(echec->GetMessage(), MessageErreurChaineEnDuree("1h60", "Nombre de minutes incorrect \"60\"."));
   EXPECT_TRUE(d.EstNulle());

@@ -153,6 +153,7 @@ TEST(ExceptionsSerialisables, AllerRetourParLesDeuxFormatters) {
           EXPECT_EQ(typeid(relancee), c.classe);
           EXPECT_EQ(relancee.Message(), c.message);
           EXPECT_STREQ(relancee.NomClasse(), e.NomClasse());
+          // varies: the exception read back is of the class the bytes name
           auto* avecResultat = dynamic_cast<const EResultat*>(&relancee);
           if (!resultat) {
             if (avecResultat) {
@@ -164,6 +165,7 @@ TEST(ExceptionsSerialisables, AllerRetourParLesDeuxFormatters) {
           const IPtr<IResultat> lu = avecResultat->GetResultat();
           ASSERT_TRUE(lu);
           EXPECT_NE(lu, resultat) << "a new result, read back";
+          // varies: the results compared are of the cases' several classes
           EXPECT_EQ(typeid(*dynamic_cast<TObject*>(lu.get())), typeid(*dynamic_cast<TObject*>(resultat.get())));
           EXPECT_EQ(lu->GetMessage(), resultat->GetMessage());
           EXPECT_EQ(lu->GetEstAnnulation(), resultat->GetEstAnnulation());
@@ -201,6 +203,7 @@ TEST(ExceptionsSerialisables, ChampsQuiNeVoyagentPas) {
   EXPECT_EQ(abandon.Message(), "version 2030");
   std::string octets;
   AllerRetour(false, abandon, octets, [](const EExceptionSerialisable& e) {
+    // varies: the exception read back is of the class the bytes name
     auto* lue = dynamic_cast<const EExceptionAbandonLecture*>(&e);
     ASSERT_NE(lue, nullptr);
     EXPECT_EQ(lue->Cause(), PasDErreur);
@@ -211,6 +214,7 @@ TEST(ExceptionsSerialisables, ChampsQuiNeVoyagentPas) {
   EExceptionAbandonPourRecuperationBackup recuperation("base.~zyv", erreur);
   EXPECT_EQ(recuperation.NomFichierBackup(), "base.~zyv");
   AllerRetour(true, recuperation, octets, [](const EExceptionSerialisable& e) {
+    // varies: the exception read back is of the class the bytes name
     auto* lue = dynamic_cast<const EExceptionAbandonPourRecuperationBackup*>(&e);
     ASSERT_NE(lue, nullptr);
     EXPECT_EQ(lue->NomFichierBackup(), "");
@@ -288,9 +292,11 @@ TEST(ExceptionsSerialisables, ToutesLesClassesDeclarees) {
     UniqueObjet<TObject> objet(instanciateur->Instancier());
     ASSERT_NE(objet, nullptr);
     EXPECT_EQ(&objet->ClassType(), classe);
+    // varies: the factory's result
     auto* e = dynamic_cast<EExceptionSerialisable*>(objet.get());
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Message(), "");
+    // varies: the classes instantiated in turn are of several kinds
     if (auto* r = dynamic_cast<EResultat*>(e)) {
       EXPECT_FALSE(r->GetResultat());
     }

@@ -57,6 +57,7 @@ TEST(FichiersExternes, ResultBytesAndRoundTrip) {
       IPtr<IResultat> ecrit(Creer<TResultatFichierExterne>(compteRendu));
       ecrit->Add(NouvelleErreur("détail"));
       IPtr<IResultat> lu = RelireResultat(EcrireResultat(ecrit.get(), avecTaille), avecTaille);
+      // varies: read back from bytes, the object is of the class they name
       auto* resultat = dynamic_cast<TResultatFichierExterne*>(lu.get());
       ASSERT_NE(resultat, nullptr);
       EXPECT_EQ(resultat->CompteRendu(), compteRendu);
@@ -68,6 +69,7 @@ TEST(FichiersExternes, ResultBytesAndRoundTrip) {
   // Only the number's low byte gives the report.
   IPtr<IResultat> lu = RelireResultat(Compte("TRESULTATFICHIEREXTERNE") + H("00 00 00 00 00 06 01 00 00"));
   ASSERT_TRUE(lu);
+  // varies: read back from bytes, the object is of the class they name
   EXPECT_EQ(dynamic_cast<TResultatFichierExterne*>(lu.get())->CompteRendu(), CRFEX_ArticleInexistant);
 }
 
@@ -152,6 +154,7 @@ TEST(FichiersExternes, FactoryMakesTheConfigurationOfItsBase) {
   ASSERT_TRUE(fabrique);
   IPtr<IConfigurationFichierExterne> configuration = fabrique->Instancier();
   ASSERT_TRUE(configuration);
+  // varies: the factory's result
   EXPECT_EQ(dynamic_cast<TConfigurationEssai*>(configuration.get())->Base, base);
   configuration->Initialiser("Ecole");
   ASSERT_NE(configuration->InfosDuGenre(2), nullptr);

@@ -11,7 +11,7 @@
 #include "core/chaine_courte.h"
 
 namespace nv::test_infos_champs {
-enum class TypeE : uint8_t { E1, E2 };
+NV_ENUM(TypeE, uint8_t, E1, E2)
 struct TypePoint {
   int32_t x;
   int32_t y;
@@ -31,7 +31,6 @@ struct TypeArticle {
 };
 }  // namespace nv::test_infos_champs
 
-NV_ENUMERATION(nv::test_infos_champs::TypeE, E1, E2)
 NV_RECORD(nv::test_infos_champs::TypePoint, x, y)
 NV_RECORD(nv::test_infos_champs::TypeSimple, a, t)
 NV_RECORD(nv::test_infos_champs::TypeArticle, nom, date, p, actif, genres, note)

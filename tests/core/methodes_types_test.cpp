@@ -253,6 +253,7 @@ class TComparableTest : public TCustomComparable {
   explicit TComparableTest(int32_t ANumero) : TCustomComparable(false), Numero(ANumero) {}
   TypeResultatComparaison ComparerAvec(TObject* AObjet, int32_t AMode) override {
     Modes.push_back(AMode);
+    // varies: the object compared with is of any class
     auto* autre = dynamic_cast<TComparableTest*>(AObjet);
     const int32_t n = autre ? autre->Numero : 0;
     return AppliquerMode((Numero > n) - (Numero < n), AMode);

@@ -135,6 +135,7 @@ TEST_F(Parametres, EveryParameterClassRoundTripsInBothFormats) {
 
       TStringStream lecture(flux.Contenu());
       UniqueObjet<TObject> lu(FormatterSur(lecture)->DeserialiserObjet(format));
+      // varies: read back from bytes, the object is of the class they name
       auto* parametreLu = dynamic_cast<TCustomParametre*>(lu.get());
       ASSERT_NE(parametreLu, nullptr);
       EXPECT_EQ(&parametreLu->ClassType(), &parametre->ClassType());
@@ -147,10 +148,13 @@ TEST_F(Parametres, EveryParameterClassRoundTripsInBothFormats) {
       EXPECT_EQ(relu.Contenu(), c.valeur);
 
       // An object read is its parameter's own; the interface values are the test's to free.
+      // varies: the parameters read back are of the cases' several classes
       if (auto* p = dynamic_cast<TParametreObject*>(parametreLu)) {
         EXPECT_EQ(p->LibererValeur(), p->GetValeur() != nullptr);
       }
+      // varies: the parameters read back are of the cases' several classes
       if (auto* p = dynamic_cast<TParametreInterface*>(parametreLu)) {
+        // varies: the parameter's value is an interface of any class
         auto* valeur = dynamic_cast<TObject*>(p->GetValeur().get());
         p->SetValeur(nullptr);
         if (valeur) valeur->Free();
@@ -189,6 +193,7 @@ TEST_F(Parametres, TemporaryAndNamedCreation) {
     EXPECT_FALSE(p->DetruireSiNonReference());
   }
   UniqueObjet<TObject> simple(Supports<IInstanciateur>(meta)->Instancier());
+  // varies: the factory's result
   auto* p = dynamic_cast<TParametreString*>(simple.get());
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->Nom(), "");

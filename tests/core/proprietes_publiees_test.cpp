@@ -119,6 +119,7 @@ TEST(ProprietesPubliees, SlotsHoldParametersOfThePropertyTypes) {
     EXPECT_EQ(&p->ClassType(), attendu[i].second);
     EXPECT_FALSE(p->EstTemporaire());
   }
+  // varies: the factory's result
   auto* slots = dynamic_cast<TInstanciateurParametres*>(
       Supports<IInstanciateurParametres>(TToutesSortes::DeclarerMetaInfoClasse()).get());
   ASSERT_NE(slots, nullptr);
@@ -180,6 +181,7 @@ TEST(ProprietesPubliees, TwoSlotObjectInBothFormats) {
 
     TStringStream lecture(flux.Contenu());
     UniqueObjet<TObject> lu(FormatterSur(lecture)->DeserialiserObjet(format));
+    // varies: read back from bytes, the object is of the class they name
     auto* relu = dynamic_cast<TDeuxSlots*>(lu.get());
     ASSERT_NE(relu, nullptr);
     EXPECT_EQ(relu->GetNumero(), 7u);
@@ -196,6 +198,7 @@ TEST(ProprietesPubliees, AParameterReadAsTemporaryStaysWithItsObject) {
                              Compte("abc");
   TStringStream lecture(octets);
   UniqueObjet<TObject> lu(FormatterSur(lecture)->DeserialiserObjet(TFSComplet::ClasseFormat()));
+  // varies: read back from bytes, the object is of the class they name
   auto* objet = dynamic_cast<TDeuxSlots*>(lu.get());
   ASSERT_NE(objet, nullptr);
   EXPECT_FALSE(objet->Parametres()[0]->EstTemporaire());

@@ -40,10 +40,10 @@ IInterface* Base(TObjetInterfacable* o) { return static_cast<IInterface*>(o); }
 TEST(ReferencesMutuelles, DeuxObjetsSeRejoignentSansSeGarderEnVie) {
   bool aDetruit = false, bDetruit = false, registreDetruit = false;
   auto* registre = Creer<TReferencementObserve>(&registreDetruit);
-  IPtr<IInterface> a(Base(Creer<TCote>(&aDetruit)));
-  IPtr<IInterface> b(Base(Creer<TCote>(&bDetruit)));
-  auto* coteA = dynamic_cast<TCote*>(a.get());
-  auto* coteB = dynamic_cast<TCote*>(b.get());
+  auto* coteA = Creer<TCote>(&aDetruit);
+  auto* coteB = Creer<TCote>(&bDetruit);
+  IPtr<IInterface> a(Base(coteA));
+  IPtr<IInterface> b(Base(coteB));
   {
     IPtr<ILienInterfaces> la = registre->GetLienInterfaces(GA);
     IPtr<ILienInterfaces> lb = registre->GetLienInterfaces(GB);
@@ -125,6 +125,7 @@ TEST(ReferencesMutuelles, RegistreLibereAvantSesLiens) {
   EXPECT_EQ(la->GetSourceLiee(GB), nullptr);
   la->SetSourceLiee(GB, nullptr);
   EXPECT_EQ(lb->GetSource(), source) << "a link keeps its own source";
+  // varies: the registry answers its links through an interface
   EXPECT_EQ(dynamic_cast<TLienInterfaces*>(la.get())->ReferencementMutuel(), nullptr);
 }
 

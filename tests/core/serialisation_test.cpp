@@ -39,6 +39,7 @@ class TObjetTest : public TObjetSerialisable {
     TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
     AFormatter->ReadLongInt(Nombre);
     AFormatter->ReadString(Texte);
+    // varies: read back from bytes, the object is of the class they name
     Enfant = dynamic_cast<TObjetTest*>(AFormatter->DeserialiserObjet(AFormat));
   }
 
@@ -158,6 +159,7 @@ TEST(Serialisation, ObjetsRecreesDepuisLeNomDeClasse) {
     TStringStream lecture(flux.Contenu());
     auto l = FormatterSur(lecture, avecTaille);
     UniqueObjet<TObject> lu(l->DeserialiserObjet(TFSComplet::ClasseFormat()));
+    // varies: read back from bytes, the object is of the class they name
     auto* copie = dynamic_cast<TObjetTest*>(lu.get());
     ASSERT_NE(copie, nullptr);
     EXPECT_EQ(copie->Nombre, 42);
@@ -189,12 +191,14 @@ TEST(Serialisation, InstanciateursDeclaresUneFoisParClasse) {
   IPtr<IInstanciateurObjetSerialisable> instanciateur = Supports<IInstanciateurObjetSerialisable>(metaInfo);
   ASSERT_TRUE(instanciateur);
   const int vivants = TObjetTest::Vivants;
+  // varies: the factory's result
   auto* detache = dynamic_cast<TObjetTest*>(instanciateur->InstancierAvecDetacher(true));
   ASSERT_NE(detache, nullptr);
   EXPECT_TRUE(detache->DetruireSiNonReference());
   IPtr<IObjetSerialisable>(detache).reset();  // dies at its last release
   EXPECT_EQ(TObjetTest::Vivants, vivants);
   UniqueObjet<TObject> possede(Supports<IInstanciateur>(metaInfo)->Instancier());
+  // varies: the factory's result
   EXPECT_FALSE(dynamic_cast<TObjetTest*>(possede.get())->DetruireSiNonReference());
 }
 
@@ -282,6 +286,7 @@ TEST(Serialisation, FluxSerialisable) {
   EXPECT_EQ(objet.Contenu(), Compte("TFLUXSERIALISABLE") + contenu);
   TStringStream lecture(objet.Contenu());
   UniqueObjet<TObject> lu(FormatterSur(lecture)->DeserialiserObjet(TFSComplet::ClasseFormat()));
+  // varies: read back from bytes, the object is of the class they name
   auto* copie = dynamic_cast<TFluxSerialisable*>(lu.get());
   ASSERT_NE(copie, nullptr);
   EXPECT_EQ(copie->Contenu(), "abc");

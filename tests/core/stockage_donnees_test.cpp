@@ -185,6 +185,7 @@ TEST(StockageDonnees, PerThreadInterfaceListsAreDistinct) {
   TObject* autre = nullptr;
   SurUnAutreThread([&] { autre = stockage.GetDonnees(); });
   EXPECT_NE(stockage.GetDonnees(), autre);
+  // varies: the factory's result
   EXPECT_NE(dynamic_cast<TListeInterfaces*>(stockage.GetDonnees()), nullptr);
   stockage.Nettoyer();
   EXPECT_EQ(stockage.GetNombreThreads(), 1);

@@ -278,6 +278,7 @@ TEST(TableauIndices, FormeBinaire) {
     FormatterSur(ecrit, avecTaille)->SerialiserObjet(t.get(), TFSComplet::ClasseFormat());
     TStringStream lecture(ecrit.Contenu());
     UniqueObjet<TObject> lu(FormatterSur(lecture, avecTaille)->DeserialiserObjet(TFSComplet::ClasseFormat()));
+    // varies: read back from bytes, the object is of the class they name
     auto* copie = dynamic_cast<TTableauIndices*>(lu.get());
     ASSERT_NE(copie, nullptr);
     EXPECT_EQ(copie->Items(), t->Items());
@@ -310,6 +311,7 @@ TEST(TableauIndices, LectureCorrompue) {
     // Without exceptions the array reads back empty.
     TStringStream encore(octets);
     UniqueObjet<TObject> lu(FormatterSur(encore, false, false)->DeserialiserObjet(nullptr));
+    // varies: read back from bytes, the object is of the class they name
     auto* t = dynamic_cast<TTableauIndices*>(lu.get());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->NombreElements(), 0);

@@ -29,6 +29,13 @@ UniqueObjet<TObject> Lire(const std::string& octets, bool avecTaille = false, bo
   return test::LireObjet(octets, TFSComplet::ClasseFormat(), avecTaille, exceptions);
 }
 
+// The copy read back, as the class of its source (a bad_cast when the bytes made another).
+template <class T>
+T& Relu(TCustomArray& ACopie) {
+  // varies: read back from bytes, the copy is of the class they name
+  return dynamic_cast<T&>(ACopie);
+}
+
 // A serialisable object that counts its living instances (a comparison parameter read from a stream).
 class TParamCompte : public TObjetSerialisable {
   NV_OBJET_SERIALISABLE(TParamCompte, TObjetSerialisable)
@@ -86,7 +93,7 @@ TEST(TableauxSerialisation, AllerRetourDeChaqueClasse) {
          return t;
        },
        [&](TCustomArray& a, TCustomArray& b) {
-         memes(static_cast<TArrayOfCardinal*>(&a), dynamic_cast<TArrayOfCardinal*>(&b));
+         memes(static_cast<TArrayOfCardinal*>(&a), &Relu<TArrayOfCardinal>(b));
        }},
       {"TArrayOfNumero",
        [] {
@@ -95,7 +102,7 @@ TEST(TableauxSerialisation, AllerRetourDeChaqueClasse) {
          return t;
        },
        [&](TCustomArray& a, TCustomArray& b) {
-         EXPECT_EQ(static_cast<TArrayOfNumero*>(&a)->GetItems(), dynamic_cast<TArrayOfNumero&>(b).GetItems());
+         EXPECT_EQ(static_cast<TArrayOfNumero*>(&a)->GetItems(), Relu<TArrayOfNumero>(b).GetItems());
        }},
       {"TArrayOfInteger",
        [] {
@@ -103,9 +110,7 @@ TEST(TableauxSerialisation, AllerRetourDeChaqueClasse) {
          for (int32_t v : {-5, 7, -2147483647 - 1}) t->AjouterElement(v);
          return t;
        },
-       [&](TCustomArray& a, TCustomArray& b) {
-         memes(static_cast<TArrayOfInteger*>(&a), dynamic_cast<TArrayOfInteger*>(&b));
-       }},
+       [&](TCustomArray& a, TCustomArray& b) { memes(static_cast<TArrayOfInteger*>(&a), &Relu<TArrayOfInteger>(b)); }},
       {"TArrayOfString",
        [] {
          auto* t = Creer<TArrayOfString>(0, 100);
@@ -115,7 +120,7 @@ TEST(TableauxSerialisation, AllerRetourDeChaqueClasse) {
        },
        [&](TCustomArray& a, TCustomArray& b) {
          auto& s = static_cast<TArrayOfString&>(a);
-         auto& c = dynamic_cast<TArrayOfString&>(b);
+         auto& c = Relu<TArrayOfString>(b);
          for (int32_t i = 0; i < s.NombreElements(); ++i) EXPECT_EQ(s.Elements(i), c.Elements(i));  // byte for byte
        }},
       {"TArrayOfDateTime",
@@ -125,7 +130,7 @@ TEST(TableauxSerialisation, AllerRetourDeChaqueClasse) {
          return t;
        },
        [&](TCustomArray& a, TCustomArray& b) {
-         memes(static_cast<TArrayOfDateTime*>(&a), dynamic_cast<TArrayOfDateTime*>(&b));
+         memes(static_cast<TArrayOfDateTime*>(&a), &Relu<TArrayOfDateTime>(b));
        }},
       {"TArrayOfBooleen",
        [] {
@@ -133,9 +138,7 @@ TEST(TableauxSerialisation, AllerRetourDeChaqueClasse) {
          for (bool v : {true, false, true}) t->AjouterElement(v);
          return t;
        },
-       [&](TCustomArray& a, TCustomArray& b) {
-         memes(static_cast<TArrayOfBooleen*>(&a), dynamic_cast<TArrayOfBooleen*>(&b));
-       }},
+       [&](TCustomArray& a, TCustomArray& b) { memes(static_cast<TArrayOfBooleen*>(&a), &Relu<TArrayOfBooleen>(b)); }},
       {"TArrayOfObject",
        [] {
          auto* t = Creer<TArrayOfObject>(0, 100);
@@ -147,8 +150,9 @@ TEST(TableauxSerialisation, AllerRetourDeChaqueClasse) {
          return t;
        },
        [&](TCustomArray& a, TCustomArray& b) {
-         auto& c = dynamic_cast<TArrayOfObject&>(b);
+         auto& c = Relu<TArrayOfObject>(b);
          ASSERT_EQ(c.NombreElements(), 2);
+         // varies: read back from bytes, the object is of the class they name
          auto* indices = dynamic_cast<TTableauIndices*>(c.Elements(0));
          ASSERT_NE(indices, nullptr);
          EXPECT_NE(indices, static_cast<TArrayOfObject&>(a).Elements(0));
@@ -163,7 +167,7 @@ TEST(TableauxSerialisation, AllerRetourDeChaqueClasse) {
          return t;
        },
        [&](TCustomArray&, TCustomArray& b) {
-         auto& c = dynamic_cast<TArrayOfInterface&>(b);
+         auto& c = Relu<TArrayOfInterface>(b);
          ASSERT_EQ(c.NombreElements(), 2);
          IPtr<IErreur> erreur = Supports<IErreur>(c.Elements(0));
          ASSERT_TRUE(erreur);
@@ -178,6 +182,7 @@ TEST(TableauxSerialisation, AllerRetourDeChaqueClasse) {
       EXPECT_EQ(source->ClassName(), c.Nom);
       const std::string octets = Ecrire(source.get(), avecTaille);
       UniqueObjet<TObject> lu = Lire(octets, avecTaille);
+      // varies: read back from bytes, the object is of the class they name
       auto* copie = dynamic_cast<TCustomArray*>(lu.get());
       ASSERT_NE(copie, nullptr);
       EXPECT_EQ(&copie->ClassType(), &source->ClassType());
@@ -203,8 +208,10 @@ TEST(TableauxSerialisation, ParametreDeComparaisonLu) {
   const std::string octets = Ecrire(t.get());
   {
     UniqueObjet<TObject> lu = Lire(octets);
+    // varies: read back from bytes, the object is of the class they name
     auto* copie = dynamic_cast<TArrayOfString*>(lu.get());
     ASSERT_NE(copie, nullptr);
+    // varies: read back from bytes, the object is of the class they name
     EXPECT_NE(dynamic_cast<TParamCompte*>(copie->ParamComparaison()), nullptr);
     EXPECT_NE(copie->ParamComparaison(), param.get());
     EXPECT_EQ(TParamCompte::Vivants, 2);
@@ -231,6 +238,7 @@ TEST(TableauxSerialisation, LectureCorrompue) {
     SCOPED_TRACE(k);
     EXPECT_THROW(Lire(corrompus[k]), EReadError);
     UniqueObjet<TObject> lu = Lire(corrompus[k], false, false);  // without exceptions: an empty array
+    // varies: read back from bytes, the object is of the class they name
     auto* t = dynamic_cast<TCustomArray*>(lu.get());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->NombreElements(), 0);

@@ -581,16 +581,17 @@ TEST(Tableaux, ObjetsPossedes) {
   }
   EXPECT_EQ(TObjetCompte::Vivants, 1);  // not owned
 
-  IPtr<IInterface> i(Creer<TResultat>());
+  auto* resultat = Creer<TResultat>();
+  IPtr<IInterface> i(resultat);
   {
     auto t = Nouveau<TArrayOfInterface>();
     t->AjouterElement(i);
     t->AjouterElement(i);
-    EXPECT_EQ(dynamic_cast<TResultat*>(i.get())->CompteurReferences(), 3);
+    EXPECT_EQ(resultat->CompteurReferences(), 3);
     t->ExtraireElement(0);
-    EXPECT_EQ(dynamic_cast<TResultat*>(i.get())->CompteurReferences(), 2);
+    EXPECT_EQ(resultat->CompteurReferences(), 2);
   }
-  EXPECT_EQ(dynamic_cast<TResultat*>(i.get())->CompteurReferences(), 1);
+  EXPECT_EQ(resultat->CompteurReferences(), 1);
 }
 
 TEST(Tableaux, Iterateur) {

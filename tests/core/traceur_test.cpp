@@ -20,6 +20,7 @@ namespace {
 const THorodatageTrace HeureFixe{2024, 3, 5, 14, 7, 9};
 
 std::string Sortie(const TCustomTraceur& t) {
+  // varies: the tracer's stream is a memory or a file stream
   auto* memoire = dynamic_cast<TMemoryStream*>(t.Stream());
   return memoire ? std::string(memoire->Contenu()) : std::string("<pas en mémoire>");
 }
@@ -303,6 +304,7 @@ TEST_F(TraceurFichierTest, AnExistingFileIsAppendedToAndANewOneCreated) {
            {existant, "avant\r\n\xE9t\xE9\r\n"}, {nouveau, "\xE9t\xE9\r\n"}}) {
     {
       UniqueObjet<TCustomTraceur> t(Creer<TCustomTraceur>(chemin));
+      // varies: the tracer's stream is a memory or a file stream
       auto* fichier = dynamic_cast<TFileStream*>(t->Stream());
       ASSERT_NE(fichier, nullptr) << chemin;
       EXPECT_EQ(fichier->ModePartage(), fmShareDenyWrite);

@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 
 namespace nv::test_type_info {
-enum class TypeCouleur : uint8_t { Rouge, Vert, Bleu };
+NV_ENUM(TypeCouleur, uint8_t, Rouge, Vert, Bleu)
+// A list written over lines, with comments, numbers where a stored byte is meant, and a wider storage.
+NV_ENUM(TypeStockee, int16_t,
+        Premiere = 0,  // the first
+        Deuxieme,
+        /* the third */ Troisieme = 2)
+// Unscoped, as a few enumerations of the tables are.
+NV_ENUM_NON_SCOPEE(TypeSansPortee, uint32_t, spUn, spDeux)
 struct TypeSous {
   int16_t x;
   double y;
@@ -25,7 +32,6 @@ struct TypeAvecChampOpaque {
 int ComparerToujoursEgal(const void*, const void*) { return 0; }
 }  // namespace nv::test_type_info
 
-NV_ENUMERATION(nv::test_type_info::TypeCouleur, Rouge, Vert, Bleu)
 NV_RECORD(nv::test_type_info::TypeSous, x, y)
 NV_RECORD(nv::test_type_info::TypeEnregistrement, Ident, a, t, s, v)
 NV_RECORD(nv::test_type_info::TypeAvecChampOpaque, o, b)
@@ -107,6 +113,60 @@ TEST(TypeInfo, SetsHaveThePackedLayout) {
   s.Exclure(TypeCouleur::Bleu);
   EXPECT_TRUE(s.EstVide());
   EXPECT_EQ(sizeof(TEnsemble<TypeCouleur, 10>), 2u);
+}
+
+TEST(TypeInfo, AnEnumerationsNamesAreItsValuesInOrder) {
+  struct Cas {
+    const TTypeInfo* info;
+    const char* nom;
+    std::vector<std::string> noms;
+    std::vector<int64_t> valeurs;
+    TOrdType ordType;
+    int32_t taille;
+  };
+  for (const Cas& c :
+       {Cas{InfoType<TypeCouleur>(),
+            "nv::test_type_info::TypeCouleur",
+            {"Rouge", "Vert", "Bleu"},
+            {int64_t(TypeCouleur::Rouge), int64_t(TypeCouleur::Vert), int64_t(TypeCouleur::Bleu)},
+            TOrdType::otUByte,
+            1},
+        Cas{InfoType<TypeStockee>(),
+            "nv::test_type_info::TypeStockee",
+            {"Premiere", "Deuxieme", "Troisieme"},
+            {int64_t(TypeStockee::Premiere), int64_t(TypeStockee::Deuxieme), int64_t(TypeStockee::Troisieme)},
+            TOrdType::otUWord,
+            2},
+        Cas{InfoType<TypeSansPortee>(),
+            "nv::test_type_info::TypeSansPortee",
+            {"spUn", "spDeux"},
+            {int64_t(spUn), int64_t(spDeux)},
+            TOrdType::otULong,
+            4}}) {
+    EXPECT_EQ(c.info->Nom, c.nom);
+    EXPECT_EQ(c.info->Kind, TTypeKind::tkEnumeration) << c.nom;
+    EXPECT_EQ(c.info->NomsValeurs, c.noms) << c.nom;
+    for (size_t v = 0; v < c.valeurs.size(); ++v) EXPECT_EQ(c.valeurs[v], int64_t(v)) << c.noms[v];
+    EXPECT_EQ(c.info->Min, 0) << c.nom;
+    EXPECT_EQ(c.info->Max, int64_t(c.noms.size()) - 1) << c.nom;
+    EXPECT_EQ(c.info->OrdType, c.ordType) << c.nom;
+    EXPECT_EQ(c.info->Taille, c.taille) << c.nom;
+  }
+  static_assert(Enumeration<TypeSansPortee> && !AvecTypeInfo<TTypeKind>);  // declared by NV_ENUM only
+}
+
+TEST(TypeInfo, AWrittenListIsAdmittedWhenEachNumberIsItsPosition) {
+  struct Cas {
+    const char* liste;
+    bool admise;
+  };
+  for (const Cas& c :
+       {Cas{"A", true}, Cas{"A, B = 1, C", true}, Cas{"A = 0, B = 1, C = 2", true}, Cas{"A = 1, B", false},
+        Cas{"A, B = 2", false}, Cas{"A, B = 01", false}, Cas{"A, B = 0x1", false}, Cas{"A, B = 0 + 1", false},
+        Cas{"A, B,", false}, Cas{"A,, B", false}, Cas{"", false}, Cas{"A, 2B", false}, Cas{"A, B =", false}}) {
+    EXPECT_EQ(detail::ListeValeursEnPosition(c.liste), c.admise) << c.liste;
+  }
+  EXPECT_EQ(detail::NomsValeursEcrites("A, B = 1,  C"), (std::vector<std::string>{"A", "B", "C"}));
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ class TNetBaseAvecParametres : public TNetBaseFixture {
   ~TNetBaseAvecParametres() override { Liberer(FDonnee); }
 
   void InstancierNetDonneeParametresBase() override {
+    // varies: the kernel gives the net base its base as any base
     auto* baseXi = dynamic_cast<TBaseXiParametresReseau*>(BaseXi());
     FDonnee = NouvelleDonneeParametresEssai(this, FDonnee, baseXi ? baseXi->Parametres() : nullptr);
   }

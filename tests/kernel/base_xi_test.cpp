@@ -37,6 +37,7 @@ TEST_F(BaseXi, BuildsInTheFixedOrder) {
   EXPECT_EQ(FBase->RangBase(), 2u);
 
   ASSERT_EQ(FBase->NombreParametresBase(), 1);
+  // varies: the base hands its blocks by index, as any block
   auto* parametres = dynamic_cast<TParametresTest*>(FBase->ParametresBaseDIndice(0));
   ASSERT_NE(parametres, nullptr);
   EXPECT_EQ(parametres->FValeur, 7);

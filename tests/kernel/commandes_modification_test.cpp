@@ -106,6 +106,7 @@ TEST_F(CommandesModification, ArticleCommandFormsByteForByteAndRoundTrips) {
     EXPECT_EQ(octets, c.Attendu);
     // Read back on the client: bound to the client's table, undecoded until asked, the same bytes.
     UniqueObjet<TCommandeReseau> lu = Lire(octets, c.Format, c.Journal, Client->Contexte());
+    // varies: read back from bytes, the object is of the class they name
     auto* relue = dynamic_cast<TCommandeModificationArticle*>(lu.get());
     ASSERT_NE(relue, nullptr);
     EXPECT_EQ(relue->NetDonnee(), TableClient);
@@ -145,6 +146,7 @@ TEST_F(CommandesModification, ParameterCommandFormsByteForByteAndRoundTrips) {
     TOrdreReseau& ecrite = c.Attendu.find(Compte("Actif")) == std::string::npos ? *sansParametre : *commande;
     EXPECT_EQ(Ecrire(ecrite, c.Format, c.Journal), c.Attendu);
     UniqueObjet<TCommandeReseau> lu = Lire(c.Attendu, c.Format, c.Journal, Client->Contexte());
+    // varies: read back from bytes, the object is of the class they name
     auto* relue = dynamic_cast<TCommandeModificationParametreBase*>(lu.get());
     ASSERT_NE(relue, nullptr);
     EXPECT_EQ(relue->NetDonnee(), ParametresClient);
@@ -195,6 +197,7 @@ TEST_F(CommandesModification, AliasesResolveAgainAfterTheRegistryWasFinalised) {
   DeclarerClassesCommandesTest();
   EXPECT_EQ(Ecrire(*CommandeArticle(TypeNetCommande::C, numero), Journal(), true), octets);
   UniqueObjet<TCommandeReseau> lu = Lire(octets, Journal(), true, Client->Contexte());
+  // varies: read back from bytes, the object is of the class they name
   EXPECT_TRUE(dynamic_cast<TCommandeModificationArticle*>(lu.get()));
 }
 
@@ -474,6 +477,7 @@ TEST_F(CommandesModification, ACommandReadAndNeverReplayedNeverDecodesItsBlock) 
   // A block whose record size does not fit the table: decoding it would raise.
   const std::string octets = Compte("MA") + Compte("MATIERES") + Entier(0) + BlocArticle(false, 1, "xyz");
   UniqueObjet<TCommandeReseau> lu = Lire(octets, Journal(), true, Client->Contexte());
+  // varies: read back from bytes, the object is of the class they name
   auto* commande = dynamic_cast<TCommandeModificationArticle*>(lu.get());
   ASSERT_NE(commande, nullptr);
   EXPECT_TRUE(commande->DecodageEnAttente());
@@ -499,6 +503,7 @@ TEST_F(CommandesModification, TheOlderJournalFormsAreReadOnly) {
     TStringStream flux(octets);
     IPtr<IBinaryFormatter> f = FormatterCommandes(flux, Client->Contexte(), true);
     UniqueObjet<TCommandeReseau> lu = LireCommandeReseau(f.get(), c.Format);
+    // varies: read back from bytes, the object is of the class they name
     auto* commande = dynamic_cast<TCommandeModificationArticle*>(lu.get());
     ASSERT_NE(commande, nullptr);
     EXPECT_EQ(flux.Position(), flux.Size());
@@ -564,6 +569,7 @@ TEST_F(CommandesModification, EveryCorruptedByteEitherReadsOrFailsCleanly) {
         corrompu[i] = octet;
         try {
           UniqueObjet<TCommandeReseau> lu = Lire(corrompu, c.Format, c.Journal, Client->Contexte());
+          // varies: read back from bytes, the object is of the class they name
           if (auto* article = dynamic_cast<TCommandeModificationArticle*>(lu.get())) article->Ident();
         } catch (const Exception&) {
         }

@@ -83,6 +83,7 @@ TEST_F(CommandesReseau, ACompositeOfThreeNotificationsByteForByte) {
 
   // Read back: the same sub-commands, in order, owned by the composite alone; written again, the same bytes.
   UniqueObjet<TCommandeReseau> lu = Lire(attendu);
+  // varies: read back from bytes, the object is of the class they name
   auto* relue = dynamic_cast<TCommandeReseauComposee*>(lu.get());
   ASSERT_NE(relue, nullptr);
   ASSERT_EQ(relue->NombreSousCommandes(), 3);

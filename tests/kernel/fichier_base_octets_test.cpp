@@ -356,6 +356,7 @@ TEST_F(FichierBaseOctets, LaBoucleDeRejeuPrendLesBlocsCourantsEtSArreteAuPremier
     IPtr<IBinaryFormatter> binaire(Creer<TBinaryFormatter>(nullptr, false, &flux, false));
     IPtr<INetFormatter> f(ClasseNetFormatter<TNetFormatterFixture>()->CreateFromStream(binaire.get()));
     f->SetContexte(base.NetBase->ContexteSerialisation());
+    // varies: the factory's result
     auto* database = dynamic_cast<TNetDatabaseFormatter*>(f.get());
     ASSERT_NE(database, nullptr);
     IPtr<IErreur> erreur;

@@ -280,6 +280,7 @@ TEST_F(FichiersPartagesTest, TheFileAnswersItsFormattersInterfacesAndKnowsItsHan
     // References taken through the file count on it: their release leaves the formatter alive.
     IPtr<IBinaryFormatter> formatter = As<IBinaryFormatter>(static_cast<IInterface*>(&fichier));
     ASSERT_TRUE(formatter);
+    // varies: the file answers its formatter through an interface query
     EXPECT_EQ(dynamic_cast<TBinaryFormatter*>(formatter.get()), fichier.Formatter());
     EXPECT_TRUE(Supports<IFormatter>(static_cast<IInterface*>(&fichier)));
   }

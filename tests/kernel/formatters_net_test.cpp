@@ -100,10 +100,12 @@ class TFichierTest : public TObjetInterfacable, public virtual INetFichierParame
     AErreur = nullptr;
     const int32_t n = TailleALire >= 0 ? TailleALire : static_cast<int32_t>(Parametres.size());
     ParametresLus.assign(static_cast<size_t>(n), '\0');
+    // varies: the kernel hands its formatter as any formatter
     dynamic_cast<IBinaryFormatter*>(AFormatter)->ReadBuffer(ParametresLus.data(), n);
   }
   void EcrireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override {
     AErreur = nullptr;
+    // varies: the kernel hands its formatter as any formatter
     dynamic_cast<IBinaryFormatter*>(AFormatter)
         ->WriteBuffer(Parametres.data(), static_cast<int32_t>(Parametres.size()));
   }
@@ -163,6 +165,7 @@ TLecture Lire(TFichierTest& AFichier, const TNetFormatterClass* AClasse, IContex
     f->LireDonnee(donnee, erreur);
     if (erreur) r.Erreurs.push_back(erreur->GetMessage());
   }
+  // varies: the factory's result
   auto* db = dynamic_cast<TNetDatabaseFormatter*>(f.get());
   if (AClasse->GestionEnteteNetBase() && db->EnteteNetBase().NombreNetDonnees != db->NbNetDonneesLues())
     throw EExceptionLectureStream(IPtr<IResultat>(NouvelleErreur(MsgNombreTablesLues).get()));
@@ -336,6 +339,7 @@ TEST(FormattersNet, ParameterRewriteInPlaceOrWholeFileWhenTheSizeChanges) {
   const std::string depart = Entete(0x1045) + Entier(1) + Compte("PARAM") + Entier(3) + "abc" + reste;
   UniqueObjet<TFichierTest> fichier(Creer<TFichierTest>(true, depart));
   IPtr<INetFormatter> f = fichier->Formatter(ClasseNetFormatter<TFormatterA>());
+  // varies: the factory's result
   auto* db = dynamic_cast<TNetFormatter*>(f.get());
   f->GetStream()->Seek(300, soBeginning);
   fichier->Parametres = "xyz";
@@ -375,6 +379,7 @@ TEST(FormattersNet, ReadingClassChosenBySignature) {
     TStringStream flux(c.Octets);
     IPtr<IBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, false, &flux, false));
     auto liste = Liste(c.Lecture);
+    // varies: the factory's result
     EXPECT_EQ(dynamic_cast<TListeTest*>(liste.get())->ClasseLectureFormatter(f.get(), ".nvb"), c.Attendue);
   }
 }

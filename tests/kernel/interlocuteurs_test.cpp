@@ -46,8 +46,9 @@ class TOrdreInvocationTest : public TOrdreReseau {
   explicit TOrdreInvocationTest(TInterlocuteur* AInterlocuteur = nullptr) : TOrdreReseau(AInterlocuteur) {}
   void TraiterOrdre(IPtr<IResultat>& AResultat) override {
     auto guid = TGUID::Parse(GetCible());
-    auto* service =
-        dynamic_cast<TServiceTest*>(guid ? TGestionnaireIdentificationReseau::AccederObjetReseau(*guid) : nullptr);
+    TObject* objet = guid ? TGestionnaireIdentificationReseau::AccederObjetReseau(*guid) : nullptr;
+    // varies: the order names a published object by its identifier, of any class
+    auto* service = dynamic_cast<TServiceTest*>(objet);
     if (!service) {
       AResultat = IPtr<IResultat>(NouvelleErreur("service introuvable"));
       return;
@@ -85,6 +86,7 @@ TEST_F(Interlocuteurs, AThreeParameterOrderTravelsRunsOnTheOtherSideAndItsReplyF
   std::string vuDeLautreCote;
   lien->SurOrdreRecu = [&](TOrdreReseau& o) {
     recu = &o;
+    // varies: the link receives orders of every class
     auto& trois = dynamic_cast<TOrdreTrois&>(o);
     vuDeLautreCote = trois.GetTexte() + "/" + std::to_string(trois.GetNombre()) + "/" +
                      std::to_string(o.IdentConnexion()) + "/" + o.Interlocuteur()->ClassName();
@@ -102,6 +104,7 @@ TEST_F(Interlocuteurs, AThreeParameterOrderTravelsRunsOnTheOtherSideAndItsReplyF
   EXPECT_NE(recu, ordre.get());
   EXPECT_EQ(vuDeLautreCote, "abc/5/9/TInterlocuteurLocal");
   EXPECT_EQ(TOrdreTrois::Executions, 1);
+  // varies: the order's result is of the class its execution made
   auto* texte = dynamic_cast<TResultatTexte*>(resultat.get());
   ASSERT_NE(texte, nullptr);
   EXPECT_EQ(texte->Texte(), "abc 5");
@@ -161,6 +164,7 @@ TEST_F(Interlocuteurs, ASynchronousSendFromInsideAWaitingOneIsRefused) {
   auto suivant = OrdreTrois(2, "ensuite", serveur.get());
   IPtr<IResultat> r = suivant->Executer();
   ASSERT_TRUE(r);
+  // varies: the order's result is of the class its execution made
   EXPECT_EQ(dynamic_cast<TResultatTexte*>(r.get())->Texte(), "ensuite 2");
 }
 
@@ -186,6 +190,7 @@ TEST_F(Interlocuteurs, AsynchronousSends) {
   auto avecReponse = OrdreTrois(4, "b", serveur.get());
   EXPECT_FALSE(avecReponse->Executer(TComportementAsynchrone::ClasseComportement()));
   EXPECT_EQ(TOrdreTrois::ReponsesAsynchrones, 1);
+  // varies: the order's result is of the class its execution made
   auto* texte = dynamic_cast<TResultatTexte*>(avecReponse->GetValeurParametreResultat(0).get());
   ASSERT_NE(texte, nullptr);
   EXPECT_EQ(texte->Texte(), "b 4");

@@ -78,6 +78,7 @@ TEST_F(ListeNetBases, CreatesThePairOfARankOnce) {
   EXPECT_EQ(FListe->GetNetBase(1), net);
   EXPECT_EQ(FInstanciateur->FNbInstanciations, 1);
   EXPECT_EQ(FListe->NombreRangs(), 2u);
+  // varies: the list hands its bases as any base
   auto* base = dynamic_cast<TBaseXiTest*>(FListe->GetBaseXi(1));
   ASSERT_NE(base, nullptr);
   EXPECT_EQ(base->RangBase(), 1u);

@@ -364,7 +364,9 @@ class NetDonneesModification : public ::testing::Test {
   // The commands the current transaction holds, as "<kind>:<ident>:<net record>".
   std::vector<std::string> Commandes(ITransactionBase* ATransaction) {
     std::vector<std::string> r;
+    // varies: the base makes its transactions, of the class it chooses
     for (TCommandeModification* c : dynamic_cast<TNetTransaction*>(ATransaction)->CommandesAPropager()) {
+      // varies: a transaction propagates commands of every kind
       auto* a = dynamic_cast<TCommandeModificationArticle*>(c);
       if (!a) continue;
       const TByteDynArray& b = a->Buffer();
@@ -459,8 +461,11 @@ class NetDonneesRejeu : public NetDonneesModification {
   }
   void TearDown() override { Transaction->Rollback(); }
   TCommandeModificationArticle* Commande(int32_t AIndice) {
+    // varies: the base makes its transactions, of the class it chooses
+    auto* transaction = dynamic_cast<TNetTransaction*>(Transaction.get());
+    // varies: a transaction propagates commands of every kind
     return dynamic_cast<TCommandeModificationArticle*>(
-        dynamic_cast<TNetTransaction*>(Transaction.get())->CommandesAPropager().at(static_cast<size_t>(AIndice)));
+        transaction->CommandesAPropager().at(static_cast<size_t>(AIndice)));
   }
 
   TBaseReseauFixture Client;
@@ -487,6 +492,7 @@ TEST_F(NetDonneesRejeu, CreationModificationSuppressionSansNouvelleCommande) {
   EXPECT_EQ(Client.Salles()->Get(n).Etage, 4);
   ASSERT_FALSE(Client.NetSalles()->TraiterCommandeModification(Commande(2)));
   EXPECT_EQ(Client.Salles()->NombreArticles(), 0u);
+  // varies: the base makes its transactions, of the class it chooses
   EXPECT_TRUE(dynamic_cast<TNetTransaction*>(tc.get())->CommandesAPropager().empty());
   EXPECT_EQ(
       Client.NetSalles()->Appels,

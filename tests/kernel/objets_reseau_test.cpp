@@ -110,6 +110,7 @@ TEST_F(ObjetsReseau, TheDeclarationFormatCarriesTheClassNameAndTheGuidOnly) {
   // Read back into a new object: the identity is the one read.
   flux.Seek(0, soBeginning);
   UniqueObjet<TObject> lu(f->DeserialiserObjet(TFSDeclarationObjet::ClasseFormat()));
+  // varies: read back from bytes, the object is of the class they name
   auto* relu = dynamic_cast<TObjetReseauFixe*>(lu.get());
   ASSERT_NE(relu, nullptr);
   EXPECT_EQ(relu->IdentifiantReseau(), GuidFixe);

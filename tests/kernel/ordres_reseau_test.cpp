@@ -53,6 +53,7 @@ TEST_F(OrdresReseau, RequestAndReplyFormsByteForByte) {
 TEST_F(OrdresReseau, ARequestReadBackIsANewOrderOfTheSameClassWithTheSameValues) {
   const std::string requete = RequeteTrois(true, 42, "xyz");
   UniqueObjet<TOrdreReseau> lu = Lire(requete);
+  // varies: read back from bytes, the object is of the class they name
   auto* ordre = dynamic_cast<TOrdreTrois*>(lu.get());
   ASSERT_NE(ordre, nullptr);
   EXPECT_TRUE(ordre->ReponseAttendue());
@@ -68,6 +69,7 @@ TEST_F(OrdresReseau, AReplyReadIntoTheOrderFillsParameterZero) {
   auto ordre = OrdreTrois(5, "abc");
   TStringStream flux(ReponseTrois("abc 5"));
   IPtr<IResultat> resultat = LireReponseOrdreReseau(FormatterSur(flux).get(), *ordre);
+  // varies: read back from bytes, the object is of the class they name
   auto* texte = dynamic_cast<TResultatTexte*>(resultat.get());
   ASSERT_NE(texte, nullptr);
   EXPECT_EQ(texte->Texte(), "abc 5");
@@ -95,6 +97,7 @@ TEST_F(OrdresReseau, ExecuterTowardTheLocalInterlocutor) {
     TOrdreTrois::ReponseAttenduePendantTraitement = !c.ReponseAttenduePendant;
     IPtr<IResultat> resultat = ordre->Executer(c.Comportement);
     ASSERT_TRUE(resultat);
+    // varies: the order's result is of the class its execution made
     EXPECT_EQ(dynamic_cast<TResultatTexte*>(resultat.get())->Texte(), "ici 7");
     EXPECT_EQ(ordre->GetValeurParametreResultat(0), resultat);
     EXPECT_EQ(TOrdreTrois::ReponseAttenduePendantTraitement, c.ReponseAttenduePendant);

@@ -69,6 +69,7 @@ TEST_F(ProxiesBouclage, TheOtherSideFindsTheListByItsIdentityAndTheProxyInIt) {
   auto ordre = Ordre(liste->IdentifiantReseau(), ServiceA, "bonjour");
   IPtr<IResultat> resultat = ordre->Executer();
   ASSERT_TRUE(resultat);
+  // varies: the order's result is of the class its execution made
   auto* texte = dynamic_cast<TResultatTexte*>(resultat.get());
   ASSERT_NE(texte, nullptr) << resultat->GetMessage();
   EXPECT_EQ(texte->Texte(), "echo#3:bonjour");
@@ -89,6 +90,7 @@ TEST_F(ProxiesBouclage, TheProgramWideListIsReachedByItsFixedIdentity) {
   ListeProxiesExecutable()->SetProxy(ServiceB, NouveauProxy(ServiceB, static_cast<IServiceEcho*>(echo.get())));
   auto ordre = Ordre(TListeProxiesExecutable::IdentifiantExecutable, ServiceB, "programme");
   IPtr<IResultat> resultat = ordre->Executer();
+  // varies: the order's result is of the class its execution made
   auto* texte = dynamic_cast<TResultatTexte*>(resultat.get());
   ASSERT_NE(texte, nullptr);
   EXPECT_EQ(texte->Texte(), "echo#3:programme");

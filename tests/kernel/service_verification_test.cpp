@@ -165,6 +165,7 @@ TEST_F(ServiceVerification, CreatedOnFirstUseRegisteredInactiveBeforeTheCollecto
   // Registered again at the same place: it was there already.
   EXPECT_FALSE(TServicesApplication::Ajouter(TSingletonVerifiables::GetService(false), S_Defaut, PS_1, false));
   EXPECT_TRUE(TClasseFinalisable::EstEnregistree(&TSingletonVerifiables::Finaliser));
+  // varies: the factory's result
   auto* stockage = dynamic_cast<TStockageVerifiablesParThread*>(service->StockageDonnees());
   ASSERT_TRUE(stockage);
   EXPECT_EQ(stockage->Proprietaire(), static_cast<TObject*>(service));

@@ -11,7 +11,7 @@
 
 namespace nv_test_cs {
 
-enum class TypeGenreCS : uint8_t { gClasse, gEleve };
+NV_ENUM(TypeGenreCS, uint8_t, gClasse, gEleve)
 
 // A class; Parent points to another class (or to itself), by number.
 struct TypeClasseCS {
@@ -38,7 +38,6 @@ struct TypeSansIdentCS {
 
 }  // namespace nv_test_cs
 
-NV_ENUMERATION(nv_test_cs::TypeGenreCS, gClasse, gEleve)
 NV_RECORD(nv_test_cs::TypeClasseCS, Ident, Code, Parent)
 NV_RECORD(nv_test_cs::TypeEleveCS, Ident, Classe, Tuteur)
 NV_RECORD(nv_test_cs::TypeAbsenceCS, Ident, Genre, Ressource)
@@ -356,6 +355,7 @@ TEST_F(XiClientServeur, SearchIndexReusedOrCreated) {
   // Every reference got an internal index (no suitable one existed), registered as a hook.
   for (TReferencement* r : FEleves->Referencements()) {
     ASSERT_NE(r->FIndexRecherche, nullptr);
+    // varies: the table chose the index's class
     EXPECT_NE(dynamic_cast<TIndexComparaisonInterne_*>(r->FIndexRecherche), nullptr);
   }
   // A table whose ident index already sorts on the reference field reuses it.
@@ -447,6 +447,7 @@ TEST_F(XiClientServeur, StoredReferencesConvertedBothWays) {
 TEST_F(XiClientServeur, PersistenceInterface) {
   IInterface* obj = nullptr;
   ASSERT_EQ(FClasses->QueryInterface(IXiPersistanceCS::IID, &obj), S_OK);
+  // varies: the table answers the interface query with an interface of any class
   auto* persistance = dynamic_cast<IXiPersistanceCS*>(obj);
   ASSERT_NE(persistance, nullptr);
   EXPECT_EQ(persistance->GetPersistance(), nullptr);

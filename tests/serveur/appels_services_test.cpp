@@ -238,6 +238,7 @@ TEST_F(AppelsServices, ChaqueConnexionRepondAvecSonObjetDeDroits) {
   std::vector<uint32_t> calculesPour;
   utilisateur->SetCalculDroits([&](const TypeContexteRequete& AContexte, IDroitDeZYV& ADroits) {
     calculesPour.push_back(AContexte.NumeroUtilisateur);
+    // varies: the server hands the rights object as its interface
     dynamic_cast<test::TDroitDeZYVTest&>(ADroits).Visibles = visibles;
   });
   const TGUID liste = Publiee->GetIdentifiantReseau();
@@ -258,6 +259,7 @@ TEST_F(AppelsServices, ChaqueConnexionRepondAvecSonObjetDeDroits) {
   EXPECT_EQ(reponses, (std::vector<bool>{false, true, false}));
   ASSERT_FALSE(calculesPour.empty());
   for (uint32_t numero : calculesPour) EXPECT_EQ(numero, FDupont);
+  // varies: the server hands the rights object as its interface
   EXPECT_TRUE(dynamic_cast<test::TDroitDeZYVTest*>(pendant));
   EXPECT_EQ(GetExtensionDroitDeZYV().get() == pendant, false);
   utilisateur->SetCalculDroits({});

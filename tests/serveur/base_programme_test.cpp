@@ -102,6 +102,7 @@ TEST_F(BaseProgramme, TheBackupTaskRunsWhileTheBaseIsOpenAndItsCopyGoesWithTheSa
   ASSERT_TRUE(base->Ouvrir(Dossier()));
   IPtr<ITachesAutoZYV> taches = GetExtensionTachesAutoZYV();
   ASSERT_NE(taches, nullptr);
+  // varies: the factory's result
   auto* proprietaire = dynamic_cast<TTachesAutoServeur*>(taches.get());
   ASSERT_NE(proprietaire, nullptr);
   TTacheBackup* tache = proprietaire->TacheBackup();

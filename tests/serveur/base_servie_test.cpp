@@ -171,6 +171,7 @@ TEST_F(BaseServie, ABaseClosedAndOpenedAgainWhileAClientIsConnectedIsFollowed) {
 TEST_F(BaseServie, AFailedFlushClosesTheBaseJournalsAndStopsTheServer) {
   TJournauxEspionEnregistre journaux;
   TNetBase* base = Base->NetBase();
+  // varies: the control file's stream is a memory or a file stream
   auto* disque = dynamic_cast<TFileStream*>(base->FichierControle()->GetFichier()->Stream());
   ASSERT_NE(disque, nullptr);
   int tube[2];

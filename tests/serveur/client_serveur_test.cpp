@@ -376,6 +376,7 @@ TEST_F(ClientServeur, UnChangementDeLaBaseUtilisateursAtteintLesClientsLogues) {
       EXPECT_EQ(lu.Nom, "TOrdreModificationUtilisateur");
       enregistrer(copie.get());
       UniqueObjet<TObject> ordre = LireObjet(std::string(lu.Buffer), TFSModeRequete::ClasseFormat());
+      // varies: read back from bytes, the object is of the class they name
       auto* modification = dynamic_cast<TOrdreReseau*>(ordre.get());
       ASSERT_NE(modification, nullptr);
       modification->TraiterLocalement();

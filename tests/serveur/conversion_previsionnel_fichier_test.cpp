@@ -680,6 +680,7 @@ TEST_F(ConversionPrevisionnelFichier, LeConvertisseurDesClassesRepondPendantLaCo
   const std::string dump =
       LireEtDumper(&appels, LireErreur(), false, [&](TBaseLue& ALue, TServicesConversion& AServices) {
         AServices.Classes.Classes = [&ALue, &present, &avant] {
+          // varies: the dictionary holds converters of every class, by name
           auto* convertisseur = dynamic_cast<TConvertisseurClassesDeServicePrevAvantZYV15*>(
               ALue.Base->Convertisseurs()->Get(NomConvertisseurClassesDeServicePrev));
           present = convertisseur != nullptr;

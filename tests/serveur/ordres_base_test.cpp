@@ -36,6 +36,7 @@ TEST(OrdresBase, RequestAndReplyBytes) {
   const std::string requete = EcrireObjet(creer.get(), TFSModeRequete::ClasseFormat());
   EXPECT_EQ(requete, Compte("TORDRECREERBASEVIDE") + H("00") + H("03 00 00 00") + H("01") + Compte("NIL"));
   UniqueObjet<TObject> lu = LireObjet(requete, TFSModeRequete::ClasseFormat());
+  // varies: read back from bytes, the object is of the class they name
   auto* creerLu = dynamic_cast<TOrdreCreerBaseVide*>(lu.get());
   ASSERT_NE(creerLu, nullptr);
   EXPECT_EQ(creerLu->IBase(), 3);
@@ -49,8 +50,10 @@ TEST(OrdresBase, RequestAndReplyBytes) {
   const std::string requeteFlux = EcrireObjet(flux.get(), TFSModeRequete::ClasseFormat());
   EXPECT_EQ(requeteFlux, Compte("TORDREGETSTREAMBASE") + H("00") + H("02 00 00 00") + H("01 00 00 00"));
   UniqueObjet<TObject> fluxLu = LireObjet(requeteFlux, TFSModeRequete::ClasseFormat());
-  ASSERT_NE(dynamic_cast<TOrdreGetStreamBase*>(fluxLu.get()), nullptr);
-  EXPECT_EQ(dynamic_cast<TOrdreGetStreamBase*>(fluxLu.get())->TypeBase(), FormeBaseFichier);
+  // varies: read back from bytes, the order is of the class they name
+  auto* ordreFlux = dynamic_cast<TOrdreGetStreamBase*>(fluxLu.get());
+  ASSERT_NE(ordreFlux, nullptr);
+  EXPECT_EQ(ordreFlux->TypeBase(), FormeBaseFichier);
 
   // The reply ends with the stream: its length, then its bytes; read back at its start.
   const std::string reponseVide = EcrireObjet(flux.get(), TFSModeReponse::ClasseFormat());
@@ -63,6 +66,7 @@ TEST(OrdresBase, RequestAndReplyBytes) {
             Compte("TORDRECREERBASEVIDE") + commun.substr(Compte("TORDREGETSTREAMBASE").size()));
   const std::string contenu = Compte("Base.zyv") + "octets";
   UniqueObjet<TObject> reponseLue = LireObjet(commun + Compte(contenu), TFSModeReponse::ClasseFormat());
+  // varies: read back from bytes, the object is of the class they name
   auto* recu = dynamic_cast<TOrdreGetStreamBase*>(reponseLue.get());
   ASSERT_NE(recu, nullptr);
   ASSERT_NE(recu->Stream(), nullptr);
@@ -100,6 +104,7 @@ TEST(OrdresBase, AnyChangedByteOfARequestIsReadOrRefusedAndRunsWithoutABase) {
         change[i] = octet;
         try {
           UniqueObjet<TObject> lu = LireObjet(change, TFSModeRequete::ClasseFormat());
+          // varies: read back from bytes, the object is of the class they name
           auto* ordre = dynamic_cast<TOrdreReseau*>(lu.get());
           ASSERT_NE(ordre, nullptr);
           ++lus;

@@ -40,6 +40,7 @@ TEST_F(ScenarioLiens, LesMemesReponsesEtLesMemesExceptionsSurLesDeuxLiens) {
         Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien), 0));
     auto ordre = OrdreTrois(5, "abc", interlocuteur.get());
     IPtr<IResultat> resultat = ordre->Executer(TComportementSynchrone::ClasseComportement());
+    // varies: the order's result is of the class its execution made
     auto* texte = dynamic_cast<TResultatTexte*>(resultat.get());
     ASSERT_NE(texte, nullptr);
     EXPECT_EQ(texte->Texte(), "abc 5");

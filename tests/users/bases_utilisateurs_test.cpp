@@ -456,6 +456,7 @@ TEST_F(BasesUtilisateurs, LeLoginDeLOperateurDonneSesDroitsEtLAdministrationLesS
   // A consulting user's login on a database takes over; its removal gives the supervisor's back.
   auto* rang1 = Creer<TBaseUtilisateurDeBaseZYV>(1);
   TBasesUtilisateurs::Enregistrer(rang1);
+  // varies: the login answers the logged user's information of the class its mode makes
   auto* dupont = dynamic_cast<TInfoUtilisateurLogueOperateur*>(LoguerDupont(rang1, AutoriseModif));
   ASSERT_NE(dupont, nullptr);
   EXPECT_FALSE(droits->EstSuperviseur());

@@ -106,8 +106,9 @@ class OrdresModificationBaseUtilisateurs : public ::testing::Test {
     InstallerChiffrementIdentifiants(FChiffrementPrecedent.get());
   }
   static IPtr<TGestionBaseUtilisateurs> Gestionnaire(TypeModeBaseUtilisateur AMode) {
-    return IPtr<TGestionBaseUtilisateurs>(
-        dynamic_cast<TGestionBaseUtilisateurs*>(test::GestionnaireUtilisateursEssai(AMode).get()));
+    IPtr<IGestionBaseUtilisateurs> gestion = test::GestionnaireUtilisateursEssai(AMode);
+    // varies: the factory's result
+    return IPtr<TGestionBaseUtilisateurs>(dynamic_cast<TGestionBaseUtilisateurs*>(gestion.get()));
   }
   // The users base of this side becomes the process's.
   static void Enregistrer(TGestionBaseUtilisateurs& G) { test::EnregistrerGestionnaireUtilisateurs(&G); }
@@ -218,6 +219,7 @@ TEST_F(OrdresModificationBaseUtilisateurs, FormesOctetPourOctetEtRelues) {
     EXPECT_EQ(test::Hex(ecrit), test::Hex(c.Attendu));
     // Read back (same tables), it writes the same bytes again.
     UniqueObjet<TObject> lu = test::LireObjet(ecrit, TFSModeRequete::ClasseFormat());
+    // varies: read back from bytes, the object is of the class they name
     auto* relu = dynamic_cast<TOrdreModificationBaseUtilisateurs*>(lu.get());
     ASSERT_NE(relu, nullptr);
     EXPECT_EQ(relu->GenreModification(), ordre->GenreModification());
@@ -226,10 +228,12 @@ TEST_F(OrdresModificationBaseUtilisateurs, FormesOctetPourOctetEtRelues) {
   }
   // The enciphered credentials come back byte for byte; a deletion leaves the record empty.
   UniqueObjet<TObject> lu = test::LireObjet(cas[0].Attendu, TFSModeRequete::ClasseFormat());
+  // varies: read back from bytes, the object is of the class they name
   const TypeUtilisateur& relu = dynamic_cast<TOrdreModificationUtilisateur&>(*lu).Utilisateur();
   EXPECT_EQ(relu.LoginUtilisateur.FValeurCryptee, u.LoginUtilisateur.FValeurCryptee);
   EXPECT_EQ(relu.MotDePasse.FValeurCryptee, u.MotDePasse.FValeurCryptee);
   UniqueObjet<TObject> supprime = test::LireObjet(cas[1].Attendu, TFSModeRequete::ClasseFormat());
+  // varies: read back from bytes, the object is of the class they name
   EXPECT_EQ(dynamic_cast<TOrdreModificationUtilisateur&>(*supprime).Utilisateur().Ident, 0u);
   // A lower-case login, an unknown kind of change or a short form refuses the order.
   std::string minuscules = cas[0].Attendu;
@@ -252,6 +256,7 @@ TEST_F(OrdresModificationBaseUtilisateurs, AppliqueesALaCopieDuClient) {
     const std::string octets = test::EcrireObjet(envoye.get(), TFSModeRequete::ClasseFormat());
     Enregistrer(*FClient);
     UniqueObjet<TObject> lu = test::LireObjet(octets, TFSModeRequete::ClasseFormat());
+    // varies: read back from bytes, the object is of the class they name
     dynamic_cast<TOrdreModificationBaseUtilisateurs&>(*lu).TraiterLocalement();
   };
 
@@ -318,9 +323,9 @@ TEST_F(OrdresModificationBaseUtilisateurs, AffectationDontLeGroupeManqueChezLeCl
   const std::string octets = test::EcrireObjet(envoye.get(), TFSModeRequete::ClasseFormat());
   Enregistrer(*FClient);
   UniqueObjet<TObject> lu = test::LireObjet(octets, TFSModeRequete::ClasseFormat());
-  EXPECT_EQ(
-      dynamic_cast<TOrdreModificationAffectationUtilisateur&>(*lu).AffectationUtilisateur().NumeroGroupeUtilisateurs,
-      0u);
+  // varies: read back from bytes, the object is of the class they name
+  auto& relu = dynamic_cast<TOrdreModificationAffectationUtilisateur&>(*lu);
+  EXPECT_EQ(relu.AffectationUtilisateur().NumeroGroupeUtilisateurs, 0u);
 }
 
 // The server sends every change of its users base: users, groups and assignments to the logged-in

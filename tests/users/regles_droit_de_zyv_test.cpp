@@ -473,6 +473,7 @@ TEST(ReglesDroitDeZYV, FiltrerProfesseursVisibles) {
 TEST(ReglesDroitDeZYV, LaFabriqueInstalleeDonneDesObjetsDeDroits) {
   IPtr<IDroitDeZYV> droits = CreerDroitDeZYV();
   ASSERT_TRUE(droits);
+  // varies: the factory's result
   ASSERT_TRUE(dynamic_cast<TDroitDeZYV*>(droits.get()));
   EXPECT_NE(CreerDroitDeZYV().get(), droits.get());
   EXPECT_FALSE(droits->PeutVoir(Q::DQ_Matiere));

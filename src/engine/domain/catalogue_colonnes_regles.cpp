@@ -63,6 +63,7 @@ void RetirerPositions(std::span<const TypeDefColonne> AFamille, std::initializer
 
 std::string_view NomProf(uint32_t APosition) { return FamilleProfesseur[APosition].Nom; }
 
+// varies: a rank of the kernel's list holds a base of any product, or none
 TBaseXiDrv* BaseDrvCourante() { return dynamic_cast<TBaseXiDrv*>(BaseXiDeRang(RangBaseCourante())); }
 
 // The contract column of groups: a base with an establishment, its main one built from STS-Web and private.

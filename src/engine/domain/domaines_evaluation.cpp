@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/domain/parcours_articles.h"
 #include "kernel/liste_net_bases.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/requetes_cours.h"
@@ -281,7 +282,7 @@ void DomaineDuGenrePeriode(TBaseXiZYV& ABase, TypeGenrePeriode AGenre, TypeDomai
 }
 
 void DomaineDuGenrePeriodeDeBase(TypeGenrePeriode AGenre, uint32_t ARangBase, TypeDomaine& ADomaine) {
-  if (auto* base = dynamic_cast<TBaseXiZYV*>(BaseXiDeRang(ARangBase))) DomaineDuGenrePeriode(*base, AGenre, ADomaine);
+  if (auto* base = BaseZyvDeRang(ARangBase)) DomaineDuGenrePeriode(*base, AGenre, ADomaine);
 }
 
 TypeGenrePeriode GenrePeriodeDeSemaine(TBaseXiZYV& ABase, int ASemaine) {

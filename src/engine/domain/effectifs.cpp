@@ -49,7 +49,8 @@ void TXiEffectif::Ajouter(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t 
 }
 
 TXiEffectif* TableEffectifsDeBase(const TBaseXiZYV& ABase) {
-  return dynamic_cast<TXiEffectif*>(ABase.TableEffectifs());
+  // The base keeps it as an object, its class lying above the model; only this file sets it.
+  return static_cast<TXiEffectif*>(ABase.TableEffectifs());
 }
 
 void CreerTableEffectifs() {

@@ -39,8 +39,6 @@ TXiCourant* TableDuGenre(TBaseXiZYV& ABase, G AGenre) {
   return nullptr;
 }
 
-TBaseXiZYV* BaseZyvDeRang(uint32_t ARang) { return dynamic_cast<TBaseXiZYV*>(BaseXiDeRang(ARang)); }
-
 }  // namespace
 
 bool TGroupe::ExisteAuMoinsUneComposante(TBaseXiZYV& ABase, uint32_t ANumero) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/domain/outil_duree.h"
+#include "engine/domain/parcours_articles.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/xi_courant.h"
 #include "model/params/parametres_grille.h"
@@ -20,7 +21,7 @@ TypePile& PileBases() {
 
 // The grid block of the timetable base of the rank; nil when there is none.
 TParametresGrille* GrilleDeLaBase(uint32_t ARang) {
-  auto* base = dynamic_cast<TBaseXiZYV*>(BaseXiDeRang(ARang));
+  auto* base = BaseZyvDeRang(ARang);
   return base ? base->FParametresGrille : nullptr;
 }
 

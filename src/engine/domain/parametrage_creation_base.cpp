@@ -77,6 +77,7 @@ TParametrageCreationBaseZYV::TParametrageCreationBaseZYV(bool ADetacher) : TObje
 
 void TParametrageCreationBaseZYV::Parametrer(TNetBase* ANetBase) {
   Verifier(FParametresGrilleNouvelleBase);
+  // varies: the order creating a base names a base of any product
   auto* base = ANetBase ? dynamic_cast<TBaseXiZYV*>(ANetBase->BaseXi()) : nullptr;
   if (!base)
     throw EParametrageCreationBase("Paramètres de création de base refusés : la base n'est pas un emploi du temps");

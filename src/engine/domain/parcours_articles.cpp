@@ -11,7 +11,12 @@
 
 namespace nv {
 
-TBaseXiZYV* BaseZyvCourante() { return dynamic_cast<TBaseXiZYV*>(BaseXiDeRang(RangBaseCourante())); }
+TBaseXiZYV* BaseZyvDeRang(uint32_t ARang) {
+  // varies: a rank of the kernel's list holds a base of any product, or none
+  return dynamic_cast<TBaseXiZYV*>(BaseXiDeRang(ARang));
+}
+
+TBaseXiZYV* BaseZyvCourante() { return BaseZyvDeRang(RangBaseCourante()); }
 
 TSauvegardeCourants::TSauvegardeCourants(std::initializer_list<TXiCourant*> ATables) {
   if (ATables.size() > Capacite) throw std::length_error("TSauvegardeCourants: too many tables");

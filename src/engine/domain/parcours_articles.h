@@ -38,6 +38,9 @@
 
 namespace nv {
 
+// The base at a rank of the kernel's list, as a timetable base; nil when that rank holds none.
+TBaseXiZYV* BaseZyvDeRang(uint32_t ARang);
+
 // The base at the kernel's current rank, as a timetable base; nil when that rank holds none.
 TBaseXiZYV* BaseZyvCourante();
 

@@ -28,7 +28,7 @@ bool PartitionGeneree(GAP AGeneration) {
 
 uint32_t TPartieDeClasse::RechercherPartieParPartitionEtNom(uint32_t ANumeroPartition, const std::string& ANom,
                                                             uint32_t AIBase) {
-  auto* base = dynamic_cast<TBaseXiZYV*>(BaseXiDeRang(AIBase));
+  auto* base = BaseZyvDeRang(AIBase);
   if (!base) return 0;
   // The name index may fold case: the name is compared exactly here.
   for (uint32_t partie : base->FPartieDeClasse->NumerosArticlesDePartitionNumero(ANumeroPartition))

@@ -69,34 +69,17 @@ constexpr bool EstCodeDedoublement(uint32_t AMatiereLiee) {
 }
 
 // Why a course cannot be split as its precisions stand (bits 0x01 .. 0x40 in declaration order).
-enum class TypeRepartissabilite : uint8_t {
-  rRessourceSansProf,
-  rRessourcePlusieursProfs,
-  rClasseDedoubleePlusDeDeuxFois,
-  rDedoublementsDifferentsDansMemeGroupe,
-  rRessourceMalDivisee,
-  rRessourceSurDomainePartiel,
-  rNonInitialise
-};
+NV_ENUM(TypeRepartissabilite, uint8_t, rRessourceSansProf, rRessourcePlusieursProfs, rClasseDedoubleePlusDeDeuxFois,
+        rDedoublementsDifferentsDansMemeGroupe, rRessourceMalDivisee, rRessourceSurDomainePartiel, rNonInitialise)
 using TypeRepartissabilites = TEnsemble<TypeRepartissabilite, 7>;
 
 // How PreciserRRessource treats a relation.
-enum class TypeOperationPrecisionExclusive : uint8_t {
-  pAjouterExclusive,           // taken from wherever it is, then exclusive to the group
-  pAjouterSansRendreCoherent,  // added to the group's exclusive resources, nothing else touched
-  pSupprimer,                  // removed from the group's exclusive resources
-  pOldPrecSaufSalle            // as pSupprimer, whatever course the relation belongs to
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeRepartissabilite, rRessourceSansProf, rRessourcePlusieursProfs, rClasseDedoubleePlusDeDeuxFois,
-               rDedoublementsDifferentsDansMemeGroupe, rRessourceMalDivisee, rRessourceSurDomainePartiel,
-               rNonInitialise)
-NV_ENUMERATION(nv::TypeOperationPrecisionExclusive, pAjouterExclusive, pAjouterSansRendreCoherent, pSupprimer,
-               pOldPrecSaufSalle)
-
-namespace nv {
+NV_ENUM(TypeOperationPrecisionExclusive, uint8_t,
+        pAjouterExclusive,           // taken from wherever it is, then exclusive to the group
+        pAjouterSansRendreCoherent,  // added to the group's exclusive resources, nothing else touched
+        pSupprimer,                  // removed from the group's exclusive resources
+        pOldPrecSaufSalle            // as pSupprimer, whatever course the relation belongs to
+)
 
 class TPrecisionsCoursComplexe;
 

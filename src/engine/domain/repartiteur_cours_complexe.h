@@ -40,35 +40,22 @@ namespace nv {
 class TPrecisionsCoursComplexe;
 
 // What came of a splitting.
-enum class TypeResultatRepartition : uint8_t {
-  rRepartitionOK,
-  rRepartitionIncomplete,                     // a relation stays unprecised or a class unresolved
-  rRepartitionImpossibleMauvaisesPrecisions,  // the precisions cannot be split
-  rRepartitionImpossibleException,            // an error was met on the way
-  rRepartitionImpossibleModeInterdit          // the mode is not possible for the course
-};
+NV_ENUM(TypeResultatRepartition, uint8_t, rRepartitionOK,
+        rRepartitionIncomplete,                     // a relation stays unprecised or a class unresolved
+        rRepartitionImpossibleMauvaisesPrecisions,  // the precisions cannot be split
+        rRepartitionImpossibleException,            // an error was met on the way
+        rRepartitionImpossibleModeInterdit          // the mode is not possible for the course
+)
 
 // The modes of division possible for a course: bit v for the mode of value v.
 using TypeModesRepartitionCours = TEnsemble<TypeModeRepartitionCours, 5>;
 
-enum class TypeOptionRepartition : uint8_t {
-  rIgnorerCousins,  // no compatibility computed, groups explored in group order
-  rTracerToutesSolutions,
-  rIgnorerNomsGroupesIncoherents,
-  rConsidererMatieresDesSalles,
-  rUtiliserMatieresGeneriques  // subjects compared together with the subject of the course holding them
-};
+NV_ENUM(TypeOptionRepartition, uint8_t,
+        rIgnorerCousins,  // no compatibility computed, groups explored in group order
+        rTracerToutesSolutions, rIgnorerNomsGroupesIncoherents, rConsidererMatieresDesSalles,
+        rUtiliserMatieresGeneriques  // subjects compared together with the subject of the course holding them
+)
 using TypeOptionsRepartition = TEnsemble<TypeOptionRepartition, 5>;
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeResultatRepartition, rRepartitionOK, rRepartitionIncomplete,
-               rRepartitionImpossibleMauvaisesPrecisions, rRepartitionImpossibleException,
-               rRepartitionImpossibleModeInterdit)
-NV_ENUMERATION(nv::TypeOptionRepartition, rIgnorerCousins, rTracerToutesSolutions, rIgnorerNomsGroupesIncoherents,
-               rConsidererMatieresDesSalles, rUtiliserMatieresGeneriques)
-
-namespace nv {
 
 // --- The option of the splitter ---
 

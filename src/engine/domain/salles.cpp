@@ -87,7 +87,7 @@ TCardinalDynArray TRelationSalles::ListeGroupes(uint32_t ANumeroSalle, bool AInc
 }
 
 TCardinalDynArray TRelationSalles::ListeGroupes(uint32_t ANumeroSalle, bool AInclureSalle, uint32_t AIBase) {
-  auto* base = dynamic_cast<TBaseXiZYV*>(BaseXiDeRang(AIBase));
+  auto* base = BaseZyvDeRang(AIBase);
   return base ? GroupesAuDessus(*base, ANumeroSalle, AInclureSalle) : TCardinalDynArray();
 }
 

@@ -23,7 +23,7 @@ void TSubstitutionRessources::AjouterNumerosSubstituesPar(uint32_t AValeur, cons
 
 TypeDomaine TSubstitutionRessources::DomainePresence(TypeGenreRessource AGenre, uint32_t ANumeroRessource,
                                                      uint32_t ANumeroCours) const {
-  auto* base = dynamic_cast<TBaseXiZYV*>(BaseXiDeRang(FIBase));
+  auto* base = BaseZyvDeRang(FIBase);
   return base ? DomainePresence(*base, AGenre, ANumeroRessource, ANumeroCours) : TypeDomaine();
 }
 

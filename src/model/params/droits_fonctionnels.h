@@ -25,7 +25,7 @@
 
 namespace nv {
 
-enum class TypeGenreAutorisation : uint8_t { GA_Admin, GA_Modif, GA_ModifRestreinte, GA_Consult };
+NV_ENUM(TypeGenreAutorisation, uint8_t, GA_Admin, GA_Modif, GA_ModifRestreinte, GA_Consult)
 enum class TypeEnsembleDroits : uint8_t { Elementaires, Transversaux };
 
 inline constexpr size_t TailleEnsembleDroits = 32;
@@ -107,5 +107,3 @@ void RestreindreDroitsParFonctionnalitesConsult(TypeDroitsFonctionnelsZYV& ADroi
                                                 const TypeFonctionnalitesConsult& AFonctionnalites);
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreAutorisation, GA_Admin, GA_Modif, GA_ModifRestreinte, GA_Consult)

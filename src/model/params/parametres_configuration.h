@@ -24,29 +24,16 @@
 
 namespace nv {
 
-enum class TypeGenreAffichageRessourceEleve : uint8_t {
-  grePersonnalise,
-  greElevesDeClasse,
-  greElevesDeGroupe,
-  greElevesDeNiveau
-};
-enum class TypeVersionImportGEP : uint8_t { GEP5, GEP6, GEP7, GEP8, GEP8NGM, GEP9, PROSEC, GEP13 };
+NV_ENUM(TypeGenreAffichageRessourceEleve, uint8_t, grePersonnalise, greElevesDeClasse, greElevesDeGroupe,
+        greElevesDeNiveau)
+NV_ENUM(TypeVersionImportGEP, uint8_t, GEP5, GEP6, GEP7, GEP8, GEP8NGM, GEP9, PROSEC, GEP13)
 // Changes of site: never, at any moment, only at the breaks.
-enum class TypeGenreActivation : uint8_t { Aucune, ToutMoment, SurPauses };
+NV_ENUM(TypeGenreActivation, uint8_t, Aucune, ToutMoment, SurPauses)
 
 // The import version a new base starts with.
 inline constexpr TypeVersionImportGEP VersionImportGEPParDefaut = TypeVersionImportGEP::GEP13;
 // The key of the translated default comment of a new base.
 inline constexpr const char* CleCommentaireBaseParDefaut = "WinFichiCommentaireFichier";
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreAffichageRessourceEleve, grePersonnalise, greElevesDeClasse, greElevesDeGroupe,
-               greElevesDeNiveau)
-NV_ENUMERATION(nv::TypeVersionImportGEP, GEP5, GEP6, GEP7, GEP8, GEP8NGM, GEP9, PROSEC, GEP13)
-NV_ENUMERATION(nv::TypeGenreActivation, Aucune, ToutMoment, SurPauses)
-
-namespace nv {
 
 struct TypeValeursConfiguration {
   bool GestionParEleves = false;

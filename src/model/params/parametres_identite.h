@@ -51,7 +51,7 @@ class TBitmapLogo {
   std::string FOctets;
 };
 
-enum class TypeAlignementTexte : uint8_t { Gauche, Centre, Droit };
+NV_ENUM(TypeAlignementTexte, uint8_t, Gauche, Centre, Droit)
 
 inline constexpr uint32_t NombreLignesLogo = 5;
 inline constexpr uint32_t NombrePolicesLogo = 2;
@@ -86,7 +86,6 @@ struct TypeInfosLogo {
 
 }  // namespace nv
 
-NV_ENUMERATION(nv::TypeAlignementTexte, Gauche, Centre, Droit)
 // The logo settings as a service parameter (a record, in the order of its fields).
 NV_RECORD(nv::TypeInfosLogo, FAfficherLeLogo, FTailleR, FTailleB, FAfficherLeTexte, FProportions, FAffichageADroite,
           FAffichageCadre, FTexte, FAutorisationTexte, FPolice, FHeight, FStyle, FCouleur, FAlignementTexte)

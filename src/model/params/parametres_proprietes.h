@@ -62,7 +62,7 @@ TypeFonctionnalitesConsult FonctionnalitesConsultLimitees();
 // Every Boolean feature, 52 weeks before and after.
 TypeFonctionnalitesConsult FonctionnalitesConsultCompletes();
 
-enum class TypeModeFonctionnalites : uint8_t { cPourMode1, cPourMode2 };
+NV_ENUM(TypeModeFonctionnalites, uint8_t, cPourMode1, cPourMode2)
 
 struct TypeParametresVerrouSemaines {
   TypeDomaine FDomaineVerrouillage;
@@ -163,5 +163,3 @@ class TParametresProprietes : public TParametresBase {
 };
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeModeFonctionnalites, cPourMode1, cPourMode2)

@@ -21,22 +21,8 @@
 namespace nv {
 
 // The components of a generated group's name.
-enum class TEnumOptionsNomGroupe : uint8_t {
-  eongVide,
-  eongNiveau,
-  eongClasse,
-  eongCodeMatiere,
-  eongSuff,
-  eongNumABC,
-  eongNum123
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TEnumOptionsNomGroupe, eongVide, eongNiveau, eongClasse, eongCodeMatiere, eongSuff, eongNumABC,
-               eongNum123)
-
-namespace nv {
+NV_ENUM(TEnumOptionsNomGroupe, uint8_t, eongVide, eongNiveau, eongClasse, eongCodeMatiere, eongSuff, eongNumABC,
+        eongNum123)
 
 // The naming of generated class parts.
 struct TypeNommagePartie {

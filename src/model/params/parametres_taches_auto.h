@@ -30,29 +30,10 @@
 
 namespace nv {
 
-enum class TypeOptionArchivage : uint8_t { oaAChaqueOuverture, oaQuotidien, oaAPremiereOuverture };
-enum class TypeModificationExportAutoTB : uint8_t { MEATB_ZYV, MEATB_ABS };
-enum class TypeSocleEntPartenaire : uint8_t {
-  TSEP_Aucun,
-  TSEP_NORVANE,
-  TSEP_TAMBRIX,
-  TSEP_IntegrateurTest,
-  TSEP_RENNES,
-  TSEP_KOSMOS,
-  TSEP_SCOLASTANCE,
-  TSEP_CHARLEMAGNE,
-  TSEP_LIBERSCOL,
-  TSEP_ENT02
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOptionArchivage, oaAChaqueOuverture, oaQuotidien, oaAPremiereOuverture)
-NV_ENUMERATION(nv::TypeModificationExportAutoTB, MEATB_ZYV, MEATB_ABS)
-NV_ENUMERATION(nv::TypeSocleEntPartenaire, TSEP_Aucun, TSEP_NORVANE, TSEP_TAMBRIX, TSEP_IntegrateurTest, TSEP_RENNES,
-               TSEP_KOSMOS, TSEP_SCOLASTANCE, TSEP_CHARLEMAGNE, TSEP_LIBERSCOL, TSEP_ENT02)
-
-namespace nv {
+NV_ENUM(TypeOptionArchivage, uint8_t, oaAChaqueOuverture, oaQuotidien, oaAPremiereOuverture)
+NV_ENUM(TypeModificationExportAutoTB, uint8_t, MEATB_ZYV, MEATB_ABS)
+NV_ENUM(TypeSocleEntPartenaire, uint8_t, TSEP_Aucun, TSEP_NORVANE, TSEP_TAMBRIX, TSEP_IntegrateurTest, TSEP_RENNES,
+        TSEP_KOSMOS, TSEP_SCOLASTANCE, TSEP_CHARLEMAGNE, TSEP_LIBERSCOL, TSEP_ENT02)
 
 using TypeOptionsArchivage = TEnsemble<TypeOptionArchivage, 3>;
 using TypeModificationsExportAutoTB = TEnsemble<TypeModificationExportAutoTB, 2>;

@@ -48,28 +48,12 @@
 namespace nv {
 
 // The searches TrouverEleveCompatible may run (value = bit of the set).
-enum class TypeRechercheEleveCompatible : uint8_t {
-  RechercheEleveCompatibleComplet,
-  RechercheEleveCompatiblePremierPrenom,
-  RechercheEleveCompatibleAvecDateVide,
-  RechercheEleveCompatible3PrenomsAvecDateVide,
-  RechercheEleveCompatibleAvecPrenomVide,
-  RechercheEleveCompatibleSansLaDate,
-  RechercheEleveCompatible3PrenomsSansLaDate,
-  RechercheEleveCompatibleParNumeroNational,
-  RechercheEleveCompatibleParNumeroDansEtabEt2Champs
-};
+NV_ENUM(TypeRechercheEleveCompatible, uint8_t, RechercheEleveCompatibleComplet, RechercheEleveCompatiblePremierPrenom,
+        RechercheEleveCompatibleAvecDateVide, RechercheEleveCompatible3PrenomsAvecDateVide,
+        RechercheEleveCompatibleAvecPrenomVide, RechercheEleveCompatibleSansLaDate,
+        RechercheEleveCompatible3PrenomsSansLaDate, RechercheEleveCompatibleParNumeroNational,
+        RechercheEleveCompatibleParNumeroDansEtabEt2Champs)
 using TypeRecherchesEleveCompatible = TEnsemble<TypeRechercheEleveCompatible, 9>;
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeRechercheEleveCompatible, RechercheEleveCompatibleComplet, RechercheEleveCompatiblePremierPrenom,
-               RechercheEleveCompatibleAvecDateVide, RechercheEleveCompatible3PrenomsAvecDateVide,
-               RechercheEleveCompatibleAvecPrenomVide, RechercheEleveCompatibleSansLaDate,
-               RechercheEleveCompatible3PrenomsSansLaDate, RechercheEleveCompatibleParNumeroNational,
-               RechercheEleveCompatibleParNumeroDansEtabEt2Champs)
-
-namespace nv {
 
 class TRequetesEleves : public TRequetesXi {
   NV_CLASSE(TRequetesEleves, TRequetesXi)

@@ -55,27 +55,11 @@
 
 namespace nv {
 
-enum class TypeGenreRecherchePrecision : uint8_t {
-  RP_Professeur,
-  RP_Groupe,
-  RP_Classe,
-  RP_Salle,
-  RP_Matiere,
-  RP_Ponderation,
-  RP_Alternance,
-  RP_Site,
-  RP_LibelleCours
-};
+NV_ENUM(TypeGenreRecherchePrecision, uint8_t, RP_Professeur, RP_Groupe, RP_Classe, RP_Salle, RP_Matiere, RP_Ponderation,
+        RP_Alternance, RP_Site, RP_LibelleCours)
 
 // The five sets of the other precisions, in this order.
 enum class TypeAutrePrecision : uint8_t { apMatiere, apPonderation, apAlternance, apSite, apLibelleCours };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreRecherchePrecision, RP_Professeur, RP_Groupe, RP_Classe, RP_Salle, RP_Matiere,
-               RP_Ponderation, RP_Alternance, RP_Site, RP_LibelleCours)
-
-namespace nv {
 
 // What a search found: sorted sets of numbers (resources by genre, in genre order; the other precisions
 // in the order of TypeAutrePrecision), the group name of the teacher's row, and whether the value found

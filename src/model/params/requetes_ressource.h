@@ -51,18 +51,11 @@ namespace nv {
 
 // The order of a resource's absences: by (resource, reason, first place) or (resource, first place,
 // reason).
-enum class TypeOrdreParcoursAbsence : uint8_t { opaParMotif, opaParPlaceDebut };
+NV_ENUM(TypeOrdreParcoursAbsence, uint8_t, opaParMotif, opaParPlaceDebut)
 // Which linked resources' absences count with the resource's: its components or parts (not for a class
 // part), its mother class.
-enum class TypeOptionParcoursAbsenceRessource : uint8_t { opaAvecComposantes, opaAvecClasseMere };
+NV_ENUM(TypeOptionParcoursAbsenceRessource, uint8_t, opaAvecComposantes, opaAvecClasseMere)
 using TypeOptionsParcoursAbsenceRessource = TEnsemble<TypeOptionParcoursAbsenceRessource, 2>;
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrdreParcoursAbsence, opaParMotif, opaParPlaceDebut)
-NV_ENUMERATION(nv::TypeOptionParcoursAbsenceRessource, opaAvecComposantes, opaAvecClasseMere)
-
-namespace nv {
 
 class TRequetesRessource : public TRequetesXi {
   NV_CLASSE(TRequetesRessource, TRequetesXi)

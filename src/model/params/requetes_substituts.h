@@ -47,61 +47,20 @@
 namespace nv {
 
 // Bit n of the stored set is the value of ordinal n (dsMemesPlacesExactes is bit 0, value 1).
-enum class TypeDifferenceSubstitut : uint8_t {
-  dsMemesPlacesExactes,
-  dsPlacesIncluses,
-  dsMemeDuree,
-  dsDomaineInclus,
-  dsMemesRessources,
-  dsMemesEleves,
-  dsRemplacementSimple,
-  dsOrphelin,
-  dsAvecProfsInclus,
-  dsMemeMatiere,
-  dsPlacesIncluant,
-  dsAvecElevesInclus,
-  dsMemesProfs,
-  dsMemesSalles,
-  dsAvecSallesIncluses,
-  dsElevesEnCommun
-};
+NV_ENUM(TypeDifferenceSubstitut, uint8_t, dsMemesPlacesExactes, dsPlacesIncluses, dsMemeDuree, dsDomaineInclus,
+        dsMemesRessources, dsMemesEleves, dsRemplacementSimple, dsOrphelin, dsAvecProfsInclus, dsMemeMatiere,
+        dsPlacesIncluant, dsAvecElevesInclus, dsMemesProfs, dsMemesSalles, dsAvecSallesIncluses, dsElevesEnCommun)
 using TypeDifferencesSubstitut = TEnsemble<TypeDifferenceSubstitut, 16>;
 
-enum class TypeComparaisonSubstitut : uint8_t {
-  csSubstitutMaintenuIdentique,
-  csSubstitutMaintenu,
-  csSubstitutDeplace,
-  csSubstitutMemesRessources,
-  csSubstitutRemplaceIdentique,
-  csSubstitutRemplace,
-  csSubstitutOrphelin,
-  csSubstitutRessourceAbsente,
-  csSubstitutModifie
-};
+NV_ENUM(TypeComparaisonSubstitut, uint8_t, csSubstitutMaintenuIdentique, csSubstitutMaintenu, csSubstitutDeplace,
+        csSubstitutMemesRessources, csSubstitutRemplaceIdentique, csSubstitutRemplace, csSubstitutOrphelin,
+        csSubstitutRessourceAbsente, csSubstitutModifie)
 
-enum class TypeFiltreCoursSubstituts : uint8_t { fcsIgnorerMaintenus, fcsIgnorerPermanence };
+NV_ENUM(TypeFiltreCoursSubstituts, uint8_t, fcsIgnorerMaintenus, fcsIgnorerPermanence)
 using TypeFiltresCoursSubstituts = TEnsemble<TypeFiltreCoursSubstituts, 2>;
 
-enum class TypeDeterminationRemplacement : uint8_t {
-  drProfsNouveauxSontRemplacants,
-  drProfsNouveauxOuDeplacesSontRemplacants,
-  drRemplacantsSimplesSeulement
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeDifferenceSubstitut, dsMemesPlacesExactes, dsPlacesIncluses, dsMemeDuree, dsDomaineInclus,
-               dsMemesRessources, dsMemesEleves, dsRemplacementSimple, dsOrphelin, dsAvecProfsInclus, dsMemeMatiere,
-               dsPlacesIncluant, dsAvecElevesInclus, dsMemesProfs, dsMemesSalles, dsAvecSallesIncluses,
-               dsElevesEnCommun)
-NV_ENUMERATION(nv::TypeComparaisonSubstitut, csSubstitutMaintenuIdentique, csSubstitutMaintenu, csSubstitutDeplace,
-               csSubstitutMemesRessources, csSubstitutRemplaceIdentique, csSubstitutRemplace, csSubstitutOrphelin,
-               csSubstitutRessourceAbsente, csSubstitutModifie)
-NV_ENUMERATION(nv::TypeFiltreCoursSubstituts, fcsIgnorerMaintenus, fcsIgnorerPermanence)
-NV_ENUMERATION(nv::TypeDeterminationRemplacement, drProfsNouveauxSontRemplacants,
-               drProfsNouveauxOuDeplacesSontRemplacants, drRemplacantsSimplesSeulement)
-
-namespace nv {
+NV_ENUM(TypeDeterminationRemplacement, uint8_t, drProfsNouveauxSontRemplacants,
+        drProfsNouveauxOuDeplacesSontRemplacants, drRemplacantsSimplesSeulement)
 
 // The place argument that stands for any place.
 inline constexpr uint32_t PlaceQuelconque = 4294967295u;

@@ -34,20 +34,8 @@ namespace nv {
 
 // The ways of writing a person's name. The forms from `MNP_IPrenom_Nom` on, but `MNP_Prenom_Nom`, are
 // not written by the shared displays (empty text).
-enum class TypeModeNomEtPrenom : uint8_t {
-  MNP_Nom,
-  MNP_Prenom,
-  MNP_Nom_Prenom,
-  MNP_Nom_IPrenom,
-  MNP_INom_IPrenom,
-  MNP_IPrenom_Nom,
-  MNP_Prenom_Nom,
-  MNP_1er_Prenom,
-  MNP_2eme_Prenom,
-  MNP_3eme_Prenom,
-  MNP_Prenoms,
-  MNP_Nom_Prenoms
-};
+NV_ENUM(TypeModeNomEtPrenom, uint8_t, MNP_Nom, MNP_Prenom, MNP_Nom_Prenom, MNP_Nom_IPrenom, MNP_INom_IPrenom,
+        MNP_IPrenom_Nom, MNP_Prenom_Nom, MNP_1er_Prenom, MNP_2eme_Prenom, MNP_3eme_Prenom, MNP_Prenoms, MNP_Nom_Prenoms)
 
 // A name and first name(s) in a form: initials are the first character upper-cased (French rules);
 // `MNP_INom_IPrenom` adds a dot after a single initial.
@@ -200,7 +188,3 @@ class TRequetesVisuVille : public TRequetesVisu {
 };
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeModeNomEtPrenom, MNP_Nom, MNP_Prenom, MNP_Nom_Prenom, MNP_Nom_IPrenom, MNP_INom_IPrenom,
-               MNP_IPrenom_Nom, MNP_Prenom_Nom, MNP_1er_Prenom, MNP_2eme_Prenom, MNP_3eme_Prenom, MNP_Prenoms,
-               MNP_Nom_Prenoms)

@@ -18,61 +18,20 @@
 namespace nv {
 
 // The calculator's weighted options.
-enum class TypeGenreOption : uint8_t {
-  Esthetique,
-  Regroupement,
-  TrouProf,
-  TrouClasse,
-  DemiHeureStupide,
-  JourneeLibre,
-  VoeuRessource,
-  VoeuCours,
-  RegroupementMatiere,
-  CoursImpair,
-  TrouQuinzaine
-};
-enum class TypeOptionCalculQuinzaines : uint8_t {
-  oqRepartirQuinzaineMemeMatiere,
-  oqMaxHoraireMatiereStrictChaqueQuinzaine,
-  oqMaxHoraireProfStrictChaqueQuinzaine,
-  oqMaxHoraireClasseStrictChaqueQuinzaine
-};
+NV_ENUM(TypeGenreOption, uint8_t, Esthetique, Regroupement, TrouProf, TrouClasse, DemiHeureStupide, JourneeLibre,
+        VoeuRessource, VoeuCours, RegroupementMatiere, CoursImpair, TrouQuinzaine)
+NV_ENUM(TypeOptionCalculQuinzaines, uint8_t, oqRepartirQuinzaineMemeMatiere, oqMaxHoraireMatiereStrictChaqueQuinzaine,
+        oqMaxHoraireProfStrictChaqueQuinzaine, oqMaxHoraireClasseStrictChaqueQuinzaine)
 // Who a meeting gathers.
-enum class TypeElementRegroupementRencontre : uint8_t { rrProfs, rrResponsables };
-enum class TypeGenreAssouplissement : uint8_t {
-  aspMaxHoraireProf,
-  aspMaxHoraireClasse,
-  aspPlageLibreGarantie,
-  aspDemiJourneesTravailleesProf,
-  aspDemiJourneesTravailleesClasse,
-  aspSuccessionMatiere,
-  aspMatieresIncompatiblesJournees,
-  aspMaxHoraireMatiereAB,
-  aspPoidsPedagogiqueJournee,
-  aspJoursEcourtesGarantisProf,
-  aspJoursEcourtesGarantisClasse
-};
-enum class TypeChoixOptim : uint8_t { tcoDJLibres, tcoTrous, tcoIsoles, tcoAucun };
-enum class TypeTypeOptim : uint8_t { ttoProfs, ttoClasses };
+NV_ENUM(TypeElementRegroupementRencontre, uint8_t, rrProfs, rrResponsables)
+NV_ENUM(TypeGenreAssouplissement, uint8_t, aspMaxHoraireProf, aspMaxHoraireClasse, aspPlageLibreGarantie,
+        aspDemiJourneesTravailleesProf, aspDemiJourneesTravailleesClasse, aspSuccessionMatiere,
+        aspMatieresIncompatiblesJournees, aspMaxHoraireMatiereAB, aspPoidsPedagogiqueJournee,
+        aspJoursEcourtesGarantisProf, aspJoursEcourtesGarantisClasse)
+NV_ENUM(TypeChoixOptim, uint8_t, tcoDJLibres, tcoTrous, tcoIsoles, tcoAucun)
+NV_ENUM(TypeTypeOptim, uint8_t, ttoProfs, ttoClasses)
 // The columns of the forecast service lists that can be hidden.
-enum class TypeOptionColService : uint8_t { ColServicePond, ColServiceME, ColServiceHeuresGEP };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreOption, Esthetique, Regroupement, TrouProf, TrouClasse, DemiHeureStupide, JourneeLibre,
-               VoeuRessource, VoeuCours, RegroupementMatiere, CoursImpair, TrouQuinzaine)
-NV_ENUMERATION(nv::TypeOptionCalculQuinzaines, oqRepartirQuinzaineMemeMatiere, oqMaxHoraireMatiereStrictChaqueQuinzaine,
-               oqMaxHoraireProfStrictChaqueQuinzaine, oqMaxHoraireClasseStrictChaqueQuinzaine)
-NV_ENUMERATION(nv::TypeElementRegroupementRencontre, rrProfs, rrResponsables)
-NV_ENUMERATION(nv::TypeGenreAssouplissement, aspMaxHoraireProf, aspMaxHoraireClasse, aspPlageLibreGarantie,
-               aspDemiJourneesTravailleesProf, aspDemiJourneesTravailleesClasse, aspSuccessionMatiere,
-               aspMatieresIncompatiblesJournees, aspMaxHoraireMatiereAB, aspPoidsPedagogiqueJournee,
-               aspJoursEcourtesGarantisProf, aspJoursEcourtesGarantisClasse)
-NV_ENUMERATION(nv::TypeChoixOptim, tcoDJLibres, tcoTrous, tcoIsoles, tcoAucun)
-NV_ENUMERATION(nv::TypeTypeOptim, ttoProfs, ttoClasses)
-NV_ENUMERATION(nv::TypeOptionColService, ColServicePond, ColServiceME, ColServiceHeuresGEP)
-
-namespace nv {
+NV_ENUM(TypeOptionColService, uint8_t, ColServicePond, ColServiceME, ColServiceHeuresGEP)
 
 using TypeOptions = TTableauEnum<TypeGenreOption, int32_t, 11>;
 using TypeOptionsCalculQuinzaines = TEnsemble<TypeOptionCalculQuinzaines, 4>;

@@ -11,9 +11,7 @@
 
 namespace nv {
 
-enum class TypeGenreRessource : uint8_t { Professeur, Groupe, Classe, PartieDivision, Salle };
+NV_ENUM(TypeGenreRessource, uint8_t, Professeur, Groupe, Classe, PartieDivision, Salle)
 inline constexpr size_t NombreGenresRessource = 5;
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreRessource, Professeur, Groupe, Classe, PartieDivision, Salle)

@@ -11,9 +11,9 @@
 namespace nv {
 
 // H every week; QZ1 the first week of the fortnight; QZ2 the second.
-enum class TypeFrequencePlace : uint8_t { H, QZ1, QZ2 };
+NV_ENUM(TypeFrequencePlace, uint8_t, H, QZ1, QZ2)
 // The week kind of a placement.
-enum class TypeGenrePeriode : uint8_t { SemaineA, SemaineB, SemaineAB, SemaineQ };
+NV_ENUM(TypeGenrePeriode, uint8_t, SemaineA, SemaineB, SemaineAB, SemaineQ)
 
 // QZ1 -> SemaineA, QZ2 -> SemaineB, anything else -> SemaineAB.
 TypeGenrePeriode GenrePeriodeDeFrequencePlace(TypeFrequencePlace AFrequence);
@@ -21,6 +21,3 @@ TypeGenrePeriode GenrePeriodeDeFrequencePlace(TypeFrequencePlace AFrequence);
 TypeFrequencePlace FrequencePlaceDeGenrePeriode(TypeGenrePeriode AGenre);
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeFrequencePlace, H, QZ1, QZ2)
-NV_ENUMERATION(nv::TypeGenrePeriode, SemaineA, SemaineB, SemaineAB, SemaineQ)

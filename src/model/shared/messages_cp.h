@@ -16,64 +16,17 @@
 
 namespace nv {
 
-enum class TypeGenreIndividuMessage : uint8_t {
-  GIM_Professeur,
-  GIM_Responsable,
-  GIM_Eleve,
-  GIM_PresidentConseil,
-  GIM_Personnel,
-  GIM_MaitreDeStage,
-  GIM_IPR
-};
+NV_ENUM(TypeGenreIndividuMessage, uint8_t, GIM_Professeur, GIM_Responsable, GIM_Eleve, GIM_PresidentConseil,
+        GIM_Personnel, GIM_MaitreDeStage, GIM_IPR)
 
-enum class TypeCategorieMessage : uint8_t {
-  CM_AbsenceEtRetard,
-  CM_Absence,
-  CM_Retard,
-  CM_Devoir,
-  CM_Retenue,
-  CM_Exclusion,
-  CM_TIG,
-  CM_AutrePunition,
-  CM_Punition,
-  CM_Sanction,
-  CM_Divers,
-  CM_AbsenceRepas,
-  CM_AbsenceInternat,
-  CM_Stage,
-  CM_Infirmerie,
-  CM_DemandePourRemplacement,
-  CM_Remplacement,
-  CM_Conseil,
-  CM_SessionConseil,
-  CM_Rencontre,
-  CM_ResponsableSansEleve,
-  CM_MaitreDeStageSansEleve,
-  CM_MotDePasse
-};
+NV_ENUM(TypeCategorieMessage, uint8_t, CM_AbsenceEtRetard, CM_Absence, CM_Retard, CM_Devoir, CM_Retenue, CM_Exclusion,
+        CM_TIG, CM_AutrePunition, CM_Punition, CM_Sanction, CM_Divers, CM_AbsenceRepas, CM_AbsenceInternat, CM_Stage,
+        CM_Infirmerie, CM_DemandePourRemplacement, CM_Remplacement, CM_Conseil, CM_SessionConseil, CM_Rencontre,
+        CM_ResponsableSansEleve, CM_MaitreDeStageSansEleve, CM_MotDePasse)
 
-enum class TypeOrigineCreationSMSType : uint8_t {
-  OCSMST_Utilisateur,
-  OCSMST_Pre_RespAbsenceEleve,
-  OCSMST_Pre_RespAbsenceEleveOuverte,
-  OCSMST_Pre_RespCoursManqueEleve,
-  OCSMST_Pre_RespRetardEleve,
-  OCSMST_Expl_ProfBonneRentree
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreIndividuMessage, GIM_Professeur, GIM_Responsable, GIM_Eleve, GIM_PresidentConseil,
-               GIM_Personnel, GIM_MaitreDeStage, GIM_IPR)
-NV_ENUMERATION(nv::TypeCategorieMessage, CM_AbsenceEtRetard, CM_Absence, CM_Retard, CM_Devoir, CM_Retenue, CM_Exclusion,
-               CM_TIG, CM_AutrePunition, CM_Punition, CM_Sanction, CM_Divers, CM_AbsenceRepas, CM_AbsenceInternat,
-               CM_Stage, CM_Infirmerie, CM_DemandePourRemplacement, CM_Remplacement, CM_Conseil, CM_SessionConseil,
-               CM_Rencontre, CM_ResponsableSansEleve, CM_MaitreDeStageSansEleve, CM_MotDePasse)
-NV_ENUMERATION(nv::TypeOrigineCreationSMSType, OCSMST_Utilisateur, OCSMST_Pre_RespAbsenceEleve,
-               OCSMST_Pre_RespAbsenceEleveOuverte, OCSMST_Pre_RespCoursManqueEleve, OCSMST_Pre_RespRetardEleve,
-               OCSMST_Expl_ProfBonneRentree)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationSMSType, uint8_t, OCSMST_Utilisateur, OCSMST_Pre_RespAbsenceEleve,
+        OCSMST_Pre_RespAbsenceEleveOuverte, OCSMST_Pre_RespCoursManqueEleve, OCSMST_Pre_RespRetardEleve,
+        OCSMST_Expl_ProfBonneRentree)
 
 // The product that sent a message: PNV_ZYV, PNV_TAMBRIX or PNV_QV; and the products that may use a
 // template.

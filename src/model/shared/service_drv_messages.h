@@ -20,21 +20,7 @@ namespace nv {
 
 // Where a template is offered: the administration, the clients, the pupils' and parents' space, the
 // web, the training periods, the school life.
-enum class TypeOptionVisibiliteMessage : uint8_t {
-  OVM_Administrateur,
-  OVM_Client,
-  OVM_Eleves,
-  OVM_HTTP,
-  OVM_Stages,
-  OVM_VS
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOptionVisibiliteMessage, OVM_Administrateur, OVM_Client, OVM_Eleves, OVM_HTTP, OVM_Stages,
-               OVM_VS)
-
-namespace nv {
+NV_ENUM(TypeOptionVisibiliteMessage, uint8_t, OVM_Administrateur, OVM_Client, OVM_Eleves, OVM_HTTP, OVM_Stages, OVM_VS)
 
 using TypeOptionsVisibiliteMessage = TEnsemble<TypeOptionVisibiliteMessage, 6>;
 

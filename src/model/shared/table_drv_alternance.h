@@ -34,49 +34,17 @@ namespace nv {
 
 // 0 a user alternation, 1 the empty alternation, 2 to 5 the weekly and fortnightly ones, 6 to 11 those of
 // one or two terms, 12 and 13 those of each semester, 14 those generated for single weeks.
-enum class TypeOrigineCreationAlternance : uint8_t {
-  OCA_Utilisateur,
-  OCA_Vide,
-  OCA_Pre_H,
-  OCA_Pre_Q,
-  OCA_Pre_Q1,
-  OCA_Pre_Q2,
-  OCA_PreSiTrim_T1,
-  OCA_PreSiTrim_T2,
-  OCA_PreSiTrim_T3,
-  OCA_PreSiTrim_T12,
-  OCA_PreSiTrim_T13,
-  OCA_PreSiTrim_T23,
-  OCA_PreSiSem_S1,
-  OCA_PreSiSem_S2,
-  OCA_Expl_Hebdo
-};
+NV_ENUM(TypeOrigineCreationAlternance, uint8_t, OCA_Utilisateur, OCA_Vide, OCA_Pre_H, OCA_Pre_Q, OCA_Pre_Q1, OCA_Pre_Q2,
+        OCA_PreSiTrim_T1, OCA_PreSiTrim_T2, OCA_PreSiTrim_T3, OCA_PreSiTrim_T12, OCA_PreSiTrim_T13, OCA_PreSiTrim_T23,
+        OCA_PreSiSem_S1, OCA_PreSiSem_S2, OCA_Expl_Hebdo)
 inline constexpr size_t NombreOriginesCreationAlternance = 15;
 
 // The frequencies a place may take: every week, and either fortnight.
 using TypeChoixFrequencePlace = TEnsemble<TypeFrequencePlace, 3>;
 
-enum class TypeOrigineCreationRAPCC : uint8_t {
-  OCRAPCC_Utilisateur,
-  OCRAPCC_Vide,
-  OCRAPCC_Pre_AltVidePeAnnuelle,
-  OCRAPCC_Pre_AltVidePeriode,
-  OCRAPCC_Expl_AltAnnuellesPeAnnuelle,
-  OCRAPCC_Expl_Trimestrielles,
-  OCRAPCC_Expl_Semestrielles,
-  OCRAPCC_Expl_Hebdo
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationAlternance, OCA_Utilisateur, OCA_Vide, OCA_Pre_H, OCA_Pre_Q, OCA_Pre_Q1,
-               OCA_Pre_Q2, OCA_PreSiTrim_T1, OCA_PreSiTrim_T2, OCA_PreSiTrim_T3, OCA_PreSiTrim_T12, OCA_PreSiTrim_T13,
-               OCA_PreSiTrim_T23, OCA_PreSiSem_S1, OCA_PreSiSem_S2, OCA_Expl_Hebdo)
-NV_ENUMERATION(nv::TypeOrigineCreationRAPCC, OCRAPCC_Utilisateur, OCRAPCC_Vide, OCRAPCC_Pre_AltVidePeAnnuelle,
-               OCRAPCC_Pre_AltVidePeriode, OCRAPCC_Expl_AltAnnuellesPeAnnuelle, OCRAPCC_Expl_Trimestrielles,
-               OCRAPCC_Expl_Semestrielles, OCRAPCC_Expl_Hebdo)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationRAPCC, uint8_t, OCRAPCC_Utilisateur, OCRAPCC_Vide, OCRAPCC_Pre_AltVidePeAnnuelle,
+        OCRAPCC_Pre_AltVidePeriode, OCRAPCC_Expl_AltAnnuellesPeAnnuelle, OCRAPCC_Expl_Trimestrielles,
+        OCRAPCC_Expl_Semestrielles, OCRAPCC_Expl_Hebdo)
 
 // --- Alternations ----------------------------------------------------------------------------------------
 

@@ -16,13 +16,7 @@
 
 namespace nv {
 
-enum class TypeGenreEnumerationAvant11_0_0 : uint8_t { Profession, LienDeParente, RegimeEleve, StatutEleve };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreEnumerationAvant11_0_0, Profession, LienDeParente, RegimeEleve, StatutEleve)
-
-namespace nv {
+NV_ENUM(TypeGenreEnumerationAvant11_0_0, uint8_t, Profession, LienDeParente, RegimeEleve, StatutEleve)
 
 // Libelle: at most 35 characters (the capacity of the stored field).
 #define NV_TABLE_EnumerationTbxAvant11_0_0(E) \

@@ -20,24 +20,10 @@
 
 namespace nv {
 
-enum class TypeGenreAuthentifiant : uint8_t { GAut_Dravon, GAut_ENT, GAut_CAS, GAut_Vestrel };
-enum class TypeGenreConnexion : uint8_t {
-  GConnex_PersonnelProfs,
-  GConnex_Resp,
-  GConnex_Eleves,
-  GConnex_MaitresStages,
-  GConnex_Academie
-};
-enum class TypeModificationMotDePasse : uint8_t { TMMDP_Initialisation, TMMDP_RecuperationZYV, TMMDP_Utilisateur };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreAuthentifiant, GAut_Dravon, GAut_ENT, GAut_CAS, GAut_Vestrel)
-NV_ENUMERATION(nv::TypeGenreConnexion, GConnex_PersonnelProfs, GConnex_Resp, GConnex_Eleves, GConnex_MaitresStages,
-               GConnex_Academie)
-NV_ENUMERATION(nv::TypeModificationMotDePasse, TMMDP_Initialisation, TMMDP_RecuperationZYV, TMMDP_Utilisateur)
-
-namespace nv {
+NV_ENUM(TypeGenreAuthentifiant, uint8_t, GAut_Dravon, GAut_ENT, GAut_CAS, GAut_Vestrel)
+NV_ENUM(TypeGenreConnexion, uint8_t, GConnex_PersonnelProfs, GConnex_Resp, GConnex_Eleves, GConnex_MaitresStages,
+        GConnex_Academie)
+NV_ENUM(TypeModificationMotDePasse, uint8_t, TMMDP_Initialisation, TMMDP_RecuperationZYV, TMMDP_Utilisateur)
 
 #define NV_TABLE_Authentifiant(E)                                                                              \
   E(Champ, uint32_t, Ident)                                                                                    \

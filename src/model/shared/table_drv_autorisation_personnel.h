@@ -23,7 +23,7 @@
 
 namespace nv {
 
-enum class TypeModeConnectionPersonnel : uint8_t { MCP_Tambrix, MCP_Net };
+NV_ENUM(TypeModeConnectionPersonnel, uint8_t, MCP_Tambrix, MCP_Net)
 
 namespace personnel {
 
@@ -62,7 +62,6 @@ using TypeModeAutorisationPersonnel = TTableauEnum<TypeModeConnectionPersonnel, 
 
 }  // namespace nv
 
-NV_ENUMERATION(nv::TypeModeConnectionPersonnel, MCP_Tambrix, MCP_Net)
 NV_RECORD(nv::personnel::TypeAutorisationAbsence, AutoriserSaisie_Absence, ModifierMotifs_Absence,
           AutoriserSaisie_AbsenceRepas, AutoriserSaisie_AbsenceInternat, AutoriserSaisie_FeuilleAppel,
           SaisieSimplifiee_FeuilleAppel, AutoriserEnvoi_Courrier, AutoriserEnvoi_SMS)

@@ -21,20 +21,10 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationAutorisationProfesseur : uint8_t {
-  OCAPr_Utilisateur,
-  OCAPr_Pre_Profil1,
-  OCAPr_Pre_Profil2
-};
+NV_ENUM(TypeOrigineCreationAutorisationProfesseur, uint8_t, OCAPr_Utilisateur, OCAPr_Pre_Profil1, OCAPr_Pre_Profil2)
 
 // The bytes of the timetable product's functional rights; empty when none are recorded.
 using TypeOctetsDroitsZyv = std::vector<uint8_t>;
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationAutorisationProfesseur, OCAPr_Utilisateur, OCAPr_Pre_Profil1, OCAPr_Pre_Profil2)
-
-namespace nv {
 
 #define NV_TABLE_AutorisationProfesseur(E)                               \
   E(Champ, uint32_t, Ident)                                              \

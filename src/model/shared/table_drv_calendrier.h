@@ -26,24 +26,11 @@
 namespace nv {
 
 // The model a calendar follows.
-enum class TypeModeleCalendrier : uint8_t { Trimestriel, Semestriel, Hebdomadaire, Personnalise };
+NV_ENUM(TypeModeleCalendrier, uint8_t, Trimestriel, Semestriel, Hebdomadaire, Personnalise)
 
 // Who created a period: a user, the predefined whole-year period, or a term, semester or weekly calendar.
-enum class TypeOrigineCreationPeriodeCalendrier : uint8_t {
-  OCPC_Utilisateur,
-  OCPC_Pre_AnneeComplete,
-  OCPC_Expl_Trimestriel,
-  OCPC_Expl_Semestriel,
-  OCPC_Expl_Hebdo
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeModeleCalendrier, Trimestriel, Semestriel, Hebdomadaire, Personnalise)
-NV_ENUMERATION(nv::TypeOrigineCreationPeriodeCalendrier, OCPC_Utilisateur, OCPC_Pre_AnneeComplete,
-               OCPC_Expl_Trimestriel, OCPC_Expl_Semestriel, OCPC_Expl_Hebdo)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationPeriodeCalendrier, uint8_t, OCPC_Utilisateur, OCPC_Pre_AnneeComplete, OCPC_Expl_Trimestriel,
+        OCPC_Expl_Semestriel, OCPC_Expl_Hebdo)
 
 #define NV_TABLE_Calendrier(E)                                        \
   E(Champ, uint32_t, Ident)                                           \

@@ -21,20 +21,8 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationCivilite : uint8_t {
-  OCC_Utilisateur,
-  OCC_Pre_Monsieur,
-  OCC_Pre_Mademoiselle,
-  OCC_Pre_Madame,
-  OCC_Pre_MonsieurMadame
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationCivilite, OCC_Utilisateur, OCC_Pre_Monsieur, OCC_Pre_Mademoiselle, OCC_Pre_Madame,
-               OCC_Pre_MonsieurMadame)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationCivilite, uint8_t, OCC_Utilisateur, OCC_Pre_Monsieur, OCC_Pre_Mademoiselle, OCC_Pre_Madame,
+        OCC_Pre_MonsieurMadame)
 
 // The translated initial name of a predefined civility ("M.", "Mlle", "Mme", "M. et Mme" in French);
 // empty for the user origin.

@@ -25,24 +25,9 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationPilier : uint8_t {
-  OCPIL_Utilisateur,
-  OCPIL_LVE_A2,
-  OCPIL_LANGFRANC,
-  OCPIL_MATH,
-  OCPIL_INFCOM,
-  OCPIL_HUMAN,
-  OCPIL_CIVIQ,
-  OCPIL_AUTOINI
-};
+NV_ENUM(TypeOrigineCreationPilier, uint8_t, OCPIL_Utilisateur, OCPIL_LVE_A2, OCPIL_LANGFRANC, OCPIL_MATH, OCPIL_INFCOM,
+        OCPIL_HUMAN, OCPIL_CIVIQ, OCPIL_AUTOINI)
 enum class TTypeB2I : uint8_t { tb2iAucun, tb2iCollege, tb2iLycee };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationPilier, OCPIL_Utilisateur, OCPIL_LVE_A2, OCPIL_LANGFRANC, OCPIL_MATH,
-               OCPIL_INFCOM, OCPIL_HUMAN, OCPIL_CIVIQ, OCPIL_AUTOINI)
-
-namespace nv {
 
 // The codes of the fixed pillars.
 inline constexpr const char* CodePilierB2ICollege = "B2I Collège";

@@ -35,13 +35,7 @@ class TParametresGrilleContraintes {
 };
 
 // The meals of a day.
-enum class TypeGenreRepasEleve : uint8_t { RepasMidi, RepasSoir };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreRepasEleve, RepasMidi, RepasSoir)
-
-namespace nv {
+NV_ENUM(TypeGenreRepasEleve, uint8_t, RepasMidi, RepasSoir)
 
 using TypeTableauBooleanGenreRepasEleve = TTableauEnum<TypeGenreRepasEleve, bool, 2>;
 using TypeTableauCardinalGenreRepasEleve = TTableauEnum<TypeGenreRepasEleve, uint32_t, 2>;

@@ -21,13 +21,7 @@
 namespace nv {
 
 // The genre of a forecast duration: whole class, split class, reduced group.
-enum class TypeGenreDureePrev : uint8_t { gdpClasse, gdpDedoublee, gdpReduite };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreDureePrev, gdpClasse, gdpDedoublee, gdpReduite)
-
-namespace nv {
+NV_ENUM(TypeGenreDureePrev, uint8_t, gdpClasse, gdpDedoublee, gdpReduite)
 
 #define NV_TABLE_DivisionGEP(E)                                                                                     \
   E(Champ, uint32_t, Ident)                                                                                         \

@@ -20,68 +20,21 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationActeurDossier : uint8_t {
-  OCAD_Utilisateur,
-  OCAD_Expl_LEleve,
-  OCAD_Expl_UnProfesseur,
-  OCAD_Expl_UnAutreEleve
-};
-enum class TypeOrigineCreationLieuDossier : uint8_t {
-  OCLD_Utilisateur,
-  OCLD_Expl_VieScolaire_Etablissement,
-  OCLD_Expl_VieScolaire_CoursRecreation,
-  OCLD_Expl_VieScolaire_SalleClasse,
-  OCLD_Expl_VieScolaire_Gymnase,
-  OCLD_Expl_VieScolaire_SalleRetenue,
-  OCLD_Expl_VieScolaire_Maison,
-  OCLD_Expl_Stage_College,
-  OCLD_Expl_Stage_Lycee,
-  OCLD_Expl_Stage_Entreprise
-};
-enum class TypeGenreLieuDossier : uint8_t { LD_Stage, LD_VieScolaire };
-enum class TypeOrigineCreationObjetDossier : uint8_t {
-  OCOD_Utilisateur,
-  OCOD_Pre_Stage_EnvoieCourrier,
-  OCOD_Expl_Stage_EnvoiFax,
-  OCOD_Expl_Stage_VisiteEntreprise,
-  OCOD_Expl_Stage_AppelTel,
-  OCOD_Expl_Stage_Autres,
-  OCOD_Expl_Social_AccidentParent,
-  OCOD_Expl_Social_DecesFratrie,
-  OCOD_Expl_Social_DecesPArent,
-  OCOD_Expl_Social_Demenagement,
-  OCOD_Expl_Social_Divorce,
-  OCOD_Expl_Social_MaladieParent,
-  OCOD_Expl_Sante_Accident,
-  OCOD_Expl_Sante_Maladie,
-  OCOD_Expl_Sante_Hospitalisation,
-  OCOD_Expl_Comportement_ViolencePhysique,
-  OCOD_Expl_Comportement_Insulte,
-  OCOD_Expl_Comportement_Degradation,
-  OCOD_Expl_Comportement_Incivisme,
-  OCOD_Expl_Comportement_Dissipation
-};
-enum class TypeGenreCategorieDossier : uint8_t { CD_Comportement, CD_Sante, CD_Social, CD_Divers, CD_Stage, CD_Aucun };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationActeurDossier, OCAD_Utilisateur, OCAD_Expl_LEleve, OCAD_Expl_UnProfesseur,
-               OCAD_Expl_UnAutreEleve)
-NV_ENUMERATION(nv::TypeOrigineCreationLieuDossier, OCLD_Utilisateur, OCLD_Expl_VieScolaire_Etablissement,
-               OCLD_Expl_VieScolaire_CoursRecreation, OCLD_Expl_VieScolaire_SalleClasse, OCLD_Expl_VieScolaire_Gymnase,
-               OCLD_Expl_VieScolaire_SalleRetenue, OCLD_Expl_VieScolaire_Maison, OCLD_Expl_Stage_College,
-               OCLD_Expl_Stage_Lycee, OCLD_Expl_Stage_Entreprise)
-NV_ENUMERATION(nv::TypeGenreLieuDossier, LD_Stage, LD_VieScolaire)
-NV_ENUMERATION(nv::TypeOrigineCreationObjetDossier, OCOD_Utilisateur, OCOD_Pre_Stage_EnvoieCourrier,
-               OCOD_Expl_Stage_EnvoiFax, OCOD_Expl_Stage_VisiteEntreprise, OCOD_Expl_Stage_AppelTel,
-               OCOD_Expl_Stage_Autres, OCOD_Expl_Social_AccidentParent, OCOD_Expl_Social_DecesFratrie,
-               OCOD_Expl_Social_DecesPArent, OCOD_Expl_Social_Demenagement, OCOD_Expl_Social_Divorce,
-               OCOD_Expl_Social_MaladieParent, OCOD_Expl_Sante_Accident, OCOD_Expl_Sante_Maladie,
-               OCOD_Expl_Sante_Hospitalisation, OCOD_Expl_Comportement_ViolencePhysique, OCOD_Expl_Comportement_Insulte,
-               OCOD_Expl_Comportement_Degradation, OCOD_Expl_Comportement_Incivisme, OCOD_Expl_Comportement_Dissipation)
-NV_ENUMERATION(nv::TypeGenreCategorieDossier, CD_Comportement, CD_Sante, CD_Social, CD_Divers, CD_Stage, CD_Aucun)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationActeurDossier, uint8_t, OCAD_Utilisateur, OCAD_Expl_LEleve, OCAD_Expl_UnProfesseur,
+        OCAD_Expl_UnAutreEleve)
+NV_ENUM(TypeOrigineCreationLieuDossier, uint8_t, OCLD_Utilisateur, OCLD_Expl_VieScolaire_Etablissement,
+        OCLD_Expl_VieScolaire_CoursRecreation, OCLD_Expl_VieScolaire_SalleClasse, OCLD_Expl_VieScolaire_Gymnase,
+        OCLD_Expl_VieScolaire_SalleRetenue, OCLD_Expl_VieScolaire_Maison, OCLD_Expl_Stage_College,
+        OCLD_Expl_Stage_Lycee, OCLD_Expl_Stage_Entreprise)
+NV_ENUM(TypeGenreLieuDossier, uint8_t, LD_Stage, LD_VieScolaire)
+NV_ENUM(TypeOrigineCreationObjetDossier, uint8_t, OCOD_Utilisateur, OCOD_Pre_Stage_EnvoieCourrier,
+        OCOD_Expl_Stage_EnvoiFax, OCOD_Expl_Stage_VisiteEntreprise, OCOD_Expl_Stage_AppelTel, OCOD_Expl_Stage_Autres,
+        OCOD_Expl_Social_AccidentParent, OCOD_Expl_Social_DecesFratrie, OCOD_Expl_Social_DecesPArent,
+        OCOD_Expl_Social_Demenagement, OCOD_Expl_Social_Divorce, OCOD_Expl_Social_MaladieParent,
+        OCOD_Expl_Sante_Accident, OCOD_Expl_Sante_Maladie, OCOD_Expl_Sante_Hospitalisation,
+        OCOD_Expl_Comportement_ViolencePhysique, OCOD_Expl_Comportement_Insulte, OCOD_Expl_Comportement_Degradation,
+        OCOD_Expl_Comportement_Incivisme, OCOD_Expl_Comportement_Dissipation)
+NV_ENUM(TypeGenreCategorieDossier, uint8_t, CD_Comportement, CD_Sante, CD_Social, CD_Divers, CD_Stage, CD_Aucun)
 
 #define NV_TABLE_ActeurDossier(E)                                        \
   E(Champ, uint32_t, Ident)                                              \

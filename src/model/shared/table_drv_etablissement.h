@@ -12,16 +12,9 @@
 
 namespace nv {
 
-enum class TypeUtilisationEtablissement : uint8_t { UE_Eleve, UE_Accueil, UE_VSprof };
+NV_ENUM(TypeUtilisationEtablissement, uint8_t, UE_Eleve, UE_Accueil, UE_VSprof)
 using TypeUtilisationsEtablissement = TEnsemble<TypeUtilisationEtablissement, 3>;
-enum class TypeStatutEtablissement : uint8_t { SE_Public, SE_Prive };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeUtilisationEtablissement, UE_Eleve, UE_Accueil, UE_VSprof)
-NV_ENUMERATION(nv::TypeStatutEtablissement, SE_Public, SE_Prive)
-
-namespace nv {
+NV_ENUM(TypeStatutEtablissement, uint8_t, SE_Public, SE_Prive)
 
 #define NV_TABLE_Etablissement(E)                                               \
   E(Champ, uint32_t, Ident)                                                     \

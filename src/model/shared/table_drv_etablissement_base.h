@@ -13,15 +13,8 @@
 
 namespace nv {
 
-enum class TypeRangEtablissement : uint8_t { Et_Principal, Et_Secondaire, Et_Transitoire };
-enum class TypeOrigineConstruction : uint8_t { OC_NouvelleBase, OC_GEP, OC_STSWEB, OC_AUTRE };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeRangEtablissement, Et_Principal, Et_Secondaire, Et_Transitoire)
-NV_ENUMERATION(nv::TypeOrigineConstruction, OC_NouvelleBase, OC_GEP, OC_STSWEB, OC_AUTRE)
-
-namespace nv {
+NV_ENUM(TypeRangEtablissement, uint8_t, Et_Principal, Et_Secondaire, Et_Transitoire)
+NV_ENUM(TypeOrigineConstruction, uint8_t, OC_NouvelleBase, OC_GEP, OC_STSWEB, OC_AUTRE)
 
 #define NV_TABLE_EtablissementBase(E)                               \
   E(Champ, uint32_t, Ident)                                         \

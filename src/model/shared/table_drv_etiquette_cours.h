@@ -21,41 +21,16 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationEtiquetteCours : uint8_t {
-  OCEC_Utilisateur,
-  OCEC_Pre_AbsProfMotifAdmn,
-  OCEC_Pre_AbsProfMotifPerso,
-  OCEC_Pre_AbsProfMotifAcc,
-  OCEC_Pre_AbsenceClasse,
-  OCEC_Pre_AnnuleParConseil,
-  OCEC_Pre_Annule,
-  OCEC_Pre_Deplace,
-  OCEC_Pre_Exceptionnel,
-  OCEC_Pre_Maintenu,
-  OCEC_Pre_Modifie,
-  OCEC_Pre_Permanence,
-  OCEC_Pre_Remplacement,
-  OCEC_Pre_ATraiter,
-  OCEC_Pre_Reporte,
-  OCEC_Pre_Report,
-  OCEC_Pre_ReservationSalle
-};
+NV_ENUM(TypeOrigineCreationEtiquetteCours, uint8_t, OCEC_Utilisateur, OCEC_Pre_AbsProfMotifAdmn,
+        OCEC_Pre_AbsProfMotifPerso, OCEC_Pre_AbsProfMotifAcc, OCEC_Pre_AbsenceClasse, OCEC_Pre_AnnuleParConseil,
+        OCEC_Pre_Annule, OCEC_Pre_Deplace, OCEC_Pre_Exceptionnel, OCEC_Pre_Maintenu, OCEC_Pre_Modifie,
+        OCEC_Pre_Permanence, OCEC_Pre_Remplacement, OCEC_Pre_ATraiter, OCEC_Pre_Reporte, OCEC_Pre_Report,
+        OCEC_Pre_ReservationSalle)
 inline constexpr size_t NombreOriginesCreationEtiquetteCours = 17;
 using TypeOriginesCreationEtiquetteCours = TEnsemble<TypeOrigineCreationEtiquetteCours, 17>;
 
 // The status of the reason of an absence, per kind of resource.
-enum class TypeStatutMotif : uint8_t { SMAucun, Administratif, Personnel, Accompagnateur, AbsEleve };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationEtiquetteCours, OCEC_Utilisateur, OCEC_Pre_AbsProfMotifAdmn,
-               OCEC_Pre_AbsProfMotifPerso, OCEC_Pre_AbsProfMotifAcc, OCEC_Pre_AbsenceClasse, OCEC_Pre_AnnuleParConseil,
-               OCEC_Pre_Annule, OCEC_Pre_Deplace, OCEC_Pre_Exceptionnel, OCEC_Pre_Maintenu, OCEC_Pre_Modifie,
-               OCEC_Pre_Permanence, OCEC_Pre_Remplacement, OCEC_Pre_ATraiter, OCEC_Pre_Reporte, OCEC_Pre_Report,
-               OCEC_Pre_ReservationSalle)
-NV_ENUMERATION(nv::TypeStatutMotif, SMAucun, Administratif, Personnel, Accompagnateur, AbsEleve)
-
-namespace nv {
+NV_ENUM(TypeStatutMotif, uint8_t, SMAucun, Administratif, Personnel, Accompagnateur, AbsEleve)
 
 // The sixteen predefined origins: every origin but the user's.
 inline constexpr TypeOriginesCreationEtiquetteCours OriginesCreationEtiquetteCoursPredefinies = [] {

@@ -25,23 +25,9 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationFonctionPersonnel : uint8_t {
-  OCFP_Utilisateur,
-  OCFP_Professeur,
-  OCFP_AssistanteSociale,
-  OCFP_Proviseur,
-  OCFP_Surveillant,
-  OCFP_CPE
-};
-enum class TypeGenreFonctionPersonnel : uint8_t { FP_Aucune, FP_Direction, FP_VieScolaire, FP_Encadrement, FP_Autre };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationFonctionPersonnel, OCFP_Utilisateur, OCFP_Professeur, OCFP_AssistanteSociale,
-               OCFP_Proviseur, OCFP_Surveillant, OCFP_CPE)
-NV_ENUMERATION(nv::TypeGenreFonctionPersonnel, FP_Aucune, FP_Direction, FP_VieScolaire, FP_Encadrement, FP_Autre)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationFonctionPersonnel, uint8_t, OCFP_Utilisateur, OCFP_Professeur, OCFP_AssistanteSociale,
+        OCFP_Proviseur, OCFP_Surveillant, OCFP_CPE)
+NV_ENUM(TypeGenreFonctionPersonnel, uint8_t, FP_Aucune, FP_Direction, FP_VieScolaire, FP_Encadrement, FP_Autre)
 
 // The translated display names of the origins ("Utilisateur", "Professeur", "Assistante sociale",
 // "Proviseur", "Surveillant", "CPE") and of the kinds ("Aucun", "Direction", "Vie scolaire",

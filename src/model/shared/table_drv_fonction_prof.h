@@ -21,22 +21,8 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationFonctionProf : uint8_t {
-  OCFP_Utilisateur,
-  OCFP_Pre_Enseignement,
-  OCFP_Pre_Direction,
-  OCFP_Pre_Surveillant,
-  OCFP_Pre_Education,
-  OCFP_Pre_Documentation,
-  OCFP_Pre_AssistEtr
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationFonctionProf, OCFP_Utilisateur, OCFP_Pre_Enseignement, OCFP_Pre_Direction,
-               OCFP_Pre_Surveillant, OCFP_Pre_Education, OCFP_Pre_Documentation, OCFP_Pre_AssistEtr)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationFonctionProf, uint8_t, OCFP_Utilisateur, OCFP_Pre_Enseignement, OCFP_Pre_Direction,
+        OCFP_Pre_Surveillant, OCFP_Pre_Education, OCFP_Pre_Documentation, OCFP_Pre_AssistEtr)
 
 // The translated initial label of a predefined function; empty for the user origin.
 std::string LibelleInitialFonctionProf(TypeOrigineCreationFonctionProf AOrigine);

@@ -18,18 +18,7 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationGenreEtablissement : uint8_t {
-  OCGE_Utilisateur,
-  OCGE_Vide,
-  OCGE_Pre_College,
-  OCGE_Pre_Lycee
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationGenreEtablissement, OCGE_Utilisateur, OCGE_Vide, OCGE_Pre_College, OCGE_Pre_Lycee)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationGenreEtablissement, uint8_t, OCGE_Utilisateur, OCGE_Vide, OCGE_Pre_College, OCGE_Pre_Lycee)
 
 #define NV_TABLE_GenreEtablissement(E)                                   \
   E(Champ, uint32_t, Ident)                                              \

@@ -21,17 +21,9 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationGrade : uint8_t { OCG_Utilisateur, OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE };
-enum class TypeOrigineCreationStatutProfesseur : uint8_t { OCST_Utilisateur, OCST_Pre_Provisoire, OCST_Pre_Definitif };
-enum class TypeStatutProfesseur : uint8_t { STP_Definitif, STP_Provisoire, STP_Aucun };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationGrade, OCG_Utilisateur, OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE)
-NV_ENUMERATION(nv::TypeOrigineCreationStatutProfesseur, OCST_Utilisateur, OCST_Pre_Provisoire, OCST_Pre_Definitif)
-NV_ENUMERATION(nv::TypeStatutProfesseur, STP_Definitif, STP_Provisoire, STP_Aucun)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationGrade, uint8_t, OCG_Utilisateur, OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE)
+NV_ENUM(TypeOrigineCreationStatutProfesseur, uint8_t, OCST_Utilisateur, OCST_Pre_Provisoire, OCST_Pre_Definitif)
+NV_ENUM(TypeStatutProfesseur, uint8_t, STP_Definitif, STP_Provisoire, STP_Aucun)
 
 #define NV_TABLE_Grade(E)                                                \
   E(Champ, uint32_t, Ident)                                              \

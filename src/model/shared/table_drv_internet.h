@@ -18,117 +18,31 @@
 
 namespace nv {
 
-enum class TypeGenrePlat : uint8_t { Entree, PlatPrincipal, Accompagnement, Boisson, Dessert, Fromage };
-enum class TypeGenreInternetEvenement : uint8_t { GIE_Autres, GIE_ConseilDeClasse };
-enum class TypeGenreInternetPublic : uint8_t {
-  InternetPublic_Classe,
-  InternetPublic_Groupe,
-  InternetPublic_Professeur,
-  InternetPublic_Parent,
-  InternetPublic_Eleve,
-  InternetPublic_MaitreDeStage,
-  InternetPublic_Inspecteur,
-  InternetPublic_Personnel
-};
-enum class TypeGenreEspace : uint8_t {
-  Espace_Commun,
-  Espace_Professeur,
-  Espace_Parent,
-  Espace_Eleve,
-  Espace_Entreprise,
-  Espace_Academie,
-  Mobile_Eleve,
-  Mobile_Parent,
-  Mobile_Professeur,
-  Mobile_Commun,
-  Administration_Inutilise,
-  Administration_Serveur,
-  Administration_ServeurHttp,
-  Espace_Etablissement
-};
+NV_ENUM(TypeGenrePlat, uint8_t, Entree, PlatPrincipal, Accompagnement, Boisson, Dessert, Fromage)
+NV_ENUM(TypeGenreInternetEvenement, uint8_t, GIE_Autres, GIE_ConseilDeClasse)
+NV_ENUM(TypeGenreInternetPublic, uint8_t, InternetPublic_Classe, InternetPublic_Groupe, InternetPublic_Professeur,
+        InternetPublic_Parent, InternetPublic_Eleve, InternetPublic_MaitreDeStage, InternetPublic_Inspecteur,
+        InternetPublic_Personnel)
+NV_ENUM(TypeGenreEspace, uint8_t, Espace_Commun, Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise,
+        Espace_Academie, Mobile_Eleve, Mobile_Parent, Mobile_Professeur, Mobile_Commun, Administration_Inutilise,
+        Administration_Serveur, Administration_ServeurHttp, Espace_Etablissement)
 
-// clang-format off
-#define NV_ONGLETS_INTERNET(X) \
-  X(Onglet_General_Racine) \
-  X(_Onglet_General_Accueil) \
-  X(Onglet_General_VieEtablissement) \
-  X(Onglet_General_Notes) \
-  X(Onglet_General_Bulletins) \
-  X(Onglet_General_VieScolaire) \
-  X(Onglet_General_MesDonnees) \
-  X(_Onglet_Accueil) \
-  X(Onglet_Actualites) \
-  X(Onglet_Agenda) \
-  X(Onglet_Menus) \
-  X(Onglet_Vacances) \
-  X(Onglet_Releve) \
-  X(Onglet_Bulletin) \
-  X(Onglet_Orientation) \
-  X(Onglet_Saisie_Orientation) \
-  X(Onglet_EmploiDuTemps) \
-  X(Onglet_CahierDeTexte) \
-  X(Onglet_Remplacements) \
-  X(Onglet_Absences) \
-  X(Onglet_Dossier) \
-  X(Onglet_Compte) \
-  X(Onglet_CompteEleve) \
-  X(Onglet_Saisie_Notes) \
-  X(_Onglet_Saisie_Notes_Groupe) \
-  X(Onglet_Saisie_AppreciationsBulletin) \
-  X(_Onglet_Saisie_AppreciationsBulletin_Groupe) \
-  X(Onglet_Saisie_AppreciationsGenerales) \
-  X(Onglet_Saisie_CahierDeTextes) \
-  X(Onglet_Saisie_Absences) \
-  X(Onglet_Saisie_AppreciationsReleve) \
-  X(_Onglet_Saisie_AppreciationsReleve_Groupe) \
-  X(Onglet_General_Options_Generales) \
-  X(Onglet_Telecharger_Tambrix_Client) \
-  X(Onglet_FicheBrevet) \
-  X(Onglet_CompteGadget) \
-  X(Onglet_InfoMedicale) \
-  X(Onglet_EquipePedagogique) \
-  X(Onglet_GraphiqueResultat) \
-  X(Onglet_General_Resultats) \
-  X(Onglet_General_Orientations) \
-  X(Onglet_ConseilDeClasse) \
-  X(Onglet_Saisie_AppreciationDeFinDeStage) \
-  X(Onglet_General_DansLaClasse) \
-  X(Onglet_SuiviPluriannuel) \
-  X(Onglet_Competences) \
-  X(Onglet_InfoScolarite) \
-  X(Onglet_CahierDeTextes_Contenu) \
-  X(Onglet_CahierDeTextes_TravailAFaire) \
-  X(Onglet_InfosPerso) \
-  X(Onglet_B2I_ParEleve) \
-  X(Onglet_B2I_ParPilier) \
-  X(Onglet_General_Stage) \
-  X(Onglet_Saisie_AppreciationsBrevet_ParDiscipline) \
-  X(Onglet_Envoi_Email_Etablissement)
-// clang-format on
-
-#define NV_ONGLET_VALEUR(N) N,
 // The pages (tabs) of the portal, 55 of them.
-enum class TypeGenreOngletInternet : uint8_t { NV_ONGLETS_INTERNET(NV_ONGLET_VALEUR) };
-#undef NV_ONGLET_VALEUR
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenrePlat, Entree, PlatPrincipal, Accompagnement, Boisson, Dessert, Fromage)
-NV_ENUMERATION(nv::TypeGenreInternetEvenement, GIE_Autres, GIE_ConseilDeClasse)
-NV_ENUMERATION(nv::TypeGenreInternetPublic, InternetPublic_Classe, InternetPublic_Groupe, InternetPublic_Professeur,
-               InternetPublic_Parent, InternetPublic_Eleve, InternetPublic_MaitreDeStage, InternetPublic_Inspecteur,
-               InternetPublic_Personnel)
-NV_ENUMERATION(nv::TypeGenreEspace, Espace_Commun, Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise,
-               Espace_Academie, Mobile_Eleve, Mobile_Parent, Mobile_Professeur, Mobile_Commun, Administration_Inutilise,
-               Administration_Serveur, Administration_ServeurHttp, Espace_Etablissement)
-// The names given once, through the list above (expanded before NV_ENUMERATION reads them).
-#define NV_ONGLET_NOM(N) , N
-#define NV_ENUMERATION_DEVELOPPEE(...) NV_ENUMERATION(__VA_ARGS__)
-NV_ENUMERATION_DEVELOPPEE(nv::TypeGenreOngletInternet NV_ONGLETS_INTERNET(NV_ONGLET_NOM))
-#undef NV_ENUMERATION_DEVELOPPEE
-#undef NV_ONGLET_NOM
-
-namespace nv {
+NV_ENUM(TypeGenreOngletInternet, uint8_t, Onglet_General_Racine, _Onglet_General_Accueil,
+        Onglet_General_VieEtablissement, Onglet_General_Notes, Onglet_General_Bulletins, Onglet_General_VieScolaire,
+        Onglet_General_MesDonnees, _Onglet_Accueil, Onglet_Actualites, Onglet_Agenda, Onglet_Menus, Onglet_Vacances,
+        Onglet_Releve, Onglet_Bulletin, Onglet_Orientation, Onglet_Saisie_Orientation, Onglet_EmploiDuTemps,
+        Onglet_CahierDeTexte, Onglet_Remplacements, Onglet_Absences, Onglet_Dossier, Onglet_Compte, Onglet_CompteEleve,
+        Onglet_Saisie_Notes, _Onglet_Saisie_Notes_Groupe, Onglet_Saisie_AppreciationsBulletin,
+        _Onglet_Saisie_AppreciationsBulletin_Groupe, Onglet_Saisie_AppreciationsGenerales, Onglet_Saisie_CahierDeTextes,
+        Onglet_Saisie_Absences, Onglet_Saisie_AppreciationsReleve, _Onglet_Saisie_AppreciationsReleve_Groupe,
+        Onglet_General_Options_Generales, Onglet_Telecharger_Tambrix_Client, Onglet_FicheBrevet, Onglet_CompteGadget,
+        Onglet_InfoMedicale, Onglet_EquipePedagogique, Onglet_GraphiqueResultat, Onglet_General_Resultats,
+        Onglet_General_Orientations, Onglet_ConseilDeClasse, Onglet_Saisie_AppreciationDeFinDeStage,
+        Onglet_General_DansLaClasse, Onglet_SuiviPluriannuel, Onglet_Competences, Onglet_InfoScolarite,
+        Onglet_CahierDeTextes_Contenu, Onglet_CahierDeTextes_TravailAFaire, Onglet_InfosPerso, Onglet_B2I_ParEleve,
+        Onglet_B2I_ParPilier, Onglet_General_Stage, Onglet_Saisie_AppreciationsBrevet_ParDiscipline,
+        Onglet_Envoi_Email_Etablissement)
 
 using TypeListeInternetPublics = TEnsemble<TypeGenreInternetPublic, 8>;
 

@@ -17,35 +17,12 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationModaliteAffectation : uint8_t {
-  OCMA_Utilisateur,
-  OCMA_Pre_PosteDefinitif,
-  OCMA_Pre_Remplacement
-};
-enum class TypeOrigineCreationModaliteService : uint8_t {
-  OCMS_Utilisateur,
-  OCMS_Pre_TempsPlein,
-  OCMS_Pre_TempsPartage,
-  OCMS_Pre_MiTemps
-};
-enum class TypeOrigineCreationNatureSupport : uint8_t {
-  OCNS_Utilisateur,
-  OCNS_Pre_BMP,
-  OCNS_Pre_CH,
-  OCNS_Pre_PEPS,
-  OCNS_Pre_SNB
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationModaliteAffectation, OCMA_Utilisateur, OCMA_Pre_PosteDefinitif,
-               OCMA_Pre_Remplacement)
-NV_ENUMERATION(nv::TypeOrigineCreationModaliteService, OCMS_Utilisateur, OCMS_Pre_TempsPlein, OCMS_Pre_TempsPartage,
-               OCMS_Pre_MiTemps)
-NV_ENUMERATION(nv::TypeOrigineCreationNatureSupport, OCNS_Utilisateur, OCNS_Pre_BMP, OCNS_Pre_CH, OCNS_Pre_PEPS,
-               OCNS_Pre_SNB)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationModaliteAffectation, uint8_t, OCMA_Utilisateur, OCMA_Pre_PosteDefinitif,
+        OCMA_Pre_Remplacement)
+NV_ENUM(TypeOrigineCreationModaliteService, uint8_t, OCMS_Utilisateur, OCMS_Pre_TempsPlein, OCMS_Pre_TempsPartage,
+        OCMS_Pre_MiTemps)
+NV_ENUM(TypeOrigineCreationNatureSupport, uint8_t, OCNS_Utilisateur, OCNS_Pre_BMP, OCNS_Pre_CH, OCNS_Pre_PEPS,
+        OCNS_Pre_SNB)
 
 // The declaration shared by the three lists: a label and an origin.
 #define NV_TABLE_LISTE_PREDEFINIE(E, TypeOrigine)                        \

@@ -28,28 +28,13 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationNiveau : uint8_t {
-  OCN_Utilisateur,
-  OCN_Pre_6EME,
-  OCN_Pre_5EME,
-  OCN_Pre_4EME,
-  OCN_Pre_3EME,
-  OCN_Pre_2ND,
-  OCN_Pre_1ERE,
-  OCN_Pre_TERMINALE
-};
+NV_ENUM(TypeOrigineCreationNiveau, uint8_t, OCN_Utilisateur, OCN_Pre_6EME, OCN_Pre_5EME, OCN_Pre_4EME, OCN_Pre_3EME,
+        OCN_Pre_2ND, OCN_Pre_1ERE, OCN_Pre_TERMINALE)
 inline constexpr size_t NombreNiveauxPredefinis = 7;
 
 // The labels of the origins; the level rules look levels up by them.
 inline constexpr std::array<std::string_view, NombreNiveauxPredefinis + 1> LibellesOrigineCreationNiveau = {
     "", "6EME", "5EME", "4EME", "3EME", "2NDE", "1ERE", "TERMINALE"};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationNiveau, OCN_Utilisateur, OCN_Pre_6EME, OCN_Pre_5EME, OCN_Pre_4EME, OCN_Pre_3EME,
-               OCN_Pre_2ND, OCN_Pre_1ERE, OCN_Pre_TERMINALE)
-
-namespace nv {
 
 #define NV_TABLE_Niveau(E)                                               \
   E(Champ, uint32_t, Ident)                                              \

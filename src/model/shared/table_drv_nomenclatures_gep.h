@@ -25,12 +25,11 @@ inline constexpr size_t NombreSequencesEtDurees = 25;
 using TypeSequencesEtDurees = TypeSequenceEtDuree[NombreSequencesEtDurees];
 
 // The level of an AHE entry.
-enum class TypeGenreAHE : uint8_t { Etablissement, Academie };
+NV_ENUM(TypeGenreAHE, uint8_t, Etablissement, Academie)
 
 }  // namespace nv
 
 NV_RECORD(nv::TypeSequenceEtDuree, HeureDebut, Duree)
-NV_ENUMERATION(nv::TypeGenreAHE, Etablissement, Academie)
 
 namespace nv {
 

@@ -15,13 +15,7 @@
 
 namespace nv {
 
-enum class TypeCycle : uint8_t { CycleIndetermine, CycleCourt, CycleLong };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeCycle, CycleIndetermine, CycleCourt, CycleLong)
-
-namespace nv {
+NV_ENUM(TypeCycle, uint8_t, CycleIndetermine, CycleCourt, CycleLong)
 
 #define NV_TABLE_AvisOrientation(E)    \
   E(Champ, uint32_t, Ident)            \

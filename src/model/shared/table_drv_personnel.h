@@ -14,13 +14,7 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationPersonnel : uint8_t { OCPE_Utilisateur };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationPersonnel, OCPE_Utilisateur)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationPersonnel, uint8_t, OCPE_Utilisateur)
 
 #define NV_TABLE_Personnel(E)                                                                              \
   E(Champ, uint32_t, Ident)                                                                                \

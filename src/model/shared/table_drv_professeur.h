@@ -33,13 +33,7 @@
 
 namespace nv {
 
-enum class TypeSupport : uint8_t { Principal, Secondaire, Gele };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeSupport, Principal, Secondaire, Gele)
-
-namespace nv {
+NV_ENUM(TypeSupport, uint8_t, Principal, Secondaire, Gele)
 
 // The counters of failed connection attempts of a teacher's accounts (eleven, 16 bits each).
 inline constexpr size_t NombreTentativesConnexionCompte = 11;

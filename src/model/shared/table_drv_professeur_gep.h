@@ -14,13 +14,7 @@
 
 namespace nv {
 
-enum class TypeRessourceProfesseur : uint8_t { RP_Epp, RP_Local };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeRessourceProfesseur, RP_Epp, RP_Local)
-
-namespace nv {
+NV_ENUM(TypeRessourceProfesseur, uint8_t, RP_Epp, RP_Local)
 
 #define NV_TABLE_ProfesseurGEP(E)                                                                             \
   E(Champ, uint32_t, Ident)                                                                                   \

@@ -22,22 +22,15 @@
 
 namespace nv {
 
-enum class TypeGenreSalle : uint8_t { GS_SalleSimple, GS_Groupe, GS_EstDansUnGroupe, GS_EstDansUnGroupeDeGroupe };
+NV_ENUM(TypeGenreSalle, uint8_t, GS_SalleSimple, GS_Groupe, GS_EstDansUnGroupe, GS_EstDansUnGroupeDeGroupe)
 using TypeGenresSalle = TEnsemble<TypeGenreSalle, 4>;
-enum class TypeOptionGroupeDeSalle : uint8_t { TOGS_Racine, TOGS_Filles, TOGS_PetitesFilles };
+NV_ENUM(TypeOptionGroupeDeSalle, uint8_t, TOGS_Racine, TOGS_Filles, TOGS_PetitesFilles)
 using TypeOptionsGroupeDeSalle = TEnsemble<TypeOptionGroupeDeSalle, 3>;
 
 // A link that would make a group contain itself. %s: the group's name, then the member's.
 inline constexpr const char* MsgGroupeDeSallesCyclique =
     "Le groupe de salles \"%s\" ne peut pas contenir \"%s\", qui est ce groupe ou le contient déjà";
 NV_EXCEPTION(EExceptionGroupeDeSallesCyclique, Exception)
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreSalle, GS_SalleSimple, GS_Groupe, GS_EstDansUnGroupe, GS_EstDansUnGroupeDeGroupe)
-NV_ENUMERATION(nv::TypeOptionGroupeDeSalle, TOGS_Racine, TOGS_Filles, TOGS_PetitesFilles)
-
-namespace nv {
 
 #define NV_TABLE_RelationSalles(E)                                               \
   E(Champ, uint32_t, Ident)                                                      \

@@ -14,13 +14,7 @@
 namespace nv {
 
 // Where a label is shown.
-enum class TypeDestinationLibelle : uint8_t { PourEcran, PourImpression };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeDestinationLibelle, PourEcran, PourImpression)
-
-namespace nv {
+NV_ENUM(TypeDestinationLibelle, uint8_t, PourEcran, PourImpression)
 
 // Whether a grid sequence is shown, per destination.
 using TypeTableauAffichageSequence = TTableauEnum<TypeDestinationLibelle, bool, 2>;

@@ -15,13 +15,7 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationSite : uint8_t { OCS_Utilisateur, OCS_Pre_Principal };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationSite, OCS_Utilisateur, OCS_Pre_Principal)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationSite, uint8_t, OCS_Utilisateur, OCS_Pre_Principal)
 
 #define NV_TABLE_Site(E)                                                 \
   E(Champ, uint32_t, Ident)                                              \

@@ -12,22 +12,8 @@
 
 namespace nv {
 
-enum class TypeOrigineCreationZone : uint8_t {
-  OCZ_Utilisateur,
-  OCZ_Pre_PRAcademie,
-  OCZ_Pre_Etranger,
-  OCZ_Pre_PUAcademie,
-  OCZ_Pre_PUHorsAcademie,
-  OCZ_Pre_PUHorsSecteur,
-  OCZ_Pre_PUSecteur
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeOrigineCreationZone, OCZ_Utilisateur, OCZ_Pre_PRAcademie, OCZ_Pre_Etranger, OCZ_Pre_PUAcademie,
-               OCZ_Pre_PUHorsAcademie, OCZ_Pre_PUHorsSecteur, OCZ_Pre_PUSecteur)
-
-namespace nv {
+NV_ENUM(TypeOrigineCreationZone, uint8_t, OCZ_Utilisateur, OCZ_Pre_PRAcademie, OCZ_Pre_Etranger, OCZ_Pre_PUAcademie,
+        OCZ_Pre_PUHorsAcademie, OCZ_Pre_PUHorsSecteur, OCZ_Pre_PUSecteur)
 
 #define NV_TABLE_Zone(E)                                                 \
   E(Champ, uint32_t, Ident)                                              \

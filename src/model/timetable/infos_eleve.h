@@ -20,13 +20,7 @@
 namespace nv {
 
 // The school year of a pupil's schooling record: the current one, then the previous one.
-enum class TypeGenreAnnee : uint8_t { IA_EnCours, IA_Precedente };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreAnnee, IA_EnCours, IA_Precedente)
-
-namespace nv {
+NV_ENUM(TypeGenreAnnee, uint8_t, IA_EnCours, IA_Precedente)
 
 using TypeGenresAnnees = TEnsemble<TypeGenreAnnee, 2>;
 

@@ -20,20 +20,9 @@
 
 namespace nv {
 
-enum class TypeObstacleSuperposition : uint8_t {
-  rasGenantsVerrouillesRouges,
-  rasGenantsClotures,
-  rasGenantsCollectifs,
-  rasGenantsSimples,
-  rasGenantsFreres,
-  rasGenantsSimplesDontSubstituts,
-  rasGenantsSimplesDontNormaux,
-  rasGenantsAvecResiduIllicite,
-  rasHorsGrille,
-  rasRessourceAbsente,
-  rasJourFerie,
-  rasDomaineCoursVide
-};
+NV_ENUM(TypeObstacleSuperposition, uint8_t, rasGenantsVerrouillesRouges, rasGenantsClotures, rasGenantsCollectifs,
+        rasGenantsSimples, rasGenantsFreres, rasGenantsSimplesDontSubstituts, rasGenantsSimplesDontNormaux,
+        rasGenantsAvecResiduIllicite, rasHorsGrille, rasRessourceAbsente, rasJourFerie, rasDomaineCoursVide)
 inline constexpr size_t NombreObstaclesSuperposition = 12;
 using TypeObstaclesSuperposition = TEnsemble<TypeObstacleSuperposition, NombreObstaclesSuperposition>;
 
@@ -65,7 +54,4 @@ using TPlaceEtDureeDynArray = std::vector<TypePlaceEtDuree>;
 
 }  // namespace nv
 
-NV_ENUMERATION(nv::TypeObstacleSuperposition, rasGenantsVerrouillesRouges, rasGenantsClotures, rasGenantsCollectifs,
-               rasGenantsSimples, rasGenantsFreres, rasGenantsSimplesDontSubstituts, rasGenantsSimplesDontNormaux,
-               rasGenantsAvecResiduIllicite, rasHorsGrille, rasRessourceAbsente, rasJourFerie, rasDomaineCoursVide)
 NV_RECORD(nv::TypePlaceEtDuree, Place, Duree, Periode, Domaine)

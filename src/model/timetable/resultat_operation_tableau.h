@@ -35,11 +35,8 @@ namespace nv {
 
 class TXiClientServeur_;
 
-enum class TypeOptionOperationTableau : uint8_t {
-  OOT_AnnulerSiErreur,
-  OOT_ContinuerSiErreur,
-  OOT_ContinuerSiErreurRetourSucces
-};
+NV_ENUM(TypeOptionOperationTableau, uint8_t, OOT_AnnulerSiErreur, OOT_ContinuerSiErreur,
+        OOT_ContinuerSiErreurRetourSucces)
 
 inline constexpr const char* MsgResultatSansTable = "Résultat d'opération sur tableau sans table stockée";
 inline constexpr const char* MsgDonneeNonTable = "La donnée %s n'est pas une table";
@@ -136,6 +133,3 @@ void EcrireNumerosEnIdents(IFormatter* AFormatter, TXiClientServeur_& ATable, co
 bool LireIdentsEnNumeros(IFormatter* AFormatter, TXiClientServeur_& ATable, TCardinalDynArray& ANumeros);
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeOptionOperationTableau, OOT_AnnulerSiErreur, OOT_ContinuerSiErreur,
-               OOT_ContinuerSiErreurRetourSucces)

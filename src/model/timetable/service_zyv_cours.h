@@ -25,86 +25,28 @@
 
 namespace nv {
 
-enum class TypeCodeRefus : uint8_t {
-  CODE_REFUS_OK,
-  CODE_REFUS_COURS_INEXISTANT,
-  CODE_REFUS_COURS_CLOTURE,
-  CODE_REFUS_COURS_VERROUILLE,
-  CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE,
-  CODE_REFUS_COURS_FILS,
-  CODE_REFUS_COURS_NON_PERE,
-  CODE_REFUS_COURS_NON_PLACE,
-  CODE_REFUS_COURS_PLACE,
-  CODE_REFUS_REFERENCE_INVALIDE,
-  CODE_REFUS_COURS_NON_SIMPLE,
-  CODE_REFUS_CORRECTION_REFERENCEMENT,
-  CODE_REFUS_SUPERPOSITION,
-  CODE_REFUS_CONDITIONS_SPECIFIQUES,
-  CODE_REFUS_PLACEMENT_INVALIDE,
-  CODE_REFUS_COENSEIGNEMENT,
-  CODE_REFUS_MULTIPLICITE,
-  CODE_REFUS_DOMAINE_INVALIDE,
-  CODE_REFUS_CALENDRIER_INCOMPATIBLE,
-  CODE_REFUS_SUPERPOSITION_MEME_COURS,
-  CODE_REFUS_GROUPE_INVALIDE,
-  CODE_REFUS_TRANSACTION,
-  CODE_REFUS_CORRECTION_FILS,
-  CODE_REFUS_GROUPE_INDIVISIBLE,
-  CODE_REFUS_PARTIEL,
-  CODE_REFUS_OPERATION_COMPOSANTE,
-  CODE_REFUS_STATUS_COURS,
-  CODE_REFUS_FRACTIONNEMENT,
-  CODE_REFUS_TROP_AGENCEMENTS,
-  CODE_REFUS_FAIRE_PLACE_SUBSTITUT,
-  CODE_REFUS_ANORMAL,
-  CODE_REFUS_EXCEPTION,
-  CODE_REFUS_NON_IMPLEMENTE
-};
+NV_ENUM(TypeCodeRefus, uint8_t, CODE_REFUS_OK, CODE_REFUS_COURS_INEXISTANT, CODE_REFUS_COURS_CLOTURE,
+        CODE_REFUS_COURS_VERROUILLE, CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE, CODE_REFUS_COURS_FILS,
+        CODE_REFUS_COURS_NON_PERE, CODE_REFUS_COURS_NON_PLACE, CODE_REFUS_COURS_PLACE, CODE_REFUS_REFERENCE_INVALIDE,
+        CODE_REFUS_COURS_NON_SIMPLE, CODE_REFUS_CORRECTION_REFERENCEMENT, CODE_REFUS_SUPERPOSITION,
+        CODE_REFUS_CONDITIONS_SPECIFIQUES, CODE_REFUS_PLACEMENT_INVALIDE, CODE_REFUS_COENSEIGNEMENT,
+        CODE_REFUS_MULTIPLICITE, CODE_REFUS_DOMAINE_INVALIDE, CODE_REFUS_CALENDRIER_INCOMPATIBLE,
+        CODE_REFUS_SUPERPOSITION_MEME_COURS, CODE_REFUS_GROUPE_INVALIDE, CODE_REFUS_TRANSACTION,
+        CODE_REFUS_CORRECTION_FILS, CODE_REFUS_GROUPE_INDIVISIBLE, CODE_REFUS_PARTIEL, CODE_REFUS_OPERATION_COMPOSANTE,
+        CODE_REFUS_STATUS_COURS, CODE_REFUS_FRACTIONNEMENT, CODE_REFUS_TROP_AGENCEMENTS,
+        CODE_REFUS_FAIRE_PLACE_SUBSTITUT, CODE_REFUS_ANORMAL, CODE_REFUS_EXCEPTION, CODE_REFUS_NON_IMPLEMENTE)
 inline constexpr size_t NombreCodesRefus = 33;
 using TypeRefus = TEnsemble<TypeCodeRefus, NombreCodesRefus>;
 
-enum class TypeOptionModifRessource : uint8_t {
-  cSansAjouterAuPere,
-  cPartieFilsAjouteClassePere,
-  cSupprimerDePereSiInutilisee,
-  cSansGererComposantes,
-  cAussiDomaineCloture,
-  cCumulerDomainesConjoints,
-  cInterdireDomainesConjoints,
-  cModificationCollective,
-  cAutoriserAjoutFeriePur
-};
+NV_ENUM(TypeOptionModifRessource, uint8_t, cSansAjouterAuPere, cPartieFilsAjouteClassePere,
+        cSupprimerDePereSiInutilisee, cSansGererComposantes, cAussiDomaineCloture, cCumulerDomainesConjoints,
+        cInterdireDomainesConjoints, cModificationCollective, cAutoriserAjoutFeriePur)
 using TypeOptionsModifRessource = TEnsemble<TypeOptionModifRessource, 16>;
 
 // The precisions of a course-resource relation a change names.
-enum class TypePrecisionRelation : uint8_t {
-  cccMatiereRelation,
-  cccAlternanceRelation,
-  cccPonderationRelation,
-  cccNomGroupeRelation
-};
+NV_ENUM(TypePrecisionRelation, uint8_t, cccMatiereRelation, cccAlternanceRelation, cccPonderationRelation,
+        cccNomGroupeRelation)
 using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeCodeRefus, CODE_REFUS_OK, CODE_REFUS_COURS_INEXISTANT, CODE_REFUS_COURS_CLOTURE,
-               CODE_REFUS_COURS_VERROUILLE, CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE, CODE_REFUS_COURS_FILS,
-               CODE_REFUS_COURS_NON_PERE, CODE_REFUS_COURS_NON_PLACE, CODE_REFUS_COURS_PLACE,
-               CODE_REFUS_REFERENCE_INVALIDE, CODE_REFUS_COURS_NON_SIMPLE, CODE_REFUS_CORRECTION_REFERENCEMENT,
-               CODE_REFUS_SUPERPOSITION, CODE_REFUS_CONDITIONS_SPECIFIQUES, CODE_REFUS_PLACEMENT_INVALIDE,
-               CODE_REFUS_COENSEIGNEMENT, CODE_REFUS_MULTIPLICITE, CODE_REFUS_DOMAINE_INVALIDE,
-               CODE_REFUS_CALENDRIER_INCOMPATIBLE, CODE_REFUS_SUPERPOSITION_MEME_COURS, CODE_REFUS_GROUPE_INVALIDE,
-               CODE_REFUS_TRANSACTION, CODE_REFUS_CORRECTION_FILS, CODE_REFUS_GROUPE_INDIVISIBLE, CODE_REFUS_PARTIEL,
-               CODE_REFUS_OPERATION_COMPOSANTE, CODE_REFUS_STATUS_COURS, CODE_REFUS_FRACTIONNEMENT,
-               CODE_REFUS_TROP_AGENCEMENTS, CODE_REFUS_FAIRE_PLACE_SUBSTITUT, CODE_REFUS_ANORMAL, CODE_REFUS_EXCEPTION,
-               CODE_REFUS_NON_IMPLEMENTE)
-NV_ENUMERATION(nv::TypeOptionModifRessource, cSansAjouterAuPere, cPartieFilsAjouteClassePere,
-               cSupprimerDePereSiInutilisee, cSansGererComposantes, cAussiDomaineCloture, cCumulerDomainesConjoints,
-               cInterdireDomainesConjoints, cModificationCollective, cAutoriserAjoutFeriePur)
-NV_ENUMERATION(nv::TypePrecisionRelation, cccMatiereRelation, cccAlternanceRelation, cccPonderationRelation,
-               cccNomGroupeRelation)
-
-namespace nv {
 
 // ModifierModeRepartitionReel: the real mode of division of a course; SetDomaineRelationCoursRessource:
 // the weeks of a course-resource relation (the empty set takes the resource out of the course), with

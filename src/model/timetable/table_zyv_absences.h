@@ -27,38 +27,13 @@
 
 namespace nv {
 
-enum class TypeStatutDEP : uint8_t { depAucun, depFormationContinue, depSystemeEducatif, depRaisonIndividuelle };
+NV_ENUM(TypeStatutDEP, uint8_t, depAucun, depFormationContinue, depSystemeEducatif, depRaisonIndividuelle)
 // The standard reasons; madAucun marks a reason created by a user.
-enum class TypeMotifAbsenceParDefaut : uint8_t {
-  madAucun,
-  madMaladie,
-  madGardeEnfant,
-  madEvenementFamilial,
-  madConvenancePersonnel,
-  madExamens,
-  madAutres,
-  madFormationEtConcours,
-  madSyndicat,
-  madFunctionsElectives,
-  madReunionsInternes,
-  madSortiePedagogique,
-  madActiviteSportive,
-  madActiviteCulturelle,
-  madMetierama,
-  madStage
-};
+NV_ENUM(TypeMotifAbsenceParDefaut, uint8_t, madAucun, madMaladie, madGardeEnfant, madEvenementFamilial,
+        madConvenancePersonnel, madExamens, madAutres, madFormationEtConcours, madSyndicat, madFunctionsElectives,
+        madReunionsInternes, madSortiePedagogique, madActiviteSportive, madActiviteCulturelle, madMetierama, madStage)
 inline constexpr size_t NombreMotifsParDefaut = 16;
 using TypeTableauStatutsMotifs = TTableauEnum<TypeGenreRessource, TypeStatutMotif, NombreGenresRessource>;
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeStatutDEP, depAucun, depFormationContinue, depSystemeEducatif, depRaisonIndividuelle)
-NV_ENUMERATION(nv::TypeMotifAbsenceParDefaut, madAucun, madMaladie, madGardeEnfant, madEvenementFamilial,
-               madConvenancePersonnel, madExamens, madAutres, madFormationEtConcours, madSyndicat,
-               madFunctionsElectives, madReunionsInternes, madSortiePedagogique, madActiviteSportive,
-               madActiviteCulturelle, madMetierama, madStage)
-
-namespace nv {
 
 #define NV_TABLE_MotifAbsenceRessource(E)          \
   E(Champ, uint32_t, Ident)                        \

@@ -18,28 +18,12 @@
 namespace nv {
 
 // The stored kinds of cause.
-enum class TypeGenreCauseAnnulation : uint8_t { gcaTemporaire, gcaPourFairePlace, gcaManuelle, gcaAbsence };
+NV_ENUM(TypeGenreCauseAnnulation, uint8_t, gcaTemporaire, gcaPourFairePlace, gcaManuelle, gcaAbsence)
 // Every cause of a cancelled week a caller may ask about; this table answers for the first four.
-enum class TypeCauseAnnulationCours : uint8_t {
-  cacAbsence,
-  cacManuelle,
-  cacPourFairePlace,
-  cacTemporaire,
-  cacSubstitut,
-  cacSessionConseil,
-  cacConseilDeClasse,
-  cacJourFerie
-};
+NV_ENUM(TypeCauseAnnulationCours, uint8_t, cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire, cacSubstitut,
+        cacSessionConseil, cacConseilDeClasse, cacJourFerie)
 using TypeCausesAnnulationCours = TEnsemble<TypeCauseAnnulationCours, 8>;
 using TypeGenresRessource = TEnsemble<TypeGenreRessource, NombreGenresRessource>;
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreCauseAnnulation, gcaTemporaire, gcaPourFairePlace, gcaManuelle, gcaAbsence)
-NV_ENUMERATION(nv::TypeCauseAnnulationCours, cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire, cacSubstitut,
-               cacSessionConseil, cacConseilDeClasse, cacJourFerie)
-
-namespace nv {
 
 #define NV_TABLE_AnnulationCours(E)                                                                        \
   E(Champ, uint32_t, Ident)                                                                                \

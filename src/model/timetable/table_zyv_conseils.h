@@ -28,16 +28,9 @@
 namespace nv {
 
 // Which end of a place a time gives.
-enum class TypePositionPlage : uint8_t { H_Debut, H_Fin };
+NV_ENUM(TypePositionPlage, uint8_t, H_Debut, H_Fin)
 // Where a time is shown.
-enum class TypeSortie : uint8_t { Ecran, Imprimante };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypePositionPlage, H_Debut, H_Fin)
-NV_ENUMERATION(nv::TypeSortie, Ecran, Imprimante)
-
-namespace nv {
+NV_ENUM(TypeSortie, uint8_t, Ecran, Imprimante)
 
 using TBooleanArraySortie = TTableauEnum<TypeSortie, bool, 2>;
 

@@ -15,18 +15,9 @@
 
 namespace nv {
 
-enum class TypeIncompatibiliteMatiereClasse : uint8_t {
-  MemeDemiJournee,
-  MemeJournee,
-  DeuxJours,
-  SuccessionInterdite,
-  MaxHDemiJournee,
-  MaxHJournee,
-  OrdreHebdo,
-  SuccessionImposee,
-  Rien
-};
-enum class TypeGenreSuccessionImposee : uint8_t { gsiAucune, gsiDemiJournee, gsiJplus1 };
+NV_ENUM(TypeIncompatibiliteMatiereClasse, uint8_t, MemeDemiJournee, MemeJournee, DeuxJours, SuccessionInterdite,
+        MaxHDemiJournee, MaxHJournee, OrdreHebdo, SuccessionImposee, Rien)
+NV_ENUM(TypeGenreSuccessionImposee, uint8_t, gsiAucune, gsiDemiJournee, gsiJplus1)
 
 // An existing constraint of kind AExistante cannot stand beside a new one of kind ANouvelle for the same
 // class and ordered pair of subjects.
@@ -34,14 +25,6 @@ bool IncompatibilitesExclusives(TypeIncompatibiliteMatiereClasse ANouvelle,
                                 TypeIncompatibiliteMatiereClasse AExistante);
 // SuccessionInterdite and OrdreHebdo.
 bool EstIncompatibiliteOrientee(TypeIncompatibiliteMatiereClasse AIncompatibilite);
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeIncompatibiliteMatiereClasse, MemeDemiJournee, MemeJournee, DeuxJours, SuccessionInterdite,
-               MaxHDemiJournee, MaxHJournee, OrdreHebdo, SuccessionImposee, Rien)
-NV_ENUMERATION(nv::TypeGenreSuccessionImposee, gsiAucune, gsiDemiJournee, gsiJplus1)
-
-namespace nv {
 
 #define NV_TABLE_ContrainteMatiereClasse(E)                                                                 \
   E(Champ, uint32_t, Ident)                                                                                 \

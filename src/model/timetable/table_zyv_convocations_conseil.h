@@ -19,16 +19,9 @@
 
 namespace nv {
 
-enum class TypeGenreParticipantConseil : uint8_t { pcProfesseur, pcPresident, pcEleve, pcParentDEleve, pcAutre };
+NV_ENUM(TypeGenreParticipantConseil, uint8_t, pcProfesseur, pcPresident, pcEleve, pcParentDEleve, pcAutre)
 // A hindering course is obligatory, not obligatory, or cancelled in the weeks it is in the session's way.
-enum class TypePrioriteCoursGenant : uint8_t { pcgObligatoire, pcgNonObligatoire, pcgAnnule };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreParticipantConseil, pcProfesseur, pcPresident, pcEleve, pcParentDEleve, pcAutre)
-NV_ENUMERATION(nv::TypePrioriteCoursGenant, pcgObligatoire, pcgNonObligatoire, pcgAnnule)
-
-namespace nv {
+NV_ENUM(TypePrioriteCoursGenant, uint8_t, pcgObligatoire, pcgNonObligatoire, pcgAnnule)
 
 #define NV_TABLE_ConvocationConseil(E)                                                                      \
   E(Champ, uint32_t, Ident)                                                                                 \

@@ -19,22 +19,9 @@
 
 namespace nv {
 
-enum class TypeGenreArticleDispo : uint8_t { GA_Professeur, GA_Classe, GA_Salle, GA_Cours };
-enum class TypeGenreDisponibilite : uint8_t {
-  GD_Voeu,
-  GD_IndisponibiliteSouple,
-  GD_IndisponibiliteDure,
-  GD_Priorite1,
-  GD_Priorite2
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreArticleDispo, GA_Professeur, GA_Classe, GA_Salle, GA_Cours)
-NV_ENUMERATION(nv::TypeGenreDisponibilite, GD_Voeu, GD_IndisponibiliteSouple, GD_IndisponibiliteDure, GD_Priorite1,
-               GD_Priorite2)
-
-namespace nv {
+NV_ENUM(TypeGenreArticleDispo, uint8_t, GA_Professeur, GA_Classe, GA_Salle, GA_Cours)
+NV_ENUM(TypeGenreDisponibilite, uint8_t, GD_Voeu, GD_IndisponibiliteSouple, GD_IndisponibiliteDure, GD_Priorite1,
+        GD_Priorite2)
 
 #define NV_TABLE_Disponibilite(E)                                                                 \
   E(Champ, uint32_t, Ident)                                                                       \

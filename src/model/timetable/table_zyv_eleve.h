@@ -114,7 +114,7 @@ class TXiEleve : public TAvecAnneesEleve<TXiEleve_Base> {
 };
 
 // Which responsibles of a pupil a look-up answers.
-enum class TypeIndiceRechercheResponsable : uint8_t { tRechercheNone, tRecherche1, tRecherche2, tRechercheTous };
+NV_ENUM(TypeIndiceRechercheResponsable, uint8_t, tRechercheNone, tRecherche1, tRecherche2, tRechercheTous)
 
 #define NV_TABLE_ResponsablesEleve(E)                               \
   E(Champ, uint32_t, Ident)                                         \
@@ -220,5 +220,3 @@ class TXiRelationMatiereEleve : public TXiRelationMatiereEleve_Base {
 };
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeIndiceRechercheResponsable, tRechercheNone, tRecherche1, tRecherche2, tRechercheTous)

@@ -25,23 +25,8 @@
 namespace nv {
 
 // The genre of the records a family classifies.
-enum class TypeGenreFamille : uint8_t {
-  FamAucun,
-  FamMatiere,
-  FamProfesseur,
-  FamGroupe,
-  FamClasse,
-  FamSalle,
-  FamCours,
-  FamEleve
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreFamille, FamAucun, FamMatiere, FamProfesseur, FamGroupe, FamClasse, FamSalle, FamCours,
-               FamEleve)
-
-namespace nv {
+NV_ENUM(TypeGenreFamille, uint8_t, FamAucun, FamMatiere, FamProfesseur, FamGroupe, FamClasse, FamSalle, FamCours,
+        FamEleve)
 
 // --- Families ---
 

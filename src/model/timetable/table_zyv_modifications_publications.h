@@ -17,30 +17,14 @@
 namespace nv {
 
 // The genres of resource extended with pupils and their responsibles.
-enum class TypeGenreRessourceEx : uint8_t {
-  greProfesseur,
-  greGroupe,
-  greClasse,
-  grePartieDivision,
-  greSalle,
-  greEleve,
-  greResponsable
-};
-enum class TypeGenreModificationRessource : uint8_t { gmrEdt, gmrEdtActualise };
-enum class TypeGenrePublication : uint8_t { gpEdtImpression, gpEdtHTML, gpEdtActualiseHTML };
+NV_ENUM(TypeGenreRessourceEx, uint8_t, greProfesseur, greGroupe, greClasse, grePartieDivision, greSalle, greEleve,
+        greResponsable)
+NV_ENUM(TypeGenreModificationRessource, uint8_t, gmrEdt, gmrEdtActualise)
+NV_ENUM(TypeGenrePublication, uint8_t, gpEdtImpression, gpEdtHTML, gpEdtActualiseHTML)
 
 inline constexpr int NombreSemainesDates = 52;
 // Element w - 1 for week w; 0 means never.
 using TypeDatesParSemaine = TDateTime[NombreSemainesDates];
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreRessourceEx, greProfesseur, greGroupe, greClasse, grePartieDivision, greSalle, greEleve,
-               greResponsable)
-NV_ENUMERATION(nv::TypeGenreModificationRessource, gmrEdt, gmrEdtActualise)
-NV_ENUMERATION(nv::TypeGenrePublication, gpEdtImpression, gpEdtHTML, gpEdtActualiseHTML)
-
-namespace nv {
 
 #define NV_TABLE_ModificationRessource(E)                                                                            \
   E(Champ, uint32_t, Ident)                                                                                          \

@@ -28,30 +28,12 @@ namespace nv {
 
 // How a partition or a part was made: by the user, for a subject's pupils, by halving the class, by a
 // one-third / two-thirds split, boys and girls apart, by the product itself.
-enum class TypeGenreGenerationAutomatiquePartie : uint8_t {
-  GAPAucun,
-  GAPMatiere,
-  GAPDedoublement,
-  GAPUnTiersDeuxTiers,
-  GAPFillesGarcons,
-  GAPAutre
-};
+NV_ENUM(TypeGenreGenerationAutomatiquePartie, uint8_t, GAPAucun, GAPMatiere, GAPDedoublement, GAPUnTiersDeuxTiers,
+        GAPFillesGarcons, GAPAutre)
 // Whether a part is a ghost part: not one, one the class can stand in for, one because all its sisters
 // are together.
-enum class TypeFantomitudePartie : uint8_t {
-  fPartieNonFantome,
-  fPartieFantomeSubstituableClasse,
-  fPartieFantomeCarToutesSoeursEnsembles
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreGenerationAutomatiquePartie, GAPAucun, GAPMatiere, GAPDedoublement, GAPUnTiersDeuxTiers,
-               GAPFillesGarcons, GAPAutre)
-NV_ENUMERATION(nv::TypeFantomitudePartie, fPartieNonFantome, fPartieFantomeSubstituableClasse,
-               fPartieFantomeCarToutesSoeursEnsembles)
-
-namespace nv {
+NV_ENUM(TypeFantomitudePartie, uint8_t, fPartieNonFantome, fPartieFantomeSubstituableClasse,
+        fPartieFantomeCarToutesSoeursEnsembles)
 
 // --- Partitions ---
 

@@ -21,13 +21,7 @@
 
 namespace nv {
 
-enum class TypePrefAmenagementOptim : uint8_t { paoAucune, paoMatin, paoAprem, paoRepartir, paoCondenser };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypePrefAmenagementOptim, paoAucune, paoMatin, paoAprem, paoRepartir, paoCondenser)
-
-namespace nv {
+NV_ENUM(TypePrefAmenagementOptim, uint8_t, paoAucune, paoMatin, paoAprem, paoRepartir, paoCondenser)
 
 #define NV_TABLE_PrefsOptim(E)                                         \
   E(Champ, uint32_t, Ident)                                            \

@@ -21,28 +21,10 @@
 namespace nv {
 
 // The state of a position in the distribution of services, and why the distribution failed.
-enum class TypeEtatServiceRepart : uint8_t { NonAttribue, Attribue, VerrouilleRepart, EnEchecRepart };
-enum class TypeCauseEchecRepart : uint8_t {
-  ceInconnu,
-  cePasDeProfPourMatiere,
-  cePasDeProfPourNiveau,
-  cePasDeProfPourDiscipline,
-  ceProfAutoIncompatible,
-  ceProfsIncompatibles,
-  ceMemeProfPourCoursComplexe,
-  ceIncompatibiliteIndispProfs,
-  ceHSMaxProfAtteint,
-  ceMaxClasseAtteintPourNiveau
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeEtatServiceRepart, NonAttribue, Attribue, VerrouilleRepart, EnEchecRepart)
-NV_ENUMERATION(nv::TypeCauseEchecRepart, ceInconnu, cePasDeProfPourMatiere, cePasDeProfPourNiveau,
-               cePasDeProfPourDiscipline, ceProfAutoIncompatible, ceProfsIncompatibles, ceMemeProfPourCoursComplexe,
-               ceIncompatibiliteIndispProfs, ceHSMaxProfAtteint, ceMaxClasseAtteintPourNiveau)
-
-namespace nv {
+NV_ENUM(TypeEtatServiceRepart, uint8_t, NonAttribue, Attribue, VerrouilleRepart, EnEchecRepart)
+NV_ENUM(TypeCauseEchecRepart, uint8_t, ceInconnu, cePasDeProfPourMatiere, cePasDeProfPourNiveau,
+        cePasDeProfPourDiscipline, ceProfAutoIncompatible, ceProfsIncompatibles, ceMemeProfPourCoursComplexe,
+        ceIncompatibiliteIndispProfs, ceHSMaxProfAtteint, ceMaxClasseAtteintPourNiveau)
 
 #define NV_TABLE_ProfesseurPrevisionnel(E)                                                            \
   E(Champ, uint32_t, Ident)                                                                           \

@@ -31,27 +31,10 @@
 namespace nv {
 
 // The fields of a relation, as ChampsDifferentsEntreRelations names them.
-enum class TypeChampRelationCoursRessource : uint8_t {
-  rcrNumeroCours,
-  rcrNumeroRessource,
-  rcrGenreRessource,
-  rcrNomGroupe,
-  rcrDomaineRelation,
-  rcrNumeroAlternance,
-  rcrNumeroPonderation,
-  rcrNumeroMatiere,
-  rcrRessourceObligatoire,
-  rcrNumeroProfesseurProprietaire
-};
+NV_ENUM(TypeChampRelationCoursRessource, uint8_t, rcrNumeroCours, rcrNumeroRessource, rcrGenreRessource, rcrNomGroupe,
+        rcrDomaineRelation, rcrNumeroAlternance, rcrNumeroPonderation, rcrNumeroMatiere, rcrRessourceObligatoire,
+        rcrNumeroProfesseurProprietaire)
 using TypeChampsRelationCoursRessource = TEnsemble<TypeChampRelationCoursRessource, 10>;
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeChampRelationCoursRessource, rcrNumeroCours, rcrNumeroRessource, rcrGenreRessource, rcrNomGroupe,
-               rcrDomaineRelation, rcrNumeroAlternance, rcrNumeroPonderation, rcrNumeroMatiere, rcrRessourceObligatoire,
-               rcrNumeroProfesseurProprietaire)
-
-namespace nv {
 
 #define NV_TABLE_RelationCoursRessource(E)                                                  \
   E(Champ, uint32_t, Ident)                                                                 \

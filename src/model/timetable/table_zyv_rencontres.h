@@ -28,19 +28,11 @@
 namespace nv {
 
 // The wish of one side for a meeting.
-enum class TypeVoeuRencontre : uint8_t { Facultatif, Souhaite, Indispensable, PasRencontre };
+NV_ENUM(TypeVoeuRencontre, uint8_t, Facultatif, Souhaite, Indispensable, PasRencontre)
 // The priority of a meeting, from the highest (PR1) to the lowest (PR8).
-enum class TypePrioriteRencontre : uint8_t { PR1, PR2, PR3, PR4, PR5, PR6, PR7, PR8 };
+NV_ENUM(TypePrioriteRencontre, uint8_t, PR1, PR2, PR3, PR4, PR5, PR6, PR7, PR8)
 // The kind of element an availability record describes.
-enum class TypeGenreRencontre : uint8_t { GR_Aucun, GR_Session, GR_Professeur, GR_Responsable, GR_Rencontre };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeVoeuRencontre, Facultatif, Souhaite, Indispensable, PasRencontre)
-NV_ENUMERATION(nv::TypePrioriteRencontre, PR1, PR2, PR3, PR4, PR5, PR6, PR7, PR8)
-NV_ENUMERATION(nv::TypeGenreRencontre, GR_Aucun, GR_Session, GR_Professeur, GR_Responsable, GR_Rencontre)
-
-namespace nv {
+NV_ENUM(TypeGenreRencontre, uint8_t, GR_Aucun, GR_Session, GR_Professeur, GR_Responsable, GR_Rencontre)
 
 // Minutes of a day, and the start that stands for "no place".
 inline constexpr uint32_t MinutesParJour = 1440;

@@ -17,19 +17,8 @@
 
 namespace nv {
 
-enum class TypeFormePrecision : uint8_t {
-  fpRessourcePrimaire,
-  fpRessourceExclusive,
-  fpClasseAPartager,
-  fpClassePartiePredefinie
-};
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeFormePrecision, fpRessourcePrimaire, fpRessourceExclusive, fpClasseAPartager,
-               fpClassePartiePredefinie)
-
-namespace nv {
+NV_ENUM(TypeFormePrecision, uint8_t, fpRessourcePrimaire, fpRessourceExclusive, fpClasseAPartager,
+        fpClassePartiePredefinie)
 
 #define NV_TABLE_SaisiePrecision(E)                                                                               \
   E(Champ, uint32_t, Ident)                                                                                       \

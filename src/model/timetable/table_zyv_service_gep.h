@@ -22,16 +22,9 @@
 namespace nv {
 
 // What a national service is given to.
-enum class TypeGenreGroupeServiceGEP : uint8_t { EstUneDivisionGEP, EstUnGroupeGEP };
+NV_ENUM(TypeGenreGroupeServiceGEP, uint8_t, EstUneDivisionGEP, EstUnGroupeGEP)
 // The kind of a national structure link.
-enum class TypeGenreRelationRessourceGEP : uint8_t { tgr_ClassePartie, tgr_GroupeComposante };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreGroupeServiceGEP, EstUneDivisionGEP, EstUnGroupeGEP)
-NV_ENUMERATION(nv::TypeGenreRelationRessourceGEP, tgr_ClassePartie, tgr_GroupeComposante)
-
-namespace nv {
+NV_ENUM(TypeGenreRelationRessourceGEP, uint8_t, tgr_ClassePartie, tgr_GroupeComposante)
 
 #define NV_TABLE_ServiceGEP(E)                                                                                     \
   E(Champ, uint32_t, Ident)                                                                                        \

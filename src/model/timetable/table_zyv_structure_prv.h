@@ -27,13 +27,7 @@
 namespace nv {
 
 // Whether a discipline link is for a class or for a group of a structure.
-enum class TypeGenreStructure : uint8_t { GS_Classe, GS_Groupe };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreStructure, GS_Classe, GS_Groupe)
-
-namespace nv {
+NV_ENUM(TypeGenreStructure, uint8_t, GS_Classe, GS_Groupe)
 
 #define NV_TABLE_StructurePRV(E)                                                                                    \
   E(Champ, uint32_t, Ident)                                                                                         \

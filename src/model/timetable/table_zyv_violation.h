@@ -30,15 +30,7 @@ namespace nv {
 
 // A day of the week, 0 to 6.
 using TypeJourViole = uint8_t;
-enum class TypePlageViolation : uint8_t {
-  pvInvalide,
-  pvMatin,
-  pvSoir,
-  pvMatinOuSoir,
-  pvJournee,
-  pvSemaine,
-  pvTransitoire
-};
+NV_ENUM(TypePlageViolation, uint8_t, pvInvalide, pvMatin, pvSoir, pvMatinOuSoir, pvJournee, pvSemaine, pvTransitoire)
 
 struct TypeIdentiteViolation {
   TypeGenreRessource FGenreRessource = TypeGenreRessource::Professeur;
@@ -139,7 +131,6 @@ struct TypeContributionViolation {
 
 }  // namespace nv
 
-NV_ENUMERATION(nv::TypePlageViolation, pvInvalide, pvMatin, pvSoir, pvMatinOuSoir, pvJournee, pvSemaine, pvTransitoire)
 NV_RECORD(nv::TypeIdentiteViolation, FGenreRessource, FNumeroRessource, FPremierJour, FDernierJour, FPlage, FDiagnostic,
           FNumeroContrainteMatiere)
 NV_RECORD(nv::TypeQuantiteViolation, Octets)

@@ -16,122 +16,67 @@
 namespace nv {
 
 // What a slot of the week grid is.
-enum class TypeStatutCours : uint8_t {
-  EnseignementNormal,
-  ConseilDeClasse,
-  EnseignementRemplacement,
-  EnseignementAnnule,
-  EnseignementPermanence
-};
+NV_ENUM(TypeStatutCours, uint8_t, EnseignementNormal, ConseilDeClasse, EnseignementRemplacement, EnseignementAnnule,
+        EnseignementPermanence)
 inline constexpr size_t NombreStatutsCours = 5;
 using TypeEnsembleStatut = TEnsemble<TypeStatutCours, NombreStatutsCours>;
 
 // The week frequencies chosen for a course.
-enum class TypeSemaineFrequence : uint8_t { S1, S2 };
+NV_ENUM(TypeSemaineFrequence, uint8_t, S1, S2)
 using TypeChoixSemaine = TEnsemble<TypeSemaineFrequence, 2>;
 
 // The placement state of a course.
-enum class TypeEtatCours : uint8_t { EnEchec, Impose, Pose, APoser };
+NV_ENUM(TypeEtatCours, uint8_t, EnEchec, Impose, Pose, APoser)
 
 // Why the last placement of a course failed.
-enum class TypeRaisonEchec : uint8_t {
-  Indetermine,
-  DomaineCloture,
-  PasDePlace,
-  PlageTropPetite,
-  TropCoursMM,
-  TropDureeCoursMM,
-  PlageAvecInterclasse,
-  PasDePlaceAvecPlagesLibres,
-  PlageAvecDP,
-  AucuneSolution,
-  QuinzaineCoursFilsIncompatibleDomaine,
-  PasEnEchec
-};
+NV_ENUM(TypeRaisonEchec, uint8_t, Indetermine, DomaineCloture, PasDePlace, PlageTropPetite, TropCoursMM,
+        TropDureeCoursMM, PlageAvecInterclasse, PasDePlaceAvecPlagesLibres, PlageAvecDP, AucuneSolution,
+        QuinzaineCoursFilsIncompatibleDomaine, PasEnEchec)
 
 // How the children of a father course are spread over the weeks (requested, and in force).
-enum class TypeModeRepartition : uint8_t { Aucun, Simple, Alterne, SimpleQ, AlterneQ, Personnalise, QUnProf, AUnProf };
+NV_ENUM(TypeModeRepartition, uint8_t, Aucun, Simple, Alterne, SimpleQ, AlterneQ, Personnalise, QUnProf, AUnProf)
 
-enum class TypeHomogeneite : uint8_t { hHomogeneOccupation, hHomogeneMatiere, hHomogeneSite, hHomogene };
+NV_ENUM(TypeHomogeneite, uint8_t, hHomogeneOccupation, hHomogeneMatiere, hHomogeneSite, hHomogene)
 using TypeHomogeneiteCours = TEnsemble<TypeHomogeneite, 4>;
 
 // A simple course, a father or a child.
-enum class TypeParenteCours : uint8_t { CoursSimple, CoursPere, CoursFils };
+NV_ENUM(TypeParenteCours, uint8_t, CoursSimple, CoursPere, CoursFils)
 using TypeEnsembleParenteCours = TEnsemble<TypeParenteCours, 3>;
 
 // How pupils elect the subject of a course.
-enum class TypeModaliteDElection : uint8_t { SansModalite, Sans, Obligatoire, Facultative, Normale, Extra };
+NV_ENUM(TypeModaliteDElection, uint8_t, SansModalite, Sans, Obligatoire, Facultative, Normale, Extra)
 
 // Bits 0..15 of the course's information; their meaning belongs to their users.
 using TypeInfosCours = TEnsembleMot<uint16_t>;
 
-enum class TypeStatusExportationTamBrix : uint8_t {
-  STB_ExporterNotation,
-  STB_ExporterZYV,
-  STB_NonExporte,
-  STB_ExporterSeulementNotation
-};
-enum class TypeStatutExportationSTSWEB : uint8_t { SESTS_ManuelAutoriserExportAPriori, SESTS_ManuelNonExporter };
+NV_ENUM(TypeStatusExportationTamBrix, uint8_t, STB_ExporterNotation, STB_ExporterZYV, STB_NonExporte,
+        STB_ExporterSeulementNotation)
+NV_ENUM(TypeStatutExportationSTSWEB, uint8_t, SESTS_ManuelAutoriserExportAPriori, SESTS_ManuelNonExporter)
 
 // The printing options of a course, and how its teachers' sessions are printed.
-enum class TypeImpMonoBloc : uint8_t { TISC_Regroupement, TISC_Groupes, TISC_Parties };
+NV_ENUM(TypeImpMonoBloc, uint8_t, TISC_Regroupement, TISC_Groupes, TISC_Parties)
 using TypeImpsMonoBloc = TEnsemble<TypeImpMonoBloc, 3>;
-enum class TypeImpSeancesProfs : uint8_t { TISP_Aucun, TISP_Classes, TISP_Parties, TISP_Groupes };
+NV_ENUM(TypeImpSeancesProfs, uint8_t, TISP_Aucun, TISP_Classes, TISP_Parties, TISP_Groupes)
 
 // One tag per field that ChampsDifferentsEntreCours compares (chNumeroDiscipline has no field left and
 // is never set).
-enum class TypeChampCours : uint8_t {
-  chIdent,
-  chStatutCours,
-  chChoixSemaine,
-  chDomaineCours,
-  chDomainePotentiel,
-  chPlace,
-  chDuree,
-  chNumeroLibelle,
-  chEtat,
-  chPeriode,
-  chRaisonEchec,
-  chModeRepartition,
-  chModeRepartitionReel,
-  chParente,
-  chIdentifiantCours,
-  chModaliteDElection,
-  chAvecInterClasse,
-  chInfosCours,
-  chDerniereModif,
-  chFractionnable,
-  chNumeroMatiere,
-  chNumeroDiscipline,
-  chNumeroSite,
-  chNumeroPonderation,
-  chNumeroAlternance,
-  chNumeroModalite,
-  chNumeroCalendrier,
-  chCoursFilsVolatiles,
-  chNumeroPresident,
-  chStatusExportationTamBrix,
-  chCoEnseignement,
-  chPersonnaliseForce,
-  chImpressionMonoBloc,
-  chImpressionSeancesProfs
-};
+NV_ENUM(TypeChampCours, uint8_t, chIdent, chStatutCours, chChoixSemaine, chDomaineCours, chDomainePotentiel, chPlace,
+        chDuree, chNumeroLibelle, chEtat, chPeriode, chRaisonEchec, chModeRepartition, chModeRepartitionReel, chParente,
+        chIdentifiantCours, chModaliteDElection, chAvecInterClasse, chInfosCours, chDerniereModif, chFractionnable,
+        chNumeroMatiere, chNumeroDiscipline, chNumeroSite, chNumeroPonderation, chNumeroAlternance, chNumeroModalite,
+        chNumeroCalendrier, chCoursFilsVolatiles, chNumeroPresident, chStatusExportationTamBrix, chCoEnseignement,
+        chPersonnaliseForce, chImpressionMonoBloc, chImpressionSeancesProfs)
 inline constexpr size_t NombreChampsCours = 34;
 using TypeChampsCours = TEnsemble<TypeChampCours, NombreChampsCours>;
 
 // --- Conversions -----------------------------------------------------------------------------------------
 
 // The lock of a placed course.
-enum class TypeVerrou : uint8_t { NonVerrouille, VerrouilleMemePlace };
+NV_ENUM(TypeVerrou, uint8_t, NonVerrouille, VerrouilleMemePlace)
 
 // The distribution mode chosen when the sessions of a complex course are generated.
-enum class TypeModeRepartitionCours : uint8_t {
-  rModeRepartitionQuelconque,
-  rModeRepartitionStd,
-  rModeRepartitionQuinzaines,
-  rModeRepartitionAlternance,
-  rModeRepartitionAlternanceQuinzaines
-};
+NV_ENUM(TypeModeRepartitionCours, uint8_t, rModeRepartitionQuelconque, rModeRepartitionStd, rModeRepartitionQuinzaines,
+        rModeRepartitionAlternance, rModeRepartitionAlternanceQuinzaines)
 
 // Impose keeps the course at its place; every other state leaves it free.
 TypeVerrou VerrouDEtatCours(TypeEtatCours AEtat);
@@ -143,30 +88,3 @@ TypeModeRepartition ModeRepartitionDeModeRepartitionCours(TypeModeRepartitionCou
 void NeRienFaire();
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeStatutCours, EnseignementNormal, ConseilDeClasse, EnseignementRemplacement, EnseignementAnnule,
-               EnseignementPermanence)
-NV_ENUMERATION(nv::TypeSemaineFrequence, S1, S2)
-NV_ENUMERATION(nv::TypeEtatCours, EnEchec, Impose, Pose, APoser)
-NV_ENUMERATION(nv::TypeRaisonEchec, Indetermine, DomaineCloture, PasDePlace, PlageTropPetite, TropCoursMM,
-               TropDureeCoursMM, PlageAvecInterclasse, PasDePlaceAvecPlagesLibres, PlageAvecDP, AucuneSolution,
-               QuinzaineCoursFilsIncompatibleDomaine, PasEnEchec)
-NV_ENUMERATION(nv::TypeModeRepartition, Aucun, Simple, Alterne, SimpleQ, AlterneQ, Personnalise, QUnProf, AUnProf)
-NV_ENUMERATION(nv::TypeHomogeneite, hHomogeneOccupation, hHomogeneMatiere, hHomogeneSite, hHomogene)
-NV_ENUMERATION(nv::TypeParenteCours, CoursSimple, CoursPere, CoursFils)
-NV_ENUMERATION(nv::TypeModaliteDElection, SansModalite, Sans, Obligatoire, Facultative, Normale, Extra)
-NV_ENUMERATION(nv::TypeStatusExportationTamBrix, STB_ExporterNotation, STB_ExporterZYV, STB_NonExporte,
-               STB_ExporterSeulementNotation)
-NV_ENUMERATION(nv::TypeStatutExportationSTSWEB, SESTS_ManuelAutoriserExportAPriori, SESTS_ManuelNonExporter)
-NV_ENUMERATION(nv::TypeImpMonoBloc, TISC_Regroupement, TISC_Groupes, TISC_Parties)
-NV_ENUMERATION(nv::TypeImpSeancesProfs, TISP_Aucun, TISP_Classes, TISP_Parties, TISP_Groupes)
-NV_ENUMERATION(nv::TypeChampCours, chIdent, chStatutCours, chChoixSemaine, chDomaineCours, chDomainePotentiel, chPlace,
-               chDuree, chNumeroLibelle, chEtat, chPeriode, chRaisonEchec, chModeRepartition, chModeRepartitionReel,
-               chParente, chIdentifiantCours, chModaliteDElection, chAvecInterClasse, chInfosCours, chDerniereModif,
-               chFractionnable, chNumeroMatiere, chNumeroDiscipline, chNumeroSite, chNumeroPonderation,
-               chNumeroAlternance, chNumeroModalite, chNumeroCalendrier, chCoursFilsVolatiles, chNumeroPresident,
-               chStatusExportationTamBrix, chCoEnseignement, chPersonnaliseForce, chImpressionMonoBloc,
-               chImpressionSeancesProfs)
-NV_ENUMERATION(nv::TypeVerrou, NonVerrouille, VerrouilleMemePlace)
-NV_ENUMERATION(nv::TypeModeRepartitionCours, rModeRepartitionQuelconque, rModeRepartitionStd,
-               rModeRepartitionQuinzaines, rModeRepartitionAlternance, rModeRepartitionAlternanceQuinzaines)

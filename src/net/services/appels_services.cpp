@@ -15,6 +15,7 @@ namespace {
 
 template <class B>
 B& BaseDeRang(uint32_t ARang, const char* AClasse) {
+  // varies: the client names a base by its rank, a base of any product
   auto* base = dynamic_cast<B*>(BaseXiDeRang(ARang));
   if (!base) throw EConversionBase(FormaterMessage(MsgConversionBase, {std::to_string(ARang), AClasse}));
   return *base;

@@ -30,11 +30,11 @@
 #include <string>
 #include <vector>
 
-#include "app/questions_droits.h"
 #include "core/guid.h"
 #include "core/interface.h"
 #include "core/type_info.h"
 #include "kernel/interfaces_invocables.h"
+#include "kernel/utilisateurs_droits.h"
 
 namespace nv {
 

@@ -4,19 +4,11 @@
 #include "model/shared/service_drv_matiere.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/service_drv_nomenclatures_gep.h"
-#include "net/services/droits_services.h"
 #include "net/services/interfaces_declarees.h"
 
 namespace nv {
 
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceMatiere)
 NV_INTERFACE_INVOCABLE_DEFINITIONS(IServiceRelationMatiereMatiereGEP)
-
-[[maybe_unused]] const bool GDroitsServicesMatieres =
-    DeclarerDroitsService<IServiceMatiere>("TServiceMatiere", TypeDroitQuoi::DQ_Matiere) &&
-    DeclarerDroitsService<IServiceRelationMatiereMatiereGEP>(
-        "TServiceRelationMatiereMatiereGEP", TypeDroitQuoi::DQ_MatiereGEP,
-        // Unlinking a national subject keeps the link and changes it.
-        {{"DeferencerGEP", TypeDroitDe::DE_Modifier}, {"DeferencerGEPTableau", TypeDroitDe::DE_Modifier}});
 
 }  // namespace nv

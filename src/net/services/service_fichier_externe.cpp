@@ -395,6 +395,7 @@ void TServiceFichierExterne::SupprimerFichiersObsoletes() {
   TObject* objet = nullptr;
   for (bool encore = genres->PremierCoupleParCle(genre, objet); encore;
        encore = genres->CoupleSuivantParCle(genre, objet)) {
+    // varies: the association holds objects of any class
     const auto* infos = dynamic_cast<const TInfosGenreFichierExterne*>(objet);
     if (infos && infos->Options().Contient(OGFEX_ASynchroniser) &&
         infos->Options().Contient(OGFEX_SuppressionFichiersObsoletes))
@@ -441,6 +442,7 @@ bool TConfigurationFichierExterne::ObtenirInterface(const TGUID& iid, IInterface
 }
 
 TInfosGenreFichierExterne* TConfigurationFichierExterne::InfosDuGenre(uint32_t AGenre) {
+  // varies: the association holds objects of any class
   return dynamic_cast<TInfosGenreFichierExterne*>(FAssociationGenreInformations->GetValeur(AGenre));
 }
 

@@ -60,6 +60,7 @@ uint64_t Id(const void* A) { return reinterpret_cast<uintptr_t>(A); }
 }  // namespace
 
 void JournaliserExceptionLecture(const std::exception& AException) {
+  // varies: the exception caught is of any class
   const auto* e = dynamic_cast<const Exception*>(&AException);
   const std::string texte = std::string("Exception ") + (e ? e->NomClasse() : "Exception") + " : " + AException.what();
   if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())

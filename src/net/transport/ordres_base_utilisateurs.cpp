@@ -22,6 +22,7 @@ IPtr<IGestionBaseUtilisateurs> Gestion() {
 
 // The stream travels through the binary formatter (4-byte size, then the bytes).
 IBinaryFormatter& Binaire(IFormatter* AFormatter) {
+  // varies: the formatter is the caller's, binary or text
   auto* b = dynamic_cast<IBinaryFormatter*>(AFormatter);
   if (!b) throw Exception(MsgFormatterBinaireAttendu);
   return *b;

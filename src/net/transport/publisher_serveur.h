@@ -22,21 +22,11 @@
 
 namespace nv {
 
-enum TypeEvenementServeur : uint8_t {
-  ES_OnRefusActivation,
-  ES_QueryDesactivation,
-  ES_OnChangementActivationTcp,
-  ES_OnChangementsBasesUtilisateurs,
-  ES_OnChangementModeExclusif,
-  ES_OnAvantExecutionRequete,
-  ES_OnApresExecutionRequete,
-  ES_OnErreurSocketTCP,
-  ES_OnNomBaseChange,
-  ES_OnChangementClientsPresents,
-  ES_OnChangementClientsConnectes,
-  ES_OnChangementClientsAContacter,
-  ES_OnChargementBase
-};
+NV_ENUM_NON_SCOPEE(TypeEvenementServeur, uint8_t, ES_OnRefusActivation, ES_QueryDesactivation,
+                   ES_OnChangementActivationTcp, ES_OnChangementsBasesUtilisateurs, ES_OnChangementModeExclusif,
+                   ES_OnAvantExecutionRequete, ES_OnApresExecutionRequete, ES_OnErreurSocketTCP, ES_OnNomBaseChange,
+                   ES_OnChangementClientsPresents, ES_OnChangementClientsConnectes, ES_OnChangementClientsAContacter,
+                   ES_OnChargementBase)
 // What QuelEvenementServeur answers for a text that names no event.
 inline constexpr uint8_t EvenementServeurInconnu = 255;
 
@@ -62,8 +52,3 @@ IPtr<IServeur> GetExtensionServeur();
 IPtr<IGestionUtilisateurConnecte> GetExtensionGestionUtilisateurConnecte();
 
 }  // namespace nv
-
-NV_ENUMERATION(nv::TypeEvenementServeur, ES_OnRefusActivation, ES_QueryDesactivation, ES_OnChangementActivationTcp,
-               ES_OnChangementsBasesUtilisateurs, ES_OnChangementModeExclusif, ES_OnAvantExecutionRequete,
-               ES_OnApresExecutionRequete, ES_OnErreurSocketTCP, ES_OnNomBaseChange, ES_OnChangementClientsPresents,
-               ES_OnChangementClientsConnectes, ES_OnChangementClientsAContacter, ES_OnChargementBase)

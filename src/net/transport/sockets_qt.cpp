@@ -1,7 +1,6 @@
 // The transports' sockets on Qt Network.
 #include "net/transport/sockets_qt.h"
 
-// The project's headers come before Qt's: Qt's keyword macros ("slots") would otherwise rewrite them.
 #include "core/adresses.h"
 #include "net/transport/communication_tcp.h"
 #include "net/transport/communication_tcp_client.h"

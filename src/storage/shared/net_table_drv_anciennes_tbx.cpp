@@ -55,6 +55,7 @@ IPtr<IErreur> TChainagePiecesTexte::JoindrePieces(TNetXi& ANetXi) {
 void TReglesNetTexteTbxAvant1200::Suivant(stockage::TContexteCodec& AContexte, const uint32_t& AIdentSuivant,
                                           TypeTexteTbxAvant1200& AArticle) {
   if (AIdentSuivant == 0) return;
+  // varies: the codec's context holds its table as any table; only some chain their pieces
   if (auto* chainage = dynamic_cast<TChainagePiecesTexte*>(&AContexte.Table))
     chainage->Chainer(AArticle.Ident, AIdentSuivant);
 }

@@ -21,6 +21,7 @@ NV_STOCKAGE_DEFINITIONS(Responsable)
 namespace {
 
 TDonneesResponsableAncien& Donnees(stockage::TContexteCodec& AContexte) {
+  // varies: the codec's context holds its table as any table
   return dynamic_cast<TDonneesResponsableAncien&>(AContexte.Table);
 }
 

@@ -192,10 +192,12 @@ void TWinFormatterZYV10::LireDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>& A
   std::string nomTraduit;
   TraduireNomNetDonnee(nom, FEnteteBase.Version, nomTraduit);
   TNetBase* base = FNetFichier ? FNetFichier->GetNetBase() : nullptr;
+  // varies: the file names its datum, of any class
   TNetXi* netXi = base ? dynamic_cast<TNetXi*>(base->NetDonneeParNom(nomTraduit)) : nullptr;
   if (!netXi) return;  // a table this base does not have: its pages are not read
 
   const std::string enteteErreurs = FormaterMessage(MsgLireDonneeEnErreurZYV10, {netXi->NomDonnee()});
+  // varies: tables of both products are read here; only the shared ones have holes
   auto* commun = dynamic_cast<TNetXiCommunProduits*>(netXi);
   {
     IPtr<IErreur> avant;
@@ -244,6 +246,7 @@ void TWinFormatterZYV10::LirePages(TNetXi* ANetXi, int32_t APremierePage, const 
 
 void TWinFormatterZYV10::LireArticle(TNetXi* ANetXi, const TByteDynArray& ANet, const std::string& AEntete,
                                      IPtr<IErreur>& AErreur) {
+  // varies: tables of both products are read here; only the shared ones have holes
   auto* commun = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
   if (commun ? commun->EstUnTrou_PourZYV13(ANet) : ANetXi->EstNetArticleVide(ANet)) return;
   const std::string& nomDonnee = ANetXi->NomDonnee();

@@ -304,6 +304,7 @@ void TWinNetBaseClientServeur::TraiterApresChargementVersion(const TypeVersion& 
   IEtapesApresChargement* etapes = EtapesChargement();
   if (!etapes) return;
   const bool silencieux = AOptions.Contient(ebChargementDepuisStream);
+  // varies: the loading steps are the program's, the server's or a client's
   if (auto* serveur = dynamic_cast<TEtapesApresChargementServeur*>(etapes)) serveur->SetSilencieux(silencieux);
   TRangCourant rang(GetRangBase());
   TCorrectionsApresChargement corrections(*etapes, ContexteDe(GetRangBase()));

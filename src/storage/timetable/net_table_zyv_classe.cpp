@@ -47,6 +47,7 @@ TPlacesContraintesClasse PlacesContraintesClasse(int32_t ATailleRecord) {
 
 uint32_t CreerContraintesClasseAncienne(TBaseXi* ABaseXi, const uint8_t* ANet,
                                         const TPlacesContraintesClasse& APlaces) {
+  // varies: the rules serve the table in whichever base holds it, the shared base or a test's
   auto* base = dynamic_cast<TBaseXiDrv*>(ABaseXi);
   if (!base || !base->FContraintesClasse) return 0;
   const auto cardinal = [&](int32_t AOffset) { return stockage::LireValeur<uint32_t>(ANet + AOffset); };

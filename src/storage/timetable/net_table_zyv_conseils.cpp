@@ -79,6 +79,7 @@ TPlacesAdresseConseil PlacesAdresseConseil(int32_t ATailleRecord) {
 
 uint32_t CreerCoordonneesConseilAvant1600(stockage::TContexteCodec& AContexte, const uint8_t* ANet,
                                           const TPlacesAdresseConseil& APlaces) {
+  // varies: the rules serve the table in whichever base holds it, the shared base or a test's
   auto* base = dynamic_cast<TBaseXiDrv*>(AContexte.BaseXi());
   if (!base) return 0;
   const auto texte = [&](int32_t AOffset, int32_t ACapacite) -> std::string {

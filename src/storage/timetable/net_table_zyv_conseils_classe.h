@@ -89,6 +89,7 @@ class TConversionParentDEleveConseil : public B {
   IPtr<IErreur> FaireApresChargementArticle(const uint8_t* ANet, uint32_t ANumero, const void* AArticle) override {
     IPtr<IErreur> erreur = B::FaireApresChargementArticle(ANet, ANumero, AArticle);
     if (AArticle)
+      // varies: the table serves in whichever base holds it, the shared base or a test's
       ConvertirParentDEleveConseilEnResponsable(dynamic_cast<TBaseXiDrv*>(this->BaseXi()), this->Convertisseurs(),
                                                 *static_cast<const TypeParentDEleveConseil*>(AArticle));
     return erreur;

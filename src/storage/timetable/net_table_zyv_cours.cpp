@@ -58,6 +58,7 @@ void CompleterCoursApresChargement(TBaseXiZYV* ABase, uint32_t ANumero, const Ty
 void SignalerChargementCours(TNetBase* ANetBase) {
   if (!ANetBase) return;
   for (int32_t i = 0; i < ANetBase->GetNbNetTables(); ++i)
+    // varies: the base's net tables are walked as any net table; only some wait for the courses
     if (auto* attente = dynamic_cast<TAttenteChargementCours*>(ANetBase->NetXiDeRang(i)))
       attente->ApresChargementCours();
 }

@@ -24,6 +24,7 @@ NV_STOCKAGE_DEFINITIONS(Eleve)
 namespace {
 
 TDonneesEleveAncien& Donnees(stockage::TContexteCodec& AContexte) {
+  // varies: the codec's context holds its table as any table
   return dynamic_cast<TDonneesEleveAncien&>(AContexte.Table);
 }
 

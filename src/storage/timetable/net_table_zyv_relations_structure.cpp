@@ -20,7 +20,8 @@ TXiClientServeur_* TableDeComposante(stockage::TContexteCodec& AContexte, TypeGe
 
 // The genre of the family; FamAucun when it does not exist.
 TypeGenreFamille GenreDeFamille(stockage::TContexteCodec& AContexte, uint32_t ANumeroFamille) {
-  auto* familles = dynamic_cast<TXiFamille*>(stockage::TableDe<TXiFamille>(AContexte));
+  TBaseXi* base = AContexte.BaseXi();
+  TXiFamille* familles = base ? base->TableDeClasse<TXiFamille>() : nullptr;
   return familles ? familles->GenreFamilleDeFamilleNumero(ANumeroFamille) : TypeGenreFamille::FamAucun;
 }
 }  // namespace
@@ -43,6 +44,7 @@ void TReglesNetRelationFamille::Element(stockage::TContexteCodec& AContexte, con
   if (AArticle.GenreFamille == TypeGenreFamille::FamCours && AIdent != 0) {
     // While the base loads, the courses may not be read yet: the Ident waits for them.
     TXiClientServeur_* cours = stockage::TableDuGenre(AContexte, AArticle.GenreFamille);
+    // varies: the codec's context holds its table as any table; only some wait for the courses
     auto* attente = dynamic_cast<TAttenteElementsCours*>(&AContexte.Table);
     if (cours && !cours->IdentEnNumero(AIdent) && attente && attente->EnChargement()) {
       AArticle.NumeroElement = AIdent;
@@ -61,9 +63,10 @@ void TReglesNetRelationFamille::Element(stockage::TContexteCodec& AContexte, con
 }
 
 void TReglesNetRelationFamille::ResoudreElementsCours(TNetXi& ATable, const std::vector<uint32_t>& AIdentsRelations) {
-  auto* relations = dynamic_cast<TXiRelationFamille*>(ATable.XiObj());
+  // varies: the rules serve the table in whichever base holds it, the timetable base or a test's
   auto* base = dynamic_cast<TBaseXiZYV*>(ATable.BaseXi());
-  if (!relations || !base || !base->FCours) return;
+  if (!base || !base->FRelationFamille || !base->FCours) return;
+  TXiRelationFamille* relations = base->FRelationFamille;
   for (uint32_t ident : AIdentsRelations) {
     const uint32_t numero = relations->IdentEnNumero(ident);
     TypeRelationFamille relation;

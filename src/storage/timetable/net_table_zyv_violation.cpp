@@ -97,6 +97,7 @@ TypeIdentiteViolation IdentiteViolationGroupeVide() {
 }
 
 IPtr<IErreur> CorrigerViolationsAvant1600(TNetXi& ANetXi) {
+  // varies: the net table holds its table as any table
   auto* violations = dynamic_cast<TXiViolation*>(ANetXi.XiObj());
   if (!violations) return nullptr;
   if (TBaseXi* base = ANetXi.BaseXi())

@@ -40,10 +40,8 @@
 #include <optional>
 #include <string>
 
-#include "app/base_utilisateurs.h"
 #include "kernel/utilisateurs_droits.h"
 
-// Qt after the project's headers: its keyword macros ("slots") would break them.
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>

@@ -15,7 +15,6 @@
 
 #include "net/transport/table_ordres.h"
 
-// Qt after the project's headers: its keyword macros ("slots") would break them.
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QPushButton>

@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-// Qt after the project's headers: its keyword macros ("slots") would break them.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>

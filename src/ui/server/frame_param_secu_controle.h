@@ -30,7 +30,6 @@
 #include "net/transport/parametre_securite.h"
 #include "net/transport/publisher_serveur.h"
 
-// Qt after the project's headers: its keyword macros ("slots") would break them.
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>

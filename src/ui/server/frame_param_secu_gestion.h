@@ -32,7 +32,6 @@
 
 #include "net/transport/parametre_securite.h"
 
-// Qt after the project's headers: its keyword macros ("slots") would break them.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>

@@ -31,7 +31,6 @@
 #include "core/horloge.h"
 #include "net/transport/publisher_serveur.h"
 
-// Qt after the project's headers: its keyword macros ("slots") would break them.
 #include <QDialog>
 #include <QLabel>
 #include <QTableWidget>

@@ -103,6 +103,7 @@ TBaseXiUtilisateursTest::TBaseXiUtilisateursTest(uint32_t ARang)
     : TBaseXiUtilisateurs(ARang), FTable(Creer<TTableUtilisateursTest>()) {}
 
 void TBaseXiUtilisateursTest::FusionnerAvec(TBaseXiUtilisateurs* ABase) {
+  // varies: the management hands the other base as any users base
   auto* autre = dynamic_cast<TBaseXiUtilisateursTest*>(ABase);
   if (!autre) throw EInvalidCast(MsgTranstypageIncorrect);
   for (const TypeUtilisateur& u : autre->Table().Utilisateurs)
@@ -122,6 +123,7 @@ TNetBaseUtilisateursTest::~TNetBaseUtilisateursTest() { FermerBase(); }
 
 void TNetBaseUtilisateursTest::AffecterBaseXi(TBaseXi* ABaseXi) {
   TNetBaseUtilisateurs::AffecterBaseXi(ABaseXi);
+  // varies: the kernel gives the net base its base as any base
   FBase = dynamic_cast<TBaseXiUtilisateursTest*>(ABaseXi);
 }
 

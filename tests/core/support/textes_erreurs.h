@@ -21,6 +21,7 @@ inline std::string TexteErreur(const IPtr<IErreur>& AErreur) {
 
 // For an exception that carries an error, TexteErreur of that error; otherwise its what().
 inline std::string TexteException(const std::exception& AException) {
+  // varies: the exception is of any class
   if (const auto* e = dynamic_cast<const EResultat*>(&AException)) {
     if (IPtr<IErreur> erreur = Supports<IErreur>(e->GetResultat().get())) return TexteErreur(erreur);
   }

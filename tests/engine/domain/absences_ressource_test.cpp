@@ -42,7 +42,7 @@ class AbsencesRessource : public ::testing::Test {
   }
   // The annual place of a timetable place in a week.
   uint32_t Annuelle(uint32_t APlace, uint32_t ASemaine) {
-    return dynamic_cast<TRequetesPlaces*>(base->FRequetesPlaces)->PlaceZyVEnPlaceAnnuelle(APlace, ASemaine);
+    return base->FRequetesPlaces->PlaceZyVEnPlaceAnnuelle(APlace, ASemaine);
   }
   // An absence of the resource from the place of the given day's place in a week to the last place of that day.
   uint32_t AbsenceSemaine(G AGenre, uint32_t ARessource, uint32_t ASemaine, uint32_t AMotif = 1) {

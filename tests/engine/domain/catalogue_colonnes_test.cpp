@@ -376,7 +376,7 @@ TEST_F(Catalogue, SitesParActivationEtSansBase) {
   AttribuerLibellesColonnes(true);
   EXPECT_FALSE(EstAutorise(GO_ZYVAnnuel, ListeAffichageCours, "ColCoursSite")) << "no base: one site at most";
   TBaseZyvCourante b{15};
-  dynamic_cast<TParametresSite*>(b->FParametresSite)->SetGenreActivation(TypeGenreActivation::SurPauses);
+  b->FParametresSite->SetGenreActivation(TypeGenreActivation::SurPauses);
   AppliquerAttributsColonnesSite();
   EXPECT_TRUE(EstAutorise(GO_ZYVAnnuel, ListeAffichageCours, "ColCoursSite"));
 }

@@ -36,9 +36,7 @@ class Effectifs : public ::testing::Test {
     B.Composante(GP, G::Classe, Bc);
     CreerTableEffectifs();
   }
-  void GestionParEleves(bool AValeur) {
-    dynamic_cast<TParametresConfiguration*>(B->FParametresConfiguration)->SetGestionParEleves(AValeur);
-  }
+  void GestionParEleves(bool AValeur) { B->FParametresConfiguration->SetGestionParEleves(AValeur); }
 
   TBaseZyvCourante B;
   uint32_t A = 0, Bc = 0, B1 = 0, GAB = 0, GB1 = 0, GP = 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/domain/parcours_articles.h"
 #include "model/params/support/base_zyv_essai.h"
 #include "model/timetable/support/services_cours_essai.h"
 
@@ -282,7 +283,7 @@ TEST_F(Groupes, ServiceCallsThroughTheBaseOfARank) {
   const uint32_t rang = 11;
   EXPECT_EQ(CreerRelationCoursRessourceParService(rang, 5, G::Classe, X, SemainesEssai(1, 4)), 0u) << "no base";
   TBaseZyvCouranteEssai courante(B, rang);
-  TBaseXiZYV* base = dynamic_cast<TBaseXiZYV*>(BaseXiDeRang(rang));
+  TBaseXiZYV* base = BaseZyvDeRang(rang);
   ASSERT_NE(base, nullptr);
   EXPECT_EQ(CreerRelationCoursRessourceParService(rang, 5, G::Classe, X, SemainesEssai(1, 4)), 0u) << "no service";
   {

@@ -42,6 +42,7 @@ TEST(MultiBases, TheStackPutsThePreviousBaseBack) {
   try {
     TBaseCouranteTemporaire temporaire(21);
     EXPECT_EQ(RangBaseCourante(), 21u);
+    // varies: the oracle: a rank holds a base of any product
     EXPECT_EQ(BaseZyvCourante(), dynamic_cast<TBaseXiZYV*>(BaseXiDeRang(21)));
     throw std::runtime_error("échec dans l'autre base");
   } catch (const std::runtime_error&) {

@@ -54,9 +54,7 @@ class Occupation : public ::testing::Test {
     E->FCours->ModifierArticle(ACours, c);
   }
   // The course's duration as a weekly duration (a course of every week occupies that much a week).
-  double Duree(uint32_t ACours) const {
-    return dynamic_cast<TRequetesCours*>(E->FRequetesCours)->DureeCoursNumero(ACours).EnJours();
-  }
+  double Duree(uint32_t ACours) const { return E->FRequetesCours->DureeCoursNumero(ACours).EnJours(); }
   double Lue(G AGenre, uint32_t ANumero) const {
     TypeDuree d;
     OccupationRessource(AGenre, ANumero, d);

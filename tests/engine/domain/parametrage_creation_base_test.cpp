@@ -72,6 +72,7 @@ TEST(ParametrageCreationBase, RecreatedByItsClassName) {
   const std::string octets = EcrireObjet(&reglages);
   EXPECT_NE(octets.find(BlocReglages), std::string::npos);
   UniqueObjet<TObject> objet = LireObjet(octets);
+  // varies: read back from bytes, the object is of the class they name
   auto* relu = dynamic_cast<TParametrageCreationBaseZYV*>(objet.get());
   ASSERT_NE(relu, nullptr);
   ExpectMemesReglages(relu->ParametresGrilleNouvelleBase(), Reglages());

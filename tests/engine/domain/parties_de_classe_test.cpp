@@ -85,7 +85,7 @@ TEST_F(PartiesDeClasse, SearchesLinksSistersAndCounts) {
 }
 
 TEST_F(PartiesDeClasse, Sizes) {
-  dynamic_cast<TParametresConfiguration*>(B->FParametresConfiguration)->SetGestionParEleves(true);
+  B->FParametresConfiguration->SetGestionParEleves(true);
   B.Membre(G::PartieDivision, Anglais, 1);
   B.Membre(G::PartieDivision, Anglais, 2);
   TypePartieDeClasse allemand = B->FPartieDeClasse->Get(Allemand);

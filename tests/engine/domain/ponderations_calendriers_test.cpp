@@ -339,7 +339,7 @@ TEST_F(PonderationsCalendriers, TheDisplayedPeriodMustFitTheCalendarsPeriods) {
   TypePeriodeCalendrier t1 = B->FPeriodeCalendrier->Get(T1);
   t1.EstCloturee = true;
   B->FPeriodeCalendrier->ModifierArticle(T1, t1);
-  dynamic_cast<TRequetesDomaines*>(B->FRequetesDomaines)->InitialiserDomainesClotures();
+  B->FRequetesDomaines->InitialiserDomainesClotures();
   EXPECT_FALSE(CalendrierCompatibleAvecCours(G::Classe, classe, coursK2, true, Plein, 0));
 }
 

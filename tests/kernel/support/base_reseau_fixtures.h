@@ -216,6 +216,7 @@ class TNetBaseCopiable : public TNet {
   nv::TNetBase* NouvelleInstance(uint32_t AIBase, nv::TBaseXi* ABaseXi, nv::TypeEtatsBase AEtatsBase,
                                  nv::TBinaryFormatterClass, nv::IPersonnalisationNetBase*, nv::TMulticastEventsManager*,
                                  nv::TNetControleBaseClass, nv::TSessionDeTravailClass) override {
+    // varies: the kernel hands the base it made as any base
     return nv::Creer<TNetBaseCopiable>(dynamic_cast<TBaseXiReseau*>(ABaseXi), AIBase, AEtatsBase);
   }
 };

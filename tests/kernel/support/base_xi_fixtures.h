@@ -19,7 +19,7 @@ namespace nv_test_base {
 
 using Journal = std::vector<std::string>;
 
-enum class TypeGenreTest : uint8_t { gMatiere, gCours };
+NV_ENUM(TypeGenreTest, uint8_t, gMatiere, gCours)
 
 // An observation on a subject or a lesson, chosen by its genre.
 struct TypeObservationTest {
@@ -30,7 +30,6 @@ struct TypeObservationTest {
 
 }  // namespace nv_test_base
 
-NV_ENUMERATION(nv_test_base::TypeGenreTest, gMatiere, gCours)
 NV_RECORD(nv_test_base::TypeObservationTest, Ident, Genre, Ressource)
 
 namespace nv_test_base {

@@ -52,6 +52,7 @@ IPtr<IErreur> TNetXiTest::SerialiserArticle_(const void* AXiArticle, TByteDynArr
 }
 
 IPtr<IErreur> TNetXiTest::TraiterCommandeModification(TObject* ACommande) {
+  // varies: a net datum receives commands of every kind
   auto* commande = dynamic_cast<TCommandeModificationArticle*>(ACommande);
   if (!commande) return NouvelleErreur("pas une commande d'article");
   const TByteDynArray& buffer = commande->Buffer();
@@ -78,6 +79,7 @@ IPtr<IErreur> TNetXiTest::TraiterCommandeModification(TObject* ACommande) {
 // TNetDonneeParametresTest
 
 IPtr<IErreur> TNetDonneeParametresTest::TraiterCommandeModification(TObject* ACommande) {
+  // varies: a net datum receives commands of every kind
   auto* commande = dynamic_cast<TCommandeModificationParametreBase*>(ACommande);
   if (!commande) return nullptr;
   DernierBloc = commande->NomParametres();

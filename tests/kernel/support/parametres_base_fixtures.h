@@ -91,6 +91,7 @@ class TNetParametresEssai : public TNetParametresBase {
     AFormatter->ReadInteger(duree);
     AFormatter->ReadString(libelle);
     LireCanary(AFormatter);
+    // varies: the net block serves any block; only the test's carries the canary
     if (auto* p = dynamic_cast<TParametresEssai*>(ParametresBase())) {
       p->FDuree = duree;
       p->FLibelle = libelle;
@@ -98,6 +99,7 @@ class TNetParametresEssai : public TNetParametresBase {
   }
   void Ecrire(IFormatter* AFormatter) override {
     TNetParametresBase::Ecrire(AFormatter);
+    // varies: the net block serves any block; only the test's carries the canary
     auto* p = dynamic_cast<TParametresEssai*>(ParametresBase());
     AFormatter->WriteInteger(p ? p->FDuree : 0);
     AFormatter->WriteString(p ? p->FLibelle : std::string());

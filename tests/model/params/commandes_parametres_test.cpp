@@ -38,6 +38,7 @@ std::string Parametre(const std::string& ANom, const std::string& AClasse, const
 // The journal bytes of the commands waiting in the transaction.
 std::vector<std::string> CommandesJournalisees(ITransactionBase* ATransaction) {
   std::vector<std::string> octets;
+  // varies: the base makes its transactions, of the class it chooses
   auto* transaction = dynamic_cast<TNetTransaction*>(ATransaction);
   if (!transaction) return octets;
   for (TCommandeModification* commande : transaction->CommandesAPropager()) {

@@ -22,7 +22,7 @@ using P = TypeGenrePeriode;
 // order: A, B, C, D, E, X.
 class RequetesAlternance : public ::testing::Test {
  protected:
-  RequetesAlternance() : FAlternances(dynamic_cast<TRequetesAlternance*>(B->FRequetesAlternance)) {
+  RequetesAlternance() : FAlternances(B->FRequetesAlternance) {
     Vide = Alternance("", {}, 0, O::OCA_Vide, TypeDomaine::DomaineVide());
     B->FAlternance->_AffecterAlternanceStd(O::OCA_Vide, Vide);
     const uint32_t annee = B.AnneeComplete();

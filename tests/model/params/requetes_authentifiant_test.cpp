@@ -31,9 +31,7 @@ bool CaracteresDistincts(const std::string& ATexte) {
 
 class RequetesAuthentifiant : public ::testing::Test {
  protected:
-  RequetesAuthentifiant()
-      : R(dynamic_cast<TRequetesAuthentifiant*>(B->FRequetesAuthentifiant)),
-        V(dynamic_cast<TRequetesVisuAuthentifiants*>(B->FRequetesVisuAuthentifiants)) {}
+  RequetesAuthentifiant() : R(B->FRequetesAuthentifiant), V(B->FRequetesVisuAuthentifiants) {}
 
   uint32_t Authentifiant(const std::string& ALogin, GA AGenre, GC AConnexion, const std::string& AMotDePasse = "",
                          bool AMasquer = false) {

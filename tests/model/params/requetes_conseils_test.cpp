@@ -22,9 +22,7 @@ TDateTime Jour(int AMois, int AJour) { return JourEssai(AMois >= 9 ? 2024 : 2025
 
 class RequetesConseils : public ::testing::Test {
  protected:
-  RequetesConseils()
-      : FSessions(dynamic_cast<TRequetesSessionsConseil*>(B->FRequetesSessionsConseil)),
-        FConseils(dynamic_cast<TRequetesConseils*>(B->FRequetesConseils)) {}
+  RequetesConseils() : FSessions(B->FRequetesSessionsConseil), FConseils(B->FRequetesConseils) {}
 
   uint32_t CoursConseil(E AEtat, uint32_t APlace, uint32_t ADuree = 1) {
     return B.CoursPlace(S::ConseilDeClasse, AEtat, APlace, ADuree, Sem(1, 44));

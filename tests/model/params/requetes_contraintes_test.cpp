@@ -28,10 +28,10 @@ TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
 class RequetesContraintes : public ::testing::Test {
  protected:
   RequetesContraintes()
-      : FContraintes(dynamic_cast<TRequetesContraintes*>(B->FRequetesContraintes)),
-        FContrat(dynamic_cast<TRequetesContrat*>(B->FRequetesContrat)),
-        FDispo(dynamic_cast<TRequetesDisponibilite*>(B->FRequetesDisponibilite)),
-        FAbsences(dynamic_cast<TRequetesAbsenceRessource*>(B->FRequetesAbsenceRessource)) {}
+      : FContraintes(B->FRequetesContraintes),
+        FContrat(B->FRequetesContrat),
+        FDispo(B->FRequetesDisponibilite),
+        FAbsences(B->FRequetesAbsenceRessource) {}
 
   uint32_t Contrat(const std::string& ACode) {
     return B.Article(B->FContrat, [&](TypeContrat& c) { c.Code = ACode; });

@@ -24,7 +24,7 @@ TypeDomaine S(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
 // weeks, the third closed; calendar Y (rank 2): the full year only.
 class RequetesCours : public ::testing::Test {
  protected:
-  RequetesCours() : FCours(dynamic_cast<TRequetesCours*>(B->FRequetesCours)) {
+  RequetesCours() : FCours(B->FRequetesCours) {
     const uint32_t a = B.Alternance("A");
     const uint32_t annee = B.AnneeComplete();
     Q = B.Calendrier(1);
@@ -33,7 +33,7 @@ class RequetesCours : public ::testing::Test {
     for (int q = 0; q < 4; ++q)
       B.Lien(a, Q, B.Periode("Q" + std::to_string(q + 1), S(1 + 11 * q, 11 + 11 * q), q == 2));
     B.Lien(a, Y, annee);
-    dynamic_cast<TRequetesDomaines*>(B->FRequetesDomaines)->InitialiserDomainesClotures();
+    B->FRequetesDomaines->InitialiserDomainesClotures();
   }
   TypeCours Cours(P APeriode, TypeEtatCours AEtat, const TypeDomaine& APotentiel, uint32_t ACalendrier = 0) {
     TypeCours c = B.NouveauCours();

@@ -17,7 +17,7 @@ TypeDomaine S(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
 // closed period of weeks 40 to 44.
 class RequetesDomaines : public ::testing::Test {
  protected:
-  RequetesDomaines() : FDomaines(dynamic_cast<TRequetesDomaines*>(B->FRequetesDomaines)) {
+  RequetesDomaines() : FDomaines(B->FRequetesDomaines) {
     const uint32_t a = B.Alternance("A");
     Y = B.AnneeComplete();
     T1 = B.Periode("T1", S(1, 12));
@@ -74,7 +74,7 @@ TEST_F(RequetesDomaines, ThePeriodsThatADomainConcerns) {
 TEST_F(RequetesDomaines, WithOnlyTheFullYearPeriodAnyDomainGivesTheFullDomain) {
   TBaseZyvEssai b;
   b.AnneeComplete();
-  auto* domaines = dynamic_cast<TRequetesDomaines*>(b->FRequetesDomaines);
+  auto* domaines = b->FRequetesDomaines;
   EXPECT_EQ(domaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(S(3, 3), 0), TypeDomaine::DomainePlein());
   EXPECT_TRUE(domaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(TypeDomaine::DomaineVide(), 0).EstVide());
   // A year without weeks never widens a domain.
@@ -82,9 +82,7 @@ TEST_F(RequetesDomaines, WithOnlyTheFullYearPeriodAnyDomainGivesTheFullDomain) {
   sansAnnee.DefinirAnnee(TBaseZyvEssai::PremierJour, TBaseZyvEssai::PremierJour - 10);
   ASSERT_TRUE(sansAnnee.Annee->DomaineAnneeScolaire().EstVide());
   sansAnnee.Periode("T1", S(1, 12));
-  EXPECT_EQ(dynamic_cast<TRequetesDomaines*>(sansAnnee->FRequetesDomaines)
-                ->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(S(3, 3), 0),
-            S(1, 12));
+  EXPECT_EQ(sansAnnee->FRequetesDomaines->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(S(3, 3), 0), S(1, 12));
 }
 
 TEST_F(RequetesDomaines, ClosedWeeksByCalendarRankAndTheirRemoval) {

@@ -51,7 +51,7 @@ const TDateTime J2009 = JourEssai(2009, 9, 9), J2010 = JourEssai(2010, 1, 1), J2
 // (no birth date), Leroy without first name.
 class RequetesEleves : public ::testing::Test {
  public:
-  RequetesEleves() : Q(dynamic_cast<TRequetesEleves*>(B->FRequetesEleves)) {
+  RequetesEleves() : Q(B->FRequetesEleves) {
     MarieAnne = Eleve({"Dupont", "Marie Anne", "", "", J2010, "", ""});
     MarieClaire = Eleve({"Dupont", "Marie Claire", "", "", J2010, "", ""});
     Marie = Eleve({"Dupont", "Marie", "", "", J2009, "", ""});

@@ -18,9 +18,7 @@ using R = TypeRangEtablissement;
 
 class RequetesEtablissement : public ::testing::Test {
  protected:
-  RequetesEtablissement()
-      : E(dynamic_cast<TRequetesEtablissement*>(B->FRequetesEtablissement)),
-        EB(dynamic_cast<TRequetesEtablissementBase*>(B->FRequetesEtablissementBase)) {}
+  RequetesEtablissement() : E(B->FRequetesEtablissement), EB(B->FRequetesEtablissementBase) {}
 
   uint32_t Ville(const std::string& ALibelle) {
     return B.Article(B->FVille, [&](TypeVille& v) { v.Libelle = ALibelle; });
@@ -58,7 +56,7 @@ TEST_F(RequetesEtablissement, CoordinatesOfAnEstablishment) {
   initiales.Adresse1 = "x";
   E->InitialiserCoordonnees(initiales);
   EXPECT_EQ(initiales, TypeCoordonneesEtablissement{});
-  EXPECT_EQ(E->InfosAdresse(sans), dynamic_cast<TRequetesCoordonnees*>(B->FRequetesCoordonnees)->InfosAdresse(0));
+  EXPECT_EQ(E->InfosAdresse(sans), B->FRequetesCoordonnees->InfosAdresse(0));
   EXPECT_EQ(E->GetCoordonnees(999), TypeCoordonneesEtablissement{});
 
   const uint32_t coordonnees = B.Article(B->FCoordonnees, [](TypeCoordonnees& c) {

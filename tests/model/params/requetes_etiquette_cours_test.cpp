@@ -42,8 +42,8 @@ std::string TraductionEssai(const std::string& ACle) {
 class RequetesEtiquetteCours : public ::testing::Test {
  protected:
   RequetesEtiquetteCours()
-      : FRequetes(dynamic_cast<TRequetesEtiquetteCours*>(B->FRequetesEtiquetteCours)),
-        V(dynamic_cast<TRequetesVisuEtiquetteCours*>(B->FRequetesVisuEtiquettes)),
+      : FRequetes(B->FRequetesEtiquetteCours),
+        V(B->FRequetesVisuEtiquettes),
         FConseils(Creer<TDroitDeZYVTest>()),
         FAucunDroit(Creer<TDroitDeZYVTest>()),
         FTraductionPrecedente(InstallerHookTexteTraduit(TraductionEssai)) {

@@ -19,7 +19,7 @@ using M = TypeGenreModificationRessource;
 
 TEST(RequetesModificationRessource, LastModificationDateThroughLinkedResources) {
   TBaseZyvEssai B;
-  auto* q = dynamic_cast<TRequetesModificationRessource*>(B->FRequetesModificationRessource);
+  auto* q = B->FRequetesModificationRessource;
   ASSERT_NE(q, nullptr);
   const uint32_t classe = B.Classe(), partie = B.Partie(classe), autreClasse = B.Classe();
   const uint32_t groupe = B.Groupe();

@@ -21,11 +21,11 @@ constexpr uint32_t Aucun = 0xFFFFFFFFu;
 class RequetesPersonne : public ::testing::Test {
  protected:
   RequetesPersonne()
-      : C(dynamic_cast<TRequetesCoordonnees*>(B->FRequetesCoordonnees)),
-        P(dynamic_cast<TRequetesPersonne*>(B->FRequetesPersonne)),
-        Z(dynamic_cast<TRequetesZYVPersonne*>(B->FRequetesZYVPersonne)),
-        S(dynamic_cast<TRequetesSconet*>(B->FRequetesSconet)),
-        ZS(dynamic_cast<TRequetesZYVSconet*>(B->FRequetesZYVSconet)) {}
+      : C(B->FRequetesCoordonnees),
+        P(B->FRequetesPersonne),
+        Z(B->FRequetesZYVPersonne),
+        S(B->FRequetesSconet),
+        ZS(B->FRequetesZYVSconet) {}
 
   uint32_t Departement(const std::string& ACode) {
     return B.Article(B->FDepartement, [&](TypeDepartement& d) { d.Code = ACode; });
@@ -80,6 +80,7 @@ TEST_F(RequetesPersonne, TheBasesCreateTheirQueries) {
   EXPECT_NE(Z, nullptr);
   EXPECT_NE(S, nullptr);
   EXPECT_NE(ZS, nullptr);
+  // varies: the check that the base made the shared class, not the product's
   EXPECT_EQ(dynamic_cast<TRequetesZYVPersonne*>(B->FRequetesPersonne), nullptr) << "the shared object stays";
 }
 

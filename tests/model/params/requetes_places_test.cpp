@@ -28,7 +28,7 @@ const TDateTime PremierJour = TBaseZyvEssai::PremierJour, DernierJour = TBaseZyv
 
 class RequetesPlaces : public ::testing::Test {
  protected:
-  RequetesPlaces() : FGrille(B.Grille), FAnnee(B.Annee), FPlaces(dynamic_cast<TRequetesPlaces*>(B->FRequetesPlaces)) {}
+  RequetesPlaces() : FGrille(B.Grille), FAnnee(B.Annee), FPlaces(B->FRequetesPlaces) {}
 
   void Grille(const TGrilleEssai& AGrille) { B.DefinirGrille(AGrille); }
   void Annee(TDateTime APremiere, TDateTime ADerniere) { B.DefinirAnnee(APremiere, ADerniere); }

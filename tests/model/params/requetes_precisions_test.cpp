@@ -30,7 +30,7 @@ const TypeDomaine Plein = TypeDomaine::DomainePlein();
 // 9). Class Z holds nothing.
 class RequetesPrecisions : public ::testing::Test {
  protected:
-  RequetesPrecisions() : Q(dynamic_cast<TRequetesPrecisions*>(B->FRequetesPrecisions)) {
+  RequetesPrecisions() : Q(B->FRequetesPrecisions) {
     using O = TypeOrigineCreationAlternance;
     H = B.Alternance("H");
     QZ = B.Alternance("Q");
@@ -123,7 +123,7 @@ TResultat Lire(const TypePrecisionsDuCours& APrecisions) {
 }
 
 TEST_F(RequetesPrecisions, EachKindOfSearchOnEachGenreOfRow) {
-  dynamic_cast<TParametresSite*>(B->FParametresSite)->SetGenreActivation(TypeGenreActivation::ToutMoment);
+  B->FParametresSite->SetGenreActivation(TypeGenreActivation::ToutMoment);
   struct Cas {
     const char* Nom;
     K Genre;

@@ -24,7 +24,7 @@ class RequetesPrevisionnels : public ::testing::Test {
     AModifier(article);
     return ATable->CreerArticle(article);
   }
-  TRequetesPrevisionnels& Requetes() { return *dynamic_cast<TRequetesPrevisionnels*>(base->FRequetesPrevisionnels); }
+  TRequetesPrevisionnels& Requetes() { return *base->FRequetesPrevisionnels; }
 
   uint32_t ClassePrev(uint32_t ANiveau) {
     return Creer(base->FClassePrev, [&](TypeClassePrev& c) {

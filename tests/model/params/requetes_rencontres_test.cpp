@@ -14,7 +14,7 @@ namespace {
 
 class RequetesRencontres : public ::testing::Test {
  protected:
-  RequetesRencontres() : Q(dynamic_cast<TRequetesRencontres*>(B->FRequetesRencontres)) {
+  RequetesRencontres() : Q(B->FRequetesRencontres) {
     S = B.Article(B->FSessionRencontre, [&](TypeSessionRencontre& s) { s.Libelle = "S"; });
     Autre = B.Article(B->FSessionRencontre, [&](TypeSessionRencontre& s) { s.Libelle = "Autre"; });
   }

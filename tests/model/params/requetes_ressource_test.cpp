@@ -27,7 +27,7 @@ std::vector<R> Vers(const ListeGenreRessourceEtNumero& AListe) { return AListe.T
 // holds rooms R2 and R3.
 class RequetesRessource : public ::testing::Test {
  protected:
-  RequetesRessource() : FRessource(dynamic_cast<TRequetesRessource*>(B->FRequetesRessource)) {
+  RequetesRessource() : FRessource(B->FRequetesRessource) {
     K = B.Calendrier(1);
     X = B.Classe();
     Y = B.Classe();

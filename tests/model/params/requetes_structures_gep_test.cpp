@@ -13,7 +13,7 @@ namespace {
 
 TEST(RequetesStructuresGEP, HeadcountOfADivisionPart) {
   TBaseZyvEssai B;
-  auto* q = dynamic_cast<TRequetesStructuresGEP*>(B->FRequetesStructuresGEP);
+  auto* q = B->FRequetesStructuresGEP;
   ASSERT_NE(q, nullptr);
   B->FEleveGEP->SetHorloge([] { return JourEssai(2025, 1, 15); });
   const auto division = [&](const char* ANom, bool APartie, uint32_t AEffectif) {

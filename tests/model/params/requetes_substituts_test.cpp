@@ -51,10 +51,10 @@ TEST(DifferencesSubstitut, ClassificationFirstRuleWins) {
 class RequetesSubstituts : public ::testing::Test {
  protected:
   RequetesSubstituts()
-      : FSubstituts(dynamic_cast<TRequetesSubstituts*>(B->FRequetesSubstituts)),
-        FAnnulations(dynamic_cast<TRequetesAnnulationsCours*>(B->FRequetesAnnulationsCours)),
-        FParties(dynamic_cast<TRequetesRelationPartiesDeClasse*>(B->FRequetesRelationPartiesDeClasse)),
-        FEleves(dynamic_cast<TRequetesRelationRessourceEleve*>(B->FRequetesRelationRessourceEleve)) {}
+      : FSubstituts(B->FRequetesSubstituts),
+        FAnnulations(B->FRequetesAnnulationsCours),
+        FParties(B->FRequetesRelationPartiesDeClasse),
+        FEleves(B->FRequetesRelationRessourceEleve) {}
 
   // A course at a place with its teachers, class and room on its weeks.
   uint32_t Cours(S AStatut, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines,

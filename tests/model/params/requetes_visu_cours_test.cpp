@@ -18,10 +18,10 @@ using GF = TypeGenreFamille;
 class RequetesVisuCours : public ::testing::Test {
  protected:
   RequetesVisuCours()
-      : F(dynamic_cast<TRequetesVisuFamille*>(B->FRequetesVisuFamille)),
-        GEP(dynamic_cast<TRequetesVisuGroupeGEP*>(B->FRequetesVisuGroupeGEP)),
-        P(dynamic_cast<TRequetesVisuProfils*>(B->FRequetesVisuProfils)),
-        C(dynamic_cast<TRequetesVisuCours*>(B->FRequetesVisuCours)) {}
+      : F(B->FRequetesVisuFamille),
+        GEP(B->FRequetesVisuGroupeGEP),
+        P(B->FRequetesVisuProfils),
+        C(B->FRequetesVisuCours) {}
 
   uint32_t Famille(GF AGenre, const std::string& ANom) {
     TypeFamille f;

@@ -16,11 +16,6 @@ namespace {
 
 using MNP = TypeModeNomEtPrenom;
 
-template <class T>
-T* Requete(TRequetesXi* ARequete) {
-  return dynamic_cast<T*>(ARequete);
-}
-
 class RequetesVisuDrv : public ::testing::Test {
  protected:
   template <class TTable, class F>
@@ -66,8 +61,8 @@ class RequetesVisuDrv : public ::testing::Test {
 };
 
 TEST_F(RequetesVisuDrv, GuardianAndInspectorNameForms) {
-  auto* personnes = Requete<TRequetesVisuPersonne>(B->FRequetesVisuPersonne);
-  auto* inspecteurs = Requete<TRequetesVisuInspecteurPedagogique>(B->FRequetesVisuInspecteurPedagogique);
+  auto* personnes = B->FRequetesVisuPersonne;
+  auto* inspecteurs = B->FRequetesVisuInspecteurPedagogique;
   ASSERT_NE(personnes, nullptr);
   ASSERT_NE(inspecteurs, nullptr);
   const uint32_t m = Civilite("M.");
@@ -124,9 +119,9 @@ TEST_F(RequetesVisuDrv, GuardianAndInspectorNameForms) {
 }
 
 TEST_F(RequetesVisuDrv, ListsFollowTheirIndexes) {
-  auto* personnes = Requete<TRequetesVisuPersonne>(B->FRequetesVisuPersonne);
-  auto* inspecteurs = Requete<TRequetesVisuInspecteurPedagogique>(B->FRequetesVisuInspecteurPedagogique);
-  auto* villes = Requete<TRequetesVisuVille>(B->FRequetesVisuVille);
+  auto* personnes = B->FRequetesVisuPersonne;
+  auto* inspecteurs = B->FRequetesVisuInspecteurPedagogique;
+  auto* villes = B->FRequetesVisuVille;
   ASSERT_TRUE(personnes && inspecteurs && villes);
   const uint32_t mme = Civilite("Mme");
   const uint32_t zoe = Responsable("Zola", "Zoé", mme);
@@ -159,8 +154,8 @@ TEST_F(RequetesVisuDrv, ListsFollowTheirIndexes) {
 }
 
 TEST_F(RequetesVisuDrv, TownsAndDepartmentCodes) {
-  auto* villes = Requete<TRequetesVisuVille>(B->FRequetesVisuVille);
-  auto* departements = Requete<TRequetesVisuDepartement>(B->FRequetesVisuDepartement);
+  auto* villes = B->FRequetesVisuVille;
+  auto* departements = B->FRequetesVisuDepartement;
   ASSERT_TRUE(villes && departements);
   const uint32_t paris = Departement("075", "Paris");
   const uint32_t reunion = Departement("974", "La Réunion");
@@ -192,12 +187,12 @@ TEST_F(RequetesVisuDrv, TownsAndDepartmentCodes) {
 }
 
 TEST_F(RequetesVisuDrv, CoordinatesAndSingleFields) {
-  auto* coordonnees = Requete<TRequetesVisuCoordonnees>(B->FRequetesVisuCoordonnees);
-  auto* civilites = Requete<TRequetesVisuCivilite>(B->FRequetesVisuCivilite);
-  auto* pays = Requete<TRequetesVisuPays>(B->FRequetesVisuPays);
-  auto* liens = Requete<TRequetesVisuLienParente>(B->FRequetesVisuLienParente);
-  auto* professions = Requete<TRequetesVisuProfession>(B->FRequetesVisuProfession);
-  auto* situations = Requete<TRequetesVisuSituation>(B->FRequetesVisuSituation);
+  auto* coordonnees = B->FRequetesVisuCoordonnees;
+  auto* civilites = B->FRequetesVisuCivilite;
+  auto* pays = B->FRequetesVisuPays;
+  auto* liens = B->FRequetesVisuLienParente;
+  auto* professions = B->FRequetesVisuProfession;
+  auto* situations = B->FRequetesVisuSituation;
   ASSERT_TRUE(coordonnees && civilites && pays && liens && professions && situations);
 
   const uint32_t france = Article(B->FPays, [](TypePays& p) { p.Nom = "France"; });

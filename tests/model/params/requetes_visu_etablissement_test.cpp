@@ -16,9 +16,7 @@ namespace {
 
 class RequetesVisuEtablissement : public ::testing::Test {
  protected:
-  RequetesVisuEtablissement()
-      : V(dynamic_cast<TRequetesVisuEtablissement*>(B->FRequetesVisuEtablissement)),
-        VB(dynamic_cast<TRequetesVisuEtablissementBase*>(B->FRequetesVisuEtablissementBase)) {}
+  RequetesVisuEtablissement() : V(B->FRequetesVisuEtablissement), VB(B->FRequetesVisuEtablissementBase) {}
 
   template <class TTable, class F>
   uint32_t Article(TTable* ATable, F AFaire) {

@@ -18,7 +18,7 @@ using GIM = TypeGenreIndividuMessage;
 
 class RequetesVisuMessages : public ::testing::Test {
  protected:
-  RequetesVisuMessages() : V(dynamic_cast<TRequetesVisuZYVMessage*>(B->FRequetesVisuZYVMessage)) {}
+  RequetesVisuMessages() : V(B->FRequetesVisuZYVMessage) {}
 
   uint32_t Civilite(const std::string& ANom) {
     return B.Article(B->FCivilite, [&](TypeCivilite& c) { c.Nom = ANom; });

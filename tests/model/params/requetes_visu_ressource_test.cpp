@@ -20,7 +20,7 @@ using CP = TypeChainePartieDeClasse;
 
 class RequetesVisuRessource : public ::testing::Test {
  protected:
-  RequetesVisuRessource() : V(dynamic_cast<TRequetesVisuRessource*>(B->FRequetesVisuRessource)) {}
+  RequetesVisuRessource() : V(B->FRequetesVisuRessource) {}
 
   uint32_t Civilite(const std::string& ANom) {
     TypeCivilite c;

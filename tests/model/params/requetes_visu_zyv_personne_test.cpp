@@ -16,7 +16,7 @@ namespace {
 
 class RequetesVisuZYVPersonne : public ::testing::Test {
  protected:
-  RequetesVisuZYVPersonne() : V(dynamic_cast<TRequetesVisuZYVPersonne*>(B->FRequetesVisuZYVPersonne)) {}
+  RequetesVisuZYVPersonne() : V(B->FRequetesVisuZYVPersonne) {}
 
   uint32_t Coordonnees() {
     const uint32_t departement = B.Article(B->FDepartement, [](TypeDepartement& d) {

@@ -274,6 +274,7 @@ TEST_F(DeclarationTables, AReferenceByGenreMayLieInANestedRecord) {
   signalements->SetInfoParGenre(&FGenres);
   signalements->InitialiserReferencement();
   ASSERT_EQ(signalements->Referencements().size(), 1u);
+  // varies: a table's references are simple or by genre
   const auto* parGenre = dynamic_cast<const TReferencementParGenre*>(signalements->Referencements()[0]);
   ASSERT_NE(parGenre, nullptr);
   EXPECT_EQ(parGenre->FChamp->NomChamp(), "Cible.Numero");

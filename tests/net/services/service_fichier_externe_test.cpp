@@ -92,6 +92,7 @@ TEST(ServiceFichierExterne, RegisteredBehindALocalOnlyProxy) {
   IPtr<IProxyServiceInvocable> proxy = e.Proxies->GetProxy(IServiceFichierExterne::IID);
   ASSERT_TRUE(proxy);
   EXPECT_EQ(proxy->GetVisibilite(), VisibiliteLocale);
+  // varies: the factory's result
   EXPECT_NE(dynamic_cast<TProxyServiceLocal*>(proxy.get()), nullptr);
   EXPECT_EQ(IServiceFichierExterne::IID.ToString(), "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}");
 }
@@ -353,6 +354,7 @@ TEST(ServiceFichierExterne, ObsoleteFilesOfSynchronisedKindsAreSweptInsideTheRoo
   e.Table()->SetInstanciateurConfiguration(IPtr<IInstanciateurConfigurationFichierExterne>(
       Creer<TInstanciateurSynchronise>(e.Base.BaseXi, e.Dossier.Chemin())));
   e.Table()->ResetConfiguration("Ecole");
+  // varies: the factory's result
   EXPECT_EQ(dynamic_cast<TConfigurationSynchronisee*>(e.Table()->GetConfiguration().get())->Appels, 2);
   e.Ajouter("garde.doc", "g");
   e.Ajouter("sous/Garde2.doc", "g");

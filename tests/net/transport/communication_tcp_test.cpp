@@ -388,6 +388,7 @@ TEST_F(CommunicationTcp, ARefusedOrderAwaitingAnAnswerGetsTheForcedException) {
   EXPECT_EQ(LirePetitBoutiste<uint32_t>(o[0].Donnees.data() + 258), o[0].Donnees.size() - 262);
   TStringStream flux(std::string_view(o[0].Donnees).substr(262));
   UniqueObjet<TOrdreReseau> lu = LireOrdreReseau(FormatterSur(flux).get(), TFSModeReponse::ClasseFormat());
+  // varies: read back from bytes, the object is of the class they name
   auto* exception = dynamic_cast<TOrdreDeclencherException*>(lu.get());
   ASSERT_NE(exception, nullptr);
   ASSERT_NE(exception->ExceptionSerialisable(), nullptr);

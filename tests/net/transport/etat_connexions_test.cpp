@@ -55,6 +55,7 @@ TEST_F(EtatConnexions, TheAuthenticationKeyIsRebuiltFromTheStoredIdentifiers) {
   IPtr<TGestionBaseUtilisateurs> gestion(
       Creer<TGestionBaseUtilisateurs>(Creer<TInstanciateurBaseUtilisateursTest>(), ""));
   gestion->InstancierBases();
+  // varies: the management made its base through the instanciator it was given, the test's
   TTableUtilisateursTest& table = dynamic_cast<TBaseXiUtilisateursTest&>(*gestion->GetBaseXiUTI()).Table();
   table.Ajouter(" dupont ", "Secret", GU_Standard);
   table.Ajouter("Invite", "", GU_Standard);

@@ -270,6 +270,7 @@ TEST_F(OrdresUtilisateurs, TheExceptionOrderCarriesItsException) {
   // Read back, run: it raises; its answer read in place of another order's raises too.
   UniqueObjet<TObject> lu =
       LireObjet(EcrireObjet(a.get(), TFSModeReponse::ClasseFormat()), TFSModeReponse::ClasseFormat());
+  // varies: read back from bytes, the object is of the class they name
   auto* ordre = dynamic_cast<TOrdreDeclencherException*>(lu.get());
   ASSERT_NE(ordre, nullptr);
   EXPECT_TRUE(ordre->ExceptionPossedee());
@@ -297,6 +298,7 @@ TEST_F(OrdresUtilisateurs, TheUsersBaseTravelsAsOneStream) {
     const std::string reponse = EcrireObjet(c.get(), TFSModeReponse::ClasseFormat());
     EXPECT_EQ(reponse.substr(reponse.size() - contenu.size() - 5), (partielle ? H("01") : H("00")) + Compte(contenu));
     UniqueObjet<TObject> lu = LireObjet(reponse, TFSModeReponse::ClasseFormat());
+    // varies: read back from bytes, the object is of the class they name
     auto* recu = dynamic_cast<TCommandeRecupererBaseUtilisateurs*>(lu.get());
     ASSERT_NE(recu, nullptr);
     recu->TraiterReponseAsynchrone();

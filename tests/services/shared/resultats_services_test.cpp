@@ -218,6 +218,7 @@ TEST_F(FormePartielle, GoldenBytesThenAnotherBasesNumbers) {
 
     IPtr<IResultat> lu = Lire(Attendu(c.succes), B.NetBase);
     ASSERT_TRUE(lu);
+    // varies: read back from bytes, the object is of the class they name
     EXPECT_STREQ(dynamic_cast<TObject*>(lu.get())->ClassType().Nom, "TResultatBaseSuppressionTableauPartielle");
     EXPECT_EQ(lu->GetMessage(), "Erreur(s) lors de la suppression d'un tableau d'articles");
     EXPECT_EQ(lu->GetEstUneErreur(), c.erreur);

@@ -308,6 +308,7 @@ class TTransportNoteur : public TObjetInterfacable, public virtual ICommuniquant
     return EnvoyerOrdreReseauAsynchrone(AInfos, AOrdre, AAutorisations);
   }
   IPtr<IResultat> EnvoyerOrdreReseauAsynchrone(const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre, int32_t) override {
+    // varies: the transport sends orders of every class
     auto* m = dynamic_cast<TOrdreModificationBaseUtilisateurs*>(AOrdre);
     Envois.push_back(std::string(AOrdre->ClassType().Nom) + " " + std::to_string(int(AInfos.Genre)) + " " +
                      (m ? std::to_string(int(m->GenreModification())) + " " + std::to_string(m->IdentArticle()) : ""));

@@ -194,6 +194,7 @@ TEST(DeclarationStockage, FieldByFieldInStoredOrderAndTheFormattersEncoding) {
   EXPECT_EQ(EcrireDonnee(*f.NetXi("ESSAICHAMPS"), Formatter<TNetFormatterEssaiTBX>()),
             Entete(1, 1) + "ArTi" + Entier(1) + Entier(2) + Compte("\xC9l\xE8ve") + Compte("") + queue);
   // The strings of the records written went back to the reserve.
+  // varies: the net base names its net tables, each of its own class
   auto* netXi = dynamic_cast<TNetEssaiChamps*>(f.NetXi("ESSAICHAMPS"));
   ASSERT_NE(netXi, nullptr);
   EXPECT_EQ(netXi->Reserve().NombreVivantes(), 0u);
@@ -210,6 +211,7 @@ TEST(DeclarationStockage, ABadOrdinalReadFieldByFieldStopsTheRead) {
     EXPECT_EQ(TexteException(e), "ESSAICHAMPS : Erreur lecture article : Erreur de lecture du flux");
   }
   EXPECT_EQ(f.BaseXi->FEssaiChamps->NombreArticles(), 0u);
+  // varies: the net base names its net tables, each of its own class
   auto* netXi = dynamic_cast<TNetEssaiChamps*>(f.NetXi("ESSAICHAMPS"));
   EXPECT_EQ(netXi->Reserve().NombreVivantes(), 0u);
 }

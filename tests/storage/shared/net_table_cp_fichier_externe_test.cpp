@@ -48,6 +48,7 @@ uint32_t Fichier(TStockageTables& F, uint32_t AGenre, const std::string& AChemin
 }
 
 TNetFichiersExternesDRV* NetFichiers(TStockageTables& F) {
+  // varies: the net base names its net tables, each of its own class
   return dynamic_cast<TNetFichiersExternesDRV*>(F.NetXi("FICHIEREXTERNE"));
 }
 

@@ -234,7 +234,7 @@ TEST(StockageCalendrier, StandardAlternationsCreatedOrFound) {
   TStockageTables f(Tables);
   TServicesVocabulaireEssai services;
   services.Enregistrer(f.NetBase, f.BaseXi);
-  auto* annee = ConversionDynamique<TParametresAnnee>(f.BaseXi->FParametresAnnee);
+  TParametresAnnee* annee = f.BaseXi->FParametresAnnee;
   ASSERT_NE(annee, nullptr);
   annee->SetNombreSemaines(35);
   // A weekly alternation of origin H already there (ident 7).

@@ -204,6 +204,7 @@ TEST(StockageInternet, MissingReferencesAreReportedBothWays) {
 // A deletion command converts nothing either way.
 TEST(StockageInternet, ADeletionCommandConvertsNothing) {
   TStockageTables f(Tables);
+  // varies: the net base names its net tables, each of its own class
   auto* aliments = dynamic_cast<TNetInternetAliment*>(f.NetXi("INTERNETALIMENT"));
   ASSERT_NE(aliments, nullptr);
   const std::string net = NetAliment(1, u"Pain", 2);

@@ -115,8 +115,10 @@ TEST(StockageMatiere, ASubjectCommandCarriesSize32AndReplays) {
   m.Code = "HG";
   m.EffectifParGroupe = 18;
   ASSERT_EQ(serveur.NetMatieres()->NetCreerArticle(&m), 1u);
+  // varies: the base makes its transactions, of the class it chooses
   const auto& commandes = dynamic_cast<TNetTransaction&>(*transaction).CommandesAPropager();
   ASSERT_EQ(commandes.size(), 1u);
+  // varies: a transaction propagates commands of every kind
   auto* commande = dynamic_cast<TCommandeModificationArticle*>(commandes[0]);
   ASSERT_NE(commande, nullptr);
   EXPECT_EQ(commande->Buffer().size(), 32u);
@@ -358,8 +360,9 @@ TEST(StockageMatiere, OlderLayoutsDecoded) {
 // reading (M, S), unless the record is the empty subject.
 TEST(StockageMatiere, MetaSubjectMandatoryOnlyOutsideAFileRead) {
   TStockageEssai f(PNV_TAMBRIX, Version("TBX", 11, 5, 0));
-  auto* netXi =
-      dynamic_cast<TNetXiTypeSur<TNetXiDrv, TypeMatiere, TNetMatiereTBXAvant1200::Disposition>*>(f.NetMatieres());
+  using TNetAvant1200 = TNetXiTypeSur<TNetXiDrv, TypeMatiere, TNetMatiereTBXAvant1200::Disposition>;
+  // varies: the net table is of the class of the file's version
+  auto* netXi = dynamic_cast<TNetAvant1200*>(f.NetMatieres());
   ASSERT_NE(netXi, nullptr);
   const std::string plein = TRecord(250).A(0, Entier(3)).A(4, Large(u"ART")).A(38, Large(u"Arts")).Octets;
   const std::string vide = TRecord(250).A(0, Entier(4)).Octets;

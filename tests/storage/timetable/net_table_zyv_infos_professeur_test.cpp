@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/aleatoire.h"
-#include "core/conversion_dynamique.h"
 #include "kernel/identifiants_cryptes.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/identifiants_doubles.h"
@@ -207,7 +206,7 @@ TEST(StockageInfosProfesseur, UnLoginPrisParUnAutreDonneLeLoginInitialEtUnLibreE
   };
   const std::string loginMartin = LoginCrypteVersChaine(e.Login(e.Martin).Login);
   // The initial login the teacher gets (asked before it is given).
-  auto* requetes = ConversionDynamique<TRequetesAuthentifiant>(e.F.BaseXi->FRequetesAuthentifiant);
+  TRequetesAuthentifiant* requetes = e.F.BaseXi->FRequetesAuthentifiant;
   const TypeLoginCrypte initial =
       requetes->LoginInitialDeGenreProfesseur("Durand", "Anne", TypeGenreAuthentifiant::GAut_Dravon, 0);
   ASSERT_EQ(e.Lire("INFOSPROFESSEUR", 2, {record(e.Durand, loginMartin, "secret"), record(e.Martin, "libre", "mdp")}),

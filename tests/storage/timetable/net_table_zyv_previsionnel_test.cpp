@@ -167,6 +167,7 @@ TEST(StockagePrevisionnel, LesAlignementsEtLesCoursSontRecritsOctetPourOctet) {
 // travel with it and are given back when the record is released.
 TEST(StockagePrevisionnel, UnCoursEnCommandeGardeSesCompositionsEtLesRendAuRelachement) {
   TPrevisionnelEssai e;
+  // varies: the net base names its net tables, each of its own class
   auto* netXi = dynamic_cast<TNetCoursPrevisionnel*>(e.F.NetXi("COURSPREVISIONNEL"));
   ASSERT_NE(netXi, nullptr);
   TypeCoursPrevisionnel cours;

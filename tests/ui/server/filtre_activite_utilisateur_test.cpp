@@ -52,6 +52,7 @@ TEST(FiltreActiviteUtilisateur, LesEntreesAtteignentLeControleurEnMarche) {
   ASSERT_TRUE(InstallerFiltreActivite());
   ASSERT_TRUE(InstallerFiltreActivite());
   int filtres = 0;
+  // varies: the application's children are objects of every class
   for (QObject* enfant : qApp->children()) filtres += dynamic_cast<TFiltreActiviteUtilisateur*>(enfant) != nullptr;
   EXPECT_EQ(filtres, 1);
   int relances = 0;

@@ -45,9 +45,7 @@ inline TypeDomaine SemainesEssai(int ADebut, int AFin) {
 struct TBaseZyvEssai {
   static inline const TDateTime PremierJour = JourEssai(2024, 9, 2), DernierJour = JourEssai(2025, 7, 4);
 
-  TBaseZyvEssai()
-      : Grille(dynamic_cast<TParametresGrille*>(B->FParametresGrille)),
-        Annee(dynamic_cast<TParametresAnnee*>(B->FParametresAnnee)) {
+  TBaseZyvEssai() : Grille(B->FParametresGrille), Annee(B->FParametresAnnee) {
     Annee->SetHorloge(&MaintenantEssai);
     Annee->SetFichierVacances("/nonexistent/vacances.xml");
     DefinirGrille(GrilleLundiVendredi);

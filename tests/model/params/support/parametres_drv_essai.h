@@ -127,6 +127,7 @@ inline std::vector<TParametresBase*> CreerBlocsDrv() {
 // The new-base defaults of the five blocks (the year's clock fixed, no holiday file).
 inline void InitialiserBlocsDrv(const std::vector<TParametresBase*>& ABlocs) {
   for (TParametresBase* bloc : ABlocs) {
+    // varies: the blocks handed are of every class
     if (auto* annee = dynamic_cast<TParametresAnnee*>(bloc)) {
       annee->SetHorloge(&MaintenantEssai);
       annee->SetFichierVacances("/nonexistent/vacances.xml");
@@ -240,6 +241,7 @@ class TNetBaseParametresDrv : public TNetBaseMonoFichier {
   TNetDonneeParametresBaseDravon* Donnee() const { return FDonnee; }
   template <class TNet>
   TNet* Bloc(const std::string& ANom) const {
+    // varies: the dictionary names its net blocks, each of its own class
     return dynamic_cast<TNet*>(FDonnee->DictionnaireNetParametresBase()->GetParametre(ANom));
   }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/chaines.h"
+#include "kernel/identifiants_cryptes.h"
 
 namespace nv::test {
 
@@ -56,7 +57,14 @@ const std::vector<std::string>& TablesDrv() {
       // Rooms (a resource of the timetable's courses).
       "TXiSalle",
       // Journeys between sites; competence stages, their pillars and sub-items.
-      "TXiTrajetSite", "TXiPalier", "TXiRelationPalierPilierDeCompetence", "TXiSousItem"};
+      "TXiTrajetSite", "TXiPalier", "TXiRelationPalierPilierDeCompetence", "TXiSousItem",
+      // Geography and addresses; national rooms and sites; the rooms' groups.
+      "TXiPays", "TXiDepartement", "TXiVille", "TXiCoordonnees", "TXiSalleGEP", "TXiSite", "TXiRelationSalles",
+      // Civilities, guardians' professions and situations and their links; pupils' origins; logins.
+      "TXiCivilite", "TXiProfession", "TXiSituation", "TXiRelationProfessionSituation", "TXiProvenance",
+      "TXiAuthentifiant",
+      // Establishments, their zones and kinds, the base's establishments; subjects and their meta-subjects.
+      "TXiZone", "TXiGenreEtablissement", "TXiEtablissement", "TXiEtablissementBase", "TXiMetaMatiere", "TXiMatiere"};
   return tables;
 }
 
@@ -166,6 +174,24 @@ const std::vector<TCleUnique>& ClesUniquesDrv() {
       {"TXiRelationPalierPilierDeCompetence", {"NumeroPalier", "NumeroPilierDeCompetence"}},
       {"TXiSousItem", {"Libelle", "NumeroCompetence", "NumeroPalier"}},
       {"TXiSousItem", {"Code"}},
+      // Geography; national rooms; the rooms' groups (a group is a room).
+      {"TXiPays", {"Nom"}},
+      {"TXiPays", {"Nationalite"}},
+      {"TXiDepartement", {"Code"}},
+      {"TXiVille", {"Libelle", "NumeroDepartement"}},
+      {"TXiSalleGEP", {"Nom"}},
+      {"TXiRelationSalles", {"NumeroGroupe", "NumeroSalle"}},
+      // Guardians' professions and situations and their links; pupils' origins; logins, per connection and
+      // kind of login.
+      {"TXiProfession", {"LibelleLong"}},
+      {"TXiSituation", {"LibelleLong"}},
+      {"TXiRelationProfessionSituation", {"NumeroProfession", "NumeroSituation"}},
+      {"TXiProvenance", {"LibelleLong"}},
+      {"TXiAuthentifiant", {"Login", "GenreConnexion", "GenreAuthentifiant"}},
+      // The establishments' zones and kinds; meta-subjects.
+      {"TXiZone", {"Libelle"}},
+      {"TXiGenreEtablissement", {"Libelle"}},
+      {"TXiMetaMatiere", {"Libelle"}},
   };
   return cles;
 }
@@ -260,6 +286,21 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
       {"TXiRelationPalierPilierDeCompetence", "NumeroPilierDeCompetence", "TXiPilierDeCompetence", false},
       {"TXiSousItem", "NumeroCompetence", "TXiCompetence", false},
       {"TXiSousItem", "NumeroPalier", "TXiPalier", false},
+      // Addresses; the rooms' groups; guardians' professions and situations.
+      {"TXiVille", "NumeroDepartement", "TXiDepartement", true},
+      {"TXiCoordonnees", "NumeroDepartement", "TXiDepartement", true},
+      {"TXiCoordonnees", "NumeroPays", "TXiPays", true},
+      {"TXiCoordonnees", "NumeroVille", "TXiVille", true},
+      {"TXiRelationSalles", "NumeroGroupe", "TXiSalle", false},
+      {"TXiRelationSalles", "NumeroSalle", "TXiSalle", false},
+      {"TXiRelationProfessionSituation", "NumeroProfession", "TXiProfession", false},
+      {"TXiRelationProfessionSituation", "NumeroSituation", "TXiSituation", false},
+      // Establishments; subjects.
+      {"TXiEtablissement", "NumeroCoordonnees", "TXiCoordonnees", true},
+      {"TXiEtablissement", "NumeroGenreEtablissement", "TXiGenreEtablissement", true},
+      {"TXiEtablissement", "NumeroZone", "TXiZone", true},
+      {"TXiMatiere", "NumeroDiscipline", "TXiDiscipline", true},
+      {"TXiMatiere", "NumeroMetaMatiere", "TXiMetaMatiere", true},
   };
   return references;
 }
@@ -330,6 +371,8 @@ void TEnregistrementEssai::AffecterValeur(std::string_view ANom, uint32_t AIndic
     champ->StringRepr()->FromStrinRepr(valeur, Lettres(AIndice));
   } else if (info && info->Nom == "TypeDomaine") {
     champ->StringRepr()->FromStrinRepr(valeur, "[" + std::to_string(AIndice % 52 + 1) + "]");
+  } else if (info && info->Nom == "TypeLoginCrypte") {
+    *static_cast<TypeLoginCrypte*>(valeur) = LoginCrypteDe(Lettres(AIndice));
   } else if (info && info->Nom == "TypeDuree") {
     *static_cast<TypeDuree*>(valeur) = TypeDuree::CreerDepuisEntier(AIndice + 1, TypeDuree::UnitesHeures);
   } else if (champ->TypeKind() == TTypeKind::tkInteger && champ->Size() == 4) {
@@ -450,7 +493,7 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
       if (estReference(champ)) {
         referencesDeCle[champ] = AVarier || queDesReferences || champ == derniere;
       } else if (info && info->TypeKind() == TTypeKind::tkRecord && !info->StringRepr() && info->TypeInfo() &&
-                 !info->TypeInfo()->Champs.empty()) {
+                 !info->TypeInfo()->Champs.empty() && info->TypeInfo()->Nom != "TypeLoginCrypte") {
         // A record compared whole (not a text or a domain, which have their own values): each of its
         // fields but its references and genres takes a value.
         for (const TChampType& sousChamp : info->TypeInfo()->Champs) {
@@ -546,6 +589,7 @@ void VerifierDeclarationsDesClesEtReferences(TBaseXi& ABase, const TJeuClesRefer
 
     std::set<TypeReference> referencesDeclarees, referencesAttendues;
     for (const TReferencement* reference : table.Referencements()) {
+      // varies: a table's references are simple or by genre
       if (const auto* parGenre = dynamic_cast<const TReferencementParGenre*>(reference)) {
         // One row per genre value that has a table.
         for (size_t g = 0; g < parGenre->FTables.size(); ++g)
@@ -555,6 +599,7 @@ void VerifierDeclarationsDesClesEtReferences(TBaseXi& ABase, const TJeuClesRefer
                                         parGenre->FChampGenre->NomChamp(), static_cast<int>(g)});
         continue;
       }
+      // varies: a table's references are simple or by genre
       const auto* simple = dynamic_cast<const TReferencementSimple*>(reference);
       ASSERT_NE(simple, nullptr);
       referencesDeclarees.insert({reference->FChamp->NomChamp(), simple->FTableDest->ClassName(),

@@ -23,9 +23,9 @@
 //
 // Field values by kind: a text (string or short string) gets letters ("B", "Ba"...: first letter upper
 // case, the others lower), a week domain one week, a duration a number of hours from 1, a Cardinal a
-// number from 1, a byte a number from 0, a date a day, an enumeration one of its values; a key field that
-// is a record compared whole (an identity) gets a value in each of its fields but its references and
-// genres. Threads: one thread.
+// number from 1, a byte a number from 0, a date a day, an enumeration one of its values, an enciphered
+// login the enciphering of letters; a key field that is a record compared whole (an identity) gets a
+// value in each of its fields but its references and genres. Threads: one thread.
 #pragma once
 
 #include <cstdint>

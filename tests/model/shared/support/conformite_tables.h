@@ -87,6 +87,7 @@ void VerifierDeclaration(TXiClientServeur<T>& ATable, TBaseXi& ABase) {
     EXPECT_EQ(reference->FChamp->Size(), 4);
     bool dansLaBase = false;
     for (int32_t i = 0; i < ABase.NombreTables(); ++i)
+      // varies: a table's references are simple or by genre
       if (const auto* simple = dynamic_cast<const TReferencementSimple*>(reference))
         dansLaBase = dansLaBase || ABase.TableDIndice(i) == simple->FTableDest;
       else

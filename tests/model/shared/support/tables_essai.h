@@ -15,8 +15,8 @@
 
 namespace nv {
 
-enum class TypeGenreEssai : uint8_t { geSalle, geCours };
-enum class TypeOrigineEssai : uint8_t { oeUtilisateur, oePre_A, oePre_B, oeExpl_C };
+NV_ENUM(TypeGenreEssai, uint8_t, geSalle, geCours)
+NV_ENUM(TypeOrigineEssai, uint8_t, oeUtilisateur, oePre_A, oePre_B, oeExpl_C)
 
 struct TypePeriodeEssai {
   int32_t Debut;
@@ -26,8 +26,6 @@ using TTableauOptionsEssai = TTableauEnum<TypeGenreEssai, uint32_t, 2>;
 
 }  // namespace nv
 
-NV_ENUMERATION(nv::TypeGenreEssai, geSalle, geCours)
-NV_ENUMERATION(nv::TypeOrigineEssai, oeUtilisateur, oePre_A, oePre_B, oeExpl_C)
 NV_RECORD(nv::TypePeriodeEssai, Debut, Fin)
 
 namespace nv {

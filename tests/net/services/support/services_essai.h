@@ -35,7 +35,7 @@
 
 namespace nv {
 
-enum class TypeBitEssai : uint8_t { Bit0, Bit1, Bit2 };
+NV_ENUM(TypeBitEssai, uint8_t, Bit0, Bit1, Bit2)
 using TypeEnsembleEssai = TEnsemble<TypeBitEssai, 32>;  // 4 bytes
 
 struct TypeRecord16Essai {
@@ -65,7 +65,6 @@ class TObjetEssai : public TObjetSerialisable {
 
 }  // namespace nv
 
-NV_ENUMERATION(nv::TypeBitEssai, Bit0, Bit1, Bit2)
 NV_RECORD(nv::TypeRecord16Essai, A, B, C, D)
 NV_RECORD(nv::TypeRecordTexteEssai, Numero, Texte, Actif)
 

@@ -22,13 +22,7 @@
 
 namespace nv {
 
-enum class TypeGenreEssaiStocke : uint8_t { gesMatiere, gesBloc, gesAutre };
-
-}  // namespace nv
-
-NV_ENUMERATION(nv::TypeGenreEssaiStocke, gesMatiere, gesBloc, gesAutre)
-
-namespace nv {
+NV_ENUM(TypeGenreEssaiStocke, uint8_t, gesMatiere, gesBloc, gesAutre)
 
 // --- memory tables -------------------------------------------------------------------------------------
 
