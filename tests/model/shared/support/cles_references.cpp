@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "core/chaines.h"
+#include "core/domaine.h"
+#include "core/duree.h"
 #include "kernel/identifiants_cryptes.h"
 
 namespace nv::test {
@@ -369,11 +371,11 @@ void TEnregistrementEssai::AffecterValeur(std::string_view ANom, uint32_t AIndic
     *static_cast<std::string*>(valeur) = Lettres(AIndice);
   } else if (EstTexteCourt(*champ)) {
     champ->StringRepr()->FromStrinRepr(valeur, Lettres(AIndice));
-  } else if (info && info->Nom == "TypeDomaine") {
+  } else if (info == TypeInfoDe<TypeDomaine>::Get()) {
     champ->StringRepr()->FromStrinRepr(valeur, "[" + std::to_string(AIndice % 52 + 1) + "]");
-  } else if (info && info->Nom == "TypeLoginCrypte") {
+  } else if (info == TypeInfoDe<TypeLoginCrypte>::Get()) {
     *static_cast<TypeLoginCrypte*>(valeur) = LoginCrypteDe(Lettres(AIndice));
-  } else if (info && info->Nom == "TypeDuree") {
+  } else if (info == TypeInfoDe<TypeDuree>::Get()) {
     *static_cast<TypeDuree*>(valeur) = TypeDuree::CreerDepuisEntier(AIndice + 1, TypeDuree::UnitesHeures);
   } else if (champ->TypeKind() == TTypeKind::tkInteger && champ->Size() == 4) {
     *static_cast<uint32_t*>(valeur) = AIndice + 1;
@@ -493,7 +495,7 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
       if (estReference(champ)) {
         referencesDeCle[champ] = AVarier || queDesReferences || champ == derniere;
       } else if (info && info->TypeKind() == TTypeKind::tkRecord && !info->StringRepr() && info->TypeInfo() &&
-                 !info->TypeInfo()->Champs.empty() && info->TypeInfo()->Nom != "TypeLoginCrypte") {
+                 !info->TypeInfo()->Champs.empty() && info->TypeInfo() != TypeInfoDe<TypeLoginCrypte>::Get()) {
         // A record compared whole (not a text or a domain, which have their own values): each of its
         // fields but its references and genres takes a value.
         for (const TChampType& sousChamp : info->TypeInfo()->Champs) {
