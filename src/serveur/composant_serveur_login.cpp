@@ -6,9 +6,9 @@
 
 #include "core/octets.h"
 #include "kernel/identifiants_cryptes.h"
-#include "serveur/internal/composant_serveur_aides.h"
 #include "net/transport/cryptage_client_serveur.h"
 #include "net/transport/trames.h"
+#include "serveur/internal/composant_serveur_aides.h"
 
 namespace nv {
 

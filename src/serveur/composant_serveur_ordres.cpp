@@ -16,11 +16,11 @@
 #include "kernel/net_fichier.h"
 #include "kernel/ordre_declencher_exception.h"
 #include "kernel/proxies_services.h"
-#include "serveur/internal/composant_serveur_aides.h"
-#include "serveur/services_integres.h"
 #include "net/services/droits_services.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/ordres_base_utilisateurs.h"
+#include "serveur/internal/composant_serveur_aides.h"
+#include "serveur/services_integres.h"
 
 namespace nv {
 

@@ -7,9 +7,9 @@
 
 #include "core/flux.h"
 #include "core/octets.h"
-#include "serveur/internal/composant_serveur_aides.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/trames.h"
+#include "serveur/internal/composant_serveur_aides.h"
 
 namespace nv {
 
