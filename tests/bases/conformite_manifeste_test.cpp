@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct TCasConformite {
   std::string Nom;
   void (*Verifier)();
 };
+// The case's name in the test's listing, rather than its bytes, which hold addresses and would name the
+// case differently at each run.
+void PrintTo(const TCasConformite& ACas, std::ostream* ASortie) { *ASortie << ACas.Nom; }
 
 template <class L, const TJeuClesReferences& (*AJeu)()>
 void VerifierLigne() {

@@ -528,6 +528,26 @@ uint32_t TFabriqueArticles::Creer(std::string_view AClasse, bool AVarier) {
   return numero;
 }
 
+uint32_t TFabriqueArticles::Capacite(std::string_view AClasse) {
+  uint64_t capacite = UINT32_MAX;
+  const TEnregistrementEssai enregistrement(Table(AClasse));
+  for (const TJeuClesReferences* jeu = &FJeu; jeu; jeu = jeu->Dessous)
+    for (const TCleUnique& cle : jeu->Cles) {
+      if (cle.Table != AClasse) continue;
+      uint64_t valeurs = 1;
+      for (const std::string& nom : cle.Champs) {
+        const TInfoChamp* champ = enregistrement.Champ(nom);
+        if (!champ || champ->TypeKind() != TTypeKind::tkEnumeration) {
+          valeurs = UINT32_MAX;
+          break;
+        }
+        valeurs = std::min<uint64_t>(valeurs * static_cast<uint64_t>(champ->TypeInfo()->Max + 1), UINT32_MAX);
+      }
+      capacite = std::min(capacite, valeurs);
+    }
+  return static_cast<uint32_t>(capacite);
+}
+
 uint32_t TFabriqueArticles::Partage(const std::string& AClasse) {
   const std::vector<uint32_t> numeros = Table(AClasse).NumerosArticles();
   return numeros.empty() ? Creer(AClasse) : *std::min_element(numeros.begin(), numeros.end());

@@ -117,6 +117,9 @@ class TFabriqueArticles {
   TEnregistrementEssai Nouveau(std::string_view AClasse, bool AVarier = false);
   // Nouveau, created by CreerCS: its number.
   uint32_t Creer(std::string_view AClasse, bool AVarier = false);
+  // How many distinct records of the class its unique keys admit: the product of the values of a key's
+  // enumerations where a key has nothing else (the establishments' ranks: three), else unbounded.
+  uint32_t Capacite(std::string_view AClasse);
   // A new valid record of a typed table, for the conformance checks.
   template <class T>
   T Article(TXiClientServeur<T>& ATable) {
@@ -156,8 +159,12 @@ void VerifierConformiteDeTable(TTable* TBase::*AChamp, const TJeuClesReferences&
   TFabriqueArticles fabrique(*base.BaseXi, AJeu);
   TTable& table = *(base.BaseXi->*AChamp);
   VerifierDeclaration(table, *base.BaseXi);
-  VerifierModifications<typename TTable::TypeArticle>(table, *base.BaseXi,
-                                                      [&](int) { return fabrique.Article(table); });
+  // A table with room for few records keeps one value free for the record created inside the
+  // rolled-back transaction.
+  const uint32_t capacite = fabrique.Capacite(table.ClassName());
+  const int nombre = capacite > 12 ? 12 : static_cast<int>(capacite) - 1;
+  VerifierModifications<typename TTable::TypeArticle>(
+      table, *base.BaseXi, [&](int) { return fabrique.Article(table); }, nombre);
 }
 
 }  // namespace nv::test
