@@ -6,7 +6,8 @@
 # of the libraries in DEPS, and nothing above them (nv_dossiers_entetes).
 #
 # The test doubles and helpers of a layer live in tests/<path>/support/ and make the library
-# nv_<name>_test_support (an INTERFACE library while the folder holds headers only). It links the
+# nv_<name>_test_support (an INTERFACE library while the folder holds headers only), declared in a build
+# with the tests or the benchmarks. It links the
 # layer's library and the test-support libraries of the layers below, and exports its headers as the
 # subsystem libraries do, from tests/: a test includes "core/support/...", "kernel/support/..." of its
 # own layer and those below, never of a layer above. The support and the tests of a layer also see its
@@ -78,8 +79,10 @@ function(nv_subsystem name)
   set_property(GLOBAL APPEND PROPERTY NV_SOUS_SYSTEMES nv_${name})
 
   set(test_dir "${PROJECT_SOURCE_DIR}/tests/${NV_FOLDER}")
-  if(NV_BUILD_TESTS)
-    # Every layer has a support library, empty or not, so that the layers above can link it.
+  if(NV_BUILD_TESTS OR NV_BUILD_BENCH)
+    # Every layer has a support library, empty or not, so that the layers above can link it. A build of
+    # the benchmarks without the tests declares them too, for the benchmarks that make their records
+    # with them, and builds only those a benchmark links.
     set(support nv_${name}_test_support)
     file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS "${test_dir}/support/*.cpp")
     file(GLOB_RECURSE support_headers CONFIGURE_DEPENDS "${test_dir}/support/*.h")
@@ -91,6 +94,9 @@ function(nv_subsystem name)
     endforeach()
     if(support_sources)
       add_library(${support} STATIC ${support_sources} ${support_headers})
+      if(NOT NV_BUILD_TESTS)
+        set_target_properties(${support} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+      endif()
       nv_options_code_de_test(${support})
       target_include_directories(${support} PRIVATE "${PROJECT_BINARY_DIR}/include/nv_${name}.internal")
       target_link_libraries(${support} PUBLIC ${support_deps})
