@@ -23,7 +23,7 @@
 //
 // Every comparison runs three times; each line gives minimum / median / maximum over the runs. The
 // files live in NV_BENCH_DOSSIER when set, else in the system's temporary folder. The maker of records
-// is the tests' (the program needs the test-support libraries: a build with the tests on).
+// is the tests' (the test-support libraries, which scripts/bench builds without the test programs).
 //
 // Helper modes: `--aide base|sqlite|reference FILE` opens the file in a fresh process and prints
 // "cpu wall rows"; `--preparer FOLDER [ARTICLES]` writes the files into FOLDER and keeps them.
@@ -43,20 +43,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base_produit_bench.h"
 #include "core/octets.h"
-#include "core/support/application_essai.h"
-#include "core/support/textes_erreurs.h"
 #include "kernel/format_fichier_base.h"
 #include "kernel/net_donnees.h"
-#include "kernel/support/identifiants_doubles.h"
 #include "lecteur_octets_bench.h"
 #include "mesures_bench.h"
-#include "model/shared/support/cles_references.h"
-#include "model/timetable/support/cles_references_zyv.h"
 #include "sqlite_bench.h"
-#include "storage/timetable/formatteurs_zyv.h"
-#include "storage/timetable/support/base_stockage_zyv_essai.h"
-#include "storage/timetable/support/net_base_zyv_essai.h"
 
 namespace bench_base_zyv {
 namespace {
@@ -71,102 +64,12 @@ constexpr uint32_t NbArticlesParDefaut = 500'000;
 constexpr int32_t NbRuns = 3;
 constexpr int32_t TranchesAChaud = 2;
 
-// --- The product base ---------------------------------------------------------------------------------
-
-// A product base on its file, with what opening it needs in this process.
-struct Base {
-  nv::test::ApplicationEnregistree Application;
-  nv::test::TChiffrementTestInstalle Chiffrement;
-  nv::TBaseXiZYV* BaseXi = nullptr;
-  nv::test::TNetBaseZYVEssai* NetBase = nullptr;
-  explicit Base(const std::string& ANom) {
-    BaseXi = nv::Creer<nv::TBaseXiZYV>(0);
-    NetBase = nv::Creer<nv::test::TNetBaseZYVEssai>(0, BaseXi, nv::TypeEtatsBase{}, nullptr, nullptr,
-                                                    &nv::test::TNetControleBaseZYVEssai::CreateControleBase);
-    NetBase->SetBaseXi(BaseXi);
-    NetBase->AffecterListeNetFormatterClass(nv::Creer<nv::TListeNetFormatterClassZYV>());
-    NetBase->DefinirVersionEcriture(nv::test::VersionEcritureZYV());
-    NetBase->SetNomBase(ANom);
-  }
-  ~Base() {
-    NetBase->FermerBase();
-    NetBase->FermerFichiers();
-    nv::Liberer(NetBase);
-    nv::Liberer(BaseXi);
-  }
-  Base(const Base&) = delete;
-  Base& operator=(const Base&) = delete;
-
-  // The stored tables that have an in-memory table, in registration order.
-  std::vector<nv::TNetXi*> Tables() const {
-    std::vector<nv::TNetXi*> tables;
-    for (int32_t i = 0; i < NetBase->GetNbNetTables(); ++i)
-      if (auto* netXi = nv::ConversionDynamique<nv::TNetXi>(NetBase->NetXiDeRang(i)); netXi && netXi->XiObj())
-        tables.push_back(netXi);
-    return tables;
-  }
-  uint64_t Lignes() const {
-    uint64_t lignes = 0;
-    for (nv::TNetXi* table : Tables()) lignes += table->XiObj()->NombreArticles();
-    return lignes;
-  }
-};
-
-void Verifier(const nv::IPtr<nv::IErreur>& AErreur, const char* AEtape) {
-  if (AErreur) throw std::runtime_error(std::string(AEtape) + ": " + nv::test::TexteErreur(AErreur));
-}
-
-void Ouvrir(Base& ABase, const std::string& ANom) {
-  nv::IPtr<nv::IErreur> erreur;
-  ABase.NetBase->LireBaseDepuisFichiers(ANom, {nv::GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
-  Verifier(erreur, "ouverture de la base");
-}
+// --- The files ------------------------------------------------------------------------------------------
 
 // A new base filled with valid records up to AArticles articles, saved; its rows into SQLite.
 void PreparerFichiers(const std::string& ANom, const std::string& ANomSqlite, uint32_t AArticles) {
   Base base(ANom);
-  nv::test::TServicesTablesCommunes communs(base.NetBase, base.BaseXi);
-  nv::test::TServicesTablesZYV produit(base.BaseXi);
-  nv::IPtr<nv::IErreur> erreur;
-  base.NetBase->CreerBaseAvecFichiers(ANom, {nv::GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
-                                      erreur);
-  Verifier(erreur, "création de la base");
-
-  // Every table its share of the articles still to make, in registration order; a table whose records
-  // the maker cannot make stays as it is.
-  nv::test::TFabriqueArticles fabrique(*base.BaseXi, nv::test::JeuZYV());
-  std::vector<nv::TNetXi*> tables = base.Tables();
-  uint32_t remplies = 0;
-  for (size_t i = 0; i < tables.size(); ++i) {
-    const uint64_t lignes = base.Lignes();
-    if (lignes >= AArticles) break;
-    const auto part = static_cast<uint32_t>((AArticles - lignes) / (tables.size() - i));
-    const std::string classe = tables[i]->XiObj()->ClassName();
-    uint32_t faits = 0;
-    try {
-      while (faits < part && fabrique.Creer(classe) != 0) ++faits;
-    } catch (const std::exception&) {
-    }
-    if (faits) ++remplies;
-  }
-  // The maker leaves some references by kind undecided (a family element, a letter's recipient): such
-  // records cannot be stored and go, the tables referring to them first.
-  for (int passe = 0; passe < 3; ++passe)
-    for (auto t = tables.rbegin(); t != tables.rend(); ++t) {
-      nv::TXiClientServeur_* xi = (*t)->XiObj();
-      nv::TByteDynArray octets;
-      for (uint32_t n = xi->NumeroMax(); n >= 1; --n) {
-        if (!xi->Existe(n)) continue;
-        octets.assign(static_cast<size_t>((*t)->TailleNetArticle()), 0);
-        if (!(*t)->SerialiserArticle_(xi->ContenuArticle_(n), octets, nv::TypeNetCommande::C, n)) continue;
-        try {
-          xi->DetruireCS_(n);
-        } catch (const std::exception&) {
-        }
-      }
-    }
-  base.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
-  Verifier(erreur, "enregistrement de la base");
+  const uint32_t remplies = RemplirBase(base, ANom, AArticles);
 
   // The same rows in SQLite: one table per stored table, one row per article.
   sqlite3* sqlite = nullptr;
@@ -196,7 +99,7 @@ void PreparerFichiers(const std::string& ANom, const std::string& ANomSqlite, ui
   std::printf("files: base %.1f MB, sqlite %.1f MB, %llu articles in %zu stored tables (%u filled by the maker)\n",
               static_cast<double>(std::filesystem::file_size(ANom)) / 1e6,
               static_cast<double>(std::filesystem::file_size(ANomSqlite)) / 1e6,
-              static_cast<unsigned long long>(base.Lignes()), tables.size(), remplies);
+              static_cast<unsigned long long>(base.Lignes()), base.Tables().size(), remplies);
 }
 
 // --- SQLite -----------------------------------------------------------------------------------------------

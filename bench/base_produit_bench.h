@@ -1,0 +1,125 @@
+// The school-size product base of the benchmarks: a product base on its file, with what opening it needs
+// in this process, and its making: a new base (with the predefined articles of its tables) filled table
+// by table with valid records (distinct keys, live references) by the tests' maker of records until it
+// holds the articles asked, then saved whole (about 500,000 articles make a school's base).
+//
+// The maker is the tests' (the test-support libraries, which scripts/bench builds without the test
+// programs). Ownership: a Base owns its in-memory base and its net base. Threads: the main thread.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/support/application_essai.h"
+#include "core/support/textes_erreurs.h"
+#include "kernel/net_donnees.h"
+#include "kernel/support/identifiants_doubles.h"
+#include "model/shared/support/cles_references.h"
+#include "model/timetable/support/cles_references_zyv.h"
+#include "storage/timetable/formatteurs_zyv.h"
+#include "storage/timetable/support/base_stockage_zyv_essai.h"
+#include "storage/timetable/support/net_base_zyv_essai.h"
+
+namespace bench_base_zyv {
+
+// A product base on its file, with what opening it needs in this process.
+struct Base {
+  nv::test::ApplicationEnregistree Application;
+  nv::test::TChiffrementTestInstalle Chiffrement;
+  nv::TBaseXiZYV* BaseXi = nullptr;
+  nv::test::TNetBaseZYVEssai* NetBase = nullptr;
+  explicit Base(const std::string& ANom) {
+    BaseXi = nv::Creer<nv::TBaseXiZYV>(0);
+    NetBase = nv::Creer<nv::test::TNetBaseZYVEssai>(0, BaseXi, nv::TypeEtatsBase{}, nullptr, nullptr,
+                                                    &nv::test::TNetControleBaseZYVEssai::CreateControleBase);
+    NetBase->SetBaseXi(BaseXi);
+    NetBase->AffecterListeNetFormatterClass(nv::Creer<nv::TListeNetFormatterClassZYV>());
+    NetBase->DefinirVersionEcriture(nv::test::VersionEcritureZYV());
+    NetBase->SetNomBase(ANom);
+  }
+  ~Base() {
+    NetBase->FermerBase();
+    NetBase->FermerFichiers();
+    nv::Liberer(NetBase);
+    nv::Liberer(BaseXi);
+  }
+  Base(const Base&) = delete;
+  Base& operator=(const Base&) = delete;
+
+  // The stored tables that have an in-memory table, in registration order.
+  std::vector<nv::TNetXi*> Tables() const {
+    std::vector<nv::TNetXi*> tables;
+    for (int32_t i = 0; i < NetBase->GetNbNetTables(); ++i)
+      if (auto* netXi = nv::ConversionDynamique<nv::TNetXi>(NetBase->NetXiDeRang(i)); netXi && netXi->XiObj())
+        tables.push_back(netXi);
+    return tables;
+  }
+  uint64_t Lignes() const {
+    uint64_t lignes = 0;
+    for (nv::TNetXi* table : Tables()) lignes += table->XiObj()->NombreArticles();
+    return lignes;
+  }
+};
+
+inline void Verifier(const nv::IPtr<nv::IErreur>& AErreur, const char* AEtape) {
+  if (AErreur) throw std::runtime_error(std::string(AEtape) + ": " + nv::test::TexteErreur(AErreur));
+}
+
+inline void Ouvrir(Base& ABase, const std::string& ANom) {
+  nv::IPtr<nv::IErreur> erreur;
+  ABase.NetBase->LireBaseDepuisFichiers(ANom, {nv::GOF_LectureEcritureExclusive}, nullptr, 0, 0, nullptr, erreur);
+  Verifier(erreur, "ouverture de la base");
+}
+
+// ABase, on no file yet, created as a new base in ANom, filled with valid records up to AArticles articles
+// and saved; answers how many tables the maker filled.
+inline uint32_t RemplirBase(Base& base, const std::string& ANom, uint32_t AArticles) {
+  nv::test::TServicesTablesCommunes communs(base.NetBase, base.BaseXi);
+  nv::test::TServicesTablesZYV produit(base.BaseXi);
+  nv::IPtr<nv::IErreur> erreur;
+  base.NetBase->CreerBaseAvecFichiers(ANom, {nv::GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
+                                      erreur);
+  Verifier(erreur, "création de la base");
+
+  // Every table its share of the articles still to make, in registration order; a table whose records
+  // the maker cannot make stays as it is.
+  nv::test::TFabriqueArticles fabrique(*base.BaseXi, nv::test::JeuZYV());
+  std::vector<nv::TNetXi*> tables = base.Tables();
+  uint32_t remplies = 0;
+  for (size_t i = 0; i < tables.size(); ++i) {
+    const uint64_t lignes = base.Lignes();
+    if (lignes >= AArticles) break;
+    const auto part = static_cast<uint32_t>((AArticles - lignes) / (tables.size() - i));
+    const std::string classe = tables[i]->XiObj()->ClassName();
+    uint32_t faits = 0;
+    try {
+      while (faits < part && fabrique.Creer(classe) != 0) ++faits;
+    } catch (const std::exception&) {
+    }
+    if (faits) ++remplies;
+  }
+  // The maker leaves some references by kind undecided (a family element, a letter's recipient): such
+  // records cannot be stored and go, the tables referring to them first.
+  for (int passe = 0; passe < 3; ++passe)
+    for (auto t = tables.rbegin(); t != tables.rend(); ++t) {
+      nv::TXiClientServeur_* xi = (*t)->XiObj();
+      nv::TByteDynArray octets;
+      for (uint32_t n = xi->NumeroMax(); n >= 1; --n) {
+        if (!xi->Existe(n)) continue;
+        octets.assign(static_cast<size_t>((*t)->TailleNetArticle()), 0);
+        if (!(*t)->SerialiserArticle_(xi->ContenuArticle_(n), octets, nv::TypeNetCommande::C, n)) continue;
+        try {
+          xi->DetruireCS_(n);
+        } catch (const std::exception&) {
+        }
+      }
+    }
+  base.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+  Verifier(erreur, "enregistrement de la base");
+  return remplies;
+}
+
+}  // namespace bench_base_zyv
