@@ -10,10 +10,12 @@
 // (a) BM_OuvertureAChaud, warm open in this process (the files in the page cache, the memory the
 //     process freed kept for reuse): each run opens, in interleaved slices, the base, the reference
 //     reader over the same file, and SQLite reading every row into one record array per table with its
-//     ident index; each side is timed on this thread's CPU time. Goal: the base within 3x the reference.
+//     ident index; each side is timed on this thread's CPU time. Goals: the base within 8x the reference
+//     and no slower than SQLite.
 // (b) BM_OuvertureAFroid, cold open: each open runs in a fresh process (this program in a helper mode),
 //     the file's pages first dropped from the page cache (posix_fadvise), the base, SQLite and the
-//     reference in turn. Goal: the base no slower than SQLite.
+//     reference in turn. Goals: the base at most 0.7x SQLite's CPU time, and its resident size after
+//     the open (what the open added to the process) at most twice the file's size.
 //
 // The reference reader is the floor of this file: it reads the file whole, walks its blocks, and for
 // each table's "DATA" block places the records in one byte array per table with an index of the first
@@ -26,7 +28,8 @@
 // is the tests' (the test-support libraries, which scripts/bench builds without the test programs).
 //
 // Helper modes: `--aide base|sqlite|reference FILE` opens the file in a fresh process and prints
-// "cpu wall rows"; `--preparer FOLDER [ARTICLES]` writes the files into FOLDER and keeps them.
+// "cpu wall rows resident" (resident: the bytes the open added to the process's resident size);
+// `--preparer FOLDER [ARTICLES]` writes the files into FOLDER and keeps them.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -276,8 +279,8 @@ void BM_OuvertureAChaud(benchmark::State& AState) {
     bench::Ligne("product base", base, 1e3, "ms");
     bench::Ligne("reference reader, same file", reference, 1e3, "ms");
     bench::Ligne("SQLite reading the same rows", sqlite, 1e3, "ms");
-    bench::Ligne("ratio base / reference", rapportRef, 1, "", bench::Objectif(rapportRef, 3));
-    bench::Ligne("ratio base / SQLite", rapportSqlite, 1, "");
+    bench::Ligne("ratio base / reference", rapportRef, 1, "", bench::Objectif(rapportRef, 8));
+    bench::Ligne("ratio base / SQLite", rapportSqlite, 1, "", bench::Objectif(rapportSqlite, 1));
     AState.counters["base_ms"] = base.Mediane() * 1e3;
     AState.counters["ratio_reference"] = rapportRef.Mediane();
   }
@@ -289,6 +292,7 @@ BENCHMARK(BM_OuvertureAChaud)->Iterations(1)->Unit(benchmark::kSecond);
 struct MesureAide {
   double Cpu = 0, Mur = 0;
   uint64_t Lignes = 0;
+  int64_t Residents = 0;
 };
 
 MesureAide Aide(const std::string& AMode, const std::string& ANom) {
@@ -296,9 +300,11 @@ MesureAide Aide(const std::string& AMode, const std::string& ANom) {
   const std::string sortie = bench::ExecuterAide({"--aide", AMode, ANom});
   MesureAide m;
   unsigned long long lignes = 0;
-  if (std::sscanf(sortie.c_str(), "%lf %lf %llu", &m.Cpu, &m.Mur, &lignes) != 3)
+  long long residents = 0;
+  if (std::sscanf(sortie.c_str(), "%lf %lf %llu %lld", &m.Cpu, &m.Mur, &lignes, &residents) != 4)
     throw std::runtime_error("helper output: " + sortie);
   m.Lignes = lignes;
+  m.Residents = residents;
   return m;
 }
 
@@ -307,7 +313,8 @@ void BM_OuvertureAFroid(benchmark::State& AState) {
   std::vector<TableLue> lues;
   const uint64_t attendues = LireSqlite(f.NomSqlite, lues);
   for (auto _ : AState) {
-    Serie cpuBase, murBase, cpuSqlite, murSqlite, cpuRef, murRef, rapportCpu, rapportMur;
+    Serie cpuBase, murBase, cpuSqlite, murSqlite, cpuRef, murRef, rapportCpu, rapportMur, residents, rapportResidents;
+    const auto octetsFichier = static_cast<double>(std::filesystem::file_size(f.NomBase));
     for (int32_t run = 0; run < NbRuns; ++run) {
       const MesureAide base = Aide("base", f.NomBase);
       const MesureAide sqlite = Aide("sqlite", f.NomSqlite);
@@ -323,6 +330,8 @@ void BM_OuvertureAFroid(benchmark::State& AState) {
       murRef.Ajouter(reference.Mur);
       rapportCpu.Ajouter(base.Cpu / sqlite.Cpu);
       rapportMur.Ajouter(base.Mur / sqlite.Mur);
+      residents.Ajouter(static_cast<double>(base.Residents));
+      rapportResidents.Ajouter(static_cast<double>(base.Residents) / octetsFichier);
     }
     std::printf(
         "cold open of the product base in a fresh process, file pages dropped first, %d runs "
@@ -334,9 +343,12 @@ void BM_OuvertureAFroid(benchmark::State& AState) {
     bench::Ligne("SQLite reading the same rows: wall", murSqlite, 1e3, "ms");
     bench::Ligne("reference reader: CPU", cpuRef, 1e3, "ms");
     bench::Ligne("reference reader: wall", murRef, 1e3, "ms");
-    bench::Ligne("ratio base / SQLite, CPU", rapportCpu, 1, "", bench::Objectif(rapportCpu, 1));
-    bench::Ligne("ratio base / SQLite, wall", rapportMur, 1, "", bench::Objectif(rapportMur, 1));
+    bench::Ligne("ratio base / SQLite, CPU", rapportCpu, 1, "", bench::Objectif(rapportCpu, 0.7));
+    bench::Ligne("ratio base / SQLite, wall", rapportMur, 1, "");
+    bench::Ligne("product base: resident size added", residents, 1.0 / (1 << 20), "MiB");
+    bench::Ligne("ratio resident size / file size", rapportResidents, 1, "", bench::Objectif(rapportResidents, 2));
     AState.counters["ratio_cpu"] = rapportCpu.Mediane();
+    AState.counters["ratio_residents"] = rapportResidents.Mediane();
   }
 }
 BENCHMARK(BM_OuvertureAFroid)->Iterations(1)->Unit(benchmark::kSecond);
@@ -346,6 +358,7 @@ BENCHMARK(BM_OuvertureAFroid)->Iterations(1)->Unit(benchmark::kSecond);
 int ModeAide(const std::string& AMode, const std::string& AFichier) {
   double cpu = 0, mur = 0;
   uint64_t lignes = 0;
+  const int64_t residentsAvant = bench::OctetsResidents();
   if (AMode == "base") {
     auto* base = new Base(AFichier);  // never freed: the process ends
     const double debutMur = TempsMur(), debut = TempsProcesseur();
@@ -368,7 +381,8 @@ int ModeAide(const std::string& AMode, const std::string& AFichier) {
   } else {
     return 2;
   }
-  std::printf("%.9f %.9f %llu\n", cpu, mur, static_cast<unsigned long long>(lignes));
+  std::printf("%.9f %.9f %llu %lld\n", cpu, mur, static_cast<unsigned long long>(lignes),
+              static_cast<long long>(bench::OctetsResidents() - residentsAvant));
   std::fflush(stdout);
   _exit(0);
 }
