@@ -1,7 +1,13 @@
 // Reading and writing the content of a database file through the database formatters: the whole
-// file through a memory copy (with the replay of its journal and the repair of a torn journal), the
-// whole rewrite, the appended journal, and the copy of a file without some data.
+// file through a memory image of it (a mapping of the disk file, else a copy), with the replay of its
+// journal and the repair of a torn journal; the whole rewrite, the appended journal, and the copy of a
+// file without some data.
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <typeinfo>
 
 #include "core/conversion_dynamique.h"
 #include "core/exceptions_serialisables.h"
@@ -61,6 +67,42 @@ class TFichierMemoire {
   TMemoryStream* FFlux;      // owned by the memory file
   TFichierReseau* FMemoire;  // owned when FPossede
   bool FPossede = false;
+};
+
+// The disk file's bytes for the time of a read, through a read-only mapping of the whole file: the
+// load reads them in place instead of from a copy of its own, which cost a fresh process as much again
+// as the rest of the open (every page of the copy new to it) and held the file twice at the peak.
+// Only a file that no one else may write is mapped: a writer that cut it meanwhile would leave the
+// mapping pointing past its end, where a read kills the process. Empty (the caller copies the bytes)
+// when the stream is not exactly a file stream (a descendant may change its reads), when others may
+// write the file, when it is empty or when the system refuses the mapping.
+class TVueFichier {
+ public:
+  explicit TVueFichier(TStream* AFlux) {
+    if (!AFlux || typeid(*AFlux) != typeid(TFileStream)) return;
+    auto* fichier = static_cast<TFileStream*>(AFlux);
+    const uint16_t partage = fichier->ModePartage();
+    if (partage != fmShareExclusive && partage != fmShareDenyWrite) return;
+    const int64_t taille = fichier->Size();
+    if (taille <= 0 || static_cast<uint64_t>(taille) > std::numeric_limits<size_t>::max()) return;
+    void* octets =
+        ::mmap(nullptr, static_cast<size_t>(taille), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fichier->Handle(), 0);
+    if (octets == MAP_FAILED) return;
+    FOctets = octets;
+    FTaille = taille;
+  }
+  ~TVueFichier() {
+    if (FOctets) ::munmap(FOctets, static_cast<size_t>(FTaille));
+  }
+  TVueFichier(const TVueFichier&) = delete;
+  TVueFichier& operator=(const TVueFichier&) = delete;
+
+  const void* Octets() const { return FOctets; }
+  int64_t Taille() const { return FTaille; }
+
+ private:
+  void* FOctets = nullptr;
+  int64_t FTaille = 0;
 };
 
 // Writes the event to the event journals (nothing when the application registered none).
@@ -135,6 +177,8 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
   const bool depuisStream = FNetBase && FNetBase->EstDansEtat(ebEnChargementDepuisStream);
   IPtr<IErreur> erreurTronque;
   {
+    // The mapping outlives the memory file that borrows it.
+    TVueFichier vue(!AFormatter && FFichier ? FFichier->Stream() : nullptr);
     TFichierMemoire memoire(FFichier, FFormatterClass);
     TMemoryStream& flux = memoire.Flux();
     if (AFormatter) {
@@ -142,6 +186,8 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
       if (!binaire) throw EExceptionLectureFichier(NouvelleErreur(entete));
       if (binaire->ReadStream(flux) < 0) throw EExceptionLectureFichier(NouvelleErreur(entete));
       if (flux.Size() == 0) return;  // this file is absent from the stream
+    } else if (vue.Octets()) {
+      flux.Emprunter(vue.Octets(), vue.Taille());
     } else {
       TStream* disque = memoire.Disque()->Stream();
       const int64_t position = disque->Position();
