@@ -50,6 +50,7 @@
 
 #include "base_produit_bench.h"
 #include "charge_clients_bench.h"
+#include "core/support/textes_erreurs.h"
 #include "core/support/versions.h"
 #include "kernel/identifiants_cryptes.h"
 #include "mesures_bench.h"
@@ -138,8 +139,7 @@ class Serveur {
     nv::test::EnregistrerGestionnaireUtilisateurs(FGestion.get());
     nv::TBaseXiUtilisateurs& b = *FGestion->GetBaseXiUTI();
     b.FXiUtilisateur->SetNumeroSuperviseur(AjouterUtilisateur(b, 1, "SPR", nv::GU_SuperUtilisateur));
-    for (uint32_t i = 0; i < GOptions.Clients; ++i)
-      AjouterUtilisateur(b, 2 + i, LoginClient(i), nv::GU_Standard);
+    for (uint32_t i = 0; i < GOptions.Clients; ++i) AjouterUtilisateur(b, 2 + i, LoginClient(i), nv::GU_Standard);
     FBase = nv::IPtr<nv::TBaseServeurProgramme>(nv::Creer<nv::TBaseServeurProgramme>());
     FBase->Ouvrir(FDossier + "/");
     FReseau = nv::IPtr<nv::TReseauServeurProgramme>(nv::Creer<nv::TReseauServeurProgramme>());
@@ -148,8 +148,8 @@ class Serveur {
     Port = FReseau->Demarrer("0", "", false);
     FReseau->Serveur()->BlackListage().FLimiteBlackListageIP = 0xFFFFFFFF;
     Service = nv::IPtr<TServiceCharge>(nv::Creer<TServiceCharge>(nv::ListeProxiesExecutable(), *FBase));
-    nv::DeclarerDroitsService<nv::IServiceEssaiDerive>(
-        "TServiceCharge", nv::TypeDroitQuoi::DQ_SansDroit, {{"Decomposer", nv::TypeDroitDe::DE_Modifier}});
+    nv::DeclarerDroitsService<nv::IServiceEssaiDerive>("TServiceCharge", nv::TypeDroitQuoi::DQ_SansDroit,
+                                                       {{"Decomposer", nv::TypeDroitDe::DE_Modifier}});
   }
   ~Serveur() {
     nv::TDroitsServices::Retirer(nv::IServiceEssaiDerive::IID);
@@ -300,7 +300,7 @@ void BM_ChargeServeur(benchmark::State& state) {
   try {
     serveurTenu = std::make_unique<Serveur>(dossier);
   } catch (const std::exception& e) {
-    state.SkipWithError((std::string("the server could not start: ") + e.what()).c_str());
+    state.SkipWithError((std::string("the server could not start: ") + nv::test::TexteException(e)).c_str());
     return;
   }
   Serveur& serveur = *serveurTenu;
@@ -329,8 +329,7 @@ void BM_ChargeServeur(benchmark::State& state) {
       for (int i = 0; i < 3; ++i)
         bench::Ligne((std::string(ANom) + " " + noms[i]).c_str(),
                      serie([&](const Run& r) { return (r.*ACentiles).*champs[i]; }), 1e3, "ms");
-      bench::Ligne((std::string(ABase) + ", p99").c_str(), serie([&](const Run& r) { return r.*ABaseP99; }), 1e3,
-                   "ms");
+      bench::Ligne((std::string(ABase) + ", p99").c_str(), serie([&](const Run& r) { return r.*ABaseP99; }), 1e3, "ms");
       const Serie rapports =
           serie([&](const Run& r) { return r.*ABaseP99 > 0 ? (r.*ACentiles).P99 / (r.*ABaseP99) : 0; });
       bench::Ligne(("  " + std::string(ANom) + " p99 / " + ABase).c_str(), rapports, 1, "x",
@@ -344,7 +343,8 @@ void BM_ChargeServeur(benchmark::State& state) {
     }
     std::printf("%d runs (min / median / max)\n", NbRuns);
     bench::Ligne("throughput", serie([](const Run& r) { return r.Debit; }), 1, "/s", {}, "%.0f");
-    state.counters["read p99/unloaded"] = groupe("read", &Run::Lectures, "same read unloaded", &Run::LectureAVideP99, 3);
+    state.counters["read p99/unloaded"] =
+        groupe("read", &Run::Lectures, "same read unloaded", &Run::LectureAVideP99, 3);
     state.counters["modification p99/append"] =
         groupe("modification", &Run::Modifications, "append + fdatasync", &Run::AjoutP99, 2);
     state.counters["notify p99/frames"] =
@@ -396,7 +396,9 @@ int main(int argc, char** argv) {
     // Never freed: the process ends once the file is saved. (In this program, unlike the opening
     // benchmark, freeing the base made by the maker corrupts the heap; the cause is not found yet.)
     auto* base = new bench_base_zyv::Base(nom);
-    bench_base_zyv::RemplirBase(*base, nom, static_cast<uint32_t>(std::stoul(argv[3])));
+    // The sent letters and SMS the maker makes are stored, but the server's base refuses them when it
+    // reads the file ("Erreur lecture base"): they stay empty, as in a base the server makes itself.
+    bench_base_zyv::RemplirBase(*base, nom, static_cast<uint32_t>(std::stoul(argv[3])), {"LETTREENVOYEE", "SMSENVOYE"});
     std::printf("base: %.1f MB, %llu articles\n", static_cast<double>(std::filesystem::file_size(nom)) / 1e6,
                 static_cast<unsigned long long>(base->Lignes()));
     std::fflush(stdout);
