@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct Base {
   nv::test::TChiffrementTestInstalle Chiffrement;
   nv::TBaseXiZYV* BaseXi = nullptr;
   nv::test::TNetBaseZYVEssai* NetBase = nullptr;
+  // The service doubles a new base calls for its predefined articles, made by RemplirBase: the proxies
+  // of the base point at them, so they go only after the base (members are destroyed after the body).
+  std::unique_ptr<nv::test::TServicesTablesCommunes> Communs;
+  std::unique_ptr<nv::test::TServicesTablesZYV> Produit;
   explicit Base(const std::string& ANom) {
     BaseXi = nv::Creer<nv::TBaseXiZYV>(0);
     NetBase = nv::Creer<nv::test::TNetBaseZYVEssai>(0, BaseXi, nv::TypeEtatsBase{}, nullptr, nullptr,
@@ -83,8 +88,8 @@ inline uint32_t RemplirBase(Base& base, const std::string& ANom, uint32_t AArtic
   auto vide = [&](nv::TNetXi* ATable) {
     return std::find(AVides.begin(), AVides.end(), ATable->NomDonnee()) != AVides.end();
   };
-  nv::test::TServicesTablesCommunes communs(base.NetBase, base.BaseXi);
-  nv::test::TServicesTablesZYV produit(base.BaseXi);
+  base.Communs = std::make_unique<nv::test::TServicesTablesCommunes>(base.NetBase, base.BaseXi);
+  base.Produit = std::make_unique<nv::test::TServicesTablesZYV>(base.BaseXi);
   nv::IPtr<nv::IErreur> erreur;
   base.NetBase->CreerBaseAvecFichiers(ANom, {nv::GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
                                       erreur);
@@ -101,9 +106,14 @@ inline uint32_t RemplirBase(Base& base, const std::string& ANom, uint32_t AArtic
     const auto part = static_cast<uint32_t>((AArticles - lignes) / (tables.size() - i));
     if (vide(tables[i])) continue;
     const std::string classe = tables[i]->XiObj()->ClassName();
+    // A table whose keys admit few records keeps to them (its predefined articles included), rather
+    // than have the maker refuse the first one too many.
+    const uint64_t present = tables[i]->XiObj()->NombreArticles();
+    const uint32_t capacite = fabrique.Capacite(classe);
+    const auto place = static_cast<uint32_t>(capacite > present ? capacite - present : 0);
     uint32_t faits = 0;
     try {
-      while (faits < part && fabrique.Creer(classe) != 0) ++faits;
+      while (faits < part && faits < place && fabrique.Creer(classe) != 0) ++faits;
     } catch (const std::exception&) {
     }
     if (faits) ++remplies;

@@ -4,7 +4,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -58,19 +57,30 @@ struct TDeflateur {
 };
 thread_local TDeflateur GDeflateur;
 
-// The last few orders without data this thread compressed into frames, with their compressed bytes:
-// those orders (the request signals, around every request, to every logged-in client) come again and
-// again, and the same bytes compress to the same bytes. Only payloads no longer than an order header are
-// kept: they carry a code and an addressing, never data.
-constexpr size_t TailleMaxChargeRetenue = TailleEnteteOrdre;
-struct TCompressionsRetenues {
-  struct TEntree {
-    std::string Charge, Compresse;  // Compresse empty: no entry
-  };
-  std::array<TEntree, 4> Entrees;
-  size_t Prochaine = 0;
-};
-thread_local TCompressionsRetenues GCompressionsRetenues;
+// A payload of at most TailleMaxChargeStockee bytes as one zlib stream of a single stored block, as zlib
+// writes it at level 0: the stream header 78 01, the block's head (final, stored), its length and that
+// length's complement, the bytes, then their Adler-32, big-endian.
+constexpr uint8_t EnteteZlibStocke[] = {0x78, 0x01};
+constexpr uint8_t BlocStockeFinal = 0x01;
+// The stream header, the block head, the length and its complement, the Adler-32.
+constexpr size_t SurcoutFluxStocke = sizeof EnteteZlibStocke + 1 + 2 + 2 + 4;
+static_assert(TailleMaxChargeStockee <= 0xFFFF, "one stored block holds at most 65,535 bytes");
+
+void EcrireFluxStocke(std::string_view ACharge, uint8_t* ADestination) {
+  const auto longueur = static_cast<uint16_t>(ACharge.size());
+  uint8_t* p = ADestination;
+  std::memcpy(p, EnteteZlibStocke, sizeof EnteteZlibStocke);
+  p += sizeof EnteteZlibStocke;
+  *p++ = BlocStockeFinal;
+  EcrirePetitBoutiste(p, longueur);
+  EcrirePetitBoutiste(p + 2, static_cast<uint16_t>(~longueur));
+  p += 4;
+  if (!ACharge.empty()) std::memcpy(p, ACharge.data(), ACharge.size());
+  p += ACharge.size();
+  const uLong somme = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(ACharge.data()),
+                              static_cast<uInt>(ACharge.size()));
+  EcrireGrosBoutiste(p, static_cast<uint32_t>(somme));
+}
 
 // Compresses ASource into ADestination (room for compressBound(ATaille) bytes); ATailleProduite is
 // given that room and receives the compressed size. Z_OK when done, zlib's code otherwise.
@@ -126,16 +136,12 @@ bool ConstruireTrameCompressee(std::string_view ACharge, std::string& ATrame) {
     p[OffsetModeTrame] = ModeTrameCompressee;
     EcrirePetitBoutiste(p + OffsetLongueurTrame, static_cast<int32_t>(ATaille));
   };
-  TCompressionsRetenues& retenues = GCompressionsRetenues;
-  const bool petite = ACharge.size() <= TailleMaxChargeRetenue;
-  if (petite)
-    for (const TCompressionsRetenues::TEntree& e : retenues.Entrees)
-      if (!e.Compresse.empty() && e.Charge == ACharge) {
-        ATrame.resize(TailleEnteteTrame + e.Compresse.size());
-        std::memcpy(ATrame.data() + TailleEnteteTrame, e.Compresse.data(), e.Compresse.size());
-        entete(e.Compresse.size());
-        return true;
-      }
+  if (ACharge.size() <= TailleMaxChargeStockee) {
+    ATrame.resize(TailleEnteteTrame + ACharge.size() + SurcoutFluxStocke);
+    EcrireFluxStocke(ACharge, reinterpret_cast<uint8_t*>(ATrame.data()) + TailleEnteteTrame);
+    entete(ACharge.size() + SurcoutFluxStocke);
+    return true;
+  }
   uLongf taille = compressBound(static_cast<uLong>(ACharge.size()));
   ATrame.resize(TailleEnteteTrame + taille);
   auto* p = reinterpret_cast<uint8_t*>(ATrame.data());
@@ -147,12 +153,6 @@ bool ConstruireTrameCompressee(std::string_view ACharge, std::string& ATrame) {
   }
   ATrame.resize(TailleEnteteTrame + taille);
   entete(taille);
-  if (petite) {
-    TCompressionsRetenues::TEntree& e = retenues.Entrees[retenues.Prochaine];
-    retenues.Prochaine = (retenues.Prochaine + 1) % retenues.Entrees.size();
-    e.Charge.assign(ACharge);
-    e.Compresse.assign(ATrame, TailleEnteteTrame);
-  }
   return true;
 }
 

@@ -2,7 +2,11 @@
 // order, its zlib compression, the bounded decompression of a received payload, and the frame
 // parameters of a peer.
 //
-// Compression is zlib's one-call compress at its default level. Decompression is bounded, so a small
+// The zlib level of a frame is the sender's choice: a reader inflates any zlib stream. A payload of at
+// most `TailleMaxChargeStockee` bytes (an order header and a few hundred bytes of data: a service call,
+// its answer, a signal) goes in one stored block, the bytes as they are: deflating it would cost more
+// than the rest of the call on a local network and save a few hundred bytes. A larger payload is
+// compressed at zlib's default level, as a one-call compress writes it. Decompression is bounded, so a small
 // frame cannot make the reader allocate more than the order it announces: it inflates the 15-byte
 // header first, reads the data length there (at most 0xC800000), and stops as soon as the stream gives
 // more than the header and that many data bytes. Such a stream (a "bomb") is refused, as is a stream
@@ -49,7 +53,9 @@ void ConstruireChargeOrdre(const TypeInfosEchange& AInfosEchange, uint32_t AOrdr
                            uint32_t ATailleDonnees, uint8_t AVersion, std::string& ACharge);
 std::string ConstruireChargeOrdre(const TypeInfosEchange& AInfosEchange, uint32_t AOrdreID, const void* ADonnees,
                                   uint32_t ATailleDonnees, uint8_t AVersion);
-// The mode-1 frame of a payload: marker, mode 1, compressed length, compressed bytes. False (frame
+// The largest payload a frame carries in a stored block (see the top of this file).
+inline constexpr size_t TailleMaxChargeStockee = 1024;
+// The mode-1 frame of a payload: marker, mode 1, the zlib stream's length, the zlib stream. False (frame
 // emptied) when compression fails or the compressed bytes exceed the frame limit. The outputs keep
 // their room, so a caller that passes the same strings again allocates nothing more.
 bool ConstruireTrameCompressee(std::string_view ACharge, std::string& ATrame);
