@@ -7,7 +7,6 @@
 // programs). Ownership: a Base owns its in-memory base and its net base. Threads: the main thread.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -81,13 +80,8 @@ inline void Ouvrir(Base& ABase, const std::string& ANom) {
 }
 
 // ABase, on no file yet, created as a new base in ANom, filled with valid records up to AArticles articles
-// and saved; answers how many tables the maker filled. The data named in AVides (NomDonnee) are left
-// without articles: not filled, and emptied of what the maker made in them for other tables.
-inline uint32_t RemplirBase(Base& base, const std::string& ANom, uint32_t AArticles,
-                            const std::vector<std::string>& AVides = {}) {
-  auto vide = [&](nv::TNetXi* ATable) {
-    return std::find(AVides.begin(), AVides.end(), ATable->NomDonnee()) != AVides.end();
-  };
+// and saved; answers how many tables the maker filled.
+inline uint32_t RemplirBase(Base& base, const std::string& ANom, uint32_t AArticles) {
   base.Communs = std::make_unique<nv::test::TServicesTablesCommunes>(base.NetBase, base.BaseXi);
   base.Produit = std::make_unique<nv::test::TServicesTablesZYV>(base.BaseXi);
   nv::IPtr<nv::IErreur> erreur;
@@ -104,7 +98,6 @@ inline uint32_t RemplirBase(Base& base, const std::string& ANom, uint32_t AArtic
     const uint64_t lignes = base.Lignes();
     if (lignes >= AArticles) break;
     const auto part = static_cast<uint32_t>((AArticles - lignes) / (tables.size() - i));
-    if (vide(tables[i])) continue;
     const std::string classe = tables[i]->XiObj()->ClassName();
     // A table whose keys admit few records keeps to them (its predefined articles included), rather
     // than have the maker refuse the first one too many.
@@ -118,17 +111,16 @@ inline uint32_t RemplirBase(Base& base, const std::string& ANom, uint32_t AArtic
     }
     if (faits) ++remplies;
   }
-  // The maker leaves some references by kind undecided (a family element, a letter's recipient): such
-  // records cannot be stored and go, the tables referring to them first; so do the articles of AVides.
+  // The maker leaves some references by kind undecided (a family element): such records cannot be
+  // stored and go, the tables referring to them first.
   for (int passe = 0; passe < 3; ++passe)
     for (auto t = tables.rbegin(); t != tables.rend(); ++t) {
       nv::TXiClientServeur_* xi = (*t)->XiObj();
-      const bool toutes = vide(*t);
       nv::TByteDynArray octets;
       for (uint32_t n = xi->NumeroMax(); n >= 1; --n) {
         if (!xi->Existe(n)) continue;
         octets.assign(static_cast<size_t>((*t)->TailleNetArticle()), 0);
-        if (!toutes && !(*t)->SerialiserArticle_(xi->ContenuArticle_(n), octets, nv::TypeNetCommande::C, n)) continue;
+        if (!(*t)->SerialiserArticle_(xi->ContenuArticle_(n), octets, nv::TypeNetCommande::C, n)) continue;
         try {
           xi->DetruireCS_(n);
         } catch (const std::exception&) {

@@ -393,16 +393,16 @@ int main(int argc, char** argv) {
   // Helper mode: the school's base of the folder, made and saved.
   if (argc == 4 && std::string(argv[1]) == "--preparer") {
     const std::string nom = std::string(argv[2]) + "/" + nv::NomFichierBaseServeur;
-    // Never freed: the process ends once the file is saved. (In this program, unlike the opening
-    // benchmark, freeing the base made by the maker corrupts the heap; the cause is not found yet.)
-    auto* base = new bench_base_zyv::Base(nom);
-    // The sent letters and SMS the maker makes are stored, but the server's base refuses them when it
-    // reads the file ("Erreur lecture base"): they stay empty, as in a base the server makes itself.
-    bench_base_zyv::RemplirBase(*base, nom, static_cast<uint32_t>(std::stoul(argv[3])), {"LETTREENVOYEE", "SMSENVOYE"});
-    std::printf("base: %.1f MB, %llu articles\n", static_cast<double>(std::filesystem::file_size(nom)) / 1e6,
-                static_cast<unsigned long long>(base->Lignes()));
+    bench_base_zyv::Base base(nom);
+    bench_base_zyv::RemplirBase(base, nom, static_cast<uint32_t>(std::stoul(argv[3])));
+    auto articles = [&](const char* ANomDonnee) {
+      return static_cast<unsigned long long>(base.NetBase->NetXiParNomDonnee(ANomDonnee)->XiObj()->NombreArticles());
+    };
+    std::printf("base: %.1f MB, %llu articles (%llu sent letters, %llu sent SMS)\n",
+                static_cast<double>(std::filesystem::file_size(nom)) / 1e6,
+                static_cast<unsigned long long>(base.Lignes()), articles("LETTREENVOYEE"), articles("SMSENVOYE"));
     std::fflush(stdout);
-    std::_Exit(0);
+    return 0;
   }
   if (!bench_charge::LireOptions(argc, argv)) return 2;
   benchmark::Initialize(&argc, argv);
