@@ -164,9 +164,9 @@ class Clients {
     if (!Erreur.empty()) return;
     // The link records the bytes of each order and its answer's.
     Session* session = s.get();
-    s->Lien = nv::IPtr<nv::TLienClient>(
-        nv::Creer<nv::TLienClient>([session](const nv::TypeInfosEchange&, const std::string& ANom, int32_t AAutorisations,
-                                             const std::string& ARequete, bool ASynchrone) -> std::string {
+    s->Lien = nv::IPtr<nv::TLienClient>(nv::Creer<nv::TLienClient>(
+        [session](const nv::TypeInfosEchange&, const std::string& ANom, int32_t AAutorisations,
+                  const std::string& ARequete, bool ASynchrone) -> std::string {
           session->Capture = nv::DonneesOrdreReseau(0, nv::GE_Unique, ANom, AAutorisations, ARequete);
           session->Client.Tcp().EnvoyerOrdre({0, nv::GE_Unique}, nv::CM_ENVOYER_OrdreReseau, session->Capture.data(),
                                              static_cast<uint32_t>(session->Capture.size()));
