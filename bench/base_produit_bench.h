@@ -111,8 +111,8 @@ inline uint32_t RemplirBase(Base& base, const std::string& ANom, uint32_t AArtic
     }
     if (faits) ++remplies;
   }
-  // The maker leaves some references by kind undecided (a family element, a letter's recipient): such
-  // records cannot be stored and go, the tables referring to them first.
+  // The maker leaves some references by kind undecided (a family element): such records cannot be
+  // stored and go, the tables referring to them first.
   for (int passe = 0; passe < 3; ++passe)
     for (auto t = tables.rbegin(); t != tables.rend(); ++t) {
       nv::TXiClientServeur_* xi = (*t)->XiObj();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kernel/identifiants_cryptes.h"
 #include "kernel/support/identifiants_doubles.h"
@@ -405,12 +406,15 @@ TEST(Conformite, TablesDuPersonnel) {
   VerifierConformiteFabriquee(f, *f.BaseXi->FAutorisationProfesseur, "AUTORISATIONPROFESSEUR");
 }
 
+const std::vector<TNetBaseTables::TInstanciation> TablesMessages = {
+    &TInstanciateurFichierExterneDRV::Instancier, &TInstanciateurLettreType::Instancier,
+    &TInstanciateurLettreEnvoyee::Instancier, &TInstanciateurSMSType::Instancier, &TInstanciateurSMSEnvoye::Instancier};
+
 // The letters and SMS of the products; the sent messages to a training-period master, whose genre has
-// no table (references by genre are the storage's own tests).
+// no table and who has no number (references by genre are the storage's own tests).
 TEST(Conformite, LettresEtSMS) {
-  TStockageTables f({&TInstanciateurFichierExterneDRV::Instancier, &TInstanciateurLettreType::Instancier,
-                     &TInstanciateurLettreEnvoyee::Instancier, &TInstanciateurSMSType::Instancier,
-                     &TInstanciateurSMSEnvoye::Instancier});
+  TChiffrementTestInstalle chiffrement;
+  TStockageTables f(TablesMessages);
   VerifierConformiteFabriquee(f, *f.BaseXi->FSMSType, "SMSTYPE");
   TFabriqueArticles fabrique(*f.BaseXi);
   // A template read from a file is marked as such.
@@ -422,13 +426,24 @@ TEST(Conformite, LettresEtSMS) {
   VerifierConformite<TypeLettreEnvoyee>(*f.BaseXi->FLettreEnvoyee, *f.BaseXi, f.NetXi("LETTREENVOYEE"), [&](int) {
     TypeLettreEnvoyee a = fabrique.Article(*f.BaseXi->FLettreEnvoyee);
     a._GenreDestinataire = a._GenreCible = 5;
+    a.NumeroDestinataire = a.NumeroCible = 0;
     return a;
   });
   VerifierConformite<TypeSMSEnvoye>(*f.BaseXi->FSMSEnvoye, *f.BaseXi, f.NetXi("SMSENVOYE"), [&](int) {
     TypeSMSEnvoye a = fabrique.Article(*f.BaseXi->FSMSEnvoye);
     a._GenreDestinataire = a._GenreCible = 5;
+    a.NumeroDestinataire = a.NumeroCible = 0;
     return a;
   });
+}
+
+// The sent letters and SMS as the maker makes them: to a guardian, whom the storage writes by his Ident
+// and finds again when it reads the record.
+TEST(Conformite, MessagesEnvoyesFabriques) {
+  TChiffrementTestInstalle chiffrement;
+  TStockageTables f(TablesMessages);
+  VerifierConformiteFabriquee(f, *f.BaseXi->FLettreEnvoyee, "LETTREENVOYEE");
+  VerifierConformiteFabriquee(f, *f.BaseXi->FSMSEnvoye, "SMSENVOYE");
 }
 
 }  // namespace

@@ -307,6 +307,18 @@ const std::vector<TReferenceDeclaree>& ReferencesDrv() {
   return references;
 }
 
+const std::vector<TReferenceDeclaree>& ReferencesStockeesDrv() {
+  // A person of the genre's table, which the storage writes and reads by its Ident; the maker's messages
+  // go to a guardian (genre 1), a table of every school base.
+  static const std::vector<TReferenceDeclaree> references = {
+      {"TXiLettreEnvoyeeDRV", "NumeroDestinataire", "TXiResponsable", false, false, "_GenreDestinataire", 1},
+      {"TXiLettreEnvoyeeDRV", "NumeroCible", "TXiResponsable", false, false, "_GenreCible", 1},
+      {"TXiSMSEnvoyeDRV", "NumeroDestinataire", "TXiResponsable", false, false, "_GenreDestinataire", 1},
+      {"TXiSMSEnvoyeDRV", "NumeroCible", "TXiResponsable", false, false, "_GenreCible", 1},
+  };
+  return references;
+}
+
 const TJeuClesReferences& JeuDrv() {
   static const TJeuClesReferences jeu{TablesDrv(), ClesUniquesDrv(), ReferencesDrv()};
   return jeu;
@@ -434,10 +446,18 @@ std::string TEnregistrementEssai::Texte(std::string_view ANom) const {
 
 namespace {
 
-// The genre value of a row of a reference by genre, written into its genre field.
+// The genre value of a row of a reference by genre, written into its genre field (an enumeration's byte
+// or an integer).
 void AffecterGenre(TEnregistrementEssai& AEnregistrement, const TReferenceDeclaree& AReference) {
-  if (TInfoChamp* champ = AEnregistrement.Champ(AReference.ChampGenre))
-    *(static_cast<uint8_t*>(AEnregistrement.Contenu()) + champ->Offset()) = AReference.Genre;
+  TInfoChamp* champ = AEnregistrement.Champ(AReference.ChampGenre);
+  if (!champ) return;
+  uint8_t* valeur = static_cast<uint8_t*>(AEnregistrement.Contenu()) + champ->Offset();
+  if (champ->Size() == 4) {
+    const int32_t genre = AReference.Genre;
+    std::memcpy(valeur, &genre, sizeof genre);
+  } else {
+    *valeur = AReference.Genre;
+  }
 }
 
 }  // namespace
@@ -462,6 +482,8 @@ TEnregistrementEssai TFabriqueArticles::Nouveau(std::string_view AClasse, bool A
     for (const TReferenceDeclaree& reference : jeu->References)
       if (reference.Table == classe) references.push_back(reference);
   }
+  for (const TReferenceDeclaree& reference : ReferencesStockeesDrv())
+    if (reference.Table == classe) references.push_back(reference);
   // A reference by genre keeps its first row only (one genre per record made); its genre field goes
   // with it.
   std::vector<TReferenceDeclaree> uniques;

@@ -7,6 +7,10 @@
 // - `ClesUniquesDrv()`: each unique key (table class, fields in index order); texts compare ignoring case.
 // - `ReferencesDrv()`: each reference (table class, field, referenced class, whether 0 is allowed, whether
 //   it holds idents; for a reference by genre, its genre field and the genre value of that target).
+// - `ReferencesStockeesDrv()`: the references the tables do not declare but their storage resolves when it
+//   reads a record, a person that cannot be found being an error of the record (a sent letter's or SMS's
+//   addressee and target, by genre): the maker fills them as it fills the declared ones, so that what it
+//   makes is read back without error; the checks below do not run them.
 // - `TJeuClesReferences`: a set of such rows (`JeuDrv()`: the shared ones; a product's base adds its
 //   own tables' rows over them), and the four checks every set of rows drives over a base that holds its
 //   tables: the declarations hold exactly the rows' keys and references; a duplicate key is refused
@@ -17,9 +21,10 @@
 // - `TEnregistrementEssai`: a record of any table, made, copied and freed through the table's record
 //   descriptor, its fields set by name through the table's field catalogue.
 // - `TFabriqueArticles`: new records of a table of a base: the table's defaults, key fields distinct
-//   from every earlier record it made, required references to a live article (made when its table is
-//   empty); a key made only of references, or a record asked "varied", gets fresh referenced articles,
-//   and so does the last reference of a key made of references and enumerations.
+//   from every earlier record it made, required references (declared or stored) to a live article
+//   (made when its table is empty); a key made only of references, or a record asked "varied", gets
+//   fresh referenced articles, and so does the last reference of a key made of references and
+//   enumerations.
 //
 // Field values by kind: a text (string or short string) gets letters ("B", "Ba"...: first letter upper
 // case, the others lower), a week domain one week, a duration a number of hours from 1, a Cardinal a
@@ -61,6 +66,7 @@ struct TReferenceDeclaree {
 const std::vector<std::string>& TablesDrv();
 const std::vector<TCleUnique>& ClesUniquesDrv();
 const std::vector<TReferenceDeclaree>& ReferencesDrv();
+const std::vector<TReferenceDeclaree>& ReferencesStockeesDrv();
 
 struct TJeuClesReferences {
   // The tables whose declarations the first check compares with the rows.
