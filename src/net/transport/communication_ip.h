@@ -63,11 +63,13 @@ inline constexpr const char* MsgTailleErronee = "Taille erronée !";
 
 using TypeNomApplication = TChaineCourteAnsi<10>;
 
-// What a transport keeps per peer for its frames: the two entries and the counter ranges used under
-// their keys.
+// What a transport keeps per peer for its frames: the two entries, the counter ranges used under
+// their keys and the AES keys derived from them.
 struct TFluxDistant {
   TypeInfosFluxDonnees Infos;
   TSuiviCompteurs Compteurs;
+  TCleAesDerivee CleEmission;
+  TCleAesDerivee CleReception;
 };
 
 // One frame read: its order and its payload (code 0 without data for a dropped frame). The data are

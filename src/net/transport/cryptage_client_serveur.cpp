@@ -63,6 +63,20 @@ TypeCleAes CleAesDeTexte(std::string_view AClef) {
   return e;
 }
 
+TCleAesDerivee::~TCleAesDerivee() {
+  OPENSSL_cleanse(FCle.data(), FCle.size());
+  if (!FClef.empty()) OPENSSL_cleanse(FClef.data(), FClef.size());
+}
+
+const TypeCleAes& TCleAesDerivee::Pour(std::string_view AClef) {
+  if (!FCalculee || FClef != AClef) {
+    FCle = CleAesDeTexte(AClef);
+    FClef.assign(AClef);
+    FCalculee = true;
+  }
+  return FCle;
+}
+
 bool ChiffrerAesCtr(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur, const uint8_t* AEntree, uint8_t* ASortie,
                     size_t ANombre) {
   std::unique_ptr<EVP_CIPHER_CTX, LiberateurCipher> ctx(EVP_CIPHER_CTX_new());
@@ -199,6 +213,13 @@ bool TClassCryptageClientServeur::ChiffrerCtr(const TypeCleAes& ACle, const Type
   }
   OPENSSL_cleanse(flux.data(), utilises);
   return ok;
+}
+
+void TClassCryptageClientServeur::SetClef(std::string AClef, const TypeCleAes& ACleAes) {
+  FClef = std::move(AClef);
+  FClefDerivee = FClef;
+  FCleAes = ACleAes;
+  FCleAesCalculee = true;
 }
 
 const TypeCleAes& TClassCryptageClientServeur::CleAes() {

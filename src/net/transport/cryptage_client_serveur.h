@@ -69,6 +69,26 @@ bool ChiffrerAesCtr(const TypeCleAes& ACle, const TypeBlocCompteur& AVecteur, co
 // Bytes from the cryptographic generator; raises Exception when it fails.
 void OctetsAleatoires(uint8_t* AOctets, size_t ANombre);
 
+// The AES key of a key text, kept with that text and wiped when it goes. A transport whose one cipher
+// serves every connection keeps one per connection and direction: a frame for another connection than
+// the last one then does not derive its key again (with many clients, the derivation cost more than
+// enciphering the frame).
+class TCleAesDerivee {
+ public:
+  TCleAesDerivee() = default;
+  TCleAesDerivee(const TCleAesDerivee&) = default;
+  TCleAesDerivee& operator=(const TCleAesDerivee&) = default;
+  ~TCleAesDerivee();
+
+  // CleAesDeTexte(AClef), derived again only when AClef differs from the text of the last call.
+  const TypeCleAes& Pour(std::string_view AClef);
+
+ private:
+  std::string FClef;
+  TypeCleAes FCle{};
+  bool FCalculee = false;
+};
+
 class TClassCryptageClientServeur : public TObject {
   NV_CLASSE(TClassCryptageClientServeur, TObject)
   struct TContextesOpenSsl;
@@ -82,6 +102,8 @@ class TClassCryptageClientServeur : public TObject {
   void SetGenreCryptage(TypeGenreCryptage AGenre) { FGenreCryptage = AGenre; }
   TypeGenreCryptage GenreCryptage() const { return FGenreCryptage; }
   void SetClef(std::string AClef) { FClef = std::move(AClef); }
+  // The key text with its AES key already derived (ACleAes = CleAesDeTexte(AClef)).
+  void SetClef(std::string AClef, const TypeCleAes& ACleAes);
   const std::string& Clef() const { return FClef; }
   void SetAction(TypeActionCryptage AAction) { FAction = AAction; }
   TypeActionCryptage Action() const { return FAction; }

@@ -145,15 +145,22 @@ TEST(CryptageClientServeur, OneInstanceAcrossKeysAndVectorsGivesTheBlocksOfNewIn
   };
   auto suivi = Crypteur();
   auto dechiffreur = Crypteur();
+  // The same instance given the key already derived, by one derived key that follows the key changes.
+  auto derive = Crypteur();
+  TCleAesDerivee derivee;
   for (const Cas& c : cas) {
     auto neuf = Crypteur(c.Clef);
     neuf->SetSourceAleatoire(SourceSuite(c.Depart));
     suivi->SetClef(c.Clef);
     suivi->SetSourceAleatoire(SourceSuite(c.Depart));
-    std::string attendu, bloc, clair;
+    derive->SetClef(c.Clef, derivee.Pour(c.Clef));
+    derive->SetSourceAleatoire(SourceSuite(c.Depart));
+    std::string attendu, bloc, blocDerive, clair;
     ASSERT_TRUE(neuf->Crypter(c.Clair, attendu));
     ASSERT_TRUE(suivi->Crypter(c.Clair, bloc));
+    ASSERT_TRUE(derive->Crypter(c.Clair, blocDerive));
     EXPECT_EQ(Hex(bloc), Hex(attendu)) << c.Clef << " " << c.Clair;
+    EXPECT_EQ(Hex(blocDerive), Hex(attendu)) << c.Clef << " " << c.Clair;
     dechiffreur->SetClef(c.Clef);
     EXPECT_TRUE(dechiffreur->Decrypter(bloc, clair)) << c.Clef << " " << c.Clair;
     EXPECT_EQ(clair, c.Clair);
