@@ -167,9 +167,7 @@ bool TCommunicationIp::CrypterTrame(std::string_view ATrame, TFluxDistant& AFlux
   if (entree.Mode != ModeTrameCryptee) return false;
   if (ATrame.size() > TailleEnteteTrame + TailleMaxTrame) return false;
   TClassCryptageClientServeur& c = *FCrypteur;
-  std::string clef = entree.Clef.VersChaine();
-  const TypeCleAes& cle = AFlux.CleEmission.Pour(clef);
-  c.SetClef(std::move(clef), cle);
+  c.SetClef(entree.Clef.VersChaine(), AFlux.CleEmission);
   c.SetAction(Action_Cryptage);
   c.InitialiserFluxATraiter(reinterpret_cast<const uint8_t*>(ATrame.data()), static_cast<uint32_t>(ATrame.size()));
   const uint32_t taille = c.DimensionDuFluxResultat();
@@ -208,9 +206,7 @@ bool TCommunicationIp::DecrypterTrame(std::string_view ABloc, TFluxDistant& AFlu
   const TypeFormatFlux& entree = AFlux.Infos.Format[EntreeReception];
   if (entree.Mode != ModeTrameCryptee) return false;
   TClassCryptageClientServeur& c = *FCrypteur;
-  std::string clef = entree.Clef.VersChaine();
-  const TypeCleAes& cle = AFlux.CleReception.Pour(clef);
-  c.SetClef(std::move(clef), cle);
+  c.SetClef(entree.Clef.VersChaine(), AFlux.CleReception);
   c.SetSuiviCompteurs(&AFlux.Compteurs);
   const bool ok = c.Decrypter(ABloc, ATrameClaire);
   c.SetSuiviCompteurs(nullptr);

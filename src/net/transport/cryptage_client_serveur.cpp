@@ -127,7 +127,6 @@ struct TClassCryptageClientServeur::TContextesOpenSsl {
 TClassCryptageClientServeur::TClassCryptageClientServeur() = default;
 TClassCryptageClientServeur::~TClassCryptageClientServeur() {
   if (FFluxCryptageDecryptage) OPENSSL_cleanse(FFluxCryptageDecryptage.get(), FCapaciteTampon);
-  OPENSSL_cleanse(FCleAes.data(), FCleAes.size());
   OPENSSL_cleanse(FReserveAleatoire.data(), FReserveAleatoire.size());
 }
 
@@ -215,21 +214,13 @@ bool TClassCryptageClientServeur::ChiffrerCtr(const TypeCleAes& ACle, const Type
   return ok;
 }
 
-void TClassCryptageClientServeur::SetClef(std::string AClef, const TypeCleAes& ACleAes) {
+void TClassCryptageClientServeur::SetClef(std::string AClef, TCleAesDerivee& ADerivee) {
+  ADerivee.Pour(AClef);
   FClef = std::move(AClef);
-  FClefDerivee = FClef;
-  FCleAes = ACleAes;
-  FCleAesCalculee = true;
+  FCleAes = ADerivee;
 }
 
-const TypeCleAes& TClassCryptageClientServeur::CleAes() {
-  if (!FCleAesCalculee || FClefDerivee != FClef) {
-    FCleAes = CleAesDeTexte(FClef);
-    FClefDerivee = FClef;
-    FCleAesCalculee = true;
-  }
-  return FCleAes;
-}
+const TypeCleAes& TClassCryptageClientServeur::CleAes() { return FCleAes.Pour(FClef); }
 
 void TClassCryptageClientServeur::InitialiserFluxATraiter(const uint8_t* AFlux, uint32_t ALongueur) {
   FFluxATraiter = AFlux;

@@ -102,8 +102,9 @@ class TClassCryptageClientServeur : public TObject {
   void SetGenreCryptage(TypeGenreCryptage AGenre) { FGenreCryptage = AGenre; }
   TypeGenreCryptage GenreCryptage() const { return FGenreCryptage; }
   void SetClef(std::string AClef) { FClef = std::move(AClef); }
-  // The key text with its AES key already derived (ACleAes = CleAesDeTexte(AClef)).
-  void SetClef(std::string AClef, const TypeCleAes& ACleAes);
+  // The key text with its AES key derived through ADerivee, which the caller keeps (one per connection
+  // and direction): the key is derived only when that text changes.
+  void SetClef(std::string AClef, TCleAesDerivee& ADerivee);
   const std::string& Clef() const { return FClef; }
   void SetAction(TypeActionCryptage AAction) { FAction = AAction; }
   TypeActionCryptage Action() const { return FAction; }
@@ -167,9 +168,7 @@ class TClassCryptageClientServeur : public TObject {
   TSourceAleatoire FSourceAleatoire;
   std::array<uint8_t, 1024> FReserveAleatoire{};
   size_t FReserveRestante = 0;
-  std::string FClefDerivee;
-  TypeCleAes FCleAes{};
-  bool FCleAesCalculee = false;
+  TCleAesDerivee FCleAes;  // of FClef
 
   TypeEmpreinteMd5 FFluxMd5_reseau{};
   TypeEmpreinteMd5 FFluxMd5_calcule{};

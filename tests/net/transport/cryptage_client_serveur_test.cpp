@@ -153,7 +153,7 @@ TEST(CryptageClientServeur, OneInstanceAcrossKeysAndVectorsGivesTheBlocksOfNewIn
     neuf->SetSourceAleatoire(SourceSuite(c.Depart));
     suivi->SetClef(c.Clef);
     suivi->SetSourceAleatoire(SourceSuite(c.Depart));
-    derive->SetClef(c.Clef, derivee.Pour(c.Clef));
+    derive->SetClef(c.Clef, derivee);
     derive->SetSourceAleatoire(SourceSuite(c.Depart));
     std::string attendu, bloc, blocDerive, clair;
     ASSERT_TRUE(neuf->Crypter(c.Clair, attendu));
