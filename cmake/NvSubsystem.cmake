@@ -7,14 +7,13 @@
 #
 # The test doubles and helpers of a layer live in tests/<path>/support/ and make the library
 # nv_<name>_test_support (an INTERFACE library while the folder holds headers only), declared in a build
-# with the tests or the benchmarks. It links the
-# layer's library and the test-support libraries of the layers below, and exports its headers as the
-# subsystem libraries do, from tests/: a test includes "core/support/...", "kernel/support/..." of its
-# own layer and those below, never of a layer above. The support and the tests of a layer also see its
-# library's internal/ headers. The
-# layer's test program links its support library whole, as support code registers serialisable
-# classes at static initialisation; the support libraries of the layers below are linked normally,
-# and an object of theirs that a test uses comes whole with its registrations.
+# with the tests or the benchmarks. It links the layer's library and the test-support libraries of the
+# layers below, and exports its headers as the subsystem libraries do, from tests/: a test includes
+# "core/support/...", "kernel/support/..." of its own layer and those below, never of a layer above. The
+# support and the tests of a layer also see its library's internal/ headers. The layer's test program links
+# its support library whole, as support code registers serialisable classes at static initialisation; the
+# support libraries of the layers below are linked normally, and an object of theirs that a test uses comes
+# whole with its registrations.
 #
 # Serialisable classes, parameters and exceptions register themselves from static initialisers that
 # nothing references by name, so programs link the subsystem libraries whole (nv_link_whole): a member
