@@ -106,6 +106,7 @@ nv_sonde_inclusion(ServeurVoitTransport nv_serveur_composant "net/transport/comm
 # server component do not see them (their tests link the library without its headers).
 nv_sonde_inclusion(ModeleNeVoitPasBases nv_model_timetable "bases/manifeste_zyv.h" REFUSEE)
 nv_sonde_inclusion(ServeurNeVoitPasBases nv_serveur_composant "bases/manifeste_zyv.h" REFUSEE)
+nv_sonde_inclusion(UtilisateursNeVoitPasBases nv_users "bases/manifeste_utilisateurs.h" REFUSEE)
 nv_sonde_inclusion(BasesVoitBases nv_bases "bases/manifeste_zyv.h" ADMISE)
 
 # The test-support libraries keep the same order: a layer's tests and doubles see the support of the

@@ -8,9 +8,10 @@
 // parent's step, then creates the rows of its kind; its table of a member name looks among its rows,
 // then asks the parent; `TAssemblageVide` is the parent of the first level.
 // A row's constructor arguments are members of the directory, written bare (`(FDiscipline,
-// FMetaMatiere)`), or `InfoParGenre()` (the base's genre association), or `nullptr` (an object the row
-// gets none of); a block given to a table's constructor is converted to the narrow interface that
-// constructor takes by a plain upcast, the block's class being complete here.
+// FMetaMatiere)`), or `InfoParGenre()` (the base's genre association), or `Mode()` (the users base's
+// mode, an enumeration passed as it is), or `nullptr` (an object the row gets none of); a block given to a table's
+// constructor is converted to the narrow interface that constructor takes by a plain upcast, the block's class being
+// complete here.
 //
 // `NV_ENREGISTRER_ASSEMBLAGE(Base, Classe)` registers the assembly of a base class at static
 // initialisation (model/shared/assemblage_base.h).
@@ -44,6 +45,9 @@ inline TAssocParGenreValeurEtTable* Argument(TAssocParGenreValeurEtTable& AGenre
   return &AGenres;
 }
 inline std::nullptr_t Argument(std::nullptr_t, const char*, const char*) { return nullptr; }
+// A value of the base given as it is (the users base's mode, `Mode()`).
+template <class T>
+requires std::is_enum_v<T> T Argument(T AValeur, const char*, const char*) { return AValeur; }
 
 template <class T, class B, class... A>
 T* CreerBloc(B& ABase, A... AArguments) {

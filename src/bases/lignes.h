@@ -2,7 +2,9 @@
 // without retyping them: `NV_TABLES_MANIFESTE(Nom, LISTE)` writes the alias template `Nom<B>`, the list
 // (`TListeTypes`, kernel/interfaces_invocables.h) of the table rows of LISTE in row order, each a
 // `TLigneTable` of the base class B (a class holding the rows' members): its class, the member pointer,
-// and its storage in B's file, `TStockee` (stored name, instantiator, place) or `TNonStockee`.
+// and its storage in B's file, `TStockee` (stored name, instantiator, place) or `TNonStockee`. The
+// stored name is read in the row's `TCodecsNet<Layout>`, or in its `TInstanciateur<X>` for a datum of
+// the users file (`StockeeProfils`).
 // `ChaqueLigne<L>(f)` calls f with a value of each row type of a list, in order.
 //
 // `NV_MF_MEMBRE` declares the directory member of a table, block or query row: a test base class
@@ -20,6 +22,7 @@
 namespace nv::manifeste {
 
 // A table row's datum in its base's file.
+// TCodecs: what gives its stored name (`NomStocke`).
 template <class TCodecs, TNetBaseTables::TInstanciation AInstanciation, size_t APlace>
 struct TStockee {
   static constexpr bool Stockee = true;
@@ -51,6 +54,8 @@ void ChaqueLigne(F&& AFonction) {
 #define NV_MF_TYPE_STOCKAGE_Stockee(X, P, ...) \
   ::nv::manifeste::TStockee<::nv::TCodecsNet##X, &NV_MF_INSTANCIATEUR(X, __VA_ARGS__)::Instancier, P>
 #define NV_MF_TYPE_STOCKAGE_NonStockee ::nv::manifeste::TNonStockee
+#define NV_MF_TYPE_STOCKAGE_StockeeProfils(X, P) \
+  ::nv::manifeste::TStockee<::nv::TInstanciateur##X, &::nv::TInstanciateur##X::Instancier, P>
 
 #define NV_MF_TYPE_TABLE(K, ...) NV_MF_TYPE_TABLE_##K(__VA_ARGS__)
 #define NV_MF_TYPE_TABLE_Bloc(...)

@@ -9,7 +9,9 @@
 //                        `NV_STOCKAGE(Layout)` of its stored form (the stored name is that layout's), its
 //                        place in this base's file (the places of a base are 1..N) and, where it is not
 //                        the layout's own, the instantiator the base registers; or `NonStockee` when this
-//                        base's file does not hold it (no stored layout, or held by a product's file)
+//                        base's file does not hold it (no stored layout, or held by a product's file);
+//                        or `StockeeProfils(X, place)`, a datum of the users file, whose instantiator
+//                        `TInstanciateur<X>` gives its stored name (manifeste_utilisateurs.h)
 //   E(Requete, Class, Member, (members it takes))
 //   E(RequeteVisu, Class, Member, (members it takes))
 //                        a query, a display query
@@ -27,9 +29,9 @@
 // `FacticeDroits(TServiceX, rights subject, interfaces...)` (such a stand-in whose rights are declared
 // already, under the subject, with the actions of `TDroitsFactice` of its first interface).
 // An interface is `(I, mask, kind [, condition])`: the interface by its C++ type (its GUID is its
-// `IID`), the client-type mask (`Commune` 10, `Produit` 2, `Locale`), the proxy (`Auto`, or `Local`
-// that refuses remote calls) and `SiAbsent` when the proxy is registered only if the list has none
-// under that GUID yet.
+// `IID`), the client-type mask (`Commune` 10, `Produit` 2, `Locale`, `Utilisateurs` 16), the proxy
+// (`Auto`, or `Local` that refuses remote calls) and `SiAbsent` when the proxy is registered only if the
+// list has none under that GUID yet.
 //
 // A row takes only objects of earlier rows (the assembly raises otherwise). The expansions are in
 // assemblage.h; the product's manifest follows these rows.

@@ -5,12 +5,16 @@
 //
 // `NV_ORDRE_FICHIER(Nom, Base, LISTE)` writes, in the namespace where it stands:
 // - `Places<Nom>`: the level's places (place, instantiator, stored name) sorted by place; the compiler
-//   refuses a level whose places are not exactly 1..N;
+//   refuses a level whose places are not exactly 1..N; `Instanciations<Nom>`: their instantiators, in
+//   that order (these two alone: `NV_PLACES_FICHIER(Nom, LISTE)`, the users base's file, which has no
+//   parameter datum and registers its order with its assembly);
 // - `AjouterParametres<Nom>`: the datum routine over a base of class Base;
 // - `Ordre<Nom>()`: the order (storage/timetable/ordre_fichier_bases.h) made of both, with the rank of
 //   the class-forecast structures (the row of `NV_STOCKAGE(StructureClassePrev)`, if the level has
 //   it), to register for a base class with `NV_ENREGISTRER_ORDRE_FICHIER(Base, Nom)`.
-// An instantiator is the stored layout's own (`TInstanciateur<Layout>`) unless the row names another.
+// An instantiator is the stored layout's own (`TInstanciateur<Layout>`) unless the row names another. A
+// datum of the users file, `StockeeProfils(X, place)`, has no declared stored layout: its instantiator
+// `TInstanciateur<X>` (users/fichier_profils.h) gives its stored name too.
 //
 // Threads: the base's, while it instantiates its data; the orders are constants.
 #pragma once
@@ -71,6 +75,8 @@ constexpr size_t RangDe(const std::array<TPlaceFichier, N>& APlaces, std::string
 #define NV_MF_STOCKAGE_Stockee(X, P, ...) \
   ::nv::manifeste::TPlaceFichier{P, &NV_MF_INSTANCIATEUR(X, __VA_ARGS__)::Instancier, ::nv::TCodecsNet##X::NomStocke},
 #define NV_MF_STOCKAGE_NonStockee
+#define NV_MF_STOCKAGE_StockeeProfils(X, P) \
+  ::nv::manifeste::TPlaceFichier{P, &::nv::TInstanciateur##X::Instancier, ::nv::TInstanciateur##X::NomStocke},
 
 #define NV_MF_PLACE(K, ...) NV_MF_PLACE_##K(__VA_ARGS__)
 #define NV_MF_PLACE_Bloc(...)
@@ -95,11 +101,14 @@ constexpr size_t RangDe(const std::array<TPlaceFichier, N>& APlaces, std::string
 #define NV_MF_DONNEE_ServiceServeur(...)
 #define NV_MF_DONNEE_ServiceFichierExterne(...)
 
+#define NV_PLACES_FICHIER(Nom, LISTE)                                                                       \
+  inline constexpr auto Places##Nom =                                                                       \
+      ::nv::manifeste::ParPlace(std::to_array<::nv::manifeste::TPlaceFichier>({LISTE(NV_MF_PLACE)}));       \
+  static_assert(::nv::manifeste::PlacesDeUnAN(Places##Nom), "the places of " #Nom " are not exactly 1..N"); \
+  inline constexpr auto Instanciations##Nom = ::nv::manifeste::Instanciations(Places##Nom);
+
 #define NV_ORDRE_FICHIER(Nom, Base, LISTE)                                                                         \
-  inline constexpr auto Places##Nom =                                                                              \
-      ::nv::manifeste::ParPlace(std::to_array<::nv::manifeste::TPlaceFichier>({LISTE(NV_MF_PLACE)}));              \
-  static_assert(::nv::manifeste::PlacesDeUnAN(Places##Nom), "the places of " #Nom " are not exactly 1..N");        \
-  inline constexpr auto Instanciations##Nom = ::nv::manifeste::Instanciations(Places##Nom);                        \
+  NV_PLACES_FICHIER(Nom, LISTE)                                                                                    \
   inline void AjouterParametres##Nom(::nv::TNetDonneeParametresBaseDravon& ADonnee,                                \
                                      [[maybe_unused]] ::nv::TNetBaseTrans* ANetBase, ::nv::TBaseXiDrv& ABase) {    \
     [[maybe_unused]] Base& b = static_cast<Base&>(ABase);                                                          \

@@ -8,7 +8,9 @@
 // routine that creates it: `CreerService<S>` for a built service (`Creer<S>(list, net base, base)`,
 // the proxy management and the external-file service taking what their constructors take), the
 // stand-in's for the others.
-// `NV_MF_LIGNE_COMMUNE` / `NV_MF_LIGNE_PRODUIT` expand a level's rows into list rows of that part.
+// `NV_MF_LIGNE_COMMUNE` / `NV_MF_LIGNE_PRODUIT` expand a level's rows into list rows of that part,
+// `NV_MF_LIGNE_UTILISATEURS` the users base's rows into rows of its own part, registered apart
+// (services/shared/services_base_utilisateurs.h).
 //
 // The rights of a built service (`NV_MF_DROITS`, in a function run at static initialisation): its row's
 // subject with its class's `Actions` (the methods whose name does not give the action), the teachers'
@@ -95,6 +97,7 @@ void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
 #define NV_MF_MASQUE_Commune ::nv::VisibiliteCommune
 #define NV_MF_MASQUE_Produit ::nv::VisibiliteProduit
 #define NV_MF_MASQUE_Locale ::nv::VisibiliteLocale
+#define NV_MF_MASQUE_Utilisateurs ::nv::VisibiliteBaseUtilisateurs
 #define NV_MF_GENRE_Auto ::nv::TypeProxyServiceLocal::Auto
 #define NV_MF_GENRE_Local ::nv::TypeProxyServiceLocal::Local
 #define NV_MF_CONDITION_ ::nv::TypeConditionProxyLocal::Toujours
@@ -128,6 +131,7 @@ void DeclarerDroits(const char* AClasse, TypeDroitQuoi ASujet) {
 
 #define NV_MF_LIGNE_COMMUNE(K, ...) NV_MF_LIGNE_##K(Commune, __VA_ARGS__)
 #define NV_MF_LIGNE_PRODUIT(K, ...) NV_MF_LIGNE_##K(Produit, __VA_ARGS__)
+#define NV_MF_LIGNE_UTILISATEURS(K, ...) NV_MF_LIGNE_##K(Utilisateurs, __VA_ARGS__)
 #define NV_MF_LIGNE_Bloc(P, Classe, Membre, Args, Forme, Service) NV_MF_SERVICE(P, Service)
 #define NV_MF_LIGNE_Table(P, Classe, Membre, Args, Stockage, Service) NV_MF_SERVICE(P, Service)
 #define NV_MF_LIGNE_Requete(...)

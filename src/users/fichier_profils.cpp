@@ -11,6 +11,7 @@
 #include "kernel/identifiants_cryptes.h"
 #include "kernel/net_base_trans.h"
 #include "kernel/net_fichier.h"
+#include "users/assemblage_utilisateurs.h"
 
 namespace nv {
 
@@ -147,6 +148,12 @@ class TChampsFichier {
 
 bool EnChargement(TNetBase* ABase) {
   return ABase && (ABase->EstDansEtat(ebEnChargement) || ABase->EstDansEtat(ebEnChargementDepuisStream));
+}
+
+// The base an instantiator of this file is given: only InstancierNetTablesUtilisateurs calls them, with
+// the users base it instantiates.
+TNetBaseUtilisateurs& BaseDesNetTables(TNetBaseMonoFichier* ABase) {
+  return static_cast<TNetBaseUtilisateurs&>(*ABase);
 }
 
 template <class TNet, class TXi>
@@ -454,24 +461,27 @@ void TNetAffectationUtilisateur::DeserialiserArticle(TOctetsNetArticle ANet, Typ
 // ---------------------------------------------------------------------------------------------------
 // Creation of the net tables
 
-TNetProfilServeur* TInstanciateurProfilServeur::Instancier(TNetBaseUtilisateurs& ABase) {
-  return AjouterTable<TNetProfilServeur, TXiProfilServeur>(ABase, "ProfilServeur");
+TNetXi* TInstanciateurProfilServeur::Instancier(TNetBaseMonoFichier* ABase) {
+  TNetBaseUtilisateurs& base = BaseDesNetTables(ABase);
+  return base.FNetProfilServeur = AjouterTable<TNetProfilServeur, TXiProfilServeur>(base, NomStocke);
 }
-TNetUtilisateur* TInstanciateurUtilisateur::Instancier(TNetBaseUtilisateurs& ABase) {
-  return AjouterTable<TNetUtilisateur, TXiUtilisateur>(ABase, "Utilisateur");
+TNetXi* TInstanciateurUtilisateur::Instancier(TNetBaseMonoFichier* ABase) {
+  TNetBaseUtilisateurs& base = BaseDesNetTables(ABase);
+  return base.FNetUtilisateur = AjouterTable<TNetUtilisateur, TXiUtilisateur>(base, NomStocke);
 }
-TNetGroupeUtilisateurs* TInstanciateurGroupeUtilisateurs::Instancier(TNetBaseUtilisateurs& ABase) {
-  return AjouterTable<TNetGroupeUtilisateurs, TXiGroupeUtilisateurs>(ABase, "GroupeUtilisateurs");
+TNetXi* TInstanciateurGroupeUtilisateurs::Instancier(TNetBaseMonoFichier* ABase) {
+  TNetBaseUtilisateurs& base = BaseDesNetTables(ABase);
+  return base.FNetGroupeUtilisateurs = AjouterTable<TNetGroupeUtilisateurs, TXiGroupeUtilisateurs>(base, NomStocke);
 }
-TNetAffectationUtilisateur* TInstanciateurAffectationUtilisateur::Instancier(TNetBaseUtilisateurs& ABase) {
-  return AjouterTable<TNetAffectationUtilisateur, TXiAffectationUtilisateur>(ABase, "AffectationUtilisateur");
+TNetXi* TInstanciateurAffectationUtilisateur::Instancier(TNetBaseMonoFichier* ABase) {
+  TNetBaseUtilisateurs& base = BaseDesNetTables(ABase);
+  return base.FNetAffectationUtilisateur =
+             AjouterTable<TNetAffectationUtilisateur, TXiAffectationUtilisateur>(base, NomStocke);
 }
 
 void InstancierNetTablesUtilisateurs(TNetBaseUtilisateurs& ABase) {
-  ABase.FNetProfilServeur = TInstanciateurProfilServeur::Instancier(ABase);
-  ABase.FNetUtilisateur = TInstanciateurUtilisateur::Instancier(ABase);
-  ABase.FNetGroupeUtilisateurs = TInstanciateurGroupeUtilisateurs::Instancier(ABase);
-  ABase.FNetAffectationUtilisateur = TInstanciateurAffectationUtilisateur::Instancier(ABase);
+  for (TInstanciationNetXiUtilisateurs instanciation : TAssemblagesBaseUtilisateurs::Enregistre().NetTables())
+    instanciation(&ABase);
 }
 
 // ---------------------------------------------------------------------------------------------------

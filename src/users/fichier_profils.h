@@ -168,21 +168,26 @@ class TNetAffectationUtilisateur : public TNetXiBaseUtilisateursType<TypeAffecta
                          IPtr<IErreur>& AErreur) override;
 };
 
-// Adds each net table to the base (datum names "ProfilServeur", "Utilisateur", "GroupeUtilisateurs",
-// "AffectationUtilisateur").
+// The data of the file, each added to its base (the users base) with its stored name and set in the
+// base's typed member; the users base's manifest (src/bases) gives each its place in the file.
 struct TInstanciateurProfilServeur {
-  static TNetProfilServeur* Instancier(TNetBaseUtilisateurs& ABase);
+  static constexpr const char* NomStocke = "ProfilServeur";
+  static TNetXi* Instancier(TNetBaseMonoFichier* ABase);
 };
 struct TInstanciateurUtilisateur {
-  static TNetUtilisateur* Instancier(TNetBaseUtilisateurs& ABase);
+  static constexpr const char* NomStocke = "Utilisateur";
+  static TNetXi* Instancier(TNetBaseMonoFichier* ABase);
 };
 struct TInstanciateurGroupeUtilisateurs {
-  static TNetGroupeUtilisateurs* Instancier(TNetBaseUtilisateurs& ABase);
+  static constexpr const char* NomStocke = "GroupeUtilisateurs";
+  static TNetXi* Instancier(TNetBaseMonoFichier* ABase);
 };
 struct TInstanciateurAffectationUtilisateur {
-  static TNetAffectationUtilisateur* Instancier(TNetBaseUtilisateurs& ABase);
+  static constexpr const char* NomStocke = "AffectationUtilisateur";
+  static TNetXi* Instancier(TNetBaseMonoFichier* ABase);
 };
-// The four net tables, in the order of the file's blocks (the base's TInstanciationNetTables).
+// The net tables in the order of the file's blocks, from the registered assembly
+// (assemblage_utilisateurs.h): the base's TInstanciationNetTables.
 void InstancierNetTablesUtilisateurs(TNetBaseUtilisateurs& ABase);
 
 // The control file: suffix ".profils", the parameters in the same file; each committed change

@@ -11,6 +11,7 @@
 #include "core/aleatoire.h"
 #include "kernel/identifiants_cryptes.h"
 #include "net/transport/sockets_qt.h"
+#include "users/assemblage_utilisateurs.h"
 
 namespace nv {
 
@@ -395,20 +396,9 @@ void TXiAffectationUtilisateur::TraduireDepuis(TXiAffectationUtilisateur_Base& A
 
 namespace {
 
+// The rows of the users base's manifest (assemblage_utilisateurs.h).
 void InstancierTables(TBaseXiUtilisateurs& ABase) {
-  const TypeModeBaseUtilisateur mode = ABase.Mode();
-  auto* utilisateurs = Creer<TXiUtilisateur>(mode);
-  ABase.AjouterTable(utilisateurs);
-  auto* groupes = Creer<TXiGroupeUtilisateurs>(mode);
-  ABase.AjouterTable(groupes);
-  auto* profils = Creer<TXiProfilServeur>(mode);
-  ABase.AjouterTable(profils);
-  auto* affectations = Creer<TXiAffectationUtilisateur>(mode, groupes, utilisateurs, profils);
-  ABase.AjouterTable(affectations);
-  ABase.FXiUtilisateur = utilisateurs;
-  ABase.FXiGroupeUtilisateurs = groupes;
-  ABase.FXiProfilServeur = profils;
-  ABase.FXiAffectationUtilisateur = affectations;
+  TAssemblagesBaseUtilisateurs::Enregistre().InstancierTables(ABase);
 }
 
 }  // namespace

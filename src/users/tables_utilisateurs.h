@@ -297,7 +297,8 @@ class TXiAffectationUtilisateur : public TAvecSynchronisation<TXiAffectationUtil
 };
 
 // Gives every users base built from now on its four tables (users, user groups, server profiles,
-// assignments, all in the base's mode).
+// assignments, all in the base's mode), as the users base's manifest creates them
+// (assemblage_utilisateurs.h).
 void InstallerTablesUtilisateurs();
 
 }  // namespace nv

@@ -45,8 +45,9 @@
 
 namespace nv {
 
-// The part of the lists a row belongs to, in creation order.
-enum class TypePartieServicesLocaux : uint8_t { Commune, Produit, Serveur, FichierExterne };
+// The part of the lists a row belongs to, in creation order. The users base's rows (`Utilisateurs`) are
+// registered apart, with its services (services/shared/services_base_utilisateurs.h), not in this table.
+enum class TypePartieServicesLocaux : uint8_t { Commune, Produit, Serveur, FichierExterne, Utilisateurs };
 // An automatic proxy of the interface, or a local-only proxy (`TProxyServiceLocal`).
 enum class TypeProxyServiceLocal : uint8_t { Auto, Local };
 // Always, or only when the list holds no proxy under the GUID yet.

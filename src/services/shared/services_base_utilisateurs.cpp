@@ -16,6 +16,7 @@
 #include "kernel/net_base_trans.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/transport/sockets_qt.h"
+#include "users/assemblage_utilisateurs.h"
 
 namespace nv {
 
@@ -139,11 +140,9 @@ void TServiceBaseUtilisateurs::SupprimerAffectations(const TCardinalDynArray& AA
 // --- users ---------------------------------------------------------------------------------------------
 
 TXiClientServeur_* TableDeMembre(TBaseXiUtilisateurs& ABase, std::string_view AMembre) {
-  if (AMembre == Utilisateurs) return ABase.FXiUtilisateur;
-  if (AMembre == Groupes) return ABase.FXiGroupeUtilisateurs;
-  if (AMembre == Profils) return ABase.FXiProfilServeur;
-  if (AMembre == Affectations) return ABase.FXiAffectationUtilisateur;
-  throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
+  TXiClientServeur_* table = TAssemblagesBaseUtilisateurs::Enregistre().TableDuMembre(ABase, AMembre);
+  if (!table) throw EServiceInvocable(FormaterMessage(MsgTableMembreInconnue, {std::string(AMembre)}));
+  return table;
 }
 
 const TNumeroDeclare TServiceUtilisateur::Numeros[9] = {{"Creer", "aNumeroCree", Utilisateurs},
@@ -626,13 +625,28 @@ TypeCompteursImport TServiceImportBaseUtilisateurs::Importer(TBaseXiUtilisateurs
 
 // --- registration --------------------------------------------------------------------------------------
 
+namespace {
+
+std::span<const TLigneServiceLocal>& LignesUtilisateurs() {
+  static std::span<const TLigneServiceLocal> lignes;
+  return lignes;
+}
+
+}  // namespace
+
+void TLignesServicesUtilisateurs::Enregistrer(std::span<const TLigneServiceLocal> ALignes) {
+  LignesUtilisateurs() = ALignes;
+}
+
+std::span<const TLigneServiceLocal> TLignesServicesUtilisateurs::Lignes() {
+  if (LignesUtilisateurs().empty()) throw Exception(MsgLignesServicesAbsentes);
+  return LignesUtilisateurs();
+}
+
 void CreerServicesBaseUtilisateurs(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
                                    TBaseXiUtilisateurs* ABaseXi) {
-  Creer<TServiceAffectationUtilisateur>(AListe, ANetBase, ABaseXi);
-  Creer<TServiceUtilisateur>(AListe, ANetBase, ABaseXi);
-  Creer<TServiceProfilServeur>(AListe, ANetBase, ABaseXi);
-  Creer<TServiceGroupeUtilisateurs>(AListe, ANetBase, ABaseXi);
-  Creer<TServiceImportBaseUtilisateurs>(AListe, ANetBase, ABaseXi);
+  const TContexteServicesLocaux contexte{AListe, ANetBase, ABaseXi, nullptr};
+  for (const TLigneServiceLocal& ligne : TLignesServicesUtilisateurs::Lignes()) CreerServiceLocal(ligne, contexte);
 }
 
 // CreerServicesBaseUtilisateurs becomes the creation of the services of every new local proxies list.
@@ -643,18 +657,5 @@ void InstallerServicesBaseUtilisateurs(std::function<void(TListeProxiesServicesI
     if (AAutres) AAutres(AListe);
   });
 }
-
-namespace {
-
-[[maybe_unused]] const bool GDroitsServicesBaseUtilisateurs = [] {
-  TDroitsServices::Declarer(TServiceUtilisateur::Droits());
-  TDroitsServices::Declarer(TServiceGroupeUtilisateurs::Droits());
-  TDroitsServices::Declarer(TServiceProfilServeur::Droits());
-  TDroitsServices::Declarer(TServiceAffectationUtilisateur::Droits());
-  TDroitsServices::Declarer(TServiceImportBaseUtilisateurs::Droits());
-  return true;
-}();
-
-}  // namespace
 
 }  // namespace nv

@@ -2,7 +2,8 @@
 // in-memory users base: users, user groups, server profiles, assignments, and the import of another
 // users base. They follow the table-service pattern (a fresh record from the table's defaults, checked
 // creations, modifications and deletions, record numbers declared on their proxies), register with the
-// users-base mask (16) and take the rights subject `DQ_UtilisateursServeur`, except
+// users-base mask (16) and take the rights subject of their rows in the users base's manifest
+// (src/bases/manifeste_utilisateurs.h), `DQ_UtilisateursServeur`, except
 // `IServiceUtilisateur.ModifierMotDePasse`, which its service checks itself.
 //
 // Checks, each raised as a plain exception with its French text:
@@ -44,6 +45,7 @@
 #include <span>
 #include <string>
 
+#include "net/services/proxies_services_locaux.h"
 #include "net/services/service_dravon.h"
 #include "net/transport/communication_tcp.h"
 #include "net/transport/ordres_base_utilisateurs.h"
@@ -127,18 +129,14 @@ class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
 // name that is no table member.
 TXiClientServeur_* TableDeMembre(TBaseXiUtilisateurs& ABase, std::string_view AMembre);
 
-// The registration and the rights of a users-base service S over its interface I.
+// The registration of a users-base service S over its interface I (its rights: its manifest row's
+// subject with the class's `Actions`, `Numeros` and `ReglesPropres`, src/bases/services.h).
 template <class S, class I>
 class TServiceUTI : public TServiceBaseUtilisateurs, public virtual I {
  public:
   using TServiceBaseUtilisateurs::TServiceBaseUtilisateurs;
-
-  static TDroitsServiceDeclares Droits() {
-    TDroitsServiceDeclares droits = DroitsDeclares(S::Classe, InterfaceDeclaree<I>(),
-                                                   TypeDroitQuoi::DQ_UtilisateursServeur, S::Actions, S::Numeros);
-    for (const char* methode : S::ReglesPropres) droits.ReglesPropres.push_back(methode);
-    return droits;
-  }
+  // The mask of its proxy, which its manifest row gives too (checked by the compiler).
+  static constexpr uint32_t Visibilite = VisibiliteBaseUtilisateurs;
 
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
@@ -148,7 +146,7 @@ class TServiceUTI : public TServiceBaseUtilisateurs, public virtual I {
     IPtr<TProxyAutoServiceInvocable> proxy = ProxyAuto<I>();
     DeclarerNumeros(proxy.get(), S::Numeros,
                     [this](std::string_view AMembre) { return TableDeMembre(*BaseXiUTI(), AMembre); });
-    AjouterProxy(I::IID, proxy, VisibiliteBaseUtilisateurs);
+    AjouterProxy(I::IID, proxy, Visibilite);
   }
 };
 
@@ -287,8 +285,19 @@ class TServiceImportBaseUtilisateurs
   TypeCompteursImport Importer(TBaseXiUtilisateurs& ASource, bool ACreer, bool AMettreAJour);
 };
 
-// Creates the five services on the users base's list, in the order of that list: assignments, users,
-// profiles, groups, import (each registers its proxy).
+// The rows of the users base's services (part `Utilisateurs` of net/services/proxies_services_locaux.h),
+// in creation order: they come from the users base's manifest (src/bases), which registers them at
+// static initialisation.
+class TLignesServicesUtilisateurs : public TClasseNonInstanciable {
+ public:
+  // Registers the rows (borrowed: they live as long as the program), replacing those before.
+  static void Enregistrer(std::span<const TLigneServiceLocal> ALignes);
+  // The rows; raises MsgLignesServicesAbsentes when none are registered.
+  static std::span<const TLigneServiceLocal> Lignes();
+};
+
+// Creates the five services on the users base's list, in the order of their rows (each registers its
+// proxy).
 void CreerServicesBaseUtilisateurs(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
                                    TBaseXiUtilisateurs* ABaseXi);
 
