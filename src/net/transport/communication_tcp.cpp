@@ -87,14 +87,18 @@ TXiClientConnecte::TXiClientConnecte() {
   new TIndexParFonction<TypeClient>(*this, IndexProfilServeur, false, &ParProfil);
 }
 
-std::vector<uint32_t> TXiClientConnecte::Numeros(int32_t AIndex) {
+std::vector<uint32_t> NumerosSelonIndex(const TXi& AXi, int32_t AIndex) {
   std::vector<uint32_t> numeros;
-  SauverCourant();
-  TIndexXi* index = IndexParNumero(AIndex);
-  for (uint32_t rang = 1; AccederParRang(index, rang); ++rang) numeros.push_back(NumArticleCourant());
-  RestaurerCourant();
+  TIndexXi* index = AXi.IndexParNumero(AIndex);
+  if (!index) return numeros;
+  const uint32_t nombre = index->NombreArticlesIndex();
+  numeros.reserve(nombre);
+  for (uint32_t rang = 1; rang <= nombre; ++rang)
+    if (const uint32_t n = index->NumeroDuRang(rang); n != 0 && AXi.GetArticle_(n)) numeros.push_back(n);
   return numeros;
 }
+
+std::vector<uint32_t> TXiClientConnecte::Numeros(int32_t AIndex) { return NumerosSelonIndex(*this, AIndex); }
 
 uint32_t TXiClientConnecte::NumeroDe(int32_t AIdent) {
   const uint32_t max = NumeroMax();

@@ -220,6 +220,11 @@ class TXiClientConnecte : public TXiCourantType<TypeClient> {
   TypeClient* Client(uint32_t ANumero) const;
 };
 
+// The numbers of a table's rows in the order of one of its indexes, read from the index alone: no row
+// is made current, which would copy each of them (the server walks its connections for every frame it
+// sends to all of them and for every socket that has written).
+std::vector<uint32_t> NumerosSelonIndex(const TXi& AXi, int32_t AIndex);
+
 // A port given as a number, or else as a service name of the protocol ("tcp", "udp"); false when it
 // is neither.
 bool ChaineEnPort(const std::string& APort, const std::string& AProtocole, uint16_t& APortNum);

@@ -53,14 +53,7 @@ TXiClientPresent::TXiClientPresent() {
   new TIndexParFonction<TypeClient>(*this, IndexAffichage, false, &ParAffichage);
 }
 
-std::vector<uint32_t> TXiClientPresent::Numeros(int32_t AIndex) {
-  std::vector<uint32_t> numeros;
-  SauverCourant();
-  TIndexXi* index = IndexParNumero(AIndex);
-  for (uint32_t rang = 1; AccederParRang(index, rang); ++rang) numeros.push_back(NumArticleCourant());
-  RestaurerCourant();
-  return numeros;
-}
+std::vector<uint32_t> TXiClientPresent::Numeros(int32_t AIndex) { return NumerosSelonIndex(*this, AIndex); }
 
 TypeClient* TXiClientPresent::Client(uint32_t ANumero) const {
   TArticleXi<TypeClient>* a = GetArticle(ANumero);

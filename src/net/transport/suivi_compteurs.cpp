@@ -42,7 +42,39 @@ bool TSuiviCompteurs::ChevaucheMorceau(const std::vector<TIntervalle>& AInterval
   return false;
 }
 
+size_t TSuiviCompteurs::BitFiltre(const TIntervallesCle& ACle, Nombre ACompteur) {
+  // Fibonacci hashing of the section's number: its top bits, well mixed.
+  const uint64_t section = static_cast<uint64_t>(ACompteur >> 64);
+  return static_cast<size_t>((section * 0x9E3779B97F4A7C15u) >> (64 - ACle.BitsFiltre));
+}
+
+bool TSuiviCompteurs::FiltreMarque(const TIntervallesCle& ACle, Nombre ADebut, Nombre ALongueur) {
+  const auto marque = [&](Nombre c) {
+    const size_t bit = BitFiltre(ACle, c);
+    return (ACle.Filtre[bit / 64] >> (bit % 64)) & 1u;
+  };
+  return marque(ADebut) || marque(ADebut + ALongueur - 1);
+}
+
+void TSuiviCompteurs::MarquerFiltre(TIntervallesCle& ACle, Nombre ADebut, Nombre ALongueur) {
+  for (const Nombre c : {ADebut, ADebut + ALongueur - 1}) {
+    const size_t bit = BitFiltre(ACle, c);
+    ACle.Filtre[bit / 64] |= uint64_t{1} << (bit % 64);
+  }
+}
+
+void TSuiviCompteurs::AgrandirFiltre(TIntervallesCle& ACle) {
+  unsigned bits = std::max(ACle.BitsFiltre, BitsFiltreMin);
+  while ((size_t{1} << bits) < BitsParIntervalle * ACle.Taille()) ++bits;
+  if (bits == ACle.BitsFiltre) return;
+  ACle.BitsFiltre = bits;
+  ACle.Filtre.assign((size_t{1} << bits) / 64, 0);
+  for (const std::vector<TIntervalle>* niveau : {&ACle.Anciens, &ACle.Moyens, &ACle.Recents})
+    for (const TIntervalle& i : *niveau) MarquerFiltre(ACle, i.Debut(), Nombre{i.Longueur});
+}
+
 bool TSuiviCompteurs::ChevaucheMorceau(const TIntervallesCle& ACle, Nombre ADebut, Nombre ALongueur) {
+  if (!FiltreMarque(ACle, ADebut, ALongueur)) return false;
   if (ChevaucheMorceau(ACle.Recents, 0, ACle.Recents.size(), ADebut, ALongueur) ||
       ChevaucheMorceau(ACle.Moyens, 0, ACle.Moyens.size(), ADebut, ALongueur))
     return true;
@@ -105,7 +137,7 @@ bool TSuiviCompteurs::Enregistrer(const TypeCleAes& ACle, const TypeBlocCompteur
   auto it = std::find_if(FCles.begin(), FCles.end(), [&](const TIntervallesCle& c) { return c.Cle == ACle; });
   if (it == FCles.end()) {
     if (FCles.size() >= NombreClesSuivies) FCles.pop_back();
-    FCles.insert(FCles.begin(), TIntervallesCle{ACle, {}, {}, {}, {}});
+    FCles.insert(FCles.begin(), TIntervallesCle{ACle, {}, {}, {}, {}, {}, 0});
   } else if (it != FCles.begin()) {
     std::rotate(FCles.begin(), it, std::next(it));
   }
@@ -115,6 +147,9 @@ bool TSuiviCompteurs::Enregistrer(const TypeCleAes& ACle, const TypeBlocCompteur
                               static_cast<uint64_t>(longueur)};
     cle.Recents.insert(std::upper_bound(cle.Recents.begin(), cle.Recents.end(), nouveau), nouveau);
   }
+  // The ranges are all in the arrays when the filter grows, so a new one is marked either way.
+  AgrandirFiltre(cle);
+  for (const auto& [debut, longueur] : Morceaux(EnNombre(AVecteur), ANombreBlocs)) MarquerFiltre(cle, debut, longueur);
   if (cle.Recents.size() >= TailleRecents) {
     Fusionner(cle.Moyens, cle.Recents, TailleMoyens + TailleRecents);
     if (cle.Moyens.size() >= TailleMoyens) {

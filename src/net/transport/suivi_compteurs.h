@@ -16,9 +16,14 @@
 // large one, which carries the first start of every group of `TailleGroupe` entries as a small index.
 // A check is three binary searches (the large array's through its index, so that it reads a few cache
 // lines of it), a record a short move plus, now and then, a merge: a long session costs little more
-// per block than a short one. Bound: at most `LimiteIntervalles` ranges per key (about 25 MB at the
-// default); once a key reaches it, every further block under that key is refused, so a session that
-// long must authenticate again to get a new key.
+// per block than a short one. In front of the searches stands a filter: counters are cut into sections
+// of 2^64 (a range, shorter than 2^64, touches one or two), and a bitmap of at least `BitsParIntervalle`
+// bits per range marks, hashed, the sections that recorded ranges touch. A range none of whose sections
+// is marked meets nothing, which a random vector's almost always is: one cache line read instead of the
+// searches' dozen, which matters when the server signals a request to every connection, each with its
+// own ranges. Vectors chosen to share a section (a hostile peer's) only lose the shortcut. Bound: at most
+// `LimiteIntervalles` ranges per key (about 30 MB at the default); once a key reaches it, every further
+// block under that key is refused, so a session that long must authenticate again to get a new key.
 //
 // Threads: one connection's object, used on the main thread.
 #pragma once
@@ -72,8 +77,13 @@ class TSuiviCompteurs {
     std::vector<Nombre> IndexAnciens;  // the start of Anciens[k * TailleGroupe] for each k
     std::vector<TIntervalle> Moyens;   // sorted, fewer than TailleMoyens
     std::vector<TIntervalle> Recents;  // sorted, fewer than TailleRecents
+    // The sections touched by the ranges, hashed: 2^BitsFiltre bits, at least BitsParIntervalle per range.
+    std::vector<uint64_t> Filtre;
+    unsigned BitsFiltre = 0;
     size_t Taille() const { return Anciens.size() + Moyens.size() + Recents.size(); }
   };
+  static constexpr size_t BitsParIntervalle = 16;
+  static constexpr unsigned BitsFiltreMin = 10;
   static constexpr size_t TailleRecents = 64;
   static constexpr size_t TailleMoyens = 4096;
   static constexpr size_t TailleGroupe = 32;
@@ -96,6 +106,13 @@ class TSuiviCompteurs {
   // ASource is emptied.
   static void Fusionner(std::vector<TIntervalle>& ADestination, std::vector<TIntervalle>& ASource, size_t ALimite);
   const TIntervallesCle* Trouver(const TypeCleAes& ACle) const;
+  // The filter's bit of the section holding ACompteur.
+  static size_t BitFiltre(const TIntervallesCle& ACle, Nombre ACompteur);
+  // Whether a section [ADebut, ADebut + ALongueur) touches is marked (the piece does not wrap).
+  static bool FiltreMarque(const TIntervallesCle& ACle, Nombre ADebut, Nombre ALongueur);
+  static void MarquerFiltre(TIntervallesCle& ACle, Nombre ADebut, Nombre ALongueur);
+  // Doubles the filter until it has BitsParIntervalle bits per range, marking them all again.
+  static void AgrandirFiltre(TIntervallesCle& ACle);
 
   size_t FLimite;
   // Most recently used first.

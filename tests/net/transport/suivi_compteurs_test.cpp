@@ -87,6 +87,37 @@ TEST(SuiviCompteurs, RangesAreSeenExactlyThroughEveryLevel) {
   EXPECT_TRUE(s.Enregistrer(Cle1, Bloc(0, debut(4500) + 3), 7));
 }
 
+// Ranges spread over many sections of 2^64 counters, as random vectors are, some across the end of
+// their section, recorded until the filter in front of the searches has grown several times: every
+// counter of a range and of its neighbours is answered as the arrays answer.
+TEST(SuiviCompteurs, RangesSpreadOverSectionsAreSeenThroughTheFilterAsItGrows) {
+  TSuiviCompteurs s;
+  constexpr uint64_t N = 5000;
+  // Section 3i + 1 of range i, 1000 counters long; one in four ends 400 counters into the next section.
+  auto haut = [](uint64_t i) { return 3 * i + 1; };
+  auto bas = [](uint64_t i) { return i % 4 == 0 ? Max - 599 : i * 0x9E3779B97F4A7C15u % (Max - 2000); };
+  for (uint64_t j = 0; j < N; ++j) {
+    const uint64_t i = j * 7919 % N;
+    ASSERT_TRUE(s.Enregistrer(Cle1, Bloc(haut(i), bas(i)), 1000)) << i;
+  }
+  for (uint64_t i = 0; i < N; ++i) {
+    const uint64_t h = haut(i), b = bas(i);
+    ASSERT_TRUE(s.Chevauche(Cle1, Bloc(h, b), 1)) << i;
+    ASSERT_TRUE(s.Chevauche(Cle1, Bloc(h, b - 5), 6)) << i;
+    ASSERT_FALSE(s.Chevauche(Cle1, Bloc(h, b - 5), 5)) << i;
+    ASSERT_FALSE(s.Chevauche(Cle1, Bloc(h + 1, 1000), 10)) << i << ": the section after";
+    if (i % 4 == 0) {
+      ASSERT_TRUE(s.Chevauche(Cle1, Bloc(h + 1, 399), 1)) << i << ": the end in the next section";
+      ASSERT_FALSE(s.Chevauche(Cle1, Bloc(h + 1, 400), 1)) << i;
+    } else {
+      ASSERT_TRUE(s.Chevauche(Cle1, Bloc(h, b + 999), 1)) << i;
+      ASSERT_FALSE(s.Chevauche(Cle1, Bloc(h, b + 1000), 1)) << i;
+    }
+    ASSERT_FALSE(s.Chevauche(Cle1, Bloc(h + 2, b), 1000)) << i << ": an empty section";
+  }
+  EXPECT_FALSE(s.Enregistrer(Cle1, Bloc(haut(8) + 1, 0), 1000)) << "the start of a range's end";
+}
+
 // A range found free is recorded without a second search only while nothing else was recorded.
 TEST(SuiviCompteurs, ARangeFoundFreeIsCheckedAgainOnceAnotherIsRecorded) {
   TSuiviCompteurs s;
