@@ -63,9 +63,9 @@ void TSuiviCompteurs::MarquerFiltre(TIntervallesCle& ACle, Nombre ADebut, Nombre
   }
 }
 
-void TSuiviCompteurs::AgrandirFiltre(TIntervallesCle& ACle) {
+void TSuiviCompteurs::AgrandirFiltre(TIntervallesCle& ACle, size_t ANombre) {
   unsigned bits = std::max(ACle.BitsFiltre, BitsFiltreMin);
-  while ((size_t{1} << bits) < BitsParIntervalle * ACle.Taille()) ++bits;
+  while ((size_t{1} << bits) < BitsParIntervalle * ANombre) ++bits;
   if (bits == ACle.BitsFiltre) return;
   ACle.BitsFiltre = bits;
   ACle.Filtre.assign((size_t{1} << bits) / 64, 0);
@@ -142,14 +142,15 @@ bool TSuiviCompteurs::Enregistrer(const TypeCleAes& ACle, const TypeBlocCompteur
     std::rotate(FCles.begin(), it, std::next(it));
   }
   TIntervallesCle& cle = FCles.front();
-  for (const auto& [debut, longueur] : Morceaux(EnNombre(AVecteur), ANombreBlocs)) {
+  const TMorceaux morceaux = Morceaux(EnNombre(AVecteur), ANombreBlocs);
+  // Sized for the new pieces too before they are marked: growing marks only the ranges already there.
+  AgrandirFiltre(cle, cle.Taille() + morceaux.Compte);
+  for (const auto& [debut, longueur] : morceaux) {
     const TIntervalle nouveau{static_cast<uint64_t>(debut >> 64), static_cast<uint64_t>(debut),
                               static_cast<uint64_t>(longueur)};
     cle.Recents.insert(std::upper_bound(cle.Recents.begin(), cle.Recents.end(), nouveau), nouveau);
+    MarquerFiltre(cle, debut, longueur);
   }
-  // The ranges are all in the arrays when the filter grows, so a new one is marked either way.
-  AgrandirFiltre(cle);
-  for (const auto& [debut, longueur] : Morceaux(EnNombre(AVecteur), ANombreBlocs)) MarquerFiltre(cle, debut, longueur);
   if (cle.Recents.size() >= TailleRecents) {
     Fusionner(cle.Moyens, cle.Recents, TailleMoyens + TailleRecents);
     if (cle.Moyens.size() >= TailleMoyens) {

@@ -111,8 +111,9 @@ class TSuiviCompteurs {
   // Whether a section [ADebut, ADebut + ALongueur) touches is marked (the piece does not wrap).
   static bool FiltreMarque(const TIntervallesCle& ACle, Nombre ADebut, Nombre ALongueur);
   static void MarquerFiltre(TIntervallesCle& ACle, Nombre ADebut, Nombre ALongueur);
-  // Doubles the filter until it has BitsParIntervalle bits per range, marking them all again.
-  static void AgrandirFiltre(TIntervallesCle& ACle);
+  // Doubles the filter until it has BitsParIntervalle bits for each of ANombre ranges, marking those
+  // recorded again.
+  static void AgrandirFiltre(TIntervallesCle& ACle, size_t ANombre);
 
   size_t FLimite;
   // Most recently used first.
