@@ -100,7 +100,7 @@ struct TCas {
 
 // A case as a target lists it: the datum by its stored name and the file that reads it, of this product
 // unless another is named.
-struct TAutreCas {
+struct TCasNomme {
   const char* Donnee;
   uint32_t Numeros[4];
   nv::TypeProduitNorvane Produit = nv::PNV_ZYV;
@@ -142,7 +142,7 @@ constexpr nv::TNetBaseTables::TInstanciation InstanciateurDe(const char* ADonnee
 // AOrdres (`Places<Nom>` of the manifests) register for its datum (none when no order stores it, or two
 // register different ones: `ChacunSonInstanciateur` refuses that).
 template <size_t N, class... TOrdres>
-constexpr auto CasNommes(const TAutreCas (&AListe)[N], const TOrdres&... AOrdres) {
+constexpr auto CasNommes(const TCasNomme (&AListe)[N], const TOrdres&... AOrdres) {
   std::array<TCas, N> cas{};
   for (size_t i = 0; i < N; ++i)
     cas[i] =

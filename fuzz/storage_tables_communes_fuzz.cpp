@@ -24,7 +24,7 @@ namespace {
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 1};
 // The cases in order: a seed's first bytes are its case's place here (ChoisirCas), so a case is never
 // moved or removed, and a new one goes at the end.
-constexpr fuzz_stockage::TAutreCas Liste[] = {
+constexpr fuzz_stockage::TCasNomme Liste[] = {
     {"ENUMERATION", {9, 0, 0, 0}, nv::PNV_TAMBRIX},
     {"TEXTE", {10, 5, 0, 0}, nv::PNV_TAMBRIX},
     {"TEXTE", {11, 5, 0, 0}, nv::PNV_TAMBRIX},

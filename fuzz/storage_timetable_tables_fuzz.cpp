@@ -20,7 +20,7 @@ namespace {
 constexpr uint32_t VersionEcriture[4] = {16, 0, 3, 11};
 // The cases in order: a seed's first bytes are its case's place here (ChoisirCas), so a case is never
 // moved or removed, and a new one goes at the end.
-constexpr fuzz_stockage::TAutreCas Liste[] = {
+constexpr fuzz_stockage::TCasNomme Liste[] = {
     {"COURS", {16, 0, 3, 11}},
     {"COURS", {15, 0, 0, 0}},
     {"COURS", {14, 0, 0, 0}},
