@@ -16,6 +16,7 @@
 #include "core/extensions.h"
 #include "core/fichiers.h"
 #include "core/pays_distribution.h"
+#include "kernel/nouveau_mot_de_passe.h"
 
 namespace nv {
 
@@ -219,13 +220,18 @@ void TApplicationProgrammeServeur::LancerApplication() {
     // The users file is named after the control file of the base, with its own extension.
     const std::string controle = FDossierDonnees + "Base.zyv";
     const std::string profils = std::filesystem::path(controle).replace_extension(".profils").string();
+    // Read on the standard input only: a password never stands on a command line. An empty one, or one
+    // too long for its stored form, is refused before any file is made.
+    std::string motDePasse;
+    if (FMotDePasseSuperviseur) {
+      std::getline(std::cin, motDePasse);
+      if (!motDePasse.empty() && motDePasse.back() == '\r') motDePasse.pop_back();
+      if (motDePasse.empty()) throw Exception(MsgMotDePasseSuperviseurVide);
+      VerifierNouveauMotDePasse(motDePasse);
+    }
     FObjetsServeur->OuvrirBaseUtilisateurs(profils);
     Tracer(1, "Fichier des profils utilisateurs ouvert : " + profils);
     if (FMotDePasseSuperviseur) {
-      // Read on the standard input only: a password never stands on a command line.
-      std::string motDePasse;
-      std::getline(std::cin, motDePasse);
-      if (!motDePasse.empty() && motDePasse.back() == '\r') motDePasse.pop_back();
       FObjetsServeur->DefinirPremierMotDePasseSuperviseur(motDePasse);
       Tracer(1, "Mot de passe du superviseur défini");
     }

@@ -29,7 +29,9 @@
 // the same way: once the application parameters' store is registered they register theirs over it (the
 // connection-parameters storage, the commit mode); they open the users file, and log the supervisor in
 // on it, before the base is opened (the base logs the supervisor in on its own rank once read); once the
-// start-up is over they are told so; at the stop, once the network is stopped, they are removed.
+// start-up is over they are told so; at the stop, once the network is stopped, they are removed. The
+// supervisor's first password (--mot-de-passe-superviseur) empty or longer than its stored form holds
+// stops the start before any file is made: it is never cut.
 //
 // `ProgrammeServeur` is the whole of main(): it creates the platform application and the application
 // object, runs `Execute`, frees both, runs the finalisation sweep and answers the exit status.
@@ -52,6 +54,8 @@ inline constexpr int32_t NombreMaxInstancesServeur = 2;
 
 // Exit status of a command line that could not be understood.
 inline constexpr int CodeSortieUsage = 64;
+
+inline constexpr const char* MsgMotDePasseSuperviseurVide = "Le mot de passe du superviseur ne peut être vide";
 
 // The network side of the server program.
 struct IReseauServeurProgramme : virtual IInterface {

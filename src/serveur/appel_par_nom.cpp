@@ -14,6 +14,7 @@
 #include "core/formatter.h"
 #include "core/resultat.h"
 #include "kernel/identifiants_cryptes.h"
+#include "kernel/nouveau_mot_de_passe.h"
 #include "net/services/interfaces_declarees.h"
 #include "net/services/serialisateurs_articles.h"
 
@@ -404,7 +405,12 @@ void Lire(const TTypeValeur* AType, std::string_view ATexte, void* AValeur, cons
   }
   if (AType == TypeValeurDe<TypeMotDePasseCrypte>()) {
     if (ATexte != "-") throw EArgumentAppel(MsgMotDePasseEnClair);
-    *static_cast<TypeMotDePasseCrypte*>(AValeur) = MotDePasseCrypteDe(ASecret ? ASecret() : std::string());
+    // A password given here is being set: one its stored form cannot hold whole is refused, not cut.
+    try {
+      *static_cast<TypeMotDePasseCrypte*>(AValeur) = NouveauMotDePasseCrypte(ASecret ? ASecret() : std::string());
+    } catch (const EMotDePasseTropLong& e) {
+      throw EArgumentAppel(ANom + " : " + e.Message());
+    }
     return;
   }
   switch (AType->Genre) {

@@ -21,7 +21,8 @@
 //   array                [e1,e2,...] (a fixed array takes exactly its count)
 //   record               {champ1,champ2,...} every field in declaration order
 //   enciphered login     the login's text (enciphered here)
-//   enciphered password  "-": the next line of the standard input (never on the command line)
+//   enciphered password  "-": the next line of the standard input (never on the command line); one
+//                        longer than its stored form holds is refused, not cut
 //   interface, object    nil (nothing else can be written)
 //   other raw value      # followed by its bytes in hexadecimal, in memory order
 // Inside [] and {} the elements are separated by commas; "\" makes the next character plain (a comma,

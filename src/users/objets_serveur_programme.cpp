@@ -6,6 +6,7 @@
 #include "core/extensions.h"
 #include "core/textes_traduits.h"
 #include "kernel/identifiants_cryptes.h"
+#include "kernel/nouveau_mot_de_passe.h"
 #include "users/bases_utilisateurs_zyv.h"
 #include "users/chiffrement_identifiants.h"
 #include "users/instanciateur_base_utilisateurs.h"
@@ -17,7 +18,6 @@ namespace {
 
 inline constexpr const char* MsgPasDeSuperviseur = "Le fichier des profils utilisateurs n'a pas de superviseur";
 inline constexpr const char* MsgMotDePasseSuperviseurDejaDefini = "Le mot de passe du superviseur est déjà défini";
-inline constexpr const char* MsgMotDePasseSuperviseurVide = "Le mot de passe du superviseur ne peut être vide";
 inline constexpr const char* ClePasDeConnexion = "WinConst/PasDeConnection";
 inline constexpr const char* MsgPasDeConnexion = "Pas de connexion";
 
@@ -104,8 +104,7 @@ void TObjetsServeurUtilisateurs::DefinirPremierMotDePasseSuperviseur(const std::
   if (numero == 0) throw Exception(MsgPasDeSuperviseur);
   if (!MotDePasseCrypteVersChaine(superviseur.MotDePasse).empty()) throw Exception(MsgMotDePasseSuperviseurDejaDefini);
   if (AMotDePasse.empty()) throw Exception(MsgMotDePasseSuperviseurVide);
-  TypeMotDePasseCrypte motDePasse{};
-  ChaineVersMotDePasseCrypte(motDePasse, AMotDePasse);
+  const TypeMotDePasseCrypte motDePasse = NouveauMotDePasseCrypte(AMotDePasse);
   // Through the user service, checked, stored and announced like any change; the call runs as the
   // supervisor (the server's own code at start-up), whoever was registered being put back after.
   IPtr<IGestionUtilisateurConnecte> precedent = Supports<IGestionUtilisateurConnecte>(

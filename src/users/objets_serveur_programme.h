@@ -31,7 +31,8 @@ class TObjetsServeurUtilisateurs : public TObjetInterfacable, public virtual IOb
   // "Pas de connexion".
   void OuvrirBaseUtilisateurs(const std::string& ANomFichier) override;
   // The supervisor's password through the user service (the file rewritten); refused when the base has
-  // no supervisor or its password is not empty.
+  // no supervisor or its password is not empty, and when it is longer than its stored form holds
+  // (EMotDePasseTropLong: never cut).
   void DefinirPremierMotDePasseSuperviseur(const std::string& AMotDePasse) override;
 
  protected:

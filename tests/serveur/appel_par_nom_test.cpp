@@ -145,6 +145,26 @@ TEST(AppelParNom, UnMotDePasseSeLitCommeLeServeurLeCompareEtJamaisSurLaLigneDeCo
   }
 }
 
+TEST(AppelParNom, UnMotDePasseQueSaFormeEnregistreeNeTientPasEntierEstRefuse) {
+  TChiffrementInstalle chiffrement;
+  const struct {
+    const char* Secret;
+    bool Accepte;
+  } cas[] = {{"abcdefghijkl", true}, {"abcdefghijklm", false}, {"straßeabcdef", false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Secret);
+    TypeMotDePasseCrypte m{};
+    try {
+      TexteVersValeur(TypeValeurDe<TypeMotDePasseCrypte>(), "-", &m, "ANouveau", [&] { return std::string(c.Secret); });
+      EXPECT_TRUE(c.Accepte);
+    } catch (const EArgumentAppel& e) {
+      EXPECT_FALSE(c.Accepte);
+      EXPECT_EQ(e.Message().rfind("ANouveau : Mot de passe trop long", 0), 0u) << e.Message();
+      EXPECT_EQ(e.Message().find(c.Secret), std::string::npos) << e.Message();
+    }
+  }
+}
+
 TEST(AppelParNom, LaDesignationEstInterfacePointMethode) {
   const struct {
     const char* Texte;

@@ -16,7 +16,8 @@ construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
 # The supervisor's first password is read on the standard input of the first start.
-mot_de_passe="Secret-$$"
+# Passwords of 12 characters at most: a longer one is refused, never cut.
+mot_de_passe="Secret-$(($$ % 10000))"
 entree_serveur=$mot_de_passe demarrer "$dossier/serveur.sortie" --mot-de-passe-superviseur
 iconv -f latin1 -t utf-8 "$dossier/donnees/serveur.journal" | grep -q "Écoute UDP sur le port [1-9]" ||
   echec "aucun port UDP dans le journal"

@@ -11,8 +11,9 @@ racine=$1
 construction=$2
 source "$racine/tests/serveur/support/bout_en_bout_commun.sh"
 
-mdp_spr="Secret-$$"
-mdp_dupont="Dupont-$$"
+# Passwords of 12 characters at most: a longer one is refused, never cut.
+mdp_spr="Secret-$(($$ % 10000))"
+mdp_dupont="Dupont-$(($$ % 10000))"
 mdp_faux="Faux-$$"
 entree_serveur=$mdp_spr demarrer "$dossier/serveur.sortie" --mot-de-passe-superviseur
 

@@ -20,7 +20,8 @@ entete() {
   sed -n "s/.*\"$1\": *\"\\{0,1\\}\([0-9a-fA-Fx]*\).*/\1/p" <<<"$json" | head -1
 }
 
-mot_de_passe="Secret-$$"
+# Passwords of 12 characters at most: a longer one is refused, never cut.
+mot_de_passe="Secret-$(($$ % 10000))"
 commentaire="Lycee Jean Moulin $$, salle des professeurs"
 entree_serveur=$mot_de_passe demarrer "$dossier/serveur1.sortie" --mot-de-passe-superviseur
 client=("$construction/nv_client" --hote 127.0.0.1 --delai 5000)

@@ -1,4 +1,5 @@
-// The enciphering of logins and passwords, their comparisons and their hexadecimal form.
+// The enciphering of logins and passwords, their comparisons and their hexadecimal form; a password
+// being set kept whole or refused (kernel/nouveau_mot_de_passe.h) by what the real enciphering keeps.
 #include "users/chiffrement_identifiants.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "core/aleatoire.h"
 #include "core/date_heure.h"
 #include "kernel/identifiants_cryptes.h"
+#include "kernel/nouveau_mot_de_passe.h"
 
 namespace nv {
 namespace {
@@ -70,6 +72,42 @@ TEST_F(ChiffrementIdentifiants, NormalisationCoupureEtDechiffrement) {
     const std::string dechiffre = c.EstLogin ? LoginCrypteVersChaine(LoginCrypteDe(c.Texte))
                                              : MotDePasseCrypteVersChaine(MotDePasseCrypteDe(c.Texte));
     EXPECT_EQ(dechiffre, c.Dechiffre);
+  }
+}
+
+TEST_F(ChiffrementIdentifiants, UnNouveauMotDePasseEstGardeEntierOuRefuse) {
+  const std::string rire = "\xF0\x9F\x98\x80";  // outside the basic plane: two UTF-16 code units
+  std::string sixRires, septRires;
+  for (int i = 0; i < 6; ++i) sixRires += rire;
+  septRires = sixRires + rire;
+  struct Cas {
+    const char* Nom;
+    std::string Texte;
+    const char* Dechiffre;  // nullptr: refused
+  };
+  const std::vector<Cas> cas = {
+      {"vide", "", ""},
+      {"12 caractères", "abcdefghijkl", "ABCDEFGHIJKL"},
+      {"13 caractères", "abcdefghijklm", nullptr},
+      {"12 lettres accentuées (24 octets)", "éèàùçéèàùçéè", "ÉÈÀÙÇÉÈÀÙÇÉÈ"},
+      {"ß doublé en majuscules, 12 en tout", "straßeabcde", "STRASSEABCDE"},
+      {"ß doublé en majuscules, 13 en tout", "straßeabcdef", nullptr},
+      {"6 caractères hors du plan de base", sixRires, sixRires.c_str()},
+      {"7 caractères hors du plan de base", septRires, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    try {
+      const TypeMotDePasseCrypte m = NouveauMotDePasseCrypte(c.Texte);
+      ASSERT_NE(c.Dechiffre, nullptr) << "accepté, gardé comme " << MotDePasseCrypteVersChaine(m);
+      EXPECT_EQ(MotDePasseCrypteVersChaine(m), c.Dechiffre);
+    } catch (const EMotDePasseTropLong& e) {
+      EXPECT_EQ(c.Dechiffre, nullptr) << e.Message();
+      EXPECT_NE(e.Message().find("12"), std::string::npos) << e.Message();
+      if (!c.Texte.empty()) {
+        EXPECT_EQ(e.Message().find(c.Texte), std::string::npos) << e.Message();
+      }
+    }
   }
 }
 
