@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/compactage_net_base.h"
+#include "app/fichiers_demarrage_serveur.h"
 #include "app/gestionnaire_systemd.h"
 #include "app/information_application.h"
 #include "app/instances_poste.h"
@@ -73,6 +74,7 @@ std::string TApplicationProgrammeServeur::TexteAide() {
          "  --connexion-sans-mot-de-passe\n"
          "                             autorise la connexion à distance des comptes intégrés sans mot de passe\n"
          "  --mot-de-passe-superviseur lit le premier mot de passe du superviseur sur l'entrée standard\n"
+         "  --creer-fichier-manquant   crée la base, ou le fichier des profils, qui manque à côté de l'autre\n"
          "  --trace-boucle             journalise aussi les tours de la boucle principale\n"
          "  -DllConvBase <fichier>     bibliothèque de conversion essayée après les ConvBase*.so\n"
          "  --                         les éléments suivants sont gardés à part\n"
@@ -114,6 +116,8 @@ int32_t TApplicationProgrammeServeur::TraiterLigneDeCommande() {
       FConnexionSansMotDePasse = true;
     } else if (a == "--mot-de-passe-superviseur") {
       FMotDePasseSuperviseur = true;
+    } else if (a == OptionCreerFichierManquant) {
+      FCreerFichierManquant = true;
     } else if (a == "--trace-boucle") {
       FTraceBoucle = true;
     } else if (a == "--installer-service") {
@@ -215,11 +219,15 @@ void TApplicationProgrammeServeur::LancerApplication() {
     FObjetsServeur = As<IObjetsServeurProgramme>(objets.get());
     FObjetsServeur->Enregistrer(parametres.get());
   }
+  // The users file is named after the control file of the base, with its own extension. Which of the
+  // two is there is taken before either is opened (opening the users file creates it).
+  const std::string controle = FDossierDonnees + "Base.zyv";
+  const std::string profils = std::filesystem::path(controle).replace_extension(".profils").string();
+  const bool baseTrouvee = std::filesystem::exists(controle);
+  const bool profilsTrouves = std::filesystem::exists(profils);
+  auto journaliser = [this](const std::string& ALigne) { Tracer(1, ALigne); };
   // The users file first: the supervisor logs in on it, then on the base once it is read.
   if (FObjetsServeur) {
-    // The users file is named after the control file of the base, with its own extension.
-    const std::string controle = FDossierDonnees + "Base.zyv";
-    const std::string profils = std::filesystem::path(controle).replace_extension(".profils").string();
     // Read on the standard input only: a password never stands on a command line. An empty one, or one
     // too long for its stored form, is refused before any file is made.
     std::string motDePasse;
@@ -229,7 +237,14 @@ void TApplicationProgrammeServeur::LancerApplication() {
       if (motDePasse.empty()) throw Exception(MsgMotDePasseSuperviseurVide);
       VerifierNouveauMotDePasse(motDePasse);
     }
-    FObjetsServeur->OuvrirBaseUtilisateurs(profils);
+    ControlerFichierManquant("Le fichier des profils utilisateurs", profils, profilsTrouves, controle, baseTrouvee,
+                             FCreerFichierManquant, journaliser);
+    {
+      // Opening rewrites the file at once, damaged records mended or dropped: the former bytes are kept.
+      TCopieAvantOuverture copie(profils, "Le fichier des profils utilisateurs", journaliser);
+      FObjetsServeur->OuvrirBaseUtilisateurs(profils);
+      copie.Conclure();
+    }
     Tracer(1, "Fichier des profils utilisateurs ouvert : " + profils);
     if (FMotDePasseSuperviseur) {
       FObjetsServeur->DefinirPremierMotDePasseSuperviseur(motDePasse);
@@ -240,6 +255,9 @@ void TApplicationProgrammeServeur::LancerApplication() {
   }
   if (IPtr<IInterface> base = TSingletonDictionnaireExtensions::GetExtension(IBaseServeurProgramme::IID)) {
     FBase = As<IBaseServeurProgramme>(base.get());
+    if (FObjetsServeur)
+      ControlerFichierManquant("La base", controle, baseTrouvee, profils, profilsTrouves, FCreerFichierManquant,
+                               journaliser);
     const bool creee = FBase->Ouvrir(FDossierDonnees);
     Tracer(1, (creee ? "Base créée : " : "Base ouverte : ") + FBase->NomFichier());
   }

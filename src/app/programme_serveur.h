@@ -33,6 +33,11 @@
 // supervisor's first password (--mot-de-passe-superviseur) empty or longer than its stored form holds
 // stops the start before any file is made: it is never cut.
 //
+// Files at start-up (fichiers_demarrage_serveur.h): a users file missing beside an existing base, or a
+// base missing beside an existing users file, stops the start with the reason journalled, unless
+// --creer-fichier-manquant says to create it; a first start, with neither, creates both. The users
+// file's opening, which rewrites it at once, leaves its former bytes beside it when it changed them.
+//
 // `ProgrammeServeur` is the whole of main(): it creates the platform application and the application
 // object, runs `Execute`, frees both, runs the finalisation sweep and answers the exit status.
 #pragma once
@@ -148,6 +153,7 @@ class TApplicationProgrammeServeur : public TApplicationNorvane {
   std::string FPortUdp;
   bool FConnexionSansMotDePasse = false;
   bool FMotDePasseSuperviseur = false;
+  bool FCreerFichierManquant = false;
   IPtr<IReseauServeurProgramme> FReseau;
   IPtr<IBaseServeurProgramme> FBase;
   IPtr<IObjetsServeurProgramme> FObjetsServeur;

@@ -74,6 +74,10 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
     try {
       FParametreSecurite->Demarrer(&FServeur->BlackListage(), &FServeur->Udp().GetLimitationDemandeDePresence(),
                                    FDossierDonnees);
+      // A settings file that does not parse changes nothing; the program's journal says so.
+      if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance();
+          application && !FParametreSecurite->AnomalieDemarrage().empty())
+        application->Tracer(1, FParametreSecurite->AnomalieDemarrage());
     } catch (...) {
       Arreter();
       throw;

@@ -11,9 +11,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/fichiers_demarrage_serveur.h"
 #include "app/flux_texte.h"
 #include "core/chaines.h"
 #include "core/date_heure.h"
+#include "core/encodage.h"
 #include "core/fichiers.h"
 #include "core/formatter.h"
 #include "core/journaux_evenements.h"
@@ -163,11 +165,28 @@ void TParametreSecuriteClientServeur::Demarrer(TClassBlackListageClientServeur* 
   InitialisationPourParametreSecurite(ABlackListe, ALimitation);
   FDossier = ADossier;
   FNomFichierParametre = NomFichierParametreSecurite;
+  FAnomalieDemarrage.clear();
   try {
+    // A text of another version is no settings of this program: read at start-up, it changes nothing.
+    if (const std::string texte = TexteDuFichier(); !texte.empty()) {
+      std::string reste = texte;
+      if (const std::string premier = DecoderTexte(reste, ';'); premier != VersionParametreSecurite)
+        throw EParametreSecuriteInvalide(
+            FormaterMessage(MsgVersionParametreSecuriteInconnue, {ReparerUtf8(premier.substr(0, 40))}));
+    }
     LireLeFichierDesParametres();
   } catch (const EParametreSecuriteInvalide& e) {
-    // The file stays as the operator wrote it; the settings in force are the defaults.
-    Journaliser(CheminFichierParametre(), e.what());
+    // The file stays as the operator wrote it, a copy beside it in case the settings are saved later;
+    // the settings in force are the defaults.
+    const std::string chemin = CheminFichierParametre();
+    std::string copie;
+    try {
+      copie = GarderCopieACote(chemin);
+    } catch (const std::exception& c) {
+      copie = c.what();
+    }
+    FAnomalieDemarrage = FormaterMessage(MsgParametreSecuriteEcarte, {chemin, e.what(), copie});
+    Journaliser(chemin, e.what());
     FParametreSecurite = RenvoyerDonneesAffichagepardefaut();
     Appliquer(AnalyserParametresSecurite(FParametreSecurite));
   }
@@ -186,14 +205,17 @@ void TParametreSecuriteClientServeur::InitialisationPourParametreSecurite(
 
 std::string TParametreSecuriteClientServeur::CheminFichierParametre() const { return FDossier + FNomFichierParametre; }
 
-void TParametreSecuriteClientServeur::LireLeFichierDesParametres() {
+std::string TParametreSecuriteClientServeur::TexteDuFichier() const {
   const std::string chemin = CheminFichierParametre();
-  if (TFile::Exists(chemin)) {
-    UniqueObjet<TFichierTexte> f(Creer<TFichierTexte>(chemin, fmOpenRead | fmShareDenyWrite));
-    std::string texte;
-    f->LireContenu(texte, EncodageDepuisPageDeCode(0));
-    FParametreSecurite = std::string(Rogner(texte));
-  }
+  if (!TFile::Exists(chemin)) return {};
+  UniqueObjet<TFichierTexte> f(Creer<TFichierTexte>(chemin, fmOpenRead | fmShareDenyWrite));
+  std::string texte;
+  f->LireContenu(texte, EncodageDepuisPageDeCode(0));
+  return std::string(Rogner(texte));
+}
+
+void TParametreSecuriteClientServeur::LireLeFichierDesParametres() {
+  if (TFile::Exists(CheminFichierParametre())) FParametreSecurite = TexteDuFichier();
   Initialiser(FParametreSecurite);
 }
 

@@ -19,8 +19,12 @@
 //
 // Sound behaviour chosen here: a text is parsed whole before anything is done with it. A level or a flag
 // that is not a decimal integer raises `EParametreSecuriteInvalide` naming the token, and then neither
-// the file nor the settings change. At start-up (`Demarrer`), such a file is kept as it is for the
-// operator, the fault is journalled ("Reseau", "Anomalie") and the default settings (level 3) apply.
+// the file nor the settings change. At start-up (`Demarrer`), such a file, and one whose text (not
+// empty) does not start with "version 1.0", is kept as it is for the operator, a copy of it is kept
+// beside it ("serveur.txt.endommage", fichiers_demarrage_serveur.h) in case the settings are saved
+// later, the fault is journalled ("Reseau", "Anomalie") and told by `AnomalieDemarrage` (for the
+// program's journal), and the default settings (level 3) apply. The settings window's `Initialiser`
+// still saves a text of another version, as before.
 // The log timer's handler never raises: a log that cannot be written is journalled.
 //
 // Log file: "<yyyy-mm-dd>.log", UTF-8, lines ended by CR LF; a new day's file starts with the character
@@ -70,6 +74,10 @@ inline constexpr const char* MsgParametreSecuriteNonEntier =
 inline constexpr const char* MsgFichierParametreSecurite =
     "Impossible d'écrire le fichier des paramètres de sécurité %s";
 inline constexpr const char* MsgJournalConnexions = "Impossible d'écrire le journal des connexions %s";
+inline constexpr const char* MsgVersionParametreSecuriteInconnue =
+    "Paramètres de sécurité non reconnus : le texte commence par \"%s\" et non par \"version 1.0\"";
+inline constexpr const char* MsgParametreSecuriteEcarte =
+    "Fichier des paramètres de sécurité %s ignoré (%s) : gardé tel quel, copie %s ; niveau 3 appliqué";
 
 // The names of the address kinds, as the settings text writes them; "Erreur" for a value out of range.
 std::string NomGenreAdresse(uint32_t AGenre);
@@ -131,9 +139,13 @@ class TParametreSecuriteClientServeur : public TObjetInterfacable, public virtua
   void SetHorloge(THorloge AHorloge) { FHorloge = std::move(AHorloge); }
 
   // The whole start-up sequence: binds the blacklist and limiter (level 3 applied), names the file,
-  // reads it (a faulty file journalled, the defaults applied), names the log folders, arms the timer.
+  // reads it (a faulty file kept, copied aside and journalled, the defaults applied), names the log
+  // folders, arms the timer.
   void Demarrer(TClassBlackListageClientServeur* ABlackListe, TClassLimitationDemandeDePresence* ALimitation,
                 const std::string& ADossier);
+  // The fault of the file found by the last Demarrer, as one journal line (what was wrong, the file
+  // kept, its copy, the level applied); empty when the file was read.
+  const std::string& AnomalieDemarrage() const { return FAnomalieDemarrage; }
 
   void InitialisationPourParametreSecurite(TClassBlackListageClientServeur* ABlackListe,
                                            TClassLimitationDemandeDePresence* ALimitation);
@@ -177,6 +189,8 @@ class TParametreSecuriteClientServeur : public TObjetInterfacable, public virtua
 
  private:
   void EcrireFichierParametre(const std::string& ATexte);
+  // The file's text, trimmed (see above); empty when there is no file.
+  std::string TexteDuFichier() const;
   void Appliquer(const TypeParametresSecuriteLus& ALus);
   // The timer's handler: EcrireFichierLog, its failure journalled.
   void SurTimerLog();
@@ -184,6 +198,7 @@ class TParametreSecuriteClientServeur : public TObjetInterfacable, public virtua
   TClassBlackListageClientServeur* FBlackListageClientServeur = nullptr;
   TClassLimitationDemandeDePresence* FLimitationDemandeDePresence = nullptr;
   std::string FParametreSecurite;
+  std::string FAnomalieDemarrage;
   THorloge FHorloge;
   std::unique_ptr<QTimer> FTimerLog;
   bool FTimerActif = false;

@@ -1,10 +1,12 @@
 // The security settings: parsing and applying each level, address rules, other versions, empty and
-// faulty texts (nothing changed), the first start's file byte for byte, the start-up with a faulty file,
-// and the daily connection log on a fake clock (one header, records byte for byte, a new file after
-// midnight).
+// faulty texts (nothing changed), the first start's file byte for byte, the start-up with a faulty file
+// or a text of no known version (kept, copied aside once per content, the defaults applied), and the
+// daily connection log on a fake clock (one header, records byte for byte, a new file after midnight).
 #include "net/transport/parametre_securite.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "core/date_heure.h"
 #include "core/fichiers.h"
@@ -14,6 +16,8 @@
 
 namespace nv::test {
 namespace {
+
+using namespace std::string_literals;
 
 constexpr double Seconde = 1.0 / 86400;
 const std::string Bom = "\xEF\xBB\xBF";
@@ -222,6 +226,56 @@ TEST_F(ParametreSecurite, StartUpWithAFaultyFileJournalsItKeepsItAndAppliesTheDe
   ASSERT_EQ(journaux->Evenements.size(), 1u);
   EXPECT_EQ(journaux->Evenements[0].Priorite, PrioriteAnomalie);
   EXPECT_NE(journaux->Evenements[0].Detail.find("NiveauSecurite:un"), std::string::npos);
+}
+
+TEST_F(ParametreSecurite, StartUpWithATextOfNoKnownVersionChangesNothingAndKeepsACopy) {
+  const std::string copie = Fichier() + ".endommage";
+  const struct {
+    const char* Nom;
+    std::string Contenu;
+  } cas[] = {
+      {"another version", Bom + "version 2.0;NiveauSecurite:1;"},
+      {"no version token", "NiveauSecurite:1;BOOLEAN:GererParInterdiction:0;"},
+      {"garbage bytes", "\x00\x9F\xFF{}\x01;;version 1.0;"s},
+      {"a broken mark", "\xEF\xBB version 1.0;NiveauSecurite:1;"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::filesystem::remove(copie);
+    EcrireFichier(Fichier(), c.Contenu);
+    B->FLimiteBlackListageIP = 500;
+    TJournauxEspionEnregistre journaux;
+    UniqueObjet<TParametreSecuriteClientServeur> p(Creer<TParametreSecuriteClientServeur>());
+    p->Demarrer(B.get(), L.get(), Dossier());
+    EXPECT_EQ(LireFichier(Fichier()), c.Contenu);
+    EXPECT_EQ(LireFichier(copie), c.Contenu);
+    EXPECT_EQ(p->GetParametres(), Defaut);
+    EXPECT_EQ(p->FNiveauDeSecurite, 3u);
+    EXPECT_FALSE(B->FDesactiverLaBlackListe);
+    EXPECT_EQ(B->FLimiteBlackListageIP, 300u);
+    EXPECT_NE(p->AnomalieDemarrage().find(copie), std::string::npos) << p->AnomalieDemarrage();
+    EXPECT_EQ(journaux->Evenements.size(), 1u);
+  }
+}
+
+TEST_F(ParametreSecurite, AFaultyFileFoundAtEachStartLeavesOneCopyPerContent) {
+  const std::string premier = Bom + "version 1.0;NiveauSecurite:un;";
+  const std::string second = "version 9;";
+  for (const std::string& contenu : {premier, premier, second, second, premier}) {
+    EcrireFichier(Fichier(), contenu);
+    UniqueObjet<TParametreSecuriteClientServeur> p(Creer<TParametreSecuriteClientServeur>());
+    p->Demarrer(B.get(), L.get(), Dossier());
+  }
+  EXPECT_EQ(LireFichier(Fichier() + ".endommage"), premier);
+  EXPECT_EQ(LireFichier(Fichier() + ".endommage.1"), second);
+  EXPECT_EQ(LireFichier(Fichier() + ".endommage.2"), premier);
+  EXPECT_FALSE(std::filesystem::exists(Fichier() + ".endommage.3"));
+  // A sound file is read, rewritten as before, and reported as nothing.
+  EcrireFichier(Fichier(), "version 1.0;NiveauSecurite:2;");
+  Demarrer();
+  EXPECT_EQ(P->AnomalieDemarrage(), "");
+  EXPECT_EQ(P->FNiveauDeSecurite, 2u);
+  EXPECT_FALSE(std::filesystem::exists(Fichier() + ".endommage.3"));
 }
 
 TEST_F(ParametreSecurite, FileWithoutMarkIsReadInTheSystemCodePageAndRewrittenWithIt) {
