@@ -147,6 +147,9 @@ class Serveur {
                                                            static_cast<nv::IReseauServeurProgramme*>(FReseau.get()));
     Port = FReseau->Demarrer("0", "", false);
     FReseau->Serveur()->BlackListage().FLimiteBlackListageIP = 0xFFFFFFFF;
+    // Every client comes from 127.0.0.1: a run of as many clients as the per-address cap lifts it.
+    nv::TCommunicationTcpServeur& tcp = FReseau->Serveur()->Tcp();
+    if (GOptions.Clients >= tcp.FConnexionsMaxParAdresse) tcp.FConnexionsMaxParAdresse = 0;
     Service = nv::IPtr<TServiceCharge>(nv::Creer<TServiceCharge>(nv::ListeProxiesExecutable(), *FBase));
     nv::DeclarerDroitsService<nv::IServiceEssaiDerive>("TServiceCharge", nv::TypeDroitQuoi::DQ_SansDroit,
                                                        {{"Decomposer", nv::TypeDroitDe::DE_Modifier}});

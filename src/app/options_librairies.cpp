@@ -61,6 +61,14 @@ void TOptionsWrapperLibrairies::BindToutes(TypeModeLiaison AMode) {
        "Taille des \"paquets\" lors de l'envoi de flux (en Ko)", AMode);
   Bind("reseau.TraceChargementBase", o.ReseauTraceChargementBase, d.ReseauTraceChargementBase,
        "Trace des temps de transfert de flux", AMode);
+  Bind("reseau.ConnexionsParAdresse", o.ReseauConnexionsParAdresse, d.ReseauConnexionsParAdresse,
+       "Nombre maximal de connexions simultanées d'une même adresse au serveur (0 : sans limite)", AMode);
+  Bind("reseau.DelaiTrameIncomplete", o.ReseauDelaiTrameIncomplete, d.ReseauDelaiTrameIncomplete,
+       "Délai (en secondes) après lequel le serveur ferme une connexion dont la trame reste incomplète (0 : aucun)",
+       AMode);
+  Bind("reseau.DelaiConnexionNonAuthentifiee", o.ReseauDelaiConnexionNonAuthentifiee,
+       d.ReseauDelaiConnexionNonAuthentifiee,
+       "Délai (en secondes) après lequel le serveur ferme une connexion non authentifiée et muette (0 : aucun)", AMode);
 }
 
 void AppliquerOptionsLibrairies() {

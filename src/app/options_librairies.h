@@ -31,6 +31,11 @@ struct TypeOptionsLibrairies {
   bool ServeurHttpDesactiverFiltreFichiers = false;
   uint32_t ReseauTaillePaquetsFlux = 64;  // KB
   uint32_t ReseauTraceChargementBase = 0;
+  // The server's limits per client address (0: none): direct connections at once, the seconds a frame
+  // may stay incomplete, the seconds a connection not logged in may stay silent.
+  uint32_t ReseauConnexionsParAdresse = 256;
+  uint32_t ReseauDelaiTrameIncomplete = 120;
+  uint32_t ReseauDelaiConnexionNonAuthentifiee = 600;
 };
 
 inline constexpr TypeOptionsLibrairies OptionsLibrairiesParDefaut{};

@@ -3,6 +3,7 @@
 // composant_serveur_<concern>.cpp: login, streams, orders, the served network base.
 #include "serveur/composant_serveur.h"
 
+#include "core/formatter.h"
 #include "net/transport/codes_ordres.h"
 
 namespace nv {
@@ -22,6 +23,14 @@ TNvServeur::TNvServeur(IUtilisateursServeur& AUtilisateurs)
   FBlackListage->DeclarerEvenement(EvenementEchangeDonnees, false, true, 500, 0);
   FTcp->SetBlackListage(FBlackListage.get());
   FTcp->FGenreApplication = GP_Serveur;
+  FTcp->FSurRefus = [this](const std::string& ALigne) {
+    if (FSurConnexionRefusee) FSurConnexionRefusee(ALigne);
+  };
+  FBlackListage->FSurEntreeBlackListeIP = [this](const std::string& AIp, const std::string& AEvenement,
+                                                 uint32_t APoints) {
+    if (FSurConnexionRefusee)
+      FSurConnexionRefusee(FormaterMessage(MsgEntreeBlackListe, {AIp, AEvenement, std::to_string(APoints)}));
+  };
   FUdp->SetBlackListage(FBlackListage.get());
   FUdp->FGenreApplication = GP_Serveur;
   using T = TNvServeur;

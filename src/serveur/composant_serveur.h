@@ -81,6 +81,8 @@ inline constexpr uint32_t NombreMaxEchecsIdentification = 10;
 inline constexpr const char* MsgIdentificationRefusee = "Identification refusée : adresse %s";
 inline constexpr const char* MsgAuthentificationRefusee = "Authentification refusée : login %s, adresse %s";
 inline constexpr const char* MsgLoginRefuse = "Login refusé : login %s, adresse %s, résultat %s";
+// The journal line of a refusal met while a connection's order runs (the refusal; login; address).
+inline constexpr const char* MsgRefusDansRequete = "%s : login %s, adresse %s";
 
 // Who an order or request runs for.
 struct TypeContexteRequete {
@@ -141,8 +143,10 @@ class TNvServeur : public TObjetInterfacable,
       FSurLireStream;
   // Runs one turn of the event loop during a synchronous wait; false when the loop is ending.
   std::function<bool()> FTraiterUnMessage;
-  // One journal line per refused identification, authentication or login of a direct connection: the
-  // address and the login when the server knows it, never a password.
+  // One journal line per refusal: an identification, authentication or login of a direct connection,
+  // what the transport refuses (Tcp().FSurRefus), an address entering the blacklist, a service call
+  // refused (JournaliserRefusAppel); the address and the login when the server knows it, never a
+  // password.
   std::function<void(const std::string& ALigne)> FSurConnexionRefusee;
 
   // --- Activation ---
@@ -152,6 +156,9 @@ class TNvServeur : public TObjetInterfacable,
   bool Actif() const { return FTcp->Actif(); }
 
   // --- The request context ---
+  // Journals a refusal met by the order being run (ALigne, then the login and address of its
+  // connection); nothing outside an order.
+  void JournaliserRefusAppel(const std::string& ALigne);
   // The context of the order or request being run; nil outside one.
   const TypeContexteRequete* ContexteCourant() const { return FContextes.empty() ? nullptr : &FContextes.back(); }
   // The bits a connection gave TableauProxies on a list (its services are those it may call).

@@ -155,12 +155,23 @@ void TNvServeur::AdmettreAppel(TOrdreInvocationService& AOrdre) {
   const TypeContexteRequete* contexte = ContexteCourant();
   IPtr<IProxyServiceInvocable> proxy = ProxyDeListeReseau(AOrdre.IdentifiantCible(), AOrdre.Service());
   const bool integre = AOrdre.Service() == ServiceBasePubliee || AOrdre.Service() == ServiceGestionProxies;
-  if (!integre &&
-      (!contexte || (proxy->GetVisibilite() & MasqueProxies(contexte->IdentConnexion, AOrdre.IdentifiantCible())) == 0))
-    throw EServiceInvocable(FormaterMessage(MsgServiceNonRecense, {AOrdre.Service().ToString()}));
+  if (!integre && (!contexte || (proxy->GetVisibilite() &
+                                 MasqueProxies(contexte->IdentConnexion, AOrdre.IdentifiantCible())) == 0)) {
+    const std::string refus = FormaterMessage(MsgServiceNonRecense, {AOrdre.Service().ToString()});
+    JournaliserRefusAppel(refus);
+    throw EServiceInvocable(refus);
+  }
   if (FAdmissionAppelService && contexte &&
-      !FAdmissionAppelService(*contexte, AOrdre.Service(), AOrdre.IndiceMethode()))
-    throw Exception(FormaterMessage(MsgAppelServiceRefuse, {AOrdre.Service().ToString()}));
+      !FAdmissionAppelService(*contexte, AOrdre.Service(), AOrdre.IndiceMethode())) {
+    const std::string refus = FormaterMessage(MsgAppelServiceRefuse, {AOrdre.Service().ToString()});
+    JournaliserRefusAppel(refus);
+    throw Exception(refus);
+  }
+}
+
+void TNvServeur::JournaliserRefusAppel(const std::string& ALigne) {
+  if (const TypeContexteRequete* contexte = ContexteCourant())
+    FTcp->JournaliserRefusConnexion(MsgRefusDansRequete, ALigne, contexte->IdentConnexion);
 }
 
 void TNvServeur::RepondreException(int32_t AIdent, const std::exception& AException) {

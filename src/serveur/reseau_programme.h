@@ -5,8 +5,10 @@
 // the published-base, proxy-management and server-information services, the connected user of the
 // request being run and the component itself as the `IServeur` extension (what the users database's
 // services ask of it). `Arreter` undoes all of it in reverse order. Each logged-in connection gets the
-// rights of its own user (droits_connexions.h). A refused identification, authentication or login is
-// written to the program's journal: the login when one is known and the address, never a password.
+// rights of its own user (droits_connexions.h). Every refusal (identification, authentication, login,
+// a service call or its rights, an address forbidden, blacklisted or over its limits, and the lock-out
+// of an address) is written to the program's journal: the login when one is known and the address,
+// never a password. The limits per address are the library options "reseau.*" (options_librairies.h).
 // The component serves the published base for as long as it is published (the server program's base
 // instantiator tells `ServirNetBase` once a base is published and before it is withdrawn, so before
 // it is closed, replaced or freed): each request is one treatment of that base, its changes flushed

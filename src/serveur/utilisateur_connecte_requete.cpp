@@ -168,6 +168,7 @@ bool TUtilisateurConnecteRequete::AutoriseActionPourProfesseur(TypeDroitDe AActi
 void TUtilisateurConnecteRequete::JournaliserRefus(const std::string& ALigne) {
   UniqueObjet<TEventLogger> journal(Creer<TEventLogger>("nv_serveur"));
   journal->EcrireMessageEchecSecurite(ALigne, 0, 0);
+  FServeur.JournaliserRefusAppel(ALigne);
 }
 
 }  // namespace nv

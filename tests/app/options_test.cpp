@@ -233,7 +233,7 @@ TEST_F(OptionsFichier, InitialisingTwiceGivesTheSameTrees) {
   options.Initialiser();
   EXPECT_EQ(OctetsTLV(options.ValeurOptions()), valeurs);
   EXPECT_EQ(OctetsTLV(options.ValeursParDefaut()), defauts);
-  EXPECT_EQ(options.GetNbOptions(), 16);
+  EXPECT_EQ(options.GetNbOptions(), 19);
 }
 
 int NumeroDe(const TOptionsWrapper& AOptions, const std::string& AClef) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "app/gestion_base_utilisateurs.h"
 #include "core/extensions.h"
 #include "core/support/aller_retour.h"
@@ -26,6 +29,7 @@
 #include "users/diffusion_base_utilisateurs.h"
 #include "users/support/bases_utilisateurs_essai.h"
 
+#include <QTcpSocket>
 #include <QUdpSocket>
 
 namespace nv::test {
@@ -513,6 +517,121 @@ TEST_F(ClientServeur, UnServeurDUneAutreApplicationNEstPasTrouve) {
     recherche.Desactiver(MDA_Aucun, true);
   }
   Serveur->Udp().Desactiver(MDA_Aucun, true);
+}
+
+// Twelve tries with a wrong password: each leaves its line in the journal with the login and the
+// address, the lock-out of the address has its own, and the tries it refuses afterwards theirs (or
+// their count at the next tick); no line holds the password.
+TEST_F(ClientServeur, ChaqueRefusEstJournaliseAvecLeLoginEtLAdresseJamaisLeMotDePasse) {
+  std::vector<std::string> journal;
+  Serveur->FSurConnexionRefusee = [&](const std::string& ALigne) { journal.push_back(ALigne); };
+  Serveur->BlackListage().FLimiteBlackListageIP = 500;
+  TDateTime maintenant = MaintenantLocal();
+  Serveur->Tcp().FHorloge = [&] { return maintenant; };
+  for (int essai = 0; essai < 12; ++essai) {
+    TNvClientServeur client;
+    std::string erreur;
+    if (client.Connecter("127.0.0.1", Port, erreur)) EXPECT_NE(client.Identifier("DUPONT", "mauvais"), LoginOk);
+    client.Deconnecter();
+    Tourner([&] { return Lignes().empty(); });
+  }
+  maintenant += 2.0 / 86400;
+  Serveur->Tcp().VerifierTimersInactivite();
+  // Two refused authentications (330 points each, the lock-out at the second), the goodbye of the
+  // second connection cut, then ten connections refused: one line and their count.
+  const std::string authentification = "Authentification refusée : login DUPONT, adresse 127.0.0.1";
+  const std::string refusee = "Connexion refusée : adresse 127.0.0.1 en liste noire";
+  EXPECT_EQ(journal, (std::vector<std::string>{
+                         authentification,
+                         "Adresse 127.0.0.1 mise en liste noire : événement Authentification, 710 points",
+                         authentification,
+                         "Connexion #2 coupée : adresse 127.0.0.1 en liste noire",
+                         refusee,
+                         refusee + " (répété 9 fois)",
+                     }));
+  for (const std::string& l : journal) EXPECT_EQ(l.find("mauvais"), std::string::npos) << l;
+}
+
+// A service call refused, by the admission of the owner or because the connection never listed the
+// service, leaves its line with the login and the address of the caller.
+TEST_F(ClientServeur, UnAppelDeServiceRefuseEstJournalise) {
+  std::vector<std::string> journal;
+  Serveur->FSurConnexionRefusee = [&](const std::string& ALigne) { journal.push_back(ALigne); };
+  struct Cas {
+    const char* Nom;
+    bool ListerLesServices;
+    bool Admettre;
+    std::string Refus;
+  };
+  // Only the test service is refused: the built-in ones lead to it.
+  const std::string service = IServiceEssaiDerive::IID.ToString();
+  const Cas cas[] = {
+      {"refusé à l'admission", true, false, FormaterMessage(MsgAppelServiceRefuse, {service})},
+      {"jamais recensé", false, true, FormaterMessage(MsgServiceNonRecense, {service})},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    journal.clear();
+    Serveur->FAdmissionAppelService = [&](const TypeContexteRequete&, const TGUID& AService, int32_t) {
+      return c.Admettre || AService != IServiceEssaiDerive::IID;
+    };
+    TNvClientServeur client;
+    Loguer(client, "DUPONT", "secret");
+    IPtr<TLienClient> lien = client.Lien();
+    UniqueObjet<TInterlocuteurClientUnique> interlocuteur(
+        Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
+    const TGUID liste =
+        Distant<IServiceBasePubliee>(interlocuteur.get(), TListeProxiesExecutable::IdentifiantExecutable)
+            ->IdentifiantReseauBasePubliee(1);
+    if (c.ListerLesServices)
+      Distant<IServiceGestionProxies>(interlocuteur.get(), liste)->TableauProxies(VisibiliteProduit);
+    EXPECT_ANY_THROW(Distant<IServiceEssaiDerive>(interlocuteur.get(), liste)->Doubler(21));
+    EXPECT_EQ(journal, std::vector<std::string>{c.Refus + " : login DUPONT, adresse 127.0.0.1"});
+    client.Deconnecter();
+    Tourner([&] { return Lignes().empty(); });
+  }
+  Serveur->FAdmissionAppelService = nullptr;
+}
+
+// Another address opening and closing connections as fast as it can is locked out and refused, each
+// refusal at once (a refusal that waited for its goodbye would hold the loop 30 s here), while the
+// calls of a logged-in client of 127.0.0.1 all succeed; nothing is journalled against that client.
+TEST_F(ClientServeur, UnFloodDUneAutreAdresseNAffameJamaisUnClientLogue) {
+  std::vector<std::string> journal;
+  Serveur->FSurConnexionRefusee = [&](const std::string& ALigne) { journal.push_back(ALigne); };
+  Serveur->BlackListage().FLimiteBlackListageIP = 100;
+  Serveur->Tcp().FDelaiArretImminentMs = 30000;
+  TNvClientServeur client;
+  Loguer(client, "DUPONT", "secret");
+  IPtr<TLienClient> lien = client.Lien();
+  UniqueObjet<TInterlocuteurClientUnique> interlocuteur(
+      Creer<TInterlocuteurClientUnique>(IPtr<ICommuniquantReseau>(lien.get()), 0));
+  const TGUID liste = Distant<IServiceBasePubliee>(interlocuteur.get(), TListeProxiesExecutable::IdentifiantExecutable)
+                          ->IdentifiantReseauBasePubliee(1);
+  Distant<IServiceGestionProxies>(interlocuteur.get(), liste)->TableauProxies(VisibiliteProduit);
+  IPtr<IServiceEssaiDerive> service = Distant<IServiceEssaiDerive>(interlocuteur.get(), liste);
+  std::vector<std::unique_ptr<QTcpSocket>> flot;
+  for (uint32_t i = 0; i < 60; ++i) {
+    auto s = std::make_unique<QTcpSocket>();
+    s->bind(QHostAddress(QStringLiteral("127.0.0.2")), 0);
+    s->connectToHost(QHostAddress(QHostAddress::LocalHost), Port);
+    flot.push_back(std::move(s));
+    if (i % 3 == 0) flot[i / 3]->disconnectFromHost();
+    if (i % 10 == 9) EXPECT_EQ(service->Compter(i), i + 1);
+  }
+  EXPECT_TRUE(Tourner([&] {
+    return std::all_of(flot.begin(), flot.end(),
+                       [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; });
+  }));
+  EXPECT_EQ(service->Compter(100), 101u);
+  EXPECT_TRUE(client.Tcp().Connecte());
+  const auto contient = [&](const std::string& ALigne) {
+    return std::find(journal.begin(), journal.end(), ALigne) != journal.end();
+  };
+  EXPECT_TRUE(contient("Adresse 127.0.0.2 mise en liste noire : événement Connexion, 100 points"));
+  EXPECT_TRUE(contient("Connexion refusée : adresse 127.0.0.2 en liste noire"));
+  for (const std::string& l : journal) EXPECT_EQ(l.find("127.0.0.1"), std::string::npos) << l;
+  client.Deconnecter();
 }
 
 // The client checks the server's proof: a server answering the authentication without having read the

@@ -3,7 +3,7 @@
 # a fresh data folder on a free TCP port, the supervisor's first password read on its standard input;
 # nv_client as SPR creates the user DUPONT, gives it a password and puts it in the group "Modification";
 # DUPONT, over TCP, creates a meal and is refused the creation of a user (insufficient rights, nothing
-# created); a wrong password is refused and the server's journal records it, never the password. A
+# created, the refusal journalled with the login and the address); a wrong password is refused and the server's journal records it, never the password. A
 # supervisor listening meanwhile is told of the new user by the server.
 #   droits_bout_en_bout.sh <source folder> <build folder>
 set -euo pipefail
@@ -65,6 +65,8 @@ grep -q "Appel de IServiceInternetRepas.Creer : réussi" <<<"$sortie" || echec "
 lancer "$mdp_dupont" --login DUPONT --appeler IServiceUtilisateur.Creer Martin MARTIN GU_Standard
 [ "$code" = 4 ] || echec "DUPONT aurait dû être refusé (code $code)"
 grep -q "TResultatBaseDroitsInsuffisants" <<<"$sortie" || echec "le refus n'est pas celui des droits insuffisants"
+journal | grep -q "Appel refusé : .*service IServiceUtilisateur, méthode Creer : login DUPONT, adresse 127.0.0.1" ||
+  echec "l'appel refusé n'est pas journalisé avec le login et l'adresse"
 # Nothing was created: the login MARTIN is still free, and the next user takes the next number.
 lancer "$mdp_spr" --login SPR --appeler IServiceUtilisateur.Creer Martin MARTIN GU_Standard
 [ "$code" = 0 ] || echec "MARTIN a été créé par le refus de DUPONT (code $code)"

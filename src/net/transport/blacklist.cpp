@@ -198,10 +198,15 @@ void TClassBlackListageClientServeur::EnregistrerResultatEvenement(const std::st
   const TypeEvenementBlackListe e = FEvenements->Get(numero);
   if (!e.NomEvenement.EgalChaine(ANomEvenement)) return;
   const TypeAdresseIP a = DecomposerAdresseIP(AIp);
-  if (AEchec)
-    AppliquerPoints(a, AIdentifiantMachine, e.Malus, true);
-  else
-    AppliquerPoints(a, AIdentifiantMachine, e.Bonus, false);
+  const bool entree = AEchec ? AppliquerPoints(a, AIdentifiantMachine, e.Malus, true)
+                             : AppliquerPoints(a, AIdentifiantMachine, e.Bonus, false);
+  if (!entree || !FSurEntreeBlackListeIP) return;
+  bool enBlacklist = false;
+  uint32_t points = 0, entrees = 0;
+  ScoreIP(a, enBlacklist, points, entrees);
+  FSurEntreeBlackListeIP(
+      std::to_string(a.A1) + "." + std::to_string(a.A2) + "." + std::to_string(a.A3) + "." + std::to_string(a.A4),
+      ANomEvenement, points);
 }
 
 bool TClassBlackListageClientServeur::AutoriserEvenement(const std::string& AIp, const std::string&) {
@@ -415,10 +420,13 @@ void TClassBlackListageClientServeur::LimiterScoresMachine() {
     FScoresMachine->DetruireArticle(Index(*FScoresMachine, 2)->NumeroDuRang(1));
 }
 
-void TClassBlackListageClientServeur::AppliquerPoints(const TypeAdresseIP& A, const std::string& AIdentifiantMachine,
+bool TClassBlackListageClientServeur::AppliquerPoints(const TypeAdresseIP& A, const std::string& AIdentifiantMachine,
                                                       uint32_t AValeur, bool AAjouter) {
   const TDateTime maintenant = Maintenant();
   const bool remiseAZero = FDesactiverLaBlackListe || EstAdressePrivilegiee(A);
+  // A record's events are ignored while it is blacklisted: any record blacklisted after the rule has
+  // just entered.
+  bool entree = false;
 
   TypeScoreIP cle;
   Affecter(cle, A);
@@ -431,6 +439,7 @@ void TClassBlackListageClientServeur::AppliquerPoints(const TypeAdresseIP& A, co
         s.EnBlacklist = false;
       } else {
         AppliquerRegle(s, AValeur, AAjouter, FLimiteBlackListageIP);
+        entree = s.EnBlacklist;
       }
       s.DateDeDernierEvenement = maintenant;
       s.Sequence = FProchaineSequence++;
@@ -439,17 +448,18 @@ void TClassBlackListageClientServeur::AppliquerPoints(const TypeAdresseIP& A, co
   } else {
     TypeScoreIP s = cle;
     if (!remiseAZero) AppliquerRegle(s, AValeur, AAjouter, FLimiteBlackListageIP);
+    entree = s.EnBlacklist;
     s.DateDeDernierEvenement = maintenant;
     s.Sequence = FProchaineSequence++;
     FScoresIP->CreerArticle(s);
     LimiterScoresIP();
   }
 
-  if (AIdentifiantMachine.empty()) return;
+  if (AIdentifiantMachine.empty()) return entree;
   TypeScoreMachine masque;
   masque.IdentifiantMachine = AIdentifiantMachine;
   uint32_t machine = Index(*FScoresMachine, 1)->TrouverNumero_(&masque, 0);
-  if (machine != 0 && !FScoresMachine->Get(machine).IdentifiantMachine.EgalChaine(AIdentifiantMachine)) return;
+  if (machine != 0 && !FScoresMachine->Get(machine).IdentifiantMachine.EgalChaine(AIdentifiantMachine)) return entree;
   if (machine == 0) {
     TypeScoreMachine m = masque;
     Affecter(m, A);
@@ -457,10 +467,10 @@ void TClassBlackListageClientServeur::AppliquerPoints(const TypeAdresseIP& A, co
     m.Sequence = FProchaineSequence++;
     FScoresMachine->CreerArticle(m);
     LimiterScoresMachine();
-    return;
+    return entree;
   }
   TypeScoreMachine m = FScoresMachine->Get(machine);
-  if (!remiseAZero && m.EnBlacklist) return;
+  if (!remiseAZero && m.EnBlacklist) return entree;
   if (remiseAZero) {
     m.PointBlackList = 0;
     m.NombreEntreeEnBlackList = 0;
@@ -472,6 +482,7 @@ void TClassBlackListageClientServeur::AppliquerPoints(const TypeAdresseIP& A, co
   m.Sequence = FProchaineSequence++;
   FScoresMachine->ModifierArticle(machine, m);
   NoterDerniereAdresse(machine, A);
+  return entree;
 }
 
 // --- Inspection ---

@@ -27,7 +27,8 @@
 //   - records of equal dates keep the order of their events.
 //
 // An address text that does not parse counts as 0.0.0.0. An event never declared is ignored. Nothing
-// here raises for bad input. The clock is injectable (`SetHorloge`, local time by default).
+// here raises for bad input. An address that enters the blacklist is told to FSurEntreeBlackListeIP
+// (the owner journals the lock-out), once per entry. The clock is injectable (`SetHorloge`, local time by default).
 //
 // Threads: main thread only.
 #pragma once
@@ -69,6 +70,9 @@ inline constexpr const char* EvenementIdentification = "Identification";
 inline constexpr const char* EvenementAuthentification = "Authentification";
 inline constexpr const char* EvenementEchangeDonnees = "EchangeDonnées";
 
+// The journal line of an address entering the blacklist (address, event, points).
+inline constexpr const char* MsgEntreeBlackListe = "Adresse %s mise en liste noire : événement %s, %s points";
+
 inline constexpr const char* TexteEnBlackListe = "En Black-Liste";
 inline constexpr const char* TexteHorsBlackListe = "No Black-Liste";
 
@@ -106,6 +110,9 @@ class TClassBlackListageClientServeur : public TObject {
   std::string FSeparateurPourAffichage = ";";
   uint32_t FNombreColonnePourAffichageBlackListIP = 5;
   uint32_t FNombreColonnePourAffichageBlackListMachine = 5;
+
+  // An address enters the blacklist: its dotted text, the event that put it there, its points.
+  std::function<void(const std::string& AIp, const std::string& AEvenement, uint32_t APoints)> FSurEntreeBlackListeIP;
 
   // The clock of the records (local time when empty).
   void SetHorloge(std::function<TDateTime()> AHorloge) { FHorloge = std::move(AHorloge); }
@@ -172,7 +179,8 @@ class TClassBlackListageClientServeur : public TObject {
     return VerifierPrivilegeAdresse(A, ParametreSecuriteClientServeur_AdresseInderdite);
   }
   bool AutoriserAdresse(const TypeAdresseIP& A);
-  void AppliquerPoints(const TypeAdresseIP& A, const std::string& AIdentifiantMachine, uint32_t AValeur, bool AAjouter);
+  // Returns whether the address entered the blacklist.
+  bool AppliquerPoints(const TypeAdresseIP& A, const std::string& AIdentifiantMachine, uint32_t AValeur, bool AAjouter);
   bool Prefiltre(const TypeAdresseIP& A, uint32_t AGenre) const;
   void MarquerPrefiltre(int APosition, uint32_t ADe, uint32_t AA, uint32_t AGenre);
   // The machine's record: the last address, counting a change.

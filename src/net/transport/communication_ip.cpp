@@ -115,12 +115,17 @@ void TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& aInfosEchange, uint3
   EnvoyerTrame(aInfosEchange, trame);
 }
 
-void TCommunicationIp::SignalerArretImminent(const TypeInfosEchange& aInfosEchange, TypeModeDeconnexionApplicatif aMode,
-                                             TDateTime aParam) {
+void TCommunicationIp::SignalerDeconnexion(const TypeInfosEchange& aInfosEchange, TypeModeDeconnexionApplicatif aMode,
+                                           TDateTime aParam) {
   uint8_t donnees[TailleDonneesDeconnexion] = {};
   donnees[OffsetModeDeconnexion] = static_cast<uint8_t>(aMode);
   std::memcpy(donnees + OffsetParametreDeconnexion, &aParam, sizeof aParam);
   EnvoyerOrdre(aInfosEchange, CM_DECONNEXION, donnees, sizeof donnees);
+}
+
+void TCommunicationIp::SignalerArretImminent(const TypeInfosEchange& aInfosEchange, TypeModeDeconnexionApplicatif aMode,
+                                             TDateTime aParam) {
+  SignalerDeconnexion(aInfosEchange, aMode, aParam);
   if (FDelaiArretImminentMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(FDelaiArretImminentMs));
 }
 

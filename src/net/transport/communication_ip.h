@@ -142,6 +142,9 @@ class TCommunicationIp : public TObject {
   // CM_DECONNEXION with the mode and the date-time, then a wait of FDelaiArretImminentMs.
   void SignalerArretImminent(const TypeInfosEchange& aInfosEchange, TypeModeDeconnexionApplicatif aMode,
                              TDateTime aParam);
+  // The same order without the wait: a refusal, which must never hold the main loop up.
+  void SignalerDeconnexion(const TypeInfosEchange& aInfosEchange, TypeModeDeconnexionApplicatif aMode,
+                           TDateTime aParam);
   void DemanderHost(const TypeInfosEchange& aInfosEchange);
   void EnvoyerHostClient(const TypeInfosEchange& aInfosEchange, const TypeEnvoiHostClient& aHost);
   // A cleared record filled by FOnRemplirInfosHostClient.

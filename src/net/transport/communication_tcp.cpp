@@ -142,7 +142,10 @@ TypeInfosEchange DuClientOuATousLesClientsConnectes(int32_t) { return ATousLesCl
 // ---------------------------------------------------------------------------------------------------
 // TCommunicationTcpServeur: life
 
-TCommunicationTcpServeur::TCommunicationTcpServeur() {
+TCommunicationTcpServeur::TCommunicationTcpServeur()
+    : FConnexionsMaxParAdresse(OptionsLibrairiesCourantes.ReseauConnexionsParAdresse),
+      FDelaiTrameIncompleteMs(OptionsLibrairiesCourantes.ReseauDelaiTrameIncomplete * 1000),
+      FDelaiNonAuthentifieMs(OptionsLibrairiesCourantes.ReseauDelaiConnexionNonAuthentifiee * 1000) {
   FGenreApplication = GP_Serveur;
   using T = TCommunicationTcpServeur;
   DefinirOrdreReseau(CM_ENVOYER_REQUETE, TypeTraitementOrdre::De(this, &T::TraiterRequete));

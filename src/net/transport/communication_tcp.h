@@ -28,6 +28,17 @@
 // Queue cap: once more than FTailleMaxFileEmission bytes (0xC800000) wait in a connection's emission
 // queue the connection is cut (the client does not read).
 //
+// Limits per address (communication_tcp_limites.cpp; each 0 for none, from the library options
+// "reseau.*" at creation): an address holding FConnexionsMaxParAdresse direct connections has the next
+// one closed at once (counted as a failed "Connexion" event); a frame begun and not completed within
+// FDelaiTrameIncompleteMs, and a direct connection not logged in that sends nothing for
+// FDelaiNonAuthentifieMs, are closed by the tick of the inactivity timers. A refusal (an address
+// forbidden or blacklisted at acceptance or read, a kind of client refused for its address, a request
+// or network order refused, a limit) never waits for its CM_DECONNEXION to leave, so that a flood from
+// one address never holds up the main loop, and each is told to FSurRefus as one journal line with the
+// address and the login when one is known, never a password; the lines of one address and text come
+// at most once a second, those left out counted in one line ("répété n fois") at the next tick.
+//
 // Per connection the transport also keeps the streams being sent and received with their size and
 // progress (Ouvrir/Get/Set/FermerInfosStream*), its frame entries (GetInfosFlux / SetInfosFlux, by
 // socket), and an inactivity timer that the owner arms: it fires FSurInactivite every interval until
@@ -44,6 +55,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +78,22 @@ inline constexpr const char* MsgReponseForcee = " Réponse forcée sur requete n
 // The origin of the journal entry written when reading a connection raised ("Exception %s : %s").
 inline constexpr const char* OrigineExceptionCommunication = "GestionExceptionErreurCommunication";
 inline constexpr uint32_t TailleMaxFileEmission = 0xC800000;
+
+// The journal lines of the transport's refusals.
+inline constexpr const char* MsgRefusAdresseInterdite = "Connexion refusée : adresse %s interdite";
+inline constexpr const char* MsgRefusAdresseBlackListee = "Connexion refusée : adresse %s en liste noire";
+inline constexpr const char* MsgRefusNombreConnexions = "Connexion refusée : adresse %s, %s connexions déjà ouvertes";
+inline constexpr const char* MsgCoupureBlackListe = "Connexion #%s coupée : adresse %s en liste noire";
+inline constexpr const char* MsgRefusGenreClient =
+    "Connexion #%s refusée : adresse %s interdite aux clients du genre %s";
+inline constexpr const char* MsgRefusRequete = "Requête %s refusée : login %s, adresse %s";
+inline constexpr const char* MsgRefusOrdreReseau = "Ordre %s refusé : login %s, adresse %s";
+inline constexpr const char* MsgCoupureTrameIncomplete =
+    "Connexion #%s fermée : trame incomplète depuis %s s, adresse %s";
+inline constexpr const char* MsgCoupureNonAuthentifiee =
+    "Connexion #%s fermée : non authentifiée et muette depuis %s s, adresse %s";
+// The line that counts the refusals of one address and text left out within a second of the last.
+inline constexpr const char* MsgRefusRepetes = "%s (répété %s fois)";
 
 // One TCP connection as the transport sees it.
 class ISocketConnexion : public ISocketOctets {
@@ -179,6 +207,10 @@ struct TypeClient {
   int32_t NbRequetesHttpEnCours = 0;
   int32_t NbReponsesHttpEnAttente = 0;
   TypeTimerInactivite TimerInactivite;
+  // When the last bytes arrived (the connection's time until then), and when the frame waiting
+  // incomplete in the reception queue began (0: none waits).
+  TDateTime DerniereReception = 0;
+  TDateTime DebutTrameIncomplete = 0;
 
   bool EstDirect() const { return IdentConnexion == IdentConnexionParent; }
   bool EstLogue() const { return Statut < DemandeModif; }
@@ -330,6 +362,12 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   ~TCommunicationTcpServeur() override;
 
   uint32_t FTailleMaxFileEmission = TailleMaxFileEmission;
+  // --- Limits per address (0: none; see the top of this file) ---
+  uint32_t FConnexionsMaxParAdresse = 0;
+  uint32_t FDelaiTrameIncompleteMs = 0;
+  uint32_t FDelaiNonAuthentifieMs = 0;
+  // One journal line per refusal (see the top of this file).
+  std::function<void(const std::string& ALigne)> FSurRefus;
 
   std::function<void(uint32_t AIdentProfilServeur, TypeGenreChangementClientsConnectes, int32_t AIdent)>
       FSurChangementClientsConnectes;
@@ -490,6 +528,11 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // The connection whose bytes are being read (0 outside a read).
   int32_t IdentLectureCourante() const { return FIdentLecture; }
 
+  // Journals a refusal of what the connection asked: AFormat's three "%s" are AObjet, the login (the
+  // extended one when there is one, "?" when none is known) and the address (a relayed client's
+  // relay's); nothing for an unknown connection.
+  void JournaliserRefusConnexion(const char* AFormat, const std::string& AObjet, int32_t AIdent);
+
  protected:
   bool ActiverCommunication() override;
   bool DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) override;
@@ -521,6 +564,27 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::vector<TypeClientAContacter> FClientsAContacter;
   // Records a new direct connection of the socket (acceptance and contact); its ident, 0 when refused.
   int32_t EnregistrerConnexion(ISocketConnexion* ASocket, TypeGenreChangementClientsConnectes AChangement);
+
+  // --- Limits and refusals (communication_tcp_limites.cpp) ---
+  // The direct connections of that IPv4 address.
+  uint32_t ConnexionsDeLAdresse(uint32_t AAdresse);
+  // Sends CM_DECONNEXION with the mode to the current connection without waiting, closes its socket.
+  void RefuserClientCourant(TypeModeDeconnexionApplicatif aSignal, TDateTime aParam);
+  // Tells FSurRefus the line of that address (at most once a second for one address and text).
+  void JournaliserRefus(const std::string& AIp, const std::string& ALigne);
+  // Tells FSurRefus how many lines were left out of each address and text whose second has passed;
+  // with AOublier, forgets those entries.
+  void JournaliserRefusOmis(bool AOublier);
+  // Notes the bytes the connection's read left waiting: ALus read, AConsommes taken off by frames.
+  void NoterReception(int32_t AIdent, size_t ALus, size_t AConsommes);
+  // Closes the connections whose incomplete frame or silence without login has lasted too long.
+  void VerifierDelaisConnexions();
+  // The last line of each address and text, and the lines left out since.
+  struct TypeDernierRefus {
+    TDateTime Moment = 0;
+    uint32_t Omis = 0;
+  };
+  std::map<std::string, TypeDernierRefus> FDerniersRefus;
   TypeClientAContacter* ClientAContacter(ISocketConnexion* ASocket);
 };
 

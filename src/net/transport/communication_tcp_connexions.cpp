@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "core/adresses.h"
+#include "core/formatter.h"
 #include "kernel/identifiants_cryptes.h"
 #include "net/transport/blacklist.h"
 #include "net/transport/trace_simple.h"
@@ -138,6 +139,18 @@ int32_t TCommunicationTcpServeur::EnregistrerConnexion(ISocketConnexion* ASocket
     ASocket->Liberer();
     return 0;
   }
+  const std::string ip = TexteAdresseSocket(adresse);
+  if (FConnexionsMaxParAdresse != 0) {
+    const uint32_t ouvertes = ConnexionsDeLAdresse(adresse.Adresse);
+    if (ouvertes >= FConnexionsMaxParAdresse) {
+      // Closed before anything is made for it, and counted against its own address only.
+      if (BlackListage()) BlackListage()->EnregistrerResultatEvenement(EvenementConnexion, ip, "", true);
+      JournaliserRefus(ip, FormaterMessage(MsgRefusNombreConnexions, {ip, std::to_string(ouvertes)}));
+      ASocket->Fermer();
+      ASocket->Liberer();
+      return 0;
+    }
+  }
   TypeClient c;
   try {
     c = NouveauClient(FIdentConnexion, FIdentConnexion);
@@ -152,7 +165,6 @@ int32_t TCommunicationTcpServeur::EnregistrerConnexion(ISocketConnexion* ASocket
   c.Adresse = adresse;
   c.SocketClient = ASocket;
   c.Affiche = true;
-  const std::string ip = TexteAdresseSocket(adresse);
   if (!FClients->CreerArticle(c)) {
     LibererRessources(c);
     if (BlackListage()) BlackListage()->EnregistrerResultatEvenement(EvenementConnexion, ip, "", true);
@@ -164,8 +176,10 @@ int32_t TCommunicationTcpServeur::EnregistrerConnexion(ISocketConnexion* ASocket
                                   ip);
   ++FIdentConnexion;
   if (BlackListage() && !BlackListage()->AutoriserEvenement(ip, "")) {
+    const bool blacklistee = BlackListage()->EstEnBlackListe(DecomposerAdresseIP(ip));
+    JournaliserRefus(ip, FormaterMessage(blacklistee ? MsgRefusAdresseBlackListee : MsgRefusAdresseInterdite, {ip}));
     TrouverClientConnecte(c.IdentConnexion);
-    DeconnecterClientCourant(MDA_AdresseIpInterdite, 0);
+    RefuserClientCourant(MDA_AdresseIpInterdite, 0);
     return c.IdentConnexion;
   }
   if (BlackListage()) BlackListage()->EnregistrerResultatEvenement(EvenementConnexion, ip, "", true);
@@ -238,7 +252,8 @@ void TCommunicationTcpServeur::LectureSocket(ISocketConnexion* ASocket) {
   const TypeClient c = FClients->ArticleCourant();
   const std::string ip = TexteAdresseSocket(c.Adresse);
   if (BlackListage() && !BlackListage()->AutoriserEvenement(ip, "")) {
-    DeconnecterClientCourant(MDA_AdresseIpBlacklistee, BlackListage()->FDelaiSortieBlackListMachine);
+    JournaliserRefus(ip, FormaterMessage(MsgCoupureBlackListe, {std::to_string(c.IdentConnexion), ip}));
+    RefuserClientCourant(MDA_AdresseIpBlacklistee, BlackListage()->FDelaiSortieBlackListMachine);
     return;
   }
   // The connection is active: its inactivity timer, when armed, counts again from now.
@@ -250,8 +265,11 @@ void TCommunicationTcpServeur::LectureSocket(ISocketConnexion* ASocket) {
   FIdentLecture = c.IdentConnexion;
   ++FProfondeurLecture;
   try {
+    const size_t avant = file->GetSize();
     file->LireSocket(*ASocket);
+    const size_t lus = file->GetSize() - avant;
     TraiterBufferReception(*file, c.Adresse, *flux);
+    NoterReception(c.IdentConnexion, lus, avant + lus - std::min(file->GetSize(), avant + lus));
   } catch (const std::exception& e) {
     if (TrouverClientConnecte(c.IdentConnexion)) DeconnecterClientCourant(MDA_Aucun, 0);
     JournaliserExceptionLecture(e);

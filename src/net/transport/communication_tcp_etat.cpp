@@ -46,6 +46,7 @@ void TCommunicationTcpServeur::VerifierTimersInactivite() {
     RelancerTimerInactivite(ident);
     if (FSurInactivite) FSurInactivite(ident);
   }
+  VerifierDelaisConnexions();
 }
 
 // --- Per-connection state ---

@@ -8,6 +8,7 @@
 #include "app/information_application.h"
 #include "core/adresses.h"
 #include "core/binary_formatter.h"
+#include "core/formatter.h"
 #include "core/octets.h"
 #include "kernel/net_fichier.h"
 #include "kernel/ordre_declencher_exception.h"
@@ -92,7 +93,9 @@ bool TCommunicationTcpServeur::TraiterEnvoiHost(const TypeAdresseSocket& aAdress
       autorise = hote.Genre >= GP_Serveur && hote.Genre <= GP_ServiceWeb;
     }
     if (!autorise) {
-      DeconnecterClientCourant(MDA_AdresseIpInterditeACeTypeDeClient, 0);
+      JournaliserRefus(
+          ip, FormaterMessage(MsgRefusGenreClient, {std::to_string(c.IdentConnexion), ip, std::to_string(hote.Genre)}));
+      RefuserClientCourant(MDA_AdresseIpInterditeACeTypeDeClient, 0);
       return false;
     }
   }
@@ -263,6 +266,7 @@ bool TCommunicationTcpServeur::TraiterRequete(const TypeAdresseSocket& aAdresseD
       FExecuterRequete(this, ident, r.RequeteID, r.ParametreSimple, r.Buffer.data(),
                        static_cast<uint32_t>(r.Buffer.size()));
   } else {
+    JournaliserRefusConnexion(MsgRefusRequete, std::to_string(r.RequeteID), ident);
     const char zero = 0;
     RepondreRequete(AuClient(ident), std::string_view(&zero, 1));
   }
@@ -305,6 +309,7 @@ bool TCommunicationTcpServeur::TraiterOrdreReseauTcp(const TypeAdresseSocket& aA
       FExecuterOrdreReseau(this, aAdresseDistant, infos, o.Nom, o.Autorisations, o.Buffer.data(),
                            static_cast<uint32_t>(o.Buffer.size()));
   } else {
+    JournaliserRefusConnexion(MsgRefusOrdreReseau, o.Nom, ident);
     RefuserOrdreReseau(AuClient(ident), o.Buffer);
   }
   return true;

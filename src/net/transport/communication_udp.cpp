@@ -211,7 +211,7 @@ void TCommunicationUdpServeur::RecevoirDatagramme(const TypeAdresseSocket& AAdre
     const std::vector<uint32_t> locales = FAdressesLocales();
     if (std::find(locales.begin(), locales.end(), AAdresse.Adresse) != locales.end()) return;
   }
-  if (!FLimitation->AutoriserSignalerPresence() || ADatagramme.empty()) return;
+  if (!FLimitation->AutoriserSignalerPresence(AAdresse.Adresse) || ADatagramme.empty()) return;
   const uint32_t n = TrouverOuCreer(AAdresse);
   if (n == 0) return;
   const TypeClient c = *FClients->Client(n);

@@ -12,8 +12,9 @@
 // deactivation. Idents grow from 1 and are never reused.
 //
 // Reception: the server's own broadcast coming back (from one of the machine's IPv4 addresses and this
-// socket's port) is dropped; so is anything while the presence limiter refuses, an empty datagram, and
-// a datagram from an address the owner refuses. Protocol offences are reported to the blacklist. What
+// socket's port) is dropped; so is anything while the presence limiter refuses the sender's address
+// (each address is limited on its own), an empty datagram, and a datagram from an address the owner
+// refuses. Protocol offences are reported to the blacklist. What
 // a datagram leaves unread (the start of a frame) waits in the peer's queue for its next datagram; a
 // peer whose waiting bytes pass TailleMaxFileUdp (a frame no sender splits that far) loses them, as
 // an offence, so that spoofed senders cannot pile up frames up to the frame limit.

@@ -16,30 +16,48 @@ int64_t Seconde(TDateTime AMoment) { return static_cast<int64_t>(std::floor(AMom
 
 }  // namespace
 
-TClassLimitationDemandeDePresence::TClassLimitationDemandeDePresence() : FDebutLimitation(MaintenantLocal()) {}
+TClassLimitationDemandeDePresence::TClassLimitationDemandeDePresence() = default;
 
 TDateTime TClassLimitationDemandeDePresence::Maintenant() const { return FHorloge(); }
 
-bool TClassLimitationDemandeDePresence::AutoriserSignalerPresence() {
+bool TClassLimitationDemandeDePresence::EnLimitation(uint32_t ASource) const {
+  const auto s = FSources.find(ASource);
+  return s != FSources.end() && s->second.EnLimitation;
+}
+
+TClassLimitationDemandeDePresence::TypeCompteSource* TClassLimitationDemandeDePresence::Compte(uint32_t ASource,
+                                                                                               int64_t ASeconde) {
+  if (const auto s = FSources.find(ASource); s != FSources.end()) return &s->second;
+  if (FSources.size() >= NombreMaxSourcesPresence)
+    std::erase_if(FSources, [ASeconde](const auto& AEntree) {
+      return !AEntree.second.EnLimitation && AEntree.second.SecondeCourante != ASeconde;
+    });
+  if (FSources.size() >= NombreMaxSourcesPresence) return nullptr;
+  return &FSources[ASource];
+}
+
+bool TClassLimitationDemandeDePresence::AutoriserSignalerPresence(uint32_t ASource) {
   const TDateTime maintenant = Maintenant();
-  if (FEnLimitation) {
-    const double ecoulees = (maintenant - FDebutLimitation) * SecondesParJour;
-    if (ecoulees <= static_cast<double>(FDelaiLimitationPourLesDemandesDePresenceEnSecondes) + 1e-3) return false;
-    FEnLimitation = false;
-    FSecondeCourante = Seconde(maintenant);
-    FNombreDansSecondeCourante = 0;
-    return true;
-  }
   const int64_t s = Seconde(maintenant);
-  if (s != FSecondeCourante) {
-    FSecondeCourante = s;
-    FNombreDansSecondeCourante = 0;
+  TypeCompteSource* c = Compte(ASource, s);
+  if (!c) return false;
+  if (c->EnLimitation) {
+    const double ecoulees = (maintenant - c->DebutLimitation) * SecondesParJour;
+    if (ecoulees <= static_cast<double>(FDelaiLimitationPourLesDemandesDePresenceEnSecondes) + 1e-3) return false;
+    c->EnLimitation = false;
+    c->SecondeCourante = s;
+    c->NombreDansSecondeCourante = 0;
     return true;
   }
-  ++FNombreDansSecondeCourante;
-  if (FNombreDansSecondeCourante > FNombreSignalerPresenceParSecondeMaximum) {
-    FEnLimitation = true;
-    FDebutLimitation = maintenant;
+  if (s != c->SecondeCourante) {
+    c->SecondeCourante = s;
+    c->NombreDansSecondeCourante = 0;
+    return true;
+  }
+  ++c->NombreDansSecondeCourante;
+  if (c->NombreDansSecondeCourante > FNombreSignalerPresenceParSecondeMaximum) {
+    c->EnLimitation = true;
+    c->DebutLimitation = maintenant;
     FSaturations.push_front(maintenant);
     if (FSaturations.size() > NombreMaxSaturationsPresence) FSaturations.pop_back();
   }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/date_heure.h"
 
 namespace nv::test {
@@ -102,6 +105,44 @@ TEST_F(BlackListe, ALevel3LifeOnAFakeClock) {
   EXPECT_FALSE(B->SortieManuelleDeBlackListage(192, 168, 0, 7));
   EXPECT_TRUE(B->AutoriserEvenement("192.168.0.7", ""));
   EXPECT_EQ(Points("192.168.0.7"), 200u);
+}
+
+// The owner hears of each entry once, with the address, the event that caused it and the points;
+// events on a frozen record, other addresses and a privileged one tell nothing.
+TEST_F(BlackListe, EachEntryIsToldOnceWithItsAddressEventAndPoints) {
+  Niveau(3);
+  B->AutorisationIP("10.0.0.9", ParametreSecuriteClientServeur_AdressePrivilegiee);
+  std::vector<std::string> entrees;
+  B->FSurEntreeBlackListeIP = [&](const std::string& AIp, const std::string& AEvenement, uint32_t APoints) {
+    entrees.push_back(AIp + " " + AEvenement + " " + std::to_string(APoints));
+  };
+  struct Pas {
+    const char* Evenement;
+    const char* Ip;
+    bool Echec;
+    std::vector<std::string> Dits;
+  };
+  const Pas pas[] = {
+      {EvenementIdentification, "192.168.0.7", true, {}},
+      {EvenementIdentification, "192.168.0.8", true, {}},
+      {EvenementIdentification, "192.168.0.7", true, {}},
+      {EvenementAuthentification, "192.168.0.7", true, {"192.168.0.7 Authentification 300"}},
+      {EvenementConnexion, "192.168.0.7", true, {}},    // frozen while blacklisted
+      {EvenementEchangeDonnees, "10.0.0.9", true, {}},  // privileged
+      {EvenementEchangeDonnees, "192.168.0.8", true, {"192.168.0.8 EchangeDonnées 600"}},
+  };
+  for (const Pas& p : pas) {
+    SCOPED_TRACE(std::string(p.Evenement) + " " + p.Ip);
+    entrees.clear();
+    B->EnregistrerResultatEvenement(p.Evenement, p.Ip, "", p.Echec);
+    EXPECT_EQ(entrees, p.Dits);
+  }
+  // Released after the delay, it is told again when it enters again.
+  FMaintenant += 60 * Seconde;
+  EXPECT_TRUE(B->AutoriserEvenement("192.168.0.7", ""));
+  entrees.clear();
+  B->EnregistrerResultatEvenement(EvenementAuthentification, "192.168.0.7", "", true);
+  EXPECT_EQ(entrees, std::vector<std::string>{"192.168.0.7 Authentification 300"});
 }
 
 TEST_F(BlackListe, AfterCreationTheFirstEventBlacklistsAndModesDecideForUnlistedAddresses) {

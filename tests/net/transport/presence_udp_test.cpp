@@ -291,6 +291,36 @@ TEST_F(LimitationPresence, TheDelayIsInSeconds) {
   }
 }
 
+// One source flooding is suspended alone: the others of the same second are still handled.
+TEST_F(LimitationPresence, EachSourceIsCountedAndSuspendedOnItsOwn) {
+  struct Pas {
+    uint32_t Source;
+    int Nombre;
+    bool DernierAdmis;
+  };
+  const Pas pas[] = {{1, 7, true}, {1, 1, false}, {2, 7, true}, {3, 1, true}, {2, 1, false}, {1, 1, false}};
+  for (const Pas& p : pas) {
+    SCOPED_TRACE(p.Source);
+    bool admis = false;
+    for (int i = 0; i < p.Nombre; ++i) admis = L->AutoriserSignalerPresence(p.Source);
+    EXPECT_EQ(admis, p.DernierAdmis);
+  }
+  EXPECT_TRUE(L->EnLimitation(1));
+  EXPECT_TRUE(L->EnLimitation(2));
+  EXPECT_FALSE(L->EnLimitation(3));
+  EXPECT_EQ(L->Saturations().size(), 2u);
+}
+
+// A full table forgets the sources quiet in this second; while every one is live, a new source waits.
+TEST_F(LimitationPresence, AFullTableForgetsQuietSourcesAndRefusesNewOnesWhileAllAreLive) {
+  for (uint32_t s = 0; s < NombreMaxSourcesPresence; ++s) ASSERT_TRUE(L->AutoriserSignalerPresence(s + 1));
+  EXPECT_FALSE(L->AutoriserSignalerPresence(0xFFFFFFFF));
+  EXPECT_TRUE(L->AutoriserSignalerPresence(1)) << "a known source is still counted";
+  FMaintenant += Seconde;
+  EXPECT_TRUE(L->AutoriserSignalerPresence(0xFFFFFFFF));
+  EXPECT_EQ(L->NombreSources(), 1u);
+}
+
 TEST_F(LimitationPresence, OnlyTheTwentyLatestSaturationsAreShown) {
   EXPECT_EQ(L->ProduireChainePourAffichageHTMLEvenementLimitationDemandeDePresence(), "");
   EXPECT_EQ(L->ProduireChainePourAffichageEvenementLimitationDemandeDePresence(), "");

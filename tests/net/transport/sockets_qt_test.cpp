@@ -1,14 +1,19 @@
-// The transports on real sockets, on 127.0.0.1 only, ports chosen by the system: a scripted client
-// exchanges host records with the TCP server and is removed when it leaves, or cut by its inactivity
-// timer; a client on UDP is asked who it is and gets a presence answer. Every wait is on the event
-// loop, bounded by a deadline.
+// The transports on real sockets, on loopback addresses only (127.0.0.1, and 127.0.0.2 for a second
+// client machine), ports chosen by the system: a scripted client exchanges host records with the TCP
+// server and is removed when it leaves, or cut by its inactivity timer; a client on UDP is asked who
+// it is and gets a presence answer; the limits per address (connections, incomplete frame, silence
+// without login, presence answers) and the refusals of a flooding address, which never hold up the
+// others. Every wait is on the event loop, bounded by a deadline; delays run on a fake clock.
 #include "net/transport/sockets_qt.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "core/adresses.h"
+#include "net/transport/blacklist.h"
 #include "net/transport/codes_ordres.h"
 #include "net/transport/communication_tcp.h"
 #include "net/transport/communication_udp.h"
@@ -57,6 +62,27 @@ std::string HoteClient() {
   s += "EDT";
   s.resize(305, '\0');
   return s;
+}
+
+// A client's presence request for "EDT" from its socket to the port: the codes of the first two orders
+// the server sends back (fewer when they do not come in time).
+std::vector<uint32_t> DemanderPresence(QUdpSocket& AClient, uint16_t APort) {
+  std::string demande(1, static_cast<char>(GP_Client));
+  demande += static_cast<char>(3);
+  demande += "EDT";
+  demande.resize(12, '\0');
+  const std::string trame = TrameCompressee(ChargeOrdre(CM_DEMANDER_PRESENCE, 0, 0, demande));
+  AClient.writeDatagram(trame.data(), static_cast<qint64>(trame.size()), QHostAddress(QHostAddress::LocalHost), APort);
+  std::vector<uint32_t> codes;
+  Attendre([&] {
+    while (AClient.hasPendingDatagrams()) {
+      const QByteArray d = AClient.receiveDatagram().data();
+      for (const TOrdreEmis& o : OrdresEmis(std::string(d.constData(), static_cast<size_t>(d.size()))))
+        codes.push_back(o.Code);
+    }
+    return codes.size() >= 2;
+  });
+  return codes;
 }
 
 TEST_F(SocketsQt, AClientOnTcpExchangesHostRecordsAndIsRemovedWhenItLeaves) {
@@ -150,25 +176,189 @@ TEST_F(SocketsQt, AClientOnUdpIsAskedWhoItIsAndFindsTheServer) {
 
   QUdpSocket client;
   ASSERT_TRUE(client.bind(QHostAddress(QHostAddress::LocalHost), 0));
-  std::string demande(1, static_cast<char>(GP_Client));
-  demande += static_cast<char>(3);
-  demande += "EDT";
-  demande.resize(12, '\0');
-  const std::string trame = TrameCompressee(ChargeOrdre(CM_DEMANDER_PRESENCE, 0, 0, demande));
-  client.writeDatagram(trame.data(), static_cast<qint64>(trame.size()), QHostAddress(QHostAddress::LocalHost), port);
-  std::vector<uint32_t> codes;
-  ASSERT_TRUE(Attendre([&] {
-    while (client.hasPendingDatagrams()) {
-      const QByteArray d = client.receiveDatagram().data();
-      for (const TOrdreEmis& o : OrdresEmis(std::string(d.constData(), static_cast<size_t>(d.size()))))
-        codes.push_back(o.Code);
-    }
-    return codes.size() >= 2;
-  }));
-  EXPECT_EQ(codes, (std::vector<uint32_t>{CM_DEMANDER_HOST, CM_SIGNALER_PRESENCE}));
+  EXPECT_EQ(DemanderPresence(client, port), (std::vector<uint32_t>{CM_DEMANDER_HOST, CM_SIGNALER_PRESENCE}));
   EXPECT_EQ(serveur->ClientsPresents().NombreArticles(), 1u);
   serveur->Desactiver(MDA_Aucun, true);
   EXPECT_EQ(serveur->ClientsPresents().NombreArticles(), 0u);
+}
+
+constexpr double Milliseconde = 1.0 / 86400000.0;
+
+// A TCP server on 127.0.0.1 without limits, whose clock the test moves and whose refusals it reads.
+struct TServeurLimite {
+  TServeurLimite() {
+    Serveur->FDelaiArretImminentMs = 0;
+    Serveur->FPortLocal = "0";
+    Serveur->FAdresseLocal = "127.0.0.1";
+    Serveur->FHorloge = [this] { return Maintenant; };
+    Serveur->FSurRefus = [this](const std::string& ALigne) { Refus.push_back(ALigne); };
+    Serveur->FConnexionsMaxParAdresse = 0;
+    Serveur->FDelaiTrameIncompleteMs = 0;
+    Serveur->FDelaiNonAuthentifieMs = 0;
+  }
+  ~TServeurLimite() { Serveur->Desactiver(MDA_Aucun, true); }
+  bool Activer() {
+    if (!Serveur->Activer()) return false;
+    Port = Serveur->GetPortNum();
+    return true;
+  }
+  // A client connecting from that loopback address.
+  std::unique_ptr<QTcpSocket> Client(const char* AAdresse) const {
+    auto c = std::make_unique<QTcpSocket>();
+    c->bind(QHostAddress(QString::fromLatin1(AAdresse)), 0);
+    c->connectToHost(QHostAddress(QHostAddress::LocalHost), Port);
+    return c;
+  }
+  uint32_t Lignes() const { return Serveur->ClientsConnectes()->NombreArticles(); }
+  // The clock moves on and the listener's tick runs.
+  void Avancer(double AMs) {
+    Maintenant += AMs * Milliseconde;
+    Serveur->VerifierTimersInactivite();
+  }
+
+  TDateTime Maintenant = EncoderDate(2026, 12, 17) + 0.5;
+  UniqueObjet<TCommunicationTcpServeur> Serveur{Creer<TCommunicationTcpServeur>()};
+  TEcouteTcpQt Ecoute{*Serveur};
+  uint16_t Port = 0;
+  std::vector<std::string> Refus;
+};
+
+bool Ferme(const QTcpSocket& AClient) { return AClient.state() == QAbstractSocket::UnconnectedState; }
+
+// An address at its cap has its next connections closed at once, journalled once a second with those
+// left out counted at the next tick; another address still connects; a connection gone frees a place.
+TEST_F(SocketsQt, AnAddressAtItsCapHasItsNextConnectionsClosed) {
+  TServeurLimite s;
+  s.Serveur->FConnexionsMaxParAdresse = 3;
+  ASSERT_TRUE(s.Activer());
+  std::vector<std::unique_ptr<QTcpSocket>> flot;
+  for (int i = 0; i < 3; ++i) flot.push_back(s.Client("127.0.0.2"));
+  ASSERT_TRUE(Attendre([&] { return s.Lignes() == 3; }));
+  for (int i = 0; i < 3; ++i) flot.push_back(s.Client("127.0.0.2"));
+  ASSERT_TRUE(Attendre([&] { return std::all_of(flot.begin() + 3, flot.end(), [](auto& c) { return Ferme(*c); }); }));
+  std::unique_ptr<QTcpSocket> autre = s.Client("127.0.0.1");
+  ASSERT_TRUE(Attendre([&] { return s.Lignes() == 4; }));
+  const std::string ligne = "Connexion refusée : adresse 127.0.0.2, 3 connexions déjà ouvertes";
+  EXPECT_EQ(s.Refus, std::vector<std::string>{ligne});
+  s.Avancer(1000);
+  EXPECT_EQ(s.Refus, (std::vector<std::string>{ligne, ligne + " (répété 2 fois)"}));
+  flot[0]->disconnectFromHost();
+  ASSERT_TRUE(Attendre([&] { return s.Lignes() == 3; }));
+  flot.push_back(s.Client("127.0.0.2"));
+  ASSERT_TRUE(Attendre([&] { return s.Lignes() == 4; }));
+  EXPECT_FALSE(Ferme(*flot.back()));
+}
+
+// A frame left incomplete, and a connection silent without login, are closed once their delay has
+// passed and not a millisecond before, with one journal line; a whole frame leaves nothing waiting.
+TEST_F(SocketsQt, AnIncompleteFrameAndASilentConnectionAreClosedAfterTheirDelays) {
+  const std::string hote = TrameCompressee(ChargeOrdre(CM_ENVOYER_HOST, 0, 0, HoteClient()));
+  const std::string silence = "Connexion #1 fermée : non authentifiée et muette depuis 3 s, adresse 127.0.0.1";
+  struct Cas {
+    const char* Nom;
+    uint32_t AvantMs;  // from the connection to the bytes
+    std::string Octets;
+    uint32_t DelaiTrameMs, DelaiSilenceMs;
+    const char* Refus;  // nullptr: stays open
+  };
+  const Cas cas[] = {
+      {"trame incomplète", 0, hote.substr(0, hote.size() / 2), 2000, 0,
+       "Connexion #1 fermée : trame incomplète depuis 2 s, adresse 127.0.0.1"},
+      {"muette sans login", 0, "", 0, 3000, silence.c_str()},
+      {"des octets relancent le silence", 2000, hote, 0, 3000, silence.c_str()},
+      {"trame entière", 0, hote, 2000, 0, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TServeurLimite s;
+    s.Serveur->FDelaiTrameIncompleteMs = c.DelaiTrameMs;
+    s.Serveur->FDelaiNonAuthentifieMs = c.DelaiSilenceMs;
+    ASSERT_TRUE(s.Activer());
+    std::unique_ptr<QTcpSocket> client = s.Client("127.0.0.1");
+    ASSERT_TRUE(Attendre([&] { return s.Lignes() == 1; }));
+    s.Avancer(c.AvantMs);
+    if (!c.Octets.empty()) {
+      client->write(c.Octets.data(), static_cast<qint64>(c.Octets.size()));
+      ASSERT_TRUE(Attendre([&] {
+        return s.Serveur->TrouverClientConnecte(1) && s.Serveur->GetPointeurClientConnecte().DerniereReception != 0;
+      }));
+    }
+    s.Avancer(std::max(c.DelaiTrameMs, c.DelaiSilenceMs) - 1);
+    EXPECT_TRUE(s.Refus.empty());
+    s.Avancer(1);
+    if (!c.Refus) {
+      EXPECT_TRUE(s.Refus.empty());
+      EXPECT_EQ(s.Lignes(), 1u);
+      continue;
+    }
+    EXPECT_EQ(s.Refus, std::vector<std::string>{c.Refus});
+    ASSERT_TRUE(Attendre([&] { return Ferme(*client) && s.Lignes() == 0; }));
+  }
+}
+
+// An address flooding the port with connections is blacklisted, every further connection of it
+// refused and those it holds cut when they speak; no refusal waits for its goodbye to leave (a wait
+// here would hold the loop for 30 s), so the client of another address is answered meanwhile, and
+// nothing is journalled against it.
+TEST_F(SocketsQt, AFloodingAddressIsRefusedWithoutHoldingUpTheOthers) {
+  TServeurLimite s;
+  UniqueObjet<TClassBlackListageClientServeur> liste(Creer<TClassBlackListageClientServeur>());
+  liste->DeclarerEvenement(EvenementConnexion, false, true, 1, 0);
+  liste->FLimiteBlackListageIP = 3;
+  s.Serveur->SetBlackListage(liste.get());
+  s.Serveur->FDelaiArretImminentMs = 30000;
+  ASSERT_TRUE(s.Activer());
+  std::unique_ptr<QTcpSocket> client = s.Client("127.0.0.1");
+  ASSERT_TRUE(Attendre([&] { return s.Lignes() == 1; }));
+  std::vector<std::unique_ptr<QTcpSocket>> flot;
+  for (int i = 0; i < 30; ++i) flot.push_back(s.Client("127.0.0.2"));
+  const std::string trame = TrameCompressee(ChargeOrdre(CM_ENVOYER_HOST, 0, 0, HoteClient()));
+  client->write(trame.data(), static_cast<qint64>(trame.size()));
+  std::string recu;
+  ASSERT_TRUE(Attendre([&] {
+    recu += client->readAll().toStdString();
+    return !OrdresEmis(recu).empty();
+  }));
+  EXPECT_EQ(OrdresEmis(recu)[0].Code, CM_ENVOYER_HOST);
+  // Its first three connections were accepted (the third blacklisted it): their next bytes cut them.
+  ASSERT_TRUE(Attendre([&] { return std::all_of(flot.begin() + 3, flot.end(), [](auto& c) { return Ferme(*c); }); }));
+  for (int i = 0; i < 3; ++i) flot[i]->write("x", 1);
+  ASSERT_TRUE(Attendre([&] { return std::all_of(flot.begin(), flot.end(), [](auto& c) { return Ferme(*c); }); }));
+  EXPECT_FALSE(Ferme(*client));
+  const auto journalise = [&](const std::string& ALigne) {
+    return std::find(s.Refus.begin(), s.Refus.end(), ALigne) != s.Refus.end();
+  };
+  EXPECT_TRUE(journalise("Connexion refusée : adresse 127.0.0.2 en liste noire"));
+  EXPECT_TRUE(journalise("Connexion #2 coupée : adresse 127.0.0.2 en liste noire"));
+  for (const std::string& r : s.Refus) EXPECT_EQ(r.find("127.0.0.1"), std::string::npos) << r;
+}
+
+// Datagrams flooding from one address suspend the presence answers of that address only: a client
+// of another address asking in the same second is answered.
+TEST_F(SocketsQt, ADatagramFloodFromOneAddressLeavesTheOthersAnswered) {
+  UniqueObjet<TCommunicationUdpServeur> serveur(Creer<TCommunicationUdpServeur>());
+  serveur->FPortLocal = "0";
+  serveur->FAdresseLocal = "127.0.0.1";
+  serveur->FNomApplication = TypeNomApplication("EDT");
+  TClassLimitationDemandeDePresence& limiteur = serveur->GetLimitationDemandeDePresence();
+  const TDateTime seconde = EncoderDate(2026, 12, 17) + 0.5;
+  limiteur.SetHorloge([seconde] { return seconde; });
+  TSocketUdpQt socket(*serveur);
+  ASSERT_TRUE(serveur->Activer());
+  const uint16_t port = serveur->FPortSocket();
+
+  QUdpSocket flot;
+  ASSERT_TRUE(flot.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+  const std::string dechet(40, '\x5A');
+  for (int i = 0; i < 50; ++i)
+    flot.writeDatagram(dechet.data(), static_cast<qint64>(dechet.size()), QHostAddress(QHostAddress::LocalHost), port);
+  ASSERT_TRUE(Attendre([&] { return limiteur.Saturations().size() == 1; }));
+
+  QUdpSocket client;
+  ASSERT_TRUE(client.bind(QHostAddress(QHostAddress::LocalHost), 0));
+  EXPECT_EQ(DemanderPresence(client, port), (std::vector<uint32_t>{CM_DEMANDER_HOST, CM_SIGNALER_PRESENCE}));
+  EXPECT_EQ(limiteur.Saturations().size(), 1u);
+  serveur->Desactiver(MDA_Aucun, true);
 }
 
 }  // namespace
