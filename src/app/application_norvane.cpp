@@ -121,6 +121,7 @@ int TApplicationNorvane::Execute() {
     SignalerException(erreurArret);
     code = CodeSortieArretEchoue;
   }
+  if (code == CodeSortieNormal) code = FCodeEchec;
   Tracer(1, "Fin de l'exécution (code " + std::to_string(code) + ")");
   return code;
 }
@@ -194,6 +195,11 @@ void TApplicationNorvane::Run() {
   TServicesApplication::Invoquer(S_Defaut);
   TServicesApplication::Arreter();
   Tracer(1, "Services arrêtés");
+}
+
+void TApplicationNorvane::TerminerEnEchec(int ACode) {
+  if (FCodeEchec == CodeSortieNormal) FCodeEchec = ACode;
+  if (TPlateformeApplication* p = PlateformeApplication()) p->Terminate();
 }
 
 void TApplicationNorvane::TraiterIdle(TObject* ASender, bool& ADone) {

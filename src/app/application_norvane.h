@@ -12,9 +12,9 @@
 // service is stopped.
 //
 // Exit status of `Execute`: 0 after a normal run; 1 when `Initialize` or `LancerApplication` raised (the
-// loop still ran, handled the quit and `Finalize` ran); 2 when `Run` or `Finalize` raised. A failed start
-// or stop is never reported as a success to whoever started the program (a service manager restarts on
-// failure).
+// loop still ran, handled the quit and `Finalize` ran); 2 when `Run` or `Finalize` raised; otherwise the
+// first status a layer gave `TerminerEnEchec` during the run or the stop. A failed start, run or stop is
+// never reported as a success to whoever started the program (a service manager restarts on failure).
 //
 // A trace of the life can be attached (`SetTraceur`): level 1 writes the life cycle, level 2 also the
 // loop turns and the services they run.
@@ -110,6 +110,11 @@ class TApplicationNorvane : public TObjetInterfacable {
   // The status Execute answers when the command line was handled completely.
   int CodeSortie() const { return FCodeSortie; }
   void SetCodeSortie(int ACode) { FCodeSortie = ACode; }
+  // Ends the main loop (nothing when it has ended) with a failure: Execute answers ACode, non-zero, the
+  // first one given, unless the start or the stop raised.
+  void TerminerEnEchec(int ACode);
+  // The failure status given to TerminerEnEchec; 0 when none.
+  int CodeEchec() const { return FCodeEchec; }
 
   // The trace of the life (not owned; nil for none) and its level.
   void SetTraceur(TCustomTraceur* ATraceur, int32_t ANiveau = 1) {
@@ -136,6 +141,7 @@ class TApplicationNorvane : public TObjetInterfacable {
   TIdleEvent FOnIdleProc;
   TMulticastEventsManager* FMulticastEventsManager = nullptr;  // owned
   int FCodeSortie = CodeSortieNormal;
+  int FCodeEchec = CodeSortieNormal;
   TCustomTraceur* FTraceur = nullptr;
   int32_t FNiveauTrace = 0;
   uint64_t FTour = 0;

@@ -119,6 +119,9 @@ bool TexteUniteSystemd(const TDefinitionServiceSysteme& ADefinition, std::string
   t += "StandardInput=null\n";
   t += "KillSignal=SIGTERM\n";
   t += "TimeoutStopSec=300\n";
+  // A run that ends in failure (a base it could not write, a failed save) is started again.
+  t += "Restart=on-failure\n";
+  t += "RestartSec=10\n";
   t += "\n[Install]\n";
   t += "WantedBy=multi-user.target\n";
   ATexte = t;

@@ -4,7 +4,8 @@
 // The unit written for a service (see TexteUniteSystemd) starts the program as a notify-type daemon
 // under a dedicated account, with every argument of its command line quoted (a path with blanks cannot
 // be read as another program), standard input closed (no interactive session) and SIGTERM as the stop
-// signal, and is enabled for the multi-user target (automatic start).
+// signal, started again 10 s after a run that ends in failure (a non-zero exit status), and is enabled
+// for the multi-user target (automatic start).
 //
 // The commands go through a replaceable runner (tests record them); the default one runs the program
 // found on PATH, waits for it and collects its standard output. Nothing raises: failures answer false

@@ -78,7 +78,9 @@ std::string TApplicationProgrammeServeur::TexteAide() {
          "  --trace-boucle             journalise aussi les tours de la boucle principale\n"
          "  -DllConvBase <fichier>     bibliothèque de conversion essayée après les ConvBase*.so\n"
          "  --                         les éléments suivants sont gardés à part\n"
-         "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n";
+         "Le serveur s'arrête par Ctrl-C ou SIGTERM : il enregistre puis sort avec le code 0.\n"
+         "Un enregistrement impossible est journalisé et le fait sortir en échec : code 2 à l'arrêt,\n"
+         "code 74 pour une modification que la base n'a pu écrire (disque plein).\n";
 }
 
 int32_t TApplicationProgrammeServeur::TraiterLigneDeCommande() {
@@ -314,7 +316,7 @@ void TApplicationProgrammeServeur::Finalize() {
       } catch (const std::exception& e) {
         // The journal of the base keeps what the save could not write; the stop says it failed.
         Tracer(1, "Enregistrement de la base impossible : " + nom + " : " + e.what());
-        SetCodeSortie(CodeSortieLancementEchoue);
+        TerminerEnEchec(CodeSortieArretEchoue);
       }
     }
     FBase = nullptr;

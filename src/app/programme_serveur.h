@@ -23,7 +23,11 @@
 //
 // The base side (`IBaseServeurProgramme`) is given by the layers above the same way: once the data
 // folder is open, the application opens the school's base of that folder, creating it on the first run,
-// before the network starts; at the stop, once the network is stopped, the base is saved and closed.
+// before the network starts; at the stop, once the network is stopped, the base is saved and closed. A
+// save that fails is journalled and the program ends with CodeSortieArretEchoue; a change the base
+// cannot write while the server runs (a full disk) stops the server, is journalled by the network side
+// and ends the program with CodeSortieEcritureImpossible. Neither is reported as a success: the
+// service's unit restarts the program on failure.
 //
 // The objects the users subsystem registers while the server runs (`IObjetsServeurProgramme`) are given
 // the same way: once the application parameters' store is registered they register theirs over it (the
@@ -59,6 +63,8 @@ inline constexpr int32_t NombreMaxInstancesServeur = 2;
 
 // Exit status of a command line that could not be understood.
 inline constexpr int CodeSortieUsage = 64;
+// Exit status of a run that a change the base could not write ended.
+inline constexpr int CodeSortieEcritureImpossible = 74;
 
 inline constexpr const char* MsgMotDePasseSuperviseurVide = "Le mot de passe du superviseur ne peut être vide";
 

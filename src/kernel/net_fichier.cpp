@@ -295,6 +295,58 @@ bool TNetFichier::TronquerFichierDisque(int64_t APosition) {
   return flux->Flush();
 }
 
+bool TNetFichier::GarderCopieAvantTroncature(std::string& ACopie, int64_t& ATaille, std::string& AErreur) {
+  ACopie.clear();
+  AErreur.clear();
+  ATaille = 0;
+  TFileStream* flux = FluxDisque(FFichier);
+  if (!FluxEnEcriture(flux)) return false;
+  struct stat etat {};
+  if (::fstat(flux->Handle(), &etat) != 0) {
+    AErreur = TexteErreurSysteme(errno);
+    return false;
+  }
+  // The first free name: an earlier copy is never overwritten.
+  std::string nom;
+  int cible = -1;
+  for (int n = 1; cible < 0 && n <= 10000; ++n) {
+    nom = FNomFichier + SuffixeCopieAvantTroncature + (n == 1 ? std::string() : "." + std::to_string(n));
+    cible = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, etat.st_mode & 07777);
+    if (cible < 0 && errno != EEXIST) break;
+  }
+  if (cible < 0) {
+    AErreur = TexteErreurSysteme(errno);
+    return false;
+  }
+  // Read through the open descriptor: the file's locks stay as they are. The first failure's reason.
+  int echec = ::fchmod(cible, etat.st_mode & 07777) == 0 ? 0 : errno;
+  char tampon[65536];
+  for (off_t position = 0; echec == 0;) {
+    const ssize_t lus = ::pread(flux->Handle(), tampon, sizeof tampon, position);
+    if (lus < 0 && errno == EINTR) continue;
+    if (lus < 0) echec = errno;
+    if (lus <= 0) break;
+    for (ssize_t ecrits = 0; echec == 0 && ecrits < lus;) {
+      const ssize_t n = ::write(cible, tampon + ecrits, static_cast<size_t>(lus - ecrits));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) echec = n < 0 ? errno : EIO;
+      if (n > 0) ecrits += n;
+    }
+    position += lus;
+  }
+  if (echec == 0 && ::fsync(cible) != 0) echec = errno;
+  if (::close(cible) != 0 && echec == 0) echec = errno;
+  if (echec == 0 && !SynchroniserDossier(std::filesystem::path(nom).parent_path().string())) echec = errno;
+  if (echec != 0) {
+    AErreur = TexteErreurSysteme(echec);
+    ::unlink(nom.c_str());
+    return false;
+  }
+  ACopie = nom;
+  ATaille = static_cast<int64_t>(etat.st_size);
+  return true;
+}
+
 void TNetFichier::RemplacerFichierDisque(TStream& AContenu) {
   TFileStream* ancien = FluxDisque(FFichier);
   auto echec = [&](const std::string& ARaison) {

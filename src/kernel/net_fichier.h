@@ -13,7 +13,10 @@
 // file. Another process can therefore never take the base between the two files. An append only adds
 // bytes at the end; `Flush` forces them to disk. A journal whose last block was cut short (a crash in
 // the middle of an append) is read up to its last complete command; the torn tail is cut off the disk
-// file when it is open for writing and the event is reported (returned error, event journals).
+// file when it is open for writing and the event is reported (returned error, event journals). Before
+// the cut the whole file is copied aside, forced to disk, as "<name>.avant-troncature" (".2", ".3"...
+// after it when that name is taken), with the file's own mode; a copy that cannot be made leaves the tail
+// where it is, and says why.
 //
 // Ownership: the base's array of files owns the file object; the file object owns its disk file, its
 // formatters (only for the time of one operation) and its verification delegate. During `Lire`,
@@ -72,6 +75,11 @@ inline constexpr const char* MsgJournalTronque =
 inline constexpr const char* MsgJournalTronqueRetire = "La fin incomplète a été retirée du fichier.";
 inline constexpr const char* MsgJournalTronqueConserve =
     "La fin incomplète n'a pas pu être retirée du fichier (fichier non ouvert en écriture).";
+// The tail left because the copy of the file could not be made: the reason.
+inline constexpr const char* MsgJournalTronqueSansCopie =
+    "La fin incomplète n'a pas été retirée du fichier : la copie du fichier avant la coupe a échoué (%s).";
+// The copy of a file kept aside before its torn tail is cut: "<name>.avant-troncature".
+inline constexpr const char* SuffixeCopieAvantTroncature = ".avant-troncature";
 // The entry written to the event journals for a torn journal.
 inline constexpr const char* CategorieJournalBase = "Base";
 inline constexpr const char* MsgJournalTronqueEvenement = "Journal de commandes tronqué";
@@ -185,6 +193,12 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   virtual void EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur);
   // The offset where the torn tail of the journal began at the last read, -1 when the journal was whole.
   int64_t PositionJournalTronque() const { return FPositionJournalTronque; }
+  // What the last read did with a torn tail: the bytes cut off the disk file (0 when it was left), the
+  // copy of the whole file kept aside before the cut (empty when none), and whether the tail was the
+  // only fault that read reported for this file.
+  int64_t OctetsRetiresJournal() const { return FOctetsRetiresJournal; }
+  const std::string& CopieAvantTroncature() const { return FCopieAvantTroncature; }
+  bool TroncatureSeuleFaute() const { return FTroncatureSeuleFaute; }
   // A writing formatter on the file (opened read-write when closed); nil when it cannot be opened.
   IPtr<IFormatter> GetFormatterEcriture();
   void FreeFormatterEcriture();
@@ -244,6 +258,11 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   // Cuts the disk file at APosition and forces it to disk (the torn tail of a journal); false when
   // the file is not open for writing or the system refused.
   bool TronquerFichierDisque(int64_t APosition);
+  // Copies the whole disk file aside under the first free name "<name>.avant-troncature[.N]", forced to
+  // disk with the folder, with the file's mode: ACopie its name, ATaille the size copied. False when
+  // the file is not open for writing (AErreur empty) or the copy fails (AErreur the reason; nothing is
+  // left).
+  bool GarderCopieAvantTroncature(std::string& ACopie, int64_t& ATaille, std::string& AErreur);
 
   TCustomVerifiable* FDelegueVerifiable = nullptr;  // owned, created on first request
   bool FEnvoiPartiel = false;
@@ -264,6 +283,9 @@ class TNetFichier : public TObjetInterfacable, public virtual INetFichier, publi
   TFichierReseau* FMemoireCommandes = nullptr;  // owned
   TBinaryFormatterClass FClasseMemoireCommandes = nullptr;
   int64_t FPositionJournalTronque = -1;
+  int64_t FOctetsRetiresJournal = 0;
+  std::string FCopieAvantTroncature;
+  bool FTroncatureSeuleFaute = false;
 };
 
 // --- the files around a base -----------------------------------------------------------------------------

@@ -166,6 +166,9 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
                        IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   FPositionJournalTronque = -1;
+  FOctetsRetiresJournal = 0;
+  FCopieAvantTroncature.clear();
+  FTroncatureSeuleFaute = false;
   if (!EstALire()) {
     const std::string version = VersionEnChaine(FNetBase->GetVersion(), false, 4, ".");
     AErreur = NouvelleErreur(FormaterMessage(MsgFichierPasALire, {NomDansMessages(), version}));
@@ -241,10 +244,22 @@ void TNetFichier::Lire(IFormatter* AFormatter, std::vector<std::string>* AListeD
     }
   }
 
-  // A torn journal: the complete commands were replayed; the torn tail is cut off the disk file.
+  // A torn journal: the complete commands were replayed; the torn tail is cut off the disk file, once
+  // the whole file is copied aside. The tail is the only fault when the file's error holds nothing but
+  // the commands' error, and that one nothing but the tail.
   if (FPositionJournalTronque >= 0) {
-    const bool retire = !AFormatter && TronquerFichierDisque(FPositionJournalTronque);
-    const std::string suite = retire ? MsgJournalTronqueRetire : MsgJournalTronqueConserve;
+    FTroncatureSeuleFaute = AErreur && AErreur->NombreFils() == 1 && erreurTronque && erreurTronque->NombreFils() == 1;
+    int64_t taille = 0;
+    std::string raisonSansCopie;
+    bool retire = false;
+    if (!AFormatter && GarderCopieAvantTroncature(FCopieAvantTroncature, taille, raisonSansCopie)) {
+      retire = TronquerFichierDisque(FPositionJournalTronque);
+      if (retire) FOctetsRetiresJournal = taille - FPositionJournalTronque;
+    }
+    const std::string suite = retire ? std::string(MsgJournalTronqueRetire)
+                              : raisonSansCopie.empty()
+                                  ? std::string(MsgJournalTronqueConserve)
+                                  : FormaterMessage(MsgJournalTronqueSansCopie, {raisonSansCopie});
     if (erreurTronque) erreurTronque->Add(IPtr<IResultat>(NouvelleErreur(suite)));
     JournaliserEvenement(
         MsgJournalTronqueEvenement,

@@ -15,6 +15,7 @@
 #include "model/timetable/base_xi_zyv.h"
 #include "net/services/service_fichier_externe.h"
 #include "serveur/conversion_previsionnel_serveur.h"
+#include "serveur/journaux_tronques.h"
 #include "serveur/proxies_services_locaux_serveur.h"
 #include "storage/timetable/net_base_serveur.h"
 #include "storage/timetable/tache_backup.h"
@@ -117,10 +118,14 @@ bool TBaseServeurProgramme::Ouvrir(const std::string& ADossierDonnees) {
     Liberer();
     throw;
   }
-  if (erreur) {
+  // A journal torn by a crash is the one fault the opening goes on after: its cut is journalled.
+  FJournauxTronques.clear();
+  if (erreur && !JournauxTronquesAcceptes(*base, erreur.get(), FJournauxTronques)) {
     Liberer();
     throw EExceptionNet(IPtr<IResultat>(erreur));
   }
+  if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance())
+    for (const std::string& ligne : FJournauxTronques) application->Tracer(1, ligne);
   FInstanciateur->PublierNetBase(base);
   return creee;
 }

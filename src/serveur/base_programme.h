@@ -18,7 +18,9 @@
 // (mode 0600).
 //
 // Failures: a file that cannot be read (damaged, of another format, locked by another server) raises
-// with the reason the storage gives, and the file is left as it was.
+// with the reason the storage gives, and the file is left as it was. A journal torn by a crash is no
+// failure (journaux_tronques.h): the base opens with every complete change, the whole file copied
+// aside before its incomplete tail was cut, and the cut journalled in the program's journal.
 //
 // Ownership: counted; the list of open bases owns the base while it is open (no pointer to it is kept:
 // the base of rank 0 may be replaced meanwhile); the instantiator is the list's while the base is open.
@@ -27,6 +29,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/instanciateur_base_application.h"
 #include "app/programme_serveur.h"
@@ -99,6 +102,8 @@ class TBaseServeurProgramme : public TObjetInterfacable, public virtual IBaseSer
   bool Ouvrir(const std::string& ADossierDonnees) override;
   std::string NomFichier() override { return FNomFichier; }
   void Fermer() override;
+  // The journal lines of the torn tails the last opening cut (MsgJournalBaseTronque); empty when none.
+  const std::vector<std::string>& JournauxTronques() const { return FJournauxTronques; }
 
   // The open base, nil when none: the base of rank 0 in the list of open bases, read each time, since
   // an order may replace it there (the creation of an empty base frees it and makes a new one).
@@ -115,6 +120,7 @@ class TBaseServeurProgramme : public TObjetInterfacable, public virtual IBaseSer
   IPtr<TTachesAutoServeur> FTachesAuto;
   bool FOuverte = false;  // the base of rank 0 is the program's
   std::string FNomFichier;
+  std::vector<std::string> FJournauxTronques;
 };
 
 // Registers the base side of the server program in the extension registry, with the forecast conversion

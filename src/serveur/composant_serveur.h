@@ -148,6 +148,9 @@ class TNvServeur : public TObjetInterfacable,
   // refused (JournaliserRefusAppel); the address and the login when the server knows it, never a
   // password.
   std::function<void(const std::string& ALigne)> FSurConnexionRefusee;
+  // Told after both transports were stopped by an exception that requires the server to stop (a change
+  // that could not be written): the exception's message.
+  std::function<void(const std::string& ARaison)> FSurArretNecessaire;
 
   // --- Activation ---
   // UDP first when FServeurUdp, then TCP; false (both stopped) when one cannot start.
@@ -225,7 +228,7 @@ class TNvServeur : public TObjetInterfacable,
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override;
   // For an exception that requires the server to stop (`EExceptionArretServeurNecessaire`): both
   // transports deactivated, forced (every client told `MDA_ArretFonctionServeur`), and the stop written
-  // to the event journals with AOperation. Any other exception: nothing.
+  // to the event journals with AOperation, then FSurArretNecessaire told. Any other exception: nothing.
   void GererExceptionServeur(const std::exception& AException, const char* AOperation);
   virtual void NotifierDebutRequete();
   virtual void NotifierFinRequete();

@@ -275,6 +275,7 @@ void TNvServeur::GererExceptionServeur(const std::exception& AException, const c
   if (FTcp->Actif()) FTcp->Desactiver(MDA_ArretFonctionServeur, true);
   if (IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
     journaux->AjouterEvenement(CategorieJournalBase, PrioriteAnomalie, "GestionExceptionArretServeur", AOperation, 1);
+  if (FSurArretNecessaire) FSurArretNecessaire(AException.what());
 }
 
 void TNvServeur::NotifierDebutRequete() {

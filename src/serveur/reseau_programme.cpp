@@ -68,6 +68,12 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
   // The base a client downloads, whose user files it sends up and around whose treatments each request
   // is bracketed: the published base, followed from now on through ServirNetBase.
   FServeur->SetNetBase(BasePubliee());
+  FServeur->FSurArretNecessaire = [](const std::string& ARaison) {
+    if (TApplicationNorvane* application = TInstanceApplicationNorvane::Instance()) {
+      application->Tracer(1, FormaterMessage(MsgArretEcritureBaseImpossible, {ARaison}));
+      application->TerminerEnEchec(CodeSortieEcritureImpossible);
+    }
+  };
   FServeur->BlackListage().FLimiteBlackListageIP = LimiteBlackListageProgramme;
   if (!FDossierDonnees.empty()) {
     FParametreSecurite.reset(Creer<TParametreSecuriteClientServeur>());

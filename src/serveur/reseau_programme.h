@@ -9,6 +9,9 @@
 // a service call or its rights, an address forbidden, blacklisted or over its limits, and the lock-out
 // of an address) is written to the program's journal: the login when one is known and the address,
 // never a password. The limits per address are the library options "reseau.*" (options_librairies.h).
+// A change the served base cannot write (a full disk) stops the component (every client told); the
+// program's journal then says so with the reason, and the program ends with CodeSortieEcritureImpossible
+// (`TerminerEnEchec`): it never lives on without a listener, and its unit restarts it.
 // The component serves the published base for as long as it is published (the server program's base
 // instantiator tells `ServirNetBase` once a base is published and before it is withdrawn, so before
 // it is closed, replaced or freed): each request is one treatment of that base, its changes flushed
@@ -44,6 +47,9 @@ namespace nv {
 inline constexpr uint32_t LimiteBlackListageProgramme = 500;
 inline constexpr const char* MsgEcouteImpossible = "Écoute TCP impossible sur le port %s";
 inline constexpr const char* MsgEcouteTcpUdpImpossible = "Écoute impossible sur le port TCP %s et le port UDP %s";
+// The reason the component gives (the exception's message).
+inline constexpr const char* MsgArretEcritureBaseImpossible =
+    "Écriture de la base impossible, arrêt du serveur en échec : %s";
 
 // The server information's rights of a connection, asked of the rights of the request it runs: only the
 // connection of the request being served holds any, and only over the server's users, which it must be

@@ -198,6 +198,35 @@ TEST_F(ApplicationNorvane, ExceptionDeRunOuDeFinalize) {
   }
 }
 
+// A failure a layer reports during the run ends the loop; its status (the first one given) is the exit
+// status, unless the start or the stop raised, whose status wins.
+TEST_F(ApplicationNorvane, UnEchecSignalePendantLExecutionEstLeCodeDeSortie) {
+  struct Cas {
+    const char* Nom;
+    bool LeverAuLancement, LeverDansFinalize;
+    int Code;
+  };
+  for (const Cas& c : {Cas{"the run alone", false, false, 74}, Cas{"a start that raised", true, false, 1},
+                       Cas{"a stop that raised", false, true, 2}}) {
+    SCOPED_TRACE(c.Nom);
+    UniqueObjet<TApplicationTest> app(Creer<TApplicationTest>(std::vector<std::string>{"prog"}));
+    app->SetTraceur(FTraceur.get(), 1);
+    FTrace.clear();
+    app->LeverAuLancement = c.LeverAuLancement;
+    app->LeverDansFinalize = c.LeverDansFinalize;
+    TApplicationTest* a = app.get();
+    TServiceEssai* idle = Service(S_OnIdle, [a](int) {
+      a->TerminerEnEchec(74);
+      a->TerminerEnEchec(3);
+    });
+    EXPECT_EQ(app->Execute(), c.Code);
+    EXPECT_TRUE(TraceContient("Fin de l'exécution (code " + std::to_string(c.Code) + ")"));
+    EXPECT_EQ(idle->Appels, c.LeverAuLancement ? 0 : 1) << "the loop ends at once";
+    EXPECT_EQ(app->CodeEchec(), c.LeverAuLancement ? 0 : 74);
+    PlateformeApplication()->ReinitialiserTerminated();
+  }
+}
+
 TEST_F(ApplicationNorvane, SignalDArretPasseParLaBoucle) {
   Service(S_OnIdle, [](int AAppel) {
     if (AAppel == 1) ::raise(SIGTERM);

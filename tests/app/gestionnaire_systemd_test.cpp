@@ -39,6 +39,8 @@ TEST(UniteSystemd, TexteDeLUnite) {
       "StandardInput=null\n"
       "KillSignal=SIGTERM\n"
       "TimeoutStopSec=300\n"
+      "Restart=on-failure\n"
+      "RestartSec=10\n"
       "\n"
       "[Install]\n"
       "WantedBy=multi-user.target\n";

@@ -1,15 +1,16 @@
 // Database files: the names around a base, names and suffixes of a file, opening and creation
 // failures, copies, the whole rewrite by replacement (the old file intact on failure, the new one
 // locked against another process from the start), the appended journal and the repair of a journal
-// torn at every byte of its last block, the hidden new files a killed rewrite leaves, and a base
-// that writes and rereads its file with no application information. The files that appends, tears
-// and repairs leave, and the bases opened from them, break no invariant (the file checker's and the
-// base checker's).
+// torn at every byte of its last block (the whole file copied aside first), the hidden new files a
+// killed rewrite leaves, and a base that writes and rereads its file with no application information.
+// The files that appends, tears and repairs leave, and the bases opened from them, break no invariant
+// (the file checker's and the base checker's).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
+#include "core/flux.h"
 #include "core/journaux_evenements.h"
 #include "core/support/aller_retour.h"
 #include "core/support/dossier_temporaire.h"
@@ -501,6 +503,75 @@ TEST_F(FichierDeBase, JournalTronqueAChaqueOctetDuDernierBloc) {
       }
     }
   }
+}
+
+// Before a torn tail is cut the whole file is copied aside, under the first free name, and the read says
+// how many bytes it cut and that the tail was its only fault; read-only, nothing is copied or cut; a copy
+// that the disk refuses (the file may not grow past a limit) leaves the tail and no copy, and says why.
+TEST_F(FichierDeBase, UnJournalTronqueEstCopieAvantLaCoupe) {
+  int64_t finPremier = 0;
+  {
+    TBaseReseauFixture base(FDossier.Chemin());
+    ASSERT_NO_FATAL_FAILURE(CreerBase(base));
+    TypeMatiereTest math = Matiere(0, "MATH");
+    base.NetMatieres()->NetCreerArticle(&math);
+    finPremier = static_cast<int64_t>(std::filesystem::file_size(Nom()));
+    TypeMatiereTest phys = Matiere(0, "PHYS");
+    base.NetMatieres()->NetCreerArticle(&phys);
+  }
+  const std::string complet = LireFichier(Nom());
+  const std::string tronque = complet.substr(0, complet.size() - 3);
+  const int64_t coupe = static_cast<int64_t>(tronque.size());
+  const std::string copie = Nom() + SuffixeCopieAvantTroncature;
+  struct Cas {
+    const char* Nom;
+    TypeModeOuvertureFichier Mode;
+    std::string Copie;  // empty: none made
+    int64_t Taille;     // of the file once opened
+  };
+  const Cas cas[] = {
+      {"read-write: copied, then cut", GOF_LectureEcriture, copie, finPremier},
+      {"again: the next free name, the first copy kept", GOF_LectureEcriture, copie + ".2", finPremier},
+      {"read-only: neither copied nor cut", GOF_LectureSeule, "", coupe},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FDossier.Ecrire("fixture.nvb", tronque);
+    TBaseReseauFixture base(FDossier.Chemin());
+    const std::string texte = TexteErreur(Ouvrir(base, Nom(), c.Mode));
+    ASSERT_TRUE(base.NetBase->GetEstChargee()) << texte;
+    EXPECT_EQ(Codes(base), (std::vector<std::string>{"MATH"}));
+    const TNetFichier* fichier = base.NetBase->FichierControle();
+    EXPECT_EQ(fichier->PositionJournalTronque(), finPremier);
+    EXPECT_TRUE(fichier->TroncatureSeuleFaute()) << texte;
+    EXPECT_EQ(fichier->CopieAvantTroncature(), c.Copie);
+    EXPECT_EQ(fichier->OctetsRetiresJournal(), c.Copie.empty() ? 0 : coupe - finPremier);
+    EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(Nom())), c.Taille);
+    if (!c.Copie.empty()) EXPECT_EQ(LireFichier(c.Copie), tronque);
+  }
+  EXPECT_EQ(LireFichier(copie), tronque) << "an earlier copy is never overwritten";
+
+  // The copy refused: the child reports what it read.
+  FDossier.Ecrire("fixture.nvb", tronque);
+  const int etape = DansUnAutreProcessus([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = static_cast<rlim_t>(coupe - 1);
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return 2;
+    TBaseReseauFixture base(FDossier.Chemin());
+    const std::string texte = TexteErreur(Ouvrir(base, Nom(), GOF_LectureEcriture));
+    if (!base.NetBase->GetEstChargee()) return 3;
+    const TNetFichier* fichier = base.NetBase->FichierControle();
+    if (fichier->PositionJournalTronque() != finPremier || fichier->OctetsRetiresJournal() != 0 ||
+        !fichier->CopieAvantTroncature().empty())
+      return 4;
+    const std::string raison = FormaterMessage(MsgJournalTronqueSansCopie, {TexteErreurSysteme(EFBIG)});
+    return texte.find(raison) == std::string::npos ? 5 : 0;
+  });
+  EXPECT_EQ(etape, 0);
+  EXPECT_EQ(LireFichier(Nom()), tronque) << "the tail is left";
+  EXPECT_FALSE(std::filesystem::exists(copie + ".3")) << "no partial copy is left";
 }
 
 // Only what a cut append leaves is a torn tail: zeros behind the journal are cut off like one; bytes

@@ -3,19 +3,28 @@
 // the base (a second begin inside it answers false, a journalled change is flushed before the answer);
 // a base closed and opened again while a client is connected is followed, the closed one never
 // reached again; a flush that fails closes the base, journals it and stops the server, and the stop then
-// leaves the file as it was (its journalled change read back); an empty base created in place of the
-// program's base is the one then served, treated and saved at the stop, the freed one never reached.
+// leaves the file as it was (its journalled change read back); a change the disk refuses stops the
+// server and tells the program to end in failure, with the reason in its journal; an empty base created
+// in place of the program's base is the one then served, treated and saved at the stop, the freed one
+// never reached.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <filesystem>
 
+#include "app/application_norvane.h"
+#include "app/programme_serveur.h"
 #include "core/exceptions_serialisables.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
+#include "core/traceur.h"
 #include "kernel/identifiants_cryptes.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/net_donnees.h"
@@ -211,6 +220,57 @@ TEST_F(BaseServie, AFailedFlushClosesTheBaseJournalsAndStopsTheServer) {
   EXPECT_EQ(Base->NomFichier(), "");
   EXPECT_FALSE(ListeNetBasesGlobale()->NetBaseAssignee(0));
   // The change journalled before the failure is read back.
+  ASSERT_FALSE(Base->Ouvrir(Dossier()));
+  EXPECT_NE(static_cast<TBaseXiDrv*>(Base->NetBase()->BaseXi())->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
+}
+
+// A change the disk refuses (the file may not grow past a limit): the server stops, the program's journal
+// says why and the program is told to end in failure; the change acknowledged before is kept, the refused
+// one never was acknowledged.
+TEST_F(BaseServie, AChangeTheDiskRefusesEndsTheProgramInFailure) {
+  std::vector<std::string> lignes;
+  UniqueObjet<TCustomTraceur> traceur(Creer<TCustomTraceur>());
+  traceur->SetOnTraceChangeEvent([&](TCustomTraceur*, const std::string& ALigne) { lignes.push_back(ALigne); });
+  UniqueObjet<TApplicationNorvane> application(Creer<TApplicationNorvane>(std::vector<std::string>{"serveur"}));
+  application->SetTraceur(traceur.get(), 1);
+  TInstanceApplicationNorvane::Enregistrer(application.get());
+  struct TOublier {
+    ~TOublier() { TInstanceApplicationNorvane::Oublier(); }
+  } oublier;
+
+  TNetBase* base = Base->NetBase();
+  auto s = Session();
+  EXPECT_EQ(Requete(*s, [&] { CreerCivilite(base, "Docteur"); }), "bc");
+  const std::string fichier = Dossier() + NomFichierBaseServeur;
+  auto* ancienSignal = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit ancienne{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+  rlimit limite = ancienne;
+  limite.rlim_cur = static_cast<rlim_t>(std::filesystem::file_size(fichier) + 10);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  bool refusee = false;
+  try {
+    Requete(*s, [&] { CreerCivilite(base, "Maître"); });
+  } catch (const std::exception&) {
+    refusee = true;
+  }
+  const bool arrete = Tourner([&] { return !Reseau->Serveur()->Actif(); });
+  ::setrlimit(RLIMIT_FSIZE, &ancienne);
+  ::signal(SIGXFSZ, ancienSignal);
+  EXPECT_TRUE(refusee) << "the refused change is never acknowledged";
+  EXPECT_TRUE(arrete) << "the server stopped";
+  EXPECT_EQ(application->CodeEchec(), CodeSortieEcritureImpossible);
+  const std::string debut = FormaterMessage(MsgArretEcritureBaseImpossible, {""});
+  EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(),
+                          [&](const std::string& ALigne) { return ALigne.find(debut) != std::string::npos; }),
+            1)
+      << "the program's journal says why, once";
+
+  try {
+    Base->Fermer();
+  } catch (const std::exception&) {
+    // The program journals a save that fails; what matters is the file.
+  }
   ASSERT_FALSE(Base->Ouvrir(Dossier()));
   EXPECT_NE(static_cast<TBaseXiDrv*>(Base->NetBase()->BaseXi())->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
 }

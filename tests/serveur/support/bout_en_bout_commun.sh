@@ -26,14 +26,16 @@ echec() {
 }
 
 # Starts the server (its further options after the output file; its standard input the value of
-# $entree_serveur: a command in the background would read nothing else) and waits for the TCP port it
-# chose, in the lines its journal gains: $port.
+# $entree_serveur: a command in the background would read nothing else; with $limite_fichiers, a number
+# of KiB, no file it writes may grow past that size, as on a full disk, and SIGXFSZ is ignored so that
+# the write fails) and waits for the TCP port it chose, in the lines its journal gains: $port.
 demarrer() {
   local sortie=$1
   shift
   local avant
   avant=$(journal | wc -l)
-  NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" "$racine/scripts/serveur" --dossier "$donnees" \
+  NV_SERVEUR_CONSTRUIT=1 NV_BUILD_DIR="$construction" bash -c 'trap "" XFSZ; [ "$0" = - ] || ulimit -f "$0"; exec "$@"' \
+    "${limite_fichiers:--}" "$racine/scripts/serveur" --dossier "$donnees" \
     --port-tcp 0 --port-udp 0 "$@" <<<"${entree_serveur:-}" >"$sortie" 2>&1 &
   serveur=$!
   port=

@@ -1,0 +1,134 @@
+// The server program's base opened over a journal torn by a crash: cut at every byte of its last command,
+// and in the middle of the command before it, the base opens at the first try with every complete
+// change, the whole file copied aside before the cut, and one journal line saying the offset and the
+// bytes dropped; the file then holds the complete commands only. A tail that cannot be cut is refused.
+#include "serveur/journaux_tronques.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/formatter.h"
+#include "core/support/application_essai.h"
+#include "core/support/dossier_temporaire.h"
+#include "core/support/processus.h"
+#include "kernel/net_fichier.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "serveur/base_programme.h"
+
+namespace nv::test {
+namespace {
+
+class JournauxTronques : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FDossier.Valide()); }
+  std::string Dossier() const { return FDossier.Chemin() + "/"; }
+  std::string Fichier() const { return Dossier() + NomFichierBaseServeur; }
+
+  ApplicationEnregistree FApplication{Version("ZYV", 16, 0, 3, 1)};
+  DossierTemporaire FDossier;
+};
+
+void CreerCivilite(TNetBase* ABase, const std::string& ANom) {
+  auto* baseXi = static_cast<TBaseXiDrv*>(ABase->BaseXi());
+  TypeCivilite civilite;
+  baseXi->FCivilite->InitialiserArticle(civilite);
+  civilite.Nom = ANom;
+  ABase->NetXiParNomDonnee("CIVILITE")->NetCreerArticle(&civilite);
+}
+
+bool ACivilite(TNetBase* ABase, const std::string& ANom) {
+  return static_cast<TBaseXiDrv*>(ABase->BaseXi())->FCivilite->NumeroArticleDeNom(ANom) != 0;
+}
+
+TEST_F(JournauxTronques, TheBaseOpensAtTheFirstTryWithEveryCompleteChange) {
+  // The file as the server leaves it when killed: two changes journalled after the base.
+  int64_t debutPremier = 0;
+  int64_t debutDernier = 0;
+  std::string complet;
+  {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_TRUE(base->Ouvrir(Dossier()));
+    debutPremier = static_cast<int64_t>(std::filesystem::file_size(Fichier()));
+    CreerCivilite(base->NetBase(), "Docteur");
+    debutDernier = static_cast<int64_t>(std::filesystem::file_size(Fichier()));
+    CreerCivilite(base->NetBase(), "Maître");
+    complet = LireFichier(Fichier());
+    // Released without its save, as a killed server leaves it.
+  }
+  ASSERT_GT(static_cast<int64_t>(complet.size()), debutDernier + 1);
+  ASSERT_GT(debutDernier, debutPremier + 1);
+
+  struct Cas {
+    int64_t Coupe;
+    int64_t Debut;  // where the incomplete tail begins
+  };
+  std::vector<Cas> cas{{debutPremier + (debutDernier - debutPremier) / 2, debutPremier}};
+  for (int64_t coupe = debutDernier + 1; coupe < static_cast<int64_t>(complet.size()); ++coupe)
+    cas.push_back({coupe, debutDernier});
+  for (const Cas& c : cas) {
+    SCOPED_TRACE("coupe " + std::to_string(c.Coupe));
+    const std::string tronque = complet.substr(0, static_cast<size_t>(c.Coupe));
+    std::vector<std::filesystem::path> entrees;
+    for (const auto& entree : std::filesystem::directory_iterator(FDossier.Chemin())) entrees.push_back(entree.path());
+    for (const auto& entree : entrees) std::filesystem::remove_all(entree);
+    EcrireFichier(Fichier(), tronque);
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_NO_THROW(base->Ouvrir(Dossier()));
+    ASSERT_NE(base->NetBase(), nullptr);
+    EXPECT_EQ(ACivilite(base->NetBase(), "Docteur"), c.Debut == debutDernier);
+    EXPECT_FALSE(ACivilite(base->NetBase(), "Maître"));
+    const std::string copie = Fichier() + SuffixeCopieAvantTroncature;
+    EXPECT_EQ(base->JournauxTronques(),
+              (std::vector<std::string>{FormaterMessage(
+                  MsgJournalBaseTronque,
+                  {Fichier(), std::to_string(c.Debut), std::to_string(c.Coupe - c.Debut), copie})}));
+    EXPECT_EQ(LireFichier(copie), tronque) << "the whole file kept aside";
+    EXPECT_EQ(LireFichier(Fichier()), complet.substr(0, static_cast<size_t>(c.Debut)));
+  }
+}
+
+// A whole journal opens with nothing to say. A torn tail whose copy the disk refuses (the file may not
+// grow past a limit) cannot be cut: the opening is refused and the file left as it was.
+TEST_F(JournauxTronques, ATailThatCannotBeCutAfterItsCopyIsRefused) {
+  std::string complet;
+  {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_TRUE(base->Ouvrir(Dossier()));
+    CreerCivilite(base->NetBase(), "Docteur");
+    complet = LireFichier(Fichier());
+  }
+  {
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    ASSERT_FALSE(base->Ouvrir(Dossier()));
+    EXPECT_TRUE(base->JournauxTronques().empty());
+    EXPECT_TRUE(ACivilite(base->NetBase(), "Docteur"));
+  }
+  const std::string tronque = complet.substr(0, complet.size() - 2);
+  EcrireFichier(Fichier(), tronque);
+  const int etape = DansUnAutreProcessus([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = static_cast<rlim_t>(tronque.size() - 1);
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return 2;
+    IPtr<TBaseServeurProgramme> base(Creer<TBaseServeurProgramme>());
+    try {
+      base->Ouvrir(Dossier());
+    } catch (const Exception&) {
+      return base->NetBase() == nullptr ? 0 : 3;
+    }
+    return 4;
+  });
+  EXPECT_EQ(etape, 0);
+  EXPECT_EQ(LireFichier(Fichier()), tronque);
+  EXPECT_FALSE(std::filesystem::exists(Fichier() + SuffixeCopieAvantTroncature));
+}
+
+}  // namespace
+}  // namespace nv::test
