@@ -17,10 +17,9 @@ bool JournauxTronquesAcceptes(TNetBase& ABase, IResultat* AErreur, std::vector<s
     if (!fichier->TroncatureSeuleFaute() || fichier->OctetsRetiresJournal() <= 0 ||
         fichier->CopieAvantTroncature().empty())
       return false;
-    lignes.push_back(FormaterMessage(MsgJournalBaseTronque, {fichier->NomDansMessages(),
-                                                             std::to_string(fichier->PositionJournalTronque()),
-                                                             std::to_string(fichier->OctetsRetiresJournal()),
-                                                             fichier->CopieAvantTroncature()}));
+    lignes.push_back(FormaterMessage(
+        MsgJournalBaseTronque, {fichier->NomDansMessages(), std::to_string(fichier->PositionJournalTronque()),
+                                std::to_string(fichier->OctetsRetiresJournal()), fichier->CopieAvantTroncature()}));
   }
   if (lignes.empty() || AErreur->NombreFils() != static_cast<int32_t>(lignes.size())) return false;
   ALignes.insert(ALignes.end(), lignes.begin(), lignes.end());

@@ -84,10 +84,10 @@ TEST_F(JournauxTronques, TheBaseOpensAtTheFirstTryWithEveryCompleteChange) {
     EXPECT_EQ(ACivilite(base->NetBase(), "Docteur"), c.Debut == debutDernier);
     EXPECT_FALSE(ACivilite(base->NetBase(), "Maître"));
     const std::string copie = Fichier() + SuffixeCopieAvantTroncature;
-    EXPECT_EQ(base->JournauxTronques(),
-              (std::vector<std::string>{FormaterMessage(
-                  MsgJournalBaseTronque,
-                  {Fichier(), std::to_string(c.Debut), std::to_string(c.Coupe - c.Debut), copie})}));
+    EXPECT_EQ(
+        base->JournauxTronques(),
+        (std::vector<std::string>{FormaterMessage(
+            MsgJournalBaseTronque, {Fichier(), std::to_string(c.Debut), std::to_string(c.Coupe - c.Debut), copie})}));
     EXPECT_EQ(LireFichier(copie), tronque) << "the whole file kept aside";
     EXPECT_EQ(LireFichier(Fichier()), complet.substr(0, static_cast<size_t>(c.Debut)));
   }
