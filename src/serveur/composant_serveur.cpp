@@ -64,6 +64,15 @@ TNvServeur::TNvServeur(IUtilisateursServeur& AUtilisateurs)
     FReponseRecue = true;
   };
   FTcp->FSurDeconnexion = [this](TCommunicationTcp*, int32_t AIdent, int32_t) { OublierConnexion(AIdent); };
+  FTcp->FSurConnexion = [this](TCommunicationTcp*, int32_t AIdent, int32_t) { TraiterConnexion(AIdent); };
+  FTcp->FSurCommunicationPrete = [this](TCommunicationTcp*, int32_t AIdentLocal, int32_t AIdent) {
+    TraiterCommunicationPrete(AIdentLocal, AIdent);
+  };
+  const auto remplirHost = [this](TCommunicationIp*, int32_t, TypeEnvoiHostServeur& AHote) {
+    RemplirHostServeur(AHote);
+  };
+  FTcp->FOnRemplirInfosHostServeur = remplirHost;
+  FUdp->FOnRemplirInfosHostServeur = remplirHost;
   FTcp->FSurDesactivation = [this](TCommunicationIp*) {
     FMasquesProxies.clear();
     FStreamsDemandes.clear();
@@ -100,6 +109,21 @@ bool TNvServeur::Activer() {
 void TNvServeur::SetNomApplication(const std::string& ANom) {
   FTcp->FNomApplication = TypeNomApplication(ANom);
   FUdp->FNomApplication = FTcp->FNomApplication;
+}
+
+void TNvServeur::SetNomBase(const std::string& ANom) {
+  FNomBase = ANom;
+  if (FOnNomBaseChange) FOnNomBaseChange();
+}
+
+void TNvServeur::TraiterCommunicationPrete(int32_t AIdentLocal, int32_t AIdent) {
+  if (FSurCommunicationPrete) FSurCommunicationPrete(AIdentLocal, AIdent);
+}
+
+void TNvServeur::RemplirHostServeur(TypeEnvoiHostServeur& AHote) {
+  AHote.PortTCP = FTcp->GetPortNum();
+  AHote.NomFichier = TypeChaineCourte50Ansi(FNomBase);
+  AHote.IdentProfilServeur = FIdentProfilServeur;
 }
 
 void TNvServeur::Desactiver(TypeModeDeconnexionApplicatif AMotif) {

@@ -121,8 +121,17 @@ class TNvServeur : public TObjetInterfacable,
   // answered only when they name it exactly. Empty by default.
   void SetNomApplication(const std::string& ANom);
   std::string NomApplication() const { return FUdp->FNomApplication.AnsiVersChaine(); }
+  // The name of the served base as the host record gives it to any machine that asks (its file name,
+  // without the server's folders); empty while none is served. Setting it tells FOnNomBaseChange.
+  const std::string& NomBase() const { return FNomBase; }
+  void SetNomBase(const std::string& ANom);
 
   // --- Events ---
+  std::function<void()> FOnNomBaseChange;
+  // A connection can exchange orders, told once it has been sent its idents: for a client relayed
+  // through another connection, the client's ident at the relay (0 for a direct connection), then its
+  // ident here.
+  std::function<void(int32_t AIdentLocal, int32_t AIdent)> FSurCommunicationPrete;
   std::function<void()> FSurDebutRequete;
   std::function<void()> FSurFinRequete;
   // A request admitted (the owner answers it through Tcp().RepondreRequete).
@@ -232,6 +241,14 @@ class TNvServeur : public TObjetInterfacable,
   void GererExceptionServeur(const std::exception& AException, const char* AOperation);
   virtual void NotifierDebutRequete();
   virtual void NotifierFinRequete();
+  // The TCP server has just recorded a direct connection, its row the current one.
+  virtual void TraiterConnexion(int32_t /*AIdent*/) {}
+  // A connection (direct, or relayed: AIdentLocal its ident at the relay) can exchange orders.
+  virtual void TraiterCommunicationPrete(int32_t AIdentLocal, int32_t AIdent);
+  // The server's host record, for the presence answer on UDP and the answer to a client's host record
+  // on TCP: the TCP port, the served base's name, the server profile (the transport then writes the
+  // machine name).
+  virtual void RemplirHostServeur(TypeEnvoiHostServeur& AHote);
   virtual void SignalerDebutRequete() {}
   virtual void SignalerFinRequete() {}
 
@@ -260,6 +277,7 @@ class TNvServeur : public TObjetInterfacable,
   void OublierConnexion(int32_t AIdent);
 
   IUtilisateursServeur& FUtilisateurs;
+  std::string FNomBase;
   UniqueObjet<TClassBlackListageClientServeur> FBlackListage;
   UniqueObjet<TCommunicationTcpServeur> FTcp;
   UniqueObjet<TCommunicationUdpServeur> FUdp;
@@ -274,7 +292,11 @@ class TNvServeur : public TObjetInterfacable,
   std::string FBufferReponse;
 };
 
-// The component bound to the network base it serves: the base's begin and end of work around each
+// The component bound to the network base it serves. Every new connection is first sent its idents
+// (CM_ENVOYER_IDENT_CONNEXION: its ident at the relay, 0 for a direct connection, then its ident here)
+// before anything else happens on it, and a direct connection's row takes the component's server
+// profile. The host record names the served base (`NomBase`, set with the base) and its version. The
+// base's begin and end of work around each
 // request, the begin and end signals sent to every logged-in client, and the streams of the base: the
 // whole base to a client that asks it, and each user's parameter file both ways (of the user the
 // connection's stream bookkeeping names). A base sent up by a client is not taken here: replacing the
@@ -284,11 +306,15 @@ class TNvServeurDonnees : public TNvServeur {
  public:
   explicit TNvServeurDonnees(IUtilisateursServeur& AUtilisateurs);
   // Borrowed; nil while no base is served. The owner sets it to nil before the base is closed or freed:
-  // a request running meanwhile then ends without touching the base it began on.
+  // a request running meanwhile then ends without touching the base it began on. A base other than
+  // the one served sets NomBase (its file name; empty for nil).
   void SetNetBase(TNetBase* ANetBase);
   TNetBase* NetBase() const { return FNetBase; }
 
  protected:
+  void TraiterConnexion(int32_t AIdent) override;
+  void TraiterCommunicationPrete(int32_t AIdentLocal, int32_t AIdent) override;
+  void RemplirHostServeur(TypeEnvoiHostServeur& AHote) override;
   void NotifierDebutRequete() override;
   void NotifierFinRequete() override;
   void SignalerDebutRequete() override { Tcp().SignalerDebutRequete(); }

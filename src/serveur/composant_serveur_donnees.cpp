@@ -1,6 +1,9 @@
 // `TNvServeurDonnees`: the server component with the network base it serves (its streams prepared
-// and read, its requests bracketed).
+// and read, its requests bracketed, its name and version in the host record) and the idents sent to
+// each new connection.
 #include "serveur/composant_serveur.h"
+
+#include <filesystem>
 
 #include "core/flux.h"
 #include "kernel/net_fichier.h"
@@ -51,6 +54,23 @@ void TNvServeurDonnees::SetNetBase(TNetBase* ANetBase) {
   // The treatments begun on the base let go are never ended through this component.
   std::replace(FTraitements.begin(), FTraitements.end(), FNetBase, static_cast<TNetBase*>(nullptr));
   FNetBase = ANetBase;
+  SetNomBase(ANetBase ? std::filesystem::path(ANetBase->GetNomBase()).filename().string() : std::string());
+}
+
+void TNvServeurDonnees::TraiterConnexion(int32_t AIdent) {
+  if (!Tcp().TrouverClientConnecte(AIdent)) return;
+  Tcp().GetPointeurClientConnecte().IdentProfilServeur = FIdentProfilServeur;
+  Tcp().ClientsConnectes()->ModifierArticleCourant();
+}
+
+void TNvServeurDonnees::TraiterCommunicationPrete(int32_t AIdentLocal, int32_t AIdent) {
+  Tcp().EnvoyerIdentConnexion(AIdent, AIdentLocal, AIdent);
+  TNvServeur::TraiterCommunicationPrete(AIdentLocal, AIdent);
+}
+
+void TNvServeurDonnees::RemplirHostServeur(TypeEnvoiHostServeur& AHote) {
+  TNvServeur::RemplirHostServeur(AHote);
+  if (FNetBase) AHote.VersionBase = FNetBase->GetVersion();
 }
 
 void TNvServeurDonnees::NotifierDebutRequete() {

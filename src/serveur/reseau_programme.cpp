@@ -96,12 +96,6 @@ uint16_t TReseauServeurProgramme::Demarrer(const std::string& APortTcp, const st
     FServeur->SetNomApplication(NomApplicationPresence);
     FServeur->Udp().FPortLocal = APortUdp;
     FSocketUdp = std::make_unique<TSocketUdpQt>(FServeur->Udp());
-    // The host record a client finds by presence names the TCP port to connect to.
-    TNvServeurDonnees* s = FServeur.get();
-    FServeur->Udp().FOnRemplirInfosHostServeur = [s](TCommunicationIp*, int32_t, TypeEnvoiHostServeur& AHote) {
-      AHote.PortTCP = s->Tcp().GetPortNum();
-      AHote.IdentProfilServeur = s->FIdentProfilServeur;
-    };
   }
   if (!FServeur->Activer()) {
     Arreter();

@@ -16,7 +16,7 @@
 // instantiator tells `ServirNetBase` once a base is published and before it is withdrawn, so before
 // it is closed, replaced or freed): each request is one treatment of that base, its changes flushed
 // to disk before the answer; the streams of a connection (the base it downloads, the user file it
-// sends up) are that base's.
+// sends up) are that base's, and the host record a client finds by presence names it (and the TCP port).
 //
 // The rights over the server information (who is connected, disconnecting someone) are those of the
 // requesting connection's own rights object: managing the server's users (`TDroitsInfosServeurConnexion`).

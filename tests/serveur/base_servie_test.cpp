@@ -6,7 +6,7 @@
 // leaves the file as it was (its journalled change read back); a change the disk refuses stops the
 // server and tells the program to end in failure, with the reason in its journal; an empty base created
 // in place of the program's base is the one then served, treated and saved at the stop, the freed one
-// never reached.
+// never reached; the host record names the base served.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -15,7 +15,7 @@
 
 #include <algorithm>
 #include <csignal>
-
+#include <cstring>
 #include <filesystem>
 
 #include "app/application_norvane.h"
@@ -118,6 +118,29 @@ class BaseServie : public ::testing::Test {
     std::string premier;
     uint32_t longueur = 0;
     return ServiceDuProgramme<IServiceEssaiDerive>(S.Interlocuteur.get())->Decomposer("abc", premier, longueur);
+  }
+  // The empty base's file goes under the test's folder while this lives.
+  struct TmpDuTest {
+    explicit TmpDuTest(const std::string& ADossier) {
+      const char* tmp = ::getenv("TMPDIR");
+      FPrecedent = tmp ? tmp : "";
+      ::setenv("TMPDIR", ADossier.c_str(), 1);
+    }
+    ~TmpDuTest() {
+      if (FPrecedent.empty())
+        ::unsetenv("TMPDIR");
+      else
+        ::setenv("TMPDIR", FPrecedent.c_str(), 1);
+    }
+    std::string FPrecedent;
+  };
+  // The order that creates an empty base at rank 0, run by the server's own code; the base then at
+  // rank 0.
+  static TNetBase* RemplacerParUneBaseVide() {
+    UniqueObjet<TOrdreCreerBaseVide> ordre(Creer<TOrdreCreerBaseVide>(0, false));
+    IPtr<IResultat> resultat;
+    ordre->TraiterOrdre(resultat);
+    return ListeNetBasesGlobale()->GetNetBase(0, nullptr);
   }
   // Turns the event loop until ACondition holds or 5 s have passed; whether it holds.
   static bool Tourner(const std::function<bool()>& ACondition) {
@@ -278,24 +301,8 @@ TEST_F(BaseServie, AChangeTheDiskRefusesEndsTheProgramInFailure) {
 // The order that creates an empty base at rank 0 frees the program's base and makes a new one there:
 // the program follows the list, the new base is published in its place, served, and saved at the stop.
 TEST_F(BaseServie, AnEmptyBaseCreatedInPlaceOfTheProgramsBaseIsTheOneServedAndSaved) {
-  // The empty base's file goes under the test's folder.
-  const char* tmp = ::getenv("TMPDIR");
-  const std::string tmpPrecedent = tmp ? tmp : "";
-  ::setenv("TMPDIR", FDossier.Chemin().c_str(), 1);
-  struct RestaurerTmp {
-    std::string Valeur;
-    ~RestaurerTmp() {
-      if (Valeur.empty())
-        ::unsetenv("TMPDIR");
-      else
-        ::setenv("TMPDIR", Valeur.c_str(), 1);
-    }
-  } restaurer{tmpPrecedent};
-
-  UniqueObjet<TOrdreCreerBaseVide> ordre(Creer<TOrdreCreerBaseVide>(0, false));
-  IPtr<IResultat> resultat;
-  ordre->TraiterOrdre(resultat);
-  TNetBase* nouvelle = ListeNetBasesGlobale()->GetNetBase(0, nullptr);
+  const TmpDuTest tmp(FDossier.Chemin());
+  TNetBase* nouvelle = RemplacerParUneBaseVide();
   ASSERT_NE(nouvelle, nullptr);
   ASSERT_TRUE(nouvelle->GetEstChargee());
   EXPECT_EQ(Base->NetBase(), nouvelle) << "the program holds the list's base";
@@ -330,6 +337,47 @@ TEST_F(BaseServie, AnEmptyBaseCreatedInPlaceOfTheProgramsBaseIsTheOneServedAndSa
   relue->FermerBase();
   relue->FermerFichiers();
   ListeNetBasesGlobale()->FreeNetBase(0);
+}
+
+// The host record of the presence answer (and of the answer to a client's record on TCP) names the
+// served base (its file name, without the server's folders), the base's version and the TCP port; the
+// component is told each change of the name; once an empty base replaces the program's (the base
+// order), the record names the new one; without a base, none. (Over real UDP and TCP, against the
+// program: tests/net/fil.)
+TEST_F(BaseServie, TheHostRecordNamesTheServedBaseAndFollowsItsReplacement) {
+  std::vector<std::string> noms;
+  Reseau->Serveur()->FOnNomBaseChange = [&] { noms.push_back(Reseau->Serveur()->NomBase()); };
+  const auto hote = [&](TCommunicationIp& ATransport) {
+    TypeEnvoiHostServeur h;
+    std::memset(static_cast<void*>(&h), 0, sizeof h);
+    ATransport.FOnRemplirInfosHostServeur(&ATransport, 0, h);
+    return h;
+  };
+  for (TCommunicationIp* t : {static_cast<TCommunicationIp*>(&Reseau->Serveur()->Udp()),
+                              static_cast<TCommunicationIp*>(&Reseau->Serveur()->Tcp())}) {
+    const TypeEnvoiHostServeur h = hote(*t);
+    EXPECT_EQ(h.NomFichier.AnsiVersChaine(), NomFichierBaseServeur);
+    EXPECT_EQ(NomApplicationEnString(h.VersionBase), "ZYV");
+    EXPECT_EQ(h.VersionBase.NoVersion, 16u);
+    EXPECT_EQ(h.VersionBase.NoSousVersion, 0u);
+    EXPECT_EQ(h.VersionBase.NoRelease, 3u);
+    EXPECT_EQ(h.PortTCP, Port);
+  }
+
+  {
+    const TmpDuTest tmp(FDossier.Chemin());
+    ASSERT_NE(RemplacerParUneBaseVide(), nullptr);
+  }
+  const std::string nouveau = std::string(NomBaseVide) + ExtensionBaseVide;
+  ASSERT_FALSE(noms.empty());
+  EXPECT_EQ(noms.back(), nouveau);
+  const TypeEnvoiHostServeur h = hote(Reseau->Serveur()->Udp());
+  EXPECT_EQ(h.NomFichier.AnsiVersChaine(), nouveau);
+  EXPECT_EQ(h.VersionBase.NoVersion, 16u);
+  EXPECT_EQ(h.PortTCP, Port);
+  Base->Fermer();
+  EXPECT_EQ(hote(Reseau->Serveur()->Udp()).NomFichier.AnsiVersChaine(), "");
+  EXPECT_EQ(noms.back(), "");
 }
 
 }  // namespace

@@ -457,11 +457,7 @@ TEST_F(ClientServeur, LeServeurTrouveParSaPresenceNommeSonPortTcp) {
   EXPECT_EQ(Serveur->Tcp().FNomApplication.AnsiVersChaine(), NomApplicationPresence);
   Serveur->Udp().FPortLocal = "0";
   Serveur->Udp().FAdresseLocal = "127.0.0.1";
-  TNvServeurDonnees* s = Serveur.get();
-  Serveur->Udp().FOnRemplirInfosHostServeur = [s](TCommunicationIp*, int32_t, TypeEnvoiHostServeur& AHote) {
-    AHote.PortTCP = s->Tcp().GetPortNum();
-    AHote.IdentProfilServeur = s->FIdentProfilServeur;
-  };
+  // The component's own host record: its TCP port and server profile.
   TSocketUdpQt socketServeur(Serveur->Udp());
   ASSERT_TRUE(Serveur->Udp().Activer());
   const uint16_t portUdp = Serveur->Udp().FPortSocket();

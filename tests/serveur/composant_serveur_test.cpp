@@ -2,6 +2,7 @@
 #include "serveur/composant_serveur.h"
 
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include <zlib.h>
@@ -47,6 +48,67 @@ TEST_F(ComposantServeur, UnClientSIdentifieSAuthentifieEtSeLogue) {
   for (const TypeFormatFlux& f : E.Ligne(c.Ident).Flux->Infos.Format) EXPECT_EQ(f.Mode, ModeTrameCryptee);
   EXPECT_EQ(E.DemanderLogin(c, DemandeModif), (std::pair<uint8_t, uint8_t>{AutoriseModif, LoginOk}));
   EXPECT_EQ(E.Ligne(c.Ident).Statut, AutoriseModif);
+}
+
+// Every new connection is sent its idents before anything else. A direct one gets 0 and its own ident in
+// the clear (it has no key yet), its idents growing by one; a client behind a relay gets its ident at
+// the relay and its ident here, on the relay's socket under the relay's key, the client's ident in the
+// header. The component tells that the connection is ready only after that order; a direct row takes
+// the component's server profile, a relayed row its relay's.
+TEST_F(ComposantServeur, UneNouvelleConnexionRecoitDAbordSesIdents) {
+  E->FIdentProfilServeur = 7;
+  TClientEssai* courant = nullptr;
+  std::vector<std::pair<int32_t, int32_t>> prets;
+  std::vector<uint32_t> envoyesAvantPret;
+  E->FSurCommunicationPrete = [&](int32_t AIdentLocal, int32_t AIdent) {
+    prets.emplace_back(AIdentLocal, AIdent);
+    envoyesAvantPret = Codes(OrdresEmis(courant->Socket.FEnvoye.substr(courant->Lu), courant->CleSession));
+  };
+  TClientEssai d1("10.0.0.30"), d2("10.0.0.31"), relais("10.0.0.32");
+  E.FUtilisateurs.FUtilisateurs[FInvite - 1].Donnees.MotDePasse = MotDePasseCrypteDe("cle");
+  E.FUtilisateurs.FUtilisateurs[FSpr - 1].Donnees.AdminPotentiel = true;
+  const int32_t premier = E->Tcp().ProchainIdent();
+  struct Cas {
+    const char* Quoi;
+    TClientEssai* Socket;  // the socket the order goes to
+    int32_t IdentLocal, Ident;
+    uint8_t Mode;
+    int32_t Parent;
+    std::function<void()> Connecter;
+  };
+  const auto direct = [&](TClientEssai& C) {
+    return [&] {
+      C.Socket.FServeur = &E->Tcp();
+      E->Tcp().ConnexionSocket(&C.Socket);
+    };
+  };
+  const Cas cas[] = {
+      {"direct", &d1, 0, premier, ModeTrameCompressee, premier, direct(d1)},
+      {"the next direct one", &d2, 0, premier + 1, ModeTrameCompressee, premier + 1, direct(d2)},
+      {"relayed", &relais, 77, premier + 3, ModeTrameCryptee, premier + 2,
+       [&] {
+         relais.MotDePasse = "cle";
+         E.Connecter(relais, GP_Relais);
+         ASSERT_EQ(E.LoguerCommeInvite(relais, "SPR", "maitre").second, LoginOk);
+         E.Envoyer(relais, CM_DEMANDER_IDENT_CONNEXION, Entier(77));
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    courant = c.Socket;
+    c.Connecter();
+    const std::vector<TOrdreEmis> recus = E.Recus(*c.Socket);
+    ASSERT_EQ(recus.size(), 1u);
+    EXPECT_EQ(recus[0].Code, CM_ENVOYER_IDENT_CONNEXION);
+    EXPECT_EQ(recus[0].Mode, c.Mode);
+    EXPECT_EQ(recus[0].Ident, c.Ident);
+    EXPECT_EQ(recus[0].Genre, GE_Unique);
+    EXPECT_EQ(Hex(recus[0].Donnees), Hex(Entier(c.IdentLocal) + Entier(c.Ident)));
+    EXPECT_EQ(prets.back(), std::make_pair(c.IdentLocal, c.Ident));
+    EXPECT_EQ(envoyesAvantPret, std::vector<uint32_t>{CM_ENVOYER_IDENT_CONNEXION});
+    EXPECT_EQ(E.Ligne(c.Ident).IdentConnexionParent, c.Parent);
+    EXPECT_EQ(E.Ligne(c.Ident).IdentProfilServeur, 7u);
+  }
 }
 
 // What the users database's services ask of the component: through IServeur, the address of a connected

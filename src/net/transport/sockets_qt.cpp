@@ -57,6 +57,9 @@ class TSocketQt : public ISocketConnexion {
     *FTransport = nullptr;
     if (FSocket) {
       QObject::disconnect(FSocket, nullptr, nullptr, nullptr);
+      // What Qt still holds (a warning written just before the close, at a stop that turns the loop no
+      // more) goes to the system first, without waiting, so that the close does not drop it.
+      if (FSocket->state() != QAbstractSocket::UnconnectedState) FSocket->flush();
       FSocket->abort();
       FSocket->deleteLater();
       FSocket = nullptr;

@@ -10,7 +10,8 @@
 // that it never runs inside the transport's own call that closed the socket).
 //
 // Ownership: the listener owns the QTcpServer; each connection's wrapper owns its QTcpSocket and is
-// deleted (with the socket, later on the loop) when the transport releases it. Threads: the thread of
+// deleted (with the socket, later on the loop) when the transport releases it; what Qt still holds
+// for the peer then goes to the system before the close (a stop's warning, written just before). Threads: the thread of
 // the event loop.
 #pragma once
 

@@ -1,9 +1,10 @@
 // The transports on real sockets, on loopback addresses only (127.0.0.1, and 127.0.0.2 for a second
 // client machine), ports chosen by the system: a scripted client exchanges host records with the TCP
-// server and is removed when it leaves, or cut by its inactivity timer; a client on UDP is asked who
-// it is and gets a presence answer; the limits per address (connections, incomplete frame, silence
-// without login, presence answers) and the refusals of a flooding address, which never hold up the
-// others. Every wait is on the event loop, bounded by a deadline; delays run on a fake clock.
+// server and is removed when it leaves, or cut by its inactivity timer, or warned of a deactivation
+// before the close; a client on UDP is asked who it is and gets a presence answer; the limits per
+// address (connections, incomplete frame, silence without login, presence answers) and the refusals of
+// a flooding address, which never hold up the others. Every wait is on the event loop, bounded by a
+// deadline; delays run on a fake clock.
 #include "net/transport/sockets_qt.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,18 @@ bool Attendre(const std::function<bool()>& ACondition) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   }
   return true;
+}
+
+// The orders the client reads from the server, once at least one has come (none after 5 s).
+std::vector<TOrdreEmis> OrdresRecus(QTcpSocket& AClient) {
+  std::string recu;
+  std::vector<TOrdreEmis> ordres;
+  Attendre([&] {
+    recu += AClient.readAll().toStdString();
+    ordres = OrdresEmis(recu);
+    return !ordres.empty();
+  });
+  return ordres;
 }
 
 class SocketsQt : public ::testing::Test {
@@ -110,13 +123,7 @@ TEST_F(SocketsQt, AClientOnTcpExchangesHostRecordsAndIsRemovedWhenItLeaves) {
 
   const std::string trame = TrameCompressee(ChargeOrdre(CM_ENVOYER_HOST, 0, 0, HoteClient()));
   client.write(trame.data(), static_cast<qint64>(trame.size()));
-  std::string recu;
-  std::vector<TOrdreEmis> ordres;
-  ASSERT_TRUE(Attendre([&] {
-    recu += client.readAll().toStdString();
-    ordres = OrdresEmis(recu);
-    return !ordres.empty();
-  }));
+  const std::vector<TOrdreEmis> ordres = OrdresRecus(client);
   ASSERT_EQ(ordres.size(), 1u);
   EXPECT_EQ(ordres[0].Code, CM_ENVOYER_HOST);
   ASSERT_EQ(ordres[0].Donnees.size(), 361u);
@@ -128,6 +135,28 @@ TEST_F(SocketsQt, AClientOnTcpExchangesHostRecordsAndIsRemovedWhenItLeaves) {
   ASSERT_TRUE(Attendre([&] { return serveur->ClientsConnectes()->NombreArticles() == 0; }));
   EXPECT_EQ(changements.back(), GCCC_Suppression);
   serveur->Desactiver(MDA_Aucun, true);
+}
+
+// A deactivation with a motive warns the connected clients before it closes them, even when the loop
+// turns no more in between (the program's stop): what Qt still held is handed to the system first.
+TEST_F(SocketsQt, TheWarningOfADeactivationReachesTheClientThoughTheLoopTurnsNoMore) {
+  UniqueObjet<TCommunicationTcpServeur> serveur(Creer<TCommunicationTcpServeur>());
+  serveur->FDelaiArretImminentMs = 0;
+  serveur->FPortLocal = "0";
+  serveur->FAdresseLocal = "127.0.0.1";
+  TEcouteTcpQt ecoute(*serveur);
+  ASSERT_TRUE(serveur->Activer());
+  QTcpSocket client;
+  client.connectToHost(QHostAddress(QHostAddress::LocalHost), serveur->GetPortNum());
+  ASSERT_TRUE(Attendre([&] { return serveur->ClientsConnectes()->NombreArticles() == 1; }));
+  serveur->Desactiver(MDA_ArretFonctionServeur, false);
+  EXPECT_EQ(serveur->ClientsConnectes()->NombreArticles(), 0u) << "the rows and sockets are gone at once";
+  const std::vector<TOrdreEmis> ordres = OrdresRecus(client);
+  ASSERT_EQ(ordres.size(), 1u);
+  EXPECT_EQ(ordres[0].Code, CM_DECONNEXION);
+  ASSERT_EQ(ordres[0].Donnees.size(), 16u);
+  EXPECT_EQ(ordres[0].Donnees[0], MDA_ArretFonctionServeur);
+  EXPECT_TRUE(Attendre([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
 }
 
 TEST_F(SocketsQt, TheListenerTicksTheInactivityTimers) {
