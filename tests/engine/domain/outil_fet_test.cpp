@@ -7,8 +7,8 @@
 // fet (scripts/install-deps) and fail without them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sys/wait.h>
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +16,8 @@
 #include <iostream>
 #include <map>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/support/dossier_temporaire.h"
@@ -43,8 +43,9 @@ std::string Fet(const std::string& ACorps, const std::string& AEntete = "<Mode>O
          "</Hours_List>" +
          ACorps + "</fet>";
 }
-const std::string Profs = "<Teachers_List><Teacher><Name>Ana</Name></Teacher><Teacher><Name>Bo</Name></Teacher>"
-                          "</Teachers_List>";
+const std::string Profs =
+    "<Teachers_List><Teacher><Name>Ana</Name></Teacher><Teacher><Name>Bo</Name></Teacher>"
+    "</Teachers_List>";
 // Year 1 of groups 1a (subgroups x, y) and 1b (subgroups y, z: y in both); year 2 of group 2a without
 // subgroups; year 3 without groups.
 const std::string Eleves =
@@ -52,17 +53,18 @@ const std::string Eleves =
     "<Group><Name>1a</Name><Subgroup><Name>x</Name></Subgroup><Subgroup><Name>y</Name></Subgroup></Group>"
     "<Group><Name>1b</Name><Subgroup><Name>y</Name></Subgroup><Subgroup><Name>z</Name></Subgroup></Group></Year>"
     "<Year><Name>2</Name><Group><Name>2a</Name></Group></Year><Year><Name>3</Name></Year></Students_List>";
-const std::string Salles = "<Rooms_List><Room><Name>R1</Name></Room><Room><Name>R2</Name></Room>"
-                           "<Room><Name>V</Name><Virtual>true</Virtual><Set_of_Real_Rooms><Real_Room>R1</Real_Room>"
-                           "<Real_Room>R2</Real_Room></Set_of_Real_Rooms></Room></Rooms_List>";
+const std::string Salles =
+    "<Rooms_List><Room><Name>R1</Name></Room><Room><Name>R2</Name></Room>"
+    "<Room><Name>V</Name><Virtual>true</Virtual><Set_of_Real_Rooms><Real_Room>R1</Real_Room>"
+    "<Real_Room>R2</Real_Room></Set_of_Real_Rooms></Room></Rooms_List>";
 std::string Activite(const std::string& AId, const std::string& AContenu, const std::string& ADuree = "1") {
   return "<Activity>" + AContenu + "<Duration>" + ADuree + "</Duration><Id>" + AId + "</Id></Activity>";
 }
 std::string Debut(const std::string& AId, const std::string& AJour, const std::string& AHeure,
                   const std::string& APoids = "100") {
-  return "<ConstraintActivityPreferredStartingTime><Weight_Percentage>" + APoids +
-         "</Weight_Percentage><Activity_Id>" + AId + "</Activity_Id><Preferred_Day>" + AJour +
-         "</Preferred_Day><Preferred_Hour>" + AHeure + "</Preferred_Hour></ConstraintActivityPreferredStartingTime>";
+  return "<ConstraintActivityPreferredStartingTime><Weight_Percentage>" + APoids + "</Weight_Percentage><Activity_Id>" +
+         AId + "</Activity_Id><Preferred_Day>" + AJour + "</Preferred_Day><Preferred_Hour>" + AHeure +
+         "</Preferred_Hour></ConstraintActivityPreferredStartingTime>";
 }
 std::string Creneaux(const char* AElement, const std::vector<std::pair<const char*, const char*>>& ACreneaux) {
   std::string texte;
@@ -83,10 +85,11 @@ TEST_F(OutilFet, ModeMatinsApresMidisParElementOuVersion) {
     const char* Version;
     bool Attendu;
   };
-  for (const TCas& c : {TCas{"<Mode>Mornings_Afternoons</Mode>", "6.1.1", true}, TCas{"<Mode>Official</Mode>", "6.0.0", false},
-                        TCas{"<Mode>Block_Planning</Mode>", "6.0.0", false}, TCas{"", "5.27.3-ma9", true},
-                        TCas{"", "5.27.3-algeria11", true}, TCas{"", "5.27.3-morocco30", true},
-                        TCas{"", "5.44.4-bp", false}, TCas{"", "5.27.3", false}}) {
+  for (const TCas& c :
+       {TCas{"<Mode>Mornings_Afternoons</Mode>", "6.1.1", true}, TCas{"<Mode>Official</Mode>", "6.0.0", false},
+        TCas{"<Mode>Block_Planning</Mode>", "6.0.0", false}, TCas{"", "5.27.3-ma9", true},
+        TCas{"", "5.27.3-algeria11", true}, TCas{"", "5.27.3-morocco30", true}, TCas{"", "5.44.4-bp", false},
+        TCas{"", "5.27.3", false}}) {
     SCOPED_TRACE(std::string(c.Entete) + c.Version);
     std::string texte = Fet("", c.Entete);
     texte.replace(texte.find("6.0.0"), 5, c.Version);
@@ -95,8 +98,8 @@ TEST_F(OutilFet, ModeMatinsApresMidisParElementOuVersion) {
 }
 
 TEST_F(OutilFet, PlusPetitsEnsemblesDEleves) {
-  const TDonneesFet d = Lire(Fet(Profs + Eleves + "<Activities_List>" +
-                                 Activite("1", "<Students>1</Students>") + Activite("2", "<Students>1b</Students>") +
+  const TDonneesFet d = Lire(Fet(Profs + Eleves + "<Activities_List>" + Activite("1", "<Students>1</Students>") +
+                                 Activite("2", "<Students>1b</Students>") +
                                  Activite("3", "<Students>2</Students><Students>3</Students><Students>y</Students>") +
                                  "</Activities_List>"));
   EXPECT_EQ(d.PlusPetitsEnsembles, (std::vector<std::string>{"x", "y", "z", "2a", "3"}));
@@ -107,21 +110,21 @@ TEST_F(OutilFet, PlusPetitsEnsemblesDEleves) {
 }
 
 TEST_F(OutilFet, PlacementALaDerniereRegleA100PourCent) {
-  const TDonneesFet d = Lire(Fet(Profs + Salles + "<Activities_List>" + Activite("7", "") + Activite("8", "") +
-                                 "</Activities_List><Time_Constraints_List>" + Debut("7", "L", "1") +
-                                 Debut("7", "M", "2") + Debut("8", "M", "3", "95") +
-                                 "</Time_Constraints_List><Space_Constraints_List><ConstraintActivityPreferredRoom>"
-                                 "<Weight_Percentage>100</Weight_Percentage><Activity_Id>7</Activity_Id><Room>V</Room>"
-                                 "<Active>false</Active></ConstraintActivityPreferredRoom><ConstraintMinDaysBetweenActivities>"
-                                 "</ConstraintMinDaysBetweenActivities></Space_Constraints_List>"));
+  const TDonneesFet d =
+      Lire(Fet(Profs + Salles + "<Activities_List>" + Activite("7", "") + Activite("8", "") +
+               "</Activities_List><Time_Constraints_List>" + Debut("7", "L", "1") + Debut("7", "M", "2") +
+               Debut("8", "M", "3", "95") +
+               "</Time_Constraints_List><Space_Constraints_List><ConstraintActivityPreferredRoom>"
+               "<Weight_Percentage>100</Weight_Percentage><Activity_Id>7</Activity_Id><Room>V</Room>"
+               "<Active>false</Active></ConstraintActivityPreferredRoom><ConstraintMinDaysBetweenActivities>"
+               "</ConstraintMinDaysBetweenActivities></Space_Constraints_List>"));
   ASSERT_EQ(d.Activites.size(), 2u);
   EXPECT_EQ(d.Activites[0].Debut, (TCreneauFet{1, 1}));
   EXPECT_EQ(d.Activites[0].Salle, "") << "an inactive rule places nothing";
   EXPECT_FALSE(d.Activites[1].Debut) << "below 100 % a wish, not a placement";
   EXPECT_EQ(d.ReglesInactives, 1u);
-  EXPECT_EQ(d.ReglesNonTraduites,
-            (std::map<std::string, uint32_t>{{"ConstraintActivityPreferredStartingTime", 1},
-                                             {"ConstraintMinDaysBetweenActivities", 1}}));
+  EXPECT_EQ(d.ReglesNonTraduites, (std::map<std::string, uint32_t>{{"ConstraintActivityPreferredStartingTime", 1},
+                                                                   {"ConstraintMinDaysBetweenActivities", 1}}));
 }
 
 TEST_F(OutilFet, FichiersRefuses) {
@@ -138,7 +141,8 @@ TEST_F(OutilFet, FichiersRefuses) {
                 "professeur inconnu : \"Cy\""},
            TCas{Fet(Eleves + "<Activities_List>" + Activite("1", "<Students>4</Students>") + "</Activities_List>"),
                 "ensemble d'élèves inconnu : \"4\""},
-           TCas{Fet("<Activities_List>" + Activite("x1", "") + "</Activities_List>"), "identifiant d'activité illisible"},
+           TCas{Fet("<Activities_List>" + Activite("x1", "") + "</Activities_List>"),
+                "identifiant d'activité illisible"},
            TCas{Fet("<Activities_List>" + Activite("1", "") + Activite("1", "") + "</Activities_List>"),
                 "identifiant d'activité en double : 1"},
            TCas{Fet("<Activities_List>" + Activite("1", "", "4") + "</Activities_List>"), "durée hors de la journée"},
@@ -169,24 +173,24 @@ TEST_F(OutilFet, FichiersRefuses) {
 
 TEST_F(OutilFet, ImportMatinsApresMidis) {
   // Four FET days (L, L2, M, M2) of three hours: two days of six places.
-  const TDonneesFet d = Lire(Fet(
-      Profs + Eleves + Salles + "<Activities_List>" +
-          Activite("1", "<Teacher>Ana</Teacher><Students>1a</Students><Students>3</Students>", "2") +
-          Activite("2", "<Teacher>Bo</Teacher>") + Activite("3", "<Teacher>Bo</Teacher><Active>false</Active>") +
-          "</Activities_List><Time_Constraints_List>" + Debut("1", "M2", "2") +
-          "<ConstraintBreakTimes><Weight_Percentage>100</Weight_Percentage>" +
-          Creneaux("Break_Time", {{"L", "3"}, {"L2", "1"}}) +
-          "</ConstraintBreakTimes><ConstraintTeacherNotAvailableTimes><Weight_Percentage>90</Weight_Percentage>"
-          "<Teacher>Bo</Teacher>" +
-          Creneaux("Not_Available_Time", {{"L2", "3"}, {"M", "1"}, {"M", "2"}}) +
-          "</ConstraintTeacherNotAvailableTimes><ConstraintStudentsSetNotAvailableTimes><Weight_Percentage>100"
-          "</Weight_Percentage><Students>1b</Students>" +
-          Creneaux("Not_Available_Time", {{"M2", "3"}}) +
-          "</ConstraintStudentsSetNotAvailableTimes></Time_Constraints_List><Space_Constraints_List>"
-          "<ConstraintActivityPreferredRoom><Weight_Percentage>100</Weight_Percentage><Activity_Id>1</Activity_Id>"
-          "<Room>V</Room></ConstraintActivityPreferredRoom></Space_Constraints_List>",
-      "<Mode>Mornings_Afternoons</Mode>",
-      "<Day><Name>L</Name></Day><Day><Name>L2</Name></Day><Day><Name>M</Name></Day><Day><Name>M2</Name></Day>"));
+  const TDonneesFet d = Lire(
+      Fet(Profs + Eleves + Salles + "<Activities_List>" +
+              Activite("1", "<Teacher>Ana</Teacher><Students>1a</Students><Students>3</Students>", "2") +
+              Activite("2", "<Teacher>Bo</Teacher>") + Activite("3", "<Teacher>Bo</Teacher><Active>false</Active>") +
+              "</Activities_List><Time_Constraints_List>" + Debut("1", "M2", "2") +
+              "<ConstraintBreakTimes><Weight_Percentage>100</Weight_Percentage>" +
+              Creneaux("Break_Time", {{"L", "3"}, {"L2", "1"}}) +
+              "</ConstraintBreakTimes><ConstraintTeacherNotAvailableTimes><Weight_Percentage>90</Weight_Percentage>"
+              "<Teacher>Bo</Teacher>" +
+              Creneaux("Not_Available_Time", {{"L2", "3"}, {"M", "1"}, {"M", "2"}}) +
+              "</ConstraintTeacherNotAvailableTimes><ConstraintStudentsSetNotAvailableTimes><Weight_Percentage>100"
+              "</Weight_Percentage><Students>1b</Students>" +
+              Creneaux("Not_Available_Time", {{"M2", "3"}}) +
+              "</ConstraintStudentsSetNotAvailableTimes></Time_Constraints_List><Space_Constraints_List>"
+              "<ConstraintActivityPreferredRoom><Weight_Percentage>100</Weight_Percentage><Activity_Id>1</Activity_Id>"
+              "<Room>V</Room></ConstraintActivityPreferredRoom></Space_Constraints_List>",
+          "<Mode>Mornings_Afternoons</Mode>",
+          "<Day><Name>L</Name></Day><Day><Name>L2</Name></Day><Day><Name>M</Name></Day><Day><Name>M2</Name></Day>"));
   TBaseZyvCourante base;
   const TBilanImportFet bilan = ImporterFet(d, *base.B, TypeDomaine::DomainePlein());
   ASSERT_TRUE(bilan.Retenu);
@@ -247,8 +251,9 @@ TEST_F(OutilFet, PlusDeSeptJoursLaisseDeCote) {
 
 TEST_F(OutilFet, NomsTropLongsOuEnDouble) {
   // A class name of 17 characters does not fit in the 16 of the table.
-  const TDonneesFet d = Lire(Fet("<Students_List><Year><Name>abcdefghijklmnopq</Name></Year><Year><Name>C1</Name>"
-                                 "</Year></Students_List>"));
+  const TDonneesFet d =
+      Lire(Fet("<Students_List><Year><Name>abcdefghijklmnopq</Name></Year><Year><Name>C1</Name>"
+               "</Year></Students_List>"));
   TBaseZyvCourante base;
   const TBilanImportFet bilan = ImporterFet(d, *base.B, TypeDomaine::DomainePlein());
   // The first takes the name of its rank, which the second then finds taken.
@@ -276,7 +281,7 @@ std::vector<std::string> FichiersExemples() {
 TypeDomaine SemainesDeLAnnee(TBaseXiZYV& ABase) {
   auto* annee = BlocParametresDeClasse<TParametresAnnee>(&ABase);
   return annee && !annee->DomaineAnneeScolaire().EstVide() ? annee->DomaineAnneeScolaire()
-                                                          : TypeDomaine::DomainePlein();
+                                                           : TypeDomaine::DomainePlein();
 }
 
 // The courses (place, duration, state and resources by name) and the unavailable places (article by
@@ -303,8 +308,8 @@ TEmpreinte Empreinte(TBaseXiZYV& B) {
     const TypeCours& c = B.FCours->GetArticle(n)->FContenu;
     std::vector<std::string>& liste = ressources[n];
     std::sort(liste.begin(), liste.end());
-    std::string texte = std::to_string(c.Place) + "+" + std::to_string(c.Duree) + " " +
-                        std::to_string(static_cast<int>(c.Etat));
+    std::string texte =
+        std::to_string(c.Place) + "+" + std::to_string(c.Duree) + " " + std::to_string(static_cast<int>(c.Etat));
     for (const std::string& r : liste) texte += " " + r;
     e.Cours.push_back(texte);
   }
@@ -331,7 +336,8 @@ TEmpreinte Empreinte(TBaseXiZYV& B) {
 
 TEST(ExemplesFet, ComptesRessourcesUniquesEtAllerRetour) {
   const std::vector<std::string> fichiers = FichiersExemples();
-  ASSERT_FALSE(fichiers.empty()) << "no example under " << DossierExemples << ": install fet-data (scripts/install-deps)";
+  ASSERT_FALSE(fichiers.empty()) << "no example under " << DossierExemples
+                                 << ": install fet-data (scripts/install-deps)";
   DossierTemporaire dossier;
   uint32_t retenus = 0;
   for (const std::string& fichier : fichiers) {
@@ -362,29 +368,35 @@ TEST(ExemplesFet, ComptesRessourcesUniquesEtAllerRetour) {
   EXPECT_GT(retenus, 0u);
 }
 
-// fet-cl reads the reduced file of a small example (232 activities, all placed) and, every activity
-// locked, finds its timetable at once; the time limit only bounds a fault.
-TEST(ExemplesFet, FetClLitUnFichierReduit) {
-  const std::string exemple =
-      std::string(DossierExemples) + "/FET-5-mornings-afternoons/Algeria-old-format/3/Lycee_Salem_2_data_and_timetable.fet";
-  ASSERT_TRUE(std::filesystem::exists(exemple)) << "install fet-data (scripts/install-deps)";
-  DossierTemporaire dossier;
-  std::string reduit;
-  {
-    TBaseZyvCourante base;
-    ASSERT_TRUE(ImporterFet(LireFichierFet(exemple), *base.B, SemainesDeLAnnee(*base.B)).Retenu);
-    reduit = dossier.Ecrire("reduit.fet", TexteFetReduit(*base.B));
+// fet-cl reads the reduced files of two small examples (one of rooms and unavailabilities of every
+// kind, one of virtual rooms), all activities placed and locked, and finds their timetables at once;
+// the time limit only bounds a fault.
+TEST(ExemplesFet, FetClLitLesFichiersReduits) {
+  for (const char* relatif :
+       {"FET-5-mornings-afternoons/Morocco-old-format/4/Ganima_Annex_Moro_2_data_and_timetable.fet",
+        "FET-5-mornings-afternoons/Algeria/3-by-Benahmed-Abdelkrim-virtual-rooms/"
+        "Test_Virtual_Rooms_NoSubG_data_and_timetable.fet"}) {
+    SCOPED_TRACE(relatif);
+    const std::string exemple = std::string(DossierExemples) + "/" + relatif;
+    ASSERT_TRUE(std::filesystem::exists(exemple)) << "install fet-data (scripts/install-deps)";
+    DossierTemporaire dossier;
+    std::string reduit;
+    {
+      TBaseZyvCourante base;
+      ASSERT_TRUE(ImporterFet(LireFichierFet(exemple), *base.B, SemainesDeLAnnee(*base.B)).Retenu);
+      reduit = dossier.Ecrire("reduit.fet", TexteFetReduit(*base.B));
+    }
+    const std::string sortie = dossier / "sortie.txt";
+    const std::string commande = "fet-cl --inputfile='" + reduit + "' --outputdir='" + dossier.Chemin() +
+                                 "/resultats' --timelimitseconds=30 --htmllevel=0 >'" + sortie + "' 2>&1";
+    const int statut = std::system(commande.c_str());
+    const std::string texte = LireFichier(sortie);
+    ASSERT_TRUE(WIFEXITED(statut)) << texte;
+    ASSERT_NE(WEXITSTATUS(statut), 127) << "fet-cl missing: install fet (scripts/install-deps)";
+    EXPECT_EQ(WEXITSTATUS(statut), 0) << texte;
+    EXPECT_NE(texte.find("Simulation successful"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("FET warning"), std::string::npos) << texte;
   }
-  const std::string sortie = dossier / "sortie.txt";
-  const std::string commande = "fet-cl --inputfile='" + reduit + "' --outputdir='" + dossier.Chemin() +
-                               "/resultats' --timelimitseconds=30 --htmllevel=0 >'" + sortie + "' 2>&1";
-  const int statut = std::system(commande.c_str());
-  const std::string texte = LireFichier(sortie);
-  ASSERT_TRUE(WIFEXITED(statut)) << texte;
-  ASSERT_NE(WEXITSTATUS(statut), 127) << "fet-cl missing: install fet (scripts/install-deps)";
-  EXPECT_EQ(WEXITSTATUS(statut), 0) << texte;
-  EXPECT_NE(texte.find("Simulation successful"), std::string::npos) << texte;
-  EXPECT_EQ(texte.find("FET warning"), std::string::npos) << texte;
 }
 
 }  // namespace

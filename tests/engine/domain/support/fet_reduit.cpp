@@ -111,10 +111,13 @@ class TEcriture {
       const bool groupe = s.NombreDOccurences >= 2;
       Element(salle, "Virtual", groupe ? "true" : "false");
       if (!groupe) return;
-      Element(salle, "Number_of_Sets_of_Real_Rooms", "1");
-      TypeNoeud ensemble = Element(salle, "Set_of_Real_Rooms");
-      Element(ensemble, "Number_of_Real_Rooms", std::to_string(membres[n].size()));
-      for (uint32_t m : membres[n]) Element(ensemble, "Real_Room", FSalles.at(m));
+      // FET wants two sets at least; the base does not say how many rooms a course takes.
+      Element(salle, "Number_of_Sets_of_Real_Rooms", "2");
+      for (int i = 0; i < 2; ++i) {
+        TypeNoeud ensemble = Element(salle, "Set_of_Real_Rooms");
+        Element(ensemble, "Number_of_Real_Rooms", std::to_string(membres[n].size()));
+        for (uint32_t m : membres[n]) Element(ensemble, "Real_Room", FSalles.at(m));
+      }
     });
   }
 
@@ -132,8 +135,10 @@ class TEcriture {
         if (genre == G::Professeur) Element(a, "Teacher", FProfesseurs.at(numero));
       Element(a, "Subject", "Cours");
       for (const auto& [genre, numero] : ressources[n])
-        if (genre == G::Classe) Element(a, "Students", FClasses.at(numero));
-        else if (genre == G::Salle && salle == 0) salle = numero;
+        if (genre == G::Classe)
+          Element(a, "Students", FClasses.at(numero));
+        else if (genre == G::Salle && salle == 0)
+          salle = numero;
       Element(a, "Duration", std::to_string(c.Duree));
       Element(a, "Total_Duration", std::to_string(c.Duree));
       Element(a, "Id", std::to_string(n));
@@ -177,13 +182,16 @@ class TEcriture {
       const auto& [genre, numero, dure] = cle;
       const bool salle = genre == TypeGenreArticleDispo::GA_Salle;
       TypeNoeud r = Element(salle ? FContraintesEspace : FContraintesTemps,
-                            salle                                          ? "ConstraintRoomNotAvailableTimes"
+                            salle                                           ? "ConstraintRoomNotAvailableTimes"
                             : genre == TypeGenreArticleDispo::GA_Professeur ? "ConstraintTeacherNotAvailableTimes"
                                                                             : "ConstraintStudentsSetNotAvailableTimes");
       Element(r, "Weight_Percentage", dure ? "100" : "50");
-      if (salle) Element(r, "Room", FSalles.at(numero));
-      else if (genre == TypeGenreArticleDispo::GA_Professeur) Element(r, "Teacher", FProfesseurs.at(numero));
-      else Element(r, "Students", FClasses.at(numero));
+      if (salle)
+        Element(r, "Room", FSalles.at(numero));
+      else if (genre == TypeGenreArticleDispo::GA_Professeur)
+        Element(r, "Teacher", FProfesseurs.at(numero));
+      else
+        Element(r, "Students", FClasses.at(numero));
       Element(r, "Number_of_Not_Available_Times", std::to_string(lesPlaces.size()));
       for (uint32_t p : lesPlaces) {
         TypeNoeud t = Element(r, "Not_Available_Time");

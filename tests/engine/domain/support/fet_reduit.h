@@ -1,7 +1,7 @@
 // A timetable base written as a reduced FET file, for the FET command-line program (`fet-cl`) and for a
 // round trip through `import_fet.h`: the grid as days "J1".. of hours "H1".. (official mode), every
-// teacher, every class as a year without groups, every room (a group of rooms as a virtual room of one
-// set: its single member rooms), one subject, an activity per course
+// teacher, every class as a year without groups, every room (a group of rooms as a virtual room of two
+// sets, FET's least, each of its single member rooms), one subject, an activity per course
 // of duration 1 or more (Id: the course number) with its teachers, classes and first room, locked at
 // its start when placed and at its room; the hard (100 %) and soft (50 %) unavailabilities of teachers,
 // classes and rooms. Nothing else: the other resource kinds and rules stay out.

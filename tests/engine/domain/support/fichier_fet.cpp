@@ -240,11 +240,10 @@ class TLecteur {
       Indispo(ARegle, TypeGenreIndispoFet::Professeur, "Not_Available_Time",
               Professeur(Texte(Enfant(ARegle, "Teacher"))));
     } else if (nom == "ConstraintStudentsSetNotAvailableTimes") {
-      Indispo(ARegle, TypeGenreIndispoFet::Eleves, "Not_Available_Time",
-              {}, Ensemble(Texte(Enfant(ARegle, "Students"))));
+      Indispo(ARegle, TypeGenreIndispoFet::Eleves, "Not_Available_Time", {},
+              Ensemble(Texte(Enfant(ARegle, "Students"))));
     } else if (nom == "ConstraintRoomNotAvailableTimes") {
-      Indispo(ARegle, TypeGenreIndispoFet::Salle, "Not_Available_Time",
-              Salle(Texte(Enfant(ARegle, "Room"))));
+      Indispo(ARegle, TypeGenreIndispoFet::Salle, "Not_Available_Time", Salle(Texte(Enfant(ARegle, "Room"))));
     } else if (nom == "ConstraintBreakTimes") {
       Indispo(ARegle, TypeGenreIndispoFet::Pause, "Break_Time");
     } else {

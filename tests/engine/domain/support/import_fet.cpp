@@ -70,7 +70,7 @@ class TImport {
   }
   template <class N>
   std::string Nom(const std::string& ANom, const char* APrefixe, uint32_t ARang,
-                   std::unordered_set<std::string>& ADejaPris) {
+                  std::unordered_set<std::string>& ADejaPris) {
     std::string nom = ANom;
     if (Garde<N>(ANom) != ANom || ANom.empty() || !ADejaPris.insert(ANom).second) {
       nom = APrefixe + std::to_string(ARang);
@@ -182,7 +182,8 @@ class TImport {
       case TypeGenreIndispoFet::Eleves: ajouterClasses(I.Eleves); break;
       case TypeGenreIndispoFet::Salle: articles.emplace_back(TypeGenreArticleDispo::GA_Salle, FSalles.at(I.Nom)); break;
       case TypeGenreIndispoFet::Pause:
-        for (const auto& [nom, numero] : FProfesseurs) articles.emplace_back(TypeGenreArticleDispo::GA_Professeur, numero);
+        for (const auto& [nom, numero] : FProfesseurs)
+          articles.emplace_back(TypeGenreArticleDispo::GA_Professeur, numero);
         for (const auto& [nom, numero] : FSalles) articles.emplace_back(TypeGenreArticleDispo::GA_Salle, numero);
         for (uint32_t c : FClasses) articles.emplace_back(TypeGenreArticleDispo::GA_Classe, c);
         break;
@@ -268,8 +269,8 @@ std::vector<std::string> RessourcesEnDouble(TBaseXiZYV& ABase) {
         reste = monte;
       }
       if (!reste.EstVide())
-        doubles.push_back(std::to_string(static_cast<int>(r.GenreRessource)) + " " +
-                          std::to_string(r.NumeroRessource) + " " + std::to_string(p));
+        doubles.push_back(std::to_string(static_cast<int>(r.GenreRessource)) + " " + std::to_string(r.NumeroRessource) +
+                          " " + std::to_string(p));
     }
   }
   return doubles;
