@@ -3,8 +3,8 @@
 // slot, breaks for everyone, hard and soft unavailabilities in runs of one day, a file of too many
 // days left out), then every example of Debian's fet-data: its counts printed, no resource twice at a
 // place, its reduced file imported again giving the same courses at the same places and the same
-// unavailabilities, and fet-cl accepting the reduced file of a small one. The tests need fet-data and
-// fet (scripts/install-deps) and fail without them.
+// unavailabilities, and fet-cl accepting the reduced files of two small ones. The tests need fet-data
+// and fet (scripts/install-deps) and fail without them.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
