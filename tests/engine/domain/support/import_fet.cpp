@@ -1,0 +1,279 @@
+// A FET file's data made into a timetable base (see the header).
+#include "engine/domain/support/import_fet.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/date_heure.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_grille.h"
+
+namespace nv::fet {
+
+namespace {
+
+using G = TypeGenreRessource;
+
+// The writing of one file's data into the base.
+class TImport {
+ public:
+  TImport(const TDonneesFet& ADonnees, TBaseXiZYV& ABase, const TypeDomaine& ASemaines)
+      : D(ADonnees), B(ABase), FSemaines(ASemaines) {}
+
+  TBilanImportFet Importer() {
+    if (D.MatinsApresMidis && D.NombreJours % 2 != 0)
+      throw EExceptionFichierFet("Fichier FET en matinées et après-midi d'un nombre impair de jours (" +
+                                 std::to_string(D.NombreJours) + ")");
+    FBilan.Jours = D.MatinsApresMidis ? D.NombreJours / 2 : D.NombreJours;
+    FBilan.PlacesParJour = D.MatinsApresMidis ? 2 * D.NombreHeures : D.NombreHeures;
+    FBilan.ReglesNonTraduites = D.ReglesNonTraduites;
+    FBilan.ReglesInactives = D.ReglesInactives;
+    if (FBilan.Jours > NombreJoursHebdo) {
+      FBilan.RaisonExclusion = std::to_string(FBilan.Jours) + " jours, plus d'une semaine";
+      return FBilan;
+    }
+    FBilan.Retenu = true;
+    DefinirGrille();
+    CreerProfesseurs();
+    CreerSalles();
+    CreerClasses();
+    for (const TActiviteFet& a : D.Activites) CreerCours(a);
+    for (const TIndispoFet& i : D.Indispos) CreerIndispo(i);
+    return FBilan;
+  }
+
+ private:
+  void DefinirGrille() {
+    auto* grille = BlocParametresDeClasse<TParametresGrille>(&B);
+    if (!grille) throw EExceptionFichierFet("La base n'a pas de paramètres de grille");
+    TypeParametresGrilleNouvelleBase valeurs;
+    TParametresGrille::InitialiserParametresGrilleNouvelleBase(valeurs);
+    for (uint32_t j = 0; j < NombreJoursHebdo; ++j) valeurs.JoursOuvres[j] = j < FBilan.Jours;
+    valeurs.PremierJourSemaine = Lundi;
+    valeurs.SequencesParJour = FBilan.PlacesParJour;
+    valeurs.PlacesParSequence = 1;
+    grille->InitialiserParametresGrille(valeurs);
+  }
+
+  // The name kept in a field of type N, or a generated one when the field cuts it or holds it already.
+  template <class N>
+  static std::string Garde(const std::string& ANom) {
+    if constexpr (std::is_same_v<N, std::string>)
+      return ANom;
+    else
+      return N(ANom).VersChaine();
+  }
+  template <class N>
+  std::string Nom(const std::string& ANom, const char* APrefixe, uint32_t ARang,
+                  std::unordered_set<std::string>& ADejaPris) {
+    std::string nom = ANom;
+    if (Garde<N>(ANom) != ANom || ANom.empty() || !ADejaPris.insert(ANom).second) {
+      nom = APrefixe + std::to_string(ARang);
+      ++FBilan.NomsRemplaces;
+      if (!ADejaPris.insert(nom).second) throw EExceptionFichierFet("Nom généré déjà pris : \"" + nom + "\"");
+    }
+    return nom;
+  }
+
+  template <class T, class F>
+  uint32_t Creer(T& ATable, F AModifier) {
+    typename T::TypeArticle article;
+    ATable.InitialiserArticle(article);
+    article.Ident = ++FIdent;
+    AModifier(article);
+    const uint32_t numero = ATable.CreerArticle(article);
+    if (numero == 0) throw EExceptionFichierFet("Article refusé par la table");
+    return numero;
+  }
+
+  void CreerProfesseurs() {
+    std::unordered_set<std::string> pris;
+    for (const std::string& nom : D.Professeurs) {
+      const std::string garde = Nom<TypeChaineCourte30>(nom, "P", FBilan.Professeurs + 1, pris);
+      FProfesseurs[nom] = Creer(*B.FProfesseur, [&](TypeProfesseur& p) { p.Nom = garde; });
+      ++FBilan.Professeurs;
+    }
+  }
+
+  void CreerSalles() {
+    std::unordered_set<std::string> pris;
+    uint32_t rang = 0;
+    for (const TSalleFet& s : D.Salles) {
+      const std::string garde = Nom<std::string>(s.Nom, "S", ++rang, pris);
+      std::set<std::string> reelles;
+      for (const auto& ensemble : s.Ensembles) reelles.insert(ensemble.begin(), ensemble.end());
+      FSalles[s.Nom] = Creer(*B.FSalle, [&](TypeSalle& salle) {
+        salle.Nom = garde;
+        if (s.Virtuelle) salle.NombreDOccurences = static_cast<uint32_t>(std::max<size_t>(2, reelles.size()));
+      });
+      ++(s.Virtuelle ? FBilan.GroupesDeSalles : FBilan.Salles);
+    }
+    for (const TSalleFet& s : D.Salles) {
+      std::set<uint32_t> membres;
+      for (const auto& ensemble : s.Ensembles)
+        for (const std::string& reelle : ensemble) membres.insert(FSalles.at(reelle));
+      for (uint32_t membre : membres)
+        Creer(*B.FRelationSalles, [&](TypeRelationSalles& r) {
+          r.NumeroGroupe = FSalles.at(s.Nom);
+          r.NumeroSalle = membre;
+        });
+    }
+  }
+
+  void CreerClasses() {
+    std::unordered_set<std::string> pris;
+    for (const std::string& nom : D.PlusPetitsEnsembles) {
+      const std::string garde = Nom<TypeChaineCourte16>(nom, "C", FBilan.Classes + 1, pris);
+      FClasses.push_back(Creer(*B.FClasse, [&](TypeClasse& c) { c.Nom = garde; }));
+      ++FBilan.Classes;
+    }
+  }
+
+  uint32_t Place(const TCreneauFet& ACreneau) const {
+    const uint32_t jour = D.MatinsApresMidis ? ACreneau.Jour / 2 : ACreneau.Jour;
+    const uint32_t demi = D.MatinsApresMidis ? ACreneau.Jour % 2 : 0;
+    return jour * FBilan.PlacesParJour + demi * D.NombreHeures + ACreneau.Heure;
+  }
+
+  void Relation(uint32_t ACours, G AGenre, uint32_t ARessource) {
+    Creer(*B.FRelationCoursRessource, [&](TypeRelationCoursRessource& r) {
+      r.NumeroCours = ACours;
+      r.GenreRessource = AGenre;
+      r.NumeroRessource = ARessource;
+      r.DomaineRelation = FSemaines;
+    });
+    ++FBilan.Relations;
+  }
+
+  void CreerCours(const TActiviteFet& A) {
+    if (!A.Active) {
+      ++FBilan.ActivitesInactives;
+      return;
+    }
+    const uint32_t cours = Creer(*B.FCours, [&](TypeCours& c) {
+      c.DomaineCours = FSemaines;
+      c.DomainePotentiel = FSemaines;
+      c.Periode = TypeGenrePeriode::SemaineAB;
+      c.Duree = A.Duree;
+      c.Place = A.Debut ? Place(*A.Debut) : FBilan.Jours * FBilan.PlacesParJour;
+      c.Etat = A.Debut ? TypeEtatCours::Pose : TypeEtatCours::EnEchec;
+    });
+    ++FBilan.Cours;
+    if (!A.Debut) ++FBilan.CoursNonPlaces;
+    for (const std::string& p : A.Professeurs) Relation(cours, G::Professeur, FProfesseurs.at(p));
+    for (uint32_t e : A.Eleves) Relation(cours, G::Classe, FClasses[e]);
+    if (!A.Salle.empty()) Relation(cours, G::Salle, FSalles.at(A.Salle));
+  }
+
+  void CreerIndispo(const TIndispoFet& I) {
+    std::vector<std::pair<TypeGenreArticleDispo, uint32_t>> articles;
+    const auto ajouterClasses = [&](const std::vector<uint32_t>& AEnsembles) {
+      for (uint32_t e : AEnsembles) articles.emplace_back(TypeGenreArticleDispo::GA_Classe, FClasses[e]);
+    };
+    switch (I.Genre) {
+      case TypeGenreIndispoFet::Professeur:
+        articles.emplace_back(TypeGenreArticleDispo::GA_Professeur, FProfesseurs.at(I.Nom));
+        break;
+      case TypeGenreIndispoFet::Eleves: ajouterClasses(I.Eleves); break;
+      case TypeGenreIndispoFet::Salle: articles.emplace_back(TypeGenreArticleDispo::GA_Salle, FSalles.at(I.Nom)); break;
+      case TypeGenreIndispoFet::Pause:
+        for (const auto& [nom, numero] : FProfesseurs)
+          articles.emplace_back(TypeGenreArticleDispo::GA_Professeur, numero);
+        for (const auto& [nom, numero] : FSalles) articles.emplace_back(TypeGenreArticleDispo::GA_Salle, numero);
+        for (uint32_t c : FClasses) articles.emplace_back(TypeGenreArticleDispo::GA_Classe, c);
+        break;
+    }
+    std::sort(articles.begin(), articles.end());
+    std::set<uint32_t> places;
+    for (const TCreneauFet& c : I.Creneaux) places.insert(Place(c));
+    const bool dure = I.Poids >= 100;
+    for (const auto& [genre, numero] : articles)
+      for (auto debut = places.begin(); debut != places.end();) {
+        // A run of consecutive places of one day.
+        auto fin = debut;
+        for (auto suivante = std::next(fin); suivante != places.end() && *suivante == *fin + 1 &&
+                                             *suivante / FBilan.PlacesParJour == *debut / FBilan.PlacesParJour;
+             ++suivante)
+          fin = suivante;
+        Creer(*B.FDisponibilite, [&](TypeDisponibilite& d) {
+          d.GenreArticle = genre;
+          d.NumeroArticle = numero;
+          d.PlaceDebut = *debut;
+          d.PlaceFin = *fin;
+          d.GenreDisponibilite =
+              dure ? TypeGenreDisponibilite::GD_IndisponibiliteDure : TypeGenreDisponibilite::GD_IndisponibiliteSouple;
+          d.DomaineDisponibilite = FSemaines;
+        });
+        ++(dure ? FBilan.IndisposDures : FBilan.IndisposSouples);
+        debut = std::next(fin);
+      }
+  }
+
+  const TDonneesFet& D;
+  TBaseXiZYV& B;
+  TypeDomaine FSemaines;
+  TBilanImportFet FBilan;
+  uint32_t FIdent = 0;
+  std::unordered_map<std::string, uint32_t> FProfesseurs, FSalles;  // by FET name
+  std::vector<uint32_t> FClasses;                                   // by smallest set
+};
+
+}  // namespace
+
+TBilanImportFet ImporterFet(const TDonneesFet& ADonnees, TBaseXiZYV& ABase, const TypeDomaine& ASemaines) {
+  return TImport(ADonnees, ABase, ASemaines).Importer();
+}
+
+std::string TexteBilan(const TBilanImportFet& ABilan) {
+  std::ostringstream texte;
+  if (!ABilan.Retenu) return "laissé de côté : " + ABilan.RaisonExclusion;
+  texte << ABilan.Jours << " jours x " << ABilan.PlacesParJour << " places, " << ABilan.Professeurs << " professeurs, "
+        << ABilan.Salles << " salles, " << ABilan.GroupesDeSalles << " groupes de salles, " << ABilan.Classes
+        << " classes, " << ABilan.Cours << " cours (" << ABilan.CoursNonPlaces << " non placés, "
+        << ABilan.ActivitesInactives << " activités inactives), " << ABilan.Relations << " relations, "
+        << ABilan.IndisposDures << " indisponibilités dures, " << ABilan.IndisposSouples << " souples, "
+        << ABilan.NomsRemplaces << " noms remplacés, " << ABilan.ReglesInactives << " règles inactives";
+  texte << "\n  non traduites :";
+  for (const auto& [regle, nombre] : ABilan.ReglesNonTraduites) texte << ' ' << regle << " x" << nombre;
+  return texte.str();
+}
+
+std::vector<std::string> RessourcesEnDouble(TBaseXiZYV& ABase) {
+  // A resource at a place: the weeks held once, twice... up to its occurrences (one but for a group).
+  std::map<std::tuple<G, uint32_t, uint32_t>, std::vector<TypeDomaine>> occupees;
+  std::vector<std::string> doubles;
+  TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
+  for (uint32_t n = 1; n <= relations.NumeroMax(); ++n) {
+    const auto* relation = relations.GetArticle(n);
+    if (!relation) continue;
+    const TypeRelationCoursRessource& r = relation->FContenu;
+    const auto* cours = ABase.FCours->GetArticle(r.NumeroCours);
+    if (!cours || cours->FContenu.Etat != TypeEtatCours::Pose) continue;
+    const TypeDomaine semaines = r.DomaineRelation * cours->FContenu.DomaineCours;
+    for (uint32_t p = cours->FContenu.Place; p < cours->FContenu.Place + cours->FContenu.Duree; ++p) {
+      std::vector<TypeDomaine>& niveaux = occupees[{r.GenreRessource, r.NumeroRessource, p}];
+      const uint32_t occurrences = r.GenreRessource == G::Salle && ABase.FSalle->EstUnGroupeDeSalles(r.NumeroRessource)
+                                       ? ABase.FSalle->GetArticle(r.NumeroRessource)->FContenu.NombreDOccurences
+                                       : 1;
+      niveaux.resize(occurrences);
+      // The weeks climb from one level to the next; what passes the last is held once too often.
+      TypeDomaine reste = semaines;
+      for (TypeDomaine& niveau : niveaux) {
+        const TypeDomaine monte = niveau * reste;
+        niveau = niveau + reste;
+        reste = monte;
+      }
+      if (!reste.EstVide())
+        doubles.push_back(std::to_string(static_cast<int>(r.GenreRessource)) + " " + std::to_string(r.NumeroRessource) +
+                          " " + std::to_string(p));
+    }
+  }
+  return doubles;
+}
+
+}  // namespace nv::fet

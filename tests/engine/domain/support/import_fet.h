@@ -1,0 +1,54 @@
+// A FET file read (`fichier_fet.h`) made into an empty timetable base, for the tests and benchmarks that
+// want a real school's data (Debian's `fet-data` examples):
+// - the grid: FET days x hours, Monday first, one place a sequence; in the mornings-afternoons mode two
+//   FET days (morning, afternoon) make one day of twice the hours. A file of more than 7 days is left
+//   out: nothing is written and the summary says why;
+// - the teachers, the rooms (a virtual room becomes a group of rooms whose members are the real rooms
+//   of its sets, of as many occurrences as members, at least two), and a class for each smallest
+//   students set, in the order of the file;
+// - a course for each active activity, on the weeks given (the school year's), with its teachers, its
+//   classes and its room: placed at its locked start, otherwise in failure at the grid's end;
+// - the not-available times of a teacher, a students set (each of its classes) or a room and the break
+//   times (every teacher, class and room): hard unavailabilities at 100 %, soft ones below, one entry
+//   a run of consecutive places of a day;
+// - every other rule counted by name as not translated.
+// A name that the table cuts or already holds gets a generated one ("P3", "C12", "S7": the rank in its
+// list), counted. The base must be empty of these articles; a refused article raises
+// `EExceptionFichierFet`. Threads: the base's.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/domaine.h"
+#include "engine/domain/support/fichier_fet.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv::fet {
+
+struct TBilanImportFet {
+  bool Retenu = false;
+  std::string RaisonExclusion;  // why a file is left out
+  uint32_t Jours = 0, PlacesParJour = 0;
+  uint32_t Professeurs = 0, Salles = 0, GroupesDeSalles = 0, Classes = 0;
+  uint32_t Cours = 0, CoursNonPlaces = 0, ActivitesInactives = 0, Relations = 0;
+  uint32_t IndisposDures = 0, IndisposSouples = 0;  // entries written
+  uint32_t NomsRemplaces = 0;
+  std::map<std::string, uint32_t> ReglesNonTraduites;
+  uint32_t ReglesInactives = 0;
+};
+
+// Writes the data into the base (the grid into its grid block); ASemaines: the weeks of every course
+// and entry.
+TBilanImportFet ImporterFet(const TDonneesFet& ADonnees, TBaseXiZYV& ABase, const TypeDomaine& ASemaines);
+
+// The counts of a summary on one line, then the rules not translated by name.
+std::string TexteBilan(const TBilanImportFet& ABilan);
+
+// The places where a teacher, a class or a single room holds two placed courses on a common week, or a
+// group of rooms more courses than its occurrences, each as "genre number place"; empty when none.
+std::vector<std::string> RessourcesEnDouble(TBaseXiZYV& ABase);
+
+}  // namespace nv::fet
