@@ -71,11 +71,17 @@ TComposantServeurFenetres::TComposantServeurFenetres(TNvServeur& AServeur)
     if (FSurChangementClientsConnectesPrecedent) FSurChangementClientsConnectesPrecedent(AProfil, AGenre, AIdent);
     FPublisher->NotifierEvenementServeur(ES_OnChangementClientsConnectes, nullptr);
   };
+  FOnNomBaseChangePrecedent = FServeur.FOnNomBaseChange;
+  FServeur.FOnNomBaseChange = [this] {
+    if (FOnNomBaseChangePrecedent) FOnNomBaseChangePrecedent();
+    FPublisher->NotifierEvenementServeur(ES_OnNomBaseChange, nullptr);
+  };
 }
 
 TComposantServeurFenetres::~TComposantServeurFenetres() {
   FServeur.Udp().FSurChangementClientsPresents = std::move(FSurChangementClientsPresentsPrecedent);
   FServeur.Tcp().FSurChangementClientsConnectes = std::move(FSurChangementClientsConnectesPrecedent);
+  FServeur.FOnNomBaseChange = std::move(FOnNomBaseChangePrecedent);
 }
 
 bool TComposantServeurFenetres::ObtenirInterface(const TGUID& iid, IInterface** obj) {

@@ -14,8 +14,9 @@
 //     component had when this object was made; whether the last base is opened at start, and its name,
 //     are kept here;
 //   - the server's publisher (`TPublisherServeur`): "ES_OnChangementClientsPresents" and
-//     "ES_OnChangementClientsConnectes" are announced on every change of the UDP and TCP tables (the
-//     transports' handlers already set are kept and called first; they are put back at destruction).
+//     "ES_OnChangementClientsConnectes" are announced on every change of the UDP and TCP tables,
+//     "ES_OnNomBaseChange" whenever the component's served base is named anew (the handlers already set
+//     on the transports and the component are kept and called first; they are put back at destruction).
 //
 // `TFenetresOperateurServeur` makes the windows over it and over the security settings the server
 // program holds: the security settings window and control panel, the connection parameters window,
@@ -107,6 +108,7 @@ class TComposantServeurFenetres : public TObjetInterfacable,
   // The transports' handlers found at the making, called first and put back at destruction.
   std::function<void()> FSurChangementClientsPresentsPrecedent;
   std::function<void(uint32_t, TypeGenreChangementClientsConnectes, int32_t)> FSurChangementClientsConnectesPrecedent;
+  std::function<void()> FOnNomBaseChangePrecedent;
 };
 
 // A question asked of the operator: true for Yes.

@@ -5,10 +5,14 @@
 // the protocol trace window shows the orders received, live; the control panel follows the addresses
 // seen; with the component listening, the settings and the ports cannot change, and once it is stopped
 // the level set in the settings window is written and applied, the ports go to the component and back
-// to its defaults, and closing the connections window has the storage save the component's parameters.
+// to its defaults, and closing the connections window has the storage save the component's parameters;
+// the served base named anew is announced, and the component's handler put back when the windows go.
 #include "ui/server/fenetres_composant_serveur.h"
 
 #include <gtest/gtest.h>
+
+#include <span>
+#include <string>
 
 #include "core/adresses.h"
 #include "kernel/identifiants_cryptes.h"
@@ -166,6 +170,24 @@ TEST_F(FenetresComposantServeur, TheConnectedUsersAndTheTraceFollowTheComponentL
   EXPECT_FALSE(vue.Ligne(1).EstAccorde());
   Fenetres->MasquerLeSuiviDesConnexions();
   EXPECT_FALSE(FicheProtocole()->isVisible());
+}
+
+// The served base named anew is announced to the windows; the component's handler is put back when
+// the windows go.
+TEST_F(FenetresComposantServeur, TheServedBasesNameIsAnnouncedUntilTheWindowsGo) {
+  struct TEcoute {
+    int Vus = 0;
+    void Sur(TPublisher*, std::span<const std::string>, void*) { ++Vus; }
+  } ecoute;
+  TPublisherServeur* publisher = Fenetres->Composant().Publisher();
+  const TypeCallbackNotification methode = TypeCallbackNotification::De(&ecoute, &TEcoute::Sur);
+  publisher->Abonner(TPublisherServeur::EvenementServeur(ES_OnNomBaseChange), methode);
+  Serveur->SetNomBase("Ecole.zyv");
+  Serveur->SetNomBase("");
+  EXPECT_EQ(ecoute.Vus, 2);
+  publisher->Desabonner(TPublisherServeur::EvenementServeur(ES_OnNomBaseChange), methode);
+  Fenetres.reset();
+  EXPECT_FALSE(Serveur->FOnNomBaseChange);
 }
 
 TEST_F(FenetresComposantServeur, TheControlPanelFollowsTheAddressesSeen) {
