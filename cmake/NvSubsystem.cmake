@@ -1,7 +1,8 @@
-# nv_subsystem(<name> FOLDER <path under src/> DEPS <targets...>)
+# nv_subsystem(<name> FOLDER <paths under src/...> DEPS <targets...>)
 #
-# One static library per subsystem folder: every .cpp under src/<path> (its internal/ part included)
-# goes into the library nv_<name>; every *_test.cpp under tests/<path> goes into one test program
+# One static library per subsystem: every .cpp under src/<path> of each of its folders (their internal/
+# parts included) goes into the library nv_<name>; every *_test.cpp under tests/<path> of each goes into
+# one test program
 # <name>_tests, registered with CTest test by test. The library's sources see its own headers and those
 # of the libraries in DEPS, and nothing above them (nv_dossiers_entetes).
 #
@@ -33,10 +34,17 @@ function(nv_options_code_de_test cible)
 endfunction()
 
 function(nv_subsystem name)
-  cmake_parse_arguments(NV "" "FOLDER" "DEPS" ${ARGN})
-  set(src_dir "${PROJECT_SOURCE_DIR}/src/${NV_FOLDER}")
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${src_dir}/*.cpp")
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${src_dir}/*.h")
+  cmake_parse_arguments(NV "" "" "FOLDER;DEPS" ${ARGN})
+  # A subsystem may hold several folders (the engine's domain model and its placement engine): their
+  # sources make one library, their tests one test program.
+  set(sources "")
+  set(headers "")
+  foreach(dossier ${NV_FOLDER})
+    file(GLOB_RECURSE dossier_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dossier}/*.cpp")
+    file(GLOB_RECURSE dossier_headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dossier}/*.h")
+    list(APPEND sources ${dossier_sources})
+    list(APPEND headers ${dossier_headers})
+  endforeach()
   if(NOT sources)
     # A subsystem whose first sources are not written yet.
     file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/nv_${name}_vide.cpp" "// no sources yet\n")
@@ -77,14 +85,23 @@ function(nv_subsystem name)
   # (cmake/NvEntetesPrecompilees.cmake).
   set_property(GLOBAL APPEND PROPERTY NV_SOUS_SYSTEMES nv_${name})
 
-  set(test_dir "${PROJECT_SOURCE_DIR}/tests/${NV_FOLDER}")
+  set(test_dirs "")
+  foreach(dossier ${NV_FOLDER})
+    list(APPEND test_dirs "${PROJECT_SOURCE_DIR}/tests/${dossier}")
+  endforeach()
   if(NV_BUILD_TESTS OR NV_BUILD_BENCH)
     # Every layer has a support library, empty or not, so that the layers above can link it. A build of
     # the benchmarks without the tests declares them too, for the benchmarks that make their records
     # with them, and builds only those a benchmark links.
     set(support nv_${name}_test_support)
-    file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS "${test_dir}/support/*.cpp")
-    file(GLOB_RECURSE support_headers CONFIGURE_DEPENDS "${test_dir}/support/*.h")
+    set(support_sources "")
+    set(support_headers "")
+    foreach(test_dir ${test_dirs})
+      file(GLOB_RECURSE dossier_sources CONFIGURE_DEPENDS "${test_dir}/support/*.cpp")
+      file(GLOB_RECURSE dossier_headers CONFIGURE_DEPENDS "${test_dir}/support/*.h")
+      list(APPEND support_sources ${dossier_sources})
+      list(APPEND support_headers ${dossier_headers})
+    endforeach()
     set(support_deps nv_${name} GTest::gtest)
     foreach(dep ${NV_DEPS})
       if(dep MATCHES "^nv_")
@@ -109,8 +126,12 @@ function(nv_subsystem name)
     nv_dossiers_entetes(${support} tests ${support_headers})
   endif()
 
-  if(NV_BUILD_TESTS AND EXISTS "${test_dir}")
-    file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${test_dir}/*_test.cpp")
+  if(NV_BUILD_TESTS)
+    set(tests "")
+    foreach(test_dir ${test_dirs})
+      file(GLOB_RECURSE dossier_tests CONFIGURE_DEPENDS "${test_dir}/*_test.cpp")
+      list(APPEND tests ${dossier_tests})
+    endforeach()
     if(tests)
       add_executable(${name}_tests ${tests})
       nv_options_code_de_test(${name}_tests)

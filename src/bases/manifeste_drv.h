@@ -54,6 +54,7 @@
 #include "model/params/requetes_visu_etablissement.h"
 #include "model/params/service_drv_etablissement.h"
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/params/service_parametres_grille.h"
 #include "model/shared/base_xi_drv.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_competences.h"

@@ -1,5 +1,6 @@
 // Short strings of fixed capacity: byte layouts, truncation, damaged lengths, comparers, text forms,
-// and the type information and attributes of the whole family.
+// the comparison of two values ignoring case, and the type information and attributes of the whole
+// family.
 #include "core/chaine_courte.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "core/chaine_courte_sans_casse.h"
 #include "core/support/collation_temoin.h"
 #include "core/support/octets.h"
 
@@ -203,6 +205,24 @@ TEST(ChaineCourte, ExactEqualityVersusCaseInsensitiveComparers) {
   EXPECT_EQ(resultat, 0);
   EXPECT_TRUE(ComparerTextesSensibleCasse("abc", "ABC", resultat));
   EXPECT_NE(resultat, 0);
+}
+
+TEST(ChaineCourte, CaseInsensitiveComparisonOfTwoValues) {
+  struct TCas {
+    const char *A, *B;
+    int Attendu;
+  };
+  for (const TCas& c : {TCas{"MEF", "mef", 0}, TCas{"Élève", "éLÈVE", 0}, TCas{"Elève", "Élève", -1},
+                        TCas{"abc", "ABD", -1}, TCas{"ABD", "abc", 1}, TCas{"", "a", -1}, TCas{"2nde", "2NDE", 0}}) {
+    SCOPED_TRACE(std::string(c.A) + " / " + c.B);
+    EXPECT_EQ(ComparerChainesCourtesSansCasse(TypeChaineCourte16(c.A), TypeChaineCourte16(c.B)), c.Attendu);
+  }
+  // Identical bytes are equal before any text is read: a damaged length does not raise then.
+  TypeChaineCourte5 abime("abc"), autre("abc");
+  abime.FLongueur = 9;
+  TypeChaineCourte5 copie = abime;
+  EXPECT_EQ(ComparerChainesCourtesSansCasse(abime, copie), 0);
+  EXPECT_THROW(ComparerChainesCourtesSansCasse(abime, autre), Exception);
 }
 
 TEST(ChaineCourte, CharactersConcatenationAndAnsiSources) {

@@ -107,7 +107,10 @@ void DansDomaineContrePeriode(TBaseXiZYV& ABase, uint32_t ANumeroCours, uint32_t
 }  // namespace
 
 TDomainesEvaluation::TDomainesEvaluation()
-    : DomainePeriodeCourante(TypeDomaine::DomainePlein()), DomainePeriodeChoisie(TypeDomaine::DomainePlein()) {
+    : DomainePeriodeCourante(TypeDomaine::DomainePlein()),
+      DomainePeriodeChoisie(TypeDomaine::DomainePlein()),
+      DomaineTravail(TypeDomaine::DomainePlein()),
+      SemainesUtilisables(TypeDomaine::DomainePlein()) {
   DomainesTraitementParCalendrier.fill(TypeDomaine::DomainePlein());
   DomainesPeriodeChoisieParCalendrier.fill(TypeDomaine::DomainePlein());
 }
@@ -270,6 +273,20 @@ void DefinirPeriodeChoisie(TBaseXiZYV& ABase, const TypeDomaine& ADomaine,
   TDomainesEvaluation& etat = DomainesEvaluation(ABase);
   etat.DomainePeriodeChoisie = ADomaine;
   etat.DomainesPeriodeChoisieParCalendrier = AParCalendrier;
+}
+
+TypeDomaine DomaineTravailCourant(const TBaseXiZYV* ABase) {
+  return ABase ? DomainesEvaluation(const_cast<TBaseXiZYV&>(*ABase)).DomaineTravail : TypeDomaine::DomainePlein();
+}
+
+TypeDomaine DomaineSemainesUtilisables(const TBaseXiZYV* ABase) {
+  return ABase ? DomainesEvaluation(const_cast<TBaseXiZYV&>(*ABase)).SemainesUtilisables : TypeDomaine::DomainePlein();
+}
+
+void DefinirDomainesTravail(TBaseXiZYV& ABase, const TypeDomaine& ATravail, const TypeDomaine& AUtilisables) {
+  TDomainesEvaluation& etat = DomainesEvaluation(ABase);
+  etat.DomaineTravail = ATravail;
+  etat.SemainesUtilisables = AUtilisables;
 }
 
 void DomaineDuGenrePeriode(TBaseXiZYV& ABase, TypeGenrePeriode AGenre, TypeDomaine& ADomaine) {

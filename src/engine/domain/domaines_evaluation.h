@@ -3,7 +3,8 @@
 // the fortnights without twins of each calendar (a period whose twinned weeks are all of one kind),
 // the current calendar period with its weeks and the processing domain of each calendar rank for it,
 // the `DansDomaine` flag of the courses (whether a course concerns the current period), the weeks of
-// the period chosen for display, and the period kinds of weeks.
+// the period chosen for display, the working weeks of the model and the usable weeks of the year
+// (`DomaineTravailCourant`, `DomaineSemainesUtilisables`), and the period kinds of weeks.
 //
 // State: everything but the courses' flag is kept with its base (`TDomainesEvaluation`, one per base
 // among the base's transactional singletons, created on first use with full domains, no twins and the
@@ -57,6 +58,9 @@ class TDomainesEvaluation : public TObjetTransactionnel {
   // The period chosen for display: its weeks, and by calendar rank.
   TypeDomaine DomainePeriodeChoisie;
   TypeDomaineTraitement DomainesPeriodeChoisieParCalendrier{};
+  // The working weeks of the model and the usable weeks of the year.
+  TypeDomaine DomaineTravail;
+  TypeDomaine SemainesUtilisables;
 
   // The twin of a week; 0 outside 1..52.
   uint32_t SemaineJumelle(int ASemaine) const {
@@ -103,6 +107,11 @@ void RecalculerCoursDansDomaineDePeriode(TBaseXiZYV& ABase, uint32_t ANumeroPeri
 TypeDomaine DomainePeriodeChoisie(const TBaseXiZYV* ABase);
 TypeDomaine DomainePeriodeChoisieParCalendrier(const TBaseXiZYV* ABase, uint32_t ARang);
 void DefinirPeriodeChoisie(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, const TypeDomaineTraitement& AParCalendrier);
+
+// --- The working weeks and the usable weeks (full domains for no base until they are set) ---
+TypeDomaine DomaineTravailCourant(const TBaseXiZYV* ABase);
+TypeDomaine DomaineSemainesUtilisables(const TBaseXiZYV* ABase);
+void DefinirDomainesTravail(TBaseXiZYV& ABase, const TypeDomaine& ATravail, const TypeDomaine& AUtilisables);
 
 // --- Period kinds ---
 // SemaineA: weeks A, SemaineB: weeks B, SemaineAB: every week, SemaineQ: empty; any other value leaves

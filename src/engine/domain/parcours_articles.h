@@ -278,6 +278,21 @@ bool ParcoursRessourcesDuGenreDuCoursCourantSurDomaine(TBaseXiZYV& ABase, TypeGe
   return ParcoursRessourcesDuGenreDeCoursSurDomaine(ABase, ABase.FCours->NumArticleCourant(), AGenre, ADomaine,
                                                     AOptions, std::forward<F>(ARoutine), ADonnees);
 }
+// The distinct resources of the course: the walk above with its merge on, so that a multi-occurrence
+// resource held through several relations is visited once, with their count and the union of their
+// weeks within the domain in the record; an empty domain visits nothing.
+template <class F>
+bool ParcoursRessourcesDistinctesDeCoursSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                                   const TypeDomaine& ADomaine, F&& ARoutine,
+                                                   void* ADonnees = nullptr) {
+  return ParcoursRessourcesDeCoursSurDomaine(ABase, ANumeroCours, ADomaine, {}, std::forward<F>(ARoutine), ADonnees);
+}
+template <class F>
+bool ParcoursRessourcesDistinctesDuCoursCourant(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, F&& ARoutine,
+                                                void* ADonnees = nullptr) {
+  return ParcoursRessourcesDistinctesDeCoursSurDomaine(ABase, ABase.FCours->NumArticleCourant(), ADomaine,
+                                                       std::forward<F>(ARoutine), ADonnees);
+}
 // The forms with an object's method taking the record.
 template <class T>
 bool ParcoursRessourcesDeCoursSurDomaineMethode(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,

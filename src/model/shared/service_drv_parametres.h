@@ -1,7 +1,7 @@
-// The services of the shared base's grid, forecast, contact and resources blocks, declared in the form of
+// The services of the shared base's forecast, contact and resources blocks, declared in the form of
 // invokable interfaces (kernel/interfaces_invocables.h) with their identifiers only: the base's local proxy
 // lists register them, and their methods come with their services (the year block's service:
-// service_drv_parametres_annee.h).
+// service_drv_parametres_annee.h; the grid block's: model/params/service_parametres_grille.h).
 // Threads: declarations only.
 #pragma once
 
@@ -9,9 +9,7 @@
 
 namespace nv {
 
-// The grid, forecast, contact and resources blocks' services.
-#define NV_INTERFACE_IServiceParametresGrille(E) E(Guid, "{ED765BCC-8A3D-48A7-AC51-601735673F8E}")
-NV_INTERFACE(IServiceParametresGrille, IInterface)
+// The forecast, contact and resources blocks' services.
 #define NV_INTERFACE_IServiceParametresPrevisionnel(E) E(Guid, "{0A05031C-6129-436D-A8FF-C2120B5E3B20}")
 NV_INTERFACE(IServiceParametresPrevisionnel, IInterface)
 #define NV_INTERFACE_IServiceParametresContact(E) E(Guid, "{530FA07D-A477-4DE2-82CE-FE09F1DA631B}")

@@ -14,6 +14,7 @@
 #include "kernel/interfaces_invocables.h"
 #include "model/timetable/resultat_operation_tableau.h"
 #include "model/timetable/table_zyv_preferences_placement.h"
+#include "model/timetable/table_zyv_violation.h"
 
 namespace nv {
 
@@ -29,10 +30,22 @@ namespace nv {
     (Valeur, TypeOptionOperationTableau, AOption))
 NV_INTERFACE(IServiceRelationAssouplissementMatiereRessource, IInterface)
 
+// The violations and their links to courses, as the violation manager writes them: each change is
+// applied to the base's tables (journalled and notified); a failure raises.
+#define NV_INTERFACE_IServiceViolation(E)                                                                              \
+  E(Guid, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}")                                                                    \
+  E(Methode, CreerViolationSurModele, void, (Var, TypeViolation, AViolation), (Out, uint32_t, ANumeroCree))            \
+  E(Methode, ModifierViolationSurModele, void, (Valeur, uint32_t, ANumeroViolation), (Var, TypeViolation, AViolation)) \
+  E(Methode, SupprimerViolation, void, (Valeur, uint32_t, ANumeroViolation))                                           \
+  E(Methode, CreerRelationViolationCoursSurModele, void, (Var, TypeRelationViolationCours, ARelation),                 \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, ModifierRelationViolationCoursSurModele, void, (Valeur, uint32_t, ANumero),                               \
+    (Var, TypeRelationViolationCours, ARelation))                                                                      \
+  E(Methode, SupprimerRelationViolationCours, void, (Valeur, uint32_t, ANumero))
+NV_INTERFACE(IServiceViolation, IInterface)
+
 // Declared with their identifiers only: the base's local proxy lists register them, and their methods
 // come with their services.
-#define NV_INTERFACE_IServiceViolation(E) E(Guid, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}")
-NV_INTERFACE(IServiceViolation, IInterface)
 #define NV_INTERFACE_IServicePrioriteRessourceGroupeDeSalles(E) E(Guid, "{DB18A7E2-A7C1-484E-93DA-7F670D8BA33E}")
 NV_INTERFACE(IServicePrioriteRessourceGroupeDeSalles, IInterface)
 #define NV_INTERFACE_IServicePrefsOptim(E) E(Guid, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")

@@ -19,6 +19,15 @@ namespace nv {
   E(Methode, Creer, void, (Const, std::string, ALibelle), (Out, uint32_t, ANumeroCree))
 NV_INTERFACE(IServicePeriodeNotation, IInterface)
 
+// The hindering courses of a session: one course at a priority (its number in ANumeroCree), or those the
+// session's own rules give. A failure raises.
+#define NV_INTERFACE_IServiceCoursGenantSession(E)                                                                 \
+  E(Guid, "{B11146B5-9BF3-4B85-BC26-09D38896437C}")                                                                \
+  E(Methode, Creer, void, (Valeur, uint32_t, ASession), (Valeur, uint32_t, ACours), (Valeur, uint32_t, APriorite), \
+    (Out, uint32_t, ANumeroCree))                                                                                  \
+  E(Methode, CreerPourSession, void, (Valeur, uint32_t, ASession))
+NV_INTERFACE(IServiceCoursGenantSession, IInterface)
+
 // Declared with their identifiers only: the base's local proxy lists register them, and their methods
 // come with their services.
 #define NV_INTERFACE_IServiceSessionConseil(E) E(Guid, "{39C9C7E0-45BA-4240-B1BF-93D030E30D2C}")
@@ -37,8 +46,6 @@ NV_INTERFACE(IServiceConseilDeClasse, IInterface)
 NV_INTERFACE(IServiceIndisponibiliteConseil, IInterface)
 #define NV_INTERFACE_IServiceConvocationConseil(E) E(Guid, "{43EC435C-AB80-4205-AC19-429C12155118}")
 NV_INTERFACE(IServiceConvocationConseil, IInterface)
-#define NV_INTERFACE_IServiceCoursGenantSession(E) E(Guid, "{B11146B5-9BF3-4B85-BC26-09D38896437C}")
-NV_INTERFACE(IServiceCoursGenantSession, IInterface)
 #define NV_INTERFACE_IServiceCoursConseilDeClasse(E) E(Guid, "{1EA36FDF-26BA-46FF-A847-B04CE355014E}")
 NV_INTERFACE(IServiceCoursConseilDeClasse, IInterface)
 

@@ -39,9 +39,13 @@ namespace nv {
   E(Methode, InitialiserContraintesMatieresDeLaClasse, void, (Valeur, uint32_t, ANumeroClasse))
 NV_INTERFACE(IServiceContrainteMatiereClasse, IInterface)
 
-// Declared with their identifiers only: the base's local proxy lists register them, and their methods
-// come with their services.
-#define NV_INTERFACE_IServiceRelationClasseMatiere(E) E(Guid, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")
+// The class-subject relations: SupprimerTableau answers nil or the error; CreerParDefautSelonCours
+// makes the default relations from the courses. A failure raises.
+#define NV_INTERFACE_IServiceRelationClasseMatiere(E)                                          \
+  E(Guid, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")                                            \
+  E(Methode, SupprimerTableau, IPtr<IResultat>, (Const, TCardinalDynArray, ANumerosRelations), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                             \
+  E(Methode, CreerParDefautSelonCours, void)
 NV_INTERFACE(IServiceRelationClasseMatiere, IInterface)
 
 }  // namespace nv

@@ -1,10 +1,11 @@
 // The course services as the model calls them, declared in the form of invokable interfaces
 // (kernel/interfaces_invocables.h): the server's own course interface (`IServiceCours`, local to the
 // server, which announces each operation to the base's publisher), the direct service of the
-// course-resource relations (`IServiceRessourceCoursDirect`) and the substitute-course interface
-// (`IServiceSubstitut`). Each lists, in its declaration order, the methods the model uses so far; the
-// course services complete the interfaces and implement them. Callers reach them through the base's
-// proxies (`TBaseXi::GetService<I>()`), which answer nil when no service is registered.
+// course-resource relations (`IServiceRessourceCoursDirect`), the substitute-course interface
+// (`IServiceSubstitut`) and the direct write of a course record (`IServiceCours_DirectBasNiveau`). Each lists, in its
+// declaration order, the methods the model uses so far; the course services complete the interfaces and implement them.
+// Callers reach them through the base's proxies (`TBaseXi::GetService<I>()`), which answer nil when no service is
+// registered.
 //
 // The refusals of a course operation: a set of refusal codes, empty when the operation was done.
 // Options of a change of course resources travel as a 16-bit set, the refusals as a 5-byte set.
@@ -20,6 +21,7 @@
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
+#include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
 #include "model/timetable/types_cours.h"
 
@@ -43,6 +45,14 @@ NV_ENUM(TypeOptionModifRessource, uint8_t, cSansAjouterAuPere, cPartieFilsAjoute
         cInterdireDomainesConjoints, cModificationCollective, cAutoriserAjoutFeriePur)
 using TypeOptionsModifRessource = TEnsemble<TypeOptionModifRessource, 16>;
 
+// The options of taking a course off its place.
+NV_ENUM(TypeOptionDeposeCours, uint8_t, cAutoriserDeposeVerrouilles, cExtraireCoursDepose, cSubstitutsGarantisViables,
+        cAutoriserDeposeCloture, cAutoriserDeposeFils, cEtendreDeposeQuinzaineNonPlacee, cConserverAnnulationsDepose)
+using TypeOptionsDeposeCours = TEnsemble<TypeOptionDeposeCours, 8>;
+
+// What the violation manager is asked to do: switch on, switch off, rebuild every violation.
+NV_ENUM(TypeOptionViolation, uint8_t, cActiverViolations, cDesactiverViolations, cReconstruireViolations)
+
 // The precisions of a course-resource relation a change names.
 NV_ENUM(TypePrecisionRelation, uint8_t, cccMatiereRelation, cccAlternanceRelation, cccPonderationRelation,
         cccNomGroupeRelation)
@@ -53,7 +63,12 @@ using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
 // resources of the same genre to put in its place. Both answer their refusals. ModifierRessource: a
 // resource of the course changed on the weeks given (a new resource in place of the one replaced, a new
 // resource added when none is replaced, the one named removed when there is no new one), the refusals in
-// ARefus (empty when done).
+// ARefus (empty when done). Deposer: the course (and its children) taken off its place on the weeks.
+// Fractionner: the course keeps exactly the weeks given and a copy (ANumeroCree) takes the others; weeks
+// that are not whole calendar periods raise "Le domaine de fractionnement est incomplet.".
+// CoursPereEnSimple: a parent course made simple, its children removed when allowed. ModifierEchec: the
+// failure reason of a failed course. ActiverViolations: the violation manager switched on or off, or its
+// violations rebuilt. The compaction locks are taken and released around an operation on many courses.
 #define NV_INTERFACE_IServiceCours(E)                                                                                  \
   E(Guid, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}")                                                                    \
   E(Methode, ModifierModeRepartitionReel, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeModeRepartition, AMode)) \
@@ -62,7 +77,17 @@ using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
     (Const, TCardinalDynArray, ARessourcesMemeGenreRemplacantes))                                                      \
   E(Methode, ModifierRessource, void, (Valeur, uint32_t, ACours), (Valeur, TypeGenreRessource, AGenre),                \
     (Out, TypeRefus, ARefus), (Valeur, TypeOptionsModifRessource, AOptions), (Valeur, TypeDomaine, ADomaine),          \
-    (Valeur, uint32_t, ANouvelleRessource), (Valeur, uint32_t, ARessourceRemplacee))
+    (Valeur, uint32_t, ANouvelleRessource), (Valeur, uint32_t, ARessourceRemplacee))                                   \
+  E(Methode, Deposer, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                          \
+    (Valeur, TypeOptionsDeposeCours, AOptions))                                                                        \
+  E(Methode, Fractionner, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                      \
+    (Out, uint32_t, ANumeroCree))                                                                                      \
+  E(Methode, CoursPereEnSimple, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, bool, AAutoriserSuppression))          \
+  E(Methode, ModifierEchec, void, (Valeur, uint32_t, ACours), (Valeur, TypeRaisonEchec, ARaison))                      \
+  E(Methode, ActiverViolations, void, (Valeur, TypeOptionViolation, AAction))                                          \
+  E(Methode, VerrouillerTousCompactages, void)                                                                         \
+  E(Methode, DeverrouillerCompactage, void, (Const, TCardinalDynArray, ACours))                                        \
+  E(Methode, DeverrouillerTousCompactages, void)
 NV_INTERFACE(IServiceCours, IInterface)
 
 // CreerSurModele: a relation from the record; ModifierSurModele: replaces a relation by the record;
@@ -87,6 +112,9 @@ NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
 // AnnulerCours: cancels the course on the weeks for a cause (the weeks already cancelled for that cause
 // are not cancelled again), creating the automatic substitutes of an absence when asked;
 // DesannulerCours: removes that cause's cancellation, and the standard substitutes made for it when asked.
+// The engine's: the cancellations made to make room brought up to date on the weeks (and that update
+// locked and unlocked around a placement), the week arrangements of a course deleted (its cancellations
+// kept when asked), weeks taken off a substitute course of a course.
 #define NV_INTERFACE_IServiceSubstitut(E)                                                                  \
   E(Guid, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}")                                                        \
   E(Methode, AnnulerCours, void, (Valeur, uint32_t, ACoursInitial), (Valeur, TypeDomaine, ADomaine),       \
@@ -94,15 +122,26 @@ NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
     (Valeur, bool, ACreerSubstitutsAutomatiquesSiAbsence))                                                 \
   E(Methode, DesannulerCours, void, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),           \
     (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation), \
-    (Valeur, bool, ASupprimerSubstitutsStandardSiAbsence))
+    (Valeur, bool, ASupprimerSubstitutsStandardSiAbsence))                                                 \
+  E(Methode, MettreAJourAnnulationsPourFairePlace, void, (Valeur, TypeDomaine, ADomaine))                  \
+  E(Methode, VerrouillerMajAnnulationsPourFairePlace, void)                                                \
+  E(Methode, DeverrouillerMajAnnulationsPourFairePlace, void)                                              \
+  E(Methode, SupprimerAmenagementsALaSemaineDeCoursNumero, void, (Valeur, uint32_t, ACours),               \
+    (Valeur, bool, AConserverAnnulations))                                                                 \
+  E(Methode, EnleverDomaineDeSubstitutNumero, void, (Valeur, uint32_t, ACoursSubstitut),                   \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, uint32_t, ACours))
 NV_INTERFACE(IServiceSubstitut, IInterface)
+
+// DoModifierCours: the course's record written as given, raising when it cannot be.
+#define NV_INTERFACE_IServiceCours_DirectBasNiveau(E) \
+  E(Guid, "{4682B35F-55CF-4284-8433-0DF6F13A4075}")   \
+  E(Methode, DoModifierCours, void, (Valeur, uint32_t, ACours), (Const, TypeCours, AContenuCours))
+NV_INTERFACE(IServiceCours_DirectBasNiveau, IInterface)
 
 // Declared with their identifiers only: the base's local proxy lists register them, and their methods
 // come with their services.
 #define NV_INTERFACE_IServiceAnnulationCoursDirect(E) E(Guid, "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}")
 NV_INTERFACE(IServiceAnnulationCoursDirect, IInterface)
-#define NV_INTERFACE_IServiceCours_DirectBasNiveau(E) E(Guid, "{4682B35F-55CF-4284-8433-0DF6F13A4075}")
-NV_INTERFACE(IServiceCours_DirectBasNiveau, IInterface)
 #define NV_INTERFACE_IServiceCoursDirect(E) E(Guid, "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}")
 NV_INTERFACE(IServiceCoursDirect, IInterface)
 #define NV_INTERFACE_IServicePlacementCoursDirect(E) E(Guid, "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}")

@@ -15,6 +15,8 @@
 #include "core/journaux_evenements.h"
 #include "core/textes_traduits.h"
 #include "engine/domain/occupation.h"
+#include "engine/domain/parcours_articles.h"
+#include "engine/placement/etat_moteur.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/progression.h"
 #include "kernel/verificateurs.h"
@@ -32,13 +34,18 @@ bool GAfficherErreursBase = true;
 
 namespace {
 
-// The default engine side: the occupation marks of the engine; the rest is not built yet.
+// The default engine side: the engine's objects of the main base (built by the makers their units
+// give, released with the globals) and the occupation marks of the engine; the rest is not built yet.
 class TMoteurNetBaseServeurDefaut : public TObjetInterfacable, public virtual IMoteurNetBaseServeur {
   NV_CLASSE(TMoteurNetBaseServeurDefaut, TObjetInterfacable)
  public:
   TMoteurNetBaseServeurDefaut() : TObjetInterfacable(true) {}
-  void ConstruireGlobales(TNetBaseZYV*) override {}
-  void LibererDonnees(uint32_t, bool) override {}
+  void ConstruireGlobales(TNetBaseZYV* ANetBase) override {
+    if (ANetBase && ANetBase->BaseXiZYV()) ConstruireObjetsMoteur(*ANetBase->BaseXiZYV(), ANetBase->GetRangBase());
+  }
+  void LibererDonnees(uint32_t ARang, bool AGlobales) override {
+    if (TBaseXiZYV* base = AGlobales ? BaseZyvDeRang(ARang) : nullptr) LibererObjetsMoteur(*base, ARang);
+  }
   void ConstruireCachesRang(uint32_t) override {}
   void AbonnerCours(TBaseXiZYV*) override {}
   void MarquerRessourceAMettreAJour(TypeGenreRessource AGenre, uint32_t ANumero) override {

@@ -19,8 +19,9 @@
 // its period restarts); after a failed one, reported by an exception or by an error, the copy is kept.
 //
 // What the engine, the displays and the weekly services do for a server base is asked through
-// `IMoteurNetBaseServeur` (the registered one, else a default that marks resources through the engine's
-// occupation marks and does nothing else); the users bases through `IUtilisateursBasesServeur`; the
+// `IMoteurNetBaseServeur` (the registered one, else a default that builds and releases the engine's
+// objects of the main base, engine/placement/etat_moteur.h, and marks resources through the engine's
+// occupation marks); the users bases through `IUtilisateursBasesServeur`; the
 // automatic tasks through `ITachesAutoZYV`. A copy of the base (ebCopieNonProprietaire, made to save a
 // copy) touches none of them.
 //

@@ -208,6 +208,11 @@ TEST(DomainesEvaluation, PeriodKindsAndTwoBasesKeepTheirOwn) {
   EXPECT_EQ(DomainePeriodeChoisieParCalendrier(&*base, 2), SemainesEssai(3, 5));
   EXPECT_EQ(DomainePeriodeChoisieParCalendrier(&*base, 3), SemainesEssai(1, 5));  // rank above 2: rank 0
   EXPECT_EQ(DomainePeriodeChoisie(&*autre), TypeDomaine::DomainePlein());
+  DefinirDomainesTravail(*base, SemainesEssai(3, 9), SemainesEssai(1, 40));
+  EXPECT_EQ(DomaineTravailCourant(&*base), SemainesEssai(3, 9));
+  EXPECT_EQ(DomaineSemainesUtilisables(&*base), SemainesEssai(1, 40));
+  EXPECT_EQ(DomaineTravailCourant(&*autre), TypeDomaine::DomainePlein()) << "each base keeps its own";
+  EXPECT_EQ(DomaineSemainesUtilisables(nullptr), TypeDomaine::DomainePlein());
   base.AnneeComplete();
   CalculerSemainesJumelles(*base);
   EXPECT_FALSE(DomainesEvaluation(*base).DomaineSemainesJumelees.EstVide());

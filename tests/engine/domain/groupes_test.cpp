@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/domain/parcours_articles.h"
@@ -112,7 +113,16 @@ TEST_F(Groupes, ResourcesInRelationTruthTable) {
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(RessourcesEnRelation(*B, c.Genre1, this->*c.N1, c.Genre2, this->*c.N2), c.Attendu);
+    EXPECT_EQ(RessourcesEnRelation(*B, c.Genre2, this->*c.N2, c.Genre1, this->*c.N1), c.Attendu) << "reversed";
   }
+  // Every pair of kinds, both ways: only the pairs above are in relation.
+  const std::pair<G, uint32_t> ressources[] = {
+      {G::Professeur, P}, {G::Groupe, G1}, {G::Classe, Y}, {G::PartieDivision, X3}, {G::Salle, R2}};
+  for (const auto& [genre1, numero1] : ressources)
+    for (const auto& [genre2, numero2] : ressources) {
+      SCOPED_TRACE(StrGenreRessource(genre1) + "/" + StrGenreRessource(genre2));
+      EXPECT_EQ(RessourcesEnRelation(*B, genre1, numero1, genre2, numero2), genre1 == genre2);
+    }
 }
 
 TEST_F(Groupes, ContainmentAndCommonComponents) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/params/support/base_zyv_essai.h"
@@ -211,6 +212,18 @@ TEST_F(ParcoursArticles, TheResourcesOfACourse) {
     return false;
   });
   EXPECT_EQ(visites, 4);
+
+  // The distinct resources: the two-occurrence teacher once, over both relations, and the walk stops
+  // at the first routine that answers true; no week, no visit.
+  std::vector<std::pair<uint32_t, TypeDomaine>> distinctes;
+  auto premiere = [&](TypeRessourceParcourue& AR) {
+    distinctes.push_back({AR.NombreOccurrencesDansCours, AR.Domaine});
+    return true;
+  };
+  EXPECT_TRUE(ParcoursRessourcesDistinctesDuCoursCourant(*B, S(1, 52), premiere));
+  EXPECT_EQ(distinctes, (std::vector<std::pair<uint32_t, TypeDomaine>>{{2, S(1, 20)}}));
+  EXPECT_FALSE(ParcoursRessourcesDistinctesDeCoursSurDomaine(*B, K1, TypeDomaine::DomaineVide(), premiere));
+  EXPECT_EQ(distinctes.size(), 1u);
 }
 
 TEST_F(ParcoursArticles, TheChildrenOfAParentCourse) {
@@ -234,6 +247,8 @@ TEST_F(ParcoursArticles, ARoutineThatThrowsLeavesEveryTableWhereItWas) {
                                                       S(1, 52), {}, lancer);
        }},
       {"resources of a course", [&] { ParcoursRessourcesDeCoursSurDomaine(*B, K1, S(1, 52), {}, lancer); }},
+      {"distinct resources of a course",
+       [&] { ParcoursRessourcesDistinctesDeCoursSurDomaine(*B, K1, S(1, 52), lancer); }},
       {"children of a course", [&] { ParcoursFilsDeCours(*B, K5, lancer); }},
       {"relations of a course", [&] { ParcoursRelationsDeCoursSurDomaine(*B, K1, S(1, 52), lancer); }},
       {"relations of a weighting", [&] { ParcoursRelationsDePonderation(*B, 0, lancer); }},

@@ -5,7 +5,9 @@
 // subjects, disciplines, classes; pupils' memberships and subjects, teacher-level and teacher-subject links,
 // meetings and their guardians; subject-MEF relations and their mother/daughter links,
 // level structures and their discipline links; forecast services and courses, their father-son links,
-// subject-MEF relations and class-structure links, and the class structures.
+// subject-MEF relations and class-structure links, and the class structures; the services the engine
+// calls: courses, substitutes, the direct write of a course, violations, class-subject relations, the
+// hindering courses of a session, the grid block.
 //
 // `TProfesseurParArticleEssai` gives the teacher creation with every field to its doubles as one record.
 //
@@ -14,6 +16,7 @@
 
 #include "kernel/support/services_non_attendus.h"
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/params/service_parametres_grille.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_discipline.h"
 #include "model/shared/service_drv_genre_etablissement.h"
@@ -23,6 +26,9 @@
 #include "model/timetable/service_drv_nomenclatures_gep.h"
 #include "model/timetable/service_zyv_assouplissement.h"
 #include "model/timetable/service_zyv_classes.h"
+#include "model/timetable/service_zyv_conseils.h"
+#include "model/timetable/service_zyv_contrainte_matiere_classe.h"
+#include "model/timetable/service_zyv_cours.h"
 #include "model/timetable/service_zyv_modification_ressource.h"
 #include "model/timetable/service_zyv_previsionnel.h"
 #include "model/timetable/service_zyv_relation_matiere_eleve.h"
@@ -47,6 +53,13 @@ NV_NON_ATTENDU(IServiceStatut)
 NV_NON_ATTENDU(IServiceVille)
 NV_NON_ATTENDU(IServiceRelationProfAHE)
 NV_NON_ATTENDU(IServiceModificationRessource)
+NV_NON_ATTENDU(IServiceCours)
+NV_NON_ATTENDU(IServiceSubstitut)
+NV_NON_ATTENDU(IServiceCours_DirectBasNiveau)
+NV_NON_ATTENDU(IServiceViolation)
+NV_NON_ATTENDU(IServiceRelationClasseMatiere)
+NV_NON_ATTENDU(IServiceCoursGenantSession)
+NV_NON_ATTENDU(IServiceParametresGrille)
 NV_NON_ATTENDU(IServiceAlternance)
 NV_NON_ATTENDU(IServiceFonctionProf)
 NV_NON_ATTENDU(IServiceGrade)

@@ -1,7 +1,8 @@
 // A recording double of the course services (`IServiceCours`, `IServiceRessourceCoursDirect`,
 // `IServiceSubstitut`): each call is noted as a line ("Cours.SetDomaineRelationCoursRessource 4 0 8 []"),
 // nothing is written to the tables, and the operations that answer refusals answer `Refus` (empty by
-// default: accepted). `Enregistrer` puts it on the proxy list of a base (a list of its own when the base
+// default: accepted); the methods it does not implement raise "méthode non attendue" (`TNonAttendu`).
+// `Enregistrer` puts it on the proxy list of a base (a list of its own when the base
 // has none), where `TBaseXi::GetService<I>()` finds it; the double takes itself off the list when it is
 // destroyed.
 //
@@ -16,14 +17,15 @@
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/support/services_non_attendus_modele.h"
 #include "model/timetable/service_zyv_cours.h"
 
 namespace nv::test {
 
 class TServicesCoursEssai : public TObjetInterfacable,
-                            public virtual IServiceCours,
+                            public virtual TNonAttendu<IServiceCours>,
                             public virtual IServiceRessourceCoursDirect,
-                            public virtual IServiceSubstitut {
+                            public virtual TNonAttendu<IServiceSubstitut> {
   NV_CLASSE(TServicesCoursEssai, TObjetInterfacable)
  public:
   TServicesCoursEssai() : TObjetInterfacable(false) {}

@@ -37,7 +37,7 @@ class TServicesCorrectionsEssai : public TObjetInterfacable,
                                   public virtual IServiceAHE,
                                   public virtual TNonAttendu<IServiceRelationProfAHE>,
                                   public virtual IServiceRessourceCoursDirect,
-                                  public virtual IServiceCours {
+                                  public virtual TNonAttendu<IServiceCours> {
   NV_CLASSE(TServicesCorrectionsEssai, TObjetInterfacable)
  public:
   TServicesCorrectionsEssai() : TObjetInterfacable(false) {}

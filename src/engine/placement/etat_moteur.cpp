@@ -1,0 +1,61 @@
+// The engine's objects of the main base: building in load order, releasing in the engine's order.
+#include "engine/placement/etat_moteur.h"
+
+#include <utility>
+
+#include "engine/domain/parcours_articles.h"
+#include "model/params/parametres_grille.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv {
+
+// Each object's unit fills its slot when it comes.
+const TFabriquesObjetsMoteur FabriquesObjetsMoteur{};
+
+namespace {
+using O = TypeObjetMoteur;
+// The order of the release: the manager, the relaxation set, the relaxed values, then the others from
+// the last built to the first.
+constexpr O OrdreLiberation[NombreObjetsMoteur] = {
+    O::GestionViolationsCourante,       O::JeuDAssouplissementsCourant, O::ValeursPlacesCourantes,
+    O::CalculateurRencontresCourant,    O::DiagnosticsAssouplis,        O::DiagnosticsCourants,
+    O::JeuDeContraintesCoursSubstituts, O::JeuDeContraintesCoursCourant};
+}  // namespace
+
+TEtatMoteur::~TEtatMoteur() { Liberer(); }
+
+void TEtatMoteur::Construire(TBaseXiZYV& ABase, std::span<const TFabriqueObjetMoteur, NombreObjetsMoteur> AFabriques) {
+  Liberer();
+  FInfoGrille = {};
+  if (ABase.FParametresGrille) ABase.FParametresGrille->ExtractInfosBase(FInfoGrille);
+  for (size_t i = 0; i < NombreObjetsMoteur; ++i)
+    if (AFabriques[i]) FObjets[i] = AFabriques[i](ABase, FInfoGrille);
+}
+
+void TEtatMoteur::Liberer() {
+  for (O objet : OrdreLiberation)
+    if (TObject* o = std::exchange(FObjets[static_cast<size_t>(objet)], nullptr)) o->Free();
+}
+
+TEtatMoteur& EtatMoteur(TBaseXiZYV& ABase) { return *ABase.ObjetsTransactionnels().Singleton<TEtatMoteur>(); }
+
+TEtatMoteur* EtatMoteurPrincipal() {
+  TBaseXiZYV* base = BaseZyvDeRang(0);
+  return base ? &EtatMoteur(*base) : nullptr;
+}
+
+void ConstruireObjetsMoteur(TBaseXiZYV& ABase, uint32_t ARang,
+                            std::span<const TFabriqueObjetMoteur, NombreObjetsMoteur> AFabriques) {
+  if (ARang == 0) EtatMoteur(ABase).Construire(ABase, AFabriques);
+}
+
+void LibererObjetsMoteur(TBaseXiZYV& ABase, uint32_t ARang) {
+  if (ARang == 0) EtatMoteur(ABase).Liberer();
+}
+
+TObject* ObjetMoteur(TypeObjetMoteur AObjet) {
+  TEtatMoteur* etat = EtatMoteurPrincipal();
+  return etat ? etat->Objet(AObjet) : nullptr;
+}
+
+}  // namespace nv

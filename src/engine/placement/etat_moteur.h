@@ -1,0 +1,84 @@
+// The engine's objects of the main base: the grid figures (`TypeInfoGrilleCalcul`) and one slot per
+// object the base loader builds, in the load order of `TypeObjetMoteur`: the two course-constraint sets,
+// the two diagnostics stores, the relaxation set with its relaxed per-place values, the violation
+// manager, the meeting calculator.
+//
+// State: kept with the base of rank 0 (`EtatMoteur`, one per base among the base's transactional
+// singletons, as the occupation is), so no process-wide variable holds it; bases of other ranks build
+// none of it (`ConstruireObjetsMoteur` does nothing for them).
+//
+// Building, after the parameters of the base of rank 0 are read: the objects of the previous load are
+// released first, the grid figures are read from the grid block, then each slot's maker runs in load
+// order and the slot owns what it made; a slot whose maker is missing, or that made nothing, stays empty.
+// The product's makers are the constant table `FabriquesObjetsMoteur`, each object's unit filling its
+// slot; a test gives makers of its own. Releasing: the violation manager, then the relaxation set, then
+// the relaxed values, then the other objects from the last built to the first; an empty slot is
+// skipped. The state frees what is left when its base goes.
+//
+// Threads: the main thread, like the engine that reads these objects (no lock).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "core/domaine.h"
+#include "core/objet.h"
+#include "kernel/objets_transactionnels.h"
+
+namespace nv {
+
+class TBaseXiZYV;
+
+enum class TypeObjetMoteur : uint8_t {
+  JeuDeContraintesCoursCourant,
+  JeuDeContraintesCoursSubstituts,
+  DiagnosticsCourants,
+  DiagnosticsAssouplis,
+  JeuDAssouplissementsCourant,
+  ValeursPlacesCourantes,
+  GestionViolationsCourante,
+  CalculateurRencontresCourant,
+};
+inline constexpr size_t NombreObjetsMoteur = 8;
+
+// Makes the object of a slot for the base (nil: nothing to make); the figures are already read.
+using TFabriqueObjetMoteur = TObject* (*)(TBaseXiZYV& ABase, const TypeInfoGrilleCalcul& AInfoGrille);
+using TFabriquesObjetsMoteur = std::array<TFabriqueObjetMoteur, NombreObjetsMoteur>;
+extern const TFabriquesObjetsMoteur FabriquesObjetsMoteur;
+
+class TEtatMoteur : public TObjetTransactionnel {
+  NV_CLASSE(TEtatMoteur, TObjetTransactionnel)
+ public:
+  TEtatMoteur() = default;
+  ~TEtatMoteur() override;
+
+  void Construire(TBaseXiZYV& ABase, std::span<const TFabriqueObjetMoteur, NombreObjetsMoteur> AFabriques);
+  void Liberer();
+
+  const TypeInfoGrilleCalcul& InfoGrilleCalcul() const { return FInfoGrille; }
+  // The object of a slot, nil when empty.
+  TObject* Objet(TypeObjetMoteur AObjet) const { return FObjets[static_cast<size_t>(AObjet)]; }
+
+ private:
+  TypeInfoGrilleCalcul FInfoGrille;
+  std::array<TObject*, NombreObjetsMoteur> FObjets{};
+};
+
+// The state of a base, created on first use.
+TEtatMoteur& EtatMoteur(TBaseXiZYV& ABase);
+// The state of the base of rank 0; nil when that rank holds no timetable base.
+TEtatMoteur* EtatMoteurPrincipal();
+
+// The building and the releasing of the engine's objects of a base of the given rank: nothing for a
+// rank other than 0.
+void ConstruireObjetsMoteur(
+    TBaseXiZYV& ABase, uint32_t ARang,
+    std::span<const TFabriqueObjetMoteur, NombreObjetsMoteur> AFabriques = FabriquesObjetsMoteur);
+void LibererObjetsMoteur(TBaseXiZYV& ABase, uint32_t ARang);
+
+// The objects by the names the engine uses, from the base of rank 0 (nil when not built).
+TObject* ObjetMoteur(TypeObjetMoteur AObjet);
+
+}  // namespace nv
