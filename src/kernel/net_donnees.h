@@ -315,9 +315,15 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual bool SignalerDesynchronisationIdent() { return false; }
   // Whether a load may read this table's articles in series: several records read and converted
   // before they enter the table together (and FaireApresChargementArticle called for each once its
-  // series is in). Only for a table whose reading of a record never looks into the table itself (no
-  // reference to an article of the same table, no hook that reads it); off by default.
+  // series is in). Only for a table whose reading of a record looks into the table itself (a reference
+  // to an article of the same table, a hook that searches it) through VoirTableChargee alone, and
+  // whose after-load work may wait for the rest of its series; off by default.
   virtual bool LectureEnSerie() const { return false; }
+  // A conversion about to look into this table calls this first. While articles read before it in
+  // the series under way are not in the table yet, the series ends before the article being converted:
+  // that article is read again, first of the next series, once they are in, and so sees the table as a
+  // reading one by one would, the earlier articles of its run included. Nothing outside a series.
+  void VoirTableChargee() const;
   // Whether FaireApresChargementArticle can do anything for this table: when it cannot, a load's series
   // do not call it for each article. True unless a class tells otherwise (RedefinitApresChargement).
   virtual bool AvecApresChargement() const { return true; }
@@ -398,6 +404,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;  // the base's
   IPtr<IGestionCleEtrangereALaPosition> FGestionCleEtrangereALaPosition;
   bool FPersistanceEnregistree = false;
+  // The articles of the series under way filled before the one being converted, not in the table yet
+  // (0 outside a series): what VoirTableChargee looks at.
+  int32_t FRemplisEnAttente = 0;
   // While LireDonnees or EcrireDonnees runs: its formatter, that formatter's binary interface and
   // binary formatter object, looked up once for the whole loop rather than once per article (nil
   // outside the loops; the formatter outlives them). Set and cleared by a TBoucleArticles.

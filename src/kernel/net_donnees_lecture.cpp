@@ -29,7 +29,15 @@ bool VerifierCanary(uint32_t ACanary, bool ALu, const std::string& ANomDonnee, I
   return false;
 }
 
+// Raised by VoirTableChargee through the conversion up to its series, which reads the article again in
+// the next one. Not a std::exception: no conversion takes it for an error of its own.
+struct TArticleAReprendre {};
+
 }  // namespace
+
+void TNetXi::VoirTableChargee() const {
+  if (FRemplisEnAttente > 0) throw TArticleAReprendre{};
+}
 
 void TNetXi::LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
@@ -42,7 +50,8 @@ void TNetXi::LireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     FXi->PrevoirCreations(
         static_cast<uint32_t>(std::min<int64_t>(FNbArticles, OctetsRestants(AFormatter) / parArticle)));
   }
-  if (FXi && LectureEnSerie()) {
+  // A series may have to read an article again (VoirTableChargee): from its stream when not in place.
+  if (FXi && LectureEnSerie() && AFormatter->GetStream()) {
     for (int32_t i = 0; i < FNbArticles;)
       i += LireArticlesEnSerie(AFormatter, FGestionCleEtrangereALaPosition.get(), FNbArticles - i, AErreur, entete);
     return;
@@ -70,22 +79,34 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
   std::array<uint32_t, TailleSerie> numeros;
   const auto enteteConversion = [this] { return Texte(MsgLireArticleErreurConvertion, {NomDonnee()}); };
   TBinaryFormatter* concret = FormatterConcret(AFormatter);
-  TStream* flux = AGestionCle ? AFormatter->GetStream() : nullptr;
+  TStream* lecture = AFormatter->GetStream();
+  TStream* flux = AGestionCle ? lecture : nullptr;
 
   class TSerie final : public TRemplissageParLots {
    public:
-    TSerie(TNetXi& ATable, IFormatter* AFormatter, TBinaryFormatter* AConcret, TStream* AFlux,
+    TSerie(TNetXi& ATable, IFormatter* AFormatter, TBinaryFormatter* AConcret, TStream* ALecture, TStream* AFlux,
            std::array<TArticleLu, TailleSerie>& ALus, decltype(enteteConversion)& AEnteteConversion)
-        : T(ATable), F(AFormatter), Concret(AConcret), Flux(AFlux), Lus(ALus), EnteteConversion(AEnteteConversion) {}
+        : T(ATable),
+          F(AFormatter),
+          Concret(AConcret),
+          Lecture(ALecture),
+          Flux(AFlux),
+          Lus(ALus),
+          EnteteConversion(AEnteteConversion) {}
 
     bool Remplir(int32_t ARang, void* AContenu) override {
       TArticleLu& lu = Lus[static_cast<size_t>(ARang)];
       lu.Position = -1;
       lu.Contenu = nullptr;
       Dernier = ARang;
+      // The article a run left to be read again ends the series unread.
+      if (AReprendre) return false;
       FinSerie = false;
+      DebutEnBloc = Lus_;
+      DebutFlux = -1;
       if (!LireEnBloc(lu)) {
-        lu.Position = Flux ? Flux->Position() : -1;
+        DebutFlux = Lecture->Position();
+        lu.Position = Flux ? DebutFlux : -1;
         if (!T.LireCanaryArticle(F, Concret, lu.Erreur)) return false;
         lu.Net = T.LireNetArticle_(F, T.FBufferNetArticle);
         // Bytes that are not in place are gone with the next article: the series ends with this one.
@@ -118,20 +139,30 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
         lu.Position = debut >= 0 ? debut + position : -1;
         lu.Contenu = nullptr;
         lu.Net = {bloc + position + marqueur, taille};
+        DebutEnBloc = position;
+        DebutFlux = -1;
         position += pas;
         Lus_ = position;
         Dernier = ARang + i;
         ARemplis[i] = Convertir(lu, AContenus[i]);
+        if (AReprendre) break;  // Remplir is asked for it next, and ends the series
         AFaits = i + 1;
       }
       return AFaits;
     }
-    // The article's record from its stored bytes (false: an empty slot, or the article is dropped).
+    // The article's record from its stored bytes (false: an empty slot, or the article is dropped;
+    // AReprendre: its conversion asked for the articles before it in the table, and it is to be read
+    // again, the stream back at its start).
     [[gnu::always_inline]] bool Convertir(TArticleLu& lu, void* AContenu) {
       if (T.EstNetArticleVide(lu.Net)) return false;
       lu.Contenu = AContenu;
+      T.FRemplisEnAttente = Remplis;
       try {
-        return T.ConvertirArticleLu(lu.Net, AContenu, lu.Erreur);
+        const bool rempli = T.ConvertirArticleLu(lu.Net, AContenu, lu.Erreur);
+        Remplis += rempli;
+        return rempli;
+      } catch (const TArticleAReprendre&) {
+        Reprendre(lu, AContenu);
       } catch (const EExceptionLectureFichier&) {
         throw;
       } catch (const EExceptionDeserialisationArticle& e) {
@@ -150,6 +181,24 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
       T.AbandonnerArticle(AContenu);
     }
     bool Continuer(int32_t) override { return !FinSerie; }
+
+    // The article whose conversion was cut off is given up as if never read: its record and errors go,
+    // the reading goes back to its start, and the series ends before it.
+    void Reprendre(TArticleLu& lu, void* AContenu) {
+      T.AbandonnerArticle(AContenu);
+      lu.Erreur = nullptr;
+      lu.Contenu = nullptr;
+      lu.Position = -1;
+      if (DebutFlux >= 0) {
+        Lecture->Seek(DebutFlux, soBeginning);
+      } else {
+        Lus_ = DebutEnBloc;
+      }
+      AReprendre = true;
+      FinSerie = true;
+    }
+    // The count of ranks read: an article to read again is not.
+    int32_t RangsLus(int32_t ARangs) const { return ARangs - (AReprendre ? 1 : 0); }
 
     // The series' bytes seen in place in the memory stream (when the records have a fixed size and
     // the formatter reads its stream directly): the articles are read from them, and the stream is
@@ -172,6 +221,7 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     }
 
     int32_t Dernier = -1;
+    bool AReprendre = false;
 
    private:
     // The article's marker and record from the block: false when the block is closed or the article
@@ -212,7 +262,8 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     TNetXi& T;
     IFormatter* F;
     TBinaryFormatter* Concret;
-    TStream* Flux;
+    TStream* Lecture;  // the stream the formatter reads
+    TStream* Flux;     // the same when positions are noted, else nil
     std::array<TArticleLu, TailleSerie>& Lus;
     decltype(enteteConversion)& EnteteConversion;
     bool FinSerie = false;
@@ -220,7 +271,11 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
     int64_t FinBloc = 0, Lus_ = 0, Debut = -1;
     int32_t Taille = 0;
     bool Canary = false;
-  } serie(*this, AFormatter, concret, flux, lus, enteteConversion);
+    // Where the article being read starts: in the stream (-1 when it was read from the block), in the
+    // block; and how many of the series were filled before it.
+    int64_t DebutFlux = -1, DebutEnBloc = 0;
+    int32_t Remplis = 0;
+  } serie(*this, AFormatter, concret, lecture, flux, lus, enteteConversion);
 
   // The articles in the table get their after-load work, then every error goes out in article order.
   const auto terminer = [&](int32_t ARangs) {
@@ -251,12 +306,15 @@ int32_t TNetXi::LireArticlesEnSerie(IFormatter* AFormatter, IGestionCleEtrangere
   try {
     lus_ = FXi->CreerArticlesEnSerie_(serie, nombre, numeros.data());
   } catch (...) {
+    FRemplisEnAttente = 0;
     serie.FermerBloc();
     // The articles before the one that failed are in the table: they are finished as usual.
     terminer(serie.Dernier);
     throw;
   }
+  FRemplisEnAttente = 0;
   serie.FermerBloc();
+  lus_ = serie.RangsLus(lus_);
   terminer(lus_);
   return lus_;
 }

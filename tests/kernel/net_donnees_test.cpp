@@ -9,6 +9,7 @@
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
 #include "core/support/aller_retour.h"
+#include "core/support/flux_essai.h"
 #include "core/support/journaux_espion.h"
 #include "kernel/commandes_modification.h"
 #include "kernel/support/base_reseau_fixtures.h"
@@ -306,6 +307,106 @@ TEST(NetDonneesLecture, PositionDuFluxEtDesArticlesLusEnSerieCommeUnParUn) {
     EXPECT_EQ(flux.Position(), static_cast<int64_t>(salles.size()));
     EXPECT_EQ(Idents(f.Salles()), (std::vector<uint32_t>{1, 2, 6}));
     EXPECT_EQ(positions->Positions, attendues);
+  }
+}
+
+// A reading that looks into its own table (the floor, a room of the same table) sees, in series, the
+// articles read before it as one by one does, those of its own run included: an article of the run is
+// read again once those before it are in. Whatever comes around (a reference forward or to itself, an
+// error in the middle of a run, an article dropped, refused, empty or never written, runs longer than a
+// series), the same articles, numbers, floors, errors in the same order, after-load calls and positions;
+// from a memory stream read in place and from a stream read call by call.
+TEST(NetDonneesLecture, UneLectureQuiVoitSaTableSeFaitEnSerieCommeUnParUn) {
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+    std::vector<int32_t> Etages;  // the floor of each article, by ident: the ident of that room
+    std::vector<std::string> Erreurs;
+  };
+  const std::string vide(TailleNetSalle, '\xFF');
+  std::string chaine = Entete(1300, 1300);
+  std::vector<int32_t> etagesChaine;
+  for (int32_t i = 1; i <= 1300; ++i) {
+    chaine += Ecrit(NetSalle(static_cast<uint32_t>(i), 5, i - 1));
+    etagesChaine.push_back(i - 1);
+  }
+  const std::vector<Cas> cas = {
+      {"l'article d'avant dans la série",
+       Entete(3, 3) + Ecrit(NetSalle(1, 5, 0)) + Ecrit(NetSalle(2, 5, 1)) + Ecrit(NetSalle(3, 5, 2)),
+       {0, 1, 2},
+       {}},
+      {"une référence en avant puis en arrière",
+       Entete(3, 3) + Ecrit(NetSalle(1, 5, 0)) + Ecrit(NetSalle(2, 5, 3)) + Ecrit(NetSalle(3, 5, 1)),
+       {0, 0, 1},
+       {"SALLES - Étage 3 inconnu"}},
+      {"une référence à soi-même",
+       Entete(2, 2) + Ecrit(NetSalle(1, 5, 0)) + Ecrit(NetSalle(2, 5, 2)),
+       {0, 0},
+       {"SALLES - Étage 2 inconnu"}},
+      {"une erreur au milieu de la série",
+       Entete(4, 4) + Ecrit(NetSalle(1, 5, 0)) + Ecrit(NetSalle(2, 5, 9)) + Ecrit(NetSalle(3, 5, 2)) +
+           Ecrit(NetSalle(4, 5, 3)),
+       {0, 0, 2, 3},
+       {"SALLES - Étage 9 inconnu"}},
+      {"abandonné, refusé, vide et non écrit",
+       Entete(8, 8) + Ecrit(NetSalle(1, 5, 0)) + Ecrit(NetSalle(5, -1, 1)) + Ecrit(NetSalle(6, 5, 5)) +
+           Ecrit(NetSalle(1, 5, 6)) + Ecrit(NetSalle(7, 5, 1)) + Ecrit(vide) + MarqueurNonEcrit() +
+           Ecrit(NetSalle(8, 5, 7)),
+       {0, 0, 1, 7},
+       {"SALLES - Étage 5 inconnu", "LireArticle SALLES : Erreur de création", "SALLES - Article non écrit"}},
+      {"des séries entières", chaine, etagesChaine, {}},
+  };
+  struct Lecture {
+    std::vector<uint32_t> Idents;
+    std::vector<uint32_t> Numeros;
+    std::vector<int32_t> Etages;
+    std::vector<std::string> Messages;
+    Journal Appels;
+    std::vector<std::pair<uint32_t, int64_t>> Positions;
+    bool operator==(const Lecture&) const = default;
+  };
+  for (const Cas& c : cas) {
+    std::vector<Lecture> lectures;
+    for (const bool parAppels : {false, true})
+      for (const bool enSerie : {false, true}) {
+        SCOPED_TRACE(std::string(c.Nom) + (enSerie ? " (en série)" : "") + (parAppels ? " (appel par appel)" : ""));
+        TBaseReseauFixture f;
+        f.NetSalles()->EnSerie = enSerie;
+        f.NetSalles()->EtageEstUneSalle = true;
+        IPtr<TPositionsArticles> positions(Creer<TPositionsArticles>());
+        f.NetSalles()->SetGestionCleEtrangereALaPosition(positions.get());
+        Lecture lu;
+        try {
+          if (parAppels) {
+            test::TFluxEssai flux(c.Octets);
+            f.NetSalles()->DeserialiserTout(test::FormatterSur(flux, false, false).get(), nullptr);
+          } else {
+            Lire(f.NetSalles(), c.Octets);
+          }
+        } catch (const EExceptionDeserializationNetDonnee& e) {
+          lu.Messages = Messages(e.GetResultat().get());
+        }
+        f.NetSalles()->SetGestionCleEtrangereALaPosition(nullptr);
+        lu.Idents = Idents(f.Salles());
+        lu.Numeros = f.Salles()->NumerosArticles();
+        // The floor of each room as the ident of the room it names, in ident order.
+        for (const uint32_t ident : lu.Idents) {
+          const int32_t etage = f.Salles()->Get(f.Salles()->IdentEnNumero(ident)).Etage;
+          lu.Etages.push_back(etage ? static_cast<int32_t>(f.Salles()->NumeroEnIdent(static_cast<uint32_t>(etage)))
+                                    : 0);
+        }
+        lu.Appels = f.NetSalles()->Appels;
+        lu.Positions = positions->Positions;
+        EXPECT_EQ(lu.Etages, c.Etages);
+        for (const std::string& erreur : c.Erreurs) {
+          EXPECT_TRUE(Contient(lu.Messages, erreur)) << erreur;
+        }
+        EXPECT_EQ(lu.Messages.empty(), c.Erreurs.empty());
+        lectures.push_back(std::move(lu));
+      }
+    for (size_t i = 1; i < lectures.size(); ++i) {
+      EXPECT_TRUE(lectures[i] == lectures[0]) << c.Nom << " lecture " << i;
+    }
   }
 }
 

@@ -65,8 +65,16 @@
 // A record is converted in two passes, each in list order: the plain fields (copies, constants, value
 // tables), then the references and hooks, which may read the fields already converted.
 // A layout's stored articles are read in series (TNetXi::LectureEnSerie: the articles of a series are
-// converted before any of them is in the table) unless its conversion may look at the table itself: a
-// hook, a reference chosen by genre, a reference into its own table, or a policy.
+// converted before any of them is in the table, then enter it together). A reference into the table
+// itself, named or chosen by genre, asks the articles read before it into the table first
+// (TNetXi::VoirTableChargee): the series then ends before the article that makes it, which the next
+// one reads again. Hooks and policies are hand-written and say so themselves: a layout with a hook is
+// read in series when its rules say `static constexpr bool CrochetsEnSerie = true;` (each hook that
+// looks into the table itself calls VoirTableChargee first; none counts on the after-load work of
+// another article), and a layout with a policy when the policy names itself `using TSerieAdmise =
+// <policy>;` (its conversion looks into the table only through VoirTableChargee, and its after-load
+// work may wait for the rest of the series); a policy derived from an admitted one is not admitted
+// unless it names itself too.
 //
 // Checks made by the compiler: an unknown record field, layout or referenced table; for each layout,
 // fields that overlap, an undeclared gap, a total that is not the declared size, a string field in a
@@ -197,6 +205,27 @@ struct TDefautsStockage {
   static constexpr bool SansTable = false;
 };
 
+// Whether the hooks of the rules R may run in series (see the top of this file).
+template <class R>
+constexpr bool CrochetsEnSerie() {
+  if constexpr (requires { R::CrochetsEnSerie; })
+    return R::CrochetsEnSerie;
+  else
+    return false;
+}
+
+// Whether a layout's class P, its generic class G through its policy, may be read in series: without a
+// policy, yes; with one, when the policy names itself TSerieAdmise (see the top of this file).
+template <class P, class G>
+constexpr bool PolitiqueEnSerie() {
+  if constexpr (std::is_same_v<P, G>)
+    return true;
+  else if constexpr (requires { typename P::TSerieAdmise; })
+    return std::is_same_v<typename P::TSerieAdmise, P>;
+  else
+    return false;
+}
+
 // Makes a name depend on a template parameter, so that it is looked up only where it is used.
 template <class T, auto>
 struct TDependant {
@@ -251,8 +280,10 @@ struct TDependant {
     c.AjouterErreur(                                                                                                  \
         ::nv::FormaterMessage(::nv::stockage::MsgValeurStockeeInconnue, {::nv::stockage::TexteValeur(v), nomStocke}), \
         true);
-#define NV_TS_LCONV_Ident(Y, O, T, Df) NV_TS_LIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), O, T, Df)
-#define NV_TS_LCONV_IdentSens(Y, O, T, Df, OE, TE2, DfE) NV_TS_LIRE_IDENT(::nv::stockage::TableDe<TXi##Y>(c), O, T, Df)
+#define NV_TS_LCONV_Ident(Y, O, T, Df) \
+  NV_TS_LIRE_IDENT(::nv::stockage::TableVue(c, ::nv::stockage::TableDe<TXi##Y>(c)), O, T, Df)
+#define NV_TS_LCONV_IdentSens(Y, O, T, Df, OE, TE2, DfE) \
+  NV_TS_LIRE_IDENT(::nv::stockage::TableVue(c, ::nv::stockage::TableDe<TXi##Y>(c)), O, T, Df)
 #define NV_TS_LCONV_IdentDuGenre(G, O, T, Df, ...)                                                       \
   ::nv::stockage::Affecter(m, ::nv::stockage::NumeroDuGenre(c, a.G, v, NV_TS_OBL_##O, NV_TS_OUI_##T, Df, \
                                                             ::nv::stockage::TexteSansTable(__VA_ARGS__)));
@@ -519,7 +550,7 @@ struct TDependant {
 #define NV_TSZ_Convertisseur(...)
 #define NV_TSZ_ConvertisseurPartage(...)
 
-// Series reading: each entry whose conversion may look at the table itself rules it out for its layout.
+// Series reading: each hook of rules that do not admit it rules it out for its layout.
 #define NV_TSO(K, ...) NV_TSO_##K(__VA_ARGS__)
 #define NV_TSO_Nom(...)
 #define NV_TSO_Regles(...)
@@ -528,7 +559,7 @@ struct TDependant {
 #define NV_TSO_Courante(...)
 #define NV_TSO_Ancienne(...)
 #define NV_TSO_Champ(L, Off, Enc, NomS, Membre, Conv) &&!(D == Id::L && NV_TSOC_##Conv)
-#define NV_TSO_Crochet(L, ...) &&D != Id::L
+#define NV_TSO_Crochet(L, ...) &&(D != Id::L || ::nv::stockage::CrochetsEnSerie<R>())
 #define NV_TSO_Ignore(...)
 #define NV_TSO_Bourrage(...)
 #define NV_TSO_Gestionnaire(...)
@@ -541,10 +572,10 @@ struct TDependant {
 #define NV_TSOC_Semaines false
 #define NV_TSOC_Constante(...) false
 #define NV_TSOC_Valeurs(...) false
-#define NV_TSOC_Ident(Y, ...) std::is_same_v<TXi##Y, TPropre>
-#define NV_TSOC_IdentSens(Y, ...) std::is_same_v<TXi##Y, TPropre>
-#define NV_TSOC_IdentDuGenre(...) true
-#define NV_TSOC_Crochet(...) true
+#define NV_TSOC_Ident(...) false
+#define NV_TSOC_IdentSens(...) false
+#define NV_TSOC_IdentDuGenre(...) false
+#define NV_TSOC_Crochet(...) !::nv::stockage::CrochetsEnSerie<R>()
 
 // The factories of the classes and the codecs of their layouts.
 #define NV_TSX(K, ...) NV_TSX_##K(__VA_ARGS__)
@@ -677,20 +708,23 @@ struct TDependant {
                 "the fields of " Nom " do not end at its declared size");                                \
   static_assert(NV_TS_DEFAUT(L, Forme, Taille) != ::nv::stockage::TypeDefautDisposition::ChaineDansBloc, \
                 "a string field in the block layout " Nom);
-#define NV_TS_CLASSE(L, Classe, ...)                                                                                   \
-  using Classe##_Generique =                                                                                           \
-      TCodecsTable::TFamille::Type<TCodecsTable::TypeArticle,                                                          \
-                                   ::nv::stockage::TDispositionNet<TCodecsTable, TCodecsTable::Id::L>>;                \
-  using Classe##_Parent = __VA_OPT__(__VA_ARGS__ <) Classe##_Generique __VA_OPT__(>);                                  \
-  class Classe : public Classe##_Parent {                                                                              \
-    NV_CLASSE(Classe, Classe##_Parent)                                                                                 \
-   public:                                                                                                             \
-    using Classe##_Parent::Classe##_Parent;                                                                            \
-    /* The factory given to AjouterNetXiMF. */                                                                         \
-    static ::nv::TNetXi* Creer(::nv::TNetBase* ANetBase, ::nv::TBaseXi* ABaseXi, ::nv::TXiClientServeur_* AXi,         \
-                               const std::string& ANomTable);                                                          \
-    bool LectureEnSerie() const override { return __VA_OPT__(false &&) TCodecsTable::EnSerie<TCodecsTable::Id::L>(); } \
-    bool AvecApresChargement() const override { return ::nv::RedefinitApresChargement<Classe>(); }                     \
+#define NV_TS_CLASSE(L, Classe, ...)                                                                           \
+  using Classe##_Generique =                                                                                   \
+      TCodecsTable::TFamille::Type<TCodecsTable::TypeArticle,                                                  \
+                                   ::nv::stockage::TDispositionNet<TCodecsTable, TCodecsTable::Id::L>>;        \
+  using Classe##_Parent = __VA_OPT__(__VA_ARGS__ <) Classe##_Generique __VA_OPT__(>);                          \
+  class Classe : public Classe##_Parent {                                                                      \
+    NV_CLASSE(Classe, Classe##_Parent)                                                                         \
+   public:                                                                                                     \
+    using Classe##_Parent::Classe##_Parent;                                                                    \
+    /* The factory given to AjouterNetXiMF. */                                                                 \
+    static ::nv::TNetXi* Creer(::nv::TNetBase* ANetBase, ::nv::TBaseXi* ABaseXi, ::nv::TXiClientServeur_* AXi, \
+                               const std::string& ANomTable);                                                  \
+    bool LectureEnSerie() const override {                                                                     \
+      return TCodecsTable::EnSerie<TCodecsTable::Id::L>() &&                                                   \
+             ::nv::stockage::PolitiqueEnSerie<Classe##_Parent, Classe##_Generique>();                          \
+    }                                                                                                          \
+    bool AvecApresChargement() const override { return ::nv::RedefinitApresChargement<Classe>(); }             \
   };
 #define NV_TS_FLUX(Op, L, Off, TEnc, M)                                               \
   if constexpr (D == Id::L) {                                                         \
@@ -773,7 +807,7 @@ struct TDependant {
     }                                                                                                                 \
     template <TCodecsNet##X::Id D>                                                                                    \
     bool TCodecsNet##X::EnSerie() {                                                                                   \
-      using TPropre [[maybe_unused]] = TXi##X;                                                                        \
+      using R [[maybe_unused]] = typename ::nv::stockage::TDependant<TRegles, D>::Type;                               \
       return true NV_STOCKAGE_##X(NV_TSO);                                                                            \
     }                                                                                                                 \
     template <TCodecsNet##X::Id D>                                                                                    \

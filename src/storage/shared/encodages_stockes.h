@@ -98,6 +98,13 @@ TXiClientServeur_* TableDuGenre(const TContexteCodec& AContexte, G AGenre) {
   return ordinal < tables.size() ? tables[ordinal] : nullptr;
 }
 
+// ATable, about to be looked into by a reading conversion: when it is the conversion's own table, the
+// articles read before in the same series are asked into it first (TNetXi::VoirTableChargee).
+inline TXiClientServeur_* TableVue(const TContexteCodec& AContexte, TXiClientServeur_* ATable) {
+  if (ATable && ATable == AContexte.Xi()) AContexte.Table.VoirTableChargee();
+  return ATable;
+}
+
 // The text a reference by genre reports when its genre designates no table (none: nothing reported).
 constexpr const char* TexteSansTable() { return nullptr; }
 constexpr const char* TexteSansTable(const char* ATexte) { return ATexte; }
@@ -107,7 +114,7 @@ constexpr const char* TexteSansTable(const char* ATexte) { return ATexte; }
 template <class G>
 uint32_t NumeroDuGenre(TContexteCodec& AContexte, G AGenre, uint32_t AIdent, bool AObligatoire, bool ATolere,
                        uint32_t ADefaut, const char* ATexteSansTable) {
-  TXiClientServeur_* table = TableDuGenre(AContexte, AGenre);
+  TXiClientServeur_* table = TableVue(AContexte, TableDuGenre(AContexte, AGenre));
   if (!table) {
     if (ATexteSansTable) AContexte.AjouterErreur(ATexteSansTable, true);
     return 0;

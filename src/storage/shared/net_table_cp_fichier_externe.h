@@ -39,6 +39,8 @@ template <class B>
 class TFichiersExternesSuivis : public B {
  public:
   using B::B;
+  // Read in series: the policy works around the datum, not its articles.
+  using TSerieAdmise = TFichiersExternesSuivis;
   // The external-file table stored.
   TXiFichierExterne* TableFichierExterne() const { return ConversionDynamique<TXiFichierExterne>(this->XiObj()); }
   void ConfigurationSurCreationBase() override {

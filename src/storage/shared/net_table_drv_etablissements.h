@@ -40,6 +40,8 @@ inline void GetServiceEtablissementBase(TListeProxiesServicesInvocables* AListe,
 TypeOrigineCreationGenreEtablissement OrigineCreationGenreEtablissementDeLibelle(const std::string& ALibelle);
 
 struct TReglesNetCoordonnees {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The mobile phone's two texts, stored as two fields.
   static void Indicatif(stockage::TContexteCodec& AContexte, const std::string& AValeur, TypeCoordonnees& AArticle);
   static void Indicatif(stockage::TContexteCodec& AContexte, const TypeCoordonnees& AArticle, std::string& AValeur);

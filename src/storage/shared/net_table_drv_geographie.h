@@ -85,6 +85,8 @@ template <class B>
 class TCodeDepartementNormalise : public B {
  public:
   using B::B;
+  // Read in series: the code is normalised within the record itself.
+  using TSerieAdmise = TCodeDepartementNormalise;
   IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, typename B::TypeArticle& AArticle,
                                     TypeNetCommande ACommande) override {
     IPtr<IErreur> erreur = B::DeserialiserArticle(ANet, AArticle, ACommande);
@@ -98,6 +100,8 @@ class TCodeDepartementNormalise : public B {
 template <uint32_t V, class B>
 class TCreeeEnTBX : public B {
  public:
+  // Read in series: the policy sets the creation version and converts nothing.
+  using TSerieAdmise = TCreeeEnTBX;
   template <class... A>
   explicit TCreeeEnTBX(A&&... AArguments) : B(std::forward<A>(AArguments)...) {
     if (this->NetBase() && this->NetBase()->ProduitLu() == PNV_TAMBRIX) this->SetVersionCreation(V, 0, 0, 0);

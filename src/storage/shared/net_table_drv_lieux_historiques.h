@@ -39,6 +39,8 @@ TypeOrigineCreationLieuDossier OrigineCreationLieuDossierDeNom(TypeGenreLieuDoss
                                                                const std::string& ANom);
 
 struct TReglesNetLieuDossier {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   static void OrigineCourante(stockage::TContexteCodec& AContexte, const uint32_t& AValeur, TypeLieuDossier& AArticle);
   static void OrigineCourante(stockage::TContexteCodec& AContexte, const TypeLieuDossier& AArticle, uint32_t& AValeur);
   static void GenreCourant(stockage::TContexteCodec& AContexte, const uint32_t& AValeur, TypeLieuDossier& AArticle);

@@ -45,6 +45,8 @@ TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleDeLibelle(const std::
                                                                      TypeGenreInfoMedicale ATypeInfo);
 
 struct TReglesNetInfoMedicale {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The 4-byte origin and kind of the current layout: the low byte, within the enumeration.
   static void OrigineCourante(stockage::TContexteCodec& AContexte, const uint32_t& AValeur, TypeInfoMedicale& AArticle);
   static void OrigineCourante(stockage::TContexteCodec& AContexte, const TypeInfoMedicale& AArticle, uint32_t& AValeur);

@@ -42,6 +42,8 @@ template <class B>
 class TSuppressionNonConvertie : public B {
  public:
   using B::B;
+  // Read in series: a load converts the record alone, as without the policy.
+  using TSerieAdmise = TSuppressionNonConvertie;
   IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, typename B::TypeArticle& AArticle,
                                     TypeNetCommande ACommande) override {
     if (ACommande == TypeNetCommande::S) return nullptr;

@@ -47,6 +47,8 @@ struct TReglesNetPeriodeCalendrier {
                              TypePeriodeCalendrier& AArticle);
 };
 struct TReglesNetObjetDossier {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The four-byte ordinals of the current layout, both ways.
   static void Origine(stockage::TContexteCodec& AContexte, const uint32_t& AOrdinal, TypeObjetDossier& AArticle);
   static void Origine(stockage::TContexteCodec& AContexte, const TypeObjetDossier& AArticle, uint32_t& AOrdinal);

@@ -65,6 +65,8 @@ std::string LibelleInitialNatureSupport(TypeOrigineCreationNatureSupport AOrigin
 template <class B>
 class TVersionCreationAuthentifiant : public B {
  public:
+  // Read in series: the policy sets the creation version and converts nothing.
+  using TSerieAdmise = TVersionCreationAuthentifiant;
   TVersionCreationAuthentifiant(TNetBase* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
                                 const std::string& ANomTable)
       : B(ANetBase, ABaseXi, AXi, ANomTable) {
@@ -75,6 +77,8 @@ class TVersionCreationAuthentifiant : public B {
 using TypeOctetsAutorisationsPersonnel = std::array<uint8_t, 24>;
 
 struct TReglesNetAutorisationPersonnel {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   static void Autorisations(stockage::TContexteCodec& AContexte, const TypeOctetsAutorisationsPersonnel& AOctets,
                             TypeAutorisationPersonnel& AArticle);
   static void Autorisations(stockage::TContexteCodec& AContexte, const TypeAutorisationPersonnel& AArticle,

@@ -35,6 +35,8 @@ template <class B>
 class TSansConversionPourS : public B {
  public:
   using B::B;
+  // Read in series: a load converts the record alone, as without the policy.
+  using TSerieAdmise = TSansConversionPourS;
   IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, typename B::TypeArticle& AArticle,
                                     TypeNetCommande ACommande) override {
     if (ACommande == TypeNetCommande::S) return nullptr;

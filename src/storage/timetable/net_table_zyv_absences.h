@@ -36,6 +36,8 @@ template <class B>
 class TSansConversionPourSuppression : public B {
  public:
   using B::B;
+  // Read in series: a load converts the record alone, as without the policy.
+  using TSerieAdmise = TSansConversionPourSuppression;
   IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, typename B::TypeArticle& AArticle,
                                     TypeNetCommande ACommande) override {
     if (ACommande == TypeNetCommande::S) return {};
@@ -44,6 +46,8 @@ class TSansConversionPourSuppression : public B {
 };
 
 struct TReglesNetAnnulationCours {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The absence of the cause gcaAbsence (optional reading, mandatory writing); 0 for another cause.
   static void Cause(stockage::TContexteCodec& AContexte, const uint32_t& AIdent, TypeAnnulationCours& AArticle);
   static void Cause(stockage::TContexteCodec& AContexte, const TypeAnnulationCours& AArticle, uint32_t& AIdent);

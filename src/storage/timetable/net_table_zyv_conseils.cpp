@@ -44,8 +44,9 @@ void ConvertirParticipant(stockage::TContexteCodec& AContexte, uint8_t AGenre, u
     if (AArticle.NumeroParticipant == 0) AContexte.AjouterErreur(MsgParticipantConseilInexistant, true);
     return;
   }
-  AArticle.NumeroParticipant = ConvertirIdentEnNumero(stockage::TableDuGenre(AContexte, genre), AIdent, true,
-                                                      AContexte.Xi(), AContexte.Erreur, false, 0);
+  AArticle.NumeroParticipant =
+      ConvertirIdentEnNumero(stockage::TableVue(AContexte, stockage::TableDuGenre(AContexte, genre)), AIdent, true,
+                             AContexte.Xi(), AContexte.Erreur, false, 0);
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ struct TReglesNetMembreConseil {
 using TReglesNetPresidentConseil = TReglesNetMembreConseil<TypePresidentConseil>;
 
 struct TReglesNetHoraireSession {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The display flags: one truth value per output.
   static void Affichage(stockage::TContexteCodec& AContexte, const std::array<uint8_t, 2>& AOctets,
                         TypeHoraireSession& AArticle);
@@ -135,6 +137,9 @@ struct TReglesNetHoraireSession {
 };
 
 struct TReglesNetIndisponibiliteParticipantConseil {
+  // The hooks look into their own table only through TableVue (a genre that would name it): a load
+  // reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The kind and participant: the kind's byte, then the participant's Ident 1 byte (current layout) or
   // 4 bytes (older ones) after it.
   static void Participant(stockage::TContexteCodec& AContexte, const std::array<uint8_t, 5>& AOctets,

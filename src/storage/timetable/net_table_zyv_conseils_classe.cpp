@@ -45,8 +45,9 @@ void ConvertirConvoque(stockage::TContexteCodec& AContexte, uint8_t AGenre, uint
     if (AArticle.NumeroConvoque == 0) AContexte.AjouterErreur(MsgParentEleveReferenceInexistant, true);
     return;
   }
-  AArticle.NumeroConvoque = ConvertirIdentEnNumero(stockage::TableDuGenre(AContexte, genre), AIdent, true,
-                                                   AContexte.Xi(), AContexte.Erreur, false, 0);
+  AArticle.NumeroConvoque =
+      ConvertirIdentEnNumero(stockage::TableVue(AContexte, stockage::TableDuGenre(AContexte, genre)), AIdent, true,
+                             AContexte.Xi(), AContexte.Erreur, false, 0);
 }
 
 // Puts the table back on its current article when it goes out of scope, whatever happened.

@@ -97,6 +97,9 @@ class TConversionParentDEleveConseil : public B {
 };
 
 struct TReglesNetConvocationConseil {
+  // The hooks look into their own table only through TableVue (a genre that would name it): a load
+  // reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The kind and the person convened: the kind's byte, then the Ident 1 byte (current layout) or 4 bytes
   // (older ones) after it.
   static void Convoque(stockage::TContexteCodec& AContexte, const std::array<uint8_t, 5>& AOctets,

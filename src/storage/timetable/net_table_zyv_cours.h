@@ -46,6 +46,9 @@ template <class B>
 class TApresChargementCours : public B {
  public:
   using B::B;
+  // Read in series: the after-load work changes the course itself (through indexes that are not
+  // unique) and keeps the highest identifier.
+  using TSerieAdmise = TApresChargementCours;
   IPtr<IErreur> FaireApresChargementArticle(const uint8_t* ANet, uint32_t ANumero, const void* AArticle) override {
     IPtr<IErreur> erreur = B::FaireApresChargementArticle(ANet, ANumero, AArticle);
     if (AArticle) CompleterCoursApresChargement(this->BaseXiZYV(), ANumero, *static_cast<const TypeCours*>(AArticle));
@@ -62,6 +65,8 @@ template <class B>
 class TApresCommandeCours : public TApresChargementCours<B> {
  public:
   using TApresChargementCours<B>::TApresChargementCours;
+  // Read in series: as its base; the work after a command is not a load's.
+  using TSerieAdmise = TApresCommandeCours;
   void FaireApresNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero) override {
     if (ACommande != TypeNetCommande::S) CompleterCoursApresCommande(this->BaseXiZYV(), ANumero);
     TApresChargementCours<B>::FaireApresNetModificationArticle(ACommande, ANumero);

@@ -41,6 +41,8 @@ template <class B>
 class TMereRelationMatiereMEF : public B {
  public:
   using B::B;
+  // Read in series: the mother names itself within its own article, whatever the rest of the series.
+  using TSerieAdmise = TMereRelationMatiereMEF;
   IPtr<IErreur> FaireApresChargementArticle(const uint8_t* ANet, uint32_t ANumero, const void* AArticle) override {
     IPtr<IErreur> erreur = B::FaireApresChargementArticle(ANet, ANumero, AArticle);
     if (AArticle && ANet)
@@ -78,6 +80,8 @@ template <class B>
 class TApresChargementRelationRelationsMatiereMEF : public B {
  public:
   using B::B;
+  // Read in series: the after-load work changes the relations, another table.
+  using TSerieAdmise = TApresChargementRelationRelationsMatiereMEF;
   IPtr<IErreur> FaireApresChargementArticle(const uint8_t* ANet, uint32_t ANumero, const void* AArticle) override {
     IPtr<IErreur> erreur = B::FaireApresChargementArticle(ANet, ANumero, AArticle);
     if (AArticle)
@@ -87,6 +91,9 @@ class TApresChargementRelationRelationsMatiereMEF : public B {
 };
 
 struct TReglesNetRelationMatiereMEF {
+  // The hooks look into their own table only through TableVue (a father or mother converted outside a
+  // load): a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The current layout: the mother, converted unless a file is loading a creation (none then).
   static void Mere(stockage::TContexteCodec& AContexte, const uint32_t& AIdent, TypeRelationMatiereMEF& AArticle);
   static void Mere(stockage::TContexteCodec& AContexte, const TypeRelationMatiereMEF& AArticle, uint32_t& AIdent);

@@ -35,6 +35,8 @@ template <class B>
 class TApresChargementRelationCours : public B {
  public:
   using B::B;
+  // Read in series: the after-load work changes the courses, another table.
+  using TSerieAdmise = TApresChargementRelationCours;
   IPtr<IErreur> FaireApresChargementArticle(const uint8_t* ANet, uint32_t ANumero, const void* AArticle) override {
     IPtr<IErreur> erreur = B::FaireApresChargementArticle(ANet, ANumero, AArticle);
     if (AArticle) DonnerPereAuCoursFils(this->BaseXiZYV(), *static_cast<const TypeRelationCours*>(AArticle));
@@ -47,6 +49,8 @@ template <class B>
 class TApresCommandeRelationCours : public TApresChargementRelationCours<B> {
  public:
   using TApresChargementRelationCours<B>::TApresChargementRelationCours;
+  // Read in series: as its base; the work after a command is not a load's.
+  using TSerieAdmise = TApresCommandeRelationCours;
   void FaireApresNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero) override {
     if (ACommande != TypeNetCommande::S) {
       TypeRelationCours relation;
@@ -62,6 +66,8 @@ template <class B>
 class TRelationCoursSubstitutSansSuppression : public B {
  public:
   using B::B;
+  // Read in series: a load converts the record alone, as without the policy.
+  using TSerieAdmise = TRelationCoursSubstitutSansSuppression;
   IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, typename B::TypeArticle& AArticle,
                                     TypeNetCommande ACommande) override {
     if (ACommande == TypeNetCommande::S) return nullptr;
@@ -75,6 +81,8 @@ template <class B>
 class TRelationViolationCoursCalculee : public B {
  public:
   using B::B;
+  // Read in series: the conversion looks into the course relations, another table.
+  using TSerieAdmise = TRelationViolationCoursCalculee;
   IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, TypeRelationViolationCours& AArticle,
                                     TypeNetCommande ACommande) override {
     if (ACommande == TypeNetCommande::S) return nullptr;

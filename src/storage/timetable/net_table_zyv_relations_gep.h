@@ -22,6 +22,8 @@
 namespace nv {
 
 struct TReglesNetRelationGroupeDivisionGEP {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // A national group for genre 1, a national division otherwise.
   static void Groupe(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                      TypeRelationGroupeDivisionGEP& AArticle);

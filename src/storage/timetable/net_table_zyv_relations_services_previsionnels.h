@@ -33,6 +33,8 @@ template <class B>
 class TApresChargementRelationServicesPrevisionnels : public B {
  public:
   using B::B;
+  // Read in series: the after-load work changes the services, another table.
+  using TSerieAdmise = TApresChargementRelationServicesPrevisionnels;
   IPtr<IErreur> FaireApresChargementArticle(const uint8_t* ANet, uint32_t ANumero, const void* AArticle) override {
     IPtr<IErreur> erreur = B::FaireApresChargementArticle(ANet, ANumero, AArticle);
     if (AArticle)

@@ -34,6 +34,8 @@
 namespace nv {
 
 struct TReglesNetRelationGroupeComposante {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // A class for the genre Classe, a class part otherwise.
   static void Composante(stockage::TContexteCodec& AContexte, const uint32_t& AIdent,
                          TypeRelationGroupeComposante& AArticle);
@@ -57,6 +59,8 @@ template <class B>
 class TElementsCoursEnAttente : public B, public TAttenteElementsCours {
  public:
   using B::B;
+  // Read in series: the waiting elements are resolved once the courses are loaded, after the datum.
+  using TSerieAdmise = TElementsCoursEnAttente;
   bool EnChargement() const override {
     return this->BaseDansEtat(ebEnChargement) || this->BaseDansEtat(ebEnChargementDepuisStream);
   }
@@ -64,6 +68,9 @@ class TElementsCoursEnAttente : public B, public TAttenteElementsCours {
 };
 
 struct TReglesNetRelationFamille {
+  // The hooks look into their own table only through NumeroDuGenre (a genre that would name it), and
+  // note the waiting course elements in the order of the articles: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The genre of the family just read, then the element in the table of that genre.
   static void Element(stockage::TContexteCodec& AContexte, const uint32_t& AIdent, TypeRelationFamille& AArticle);
   static void Element(stockage::TContexteCodec& AContexte, const TypeRelationFamille& AArticle, uint32_t& AIdent);

@@ -49,6 +49,8 @@ struct TReglesNetRelationAssouplissementMatiereRessource {
 };
 
 struct TReglesNetPrefsOptim {
+  // The hooks look into no table of their own: a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The kind, reported unless a teacher or a class.
   static void Genre(stockage::TContexteCodec& AContexte, const uint8_t& AGenre, TypePrefsOptim& AArticle);
   static void Genre(stockage::TContexteCodec& AContexte, const TypePrefsOptim& AArticle, uint8_t& AGenre);

@@ -17,7 +17,8 @@ namespace nv {
 namespace {
 
 uint32_t PereConverti(stockage::TContexteCodec& AContexte, uint32_t AIdent) {
-  return ConvertirIdentEnNumero(AContexte.Xi(), AIdent, false, AContexte.Xi(), AContexte.Erreur, false, 0);
+  return ConvertirIdentEnNumero(stockage::TableVue(AContexte, AContexte.Xi()), AIdent, false, AContexte.Xi(),
+                                AContexte.Erreur, false, 0);
 }
 
 }  // namespace

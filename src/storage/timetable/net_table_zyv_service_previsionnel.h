@@ -70,6 +70,8 @@ template <class B>
 class TApresChargementServicePrevisionnel : public B {
  public:
   using B::B;
+  // Read in series: the father names itself within its own article, whatever the rest of the series.
+  using TSerieAdmise = TApresChargementServicePrevisionnel;
   IPtr<IErreur> FaireApresChargementArticle(const uint8_t* ANet, uint32_t ANumero, const void* AArticle) override {
     IPtr<IErreur> erreur = B::FaireApresChargementArticle(ANet, ANumero, AArticle);
     if (AArticle)
@@ -99,6 +101,9 @@ class TServicePrevisionnelAvant1500 : public TApresChargementServicePrevisionnel
 };
 
 struct TReglesNetServicePrevisionnel {
+  // The hooks look into their own table only through TableVue (a father or mother converted outside a
+  // load): a load reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // The current layout: the father, converted for a modification or outside a load; otherwise a father
   // without father. Written from the record's father (optional).
   static void Pere(stockage::TContexteCodec& AContexte, const uint32_t& AIdent, TypeServicePrevisionnel& AArticle);

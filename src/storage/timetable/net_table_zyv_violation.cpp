@@ -49,8 +49,9 @@ void TReglesNetViolation::Ressource(stockage::TContexteCodec& AContexte, const u
     if (AIdent != 0) AContexte.AjouterErreur(MsgRessourceInvalideIdentiteViolation, true);
     return;
   }
-  AArticle.FIdentite.FNumeroRessource = ConvertirIdentEnNumero(stockage::TableDuGenre(AContexte, genre), AIdent, true,
-                                                               AContexte.Xi(), AContexte.Erreur, false, 0);
+  AArticle.FIdentite.FNumeroRessource =
+      ConvertirIdentEnNumero(stockage::TableVue(AContexte, stockage::TableDuGenre(AContexte, genre)), AIdent, true,
+                             AContexte.Xi(), AContexte.Erreur, false, 0);
 }
 
 void TReglesNetViolation::Ressource(stockage::TContexteCodec& AContexte, const TypeViolation& AArticle,

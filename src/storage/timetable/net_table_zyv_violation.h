@@ -29,6 +29,9 @@ namespace nv {
 inline constexpr const char* MsgRessourceInvalideIdentiteViolation = "Ressource invalide dans identité violation";
 
 struct TReglesNetViolation {
+  // The hooks look into their own table only through TableVue (a genre that would name it): a load
+  // reads the articles in series.
+  static constexpr bool CrochetsEnSerie = true;
   // Whether the subject constraint of that identity refers to a subject constraint.
   static bool AvecContrainteMatiere(const TypeIdentiteViolation& AIdentite);
   static void Ressource(stockage::TContexteCodec& AContexte, const uint32_t& AIdent, TypeViolation& AArticle);
@@ -47,6 +50,8 @@ template <class B>
 class TViolationSansSuppression : public B {
  public:
   using B::B;
+  // Read in series: a load converts the record alone, as without the policy.
+  using TSerieAdmise = TViolationSansSuppression;
   IPtr<IErreur> DeserialiserArticle(const uint8_t* ANet, TypeViolation& AArticle, TypeNetCommande ACommande) override {
     if (ACommande == TypeNetCommande::S) return nullptr;
     return B::DeserialiserArticle(ANet, AArticle, ACommande);

@@ -133,9 +133,16 @@ IPtr<IErreur> TNetXiSalles::DeserialiserArticle_(nv::TOctetsNetArticle ANetArtic
   TypeNetSalle net;
   std::memcpy(&net, ANetArticle.data(), sizeof net);
   if (net.Capacite < 0) return IPtr<IErreur>(nv::Creer<nv::TErreurAbandonLectureArticle>());
+  int32_t etage = net.Etage;
+  IPtr<IErreur> erreur;
+  if (EtageEstUneSalle && net.Etage != 0) {
+    VoirTableChargee();
+    etage = static_cast<int32_t>(XiObj()->IdentEnNumero(static_cast<uint32_t>(net.Etage)));
+    if (etage == 0) erreur = nv::NouvelleErreur("SALLES - Étage " + std::to_string(net.Etage) + " inconnu");
+  }
   auto* article = static_cast<TypeSalleTest*>(AXiArticle);
-  *article = TypeSalleTest{net.Ident, net.Capacite, net.Etage};
-  return nullptr;
+  *article = TypeSalleTest{net.Ident, net.Capacite, etage};
+  return erreur;
 }
 
 IPtr<IErreur> TNetXiSalles::SerialiserArticle_(const void* AXiArticle, nv::TByteDynArray& ANetArticle, TypeNetCommande,

@@ -148,6 +148,11 @@ class TNetXiSalles : public TNetXiFixture {
                                              nv::TypeNetCommande ACommande) override;
   nv::IPtr<nv::IErreur> SerialiserArticle_(const void* AXiArticle, nv::TByteDynArray& ANetArticle,
                                            nv::TypeNetCommande ACommande, uint32_t ANumero) override;
+
+  // The stored floor read as the ident of a room of this same table (0: none), which becomes its
+  // number: a reading that looks into its own table (through VoirTableChargee). A floor that no room
+  // has is the record's error "SALLES - Étage <ident> inconnu" and reads as 0.
+  bool EtageEstUneSalle = false;
 };
 
 // Writes "vide:<flag>", "preexistants:<flag>", "exemples:<count>" into the journal it is given.

@@ -14,6 +14,8 @@
 #include "core/support/textes_erreurs.h"
 #include "core/support/versions.h"
 #include "model/timetable/gestionnaire_articles_initiaux_dravon.h"
+#include "storage/shared/net_table_drv_pays.h"
+#include "storage/shared/net_table_drv_sequence.h"
 #include "storage/shared/support/base_stockage_essai.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
@@ -152,17 +154,62 @@ TEST(DeclarationStockage, AReferenceByGenreFollowsTheGenreOfTheRecord) {
   EXPECT_EQ(blocs->Get(blocs->IdentEnNumero(2)).NumeroRessource, blocs->IdentEnNumero(1));
 }
 
-// A layout whose conversion may look at its own table is read article by article (the series reading
-// converts a whole series before any of it is in the table): here a reference chosen by genre, which the
-// test above points at the table itself. Copies, value tables, constants and references into other
-// tables leave the layout to the series reading.
-TEST(DeclarationStockage, OnlyLayoutsThatCannotSeeTheirOwnTableAreReadInSeries) {
-  EXPECT_FALSE(TCodecsNetEssaiBloc::EnSerie<TCodecsNetEssaiBloc::Id::Courante>());
+// Which layouts a load reads in series. References, into other tables, into the table itself or chosen
+// by genre, leave the layout to the series (which reads an article again when it looks into its own
+// table); a hook only when its rules admit it, a policy only when it names itself, not when it
+// inherits that from an admitted one.
+template <class B>
+class TPolitiqueDeriveeEssai : public TSansConversionPourS<B> {
+ public:
+  using TSansConversionPourS<B>::TSansConversionPourS;
+};
+template <class B>
+class TPolitiqueMuetteEssai : public B {
+ public:
+  using B::B;
+};
+using TGeneriqueEssai = TNetEssaiBloc_Generique;
+static_assert(stockage::PolitiqueEnSerie<TGeneriqueEssai, TGeneriqueEssai>());
+static_assert(stockage::PolitiqueEnSerie<TSansConversionPourS<TGeneriqueEssai>, TGeneriqueEssai>());
+static_assert(!stockage::PolitiqueEnSerie<TPolitiqueDeriveeEssai<TGeneriqueEssai>, TGeneriqueEssai>());
+static_assert(!stockage::PolitiqueEnSerie<TPolitiqueMuetteEssai<TGeneriqueEssai>, TGeneriqueEssai>());
+static_assert(stockage::CrochetsEnSerie<TReglesNetObjetDossier>() && !stockage::CrochetsEnSerie<TReglesNetMatiere>());
+
+TEST(DeclarationStockage, WhichLayoutsAreReadInSeries) {
+  EXPECT_TRUE(TCodecsNetEssaiBloc::EnSerie<TCodecsNetEssaiBloc::Id::Courante>());
   EXPECT_TRUE(TCodecsNetEssaiBloc::EnSerie<TCodecsNetEssaiBloc::Id::ZYVAvant1500>());
   EXPECT_TRUE(TCodecsNetEssaiChamps::EnSerie<TCodecsNetEssaiChamps::Id::Courante>());
+  EXPECT_TRUE(TCodecsNetMatiere::EnSerie<TCodecsNetMatiere::Id::Courante>());
+  EXPECT_FALSE(TCodecsNetMatiere::EnSerie<TCodecsNetMatiere::Id::ZYVAvant1400>());
+  EXPECT_TRUE(TCodecsNetObjetDossier::EnSerie<TCodecsNetObjetDossier::Id::Courante>());
   TStockageEssai f;
-  EXPECT_FALSE(f.NetXi("ESSAIBLOC")->LectureEnSerie());
+  EXPECT_TRUE(f.NetXi("ESSAIBLOC")->LectureEnSerie());
   EXPECT_TRUE(f.NetXi("ESSAICHAMPS")->LectureEnSerie());
+}
+
+// A chain of records each naming the one before it by genre in its own table, longer than a series: each
+// finds the one it names, read in the same run or an earlier one.
+TEST(DeclarationStockage, AChainOfReferencesByGenreIntoItsOwnTableReadInSeries) {
+  TStockageEssai f;
+  auto* blocs = f.BaseXi->FEssaiBloc;
+  uint32_t precedent = 0;
+  for (int i = 0; i < 1200; ++i) {
+    TypeEssaiBloc b;
+    blocs->InitialiserArticle(b);
+    b.Nom = "bloc " + std::to_string(i);
+    b.Genre = TypeGenreEssaiStocke::gesBloc;
+    b.NumeroRessource = precedent;
+    precedent = blocs->CreerCS(b);
+  }
+  const std::string octets = EcrireDonnee(*f.NetXi("ESSAIBLOC"), Formatter<TNetFormatterEssaiZYV>());
+  TStockageEssai g;
+  EXPECT_EQ(Lire(g.NetXi("ESSAIBLOC"), octets, Formatter<TNetFormatterEssaiZYV>()), "");
+  auto* relus = g.BaseXi->FEssaiBloc;
+  ASSERT_EQ(relus->NombreArticles(), 1200u);
+  for (uint32_t ident = 1; ident <= 1200; ++ident) {
+    const uint32_t attendu = ident == 1 ? 0 : relus->IdentEnNumero(ident - 1);
+    ASSERT_EQ(relus->Get(relus->IdentEnNumero(ident)).NumeroRessource, attendu) << ident;
+  }
 }
 
 // A declared class without after-load work of its own says so, and a load's series then skip the call.
