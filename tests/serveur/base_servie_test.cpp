@@ -296,6 +296,8 @@ TEST_F(BaseServie, AChangeTheDiskRefusesEndsTheProgramInFailure) {
   }
   ASSERT_FALSE(Base->Ouvrir(Dossier()));
   EXPECT_NE(static_cast<TBaseXiDrv*>(Base->NetBase()->BaseXi())->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
+  // The base opened again notifies through the program's events: it is closed before the program goes.
+  Base->Fermer();
 }
 
 // The order that creates an empty base at rank 0 frees the program's base and makes a new one there:
