@@ -296,6 +296,9 @@ TEST_F(BaseServie, AChangeTheDiskRefusesEndsTheProgramInFailure) {
   }
   ASSERT_FALSE(Base->Ouvrir(Dossier()));
   EXPECT_NE(static_cast<TBaseXiDrv*>(Base->NetBase()->BaseXi())->FCivilite->NumeroArticleDeNom("Docteur"), 0u);
+  // The base opened again took this test's application's event manager: it closes while that
+  // application lives.
+  Base->Fermer();
 }
 
 // The order that creates an empty base at rank 0 frees the program's base and makes a new one there:
