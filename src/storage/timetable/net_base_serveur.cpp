@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/affichages_listes.h"
 #include "app/application_client_serveur.h"
 #include "app/information_application.h"
 #include "app/sauvegarde.h"
@@ -100,8 +101,11 @@ class TEtapesAvecEvenementApresChargement : public IEtapesApresChargement {
 // --- the default engine side -------------------------------------------------------------------------------
 
 void TMoteurNetBaseServeur::ConstruireGlobales(TNetBaseZYV* ANetBase) {
-  if (ANetBase && ANetBase->BaseXiZYV())
-    ConstruireObjetsMoteur(*ANetBase->BaseXiZYV(), ANetBase->GetRangBase(), FFabriques);
+  if (!ANetBase || !ANetBase->BaseXiZYV()) return;
+  ConstruireObjetsMoteur(*ANetBase->BaseXiZYV(), ANetBase->GetRangBase(), FFabriques);
+  if (ANetBase->GetRangBase() != 0) return;
+  // The selections of the list displays named articles of the previous base.
+  for (uint32_t affichage = 0; affichage < NombreAffichagesListes; ++affichage) ViderSelectionAffichageListe(affichage);
 }
 
 void TMoteurNetBaseServeur::LibererDonnees(TNetBaseZYV* ANetBase, bool AGlobales) {

@@ -103,7 +103,8 @@ struct IMoteurNetBaseServeur : virtual IInterface {
 };
 
 // The engine side a server base has when none is registered: the engine's objects of the main base
-// (built by the given makers, by default those their units give, and released with the globals), the
+// (built by the given makers, by default those their units give, and released with the globals; once
+// built, the selection of every list display is cleared, app/affichages_listes.h), the
 // per-rank caches of each base (a new headcount table, occupation table and course-weights table when
 // the base opens, all three freed when it closes) and the engine's occupation marks; the rest is not
 // built yet (the after-load call has no violation manager to tell). A test derives from it to watch the

@@ -2,7 +2,11 @@
 // it opens and the refusal messages, the loading steps in order on spies of the engine, the users bases,
 // the automatic tasks and the after-load steps (rank 0 and rank 1), the supervisor login that aborts a
 // load, the verifier switched back on only if it was on, the conversion state from the fourth number,
-// the relation handler, the save-as proposal, the backup copy after a save.
+// the relation handler, the save-as proposal, the backup copy after a save (which leaves the caches of
+// the base it copies). The engine side is the server's own on spy makers: rank 0 builds the engine's
+// objects in load order and clears the list displays' selections, rank 1 neither; one after-load event
+// a load, a reload included, silent from a stream; each open base has its course-weights table, freed
+// when it closes.
 #include "storage/timetable/net_base_serveur.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/affichages_listes.h"
 #include "core/extensions.h"
 #include "core/octets.h"
 #include "core/support/application_essai.h"
@@ -130,6 +135,25 @@ class TTachesEspion : public TObjetInterfacable, public virtual ITachesAutoZYV {
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<ITachesAutoZYV>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+// The list displays: the selections cleared, in the journal of the engine's objects.
+class TAffichagesListesEspion : public TObjetInterfacable, public virtual IAffichagesListes {
+  NV_CLASSE(TAffichagesListesEspion, TObjetInterfacable)
+ public:
+  TAffichagesListesEspion() : TObjetInterfacable(true) {}
+  IPtr<IListeAffichee> TableAffichagesListes(uint32_t) override { return {}; }
+  int32_t GenreListeAffichageCourant() override { return AucunGenreListeAffichage; }
+  void ViderSelectionAffichageListe(uint32_t AAffichage) override {
+    JournalObjets.push_back("vider " + std::to_string(AAffichage));
+  }
+  void ViderSelectionsAffichagesListes() override { JournalObjets.push_back("vider toutes"); }
+  void ActualiserListesAffichageCourant() override {}
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IAffichagesListes>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 };
 
@@ -437,20 +461,25 @@ TEST_F(NetBaseServeur, UneBaseDe15SOuvreConvertieEtSEnregistreAuFormatCourant) {
 }
 
 // The server's own steps and engine side, on spy makers: rank 0 builds the engine's objects in load
-// order once its parameters are read, rank 1 builds none; closing releases the manager, the relaxation
-// set and the relaxed values first.
+// order once its parameters are read, then clears the selection of each list display; rank 1 does
+// neither; closing releases the manager, the relaxation set and the relaxed values first.
 TEST_F(NetBaseServeur, LeRang0ConstruitLesObjetsDuMoteurDansLOrdreLeRang1Aucun) {
+  IPtr<TAffichagesListesEspion> affichages(Creer<TAffichagesListesEspion>());
+  Extension<IAffichagesListes> extAffichages(static_cast<IAffichagesListes*>(affichages.get()));
   TBaseLue rang1;
   Preparer(rang1, 1, false);
   LireCopie(rang1);
-  EXPECT_TRUE(JournalObjets.empty()) << "another rank builds nothing";
+  EXPECT_TRUE(JournalObjets.empty()) << "another rank builds and clears nothing";
   for (size_t i = 0; i < NombreObjetsMoteur; ++i)
     EXPECT_EQ(EtatMoteur(*rang1.BaseXi).Objet(static_cast<TypeObjetMoteur>(i)), nullptr);
 
   TBaseLue rang0;
   Preparer(rang0, 0, false);
   Lire(rang0);
-  EXPECT_EQ(JournalObjets, (Trace{"+0", "+1", "+2", "+3", "+4", "+5", "+6", "+7"}));
+  Trace attendu{"+0", "+1", "+2", "+3", "+4", "+5", "+6", "+7"};
+  for (uint32_t affichage = 0; affichage < NombreAffichagesListes; ++affichage)
+    attendu.push_back("vider " + std::to_string(affichage));
+  EXPECT_EQ(JournalObjets, attendu);
   EXPECT_NE(EtatMoteur(*rang0.BaseXi).Objet(TypeObjetMoteur::GestionViolationsCourante), nullptr);
 
   JournalObjets.clear();
