@@ -4,7 +4,8 @@
 // keep UDP answering on, "TRUE" keeps loading off, an empty port is ignored, an empty base name is
 // taken, an incomplete client is skipped, long texts cut to their capacities); a store that cannot write
 // and a missing component are errors. The server's commit mode forbids commits in exclusive mode only
-// once the start-up is over, and the program's registration puts both objects in the registry and
+// once the start-up is over, the mode told by the component's stored parameters or else by its network
+// side, and the program's registration puts both objects in the registry and
 // takes them out.
 #include "users/parametres_connexion_serveur.h"
 
@@ -14,6 +15,7 @@
 #include "core/document_xml.h"
 #include "core/extensions.h"
 #include "core/support/dossier_temporaire.h"
+#include "kernel/interlocuteurs.h"
 #include "users/mode_commit_serveur.h"
 #include "users/objets_serveur_programme.h"
 
@@ -61,6 +63,25 @@ class TServeurNu : public TObjetInterfacable, public virtual IServeur {
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<IServeur>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+// A component that tells its exclusive mode through its network side only, as the server component.
+class TServeurReseau : public TObjetInterfacable, public virtual IServeur, public virtual ICommuniquantReseau {
+  NV_CLASSE(TServeurReseau, TObjetInterfacable)
+ public:
+  TServeurReseau() : TObjetInterfacable(true) {}
+  IPtr<IResultat> EnvoyerOrdreReseauSynchrone(const TypeInfosEchange&, TOrdreReseau*, int32_t) override { return {}; }
+  IPtr<IResultat> EnvoyerOrdreReseauAsynchrone(const TypeInfosEchange&, TOrdreReseau*, int32_t) override { return {}; }
+  bool GetActifUdp() override { return false; }
+  bool GetActifTcp() override { return true; }
+  bool GetModeExclusif() override { return ModeExclusif; }
+  bool ModeExclusif = false;
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IServeur, ICommuniquantReseau>(this, iid, obj) ||
+           TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 };
 
@@ -283,6 +304,15 @@ TEST_F(ParametresConnexionServeur, CommitModeForbidsCommitsInExclusiveModeOnceSt
     IPtr<TServeurNu> nu(Creer<TServeurNu>());
     TServeurEnregistre enregistre(nu.get());
     EXPECT_EQ(mode->GetModeCommit(), cCommitLocal);
+  }
+  {
+    // The component as the headless server registers it: its network side tells the mode.
+    IPtr<TServeurReseau> reseau(Creer<TServeurReseau>());
+    TServeurEnregistre enregistre(static_cast<IServeur*>(reseau.get()));
+    EXPECT_EQ(mode->GetModeCommit(), cCommitLocal);
+    reseau->ModeExclusif = true;
+    EXPECT_EQ(mode->GetModeCommit(), cCommitInterdit);
+    EXPECT_EQ(avant->GetModeCommit(), cCommitLocal);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/affichages_listes.h"
 #include "app/application_client_serveur.h"
 #include "app/information_application.h"
 #include "app/sauvegarde.h"
@@ -14,9 +15,10 @@
 #include "core/extensions.h"
 #include "core/journaux_evenements.h"
 #include "core/textes_traduits.h"
+#include "engine/domain/effectifs.h"
 #include "engine/domain/occupation.h"
-#include "engine/domain/parcours_articles.h"
 #include "engine/placement/etat_moteur.h"
+#include "engine/placement/poids_cours.h"
 #include "kernel/liste_net_bases.h"
 #include "kernel/progression.h"
 #include "kernel/verificateurs.h"
@@ -33,31 +35,6 @@ namespace nv {
 bool GAfficherErreursBase = true;
 
 namespace {
-
-// The default engine side: the engine's objects of the main base (built by the makers their units
-// give, released with the globals) and the occupation marks of the engine; the rest is not built yet.
-class TMoteurNetBaseServeurDefaut : public TObjetInterfacable, public virtual IMoteurNetBaseServeur {
-  NV_CLASSE(TMoteurNetBaseServeurDefaut, TObjetInterfacable)
- public:
-  TMoteurNetBaseServeurDefaut() : TObjetInterfacable(true) {}
-  void ConstruireGlobales(TNetBaseZYV* ANetBase) override {
-    if (ANetBase && ANetBase->BaseXiZYV()) ConstruireObjetsMoteur(*ANetBase->BaseXiZYV(), ANetBase->GetRangBase());
-  }
-  void LibererDonnees(uint32_t ARang, bool AGlobales) override {
-    if (TBaseXiZYV* base = AGlobales ? BaseZyvDeRang(ARang) : nullptr) LibererObjetsMoteur(*base, ARang);
-  }
-  void ConstruireCachesRang(uint32_t) override {}
-  void AbonnerCours(TBaseXiZYV*) override {}
-  void MarquerRessourceAMettreAJour(TypeGenreRessource AGenre, uint32_t ANumero) override {
-    nv::MarquerRessourceAMettreAJour(AGenre, ANumero);
-  }
-  void MarquerModifieeALaDateRessourcesDeCours(TBaseXiZYV*, uint32_t, const TypeDomaine&) override {}
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IMoteurNetBaseServeur>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
-};
 
 void Journaliser(const std::string& ADescription, const std::string& ADetail) {
   try {
@@ -98,13 +75,65 @@ TContexteApresChargement ContexteDe(uint32_t ARang) {
   return contexte;
 }
 
+// The steps of a load as given, with the base's after-load event run just before the application's
+// reinitialisation: whichever steps run, the event comes once with that step.
+class TEtapesAvecEvenementApresChargement : public IEtapesApresChargement {
+ public:
+  TEtapesAvecEvenementApresChargement(IEtapesApresChargement& AEtapes, TNetBase& ABase)
+      : FEtapes(AEtapes), FBase(ABase) {}
+  void Executer(TypeEtapeApresChargement AEtape) override {
+    if (AEtape == TypeEtapeApresChargement::ReinitialiserApplication) FBase.TraiterApresChargementBase();
+    FEtapes.Executer(AEtape);
+  }
+  uint32_t CompteurIdentsCours() override { return FEtapes.CompteurIdentsCours(); }
+  uint32_t CompteurIdentsRelationsCoursRessource() override { return FEtapes.CompteurIdentsRelationsCoursRessource(); }
+  bool EstModifiee() override { return FEtapes.EstModifiee(); }
+  bool EnCreationOuConversion() override { return FEtapes.EnCreationOuConversion(); }
+  std::string PaysParDefautLettres() override { return FEtapes.PaysParDefautLettres(); }
+
+ private:
+  IEtapesApresChargement& FEtapes;
+  TNetBase& FBase;
+};
+
 }  // namespace
+
+// --- the default engine side -------------------------------------------------------------------------------
+
+void TMoteurNetBaseServeur::ConstruireGlobales(TNetBaseZYV* ANetBase) {
+  if (!ANetBase || !ANetBase->BaseXiZYV()) return;
+  ConstruireObjetsMoteur(*ANetBase->BaseXiZYV(), ANetBase->GetRangBase(), FFabriques);
+  if (ANetBase->GetRangBase() != 0) return;
+  // The selections of the list displays named articles of the previous base.
+  for (uint32_t affichage = 0; affichage < NombreAffichagesListes; ++affichage) ViderSelectionAffichageListe(affichage);
+}
+
+void TMoteurNetBaseServeur::LibererDonnees(TNetBaseZYV* ANetBase, bool AGlobales) {
+  TBaseXiZYV* base = ANetBase ? ANetBase->BaseXiZYV() : nullptr;
+  if (!base) return;
+  OccupationsRessources(*base).LibererTable();
+  LibererTablePoidsCours(*base);
+  base->DefinirTableEffectifs(nullptr);
+  if (AGlobales) LibererObjetsMoteur(*base, ANetBase->GetRangBase());
+}
+
+void TMoteurNetBaseServeur::ConstruireCachesRang(TNetBaseZYV* ANetBase) {
+  TBaseXiZYV* base = ANetBase ? ANetBase->BaseXiZYV() : nullptr;
+  if (!base) return;
+  base->DefinirTableEffectifs(Creer<TXiEffectif>());
+  OccupationsRessources(*base).RecreerTable();
+  CreerTablePoidsCours(*base);
+}
+
+void TMoteurNetBaseServeur::MarquerRessourceAMettreAJour(TypeGenreRessource AGenre, uint32_t ANumero) {
+  nv::MarquerRessourceAMettreAJour(AGenre, ANumero);
+}
 
 IPtr<IMoteurNetBaseServeur> GetMoteurNetBaseServeur() {
   if (IPtr<IMoteurNetBaseServeur> moteur = Supports<IMoteurNetBaseServeur>(
           TSingletonDictionnaireExtensions::GetExtension(IMoteurNetBaseServeur::IID).get()))
     return moteur;
-  return IPtr<IMoteurNetBaseServeur>(Creer<TMoteurNetBaseServeurDefaut>());
+  return IPtr<IMoteurNetBaseServeur>(Creer<TMoteurNetBaseServeur>());
 }
 
 int32_t VerifierFormatLisible(const TNetFormatterClass* AFormatterClass, const TypeVersion& AVersionLue,
@@ -248,13 +277,16 @@ IEtapesApresChargement* TWinNetBaseClientServeur::EtapesChargement() {
 
 void TWinNetBaseClientServeur::OuvrirBase() {
   TNetBaseZYV::OuvrirBase();
+  // A copy shares the in-memory base of the one it copies, and with it that base's caches.
+  if (EstCopie()) return;
   IPtr<IMoteurNetBaseServeur> moteur = GetMoteurNetBaseServeur();
-  moteur->LibererDonnees(GetRangBase(), false);
-  moteur->ConstruireCachesRang(GetRangBase());
+  moteur->LibererDonnees(this, false);
+  moteur->ConstruireCachesRang(this);
 }
 
 void TWinNetBaseClientServeur::LibererDonneesMoteur() {
-  GetMoteurNetBaseServeur()->LibererDonnees(GetRangBase(), GetRangBase() == 0);
+  if (EstCopie()) return;
+  GetMoteurNetBaseServeur()->LibererDonnees(this, GetRangBase() == 0);
 }
 
 void TWinNetBaseClientServeur::FermerBase() {
@@ -313,9 +345,16 @@ void TWinNetBaseClientServeur::TraiterApresChargementVersion(const TypeVersion& 
   const bool silencieux = AOptions.Contient(ebChargementDepuisStream);
   // varies: the loading steps are the program's, the server's or a client's
   if (auto* serveur = dynamic_cast<TEtapesApresChargementServeur*>(etapes)) serveur->SetSilencieux(silencieux);
+  FChargementSilencieux = silencieux;
   TRangCourant rang(GetRangBase());
-  TCorrectionsApresChargement corrections(*etapes, ContexteDe(GetRangBase()));
+  TEtapesAvecEvenementApresChargement avecEvenement(*etapes, *this);
+  TCorrectionsApresChargement corrections(avecEvenement, ContexteDe(GetRangBase()));
   corrections.TraiterApresLectureBase(AVersionLue, silencieux);
+}
+
+void TWinNetBaseClientServeur::TraiterApresChargementBase() {
+  if (GetRangBase() != 0 || EstCopie()) return;
+  GetMoteurNetBaseServeur()->ApresChargementBase(this, FChargementSilencieux);
 }
 
 void TWinNetBaseClientServeur::ControlerApresLecture() {

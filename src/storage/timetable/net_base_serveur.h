@@ -14,16 +14,23 @@
 // local supervisor login of the rank's users base, in-process; a refusal aborts the load),
 // TerminerChargement (rank 0 subscribes its handlers, the base is loaded, the version treatments, the
 // conversion state off, the verifier back on only if it was on, the automatic tasks reloaded).
+// Opening the base builds the per-rank caches of the engine anew; closing it frees them.
+//
+// After-load event: the application's reinitialisation among the version treatments of the main base
+// (corrections_apres_chargement.h, `TraiterApresLectureBase`) and the loader's call of the violation
+// manager's `ApresChargementBase` are one event, run once a load, a reload included: whatever steps
+// run the treatments, the base's `TraiterApresChargementBase` comes just before that step and asks
+// the engine's `ApresChargementBase` with the load's silent flag (a load from a stream is silent).
 //
 // Saving: after a successful save of the main base the backup task is switched on again (its copy goes,
 // its period restarts); after a failed one, reported by an exception or by an error, the copy is kept.
 //
 // What the engine, the displays and the weekly services do for a server base is asked through
-// `IMoteurNetBaseServeur` (the registered one, else a default that builds and releases the engine's
-// objects of the main base, engine/placement/etat_moteur.h, and marks resources through the engine's
-// occupation marks); the users bases through `IUtilisateursBasesServeur`; the
-// automatic tasks through `ITachesAutoZYV`. A copy of the base (ebCopieNonProprietaire, made to save a
-// copy) touches none of them.
+// `IMoteurNetBaseServeur` (the registered one, else `TMoteurNetBaseServeur`, which builds and releases
+// the engine's objects of the main base, engine/placement/etat_moteur.h, keeps the per-rank caches of
+// each base and marks resources through the engine's occupation marks); the users bases through
+// `IUtilisateursBasesServeur`; the automatic tasks through `ITachesAutoZYV`. A copy of the base
+// (ebCopieNonProprietaire, made to save a copy) touches none of them.
 //
 // Messages: "Erreur Base de données" and its sub-results go to the event journals (no window on the
 // server); the save-as dialog is the headless one (no file chosen).
@@ -39,6 +46,8 @@
 #include <string>
 
 #include "core/domaine.h"
+#include "core/objet_interfacable.h"
+#include "engine/placement/etat_moteur.h"
 #include "kernel/chemins_evenements.h"
 #include "kernel/controle_base.h"
 #include "kernel/notificateur_reseau.h"
@@ -70,16 +79,21 @@ inline constexpr const char* CategorieJournalBaseServeur = "Base";
 // streams a base.
 extern bool GAfficherErreursBase;
 
-// What a server base asks of the engine, the displays and the weekly services.
+// What a server base asks of the engine, the displays and the weekly services. Each call names the
+// base it is made for; the per-rank caches are those of that base.
 struct IMoteurNetBaseServeur : virtual IInterface {
   static constexpr TGUID IID = Guid("{5E0C8B17-3A94-4F2D-9B61-C27D4E8A3F05}");
   // After the parameters of the main base: statistics cleared, constraint sets, diagnostics,
   // relaxations, violation manager, meetings calculator, display caches, colours, week domain.
   virtual void ConstruireGlobales(TNetBaseZYV* ANetBase) = 0;
-  // The per-rank caches (headcounts, occupation, course weights) of the rank; with AGlobales also the
+  // The per-rank caches (headcounts, occupation, course weights) of the base; with AGlobales also the
   // globals built above.
-  virtual void LibererDonnees(uint32_t ARang, bool AGlobales) = 0;
-  virtual void ConstruireCachesRang(uint32_t ARang) = 0;
+  virtual void LibererDonnees(TNetBaseZYV* ANetBase, bool AGlobales) = 0;
+  virtual void ConstruireCachesRang(TNetBaseZYV* ANetBase) = 0;
+  // Once a load of the main base, at the application's reinitialisation after the load: the violation
+  // manager is told that a base was loaded (unless ASilencieux, a load from a stream) and the relaxation
+  // set's active flag follows the manager.
+  virtual void ApresChargementBase(TNetBaseZYV* ANetBase, bool ASilencieux) = 0;
   // The course table's changes invalidate the engine's caches.
   virtual void AbonnerCours(TBaseXiZYV* ABaseXi) = 0;
   virtual void MarquerRessourceAMettreAJour(TypeGenreRessource AGenre, uint32_t ANumero) = 0;
@@ -87,7 +101,35 @@ struct IMoteurNetBaseServeur : virtual IInterface {
   virtual void MarquerModifieeALaDateRessourcesDeCours(TBaseXiZYV* ABaseXi, uint32_t ACours,
                                                        const TypeDomaine& ADomaine) = 0;
 };
-// The registered one, else the default.
+
+// The engine side a server base has when none is registered: the engine's objects of the main base
+// (built by the given makers, by default those their units give, and released with the globals; once
+// built, the selection of every list display is cleared, app/affichages_listes.h), the
+// per-rank caches of each base (a new headcount table, occupation table and course-weights table when
+// the base opens, all three freed when it closes) and the engine's occupation marks; the rest is not
+// built yet (the after-load call has no violation manager to tell). A test derives from it to watch the
+// calls.
+class TMoteurNetBaseServeur : public TObjetInterfacable, public virtual IMoteurNetBaseServeur {
+  NV_CLASSE(TMoteurNetBaseServeur, TObjetInterfacable)
+ public:
+  explicit TMoteurNetBaseServeur(const TFabriquesObjetsMoteur& AFabriques = FabriquesObjetsMoteur)
+      : TObjetInterfacable(true), FFabriques(AFabriques) {}
+  void ConstruireGlobales(TNetBaseZYV* ANetBase) override;
+  void LibererDonnees(TNetBaseZYV* ANetBase, bool AGlobales) override;
+  void ConstruireCachesRang(TNetBaseZYV* ANetBase) override;
+  void ApresChargementBase(TNetBaseZYV*, bool) override {}
+  void AbonnerCours(TBaseXiZYV*) override {}
+  void MarquerRessourceAMettreAJour(TypeGenreRessource AGenre, uint32_t ANumero) override;
+  void MarquerModifieeALaDateRessourcesDeCours(TBaseXiZYV*, uint32_t, const TypeDomaine&) override {}
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IMoteurNetBaseServeur>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+
+ private:
+  TFabriquesObjetsMoteur FFabriques;
+};
 IPtr<IMoteurNetBaseServeur> GetMoteurNetBaseServeur();
 
 // The product's base verifier: the verifiable of a server base, switched off while a base loads. Its
@@ -143,6 +185,8 @@ class TWinNetBaseClientServeur : public TNetBaseZYV {
   void FaireApresChargementReussi() override;
 
   virtual void TraiterApresChargementVersion(const TypeVersion& AVersionLue, TypeOptionsChargements AOptions);
+  // The after-load event of the main base (nothing for another rank).
+  void TraiterApresChargementBase() override;
   virtual void AbonnerNotificationsBase();
 
   // The save-as proposal: the folder (the one given, else the base's) and the file name alone with the
@@ -173,6 +217,8 @@ class TWinNetBaseClientServeur : public TNetBaseZYV {
   bool FBaseChargee = false;
   bool FbVerificateurAReactiver = false;
   bool FAbonnee = false;
+  // The silent flag of the version treatments under way (a load from a stream).
+  bool FChargementSilencieux = false;
   // The server's steps of the current load (they keep the distribution modes as loaded between the two
   // after-load entry points).
   std::unique_ptr<IEtapesApresChargement> FEtapesChargement;

@@ -2,22 +2,31 @@
 // it opens and the refusal messages, the loading steps in order on spies of the engine, the users bases,
 // the automatic tasks and the after-load steps (rank 0 and rank 1), the supervisor login that aborts a
 // load, the verifier switched back on only if it was on, the conversion state from the fourth number,
-// the relation handler, the save-as proposal, the backup copy after a save.
+// the relation handler, the save-as proposal, the backup copy after a save (which leaves the caches of
+// the base it copies). The engine side is the server's own on spy makers: rank 0 builds the engine's
+// objects in load order and clears the list displays' selections, rank 1 neither; one after-load event
+// a load, a reload included, silent from a stream; each open base has its course-weights table, freed
+// when it closes.
 #include "storage/timetable/net_base_serveur.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/affichages_listes.h"
 #include "core/extensions.h"
 #include "core/octets.h"
 #include "core/support/application_essai.h"
 #include "core/support/dossier_temporaire.h"
 #include "core/support/journaux_espion.h"
+#include "engine/domain/effectifs.h"
+#include "engine/domain/occupation.h"
+#include "engine/placement/poids_cours.h"
 #include "kernel/support/identifiants_doubles.h"
 #include "kernel/verificateurs.h"
 #include "storage/timetable/formatteurs_zyv.h"
@@ -32,16 +41,48 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-class TMoteurEspion : public TObjetInterfacable, public virtual IMoteurNetBaseServeur {
-  NV_CLASSE(TMoteurEspion, TObjetInterfacable)
+// What the spy makers of the engine's objects did, in order ("+2" made slot 2, "-2" freed it).
+Trace JournalObjets;
+
+class TObjetMoteurEspion : public TObject {
  public:
-  explicit TMoteurEspion(Trace& ATrace) : TObjetInterfacable(true), T(ATrace) {}
-  void ConstruireGlobales(TNetBaseZYV*) override { T.push_back("Moteur.ConstruireGlobales"); }
-  void LibererDonnees(uint32_t ARang, bool AGlobales) override {
-    T.push_back("Moteur.LibererDonnees " + std::to_string(ARang) + (AGlobales ? " globales" : ""));
+  explicit TObjetMoteurEspion(size_t ARang) : FRang(ARang) { JournalObjets.push_back("+" + std::to_string(ARang)); }
+  ~TObjetMoteurEspion() override { JournalObjets.push_back("-" + std::to_string(FRang)); }
+
+ private:
+  size_t FRang;
+};
+
+template <size_t R>
+TObject* FabriqueEspion(TBaseXiZYV&, const TypeInfoGrilleCalcul&) {
+  return Creer<TObjetMoteurEspion>(R);
+}
+
+const TFabriquesObjetsMoteur FabriquesEspions{FabriqueEspion<0>, FabriqueEspion<1>, FabriqueEspion<2>,
+                                              FabriqueEspion<3>, FabriqueEspion<4>, FabriqueEspion<5>,
+                                              FabriqueEspion<6>, FabriqueEspion<7>};
+
+// The server's own engine side on spy makers, each call traced before it runs.
+class TMoteurEspion : public TMoteurNetBaseServeur {
+  NV_CLASSE(TMoteurEspion, TMoteurNetBaseServeur)
+ public:
+  explicit TMoteurEspion(Trace& ATrace) : TMoteurNetBaseServeur(FabriquesEspions), T(ATrace) {}
+  void ConstruireGlobales(TNetBaseZYV* ANetBase) override {
+    T.push_back("Moteur.ConstruireGlobales");
+    TMoteurNetBaseServeur::ConstruireGlobales(ANetBase);
   }
-  void ConstruireCachesRang(uint32_t ARang) override {
-    T.push_back("Moteur.ConstruireCachesRang " + std::to_string(ARang));
+  void LibererDonnees(TNetBaseZYV* ANetBase, bool AGlobales) override {
+    T.push_back("Moteur.LibererDonnees " + std::to_string(ANetBase->GetRangBase()) + (AGlobales ? " globales" : ""));
+    TMoteurNetBaseServeur::LibererDonnees(ANetBase, AGlobales);
+  }
+  void ConstruireCachesRang(TNetBaseZYV* ANetBase) override {
+    T.push_back("Moteur.ConstruireCachesRang " + std::to_string(ANetBase->GetRangBase()));
+    TMoteurNetBaseServeur::ConstruireCachesRang(ANetBase);
+  }
+  void ApresChargementBase(TNetBaseZYV* ANetBase, bool ASilencieux) override {
+    T.push_back("Moteur.ApresChargementBase " + std::to_string(ANetBase->GetRangBase()) +
+                (ASilencieux ? " silencieux" : ""));
+    TMoteurNetBaseServeur::ApresChargementBase(ANetBase, ASilencieux);
   }
   void AbonnerCours(TBaseXiZYV*) override { T.push_back("Moteur.AbonnerCours"); }
   void MarquerRessourceAMettreAJour(TypeGenreRessource AGenre, uint32_t ANumero) override {
@@ -51,11 +92,6 @@ class TMoteurEspion : public TObjetInterfacable, public virtual IMoteurNetBaseSe
     T.push_back("Moteur.MarquerModifiee " + std::to_string(ACours));
   }
   Trace& T;
-
- protected:
-  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
-    return TrouverInterface<IMoteurNetBaseServeur>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
-  }
 };
 
 class TUtilisateursEspion : public TObjetInterfacable, public virtual IUtilisateursBasesServeur {
@@ -99,6 +135,25 @@ class TTachesEspion : public TObjetInterfacable, public virtual ITachesAutoZYV {
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<ITachesAutoZYV>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
+  }
+};
+
+// The list displays: the selections cleared, in the journal of the engine's objects.
+class TAffichagesListesEspion : public TObjetInterfacable, public virtual IAffichagesListes {
+  NV_CLASSE(TAffichagesListesEspion, TObjetInterfacable)
+ public:
+  TAffichagesListesEspion() : TObjetInterfacable(true) {}
+  IPtr<IListeAffichee> TableAffichagesListes(uint32_t) override { return {}; }
+  int32_t GenreListeAffichageCourant() override { return AucunGenreListeAffichage; }
+  void ViderSelectionAffichageListe(uint32_t AAffichage) override {
+    JournalObjets.push_back("vider " + std::to_string(AAffichage));
+  }
+  void ViderSelectionsAffichagesListes() override { JournalObjets.push_back("vider toutes"); }
+  void ActualiserListesAffichageCourant() override {}
+
+ protected:
+  bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
+    return TrouverInterface<IAffichagesListes>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 };
 
@@ -154,9 +209,10 @@ class NetBaseServeur : public ::testing::Test {
       ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
     }
     FTrace.clear();
+    JournalObjets.clear();
   }
 
-  // A server base of the rank, its steps traced.
+  // A server base of the rank, its steps traced (or the server's own steps).
   struct TBaseLue {
     TBaseXiZYV* BaseXi = nullptr;
     TWinNetBaseServeur* Base = nullptr;
@@ -176,18 +232,27 @@ class NetBaseServeur : public ::testing::Test {
       Liberer(BaseXi);
     }
   };
-  void Preparer(TBaseLue& ALue, uint32_t ARang) {
+  void Preparer(TBaseLue& ALue, uint32_t ARang, bool AEtapesTracees = true) {
     ALue.Base = CreerNetBaseServeur(ARang, ALue.BaseXi);
     ALue.Vue = ALue.Base;
     ALue.Communs = std::make_unique<TServicesTablesCommunes>(ALue.Base, ALue.BaseXi);
     ALue.Produit = std::make_unique<TServicesTablesZYV>(ALue.BaseXi);
     TNetBase** vue = &ALue.Vue;
-    ALue.Base->SetFabriqueEtapes([this, vue](TBaseXiZYV&) { return std::make_unique<TEtapesTrace>(FTrace, *vue); });
+    if (AEtapesTracees)
+      ALue.Base->SetFabriqueEtapes([this, vue](TBaseXiZYV&) { return std::make_unique<TEtapesTrace>(FTrace, *vue); });
   }
-  void Lire(TBaseLue& ALue) {
+  size_t Compte(const std::string& ALigne) const { return std::count(FTrace.begin(), FTrace.end(), ALigne); }
+  void Lire(TBaseLue& ALue) { LireFichierBase(ALue, FNom); }
+  void LireFichierBase(TBaseLue& ALue, const std::string& ANom) {
     IPtr<IErreur> erreur;
-    ALue.Base->LireBaseDepuisFichiers(FNom, {}, nullptr, 0, 0, nullptr, erreur);
+    ALue.Base->LireBaseDepuisFichiers(ANom, {}, nullptr, 0, 0, nullptr, erreur);
     ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+  }
+  // A base of rank 1 opened beside the one of rank 0 reads a file of its own: rank 0 holds its file.
+  void LireCopie(TBaseLue& ALue) {
+    const std::string copie = FDossier / "Rang1.zyv";
+    std::filesystem::copy_file(FNom, copie, std::filesystem::copy_options::overwrite_existing);
+    LireFichierBase(ALue, copie);
   }
 
   ApplicationEnregistree FApplication;
@@ -241,13 +306,26 @@ TEST_F(NetBaseServeur, LectureDuRang0DansLOrdreDesEtapes) {
   Lire(lue);
   EXPECT_TRUE(lue.Base->GetBaseChargee());
   EXPECT_FALSE(lue.Base->EstDansEtat(ebEnConversion));
-  EXPECT_EQ(FTrace, (Trace{"Taches.DesactiveTachesAuto", "Utilisateurs.Creer 0", "Moteur.LibererDonnees 0",
-                           "Moteur.ConstruireCachesRang 0", "Moteur.ConstruireGlobales", "Etape NomsSourcesEchanges",
-                           "Etape 3 ParenteCours", "  conversion non", "  verificateur inactif",
-                           "Etape 14 ModesRepartition", "Etape RafraichirCours", "Utilisateurs.LoginLocalBase 0",
-                           "Moteur.AbonnerCours", "Taches.EnregistrerAbonnements",
-                           "Etape ReinitialiserOutilSubstitution", "Etape ReinitialiserApplication",
-                           "Etape AffichageElevesParClasse", "Etape RafraichirAffichage", "Taches.ChargerParametres"}));
+  EXPECT_EQ(FTrace, (Trace{"Taches.DesactiveTachesAuto",
+                           "Utilisateurs.Creer 0",
+                           "Moteur.LibererDonnees 0",
+                           "Moteur.ConstruireCachesRang 0",
+                           "Moteur.ConstruireGlobales",
+                           "Etape NomsSourcesEchanges",
+                           "Etape 3 ParenteCours",
+                           "  conversion non",
+                           "  verificateur inactif",
+                           "Etape 14 ModesRepartition",
+                           "Etape RafraichirCours",
+                           "Utilisateurs.LoginLocalBase 0",
+                           "Moteur.AbonnerCours",
+                           "Taches.EnregistrerAbonnements",
+                           "Etape ReinitialiserOutilSubstitution",
+                           "Moteur.ApresChargementBase 0",
+                           "Etape ReinitialiserApplication",
+                           "Etape AffichageElevesParClasse",
+                           "Etape RafraichirAffichage",
+                           "Taches.ChargerParametres"}));
 }
 
 TEST_F(NetBaseServeur, LeRang1NeConstruitRienDuMoteurEtNAbonneRien) {
@@ -382,6 +460,110 @@ TEST_F(NetBaseServeur, UneBaseDe15SOuvreConvertieEtSEnregistreAuFormatCourant) {
   EXPECT_EQ(std::find(FTrace.begin(), FTrace.end(), "  conversion oui"), FTrace.end());
 }
 
+// The server's own steps and engine side, on spy makers: rank 0 builds the engine's objects in load
+// order once its parameters are read, then clears the selection of each list display; rank 1 does
+// neither; closing releases the manager, the relaxation set and the relaxed values first.
+TEST_F(NetBaseServeur, LeRang0ConstruitLesObjetsDuMoteurDansLOrdreLeRang1Aucun) {
+  IPtr<TAffichagesListesEspion> affichages(Creer<TAffichagesListesEspion>());
+  Extension<IAffichagesListes> extAffichages(static_cast<IAffichagesListes*>(affichages.get()));
+  TBaseLue rang1;
+  Preparer(rang1, 1, false);
+  LireCopie(rang1);
+  EXPECT_TRUE(JournalObjets.empty()) << "another rank builds and clears nothing";
+  for (size_t i = 0; i < NombreObjetsMoteur; ++i)
+    EXPECT_EQ(EtatMoteur(*rang1.BaseXi).Objet(static_cast<TypeObjetMoteur>(i)), nullptr);
+
+  TBaseLue rang0;
+  Preparer(rang0, 0, false);
+  Lire(rang0);
+  Trace attendu{"+0", "+1", "+2", "+3", "+4", "+5", "+6", "+7"};
+  for (uint32_t affichage = 0; affichage < NombreAffichagesListes; ++affichage)
+    attendu.push_back("vider " + std::to_string(affichage));
+  EXPECT_EQ(JournalObjets, attendu);
+  EXPECT_NE(EtatMoteur(*rang0.BaseXi).Objet(TypeObjetMoteur::GestionViolationsCourante), nullptr);
+
+  JournalObjets.clear();
+  rang1.Base->FermerBase();
+  EXPECT_TRUE(JournalObjets.empty()) << "closing rank 1 leaves the engine's objects";
+  rang0.Base->FermerBase();
+  EXPECT_EQ(JournalObjets, (Trace{"-6", "-4", "-5", "-7", "-3", "-2", "-1", "-0"}));
+  EXPECT_EQ(EtatMoteur(*rang0.BaseXi).Objet(TypeObjetMoteur::GestionViolationsCourante), nullptr);
+}
+
+// The after-load event of the main base comes once a load, with the server's own steps: a second load
+// of the same base gives one more, after its objects were rebuilt; a load from a stream is silent; a
+// base of rank 1 has none.
+TEST_F(NetBaseServeur, UnSeulApresChargementBaseParChargementRechargementCompris) {
+  TBaseLue lue;
+  Preparer(lue, 0, false);
+  Lire(lue);
+  EXPECT_EQ(Compte("Moteur.ApresChargementBase 0"), 1u);
+  EXPECT_EQ(Compte("Moteur.ConstruireGlobales"), 1u);
+
+  lue.Base->FermerBase();
+  lue.Base->FermerFichiers();
+  JournalObjets.clear();
+  Lire(lue);
+  EXPECT_EQ(Compte("Moteur.ApresChargementBase 0"), 2u) << "one more for the reload";
+  EXPECT_EQ(Compte("Moteur.ConstruireGlobales"), 2u);
+  EXPECT_EQ(JournalObjets, (Trace{"+0", "+1", "+2", "+3", "+4", "+5", "+6", "+7"}));
+  const auto globales = std::find(FTrace.rbegin(), FTrace.rend(), "Moteur.ConstruireGlobales");
+  const auto evenement = std::find(FTrace.rbegin(), FTrace.rend(), "Moteur.ApresChargementBase 0");
+  EXPECT_LT(evenement - FTrace.rbegin(), globales - FTrace.rbegin()) << "the event follows the objects' building";
+
+  // The end of a load from a stream.
+  {
+    TBaseLue flux;
+    Preparer(flux, 0, false);
+    TypeOptionsChargements depuisFlux;
+    depuisFlux.Inclure(ebChargementDepuisStream);
+    flux.Base->PreparerChargement(depuisFlux);
+    flux.Base->TerminerChargement(VersionEcritureZYV(), depuisFlux, nullptr);
+    EXPECT_EQ(Compte("Moteur.ApresChargementBase 0 silencieux"), 1u);
+    EXPECT_EQ(Compte("Moteur.ApresChargementBase 0"), 2u);
+  }
+
+  FTrace.clear();
+  TBaseLue rang1;
+  Preparer(rang1, 1, false);
+  LireCopie(rang1);
+  for (const std::string& ligne : FTrace) EXPECT_EQ(ligne.rfind("Moteur.ApresChargementBase", 0), std::string::npos);
+}
+
+// Each open base has its headcount, occupation and course-weights tables, made anew when it opens and
+// freed when it closes; closing one rank leaves the other's.
+TEST_F(NetBaseServeur, UneTableDesPoidsDeCoursParRangLibereeAvecSonRang) {
+  TBaseLue rang0, rang1;
+  Preparer(rang0, 0);
+  Lire(rang0);
+  Preparer(rang1, 1);
+  LireCopie(rang1);
+  for (TBaseLue* lue : {&rang0, &rang1}) {
+    ASSERT_NE(TablePoidsCours(*lue->BaseXi), nullptr);
+    EXPECT_EQ(TablePoidsCours(*lue->BaseXi)->NombreArticles(), 0u);
+    EXPECT_NE(TableEffectifsDeBase(*lue->BaseXi), nullptr);
+    EXPECT_TRUE(OccupationsRessources(*lue->BaseXi).TableCreee());
+  }
+  EXPECT_NE(TablePoidsCours(*rang0.BaseXi), TablePoidsCours(*rang1.BaseXi));
+
+  TXiPoidsCours* poids0 = TablePoidsCours(*rang0.BaseXi);
+  poids0->ArticleCourant() = TypePoidsCours{12, 3, 4};
+  poids0->CreerArticleCourant();
+  rang1.Base->FermerBase();
+  EXPECT_EQ(TablePoidsCours(*rang1.BaseXi), nullptr);
+  EXPECT_EQ(TableEffectifsDeBase(*rang1.BaseXi), nullptr);
+  EXPECT_FALSE(OccupationsRessources(*rang1.BaseXi).TableCreee());
+  ASSERT_EQ(TablePoidsCours(*rang0.BaseXi), poids0) << "rank 0 keeps its own";
+  EXPECT_NE(poids0->NumeroDePoids(12, 3), 0u);
+
+  rang0.Base->FermerBase();
+  rang0.Base->FermerFichiers();
+  EXPECT_EQ(TablePoidsCours(*rang0.BaseXi), nullptr);
+  Lire(rang0);
+  ASSERT_NE(TablePoidsCours(*rang0.BaseXi), nullptr);
+  EXPECT_EQ(TablePoidsCours(*rang0.BaseXi)->NombreArticles(), 0u) << "a new load starts with no weight";
+}
+
 TEST(EnregistrerSous, NomProposeEtExtensionAjoutee) {
   std::string dossier, nom;
   TWinNetBaseClientServeur::ProposerNomEnregistrerSous("/d/bases/Lycee.~zyv", "", dossier, nom);
@@ -425,6 +607,8 @@ TEST_F(NetBaseServeur, LaCopieDeSecoursPartApresUnEnregistrementReussi) {
   tache->Sauvegarder();
   const std::string copie = (std::filesystem::path(FDossier / "Base.~zyv")).string();
   ASSERT_TRUE(std::filesystem::exists(copie)) << "the copy is written through a copy of the base";
+  EXPECT_NE(TablePoidsCours(*lue.BaseXi), nullptr) << "the copy leaves the caches of the base it copies";
+  EXPECT_NE(EtatMoteur(*lue.BaseXi).Objet(TypeObjetMoteur::GestionViolationsCourante), nullptr);
   EXPECT_FALSE(std::filesystem::exists(copie + ".tmp"));
   // The copy opens as a base of its own.
   {

@@ -1,0 +1,73 @@
+// The course weights kept with each base: the weight of a course for a class (the highest pedagogical
+// weight among the subjects the course teaches to that class), cached in a table of the base
+// (`TXiPoidsCours`) that holds non-zero weights only.
+//
+// The table (`TypePoidsCours` articles) has one unique sort order, by course then class, both
+// ascending; a search on its first level compares the course alone. It is never stored nor sent.
+//
+// State: one table per open base, kept with the base (`TPoidsCoursBase`, among the base's transactional
+// singletons, as the occupation is), so two open bases keep their own and no process-wide variable
+// holds it. The server's base creates it when the base is opened and frees it when the base is closed
+// (the engine side of the server base, storage/timetable/net_base_serveur.h); emptying the base frees
+// it too. `CreerTablePoidsCours` and `LibererTablePoidsCours` without a base work on the current base
+// (`BaseZyvCourante`) and do nothing without one.
+//
+// Threads: the thread that works on the base.
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/objets_transactionnels.h"
+#include "kernel/xi_courant.h"
+
+namespace nv {
+
+class TBaseXiZYV;
+
+struct TypePoidsCours {
+  uint32_t NCours = 0;
+  uint32_t NClasse = 0;
+  uint32_t PCours = 0;
+};
+
+class TXiPoidsCours : public TXiCourantType<TypePoidsCours> {
+  NV_CLASSE(TXiPoidsCours, TXiCourant)
+ public:
+  // The table and its unique index 1 on (course, class).
+  TXiPoidsCours();
+  TIndexXi* IndexParCoursEtClasse() const { return IndexParNumero(1); }
+  // The article of the course for the class; 0 when none.
+  uint32_t NumeroDePoids(uint32_t ANumeroCours, uint32_t ANumeroClasse);
+};
+
+class TPoidsCoursBase : public TObjetTransactionnel {
+  NV_CLASSE(TPoidsCoursBase, TObjetTransactionnel)
+ public:
+  TPoidsCoursBase() = default;
+  ~TPoidsCoursBase() override;
+
+  // The base is emptied: the table is freed.
+  void Initialiser() override { LibererTable(); }
+
+  // Nil while the base has none.
+  TXiPoidsCours* Table() const { return FTable; }
+  // A new empty table, the previous one freed.
+  void CreerTable();
+  void LibererTable();
+
+ private:
+  TXiPoidsCours* FTable = nullptr;
+};
+
+// The state of the base, created on first use.
+TPoidsCoursBase& PoidsCoursBase(TBaseXiZYV& ABase);
+// The weights table of the base; nil while it has none.
+TXiPoidsCours* TablePoidsCours(TBaseXiZYV& ABase);
+
+void CreerTablePoidsCours(TBaseXiZYV& ABase);
+void LibererTablePoidsCours(TBaseXiZYV& ABase);
+// The same on the current base.
+void CreerTablePoidsCours();
+void LibererTablePoidsCours();
+
+}  // namespace nv
