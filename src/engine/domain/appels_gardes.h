@@ -6,7 +6,9 @@
 //
 // - `AppelGarde<I>(base, call)`: call(I&) runs once. False when the base has no service I, when the
 //   call raised, or when it answered a failure: false, an `IResultat` that is an error, a refusal set
-//   that is not empty; true otherwise (a call answering nothing, true, a nil result, an empty refusal).
+//   that is not empty, a refused placement (`PlacementRefuse`: a refusal, or obstacles without blocking
+//   courses); true otherwise (a call answering nothing, true, a nil result, an empty refusal, a placement
+//   that only names the courses blocking it).
 //   A caller that needs the refusal or the out values keeps them from inside its call.
 // - `AppelGardeTableau<I>(base, numbers, call)`: an empty array answers true without calling.
 // - `AppelGardeCreation<I>(base, table, call)`: call(I&, uint32_t& created) runs once; on success the
@@ -25,6 +27,7 @@
 #include "core/interface.h"
 #include "core/listes.h"
 #include "core/resultat.h"
+#include "engine/domain/codes_refus.h"
 #include "kernel/base_xi.h"
 #include "kernel/xi_courant.h"
 #include "model/timetable/service_zyv_cours.h"
@@ -36,6 +39,7 @@ namespace appels_gardes_detail {
 inline bool Reussite(bool AReponse) { return AReponse; }
 inline bool Reussite(const IPtr<IResultat>& AReponse) { return !AReponse || !AReponse->GetEstUneErreur(); }
 inline bool Reussite(const TypeRefus& AReponse) { return AReponse.EstVide(); }
+inline bool Reussite(const TypeResultatPlacement& AReponse) { return !PlacementRefuse(AReponse); }
 }  // namespace appels_gardes_detail
 
 template <class I, class F>

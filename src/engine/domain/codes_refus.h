@@ -1,7 +1,7 @@
-// What the course and placement operations answer their callers besides the refusal codes themselves
-// (`TypeCodeRefus`, `TypeRefus`, model/timetable/service_zyv_cours.h): the counted list of refusals
-// (`TypeRefusMultiple`, at most one record per code, in the order codes first came), the result of a
-// placement attempt (`TypeResultatPlacement`) and the routines over them.
+// What the course and placement operations answer their callers besides the refusal codes and the result
+// of a placement attempt themselves (`TypeCodeRefus`, `TypeRefus`, `TypeResultatPlacement`,
+// model/timetable/service_zyv_cours.h): the counted list of refusals (`TypeRefusMultiple`, at most one
+// record per code, in the order codes first came) and the routines over them.
 //
 // Plain values and routines; any thread.
 #pragma once
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/listes.h"
-#include "model/timetable/place_et_duree.h"
 #include "model/timetable/service_zyv_cours.h"
 
 namespace nv {
@@ -22,12 +21,6 @@ struct TypeRefusCompte {
   bool operator==(const TypeRefusCompte&) const = default;
 };
 using TypeRefusMultiple = std::vector<TypeRefusCompte>;
-
-struct TypeResultatPlacement {
-  TCardinalDynArray CousinsGenants;  // the placed courses that block the placement
-  TypeObstaclesSuperposition ConditionsBloquantes;
-  TypeRefus Refus;
-};
 
 // The empty list the course services answer when there is no refusal.
 inline TypeRefusMultiple RefusMultipleVide() { return {}; }

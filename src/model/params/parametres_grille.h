@@ -40,18 +40,15 @@
 #include "model/shared/table_drv_contraintes.h"
 #include "model/timetable/parametres_nouvelle_base.h"
 #include "model/timetable/parametres_sessions.h"
+#include "model/timetable/remplissage_services.h"
 
 namespace nv {
 
-inline constexpr uint32_t NombreServicesDemiPension = 4;
-inline constexpr uint32_t NombreSemainesRemplissage = 52;
 // The break place that means "no break".
 inline constexpr uint8_t PlaceInterClasseAucune = 255;
 
 // A flag per timetable day 0..6.
 using TypeTableauJours = std::array<bool, NombreJoursHebdo>;
-// The filling of a meal service: [week 1..52 at index week - 1][timetable day 0..6].
-using TypeRemplissage = std::array<std::array<uint32_t, NombreJoursHebdo>, NombreSemainesRemplissage>;
 
 struct TypeServiceDemiPension {
   uint32_t FDebutService = 0;

@@ -8,7 +8,9 @@
 // registered.
 //
 // The refusals of a course operation: a set of refusal codes, empty when the operation was done.
-// Options of a change of course resources travel as a 16-bit set, the refusals as a 5-byte set.
+// Options of a change of course resources travel as a 16-bit set, the refusals as a 5-byte set. A
+// placement answers its result (`TypeResultatPlacement`): the placed courses that block it, the obstacles
+// found and the refusals; the routines over it are the engine's (engine/domain/codes_refus.h).
 // Threads: declarations only.
 #pragma once
 
@@ -20,6 +22,8 @@
 #include "core/type_info.h"
 #include "kernel/interfaces_invocables.h"
 #include "model/shared/genres_ressource.h"
+#include "model/timetable/place_et_duree.h"
+#include "model/timetable/remplissage_services.h"
 #include "model/timetable/table_zyv_annulation_cours.h"
 #include "model/timetable/table_zyv_cours.h"
 #include "model/timetable/table_zyv_relation_cours_ressource.h"
@@ -40,10 +44,25 @@ NV_ENUM(TypeCodeRefus, uint8_t, CODE_REFUS_OK, CODE_REFUS_COURS_INEXISTANT, CODE
 inline constexpr size_t NombreCodesRefus = 33;
 using TypeRefus = TEnsemble<TypeCodeRefus, NombreCodesRefus>;
 
+// What a placement answers: the placed courses that block it, the obstacles found, the refusals.
+struct TypeResultatPlacement {
+  TCardinalDynArray CousinsGenants;
+  TypeObstaclesSuperposition ConditionsBloquantes;
+  TypeRefus Refus;
+  bool operator==(const TypeResultatPlacement&) const = default;
+};
+
 NV_ENUM(TypeOptionModifRessource, uint8_t, cSansAjouterAuPere, cPartieFilsAjouteClassePere,
         cSupprimerDePereSiInutilisee, cSansGererComposantes, cAussiDomaineCloture, cCumulerDomainesConjoints,
         cInterdireDomainesConjoints, cModificationCollective, cAutoriserAjoutFeriePur)
 using TypeOptionsModifRessource = TEnsemble<TypeOptionModifRessource, 16>;
+
+// The options of placing a course: room made by moving locked courses (and the engine out of its
+// automatic mode), the volatile children of a parent rearranged, the course extracted, every week
+// arrangement kept, the cancellations kept, the lock of a placed course kept.
+NV_ENUM(TypeOptionPlacementCours, uint8_t, cAutoriserFairePlaceVerrouilles, cReorganiserSiFilsVolatiles,
+        cExtraireCoursPlace, cConserverTousAmenagements, cConserverAnnulationsPlace, cConserverVerrou)
+using TypeOptionsPlacementCours = TEnsemble<TypeOptionPlacementCours, 8>;
 
 // The options of taking a course off its place.
 NV_ENUM(TypeOptionDeposeCours, uint8_t, cAutoriserDeposeVerrouilles, cExtraireCoursDepose, cSubstitutsGarantisViables,
@@ -64,6 +83,9 @@ using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
 // resource of the course changed on the weeks given (a new resource in place of the one replaced, a new
 // resource added when none is replaced, the one named removed when there is no new one), the refusals in
 // ARefus (empty when done). Deposer: the course (and its children) taken off its place on the weeks.
+// Placer: the course put at the place for the fortnight on the weeks (duration 0: its own); PoserFils: a
+// child put at a place relative to its parent's, on the weeks given within the parent's potential weeks;
+// both answer the placement's result.
 // Fractionner: the course keeps exactly the weeks given and a copy (ANumeroCree) takes the others; weeks
 // that are not whole calendar periods raise "Le domaine de fractionnement est incomplet.".
 // CoursPereEnSimple: a parent course made simple, its children removed when allowed. ModifierEchec: the
@@ -80,6 +102,12 @@ using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 4>;
     (Valeur, uint32_t, ANouvelleRessource), (Valeur, uint32_t, ARessourceRemplacee))                                   \
   E(Methode, Deposer, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                          \
     (Valeur, TypeOptionsDeposeCours, AOptions))                                                                        \
+  E(Methode, Placer, TypeResultatPlacement, (Valeur, uint32_t, ACours), (Valeur, uint32_t, APlace),                    \
+    (Valeur, TypeGenrePeriode, AQuinzaine), (Valeur, uint32_t, ADuree), (Valeur, TypeDomaine, ADomaine),               \
+    (Valeur, TypeOptionsPlacementCours, AOptionsPlacement))                                                            \
+  E(Methode, PoserFils, TypeResultatPlacement, (Valeur, uint32_t, ACoursFils), (Valeur, uint32_t, APlaceRelative),     \
+    (Valeur, TypeGenrePeriode, AQuinzaine), (Valeur, uint32_t, ADuree), (Valeur, TypeDomaine, ADomaine),               \
+    (Valeur, TypeOptionsPlacementCours, AOptions))                                                                     \
   E(Methode, Fractionner, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                      \
     (Out, uint32_t, ANumeroCree))                                                                                      \
   E(Methode, CoursPereEnSimple, TypeRefus, (Valeur, uint32_t, ACours), (Valeur, bool, AAutoriserSuppression))          \
@@ -114,22 +142,27 @@ NV_INTERFACE(IServiceRessourceCoursDirect, IInterface)
 // DesannulerCours: removes that cause's cancellation, and the standard substitutes made for it when asked.
 // The engine's: the cancellations made to make room brought up to date on the weeks (and that update
 // locked and unlocked around a placement), the week arrangements of a course deleted (its cancellations
-// kept when asked), weeks taken off a substitute course of a course.
-#define NV_INTERFACE_IServiceSubstitut(E)                                                                  \
-  E(Guid, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}")                                                        \
-  E(Methode, AnnulerCours, void, (Valeur, uint32_t, ACoursInitial), (Valeur, TypeDomaine, ADomaine),       \
-    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation), \
-    (Valeur, bool, ACreerSubstitutsAutomatiquesSiAbsence))                                                 \
-  E(Methode, DesannulerCours, void, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),           \
-    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation), \
-    (Valeur, bool, ASupprimerSubstitutsStandardSiAbsence))                                                 \
-  E(Methode, MettreAJourAnnulationsPourFairePlace, void, (Valeur, TypeDomaine, ADomaine))                  \
-  E(Methode, VerrouillerMajAnnulationsPourFairePlace, void)                                                \
-  E(Methode, DeverrouillerMajAnnulationsPourFairePlace, void)                                              \
-  E(Methode, SupprimerAmenagementsALaSemaineDeCoursNumero, void, (Valeur, uint32_t, ACours),               \
-    (Valeur, bool, AConserverAnnulations))                                                                 \
-  E(Methode, EnleverDomaineDeSubstitutNumero, void, (Valeur, uint32_t, ACoursSubstitut),                   \
-    (Valeur, TypeDomaine, ADomaine), (Valeur, uint32_t, ACours))
+// kept when asked), weeks taken off a substitute course of a course, the week arrangements of a course
+// passed to another course on the weeks (a split), the filling of the four meal services that the
+// substitute courses leave on the weeks.
+#define NV_INTERFACE_IServiceSubstitut(E)                                                                         \
+  E(Guid, "{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}")                                                               \
+  E(Methode, AnnulerCours, void, (Valeur, uint32_t, ACoursInitial), (Valeur, TypeDomaine, ADomaine),              \
+    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),        \
+    (Valeur, bool, ACreerSubstitutsAutomatiquesSiAbsence))                                                        \
+  E(Methode, DesannulerCours, void, (Valeur, uint32_t, ACours), (Valeur, TypeDomaine, ADomaine),                  \
+    (Valeur, TypeGenreCauseAnnulation, AGenreCauseAnnulation), (Valeur, uint32_t, ANumeroCauseAnnulation),        \
+    (Valeur, bool, ASupprimerSubstitutsStandardSiAbsence))                                                        \
+  E(Methode, MettreAJourAnnulationsPourFairePlace, void, (Valeur, TypeDomaine, ADomaine))                         \
+  E(Methode, VerrouillerMajAnnulationsPourFairePlace, void)                                                       \
+  E(Methode, DeverrouillerMajAnnulationsPourFairePlace, void)                                                     \
+  E(Methode, SupprimerAmenagementsALaSemaineDeCoursNumero, void, (Valeur, uint32_t, ACours),                      \
+    (Valeur, bool, AConserverAnnulations))                                                                        \
+  E(Methode, EnleverDomaineDeSubstitutNumero, void, (Valeur, uint32_t, ACoursSubstitut),                          \
+    (Valeur, TypeDomaine, ADomaine), (Valeur, uint32_t, ACours))                                                  \
+  E(Methode, TransfererAmenagementsCours, void, (Valeur, uint32_t, ADepuisCours), (Valeur, uint32_t, AVersCours), \
+    (Valeur, TypeDomaine, ADomaine))                                                                              \
+  E(Methode, GetRemplissageServices, TypeTableauRemplissage, (Valeur, TypeDomaine, ADomaine))
 NV_INTERFACE(IServiceSubstitut, IInterface)
 
 // DoModifierCours: the course's record written as given, raising when it cannot be.

@@ -2,7 +2,8 @@
 // can give (applied, noted, refused, raised) and a missing service against the Boolean of each form; an
 // empty array never calls; a creation leaves the table on the created article, a failed one leaves the
 // table where it was; the split of a course over weeks that are not whole calendar periods raises the
-// service's message and reaches the caller as false.
+// service's message and reaches the caller as false; a placement refused, or stopped by obstacles without
+// blocking courses, is a failure; the substitute service's filling is kept from inside the call.
 #include "engine/domain/appels_gardes.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,91 @@ TEST_F(AppelsGardes, ACreationLeavesItsArticleCurrent) {
     EXPECT_EQ(creer(), 0u);
     EXPECT_EQ(violations.NumArticleCourant(), creee);
   }
+}
+
+TEST_F(AppelsGardes, APlacementFailsWhenRefusedOrStoppedWithoutBlockingCourses) {
+  using O = TypeObstacleSuperposition;
+  struct TCas {
+    const char* Nom;
+    R Reponse;
+    TypeResultatPlacement Placement;
+    bool Reussi;
+  };
+  const TCas cas[] = {
+      {"placed", R::Appliquer, {}, true},
+      {"refusal", R::Refuser, {}, false},
+      {"obstacles alone", R::Refuser, {{}, {O::rasHorsGrille}, {}}, false},
+      {"blocking courses named", R::Refuser, {{7}, {O::rasGenantsSimples}, {}}, true},
+      {"refusal with blocking courses",
+       R::Refuser,
+       {{7}, {O::rasGenantsSimples}, {TypeCodeRefus::CODE_REFUS_SUPERPOSITION}},
+       false},
+      {"raised", R::Lever, {}, false},
+  };
+  const TypeDomaine semaines = SemainesEssai(1, 10);
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Double.Reponse = c.Reponse;
+    Double.Placement = c.Placement;
+    Double.Appels.clear();
+    TypeResultatPlacement resultat;
+    EXPECT_EQ(AppelGarde<IServiceCours>(*B,
+                                        [&](IServiceCours& s) {
+                                          resultat = s.Placer(Cours, 12, TypeGenrePeriode::SemaineA, 0, semaines,
+                                                              {TypeOptionPlacementCours::cReorganiserSiFilsVolatiles});
+                                          return resultat;
+                                        }),
+              c.Reussi);
+    EXPECT_EQ(
+        AppelGarde<IServiceCours>(
+            *B, [&](IServiceCours& s) { return s.PoserFils(Cours, 3, TypeGenrePeriode::SemaineAB, 2, semaines, {}); }),
+        c.Reussi);
+    if (c.Reponse == R::Refuser) {
+      const TypeResultatPlacement attendu =
+          c.Placement == TypeResultatPlacement() ? TypeResultatPlacement{{}, {}, Double.Refus} : c.Placement;
+      EXPECT_EQ(resultat, attendu);
+    }
+    EXPECT_EQ(Double.Appels, (std::vector<std::string>{
+                                 "Cours.Placer " + std::to_string(Cours) + " 12 0 0 " + semaines.ToString() + " 2",
+                                 "Cours.PoserFils " + std::to_string(Cours) + " 3 2 2 " + semaines.ToString() + " 0"}));
+  }
+  // Applied, the child's call last: at its relative place, for both weeks, with its new duration.
+  const TypeCours& pose = B->FCours->GetArticle(Cours)->FContenu;
+  EXPECT_EQ(pose.Etat, TypeEtatCours::Pose);
+  EXPECT_EQ(pose.Place, 3u);
+  EXPECT_EQ(pose.Periode, TypeGenrePeriode::SemaineAB);
+  EXPECT_EQ(pose.Duree, 2u);
+}
+
+TEST_F(AppelsGardes, TheSubstituteServiceFillingIsKeptFromInsideTheCall) {
+  Double.Remplissage[2][4][1] = 3;
+  TypeTableauRemplissage remplissage{};
+  auto lire = [&] {
+    return AppelGarde<IServiceSubstitut>(
+        *B, [&](IServiceSubstitut& s) { remplissage = s.GetRemplissageServices(SemainesEssai(5, 6)); });
+  };
+  EXPECT_TRUE(lire());
+  EXPECT_EQ(remplissage, Double.Remplissage);
+
+  Double.Reponse = R::Lever;
+  remplissage = {};
+  EXPECT_FALSE(lire());
+  EXPECT_EQ(remplissage, TypeTableauRemplissage{});
+  EXPECT_FALSE(AppelGarde<IServiceSubstitut>(
+      *B, [&](IServiceSubstitut& s) { s.TransfererAmenagementsCours(Cours, 8, SemainesEssai(1, 4)); }));
+
+  Double.Reponse = R::Noter;
+  EXPECT_TRUE(AppelGarde<IServiceSubstitut>(
+      *B, [&](IServiceSubstitut& s) { s.TransfererAmenagementsCours(Cours, 8, SemainesEssai(1, 4)); }));
+  EXPECT_EQ(
+      Double.Appels,
+      (std::vector<std::string>{
+          "Substitut.GetRemplissageServices " + SemainesEssai(5, 6).ToString(),
+          "Substitut.GetRemplissageServices " + SemainesEssai(5, 6).ToString(),
+          "Substitut.TransfererAmenagementsCours " + std::to_string(Cours) + " 8 " + SemainesEssai(1, 4).ToString(),
+          "Substitut.TransfererAmenagementsCours " + std::to_string(Cours) + " 8 " + SemainesEssai(1, 4).ToString()}));
+  TBaseZyvEssai autre;
+  EXPECT_FALSE(AppelGarde<IServiceSubstitut>(*autre, [&](IServiceSubstitut& s) { s.GetRemplissageServices({}); }));
 }
 
 TEST_F(AppelsGardes, ASplitOverPartOfAPeriodRaisesTheServiceMessage) {

@@ -1,12 +1,15 @@
 // Recording doubles of the services the engine calls, on one recording base (`TEnregistreurServices`):
 // each call is noted as a line ("Cours.Deposer 4 [1..52] 1"), then does what the test asked (`Reponse`):
 // `Appliquer` writes the change to the base's tables as the real service would, `Noter` only notes it,
-// `Refuser` answers `Refus` (a refusal set) or an error result, `Lever` raises `MessageLevee`. The
-// methods a double does not implement raise "méthode non attendue" (`TNonAttendu`).
+// `Refuser` answers `Refus` (a refusal set), `Placement` (a placement result, when it is not the empty
+// one; else one holding `Refus`) or an error result, `Lever` raises `MessageLevee`. The methods a double
+// does not implement raise "méthode non attendue" (`TNonAttendu`).
 //
-// `TServicesMoteurEssai` implements `IServiceCours` (Deposer, Fractionner, ModifierEchec),
-// `IServiceCours_DirectBasNiveau`, `IServiceViolation` (violations created and deleted),
-// `IServiceRelationClasseMatiere` (SupprimerTableau). Fractionner checks, whatever the answer asked, that
+// `TServicesMoteurEssai` implements `IServiceCours` (Deposer, Placer and PoserFils, which put the course
+// at the place given, placed; Fractionner, ModifierEchec), `IServiceCours_DirectBasNiveau`,
+// `IServiceViolation` (violations created and deleted), `IServiceRelationClasseMatiere` (SupprimerTableau),
+// `IServiceSubstitut` (TransfererAmenagementsCours, only noted; GetRemplissageServices, answering
+// `Remplissage` unless it raises). Fractionner checks, whatever the answer asked, that
 // the weeks are whole periods of the course's calendar, as the service does, and raises "Le domaine de
 // fractionnement est incomplet." otherwise. `Enregistrer` puts the double on the proxy list of a base
 // (a list of its own when the base has none); the recording base takes it off when it is destroyed.
@@ -39,6 +42,7 @@ class TEnregistreurServices {
  public:
   TypeReponseDouble Reponse = TypeReponseDouble::Appliquer;
   TypeRefus Refus{TypeCodeRefus::CODE_REFUS_COURS_VERROUILLE};
+  TypeResultatPlacement Placement;
   std::string MessageLevee = "service en échec";
   std::vector<std::string> Appels;
 
@@ -75,6 +79,11 @@ class TEnregistreurServices {
     return Reponse == TypeReponseDouble::Appliquer;
   }
   TypeRefus RefusRepondu() const { return Reponse == TypeReponseDouble::Refuser ? Refus : TypeRefus(); }
+  TypeResultatPlacement PlacementRepondu() const {
+    if (Reponse != TypeReponseDouble::Refuser) return {};
+    if (Placement != TypeResultatPlacement()) return Placement;
+    return {{}, {}, Refus};
+  }
   static std::string N(uint32_t AValeur) { return std::to_string(AValeur); }
 
  private:
@@ -88,7 +97,8 @@ class TServicesMoteurEssai : public TObjetInterfacable,
                              public virtual TNonAttendu<IServiceCours>,
                              public virtual TNonAttendu<IServiceCours_DirectBasNiveau>,
                              public virtual TNonAttendu<IServiceViolation>,
-                             public virtual TNonAttendu<IServiceRelationClasseMatiere> {
+                             public virtual TNonAttendu<IServiceRelationClasseMatiere>,
+                             public virtual TNonAttendu<IServiceSubstitut> {
   NV_CLASSE(TServicesMoteurEssai, TObjetInterfacable)
  public:
   TServicesMoteurEssai() : TObjetInterfacable(false) {}
@@ -99,7 +109,8 @@ class TServicesMoteurEssai : public TObjetInterfacable,
     Inscrire(ABase, {{IServiceCours::IID, static_cast<IServiceCours*>(this)},
                      {IServiceCours_DirectBasNiveau::IID, static_cast<IServiceCours_DirectBasNiveau*>(this)},
                      {IServiceViolation::IID, static_cast<IServiceViolation*>(this)},
-                     {IServiceRelationClasseMatiere::IID, static_cast<IServiceRelationClasseMatiere*>(this)}});
+                     {IServiceRelationClasseMatiere::IID, static_cast<IServiceRelationClasseMatiere*>(this)},
+                     {IServiceSubstitut::IID, static_cast<IServiceSubstitut*>(this)}});
   }
 
   // IServiceCours
@@ -107,6 +118,21 @@ class TServicesMoteurEssai : public TObjetInterfacable,
     if (Entrer("Cours.Deposer " + N(ACours) + " " + ADomaine.ToString() + " " + N(AOptions.Octets[0])))
       Cours(ACours, [](TypeCours& c) { c.Etat = TypeEtatCours::APoser; });
     return RefusRepondu();
+  }
+  TypeResultatPlacement Placer(uint32_t ACours, uint32_t APlace, TypeGenrePeriode AQuinzaine, uint32_t ADuree,
+                               TypeDomaine ADomaine, TypeOptionsPlacementCours AOptions) override {
+    if (Entrer("Cours.Placer " + N(ACours) + " " + N(APlace) + " " + N(static_cast<uint32_t>(AQuinzaine)) + " " +
+               N(ADuree) + " " + ADomaine.ToString() + " " + N(AOptions.Octets[0])))
+      Poser(ACours, APlace, AQuinzaine, ADuree);
+    return PlacementRepondu();
+  }
+  TypeResultatPlacement PoserFils(uint32_t ACoursFils, uint32_t APlaceRelative, TypeGenrePeriode AQuinzaine,
+                                  uint32_t ADuree, TypeDomaine ADomaine, TypeOptionsPlacementCours AOptions) override {
+    if (Entrer("Cours.PoserFils " + N(ACoursFils) + " " + N(APlaceRelative) + " " +
+               N(static_cast<uint32_t>(AQuinzaine)) + " " + N(ADuree) + " " + ADomaine.ToString() + " " +
+               N(AOptions.Octets[0])))
+      Poser(ACoursFils, APlaceRelative, AQuinzaine, ADuree);
+    return PlacementRepondu();
   }
   TypeRefus Fractionner(uint32_t ACours, TypeDomaine ADomaine, uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
@@ -149,13 +175,26 @@ class TServicesMoteurEssai : public TObjetInterfacable,
     return nullptr;
   }
 
+  // IServiceSubstitut
+  void TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours, TypeDomaine ADomaine) override {
+    Entrer("Substitut.TransfererAmenagementsCours " + N(ADepuisCours) + " " + N(AVersCours) + " " +
+           ADomaine.ToString());
+  }
+  TypeTableauRemplissage GetRemplissageServices(TypeDomaine ADomaine) override {
+    Entrer("Substitut.GetRemplissageServices " + ADomaine.ToString());
+    return Remplissage;
+  }
+
+  // What GetRemplissageServices answers.
+  TypeTableauRemplissage Remplissage{};
+
  protected:
   bool ObtenirInterface(const TGUID& iid, IInterface** obj) override {
     return TrouverInterface<IServiceCours>(this, iid, obj) ||
            TrouverInterface<IServiceCours_DirectBasNiveau>(this, iid, obj) ||
            TrouverInterface<IServiceViolation>(this, iid, obj) ||
            TrouverInterface<IServiceRelationClasseMatiere>(this, iid, obj) ||
-           TObjetInterfacable::ObtenirInterface(iid, obj);
+           TrouverInterface<IServiceSubstitut>(this, iid, obj) || TObjetInterfacable::ObtenirInterface(iid, obj);
   }
 
  private:
@@ -165,6 +204,15 @@ class TServicesMoteurEssai : public TObjetInterfacable,
     if (!FBase->FCours->TryGet(ACours, cours)) return;
     AModifier(cours);
     FBase->FCours->ModifierArticle(ACours, cours);
+  }
+  // Placed at the place for the fortnight; a duration of 0 keeps the course's.
+  void Poser(uint32_t ACours, uint32_t APlace, TypeGenrePeriode AQuinzaine, uint32_t ADuree) {
+    Cours(ACours, [&](TypeCours& c) {
+      c.Place = APlace;
+      c.Periode = AQuinzaine;
+      if (ADuree != 0) c.Duree = ADuree;
+      c.Etat = TypeEtatCours::Pose;
+    });
   }
   // Each period of the course's calendar is wholly in the weeks or wholly out of them.
   bool PeriodesEntieres(uint32_t ACours, const TypeDomaine& ADomaine) {

@@ -1,6 +1,7 @@
 // A recording double of the school-year service (`IServiceParametresAnnee`) and of the absence service
 // (`IServiceAbsenceRessource`): each call is noted as a line ("Annee.ModifierDomainesFrequences 1
-// [1..13] 0", "Absence.Supprimer 4"), nothing is written to the base. `Enregistrer` puts it on the proxy
+// [1..13] 0", "Absence.Supprimer 4"); nothing is written to the base but the year's number of weeks,
+// which `ModifierNombreSemaines` sets in the year block as the service does. `Enregistrer` puts it on the proxy
 // list of a base (a list of its own when the base has none), where `TBaseXi::GetService<I>()` finds it;
 // the double takes itself off the list when it is destroyed.
 //
@@ -15,6 +16,8 @@
 #include "kernel/base_xi.h"
 #include "kernel/proxies_services.h"
 #include "kernel/support/proxies_fixtures.h"
+#include "model/params/blocs_parametres.h"
+#include "model/params/parametres_annee.h"
 #include "model/shared/service_drv_parametres_annee.h"
 #include "model/timetable/service_zyv_absence_ressource.h"
 
@@ -47,6 +50,10 @@ class TServicesAnneeAbsencesEssai : public TObjetInterfacable,
                       NouveauProxy(IServiceAbsenceRessource::IID, static_cast<IServiceAbsenceRessource*>(this)));
   }
 
+  void ModifierNombreSemaines(uint32_t AValeur) override {
+    Appels.push_back("Annee.ModifierNombreSemaines " + std::to_string(AValeur));
+    if (TParametresAnnee* annee = BlocParametresDeClasse<TParametresAnnee>(FBase)) annee->SetNombreSemaines(AValeur);
+  }
   void ModifierDomainesFrequences(TypeFrequencePlace AFreqPlace, const TypeDomaine& AValeur,
                                   bool AvecActualisationDomainesCours) override {
     Appels.push_back("Annee.ModifierDomainesFrequences " + std::to_string(static_cast<uint32_t>(AFreqPlace)) + " " +
