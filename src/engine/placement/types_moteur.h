@@ -44,7 +44,8 @@ constexpr uint32_t PremierePlaceDuJourSuivant(const TypeInfoGrilleCalcul& AInfo,
 }
 // Whether a course of the duration may start at the place: inside the week, ending inside its day.
 constexpr bool DepartPossible(const TypeInfoGrilleCalcul& AInfo, uint32_t APlace, uint32_t ADuree) {
-  return APlace < AInfo.PlacesParSemaine && ADuree >= 1 && CreneauDePlace(AInfo, APlace) + ADuree <= AInfo.PlacesParJour;
+  return APlace < AInfo.PlacesParSemaine && ADuree >= 1 &&
+         CreneauDePlace(AInfo, APlace) + ADuree <= AInfo.PlacesParJour;
 }
 // Whether a place restricting an operation stands for every place.
 constexpr bool ToutesLesPlaces(const TypeInfoGrilleCalcul& AInfo, uint32_t APlace) {

@@ -90,8 +90,9 @@ TEST(TypesMoteur, TheMealRuleAndTheNeverInactiveDiagnostics) {
   AppliquerRegleDemiPension(maxima);
   EXPECT_EQ(maxima, TypeDiagnostics{D::DiagDemiPensionMaximaDepasses}) << "kept while a service is left";
 
-  const TypeDiagnostics inactifs{D::DiagOccupe,     D::DiagHorsGrille,          D::DiagRecreation,
-                                 D::DiagOccupeCoursPrioritaire, D::DiagOccupeVerrouilleDure, D::DiagVoeuCours};
+  const TypeDiagnostics inactifs{
+      D::DiagOccupe,   D::DiagHorsGrille, D::DiagRecreation, D::DiagOccupeCoursPrioritaire, D::DiagOccupeVerrouilleDure,
+      D::DiagVoeuCours};
   EXPECT_EQ(DiagnosticsInactifsEffectifs(inactifs), (TypeDiagnostics{D::DiagRecreation, D::DiagVoeuCours}));
 }
 
