@@ -2,6 +2,11 @@
 #include "engine/placement/occupation_ressource.h"
 
 #include <bit>
+#include <vector>
+
+#include "engine/domain/parcours_articles.h"
+#include "engine/domain/parcours_disponibilites.h"
+#include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
 
@@ -98,6 +103,87 @@ TOccupationRessource::TOccupationRessource(const TypeGrilleOccupation& AGrille, 
       FDomaineEvaluation(ADomaineEvaluation * TypeDomaine::DomainePlein()),
       FNombrePlaces(ANombrePlaces),
       FPlacesZones(TypePlacesZone::DeGrille(AGrille)) {}
+
+TOccupationRessource::TOccupationRessource(TBaseXiZYV& ABase, uint32_t ANombrePlaces,
+                                           const TypeDomaine& ADomaineEvaluation, TypeGenreRessource AGenreRessource,
+                                           uint32_t ANumeroRessource)
+    : TOccupationRessource(ABase.FParametresGrille ? TypeGrilleOccupation::DeParametres(*ABase.FParametresGrille)
+                                                   : TypeGrilleOccupation{},
+                           ANombrePlaces, ADomaineEvaluation, AGenreRessource, ANumeroRessource) {
+  TypeGenreRessource genre = AGenreRessource;
+  uint32_t numero = ANumeroRessource;
+  if (numero == 0)
+    if (TXiClientServeur_* table = ABase.TableDuGenreRessource(genre)) numero = table->NumArticleCourant();
+  if (genre == TypeGenreRessource::PartieDivision && numero != 0) {
+    genre = TypeGenreRessource::Classe;
+    numero = ABase.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(numero);
+  }
+  Initialiser(genre, numero);
+  if (numero == 0) return;
+  AjouterIndisponibilitesRessource(ABase);
+
+  // One addition per course, with the weeks of all its relations with the resource (two for a teacher
+  // of two occurrences), in the order the walk first meets the courses.
+  std::vector<uint32_t> ordre;
+  std::vector<std::pair<uint32_t, TypeDomaine>> semaines;
+  TypeOptionsParcoursCours options;
+  options.SansFusion = true;
+  ParcoursCoursDeRessourceSurDomaine(
+      ABase, genre, numero, TypeStatutCours::EnseignementNormal, FDomaineEvaluation, options, [&] {
+        const uint32_t cours = ABase.FCours->NumArticleCourant();
+        const TypeDomaine relation =
+            ABase.FRelationCoursRessource->Get(ABase.FRelationCoursRessource->NumArticleCourant()).DomaineRelation;
+        for (auto& [numeroCours, domaine] : semaines)
+          if (numeroCours == cours) {
+            domaine = domaine + relation;
+            return false;
+          }
+        semaines.emplace_back(cours, relation);
+        return false;
+      });
+  for (const auto& [cours, relation] : semaines) {
+    const auto* article = ABase.FCours->GetArticle(cours);
+    if (!article) continue;
+    const TypeCours& c = article->FContenu;
+    if (c.Parente == TypeParenteCours::CoursPere || (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose))
+      continue;
+    const uint32_t place = ABase.FCours->PlaceVraie(c);
+    AjouterOccupation(place, place + c.Duree - 1, FDomaineEvaluation * relation * c.DomaineCours);
+  }
+}
+
+void TOccupationRessource::AjouterIndisponibilitesRessource(TBaseXiZYV& ABase) {
+  if (FNumeroRessource == 0) return;
+  const std::pair<TypeGenreDisponibilite, void (TOccupationRessource::*)(uint32_t, uint32_t, const TypeDomaine&)>
+      genres[] = {
+          {TypeGenreDisponibilite::GD_Voeu, &TOccupationRessource::AjouterVoeu},
+          {TypeGenreDisponibilite::GD_IndisponibiliteSouple, &TOccupationRessource::AjouterIndisponibiliteSouple},
+          {TypeGenreDisponibilite::GD_IndisponibiliteDure, &TOccupationRessource::AjouterIndisponibilite}};
+  for (const auto& [genre, ajouter] : genres)
+    ParcoursDisponibilitesDuGenreDeRessource(
+        ABase, FGenreRessource, FNumeroRessource, genre, false, FDomaineEvaluation, false, [&] {
+          const TypeDisponibilite d = ABase.FDisponibilite->Get(ABase.FDisponibilite->NumArticleCourant());
+          (this->*ajouter)(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
+          return false;
+        });
+}
+
+void TOccupationRessource::AjouterOccupationDesCoursDeRelation(TBaseXiZYV& ABase,
+                                                               std::span<const uint32_t> ARelations) {
+  for (uint32_t numeroRelation : ARelations) {
+    const auto* relation = ABase.FRelationCoursRessource->GetArticle(numeroRelation);
+    if (!relation) continue;
+    const auto* article = ABase.FCours->GetArticle(relation->FContenu.NumeroCours);
+    if (!article) continue;
+    const TypeCours& c = article->FContenu;
+    if (c.Parente == TypeParenteCours::CoursPere || c.StatutCours != TypeStatutCours::EnseignementNormal ||
+        (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose))
+      continue;
+    const uint32_t place = ABase.FCours->PlaceVraie(c);
+    AjouterOccupation(place, place + c.Duree - 1,
+                      FDomaineEvaluation * relation->FContenu.DomaineRelation * c.DomaineCours);
+  }
+}
 
 void TOccupationRessource::Initialiser(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource) {
   for (auto& semaine : FTableOccupation) semaine.fill(TypeOccupationParJour{});
@@ -251,6 +337,8 @@ int32_t PlacesLibresDansZonesTravaillees(const TypeGrilleOccupation& AGrille, co
   return libres;
 }
 
-EnsemblePlacesJour PlacesPrises(const TypeOccupationParJour& AJour) { return AJour.Indisponible + AJour.PlacesOccupees; }
+EnsemblePlacesJour PlacesPrises(const TypeOccupationParJour& AJour) {
+  return AJour.Indisponible + AJour.PlacesOccupees;
+}
 
 }  // namespace nv

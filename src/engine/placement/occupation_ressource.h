@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/domaine.h"
 #include "core/objet.h"
@@ -25,6 +26,8 @@
 #include "model/shared/genres_ressource.h"
 
 namespace nv {
+
+class TBaseXiZYV;
 
 // A set of the places of one day, 0 to 255 (bit n is place n).
 struct EnsemblePlacesJour {
@@ -93,8 +96,21 @@ class TOccupationRessource : public TObject {
                        const TypeDomaine& ADomaineEvaluation, TypeGenreRessource AGenreRessource,
                        uint32_t ANumeroRessource);
 
+  // The picture of a resource of the base on the evaluation weeks, the grid read from its parameters:
+  // the resource's availabilities, then its placed normal courses that are not fathers, each with the
+  // weeks of its relations with the resource and its own weeks. A class part is taken as its class;
+  // resource 0 is the current article of the genre's table. The tables' positions are kept.
+  TOccupationRessource(TBaseXiZYV& ABase, uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
+                       TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
+
   // Clears the picture for a resource; soft unavailabilities count from now on.
   void Initialiser(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
+  // The wishes, soft and hard unavailabilities that apply to the resource on the evaluation weeks (a
+  // room of a room group: its outermost group's).
+  void AjouterIndisponibilitesRessource(TBaseXiZYV& ABase);
+  // The courses of course-resource relations: placed normal courses that are not fathers, each with the
+  // relation's weeks and its own.
+  void AjouterOccupationDesCoursDeRelation(TBaseXiZYV& ABase, std::span<const uint32_t> ARelations);
 
   // The places first to last (week places) on the weeks, each in its own day; nothing when last < first
   // or no week is evaluated.

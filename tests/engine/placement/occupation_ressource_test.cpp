@@ -2,13 +2,19 @@
 // places 3 and 4: the zones a course touches (a table over its first and last places), the isolated
 // short course and the second one that ends it, the lunch taken on a worked half-board day even when it
 // was wished, the totals and their preference score, additions outside the evaluated weeks ignored, the
-// weekly and yearly zone days, the day record's reads and the sets of places.
+// weekly and yearly zone days, the day record's reads and the sets of places. Built from a base: the
+// same picture as the one made by hand from the resource's availabilities and its placed normal courses
+// (a course of two relations of a two-occurrence teacher once, with both relations' weeks; fathers,
+// courses to place and substitutes left out), a class part taken as its class, the current article for
+// resource 0, and the courses of a list of relations.
 #include "engine/placement/occupation_ressource.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>
+
+#include "model/params/support/base_zyv_essai.h"
 
 namespace nv {
 namespace {
@@ -62,11 +68,12 @@ TEST(OccupationRessource, TheZonesACourseTouches) {
     uint32_t debut, fin;
     std::array<int32_t, 3> nbCours;
   };
-  for (const Cas& c : {Cas{0, 1, {1, 0, 0}}, Cas{3, 4, {0, 1, 0}}, Cas{4, 4, {0, 1, 0}}, Cas{2, 3, {1, 1, 0}},
-                       Cas{4, 5, {0, 1, 1}}, Cas{5, 7, {0, 0, 1}}, Cas{1, 6, {1, 1, 1}}, Cas{8 + 3, 8 + 4, {0, 1, 0}}}) {
+  for (const Cas& c :
+       {Cas{0, 1, {1, 0, 0}}, Cas{3, 4, {0, 1, 0}}, Cas{4, 4, {0, 1, 0}}, Cas{2, 3, {1, 1, 0}}, Cas{4, 5, {0, 1, 1}},
+        Cas{5, 7, {0, 0, 1}}, Cas{1, 6, {1, 1, 1}}, Cas{8 + 3, 8 + 4, {0, 1, 0}}}) {
     SCOPED_TRACE(testing::Message() << "places " << c.debut << " to " << c.fin);
     const auto possedee = Occupation();
-  auto& o = *possedee;
+    auto& o = *possedee;
     o.AjouterOccupation(c.debut, c.fin, Semaines({2}));
     const TypeOccupationParJour j = o.GetOccupationJour(2, c.debut / 8);
     EXPECT_EQ(j.NBCours, c.nbCours);
@@ -179,6 +186,101 @@ TEST(OccupationRessource, SetsOfPlaces) {
   EXPECT_EQ(e, Places({7, 9}));
   e.Unir(Places({0}));
   EXPECT_EQ(e.Premiere(), 0);
+}
+
+void ExpectMemeOccupation(const TOccupationRessource& AObtenue, const TOccupationRessource& AAttendue) {
+  EXPECT_EQ(AObtenue.GenreRessource(), AAttendue.GenreRessource());
+  EXPECT_EQ(AObtenue.NumeroRessource(), AAttendue.NumeroRessource());
+  EXPECT_EQ(AObtenue.DureeCoursRecenses(), AAttendue.DureeCoursRecenses());
+  EXPECT_EQ(AObtenue.ScorePlacesCours(), AAttendue.ScorePlacesCours());
+  for (int w = 1; w <= 52; ++w)
+    for (uint32_t d = 0; d < 7; ++d)
+      EXPECT_EQ(AObtenue.GetOccupationJour(w, d), AAttendue.GetOccupationJour(w, d)) << "week " << w << " day " << d;
+}
+
+using test::SemainesEssai;
+using test::TBaseZyvEssai;
+
+class OccupationRessourceDeBase : public ::testing::Test {
+ protected:
+  using G = TypeGenreRessource;
+  using GA = TypeGenreArticleDispo;
+  using GD = TypeGenreDisponibilite;
+  using S = TypeStatutCours;
+  using E = TypeEtatCours;
+
+  OccupationRessourceDeBase() {
+    P = B.Professeur(2);
+    C = B.Classe();
+    C1 = B.Partie(C);
+    K1 = B.CoursPlace(S::EnseignementNormal, E::Pose, 12, 2, SemainesEssai(1, 20));
+    R1a = B.Relation(K1, G::Professeur, P, SemainesEssai(1, 5));
+    R1b = B.Relation(K1, G::Professeur, P, SemainesEssai(8, 30));
+    K2 = B.CoursPlace(S::EnseignementNormal, E::APoser, 20, 1, SemainesEssai(1, 52));
+    R2 = B.Relation(K2, G::Professeur, P, SemainesEssai(1, 52));
+    K3 = B.CoursPlace(S::EnseignementRemplacement, E::Pose, 30, 1, SemainesEssai(1, 52));
+    R3 = B.Relation(K3, G::Professeur, P, SemainesEssai(1, 52));
+    K4 = B.CoursPlace(S::EnseignementNormal, E::Impose, 1, 1, SemainesEssai(2, 3));
+    R4 = B.Relation(K4, G::Professeur, P, SemainesEssai(1, 52));
+    K5 = B.CoursPlace(S::EnseignementNormal, E::Pose, 5, 1, SemainesEssai(1, 52));
+    B.Relation(K5, G::Classe, C, SemainesEssai(1, 52));
+    K6 = B.CoursPlace(S::EnseignementNormal, E::Pose, 7, 1, SemainesEssai(1, 52));
+    B.Relation(K6, G::PartieDivision, C1, SemainesEssai(1, 52));
+    B.Disponibilite(GA::GA_Professeur, P, GD::GD_Voeu, SemainesEssai(1, 3));
+    B.Disponibilite(GA::GA_Professeur, P, GD::GD_Priorite1, SemainesEssai(1, 52));
+    B.Disponibilite(GA::GA_Classe, C, GD::GD_IndisponibiliteSouple, SemainesEssai(4, 4));
+  }
+  std::unique_ptr<TOccupationRessource> ParLaMain(TypeGenreRessource AGenre, uint32_t ANumero) {
+    auto o = std::make_unique<TOccupationRessource>(TypeGrilleOccupation::DeParametres(*B->FParametresGrille), 50,
+                                                    Evaluees, AGenre, ANumero);
+    o->Initialiser(AGenre, ANumero);
+    return o;
+  }
+
+  TBaseZyvEssai B;
+  const TypeDomaine Evaluees = SemainesEssai(1, 10);
+  uint32_t P = 0, C = 0, C1 = 0, K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0;
+  uint32_t R1a = 0, R1b = 0, R2 = 0, R3 = 0, R4 = 0;
+};
+
+TEST_F(OccupationRessourceDeBase, ATeachersPictureIsItsAvailabilitiesAndItsPlacedNormalCourses) {
+  const TOccupationRessource obtenue(*B, 50, Evaluees, G::Professeur, P);
+  const auto attendueP = ParLaMain(G::Professeur, P);
+  TOccupationRessource& attendue = *attendueP;
+  attendue.AjouterVoeu(0, 9, SemainesEssai(1, 3));
+  attendue.AjouterOccupation(12, 13, SemainesEssai(1, 5) + SemainesEssai(8, 10));
+  attendue.AjouterOccupation(1, 1, SemainesEssai(2, 3));
+  ExpectMemeOccupation(obtenue, attendue);
+  EXPECT_EQ(obtenue.GetOccupationJour(1, 1).NBCours, (std::array<int32_t, 3>{1, 0, 0}))
+      << "two relations of one course count one course";
+}
+
+TEST_F(OccupationRessourceDeBase, AClassPartIsTakenAsItsClassAndResourceZeroIsTheCurrentArticle) {
+  const TOccupationRessource partie(*B, 50, Evaluees, G::PartieDivision, C1);
+  const auto attendueP = ParLaMain(G::Classe, C);
+  TOccupationRessource& attendue = *attendueP;
+  attendue.AjouterIndisponibiliteSouple(0, 9, SemainesEssai(4, 4));
+  attendue.AjouterOccupation(5, 5, Evaluees);
+  ExpectMemeOccupation(partie, attendue);
+
+  B->FProfesseur->AccederParNumero(P);
+  B->FCours->AccederParNumero(K3);
+  const TOccupationRessource courante(*B, 50, Evaluees, G::Professeur, 0);
+  EXPECT_EQ(courante.NumeroRessource(), P);
+  EXPECT_EQ(courante.DureeCoursRecenses(), 2u * 8u + 2u);
+  EXPECT_EQ(B->FCours->NumArticleCourant(), K3) << "positions kept";
+}
+
+TEST_F(OccupationRessourceDeBase, TheCoursesOfAListOfRelations) {
+  const auto obtenueP = ParLaMain(G::Professeur, P);
+  TOccupationRessource& obtenue = *obtenueP;
+  const uint32_t relations[] = {R2, R1b, R3, R4, 999};
+  obtenue.AjouterOccupationDesCoursDeRelation(*B, relations);
+  const auto attendueP = ParLaMain(G::Professeur, P);
+  TOccupationRessource& attendue = *attendueP;
+  attendue.AjouterOccupation(12, 13, SemainesEssai(8, 10));
+  attendue.AjouterOccupation(1, 1, SemainesEssai(2, 3));
+  ExpectMemeOccupation(obtenue, attendue);
 }
 
 }  // namespace
