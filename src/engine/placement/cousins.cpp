@@ -120,7 +120,7 @@ class TRechercheCousins {
 // The tables a search moves.
 TSauvegardeCourants SauvegardeRecherche(TBaseXiZYV& ABase) {
   return TSauvegardeCourants{ABase.FCours,  ABase.FRelationCoursRessource, ABase.FProfesseur, ABase.FClasse,
-                             ABase.FGroupe, ABase.FPartieDeClasse,          ABase.FSalle};
+                             ABase.FGroupe, ABase.FPartieDeClasse,         ABase.FSalle};
 }
 
 }  // namespace
@@ -144,8 +144,7 @@ bool TFiltreCousin::FiltreNonFils(TBaseXiZYV& ABase, TypeGenreRessource, const T
   return c && c->Parente != TypeParenteCours::CoursFils && Rencontre(c->DomainePotentiel, ADomaine);
 }
 
-bool TFiltreCousin::FiltreNonFilsNonPlace(TBaseXiZYV& ABase, TypeGenreRessource, const TypeDomaine& ADomaine,
-                                          void*) {
+bool TFiltreCousin::FiltreNonFilsNonPlace(TBaseXiZYV& ABase, TypeGenreRessource, const TypeDomaine& ADomaine, void*) {
   const TypeCours* c = CoursCourant(ABase);
   return c && c->Parente != TypeParenteCours::CoursFils && !Rencontre(c->DomaineCours, ADomaine);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/parcours_disponibilites.h"
+#include "engine/placement/cousins.h"
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
@@ -183,6 +184,14 @@ void TOccupationRessource::AjouterOccupationDesCoursDeRelation(TBaseXiZYV& ABase
     AjouterOccupation(place, place + c.Duree - 1,
                       FDomaineEvaluation * relation->FContenu.DomaineRelation * c.DomaineCours);
   }
+}
+
+void TOccupationRessource::AjouterOccupationDesCoursCousins(TBaseXiZYV& ABase) {
+  if (FNumeroRessource == 0) return;
+  const TCardinalDynArray relations =
+      CousinsDeRessourceEnTableau(ABase, FGenreRessource, FNumeroRessource, {TypeStatutCours::EnseignementNormal},
+                                  FDomaineEvaluation, TFiltreCousin::FiltreNonPerePlace, nullptr, true, false);
+  AjouterOccupationDesCoursDeRelation(ABase, relations);
 }
 
 void TOccupationRessource::Initialiser(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource) {

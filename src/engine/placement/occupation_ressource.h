@@ -111,6 +111,9 @@ class TOccupationRessource : public TObject {
   // The courses of course-resource relations: placed normal courses that are not fathers, each with the
   // relation's weeks and its own.
   void AjouterOccupationDesCoursDeRelation(TBaseXiZYV& ABase, std::span<const uint32_t> ARelations);
+  // The placed courses, not fathers, of the resource's cousins on the evaluation weeks (its linked
+  // resources' courses: a class part's class, ...).
+  void AjouterOccupationDesCoursCousins(TBaseXiZYV& ABase);
 
   // The places first to last (week places) on the weeks, each in its own day; nothing when last < first
   // or no week is evaluated.

@@ -121,13 +121,14 @@ TEST_F(Cousins, EachVisitGetsTheSearchedWeeksOfTheRelationAndThoseOutsideTheCurr
   struct Cas {
     TypeDomaine cherchees, attendues;
   };
-  for (const Cas& cas : {Cas{W(1, 20), W(5, 6) + W(11, 20)}, Cas{W(1, 10), W(5, 6)}, Cas{W(6, 12), W(6, 6) + W(11, 12)}}) {
+  for (const Cas& cas :
+       {Cas{W(1, 20), W(5, 6) + W(11, 20)}, Cas{W(1, 10), W(5, 6)}, Cas{W(6, 12), W(6, 6) + W(11, 12)}}) {
     SCOPED_TRACE(cas.cherchees.ToString());
     B->FCours->AccederParNumero(courant);
     B->FProfesseur->AccederParNumero(Q);
     std::vector<TVisite> visites;
-    EXPECT_FALSE(ParcoursCousinsRessourceCourante(*B, G::Professeur, Normaux, cas.cherchees, Noter(visites), nullptr,
-                                                  false));
+    EXPECT_FALSE(
+        ParcoursCousinsRessourceCourante(*B, G::Professeur, Normaux, cas.cherchees, Noter(visites), nullptr, false));
     EXPECT_EQ(visites, (std::vector<TVisite>{{cousin, G::Professeur, cas.attendues}}));
     EXPECT_EQ(B->FCours->NumArticleCourant(), courant) << "positions put back";
     EXPECT_EQ(B->FRelationCoursRessource->NumArticleCourant(), 0u) << relation;
@@ -142,8 +143,8 @@ TEST_F(Cousins, TheFirstTrueStopsAndAVisitsExceptionLeavesThePositions) {
   B->FCours->AccederParNumero(k2);
   int visites = 0;
   EXPECT_TRUE(ParcoursCousinsRessourceCourante(
-      *B, G::Professeur, Normaux, W(1, 52),
-      [&](TBaseXiZYV&, G, const TypeDomaine&, void*) { return ++visites == 1; }, nullptr, false));
+      *B, G::Professeur, Normaux, W(1, 52), [&](TBaseXiZYV&, G, const TypeDomaine&, void*) { return ++visites == 1; },
+      nullptr, false));
   EXPECT_EQ(visites, 1);
   B->FClasse->AccederParNumero(D);
   EXPECT_THROW(ParcoursCousinsRessourceCourante(

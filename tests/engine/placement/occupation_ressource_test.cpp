@@ -6,7 +6,7 @@
 // same picture as the one made by hand from the resource's availabilities and its placed normal courses
 // (a course of two relations of a two-occurrence teacher once, with both relations' weeks; fathers,
 // courses to place and substitutes left out), a class part taken as its class, the current article for
-// resource 0, and the courses of a list of relations.
+// resource 0, the courses of a list of relations and those of the cousins (a part's and its class's).
 #include "engine/placement/occupation_ressource.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +269,17 @@ TEST_F(OccupationRessourceDeBase, AClassPartIsTakenAsItsClassAndResourceZeroIsTh
   EXPECT_EQ(courante.NumeroRessource(), P);
   EXPECT_EQ(courante.DureeCoursRecenses(), 2u * 8u + 2u);
   EXPECT_EQ(B->FCours->NumArticleCourant(), K3) << "positions kept";
+}
+
+TEST_F(OccupationRessourceDeBase, TheCoursesOfTheCousins) {
+  const auto obtenueP = ParLaMain(G::PartieDivision, C1);
+  TOccupationRessource& obtenue = *obtenueP;
+  obtenue.AjouterOccupationDesCoursCousins(*B);
+  const auto attendueP = ParLaMain(G::PartieDivision, C1);
+  TOccupationRessource& attendue = *attendueP;
+  attendue.AjouterOccupation(5, 5, Evaluees);
+  attendue.AjouterOccupation(7, 7, Evaluees);
+  ExpectMemeOccupation(obtenue, attendue);
 }
 
 TEST_F(OccupationRessourceDeBase, TheCoursesOfAListOfRelations) {
