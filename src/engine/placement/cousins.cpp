@@ -83,6 +83,9 @@ class TRechercheCousins {
     if (ADomaine.EstVide()) return false;
     TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
     TXiCours& cours = *FBase.FCours;
+    // Every cousin found here holds this resource: its table stands on it for each visit.
+    TXiClientServeur_* table = FBase.TableDuGenreRessource(AGenre);
+    TSauvegardeCourants sauvegarde{table};
     for (uint32_t numeroRelation : relations.NumerosArticlesDeRessourceNumeroEtGenre(ANumero, AGenre)) {
       const auto* relation = relations.GetArticle(numeroRelation);
       if (!relation || relation->FContenu.GenreRessource != AGenre || relation->FContenu.NumeroRessource != ANumero ||
@@ -92,6 +95,7 @@ class TRechercheCousins {
       if (!article || !FStatuts.Contient(article->FContenu.StatutCours)) continue;
       relations.AccederParNumero(numeroRelation);
       cours.AccederParNumero(relation->FContenu.NumeroCours);
+      if (table && table->NumArticleCourant() != ANumero) table->AccederParNumero(ANumero);
       if (VisiterCousin(relation->FContenu)) return true;
     }
     return false;
@@ -101,9 +105,6 @@ class TRechercheCousins {
 
  private:
   bool VisiterCousin(const TypeRelationCoursRessource& ARelation) {
-    TXiClientServeur_* table = FBase.TableDuGenreRessource(ARelation.GenreRessource);
-    TSauvegardeCourants sauvegarde{table};
-    if (table) table->AccederParNumero(ARelation.NumeroRessource);
     const TypeDomaine semaines = FDomaineParcoursCousins * ARelation.DomaineRelation + FDomaineAAjouter;
     return FMethodeFaire(FBase, ARelation.GenreRessource, semaines, FParam);
   }
