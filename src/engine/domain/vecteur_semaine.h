@@ -6,7 +6,8 @@
 // (arithmetic wraps modulo 2^32, comparisons are unsigned). A signed instance compares signed values
 // and wraps its arithmetic the same way (computed on the unsigned type of the same size, so that an
 // overflow is never undefined). `TVecteursSemaine<T>` is a list of vectors of a length fixed at
-// creation, which it owns.
+// creation, which it owns. `TVecteurSemaineInteger` and `TListeVecteursSemaineInteger` are the signed
+// instances.
 //
 // Week numbers outside 1 to 52 are ignored everywhere (a filter's weeks 53 to 55 included): no
 // operation reads or writes outside the vector, and a value asked for such a week is 0. A position
@@ -18,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -108,13 +110,11 @@ class TVecteurSemaine {
     OpererScalaire(TypeOperationVecteur::opSoustraire, AValeur, 1, ASemaines);
   }
 
-  // True with 0 for a filter without any bit; otherwise true (with the value) when every week 1..52
-  // of the filter holds the same value, false when two differ or the filter holds no week in 1..52.
+  // True with 0 for a filter without any week 1..52 (weeks 53 to 55 alone are no week); otherwise the
+  // value of the filter's first week, and true when every week of the filter holds it, false at the
+  // first that differs.
   bool ValeurHomogene(const TypeDomaine& ASemaines, T& AValeur) const {
     AValeur = T{};
-    const TypeDomaineHebdomadaire semaines = ASemaines.EnDomaineHebdomadaire();
-    if (std::all_of(std::begin(semaines.Octets), std::end(semaines.Octets), [](uint8_t o) { return o == 0; }))
-      return true;
     bool trouve = false;
     for (int w = 1; w <= NombreSemaines; ++w) {
       if (!ASemaines.Contient(w)) continue;
@@ -125,7 +125,14 @@ class TVecteurSemaine {
         return false;
       }
     }
-    return trouve;
+    return true;
+  }
+  // The greatest value over the weeks of the domain; the type's least value when it holds no week.
+  T ValeurMax(const TypeDomaine& ASemaines) const {
+    T maximum = std::numeric_limits<T>::min();
+    for (int w = 1; w <= NombreSemaines; ++w)
+      if (ASemaines.Contient(w)) maximum = std::max(maximum, FTab[w - 1]);
+    return maximum;
   }
 
   TypeDomaine OuEstPlusGrand(T ASeuil) const {
@@ -232,5 +239,8 @@ class TVecteursSemaine {
 
 using TVecteurSemaineCardinal = TVecteurSemaine<uint32_t>;
 using TVecteursSemaineCardinal = TVecteursSemaine<uint32_t>;
+// The engine's signed instances, which count courses over the weeks of a place.
+using TVecteurSemaineInteger = TVecteurSemaine<int32_t>;
+using TListeVecteursSemaineInteger = TVecteursSemaine<int32_t>;
 
 }  // namespace nv

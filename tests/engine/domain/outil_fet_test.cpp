@@ -33,8 +33,6 @@ namespace {
 
 using namespace nv::fet;
 
-const char* const DossierExemples = "/usr/share/doc/fet-data/examples";
-
 // A FET file of two days ("L", "M") of three hours ("1", "2", "3"), unless the test gives the days.
 std::string Fet(const std::string& ACorps, const std::string& AEntete = "<Mode>Official</Mode>",
                 const std::string& AJours = "<Day><Name>L</Name></Day><Day><Name>M</Name></Day>") {
@@ -263,26 +261,6 @@ TEST_F(OutilFet, NomsTropLongsOuEnDouble) {
 }
 
 // --- The examples of fet-data ---
-
-std::vector<std::string> FichiersExemples() {
-  std::vector<std::string> fichiers;
-  std::error_code erreur;
-  for (std::filesystem::recursive_directory_iterator it(DossierExemples, erreur), fin; !erreur && it != fin;
-       it.increment(erreur)) {
-    const std::string nom = it->path().filename().string();
-    const std::string fin_nom = "_data_and_timetable.fet";
-    if (nom.size() > fin_nom.size() && nom.compare(nom.size() - fin_nom.size(), fin_nom.size(), fin_nom) == 0)
-      fichiers.push_back(it->path().string());
-  }
-  std::sort(fichiers.begin(), fichiers.end());
-  return fichiers;
-}
-
-TypeDomaine SemainesDeLAnnee(TBaseXiZYV& ABase) {
-  auto* annee = BlocParametresDeClasse<TParametresAnnee>(&ABase);
-  return annee && !annee->DomaineAnneeScolaire().EstVide() ? annee->DomaineAnneeScolaire()
-                                                           : TypeDomaine::DomainePlein();
-}
 
 // The courses (place, duration, state and resources by name) and the unavailable places (article by
 // name, place, genre) of a base, each as a text, sorted: what a round trip must keep.

@@ -50,9 +50,9 @@ TEST(VecteurSemaine, HomogeneousValue) {
   seulement53.Inclure(53);
   const Cas cas[] = {
       {"same", 2, 2, Semaines({3, 4}), true, 2},
-      {"different", 2, 5, Semaines({3, 4}), false, 0},
+      {"different: the first week's value", 2, 5, Semaines({3, 4}), false, 2},
       {"empty filter", 2, 5, TypeDomaine(), true, 0},
-      {"week 53 only", 2, 5, seulement53, false, 0},
+      {"weeks 53 to 55 alone are an empty filter", 2, 5, seulement53, true, 0},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -61,9 +61,7 @@ TEST(VecteurSemaine, HomogeneousValue) {
     v.Incrementer(4, c.s4);
     uint32_t valeur = 99;
     EXPECT_EQ(v.ValeurHomogene(c.filtre, valeur), c.attendu);
-    if (c.attendu) {
-      EXPECT_EQ(valeur, c.valeur);
-    }
+    EXPECT_EQ(valeur, c.valeur);
   }
 }
 
@@ -167,6 +165,29 @@ TEST(VecteursSemaine, ListOperations) {
   liste.Incrementer(Semaines({2}), 1);
   liste.Vider();
   EXPECT_EQ(*liste.GetVecteur(1), V());
+}
+
+TEST(VecteurSemaineInteger, SignedValuesWrapCompareAndGiveTheirMaximum) {
+  TVecteurSemaineInteger v;
+  v.AffecterSurDomaine(TypeDomaine::DomainePlein(), -3);
+  v.Incrementer(2, 5);
+  v.Incrementer(7, 2147483647);  // -3 + 2147483647 does not overflow
+  v.Incrementer(9, 2147483647);
+  v.Incrementer(9, 10);  // wraps, no saturation
+  EXPECT_EQ(v.GetValeur(7), 2147483644);
+  EXPECT_LT(v.GetValeur(9), 0);
+  EXPECT_EQ(v.OuEstPlusPetit(0), TypeDomaine::DomainePlein() - Semaines({2, 7}));
+  EXPECT_EQ(v.ValeurMax(Semaines({1, 2, 9})), 2);
+  EXPECT_EQ(v.ValeurMax(TypeDomaine::DomainePlein()), 2147483644);
+  EXPECT_EQ(v.ValeurMax(TypeDomaine()), -2147483647 - 1) << "no week";
+  TypeDomaine horsAnnee;
+  horsAnnee.Inclure(54);
+  EXPECT_EQ(v.ValeurMax(horsAnnee), -2147483647 - 1) << "weeks past 52 are no week";
+
+  TListeVecteursSemaineInteger liste(2);
+  liste.Incrementer(Semaines({1}), 4);
+  liste.Ajouter(v);
+  EXPECT_EQ(liste.GetVecteur(1)->GetValeur(1), 1);
 }
 
 }  // namespace

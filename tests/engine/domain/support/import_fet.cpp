@@ -2,6 +2,7 @@
 #include "engine/domain/support/import_fet.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -11,6 +12,7 @@
 
 #include "core/date_heure.h"
 #include "model/params/blocs_parametres.h"
+#include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
 
 namespace nv::fet {
@@ -274,6 +276,26 @@ std::vector<std::string> RessourcesEnDouble(TBaseXiZYV& ABase) {
     }
   }
   return doubles;
+}
+
+std::vector<std::string> FichiersExemples() {
+  std::vector<std::string> fichiers;
+  std::error_code erreur;
+  for (std::filesystem::recursive_directory_iterator it(DossierExemples, erreur), fin; !erreur && it != fin;
+       it.increment(erreur)) {
+    const std::string nom = it->path().filename().string();
+    const std::string fin_nom = "_data_and_timetable.fet";
+    if (nom.size() > fin_nom.size() && nom.compare(nom.size() - fin_nom.size(), fin_nom.size(), fin_nom) == 0)
+      fichiers.push_back(it->path().string());
+  }
+  std::sort(fichiers.begin(), fichiers.end());
+  return fichiers;
+}
+
+TypeDomaine SemainesDeLAnnee(TBaseXiZYV& ABase) {
+  auto* annee = BlocParametresDeClasse<TParametresAnnee>(&ABase);
+  return annee && !annee->DomaineAnneeScolaire().EstVide() ? annee->DomaineAnneeScolaire()
+                                                           : TypeDomaine::DomainePlein();
 }
 
 }  // namespace nv::fet

@@ -51,4 +51,11 @@ std::string TexteBilan(const TBilanImportFet& ABilan);
 // group of rooms more courses than its occurrences, each as "genre number place"; empty when none.
 std::vector<std::string> RessourcesEnDouble(TBaseXiZYV& ABase);
 
+// Where Debian's fet-data puts its examples, and the `*_data_and_timetable.fet` files found there, sorted
+// (none when the package is missing: a test then fails, never skips).
+inline constexpr const char* DossierExemples = "/usr/share/doc/fet-data/examples";
+std::vector<std::string> FichiersExemples();
+// The weeks of the base's school year; every week when it has none.
+TypeDomaine SemainesDeLAnnee(TBaseXiZYV& ABase);
+
 }  // namespace nv::fet

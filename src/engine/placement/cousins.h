@@ -1,0 +1,74 @@
+// The cousin search: two courses are cousins when they hold a common resource (a teacher, a class or a
+// class part with the groups and the class they reach, a room, or with room-group expansion any room of
+// the same room-group tree) on common weeks.
+//
+// From a resource, or from every resource of a course, the linked resources are gathered first, each kind
+// sorted without duplicates, so that each resource's relations are walked once; then, kind by kind
+// (teachers, classes, class parts, rooms; groups are gathered but never searched) and number by number,
+// each relation of the resource whose course has an allowed status and whose weeks meet the searched weeks
+// is visited, the course, the relation and the resource's table positioned on it. The visit gets the
+// resource's genre and the weeks concerned: the searched weeks within the relation's, plus the searched
+// weeks that lie outside the potential weeks of the course current when the search began. A visit that
+// answers true stops the search, which answers true.
+//
+// Filters (`TFiltreCousin`) test the current course. `CousinsDeRessource` collects cousins as course or
+// relation numbers, sorted without duplicates.
+//
+// Every table position the search moves is put back on every way out, a visit's exception included.
+// No state. Threads: the thread that works on the base.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/domaine.h"
+#include "core/listes.h"
+#include "core/objet.h"
+#include "core/tableau_indices.h"
+#include "model/shared/genres_ressource.h"
+#include "model/timetable/types_cours.h"
+
+namespace nv {
+
+class TBaseXiZYV;
+
+// A visit or a filter: true stops a search (for a filter: keeps the cousin).
+using TypeMethodeParcoursGenreDomaine =
+    std::function<bool(TBaseXiZYV& ABase, TypeGenreRessource AGenre, const TypeDomaine& ADomaine, void* AParam)>;
+
+class TFiltreCousin : public TObject {
+ public:
+  TFiltreCousin() = delete;
+  // Not a father, placed (imposed or placed) and its weeks meet the domain.
+  static bool FiltreNonPerePlace(TBaseXiZYV& ABase, TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
+                                 void* AParam);
+  // Not a father and its potential weeks meet the domain.
+  static bool FiltreNonPere(TBaseXiZYV& ABase, TypeGenreRessource AGenre, const TypeDomaine& ADomaine, void* AParam);
+  // Not a child and its potential weeks meet the domain.
+  static bool FiltreNonFils(TBaseXiZYV& ABase, TypeGenreRessource AGenre, const TypeDomaine& ADomaine, void* AParam);
+  // Not a child and its weeks do not meet the domain.
+  static bool FiltreNonFilsNonPlace(TBaseXiZYV& ABase, TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
+                                    void* AParam);
+};
+
+// The cousins of the current article of the genre's table.
+bool ParcoursCousinsRessourceCourante(TBaseXiZYV& ABase, TypeGenreRessource AGenre, TypeEnsembleStatut AStatuts,
+                                      const TypeDomaine& ADomaine, const TypeMethodeParcoursGenreDomaine& AMethode,
+                                      void* AParam, bool AAvecGroupeSalles);
+// The cousins through every resource of the current course, each linked resource searched on the weeks
+// of the course's resource that led to it.
+bool ParcoursCousinsCoursCourant(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, TypeEnsembleStatut AStatuts,
+                                 void* AParam, const TypeMethodeParcoursGenreDomaine& AMethode, bool AAvecGroupeSalles);
+// Adds to AListe each cousin of the resource that the filter keeps (every one without a filter): its
+// relation's number with ARelations, else its course's. Nothing for a resource that does not exist.
+void CousinsDeRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts,
+                        const TypeDomaine& ADomaine, TypeTableauIndices& AListe,
+                        const TypeMethodeParcoursGenreDomaine& AFiltre, void* AParamFiltre, bool ARelations,
+                        bool AAvecGroupeSalles);
+// The same collection, ascending.
+TCardinalDynArray CousinsDeRessourceEnTableau(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                              TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+                                              const TypeMethodeParcoursGenreDomaine& AFiltre, void* AParamFiltre,
+                                              bool ARelations, bool AAvecGroupeSalles);
+
+}  // namespace nv

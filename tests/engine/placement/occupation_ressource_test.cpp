@@ -1,0 +1,298 @@
+// The engine's occupation of a resource, on a day of 8 places (2 a sequence) whose half-board window is
+// places 3 and 4: the zones a course touches (a table over its first and last places), the isolated
+// short course and the second one that ends it, the lunch taken on a worked half-board day even when it
+// was wished, the totals and their preference score, additions outside the evaluated weeks ignored, the
+// weekly and yearly zone days, the day record's reads and the sets of places. Built from a base: the
+// same picture as the one made by hand from the resource's availabilities and its placed normal courses
+// (a course of two relations of a two-occurrence teacher once, with both relations' weeks; fathers,
+// courses to place and substitutes left out), a class part taken as its class, the current article for
+// resource 0, the courses of a list of relations and those of the cousins (a part's and its class's).
+#include "engine/placement/occupation_ressource.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+#include "model/params/support/base_zyv_essai.h"
+
+namespace nv {
+namespace {
+
+using Z = TypeZoneJournee;
+
+TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
+  TypeDomaine d;
+  for (int s : ASemaines) d.Inclure(s);
+  return d;
+}
+
+TypeGrilleOccupation Grille(bool ADemiPension = true) {
+  TypeGrilleOccupation g;
+  g.PlacesParJour = 8;
+  g.PlacesParSequence = 2;
+  g.DemiPensionActive = ADemiPension;
+  g.DebutDemiPension = 3;
+  g.FinDemiPension = 5;
+  g.JoursDemiPension.fill(true);
+  g.JoursDemiPension[2] = false;
+  return g;
+}
+
+std::unique_ptr<TOccupationRessource> Occupation(const TypeDomaine& ASemaines = Semaines({1, 2, 3})) {
+  auto o = std::make_unique<TOccupationRessource>(Grille(), 40, ASemaines, TypeGenreRessource::Professeur, 7);
+  o->Initialiser(TypeGenreRessource::Professeur, 7);
+  return o;
+}
+
+EnsemblePlacesJour Places(std::initializer_list<uint32_t> APlaces) {
+  EnsemblePlacesJour e;
+  for (uint32_t p : APlaces) e.Inclure(p);
+  return e;
+}
+
+TEST(OccupationRessource, TheZonesOfTheDay) {
+  const TypePlacesZone z = TypePlacesZone::DeGrille(Grille());
+  EXPECT_EQ(z.Debut, (std::array<uint32_t, 3>{0, 3, 5}));
+  EXPECT_EQ(z.Fin, (std::array<uint32_t, 3>{2, 4, 8})) << "the afternoon ends one past the day's last place";
+  TypeGrilleOccupation sansFenetre = Grille();
+  sansFenetre.DebutDemiPension = 0;
+  sansFenetre.FinDemiPension = 0;
+  const TypePlacesZone v = TypePlacesZone::DeGrille(sansFenetre);
+  EXPECT_EQ(v.Fin[0], 0u);
+  EXPECT_EQ(v.Fin[1], 0u);
+}
+
+TEST(OccupationRessource, TheZonesACourseTouches) {
+  struct Cas {
+    uint32_t debut, fin;
+    std::array<int32_t, 3> nbCours;
+  };
+  for (const Cas& c :
+       {Cas{0, 1, {1, 0, 0}}, Cas{3, 4, {0, 1, 0}}, Cas{4, 4, {0, 1, 0}}, Cas{2, 3, {1, 1, 0}}, Cas{4, 5, {0, 1, 1}},
+        Cas{5, 7, {0, 0, 1}}, Cas{1, 6, {1, 1, 1}}, Cas{8 + 3, 8 + 4, {0, 1, 0}}}) {
+    SCOPED_TRACE(testing::Message() << "places " << c.debut << " to " << c.fin);
+    const auto possedee = Occupation();
+    auto& o = *possedee;
+    o.AjouterOccupation(c.debut, c.fin, Semaines({2}));
+    const TypeOccupationParJour j = o.GetOccupationJour(2, c.debut / 8);
+    EXPECT_EQ(j.NBCours, c.nbCours);
+    EXPECT_EQ(j.PlacesOccupees.Premiere(), static_cast<int32_t>(c.debut % 8));
+    EXPECT_EQ(j.PlacesOccupees.Derniere(), static_cast<int32_t>(c.fin % 8));
+    EXPECT_EQ(o.GetOccupationJour(1, c.debut / 8), TypeOccupationParJour{}) << "another week untouched";
+  }
+}
+
+TEST(OccupationRessource, AnIsolatedShortCourseAndTheSecondOneThatEndsIt) {
+  const auto possedee = Occupation();
+  auto& o = *possedee;
+  o.AjouterOccupation(0, 0, Semaines({1}));
+  EXPECT_TRUE(o.GetOccupationJour(1, 0).CoursIsole[0]) << "one short course, nothing at lunch";
+  o.AjouterOccupation(1, 1, Semaines({1}));
+  EXPECT_FALSE(o.GetOccupationJour(1, 0).CoursIsole[0]) << "two courses in the morning";
+
+  o.AjouterOccupation(8 + 0, 8 + 3, Semaines({1}));
+  EXPECT_FALSE(o.GetOccupationJour(1, 1).CoursIsole[0]) << "reaching the lunch window";
+  o.AjouterOccupation(16 + 5, 16 + 7, Semaines({1}));
+  EXPECT_TRUE(o.GetOccupationJour(1, 2).CoursIsole[2]) << "3 places are short with 2 a sequence";
+  o.AjouterOccupation(24 + 4, 24 + 7, Semaines({1}));
+  EXPECT_FALSE(o.GetOccupationJour(1, 3).CoursIsole[2]) << "4 places are not short";
+}
+
+TEST(OccupationRessource, TheLunchOfAWorkedHalfBoardDayIsTakenEvenWhenWished) {
+  const auto possedee = Occupation();
+  auto& o = *possedee;
+  o.AjouterVoeu(3, 4, Semaines({1, 2}));
+  o.AjouterOccupation(0, 1, Semaines({1, 2}));
+  EXPECT_TRUE(o.GetOccupationJour(1, 0).Indisponible.EstVide()) << "the morning alone";
+  o.AjouterOccupation(6, 7, Semaines({1}));
+  EXPECT_EQ(o.GetOccupationJour(1, 0).Indisponible, Places({3, 4}));
+  EXPECT_TRUE(o.GetOccupationJour(1, 0).Voeu.EstVide());
+  EXPECT_EQ(o.GetOccupationJour(2, 0).Voeu, Places({3, 4})) << "week 2 is worked in the morning only";
+
+  o.AjouterOccupation(16 + 0, 16 + 0, Semaines({1}));
+  o.AjouterOccupation(16 + 7, 16 + 7, Semaines({1}));
+  EXPECT_TRUE(o.GetOccupationJour(1, 2).Indisponible.EstVide()) << "day 2 is no half-board day";
+
+  TOccupationRessource sans(Grille(false), 40, Semaines({1}), TypeGenreRessource::Salle, 1);
+  sans.AjouterOccupation(0, 0, Semaines({1}));
+  sans.AjouterOccupation(7, 7, Semaines({1}));
+  EXPECT_TRUE(sans.GetOccupationJour(1, 0).Indisponible.EstVide()) << "half-board switched off";
+}
+
+TEST(OccupationRessource, TotalsScoreThePlacesAsTheyWereAndIgnoreOtherWeeks) {
+  const auto possedee = Occupation(Semaines({1, 2}));
+  auto& o = *possedee;
+  o.AjouterIndisponibiliteSouple(0, 0, Semaines({1}));
+  o.AjouterVoeu(1, 1, Semaines({1, 2}));
+  o.AjouterOccupation(0, 2, Semaines({1, 2, 9}));
+  EXPECT_EQ(o.DureeCoursRecenses(), 2u * 3u) << "two evaluated weeks of three places";
+  EXPECT_EQ(o.ScorePlacesCours(), (4u + 1u + 2u) + (2u + 1u + 2u));
+  o.AjouterOccupation(0, 2, Semaines({9}));
+  o.AjouterVoeu(5, 5, Semaines({9}));
+  EXPECT_EQ(o.DureeCoursRecenses(), 6u);
+  EXPECT_EQ(o.GetOccupationJour(9, 0), TypeOccupationParJour{});
+  o.AjouterVoeu(5, 4, Semaines({1}));
+  EXPECT_FALSE(o.GetOccupationJour(1, 0).Voeu.Contient(5)) << "last before first adds nothing";
+}
+
+TEST(OccupationRessource, WeeklyAndYearlyDaysOfEachZone) {
+  const auto possedee = Occupation();
+  auto& o = *possedee;
+  o.AjouterOccupation(0, 0, Semaines({1}));
+  o.AjouterOccupation(8 * 3 + 6, 8 * 3 + 6, Semaines({2}));
+  o.AjouterOccupation(8 * 4 + 3, 8 * 4 + 3, Semaines({2, 3}));
+  EXPECT_EQ(o.OccupationHebdomadaireParZone(1), (TypeJoursParZone{0b1, 0, 0}));
+  EXPECT_EQ(o.OccupationHebdomadaireParZone(Semaines({1, 2})), (TypeJoursParZone{0b1, 0b10000, 0b1000}));
+  const auto annee = o.OccupationAnnuelleParZone(Semaines({2, 3}));
+  EXPECT_EQ(annee[0], (TypeJoursParZone{}));
+  EXPECT_EQ(annee[2], (TypeJoursParZone{0, 0b10000, 0}));
+  EXPECT_EQ(o.OccupationAnnuelleParZone()[0], (TypeJoursParZone{0b1, 0, 0}));
+}
+
+TEST(OccupationRessource, TheDayRecordsReads) {
+  const TypeGrilleOccupation g = Grille();
+  TypeOccupationParJour j;
+  EXPECT_FALSE(JourneeOccupee(j));
+  EXPECT_EQ(NombreDemiJourneesLibres(j, false, false), 2);
+  EXPECT_EQ(PlacesLibresDansZonesTravaillees(g, j), 0) << "no zone worked";
+  j.NBCours[1] = 1;
+  EXPECT_EQ(NombreDemiJourneesLibres(j, false, false), 1) << "a course at lunch joins the two halves";
+  EXPECT_EQ(NombreDemiJourneesLibres(j, true, false), 1);
+  j.NBCours[0] = 1;
+  j.PlacesOccupees = Places({1});
+  j.Indisponible = Places({2, 6});
+  EXPECT_TRUE(ZoneOccupee(j, Z::ZMatin));
+  EXPECT_FALSE(ZoneOccupee(j, Z::ZApresMidi));
+  EXPECT_EQ(NombreDemiJourneesLibres(j, false, false), 1);
+  EXPECT_EQ(NombreDemiJourneesLibres(j, false, true), 0);
+  // Morning and lunch worked: 5 places, less 1 and 2 taken there; 6 is in the empty afternoon.
+  EXPECT_EQ(PlacesLibresDansZonesTravaillees(g, j), 3);
+  EXPECT_EQ(PlacesPrises(j), Places({1, 2, 6}));
+}
+
+TEST(OccupationRessource, SetsOfPlaces) {
+  EnsemblePlacesJour e;
+  EXPECT_EQ(e.Premiere(), -1);
+  EXPECT_EQ(e.Derniere(), -1);
+  e.Inclure(256);
+  EXPECT_TRUE(e.EstVide()) << "past 255 ignored";
+  e.InclureIntervalle(7, 9);
+  e.Inclure(255);
+  EXPECT_EQ(e.Nombre(), 4);
+  EXPECT_EQ(e.Premiere(), 7);
+  EXPECT_EQ(e.Derniere(), 255);
+  e.Retirer(Places({8, 255}));
+  EXPECT_EQ(e, Places({7, 9}));
+  e.Unir(Places({0}));
+  EXPECT_EQ(e.Premiere(), 0);
+}
+
+void ExpectMemeOccupation(const TOccupationRessource& AObtenue, const TOccupationRessource& AAttendue) {
+  EXPECT_EQ(AObtenue.GenreRessource(), AAttendue.GenreRessource());
+  EXPECT_EQ(AObtenue.NumeroRessource(), AAttendue.NumeroRessource());
+  EXPECT_EQ(AObtenue.DureeCoursRecenses(), AAttendue.DureeCoursRecenses());
+  EXPECT_EQ(AObtenue.ScorePlacesCours(), AAttendue.ScorePlacesCours());
+  for (int w = 1; w <= 52; ++w)
+    for (uint32_t d = 0; d < 7; ++d)
+      EXPECT_EQ(AObtenue.GetOccupationJour(w, d), AAttendue.GetOccupationJour(w, d)) << "week " << w << " day " << d;
+}
+
+using test::SemainesEssai;
+using test::TBaseZyvEssai;
+
+class OccupationRessourceDeBase : public ::testing::Test {
+ protected:
+  using G = TypeGenreRessource;
+  using GA = TypeGenreArticleDispo;
+  using GD = TypeGenreDisponibilite;
+  using S = TypeStatutCours;
+  using E = TypeEtatCours;
+
+  OccupationRessourceDeBase() {
+    P = B.Professeur(2);
+    C = B.Classe();
+    C1 = B.Partie(C);
+    K1 = B.CoursPlace(S::EnseignementNormal, E::Pose, 12, 2, SemainesEssai(1, 20));
+    R1a = B.Relation(K1, G::Professeur, P, SemainesEssai(1, 5));
+    R1b = B.Relation(K1, G::Professeur, P, SemainesEssai(8, 30));
+    K2 = B.CoursPlace(S::EnseignementNormal, E::APoser, 20, 1, SemainesEssai(1, 52));
+    R2 = B.Relation(K2, G::Professeur, P, SemainesEssai(1, 52));
+    K3 = B.CoursPlace(S::EnseignementRemplacement, E::Pose, 30, 1, SemainesEssai(1, 52));
+    R3 = B.Relation(K3, G::Professeur, P, SemainesEssai(1, 52));
+    K4 = B.CoursPlace(S::EnseignementNormal, E::Impose, 1, 1, SemainesEssai(2, 3));
+    R4 = B.Relation(K4, G::Professeur, P, SemainesEssai(1, 52));
+    K5 = B.CoursPlace(S::EnseignementNormal, E::Pose, 5, 1, SemainesEssai(1, 52));
+    B.Relation(K5, G::Classe, C, SemainesEssai(1, 52));
+    K6 = B.CoursPlace(S::EnseignementNormal, E::Pose, 7, 1, SemainesEssai(1, 52));
+    B.Relation(K6, G::PartieDivision, C1, SemainesEssai(1, 52));
+    B.Disponibilite(GA::GA_Professeur, P, GD::GD_Voeu, SemainesEssai(1, 3));
+    B.Disponibilite(GA::GA_Professeur, P, GD::GD_Priorite1, SemainesEssai(1, 52));
+    B.Disponibilite(GA::GA_Classe, C, GD::GD_IndisponibiliteSouple, SemainesEssai(4, 4));
+  }
+  std::unique_ptr<TOccupationRessource> ParLaMain(TypeGenreRessource AGenre, uint32_t ANumero) {
+    auto o = std::make_unique<TOccupationRessource>(TypeGrilleOccupation::DeParametres(*B->FParametresGrille), 50,
+                                                    Evaluees, AGenre, ANumero);
+    o->Initialiser(AGenre, ANumero);
+    return o;
+  }
+
+  TBaseZyvEssai B;
+  const TypeDomaine Evaluees = SemainesEssai(1, 10);
+  uint32_t P = 0, C = 0, C1 = 0, K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0;
+  uint32_t R1a = 0, R1b = 0, R2 = 0, R3 = 0, R4 = 0;
+};
+
+TEST_F(OccupationRessourceDeBase, ATeachersPictureIsItsAvailabilitiesAndItsPlacedNormalCourses) {
+  const TOccupationRessource obtenue(*B, 50, Evaluees, G::Professeur, P);
+  const auto attendueP = ParLaMain(G::Professeur, P);
+  TOccupationRessource& attendue = *attendueP;
+  attendue.AjouterVoeu(0, 9, SemainesEssai(1, 3));
+  attendue.AjouterOccupation(12, 13, SemainesEssai(1, 5) + SemainesEssai(8, 10));
+  attendue.AjouterOccupation(1, 1, SemainesEssai(2, 3));
+  ExpectMemeOccupation(obtenue, attendue);
+  EXPECT_EQ(obtenue.GetOccupationJour(1, 1).NBCours, (std::array<int32_t, 3>{1, 0, 0}))
+      << "two relations of one course count one course";
+}
+
+TEST_F(OccupationRessourceDeBase, AClassPartIsTakenAsItsClassAndResourceZeroIsTheCurrentArticle) {
+  const TOccupationRessource partie(*B, 50, Evaluees, G::PartieDivision, C1);
+  const auto attendueP = ParLaMain(G::Classe, C);
+  TOccupationRessource& attendue = *attendueP;
+  attendue.AjouterIndisponibiliteSouple(0, 9, SemainesEssai(4, 4));
+  attendue.AjouterOccupation(5, 5, Evaluees);
+  ExpectMemeOccupation(partie, attendue);
+
+  B->FProfesseur->AccederParNumero(P);
+  B->FCours->AccederParNumero(K3);
+  const TOccupationRessource courante(*B, 50, Evaluees, G::Professeur, 0);
+  EXPECT_EQ(courante.NumeroRessource(), P);
+  EXPECT_EQ(courante.DureeCoursRecenses(), 2u * 8u + 2u);
+  EXPECT_EQ(B->FCours->NumArticleCourant(), K3) << "positions kept";
+}
+
+TEST_F(OccupationRessourceDeBase, TheCoursesOfTheCousins) {
+  const auto obtenueP = ParLaMain(G::PartieDivision, C1);
+  TOccupationRessource& obtenue = *obtenueP;
+  obtenue.AjouterOccupationDesCoursCousins(*B);
+  const auto attendueP = ParLaMain(G::PartieDivision, C1);
+  TOccupationRessource& attendue = *attendueP;
+  attendue.AjouterOccupation(5, 5, Evaluees);
+  attendue.AjouterOccupation(7, 7, Evaluees);
+  ExpectMemeOccupation(obtenue, attendue);
+}
+
+TEST_F(OccupationRessourceDeBase, TheCoursesOfAListOfRelations) {
+  const auto obtenueP = ParLaMain(G::Professeur, P);
+  TOccupationRessource& obtenue = *obtenueP;
+  const uint32_t relations[] = {R2, R1b, R3, R4, 999};
+  obtenue.AjouterOccupationDesCoursDeRelation(*B, relations);
+  const auto attendueP = ParLaMain(G::Professeur, P);
+  TOccupationRessource& attendue = *attendueP;
+  attendue.AjouterOccupation(12, 13, SemainesEssai(8, 10));
+  attendue.AjouterOccupation(1, 1, SemainesEssai(2, 3));
+  ExpectMemeOccupation(obtenue, attendue);
+}
+
+}  // namespace
+}  // namespace nv
