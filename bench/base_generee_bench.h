@@ -412,8 +412,8 @@ struct NumerosPlaces {
 };
 
 // The grid of the placed base: Monday to Friday, ten places a day. A bare base takes it by
-// `DefinirGrillePlacee`; a new product base is created with it (the creation's settings), since a grid
-// initialised on a base already created is not written back readably.
+// `DefinirGrillePlacee`; a new product base is created with it (the creation's settings), so that its
+// labels follow that grid from the start.
 inline nv::TypeParametresGrilleNouvelleBase GrillePlacee() {
   nv::TypeParametresGrilleNouvelleBase grille;
   nv::TParametresGrille::InitialiserParametresGrilleNouvelleBase(grille);

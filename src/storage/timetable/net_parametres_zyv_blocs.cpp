@@ -256,10 +256,15 @@ void TNetParametresLibelle::Ecrire(IFormatter* AFormatter) {
       e.Booleen(p.AffichageHeureLibelle(position, place, TypeSortie::Imprimante));
     }
   EcrireCanary(AFormatter);
-  for (const TypeSequenceLibelle& sequence : p.Sequences()) {
-    e.Chaine(sequence.StrSequence);
-    e.Booleen(sequence.AffichageSequence[TypeSortie::Ecran]);
-    e.Booleen(sequence.AffichageSequence[TypeSortie::Imprimante]);
+  // The count is not stored: the reader takes it from the grid, so the writer does too. The block's
+  // list keeps the length the grid had when the labels were last set, and the grid may have changed
+  // since (set again, or its sequences per day changed): a sequence beyond the list is written cleared,
+  // and the list's sequences beyond the grid's are left out.
+  const uint32_t sequences = p.ParametresGrille() ? p.ParametresGrille()->SequencesParJour() : 0;
+  for (uint32_t sequence = 0; sequence < sequences; ++sequence) {
+    e.Chaine(p.StrSequence(sequence));
+    e.Booleen(p.AffichageSequence(sequence, TypeSortie::Ecran));
+    e.Booleen(p.AffichageSequence(sequence, TypeSortie::Imprimante));
   }
   EcrireCanary(AFormatter);
 }

@@ -1,10 +1,13 @@
 // The product base on file: its parameter blocks, the order of its tables after the shared ones, the
-// conversion state from the version read, the rank helpers and the global base variables.
+// conversion state from the version read, the rank helpers and the global base variables; the round
+// trip of a base whose grid was set again, or whose blocks were changed, once created and open, and the
+// rollback of the labels after the grid lost sequences.
 #include "storage/timetable/net_base_zyv.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,12 +22,15 @@
 #include "kernel/support/identifiants_doubles.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/net_parametres_drv.h"
+#include "model/params/parametres_annee.h"
+#include "model/params/parametres_configuration.h"
 #include "model/params/parametres_grille.h"
 #include "model/params/parametres_libelle.h"
 #include "storage/shared/support/conformite_stockage.h"
 #include "storage/shared/support/records_stockes.h"
 #include "storage/timetable/carte_identite_zyv.h"
 #include "storage/timetable/formatteurs_zyv.h"
+#include "storage/timetable/net_parametres_zyv.h"
 #include "storage/timetable/support/base_stockage_zyv_essai.h"
 #include "storage/timetable/support/net_base_zyv_essai.h"
 
@@ -274,6 +280,187 @@ TEST_F(BaseZYV, ANewBaseIsWrittenInTheOrderOfTheFileReadBackEqualAndWrittenAgain
   BlocsDuFichier(Fichier(), second);
   EXPECT_EQ(second.size(), premier.size());
   EXPECT_TRUE(second == premier);
+}
+
+// A new base on file ANom, its blocks left as the creation leaves them or given the values of a new
+// base, then changed by AChanger; written, read back (AVerifier sees the base read), written again.
+// The "PARAM" section read back must be the one written, and the second file the first byte for byte.
+void EcrireRelireReecrire(const std::string& ANom, bool ABlocsNouvelleBase,
+                          const std::function<void(TBaseXiZYV&)>& AChanger,
+                          const std::function<void(TBaseXiZYV&)>& AVerifier) {
+  std::string parametresEcrits;
+  {
+    TBaseZYVEssai b(ANom);
+    TServicesTablesCommunes communs(b.NetBase, b.BaseXi);
+    TServicesTablesZYV produit(b.BaseXi);
+    IPtr<IErreur> erreur;
+    b.NetBase->CreerBaseAvecFichiers(b.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
+                                     erreur);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+    if (ABlocsNouvelleBase) {
+      ASSERT_TRUE(InitialiserParametresNouvelleBaseZYV(b.BaseXi));
+    }
+    AChanger(*b.BaseXi);
+    b.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+    parametresEcrits = b.Parametres();
+    b.NetBase->FermerBase();
+    b.NetBase->FermerFichiers();
+  }
+  std::string premier;
+  BlocsDuFichier(ANom, premier);
+  {
+    TBaseZYVEssai relue(ANom);
+    TServicesTablesCommunes communs(relue.NetBase, relue.BaseXi);
+    TServicesTablesZYV produit(relue.BaseXi);
+    IPtr<IErreur> erreur;
+    ASSERT_NO_THROW(relue.NetBase->LireBaseDepuisFichiers(relue.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, 0,
+                                                          0, nullptr, erreur));
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+    EXPECT_EQ(Hex(relue.Parametres()), Hex(parametresEcrits));
+    AVerifier(*relue.BaseXi);
+    relue.NetBase->EcrireBase(nullptr, nullptr, nullptr, erreur);
+    ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+    relue.NetBase->FermerBase();
+    relue.NetBase->FermerFichiers();
+  }
+  std::string second;
+  BlocsDuFichier(ANom, second);
+  EXPECT_EQ(second.size(), premier.size());
+  EXPECT_TRUE(second == premier);
+}
+
+// The grid set again on a base already created and open, in several shapes (working days, sequences
+// and places a day, half-board period), on a base whose labels were never set (no sequence label) and
+// on one whose labels follow the new-base grid (ten sequence labels): the labels block writes as many
+// sequences as the grid has, which is what its reader reads.
+TEST_F(BaseZYV, AGridSetAgainOnAnOpenBaseIsWrittenReadBackAndWrittenAgainTheSame) {
+  TChiffrementTestInstalle chiffrement;
+  const struct {
+    const char* Nom;
+    TypeJoursOuvres Jours;
+    uint32_t Sequences, PlacesParSequence;
+    double DureeSequence;
+    uint32_t DebutDemiPension, FinDemiPension;
+  } cas[] = {
+      {"five days of ten places", {true, true, true, true, true, false, false}, 10, 1, 1.0 / 24, 4, 5},
+      {"six days of eight sequences of two", {true, true, true, true, true, true, false}, 8, 2, 1.0 / 24, 8, 10},
+      {"four days of twelve half-hours", {true, true, false, true, true, false, false}, 12, 1, 1.0 / 48, 6, 8},
+      {"seven days of three sequences of three", {true, true, true, true, true, true, true}, 3, 3, 1.0 / 8, 3, 6},
+  };
+  for (const bool blocsNouvelleBase : {false, true})
+    for (const auto& k : cas) {
+      SCOPED_TRACE(std::string(k.Nom) + (blocsNouvelleBase ? ", blocks of a new base" : ", blocks as created"));
+      const std::string nom = Fichier(blocsNouvelleBase ? "Nouvelle.zyv" : "Creee.zyv");
+      EcrireRelireReecrire(
+          nom, blocsNouvelleBase,
+          [&](TBaseXiZYV& ABase) {
+            TypeParametresGrilleNouvelleBase grille;
+            TParametresGrille::InitialiserParametresGrilleNouvelleBase(grille);
+            grille.JoursOuvres = k.Jours;
+            grille.SequencesParJour = k.Sequences;
+            grille.PlacesParSequence = k.PlacesParSequence;
+            grille.DureeSequence = TypeDuree::Create(k.DureeSequence);
+            TParametresGrille& g = *BlocParametresDeClasse<TParametresGrille>(&ABase);
+            g.InitialiserParametresGrille(grille);
+            g.SetDemiPensionDebutFin(k.DebutDemiPension, k.FinDemiPension);
+          },
+          [&](TBaseXiZYV& ABase) {
+            const TParametresGrille& g = *BlocParametresDeClasse<TParametresGrille>(&ABase);
+            EXPECT_EQ(g.JoursOuvres(), k.Jours);
+            EXPECT_EQ(g.SequencesParJour(), k.Sequences);
+            EXPECT_EQ(g.PlacesParJour(), k.Sequences * k.PlacesParSequence);
+            EXPECT_EQ(g.DemiPension().FDebutDemiPension, k.DebutDemiPension);
+            EXPECT_EQ(g.DemiPension().FFinDemiPension, k.FinDemiPension);
+            const TParametresLibelle& l = *BlocParametresDeClasse<TParametresLibelle>(&ABase);
+            ASSERT_EQ(l.Sequences().size(), k.Sequences);
+            // The labels of the sequences both grids have are kept, the others are cleared.
+            for (uint32_t s = 0; s < k.Sequences; ++s)
+              EXPECT_EQ(l.StrSequence(s), blocsNouvelleBase && s < 10 ? std::to_string(s + 1) : "") << s;
+          });
+    }
+}
+
+// The setters of the blocks used on a base already created and open keep the round trip, those that
+// change the grid's shape first.
+TEST_F(BaseZYV, TheBlocksChangedOnAnOpenBaseAreWrittenReadBackAndWrittenAgainTheSame) {
+  TChiffrementTestInstalle chiffrement;
+  using B = TBaseXiZYV;
+  const auto grille = [](B& ABase) -> TParametresGrille& { return *BlocParametresDeClasse<TParametresGrille>(&ABase); };
+  const auto libelle = [](B& ABase) -> TParametresLibelle& {
+    return *BlocParametresDeClasse<TParametresLibelle>(&ABase);
+  };
+  const struct {
+    const char* Nom;
+    std::function<void(B&)> Changer;
+    uint32_t Sequences;
+    const char* QuatriemeSequence = "4";
+  } cas[] = {
+      {"fewer sequences a day", [&](B& b) { grille(b).SetSequencesParJour(8); }, 8},
+      {"more sequences a day", [&](B& b) { grille(b).SetSequencesParJour(12); }, 12},
+      {"one place a sequence", [&](B& b) { grille(b).SetPlacesParSequence(1); }, 10},
+      {"five working days",
+       [&](B& b) {
+         grille(b).SetJoursOuvres({true, true, true, true, true, false, false});
+       },
+       10},
+      {"a continuous day", [&](B& b) { grille(b).SetJourneeContinue(true); }, 10},
+      {"a half-board period", [&](B& b) { grille(b).SetDemiPensionDebutFin(7, 9); }, 10},
+      {"more sequences, then the labels filled and one renamed",
+       [&](B& b) {
+         grille(b).SetSequencesParJour(11);
+         libelle(b).SetRemplirSequencesParDefaut();
+         libelle(b).SetStrSequence(3, "Mat");
+       },
+       11, "Mat"},
+      {"the time labels filled from 07:30",
+       [&](B& b) { libelle(b).SetRemplirLibelleHeures(0, TypePositionPlage::H_Debut, false, false, 7.5 / 24); }, 10},
+      {"a closing day and the school year",
+       [&](B& b) {
+         TParametresAnnee& a = *BlocParametresDeClasse<TParametresAnnee>(&b);
+         a.SetJourFermeture(TypeDemiJournee::Matin, true, a.PremiereDate() + 14);
+         a.SetAnneeScolaire("2025-2026");
+       },
+       10},
+      {"a break place and a comment",
+       [&](B& b) {
+         BlocParametresDeClasse<TParametresSite>(&b)->SetPause1Position(4);
+         BlocParametresDeClasse<TParametresConfiguration>(&b)->SetCommentaireBase("Base d'essai");
+       },
+       10},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    EcrireRelireReecrire(Fichier(), true, k.Changer, [&](B& ABase) {
+      EXPECT_EQ(grille(ABase).SequencesParJour(), k.Sequences);
+      EXPECT_EQ(libelle(ABase).Sequences().size(), k.Sequences);
+      EXPECT_EQ(libelle(ABase).StrSequence(3), k.QuatriemeSequence);
+    });
+  }
+}
+
+// The labels' rollback image is the stored form too: taken after the grid lost sequences, it holds as
+// many sequences as the grid now has and a rollback reads it back whole.
+TEST_F(BaseZYV, TheLabelsChangedAfterTheGridLostSequencesAreRolledBack) {
+  TChiffrementTestInstalle chiffrement;
+  TBaseZYVEssai b(Fichier());
+  TServicesTablesCommunes communs(b.NetBase, b.BaseXi);
+  TServicesTablesZYV produit(b.BaseXi);
+  IPtr<IErreur> erreur;
+  b.NetBase->CreerBaseAvecFichiers(b.NomFichier, {GOF_LectureEcritureExclusive}, nullptr, nullptr, 0, 0, nullptr,
+                                   erreur);
+  ASSERT_EQ(erreur, nullptr) << erreur->GetMessage();
+  ASSERT_TRUE(InitialiserParametresNouvelleBaseZYV(b.BaseXi));
+  BlocParametresDeClasse<TParametresGrille>(b.BaseXi)->SetSequencesParJour(8);
+  TParametresLibelle& l = *BlocParametresDeClasse<TParametresLibelle>(b.BaseXi);
+  IPtr<ITransactionBase> t = b.NetBase->CreerTransaction(false);
+  l.SetStrSequence(2, "Mat");
+  ASSERT_NO_THROW(t->Rollback());
+  ASSERT_EQ(l.Sequences().size(), 8u);
+  EXPECT_EQ(l.StrSequence(2), "3");
+  EXPECT_EQ(l.StrSequence(7), "8");
+  b.NetBase->FermerBase();
+  b.NetBase->FermerFichiers();
 }
 
 TEST_F(BaseZYV, EveryInstantiationGivesTheFourteenBlocksAndTheProductTablesByRank) {

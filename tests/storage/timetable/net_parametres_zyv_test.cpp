@@ -459,6 +459,40 @@ TEST(NetParametresZYV, ALabelCountBeyondTheBytesOrAnotherNumberOfSequencesFails)
                                            MsgCanaryParametresNonVerifie);
 }
 
+// The labels keep the nine sequences they were set for while the grid's sequences per day change: the
+// block holds as many sequence entries as the grid has (the labels beyond the list cleared, those
+// beyond the grid left out), which a block over that grid reads to the last byte and writes the same.
+TEST(NetParametresZYV, TheLabelBlockWritesAsManySequencesAsTheGridHasAfterTheGridChanged) {
+  for (const uint32_t sequences : {7u, 9u, 11u}) {
+    SCOPED_TRACE(sequences);
+    TBlocsZyv source;
+    Grille(source, 9, 1);
+    std::vector<TypeSequenceLibelle> neuf(9);
+    for (uint32_t s = 0; s < 9; ++s) neuf[s] = {std::to_string(s + 1), {true, true}};
+    source.Libelle_()->InitialiserSequences(neuf);
+    source.Grille->SetSequencesParJour(sequences);
+    ASSERT_EQ(source.Libelle_()->Sequences().size(), 9u);
+    const std::string image = ImageBloc<TNetParametresLibelle>(*source.Libelle_());
+    std::string attendu = Canary;
+    for (uint32_t s = 1; s <= sequences; ++s)
+      attendu +=
+          s <= 9 ? Compte(std::to_string(s)) + Octet(true) + Octet(true) : Compte("") + Octet(false) + Octet(false);
+    attendu += Canary;
+    ASSERT_GE(image.size(), attendu.size());
+    EXPECT_EQ(Hex(image.substr(image.size() - attendu.size())), Hex(attendu));
+    // The time labels: places per day + 1 of them for the grid as it now is.
+    const size_t n = Compte("LIBL").size() + Compte(source.Libelle_()->LibelleSemaineA()).size() +
+                     Compte(source.Libelle_()->LibelleSemaineB()).size() + Canary.size();
+    EXPECT_EQ(image.substr(n, 4), Entier(static_cast<int32_t>(sequences + 1)));
+
+    TBlocsZyv lu;
+    Grille(lu, sequences, 1);
+    Lire<TNetParametresLibelle>(*lu.Libelle_(), image);
+    EXPECT_EQ(lu.Libelle_()->Sequences().size(), sequences);
+    EXPECT_EQ(Hex(ImageBloc<TNetParametresLibelle>(*lu.Libelle_())), Hex(image));
+  }
+}
+
 // --- "PROP" ----------------------------------------------------------------------------------------------
 
 TEST(NetParametresZYV, ThePropertiesBlockAndItsFormOf16_0_1WithoutCard) {
