@@ -230,8 +230,8 @@ double OccupationNaive(nv::TBaseXiZYV& B, TImages& AImages) {
         auto image = std::make_unique<nv::TOccupationRessource>(grille, gen::PlacesSemainePlacee, annee, genre, n);
         nv::TOccupationRessource& occupation = *image;
         occupation.Initialiser(genre, n);
-        const auto genreDispo = genre == G::Professeur ? nv::TypeGenreArticleDispo::GA_Professeur
-                                                       : nv::TypeGenreArticleDispo::GA_Classe;
+        const auto genreDispo =
+            genre == G::Professeur ? nv::TypeGenreArticleDispo::GA_Professeur : nv::TypeGenreArticleDispo::GA_Classe;
         for (nv::TypeGenreDisponibilite g :
              {nv::TypeGenreDisponibilite::GD_Voeu, nv::TypeGenreDisponibilite::GD_IndisponibiliteSouple,
               nv::TypeGenreDisponibilite::GD_IndisponibiliteDure})
@@ -302,10 +302,11 @@ void BM_CousinsEtOccupation(benchmark::State& AState) {
       bench::Comparer("(b)", nous2, naif);
     }
   }
-  std::printf("Cousins and occupation: %u courses, %u relations, %llu cousin relations a pass; %u teachers and "
-              "classes (min / median / max of %d runs)\n",
-              nombreCours, B.FRelationCoursRessource->NumeroMax(), static_cast<unsigned long long>(cousinsTrouves),
-              nombreRessources, NbMesures);
+  std::printf(
+      "Cousins and occupation: %u courses, %u relations, %llu cousin relations a pass; %u teachers and "
+      "classes (min / median / max of %d runs)\n",
+      nombreCours, B.FRelationCoursRessource->NumeroMax(), static_cast<unsigned long long>(cousinsTrouves),
+      nombreRessources, NbMesures);
   bench::RapportContreSqlite("(a) cousins of every course", "(a) SQLite, the same", cousinsNous, cousinsSqlite);
   bench::Ligne("(a) ours, a course", cousinsNous, 1e6 / (RepetitionsCousins * nombreCours), "us", "aimed: 50 us");
   bench::RapportContreSqlite("(b) occupation of every teacher and class", "(b) naive recomputation", occupationNous,

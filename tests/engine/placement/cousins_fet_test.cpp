@@ -1,7 +1,8 @@
 // The cousin search against a naive one on every example school of Debian's fet-data: for every teacher,
 // class and room, with and without the room-group expansion, and from every course, the relations found
 // are those that a scan of the whole relation table finds (the resource, a class part's class, a room's
-// room group's members two levels deep, from the outermost group, when expanded; a normal course whose relation meets the weeks).
+// room group's members two levels deep, from the outermost group, when expanded; a normal course whose relation meets
+// the weeks).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,8 +133,8 @@ TEST(CousinsFet, TheSearchFindsWhatAScanOfTheRelationsFinds) {
       ASSERT_EQ(obtenues, naifs.Relations(attendues)) << "course " << k;
       ++recherches;
     }
-    std::cout << fichier.substr(std::string(fet::DossierExemples).size() + 1) << ": " << recherches
-              << " searches, " << trouves << " relations found from the resources\n";
+    std::cout << fichier.substr(std::string(fet::DossierExemples).size() + 1) << ": " << recherches << " searches, "
+              << trouves << " relations found from the resources\n";
   }
   EXPECT_GT(retenus, 0u);
 }
