@@ -54,11 +54,10 @@ TEST(EchangesGEP, TheRecordingDoubleIsReachedNotesTheCallsAndAnswersAsSet) {
     EXPECT_EQ(e->FractionnerCoursPourServices(false, true), (TCardinalDynArray{12, 13}));
     e->AjouterGroupesAuxCours(true, false, true);
     EXPECT_FALSE(e->EtablissementParticipeAImport(3, -1));
-    EXPECT_EQ(double_->Appels, (std::vector<std::string>{"AccederGroupeGEPParNom 2 Latin", "GroupeCorrespondAuGroupeGEP 4 5",
-                                                         "ModeImportGEP", "StrCodeMatiereGEPCourante",
-                                                         "FractionnerCoursPourServices 0 1",
-                                                         "AjouterGroupesAuxCours 1 0 1",
-                                                         "EtablissementParticipeAImport 3 -1"}));
+    EXPECT_EQ(double_->Appels, (std::vector<std::string>{
+                                   "AccederGroupeGEPParNom 2 Latin", "GroupeCorrespondAuGroupeGEP 4 5", "ModeImportGEP",
+                                   "StrCodeMatiereGEPCourante", "FractionnerCoursPourServices 0 1",
+                                   "AjouterGroupesAuxCours 1 0 1", "EtablissementParticipeAImport 3 -1"}));
   }
   EXPECT_FALSE(GetEchangesGEPMoteur()) << "the previous registration is back";
 }

@@ -23,8 +23,7 @@ class TEchangesGEPEssai : public TObjetInterfacable, public virtual IEchangesGEP
   TEchangesGEPEssai() : TObjetInterfacable(false) {
     FPrecedent = TSingletonDictionnaireExtensions::GetExtension(IEchangesGEPMoteur::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IEchangesGEPMoteur::IID);
-    TSingletonDictionnaireExtensions::AjouterExtension(IEchangesGEPMoteur::IID,
-                                                       static_cast<IEchangesGEPMoteur*>(this));
+    TSingletonDictionnaireExtensions::AjouterExtension(IEchangesGEPMoteur::IID, static_cast<IEchangesGEPMoteur*>(this));
   }
   ~TEchangesGEPEssai() override {
     TSingletonDictionnaireExtensions::SupprimerExtension(IEchangesGEPMoteur::IID);
