@@ -129,8 +129,7 @@ TEST(OccupationFet, TheOccupationIsWhatScansOfTheTablesGive) {
         ++ressources;
       }
     }
-    std::cout << fichier.substr(std::string(fet::DossierExemples).size() + 1) << ": " << ressources
-              << " resources\n";
+    std::cout << fichier.substr(std::string(fet::DossierExemples).size() + 1) << ": " << ressources << " resources\n";
   }
   EXPECT_GT(retenus, 0u);
 }
