@@ -21,7 +21,9 @@ constexpr G GenresCherches[] = {G::Professeur, G::Classe, G::PartieDivision, G::
 
 size_t Indice(G AGenre) { return static_cast<size_t>(AGenre); }
 
-bool Rencontre(const TypeDomaine& a, const TypeDomaine& b) { return !(a * b).EstVide(); }
+bool Rencontre(const TypeDomaine& a, const TypeDomaine& b) {
+  return (parcours_detail::BitsSemaines(a) & parcours_detail::BitsSemaines(b)) != 0;
+}
 
 // The course current when a search starts: its record when there is one.
 const TypeCours* CoursCourant(TBaseXiZYV& ABase) {
@@ -41,6 +43,8 @@ class TRechercheCousins {
         FParam(AParam) {
     const TypeCours* cours = CoursCourant(ABase);
     FDomaineAAjouter = ADomaine - (cours ? cours->DomainePotentiel : TypeDomaine());
+    FBitsParcoursCousins = parcours_detail::BitsSemaines(ADomaine);
+    FBitsAAjouter = parcours_detail::BitsSemaines(FDomaineAAjouter);
   }
 
   // The resources linked to the current article of the genre's table: AAjouter(genre, number) for each.
@@ -80,7 +84,9 @@ class TRechercheCousins {
 
   // The cousins of one resource on the weeks, visited one relation at a time.
   bool ParcourirCousinsDe(G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) {
-    if (ADomaine.EstVide()) return false;
+    // Weeks as bits on this hot path (a search visits every relation of every linked resource).
+    const uint64_t semaines = parcours_detail::BitsSemaines(ADomaine);
+    if (semaines == 0) return false;
     TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
     TXiCours& cours = *FBase.FCours;
     // Every cousin found here holds this resource: its table stands on it for each visit.
@@ -89,7 +95,7 @@ class TRechercheCousins {
     for (uint32_t numeroRelation : relations.NumerosArticlesDeRessourceNumeroEtGenre(ANumero, AGenre)) {
       const auto* relation = relations.GetArticle(numeroRelation);
       if (!relation || relation->FContenu.GenreRessource != AGenre || relation->FContenu.NumeroRessource != ANumero ||
-          !Rencontre(relation->FContenu.DomaineRelation, ADomaine))
+          (parcours_detail::BitsSemaines(relation->FContenu.DomaineRelation) & semaines) == 0)
         continue;
       const auto* article = cours.GetArticle(relation->FContenu.NumeroCours);
       if (!article || !FStatuts.Contient(article->FContenu.StatutCours)) continue;
@@ -105,7 +111,8 @@ class TRechercheCousins {
 
  private:
   bool VisiterCousin(const TypeRelationCoursRessource& ARelation) {
-    const TypeDomaine semaines = FDomaineParcoursCousins * ARelation.DomaineRelation + FDomaineAAjouter;
+    const TypeDomaine semaines = parcours_detail::DomaineDeBits(
+        (FBitsParcoursCousins & parcours_detail::BitsSemaines(ARelation.DomaineRelation)) | FBitsAAjouter);
     return FMethodeFaire(FBase, ARelation.GenreRessource, semaines, FParam);
   }
 
@@ -116,6 +123,7 @@ class TRechercheCousins {
   const TypeMethodeParcoursGenreDomaine& FMethodeFaire;
   void* FParam;
   TypeDomaine FDomaineAAjouter;
+  uint64_t FBitsParcoursCousins = 0, FBitsAAjouter = 0;
 };
 
 // The tables a search moves.
