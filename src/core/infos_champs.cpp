@@ -410,6 +410,14 @@ TypePrefixeCle TypeComparateurChamps::Prefixe() const {
   return r;
 }
 
+bool TypeComparateurChamps::OrdreCoherent() const {
+  using B = TBaseComparer;
+  return std::none_of(FComparateurs.begin(), FComparateurs.end(), [](const TypeComparateur& AElement) {
+    return AElement.FComparateur == &B::ComparerReal || AElement.FComparateur == &B::ComparerSingle ||
+           AElement.FComparateur == &B::ComparerExtended;
+  });
+}
+
 int TypeComparateurChamps::Comparer(const void* AContenu1, const void* AContenu2, int32_t ALimite) const {
   int32_t n = ALimite > 0 ? std::min(ALimite, FNbChamps) : FNbChamps;
   for (int32_t i = 0; i < n; ++i) {

@@ -207,6 +207,9 @@ struct TypeComparateurChamps {
   // The image of the first field when its routine has one (see TypePrefixeCle), complete when that
   // field is the only element of the order.
   TypePrefixeCle Prefixe() const;
+  // Whether the order is consistent (transitive, its equality an equivalence): false when an element
+  // compares reals within a tolerance (ComparerReal, ComparerSingle, ComparerExtended).
+  bool OrdreCoherent() const;
   // -1, 0 or 1: the records compared element by element (the first ALimite elements; 0 for all),
   // a descending element negated; empty elements are skipped.
   int Comparer(const void* AContenu1, const void* AContenu2, int32_t ALimite = 0) const;

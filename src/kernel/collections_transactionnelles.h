@@ -137,6 +137,34 @@ class TCollection_Transactionnelle : private TCibleRollback {
       FItems[FCount++] = valeur;
     }
   }
+  // Each AValeurs[i] inserted before the value now at APositions[i] (Count: at the end), the
+  // positions non-decreasing and values of one position kept in their order: the list that inserting
+  // them one by one at their final places makes. Outside a level the values already there move once,
+  // each at most by the number of values inserted before it; inside a level each insertion is made and
+  // journalled in turn. AValeurs must not lie in this collection.
+  void InsererEnOrdre(std::span<const int32_t> APositions, std::span<const T> AValeurs) {
+    const auto n = static_cast<int64_t>(AValeurs.size());
+    if (n == 0) return;
+    if (APositions.size() != AValeurs.size() || int64_t{FCount} + n > INT32_MAX) collections_detail::HorsLimites();
+    for (size_t i = 0; i < APositions.size(); ++i)
+      if (APositions[i] < (i ? APositions[i - 1] : 0) || APositions[i] > FCount) collections_detail::HorsLimites();
+    if (FJournal) {
+      for (size_t i = 0; i < AValeurs.size(); ++i) Inserer(APositions[i] + static_cast<int32_t>(i), AValeurs[i]);
+      return;
+    }
+    const auto voulu = static_cast<int32_t>(FCount + n);
+    if (voulu > FCapacity)
+      Reserver(static_cast<int32_t>(std::clamp<int64_t>(int64_t{FCapacity} + FCapacity / 2 + 1, voulu, INT32_MAX)));
+    // From the end: each stretch of old values moves up by the count of new values before it.
+    int32_t fin = FCount;
+    for (auto i = static_cast<int32_t>(n) - 1; i >= 0; --i) {
+      const int32_t position = APositions[static_cast<size_t>(i)];
+      if (fin > position) std::memmove(FItems + position + i + 1, FItems + position, sizeof(T) * (fin - position));
+      FItems[position + i] = AValeurs[static_cast<size_t>(i)];
+      fin = position;
+    }
+    FCount = voulu;
+  }
   // Capacity := ALongueur; values beyond it are deleted (journalled).
   void Grow(int32_t ALongueur) {
     if (ALongueur < 0) collections_detail::HorsLimites();

@@ -381,6 +381,7 @@ void TIndexComparaison_::HookApresCreation(uint32_t ANumero) {
 }
 
 uint32_t TIndexComparaison_::HookAvantCreationsEnSerie(uint32_t, std::span<void* const> AContenus) {
+  FSerieParTri = false;
   if (AContenus.empty()) return 0;
   FModeSerie = ModeDe(AContenus[0]);
   uint32_t pris = 0;
@@ -388,10 +389,35 @@ uint32_t TIndexComparaison_::HookAvantCreationsEnSerie(uint32_t, std::span<void*
     while (pris < AContenus.size() && ModeDe(AContenus[pris]) == FModeSerie) ++pris;
     return pris;
   }
-  // Unique articles go in a row only when each image is above the one before and the first above every
-  // placed image: each would go at the end with no equal, as HookAvantCreation finds one at a time.
-  if (!FPrefixe.Defini()) return 0;
+  // The series taken last was not placed: the table asks again from the next article.
+  if (FSerieAttendue) {
+    FPasSerie = FPasSerie == 0 ? 1 : std::min<uint32_t>(2 * FPasSerie, 1u << 16);
+    FSautsSerie = FPasSerie;
+  }
+  FSerieAttendue = false;
+  // Uniqueness is checked against every indexed article, the pending ones included.
   PlacerSiNecessaire();
+  if (FPrefixe.Defini()) pris = PrendreImagesCroissantes(AContenus);
+  const bool coherente = (FPrefixe.Defini() && FPrefixe.FComplet) || ComparaisonCoherente();
+  if (pris == AContenus.size() || !coherente) return pris;
+  if (FSautsSerie > 0) {
+    --FSautsSerie;
+    return pris;
+  }
+  // A comparison that raises does so one by one, at the article where insertions one by one meet it.
+  try {
+    pris = PrendreSerieTriee(AContenus);
+    FSerieParTri = true;
+    FSerieAttendue = pris > 0;
+  } catch (...) {
+    FSerieTriee.clear();
+  }
+  return pris;
+}
+
+uint32_t TIndexComparaison_::PrendreImagesCroissantes(std::span<void* const> AContenus) {
+  // Unique articles go in a row when each image is above the one before and the first above every
+  // placed image: each would go at the end with no equal, as HookAvantCreation finds one at a time.
   const std::span<const uint32_t> prefixes = FPrefixes.Valeurs();
   // Room for every image at once; what the series did not take is cut off at the end.
   FPrefixesSerie.resize(AContenus.size());
@@ -427,8 +453,89 @@ uint32_t TIndexComparaison_::HookAvantCreationsEnSerie(uint32_t, std::span<void*
   return static_cast<uint32_t>(images);
 }
 
+uint32_t TIndexComparaison_::PrendreSerieTriee(std::span<void* const> AContenus) {
+  // The consistent order makes insertions one by one refuse exactly the articles whose key a placed
+  // article has, or an article before them in the series; the first of them ends the series.
+  FSerieTriee.clear();
+  for (void* contenu : AContenus) {
+    if (ModeDe(contenu) != modeUnique) break;
+    FSerieTriee.push_back({contenu, FPrefixe.Calculer(contenu), static_cast<uint32_t>(FSerieTriee.size()), 0});
+  }
+  const size_t n = FSerieTriee.size();
+  auto limite = static_cast<uint32_t>(n);
+  // Keys that climb already (a load in key order) are in order and distinct.
+  size_t croissants = 1;
+  while (croissants < n && ComparerSerie(FSerieTriee[croissants - 1], FSerieTriee[croissants]) < 0) ++croissants;
+  if (croissants < n) {
+    // Stable: equal keys stay in series order, the first of them the one insertions one by one keep.
+    TrierFusion(FSerieTriee,
+                [this](const TypeArticleSerie& A, const TypeArticleSerie& B) { return ComparerSerie(A, B) < 0; });
+    for (size_t i = 1; i < n; ++i) {
+      const TypeArticleSerie& a = FSerieTriee[i - 1];
+      const TypeArticleSerie& b = FSerieTriee[i];
+      // Equal keys would be in series order: b before a in the series tells them apart already.
+      if (b.Rang < limite && a.Rang < b.Rang && ComparerSerie(a, b) == 0) limite = b.Rang;
+    }
+  }
+  // Above every placed key (a load in key order): every article goes at the end.
+  const int32_t places = FArticlesTries.Count();
+  if (places > 0 && n > 0 &&
+      ComparerPosition(places - 1, {FSerieTriee[0].Contenu, FSerieTriee[0].Prefixe, 0, modeUnique, 0}) < 0) {
+    for (TypeArticleSerie& article : FSerieTriee) article.Position = places;
+  } else {
+    PositionsSerie(0, n, 0, places, limite);
+  }
+  return limite;
+}
+
+void TIndexComparaison_::PositionsSerie(size_t ADebut, size_t AFin, int32_t ABas, int32_t AHaut, uint32_t& ALimite) {
+  const int32_t n = FArticlesTries.Count();
+  while (ADebut < AFin) {
+    // The middle article of the run cuts the placed ones in two, each half of the run searched in its
+    // own part: about log2(placed / run) comparisons an article.
+    const size_t milieu = ADebut + (AFin - ADebut) / 2;
+    TypeArticleSerie& article = FSerieTriee[milieu];
+    const TypeCible cible{article.Contenu, article.Prefixe, 0, modeUnique, 0};
+    int32_t bas = ABas, haut = AHaut;
+    bool egal = false, compare = false;
+    while (bas < haut) {
+      const int32_t m = bas + (haut - bas) / 2;
+      const int c = ComparerPosition(m, cible);
+      if (c >= 0) {
+        haut = m;
+        egal = c == 0;
+        compare = true;
+      } else {
+        bas = m + 1;
+      }
+    }
+    if (!compare && haut < n) egal = ComparerPosition(haut, cible) == 0;
+    article.Position = haut;
+    if (egal && article.Rang < ALimite) ALimite = article.Rang;
+    PositionsSerie(ADebut, milieu, ABas, haut, ALimite);
+    ADebut = milieu + 1;
+    ABas = haut;
+  }
+}
+
 void TIndexComparaison_::HookApresCreationsEnSerie(uint32_t APremierNumero, uint32_t ANombre) {
-  if (FModeSerie == modeUnique) {
+  FSerieAttendue = false;
+  FPasSerie = 0;
+  if (FModeSerie == modeUnique && FSerieParTri) {
+    // The articles numbered, in key order, each before the placed articles of larger keys.
+    FPositionsSerie.clear();
+    FNumerosSerie.clear();
+    FPrefixesSerie.clear();
+    for (const TypeArticleSerie& article : FSerieTriee) {
+      if (article.Rang >= ANombre) continue;
+      FPositionsSerie.push_back(article.Position);
+      FNumerosSerie.push_back(APremierNumero + article.Rang);
+      FPrefixesSerie.push_back(article.Prefixe);
+    }
+    FArticlesTries.InsererEnOrdre(FPositionsSerie, FNumerosSerie);
+    if (FPrefixe.Defini()) FPrefixes.InsererEnOrdre(FPositionsSerie, FPrefixesSerie);
+    VerifierOrdreSiDemande();
+  } else if (FModeSerie == modeUnique) {
     FNumerosSerie.resize(ANombre);
     for (uint32_t i = 0; i < ANombre; ++i) FNumerosSerie[i] = APremierNumero + i;
     FArticlesTries.AjouterALaFin(FNumerosSerie);

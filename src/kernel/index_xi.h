@@ -132,6 +132,10 @@ class TIndexComparaison_ : public TIndexXi {
 
   // The compared fields (empty in the base class).
   virtual std::vector<TInfoChamp*> ChampsCompares() const { return {}; }
+  // Whether ComparaisonArticles is a consistent order (transitive, its equality an equivalence), so
+  // that sorting articles and merging them gives the order of inserting them one by one; false in the
+  // base class (reals within a tolerance, a table's own method may be anything).
+  virtual bool ComparaisonCoherente() const { return false; }
 
   // Keeps next to each entry the image of its first compared field (TypePrefixeCle), so that the
   // searches, the uniqueness checks and the placements compare images and read an article only when
@@ -160,9 +164,12 @@ class TIndexComparaison_ : public TIndexXi {
 
   bool HookAvantCreation(uint32_t ANumero, const void* AContenu) override;
   void HookApresCreation(uint32_t ANumero) override;
-  // A series in which every article has the mode of the first: unique articles whose images climb
-  // above every placed one (a load in key order), or articles placed lazily, or articles outside the
-  // index.
+  // A series in which every article has the mode of the first: articles placed lazily, or articles
+  // outside the index, or unique articles. Unique ones are taken up to the first that insertions one
+  // by one would refuse (its key equal to a placed article's or to one before it in the series): at
+  // once when their images climb above every placed one (a load in key order), else, when the order
+  // is consistent (ComparaisonCoherente, or complete images), sorted by key and merged with the placed
+  // ones in one pass.
   uint32_t HookAvantCreationsEnSerie(uint32_t APremierNumero, std::span<void* const> AContenus) override;
   void HookApresCreationsEnSerie(uint32_t APremierNumero, uint32_t ANombre) override;
   bool HookAvantModification(uint32_t ANumero, const void* AStocke, const void* ANouveau) override;
@@ -223,6 +230,31 @@ class TIndexComparaison_ : public TIndexXi {
   TypeModeIndexation ModePlace(uint32_t ANumero) const {
     return FModeUniforme != TypeModeIndexation::modeNonIndexe ? FModeUniforme : ModeIndexation(Contenu(ANumero));
   }
+  // An article of a unique series taken sorted: its record, image and rank in the series, and where
+  // it goes among the placed articles (the count of those with a smaller key).
+  struct TypeArticleSerie {
+    const void* Contenu;
+    uint32_t Prefixe;
+    uint32_t Rang;
+    int32_t Position;
+  };
+  // The keys of two articles of a series (images first): <0, 0 or >0.
+  int ComparerSerie(const TypeArticleSerie& A, const TypeArticleSerie& B) {
+    if (FPrefixe.Defini()) {
+      if (A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe ? -1 : 1;
+      if (FPrefixe.FComplet) return 0;
+    }
+    return ComparaisonArticles(A.Contenu, B.Contenu, 0);
+  }
+  // The unique articles of a series whose images climb above every placed one, their images kept in
+  // FPrefixesSerie.
+  uint32_t PrendreImagesCroissantes(std::span<void* const> AContenus);
+  // The unique articles of a series up to the first one refused, sorted into FSerieTriee with their
+  // positions among the placed articles.
+  uint32_t PrendreSerieTriee(std::span<void* const> AContenus);
+  // The positions of FSerieTriee[ADebut, AFin) among the placed articles [ABas, AHaut); ALimite goes
+  // down to the rank of an article whose key a placed article has.
+  void PositionsSerie(size_t ADebut, size_t AFin, int32_t ABas, int32_t AHaut, uint32_t& ALimite);
   // The two ways of placing the pending articles: by 64-bit keys (image, number) when the images are
   // complete and the index uniform, else by the index's comparison.
   void PlacerParPrefixes();
@@ -247,6 +279,17 @@ class TIndexComparaison_ : public TIndexXi {
   std::vector<uint32_t> FPrefixesSerie;
   // The numbers of such a series, appended to the sorted list at once.
   std::vector<uint32_t> FNumerosSerie;
+  // A unique series taken sorted (else its images climb: FPrefixesSerie), in key order; and the
+  // positions where its articles go.
+  bool FSerieParTri = false;
+  std::vector<TypeArticleSerie> FSerieTriee;
+  std::vector<int32_t> FPositionsSerie;
+  // A sorted series this index took and the table did not place (another hook took none): the next
+  // FSautsSerie series are only tried in climbing order, FPasSerie doubling at each such series
+  // until one is placed, so that a run asked again article by article is not sorted each time.
+  bool FSerieAttendue = false;
+  uint32_t FSautsSerie = 0;
+  uint32_t FPasSerie = 0;
   uint32_t FAncienRang = 0;
   uint32_t FNouveauRang = 0;
   TEnsemble_Transactionnel FArticlesModifies;

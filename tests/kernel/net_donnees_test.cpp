@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "core/exceptions_serialisables.h"
 #include "core/flux.h"
@@ -406,6 +407,89 @@ TEST(NetDonneesLecture, UneLectureQuiVoitSaTableSeFaitEnSerieCommeUnParUn) {
       }
     for (size_t i = 1; i < lectures.size(); ++i) {
       EXPECT_TRUE(lectures[i] == lectures[0]) << c.Nom << " lecture " << i;
+    }
+  }
+}
+
+// A unique index on the subjects' code (texts compared ignoring case) takes each series whatever the
+// order of its codes, and refuses what one by one refuses: random blocks of subjects whose codes come
+// in any order, again inside a series and equal to codes of earlier series, in another case or byte
+// for byte, among repeated and null idents, empty slots and articles never written, longer than a
+// series; one by one or in series, from memory in place or call by call, the same articles, numbers,
+// codes, index order, errors in the same order, after-load calls and positions.
+TEST(NetDonneesLecture, UnIndexUniqueSurUnTexteSeLitEnSerieCommeUnParUn) {
+  struct Lecture {
+    std::vector<uint32_t> Idents;
+    std::vector<uint32_t> Numeros;
+    std::vector<std::string> Codes;
+    std::vector<uint32_t> OrdreCodes;
+    std::vector<std::string> Messages;
+    Journal Appels;
+    std::vector<std::pair<uint32_t, int64_t>> Positions;
+    bool operator==(const Lecture&) const = default;
+  };
+  const std::string vide(TailleNetMatiere, '\xFF');
+  for (const uint32_t graine : {1u, 2u, 3u, 4u}) {
+    std::mt19937 alea(graine);
+    const auto tirer = [&](uint32_t ALimite) { return static_cast<uint32_t>(alea() % ALimite); };
+    // Codes of one to four letters, some accented, each letter's case drawn: "éa" and "ÉA" are the same
+    // code to the index.
+    static const char* const lettres[][2] = {{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}, {"e", "E"},
+                                             {"f", "F"}, {"g", "G"}, {"é", "É"}, {"o", "O"}, {"ô", "Ô"}};
+    const auto code = [&](uint32_t AValeur) {
+      std::string c;
+      for (int i = 0; i < 4 && (i == 0 || AValeur > 0); ++i, AValeur /= 10) c += lettres[AValeur % 10][tirer(2)];
+      return c;
+    };
+    const uint32_t nombre = 1300;
+    std::string octets = Entete(nombre, static_cast<int32_t>(nombre));
+    for (uint32_t i = 1; i <= nombre; ++i) {
+      const uint32_t choix = tirer(100);
+      // Mostly new codes in any order; now and then one drawn among the first ones, or a fault.
+      const uint32_t valeur = choix < 8 ? tirer(60) : 60 + tirer(9000);
+      const uint32_t ident = choix == 8 ? tirer(i) : (choix == 9 ? 0 : i);
+      if (choix == 10)
+        octets += Ecrit(vide);
+      else if (choix == 11)
+        octets += MarqueurNonEcrit();
+      else
+        octets += Ecrit(NetMatiere(ident, code(valeur).c_str()));
+    }
+    std::vector<Lecture> lectures;
+    for (const bool parAppels : {false, true})
+      for (const bool enSerie : {false, true}) {
+        SCOPED_TRACE("graine " + std::to_string(graine) + (enSerie ? " (en série)" : "") +
+                     (parAppels ? " (appel par appel)" : ""));
+        TBaseReseauFixture f;
+        f.NetMatieres()->EnSerie = enSerie;
+        auto* parCode = new nv_test_xi::TIndexParChamps(*f.Matieres(), 0, {"Code"}, true);  // owned by the table
+        ASSERT_TRUE(parCode->ComparaisonCoherente());
+        IPtr<TPositionsArticles> positions(Creer<TPositionsArticles>());
+        f.NetMatieres()->SetGestionCleEtrangereALaPosition(positions.get());
+        Lecture lu;
+        try {
+          if (parAppels) {
+            test::TFluxEssai flux(octets);
+            f.NetMatieres()->DeserialiserTout(test::FormatterSur(flux, false, false).get(), nullptr);
+          } else {
+            Lire(f.NetMatieres(), octets);
+          }
+        } catch (const EExceptionDeserializationNetDonnee& e) {
+          lu.Messages = Messages(e.GetResultat().get());
+        }
+        f.NetMatieres()->SetGestionCleEtrangereALaPosition(nullptr);
+        lu.Idents = Idents(f.Matieres());
+        lu.Numeros = f.Matieres()->NumerosArticles();
+        for (const uint32_t numero : lu.Numeros) lu.Codes.push_back(f.Matieres()->Get(numero).Code.VersChaine());
+        lu.OrdreCodes = parCode->NumerosArticles();
+        lu.Appels = f.NetMatieres()->Appels;
+        lu.Positions = positions->Positions;
+        EXPECT_TRUE(Contient(lu.Messages, "LireArticle MATIERES : Erreur de création"));
+        EXPECT_GT(lu.Numeros.size(), 500u);
+        lectures.push_back(std::move(lu));
+      }
+    for (size_t i = 1; i < lectures.size(); ++i) {
+      EXPECT_TRUE(lectures[i] == lectures[0]) << "graine " << graine << " lecture " << i;
     }
   }
 }

@@ -158,6 +158,7 @@ class TIndexComparaisonRTTI : public TIndexComparaison<T> {
     return FComparateur.Comparer(A, B, ANiveau <= 0 ? 0 : ANiveau);
   }
   std::vector<TInfoChamp*> ChampsCompares() const override { return FComparateur.GetChamps(); }
+  bool ComparaisonCoherente() const override { return FComparateur.OrdreCoherent(); }
   // "TIndexComparaisonRTTI [Libelle, Code]" ("!" before a descending field).
   std::string ToString() const { return this->ClassName() + " " + FComparateur.ToString(); }
 

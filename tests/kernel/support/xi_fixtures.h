@@ -57,6 +57,7 @@ class TIndexParChamps : public nv::TIndexComparaison_ {
     return FInverse ? -c : c;
   }
   std::vector<nv::TInfoChamp*> ChampsCompares() const override { return FComparateur.GetChamps(); }
+  bool ComparaisonCoherente() const override { return FComparateur.OrdreCoherent(); }
 
   nv::TypeComparateurChamps FComparateur;
   // Switches that break the order on purpose (order check tests).
