@@ -61,19 +61,6 @@ bool LireEntier(std::string_view s, int& AValeur) {
 
 // ---- TypeDomaine -----------------------------------------------------------------------------------
 
-uint64_t TypeDomaine::Valeur() const {
-  uint64_t v = uint64_t{FEmpty} << 56;
-  for (int i = 0; i < 7; ++i) v |= uint64_t{FSemaines.Octets[i]} << (8 * i);
-  return v;
-}
-
-TypeDomaine TypeDomaine::DepuisValeur(uint64_t AValeur) {
-  TypeDomaine d;
-  for (int i = 0; i < 7; ++i) d.FSemaines.Octets[i] = static_cast<uint8_t>(AValeur >> (8 * i));
-  d.FEmpty = static_cast<uint8_t>(AValeur >> 56);
-  return d;
-}
-
 void TypeDomaine::Inclure(int ASemaine) {
   if (ASemaine >= 0 && ASemaine < 56) FSemaines.Octets[ASemaine >> 3] |= static_cast<uint8_t>(1u << (ASemaine & 7));
 }

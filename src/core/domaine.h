@@ -50,9 +50,19 @@ struct TypeDomaine {
     d.FSemaines = ASemaines;
     return d;
   }
-  // The 8 bytes as a little-endian integer, unchanged, and back.
-  uint64_t Valeur() const;
-  static TypeDomaine DepuisValeur(uint64_t AValeur);
+  // The 8 bytes as a little-endian integer, unchanged, and back; inline, since every union,
+  // difference, intersection and comparison goes through them.
+  uint64_t Valeur() const {
+    uint64_t v = uint64_t{FEmpty} << 56;
+    for (int i = 0; i < 7; ++i) v |= uint64_t{FSemaines.Octets[i]} << (8 * i);
+    return v;
+  }
+  static TypeDomaine DepuisValeur(uint64_t AValeur) {
+    TypeDomaine d;
+    for (int i = 0; i < 7; ++i) d.FSemaines.Octets[i] = static_cast<uint8_t>(AValeur >> (8 * i));
+    d.FEmpty = static_cast<uint8_t>(AValeur >> 56);
+    return d;
+  }
   uint64_t ValeurMasquee() const { return Valeur() & Masque; }
 
   // Week w belongs (false outside 1 to 52).
