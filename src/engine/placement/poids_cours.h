@@ -12,10 +12,22 @@
 // it too. `CreerTablePoidsCours` and `LibererTablePoidsCours` without a base work on the current base
 // (`BaseZyvCourante`) and do nothing without one.
 //
+// The weights: `PoidsCours` computes the weight of a course for the class of a class or class part (0 for
+// another kind of resource, and for a father, whose children's cached weights it refreshes instead),
+// caching non-zero weights when asked to store; asked not to store, it counts the course's own subject too
+// and answers 1 rather than 0. The class-subject relations are kept up to date by
+// `MaJPointeurRelationClasseMatiere`: those no course uses any more are removed (under the wait window
+// past 700 courses, when asked), the default ones created from the courses, and every cached weight
+// dropped. A relation of class 0 or subject 0 always counts as used. The service calls are guarded: a
+// failure answers false and changes nothing here.
+//
 // Threads: the thread that works on the base.
 #pragma once
 
 #include <cstdint>
+
+#include "core/listes.h"
+#include "model/shared/genres_ressource.h"
 
 #include "kernel/objets_transactionnels.h"
 #include "kernel/xi_courant.h"
@@ -69,5 +81,18 @@ void LibererTablePoidsCours(TBaseXiZYV& ABase);
 // The same on the current base.
 void CreerTablePoidsCours();
 void LibererTablePoidsCours();
+
+// The weight of the course for the class of the resource (a class, or a class part's class).
+uint32_t PoidsCours(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ACours, bool AStocker);
+
+inline constexpr uint32_t SeuilCoursPatienceRelationsClasseMatiere = 700;
+inline constexpr const char* CleTexteRelationClasseMatiere = "WinRelationClasseMatiereTraitementEnCours";
+void MaJPointeurRelationClasseMatiere(TBaseXiZYV& ABase, bool AAvecPatienter);
+// Some normal course of the class, or of one of its parts, teaches the subject to it.
+bool RelationClasseMatiereUtilisee(TBaseXiZYV& ABase, uint32_t AClasse, uint32_t AMatiere);
+void SupprimerRelationsClasseMatiereInutilisees(TBaseXiZYV& ABase);
+bool CreerRelationsClasseMatiereParDefaut(TBaseXiZYV& ABase);
+// Through the service, going on past a failed relation; an empty array does nothing and answers true.
+bool SupprimerTableauRelationsClasseMatiere(TBaseXiZYV& ABase, const TCardinalDynArray& ARelations);
 
 }  // namespace nv

@@ -7,10 +7,10 @@
 //
 // `TServicesMoteurEssai` implements `IServiceCours` (Deposer, Placer and PoserFils, which put the course
 // at the place given, placed; Fractionner, ModifierEchec), `IServiceCours_DirectBasNiveau`,
-// `IServiceViolation` (violations created and deleted), `IServiceRelationClasseMatiere` (SupprimerTableau),
-// `IServiceSubstitut` (TransfererAmenagementsCours, only noted; GetRemplissageServices, answering
-// `Remplissage` unless it raises). Fractionner checks, whatever the answer asked, that
-// the weeks are whole periods of the course's calendar, as the service does, and raises "Le domaine de
+// `IServiceViolation` (violations created and deleted), `IServiceRelationClasseMatiere` (SupprimerTableau;
+// CreerParDefautSelonCours, only noted), `IServiceSubstitut` (TransfererAmenagementsCours, only noted;
+// GetRemplissageServices, answering `Remplissage` unless it raises). Fractionner checks, whatever the answer asked,
+// that the weeks are whole periods of the course's calendar, as the service does, and raises "Le domaine de
 // fractionnement est incomplet." otherwise. `Enregistrer` puts the double on the proxy list of a base
 // (a list of its own when the base has none); the recording base takes it off when it is destroyed.
 //
@@ -174,6 +174,7 @@ class TServicesMoteurEssai : public TObjetInterfacable,
     if (Reponse == TypeReponseDouble::Refuser) return IPtr<IResultat>(NouvelleErreur("relation verrouillée"));
     return nullptr;
   }
+  void CreerParDefautSelonCours() override { Entrer("RelationClasseMatiere.CreerParDefautSelonCours"); }
 
   // IServiceSubstitut
   void TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours, TypeDomaine ADomaine) override {
