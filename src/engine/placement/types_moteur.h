@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/bits.h"
 #include "core/domaine.h"
 #include "core/type_info.h"
 #include "model/timetable/diagnostic.h"
@@ -51,9 +52,6 @@ constexpr bool DepartPossible(const TypeInfoGrilleCalcul& AInfo, uint32_t APlace
 constexpr bool ToutesLesPlaces(const TypeInfoGrilleCalcul& AInfo, uint32_t APlace) {
   return APlace >= AInfo.PlacesParSemaine;
 }
-
-// A set of 0..31 in one word: the meal services.
-using BitSet = uint32_t;
 
 // --- diagnostics ----------------------------------------------------------------------------------------
 
@@ -237,9 +235,9 @@ struct TypeInfoDJ {
 
 // Free, not yet full and priority meal services, a bit each.
 struct TypeInfoDP {
-  BitSet ServicesLibres = 0;
-  BitSet ServicesNonPleins = 0;
-  BitSet ServicesPrioritaires = 0;
+  BitSet ServicesLibres{};
+  BitSet ServicesNonPleins{};
+  BitSet ServicesPrioritaires{};
   bool operator==(const TypeInfoDP&) const = default;
 };
 

@@ -119,7 +119,7 @@ bool TFixedArrayOfTypeValeur::Enlever(BitSet AValeur, int ASemaine) {
   if (!SemaineValide(ASemaine)) return true;
   int32_t& v = FValeurs[ASemaine - 1];
   if (v == 0) return true;
-  v = static_cast<int32_t>(static_cast<uint32_t>(v) & ~AValeur);
+  v = static_cast<int32_t>(static_cast<uint32_t>(v) & ~AValeur.Bits);
   return v != 0;
 }
 

@@ -52,7 +52,6 @@ class TFixedArrayOfTypeValeur : public TObject {
   TypeDomaine Enlever(int32_t AValeur, const TypeDomaine& ADomaine);
   // The bits of AValeur cleared from a value that is not 0; true when something is left (or nothing was
   // there). Over a domain: the weeks whose value became 0.
-  // (A `BitSet` is unsigned: an Integer argument chooses the rule above.)
   bool Enlever(BitSet AValeur, int ASemaine);
   TypeDomaine Enlever(BitSet AValeur, const TypeDomaine& ADomaine);
   // The Integer rule on word 1, then, only when it answered true, on word 2; true when both did. Over a

@@ -71,14 +71,14 @@ TEST(ValeursFixes, TakingBitsAway) {
   T t;
   t.ModifierValeur(1, 0b1011);
   t.ModifierValeur(2, 0b0011);
-  EXPECT_TRUE(t.Enlever(BitSet{0b0011}, 1));
+  EXPECT_TRUE(t.Enlever(BitSet::DeMot(0b0011), 1));
   EXPECT_EQ(t.Valeur(1), 0b1000);
-  EXPECT_FALSE(t.Enlever(BitSet{0b0011}, 2));
+  EXPECT_FALSE(t.Enlever(BitSet::DeMot(0b0011), 2));
   EXPECT_EQ(t.Valeur(2), 0);
-  EXPECT_TRUE(t.Enlever(BitSet{0b0011}, 3)) << "nothing was there";
+  EXPECT_TRUE(t.Enlever(BitSet::DeMot(0b0011), 3)) << "nothing was there";
   t.ModifierValeur(4, 0b0100);
   t.ModifierValeur(5, 0b0001);
-  EXPECT_EQ(t.Enlever(BitSet{0b0001}, Semaines({3, 4, 5})), Semaines({5})) << "weeks that became 0";
+  EXPECT_EQ(t.Enlever(BitSet::DeMot(0b0001), Semaines({3, 4, 5})), Semaines({5})) << "weeks that became 0";
 }
 
 TEST(ValeursFixes, TheTwoWordsOfAnEntry) {
