@@ -1,0 +1,175 @@
+// The mask of a course: the needs, occurrences and course of each offset of a simple course; the
+// "before" resource choosing the relations entered and the "after" one those counted as needed; a
+// single-place mask; potential weeks missing the requested ones; a father's children at their places
+// (two at one offset giving 2147483647 only where both are); the same week twice at an offset counted
+// once in durations and twice in weights; the week masks of places; the text dump; and what a resource
+// lies within (a table of cases).
+#include "engine/placement/masque_cours.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/placement/poids_cours.h"
+#include "model/params/support/base_zyv_essai.h"
+
+namespace nv::test {
+namespace {
+
+using G = TypeGenreRessource;
+TypeDomaine W(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
+
+class MasqueCours : public ::testing::Test {
+ protected:
+  MasqueCours() {
+    CreerTablePoidsCours(*B);
+    P = B.Professeur();
+    C = B.Classe();
+    C1 = B.Partie(C);
+    C2 = B.Partie(C);
+    B.LienParties(C1, C2);
+    D = B.Classe();
+    Gr = B.Groupe();
+    B.Composante(Gr, G::PartieDivision, C1);
+    a = B.Salle();
+    RG = B.Salle(2);
+    B.MembreDeGroupeDeSalles(RG, a);
+  }
+  uint32_t Cours(uint32_t ADuree, const TypeDomaine& APotentiel, TypeParenteCours AParente = TypeParenteCours::CoursSimple,
+                 uint32_t APere = 0, uint32_t APlace = 0) {
+    TypeCours c = B.NouveauCours();
+    c.StatutCours = TypeStatutCours::EnseignementNormal;
+    c.Etat = TypeEtatCours::Pose;
+    c.Duree = ADuree;
+    c.Place = APlace;
+    c.DomaineCours = APotentiel;
+    c.DomainePotentiel = APotentiel;
+    c.Periode = TypeGenrePeriode::SemaineQ;
+    c.Parente = AParente;
+    c.NumeroCoursPere = APere;
+    const uint32_t numero = B.CreerCours(c);
+    if (APere != 0) {
+      TypeRelationCours lien;
+      B->FRelationCours->InitialiserArticle(lien);
+      lien.Ident = 5000 + numero;
+      lien.NumeroCoursPere = APere;
+      lien.NumeroCoursFils = numero;
+      B->FRelationCours->CreerArticle(lien);
+    }
+    return numero;
+  }
+  TBaseZyvEssai B;
+  uint32_t P = 0, C = 0, C1 = 0, C2 = 0, D = 0, Gr = 0, a = 0, RG = 0;
+};
+
+TEST_F(MasqueCours, TheOffsetsOfASimpleCourse) {
+  const uint32_t k = Cours(3, W(1, 10));
+  B.Relation(k, G::Professeur, P, W(1, 10));
+  B.Relation(k, G::Classe, C, W(1, 5));
+  const TMasqueCours m(*B, k, 0, 0, G::Professeur, G::Professeur, false, W(1, 20));
+  ASSERT_EQ(m.Duree(), 3u);
+  EXPECT_EQ(m.Domaine(), W(1, 10));
+  for (uint32_t o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    EXPECT_EQ(m.GetDomaine(o), W(1, 10));
+    EXPECT_EQ(m.GetNombreNecessairesHebdomadaire(3, o), 2u);
+    EXPECT_EQ(m.GetNombreNecessairesHebdomadaire(7, o), 1u);
+    EXPECT_EQ(m.GetNombreNecessaires(W(4, 12), o), 2u);
+    EXPECT_EQ(m.GetNumeroCoursHebdomadaire(9, o), k);
+    EXPECT_EQ(m.GetNumeroCours(W(11, 12), o), 0u);
+  }
+  EXPECT_EQ(m.GetDomaine(3), TypeDomaine()) << "past the last offset";
+  EXPECT_EQ(m.DureesHebdomadaires().Valeur(4), 3) << "two resources, one offset each";
+  EXPECT_EQ(m.PlacesDebut().Valeur(4), 0);
+  EXPECT_EQ(m.PlacesFin().Valeur(4), 2);
+  EXPECT_EQ(m.PlacesDebut().Valeur(15), 3) << "requested, not potential: empty";
+  EXPECT_EQ(m.PlacesFin().Valeur(15), 0);
+  EXPECT_FALSE(m.EstVide());
+  EnsemblePlacesJour places;
+  places.InclureIntervalle(16, 18);
+  EXPECT_EQ(m.MasqueHebdomadaire(3, 16), places);
+  EXPECT_TRUE(m.MasqueHebdomadaire(15, 16).EstVide());
+  EnsemblePlacesJour bord;
+  bord.InclureIntervalle(254, 255);
+  EXPECT_EQ(m.MasqueHebdomadaire(3, 254), bord) << "past 255 left out";
+}
+
+TEST_F(MasqueCours, BeforeAndAfterResources) {
+  const uint32_t k = Cours(2, W(1, 10));
+  B.Relation(k, G::Professeur, P, W(1, 10));
+  B.Relation(k, G::Classe, C, W(1, 5));
+  const TMasqueCours avant(*B, k, C1, 0, G::PartieDivision, G::Professeur, false, W(1, 52));
+  EXPECT_EQ(avant.GetDomaine(0), W(1, 5)) << "only the class meets the part";
+  EXPECT_EQ(avant.GetNombreNecessairesHebdomadaire(3, 0), 2u) << "needs counted before the choice";
+  const TMasqueCours apres(*B, k, 0, C1, G::Professeur, G::PartieDivision, false, W(1, 52));
+  EXPECT_EQ(apres.GetDomaine(1), W(1, 10));
+  EXPECT_EQ(apres.GetNombreNecessairesHebdomadaire(3, 1), 1u) << "the part's class lies within the part";
+  EXPECT_EQ(apres.GetNombreNecessairesHebdomadaire(8, 1), 0u) << "the teacher does not";
+  const TMasqueCours seule(*B, k, 0, 0, G::Professeur, G::Professeur, true, W(1, 52));
+  EXPECT_EQ(seule.Duree(), 1u);
+  const TMasqueCours ailleurs(*B, k, 0, 0, G::Professeur, G::Professeur, false, W(30, 31));
+  EXPECT_TRUE(ailleurs.EstVide());
+  EXPECT_EQ(ailleurs.PlacesDebut().Valeur(30), 2);
+  EXPECT_EQ(ailleurs.PlacesFin().Valeur(30), 0);
+  const TMasqueCours aucun(*B, 999, 0, 0, G::Professeur, G::Professeur, false, W(1, 52));
+  EXPECT_EQ(aucun.Duree(), 0u);
+  EXPECT_TRUE(aucun.EstVide());
+}
+
+TEST_F(MasqueCours, AFathersChildrenAtTheirPlaces) {
+  const uint32_t pere = Cours(3, W(1, 10), TypeParenteCours::CoursPere);
+  const uint32_t f1 = Cours(2, W(1, 10), TypeParenteCours::CoursFils, pere, 0);
+  const uint32_t f2 = Cours(2, W(1, 10), TypeParenteCours::CoursFils, pere, 1);
+  B.Relation(f1, G::Professeur, P, W(1, 4));
+  B.Relation(f2, G::Professeur, P, W(3, 6));
+  B->FCours->AccederParNumero(f2);
+  const TMasqueCours m(*B, pere, 0, 0, G::Professeur, G::Professeur, false, W(1, 52));
+  EXPECT_TRUE(m.CoursPere());
+  EXPECT_EQ(B->FCours->NumArticleCourant(), f2) << "position kept";
+  EXPECT_EQ(m.GetNumeroCoursHebdomadaire(2, 0), f1);
+  EXPECT_EQ(m.GetNumeroCoursHebdomadaire(2, 1), f1);
+  EXPECT_EQ(m.GetNumeroCoursHebdomadaire(3, 1), static_cast<uint32_t>(TMasqueCours::PlusieursCours));
+  EXPECT_EQ(m.GetNumeroCoursHebdomadaire(5, 1), f2);
+  EXPECT_EQ(m.GetNumeroCoursHebdomadaire(5, 2), f2);
+  EXPECT_EQ(m.GetNumeroCoursHebdomadaire(2, 2), 0u);
+  EXPECT_EQ(m.GetNombreNecessairesHebdomadaire(3, 1), 2u);
+  EXPECT_EQ(m.PlacesDebut().Valeur(5), 1);
+  EXPECT_EQ(m.PlacesFin().Valeur(2), 1);
+  EXPECT_EQ(m.InfosDebug(W(2, 3), "T"), "T\r\n         2    3 \r\n  0 :    " + std::to_string(f1) + "    " +
+                                               std::to_string(f1) + " \r\n  1 :    " + std::to_string(f1) +
+                                               " 2147483647 \r\n  2 :    0    " + std::to_string(f2) + " ");
+}
+
+TEST_F(MasqueCours, AWeekEnteredTwiceCountsOnceInDurationsAndTwiceInWeights) {
+  const uint32_t k = Cours(2, W(1, 10));
+  TMasqueCours m(*B, k, 0, 0, G::Professeur, G::Professeur, false, W(1, 52));
+  m.Ajouter(W(3, 3), 1, k, 4);
+  m.Ajouter(W(3, 4), 1, k, 4);
+  m.Ajouter(W(3, 3), 1, 0, 4);
+  EXPECT_EQ(m.DureesHebdomadaires().Valeur(3), 1);
+  EXPECT_EQ(m.PoidsHebdomadaires().Valeur(3), 8);
+  EXPECT_EQ(m.DureesHebdomadaires().Valeur(4), 1);
+  EXPECT_EQ(m.PoidsHebdomadaires().Valeur(4), 4);
+}
+
+TEST_F(MasqueCours, WhatAResourceLiesWithin) {
+  struct Cas {
+    G g1;
+    uint32_t n1;
+    G g2;
+    uint32_t n2;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {G::Professeur, P, G::Professeur, P, true},  {G::Professeur, P, G::Classe, C, false},
+      {G::Groupe, Gr, G::PartieDivision, C1, true}, {G::Groupe, Gr, G::PartieDivision, C2, false},
+      {G::Classe, C, G::PartieDivision, C1, true},  {G::PartieDivision, C1, G::Classe, C, true},
+      {G::PartieDivision, C1, G::Classe, D, false}, {G::PartieDivision, C1, G::PartieDivision, C2, true},
+      {G::Salle, RG, G::Salle, a, true},             {G::Salle, a, G::Salle, RG, false},
+      {G::Classe, C, G::Groupe, Gr, false},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(RessourceContient(*B, c.g1, c.n1, c.g2, c.n2), c.attendu)
+        << static_cast<int>(c.g1) << " " << c.n1 << " contains " << static_cast<int>(c.g2) << " " << c.n2;
+}
+
+}  // namespace
+}  // namespace nv::test
