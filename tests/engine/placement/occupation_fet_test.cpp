@@ -26,7 +26,7 @@ struct TJourNaif {
   EnsemblePlacesJour Occupees, Indisponibles, Souples, Voeux;
 };
 
-// The picture of one resource, from the spec of each field alone.
+// The picture of one resource, each field worked out on its own from the tables.
 struct TOccupationNaive {
   std::map<std::pair<int, uint32_t>, TJourNaif> Jours;  // (week, day)
   uint32_t Duree = 0;
