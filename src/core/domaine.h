@@ -73,6 +73,8 @@ struct TypeDomaine {
   // Adds weeks a to b under the mask; nothing when b < a.
   void InclureIntervalle(int a, int b);
   bool EstVide() const { return ValeurMasquee() == 0; }
+  // Shares a valid week with the other domain.
+  bool Rencontre(const TypeDomaine& AAutre) const { return (ValeurMasquee() & AAutre.ValeurMasquee()) != 0; }
   int NombreSemaines() const;
   // Lowest and highest week; 0 for an empty domain.
   int PremiereSemaine() const;

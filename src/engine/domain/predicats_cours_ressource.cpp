@@ -24,7 +24,6 @@ TRequetesRessource& RequetesRessource(TBaseXiZYV& ABase) {
 }
 
 bool Couvre(const TypeDomaine& ADomaine, const TypeDomaine& AAutre) { return (AAutre - ADomaine).EstVide(); }
-bool Rencontre(const TypeDomaine& ADomaine, const TypeDomaine& AAutre) { return !(ADomaine * AAutre).EstVide(); }
 
 const TypeRelationCoursRessource* RelationCourante(TBaseXiZYV& ABase) {
   const auto* article = ABase.FRelationCoursRessource->GetArticle(ABase.FRelationCoursRessource->NumArticleCourant());
@@ -41,7 +40,7 @@ bool CoursSeulIncomplet(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDoma
   const TypeCours* cours = Cours(ABase, ANumeroCours);
   if (!cours) return false;
   const TypeDomaine& potentiel = cours->DomainePotentiel;
-  if (!Rencontre(potentiel, ADomaine)) return false;
+  if (!potentiel.Rencontre(ADomaine)) return false;
   if (!Couvre(potentiel, ADomaine)) return true;
   TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
   for (uint32_t numero : relations.NumerosArticlesDuCoursSurDomaine(ANumeroCours, ADomaine)) {
@@ -265,7 +264,7 @@ bool RelationCouranteHorsPeriodesDuCalendrier(TBaseXiZYV& ABase, uint32_t ANumer
 bool RelationCouranteCouvrePartiellementDomaine(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, bool ASansSalles) {
   const TypeRelationCoursRessource* relation = RelationCourante(ABase);
   if (!relation || (ASansSalles && relation->GenreRessource == G::Salle)) return false;
-  return Rencontre(relation->DomaineRelation, ADomaine) && !Couvre(relation->DomaineRelation, ADomaine);
+  return relation->DomaineRelation.Rencontre(ADomaine) && !Couvre(relation->DomaineRelation, ADomaine);
 }
 
 bool RessourceAbsenteDuCoursCourant(TBaseXiZYV& ABase, const TypeRessourceParcourue& ARessource) {

@@ -14,8 +14,6 @@ namespace nv {
 namespace {
 using G = TypeGenreRessource;
 
-bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B) { return !(A * B).EstVide(); }
-
 TXiRelationCoursRessource* Relations() {
   TBaseXiZYV* base = BaseZyvCourante();
   return base ? base->FRelationCoursRessource : nullptr;
@@ -31,7 +29,7 @@ const TypeRelationCoursRessource* Relation(uint32_t ANumero) {
 // any valid week.
 bool RelationRetenue(const TypeRelationCoursRessource& ARelation, bool ATout, bool AAussiDomaineVide,
                      const TypeDomaine& ADomaine) {
-  return ATout || SeRencontrent(ARelation.DomaineRelation, ADomaine) ||
+  return ATout || ARelation.DomaineRelation.Rencontre(ADomaine) ||
          (AAussiDomaineVide && (ARelation.DomaineRelation * TypeDomaine::DomainePlein()).EstVide());
 }
 
@@ -60,7 +58,7 @@ bool AvancerJusquALaNieme(TXiRelationCoursRessource& ARelations, TIndexComparais
   uint32_t compte = 0;
   bool present = ARelations.NumArticleCourant() != 0;
   while (present && AIndex->ComparaisonArticles(&ARelations.ArticleCourant(), &AMasque, ANiveau) == 0) {
-    if (SeRencontrent(ARelations.ArticleCourant().DomaineRelation, ADomaine) && ++compte == N) return true;
+    if (ARelations.ArticleCourant().DomaineRelation.Rencontre(ADomaine) && ++compte == N) return true;
     present = ARelations.Avancer(AIndex);
   }
   return false;
@@ -93,7 +91,7 @@ EnsembleCardinal TRelationCoursRessource::ListeCoursDeRessource(TypeGenreRessour
   if (TXiRelationCoursRessource* relations = Relations())
     for (uint32_t r : relations->NumerosArticlesDeRessourceNumeroEtGenre(ANumero, AGenre)) {
       const TypeRelationCoursRessource& relation = relations->GetArticle(r)->FContenu;
-      if (SeRencontrent(relation.DomaineRelation, ADomaine)) cours.Add(relation.NumeroCours);
+      if (relation.DomaineRelation.Rencontre(ADomaine)) cours.Add(relation.NumeroCours);
     }
   return cours;
 }
@@ -405,7 +403,7 @@ bool ProfesseursDuCoursCourantDisjoints(const TypeDomaine& ADomaine) {
   TypeDomaine cumul;
   for (uint32_t r : relations->NumerosArticlesDuCoursDuGenre(CoursCourant(), G::Professeur)) {
     const TypeDomaine semaines = relations->GetArticle(r)->FContenu.DomaineRelation * ADomaine;
-    if (SeRencontrent(cumul, semaines)) return false;
+    if (cumul.Rencontre(semaines)) return false;
     cumul = cumul + semaines;
   }
   return true;
@@ -429,7 +427,7 @@ std::vector<uint32_t> ComptesParPeriode(std::initializer_list<G> AGenres) {
            cours->FContenu.NumeroCalendrier, false)) {
     if (!base->FPeriodeCalendrier->AccederParNumero(periode)) continue;
     const TypeDomaine semaines = base->FPeriodeCalendrier->ArticleCourant().DomainePeriode;
-    if (!SeRencontrent(semaines, cours->FContenu.DomainePotentiel)) continue;
+    if (!semaines.Rencontre(cours->FContenu.DomainePotentiel)) continue;
     uint32_t compte = 0;
     for (G genre : AGenres) compte += NombreRessourcesDuGenreDuCoursCourantSurDomaine(genre, semaines);
     comptes.push_back(compte);

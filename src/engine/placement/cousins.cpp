@@ -21,10 +21,6 @@ constexpr G GenresCherches[] = {G::Professeur, G::Classe, G::PartieDivision, G::
 
 size_t Indice(G AGenre) { return static_cast<size_t>(AGenre); }
 
-bool Rencontre(const TypeDomaine& a, const TypeDomaine& b) {
-  return (parcours_detail::BitsSemaines(a) & parcours_detail::BitsSemaines(b)) != 0;
-}
-
 // The course current when a search starts: its record when there is one.
 const TypeCours* CoursCourant(TBaseXiZYV& ABase) {
   const auto* article = ABase.FCours->GetArticle(ABase.FCours->NumArticleCourant());
@@ -140,22 +136,22 @@ TSauvegardeCourants SauvegardeRecherche(TBaseXiZYV& ABase) {
 bool TFiltreCousin::FiltreNonPerePlace(TBaseXiZYV& ABase, TypeGenreRessource, const TypeDomaine& ADomaine, void*) {
   const TypeCours* c = CoursCourant(ABase);
   return c && c->Parente != TypeParenteCours::CoursPere &&
-         (c->Etat == TypeEtatCours::Impose || c->Etat == TypeEtatCours::Pose) && Rencontre(c->DomaineCours, ADomaine);
+         (c->Etat == TypeEtatCours::Impose || c->Etat == TypeEtatCours::Pose) && c->DomaineCours.Rencontre(ADomaine);
 }
 
 bool TFiltreCousin::FiltreNonPere(TBaseXiZYV& ABase, TypeGenreRessource, const TypeDomaine& ADomaine, void*) {
   const TypeCours* c = CoursCourant(ABase);
-  return c && c->Parente != TypeParenteCours::CoursPere && Rencontre(c->DomainePotentiel, ADomaine);
+  return c && c->Parente != TypeParenteCours::CoursPere && c->DomainePotentiel.Rencontre(ADomaine);
 }
 
 bool TFiltreCousin::FiltreNonFils(TBaseXiZYV& ABase, TypeGenreRessource, const TypeDomaine& ADomaine, void*) {
   const TypeCours* c = CoursCourant(ABase);
-  return c && c->Parente != TypeParenteCours::CoursFils && Rencontre(c->DomainePotentiel, ADomaine);
+  return c && c->Parente != TypeParenteCours::CoursFils && c->DomainePotentiel.Rencontre(ADomaine);
 }
 
 bool TFiltreCousin::FiltreNonFilsNonPlace(TBaseXiZYV& ABase, TypeGenreRessource, const TypeDomaine& ADomaine, void*) {
   const TypeCours* c = CoursCourant(ABase);
-  return c && c->Parente != TypeParenteCours::CoursFils && !Rencontre(c->DomaineCours, ADomaine);
+  return c && c->Parente != TypeParenteCours::CoursFils && !c->DomaineCours.Rencontre(ADomaine);
 }
 
 // ---------------------------------------------------------------------------------------------------

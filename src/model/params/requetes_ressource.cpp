@@ -10,8 +10,6 @@ namespace nv {
 namespace {
 using G = TypeGenreRessource;
 
-bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B) { return !(A * B).EstVide(); }
-
 bool Contient(const TCardinalDynArray& ANumeros, uint32_t ANumero) {
   return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
 }
@@ -373,7 +371,7 @@ void TRequetesRessource::ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGen
         if (AGenreRessource != G::Salle)
           for (uint32_t r : FXiRelationCoursRessource->NumerosArticlesDuCoursDuGenre(ANumeroCours, G::Professeur)) {
             const TypeRelationCoursRessource& prof = FXiRelationCoursRessource->GetArticle(r)->FContenu;
-            if (prof.NumeroMatiere == matiereVide || !SeRencontrent(prof.DomaineRelation, ADomaine)) continue;
+            if (prof.NumeroMatiere == matiereVide || !prof.DomaineRelation.Rencontre(ADomaine)) continue;
             AListeMatieres.Add(prof.NumeroMatiere);
             sansMatiere = false;
           }

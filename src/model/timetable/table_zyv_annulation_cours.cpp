@@ -11,8 +11,6 @@ NV_TABLE_DEFINITIONS(AnnulationCours)
 
 namespace {
 
-bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B) { return !(A * B).EstVide(); }
-
 bool FiltreSelectionne(TypeCausesAnnulationCours AFiltre, TypeGenreCauseAnnulation AGenre) {
   switch (AGenre) {
     case TypeGenreCauseAnnulation::gcaAbsence: return AFiltre.Contient(TypeCauseAnnulationCours::cacAbsence);
@@ -86,7 +84,7 @@ TCardinalDynArray TXiAnnulationCours::ListeAbsencesDeGenresPourCoursAnnuleSurDom
     uint32_t ANumeroCours, const TypeDomaine& ADomaine, TypeGenresRessource AGenresRessource) {
   TCardinalDynArray absences;
   PourChaqueAnnulationDuCours(ANumeroCours, [&](const TypeAnnulationCours& AAnnulation, uint32_t) {
-    if (!SeRencontrent(AAnnulation.DomaineAnnulation, ADomaine)) return;
+    if (!AAnnulation.DomaineAnnulation.Rencontre(ADomaine)) return;
     if (const uint32_t absence = AbsenceDuGenre(AAnnulation, AGenresRessource, 0)) absences.push_back(absence);
   });
   return absences;
@@ -98,7 +96,7 @@ TCardinalDynArray TXiAnnulationCours::ListeAbsencesDuGenrePourCoursAnnuleSurDoma
                                                                                     uint32_t ANumeroRessource) {
   TCardinalDynArray absences;
   PourChaqueAnnulationDuCours(ANumeroCours, [&](const TypeAnnulationCours& AAnnulation, uint32_t) {
-    if (!SeRencontrent(AAnnulation.DomaineAnnulation, ADomaine)) return;
+    if (!AAnnulation.DomaineAnnulation.Rencontre(ADomaine)) return;
     if (const uint32_t absence = AbsenceDuGenre(AAnnulation, {AGenreRessource}, ANumeroRessource))
       absences.push_back(absence);
   });
@@ -119,7 +117,7 @@ TCardinalDynArray TXiAnnulationCours::NumerosArticlesPourAbsenceDuGenreNumero(co
   while (iter.Suivant()) {
     const TypeAnnulationCours& annulation = iter.FArticle->FContenu;
     if (APourCoursNumero != 0 && annulation.NumeroCours != APourCoursNumero) continue;
-    if (!SeRencontrent(annulation.DomaineAnnulation, ADomaine)) continue;
+    if (!annulation.DomaineAnnulation.Rencontre(ADomaine)) continue;
     if (AbsenceDuGenre(annulation, {AGenreRessource}, ANumeroRessource) != 0) numeros.push_back(iter.Numero());
   }
   return numeros;
@@ -129,7 +127,7 @@ TCardinalDynArray TXiAnnulationCours::NumerosArticlesSurDomaine(const TypeDomain
   TCardinalDynArray numeros;
   TypeIter<TypeAnnulationCours> iter = FIndexParCoursEtCauseAnnulation->FromStart();
   while (iter.Suivant())
-    if (SeRencontrent(iter.FArticle->FContenu.DomaineAnnulation, ADomaine)) numeros.push_back(iter.Numero());
+    if (iter.FArticle->FContenu.DomaineAnnulation.Rencontre(ADomaine)) numeros.push_back(iter.Numero());
   return numeros;
 }
 

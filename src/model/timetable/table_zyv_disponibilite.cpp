@@ -24,10 +24,6 @@ TypeDisponibilite MasqueArticle(TypeGenreArticleDispo AGenre, uint32_t ANumero) 
 }
 
 // The weeks meet on 1 to 52.
-bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B) {
-  return (A.Valeur() & B.Valeur() & TypeDomaine::Masque) != 0;
-}
-
 }  // namespace
 
 template <class FGarder>
@@ -53,7 +49,7 @@ TCardinalDynArray TXiDisponibilite::NumerosArticlesDuGenre(TypeGenreArticleDispo
 TCardinalDynArray TXiDisponibilite::NumerosArticlesDArticleNumeroEtGenrePourDomaine(
     uint32_t ANumero, TypeGenreArticleDispo AGenre, bool ATout, const TypeDomaine& ADomaineDeReference) {
   return Entrees(MasqueArticle(AGenre, ANumero), 2, [&](const TypeDisponibilite& A) {
-    return ATout || SeRencontrent(A.DomaineDisponibilite, ADomaineDeReference);
+    return ATout || A.DomaineDisponibilite.Rencontre(ADomaineDeReference);
   });
 }
 
@@ -62,9 +58,8 @@ TCardinalDynArray TXiDisponibilite::NumerosArticlesDArticleNumeroEtGenreDeGenreD
     const TypeDomaine& ADomaineDeReference) {
   TypeDisponibilite masque = MasqueArticle(AGenre, ANumero);
   masque.GenreDisponibilite = AGenreDispo;
-  return Entrees(masque, 3, [&](const TypeDisponibilite& A) {
-    return SeRencontrent(A.DomaineDisponibilite, ADomaineDeReference);
-  });
+  return Entrees(masque, 3,
+                 [&](const TypeDisponibilite& A) { return A.DomaineDisponibilite.Rencontre(ADomaineDeReference); });
 }
 
 // --- Public holidays ---
