@@ -40,8 +40,8 @@ class TMasqueCours : public TObject {
   static constexpr int32_t PlusieursCours = 2147483647;
 
   TMasqueCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres,
-               TypeGenreRessource AGenreRessourceAvant, TypeGenreRessource AGenreRessourceApres,
-               bool ASurUneSeulePlace, const TypeDomaine& ADomaine);
+               TypeGenreRessource AGenreRessourceAvant, TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace,
+               const TypeDomaine& ADomaine);
 
   uint32_t Duree() const { return FDuree; }
   const TypeDomaine& Domaine() const { return FDomaine; }

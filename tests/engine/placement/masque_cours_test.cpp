@@ -33,8 +33,8 @@ class MasqueCours : public ::testing::Test {
     RG = B.Salle(2);
     B.MembreDeGroupeDeSalles(RG, a);
   }
-  uint32_t Cours(uint32_t ADuree, const TypeDomaine& APotentiel, TypeParenteCours AParente = TypeParenteCours::CoursSimple,
-                 uint32_t APere = 0, uint32_t APlace = 0) {
+  uint32_t Cours(uint32_t ADuree, const TypeDomaine& APotentiel,
+                 TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0, uint32_t APlace = 0) {
     TypeCours c = B.NouveauCours();
     c.StatutCours = TypeStatutCours::EnseignementNormal;
     c.Etat = TypeEtatCours::Pose;
@@ -134,8 +134,8 @@ TEST_F(MasqueCours, AFathersChildrenAtTheirPlaces) {
   EXPECT_EQ(m.PlacesDebut().Valeur(5), 1);
   EXPECT_EQ(m.PlacesFin().Valeur(2), 1);
   EXPECT_EQ(m.InfosDebug(W(2, 3), "T"), "T\r\n         2    3 \r\n  0 :    " + std::to_string(f1) + "    " +
-                                               std::to_string(f1) + " \r\n  1 :    " + std::to_string(f1) +
-                                               " 2147483647 \r\n  2 :    0    " + std::to_string(f2) + " ");
+                                            std::to_string(f1) + " \r\n  1 :    " + std::to_string(f1) +
+                                            " 2147483647 \r\n  2 :    0    " + std::to_string(f2) + " ");
 }
 
 TEST_F(MasqueCours, AWeekEnteredTwiceCountsOnceInDurationsAndTwiceInWeights) {
@@ -159,11 +159,16 @@ TEST_F(MasqueCours, WhatAResourceLiesWithin) {
     bool attendu;
   };
   const Cas cas[] = {
-      {G::Professeur, P, G::Professeur, P, true},  {G::Professeur, P, G::Classe, C, false},
-      {G::Groupe, Gr, G::PartieDivision, C1, true}, {G::Groupe, Gr, G::PartieDivision, C2, false},
-      {G::Classe, C, G::PartieDivision, C1, true},  {G::PartieDivision, C1, G::Classe, C, true},
-      {G::PartieDivision, C1, G::Classe, D, false}, {G::PartieDivision, C1, G::PartieDivision, C2, true},
-      {G::Salle, RG, G::Salle, a, true},             {G::Salle, a, G::Salle, RG, false},
+      {G::Professeur, P, G::Professeur, P, true},
+      {G::Professeur, P, G::Classe, C, false},
+      {G::Groupe, Gr, G::PartieDivision, C1, true},
+      {G::Groupe, Gr, G::PartieDivision, C2, false},
+      {G::Classe, C, G::PartieDivision, C1, true},
+      {G::PartieDivision, C1, G::Classe, C, true},
+      {G::PartieDivision, C1, G::Classe, D, false},
+      {G::PartieDivision, C1, G::PartieDivision, C2, true},
+      {G::Salle, RG, G::Salle, a, true},
+      {G::Salle, a, G::Salle, RG, false},
       {G::Classe, C, G::Groupe, Gr, false},
   };
   for (const Cas& c : cas)
