@@ -17,11 +17,6 @@ using G = TypeGenreRessource;
 // Weeks 1 to 52.
 TypeDomaine Annee() { return TypeDomaine::DomainePlein(); }
 
-template <class F>
-void PourChaqueSemaine(const TypeDomaine& ADomaine, F&& AAction) {
-  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w)
-    if (ADomaine.Contient(w)) AAction(w);
-}
 }  // namespace
 
 bool RessourceContient(TBaseXiZYV& ABase, G AGenre1, uint32_t ANumero1, G AGenre2, uint32_t ANumero2) {
@@ -37,10 +32,8 @@ bool RessourceContient(TBaseXiZYV& ABase, G AGenre1, uint32_t ANumero1, G AGenre
     case G::PartieDivision:
       if (AGenre2 == G::Classe) return ABase.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(ANumero1) == ANumero2;
       return AGenre2 == G::PartieDivision && ABase.FRelationPartiesDeClasse->PartiesLiees(ANumero1, ANumero2);
-    case G::Salle:
-      return AGenre2 == G::Salle && ABase.FRelationSalles->LaSalleFaitPartieDuGroupe(ANumero2, ANumero1);
-    default:
-      return false;
+    case G::Salle: return AGenre2 == G::Salle && ABase.FRelationSalles->LaSalleFaitPartieDuGroupe(ANumero2, ANumero1);
+    default: return false;
   }
 }
 
@@ -89,9 +82,8 @@ void TMasqueCours::RemplirMasqueCoursCourant() {
     d = d * quinzaine;
   }
   if (d.EstVide()) return;
-  ParcoursRessourcesDistinctesDuCoursCourant(FBase, d, [&](TypeRessourceParcourue& R) {
-    return RemplirMasquePourRessource(R, d);
-  });
+  ParcoursRessourcesDistinctesDuCoursCourant(
+      FBase, d, [&](TypeRessourceParcourue& R) { return RemplirMasquePourRessource(R, d); });
 }
 
 bool TMasqueCours::RemplirMasquePourRessource(const TypeRessourceParcourue& R, const TypeDomaine& ADomaineParcours) {

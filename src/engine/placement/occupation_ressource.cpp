@@ -7,6 +7,7 @@
 #include "engine/domain/parcours_articles.h"
 #include "engine/domain/parcours_disponibilites.h"
 #include "engine/placement/cousins.h"
+#include "engine/placement/types_moteur.h"
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
@@ -16,11 +17,6 @@ constexpr size_t Matin = static_cast<size_t>(TypeZoneJournee::ZMatin);
 constexpr size_t DemiPension = static_cast<size_t>(TypeZoneJournee::ZDemiPension);
 constexpr size_t ApresMidi = static_cast<size_t>(TypeZoneJournee::ZApresMidi);
 
-template <class F>
-void PourChaqueSemaine(const TypeDomaine& ADomaine, F&& AAction) {
-  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w)
-    if (ADomaine.Contient(w)) AAction(w);
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------

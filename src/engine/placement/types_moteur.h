@@ -1,6 +1,7 @@
 // The types every part of the engine speaks: the places of the week grid and their arithmetic over the
-// grid figures (`TypeInfoGrilleCalcul`), the diagnostics with the groupings the engine applies to them,
-// the options of one evaluation request, and the half-day and meal-service records of a course's context.
+// grid figures (`TypeInfoGrilleCalcul`), the walk of a domain's weeks, the diagnostics with the groupings
+// the engine applies to them, the options of one evaluation request, and the half-day and meal-service
+// records of a course's context.
 //
 // Places: a place is day × `PlacesParJour` + slot, day 0 first. A course of duration d at place p holds
 // p .. p + d - 1 and ends inside the day of p, so the last d - 1 slots of a day are no start. A place at
@@ -51,6 +52,15 @@ constexpr bool DepartPossible(const TypeInfoGrilleCalcul& AInfo, uint32_t APlace
 // Whether a place restricting an operation stands for every place.
 constexpr bool ToutesLesPlaces(const TypeInfoGrilleCalcul& AInfo, uint32_t APlace) {
   return APlace >= AInfo.PlacesParSemaine;
+}
+
+// --- weeks ----------------------------------------------------------------------------------------------
+
+// AAction(w) for each week of the domain, ascending.
+template <class F>
+void PourChaqueSemaine(const TypeDomaine& ADomaine, F&& AAction) {
+  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w)
+    if (ADomaine.Contient(w)) AAction(w);
 }
 
 // --- diagnostics ----------------------------------------------------------------------------------------

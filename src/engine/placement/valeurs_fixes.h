@@ -69,11 +69,6 @@ class TFixedArrayOfTypeValeur : public TObject {
 
  private:
   static bool SemaineValide(int ASemaine) { return ASemaine >= 1 && ASemaine <= TypeDomaine::SemaineMax; }
-  template <class F>
-  static void PourChaqueSemaine(const TypeDomaine& ADomaine, F&& AAction) {
-    for (int w = 1; w <= TypeDomaine::SemaineMax; ++w)
-      if (ADomaine.Contient(w)) AAction(w);
-  }
 
   std::array<int32_t, TypeDomaine::SemaineMax> FValeurs{};
 };
