@@ -103,6 +103,9 @@ class TRechercheCousins {
     return false;
   }
 
+  // The searched weeks outside the potential weeks of the course current when the search began.
+  const TypeDomaine& DomaineAAjouter() const { return FDomaineAAjouter; }
+
   TypeDomaine FDomaineRessource;
 
  private:
@@ -181,8 +184,7 @@ bool ParcoursCousinsCoursCourant(TBaseXiZYV& ABase, const TypeDomaine& ADomaine,
                                  bool AAvecGroupeSalles) {
   TSauvegardeCourants sauvegarde = SauvegardeRecherche(ABase);
   TRechercheCousins recherche(ABase, AStatuts, ADomaine, AMethode, AParam, AAvecGroupeSalles);
-  const TypeCours* cours = CoursCourant(ABase);
-  const TypeDomaine aAjouter = ADomaine - (cours ? cours->DomainePotentiel : TypeDomaine());
+  const TypeDomaine& aAjouter = recherche.DomaineAAjouter();
   std::array<std::map<uint32_t, TypeDomaine>, NombreGenres> associations;
   ParcoursRessourcesDistinctesDuCoursCourant(ABase, TypeDomaine::DomainePlein(), [&](TypeRessourceParcourue& R) {
     recherche.FDomaineRessource = R.Domaine;
