@@ -44,16 +44,6 @@ constexpr int NbMesures = 3;
 constexpr int RepetitionsCousins = 3;
 constexpr int RepetitionsOccupation = 3;
 
-struct BasePlacee {
-  BasePlacee() : B(nv::Creer<nv::TBaseXiZYV>(0)) {
-    gen::DefinirGrillePlacee(*B);
-    Numeros = gen::RemplirBasePlacee(*B, gen::Planifier(gen::TailleBench));
-    gen::VerifierSansConflit(*B);
-  }
-  nv::UniqueObjet<nv::TBaseXiZYV> B;
-  gen::NumerosPlaces Numeros;
-};
-
 // The resources a search from a resource reaches: itself, a part's class, and a room's tree (its
 // outermost group and what lies in it two levels deep).
 std::set<std::pair<G, uint32_t>> Liees(nv::TBaseXiZYV& B, G AGenre, uint32_t ANumero) {
@@ -278,7 +268,7 @@ double OccupationNaive(nv::TBaseXiZYV& B, TImages& AImages) {
 
 void BM_CousinsEtOccupation(benchmark::State& AState) {
   bench::GarderLaMemoire();
-  BasePlacee base;
+  const gen::BasePlacee base(gen::TailleBench);
   nv::TBaseXiZYV& B = *base.B;
   BaseSqlite sqlite(B);
   const uint32_t nombreCours = B.FCours->NumeroMax();

@@ -112,10 +112,8 @@ void BM_EtatContreChargement(benchmark::State& AState) {
     // The differential size, on a product base and on a bare one alike.
     const Fichier petit(gen::TailleDifferentielle);
     VerifierRelue(petit);
-    nv::UniqueObjet<nv::TBaseXiZYV> nue(nv::Creer<nv::TBaseXiZYV>(1));
-    gen::DefinirGrillePlacee(*nue);
-    gen::RemplirBasePlacee(*nue, gen::Planifier(gen::TailleDifferentielle));
-    const gen::BilanPlacee bilan = gen::VerifierSansConflit(*nue);
+    const gen::BasePlacee nue(gen::TailleDifferentielle, 1);
+    const gen::BilanPlacee& bilan = nue.Bilan;
     if (bilan.Cours != petit.Bilan.Cours || bilan.Relations != petit.Bilan.Relations ||
         bilan.Tenues != petit.Bilan.Tenues)
       throw std::runtime_error("la base nue diffère de la base de produit");

@@ -1,8 +1,9 @@
-// The cousin search against a naive one on every example school of Debian's fet-data: for every teacher,
-// class and room, with and without the room-group expansion, and from every course, the relations found
-// are those that a scan of the whole relation table finds (the resource, a class part's class, a room's
-// room group's members two levels deep, from the outermost group, when expanded; a normal course whose relation meets
-// the weeks).
+// The cousin search against a naive one on every example school of Debian's fet-data and on the placed
+// generated base: for every teacher, class and room, with and without the room-group expansion, and from
+// every course, the relations found are those that a scan of the whole relation table finds (the
+// resource, a class part's class, a room's room group's members two levels deep, from the outermost
+// group, when expanded; a normal course whose relation meets the weeks; from a course, the weeks of each
+// relation and the searched weeks outside the course's potential ones).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "engine/domain/support/fichier_fet.h"
 #include "engine/domain/support/import_fet.h"
 #include "engine/placement/cousins.h"
+#include "model/params/support/base_placee.h"
 
 namespace nv::test {
 namespace {
@@ -83,11 +85,60 @@ std::set<uint32_t> Collecter(const std::function<void(const TypeMethodeParcoursG
   return relations;
 }
 
+// Every search of a base against the naive one: from every teacher, class and room with and without the
+// room-group expansion, and from every course. Answers the searches made and the relations found from the
+// resources.
+std::pair<uint32_t, uint32_t> Comparer(TBaseXiZYV& B, const TypeDomaine& AAnnee) {
+  const TypeEnsembleStatut normaux{TypeStatutCours::EnseignementNormal};
+  const TCousinsNaifs naifs(B);
+  TypeDomaine semaines = AAnnee;  // two weeks out, so that the weeks matter
+  semaines.Exclure(2);
+  semaines.Exclure(3);
+  uint32_t recherches = 0, trouves = 0;
+  for (G genre : {G::Professeur, G::Classe, G::Salle}) {
+    TXiClientServeur_* table = B.TableDuGenreRessource(genre);
+    for (uint32_t n = 1; n <= table->NumeroMax(); ++n) {
+      if (!table->AccederParNumero(n)) continue;
+      for (bool groupeSalles : {false, true}) {
+        std::map<TRessource, TypeDomaine> attendues;
+        for (const TRessource& r : naifs.Liees(genre, n, groupeSalles)) attendues[r] = semaines;
+        const TCardinalDynArray obtenues =
+            CousinsDeRessourceEnTableau(B, genre, n, normaux, semaines, nullptr, nullptr, true, groupeSalles);
+        const std::set<uint32_t> attendu = naifs.Relations(attendues);
+        EXPECT_EQ(std::set<uint32_t>(obtenues.begin(), obtenues.end()), attendu)
+            << "genre " << static_cast<int>(genre) << " resource " << n << " expansion " << groupeSalles;
+        if (::testing::Test::HasFailure()) return {recherches, trouves};
+        ++recherches;
+        trouves += static_cast<uint32_t>(obtenues.size());
+      }
+    }
+  }
+  for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
+    B.FCours->AccederParNumero(k);
+    // The searched weeks the course may not take are searched through each of its resources too.
+    const auto* cours = B.FCours->GetArticle(k);
+    const TypeDomaine horsCours = semaines - (cours ? cours->FContenu.DomainePotentiel : TypeDomaine());
+    std::map<TRessource, TypeDomaine> attendues;
+    for (uint32_t n = 1; n <= B.FRelationCoursRessource->NumeroMax(); ++n) {
+      const auto* r = B.FRelationCoursRessource->GetArticle(n);
+      if (!r || r->FContenu.NumeroCours != k) continue;
+      for (const TRessource& l : naifs.Liees(r->FContenu.GenreRessource, r->FContenu.NumeroRessource, true))
+        attendues[l] = attendues[l] + r->FContenu.DomaineRelation * semaines + horsCours;
+    }
+    const std::set<uint32_t> obtenues = Collecter([&](const TypeMethodeParcoursGenreDomaine& AVisite) {
+      ParcoursCousinsCoursCourant(B, semaines, normaux, nullptr, AVisite, true);
+    });
+    EXPECT_EQ(obtenues, naifs.Relations(attendues)) << "course " << k;
+    if (::testing::Test::HasFailure()) break;
+    ++recherches;
+  }
+  return {recherches, trouves};
+}
+
 TEST(CousinsFet, TheSearchFindsWhatAScanOfTheRelationsFinds) {
   const std::vector<std::string> fichiers = fet::FichiersExemples();
   ASSERT_FALSE(fichiers.empty()) << "no example under " << fet::DossierExemples
                                  << ": install fet-data (scripts/install-deps)";
-  const TypeEnsembleStatut normaux{TypeStatutCours::EnseignementNormal};
   uint32_t retenus = 0;
   for (const std::string& fichier : fichiers) {
     SCOPED_TRACE(fichier);
@@ -96,47 +147,19 @@ TEST(CousinsFet, TheSearchFindsWhatAScanOfTheRelationsFinds) {
     const TypeDomaine annee = fet::SemainesDeLAnnee(B);
     if (!fet::ImporterFet(fet::LireFichierFet(fichier), B, annee).Retenu) continue;
     ++retenus;
-    const TCousinsNaifs naifs(B);
-    TypeDomaine semaines = annee;  // two weeks out, so that the weeks matter
-    semaines.Exclure(2);
-    semaines.Exclure(3);
-    uint32_t recherches = 0, trouves = 0;
-    for (G genre : {G::Professeur, G::Classe, G::Salle}) {
-      TXiClientServeur_* table = B.TableDuGenreRessource(genre);
-      for (uint32_t n = 1; n <= table->NumeroMax(); ++n) {
-        if (!table->AccederParNumero(n)) continue;
-        for (bool groupeSalles : {false, true}) {
-          std::map<TRessource, TypeDomaine> attendues;
-          for (const TRessource& r : naifs.Liees(genre, n, groupeSalles)) attendues[r] = semaines;
-          const TCardinalDynArray obtenues =
-              CousinsDeRessourceEnTableau(B, genre, n, normaux, semaines, nullptr, nullptr, true, groupeSalles);
-          const std::set<uint32_t> attendu = naifs.Relations(attendues);
-          ASSERT_EQ(std::set<uint32_t>(obtenues.begin(), obtenues.end()), attendu)
-              << "genre " << static_cast<int>(genre) << " resource " << n << " expansion " << groupeSalles;
-          ++recherches;
-          trouves += static_cast<uint32_t>(obtenues.size());
-        }
-      }
-    }
-    for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
-      B.FCours->AccederParNumero(k);
-      std::map<TRessource, TypeDomaine> attendues;
-      for (uint32_t n = 1; n <= B.FRelationCoursRessource->NumeroMax(); ++n) {
-        const auto* r = B.FRelationCoursRessource->GetArticle(n);
-        if (!r || r->FContenu.NumeroCours != k) continue;
-        for (const TRessource& l : naifs.Liees(r->FContenu.GenreRessource, r->FContenu.NumeroRessource, true))
-          attendues[l] = attendues[l] + r->FContenu.DomaineRelation * semaines;
-      }
-      const std::set<uint32_t> obtenues = Collecter([&](const TypeMethodeParcoursGenreDomaine& AVisite) {
-        ParcoursCousinsCoursCourant(B, semaines, normaux, nullptr, AVisite, true);
-      });
-      ASSERT_EQ(obtenues, naifs.Relations(attendues)) << "course " << k;
-      ++recherches;
-    }
+    const auto [recherches, trouves] = Comparer(B, annee);
+    ASSERT_FALSE(HasFailure());
     std::cout << fichier.substr(std::string(fet::DossierExemples).size() + 1) << ": " << recherches << " searches, "
               << trouves << " relations found from the resources\n";
   }
   EXPECT_GT(retenus, 0u);
+}
+
+TEST(CousinsGeneree, TheSearchFindsWhatAScanOfTheRelationsFindsOnThePlacedBase) {
+  const base_placee::BasePlacee base(base_placee::TailleDifferentielle);
+  const auto [recherches, trouves] = Comparer(*base.B, fet::SemainesDeLAnnee(*base.B));
+  EXPECT_GT(recherches, base.Bilan.Cours);
+  EXPECT_GT(trouves, 0u);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The occupation of every teacher, class and room of every example school of Debian's fet-data against a
-// naive recomputation from scans of the relation and availability tables: for each week and day, the
-// courses touching each zone, the places occupied, the unavailable, softly unavailable and wished places
-// (the lunch of a worked half-board day taken), and the place-weeks of the courses.
+// The occupation of every teacher, class and room of every example school of Debian's fet-data, and of
+// the placed generated base, against a naive recomputation from scans of the relation and availability
+// tables: for each week and day, the courses touching each zone, the places occupied, the unavailable,
+// softly unavailable and wished places (a room in a room group: its outermost group's; the lunch of a
+// worked half-board day taken), and the place-weeks of the courses.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "engine/domain/support/fichier_fet.h"
 #include "engine/domain/support/import_fet.h"
 #include "engine/placement/occupation_ressource.h"
+#include "model/params/support/base_placee.h"
 
 namespace nv::test {
 namespace {
@@ -38,9 +40,13 @@ TOccupationNaive Recalculer(TBaseXiZYV& B, G AGenre, uint32_t ANumero, const Typ
   const auto genreDispo = AGenre == G::Professeur ? TypeGenreArticleDispo::GA_Professeur
                           : AGenre == G::Classe   ? TypeGenreArticleDispo::GA_Classe
                                                   : TypeGenreArticleDispo::GA_Salle;
+  // A room of a room group has its outermost group's availabilities.
+  uint32_t article = ANumero;
+  if (AGenre == G::Salle)
+    if (const uint32_t racine = B.FRelationSalles->NumeroGroupeDeSallesRacine(ANumero)) article = racine;
   for (uint32_t n = 1; n <= B.FDisponibilite->NumeroMax(); ++n) {
     const auto* a = B.FDisponibilite->GetArticle(n);
-    if (!a || a->FContenu.GenreArticle != genreDispo || a->FContenu.NumeroArticle != ANumero) continue;
+    if (!a || a->FContenu.GenreArticle != genreDispo || a->FContenu.NumeroArticle != article) continue;
     const TypeDisponibilite& d = a->FContenu;
     for (int w = 1; w <= 52; ++w) {
       if (!(d.DomaineDisponibilite * AEvaluees).Contient(w)) continue;
@@ -93,6 +99,36 @@ TOccupationNaive Recalculer(TBaseXiZYV& B, G AGenre, uint32_t ANumero, const Typ
   return o;
 }
 
+// The occupation of every teacher, class and room of a base against the naive one; answers the resources.
+uint32_t Comparer(TBaseXiZYV& B, const TypeDomaine& AAnnee) {
+  TypeDomaine evaluees = AAnnee;  // a week out, so that the weeks matter
+  evaluees.Exclure(AAnnee.PremiereSemaine());
+  uint32_t ressources = 0;
+  for (G genre : {G::Professeur, G::Classe, G::Salle}) {
+    TXiClientServeur_* table = B.TableDuGenreRessource(genre);
+    for (uint32_t n = 1; n <= table->NumeroMax(); ++n) {
+      if (!table->GetArticle_(n)) continue;
+      const TOccupationRessource obtenue(B, 0, evaluees, genre, n);
+      const TOccupationNaive attendue = Recalculer(B, genre, n, evaluees);
+      EXPECT_EQ(obtenue.DureeCoursRecenses(), attendue.Duree) << static_cast<int>(genre) << " " << n;
+      for (int w = 1; w <= 52; ++w)
+        for (uint32_t d = 0; d < 7; ++d) {
+          const TypeOccupationParJour j = obtenue.GetOccupationJour(w, d);
+          const auto trouve = attendue.Jours.find({w, d});
+          const TJourNaif a = trouve == attendue.Jours.end() ? TJourNaif{} : trouve->second;
+          EXPECT_EQ(j.NBCours, a.NBCours) << static_cast<int>(genre) << " " << n << " week " << w << " day " << d;
+          EXPECT_EQ(j.PlacesOccupees, a.Occupees) << static_cast<int>(genre) << " " << n << " week " << w;
+          EXPECT_EQ(j.Indisponible, a.Indisponibles) << static_cast<int>(genre) << " " << n << " week " << w;
+          EXPECT_EQ(j.IndispoSouple, a.Souples) << static_cast<int>(genre) << " " << n << " week " << w;
+          EXPECT_EQ(j.Voeu, a.Voeux) << static_cast<int>(genre) << " " << n << " week " << w;
+          if (::testing::Test::HasFailure()) return ressources;
+        }
+      ++ressources;
+    }
+  }
+  return ressources;
+}
+
 TEST(OccupationFet, TheOccupationIsWhatScansOfTheTablesGive) {
   const std::vector<std::string> fichiers = fet::FichiersExemples();
   ASSERT_FALSE(fichiers.empty()) << "no example under " << fet::DossierExemples
@@ -105,33 +141,16 @@ TEST(OccupationFet, TheOccupationIsWhatScansOfTheTablesGive) {
     const TypeDomaine annee = fet::SemainesDeLAnnee(B);
     if (!fet::ImporterFet(fet::LireFichierFet(fichier), B, annee).Retenu) continue;
     ++retenus;
-    TypeDomaine evaluees = annee;  // a week out, so that the weeks matter
-    evaluees.Exclure(annee.PremiereSemaine());
-    uint32_t ressources = 0;
-    for (G genre : {G::Professeur, G::Classe, G::Salle}) {
-      TXiClientServeur_* table = B.TableDuGenreRessource(genre);
-      for (uint32_t n = 1; n <= table->NumeroMax(); ++n) {
-        if (!table->GetArticle_(n)) continue;
-        const TOccupationRessource obtenue(B, 0, evaluees, genre, n);
-        const TOccupationNaive attendue = Recalculer(B, genre, n, evaluees);
-        ASSERT_EQ(obtenue.DureeCoursRecenses(), attendue.Duree) << static_cast<int>(genre) << " " << n;
-        for (int w = 1; w <= 52; ++w)
-          for (uint32_t d = 0; d < 7; ++d) {
-            const TypeOccupationParJour j = obtenue.GetOccupationJour(w, d);
-            const auto trouve = attendue.Jours.find({w, d});
-            const TJourNaif a = trouve == attendue.Jours.end() ? TJourNaif{} : trouve->second;
-            ASSERT_EQ(j.NBCours, a.NBCours) << static_cast<int>(genre) << " " << n << " week " << w << " day " << d;
-            ASSERT_EQ(j.PlacesOccupees, a.Occupees) << static_cast<int>(genre) << " " << n << " week " << w;
-            ASSERT_EQ(j.Indisponible, a.Indisponibles) << static_cast<int>(genre) << " " << n << " week " << w;
-            ASSERT_EQ(j.IndispoSouple, a.Souples) << static_cast<int>(genre) << " " << n << " week " << w;
-            ASSERT_EQ(j.Voeu, a.Voeux) << static_cast<int>(genre) << " " << n << " week " << w;
-          }
-        ++ressources;
-      }
-    }
+    const uint32_t ressources = Comparer(B, annee);
+    ASSERT_FALSE(HasFailure());
     std::cout << fichier.substr(std::string(fet::DossierExemples).size() + 1) << ": " << ressources << " resources\n";
   }
   EXPECT_GT(retenus, 0u);
+}
+
+TEST(OccupationGeneree, TheOccupationIsWhatScansOfTheTablesGiveOnThePlacedBase) {
+  const base_placee::BasePlacee base(base_placee::TailleDifferentielle);
+  EXPECT_GT(Comparer(*base.B, fet::SemainesDeLAnnee(*base.B)), base.Numeros.Profs.size());
 }
 
 }  // namespace
