@@ -4,16 +4,25 @@
 #include <utility>
 
 #include "engine/domain/parcours_articles.h"
+#include "engine/placement/diagnostics.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
 
 namespace nv {
 
-// Each object's unit fills its slot when it comes.
-const TFabriquesObjetsMoteur FabriquesObjetsMoteur{};
-
 namespace {
 using O = TypeObjetMoteur;
+}  // namespace
+
+// Each object's unit fills its slot when it comes.
+constexpr TFabriquesObjetsMoteur FabriquesObjetsMoteur = [] {
+  TFabriquesObjetsMoteur fabriques{};
+  fabriques[static_cast<size_t>(O::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
+  fabriques[static_cast<size_t>(O::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
+  return fabriques;
+}();
+
+namespace {
 // The order of the release: the manager, the relaxation set, the relaxed values, then the others from
 // the last built to the first.
 constexpr O OrdreLiberation[NombreObjetsMoteur] = {

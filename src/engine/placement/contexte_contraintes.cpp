@@ -1,0 +1,250 @@
+// The evaluation contexts and the table of the places each cousin blocks.
+#include "engine/placement/contexte_contraintes.h"
+
+#include <utility>
+
+#include "engine/domain/parcours_articles.h"
+#include "engine/domain/parcours_ressources.h"
+#include "engine/domain/repartiteur_cours_complexe.h"
+#include "model/params/requetes_ressource.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv {
+
+namespace {
+
+using G = TypeGenreRessource;
+
+const TypeCours* Cours(TBaseXiZYV& ABase, uint32_t ANumero) {
+  const auto* article = ABase.FCours->GetArticle(ANumero);
+  return article ? &article->FContenu : nullptr;
+}
+
+bool EstPereHeterogene(const TypeCours& ACours) {
+  return ACours.Parente == TypeParenteCours::CoursPere &&
+         !ACours.Homogeneite.Contient(TypeHomogeneite::hHomogeneOccupation);
+}
+
+}  // namespace
+
+// --- the common context ---
+
+void TContexteContraintes::Vider() {
+  InfoBase = {};
+  OptionsEvaluation = {};
+  CoursAEvaluer = {};
+  RessourceAEvaluer = {};
+  RessourceARemplacer = {};
+}
+
+void TContexteContraintes::Copier(const TContexteContraintes& AModele) {
+  FDiagnosticsInactifs = AModele.FDiagnosticsInactifs;
+  InfoBase = AModele.InfoBase;
+  OptionsEvaluation = AModele.OptionsEvaluation;
+  CoursAEvaluer = AModele.CoursAEvaluer;
+  RessourceARemplacer = AModele.RessourceARemplacer;
+  RessourceAEvaluer = AModele.RessourceAEvaluer;
+}
+
+bool TContexteContraintes::AvecCouleursPartielles(uint32_t) const { return true; }
+
+void TContexteContraintes::Duplicate(const TContexteContraintes* ASrc, TContexteContraintes*& ADest) {
+  if (ASrc) {
+    if (!ADest) ADest = new TContexteContraintes();
+    ADest->Copier(*ASrc);
+  } else if (ADest) {
+    std::exchange(ADest, nullptr)->Free();
+  }
+}
+
+// --- the blocking-places table ---
+
+void TTablePlacesOuCousinGenant::CreerArticleCourant() {
+  FArticles.emplace(TypeCle{FFenetre.NumeroCousin, FFenetre.GenreRessource, FFenetre.NumeroRessource},
+                    FFenetre.Genants);
+}
+
+bool TTablePlacesOuCousinGenant::ChercherCourant() {
+  const auto trouve = FArticles.find({FFenetre.NumeroCousin, FFenetre.GenreRessource, FFenetre.NumeroRessource});
+  if (trouve == FArticles.end()) {
+    ViderFenetre();
+    return false;
+  }
+  FFenetre.Genants = trouve->second;
+  return true;
+}
+
+void TTablePlacesOuCousinGenant::Fermer() {
+  FArticles.clear();
+  ViderFenetre();
+  FOuverte = false;
+}
+
+// --- the course context ---
+
+TContexteContraintesCours::TContexteContraintesCours(TBaseXiZYV& ABase, const TypeInfoGrilleCalcul& AInfoBase)
+    : TContexteContraintes(AInfoBase), FBase(ABase) {}
+
+TContexteContraintesCours::~TContexteContraintesCours() { ViderInfosDJ(); }
+
+void TContexteContraintesCours::Copier(const TContexteContraintes& AModele) {
+  TContexteContraintes::Copier(AModele);
+  // varies: a constraint set copies a context of either kind into its own
+  const auto* modele = dynamic_cast<const TContexteContraintesCours*>(&AModele);
+  if (!modele) return;
+  FPlacesOuCousinGenant = modele->FPlacesOuCousinGenant;
+  CoursAEvaluerPlus = modele->CoursAEvaluerPlus;
+  NumerosMatieresAEvaluer = modele->NumerosMatieresAEvaluer;
+  NbOccurrencesRessourceNecessaires = modele->NbOccurrencesRessourceNecessaires;
+  AvecViolationsPotentielles = modele->AvecViolationsPotentielles;
+  InfosDP = modele->InfosDP;
+  InfosDJ = modele->InfosDJ;
+  NumerosCousinsAIgnorer = modele->NumerosCousinsAIgnorer;
+  DomaineCousinAIgnorer = modele->DomaineCousinAIgnorer;
+}
+
+bool TContexteContraintesCours::AvecCouleursPartielles(uint32_t ANumeroCours) const {
+  const TypeCours* cours = Cours(FBase, CoursAEvaluer.Numero);
+  if (!cours || cours->Parente != TypeParenteCours::CoursPere) return true;
+  return TRepartiteurCoursComplexe::AnalyserCoursPere(ANumeroCours).Contient(TypeHomogeneite::hHomogeneOccupation);
+}
+
+void TContexteContraintesCours::ViderInfosDP() { InfosDP.fill({}); }
+
+void TContexteContraintesCours::ViderInfosDJ() { InfosDJ.fill({}); }
+
+uint32_t TContexteContraintesCours::PlaceVraieCousin(const TypeCours& ACours) const {
+  return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.Place : FBase.FCours->PlaceVraie(ACours);
+}
+
+TypeDomaine TContexteContraintesCours::DomaineVraiCousin(const TypeCours& ACours) const {
+  return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours;
+}
+
+bool TContexteContraintesCours::PlaceEstAEvaluer(uint32_t APlace) const {
+  return !OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecPlaceUnique) || APlace == CoursAEvaluer.PlaceUnique;
+}
+
+bool TContexteContraintesCours::JourEstAEvaluer(uint32_t AJour) const {
+  return !OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecPlaceUnique) || AJour == CoursAEvaluerPlus.JourUnique;
+}
+
+bool TContexteContraintesCours::JourDeLaPlaceEstAEvaluer(uint32_t APlace) const {
+  return InfoBase.PlacesParJour != 0 && JourEstAEvaluer(APlace / InfoBase.PlacesParJour);
+}
+
+void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
+  FermerPlacesOuCousinGenant();
+  FPlacesOuCousinGenant = std::make_shared<TTablePlacesOuCousinGenant>();
+}
+
+void TContexteContraintesCours::FermerPlacesOuCousinGenant() {
+  if (FPlacesOuCousinGenant) std::exchange(FPlacesOuCousinGenant, nullptr)->Fermer();
+}
+
+const TTableauDomaine* TContexteContraintesCours::Genants() const {
+  return GerePlacesOuCousinGenant() ? FPlacesOuCousinGenant->Fenetre().Genants.get() : nullptr;
+}
+
+void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(
+    uint32_t ANumeroCours, bool AModePartiesFantomes) {
+  if (!GerePlacesOuCousinGenant()) return;
+  TypePlacesOuCousinGenant& fenetre = FPlacesOuCousinGenant->Fenetre();
+  fenetre = {};
+  fenetre.Genants = std::make_shared<TTableauDomaine>(InfoBase.PlacesParJour);
+  fenetre.NumeroCousin = ANumeroCours;
+  TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
+  const auto* relation = relations.GetArticle(relations.NumArticleCourant());
+  const G genre = relation ? relation->FContenu.GenreRessource : G::Professeur;
+  const uint32_t numero = relation ? relation->FContenu.NumeroRessource : 0;
+  if (relation) {
+    TSauvegardeCourants sauvegarde{&relations, FBase.FCours};
+    const TypeCours* cousin = Cours(FBase, ANumeroCours);
+    if (cousin && FBase.FCours->AccederParNumero(ANumeroCours)) {
+      if (!EstPereHeterogene(*cousin)) {
+        RechercherPlacesGenantesDuCours(ANumeroCours, genre, numero, AModePartiesFantomes);
+      } else {
+        ParcoursFilsDuCoursCourantAvecRessource(FBase, genre, numero, TypeDomaine::DomainePlein(), [&] {
+          RechercherPlacesGenantesDuCours(FBase.FCours->NumArticleCourant(), genre, numero, AModePartiesFantomes);
+          return false;
+        });
+      }
+    }
+  }
+  fenetre.GenreRessource = genre;
+  fenetre.NumeroRessource = numero;
+  FPlacesOuCousinGenant->CreerArticleCourant();
+}
+
+void TContexteContraintesCours::RechercherPlacesGenantesDuCours(uint32_t ACousin, G AGenre, uint32_t ANumero,
+                                                                bool AModePartiesFantomes) {
+  const TypeCours* evalue = Cours(FBase, CoursAEvaluer.Numero);
+  if (!evalue) return;
+  TSauvegardeCourants sauvegarde{FBase.FCours};
+  if (!EstPereHeterogene(*evalue) || OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecRessourceARemplacer)) {
+    AjouterPlacesGenantesDuCousin(CoursAEvaluer.Numero, ACousin, AModePartiesFantomes);
+    return;
+  }
+  if (!FBase.FCours->AccederParNumero(CoursAEvaluer.Numero)) return;
+  ParcoursFilsDuCoursCourantAvecRessource(FBase, AGenre, ANumero, TypeDomaine::DomainePlein(), [&] {
+    AjouterPlacesGenantesDuCousin(FBase.FCours->NumArticleCourant(), ACousin, AModePartiesFantomes);
+    return false;
+  });
+}
+
+bool TContexteContraintesCours::PartieFantomeDansCours(uint32_t ACousin) const {
+  const TRequetesRessource& requetes = *FBase.FRequetesRessource;
+  TXiPartieDeClasse& parties = *FBase.FPartieDeClasse;
+  return ParcoursPartiesDeClasse(FBase, RessourceAEvaluer.Numero, [&] {
+    const auto* partie = parties.GetArticle(parties.NumArticleCourant());
+    return partie && partie->FContenu.Fantomitude == TypeFantomitudePartie::fPartieFantomeCarToutesSoeursEnsembles &&
+           requetes.LaRessourceNumeroDuGenreEstDansLeCoursNumero(G::PartieDivision, parties.NumArticleCourant(),
+                                                                 ACousin, TypeDomaine::DomainePlein(), false);
+  });
+}
+
+void TContexteContraintesCours::AjouterPlacesGenantesDuCousin(uint32_t ACours, uint32_t ACousin,
+                                                              bool AModePartiesFantomes) {
+  const TypeCours* k = Cours(FBase, ACours);
+  const TypeCours* c = Cours(FBase, ACousin);
+  const TypeCours* evalue = Cours(FBase, CoursAEvaluer.Numero);
+  TTableauDomaine* genants = FPlacesOuCousinGenant->Fenetre().Genants.get();
+  if (!k || !c || !evalue || !genants || InfoBase.PlacesParJour == 0) return;
+  if (OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecRessourceARemplacer) &&
+      !FBase.FRequetesRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(
+          RessourceAEvaluer.Genre, RessourceAEvaluer.Numero, ACousin, TypeDomaine::DomainePlein(), false) &&
+      !(AModePartiesFantomes && RessourceAEvaluer.Genre == G::Classe && PartieFantomeDansCours(ACousin)))
+    return;
+  const bool evaluePere = evalue->Parente == TypeParenteCours::CoursPere;
+  const uint32_t duree = k->Duree;
+  const TypeGenrePeriode periode = k->Periode;
+  const uint32_t decalage = evaluePere && k->Parente == TypeParenteCours::CoursFils ? k->Place : 0;
+  // A child and a cousin in different fortnights of a father taught every fortnight never meet.
+  if (evaluePere && evalue->Periode == TypeGenrePeriode::SemaineAB && periode != TypeGenrePeriode::SemaineAB &&
+      c->Periode != TypeGenrePeriode::SemaineAB && periode != c->Periode)
+    return;
+  const uint32_t place = c->Parente == TypeParenteCours::CoursFils ? PlaceVraieCousin(*c) : c->Place;
+  const uint32_t debut = place % InfoBase.PlacesParJour;
+  const uint32_t fin = debut + c->Duree;
+  for (uint32_t q = duree <= debut ? debut + 1 - duree : 0; q < fin; ++q)
+    if (q >= decalage && q - decalage < genants->GetNombreElements()) genants->Ajouter(c->DomaineCours, q - decalage);
+}
+
+bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants() {
+  if (!GerePlacesOuCousinGenant()) return false;
+  TypePlacesOuCousinGenant& fenetre = FPlacesOuCousinGenant->Fenetre();
+  const TypeCours* x = Cours(FBase, FBase.FCours->NumArticleCourant());
+  TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
+  const auto* relation = relations.GetArticle(relations.NumArticleCourant());
+  if (!x || !relation) {
+    FPlacesOuCousinGenant->ViderFenetre();
+    return false;
+  }
+  fenetre.NumeroCousin =
+      x->NumeroCoursPere == CoursAEvaluerPlus.NumeroPere ? FBase.FCours->NumArticleCourant() : x->NumeroCoursPere;
+  fenetre.GenreRessource = relation->FContenu.GenreRessource;
+  fenetre.NumeroRessource = relation->FContenu.NumeroRessource;
+  return FPlacesOuCousinGenant->ChercherCourant();
+}
+
+}  // namespace nv

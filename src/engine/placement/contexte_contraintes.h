@@ -1,0 +1,197 @@
+// What one evaluation request says: the course evaluated (number, duration, urgency, single place), the
+// resource evaluated or to be replaced, the options and the diagnostics switched off
+// (`TContexteContraintes`, common to the course and the parents'-meeting constraint sets); for a course
+// (`TContexteContraintesCours`) also its parentage and father, its week kind, single day and weeks, its
+// site, its mask, the subjects taken into account, the cousins to leave out, the half-day and meal records
+// of each day and week, and the table of the places each cousin blocks.
+//
+// The table of blocking places (`TTablePlacesOuCousinGenant`): for a cousin seen through one resource of
+// the evaluated course, element k of its week-set array holds the weeks on which the evaluated course,
+// started at slot k of a day, collides with the cousin. The evaluation opens it, fills it while it walks
+// the cousins (`RechercherPlacesGenantes...`, with the course-resource relation table on the relation that
+// led to the cousin) and reads it back per course and relation (`AccederPlacesGenantes...`, then
+// `Genants`); the window is the entry read last. Copies of a context share the table; the context that
+// opened it closes it, and a copy then sees it closed and empty.
+//
+// Ownership: a context owns its precalculated room counts; the cousins to ignore and the mask are the
+// constraint set's, only pointed at. Copies share the subjects' storage (a `TypeTableauIndices` record).
+// No process-wide state: the blocking-places search hands its context to its walks.
+// Threads: the thread that works on the base.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "core/associations.h"
+#include "core/domaine.h"
+#include "core/objet.h"
+#include "core/tableau_indices.h"
+#include "engine/domain/tableau_domaine.h"
+#include "engine/placement/types_moteur.h"
+#include "model/shared/genres_ressource.h"
+#include "model/shared/genres_semaines.h"
+#include "model/timetable/types_cours.h"
+
+namespace nv {
+
+class TBaseXiZYV;
+class TMasqueCours;
+struct TypeCours;
+
+struct TypeCoursAEvaluer {
+  uint32_t Numero = 0;  // the course or meeting number
+  uint32_t Duree = 0;   // places
+  int32_t NonUrgence = 0;
+  // The only place evaluated with oeAvecPlaceUnique; PlacesParSemaine for every place.
+  uint32_t PlaceUnique = 0;
+};
+
+struct TypeRessourceContexte {
+  TypeGenreRessource Genre = TypeGenreRessource::Professeur;
+  uint32_t Numero = 0;
+};
+
+class TContexteContraintes : public TObject {
+  NV_CLASSE(TContexteContraintes, TObject)
+ public:
+  // Every field zero.
+  TContexteContraintes() = default;
+  explicit TContexteContraintes(const TypeInfoGrilleCalcul& AInfoBase) : InfoBase(AInfoBase) {}
+
+  const TypeDiagnostics& DiagnosticsInactifs() const { return FDiagnosticsInactifs; }
+  // Those that can never be switched off are taken out.
+  void SetDiagnosticsInactifs(const TypeDiagnostics& ADiagnostics) {
+    FDiagnosticsInactifs = DiagnosticsInactifsEffectifs(ADiagnostics);
+  }
+
+  // The grid figures, options, course and resources zeroed; the inactive diagnostics kept.
+  void Vider();
+  virtual void Copier(const TContexteContraintes& AModele);
+  // Whether the display shows partial colours for the course.
+  virtual bool AvecCouleursPartielles(uint32_t ANumeroCours) const;
+  // ADest (made when nil) takes ASrc's fields; a nil ASrc frees ADest and sets it to nil.
+  static void Duplicate(const TContexteContraintes* ASrc, TContexteContraintes*& ADest);
+
+  TypeInfoGrilleCalcul InfoBase;
+  TypeOptionsEvaluation OptionsEvaluation;
+  TypeCoursAEvaluer CoursAEvaluer;
+  TypeRessourceContexte RessourceARemplacer;
+  TypeRessourceContexte RessourceAEvaluer;
+
+ private:
+  TypeDiagnostics FDiagnosticsInactifs;
+};
+
+struct TypeCoursAEvaluerPlus {
+  TypeParenteCours Parente = TypeParenteCours::CoursSimple;
+  uint32_t NumeroPere = 0;
+  TypeGenrePeriode Frequence = TypeGenrePeriode::SemaineA;
+  uint32_t JourUnique = 0;  // the only day evaluated with oeAvecPlaceUnique
+  TypeDomaine DomaineUnique;
+  uint32_t Site = 0;
+  // A child whose father is not placed: its own place and its potential weeks stand for the real ones.
+  bool FilsDePereNonPlace = false;
+  const TMasqueCours* Masque = nullptr;  // the constraint set's
+};
+
+// One cousin seen through one resource of the evaluated course.
+struct TypePlacesOuCousinGenant {
+  TypeGenreRessource GenreRessource = TypeGenreRessource::Professeur;
+  uint32_t NumeroRessource = 0;
+  uint32_t NumeroCousin = 0;
+  // Element k: the weeks on which the evaluated course started at slot k of a day meets the cousin.
+  std::shared_ptr<TTableauDomaine> Genants;
+};
+
+// The blocking places by cousin, then resource kind, then resource number (each key once), and the window.
+class TTablePlacesOuCousinGenant {
+ public:
+  // The window: the entry read or written last, empty (no resource, no cousin, no week array) otherwise.
+  TypePlacesOuCousinGenant& Fenetre() { return FFenetre; }
+  void ViderFenetre() { FFenetre = {}; }
+  // The window becomes an entry (a key already there keeps its own week sets).
+  void CreerArticleCourant();
+  // The window on the entry of the window's key; false and the window emptied when there is none.
+  bool ChercherCourant();
+  uint32_t Nombre() const { return static_cast<uint32_t>(FArticles.size()); }
+  // Closed by the context that opened it: every entry and the window forgotten.
+  bool Ouverte() const { return FOuverte; }
+  void Fermer();
+
+ private:
+  bool FOuverte = true;
+  using TypeCle = std::tuple<uint32_t, TypeGenreRessource, uint32_t>;  // cousin, kind, number
+  std::map<TypeCle, std::shared_ptr<TTableauDomaine>> FArticles;
+  TypePlacesOuCousinGenant FFenetre;
+};
+
+class TContexteContraintesCours : public TContexteContraintes {
+  NV_CLASSE(TContexteContraintesCours, TContexteContraintes)
+ public:
+  TContexteContraintesCours(TBaseXiZYV& ABase, const TypeInfoGrilleCalcul& AInfoBase);
+  ~TContexteContraintesCours() override;
+
+  void Copier(const TContexteContraintes& AModele) override;
+  // True unless the evaluated course is a father whose children do not cover its resources slot by slot.
+  bool AvecCouleursPartielles(uint32_t ANumeroCours) const override;
+
+  void ViderInfosDP();
+  void ViderInfosDJ();
+
+  // A cousin's place and weeks, a child whose father is not placed standing at its own place on its
+  // potential weeks.
+  uint32_t PlaceVraieCousin(const TypeCours& ACours) const;
+  TypeDomaine DomaineVraiCousin(const TypeCours& ACours) const;
+
+  // With oeAvecPlaceUnique only the single place (day) is evaluated.
+  bool PlaceEstAEvaluer(uint32_t APlace) const;
+  bool JourEstAEvaluer(uint32_t AJour) const;
+  bool JourDeLaPlaceEstAEvaluer(uint32_t APlace) const;
+
+  // --- blocking places ---
+  // A new empty table (any open one closed first); closing it forgets every entry (nothing when none is
+  // open).
+  void OuvrirPlacesOuCousinGenant();
+  void FermerPlacesOuCousinGenant();
+  bool GerePlacesOuCousinGenant() const { return FPlacesOuCousinGenant && FPlacesOuCousinGenant->Ouverte(); }
+  // Records the start slots and weeks at which the evaluated course meets the cousin ANumeroCours through
+  // the resource of the current course-resource relation; a father cousin not homogeneous in occupation
+  // is seen through its children holding that resource. With AModePartiesFantomes, a course to replace a
+  // resource of also counts a cousin holding a phantom part of the evaluated class.
+  void RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(uint32_t ANumeroCours,
+                                                                           bool AModePartiesFantomes);
+  // The window on the entry of the current course (its father, unless that is the evaluated course's
+  // father) and of the resource of the current course-resource relation; false, the window empty, when
+  // there is none.
+  bool AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+  // The window's week sets (nil when the window is empty).
+  const TTableauDomaine* Genants() const;
+  // The table, shared by copies (nil when none is open).
+  const TTablePlacesOuCousinGenant* PlacesOuCousinGenant() const {
+    return GerePlacesOuCousinGenant() ? FPlacesOuCousinGenant.get() : nullptr;
+  }
+
+  TypeCoursAEvaluerPlus CoursAEvaluerPlus;
+  TypeTableauIndices NumerosMatieresAEvaluer;
+  uint32_t NbOccurrencesRessourceNecessaires = 0;
+  bool AvecViolationsPotentielles = false;
+  const TTableauIndices* NumerosCousinsAIgnorer = nullptr;  // the constraint set's
+  TypeDomaine DomaineCousinAIgnorer;
+  UniqueObjet<TAssociationCardinalCardinal> NbOccurrencesSallesNecessairesPrecalculees;
+  // One record per day and week (`IndiceJourSemaine`).
+  TypeInfosDP InfosDP{};
+  TypeInfosDJ InfosDJ{};
+
+ private:
+  void RechercherPlacesGenantesDuCours(uint32_t ACousin, TypeGenreRessource AGenre, uint32_t ANumero,
+                                       bool AModePartiesFantomes);
+  void AjouterPlacesGenantesDuCousin(uint32_t ACours, uint32_t ACousin, bool AModePartiesFantomes);
+  bool PartieFantomeDansCours(uint32_t ACousin) const;
+
+  TBaseXiZYV& FBase;
+  std::shared_ptr<TTablePlacesOuCousinGenant> FPlacesOuCousinGenant;
+};
+
+}  // namespace nv

@@ -1,0 +1,274 @@
+// The evaluation contexts: the diagnostics that can never be switched off, emptying and copying, the
+// single place and day; the table of blocking places: the start slots at which a cousin collides with
+// the evaluated course (a table of cases), a father cousin seen through its children, an evaluated father
+// through its children and their fortnights, the resource to replace and the phantom parts, and the
+// table shared by copies and closed by its opener.
+#include "engine/placement/contexte_contraintes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "model/params/support/base_zyv_essai.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv::test {
+namespace {
+
+using G = TypeGenreRessource;
+using D = TypeDiagnostic;
+using P = TypeGenrePeriode;
+TypeDomaine W(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
+const TypeDomaine Tout = TypeDomaine::DomainePlein();
+
+TypeInfoGrilleCalcul Grille(uint32_t APlacesParJour) {
+  TypeInfoGrilleCalcul g;
+  g.JoursParSemaine = 5;
+  g.PlacesParJour = APlacesParJour;
+  g.PlacesParSemaine = 5 * APlacesParJour;
+  return g;
+}
+
+TEST(ContexteContraintes, FourDiagnosticsCanNeverBeSwitchedOff) {
+  TContexteContraintes c(Grille(8));
+  TypeDiagnostics tous;
+  for (size_t i = 0; i < NombreDiagnostics; ++i) tous.Inclure(static_cast<D>(i));
+  c.SetDiagnosticsInactifs(tous);
+  for (size_t i = 0; i < NombreDiagnostics; ++i) {
+    const D d = static_cast<D>(i);
+    const bool jamais = d == D::DiagOccupeCoursPrioritaire || d == D::DiagOccupe || d == D::DiagOccupeVerrouilleDure ||
+                        d == D::DiagHorsGrille;
+    EXPECT_NE(c.DiagnosticsInactifs().Contient(d), jamais) << i;
+  }
+}
+
+TEST(ContexteContraintes, EmptyingKeepsTheInactiveDiagnosticsAndACopyTakesEveryField) {
+  TContexteContraintes c(Grille(8));
+  c.SetDiagnosticsInactifs({D::DiagRecreation});
+  c.OptionsEvaluation.Inclure(TypeOptionEvaluation::oeAvecDiagnostic);
+  c.CoursAEvaluer = {4, 2, -3, 9};
+  c.RessourceAEvaluer = {G::Salle, 5};
+  c.RessourceARemplacer = {G::Classe, 6};
+
+  TContexteContraintes* copie = nullptr;
+  TContexteContraintes::Duplicate(&c, copie);
+  ASSERT_NE(copie, nullptr);
+  EXPECT_EQ(copie->InfoBase.PlacesParJour, 8u);
+  EXPECT_EQ(copie->CoursAEvaluer.PlaceUnique, 9u);
+  EXPECT_EQ(copie->CoursAEvaluer.NonUrgence, -3);
+  EXPECT_EQ(copie->RessourceAEvaluer.Numero, 5u);
+  EXPECT_EQ(copie->RessourceARemplacer.Genre, G::Classe);
+  EXPECT_TRUE(copie->OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecDiagnostic));
+  EXPECT_EQ(copie->DiagnosticsInactifs(), (TypeDiagnostics{D::DiagRecreation}));
+  EXPECT_TRUE(copie->AvecCouleursPartielles(1));
+  TContexteContraintes::Duplicate(nullptr, copie);
+  EXPECT_EQ(copie, nullptr);
+
+  c.Vider();
+  EXPECT_EQ(c.InfoBase.PlacesParJour, 0u);
+  EXPECT_EQ(c.CoursAEvaluer.Numero, 0u);
+  EXPECT_EQ(c.RessourceAEvaluer.Numero, 0u);
+  EXPECT_TRUE(c.OptionsEvaluation.EstVide());
+  EXPECT_EQ(c.DiagnosticsInactifs(), (TypeDiagnostics{D::DiagRecreation}));
+}
+
+class ContexteCours : public ::testing::Test {
+ protected:
+  ContexteCours() : C(*B, Grille(10)) {
+    Prof = B.Professeur();
+    Evalue = Place(0, 2, Tout);
+    REvalue = B.Relation(Evalue, G::Professeur, Prof, Tout);
+    C.CoursAEvaluer.Numero = Evalue;
+    C.CoursAEvaluer.Duree = 2;
+  }
+  uint32_t Place(uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines,
+                 TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0,
+                 P APeriode = P::SemaineQ) {
+    TypeCours c = B.NouveauCours();
+    c.StatutCours = TypeStatutCours::EnseignementNormal;
+    c.Etat = TypeEtatCours::Pose;
+    c.Place = APlace;
+    c.Duree = ADuree;
+    c.DomaineCours = ASemaines;
+    c.DomainePotentiel = ASemaines;
+    c.Periode = APeriode;
+    c.Parente = AParente;
+    const uint32_t numero = B.CreerCours(c);
+    B->FCours->AccederParNumero(numero);
+    B->FCours->ArticleCourant().NumeroCoursPere = APere != 0 ? APere : numero;
+    B->FCours->ModifierArticleCourant();
+    if (APere != 0)
+      B.Article(B->FRelationCours, [&](TypeRelationCours& ALien) {
+        ALien.NumeroCoursPere = APere;
+        ALien.NumeroCoursFils = numero;
+      });
+    return numero;
+  }
+  // The cousin searched through the evaluated course's relation, then read back from the cousin (or a
+  // child of it) and that relation: the start slots holding weeks, each with the weeks expected.
+  std::set<uint32_t> Departs(uint32_t ACousin, uint32_t ALu, const TypeDomaine& ASemaines, bool AFantomes = false) {
+    C.OuvrirPlacesOuCousinGenant();
+    B->FRelationCoursRessource->AccederParNumero(REvalue);
+    C.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(ACousin, AFantomes);
+    EXPECT_EQ(B->FRelationCoursRessource->NumArticleCourant(), REvalue) << "the relation is put back";
+    B->FCours->AccederParNumero(ALu);
+    std::set<uint32_t> departs;
+    if (!C.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants()) {
+      ADD_FAILURE() << "no entry for the cousin";
+      return departs;
+    }
+    for (uint32_t k = 0; k < C.Genants()->GetNombreElements(); ++k) {
+      if (C.Genants()->GetDomaine(k).EstVide()) continue;
+      departs.insert(k);
+      EXPECT_EQ(C.Genants()->GetDomaine(k), ASemaines) << k;
+    }
+    return departs;
+  }
+
+  TBaseZyvEssai B;
+  TContexteContraintesCours C;
+  uint32_t Prof = 0, Evalue = 0, REvalue = 0;
+};
+
+TEST_F(ContexteCours, ASinglePlaceAndASingleDayAreAllThatIsEvaluated) {
+  TContexteContraintesCours c(*B, Grille(8));
+  EXPECT_TRUE(c.PlaceEstAEvaluer(9));
+  c.OptionsEvaluation.Inclure(TypeOptionEvaluation::oeAvecPlaceUnique);
+  c.CoursAEvaluer.PlaceUnique = 10;
+  EXPECT_FALSE(c.PlaceEstAEvaluer(9));
+  EXPECT_TRUE(c.PlaceEstAEvaluer(10));
+  for (uint32_t jour : {0u, 1u, 2u}) {
+    c.CoursAEvaluerPlus.JourUnique = jour;
+    EXPECT_EQ(c.JourDeLaPlaceEstAEvaluer(9), jour == 1) << jour;
+  }
+}
+
+TEST_F(ContexteCours, TheStartSlotsAtWhichACousinCollidesWithTheCourse) {
+  struct Cas {
+    uint32_t Creneau, DureeCousin, DureeCours;
+    std::set<uint32_t> Attendus;
+  };
+  const Cas cas[] = {
+      {3, 2, 2, {2, 3, 4}},
+      {0, 1, 3, {0}},
+      {8, 2, 1, {8, 9}},
+      {5, 1, 4, {2, 3, 4, 5}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Creneau);
+    C.CoursAEvaluer.Duree = c.DureeCours;
+    B->FCours->AccederParNumero(Evalue);
+    B->FCours->ArticleCourant().Duree = c.DureeCours;
+    B->FCours->ModifierArticleCourant();
+    const uint32_t cousin = Place(20 + c.Creneau, c.DureeCousin, W(1, 10));
+    B.Relation(cousin, G::Professeur, Prof, W(1, 10));
+    EXPECT_EQ(Departs(cousin, cousin, W(1, 10)), c.Attendus);
+  }
+}
+
+TEST_F(ContexteCours, AFatherCousinIsSeenThroughItsChildrenHoldingTheResource) {
+  const uint32_t pere = Place(20, 3, W(1, 4), TypeParenteCours::CoursPere);
+  const uint32_t fils = Place(2, 1, W(1, 4), TypeParenteCours::CoursFils, pere);
+  const uint32_t autre = Place(0, 1, W(1, 4), TypeParenteCours::CoursFils, pere);
+  B.Relation(fils, G::Professeur, Prof, W(1, 4));
+  B.Relation(autre, G::Professeur, B.Professeur(), W(1, 4));
+  EXPECT_EQ(Departs(pere, fils, W(1, 4)), (std::set<uint32_t>{1, 2})) << "recorded under the father";
+}
+
+TEST_F(ContexteCours, AnEvaluatedFatherIsSeenThroughItsChildrenAndTheirFortnights) {
+  struct Cas {
+    const char* Nom;
+    P PeriodeFils, PeriodeCousin;
+    std::set<uint32_t> Attendus;
+  };
+  const Cas cas[] = {
+      {"the child at offset 1 meets the cousin at slot 3 from a start at 2", P::SemaineA, P::SemaineA, {2}},
+      {"a child and a cousin in different fortnights never meet", P::SemaineA, P::SemaineB, {}},
+      {"a child every fortnight meets them all", P::SemaineAB, P::SemaineB, {2}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t pere = Place(0, 2, Tout, TypeParenteCours::CoursPere, 0, P::SemaineAB);
+    const uint32_t fils = Place(1, 1, Tout, TypeParenteCours::CoursFils, pere, c.PeriodeFils);
+    B.Relation(pere, G::Professeur, Prof, Tout);
+    B.Relation(fils, G::Professeur, Prof, Tout);
+    C.CoursAEvaluer.Numero = pere;
+    C.CoursAEvaluer.Duree = 2;
+    const uint32_t cousin = Place(33, 1, W(5, 6), TypeParenteCours::CoursSimple, 0, c.PeriodeCousin);
+    B.Relation(cousin, G::Professeur, Prof, W(5, 6));
+    EXPECT_EQ(Departs(cousin, cousin, W(5, 6)), c.Attendus);
+  }
+}
+
+TEST_F(ContexteCours, ACourseToReplaceAResourceOfCountsOnlyTheCousinsHoldingIt) {
+  const uint32_t autreProf = B.Professeur();
+  const uint32_t cousin = Place(13, 1, W(1, 2));
+  B.Relation(cousin, G::Professeur, Prof, W(1, 2));
+  C.OptionsEvaluation.Inclure(TypeOptionEvaluation::oeAvecRessourceARemplacer);
+  C.RessourceAEvaluer = {G::Professeur, autreProf};
+  EXPECT_TRUE(Departs(cousin, cousin, W(1, 2)).empty());
+  C.RessourceAEvaluer = {G::Professeur, Prof};
+  EXPECT_EQ(Departs(cousin, cousin, W(1, 2)), (std::set<uint32_t>{2, 3}));
+
+  const uint32_t classe = B.Classe();
+  const uint32_t fantome = B.Article(B->FPartieDeClasse, [&](TypePartieDeClasse& APartie) {
+    APartie.NumeroClasse = classe;
+    APartie.Fantomitude = TypeFantomitudePartie::fPartieFantomeCarToutesSoeursEnsembles;
+  });
+  B.Relation(cousin, G::PartieDivision, fantome, W(1, 2));
+  C.RessourceAEvaluer = {G::Classe, classe};
+  EXPECT_TRUE(Departs(cousin, cousin, W(1, 2)).empty()) << "phantom parts not counted";
+  EXPECT_EQ(Departs(cousin, cousin, W(1, 2), true), (std::set<uint32_t>{2, 3}));
+}
+
+TEST_F(ContexteCours, TheTableIsSharedByCopiesAndClosedByItsOpener) {
+  EXPECT_FALSE(C.GerePlacesOuCousinGenant());
+  EXPECT_FALSE(C.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants());
+  const uint32_t cousin = Place(13, 1, W(1, 2));
+  B.Relation(cousin, G::Professeur, Prof, W(1, 2));
+  EXPECT_EQ(Departs(cousin, cousin, W(1, 2)), (std::set<uint32_t>{2, 3}));
+
+  TContexteContraintesCours copie(*B, Grille(10));
+  copie.Copier(C);
+  ASSERT_TRUE(copie.GerePlacesOuCousinGenant());
+  EXPECT_EQ(copie.PlacesOuCousinGenant(), C.PlacesOuCousinGenant());
+  B->FCours->AccederParNumero(Evalue);
+  EXPECT_FALSE(copie.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants()) << "no entry for that course";
+  EXPECT_EQ(copie.Genants(), nullptr) << "the window emptied";
+
+  C.FermerPlacesOuCousinGenant();
+  C.FermerPlacesOuCousinGenant();
+  EXPECT_FALSE(C.GerePlacesOuCousinGenant());
+  EXPECT_FALSE(copie.GerePlacesOuCousinGenant()) << "the copy sees it closed";
+  B->FCours->AccederParNumero(cousin);
+  EXPECT_FALSE(copie.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants());
+}
+
+TEST_F(ContexteCours, ACopyTakesTheCourseFieldsButNotTheRoomCounts) {
+  C.CoursAEvaluerPlus.NumeroPere = 7;
+  C.CoursAEvaluerPlus.DomaineUnique = W(3, 4);
+  C.NbOccurrencesRessourceNecessaires = 3;
+  C.AvecViolationsPotentielles = true;
+  C.DomaineCousinAIgnorer = W(1, 1);
+  C.InfosDP[IndiceJourSemaine(2, 5)].ServicesLibres = BitSet{0, 2};
+  C.InfosDJ[IndiceJourSemaine(1, 1)].DJApres.push_back({3, 4});
+  C.NbOccurrencesSallesNecessairesPrecalculees.reset(new TAssociationCardinalCardinal(0, false));
+  TContexteContraintesCours copie(*B, Grille(10));
+  copie.Copier(C);
+  EXPECT_EQ(copie.CoursAEvaluerPlus.NumeroPere, 7u);
+  EXPECT_EQ(copie.CoursAEvaluerPlus.DomaineUnique, W(3, 4));
+  EXPECT_EQ(copie.NbOccurrencesRessourceNecessaires, 3u);
+  EXPECT_TRUE(copie.AvecViolationsPotentielles);
+  EXPECT_EQ(copie.DomaineCousinAIgnorer, W(1, 1));
+  EXPECT_EQ(copie.InfosDP[IndiceJourSemaine(2, 5)].ServicesLibres, (BitSet{0, 2}));
+  EXPECT_EQ(copie.InfosDJ[IndiceJourSemaine(1, 1)].DJApres.size(), 1u);
+  EXPECT_EQ(copie.NbOccurrencesSallesNecessairesPrecalculees, nullptr);
+
+  C.ViderInfosDJ();
+  C.ViderInfosDP();
+  EXPECT_TRUE(C.InfosDJ[IndiceJourSemaine(1, 1)].DJApres.empty());
+  EXPECT_EQ(C.InfosDP[IndiceJourSemaine(2, 5)], TypeInfoDP{});
+}
+
+}  // namespace
+}  // namespace nv::test
