@@ -191,10 +191,18 @@ void TOccupationRessource::AjouterOccupationDesCoursCousins(TBaseXiZYV& ABase) {
 }
 
 void TOccupationRessource::Initialiser(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource) {
-  for (auto& semaine : FTableOccupation) semaine.fill(TypeOccupationParJour{});
+  FJoursPrets.fill(0);
   FGenreRessource = AGenreRessource;
   FNumeroRessource = ANumeroRessource;
   FAvecIndispoSouples = true;
+}
+
+void TOccupationRessource::PreparerJour(const TypeDomaine& ASemaines, uint32_t AJour) {
+  PourChaqueSemaine(ASemaines, [&](int w) {
+    if (JourPret(w, AJour)) return;
+    Table()[w - 1][AJour] = TypeOccupationParJour{};
+    FJoursPrets[w - 1] = static_cast<uint8_t>(FJoursPrets[w - 1] | 1u << AJour);
+  });
 }
 
 void TOccupationRessource::AjouterPlaces(EnsemblePlacesJour TypeOccupationParJour::*AEnsemble, uint32_t APremiere,
@@ -204,6 +212,7 @@ void TOccupationRessource::AjouterPlaces(EnsemblePlacesJour TypeOccupationParJou
   for (uint32_t p = APremiere; p <= ADerniere; ++p) {
     const uint32_t jour = p / FGrille.PlacesParJour;
     if (jour >= NombreJoursHebdo) break;
+    if (p == APremiere || p % FGrille.PlacesParJour == 0) PreparerJour(semaines, jour);
     PourChaqueSemaine(semaines, [&](int w) { (Jour(w, jour).*AEnsemble).Inclure(p % FGrille.PlacesParJour); });
   }
 }
@@ -231,14 +240,9 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
   const uint32_t s = APlaceDebut % ppj;
   const uint32_t e = APlaceFin % ppj;
   const uint32_t longueur = APlaceFin - APlaceDebut + 1;
+  PreparerJour(semaines, jour);
 
-  // The totals, against the day as it was before this course.
   FDureeCoursRecenses += static_cast<uint32_t>(semaines.NombreSemaines()) * longueur;
-  PourChaqueSemaine(semaines, [&](int w) {
-    const TypeOccupationParJour& j = Jour(w, jour);
-    for (uint32_t p = s; p < s + longueur; ++p)
-      FScorePlacesCours += j.IndispoSouple.Contient(p) ? 4 : j.Voeu.Contient(p) ? 1 : 2;
-  });
 
   const uint32_t debutDP = FGrille.DebutDemiPension;
   const uint32_t finDP = FGrille.FinDemiPension;
@@ -256,6 +260,9 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
 
   PourChaqueSemaine(semaines, [&](int w) {
     TypeOccupationParJour& j = Jour(w, jour);
+    // The score, against the day as it was before this course.
+    for (uint32_t p = s; p < s + longueur; ++p)
+      FScorePlacesCours += j.IndispoSouple.Contient(p) ? 4 : j.Voeu.Contient(p) ? 1 : 2;
     for (size_t z = 0; z < NombreZonesJournee; ++z)
       if (touchees[z]) ++j.NBCours[z];
     for (size_t z : {Matin, DemiPension, ApresMidi}) {
@@ -280,7 +287,7 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
 
 TypeOccupationParJour TOccupationRessource::GetOccupationJour(int ASemaine, uint32_t AJour) const {
   if (ASemaine < 1 || ASemaine > TypeDomaine::SemaineMax || AJour >= NombreJoursHebdo) return {};
-  return FTableOccupation[ASemaine - 1][AJour];
+  return JourPret(ASemaine, AJour) ? Table()[ASemaine - 1][AJour] : TypeOccupationParJour{};
 }
 
 TypeJoursParZone TOccupationRessource::OccupationHebdomadaireParZone(int ASemaine) const {
@@ -288,7 +295,8 @@ TypeJoursParZone TOccupationRessource::OccupationHebdomadaireParZone(int ASemain
   if (ASemaine < 1 || ASemaine > TypeDomaine::SemaineMax) return jours;
   for (uint32_t d = 0; d < NombreJoursHebdo; ++d)
     for (size_t z = 0; z < NombreZonesJournee; ++z)
-      if (FTableOccupation[ASemaine - 1][d].NBCours[z] > 0) jours[z] = static_cast<EnsembleJours>(jours[z] | 1u << d);
+      if (JourPret(ASemaine, d) && Table()[ASemaine - 1][d].NBCours[z] > 0)
+        jours[z] = static_cast<EnsembleJours>(jours[z] | 1u << d);
   return jours;
 }
 

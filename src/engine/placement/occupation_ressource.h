@@ -7,7 +7,9 @@
 // The day's zones come from the half-board window of the grid (`TypeGrilleOccupation`, read once from
 // the grid parameters): the morning before it, the afternoon from its end up to one past the day's last
 // place. Everything added is cut to the evaluation weeks; nothing is ever taken away (a new picture
-// starts with `Initialiser`). About 52 KB: its user builds one when needed and reuses it.
+// starts with `Initialiser`). About 52 KB: its user builds one when needed and reuses it. A day's record is
+// cleared when something is first added to it and read as empty until then, so that a new picture costs
+// nothing for the days nothing touches.
 //
 // Not the cached occupation of the domain model (engine/domain/occupation.h), which marks a resource's
 // places for the lists; this one is the engine's own, built for one evaluation.
@@ -16,7 +18,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 
 #include "core/domaine.h"
@@ -146,7 +150,17 @@ class TOccupationRessource : public TObject {
  private:
   using TypeTableauOccupationParSemaine =
       std::array<std::array<TypeOccupationParJour, NombreJoursHebdo>, TypeDomaine::SemaineMax>;
-  TypeOccupationParJour& Jour(int ASemaine, uint32_t AJour) { return FTableOccupation[ASemaine - 1][AJour]; }
+  // A day of a week made ready (PreparerJour) for this addition.
+  TypeOccupationParJour& Jour(int ASemaine, uint32_t AJour) { return Table()[ASemaine - 1][AJour]; }
+  // The day of each week that nothing was added to yet is cleared, all before the addition reads any.
+  void PreparerJour(const TypeDomaine& ASemaines, uint32_t AJour);
+  bool JourPret(int ASemaine, uint32_t AJour) const { return (FJoursPrets[ASemaine - 1] >> AJour & 1u) != 0; }
+  TypeTableauOccupationParSemaine& Table() {
+    return *std::launder(reinterpret_cast<TypeTableauOccupationParSemaine*>(FTable));
+  }
+  const TypeTableauOccupationParSemaine& Table() const {
+    return *std::launder(reinterpret_cast<const TypeTableauOccupationParSemaine*>(FTable));
+  }
   void AjouterPlaces(EnsemblePlacesJour TypeOccupationParJour::*AEnsemble, uint32_t APremiere, uint32_t ADerniere,
                      const TypeDomaine& ASemaines);
 
@@ -155,7 +169,10 @@ class TOccupationRessource : public TObject {
   TypeGenreRessource FGenreRessource = TypeGenreRessource::Professeur;
   TypeDomaine FDomaineEvaluation;
   uint32_t FNombrePlaces = 0;
-  TypeTableauOccupationParSemaine FTableOccupation{};
+  // By week, the days whose records were cleared (bit d for day d); the others hold anything and are
+  // read as empty.
+  std::array<uint8_t, TypeDomaine::SemaineMax> FJoursPrets{};
+  alignas(TypeTableauOccupationParSemaine) std::byte FTable[sizeof(TypeTableauOccupationParSemaine)];
   TypePlacesZone FPlacesZones;
   bool FAvecIndispoSouples = false;
   uint32_t FDureeCoursRecenses = 0;

@@ -150,6 +150,23 @@ TEST(OccupationRessource, WeeklyAndYearlyDaysOfEachZone) {
   EXPECT_EQ(o.OccupationAnnuelleParZone()[0], (TypeJoursParZone{0b1, 0, 0}));
 }
 
+TEST(OccupationRessource, APictureStartedAgainHoldsNothingOfTheFormerOne) {
+  const auto possedee = Occupation();
+  auto& o = *possedee;
+  o.AjouterIndisponibilite(8 + 1, 8 + 2, Semaines({1, 2}));
+  o.AjouterOccupation(8 + 4, 8 + 5, Semaines({1, 2, 3}));
+  ASSERT_EQ(o.GetOccupationJour(2, 1).NBCours, (std::array<int32_t, 3>{0, 1, 1}));
+  o.Initialiser(TypeGenreRessource::Classe, 3);
+  for (int w : {1, 2, 3}) EXPECT_EQ(o.GetOccupationJour(w, 1), TypeOccupationParJour{}) << w;
+  EXPECT_EQ(o.OccupationHebdomadaireParZone(2), TypeJoursParZone{});
+  o.AjouterOccupation(8 + 4, 8 + 4, Semaines({2}));
+  const TypeOccupationParJour j = o.GetOccupationJour(2, 1);
+  EXPECT_EQ(j.NBCours, (std::array<int32_t, 3>{0, 1, 0}));
+  EXPECT_EQ(j.PlacesOccupees, Places({4}));
+  EXPECT_TRUE(j.Indisponible.EstVide()) << "the former unavailability is gone";
+  EXPECT_EQ(o.GetOccupationJour(1, 1), TypeOccupationParJour{});
+}
+
 TEST(OccupationRessource, TheDayRecordsReads) {
   const TypeGrilleOccupation g = Grille();
   TypeOccupationParJour j;
