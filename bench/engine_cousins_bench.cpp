@@ -10,9 +10,9 @@
 //       its naive recomputation: the same picture from a scan of every relation and availability.
 // Both sides of each run in the same process, interleaved, three times, measured in the thread's CPU
 // time; each line gives the minimum, median and maximum, then the ratio and the time a course or a
-// resource takes. Goals: 5 times faster than each other side. The answers are compared (a count and a
-// checksum, or the pictures themselves) so that neither side does less work. Run by hand on a Release
-// build; no test checks the figures.
+// resource takes. The same comparisons then run on each example school of fet-data, a line a school. Goals: 5 times
+// faster than each other side. The answers are compared (a count and a checksum, or the pictures themselves) so that
+// neither side does less work. Run by hand on a Release build; no test checks the figures.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -22,10 +22,14 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "base_generee_bench.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "engine/domain/support/fichier_fet.h"
+#include "engine/domain/support/import_fet.h"
 #include "engine/placement/cousins.h"
 #include "engine/placement/occupation_ressource.h"
 #include "mesures_bench.h"
@@ -171,16 +175,16 @@ double CousinsSqlite(BaseSqlite& ABase, uint32_t ANombreCours, Total& ATotal) {
 
 constexpr G GenresOccupes[] = {G::Professeur, G::Classe};
 
-nv::TypeDomaine Annee() {
-  nv::TypeDomaine d;
-  d.InclureIntervalle(1, gen::SemainesPlacees);
-  return d;
-}
+// What the pictures of a base are taken on: its week's places and its year's weeks.
+struct Cadre {
+  uint32_t Places;
+  nv::TypeDomaine Annee;
+};
 
 // The occupation's pictures reduced to a checksum: every day record's counts and places, then the totals.
 void AjouterImage(const nv::TOccupationRessource& AOccupation, Total& ATotal) {
-  for (int w = 1; w <= gen::SemainesPlacees; ++w)
-    for (uint32_t d = 0; d < gen::JoursPlaces; ++d) {
+  for (int w = 1; w <= nv::TypeDomaine::SemaineMax; ++w)
+    for (uint32_t d = 0; d < nv::NombreJoursHebdo; ++d) {
       const nv::TypeOccupationParJour j = AOccupation.GetOccupationJour(w, d);
       for (int32_t n : j.NBCours) ATotal.Ajouter(static_cast<uint32_t>(n));
       for (const nv::EnsemblePlacesJour* e : {&j.PlacesOccupees, &j.Indisponible, &j.IndispoSouple, &j.Voeu})
@@ -196,28 +200,28 @@ void AjouterImages(const TImages& AImages, Total& ATotal) {
   for (const auto& image : AImages) AjouterImage(*image, ATotal);
 }
 
-double OccupationNous(nv::TBaseXiZYV& B, TImages& AImages) {
-  const nv::TypeDomaine annee = Annee();
+double OccupationNous(nv::TBaseXiZYV& B, const Cadre& ACadre, TImages& AImages) {
+  const nv::TypeDomaine& annee = ACadre.Annee;
   const double debut = bench::TempsProcesseur();
   for (int r = 0; r < RepetitionsOccupation; ++r) {
     AImages.clear();
     for (G genre : GenresOccupes)
       for (uint32_t n = 1; n <= B.TableDuGenreRessource(genre)->NumeroMax(); ++n)
-        AImages.push_back(std::make_unique<nv::TOccupationRessource>(B, gen::PlacesSemainePlacee, annee, genre, n));
+        AImages.push_back(std::make_unique<nv::TOccupationRessource>(B, ACadre.Places, annee, genre, n));
   }
   return bench::TempsProcesseur() - debut;
 }
 
 // The same pictures from scans of the whole availability and relation tables.
-double OccupationNaive(nv::TBaseXiZYV& B, TImages& AImages) {
-  const nv::TypeDomaine annee = Annee();
+double OccupationNaive(nv::TBaseXiZYV& B, const Cadre& ACadre, TImages& AImages) {
+  const nv::TypeDomaine& annee = ACadre.Annee;
   const nv::TypeGrilleOccupation grille = nv::TypeGrilleOccupation::DeParametres(*B.FParametresGrille);
   const double debut = bench::TempsProcesseur();
   for (int r = 0; r < RepetitionsOccupation; ++r) {
     AImages.clear();
     for (G genre : GenresOccupes)
       for (uint32_t n = 1; n <= B.TableDuGenreRessource(genre)->NumeroMax(); ++n) {
-        auto image = std::make_unique<nv::TOccupationRessource>(grille, gen::PlacesSemainePlacee, annee, genre, n);
+        auto image = std::make_unique<nv::TOccupationRessource>(grille, ACadre.Places, annee, genre, n);
         nv::TOccupationRessource& occupation = *image;
         occupation.Initialiser(genre, n);
         const auto genreDispo =
@@ -266,47 +270,95 @@ double OccupationNaive(nv::TBaseXiZYV& B, TImages& AImages) {
   return bench::TempsProcesseur() - debut;
 }
 
+// The two comparisons on one base, interleaved, NbMesures times.
+struct Mesures {
+  bench::Serie CousinsNous, CousinsSqlite, OccupationNous, OccupationNaive;
+  uint32_t Cours = 0, Ressources = 0;
+  uint64_t CousinsTrouves = 0;
+  double RapportCousins() const { return CousinsSqlite.Mediane() / CousinsNous.Mediane(); }
+  double RapportOccupation() const { return OccupationNaive.Mediane() / OccupationNous.Mediane(); }
+  double MicrosecondesCours() const { return CousinsNous.Mediane() * 1e6 / (RepetitionsCousins * Cours); }
+  double MicrosecondesRessource() const {
+    return OccupationNous.Mediane() * 1e6 / (RepetitionsOccupation * Ressources);
+  }
+};
+
+Mesures Mesurer(nv::TBaseXiZYV& B, const Cadre& ACadre) {
+  Mesures m;
+  BaseSqlite sqlite(B);
+  m.Cours = B.FCours->NumeroMax();
+  for (G genre : GenresOccupes) m.Ressources += B.TableDuGenreRessource(genre)->NumeroMax();
+  for (int i = 0; i < NbMesures; ++i) {
+    Total nous, eux;
+    m.CousinsNous.Ajouter(CousinsNous(B, nous));
+    m.CousinsSqlite.Ajouter(CousinsSqlite(sqlite, m.Cours, eux));
+    bench::Comparer("(a)", nous, eux);
+    m.CousinsTrouves = nous.Nombre / RepetitionsCousins;
+    TImages images, imagesNaives;
+    m.OccupationNous.Ajouter(OccupationNous(B, ACadre, images));
+    m.OccupationNaive.Ajouter(OccupationNaive(B, ACadre, imagesNaives));
+    Total nous2, naif;
+    AjouterImages(images, nous2);
+    AjouterImages(imagesNaives, naif);
+    bench::Comparer("(b)", nous2, naif);
+  }
+  return m;
+}
+
 void BM_CousinsEtOccupation(benchmark::State& AState) {
   bench::GarderLaMemoire();
   const gen::BasePlacee base(gen::TailleBench);
   nv::TBaseXiZYV& B = *base.B;
-  BaseSqlite sqlite(B);
-  const uint32_t nombreCours = B.FCours->NumeroMax();
-  uint32_t nombreRessources = 0;
-  for (G genre : GenresOccupes) nombreRessources += B.TableDuGenreRessource(genre)->NumeroMax();
-  bench::Serie cousinsNous, cousinsSqlite, occupationNous, occupationNaive;
-  uint64_t cousinsTrouves = 0;
-  for (auto _ : AState) {
-    for (int m = 0; m < NbMesures; ++m) {
-      Total nous, eux;
-      cousinsNous.Ajouter(CousinsNous(B, nous));
-      cousinsSqlite.Ajouter(CousinsSqlite(sqlite, nombreCours, eux));
-      bench::Comparer("(a)", nous, eux);
-      cousinsTrouves = nous.Nombre / RepetitionsCousins;
-      TImages images, imagesNaives;
-      occupationNous.Ajouter(OccupationNous(B, images));
-      occupationNaive.Ajouter(OccupationNaive(B, imagesNaives));
-      Total nous2, naif;
-      AjouterImages(images, nous2);
-      AjouterImages(imagesNaives, naif);
-      bench::Comparer("(b)", nous2, naif);
-    }
-  }
+  nv::TypeDomaine annee;
+  annee.InclureIntervalle(1, gen::SemainesPlacees);
+  Mesures m;
+  for (auto _ : AState) m = Mesurer(B, {gen::PlacesSemainePlacee, annee});
   std::printf(
       "Cousins and occupation: %u courses, %u relations, %llu cousin relations a pass; %u teachers and "
       "classes (min / median / max of %d runs)\n",
-      nombreCours, B.FRelationCoursRessource->NumeroMax(), static_cast<unsigned long long>(cousinsTrouves),
-      nombreRessources, NbMesures);
-  bench::RapportContreSqlite("(a) cousins of every course", "(a) SQLite, the same", cousinsNous, cousinsSqlite);
-  bench::Ligne("(a) ours, a course", cousinsNous, 1e6 / (RepetitionsCousins * nombreCours), "us", "aimed: 50 us");
-  bench::RapportContreSqlite("(b) occupation of every teacher and class", "(b) naive recomputation", occupationNous,
-                             occupationNaive);
-  bench::Ligne("(b) ours, a resource", occupationNous, 1e6 / (RepetitionsOccupation * nombreRessources), "us",
+      m.Cours, B.FRelationCoursRessource->NumeroMax(), static_cast<unsigned long long>(m.CousinsTrouves), m.Ressources,
+      NbMesures);
+  bench::RapportContreSqlite("(a) cousins of every course", "(a) SQLite, the same", m.CousinsNous, m.CousinsSqlite);
+  bench::Ligne("(a) ours, a course", m.CousinsNous, 1e6 / (RepetitionsCousins * m.Cours), "us", "aimed: 50 us");
+  bench::RapportContreSqlite("(b) occupation of every teacher and class", "(b) naive recomputation", m.OccupationNous,
+                             m.OccupationNaive);
+  bench::Ligne("(b) ours, a resource", m.OccupationNous, 1e6 / (RepetitionsOccupation * m.Ressources), "us",
                "aimed: 100 us");
-  AState.counters["rapport_a"] = cousinsSqlite.Mediane() / cousinsNous.Mediane();
-  AState.counters["rapport_b"] = occupationNaive.Mediane() / occupationNous.Mediane();
+  AState.counters["rapport_a"] = m.RapportCousins();
+  AState.counters["rapport_b"] = m.RapportOccupation();
 }
 BENCHMARK(BM_CousinsEtOccupation)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same on each example school of fet-data that imports: a line a school with the medians.
+void BM_CousinsEtOccupationFet(benchmark::State& AState) {
+  bench::GarderLaMemoire();
+  const std::vector<std::string> fichiers = nv::fet::FichiersExemples();
+  if (fichiers.empty()) throw std::runtime_error("no example school: install fet-data (scripts/install-deps)");
+  std::printf(
+      "Per example school (medians of %d runs): courses, teachers and classes; cousins: SQLite / ours, "
+      "ours a course; occupation: naive / ours, ours a resource\n",
+      NbMesures);
+  bench::Serie rapportsCousins, rapportsOccupation;
+  for (auto _ : AState)
+    for (const std::string& fichier : fichiers) {
+      nv::test::TBaseZyvCourante base;
+      nv::TBaseXiZYV& B = *base.B;
+      const nv::TypeDomaine annee = nv::fet::SemainesDeLAnnee(B);
+      if (!nv::fet::ImporterFet(nv::fet::LireFichierFet(fichier), B, annee).Retenu || B.FCours->NumeroMax() == 0)
+        continue;
+      nv::TypeInfoGrilleCalcul grille{};
+      B.FParametresGrille->ExtractInfosBase(grille);
+      const Mesures m = Mesurer(B, {grille.PlacesParSemaine, annee});
+      rapportsCousins.Ajouter(m.RapportCousins());
+      rapportsOccupation.Ajouter(m.RapportOccupation());
+      std::printf("  %-60s %5u %4u  %5.1f x %7.1f us  %5.1f x %7.1f us\n",
+                  fichier.substr(std::string(nv::fet::DossierExemples).size() + 1).c_str(), m.Cours, m.Ressources,
+                  m.RapportCousins(), m.MicrosecondesCours(), m.RapportOccupation(), m.MicrosecondesRessource());
+    }
+  bench::Ligne("  cousins, SQLite / ours over the schools", rapportsCousins, 1, "x", "", "%.1f");
+  bench::Ligne("  occupation, naive / ours over the schools", rapportsOccupation, 1, "x", "", "%.1f");
+}
+BENCHMARK(BM_CousinsEtOccupationFet)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench_cousins
