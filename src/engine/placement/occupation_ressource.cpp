@@ -1,6 +1,7 @@
 // The engine's picture of one resource over the weeks and days, and the day record's reads.
 #include "engine/placement/occupation_ressource.h"
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -99,7 +100,9 @@ TOccupationRessource::TOccupationRessource(const TypeGrilleOccupation& AGrille, 
       FGenreRessource(AGenreRessource),
       FDomaineEvaluation(ADomaineEvaluation * TypeDomaine::DomainePlein()),
       FNombrePlaces(ANombrePlaces),
-      FPlacesZones(TypePlacesZone::DeGrille(AGrille)) {}
+      FPlacesZones(TypePlacesZone::DeGrille(AGrille)) {
+  ViderJours();
+}
 
 TOccupationRessource::TOccupationRessource(TBaseXiZYV& ABase, uint32_t ANombrePlaces,
                                            const TypeDomaine& ADomaineEvaluation, TypeGenreRessource AGenreRessource,
@@ -190,30 +193,62 @@ void TOccupationRessource::AjouterOccupationDesCoursCousins(TBaseXiZYV& ABase) {
   AjouterOccupationDesCoursDeRelation(ABase, relations);
 }
 
+void TOccupationRessource::ViderJours() {
+  for (uint32_t d = 0; d < NombreJoursHebdo; ++d) {
+    FVariantes[d].reserve(4);
+    FVariantes[d].assign(1, {TypeOccupationParJour{}, TypeDomaine::SemaineMax});
+  }
+  for (auto& semaine : FVarianteDeSemaine) semaine.fill(0);
+}
+
 void TOccupationRessource::Initialiser(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource) {
-  FJoursPrets.fill(0);
+  ViderJours();
   FGenreRessource = AGenreRessource;
   FNumeroRessource = ANumeroRessource;
   FAvecIndispoSouples = true;
 }
 
-void TOccupationRessource::PreparerJour(const TypeDomaine& ASemaines, uint32_t AJour) {
-  PourChaqueSemaine(ASemaines, [&](int w) {
-    if (JourPret(w, AJour)) return;
-    Table()[w - 1][AJour] = TypeOccupationParJour{};
-    FJoursPrets[w - 1] = static_cast<uint8_t>(FJoursPrets[w - 1] | 1u << AJour);
-  });
+template <class F>
+void TOccupationRessource::ModifierJour(const TypeDomaine& ASemaines, uint32_t AJour, F&& AModifier) {
+  std::vector<TypeVarianteJour>& variantes = FVariantes[AJour];
+  uint64_t restantes = ASemaines.ValeurMasquee();
+  while (restantes != 0) {
+    const uint8_t variante = FVarianteDeSemaine[std::countr_zero(restantes) - 1][AJour];
+    uint64_t groupe = 0;
+    uint8_t nombre = 0;
+    for (uint64_t r = restantes; r != 0; r &= r - 1) {
+      const int w = std::countr_zero(r);
+      if (FVarianteDeSemaine[w - 1][AJour] != variante) continue;
+      groupe |= uint64_t{1} << w;
+      ++nombre;
+    }
+    restantes &= ~groupe;
+    if (variante != 0 && variantes[variante].Semaines == nombre) {
+      AModifier(variantes[variante].Jour, nombre);
+      continue;
+    }
+    variantes[variante].Semaines = static_cast<uint8_t>(variantes[variante].Semaines - nombre);
+    const TypeOccupationParJour copie = variantes[variante].Jour;
+    variantes.push_back({copie, nombre});
+    const auto nouvelle = static_cast<uint8_t>(variantes.size() - 1);
+    for (uint64_t r = groupe; r != 0; r &= r - 1) FVarianteDeSemaine[std::countr_zero(r) - 1][AJour] = nouvelle;
+    AModifier(variantes.back().Jour, nombre);
+  }
 }
 
 void TOccupationRessource::AjouterPlaces(EnsemblePlacesJour TypeOccupationParJour::*AEnsemble, uint32_t APremiere,
                                          uint32_t ADerniere, const TypeDomaine& ASemaines) {
   const TypeDomaine semaines = ASemaines * FDomaineEvaluation;
   if (semaines.EstVide() || ADerniere < APremiere || FGrille.PlacesParJour == 0) return;
-  for (uint32_t p = APremiere; p <= ADerniere; ++p) {
+  // A day's places at once.
+  for (uint32_t p = APremiere; p <= ADerniere;) {
     const uint32_t jour = p / FGrille.PlacesParJour;
     if (jour >= NombreJoursHebdo) break;
-    if (p == APremiere || p % FGrille.PlacesParJour == 0) PreparerJour(semaines, jour);
-    PourChaqueSemaine(semaines, [&](int w) { (Jour(w, jour).*AEnsemble).Inclure(p % FGrille.PlacesParJour); });
+    const uint32_t fin = std::min(ADerniere, (jour + 1) * FGrille.PlacesParJour - 1);
+    ModifierJour(semaines, jour, [&](TypeOccupationParJour& AJour, uint8_t) {
+      for (uint32_t q = p; q <= fin; ++q) (AJour.*AEnsemble).Inclure(q % FGrille.PlacesParJour);
+    });
+    p = fin + 1;
   }
 }
 
@@ -240,7 +275,6 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
   const uint32_t s = APlaceDebut % ppj;
   const uint32_t e = APlaceFin % ppj;
   const uint32_t longueur = APlaceFin - APlaceDebut + 1;
-  PreparerJour(semaines, jour);
 
   FDureeCoursRecenses += static_cast<uint32_t>(semaines.NombreSemaines()) * longueur;
 
@@ -258,11 +292,10 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
   if (!touchees[Matin] && !touchees[ApresMidi]) touchees[DemiPension] = true;
   const bool courte = e - s + 1 < 2 * FGrille.PlacesParSequence;
 
-  PourChaqueSemaine(semaines, [&](int w) {
-    TypeOccupationParJour& j = Jour(w, jour);
-    // The score, against the day as it was before this course.
+  ModifierJour(semaines, jour, [&](TypeOccupationParJour& j, uint8_t ASemaines) {
+    // The score, against the day as it was before this course, for each of its weeks.
     for (uint32_t p = s; p < s + longueur; ++p)
-      FScorePlacesCours += j.IndispoSouple.Contient(p) ? 4 : j.Voeu.Contient(p) ? 1 : 2;
+      FScorePlacesCours += ASemaines * (j.IndispoSouple.Contient(p) ? 4u : j.Voeu.Contient(p) ? 1u : 2u);
     for (size_t z = 0; z < NombreZonesJournee; ++z)
       if (touchees[z]) ++j.NBCours[z];
     for (size_t z : {Matin, DemiPension, ApresMidi}) {
@@ -287,7 +320,7 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
 
 TypeOccupationParJour TOccupationRessource::GetOccupationJour(int ASemaine, uint32_t AJour) const {
   if (ASemaine < 1 || ASemaine > TypeDomaine::SemaineMax || AJour >= NombreJoursHebdo) return {};
-  return JourPret(ASemaine, AJour) ? Table()[ASemaine - 1][AJour] : TypeOccupationParJour{};
+  return JourLu(ASemaine, AJour);
 }
 
 TypeJoursParZone TOccupationRessource::OccupationHebdomadaireParZone(int ASemaine) const {
@@ -295,8 +328,7 @@ TypeJoursParZone TOccupationRessource::OccupationHebdomadaireParZone(int ASemain
   if (ASemaine < 1 || ASemaine > TypeDomaine::SemaineMax) return jours;
   for (uint32_t d = 0; d < NombreJoursHebdo; ++d)
     for (size_t z = 0; z < NombreZonesJournee; ++z)
-      if (JourPret(ASemaine, d) && Table()[ASemaine - 1][d].NBCours[z] > 0)
-        jours[z] = static_cast<EnsembleJours>(jours[z] | 1u << d);
+      if (JourLu(ASemaine, d).NBCours[z] > 0) jours[z] = static_cast<EnsembleJours>(jours[z] | 1u << d);
   return jours;
 }
 

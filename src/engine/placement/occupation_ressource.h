@@ -7,9 +7,9 @@
 // The day's zones come from the half-board window of the grid (`TypeGrilleOccupation`, read once from
 // the grid parameters): the morning before it, the afternoon from its end up to one past the day's last
 // place. Everything added is cut to the evaluation weeks; nothing is ever taken away (a new picture
-// starts with `Initialiser`). About 52 KB: its user builds one when needed and reuses it. A day's record is
-// cleared when something is first added to it and read as empty until then, so that a new picture costs
-// nothing for the days nothing touches.
+// starts with `Initialiser`). The weeks holding the
+// same record of a day share it, so that an addition over many weeks works once for each distinct record
+// it meets, and a new picture is a few bytes to clear.
 //
 // Not the cached occupation of the domain model (engine/domain/occupation.h), which marks a resource's
 // places for the lists; this one is the engine's own, built for one evaluation.
@@ -18,10 +18,9 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <new>
 #include <span>
+#include <vector>
 
 #include "core/domaine.h"
 #include "core/objet.h"
@@ -148,19 +147,16 @@ class TOccupationRessource : public TObject {
   uint32_t ScorePlacesCours() const { return FScorePlacesCours; }
 
  private:
-  using TypeTableauOccupationParSemaine =
-      std::array<std::array<TypeOccupationParJour, NombreJoursHebdo>, TypeDomaine::SemaineMax>;
-  // A day of a week made ready (PreparerJour) for this addition.
-  TypeOccupationParJour& Jour(int ASemaine, uint32_t AJour) { return Table()[ASemaine - 1][AJour]; }
-  // The day of each week that nothing was added to yet is cleared, all before the addition reads any.
-  void PreparerJour(const TypeDomaine& ASemaines, uint32_t AJour);
-  bool JourPret(int ASemaine, uint32_t AJour) const { return (FJoursPrets[ASemaine - 1] >> AJour & 1u) != 0; }
-  TypeTableauOccupationParSemaine& Table() {
-    return *std::launder(reinterpret_cast<TypeTableauOccupationParSemaine*>(FTable));
+  // Every day of every week empty.
+  void ViderJours();
+  // The record of a day of a week, to read.
+  const TypeOccupationParJour& JourLu(int ASemaine, uint32_t AJour) const {
+    return FVariantes[AJour][FVarianteDeSemaine[ASemaine - 1][AJour]].Jour;
   }
-  const TypeTableauOccupationParSemaine& Table() const {
-    return *std::launder(reinterpret_cast<const TypeTableauOccupationParSemaine*>(FTable));
-  }
+  // AModifier(record, number of weeks) on the day of the weeks, once for each group of weeks holding the
+  // same record: a group that holds it alone changes it in place, another gets a record of its own.
+  template <class F>
+  void ModifierJour(const TypeDomaine& ASemaines, uint32_t AJour, F&& AModifier);
   void AjouterPlaces(EnsemblePlacesJour TypeOccupationParJour::*AEnsemble, uint32_t APremiere, uint32_t ADerniere,
                      const TypeDomaine& ASemaines);
 
@@ -169,10 +165,14 @@ class TOccupationRessource : public TObject {
   TypeGenreRessource FGenreRessource = TypeGenreRessource::Professeur;
   TypeDomaine FDomaineEvaluation;
   uint32_t FNombrePlaces = 0;
-  // By week, the days whose records were cleared (bit d for day d); the others hold anything and are
-  // read as empty.
-  std::array<uint8_t, TypeDomaine::SemaineMax> FJoursPrets{};
-  alignas(TypeTableauOccupationParSemaine) std::byte FTable[sizeof(TypeTableauOccupationParSemaine)];
+  // By day, its distinct records (the first one empty, never changed), how many weeks hold each, and
+  // which one each week holds.
+  struct TypeVarianteJour {
+    TypeOccupationParJour Jour;
+    uint8_t Semaines;
+  };
+  std::array<std::vector<TypeVarianteJour>, NombreJoursHebdo> FVariantes;
+  std::array<std::array<uint8_t, NombreJoursHebdo>, TypeDomaine::SemaineMax> FVarianteDeSemaine{};
   TypePlacesZone FPlacesZones;
   bool FAvecIndispoSouples = false;
   uint32_t FDureeCoursRecenses = 0;
