@@ -20,11 +20,6 @@ namespace {
 using TRelation = TypeRelationCoursRessource;
 using G = TypeGenreRessource;
 
-// The two domains share a valid week.
-bool SeCroisent(const TypeDomaine& A, const TypeDomaine& B) {
-  return (A.Valeur() & B.Valeur() & TypeDomaine::Masque) != 0;
-}
-
 }  // namespace
 
 void TXiRelationCoursRessource::InitialiserArticle(TRelation& AArticle) {
@@ -81,7 +76,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDeRessource(G AGenre
                                                                         const TypeDomaine& ADomaine, bool ATout) {
   TCardinalDynArray numeros;
   PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t n, const TRelation& ARelation) {
-    if (!ATout && !SeCroisent(ARelation.DomaineRelation, ADomaine)) return;
+    if (!ATout && !ARelation.DomaineRelation.Rencontre(ADomaine)) return;
     const TArticleXi<TypeCours>* cours = FTableCours->GetArticle(ARelation.NumeroCours);
     if (cours && AStatutsDuCours.Contient(cours->FContenu.StatutCours)) numeros.push_back(n);
   });
@@ -92,7 +87,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDeRessource(G AGenre
                                                                         const TypeDomaine& ADomaine) {
   TCardinalDynArray numeros;
   PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t n, const TRelation& ARelation) {
-    if (SeCroisent(ARelation.DomaineRelation, ADomaine)) numeros.push_back(n);
+    if (ARelation.DomaineRelation.Rencontre(ADomaine)) numeros.push_back(n);
   });
   return numeros;
 }
@@ -104,7 +99,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosCoursDeRessource(G AGenre, u
                                                                      bool ATout) {
   EnsembleCardinal cours;
   PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t, const TRelation& ARelation) {
-    if (!ATout && !SeCroisent(ARelation.DomaineRelation, ADomaine)) return;
+    if (!ATout && !ARelation.DomaineRelation.Rencontre(ADomaine)) return;
     const TArticleXi<TypeCours>* article = FTableCours->GetArticle(ARelation.NumeroCours);
     if (!article || !AStatutsDuCours.Contient(article->FContenu.StatutCours) ||
         AParentesRefusees.Contient(article->FContenu.Parente))
@@ -162,7 +157,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDuCoursSurDomaine(ui
                                                                               const TypeDomaine& ADomaine) {
   TCardinalDynArray numeros;
   PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t n, const TRelation& ARelation) {
-    if (SeCroisent(ARelation.DomaineRelation, ADomaine)) numeros.push_back(n);
+    if (ARelation.DomaineRelation.Rencontre(ADomaine)) numeros.push_back(n);
   });
   return numeros;
 }
@@ -171,7 +166,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDuCoursDuGenreSurDom
                                                                                      const TypeDomaine& ADomaine) {
   TCardinalDynArray numeros;
   PourChaqueRelationDuCours(ANumeroCours, AGenre, 0, 2, [&](uint32_t n, const TRelation& ARelation) {
-    if (SeCroisent(ARelation.DomaineRelation, ADomaine)) numeros.push_back(n);
+    if (ARelation.DomaineRelation.Rencontre(ADomaine)) numeros.push_back(n);
   });
   return numeros;
 }
@@ -203,7 +198,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDuCoursDeRessource(u
                                                                                const TypeDomaine& ADomaine) {
   TCardinalDynArray numeros;
   PourChaqueRelationDuCours(ANumeroCours, AGenre, ANumero, 3, [&](uint32_t n, const TRelation& ARelation) {
-    if (SeCroisent(ARelation.DomaineRelation, ADomaine)) numeros.push_back(n);
+    if (ARelation.DomaineRelation.Rencontre(ADomaine)) numeros.push_back(n);
   });
   return numeros;
 }
@@ -212,8 +207,7 @@ void TXiRelationCoursRessource::ListesRessourcesDeCoursNumero(uint32_t ANumeroCo
                                                               TypeListesRessources& AListes) {
   AListes.Vider();
   PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t, const TRelation& ARelation) {
-    if (SeCroisent(ARelation.DomaineRelation, ADomaine))
-      AListes[ARelation.GenreRessource].Add(ARelation.NumeroRessource);
+    if (ARelation.DomaineRelation.Rencontre(ADomaine)) AListes[ARelation.GenreRessource].Add(ARelation.NumeroRessource);
   });
 }
 
@@ -221,7 +215,7 @@ void TXiRelationCoursRessource::EnsemblesRessourcesDeCoursNumero(uint32_t ANumer
                                                                  TypeEnsemblesRessources& AEnsembles) {
   AEnsembles.Vider();
   PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 1, [&](uint32_t, const TRelation& ARelation) {
-    if (SeCroisent(ARelation.DomaineRelation, ADomaine))
+    if (ARelation.DomaineRelation.Rencontre(ADomaine))
       AEnsembles[ARelation.GenreRessource].Add(ARelation.NumeroRessource);
   });
 }
@@ -230,7 +224,7 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosRessourcesDuCoursDuGenre(uin
                                                                              const TypeDomaine& ADomaine) {
   EnsembleCardinal ressources;
   PourChaqueRelationDuCours(ANumeroCours, AGenre, 0, 2, [&](uint32_t, const TRelation& ARelation) {
-    if (SeCroisent(ARelation.DomaineRelation, ADomaine)) ressources.Add(ARelation.NumeroRessource);
+    if (ARelation.DomaineRelation.Rencontre(ADomaine)) ressources.Add(ARelation.NumeroRessource);
   });
   return ressources.ToArray();
 }
@@ -244,7 +238,7 @@ namespace {
 
 // The selection rule of ListeRessourcesDeCoursNumero and MappingRessourcesDeCoursNumero.
 bool EstPrise(const TRelation& ARelation, bool ATout, bool AAussiDomaineVide, const TypeDomaine& ADomaine) {
-  return ATout || SeCroisent(ARelation.DomaineRelation, ADomaine) ||
+  return ATout || ARelation.DomaineRelation.Rencontre(ADomaine) ||
          (AAussiDomaineVide && ARelation.DomaineRelation.EstVide());
 }
 
@@ -284,7 +278,7 @@ TypeChaineCourte16 TXiRelationCoursRessource::NomDuGroupePreciseSiUnSeulProfDans
   TypeChaineCourte16 nom{};
   int32_t nombre = 0;
   PourChaqueRelationDuCours(ANumeroCours, G::Professeur, 0, 2, [&](uint32_t, const TRelation& ARelation) {
-    if (!SeCroisent(ARelation.DomaineRelation, ADomaine)) return;
+    if (!ARelation.DomaineRelation.Rencontre(ADomaine)) return;
     if (++nombre == 1) nom = ARelation.NomGroupe;
   });
   return nombre == 1 ? nom : TypeChaineCourte16{};
