@@ -570,29 +570,18 @@ namespace parcours_detail {
 // several occurrences without ASansFusion, the relations that follow one another with the same course
 // and resource merged. AVisiter(first relation, last relation, weeks, count of relations meeting
 // ADomaine) with the relation table left on the last one; AGarder(record) tells the relations to take.
-// The weeks 1 to 52 of a domain as bits, and back, read in place (the walks' hot paths).
-inline uint64_t BitsSemaines(const TypeDomaine& ADomaine) {
-  uint64_t valeur = 0;
-  for (int i = 0; i < 7; ++i) valeur |= uint64_t{ADomaine.FSemaines.Octets[i]} << (8 * i);
-  return valeur & TypeDomaine::Masque;
-}
-inline TypeDomaine DomaineDeBits(uint64_t ABits) {
-  TypeDomaine domaine;
-  for (int i = 0; i < 7; ++i) domaine.FSemaines.Octets[i] = static_cast<uint8_t>(ABits >> (8 * i));
-  return domaine;
-}
 
 template <class FGarder, class FVisiter>
 bool ParcourirRelations(TXiRelationCoursRessource& ARelations, std::span<const uint32_t> AListe, bool AFusion,
                         const TypeDomaine& ADomaine, bool AAvecDomaine, FGarder AGarder, FVisiter AVisiter) {
   bool resultat = false;
-  const uint64_t domaine = BitsSemaines(ADomaine);
+  const uint64_t domaine = ADomaine.ValeurMasquee();
   const uint64_t filtre = AAvecDomaine ? domaine : TypeDomaine::Masque;
   for (size_t i = 0; i < AListe.size(); ++i) {
     const auto* article = ARelations.GetArticle(AListe[i]);
     if (!article || !AGarder(article->FContenu)) continue;
     const TypeRelationCoursRessource& premiere = article->FContenu;
-    const uint64_t semainesPremiere = BitsSemaines(premiere.DomaineRelation);
+    const uint64_t semainesPremiere = premiere.DomaineRelation.ValeurMasquee();
     uint64_t semaines = semainesPremiere & filtre;
     uint32_t nombre = (semainesPremiere & domaine) != 0 ? 1 : 0;
     size_t derniere = i;
@@ -604,14 +593,14 @@ bool ParcourirRelations(TXiRelationCoursRessource& ARelations, std::span<const u
             suivante->FContenu.NumeroRessource != premiere.NumeroRessource)
           break;
         ++derniere;
-        const uint64_t semainesSuivante = BitsSemaines(suivante->FContenu.DomaineRelation);
+        const uint64_t semainesSuivante = suivante->FContenu.DomaineRelation.ValeurMasquee();
         semaines |= semainesSuivante & filtre;
         if ((semainesSuivante & domaine) != 0) ++nombre;
       }
     ARelations.AccederParNumero(AListe[derniere]);
     const uint32_t numeroPremiere = AListe[i];
     i = derniere;
-    resultat = AVisiter(numeroPremiere, DomaineDeBits(semaines), nombre);
+    resultat = AVisiter(numeroPremiere, TypeDomaine::DepuisValeur(semaines), nombre);
     if (resultat) break;
   }
   return resultat;
@@ -637,9 +626,9 @@ bool ParcoursCoursDesStatutsDeRessourceSurDomaine(TBaseXiZYV& ABase, TypeGenreRe
         return article && (AStatuts >> static_cast<unsigned>(article->FContenu.StatutCours) & 1u) != 0;
       },
       [&](uint32_t APremiere, const TypeDomaine& ASemaines, uint32_t) {
-        const uint64_t semaines = parcours_detail::BitsSemaines(ASemaines);
-        const bool visiter = AOptions.IgnorerDomaine || (semaines & parcours_detail::BitsSemaines(ADomaine)) != 0 ||
-                             (AOptions.Forcer && semaines == 0);
+        const uint64_t semaines = ASemaines.ValeurMasquee();
+        const bool visiter =
+            AOptions.IgnorerDomaine || (semaines & ADomaine.ValeurMasquee()) != 0 || (AOptions.Forcer && semaines == 0);
         if (!visiter) return false;
         cours.AccederParNumero(relations.GetArticle(APremiere)->FContenu.NumeroCours);
         return parcours_detail::AppelerCours(ARoutine, ADonnees);
@@ -728,7 +717,7 @@ bool ParcourirRessourcesDeCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, std::s
     resultat = ParcourirRelations(
         relations, visite, fusion, ADomaine, true, [](const TypeRelationCoursRessource&) { return true; },
         [&](uint32_t, const TypeDomaine& ASemaines, uint32_t ANombre) {
-          const bool vide = BitsSemaines(ASemaines) == 0;
+          const bool vide = ASemaines.ValeurMasquee() == 0;
           const bool visiter = AOptions.IgnorerDomaine || !vide || (AOptions.Forcer && vide);
           if (!visiter) return false;
           TRetourPositions gardes{ABase.FCours, tableRessource};

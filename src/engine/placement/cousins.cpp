@@ -39,8 +39,8 @@ class TRechercheCousins {
         FParam(AParam) {
     const TypeCours* cours = CoursCourant(ABase);
     FDomaineAAjouter = ADomaine - (cours ? cours->DomainePotentiel : TypeDomaine());
-    FBitsParcoursCousins = parcours_detail::BitsSemaines(ADomaine);
-    FBitsAAjouter = parcours_detail::BitsSemaines(FDomaineAAjouter);
+    FBitsParcoursCousins = ADomaine.ValeurMasquee();
+    FBitsAAjouter = FDomaineAAjouter.ValeurMasquee();
   }
 
   // The resources linked to the current article of the genre's table: AAjouter(genre, number) for each.
@@ -81,7 +81,7 @@ class TRechercheCousins {
   // The cousins of one resource on the weeks, visited one relation at a time.
   bool ParcourirCousinsDe(G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) {
     // Weeks as bits on this hot path (a search visits every relation of every linked resource).
-    const uint64_t semaines = parcours_detail::BitsSemaines(ADomaine);
+    const uint64_t semaines = ADomaine.ValeurMasquee();
     if (semaines == 0) return false;
     TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
     TXiCours& cours = *FBase.FCours;
@@ -91,7 +91,7 @@ class TRechercheCousins {
     for (uint32_t numeroRelation : relations.NumerosArticlesDeRessourceNumeroEtGenre(ANumero, AGenre)) {
       const auto* relation = relations.GetArticle(numeroRelation);
       if (!relation || relation->FContenu.GenreRessource != AGenre || relation->FContenu.NumeroRessource != ANumero ||
-          (parcours_detail::BitsSemaines(relation->FContenu.DomaineRelation) & semaines) == 0)
+          (relation->FContenu.DomaineRelation.ValeurMasquee() & semaines) == 0)
         continue;
       const auto* article = cours.GetArticle(relation->FContenu.NumeroCours);
       if (!article || !FStatuts.Contient(article->FContenu.StatutCours)) continue;
@@ -110,8 +110,8 @@ class TRechercheCousins {
 
  private:
   bool VisiterCousin(const TypeRelationCoursRessource& ARelation) {
-    const TypeDomaine semaines = parcours_detail::DomaineDeBits(
-        (FBitsParcoursCousins & parcours_detail::BitsSemaines(ARelation.DomaineRelation)) | FBitsAAjouter);
+    const TypeDomaine semaines =
+        TypeDomaine::DepuisValeur((FBitsParcoursCousins & ARelation.DomaineRelation.ValeurMasquee()) | FBitsAAjouter);
     return FMethodeFaire(FBase, ARelation.GenreRessource, semaines, FParam);
   }
 
