@@ -546,6 +546,11 @@ class TXiType : public TBase {
   }
   // The article object itself (no copy), null for 0, a number beyond the table or a hole.
   TArticleXi<T>* GetArticle(uint32_t ANumero) const { return static_cast<TArticleXi<T>*>(this->GetArticle_(ANumero)); }
+  // The article's record itself (no copy), null where GetArticle is.
+  T* Contenu(uint32_t ANumero) const {
+    TArticleXi<T>* a = GetArticle(ANumero);
+    return a ? &a->FContenu : nullptr;
+  }
   // A copy of the article; EExceptionArticleInexistant when there is none.
   T Get(uint32_t ANumero) const {
     const TArticleXi<T>* a = GetArticle(ANumero);

@@ -8,8 +8,7 @@ namespace nv {
 namespace {
 
 const TypeMatiere* Matiere(TBaseXiZYV& ABase, uint32_t ANumero) {
-  const auto* article = ABase.FMatiere ? ABase.FMatiere->GetArticle(ANumero) : nullptr;
-  return article ? &article->FContenu : nullptr;
+  return ABase.FMatiere ? ABase.FMatiere->Contenu(ANumero) : nullptr;
 }
 
 // The subject found on the label-then-code key, whatever its exact case; 0 when none.

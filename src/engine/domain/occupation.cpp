@@ -64,10 +64,7 @@ struct TCumulOccupation {
   std::array<uint32_t, TypeDomaine::SemaineMax> DureePlacee{};
 };
 
-const TypeCours* CoursCourant(TBaseXiZYV& ABase) {
-  const auto* article = ABase.FCours->GetArticle(ABase.FCours->NumArticleCourant());
-  return article ? &article->FContenu : nullptr;
-}
+const TypeCours* CoursCourant(TBaseXiZYV& ABase) { return ABase.FCours->Contenu(ABase.FCours->NumArticleCourant()); }
 
 // The courses of one visited resource: their average weekly durations over the display's weeks (each
 // relation counted) and, for a class or part relation, the places of the placed courses by week.

@@ -39,10 +39,7 @@ std::string ReelGeneral(double AValeur) {
   return texte.substr(0, e + 1) + (negatif ? "-" : "") + exposant;
 }
 
-const TypeCours* CoursCourant(TBaseXiZYV& ABase) {
-  const auto* article = ABase.FCours->GetArticle(ABase.FCours->NumArticleCourant());
-  return article ? &article->FContenu : nullptr;
-}
+const TypeCours* CoursCourant(TBaseXiZYV& ABase) { return ABase.FCours->Contenu(ABase.FCours->NumArticleCourant()); }
 
 TRequetesDomaines* RequetesDomaines(TBaseXiZYV& ABase) { return ABase.FRequetesDomaines; }
 

@@ -26,18 +26,12 @@ TRequetesRessource& RequetesRessource(TBaseXiZYV& ABase) {
 bool Couvre(const TypeDomaine& ADomaine, const TypeDomaine& AAutre) { return (AAutre - ADomaine).EstVide(); }
 
 const TypeRelationCoursRessource* RelationCourante(TBaseXiZYV& ABase) {
-  const auto* article = ABase.FRelationCoursRessource->GetArticle(ABase.FRelationCoursRessource->NumArticleCourant());
-  return article ? &article->FContenu : nullptr;
-}
-
-const TypeCours* Cours(TBaseXiZYV& ABase, uint32_t ANumero) {
-  const auto* article = ABase.FCours->GetArticle(ANumero);
-  return article ? &article->FContenu : nullptr;
+  return ABase.FRelationCoursRessource->Contenu(ABase.FRelationCoursRessource->NumArticleCourant());
 }
 
 // One course incomplete on the domain (algorithm of CoursIncompletSurDomaine, without the parentage).
 bool CoursSeulIncomplet(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool ASansSalles) {
-  const TypeCours* cours = Cours(ABase, ANumeroCours);
+  const TypeCours* cours = ABase.FCours->Contenu(ANumeroCours);
   if (!cours) return false;
   const TypeDomaine& potentiel = cours->DomainePotentiel;
   if (!potentiel.Rencontre(ADomaine)) return false;
@@ -97,7 +91,7 @@ bool RessourceLieeSuitToutLeCours(TBaseXiZYV& ABase, TypeGenreRessource AGenre, 
                                   const TypeDomaine& ADomaine) {
   TXiCours& tableCours = *ABase.FCours;
   TSauvegardeCourants sauvegarde{&tableCours};
-  const TypeCours* cours = Cours(ABase, ANumeroCours);
+  const TypeCours* cours = ABase.FCours->Contenu(ANumeroCours);
   if (!cours) return false;
   tableCours.AccederParNumero(ANumeroCours);
   TCardinalDynArray aInterroger;
@@ -153,7 +147,7 @@ bool CoursContientRessourceLieeAuGroupe(TBaseXiZYV& ABase, uint32_t AGroupe, uin
 
 bool CoursAUnGroupeLieAuGroupe(TBaseXiZYV& ABase, uint32_t AGroupe, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                bool AAutreGroupe) {
-  if (!Cours(ABase, ANumeroCours)) return false;
+  if (!ABase.FCours->Contenu(ANumeroCours)) return false;
   TXiRelationGroupeComposante& composantes = *ABase.FRelationGroupeComposante;
   const auto estComposante = [&](G AGenre, uint32_t ANumero) {
     return composantes.LeGroupeNumeroALaComposanteDuGenreNumero(AGroupe, AGenre, ANumero);
@@ -182,12 +176,12 @@ bool CoursAUnGroupeLieAuGroupe(TBaseXiZYV& ABase, uint32_t AGroupe, uint32_t ANu
 bool CoursIncompletSurDomaine(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool ASansSalles) {
   TXiCours& tableCours = *ABase.FCours;
   TSauvegardeCourants sauvegarde{&tableCours};
-  const TypeCours* cours = Cours(ABase, ANumeroCours);
+  const TypeCours* cours = ABase.FCours->Contenu(ANumeroCours);
   if (!cours || cours->StatutCours != TypeStatutCours::EnseignementNormal) return false;
   uint32_t numero = ANumeroCours;
   if (cours->Parente == TypeParenteCours::CoursFils) {
     numero = cours->NumeroCoursPere;
-    cours = Cours(ABase, numero);
+    cours = ABase.FCours->Contenu(numero);
     if (!cours) return false;
   }
   tableCours.AccederParNumero(numero);
@@ -227,7 +221,7 @@ bool AlternanceRelationCouranteDiffereDuCours(TBaseXiZYV& ABase) {
   if (!relation || relation->GenreRessource != G::Professeur ||
       relation->NumeroAlternance == ABase.FAlternance->NumeroAlternanceStd(TypeOrigineCreationAlternance::OCA_Vide))
     return false;
-  const TypeCours* cours = Cours(ABase, relation->NumeroCours);
+  const TypeCours* cours = ABase.FCours->Contenu(relation->NumeroCours);
   return cours && relation->NumeroAlternance != cours->NumeroAlternance;
 }
 
@@ -236,7 +230,7 @@ bool PonderationRelationCouranteDiffereDuCours(TBaseXiZYV& ABase) {
   if (!relation || relation->GenreRessource != G::Professeur || relation->NumeroPonderation == 0 ||
       relation->NumeroPonderation == ABase.FPonderation->NumeroPonderationNeutre())
     return false;
-  const TypeCours* cours = Cours(ABase, relation->NumeroCours);
+  const TypeCours* cours = ABase.FCours->Contenu(relation->NumeroCours);
   return cours && relation->NumeroPonderation != cours->NumeroPonderation;
 }
 
@@ -276,7 +270,7 @@ bool AjouterCoursChevauchant(TBaseXiZYV& ABase, uint32_t APlace, uint32_t ADuree
                              TCardinalDynArray& ACours) {
   TXiCours& tableCours = *ABase.FCours;
   const uint32_t numero = tableCours.NumArticleCourant();
-  const TypeCours* cours = Cours(ABase, numero);
+  const TypeCours* cours = ABase.FCours->Contenu(numero);
   const TypeRelationCoursRessource* relation = RelationCourante(ABase);
   if (!cours || !relation || cours->Parente == TypeParenteCours::CoursPere) return false;
   uint64_t place = 0;
@@ -291,7 +285,7 @@ bool CoursCourantIncompatibleAvecPartie(TBaseXiZYV& ABase, uint32_t ANumeroParti
   TXiRelationCoursRessource& relations = *ABase.FRelationCoursRessource;
   TSauvegardeCourants sauvegarde{&tableCours, &relations};
   const uint32_t numero = tableCours.NumArticleCourant();
-  const TypeCours* cours = Cours(ABase, numero);
+  const TypeCours* cours = ABase.FCours->Contenu(numero);
   const TypeRelationCoursRessource* relation = RelationCourante(ABase);
   if (!cours || cours->StatutCours != TypeStatutCours::EnseignementNormal) return false;
   const TypeDomaine domaine = relation ? relation->DomaineRelation * TypeDomaine::DomainePlein() : TypeDomaine{};

@@ -21,8 +21,7 @@ TXiRelationCoursRessource* Relations() {
 
 const TypeRelationCoursRessource* Relation(uint32_t ANumero) {
   TXiRelationCoursRessource* relations = Relations();
-  const auto* article = relations ? relations->GetArticle(ANumero) : nullptr;
-  return article ? &article->FContenu : nullptr;
+  return relations ? relations->Contenu(ANumero) : nullptr;
 }
 
 // A row is taken: all with ATout, those meeting the domain, and with AAussiDomaineVide those without

@@ -20,10 +20,7 @@ namespace {
 
 using O = TypeOptionGroupeDeSalle;
 
-const TypeSalle* SalleDe(TBaseXiZYV& ABase, uint32_t ANumero) {
-  const auto* article = ABase.FSalle->GetArticle(ANumero);
-  return article ? &article->FContenu : nullptr;
-}
+const TypeSalle* SalleDe(TBaseXiZYV& ABase, uint32_t ANumero) { return ABase.FSalle->Contenu(ANumero); }
 
 const TypeSalle* SalleCourante(TBaseXiZYV& ABase) { return SalleDe(ABase, ABase.FSalle->NumArticleCourant()); }
 

@@ -15,11 +15,6 @@ namespace {
 
 using G = TypeGenreRessource;
 
-const TypeCours* Cours(TBaseXiZYV& ABase, uint32_t ANumero) {
-  const auto* article = ABase.FCours->GetArticle(ANumero);
-  return article ? &article->FContenu : nullptr;
-}
-
 bool EstPereHeterogene(const TypeCours& ACours) {
   return ACours.Parente == TypeParenteCours::CoursPere &&
          !ACours.Homogeneite.Contient(TypeHomogeneite::hHomogeneOccupation);
@@ -104,7 +99,7 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& AModele) {
 }
 
 bool TContexteContraintesCours::AvecCouleursPartielles(uint32_t ANumeroCours) const {
-  const TypeCours* cours = Cours(FBase, CoursAEvaluer.Numero);
+  const TypeCours* cours = FBase.FCours->Contenu(CoursAEvaluer.Numero);
   if (!cours || cours->Parente != TypeParenteCours::CoursPere) return true;
   return TRepartiteurCoursComplexe::AnalyserCoursPere(ANumeroCours).Contient(TypeHomogeneite::hHomogeneOccupation);
 }
@@ -159,7 +154,7 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinC
   const uint32_t numero = relation ? relation->FContenu.NumeroRessource : 0;
   if (relation) {
     TSauvegardeCourants sauvegarde{&relations, FBase.FCours};
-    const TypeCours* cousin = Cours(FBase, ANumeroCours);
+    const TypeCours* cousin = FBase.FCours->Contenu(ANumeroCours);
     if (cousin && FBase.FCours->AccederParNumero(ANumeroCours)) {
       if (!EstPereHeterogene(*cousin)) {
         RechercherPlacesGenantesDuCours(ANumeroCours, genre, numero, AModePartiesFantomes);
@@ -178,7 +173,7 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinC
 
 void TContexteContraintesCours::RechercherPlacesGenantesDuCours(uint32_t ACousin, G AGenre, uint32_t ANumero,
                                                                 bool AModePartiesFantomes) {
-  const TypeCours* evalue = Cours(FBase, CoursAEvaluer.Numero);
+  const TypeCours* evalue = FBase.FCours->Contenu(CoursAEvaluer.Numero);
   if (!evalue) return;
   TSauvegardeCourants sauvegarde{FBase.FCours};
   if (!EstPereHeterogene(*evalue) || OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecRessourceARemplacer)) {
@@ -205,9 +200,9 @@ bool TContexteContraintesCours::PartieFantomeDansCours(uint32_t ACousin) const {
 
 void TContexteContraintesCours::AjouterPlacesGenantesDuCousin(uint32_t ACours, uint32_t ACousin,
                                                               bool AModePartiesFantomes) {
-  const TypeCours* k = Cours(FBase, ACours);
-  const TypeCours* c = Cours(FBase, ACousin);
-  const TypeCours* evalue = Cours(FBase, CoursAEvaluer.Numero);
+  const TypeCours* k = FBase.FCours->Contenu(ACours);
+  const TypeCours* c = FBase.FCours->Contenu(ACousin);
+  const TypeCours* evalue = FBase.FCours->Contenu(CoursAEvaluer.Numero);
   TTableauDomaine* genants = FPlacesOuCousinGenant->Fenetre().Genants.get();
   if (!k || !c || !evalue || !genants || InfoBase.PlacesParJour == 0) return;
   if (OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecRessourceARemplacer) &&
@@ -233,7 +228,7 @@ void TContexteContraintesCours::AjouterPlacesGenantesDuCousin(uint32_t ACours, u
 bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants() {
   if (!GerePlacesOuCousinGenant()) return false;
   TypePlacesOuCousinGenant& fenetre = FPlacesOuCousinGenant->Fenetre();
-  const TypeCours* x = Cours(FBase, FBase.FCours->NumArticleCourant());
+  const TypeCours* x = FBase.FCours->Contenu(FBase.FCours->NumArticleCourant());
   TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
   const auto* relation = relations.GetArticle(relations.NumArticleCourant());
   if (!x || !relation) {

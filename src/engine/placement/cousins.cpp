@@ -22,10 +22,7 @@ constexpr G GenresCherches[] = {G::Professeur, G::Classe, G::PartieDivision, G::
 size_t Indice(G AGenre) { return static_cast<size_t>(AGenre); }
 
 // The course current when a search starts: its record when there is one.
-const TypeCours* CoursCourant(TBaseXiZYV& ABase) {
-  const auto* article = ABase.FCours->GetArticle(ABase.FCours->NumArticleCourant());
-  return article ? &article->FContenu : nullptr;
-}
+const TypeCours* CoursCourant(TBaseXiZYV& ABase) { return ABase.FCours->Contenu(ABase.FCours->NumArticleCourant()); }
 
 class TRechercheCousins {
  public:

@@ -107,10 +107,7 @@ uint32_t TXiClientConnecte::NumeroDe(int32_t AIdent) {
   return 0;
 }
 
-TypeClient* TXiClientConnecte::Client(uint32_t ANumero) const {
-  TArticleXi<TypeClient>* a = GetArticle(ANumero);
-  return a ? &a->FContenu : nullptr;
-}
+TypeClient* TXiClientConnecte::Client(uint32_t ANumero) const { return Contenu(ANumero); }
 
 bool ChaineEnPort(const std::string& APort, const std::string& AProtocole, uint16_t& APortNum) {
   APortNum = 0;

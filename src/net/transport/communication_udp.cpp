@@ -55,10 +55,7 @@ TXiClientPresent::TXiClientPresent() {
 
 std::vector<uint32_t> TXiClientPresent::Numeros(int32_t AIndex) { return NumerosSelonIndex(*this, AIndex); }
 
-TypeClient* TXiClientPresent::Client(uint32_t ANumero) const {
-  TArticleXi<TypeClient>* a = GetArticle(ANumero);
-  return a ? &a->FContenu : nullptr;
-}
+TypeClient* TXiClientPresent::Client(uint32_t ANumero) const { return Contenu(ANumero); }
 
 TCommunicationUdpServeur::TCommunicationUdpServeur()
     : FClients(Creer<TXiClientPresent>()), FLimitation(Creer<TClassLimitationDemandeDePresence>()) {
