@@ -92,9 +92,8 @@ double CousinsNous(nv::TBaseXiZYV& B, Total& ATotal) {
   return bench::TempsProcesseur() - debut;
 }
 
-struct BaseSqlite {
+struct BaseSqlite : nv_bench::TBaseSqliteMemoire {
   explicit BaseSqlite(nv::TBaseXiZYV& B) {
-    if (sqlite3_open(":memory:", &Base) != SQLITE_OK) throw std::runtime_error("sqlite");
     Executer(Base,
              "CREATE TABLE cours (id INTEGER PRIMARY KEY, statut INTEGER, potentiel INTEGER);"
              "CREATE TABLE relation (id INTEGER PRIMARY KEY, cours INTEGER, genre INTEGER, ressource INTEGER, "
@@ -146,16 +145,8 @@ struct BaseSqlite {
         "WHERE k.id = ?1 AND l.genre_lie <> 1 AND c.statut = 0 AND (r2.semaines & r1.semaines & k.potentiel) <> 0 "
         "ORDER BY r2.id");
   }
-  ~BaseSqlite() {
-    sqlite3_finalize(Cousins);
-    sqlite3_close(Base);
-  }
-  BaseSqlite(const BaseSqlite&) = delete;
-  BaseSqlite& operator=(const BaseSqlite&) = delete;
-  sqlite3_stmt* Preparer(const char* ASql) { return nv_bench::Preparer(Base, ASql); }
-  void Pas(sqlite3_stmt* AInstruction) { nv_bench::Pas(Base, AInstruction); }
+  ~BaseSqlite() { sqlite3_finalize(Cousins); }
 
-  sqlite3* Base = nullptr;
   sqlite3_stmt* Cousins = nullptr;
 };
 

@@ -69,9 +69,8 @@ double RessourcesNous(Base& ABase, Total& ATotal) {
 
 // --- SQLite's side ---
 
-struct BaseSqlite {
+struct BaseSqlite : nv_bench::TBaseSqliteMemoire {
   explicit BaseSqlite(const Donnees& ADonnees) {
-    if (sqlite3_open(":memory:", &Base) != SQLITE_OK) throw std::runtime_error("sqlite");
     Executer(Base,
              "CREATE TABLE cours (id INTEGER PRIMARY KEY, statut INTEGER);"
              "CREATE TABLE relation (id INTEGER PRIMARY KEY, cours INTEGER, ressource INTEGER, genre INTEGER, "
@@ -117,15 +116,8 @@ struct BaseSqlite {
     sqlite3_finalize(CoursDeRessource);
     sqlite3_finalize(CoursDeRessourceParRelation);
     sqlite3_finalize(RessourcesDeCours);
-    sqlite3_close(Base);
   }
-  BaseSqlite(const BaseSqlite&) = delete;
-  BaseSqlite& operator=(const BaseSqlite&) = delete;
 
-  sqlite3_stmt* Preparer(const char* ASql) { return nv_bench::Preparer(Base, ASql); }
-  void Pas(sqlite3_stmt* AInstruction) { nv_bench::Pas(Base, AInstruction); }
-
-  sqlite3* Base = nullptr;
   // A two-occurrence teacher's relations of one course make one answer; the other resources' each one.
   sqlite3_stmt* CoursDeRessource = nullptr;
   sqlite3_stmt* CoursDeRessourceParRelation = nullptr;

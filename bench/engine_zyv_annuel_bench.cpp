@@ -89,9 +89,8 @@ double Nous(Base& ABase, Total& ATotal) {
   return bench::TempsProcesseur() - debut;
 }
 
-struct BaseSqlite {
+struct BaseSqlite : nv_bench::TBaseSqliteMemoire {
   BaseSqlite(const Donnees& ADonnees, const std::vector<Placement>& APlacements) {
-    if (sqlite3_open(":memory:", &Base) != SQLITE_OK) throw std::runtime_error("sqlite");
     Executer(Base,
              "CREATE TABLE cours (id INTEGER PRIMARY KEY, statut INTEGER, place INTEGER, duree INTEGER);"
              "CREATE TABLE relation (id INTEGER PRIMARY KEY, cours INTEGER, ressource INTEGER, genre INTEGER, "
@@ -135,14 +134,8 @@ struct BaseSqlite {
         "WHERE r.genre = ?1 AND r.ressource = ?2 AND c.statut = 0 AND c.duree > 0 AND c.place + c.duree <= ?3 "
         "GROUP BY s.w, p.p ORDER BY s.w, p.p");
   }
-  ~BaseSqlite() {
-    sqlite3_finalize(Comptes);
-    sqlite3_close(Base);
-  }
-  BaseSqlite(const BaseSqlite&) = delete;
-  BaseSqlite& operator=(const BaseSqlite&) = delete;
+  ~BaseSqlite() { sqlite3_finalize(Comptes); }
 
-  sqlite3* Base = nullptr;
   sqlite3_stmt* Comptes = nullptr;
 };
 

@@ -197,9 +197,8 @@ double AbsencesNous(Base& ABase, const Donnees& ADonnees, Total& ATotal) {
 
 // --- SQLite's side ---
 
-struct BaseSqlite {
+struct BaseSqlite : nv_bench::TBaseSqliteMemoire {
   explicit BaseSqlite(const Donnees& ADonnees) {
-    if (sqlite3_open(":memory:", &Base) != SQLITE_OK) throw std::runtime_error("sqlite");
     Executer(Base,
              "CREATE TABLE dispo (id INTEGER PRIMARY KEY, genre INTEGER, article INTEGER, debut INTEGER, "
              "fin INTEGER, genredispo INTEGER, semaines INTEGER);"
@@ -259,20 +258,14 @@ struct BaseSqlite {
   }
   ~BaseSqlite() {
     for (sqlite3_stmt* s : {Domaine, DomaineGenre, ParFin, ParDebut}) sqlite3_finalize(s);
-    sqlite3_close(Base);
   }
-  BaseSqlite(const BaseSqlite&) = delete;
-  BaseSqlite& operator=(const BaseSqlite&) = delete;
 
-  sqlite3_stmt* Preparer(const char* ASql) { return nv_bench::Preparer(Base, ASql); }
-  void Pas(sqlite3_stmt* AInstruction) { nv_bench::Pas(Base, AInstruction); }
   static void Lire(sqlite3_stmt* AInstruction, Total& ATotal) {
     while (sqlite3_step(AInstruction) == SQLITE_ROW)
       ATotal.Ajouter(static_cast<uint32_t>(sqlite3_column_int64(AInstruction, 0)));
     sqlite3_reset(AInstruction);
   }
 
-  sqlite3* Base = nullptr;
   sqlite3_stmt* Domaine = nullptr;
   sqlite3_stmt* DomaineGenre = nullptr;
   sqlite3_stmt* ParFin = nullptr;

@@ -129,9 +129,8 @@ double RessourcesNous(Base& ABase, Total& ATotal) {
 
 // --- SQLite's side ---
 
-struct BaseSqlite {
+struct BaseSqlite : nv_bench::TBaseSqliteMemoire {
   explicit BaseSqlite(const Donnees& ADonnees) {
-    if (sqlite3_open(":memory:", &Base) != SQLITE_OK) throw std::runtime_error("sqlite");
     Executer(Base,
              "CREATE TABLE cours (id INTEGER PRIMARY KEY, statut INTEGER, parente INTEGER, place INTEGER, "
              "duree INTEGER, semaines INTEGER);"
@@ -194,15 +193,8 @@ struct BaseSqlite {
   ~BaseSqlite() {
     sqlite3_finalize(Chevauchants);
     sqlite3_finalize(Ressources);
-    sqlite3_close(Base);
   }
-  BaseSqlite(const BaseSqlite&) = delete;
-  BaseSqlite& operator=(const BaseSqlite&) = delete;
 
-  sqlite3_stmt* Preparer(const char* ASql) { return nv_bench::Preparer(Base, ASql); }
-  void Pas(sqlite3_stmt* AInstruction) { nv_bench::Pas(Base, AInstruction); }
-
-  sqlite3* Base = nullptr;
   sqlite3_stmt* Chevauchants = nullptr;
   sqlite3_stmt* Ressources = nullptr;
 };
