@@ -14,7 +14,9 @@
 // Weekday numbers are 1 = Sunday ... 7 = Saturday. Names and date texts are French.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -52,15 +54,17 @@ struct TypeDomaine {
   }
   // The 8 bytes as a little-endian integer, unchanged, and back; inline, since every union,
   // difference, intersection and comparison goes through them.
+  // The 8 bytes are one word: read and written whole (byte-swapped on a big-endian host).
   uint64_t Valeur() const {
-    uint64_t v = uint64_t{FEmpty} << 56;
-    for (int i = 0; i < 7; ++i) v |= uint64_t{FSemaines.Octets[i]} << (8 * i);
+    uint64_t v;
+    std::memcpy(&v, static_cast<const void*>(this), sizeof v);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
     return v;
   }
   static TypeDomaine DepuisValeur(uint64_t AValeur) {
+    if constexpr (std::endian::native == std::endian::big) AValeur = __builtin_bswap64(AValeur);
     TypeDomaine d;
-    for (int i = 0; i < 7; ++i) d.FSemaines.Octets[i] = static_cast<uint8_t>(AValeur >> (8 * i));
-    d.FEmpty = static_cast<uint8_t>(AValeur >> 56);
+    std::memcpy(static_cast<void*>(&d), &AValeur, sizeof d);
     return d;
   }
   uint64_t ValeurMasquee() const { return Valeur() & Masque; }
