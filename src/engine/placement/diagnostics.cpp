@@ -37,11 +37,13 @@ TypeDomaine DomaineSemaine(int32_t ASemaine) {
 
 // --- blocking courses ---
 
-TGenantsParPlace::TGenantsParPlace(uint32_t ANbPlaces)
-    : FAllocateur(ClasseObjets<TGenant>(), false, 20), FGenantsParPlace(ANbPlaces, nullptr) {}
+TGenantsParPlace::TGenantsParPlace(uint32_t ANbPlaces) : FGenantsParPlace(ANbPlaces, nullptr) {}
 
 TGenant* TGenantsParPlace::NouveauGenant(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
-  auto* genant = static_cast<TGenant*>(FAllocateur.AllouerObjet());
+  const size_t bloc = FNoeudsPris / NoeudsParBloc;
+  if (bloc == FBlocs.size()) FBlocs.push_back(std::make_unique<TGenant[]>(NoeudsParBloc));
+  TGenant* genant = &FBlocs[bloc][FNoeudsPris++ % NoeudsParBloc];
+  genant->FGenantSuivant = nullptr;
   genant->NumeroGenant = ANumeroCours;
   genant->Domaine = ADomaine;
   return genant;
@@ -115,7 +117,7 @@ void TGenantsParPlace::CopierALaPlace(const TGenantsParPlace& ASource, uint32_t 
 
 void TGenantsParPlace::Vider() {
   std::fill(FGenantsParPlace.begin(), FGenantsParPlace.end(), nullptr);
-  FAllocateur.Clear();
+  FNoeudsPris = 0;
 }
 
 void TGenantsCollectifsParPlace::Fusionner(const TGenantsParPlace& AGenants) {

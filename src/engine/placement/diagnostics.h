@@ -2,8 +2,10 @@
 // on which each blocks (`TGenantsParPlace`), and the reasons, per place and week (`TDiagnostics`).
 //
 // Blocking courses: one list per place, ascending by course number, each course once with the union of
-// its weeks. Nodes come from a block allocator: a node left out of a list stays allocated until the
-// table is emptied (`Vider`, `Copier`), when every node goes at once.
+// its weeks. Nodes come from the table's own blocks (of 64, only ever added), handed out in order: a
+// node left out of a list stays taken until the table is emptied (`Vider`, `Copier`), when every node is
+// handed out again from the first, so a table in steady use allocates nothing and empties in a pass
+// over its places.
 //
 // Reasons: a `TDiagnostic` keeps, per cell (place), one week set per cause, so that a cause over a whole
 // domain is a word operation, and up to two subject pairs per cause; only the weeks of its filter are kept
@@ -34,7 +36,6 @@
 #include "core/listes.h"
 #include "core/objet.h"
 #include "engine/placement/types_moteur.h"
-#include "kernel/allocateurs.h"
 #include "model/shared/genres_ressource.h"
 
 namespace nv {
@@ -58,8 +59,6 @@ class TGenant : public TObject {
   friend class TGenantsParPlace;
   TGenant* FGenantSuivant = nullptr;
 };
-template <>
-inline constexpr bool ObjetSansChampsGeres<TGenant> = true;
 
 class TGenantsParPlace : public TObject {
   NV_CLASSE(TGenantsParPlace, TObject)
@@ -90,7 +89,9 @@ class TGenantsParPlace : public TObject {
   TGenant* NouveauGenant(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
   TGenant* Liste(const TGenantsParPlace& ASource, const TGenant* APremier);
 
-  TAllocateurRawObjects FAllocateur;
+  static constexpr size_t NoeudsParBloc = 64;
+  std::vector<std::unique_ptr<TGenant[]>> FBlocs;
+  size_t FNoeudsPris = 0;
   std::vector<TGenant*> FGenantsParPlace;
 };
 

@@ -89,6 +89,25 @@ TEST(GenantsParPlace, CopiesAreTheirOwnAndEmptyingForgetsEveryNode) {
   EXPECT_EQ(Liste(autre, 1), (std::vector<uint32_t>{4}));
 }
 
+TEST(GenantsParPlace, NodesThatLeaveAListServeAgainWithoutTouchingTheOtherLists) {
+  TGenantsParPlace source(3), table(3);
+  source.AjouterGenant(3, 1, S(1));
+  source.AjouterGenant(7, 1, S(2));
+  for (int tour = 0; tour < 50; ++tour) {
+    SCOPED_TRACE(tour);
+    table.AjouterGenant(9, 0, S(5));
+    table.AjouterGenant(1, 2, S(6));
+    table.CopierALaPlace(source, 1);
+    table.CopierALaPlace(source, 1);  // the former copy's nodes go spare
+    EXPECT_EQ(Liste(table, 0), (std::vector<uint32_t>{9}));
+    EXPECT_EQ(Liste(table, 1), (std::vector<uint32_t>{3, 7}));
+    EXPECT_EQ(Liste(table, 2), (std::vector<uint32_t>{1}));
+    EXPECT_EQ(Noeud(table, 1, 7)->Domaine, S(2)) << "a spare node takes its new weeks, not its old ones";
+    table.Vider();
+    EXPECT_TRUE(Liste(table, 1).empty());
+  }
+}
+
 TEST(GenantsParPlace, TheCollectiveTableMergesAnotherOnePlaceByPlace) {
   TGenantsCollectifsParPlace collectifs(3);
   collectifs.AjouterGenant(4, 1, S(1));
