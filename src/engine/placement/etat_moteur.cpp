@@ -5,6 +5,7 @@
 
 #include "engine/domain/parcours_articles.h"
 #include "engine/placement/diagnostics.h"
+#include "engine/placement/valeurs_intermediaires.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
 
@@ -32,6 +33,11 @@ constexpr O OrdreLiberation[NombreObjetsMoteur] = {
 }  // namespace
 
 TEtatMoteur::~TEtatMoteur() { Liberer(); }
+
+TReservesValeurs& TEtatMoteur::Reserves() {
+  if (!FReserves) FReserves = std::make_unique<TReservesValeurs>();
+  return *FReserves;
+}
 
 void TEtatMoteur::Construire(TBaseXiZYV& ABase, std::span<const TFabriqueObjetMoteur, NombreObjetsMoteur> AFabriques) {
   Liberer();

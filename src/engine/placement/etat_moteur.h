@@ -15,21 +15,28 @@
 // the relaxed values, then the other objects from the last built to the first; an empty slot is
 // skipped. The state frees what is left when its base goes.
 //
+// Beside the slots the state keeps what the engine works with between evaluations: the pools of the
+// per-evaluation counters and cumuls (`Reserves`, made on first use, kept across loads) and the working
+// copy of the half-board filling (`RemplissageDemiPension`, the four services' week-and-day tables).
+//
 // Threads: the main thread, like the engine that reads these objects (no lock).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "core/domaine.h"
 #include "core/objet.h"
 #include "kernel/objets_transactionnels.h"
+#include "model/timetable/remplissage_services.h"
 
 namespace nv {
 
 class TBaseXiZYV;
+class TReservesValeurs;  // engine/placement/valeurs_intermediaires.h
 
 enum class TypeObjetMoteur : uint8_t {
   JeuDeContraintesCoursCourant,
@@ -61,9 +68,15 @@ class TEtatMoteur : public TObjetTransactionnel {
   // The object of a slot, nil when empty.
   TObject* Objet(TypeObjetMoteur AObjet) const { return FObjets[static_cast<size_t>(AObjet)]; }
 
+  // The pools of counters and cumuls, made on first use.
+  TReservesValeurs& Reserves();
+  TypeTableauRemplissage& RemplissageDemiPension() { return FRemplissageDemiPension; }
+
  private:
   TypeInfoGrilleCalcul FInfoGrille;
   std::array<TObject*, NombreObjetsMoteur> FObjets{};
+  std::unique_ptr<TReservesValeurs> FReserves;
+  TypeTableauRemplissage FRemplissageDemiPension{};
 };
 
 // The state of a base, created on first use.

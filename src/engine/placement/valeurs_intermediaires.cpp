@@ -1,0 +1,358 @@
+// Per-evaluation counters and cumuls, and their pools.
+#include "engine/placement/valeurs_intermediaires.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+#include "engine/placement/masque_cours.h"
+
+namespace nv {
+
+namespace {
+using D = TypeDiagnostic;
+
+template <class F>
+void PourChaqueSemaineDe(const TypeDomaine& ADomaine, F&& AAction) {
+  for (uint64_t mot = ADomaine.ValeurMasquee(); mot; mot &= mot - 1) AAction(std::countr_zero(mot));
+}
+
+TypeDomaine Semaine(int32_t ASemaine) {
+  TypeDomaine d;
+  d.Inclure(ASemaine);
+  return d;
+}
+
+// -AValeur, the most negative Integer standing for minus infinity.
+int32_t Oppose(int32_t AValeur) { return AValeur == std::numeric_limits<int32_t>::min() ? MaxInt : -AValeur; }
+}  // namespace
+
+// --- TValeursIntermediaires ------------------------------------------------------------------------------
+
+TValeursIntermediaires::TValeursIntermediaires(TValeursPlaces& AValPlaces)
+    : TValeursHebdoParPlacePlus(AValPlaces.InfoBase()), FValeursPlaces(&AValPlaces) {}
+
+TValeursIntermediaires::~TValeursIntermediaires() { FValeursPlaces = nullptr; }
+
+int32_t TValeursIntermediaires::Seuil(int32_t, uint32_t) const { return 1; }
+
+void TValeursIntermediaires::IncrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                            int32_t AValeur) {
+  if (AValeur == 0 || ADomaine.EstVide()) return;
+  for (uint32_t p = ADebut; p <= AFin; ++p) IncrementerValeur(ADomaine, p, AValeur);
+}
+
+void TValeursIntermediaires::IncrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, BitSet AValeur) {
+  if (AValeur.EstVide() || !SemaineValide(ASemaine)) return;
+  for (uint32_t p = ADebut; p <= AFin; ++p) {
+    int32_t& v = Ligne(p)[ASemaine - 1];
+    v = static_cast<int32_t>(static_cast<uint32_t>(v) | AValeur.Bits);
+  }
+}
+
+bool TValeursIntermediaires::DecrementerEtTester(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
+  IncrementerValeur(ASemaine, APlace, Oppose(AValeur));
+  if (GetValeur(ASemaine, APlace) >= Seuil(ASemaine, APlace)) return false;
+  return !FValeursPlaces->PlacesJusteImpossibles().Present(APlace, ASemaine);
+}
+
+TypeDomaine TValeursIntermediaires::DecrementerEtTester(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
+  TypeDomaine resultat;
+  PourChaqueSemaineDe(ADomaine, [&](int w) {
+    if (DecrementerEtTester(w, APlace, AValeur)) resultat.Inclure(w);
+  });
+  return resultat;
+}
+
+bool TValeursIntermediaires::DecrementerSemainePlace(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                                     TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) {
+  const bool r = DecrementerEtTester(ASemaine, APlace, AArgs.Integer);
+  if (r)
+    FValeursPlaces->InterdirePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, false, AArgs.Genants, AArgs.Mat1,
+                                   AArgs.Mat2);
+  return r;
+}
+
+TypeDomaine TValeursIntermediaires::DecrementerDomainePlace(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                            TypeDiagnostic ACauseDiagno,
+                                                            TypeGenreDiagnostic AGenreDiagno,
+                                                            const TypeArgsEtendus& AArgs) {
+  const TypeDomaine w = DecrementerEtTester(ADomaine, APlace, AArgs.Integer);
+  if (!w.EstVide())
+    FValeursPlaces->InterdirePlace(w, APlace, ACauseDiagno, AGenreDiagno, false, AArgs.Genants, AArgs.Mat1, AArgs.Mat2);
+  return w;
+}
+
+bool TValeursIntermediaires::RetirerBitsSemainePlace(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                                     TypeGenreDiagnostic AGenreDiagno, BitSet ABits) {
+  if (!SemaineValide(ASemaine)) return false;
+  int32_t& v = Ligne(APlace)[ASemaine - 1];
+  const uint32_t avant = static_cast<uint32_t>(v);
+  const uint32_t apres = avant & ~ABits.Bits;
+  v = static_cast<int32_t>(apres);
+  const bool r = avant != 0 && apres == 0;
+  if (r) FValeursPlaces->InterdirePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, false);
+  return r;
+}
+
+TypeDomaine TValeursIntermediaires::RetirerBitsDomainePlace(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                            TypeDiagnostic ACauseDiagno,
+                                                            TypeGenreDiagnostic AGenreDiagno, BitSet ABits) {
+  TypeDomaine w;
+  int32_t* ligne = Ligne(APlace);
+  PourChaqueSemaineDe(ADomaine, [&](int s) {
+    const uint32_t avant = static_cast<uint32_t>(ligne[s - 1]);
+    const uint32_t apres = avant & ~ABits.Bits;
+    ligne[s - 1] = static_cast<int32_t>(apres);
+    if (avant != 0 && apres == 0) w.Inclure(s);
+  });
+  if (!w.EstVide()) FValeursPlaces->InterdirePlace(w, APlace, ACauseDiagno, AGenreDiagno, false);
+  return w;
+}
+
+bool TValeursIntermediaires::DecrementerParCumul(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                                 TypeGenreDiagnostic AGenreDiagno, const TCumulParPlace& ACumul,
+                                                 const TypeArgsEtendus& AArgs) {
+  FGenantsDuCumul.clear();
+  for (const TGenant* g = ACumul.FGenants->Premier(APlace); g; g = g->GenantSuivant())
+    if (g->ConcerneSemaine(ASemaine)) FGenantsDuCumul.push_back(g->NumeroGenant);
+  TypeArgsEtendus args = AArgs;
+  args.Integer = ACumul.GetValeur(ASemaine, APlace);
+  args.Genants = FGenantsDuCumul;
+  return DecrementerSemainePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, args);
+}
+
+template <class F>
+TypeDomaine TValeursIntermediaires::ParcourirPlageDomaine(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                                          uint32_t ADuree, const TMasqueCours* AMasque,
+                                                          const TTableauDomaine* AExclus, F&& APrimitive) {
+  TypeDomaine resultat;
+  if (ADomaine.EstVide()) return resultat;
+  if (FAvecSurdiagnostic || (AExclus && AExclus->GetNombreElements() == 0)) AExclus = nullptr;
+  const int64_t s = DebutPlage(ADebut, ADuree), e = FinPlage(AFin, ADuree);
+  const uint32_t debutJour = PremierePlaceDuJour(FInfoBase, ADebut);
+  for (int64_t p = s; p <= e; ++p) {
+    const auto place = static_cast<uint32_t>(p);
+    TypeDomaine w = ADomaine;
+    if (AMasque) {
+      TypeDomaine positions;
+      const int64_t derniere = std::min<int64_t>(p + ADuree - 1, AFin);
+      for (int64_t q = std::max<int64_t>(ADebut, p); q <= derniere; ++q)
+        positions = positions + AMasque->GetDomaine(static_cast<uint32_t>(q - p));
+      w = w * positions;
+    }
+    if (AExclus) w = w - AExclus->GetDomaine(place - debutJour);
+    if (!w.EstVide()) resultat = resultat + APrimitive(w, place);
+  }
+  return resultat;
+}
+
+void TValeursIntermediaires::Notifier(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                      TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+  if (FValeursPlaces->Diagnostics())
+    FValeursPlaces->NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+}
+
+bool TValeursIntermediaires::DecrementerValPlace(int32_t ASemaine, uint32_t APlace, int32_t AValeur,
+                                                 TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                                 bool AGererPlageBleue, std::span<const uint32_t> AGenants,
+                                                 uint32_t APourMat1, uint32_t APourMat2) {
+  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
+  const TypeArgsEtendus args{AValeur, APourMat1, APourMat2, AGenants};
+  const bool r = DecrementerSemainePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, args);
+  if (r && AGererPlageBleue) Notifier(Semaine(ASemaine), APlace, APlace, 0, ACauseDiagno, AGenreDiagno);
+  return r;
+}
+
+TypeDomaine TValeursIntermediaires::DecrementerValPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
+                                                        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                                        bool AGererPlageBleue) {
+  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
+  const TypeArgsEtendus args{AValeur, 0, 0, {}};
+  const TypeDomaine r = DecrementerDomainePlace(ADomaine, APlace, ACauseDiagno, AGenreDiagno, args);
+  if (!r.EstVide() && AGererPlageBleue) Notifier(r, APlace, APlace, 0, ACauseDiagno, AGenreDiagno);
+  return r;
+}
+
+bool TValeursIntermediaires::DecrementerVal(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                            const TMasqueCours* AMasque, int32_t AValeur,
+                                            const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                            TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                                            std::span<const uint32_t> AGenants, uint32_t APourMat1,
+                                            uint32_t APourMat2) {
+  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
+  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
+  const TypeArgsEtendus args{AValeur, APourMat1, APourMat2, AGenants};
+  const bool r = ParcourirPlage(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t w, uint32_t p) {
+    return DecrementerSemainePlace(w, p, ACauseDiagno, AGenreDiagno, args);
+  });
+  if (r && AGererPlageBleue) Notifier(Semaine(ASemaine), ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+  return r;
+}
+
+TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                                   uint32_t ADuree, const TMasqueCours* AMasque, int32_t AValeur,
+                                                   const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                                   TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                                                   std::span<const uint32_t> AGenants, uint32_t APourMat1,
+                                                   uint32_t APourMat2) {
+  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
+  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
+  const TypeArgsEtendus args{AValeur, APourMat1, APourMat2, AGenants};
+  const TypeDomaine r =
+      ParcourirPlageDomaine(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
+        return DecrementerDomainePlace(w, p, ACauseDiagno, AGenreDiagno, args);
+      });
+  if (!r.EstVide() && AGererPlageBleue) Notifier(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+  return r;
+}
+
+bool TValeursIntermediaires::DecrementerVal(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                            const TMasqueCours* AMasque, const TCumulParPlace& AValeurs,
+                                            const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                            TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, uint32_t APourMat1,
+                                            uint32_t APourMat2) {
+  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
+  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
+  const TypeArgsEtendus args{0, APourMat1, APourMat2, {}};
+  const bool r = ParcourirPlage(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t w, uint32_t p) {
+    return DecrementerParCumul(w, p, ACauseDiagno, AGenreDiagno, AValeurs, args);
+  });
+  if (r && AGererPlageBleue) Notifier(Semaine(ASemaine), ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+  return r;
+}
+
+bool TValeursIntermediaires::DecrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                             const TMasqueCours* AMasque, BitSet AValeur,
+                                             const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                             TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue) {
+  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
+  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
+  const bool r = ParcourirPlage(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t w, uint32_t p) {
+    return RetirerBitsSemainePlace(w, p, ACauseDiagno, AGenreDiagno, AValeur);
+  });
+  if (r && AGererPlageBleue) Notifier(Semaine(ASemaine), ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+  return r;
+}
+
+TypeDomaine TValeursIntermediaires::DecrementerBits(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                                    uint32_t ADuree, const TMasqueCours* AMasque, BitSet AValeur,
+                                                    const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                                    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue) {
+  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
+  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
+  const TypeDomaine r =
+      ParcourirPlageDomaine(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
+        return RetirerBitsDomainePlace(w, p, ACauseDiagno, AGenreDiagno, AValeur);
+      });
+  if (!r.EstVide() && AGererPlageBleue) Notifier(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+  return r;
+}
+
+bool TValeursIntermediaires::DecrementerValSurPlaceLimitee(int32_t ASemaine, uint32_t APlace, uint32_t ADuree,
+                                                           const TMasqueCours* AMasque, int32_t AValeur,
+                                                           TypeDiagnostic ACauseDiagno,
+                                                           TypeGenreDiagnostic AGenreDiagno,
+                                                           std::span<const uint32_t> AGenants, bool AAvecInterdiction) {
+  if (AAvecInterdiction) FValeursPlaces->ViderPlacesJusteNotifiees();
+  const bool r = DecrementerEtTester(ASemaine, APlace, AValeur);
+  if (r && AAvecInterdiction) {
+    FValeursPlaces->InterdireSurPlace(ASemaine, APlace, ADuree, AMasque, ACauseDiagno, AGenreDiagno, AGenants);
+    if (ACauseDiagno == D::DiagOccupe || ACauseDiagno == D::DiagOccupeVerrouilleDure)
+      FValeursPlaces->InterdireSurPlace(ASemaine, APlace, ADuree, AMasque, D::DiagPicOccupation, AGenreDiagno,
+                                        AGenants);
+  }
+  return r;
+}
+
+int32_t TValeursIntermediaires::ValeurDepassement(int32_t ASemaine, uint32_t APlace) const {
+  const int32_t v = GetValeur(ASemaine, APlace);
+  const int32_t d = v < MinIntNonAbsorbant ? MaxInt : 1 - v;
+  return DiviserLesDepassements ? (d - 1) / 4 + 1 : d;
+}
+
+// --- TCumulParPlace -------------------------------------------------------------------------------------
+
+TCumulParPlace::TCumulParPlace(const TypeInfoGrilleCalcul& AInfoBase)
+    : TValeursHebdoParPlace(AInfoBase.PlacesParSemaine),
+      FInfoBase(AInfoBase),
+      FGenants(Creer<TGenantsParPlace>(AInfoBase.PlacesParSemaine)) {}
+
+void TCumulParPlace::Adapter(const TypeInfoGrilleCalcul& AInfoBase) {
+  if (AInfoBase.PlacesParSemaine != FInfoBase.PlacesParSemaine) {
+    FGenants.reset(Creer<TGenantsParPlace>(AInfoBase.PlacesParSemaine));
+    Redimensionner(AInfoBase.PlacesParSemaine);
+  }
+  FInfoBase = AInfoBase;
+}
+
+void TCumulParPlace::Vider() {
+  FGenants->Vider();
+  TValeursHebdoParPlace::Vider();
+}
+
+TCumulParPlace* TCumulParPlace::Instancier(TReservesValeurs& AReserves, const TypeInfoGrilleCalcul& AInfoBase) {
+  if (AReserves.FPileCumulsLibres.empty()) {
+    ++AReserves.FCumulsCrees;
+    return Creer<TCumulParPlace>(AInfoBase);
+  }
+  TCumulParPlace* cumul = AReserves.FPileCumulsLibres.back().release();
+  AReserves.FPileCumulsLibres.pop_back();
+  cumul->Adapter(AInfoBase);
+  return cumul;
+}
+
+void TCumulParPlace::Liberer(TReservesValeurs& AReserves, TCumulParPlace*& AInstance) {
+  if (!AInstance) return;
+  UniqueObjet<TCumulParPlace> cumul(AInstance);
+  AInstance = nullptr;
+  cumul->Vider();
+  AReserves.FPileCumulsLibres.push_back(std::move(cumul));
+}
+
+void TCumulParPlace::IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint32_t AJour,
+                                                          const TTableauDomaine* AGenants, int32_t AValeur,
+                                                          uint32_t ANumeroCours) {
+  for (uint32_t i = 0; i < FInfoBase.PlacesParJour; ++i) {
+    const uint32_t place = AJour * FInfoBase.PlacesParJour + i;
+    if (place >= NombrePlaces()) break;
+    if (AGenants && i < AGenants->GetNombreElements() && AGenants->Present(i, ASemaine)) continue;
+    IncrementerValeur(ASemaine, place, AValeur);
+    FGenants->AjouterGenant(ANumeroCours, place, ASemaine);
+  }
+}
+
+// --- pools ----------------------------------------------------------------------------------------------
+
+TValeursIntermediaires* TReserveVI::ChercherInstance(TValeursPlaces& AValPlaces) {
+  for (const auto& instance : FInstances) {
+    if (instance->NombrePlaces() > AValPlaces.NombrePlaces()) return nullptr;
+    if (instance->NombrePlaces() == AValPlaces.NombrePlaces() && !instance->FValeursPlaces) {
+      instance->FValeursPlaces = &AValPlaces;
+      instance->FInfoBase = AValPlaces.InfoBase();
+      return instance.get();
+    }
+  }
+  return nullptr;
+}
+
+void TReserveVI::AjouterInstance(UniqueObjet<TValeursIntermediaires> AInstance) {
+  const auto avant = std::find_if(FInstances.begin(), FInstances.end(), [&](const auto& AAutre) {
+    return AAutre->NombrePlaces() > AInstance->NombrePlaces();
+  });
+  FInstances.insert(avant, std::move(AInstance));
+}
+
+void TReserveVI::DetacherDe(const TValeursPlaces& AValPlaces) {
+  for (const auto& instance : FInstances)
+    if (instance->FValeursPlaces == &AValPlaces) instance->FValeursPlaces = nullptr;
+}
+
+uint32_t TReserveVI::NombreAttachees() const {
+  return static_cast<uint32_t>(std::count_if(FInstances.begin(), FInstances.end(),
+                                             [](const auto& AInstance) { return AInstance->FValeursPlaces; }));
+}
+
+TReservesValeurs::~TReservesValeurs() = default;
+
+}  // namespace nv

@@ -1,0 +1,683 @@
+// Per-place weekly values: rows of Integers, the week sets, reasons and blocking courses of an
+// evaluation, the range walks' bounds and mask table, and the domains still worth evaluating.
+#include "engine/placement/valeurs_places.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "engine/domain/domaines_evaluation.h"
+#include "engine/placement/contexte_contraintes.h"
+#include "engine/placement/etat_moteur.h"
+#include "engine/placement/valeurs_intermediaires.h"
+#include "model/params/parametres_annee.h"
+#include "model/shared/table_drv_alternance.h"
+#include "model/shared/table_drv_calendrier.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv {
+
+namespace {
+using D = TypeDiagnostic;
+
+// The lane masks of 8 weeks: element j is all ones when bit j of the byte is set. Reading a row of
+// values 8 weeks at a time through them keeps the loops branch-free, so the compiler can run them on
+// vector registers.
+using TypeCouloirs = std::array<int32_t, 8>;
+constexpr std::array<TypeCouloirs, 256> Couloirs = [] {
+  std::array<TypeCouloirs, 256> table{};
+  for (uint32_t octet = 0; octet < 256; ++octet)
+    for (uint32_t j = 0; j < 8; ++j) table[octet][j] = (octet >> j & 1) ? -1 : 0;
+  return table;
+}();
+// The mask of weeks 8c + 1 .. 8c + 8.
+const TypeCouloirs& CouloirsDe(uint64_t AMot, uint32_t AChunk) { return Couloirs[(AMot >> (8 * AChunk + 1)) & 0xFF]; }
+constexpr uint32_t SemainesParChunk = 8;
+constexpr uint32_t ChunksEntiers = TypeDomaine::SemaineMax / SemainesParChunk;  // 6, then 4 weeks
+
+// The weeks of the domain as the bits of a 64-bit word, from week 1.
+template <class F>
+void PourChaqueBit(uint64_t AMot, F&& AAction) {
+  while (AMot) {
+    AAction(std::countr_zero(AMot));
+    AMot &= AMot - 1;
+  }
+}
+}  // namespace
+
+// --- TValeursHebdoParPlace ------------------------------------------------------------------------------
+
+TValeursHebdoParPlace::TValeursHebdoParPlace(uint32_t ANbPlaces)
+    : FNombrePlaces(ANbPlaces), FValeurs(size_t{ANbPlaces} * Semaines, 0) {}
+
+void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
+  FNombrePlaces = ANbPlaces;
+  FValeurs.resize(size_t{ANbPlaces} * Semaines, 0);
+}
+
+void TValeursHebdoParPlace::AffecterValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
+  int32_t* ligne = Ligne(APlace);
+  const uint64_t mot = ADomaine.ValeurMasquee();
+  if (mot == TypeDomaine::Masque) {
+    std::fill_n(ligne, Semaines, AValeur);
+    return;
+  }
+  for (uint32_t c = 0; c <= ChunksEntiers; ++c) {
+    const TypeCouloirs& m = CouloirsDe(mot, c);
+    const uint32_t n = std::min(SemainesParChunk, Semaines - c * SemainesParChunk);
+    int32_t* l = ligne + c * SemainesParChunk;
+    for (uint32_t j = 0; j < n; ++j) l[j] = (l[j] & ~m[j]) | (AValeur & m[j]);
+  }
+}
+
+void TValeursHebdoParPlace::AffecterValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
+  if (SemaineValide(ASemaine)) FValeurs[Indice(ASemaine, APlace)] = AValeur;
+}
+
+void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
+  if (FNombrePlaces == 0) return;
+  int32_t* premiere = Ligne(0);
+  const uint64_t mot = ADomaine.ValeurMasquee();
+  for (uint32_t w = 1; w <= Semaines; ++w) premiere[w - 1] = (mot >> w & 1) ? AValeur : 0;
+  for (uint32_t p = 1; p < FNombrePlaces; ++p) std::memcpy(Ligne(p), premiere, Semaines * sizeof(int32_t));
+}
+
+void TValeursHebdoParPlace::IncrementerValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
+  if (!SemaineValide(ASemaine)) return;
+  int32_t& v = FValeurs[Indice(ASemaine, APlace)];
+  v = Somme(v, AValeur);
+}
+
+void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
+  const uint64_t mot = ADomaine.ValeurMasquee();
+  if (AValeur == 0 || mot == 0) return;
+  int32_t* ligne = Ligne(APlace);
+  if (mot == TypeDomaine::Masque) {
+    for (uint32_t i = 0; i < Semaines; ++i) ligne[i] = Somme(ligne[i], AValeur);
+    return;
+  }
+  PourChaqueBit(mot, [&](int w) { ligne[w - 1] = Somme(ligne[w - 1], AValeur); });
+}
+
+void TValeursHebdoParPlace::Vider() { std::fill(FValeurs.begin(), FValeurs.end(), 0); }
+
+int32_t TValeursHebdoParPlace::ValeurMoyenne(const TypeDomaine& ADomaine, uint32_t APlace) const {
+  const int32_t* ligne = Ligne(APlace);
+  const uint64_t mot = ADomaine.ValeurMasquee();
+  // Values far from the infinities cannot saturate a sum of 52: a plain sum gives the same mean.
+  // (52 values below 2^24 sum below 2^31.)
+  constexpr uint32_t Petit = 1u << 24;
+  // The sums are taken modulo 2^32 and read back as signed only when every value was small.
+  if (mot == TypeDomaine::Masque) {
+    uint32_t total = 0;
+    uint32_t grande = 0;
+    for (uint32_t i = 0; i < Semaines; ++i) {
+      total += static_cast<uint32_t>(ligne[i]);
+      grande |= static_cast<uint32_t>(ligne[i]) + Petit;
+    }
+    if ((grande >> 25) == 0) return static_cast<int32_t>(total) / static_cast<int32_t>(Semaines);
+  }
+  std::array<uint32_t, SemainesParChunk> sommes{};
+  std::array<uint32_t, SemainesParChunk> grandes{};
+  for (uint32_t c = 0; c < ChunksEntiers; ++c) {
+    const TypeCouloirs& m = CouloirsDe(mot, c);
+    const int32_t* l = ligne + c * SemainesParChunk;
+    for (uint32_t j = 0; j < SemainesParChunk; ++j) {
+      const auto v = static_cast<uint32_t>(l[j] & m[j]);
+      sommes[j] += v;
+      grandes[j] |= v + Petit;
+    }
+  }
+  uint32_t total = 0;
+  uint32_t grande = 0;
+  for (uint32_t j = 0; j < SemainesParChunk; ++j) {
+    total += sommes[j];
+    grande |= grandes[j];
+  }
+  const TypeCouloirs& fin = CouloirsDe(mot, ChunksEntiers);
+  for (uint32_t j = 0; j < Semaines - ChunksEntiers * SemainesParChunk; ++j) {
+    const auto v = static_cast<uint32_t>(ligne[ChunksEntiers * SemainesParChunk + j] & fin[j]);
+    total += v;
+    grande |= v + Petit;
+  }
+  // v + 2^24 stays below 2^25 exactly when -2^24 <= v < 2^24.
+  if ((grande >> 25) == 0) {
+    const auto compte = static_cast<int32_t>(std::popcount(mot));
+    return compte ? static_cast<int32_t>(total) / compte : 0;
+  }
+  int32_t somme = 0;
+  int32_t nombre = 0;
+  for (uint32_t w = 1; w <= Semaines; ++w) {
+    if (!ADomaine.Contient(static_cast<int>(w))) continue;
+    TMethodesMathematique::IncrementerSansDebordement(somme, ligne[w - 1]);
+    ++nombre;
+    if (somme == MaxInt || somme == -MaxInt) break;
+  }
+  return nombre ? somme / nombre : 0;
+}
+
+int32_t TValeursHebdoParPlace::ValeurMax(const TypeDomaine& ADomaine, uint32_t APlace) const {
+  const int32_t* ligne = Ligne(APlace);
+  int32_t max = -MaxInt - 1;
+  for (uint32_t w = 1; w <= Semaines; ++w) {
+    if (!ADomaine.Contient(static_cast<int>(w))) continue;
+    if (ligne[w - 1] == MaxInt) return MaxInt;
+    max = std::max(max, ligne[w - 1]);
+  }
+  return max;
+}
+
+// --- TValeursHebdoParPlacePlus --------------------------------------------------------------------------
+
+TValeursHebdoParPlacePlus::TValeursHebdoParPlacePlus(const TypeInfoGrilleCalcul& AInfoBase)
+    : TValeursHebdoParPlace(AInfoBase.PlacesParSemaine), FInfoBase(AInfoBase), FTableMasque(AInfoBase.PlacesParJour) {}
+
+int64_t TValeursHebdoParPlacePlus::DebutPlage(uint32_t ADebut, uint32_t ADuree) const {
+  if (ADuree == 0) return ADebut;
+  return std::max<int64_t>(PremierePlaceDuJour(FInfoBase, ADebut), int64_t{ADebut} - ADuree + 1);
+}
+
+int64_t TValeursHebdoParPlacePlus::FinPlage(uint32_t AFin, uint32_t ADuree) const {
+  return std::min<int64_t>(AFin, int64_t{PremierePlaceDuJourSuivant(FInfoBase, AFin)} - ADuree);
+}
+
+void TValeursHebdoParPlacePlus::DomainesMasqueParDebut(const TypeDomaine& W, uint32_t ADebut,
+                                                       const TMasqueCours& AMasque, uint32_t ADuree, uint32_t AFin,
+                                                       std::vector<TypeDomaine>& ATable) const {
+  ATable.assign(FInfoBase.PlacesParJour, TypeDomaine());
+  const int64_t debutJour = PremierePlaceDuJour(FInfoBase, ADebut);
+  int64_t plusBas = int64_t{AFin} + 1;
+  const int64_t derniere = std::min<int64_t>(int64_t{ADuree} - 1, int64_t{AFin} - debutJour);
+  for (int64_t k = 0; k <= derniere; ++k) {
+    if (plusBas == debutJour) break;
+    const TypeDomaine dk = W * AMasque.GetDomaine(static_cast<uint32_t>(k));
+    if (dk.EstVide()) continue;
+    for (int64_t t = std::min(int64_t{AFin} - k, plusBas - 1); t >= debutJour && t + k >= ADebut; --t) {
+      if (static_cast<size_t>(t - debutJour) < ATable.size()) ATable[t - debutJour] = ATable[t - debutJour] + dk;
+      plusBas = t;
+    }
+  }
+}
+
+// --- TValeursPlaces: life -------------------------------------------------------------------------------
+
+TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfoBase, TReservesValeurs& AReserves)
+    : TValeursHebdoParPlacePlus(AInfoBase),
+      FReserves(AReserves),
+      FPlacesImpossibles(AInfoBase.PlacesParSemaine),
+      FPlacesSuspectes(AInfoBase.PlacesParSemaine),
+      FPlacesJusteImpossibles(AInfoBase.PlacesParSemaine),
+      FPlacesJusteSuspectes(AInfoBase.PlacesParSemaine),
+      FPlaceJusteNotee(AInfoBase.PlacesParSemaine, 0),
+      FRaisons(size_t{AInfoBase.PlacesParSemaine} * NombreDiagnostics, 0),
+      FCausesPresentes(AInfoBase.PlacesParSemaine, std::array<uint64_t, 2>{}),
+      FGenantsParPlace(AInfoBase.PlacesParSemaine),
+      FGenantsCollectifsParPlace(AInfoBase.PlacesParSemaine) {
+  FPlacesJustesNotees.reserve(AInfoBase.PlacesParSemaine);
+}
+
+TValeursPlaces::TValeursPlaces(const TValeursPlaces& AModele) : TValeursPlaces(AModele.InfoBase(), AModele.FReserves) {}
+
+TValeursPlaces::~TValeursPlaces() {
+  // A counter table still attached to these values would point at nothing.
+  FReserves.ReserveValeursIntermediaires.DetacherDe(*this);
+}
+
+void TValeursPlaces::Initialiser(const TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
+                                 const TypeDomaine& ADomaine, bool AAvecSurDiagnostic) {
+  TValeursHebdoParPlace::Vider();
+  FPlacesImpossibles.Vider();
+  FPlacesSuspectes.Vider();
+  FGenantsParPlace.Vider();
+  FGenantsCollectifsParPlace.Vider();
+  FPlacesJusteImpossibles.Vider();
+  FPlacesJusteSuspectes.Vider();
+  FPlacesJustesNotees.clear();
+  std::fill(FPlaceJusteNotee.begin(), FPlaceJusteNotee.end(), 0);
+  Contexte = AContexte;
+  FDiagnostics = ADiagnostics;
+  FAvecSurdiagnostic = false;
+  FAvecSurdiagnosticSiActif = AAvecSurDiagnostic;
+  if (ADiagnostics) ADiagnostics->Initialiser(AContexte);
+  for (uint32_t p = 0; p < NombrePlaces(); ++p) ViderRaisons(p);
+  CoursEvalue.Numero = 0;
+  CoursEvalue.Domaine = ADomaine;
+  CoursEvalue.DiagnosticsNonAppliques = {};
+  const uint32_t duree = AContexte ? AContexte->CoursAEvaluer.Duree : 0;
+  if (duree <= 1 || FInfoBase.PlacesParJour == 0) return;
+  for (uint32_t fin = FInfoBase.PlacesParJour; fin <= FInfoBase.PlacesParSemaine; fin += FInfoBase.PlacesParJour)
+    for (uint32_t p = fin - std::min(duree - 1, FInfoBase.PlacesParJour); p < fin; ++p)
+      InterdirePlace(ADomaine, p, D::DiagHorsGrille, TypeGenreDiagnostic::DiagnoPourCours, false);
+}
+
+void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
+  if (&ASource == this) return;
+  FPlacesImpossibles.Copier(ASource.FPlacesImpossibles);
+  FPlacesSuspectes.Copier(ASource.FPlacesSuspectes);
+  std::copy_n(ASource.FRaisons.begin(), std::min(FRaisons.size(), ASource.FRaisons.size()), FRaisons.begin());
+  std::copy_n(ASource.FCausesPresentes.begin(), std::min(FCausesPresentes.size(), ASource.FCausesPresentes.size()),
+              FCausesPresentes.begin());
+  FGenantsParPlace.Copier(ASource.FGenantsParPlace);
+  FGenantsCollectifsParPlace.Copier(ASource.FGenantsCollectifsParPlace);
+  const uint32_t places = std::min(NombrePlaces(), ASource.NombrePlaces());
+  std::copy_n(ASource.Ligne(0), size_t{places} * Semaines, Ligne(0));
+  CoursEvalue = ASource.CoursEvalue;
+  ViderPlacesJusteNotifiees();
+}
+
+void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDomaine& ADomaine, uint32_t APlace) {
+  const int32_t moyenne = ASource.ValeurMoyenne(ADomaine, APlace);
+  if (ADomaine.ValeurMasquee() == TypeDomaine::Masque)
+    std::fill_n(Ligne(APlace), Semaines, moyenne);
+  else
+    AffecterValeur(ADomaine, APlace, moyenne);
+  const auto reprendre = [&](TTableauDomaine& ADest, const TTableauDomaine& ASrc) {
+    ADest.SetDomaine(APlace, (ADest.GetDomaine(APlace) - ADomaine) + (ASrc.GetDomaine(APlace) * ADomaine));
+  };
+  reprendre(FPlacesImpossibles, ASource.FPlacesImpossibles);
+  ViderRaisons(APlace);
+  ASource.PourChaqueCause(APlace, [&](size_t d) {
+    FRaisons[IndiceRaison(APlace, D::DiagAucun) + d] = ASource.FRaisons[IndiceRaison(APlace, D::DiagAucun) + d];
+  });
+  FCausesPresentes[APlace] = ASource.FCausesPresentes[APlace];
+  FGenantsParPlace.CopierALaPlace(ASource.FGenantsParPlace, APlace);
+  FGenantsCollectifsParPlace.CopierALaPlace(ASource.FGenantsCollectifsParPlace, APlace);
+  reprendre(FPlacesSuspectes, ASource.FPlacesSuspectes);
+}
+
+// --- validity -------------------------------------------------------------------------------------------
+
+void TValeursPlaces::ValiderSurContexte() {
+  if (Contexte) {
+    CoursEvalue.Numero = Contexte->CoursAEvaluer.Numero;
+    CoursEvalue.PlaceUnique = Contexte->CoursAEvaluer.PlaceUnique;
+    CoursEvalue.DiagnosticsNonAppliques = Contexte->DiagnosticsInactifs();
+  }
+  Contexte = nullptr;
+}
+
+void TValeursPlaces::InvaliderSaufCours(uint32_t ANumeroCoursPlace) {
+  if (ANumeroCoursPlace != CoursEvalue.Numero) CoursEvalue.Numero = 0;
+}
+
+bool TValeursPlaces::EstValidePourCoursSurToutesPlaces(TBaseXiZYV& ABase, uint32_t ANumeroCoursAEvaluer,
+                                                       const TypeDomaine& ADomaine,
+                                                       const TypeDiagnostics& ADiagnosticsNonAppliques) const {
+  const TypeDomaine jumelees = ADomaine * DomainesEvaluation(ABase).DomaineSemainesJumelees;
+  return CoursEvalue.Numero == ANumeroCoursAEvaluer && (jumelees - CoursEvalue.Domaine).EstVide() &&
+         CoursEvalue.DiagnosticsNonAppliques == ADiagnosticsNonAppliques &&
+         CoursEvalue.PlaceUnique >= FInfoBase.PlacesParSemaine;
+}
+
+bool TValeursPlaces::EstValidePourCoursSurPlaceUnique(TBaseXiZYV& ABase, uint32_t ANumeroCoursAEvaluer,
+                                                      const TypeDomaine& ADomaine,
+                                                      const TypeDiagnostics& ADiagnosticsNonAppliques,
+                                                      uint32_t APlaceUnique) const {
+  const TypeDomaine jumelees = ADomaine * DomainesEvaluation(ABase).DomaineSemainesJumelees;
+  return CoursEvalue.Numero == ANumeroCoursAEvaluer && (jumelees - CoursEvalue.Domaine).EstVide() &&
+         CoursEvalue.DiagnosticsNonAppliques == ADiagnosticsNonAppliques &&
+         (CoursEvalue.PlaceUnique >= FInfoBase.PlacesParSemaine || CoursEvalue.PlaceUnique == APlaceUnique) &&
+         (!Contexte || Contexte->CoursAEvaluer.Numero == ANumeroCoursAEvaluer);
+}
+
+// --- counters -------------------------------------------------------------------------------------------
+
+TValeursIntermediaires* TValeursPlaces::InstancierValeursIntermediaires() {
+  TReserveVI& reserve = FReserves.ReserveValeursIntermediaires;
+  if (TValeursIntermediaires* libre = reserve.ChercherInstance(*this)) return libre;
+  UniqueObjet<TValeursIntermediaires> nouvelle(Creer<TValeursIntermediaires>(*this));
+  TValeursIntermediaires* resultat = nouvelle.get();
+  reserve.AjouterInstance(std::move(nouvelle));
+  return resultat;
+}
+
+void TValeursPlaces::LibererValeursIntermediaires(TValeursIntermediaires*& AVI) {
+  if (AVI) AVI->FValeursPlaces = nullptr;
+  AVI = nullptr;
+}
+
+void TValeursPlaces::ViderValeursIntermediaires() { FReserves.ReserveValeursIntermediaires.Vider(); }
+
+// --- costs ----------------------------------------------------------------------------------------------
+
+bool TValeursPlaces::IncrementerSemainePlace(int32_t ASemaine, uint32_t APlace, int32_t AValeur,
+                                             TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+  IncrementerValeur(ASemaine, APlace, AValeur);
+  TypeDomaine semaine;
+  semaine.Inclure(ASemaine);
+  AjouterRaison(semaine, APlace, ACauseDiagno);
+  if (FDiagnostics) FDiagnostics->Ajouter(ASemaine, APlace, ACauseDiagno, AGenreDiagno, 0, 0);
+  return false;
+}
+
+TypeDomaine TValeursPlaces::IncrementerDomainePlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
+                                                    TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+  IncrementerValeur(ADomaine, APlace, AValeur);
+  AjouterRaison(ADomaine, APlace, ACauseDiagno);
+  if (FDiagnostics) FDiagnostics->Ajouter(ADomaine, APlace, ACauseDiagno, AGenreDiagno, 0, 0);
+  return {};
+}
+
+void TValeursPlaces::Incrementer(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                 const TMasqueCours* AMasque, int32_t AValeur, const TTableauDomaine* AExclus,
+                                 TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+  ParcourirPlage(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t w, uint32_t p) {
+    return IncrementerSemainePlace(w, p, AValeur, ACauseDiagno, AGenreDiagno);
+  });
+}
+
+void TValeursPlaces::Incrementer(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                 const TMasqueCours* AMasque, int32_t AValeur, const TTableauDomaine* AExclus,
+                                 TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+  ParcourirPlage(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
+    return IncrementerDomainePlace(w, p, AValeur, ACauseDiagno, AGenreDiagno);
+  });
+}
+
+// --- forbids --------------------------------------------------------------------------------------------
+
+void TValeursPlaces::NoterJuste(uint32_t APlace) {
+  if (FPlaceJusteNotee[APlace]) return;
+  FPlaceJusteNotee[APlace] = 1;
+  FPlacesJustesNotees.push_back(APlace);
+}
+
+void TValeursPlaces::AjouterImpossibles(const TypeDomaine& ADomaine, uint32_t APlace) {
+  FPlacesImpossibles.SetDomaine(APlace, FPlacesImpossibles.GetDomaine(APlace) + ADomaine);
+  FPlacesJusteImpossibles.SetDomaine(APlace, FPlacesJusteImpossibles.GetDomaine(APlace) + ADomaine);
+  NoterJuste(APlace);
+}
+
+void TValeursPlaces::AjouterSuspectes(const TypeDomaine& ADomaine, uint32_t APlace) {
+  FPlacesSuspectes.SetDomaine(APlace, FPlacesSuspectes.GetDomaine(APlace) + ADomaine);
+  FPlacesJusteSuspectes.SetDomaine(APlace, FPlacesJusteSuspectes.GetDomaine(APlace) + ADomaine);
+  NoterJuste(APlace);
+}
+
+void TValeursPlaces::AjouterGenants(const TypeDomaine& ADomaine, uint32_t APlace, std::span<const uint32_t> AGenants) {
+  if (AGenants.size() == 1) {
+    FGenantsParPlace.AjouterGenant(AGenants[0], APlace, ADomaine);
+  } else {
+    for (uint32_t genant : AGenants) FGenantsCollectifsParPlace.AjouterGenant(genant, APlace, ADomaine);
+  }
+}
+
+bool TValeursPlaces::InterdireSemainePlace(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                           TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus* AArgs) {
+  TypeDomaine semaine;
+  semaine.Inclure(ASemaine);
+  AjouterImpossibles(semaine, APlace);
+  AjouterSuspectes(semaine, APlace);
+  AjouterRaison(semaine, APlace, ACauseDiagno);
+  const TypeArgsEtendus args = AArgs ? *AArgs : TypeArgsEtendus{};
+  if (!args.Genants.empty() && !semaine.EstVide()) AjouterGenants(semaine, APlace, args.Genants);
+  if (FDiagnostics) FDiagnostics->Ajouter(ASemaine, APlace, ACauseDiagno, AGenreDiagno, args.Mat1, args.Mat2);
+  return true;
+}
+
+TypeDomaine TValeursPlaces::InterdireDomainePlace(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                  TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                                  const TypeArgsEtendus* AArgs) {
+  if (ADomaine.EstVide()) return ADomaine;
+  AjouterImpossibles(ADomaine, APlace);
+  AjouterSuspectes(ADomaine, APlace);
+  AjouterRaison(ADomaine, APlace, ACauseDiagno);
+  const TypeArgsEtendus args = AArgs ? *AArgs : TypeArgsEtendus{};
+  if (!args.Genants.empty()) AjouterGenants(ADomaine, APlace, args.Genants);
+  if (FDiagnostics) FDiagnostics->Ajouter(ADomaine, APlace, ACauseDiagno, AGenreDiagno, args.Mat1, args.Mat2);
+  return ADomaine;
+}
+
+bool TValeursPlaces::InterdirePlace(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                                    std::span<const uint32_t> AGenants, uint32_t APourMat1, uint32_t APourMat2) {
+  if (ACauseDiagno == D::DiagAucun) return false;
+  if (AGererPlageBleue) ViderPlacesJusteNotifiees();
+  const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants};
+  const bool resultat = InterdireSemainePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, &args);
+  if (FDiagnostics && AGererPlageBleue) {
+    TypeDomaine semaine;
+    semaine.Inclure(ASemaine);
+    NotifierPlageBleue(semaine, APlace, APlace, 0, ACauseDiagno, AGenreDiagno);
+  }
+  return resultat;
+}
+
+TypeDomaine TValeursPlaces::InterdirePlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                           TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                                           std::span<const uint32_t> AGenants, uint32_t APourMat1, uint32_t APourMat2) {
+  if (ACauseDiagno == D::DiagAucun) return {};
+  if (AGererPlageBleue) ViderPlacesJusteNotifiees();
+  const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants};
+  const TypeDomaine resultat = InterdireDomainePlace(ADomaine, APlace, ACauseDiagno, AGenreDiagno, &args);
+  if (FDiagnostics && AGererPlageBleue) NotifierPlageBleue(ADomaine, APlace, APlace, 0, ACauseDiagno, AGenreDiagno);
+  return resultat;
+}
+
+bool TValeursPlaces::Interdire(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                               const TMasqueCours* AMasque, const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                               TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                               std::span<const uint32_t> AGenants, uint32_t APourMat1, uint32_t APourMat2) {
+  if (ACauseDiagno == D::DiagAucun) return false;
+  if (AGererPlageBleue) ViderPlacesJusteNotifiees();
+  const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants};
+  const bool resultat = ParcourirPlage(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t w, uint32_t p) {
+    return InterdireSemainePlace(w, p, ACauseDiagno, AGenreDiagno, &args);
+  });
+  if (FDiagnostics && AGererPlageBleue) {
+    TypeDomaine semaine;
+    semaine.Inclure(ASemaine);
+    NotifierPlageBleue(semaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+  }
+  return resultat;
+}
+
+TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                      const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
+                                      TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                      bool AGererPlageBleue, std::span<const uint32_t> AGenants, uint32_t APourMat1,
+                                      uint32_t APourMat2) {
+  if (ACauseDiagno == D::DiagAucun) return {};
+  if (AGererPlageBleue) ViderPlacesJusteNotifiees();
+  const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants};
+  const TypeDomaine resultat = ParcourirPlage(
+      ADomaine, ADebut, AFin, ADuree, AMasque, AExclus,
+      [&](const TypeDomaine& w, uint32_t p) { return InterdireDomainePlace(w, p, ACauseDiagno, AGenreDiagno, &args); });
+  if (FDiagnostics && AGererPlageBleue) NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+  return resultat;
+}
+
+void TValeursPlaces::InterdireSurPlageCoursPermutable(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                                      uint32_t ADuree, const TMasqueCours& AMasque,
+                                                      TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+  if (ADomaine.EstVide() || ACauseDiagno == D::DiagAucun) return;
+  std::vector<TypeDomaine>& table = FTableMasque;
+  DomainesMasqueParDebut(ADomaine, ADebut, AMasque, ADuree, AFin, table);
+  const uint32_t debutJour = PremierePlaceDuJour(FInfoBase, ADebut);
+  const int64_t e = FinPlage(AFin, ADuree);
+  for (int64_t p = DebutPlage(ADebut, ADuree); p <= e; ++p) {
+    const auto place = static_cast<uint32_t>(p);
+    if (place != ADebut) InterdirePlace(table[place - debutJour], place, ACauseDiagno, AGenreDiagno, false);
+  }
+  if (FDiagnostics) FDiagnostics->AjouterPourPlage(ADomaine, ADebut, AFin, ACauseDiagno, AGenreDiagno);
+}
+
+void TValeursPlaces::ViderPlacesJusteNotifiees() {
+  for (uint32_t p : FPlacesJustesNotees) {
+    FPlacesJusteImpossibles.SetDomaine(p, TypeDomaine());
+    FPlacesJusteSuspectes.SetDomaine(p, TypeDomaine());
+    FPlaceJusteNotee[p] = 0;
+  }
+  FPlacesJustesNotees.clear();
+}
+
+void TValeursPlaces::NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+  if (ADomaine.EstVide() || !FDiagnostics) return;
+  if (ADuree == 0 && Contexte) ADuree = Contexte->CoursAEvaluer.Duree;
+  if (AFin < ADebut) return;
+  TDiagnostics* assouplis = DiagnosticsAssouplis();
+  const bool surDomaineEntier = DiagnosticsCauseDomaineEntier.Contient(ACauseDiagno);
+  for (uint32_t p = ADebut; p <= AFin; ++p) {
+    TypeDomaine a = ADomaine, l = ADomaine;
+    if (!surDomaineEntier) {
+      const int64_t e = FinPlage(p, ADuree);
+      for (int64_t s = DebutPlage(p, ADuree); s <= e; ++s) {
+        a = a * FPlacesJusteImpossibles.GetDomaine(static_cast<uint32_t>(s));
+        l = l * FPlacesJusteSuspectes.GetDomaine(static_cast<uint32_t>(s));
+      }
+    }
+    FDiagnostics->AjouterPourPlage(a, p, p, ACauseDiagno, AGenreDiagno);
+    if (assouplis && assouplis != FDiagnostics) assouplis->AjouterPourPlage(l - a, p, p, ACauseDiagno, AGenreDiagno);
+  }
+}
+
+// --- reading --------------------------------------------------------------------------------------------
+
+uint32_t TValeursPlaces::NombrePlacesPossibles(const TypeDomaine& ADomaine) const {
+  uint32_t nombre = 0;
+  for (uint32_t p = 0; p < FInfoBase.PlacesParSemaine; ++p)
+    if (Possible(ADomaine, p)) ++nombre;
+  return nombre;
+}
+
+TypeDomaine TValeursPlaces::DomainePossible(const std::array<TypeDomaine, 3>& ADomainesFrequencesBase,
+                                            uint32_t APlace) const {
+  return ADomainesFrequencesBase[static_cast<size_t>(TypeFrequencePlace::H)] - FPlacesImpossibles.GetDomaine(APlace);
+}
+
+template <class F>
+void TValeursPlaces::PourChaqueCause(uint32_t APlace, F&& AAction) const {
+  const std::array<uint64_t, 2>& presentes = FCausesPresentes[APlace];
+  for (size_t i = 0; i < presentes.size(); ++i)
+    for (uint64_t mot = presentes[i]; mot; mot &= mot - 1) AAction(i * 64 + std::countr_zero(mot));
+}
+
+void TValeursPlaces::ViderRaisonsPresentes(uint32_t APlace) {
+  uint64_t* raisons = FRaisons.data() + IndiceRaison(APlace, D::DiagAucun);
+  PourChaqueCause(APlace, [&](size_t d) { raisons[d] = 0; });
+  FCausesPresentes[APlace] = {};
+}
+
+TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(uint32_t APlace, const TypeDomaine& ADomaine) const {
+  TypeDiagnostics resultat;
+  const uint64_t mot = ADomaine.ValeurMasquee();
+  const uint64_t* raisons = FRaisons.data() + IndiceRaison(APlace, D::DiagAucun);
+  PourChaqueCause(APlace, [&](size_t d) {
+    if (raisons[d] & mot) resultat.Inclure(static_cast<TypeDiagnostic>(d));
+  });
+  AppliquerRegleDemiPension(resultat);
+  return resultat;
+}
+
+TypeDiagnostics TValeursPlaces::DiagnosticsSemainePlace(int32_t ASemaine, uint32_t APlace) const {
+  TypeDomaine semaine;
+  semaine.Inclure(ASemaine);
+  TypeDiagnostics resultat;
+  const uint64_t mot = semaine.ValeurMasquee();
+  const uint64_t* raisons = FRaisons.data() + IndiceRaison(APlace, D::DiagAucun);
+  PourChaqueCause(APlace, [&](size_t d) {
+    if (raisons[d] & mot) resultat.Inclure(static_cast<TypeDiagnostic>(d));
+  });
+  return resultat;
+}
+
+// --- domains worth evaluating ---------------------------------------------------------------------------
+
+namespace {
+// The calendar's periods (without the whole year when there are several) that leave a week of the
+// frequency out of the working domain take all their weeks out of it.
+void RetirerPeriodesIncompletes(TBaseXiZYV& ABase, const TCardinalDynArray& APeriodes, TypeDomaine& ATravail,
+                                const TypeDomaine& AFrequence) {
+  for (uint32_t numero : APeriodes) {
+    const TypePeriodeCalendrier* periode =
+        ABase.FPeriodeCalendrier ? ABase.FPeriodeCalendrier->Contenu(numero) : nullptr;
+    if (!periode) continue;
+    if (!((periode->DomainePeriode * AFrequence) - ATravail).EstVide()) ATravail = ATravail - periode->DomainePeriode;
+  }
+}
+
+const TypeDomainesFrequences& FrequencesDeBase(TBaseXiZYV& ABase) {
+  static const TypeDomainesFrequences aucun{};
+  return ABase.FParametresAnnee ? ABase.FParametresAnnee->DomainesFrequences() : aucun;
+}
+}  // namespace
+
+TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiZYV& ABase, uint32_t APlace,
+                                                  const TypeDomaine& ADomaineEvaluation, bool AEstQuinzaine,
+                                                  uint32_t ANumeroCalendrier, bool AFractionnable) const {
+  const TypeDomainesFrequences& frequences = FrequencesDeBase(ABase);
+  const TypeDomaine h = frequences[static_cast<size_t>(TypeFrequencePlace::H)];
+  const TypeDomaine qz1 = frequences[static_cast<size_t>(TypeFrequencePlace::QZ1)];
+  const TypeDomaine qz2 = frequences[static_cast<size_t>(TypeFrequencePlace::QZ2)];
+  const TypeDomaine d = ADomaineEvaluation;
+  const TypeDomaine impossibles = FPlacesImpossibles.GetDomaine(APlace);
+  const TypeDomaine x = d * impossibles;
+  TypeDomaine r = d - impossibles;
+  if (x.EstVide() || r.EstVide()) return r;
+  if (AEstQuinzaine) {
+    if ((x * qz1).EstVide()) return d * qz1;
+    if ((x * qz2).EstVide()) return d * qz2;
+  }
+  TypeDomaine f1, f2;
+  if (AFractionnable) {
+    TypeDomaine f = d;
+    if (AEstQuinzaine) {
+      f1 = d * qz1;
+      f2 = d * qz2;
+    }
+    const TCardinalDynArray periodes =
+        ABase.FRelationAlternancePeriodeCalendrierCalendrier
+            ? ABase.FRelationAlternancePeriodeCalendrierCalendrier->NumerosPeriodesCalendrierDeCalendrier(
+                  ANumeroCalendrier, false)
+            : TCardinalDynArray{};
+    RetirerPeriodesIncompletes(ABase, periodes, f, h);
+    RetirerPeriodesIncompletes(ABase, periodes, f1, qz1);
+    RetirerPeriodesIncompletes(ABase, periodes, f2, qz2);
+    r = f;
+  }
+  if (!AEstQuinzaine) return r;
+  int c = std::max((r * qz1).NombreSemaines(), (r * qz2).NombreSemaines());
+  if (f1.NombreSemaines() > c) {
+    r = f1;
+    c = f1.NombreSemaines();
+  }
+  if (f2.NombreSemaines() > c) r = f2;
+  return r;
+}
+
+TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiZYV& ABase, const TypeDomaine& ADomaineEvaluation,
+                                                  bool AEstQuinzaine, uint32_t ANumeroCalendrier,
+                                                  bool AFractionnable) const {
+  const TypeDomainesFrequences& frequences = FrequencesDeBase(ABase);
+  const TypeDomaine e = ADomaineEvaluation * frequences[static_cast<size_t>(TypeFrequencePlace::H)];
+  const TypeDomaine surQz1 = ADomaineEvaluation * frequences[static_cast<size_t>(TypeFrequencePlace::QZ1)];
+  const TypeDomaine surQz2 = ADomaineEvaluation * frequences[static_cast<size_t>(TypeFrequencePlace::QZ2)];
+  TypeDomaine resultat;
+  int meilleur = 0;
+  bool quinzaine = false;
+  for (uint32_t p = 0; p < NombrePlaces(); ++p) {
+    const TypeDomaine r = DomainePourEvaluation(ABase, p, e, AEstQuinzaine, ANumeroCalendrier, AFractionnable);
+    if (r.EstVide() || r == resultat) continue;
+    if (r == e) return e;
+    const int n = r.NombreSemaines();
+    if (AEstQuinzaine && (r == surQz1 || r == surQz2)) {
+      if (!quinzaine || meilleur < n) {
+        resultat = r;
+        meilleur = n;
+        quinzaine = true;
+      }
+    } else if (AFractionnable && meilleur < n) {
+      resultat = r;
+      meilleur = n;
+    }
+  }
+  return resultat;
+}
+
+TValeursPlaces* ValeursPlacesCourantes() {
+  // The slot holds the values its maker built: a TValeursPlaces or a kind of it.
+  return static_cast<TValeursPlaces*>(ObjetMoteur(TypeObjetMoteur::ValeursPlacesCourantes));
+}
+
+}  // namespace nv

@@ -1,0 +1,238 @@
+// Counters and cumuls: a counter forbidding when it falls below its threshold, once per notified call;
+// bit counters; the excess; the limited decrement; the decrement by a cumul naming its courses; the
+// counters' own domain walk over every position of a masked course; and the pools: tables reused,
+// attached and detached, kept in order of places, cumuls given back empty.
+#include "engine/placement/valeurs_intermediaires.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/placement/masque_cours.h"
+#include "model/params/support/base_zyv_essai.h"
+
+namespace nv::test {
+namespace {
+
+using D = TypeDiagnostic;
+using GD = TypeGenreDiagnostic;
+TypeDomaine W(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
+TypeDomaine S(int ASemaine) { return W(ASemaine, ASemaine); }
+const TypeDomaine Tout = TypeDomaine::DomainePlein();
+
+TypeInfoGrilleCalcul Grille(uint32_t APlacesParJour = 8, uint32_t AJours = 5) {
+  TypeInfoGrilleCalcul info;
+  info.JoursParSemaine = AJours;
+  info.SequencesParJour = APlacesParJour;
+  info.PlacesParSequence = 1;
+  info.PlacesParJour = APlacesParJour;
+  info.PlacesParSemaine = APlacesParJour * AJours;
+  return info;
+}
+
+class ValeursIntermediaires : public ::testing::Test {
+ protected:
+  ValeursIntermediaires() {
+    V.Initialiser(nullptr, nullptr, Tout, false);
+    C = V.InstancierValeursIntermediaires();
+  }
+  ~ValeursIntermediaires() override { V.LibererValeursIntermediaires(C); }
+  TReservesValeurs Reserves;
+  TValeursPlaces V{Grille(), Reserves};
+  TValeursIntermediaires* C = nullptr;
+};
+
+TEST_F(ValeursIntermediaires, ACounterForbidsWhenItFallsBelowOneButOncePerNotifiedCall) {
+  C->InitialiserValeurs(2, Tout);
+  const TypeArgsEtendus un{1, 0, 0, {}};
+  EXPECT_FALSE(C->DecrementerSemainePlace(5, 3, D::DiagMaximumHoraireRessourceJourneeAB, GD::DiagnoPourRessource, un));
+  EXPECT_TRUE(V.Possible(5, 3));
+  EXPECT_TRUE(C->DecrementerSemainePlace(5, 3, D::DiagMaximumHoraireRessourceJourneeAB, GD::DiagnoPourRessource, un));
+  EXPECT_FALSE(V.Possible(5, 3));
+  EXPECT_TRUE(V.DiagnosticsSemainePlace(5, 3).Contient(D::DiagMaximumHoraireRessourceJourneeAB));
+  EXPECT_FALSE(C->DecrementerSemainePlace(5, 3, D::DiagMaximumHoraireRessourceJourneeAB, GD::DiagnoPourRessource, un))
+      << "already made impossible by the call being notified";
+  EXPECT_EQ(C->GetValeur(5, 3), -1);
+  V.ViderPlacesJusteNotifiees();
+  EXPECT_TRUE(C->DecrementerSemainePlace(5, 3, D::DiagMaximumHoraireRessourceJourneeAB, GD::DiagnoPourRessource, un));
+
+  C->InitialiserValeurs(1, W(1, 4));
+  EXPECT_EQ(C->DecrementerDomainePlace(W(3, 6), 7, D::DiagRecreation, GD::DiagnoPourCours, un), W(3, 6))
+      << "weeks 5 and 6 started at 0";
+  EXPECT_EQ(V.DomaineImpossible(7), W(3, 6));
+}
+
+TEST_F(ValeursIntermediaires, ABitCounterForbidsWhenItsLastBitGoes) {
+  C->InitialiserValeurs(0, Tout);
+  EXPECT_FALSE(C->RetirerBitsSemainePlace(4, 2, D::DiagDemiPensionPasDeService, GD::DiagnoPourRessource, BitSet{0}));
+  EXPECT_TRUE(V.Possible(4, 2)) << "nothing to take from a counter at 0";
+  C->IncrementerBits(4, 2, 3, BitSet{0, 1});
+  EXPECT_EQ(C->GetValeur(4, 3), 3);
+  EXPECT_FALSE(C->RetirerBitsSemainePlace(4, 2, D::DiagDemiPensionPasDeService, GD::DiagnoPourRessource, BitSet{0}));
+  EXPECT_TRUE(C->RetirerBitsSemainePlace(4, 2, D::DiagDemiPensionPasDeService, GD::DiagnoPourRessource, BitSet{1}));
+  EXPECT_FALSE(V.Possible(4, 2));
+  C->IncrementerBits(5, 3, 3, BitSet{2});
+  EXPECT_EQ(
+      C->RetirerBitsDomainePlace(W(3, 6), 3, D::DiagDemiPensionPasDeService, GD::DiagnoPourRessource, BitSet{0, 1, 2}),
+      W(4, 5));
+  EXPECT_EQ(V.DomaineImpossible(3), W(4, 5));
+}
+
+TEST_F(ValeursIntermediaires, TheExcessOfACounter) {
+  struct Cas {
+    int32_t Valeur;
+    bool Diviser;
+    int32_t Attendu;
+  };
+  const Cas cas[] = {{-3, false, 4},
+                     {-3, true, 1},
+                     {-4, true, 2},
+                     {0, false, 1},
+                     {-MaxInt, false, MaxInt},
+                     {-2147483646, false, 2147483647},
+                     {5, false, -4}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Valeur << (c.Diviser ? " divided" : ""));
+    C->DiviserLesDepassements = c.Diviser;
+    C->AffecterValeur(9, 1, c.Valeur);
+    EXPECT_EQ(C->ValeurDepassement(9, 1), c.Attendu);
+  }
+}
+
+TEST_F(ValeursIntermediaires, TheLimitedDecrementForbidsAnOccupationAlsoAsAPeak) {
+  C->InitialiserValeurs(1, Tout);
+  const std::vector<uint32_t> genants{21};
+  EXPECT_TRUE(
+      C->DecrementerValSurPlaceLimitee(6, 12, 1, nullptr, 1, D::DiagOccupe, GD::DiagnoPourRessource, genants, true));
+  const TypeDiagnostics causes = V.DiagnosticsSemainePlace(6, 12);
+  EXPECT_TRUE(causes.Contient(D::DiagOccupe));
+  EXPECT_TRUE(causes.Contient(D::DiagPicOccupation));
+  EXPECT_EQ(V.GenantsParPlace().GetTGenants(12, 6), (TCardinalDynArray{21}));
+
+  EXPECT_TRUE(
+      C->DecrementerValSurPlaceLimitee(6, 13, 1, nullptr, 1, D::DiagOccupe, GD::DiagnoPourRessource, {}, false));
+  EXPECT_TRUE(V.Possible(6, 13)) << "lowered and tested, nothing forbidden";
+  EXPECT_EQ(C->GetValeur(6, 13), 0);
+  EXPECT_TRUE(C->DecrementerValSurPlaceLimitee(7, 14, 1, nullptr, 1, D::DiagRecreation, GD::DiagnoPourCours, {}, true));
+  EXPECT_FALSE(V.DiagnosticsSemainePlace(7, 14).Contient(D::DiagPicOccupation));
+}
+
+TEST_F(ValeursIntermediaires, ADecrementByACumulNamesItsCourses) {
+  TCumulParPlace* cumul = TCumulParPlace::Instancier(Reserves, Grille());
+  TTableauDomaine exclus(8);
+  exclus.Ajouter(S(3), 2);  // slot 2 of the day not on week 3
+  cumul->IncrementerValeursSurJourSaufGenants(3, 1, &exclus, 2, 41);
+  cumul->IncrementerValeursSurJourSaufGenants(3, 1, nullptr, 1, 42);
+  EXPECT_EQ(cumul->GetValeur(3, 9), 3);
+  EXPECT_EQ(cumul->GetValeur(3, 10), 1);
+  EXPECT_EQ(cumul->GetGenants(9, 3), (TCardinalDynArray{41, 42}));
+  EXPECT_EQ(cumul->GetGenants(10, 3), (TCardinalDynArray{42}));
+
+  C->InitialiserValeurs(3, Tout);
+  EXPECT_TRUE(C->DecrementerVal(3, 9, 10, 0, nullptr, *cumul, nullptr, D::DiagMaximumHoraireMatiereJourneeAB,
+                                GD::DiagnoPourRessource, true));
+  EXPECT_FALSE(V.Possible(3, 9));
+  EXPECT_TRUE(V.Possible(3, 10));
+  EXPECT_EQ(V.GenantsCollectifsParPlace().GetTGenants(9, 3), (TCardinalDynArray{41, 42}));
+  TCumulParPlace::Liberer(Reserves, cumul);
+  EXPECT_EQ(cumul, nullptr);
+}
+
+class ValeursIntermediairesMasque : public ValeursIntermediaires {
+ protected:
+  // Weeks 1 and 2 at the first position of the course, week 3 at the second.
+  ValeursIntermediairesMasque() {
+    TypeCours c = B.NouveauCours();
+    c.Duree = 2;
+    c.DomaineCours = S(40);
+    c.DomainePotentiel = S(40);
+    const uint32_t cours = B.CreerCours(c);
+    Masque = std::make_unique<TMasqueCours>(*B, cours, 0, 0, TypeGenreRessource::Professeur,
+                                            TypeGenreRessource::Professeur, false, W(1, 3));
+    Masque->Ajouter(W(1, 2), 0, cours, 1);
+    Masque->Ajouter(S(3), 1, cours, 1);
+  }
+  TBaseZyvEssai B;
+  std::unique_ptr<TMasqueCours> Masque;
+};
+
+TEST_F(ValeursIntermediairesMasque, TheCountersDomainWalkTakesEveryPositionLandingInTheRange) {
+  C->InitialiserValeurs(1, Tout);
+  EXPECT_EQ(C->DecrementerVal(Tout, 10, 11, 2, Masque.get(), 1, nullptr, D::DiagOccupe, GD::DiagnoPourRessource, true),
+            W(1, 3));
+  EXPECT_EQ(V.DomaineImpossible(9), S(3));
+  EXPECT_EQ(V.DomaineImpossible(10), W(1, 3)) << "both positions land in the range from start 10";
+  EXPECT_EQ(V.DomaineImpossible(11), W(1, 2));
+  EXPECT_EQ(C->GetValeur(1, 10), 0);
+  EXPECT_EQ(C->GetValeur(5, 10), 1) << "weeks outside the mask are left";
+
+  // Its week form is the values' walk: week 3 is only at the second position, which lands in the range
+  // from starts 9 and 10.
+  V.Initialiser(nullptr, nullptr, Tout, false);
+  C->InitialiserValeurs(1, Tout);
+  EXPECT_TRUE(C->DecrementerVal(3, 10, 11, 2, Masque.get(), 1, nullptr, D::DiagOccupe, GD::DiagnoPourRessource, true));
+  EXPECT_FALSE(V.Possible(3, 9));
+  EXPECT_FALSE(V.Possible(3, 10));
+  EXPECT_TRUE(V.Possible(3, 11));
+
+  // Without duration no position lands in the range.
+  EXPECT_EQ(C->DecrementerVal(Tout, 10, 11, 0, Masque.get(), 5, nullptr, D::DiagOccupe, GD::DiagnoPourRessource, true),
+            TypeDomaine());
+  EXPECT_EQ(C->GetValeur(1, 10), 1);
+}
+
+TEST(ReservesValeurs, CounterTablesAreReusedAttachedAndKeptInOrderOfPlaces) {
+  TReservesValeurs reserves;
+  TValeursPlaces a(Grille(), reserves), b(Grille(), reserves), petit(Grille(4, 5), reserves);
+  TValeursIntermediaires* va = a.InstancierValeursIntermediaires();
+  TValeursIntermediaires* vb = b.InstancierValeursIntermediaires();
+  EXPECT_NE(va, vb);
+  EXPECT_EQ(va->ValeursPlaces(), &a);
+  EXPECT_EQ(reserves.ReserveValeursIntermediaires.NombreAttachees(), 2u);
+  a.LibererValeursIntermediaires(va);
+  EXPECT_EQ(va, nullptr);
+  TValeursIntermediaires* vc = b.InstancierValeursIntermediaires();
+  EXPECT_EQ(vc->ValeursPlaces(), &b);
+  EXPECT_EQ(reserves.ReserveValeursIntermediaires.Nombre(), 2u) << "the freed table is taken again";
+
+  TValeursIntermediaires* vp = petit.InstancierValeursIntermediaires();
+  EXPECT_EQ(vp->NombrePlaces(), 20u);
+  EXPECT_EQ(vp->InfoBase().PlacesParJour, 4u);
+  EXPECT_EQ(reserves.ReserveValeursIntermediaires.Nombre(), 3u);
+  petit.LibererValeursIntermediaires(vp);
+  // The smaller table comes first: a request for 40 places passes it and finds none free.
+  EXPECT_EQ(reserves.ReserveValeursIntermediaires.ChercherInstance(a), nullptr);
+
+  {
+    TValeursPlaces passage(Grille(), reserves);
+    passage.InstancierValeursIntermediaires();
+    EXPECT_EQ(reserves.ReserveValeursIntermediaires.NombreAttachees(), 3u);
+  }
+  EXPECT_EQ(reserves.ReserveValeursIntermediaires.NombreAttachees(), 2u) << "values that go free their tables";
+  a.ViderValeursIntermediaires();
+  EXPECT_EQ(reserves.ReserveValeursIntermediaires.Nombre(), 0u);
+}
+
+TEST(ReservesValeurs, ACumulGivenBackComesBackEmptyAndResized) {
+  TReservesValeurs reserves;
+  TCumulParPlace* cumul = TCumulParPlace::Instancier(reserves, Grille());
+  cumul->IncrementerValeursSurJourSaufGenants(2, 0, nullptr, 4, 17);
+  TCumulParPlace* premier = cumul;
+  TCumulParPlace::Liberer(reserves, cumul);
+  EXPECT_EQ(reserves.NombreCumulsLibres(), 1u);
+  cumul = TCumulParPlace::Instancier(reserves, Grille());
+  EXPECT_EQ(cumul, premier);
+  EXPECT_EQ(cumul->GetValeur(2, 0), 0);
+  EXPECT_TRUE(cumul->GetGenants(0, 2).empty());
+  TCumulParPlace::Liberer(reserves, cumul);
+  cumul = TCumulParPlace::Instancier(reserves, Grille(10, 6));
+  EXPECT_EQ(cumul->NombrePlaces(), 60u);
+  cumul->IncrementerValeursSurJourSaufGenants(2, 5, nullptr, 1, 9);
+  EXPECT_EQ(cumul->GetGenants(59, 2), (TCardinalDynArray{9}));
+  EXPECT_EQ(reserves.NombreCumulsCrees(), 1u);
+  TCumulParPlace::Liberer(reserves, cumul);
+}
+
+}  // namespace
+}  // namespace nv::test
