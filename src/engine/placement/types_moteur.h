@@ -9,7 +9,8 @@
 //
 // Diagnostics: the enumeration lives with the tables (model/timetable/diagnostic.h), which store it; the
 // engine's groupings of them are one table, a row per diagnostic (`ProprietesDiagnostics`), from which
-// each set used by the engine is made at compile time. A later column goes into that table, never into
+// each set used by the engine is made at compile time; a column also names the violation class that
+// stands for each diagnostic (`TypeClasseViolation`). A later column goes into that table, never into
 // a set of its own.
 //
 // Plain values, any thread.
@@ -75,6 +76,14 @@ using TypeDiagnosticsHebdo = std::array<TypeDiagnostics, TypeDomaine::SemaineMax
 // the pedagogical rules, or none.
 enum class TypeGroupeAffichageDiagnostic : uint8_t { Aucun, Occupations, Pedagogie };
 
+// The class of violation object that stands for a broken relaxable rule of the diagnostic while a course
+// is evaluated: the plain potential violation, or one of the classes that refine what a course
+// contributes to it (violations_potentielles.h, where each class is declared for its kind).
+NV_ENUM(TypeClasseViolation, uint8_t, Potentielle, CumulMatiereSymetrique, PoidsPedagogiques, SuccessionMatiere,
+        IncompatibiliteMatieres, Site, RepartitionDemiJournees, JoursEcourtesGarantis, DemiPension, PicOccupation,
+        SuccessionImposee, OrdreHebdo)
+inline constexpr size_t NombreClassesViolation = 12;
+
 struct TypeProprietesDiagnostic {
   TypeDiagnostic Diagnostic;
   // Never counted among the inactive diagnostics of an evaluation.
@@ -82,11 +91,14 @@ struct TypeProprietesDiagnostic {
   // Notified over a course's whole domain when it is raised over a range of places.
   bool CauseDomaineEntier;
   TypeGroupeAffichageDiagnostic Affichage;
+  // The violation class of the diagnostic; the rows that leave it out take the plain one.
+  TypeClasseViolation Violation = TypeClasseViolation::Potentielle;
 };
 
 namespace types_moteur_detail {
 using D = TypeDiagnostic;
 using A = TypeGroupeAffichageDiagnostic;
+using V = TypeClasseViolation;
 constexpr A O = A::Occupations;
 constexpr A P = A::Pedagogie;
 constexpr A N = A::Aucun;
@@ -108,49 +120,49 @@ inline constexpr std::array<TypeProprietesDiagnostic, NombreDiagnostics> Proprie
       {D::DiagMaximumHoraireRessourceMatinQ, false, false, P},
       {D::DiagMaximumHoraireRessourceSoirQ, false, false, P},
       {D::DiagMaximumHoraireRessourceMatinOuSoirQ, false, false, P},
-      {D::DiagPlageHoraireGarantie, false, false, P},
-      {D::DiagDemiJourneeTravaillee, false, false, P},
-      {D::DiagSuccessionMatiere, false, false, P},
-      {D::DiagMatieresIncompatiblesJournee, false, false, P},
-      {D::DiagMatieresIncompatiblesMatin, false, false, P},
-      {D::DiagMatieresIncompatiblesSoir, false, false, P},
-      {D::DiagMatieresIncompatiblesMatinOuSoir, false, false, P},
-      {D::DiagMatieresIncompatiblesDeuxJours, false, false, P},
+      {D::DiagPlageHoraireGarantie, false, false, P, V::RepartitionDemiJournees},
+      {D::DiagDemiJourneeTravaillee, false, false, P, V::RepartitionDemiJournees},
+      {D::DiagSuccessionMatiere, false, false, P, V::SuccessionMatiere},
+      {D::DiagMatieresIncompatiblesJournee, false, false, P, V::IncompatibiliteMatieres},
+      {D::DiagMatieresIncompatiblesMatin, false, false, P, V::IncompatibiliteMatieres},
+      {D::DiagMatieresIncompatiblesSoir, false, false, P, V::IncompatibiliteMatieres},
+      {D::DiagMatieresIncompatiblesMatinOuSoir, false, false, P, V::IncompatibiliteMatieres},
+      {D::DiagMatieresIncompatiblesDeuxJours, false, false, P, V::IncompatibiliteMatieres},
       {D::DiagRecreation, false, false, N},
-      {D::DiagMaximumHoraireMatiereJourneeAB, false, false, P},
-      {D::DiagMaximumHoraireMatiereMatinAB, false, false, P},
-      {D::DiagMaximumHoraireMatiereSoirAB, false, false, P},
-      {D::DiagMaximumHoraireMatiereMatinOuSoirAB, false, false, P},
-      {D::DiagMaximumHoraireMatiereJourneeQ, false, false, P},
-      {D::DiagMaximumHoraireMatiereMatinQ, false, false, P},
-      {D::DiagMaximumHoraireMatiereSoirQ, false, false, P},
-      {D::DiagMaximumHoraireMatiereMatinOuSoirQ, false, false, P},
+      {D::DiagMaximumHoraireMatiereJourneeAB, false, false, P, V::CumulMatiereSymetrique},
+      {D::DiagMaximumHoraireMatiereMatinAB, false, false, P, V::CumulMatiereSymetrique},
+      {D::DiagMaximumHoraireMatiereSoirAB, false, false, P, V::CumulMatiereSymetrique},
+      {D::DiagMaximumHoraireMatiereMatinOuSoirAB, false, false, P, V::CumulMatiereSymetrique},
+      {D::DiagMaximumHoraireMatiereJourneeQ, false, false, P, V::CumulMatiereSymetrique},
+      {D::DiagMaximumHoraireMatiereMatinQ, false, false, P, V::CumulMatiereSymetrique},
+      {D::DiagMaximumHoraireMatiereSoirQ, false, false, P, V::CumulMatiereSymetrique},
+      {D::DiagMaximumHoraireMatiereMatinOuSoirQ, false, false, P, V::CumulMatiereSymetrique},
       {D::DiagIndisponibiliteSoupleClasse, false, true, P},
       {D::DiagIndisponibiliteSoupleProf, false, true, P},
       {D::DiagIndisponibiliteSoupleSalle, false, true, P},
       {D::DiagIndisponibiliteSoupleCours, false, true, P},
-      {D::DiagPoidsPedagogiquesJournee, false, false, P},
-      {D::DiagPoidsPedagogiquesMatin, false, false, P},
-      {D::DiagPoidsPedagogiquesSoir, false, false, P},
-      {D::DiagPoidsPedagogiquesMatinOuSoir, false, false, P},
-      {D::DiagSitesIncompatiblesHeureTransition, false, false, O},
-      {D::DiagSitesIncompatiblesDureeTrajet, false, false, O},
+      {D::DiagPoidsPedagogiquesJournee, false, false, P, V::PoidsPedagogiques},
+      {D::DiagPoidsPedagogiquesMatin, false, false, P, V::PoidsPedagogiques},
+      {D::DiagPoidsPedagogiquesSoir, false, false, P, V::PoidsPedagogiques},
+      {D::DiagPoidsPedagogiquesMatinOuSoir, false, false, P, V::PoidsPedagogiques},
+      {D::DiagSitesIncompatiblesHeureTransition, false, false, O, V::Site},
+      {D::DiagSitesIncompatiblesDureeTrajet, false, false, O, V::Site},
       {D::DiagSitesIncompatiblesNbTransitions, false, false, O},
-      {D::DiagDemiPensionPasDeService, false, false, O},
+      {D::DiagDemiPensionPasDeService, false, false, O, V::DemiPension},
       {D::DiagDemiPensionMaximaDepasses, false, false, O},
       {D::DiagIndisponibiliteCours, false, true, P},
       {D::DiagChoixSemaineCours, false, true, P},
       {D::DiagIndisponibiliteDureRessource, false, true, O},
-      {D::DiagPicOccupation, false, false, N},
+      {D::DiagPicOccupation, false, false, N, V::PicOccupation},
       {D::DiagOccupeCoursPrioritaire, true, false, N},
       {D::DiagOccupe, true, false, O},
-      {D::DiagOrdreHebdo, false, false, P},
+      {D::DiagOrdreHebdo, false, false, P, V::OrdreHebdo},
       {D::DiagOccupeVerrouilleDure, true, false, O},
       {D::DiagProblemeSurSalle, false, false, N},
       {D::DiagPeriodeCloturee, false, true, O},
       {D::DiagIndisponibiliteEtablissement, false, true, O},
       {D::DiagHorsGrille, true, false, N},
-      {D::DiagJoursEcourtesGarantis, false, false, P},
+      {D::DiagJoursEcourtesGarantis, false, false, P, V::JoursEcourtesGarantis},
       {D::DiagAbsenceRessource, false, false, O},
       {D::DiagRemplacementHorsTrou, false, false, N},
       {D::DiagRemplacementHorsJourneePresence, false, false, N},
@@ -159,8 +171,8 @@ inline constexpr std::array<TypeProprietesDiagnostic, NombreDiagnostics> Proprie
       {D::DiagRemplacementHorsPriorite2, false, false, N},
       {D::DiagJourFerie, false, false, O},
       {D::DiagPresenceConseil, false, false, O},
-      {D::DiagEnchainementImposeJournee, false, false, P},
-      {D::DiagEnchainementImposeDemiJournee, false, false, P},
+      {D::DiagEnchainementImposeJournee, false, false, P, V::SuccessionImposee},
+      {D::DiagEnchainementImposeDemiJournee, false, false, P, V::SuccessionImposee},
   }};
 }();
 
@@ -171,6 +183,7 @@ constexpr bool TableDansLOrdre() {
   return true;
 }
 static_assert(TableDansLOrdre(), "one row per diagnostic, in the enumeration's order");
+static_assert(static_cast<size_t>(TypeClasseViolation::OrdreHebdo) + 1 == NombreClassesViolation);
 
 template <class F>
 constexpr TypeDiagnostics Selon(F ACritere) {
