@@ -58,6 +58,7 @@ class TContexteContraintes;
 class TMasqueCours;
 class TReservesValeurs;
 class TValeursIntermediaires;
+class TViolable;
 
 // Plus infinity of the engine's values; minus infinity is -MaxInt.
 inline constexpr int32_t MaxInt = 2147483647;
@@ -196,6 +197,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // last d - 1 places of each day forbidden out of the grid on the weeks for a course of d places.
   virtual void Initialiser(const TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
                            const TypeDomaine& ADomaine, bool AAvecSurDiagnostic);
+  // The violable of the constraint whose forbids follow (nil: none). Relaxed values weigh those forbids
+  // against it; these values make every forbidden week impossible and ignore it.
+  virtual void SetContrainteViolable(TViolable* /*AViolable*/) {}
   // Over-diagnosis on or off (it is on only when the evaluation allowed it).
   void ActiverSurdiagnostic(bool AVal) { FAvecSurdiagnostic = AVal && FAvecSurdiagnosticSiActif; }
   // The sets, reasons, blocking courses, values and description of the source; the just-notified sets

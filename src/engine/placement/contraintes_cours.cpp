@@ -1,0 +1,800 @@
+// The course-constraint set: the violable of a course constraint, the two course constraint bases and
+// the evaluation of a course, stage by stage and resource by resource.
+#include "engine/placement/contraintes_cours.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "engine/domain/options_moteur.h"
+#include "engine/domain/parcours_articles.h"
+#include "engine/placement/contexte_contraintes.h"
+#include "engine/placement/cousins.h"
+#include "engine/placement/diagnostics.h"
+#include "engine/placement/etat_moteur.h"
+#include "engine/placement/masque_cours.h"
+#include "engine/placement/valeurs_places.h"
+#include "model/params/parametres_grille.h"
+#include "model/params/requetes_places.h"
+#include "model/params/requetes_ressource.h"
+#include "model/params/requetes_substituts.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv {
+
+namespace {
+
+using G = TypeGenreRessource;
+using D = TypeDiagnostic;
+using O = TypeOptionEvaluation;
+
+constexpr uint32_t SansMatin = 0xFFFFFFFFu;
+
+// The diagnostics switched off for a child whose father is not placed: its day and week cannot be judged.
+constexpr TypeDiagnostics DiagnosticsPereNonPlace = [] {
+  TypeDiagnostics d{
+      D::DiagVoeuCours,     D::DiagVoeuRessource,   D::DiagDemiPensionPasDeService, D::DiagDemiPensionMaximaDepasses,
+      D::DiagPicOccupation, D::DiagProblemeSurSalle};
+  const auto intervalle = [&d](D ADebut, D AFin) {
+    for (size_t i = static_cast<size_t>(ADebut); i <= static_cast<size_t>(AFin); ++i) d.Inclure(static_cast<D>(i));
+  };
+  intervalle(D::DiagMaximumHoraireRessourceJourneeAB, D::DiagDemiJourneeTravaillee);
+  intervalle(D::DiagMatieresIncompatiblesJournee, D::DiagPoidsPedagogiquesMatinOuSoir);
+  intervalle(D::DiagJoursEcourtesGarantis, D::DiagPresenceConseil);
+  return d;
+}();
+
+// Every cause of cancellation, and every one but public holidays.
+constexpr TypeCausesAnnulationCours ToutesCausesAnnulation = [] {
+  TypeCausesAnnulationCours c;
+  for (size_t i = 0; i < 8; ++i) c.Inclure(static_cast<TypeCauseAnnulationCours>(i));
+  return c;
+}();
+constexpr TypeCausesAnnulationCours CausesAnnulationSaufFeries = [] {
+  TypeCausesAnnulationCours c = ToutesCausesAnnulation;
+  c.Exclure(TypeCauseAnnulationCours::cacJourFerie);
+  return c;
+}();
+
+const TypeEnsembleStatut StatutsNormaux{TypeStatutCours::EnseignementNormal};
+const TypeEnsembleStatut StatutsSubstituts{
+    TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
+    TypeStatutCours::EnseignementPermanence};
+
+bool Inclus(const TypeDomaine& A, const TypeDomaine& B) { return (A - B).EstVide(); }
+
+constexpr bool GenreMesure(G AGenre) {
+  return AGenre == G::Professeur || AGenre == G::Classe || AGenre == G::PartieDivision;
+}
+
+TContexteContraintesCours* CommeContexteCours(TContexteContraintes* AContexte) {
+  return AContexte && AContexte->ClassType().HeriteDe(TContexteContraintesCours::ClasseStatique())
+             ? static_cast<TContexteContraintesCours*>(AContexte)
+             : nullptr;
+}
+
+// The course's site: its own, else the first site among its rooms on the weeks; 0 when none.
+uint32_t SiteDuCours(TBaseXiZYV& ABase, const TypeCours& ACours, uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+  if (ACours.NumeroSite != 0) return ACours.NumeroSite;
+  uint32_t site = 0;
+  ParcoursRessourcesDuGenreDeCoursSurDomaine(ABase, ANumeroCours, G::Salle, ADomaine, {},
+                                             [&](TypeRessourceParcourue& ASalle) {
+                                               const auto* salle = ABase.FSalle->GetArticle(ASalle.Numero);
+                                               site = salle ? salle->FContenu.NumeroSite : 0;
+                                               return site != 0;
+                                             });
+  return site;
+}
+
+// Puts a value back when it goes out of scope.
+template <class T>
+class TRemiseAZero {
+ public:
+  TRemiseAZero(T& AValeur, T AValeurFinale) : FValeur(AValeur), FFinale(AValeurFinale) {}
+  ~TRemiseAZero() { FValeur = FFinale; }
+  TRemiseAZero(const TRemiseAZero&) = delete;
+  TRemiseAZero& operator=(const TRemiseAZero&) = delete;
+
+ private:
+  T& FValeur;
+  T FFinale;
+};
+
+}  // namespace
+
+// --- TViolable ------------------------------------------------------------------------------------------
+
+void TViolable::PreparerViolation(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  FInfoGrille = AValeursPlaces.InfoBase();
+  PreViolation = TypePreViolation();
+  TypeIdentiteViolation& identite = PreViolation.FIdentite;
+  identite.FDiagnostic = FDiagnosticPourViolation;
+  identite.FPremierJour = 0;
+  identite.FDernierJour = 6;
+  identite.FPlage = TypePlageViolation::pvInvalide;
+  if (const TContexteContraintes* contexte = FContrainteMere ? FContrainteMere->Contexte() : nullptr) {
+    identite.FNumeroRessource = contexte->RessourceAEvaluer.Numero;
+    identite.FGenreRessource = contexte->RessourceAEvaluer.Genre;
+  }
+  PreViolation.FDomaine = ADomaine;
+  PreViolation.FDebutDP = 0;
+  PreViolation.FDureeDP = FInfoGrille.PlacesParSemaine;
+  DeltaSeuilViolation = TypeDeltaSeuilViolation();
+  DeltaSeuilViolation.FRespecte = true;
+  AValeursPlaces.SetContrainteViolable(this);
+}
+
+void TViolable::PlagerViolationSurPlage(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
+                                        uint32_t AFinMatin, uint32_t ADebutSoir) {
+  const uint32_t placesParJour = FInfoGrille.PlacesParJour ? FInfoGrille.PlacesParJour : 1;
+  const uint32_t placesParSemaine = FInfoGrille.PlacesParSemaine;
+  PreViolation.FDebutComplicite = ADebutComplicite;
+  PreViolation.FDureeComplicite = AFinComplicite - ADebutComplicite + 1;
+  PreViolation.FIdentite.FPremierJour = static_cast<TypeJourViole>(ADebutComplicite / placesParJour);
+  PreViolation.FIdentite.FDernierJour = static_cast<TypeJourViole>(AFinComplicite / placesParJour);
+  PreViolation.FIdentite.FPlage = APlage;
+  PreViolation.FDureeDP = 0;
+  if (AFinMatin == SansMatin || AFinMatin == ADebutSoir) {
+    PreViolation.FDebutDP = placesParSemaine;  // no meal break
+  } else if (AFinMatin > ADebutSoir) {
+    // The half-days overlap: the grid's meal time when half-board concerns the day.
+    PreViolation.FDebutDP = placesParSemaine;
+    TBaseXiZYV* base = FContrainteMere ? static_cast<TBaseXiZYV*>(FContrainteMere->BaseXiZYV()) : nullptr;
+    if (base && base->FParametresGrille) {
+      const TypeDemiPension& dp = base->FParametresGrille->DemiPension();
+      const auto& jours = base->FParametresGrille->JoursConcernesDemiPension();
+      const uint32_t jour = PreViolation.FIdentite.FPremierJour;
+      if (dp.FActivation && jour < jours.size() && jours[jour]) PreViolation.FDebutDP = dp.FFinDemiPension;
+    }
+  } else {
+    PreViolation.FDebutDP = (ADebutComplicite / placesParJour) * placesParJour + AFinMatin;
+    PreViolation.FDureeDP = ADebutSoir - AFinMatin;
+  }
+}
+
+void TViolable::PlagerViolationSemaine() {
+  PreViolation.FDebutComplicite = 0;
+  PreViolation.FDureeComplicite = FInfoGrille.PlacesParSemaine;
+  PreViolation.FIdentite.FPremierJour = 0;
+  PreViolation.FIdentite.FDernierJour =
+      static_cast<TypeJourViole>(FInfoGrille.JoursParSemaine ? FInfoGrille.JoursParSemaine - 1 : 0);
+  PreViolation.FIdentite.FPlage = TypePlageViolation::pvSemaine;
+  PreViolation.FDebutDP = FInfoGrille.PlacesParSemaine;
+  PreViolation.FDureeDP = 0;
+}
+
+void TViolable::SurRequeteViolation(TypePreViolation& APreViolation, TypeDeltaSeuilViolation& ADeltaSeuilViolation,
+                                    int32_t& AIncrement) const {
+  APreViolation = PreViolation;
+  ADeltaSeuilViolation = DeltaSeuilViolation;
+  AIncrement = 0;
+}
+
+// --- TContrainteCours -----------------------------------------------------------------------------------
+
+TContrainteCours::TContrainteCours(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
+                                   TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere)
+    : TContrainte(ABase, ADiagnostics, AContrainteMere), FViolable(Creer<TViolable>(ADiagnosticPourViolation, this)) {}
+
+void TContrainteCours::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  TContrainte::Appliquer(AValeursPlaces, ADomaine);
+  FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+}
+
+TContexteContraintesCours* TContrainteCours::ContexteCours() const { return CommeContexteCours(Contexte()); }
+
+// --- TContrainteIndirecteCours --------------------------------------------------------------------------
+
+TContrainteIndirecteCours::TContrainteIndirecteCours(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
+                                                     TypeDiagnostic ADiagnosticPourViolation,
+                                                     TContrainte* AContrainteMere)
+    : TContrainteIndirecte(ABase, ADiagnostics, AContrainteMere),
+      FViolable(Creer<TViolable>(ADiagnosticPourViolation, this)) {}
+
+TContexteContraintesCours* TContrainteIndirecteCours::ContexteCours() const { return CommeContexteCours(Contexte()); }
+
+void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  TContrainteIndirecte::Initialiser(AValeursPlaces, ADomaine);
+  FInfoGrille = AValeursPlaces.InfoBase();
+  PlacesOuCousinGenantParJour.clear();
+  PlacesOuCousinGenantParJour.resize(FInfoGrille.JoursParSemaine);
+  for (UniqueObjet<TTableauDomaine>& jour : PlacesOuCousinGenantParJour)
+    jour.reset(Creer<TTableauDomaine>(FInfoGrille.PlacesParJour));
+}
+
+void TContrainteIndirecteCours::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  LibererPlacesOuCousinGenantParJour();
+  AValeursPlaces.SetContrainteViolable(nullptr);
+  TContrainteIndirecte::Finaliser(AValeursPlaces, ADomaine);
+}
+
+void TContrainteIndirecteCours::AppliquerSurCousins(const TypeTableauIndices& ACousins, TValeursPlaces& AValeursPlaces,
+                                                    const TypeDomaine& ADomaine) {
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  TContexteContraintesCours* contexte = ContexteCours();
+  const bool surdiagnostic = OptionsExpertMoteurCourantes.ActiverSurdiagnostics;
+  {
+    TSauvegardeCourants sauvegarde{base ? base->FCours : nullptr, base ? base->FRelationCoursRessource : nullptr};
+    FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+    AValeursPlaces.ActiverSurdiagnostic(surdiagnostic);
+    Initialiser(AValeursPlaces, ADomaine);
+    if (base) {
+      TXiRelationCoursRessource& relations = *base->FRelationCoursRessource;
+      TXiCours& cours = *base->FCours;
+      for (uint32_t i = 1; i <= ACousins.NombreElements; ++i) {
+        const uint32_t numeroRelation = IemeIndiceDuTableau(ACousins, i);
+        const auto* relation = relations.GetArticle(numeroRelation);
+        if (!relation) continue;
+        const uint32_t numeroCousin = relation->FContenu.NumeroCours;
+        const auto* cousin = cours.GetArticle(numeroCousin);
+        if (!cousin) continue;
+        relations.AccederParNumero(numeroRelation);
+        cours.AccederParNumero(numeroCousin);
+        TypeDomaine semaines = ADomaine * relation->FContenu.DomaineRelation;
+        if (contexte) {
+          contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+          semaines = semaines * contexte->DomaineVraiCousin(cousin->FContenu);
+        } else {
+          semaines = semaines * cousin->FContenu.DomaineCours;
+        }
+        if (semaines.EstVide()) continue;
+        FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+        AValeursPlaces.ActiverSurdiagnostic(false);
+        Appliquer(AValeursPlaces, semaines);
+      }
+    }
+  }
+  TSauvegardeCourants sauvegarde{base ? base->FCours : nullptr};
+  FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+  AValeursPlaces.ActiverSurdiagnostic(surdiagnostic);
+  Finaliser(AValeursPlaces, ADomaine);
+}
+
+void TContrainteIndirecteCours::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                                                TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir) {
+  FViolable->PlagerViolationSurPlage(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
+}
+
+void TContrainteIndirecteCours::ViderPlacesOuCousinGenantParJour() {
+  const TContexteContraintes* contexte = Contexte();
+  if (contexte && FInfoGrille.JoursParSemaine == 0) FInfoGrille = contexte->InfoBase;
+  if (PlacesOuCousinGenantParJour.size() < FInfoGrille.JoursParSemaine)
+    PlacesOuCousinGenantParJour.resize(FInfoGrille.JoursParSemaine);
+  for (UniqueObjet<TTableauDomaine>& jour : PlacesOuCousinGenantParJour) {
+    if (jour)
+      jour->Vider();
+    else
+      jour.reset(Creer<TTableauDomaine>(FInfoGrille.PlacesParJour));
+  }
+}
+
+void TContrainteIndirecteCours::NoterPlacesOuCousinGenantDuJour() {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  const TTableauDomaine* genants = contexte ? contexte->Genants() : nullptr;
+  if (!genants || !base) return;
+  const TypeCours* cours = base->FCours->Contenu(base->FCours->NumArticleCourant());
+  if (!cours) return;
+  const TypeInfoGrilleCalcul& grille = contexte->InfoBase;
+  const uint32_t place = base->FCours->PlaceVraie(*cours);
+  if (place >= grille.PlacesParSemaine || grille.PlacesParJour == 0) return;
+  const uint32_t jour = place / grille.PlacesParJour;
+  if (jour >= PlacesOuCousinGenantParJour.size() || !PlacesOuCousinGenantParJour[jour]) return;
+  TTableauDomaine& tableJour = *PlacesOuCousinGenantParJour[jour];
+  const uint32_t n = std::min(genants->GetNombreElements(), tableJour.GetNombreElements());
+  for (uint32_t k = 0; k < n; ++k) tableJour.Ajouter(genants->GetDomaine(k), k);
+}
+
+// --- TJeuDeContraintesCours -----------------------------------------------------------------------------
+
+TJeuDeContraintesCours::TJeuDeContraintesCours(TBaseXiZYV& ABase, TContexteContraintesCours* AContexteCours,
+                                               const TypeDiagnostics& ADiagnosticsAEliminer, bool APourSubstitut)
+    : TJeuDeContraintes(&ABase, AContexteCours, ADiagnosticsAEliminer), FPourSubstitut(APourSubstitut) {
+  SetEnModeAutomatique(false);
+}
+
+TJeuDeContraintesCours::~TJeuDeContraintesCours() { PoserMasque(nullptr); }
+
+TContexteContraintesCours& TJeuDeContraintesCours::ContexteCours() const {
+  return *static_cast<TContexteContraintesCours*>(Contexte());
+}
+
+void TJeuDeContraintesCours::SetEnModeAutomatique(bool AValeur) {
+  FEnModeAutomatique = AValeur;
+  if (!AValeur) FEnModePartiesFantomes = false;
+}
+
+void TJeuDeContraintesCours::PoserMasque(UniqueObjet<TMasqueCours> AMasque) {
+  FMasque = std::move(AMasque);
+  if (Contexte()) ContexteCours().CoursAEvaluerPlus.Masque = FMasque.get();
+}
+
+// --- parentage ---
+
+bool TJeuDeContraintesCours::EstCoursTotalementHomogene(uint32_t ANumeroCours) const {
+  const TypeCours* cours = Base().FCours->Contenu(ANumeroCours);
+  if (!cours) return false;
+  return cours->Parente != TypeParenteCours::CoursPere ||
+         (FEnModeAutomatique && FEnModePartiesFantomes && cours->Homogeneite.Contient(TypeHomogeneite::hHomogene));
+}
+
+bool TJeuDeContraintesCours::EstCoursHomogeneOccupation(uint32_t ANumeroCours) const {
+  const TypeCours* cours = Base().FCours->Contenu(ANumeroCours);
+  if (!cours) return false;
+  return cours->Parente != TypeParenteCours::CoursPere ||
+         (FEnModeAutomatique && FEnModePartiesFantomes &&
+          cours->Homogeneite.Contient(TypeHomogeneite::hHomogeneOccupation));
+}
+
+bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours) const {
+  const TypeCours* cours = Base().FCours->Contenu(ANumeroCours);
+  return cours && cours->Parente == TypeParenteCours::CoursPere &&
+         !(FEnModePartiesFantomes && EstCoursTotalementHomogene(ANumeroCours));
+}
+
+bool TJeuDeContraintesCours::EstPartieFantome(uint32_t ANumeroCours) const {
+  if (!FEnModePartiesFantomes) return false;
+  const TypeCours* cours = Base().FCours->Contenu(ANumeroCours);
+  return cours && cours->Parente == TypeParenteCours::CoursFils && EstCoursTotalementHomogene(cours->NumeroCoursPere);
+}
+
+// --- the evaluation ---
+
+void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication, TypeModeEvaluationCours AModeEvaluation,
+    bool AAvecDiagnostic, const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
+    uint32_t ACousinAIgnorer, const TypeDomaine& ADomAnnulationCousin) {
+  TBaseXiZYV& base = Base();
+  const TypeDiagnostics inactifs = ADiagnosticsInactifs;
+  const TypeDomaine application = ADomaineApplication;
+  const TypeCours cours = base.FCours->Get(ANumeroCours);  // a missing course raises here, nothing changed
+  const TypeDomaine ignore = ADomAnnulationCousin.EstVide() ? application : ADomAnnulationCousin;
+
+  TContexteContraintesCours& contexte = ContexteCours();
+  RemplirContexteCours(cours, ANumeroCours, application);
+
+  // The list of cousins to ignore lives for this evaluation only: the context never keeps a stale pointer.
+  struct TListeAIgnorer {
+    TJeuDeContraintesCours& Jeu;
+    ~TListeAIgnorer() {
+      Jeu.ContexteCours().NumerosCousinsAIgnorer = nullptr;
+      Jeu.FNumerosCousinsAIgnorer.reset();
+    }
+  } listeAIgnorer{*this};
+  FNumerosCousinsAIgnorer.reset();
+  contexte.NumerosCousinsAIgnorer = nullptr;
+  if (ACousinAIgnorer != 0) {
+    FNumerosCousinsAIgnorer.reset(Creer<TTableauIndices>(16u));
+    FNumerosCousinsAIgnorer->AjouterUnIndice(ACousinAIgnorer);
+    contexte.NumerosCousinsAIgnorer = FNumerosCousinsAIgnorer.get();
+    contexte.DomaineCousinAIgnorer = ignore;
+  }
+
+  PreparerContexteEvaluation(AModeEvaluation, AAvecDiagnostic, inactifs);
+  if (AAvecDiagnostic) {
+    auto* diagnostics = static_cast<TDiagnostics*>(EtatMoteur(base).Objet(TypeObjetMoteur::DiagnosticsCourants));
+    AValeursPlaces.Initialiser(&contexte, diagnostics, application,
+                               !contexte.OptionsEvaluation.Contient(O::oeAvecPermutations));
+  } else {
+    AValeursPlaces.Initialiser(&contexte, nullptr, application, false);
+  }
+  AppliquerContraintesCoursCourant(application, AValeursPlaces);
+  TerminerEvaluation();
+}
+
+void TJeuDeContraintesCours::RemplirContexteCours(const TypeCours& ACours, uint32_t ANumeroCours,
+                                                  const TypeDomaine& ADomaine) {
+  TContexteContraintesCours& contexte = ContexteCours();
+  contexte.CoursAEvaluer.Numero = ANumeroCours;
+  contexte.CoursAEvaluer.Duree = ACours.Duree;
+  contexte.CoursAEvaluer.NonUrgence = 0;
+  contexte.CoursAEvaluerPlus.NumeroPere = ACours.NumeroCoursPere;
+  contexte.CoursAEvaluerPlus.Frequence = ACours.Periode;
+  contexte.CoursAEvaluerPlus.Parente = ACours.Parente;
+  contexte.CoursAEvaluerPlus.Site = SiteDuCours(Base(), ACours, ANumeroCours, ADomaine);
+  contexte.RessourceAEvaluer = {G::Groupe, 0};
+}
+
+void TJeuDeContraintesCours::PreparerContexteEvaluation(TypeModeEvaluationCours AMode, bool AAvecDiagnostic,
+                                                        const TypeDiagnostics& ADiagnosticsInactifs) {
+  TBaseXiZYV& base = Base();
+  TContexteContraintesCours& contexte = ContexteCours();
+  contexte.OptionsEvaluation = TypeOptionsEvaluation();
+  contexte.RessourceAEvaluer.Numero = 0;
+  contexte.RessourceARemplacer.Numero = 0;
+  if (AAvecDiagnostic) contexte.OptionsEvaluation.Inclure(O::oeAvecDiagnostic);
+  using M = TypeModeEvaluationCours;
+  if (AMode == M::meEvaluerCoursSolutionEchec) contexte.OptionsEvaluation.Inclure(O::oeAvecSolutionEchec);
+  if (AMode == M::meEvaluerCoursMeilleurePlace || AMode == M::meEvaluerCoursSolutionEchec)
+    contexte.OptionsEvaluation.Inclure(O::oeAvecMeilleurePlace);
+  if (AMode == M::meEvaluerCoursPlaceUnique)
+    contexte.OptionsEvaluation.Inclure(O::oeAvecPlaceUnique);
+  else
+    contexte.CoursAEvaluer.PlaceUnique = contexte.InfoBase.PlacesParSemaine;
+  if (AMode == M::meEvaluerCoursRessourcePossible) contexte.OptionsEvaluation.Inclure(O::oeAvecRessourceARemplacer);
+  if (AMode == M::meEvaluerCoursPermutations) contexte.OptionsEvaluation.Inclure(O::oeAvecPermutations);
+
+  contexte.OuvrirPlacesOuCousinGenant();
+  ReinitTableauIndices(contexte.NumerosMatieresAEvaluer);
+
+  TypeDiagnostics inactifs = ADiagnosticsInactifs;
+  contexte.CoursAEvaluerPlus.FilsDePereNonPlace = false;
+  if (contexte.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursFils) {
+    const TypeCours* pere = base.FCours->Contenu(contexte.CoursAEvaluerPlus.NumeroPere);
+    // A child whose father is missing is judged as one whose father is not placed.
+    contexte.CoursAEvaluerPlus.FilsDePereNonPlace =
+        !pere || pere->Etat == TypeEtatCours::EnEchec || pere->Etat == TypeEtatCours::APoser;
+    if (contexte.CoursAEvaluerPlus.FilsDePereNonPlace)
+      for (size_t i = 0; i < NombreDiagnostics; ++i)
+        if (DiagnosticsPereNonPlace.Contient(static_cast<D>(i))) inactifs.Inclure(static_cast<D>(i));
+  }
+  contexte.SetDiagnosticsInactifs(inactifs);
+  if (AAvecDiagnostic)
+    if (auto* assouplis = static_cast<TDiagnostics*>(EtatMoteur(base).Objet(TypeObjetMoteur::DiagnosticsAssouplis)))
+      assouplis->Initialiser(&contexte);
+}
+
+void TJeuDeContraintesCours::AppliquerContraintesCoursCourant(const TypeDomaine& ADomaine,
+                                                              TValeursPlaces& AValeursPlaces) {
+  TBaseXiZYV& base = Base();
+  TContexteContraintesCours& contexte = ContexteCours();
+  if (FPourSubstitut) OuvrirCacheJoursFeries(ADomaine);
+  {
+    // Whatever the way out: the cache closed, the best-place object, the mask and the values forgotten.
+    struct TFin {
+      TJeuDeContraintesCours& Jeu;
+      ~TFin() {
+        Jeu.FermerCacheJoursFeries();
+        Jeu.FEvaluationRessource.reset();
+        Jeu.PoserMasque(nullptr);
+        Jeu.FValeursPlacesPourParcours = nullptr;
+      }
+    } fin{*this};
+    AppliquerNiveau(0, AValeursPlaces, ADomaine);
+    AppliquerNiveau(1, AValeursPlaces, ADomaine);
+    if (contexte.OptionsEvaluation.Contient(O::oeAvecMeilleurePlace) && FFabriqueEvaluationMeilleurePlace)
+      FEvaluationRessource = FFabriqueEvaluationMeilleurePlace(base, contexte.InfoBase.PlacesParSemaine, ADomaine);
+    FValeursPlacesPourParcours = &AValeursPlaces;
+    FDomaineApplication = ADomaine;
+    ParcoursRessourcesDistinctesDeCoursSurDomaine(
+        base, contexte.CoursAEvaluer.Numero, ADomaine,
+        [this](TypeRessourceParcourue& ARessource) { return TraiterRessourceDuCours(ARessource); });
+  }
+  AValeursPlaces.ValiderSurContexte();
+}
+
+bool TJeuDeContraintesCours::TraiterRessourceDuCours(TypeRessourceParcourue& ARessource) {
+  TBaseXiZYV& base = Base();
+  const TContexteContraintesCours& contexte = ContexteCours();
+  const bool remplacement = contexte.OptionsEvaluation.Contient(O::oeAvecRessourceARemplacer);
+  TypeDomaine r = FDomaineApplication;
+  if (!remplacement) r = r * ARessource.Domaine;
+  if (ARessource.Genre == G::Groupe || r.EstVide()) return false;
+  const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
+  if (!remplacement && ARessource.Genre == G::Classe && EstCoursPereHeterogene(numeroCours)) {
+    // A heterogeneous father is seen class part by class part: those of the class its children use.
+    const uint32_t classe = ARessource.Numero;
+    std::set<uint32_t> parties;
+    for (uint32_t fils : base.FCours->ListeFils(numeroCours))
+      ParcoursRessourcesDuGenreDeCoursSurDomaine(
+          base, fils, G::PartieDivision, r, {}, [&](TypeRessourceParcourue& APartie) {
+            const auto* partie = base.FPartieDeClasse->GetArticle(APartie.Numero);
+            if (partie && partie->FContenu.NumeroClasse == classe &&
+                partie->FContenu.Fantomitude == TypeFantomitudePartie::fPartieNonFantome)
+              parties.insert(APartie.Numero);
+            return false;
+          });
+    if (!parties.empty()) {
+      TSauvegardeCourants sauvegarde{base.FPartieDeClasse};
+      for (uint32_t partie : parties) {
+        base.FPartieDeClasse->AccederParNumero(partie);
+        AppliquerContraintesRessource(G::PartieDivision, partie, ARessource.Domaine);
+      }
+      return false;
+    }
+  }
+  AppliquerContraintesRessource(ARessource.Genre, ARessource.Numero, ARessource.Domaine);
+  return false;
+}
+
+void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                           const TypeDomaine& ASemaines) {
+  TBaseXiZYV& base = Base();
+  TContexteContraintesCours& contexte = ContexteCours();
+  const TypeDomaine& application = FDomaineApplication;
+  const bool remplacement = contexte.OptionsEvaluation.Contient(O::oeAvecRessourceARemplacer);
+  const TypeRessourceContexte remplacee = contexte.RessourceARemplacer;
+  const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
+  const uint32_t duree = contexte.CoursAEvaluer.Duree;
+
+  contexte.RessourceAEvaluer = {AGenre, ANumero};
+  contexte.NbOccurrencesRessourceNecessaires = NombreOccurrencesNecessaires(AGenre, ANumero, application);
+  FOccurrenceRessourceARemplacer = 0;
+  if (remplacement && !(remplacee.Genre == AGenre && remplacee.Numero == ANumero) &&
+      !(AGenre == G::Salle && remplacee.Genre == G::Salle &&
+        base.FRelationSalles->LaSalleFaitPartieDuGroupe(remplacee.Numero, ANumero))) {
+    ++contexte.NbOccurrencesRessourceNecessaires;
+    FOccurrenceRessourceARemplacer = 1;
+  }
+  ReinitTableauIndices(contexte.NumerosMatieresAEvaluer);
+
+  const TypeRessourceContexte avant = remplacement ? remplacee : TypeRessourceContexte{AGenre, ANumero};
+  PoserMasque(UniqueObjet<TMasqueCours>(
+      Creer<TMasqueCours>(base, numeroCours, avant.Numero, ANumero, avant.Genre, AGenre, duree == 1, application)));
+  if (FMasque->EstVide()) {
+    PoserMasque(nullptr);
+    return;
+  }
+  TypeDomaine domaine;
+  for (uint32_t k = 0; k < duree; ++k) domaine = domaine + FMasque->GetDomaine(k) * ASemaines;
+
+  PreparerRessourceEvaluee(domaine);
+  const bool meilleurePlace = FEvaluationRessource && GenreMesure(AGenre);
+  if (meilleurePlace) FEvaluationRessource->Initialiser(AGenre, 0);
+
+  TValeursPlaces& valeurs = *FValeursPlacesPourParcours;
+  {
+    TypeTableauIndices cousins{};
+    struct TLiberer {
+      TypeTableauIndices& L;
+      ~TLiberer() { LibererTableauIndices(L); }
+    } liberer{cousins};
+    ChercherCousinsRessource(AGenre, cousins, domaine);
+    PreparerCousins(cousins, domaine);
+    AppliquerNiveauxRessource(valeurs, domaine, cousins);
+  }
+
+  if (AGenre == G::Salle) {
+    // Each room group holding the room, innermost first (a cycle in the groups read from a file ends it).
+    TSauvegardeCourants sauvegarde{base.FSalle};
+    std::set<uint32_t> vus{ANumero};
+    for (uint32_t groupe = base.FRelationSalles->NumeroGroupeDeSalles(ANumero);
+         groupe != 0 && vus.insert(groupe).second; groupe = base.FRelationSalles->NumeroGroupeDeSalles(groupe)) {
+      base.FSalle->AccederParNumero(groupe);
+      contexte.NbOccurrencesRessourceNecessaires = NombreOccurrencesNecessaires(G::Salle, groupe, domaine);
+      FOccurrenceRessourceARemplacer = 0;
+      if (remplacement &&
+          !(remplacee.Genre == G::Salle && base.FRelationSalles->LaSalleFaitPartieDuGroupe(remplacee.Numero, groupe))) {
+        ++contexte.NbOccurrencesRessourceNecessaires;
+        FOccurrenceRessourceARemplacer = 1;
+      }
+      // The resource replaced keeps its own kind (a teacher's number is no room's); 0 outside replacements.
+      const TypeGenreRessource genreAvant = remplacement ? remplacee.Genre : G::Salle;
+      PoserMasque(UniqueObjet<TMasqueCours>(
+          Creer<TMasqueCours>(base, numeroCours, remplacee.Numero, groupe, genreAvant, G::Salle, duree == 1, domaine)));
+      TypeTableauIndices cousins{};
+      struct TLiberer {
+        TypeTableauIndices& L;
+        ~TLiberer() { LibererTableauIndices(L); }
+      } liberer{cousins};
+      ChercherCousinsRessource(G::Salle, cousins, domaine);
+      PreparerCousins(cousins, domaine);
+      AppliquerNiveauSurCousins(4, valeurs, domaine, cousins);
+    }
+  }
+
+  if (meilleurePlace) {
+    if (contexte.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursFils) {
+      const TMasqueCours masquePere(base, contexte.CoursAEvaluerPlus.NumeroPere, ANumero, ANumero, AGenre, AGenre,
+                                    duree == 1, domaine);
+      TSauvegardeCourants sauvegarde{base.FCours};
+      base.FCours->AccederParNumero(numeroCours);
+      FEvaluationRessource->Appliquer(valeurs, contexte, *FMasque, masquePere, domaine, duree);
+    } else {
+      FEvaluationRessource->Appliquer(valeurs, contexte, *FMasque, *FMasque, domaine, duree);
+    }
+  }
+  PoserMasque(nullptr);
+}
+
+uint32_t TJeuDeContraintesCours::NombreOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                              const TypeDomaine& ADomaine) const {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  if (AGenre == G::Salle && contexte.NbOccurrencesSallesNecessairesPrecalculees) {
+    const uint32_t n = contexte.NbOccurrencesSallesNecessairesPrecalculees->GetValeur(ANumero);
+    return n == 0 ? 1 : n;
+  }
+  const TRequetesRessource* requetes = Base().FRequetesRessource;
+  return requetes ? requetes->NombreDOccurencesNecessairesPourCoursNumero(AGenre, ANumero,
+                                                                          contexte.CoursAEvaluer.Numero, ADomaine, true)
+                  : 0;
+}
+
+void TJeuDeContraintesCours::PreparerRessourceEvaluee(const TypeDomaine& ADomaine) {
+  TBaseXiZYV& base = Base();
+  TContexteContraintesCours& contexte = ContexteCours();
+  const bool remplacement = contexte.OptionsEvaluation.Contient(O::oeAvecRessourceARemplacer);
+  const TypeRessourceContexte ressource = remplacement && contexte.RessourceARemplacer.Numero != 0
+                                              ? contexte.RessourceARemplacer
+                                              : contexte.RessourceAEvaluer;
+  {
+    TXiClientServeur_* table = base.TableDuGenreRessource(ressource.Genre);
+    TSauvegardeCourants sauvegarde{table, base.FCours};
+    if (table && ressource.Numero != 0 && table->NumArticleCourant() != ressource.Numero)
+      table->AccederParNumero(ressource.Numero);
+    base.FCours->AccederParNumero(contexte.CoursAEvaluer.Numero);
+    const auto compter = [&] {
+      CompterOccurrencesNecessairesFils(ressource.Genre, ressource.Numero, ADomaine);
+      return false;
+    };
+    if (contexte.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursPere) {
+      if (remplacement && contexte.RessourceARemplacer.Numero == 0)
+        ParcoursFilsDuCoursCourant(base, compter);
+      else
+        ParcoursFilsDuCoursCourantAvecRessource(base, ressource.Genre, ressource.Numero, ADomaine, compter);
+    } else {
+      compter();
+    }
+  }
+  if (!remplacement && base.FRequetesRessource) {
+    ListeCardinal matieres;
+    base.FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
+        contexte.CoursAEvaluer.Numero, ressource.Genre, ressource.Numero, true, ADomaine, matieres);
+    for (uint32_t matiere : matieres) AjouterIndiceDansTableau(matiere, contexte.NumerosMatieresAEvaluer);
+  }
+}
+
+void TJeuDeContraintesCours::CompterOccurrencesNecessairesFils(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                               const TypeDomaine& ADomaine) {
+  TBaseXiZYV& base = Base();
+  TContexteContraintesCours& contexte = ContexteCours();
+  const bool remplacement = contexte.OptionsEvaluation.Contient(O::oeAvecRessourceARemplacer);
+  if (remplacement)
+    if (const TypeCours* cours = base.FCours->Contenu(base.FCours->NumArticleCourant()))
+      AjouterIndiceDansTableau(cours->NumeroMatiere, contexte.NumerosMatieresAEvaluer);
+  if ((AGenre != G::Professeur && AGenre != G::Salle) || NombreOccurrencesRessource(base, AGenre, ANumero) < 2) return;
+  uint32_t c = NombreOccurrencesNecessaires(AGenre, ANumero, ADomaine);
+  if (remplacement && contexte.RessourceARemplacer.Numero == 0) ++c;
+  contexte.NbOccurrencesRessourceNecessaires = std::max(contexte.NbOccurrencesRessourceNecessaires, c);
+}
+
+// --- cousins ---
+
+void TJeuDeContraintesCours::ChercherCousinsRessource(TypeGenreRessource AGenre, TypeTableauIndices& AListe,
+                                                      const TypeDomaine& ADomaine) {
+  TBaseXiZYV& base = Base();
+  // The searched weeks the cousins get beyond their relation's are counted from the evaluated course.
+  TSauvegardeCourants sauvegarde{base.FCours};
+  base.FCours->AccederParNumero(ContexteCours().CoursAEvaluer.Numero);
+  ParcoursCousinsRessourceCourante(
+      base, AGenre, FPourSubstitut ? StatutsSubstituts : StatutsNormaux, ADomaine,
+      [this, &AListe](TBaseXiZYV&, TypeGenreRessource, const TypeDomaine& ASemaines, void*) {
+        RetenirCousin(ASemaines, AListe);
+        return false;
+      },
+      nullptr, false);
+}
+
+void TJeuDeContraintesCours::RetenirCousin(const TypeDomaine& ADomaine, TypeTableauIndices& AListe) {
+  TBaseXiZYV& base = Base();
+  const uint32_t numero = base.FCours->NumArticleCourant();
+  const TypeCours* cousin = base.FCours->Contenu(numero);
+  if (!cousin) return;
+  const bool normal = cousin->StatutCours == TypeStatutCours::EnseignementNormal;
+  if (!FPourSubstitut && !normal) return;
+  if (FPourSubstitut && normal && Inclus(ADomaine, DomaineAnnulationCousin(*cousin, numero))) return;
+  if (EstCoursPereHeterogene(numero) || EstPartieFantome(numero)) return;
+  if (EstCousinAIgnorer(*cousin, numero, ADomaine)) return;
+  AjouterIndiceDansTableau(base.FRelationCoursRessource->NumArticleCourant(), AListe);
+}
+
+bool TJeuDeContraintesCours::EstCousinAIgnorer(const TypeCours& ACousin, uint32_t ANumeroCousin,
+                                               const TypeDomaine& ADomaine) const {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  const uint32_t evalue = contexte.CoursAEvaluer.Numero;
+  if (ANumeroCousin == evalue || (ACousin.Parente == TypeParenteCours::CoursFils && ACousin.NumeroCoursPere == evalue))
+    return true;
+  if (const TTableauIndices* aIgnorer = contexte.NumerosCousinsAIgnorer)
+    if (Inclus(ADomaine, contexte.DomaineCousinAIgnorer) &&
+        (aIgnorer->TrouverIndice(ANumeroCousin) || aIgnorer->TrouverIndice(ACousin.NumeroCoursPere)))
+      return true;
+  if (contexte.CoursAEvaluerPlus.FilsDePereNonPlace) {
+    if (ACousin.NumeroCoursPere != contexte.CoursAEvaluerPlus.NumeroPere) return true;
+  } else if (ACousin.Etat == TypeEtatCours::EnEchec || ACousin.Etat == TypeEtatCours::APoser) {
+    return true;  // an unplaced course never blocks
+  }
+  if (ACousin.Etat != TypeEtatCours::Impose && ACousin.Etat != TypeEtatCours::Pose) return false;
+  return !ADomaine.Rencontre(contexte.DomaineVraiCousin(ACousin));
+}
+
+TypeDomaine TJeuDeContraintesCours::DomaineAnnulationCousin(const TypeCours& ACousin, uint32_t ANumeroCousin) {
+  TBaseXiZYV& base = Base();
+  const TRequetesSubstituts* substituts = base.FRequetesSubstituts;
+  if (FCacheJoursFeries.empty())
+    return substituts ? substituts->DomaineAnnulationCoursNumero(ANumeroCousin, ToutesCausesAnnulation) : TypeDomaine();
+  const uint32_t place = ContexteCours().PlaceVraieCousin(ACousin);
+  TypeDomaine feries;
+  if (place < FCacheJoursFeries.size()) {
+    TypeEntreeCacheJoursFeries& entree = FCacheJoursFeries[place];
+    if (!entree.Calcule) {
+      entree.Semaines = base.FRequetesPlaces
+                            ? base.FRequetesPlaces->DomaineOuPlaceZYVSurJourFerie(place, FDomainePourCache)
+                            : TypeDomaine();
+      entree.Calcule = true;
+    }
+    feries = entree.Semaines;
+  }
+  const TypeDomaine annulations = substituts ? substituts->DomaineAnnulationCoursNumeroPourDomaine(
+                                                   ANumeroCousin, CausesAnnulationSaufFeries, FDomainePourCache)
+                                             : TypeDomaine();
+  return annulations + feries;
+}
+
+void TJeuDeContraintesCours::OuvrirCacheJoursFeries(const TypeDomaine& ADomaine) {
+  FDomainePourCache = ADomaine;
+  FCacheJoursFeries.assign(size_t{ContexteCours().InfoBase.PlacesParSemaine} + 1, TypeEntreeCacheJoursFeries());
+  FCacheJoursFeries.back().Calcule = true;  // an unplaced course's place falls on no day
+}
+
+void TJeuDeContraintesCours::PreparerCousins(const TypeTableauIndices& AListe, const TypeDomaine& ADomaine) {
+  TBaseXiZYV& base = Base();
+  TContexteContraintesCours& contexte = ContexteCours();
+  const TypeOptionsEvaluation& options = contexte.OptionsEvaluation;
+  const uint32_t placesParSemaine = contexte.InfoBase.PlacesParSemaine;
+  const bool meilleurePlace = FEvaluationRessource && options.Contient(O::oeAvecMeilleurePlace) &&
+                              GenreMesure(contexte.RessourceAEvaluer.Genre);
+  const bool genants = (options.Contient(O::oeAvecDiagnostic) || options.Contient(O::oeAvecSolutionEchec) ||
+                        contexte.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursPere) &&
+                       !options.Contient(O::oeAvecRessourceARemplacer) && contexte.GerePlacesOuCousinGenant();
+  if (!meilleurePlace && !genants) return;
+  TXiRelationCoursRessource& relations = *base.FRelationCoursRessource;
+  TXiCours& cours = *base.FCours;
+  TSauvegardeCourants sauvegarde{&relations, &cours};
+  for (uint32_t i = 1; i <= AListe.NombreElements; ++i) {
+    const uint32_t numeroRelation = IemeIndiceDuTableau(AListe, i);
+    const auto* relation = relations.GetArticle(numeroRelation);
+    if (!relation) continue;
+    const uint32_t numeroCousin = relation->FContenu.NumeroCours;
+    const auto* article = cours.GetArticle(numeroCousin);
+    if (!article) continue;
+    relations.AccederParNumero(numeroRelation);
+    cours.AccederParNumero(numeroCousin);
+    const TypeCours& cousin = article->FContenu;
+    const TypeDomaine semaines = ADomaine * contexte.DomaineVraiCousin(cousin);
+    const uint32_t place = contexte.PlaceVraieCousin(cousin);
+    if (meilleurePlace && place < placesParSemaine)
+      FEvaluationRessource->AjouterOccupation(place, place + (cousin.Duree ? cousin.Duree - 1 : 0), numeroCousin,
+                                              semaines);
+    if (genants && !contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants()) {
+      // A cousin of another father is reported through its father.
+      if (cousin.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere)
+        contexte.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(numeroCousin, false);
+      else
+        contexte.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(cousin.NumeroCoursPere,
+                                                                                     FEnModePartiesFantomes);
+    }
+  }
+}
+
+void TJeuDeContraintesCours::TerminerEvaluation() {
+  TContexteContraintesCours& contexte = ContexteCours();
+  contexte.FermerPlacesOuCousinGenant();
+  LibererTableauIndices(contexte.NumerosMatieresAEvaluer);
+  contexte.NumerosCousinsAIgnorer = nullptr;
+  contexte.NbOccurrencesSallesNecessairesPrecalculees.reset();
+}
+
+// --- the engine's sets ------------------------------------------------------------------------------------
+
+namespace {
+TJeuDeContraintesCours* CommeJeuCours(TObject* AObjet) {
+  return AObjet && AObjet->ClassType().HeriteDe(TJeuDeContraintesCours::ClasseStatique())
+             ? static_cast<TJeuDeContraintesCours*>(AObjet)
+             : nullptr;
+}
+}  // namespace
+
+TJeuDeContraintesCours* JeuDeContraintesCoursCourant() {
+  return CommeJeuCours(ObjetMoteur(TypeObjetMoteur::JeuDeContraintesCoursCourant));
+}
+
+TJeuDeContraintesCours* JeuDeContraintesCoursSubstituts() {
+  return CommeJeuCours(ObjetMoteur(TypeObjetMoteur::JeuDeContraintesCoursSubstituts));
+}
+
+TJeuDeContraintesCours* JeuDeContraintesCoursDeBase(TBaseXiZYV& ABase, bool APourSubstitut) {
+  return CommeJeuCours(EtatMoteur(ABase).Objet(APourSubstitut ? TypeObjetMoteur::JeuDeContraintesCoursSubstituts
+                                                              : TypeObjetMoteur::JeuDeContraintesCoursCourant));
+}
+
+}  // namespace nv

@@ -1,0 +1,305 @@
+// The evaluation of one course over the week grid, and the two bases of every course constraint.
+//
+// `TJeuDeContraintesCours` is the staged constraint set (contraintes.h) specialised for courses. Given a
+// course, an application domain (weeks of the year) and a mode, `AppliquerContraintesCoursNumero` fills
+// the course context, resets the caller's per-place values, applies stages 0 and 1 once to the course,
+// then walks the course's distinct resources (groups never; a heterogeneous father's class through the
+// parts of that class its children use, the class itself when they use none): for each, on the weeks the
+// course's mask needs it, stage 2, then the cousins (the courses sharing the resource on those weeks,
+// kept by `RetenirCousin`) and stage 3 over them; a room also gets stage 4 over the cousins of each room
+// group holding it, innermost group first. The values are validated at the end, also when no resource
+// step ran. Whether a forbidden week becomes impossible or only suspect is the values' own business:
+// the constraint only prepares its violable (`TViolable`) and registers it through the values' hook
+// (`TValeursPlaces::SetContrainteViolable`, which the plain values ignore).
+//
+// Bases: `TContrainteCours` (direct: `Appliquer` prepares the violable first) and
+// `TContrainteIndirecteCours` (over the cousins: one `Initialiser`, one `Appliquer` per cousin relation
+// with that relation's weeks, the cousin and its relation current, one `Finaliser`; the day tables of
+// blocking places live only in between).
+//
+// Cousins, for an evaluated course: a relation of another course on the resource on common weeks, of
+// status normal (substitute set: also replacement, cancelled, supervision, but a normal one cancelled
+// on every visited week is left out), neither a heterogeneous father nor a phantom part, and not to be
+// ignored: never the course itself nor one of its children, nor the cousin to ignore (or a child of it)
+// on visited weeks within its domain; for a child of an unplaced father only its siblings, unplaced ones
+// included; otherwise only placed courses whose real weeks meet the visited weeks.
+//
+// Best place (`meEvaluerCoursMeilleurePlace`, `meEvaluerCoursSolutionEchec`): the resource evaluation
+// is reached through `TEvaluationMeilleurePlace`, made per evaluation by the set's maker
+// (`SetFabriqueEvaluationMeilleurePlace`); without a maker those steps are skipped.
+//
+// Ownership: a set owns its context and its constraints (contraintes.h); per evaluation it owns the
+// cousin-to-ignore list, the course mask, the holiday cache and the best-place object, all released on
+// every way out (the context's pointers to them cleared). The caller owns the per-place values. The two
+// sets of the engine are slots of the engine state of the main base (`JeuDeContraintesCoursCourant`,
+// `JeuDeContraintesCoursSubstituts`); their builder is elsewhere.
+//
+// Failure: a missing course raises the course table's EExceptionArticleInexistant before anything is
+// changed; an exception from a constraint propagates, with the current articles moved by the set put
+// back and the holiday cache closed; the values are left as far as they got.
+// Threads: the main thread; one evaluation at a time per set (not re-entrant, not from a constraint).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/domaine.h"
+#include "core/objet.h"
+#include "core/tableau_indices.h"
+#include "engine/domain/tableau_domaine.h"
+#include "engine/placement/contraintes.h"
+#include "engine/placement/types_moteur.h"
+#include "engine/placement/violations_potentielles.h"
+#include "model/shared/genres_ressource.h"
+#include "model/timetable/table_zyv_violation.h"
+
+namespace nv {
+
+class TBaseXiZYV;
+class TContexteContraintesCours;
+class TMasqueCours;
+class TValeursIntermediaires;
+class TValeursPlaces;
+struct TypeCours;
+struct TypeRessourceParcourue;
+
+// --- the violation a course constraint would cause ----------------------------------------------------
+
+// Worked half-days, guaranteed free days, guaranteed shortened days beyond their thresholds.
+struct TypeDeltaDemiJoursTravailles {
+  int8_t FDeltaMatinsTravailles, FDeltaSoirsTravailles, FDeltaDemiJoursTravailles, FDeltaJoursPleinsTravailles;
+};
+struct TypeDeltaPlagesGaranties {
+  int8_t FNbJoursHorsGarantie, FNbDemiJoursHorsGarantie;
+};
+struct TypeDeltaJoursEcourtes {
+  int8_t FNbJoursHorsGarantieAuPlusTot, FNbJoursHorsGarantieAuPlusTard;
+};
+// The delta of a violated quantity against its threshold: signed 8-bit counts, one reading chosen by
+// the diagnostic (`FOctets` zeroes them all).
+struct TypeDeltaSeuilViolation {
+  bool FRespecte = false;
+  union {
+    int8_t FOctets[4] = {};
+    int8_t FPlacesSupp;
+    TypeDeltaDemiJoursTravailles FDJT;
+    TypeDeltaPlagesGaranties FPLG;
+    TypeDeltaJoursEcourtes FJEG;
+  };
+};
+
+class TViolable : public TObject {
+  NV_CLASSE(TViolable, TObject)
+ public:
+  TViolable(TypeDiagnostic ADiagnostic, TContrainte* AMere)
+      : FDiagnosticPourViolation(ADiagnostic), FContrainteMere(AMere) {}
+
+  TypeDiagnostic DiagnosticPourViolation() const { return FDiagnosticPourViolation; }
+  TContrainte* ContrainteMere() const { return FContrainteMere; }
+
+  // A new pre-violation for the resource evaluated, the whole week (days 0 to 6) on the weeks, no meal
+  // range; the delta respected; registered with the values (their hook).
+  void PreparerViolation(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
+  // The complicity range [ADebutComplicite, AFinComplicite] and its days; the meal range from the day's
+  // end of morning and start of afternoon (places within the day; 0xFFFFFFFF or equal: none; a morning
+  // ending after the afternoon starts: the grid's half-board when it concerns the day; a gap: the gap).
+  void PlagerViolationSurPlage(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
+                               uint32_t AFinMatin, uint32_t ADebutSoir);
+  void PlagerViolationSemaine();
+  // Asked by relaxed values when a relaxation is consulted.
+  void SurRequeteViolation(TypePreViolation& APreViolation, TypeDeltaSeuilViolation& ADeltaSeuilViolation,
+                           int32_t& AIncrement) const;
+
+  TypePreViolation PreViolation;
+  TypeDeltaSeuilViolation DeltaSeuilViolation;
+  // Set by the relaxation machinery.
+  TValeursIntermediaires* ValeursIntermediairesResponsable = nullptr;
+
+ private:
+  TypeDiagnostic FDiagnosticPourViolation;
+  TContrainte* FContrainteMere;
+  // The grid of the values last prepared (the ranges are counted on it).
+  TypeInfoGrilleCalcul FInfoGrille;
+};
+
+// --- the bases of the course constraints ----------------------------------------------------------------
+
+class TContrainteCours : public TContrainte {
+  NV_CLASSE(TContrainteCours, TContrainte)
+ public:
+  TContrainteCours(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics, TypeDiagnostic ADiagnosticPourViolation,
+                   TContrainte* AContrainteMere);
+
+  // Prepares the violable: every concrete direct constraint calls this first.
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // The set's context when it is a course context; nil otherwise.
+  TContexteContraintesCours* ContexteCours() const;
+  TViolable& Violable() const { return *FViolable; }
+
+ protected:
+  UniqueObjet<TViolable> FViolable;
+};
+
+class TContrainteIndirecteCours : public TContrainteIndirecte {
+  NV_CLASSE(TContrainteIndirecteCours, TContrainteIndirecte)
+ public:
+  TContrainteIndirecteCours(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
+                            TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere);
+
+  // The counters, then one day table of blocking places per day of the week.
+  void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // The cousin protocol; the course and relation tables are put back whatever the way out.
+  void AppliquerSurCousins(const TypeTableauIndices& ACousins, TValeursPlaces& AValeursPlaces,
+                           const TypeDomaine& ADomaine) override;
+  // The day tables freed, the violable unregistered, the counters given back.
+  void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
+                               uint32_t AFinMatin, uint32_t ADebutSoir);
+
+  TContexteContraintesCours* ContexteCours() const;
+  TViolable& Violable() const { return *FViolable; }
+
+  // Per day, per place of the day, the weeks on which a cousin blocks (between Initialiser and Finaliser).
+  std::vector<UniqueObjet<TTableauDomaine>> PlacesOuCousinGenantParJour;
+  // Every day's table emptied (the missing ones made).
+  void ViderPlacesOuCousinGenantParJour();
+  // The context's blocking weeks of the current cousin, added slot by slot to the table of the day of the
+  // current course's real place (nothing when the context keeps none or the place is off the grid).
+  void NoterPlacesOuCousinGenantDuJour();
+  void LibererPlacesOuCousinGenantParJour() { PlacesOuCousinGenantParJour.clear(); }
+
+ protected:
+  UniqueObjet<TViolable> FViolable;
+
+ private:
+  TypeInfoGrilleCalcul FInfoGrille;
+};
+
+// --- the set ---------------------------------------------------------------------------------------------
+
+// The mode of an evaluation request (it selects the evaluation options).
+NV_ENUM(TypeModeEvaluationCours, uint8_t, meEvaluerCoursMeilleurePlace, meEvaluerCoursPlacesPossibles,
+        meEvaluerCoursSolutionEchec, meEvaluerCoursRessourcePossible, meEvaluerCoursPermutations,
+        meEvaluerCoursPlaceUnique)
+
+// What the best-place evaluation needs of the resource evaluation: per measured resource (teachers,
+// classes, class parts) it is initialised, told the occupation of each cousin, then adds its values to
+// the possible places.
+class TEvaluationMeilleurePlace {
+ public:
+  virtual ~TEvaluationMeilleurePlace() = default;
+  virtual void Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) = 0;
+  virtual void AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t ANumeroCousin,
+                                 const TypeDomaine& ASemaines) = 0;
+  // AMasqueCoursARetirer: the father's mask for a child, else the course's own.
+  virtual void Appliquer(TValeursPlaces& AValeursPlaces, const TContexteContraintesCours& AContexte,
+                         const TMasqueCours& AMasqueCoursAEvaluer, const TMasqueCours& AMasqueCoursARetirer,
+                         const TypeDomaine& ADomaine, uint32_t ADuree) = 0;
+};
+// Makes the evaluation of one request: places per week, the application domain.
+using TFabriqueEvaluationMeilleurePlace = std::function<std::unique_ptr<TEvaluationMeilleurePlace>(
+    TBaseXiZYV& ABase, uint32_t ANombrePlaces, const TypeDomaine& ADomaine)>;
+
+class TJeuDeContraintesCours : public TJeuDeContraintes {
+  NV_CLASSE(TJeuDeContraintesCours, TJeuDeContraintes)
+ public:
+  // The set owns the context from now on.
+  TJeuDeContraintesCours(TBaseXiZYV& ABase, TContexteContraintesCours* AContexteCours,
+                         const TypeDiagnostics& ADiagnosticsAEliminer, bool APourSubstitut);
+  ~TJeuDeContraintesCours() override;
+
+  TContexteContraintesCours& ContexteCours() const;
+  bool PourSubstitut() const { return FPourSubstitut; }
+  // Off also switches the phantom-parts mode off.
+  void SetEnModeAutomatique(bool AValeur);
+  bool EnModeAutomatique() const { return FEnModeAutomatique; }
+  void SetEnModePartiesFantomes(bool AValeur) { FEnModePartiesFantomes = AValeur; }
+  bool EnModePartiesFantomes() const { return FEnModePartiesFantomes; }
+  void SetFabriqueEvaluationMeilleurePlace(TFabriqueEvaluationMeilleurePlace AFabrique) {
+    FFabriqueEvaluationMeilleurePlace = std::move(AFabrique);
+  }
+  // 1 while the resource evaluated to find a replacement is neither the resource replaced nor a room
+  // group holding it (one more occurrence is then needed at each place), else 0.
+  uint32_t OccurrenceRessourceARemplacer() const { return FOccurrenceRessourceARemplacer; }
+  // The public-holiday weeks of the cousins' places, kept during an evaluation of the substitute set.
+  bool CacheJoursFeriesOuvert() const { return !FCacheJoursFeries.empty(); }
+
+  // The evaluation: fills AValeursPlaces (the caller's). ACousinAIgnorer: a course (and its children)
+  // not seen as a cousin on visited weeks within ADomAnnulationCousin (the application domain when that
+  // is empty).
+  void AppliquerContraintesCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
+                                       TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
+                                       const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
+                                       uint32_t ACousinAIgnorer, const TypeDomaine& ADomAnnulationCousin);
+  void AppliquerContraintesCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
+                                       TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
+                                       const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces) {
+    AppliquerContraintesCoursNumero(ANumeroCours, ADomaineApplication, AModeEvaluation, AAvecDiagnostic,
+                                    ADiagnosticsInactifs, AValeursPlaces, 0, TypeDomaine());
+  }
+
+  // A father not seen as a whole (unless phantom parts and totally homogeneous).
+  bool EstCoursPereHeterogene(uint32_t ANumeroCours) const;
+  // Not a father, or in automatic and phantom-parts modes a father homogeneous (in occupation).
+  bool EstCoursTotalementHomogene(uint32_t ANumeroCours) const;
+  bool EstCoursHomogeneOccupation(uint32_t ANumeroCours) const;
+  // Phantom-parts mode, a child of a totally homogeneous father.
+  bool EstPartieFantome(uint32_t ANumeroCours) const;
+
+ protected:
+  // The steps of an evaluation, for the diagnostic and what-if operations built on this set.
+  // The course's number, duration, parentage, father, week kind and site; no resource yet.
+  void RemplirContexteCours(const TypeCours& ACours, uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+  void PreparerContexteEvaluation(TypeModeEvaluationCours AMode, bool AAvecDiagnostic,
+                                  const TypeDiagnostics& ADiagnosticsInactifs);
+  void AppliquerContraintesCoursCourant(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces);
+  bool TraiterRessourceDuCours(TypeRessourceParcourue& ARessource);
+  void AppliquerContraintesRessource(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ASemaines);
+  void PreparerRessourceEvaluee(const TypeDomaine& ADomaine);
+  void CompterOccurrencesNecessairesFils(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine);
+  uint32_t NombreOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) const;
+  // The search starts from the current article of the genre's table.
+  void ChercherCousinsRessource(TypeGenreRessource AGenre, TypeTableauIndices& AListe, const TypeDomaine& ADomaine);
+  // With the cousin course and its relation current.
+  void RetenirCousin(const TypeDomaine& ADomaine, TypeTableauIndices& AListe);
+  bool EstCousinAIgnorer(const TypeCours& ACousin, uint32_t ANumeroCousin, const TypeDomaine& ADomaine) const;
+  TypeDomaine DomaineAnnulationCousin(const TypeCours& ACousin, uint32_t ANumeroCousin);
+  void OuvrirCacheJoursFeries(const TypeDomaine& ADomaine);
+  void FermerCacheJoursFeries() { FCacheJoursFeries.clear(); }
+  void PreparerCousins(const TypeTableauIndices& AListe, const TypeDomaine& ADomaine);
+  void TerminerEvaluation();
+
+  TBaseXiZYV& Base() const { return *BaseXiZYV(); }
+  // The evaluated course's mask of the resource step under way (nil between steps).
+  UniqueObjet<TMasqueCours> FMasque;
+  TValeursPlaces* FValeursPlacesPourParcours = nullptr;
+  TypeDomaine FDomaineApplication;
+
+ private:
+  struct TypeEntreeCacheJoursFeries {
+    TypeDomaine Semaines;
+    bool Calcule = false;
+  };
+  // The mask becomes the context's (or none).
+  void PoserMasque(UniqueObjet<TMasqueCours> AMasque);
+
+  bool FPourSubstitut;
+  bool FEnModeAutomatique = false;
+  bool FEnModePartiesFantomes = false;
+  uint32_t FOccurrenceRessourceARemplacer = 0;
+  TypeDomaine FDomainePourCache;
+  std::vector<TypeEntreeCacheJoursFeries> FCacheJoursFeries;
+  TFabriqueEvaluationMeilleurePlace FFabriqueEvaluationMeilleurePlace;
+  std::unique_ptr<TEvaluationMeilleurePlace> FEvaluationRessource;
+  UniqueObjet<TTableauIndices> FNumerosCousinsAIgnorer;
+};
+
+// The engine's two sets of the main base (nil until built, or when the slot holds no course set).
+TJeuDeContraintesCours* JeuDeContraintesCoursCourant();
+TJeuDeContraintesCours* JeuDeContraintesCoursSubstituts();
+// The same for a base's own engine state.
+TJeuDeContraintesCours* JeuDeContraintesCoursDeBase(TBaseXiZYV& ABase, bool APourSubstitut);
+
+}  // namespace nv
