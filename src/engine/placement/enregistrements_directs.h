@@ -1,0 +1,75 @@
+// Direct writes of the course table and the course-resource relation table of a base: temporary courses
+// and relations created and deleted without the course services, their checks or their notifications
+// (the what-if evaluations, the class-council availability and the substitute drafts use them), and the
+// direct changes of a course's resources (a group relation completed with its components, a relation
+// deleted with those it implies).
+//
+// Temporary identifiers: a record created here takes the first identifier free in its table counting
+// down from 4294967295 (-1 as a signed number): -1, -2, ... An identifier freed by a deletion is taken
+// again by the next creation, the first gap from -1 down. Temporary records never outlive the operation
+// that made them: the maker deletes them before it returns (`TCoursTemporaire` does it on every way out).
+//
+// Ownership: the records belong to the base's tables; nothing is kept here. No table position is moved.
+// Threads: the thread that works on the base.
+#pragma once
+
+#include <cstdint>
+
+#include "core/domaine.h"
+#include "model/shared/genres_ressource.h"
+#include "model/timetable/collections_genre_ressource.h"
+
+namespace nv {
+
+class TBaseXiZYV;
+class TXiClientServeur_;
+struct TypeCours;
+struct TypeRelationCoursRessource;
+
+// The first identifier counting down from -1 that no article of the table holds.
+uint32_t PremierIdentTemporaireLibre(TXiClientServeur_& ATable);
+
+// The relation created with the first free temporary identifier (the record's is replaced); its number,
+// 0 when the table refused it.
+uint32_t CreerRelationTemporaire(TBaseXiZYV& ABase, TypeRelationCoursRessource ARelation);
+// A relation of the table's defaults for the course, resource, owner teacher and weeks, created as a
+// temporary relation.
+uint32_t CreerRelationCoursRessource(TBaseXiZYV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                     TypeGenreRessource AGenreRessource, uint32_t ANumeroProfesseurProprietaire,
+                                     const TypeDomaine& ADomaine);
+// The course created with the first free temporary identifier; then its own father (`NumeroCoursPere`
+// its new number) and its automatic alternation (whether the alternation the base determines for it is
+// its own) written back. Its number, 0 when the table refused it.
+uint32_t CreerCoursTemporaire(TBaseXiZYV& ABase, TypeCours ACours);
+// Every relation of the course, then the course.
+void SupprimerCoursTemporaire(TBaseXiZYV& ABase, uint32_t ANumeroCours);
+void SupprimerRelationTemporaire(TBaseXiZYV& ABase, uint32_t ANumeroRelation);
+// The relations of the course lying on the weeks whose resource is in the set of its genre.
+void SupprimerRelationsDeRessourcesDuCours(TBaseXiZYV& ABase, uint32_t ANumeroCours,
+                                           TypeEnsemblesRessources& ARessources, const TypeDomaine& ADomaine);
+// For a group relation: a relation of the course with each class or class part of the group that has
+// none on any weeks, on the group relation's weeks (owner 0), in the group's component order. A failure
+// ends the walk silently, the relations made until then staying. Other genres: nothing.
+void CompleterRelationsComposantesDeGroupe(TBaseXiZYV& ABase, const TypeRelationCoursRessource& ARelation);
+// The relation deleted with those it implies: for a group, the course's relations with its classes then
+// its class parts; for a class or a class part, the course's relations with the groups containing it. A
+// teacher's or a room's relation deletes only itself. Nothing for a relation that does not exist.
+void SupprimerRelationEtLiees(TBaseXiZYV& ABase, uint32_t ANumeroRelation);
+
+// A temporary course deleted with its relations when the holder goes, also when an exception passes.
+class TCoursTemporaire {
+ public:
+  TCoursTemporaire(TBaseXiZYV& ABase, const TypeCours& ACours);
+  ~TCoursTemporaire();
+  TCoursTemporaire(const TCoursTemporaire&) = delete;
+  TCoursTemporaire& operator=(const TCoursTemporaire&) = delete;
+
+  // 0 when the table refused the course.
+  uint32_t Numero() const { return FNumero; }
+
+ private:
+  TBaseXiZYV& FBase;
+  uint32_t FNumero;
+};
+
+}  // namespace nv

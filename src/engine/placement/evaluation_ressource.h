@@ -1,0 +1,149 @@
+// `TEvaluationRessource`: how good each possible place of each week is for the day of one resource of
+// the course being evaluated. It extends the resource's occupation picture and evaluates a day twice,
+// without the course and with the course at the candidate place; both days become the values of the
+// optimisation criteria (`TypeOptions`), and the weighted difference is added to the place's value. The
+// result steers the placement towards places that keep the resource's day grouped, without gaps and
+// within its wishes.
+//
+// A day's statistics (`EvaluerJournee`): the free runs of the morning and of the evening and the gaps
+// between courses, each free block adding its square to the grouping and counting when it is odd or
+// shorter than a sequence; the wished places occupied; the places of the twin week free here; a day
+// without course is a free day. With grouping around the meal, a run covering the meal window counts only
+// the window's excess over the first meal service.
+//
+// Caches: the day without the course is computed once per (day, week, resource, course) and reused for
+// every place of the day; `Initialiser` forgets it. What the evaluation reads of the grid and calculator
+// parameters is read once when it is made (`TypeParametresEvaluationRessource`); the bounds of a value
+// and the meal window of each day belong to the course evaluation under way, which sets them
+// (`ParametresEvaluation`), the defaults being the full Integer range and the grid's window.
+//
+// Values: Integers where 2147483647 is plus infinity; every product and sum saturates.
+// Ownership: a plain object owned by the course evaluation, on a base it does not own. Threads: the main
+// thread; an evaluation is not re-entrant.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/domaine.h"
+#include "engine/placement/occupation_ressource.h"
+#include "model/params/types_parametres.h"
+#include "model/shared/genres_ressource.h"
+
+namespace nv {
+
+class TBaseXiZYV;
+class TContexteContraintesCours;
+class TMasqueCours;
+class TValeursPlaces;
+
+// The statistics of one day.
+struct TypeStatistiquesSurJournee {
+  int32_t Regroupement = 0;
+  int32_t DureeTrous = 0;
+  int32_t NombreTrous = 0;
+  int32_t JourneeLibre = 0;
+  int32_t VoeuRessource = 0;
+  int32_t CoursImpair = 0;
+  int32_t TrousDemiH = 0;
+  int32_t TrouQuinzaine = 0;
+  bool operator==(const TypeStatistiquesSurJournee&) const = default;
+};
+
+// The start and end of the meal window of a day.
+struct TypeDebutFinDemiPension {
+  uint32_t Debut = 0;
+  uint32_t Fin = 0;
+};
+
+// What the evaluation reads of the grid and calculator parameters, and what the course evaluation sets.
+struct TypeParametresEvaluationRessource {
+  uint32_t PlacesParJour = 0;
+  uint32_t PlacesParSequence = 0;
+  uint32_t JoursParSemaine = 0;
+  uint32_t DebutDemiPension = 0;
+  uint32_t FinDemiPension = 0;
+  bool AvecHeuresPleinesApresMidi = false;
+  // Minutes of half a day: the sequence's minutes times the sequences of a day, halved.
+  int32_t MinutesDemiJournee = 0;
+  // The first meal service's length when half-board is active, else 0.
+  uint32_t LongueurPremierService = 0;
+  bool RegrouperAutourDemiPension = false;
+  TypeOptions Poids{};
+  // Set by the course evaluation before it evaluates a course.
+  int32_t BorneMin = -2147483647;
+  int32_t BorneMax = 2147483647;
+  std::array<TypeDebutFinDemiPension, NombreJoursHebdo> DebutsFinsDemiPensionParJour{};
+
+  // From the base's grid and calculator blocks (all zero without them); every day the grid's window.
+  static TypeParametresEvaluationRessource DeBase(TBaseXiZYV& ABase);
+};
+
+class TEvaluationRessource : public TOccupationRessource {
+ public:
+  // The occupation of the resource on the weeks, as the occupation picture makes it from the base;
+  // odd courses are left out of the criteria when the base has a tenth or more of them.
+  TEvaluationRessource(TBaseXiZYV& ABase, uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
+                       TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
+
+  // A new picture for a resource; the cached day forgotten.
+  void Initialiser(TypeGenreRessource AGenre, uint32_t ANumero);
+
+  // Adds the resource's value to every possible place of the weeks (the single place only with
+  // oeAvecPlaceUnique on the weeks of the single day), as a cost without diagnostic for the resource.
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TContexteContraintesCours& AContexte,
+                 const TMasqueCours* AMasqueCoursAEvaluer, const TypeDomaine& ADomaine);
+
+  // The value of the course at the place in the week, ATwin the week whose places free here count as
+  // fortnight gaps (the week itself: none); clamped to the bounds.
+  int32_t ValeurPlaceRessource(uint32_t ANumeroCours, int ASemaine, uint32_t APlace, int ASemaineJumelle,
+                               const TMasqueCours* AMasque);
+
+  // Adds the statistics of day AJour of occupied places AOccupees, twin-week occupied ATwin,
+  // unavailable AIndisponibles and wished AVoeux to AStats.
+  void EvaluerJournee(const EnsemblePlacesJour& AOccupees, const EnsemblePlacesJour& AJumelle,
+                      const EnsemblePlacesJour& AIndisponibles, const EnsemblePlacesJour& AVoeux, uint32_t AJour,
+                      TypeStatistiquesSurJournee& AStats) const;
+
+  // The twin of the week within the domain for the resource's genre (the week itself when none).
+  int SemaineJumelleEvaluation(int ASemaine, const TypeDomaine& ADomaine, TypeGenreRessource AGenre) const;
+
+  TypeParametresEvaluationRessource& ParametresEvaluation() { return FParametres; }
+  const TypeParametresEvaluationRessource& ParametresEvaluation() const { return FParametres; }
+  bool SansOptionCoursImpairs() const { return FSansOptionCoursImpairs; }
+  void SetSansOptionCoursImpairs(bool AValeur) { FSansOptionCoursImpairs = AValeur; }
+  uint32_t MaxDureeLibre() const { return FMaxDureeLibre; }
+  int32_t Top() const { return FTop; }
+  const TypeStatistiquesSurJournee& StatsDepart() const { return FStatsDepart; }
+
+ private:
+  void FixerMaxDureeLibre();
+  void AjouterBloc(TypeStatistiquesSurJournee& AStats, int32_t ALongueur, bool ACompterImpair) const;
+  // The weights for the resource's genre.
+  TypeOptions PoidsDuGenre() const;
+
+  TBaseXiZYV& FBase;
+  TypeParametresEvaluationRessource FParametres;
+  bool FSansOptionCoursImpairs = false;
+  TypeStatistiquesSurJournee FStatsDepart;
+  TypeOptions FNombresDepart{};
+  uint32_t FNumeroRessourceCourante = 0;
+  uint32_t FNumeroCoursCourantCalcul = 0;
+  uint32_t FJourCourant = 0xFFFFFFFFu;
+  int FSemaineCourante = -1;
+  uint32_t FMaxDureeLibre = 0;
+  int32_t FTop = 0;
+};
+
+void ViderStatistiquesJournee(TypeStatistiquesSurJournee& AStats);
+// A free block of ALongueur places: its square to the grouping; odd when counted and not a whole number of
+// sequences; a half-hour gap when shorter than a sequence.
+void AjouterBlocLibre(TypeStatistiquesSurJournee& AStats, int32_t ALongueur, bool ACompterImpair,
+                      uint32_t APlacesParSequence);
+// The criteria of a day's statistics (the others 0).
+TypeOptions OptionsDeStatistiques(const TypeStatistiquesSurJournee& AStats, uint32_t APlacesParSequence);
+// The weight of odd courses: 0 when a tenth or more of the normal courses that are not children of the
+// base last a duration that is not a whole number of sequences, else the default weight.
+int32_t PoidsCoursImpairParDefaut(TBaseXiZYV& ABase);
+
+}  // namespace nv
