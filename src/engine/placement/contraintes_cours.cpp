@@ -12,6 +12,7 @@
 #include "engine/placement/cousins.h"
 #include "engine/placement/diagnostics.h"
 #include "engine/placement/etat_moteur.h"
+#include "engine/placement/evaluation_cours.h"
 #include "engine/placement/masque_cours.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_grille.h"
@@ -289,7 +290,9 @@ void TContrainteIndirecteCours::NoterPlacesOuCousinGenantDuJour() {
 
 TJeuDeContraintesCours::TJeuDeContraintesCours(TBaseXiZYV& ABase, TContexteContraintesCours* AContexteCours,
                                                const TypeDiagnostics& ADiagnosticsAEliminer, bool APourSubstitut)
-    : TJeuDeContraintes(&ABase, AContexteCours, ADiagnosticsAEliminer), FPourSubstitut(APourSubstitut) {
+    : TJeuDeContraintes(&ABase, AContexteCours, ADiagnosticsAEliminer),
+      FPourSubstitut(APourSubstitut),
+      FFabriqueEvaluationMeilleurePlace(FabriqueEvaluationRessourceCours()) {
   SetEnModeAutomatique(false);
 }
 

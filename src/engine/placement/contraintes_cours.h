@@ -25,8 +25,9 @@
 // included; otherwise only placed courses whose real weeks meet the visited weeks.
 //
 // Best place (`meEvaluerCoursMeilleurePlace`, `meEvaluerCoursSolutionEchec`): the resource evaluation
-// is reached through `TEvaluationMeilleurePlace`, made per evaluation by the set's maker
-// (`SetFabriqueEvaluationMeilleurePlace`); without a maker those steps are skipped.
+// is reached through `TEvaluationMeilleurePlace`, made per evaluation by the set's maker (a set starts
+// with the resource evaluation's, evaluation_cours.h; `SetFabriqueEvaluationMeilleurePlace` replaces
+// it); without a maker those steps are skipped.
 //
 // Ownership: a set owns its context and its constraints (contraintes.h); per evaluation it owns the
 // cousin-to-ignore list, the course mask, the holiday cache and the best-place object, all released on

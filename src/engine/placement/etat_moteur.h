@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "core/domaine.h"
 #include "core/objet.h"
@@ -67,6 +68,10 @@ class TEtatMoteur : public TObjetTransactionnel {
   const TypeInfoGrilleCalcul& InfoGrilleCalcul() const { return FInfoGrille; }
   // The object of a slot, nil when empty.
   TObject* Objet(TypeObjetMoteur AObjet) const { return FObjets[static_cast<size_t>(AObjet)]; }
+  // Puts another object in a slot for a while and answers the one it held: the caller puts that back.
+  TObject* EchangerObjet(TypeObjetMoteur AObjet, TObject* ANouveau) {
+    return std::exchange(FObjets[static_cast<size_t>(AObjet)], ANouveau);
+  }
 
   // The pools of counters and cumuls, made on first use.
   TReservesValeurs& Reserves();

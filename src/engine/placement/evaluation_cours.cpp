@@ -1,0 +1,442 @@
+// The placement evaluation of a course: the scan of the evaluated places, the urgency and the counts.
+#include "engine/placement/evaluation_cours.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "core/duree.h"
+#include "core/octets.h"
+#include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/parcours_articles.h"
+#include "engine/domain/parcours_ressources.h"
+#include "engine/placement/etat_moteur.h"
+#include "model/params/parametres_annee.h"
+#include "model/params/parametres_calculateur.h"
+#include "model/params/parametres_grille.h"
+#include "model/params/requetes_cours.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_contrainte_matiere_classe.h"
+
+namespace nv {
+
+namespace {
+
+using G = TypeGenreRessource;
+using P = TypeGenrePeriode;
+using M = TypeModeEvaluationCours;
+using MM = TMethodesMathematique;
+
+// A place competing for the best.
+struct TypePlaceCandidate {
+  uint32_t Place = 0;
+  P Frequence = P::SemaineAB;
+  int32_t Valeur = -MaxInt;
+  int32_t Distance = MaxInt;
+  bool Suspecte = true;
+};
+
+// a beats b: a clean place always beats a suspect one; then the higher value; on equal values the smaller
+// distance, then the earlier place within its day.
+bool MeilleurePlaceQue(const TypePlaceCandidate& a, const TypePlaceCandidate& b, uint32_t APlacesParJour) {
+  if (a.Suspecte != b.Suspecte) return !a.Suspecte;
+  if (a.Valeur != b.Valeur) return a.Valeur > b.Valeur;
+  if (a.Distance != b.Distance) return a.Distance < b.Distance;
+  return APlacesParJour != 0 && a.Place % APlacesParJour < b.Place % APlacesParJour;
+}
+
+void RetenirDeuxMeilleures(const TypePlaceCandidate& ACandidate, TypePlaceCandidate& AMeilleure,
+                           TypePlaceCandidate& ASeconde, uint32_t APlacesParJour) {
+  if (!MeilleurePlaceQue(ACandidate, ASeconde, APlacesParJour)) return;
+  if (MeilleurePlaceQue(ACandidate, AMeilleure, APlacesParJour)) {
+    ASeconde = AMeilleure;
+    AMeilleure = ACandidate;
+  } else {
+    ASeconde = ACandidate;
+  }
+}
+
+// The first subject-class constraint of the ordered pair of subjects, of any class: (found, its kind).
+std::pair<bool, TypeIncompatibiliteMatiereClasse> ContrainteMatiereEntre(TBaseXiZYV& ABase, uint32_t AMatiere1,
+                                                                         uint32_t AMatiere2) {
+  if (ABase.FContrainteMatiereClasse)
+    for (uint32_t numero : ABase.FContrainteMatiereClasse->NumerosArticlesDeMatiere1et2(AMatiere1, AMatiere2))
+      if (const auto* article = ABase.FContrainteMatiereClasse->GetArticle(numero))
+        return {true, article->FContenu.Incompatibilite};
+  return {false, TypeIncompatibiliteMatiereClasse::Rien};
+}
+
+// What the resources of a course (or of a father's children together) weigh in the evaluation.
+struct TypeInfosRessources {
+  uint32_t Occurrences = 0;
+  int32_t Incompatibilites = 0;
+};
+
+// The course's relations walked on the weeks, and the largest sum, over its classes and parts (each with
+// its class and the groups holding it, every course counted once), of the subject incompatibilities of
+// the other normal courses there with its subject (2 for two days apart, 0 for a forbidden succession, 1
+// for any other kind); fathers and the course's siblings are left out.
+TypeInfosRessources InfosRessourcesCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+  TypeInfosRessources infos;
+  const auto* article = ABase.FCours->GetArticle(ANumeroCours);
+  if (!article || article->FContenu.StatutCours != TypeStatutCours::EnseignementNormal) return infos;
+  const uint32_t matiere = article->FContenu.NumeroMatiere;
+  const uint32_t pere = article->FContenu.NumeroCoursPere;
+  // The constraint of each subject met, looked up once.
+  std::unordered_map<uint32_t, std::pair<bool, TypeIncompatibiliteMatiereClasse>> contraintes;
+  ParcoursRessourcesDeCoursSurDomaine(ABase, ANumeroCours, ADomaine, {}, [&](TypeRessourceParcourue& ARessource) {
+    infos.Occurrences += ARessource.NombreOccurrencesDansCours;
+    if (ARessource.Genre != G::Classe && ARessource.Genre != G::PartieDivision) return false;
+    std::set<uint32_t> vus;
+    int32_t somme = 0;
+    TypeOptionsParcoursRessource options;
+    options.AvecGroupesContenants = true;
+    options.AvecParents = true;
+    ParcoursRessourceCourante(
+        ABase, ARessource.Genre,
+        [&](TypeRessourceParcourue& ALiee) {
+          ParcoursCoursDeRessourceCouranteSurDomaine(
+              ABase, ALiee.Genre, TypeStatutCours::EnseignementNormal, ADomaine, {}, [&]() {
+                const uint32_t numero = ABase.FCours->NumArticleCourant();
+                if (!vus.insert(numero).second) return false;
+                const TypeCours& cours = *ABase.FCours->Contenu(numero);
+                if (cours.Parente == TypeParenteCours::CoursPere ||
+                    cours.StatutCours != TypeStatutCours::EnseignementNormal || cours.NumeroCoursPere == pere)
+                  return false;
+                auto it = contraintes.find(cours.NumeroMatiere);
+                if (it == contraintes.end())
+                  it = contraintes
+                           .emplace(cours.NumeroMatiere, ContrainteMatiereEntre(ABase, cours.NumeroMatiere, matiere))
+                           .first;
+                const auto [trouvee, genre] = it->second;
+                if (trouvee)
+                  somme += genre == TypeIncompatibiliteMatiereClasse::DeuxJours             ? 2
+                           : genre == TypeIncompatibiliteMatiereClasse::SuccessionInterdite ? 0
+                                                                                            : 1;
+                return false;
+              });
+          return false;
+        },
+        nullptr, options);
+    infos.Incompatibilites = std::max(infos.Incompatibilites, somme);
+    return false;
+  });
+  return infos;
+}
+
+TValeursPlaces* ValeursPlacesDeBase(TBaseXiZYV& ABase) {
+  return static_cast<TValeursPlaces*>(EtatMoteur(ABase).Objet(TypeObjetMoteur::ValeursPlacesCourantes));
+}
+
+// Without a dedicated evaluation: the father with its children where they are.
+void EvaluerFilsVolatilsEnPlace(TJeuDeContraintesCours& AJeu, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                M AMode, TValeursPlaces& AValeurs, const TypeDiagnostics& AInactifs,
+                                bool AAvecDiagnostic) {
+  AJeu.AppliquerContraintesCoursNumero(ANumeroCours, ADomaine, AMode, AAvecDiagnostic, AInactifs, AValeurs);
+  AValeurs.InvaliderSaufCours(0);
+}
+
+// Puts the days to reserve back to 0 whatever the way out.
+struct TRemiseJoursAReserver {
+  TEtatEvaluationCours& Etat;
+  ~TRemiseJoursAReserver() { Etat.JoursAReserverIncompatibilites = 0; }
+};
+
+// The resource evaluation seen by the best-place steps of the constraint set.
+class TEvaluationRessourceCours final : public TEvaluationMeilleurePlace {
+ public:
+  TEvaluationRessourceCours(TBaseXiZYV& ABase, uint32_t ANombrePlaces, const TypeDomaine& ADomaine)
+      : FEvaluation(ABase, ANombrePlaces, ADomaine, G::Professeur, 0) {
+    const TEtatEvaluationCours& etat = EtatEvaluationCours(ABase);
+    TypeParametresEvaluationRessource& p = FEvaluation.ParametresEvaluation();
+    p.BorneMin = etat.BorneMinEvaluationRessource;
+    p.BorneMax = etat.BorneMaxEvaluationRessource;
+    if (etat.DemiPensionFixee) p.DebutsFinsDemiPensionParJour = etat.DebutsFinsDemiPensionParJour;
+  }
+  void Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) override { FEvaluation.Initialiser(AGenre, ANumero); }
+  void AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t /*ANumeroCousin*/,
+                         const TypeDomaine& ASemaines) override {
+    FEvaluation.AjouterOccupation(APlaceDebut, APlaceFin, ASemaines);
+  }
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TContexteContraintesCours& AContexte,
+                 const TMasqueCours& AMasqueCoursAEvaluer, const TMasqueCours& /*AMasqueCoursARetirer*/,
+                 const TypeDomaine& ADomaine, uint32_t /*ADuree*/) override {
+    FEvaluation.Appliquer(AValeursPlaces, AContexte, &AMasqueCoursAEvaluer, ADomaine);
+  }
+
+ private:
+  TEvaluationRessource FEvaluation;
+};
+
+}  // namespace
+
+std::array<uint8_t, TailleResultatEvaluationCours> OctetsResultatEvaluationCours(
+    const TypeResultatEvaluationCours& AResultat) {
+  std::array<uint8_t, TailleResultatEvaluationCours> o{};
+  EcrirePetitBoutiste<uint32_t>(&o[0], AResultat.Place);
+  o[4] = static_cast<uint8_t>(AResultat.Periode);
+  std::copy_n(AResultat.Domaine.FSemaines.Octets, sizeof AResultat.Domaine.FSemaines.Octets, &o[5]);
+  o[12] = AResultat.Domaine.FEmpty;
+  EcrirePetitBoutiste<uint32_t>(&o[16], AResultat.NombrePlaces);
+  EcrirePetitBoutiste<int32_t>(&o[20], AResultat.Urgence);
+  o[24] = AResultat.Deplace ? 1 : 0;
+  return o;
+}
+
+TEtatEvaluationCours& EtatEvaluationCours(TBaseXiZYV& ABase) {
+  // The private values give their counters back to the engine state's pools: that state must outlive
+  // this one, and the base frees its singletons last made first.
+  EtatMoteur(ABase);
+  return *ABase.ObjetsTransactionnels().Singleton<TEtatEvaluationCours>();
+}
+
+void EvaluerCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, TypeModeEvaluationCours AMode, bool AAvecDiagnostic,
+                  const TypeDiagnostics& ADiagnosticsInactifs, const TypeDomaine& ADomaine, bool ASansFilsVolatils,
+                  TypeResultatEvaluationCours& AResultat) {
+  AResultat = TypeResultatEvaluationCours();
+  const TypeCours cours = ABase.FCours->Get(ANumeroCours);
+  if (cours.Duree == 0 || cours.StatutCours != TypeStatutCours::EnseignementNormal) return;
+  TJeuDeContraintesCours* jeu = JeuDeContraintesCoursDeBase(ABase, false);
+  TValeursPlaces* valeurs = ValeursPlacesDeBase(ABase);
+  if (!jeu || !valeurs) return;
+  TValeursPlaces& V = *valeurs;
+  const TypeInfoGrilleCalcul& grille = V.InfoBase();
+  const uint32_t placesParSemaine = grille.PlacesParSemaine;
+  const uint32_t placesParJour = grille.PlacesParJour;
+  TEtatEvaluationCours& etat = EtatEvaluationCours(ABase);
+  TRemiseJoursAReserver remise{etat};
+
+  // The meal window of each day of the grid.
+  const TParametresGrille* parametresGrille = ABase.FParametresGrille;
+  etat.DebutsFinsDemiPensionParJour = {};
+  if (parametresGrille) {
+    const TypeDemiPension& dp = parametresGrille->DemiPension();
+    for (uint32_t j = 0; j < std::min<uint32_t>(grille.JoursParSemaine, NombreJoursHebdo); ++j)
+      etat.DebutsFinsDemiPensionParJour[j] = {dp.FDebutDemiPension, dp.FFinDemiPension};
+  }
+  etat.DemiPensionFixee = true;
+
+  const bool automatique = jeu->EnModeAutomatique();
+  const TypeDomaine A = DomaineSemainesJumeleesDuCours(ABase, ANumeroCours, ADomaine, automatique, false);
+
+  // The resources: a father's children together.
+  TypeInfosRessources infos;
+  if (cours.Parente == TypeParenteCours::CoursPere) {
+    for (uint32_t fils : ABase.FCours->ListeFils(ANumeroCours)) {
+      const TypeInfosRessources f = InfosRessourcesCours(ABase, fils, A);
+      infos.Occurrences += f.Occurrences;
+      infos.Incompatibilites = std::max(infos.Incompatibilites, f.Incompatibilites);
+    }
+  } else {
+    infos = InfosRessourcesCours(ABase, ANumeroCours, A);
+  }
+  const auto n = static_cast<int32_t>(std::min<uint32_t>(infos.Occurrences, MaxInt));
+  etat.BorneMinEvaluationRessource = n >= 1 ? -MaxInt / n : -MaxInt;
+  etat.BorneMaxEvaluationRessource = n >= 1 ? MaxInt / n : MaxInt;
+  etat.JoursAReserverIncompatibilites = infos.Incompatibilites > 0 ? infos.Incompatibilites - 1 : 0;
+
+  if (cours.Parente == TypeParenteCours::CoursPere && cours.CoursFilsVolatiles && !ASansFilsVolatils) {
+    if (etat.EvaluationFilsVolatils)
+      etat.EvaluationFilsVolatils->Evaluer(ABase, ANumeroCours, A, AMode, V, ADiagnosticsInactifs, AAvecDiagnostic);
+    else
+      EvaluerFilsVolatilsEnPlace(*jeu, ANumeroCours, A, AMode, V, ADiagnosticsInactifs, AAvecDiagnostic);
+  } else {
+    jeu->AppliquerContraintesCoursNumero(ANumeroCours, A, AMode, AAvecDiagnostic, ADiagnosticsInactifs, V);
+  }
+
+  // The evaluation weeks, per frequency.
+  const TypeDomaine E = V.DomainePourEvaluation(ABase, A, cours.Periode != P::SemaineAB, cours.NumeroCalendrier,
+                                                cours.Fractionnable && automatique);
+  TypeDomainesFrequences frequences{};
+  if (ABase.FParametresAnnee) frequences = ABase.FParametresAnnee->DomainesFrequences();
+  const TypeDomaine qz1 = frequences[static_cast<size_t>(TypeFrequencePlace::QZ1)];
+  const TypeDomaine qz2 = frequences[static_cast<size_t>(TypeFrequencePlace::QZ2)];
+  std::array<TypeDomaine, 3> W{};  // by SemaineA, SemaineB, SemaineAB
+  W[static_cast<size_t>(P::SemaineA)] = E * qz1;
+  W[static_cast<size_t>(P::SemaineB)] = E * qz2;
+  W[static_cast<size_t>(P::SemaineAB)] = E * frequences[static_cast<size_t>(TypeFrequencePlace::H)];
+  if ((W[static_cast<size_t>(P::SemaineA)].EstVide() && !(A * qz1).EstVide()) ||
+      (W[static_cast<size_t>(P::SemaineB)].EstVide() && !(A * qz2).EstVide()))
+    W[static_cast<size_t>(P::SemaineAB)] = TypeDomaine();
+  const auto semainesDe = [&](P AFrequence) {
+    return static_cast<size_t>(AFrequence) < W.size() ? W[static_cast<size_t>(AFrequence)] : TypeDomaine();
+  };
+
+  const TParametresCalculateur* calcul = ABase.FParametresCalculateur;
+  const bool regrouper = calcul && calcul->RegrouperAutourDemiPension();
+  const auto distance = [&](uint32_t APlace) -> int32_t {
+    const auto s = static_cast<int32_t>(placesParJour ? APlace % placesParJour : APlace);
+    if (!regrouper || placesParJour == 0) return s;
+    const uint32_t jour = APlace / placesParJour;
+    const auto m = static_cast<int32_t>(jour < NombreJoursHebdo ? etat.DebutsFinsDemiPensionParJour[jour].Debut : 0);
+    const auto d = static_cast<int32_t>(cours.Duree);
+    if (m >= s + d) return m - d - s;
+    if (s >= m) return s - m;
+    return m - s;
+  };
+
+  const bool hebdomadaire = cours.Periode == P::SemaineAB;
+  TypePlaceCandidate meilleure{placesParSemaine, hebdomadaire ? P::SemaineAB : P::SemaineA, -MaxInt, MaxInt, true};
+  TypePlaceCandidate seconde = meilleure;
+  uint32_t nombrePlaces = 0;
+  for (P f : {P::SemaineA, P::SemaineB, P::SemaineAB}) {
+    if ((f == P::SemaineAB) != hebdomadaire) continue;
+    const TypeDomaine w = semainesDe(f);
+    if (w.EstVide()) continue;
+    for (uint32_t p = 0; p < placesParSemaine; ++p) {
+      TypePlaceCandidate candidate{p, f, 0, 0, false};
+      if (V.PossibleSansAssouplissement(w, p))
+        ++nombrePlaces;
+      else if (V.Possible(w, p))
+        candidate.Suspecte = true;
+      else
+        continue;
+      candidate.Valeur = V.ValeurMoyenne(w, p);
+      candidate.Distance = distance(p);
+      RetenirDeuxMeilleures(candidate, meilleure, seconde, placesParJour);
+    }
+  }
+
+  if (AMode != M::meEvaluerCoursMeilleurePlace && AMode != M::meEvaluerCoursSolutionEchec) {
+    AResultat.NombrePlaces = nombrePlaces;
+    return;
+  }
+
+  // A placed course keeps its place when the best is not strictly better (a place off the grid is none).
+  const bool place = (cours.Etat == TypeEtatCours::Impose || cours.Etat == TypeEtatCours::Pose) &&
+                     cours.Place < placesParSemaine && static_cast<size_t>(cours.Periode) < W.size();
+  const auto candidateActuelle = [&] {
+    const TypeDomaine w = semainesDe(cours.Periode);
+    return TypePlaceCandidate{cours.Place, cours.Periode, V.ValeurMoyenne(w, cours.Place), distance(cours.Place),
+                              !V.PossibleSansAssouplissement(w, cours.Place)};
+  };
+  const auto ailleurs = [&] { return cours.Place != meilleure.Place || cours.Periode != meilleure.Frequence; };
+  if (place && ailleurs()) {
+    const TypePlaceCandidate actuelle = candidateActuelle();
+    if (!MeilleurePlaceQue(meilleure, actuelle, placesParJour)) {
+      seconde = meilleure;
+      meilleure = actuelle;
+    }
+  }
+
+  AResultat.Place = meilleure.Place;
+  AResultat.Periode = meilleure.Frequence;
+  AResultat.NombrePlaces = nombrePlaces;
+  AResultat.Domaine = meilleure.Place < placesParSemaine ? E : A;
+
+  // The possible places (suspect ones too) every week, and those left once the days the subject
+  // incompatibilities need are reserved.
+  int32_t total = 0, restant = 0;
+  {
+    const TypeDomaine w = W[static_cast<size_t>(P::SemaineAB)];
+    std::array<int32_t, NombreJoursHebdo> parJour{};
+    const uint32_t jours = std::min<uint32_t>(grille.JoursParSemaine, NombreJoursHebdo);
+    if (!w.EstVide())
+      for (uint32_t j = 0; j < jours; ++j)
+        for (uint32_t k = 0; k < placesParJour && j * placesParJour + k < placesParSemaine; ++k)
+          if (V.Possible(w, j * placesParJour + k)) {
+            ++parJour[j];
+            ++total;
+          }
+    restant = total;
+    for (int32_t i = 0; i < etat.JoursAReserverIncompatibilites; ++i) {
+      const auto plus = std::max_element(parJour.begin(), parJour.begin() + jours);
+      if (plus == parJour.begin() + jours) break;
+      restant -= *plus;
+      *plus = 0;
+    }
+    etat.JoursAReserverIncompatibilites = 0;
+  }
+
+  AResultat.Deplace = cours.Etat == TypeEtatCours::Pose && meilleure.Place != cours.Place;
+
+  // The urgency is measured from the place the course holds.
+  if (place && ailleurs()) {
+    seconde = meilleure;
+    meilleure = candidateActuelle();
+  }
+  int32_t urgence = 0;
+  if (seconde.Place < placesParSemaine && !seconde.Suspecte) {
+    urgence = seconde.Valeur;
+    MM::IncrementerSansDebordement(urgence, meilleure.Valeur == -MaxInt ? MaxInt : -meilleure.Valeur);
+  } else {
+    const auto parSequence = static_cast<int32_t>(grille.PlacesParSequence);
+    int32_t penalite =
+        parSequence > 0 ? MM::ProduitSansDebordement(31, 2 * static_cast<int32_t>(cours.Duree) / parSequence) : 0;
+    MM::IncrementerSansDebordement(penalite, n);
+    urgence = MM::ProduitSansDebordement(-10, penalite);
+  }
+  const TypeOptions poids = calcul ? calcul->OptionsCalcul() : TypeOptions{};
+  urgence = MM::ProduitSansDebordement(urgence, poids[TypeGenreOption::Esthetique]);
+  MM::IncrementerSansDebordement(urgence, MM::ProduitSansDebordement(10, MM::ProduitSansDebordement(restant, total)));
+  if (poids[TypeGenreOption::TrouQuinzaine] < 0 && !hebdomadaire) MM::IncrementerSansDebordement(urgence, -800);
+  AResultat.Urgence = urgence;
+}
+
+void EvaluerCoursMeilleurePlace(TBaseXiZYV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                TypeResultatEvaluationCours& AResultat) {
+  EvaluerCours(ABase, ANumeroCours, M::meEvaluerCoursMeilleurePlace, false, TypeDiagnostics(), ADomaine, false,
+               AResultat);
+}
+
+uint32_t NombrePlacesPossiblesCours(TBaseXiZYV& ABase, uint32_t ANumeroCours) {
+  const TypeCours cours = ABase.FCours->Get(ANumeroCours);
+  if (cours.StatutCours != TypeStatutCours::EnseignementNormal) return 0;
+  TJeuDeContraintesCours* jeu = JeuDeContraintesCoursDeBase(ABase, false);
+  if (!jeu || !ABase.FRequetesCours) return 0;
+  const bool automatique = jeu->EnModeAutomatique();
+  const TypeDomaine annee =
+      ABase.FRequetesCours->DomaineTraitementCoursNumero(ANumeroCours, TypeDomaine::DomainePlein(), automatique, false);
+  const TypeDomaine D = DomaineSemainesJumeleesDuCours(ABase, ANumeroCours, annee, automatique, false);
+  if (D.EstVide()) return 0;
+
+  // The private values on the grid and pools of the current ones (or of the engine when there are none).
+  TEtatMoteur& moteur = EtatMoteur(ABase);
+  TEtatEvaluationCours& etat = EtatEvaluationCours(ABase);
+  const TValeursPlaces* courantes = ValeursPlacesDeBase(ABase);
+  const TypeInfoGrilleCalcul& grille = courantes ? courantes->InfoBase() : moteur.InfoGrilleCalcul();
+  if (!etat.ValeursPlacesSecondaires || !(etat.ValeursPlacesSecondaires->InfoBase() == grille) ||
+      etat.ValeursPlacesSecondaires->NombrePlaces() != grille.PlacesParSemaine ||
+      (courantes && &etat.ValeursPlacesSecondaires->Reserves() != &courantes->Reserves())) {
+    etat.ValeursPlacesSecondaires.reset();
+    etat.ValeursPlacesSecondaires.reset(courantes ? Creer<TValeursPlaces>(*courantes)
+                                                  : Creer<TValeursPlaces>(grille, moteur.Reserves()));
+  }
+
+  struct TRemise {
+    TEtatMoteur& Moteur;
+    TObject* Precedentes;
+    ~TRemise() { Moteur.EchangerObjet(TypeObjetMoteur::ValeursPlacesCourantes, Precedentes); }
+  } remise{moteur, moteur.EchangerObjet(TypeObjetMoteur::ValeursPlacesCourantes, etat.ValeursPlacesSecondaires.get())};
+  TypeResultatEvaluationCours resultat;
+  EvaluerCours(ABase, ANumeroCours, M::meEvaluerCoursPlacesPossibles, false, TypeDiagnostics(), D, false, resultat);
+  return resultat.NombrePlaces;
+}
+
+uint32_t NombrePlacesPossiblesCoursEnCache(TBaseXiZYV& ABase, uint32_t ANumeroCours) {
+  auto& cache = EtatEvaluationCours(ABase).CacheNombrePlacesPossibles;
+  if (const auto it = cache.find(ANumeroCours); it != cache.end()) return it->second;
+  const uint32_t nombre = NombrePlacesPossiblesCours(ABase, ANumeroCours);
+  // Nothing is kept while the engine is not built (no count could be made).
+  if (JeuDeContraintesCoursDeBase(ABase, false))
+    EtatEvaluationCours(ABase).CacheNombrePlacesPossibles[ANumeroCours] = nombre;
+  return nombre;
+}
+
+void OublierNombrePlacesPossibles(TBaseXiZYV& ABase, uint32_t ANumeroCours) {
+  EtatEvaluationCours(ABase).CacheNombrePlacesPossibles.erase(ANumeroCours);
+}
+
+void ViderCacheNombrePlacesPossibles(TBaseXiZYV& ABase) {
+  EtatEvaluationCours(ABase).CacheNombrePlacesPossibles.clear();
+}
+
+TFabriqueEvaluationMeilleurePlace FabriqueEvaluationRessourceCours() {
+  return [](TBaseXiZYV& ABase, uint32_t ANombrePlaces,
+            const TypeDomaine& ADomaine) -> std::unique_ptr<TEvaluationMeilleurePlace> {
+    return std::make_unique<TEvaluationRessourceCours>(ABase, ANombrePlaces, ADomaine);
+  };
+}
+
+}  // namespace nv
