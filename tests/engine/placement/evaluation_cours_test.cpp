@@ -141,6 +141,7 @@ class EvaluationCours : public ::testing::Test {
         if (!possible && !suspecte)
           V.InterdirePlace(D, p, TypeDiagnostic::DiagOccupe, TypeGenreDiagnostic::DiagnoPourCours, false);
         else if (suspecte)
+          // varies: the script also runs on the plain values of the counts, which cannot hold a suspect week
           if (auto* a = dynamic_cast<ValeursEssai*>(&V)) a->Suspecter(D, p);
       }
       for (const auto& [p, v] : ACouts)
