@@ -30,27 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "compteur_allocations_bench.h"
 #include "mesures_bench.h"
 #include "model/timetable/base_xi_zyv.h"
 #include "sqlite_bench.h"
-
-// The allocations of the program, counted.
-static std::atomic<int64_t> GAllocations{0};
-
-void* operator new(std::size_t ATaille) {
-  GAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(ATaille ? ATaille : 1)) return p;
-  throw std::bad_alloc();
-}
-// The form that answers null (the standard library's temporary buffers) is counted and freed alike: else
-// an allocator of its own would take it (a sanitiser's) and free() would be handed its block.
-void* operator new(std::size_t ATaille, const std::nothrow_t&) noexcept {
-  GAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(ATaille ? ATaille : 1);
-}
-void operator delete(void* APointeur) noexcept { std::free(APointeur); }
-void operator delete(void* APointeur, std::size_t) noexcept { std::free(APointeur); }
-void operator delete(void* APointeur, const std::nothrow_t&) noexcept { std::free(APointeur); }
 
 namespace bench_absences {
 namespace {
