@@ -1,0 +1,296 @@
+// The evaluation of a course on every place of the grid over weeks 1 to 52, on the placed generated base
+// (base_generee_bench.h: 3,000 courses with parents and children, two-occurrence teachers, class parts,
+// room groups), with one stage-3 rule: a resource holds one course at a time
+// (engine/domain/support/evaluation_occupe.h: each cousin's span forbidden, the cousin as the blocker).
+//   (a) every course evaluated by the course-constraint set (AppliquerContraintesCoursNumero) against the
+//       naive evaluation of the same support file: per place, week, resource and placed course, an overlap
+//       test over what scans of the course and relation tables give. Both give, per place, the impossible
+//       weeks and the blockers with their weeks, compared through a digest: the naive side is also a
+//       differential test. Goal: 10 times faster. Then the time a course takes, its median and its
+//       maximum over the courses (aimed: 200 us and 2 ms, for interactive use), and the allocations of a
+//       warm pass (this program counts its calls of operator new; aimed: none).
+//   (b) one placed simple course in ten taken off its place, then each of them evaluated for its best place
+//       (EvaluerCoursMeilleurePlace: the same set with the resource evaluation, then the scan of the places)
+//       against its plain evaluation (EvaluerCours, possible places only), through the engine state of the
+//       base holding that set and its values. Goal: at most 1.5 times; the median a course (aimed: 1 ms).
+// Both sides run in the same process, interleaved, three times, measured in the thread's CPU time; each
+// line gives the minimum, median and maximum of the three runs. The same figures then for each example
+// school of fet-data, a line a school (medians). Run by hand on a Release build; no test checks the figures.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base_generee_bench.h"
+#include "compteur_allocations_bench.h"
+#include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/support/base_zyv_courante.h"
+#include "engine/domain/support/evaluation_occupe.h"
+#include "engine/domain/support/fichier_fet.h"
+#include "engine/domain/support/import_fet.h"
+#include "engine/placement/evaluation_cours.h"
+#include "mesures_bench.h"
+#include "model/params/parametres_annee.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace bench_evaluation_cours {
+namespace {
+
+namespace gen = bench_base_generee;
+
+constexpr int NbMesures = 3;
+
+// One run of both sides on a base: the times, the time of each course, the digests.
+struct Passe {
+  double Moteur = 0, Naif = 0;
+  std::vector<double> ParCours;  // the engine's, in seconds
+  uint64_t EmpreinteMoteur = 0, EmpreinteNaive = 0;
+};
+
+struct Mesures {
+  bench::Serie Moteur, Naif, Rapports, Medianes, Maximums, Allocations;
+  uint32_t Cours = 0;
+};
+
+struct MesuresMeilleurePlace {
+  bench::Serie Simple, MeilleurePlace, Rapports, Medianes;
+  uint32_t Cours = 0;
+};
+
+std::vector<uint32_t> CoursDe(nv::TBaseXiZYV& B) {
+  std::vector<uint32_t> cours;
+  for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k)
+    if (B.FCours->GetArticle(k)) cours.push_back(k);
+  return cours;
+}
+
+double MoteurSeul(nv::test::TEvaluationOccupee& AEvaluation, const std::vector<uint32_t>& ACours,
+                  const nv::TypeDomaine& ASemaines, Passe& APasse) {
+  APasse.ParCours.clear();
+  double total = 0;
+  for (uint32_t k : ACours) {
+    const double debut = bench::TempsProcesseur();
+    AEvaluation.Evaluer(k, ASemaines);
+    const double duree = bench::TempsProcesseur() - debut;
+    total += duree;
+    APasse.ParCours.push_back(duree);
+    APasse.EmpreinteMoteur = APasse.EmpreinteMoteur * 31 + nv::test::Empreinte(AEvaluation.Valeurs);
+  }
+  return total;
+}
+
+double NaifSeul(nv::TBaseXiZYV& B, const std::vector<uint32_t>& ACours, const nv::TypeDomaine& ASemaines,
+                const nv::TypeInfoGrilleCalcul& AGrille, Passe& APasse) {
+  nv::test::TEvaluationNaive travail;
+  nv::test::TPlacesEvaluees places;
+  double total = 0;
+  for (uint32_t k : ACours) {
+    const double debut = bench::TempsProcesseur();
+    nv::test::EvaluerNaivement(B, k, ASemaines, AGrille, travail, places);
+    total += bench::TempsProcesseur() - debut;
+    APasse.EmpreinteNaive = APasse.EmpreinteNaive * 31 + nv::test::Empreinte(places);
+  }
+  return total;
+}
+
+Mesures Mesurer(nv::TBaseXiZYV& B) {
+  const nv::TypeDomaine annee = nv::TypeDomaine::DomainePlein();
+  nv::test::TEvaluationOccupee evaluation(B);
+  const std::vector<uint32_t> cours = CoursDe(B);
+  Mesures m;
+  m.Cours = static_cast<uint32_t>(cours.size());
+  {
+    Passe chauffe;  // warms the pools, the tables and the values
+    MoteurSeul(evaluation, cours, annee, chauffe);
+  }
+  for (int i = 0; i < NbMesures; ++i) {
+    Passe p;
+    p.Moteur = MoteurSeul(evaluation, cours, annee, p);
+    p.Naif = NaifSeul(B, cours, annee, evaluation.Grille, p);
+    if (p.EmpreinteMoteur != p.EmpreinteNaive)
+      throw std::runtime_error("the engine and the naive evaluation found different places");
+    m.Moteur.Ajouter(p.Moteur);
+    m.Naif.Ajouter(p.Naif);
+    m.Rapports.Ajouter(p.Naif / p.Moteur);
+    bench::Serie parCours;
+    for (double t : p.ParCours) parCours.Ajouter(t);
+    m.Medianes.Ajouter(parCours.Mediane() * 1e6);
+    m.Maximums.Ajouter(parCours.Max() * 1e6);
+    // The allocations of a warm pass of the engine alone.
+    const int64_t avant = GAllocations.load();
+    for (uint32_t k : cours) evaluation.Evaluer(k, annee);
+    m.Allocations.Ajouter(static_cast<double>(GAllocations.load() - avant) / static_cast<double>(cours.size()));
+  }
+  return m;
+}
+
+// --- (b) best place against the plain evaluation ---
+
+// The engine state of the base: the course set with the rule and the resource evaluation, and its values.
+nv::TObject* FabriquerJeu(nv::TBaseXiZYV& ABase, const nv::TypeInfoGrilleCalcul& AGrille) {
+  auto* jeu = nv::Creer<nv::TJeuDeContraintesCours>(ABase, nv::Creer<nv::TContexteContraintesCours>(ABase, AGrille),
+                                                    nv::TypeDiagnostics(), false);
+  jeu->AjouterContraintes(3, {nv::Creer<nv::test::TContrainteOccupeEssai>(ABase)});
+  jeu->SetFabriqueEvaluationMeilleurePlace(nv::FabriqueEvaluationRessourceCours());
+  return jeu;
+}
+nv::TObject* FabriquerValeurs(nv::TBaseXiZYV& ABase, const nv::TypeInfoGrilleCalcul& AGrille) {
+  return nv::Creer<nv::TValeursPlaces>(AGrille, nv::EtatMoteur(ABase).Reserves());
+}
+
+// The whole year as the base's one calendar period, when it has none, and its weeks alternating A and B
+// when the year does not say: the processing weeks of a course.
+void AnneeComplete(nv::TBaseXiZYV& B) {
+  if (B.FParametresAnnee && B.FParametresAnnee->DomainesFrequences()[0].EstVide()) {
+    nv::TypeDomainesFrequences frequences{};
+    frequences[0] = nv::TypeDomaine::DomainePlein();
+    for (int w = 1; w <= nv::TypeDomaine::SemaineMax; ++w) frequences[w % 2 == 1 ? 1 : 2].Inclure(w);
+    B.FParametresAnnee->InitialiserFrequences(frequences, {}, true);
+  }
+  if (B.FPeriodeCalendrier->NombreArticles() > 0) return;
+  nv::TypePeriodeCalendrier p;
+  B.FPeriodeCalendrier->InitialiserArticle(p);
+  p.Libelle = "Année";
+  p.DomainePeriode = nv::TypeDomaine::DomainePlein();
+  B.FPeriodeCalendrier->_Affecter_NumeroAnneeComplete(B.FPeriodeCalendrier->CreerCS(p));
+}
+
+// One placed simple course in ten taken off its place (in failure at the grid's end); answers them.
+std::vector<uint32_t> Deplacer(nv::TBaseXiZYV& B) {
+  const uint32_t fin = nv::test::GrilleDeBase(B).PlacesParSemaine;
+  std::vector<uint32_t> deplaces;
+  uint32_t rang = 0;
+  for (uint32_t k = 1; k <= B.FCours->NumeroMax(); ++k) {
+    const auto* article = B.FCours->GetArticle(k);
+    if (!article || article->FContenu.Parente != nv::TypeParenteCours::CoursSimple ||
+        article->FContenu.Etat != nv::TypeEtatCours::Pose || rang++ % 10 != 0)
+      continue;
+    nv::TypeCours c = article->FContenu;
+    c.Etat = nv::TypeEtatCours::EnEchec;
+    c.Place = fin;
+    B.FCours->ModifierArticle(k, c);
+    deplaces.push_back(k);
+  }
+  return deplaces;
+}
+
+MesuresMeilleurePlace MesurerMeilleurePlace(nv::TBaseXiZYV& B) {
+  nv::TFabriquesObjetsMoteur fabriques{};
+  fabriques[static_cast<size_t>(nv::TypeObjetMoteur::JeuDeContraintesCoursCourant)] = FabriquerJeu;
+  fabriques[static_cast<size_t>(nv::TypeObjetMoteur::ValeursPlacesCourantes)] = FabriquerValeurs;
+  nv::EtatMoteur(B).Construire(B, fabriques);
+  AnneeComplete(B);
+  nv::CalculerSemainesJumelles(B);
+  const std::vector<uint32_t> cours = Deplacer(B);
+  const nv::TypeDomaine annee = nv::TypeDomaine::DomainePlein();
+  MesuresMeilleurePlace m;
+  m.Cours = static_cast<uint32_t>(cours.size());
+  nv::TypeResultatEvaluationCours resultat;
+  const auto simple = [&] {
+    const double debut = bench::TempsProcesseur();
+    for (uint32_t k : cours)
+      nv::EvaluerCours(B, k, nv::TypeModeEvaluationCours::meEvaluerCoursPlacesPossibles, false, {}, annee, true,
+                       resultat);
+    return bench::TempsProcesseur() - debut;
+  };
+  const auto meilleurePlace = [&](bench::Serie& AParCours) {
+    double total = 0;
+    for (uint32_t k : cours) {
+      const double debut = bench::TempsProcesseur();
+      nv::EvaluerCoursMeilleurePlace(B, k, annee, resultat);
+      const double duree = bench::TempsProcesseur() - debut;
+      total += duree;
+      AParCours.Ajouter(duree * 1e6);
+    }
+    return total;
+  };
+  {
+    bench::Serie chauffe;
+    simple();
+    meilleurePlace(chauffe);
+  }
+  for (int i = 0; i < NbMesures && !cours.empty(); ++i) {
+    bench::Serie parCours;
+    const double s = simple(), mp = meilleurePlace(parCours);
+    m.Simple.Ajouter(s);
+    m.MeilleurePlace.Ajouter(mp);
+    m.Rapports.Ajouter(mp / s);
+    m.Medianes.Ajouter(parCours.Mediane());
+  }
+  nv::EtatMoteur(B).Liberer();
+  return m;
+}
+
+void BM_EvaluationCours(benchmark::State& AState) {
+  bench::GarderLaMemoire();
+  const gen::BasePlacee base(gen::TailleBench);
+  nv::TBaseXiZYV& B = *base.B;
+  Mesures m;
+  for (auto _ : AState) m = Mesurer(B);
+  std::printf(
+      "Evaluation of every course, every place over 52 weeks, one stage-3 rule: %u courses, %u relations "
+      "(min / median / max of %d runs)\n",
+      m.Cours, B.FRelationCoursRessource->NumeroMax(), NbMesures);
+  bench::Ligne("(a) engine, every course", m.Moteur, 1, "s");
+  bench::Ligne("(a) naive overlap tests, the same", m.Naif, 1, "s");
+  bench::Ligne("  naive / engine", m.Rapports, 1, "x", bench::Objectif(m.Rapports, 10, false), "%.1f");
+  bench::Ligne("(a) engine, a course: median", m.Medianes, 1, "us", bench::Objectif(m.Medianes, 200), "%.1f");
+  bench::Ligne("(a) engine, a course: max", m.Maximums, 1, "us", bench::Objectif(m.Maximums, 2000), "%.1f");
+  bench::Ligne("(a) allocations a course, warm", m.Allocations, 1, "", "aimed: none", "%.1f");
+  AState.counters["rapport_a"] = m.Rapports.Mediane();
+  const MesuresMeilleurePlace mp = MesurerMeilleurePlace(B);
+  std::printf("(b) %u courses taken off their place\n", mp.Cours);
+  bench::Ligne("(b) plain evaluation (EvaluerCours)", mp.Simple, 1, "s");
+  bench::Ligne("(b) best place (EvaluerCoursMeilleurePlace)", mp.MeilleurePlace, 1, "s");
+  bench::Ligne("  best place / plain", mp.Rapports, 1, "x", bench::Objectif(mp.Rapports, 1.5), "%.2f");
+  bench::Ligne("(b) best place, a course: median", mp.Medianes, 1, "us", bench::Objectif(mp.Medianes, 1000), "%.1f");
+  AState.counters["rapport_b"] = mp.Rapports.Mediane();
+}
+BENCHMARK(BM_EvaluationCours)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same on each example school of fet-data that imports: a line a school with the medians.
+void BM_EvaluationCoursFet(benchmark::State& AState) {
+  bench::GarderLaMemoire();
+  const std::vector<std::string> fichiers = nv::fet::FichiersExemples();
+  if (fichiers.empty()) throw std::runtime_error("no example school: install fet-data (scripts/install-deps)");
+  std::printf(
+      "Per example school (medians of %d runs): (a) courses; naive / engine; engine a course: median, max; "
+      "allocations a course, warm | (b) courses taken off; best place / plain; best place a course: median\n",
+      NbMesures);
+  bench::Serie rapports, medianes, maximums, rapportsMeilleurePlace, medianesMeilleurePlace;
+  for (auto _ : AState)
+    for (const std::string& fichier : fichiers) {
+      nv::test::TBaseZyvCourante base;
+      nv::TBaseXiZYV& B = *base.B;
+      const nv::TypeDomaine annee = nv::fet::SemainesDeLAnnee(B);
+      if (!nv::fet::ImporterFet(nv::fet::LireFichierFet(fichier), B, annee).Retenu || B.FCours->NumeroMax() == 0)
+        continue;
+      const Mesures m = Mesurer(B);
+      rapports.Ajouter(m.Rapports.Mediane());
+      medianes.Ajouter(m.Medianes.Mediane());
+      maximums.Ajouter(m.Maximums.Mediane());
+      const MesuresMeilleurePlace mp = MesurerMeilleurePlace(B);
+      rapportsMeilleurePlace.Ajouter(mp.Rapports.Mediane());
+      medianesMeilleurePlace.Ajouter(mp.Medianes.Mediane());
+      std::printf("  %-96s %5u %6.1f x %7.1f us %8.1f us %7.1f | %4u %5.2f x %7.1f us\n",
+                  fichier.substr(std::string(nv::fet::DossierExemples).size() + 1).c_str(), m.Cours,
+                  m.Rapports.Mediane(), m.Medianes.Mediane(), m.Maximums.Mediane(), m.Allocations.Mediane(), mp.Cours,
+                  mp.Rapports.Mediane(), mp.Medianes.Mediane());
+    }
+  bench::Ligne("  (a) naive / engine over the schools", rapports, 1, "x", "", "%.1f");
+  bench::Ligne("  (a) engine, median a course over the schools", medianes, 1, "us", "", "%.1f");
+  bench::Ligne("  (a) engine, max a course over the schools", maximums, 1, "us", "", "%.1f");
+  bench::Ligne("  (b) best place / plain over the schools", rapportsMeilleurePlace, 1, "x", "", "%.2f");
+  bench::Ligne("  (b) best place, median a course over the schools", medianesMeilleurePlace, 1, "us", "", "%.1f");
+}
+BENCHMARK(BM_EvaluationCoursFet)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench_evaluation_cours
