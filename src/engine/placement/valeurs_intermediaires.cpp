@@ -174,20 +174,42 @@ TypeDomaine TValeursIntermediaires::DecrementerValPlace(const TypeDomaine& ADoma
   return r;
 }
 
+// The frame of the range wrappers: the values' over-diagnosis taken, their just-notified weeks emptied
+// when the blue range is managed, the walk, and the blue range notified when it forbade something.
+template <class F>
+bool TValeursIntermediaires::SurPlage(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                      TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                      bool AGererPlageBleue, F&& AParcours) {
+  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
+  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
+  const bool r = AParcours();
+  if (r && AGererPlageBleue) Notifier(Semaine(ASemaine), ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+  return r;
+}
+
+template <class F>
+TypeDomaine TValeursIntermediaires::SurPlage(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                             uint32_t ADuree, TypeDiagnostic ACauseDiagno,
+                                             TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, F&& AParcours) {
+  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
+  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
+  const TypeDomaine r = AParcours();
+  if (!r.EstVide() && AGererPlageBleue) Notifier(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+  return r;
+}
+
 bool TValeursIntermediaires::DecrementerVal(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                                             const TMasqueCours* AMasque, int32_t AValeur,
                                             const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
                                             TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                                             std::span<const uint32_t> AGenants, uint32_t APourMat1,
                                             uint32_t APourMat2) {
-  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
-  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{AValeur, APourMat1, APourMat2, AGenants};
-  const bool r = ParcourirPlage(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t w, uint32_t p) {
-    return DecrementerSemainePlace(w, p, ACauseDiagno, AGenreDiagno, args);
+  return SurPlage(ASemaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno, AGererPlageBleue, [&] {
+    return ParcourirPlage(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t w, uint32_t p) {
+      return DecrementerSemainePlace(w, p, ACauseDiagno, AGenreDiagno, args);
+    });
   });
-  if (r && AGererPlageBleue) Notifier(Semaine(ASemaine), ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
-  return r;
 }
 
 TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
@@ -196,15 +218,13 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, 
                                                    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                                                    std::span<const uint32_t> AGenants, uint32_t APourMat1,
                                                    uint32_t APourMat2) {
-  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
-  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{AValeur, APourMat1, APourMat2, AGenants};
-  const TypeDomaine r =
-      ParcourirPlageDomaine(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
-        return DecrementerDomainePlace(w, p, ACauseDiagno, AGenreDiagno, args);
-      });
-  if (!r.EstVide() && AGererPlageBleue) Notifier(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
-  return r;
+  return SurPlage(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno, AGererPlageBleue, [&] {
+    return ParcourirPlageDomaine(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus,
+                                 [&](const TypeDomaine& w, uint32_t p) {
+                                   return DecrementerDomainePlace(w, p, ACauseDiagno, AGenreDiagno, args);
+                                 });
+  });
 }
 
 bool TValeursIntermediaires::DecrementerVal(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
@@ -212,41 +232,35 @@ bool TValeursIntermediaires::DecrementerVal(int32_t ASemaine, uint32_t ADebut, u
                                             const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
                                             TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, uint32_t APourMat1,
                                             uint32_t APourMat2) {
-  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
-  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{0, APourMat1, APourMat2, {}};
-  const bool r = ParcourirPlage(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t w, uint32_t p) {
-    return DecrementerParCumul(w, p, ACauseDiagno, AGenreDiagno, AValeurs, args);
+  return SurPlage(ASemaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno, AGererPlageBleue, [&] {
+    return ParcourirPlage(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t w, uint32_t p) {
+      return DecrementerParCumul(w, p, ACauseDiagno, AGenreDiagno, AValeurs, args);
+    });
   });
-  if (r && AGererPlageBleue) Notifier(Semaine(ASemaine), ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
-  return r;
 }
 
 bool TValeursIntermediaires::DecrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                                              const TMasqueCours* AMasque, BitSet AValeur,
                                              const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
                                              TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue) {
-  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
-  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
-  const bool r = ParcourirPlage(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t w, uint32_t p) {
-    return RetirerBitsSemainePlace(w, p, ACauseDiagno, AGenreDiagno, AValeur);
+  return SurPlage(ASemaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno, AGererPlageBleue, [&] {
+    return ParcourirPlage(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](int32_t w, uint32_t p) {
+      return RetirerBitsSemainePlace(w, p, ACauseDiagno, AGenreDiagno, AValeur);
+    });
   });
-  if (r && AGererPlageBleue) Notifier(Semaine(ASemaine), ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
-  return r;
 }
 
 TypeDomaine TValeursIntermediaires::DecrementerBits(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
                                                     uint32_t ADuree, const TMasqueCours* AMasque, BitSet AValeur,
                                                     const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
                                                     TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue) {
-  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
-  if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
-  const TypeDomaine r =
-      ParcourirPlageDomaine(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, [&](const TypeDomaine& w, uint32_t p) {
-        return RetirerBitsDomainePlace(w, p, ACauseDiagno, AGenreDiagno, AValeur);
-      });
-  if (!r.EstVide() && AGererPlageBleue) Notifier(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
-  return r;
+  return SurPlage(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno, AGererPlageBleue, [&] {
+    return ParcourirPlageDomaine(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus,
+                                 [&](const TypeDomaine& w, uint32_t p) {
+                                   return RetirerBitsDomainePlace(w, p, ACauseDiagno, AGenreDiagno, AValeur);
+                                 });
+  });
 }
 
 bool TValeursIntermediaires::DecrementerValSurPlaceLimitee(int32_t ASemaine, uint32_t APlace, uint32_t ADuree,

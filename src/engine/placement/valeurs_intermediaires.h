@@ -133,6 +133,13 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   template <class F>
   TypeDomaine ParcourirPlageDomaine(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                                     const TMasqueCours* AMasque, const TTableauDomaine* AExclus, F&& APrimitive);
+  template <class F>
+  bool SurPlage(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, TypeDiagnostic ACauseDiagno,
+                TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, F&& AParcours);
+  template <class F>
+  TypeDomaine SurPlage(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                       TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                       F&& AParcours);
   void Notifier(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                 TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
 
