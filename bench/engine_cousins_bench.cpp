@@ -323,29 +323,24 @@ BENCHMARK(BM_CousinsEtOccupation)->Iterations(1)->Unit(benchmark::kSecond);
 // The same on each example school of fet-data that imports: a line a school with the medians.
 void BM_CousinsEtOccupationFet(benchmark::State& AState) {
   bench::GarderLaMemoire();
-  const std::vector<std::string> fichiers = nv::fet::FichiersExemples();
-  if (fichiers.empty()) throw std::runtime_error("no example school: install fet-data (scripts/install-deps)");
   std::printf(
       "Per example school (medians of %d runs): courses, teachers and classes; cousins: SQLite / ours, "
       "ours a course; occupation: naive / ours, ours a resource\n",
       NbMesures);
   bench::Serie rapportsCousins, rapportsOccupation;
   for (auto _ : AState)
-    for (const std::string& fichier : fichiers) {
-      nv::test::TBaseZyvCourante base;
-      nv::TBaseXiZYV& B = *base.B;
-      const nv::TypeDomaine annee = nv::fet::SemainesDeLAnnee(B);
-      if (!nv::fet::ImporterFet(nv::fet::LireFichierFet(fichier), B, annee).Retenu || B.FCours->NumeroMax() == 0)
-        continue;
-      nv::TypeInfoGrilleCalcul grille{};
-      B.FParametresGrille->ExtractInfosBase(grille);
-      const Mesures m = Mesurer(B, {grille.PlacesParSemaine, annee});
-      rapportsCousins.Ajouter(m.RapportCousins());
-      rapportsOccupation.Ajouter(m.RapportOccupation());
-      std::printf("  %-60s %5u %4u  %5.1f x %7.1f us  %5.1f x %7.1f us\n",
-                  fichier.substr(std::string(nv::fet::DossierExemples).size() + 1).c_str(), m.Cours, m.Ressources,
-                  m.RapportCousins(), m.MicrosecondesCours(), m.RapportOccupation(), m.MicrosecondesRessource());
-    }
+    nv::fet::PourChaqueEcoleExemple(
+        [&](const std::string& AEcole, nv::TBaseXiZYV& B, const nv::TypeDomaine& AAnnee) {
+          nv::TypeInfoGrilleCalcul grille{};
+          B.FParametresGrille->ExtractInfosBase(grille);
+          const Mesures m = Mesurer(B, {grille.PlacesParSemaine, AAnnee});
+          rapportsCousins.Ajouter(m.RapportCousins());
+          rapportsOccupation.Ajouter(m.RapportOccupation());
+          std::printf("  %-60s %5u %4u  %5.1f x %7.1f us  %5.1f x %7.1f us\n", AEcole.c_str(), m.Cours, m.Ressources,
+                      m.RapportCousins(), m.MicrosecondesCours(), m.RapportOccupation(), m.MicrosecondesRessource());
+          return true;
+        },
+        true);
   bench::Ligne("  cousins, SQLite / ours over the schools", rapportsCousins, 1, "x", "", "%.1f");
   bench::Ligne("  occupation, naive / ours over the schools", rapportsOccupation, 1, "x", "", "%.1f");
 }

@@ -258,32 +258,27 @@ BENCHMARK(BM_EvaluationCours)->Iterations(1)->Unit(benchmark::kSecond);
 // The same on each example school of fet-data that imports: a line a school with the medians.
 void BM_EvaluationCoursFet(benchmark::State& AState) {
   bench::GarderLaMemoire();
-  const std::vector<std::string> fichiers = nv::fet::FichiersExemples();
-  if (fichiers.empty()) throw std::runtime_error("no example school: install fet-data (scripts/install-deps)");
   std::printf(
       "Per example school (medians of %d runs): (a) courses; naive / engine; engine a course: median, max; "
       "allocations a course, warm | (b) courses taken off; best place / plain; best place a course: median\n",
       NbMesures);
   bench::Serie rapports, medianes, maximums, rapportsMeilleurePlace, medianesMeilleurePlace;
   for (auto _ : AState)
-    for (const std::string& fichier : fichiers) {
-      nv::test::TBaseZyvCourante base;
-      nv::TBaseXiZYV& B = *base.B;
-      const nv::TypeDomaine annee = nv::fet::SemainesDeLAnnee(B);
-      if (!nv::fet::ImporterFet(nv::fet::LireFichierFet(fichier), B, annee).Retenu || B.FCours->NumeroMax() == 0)
-        continue;
-      const Mesures m = Mesurer(B);
-      rapports.Ajouter(m.Rapports.Mediane());
-      medianes.Ajouter(m.Medianes.Mediane());
-      maximums.Ajouter(m.Maximums.Mediane());
-      const MesuresMeilleurePlace mp = MesurerMeilleurePlace(B);
-      rapportsMeilleurePlace.Ajouter(mp.Rapports.Mediane());
-      medianesMeilleurePlace.Ajouter(mp.Medianes.Mediane());
-      std::printf("  %-96s %5u %6.1f x %7.1f us %8.1f us %7.1f | %4u %5.2f x %7.1f us\n",
-                  fichier.substr(std::string(nv::fet::DossierExemples).size() + 1).c_str(), m.Cours,
-                  m.Rapports.Mediane(), m.Medianes.Mediane(), m.Maximums.Mediane(), m.Allocations.Mediane(), mp.Cours,
-                  mp.Rapports.Mediane(), mp.Medianes.Mediane());
-    }
+    nv::fet::PourChaqueEcoleExemple(
+        [&](const std::string& AEcole, nv::TBaseXiZYV& B, const nv::TypeDomaine&) {
+          const Mesures m = Mesurer(B);
+          rapports.Ajouter(m.Rapports.Mediane());
+          medianes.Ajouter(m.Medianes.Mediane());
+          maximums.Ajouter(m.Maximums.Mediane());
+          const MesuresMeilleurePlace mp = MesurerMeilleurePlace(B);
+          rapportsMeilleurePlace.Ajouter(mp.Rapports.Mediane());
+          medianesMeilleurePlace.Ajouter(mp.Medianes.Mediane());
+          std::printf("  %-96s %5u %6.1f x %7.1f us %8.1f us %7.1f | %4u %5.2f x %7.1f us\n", AEcole.c_str(), m.Cours,
+                      m.Rapports.Mediane(), m.Medianes.Mediane(), m.Maximums.Mediane(), m.Allocations.Mediane(),
+                      mp.Cours, mp.Rapports.Mediane(), mp.Medianes.Mediane());
+          return true;
+        },
+        true);
   bench::Ligne("  (a) naive / engine over the schools", rapports, 1, "x", "", "%.1f");
   bench::Ligne("  (a) engine, median a course over the schools", medianes, 1, "us", "", "%.1f");
   bench::Ligne("  (a) engine, max a course over the schools", maximums, 1, "us", "", "%.1f");

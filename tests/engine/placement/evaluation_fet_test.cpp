@@ -146,26 +146,20 @@ Bilan Comparer(TBaseXiZYV& B, bool AAvecPlaces) {
 }
 
 TEST(EvaluationFet, EveryPlaceOfEveryCourseIsWhatTheNaiveEvaluationFinds) {
-  const std::vector<std::string> fichiers = fet::FichiersExemples();
-  ASSERT_FALSE(fichiers.empty()) << "no example under " << fet::DossierExemples
-                                 << ": install fet-data (scripts/install-deps)";
-  uint32_t retenus = 0, collegues = 0;
-  for (const std::string& fichier : fichiers) {
-    SCOPED_TRACE(fichier);
-    TBaseZyvCourante base;
-    TBaseXiZYV& B = *base.B;
-    const TypeDomaine annee = fet::SemainesDeLAnnee(B);
-    if (!fet::ImporterFet(fet::LireFichierFet(fichier), B, annee).Retenu) continue;
-    ++retenus;
-    const Bilan bilan = Comparer(B, true);
-    ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(bilan.PlacesPossibles, bilan.PlacesPossiblesNaives);
-    collegues += bilan.SurUnCollegue;
-    std::cout << fichier.substr(std::string(fet::DossierExemples).size() + 1) << ": " << bilan.Cours << " courses, "
-              << bilan.PlacesPossibles << " possible places (naive " << bilan.PlacesPossiblesNaives << "), "
-              << bilan.ALeurPlace << " possible at their place (" << bilan.PartagesALeurPlace
-              << " more sharing a room group there), " << bilan.SurUnCollegue << " onto a colleague's slot\n";
-  }
+  uint32_t collegues = 0;
+  const uint32_t retenus =
+      fet::PourChaqueEcoleExemple([&](const std::string& AEcole, TBaseXiZYV& B, const TypeDomaine&) {
+        SCOPED_TRACE(AEcole);
+        const Bilan bilan = Comparer(B, true);
+        if (HasFailure()) return false;
+        EXPECT_EQ(bilan.PlacesPossibles, bilan.PlacesPossiblesNaives);
+        collegues += bilan.SurUnCollegue;
+        std::cout << AEcole << ": " << bilan.Cours << " courses, " << bilan.PlacesPossibles
+                  << " possible places (naive " << bilan.PlacesPossiblesNaives << "), " << bilan.ALeurPlace
+                  << " possible at their place (" << bilan.PartagesALeurPlace << " more sharing a room group there), "
+                  << bilan.SurUnCollegue << " onto a colleague's slot\n";
+        return true;
+      });
   EXPECT_GT(retenus, 0u);
   EXPECT_GT(collegues, 0u);
 }

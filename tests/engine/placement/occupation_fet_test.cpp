@@ -130,21 +130,13 @@ uint32_t Comparer(TBaseXiZYV& B, const TypeDomaine& AAnnee) {
 }
 
 TEST(OccupationFet, TheOccupationIsWhatScansOfTheTablesGive) {
-  const std::vector<std::string> fichiers = fet::FichiersExemples();
-  ASSERT_FALSE(fichiers.empty()) << "no example under " << fet::DossierExemples
-                                 << ": install fet-data (scripts/install-deps)";
-  uint32_t retenus = 0;
-  for (const std::string& fichier : fichiers) {
-    SCOPED_TRACE(fichier);
-    TBaseZyvCourante base;
-    TBaseXiZYV& B = *base.B;
-    const TypeDomaine annee = fet::SemainesDeLAnnee(B);
-    if (!fet::ImporterFet(fet::LireFichierFet(fichier), B, annee).Retenu) continue;
-    ++retenus;
-    const uint32_t ressources = Comparer(B, annee);
-    ASSERT_FALSE(HasFailure());
-    std::cout << fichier.substr(std::string(fet::DossierExemples).size() + 1) << ": " << ressources << " resources\n";
-  }
+  const uint32_t retenus =
+      fet::PourChaqueEcoleExemple([&](const std::string& AEcole, TBaseXiZYV& B, const TypeDomaine& AAnnee) {
+        SCOPED_TRACE(AEcole);
+        const uint32_t ressources = Comparer(B, AAnnee);
+        std::cout << AEcole << ": " << ressources << " resources\n";
+        return !HasFailure();
+      });
   EXPECT_GT(retenus, 0u);
 }
 

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "core/date_heure.h"
+#include "engine/domain/support/base_zyv_courante.h"
 #include "model/params/blocs_parametres.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_grille.h"
@@ -296,6 +298,24 @@ TypeDomaine SemainesDeLAnnee(TBaseXiZYV& ABase) {
   auto* annee = BlocParametresDeClasse<TParametresAnnee>(&ABase);
   return annee && !annee->DomaineAnneeScolaire().EstVide() ? annee->DomaineAnneeScolaire()
                                                            : TypeDomaine::DomainePlein();
+}
+
+uint32_t PourChaqueEcoleExemple(const TVisiteEcoleExemple& AVisiter, bool AAvecCours) {
+  const std::vector<std::string> fichiers = FichiersExemples();
+  if (fichiers.empty())
+    throw std::runtime_error(std::string("no example school under ") + DossierExemples +
+                             ": install fet-data (scripts/install-deps)");
+  uint32_t visitees = 0;
+  for (const std::string& fichier : fichiers) {
+    test::TBaseZyvCourante base;
+    TBaseXiZYV& B = *base.B;
+    const TypeDomaine annee = SemainesDeLAnnee(B);
+    if (!ImporterFet(LireFichierFet(fichier), B, annee).Retenu) continue;
+    if (AAvecCours && B.FCours->NumeroMax() == 0) continue;
+    ++visitees;
+    if (!AVisiter(fichier.substr(std::string(DossierExemples).size() + 1), B, annee)) break;
+  }
+  return visitees;
 }
 
 }  // namespace nv::fet

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,5 +58,14 @@ inline constexpr const char* DossierExemples = "/usr/share/doc/fet-data/examples
 std::vector<std::string> FichiersExemples();
 // The weeks of the base's school year; every week when it has none.
 TypeDomaine SemainesDeLAnnee(TBaseXiZYV& ABase);
+
+// Each example school that imports, in a current base of its own made for it: AVisiter(its path under
+// the examples folder, the base, the year's weeks), which answers false to stop the walk. A school left
+// out by the import, or with no course when `AAvecCours` asks for some, is skipped. Raises
+// std::runtime_error when fet-data is missing (a test then fails, never skips); answers how many were
+// visited.
+using TVisiteEcoleExemple =
+    std::function<bool(const std::string& ANom, TBaseXiZYV& ABase, const TypeDomaine& ASemaines)>;
+uint32_t PourChaqueEcoleExemple(const TVisiteEcoleExemple& AVisiter, bool AAvecCours = false);
 
 }  // namespace nv::fet
