@@ -9,6 +9,7 @@
 #include "app/application_norvane.h"
 #include "core/exceptions_serialisables.h"
 #include "core/extensions.h"
+#include "engine/placement/classes_violation.h"
 #include "kernel/controle_base.h"
 #include "kernel/fichiers_partages.h"
 #include "kernel/liste_net_bases.h"
@@ -177,6 +178,7 @@ void EnregistrerBaseServeurProgramme() {
   TSingletonDictionnaireExtensions::AjouterExtension(
       IBaseServeurProgramme::IID, static_cast<IBaseServeurProgramme*>(Creer<TBaseServeurProgramme>()));
   EnregistrerConversionPrevisionnelApresChargement();
+  DeclarerClassesViolation();
 }
 
 }  // namespace nv

@@ -51,6 +51,7 @@
 #include "core/tableau_indices.h"
 #include "engine/domain/tableau_domaine.h"
 #include "engine/placement/contraintes.h"
+#include "engine/placement/delta_seuil_violation.h"
 #include "engine/placement/types_moteur.h"
 #include "engine/placement/violations_potentielles.h"
 #include "model/shared/genres_ressource.h"
@@ -67,29 +68,6 @@ struct TypeCours;
 struct TypeRessourceParcourue;
 
 // --- the violation a course constraint would cause ----------------------------------------------------
-
-// Worked half-days, guaranteed free days, guaranteed shortened days beyond their thresholds.
-struct TypeDeltaDemiJoursTravailles {
-  int8_t FDeltaMatinsTravailles, FDeltaSoirsTravailles, FDeltaDemiJoursTravailles, FDeltaJoursPleinsTravailles;
-};
-struct TypeDeltaPlagesGaranties {
-  int8_t FNbJoursHorsGarantie, FNbDemiJoursHorsGarantie;
-};
-struct TypeDeltaJoursEcourtes {
-  int8_t FNbJoursHorsGarantieAuPlusTot, FNbJoursHorsGarantieAuPlusTard;
-};
-// The delta of a violated quantity against its threshold: signed 8-bit counts, one reading chosen by
-// the diagnostic (`FOctets` zeroes them all).
-struct TypeDeltaSeuilViolation {
-  bool FRespecte = false;
-  union {
-    int8_t FOctets[4] = {};
-    int8_t FPlacesSupp;
-    TypeDeltaDemiJoursTravailles FDJT;
-    TypeDeltaPlagesGaranties FPLG;
-    TypeDeltaJoursEcourtes FJEG;
-  };
-};
 
 class TViolable : public TObject {
   NV_CLASSE(TViolable, TObject)
@@ -248,6 +226,60 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool EstCoursHomogeneOccupation(uint32_t ANumeroCours) const;
   // Phantom-parts mode, a child of a totally homogeneous father.
   bool EstPartieFantome(uint32_t ANumeroCours) const;
+
+  // --- diagnostics and what-if queries (requetes_contraintes_cours.cpp) ---
+  // Each leaves the set as a plain evaluation does, on every way out (a throwing constraint included):
+  // the evaluation closed, the temporary values, stores, courses and relations gone, the engine's
+  // diagnostics stores and the current articles put back. A missing course raises the course table's
+  // EExceptionArticleInexistant before anything changes. Not re-entrant, like an evaluation.
+
+  // The course at its own place (a child of a placed father at its real place), on the weeks of
+  // ADomaine it holds, without diagnostics store.
+  void DiagnosticCoursASaPlace(uint32_t ANumeroCours, const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces,
+                               const TypeDiagnostics& ADiagnosticsInactifs);
+  // The course at APlace only, on its processing weeks within ADomaine (AFrequence changes nothing).
+  void DiagnosticCoursAPlaceUnique(uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t APlace,
+                                   TypeFrequencePlace AFrequence, TValeursPlaces& AValeursPlaces,
+                                   const TypeDiagnostics& ADiagnosticsInactifs, bool AAvecDiagnostic);
+  // The course as a simple course of ADuree places, with the engine's store, into the values; at
+  // APlaceUnique only when that is a place of the week and the course is shorter than twice ADuree.
+  // The room needs given become the evaluation's (released at its end); the cousins to ignore stay the
+  // caller's (never kept past the call).
+  void RemplirDiagnosticPlacesCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaineDiagnostic,
+                                          TValeursPlaces& AValeursPlaces, uint32_t ADuree,
+                                          const TTableauIndices* ACousinsAIgnorer,
+                                          const TypeDomaine& ADomaineCousinAIgnorer, uint32_t APlaceUnique,
+                                          const TypeDiagnostics& ADiagnosticsInactifs,
+                                          UniqueObjet<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessaires);
+  // Whether a course of the subject, of ADuree places, with the resource alone (a group with its
+  // components) could be created at APlace on ADomaine (its week kind's weeks): true when only wishes
+  // stand in the way. AResultatDiagnostiques: the reasons found there, less the inactive ones; a place
+  // off the grid gives false with DiagHorsGrille; a course the table refuses gives false.
+  bool CoursMinimalCreable(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ANumeroMatiere,
+                           uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriodeCalendrier,
+                           const TypeDomaine& ADomaine, const TypeDiagnostics& ADiagnosticsInactifs,
+                           TypeDiagnostics& AResultatDiagnostiques);
+  // The current course evaluated as if the resource (a group with its components) were added to it,
+  // replacing the resource given when its number is not 0: stage 0 on the course, then stages 2 to 4
+  // for that resource only.
+  void ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(
+      TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, TValeursPlaces& AValeursPlaces,
+      const TypeDomaine& ADomaine, TypeGenreRessource AGenreRessourceRemplacee, uint32_t ANumeroRessourceRemplacee,
+      bool AAvecDiagnostic);
+  // The sites of the list on which the current course cannot be, ascending, each once: those missing
+  // from its rooms' sites (when asked and it has some), and, for a placed course outside room
+  // selection, those on which its place would break a site rule.
+  std::vector<uint32_t> SitesImpossiblesPourCoursCourant(const std::vector<uint32_t>& AListeSites,
+                                                         bool AAvecRaisonStructurelle, bool APourSelectionSalle,
+                                                         const TypeDomaine& ADomaine);
+  // Whether the resource cannot serve the current course at its place (true when the course has no
+  // week to process within ADomaine). ADiagno: the reasons found at its place.
+  bool RessourcePotentielleDuGenreImpossiblePourCoursCourant(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                             TypeGenreRessource AGenreRemplacee, uint32_t ARemplacee,
+                                                             const TypeDomaine& ADomaine, TypeDiagnostics& ADiagno);
+  // The homogeneity of the extracted parents and the phantom status of every class part written into
+  // the base; the set then stays in phantom-parts mode until SetEnModeAutomatique(false).
+  void OptimiserPartiesFantomes(const TypeDomaine& ADomaine);
 
  protected:
   // The steps of an evaluation, for the diagnostic and what-if operations built on this set.

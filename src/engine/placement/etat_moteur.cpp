@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "engine/domain/parcours_articles.h"
+#include "engine/placement/classes_assouplissements.h"
 #include "engine/placement/diagnostics.h"
+#include "engine/placement/gestion_violations_requetes.h"
 #include "engine/placement/valeurs_intermediaires.h"
+#include "engine/placement/valeurs_places_assouplies.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
 
@@ -20,6 +23,8 @@ constexpr TFabriquesObjetsMoteur FabriquesObjetsMoteur = [] {
   TFabriquesObjetsMoteur fabriques{};
   fabriques[static_cast<size_t>(O::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
   fabriques[static_cast<size_t>(O::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
+  fabriques[static_cast<size_t>(O::JeuDAssouplissementsCourant)] = FabriquerJeuDAssouplissements;
+  fabriques[static_cast<size_t>(O::ValeursPlacesCourantes)] = FabriquerValeursPlacesCourantes;
   return fabriques;
 }();
 
@@ -71,6 +76,11 @@ void LibererObjetsMoteur(TBaseXiZYV& ABase, uint32_t ARang) {
 TObject* ObjetMoteur(TypeObjetMoteur AObjet) {
   TEtatMoteur* etat = EtatMoteurPrincipal();
   return etat ? etat->Objet(AObjet) : nullptr;
+}
+
+IGestionViolations* GestionViolationsCourante(TBaseXiZYV& ABase) {
+  // varies: the slot holds the manager the loader made, or a test's double, or nothing
+  return dynamic_cast<IGestionViolations*>(EtatMoteur(ABase).Objet(TypeObjetMoteur::GestionViolationsCourante));
 }
 
 }  // namespace nv

@@ -206,6 +206,9 @@ class TReservesValeurs {
   ~TReservesValeurs();
 
   TReserveVI ReserveValeursIntermediaires;
+  // The relaxed counters (engine/placement/valeurs_places_assouplies.h), apart: a plain table is never
+  // handed to relaxed values, nor a relaxed one to plain values.
+  TReserveVI ReserveValeursIntermediairesAssouplies;
 
   uint32_t NombreCumulsLibres() const { return static_cast<uint32_t>(FPileCumulsLibres.size()); }
   // Cumuls the pools have made so far (a reused one is not counted again).

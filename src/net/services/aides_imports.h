@@ -6,8 +6,9 @@
 //   - relations and references: a pupil's classes and parts, a pupil's ordered subjects, a teacher's
 //     subjects from his GEP services, a teacher-level link, the discipline of a GEP discipline, a kinship
 //     link by its national code;
-//   - meetings, courses and relaxations: a guardian replaced in or removed from a pupil's meetings,
-//     courses marked with family 7, a subject-resource relaxation made present or absent.
+//   - meetings and courses: a guardian replaced in or removed from a pupil's meetings, courses marked with
+//     family 7. A subject-resource relaxation made present or absent is the engine's
+//     (engine/domain/relations_assouplissement.h, included here for the imports).
 //
 // Walks save the current articles of the tables they move (`TXiCourant::SauverCourant`) and put them back
 // whatever the way out; the other operations leave their tables where the last access put them, as each
@@ -25,6 +26,7 @@
 #include "core/date_heure.h"
 #include "core/horloge.h"
 #include "core/listes.h"
+#include "engine/domain/relations_assouplissement.h"
 #include "kernel/xi_courant.h"
 #include "model/timetable/base_xi_zyv.h"
 
@@ -131,14 +133,5 @@ bool RemplacerOuDetacherResponsableDeRencontre(void* ADonnees);
 // Family 7 added to each course, written back locally (no service); a missing course raises
 // EExceptionArticleInexistant.
 void AjouterFamille7AuxCours(const TCardinalDynArray& ACours);
-// The relaxation of those four values made current.
-bool AccederRelationAssouplissementMatiereRessource(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenreRessource,
-                                                    uint32_t ANumeroRessource, uint32_t ANumeroMatiere);
-bool ExisteRelationAssouplissementMatiereRessource(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenreRessource,
-                                                   uint32_t ANumeroRessource, uint32_t ANumeroMatiere);
-// The relaxation made present or absent as wanted (no service call when it already is); the table's current
-// article put back.
-bool DefinirRelationAssouplissementMatiereRessource(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenreRessource,
-                                                    uint32_t ANumeroRessource, bool APresence, uint32_t ANumeroMatiere);
 
 }  // namespace nv

@@ -1,8 +1,7 @@
-// The meeting, course and relaxation helpers (aides_imports.h).
+// The meeting and course helpers (aides_imports.h).
 #include <cmath>
 
 #include "model/timetable/table_zyv_cours.h"
-#include "model/timetable/table_zyv_preferences_placement.h"
 #include "model/timetable/table_zyv_relations_rencontre.h"
 #include "model/timetable/table_zyv_rencontres.h"
 #include "net/services/aides_imports.h"
@@ -45,36 +44,6 @@ void AjouterFamille7AuxCours(const TCardinalDynArray& ACours) {
     article.Familles.Inclure(7);
     cours.ModifierArticle(numero, article);
   }
-}
-
-bool AccederRelationAssouplissementMatiereRessource(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenreRessource,
-                                                    uint32_t ANumeroRessource, uint32_t ANumeroMatiere) {
-  TXiRelationAssouplissementMatiereRessource& table = *BaseXiZYVCourante().FRelationAssouplissementMatiereRessource;
-  TypeRelationAssouplissementMatiereRessource& fenetre = table.ArticleCourant();
-  fenetre.Diagnostic = ADiagnostic;
-  fenetre.GenreRessource = AGenreRessource;
-  fenetre.NumeroRessource = ANumeroRessource;
-  fenetre.NumeroMatiere = ANumeroMatiere;
-  table.ChercherCourant(table.FIndexParDiagnosticRessourceEtMatiere);
-  return ResultatXiCourant() == 1;
-}
-
-bool ExisteRelationAssouplissementMatiereRessource(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenreRessource,
-                                                   uint32_t ANumeroRessource, uint32_t ANumeroMatiere) {
-  return AccederRelationAssouplissementMatiereRessource(ADiagnostic, AGenreRessource, ANumeroRessource, ANumeroMatiere);
-}
-
-bool DefinirRelationAssouplissementMatiereRessource(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenreRessource,
-                                                    uint32_t ANumeroRessource, bool APresence,
-                                                    uint32_t ANumeroMatiere) {
-  TCourantsSauves courants{BaseXiZYVCourante().FRelationAssouplissementMatiereRessource};
-  const bool existe =
-      AccederRelationAssouplissementMatiereRessource(ADiagnostic, AGenreRessource, ANumeroRessource, ANumeroMatiere);
-  if (existe == APresence) return true;
-  if (APresence)
-    return CreerViaServiceRelationAssouplissementMatiereRessource(ADiagnostic, AGenreRessource, ANumeroRessource,
-                                                                  ANumeroMatiere);
-  return SupprimerViaServiceRelationAssouplissementMatiereRessourceCourant();
 }
 
 }  // namespace nv

@@ -16,6 +16,7 @@
 
 #include "kernel/support/services_non_attendus.h"
 #include "model/params/service_drv_personnes_salles.h"
+#include "model/params/service_parametres_calculateur.h"
 #include "model/params/service_parametres_grille.h"
 #include "model/shared/service_drv_articles_vocabulaire.h"
 #include "model/shared/service_drv_discipline.h"
@@ -60,6 +61,7 @@ NV_NON_ATTENDU(IServiceViolation)
 NV_NON_ATTENDU(IServiceRelationClasseMatiere)
 NV_NON_ATTENDU(IServiceCoursGenantSession)
 NV_NON_ATTENDU(IServiceParametresGrille)
+NV_NON_ATTENDU(IServiceParametresCalculateur)
 NV_NON_ATTENDU(IServiceAlternance)
 NV_NON_ATTENDU(IServiceFonctionProf)
 NV_NON_ATTENDU(IServiceGrade)
