@@ -1,6 +1,9 @@
 // The evaluation contexts and the table of the places each cousin blocks.
 #include "engine/placement/contexte_contraintes.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "engine/domain/parcours_articles.h"
@@ -20,7 +23,34 @@ bool EstPereHeterogene(const TypeCours& ACours) {
          !ACours.Homogeneite.Contient(TypeHomogeneite::hHomogeneOccupation);
 }
 
+// ParcoursFilsAvecRessource with a routine taking nothing.
+template <class F>
+bool ParcourirFils(TBaseXiZYV& ABase, G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine, F&& ARoutine) {
+  return ParcoursFilsAvecRessource(
+      ABase, AGenre, ANumero, ADomaine,
+      [](void* AParam) { return (*static_cast<std::remove_reference_t<F>*>(AParam))(); }, &ARoutine);
+}
+
 }  // namespace
+
+bool ParcoursFilsAvecRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                               const TypeDomaine& ADomaine, bool (*AVisite)(void* AParam), void* AParam) {
+  TXiCours& cours = *ABase.FCours;
+  const uint32_t pere = cours.NumArticleCourant();
+  const auto* article = cours.GetArticle(pere);
+  if (ADomaine.EstVide() || !article || article->FContenu.Parente != TypeParenteCours::CoursPere) return false;
+  const TRequetesRessource* requetes = ABase.FRequetesRessource;
+  TSauvegardeCourants sauvegarde{ABase.TableDuGenreRessource(AGenre), ABase.FRelationCoursRessource, &cours};
+  return cours.ParcourirFils(pere, [&](uint32_t AFils) {
+    if (!requetes) throw std::logic_error("The base has no resource queries");
+    uint32_t trouvee = 0;
+    if (!requetes->ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(trouvee, AGenre, ANumero, AFils, ADomaine, false,
+                                                                      false, false) ||
+        !cours.AccederParNumero(AFils))
+      return false;
+    return AVisite(AParam);
+  });
+}
 
 // --- the common context ---
 
@@ -54,24 +84,44 @@ void TContexteContraintes::Duplicate(const TContexteContraintes* ASrc, TContexte
 
 // --- the blocking-places table ---
 
+std::vector<TTablePlacesOuCousinGenant::TypeArticle>::iterator TTablePlacesOuCousinGenant::Chercher(
+    const TypeCle& ACle) {
+  return std::lower_bound(
+      FArticles.begin(), FArticles.end(), ACle,
+      [](const TypeArticle& AArticle, const TypeCle& ACleCherchee) { return AArticle.Cle < ACleCherchee; });
+}
+
 void TTablePlacesOuCousinGenant::CreerArticleCourant() {
-  FArticles.emplace(TypeCle{FFenetre.NumeroCousin, FFenetre.GenreRessource, FFenetre.NumeroRessource},
-                    FFenetre.Genants);
+  const TypeCle cle{FFenetre.NumeroCousin, FFenetre.GenreRessource, FFenetre.NumeroRessource};
+  const auto place = Chercher(cle);
+  if (place == FArticles.end() || place->Cle != cle) FArticles.insert(place, TypeArticle{cle, FFenetre.Genants});
 }
 
 bool TTablePlacesOuCousinGenant::ChercherCourant() {
-  const auto trouve = FArticles.find({FFenetre.NumeroCousin, FFenetre.GenreRessource, FFenetre.NumeroRessource});
-  if (trouve == FArticles.end()) {
+  const TypeCle cle{FFenetre.NumeroCousin, FFenetre.GenreRessource, FFenetre.NumeroRessource};
+  const auto trouve = Chercher(cle);
+  if (trouve == FArticles.end() || trouve->Cle != cle) {
     ViderFenetre();
     return false;
   }
-  FFenetre.Genants = trouve->second;
+  FFenetre.Genants = trouve->Genants;
   return true;
+}
+
+TTableauDomaine* TTablePlacesOuCousinGenant::NouveauxGenants(uint32_t APlacesParJour) {
+  if (FUtilises == FReserve.size()) FReserve.emplace_back();
+  std::unique_ptr<TTableauDomaine>& genants = FReserve[FUtilises++];
+  if (genants && genants->GetNombreElements() == APlacesParJour)
+    genants->Vider();
+  else
+    genants = std::make_unique<TTableauDomaine>(APlacesParJour);
+  return genants.get();
 }
 
 void TTablePlacesOuCousinGenant::Fermer() {
   FArticles.clear();
   ViderFenetre();
+  FUtilises = 0;
   FOuverte = false;
 }
 
@@ -130,15 +180,20 @@ bool TContexteContraintesCours::JourDeLaPlaceEstAEvaluer(uint32_t APlace) const 
 
 void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
   FermerPlacesOuCousinGenant();
-  FPlacesOuCousinGenant = std::make_shared<TTablePlacesOuCousinGenant>();
+  // A table that no copy shares any more is opened again with its storage; a shared one stays closed
+  // for the copies.
+  if (FPlacesOuCousinGenant && FPlacesOuCousinGenant.use_count() == 1)
+    FPlacesOuCousinGenant->Rouvrir();
+  else
+    FPlacesOuCousinGenant = std::make_shared<TTablePlacesOuCousinGenant>();
 }
 
 void TContexteContraintesCours::FermerPlacesOuCousinGenant() {
-  if (FPlacesOuCousinGenant) std::exchange(FPlacesOuCousinGenant, nullptr)->Fermer();
+  if (FPlacesOuCousinGenant) FPlacesOuCousinGenant->Fermer();
 }
 
 const TTableauDomaine* TContexteContraintesCours::Genants() const {
-  return GerePlacesOuCousinGenant() ? FPlacesOuCousinGenant->Fenetre().Genants.get() : nullptr;
+  return GerePlacesOuCousinGenant() ? FPlacesOuCousinGenant->Fenetre().Genants : nullptr;
 }
 
 void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(
@@ -146,7 +201,7 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinC
   if (!GerePlacesOuCousinGenant()) return;
   TypePlacesOuCousinGenant& fenetre = FPlacesOuCousinGenant->Fenetre();
   fenetre = {};
-  fenetre.Genants = std::make_shared<TTableauDomaine>(InfoBase.PlacesParJour);
+  fenetre.Genants = FPlacesOuCousinGenant->NouveauxGenants(InfoBase.PlacesParJour);
   fenetre.NumeroCousin = ANumeroCours;
   TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
   const auto* relation = relations.GetArticle(relations.NumArticleCourant());
@@ -159,7 +214,7 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinC
       if (!EstPereHeterogene(*cousin)) {
         RechercherPlacesGenantesDuCours(ANumeroCours, genre, numero, AModePartiesFantomes);
       } else {
-        ParcoursFilsDuCoursCourantAvecRessource(FBase, genre, numero, TypeDomaine::DomainePlein(), [&] {
+        ParcourirFils(FBase, genre, numero, TypeDomaine::DomainePlein(), [&] {
           RechercherPlacesGenantesDuCours(FBase.FCours->NumArticleCourant(), genre, numero, AModePartiesFantomes);
           return false;
         });
@@ -181,7 +236,7 @@ void TContexteContraintesCours::RechercherPlacesGenantesDuCours(uint32_t ACousin
     return;
   }
   if (!FBase.FCours->AccederParNumero(CoursAEvaluer.Numero)) return;
-  ParcoursFilsDuCoursCourantAvecRessource(FBase, AGenre, ANumero, TypeDomaine::DomainePlein(), [&] {
+  ParcourirFils(FBase, AGenre, ANumero, TypeDomaine::DomainePlein(), [&] {
     AjouterPlacesGenantesDuCousin(FBase.FCours->NumArticleCourant(), ACousin, AModePartiesFantomes);
     return false;
   });
@@ -203,7 +258,7 @@ void TContexteContraintesCours::AjouterPlacesGenantesDuCousin(uint32_t ACours, u
   const TypeCours* k = FBase.FCours->Contenu(ACours);
   const TypeCours* c = FBase.FCours->Contenu(ACousin);
   const TypeCours* evalue = FBase.FCours->Contenu(CoursAEvaluer.Numero);
-  TTableauDomaine* genants = FPlacesOuCousinGenant->Fenetre().Genants.get();
+  TTableauDomaine* genants = FPlacesOuCousinGenant->Fenetre().Genants;
   if (!k || !c || !evalue || !genants || InfoBase.PlacesParJour == 0) return;
   if (OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecRessourceARemplacer) &&
       !FBase.FRequetesRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(

@@ -11,7 +11,10 @@
 // the cousins (`RechercherPlacesGenantes...`, with the course-resource relation table on the relation that
 // led to the cousin) and reads it back per course and relation (`AccederPlacesGenantes...`, then
 // `Genants`); the window is the entry read last. Copies of a context share the table; the context that
-// opened it closes it, and a copy then sees it closed and empty.
+// opened it closes it, and a copy then sees it closed and empty. The week-set arrays are the table's: it
+// keeps them, and its entries' storage, from one opening to the next (a context that opens again a
+// table no copy shares reuses it), so that a warm evaluation allocates nothing for them; an entry or
+// the window points at one of them while the table stays open.
 //
 // Ownership: a context owns its precalculated room counts; the cousins to ignore and the mask are the
 // constraint set's, only pointed at. Copies share the subjects' storage (a `TypeTableauIndices` record).
@@ -20,9 +23,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "core/associations.h"
 #include "core/domaine.h"
@@ -101,8 +104,9 @@ struct TypePlacesOuCousinGenant {
   TypeGenreRessource GenreRessource = TypeGenreRessource::Professeur;
   uint32_t NumeroRessource = 0;
   uint32_t NumeroCousin = 0;
-  // Element k: the weeks on which the evaluated course started at slot k of a day meets the cousin.
-  std::shared_ptr<TTableauDomaine> Genants;
+  // Element k: the weeks on which the evaluated course started at slot k of a day meets the cousin (an
+  // array of the table).
+  TTableauDomaine* Genants = nullptr;
 };
 
 // The blocking places by cousin, then resource kind, then resource number (each key once), and the window.
@@ -116,14 +120,28 @@ class TTablePlacesOuCousinGenant {
   // The window on the entry of the window's key; false and the window emptied when there is none.
   bool ChercherCourant();
   uint32_t Nombre() const { return static_cast<uint32_t>(FArticles.size()); }
+  // An empty array of APlacesParJour week sets for the window to fill, valid while the table stays open.
+  TTableauDomaine* NouveauxGenants(uint32_t APlacesParJour);
   // Closed by the context that opened it: every entry and the window forgotten.
   bool Ouverte() const { return FOuverte; }
   void Fermer();
+  // Open again, empty (after Fermer).
+  void Rouvrir() { FOuverte = true; }
 
  private:
-  bool FOuverte = true;
   using TypeCle = std::tuple<uint32_t, TypeGenreRessource, uint32_t>;  // cousin, kind, number
-  std::map<TypeCle, std::shared_ptr<TTableauDomaine>> FArticles;
+  struct TypeArticle {
+    TypeCle Cle;
+    TTableauDomaine* Genants;
+  };
+  // The entry of the key, or where it would go (entries ascending by key).
+  std::vector<TypeArticle>::iterator Chercher(const TypeCle& ACle);
+
+  bool FOuverte = true;
+  std::vector<TypeArticle> FArticles;
+  // The week-set arrays; the first FUtilises are handed out since the table was opened.
+  std::vector<std::unique_ptr<TTableauDomaine>> FReserve;
+  size_t FUtilises = 0;
   TypePlacesOuCousinGenant FFenetre;
 };
 
@@ -191,7 +209,16 @@ class TContexteContraintesCours : public TContexteContraintes {
   bool PartieFantomeDansCours(uint32_t ACousin) const;
 
   TBaseXiZYV& FBase;
+  // Kept closed after FermerPlacesOuCousinGenant, to be opened again when no copy shares it.
   std::shared_ptr<TTablePlacesOuCousinGenant> FPlacesOuCousinGenant;
 };
+
+// The normal children of the current course that hold the resource (a class through its parts, a part
+// through its class) on the domain, as ParcoursFilsDuCoursCourantAvecRessource visits them: nothing
+// unless the current course is a father and the domain is not empty; the course table on each child for
+// AVisite(AParam), true stopping; the course, relation and resource tables put back. Walked without
+// lists: the visit must not change the course table.
+bool ParcoursFilsAvecRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                               const TypeDomaine& ADomaine, bool (*AVisite)(void* AParam), void* AParam);
 
 }  // namespace nv

@@ -3,7 +3,6 @@
 #include "engine/placement/contraintes_cours.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "engine/domain/options_moteur.h"
@@ -85,6 +84,16 @@ uint32_t SiteDuCours(TBaseXiZYV& ABase, const TypeCours& ACours, uint32_t ANumer
                                                return site != 0;
                                              });
   return site;
+}
+
+// Empties a record array and keeps its storage (made when it has none); the slots above the count stay 0.
+void ViderTableauIndices(TypeTableauIndices& ATableau) {
+  if (!ATableau.Table) {
+    InitTableauIndices(ATableau);
+    return;
+  }
+  std::fill_n(ATableau.Table, ATableau.NombreElements, 0u);
+  ATableau.NombreElements = 0;
 }
 
 // Puts a value back when it goes out of scope.
@@ -197,14 +206,17 @@ TContexteContraintesCours* TContrainteIndirecteCours::ContexteCours() const { re
 void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   TContrainteIndirecte::Initialiser(AValeursPlaces, ADomaine);
   FInfoGrille = AValeursPlaces.InfoBase();
-  PlacesOuCousinGenantParJour.clear();
+  // The last resource's tables emptied; made again only for a grid of another size.
   PlacesOuCousinGenantParJour.resize(FInfoGrille.JoursParSemaine);
-  for (UniqueObjet<TTableauDomaine>& jour : PlacesOuCousinGenantParJour)
-    jour.reset(Creer<TTableauDomaine>(FInfoGrille.PlacesParJour));
+  for (UniqueObjet<TTableauDomaine>& jour : PlacesOuCousinGenantParJour) {
+    if (jour && jour->GetNombreElements() == FInfoGrille.PlacesParJour)
+      jour->Vider();
+    else
+      jour.reset(Creer<TTableauDomaine>(FInfoGrille.PlacesParJour));
+  }
 }
 
 void TContrainteIndirecteCours::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
-  LibererPlacesOuCousinGenantParJour();
   AValeursPlaces.SetContrainteViolable(nullptr);
   TContrainteIndirecte::Finaliser(AValeursPlaces, ADomaine);
 }
@@ -296,7 +308,11 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(TBaseXiZYV& ABase, TContexteContr
   SetEnModeAutomatique(false);
 }
 
-TJeuDeContraintesCours::~TJeuDeContraintesCours() { PoserMasque(nullptr); }
+TJeuDeContraintesCours::~TJeuDeContraintesCours() {
+  PoserMasque(nullptr);
+  LibererTableauIndices(FCousins);
+  if (Contexte()) LibererTableauIndices(ContexteCours().NumerosMatieresAEvaluer);
+}
 
 TContexteContraintesCours& TJeuDeContraintesCours::ContexteCours() const {
   return *static_cast<TContexteContraintesCours*>(Contexte());
@@ -308,8 +324,25 @@ void TJeuDeContraintesCours::SetEnModeAutomatique(bool AValeur) {
 }
 
 void TJeuDeContraintesCours::PoserMasque(UniqueObjet<TMasqueCours> AMasque) {
+  if (FMasque) FMasquesReserve.push_back(std::move(FMasque));  // computed again by a later step
   FMasque = std::move(AMasque);
   if (Contexte()) ContexteCours().CoursAEvaluerPlus.Masque = FMasque.get();
+}
+
+UniqueObjet<TMasqueCours> TJeuDeContraintesCours::MasqueCalcule(uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
+                                                                uint32_t ANoRessourceApres,
+                                                                TypeGenreRessource AGenreRessourceAvant,
+                                                                TypeGenreRessource AGenreRessourceApres,
+                                                                bool ASurUneSeulePlace, const TypeDomaine& ADomaine) {
+  if (FMasquesReserve.empty())
+    return UniqueObjet<TMasqueCours>(Creer<TMasqueCours>(Base(), ANumeroCours, ANoRessourceAvant, ANoRessourceApres,
+                                                         AGenreRessourceAvant, AGenreRessourceApres, ASurUneSeulePlace,
+                                                         ADomaine));
+  UniqueObjet<TMasqueCours> masque = std::move(FMasquesReserve.back());
+  FMasquesReserve.pop_back();
+  masque->Calculer(ANumeroCours, ANoRessourceAvant, ANoRessourceApres, AGenreRessourceAvant, AGenreRessourceApres,
+                   ASurUneSeulePlace, ADomaine);
+  return masque;
 }
 
 // --- parentage ---
@@ -418,7 +451,7 @@ void TJeuDeContraintesCours::PreparerContexteEvaluation(TypeModeEvaluationCours 
   if (AMode == M::meEvaluerCoursPermutations) contexte.OptionsEvaluation.Inclure(O::oeAvecPermutations);
 
   contexte.OuvrirPlacesOuCousinGenant();
-  ReinitTableauIndices(contexte.NumerosMatieresAEvaluer);
+  ViderTableauIndices(contexte.NumerosMatieresAEvaluer);
 
   TypeDiagnostics inactifs = ADiagnosticsInactifs;
   contexte.CoursAEvaluerPlus.FilsDePereNonPlace = false;
@@ -477,16 +510,21 @@ bool TJeuDeContraintesCours::TraiterRessourceDuCours(TypeRessourceParcourue& ARe
   if (!remplacement && ARessource.Genre == G::Classe && EstCoursPereHeterogene(numeroCours)) {
     // A heterogeneous father is seen class part by class part: those of the class its children use.
     const uint32_t classe = ARessource.Numero;
-    std::set<uint32_t> parties;
-    for (uint32_t fils : base.FCours->ListeFils(numeroCours))
+    std::vector<uint32_t>& parties = FPartiesPere;
+    parties.clear();
+    base.FCours->ParcourirFils(numeroCours, [&](uint32_t AFils) {
       ParcoursRessourcesDuGenreDeCoursSurDomaine(
-          base, fils, G::PartieDivision, r, {}, [&](TypeRessourceParcourue& APartie) {
+          base, AFils, G::PartieDivision, r, {}, [&](TypeRessourceParcourue& APartie) {
             const auto* partie = base.FPartieDeClasse->GetArticle(APartie.Numero);
             if (partie && partie->FContenu.NumeroClasse == classe &&
                 partie->FContenu.Fantomitude == TypeFantomitudePartie::fPartieNonFantome)
-              parties.insert(APartie.Numero);
+              parties.push_back(APartie.Numero);
             return false;
           });
+      return false;
+    });
+    std::sort(parties.begin(), parties.end());
+    parties.erase(std::unique(parties.begin(), parties.end()), parties.end());
     if (!parties.empty()) {
       TSauvegardeCourants sauvegarde{base.FPartieDeClasse};
       for (uint32_t partie : parties) {
@@ -519,11 +557,10 @@ void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AG
     ++contexte.NbOccurrencesRessourceNecessaires;
     FOccurrenceRessourceARemplacer = 1;
   }
-  ReinitTableauIndices(contexte.NumerosMatieresAEvaluer);
+  ViderTableauIndices(contexte.NumerosMatieresAEvaluer);
 
   const TypeRessourceContexte avant = remplacement ? remplacee : TypeRessourceContexte{AGenre, ANumero};
-  PoserMasque(UniqueObjet<TMasqueCours>(
-      Creer<TMasqueCours>(base, numeroCours, avant.Numero, ANumero, avant.Genre, AGenre, duree == 1, application)));
+  PoserMasque(MasqueCalcule(numeroCours, avant.Numero, ANumero, avant.Genre, AGenre, duree == 1, application));
   if (FMasque->EstVide()) {
     PoserMasque(nullptr);
     return;
@@ -536,23 +573,23 @@ void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AG
   if (meilleurePlace) FEvaluationRessource->Initialiser(AGenre, 0);
 
   TValeursPlaces& valeurs = *FValeursPlacesPourParcours;
-  {
-    TypeTableauIndices cousins{};
-    struct TLiberer {
-      TypeTableauIndices& L;
-      ~TLiberer() { LibererTableauIndices(L); }
-    } liberer{cousins};
-    ChercherCousinsRessource(AGenre, cousins, domaine);
-    PreparerCousins(cousins, domaine);
-    AppliquerNiveauxRessource(valeurs, domaine, cousins);
-  }
+  ViderTableauIndices(FCousins);
+  ChercherCousinsRessource(AGenre, FCousins, domaine);
+  PreparerCousins(FCousins, domaine);
+  AppliquerNiveauxRessource(valeurs, domaine, FCousins);
 
   if (AGenre == G::Salle) {
     // Each room group holding the room, innermost first (a cycle in the groups read from a file ends it).
     TSauvegardeCourants sauvegarde{base.FSalle};
-    std::set<uint32_t> vus{ANumero};
-    for (uint32_t groupe = base.FRelationSalles->NumeroGroupeDeSalles(ANumero);
-         groupe != 0 && vus.insert(groupe).second; groupe = base.FRelationSalles->NumeroGroupeDeSalles(groupe)) {
+    std::vector<uint32_t>& vus = FGroupesVus;
+    vus.assign(1, ANumero);
+    const auto nouveau = [&vus](uint32_t AGroupe) {
+      if (std::find(vus.begin(), vus.end(), AGroupe) != vus.end()) return false;
+      vus.push_back(AGroupe);
+      return true;
+    };
+    for (uint32_t groupe = base.FRelationSalles->NumeroGroupeDeSalles(ANumero); groupe != 0 && nouveau(groupe);
+         groupe = base.FRelationSalles->NumeroGroupeDeSalles(groupe)) {
       base.FSalle->AccederParNumero(groupe);
       contexte.NbOccurrencesRessourceNecessaires = NombreOccurrencesNecessaires(G::Salle, groupe, domaine);
       FOccurrenceRessourceARemplacer = 0;
@@ -563,16 +600,11 @@ void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AG
       }
       // The resource replaced keeps its own kind (a teacher's number is no room's); 0 outside replacements.
       const TypeGenreRessource genreAvant = remplacement ? remplacee.Genre : G::Salle;
-      PoserMasque(UniqueObjet<TMasqueCours>(
-          Creer<TMasqueCours>(base, numeroCours, remplacee.Numero, groupe, genreAvant, G::Salle, duree == 1, domaine)));
-      TypeTableauIndices cousins{};
-      struct TLiberer {
-        TypeTableauIndices& L;
-        ~TLiberer() { LibererTableauIndices(L); }
-      } liberer{cousins};
-      ChercherCousinsRessource(G::Salle, cousins, domaine);
-      PreparerCousins(cousins, domaine);
-      AppliquerNiveauSurCousins(4, valeurs, domaine, cousins);
+      PoserMasque(MasqueCalcule(numeroCours, remplacee.Numero, groupe, genreAvant, G::Salle, duree == 1, domaine));
+      ViderTableauIndices(FCousins);
+      ChercherCousinsRessource(G::Salle, FCousins, domaine);
+      PreparerCousins(FCousins, domaine);
+      AppliquerNiveauSurCousins(4, valeurs, domaine, FCousins);
     }
   }
 
@@ -624,13 +656,17 @@ void TJeuDeContraintesCours::PreparerRessourceEvaluee(const TypeDomaine& ADomain
       if (remplacement && contexte.RessourceARemplacer.Numero == 0)
         ParcoursFilsDuCoursCourant(base, compter);
       else
-        ParcoursFilsDuCoursCourantAvecRessource(base, ressource.Genre, ressource.Numero, ADomaine, compter);
+        ParcoursFilsAvecRessource(
+            base, ressource.Genre, ressource.Numero, ADomaine,
+            [](void* ACompter) { return (*static_cast<decltype(compter)*>(ACompter))(); },
+            const_cast<void*>(static_cast<const void*>(&compter)));
     } else {
       compter();
     }
   }
   if (!remplacement && base.FRequetesRessource) {
-    ListeCardinal matieres;
+    ListeCardinal& matieres = FMatieres;
+    matieres.Clear();
     base.FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
         contexte.CoursAEvaluer.Numero, ressource.Genre, ressource.Numero, true, ADomaine, matieres);
     for (uint32_t matiere : matieres) AjouterIndiceDansTableau(matiere, contexte.NumerosMatieresAEvaluer);
@@ -655,30 +691,34 @@ void TJeuDeContraintesCours::CompterOccurrencesNecessairesFils(TypeGenreRessourc
 
 void TJeuDeContraintesCours::ChercherCousinsRessource(TypeGenreRessource AGenre, TypeTableauIndices& AListe,
                                                       const TypeDomaine& ADomaine) {
-  TBaseXiZYV& base = Base();
-  // The searched weeks the cousins get beyond their relation's are counted from the evaluated course.
-  TSauvegardeCourants sauvegarde{base.FCours};
-  base.FCours->AccederParNumero(ContexteCours().CoursAEvaluer.Numero);
-  ParcoursCousinsRessourceCourante(
-      base, AGenre, FPourSubstitut ? StatutsSubstituts : StatutsNormaux, ADomaine,
-      [this, &AListe](TBaseXiZYV&, TypeGenreRessource, const TypeDomaine& ASemaines, void*) {
-        RetenirCousin(ASemaines, AListe);
+  // The cousins are read by number (no table moves); the searched weeks they get beyond their
+  // relation's are counted from the evaluated course.
+  struct TRetenue {
+    TJeuDeContraintesCours& Jeu;
+    TypeTableauIndices& Liste;
+  } retenue{*this, AListe};
+  ParcoursCousinsRessourceCouranteParNumero(
+      Base(), AGenre, FPourSubstitut ? StatutsSubstituts : StatutsNormaux, ADomaine,
+      ContexteCours().CoursAEvaluer.Numero,
+      [](void* ARetenue, const TypeCousinTrouve& ACousin) {
+        auto& r = *static_cast<TRetenue*>(ARetenue);
+        r.Jeu.RetenirCousin(ACousin, r.Liste);
         return false;
       },
-      nullptr, false);
+      &retenue, false, FTamponsCousins);
 }
 
-void TJeuDeContraintesCours::RetenirCousin(const TypeDomaine& ADomaine, TypeTableauIndices& AListe) {
-  TBaseXiZYV& base = Base();
-  const uint32_t numero = base.FCours->NumArticleCourant();
-  const TypeCours* cousin = base.FCours->Contenu(numero);
+void TJeuDeContraintesCours::RetenirCousin(const TypeCousinTrouve& ACousin, TypeTableauIndices& AListe) {
+  const uint32_t numero = ACousin.NumeroCours;
+  const TypeCours* cousin = ACousin.Cours;
+  const TypeDomaine& ADomaine = ACousin.Semaines;
   if (!cousin) return;
   const bool normal = cousin->StatutCours == TypeStatutCours::EnseignementNormal;
   if (!FPourSubstitut && !normal) return;
   if (FPourSubstitut && normal && Inclus(ADomaine, DomaineAnnulationCousin(*cousin, numero))) return;
   if (EstCoursPereHeterogene(numero) || EstPartieFantome(numero)) return;
   if (EstCousinAIgnorer(*cousin, numero, ADomaine)) return;
-  AjouterIndiceDansTableau(base.FRelationCoursRessource->NumArticleCourant(), AListe);
+  AjouterIndiceDansTableau(ACousin.NumeroRelation, AListe);
 }
 
 bool TJeuDeContraintesCours::EstCousinAIgnorer(const TypeCours& ACousin, uint32_t ANumeroCousin,
@@ -772,7 +812,7 @@ void TJeuDeContraintesCours::PreparerCousins(const TypeTableauIndices& AListe, c
 void TJeuDeContraintesCours::TerminerEvaluation() {
   TContexteContraintesCours& contexte = ContexteCours();
   contexte.FermerPlacesOuCousinGenant();
-  LibererTableauIndices(contexte.NumerosMatieresAEvaluer);
+  ViderTableauIndices(contexte.NumerosMatieresAEvaluer);
   contexte.NumerosCousinsAIgnorer = nullptr;
   contexte.NbOccurrencesSallesNecessairesPrecalculees.reset();
 }

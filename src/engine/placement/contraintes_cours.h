@@ -15,7 +15,7 @@
 // Bases: `TContrainteCours` (direct: `Appliquer` prepares the violable first) and
 // `TContrainteIndirecteCours` (over the cousins: one `Initialiser`, one `Appliquer` per cousin relation
 // with that relation's weeks, the cousin and its relation current, one `Finaliser`; the day tables of
-// blocking places live only in between).
+// blocking places are emptied by each `Initialiser` and kept from one resource to the next).
 //
 // Cousins, for an evaluated course: a relation of another course on the resource on common weeks, of
 // status normal (substitute set: also replacement, cancelled, supervision, but a normal one cancelled
@@ -31,9 +31,11 @@
 //
 // Ownership: a set owns its context and its constraints (contraintes.h); per evaluation it owns the
 // cousin-to-ignore list, the course mask, the holiday cache and the best-place object, all released on
-// every way out (the context's pointers to them cleared). The caller owns the per-place values. The two
-// sets of the engine are slots of the engine state of the main base (`JeuDeContraintesCoursCourant`,
-// `JeuDeContraintesCoursSubstituts`); their builder is elsewhere.
+// every way out (the context's pointers to them cleared). Its working storage (the cousin search's, the
+// cousin list, the spare mask, the subjects' storage of its context) is emptied, never freed, from one
+// evaluation to the next, so that a warm evaluation allocates nothing for it. The caller owns the
+// per-place values. The two sets of the engine are slots of the engine state of the main base
+// (`JeuDeContraintesCoursCourant`, `JeuDeContraintesCoursSubstituts`); their builder is elsewhere.
 //
 // Failure: a missing course raises the course table's EExceptionArticleInexistant before anything is
 // changed; an exception from a constraint propagates, with the current articles moved by the set put
@@ -51,6 +53,7 @@
 #include "core/tableau_indices.h"
 #include "engine/domain/tableau_domaine.h"
 #include "engine/placement/contraintes.h"
+#include "engine/placement/cousins.h"
 #include "engine/placement/delta_seuil_violation.h"
 #include "engine/placement/types_moteur.h"
 #include "engine/placement/violations_potentielles.h"
@@ -132,7 +135,7 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // The cousin protocol; the course and relation tables are put back whatever the way out.
   void AppliquerSurCousins(const TypeTableauIndices& ACousins, TValeursPlaces& AValeursPlaces,
                            const TypeDomaine& ADomaine) override;
-  // The day tables freed, the violable unregistered, the counters given back.
+  // The violable unregistered, the counters given back (the day tables kept for the next Initialiser).
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
                                uint32_t AFinMatin, uint32_t ADebutSoir);
@@ -140,7 +143,8 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   TContexteContraintesCours* ContexteCours() const;
   TViolable& Violable() const { return *FViolable; }
 
-  // Per day, per place of the day, the weeks on which a cousin blocks (between Initialiser and Finaliser).
+  // Per day, per place of the day, the weeks on which a cousin blocks (filled between Initialiser and
+  // Finaliser).
   std::vector<UniqueObjet<TTableauDomaine>> PlacesOuCousinGenantParJour;
   // Every day's table emptied (the missing ones made).
   void ViderPlacesOuCousinGenantParJour();
@@ -295,8 +299,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   uint32_t NombreOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) const;
   // The search starts from the current article of the genre's table.
   void ChercherCousinsRessource(TypeGenreRessource AGenre, TypeTableauIndices& AListe, const TypeDomaine& ADomaine);
-  // With the cousin course and its relation current.
-  void RetenirCousin(const TypeDomaine& ADomaine, TypeTableauIndices& AListe);
+  // Adds the cousin's relation to the list unless the evaluation leaves the cousin out.
+  void RetenirCousin(const TypeCousinTrouve& ACousin, TypeTableauIndices& AListe);
   bool EstCousinAIgnorer(const TypeCours& ACousin, uint32_t ANumeroCousin, const TypeDomaine& ADomaine) const;
   TypeDomaine DomaineAnnulationCousin(const TypeCours& ACousin, uint32_t ANumeroCousin);
   void OuvrirCacheJoursFeries(const TypeDomaine& ADomaine);
@@ -315,8 +319,13 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     TypeDomaine Semaines;
     bool Calcule = false;
   };
-  // The mask becomes the context's (or none).
+  // The mask becomes the context's (or none); the one it replaces is kept for MasqueCalcule.
   void PoserMasque(UniqueObjet<TMasqueCours> AMasque);
+  // A mask of the course for the resources, computed in a kept one when there is one.
+  UniqueObjet<TMasqueCours> MasqueCalcule(uint32_t ANumeroCours, uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres,
+                                          TypeGenreRessource AGenreRessourceAvant,
+                                          TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace,
+                                          const TypeDomaine& ADomaine);
 
   bool FPourSubstitut;
   bool FEnModeAutomatique = false;
@@ -327,6 +336,13 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TFabriqueEvaluationMeilleurePlace FFabriqueEvaluationMeilleurePlace;
   std::unique_ptr<TEvaluationMeilleurePlace> FEvaluationRessource;
   UniqueObjet<TTableauIndices> FNumerosCousinsAIgnorer;
+  // Working storage kept from one evaluation to the next (emptied, never freed before the set).
+  TypeTamponsCousins FTamponsCousins;
+  TypeTableauIndices FCousins{};                           // the cousins of the resource step under way
+  std::vector<UniqueObjet<TMasqueCours>> FMasquesReserve;  // the masks of finished steps, computed again
+  std::vector<uint32_t> FPartiesPere;                      // a heterogeneous father's class parts
+  std::vector<uint32_t> FGroupesVus;                       // the room groups holding a room
+  ListeCardinal FMatieres;                                 // the subjects of the resource evaluated
 };
 
 // The engine's two sets of the main base (nil until built, or when the slot holds no course set).

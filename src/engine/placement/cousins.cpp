@@ -26,98 +26,105 @@ const TypeCours* CoursCourant(TBaseXiZYV& ABase) { return ABase.FCours->Contenu(
 
 class TRechercheCousins {
  public:
+  // ACoursReference: the course whose potential weeks bound the weeks added to a visit's (nil: none).
   TRechercheCousins(TBaseXiZYV& ABase, TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
-                    const TypeMethodeParcoursGenreDomaine& AMethode, void* AParam, bool AAvecGroupeSalles)
-      : FBase(ABase),
-        FStatuts(AStatuts),
-        FDomaineParcoursCousins(ADomaine),
-        FAvecCousinsParGroupeSalles(AAvecGroupeSalles),
-        FMethodeFaire(AMethode),
-        FParam(AParam) {
-    const TypeCours* cours = CoursCourant(ABase);
-    FDomaineAAjouter = ADomaine - (cours ? cours->DomainePotentiel : TypeDomaine());
+                    const TypeCours* ACoursReference, bool AAvecGroupeSalles)
+      : FBase(ABase), FStatuts(AStatuts), FAvecCousinsParGroupeSalles(AAvecGroupeSalles) {
+    FDomaineAAjouter = ADomaine - (ACoursReference ? ACoursReference->DomainePotentiel : TypeDomaine());
     FBitsParcoursCousins = ADomaine.ValeurMasquee();
     FBitsAAjouter = FDomaineAAjouter.ValeurMasquee();
   }
 
-  // The resources linked to the current article of the genre's table: AAjouter(genre, number) for each.
+  // The resources linked to the current article of the genre's table that a search looks at:
+  // AAjouter(genre, number) for each. A teacher, a class or a room alone; a class part after its class
+  // (when both exist); with room-group expansion, a room's whole tree (the room table moves). The groups
+  // holding a class or a part, and a group itself, are never searched: they are not gathered.
   template <class F>
   void CollecterRessourcesLiees(G AGenre, F&& AAjouter) {
     TXiClientServeur_* table = FBase.TableDuGenreRessource(AGenre);
     if (!table) return;
     const uint32_t numero = table->NumArticleCourant();
-    if (AGenre == G::Salle) {
-      if (!FAvecCousinsParGroupeSalles) {
-        AAjouter(G::Salle, numero);
+    switch (AGenre) {
+      case G::Professeur:
+      case G::Classe: AAjouter(AGenre, numero); return;
+      case G::PartieDivision: {
+        if (const auto* partie = FBase.FPartieDeClasse->GetArticle(numero))
+          if (FBase.FClasse->GetArticle(partie->FContenu.NumeroClasse))
+            AAjouter(G::Classe, partie->FContenu.NumeroClasse);
+        AAjouter(G::PartieDivision, numero);
         return;
       }
-      uint32_t racine = FBase.FRelationSalles->NumeroGroupeDeSallesRacine(numero);
-      if (racine == 0) racine = numero;
-      ParcoursSallesDeGroupeDeSalles(
-          FBase, racine,
-          [&] {
-            AAjouter(G::Salle, FBase.FSalle->NumArticleCourant());
-            return false;
-          },
-          SallesSimples | GroupesDeSalles | Recursion);
-      AAjouter(G::Salle, racine);
+      case G::Salle: break;
+      default: return;
+    }
+    if (!FAvecCousinsParGroupeSalles) {
+      AAjouter(G::Salle, numero);
       return;
     }
-    TypeOptionsParcoursRessource options;
-    options.AvecGroupesContenants = true;
-    options.AvecParents = true;
-    ParcoursRessourceCourante(
-        FBase, AGenre,
-        [&](TypeRessourceParcourue& ARessource) {
-          AAjouter(ARessource.Genre, ARessource.Numero);
+    uint32_t racine = FBase.FRelationSalles->NumeroGroupeDeSallesRacine(numero);
+    if (racine == 0) racine = numero;
+    ParcoursSallesDeGroupeDeSalles(
+        FBase, racine,
+        [&] {
+          AAjouter(G::Salle, FBase.FSalle->NumArticleCourant());
           return false;
         },
-        nullptr, options);
+        SallesSimples | GroupesDeSalles | Recursion);
+    AAjouter(G::Salle, racine);
   }
 
-  // The cousins of one resource on the weeks, visited one relation at a time.
-  bool ParcourirCousinsDe(G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) {
+  // The cousins of one resource on the weeks, one relation at a time: AVisiter(relation number,
+  // relation, course number, course record) for each relation of an allowed course whose weeks meet
+  // them, until it answers true. ARelations receives the relation numbers first.
+  template <class F>
+  bool ParcourirCousinsDe(G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine, TCardinalDynArray& ARelations,
+                          F&& AVisiter) {
     // Weeks as bits on this hot path (a search visits every relation of every linked resource).
     const uint64_t semaines = ADomaine.ValeurMasquee();
     if (semaines == 0) return false;
     TXiRelationCoursRessource& relations = *FBase.FRelationCoursRessource;
     TXiCours& cours = *FBase.FCours;
-    // Every cousin found here holds this resource: its table stands on it for each visit.
-    TXiClientServeur_* table = FBase.TableDuGenreRessource(AGenre);
-    TSauvegardeCourants sauvegarde{table};
-    for (uint32_t numeroRelation : relations.NumerosArticlesDeRessourceNumeroEtGenre(ANumero, AGenre)) {
+    relations.NumerosArticlesDeRessourceNumeroEtGenre(ANumero, AGenre, ARelations);
+    for (uint32_t numeroRelation : ARelations) {
       const auto* relation = relations.GetArticle(numeroRelation);
       if (!relation || relation->FContenu.GenreRessource != AGenre || relation->FContenu.NumeroRessource != ANumero ||
           (relation->FContenu.DomaineRelation.ValeurMasquee() & semaines) == 0)
         continue;
       const auto* article = cours.GetArticle(relation->FContenu.NumeroCours);
       if (!article || !FStatuts.Contient(article->FContenu.StatutCours)) continue;
-      relations.AccederParNumero(numeroRelation);
-      cours.AccederParNumero(relation->FContenu.NumeroCours);
-      if (table && table->NumArticleCourant() != ANumero) table->AccederParNumero(ANumero);
-      if (VisiterCousin(relation->FContenu)) return true;
+      if (AVisiter(numeroRelation, relation->FContenu, relation->FContenu.NumeroCours, article->FContenu)) return true;
     }
     return false;
   }
 
-  // The searched weeks outside the potential weeks of the course current when the search began.
-  const TypeDomaine& DomaineAAjouter() const { return FDomaineAAjouter; }
-
-  TypeDomaine FDomaineRessource;
-
- private:
-  bool VisiterCousin(const TypeRelationCoursRessource& ARelation) {
-    const TypeDomaine semaines =
-        TypeDomaine::DepuisValeur((FBitsParcoursCousins & ARelation.DomaineRelation.ValeurMasquee()) | FBitsAAjouter);
-    return FMethodeFaire(FBase, ARelation.GenreRessource, semaines, FParam);
+  // The same walk over the relation index read in place (the visit must not change the relations).
+  template <class F>
+  bool ParcourirCousinsDeEnPlace(G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine, F&& AVisiter) {
+    const uint64_t semaines = ADomaine.ValeurMasquee();
+    if (semaines == 0) return false;
+    TXiCours& cours = *FBase.FCours;
+    return FBase.FRelationCoursRessource->ParcourirRelationsDeRessource(
+        AGenre, ANumero, [&](uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation) {
+          if ((ARelation.DomaineRelation.ValeurMasquee() & semaines) == 0) return false;
+          const auto* article = cours.GetArticle(ARelation.NumeroCours);
+          if (!article || !FStatuts.Contient(article->FContenu.StatutCours)) return false;
+          return AVisiter(ANumeroRelation, ARelation, ARelation.NumeroCours, article->FContenu);
+        });
   }
 
+  // The weeks a visit gets: the searched weeks within the relation's, plus the weeks to add.
+  TypeDomaine SemainesVisitees(const TypeRelationCoursRessource& ARelation) const {
+    return TypeDomaine::DepuisValeur((FBitsParcoursCousins & ARelation.DomaineRelation.ValeurMasquee()) |
+                                     FBitsAAjouter);
+  }
+
+  // The searched weeks outside the potential weeks of the course of reference.
+  const TypeDomaine& DomaineAAjouter() const { return FDomaineAAjouter; }
+
+ private:
   TBaseXiZYV& FBase;
   TypeEnsembleStatut FStatuts;
-  TypeDomaine FDomaineParcoursCousins;
   bool FAvecCousinsParGroupeSalles;
-  const TypeMethodeParcoursGenreDomaine& FMethodeFaire;
-  void* FParam;
   TypeDomaine FDomaineAAjouter;
   uint64_t FBitsParcoursCousins = 0, FBitsAAjouter = 0;
 };
@@ -126,6 +133,37 @@ class TRechercheCousins {
 TSauvegardeCourants SauvegardeRecherche(TBaseXiZYV& ABase) {
   return TSauvegardeCourants{ABase.FCours,  ABase.FRelationCoursRessource, ABase.FProfesseur, ABase.FClasse,
                              ABase.FGroupe, ABase.FPartieDeClasse,         ABase.FSalle};
+}
+
+// A visit that positions the relation, the course and the resource's table on the cousin first.
+struct TVisitePositionnee {
+  TBaseXiZYV& Base;
+  const TRechercheCousins& Recherche;
+  const TypeMethodeParcoursGenreDomaine& Methode;
+  void* Param;
+  TXiClientServeur_* Table;
+  uint32_t NumeroRessource;
+
+  bool operator()(uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation, uint32_t ANumeroCours,
+                  const TypeCours&) const {
+    Base.FRelationCoursRessource->AccederParNumero(ANumeroRelation);
+    Base.FCours->AccederParNumero(ANumeroCours);
+    if (Table && Table->NumArticleCourant() != NumeroRessource) Table->AccederParNumero(NumeroRessource);
+    return Methode(Base, ARelation.GenreRessource, Recherche.SemainesVisitees(ARelation), Param);
+  }
+};
+
+// Each resource of the lists, kind by kind and ascending, searched with the visit of that resource.
+template <class FVisite>
+bool ParcourirListes(std::array<std::vector<uint32_t>, NombreGenres>& AListes, FVisite&& AChercher) {
+  for (G genre : GenresCherches) {
+    std::vector<uint32_t>& liste = AListes[Indice(genre)];
+    std::sort(liste.begin(), liste.end());
+    liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+    for (uint32_t numero : liste)
+      if (AChercher(genre, numero)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -161,30 +199,57 @@ bool ParcoursCousinsRessourceCourante(TBaseXiZYV& ABase, TypeGenreRessource AGen
                                       const TypeDomaine& ADomaine, const TypeMethodeParcoursGenreDomaine& AMethode,
                                       void* AParam, bool AAvecGroupeSalles) {
   TSauvegardeCourants sauvegarde = SauvegardeRecherche(ABase);
-  TRechercheCousins recherche(ABase, AStatuts, ADomaine, AMethode, AParam, AAvecGroupeSalles);
+  TRechercheCousins recherche(ABase, AStatuts, ADomaine, CoursCourant(ABase), AAvecGroupeSalles);
   std::array<std::vector<uint32_t>, NombreGenres> listes;
   recherche.CollecterRessourcesLiees(AGenre, [&](G AGenreLie, uint32_t ANumero) {
     if (ANumero != 0) listes[Indice(AGenreLie)].push_back(ANumero);
   });
-  for (G genre : GenresCherches) {
-    std::vector<uint32_t>& liste = listes[Indice(genre)];
-    std::sort(liste.begin(), liste.end());
-    liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
-    for (uint32_t numero : liste)
-      if (recherche.ParcourirCousinsDe(genre, numero, ADomaine)) return true;
-  }
-  return false;
+  TCardinalDynArray relations;
+  return ParcourirListes(listes, [&](G AGenreCherche, uint32_t ANumero) {
+    // Every cousin found here holds this resource: its table stands on it for each visit.
+    TXiClientServeur_* table = ABase.TableDuGenreRessource(AGenreCherche);
+    TSauvegardeCourants sauvegardeTable{table};
+    return recherche.ParcourirCousinsDe(AGenreCherche, ANumero, ADomaine, relations,
+                                        TVisitePositionnee{ABase, recherche, AMethode, AParam, table, ANumero});
+  });
+}
+
+bool ParcoursCousinsRessourceCouranteParNumero(TBaseXiZYV& ABase, TypeGenreRessource AGenre,
+                                               TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+                                               uint32_t ANumeroCoursReference, TypeVisiteCousinTrouve AVisite,
+                                               void* AParam, bool AAvecGroupeSalles, TypeTamponsCousins& ATampons) {
+  // Only a room group's tree moves a table (the rooms').
+  TSauvegardeCourants sauvegarde{AGenre == G::Salle && AAvecGroupeSalles ? ABase.FSalle : nullptr};
+  TRechercheCousins recherche(ABase, AStatuts, ADomaine, ABase.FCours->Contenu(ANumeroCoursReference),
+                              AAvecGroupeSalles);
+  for (std::vector<uint32_t>& liste : ATampons.Ressources) liste.clear();
+  recherche.CollecterRessourcesLiees(AGenre, [&](G AGenreLie, uint32_t ANumero) {
+    if (ANumero != 0) ATampons.Ressources[Indice(AGenreLie)].push_back(ANumero);
+  });
+  TypeCousinTrouve cousin;
+  return ParcourirListes(ATampons.Ressources, [&](G AGenreCherche, uint32_t ANumero) {
+    return recherche.ParcourirCousinsDeEnPlace(
+        AGenreCherche, ANumero, ADomaine,
+        [&](uint32_t ANumeroRelation, const TypeRelationCoursRessource& ARelation, uint32_t ANumeroCours,
+            const TypeCours& ACours) {
+          cousin.NumeroRelation = ANumeroRelation;
+          cousin.Relation = &ARelation;
+          cousin.NumeroCours = ANumeroCours;
+          cousin.Cours = &ACours;
+          cousin.Semaines = recherche.SemainesVisitees(ARelation);
+          return AVisite(AParam, cousin);
+        });
+  });
 }
 
 bool ParcoursCousinsCoursCourant(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, TypeEnsembleStatut AStatuts,
                                  void* AParam, const TypeMethodeParcoursGenreDomaine& AMethode,
                                  bool AAvecGroupeSalles) {
   TSauvegardeCourants sauvegarde = SauvegardeRecherche(ABase);
-  TRechercheCousins recherche(ABase, AStatuts, ADomaine, AMethode, AParam, AAvecGroupeSalles);
+  TRechercheCousins recherche(ABase, AStatuts, ADomaine, CoursCourant(ABase), AAvecGroupeSalles);
   const TypeDomaine& aAjouter = recherche.DomaineAAjouter();
   std::array<std::map<uint32_t, TypeDomaine>, NombreGenres> associations;
   ParcoursRessourcesDistinctesDuCoursCourant(ABase, TypeDomaine::DomainePlein(), [&](TypeRessourceParcourue& R) {
-    recherche.FDomaineRessource = R.Domaine;
     const TypeDomaine semaines = R.Domaine + aAjouter;
     recherche.CollecterRessourcesLiees(R.Genre, [&](G AGenreLie, uint32_t ANumero) {
       if (ANumero == 0) return;
@@ -193,9 +258,15 @@ bool ParcoursCousinsCoursCourant(TBaseXiZYV& ABase, const TypeDomaine& ADomaine,
     });
     return false;
   });
+  TCardinalDynArray relations;
   for (G genre : GenresCherches)
-    for (const auto& [numero, semaines] : associations[Indice(genre)])
-      if (recherche.ParcourirCousinsDe(genre, numero, semaines * ADomaine)) return true;
+    for (const auto& [numero, semaines] : associations[Indice(genre)]) {
+      TXiClientServeur_* table = ABase.TableDuGenreRessource(genre);
+      TSauvegardeCourants sauvegardeTable{table};
+      if (recherche.ParcourirCousinsDe(genre, numero, semaines * ADomaine, relations,
+                                       TVisitePositionnee{ABase, recherche, AMethode, AParam, table, numero}))
+        return true;
+    }
   return false;
 }
 

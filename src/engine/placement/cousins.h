@@ -15,11 +15,20 @@
 // relation numbers, sorted without duplicates.
 //
 // Every table position the search moves is put back on every way out, a visit's exception included.
-// No state. Threads: the thread that works on the base.
+//
+// The search by number (`ParcoursCousinsRessourceCouranteParNumero`) finds the same cousins in the same
+// order for a caller that reads them by number (the evaluation of a course): it moves no table, so saves
+// and puts back none, and works in the caller's `TypeTamponsCousins`, which it empties and never frees,
+// so that a search allocates nothing once the storage has grown. Its visit must not change the
+// course-resource relations (their index is read in place).
+//
+// No state beyond the caller's storage. Threads: the thread that works on the base.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/domaine.h"
 #include "core/listes.h"
@@ -31,6 +40,8 @@
 namespace nv {
 
 class TBaseXiZYV;
+struct TypeCours;
+struct TypeRelationCoursRessource;
 
 // A visit or a filter: true stops a search (for a filter: keeps the cousin).
 using TypeMethodeParcoursGenreDomaine =
@@ -59,6 +70,30 @@ bool ParcoursCousinsRessourceCourante(TBaseXiZYV& ABase, TypeGenreRessource AGen
 // of the course's resource that led to it.
 bool ParcoursCousinsCoursCourant(TBaseXiZYV& ABase, const TypeDomaine& ADomaine, TypeEnsembleStatut AStatuts,
                                  void* AParam, const TypeMethodeParcoursGenreDomaine& AMethode, bool AAvecGroupeSalles);
+// The storage a search by number reuses: the linked resources to search, by kind.
+struct TypeTamponsCousins {
+  std::array<std::vector<uint32_t>, 5> Ressources;
+};
+
+// A cousin as the search by number gives it: its relation and its course, by number and record, and the
+// weeks concerned (those a visit gets).
+struct TypeCousinTrouve {
+  uint32_t NumeroRelation = 0;
+  const TypeRelationCoursRessource* Relation = nullptr;
+  uint32_t NumeroCours = 0;
+  const TypeCours* Cours = nullptr;
+  TypeDomaine Semaines;
+};
+// A visit of the search by number: true stops the search.
+using TypeVisiteCousinTrouve = bool (*)(void* AParam, const TypeCousinTrouve& ACousin);
+
+// The cousins of the current article of the genre's table, as ParcoursCousinsRessourceCourante finds
+// them, given by number; the weeks a cousin gets beyond its relation's are counted from the course
+// ANumeroCoursReference (none for 0) instead of the current course.
+bool ParcoursCousinsRessourceCouranteParNumero(TBaseXiZYV& ABase, TypeGenreRessource AGenre,
+                                               TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+                                               uint32_t ANumeroCoursReference, TypeVisiteCousinTrouve AVisite,
+                                               void* AParam, bool AAvecGroupeSalles, TypeTamponsCousins& ATampons);
 // Adds to AListe each cousin of the resource that the filter keeps (every one without a filter): its
 // relation's number with ARelations, else its course's. Nothing for a resource that does not exist.
 void CousinsDeRessource(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ANumero, TypeEnsembleStatut AStatuts,

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/groupes.h"
 #include "engine/domain/parcours_articles.h"
 #include "engine/placement/poids_cours.h"
 #include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/table_zyv_relation_cours.h"
 
 namespace nv {
 
@@ -16,6 +18,13 @@ namespace {
 using G = TypeGenreRessource;
 // Weeks 1 to 52.
 TypeDomaine Annee() { return TypeDomaine::DomainePlein(); }
+
+// A part of a mask made anew in place, as a new mask has it (every value 0, no week).
+template <class T>
+void Refaire(T& AValeur) {
+  std::destroy_at(&AValeur);
+  std::construct_at(&AValeur);
+}
 
 }  // namespace
 
@@ -40,27 +49,53 @@ bool RessourceContient(TBaseXiZYV& ABase, G AGenre1, uint32_t ANumero1, G AGenre
 TMasqueCours::TMasqueCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
                            uint32_t ANoRessourceApres, G AGenreRessourceAvant, G AGenreRessourceApres,
                            bool ASurUneSeulePlace, const TypeDomaine& ADomaine)
-    : FBase(ABase),
-      FNumeroCours(ANumeroCours),
-      FNoRessourceAvant(ANoRessourceAvant),
-      FNoRessourceApres(ANoRessourceApres),
-      FGenreRessourceAvant(AGenreRessourceAvant),
-      FGenreRessourceApres(AGenreRessourceApres),
-      FDomaine(ADomaine) {
-  TXiCours& cours = *ABase.FCours;
+    : FBase(ABase), FGenreRessourceAvant(AGenreRessourceAvant), FGenreRessourceApres(AGenreRessourceApres) {
+  Calculer(ANumeroCours, ANoRessourceAvant, ANoRessourceApres, AGenreRessourceAvant, AGenreRessourceApres,
+           ASurUneSeulePlace, ADomaine);
+}
+
+void TMasqueCours::Calculer(uint32_t ANumeroCours, uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres,
+                            G AGenreRessourceAvant, G AGenreRessourceApres, bool ASurUneSeulePlace,
+                            const TypeDomaine& ADomaine) {
+  FNumeroCours = ANumeroCours;
+  FNoRessourceAvant = ANoRessourceAvant;
+  FNoRessourceApres = ANoRessourceApres;
+  FGenreRessourceAvant = AGenreRessourceAvant;
+  FGenreRessourceApres = AGenreRessourceApres;
+  FDomaine = ADomaine;
+  FDuree = 0;
+  FCoursPere = false;
+  FCoursPereEnHebdo = false;
+  Refaire(FPoidsHebdomadaires);
+  Refaire(FDureesHebdomadaires);
+  Refaire(FPlacesDebut);
+  Refaire(FPlacesFin);
+  TXiCours& cours = *FBase.FCours;
   TSauvegardeCourants sauvegarde{&cours};
   const auto* article = cours.GetArticle(ANumeroCours);
   if (!article || !cours.AccederParNumero(ANumeroCours)) return;
   const TypeCours c = article->FContenu;
   FDuree = ASurUneSeulePlace ? 1 : c.Duree;
-  FTable = std::make_unique<TypeMasqueALaPlace[]>(FDuree);
+  if (FDuree > FCapacite) {
+    FTable = std::make_unique<TypeMasqueALaPlace[]>(FDuree);
+    FCapacite = FDuree;
+  } else {
+    for (uint32_t k = 0; k < FDuree; ++k) Refaire(FTable[k]);
+  }
   FPlacesDebut.Initialiser(static_cast<int32_t>(FDuree), ADomaine);
   FDomaine = c.DomainePotentiel * ADomaine * Annee();
   if (FDomaine.EstVide()) return;
   if (c.Parente == TypeParenteCours::CoursPere) {
     FCoursPere = true;
     FCoursPereEnHebdo = c.Periode == TypeGenrePeriode::SemaineAB;
-    ParcoursFilsDuCoursCourant(ABase, [&] {
+    // Each child of the father's links, the course and link tables on it (as ParcoursFilsDuCoursCourant
+    // visits them), walked without a list.
+    TXiRelationCours& liens = *FBase.FRelationCours;
+    TSauvegardeCourants sauvegardeLiens{&liens};
+    liens.ParcourirLiensDeCoursPere(ANumeroCours, [&](uint32_t ALien) {
+      const auto* lien = liens.GetArticle(ALien);
+      if (!lien || !cours.AccederParNumero(lien->FContenu.NumeroCoursFils)) return false;
+      liens.AccederParNumero(ALien);
       RemplirMasqueCoursCourant();
       return false;
     });

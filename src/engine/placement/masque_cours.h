@@ -11,6 +11,10 @@
 // occurrences (all without one). The mask is built on the base's current tables; their positions are
 // put back. A course that does not exist gives a mask without offsets.
 //
+// A mask may be computed again for another course or resource (`Calculer`): it is then the mask a new
+// one would be, and its storage is kept (nothing is allocated unless the duration grows past every
+// earlier one).
+//
 // Ownership: a plain object owned by its user. Threads: the thread that works on the base.
 #pragma once
 
@@ -42,6 +46,11 @@ class TMasqueCours : public TObject {
   TMasqueCours(TBaseXiZYV& ABase, uint32_t ANumeroCours, uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres,
                TypeGenreRessource AGenreRessourceAvant, TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace,
                const TypeDomaine& ADomaine);
+
+  // The mask of the course and resources given, as the constructor makes it, in this object.
+  void Calculer(uint32_t ANumeroCours, uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres,
+                TypeGenreRessource AGenreRessourceAvant, TypeGenreRessource AGenreRessourceApres,
+                bool ASurUneSeulePlace, const TypeDomaine& ADomaine);
 
   uint32_t Duree() const { return FDuree; }
   const TypeDomaine& Domaine() const { return FDomaine; }
@@ -81,7 +90,8 @@ class TMasqueCours : public TObject {
   TypeGenreRessource FGenreRessourceAvant;
   TypeGenreRessource FGenreRessourceApres;
   TypeDomaine FDomaine;
-  std::unique_ptr<TypeMasqueALaPlace[]> FTable;
+  std::unique_ptr<TypeMasqueALaPlace[]> FTable;  // FCapacite entries, the first FDuree in use
+  uint32_t FCapacite = 0;
   TFixedArrayOfTypeValeur FPoidsHebdomadaires;
   TFixedArrayOfTypeValeur FDureesHebdomadaires;
   TFixedArrayOfTypeValeur FPlacesDebut;

@@ -112,62 +112,11 @@ ListeGenreRessourceEtNumero TRequetesRessource::ListeRessourcesLiees(TypeGenreRe
                                                                      bool AAussiLesGroupes,
                                                                      bool AToutesLesSalles) const {
   ListeGenreRessourceEtNumero liste;
-  const uint32_t n = ANumeroRessource;
-  switch (AGenreRessource) {
-    case G::Professeur: Ajouter(liste, G::Professeur, n); break;
-    case G::Groupe:
-      Ajouter(liste, G::Groupe, n);
-      if (AAussiLesPartiesLiees) {
-        ListeGenreRessourceEtNumero composantes;
-        FXiRelationGroupeComposante->ListeComposantesDuGroupe(n, composantes);
-        liste.AddList(composantes);
-      }
-      break;
-    case G::Classe:
-      if (AAussiLesGroupes)
-        for (uint32_t groupe : FXiRelationGroupeComposante->ListeGroupesDeComposante(G::Classe, n))
-          Ajouter(liste, G::Groupe, groupe);
-      Ajouter(liste, G::Classe, n);
-      if (AAussiLesPartiesLiees)
-        for (uint32_t partie : FXiPartieDeClasse->NumerosArticlesDeClasseNumero(n))
-          Ajouter(liste, G::PartieDivision, partie);
-      break;
-    case G::PartieDivision:
-      if (AAussiLesGroupes)
-        for (uint32_t groupe : FXiRelationGroupeComposante->ListeGroupesDeComposante(G::PartieDivision, n))
-          Ajouter(liste, G::Groupe, groupe);
-      if (AAussiLaMere) Ajouter(liste, G::Classe, FXiPartieDeClasse->Get(n).NumeroClasse);
-      Ajouter(liste, G::PartieDivision, n);
-      if (AAussiLesPartiesLiees)
-        for (uint32_t partie : FXiRelationPartiesDeClasse->ListePartiesLiees(n))
-          Ajouter(liste, G::PartieDivision, partie);
-      break;
-    case G::Salle: {
-      using S = TypeGenreSalle;
-      const TypeGenresSalle genres = FXiRelationSalles->GenresSalle(n);
-      if (genres == TypeGenresSalle{S::GS_SalleSimple}) {
-        Ajouter(liste, G::Salle, n);
-      } else if (AToutesLesSalles) {
-        const uint32_t racine = FXiRelationSalles->NumeroSalleRacineDeSalleNumero(n);
-        Ajouter(liste, G::Salle, racine);
-        for (uint32_t salle : SallesDuGroupe(racine)) Ajouter(liste, G::Salle, salle);
-      } else {
-        const uint32_t groupe = FXiRelationSalles->NumeroGroupeDeSalles(n);
-        if (AAussiLaMere && genres.Contient(S::GS_EstDansUnGroupe)) Ajouter(liste, G::Salle, groupe);
-        if (AAussiLesPartiesLiees && (genres.Contient(S::GS_Groupe) || AAussiLaMere)) {
-          if (genres.Contient(S::GS_Groupe)) {
-            Ajouter(liste, G::Salle, n);
-            for (uint32_t salle : SallesDuGroupe(n)) Ajouter(liste, G::Salle, salle);
-          } else {
-            for (uint32_t salle : SallesDuGroupe(groupe)) Ajouter(liste, G::Salle, salle);
-          }
-        } else {
-          Ajouter(liste, G::Salle, n);
-        }
-      }
-      break;
-    }
-  }
+  ParcourirRessourcesLiees(AGenreRessource, ANumeroRessource, AAussiLesPartiesLiees, AAussiLaMere, AAussiLesGroupes,
+                           AToutesLesSalles, [&liste](TypeGenreRessource AGenre, uint32_t ANumero) {
+                             Ajouter(liste, AGenre, ANumero);
+                             return false;
+                           });
   return liste;
 }
 
@@ -226,10 +175,14 @@ TCardinalDynArray TRequetesRessource::NumerosCoursDeRessourcesLieesNumeroDuGenre
 uint32_t TRequetesRessource::RelationDansCours(uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ANumero,
                                                const TypeDomaine& ADomaine,
                                                const TCardinalDynArray& ARelationsAIgnorer) const {
-  for (uint32_t relation :
-       FXiRelationCoursRessource->NumerosArticlesDuCoursDeRessource(ANumeroCours, AGenre, ANumero, ADomaine))
-    if (!Contient(ARelationsAIgnorer, relation)) return relation;
-  return 0;
+  uint32_t trouvee = 0;
+  FXiRelationCoursRessource->ParcourirRelationsDuCours(
+      ANumeroCours, AGenre, ANumero, 3, [&](uint32_t ARelation, const TypeRelationCoursRessource& AContenu) {
+        if (!AContenu.DomaineRelation.Rencontre(ADomaine) || Contient(ARelationsAIgnorer, ARelation)) return false;
+        trouvee = ARelation;
+        return true;
+      });
+  return trouvee;
 }
 
 bool TRequetesRessource::LaRessourceNumeroDuGenreEstDansLeCoursNumero(
@@ -240,15 +193,16 @@ bool TRequetesRessource::LaRessourceNumeroDuGenreEstDansLeCoursNumero(
       RelationDansCours(ANumeroCours, AGenreRessource, ANumeroRessource, ADomaineDeReference, ARelationsAIgnorer);
   if (ANoRelationResultat != 0) return true;
   if (!AAussiCoursFils) return false;
-  const ListeGenreRessourceEtNumero liees =
-      ListeRessourcesLiees(AGenreRessource, ANumeroRessource, AGenreRessource == G::Classe,
-                           AGenreRessource == G::PartieDivision, false, false);
-  for (uint32_t fils : FXiCours->ListeFils(ANumeroCours))
-    for (const TypeGenreRessourceEtNumero& r : liees) {
-      ANoRelationResultat = RelationDansCours(fils, r.Genre, r.Numero, ADomaineDeReference, ARelationsAIgnorer);
-      if (ANoRelationResultat != 0) return true;
-    }
-  return false;
+  const bool parties = AGenreRessource == G::Classe, mere = AGenreRessource == G::PartieDivision;
+  if (mere) FXiPartieDeClasse->Get(ANumeroRessource);  // a missing part raises, children or not
+  return FXiCours->ParcourirFils(ANumeroCours, [&](uint32_t AFils) {
+    return ParcourirRessourcesLiees(AGenreRessource, ANumeroRessource, parties, mere, false, false,
+                                    [&](TypeGenreRessource AGenre, uint32_t ANumero) {
+                                      ANoRelationResultat = RelationDansCours(AFils, AGenre, ANumero,
+                                                                              ADomaineDeReference, ARelationsAIgnorer);
+                                      return ANoRelationResultat != 0;
+                                    });
+  });
 }
 
 bool TRequetesRessource::LaRessourceNumeroDuGenreEstDansLeCoursNumero(
@@ -270,17 +224,21 @@ bool TRequetesRessource::ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(
   const bool parties =
       AAvecGroupe ? !salle && (AGenreRessource == G::Classe || !AIgnorerLesPartiesLiees) : AGenreRessource == G::Classe;
   const bool mere = AAvecGroupe ? !salle : AGenreRessource == G::PartieDivision;
-  const ListeGenreRessourceEtNumero liees =
-      ListeRessourcesLiees(AGenreRessource, ANumeroRessource, parties, mere, false, false);
-  const TCardinalDynArray cours = article->FContenu.Parente == TypeParenteCours::CoursPere && AUniquementDansCoursFils
-                                      ? FXiCours->ListeFils(ANumeroCours)
-                                      : TCardinalDynArray{ANumeroCours};
-  for (uint32_t c : cours)
-    for (const TypeGenreRessourceEtNumero& r : liees) {
-      ANoRelationCoursRessourceTrouvee = RelationDansCours(c, r.Genre, r.Numero, ADomaine, ARelationsAIgnorer);
-      if (ANoRelationCoursRessourceTrouvee != 0) return true;
-    }
-  return false;
+  // The linked resources of each course in turn, walked without lists.
+  const auto dansCours = [&](uint32_t ACours) {
+    return ParcourirRessourcesLiees(AGenreRessource, ANumeroRessource, parties, mere, false, false,
+                                    [&](TypeGenreRessource AGenre, uint32_t ANumero) {
+                                      ANoRelationCoursRessourceTrouvee =
+                                          RelationDansCours(ACours, AGenre, ANumero, ADomaine, ARelationsAIgnorer);
+                                      return ANoRelationCoursRessourceTrouvee != 0;
+                                    });
+  };
+  if (article->FContenu.Parente == TypeParenteCours::CoursPere && AUniquementDansCoursFils) {
+    if (mere && AGenreRessource == G::PartieDivision)
+      FXiPartieDeClasse->Get(ANumeroRessource);  // a missing part raises, children or not
+    return FXiCours->ParcourirFils(ANumeroCours, dansCours);
+  }
+  return dansCours(ANumeroCours);
 }
 
 bool TRequetesRessource::ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(
@@ -312,16 +270,18 @@ uint32_t TRequetesRessource::NombreDOccurencesNecessairesPourCoursNumero(TypeGen
   if (ADomaine.EstVide()) return 0;
   FXiCours->Get(ANumeroCours);  // a missing course raises
   std::array<uint32_t, TypeDomaine::SemaineMax + 1> compteurs{};
-  for (uint32_t relation : FXiRelationCoursRessource->NumerosArticlesDuCoursDuGenre(ANumeroCours, AGenreRessource)) {
-    const TypeRelationCoursRessource& r = FXiRelationCoursRessource->GetArticle(relation)->FContenu;
-    const TypeDomaine semaines = r.DomaineRelation * ADomaine;
-    if (semaines.EstVide()) continue;
-    if (r.NumeroRessource != ANumeroRessource &&
-        !(AAvecRessourcesLiees && RessourceLieePourOccurrences(AGenreRessource, ANumeroRessource, r.NumeroRessource)))
-      continue;
-    for (int semaine = 1; semaine <= TypeDomaine::SemaineMax; ++semaine)
-      if (semaines.Contient(semaine)) ++compteurs[static_cast<size_t>(semaine)];
-  }
+  FXiRelationCoursRessource->ParcourirRelationsDuCours(
+      ANumeroCours, AGenreRessource, 0, 2, [&](uint32_t, const TypeRelationCoursRessource& r) {
+        const TypeDomaine semaines = r.DomaineRelation * ADomaine;
+        if (semaines.EstVide()) return false;
+        if (r.NumeroRessource != ANumeroRessource &&
+            !(AAvecRessourcesLiees &&
+              RessourceLieePourOccurrences(AGenreRessource, ANumeroRessource, r.NumeroRessource)))
+          return false;
+        for (int semaine = 1; semaine <= TypeDomaine::SemaineMax; ++semaine)
+          if (semaines.Contient(semaine)) ++compteurs[static_cast<size_t>(semaine)];
+        return false;
+      });
   return *std::max_element(compteurs.begin(), compteurs.end());
 }
 
@@ -330,14 +290,12 @@ bool TRequetesRessource::IlExisteUneRelationCoursRessourceParmisRessourcesLiees(
     const TypeDomaine& ADomaine, bool AAussiLesPartiesLiees, bool AAussiLaMere, bool AAussiLesGroupes,
     bool AToutesLesSalles, TypeGenresRessource AExcepteGenresLies) const {
   ANumeroRelation = 0;
-  for (const TypeGenreRessourceEtNumero& r :
-       ListeRessourcesLiees(AGenreRessource, ANumeroRessource, AAussiLesPartiesLiees, AAussiLaMere, AAussiLesGroupes,
-                            AToutesLesSalles)) {
-    if (AExcepteGenresLies.Contient(r.Genre)) continue;
-    ANumeroRelation = RelationDansCours(ANumeroCours, r.Genre, r.Numero, ADomaine, {});
-    if (ANumeroRelation != 0) return true;
-  }
-  return false;
+  return ParcourirRessourcesLiees(AGenreRessource, ANumeroRessource, AAussiLesPartiesLiees, AAussiLaMere,
+                                  AAussiLesGroupes, AToutesLesSalles, [&](TypeGenreRessource AGenre, uint32_t ANumero) {
+                                    if (AExcepteGenresLies.Contient(AGenre)) return false;
+                                    ANumeroRelation = RelationDansCours(ANumeroCours, AGenre, ANumero, ADomaine, {});
+                                    return ANumeroRelation != 0;
+                                  });
 }
 
 void TRequetesRessource::ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
@@ -352,9 +310,11 @@ void TRequetesRessource::ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGen
   };
   switch (cours.Parente) {
     case TypeParenteCours::CoursPere:
-      for (uint32_t fils : FXiCours->ListeFils(ANumeroCours))
-        ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(fils, AGenreRessource, ANumeroRessource, false,
+      FXiCours->ParcourirFils(ANumeroCours, [&](uint32_t AFils) {
+        ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(AFils, AGenreRessource, ANumeroRessource, false,
                                                                   ADomaine, AListeMatieres);
+        return false;
+      });
       if (AAvecMatierePere) AListeMatieres.Add(matiere);
       break;
     case TypeParenteCours::CoursFils:
@@ -369,12 +329,13 @@ void TRequetesRessource::ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGen
       const uint32_t matiereVide = FXiMatiere->NumeroArticleVide();
       if (AGenreRessource != G::Professeur) {
         if (AGenreRessource != G::Salle)
-          for (uint32_t r : FXiRelationCoursRessource->NumerosArticlesDuCoursDuGenre(ANumeroCours, G::Professeur)) {
-            const TypeRelationCoursRessource& prof = FXiRelationCoursRessource->GetArticle(r)->FContenu;
-            if (prof.NumeroMatiere == matiereVide || !prof.DomaineRelation.Rencontre(ADomaine)) continue;
-            AListeMatieres.Add(prof.NumeroMatiere);
-            sansMatiere = false;
-          }
+          FXiRelationCoursRessource->ParcourirRelationsDuCours(
+              ANumeroCours, G::Professeur, 0, 2, [&](uint32_t, const TypeRelationCoursRessource& prof) {
+                if (prof.NumeroMatiere == matiereVide || !prof.DomaineRelation.Rencontre(ADomaine)) return false;
+                AListeMatieres.Add(prof.NumeroMatiere);
+                sansMatiere = false;
+                return false;
+              });
       } else {
         const uint32_t propre = FXiRelationCoursRessource->Get(relation).NumeroMatiere;
         if (propre != matiereVide) {

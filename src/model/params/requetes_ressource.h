@@ -82,6 +82,14 @@ class TRequetesRessource : public TRequetesXi {
   ListeGenreRessourceEtNumero ListeRessourcesLiees(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
                                                    bool AAussiLesPartiesLiees, bool AAussiLaMere, bool AAussiLesGroupes,
                                                    bool AToutesLesSalles) const;
+  // The same resources, in the same order, given to AFaire(genre, number) one by one until it answers
+  // true; whether it did. A class's parts, a part's class and the rooms of a group are read in place
+  // (nothing allocated); the groups and a part's linked parts are read as lists. AFaire must not change
+  // the resource tables.
+  template <class F>
+  bool ParcourirRessourcesLiees(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                                bool AAussiLesPartiesLiees, bool AAussiLaMere, bool AAussiLesGroupes,
+                                bool AToutesLesSalles, F&& AFaire) const;
 
   // The absences of the resource and of its linked resources (components with opaAvecComposantes, except
   // for a class part; the mother class with opaAvecClasseMere), in the order asked; an absence appears
@@ -183,5 +191,67 @@ class TRequetesRessource : public TRequetesXi {
   TXiPartition* FXiPartition;
   TAssocParGenreValeurEtTable* FInfoParGenre;
 };
+
+template <class F>
+bool TRequetesRessource::ParcourirRessourcesLiees(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                                                  bool AAussiLesPartiesLiees, bool AAussiLaMere, bool AAussiLesGroupes,
+                                                  bool AToutesLesSalles, F&& AFaire) const {
+  using G = TypeGenreRessource;
+  const uint32_t n = ANumeroRessource;
+  const auto groupesDe = [&](G AGenre) {
+    for (uint32_t groupe : FXiRelationGroupeComposante->ListeGroupesDeComposante(AGenre, n))
+      if (AFaire(G::Groupe, groupe)) return true;
+    return false;
+  };
+  // The members SallesDuGroupe lists, read in place.
+  const auto sallesDe = [&](uint32_t AGroupe) {
+    using O = TypeOptionGroupeDeSalle;
+    return FXiRelationSalles->ParcourirMembres(
+        AGroupe, {O::TOGS_Racine, O::TOGS_Filles, O::TOGS_PetitesFilles},
+        [&](uint32_t ALien) { return AFaire(G::Salle, FXiRelationSalles->GetArticle(ALien)->FContenu.NumeroSalle); });
+  };
+  switch (AGenreRessource) {
+    case G::Professeur: return AFaire(G::Professeur, n);
+    case G::Groupe:
+      if (AFaire(G::Groupe, n)) return true;
+      if (AAussiLesPartiesLiees) {
+        ListeGenreRessourceEtNumero composantes;
+        FXiRelationGroupeComposante->ListeComposantesDuGroupe(n, composantes);
+        for (const TypeGenreRessourceEtNumero& r : composantes)
+          if (AFaire(r.Genre, r.Numero)) return true;
+      }
+      return false;
+    case G::Classe:
+      if (AAussiLesGroupes && groupesDe(G::Classe)) return true;
+      if (AFaire(G::Classe, n)) return true;
+      return AAussiLesPartiesLiees && FXiPartieDeClasse->ParcourirPartiesDeClasse(
+                                          n, [&](uint32_t APartie) { return AFaire(G::PartieDivision, APartie); });
+    case G::PartieDivision:
+      if (AAussiLesGroupes && groupesDe(G::PartieDivision)) return true;
+      if (AAussiLaMere && AFaire(G::Classe, FXiPartieDeClasse->Get(n).NumeroClasse)) return true;
+      if (AFaire(G::PartieDivision, n)) return true;
+      if (AAussiLesPartiesLiees)
+        for (uint32_t partie : FXiRelationPartiesDeClasse->ListePartiesLiees(n))
+          if (AFaire(G::PartieDivision, partie)) return true;
+      return false;
+    case G::Salle: {
+      using S = TypeGenreSalle;
+      const TypeGenresSalle genres = FXiRelationSalles->GenresSalle(n);
+      if (genres == TypeGenresSalle{S::GS_SalleSimple}) return AFaire(G::Salle, n);
+      if (AToutesLesSalles) {
+        const uint32_t racine = FXiRelationSalles->NumeroSalleRacineDeSalleNumero(n);
+        return AFaire(G::Salle, racine) || sallesDe(racine);
+      }
+      const uint32_t groupe = FXiRelationSalles->NumeroGroupeDeSalles(n);
+      if (AAussiLaMere && genres.Contient(S::GS_EstDansUnGroupe) && AFaire(G::Salle, groupe)) return true;
+      if (AAussiLesPartiesLiees && (genres.Contient(S::GS_Groupe) || AAussiLaMere)) {
+        if (genres.Contient(S::GS_Groupe)) return AFaire(G::Salle, n) || sallesDe(n);
+        return sallesDe(groupe);
+      }
+      return AFaire(G::Salle, n);
+    }
+  }
+  return false;
+}
 
 }  // namespace nv

@@ -43,30 +43,55 @@ uint32_t TXiRelationSalles::NumeroGroupeDeSalles(uint32_t ANumeroSalle) {
   return FIndexParSalleEtGroupe->TrouverArticle(lien, 1) != 0 ? lien.NumeroGroupe : 0;
 }
 
+bool TXiRelationSalles::EstUnGroupe(uint32_t ANumeroSalle) const {
+  return FTableSalle->EstUnGroupeDeSalles(ANumeroSalle);
+}
+
+template <class F>
+bool TXiRelationSalles::ParcourirGroupesEnRemontant(uint32_t ANumeroSalle, F&& AFaire) {
+  // A group met already (or the room itself) ends the climb: checked by climbing again from the room,
+  // the chains being short, so that nothing is allocated.
+  uint32_t rang = 0;
+  for (uint32_t groupe = NumeroGroupeDeSalles(ANumeroSalle); groupe != 0; groupe = NumeroGroupeDeSalles(groupe)) {
+    if (groupe == ANumeroSalle) return false;
+    uint32_t precedent = ANumeroSalle;
+    for (uint32_t k = 0; k < rang; ++k) {
+      precedent = NumeroGroupeDeSalles(precedent);
+      if (precedent == groupe) return false;
+    }
+    if (AFaire(groupe)) return true;
+    ++rang;
+  }
+  return false;
+}
+
 std::vector<uint32_t> TXiRelationSalles::GroupesEnRemontant(uint32_t ANumeroSalle) {
   std::vector<uint32_t> groupes;
-  std::unordered_set<uint32_t> vues{ANumeroSalle};
-  for (uint32_t groupe = NumeroGroupeDeSalles(ANumeroSalle); groupe != 0 && vues.insert(groupe).second;
-       groupe = NumeroGroupeDeSalles(groupe))
-    groupes.push_back(groupe);
+  ParcourirGroupesEnRemontant(ANumeroSalle, [&](uint32_t AGroupe) {
+    groupes.push_back(AGroupe);
+    return false;
+  });
   return groupes;
 }
 
 uint32_t TXiRelationSalles::NumeroGroupeDeSallesRacine(uint32_t ANumeroSalle) {
-  const std::vector<uint32_t> groupes = GroupesEnRemontant(ANumeroSalle);
-  return groupes.empty() ? 0 : groupes.back();
+  uint32_t racine = 0;
+  ParcourirGroupesEnRemontant(ANumeroSalle, [&](uint32_t AGroupe) {
+    racine = AGroupe;
+    return false;
+  });
+  return racine;
 }
 
 uint32_t TXiRelationSalles::NumeroSalleRacineDeSalleNumero(uint32_t ANumeroSalle) {
-  const std::vector<uint32_t> groupes = GroupesEnRemontant(ANumeroSalle);
-  return groupes.empty() ? ANumeroSalle : groupes.back();
+  const uint32_t racine = NumeroGroupeDeSallesRacine(ANumeroSalle);
+  return racine == 0 ? ANumeroSalle : racine;
 }
 
 bool TXiRelationSalles::LaSalleFaitPartieDuGroupe(uint32_t ANumeroSalle, uint32_t ANumeroGroupe) {
   if (ANumeroSalle == 0) return false;
   if (ANumeroGroupe == ANumeroSalle) return true;
-  const std::vector<uint32_t> groupes = GroupesEnRemontant(ANumeroSalle);
-  return std::find(groupes.begin(), groupes.end(), ANumeroGroupe) != groupes.end();
+  return ParcourirGroupesEnRemontant(ANumeroSalle, [&](uint32_t AGroupe) { return AGroupe == ANumeroGroupe; });
 }
 
 void TXiRelationSalles::SelectionnerMembres(uint32_t ANumeroGroupe, TypeOptionsGroupeDeSalle AOptions,

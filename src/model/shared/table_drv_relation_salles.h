@@ -84,6 +84,23 @@ class TXiRelationSalles : public TXiRelationSalles_Base {
   TCardinalDynArray NumerosArticlesDeGroupeDeSallesNumero(uint32_t ANumeroGroupe, TypeOptionsGroupeDeSalle AOptions);
   // The members of those links, in the same order.
   TCardinalDynArray ListeSallesDeGroupeDeSallesNumero(uint32_t ANumeroGroupe, TypeOptionsGroupeDeSalle AOptions);
+  // The same links, in the same order, given to AFaire(link number) without a list until it answers true;
+  // whether it did. The index is read in place: AFaire must not change this table.
+  template <class F>
+  bool ParcourirMembres(uint32_t ANumeroGroupe, TypeOptionsGroupeDeSalle AOptions, F&& AFaire) {
+    TypeRelationSalles masque{};
+    masque.NumeroGroupe = ANumeroGroupe;
+    return FIndexParGroupeEtSalle->ParcourirEgaux(masque, 1, [&](uint32_t ALien) {
+      const uint32_t membre = GetArticle(ALien)->FContenu.NumeroSalle;
+      if (EstUnGroupe(membre)) {
+        if (AOptions.Contient(TypeOptionGroupeDeSalle::TOGS_Filles) && AFaire(ALien)) return true;
+        // One level down only (the member group's single rooms); never back into the group itself.
+        return AOptions.Contient(TypeOptionGroupeDeSalle::TOGS_PetitesFilles) && membre != ANumeroGroupe &&
+               ParcourirMembres(membre, {TypeOptionGroupeDeSalle::TOGS_Racine}, AFaire);
+      }
+      return AOptions.Contient(TypeOptionGroupeDeSalle::TOGS_Racine) && AFaire(ALien);
+    });
+  }
   // The sum of the occurrences of the rooms listed (a room listed twice counts twice).
   uint32_t NombreSallesDeGroupeDeSallesNumero(uint32_t ANumeroGroupe, TypeOptionsGroupeDeSalle AOptions);
   // The greatest priority among the links of the group's direct members; 0 when it has none.
@@ -98,8 +115,13 @@ class TXiRelationSalles : public TXiRelationSalles_Base {
   void VerifierAvantModificationCS(uint32_t ANumero, const void* AContenu) override;
 
  private:
+  // The room is a group (its table's answer).
+  bool EstUnGroupe(uint32_t ANumeroSalle) const;
   // The groups met climbing from the room, in order, each once.
   std::vector<uint32_t> GroupesEnRemontant(uint32_t ANumeroSalle);
+  // The same groups given to AFaire(group) without a list until it answers true; whether it did.
+  template <class F>
+  bool ParcourirGroupesEnRemontant(uint32_t ANumeroSalle, F&& AFaire);
   // The links of the group's direct members, in index 2 order.
   TCardinalDynArray LiensDuGroupe(uint32_t ANumeroGroupe);
   void SelectionnerMembres(uint32_t ANumeroGroupe, TypeOptionsGroupeDeSalle AOptions, TCardinalDynArray& ALiens);

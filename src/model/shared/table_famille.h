@@ -117,6 +117,18 @@ class TIndexComparaison : public TIndexComparaison_ {
     TrouverNumeros_(&AMasque, ANiveauRecherche, liste);
     return liste;
   }
+  // The numbers TrouverNumeros answers, in the same order, given to AFaire(number) one by one without
+  // a list, until it answers true; whether it did. The index is read in place: AFaire must not change
+  // the table.
+  template <class F>
+  bool ParcourirEgaux(const T& AMasque, int32_t ANiveauRecherche, F&& AFaire) {
+    for (uint32_t rang = RangArticle(&AMasque, 0, ANiveauRecherche); rang > 0; ++rang) {
+      const uint32_t numero = NumeroEgalAuRang(rang, &AMasque, ANiveauRecherche);
+      if (numero == 0) break;
+      if (AFaire(numero)) return true;
+    }
+    return false;
+  }
   // As TrouverNumero; the found record is copied over the mask.
   uint32_t TrouverArticle(T& AMasqueEtContenu, int32_t ANiveauRecherche = 0) {
     const uint32_t numero = TrouverNumero_(&AMasqueEtContenu, ANiveauRecherche);

@@ -62,7 +62,10 @@ namespace {
 // The table declared for a genre value; nil when none.
 template <class TGenre>
 TXiClientServeur_* TableDuGenreDans(const TAssocParGenreValeurEtTable& AGenres, TGenre AGenre) {
-  const std::vector<TXiClientServeur_*> tables = AGenres.Tables(InfoType<TGenre>());
+  // Read in place: the engine asks this for every resource it walks.
+  const auto trouve = AGenres.FAssoc.find(InfoType<TGenre>());
+  if (trouve == AGenres.FAssoc.end()) return nullptr;
+  const std::vector<TXiClientServeur_*>& tables = trouve->second;
   const auto ordinal = static_cast<size_t>(AGenre);
   return ordinal < tables.size() ? tables[ordinal] : nullptr;
 }

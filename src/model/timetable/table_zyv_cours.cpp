@@ -69,6 +69,14 @@ TCardinalDynArray TXiCours::ListeFils(uint32_t ANumero) {
   return CoursDeStatutParenteEtPere(TStatut::EnseignementNormal, TParente::CoursFils, ANumero);
 }
 
+void TXiCours::ListeFils(uint32_t ANumero, TCardinalDynArray& AFils) {
+  AFils.clear();
+  ParcourirFils(ANumero, [&AFils](uint32_t AEnfant) {
+    AFils.push_back(AEnfant);
+    return false;
+  });
+}
+
 uint32_t TXiCours::NombreFils(uint32_t ANumero) {
   TypeCours masque{};
   masque.StatutCours = TStatut::EnseignementNormal;

@@ -136,6 +136,18 @@ class TXiCours : public TXiCours_Base {
   // --- Parentage and placement ---
   // The children of a father (normal lessons), in index 6 order (ascending number).
   TCardinalDynArray ListeFils(uint32_t ANumero);
+  // The same children into the caller's array (emptied first; its storage kept).
+  void ListeFils(uint32_t ANumero, TCardinalDynArray& AFils);
+  // The same children, in the same order, given to AFaire(number) without a list until it answers true;
+  // whether it did. AFaire must not change the course table.
+  template <class F>
+  bool ParcourirFils(uint32_t ANumero, F&& AFaire) {
+    TypeCours masque{};
+    masque.StatutCours = TypeStatutCours::EnseignementNormal;
+    masque.Parente = TypeParenteCours::CoursFils;
+    masque.NumeroCoursPere = ANumero;
+    return FIndexParStatutParenteEtPere->ParcourirEgaux(masque, 0, AFaire);
+  }
   uint32_t NombreFils(uint32_t ANumero);
   // The place of the course in the grid: its own place, except for a child, whose place counts from a
   // placed (or imposed) father's place, and which stands at its father's place while the father is not

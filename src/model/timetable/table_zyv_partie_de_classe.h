@@ -114,6 +114,15 @@ class TXiPartieDeClasse : public TAvecArticleVide<TXiPartieDeClasse_Base> {
   // The parts of the class (ascending number) whose partition is not ANumeroPartition: with a partition
   // given, the parts outside any partition are among them.
   TCardinalDynArray ListeDeClasseNumeroHorsPartition(uint32_t ANumeroClasse, uint32_t ANumeroPartition);
+  // The parts NumerosArticlesDeClasseNumero answers (through the same class index), in the same order,
+  // given to AFaire(number) without a list until it answers true; whether it did. AFaire must not change
+  // this table.
+  template <class F>
+  bool ParcourirPartiesDeClasse(uint32_t ANumeroClasse, F&& AFaire) {
+    TypePartieDeClasse masque{};
+    masque.NumeroClasse = ANumeroClasse;
+    return FIndexParClasse->ParcourirEgaux(masque, 1, AFaire);
+  }
 };
 
 // --- Part links ---

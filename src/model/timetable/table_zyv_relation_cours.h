@@ -44,6 +44,15 @@ class TXiRelationCours : public TXiRelationCours_Base {
   // The father of a child; the course itself when it has no relation.
   uint32_t NumeroCoursPereDeCoursNumero(uint32_t ANumeroFils);
   uint32_t NombreFilsDeCoursNumero(uint32_t ANumeroPere);
+  // The links NumerosArticlesDeCoursPereNumero answers (through the same index by father), in the same
+  // order, given to AFaire(link number) without a list until it answers true; whether it did. AFaire must
+  // not change this table.
+  template <class F>
+  bool ParcourirLiensDeCoursPere(uint32_t ANumeroPere, F&& AFaire) {
+    TypeRelationCours masque{};
+    masque.NumeroCoursPere = ANumeroPere;
+    return FIndexParPereEtFils->ParcourirEgaux(masque, 1, AFaire);
+  }
 };
 
 #define NV_TABLE_RelationCoursSubstitut(E)                                                             \

@@ -67,8 +67,14 @@ void TXiRelationCoursRessource::PourChaqueRelationDeRessource(G AGenre, uint32_t
 
 TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDeRessourceNumeroEtGenre(uint32_t ANumero, G AGenre) {
   TCardinalDynArray numeros;
-  PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t n, const TRelation&) { numeros.push_back(n); });
+  NumerosArticlesDeRessourceNumeroEtGenre(ANumero, AGenre, numeros);
   return numeros;
+}
+
+void TXiRelationCoursRessource::NumerosArticlesDeRessourceNumeroEtGenre(uint32_t ANumero, G AGenre,
+                                                                        TCardinalDynArray& ANumeros) {
+  ANumeros.clear();
+  PourChaqueRelationDeRessource(AGenre, ANumero, [&](uint32_t n, const TRelation&) { ANumeros.push_back(n); });
 }
 
 TCardinalDynArray TXiRelationCoursRessource::NumerosArticlesDeRessource(G AGenre, uint32_t ANumero,

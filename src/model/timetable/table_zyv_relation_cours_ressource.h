@@ -86,6 +86,24 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
 
   // --- Relations of a resource (index 2) ---
   TCardinalDynArray NumerosArticlesDeRessourceNumeroEtGenre(uint32_t ANumero, TypeGenreRessource AGenre);
+  // The same into the caller's array (emptied first; its storage kept).
+  void NumerosArticlesDeRessourceNumeroEtGenre(uint32_t ANumero, TypeGenreRessource AGenre,
+                                               TCardinalDynArray& ANumeros);
+  // The same relations, in the same order, given to AFaire(number, record) without a list until it
+  // answers true; whether it did. The index is read in place: AFaire must not change this table.
+  template <class F>
+  bool ParcourirRelationsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero, F&& AFaire) {
+    TypeRelationCoursRessource masque{};
+    masque.GenreRessource = AGenre;
+    masque.NumeroRessource = ANumero;
+    TypeIter<TypeRelationCoursRessource> iter = FIndexParRessourceEtCours->InitSearch(masque, 2);
+    while (iter.Suivant()) {
+      const TypeRelationCoursRessource& relation = iter.FArticle->FContenu;
+      if (relation.GenreRessource != AGenre || relation.NumeroRessource != ANumero) break;
+      if (AFaire(iter.Numero(), relation)) return true;
+    }
+    return false;
+  }
   // Those lying on the domain (or all with ATout) whose course's status is in the set.
   TCardinalDynArray NumerosArticlesDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                                const TypeEnsembleStatut& AStatutsDuCours, const TypeDomaine& ADomaine,
@@ -111,6 +129,26 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
   TCardinalDynArray NumerosDArticlesDeProfesseurProprietaireNumero(uint32_t ANumero);
 
   // --- Relations of a course (index 3) ---
+  // The relations of the course (ANiveau 1), of the course and genre (2) or of the triple (3), in index
+  // order, given to AFaire(number, record) without a list until it answers true; whether it did. The
+  // index is read in place: AFaire must not change this table.
+  template <class F>
+  bool ParcourirRelationsDuCours(uint32_t ANumeroCours, TypeGenreRessource AGenre, uint32_t ANumero, int32_t ANiveau,
+                                 F&& AFaire) {
+    TypeRelationCoursRessource masque{};
+    masque.NumeroCours = ANumeroCours;
+    masque.GenreRessource = AGenre;
+    masque.NumeroRessource = ANumero;
+    TypeIter<TypeRelationCoursRessource> iter = FIndexParCoursEtRessource->InitSearch(masque, ANiveau);
+    while (iter.Suivant()) {
+      const TypeRelationCoursRessource& relation = iter.FArticle->FContenu;
+      if (relation.NumeroCours != ANumeroCours || (ANiveau >= 2 && relation.GenreRessource != AGenre) ||
+          (ANiveau >= 3 && relation.NumeroRessource != ANumero))
+        break;
+      if (AFaire(iter.Numero(), relation)) return true;
+    }
+    return false;
+  }
   TCardinalDynArray NumerosArticlesDuCoursSurDomaine(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
   TCardinalDynArray NumerosArticlesDuCoursDuGenreSurDomaine(uint32_t ANumeroCours, TypeGenreRessource AGenre,
                                                             const TypeDomaine& ADomaine);

@@ -1,8 +1,9 @@
 // The evaluation contexts: the diagnostics that can never be switched off, emptying and copying, the
 // single place and day; the table of blocking places: the start slots at which a cousin collides with
 // the evaluated course (a table of cases), a father cousin seen through its children, an evaluated father
-// through its children and their fortnights, the resource to replace and the phantom parts, and the
-// table shared by copies and closed by its opener.
+// through its children and their fortnights, the resource to replace and the phantom parts, the
+// table shared by copies and closed by its opener, and a table opened again (empty, its storage reused
+// unless a copy still shares it).
 #include "engine/placement/contexte_contraintes.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,31 @@ TEST_F(ContexteCours, TheTableIsSharedByCopiesAndClosedByItsOpener) {
   EXPECT_FALSE(copie.GerePlacesOuCousinGenant()) << "the copy sees it closed";
   B->FCours->AccederParNumero(cousin);
   EXPECT_FALSE(copie.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants());
+}
+
+TEST_F(ContexteCours, ATableOpenedAgainIsEmptyAndACopyKeepsTheOneItShared) {
+  const uint32_t cousin = Place(13, 1, W(1, 2));
+  B.Relation(cousin, G::Professeur, Prof, W(1, 2));
+  const uint32_t autre = Place(12, 1, W(1, 2));
+  B.Relation(autre, G::Professeur, Prof, W(1, 2));
+  EXPECT_EQ(Departs(cousin, cousin, W(1, 2)), (std::set<uint32_t>{2, 3}));
+  // Opened again (its storage reused): the earlier entry is gone, a new search is as on a new table.
+  C.OuvrirPlacesOuCousinGenant();
+  B->FRelationCoursRessource->AccederParNumero(REvalue);
+  B->FCours->AccederParNumero(cousin);
+  EXPECT_FALSE(C.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants());
+  EXPECT_EQ(Departs(autre, autre, W(1, 2)), (std::set<uint32_t>{1, 2}));
+  EXPECT_EQ(C.PlacesOuCousinGenant()->Nombre(), 1u);
+
+  TContexteContraintesCours copie(*B, Grille(10));
+  copie.Copier(C);
+  const TTablePlacesOuCousinGenant* partagee = C.PlacesOuCousinGenant();
+  C.OuvrirPlacesOuCousinGenant();
+  EXPECT_FALSE(copie.GerePlacesOuCousinGenant()) << "the shared table closed, not reused";
+  ASSERT_TRUE(C.GerePlacesOuCousinGenant());
+  EXPECT_NE(C.PlacesOuCousinGenant(), partagee);
+  EXPECT_EQ(C.PlacesOuCousinGenant()->Nombre(), 0u);
+  EXPECT_EQ(Departs(cousin, cousin, W(1, 2)), (std::set<uint32_t>{2, 3}));
 }
 
 TEST_F(ContexteCours, ACopyTakesTheCourseFieldsButNotTheRoomCounts) {

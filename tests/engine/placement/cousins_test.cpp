@@ -3,8 +3,9 @@
 // (a class part its class, never a group; rooms through their tree only with the expansion), the statuses
 // it keeps, the weeks each visit gets (the searched weeks outside the current course's potential weeks
 // added), the stop at the first true, the positions put back (a visit's exception too), the four filters
-// on a table of courses, the collection of course or relation numbers, and the search from every resource
-// of a course on the weeks that resource holds.
+// on a table of courses, the collection of course or relation numbers, the search from every resource
+// of a course on the weeks that resource holds, and the search by number (the same cousins, no table
+// moved, its storage reused).
 #include "engine/placement/cousins.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,85 @@ TEST_F(Cousins, FromEveryResourceOfACourseOnTheWeeksEachHolds) {
                                            {courant, G::PartieDivision, W(1, 10)}}))
       << "teachers, classes, parts in turn; Q's late course is outside Q's weeks; the group never";
   EXPECT_EQ(B->FCours->NumArticleCourant(), courant);
+}
+
+// The search by number finds what the positioning search visits, in the same order with the same weeks
+// (counted from the course of reference, not the current one), and moves no table.
+TEST_F(Cousins, TheSearchByNumberFindsTheSameCousinsAndMovesNoTable) {
+  const uint32_t reference = Cours(S::EnseignementNormal, W(1, 10));
+  const uint32_t deQ = Cours(), deQ2 = Cours(), deC = Cours(), deC1 = Cours(), annule = Cours(S::EnseignementAnnule);
+  std::map<uint32_t, uint32_t> coursDeSalle;
+  for (uint32_t salle : {a, b, RG2, RG}) {
+    coursDeSalle[salle] = Cours();
+    B.Relation(coursDeSalle[salle], G::Salle, salle, W(2, 30));
+  }
+  B.Relation(deQ, G::Professeur, Q, W(4, 6));
+  B.Relation(deQ2, G::Professeur, Q, W(8, 40));
+  B.Relation(deQ2, G::Professeur, Q, W(45, 46));
+  B.Relation(annule, G::Professeur, Q, W(1, 52));
+  B.Relation(deC, G::Classe, C, W(8, 9));
+  B.Relation(deC1, G::PartieDivision, C1, W(1, 3));
+  struct Cas {
+    G genre;
+    uint32_t numero;
+    TypeDomaine cherchees;
+    bool groupeSalles;
+  };
+  for (const Cas& cas :
+       {Cas{G::Professeur, Q, W(1, 52), false}, Cas{G::Professeur, Q, W(5, 12), false},
+        Cas{G::PartieDivision, C1, W(1, 20), false}, Cas{G::Classe, C, W(1, 52), false},
+        Cas{G::Salle, a, W(1, 52), true}, Cas{G::Salle, a, W(1, 52), false}, Cas{G::Groupe, Gr, W(1, 52), false}}) {
+    SCOPED_TRACE(static_cast<int>(cas.genre));
+    SCOPED_TRACE(cas.cherchees.ToString());
+    TXiClientServeur_* table = B->TableDuGenreRessource(cas.genre);
+    B->FSalle->AccederParNumero(c);
+    table->AccederParNumero(cas.numero);
+    B->FCours->AccederParNumero(reference);
+    std::vector<TVisite> attendues;
+    std::vector<uint32_t> relationsAttendues;
+    ParcoursCousinsRessourceCourante(
+        *B, cas.genre, Normaux, cas.cherchees,
+        [&](TBaseXiZYV& ABase, G AGenre, const TypeDomaine& ASemaines, void*) {
+          attendues.push_back({ABase.FCours->NumArticleCourant(), AGenre, ASemaines});
+          relationsAttendues.push_back(ABase.FRelationCoursRessource->NumArticleCourant());
+          return false;
+        },
+        nullptr, cas.groupeSalles);
+    // From elsewhere: the course of reference is given, the current course is another one.
+    B->FCours->AccederParNumero(deQ);
+    struct TNote {
+      std::vector<TVisite> Visites;
+      std::vector<uint32_t> Relations;
+    } note;
+    TypeTamponsCousins tampons;
+    for (int passe = 0; passe < 2; ++passe) {  // the storage of the first search serves the second
+      note = {};
+      EXPECT_FALSE(ParcoursCousinsRessourceCouranteParNumero(
+          *B, cas.genre, Normaux, cas.cherchees, reference,
+          [](void* ANote, const TypeCousinTrouve& ACousin) {
+            auto& n = *static_cast<TNote*>(ANote);
+            EXPECT_EQ(ACousin.Relation->NumeroCours, ACousin.NumeroCours);
+            n.Visites.push_back({ACousin.NumeroCours, ACousin.Relation->GenreRessource, ACousin.Semaines});
+            n.Relations.push_back(ACousin.NumeroRelation);
+            return false;
+          },
+          &note, cas.groupeSalles, tampons));
+      EXPECT_EQ(note.Visites, attendues);
+      EXPECT_EQ(note.Relations, relationsAttendues);
+    }
+    EXPECT_EQ(B->FCours->NumArticleCourant(), deQ) << "no table moved";
+    EXPECT_EQ(B->FSalle->NumArticleCourant(), cas.genre == G::Salle ? cas.numero : c);
+    EXPECT_EQ(table->NumArticleCourant(), cas.numero);
+  }
+  // The first true stops.
+  B->FProfesseur->AccederParNumero(Q);
+  int visites = 0;
+  TypeTamponsCousins tampons;
+  EXPECT_TRUE(ParcoursCousinsRessourceCouranteParNumero(
+      *B, G::Professeur, Normaux, W(1, 52), reference,
+      [](void* AVisites, const TypeCousinTrouve&) { return ++*static_cast<int*>(AVisites) == 2; }, &visites, false,
+      tampons));
+  EXPECT_EQ(visites, 2);
 }
 
 }  // namespace

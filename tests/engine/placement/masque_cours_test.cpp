@@ -2,11 +2,14 @@
 // "before" resource choosing the relations entered and the "after" one those counted as needed; a
 // single-place mask; potential weeks missing the requested ones; a father's children at their places
 // (two at one offset giving 2147483647 only where both are); the same week twice at an offset counted
-// once in durations and twice in weights; the week masks of places; the text dump; and what a resource
-// lies within (a table of cases).
+// once in durations and twice in weights; the week masks of places; the text dump; a mask computed again
+// for other courses and resources (each time the mask a new one would be); and what a resource lies
+// within (a table of cases).
 #include "engine/placement/masque_cours.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 #include "engine/placement/poids_cours.h"
 #include "model/params/support/base_zyv_essai.h"
@@ -148,6 +151,70 @@ TEST_F(MasqueCours, AWeekEnteredTwiceCountsOnceInDurationsAndTwiceInWeights) {
   EXPECT_EQ(m.PoidsHebdomadaires().Valeur(3), 8);
   EXPECT_EQ(m.DureesHebdomadaires().Valeur(4), 1);
   EXPECT_EQ(m.PoidsHebdomadaires().Valeur(4), 4);
+}
+
+// Every value a mask gives: its figures, and per offset and week its needs and courses, per week its
+// durations, weights and first and last offsets.
+void ExpectMemesMasques(const TMasqueCours& A, const TMasqueCours& B) {
+  ASSERT_EQ(A.Duree(), B.Duree());
+  EXPECT_EQ(A.Domaine(), B.Domaine());
+  EXPECT_EQ(A.CoursPere(), B.CoursPere());
+  EXPECT_EQ(A.CoursPereEnHebdo(), B.CoursPereEnHebdo());
+  EXPECT_EQ(A.EstVide(), B.EstVide());
+  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+    SCOPED_TRACE(w);
+    EXPECT_EQ(A.DureesHebdomadaires().Valeur(w), B.DureesHebdomadaires().Valeur(w));
+    EXPECT_EQ(A.PoidsHebdomadaires().Valeur(w), B.PoidsHebdomadaires().Valeur(w));
+    EXPECT_EQ(A.PlacesDebut().Valeur(w), B.PlacesDebut().Valeur(w));
+    EXPECT_EQ(A.PlacesFin().Valeur(w), B.PlacesFin().Valeur(w));
+    for (uint32_t o = 0; o < A.Duree(); ++o) {
+      EXPECT_EQ(A.GetNombreNecessairesHebdomadaire(w, o), B.GetNombreNecessairesHebdomadaire(w, o)) << o;
+      EXPECT_EQ(A.GetNumeroCoursHebdomadaire(w, o), B.GetNumeroCoursHebdomadaire(w, o)) << o;
+    }
+  }
+  for (uint32_t o = 0; o < A.Duree(); ++o) EXPECT_EQ(A.GetDomaine(o), B.GetDomaine(o)) << o;
+}
+
+TEST_F(MasqueCours, AMaskComputedAgainIsTheMaskANewOneWouldBe) {
+  const uint32_t pere = Cours(3, W(1, 10), TypeParenteCours::CoursPere);
+  const uint32_t f1 = Cours(2, W(1, 10), TypeParenteCours::CoursFils, pere, 0);
+  const uint32_t f2 = Cours(2, W(1, 10), TypeParenteCours::CoursFils, pere, 1);
+  B.Relation(f1, G::Professeur, P, W(1, 4));
+  B.Relation(f2, G::Professeur, P, W(3, 6));
+  B.Relation(f2, G::PartieDivision, C1, W(3, 6));
+  const uint32_t long4 = Cours(4, W(2, 30));
+  B.Relation(long4, G::Professeur, P, W(2, 30));
+  B.Relation(long4, G::Classe, C, W(5, 9));
+  const uint32_t court = Cours(1, W(20, 40));
+  B.Relation(court, G::Salle, a, W(20, 40));
+  struct Cas {
+    uint32_t cours, avant, apres;
+    G genreAvant, genreApres;
+    bool seule;
+    TypeDomaine domaine;
+  };
+  // Longer, shorter, a father, a missing course, a single place, empty weeks: each after another.
+  const Cas cas[] = {
+      {long4, 0, 0, G::Professeur, G::Professeur, false, W(1, 52)},
+      {court, 0, RG, G::Professeur, G::Salle, false, W(1, 52)},
+      {pere, 0, 0, G::Professeur, G::Professeur, false, W(1, 52)},
+      {long4, C1, 0, G::PartieDivision, G::Professeur, false, W(1, 52)},
+      {999, 0, 0, G::Professeur, G::Professeur, false, W(1, 52)},
+      {pere, C1, C1, G::PartieDivision, G::PartieDivision, false, W(4, 8)},
+      {long4, 0, 0, G::Professeur, G::Professeur, true, W(1, 52)},
+      {long4, 0, 0, G::Professeur, G::Professeur, false, W(40, 45)},
+      {pere, 0, 0, G::Professeur, G::Professeur, false, W(1, 52)},
+  };
+  TMasqueCours reutilise(*B, court, 0, 0, G::Professeur, G::Professeur, false, W(1, 52));
+  B->FCours->AccederParNumero(f2);
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    SCOPED_TRACE(i);
+    const Cas& c = cas[i];
+    reutilise.Calculer(c.cours, c.avant, c.apres, c.genreAvant, c.genreApres, c.seule, c.domaine);
+    const TMasqueCours neuf(*B, c.cours, c.avant, c.apres, c.genreAvant, c.genreApres, c.seule, c.domaine);
+    ExpectMemesMasques(reutilise, neuf);
+    EXPECT_EQ(B->FCours->NumArticleCourant(), f2) << "position kept";
+  }
 }
 
 TEST_F(MasqueCours, WhatAResourceLiesWithin) {

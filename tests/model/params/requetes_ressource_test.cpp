@@ -1,5 +1,6 @@
 // The resource queries of a timetable base: occurrences and calendars by genre, the orders of the linked
-// resources (a class's and a part's groups, mother and parts, rooms in and out of groups of groups),
+// resources (a class's and a part's groups, mother and parts, rooms in and out of groups of groups; listed,
+// and walked up to a stop), a class's parts and a father's children walked as listed,
 // absences with and without linked resources and their cover of an interval, the occurrences a course
 // needs, a resource found in a course or its children with relations to ignore, subjects of a resource in
 // a course, badly specified resources of a father course, classes and parts met in two sets, and the
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "model/params/support/base_zyv_essai.h"
@@ -177,7 +179,25 @@ TEST_F(RequetesRessource, LinkedResourcesInTheirOrders) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(Vers(FRessource->ListeRessourcesLiees(c.Genre, c.Numero, c.Parties, c.Mere, c.Groupes, c.Toutes)),
               c.Attendu);
+    // The walk stopped at each resource in turn has seen exactly those before it.
+    for (size_t arret = 1; arret <= c.Attendu.size(); ++arret) {
+      std::vector<R> vues;
+      EXPECT_TRUE(FRessource->ParcourirRessourcesLiees(c.Genre, c.Numero, c.Parties, c.Mere, c.Groupes, c.Toutes,
+                                                       [&](G AGenre, uint32_t ANumero) {
+                                                         vues.push_back({AGenre, ANumero});
+                                                         return vues.size() == arret;
+                                                       }));
+      EXPECT_EQ(vues, std::vector<R>(c.Attendu.begin(), c.Attendu.begin() + static_cast<std::ptrdiff_t>(arret)));
+    }
   }
+  // The class's parts and a father's children walked as their lists give them.
+  std::vector<uint32_t> parties;
+  B->FPartieDeClasse->ParcourirPartiesDeClasse(X, [&](uint32_t APartie) {
+    parties.push_back(APartie);
+    return false;
+  });
+  EXPECT_EQ(parties, B->FPartieDeClasse->NumerosArticlesDeClasseNumero(X));
+  EXPECT_EQ(parties, (std::vector<uint32_t>{X1, X2, X3}));
 }
 
 TEST_F(RequetesRessource, AbsencesOfAResourceAndTheirCover) {
@@ -293,6 +313,27 @@ TEST_F(RequetesRessource, AResourceInACourseOrItsChildren) {
                                                                         {premiere, seconde}));
   EXPECT_THROW(FRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(G::Classe, X, 999, plein, true),
                EExceptionArticleInexistant);
+  // A missing part raises when its class is looked for, whether the father has children or not.
+  const uint32_t pereSeul = B.Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere);
+  EXPECT_THROW(FRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(G::PartieDivision, 999, pereSeul, plein, true),
+               EExceptionArticleInexistant);
+  EXPECT_THROW(FRessource->ChercherSiRessourceNumeroDuGenreEstDansCoursNumero(G::PartieDivision, 999, pereSeul, plein,
+                                                                              false, false, true),
+               EExceptionArticleInexistant);
+  // The children as the list gives them: into a caller's array, walked, and through the father's links.
+  const uint32_t second = B.Cours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, pere);
+  TCardinalDynArray enfants{7, 8, 9};
+  B->FCours->ListeFils(pere, enfants);
+  EXPECT_EQ(enfants, B->FCours->ListeFils(pere));
+  EXPECT_EQ(enfants, (TCardinalDynArray{fils, second}));
+  TCardinalDynArray liens;
+  EXPECT_TRUE(B->FRelationCours->ParcourirLiensDeCoursPere(pere, [&](uint32_t ALien) {
+    liens.push_back(ALien);
+    return liens.size() == 2;
+  }));
+  EXPECT_EQ(liens, B->FRelationCours->NumerosArticlesDeCoursPereNumero(pere));
+  B->FCours->ListeFils(pereSeul, enfants);
+  EXPECT_TRUE(enfants.empty());
 
   struct TCas {
     const char* Nom;

@@ -192,6 +192,18 @@ TEST_F(Salles, TheMembersOfAGroupSelectedInOrder) {
     TCardinalDynArray salles;
     for (uint32_t lien : k.liens) salles.push_back(R().Get(lien).NumeroSalle);
     EXPECT_EQ(R().ListeSallesDeGroupeDeSallesNumero(g2, k.options), salles);
+    // The same links walked without a list, and the walk stopped at each of them in turn.
+    TCardinalDynArray parcourus;
+    EXPECT_FALSE(R().ParcourirMembres(g2, k.options, [&](uint32_t ALien) {
+      parcourus.push_back(ALien);
+      return false;
+    }));
+    EXPECT_EQ(parcourus, k.liens);
+    for (size_t arret = 1; arret <= k.liens.size(); ++arret) {
+      size_t vus = 0;
+      EXPECT_TRUE(R().ParcourirMembres(g2, k.options, [&](uint32_t) { return ++vus == arret; }));
+      EXPECT_EQ(vus, arret);
+    }
   }
   EXPECT_EQ(R().PrioriteMaxDeGroupeDeSallesNumero(g2), 9u);
   EXPECT_EQ(R().PrioriteMaxDeGroupeDeSallesNumero(c), 0u);
