@@ -118,8 +118,13 @@ uint32_t PoidsCours(TBaseXiZYV& ABase, TypeGenreRessource AGenre, uint32_t ARess
   }
   if (table)
     if (const uint32_t entree = table->NumeroDePoids(ACours, classe)) return table->Get(entree).PCours;
-  std::set<uint32_t> matieres = MatieresPourRessource(ABase, ACours, AGenre, ARessource);
-  if (!AStocker) matieres.insert(c.NumeroMatiere);
+  // The highest weight of the subjects the course teaches the resource (a subject met twice weighs once).
+  ListeCardinal& matieres = PoidsCoursBase(ABase).MatieresTampon();
+  matieres.Clear();
+  if (ABase.FRequetesRessource)
+    ABase.FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
+        ACours, AGenre, ARessource, false, TypeDomaine::DomainePlein(), matieres);
+  if (!AStocker) matieres.Add(c.NumeroMatiere);
   uint32_t poids = 0;
   for (uint32_t matiere : matieres)
     if (const uint32_t relation = ABase.FRelationClasseMatiere->NumeroArticleDeClasseEtMatiere(classe, matiere))

@@ -66,9 +66,13 @@ class TPoidsCoursBase : public TObjetTransactionnel {
   // A new empty table, the previous one freed.
   void CreerTable();
   void LibererTable();
+  // The subjects gathered while a weight is worked out: emptied by each weight, kept between them so
+  // that the engine's evaluations allocate nothing for it.
+  ListeCardinal& MatieresTampon() { return FMatieres; }
 
  private:
   TXiPoidsCours* FTable = nullptr;
+  ListeCardinal FMatieres;
 };
 
 // The state of the base, created on first use.
