@@ -143,30 +143,64 @@ struct TRemiseJoursAReserver {
   ~TRemiseJoursAReserver() { Etat.JoursAReserverIncompatibilites = 0; }
 };
 
-// The resource evaluation seen by the best-place steps of the constraint set.
+bool MemeGrille(const TypeGrilleOccupation& a, const TypeGrilleOccupation& b) {
+  return a.PlacesParJour == b.PlacesParJour && a.PlacesParSequence == b.PlacesParSequence &&
+         a.DemiPensionActive == b.DemiPensionActive && a.DebutDemiPension == b.DebutDemiPension &&
+         a.FinDemiPension == b.FinDemiPension && a.JoursDemiPension == b.JoursDemiPension;
+}
+
+// The resource evaluation seen by the best-place steps of the constraint set: the base's, held for the
+// time of the evaluation, or, when another evaluation holds it, one of its own.
 class TEvaluationRessourceCours final : public TEvaluationMeilleurePlace {
  public:
-  TEvaluationRessourceCours(TBaseXiZYV& ABase, uint32_t ANombrePlaces, const TypeDomaine& ADomaine)
-      : FEvaluation(ABase, ANombrePlaces, ADomaine, G::Professeur, 0) {
-    const TEtatEvaluationCours& etat = EtatEvaluationCours(ABase);
-    TypeParametresEvaluationRessource& p = FEvaluation.ParametresEvaluation();
+  TEvaluationRessourceCours(TBaseXiZYV& ABase, uint32_t ANombrePlaces, const TypeDomaine& ADomaine) {
+    TEtatEvaluationCours& etat = EtatEvaluationCours(ABase);
+    const TypeGrilleOccupation grille =
+        ABase.FParametresGrille ? TypeGrilleOccupation::DeParametres(*ABase.FParametresGrille) : TypeGrilleOccupation{};
+    if (etat.EvaluationRessourceTenue) {
+      FPropre.reset(Creer<TEvaluationRessource>(ABase, grille, ANombrePlaces, ADomaine));
+      FEvaluation = FPropre.get();
+    } else {
+      UniqueObjet<TEvaluationRessource>& gardee = etat.EvaluationRessource;
+      if (!gardee || gardee->NombrePlaces() != ANombrePlaces ||
+          gardee->DomaineEvaluation() != ADomaine * TypeDomaine::DomainePlein() ||
+          !MemeGrille(etat.GrilleEvaluationRessource, grille)) {
+        gardee.reset();
+        gardee.reset(Creer<TEvaluationRessource>(ABase, grille, ANombrePlaces, ADomaine));
+        etat.GrilleEvaluationRessource = grille;
+      } else {
+        gardee->Reprendre();
+      }
+      FEvaluation = gardee.get();
+      FTenue = &etat.EvaluationRessourceTenue;
+      *FTenue = true;
+    }
+    TypeParametresEvaluationRessource& p = FEvaluation->ParametresEvaluation();
     p.BorneMin = etat.BorneMinEvaluationRessource;
     p.BorneMax = etat.BorneMaxEvaluationRessource;
     if (etat.DemiPensionFixee) p.DebutsFinsDemiPensionParJour = etat.DebutsFinsDemiPensionParJour;
   }
-  void Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) override { FEvaluation.Initialiser(AGenre, ANumero); }
+  ~TEvaluationRessourceCours() override {
+    if (FTenue) *FTenue = false;
+  }
+  TEvaluationRessourceCours(const TEvaluationRessourceCours&) = delete;
+  TEvaluationRessourceCours& operator=(const TEvaluationRessourceCours&) = delete;
+
+  void Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) override { FEvaluation->Initialiser(AGenre, ANumero); }
   void AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t /*ANumeroCousin*/,
                          const TypeDomaine& ASemaines) override {
-    FEvaluation.AjouterOccupation(APlaceDebut, APlaceFin, ASemaines);
+    FEvaluation->AjouterOccupation(APlaceDebut, APlaceFin, ASemaines);
   }
   void Appliquer(TValeursPlaces& AValeursPlaces, const TContexteContraintesCours& AContexte,
                  const TMasqueCours& AMasqueCoursAEvaluer, const TMasqueCours& /*AMasqueCoursARetirer*/,
                  const TypeDomaine& ADomaine, uint32_t /*ADuree*/) override {
-    FEvaluation.Appliquer(AValeursPlaces, AContexte, &AMasqueCoursAEvaluer, ADomaine);
+    FEvaluation->Appliquer(AValeursPlaces, AContexte, &AMasqueCoursAEvaluer, ADomaine);
   }
 
  private:
-  TEvaluationRessource FEvaluation;
+  TEvaluationRessource* FEvaluation = nullptr;
+  UniqueObjet<TEvaluationRessource> FPropre;
+  bool* FTenue = nullptr;
 };
 
 }  // namespace

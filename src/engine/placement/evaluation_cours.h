@@ -30,8 +30,12 @@
 //
 // State: kept with the base (`EtatEvaluationCours`, among the base's transactional singletons, made
 // after the engine state so that it goes first): the bounds, the days to reserve, the meal windows, the
-// private values, the cache and the volatile-children evaluation. The bounds, the meal windows and the
-// days to reserve are valid only during one evaluation (the days are reset to 0 on every way out).
+// private values, the cache, the volatile-children evaluation and the resource evaluation of the
+// best-place steps. The bounds, the meal windows and the days to reserve are valid only during one
+// evaluation (the days are reset to 0 on every way out). The resource evaluation is taken up again by
+// each evaluation that asks for one (its parameters read again, its bounds and meal windows this
+// evaluation's), made again only when the grid, the places or the weeks differ from its own; an
+// evaluation that asks while another holds it (one inside another) gets one of its own.
 // Failure: a missing course raises the course table's EExceptionArticleInexistant; exceptions of the
 // evaluation propagate, the current values always put back. Without the normal set, or without values
 // for `EvaluerCours`, nothing can be evaluated: the result is zero and nothing is cached.
@@ -118,6 +122,11 @@ class TEtatEvaluationCours : public TObjetTransactionnel {
   std::unordered_map<uint32_t, uint32_t> CacheNombrePlacesPossibles;
   // Nil: a father with volatile children is evaluated with its children where they are.
   std::unique_ptr<TEvaluationFilsVolatils> EvaluationFilsVolatils;
+  // The resource evaluation of the best-place steps (nil until the first), the grid it was made on, and
+  // whether an evaluation holds it.
+  UniqueObjet<TEvaluationRessource> EvaluationRessource;
+  TypeGrilleOccupation GrilleEvaluationRessource;
+  bool EvaluationRessourceTenue = false;
 };
 
 // The state of the base, made on first use (after the base's engine state).
@@ -144,8 +153,9 @@ uint32_t NombrePlacesPossiblesCoursEnCache(TBaseXiZYV& ABase, uint32_t ANumeroCo
 void OublierNombrePlacesPossibles(TBaseXiZYV& ABase, uint32_t ANumeroCours);
 void ViderCacheNombrePlacesPossibles(TBaseXiZYV& ABase);
 
-// The maker of the resource evaluation for the best-place steps of a course-constraint set: a
-// `TEvaluationRessource` of the request, with the bounds and meal windows the course evaluation set.
+// The maker of the resource evaluation for the best-place steps of a course-constraint set: the base's
+// `TEvaluationRessource` taken up for the request (places per week, weeks), with the bounds and meal
+// windows the course evaluation set.
 TFabriqueEvaluationMeilleurePlace FabriqueEvaluationRessourceCours();
 
 }  // namespace nv

@@ -2,8 +2,11 @@
 #include "engine/placement/evaluation_ressource.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
+#include "core/conversion_dynamique.h"
 #include "core/duree.h"
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/occupation.h"
@@ -13,6 +16,7 @@
 #include "engine/placement/masque_cours.h"
 #include "engine/placement/taux_occupation.h"
 #include "engine/placement/valeurs_places.h"
+#include "kernel/xi.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -30,6 +34,111 @@ int32_t Difference(const TypeOptions& AApres, const TypeOptions& AAvant, G AGenr
   int32_t d = AApres[AGenre];
   Ajouter(d, -AAvant[AGenre]);
   return d;
+}
+
+// AAction(w) for each bit w of the word, ascending.
+template <class F>
+void PourChaqueBit(uint64_t AMot, F&& AAction) {
+  for (; AMot != 0; AMot &= AMot - 1) AAction(std::countr_zero(AMot));
+}
+
+// A day's set of places as four words (place p: bit p % 64 of word p / 64), with the searches the day's
+// statistics walk by: the first place from a place up to an end, the last place from a place down to 0,
+// in the set or out of it (the end, or -1, when there is none).
+static_assert(std::endian::native == std::endian::little, "a day's set is read as words, low byte first");
+struct TypeMotsPlaces {
+  uint64_t M[4];
+
+  explicit TypeMotsPlaces(const EnsemblePlacesJour& AEnsemble) { std::memcpy(M, AEnsemble.Octets.data(), sizeof M); }
+  TypeMotsPlaces() : M{} {}
+
+  bool Contient(int32_t APlace) const {
+    return static_cast<uint32_t>(APlace) < 256 && (M[APlace >> 6] >> (APlace & 63) & 1) != 0;
+  }
+  int32_t Nombre() const {
+    int32_t n = 0;
+    for (uint64_t m : M) n += NombreBits(m);
+    return n;
+  }
+  template <bool Dedans>
+  int32_t Suivante(int32_t ADepuis, int32_t AFin) const {
+    if (ADepuis >= AFin) return AFin;
+    int32_t i = ADepuis >> 6;
+    uint64_t m = (Dedans ? M[i] : ~M[i]) & (~uint64_t{0} << (ADepuis & 63));
+    while (m == 0) {
+      if (++i * 64 >= AFin) return AFin;
+      m = Dedans ? M[i] : ~M[i];
+    }
+    return std::min(AFin, i * 64 + std::countr_zero(m));
+  }
+  template <bool Dedans>
+  int32_t Precedente(int32_t ADepuis) const {
+    if (ADepuis < 0) return -1;
+    int32_t i = ADepuis >> 6;
+    const int32_t b = ADepuis & 63;
+    uint64_t m = (Dedans ? M[i] : ~M[i]) & (b == 63 ? ~uint64_t{0} : (uint64_t{1} << (b + 1)) - 1);
+    while (m == 0) {
+      if (--i < 0) return -1;
+      m = Dedans ? M[i] : ~M[i];
+    }
+    return i * 64 + 63 - std::countl_zero(m);
+  }
+
+  // The places moved up by ADecalage (0 to 255), those past 255 left out.
+  TypeMotsPlaces Decalage(int32_t ADecalage) const {
+    TypeMotsPlaces d;
+    const int32_t mots = ADecalage >> 6, bits = ADecalage & 63;
+    for (int32_t i = 3; i >= mots; --i) {
+      const int32_t j = i - mots;
+      d.M[i] = M[j] << bits | (bits != 0 && j > 0 ? M[j - 1] >> (64 - bits) : 0);
+    }
+    return d;
+  }
+  TypeMotsPlaces Union(const TypeMotsPlaces& AAutre) const {
+    TypeMotsPlaces u;
+    for (int i = 0; i < 4; ++i) u.M[i] = M[i] | AAutre.M[i];
+    return u;
+  }
+  void Copier(EnsemblePlacesJour& AEnsemble) const { std::memcpy(AEnsemble.Octets.data(), M, sizeof M); }
+
+  // The bits of a word counted without the processor's instruction, which the build does not assume.
+  static int32_t NombreBits(uint64_t m) {
+    m = m - (m >> 1 & 0x5555555555555555ull);
+    m = (m & 0x3333333333333333ull) + (m >> 2 & 0x3333333333333333ull);
+    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int32_t>(m * 0x0101010101010101ull >> 56);
+  }
+};
+
+// The wished places occupied (AOccupees within AVoeux), and the places of the twin week's day among the
+// first ANombre that are not taken here (AJumelle less APrises), added to the statistics.
+void CompterVoeuxEtJumelle(const TypeMotsPlaces& AOccupees, const TypeMotsPlaces& APrises, const TypeMotsPlaces& AVoeux,
+                           const TypeMotsPlaces& AJumelle, int32_t ANombre, TypeStatistiquesSurJournee& AStats) {
+  TypeMotsPlaces voeux, jumelleLibre;
+  for (int i = 0; i < 4; ++i) {
+    voeux.M[i] = AOccupees.M[i] & AVoeux.M[i];
+    jumelleLibre.M[i] = AJumelle.M[i] & ~APrises.M[i];
+  }
+  if (ANombre < 256) {
+    const int i = ANombre >> 6;
+    jumelleLibre.M[i] &= (uint64_t{1} << (ANombre & 63)) - 1;
+    for (int j = i + 1; j < 4; ++j) jumelleLibre.M[j] = 0;
+  }
+  AStats.VoeuRessource += voeux.Nombre();
+  AStats.TrouQuinzaine += jumelleLibre.Nombre();
+}
+
+// The statistics of a day of ANombre places (1 to 256) that need no walk of its runs: the wished places
+// occupied, the twin week's places free here, and whether the day is free (no course among its places:
+// the walk of the morning would reach its end). The others stay 0.
+void StatistiquesSansParcours(const EnsemblePlacesJour& AOccupees, const EnsemblePlacesJour& AJumelle,
+                              const EnsemblePlacesJour& AIndisponibles, const EnsemblePlacesJour& AVoeux,
+                              int32_t ANombre, TypeStatistiquesSurJournee& AStats) {
+  const TypeMotsPlaces O(AOccupees), U(AIndisponibles);
+  TypeMotsPlaces prises;
+  for (int i = 0; i < 4; ++i) prises.M[i] = O.M[i] | U.M[i];
+  CompterVoeuxEtJumelle(O, prises, TypeMotsPlaces(AVoeux), TypeMotsPlaces(AJumelle), ANombre, AStats);
+  if (O.Suivante<true>(0, ANombre) >= ANombre) ++AStats.JourneeLibre;
 }
 }  // namespace
 
@@ -60,17 +169,79 @@ TypeOptions OptionsDeStatistiques(const TypeStatistiquesSurJournee& AStats, uint
   return o;
 }
 
+namespace {
+
+// The normal courses that are not children, and those of them whose duration is not a whole number of
+// sequences of the length given, kept with the course table: forgotten by any creation, destruction or
+// emptying, by a rollback, and by a modification of a course's status, parentage or duration. Only
+// installed while the table has no transaction level open, so that every later level rolls back under
+// its eye. Owned by the table.
+class THookPartCoursImpairs : public THookXi {
+  NV_CLASSE(THookPartCoursImpairs, THookXi)
+ public:
+  bool Connue(uint32_t APlacesParSequence) const { return FConnue && FPlacesParSequence == APlacesParSequence; }
+  void Retenir(uint32_t APlacesParSequence, int64_t ACours, int64_t AImpairs) {
+    FConnue = true;
+    FPlacesParSequence = APlacesParSequence;
+    Cours = ACours;
+    Impairs = AImpairs;
+  }
+  int64_t Cours = 0, Impairs = 0;
+
+  bool HookAvantModification(uint32_t, const void* AStocke, const void* ANouveau) override {
+    const auto& avant = *static_cast<const TypeCours*>(AStocke);
+    const auto& apres = *static_cast<const TypeCours*>(ANouveau);
+    if (avant.StatutCours != apres.StatutCours || avant.Parente != apres.Parente || avant.Duree != apres.Duree)
+      FConnue = false;
+    return true;
+  }
+  void HookApresCreation(uint32_t) override { FConnue = false; }
+  void HookApresDestruction(uint32_t) override { FConnue = false; }
+  void HookVider() override { FConnue = false; }
+  uint32_t HookAvantCreationsEnSerie(uint32_t, std::span<void* const> AContenus) override {
+    return static_cast<uint32_t>(AContenus.size());
+  }
+  void HookApresCreationsEnSerie(uint32_t, uint32_t) override { FConnue = false; }
+  TObject* HookInitTrans() override { return nullptr; }
+  void HookRollback(TObject*) override { FConnue = false; }
+  void HookCommit(TObject*) override {}
+
+ private:
+  bool FConnue = false;
+  uint32_t FPlacesParSequence = 0;
+};
+
+// The table's hook, installed when none is there and no level is open; nil when it cannot be.
+THookPartCoursImpairs* PartCoursImpairs(TXiCours& ATable) {
+  const TXi::THooks& hooks = ATable.Hooks();
+  for (auto i = hooks.rbegin(); i != hooks.rend(); ++i)
+    if (auto* hook = ConversionDynamique<THookPartCoursImpairs>(*i)) return hook;
+  if (ATable.InfosTransaction()) return nullptr;
+  auto* hook = Creer<THookPartCoursImpairs>();
+  ATable.AjouterHook(hook);
+  return hook;
+}
+
+}  // namespace
+
 int32_t PoidsCoursImpairParDefaut(TBaseXiZYV& ABase) {
   if (!ABase.FCours || !ABase.FParametresGrille) return OptionsCalculDef()[G::CoursImpair];
   const uint32_t c = ABase.FParametresGrille->PlacesParSequence();
+  THookPartCoursImpairs* part = PartCoursImpairs(*ABase.FCours);
   int64_t cours = 0, impairs = 0;
-  // The normal courses that are not children: those the sorted walk meets first.
-  TypeIter<TypeCours> iter = ABase.FCours->FIndexCreation->FromStart();
-  while (iter.Suivant()) {
-    const TypeCours& co = iter.FArticle->FContenu;
-    if (co.StatutCours != TypeStatutCours::EnseignementNormal || co.Parente == TypeParenteCours::CoursFils) continue;
-    ++cours;
-    if (c != 0 && co.Duree % c != 0) ++impairs;
+  if (part && part->Connue(c)) {
+    cours = part->Cours;
+    impairs = part->Impairs;
+  } else {
+    // The normal courses that are not children: those the sorted walk meets first.
+    TypeIter<TypeCours> iter = ABase.FCours->FIndexCreation->FromStart();
+    while (iter.Suivant()) {
+      const TypeCours& co = iter.FArticle->FContenu;
+      if (co.StatutCours != TypeStatutCours::EnseignementNormal || co.Parente == TypeParenteCours::CoursFils) continue;
+      ++cours;
+      if (c != 0 && co.Duree % c != 0) ++impairs;
+    }
+    if (part) part->Retenir(c, cours, impairs);
   }
   const int64_t pourcentage = cours == 0 ? 0 : impairs * 100 / cours;
   return pourcentage >= 10 ? 0 : OptionsCalculDef()[G::CoursImpair];
@@ -109,7 +280,37 @@ TEvaluationRessource::TEvaluationRessource(TBaseXiZYV& ABase, uint32_t ANombrePl
       FBase(ABase),
       FParametres(TypeParametresEvaluationRessource::DeBase(ABase)) {
   FixerMaxDureeLibre();
-  FSansOptionCoursImpairs = PoidsCoursImpairParDefaut(ABase) == 0;
+}
+
+TEvaluationRessource::TEvaluationRessource(TBaseXiZYV& ABase, const TypeGrilleOccupation& AGrille,
+                                           uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation)
+    : TOccupationRessource(AGrille, ANombrePlaces, ADomaineEvaluation, TypeGenreRessource::Professeur, 0),
+      FBase(ABase),
+      FParametres(TypeParametresEvaluationRessource::DeBase(ABase)) {
+  FixerMaxDureeLibre();
+}
+
+void TEvaluationRessource::Reprendre() {
+  FParametres = TypeParametresEvaluationRessource::DeBase(FBase);
+  FSansOptionCoursImpairs = -1;
+  FTopLu = false;
+  FJourCourant = 0xFFFFFFFFu;
+  FSemaineCourante = -1;
+  FixerMaxDureeLibre();
+}
+
+int32_t TEvaluationRessource::Top() const {
+  if (!FTopLu) {
+    FTop = TauxOccupationRessource(FBase, GenreRessource(), NumeroRessource(), TauxAvecPlacesCoursSurIndisponibilites,
+                                   DomaineEvaluation());
+    FTopLu = true;
+  }
+  return FTop;
+}
+
+bool TEvaluationRessource::SansOptionCoursImpairs() const {
+  if (FSansOptionCoursImpairs < 0) FSansOptionCoursImpairs = PoidsCoursImpairParDefaut(FBase) == 0 ? 1 : 0;
+  return FSansOptionCoursImpairs == 1;
 }
 
 void TEvaluationRessource::FixerMaxDureeLibre() {
@@ -120,6 +321,7 @@ void TEvaluationRessource::FixerMaxDureeLibre() {
 }
 
 void TEvaluationRessource::Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) {
+  FTopLu = false;
   FJourCourant = 0xFFFFFFFFu;
   FSemaineCourante = -1;
   FixerMaxDureeLibre();
@@ -128,7 +330,12 @@ void TEvaluationRessource::Initialiser(TypeGenreRessource AGenre, uint32_t ANume
 
 int TEvaluationRessource::SemaineJumelleEvaluation(int ASemaine, const TypeDomaine& ADomaine,
                                                    TypeGenreRessource AGenre) const {
-  const uint32_t jumelle = DomainesEvaluation(FBase).SemaineJumelle(ASemaine);
+  return SemaineJumelle(DomainesEvaluation(FBase), ASemaine, ADomaine, AGenre);
+}
+
+int TEvaluationRessource::SemaineJumelle(const TDomainesEvaluation& ADomaines, int ASemaine,
+                                         const TypeDomaine& ADomaine, TypeGenreRessource AGenre) const {
+  const uint32_t jumelle = ADomaines.SemaineJumelle(ASemaine);
   int t = jumelle == 0 ? ASemaine : static_cast<int>(jumelle);
   if (t == ASemaine && AGenre == TypeGenreRessource::Classe && FBase.FClasse && FBase.FParametresAnnee &&
       FBase.FRelationAlternancePeriodeCalendrierCalendrier && FBase.FPeriodeCalendrier) {
@@ -155,32 +362,154 @@ int TEvaluationRessource::SemaineJumelleEvaluation(int ASemaine, const TypeDomai
 
 void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TContexteContraintesCours& AContexte,
                                      const TMasqueCours* AMasqueCoursAEvaluer, const TypeDomaine& ADomaine) {
-  const TypeDomaine semaines = ADomaine * DomaineEvaluation();
-  if (semaines.EstVide()) return;
+  const TypeDomaine W = ADomaine * DomaineEvaluation();
+  if (W.EstVide()) return;
   const uint32_t placesParSemaine = AValeursPlaces.InfoBase().PlacesParSemaine;
   const uint32_t cours = AContexte.CoursAEvaluer.Numero;
   const uint32_t placeUnique = AContexte.CoursAEvaluer.PlaceUnique;
-  const bool avecPlaceUnique = AContexte.OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecPlaceUnique);
-  PourChaqueSemaine(semaines, [&](int w) {
-    const int t = SemaineJumelleEvaluation(w, ADomaine, GenreRessource());
-    auto evaluer = [&](uint32_t APlace) {
-      const int32_t v = ValeurPlaceRessource(cours, w, APlace, t, AMasqueCoursAEvaluer);
-      AValeursPlaces.IncrementerPlace(w, APlace, v, TypeDiagnostic::DiagAucun,
-                                      TypeGenreDiagnostic::DiagnoPourRessource);
-    };
-    if (avecPlaceUnique && AContexte.CoursAEvaluerPlus.DomaineUnique.Contient(w) && placeUnique < placesParSemaine &&
-        AValeursPlaces.Possible(w, placeUnique)) {
-      evaluer(placeUnique);
-      return;
-    }
+  const uint64_t semaines = W.ValeurMasquee();
+
+  // What the weights of the genre let count: the walk of the whole day only for the grouping, the gaps
+  // and the odd blocks; nothing when no weight counts, every value then the bounded 0 (a 0 added without
+  // a diagnostics store changes nothing).
+  const TypeOptions poids = PoidsDuGenre();
+  const bool professeur = GenreRessource() == TypeGenreRessource::Professeur;
+  const bool classe =
+      GenreRessource() == TypeGenreRessource::Classe || GenreRessource() == TypeGenreRessource::PartieDivision;
+  const bool journeeComplete = poids[G::Regroupement] != 0 || (professeur && poids[G::TrouProf] != 0) ||
+                               (classe && (poids[G::TrouClasse] != 0 || poids[G::CoursImpair] != 0));
+  if (!journeeComplete && poids[G::DemiHeureStupide] == 0 && poids[G::JourneeLibre] == 0 &&
+      poids[G::VoeuRessource] == 0 && poids[G::TrouQuinzaine] == 0 && !AValeursPlaces.Diagnostics() &&
+      std::clamp(0, FParametres.BorneMin, std::max(FParametres.BorneMin, FParametres.BorneMax)) == 0)
+    return;
+
+  // The weeks evaluated at the single place only; every place on the others.
+  uint64_t toutesPlaces = semaines;
+  if (AContexte.OptionsEvaluation.Contient(TypeOptionEvaluation::oeAvecPlaceUnique) && placeUnique < placesParSemaine)
+    toutesPlaces &= ~(AContexte.CoursAEvaluerPlus.DomaineUnique.ValeurMasquee() &
+                      ~AValeursPlaces.DomaineImpossible(placeUnique).ValeurMasquee());
+  const auto semainesPlace = [&](uint32_t APlace) {
+    return (APlace == placeUnique ? semaines : toutesPlaces) &
+           ~AValeursPlaces.DomaineImpossible(APlace).ValeurMasquee();
+  };
+
+  const TDomainesEvaluation& domaines = DomainesEvaluation(FBase);
+  std::array<int, TypeDomaine::SemaineMax + 1> jumelles{};
+  PourChaqueBit(semaines, [&](int w) { jumelles[w] = SemaineJumelle(domaines, w, ADomaine, GenreRessource()); });
+
+  const uint32_t n = FParametres.PlacesParJour;
+  if (n == 0 || n > 256) {
+    // No day to read (every value 0), or days past what a day's sets hold: place by place.
     for (uint32_t p = 0; p < placesParSemaine; ++p)
-      if (AValeursPlaces.Possible(w, p)) evaluer(p);
+      PourChaqueBit(semainesPlace(p), [&](int w) {
+        const int32_t v = ValeurPlaceRessource(cours, w, p, jumelles[w], AMasqueCoursAEvaluer);
+        AValeursPlaces.IncrementerPlace(w, p, v, TypeDiagnostic::DiagAucun, TypeGenreDiagnostic::DiagnoPourRessource);
+      });
+    return;
+  }
+
+  // The weeks by the offsets of the course they hold (the same offsets: the same places at any start).
+  std::array<uint8_t, TypeDomaine::SemaineMax + 1> classesMasque{};
+  if (AMasqueCoursAEvaluer) {
+    std::array<uint64_t, TypeDomaine::SemaineMax> classes{};
+    size_t nombre = 1;
+    classes[0] = semaines;
+    const uint32_t decalages = std::min<uint32_t>(AMasqueCoursAEvaluer->Duree(), 256);
+    for (uint32_t k = 0; k < decalages; ++k) {
+      const uint64_t domaine = AMasqueCoursAEvaluer->GetDomaine(k).ValeurMasquee();
+      for (size_t c = 0, fin = nombre; c < fin; ++c) {
+        const uint64_t dedans = classes[c] & domaine;
+        if (dedans == 0 || dedans == classes[c]) continue;
+        classes[c] &= ~domaine;
+        classes[nombre++] = dedans;
+      }
+    }
+    for (size_t c = 0; c < nombre; ++c)
+      PourChaqueBit(classes[c], [&](int w) { classesMasque[w] = static_cast<uint8_t>(c); });
+  }
+
+  const auto* article = FBase.FCours ? FBase.FCours->GetArticle(cours) : nullptr;
+  const int32_t duree = article ? static_cast<int32_t>(article->FContenu.Duree) : 0;
+  FTopLu = false;
+  std::array<uint64_t, 256> semainesParPlace{};
+  for (uint32_t d = 0; d * n < placesParSemaine; ++d) {
+    const uint32_t places = std::min(n, placesParSemaine - d * n);
+    if (d >= NombreJoursHebdo) {
+      // A place past the week's days: its day reads as empty, place by place.
+      for (uint32_t p = d * n; p < d * n + places; ++p)
+        PourChaqueBit(semainesPlace(p), [&](int w) {
+          const int32_t v = ValeurPlaceRessource(cours, w, p, jumelles[w], AMasqueCoursAEvaluer);
+          AValeursPlaces.IncrementerPlace(w, p, v, TypeDiagnostic::DiagAucun, TypeGenreDiagnostic::DiagnoPourRessource);
+        });
+      continue;
+    }
+    for (uint32_t s = 0; s < places; ++s) semainesParPlace[s] = semainesPlace(d * n + s);
+    AppliquerJour(AValeursPlaces, AMasqueCoursAEvaluer, cours, duree, poids, journeeComplete, d,
+                  std::span<const uint64_t>(semainesParPlace.data(), places), jumelles, classesMasque);
+  }
+}
+
+void TEvaluationRessource::AppliquerJour(TValeursPlaces& AValeursPlaces, const TMasqueCours* AMasque,
+                                         uint32_t ANumeroCours, int32_t ADuree, const TypeOptions& APoids,
+                                         bool AJourneeComplete, uint32_t AJourSemaine,
+                                         std::span<const uint64_t> ASemainesParPlace,
+                                         const std::array<int, TypeDomaine::SemaineMax + 1>& AJumelles,
+                                         const std::array<uint8_t, TypeDomaine::SemaineMax + 1>& AClassesMasque) {
+  uint64_t semainesJour = 0;
+  for (uint64_t w : ASemainesParPlace) semainesJour |= w;
+  if (semainesJour == 0) return;
+
+  // The weeks alike for the day: the same record, the same twin record (or none), the same offsets.
+  struct TypeClasse {
+    uint32_t Cle;
+    uint64_t Semaines;
+  };
+  std::array<TypeClasse, TypeDomaine::SemaineMax> classes;
+  size_t nombre = 0;
+  PourChaqueBit(semainesJour, [&](int w) {
+    const int t = AJumelles[w];
+    const uint32_t cle = VarianteJour(w, AJourSemaine) |
+                         (t != w ? (uint32_t{VarianteJour(t, AJourSemaine)} + 1) << 8 : 0u) |
+                         uint32_t{AClassesMasque[w]} << 16;
+    size_t c = nombre;
+    while (c > 0 && classes[c - 1].Cle != cle) --c;
+    if (c == 0) {
+      classes[nombre++] = {cle, uint64_t{1} << w};
+    } else {
+      classes[c - 1].Semaines |= uint64_t{1} << w;
+    }
   });
+
+  const uint32_t n = FParametres.PlacesParJour;
+  for (size_t c = 0; c < nombre; ++c) {
+    const uint64_t semainesClasse = classes[c].Semaines;
+    const int w = std::countr_zero(semainesClasse);
+    const int t = AJumelles[w];
+    const TypeOccupationParJour jour = GetOccupationJour(w, AJourSemaine);
+    EnsemblePlacesJour U = jour.Indisponible;
+    if (AvecIndispoSouples()) U.Unir(jour.IndispoSouple);
+    EnsemblePlacesJour T;
+    if (t != w) T = GetOccupationJour(t, AJourSemaine).PlacesOccupees;
+    CalculerJourDepart(jour, U, T, AJourSemaine, w, ANumeroCours);
+    // The course's places from the start of the day, shifted to each start.
+    const TypeMotsPlaces occupees(jour.PlacesOccupees);
+    const TypeMotsPlaces masque = AMasque ? TypeMotsPlaces(AMasque->MasqueHebdomadaire(w, 0)) : TypeMotsPlaces();
+    for (uint32_t s = 0; s < ASemainesParPlace.size(); ++s) {
+      const uint64_t semainesValeur = ASemainesParPlace[s] & semainesClasse;
+      if (semainesValeur == 0) continue;
+      EnsemblePlacesJour O;
+      occupees.Union(masque.Decalage(static_cast<int32_t>(s))).Copier(O);
+      const int32_t v = ValeurAvecCours(O, T, U, jour.Indisponible, jour.Voeu, AJourSemaine, static_cast<int32_t>(s),
+                                        ADuree, APoids, AJourneeComplete);
+      if (v != 0 || AValeursPlaces.Diagnostics())
+        AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisValeur(semainesValeur), AJourSemaine * n + s, v,
+                                        TypeDiagnostic::DiagAucun, TypeGenreDiagnostic::DiagnoPourRessource);
+    }
+  }
 }
 
 TypeOptions TEvaluationRessource::PoidsDuGenre() const {
   TypeOptions p = FParametres.Poids;
-  if (FSansOptionCoursImpairs) p[G::CoursImpair] = 0;
   switch (GenreRessource()) {
     case TypeGenreRessource::Professeur: {
       TypeDuree occupation;
@@ -204,6 +533,19 @@ TypeOptions TEvaluationRessource::PoidsDuGenre() const {
   return p;
 }
 
+void TEvaluationRessource::CalculerJourDepart(const TypeOccupationParJour& AJour,
+                                              const EnsemblePlacesJour& AIndisponibles,
+                                              const EnsemblePlacesJour& AJumelle, uint32_t AJourSemaine, int ASemaine,
+                                              uint32_t ANumeroCours) {
+  ViderStatistiquesJournee(FStatsDepart);
+  EvaluerJournee(AJour.PlacesOccupees, AJumelle, AIndisponibles, AJour.Voeu, AJourSemaine, FStatsDepart);
+  FNombresDepart = OptionsDeStatistiques(FStatsDepart, FParametres.PlacesParSequence);
+  FJourCourant = AJourSemaine;
+  FSemaineCourante = ASemaine;
+  FNumeroRessourceCourante = NumeroRessource();
+  FNumeroCoursCourantCalcul = ANumeroCours;
+}
+
 int32_t TEvaluationRessource::ValeurPlaceRessource(uint32_t ANumeroCours, int ASemaine, uint32_t APlace,
                                                    int ASemaineJumelle, const TMasqueCours* AMasque) {
   const uint32_t n = FParametres.PlacesParJour;
@@ -214,32 +556,37 @@ int32_t TEvaluationRessource::ValeurPlaceRessource(uint32_t ANumeroCours, int AS
   const auto s = static_cast<int32_t>(APlace % n);
 
   const TypeOccupationParJour jour = GetOccupationJour(ASemaine, d);
-  EnsemblePlacesJour O = jour.PlacesOccupees;
   EnsemblePlacesJour U = jour.Indisponible;
   if (AvecIndispoSouples()) U.Unir(jour.IndispoSouple);
-  const EnsemblePlacesJour& V = jour.Voeu;
   EnsemblePlacesJour T;
   if (ASemaineJumelle != ASemaine) T = GetOccupationJour(ASemaineJumelle, d).PlacesOccupees;
 
-  // The day without the course, once per day, week, resource and course.
+  // The day without the course, once per day, week, resource and course (the rate read again with it).
   if (FJourCourant != d || FSemaineCourante != ASemaine || FNumeroRessourceCourante != NumeroRessource() ||
       FNumeroCoursCourantCalcul != ANumeroCours) {
-    ViderStatistiquesJournee(FStatsDepart);
-    EvaluerJournee(O, T, U, V, d, FStatsDepart);
-    FNombresDepart = OptionsDeStatistiques(FStatsDepart, FParametres.PlacesParSequence);
-    if (!OptionsExpertMoteurCourantes.SansTestTop)
-      FTop = TauxOccupationRessource(FBase, GenreRessource(), NumeroRessource(), TauxAvecPlacesCoursSurIndisponibilites,
-                                     DomaineEvaluation());
-    FJourCourant = d;
-    FSemaineCourante = ASemaine;
-    FNumeroRessourceCourante = NumeroRessource();
-    FNumeroCoursCourantCalcul = ANumeroCours;
+    CalculerJourDepart(jour, U, T, d, ASemaine, ANumeroCours);
+    FTopLu = false;
   }
 
   // The day with the course.
+  EnsemblePlacesJour O = jour.PlacesOccupees;
   if (AMasque) O.Unir(AMasque->MasqueHebdomadaire(ASemaine, static_cast<uint32_t>(s)));
+  return ValeurAvecCours(O, T, U, jour.Indisponible, jour.Voeu, d, s, duree, PoidsDuGenre(), true);
+}
+
+int32_t TEvaluationRessource::ValeurAvecCours(const EnsemblePlacesJour& AOccupees, const EnsemblePlacesJour& AJumelle,
+                                              const EnsemblePlacesJour& AIndisponibles,
+                                              const EnsemblePlacesJour& AIndisponiblesDures,
+                                              const EnsemblePlacesJour& AVoeux, uint32_t AJourSemaine,
+                                              int32_t APlaceJour, int32_t ADuree, const TypeOptions& APoids,
+                                              bool AJourneeComplete) const {
+  const auto n = static_cast<int32_t>(FParametres.PlacesParJour);
+  const int32_t s = APlaceJour;
   TypeStatistiquesSurJournee apres;
-  EvaluerJournee(O, T, U, V, d, apres);
+  if (AJourneeComplete)
+    EvaluerJournee(AOccupees, AJumelle, AIndisponibles, AVoeux, AJourSemaine, apres);
+  else
+    StatistiquesSansParcours(AOccupees, AJumelle, AIndisponibles, AVoeux, std::min(n, 256), apres);
   TypeOptions N = OptionsDeStatistiques(apres, FParametres.PlacesParSequence);
   const TypeOptions& B = FNombresDepart;
 
@@ -249,42 +596,51 @@ int32_t TEvaluationRessource::ValeurPlaceRessource(uint32_t ANumeroCours, int AS
                           ? static_cast<int32_t>(FParametres.FinDemiPension)
                           : 0;
     const auto libre = [&](int32_t p) {
-      return !O.Contient(static_cast<uint32_t>(p)) && !jour.Indisponible.Contient(static_cast<uint32_t>(p));
+      return !AOccupees.Contient(static_cast<uint32_t>(p)) && !AIndisponiblesDures.Contient(static_cast<uint32_t>(p));
     };
-    if (duree % 2 == 0) {
+    if (ADuree % 2 == 0) {
       if ((o + s) % 2 != 0) N[G::DemiHeureStupide] = 1;
     } else if (N[G::DemiHeureStupide] == 0) {
       const bool avant = s > 0 && libre(s - 1);
-      const bool apresLibre = s + duree < static_cast<int32_t>(n) && libre(s + duree);
-      if ((avant && !apresLibre && (o + s) % 2 != 0) || (apresLibre && !avant && (s + duree + o) % 2 != 0))
+      const bool apresLibre = s + ADuree < n && libre(s + ADuree);
+      if ((avant && !apresLibre && (o + s) % 2 != 0) || (apresLibre && !avant && (s + ADuree + o) % 2 != 0))
         N[G::DemiHeureStupide] = 1;
     }
   }
 
-  const TypeOptions P = PoidsDuGenre();
-  int32_t R = Produit(P[G::Regroupement], Difference(N, B, G::Regroupement)) / 100;
-  for (G k : {G::DemiHeureStupide, G::JourneeLibre, G::VoeuRessource}) Ajouter(R, Produit(P[k], Difference(N, B, k)));
+  // The weighted differences (a weight of 0 adds 0, and so does a difference of 0).
+  const TypeOptions& P = APoids;
+  const auto ajouterPondere = [&](int32_t& R, G k) {
+    if (P[k] != 0) Ajouter(R, Produit(P[k], Difference(N, B, k)));
+  };
+  int32_t R = P[G::Regroupement] != 0 ? Produit(P[G::Regroupement], Difference(N, B, G::Regroupement)) / 100 : 0;
+  for (G k : {G::DemiHeureStupide, G::JourneeLibre, G::VoeuRessource}) ajouterPondere(R, k);
+  // Half-hour gaps weigh three times more for a resource nearly full (its rate read when it matters).
   const auto trousDemiH = [&](G AGenre) {
-    if (OptionsExpertMoteurCourantes.SansTestTop || FTop >= 90) {
-      int32_t ecart = apres.TrousDemiH;
-      Ajouter(ecart, -FStatsDepart.TrousDemiH);
+    if (P[AGenre] == 0) return;
+    int32_t ecart = apres.TrousDemiH;
+    Ajouter(ecart, -FStatsDepart.TrousDemiH);
+    if (ecart != 0 && (OptionsExpertMoteurCourantes.SansTestTop || Top() >= 90))
       Ajouter(R, Produit(Produit(3, P[AGenre]), ecart));
-    }
   };
   switch (GenreRessource()) {
     case TypeGenreRessource::Professeur:
-      Ajouter(R, Produit(P[G::TrouProf], Difference(N, B, G::TrouProf)));
+      ajouterPondere(R, G::TrouProf);
       trousDemiH(G::TrouProf);
       break;
     case TypeGenreRessource::Classe:
     case TypeGenreRessource::PartieDivision:
-      Ajouter(R, Produit(P[G::TrouClasse], Difference(N, B, G::TrouClasse)));
+      ajouterPondere(R, G::TrouClasse);
       trousDemiH(G::TrouClasse);
-      Ajouter(R, Produit(P[G::CoursImpair], Difference(N, B, G::CoursImpair)));
+      // Odd courses count only while they are under a tenth of the base's (read when it matters).
+      if (P[G::CoursImpair] != 0) {
+        const int32_t ecart = Difference(N, B, G::CoursImpair);
+        if (ecart != 0 && !SansOptionCoursImpairs()) Ajouter(R, Produit(P[G::CoursImpair], ecart));
+      }
       break;
     default: break;
   }
-  Ajouter(R, Produit(P[G::TrouQuinzaine], Difference(N, B, G::TrouQuinzaine)));
+  ajouterPondere(R, G::TrouQuinzaine);
   return std::clamp(R, FParametres.BorneMin, std::max(FParametres.BorneMin, FParametres.BorneMax));
 }
 
@@ -298,13 +654,14 @@ void TEvaluationRessource::EvaluerJournee(const EnsemblePlacesJour& AOccupees, c
                                           uint32_t AJour, TypeStatistiquesSurJournee& AStats) const {
   const auto n = static_cast<int32_t>(std::min<uint32_t>(FParametres.PlacesParJour, 256));
   if (n == 0) return;
-  EnsemblePlacesJour libresIndispo = AIndisponibles;  // A: unavailable and free
-  libresIndispo.Retirer(AOccupees);
-  const EnsemblePlacesJour prises = AOccupees + AIndisponibles;  // B: taken
-  const auto O = [&](int32_t p) { return AOccupees.Contient(static_cast<uint32_t>(p)); };
-  const auto U = [&](int32_t p) { return AIndisponibles.Contient(static_cast<uint32_t>(p)); };
-  const auto A = [&](int32_t p) { return libresIndispo.Contient(static_cast<uint32_t>(p)); };
-  const auto B = [&](int32_t p) { return prises.Contient(static_cast<uint32_t>(p)); };
+  const TypeMotsPlaces O(AOccupees);
+  const TypeMotsPlaces U(AIndisponibles);
+  TypeMotsPlaces A;  // unavailable and free
+  TypeMotsPlaces B;  // taken
+  for (int i = 0; i < 4; ++i) {
+    A.M[i] = U.M[i] & ~O.M[i];
+    B.M[i] = U.M[i] | O.M[i];
+  }
 
   // The meal window of the day, when courses are grouped around it.
   const bool regrouper = FParametres.RegrouperAutourDemiPension;
@@ -318,27 +675,13 @@ void TEvaluationRessource::EvaluerJournee(const EnsemblePlacesJour& AOccupees, c
     u = static_cast<int32_t>(FParametres.LongueurPremierService);
   }
 
-  {
-    EnsemblePlacesJour nonVoeux = AOccupees;
-    nonVoeux.Retirer(AVoeux);
-    AStats.VoeuRessource += AOccupees.Nombre() - nonVoeux.Nombre();
-  }
-  {
-    EnsemblePlacesJour jumelleLibre = AJumelle;
-    jumelleLibre.Retirer(prises);
-    int32_t nombre = 0;
-    for (int32_t p = 0; p < n; ++p)
-      if (jumelleLibre.Contient(static_cast<uint32_t>(p))) ++nombre;
-    AStats.TrouQuinzaine += nombre;
-  }
+  CompterVoeuxEtJumelle(O, B, TypeMotsPlaces(AVoeux), TypeMotsPlaces(AJumelle), n, AStats);
 
   // The free runs of the morning, up to the first course.
   int32_t x = 0;
-  while (x < n && !O(x)) {
-    int32_t a = x;
-    while (a < n && A(a)) ++a;
-    x = a;
-    while (x < n && !B(x)) ++x;
+  while (x < n && !O.Contient(x)) {
+    const int32_t a = A.Suivante<false>(x, n);
+    x = B.Suivante<true>(a, n);
     int32_t reste = x - a;
     if (regrouper && a <= ds && ds < x) {
       if (x > de) {
@@ -357,17 +700,15 @@ void TEvaluationRessource::EvaluerJournee(const EnsemblePlacesJour& AOccupees, c
   }
 
   // The first block of courses.
-  while (x < n && O(x)) ++x;
+  x = O.Suivante<false>(x, n);
   if (x >= n) return;
   const int32_t F = x;
 
-  // The free runs of the evening, down to the last course.
+  // The free runs of the evening, down to the last course (one lies before: the first block).
   int32_t y = n - 1;
-  while (!O(y)) {
-    int32_t e = y;
-    while (A(e)) --e;
-    int32_t b = e;
-    while (!B(b)) --b;
+  while (y >= 0 && !O.Contient(y)) {
+    const int32_t e = A.Precedente<false>(y);
+    const int32_t b = B.Precedente<true>(e);
     int32_t reste = e - b;
     if (regrouper && b + 1 < de && de <= e + 1) {
       if (b < ds) {
@@ -384,12 +725,9 @@ void TEvaluationRessource::EvaluerJournee(const EnsemblePlacesJour& AOccupees, c
 
   // The gaps between the first and the last course.
   while (y >= F) {
-    int32_t g = y;
-    while (O(g)) --g;
-    int32_t h = g;
-    const bool libre = !U(g);
-    if (libre)
-      while (!B(h)) --h;
+    const int32_t g = O.Precedente<false>(y);
+    const bool libre = !U.Contient(g);
+    const int32_t h = libre ? B.Precedente<true>(g) : g;
     int32_t trou = g - h;
     if (trou > 0) {
       trou = std::min(trou, static_cast<int32_t>(FMaxDureeLibre));
@@ -397,8 +735,7 @@ void TEvaluationRessource::EvaluerJournee(const EnsemblePlacesJour& AOccupees, c
       AStats.DureeTrous += trou;
       ++AStats.NombreTrous;
     }
-    int32_t indispos = 0;
-    while (h - indispos >= 0 && A(h - indispos)) ++indispos;
+    const int32_t indispos = h - A.Precedente<false>(h);
     if (libre && indispos > 0) AjouterBloc(AStats, indispos, false);
     y = h - indispos;
   }

@@ -12,18 +12,27 @@
 // the window's excess over the first meal service.
 //
 // Caches: the day without the course is computed once per (day, week, resource, course) and reused for
-// every place of the day; `Initialiser` forgets it. What the evaluation reads of the grid and calculator
-// parameters is read once when it is made (`TypeParametresEvaluationRessource`); the bounds of a value
-// and the meal window of each day belong to the course evaluation under way, which sets them
-// (`ParametresEvaluation`), the defaults being the full Integer range and the grid's window.
+// every place of the day; `Initialiser` forgets it. `Appliquer` goes further: the value of a place depends
+// only on the day's record of the week (the picture shares one record among the weeks holding the same),
+// the twin week's record and the course's offsets that week, so the weeks alike are evaluated once for
+// each place and given the value together. It reads the resource's weights once, walks the runs of a day
+// only when a weight of the grouping, the gaps or the odd blocks counts, and computes nothing when no
+// weight counts at all (every value the bounded 0). The resource's occupation rate is read only when a
+// half-hour gap makes it count. What the evaluation reads of the grid and calculator parameters is read
+// when it is made or taken up again for a new course evaluation (`Reprendre`); whether odd courses are
+// left out of the criteria is read the first time a value needs it after that, from the share of odd
+// courses that the course table keeps (`PoidsCoursImpairParDefaut`). The bounds of a value and the meal
+// window of each day belong to the course evaluation under way, which sets them (`ParametresEvaluation`),
+// the defaults being the full Integer range and the grid's window.
 //
 // Values: Integers where 2147483647 is plus infinity; every product and sum saturates.
-// Ownership: a plain object owned by the course evaluation, on a base it does not own. Threads: the main
-// thread; an evaluation is not re-entrant.
+// Ownership: a plain object owned by the course evaluation (kept from one evaluation to the next), on a
+// base it does not own. Threads: the main thread; an evaluation is not re-entrant.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/domaine.h"
 #include "engine/placement/occupation_ressource.h"
@@ -34,6 +43,7 @@ namespace nv {
 
 class TBaseXiZYV;
 class TContexteContraintesCours;
+class TDomainesEvaluation;
 class TMasqueCours;
 class TValeursPlaces;
 
@@ -85,12 +95,20 @@ class TEvaluationRessource : public TOccupationRessource {
   // odd courses are left out of the criteria when the base has a tenth or more of them.
   TEvaluationRessource(TBaseXiZYV& ABase, uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
                        TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
+  // An empty picture on the grid given, for a course evaluation that initialises it for each resource.
+  TEvaluationRessource(TBaseXiZYV& ABase, const TypeGrilleOccupation& AGrille, uint32_t ANombrePlaces,
+                       const TypeDomaine& ADomaineEvaluation);
+
+  // A new course evaluation: the parameters read again from the base (the bounds and meal windows back
+  // to their defaults), the odd courses' share to be read again, the cached day forgotten.
+  void Reprendre();
 
   // A new picture for a resource; the cached day forgotten.
   void Initialiser(TypeGenreRessource AGenre, uint32_t ANumero);
 
   // Adds the resource's value to every possible place of the weeks (the single place only with
-  // oeAvecPlaceUnique on the weeks of the single day), as a cost without diagnostic for the resource.
+  // oeAvecPlaceUnique on the weeks of the single day), as a cost without diagnostic for the resource: at
+  // each place and week, what ValeurPlaceRessource gives with the week's twin.
   void Appliquer(TValeursPlaces& AValeursPlaces, const TContexteContraintesCours& AContexte,
                  const TMasqueCours* AMasqueCoursAEvaluer, const TypeDomaine& ADomaine);
 
@@ -110,21 +128,49 @@ class TEvaluationRessource : public TOccupationRessource {
 
   TypeParametresEvaluationRessource& ParametresEvaluation() { return FParametres; }
   const TypeParametresEvaluationRessource& ParametresEvaluation() const { return FParametres; }
-  bool SansOptionCoursImpairs() const { return FSansOptionCoursImpairs; }
-  void SetSansOptionCoursImpairs(bool AValeur) { FSansOptionCoursImpairs = AValeur; }
+  // Read from the base's courses on first request (PoidsCoursImpairParDefaut gives 0).
+  bool SansOptionCoursImpairs() const;
+  void SetSansOptionCoursImpairs(bool AValeur) { FSansOptionCoursImpairs = AValeur ? 1 : 0; }
   uint32_t MaxDureeLibre() const { return FMaxDureeLibre; }
-  int32_t Top() const { return FTop; }
+  // The resource's occupation rate on the evaluation weeks, with the places of courses on unavailable
+  // places given back (read on first request after a new picture, a new day of ValeurPlaceRessource or
+  // a new Appliquer).
+  int32_t Top() const;
   const TypeStatistiquesSurJournee& StatsDepart() const { return FStatsDepart; }
 
  private:
   void FixerMaxDureeLibre();
   void AjouterBloc(TypeStatistiquesSurJournee& AStats, int32_t ALongueur, bool ACompterImpair) const;
-  // The weights for the resource's genre.
+  // The weights for the resource's genre, the odd courses' weight as the calculator gives it (the share
+  // of odd courses is looked at only where that weight would count).
   TypeOptions PoidsDuGenre() const;
+  int SemaineJumelle(const TDomainesEvaluation& ADomaines, int ASemaine, const TypeDomaine& ADomaine,
+                     TypeGenreRessource AGenre) const;
+  // The day without the course becomes the cached day (d, w, resource, course).
+  void CalculerJourDepart(const TypeOccupationParJour& AJour, const EnsemblePlacesJour& AIndisponibles,
+                          const EnsemblePlacesJour& AJumelle, uint32_t AJourSemaine, int ASemaine,
+                          uint32_t ANumeroCours);
+  // The value of the day with the course (AOccupees: the day's places with the course's), against the
+  // cached day: the criteria, the odd half-hour, the weights, the bounds. Without AJourneeComplete the
+  // runs of the day are not walked: only for weights that leave the grouping, the gaps (with the
+  // half-hour ones) and the odd blocks out.
+  int32_t ValeurAvecCours(const EnsemblePlacesJour& AOccupees, const EnsemblePlacesJour& AJumelle,
+                          const EnsemblePlacesJour& AIndisponibles, const EnsemblePlacesJour& AIndisponiblesDures,
+                          const EnsemblePlacesJour& AVoeux, uint32_t AJourSemaine, int32_t APlaceJour, int32_t ADuree,
+                          const TypeOptions& APoids, bool AJourneeComplete) const;
+  // The places of one day, the weeks alike taken together.
+  // ASemainesParPlace: by place of the day, the weeks to evaluate there; AJumelles and AClassesMasque by
+  // week: its twin, and its class of the course's offsets (the weeks of a class hold the same offsets).
+  void AppliquerJour(TValeursPlaces& AValeursPlaces, const TMasqueCours* AMasque, uint32_t ANumeroCours, int32_t ADuree,
+                     const TypeOptions& APoids, bool AJourneeComplete, uint32_t AJourSemaine,
+                     std::span<const uint64_t> ASemainesParPlace,
+                     const std::array<int, TypeDomaine::SemaineMax + 1>& AJumelles,
+                     const std::array<uint8_t, TypeDomaine::SemaineMax + 1>& AClassesMasque);
 
   TBaseXiZYV& FBase;
   TypeParametresEvaluationRessource FParametres;
-  bool FSansOptionCoursImpairs = false;
+  // -1: to be read from the base; 0: the odd courses count; 1: they do not.
+  mutable int8_t FSansOptionCoursImpairs = -1;
   TypeStatistiquesSurJournee FStatsDepart;
   TypeOptions FNombresDepart{};
   uint32_t FNumeroRessourceCourante = 0;
@@ -132,7 +178,8 @@ class TEvaluationRessource : public TOccupationRessource {
   uint32_t FJourCourant = 0xFFFFFFFFu;
   int FSemaineCourante = -1;
   uint32_t FMaxDureeLibre = 0;
-  int32_t FTop = 0;
+  mutable int32_t FTop = 0;
+  mutable bool FTopLu = false;
 };
 
 void ViderStatistiquesJournee(TypeStatistiquesSurJournee& AStats);
@@ -143,7 +190,10 @@ void AjouterBlocLibre(TypeStatistiquesSurJournee& AStats, int32_t ALongueur, boo
 // The criteria of a day's statistics (the others 0).
 TypeOptions OptionsDeStatistiques(const TypeStatistiquesSurJournee& AStats, uint32_t APlacesParSequence);
 // The weight of odd courses: 0 when a tenth or more of the normal courses that are not children of the
-// base last a duration that is not a whole number of sequences, else the default weight.
+// base last a duration that is not a whole number of sequences, else the default weight. The counts are
+// kept by a hook of the course table (installed on first use while the table has no transaction level
+// open), forgotten when a course is created, destroyed, rolled back or changes its status, parentage or
+// duration.
 int32_t PoidsCoursImpairParDefaut(TBaseXiZYV& ABase);
 
 }  // namespace nv

@@ -128,6 +128,8 @@ class TOccupationRessource : public TObject {
 
   // Weeks 1..52, days 0..6.
   TypeOccupationParJour GetOccupationJour(int ASemaine, uint32_t AJour) const;
+  // Weeks 1..52, days 0..6: two weeks of the same number for the day hold the same record.
+  uint8_t VarianteJour(int ASemaine, uint32_t AJour) const { return FVarianteDeSemaine[ASemaine - 1][AJour]; }
   // For each zone, the days where it holds a course, in a week or united over weeks.
   TypeJoursParZone OccupationHebdomadaireParZone(int ASemaine) const;
   TypeJoursParZone OccupationHebdomadaireParZone(const TypeDomaine& ASemaines) const;

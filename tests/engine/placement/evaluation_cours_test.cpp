@@ -3,13 +3,15 @@
 // a weekly course that lost its week-B weeks, the choice among equal places, a placed course kept where
 // it is, the urgency without a second clean place (days reserved for subject incompatibilities), a
 // father with volatile children, the counts on the private values (the current ones put back on a
-// throw) and their cache, and the 28 bytes of a result.
+// throw) and their cache, the resource evaluation kept with the base and taken up by each request (one
+// of its own for a request inside another), and the 28 bytes of a result.
 #include "engine/placement/evaluation_cours.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -351,6 +353,37 @@ TEST_F(EvaluationCours, CountsOnPrivateValuesPutTheCurrentOnesBackAndAreCached) 
   Places({0, 1});
   ViderCacheNombrePlacesPossibles(*B);
   EXPECT_EQ(NombrePlacesPossiblesCoursEnCache(*B, k), 2u);
+}
+
+TEST_F(EvaluationCours, TheResourceEvaluationIsKeptWithTheBaseAndTakenUpByEachRequest) {
+  TEtatEvaluationCours& etat = EtatEvaluationCours(*B);
+  const TFabriqueEvaluationMeilleurePlace fabrique = FabriqueEvaluationRessourceCours();
+  etat.BorneMinEvaluationRessource = -7;
+  std::unique_ptr<TEvaluationMeilleurePlace> premiere = fabrique(*B, 50, W(1, 52));
+  TEvaluationRessource* gardee = etat.EvaluationRessource.get();
+  ASSERT_NE(gardee, nullptr);
+  EXPECT_EQ(gardee->ParametresEvaluation().BorneMin, -7) << "the bounds of the evaluation under way";
+  premiere->Initialiser(G::Classe, 3);
+  {
+    // A request while the first one holds it (one evaluation inside another) gets its own.
+    std::unique_ptr<TEvaluationMeilleurePlace> seconde = fabrique(*B, 50, W(1, 52));
+    seconde->Initialiser(G::Professeur, 5);
+    EXPECT_EQ(etat.EvaluationRessource.get(), gardee);
+    EXPECT_EQ(gardee->GenreRessource(), G::Classe);
+    EXPECT_EQ(gardee->NumeroRessource(), 3u);
+  }
+  premiere.reset();
+
+  // Taken up again: the calculator's weights read again, the bounds of the new request.
+  B->FParametresCalculateur->SetOptionCalcul(TypeGenreOption::Regroupement, 42);
+  etat.BorneMinEvaluationRessource = -9;
+  std::unique_ptr<TEvaluationMeilleurePlace> troisieme = fabrique(*B, 50, W(1, 52));
+  EXPECT_EQ(etat.EvaluationRessource.get(), gardee) << "the same grid, places and weeks";
+  EXPECT_EQ(gardee->ParametresEvaluation().Poids[TypeGenreOption::Regroupement], 42);
+  EXPECT_EQ(gardee->ParametresEvaluation().BorneMin, -9);
+  troisieme.reset();
+  const std::unique_ptr<TEvaluationMeilleurePlace> autresSemaines = fabrique(*B, 50, W(1, 10));
+  EXPECT_EQ(etat.EvaluationRessource->DomaineEvaluation(), W(1, 10)) << "made again for other weeks";
 }
 
 TEST(ResultatEvaluationCours, TheTwentyEightBytesAtTheirOffsets) {

@@ -5,7 +5,9 @@
 // day charged by the free-day and grouping weights, by resource genre (a room weighs neither free days
 // nor wishes, a class's free day weighs 3 whatever the settings); the odd half-hour of an even course at
 // an odd place, with and without full afternoon hours, and of an odd course with one free neighbour; the
-// bounds. The weight of odd courses by the share of odd courses in the base.
+// bounds. The values Appliquer adds, weeks alike taken together, against the value of each place and
+// week, for each genre and sets of weights. The weight of odd courses by the share of odd courses in the
+// base, followed through changes of the course table and its rollbacks.
 #include "engine/placement/evaluation_ressource.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/options_moteur.h"
 #include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/masque_cours.h"
@@ -343,15 +346,123 @@ TEST_F(EvaluationRessource, TheValuesAreAddedToThePossiblePlaces) {
   }
 }
 
+TEST_F(EvaluationRessource, AppliquerGivesEachPlaceAndWeekTheValueOfThePlace) {
+  // Fortnights alternate, so that each week has its twin; the resource's days differ from week to week.
+  B.AnneeComplete();
+  B.AlternerSemaines();
+  CalculerSemainesJumelles(*B);
+  OptionSansTestTop avecTop(false);
+  const TypeDomaine semaines = SemainesEssai(1, 8);
+  TypeDomaine impaires, troisEtHuit;
+  for (int w : {1, 3, 5, 7}) impaires.Inclure(w);
+  for (int w : {3, 8}) troisEtHuit.Inclure(w);
+  TypeOptions defaut = OptionsCalculDef();
+  defaut[O::DemiHeureStupide] = -200;
+  struct Cas {
+    const char* nom;
+    TypeOptions poids;
+    int32_t borneMin, borneMax;
+    bool placeUnique;
+  };
+  const Cas cas[] = {
+      {"every weight", defaut, -2147483647, 2147483647, false},
+      {"every weight, the single place on some weeks", defaut, -2147483647, 2147483647, true},
+      {"every weight, narrow bounds", defaut, -40, 25, false},
+      {"free days, wishes, fortnight gaps and half-hours only", TypeOptions{{0, 0, 0, 0, -200, 50, 15, 0, 0, 0, -30}},
+       -2147483647, 2147483647, false},
+      {"no weight", TypeOptions{}, -2147483647, 2147483647, false},
+      {"no weight, bounds above 0", TypeOptions{}, 5, 10, false},
+  };
+  TypeInfoGrilleCalcul info;
+  B.Grille->ExtractInfosBase(info);
+  TReservesValeurs reserves;
+  for (const G genre : {G::Professeur, G::Classe, G::Salle, G::Groupe}) {
+    const uint32_t r = Ressource(genre);
+    // The course needs the resource on weeks 1 to 6 only: on weeks 7 and 8 the day is the same with it.
+    const uint32_t k = B.CoursPlace(TypeStatutCours::EnseignementNormal, TypeEtatCours::APoser, 0, 3, semaines);
+    B.Relation(k, genre, r, SemainesEssai(1, 6));
+    const TMasqueCours masque(*B, k, r, 0, genre, genre, false, semaines);
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(genre) << ": " << c.nom);
+      TEvaluationRessource ev(*B, 50, semaines, genre, r);
+      TypeParametresEvaluationRessource& p = ev.ParametresEvaluation();
+      p.Poids = c.poids;
+      p.BorneMin = c.borneMin;
+      p.BorneMax = c.borneMax;
+      p.RegrouperAutourDemiPension = true;
+      p.LongueurPremierService = 1;
+      ev.AjouterOccupation(2, 3, SemainesEssai(1, 4));
+      ev.AjouterOccupation(6, 6, impaires);
+      ev.AjouterOccupation(8, 8, SemainesEssai(1, 1));
+      ev.AjouterOccupation(10 + 6, 10 + 6, SemainesEssai(2, 2));
+      ev.AjouterOccupation(10 + 2, 10 + 3, troisEtHuit);
+      ev.AjouterOccupation(10 + 8, 10 + 9, SemainesEssai(5, 8));
+      ev.AjouterIndisponibilite(8, 9, SemainesEssai(2, 2));
+      ev.AjouterIndisponibiliteSouple(20 + 7, 20 + 8, SemainesEssai(5, 8));
+      ev.AjouterVoeu(20 + 0, 20 + 3, SemainesEssai(1, 6));
+      ev.AjouterOccupation(30 + 0, 30 + 1, semaines);
+
+      TContexteContraintesCours contexte(*B, info);
+      contexte.CoursAEvaluer.Numero = k;
+      if (c.placeUnique) {
+        contexte.OptionsEvaluation.Inclure(TypeOptionEvaluation::oeAvecPlaceUnique);
+        contexte.CoursAEvaluerPlus.DomaineUnique = SemainesEssai(2, 5);
+        contexte.CoursAEvaluer.PlaceUnique = 14;
+      }
+      TValeursPlaces valeurs(info, reserves);
+      valeurs.Initialiser(nullptr, nullptr, semaines, false);
+      for (const auto& [w, place] : {std::pair{1, 0u}, {2, 14u}, {4, 14u}, {6, 25u}, {7, 41u}})
+        valeurs.InterdireSemainePlace(w, place, TypeDiagnostic::DiagOccupe, TypeGenreDiagnostic::DiagnoPourCours,
+                                      nullptr);
+      ev.Appliquer(valeurs, contexte, &masque, semaines);
+
+      for (int w = 1; w <= 10; ++w) {
+        const bool seule = c.placeUnique && w >= 2 && w <= 5 && valeurs.Possible(w, 14);
+        for (uint32_t place = 0; place < 50; ++place) {
+          const bool evaluee = semaines.Contient(w) && valeurs.Possible(w, place) && (!seule || place == 14);
+          const int32_t attendu =
+              evaluee ? ev.ValeurPlaceRessource(k, w, place, ev.SemaineJumelleEvaluation(w, semaines, genre), &masque)
+                      : 0;
+          ASSERT_EQ(valeurs.GetValeur(w, place), attendu) << "week " << w << ", place " << place;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(EvaluationRessource, TheOddCourseWeightFollowsTheShareOfOddCourses) {
   EXPECT_EQ(PoidsCoursImpairParDefaut(*B), OptionsCalculDef()[O::CoursImpair]) << "no course";
   for (int i = 0; i < 9; ++i) B.CoursPlace(TypeStatutCours::EnseignementNormal, TypeEtatCours::APoser, 0, 2, Semaine1);
   B.CoursPlace(TypeStatutCours::ConseilDeClasse, TypeEtatCours::APoser, 0, 1, Semaine1);
   EXPECT_NE(PoidsCoursImpairParDefaut(*B), 0) << "councils do not count";
-  B.CoursPlace(TypeStatutCours::EnseignementNormal, TypeEtatCours::APoser, 0, 3, Semaine1);
+  const uint32_t impair = B.CoursPlace(TypeStatutCours::EnseignementNormal, TypeEtatCours::APoser, 0, 3, Semaine1);
   EXPECT_EQ(PoidsCoursImpairParDefaut(*B), 0) << "1 odd course in 10";
   const uint32_t r = B.Groupe();
   EXPECT_TRUE(Evaluation(G::Groupe, r, {}).SansOptionCoursImpairs());
+
+  // The share follows the changes of the table that matter, and its rollbacks.
+  TypeCours cours = B->FCours->Get(impair);
+  cours.Place = 4;
+  B->FCours->ModifierArticle(impair, cours);
+  EXPECT_EQ(PoidsCoursImpairParDefaut(*B), 0) << "a new place changes nothing";
+  cours.Duree = 4;
+  B->FCours->ModifierArticle(impair, cours);
+  EXPECT_NE(PoidsCoursImpairParDefaut(*B), 0) << "no odd course left";
+  B->FCours->InitTransaction();
+  cours.Duree = 5;
+  B->FCours->ModifierArticle(impair, cours);
+  EXPECT_EQ(PoidsCoursImpairParDefaut(*B), 0) << "odd again, inside a transaction";
+  B->FCours->Rollback();
+  EXPECT_NE(PoidsCoursImpairParDefaut(*B), 0) << "the change rolled back";
+  cours.Duree = 5;
+  B->FCours->ModifierArticle(impair, cours);
+  EXPECT_EQ(PoidsCoursImpairParDefaut(*B), 0);
+  B->FCours->DetruireArticle(impair);
+  EXPECT_NE(PoidsCoursImpairParDefaut(*B), 0) << "the odd course gone";
+  B.CoursPlace(TypeStatutCours::EnseignementNormal, TypeEtatCours::APoser, 0, 1, Semaine1);
+  EXPECT_EQ(PoidsCoursImpairParDefaut(*B), 0) << "a new odd course";
+  B->FParametresGrille->InitialiserPlacesParSequence(1);
+  EXPECT_NE(PoidsCoursImpairParDefaut(*B), 0) << "no course is odd with one place a sequence";
 }
 
 }  // namespace
