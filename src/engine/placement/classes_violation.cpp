@@ -3,7 +3,6 @@
 #include "engine/placement/classes_violation.h"
 
 #include <cstddef>
-#include <initializer_list>
 
 #include "engine/domain/domaines_evaluation.h"
 #include "engine/domain/parcours_articles.h"
@@ -363,11 +362,6 @@ TypeContributionViolation TViolationDemiPension::ContributionCoursCourant(TypeIn
 
 namespace {
 
-TypeDiagnostics DiagnosticsDe(std::initializer_list<TypeDiagnostic> ADiagnostics) {
-  TypeDiagnostics ensemble;
-  for (TypeDiagnostic d : ADiagnostics) ensemble.Inclure(d);
-  return ensemble;
-}
 // The diagnostics from the first to the last, in the enumeration's order.
 TypeDiagnostics DiagnosticsDeA(TypeDiagnostic APremier, TypeDiagnostic ADernier) {
   TypeDiagnostics ensemble;
@@ -390,19 +384,19 @@ bool DeclarerClassesViolation() {
        FabriqueViolation<TViolationCumulMatiereSymetrique>},
       {DiagnosticsDeA(D::DiagPoidsPedagogiquesJournee, D::DiagPoidsPedagogiquesMatinOuSoir),
        FabriqueViolation<TViolationPoidsPedagogiques>},
-      {DiagnosticsDe({D::DiagSuccessionMatiere}), FabriqueViolation<TViolationSuccessionMatiere>},
+      {TypeDiagnostics({D::DiagSuccessionMatiere}), FabriqueViolation<TViolationSuccessionMatiere>},
       {DiagnosticsDeA(D::DiagMatieresIncompatiblesJournee, D::DiagMatieresIncompatiblesDeuxJours),
        FabriqueViolation<TViolationIncompatibiliteMatieres>},
-      {DiagnosticsDe({D::DiagSitesIncompatiblesHeureTransition, D::DiagSitesIncompatiblesDureeTrajet}),
+      {TypeDiagnostics({D::DiagSitesIncompatiblesHeureTransition, D::DiagSitesIncompatiblesDureeTrajet}),
        FabriqueViolation<TViolationSite>},
-      {DiagnosticsDe({D::DiagPlageHoraireGarantie, D::DiagDemiJourneeTravaillee}),
+      {TypeDiagnostics({D::DiagPlageHoraireGarantie, D::DiagDemiJourneeTravaillee}),
        FabriqueViolation<TViolationRepartitionDemiJournees>},
-      {DiagnosticsDe({D::DiagJoursEcourtesGarantis}), FabriqueViolation<TViolationJoursEcourtesGarantis>},
-      {DiagnosticsDe({D::DiagDemiPensionPasDeService}), FabriqueViolation<TViolationDemiPension>},
-      {DiagnosticsDe({D::DiagPicOccupation}), FabriqueViolation<TViolationPicOccurrences>},
-      {DiagnosticsDe({D::DiagEnchainementImposeJournee, D::DiagEnchainementImposeDemiJournee}),
+      {TypeDiagnostics({D::DiagJoursEcourtesGarantis}), FabriqueViolation<TViolationJoursEcourtesGarantis>},
+      {TypeDiagnostics({D::DiagDemiPensionPasDeService}), FabriqueViolation<TViolationDemiPension>},
+      {TypeDiagnostics({D::DiagPicOccupation}), FabriqueViolation<TViolationPicOccurrences>},
+      {TypeDiagnostics({D::DiagEnchainementImposeJournee, D::DiagEnchainementImposeDemiJournee}),
        FabriqueViolation<TViolationSuccessionImposee>},
-      {DiagnosticsDe({D::DiagOrdreHebdo}), FabriqueViolation<TViolationOrdreHebdo>},
+      {TypeDiagnostics({D::DiagOrdreHebdo}), FabriqueViolation<TViolationOrdreHebdo>},
   };
   TViolationPotentielle::InitialiserClassesViolation();
   bool toutes = true;

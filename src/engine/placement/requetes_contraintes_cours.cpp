@@ -40,18 +40,12 @@ using D = TypeDiagnostic;
 using M = TypeModeEvaluationCours;
 using O = TypeOptionEvaluation;
 
-constexpr TypeDiagnostics Ensemble(std::initializer_list<D> ADiagnostics) {
-  TypeDiagnostics d;
-  for (D x : ADiagnostics) d.Inclure(x);
-  return d;
-}
-
 // What a minimal course may meet and still be created: only wishes.
-constexpr TypeDiagnostics DiagnosticsVoeux = Ensemble({D::DiagAucun, D::DiagVoeuCours, D::DiagVoeuRessource});
+constexpr TypeDiagnostics DiagnosticsVoeux = TypeDiagnostics({D::DiagAucun, D::DiagVoeuCours, D::DiagVoeuRessource});
 constexpr TypeDiagnostics DiagnosticsSites =
-    Ensemble({D::DiagSitesIncompatiblesHeureTransition, D::DiagSitesIncompatiblesDureeTrajet,
-              D::DiagSitesIncompatiblesNbTransitions});
-constexpr TypeDiagnostics DiagnosticsOccupation = Ensemble({D::DiagOccupe, D::DiagOccupeVerrouilleDure});
+    TypeDiagnostics({D::DiagSitesIncompatiblesHeureTransition, D::DiagSitesIncompatiblesDureeTrajet,
+                     D::DiagSitesIncompatiblesNbTransitions});
+constexpr TypeDiagnostics DiagnosticsOccupation = TypeDiagnostics({D::DiagOccupe, D::DiagOccupeVerrouilleDure});
 // What no relaxation or choice of weeks lifts: the sites, the occupations, the closed periods.
 constexpr TypeDiagnostics DiagnosticsDurs = [] {
   TypeDiagnostics d = DiagnosticsSites;
