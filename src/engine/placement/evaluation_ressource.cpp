@@ -26,8 +26,19 @@ namespace nv {
 namespace {
 using G = TypeGenreOption;
 
-int32_t Produit(int32_t a, int32_t b) { return TMethodesMathematique::ProduitSansDebordement(a, b); }
+// The saturating product and sum; small operands (a day's criteria, the usual weights) cannot reach the
+// bounds, and give the plain result at once.
+int32_t Produit(int32_t a, int32_t b) {
+  constexpr int32_t petit = 46341;  // the product of two smaller magnitudes stays below 2147483647
+  if (a > -petit && a < petit && b > -petit && b < petit) return a * b;
+  return TMethodesMathematique::ProduitSansDebordement(a, b);
+}
 void Ajouter(int32_t& AResultat, int32_t AIncrement) {
+  constexpr int32_t petit = 1 << 30;
+  if (AResultat > -petit && AResultat < petit && AIncrement > -petit && AIncrement < petit) {
+    AResultat += AIncrement;
+    return;
+  }
   TMethodesMathematique::IncrementerSansDebordement(AResultat, AIncrement);
 }
 int32_t Difference(const TypeOptions& AApres, const TypeOptions& AAvant, G AGenre) {
