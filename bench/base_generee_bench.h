@@ -19,7 +19,9 @@
 
 #include "core/domaine.h"
 #include "mesures_bench.h"
+#include "model/params/parametres_annee.h"
 #include "model/params/support/base_placee.h"
+#include "model/shared/table_drv_calendrier.h"
 #include "model/timetable/base_xi_zyv.h"
 
 namespace bench_base_generee {
@@ -156,6 +158,41 @@ struct Base {
   }
   nv::UniqueObjet<nv::TBaseXiZYV> B;
 };
+
+// The whole year as the base's one calendar period, when it has none, and its weeks alternating A and B
+// when the year does not say: the processing weeks of a course.
+inline void AnneeComplete(nv::TBaseXiZYV& B) {
+  if (B.FParametresAnnee && B.FParametresAnnee->DomainesFrequences()[0].EstVide()) {
+    nv::TypeDomainesFrequences frequences{};
+    frequences[0] = nv::TypeDomaine::DomainePlein();
+    for (int w = 1; w <= nv::TypeDomaine::SemaineMax; ++w) frequences[w % 2 == 1 ? 1 : 2].Inclure(w);
+    B.FParametresAnnee->InitialiserFrequences(frequences, {}, true);
+  }
+  if (B.FPeriodeCalendrier->NombreArticles() > 0) return;
+  nv::TypePeriodeCalendrier p;
+  B.FPeriodeCalendrier->InitialiserArticle(p);
+  p.Libelle = "Année";
+  p.DomainePeriode = nv::TypeDomaine::DomainePlein();
+  B.FPeriodeCalendrier->_Affecter_NumeroAnneeComplete(B.FPeriodeCalendrier->CreerCS(p));
+}
+
+// The grid of the placed base as the engine reads it, and a week set from its 64-bit image.
+inline nv::TypeInfoGrilleCalcul GrilleBasePlacee() {
+  namespace bp = nv::test::base_placee;
+  nv::TypeInfoGrilleCalcul info;
+  info.JoursParSemaine = bp::JoursPlaces;
+  info.JoursParSemaineMoins1 = bp::JoursPlaces - 1;
+  info.SequencesParJour = bp::PlacesParJourPlaces;
+  info.PlacesParSequence = 1;
+  info.PlacesParJour = bp::PlacesParJourPlaces;
+  info.PlacesParJourMoins1 = bp::PlacesParJourPlaces - 1;
+  info.PlacesParSemaine = bp::PlacesSemainePlacee;
+  info.PlacesParSemaineMoins1 = bp::PlacesSemainePlacee - 1;
+  return info;
+}
+inline nv::TypeDomaine DomaineDeBits(uint64_t ASemaines) {
+  return nv::TypeDomaine::DepuisValeur(ASemaines & nv::TypeDomaine::Masque);
+}
 
 // --- The placed base ---
 

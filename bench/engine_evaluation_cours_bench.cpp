@@ -145,23 +145,6 @@ nv::TObject* FabriquerValeurs(nv::TBaseXiZYV& ABase, const nv::TypeInfoGrilleCal
   return nv::Creer<nv::TValeursPlaces>(AGrille, nv::EtatMoteur(ABase).Reserves());
 }
 
-// The whole year as the base's one calendar period, when it has none, and its weeks alternating A and B
-// when the year does not say: the processing weeks of a course.
-void AnneeComplete(nv::TBaseXiZYV& B) {
-  if (B.FParametresAnnee && B.FParametresAnnee->DomainesFrequences()[0].EstVide()) {
-    nv::TypeDomainesFrequences frequences{};
-    frequences[0] = nv::TypeDomaine::DomainePlein();
-    for (int w = 1; w <= nv::TypeDomaine::SemaineMax; ++w) frequences[w % 2 == 1 ? 1 : 2].Inclure(w);
-    B.FParametresAnnee->InitialiserFrequences(frequences, {}, true);
-  }
-  if (B.FPeriodeCalendrier->NombreArticles() > 0) return;
-  nv::TypePeriodeCalendrier p;
-  B.FPeriodeCalendrier->InitialiserArticle(p);
-  p.Libelle = "Année";
-  p.DomainePeriode = nv::TypeDomaine::DomainePlein();
-  B.FPeriodeCalendrier->_Affecter_NumeroAnneeComplete(B.FPeriodeCalendrier->CreerCS(p));
-}
-
 // One placed simple course in ten taken off its place (in failure at the grid's end); answers them.
 std::vector<uint32_t> Deplacer(nv::TBaseXiZYV& B) {
   const uint32_t fin = nv::test::GrilleDeBase(B).PlacesParSemaine;
@@ -186,7 +169,7 @@ MesuresMeilleurePlace MesurerMeilleurePlace(nv::TBaseXiZYV& B) {
   fabriques[static_cast<size_t>(nv::TypeObjetMoteur::JeuDeContraintesCoursCourant)] = FabriquerJeu;
   fabriques[static_cast<size_t>(nv::TypeObjetMoteur::ValeursPlacesCourantes)] = FabriquerValeurs;
   nv::EtatMoteur(B).Construire(B, fabriques);
-  AnneeComplete(B);
+  bench_base_generee::AnneeComplete(B);
   nv::CalculerSemainesJumelles(B);
   const std::vector<uint32_t> cours = Deplacer(B);
   const nv::TypeDomaine annee = nv::TypeDomaine::DomainePlein();

@@ -53,16 +53,6 @@ nv::TObject* FabriquerValeurs(nv::TBaseXiZYV& ABase, const nv::TypeInfoGrilleCal
   return nv::Creer<nv::TValeursPlaces>(AGrille, nv::EtatMoteur(ABase).Reserves());
 }
 
-// The whole year as the base's one calendar period, when it has none: the processing weeks of a course.
-void AnneeComplete(nv::TBaseXiZYV& B) {
-  if (B.FPeriodeCalendrier->NombreArticles() > 0) return;
-  nv::TypePeriodeCalendrier p;
-  B.FPeriodeCalendrier->InitialiserArticle(p);
-  p.Libelle = "Année";
-  p.DomainePeriode = nv::TypeDomaine::DomainePlein();
-  B.FPeriodeCalendrier->_Affecter_NumeroAnneeComplete(B.FPeriodeCalendrier->CreerCS(p));
-}
-
 bool EstPlace(const nv::TypeCours& ACours) {
   return ACours.Etat == nv::TypeEtatCours::Pose || ACours.Etat == nv::TypeEtatCours::Impose;
 }
@@ -111,7 +101,7 @@ void BM_RequetesContraintesCours(benchmark::State& AState) {
   fabriques[static_cast<size_t>(nv::TypeObjetMoteur::DiagnosticsAssouplis)] = nv::FabriquerDiagnosticsMoteur;
   fabriques[static_cast<size_t>(nv::TypeObjetMoteur::ValeursPlacesCourantes)] = FabriquerValeurs;
   nv::EtatMoteur(B).Construire(B, fabriques);
-  AnneeComplete(B);
+  bench_base_generee::AnneeComplete(B);
   nv::CalculerSemainesJumelles(B);
   nv::TJeuDeContraintesCours& jeu = *nv::JeuDeContraintesCoursDeBase(B, false);
   nv::TValeursPlaces valeurs(nv::EtatMoteur(B).InfoGrilleCalcul(), nv::EtatMoteur(B).Reserves());

@@ -85,10 +85,6 @@ const Regle* RegleDe(D ADiagnostic) {
 }
 bool AvecRegles(G AGenre) { return AGenre == G::Professeur || AGenre == G::Classe || AGenre == G::PartieDivision; }
 
-nv::TypeDomaine Domaine(uint64_t ASemaines) {
-  return nv::TypeDomaine::DepuisValeur(ASemaines & nv::TypeDomaine::Masque);
-}
-
 nv::TypeIdentiteViolation Identite(G AGenre, uint32_t ANumero, uint32_t AJour, D ADiagnostic = Journee,
                                    uint32_t ADernierJour = 0xFF) {
   nv::TypeIdentiteViolation i;
@@ -205,19 +201,6 @@ std::vector<Operation> Flux(const bp::Plan& APlan, bool ACompteurs) {
   return flux;
 }
 
-nv::TypeInfoGrilleCalcul Grille() {
-  nv::TypeInfoGrilleCalcul info;
-  info.JoursParSemaine = bp::JoursPlaces;
-  info.JoursParSemaineMoins1 = bp::JoursPlaces - 1;
-  info.SequencesParJour = PlacesParJour;
-  info.PlacesParSequence = 1;
-  info.PlacesParJour = PlacesParJour;
-  info.PlacesParJourMoins1 = PlacesParJour - 1;
-  info.PlacesParSemaine = bp::PlacesSemainePlacee;
-  info.PlacesParSemaineMoins1 = bp::PlacesSemainePlacee - 1;
-  return info;
-}
-
 // --- the violations the manager holds -------------------------------------------------------------------
 
 struct Stockee {
@@ -255,7 +238,7 @@ Donnees Violations() {
       for (uint32_t jour = 0; jour < bp::JoursPlaces; jour += 2) {
         nv::TypeViolationForcee f;
         f.FIdentite = Identite(AGenre, n, jour);
-        f.FDomaineForce = Domaine(bp::SemainesDe(1, 18));
+        f.FDomaineForce = gen::DomaineDeBits(bp::SemainesDe(1, 18));
         f.FDeltaHebdo.fill(delta);
         d.Forcees.push_back(f);
       }
@@ -371,7 +354,7 @@ struct Nous {
   explicit Nous(TValeurs& AValeurs) : V(AValeurs) {}
 
   TValeurs& V;
-  nv::TContexteContraintes Contexte{Grille()};
+  nv::TContexteContraintes Contexte{gen::GrilleBasePlacee()};
   nv::TViolable ViolableJournee{Journee, nullptr}, ViolableMatin{Matin, nullptr};
   nv::TValeursIntermediaires* Compteur = nullptr;
   nv::TypeDomaine Evalue;
@@ -395,7 +378,7 @@ struct Nous {
         case Operation::Evaluation:
           if (ouverte) Lire(ATotal);
           ouverte = true;
-          Evalue = Domaine(o.Semaines);
+          Evalue = gen::DomaineDeBits(o.Semaines);
           Contexte.CoursAEvaluer.Duree = o.Duree;
           Contexte.CoursAEvaluer.Numero = o.Genant;
           V.Initialiser(&Contexte, nullptr, Evalue, false);
@@ -414,8 +397,9 @@ struct Nous {
           break;
         case Operation::Interdiction: {
           const uint32_t genants[1] = {o.Genant};
-          V.Interdire(Domaine(o.Semaines), o.Debut, o.Fin, o.Duree, nullptr, nullptr, o.Cause, GD::DiagnoPourRessource,
-                      true, o.Genant ? std::span<const uint32_t>(genants) : std::span<const uint32_t>());
+          V.Interdire(gen::DomaineDeBits(o.Semaines), o.Debut, o.Fin, o.Duree, nullptr, nullptr, o.Cause,
+                      GD::DiagnoPourRessource, true,
+                      o.Genant ? std::span<const uint32_t>(genants) : std::span<const uint32_t>());
           break;
         }
         case Operation::Compteur:
@@ -423,8 +407,8 @@ struct Nous {
           Compteur->InitialiserValeurs(o.Valeur, Evalue);
           break;
         case Operation::Decrement:
-          Compteur->DecrementerVal(Domaine(o.Semaines), o.Debut, o.Fin, 0, nullptr, o.Valeur, nullptr, o.Cause,
-                                   GD::DiagnoPourRessource, true);
+          Compteur->DecrementerVal(gen::DomaineDeBits(o.Semaines), o.Debut, o.Fin, 0, nullptr, o.Valeur, nullptr,
+                                   o.Cause, GD::DiagnoPourRessource, true);
           break;
         case Operation::Liberation: V.LibererValeursIntermediaires(Compteur); break;
       }
@@ -444,7 +428,7 @@ struct PotentielleNaive {
 struct Naif {
   explicit Naif(const Donnees& AViolations) : Violations(AViolations) {}
 
-  const nv::TypeInfoGrilleCalcul Info = Grille();
+  const nv::TypeInfoGrilleCalcul Info = gen::GrilleBasePlacee();
   const Donnees& Violations;
   std::vector<uint8_t> Impossible = std::vector<uint8_t>(size_t{bp::PlacesSemainePlacee} * 53);
   std::vector<uint8_t> Suspecte = std::vector<uint8_t>(size_t{bp::PlacesSemainePlacee} * 53);
@@ -571,7 +555,7 @@ struct Naif {
         case Operation::Evaluation:
           if (ouverte) Lire(ATotal);
           ouverte = true;
-          Evalue = Domaine(o.Semaines);
+          Evalue = gen::DomaineDeBits(o.Semaines);
           CoursEvalue = o.Genant;
           std::fill(Impossible.begin(), Impossible.end(), 0);
           std::fill(Suspecte.begin(), Suspecte.end(), 0);
@@ -590,11 +574,11 @@ struct Naif {
         case Operation::Interdiction:
           for (uint32_t s : Departs(o.Debut, o.Fin, o.Duree)) {
             if (AvecViolable) {
-              InterdireAssoupli(s, Domaine(o.Semaines));
+              InterdireAssoupli(s, gen::DomaineDeBits(o.Semaines));
               continue;
             }
             for (int w = 1; w <= 52; ++w)
-              if (Domaine(o.Semaines).Contient(w)) Interdire(s, w);
+              if (gen::DomaineDeBits(o.Semaines).Contient(w)) Interdire(s, w);
           }
           break;
         case Operation::Compteur:
@@ -610,7 +594,7 @@ struct Naif {
           for (uint32_t p = o.Debut; p <= o.Fin; ++p) {
             nv::TypeDomaine sous;
             for (int w = 1; w <= 52; ++w) {
-              if (!Domaine(o.Semaines).Contient(w)) continue;
+              if (!gen::DomaineDeBits(o.Semaines).Contient(w)) continue;
               Compteur[I(p, w)] -= o.Valeur;
               if (Compteur[I(p, w)] < Seuil[I(p, w)]) sous.Inclure(w);
             }
@@ -690,8 +674,8 @@ void BM_ValeursPlacesAssouplies(benchmark::State& AState) {
   nv::UniqueObjet<nv::TJeuDAssouplissements> jeu(nv::Creer<nv::TJeuDAssouplissements>(assouplissements));
   nv::TReservesValeurs& reserves = nv::EtatMoteur(*base).Reserves();
 
-  nv::TValeursPlacesAssouplies valeursAssouplies(Grille(), reserves, jeu.get(), base.get());
-  nv::TValeursPlaces valeursSimples(Grille(), reserves);
+  nv::TValeursPlacesAssouplies valeursAssouplies(gen::GrilleBasePlacee(), reserves, jeu.get(), base.get());
+  nv::TValeursPlaces valeursSimples(gen::GrilleBasePlacee(), reserves);
   Nous<nv::TValeursPlacesAssouplies> assouplies(valeursAssouplies);
   Nous<nv::TValeursPlaces> simples(valeursSimples);
   Naif naif(violations);

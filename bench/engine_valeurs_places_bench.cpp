@@ -39,6 +39,7 @@ using bench::Total;
 using D = nv::TypeDiagnostic;
 using GD = nv::TypeGenreDiagnostic;
 namespace bp = nv::test::base_placee;
+namespace gen = bench_base_generee;
 
 constexpr int NbMesures = 3;
 constexpr int Repetitions = 20;
@@ -94,20 +95,6 @@ std::vector<Operation> Flux(const bp::Plan& APlan) {
   return flux;
 }
 
-nv::TypeInfoGrilleCalcul Grille() {
-  nv::TypeInfoGrilleCalcul info;
-  info.JoursParSemaine = bp::JoursPlaces;
-  info.SequencesParJour = bp::PlacesParJourPlaces;
-  info.PlacesParSequence = 1;
-  info.PlacesParJour = bp::PlacesParJourPlaces;
-  info.PlacesParSemaine = bp::PlacesSemainePlacee;
-  return info;
-}
-
-nv::TypeDomaine Domaine(uint64_t ASemaines) {
-  return nv::TypeDomaine::DepuisValeur(ASemaines & nv::TypeDomaine::Masque);
-}
-
 void AjouterCauses(const nv::TypeDiagnostics& ACauses, Total& ATotal) {
   for (uint8_t o : ACauses.Octets) ATotal.Ajouter(o);
 }
@@ -116,8 +103,8 @@ void AjouterCauses(const nv::TypeDiagnostics& ACauses, Total& ATotal) {
 
 struct Nous {
   nv::TReservesValeurs Reserves;
-  nv::TValeursPlaces V{Grille(), Reserves};
-  nv::TContexteContraintes Contexte{Grille()};
+  nv::TValeursPlaces V{gen::GrilleBasePlacee(), Reserves};
+  nv::TContexteContraintes Contexte{gen::GrilleBasePlacee()};
   nv::TypeDomaine Evalue;
 
   void Lire(Total& ATotal) {
@@ -136,18 +123,19 @@ struct Nous {
         case Operation::Evaluation:
           if (ouverte) Lire(ATotal);
           ouverte = true;
-          Evalue = Domaine(o.Semaines);
+          Evalue = gen::DomaineDeBits(o.Semaines);
           Contexte.CoursAEvaluer.Duree = o.Duree;
           V.Initialiser(&Contexte, nullptr, Evalue, false);
           break;
         case Operation::Interdiction: {
           const uint32_t genants[1] = {o.Genant};
-          V.Interdire(Domaine(o.Semaines), o.Debut, o.Fin, o.Duree, nullptr, nullptr, o.Cause, GD::DiagnoPourRessource,
-                      true, o.Genant ? std::span<const uint32_t>(genants) : std::span<const uint32_t>());
+          V.Interdire(gen::DomaineDeBits(o.Semaines), o.Debut, o.Fin, o.Duree, nullptr, nullptr, o.Cause,
+                      GD::DiagnoPourRessource, true,
+                      o.Genant ? std::span<const uint32_t>(genants) : std::span<const uint32_t>());
           break;
         }
         case Operation::Cout:
-          V.Incrementer(Domaine(o.Semaines), o.Debut, o.Fin, o.Duree, nullptr, o.Valeur, nullptr, o.Cause,
+          V.Incrementer(gen::DomaineDeBits(o.Semaines), o.Debut, o.Fin, o.Duree, nullptr, o.Valeur, nullptr, o.Cause,
                         GD::DiagnoPourRessource);
           break;
       }
@@ -166,7 +154,7 @@ struct Case {
 };
 
 struct Naif {
-  const nv::TypeInfoGrilleCalcul Info = Grille();
+  const nv::TypeInfoGrilleCalcul Info = gen::GrilleBasePlacee();
   std::vector<Case> Cases = std::vector<Case>(size_t{bp::PlacesSemainePlacee} * 52);
   nv::TypeDomaine Evalue;
 
@@ -230,7 +218,7 @@ struct Naif {
         case Operation::Evaluation:
           if (ouverte) Lire(ATotal);
           ouverte = true;
-          Evalue = Domaine(o.Semaines);
+          Evalue = gen::DomaineDeBits(o.Semaines);
           for (Case& c : Cases) c = Case();
           for (uint32_t fin = Info.PlacesParJour; o.Duree > 1 && fin <= Info.PlacesParSemaine;
                fin += Info.PlacesParJour)
@@ -238,12 +226,13 @@ struct Naif {
               Interdire(Evalue, p, D::DiagHorsGrille, 0);
           break;
         case Operation::Interdiction:
-          for (uint32_t s : Departs(o.Debut, o.Fin, o.Duree)) Interdire(Domaine(o.Semaines), s, o.Cause, o.Genant);
+          for (uint32_t s : Departs(o.Debut, o.Fin, o.Duree))
+            Interdire(gen::DomaineDeBits(o.Semaines), s, o.Cause, o.Genant);
           break;
         case Operation::Cout:
           for (uint32_t s : Departs(o.Debut, o.Fin, o.Duree))
             for (int w = 1; w <= 52; ++w) {
-              if (!Domaine(o.Semaines).Contient(w)) continue;
+              if (!gen::DomaineDeBits(o.Semaines).Contient(w)) continue;
               Case& c = At(s, w);
               c.Cout = nv::TValeursHebdoParPlace::Somme(c.Cout, o.Valeur);
               c.Causes.insert(o.Cause);
@@ -276,7 +265,7 @@ void BM_ValeursPlaces(benchmark::State& AState) {
   Total inutile;
   n.Jouer(flux, inutile);
   nv::TValeursPlaces cible(n.V);
-  nv::TContexteContraintes contexte(Grille());
+  nv::TContexteContraintes contexte(gen::GrilleBasePlacee());
   contexte.CoursAEvaluer.Duree = 2;
   const nv::TypeDomaine annee = nv::TypeDomaine::DomainePlein();
   std::vector<uint8_t> source(OctetsDesValeurs(), 7), copie(OctetsDesValeurs());
