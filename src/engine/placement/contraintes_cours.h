@@ -176,6 +176,13 @@ class TEvaluationMeilleurePlace {
   virtual void Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) = 0;
   virtual void AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t ANumeroCousin,
                                  const TypeDomaine& ASemaines) = 0;
+  // The resource's wishes and unavailabilities, week places first to last, as the availability
+  // constraint of stage 2 meets them (an evaluation that weighs none ignores them).
+  virtual void AjouterVoeu(uint32_t /*APremiere*/, uint32_t /*ADerniere*/, const TypeDomaine& /*ASemaines*/) {}
+  virtual void AjouterIndisponibilite(uint32_t /*APremiere*/, uint32_t /*ADerniere*/,
+                                      const TypeDomaine& /*ASemaines*/) {}
+  virtual void AjouterIndisponibiliteSouple(uint32_t /*APremiere*/, uint32_t /*ADerniere*/,
+                                            const TypeDomaine& /*ASemaines*/) {}
   // AMasqueCoursARetirer: the father's mask for a child, else the course's own.
   virtual void Appliquer(TValeursPlaces& AValeursPlaces, const TContexteContraintesCours& AContexte,
                          const TMasqueCours& AMasqueCoursAEvaluer, const TMasqueCours& AMasqueCoursARetirer,
@@ -208,6 +215,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   uint32_t OccurrenceRessourceARemplacer() const { return FOccurrenceRessourceARemplacer; }
   // The public-holiday weeks of the cousins' places, kept during an evaluation of the substitute set.
   bool CacheJoursFeriesOuvert() const { return !FCacheJoursFeries.empty(); }
+  // The best-place evaluation of the evaluation under way (nil outside a best-place evaluation).
+  TEvaluationMeilleurePlace* EvaluationRessource() const { return FEvaluationRessource.get(); }
 
   // The evaluation: fills AValeursPlaces (the caller's). ACousinAIgnorer: a course (and its children)
   // not seen as a cousin on visited weeks within ADomAnnulationCousin (the application domain when that

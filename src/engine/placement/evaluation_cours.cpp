@@ -191,6 +191,15 @@ class TEvaluationRessourceCours final : public TEvaluationMeilleurePlace {
                          const TypeDomaine& ASemaines) override {
     FEvaluation->AjouterOccupation(APlaceDebut, APlaceFin, ASemaines);
   }
+  void AjouterVoeu(uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ASemaines) override {
+    FEvaluation->AjouterVoeu(APremiere, ADerniere, ASemaines);
+  }
+  void AjouterIndisponibilite(uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ASemaines) override {
+    FEvaluation->AjouterIndisponibilite(APremiere, ADerniere, ASemaines);
+  }
+  void AjouterIndisponibiliteSouple(uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ASemaines) override {
+    FEvaluation->AjouterIndisponibiliteSouple(APremiere, ADerniere, ASemaines);
+  }
   void Appliquer(TValeursPlaces& AValeursPlaces, const TContexteContraintesCours& AContexte,
                  const TMasqueCours& AMasqueCoursAEvaluer, const TMasqueCours& /*AMasqueCoursARetirer*/,
                  const TypeDomaine& ADomaine, uint32_t /*ADuree*/) override {

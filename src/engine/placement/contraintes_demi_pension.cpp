@@ -1,0 +1,656 @@
+// The half-board constraints: the half-day routines, the two stage-0 constraints that fill the context's
+// half-day and meal records, and the meal-service constraint over the cousins.
+#include "engine/placement/contraintes_demi_pension.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/domain/absences_ressource.h"
+#include "engine/domain/parcours_articles.h"
+#include "engine/domain/zyv_annuel.h"
+#include "engine/placement/contexte_contraintes.h"
+#include "engine/placement/masque_cours.h"
+#include "engine/placement/valeurs_intermediaires.h"
+#include "engine/placement/valeurs_places.h"
+#include "model/params/parametres_calculateur.h"
+#include "model/params/requetes_contraintes.h"
+#include "model/timetable/base_xi_zyv.h"
+#include "model/timetable/service_zyv_cours.h"
+
+namespace nv {
+
+namespace {
+
+using G = TypeGenreRessource;
+using D = TypeDiagnostic;
+using O = TypeOptionEvaluation;
+
+constexpr uint32_t SansMatin = 0xFFFFFFFFu;
+// The key of the precalculated needs that holds the number of classes a course brings.
+constexpr uint32_t CleNombreClasses = 0xFFFFFFFFu;
+constexpr int32_t BonusServicesPrioritaires = 10;
+constexpr uint32_t JoursMax = 7;
+
+TBaseXiZYV* BaseDe(const TContrainte& AContrainte) { return AContrainte.BaseXiZYV(); }
+
+// a × b / c rounded to the nearest integer, halves up (away from 0), on 64 bits (c not 0; the callers'
+// products stay far below 2^63).
+int64_t MulDivArrondi(uint64_t a, uint64_t b, uint64_t c) { return static_cast<int64_t>((2 * a * b + c) / (2 * c)); }
+
+// The distribution of the services is on: the half-board's own flag or the calculator's.
+bool RepartitionActive(TBaseXiZYV& ABase, const TypeDemiPension& ADemiPension) {
+  return ADemiPension.FActivationRepartition ||
+         (ABase.FParametresCalculateur && ABase.FParametresCalculateur->RepartitionServicesDP());
+}
+
+bool JourRepas(const TParametresGrille& AGrille, uint32_t AJour) {
+  return AJour < JoursMax && AGrille.JoursConcernesDemiPension()[AJour];
+}
+
+uint32_t NombreJours(const TypeInfoGrilleCalcul& AInfo) { return std::min(AInfo.JoursParSemaine, JoursMax); }
+
+// Whether the evaluation is that of a heterogeneous father (seen class part by class part).
+bool PereHeterogene(const TContrainte& AContrainte, const TContexteContraintesCours& AContexte) {
+  const TJeuDeContraintes* jeu = AContrainte.Jeu();
+  if (jeu && jeu->InheritsFrom(TJeuDeContraintesCours::ClasseStatique()))
+    return static_cast<const TJeuDeContraintesCours*>(jeu)->EstCoursPereHeterogene(AContexte.CoursAEvaluer.Numero);
+  return AContexte.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursPere;
+}
+
+}  // namespace
+
+// --- half-day routines -------------------------------------------------------------------------------
+
+BitSet ServicesDemiPensionActifs(const TypeDemiPension& ADemiPension) {
+  BitSet actifs;
+  for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+    const TypeServiceDemiPension& service = ADemiPension.FServices[i];
+    if (service.FServiceActif && service.FFinService > service.FDebutService) actifs.Inclure(i);
+  }
+  return actifs;
+}
+
+TypeLimitesDemiJournees FenetreServicesCompatibles(const TypeDemiPension& ADemiPension, BitSet AServices,
+                                                   uint32_t ADebutBloc, uint32_t ALongueur) {
+  TypeLimitesDemiJournees limites{ADemiPension.FFinDemiPension, ADemiPension.FDebutDemiPension};
+  const uint64_t finBloc = uint64_t{ADebutBloc} + ALongueur;
+  for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+    if (!AServices.Contient(i)) continue;
+    const TypeServiceDemiPension& service = ADemiPension.FServices[i];
+    if (ALongueur != 0 && ADebutBloc < service.FFinService && service.FDebutService < finBloc) continue;
+    limites.FinMatin = std::min(limites.FinMatin, service.FDebutService);
+    limites.DebutSoir = std::max(limites.DebutSoir, service.FFinService);
+  }
+  return limites;
+}
+
+TypeDJEmpietees CalculerDJEmpietees(const TypeDemiPension& ADemiPension, uint32_t ADecalage, uint32_t APremiere,
+                                    bool AEntier, const TypeLimitesDemiJournees& ALimites,
+                                    const EnsemblePlacesJour& AMasque, uint32_t ADerniere) {
+  TypeDJEmpietees r;
+  if (ADerniere < APremiere) return r;
+  bool divise = false;
+  if (!AEntier) {
+    uint32_t i = APremiere + 1;
+    while (i < ADerniere && AMasque.Contient(i)) ++i;
+    if (i < ADerniere) {
+      divise = true;
+      r = CalculerDJEmpietees(ADemiPension, ADecalage, APremiere, true, ALimites, AMasque, i - 1);
+      while (i < ADerniere && !AMasque.Contient(i)) ++i;
+      r += CalculerDJEmpietees(ADemiPension, ADecalage, i, false, ALimites, AMasque, ADerniere);
+    }
+  }
+  // Signed: the limits and the window are the grid's, whatever their order.
+  const int64_t c = int64_t{ADecalage} + APremiere, a = int64_t{ADecalage} + ADerniere;
+  const int64_t e = int64_t{ADerniere} - APremiere + 1;
+  const int64_t finMatin = ALimites.FinMatin, debutSoir = ALimites.DebutSoir;
+  const int64_t debutDP = ADemiPension.FDebutDemiPension, finDP = ADemiPension.FFinDemiPension;
+  const auto borne = [e](int64_t v) { return static_cast<uint32_t>(std::clamp<int64_t>(v, 0, e)); };
+  r.NbPlacesMatinPlusTrous = c < finMatin ? borne(finMatin - c) : 0;
+  r.NbPlacesSoirPlusTrous = a < debutSoir ? 0 : borne(a - debutSoir + 1);
+  r.NbPlacesJourneePlusTrous = static_cast<uint32_t>(e);
+  if (divise) return r;
+  const bool zoneJoker = finMatin < debutSoir;
+  r.NbPlacesMatin = r.NbPlacesMatinPlusTrous;
+  r.NbPlacesSoir = r.NbPlacesSoirPlusTrous;
+  r.NbPlacesJournee = static_cast<uint32_t>(e);
+  r.NbPlacesJoker = c >= finMatin && a < debutSoir ? static_cast<uint32_t>(e) : 0;
+  r.NbPlacesJokerMatin = zoneJoker && c < finMatin && debutDP < a ? borne(std::min(finDP, a) - debutDP) : 0;
+  r.NbPlacesJokerSoir = zoneJoker && a >= debutSoir && c < finDP ? borne(finDP - std::max(debutDP, c)) : 0;
+  return r;
+}
+
+namespace {
+
+// The weekly mask of the evaluated course seen from its start: the first and last offsets of the week
+// (none when the last is below the first) and the offsets used.
+TypeMasqueSemaine MasqueDeSemaine(const TMasqueCours* AMasque, int32_t ASemaine) {
+  TypeMasqueSemaine m;
+  if (!AMasque) return m;
+  m.Premiere = AMasque->PlacesDebut().Valeur(ASemaine);
+  m.Derniere = AMasque->PlacesFin().Valeur(ASemaine);
+  m.Places = AMasque->MasqueHebdomadaire(ASemaine, 0);
+  return m;
+}
+
+// The per-start entries of one day and week from its DJAvant.
+void RemplirEntreesDJ(TypeInfoDJ& AInfo, BitSet ALibres, const TypeDemiPension& ADemiPension, uint32_t APlacesParJour,
+                      uint32_t ADuree, const TypeMasqueSemaine& AMasque, bool AEntier) {
+  AInfo.DJApres.clear();
+  AInfo.DJEmpietees.clear();
+  if (ADuree == 0 || ADuree > APlacesParJour || AMasque.Derniere < AMasque.Premiere || AMasque.Premiere < 0) return;
+  const auto p = static_cast<uint32_t>(AMasque.Premiere), q = static_cast<uint32_t>(AMasque.Derniere);
+  const uint32_t departs = APlacesParJour - ADuree + 1;
+  const TypeLimitesDemiJournees avant = AInfo.DJAvant;
+  if (avant.FinMatin < avant.DebutSoir) {
+    AInfo.DJApres.resize(departs);
+    for (uint32_t s = 0; s < departs; ++s) {
+      const bool rencontre = s + q >= avant.FinMatin && s + p < avant.DebutSoir;
+      AInfo.DJApres[s] = rencontre ? FenetreServicesCompatibles(ADemiPension, ALibres, s + p, q - p + 1) : avant;
+    }
+  }
+  AInfo.DJEmpietees.resize(departs);
+  for (uint32_t s = 0; s < departs; ++s)
+    AInfo.DJEmpietees[s] = CalculerDJEmpietees(ADemiPension, s, p, AEntier,
+                                               AInfo.DJApres.empty() ? avant : AInfo.DJApres[s], AMasque.Places, q);
+}
+
+}  // namespace
+
+void CalculerInfosDJJourSemaine(TContexteContraintesCours& AContexte, const TypeDemiPension& ADemiPension,
+                                uint32_t APlacesParJour, uint32_t AJour, int32_t ASemaine, bool AEntier) {
+  if (AJour >= JoursMax || ASemaine < 1 || ASemaine > TypeDomaine::SemaineMax) return;
+  const size_t indice = IndiceJourSemaine(AJour, static_cast<uint32_t>(ASemaine));
+  TypeInfoDJ& info = AContexte.InfosDJ[indice];
+  const TMasqueCours* masque = AContexte.CoursAEvaluerPlus.Masque;
+  if (!masque) {
+    info.DJApres.clear();
+    info.DJEmpietees.clear();
+    return;
+  }
+  RemplirEntreesDJ(info, AContexte.InfosDP[indice].ServicesLibres, ADemiPension, APlacesParJour,
+                   AContexte.CoursAEvaluer.Duree, MasqueDeSemaine(masque, ASemaine), AEntier);
+}
+
+void ViderInfosDJEnGardantLesTableaux(TContexteContraintesCours& AContexte) {
+  for (TypeInfoDJ& info : AContexte.InfosDJ) {
+    info.DJAvant = {};
+    info.DJApres.clear();
+    info.DJEmpietees.clear();
+  }
+}
+
+// --- TContrainteInitialisationInfosDJ ----------------------------------------------------------------
+
+TContrainteInitialisationInfosDJ::TContrainteInitialisationInfosDJ(TBaseXiZYV* ABase,
+                                                                   const TypeDiagnostics& ADiagnostics,
+                                                                   TypeDiagnostic ADiagnosticPourViolation,
+                                                                   TContrainte* AContrainteMere)
+    : TContrainteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}
+
+void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+  TContexteContraintesCours* contexte = ContexteCours();
+  TBaseXiZYV* base = BaseDe(*this);
+  if (!contexte) return;
+  ViderInfosDJEnGardantLesTableaux(*contexte);
+  if (!base || !base->FParametresGrille) return;
+  const TypeDemiPension& dp = base->FParametresGrille->DemiPension();
+  const TypeLimitesDemiJournees limites{dp.FFinDemiPension, dp.FDebutDemiPension};
+  const uint32_t jours = NombreJours(AValeursPlaces.InfoBase());
+  for (uint32_t j = 0; j < jours; ++j) {
+    if (!contexte->JourEstAEvaluer(j)) continue;
+    PourChaqueSemaine(ADomaine, [&](int w) { contexte->InfosDJ[IndiceJourSemaine(j, w)].DJAvant = limites; });
+  }
+}
+
+// --- TContrainteInitialisationInfosDP ----------------------------------------------------------------
+
+TContrainteInitialisationInfosDP::TContrainteInitialisationInfosDP(TBaseXiZYV* ABase,
+                                                                   const TypeDiagnostics& ADiagnostics,
+                                                                   TypeDiagnostic ADiagnosticPourViolation,
+                                                                   TContrainte* AContrainteMere, bool APourSubstituts)
+    : TContrainteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere),
+      FPourSubstituts(APourSubstituts) {}
+
+TContrainteInitialisationInfosDP::~TContrainteInitialisationInfosDP() = default;
+
+bool TContrainteInitialisationInfosDP::Applicable(const TypeDomaine& ADomaine) {
+  const TBaseXiZYV* base = BaseDe(*this);
+  return TContrainteCours::Applicable(ADomaine) && base && base->FParametresGrille &&
+         base->FParametresGrille->DemiPension().FActivation;
+}
+
+void TContrainteInitialisationInfosDP::AjusterRemplissageServiceUnique(const uint32_t* ACasesJour, uint32_t ASemaine,
+                                                                       uint32_t AJour, bool AAjouter) {
+  TBaseXiZYV* base = BaseDe(*this);
+  if (!ACasesJour || !base || !base->FParametresGrille || ASemaine < 1 || ASemaine > NombreSemainesRemplissage ||
+      AJour >= NombreJoursHebdo)
+    return;
+  const TypeDemiPension& dp = base->FParametresGrille->DemiPension();
+  if (dp.FFinDemiPension == 0 || dp.FFinDemiPension <= dp.FDebutDemiPension) return;
+  // The cells are those of one day: the window is cut there.
+  const uint32_t fin = std::min(dp.FFinDemiPension, base->FParametresGrille->PlacesParJour());
+  uint32_t suite[NombreServicesDemiPension] = {};
+  uint32_t libres = 0, dernier = 0;
+  for (uint32_t p = dp.FDebutDemiPension; p < fin; ++p) {
+    const bool libre = (ACasesJour[p] & CaseZyvMasqueValeur) == 0;
+    for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+      const TypeServiceDemiPension& service = dp.FServices[i];
+      suite[i] = libre && service.FDebutService <= p && p < service.FFinService ? suite[i] + 1 : 0;
+      // A service of no place is never free.
+      if (service.FServiceActif && service.FFinService > service.FDebutService &&
+          suite[i] == service.FFinService - service.FDebutService) {
+        ++libres;
+        dernier = i;
+      }
+    }
+  }
+  if (libres != 1) return;
+  uint32_t& cellule = FRemplissageDP[dernier][ASemaine - 1][AJour];
+  if (AAjouter)
+    ++cellule;
+  else if (cellule != 0)
+    --cellule;
+}
+
+bool TContrainteInitialisationInfosDP::RetirerClasseDuRemplissage(TypeRessourceParcourue& ARessource) {
+  if (ARessource.Genre != G::Classe && ARessource.Genre != G::PartieDivision) return false;
+  if (!ARessource.Domaine.Rencontre(FParamParcours.Domaine)) return false;
+  TBaseXiZYV& base = *BaseDe(*this);
+  uint32_t classe = ARessource.Numero;
+  if (ARessource.Genre == G::PartieDivision) {
+    const auto* partie = base.FPartieDeClasse ? base.FPartieDeClasse->GetArticle(ARessource.Numero) : nullptr;
+    if (!partie) return false;
+    // A part of the partition of the last part handled has that part's class, already out. A part of no
+    // partition is taken by its class.
+    const uint32_t partition = partie->FContenu.NumeroPartition;
+    if (partition != 0 && partition == FParamParcours.NumeroPartitionMere) return false;
+    FParamParcours.NumeroPartitionMere = partition;
+    classe = partie->FContenu.NumeroClasse;
+  }
+  if (classe == 0) return false;
+  std::vector<uint32_t>& vues = FParamParcours.ClassesDejaTraitees;
+  const auto ou = std::lower_bound(vues.begin(), vues.end(), classe);
+  if (ou != vues.end() && *ou == classe) return false;
+  vues.insert(ou, classe);
+  ++FParamParcours.NbClassesDuCours;
+  const TypeDomaine semaines = ARessource.Domaine * FParamParcours.Domaine;
+  FZYVTemp->Vider(-1);
+  // Availabilities only set flags, which are no occupation: the normal set reads the courses alone (the
+  // substitutes' timetable keeps the whole filling, which also drops the cancelled weeks).
+  if (FPourSubstituts)
+    FZYVTemp->AjouterRessourceNumeroDuGenre(G::Classe, classe, true, semaines, 0, false, 0);
+  else
+    FZYVTemp->AjouterCoursDeRessourceNumeroDuGenre(G::Classe, classe, true, semaines, 0, false);
+  const TContexteContraintesCours& contexte = *ContexteCours();
+  for (uint32_t j = 0; j < FJoursParSemaine; ++j) {
+    if (!contexte.JourEstAEvaluer(j)) continue;
+    PourChaqueSemaine(semaines, [&](int w) {
+      uint32_t* cases = FZyVJournee.data();
+      FZYVTemp->CopierSemaineJourDeLZYV(static_cast<uint32_t>(w), j, FPlacesParJour, cases);
+      AjusterRemplissageServiceUnique(cases, static_cast<uint32_t>(w), j, false);
+    });
+  }
+  return false;
+}
+
+void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+  TContexteContraintesCours* contexte = ContexteCours();
+  TBaseXiZYV* base = BaseDe(*this);
+  if (!contexte) return;
+  contexte->ViderInfosDP();
+  if (!base || !base->FParametresGrille) return;
+  const TParametresGrille& grille = *base->FParametresGrille;
+  const TypeDemiPension& dp = grille.DemiPension();
+  const TypeInfoGrilleCalcul& info = AValeursPlaces.InfoBase();
+
+  // The fill, the course's classes taken out.
+  const bool repartition = RepartitionActive(*base, dp);
+  FRemplissageDP = {};
+  FParamParcours.ClassesDejaTraitees.clear();
+  FParamParcours.NumeroPartitionMere = 0;
+  FParamParcours.NbClassesDuCours = 0;
+  FParamParcours.Domaine = ADomaine;
+  if (repartition) {
+    if (FPourSubstituts) {
+      if (IPtr<IServiceSubstitut> service = GetServiceSubstitut(*base))
+        FRemplissageDP = service->GetRemplissageServices(ADomaine);
+    } else {
+      for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) FRemplissageDP[i] = dp.FServices[i].FRemplissage;
+    }
+    // The scratch timetable follows the grid of the base (its size is fixed when it is made).
+    FPlacesParJour = grille.PlacesParJour();
+    FJoursParSemaine = std::min(grille.JoursParSemaine(), JoursMax);
+    if (!FZYVTemp || FZYVTemp->Taille() != grille.PlacesParSemaine() || FZYVTemp->PourSubstituts() != FPourSubstituts)
+      FZYVTemp.reset(Creer<TZyVAnnuelRessource>(*base, FPourSubstituts));
+    FZyVJournee.resize(FPlacesParJour);
+    if (FPlacesParJour * FJoursParSemaine <= FZYVTemp->Taille())
+      ParcoursRessourcesDistinctesDeCoursSurDomaine(
+          *base, contexte->CoursAEvaluer.Numero, ADomaine,
+          [this](TypeRessourceParcourue& ARessource) { return RetirerClasseDuRemplissage(ARessource); });
+  }
+
+  // The classes the course brings.
+  uint32_t n = 0;
+  if (repartition) {
+    if (contexte->NbOccurrencesSallesNecessairesPrecalculees) {
+      n = contexte->NbOccurrencesSallesNecessairesPrecalculees->GetValeur(CleNombreClasses);
+    } else {
+      n = FParamParcours.NbClassesDuCours;
+      if (contexte->OptionsEvaluation.Contient(O::oeAvecRessourceARemplacer) &&
+          contexte->RessourceARemplacer.Genre == G::Classe && contexte->RessourceARemplacer.Numero == 0)
+        ++n;
+    }
+  }
+
+  const BitSet actifs = ServicesDemiPensionActifs(dp);
+  const uint32_t jours = NombreJours(info);
+  for (uint32_t j = 0; j < jours; ++j) {
+    if (!contexte->JourEstAEvaluer(j) || !JourRepas(grille, j)) continue;
+    PourChaqueSemaine(ADomaine, [&](int w) {
+      int64_t remplissage[NombreServicesDemiPension];
+      int64_t plusRempli = 0;
+      for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+        remplissage[i] = FRemplissageDP[i][w - 1][j];
+        plusRempli = std::max(plusRempli, remplissage[i]);
+      }
+      TypeInfoDP& infoDP = contexte->InfosDP[IndiceJourSemaine(j, w)];
+      BitSet nonPleins, prioritaires;
+      int64_t meilleur = 100;
+      for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+        if (!actifs.Contient(i)) continue;
+        const int64_t capacite =
+            dp.FActivationRepartition ? std::max<int64_t>(dp.FServices[i].FEffectifService, 1) : plusRempli + n + 1;
+        const int64_t taux =
+            MulDivArrondi(static_cast<uint64_t>(remplissage[i] + n), 100, static_cast<uint64_t>(capacite));
+        if (taux <= 100 || n == 0) nonPleins.Inclure(i);
+        if (taux < meilleur) {
+          prioritaires = BitSet{};
+          prioritaires.Inclure(i);
+          meilleur = taux;
+        } else if (taux == meilleur) {
+          prioritaires.Inclure(i);
+        }
+      }
+      infoDP.ServicesNonPleins = nonPleins;
+      infoDP.ServicesPrioritaires = prioritaires;
+    });
+  }
+}
+
+// --- TContrainteDeDemiPension ------------------------------------------------------------------------
+
+TContrainteDeDemiPension::TContrainteDeDemiPension(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
+                                                   TypeDiagnostic ADiagnosticPourViolation,
+                                                   TContrainte* AContrainteMere)
+    : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}
+
+TypeDiagnostic TContrainteDeDemiPension::CauseDemiPension(TypeDiagnostic ADiagnostic, uint32_t AJour) const {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  if (contexte && contexte->DiagnosticsInactifs().Contient(ADiagnostic)) return D::DiagAucun;
+  if (AJour >= JoursMax || !FJoursConcernesRessource.Contient(static_cast<TypeJourSemaine>(AJour))) return D::DiagAucun;
+  return ADiagnostic;
+}
+
+bool TContrainteDeDemiPension::CoursCouvreToujoursDemiPension(const TypeDomaine& ADomaine) const {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  TBaseXiZYV* base = BaseDe(*this);
+  if (!contexte || !base || !base->FParametresGrille) return false;
+  const TParametresGrille& grille = *base->FParametresGrille;
+  const TypeDemiPension& dp = grille.DemiPension();
+  const int64_t placesParJour = grille.PlacesParJour();
+  int64_t debutMax = 0, finMin = placesParJour;
+  const BitSet actifs = ServicesDemiPensionActifs(dp);
+  for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+    if (!actifs.Contient(i)) continue;
+    debutMax = std::max<int64_t>(debutMax, dp.FServices[i].FDebutService);
+    finMin = std::min<int64_t>(finMin, dp.FServices[i].FFinService);
+  }
+  // A block of length L starting from a to b covers every service.
+  const auto couvre = [&](int64_t a, int64_t b, int64_t l) { return debutMax < a + l && b < l + finMin; };
+  const int64_t duree = contexte->CoursAEvaluer.Duree;
+  if (!PereHeterogene(*this, *contexte)) return couvre(0, placesParJour, duree);
+  const auto* cours = base->FCours->GetArticle(contexte->CoursAEvaluer.Numero);
+  const TMasqueCours* masque = contexte->CoursAEvaluerPlus.Masque;
+  if (!cours || cours->FContenu.CoursFilsVolatiles || !masque) return false;
+  bool trouve = false;
+  PourChaqueSemaine(ADomaine, [&](int w) {
+    if (trouve) return;
+    const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
+    const EnsemblePlacesJour places = masque->MasqueHebdomadaire(w, 0);
+    if (derniere < premiere || places.EstVide()) return;  // the father has no course that week
+    int64_t plusLongue = 0, suite = 0;
+    for (uint32_t k = 0; k < masque->Duree(); ++k) {
+      suite = places.Contient(k) ? suite + 1 : 0;
+      plusLongue = std::max(plusLongue, suite);
+    }
+    trouve = couvre(premiere, placesParJour + derniere - duree + 1, plusLongue);
+  });
+  return trouve;
+}
+
+bool TContrainteDeDemiPension::Applicable(const TypeDomaine& ADomaine) {
+  if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
+  TBaseXiZYV* base = BaseDe(*this);
+  const TContexteContraintesCours* contexte = ContexteCours();
+  if (!base || !contexte || !base->FParametresGrille || !base->FParametresGrille->DemiPension().FActivation)
+    return false;
+  const G genre = contexte->RessourceAEvaluer.Genre;
+  const uint32_t numero = contexte->RessourceAEvaluer.Numero;
+  if (genre == G::Salle) return false;
+  if (genre == G::Professeur) {
+    const auto* professeur = base->FProfesseur->GetArticle(numero);
+    if (!professeur || professeur->FContenu.NombreDoccurences != 1) return false;
+  }
+  if (CoursCouvreToujoursDemiPension(ADomaine)) return false;
+  FJoursConcernesRessource = {};
+  if ((genre == G::Professeur || genre == G::Classe || genre == G::PartieDivision) && base->FRequetesContraintes)
+    FJoursConcernesRessource = base->FRequetesContraintes->JoursConcernesDemiPension(genre, numero);
+  return true;
+}
+
+bool TContrainteDeDemiPension::PreparerBornes(const TValeursPlaces& AValeursPlaces) {
+  FBornes = TypeBornes();
+  TBaseXiZYV* base = BaseDe(*this);
+  const TContexteContraintesCours* contexte = ContexteCours();
+  if (!base || !base->FParametresGrille || !contexte) return false;
+  const TParametresGrille& grille = *base->FParametresGrille;
+  const TypeDemiPension& dp = grille.DemiPension();
+  const TypeInfoGrilleCalcul& info = AValeursPlaces.InfoBase();
+  TypeBornes& b = FBornes;
+  b.PlacesParJour = info.PlacesParJour;
+  b.Jours = NombreJours(info);
+  b.Duree = contexte->CoursAEvaluer.Duree;
+  b.Debut = std::min(dp.FDebutDemiPension, b.PlacesParJour);
+  b.Fin = std::min(dp.FFinDemiPension, b.PlacesParJour);
+  b.Actifs = ServicesDemiPensionActifs(dp);
+  for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+    b.DebutService[i] = std::min(dp.FServices[i].FDebutService, b.PlacesParJour);
+    b.FinService[i] = std::min(dp.FServices[i].FFinService, b.PlacesParJour);
+  }
+  for (uint32_t j = 0; j < b.Jours; ++j) b.JourRepas[j] = JourRepas(grille, j);
+  if (b.PlacesParJour != 0 && b.Duree != 0 && b.Duree <= b.PlacesParJour) return true;
+  // Nothing to count: the cousins and the end see no grid.
+  FBornes = TypeBornes();
+  return false;
+}
+
+void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  DimensionnerValeursIntermediaires(2);
+  TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+  TValeursIntermediaires* tousServices = ValeursIntermediairesNumero(0);
+  TValeursIntermediaires* servicesLibres = ValeursIntermediairesNumero(1);
+  tousServices->InitialiserValeurs(0, ADomaine);
+  servicesLibres->InitialiserValeurs(0, ADomaine);
+  TContexteContraintesCours* contexte = ContexteCours();
+  if (!PreparerBornes(AValeursPlaces)) return;
+  const TypeBornes& b = FBornes;
+  if (contexte->OptionsEvaluation.Contient(O::oeAvecDiagnostic)) AValeursPlaces.ViderPlacesJusteNotifiees();
+  const bool professeur = contexte->RessourceAEvaluer.Genre == G::Professeur;
+  const TMasqueCours* masque = contexte->CoursAEvaluerPlus.Masque;
+  const auto genre = TypeGenreDiagnostic::DiagnoPourRessource;
+  // Per week, the services the course covers from each start of a day (a start loses them).
+  const uint32_t departs = b.PlacesParJour - b.Duree + 1;
+  FCouvertures.assign(size_t{b.PlacesParJour} * (TypeDomaine::SemaineMax + 1), BitSet{});
+  int32_t precedente = 0;  // the last week computed
+  PourChaqueSemaine(ADomaine, [&](int w) {
+    const TypeMasqueSemaine& m = FMasquesSemaines[w] = MasqueDeSemaine(masque, w);
+    BitSet* couverts = FCouvertures.data() + size_t{b.PlacesParJour} * w;
+    if (precedente != 0 && FMasquesSemaines[precedente] == m) {
+      std::copy_n(FCouvertures.data() + size_t{b.PlacesParJour} * precedente, departs, couverts);
+      return;
+    }
+    precedente = w;
+    for (uint32_t s = 0; s < departs; ++s)
+      for (uint32_t k = 0; k < b.Duree; ++k) {
+        if (masque && !m.Places.Contient(k)) continue;
+        for (uint32_t i = 0; i < NombreServicesDemiPension; ++i)
+          if (b.Actifs.Contient(i) && b.DebutService[i] <= s + k && s + k < b.FinService[i]) couverts[s].Inclure(i);
+      }
+  });
+  for (uint32_t j = 0; j < b.Jours; ++j) {
+    if (!b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) continue;
+    const uint32_t debutJour = j * b.PlacesParJour;
+    PlagerViolation(debutJour, debutJour + b.PlacesParJour - 1, TypePlageViolation::pvJournee, SansMatin, SansMatin);
+    const uint32_t premierDepart = b.Debut < b.Duree ? debutJour : debutJour + b.Debut - b.Duree + 1;
+    const TypeDiagnostic causePasDeService = CauseDemiPension(D::DiagDemiPensionPasDeService, j);
+    const TypeDiagnostic causeMaxima = CauseDemiPension(D::DiagDemiPensionMaximaDepasses, j);
+    PourChaqueSemaine(ADomaine, [&](int w) {
+      TypeInfoDP& infoDP = contexte->InfosDP[IndiceJourSemaine(j, w)];
+      infoDP.ServicesLibres = professeur ? b.Actifs : BitSet::DeMot(infoDP.ServicesNonPleins.Bits & b.Actifs.Bits);
+      const BitSet libres = infoDP.ServicesLibres;
+      if (!b.AvecFenetre()) return;
+      const uint32_t finFenetre = debutJour + b.Fin - 1;
+      if (libres.EstVide() && causeMaxima != D::DiagAucun)
+        AValeursPlaces.Interdire(w, debutJour + b.Debut, finFenetre, b.Duree, nullptr, nullptr, causeMaxima, genre,
+                                 false);
+      // Every start reaching the window holds the services it would leave free: a start loses those its
+      // course covers on the week, and goes when it loses its last one.
+      tousServices->IncrementerBits(w, premierDepart, finFenetre, b.Actifs);
+      if (!libres.EstVide()) servicesLibres->IncrementerBits(w, premierDepart, finFenetre, libres);
+      const BitSet* couverts = FCouvertures.data() + size_t{b.PlacesParJour} * w;
+      for (uint32_t s = 0; s < departs; ++s) {
+        if (couverts[s].EstVide()) continue;
+        tousServices->RetirerBitsSemainePlace(w, debutJour + s, causePasDeService, genre, couverts[s]);
+        const BitSet couvertsLibres = BitSet::DeMot(couverts[s].Bits & libres.Bits);
+        if (!couvertsLibres.EstVide())
+          servicesLibres->RetirerBitsSemainePlace(w, debutJour + s, causeMaxima, genre, couvertsLibres);
+      }
+    });
+  }
+}
+
+void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  TBaseXiZYV* base = BaseDe(*this);
+  TContexteContraintesCours* contexte = ContexteCours();
+  const TypeBornes& b = FBornes;
+  if (!base || !contexte || b.PlacesParJour == 0) return;
+  const auto* cousin = base->FCours->GetArticle(base->FCours->NumArticleCourant());
+  if (!cousin || cousin->FContenu.Duree == 0) return;
+  const uint32_t place = contexte->PlaceVraieCousin(cousin->FContenu);
+  if (place >= AValeursPlaces.InfoBase().PlacesParSemaine) return;
+  const uint32_t j = place / b.PlacesParJour, creneau = place % b.PlacesParJour;
+  if (j >= b.Jours || !b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) return;
+  const uint32_t debutJour = j * b.PlacesParJour;
+  PlagerViolation(debutJour, debutJour + b.PlacesParJour - 1, TypePlageViolation::pvJournee, SansMatin, SansMatin);
+  const uint64_t derniere = uint64_t{creneau} + cousin->FContenu.Duree - 1;
+  BitSet occupes;
+  for (uint32_t i = 0; i < NombreServicesDemiPension; ++i)
+    if (b.Actifs.Contient(i) && creneau < b.FinService[i] && derniere >= b.DebutService[i]) occupes.Inclure(i);
+  if (occupes.EstVide()) return;
+  const TTableauDomaine* genants = contexte->Genants();
+  const TypeDiagnostic causePasDeService = CauseDemiPension(D::DiagDemiPensionPasDeService, j);
+  const TypeDiagnostic causeMaxima = CauseDemiPension(D::DiagDemiPensionMaximaDepasses, j);
+  const auto genre = TypeGenreDiagnostic::DiagnoPourRessource;
+  TValeursIntermediaires* tousServices = ValeursIntermediairesNumero(0);
+  TValeursIntermediaires* servicesLibres = ValeursIntermediairesNumero(1);
+  PourChaqueSemaine(ADomaine, [&](int w) {
+    BitSet& libres = contexte->InfosDP[IndiceJourSemaine(j, w)].ServicesLibres;
+    libres = BitSet::DeMot(libres.Bits & ~occupes.Bits);
+    if (!b.AvecFenetre()) return;
+    const uint32_t debut = debutJour + b.Debut, fin = debutJour + b.Fin - 1;
+    tousServices->DecrementerBits(w, debut, fin, b.Duree, nullptr, occupes, genants, causePasDeService, genre, false);
+    servicesLibres->DecrementerBits(w, debut, fin, b.Duree, nullptr, occupes, genants, causeMaxima, genre, false);
+  });
+}
+
+void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  TContexteContraintesCours* contexte = ContexteCours();
+  TBaseXiZYV* base = BaseDe(*this);
+  const TypeBornes& b = FBornes;
+  if (contexte && base && base->FParametresGrille && b.PlacesParJour != 0) {
+    const TypeDemiPension& dp = base->FParametresGrille->DemiPension();
+    ViderInfosDJEnGardantLesTableaux(*contexte);
+    const bool entier = !PereHeterogene(*this, *contexte);
+    const bool avecDiagnostic = contexte->OptionsEvaluation.Contient(O::oeAvecDiagnostic);
+    const auto genre = TypeGenreDiagnostic::DiagnoPourRessource;
+    for (uint32_t j = 0; j < b.Jours; ++j) {
+      if (!contexte->JourEstAEvaluer(j)) continue;
+      const uint32_t debutJour = j * b.PlacesParJour;
+      // The reason given to the window's places on the weeks every start covering them was just forbidden
+      // (the blue range of the whole evaluation of this resource).
+      const TypeDiagnostic causePasDeService = CauseDemiPension(D::DiagDemiPensionPasDeService, j);
+      if (avecDiagnostic && dp.FFinDemiPension != 0 && b.AvecFenetre() && causePasDeService != D::DiagAucun)
+        AValeursPlaces.NotifierPlageBleue(ADomaine, debutJour + b.Debut, debutJour + b.Fin - 1, b.Duree,
+                                          causePasDeService, genre);
+      // The entries depend on the free services and the week's offsets only: a week like one already
+      // done that day takes its entries (a few recent ones are remembered).
+      int32_t faites[4] = {};
+      uint32_t nombreFaites = 0;
+      PourChaqueSemaine(ADomaine, [&](int w) {
+        const size_t indice = IndiceJourSemaine(j, w);
+        TypeInfoDJ& info = contexte->InfosDJ[indice];
+        info.DJAvant = {dp.FFinDemiPension, dp.FDebutDemiPension};
+        if (!b.JourRepas[j]) return;
+        const BitSet libres = contexte->InfosDP[indice].ServicesLibres;
+        info.DJAvant = FenetreServicesCompatibles(dp, libres, 0, 0);
+        for (uint32_t f = 0; f < std::min<uint32_t>(nombreFaites, 4); ++f) {
+          const int32_t v = faites[f];
+          if (contexte->InfosDP[IndiceJourSemaine(j, v)].ServicesLibres == libres &&
+              FMasquesSemaines[v] == FMasquesSemaines[w]) {
+            const TypeInfoDJ& modele = contexte->InfosDJ[IndiceJourSemaine(j, v)];
+            info.DJApres = modele.DJApres;
+            info.DJEmpietees = modele.DJEmpietees;
+            return;
+          }
+        }
+        RemplirEntreesDJ(info, libres, dp, b.PlacesParJour, b.Duree, FMasquesSemaines[w], entier);
+        faites[nombreFaites++ % 4] = w;
+      });
+    }
+
+    // The bonus of the start places that keep every priority service free, for a class or a part, on
+    // the meal days (a day without meal service has no service to keep free).
+    const G genreRessource = contexte->RessourceAEvaluer.Genre;
+    if (genreRessource == G::Classe || genreRessource == G::PartieDivision) {
+      uint32_t bas = b.Fin, haut = b.Debut;
+      for (uint32_t i = 0; i < NombreServicesDemiPension; ++i) {
+        if (!b.Actifs.Contient(i)) continue;
+        bas = std::min(bas, b.DebutService[i]);
+        haut = std::max(haut, b.FinService[i]);
+      }
+      const uint32_t premier = bas < b.Duree ? 0 : bas + 1 - b.Duree;
+      const TValeursIntermediaires* servicesLibres = ValeursIntermediairesNumero(1);
+      for (uint32_t j = 0; j < b.Jours && haut != 0; ++j) {
+        if (!b.JourRepas[j] || !contexte->JourEstAEvaluer(j)) continue;
+        const uint32_t debutJour = j * b.PlacesParJour;
+        for (uint32_t s = premier; s <= haut - 1; ++s) {
+          const uint32_t place = debutJour + s;
+          TypeDomaine semaines;
+          PourChaqueSemaine(ADomaine, [&](int w) {
+            const BitSet prioritaires = contexte->InfosDP[IndiceJourSemaine(j, w)].ServicesPrioritaires;
+            const auto valeur = static_cast<uint32_t>(servicesLibres->GetValeur(w, place));
+            if ((prioritaires.Bits & ~valeur) == 0) semaines.Inclure(w);
+          });
+          if (!semaines.EstVide())
+            AValeursPlaces.IncrementerPlace(semaines, place, BonusServicesPrioritaires, D::DiagAucun, genre);
+        }
+      }
+    }
+  }
+  TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+}
+
+}  // namespace nv

@@ -1,0 +1,282 @@
+// The availability rules of a course evaluation: the course's rows and week choice, the resource's rows,
+// replacement priorities and the establishment's free half-days.
+#include "engine/placement/contraintes_disponibilites.h"
+
+#include <algorithm>
+
+#include "engine/placement/contexte_contraintes.h"
+#include "engine/placement/valeurs_places.h"
+#include "model/params/parametres_annee.h"
+#include "model/params/parametres_calculateur.h"
+#include "model/params/parametres_grille.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv {
+
+namespace {
+
+using D = TypeDiagnostic;
+using G = TypeGenreRessource;
+using GD = TypeGenreDiagnostic;
+using GDispo = TypeGenreDisponibilite;
+using O = TypeOptionEvaluation;
+
+// What an unavailability costs while its reason is switched off.
+constexpr int32_t CoutIndisponibiliteSouple = -10;
+
+int32_t Poids(TBaseXiZYV& ABase, TypeGenreOption AOption) {
+  return ABase.FParametresCalculateur ? ABase.FParametresCalculateur->OptionsCalcul()[AOption] : 0;
+}
+
+bool Actif(const TContexteContraintesCours& AContexte, D ADiagnostic) {
+  return !AContexte.DiagnosticsInactifs().Contient(ADiagnostic);
+}
+
+// A row's places cut to the week; false when none is left.
+bool PlacesDeLaLigne(const TypeDisponibilite& ALigne, const TypeInfoGrilleCalcul& AGrille, uint32_t& ADebut,
+                     uint32_t& AFin) {
+  if (AGrille.PlacesParSemaine == 0 || ALigne.PlaceDebut > ALigne.PlaceFin ||
+      ALigne.PlaceDebut >= AGrille.PlacesParSemaine)
+    return false;
+  ADebut = ALigne.PlaceDebut;
+  AFin = std::min(ALigne.PlaceFin, AGrille.PlacesParSemaineMoins1);
+  return true;
+}
+
+}  // namespace
+
+// --- the course's rows ----------------------------------------------------------------------------------
+
+void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+  const TContexteContraintesCours* contexte = ContexteCours();
+  if (!contexte) return;
+  TBaseXiZYV& base = *BaseXiZYV();
+  if (!base.FCours || !base.FParametresAnnee) return;
+  const TypeInfoGrilleCalcul& grille = AValeursPlaces.InfoBase();
+  if (grille.PlacesParJour == 0) return;
+  const uint32_t numeroPere = contexte->CoursAEvaluerPlus.NumeroPere;
+  const TypeCours* pere = base.FCours->Contenu(numeroPere);
+  if (!pere) return;
+  const uint32_t duree = contexte->CoursAEvaluer.Duree;
+
+  // The fortnight weeks the week choice leaves out.
+  const TypeDomainesFrequences& frequences = base.FParametresAnnee->DomainesFrequences();
+  TypeDomaine exclues;
+  if (!pere->ChoixSemaine.Contient(TypeSemaineFrequence::S1))
+    exclues = exclues + ADomaine * frequences[static_cast<size_t>(TypeFrequencePlace::QZ1)];
+  if (!pere->ChoixSemaine.Contient(TypeSemaineFrequence::S2))
+    exclues = exclues + ADomaine * frequences[static_cast<size_t>(TypeFrequencePlace::QZ2)];
+  if (!exclues.EstVide())
+    for (uint32_t p = 0; p < grille.PlacesParSemaine; ++p)
+      if (contexte->PlaceEstAEvaluer(p))
+        AValeursPlaces.InterdireSurPlace(exclues, p, duree, nullptr, D::DiagChoixSemaineCours, GD::DiagnoPourCours);
+  const TypeDomaine reste = ADomaine - exclues;
+  if (reste.EstVide()) return;
+
+  const bool placeUnique = contexte->OptionsEvaluation.Contient(O::oeAvecPlaceUnique);
+  const bool soupleActive = Actif(*contexte, D::DiagIndisponibiliteSoupleCours);
+  const int32_t poidsVoeu = Poids(base, TypeGenreOption::VoeuCours);
+  if (base.FDisponibilite) {
+    FLignes = base.FDisponibilite->NumerosArticlesDArticleNumeroEtGenrePourDomaine(
+        numeroPere, TypeGenreArticleDispo::GA_Cours, false, reste);
+    for (uint32_t numeroLigne : FLignes) {
+      const auto* article = base.FDisponibilite->GetArticle(numeroLigne);
+      if (!article) continue;
+      const TypeDisponibilite& ligne = article->FContenu;
+      const TypeDomaine semaines = reste * ligne.DomaineDisponibilite;
+      uint32_t debut = 0, fin = 0;
+      if (semaines.EstVide() || !PlacesDeLaLigne(ligne, grille, debut, fin)) continue;
+      switch (ligne.GenreDisponibilite) {
+        case GDispo::GD_IndisponibiliteDure:
+          for (uint32_t p = debut; p <= fin; ++p)
+            if (contexte->JourDeLaPlaceEstAEvaluer(p))
+              AValeursPlaces.InterdireSurPlace(semaines, p, duree, nullptr, D::DiagIndisponibiliteCours,
+                                               GD::DiagnoPourCours);
+          break;
+        case GDispo::GD_IndisponibiliteSouple:
+          if (placeUnique && !soupleActive) break;
+          for (uint32_t p = debut; p <= fin; ++p) {
+            if (!contexte->JourDeLaPlaceEstAEvaluer(p)) continue;
+            AValeursPlaces.IncrementerSurPlace(semaines, p, duree, nullptr, CoutIndisponibiliteSouple, D::DiagAucun,
+                                               GD::DiagnoPourCours);
+            if (soupleActive)
+              AValeursPlaces.InterdireSurPlace(semaines, p, duree, nullptr, D::DiagIndisponibiliteSoupleCours,
+                                               GD::DiagnoPourCours);
+          }
+          break;
+        case GDispo::GD_Voeu:
+          if (placeUnique) break;
+          for (uint32_t p = debut; p <= fin; ++p)
+            AValeursPlaces.IncrementerSurPlace(semaines, p, duree, nullptr, poidsVoeu, D::DiagVoeuCours,
+                                               GD::DiagnoPourCours);
+          break;
+        default: break;
+      }
+    }
+  }
+
+  // The other placed courses of the identifier draw the course to their places.
+  if (pere->IdentifiantCours == 0) return;
+  const int32_t bonus = Poids(base, TypeGenreOption::Regroupement) / 2;
+  TXiCours& cours = *base.FCours;
+  FLignes = cours.ListeCoursDIdentifiant(pere->IdentifiantCours);
+  for (uint32_t autre : FLignes) {
+    if (autre == numeroPere || autre == contexte->CoursAEvaluer.Numero) continue;
+    const TypeCours* c = cours.Contenu(autre);
+    if (!c || (c->Etat != TypeEtatCours::Impose && c->Etat != TypeEtatCours::Pose)) continue;
+    if (c->Parente == TypeParenteCours::CoursFils && !cours.Contenu(c->NumeroCoursPere)) continue;
+    const uint32_t place = cours.PlaceVraie(*c);
+    if (place >= grille.PlacesParSemaine) continue;
+    AValeursPlaces.IncrementerSurPlace(reste, place, duree, nullptr, bonus, D::DiagAucun, GD::DiagnoPourCours);
+  }
+}
+
+// --- the resource's rows --------------------------------------------------------------------------------
+
+TContrainteIndisponibilitesEtVoeuxRessource::TContrainteIndisponibilitesEtVoeuxRessource(
+    TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics, bool ASaufPrioriteRemplacement,
+    TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere)
+    : TContrainteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere),
+      FSaufPrioriteRemplacement(ASaufPrioriteRemplacement) {}
+
+void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                            const TypeDomaine& ADomaine) {
+  TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+  const TContexteContraintesCours* contexte = ContexteCours();
+  if (!contexte || !Actif(*contexte, D::DiagIndisponibiliteDureRessource)) return;
+  TBaseXiZYV& base = *BaseXiZYV();
+  const TypeInfoGrilleCalcul& grille = AValeursPlaces.InfoBase();
+  if (grille.PlacesParSemaine == 0 || grille.PlacesParJour == 0) return;
+  const uint32_t duree = contexte->CoursAEvaluer.Duree;
+  const TMasqueCours* masque = contexte->CoursAEvaluerPlus.Masque;
+  const TypeRessourceContexte& ressource = contexte->RessourceAEvaluer;
+
+  // The soft reason of the genre, and the article whose rows apply (a group has neither).
+  D causeSouple = D::DiagAucun;
+  TypeGenreArticleDispo genreArticle = TypeGenreArticleDispo::GA_Professeur;
+  uint32_t numeroArticle = 0;
+  switch (ressource.Genre) {
+    case G::Professeur:
+      causeSouple = D::DiagIndisponibiliteSoupleProf;
+      numeroArticle = ressource.Numero;
+      break;
+    case G::Classe:
+      causeSouple = D::DiagIndisponibiliteSoupleClasse;
+      genreArticle = TypeGenreArticleDispo::GA_Classe;
+      numeroArticle = ressource.Numero;
+      break;
+    case G::PartieDivision:
+      causeSouple = D::DiagIndisponibiliteSoupleClasse;
+      genreArticle = TypeGenreArticleDispo::GA_Classe;
+      if (base.FPartieDeClasse)
+        numeroArticle = base.FPartieDeClasse->NumeroClasseDePartieDeClasseNumero(ressource.Numero);
+      break;
+    case G::Salle: {
+      causeSouple = D::DiagIndisponibiliteSoupleSalle;
+      genreArticle = TypeGenreArticleDispo::GA_Salle;
+      const uint32_t racine =
+          base.FRelationSalles ? base.FRelationSalles->NumeroGroupeDeSallesRacine(ressource.Numero) : 0;
+      numeroArticle = racine != 0 ? racine : ressource.Numero;
+      break;
+    }
+    default: break;
+  }
+
+  // The resource evaluation of a best place, for the genres it measures.
+  TEvaluationMeilleurePlace* evaluation = nullptr;
+  if (contexte->OptionsEvaluation.Contient(O::oeAvecMeilleurePlace) &&
+      (ressource.Genre == G::Professeur || ressource.Genre == G::Classe || ressource.Genre == G::PartieDivision))
+    if (TJeuDeContraintes* jeu = Jeu(); jeu && jeu->ClassType().HeriteDe(TJeuDeContraintesCours::ClasseStatique()))
+      evaluation = static_cast<TJeuDeContraintesCours*>(jeu)->EvaluationRessource();
+
+  if (numeroArticle != 0 && base.FDisponibilite) {
+    FLignes = base.FDisponibilite->NumerosArticlesDArticleNumeroEtGenrePourDomaine(numeroArticle, genreArticle, false,
+                                                                                   ADomaine);
+    const bool avecPriorites = FSaufPrioriteRemplacement;
+    if (avecPriorites) {
+      FPlacesPrioritaires.assign(grille.PlacesParSemaine, TypeDomaine());
+      for (GDispo priorite : {GDispo::GD_Priorite1, GDispo::GD_Priorite2})
+        for (uint32_t numeroLigne : FLignes) {
+          const TypeDisponibilite& ligne = base.FDisponibilite->GetArticle(numeroLigne)->FContenu;
+          uint32_t debut = 0, fin = 0;
+          if (ligne.GenreDisponibilite != priorite || !PlacesDeLaLigne(ligne, grille, debut, fin)) continue;
+          const TypeDomaine semaines = ADomaine * ligne.DomaineDisponibilite;
+          for (uint32_t p = debut; p <= fin; ++p) FPlacesPrioritaires[p] = FPlacesPrioritaires[p] + semaines;
+        }
+    }
+
+    const bool placeUnique = contexte->OptionsEvaluation.Contient(O::oeAvecPlaceUnique);
+    const bool soupleActive = causeSouple != D::DiagAucun && Actif(*contexte, causeSouple);
+    const int32_t poidsVoeu = Poids(base, TypeGenreOption::VoeuRessource);
+    for (uint32_t numeroLigne : FLignes) {
+      const TypeDisponibilite& ligne = base.FDisponibilite->GetArticle(numeroLigne)->FContenu;
+      const TypeDomaine semaines = ADomaine * ligne.DomaineDisponibilite;
+      uint32_t debut = 0, fin = 0;
+      if (semaines.EstVide() || !PlacesDeLaLigne(ligne, grille, debut, fin)) continue;
+      // The weeks a row forbids at a place: less the priority weeks there.
+      auto semainesInterdites = [&](uint32_t APlace) {
+        return avecPriorites ? semaines - FPlacesPrioritaires[APlace] : semaines;
+      };
+      switch (ligne.GenreDisponibilite) {
+        case GDispo::GD_Voeu:
+          if (placeUnique) break;
+          for (uint32_t p = debut; p <= fin; ++p)
+            AValeursPlaces.IncrementerSurPlace(semaines, p, duree, masque, poidsVoeu, D::DiagVoeuRessource,
+                                               GD::DiagnoPourRessource);
+          if (evaluation) evaluation->AjouterVoeu(debut, fin, semaines);
+          break;
+        case GDispo::GD_IndisponibiliteSouple:
+          if (!soupleActive) {
+            if (!placeUnique)
+              for (uint32_t p = debut; p <= fin; ++p)
+                AValeursPlaces.IncrementerSurPlace(semaines, p, duree, masque, CoutIndisponibiliteSouple, D::DiagAucun,
+                                                   GD::DiagnoPourRessource);
+          } else {
+            for (uint32_t p = debut; p <= fin; ++p)
+              if (contexte->JourDeLaPlaceEstAEvaluer(p))
+                AValeursPlaces.InterdireSurPlace(semainesInterdites(p), p, duree, masque, causeSouple,
+                                                 GD::DiagnoPourRessource);
+          }
+          if (evaluation) evaluation->AjouterIndisponibiliteSouple(debut, fin, semaines);
+          break;
+        case GDispo::GD_IndisponibiliteDure:
+          for (uint32_t p = debut; p <= fin; ++p)
+            if (contexte->JourDeLaPlaceEstAEvaluer(p))
+              AValeursPlaces.InterdireSurPlace(semainesInterdites(p), p, duree, masque,
+                                               D::DiagIndisponibiliteDureRessource, GD::DiagnoPourRessource);
+          if (evaluation) evaluation->AjouterIndisponibilite(debut, fin, semaines);
+          break;
+        default: break;
+      }
+    }
+  }
+
+  // The establishment's free half-days.
+  if (!base.FParametresGrille || ADomaine.EstVide()) return;
+  const TypeDemiJoursLibres& libres = base.FParametresGrille->JoursLibres();
+  const TypeDemiPension& demiPension = base.FParametresGrille->DemiPension();
+  const uint32_t ppj = grille.PlacesParJour;
+  const uint32_t finMatin = std::min(demiPension.FDebutDemiPension, ppj);
+  const uint32_t debutSoir = demiPension.FFinDemiPension;
+  const uint32_t jours = std::min<uint32_t>(grille.JoursParSemaine, NombreJoursHebdo);
+  for (uint32_t jour = 0; jour < jours; ++jour) {
+    if (!contexte->JourEstAEvaluer(jour)) continue;
+    const uint32_t debutJour = jour * ppj;
+    const bool matin = libres[static_cast<size_t>(TypeDemiJournee::Matin)][jour];
+    const bool soir = libres[static_cast<size_t>(TypeDemiJournee::ApresMidi)][jour];
+    if (matin && soir) {
+      AValeursPlaces.Interdire(ADomaine, debutJour, debutJour + ppj - 1, 0, nullptr, nullptr,
+                               D::DiagIndisponibiliteEtablissement, GD::DiagnoPourRessource, true);
+      continue;
+    }
+    if (matin && finMatin != 0)
+      AValeursPlaces.Interdire(ADomaine, debutJour, debutJour + finMatin - 1, duree, nullptr, nullptr,
+                               D::DiagIndisponibiliteEtablissement, GD::DiagnoPourRessource, true);
+    if (soir && debutSoir < ppj)
+      AValeursPlaces.Interdire(ADomaine, debutJour + debutSoir, debutJour + ppj - 1, duree, nullptr, nullptr,
+                               D::DiagIndisponibiliteEtablissement, GD::DiagnoPourRessource, true);
+  }
+}
+
+}  // namespace nv
