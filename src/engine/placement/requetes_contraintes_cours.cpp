@@ -20,6 +20,7 @@
 #include "engine/domain/parcours_ressources.h"
 #include "engine/domain/repartiteur_cours_complexe.h"
 #include "engine/placement/contexte_contraintes.h"
+#include "engine/placement/contrainte_site.h"
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/diagnostics.h"
 #include "engine/placement/enregistrements_directs.h"
@@ -360,7 +361,10 @@ std::vector<uint32_t> TJeuDeContraintesCours::SitesImpossiblesPourCoursCourant(c
     contexte.CoursAEvaluerPlus.JourUnique = grille.PlacesParJour ? place / grille.PlacesParJour : 0;
     contexte.CoursAEvaluerPlus.DomaineUnique = cours.DomaineCours;
     contexte.NumerosCousinsAIgnorer = nullptr;
-    const TALaFin fin([this] {
+    // The site rule takes the course's sites from its rooms; it is told the site tried.
+    TContrainteSite* regleSite = GetContrainte<TContrainteSite>();
+    const TALaFin fin([this, regleSite] {
+      if (regleSite) regleSite->SetSiteImpose(0);
       TerminerEvaluation();
       FValeursPlacesPourParcours = nullptr;
       FMasque.reset();
@@ -374,6 +378,7 @@ std::vector<uint32_t> TJeuDeContraintesCours::SitesImpossiblesPourCoursCourant(c
     for (uint32_t site : AListeSites) {
       if (impossibles.count(site) != 0 || place >= grille.PlacesParSemaine || W.EstVide()) continue;
       contexte.CoursAEvaluerPlus.Site = site;
+      if (regleSite) regleSite->SetSiteImpose(site);
       valeurs.Initialiser(&contexte, nullptr, D, false);
       ParcoursRessourcesDistinctesDeCoursSurDomaine(
           base, numero, D, [this](TypeRessourceParcourue& ARessource) { return TraiterRessourceDuCours(ARessource); });
