@@ -1,0 +1,402 @@
+// The two non-simultaneity rules of a course evaluation (engine/placement/contraintes_non_simultaneite.h)
+// against a naive reference, for the differential tests and benchmarks on generated data.
+//
+// `TEvaluationNonSimultaneite` is a course-constraint set of a base holding those rules alone, as the
+// engine's set holds them (stage 3: the resource rule, then the room-group rule; stage 4: a second
+// room-group rule), with the per-place values it fills (every place of the grid on the weeks asked,
+// without diagnostics store).
+//
+// `EvaluerNonSimultaneiteNaivement` answers the same impossible weeks and causes from scans of the course
+// and relation tables, per start place and week, by enumerating the placed courses there, without cousin
+// search and without counters:
+// - the resources of the course (a parent's class through the parts its children hold, when they hold
+//   some) with the weeks its mask needs each (the course's own relations, a parent's children's at their
+//   offsets, within the potential weeks);
+// - the placed courses of a resource: another course, neither a child of the evaluated one nor a parent,
+//   of normal status, placed, on its relation's weeks within its own and within the weeks of its week kind
+//   (weeks A, weeks B, or every week), over its span cut at the end of its day; a class part also sees
+//   the courses of its class;
+// - a resource that exists once (a class, a part, a teacher or room of one occurrence): a start is
+//   impossible on a week when one of those courses holds a place of the course that needs the resource
+//   that week, with DiagOccupeVerrouilleDure for an imposed course and DiagOccupe for another;
+// - a room entry of several occurrences that the course holds, and each room group (of several
+//   occurrences) holding one of its rooms: the courses holding that entry itself are counted at each
+//   place and week in the order of their relations; the course needs n rooms of it (its relations on the
+//   entry, on its rooms and on the rooms whose group or outermost group it is, counted per week, the
+//   largest count), so that c = occurrences - n + 1 are free for it; a start is impossible on a week
+//   when, at a place of the course that needs a room that week, c courses or more are counted, with
+//   DiagPicOccupation and, for each count from c (at least 1) up to the number there, DiagOccupe when no
+//   imposed course is among the first of that count, DiagOccupeVerrouilleDure when one is; with fewer
+//   occurrences than n every place is impossible on the weeks with DiagOccupe (c = 0).
+// The starts that run past their day are impossible on every week asked with DiagHorsGrille (a course of
+// several places). Not covered: a parent course holding rooms, a child of an unplaced parent (a
+// std::logic_error for the first; none in the data compared).
+//
+// `TPlacesCausees` is what both give (per place: impossible weeks, and per cause its weeks), compared
+// whole or through `EmpreinteCauses`, a digest built like the blockers' one of evaluation_occupe.h.
+// Threads: the base's.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "core/domaine.h"
+#include "core/objet.h"
+#include "engine/domain/support/evaluation_occupe.h"
+#include "engine/placement/contexte_contraintes.h"
+#include "engine/placement/contraintes_cours.h"
+#include "engine/placement/contraintes_non_simultaneite.h"
+#include "engine/placement/etat_moteur.h"
+#include "engine/placement/valeurs_places.h"
+#include "model/params/parametres_annee.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv::test {
+
+// The occupation causes the engine's set gives both rules.
+inline constexpr TypeDiagnostics DiagnosticsOccupation{TypeDiagnostic::DiagOccupe,
+                                                       TypeDiagnostic::DiagOccupeVerrouilleDure};
+inline constexpr TypeDiagnostics DiagnosticsGroupeDeSalles{
+    TypeDiagnostic::DiagPicOccupation, TypeDiagnostic::DiagOccupe, TypeDiagnostic::DiagOccupeVerrouilleDure};
+
+class TEvaluationNonSimultaneite {
+ public:
+  explicit TEvaluationNonSimultaneite(TBaseXiZYV& ABase)
+      : Grille(GrilleDeBase(ABase)),
+        Jeu(Creer<TJeuDeContraintesCours>(ABase, Creer<TContexteContraintesCours>(ABase, Grille), TypeDiagnostics(),
+                                          false)),
+        Valeurs(Grille, EtatMoteur(ABase).Reserves()) {
+    Jeu->AjouterContraintes(3, {Creer<TContrainteNonSimultaneiteRessource>(&ABase, DiagnosticsOccupation,
+                                                                           TypeDiagnostic::DiagAucun, nullptr),
+                                Creer<TContrainteNonSimultaneiteGroupeDeSalles>(
+                                    &ABase, DiagnosticsGroupeDeSalles, TypeDiagnostic::DiagPicOccupation, nullptr)});
+    Jeu->AjouterContraintes(4, {Creer<TContrainteNonSimultaneiteGroupeDeSalles>(
+                                   &ABase, DiagnosticsGroupeDeSalles, TypeDiagnostic::DiagPicOccupation, nullptr)});
+  }
+  void Evaluer(uint32_t ACours, const TypeDomaine& ADomaine) {
+    Jeu->AppliquerContraintesCoursNumero(ACours, ADomaine, TypeModeEvaluationCours::meEvaluerCoursPlacesPossibles,
+                                         false, {}, Valeurs);
+  }
+
+  TypeInfoGrilleCalcul Grille;
+  UniqueObjet<TJeuDeContraintesCours> Jeu;
+  TValeursPlaces Valeurs;
+};
+
+// Per place: the impossible weeks, and the weeks of each cause.
+struct TPlacesCausees {
+  std::vector<TypeDomaine> Impossibles;
+  std::vector<std::array<TypeDomaine, NombreDiagnostics>> Causes;
+  friend bool operator==(const TPlacesCausees&, const TPlacesCausees&) = default;
+
+  void Dimensionner(uint32_t APlaces) {
+    Impossibles.assign(APlaces, TypeDomaine());
+    Causes.assign(APlaces, {});
+  }
+  void Interdire(uint32_t APlace, TypeDiagnostic ACause, const TypeDomaine& ASemaines) {
+    Impossibles[APlace] = Impossibles[APlace] + ASemaines;
+    TypeDomaine& semaines = Causes[APlace][static_cast<size_t>(ACause)];
+    semaines = semaines + ASemaines;
+  }
+};
+
+inline uint64_t EmpreinteCause(uint32_t APlace, size_t ACause, const TypeDomaine& ASemaines) {
+  return MelangeEmpreinte((uint64_t{APlace} << 8 | ACause) ^ MelangeEmpreinte(ASemaines.ValeurMasquee() + 11));
+}
+inline uint64_t EmpreinteCauses(const TPlacesCausees& APlaces) {
+  uint64_t e = 0;
+  for (uint32_t p = 0; p < APlaces.Impossibles.size(); ++p) {
+    e += EmpreintePlace(p, APlaces.Impossibles[p]);
+    for (size_t d = 0; d < NombreDiagnostics; ++d)
+      if (!APlaces.Causes[p][d].EstVide()) e += EmpreinteCause(p, d, APlaces.Causes[p][d]);
+  }
+  return e;
+}
+// The same digest read straight from the values (nothing allocated).
+inline uint64_t EmpreinteCauses(const TValeursPlaces& AValeurs) {
+  uint64_t e = 0;
+  for (uint32_t p = 0; p < AValeurs.InfoBase().PlacesParSemaine; ++p) {
+    e += EmpreintePlace(p, AValeurs.DomaineImpossible(p));
+    for (size_t d = 0; d < NombreDiagnostics; ++d)
+      if (const TypeDomaine s = AValeurs.DomaineDuDiagnostic(p, static_cast<TypeDiagnostic>(d)); !s.EstVide())
+        e += EmpreinteCause(p, d, s);
+  }
+  return e;
+}
+inline TPlacesCausees LirePlacesCausees(const TValeursPlaces& AValeurs) {
+  TPlacesCausees resultat;
+  resultat.Dimensionner(AValeurs.InfoBase().PlacesParSemaine);
+  for (uint32_t p = 0; p < resultat.Impossibles.size(); ++p) {
+    resultat.Impossibles[p] = AValeurs.DomaineImpossible(p);
+    for (size_t d = 0; d < NombreDiagnostics; ++d)
+      resultat.Causes[p][d] = AValeurs.DomaineDuDiagnostic(p, static_cast<TypeDiagnostic>(d));
+  }
+  return resultat;
+}
+
+// The naive evaluation's working storage, kept from one course to the next.
+struct TNonSimultaneiteNaive {
+  using G = TypeGenreRessource;
+  struct Occupant {
+    uint32_t Debut, Fin;
+    TypeDomaine Semaines;
+    bool Impose;
+  };
+  struct Ressource {
+    G Genre;
+    uint32_t Numero;
+    TypeDomaine Semaines;             // the weeks of its relations within the domain, then those evaluated
+    std::vector<TypeDomaine> Masque;  // per offset of the course: the weeks it needs the resource
+  };
+  std::vector<Ressource> Ressources;
+  std::vector<uint32_t> Porteurs;  // the courses that hold the course's places
+  std::vector<Occupant> Occupants;
+  std::vector<TypeDomaine> MasqueGroupe;
+};
+
+namespace non_simultaneite_naive {
+
+using G = TypeGenreRessource;
+
+inline uint32_t Occurrences(TBaseXiZYV& B, G AGenre, uint32_t ANumero) {
+  if (AGenre == G::Professeur)
+    if (const auto* p = B.FProfesseur->GetArticle(ANumero)) return std::max<uint32_t>(p->FContenu.NombreDoccurences, 1);
+  if (AGenre == G::Salle)
+    if (const auto* s = B.FSalle->GetArticle(ANumero)) return std::max<uint32_t>(s->FContenu.NombreDOccurences, 1);
+  return 1;
+}
+// The group directly holding the room, read from the room relations (0: none).
+inline uint32_t GroupeDe(TBaseXiZYV& B, uint32_t ASalle) {
+  for (uint32_t n = 1; n <= B.FRelationSalles->NumeroMax(); ++n)
+    if (const auto* l = B.FRelationSalles->GetArticle(n); l && l->FContenu.NumeroSalle == ASalle)
+      return l->FContenu.NumeroGroupe;
+  return 0;
+}
+inline uint32_t RacineDe(TBaseXiZYV& B, uint32_t ASalle) {
+  uint32_t racine = 0;
+  for (uint32_t g = GroupeDe(B, ASalle), n = 0; g != 0 && n < 64; g = GroupeDe(B, g), ++n) racine = g;
+  return racine;
+}
+
+// Per offset, the weeks the carriers of the course hold a relation the test keeps, within the domain.
+template <class F>
+void Masque(TBaseXiZYV& B, const TypeCours& ACours, bool APere, const std::vector<uint32_t>& APorteurs,
+            const TypeDomaine& ADomaine, uint32_t ADuree, F&& AGarder, std::vector<TypeDomaine>& AMasque) {
+  TXiRelationCoursRessource& relations = *B.FRelationCoursRessource;
+  AMasque.assign(ADuree, TypeDomaine());
+  for (uint32_t porteur : APorteurs) {
+    const TypeCours h = B.FCours->Get(porteur);
+    const TypeDomaine semaines = h.DomainePotentiel * ACours.DomainePotentiel * ADomaine;
+    const uint32_t debut = APere ? h.Place : 0, fin = std::min(debut + std::max<uint32_t>(h.Duree, 1), ADuree);
+    for (uint32_t n = 1; n <= relations.NumeroMax(); ++n) {
+      const auto* r = relations.GetArticle(n);
+      if (!r || r->FContenu.NumeroCours != porteur || !AGarder(r->FContenu)) continue;
+      for (uint32_t o = debut; o < fin; ++o) AMasque[o] = AMasque[o] + r->FContenu.DomaineRelation * semaines;
+    }
+  }
+}
+
+// The placed courses on the relations the test keeps, over the weeks, in the order of the relations.
+template <class F>
+void Occupants(TBaseXiZYV& B, uint32_t ACours, const TypeDomaine& ASemaines, const TypeInfoGrilleCalcul& AGrille,
+               F&& AGarder, std::vector<TNonSimultaneiteNaive::Occupant>& AOccupants) {
+  AOccupants.clear();
+  TXiRelationCoursRessource& relations = *B.FRelationCoursRessource;
+  for (uint32_t n = 1; n <= relations.NumeroMax(); ++n) {
+    const auto* r = relations.GetArticle(n);
+    if (!r || !AGarder(r->FContenu)) continue;
+    const uint32_t numero = r->FContenu.NumeroCours;
+    const auto* article = B.FCours->GetArticle(numero);
+    if (!article || numero == ACours) continue;
+    const TypeCours& c = article->FContenu;
+    if ((c.Parente == TypeParenteCours::CoursFils && c.NumeroCoursPere == ACours) ||
+        c.Parente == TypeParenteCours::CoursPere || c.StatutCours != TypeStatutCours::EnseignementNormal ||
+        (c.Etat != TypeEtatCours::Pose && c.Etat != TypeEtatCours::Impose) || c.Duree == 0)
+      continue;
+    const TypeDomaine semaines =
+        ASemaines * r->FContenu.DomaineRelation * c.DomaineCours * B.FParametresAnnee->DomaineDeGenrePeriode(c.Periode);
+    const uint32_t debut = B.FCours->PlaceVraie(c);
+    if (semaines.EstVide() || debut >= AGrille.PlacesParSemaine) continue;
+    const uint32_t finJour = (debut / AGrille.PlacesParJour + 1) * AGrille.PlacesParJour - 1;
+    AOccupants.push_back({debut, std::min(debut + c.Duree - 1, finJour), semaines, c.Etat == TypeEtatCours::Impose});
+  }
+}
+
+}  // namespace non_simultaneite_naive
+
+// The course's impossible weeks and causes at every place on the weeks, into APlaces.
+inline void EvaluerNonSimultaneiteNaivement(TBaseXiZYV& B, uint32_t ACours, const TypeDomaine& ADomaine,
+                                            const TypeInfoGrilleCalcul& AGrille, TNonSimultaneiteNaive& ATravail,
+                                            TPlacesCausees& APlaces) {
+  using G = TypeGenreRessource;
+  using D = TypeDiagnostic;
+  using namespace non_simultaneite_naive;
+  const uint32_t places = AGrille.PlacesParSemaine, parJour = AGrille.PlacesParJour;
+  APlaces.Dimensionner(places);
+  const TypeCours k = B.FCours->Get(ACours);
+  const uint32_t duree = std::max<uint32_t>(k.Duree, 1);
+  const bool pere = k.Parente == TypeParenteCours::CoursPere;
+  TXiRelationCoursRessource& relations = *B.FRelationCoursRessource;
+  const auto dansLaGrille = [&](uint32_t s) { return s % parJour + duree <= parJour; };
+  if (k.Duree > 1)
+    for (uint32_t s = 0; s < places; ++s)
+      if (!dansLaGrille(s)) APlaces.Interdire(s, D::DiagHorsGrille, ADomaine);
+
+  // The resources, each with the weeks of its relations within the domain.
+  auto& ressources = ATravail.Ressources;
+  ressources.clear();
+  for (uint32_t n = 1; n <= relations.NumeroMax(); ++n) {
+    const auto* r = relations.GetArticle(n);
+    if (!r || r->FContenu.NumeroCours != ACours || r->FContenu.GenreRessource == G::Groupe) continue;
+    const TypeDomaine semaines = r->FContenu.DomaineRelation * ADomaine;
+    auto trouvee = std::find_if(ressources.begin(), ressources.end(), [&](const auto& R) {
+      return R.Genre == r->FContenu.GenreRessource && R.Numero == r->FContenu.NumeroRessource;
+    });
+    if (trouvee == ressources.end())
+      ressources.push_back({r->FContenu.GenreRessource, r->FContenu.NumeroRessource, semaines, {}});
+    else
+      trouvee->Semaines = trouvee->Semaines + semaines;
+  }
+  std::erase_if(ressources, [](const auto& R) { return R.Semaines.EstVide(); });
+
+  // The courses that hold the course's places: itself, or a parent's children; a parent's class is seen
+  // through the parts its children hold on the class's weeks.
+  auto& porteurs = ATravail.Porteurs;
+  porteurs.clear();
+  if (pere) {
+    for (uint32_t n = 1; n <= B.FCours->NumeroMax(); ++n)
+      if (const auto* c = B.FCours->GetArticle(n);
+          c && c->FContenu.Parente == TypeParenteCours::CoursFils && c->FContenu.NumeroCoursPere == ACours)
+        porteurs.push_back(n);
+    std::vector<TNonSimultaneiteNaive::Ressource> vues;
+    for (const auto& R : ressources) {
+      if (R.Genre == G::Salle) throw std::logic_error("a parent holding rooms is not covered");
+      std::vector<uint32_t> parties;
+      if (R.Genre == G::Classe)
+        for (uint32_t n = 1; n <= relations.NumeroMax(); ++n) {
+          const auto* r = relations.GetArticle(n);
+          if (!r || r->FContenu.GenreRessource != G::PartieDivision ||
+              std::find(porteurs.begin(), porteurs.end(), r->FContenu.NumeroCours) == porteurs.end() ||
+              evaluation_naive::ClasseDePartie(B, r->FContenu.NumeroRessource) != R.Numero ||
+              !r->FContenu.DomaineRelation.Rencontre(R.Semaines))
+            continue;
+          const auto* partie = B.FPartieDeClasse->GetArticle(r->FContenu.NumeroRessource);
+          if (partie && partie->FContenu.Fantomitude == TypeFantomitudePartie::fPartieNonFantome &&
+              std::find(parties.begin(), parties.end(), r->FContenu.NumeroRessource) == parties.end())
+            parties.push_back(r->FContenu.NumeroRessource);
+        }
+      std::sort(parties.begin(), parties.end());
+      if (parties.empty()) vues.push_back(R);
+      for (uint32_t p : parties) vues.push_back({G::PartieDivision, p, R.Semaines, {}});
+    }
+    ressources = std::move(vues);
+  } else {
+    porteurs.push_back(ACours);
+  }
+
+  // One rule over the occupants of a resource or an entry: per start within the grid, week and offset
+  // needing it, the occupants holding that place (AExiste: whether the start is refused, with its causes).
+  auto& occupants = ATravail.Occupants;
+  const auto parcourir = [&](const std::vector<TypeDomaine>& AMasque, const TypeDomaine& ASemaines, auto&& AJuger) {
+    for (uint32_t s = 0; s < places; ++s) {
+      if (!dansLaGrille(s)) continue;
+      for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+        if (!ASemaines.Contient(w)) continue;
+        for (uint32_t o = 0; o < duree; ++o)
+          if (AMasque[o].Contient(w)) AJuger(s, w, s + o);
+      }
+    }
+  };
+  const auto semaine = [](int w) {
+    TypeDomaine d;
+    d.Inclure(w);
+    return d;
+  };
+
+  // An entry of several rooms: the course's need of it, the courses holding it counted place by place.
+  const auto groupe = [&](uint32_t AGroupe, const std::vector<TypeDomaine>& AMasque, const TypeDomaine& ASemaines,
+                          const TypeDomaine& ADomaineBesoin) {
+    const uint32_t occurrences = Occurrences(B, G::Salle, AGroupe);
+    if (occurrences < 2) return;
+    std::array<uint32_t, TypeDomaine::SemaineMax + 1> besoin{};
+    for (uint32_t n = 1; n <= relations.NumeroMax(); ++n) {
+      const auto* r = relations.GetArticle(n);
+      if (!r || r->FContenu.NumeroCours != ACours || r->FContenu.GenreRessource != G::Salle) continue;
+      const uint32_t salle = r->FContenu.NumeroRessource;
+      if (salle != AGroupe && GroupeDe(B, salle) != AGroupe && RacineDe(B, salle) != AGroupe) continue;
+      for (int w = 1; w <= TypeDomaine::SemaineMax; ++w)
+        if ((r->FContenu.DomaineRelation * ADomaineBesoin).Contient(w)) ++besoin[w];
+    }
+    const uint32_t n = *std::max_element(besoin.begin(), besoin.end());
+    uint32_t libres = 0;
+    if (occurrences < n) {
+      for (uint32_t p = 0; p < places; ++p) APlaces.Interdire(p, D::DiagOccupe, ASemaines);
+    } else {
+      libres = occurrences - n + 1;
+    }
+    const uint32_t seuil = std::max<uint32_t>(libres, 1);
+    Occupants(
+        B, ACours, ASemaines, AGrille,
+        [&](const TypeRelationCoursRessource& r) {
+          return r.GenreRessource == G::Salle && r.NumeroRessource == AGroupe;
+        },
+        occupants);
+    parcourir(AMasque, ASemaines, [&](uint32_t s, int w, uint32_t q) {
+      uint32_t compte = 0, premierImpose = 0;
+      for (const auto& o : occupants)
+        if (o.Semaines.Contient(w) && o.Debut <= q && q <= o.Fin) {
+          ++compte;
+          if (o.Impose && premierImpose == 0) premierImpose = compte;
+        }
+      if (compte < seuil) return;
+      APlaces.Interdire(s, D::DiagPicOccupation, semaine(w));
+      if (premierImpose == 0 || premierImpose > seuil) APlaces.Interdire(s, D::DiagOccupe, semaine(w));
+      if (premierImpose != 0) APlaces.Interdire(s, D::DiagOccupeVerrouilleDure, semaine(w));
+    });
+  };
+
+  for (auto& R : ressources) {
+    Masque(
+        B, k, pere, porteurs, ADomaine, duree,
+        [&](const TypeRelationCoursRessource& r) {
+          return evaluation_naive::DansLeMasque(B, R.Genre, R.Numero, r.GenreRessource, r.NumeroRessource);
+        },
+        R.Masque);
+    TypeDomaine besoin;
+    for (const TypeDomaine& m : R.Masque) besoin = besoin + m;
+    const TypeDomaine semaines = R.Semaines * besoin;
+    if (semaines.EstVide()) continue;
+
+    // A resource that exists once.
+    if (Occurrences(B, R.Genre, R.Numero) == 1) {
+      Occupants(
+          B, ACours, semaines, AGrille,
+          [&](const TypeRelationCoursRessource& r) {
+            return evaluation_naive::Liee(B, R.Genre, R.Numero, r.GenreRessource, r.NumeroRessource);
+          },
+          occupants);
+      parcourir(R.Masque, semaines, [&](uint32_t s, int w, uint32_t q) {
+        for (const auto& o : occupants)
+          if (o.Semaines.Contient(w) && o.Debut <= q && q <= o.Fin)
+            APlaces.Interdire(s, o.Impose ? D::DiagOccupeVerrouilleDure : D::DiagOccupe, semaine(w));
+      });
+    }
+    if (R.Genre != G::Salle) continue;
+    // The entry itself when it stands for several rooms, then each group holding it, innermost first.
+    groupe(R.Numero, R.Masque, semaines, ADomaine);
+    std::vector<uint32_t> vus{R.Numero};
+    for (uint32_t g = GroupeDe(B, R.Numero); g != 0 && std::find(vus.begin(), vus.end(), g) == vus.end();
+         g = GroupeDe(B, g)) {
+      vus.push_back(g);
+      Masque(
+          B, k, pere, porteurs, semaines, duree, [](const TypeRelationCoursRessource&) { return true; },
+          ATravail.MasqueGroupe);
+      groupe(g, ATravail.MasqueGroupe, semaines, semaines);
+    }
+  }
+}
+
+}  // namespace nv::test
