@@ -717,12 +717,12 @@ void BM_ValeursPlacesAssouplies(benchmark::State& AState) {
       rapports.Ajouter(f.Naives.Valeurs[m] / f.Assouplies.Valeurs[m]);
       surcouts.Ajouter(f.Assouplies.Valeurs[m] / f.Simples.Valeurs[m]);
     }
-    bench::Ligne("  relaxed values", f.Assouplies, 1.0 / Repetitions, "s");
-    bench::Ligne("  naive reference", f.Naives, 1.0 / Repetitions, "s");
+    bench::Ligne("  relaxed values, a pass", f.Assouplies, 1e3 / Repetitions, "ms");
+    bench::Ligne("  naive reference, a pass", f.Naives, 1e3 / Repetitions, "ms");
     bench::Ligne(i == 0 ? "  (1) naive / relaxed" : "  naive / relaxed", rapports, 1, "x",
                  i == 0 ? bench::Objectif(rapports, 5, false) : std::string("(shown, no goal)"), "%.1f");
     bench::Ligne("  relaxed, an evaluation", f.Assouplies, 1e6 / (Repetitions * f.Evaluations), "us");
-    bench::Ligne("  plain values", f.Simples, 1.0 / Repetitions, "s");
+    bench::Ligne("  plain values, a pass", f.Simples, 1e3 / Repetitions, "ms");
     bench::Ligne("  (2) relaxed / plain", surcouts, 1, "x", bench::Objectif(surcouts, 1.5), "%.2f");
     AState.counters[i == 0 ? "rapport_1" : "rapport_1_compteurs"] = rapports.Mediane();
     AState.counters[i == 0 ? "rapport_2" : "rapport_2_compteurs"] = surcouts.Mediane();

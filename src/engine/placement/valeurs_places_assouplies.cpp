@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -38,6 +39,32 @@ TValeursPlacesAssouplies* CommeAssouplies(TValeursPlaces* AValeurs) {
   return static_cast<TValeursPlacesAssouplies*>(AValeurs);
 }
 
+// Two identities byte for byte, as the plain class merges them.
+bool MemeIdentite(const TypeIdentiteViolation& A, const TypeIdentiteViolation& B) {
+  uint64_t a[2], b[2];
+  std::memcpy(a, &A, sizeof a);
+  std::memcpy(b, &B, sizeof b);
+  return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;
+}
+
+// A plain violation the relaxed values fill again when they reuse it. It declares no class of its own
+// (its class reference is the plain one) and keeps the plain rules: to its readers it is a plain
+// violation.
+class TViolationReutilisable final : public TViolationPotentielle {
+ public:
+  explicit TViolationReutilisable(const TypePreViolation& APreViolation) : TViolationPotentielle(APreViolation) {}
+
+  // As the constructor fills it.
+  void Reprendre(const TypePreViolation& APreViolation) {
+    FIdentite = APreViolation.FIdentite;
+    FDomaine = APreViolation.FDomaine;
+    FDebutDP = APreViolation.FDebutDP;
+    FDureeDP = APreViolation.FDureeDP;
+    FDebutComplicite = APreViolation.FDebutComplicite;
+    FDureeComplicite = APreViolation.FDureeComplicite;
+  }
+};
+
 }  // namespace
 
 // --- TValeursPlacesAssouplies: life ---------------------------------------------------------------------
@@ -66,12 +93,24 @@ void TValeursPlacesAssouplies::Initialiser(const TContexteContraintes* AContexte
   FContrainteViolable = nullptr;
   FGestion = nullptr;
   FDecision.Valide = false;
+  FClasseConnue = false;
   TValeursPlaces::Initialiser(AContexte, ADiagnostics, ADomaine, AAvecSurDiagnostic);
   LibererViolations();
 }
 
 IGestionViolations* TValeursPlacesAssouplies::Gestion() const {
-  return FBase ? GestionViolationsCourante(*FBase) : nullptr;
+  if (!FBase) return nullptr;
+  // GestionViolationsCourante, its cast made again only when the slot holds another object: the same
+  // object of the same dynamic type gives the same manager.
+  const TObject* objet = EtatMoteur(*FBase).Objet(TypeObjetMoteur::GestionViolationsCourante);
+  if (!objet) return nullptr;
+  const std::type_info* type = &typeid(*objet);
+  if (objet != FObjetGestion || type != FTypeObjetGestion) {
+    FGestionTrouvee = GestionViolationsCourante(*FBase);
+    FObjetGestion = objet;
+    FTypeObjetGestion = type;
+  }
+  return FGestionTrouvee;
 }
 
 uint32_t TValeursPlacesAssouplies::CoursEvalueNumero() const { return Contexte ? Contexte->CoursAEvaluer.Numero : 0; }
@@ -80,6 +119,7 @@ void TValeursPlacesAssouplies::SetContrainteViolable(TViolable* AViolable) {
   FContrainteViolable = nullptr;
   FGestion = nullptr;
   FDecision.Valide = false;
+  FClasseConnue = false;
   if (!AViolable || !DiagnosticsViolables.Contient(AViolable->DiagnosticPourViolation())) return;
   IGestionViolations* gestion = Gestion();
   if (gestion && (gestion->GestionActive() || gestion->RetenirViolationsPotentielles())) {
@@ -121,34 +161,102 @@ void TValeursPlacesAssouplies::NoterPlaceAvecViolations(uint32_t APlace) {
   FPlacesAvecViolations.push_back(APlace);
 }
 
-void TValeursPlacesAssouplies::LibererViolationsALaPlace(uint32_t APlace) { FViolations[APlace].clear(); }
+void TValeursPlacesAssouplies::LibererViolationsALaPlace(uint32_t APlace) {
+  TypeListeViolations& liste = FViolations[APlace];
+  if (liste.AvecAutres) {
+    for (uint32_t i = 0; i < liste.Nombre; ++i) {
+      TypeViolationGardee& gardee = liste.Gardees[i];
+      if (!gardee.Reutilisable) gardee.Objet.reset();
+    }
+    liste.AvecAutres = false;
+  }
+  liste.Nombre = 0;
+}
 
 void TValeursPlacesAssouplies::LibererViolations() {
   FListeParcours = nullptr;
   FIndiceParcours = 0;
   for (uint32_t p : FPlacesAvecViolations) {
-    FViolations[p].clear();
+    LibererViolationsALaPlace(p);
     FPlaceListee[p] = 0;
   }
   FPlacesAvecViolations.clear();
 }
 
 TViolationPotentielle* TValeursPlacesAssouplies::Fusionner(uint32_t APlace, const TViolationPotentielle& AViolation) {
-  for (const UniqueObjet<TViolationPotentielle>& gardee : FViolations[APlace]) {
-    if (gardee && gardee->EstFusionnableAvec(&AViolation)) {
-      gardee->SetDomaine(gardee->Domaine() + AViolation.Domaine());
-      return gardee.get();
+  const TypeListeViolations& liste = FViolations[APlace];
+  for (uint32_t i = 0; i < liste.Nombre; ++i) {
+    const TypeViolationGardee& gardee = liste.Gardees[i];
+    TViolationPotentielle* v = gardee.Objet.get();
+    if (gardee.Reutilisable ? MemeIdentite(v->Identite(), AViolation.Identite()) : v->EstFusionnableAvec(&AViolation)) {
+      v->SetDomaine(v->Domaine() + AViolation.Domaine());
+      return v;
     }
   }
   return nullptr;
 }
 
-TViolationPotentielle* TValeursPlacesAssouplies::Garder(uint32_t APlace,
-                                                        UniqueObjet<TViolationPotentielle> AViolation) {
+TViolationPotentielle* TValeursPlacesAssouplies::FusionnerPreViolation(uint32_t APlace,
+                                                                       const TypePreViolation& APreViolation) {
+  const TypeListeViolations& liste = FViolations[APlace];
+  // Made only for a kept violation of another class, which decides by itself.
+  std::optional<TViolationPotentielle> candidate;
+  for (uint32_t i = 0; i < liste.Nombre; ++i) {
+    const TypeViolationGardee& gardee = liste.Gardees[i];
+    TViolationPotentielle* v = gardee.Objet.get();
+    bool fusionnable;
+    if (gardee.Reutilisable) {
+      fusionnable = MemeIdentite(v->Identite(), APreViolation.FIdentite);
+    } else {
+      if (!candidate) candidate.emplace(APreViolation);
+      fusionnable = v->EstFusionnableAvec(&*candidate);
+    }
+    if (fusionnable) {
+      v->SetDomaine(v->Domaine() + APreViolation.FDomaine);
+      return v;
+    }
+  }
+  return nullptr;
+}
+
+TViolationPotentielle* TValeursPlacesAssouplies::Garder(uint32_t APlace, UniqueObjet<TViolationPotentielle> AViolation,
+                                                        bool AReutilisable) {
   NoterPlaceAvecViolations(APlace);
   TypeListeViolations& liste = FViolations[APlace];
-  liste.push_back(std::move(AViolation));
-  return liste.back().get();
+  if (liste.Nombre == liste.Gardees.size()) {
+    liste.Gardees.push_back({});
+  } else if (liste.Gardees[liste.Nombre].Objet) {
+    TypeViolationGardee libre = std::move(liste.Gardees[liste.Nombre]);
+    liste.Gardees.push_back(std::move(libre));
+  }
+  TypeViolationGardee& gardee = liste.Gardees[liste.Nombre++];
+  gardee.Objet = std::move(AViolation);
+  gardee.Reutilisable = AReutilisable;
+  liste.AvecAutres |= !AReutilisable;
+  return gardee.Objet.get();
+}
+
+TViolationPotentielle* TValeursPlacesAssouplies::GarderViolationSimple(uint32_t APlace,
+                                                                       const TypePreViolation& APreViolation) {
+  TypeListeViolations& liste = FViolations[APlace];
+  if (liste.Nombre < liste.Gardees.size()) {
+    if (TViolationPotentielle* libre = liste.Gardees[liste.Nombre].Objet.get()) {
+      NoterPlaceAvecViolations(APlace);
+      static_cast<TViolationReutilisable*>(libre)->Reprendre(APreViolation);
+      ++liste.Nombre;
+      return libre;
+    }
+  }
+  return Garder(APlace, UniqueObjet<TViolationPotentielle>(Creer<TViolationReutilisable>(APreViolation)), true);
+}
+
+bool TValeursPlacesAssouplies::ClasseDeclaree(TypeDiagnostic ADiagnostic) {
+  if (!FClasseConnue || FDiagnosticClasse != ADiagnostic) {
+    FDiagnosticClasse = ADiagnostic;
+    FClasseDeclaree = TViolationPotentielle::ClasseViolationDeclaree(ADiagnostic) != nullptr;
+    FClasseConnue = true;
+  }
+  return FClasseDeclaree;
 }
 
 TViolationPotentielle* TValeursPlacesAssouplies::AjouterViolationALaPlace(
@@ -165,28 +273,15 @@ TViolationPotentielle* TValeursPlacesAssouplies::AjouterViolationDuViolable(cons
                                                                             TypeDeltaSeuilViolation& ADelta) {
   TypePreViolation pre;
   FContrainteViolable->SurRequeteViolation(pre, ADelta, AIncrement);
-  if (APlace >= FViolations.size() || TViolationPotentielle::ClasseViolationDeclaree(pre.FIdentite.FDiagnostic))
+  if (APlace >= FViolations.size() || ClasseDeclaree(pre.FIdentite.FDiagnostic))
     return AjouterViolationALaPlace(
         ADomaine, APlace, UniqueObjet<TViolationPotentielle>(TViolationPotentielle::InstancierViolation(pre)));
-  // The plain class: a violation merged into a kept one is never made (most forbids repeat one).
+  // The plain class: a violation merged into a kept one is never made, and a new one reuses the storage
+  // of an earlier evaluation's.
   pre.FDomaine = pre.FDomaine * ADomaine;
   if (pre.FDomaine.EstVide()) return nullptr;
-  const TViolationPotentielle candidate(pre);
-  if (TViolationPotentielle* gardee = Fusionner(APlace, candidate)) return gardee;
-  return Garder(APlace, UniqueObjet<TViolationPotentielle>(Creer<TViolationPotentielle>(pre)));
-}
-
-TViolationPotentielle* TValeursPlacesAssouplies::PremiereViolationALaPlace(uint32_t APlace) {
-  FIndiceParcours = 0;
-  FListeParcours = APlace < FViolations.size() ? &FViolations[APlace] : nullptr;
-  return ViolationSuivanteMemePlace();
-}
-
-TViolationPotentielle* TValeursPlacesAssouplies::ViolationSuivanteMemePlace() {
-  if (!FListeParcours) return nullptr;
-  while (FIndiceParcours < FListeParcours->size())
-    if (TViolationPotentielle* v = (*FListeParcours)[FIndiceParcours++].get()) return v;
-  return nullptr;
+  if (TViolationPotentielle* gardee = FusionnerPreViolation(APlace, pre)) return gardee;
+  return GarderViolationSimple(APlace, pre);
 }
 
 void TValeursPlacesAssouplies::TransfererViolationsDe(TValeursPlacesAssouplies& ASource, const TypeDomaine&,
@@ -196,10 +291,17 @@ void TValeursPlacesAssouplies::TransfererViolationsDe(TValeursPlacesAssouplies& 
   if (APlace >= ASource.FViolations.size()) return;
   TypeListeViolations& source = ASource.FViolations[APlace];
   TypeListeViolations& cible = FViolations[APlace];
-  for (UniqueObjet<TViolationPotentielle>& v : source)
-    if (v) cible.push_back(std::move(v));
-  source.clear();
-  if (!cible.empty()) NoterPlaceAvecViolations(APlace);
+  // Each violation changes places with the entry after the target's violations: the source keeps the
+  // target's reusable ones out of use.
+  for (uint32_t i = 0; i < source.Nombre; ++i) {
+    TypeViolationGardee& v = source.Gardees[i];
+    if (cible.Nombre == cible.Gardees.size()) cible.Gardees.push_back({});
+    std::swap(cible.Gardees[cible.Nombre++], v);
+    cible.AvecAutres |= !cible.Gardees[cible.Nombre - 1].Reutilisable;
+  }
+  source.Nombre = 0;
+  source.AvecAutres = false;
+  if (cible.Nombre != 0) NoterPlaceAvecViolations(APlace);
 }
 
 // --- the relaxed path -----------------------------------------------------------------------------------
@@ -209,12 +311,21 @@ TValeursPlacesAssouplies::TypeEvaluationViolation TValeursPlacesAssouplies::Eval
   TypeEvaluationViolation resultat;
   resultat.Refusees = ADomaine;
   if (!FContrainteViolable) return resultat;
-  TypeDeltaSeuilViolation delta;
-  if (const TViolationPotentielle* gardee = AjouterViolationDuViolable(ADomaine, APlace, resultat.Increment, delta)) {
-    resultat.Acceptees = DomaineViolationAcceptee(ADomaine, *gardee, delta, APlace) * ADomaine;
-    resultat.Refusees = ADomaine - resultat.Acceptees;
+  bool pesee = false;
+  const uint64_t acceptees = PeserViolation(ADomaine, APlace, resultat.Increment, pesee);
+  if (pesee) {
+    resultat.Acceptees = TypeDomaine::DepuisValeur(acceptees);
+    resultat.Refusees = TypeDomaine::DepuisValeur(ADomaine.ValeurMasquee() & ~acceptees);
   }
   return resultat;
+}
+
+uint64_t TValeursPlacesAssouplies::PeserViolation(const TypeDomaine& ADomaine, uint32_t APlace, int32_t& AIncrement,
+                                                  bool& APesee) {
+  TypeDeltaSeuilViolation delta;
+  const TViolationPotentielle* gardee = AjouterViolationDuViolable(ADomaine, APlace, AIncrement, delta);
+  APesee = gardee != nullptr;
+  return gardee ? SemainesViolationAcceptees(ADomaine, *gardee, delta, APlace) & ADomaine.ValeurMasquee() : 0;
 }
 
 const TValeursPlacesAssouplies::TypeDecision& TValeursPlacesAssouplies::Decider(const TViolationPotentielle& AViolation,
@@ -223,17 +334,23 @@ const TValeursPlacesAssouplies::TypeDecision& TValeursPlacesAssouplies::Decider(
   const uint32_t saufCours = CoursEvalueNumero();
   IGestionViolations* gestion = FContrainteViolable ? FGestion : Gestion();
   TypeDecision& d = FDecision;
-  if (FContrainteViolable && d.Valide && d.SaufCours == saufCours && d.DomaineViolation == AViolation.Domaine() &&
-      d.Semaines == ASemaines && std::memcmp(&d.Identite, &identite, sizeof identite) == 0) {
+  // The relaxation is the only part of the decision the violation's own weeks choose.
+  if (FContrainteViolable && d.Valide && d.SaufCours == saufCours && d.Semaines == ASemaines &&
+      MemeIdentite(d.Identite, identite) &&
+      (d.DomaineViolation == AViolation.Domaine() ||
+       d.Assouplissement == (FAssouplissements ? FAssouplissements->Element(&AViolation) : nullptr))) {
     // The forced record read by the relaxation is the one found for this identity.
     if (!d.Forcees.EstVide()) {
       const TypeViolationForcee* courante = gestion->ViolationForceeCourante();
-      if (!courante || std::memcmp(&courante->FIdentite, &d.IdentiteForcee, sizeof d.IdentiteForcee) != 0)
+      if (!courante || !MemeIdentite(courante->FIdentite, d.IdentiteForcee))
         gestion->ChercherViolationForcee(d.IdentiteForcee);
     }
     return d;
   }
-  d = TypeDecision();
+  // Member by member: a decision built anew would fill its week sets byte by byte, then read them whole.
+  d.Refusee = true;
+  d.Forcees = d.Plus = TypeDomaine::DepuisValeur(0);
+  d.IdentiteForcee = TypeIdentiteViolation();
   d.Valide = FContrainteViolable != nullptr;
   d.Identite = identite;
   d.DomaineViolation = AViolation.Domaine();
@@ -285,24 +402,31 @@ const TValeursPlacesAssouplies::TypeDecision& TValeursPlacesAssouplies::Decider(
 TypeDomaine TValeursPlacesAssouplies::DomaineViolationAcceptee(const TypeDomaine& ADomaine,
                                                                const TViolationPotentielle& AViolation,
                                                                const TypeDeltaSeuilViolation& ADelta, uint32_t APlace) {
+  return TypeDomaine::DepuisValeur(SemainesViolationAcceptees(ADomaine, AViolation, ADelta, APlace));
+}
+
+uint64_t TValeursPlacesAssouplies::SemainesViolationAcceptees(const TypeDomaine& ADomaine,
+                                                              const TViolationPotentielle& AViolation,
+                                                              const TypeDeltaSeuilViolation& ADelta, uint32_t APlace) {
   // Only weeks of the violation kept can be accepted: a week accepted outside them would be a violation
   // nobody records.
   const TypeDecision& decision = Decider(AViolation, AViolation.Domaine() * ADomaine);
-  if (decision.Refusee) return {};
-  TypeDomaine plus = decision.Plus;
-  TypeDomaine forcees = decision.Forcees;
+  if (decision.Refusee) return 0;
+  uint64_t plus = decision.Plus.ValeurMasquee();
+  uint64_t forcees = decision.Forcees.ValeurMasquee();
   if (!ADelta.FRespecte) {
-    if (!plus.EstVide() && !decision.Assouplissement->DansSeuilPlus(ADelta)) plus = {};
-    if (!forcees.EstVide() && !decision.Assouplissement->DansSeuilForce(ADelta, forcees)) forcees = {};
+    if (plus && !decision.Assouplissement->DansSeuilPlus(ADelta)) plus = 0;
+    if (forcees && !decision.Assouplissement->DansSeuilForce(ADelta, decision.Forcees)) forcees = 0;
   }
   TValeursIntermediaires* responsable =
       FContrainteViolable ? FContrainteViolable->ValeursIntermediairesResponsable : nullptr;
-  if (!plus.EstVide() && responsable && responsable->InheritsFrom(TValeursIntermediairesAssouplies::ClasseStatique())) {
+  if (plus && responsable && responsable->InheritsFrom(TValeursIntermediairesAssouplies::ClasseStatique())) {
     TypeDomaine acceptees;
-    static_cast<TValeursIntermediairesAssouplies*>(responsable)->ReincrementerDomaine(plus, APlace, acceptees, forcees);
-    return acceptees;
+    static_cast<TValeursIntermediairesAssouplies*>(responsable)
+        ->ReincrementerDomaine(TypeDomaine::DepuisValeur(plus), APlace, acceptees, TypeDomaine::DepuisValeur(forcees));
+    return acceptees.ValeurMasquee();
   }
-  return plus + forcees;
+  return plus | forcees;
 }
 
 TDiagnostics* TValeursPlacesAssouplies::StoreAssouplis() const {
@@ -327,9 +451,10 @@ bool TValeursPlacesAssouplies::InterdireSemainePlace(int32_t ASemaine, uint32_t 
   if (FContrainteViolable && DiagnosticsViolables.Contient(ACauseDiagno)) {
     const TypeDomaine semaine = SemaineSeule(ASemaine);
     if (!semaine.EstVide()) {
-      const TypeEvaluationViolation evaluation = EvaluerViolation(semaine, APlace);
-      if (!evaluation.Acceptees.EstVide()) {
-        RendreSuspectes(semaine, semaine, APlace, evaluation.Increment, ACauseDiagno, AGenreDiagno, AArgs);
+      int32_t increment = 0;
+      bool pesee = false;
+      if (PeserViolation(semaine, APlace, increment, pesee) != 0) {
+        RendreSuspectes(semaine, semaine, APlace, increment, ACauseDiagno, AGenreDiagno, AArgs);
         return true;
       }
     }
@@ -341,15 +466,22 @@ TypeDomaine TValeursPlacesAssouplies::InterdireDomainePlace(const TypeDomaine& A
                                                             TypeDiagnostic ACauseDiagno,
                                                             TypeGenreDiagnostic AGenreDiagno,
                                                             const TypeArgsEtendus* AArgs) {
-  if (ADomaine.EstVide()) return {};
+  // The weeks as words: a week set filled member by member and then read whole would wait on its stores.
+  const uint64_t demandees = ADomaine.ValeurMasquee();
+  if (demandees == 0) return TypeDomaine::DepuisValeur(0);
   if (!FContrainteViolable)
     return TValeursPlaces::InterdireDomainePlace(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
-  const TypeEvaluationViolation evaluation = EvaluerViolation(ADomaine, APlace);
-  TypeDomaine interdites;
-  if (!evaluation.Refusees.EstVide())
-    interdites = TValeursPlaces::InterdireDomainePlace(evaluation.Refusees, APlace, ACauseDiagno, AGenreDiagno, AArgs);
-  if (!evaluation.Acceptees.EstVide())
-    RendreSuspectes(evaluation.Acceptees, ADomaine, APlace, evaluation.Increment, ACauseDiagno, AGenreDiagno, AArgs);
+  int32_t increment = 0;
+  bool pesee = false;
+  const uint64_t acceptees = PeserViolation(ADomaine, APlace, increment, pesee);
+  // Nothing weighed: the weeks asked are forbidden as given.
+  const TypeDomaine refusees = pesee ? TypeDomaine::DepuisValeur(demandees & ~acceptees) : ADomaine;
+  TypeDomaine interdites = TypeDomaine::DepuisValeur(0);
+  if (!refusees.EstVide())
+    interdites = TValeursPlaces::InterdireDomainePlace(refusees, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+  if (acceptees != 0)
+    RendreSuspectes(TypeDomaine::DepuisValeur(acceptees), ADomaine, APlace, increment, ACauseDiagno, AGenreDiagno,
+                    AArgs);
   return interdites;
 }
 

@@ -28,8 +28,12 @@
 //
 // Ownership: the values own their violation lists (a place's list holds storage only from its first
 // violation; an emptied list keeps its storage for the next evaluation); violations are freed by
-// `Initialiser`, `Copier` and the destructor, or moved by `TransfererViolationsDe`. The relaxation set,
-// the violable and the base are only pointed at. Relaxed counters come from the pool
+// `Initialiser`, `Copier` and the destructor, or moved by `TransfererViolationsDe`, except the plain
+// violations the values made themselves from the violable's pre-violation: those stay in their place's
+// list out of use, and a later forbid at that place fills one again instead of making a new one (a run
+// of evaluations makes them by the thousand). A violation read from the values is valid until the values are
+// initialised, copied or freed, or its place's list transferred. The relaxation set, the violable and the
+// base are only pointed at. Relaxed counters come from the pool
 // `ReserveValeursIntermediairesAssouplies` of the pools the values were made with (in the engine
 // state of the main base, `EtatMoteur(base).Reserves()`) and go back there. The engine's own values
 // (`ValeursPlacesCourantes`) are made by `FabriquerValeursPlacesCourantes` over the relaxation set of
@@ -41,6 +45,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "core/domaine.h"
@@ -147,10 +152,19 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
 
   // --- the violations found ---
   // The walk of a place's list, in order; nil at its end or for a place outside the grid.
-  TViolationPotentielle* PremiereViolationALaPlace(uint32_t APlace);
-  TViolationPotentielle* ViolationSuivanteMemePlace();
+  TViolationPotentielle* PremiereViolationALaPlace(uint32_t APlace) {
+    FIndiceParcours = 0;
+    FListeParcours = APlace < FViolations.size() ? &FViolations[APlace] : nullptr;
+    return ViolationSuivanteMemePlace();
+  }
+  TViolationPotentielle* ViolationSuivanteMemePlace() {
+    if (!FListeParcours) return nullptr;
+    while (FIndiceParcours < FListeParcours->Nombre)
+      if (TViolationPotentielle* v = FListeParcours->Gardees[FIndiceParcours++].Objet.get()) return v;
+    return nullptr;
+  }
   uint32_t NombreViolationsALaPlace(uint32_t APlace) const {
-    return APlace < FViolations.size() ? static_cast<uint32_t>(FViolations[APlace].size()) : 0;
+    return APlace < FViolations.size() ? FViolations[APlace].Nombre : 0;
   }
   // This place's list freed, then the source's violations there moved into it, in order (the source's
   // list left empty). ADomaine is not used.
@@ -160,7 +174,21 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   IGestionViolations* Gestion() const;
 
  private:
-  using TypeListeViolations = std::vector<UniqueObjet<TViolationPotentielle>>;
+  // A kept violation and whether the values made it themselves as a plain violation: such a one merges
+  // by identity alone (the plain class's rule) and stays in its place's list for reuse when the list is
+  // emptied.
+  struct TypeViolationGardee {
+    UniqueObjet<TViolationPotentielle> Objet;
+    bool Reutilisable = false;
+  };
+  // A place's list: its violations are the first `Nombre` entries, in order, never nil; the entries after
+  // them hold reusable violations out of use, or nothing. `AvecAutres`: one of the violations is not
+  // reusable (it is freed when the list is emptied).
+  struct TypeListeViolations {
+    std::vector<TypeViolationGardee> Gardees;
+    uint32_t Nombre = 0;
+    bool AvecAutres = false;
+  };
   // What the relaxation and the manager decide of a violation's identity and weeks, whatever the place:
   // its relaxation, whether nothing can be accepted (no relaxation, management off, the allowance used
   // up), the forced weeks (and the identity of the forced record found), the weeks the plus threshold
@@ -187,7 +215,24 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   // The first kept violation at the place mergeable with the one given, which it takes the weeks of;
   // nil when none.
   TViolationPotentielle* Fusionner(uint32_t APlace, const TViolationPotentielle& AViolation);
-  TViolationPotentielle* Garder(uint32_t APlace, UniqueObjet<TViolationPotentielle> AViolation);
+  // The first kept violation at the place mergeable with a plain violation of the pre-violation, which
+  // takes its weeks; nil when none. The same as `Fusionner` for that violation, without making it.
+  TViolationPotentielle* FusionnerPreViolation(uint32_t APlace, const TypePreViolation& APreViolation);
+  // The violation put at the end of the place's list (a reusable one out of use moved after it).
+  TViolationPotentielle* Garder(uint32_t APlace, UniqueObjet<TViolationPotentielle> AViolation,
+                                bool AReutilisable = false);
+  // A plain violation of the pre-violation at the end of the place's list: the reusable one out of use
+  // there filled again, or a new one.
+  TViolationPotentielle* GarderViolationSimple(uint32_t APlace, const TypePreViolation& APreViolation);
+  // Whether the diagnostic's violations are of a declared class (the answer for the last diagnostic
+  // asked is kept while the violable is).
+  bool ClasseDeclaree(TypeDiagnostic ADiagnostic);
+  // The violable's violation noted at the place on the weeks (APesee: a violation was kept there) and
+  // the weeks of them on which it is accepted, as a word (bit w: week w); AIncrement: the violable's.
+  uint64_t PeserViolation(const TypeDomaine& ADomaine, uint32_t APlace, int32_t& AIncrement, bool& APesee);
+  // `DomaineViolationAcceptee` as a word.
+  uint64_t SemainesViolationAcceptees(const TypeDomaine& ADomaine, const TViolationPotentielle& AViolation,
+                                      const TypeDeltaSeuilViolation& ADelta, uint32_t APlace);
   // `AjouterViolationALaPlace` for the violable's pending violation (its delta and increment given back).
   TViolationPotentielle* AjouterViolationDuViolable(const TypeDomaine& ADomaine, uint32_t APlace, int32_t& AIncrement,
                                                     TypeDeltaSeuilViolation& ADelta);
@@ -211,6 +256,14 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   // The places whose list got a violation since the last emptying, and whether each is listed.
   std::vector<uint32_t> FPlacesAvecViolations;
   std::vector<uint8_t> FPlaceListee;
+  // The slot's object at the last look for the manager, its dynamic type and the manager found in it.
+  mutable const TObject* FObjetGestion = nullptr;
+  mutable const std::type_info* FTypeObjetGestion = nullptr;
+  mutable IGestionViolations* FGestionTrouvee = nullptr;
+  // The last diagnostic whose class was asked, valid while FClasseConnue.
+  TypeDiagnostic FDiagnosticClasse = TypeDiagnostic::DiagAucun;
+  bool FClasseConnue = false;
+  bool FClasseDeclaree = false;
 };
 
 class TValeursIntermediairesAssouplies : public TValeursIntermediaires {

@@ -69,6 +69,9 @@ class AssouplissementEssai : public TAssouplissement {
  public:
   AssouplissementEssai(TBaseXiZYV& ABase, D ADiagnostic, TypeGenresRessource AGenres)
       : TAssouplissement(ABase, TypeGenreAssouplissement::aspMaxHoraireProf, ADiagnostic, AGenres, Tout, false) {}
+  // On those weeks only.
+  AssouplissementEssai(TBaseXiZYV& ABase, D ADiagnostic, TypeGenresRessource AGenres, const TypeDomaine& ASemaines)
+      : TAssouplissement(ABase, TypeGenreAssouplissement::aspMaxHoraireProf, ADiagnostic, AGenres, ASemaines, false) {}
 
   bool Actif = true;
   uint8_t Autorisees = 1;
@@ -610,6 +613,127 @@ TEST_F(ValeursPlacesAssouplies, ViolationsNotedOverARangeForbidNothingAndSkipSus
   V.ViolationDelocalisee(20, 12, 12, 2, nullptr, nullptr, D::DiagPlageHoraireGarantie, GD::DiagnoPourRessource);
   EXPECT_EQ(Violations(12), (std::vector<TypeDomaine>{W(6, 7) + S(20)}));
   for (uint32_t p = 10; p <= 13; ++p) EXPECT_EQ(V.DomaineImpossible(p), TypeDomaine()) << p;
+}
+
+// The plain violations the values make are kept for the next evaluations: each evaluation still starts
+// from none, and a violation made again reads as a new one of the plain class.
+TEST_F(ValeursPlacesAssouplies, EachEvaluationStartsFromNoViolationWhateverWasKeptForReuse) {
+  Gestion.Active = false;
+  Gestion.Retenir = true;
+  const D cause = D::DiagMaximumHoraireRessourceJourneeAB;
+  TypePreViolation autre;
+  autre.FIdentite = Identite(G::Classe, Classe);
+  autre.FDomaine = Tout;
+  for (int evaluation = 1; evaluation <= 3; ++evaluation) {
+    SCOPED_TRACE(evaluation);
+    V.Initialiser(&Contexte, nullptr, Tout, false);
+    for (uint32_t p = 0; p < V.NombrePlaces(); ++p) ASSERT_EQ(V.NombreViolationsALaPlace(p), 0u) << p;
+    // Another class's violation first (freed with the list), then the violable's on two identities, the
+    // first of them merging into the one of another class when it has its identity.
+    const auto rang = static_cast<uint32_t>(evaluation);
+    Violable.PreViolation.FIdentite = Identite(G::Professeur, Prof + rang);
+    Violable.PreViolation.FDebutComplicite = autre.FDebutComplicite = 10 * rang;
+    Violable.PreViolation.FDureeComplicite = autre.FDureeComplicite = rang;
+    Violable.PreViolation.FDebutDP = autre.FDebutDP = 20 + rang;
+    Violable.PreViolation.FDureeDP = autre.FDureeDP = rang + 1;
+    autre.FIdentite = evaluation == 2 ? Violable.PreViolation.FIdentite : Identite(G::Classe, Classe);
+    TViolationPotentielle* autreGardee = V.AjouterViolationALaPlace(
+        S(1), 3, UniqueObjet<TViolationPotentielle>(TViolationPotentielle::InstancierViolation(autre)));
+    Armer();
+    V.InterdirePlace(W(2, 3) + S(evaluation + 10), 3, cause, GD::DiagnoPourRessource, true);
+    V.InterdirePlace(S(4), 3, cause, GD::DiagnoPourRessource, true);
+    Violable.PreViolation.FIdentite.FPlage = TypePlageViolation::pvMatin;
+    V.InterdirePlace(S(evaluation), 3, cause, GD::DiagnoPourRessource, true);
+    if (evaluation == 2) {
+      EXPECT_EQ(Violations(3), (std::vector<TypeDomaine>{Semaines({1, 2, 3, 4, 12}), S(2)}))
+          << "merged into the other's, which came first";
+    } else {
+      EXPECT_EQ(Violations(3), (std::vector<TypeDomaine>{S(1), W(2, 4) + S(evaluation + 10), S(evaluation)}));
+    }
+    EXPECT_EQ(autreGardee, V.PremiereViolationALaPlace(3));
+    std::vector<TypeIdentiteViolation> identites;
+    for (TViolationPotentielle* v = V.PremiereViolationALaPlace(3); v; v = V.ViolationSuivanteMemePlace()) {
+      identites.push_back(v->Identite());
+      EXPECT_EQ(&v->ClassType(), &TViolationPotentielle::ClasseStatique()) << "of the plain class";
+      EXPECT_EQ(v->DebutComplicite(), 10 * rang);
+      EXPECT_EQ(v->DureeComplicite(), rang);
+      EXPECT_EQ(v->DebutDP(), 20 + rang);
+      EXPECT_EQ(v->DureeDP(), rang + 1);
+    }
+    ASSERT_EQ(identites.size(), evaluation == 2 ? 2u : 3u);
+    EXPECT_EQ(identites.back().FPlage, TypePlageViolation::pvMatin);
+    EXPECT_EQ(identites.back().FNumeroRessource, Prof + rang);
+    EXPECT_EQ(V.NombreViolationsALaPlace(4), 0u);
+  }
+}
+
+// A transfer gives the target the source's violations and leaves the source able to make new ones,
+// after the target's own were put aside.
+TEST_F(ValeursPlacesAssouplies, AfterATransferBothValuesMakeViolationsAsBefore) {
+  Gestion.Active = false;
+  Gestion.Retenir = true;
+  const D cause = D::DiagMaximumHoraireRessourceJourneeAB;
+  TValeursPlacesAssouplies source(V);
+  for (int tour = 1; tour <= 2; ++tour) {
+    SCOPED_TRACE(tour);
+    source.Initialiser(&Contexte, nullptr, Tout, false);
+    V.Initialiser(&Contexte, nullptr, Tout, false);
+    Violable.PreViolation.FIdentite = Identite(G::Professeur, Prof);
+    source.SetContrainteViolable(&Violable);
+    source.InterdirePlace(S(tour), 3, cause, GD::DiagnoPourRessource, true);
+    Armer();
+    V.InterdirePlace(S(9), 3, cause, GD::DiagnoPourRessource, true);
+    Violable.PreViolation.FIdentite.FNumeroRessource = Prof + 1;
+    V.InterdirePlace(S(8), 3, cause, GD::DiagnoPourRessource, true);
+    V.TransfererViolationsDe(source, Tout, 3);
+    EXPECT_EQ(Violations(3), (std::vector<TypeDomaine>{S(tour)}));
+    EXPECT_EQ(source.NombreViolationsALaPlace(3), 0u);
+    source.InterdirePlace(S(20), 3, cause, GD::DiagnoPourRessource, true);
+    V.InterdirePlace(S(21), 3, cause, GD::DiagnoPourRessource, true);
+    EXPECT_EQ(Violations(3), (std::vector<TypeDomaine>{S(tour), S(21)}));
+    ASSERT_NE(source.PremiereViolationALaPlace(3), nullptr);
+    EXPECT_EQ(source.PremiereViolationALaPlace(3)->Domaine(), S(20));
+    EXPECT_EQ(source.NombreViolationsALaPlace(3), 1u);
+  }
+}
+
+// The relaxation of a violation is the first of its kind whose weeks meet the violation kept at the place,
+// merged weeks included: the same identity and weeks asked at a place whose violation holds other weeks
+// may find another relaxation, and be decided again.
+TEST_F(ValeursPlacesAssouplies, TheWeeksOfTheViolationKeptChooseItsRelaxation) {
+  const D cause = D::DiagMaximumHoraireRessourceJourneeAB;
+  auto* aucune = Creer<AssouplissementEssai>(*B, cause, Genres({G::Professeur}), W(1, 10));
+  aucune->Autorisees = 0;
+  auto* une = Creer<AssouplissementEssai>(*B, cause, Genres({G::Professeur}), W(11, 20));
+  UniqueObjet<TJeuDAssouplissements> jeu{Creer<TJeuDAssouplissements>(std::vector<TAssouplissement*>{aucune, une})};
+  TValeursPlacesAssouplies v{Grille(), EtatMoteur(*B).Reserves(), jeu.get(), &*B};
+  v.Initialiser(&Contexte, nullptr, Tout, false);
+  v.SetContrainteViolable(&Violable);
+  ASSERT_EQ(v.ContrainteViolable(), &Violable);
+  v.NoterViolationDelocalisee(S(5), 2);  // kept, nothing decided
+  v.InterdirePlace(S(15), 1, cause, GD::DiagnoPourRessource, true);
+  EXPECT_EQ(v.DomaineAssoupli(1), S(15)) << "weeks 15: the second relaxation, one allowed";
+  v.InterdirePlace(S(15), 2, cause, GD::DiagnoPourRessource, true);
+  EXPECT_EQ(v.DomaineImpossible(2), S(15)) << "weeks 5 and 15 kept: the first relaxation, none allowed";
+  v.InterdirePlace(S(15), 4, cause, GD::DiagnoPourRessource, true);
+  EXPECT_EQ(v.DomaineAssoupli(4), S(15));
+}
+
+// The manager is looked up again when the slot holds another object.
+TEST_F(ValeursPlacesAssouplies, AViolableFollowsTheManagerTheSlotHoldsNow) {
+  Armer();
+  {
+    TGestionViolationsDouble autre;
+    autre.Active = false;
+    autre.Installer(*B);
+    V.SetContrainteViolable(&Violable);
+    EXPECT_EQ(V.ContrainteViolable(), nullptr) << "the other manager wants none";
+    EXPECT_EQ(V.Gestion(), &autre);
+  }
+  EXPECT_EQ(V.Gestion(), &Gestion) << "the first one back in the slot";
+  Armer();
+  Gestion.Desinstaller();
+  EXPECT_EQ(V.Gestion(), nullptr);
 }
 
 TEST(ValeursPlacesCourantes, TheMakerBuildsRelaxedValuesOverTheSetOfTheSlot) {
