@@ -1,0 +1,616 @@
+// The half-day cumulative constraints: the shared mechanism (thresholds, cousins' sums, decrements) and
+// the maximum hours of a resource and the pedagogical weights of a class.
+#include "engine/placement/contraintes_cumul_demi_journee.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <utility>
+
+#include "engine/domain/domaines_evaluation.h"
+#include "engine/domain/options_moteur.h"
+#include "engine/placement/contexte_contraintes.h"
+#include "engine/placement/contraintes_demi_pension.h"
+#include "engine/placement/contraintes_matieres.h"
+#include "engine/placement/masque_cours.h"
+#include "engine/placement/poids_cours.h"
+#include "engine/placement/valeurs_intermediaires.h"
+#include "engine/placement/valeurs_places.h"
+#include "model/params/parametres_calculateur.h"
+#include "model/params/parametres_grille.h"
+#include "model/params/requetes_contraintes.h"
+#include "model/params/requetes_ressource.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv {
+
+namespace {
+
+using D = TypeDiagnostic;
+using G = TypeGenreRessource;
+using O = TypeOptionEvaluation;
+using P = TypePlageViolation;
+constexpr TypeGenreDiagnostic PourRessource = TypeGenreDiagnostic::DiagnoPourRessource;
+constexpr uint32_t JoursMax = 7;
+
+TypeDomaine UneSemaine(int32_t ASemaine) {
+  TypeDomaine d;
+  d.Inclure(ASemaine);
+  return d;
+}
+
+int32_t Entier(uint32_t AValeur) { return static_cast<int32_t>(std::min<uint32_t>(AValeur, MaxInt)); }
+
+// The half-board window of a base without grid block: none.
+const TypeDemiPension& DemiPensionVide() {
+  static const TypeDemiPension vide{};
+  return vide;
+}
+
+// The counts that the twin weeks double.
+void Doubler(TypeDJEmpietees& R, bool AAvecJokersDemiPension) {
+  R.NbPlacesMatin *= 2;
+  R.NbPlacesSoir *= 2;
+  R.NbPlacesJoker *= 2;
+  R.NbPlacesJournee *= 2;
+  if (AAvecJokersDemiPension) {
+    R.NbPlacesJokerMatin *= 2;
+    R.NbPlacesJokerSoir *= 2;
+  }
+}
+
+// The evaluated resource, when the calculation has one and it is of the kinds given.
+bool RessourceDesGenres(const TContexteContraintesCours* AContexte, std::initializer_list<G> AGenres) {
+  if (!AContexte) return false;
+  return std::find(AGenres.begin(), AGenres.end(), AContexte->RessourceAEvaluer.Genre) != AGenres.end();
+}
+
+// The cousin's parent course, the course in the way named by the sums.
+uint32_t CoursGenant(const TypeCours& ACousin, uint32_t ANumero) {
+  return ACousin.Parente == TypeParenteCours::CoursFils && ACousin.NumeroCoursPere != 0 ? ACousin.NumeroCoursPere
+                                                                                        : ANumero;
+}
+
+}  // namespace
+
+// --- TContrainteCumulDemiJournee --------------------------------------------------------------------------
+
+TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
+                                                         TypeDiagnostic ADiagnosticPourViolation,
+                                                         bool ACumulerSemainesJumelles, TContrainte* AContrainteMere)
+    : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere),
+      FCumulerSemainesJumelles(ACumulerSemainesJumelles) {
+  DimensionnerValeursIntermediaires(NombreTables);
+  if (const TContrainteCoupleMatieres* couple = Couple()) {
+    FMatiere1 = couple->Matiere1();
+    FMatiere2 = couple->Matiere2();
+  }
+}
+
+TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() {
+  // Cumuls still held (an Initialiser without its Finaliser) are this object's: freed, not pooled, the
+  // pools possibly gone already.
+  for (TCumulParPlace** cumul :
+       {&FCumulMatin, &FCumulSoir, &FCumulJoker, &FCumulJournee, &FCumulJokerMatin, &FCumulJokerSoir})
+    if (*cumul) std::exchange(*cumul, nullptr)->Free();
+}
+
+TContrainteCoupleMatieres* TContrainteCumulDemiJournee::Couple() const {
+  TContrainte* mere = ContrainteMere();
+  return mere && mere->InheritsFrom(TContrainteCoupleMatieres::ClasseStatique())
+             ? static_cast<TContrainteCoupleMatieres*>(mere)
+             : nullptr;
+}
+
+void TContrainteCumulDemiJournee::LibererCumuls() {
+  if (!FReserves) return;
+  for (TCumulParPlace** cumul :
+       {&FCumulMatin, &FCumulSoir, &FCumulJoker, &FCumulJournee, &FCumulJokerMatin, &FCumulJokerSoir})
+    TCumulParPlace::Liberer(*FReserves, *cumul);
+}
+
+void TContrainteCumulDemiJournee::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  LibererCumuls();
+  TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+  const TContexteContraintesCours* contexte = ContexteCours();
+  const TypeInfoGrilleCalcul& grille = contexte ? contexte->InfoBase : AValeursPlaces.InfoBase();
+  FReserves = &AValeursPlaces.Reserves();
+  for (TCumulParPlace** cumul :
+       {&FCumulMatin, &FCumulSoir, &FCumulJoker, &FCumulJournee, &FCumulJokerMatin, &FCumulJokerSoir})
+    *cumul = TCumulParPlace::Instancier(*FReserves, grille);
+  FPlacesParJour = grille.PlacesParJour;
+  FJours = grille.PlacesParJour == 0 ? 0 : std::min(grille.JoursParSemaine, JoursMax);
+  FSeuilMatinActif = FSeuilSoirActif = FSeuilJourneeActif = false;
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  FDemiPension = base && base->FParametresGrille ? &base->FParametresGrille->DemiPension() : &DemiPensionVide();
+  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+    const uint32_t jumelle = FCumulerSemainesJumelles && base ? DomainesEvaluation(*base).SemaineJumelle(w) : 0;
+    FJumelles[w] = jumelle >= 1 && jumelle <= TypeDomaine::SemaineMax ? jumelle : static_cast<uint32_t>(w);
+  }
+}
+
+void TContrainteCumulDemiJournee::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  LibererCumuls();
+  TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+}
+
+int32_t TContrainteCumulDemiJournee::SemaineJumelle(int32_t ASemaine) const {
+  return ASemaine >= 1 && ASemaine <= TypeDomaine::SemaineMax ? static_cast<int32_t>(FJumelles[ASemaine]) : ASemaine;
+}
+
+void TContrainteCumulDemiJournee::FiltrerEmpieteesCoursAEvaluer(int32_t, const TypeDJEmpietees& AEmpietees,
+                                                                TypeDJEmpietees& AResult) {
+  AResult = AEmpietees;
+}
+
+void TContrainteCumulDemiJournee::FiltrerEmpieteesCousin(int32_t, uint32_t, TypeDJEmpietees& AResult, TValeursPlaces&,
+                                                         const TypeDJEmpietees& AEmpietees) {
+  AResult = AEmpietees;
+}
+
+const TTableauDomaine* TContrainteCumulDemiJournee::GenantsDuCousin() const {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  if (!contexte || OptionsExpertMoteurCourantes.ActiverSurdiagnostics) return nullptr;
+  return contexte->Genants();
+}
+
+void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32_t ASeuilSoir, bool AArrondir,
+                                                    const TypeDomaine& ADomaine, uint32_t ASeuilJournee) {
+  FSeuilMatinActif = ASeuilMatin != 0;
+  FSeuilSoirActif = ASeuilSoir != 0;
+  FSeuilJourneeActif = ASeuilJournee != 0;
+  TContexteContraintesCours* contexte = ContexteCours();
+  if (!contexte) return;
+  const TypeInfoGrilleCalcul& grille = contexte->InfoBase;
+  // The thresholds: doubled over a pair of twin weeks, else rounded up by half a sequence.
+  int64_t seuilMatin = ASeuilMatin, seuilSoir = ASeuilSoir, seuilJournee = ASeuilJournee;
+  if (FCumulerSemainesJumelles) {
+    seuilMatin *= 2;
+    seuilSoir *= 2;
+    seuilJournee *= 2;
+  } else if (AArrondir) {
+    const int64_t demiSequence = grille.PlacesParSequence / 2;
+    if (FSeuilMatinActif) seuilMatin += demiSequence;
+    if (FSeuilSoirActif) seuilSoir += demiSequence;
+    if (FSeuilJourneeActif) seuilJournee += demiSequence;
+  }
+  const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
+  const bool tousDeux = FSeuilMatinActif && FSeuilSoirActif;
+  const bool utilisees[NombreTables] = {FSeuilMatinActif, FSeuilSoirActif, tousDeux, FSeuilJourneeActif};
+  // Every table starts at no capacity left, the unused ones too: the pedagogical-weight relaxation sums
+  // the excess of all of them, which must not read a former evaluation's values.
+  TValeursIntermediaires* tables[NombreTables] = {};
+  for (int32_t t = 0; t < NombreTables; ++t) {
+    TValeursIntermediaires* table = ValeursIntermediairesNumero(t);
+    if (!table) continue;
+    table->InitialiserValeurs(1, ADomaine);
+    table->DiviserLesDepassements = FCumulerSemainesJumelles;
+    if (utilisees[t]) tables[t] = table;
+  }
+  ViderPlacesOuCousinGenantParJour();
+  const TMasqueCours* masque = contexte->CoursAEvaluerPlus.Masque;
+  const uint32_t duree = contexte->CoursAEvaluer.Duree;
+  if (!masque || FPlacesParJour == 0 || duree == 0 || duree > FPlacesParJour) return;
+  const uint32_t departs = FPlacesParJour - duree + 1;
+  const bool entier = !EstPereHeterogene();
+  const bool doubler = FCumulerSemainesJumelles && contexte->CoursAEvaluerPlus.Frequence == TypeGenrePeriode::SemaineAB;
+  const auto capacite = [](int64_t ASeuil, int64_t APris) {
+    return static_cast<int32_t>(std::clamp<int64_t>(ASeuil - APris + 1, -MaxInt + 1, MaxInt - 1));
+  };
+  TypeDJEmpietees R;
+  PourChaqueSemaine(ADomaine, [&](int w) {
+    const int32_t premiere = masque->PlacesDebut().Valeur(w), derniere = masque->PlacesFin().Valeur(w);
+    if (premiere < 0 || derniere < premiere) return;
+    const EnsemblePlacesJour places = masque->MasqueHebdomadaire(w, 0);
+    if (demiJournees) {
+      for (uint32_t d = 0; d < FJours; ++d) {
+        if (!contexte->JourEstAEvaluer(d)) continue;
+        const TypeInfoDJ& info = contexte->InfosDJ[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
+        const bool avecEntrees = info.DJEmpietees.size() >= departs;
+        for (uint32_t j = 0; j < departs; ++j) {
+          const TypeDJEmpietees E = avecEntrees
+                                        ? info.DJEmpietees[j]
+                                        : CalculerDJEmpietees(*FDemiPension, j, static_cast<uint32_t>(premiere), entier,
+                                                              info.DJAvant, places, static_cast<uint32_t>(derniere));
+          R = TypeDJEmpietees();
+          FiltrerEmpieteesCoursAEvaluer(w, E, R);
+          if (doubler) Doubler(R, false);
+          const uint32_t place = d * FPlacesParJour + j;
+          if (tables[TableMatin]) tables[TableMatin]->AffecterValeur(w, place, capacite(seuilMatin, R.NbPlacesMatin));
+          if (tables[TableSoir]) tables[TableSoir]->AffecterValeur(w, place, capacite(seuilSoir, R.NbPlacesSoir));
+          if (tables[TableMatinOuSoir])
+            tables[TableMatinOuSoir]->AffecterValeur(
+                w, place,
+                capacite(seuilMatin + seuilSoir, int64_t{R.NbPlacesMatin} + R.NbPlacesSoir + R.NbPlacesJoker));
+          if (tables[TableJournee])
+            tables[TableJournee]->AffecterValeur(w, place, capacite(seuilJournee, R.NbPlacesJournee));
+        }
+      }
+    } else if (tables[TableJournee]) {
+      // The day alone: the course's places of the week, wherever it starts.
+      const auto n = static_cast<uint32_t>(derniere - premiere + 1);
+      uint32_t tenues = 0;
+      for (auto p = static_cast<uint32_t>(premiere); p <= static_cast<uint32_t>(derniere); ++p)
+        if (places.Contient(p)) ++tenues;
+      TypeDJEmpietees E;
+      E.NbPlacesMatin = E.NbPlacesMatinPlusTrous = n / 2;
+      E.NbPlacesSoir = E.NbPlacesSoirPlusTrous = n - n / 2;
+      E.NbPlacesJournee = E.NbPlacesJourneePlusTrous = tenues;
+      R = TypeDJEmpietees();
+      FiltrerEmpieteesCoursAEvaluer(w, E, R);
+      if (doubler) R.NbPlacesJournee *= 2;
+      const int32_t valeur = capacite(seuilJournee, R.NbPlacesJournee);
+      for (uint32_t d = 0; d < FJours; ++d) {
+        if (!contexte->JourEstAEvaluer(d)) continue;
+        for (uint32_t j = 0; j < departs; ++j) tables[TableJournee]->AffecterValeur(w, d * FPlacesParJour + j, valeur);
+      }
+    }
+  });
+  if (!FCumulerSemainesJumelles) return;
+  // The two weeks of a pair share one capacity (a week without twin is paired with itself).
+  TypeDomaine restantes = ADomaine;
+  const uint32_t nombrePlaces = grille.PlacesParSemaine;
+  for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
+    if (!restantes.Contient(w)) continue;
+    const int32_t t = SemaineJumelle(w);
+    if (!restantes.Contient(t)) continue;
+    restantes.Exclure(t);
+    for (TValeursIntermediaires* table : tables) {
+      if (!table) continue;
+      for (uint32_t p = 0; p < std::min(nombrePlaces, table->NombrePlaces()); ++p) {
+        const int32_t v = TValeursHebdoParPlace::Somme(table->GetValeur(w, p), table->GetValeur(t, p));
+        const int32_t fusion = TValeursHebdoParPlace::Somme(v, -1);
+        table->AffecterValeur(w, p, fusion);
+        if (t != w) table->AffecterValeur(t, p, fusion);
+      }
+    }
+  }
+}
+
+void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces,
+                                                const TTableauDomaine* AGenants) {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  if (!contexte || !base || FPlacesParJour == 0 || !FCumulMatin) return;
+  const uint32_t numero = base->FCours->NumArticleCourant();
+  const TypeCours* cousin = base->FCours->Contenu(numero);
+  if (!cousin) return;
+  const uint32_t place = contexte->PlaceVraieCousin(*cousin);
+  if (place >= contexte->InfoBase.PlacesParSemaine) return;
+  const uint32_t J = place / FPlacesParJour, s = place % FPlacesParJour, D = cousin->Duree;
+  if (J >= FJours || !contexte->JourEstAEvaluer(J)) return;
+  NoterPlacesOuCousinGenantDuJour();
+  const uint32_t genant = CoursGenant(*cousin, numero);
+  const bool cousinHebdo = cousin->Periode == TypeGenrePeriode::SemaineAB;
+  const uint32_t debutDP = FDemiPension->FDebutDemiPension, finDP = FDemiPension->FFinDemiPension;
+  const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
+  const uint32_t fin = s + D;
+  TypeDJEmpietees E, R;
+  PourChaqueSemaine(ADomaine, [&](int w) {
+    const TypeLimitesDemiJournees& L = contexte->InfosDJ[IndiceJourSemaine(J, static_cast<uint32_t>(w))].DJAvant;
+    E = TypeDJEmpietees();
+    if (FSeuilMatinActif && s < L.FinMatin) E.NbPlacesMatin = std::min(L.FinMatin - s, D);
+    if (FSeuilSoirActif && L.DebutSoir < fin) E.NbPlacesSoir = std::min(fin - L.DebutSoir, D);
+    if (demiJournees && s >= L.FinMatin && L.DebutSoir >= fin) E.NbPlacesJoker = D;
+    E.NbPlacesJournee = D;
+    const bool zoneJoker = L.FinMatin < L.DebutSoir;
+    if (FSeuilSoirActif && zoneJoker && s < L.FinMatin && debutDP < fin)
+      E.NbPlacesJokerMatin = std::min(fin - debutDP, D);
+    if (FSeuilMatinActif && zoneJoker && L.DebutSoir < fin && s < finDP) E.NbPlacesJokerSoir = std::min(finDP - s, D);
+    R = TypeDJEmpietees();
+    FiltrerEmpieteesCousin(w, J, R, AValeursPlaces, E);
+    const int32_t t = SemaineJumelle(w);
+    const bool avecJumelle = FCumulerSemainesJumelles && ADomaine.Contient(t);
+    if (avecJumelle && cousinHebdo) Doubler(R, true);
+    const auto ajouter = [&](int32_t ASemaine) {
+      // A zero adds nothing and names no course in the way.
+      const auto cumuler = [&](TCumulParPlace* ACumul, uint32_t AValeur) {
+        if (AValeur != 0) ACumul->IncrementerValeursSurJourSaufGenants(ASemaine, J, AGenants, Entier(AValeur), genant);
+      };
+      cumuler(FCumulMatin, R.NbPlacesMatin);
+      cumuler(FCumulSoir, R.NbPlacesSoir);
+      cumuler(FCumulJoker, R.NbPlacesJoker);
+      cumuler(FCumulJokerMatin, R.NbPlacesJokerMatin);
+      cumuler(FCumulJokerSoir, R.NbPlacesJokerSoir);
+      if (FSeuilJourneeActif) cumuler(FCumulJournee, R.NbPlacesJournee);
+    };
+    ajouter(w);
+    if (avecJumelle) ajouter(t);
+  });
+}
+
+bool TContrainteCumulDemiJournee::EstPereHeterogene() const {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  if (!contexte) return false;
+  const TJeuDeContraintes* jeu = Jeu();
+  if (jeu && jeu->InheritsFrom(TJeuDeContraintesCours::ClasseStatique()))
+    return static_cast<const TJeuDeContraintesCours*>(jeu)->EstCoursPereHeterogene(contexte->CoursAEvaluer.Numero);
+  return contexte->CoursAEvaluerPlus.Parente == TypeParenteCours::CoursPere;
+}
+
+bool TContrainteCumulDemiJournee::DecrementerDepart(TValeursIntermediaires& ATable, int32_t ASemaine, uint32_t APlace,
+                                                    int32_t AValeur, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre,
+                                                    const TCumulParPlace* AGenantsDe) {
+  // The courses in the way are gathered only when the counter is about to fall.
+  std::span<const uint32_t> genants;
+  if (AGenantsDe &&
+      TValeursHebdoParPlace::Somme(ATable.GetValeur(ASemaine, APlace), -AValeur) < ATable.Seuil(ASemaine, APlace)) {
+    FGenants = AGenantsDe->GetGenants(APlace, ASemaine);
+    genants = FGenants;
+  }
+  return ATable.DecrementerValPlace(ASemaine, APlace, AValeur, ACause, AGenre, false, genants, FMatiere1, FMatiere2);
+}
+
+void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine,
+                                                  TypeGenreDiagnostic AGenre, TypeDiagnostic ACauseMatin,
+                                                  TypeDiagnostic ACauseSoir, TypeDiagnostic ACauseMatinOuSoir,
+                                                  TypeDiagnostic ACauseJournee) {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  if (!contexte || FPlacesParJour == 0 || !FCumulMatin) return;
+  const uint32_t duree = contexte->CoursAEvaluer.Duree;
+  if (duree == 0 || duree > FPlacesParJour) return;
+  const uint32_t departs = FPlacesParJour - duree + 1;
+  const TypeOptionsEvaluation& options = contexte->OptionsEvaluation;
+  const bool sauterGenants = !options.Contient(O::oeAvecDiagnostic) || options.Contient(O::oeAvecPermutations);
+  TValeursIntermediaires* matin = FSeuilMatinActif ? ValeursIntermediairesNumero(TableMatin) : nullptr;
+  TValeursIntermediaires* soir = FSeuilSoirActif ? ValeursIntermediairesNumero(TableSoir) : nullptr;
+  TValeursIntermediaires* matinOuSoir =
+      FSeuilMatinActif && FSeuilSoirActif ? ValeursIntermediairesNumero(TableMatinOuSoir) : nullptr;
+  TValeursIntermediaires* journee = FSeuilJourneeActif ? ValeursIntermediairesNumero(TableJournee) : nullptr;
+  const bool demiJournees = FSeuilMatinActif || FSeuilSoirActif;
+  for (uint32_t d = 0; d < FJours; ++d) {
+    if (!contexte->JourEstAEvaluer(d)) continue;
+    const uint32_t a = d * FPlacesParJour, b = a + FPlacesParJour - 1;
+    const TTableauDomaine* genantsJour =
+        d < PlacesOuCousinGenantParJour.size() ? PlacesOuCousinGenantParJour[d].get() : nullptr;
+    PourChaqueSemaine(ADomaine, [&](int w) {
+      const TypeInfoDJ& info = contexte->InfosDJ[IndiceJourSemaine(d, static_cast<uint32_t>(w))];
+      const TypeLimitesDemiJournees& avant = info.DJAvant;
+      const bool parDepart = info.DJApres.size() >= departs && info.DJEmpietees.size() >= departs;
+      if (demiJournees && parDepart) {
+        AValeursPlaces.ViderPlacesJusteNotifiees();
+        for (uint32_t j = 0; j < departs; ++j) {
+          if (sauterGenants && genantsJour && j < genantsJour->GetNombreElements() && genantsJour->Present(j, w))
+            continue;
+          const uint32_t p = a + j;
+          const TypeLimitesDemiJournees& apres = info.DJApres[j];
+          const TypeDJEmpietees& empietees = info.DJEmpietees[j];
+          if (matin && empietees.NbPlacesMatin != 0 && apres.FinMatin != 0) {
+            const uint32_t m = apres.FinMatin;
+            PlagerViolation(a, std::min(a + m - 1, b), P::pvMatin, apres.FinMatin, apres.DebutSoir);
+            int32_t V = FCumulMatin->GetValeur(w, p);
+            if (m > avant.FinMatin) V = TValeursHebdoParPlace::Somme(V, FCumulJoker->GetValeur(w, p));
+            if (apres.DebutSoir < m && avant.FinMatin < avant.DebutSoir)
+              V = TValeursHebdoParPlace::Somme(V, FCumulJokerSoir->GetValeur(w, p));
+            DecrementerDepart(*matin, w, p, V, ACauseMatin, AGenre, FCumulMatin);
+          }
+          if (soir && empietees.NbPlacesSoir != 0 && b >= a + apres.DebutSoir) {
+            const uint32_t e = apres.DebutSoir;
+            PlagerViolation(a + e, b, P::pvSoir, apres.FinMatin, apres.DebutSoir);
+            int32_t V = FCumulSoir->GetValeur(w, p);
+            if (e < avant.DebutSoir) V = TValeursHebdoParPlace::Somme(V, FCumulJoker->GetValeur(w, p));
+            if (e < apres.FinMatin && avant.FinMatin < avant.DebutSoir)
+              V = TValeursHebdoParPlace::Somme(V, FCumulJokerMatin->GetValeur(w, p));
+            DecrementerDepart(*soir, w, p, V, ACauseSoir, AGenre, FCumulSoir);
+          }
+          if (matinOuSoir && apres.FinMatin < apres.DebutSoir && empietees.NbPlacesJoker != 0) {
+            PlagerViolation(a, b, P::pvMatinOuSoir, apres.FinMatin, apres.DebutSoir);
+            // A joker place may fall in either half-day: it weighs twice, less one.
+            int64_t K = 2 * int64_t{FCumulJoker->GetValeur(w, p)};
+            if (K > 1) --K;
+            const int32_t V = TValeursHebdoParPlace::Somme(
+                TValeursHebdoParPlace::Somme(FCumulMatin->GetValeur(w, p), FCumulSoir->GetValeur(w, p)),
+                static_cast<int32_t>(std::min<int64_t>(K, MaxInt)));
+            DecrementerDepart(*matinOuSoir, w, p, V, ACauseMatinOuSoir, AGenre, nullptr);
+          }
+        }
+        AValeursPlaces.NotifierPlageBleue(UneSemaine(w), a, b, duree, ACauseJournee, AGenre);
+      } else if (demiJournees) {
+        if (matin && avant.FinMatin != 0) {
+          const uint32_t finMatin = std::min(a + avant.FinMatin - 1, b);
+          PlagerViolation(a, finMatin, P::pvMatin, avant.FinMatin, avant.DebutSoir);
+          matin->DecrementerVal(w, a, finMatin, duree, nullptr, *FCumulMatin, genantsJour, ACauseMatin, AGenre, true,
+                                FMatiere1, FMatiere2);
+        }
+        if (soir && b >= a + avant.DebutSoir) {
+          PlagerViolation(a + avant.DebutSoir, b, P::pvSoir, avant.FinMatin, avant.DebutSoir);
+          soir->DecrementerVal(w, a + avant.DebutSoir, b, duree, nullptr, *FCumulSoir, genantsJour, ACauseSoir, AGenre,
+                               true, FMatiere1, FMatiere2);
+        }
+      }
+      if (journee) {
+        // Every start of the day lowered by the day's sum; the places where the course would leave the
+        // day are out of the grid already and get no reason of their own.
+        PlagerViolation(a, b, P::pvJournee, avant.FinMatin, avant.DebutSoir);
+        journee->DecrementerVal(w, a, a + departs - 1, 0, nullptr, *FCumulJournee, genantsJour, ACauseJournee, AGenre,
+                                true, FMatiere1, FMatiere2);
+      }
+    });
+  }
+}
+
+// --- TContrainteMaxHeureRessource -------------------------------------------------------------------------
+
+TContrainteMaxHeureRessource::TContrainteMaxHeureRessource(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
+                                                           TypeDiagnostic ADiagnosticPourViolation,
+                                                           bool ACumulerSemainesJumelles, TContrainte* AContrainteMere)
+    : TContrainteCumulDemiJournee(ABase, ADiagnostics, ADiagnosticPourViolation, ACumulerSemainesJumelles,
+                                  AContrainteMere) {}
+
+bool TContrainteMaxHeureRessource::Applicable(const TypeDomaine& ADomaine) {
+  if (!TContrainteCumulDemiJournee::Applicable(ADomaine)) return false;
+  const TContexteContraintesCours* contexte = ContexteCours();
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  if (!base || !base->FRequetesContraintes || !RessourceDesGenres(contexte, {G::Professeur, G::Classe})) return false;
+  const TypeContraintesRessource limites = base->FRequetesContraintes->ContraintesRessource(
+      contexte->RessourceAEvaluer.Genre, contexte->RessourceAEvaluer.Numero);
+  return limites.MaxHeuresMatin != 0 || limites.MaxHeuresApresMidi != 0 || limites.MaxHeuresParJour != 0;
+}
+
+void TContrainteMaxHeureRessource::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  TContrainteCumulDemiJournee::Initialiser(AValeursPlaces, ADomaine);
+  const TContexteContraintesCours* contexte = ContexteCours();
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  if (!base || !base->FRequetesContraintes || !RessourceDesGenres(contexte, {G::Professeur, G::Classe})) return;
+  const TypeContraintesRessource limites = base->FRequetesContraintes->ContraintesRessource(
+      contexte->RessourceAEvaluer.Genre, contexte->RessourceAEvaluer.Numero);
+  // The class's fortnight option rules teachers as well.
+  const bool strict =
+      base->FParametresCalculateur && base->FParametresCalculateur->OptionsCalculQuinzaines().Contient(
+                                          TypeOptionCalculQuinzaines::oqMaxHoraireClasseStrictChaqueQuinzaine);
+  InitialiserSeuils(limites.MaxHeuresMatin, limites.MaxHeuresApresMidi, !strict, ADomaine, limites.MaxHeuresParJour);
+}
+
+void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  if (!contexte || !base || !base->FRequetesRessource) return;
+  if (!base->FRequetesRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(
+          contexte->RessourceAEvaluer.Genre, contexte->RessourceAEvaluer.Numero, base->FCours->NumArticleCourant(),
+          ADomaine, false))
+    return;
+  CumulerCousin(ADomaine, AValeursPlaces, GenantsDuCousin());
+}
+
+void TContrainteMaxHeureRessource::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  try {
+    if (FCumulerSemainesJumelles)
+      AppliquerCumuls(AValeursPlaces, ADomaine, PourRessource, D::DiagMaximumHoraireRessourceMatinAB,
+                      D::DiagMaximumHoraireRessourceSoirAB, D::DiagMaximumHoraireRessourceMatinOuSoirAB,
+                      D::DiagMaximumHoraireRessourceJourneeAB);
+    else
+      AppliquerCumuls(AValeursPlaces, ADomaine, PourRessource, D::DiagMaximumHoraireRessourceMatinQ,
+                      D::DiagMaximumHoraireRessourceSoirQ, D::DiagMaximumHoraireRessourceMatinOuSoirQ,
+                      D::DiagMaximumHoraireRessourceJourneeQ);
+  } catch (...) {
+    TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
+    throw;
+  }
+  TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
+}
+
+// --- TContraintePoidsPedagogiques -------------------------------------------------------------------------
+
+TContraintePoidsPedagogiques::TContraintePoidsPedagogiques(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
+                                                           TypeDiagnostic ADiagnosticPourViolation,
+                                                           bool ACumulerSemainesJumelles, TContrainte* AContrainteMere)
+    : TContrainteCumulDemiJournee(ABase, ADiagnostics, ADiagnosticPourViolation, ACumulerSemainesJumelles,
+                                  AContrainteMere) {}
+
+bool TContraintePoidsPedagogiques::Applicable(const TypeDomaine& ADomaine) {
+  if (!TContrainteCumulDemiJournee::Applicable(ADomaine)) return false;
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  if (!base || !base->FParametresCalculateur) return false;
+  const TypeInfosPoids& poids = base->FParametresCalculateur->InfosPoids();
+  if (poids.LimiteMatin == 0 && poids.LimiteApMidi == 0 && poids.LimiteJournee == 0) return false;
+  return RessourceDesGenres(ContexteCours(), {G::Classe, G::PartieDivision});
+}
+
+bool TContraintePoidsPedagogiques::StockerPoids() const {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  return !contexte || !contexte->OptionsEvaluation.Contient(O::oeAvecRessourceARemplacer);
+}
+
+std::span<const int32_t> TContraintePoidsPedagogiques::MasquePoidsCoursAEvaluer(int32_t ASemaine) const {
+  if (ASemaine < 1 || ASemaine > TypeDomaine::SemaineMax) return {};
+  return FMasquePoidsCoursAEvaluer[ASemaine];
+}
+
+void TContraintePoidsPedagogiques::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  TContrainteCumulDemiJournee::Initialiser(AValeursPlaces, ADomaine);
+  for (std::vector<int32_t>& semaine : FMasquePoidsCoursAEvaluer) semaine.clear();
+  const TContexteContraintesCours* contexte = ContexteCours();
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  if (!contexte || !base || !base->FParametresCalculateur) return;
+  const TMasqueCours* masque = contexte->CoursAEvaluerPlus.Masque;
+  const uint32_t duree = contexte->CoursAEvaluer.Duree;
+  const bool stocker = StockerPoids();
+  const G genre = contexte->RessourceAEvaluer.Genre;
+  const uint32_t ressource = contexte->RessourceAEvaluer.Numero;
+  // One weight per course met: the children of a father usually hold several places each.
+  uint32_t dernierCours = 0;
+  int32_t dernierPoids = 0;
+  PourChaqueSemaine(ADomaine, [&](int w) {
+    std::vector<int32_t>& poids = FMasquePoidsCoursAEvaluer[w];
+    poids.assign(duree, 0);
+    if (!masque) return;
+    for (uint32_t p = 0; p < std::min(duree, masque->Duree()); ++p) {
+      if (!masque->GetDomaine(p).Contient(w)) continue;
+      const uint32_t cours = masque->GetNumeroCoursHebdomadaire(w, p);
+      if (cours == 0 || cours >= static_cast<uint32_t>(TMasqueCours::PlusieursCours)) continue;
+      if (cours != dernierCours) {
+        dernierCours = cours;
+        dernierPoids = Entier(PoidsCours(*base, genre, ressource, cours, stocker));
+      }
+      poids[p] = dernierPoids;
+    }
+  });
+  const TypeInfosPoids& limites = base->FParametresCalculateur->InfosPoids();
+  const uint32_t S = contexte->InfoBase.PlacesParSequence;
+  InitialiserSeuils(S * limites.LimiteMatin, S * limites.LimiteApMidi, false, ADomaine, S * limites.LimiteJournee);
+}
+
+void TContraintePoidsPedagogiques::FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,
+                                                                 TypeDJEmpietees& AResult) {
+  AResult = TypeDJEmpietees();
+  const TContexteContraintesCours* contexte = ContexteCours();
+  const TMasqueCours* masque = contexte ? contexte->CoursAEvaluerPlus.Masque : nullptr;
+  if (!masque || ASemaine < 1 || ASemaine > TypeDomaine::SemaineMax) return;
+  const std::vector<int32_t>& poids = FMasquePoidsCoursAEvaluer[ASemaine];
+  const int64_t i = masque->PlacesDebut().Valeur(ASemaine), f = masque->PlacesFin().Valeur(ASemaine);
+  const auto somme = [&](int64_t ADe, int64_t AA) {
+    int64_t total = 0;
+    for (int64_t p = std::max<int64_t>(ADe, 0); p <= AA && p < static_cast<int64_t>(poids.size()); ++p)
+      total += poids[static_cast<size_t>(p)];
+    return static_cast<uint32_t>(std::clamp<int64_t>(total, 0, MaxInt));
+  };
+  if (AEmpietees.NbPlacesMatin != 0) AResult.NbPlacesMatin = somme(i, i + AEmpietees.NbPlacesMatinPlusTrous - 1);
+  if (AEmpietees.NbPlacesSoir != 0) AResult.NbPlacesSoir = somme(f - AEmpietees.NbPlacesSoirPlusTrous + 1, f);
+  if (AEmpietees.NbPlacesJournee != 0) AResult.NbPlacesJournee = somme(i, f);
+  if (AEmpietees.NbPlacesJoker != 0) AResult.NbPlacesJoker = AResult.NbPlacesJournee;
+}
+
+void TContraintePoidsPedagogiques::FiltrerEmpieteesCousin(int32_t, uint32_t, TypeDJEmpietees& AResult, TValeursPlaces&,
+                                                          const TypeDJEmpietees& AEmpietees) {
+  const auto fois = [this](uint32_t ANombre) {
+    return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{ANombre} * FPoidsCousin, MaxInt));
+  };
+  AResult = AEmpietees;
+  AResult.NbPlacesMatin = fois(AEmpietees.NbPlacesMatin);
+  AResult.NbPlacesSoir = fois(AEmpietees.NbPlacesSoir);
+  AResult.NbPlacesJoker = fois(AEmpietees.NbPlacesJoker);
+  AResult.NbPlacesJournee = fois(AEmpietees.NbPlacesJournee);
+  AResult.NbPlacesJokerMatin = fois(AEmpietees.NbPlacesJokerMatin);
+  AResult.NbPlacesJokerSoir = fois(AEmpietees.NbPlacesJokerSoir);
+}
+
+void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  auto* base = static_cast<TBaseXiZYV*>(BaseXiZYV());
+  if (!contexte || !base || !base->FRequetesRessource) return;
+  const uint32_t cousin = base->FCours->NumArticleCourant();
+  const G genre = contexte->RessourceAEvaluer.Genre;
+  const uint32_t ressource = contexte->RessourceAEvaluer.Numero;
+  if (!base->FRequetesRessource->LaRessourceNumeroDuGenreEstDansLeCoursNumero(genre, ressource, cousin, ADomaine,
+                                                                              false))
+    return;
+  // The cousin's weight, once for all its weeks.
+  FPoidsCousin = PoidsCours(*base, genre, ressource, cousin, StockerPoids());
+  CumulerCousin(ADomaine, AValeursPlaces, GenantsDuCousin());
+}
+
+void TContraintePoidsPedagogiques::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  try {
+    AppliquerCumuls(AValeursPlaces, ADomaine, PourRessource, D::DiagPoidsPedagogiquesMatin,
+                    D::DiagPoidsPedagogiquesSoir, D::DiagPoidsPedagogiquesMatinOuSoir, D::DiagPoidsPedagogiquesJournee);
+  } catch (...) {
+    for (std::vector<int32_t>& semaine : FMasquePoidsCoursAEvaluer) semaine.clear();
+    TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
+    throw;
+  }
+  for (std::vector<int32_t>& semaine : FMasquePoidsCoursAEvaluer) semaine.clear();
+  TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
+}
+
+}  // namespace nv

@@ -1,0 +1,207 @@
+// The half-day cumulative constraints: how many places (or how much pedagogical weight) a resource may
+// carry in a morning, an afternoon and a whole day. All are indirect, of stage 3.
+//
+// `TContrainteCumulDemiJournee` is the shared mechanism. While the cousins of the evaluated resource are
+// applied (`CumulerCousin`), it sums per week and per place of the day what each cousin puts in the
+// morning, the afternoon, the joker zone between them, the whole day, and the parts of morning and
+// afternoon cousins that reach into the half-board window; in its `Finaliser` (`AppliquerCumuls`) it
+// lowers, for every start place of the course, four counters (morning, afternoon, morning-or-afternoon,
+// day: `TableMatin` .. `TableJournee`) set by `InitialiserSeuils` to the remaining capacity + 1 of the
+// course started there, so that an exhausted counter forbids the place (or, under relaxed values, makes
+// it suspect: `DiagMaximumHoraireRessourceJourneeAB`, `DiagPoidsPedagogiquesJournee`, the subject maxima
+// of the children). The day's zones are the context's `InfosDJ` (prepared by
+// `TContrainteInitialisationInfosDJ` of stage 0 and rewritten by `TContrainteDeDemiPension` of stage 3):
+// `DJAvant` for the cousins, and, per start place, `DJApres` and `DJEmpietees` for the course; without the
+// per-start entries, the course's counts are computed from the grid's half-board window.
+// A joker place weighs twice less one in the morning-or-afternoon check (one gives 1, two give 3).
+//
+// Two variants of the mechanism: week by week (diagnostics ending in Q: a threshold rounded up by half a
+// sequence unless the strict option is on) and over the pair of twin weeks (`CumulerSemainesJumelles`,
+// diagnostics ending in AB: thresholds doubled, a cousin counted in its week and its twin's when it is
+// there on both, a weekly (`SemaineAB`) course or cousin counted twice, the two weeks' counters merged;
+// an excess is then reported divided by 4). A cousin is named in the way only by the sums it adds to.
+//
+// Kinds (the filters say what is counted; the default counts places):
+// - `TContrainteMaxHeureRessource`: the maximum places of a teacher or a class per morning, afternoon
+//   and day (`ContraintesRessource`), taken as places;
+// - `TContraintePoidsPedagogiques`: the pedagogical weight (course weight × places) a class or class
+//   part carries per half-day and day, against the calculator's limits × places per sequence;
+// - the subject maxima and incompatibilities of a class (contraintes_matieres_maxima.h), whose mother is a
+//   subject couple (contraintes_matieres.h): `FMatiere1`, `FMatiere2` are the couple's subjects.
+//
+// Ownership: the set owns the constraints; the six cumuls are taken from the engine's pools by
+// `Initialiser` and given back by `Finaliser` (also when it raises); the four counter tables are the
+// framework's (contraintes.h). The per-week weights of the course evaluated are kept from one evaluation
+// to the next (emptied, not freed), so that a warm evaluation allocates nothing for them.
+// Threads: the main thread; one evaluation at a time, like the set.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/domaine.h"
+#include "core/listes.h"
+#include "engine/placement/contraintes_cours.h"
+#include "engine/placement/types_moteur.h"
+
+namespace nv {
+
+class TCumulParPlace;
+class TContrainteCoupleMatieres;
+class TReservesValeurs;
+class TTableauDomaine;
+class TValeursIntermediaires;
+class TValeursPlaces;
+struct TypeDemiPension;
+
+class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
+  NV_CLASSE(TContrainteCumulDemiJournee, TContrainteIndirecteCours)
+ public:
+  // The counter tables, by number.
+  static constexpr int32_t TableMatin = 0;
+  static constexpr int32_t TableSoir = 1;
+  static constexpr int32_t TableMatinOuSoir = 2;
+  static constexpr int32_t TableJournee = 3;
+  static constexpr int32_t NombreTables = 4;
+
+  // Four counter tables asked of the framework. When the mother is a subject couple, its two subjects
+  // are taken (0 and 0 otherwise).
+  TContrainteCumulDemiJournee(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
+                              TypeDiagnostic ADiagnosticPourViolation, bool ACumulerSemainesJumelles,
+                              TContrainte* AContrainteMere);
+  ~TContrainteCumulDemiJournee() override;
+
+  // The counters, then the six cumuls taken from the pools on the context's grid.
+  void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // The six cumuls given back (also when the inherited Finaliser raises), then the inherited Finaliser.
+  void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+
+  // The zone counts of the evaluated course at one start place turned into what is compared, for week
+  // ASemaine. Default: a copy.
+  virtual void FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,
+                                             TypeDJEmpietees& AResult);
+  // The zone counts of the current cousin on day AJour of week ASemaine turned into what is summed; may
+  // add soft values to AValeursPlaces. Default: a copy.
+  virtual void FiltrerEmpieteesCousin(int32_t ASemaine, uint32_t AJour, TypeDJEmpietees& AResult,
+                                      TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees);
+
+  bool CumulerSemainesJumelles() const { return FCumulerSemainesJumelles; }
+  bool SeuilMatinActif() const { return FSeuilMatinActif; }
+  bool SeuilSoirActif() const { return FSeuilSoirActif; }
+  bool SeuilJourneeActif() const { return FSeuilJourneeActif; }
+  uint32_t Matiere1() const { return FMatiere1; }
+  uint32_t Matiere2() const { return FMatiere2; }
+  // The mother as a subject couple; nil when it is none or not a couple.
+  TContrainteCoupleMatieres* Couple() const;
+  // The cumuls, nil outside Initialiser .. Finaliser.
+  const TCumulParPlace* CumulMatin() const { return FCumulMatin; }
+  const TCumulParPlace* CumulSoir() const { return FCumulSoir; }
+  const TCumulParPlace* CumulJoker() const { return FCumulJoker; }
+  const TCumulParPlace* CumulJournee() const { return FCumulJournee; }
+  const TCumulParPlace* CumulJokerMatin() const { return FCumulJokerMatin; }
+  const TCumulParPlace* CumulJokerSoir() const { return FCumulJokerSoir; }
+
+ protected:
+  // The thresholds (in places, or in weight) of the morning, the afternoon and the day, 0 for none; a
+  // week-by-week variant with AArrondir adds half a sequence to each active one. Every counter that will
+  // be used is set over ADomaine to the capacity + 1 left to the course at each start place; the day
+  // tables of blocking places emptied; twin weeks merged when counting over them.
+  void InitialiserSeuils(uint32_t ASeuilMatin, uint32_t ASeuilSoir, bool AArrondir, const TypeDomaine& ADomaine,
+                         uint32_t ASeuilJournee);
+  // The current cousin (course table on it) summed on its day over ADomaine; AGenants: the weeks, per
+  // slot of the day, on which it blocks the course (nil: none), left out of the sums.
+  void CumulerCousin(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces, const TTableauDomaine* AGenants);
+  // The counters lowered by the cumuls, day by day and week by week, under the four causes.
+  void AppliquerCumuls(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine, TypeGenreDiagnostic AGenre,
+                       TypeDiagnostic ACauseMatin, TypeDiagnostic ACauseSoir, TypeDiagnostic ACauseMatinOuSoir,
+                       TypeDiagnostic ACauseJournee);
+  // The context's blocking places of the current cousin, none with the over-diagnostics option on.
+  const TTableauDomaine* GenantsDuCousin() const;
+  // The evaluated course is a father seen child by child.
+  bool EstPereHeterogene() const;
+
+  uint32_t FMatiere1 = 0;
+  uint32_t FMatiere2 = 0;
+  bool FSeuilMatinActif = false;
+  bool FSeuilSoirActif = false;
+  bool FSeuilJourneeActif = false;
+  bool FCumulerSemainesJumelles;
+  TCumulParPlace* FCumulMatin = nullptr;
+  TCumulParPlace* FCumulSoir = nullptr;
+  TCumulParPlace* FCumulJoker = nullptr;
+  TCumulParPlace* FCumulJournee = nullptr;
+  TCumulParPlace* FCumulJokerMatin = nullptr;
+  TCumulParPlace* FCumulJokerSoir = nullptr;
+  // Read by Initialiser: the grid's places per day, its days (at most seven), its half-board window.
+  uint32_t FPlacesParJour = 0;
+  uint32_t FJours = 0;
+  const TypeDemiPension* FDemiPension = nullptr;
+
+ private:
+  // The cumuls back to the pools they came from.
+  void LibererCumuls();
+  // The weeks of the year's twin-week table: the other week of w's pair, w itself without one.
+  int32_t SemaineJumelle(int32_t ASemaine) const;
+  // One start place's counter lowered, no blue range; AGenantsDe: the cumul naming the courses in the
+  // way (nil: none).
+  bool DecrementerDepart(TValeursIntermediaires& ATable, int32_t ASemaine, uint32_t APlace, int32_t AValeur,
+                         TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, const TCumulParPlace* AGenantsDe);
+
+  TReservesValeurs* FReserves = nullptr;
+  // Per week 1..52, its twin (read by Initialiser).
+  std::array<uint32_t, TypeDomaine::SemaineMax + 1> FJumelles{};
+  // The courses in the way of the decrement under way (kept storage).
+  TCardinalDynArray FGenants;
+};
+
+class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
+  NV_CLASSE(TContrainteMaxHeureRessource, TContrainteCumulDemiJournee)
+ public:
+  TContrainteMaxHeureRessource(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
+                               TypeDiagnostic ADiagnosticPourViolation, bool ACumulerSemainesJumelles,
+                               TContrainte* AContrainteMere = nullptr);
+
+  // A teacher or a class with a maximum per morning, afternoon or day.
+  bool Applicable(const TypeDomaine& ADomaine) override;
+  void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // A cousin the resource takes part in.
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+};
+
+class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
+  NV_CLASSE(TContraintePoidsPedagogiques, TContrainteCumulDemiJournee)
+ public:
+  TContraintePoidsPedagogiques(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
+                               TypeDiagnostic ADiagnosticPourViolation, bool ACumulerSemainesJumelles = false,
+                               TContrainte* AContrainteMere = nullptr);
+
+  // A class or a class part, with one of the calculator's weight limits set.
+  bool Applicable(const TypeDomaine& ADomaine) override;
+  void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+
+  // The course's weights: per week, the zone counts of its places summed by weight.
+  void FiltrerEmpieteesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees,
+                                     TypeDJEmpietees& AResult) override;
+  // The cousin's counts times its weight for the resource.
+  void FiltrerEmpieteesCousin(int32_t ASemaine, uint32_t AJour, TypeDJEmpietees& AResult,
+                              TValeursPlaces& AValeursPlaces, const TypeDJEmpietees& AEmpietees) override;
+
+  // The weight of the evaluated course at each relative place of week ASemaine (empty outside an
+  // evaluation or a week of the domain).
+  std::span<const int32_t> MasquePoidsCoursAEvaluer(int32_t ASemaine) const;
+
+ private:
+  // Whether weights are stored (the evaluation does not look for a replacement).
+  bool StockerPoids() const;
+
+  // The weight of the cousin being applied.
+  uint32_t FPoidsCousin = 0;
+  std::array<std::vector<int32_t>, TypeDomaine::SemaineMax + 1> FMasquePoidsCoursAEvaluer{};
+};
+
+}  // namespace nv

@@ -1,0 +1,419 @@
+// The subject rules of a class: the couples of subjects of the evaluated course, the presence of their
+// subjects in it, and the relay of the framework's calls to their children.
+#include "engine/placement/contraintes_matieres.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "engine/placement/construction_contraintes_cours.h"
+#include "engine/placement/contexte_contraintes.h"
+#include "engine/placement/masque_cours.h"
+#include "engine/placement/valeurs_places.h"
+#include "model/params/requetes_ressource.h"
+#include "model/timetable/base_xi_zyv.h"
+
+namespace nv {
+
+namespace {
+
+using G = TypeGenreRessource;
+using I = TypeIncompatibiliteMatiereClasse;
+
+TBaseXiZYV* BaseDe(const TContrainte& AContrainte) { return static_cast<TBaseXiZYV*>(AContrainte.BaseXiZYV()); }
+
+// Empties a record array and keeps its storage (made when it has none).
+void ViderTableau(TypeTableauIndices& ATableau) {
+  if (!ATableau.Table) {
+    InitTableauIndices(ATableau);
+    return;
+  }
+  std::fill_n(ATableau.Table, ATableau.NombreElements, 0u);
+  ATableau.NombreElements = 0;
+}
+
+// The class whose subject rules judge the resource: itself, or a part's class; 0 for any other kind.
+uint32_t ClasseJugee(TBaseXiZYV& ABase, const TypeRessourceContexte& ARessource) {
+  if (ARessource.Genre == G::Classe) return ARessource.Numero;
+  if (ARessource.Genre == G::PartieDivision && ABase.FPartieDeClasse)
+    if (const auto* partie = ABase.FPartieDeClasse->Contenu(ARessource.Numero)) return partie->NumeroClasse;
+  return 0;
+}
+
+// The record at each rank of the index from the first whose key is >= the mask's, while AVisite answers
+// true; the table's current record is not moved.
+template <class F>
+void ParcourirDepuis(TXiContrainteMatiereClasse& ATable, TIndexComparaison<TypeContrainteMatiereClasse>* AIndex,
+                     const TypeContrainteMatiereClasse& AMasque, F&& AVisite) {
+  if (!AIndex) return;
+  for (uint32_t rang = AIndex->RangArticle(&AMasque, 0, 0);; ++rang) {
+    const uint32_t numero = AIndex->NumeroDuRang(rang);
+    if (numero == 0) return;
+    const TypeContrainteMatiereClasse* contrainte = ATable.Contenu(numero);
+    if (!contrainte || !AVisite(numero, *contrainte)) return;
+  }
+}
+
+}  // namespace
+
+// --- TContraintesMatieres ---------------------------------------------------------------------------------
+
+TContraintesMatieres::TContraintesMatieres(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
+                                           TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere)
+    : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}
+
+TContraintesMatieres::~TContraintesMatieres() {
+  for (TContrainteCoupleMatieres* couple : FContraintesFilles) couple->Free();
+  FContraintesFilles.clear();
+  LibererTableauIndices(FMatieresDuCousin);
+  LibererTableauIndices(FNumerosContraintes);
+}
+
+bool TContraintesMatieres::Applicable(const TypeDomaine& ADomaine) {
+  if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
+  const TContexteContraintesCours* contexte = ContexteCours();
+  return contexte &&
+         (contexte->RessourceAEvaluer.Genre == G::Classe || contexte->RessourceAEvaluer.Genre == G::PartieDivision);
+}
+
+TContrainteCoupleMatieres* TContraintesMatieres::CreerCouple() {
+  return Creer<TContrainteCoupleMatieres>(BaseDe(*this), FDiagnostics, this);
+}
+
+void TContraintesMatieres::ChercherCouples() {
+  ViderTableau(FNumerosContraintes);
+  TBaseXiZYV* base = BaseDe(*this);
+  const TContexteContraintesCours* contexte = ContexteCours();
+  if (!base || !contexte || !base->FContrainteMatiereClasse || FNumeroClasse == 0) return;
+  TXiContrainteMatiereClasse& table = *base->FContrainteMatiereClasse;
+  const TypeTableauIndices& matieresCours = contexte->NumerosMatieresAEvaluer;
+  const auto matiereDuCours = [&](uint32_t AMatiere) { return IndiceEstDansTableau(matieresCours, AMatiere); };
+  for (uint32_t position = 1; position <= matieresCours.NombreElements; ++position) {
+    const uint32_t matiere = IemeIndiceDuTableau(matieresCours, position);
+    // The records naming the subject first: one couple per second subject, of the first record that
+    // qualifies; between two subjects of the course only the order whose second subject is the larger,
+    // except for a forbidden succession, which is oriented.
+    TypeContrainteMatiereClasse masque{};
+    masque.NumeroClasse = FNumeroClasse;
+    masque.NumeroMatiere1 = matiere;
+    masque.NumeroMatiere2 = 0;
+    masque.Incompatibilite = I::MemeDemiJournee;
+    bool unePrise = false;
+    uint32_t derniereMatiere2 = 0;
+    ParcourirDepuis(
+        table, table.FIndexParClasseEtMatieres, masque,
+        [&](uint32_t ANumero, const TypeContrainteMatiereClasse& AContrainte) {
+          if (AContrainte.NumeroClasse != FNumeroClasse || AContrainte.NumeroMatiere1 != matiere) return false;
+          if ((unePrise && AContrainte.NumeroMatiere2 == derniereMatiere2) || AContrainte.Incompatibilite == I::Rien)
+            return true;
+          if (matiereDuCours(AContrainte.NumeroMatiere2) && AContrainte.NumeroMatiere2 < matiere &&
+              AContrainte.Incompatibilite != I::SuccessionInterdite)
+            return true;
+          AjouterIndiceDansTableau(ANumero, FNumerosContraintes);
+          unePrise = true;
+          derniereMatiere2 = AContrainte.NumeroMatiere2;
+          return true;
+        });
+    // The oriented and sequencing records naming it second, from a subject the course does not have:
+    // one couple per first subject (its couple reads every kind of the pair).
+    FPremieresMatieresVues.clear();
+    for (I genre : {I::SuccessionInterdite, I::OrdreHebdo, I::SuccessionImposee}) {
+      masque.NumeroMatiere1 = 0;
+      masque.NumeroMatiere2 = matiere;
+      masque.Incompatibilite = genre;
+      // The index is (class, second subject, kind): compared on its three fields.
+      ParcourirDepuis(table, table.FIndexParClasseEtMatiere2, masque,
+                      [&](uint32_t ANumero, const TypeContrainteMatiereClasse& AContrainte) {
+                        if (AContrainte.NumeroClasse != FNumeroClasse || AContrainte.NumeroMatiere2 != matiere ||
+                            AContrainte.Incompatibilite != genre)
+                          return false;
+                        const uint32_t premiere = AContrainte.NumeroMatiere1;
+                        if (matiereDuCours(premiere) ||
+                            std::find(FPremieresMatieresVues.begin(), FPremieresMatieresVues.end(), premiere) !=
+                                FPremieresMatieresVues.end())
+                          return true;
+                        FPremieresMatieresVues.push_back(premiere);
+                        AjouterIndiceDansTableau(ANumero, FNumerosContraintes);
+                        return true;
+                      });
+    }
+  }
+}
+
+void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+  // Couples left by an Initialiser that did not reach its Finaliser.
+  LibererCouples();
+  RestaurerPosition();
+  TBaseXiZYV* base = BaseDe(*this);
+  const TContexteContraintesCours* contexte = ContexteCours();
+  FNumeroClasse = base && contexte ? ClasseJugee(*base, contexte->RessourceAEvaluer) : 0;
+  if (!base || !base->FContrainteMatiereClasse) return;
+  TXiContrainteMatiereClasse& table = *base->FContrainteMatiereClasse;
+  table.SauverCourant();
+  FPositionSauvee = true;
+  try {
+    ChercherCouples();
+    FContraintesFilles.reserve(FNumerosContraintes.NombreElements);
+    for (uint32_t position = 1; position <= FNumerosContraintes.NombreElements; ++position) {
+      table.AccederParNumero(IemeIndiceDuTableau(FNumerosContraintes, position));
+      FContraintesFilles.push_back(CreerCouple());
+      FContraintesFilles.back()->Initialiser(AValeursPlaces, ADomaine);
+    }
+  } catch (...) {
+    // No Finaliser follows a failed Initialiser: nothing of this evaluation is kept.
+    LibererCouples();
+    RestaurerPosition();
+    throw;
+  }
+}
+
+void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  ViderTableau(FMatieresDuCousin);
+  TBaseXiZYV* base = BaseDe(*this);
+  const TContexteContraintesCours* contexte = ContexteCours();
+  if (base && contexte && base->FRequetesRessource) {
+    FListeMatieres.Clear();
+    const bool avecMatierePere = contexte->CoursAEvaluerPlus.Parente != TypeParenteCours::CoursFils;
+    base->FRequetesRessource->ChercherMatieresDuCoursNumeroPourLaRessourceNumeroDuGenre(
+        base->FCours->NumArticleCourant(), contexte->RessourceAEvaluer.Genre, contexte->RessourceAEvaluer.Numero,
+        avecMatierePere, ADomaine, FListeMatieres);
+    for (uint32_t matiere : FListeMatieres) AjouterIndiceDansTableau(matiere, FMatieresDuCousin);
+  }
+  for (TContrainteCoupleMatieres* couple : FContraintesFilles) couple->Appliquer(AValeursPlaces, ADomaine);
+}
+
+void TContraintesMatieres::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  // Every couple is finalised (so that each child gives its counters back) and freed, also after one
+  // of them raised; the first exception is raised again once the tree is gone.
+  std::exception_ptr erreur;
+  for (TContrainteCoupleMatieres*& couple : FContraintesFilles) {
+    try {
+      couple->Finaliser(AValeursPlaces, ADomaine);
+    } catch (...) {
+      if (!erreur) erreur = std::current_exception();
+    }
+    std::exchange(couple, nullptr)->Free();
+  }
+  FContraintesFilles.clear();
+  RestaurerPosition();
+  FNumeroClasse = 0;
+  ViderTableau(FMatieresDuCousin);
+  TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+  if (erreur) std::rethrow_exception(erreur);
+}
+
+void TContraintesMatieres::LibererCouples() {
+  for (TContrainteCoupleMatieres* couple : FContraintesFilles) couple->Free();
+  FContraintesFilles.clear();
+}
+
+void TContraintesMatieres::RestaurerPosition() {
+  if (!FPositionSauvee) return;
+  FPositionSauvee = false;
+  if (TBaseXiZYV* base = BaseDe(*this); base && base->FContrainteMatiereClasse)
+    base->FContrainteMatiereClasse->RestaurerCourant();
+}
+
+// --- TContrainteCoupleMatieres ---------------------------------------------------------------------------
+
+TContrainteCoupleMatieres::TContrainteCoupleMatieres(TBaseXiZYV* ABase, const TypeDiagnostics& ADiagnostics,
+                                                     TContrainte* AContrainteMere)
+    : TContrainteIndirecteCours(ABase, ADiagnostics, TypeDiagnostic::DiagAucun, AContrainteMere) {
+  if (!ABase || !ABase->FContrainteMatiereClasse) return;
+  TXiContrainteMatiereClasse& table = *ABase->FContrainteMatiereClasse;
+  if (table.NumArticleCourant() == 0) return;
+  const TypeContrainteMatiereClasse courante = table.ArticleCourant();
+  FNumeroClasse = courante.NumeroClasse;
+  FMatiere1 = courante.NumeroMatiere1;
+  FMatiere2 = courante.NumeroMatiere2;
+  TypeContrainteMatiereClasse masque{};
+  masque.NumeroClasse = FNumeroClasse;
+  masque.NumeroMatiere1 = FMatiere1;
+  masque.NumeroMatiere2 = FMatiere2;
+  masque.Incompatibilite = I::MemeDemiJournee;
+  ParcourirDepuis(table, table.FIndexParClasseEtMatieres, masque,
+                  [&](uint32_t ANumero, const TypeContrainteMatiereClasse& AContrainte) {
+                    if (AContrainte.NumeroClasse != FNumeroClasse || AContrainte.NumeroMatiere1 != FMatiere1 ||
+                        AContrainte.NumeroMatiere2 != FMatiere2)
+                      return false;
+                    const size_t genre = static_cast<size_t>(AContrainte.Incompatibilite);
+                    if (genre < NombreIncompatibilitesMatiere) {
+                      FSeuil[genre] = AContrainte.MaxHeures;
+                      FNumeroContrainte[genre] = ANumero;
+                    }
+                    return true;
+                  });
+}
+
+TContrainteCoupleMatieres::~TContrainteCoupleMatieres() { LibererFilles(); }
+
+TContraintesMatieres* TContrainteCoupleMatieres::Mere() const {
+  TContrainte* mere = ContrainteMere();
+  return mere && mere->ClassType().HeriteDe(TContraintesMatieres::ClasseStatique())
+             ? static_cast<TContraintesMatieres*>(mere)
+             : nullptr;
+}
+
+bool TContrainteCoupleMatieres::CousinAMatiere1() const {
+  const TContraintesMatieres* mere = Mere();
+  return mere && mere->CousinALaMatiere(FMatiere1);
+}
+
+bool TContrainteCoupleMatieres::CousinAMatiere2() const {
+  const TContraintesMatieres* mere = Mere();
+  return mere && mere->CousinALaMatiere(FMatiere2);
+}
+
+void TContrainteCoupleMatieres::ConstruireFilles() { ConstruireContraintesMatieres(*this); }
+
+void TContrainteCoupleMatieres::LibererFilles() {
+  for (TContrainteIndirecteCours* fille : FContraintesFilles) fille->Free();
+  FContraintesFilles.clear();
+}
+
+void TContrainteCoupleMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+  LibererFilles();
+  const TContexteContraintesCours* contexte = ContexteCours();
+  const auto* jeu = Jeu() && Jeu()->ClassType().HeriteDe(TJeuDeContraintesCours::ClasseStatique())
+                        ? static_cast<const TJeuDeContraintesCours*>(Jeu())
+                        : nullptr;
+  FPereHeterogene = contexte && jeu && contexte->CoursAEvaluerPlus.Masque &&
+                    jeu->EstCoursPereHeterogene(contexte->CoursAEvaluer.Numero);
+  if (FPereHeterogene)
+    CalculerPresencePere(ADomaine);
+  else
+    CalculerPresenceSimple(ADomaine);
+  ConstruireFilles();
+  for (TContrainteIndirecteCours* fille : FContraintesFilles) {
+    fille->Violable().PreparerViolation(AValeursPlaces, ADomaine);
+    fille->Initialiser(AValeursPlaces, ADomaine);
+  }
+}
+
+void TContrainteCoupleMatieres::CalculerPresenceSimple(const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours* contexte = ContexteCours();
+  const TypeDomaine semaines = ADomaine * TypeDomaine::DomainePlein();
+  FDomainePresenceMatiereDansCoursAEvaluer = semaines;
+  FSemainesRemplies = semaines;
+  FEntreesParSemaine = 1;
+  TypePresenceMatieresPlace presence;
+  if (contexte) {
+    presence.PresenceMatiere1 = IndiceEstDansTableau(contexte->NumerosMatieresAEvaluer, FMatiere1);
+    presence.PresenceMatiere2 = IndiceEstDansTableau(contexte->NumerosMatieresAEvaluer, FMatiere2);
+    presence.NumeroCours = contexte->CoursAEvaluer.Numero;
+  }
+  FPresenceMatiereDansCoursAEvaluer.assign(TypeDomaine::SemaineMax, TypePresenceMatieresPlace());
+  PourChaqueSemaine(semaines, [&](int w) { FPresenceMatiereDansCoursAEvaluer[w - 1] = presence; });
+}
+
+void TContrainteCoupleMatieres::CalculerPresencePere(const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours& contexte = *ContexteCours();
+  TBaseXiZYV& base = *BaseDe(*this);
+  const TMasqueCours& masque = *contexte.CoursAEvaluerPlus.Masque;
+  const uint32_t numeroPere = contexte.CoursAEvaluer.Numero;
+  const uint32_t duree = std::min(contexte.CoursAEvaluer.Duree, masque.Duree());
+  const TypeCours* pere = base.FCours->Contenu(numeroPere);
+  const uint32_t matierePere = pere ? pere->NumeroMatiere : 0;
+  const bool f1 = matierePere == FMatiere1;
+  const bool f2 = matierePere == FMatiere2;
+
+  const TypeDomaine semaines = ADomaine * TypeDomaine::DomainePlein();
+  FDomainePresenceMatiereDansCoursAEvaluer = TypeDomaine();
+  FSemainesRemplies = semaines;
+  FEntreesParSemaine = contexte.CoursAEvaluer.Duree + 1;
+  FPresenceMatiereDansCoursAEvaluer.assign(static_cast<size_t>(TypeDomaine::SemaineMax) * FEntreesParSemaine,
+                                           TypePresenceMatieresPlace());
+  PourChaqueSemaine(semaines, [&](int w) {
+    TypePresenceMatieresPlace* entrees = &FPresenceMatiereDansCoursAEvaluer[(w - 1) * FEntreesParSemaine];
+    TypePresenceMatieresPlace& resume = entrees[FEntreesParSemaine - 1];
+    for (uint32_t p = 0; p < duree; ++p) {
+      if (!masque.GetDomaine(p).Contient(w)) continue;
+      uint32_t fils = masque.GetNumeroCoursHebdomadaire(w, p);
+      // Several children at one place stand for the father itself.
+      if (fils == static_cast<uint32_t>(TMasqueCours::PlusieursCours)) fils = numeroPere;
+      const TypeCours* cours = base.FCours->Contenu(fils);
+      const uint32_t matiere = cours ? cours->NumeroMatiere : 0;
+      const bool m1 = matiere == FMatiere1 || f1;
+      const bool m2 = matiere == FMatiere2 || f2;
+      if (!m1 && !m2) continue;
+      FDomainePresenceMatiereDansCoursAEvaluer.Inclure(w);
+      entrees[p] = {m1, m2, fils};
+      resume.PresenceMatiere1 = resume.PresenceMatiere1 || m1;
+      resume.PresenceMatiere2 = resume.PresenceMatiere2 || m2;
+    }
+  });
+}
+
+std::span<const TypePresenceMatieresPlace> TContrainteCoupleMatieres::PresenceMatiereDansCoursAEvaluer(
+    uint32_t ASemaine) const {
+  if (!FSemainesRemplies.Contient(static_cast<int>(ASemaine)) || FEntreesParSemaine == 0) return {};
+  const size_t debut = static_cast<size_t>(ASemaine - 1) * FEntreesParSemaine;
+  if (debut + FEntreesParSemaine > FPresenceMatiereDansCoursAEvaluer.size()) return {};
+  return {FPresenceMatiereDansCoursAEvaluer.data() + debut, FEntreesParSemaine};
+}
+
+const TypePresenceMatieresPlace* TContrainteCoupleMatieres::PresenceSemaine(uint32_t ASemaine) const {
+  const std::span<const TypePresenceMatieresPlace> entrees = PresenceMatiereDansCoursAEvaluer(ASemaine);
+  return entrees.empty() ? nullptr : &entrees.back();
+}
+
+void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  for (TContrainteIndirecteCours* fille : FContraintesFilles) {
+    fille->Violable().PreparerViolation(AValeursPlaces, ADomaine);
+    fille->Appliquer(AValeursPlaces, ADomaine);
+  }
+}
+
+void TContrainteCoupleMatieres::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  // Every child is finalised (its counters given back), also after one raised; then the children are
+  // freed, the presence emptied and the first exception raised again.
+  std::exception_ptr erreur;
+  for (TContrainteIndirecteCours* fille : FContraintesFilles) {
+    try {
+      fille->Violable().PreparerViolation(AValeursPlaces, ADomaine);
+      fille->Finaliser(AValeursPlaces, ADomaine);
+    } catch (...) {
+      if (!erreur) erreur = std::current_exception();
+    }
+  }
+  LibererFilles();
+  FPresenceMatiereDansCoursAEvaluer.clear();
+  FSemainesRemplies = TypeDomaine();
+  FDomainePresenceMatiereDansCoursAEvaluer = TypeDomaine();
+  TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+  if (erreur) std::rethrow_exception(erreur);
+}
+
+void TContrainteCoupleMatieres::PlacesCoursAEvaluer(uint32_t ASemaine, const TypeDJEmpietees& AEmpietees,
+                                                    uint32_t APourFils, TypeDJEmpietees& AResult) const {
+  if (!FPereHeterogene) {
+    AResult = AEmpietees;
+    return;
+  }
+  AResult = TypeDJEmpietees();
+  const TContexteContraintesCours* contexte = ContexteCours();
+  const TMasqueCours* masque = contexte ? contexte->CoursAEvaluerPlus.Masque : nullptr;
+  if (!masque || !FDomainePresenceMatiereDansCoursAEvaluer.Contient(static_cast<int>(ASemaine))) return;
+  const std::span<const TypePresenceMatieresPlace> entrees = PresenceMatiereDansCoursAEvaluer(ASemaine);
+  if (entrees.size() < 2) return;
+  const int64_t dernierePlace = static_cast<int64_t>(entrees.size()) - 2;  // the summary is last
+  const int64_t i = masque->PlacesDebut().Valeur(static_cast<int>(ASemaine));
+  const int64_t f = std::min<int64_t>(masque->PlacesFin().Valeur(static_cast<int>(ASemaine)), dernierePlace);
+  // The entries of [ADebut, AFin] (within the places) that hold a subject of the couple for the child.
+  const auto compter = [&](int64_t ADebut, int64_t AFin) {
+    uint32_t n = 0;
+    for (int64_t p = std::max<int64_t>(ADebut, 0); p <= std::min(AFin, dernierePlace); ++p) {
+      const TypePresenceMatieresPlace& e = entrees[static_cast<size_t>(p)];
+      if ((e.PresenceMatiere1 || e.PresenceMatiere2) && (APourFils == 0 || APourFils == e.NumeroCours)) ++n;
+    }
+    return n;
+  };
+  if (AEmpietees.NbPlacesMatin != 0) AResult.NbPlacesMatin = compter(i, i + AEmpietees.NbPlacesMatinPlusTrous - 1);
+  if (AEmpietees.NbPlacesSoir != 0) AResult.NbPlacesSoir = compter(f - AEmpietees.NbPlacesSoirPlusTrous + 1, f);
+  if (AEmpietees.NbPlacesJournee != 0) AResult.NbPlacesJournee = compter(i, f);
+  if (AEmpietees.NbPlacesJoker != 0) AResult.NbPlacesJoker = compter(i, f);
+}
+
+}  // namespace nv

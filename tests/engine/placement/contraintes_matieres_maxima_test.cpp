@@ -1,0 +1,370 @@
+// The subject maxima, incompatibilities and two-day rule of a class, run through the evaluation of a
+// course of class C (weeks 1 to 4, one place) in a set holding the half-day information of stage 0 and
+// the subject rules' mother, whose couples build these children from the records. The grid has five
+// days of ten places, the morning places 0-4 and the afternoon 5-9 (no joker zone). Checked: which
+// start places become impossible and under which cause; which cousins count (the course must hold the
+// other subject); the half-day and day checks of each kind alone; the day maxima week by week and over
+// twin weeks; the two-day rule's neighbours (never over a closed weekday); its soft values by runs of
+// free days; the couple's record in each violation. The start places at which the cousin itself stands are
+// left to the occupation rule (the context's blocking places), so they never show here.
+#include "engine/placement/contraintes_matieres_maxima.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/placement/contexte_contraintes.h"
+#include "engine/placement/contraintes_demi_pension.h"
+#include "engine/placement/contraintes_matieres.h"
+#include "engine/placement/support/contraintes_matieres_essai.h"
+#include "engine/placement/valeurs_places.h"
+#include "model/params/parametres_calculateur.h"
+
+namespace nv::test {
+namespace {
+
+constexpr uint32_t S1 = 11, S2 = 12, S3 = 13;
+
+// Values that note, at each forbid, the violation prepared by the constraint forbidding.
+class ValeursEspion : public TValeursPlaces {
+  NV_CLASSE(ValeursEspion, TValeursPlaces)
+ public:
+  using TValeursPlaces::TValeursPlaces;
+  void SetContrainteViolable(TViolable* AViolable) override { FViolable = AViolable; }
+  bool InterdireSemainePlace(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre,
+                             const TypeArgsEtendus* AArgs) override {
+    Noter();
+    return TValeursPlaces::InterdireSemainePlace(ASemaine, APlace, ACause, AGenre, AArgs);
+  }
+  TypeDomaine InterdireDomainePlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACause,
+                                    TypeGenreDiagnostic AGenre, const TypeArgsEtendus* AArgs) override {
+    Noter();
+    return TValeursPlaces::InterdireDomainePlace(ADomaine, APlace, ACause, AGenre, AArgs);
+  }
+
+  // "violation diagnostic/range/record".
+  std::set<std::string> Violations;
+
+ private:
+  void Noter() {
+    if (!FViolable) return;
+    const TypeIdentiteViolation& id = FViolable->PreViolation.FIdentite;
+    Violations.insert(std::to_string(static_cast<int>(id.FDiagnostic)) + "/" +
+                      std::to_string(static_cast<int>(id.FPlage)) + "/" + std::to_string(id.FNumeroContrainteMatiere));
+  }
+  TViolable* FViolable = nullptr;
+};
+
+// A direct constraint making whole days unavailable to the course.
+class JoursIndisponibles : public TContrainteCours {
+  NV_CLASSE(JoursIndisponibles, TContrainteCours)
+ public:
+  JoursIndisponibles(TBaseXiZYV* ABase, std::vector<uint32_t> AJours)
+      : TContrainteCours(ABase, {}, TypeDiagnostic::DiagAucun, nullptr), FJours(std::move(AJours)) {}
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+    TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+    const uint32_t parJour = AValeursPlaces.InfoBase().PlacesParJour;
+    for (uint32_t j : FJours)
+      AValeursPlaces.Interdire(ADomaine, j * parJour, j * parJour + parJour - 1, 0, nullptr, nullptr,
+                               TypeDiagnostic::DiagIndisponibiliteCours, TypeGenreDiagnostic::DiagnoPourCours, false);
+  }
+
+ private:
+  std::vector<uint32_t> FJours;
+};
+
+std::string Code(TypeDiagnostic ADiagnostic, TypePlageViolation APlage, uint32_t ARegle) {
+  return std::to_string(static_cast<int>(ADiagnostic)) + "/" + std::to_string(static_cast<int>(APlage)) + "/" +
+         std::to_string(ARegle);
+}
+
+class MaximaMatieres : public MatieresEssai {
+ protected:
+  MaximaMatieres() { Preparer({}); }
+
+  // The set: half-day information, the days made unavailable when given, the subject rules.
+  void Preparer(const std::vector<uint32_t>& AJoursIndisponibles) {
+    Valeurs.reset(Creer<ValeursEspion>(Grille(), EtatMoteur(*B).Reserves()));
+    Jeu.reset(
+        Creer<TJeuDeContraintesCours>(*B, Creer<TContexteContraintesCours>(*B, Grille()), TypeDiagnostics(), false));
+    Jeu->AjouterContraintes(0, {Creer<TContrainteInitialisationInfosDJ>(&*B, TypeDiagnostics())});
+    if (!AJoursIndisponibles.empty()) Jeu->AjouterContraintes(1, {Creer<JoursIndisponibles>(&*B, AJoursIndisponibles)});
+    Jeu->AjouterContraintes(3, {Creer<TContraintesMatieres>(&*B, DiagnosticsMatieres(), D::DiagAucun, nullptr)});
+  }
+  // Another grid of ten places a day: the engine state, the values and the set made again.
+  void Regriller(const TypeJoursOuvres& AOuvres, uint32_t APlacesParSequence = 1) {
+    B.DefinirGrille({"test", Lundi, AOuvres, 10});
+    if (APlacesParSequence != 1) {
+      TypeParametresGrilleNouvelleBase valeurs;
+      TParametresGrille::InitialiserParametresGrilleNouvelleBase(valeurs);
+      valeurs.JoursOuvres = AOuvres;
+      valeurs.PremierJourSemaine = Lundi;
+      valeurs.SequencesParJour = 10 / APlacesParSequence;
+      valeurs.PlacesParSequence = APlacesParSequence;
+      B.Grille->InitialiserParametresGrille(valeurs);
+      B.Annee->CalculerSemainesAnneeScolaire();
+    }
+    ConstruireEtat();
+    Preparer({});
+  }
+  void Evaluer1(uint32_t ACours) {
+    Valeurs->Violations.clear();
+    Jeu->AppliquerContraintesCoursNumero(ACours, Semaines14, M::meEvaluerCoursPlacesPossibles, true, {}, *Valeurs);
+  }
+  // The start places impossible in week 1 under the cause, day by day: "1:01234 3:0123456789".
+  std::string Vue(D ACause, int ASemaine = 1) const {
+    std::string vue;
+    const TypeInfoGrilleCalcul& g = Valeurs->InfoBase();
+    for (uint32_t d = 0; d < g.JoursParSemaine; ++d) {
+      std::string places;
+      for (uint32_t l = 0; l < g.PlacesParJour; ++l) {
+        const uint32_t p = d * g.PlacesParJour + l;
+        if (Valeurs->DomaineImpossible(p).Contient(ASemaine) &&
+            Valeurs->DomaineDuDiagnostic(p, ACause).Contient(ASemaine))
+          places += std::to_string(l);
+      }
+      if (places.empty()) continue;
+      if (!vue.empty()) vue += ' ';
+      vue += std::to_string(d) + ":" + places;
+    }
+    return vue;
+  }
+  // Every impossible start place of week 1, whatever the cause.
+  std::string Impossibles() const {
+    std::string vue;
+    const TypeInfoGrilleCalcul& g = Valeurs->InfoBase();
+    for (uint32_t d = 0; d < g.JoursParSemaine; ++d) {
+      std::string places;
+      for (uint32_t l = 0; l < g.PlacesParJour; ++l)
+        if (Valeurs->DomaineImpossible(d * g.PlacesParJour + l).Contient(1)) places += std::to_string(l);
+      if (places.empty()) continue;
+      if (!vue.empty()) vue += ' ';
+      vue += std::to_string(d) + ":" + places;
+    }
+    return vue;
+  }
+  // The soft value of the first place of each day in week 1.
+  std::vector<int32_t> ValeursJours() const {
+    std::vector<int32_t> v;
+    const TypeInfoGrilleCalcul& g = Valeurs->InfoBase();
+    for (uint32_t d = 0; d < g.JoursParSemaine; ++d) v.push_back(Valeurs->GetValeur(1, d * g.PlacesParJour));
+    return v;
+  }
+  // A cousin no longer placed (its number and relations stay: no later course takes them over).
+  void Retirer(uint32_t ACours) {
+    TypeCours k = B->FCours->Get(ACours);
+    k.Etat = E::APoser;
+    B->FCours->ModifierArticle(ACours, k);
+  }
+  // The class's rules removed.
+  void SansRegles() {
+    for (uint32_t n : B->FContrainteMatiereClasse->NumerosArticlesDeClasseNumero(C))
+      B->FContrainteMatiereClasse->DetruireArticle(n);
+  }
+  void PoidsRegroupement(int32_t APoids) {
+    TypeOptions options = B->FParametresCalculateur->OptionsCalcul();
+    options[TypeGenreOption::RegroupementMatiere] = APoids;
+    B->FParametresCalculateur->SetOptionsCalcul(options);
+  }
+
+  UniqueObjet<ValeursEspion> Valeurs;
+};
+
+// --- incompatibilities ------------------------------------------------------------------------------------
+
+TEST_F(MaximaMatieres, IncompatibleSubjectsRefuseTheirZoneWhenTheCourseHoldsTheOtherSubject) {
+  struct Cas {
+    const char* Nom;
+    I Genre;
+    uint32_t MatiereCousin, ProfCousin;  // the cousin's subject, a teacher's subject in it (0: none)
+    uint32_t ProfCours;                  // a teacher's subject in the course (0: none)
+    std::string Journee, Matin, Soir;
+  };
+  const Cas cas[] = {
+      {"same day alone checks the day", I::MemeJournee, S2, 0, 0, "1:012456789", "", ""},
+      {"same half-day alone checks the morning", I::MemeDemiJournee, S2, 0, 0, "", "1:0124", ""},
+      {"a cousin of the course's own subject", I::MemeJournee, S1, 0, 0, "", "", ""},
+      {"a cousin of another subject", I::MemeJournee, S3, 0, 0, "", "", ""},
+      {"a cousin holding both subjects", I::MemeJournee, S1, S2, 0, "1:012456789", "", ""},
+      {"the course holding both subjects, the cousin the first", I::MemeJournee, S1, 0, S2, "1:012456789", "", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    SansRegles();
+    Regle(C, S1, S2, c.Genre);
+    const uint32_t k = CoursDeClasse(S1);
+    if (c.ProfCours != 0) B.RelationDeMatiere(k, G::Professeur, Prof, Semaines14, c.ProfCours);
+    const uint32_t cousin = CousinDeClasse(c.MatiereCousin, 13, 1, Semaines14, c.ProfCousin);
+    Evaluer1(k);
+    EXPECT_EQ(Vue(D::DiagMatieresIncompatiblesJournee), c.Journee);
+    EXPECT_EQ(Vue(D::DiagMatieresIncompatiblesMatin), c.Matin);
+    EXPECT_EQ(Vue(D::DiagMatieresIncompatiblesSoir), c.Soir);
+    Retirer(cousin);  // the next case's cousin alone
+  }
+}
+
+TEST_F(MaximaMatieres, AnAfternoonCousinRefusesOnlyTheAfternoonOfTheSameHalfDay) {
+  Regle(C, S1, S2, I::MemeDemiJournee);
+  CousinDeClasse(S2, 37);  // day 3, place 7
+  Evaluer1(CoursDeClasse(S1));
+  EXPECT_EQ(Vue(D::DiagMatieresIncompatiblesSoir), "3:5689");
+  EXPECT_EQ(Impossibles(), "3:5689");
+}
+
+// --- hour maxima ------------------------------------------------------------------------------------------
+
+TEST_F(MaximaMatieres, DayMaximumCountsThePlacesOfBothSubjectsWeekByWeekAndOverTwinWeeks) {
+  B.AlternerSemaines();
+  struct Cas {
+    const char* Nom;
+    std::vector<std::pair<uint32_t, uint32_t>> Cousins;  // subject, place
+    std::string Q, AB;
+  };
+  const Cas cas[] = {
+      {"one place of the couple beside the course: 2 of 2", {{S2, 11}}, "", ""},
+      {"two places: a third is refused", {{S2, 11}, {S1, 16}}, "1:02345789", "1:02345789"},
+      {"another subject does not count", {{S2, 11}, {S3, 16}}, "", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    SansRegles();
+    Regle(C, S1, S2, I::MaxHJournee, 2);
+    std::vector<uint32_t> cousins;
+    for (const auto& [matiere, place] : c.Cousins) cousins.push_back(CousinDeClasse(matiere, place));
+    Evaluer1(CoursDeClasse(S1));
+    EXPECT_EQ(Vue(D::DiagMaximumHoraireMatiereJourneeQ), c.Q);
+    EXPECT_EQ(Vue(D::DiagMaximumHoraireMatiereJourneeAB), c.AB);
+    for (uint32_t n : cousins) Retirer(n);
+  }
+}
+
+TEST_F(MaximaMatieres, WeekByWeekTheMaximumIsRoundedUpByHalfASequenceUnlessStrict) {
+  Regriller({true, true, true, true, true, false, false}, 2);
+  B.AlternerSemaines();
+  Regle(C, S1, S2, I::MaxHJournee, 2);
+  CousinDeClasse(S2, 11);
+  CousinDeClasse(S1, 16);
+  for (const bool strict : {false, true}) {
+    SCOPED_TRACE(strict ? "strict" : "rounded");
+    TypeOptionsCalculQuinzaines options;
+    if (strict) options = {TypeOptionCalculQuinzaines::oqMaxHoraireMatiereStrictChaqueQuinzaine};
+    B->FParametresCalculateur->SetOptionsCalculQuinzaines(options);
+    Evaluer1(CoursDeClasse(S1));
+    // Week by week 3 places against 2 + 1 (or 2 when strict); over the twin weeks 6 against 4.
+    EXPECT_EQ(Vue(D::DiagMaximumHoraireMatiereJourneeQ), strict ? "1:02345789" : "");
+    EXPECT_EQ(Vue(D::DiagMaximumHoraireMatiereJourneeAB), "1:02345789");
+  }
+}
+
+TEST_F(MaximaMatieres, HalfDayMaximumChecksTheHalfDayOfTheCousins) {
+  Regle(C, S1, S2, I::MaxHDemiJournee, 1);
+  CousinDeClasse(S2, 12);  // day 1, morning
+  Evaluer1(CoursDeClasse(S1));
+  EXPECT_EQ(Vue(D::DiagMaximumHoraireMatiereMatinQ), "1:0134");
+  EXPECT_EQ(Impossibles(), "1:0134") << "no day maximum, the afternoon free";
+}
+
+// --- two days ---------------------------------------------------------------------------------------------
+
+TEST_F(MaximaMatieres, TwoDaysRefusesTheCousinsDayAndTheOpenDaysBesideItNeverOverAClosedWeekday) {
+  const TypeJoursOuvres semaine{true, true, true, true, true, false, false};
+  const TypeJoursOuvres sansMercredi{true, true, false, true, true, false, false};
+  struct Cas {
+    const char* Nom;
+    TypeJoursOuvres Ouvres;
+    uint32_t JourCousin;
+    uint32_t MatiereCousin;
+    std::string Refus;
+  };
+  const Cas cas[] = {
+      {"Wednesday", semaine, 2, S2, "1:0123456789 2:012356789 3:0123456789"},
+      {"Monday: no day before", semaine, 0, S2, "0:012356789 1:0123456789"},
+      {"Friday: no day after", semaine, 4, S2, "3:0123456789 4:012356789"},
+      {"Thursday after a closed Wednesday", sansMercredi, 2, S2, "2:012356789 3:0123456789"},
+      {"Tuesday before a closed Wednesday", sansMercredi, 1, S2, "0:0123456789 1:012356789"},
+      {"a cousin of the course's subject", semaine, 2, S1, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Regriller(c.Ouvres);
+    SansRegles();
+    const uint32_t regle = Regle(C, S1, S2, I::DeuxJours);
+    const uint32_t cousin = CousinDeClasse(c.MatiereCousin, c.JourCousin * 10 + 4);
+    Evaluer1(CoursDeClasse(S1));
+    EXPECT_EQ(Vue(D::DiagMatieresIncompatiblesDeuxJours), c.Refus);
+    EXPECT_EQ(Impossibles(), c.Refus);
+    const std::set<std::string> violations =
+        c.Refus.empty()
+            ? std::set<std::string>{}
+            : std::set<std::string>{Code(D::DiagMatieresIncompatiblesJournee, TypePlageViolation::pvJournee, regle)};
+    EXPECT_EQ(Valeurs->Violations, violations);
+    Retirer(cousin);
+  }
+}
+
+TEST_F(MaximaMatieres, TwoDaysFavoursTheEndsOfTheFirstAndLastRunsOfFreeDays) {
+  struct Cas {
+    const char* Nom;
+    std::vector<uint32_t> JoursCousins, Indisponibles;
+    std::vector<int32_t> Valeurs;
+  };
+  const Cas cas[] = {
+      // One run of five (the last run empty: offset -400): ends 0 - 400, then T[1], T[2] inwards, +1000
+      // at both ends of the week.
+      {"no cousin", {}, {}, {600, -10400, -4400, -10400, 600}},
+      // Runs [0] and [4], as long: -200 and +200.
+      {"a cousin on Wednesday", {2}, {}, {800, 0, 0, 0, 1200}},
+      // A run of two: T[0] + T[1] and twice the offset on both days; Friday is refused.
+      {"a cousin on Thursday", {3}, {}, {-9800, -10800, 0, 0, 0}},
+      // Monday unavailable breaks the run: [1..4].
+      {"Monday unavailable", {}, {0}, {0, -400, -14800, -14800, 600}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Preparer(c.Indisponibles);
+    SansRegles();
+    Regle(C, S1, S2, I::DeuxJours);
+    std::vector<uint32_t> cousins;
+    for (uint32_t jour : c.JoursCousins) cousins.push_back(CousinDeClasse(S2, jour * 10 + 4));
+    Evaluer1(CoursDeClasse(S1));
+    EXPECT_EQ(ValeursJours(), c.Valeurs);
+    for (uint32_t n : cousins) Retirer(n);
+  }
+}
+
+// --- violations -------------------------------------------------------------------------------------------
+
+TEST_F(MaximaMatieres, EachViolationCarriesTheCouplesRecordOfTheKindChecked) {
+  const uint32_t demi = Regle(C, S1, S2, I::MemeDemiJournee);
+  const uint32_t jour = Regle(C, S1, S2, I::MemeJournee);
+  CousinDeClasse(S2, 13);
+  Evaluer1(CoursDeClasse(S1));
+  EXPECT_EQ(Valeurs->Violations,
+            (std::set<std::string>{Code(D::DiagMatieresIncompatiblesJournee, TypePlageViolation::pvMatin, demi),
+                                   Code(D::DiagMatieresIncompatiblesJournee, TypePlageViolation::pvJournee, jour)}));
+
+  SansRegles();
+  const uint32_t max = Regle(C, S1, S2, I::MaxHJournee, 1);
+  Evaluer1(CoursDeClasse(S1));
+  EXPECT_EQ(Valeurs->Violations,
+            (std::set<std::string>{Code(D::DiagMaximumHoraireMatiereJourneeAB, TypePlageViolation::pvJournee, max)}));
+}
+
+// --- soft values around a cousin ---------------------------------------------------------------------------
+
+TEST_F(MaximaMatieres, CousinsOfTheOtherSubjectPushTheCourseToOtherDays) {
+  PoidsRegroupement(10);
+  Regle(C, S1, S2, I::MemeDemiJournee);
+  CousinDeClasse(S2, 22);  // day 2, morning
+  Evaluer1(CoursDeClasse(S1));
+  // The afternoon of its day gets 4 (one morning place), the days beside it W div 2.
+  EXPECT_EQ(Valeurs->GetValeur(1, 27), 4);
+  EXPECT_EQ(Valeurs->GetValeur(1, 13), 5);
+  EXPECT_EQ(Valeurs->GetValeur(1, 33), 5);
+  EXPECT_EQ(Valeurs->GetValeur(1, 3), 0);
+}
+
+}  // namespace
+}  // namespace nv::test
