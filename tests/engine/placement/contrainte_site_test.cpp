@@ -11,28 +11,21 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/placement/contexte_contraintes.h"
-#include "engine/placement/diagnostics.h"
-#include "engine/placement/etat_moteur.h"
-#include "engine/placement/valeurs_places.h"
+#include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/parametres_configuration.h"
-#include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
 namespace {
 
 using G = TypeGenreRessource;
-using S = TypeStatutCours;
 using E = TypeEtatCours;
 using P = TypeParenteCours;
 using D = TypeDiagnostic;
 using A = TypeGenreActivation;
-using M = TypeModeEvaluationCours;
 
 TypeDomaine W(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
 const TypeDomaine Semaines12 = W(1, 2);
@@ -72,15 +65,13 @@ struct Pause {
 };
 
 // The base, the set holding the rule alone and the values it fills.
-class Monde {
+class Monde : public TJeuContraintesEssai {
  public:
-  Monde() {
-    B.AnneeComplete();
-    B.AlternerSemaines();
-    TFabriquesObjetsMoteur fabriques{};
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
-    EtatMoteur(*B).Construire(*B, fabriques);
+  Monde()
+      : TJeuContraintesEssai(false, [](TBaseZyvEssai& ABase) {
+          ABase.AnneeComplete();
+          ABase.AlternerSemaines();
+        }) {
     Pr = B.Professeur();
     C = B.Classe();
     C1 = B.Partie(C);
@@ -88,48 +79,16 @@ class Monde {
     B.Composante(Gr, G::Classe, C);
     for (uint32_t site = 1; site <= 3; ++site) Salles[site] = SalleSurSite(site);
     Site = Creer<TContrainteSite>(&*B, DiagnosticsSites, D::DiagSitesIncompatiblesHeureTransition, nullptr);
-    Jeu = Creer<TJeuDeContraintesCours>(*B, Creer<TContexteContraintesCours>(*B, Grille()), TypeDiagnostics(), false);
-    Jeu->AjouterContraintes(3, {Site});
-    V = std::make_unique<TValeursPlaces>(Grille(), EtatMoteur(*B).Reserves());
+    NouveauJeu({{3, Site}});
     Parametres().SetGenreActivation(A::ToutMoment);
     Parametres().SetMaxChangementsProfs(9);
     Parametres().SetMaxChangementsEleves(9);
   }
-  ~Monde() {
-    V.reset();
-    Jeu->Free();
-    EtatMoteur(*B).Liberer();
-  }
-  const TypeInfoGrilleCalcul& Grille() { return EtatMoteur(*B).InfoGrilleCalcul(); }
   TParametresSite& Parametres() { return *B->FParametresSite; }
 
-  uint32_t SalleSurSite(uint32_t ASite) {
-    const uint32_t salle = B.Salle();
-    TypeSalle s = B->FSalle->Get(salle);
-    s.NumeroSite = ASite;
-    B->FSalle->ModifierArticle(salle, s);
-    return salle;
-  }
   uint32_t Cours(E AEtat, uint32_t APlace, uint32_t ADuree, P AParente = P::CoursSimple, uint32_t APere = 0) {
-    TypeCours k = B.NouveauCours();
-    k.StatutCours = S::EnseignementNormal;
-    k.Etat = AEtat;
-    k.Place = APlace;
-    k.Duree = ADuree;
-    k.DomaineCours = Semaines12;
-    k.DomainePotentiel = Semaines12;
-    k.Periode = TypeGenrePeriode::SemaineAB;
-    k.Parente = AParente;
-    const uint32_t numero = B.CreerCours(k);
-    k = B->FCours->Get(numero);
-    k.NumeroCoursPere = APere != 0 ? APere : numero;
-    B->FCours->ModifierArticle(numero, k);
-    if (APere != 0)
-      B.Article(B->FRelationCours, [&](TypeRelationCours& ALien) {
-        ALien.NumeroCoursPere = APere;
-        ALien.NumeroCoursFils = numero;
-      });
-    return numero;
+    return CreerCours(
+        {.Etat = AEtat, .Place = APlace, .Duree = ADuree, .Semaines = Semaines12, .Parente = AParente, .Pere = APere});
   }
   void Sites(uint32_t ACours, const std::vector<SiteSur>& ASites) {
     for (const SiteSur& s : ASites) B.Relation(ACours, G::Salle, Salles[s.Site], s.Semaines);
@@ -164,14 +123,7 @@ class Monde {
     return cours;
   }
   void Trajets(const std::vector<Trajet>& ATrajets) {
-    for (const Trajet& t : ATrajets) {
-      TypeTrajetSite trajet{};
-      trajet.Ident = ++B.FIdent;
-      trajet.NumeroSiteA = t.A;
-      trajet.NumeroSiteB = t.B;
-      trajet.DureeTrajet = B.Grille->NombrePlacesEnDuree(t.Places);
-      B->FTrajetSite->CreerArticle(trajet);
-    }
+    for (const Trajet& t : ATrajets) TrajetEntreSites(t.A, t.B, t.Places);
   }
   void Pauses(const std::vector<Pause>& APauses) {
     for (const Pause& p : APauses) {
@@ -180,7 +132,7 @@ class Monde {
     }
   }
   void Evaluer(uint32_t ACours, bool AAvecDiagnostic = false) {
-    Jeu->AppliquerContraintesCoursNumero(ACours, Semaines12, M::meEvaluerCoursPlacesPossibles, AAvecDiagnostic, {}, *V);
+    TJeuContraintesEssai::Evaluer(ACours, Semaines12, AAvecDiagnostic);
   }
   // Per place the site reasons ("4t": travel on both weeks, "4t1": on week 1 only); each place's impossible
   // weeks, out of the grid's end of day, are those of its site reasons.
@@ -192,25 +144,22 @@ class Monde {
     for (uint32_t p = 0; p < Grille().PlacesParSemaine; ++p) {
       TypeDomaine sites;
       for (const auto& [raison, lettre] : raisons) {
-        const TypeDomaine semaines = V->DomaineDuDiagnostic(p, raison) * Semaines12;
+        const TypeDomaine semaines = V.DomaineDuDiagnostic(p, raison) * Semaines12;
         if (semaines.EstVide()) continue;
         sites = sites + semaines;
         if (!lecture.empty()) lecture += ' ';
         lecture += std::to_string(p) + lettre;
         if (semaines != Semaines12) lecture += std::to_string(semaines.PremiereSemaine());
       }
-      const TypeDomaine horsGrille = V->DomaineDuDiagnostic(p, D::DiagHorsGrille);
-      EXPECT_EQ((V->DomaineImpossible(p) - horsGrille) * Semaines12, sites - horsGrille) << "place " << p;
+      const TypeDomaine horsGrille = V.DomaineDuDiagnostic(p, D::DiagHorsGrille);
+      EXPECT_EQ((V.DomaineImpossible(p) - horsGrille) * Semaines12, sites - horsGrille) << "place " << p;
     }
     return lecture;
   }
 
-  TBaseZyvEssai B;
   uint32_t Pr = 0, C = 0, C1 = 0, Gr = 0;  // C1 a part of C, C in the group
   uint32_t Salles[4] = {};
-  TContrainteSite* Site = nullptr;
-  TJeuDeContraintesCours* Jeu = nullptr;
-  std::unique_ptr<TValeursPlaces> V;
+  TContrainteSite* Site = nullptr;  // held by the set
 };
 
 struct Cas {
@@ -362,11 +311,7 @@ TEST(ContrainteSite, CasDUneJournee) {
     m.Trajets(c.Trajets);
     m.Site->SetSiteImpose(c.SiteImpose);
     const uint32_t evalue = m.Evalue(c.DureeEvalue, c.SitesEvalue, c.ClasseEvaluee);
-    if (c.SiteCoursEvalue != 0) {
-      TypeCours k = m.B->FCours->Get(evalue);
-      k.NumeroSite = c.SiteCoursEvalue;
-      m.B->FCours->ModifierArticle(evalue, k);
-    }
+    if (c.SiteCoursEvalue != 0) m.Modifier(evalue, [&](TypeCours& k) { k.NumeroSite = c.SiteCoursEvalue; });
     for (const CousinCas& cousin : c.Cousins) m.Cousin(cousin);
     m.Evaluer(evalue);
     EXPECT_EQ(m.Lecture(), c.Attendu);
@@ -427,7 +372,7 @@ TEST(ContrainteSite, RaisonsDeLaRessource) {
     m.Cousin({3, 1, {{2}}, par});
     m.Evaluer(evalue, true);
     EXPECT_EQ(m.Lecture(), "2t 4t");
-    const auto* diagnostics = static_cast<TDiagnostics*>(EtatMoteur(*m.B).Objet(TypeObjetMoteur::DiagnosticsCourants));
+    const TDiagnostics* diagnostics = m.Diagnostics();
     ASSERT_NE(diagnostics, nullptr);
     for (uint32_t place : {2u, 4u}) {
       const bool prof = diagnostics->DiagnosticsRessourceNumeroDuGenre(G::Professeur, m.Pr, Semaines12, place)
@@ -457,9 +402,7 @@ TEST(ContrainteSite, OccupationReutilisee) {
   EXPECT_EQ(m.Site->OccupationSite(2, 4).Duree, 0);
 
   // The cousin moved to Tuesday.
-  TypeCours k = m.B->FCours->Get(premier);
-  k.Place = 16;
-  m.B->FCours->ModifierArticle(premier, k);
+  m.Modifier(premier, [](TypeCours& k) { k.Place = 16; });
   m.Evaluer(evalue);
   EXPECT_EQ(m.Site->StockageOccupation(), stockage);
   EXPECT_EQ(m.Site->OccupationSite(2, 3).Duree, 0);

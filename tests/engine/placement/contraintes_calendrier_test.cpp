@@ -13,20 +13,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/placement/contexte_contraintes.h"
-#include "engine/placement/diagnostics.h"
-#include "engine/placement/etat_moteur.h"
-#include "engine/placement/valeurs_places.h"
+#include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/parametres_annee.h"
 #include "model/params/requetes_domaines.h"
-#include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
 namespace {
 
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
-using M = TypeModeEvaluationCours;
 using E = TypeEtatCours;
 using P = TypeParenteCours;
 using S = TypeStatutCours;
@@ -47,80 +42,17 @@ TDateTime Jour(int ASemaine, int AJour, double AHeure = 0) {
 }
 
 // A base with the engine's state, values over its grid and a set holding the one constraint under test.
-struct Banc {
-  Banc() = default;
-  ~Banc() {
-    if (Jeu) Jeu->Free();
-  }
-  Banc(const Banc&) = delete;
-  Banc& operator=(const Banc&) = delete;
-
-  const TypeInfoGrilleCalcul& Grille() { return EtatMoteur(*B).InfoGrilleCalcul(); }
-  void Ajouter(uint8_t ANiveau, TContrainte* AContrainte, bool APourSubstitut = false) {
-    Jeu = Creer<TJeuDeContraintesCours>(*B, Creer<TContexteContraintesCours>(*B, Grille()), TypeDiagnostics(),
-                                        APourSubstitut);
-    Jeu->AjouterContraintes(ANiveau, {AContrainte});
-  }
+struct Banc : TJeuContraintesEssai {
   // A course to place of a duration (its own father unless a child), with resources on every week.
   uint32_t Cours(uint32_t ADuree, std::vector<std::pair<G, uint32_t>> ARessources = {}, P AParente = P::CoursSimple,
                  uint32_t APere = 0, GP APeriode = GP::SemaineAB, uint32_t ACalendrier = 0) {
-    TypeCours k = B.NouveauCours();
-    k.StatutCours = S::EnseignementNormal;
-    k.Etat = E::APoser;
-    k.Place = 0;
-    k.Duree = ADuree;
-    k.DomaineCours = W(1, 52);
-    k.DomainePotentiel = W(1, 52);
-    k.Periode = APeriode;
-    k.Parente = AParente;
-    k.NumeroCalendrier = ACalendrier;
-    const uint32_t numero = B.CreerCours(k);
-    k = B->FCours->Get(numero);
-    k.NumeroCoursPere = APere != 0 ? APere : numero;
-    B->FCours->ModifierArticle(numero, k);
-    if (APere != 0)
-      B.Article(B->FRelationCours, [&](TypeRelationCours& ALien) {
-        ALien.NumeroCoursPere = APere;
-        ALien.NumeroCoursFils = numero;
-      });
-    for (const auto& [genre, ressource] : ARessources) B.Relation(numero, genre, ressource, W(1, 52));
-    return numero;
+    return CreerCours({.Duree = ADuree,
+                       .Periode = APeriode,
+                       .Parente = AParente,
+                       .Pere = APere,
+                       .Ressources = std::move(ARessources),
+                       .Completer = [&](TypeCours& k) { k.NumeroCalendrier = ACalendrier; }});
   }
-  void Evaluer(uint32_t ACours, const TypeDomaine& ADomaine, bool AAvecDiagnostic = false) {
-    Jeu->AppliquerContraintesCoursNumero(ACours, ADomaine, M::meEvaluerCoursPlacesPossibles, AAvecDiagnostic, {}, V);
-  }
-  // The start places impossible on the week (with that reason unless DiagAucun), as ranges "a-b,c".
-  std::string Places(int ASemaine, D ACause = D::DiagAucun) const {
-    std::string texte;
-    const uint32_t places = V.InfoBase().PlacesParSemaine;
-    auto retenue = [&](uint32_t p) {
-      return p < places && !V.Possible(ASemaine, p) &&
-             (ACause == D::DiagAucun || V.DomaineDuDiagnostic(p, ACause).Contient(ASemaine));
-    };
-    for (uint32_t p = 0; p < places; ++p) {
-      if (!retenue(p)) continue;
-      uint32_t fin = p;
-      while (retenue(fin + 1)) ++fin;
-      if (!texte.empty()) texte += ",";
-      texte += fin == p ? std::to_string(p) : std::to_string(p) + "-" + std::to_string(fin);
-      p = fin;
-    }
-    return texte;
-  }
-
-  // The engine state with its two diagnostics stores, the grid figures read from the base.
-  static bool Construire(TBaseZyvEssai& ABase) {
-    TFabriquesObjetsMoteur fabriques{};
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
-    EtatMoteur(*ABase).Construire(*ABase, fabriques);
-    return true;
-  }
-
-  TBaseZyvEssai B;
-  bool EtatConstruit = Construire(B);
-  TValeursPlaces V{Grille(), EtatMoteur(*B).Reserves()};
-  TJeuDeContraintesCours* Jeu = nullptr;
 };
 
 // The places expected on one week, with the reason.
@@ -156,8 +88,9 @@ TEST(ContraintesCalendrier, ClosedWeeksOfTheCoursesCalendarByRankOnEveryPlace) {
     b.B.Lien(alternance, calendriers[2], b.B.Periode("T2", W(6, 7), true));
     b.B.Lien(alternance, calendriers[3], b.B.Periode("T3", W(9, 9), true));
     b.B->FRequetesDomaines->InitialiserDomainesClotures();
-    b.Ajouter(1, Creer<TContraintePeriodesClotureesCours>(
-                     &*b.B, TypeDiagnostics{D::DiagChoixSemaineCours, D::DiagPeriodeCloturee}, D::DiagAucun, nullptr));
+    b.NouveauJeu(
+        {{1, Creer<TContraintePeriodesClotureesCours>(
+                 &*b.B, TypeDiagnostics{D::DiagChoixSemaineCours, D::DiagPeriodeCloturee}, D::DiagAucun, nullptr)}});
     const uint32_t k = b.Cours(1, {}, P::CoursSimple, 0, GP::SemaineAB, calendriers[c.Calendrier]);
     b.Evaluer(k, c.Domaine);
     for (int w = 1; w <= 12; ++w) {
@@ -198,8 +131,9 @@ TEST(ContraintesCalendrier, WeeksLeftToTheOtherFortnightByTheChildrensWeekChoice
     b.B.AlternerSemaines();
     const uint32_t calendrier = b.B.Calendrier(1);
     b.B.Lien(b.B.Alternance("A"), calendrier, b.B.Periode("T", W(1, 6)));
-    b.Ajouter(1, Creer<TContraintePeriodesClotureesCours>(
-                     &*b.B, TypeDiagnostics{D::DiagChoixSemaineCours, D::DiagPeriodeCloturee}, D::DiagAucun, nullptr));
+    b.NouveauJeu(
+        {{1, Creer<TContraintePeriodesClotureesCours>(
+                 &*b.B, TypeDiagnostics{D::DiagChoixSemaineCours, D::DiagPeriodeCloturee}, D::DiagAucun, nullptr)}});
     const uint32_t pere = b.Cours(1, {}, P::CoursPere, 0, c.PeriodePere, calendrier);
     std::vector<uint32_t> fils;
     for (GP periode : c.Fils) fils.push_back(b.Cours(1, {}, P::CoursFils, pere, periode));
@@ -209,7 +143,9 @@ TEST(ContraintesCalendrier, WeeksLeftToTheOtherFortnightByTheChildrensWeekChoice
     for (int w = 1; w <= 8; ++w) {
       const bool interdite = c.Interdit && c.Domaine.Contient(w);
       EXPECT_EQ(b.Places(w), interdite ? "0-49" : "") << "week " << w;
-      if (interdite) EXPECT_EQ(b.Places(w, D::DiagChoixSemaineCours), "0-49") << "week " << w;
+      if (interdite) {
+        EXPECT_EQ(b.Places(w, D::DiagChoixSemaineCours), "0-49") << "week " << w;
+      }
     }
   }
   Banc b;
@@ -262,14 +198,16 @@ TEST(ContraintesCalendrier, PublicHolidaysAreWholeDaysFromTheirFirstToTheirLastP
     SCOPED_TRACE(c.Nom);
     Banc b;
     c.Feries(b.B);
-    b.Ajouter(1, Creer<TContrainteJoursFeries>(&*b.B, TypeDiagnostics{D::DiagJourFerie}, D::DiagAucun, nullptr));
+    b.NouveauJeu({{1, Creer<TContrainteJoursFeries>(&*b.B, TypeDiagnostics{D::DiagJourFerie}, D::DiagAucun, nullptr)}});
     b.Evaluer(b.Cours(c.Duree), c.Domaine);
     for (int w = 1; w <= 8; ++w) {
       std::string attendu;
       for (const Attendu& a : c.Semaines)
         if (a.Semaine == w) attendu = a.Places;
       EXPECT_EQ(b.Places(w, D::DiagJourFerie), attendu) << "week " << w;
-      if (c.Duree == 1) EXPECT_EQ(b.Places(w), attendu) << "week " << w << ": nothing else";
+      if (c.Duree == 1) {
+        EXPECT_EQ(b.Places(w), attendu) << "week " << w << ": nothing else";
+      }
     }
   }
 }
@@ -314,8 +252,8 @@ TEST(ContraintesCalendrier, AbsencesOfTheResourceEvaluatedOnEveryPlaceTheyCover)
     Banc b;
     const uint32_t pr = b.B.Professeur(), autre = b.B.Professeur();
     for (const auto& [debut, fin] : c.Absences) b.B.Absence(G::Professeur, c.AutreProf ? autre : pr, debut, fin);
-    b.Ajouter(
-        2, Creer<TContrainteAbsenceRessource>(&*b.B, TypeDiagnostics{D::DiagAbsenceRessource}, D::DiagAucun, nullptr));
+    b.NouveauJeu({{2, Creer<TContrainteAbsenceRessource>(&*b.B, TypeDiagnostics{D::DiagAbsenceRessource}, D::DiagAucun,
+                                                         nullptr)}});
     b.Evaluer(b.Cours(c.Duree, {{G::Professeur, pr}}), W(1, 10));
     for (int w = 1; w <= 10; ++w) {
       std::string attendu;
@@ -330,13 +268,13 @@ TEST(ContraintesCalendrier, AnAbsenceIsAppliedOncePerPlaceAndReportedForItsResou
   Banc b;
   const uint32_t pr = b.B.Professeur(), c = b.B.Classe();
   b.B.Absence(G::Professeur, pr, Annuelle(2, 1, 2), Annuelle(2, 1, 3));
-  b.Ajouter(2,
-            Creer<TContrainteAbsenceRessource>(&*b.B, TypeDiagnostics{D::DiagAbsenceRessource}, D::DiagAucun, nullptr));
+  b.NouveauJeu({{2, Creer<TContrainteAbsenceRessource>(&*b.B, TypeDiagnostics{D::DiagAbsenceRessource}, D::DiagAucun,
+                                                       nullptr)}});
   const uint32_t k = b.Cours(1, {{G::Professeur, pr}, {G::Classe, c}});
   ValeursComptees valeurs{b.Grille(), EtatMoteur(*b.B).Reserves()};
-  b.Jeu->AppliquerContraintesCoursNumero(k, W(1, 4), M::meEvaluerCoursPlacesPossibles, true, {}, valeurs);
+  b.EvaluerDans(valeurs, k, W(1, 4), true);
   for (uint32_t p = 0; p < 50; ++p) EXPECT_EQ(valeurs.Appels[p], p == 12 || p == 13 ? 1 : 0) << "place " << p;
-  auto* diagnostics = static_cast<TDiagnostics*>(EtatMoteur(*b.B).Objet(TypeObjetMoteur::DiagnosticsCourants));
+  const TDiagnostics* diagnostics = b.Diagnostics();
   ASSERT_NE(diagnostics, nullptr);
   EXPECT_TRUE(
       diagnostics->DiagnosticsRessourceNumeroDuGenre(G::Professeur, pr, W(2, 2), 12).Contient(D::DiagAbsenceRessource));
@@ -378,8 +316,8 @@ TEST(ContraintesCalendrier, ClassCouncilsOccupyTeachersAndRoomsOnTheirOwnWeeks) 
       b.B.CreerRelation(r);
     }
     b.B.Conseil(session, conseil);
-    b.Ajouter(2,
-              Creer<TContrainteConseilDeClasse>(&*b.B, TypeDiagnostics{D::DiagPresenceConseil}, D::DiagAucun, nullptr));
+    b.NouveauJeu({{2, Creer<TContrainteConseilDeClasse>(&*b.B, TypeDiagnostics{D::DiagPresenceConseil}, D::DiagAucun,
+                                                        nullptr)}});
     const std::pair<G, uint32_t> ressources[] = {
         {G::Professeur, pr}, {G::Salle, sa}, {G::Classe, cl}, {G::Professeur, autre}};
     b.Evaluer(b.Cours(c.Duree, {ressources[c.Ressource]}), c.Domaine);
@@ -388,7 +326,9 @@ TEST(ContraintesCalendrier, ClassCouncilsOccupyTeachersAndRoomsOnTheirOwnWeeks) 
       for (const Attendu& a : c.Semaines)
         if (a.Semaine == w) attendu = a.Places;
       EXPECT_EQ(b.Places(w, D::DiagPresenceConseil), attendu) << "week " << w;
-      if (c.Duree == 1) EXPECT_EQ(b.Places(w), attendu) << "week " << w << ": nothing else";
+      if (c.Duree == 1) {
+        EXPECT_EQ(b.Places(w), attendu) << "week " << w << ": nothing else";
+      }
     }
   }
 }

@@ -17,12 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/placement/contexte_contraintes.h"
-#include "engine/placement/diagnostics.h"
-#include "engine/placement/etat_moteur.h"
+#include "engine/placement/support/jeu_contraintes_essai.h"
 #include "engine/placement/valeurs_intermediaires.h"
-#include "engine/placement/valeurs_places.h"
-#include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
 namespace {
@@ -165,7 +161,7 @@ class JeuEssai : public TJeuDeContraintesCours {
 
 // Teacher Pr; class C with parts C1, C2; class E; group Gr of C1 and E; room a in RG2 in RG, room b in RG,
 // room c in no group.
-class ContraintesCours : public ::testing::Test {
+class ContraintesCours : public ::testing::Test, protected TMoteurEssai {
  protected:
   ContraintesCours() {
     Pr = Nom(G::Professeur, B.Professeur(), "Pr");
@@ -200,24 +196,8 @@ class ContraintesCours : public ::testing::Test {
   // A course at a place (its own number as father unless a child), named in the trace.
   uint32_t Cours(const std::string& ANom, E AEtat, uint32_t APlace, const TypeDomaine& ASemaines,
                  P AParente = P::CoursSimple, uint32_t APere = 0, S AStatut = S::EnseignementNormal) {
-    TypeCours k = B.NouveauCours();
-    k.StatutCours = AStatut;
-    k.Etat = AEtat;
-    k.Place = APlace;
-    k.Duree = 1;
-    k.DomaineCours = ASemaines;
-    k.DomainePotentiel = ASemaines;
-    k.Periode = TypeGenrePeriode::SemaineAB;
-    k.Parente = AParente;
-    const uint32_t numero = B.CreerCours(k);
-    k = B->FCours->Get(numero);
-    k.NumeroCoursPere = APere != 0 ? APere : numero;
-    B->FCours->ModifierArticle(numero, k);
-    if (APere != 0)
-      B.Article(B->FRelationCours, [&](TypeRelationCours& ALien) {
-        ALien.NumeroCoursPere = APere;
-        ALien.NumeroCoursFils = numero;
-      });
+    const uint32_t numero = CreerCours(
+        {.Etat = AEtat, .Place = APlace, .Semaines = ASemaines, .Parente = AParente, .Pere = APere, .Statut = AStatut});
     T.Cours[numero] = ANom;
     return numero;
   }
@@ -234,15 +214,6 @@ class ContraintesCours : public ::testing::Test {
     }
     return jeu;
   }
-  const TypeInfoGrilleCalcul& Grille() { return EtatMoteur(*B).InfoGrilleCalcul(); }
-  // The engine state with its two diagnostics stores (the grid figures read from the base).
-  bool ConstruireEtat() {
-    TFabriquesObjetsMoteur fabriques{};
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
-    EtatMoteur(*B).Construire(*B, fabriques);
-    return true;
-  }
   std::vector<std::string> Evaluer(uint32_t ACours, const TypeDomaine& ADomaine,
                                    M AMode = M::meEvaluerCoursPlacesPossibles, uint32_t AAIgnorer = 0,
                                    const TypeDomaine& AAnnulation = {}, bool AAvecDiagnostic = false) {
@@ -251,14 +222,11 @@ class ContraintesCours : public ::testing::Test {
     return T.Lignes;
   }
 
-  TBaseZyvEssai B;
-  bool EtatConstruit = ConstruireEtat();
   Trace T;
   uint32_t Pr = 0, C = 0, C1 = 0, C2 = 0, Ec = 0, Gr = 0, a = 0, b = 0, c = 0, RG2 = 0, RG = 0;
   std::map<int, IndirecteEssai*> Indirectes;
   JeuEssai* Jeu = NouveauJeu();
   JeuEssai* Substituts = nullptr;
-  TValeursPlaces V{Grille(), EtatMoteur(*B).Reserves()};
 };
 
 using Lignes = std::vector<std::string>;

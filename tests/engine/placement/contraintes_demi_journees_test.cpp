@@ -21,11 +21,11 @@
 #include "engine/placement/etat_moteur.h"
 #include "engine/placement/support/demi_journees_naive.h"
 #include "engine/placement/support/gestion_violations_double.h"
+#include "engine/placement/support/jeu_contraintes_essai.h"
 #include "engine/placement/valeurs_places.h"
 #include "engine/placement/valeurs_places_assouplies.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/support/base_placee.h"
-#include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
 namespace {
@@ -46,7 +46,7 @@ struct Cousin {
   TypeDomaine Semaines = Semaines14;
 };
 
-class DemiJournees : public ::testing::Test {
+class DemiJournees : public ::testing::Test, protected TJeuContraintesEssai {
  protected:
   DemiJournees() {
     TypeDemiPension dp = B.Grille->DemiPension();
@@ -54,22 +54,11 @@ class DemiJournees : public ::testing::Test {
     dp.FFinDemiPension = 6;
     B.Grille->InitialiserDemiPension(dp);
   }
-  bool ConstruireEtat() {
-    TFabriquesObjetsMoteur fabriques{};
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
-    EtatMoteur(*B).Construire(*B, fabriques);
-    return true;
-  }
-  const TypeInfoGrilleCalcul& Grille() { return EtatMoteur(*B).InfoGrilleCalcul(); }
-
   // A set of that constraint alone, in stage 3.
   template <class C>
   C* Seule(const TypeDiagnostics& ADiagnostics, D AViolation) {
-    Jeu.reset(
-        Creer<TJeuDeContraintesCours>(*B, Creer<TContexteContraintesCours>(*B, Grille()), TypeDiagnostics(), false));
     auto* contrainte = Creer<C>(&*B, ADiagnostics, AViolation, nullptr);
-    Jeu->AjouterContraintes(3, {contrainte});
+    NouveauJeu({{3, contrainte}});
     return contrainte;
   }
   TContraintePlagesHorairesGaranties* Plages() {
@@ -97,25 +86,7 @@ class DemiJournees : public ::testing::Test {
   }
   void Evaluer(uint32_t ACours, TValeursPlaces& AValeurs, bool AAvecDiagnostic = true,
                M AMode = M::meEvaluerCoursPlacesPossibles, const TypeDiagnostics& AInactifs = {}) {
-    Jeu->AppliquerContraintesCoursNumero(ACours, Semaines14, AMode, AAvecDiagnostic, AInactifs, AValeurs);
-  }
-  // The start places impossible on the week with the cause, day by day: "3:0123 4:89".
-  std::string Vue(const TValeursPlaces& AValeurs, D ACause, int ASemaine = 1) {
-    std::string vue;
-    const TypeInfoGrilleCalcul& g = AValeurs.InfoBase();
-    for (uint32_t d = 0; d < g.JoursParSemaine; ++d) {
-      std::string creneaux;
-      for (uint32_t l = 0; l < g.PlacesParJour; ++l) {
-        const uint32_t p = d * g.PlacesParJour + l;
-        if (AValeurs.DomaineImpossible(p).Contient(ASemaine) &&
-            AValeurs.DomaineDuDiagnostic(p, ACause).Contient(ASemaine))
-          creneaux += std::to_string(l);
-      }
-      if (creneaux.empty()) continue;
-      if (!vue.empty()) vue += ' ';
-      vue += std::to_string(d) + ":" + creneaux;
-    }
-    return vue;
+    EvaluerDans(AValeurs, ACours, Semaines14, AAvecDiagnostic, AInactifs, AMode);
   }
   // Whether the constraint takes part for the resource.
   bool ApplicablePour(TContrainte& AContrainte, G AGenre, uint32_t ANumero) {
@@ -123,11 +94,7 @@ class DemiJournees : public ::testing::Test {
     return AContrainte.Applicable(Semaines14);
   }
 
-  TBaseZyvEssai B;
-  bool EtatConstruit = ConstruireEtat();
   uint32_t Prof = B.Professeur();
-  UniqueObjet<TJeuDeContraintesCours> Jeu;
-  TValeursPlaces V{Grille(), EtatMoteur(*B).Reserves()};
 };
 
 // --- who each class judges ------------------------------------------------------------------------------
@@ -251,8 +218,8 @@ TEST_F(DemiJournees, GuaranteedFreeTimeRefusesThePlacesThatWouldLeaveTooLittle) 
     });
     Plages();
     Evaluer(Preparer(c.Cousins), V);
-    EXPECT_EQ(Vue(V, D::DiagPlageHoraireGarantie), c.Attendu);
-    EXPECT_EQ(Vue(V, D::DiagPlageHoraireGarantie, 4), c.Attendu) << "every week alike";
+    EXPECT_EQ(ImpossiblesParJour(V, D::DiagPlageHoraireGarantie), c.Attendu);
+    EXPECT_EQ(ImpossiblesParJour(V, D::DiagPlageHoraireGarantie, 4), c.Attendu) << "every week alike";
   }
 }
 
@@ -336,7 +303,7 @@ TEST_F(DemiJournees, WorkedHalfDaysRefuseANewHalfDayBeyondTheMaxima) {
     });
     Travaillees();
     Evaluer(Preparer(c.Cousins, c.Duree), V, true, c.Mode);
-    EXPECT_EQ(Vue(V, D::DiagDemiJourneeTravaillee), c.Attendu);
+    EXPECT_EQ(ImpossiblesParJour(V, D::DiagDemiJourneeTravaillee), c.Attendu);
   }
 }
 
@@ -375,8 +342,8 @@ TEST_F(DemiJournees, ASubstituteIsKeptToTheDaysAndHalfDaysItIsAlreadyThere) {
     const TypeDiagnostics inactifs =
         c.DemiJourneeInactive ? TypeDiagnostics({D::DiagRemplacementHorsDemiJourneePresence}) : TypeDiagnostics();
     Evaluer(Preparer(c.Cousins), V, true, M::meEvaluerCoursPlacesPossibles, inactifs);
-    EXPECT_EQ(Vue(V, D::DiagRemplacementHorsJourneePresence, c.Semaine), c.Journee);
-    EXPECT_EQ(Vue(V, D::DiagRemplacementHorsDemiJourneePresence, c.Semaine), c.DemiJournee);
+    EXPECT_EQ(ImpossiblesParJour(V, D::DiagRemplacementHorsJourneePresence, c.Semaine), c.Journee);
+    EXPECT_EQ(ImpossiblesParJour(V, D::DiagRemplacementHorsDemiJourneePresence, c.Semaine), c.DemiJournee);
   }
 }
 
@@ -443,7 +410,7 @@ TEST_F(DemiJournees, ShortenedDaysRefuseTheLimitOnTheDaysStillKeepingIt) {
     });
     Ecourtes();
     Evaluer(Preparer(c.Cousins, c.Duree), V);
-    EXPECT_EQ(Vue(V, D::DiagJoursEcourtesGarantis, c.Semaine), c.Attendu);
+    EXPECT_EQ(ImpossiblesParJour(V, D::DiagJoursEcourtesGarantis, c.Semaine), c.Attendu);
   }
 }
 
@@ -571,11 +538,6 @@ class DemiJourneesBasePlacee : public ::testing::Test {
                                                     D::DiagJoursEcourtesGarantis, nullptr),
             Creer<TContrainteMaxDemiJourneesTravaillees>(Base.B.get(), TypeDiagnostics({D::DiagDemiJourneeTravaillee}),
                                                          D::DiagDemiJourneeTravaillee, nullptr)});
-  }
-  static TypeInfoGrilleCalcul GrilleDeBase(TBaseXiZYV& ABase) {
-    TypeInfoGrilleCalcul g{};
-    ABase.FParametresGrille->ExtractInfosBase(g);
-    return g;
   }
   // Every course (parents only with diagnostics), engine against naive; the causes found, counted.
   void Comparer(bool AAvecDiagnostic) {

@@ -26,12 +26,8 @@
 
 #include "engine/domain/support/services_moteur_essai.h"
 #include "engine/domain/zyv_annuel.h"
-#include "engine/placement/contexte_contraintes.h"
-#include "engine/placement/diagnostics.h"
-#include "engine/placement/etat_moteur.h"
-#include "engine/placement/valeurs_places.h"
+#include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/parametres_calculateur.h"
-#include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
 namespace {
@@ -59,7 +55,7 @@ TypeDemiPension DemiPensionEssai(bool AActivation = true, bool ARepartition = fa
   return dp;
 }
 
-class ContraintesDemiPension : public ::testing::Test {
+class ContraintesDemiPension : public ::testing::Test, protected TJeuContraintesEssai {
  protected:
   ContraintesDemiPension() {
     DefinirDemiPension(DemiPensionEssai());
@@ -68,18 +64,6 @@ class ContraintesDemiPension : public ::testing::Test {
     C = B.Classe();
     Ec = ClasseDesJours({0});
     Sa = B.Salle();
-  }
-  ~ContraintesDemiPension() override {
-    if (Jeu) Jeu->Free();
-  }
-
-  const TypeInfoGrilleCalcul& Grille() { return EtatMoteur(*B).InfoGrilleCalcul(); }
-  bool ConstruireEtat() {
-    TFabriquesObjetsMoteur fabriques{};
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
-    EtatMoteur(*B).Construire(*B, fabriques);
-    return true;
   }
   // The half-board, on every day but Wednesday.
   void DefinirDemiPension(const TypeDemiPension& ADemiPension) {
@@ -101,46 +85,22 @@ class ContraintesDemiPension : public ::testing::Test {
     B->FClasse->ModifierArticle(classe, c);
     return classe;
   }
-  // A course of the duration at the place (its own father unless a child).
+  // A course of the duration at the place, on weeks A (its own father unless a child).
   uint32_t Cours(uint32_t APlace, uint32_t ADuree, E AEtat = E::Pose, P AParente = P::CoursSimple, uint32_t APere = 0) {
-    TypeCours k = B.NouveauCours();
-    k.StatutCours = TypeStatutCours::EnseignementNormal;
-    k.Etat = AEtat;
-    k.Place = APlace;
-    k.Duree = ADuree;
-    k.DomaineCours = W(1, 52);
-    k.DomainePotentiel = W(1, 52);
-    k.Periode = TypeGenrePeriode::SemaineA;
-    k.Parente = AParente;
-    const uint32_t numero = B.CreerCours(k);
-    k = B->FCours->Get(numero);
-    k.NumeroCoursPere = APere != 0 ? APere : numero;
-    B->FCours->ModifierArticle(numero, k);
-    if (APere != 0)
-      B.Article(B->FRelationCours, [&](TypeRelationCours& ALien) {
-        ALien.NumeroCoursPere = APere;
-        ALien.NumeroCoursFils = numero;
-      });
-    return numero;
+    return CreerCours({.Etat = AEtat,
+                       .Place = APlace,
+                       .Duree = ADuree,
+                       .Periode = TypeGenrePeriode::SemaineA,
+                       .Parente = AParente,
+                       .Pere = APere});
   }
   // The course to evaluate: not placed.
   uint32_t CoursAPlacer(uint32_t ADuree) { return Cours(Grille().PlacesParSemaine, ADuree, E::APoser); }
 
-  // A set of the constraints given by stage (the set takes them).
-  void NouveauJeu(std::initializer_list<std::pair<uint8_t, TContrainte*>> AContraintes, bool APourSubstitut = false) {
-    if (Jeu) Jeu->Free();
-    Jeu = Creer<TJeuDeContraintesCours>(*B, Creer<TContexteContraintesCours>(*B, Grille()), TypeDiagnostics(),
-                                        APourSubstitut);
-    for (const auto& [niveau, contrainte] : AContraintes) Jeu->AjouterContraintes(niveau, {contrainte});
-  }
   TContrainteInitialisationInfosDP* InfosDP(bool APourSubstituts = false) {
     return Creer<TContrainteInitialisationInfosDP>(&*B, TypeDiagnostics(), D::DiagAucun, nullptr, APourSubstituts);
   }
   TContrainteDeDemiPension* Repas() { return Creer<TContrainteDeDemiPension>(&*B, TypeDiagnostics()); }
-  void Evaluer(uint32_t ACours, const TypeDomaine& ASemaines, bool AAvecDiagnostic = false,
-               const TypeDiagnostics& AInactifs = {}, M AMode = M::meEvaluerCoursPlacesPossibles) {
-    Jeu->AppliquerContraintesCoursNumero(ACours, ASemaines, AMode, AAvecDiagnostic, AInactifs, V);
-  }
   TContexteContraintesCours& Contexte() { return Jeu->ContexteCours(); }
   const TypeInfoDP& DP(uint32_t AJour, int ASemaine) { return Contexte().InfosDP[IndiceJourSemaine(AJour, ASemaine)]; }
   TypeInfoDJ& DJ(uint32_t AJour, int ASemaine) { return Contexte().InfosDJ[IndiceJourSemaine(AJour, ASemaine)]; }
@@ -177,10 +137,6 @@ class ContraintesDemiPension : public ::testing::Test {
     return codes;
   }
 
-  TBaseZyvEssai B;
-  bool EtatConstruit = ConstruireEtat();
-  TValeursPlaces V{Grille(), EtatMoteur(*B).Reserves()};
-  TJeuDeContraintesCours* Jeu = nullptr;
   uint32_t Pr = 0, Pr2 = 0, C = 0, Ec = 0, Sa = 0;
 };
 

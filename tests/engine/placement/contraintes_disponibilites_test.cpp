@@ -15,12 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/placement/contexte_contraintes.h"
-#include "engine/placement/diagnostics.h"
-#include "engine/placement/etat_moteur.h"
-#include "engine/placement/valeurs_places.h"
+#include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/parametres_calculateur.h"
-#include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
 namespace {
@@ -28,86 +24,51 @@ namespace {
 using D = TypeDiagnostic;
 using G = TypeGenreRessource;
 using M = TypeModeEvaluationCours;
-using E = TypeEtatCours;
 using P = TypeParenteCours;
 using S = TypeStatutCours;
 using GA = TypeGenreArticleDispo;
 using GD = TypeGenreDisponibilite;
 
 TypeDomaine W(int ADebut, int AFin) { return SemainesEssai(ADebut, AFin); }
-TypeDomaine W(std::initializer_list<int> ASemaines) {
-  TypeDomaine d;
-  for (int w : ASemaines) d.Inclure(w);
-  return d;
-}
 
 constexpr int32_t PoidsVoeuCours = 7, PoidsVoeuRessource = 5, PoidsRegroupement = 9;
 
 // A base with the engine's state, values over its grid and a set holding the one constraint under test.
-struct Banc {
+struct Banc : TJeuContraintesEssai {
   Banc() {
     B.AlternerSemaines();
     B->FParametresCalculateur->SetOptionCalcul(TypeGenreOption::VoeuCours, PoidsVoeuCours);
     B->FParametresCalculateur->SetOptionCalcul(TypeGenreOption::VoeuRessource, PoidsVoeuRessource);
     B->FParametresCalculateur->SetOptionCalcul(TypeGenreOption::Regroupement, PoidsRegroupement);
   }
-  ~Banc() {
-    if (Jeu) Jeu->Free();
-  }
-  Banc(const Banc&) = delete;
-  Banc& operator=(const Banc&) = delete;
 
-  const TypeInfoGrilleCalcul& Grille() { return EtatMoteur(*B).InfoGrilleCalcul(); }
-  void Ajouter(uint8_t ANiveau, TContrainte* AContrainte, bool APourSubstitut = false) {
-    Jeu = Creer<TJeuDeContraintesCours>(*B, Creer<TContexteContraintesCours>(*B, Grille()), TypeDiagnostics(),
-                                        APourSubstitut);
-    Jeu->AjouterContraintes(ANiveau, {AContrainte});
-  }
   void AjouterCours() {
-    Ajouter(1, Creer<TContrainteIndisponibilitesEtVoeuxCours>(
-                   &*B,
-                   TypeDiagnostics{D::DiagVoeuCours, D::DiagIndisponibiliteSoupleCours, D::DiagIndisponibiliteCours,
-                                   D::DiagChoixSemaineCours},
-                   D::DiagAucun, nullptr));
+    NouveauJeu({{1, Creer<TContrainteIndisponibilitesEtVoeuxCours>(
+                        &*B,
+                        TypeDiagnostics{D::DiagVoeuCours, D::DiagIndisponibiliteSoupleCours,
+                                        D::DiagIndisponibiliteCours, D::DiagChoixSemaineCours},
+                        D::DiagAucun, nullptr)}});
   }
   void AjouterRessource(bool ASaufPrioriteRemplacement = false) {
-    Ajouter(2,
-            Creer<TContrainteIndisponibilitesEtVoeuxRessource>(
-                &*B,
-                TypeDiagnostics{D::DiagVoeuRessource, D::DiagIndisponibiliteSoupleClasse,
-                                D::DiagIndisponibiliteSoupleProf, D::DiagIndisponibiliteSoupleSalle,
-                                D::DiagIndisponibiliteDureRessource, D::DiagIndisponibiliteEtablissement},
-                ASaufPrioriteRemplacement, D::DiagAucun, nullptr),
-            ASaufPrioriteRemplacement);
+    NouveauJeu({{2, Creer<TContrainteIndisponibilitesEtVoeuxRessource>(
+                        &*B,
+                        TypeDiagnostics{D::DiagVoeuRessource, D::DiagIndisponibiliteSoupleClasse,
+                                        D::DiagIndisponibiliteSoupleProf, D::DiagIndisponibiliteSoupleSalle,
+                                        D::DiagIndisponibiliteDureRessource, D::DiagIndisponibiliteEtablissement},
+                        ASaufPrioriteRemplacement, D::DiagAucun, nullptr)}},
+               ASaufPrioriteRemplacement);
   }
-  // A course to place of a duration (its own father unless a child), with resources on every week.
+  // A course to place of a duration (its own father unless a child) of both fortnights, with resources
+  // on every week.
   uint32_t Cours(uint32_t ADuree, std::vector<std::pair<G, uint32_t>> ARessources = {}, P AParente = P::CoursSimple,
                  uint32_t APere = 0) {
-    TypeCours k = B.NouveauCours();
-    k.StatutCours = S::EnseignementNormal;
-    k.Etat = E::APoser;
-    k.Duree = ADuree;
-    k.DomaineCours = W(1, 52);
-    k.DomainePotentiel = W(1, 52);
-    k.Periode = TypeGenrePeriode::SemaineAB;
-    k.Parente = AParente;
-    k.ChoixSemaine = TypeChoixSemaine{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
-    const uint32_t numero = B.CreerCours(k);
-    k = B->FCours->Get(numero);
-    k.NumeroCoursPere = APere != 0 ? APere : numero;
-    B->FCours->ModifierArticle(numero, k);
-    if (APere != 0)
-      B.Article(B->FRelationCours, [&](TypeRelationCours& ALien) {
-        ALien.NumeroCoursPere = APere;
-        ALien.NumeroCoursFils = numero;
-      });
-    for (const auto& [genre, ressource] : ARessources) B.Relation(numero, genre, ressource, W(1, 52));
-    return numero;
-  }
-  void Modifier(uint32_t ACours, const std::function<void(TypeCours&)>& AModifier) {
-    TypeCours k = B->FCours->Get(ACours);
-    AModifier(k);
-    B->FCours->ModifierArticle(ACours, k);
+    return CreerCours({.Duree = ADuree,
+                       .Parente = AParente,
+                       .Pere = APere,
+                       .Ressources = std::move(ARessources),
+                       .Completer = [](TypeCours& k) {
+                         k.ChoixSemaine = TypeChoixSemaine{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
+                       }});
   }
   uint32_t Ligne(GA AGenre, uint32_t ANumero, GD AGenreDispo, const TypeDomaine& ASemaines, uint32_t ADebut,
                  uint32_t AFin) {
@@ -116,50 +77,9 @@ struct Banc {
   // AMode meEvaluerCoursPlaceUnique evaluates APlaceUnique only (its day).
   void Evaluer(uint32_t ACours, const TypeDomaine& ADomaine, const TypeDiagnostics& AInactifs = {},
                M AMode = M::meEvaluerCoursPlacesPossibles, uint32_t APlaceUnique = 0) {
-    TContexteContraintesCours& contexte = Jeu->ContexteCours();
-    contexte.CoursAEvaluer.PlaceUnique = APlaceUnique;
-    contexte.CoursAEvaluerPlus.JourUnique = APlaceUnique / 10;
-    Jeu->AppliquerContraintesCoursNumero(ACours, ADomaine, AMode, false, AInactifs, V);
+    PlaceUnique(APlaceUnique);
+    TJeuContraintesEssai::Evaluer(ACours, ADomaine, false, AInactifs, AMode);
   }
-  // The start places impossible on the week (with that reason unless DiagAucun), as ranges "a-b,c".
-  std::string Places(int ASemaine, D ACause = D::DiagAucun) const {
-    std::string texte;
-    auto retenue = [&](uint32_t p) {
-      return p < 50 && !V.Possible(ASemaine, p) &&
-             (ACause == D::DiagAucun || V.DomaineDuDiagnostic(p, ACause).Contient(ASemaine));
-    };
-    for (uint32_t p = 0; p < 50; ++p) {
-      if (!retenue(p)) continue;
-      uint32_t fin = p;
-      while (retenue(fin + 1)) ++fin;
-      if (!texte.empty()) texte += ",";
-      texte += fin == p ? std::to_string(p) : std::to_string(p) + "-" + std::to_string(fin);
-      p = fin;
-    }
-    return texte;
-  }
-  // The places whose value on the week is not 0, as "place:value" in place order.
-  std::string Valeurs(int ASemaine) const {
-    std::string texte;
-    for (uint32_t p = 0; p < 50; ++p)
-      if (const int32_t v = V.GetValeur(ASemaine, p); v != 0)
-        texte += (texte.empty() ? "" : " ") + std::to_string(p) + ":" + std::to_string(v);
-    return texte;
-  }
-
-  // The engine state with its two diagnostics stores, the grid figures read from the base.
-  static bool Construire(TBaseZyvEssai& ABase) {
-    TFabriquesObjetsMoteur fabriques{};
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
-    EtatMoteur(*ABase).Construire(*ABase, fabriques);
-    return true;
-  }
-
-  TBaseZyvEssai B;
-  bool EtatConstruit = Construire(B);
-  TValeursPlaces V{Grille(), EtatMoteur(*B).Reserves()};
-  TJeuDeContraintesCours* Jeu = nullptr;
 };
 
 // What one week shows: the impossible places with the reason (all of them for DiagAucun), the values.

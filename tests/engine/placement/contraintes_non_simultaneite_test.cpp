@@ -15,19 +15,14 @@
 #include <functional>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/placement/contexte_contraintes.h"
 #include "engine/placement/contraintes_matiere_classe.h"
-#include "engine/placement/diagnostics.h"
-#include "engine/placement/etat_moteur.h"
+#include "engine/placement/support/jeu_contraintes_essai.h"
 #include "engine/placement/support/non_simultaneite_naive.h"
-#include "engine/placement/valeurs_places.h"
 #include "kernel/support/xi_fixtures.h"
 #include "model/params/support/base_placee.h"
-#include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
 namespace {
@@ -52,7 +47,7 @@ std::string S(const TypeDomaine& ADomaine) { return ADomaine.ToString(); }
 // A small base (Monday to Friday, ten places a day, odd weeks first in the fortnight) with: teachers Pr
 // (one occurrence) and Pr2 (two), a room s, a room group RG of three rooms a, b, c, a group RG2 of two
 // rooms, a class C with parts C1, C2; a set holding one rule (the room-group rule in stages 3 and 4).
-struct Essai {
+struct Essai : TJeuContraintesEssai {
   explicit Essai(bool AGroupe) {
     B.AlternerSemaines();
     Pr = B.Professeur();
@@ -66,45 +61,27 @@ struct Essai {
     C = B.Classe();
     C1 = B.Partie(C);
     C2 = B.Partie(C);
-    TFabriquesObjetsMoteur fabriques{};
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
-    EtatMoteur(*B).Construire(*B, fabriques);
-    const TypeInfoGrilleCalcul& grille = EtatMoteur(*B).InfoGrilleCalcul();
-    Jeu.reset(
-        Creer<TJeuDeContraintesCours>(*B, Creer<TContexteContraintesCours>(*B, grille), TypeDiagnostics(), false));
     if (AGroupe) {
-      for (uint8_t niveau : {3, 4})
-        Jeu->AjouterContraintes(niveau, {Creer<TContrainteNonSimultaneiteGroupeDeSalles>(
-                                            &*B, DiagnosticsGroupeDeSalles, D::DiagPicOccupation, nullptr)});
+      const auto groupe = [&] {
+        return Creer<TContrainteNonSimultaneiteGroupeDeSalles>(&*B, DiagnosticsGroupeDeSalles, D::DiagPicOccupation,
+                                                               nullptr);
+      };
+      NouveauJeu({{3, groupe()}, {4, groupe()}});
     } else {
-      Jeu->AjouterContraintes(
-          3, {Creer<TContrainteNonSimultaneiteRessource>(&*B, DiagnosticsOccupation, D::DiagAucun, nullptr)});
+      NouveauJeu({{3, Creer<TContrainteNonSimultaneiteRessource>(&*B, DiagnosticsOccupation, D::DiagAucun, nullptr)}});
     }
-    V = std::make_unique<TValeursPlaces>(grille, EtatMoteur(*B).Reserves());
   }
 
   // A course named in the lines, placed or not at a place (relative to its parent for a child).
   uint32_t Cours(const std::string& ANom, E AEtat, uint32_t APlace, uint32_t ADuree = 1, P APeriode = P::SemaineAB,
                  const TypeDomaine& ASemaines = W(1, 52), uint32_t APere = 0) {
-    TypeCours k = B.NouveauCours();
-    k.StatutCours = TypeStatutCours::EnseignementNormal;
-    k.Etat = AEtat;
-    k.Place = APlace;
-    k.Duree = ADuree;
-    k.DomaineCours = ASemaines;
-    k.DomainePotentiel = ASemaines;
-    k.Periode = APeriode;
-    k.Parente = APere ? TypeParenteCours::CoursFils : TypeParenteCours::CoursSimple;
-    const uint32_t numero = B.CreerCours(k);
-    k = B->FCours->Get(numero);
-    k.NumeroCoursPere = APere ? APere : numero;
-    B->FCours->ModifierArticle(numero, k);
-    if (APere)
-      B.Article(B->FRelationCours, [&](TypeRelationCours& ALien) {
-        ALien.NumeroCoursPere = APere;
-        ALien.NumeroCoursFils = numero;
-      });
+    const uint32_t numero = CreerCours({.Etat = AEtat,
+                                        .Place = APlace,
+                                        .Duree = ADuree,
+                                        .Semaines = ASemaines,
+                                        .Periode = APeriode,
+                                        .Parente = APere ? TypeParenteCours::CoursFils : TypeParenteCours::CoursSimple,
+                                        .Pere = APere});
     Noms[numero] = ANom;
     return numero;
   }
@@ -124,34 +101,31 @@ struct Essai {
   // One line per place refused (out of the grid left aside): its weeks, each cause (with its weeks when
   // they differ), the blockers (together ones after a +).
   Lignes Evaluer(uint32_t ACours, M AMode = M::meEvaluerCoursPlacesPossibles) {
-    Jeu->AppliquerContraintesCoursNumero(ACours, W(1, 20), AMode, true, {}, *V);
+    TJeuContraintesEssai::Evaluer(ACours, W(1, 20), true, {}, AMode);
     return Lire();
   }
   Lignes Lire() {
     Lignes lignes;
-    for (uint32_t p = 0; p < V->InfoBase().PlacesParSemaine; ++p) {
-      const TypeDomaine refus = V->DomaineImpossible(p) - V->DomaineDuDiagnostic(p, D::DiagHorsGrille);
+    for (uint32_t p = 0; p < V.InfoBase().PlacesParSemaine; ++p) {
+      const TypeDomaine refus = V.DomaineImpossible(p) - V.DomaineDuDiagnostic(p, D::DiagHorsGrille);
       if (refus.EstVide()) continue;
       std::string ligne = std::to_string(p) + " " + S(refus) + ":";
       const auto semaines = [&](const TypeDomaine& ASemaines) { return ASemaines == refus ? "" : S(ASemaines); };
       for (auto [d, nom] : {std::pair{D::DiagOccupe, "Occupe"}, std::pair{D::DiagOccupeVerrouilleDure, "Verrouille"},
                             std::pair{D::DiagPicOccupation, "Pic"}})
-        if (const TypeDomaine c = V->DomaineDuDiagnostic(p, d); !c.EstVide())
+        if (const TypeDomaine c = V.DomaineDuDiagnostic(p, d); !c.EstVide())
           ligne += " " + std::string(nom) + semaines(c);
-      for (const TGenant* g = V->GenantsParPlace().Premier(p); g; g = g->GenantSuivant())
+      for (const TGenant* g = V.GenantsParPlace().Premier(p); g; g = g->GenantSuivant())
         ligne += " " + Noms[g->NumeroGenant] + semaines(g->Domaine);
-      for (const TGenant* g = V->GenantsCollectifsParPlace().Premier(p); g; g = g->GenantSuivant())
+      for (const TGenant* g = V.GenantsCollectifsParPlace().Premier(p); g; g = g->GenantSuivant())
         ligne += " +" + Noms[g->NumeroGenant] + semaines(g->Domaine);
       lignes.push_back(ligne);
     }
     return lignes;
   }
 
-  TBaseZyvEssai B;
   uint32_t Pr = 0, Pr2 = 0, s = 0, RG = 0, a = 0, RG2 = 0, C = 0, C1 = 0, C2 = 0;
   std::map<uint32_t, std::string> Noms;
-  UniqueObjet<TJeuDeContraintesCours> Jeu;
-  std::unique_ptr<TValeursPlaces> V;
 };
 
 struct Cas {
@@ -271,7 +245,7 @@ TEST(NonSimultaneiteRessource, TheReasonsGoToTheResourcesEntryOfTheEngineStore) 
   e.Place("impose", 12, G::Professeur, e.Pr, E::Impose);
   e.Place("pose", 14, G::Professeur, e.Pr);
   e.Evaluer(k);
-  const auto& store = *static_cast<TDiagnostics*>(EtatMoteur(*e.B).Objet(TypeObjetMoteur::DiagnosticsCourants));
+  const TDiagnostics& store = *e.Diagnostics();
   EXPECT_EQ(store.DiagnosticsRessourceNumeroDuGenre(G::Professeur, e.Pr, W(1, 10), 12),
             TypeDiagnostics{D::DiagOccupeVerrouilleDure});
   EXPECT_EQ(store.DiagnosticsRessourceNumeroDuGenre(G::Professeur, e.Pr, W(1, 10), 14), TypeDiagnostics{D::DiagOccupe});
@@ -374,9 +348,7 @@ TEST(NonSimultaneiteGroupeDeSalles, AParentIsRefusedAtTheEndWhereItsChildrenLack
   // said), the other none.
   const auto parent = [](Essai& e, uint32_t ADecalageSalle = 0) {
     const uint32_t pere = e.Cours("F", E::APoser, 0, 2);
-    TypeCours k = e.B->FCours->Get(pere);
-    k.Parente = TypeParenteCours::CoursPere;
-    e.B->FCours->ModifierArticle(pere, k);
+    e.Modifier(pere, [](TypeCours& k) { k.Parente = TypeParenteCours::CoursPere; });
     e.B.Relation(pere, G::Salle, e.RG, W(1, 10));
     for (uint32_t decalage : {0u, 1u})
       e.B.Relation(e.Cours("f" + std::to_string(decalage + 1), E::APoser, decalage, 1, P::SemaineAB, W(1, 52), pere),
@@ -428,7 +400,7 @@ TEST(NonSimultaneiteGroupeDeSalles, ARoomGroupAddedToACourseNeedsOneMoreRoomThan
     const uint32_t k = e.Evalue(G::Professeur, e.Pr);
     for (uint32_t i = 0; i < pris; ++i) e.Place("c" + std::to_string(i + 1), 12, G::Salle, e.RG);
     e.B->FCours->AccederParNumero(k);
-    e.Jeu->ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(G::Salle, e.RG, *e.V, W(1, 10),
+    e.Jeu->ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(G::Salle, e.RG, e.V, W(1, 10),
                                                                                     G::Salle, 0, true);
     EXPECT_EQ(e.Jeu->OccurrenceRessourceARemplacer(), 1u);
     EXPECT_EQ(e.Lire(), pris == 2 ? Lignes{} : Lignes{"12 " + Semaines1a10 + ": Occupe Pic +c1 +c2 +c3"})

@@ -13,12 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/placement/contexte_contraintes.h"
-#include "engine/placement/diagnostics.h"
-#include "engine/placement/etat_moteur.h"
-#include "engine/placement/valeurs_places.h"
-#include "model/params/support/base_zyv_essai.h"
-#include "model/timetable/parametres_nouvelle_base.h"
+#include "engine/placement/support/jeu_contraintes_essai.h"
 
 namespace nv::test {
 namespace {
@@ -41,60 +36,31 @@ struct CoursEssai {
 
 // A base of five days of 10 places in sequences of 2, a teacher Pr and a class C; a substitute set
 // holding the one constraint at its stage; the values of the grid.
-struct Banc {
-  Banc() {
-    TypeParametresGrilleNouvelleBase valeurs;
-    TParametresGrille::InitialiserParametresGrilleNouvelleBase(valeurs);
-    valeurs.JoursOuvres = GrilleLundiVendredi.Ouvres;
-    valeurs.PremierJourSemaine = GrilleLundiVendredi.PremierJour;
-    valeurs.SequencesParJour = 5;
-    valeurs.PlacesParSequence = 2;
-    B.Grille->InitialiserParametresGrille(valeurs);
-    B.Annee->CalculerSemainesAnneeScolaire();
-    B->FParametresGrille->ExtractInfosBase(Grille);
-    TFabriquesObjetsMoteur fabriques{};
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
-    EtatMoteur(*B).Construire(*B, fabriques);
-    Jeu.reset(Creer<TJeuDeContraintesCours>(*B, Creer<TContexteContraintesCours>(*B, Grille), TypeDiagnostics(), true));
+struct Banc : TJeuContraintesEssai {
+  Banc() : TJeuContraintesEssai(false, [](TBaseZyvEssai& ABase) { GrilleEnSequences(ABase, 5, 2); }) {
+    NouveauJeu({}, true);
     Jeu->SetFabriqueEvaluationMeilleurePlace({});
-    V = std::make_unique<TValeursPlaces>(Grille, EtatMoteur(*B).Reserves());
     Pr = B.Professeur();
     B.Classe();
     C = B.Classe();  // not the teacher's number
   }
   uint32_t Cours(E AEtat, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines) {
-    TypeCours k = B.NouveauCours();
-    k.Etat = AEtat;
-    k.Place = APlace;
-    k.Duree = ADuree;
-    k.DomaineCours = ASemaines;
-    k.DomainePotentiel = ASemaines;
-    k.Periode = TypeGenrePeriode::SemaineAB;
-    const uint32_t n = B.CreerCours(k);
-    k = B->FCours->Get(n);
-    k.NumeroCoursPere = n;
-    B->FCours->ModifierArticle(n, k);
-    return n;
+    return CreerCours({.Etat = AEtat, .Place = APlace, .Duree = ADuree, .Semaines = ASemaines});
   }
   // The course evaluated: the teacher and the class on the weeks evaluated.
   uint32_t CoursEvalue(uint32_t ADuree) {
-    const uint32_t k = Cours(E::APoser, Grille.PlacesParSemaine, ADuree, Evalue);
-    B.Relation(k, G::Professeur, Pr, Evalue);
-    B.Relation(k, G::Classe, C, Evalue);
-    return k;
+    return CreerCours({.Place = Grille().PlacesParSemaine,
+                       .Duree = ADuree,
+                       .Semaines = Evalue,
+                       .Ressources = {{G::Professeur, Pr}, {G::Classe, C}}});
   }
   void CoursDe(G AGenre, uint32_t ARessource, const CoursEssai& ACours) {
     B.Relation(Cours(E::Pose, ACours.Place, ACours.Duree, ACours.Semaines), AGenre, ARessource, ACours.Semaines);
   }
   void Evaluer(uint32_t ACours, const TypeDiagnostics& AInactifs) {
-    Jeu->AppliquerContraintesCoursNumero(ACours, W(1, 8), M::meEvaluerCoursPlacesPossibles, true, AInactifs, *V);
+    TJeuContraintesEssai::Evaluer(ACours, W(1, 8), true, AInactifs);
   }
 
-  TBaseZyvEssai B;
-  TypeInfoGrilleCalcul Grille{};
-  UniqueObjet<TJeuDeContraintesCours> Jeu;
-  std::unique_ptr<TValeursPlaces> V;
   uint32_t Pr = 0, C = 0;
 };
 
@@ -166,7 +132,7 @@ TEST(ContrainteRemplacementDansTrou, KeepsTheCourseInsideAShortEnoughGapOfTheTea
     for (const CoursEssai& cours : c.CoursProf) banc.CoursDe(G::Professeur, banc.Pr, cours);
     banc.CoursDe(G::Classe, banc.C, {5, 1});  // the class's lone course must not count
     banc.Evaluer(k, {});
-    EXPECT_EQ(Rendu(*banc.V, banc.Grille, {D::DiagRemplacementHorsTrou}, "#x", W(3, 4)), c.Attendu);
+    EXPECT_EQ(Rendu(banc.V, banc.Grille(), {D::DiagRemplacementHorsTrou}, "#x", W(3, 4)), c.Attendu);
   }
 }
 
@@ -190,12 +156,12 @@ TEST(ContrainteRemplacementDansTrou, WithTheReasonOffEveryPlaceOutsideAGapCostsO
     for (const CoursEssai& cours : c.CoursProf) banc.CoursDe(G::Professeur, banc.Pr, cours);
     banc.Evaluer(k, TypeDiagnostics{D::DiagRemplacementHorsTrou});
     std::string couts;
-    for (uint32_t p = 0; p < banc.Grille.PlacesParSemaine; ++p) {
-      if (p != 0 && p % banc.Grille.PlacesParJour == 0) couts += ' ';
-      EXPECT_TRUE(banc.V->Possible(Evalue, p)) << p;
-      const int32_t v = banc.V->GetValeur(1, p);
-      bool homogene = banc.V->GetValeur(5, p) == 0;  // week 5 is not evaluated
-      for (int w = 2; w <= 4; ++w) homogene = homogene && banc.V->GetValeur(w, p) == v;
+    for (uint32_t p = 0; p < banc.Grille().PlacesParSemaine; ++p) {
+      if (p != 0 && p % banc.Grille().PlacesParJour == 0) couts += ' ';
+      EXPECT_TRUE(banc.V.Possible(Evalue, p)) << p;
+      const int32_t v = banc.V.GetValeur(1, p);
+      bool homogene = banc.V.GetValeur(5, p) == 0;  // week 5 is not evaluated
+      for (int w = 2; w <= 4; ++w) homogene = homogene && banc.V.GetValeur(w, p) == v;
       couts += !homogene ? '?' : v == -1 ? '-' : v == 0 ? '.' : '!';
     }
     EXPECT_EQ(couts, c.Couts);
@@ -259,7 +225,7 @@ TEST(ContraintePrioriteRemplacementProf, KeepsTheCourseInsideTheTeachersPriority
     for (const Ligne& l : c.Lignes)
       banc.B.DisponibiliteSurPlaces(TypeGenreArticleDispo::GA_Professeur, banc.Pr, l.Genre, l.Semaines, l.Debut, l.Fin);
     banc.Evaluer(k, c.Inactifs);
-    EXPECT_EQ(Rendu(*banc.V, banc.Grille, {D::DiagRemplacementHorsPriorite1, D::DiagRemplacementHorsPriorite2}, "#abc",
+    EXPECT_EQ(Rendu(banc.V, banc.Grille(), {D::DiagRemplacementHorsPriorite1, D::DiagRemplacementHorsPriorite2}, "#abc",
                     W(3, 4)),
               c.Attendu);
   }
@@ -273,17 +239,14 @@ TEST(ContraintePrioriteRemplacementProf, AtASinglePlaceEveryPlaceTheCourseCovers
   const uint32_t k = banc.CoursEvalue(2);
   banc.B.DisponibiliteSurPlaces(TypeGenreArticleDispo::GA_Professeur, banc.Pr, GD::GD_Priorite1, Evalue, 0, 4);
   const auto evaluerA = [&](uint32_t APlace) {
-    TContexteContraintesCours& contexte = banc.Jeu->ContexteCours();
-    contexte.CoursAEvaluer.PlaceUnique = APlace;
-    contexte.CoursAEvaluerPlus.JourUnique = APlace / banc.Grille.PlacesParJour;
-    banc.Jeu->AppliquerContraintesCoursNumero(k, Evalue, M::meEvaluerCoursPlaceUnique, false,
-                                              {D::DiagRemplacementHorsPriorite2}, *banc.V);
+    banc.PlaceUnique(APlace);
+    banc.EvaluerDans(banc.V, k, Evalue, false, {D::DiagRemplacementHorsPriorite2}, M::meEvaluerCoursPlaceUnique);
   };
   evaluerA(3);
-  EXPECT_TRUE(banc.V->Possible(Evalue, 3)) << "places 3 and 4 are both in the row";
+  EXPECT_TRUE(banc.V.Possible(Evalue, 3)) << "places 3 and 4 are both in the row";
   evaluerA(4);
-  EXPECT_EQ(banc.V->DomaineImpossible(4) * Evalue, Evalue) << "its second place, 5, is outside the row";
-  EXPECT_EQ(banc.V->DomaineDuDiagnostic(4, D::DiagRemplacementHorsPriorite1) * Evalue, Evalue);
+  EXPECT_EQ(banc.V.DomaineImpossible(4) * Evalue, Evalue) << "its second place, 5, is outside the row";
+  EXPECT_EQ(banc.V.DomaineDuDiagnostic(4, D::DiagRemplacementHorsPriorite1) * Evalue, Evalue);
 }
 
 }  // namespace

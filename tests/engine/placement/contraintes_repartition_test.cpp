@@ -12,17 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/placement/contexte_contraintes.h"
-#include "engine/placement/diagnostics.h"
-#include "engine/placement/etat_moteur.h"
-#include "engine/placement/valeurs_places.h"
+#include "engine/placement/support/jeu_contraintes_essai.h"
 #include "model/params/parametres_calculateur.h"
-#include "model/params/support/base_zyv_essai.h"
-#include "model/timetable/parametres_nouvelle_base.h"
 
 namespace nv::test {
 namespace {
@@ -45,74 +39,39 @@ TypeDomaine Paires(int ADebut, int AFin) { return W(ADebut, AFin) - Impaires(ADe
 
 // A current base of five days of 10 places in sequences of 2, with a course set holding one constraint
 // and the values of the grid.
-struct Banc {
-  Banc() {
-    TypeParametresGrilleNouvelleBase valeurs;
-    TParametresGrille::InitialiserParametresGrilleNouvelleBase(valeurs);
-    valeurs.JoursOuvres = GrilleLundiVendredi.Ouvres;
-    valeurs.PremierJourSemaine = GrilleLundiVendredi.PremierJour;
-    valeurs.SequencesParJour = 5;
-    valeurs.PlacesParSequence = 2;
-    B.Grille->InitialiserParametresGrille(valeurs);
-    B.Annee->CalculerSemainesAnneeScolaire();
-    B.AlternerSemaines();  // every week, and the fortnights odd and even
-    B->FParametresGrille->ExtractInfosBase(Grille);
-    TFabriquesObjetsMoteur fabriques{};
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
-    EtatMoteur(*B).Construire(*B, fabriques);
-    Jeu.reset(
-        Creer<TJeuDeContraintesCours>(*B, Creer<TContexteContraintesCours>(*B, Grille), TypeDiagnostics(), false));
+struct Banc : TJeuContraintesEssai {
+  Banc()
+      : TJeuContraintesEssai(true, [](TBaseZyvEssai& ABase) {
+          GrilleEnSequences(ABase, 5, 2);
+          ABase.AlternerSemaines();  // every week, and the fortnights odd and even
+        }) {
+    NouveauJeu({});
     Jeu->SetFabriqueEvaluationMeilleurePlace({});
-    V = std::make_unique<TValeursPlaces>(Grille, EtatMoteur(*B).Reserves());
   }
   // A course (its own father unless a child).
   uint32_t Cours(E AEtat, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines, Q APeriode = Q::SemaineAB,
                  P AParente = P::CoursSimple, uint32_t APere = 0) {
-    TypeCours k = B.NouveauCours();
-    k.Etat = AEtat;
-    k.Place = APlace;
-    k.Duree = ADuree;
-    k.DomaineCours = ASemaines;
-    k.DomainePotentiel = ASemaines;
-    k.Periode = APeriode;
-    k.Parente = AParente;
-    const uint32_t n = B.CreerCours(k);
-    k = B->FCours->Get(n);
-    k.NumeroCoursPere = APere != 0 ? APere : n;
-    B->FCours->ModifierArticle(n, k);
-    if (APere != 0)
-      B.Article(B->FRelationCours, [&](TypeRelationCours& ALien) {
-        ALien.NumeroCoursPere = APere;
-        ALien.NumeroCoursFils = n;
-      });
-    return n;
-  }
-  template <class F>
-  void Modifier(uint32_t ACours, F AModif) {
-    TypeCours k = B->FCours->Get(ACours);
-    AModif(k);
-    B->FCours->ModifierArticle(ACours, k);
+    return CreerCours({.Etat = AEtat,
+                       .Place = APlace,
+                       .Duree = ADuree,
+                       .Semaines = ASemaines,
+                       .Periode = APeriode,
+                       .Parente = AParente,
+                       .Pere = APere});
   }
   void Evaluer(uint32_t ACours, const TypeDomaine& ASemaines, M AMode) {
-    Jeu->AppliquerContraintesCoursNumero(ACours, ASemaines, AMode, true, {}, *V);
+    TJeuContraintesEssai::Evaluer(ACours, ASemaines, true, {}, AMode);
   }
-
-  TBaseZyvEssai B;
-  TBaseZyvCouranteEssai Courante{B};
-  TypeInfoGrilleCalcul Grille{};
-  UniqueObjet<TJeuDeContraintesCours> Jeu;
-  std::unique_ptr<TValeursPlaces> V;
 };
 
 // The first day: per place '.' possible on the weeks, 'r' refused on all of them with the recess as a
 // reason, '#' refused for another reason, '?' otherwise; every day must read the same.
 std::string JourRecreations(const Banc& ABanc, const TypeDomaine& ASemaines) {
   std::vector<std::string> jours;
-  for (uint32_t p = 0; p < ABanc.Grille.PlacesParSemaine; ++p) {
-    if (p % ABanc.Grille.PlacesParJour == 0) jours.emplace_back();
-    const TypeDomaine impossibles = ABanc.V->DomaineImpossible(p) * ASemaines;
-    const bool recreation = !(ABanc.V->DomaineDuDiagnostic(p, D::DiagRecreation) * ASemaines).EstVide();
+  for (uint32_t p = 0; p < ABanc.Grille().PlacesParSemaine; ++p) {
+    if (p % ABanc.Grille().PlacesParJour == 0) jours.emplace_back();
+    const TypeDomaine impossibles = ABanc.V.DomaineImpossible(p) * ASemaines;
+    const bool recreation = !(ABanc.V.DomaineDuDiagnostic(p, D::DiagRecreation) * ASemaines).EstVide();
     jours.back() += impossibles.EstVide() ? '.' : !(impossibles == ASemaines) ? '?' : recreation ? 'r' : '#';
   }
   for (const std::string& jour : jours)
@@ -154,7 +113,7 @@ TEST(ContrainteRecreation, ACourseOfTwoPlacesOrMoreNeverStraddlesAnActiveRecess)
     const uint32_t classe = banc.B.Classe();
     uint32_t evalue = 0;
     if (c.Quoi == Evalue::Cours) {
-      evalue = banc.Cours(E::APoser, banc.Grille.PlacesParSemaine, c.Duree, semaines);
+      evalue = banc.Cours(E::APoser, banc.Grille().PlacesParSemaine, c.Duree, semaines);
       banc.B.Relation(evalue, c.Genre, c.Genre == G::Classe ? classe : banc.B.Professeur(), semaines);
     } else {
       // A placed father of 3 places over two parts: a child of 2 places at offset 1, one of 1 place.
@@ -199,7 +158,7 @@ TEST(ContrainteRepartitionSemaine, TheWeeksLessLoadedGetABonusOnEveryPlace) {
   };
   // A father whose child holds a part of the first class.
   const auto pere = [&](Banc& ABanc, uint32_t AClasse, uint32_t APartie) {
-    const uint32_t f = ABanc.Cours(E::APoser, ABanc.Grille.PlacesParSemaine, 2, semaines, Q::SemaineAB, P::CoursPere);
+    const uint32_t f = ABanc.Cours(E::APoser, ABanc.Grille().PlacesParSemaine, 2, semaines, Q::SemaineAB, P::CoursPere);
     ABanc.B.Relation(f, G::Classe, AClasse, semaines);
     ABanc.B.Relation(ABanc.Cours(E::APoser, 0, 2, semaines, Q::SemaineAB, P::CoursFils, f), G::PartieDivision, APartie,
                      semaines);
@@ -231,7 +190,7 @@ TEST(ContrainteRepartitionSemaine, TheWeeksLessLoadedGetABonusOnEveryPlace) {
     if (c.Evalue) {
       k = c.Evalue(banc, classes[0], partie);
     } else {
-      k = banc.Cours(E::APoser, banc.Grille.PlacesParSemaine, 2, semaines);
+      k = banc.Cours(E::APoser, banc.Grille().PlacesParSemaine, 2, semaines);
       for (int i = 0; i < c.Classes; ++i) banc.B.Relation(k, G::Classe, classes[i], semaines);
     }
     uint32_t place = 10;
@@ -244,9 +203,9 @@ TEST(ContrainteRepartitionSemaine, TheWeeksLessLoadedGetABonusOnEveryPlace) {
         banc.B.Relation(x, G::Classe, classes[autre.Ressource], autre.Semaines);
     }
     banc.Evaluer(k, semaines, c.Mode);
-    for (uint32_t p = 0; p < banc.Grille.PlacesParSemaine; ++p) {
-      for (int w = 1; w <= 4; ++w) ASSERT_EQ(banc.V->GetValeur(w, p), c.Bonus[w - 1]) << "place " << p << " week " << w;
-      ASSERT_EQ(banc.V->GetValeur(5, p), 0) << "a week not evaluated";
+    for (uint32_t p = 0; p < banc.Grille().PlacesParSemaine; ++p) {
+      for (int w = 1; w <= 4; ++w) ASSERT_EQ(banc.V.GetValeur(w, p), c.Bonus[w - 1]) << "place " << p << " week " << w;
+      ASSERT_EQ(banc.V.GetValeur(5, p), 0) << "a week not evaluated";
     }
   }
 }
@@ -300,22 +259,22 @@ TEST(ContrainteRegroupementCoursDePartie, ThePlacesOfTheOtherPartsCoursesGetHalf
       banc.B.Relation(k, G::PartieDivision, c1, semaines);
       banc.B.Relation(k, G::PartieDivision, c2, semaines);
     } else {
-      k = banc.Cours(E::APoser, banc.Grille.PlacesParSemaine, 1, semaines);
+      k = banc.Cours(E::APoser, banc.Grille().PlacesParSemaine, 1, semaines);
       banc.B.Relation(k, c.Quoi == Evalue::Classe ? G::Classe : G::PartieDivision,
                       c.Quoi == Evalue::Classe ? classe : c1, semaines);
     }
     c.Autres(banc, c2, c3);
     banc.Evaluer(k, semaines, c.Mode);
     std::string jour;
-    for (uint32_t p = 0; p < banc.Grille.PlacesParSemaine; ++p) {
-      const int32_t v[] = {banc.V->GetValeur(1, p), banc.V->GetValeur(2, p), banc.V->GetValeur(3, p),
-                           banc.V->GetValeur(4, p), banc.V->GetValeur(5, p)};
+    for (uint32_t p = 0; p < banc.Grille().PlacesParSemaine; ++p) {
+      const int32_t v[] = {banc.V.GetValeur(1, p), banc.V.GetValeur(2, p), banc.V.GetValeur(3, p),
+                           banc.V.GetValeur(4, p), banc.V.GetValeur(5, p)};
       const char lettre = v[4] != 0                                          ? '!'
                           : v[0] == 3 && v[1] == 3 && v[2] == 3 && v[3] == 3 ? '3'
                           : v[0] == 3 && v[1] == 3 && v[2] == 0 && v[3] == 0 ? 'h'
                           : v[0] == 0 && v[1] == 0 && v[2] == 0 && v[3] == 0 ? '.'
                                                                              : '?';
-      if (p < banc.Grille.PlacesParJour)
+      if (p < banc.Grille().PlacesParJour)
         jour += lettre;
       else
         EXPECT_EQ(lettre, '.') << "place " << p;
@@ -380,7 +339,7 @@ TEST(ContrainteRepartitionQuinzaineMemeMatiere, AFortnightlyCourseGoesToTheLight
       for (uint32_t matiere : AMatieres)
         banc.B.RelationDeMatiere(ACours, G::Professeur, banc.B.Professeur(), ASemaines, matiere);
     };
-    const uint32_t k = banc.Cours(E::APoser, banc.Grille.PlacesParSemaine, 1, evalue, c.Periode);
+    const uint32_t k = banc.Cours(E::APoser, banc.Grille().PlacesParSemaine, 1, evalue, c.Periode);
     avecMatieres(k, c.MatieresEvaluees, evalue);
     uint32_t place = 10;
     for (const Cousin& cousin : c.Cousins) {
@@ -392,9 +351,9 @@ TEST(ContrainteRepartitionQuinzaineMemeMatiere, AFortnightlyCourseGoesToTheLight
     }
     banc.Evaluer(k, evalue, c.Mode);
     const TypeDomaine attendu = c.Interdit == 'A' ? Impaires(1, 8) : c.Interdit == 'B' ? Paires(1, 8) : TypeDomaine();
-    for (uint32_t p = 0; p < banc.Grille.PlacesParSemaine; ++p) {
-      ASSERT_EQ(banc.V->DomaineImpossible(p) * evalue, attendu) << "place " << p;
-      ASSERT_EQ(banc.V->DomaineDuDiagnostic(p, D::DiagRepartitionQuinzaine) * evalue, attendu) << "place " << p;
+    for (uint32_t p = 0; p < banc.Grille().PlacesParSemaine; ++p) {
+      ASSERT_EQ(banc.V.DomaineImpossible(p) * evalue, attendu) << "place " << p;
+      ASSERT_EQ(banc.V.DomaineDuDiagnostic(p, D::DiagRepartitionQuinzaine) * evalue, attendu) << "place " << p;
     }
   }
 }

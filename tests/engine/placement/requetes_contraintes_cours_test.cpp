@@ -3,8 +3,9 @@
 // child of a placed father at its real place); a course evaluated as a simple course, at a single place
 // only when it is not twice as long; the minimal course (wishes only, an unavailability, a group with its
 // components, nothing left behind and both stores back after a throw); the sites (the structural reason
-// alone for a room selection or an unplaced course); a resource for the current course (busy at its
-// place, busy elsewhere, no week to process, both stores back after a throw); the phantom parts.
+// alone for a room selection or an unplaced course; with the real site rule, the sites from which the
+// teacher could not reach its next course); a resource for the current course (busy at its place, busy
+// elsewhere, no week to process, both stores back after a throw); the phantom parts.
 #include "engine/placement/contraintes_cours.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,10 @@
 #include <vector>
 
 #include "engine/domain/domaines_evaluation.h"
-#include "engine/placement/contexte_contraintes.h"
-#include "engine/placement/diagnostics.h"
-#include "engine/placement/etat_moteur.h"
+#include "engine/placement/contrainte_site.h"
+#include "engine/placement/support/jeu_contraintes_essai.h"
 #include "engine/placement/valeurs_intermediaires.h"
-#include "engine/placement/valeurs_places.h"
-#include "model/params/support/base_zyv_essai.h"
+#include "model/params/parametres_configuration.h"
 
 namespace nv::test {
 namespace {
@@ -68,52 +67,30 @@ class IndirecteEssai : public TContrainteIndirecteCours {
 
 // Monday to Friday, 10 places a day; one period, the whole year, odd weeks A, even weeks B: a course is
 // processed on weeks 1 and 2. The base is the current one (the analysis of fathers reads it).
-class RequetesContraintesCours : public ::testing::Test {
+class RequetesContraintesCours : public ::testing::Test, protected TJeuContraintesEssai {
  protected:
-  RequetesContraintesCours() {
-    B.AnneeComplete();
-    B.AlternerSemaines();
-    CalculerSemainesJumelles(*B);
-    TFabriquesObjetsMoteur fabriques{};
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
-    fabriques[static_cast<size_t>(TypeObjetMoteur::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
-    EtatMoteur(*B).Construire(*B, fabriques);
-    Jeu = Creer<TJeuDeContraintesCours>(*B, Creer<TContexteContraintesCours>(*B, Grille()), TypeDiagnostics(), false);
-    Jeu->AjouterContraintes(0, {Creer<DirecteEssai>(*B, Niveau0)});
-    Jeu->AjouterContraintes(2, {Creer<DirecteEssai>(*B, Niveau2)});
-    Jeu->AjouterContraintes(3, {Creer<IndirecteEssai>(*B, Niveau3)});
-    V = std::make_unique<TValeursPlaces>(Grille(), EtatMoteur(*B).Reserves());
+  RequetesContraintesCours()
+      : TJeuContraintesEssai(true, [](TBaseZyvEssai& ABase) {
+          ABase.AnneeComplete();
+          ABase.AlternerSemaines();
+          CalculerSemainesJumelles(*ABase);
+        }) {
+    NouveauJeu({{0, Creer<DirecteEssai>(*B, Niveau0)},
+                {2, Creer<DirecteEssai>(*B, Niveau2)},
+                {3, Creer<IndirecteEssai>(*B, Niveau3)}});
   }
-  ~RequetesContraintesCours() override {
-    V.reset();
-    Jeu->Free();
-    EtatMoteur(*B).Liberer();
-  }
-  const TypeInfoGrilleCalcul& Grille() { return EtatMoteur(*B).InfoGrilleCalcul(); }
   TObject* Slot(TypeObjetMoteur ASlot) { return EtatMoteur(*B).Objet(ASlot); }
 
   uint32_t Cours(E AEtat, uint32_t APlace, uint32_t ADuree = 1, P AParente = P::CoursSimple, uint32_t APere = 0) {
-    TypeCours k = B.NouveauCours();
-    k.StatutCours = S::EnseignementNormal;
-    k.Etat = AEtat;
-    k.Place = APlace;
-    k.Duree = ADuree;
-    k.DomaineCours = W(1, 52);
-    k.DomainePotentiel = W(1, 52);
-    k.Periode = TypeGenrePeriode::SemaineAB;
-    k.Parente = AParente;
-    k.DansDomaine = true;
-    k.EstExtrait = true;
-    const uint32_t numero = B.CreerCours(k);
-    k = B->FCours->Get(numero);
-    k.NumeroCoursPere = APere != 0 ? APere : numero;
-    B->FCours->ModifierArticle(numero, k);
-    if (APere != 0)
-      B.Article(B->FRelationCours, [&](TypeRelationCours& ALien) {
-        ALien.NumeroCoursPere = APere;
-        ALien.NumeroCoursFils = numero;
-      });
-    return numero;
+    return CreerCours({.Etat = AEtat,
+                       .Place = APlace,
+                       .Duree = ADuree,
+                       .Parente = AParente,
+                       .Pere = APere,
+                       .Completer = [](TypeCours& k) {
+                         k.DansDomaine = true;
+                         k.EstExtrait = true;
+                       }});
   }
   uint32_t Relation(uint32_t ACours, G AGenre, uint32_t ARessource) {
     return B.Relation(ACours, AGenre, ARessource, W(1, 52));
@@ -152,12 +129,8 @@ class RequetesContraintesCours : public ::testing::Test {
     return n;
   }
 
-  TBaseZyvEssai B;
-  TBaseZyvCouranteEssai Courante{B};
   TScript Niveau0, Niveau2, Niveau3;
   Vu Dernier;
-  TJeuDeContraintesCours* Jeu = nullptr;
-  std::unique_ptr<TValeursPlaces> V;
 };
 
 // --- one course at one place ------------------------------------------------------------------------
@@ -180,16 +153,16 @@ TEST_F(RequetesContraintesCours, ACourseAtItsPlaceAChildOfAPlacedFatherAtItsReal
   Observer();
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Cours);
-    Jeu->DiagnosticCoursASaPlace(c.Cours, TypeDomaine::DomainePlein(), *V, {});
+    Jeu->DiagnosticCoursASaPlace(c.Cours, TypeDomaine::DomainePlein(), V, {});
     EXPECT_EQ(Dernier.Cours, c.Cours);
     EXPECT_TRUE(Dernier.PlaceUniqueActive);
     EXPECT_EQ(Dernier.PlaceUnique, c.Place);
     EXPECT_EQ(Dernier.JourUnique, c.Place / 10);
     EXPECT_EQ(Dernier.DomaineUnique, c.Semaines) << "the weeks it holds";
-    EXPECT_EQ(V->Diagnostics(), nullptr) << "no store";
-    EXPECT_EQ(V->CoursEvalue.Numero, c.Cours);
+    EXPECT_EQ(V.Diagnostics(), nullptr) << "no store";
+    EXPECT_EQ(V.CoursEvalue.Numero, c.Cours);
   }
-  EXPECT_THROW(Jeu->DiagnosticCoursASaPlace(999, TypeDomaine::DomainePlein(), *V, {}), EExceptionArticleInexistant);
+  EXPECT_THROW(Jeu->DiagnosticCoursASaPlace(999, TypeDomaine::DomainePlein(), V, {}), EExceptionArticleInexistant);
 }
 
 TEST_F(RequetesContraintesCours, AFullLengthCourseIsEvaluatedAtItsSinglePlaceATwiceAsLongOneEverywhere) {
@@ -211,13 +184,13 @@ TEST_F(RequetesContraintesCours, AFullLengthCourseIsEvaluatedAtItsSinglePlaceATw
     auto besoins = UniqueObjet<TAssociationCardinalCardinal>(Creer<TAssociationCardinalCardinal>(0u, false));
     TTableauIndices aIgnorer(16u);
     aIgnorer.AjouterUnIndice(5);
-    Jeu->RemplirDiagnosticPlacesCoursNumero(pere, W(1, 10), *V, c.DureeDemandee, &aIgnorer, W(1, 10), c.Place, {},
+    Jeu->RemplirDiagnosticPlacesCoursNumero(pere, W(1, 10), V, c.DureeDemandee, &aIgnorer, W(1, 10), c.Place, {},
                                             std::move(besoins));
     EXPECT_EQ(Dernier.PlaceUniqueActive, c.Unique);
     EXPECT_EQ(Dernier.PlaceUnique, c.Unique ? c.Place : 50u);
     EXPECT_EQ(Dernier.Duree, c.DureeDemandee);
     EXPECT_EQ(Dernier.Parente, P::CoursSimple) << "a father is seen as a simple course";
-    EXPECT_EQ(V->Diagnostics(), Slot(TypeObjetMoteur::DiagnosticsCourants));
+    EXPECT_EQ(V.Diagnostics(), Slot(TypeObjetMoteur::DiagnosticsCourants));
     const TContexteContraintesCours& contexte = Jeu->ContexteCours();
     EXPECT_EQ(contexte.NumerosCousinsAIgnorer, nullptr) << "the caller's list is not kept";
     EXPECT_EQ(contexte.NbOccurrencesSallesNecessairesPrecalculees, nullptr) << "the room needs released";
@@ -233,7 +206,7 @@ TEST_F(RequetesContraintesCours, AThrowingEvaluationKeepsNeitherTheCallersCousin
     TTableauIndices aIgnorer(16u);
     aIgnorer.AjouterUnIndice(5);
     EXPECT_THROW(Jeu->RemplirDiagnosticPlacesCoursNumero(
-                     k, W(1, 10), *V, 1, &aIgnorer, {}, 3, {},
+                     k, W(1, 10), V, 1, &aIgnorer, {}, 3, {},
                      UniqueObjet<TAssociationCardinalCardinal>(Creer<TAssociationCardinalCardinal>(0u, false))),
                  std::runtime_error);
   }
@@ -363,14 +336,7 @@ TEST_F(RequetesContraintesCours, AThrowingConstraintLeavesNoTemporaryRecordAndTh
 
 TEST_F(RequetesContraintesCours, OnlyTheStructuralReasonForARoomSelectionOrAnUnplacedCourse) {
   // Rooms on sites 1 and 2: site 3 is structurally impossible.
-  std::vector<uint32_t> salles;
-  for (uint32_t site : {1u, 2u}) {
-    const uint32_t salle = B.Salle();
-    TypeSalle s = B->FSalle->Get(salle);
-    s.NumeroSite = site;
-    B->FSalle->ModifierArticle(salle, s);
-    salles.push_back(salle);
-  }
+  const std::vector<uint32_t> salles = {SalleSurSite(1), SalleSurSite(2)};
   // The site rule: the course at its place breaks it on site 2.
   std::vector<uint32_t> sitesVus;
   Niveau2 = [&](TValeursPlaces& V, const TypeDomaine& ADomaine, const TContexteContraintesCours& C) {
@@ -402,6 +368,53 @@ TEST_F(RequetesContraintesCours, OnlyTheStructuralReasonForARoomSelectionOrAnUnp
     EXPECT_EQ(Jeu->SitesImpossiblesPourCoursCourant({3, 1, 2}, c.Structurelle, c.SelectionSalle, W(1, 52)),
               c.Impossibles);
     EXPECT_EQ(sitesVus, c.SitesEvalues);
+    EXPECT_EQ(B->FCours->NumArticleCourant(), k);
+  }
+}
+
+TEST_F(RequetesContraintesCours, TheSiteRuleReportsTheSitesFromWhichTheTeacherCannotReachItsNextCourse) {
+  // The site rule alone in the set, changes allowed at any moment. The placed course, in a room of site 1,
+  // is tried on sites 1 to 4; the teacher's next course is in a room of site 2. Between site 2 and site 1
+  // the travel takes a place and a half, between site 2 and site 3 half a place; site 4 has no record.
+  auto* regle = Creer<TContrainteSite>(
+      &*B,
+      TypeDiagnostics{D::DiagSitesIncompatiblesHeureTransition, D::DiagSitesIncompatiblesDureeTrajet,
+                      D::DiagSitesIncompatiblesNbTransitions},
+      D::DiagSitesIncompatiblesHeureTransition, nullptr);
+  NouveauJeu({{3, regle}});
+  B->FParametresSite->SetGenreActivation(TypeGenreActivation::ToutMoment);
+  B->FParametresSite->SetMaxChangementsProfs(9);
+  const uint32_t salleSite1 = SalleSurSite(1), salleSite2 = SalleSurSite(2);
+  SalleSurSite(3);
+  SalleSurSite(4);
+  for (const auto& [site, places] : {std::pair{1u, 1.5}, std::pair{3u, 0.5}}) {
+    TrajetEntreSites(site, 2, places);
+    TrajetEntreSites(2, site, places);
+  }
+  struct Cas {
+    const char* Nom;
+    uint32_t Jour, Ecart;  // the next course starts that many places after the course's end
+    std::vector<uint32_t> Impossibles;
+  };
+  const Cas cas[] = {
+      {"right after: the site too far and the one without record, not the next course's nor the near one",
+       1,
+       0,
+       {1, 4}},
+      {"a place between: time enough, but from the site without record", 2, 1, {4}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t prof = B.Professeur();
+    const uint32_t k = Cours(E::Pose, c.Jour * 10 + 4);
+    Relation(k, G::Professeur, prof);
+    Relation(k, G::Salle, salleSite1);
+    const uint32_t suivant = Cours(E::Pose, c.Jour * 10 + 5 + c.Ecart);
+    Relation(suivant, G::Professeur, prof);
+    Relation(suivant, G::Salle, salleSite2);
+    B->FCours->AccederParNumero(k);
+    EXPECT_EQ(Jeu->SitesImpossiblesPourCoursCourant({1, 2, 3, 4}, false, false, W(1, 52)), c.Impossibles);
+    EXPECT_EQ(regle->SiteImpose(), 0u) << "the rule gives the course back its own sites";
     EXPECT_EQ(B->FCours->NumArticleCourant(), k);
   }
 }
@@ -452,7 +465,7 @@ TEST_F(RequetesContraintesCours, AResourceAddedIsEvaluatedAloneAfterStageZero) {
   const uint32_t pere = Cours(E::Pose, 3, 2, P::CoursPere);
   Relation(Cours(E::Pose, 0, 1, P::CoursFils, pere), G::Professeur, prof);
   B->FCours->AccederParNumero(pere);
-  Jeu->ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(G::Professeur, autre, *V, W(1, 4),
+  Jeu->ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(G::Professeur, autre, V, W(1, 4),
                                                                                 G::Professeur, 0, false);
   EXPECT_EQ(vus, (std::vector<std::string>{"0 +0", "2 " + std::to_string(autre) + " " + W(1, 4).ToString()}))
       << "stage 0, then the resource added alone (not the course's own)";

@@ -5,16 +5,18 @@
 // starts at which the evaluated course (its duration, its mask) meets the cousin's span are forbidden
 // with `DiagOccupe`, the cousin recorded as the blocker. `TEvaluationOccupee` is a course-constraint set
 // of a base holding that constraint alone, with the per-place values it fills (every place of the grid
-// on the weeks asked, without diagnostics).
+// on the weeks asked, without diagnostics): a `TEvaluationJeu`, the set and values that the engine sides
+// of the naive references share.
 //
 // `EvaluerNaivement` answers the same from scans of the course and relation tables, per place, week,
 // resource and placed course, by an overlap test: the resources of the course (a parent's class through
 // the parts its children hold, when they hold some), with the weeks its mask needs each (the course's
 // own relations, a parent's children's at their offsets, within the potential weeks); the courses of
 // each resource (a part's also through its class's relations): another course, neither a child of the
-// evaluated one nor a parent, of normal status, placed, on its relation's weeks within its own; the starts
-// that run past their day are impossible on every week. Not covered: a child of an unplaced parent,
-// links between class parts, room groups within the course's own rooms (none in the data compared).
+// evaluated one nor a parent, of normal status, placed, on its relation's weeks within its own (all
+// gathered as engine/placement/support/ressources_naives.h does); the starts that run past their day are
+// impossible on every week. Not covered: a child of an unplaced parent, links between class parts, room
+// groups within the course's own rooms (none in the data compared).
 //
 // `TPlacesEvaluees` is what both give, compared whole or through `Empreinte` (a digest that does not
 // depend on the order of the blockers). Threads: the base's.
@@ -32,6 +34,7 @@
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/diagnostics.h"
 #include "engine/placement/etat_moteur.h"
+#include "engine/placement/support/ressources_naives.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_grille.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -68,23 +71,30 @@ inline TypeInfoGrilleCalcul GrilleDeBase(TBaseXiZYV& ABase) {
   return grille;
 }
 
-class TEvaluationOccupee {
+// A course-constraint set of the base, holding what the derived class gives it, with the per-place values
+// it fills (every place of the grid on the weeks asked, without diagnostics store).
+class TEvaluationJeu {
  public:
-  explicit TEvaluationOccupee(TBaseXiZYV& ABase)
+  explicit TEvaluationJeu(TBaseXiZYV& ABase)
       : Grille(GrilleDeBase(ABase)),
         Jeu(Creer<TJeuDeContraintesCours>(ABase, Creer<TContexteContraintesCours>(ABase, Grille), TypeDiagnostics(),
                                           false)),
-        Valeurs(Grille, EtatMoteur(ABase).Reserves()) {
-    Jeu->AjouterContraintes(3, {Creer<TContrainteOccupeEssai>(ABase)});
-  }
-  void Evaluer(uint32_t ACours, const TypeDomaine& ADomaine) {
+        Valeurs(Grille, EtatMoteur(ABase).Reserves()) {}
+  void Evaluer(uint32_t ACours, const TypeDomaine& ADomaine, const TypeDiagnostics& AInactifs = {}) {
     Jeu->AppliquerContraintesCoursNumero(ACours, ADomaine, TypeModeEvaluationCours::meEvaluerCoursPlacesPossibles,
-                                         false, {}, Valeurs);
+                                         false, AInactifs, Valeurs);
   }
 
   TypeInfoGrilleCalcul Grille;
   UniqueObjet<TJeuDeContraintesCours> Jeu;
   TValeursPlaces Valeurs;
+};
+
+class TEvaluationOccupee : public TEvaluationJeu {
+ public:
+  explicit TEvaluationOccupee(TBaseXiZYV& ABase) : TEvaluationJeu(ABase) {
+    Jeu->AjouterContraintes(3, {Creer<TContrainteOccupeEssai>(ABase)});
+  }
 };
 
 // Per place: the impossible weeks, and the blockers by course with their weeks, ascending.
@@ -161,29 +171,15 @@ struct TEvaluationNaive {
     std::vector<Occupant> Occupants;
   };
   std::vector<Ressource> Ressources;
+  std::vector<uint32_t> Porteurs;                // the courses that hold the course's places
   std::map<uint32_t, TypeDomaine> GenantsPlace;  // of the place under way
 };
 
 namespace evaluation_naive {
 
-using G = TypeGenreRessource;
-
-inline uint32_t ClasseDePartie(TBaseXiZYV& B, uint32_t APartie) {
-  const auto* partie = B.FPartieDeClasse->GetArticle(APartie);
-  return partie ? partie->FContenu.NumeroClasse : 0;
-}
-// A relation of the course on (AGenre2, ANumero2) enters the mask of the resource evaluated.
-inline bool DansLeMasque(TBaseXiZYV& B, G AGenre, uint32_t ANumero, G AGenre2, uint32_t ANumero2) {
-  if (AGenre == AGenre2) return ANumero == ANumero2;
-  if (AGenre == G::Classe && AGenre2 == G::PartieDivision) return ClasseDePartie(B, ANumero2) == ANumero;
-  if (AGenre == G::PartieDivision && AGenre2 == G::Classe) return ClasseDePartie(B, ANumero) == ANumero2;
-  return false;
-}
-// A relation on (AGenre2, ANumero2) makes its course a candidate cousin through the resource.
-inline bool Liee(TBaseXiZYV& B, G AGenre, uint32_t ANumero, G AGenre2, uint32_t ANumero2) {
-  if (AGenre == AGenre2) return ANumero == ANumero2;
-  return AGenre == G::PartieDivision && AGenre2 == G::Classe && ClasseDePartie(B, ANumero) == ANumero2;
-}
+using ressources_naives::ClasseDePartie;
+using ressources_naives::DansLeMasque;
+using ressources_naives::Liee;
 
 }  // namespace evaluation_naive
 
@@ -191,103 +187,34 @@ inline bool Liee(TBaseXiZYV& B, G AGenre, uint32_t ANumero, G AGenre2, uint32_t 
 inline void EvaluerNaivement(TBaseXiZYV& B, uint32_t ACours, const TypeDomaine& ADomaine,
                              const TypeInfoGrilleCalcul& AGrille, TEvaluationNaive& ATravail,
                              TPlacesEvaluees& APlaces) {
-  using G = TypeGenreRessource;
-  using namespace evaluation_naive;
+  using namespace ressources_naives;
   const uint32_t places = AGrille.PlacesParSemaine, parJour = AGrille.PlacesParJour;
   APlaces.Dimensionner(places);
   auto& ressources = ATravail.Ressources;
-  ressources.clear();
   const TypeCours k = B.FCours->Get(ACours);
   const uint32_t duree = std::max<uint32_t>(k.Duree, 1);
   const bool pere = k.Parente == TypeParenteCours::CoursPere;
-  TXiRelationCoursRessource& relations = *B.FRelationCoursRessource;
-  const uint32_t nbRelations = relations.NumeroMax(), nbCours = B.FCours->NumeroMax();
-
-  // The resources, each with the weeks of its relations within the domain.
-  for (uint32_t n = 1; n <= nbRelations; ++n) {
-    const auto* r = relations.GetArticle(n);
-    if (!r || r->FContenu.NumeroCours != ACours || r->FContenu.GenreRessource == G::Groupe) continue;
-    const TypeDomaine semaines = r->FContenu.DomaineRelation * ADomaine;
-    auto trouvee = std::find_if(ressources.begin(), ressources.end(), [&](const auto& R) {
-      return R.Genre == r->FContenu.GenreRessource && R.Numero == r->FContenu.NumeroRessource;
-    });
-    if (trouvee == ressources.end())
-      ressources.push_back({r->FContenu.GenreRessource, r->FContenu.NumeroRessource, semaines, {}, {}});
-    else
-      trouvee->Semaines = trouvee->Semaines + semaines;
-  }
-  std::erase_if(ressources, [](const auto& R) { return R.Semaines.EstVide(); });
-
-  // The courses that hold the course's places: itself, or a parent's children.
-  std::vector<uint32_t> porteurs;
-  if (pere) {
-    for (uint32_t n = 1; n <= nbCours; ++n)
-      if (const auto* c = B.FCours->GetArticle(n);
-          c && c->FContenu.Parente == TypeParenteCours::CoursFils && c->FContenu.NumeroCoursPere == ACours)
-        porteurs.push_back(n);
-    // A parent's class is seen through the parts its children hold on the class's weeks.
-    std::vector<TEvaluationNaive::Ressource> vues;
-    for (auto& R : ressources) {
-      std::vector<uint32_t> parties;
-      if (R.Genre == G::Classe)
-        for (uint32_t n = 1; n <= nbRelations; ++n) {
-          const auto* r = relations.GetArticle(n);
-          if (!r || r->FContenu.GenreRessource != G::PartieDivision ||
-              std::find(porteurs.begin(), porteurs.end(), r->FContenu.NumeroCours) == porteurs.end() ||
-              ClasseDePartie(B, r->FContenu.NumeroRessource) != R.Numero ||
-              !r->FContenu.DomaineRelation.Rencontre(R.Semaines))
-            continue;
-          const auto* partie = B.FPartieDeClasse->GetArticle(r->FContenu.NumeroRessource);
-          if (partie && partie->FContenu.Fantomitude == TypeFantomitudePartie::fPartieNonFantome &&
-              std::find(parties.begin(), parties.end(), r->FContenu.NumeroRessource) == parties.end())
-            parties.push_back(r->FContenu.NumeroRessource);
-        }
-      std::sort(parties.begin(), parties.end());
-      if (parties.empty()) vues.push_back(R);
-      for (uint32_t p : parties) vues.push_back({G::PartieDivision, p, R.Semaines, {}, {}});
-    }
-    ressources = std::move(vues);
-  } else {
-    porteurs.push_back(ACours);
-  }
+  RessourcesDuCours(B, ACours, ADomaine, ressources, ATravail.Porteurs);
 
   for (auto& R : ressources) {
     // The mask: the weeks each offset needs the resource.
-    R.Masque.assign(duree, TypeDomaine());
-    for (uint32_t porteur : porteurs) {
-      const TypeCours h = B.FCours->Get(porteur);
-      const TypeDomaine semainesPorteur = h.DomainePotentiel * k.DomainePotentiel * ADomaine;
-      const uint32_t debut = pere ? h.Place : 0, fin = std::min(debut + std::max<uint32_t>(h.Duree, 1), duree);
-      for (uint32_t n = 1; n <= nbRelations; ++n) {
-        const auto* r = relations.GetArticle(n);
-        if (!r || r->FContenu.NumeroCours != porteur ||
-            !DansLeMasque(B, R.Genre, R.Numero, r->FContenu.GenreRessource, r->FContenu.NumeroRessource))
-          continue;
-        for (uint32_t o = debut; o < fin; ++o)
-          R.Masque[o] = R.Masque[o] + r->FContenu.DomaineRelation * semainesPorteur;
-      }
-    }
-    TypeDomaine besoin;
-    for (const TypeDomaine& m : R.Masque) besoin = besoin + m;
-    R.Semaines = R.Semaines * besoin;
+    Masque(
+        B, k, pere, ATravail.Porteurs, ADomaine, duree,
+        [&](const TypeRelationCoursRessource& r) {
+          return DansLeMasque(B, R.Genre, R.Numero, r.GenreRessource, r.NumeroRessource);
+        },
+        R.Masque);
+    R.Semaines = R.Semaines * Besoin(R.Masque);
     // The placed courses on the resource's weeks.
     R.Occupants.clear();
-    for (uint32_t n = 1; n <= nbRelations; ++n) {
-      const auto* r = relations.GetArticle(n);
-      if (!r || !Liee(B, R.Genre, R.Numero, r->FContenu.GenreRessource, r->FContenu.NumeroRessource)) continue;
-      const uint32_t numero = r->FContenu.NumeroCours;
-      const auto* article = B.FCours->GetArticle(numero);
-      if (!article || numero == ACours) continue;
-      const TypeCours& c = article->FContenu;
-      if ((c.Parente == TypeParenteCours::CoursFils && c.NumeroCoursPere == ACours) ||
-          c.Parente == TypeParenteCours::CoursPere || c.StatutCours != TypeStatutCours::EnseignementNormal ||
-          (c.Etat != TypeEtatCours::Pose && c.Etat != TypeEtatCours::Impose))
-        continue;
-      const TypeDomaine semaines = R.Semaines * r->FContenu.DomaineRelation * c.DomaineCours;
-      const uint32_t debut = B.FCours->PlaceVraie(c);
-      if (semaines.EstVide() || debut >= places) continue;
-      R.Occupants.push_back({numero, debut, debut + std::max<uint32_t>(c.Duree, 1) - 1, semaines});
-    }
+    PourChaqueCoursPlace(
+        B, ACours, R.Semaines, places,
+        [&](const TypeRelationCoursRessource& r) {
+          return Liee(B, R.Genre, R.Numero, r.GenreRessource, r.NumeroRessource);
+        },
+        [&](uint32_t ANumero, const TypeCours& c, const TypeDomaine& ASemaines, uint32_t ADebut) {
+          R.Occupants.push_back({ANumero, ADebut, ADebut + std::max<uint32_t>(c.Duree, 1) - 1, ASemaines});
+        });
   }
 
   // Per place, week, resource and placed course: an overlap test.

@@ -6,18 +6,19 @@
 // (a parent's class through the parts its children hold, when they hold some), the weeks its mask needs
 // each within the domain, and, per resource, the placed courses on it (a part's also through its class's
 // relations; never the course, its children or a parent; normal status; placed; on their relation's
-// weeks within their own). Then, week by week, it works out from those courses which mornings,
-// afternoons, days and meal windows are taken and which days break a shortened-day limit, and decides
-// each start place of the week by the rules, one week and one place at a time. No cousin search, no
-// indirect-constraint protocol, no week grouping. The starts that run past their day are impossible on
-// every week of the domain, as the values make them.
+// weeks within their own), all gathered as ressources_naives.h does. Then, week by week, it works out
+// from those courses which mornings, afternoons, days and meal windows are taken and which days break a
+// shortened-day limit, and decides each start place of the week by the rules, one week and one place at
+// a time. No cousin search, no indirect-constraint protocol, no week grouping. The starts that run past
+// their day are impossible on every week of the domain, as the values make them.
 //
 // It stands for an evaluation in which no place is left unjudged as blocked by a cousin: one with
 // diagnostics (not of permutations), or of a course that is not a parent (an evaluation without
 // diagnostics keeps no blocking places for it); every day is evaluated.
 //
 // `TDemiJourneesEvaluees`: per place the impossible weeks and the weeks of each of the three causes;
-// `LireDemiJournees` reads the same from evaluated values, `Empreinte` digests either.
+// `LireDemiJournees` reads the same from evaluated values, `Empreinte` digests either (mixed as the
+// digests of evaluation_occupe.h).
 //
 // `PoserContraintesProfesseur` / `PoserContraintesClasse` give a resource a constraints record of its own;
 // `PoserLimitesDemiJournees` sets the grid's meal window (slots 4 and 5 of a day of ten), Wednesday
@@ -31,6 +32,8 @@
 #include <vector>
 
 #include "core/domaine.h"
+#include "engine/domain/support/evaluation_occupe.h"
+#include "engine/placement/support/ressources_naives.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_calculateur.h"
 #include "model/params/parametres_grille.h"
@@ -166,15 +169,8 @@ inline TDemiJourneesEvaluees LireDemiJournees(const TValeursPlaces& AValeurs) {
   return r;
 }
 
-inline uint64_t MelangeDemiJournees(uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdull;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ull;
-  return x ^ (x >> 33);
-}
 inline uint64_t EmpreinteDemiJournees(uint32_t APlace, uint32_t AQuoi, const TypeDomaine& ASemaines) {
-  return MelangeDemiJournees((uint64_t{APlace} << 8 | AQuoi) ^ MelangeDemiJournees(ASemaines.ValeurMasquee() + 11));
+  return MelangeEmpreinte((uint64_t{APlace} << 8 | AQuoi) ^ MelangeEmpreinte(ASemaines.ValeurMasquee() + 11));
 }
 inline uint64_t Empreinte(const TDemiJourneesEvaluees& A) {
   uint64_t e = 0;
@@ -212,28 +208,10 @@ struct TTravailDemiJourneesNaif {
   };
   std::vector<Ressource> Ressources;
   std::vector<uint32_t> Porteurs;
+  std::vector<TypeDomaine> Masque;  // of the resource under way
 };
 
 namespace demi_journees_naives {
-
-using G = TypeGenreRessource;
-
-inline uint32_t ClasseDePartie(TBaseXiZYV& B, uint32_t APartie) {
-  const auto* partie = B.FPartieDeClasse->GetArticle(APartie);
-  return partie ? partie->FContenu.NumeroClasse : 0;
-}
-// A relation of the course on (AGenre2, ANumero2) makes it need the resource evaluated.
-inline bool DansLeMasque(TBaseXiZYV& B, G AGenre, uint32_t ANumero, G AGenre2, uint32_t ANumero2) {
-  if (AGenre == AGenre2) return ANumero == ANumero2;
-  if (AGenre == G::Classe && AGenre2 == G::PartieDivision) return ClasseDePartie(B, ANumero2) == ANumero;
-  if (AGenre == G::PartieDivision && AGenre2 == G::Classe) return ClasseDePartie(B, ANumero) == ANumero2;
-  return false;
-}
-// A relation on (AGenre2, ANumero2) puts its course on the resource evaluated.
-inline bool Liee(TBaseXiZYV& B, G AGenre, uint32_t ANumero, G AGenre2, uint32_t ANumero2) {
-  if (AGenre == AGenre2) return ANumero == ANumero2;
-  return AGenre == G::PartieDivision && AGenre2 == G::Classe && ClasseDePartie(B, ANumero) == ANumero2;
-}
 
 // What a resource holds on one week, day by day.
 struct Semaine {
@@ -249,8 +227,8 @@ inline void EvaluerDemiJourneesNaivement(TBaseXiZYV& B, uint32_t ACours, const T
                                          const TypeInfoGrilleCalcul& AGrille, TTravailDemiJourneesNaif& ATravail,
                                          TDemiJourneesEvaluees& AResultat) {
   using G = TypeGenreRessource;
-  using J = TTravailDemiJourneesNaif;
   using namespace demi_journees_naives;
+  using namespace ressources_naives;
   const uint32_t places = AGrille.PlacesParSemaine, parJour = AGrille.PlacesParJour;
   const uint32_t jours = std::min<uint32_t>(AGrille.JoursParSemaine, 7);
   AResultat.Dimensionner(places);
@@ -262,56 +240,8 @@ inline void EvaluerDemiJourneesNaivement(TBaseXiZYV& B, uint32_t ACours, const T
       if (p % parJour + duree > parJour) AResultat.Impossibles[p] = ADomaine;
 
   auto& ressources = ATravail.Ressources;
-  ressources.clear();
   const bool pere = k.Parente == TypeParenteCours::CoursPere;
-  TXiRelationCoursRessource& relations = *B.FRelationCoursRessource;
-  const uint32_t nbRelations = relations.NumeroMax(), nbCours = B.FCours->NumeroMax();
-  for (uint32_t n = 1; n <= nbRelations; ++n) {
-    const auto* r = relations.GetArticle(n);
-    if (!r || r->FContenu.NumeroCours != ACours || r->FContenu.GenreRessource == G::Groupe) continue;
-    const TypeDomaine semaines = r->FContenu.DomaineRelation * ADomaine;
-    auto trouvee = std::find_if(ressources.begin(), ressources.end(), [&](const auto& R) {
-      return R.Genre == r->FContenu.GenreRessource && R.Numero == r->FContenu.NumeroRessource;
-    });
-    if (trouvee == ressources.end())
-      ressources.push_back({r->FContenu.GenreRessource, r->FContenu.NumeroRessource, semaines, {}});
-    else
-      trouvee->Semaines = trouvee->Semaines + semaines;
-  }
-  std::erase_if(ressources, [](const auto& R) { return R.Semaines.EstVide(); });
-
-  // The courses that hold the course's places: itself, or a parent's children.
-  auto& porteurs = ATravail.Porteurs;
-  porteurs.clear();
-  if (pere) {
-    for (uint32_t n = 1; n <= nbCours; ++n)
-      if (const auto* c = B.FCours->GetArticle(n);
-          c && c->FContenu.Parente == TypeParenteCours::CoursFils && c->FContenu.NumeroCoursPere == ACours)
-        porteurs.push_back(n);
-    std::vector<J::Ressource> vues;
-    for (auto& R : ressources) {
-      std::vector<uint32_t> parties;
-      if (R.Genre == G::Classe)
-        for (uint32_t n = 1; n <= nbRelations; ++n) {
-          const auto* r = relations.GetArticle(n);
-          if (!r || r->FContenu.GenreRessource != G::PartieDivision ||
-              std::find(porteurs.begin(), porteurs.end(), r->FContenu.NumeroCours) == porteurs.end() ||
-              ClasseDePartie(B, r->FContenu.NumeroRessource) != R.Numero ||
-              !r->FContenu.DomaineRelation.Rencontre(R.Semaines))
-            continue;
-          const auto* partie = B.FPartieDeClasse->GetArticle(r->FContenu.NumeroRessource);
-          if (partie && partie->FContenu.Fantomitude == TypeFantomitudePartie::fPartieNonFantome &&
-              std::find(parties.begin(), parties.end(), r->FContenu.NumeroRessource) == parties.end())
-            parties.push_back(r->FContenu.NumeroRessource);
-        }
-      std::sort(parties.begin(), parties.end());
-      if (parties.empty()) vues.push_back(R);
-      for (uint32_t p : parties) vues.push_back({G::PartieDivision, p, R.Semaines, {}});
-    }
-    ressources = std::move(vues);
-  } else {
-    porteurs.push_back(ACours);
-  }
+  RessourcesDuCours(B, ACours, ADomaine, ressources, ATravail.Porteurs);
 
   TypeDemiPension dp;
   if (B.FParametresGrille) dp = B.FParametresGrille->DemiPension();
@@ -332,20 +262,15 @@ inline void EvaluerDemiJourneesNaivement(TBaseXiZYV& B, uint32_t ACours, const T
 
   for (auto& R : ressources) {
     if (R.Genre != G::Professeur && R.Genre != G::Classe && R.Genre != G::PartieDivision) continue;
-    // The weeks the course needs the resource at one of its positions.
-    TypeDomaine besoin;
-    for (uint32_t porteur : porteurs) {
-      const TypeCours h = B.FCours->Get(porteur);
-      if (pere && (h.Place >= duree)) continue;
-      const TypeDomaine semainesPorteur = h.DomainePotentiel * k.DomainePotentiel * ADomaine;
-      for (uint32_t n = 1; n <= nbRelations; ++n) {
-        const auto* r = relations.GetArticle(n);
-        if (r && r->FContenu.NumeroCours == porteur &&
-            DansLeMasque(B, R.Genre, R.Numero, r->FContenu.GenreRessource, r->FContenu.NumeroRessource))
-          besoin = besoin + r->FContenu.DomaineRelation * semainesPorteur;
-      }
-    }
-    R.Semaines = R.Semaines * besoin;
+    // The weeks the course needs the resource at one of its positions (a parent's children within its
+    // duration).
+    Masque(
+        B, k, pere, ATravail.Porteurs, ADomaine, pere ? duree : std::max<uint32_t>(duree, 1),
+        [&](const TypeRelationCoursRessource& r) {
+          return DansLeMasque(B, R.Genre, R.Numero, r.GenreRessource, r.NumeroRessource);
+        },
+        ATravail.Masque);
+    R.Semaines = R.Semaines * Besoin(ATravail.Masque);
     if (R.Semaines.EstVide()) continue;
 
     const TypeContraintesRessource L = B.FRequetesContraintes->ContraintesRessource(R.Genre, R.Numero);
@@ -359,22 +284,14 @@ inline void EvaluerDemiJourneesNaivement(TBaseXiZYV& B, uint32_t ACours, const T
 
     // The placed courses on the resource.
     R.Occupants.clear();
-    for (uint32_t n = 1; n <= nbRelations; ++n) {
-      const auto* r = relations.GetArticle(n);
-      if (!r || !Liee(B, R.Genre, R.Numero, r->FContenu.GenreRessource, r->FContenu.NumeroRessource)) continue;
-      const uint32_t numero = r->FContenu.NumeroCours;
-      const auto* article = B.FCours->GetArticle(numero);
-      if (!article || numero == ACours) continue;
-      const TypeCours& c = article->FContenu;
-      if ((c.Parente == TypeParenteCours::CoursFils && c.NumeroCoursPere == ACours) ||
-          c.Parente == TypeParenteCours::CoursPere || c.StatutCours != TypeStatutCours::EnseignementNormal ||
-          (c.Etat != TypeEtatCours::Pose && c.Etat != TypeEtatCours::Impose))
-        continue;
-      const TypeDomaine semaines = R.Semaines * r->FContenu.DomaineRelation * c.DomaineCours;
-      const uint32_t debut = B.FCours->PlaceVraie(c);
-      if (semaines.EstVide() || debut >= places) continue;
-      R.Occupants.push_back({debut, c.Duree, semaines});
-    }
+    PourChaqueCoursPlace(
+        B, ACours, R.Semaines, places,
+        [&](const TypeRelationCoursRessource& r) {
+          return Liee(B, R.Genre, R.Numero, r.GenreRessource, r.NumeroRessource);
+        },
+        [&](uint32_t, const TypeCours& c, const TypeDomaine& ASemaines, uint32_t ADebut) {
+          R.Occupants.push_back({ADebut, c.Duree, ASemaines});
+        });
 
     for (int w = 1; w <= TypeDomaine::SemaineMax; ++w) {
       if (!R.Semaines.Contient(w)) continue;

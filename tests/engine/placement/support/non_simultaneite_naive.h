@@ -4,7 +4,7 @@
 // `TEvaluationNonSimultaneite` is a course-constraint set of a base holding those rules alone, as the
 // engine's set holds them (stage 3: the resource rule, then the room-group rule; stage 4: a second
 // room-group rule), with the per-place values it fills (every place of the grid on the weeks asked,
-// without diagnostics store).
+// without diagnostics store): a `TEvaluationJeu` of evaluation_occupe.h.
 //
 // `EvaluerNonSimultaneiteNaivement` answers the same impossible weeks and causes from scans of the course
 // and relation tables, per start place and week, by enumerating the placed courses there, without cousin
@@ -50,6 +50,7 @@
 #include "engine/placement/contraintes_cours.h"
 #include "engine/placement/contraintes_non_simultaneite.h"
 #include "engine/placement/etat_moteur.h"
+#include "engine/placement/support/ressources_naives.h"
 #include "engine/placement/valeurs_places.h"
 #include "model/params/parametres_annee.h"
 #include "model/timetable/base_xi_zyv.h"
@@ -62,13 +63,9 @@ inline constexpr TypeDiagnostics DiagnosticsOccupation{TypeDiagnostic::DiagOccup
 inline constexpr TypeDiagnostics DiagnosticsGroupeDeSalles{
     TypeDiagnostic::DiagPicOccupation, TypeDiagnostic::DiagOccupe, TypeDiagnostic::DiagOccupeVerrouilleDure};
 
-class TEvaluationNonSimultaneite {
+class TEvaluationNonSimultaneite : public TEvaluationJeu {
  public:
-  explicit TEvaluationNonSimultaneite(TBaseXiZYV& ABase)
-      : Grille(GrilleDeBase(ABase)),
-        Jeu(Creer<TJeuDeContraintesCours>(ABase, Creer<TContexteContraintesCours>(ABase, Grille), TypeDiagnostics(),
-                                          false)),
-        Valeurs(Grille, EtatMoteur(ABase).Reserves()) {
+  explicit TEvaluationNonSimultaneite(TBaseXiZYV& ABase) : TEvaluationJeu(ABase) {
     Jeu->AjouterContraintes(3, {Creer<TContrainteNonSimultaneiteRessource>(&ABase, DiagnosticsOccupation,
                                                                            TypeDiagnostic::DiagAucun, nullptr),
                                 Creer<TContrainteNonSimultaneiteGroupeDeSalles>(
@@ -76,14 +73,6 @@ class TEvaluationNonSimultaneite {
     Jeu->AjouterContraintes(4, {Creer<TContrainteNonSimultaneiteGroupeDeSalles>(
                                    &ABase, DiagnosticsGroupeDeSalles, TypeDiagnostic::DiagPicOccupation, nullptr)});
   }
-  void Evaluer(uint32_t ACours, const TypeDomaine& ADomaine) {
-    Jeu->AppliquerContraintesCoursNumero(ACours, ADomaine, TypeModeEvaluationCours::meEvaluerCoursPlacesPossibles,
-                                         false, {}, Valeurs);
-  }
-
-  TypeInfoGrilleCalcul Grille;
-  UniqueObjet<TJeuDeContraintesCours> Jeu;
-  TValeursPlaces Valeurs;
 };
 
 // Per place: the impossible weeks, and the weeks of each cause.
@@ -181,48 +170,23 @@ inline uint32_t RacineDe(TBaseXiZYV& B, uint32_t ASalle) {
   return racine;
 }
 
-// Per offset, the weeks the carriers of the course hold a relation the test keeps, within the domain.
-template <class F>
-void Masque(TBaseXiZYV& B, const TypeCours& ACours, bool APere, const std::vector<uint32_t>& APorteurs,
-            const TypeDomaine& ADomaine, uint32_t ADuree, F&& AGarder, std::vector<TypeDomaine>& AMasque) {
-  TXiRelationCoursRessource& relations = *B.FRelationCoursRessource;
-  AMasque.assign(ADuree, TypeDomaine());
-  for (uint32_t porteur : APorteurs) {
-    const TypeCours h = B.FCours->Get(porteur);
-    const TypeDomaine semaines = h.DomainePotentiel * ACours.DomainePotentiel * ADomaine;
-    const uint32_t debut = APere ? h.Place : 0, fin = std::min(debut + std::max<uint32_t>(h.Duree, 1), ADuree);
-    for (uint32_t n = 1; n <= relations.NumeroMax(); ++n) {
-      const auto* r = relations.GetArticle(n);
-      if (!r || r->FContenu.NumeroCours != porteur || !AGarder(r->FContenu)) continue;
-      for (uint32_t o = debut; o < fin; ++o) AMasque[o] = AMasque[o] + r->FContenu.DomaineRelation * semaines;
-    }
-  }
-}
+using ressources_naives::Masque;
 
-// The placed courses on the relations the test keeps, over the weeks, in the order of the relations.
+// The placed courses on the relations the test keeps, over the weeks, in the order of the relations: cut
+// at the end of their day, within the weeks of their week kind, none of no duration.
 template <class F>
 void Occupants(TBaseXiZYV& B, uint32_t ACours, const TypeDomaine& ASemaines, const TypeInfoGrilleCalcul& AGrille,
                F&& AGarder, std::vector<TNonSimultaneiteNaive::Occupant>& AOccupants) {
   AOccupants.clear();
-  TXiRelationCoursRessource& relations = *B.FRelationCoursRessource;
-  for (uint32_t n = 1; n <= relations.NumeroMax(); ++n) {
-    const auto* r = relations.GetArticle(n);
-    if (!r || !AGarder(r->FContenu)) continue;
-    const uint32_t numero = r->FContenu.NumeroCours;
-    const auto* article = B.FCours->GetArticle(numero);
-    if (!article || numero == ACours) continue;
-    const TypeCours& c = article->FContenu;
-    if ((c.Parente == TypeParenteCours::CoursFils && c.NumeroCoursPere == ACours) ||
-        c.Parente == TypeParenteCours::CoursPere || c.StatutCours != TypeStatutCours::EnseignementNormal ||
-        (c.Etat != TypeEtatCours::Pose && c.Etat != TypeEtatCours::Impose) || c.Duree == 0)
-      continue;
-    const TypeDomaine semaines =
-        ASemaines * r->FContenu.DomaineRelation * c.DomaineCours * B.FParametresAnnee->DomaineDeGenrePeriode(c.Periode);
-    const uint32_t debut = B.FCours->PlaceVraie(c);
-    if (semaines.EstVide() || debut >= AGrille.PlacesParSemaine) continue;
-    const uint32_t finJour = (debut / AGrille.PlacesParJour + 1) * AGrille.PlacesParJour - 1;
-    AOccupants.push_back({debut, std::min(debut + c.Duree - 1, finJour), semaines, c.Etat == TypeEtatCours::Impose});
-  }
+  ressources_naives::PourChaqueCoursPlace(
+      B, ACours, ASemaines, AGrille.PlacesParSemaine, AGarder,
+      [&](uint32_t, const TypeCours& c, const TypeDomaine& ASemainesCours, uint32_t ADebut) {
+        const TypeDomaine semaines = ASemainesCours * B.FParametresAnnee->DomaineDeGenrePeriode(c.Periode);
+        if (c.Duree == 0 || semaines.EstVide()) return;
+        const uint32_t finJour = (ADebut / AGrille.PlacesParJour + 1) * AGrille.PlacesParJour - 1;
+        AOccupants.push_back(
+            {ADebut, std::min(ADebut + c.Duree - 1, finJour), semaines, c.Etat == TypeEtatCours::Impose});
+      });
 }
 
 }  // namespace non_simultaneite_naive
@@ -245,57 +209,13 @@ inline void EvaluerNonSimultaneiteNaivement(TBaseXiZYV& B, uint32_t ACours, cons
     for (uint32_t s = 0; s < places; ++s)
       if (!dansLaGrille(s)) APlaces.Interdire(s, D::DiagHorsGrille, ADomaine);
 
-  // The resources, each with the weeks of its relations within the domain.
+  // The resources and the courses that hold the course's places.
   auto& ressources = ATravail.Ressources;
-  ressources.clear();
-  for (uint32_t n = 1; n <= relations.NumeroMax(); ++n) {
-    const auto* r = relations.GetArticle(n);
-    if (!r || r->FContenu.NumeroCours != ACours || r->FContenu.GenreRessource == G::Groupe) continue;
-    const TypeDomaine semaines = r->FContenu.DomaineRelation * ADomaine;
-    auto trouvee = std::find_if(ressources.begin(), ressources.end(), [&](const auto& R) {
-      return R.Genre == r->FContenu.GenreRessource && R.Numero == r->FContenu.NumeroRessource;
-    });
-    if (trouvee == ressources.end())
-      ressources.push_back({r->FContenu.GenreRessource, r->FContenu.NumeroRessource, semaines, {}});
-    else
-      trouvee->Semaines = trouvee->Semaines + semaines;
-  }
-  std::erase_if(ressources, [](const auto& R) { return R.Semaines.EstVide(); });
-
-  // The courses that hold the course's places: itself, or a parent's children; a parent's class is seen
-  // through the parts its children hold on the class's weeks.
   auto& porteurs = ATravail.Porteurs;
-  porteurs.clear();
-  if (pere) {
-    for (uint32_t n = 1; n <= B.FCours->NumeroMax(); ++n)
-      if (const auto* c = B.FCours->GetArticle(n);
-          c && c->FContenu.Parente == TypeParenteCours::CoursFils && c->FContenu.NumeroCoursPere == ACours)
-        porteurs.push_back(n);
-    std::vector<TNonSimultaneiteNaive::Ressource> vues;
-    for (const auto& R : ressources) {
+  ressources_naives::RessourcesDuCours(B, ACours, ADomaine, ressources, porteurs);
+  if (pere)
+    for (const auto& R : ressources)
       if (R.Genre == G::Salle) throw std::logic_error("a parent holding rooms is not covered");
-      std::vector<uint32_t> parties;
-      if (R.Genre == G::Classe)
-        for (uint32_t n = 1; n <= relations.NumeroMax(); ++n) {
-          const auto* r = relations.GetArticle(n);
-          if (!r || r->FContenu.GenreRessource != G::PartieDivision ||
-              std::find(porteurs.begin(), porteurs.end(), r->FContenu.NumeroCours) == porteurs.end() ||
-              evaluation_naive::ClasseDePartie(B, r->FContenu.NumeroRessource) != R.Numero ||
-              !r->FContenu.DomaineRelation.Rencontre(R.Semaines))
-            continue;
-          const auto* partie = B.FPartieDeClasse->GetArticle(r->FContenu.NumeroRessource);
-          if (partie && partie->FContenu.Fantomitude == TypeFantomitudePartie::fPartieNonFantome &&
-              std::find(parties.begin(), parties.end(), r->FContenu.NumeroRessource) == parties.end())
-            parties.push_back(r->FContenu.NumeroRessource);
-        }
-      std::sort(parties.begin(), parties.end());
-      if (parties.empty()) vues.push_back(R);
-      for (uint32_t p : parties) vues.push_back({G::PartieDivision, p, R.Semaines, {}});
-    }
-    ressources = std::move(vues);
-  } else {
-    porteurs.push_back(ACours);
-  }
 
   // One rule over the occupants of a resource or an entry: per start within the grid, week and offset
   // needing it, the occupants holding that place (AExiste: whether the start is refused, with its causes).
@@ -362,12 +282,10 @@ inline void EvaluerNonSimultaneiteNaivement(TBaseXiZYV& B, uint32_t ACours, cons
     Masque(
         B, k, pere, porteurs, ADomaine, duree,
         [&](const TypeRelationCoursRessource& r) {
-          return evaluation_naive::DansLeMasque(B, R.Genre, R.Numero, r.GenreRessource, r.NumeroRessource);
+          return ressources_naives::DansLeMasque(B, R.Genre, R.Numero, r.GenreRessource, r.NumeroRessource);
         },
         R.Masque);
-    TypeDomaine besoin;
-    for (const TypeDomaine& m : R.Masque) besoin = besoin + m;
-    const TypeDomaine semaines = R.Semaines * besoin;
+    const TypeDomaine semaines = R.Semaines * ressources_naives::Besoin(R.Masque);
     if (semaines.EstVide()) continue;
 
     // A resource that exists once.
@@ -375,7 +293,7 @@ inline void EvaluerNonSimultaneiteNaivement(TBaseXiZYV& B, uint32_t ACours, cons
       Occupants(
           B, ACours, semaines, AGrille,
           [&](const TypeRelationCoursRessource& r) {
-            return evaluation_naive::Liee(B, R.Genre, R.Numero, r.GenreRessource, r.NumeroRessource);
+            return ressources_naives::Liee(B, R.Genre, R.Numero, r.GenreRessource, r.NumeroRessource);
           },
           occupants);
       parcourir(R.Masque, semaines, [&](uint32_t s, int w, uint32_t q) {
