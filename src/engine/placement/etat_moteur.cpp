@@ -5,6 +5,7 @@
 
 #include "engine/domain/parcours_articles.h"
 #include "engine/placement/classes_assouplissements.h"
+#include "engine/placement/construction_contraintes_cours.h"
 #include "engine/placement/diagnostics.h"
 #include "engine/placement/gestion_violations_requetes.h"
 #include "engine/placement/valeurs_intermediaires.h"
@@ -21,6 +22,8 @@ using O = TypeObjetMoteur;
 // Each object's unit fills its slot when it comes.
 constexpr TFabriquesObjetsMoteur FabriquesObjetsMoteur = [] {
   TFabriquesObjetsMoteur fabriques{};
+  fabriques[static_cast<size_t>(O::JeuDeContraintesCoursCourant)] = FabriquerJeuDeContraintesCoursCourant;
+  fabriques[static_cast<size_t>(O::JeuDeContraintesCoursSubstituts)] = FabriquerJeuDeContraintesCoursSubstituts;
   fabriques[static_cast<size_t>(O::DiagnosticsCourants)] = FabriquerDiagnosticsMoteur;
   fabriques[static_cast<size_t>(O::DiagnosticsAssouplis)] = FabriquerDiagnosticsMoteur;
   fabriques[static_cast<size_t>(O::JeuDAssouplissementsCourant)] = FabriquerJeuDAssouplissements;

@@ -1,7 +1,9 @@
-// The children of a subject couple by the kinds of record it has and the diagnostics switched off: a
-// table of couples built on records of class C, each under a mother in a set whose context switches off
-// the case's diagnostics; then the children of an evaluation's couple, made, initialised and freed with
-// it.
+// The engine's two course sets against a snapshot of their stages (class, diagnostics, violation
+// diagnostic, argument), what each leaves out, the two resource maxima told apart by the switched-off
+// diagnostics, the release of a previous set and the build for the main base only. Then the children of
+// a subject couple by the kinds of record it has and the diagnostics switched off: a table of couples
+// built on records of class C, each under a mother in a set whose context switches off the case's
+// diagnostics; then the children of an evaluation's couple, made, initialised and freed with it.
 #include "engine/placement/construction_contraintes_cours.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +11,273 @@
 #include <string>
 #include <vector>
 
+#include "engine/placement/contexte_contraintes.h"
+#include "engine/placement/contraintes_calendrier.h"
+#include "engine/placement/contraintes_cours.h"
 #include "engine/placement/contraintes_cumul_demi_journee.h"
+#include "engine/placement/contraintes_demi_pension.h"
+#include "engine/placement/contraintes_disponibilites.h"
 #include "engine/placement/contraintes_matieres.h"
 #include "engine/placement/contraintes_matieres_maxima.h"
+#include "engine/placement/contraintes_non_simultaneite.h"
+#include "engine/placement/contraintes_repartition.h"
 #include "engine/placement/contraintes_successions.h"
+#include "engine/placement/etat_moteur.h"
 #include "engine/placement/support/contraintes_matieres_essai.h"
+#include "engine/placement/support/demi_journees_naive.h"
+#include "model/params/support/base_zyv_essai.h"
 
 namespace nv::test {
 namespace {
+
+// --- the course sets -----------------------------------------------------------------------------------
+
+using O = TypeObjetMoteur;
+
+// The ordinals of the set, runs written "a-b": "4-11,15-19,40".
+std::string Ordinaux(const TypeDiagnostics& ADiagnostics) {
+  std::string texte;
+  for (size_t i = 0; i < NombreDiagnostics; ++i) {
+    if (!ADiagnostics.Contient(static_cast<TypeDiagnostic>(i))) continue;
+    if (i > 0 && ADiagnostics.Contient(static_cast<TypeDiagnostic>(i - 1))) continue;
+    size_t fin = i;
+    while (fin + 1 < NombreDiagnostics && ADiagnostics.Contient(static_cast<TypeDiagnostic>(fin + 1))) ++fin;
+    if (!texte.empty()) texte += ',';
+    texte += std::to_string(i);
+    if (fin > i) texte += '-' + std::to_string(fin);
+  }
+  return texte;
+}
+
+// "stage class [diagnostics] violation-diagnostic argument" of every constraint of the set, stage by stage.
+std::vector<std::string> Vue(const TJeuDeContraintesCours& AJeu) {
+  std::vector<std::string> vue;
+  for (uint8_t etape = 0; etape < TJeuDeContraintes::NombreNiveaux; ++etape)
+    for (const TContrainte* c : AJeu.ContraintesDeNiveau(etape)) {
+      const TClasse& classe = c->ClassType();
+      TypeDiagnostic violation = TypeDiagnostic::DiagAucun;
+      if (classe.HeriteDe(TContrainteCours::ClasseStatique()))
+        violation = static_cast<const TContrainteCours*>(c)->Violable().DiagnosticPourViolation();
+      else if (classe.HeriteDe(TContrainteIndirecteCours::ClasseStatique()))
+        violation = static_cast<const TContrainteIndirecteCours*>(c)->Violable().DiagnosticPourViolation();
+      std::string ligne = std::to_string(etape) + " " + classe.Nom + " [" + Ordinaux(c->Diagnostics()) + "] " +
+                          InfoType<TypeDiagnostic>()->NomsValeurs[static_cast<size_t>(violation)];
+      if (classe.HeriteDe(TContrainteInitialisationInfosDP::ClasseStatique()))
+        ligne += static_cast<const TContrainteInitialisationInfosDP*>(c)->PourSubstituts() ? " substitutes" : " normal";
+      if (classe.HeriteDe(TContrainteIndisponibilitesEtVoeuxRessource::ClasseStatique()))
+        ligne += static_cast<const TContrainteIndisponibilitesEtVoeuxRessource*>(c)->SaufPrioriteRemplacement()
+                     ? " substitutes"
+                     : " normal";
+      if (classe.HeriteDe(TContrainteCumulDemiJournee::ClasseStatique()))
+        ligne += static_cast<const TContrainteCumulDemiJournee*>(c)->CumulerSemainesJumelles() ? " AB" : " Q";
+      EXPECT_EQ(c->Jeu(), &AJeu);
+      EXPECT_EQ(c->ContrainteMere(), nullptr);
+      vue.push_back(ligne);
+    }
+  return vue;
+}
+
+// A set that tells when it is freed.
+class JeuEspion : public TJeuDeContraintesCours {
+  NV_CLASSE(JeuEspion, TJeuDeContraintesCours)
+ public:
+  JeuEspion(TBaseXiZYV& ABase, const TypeInfoGrilleCalcul& AInfo, bool& ALibere)
+      : TJeuDeContraintesCours(ABase, Creer<TContexteContraintesCours>(ABase, AInfo), TypeDiagnostics(), false),
+        FLibere(ALibere) {}
+  ~JeuEspion() override { FLibere = true; }
+
+ private:
+  bool& FLibere;
+};
+
+class JeuxDeContraintesCours : public ::testing::Test {
+ protected:
+  JeuxDeContraintesCours() { ConstruireObjetsMoteur(*B, 0, Fabriques); }
+  ~JeuxDeContraintesCours() override { LibererObjetsMoteur(*B, 0); }
+
+  TJeuDeContraintesCours& Jeu(bool ASubstituts) {
+    TJeuDeContraintesCours* jeu = JeuDeContraintesCoursDeBase(*B, ASubstituts);
+    EXPECT_NE(jeu, nullptr);
+    return *jeu;
+  }
+
+  // Only the two course sets, by the product's makers.
+  static constexpr TFabriquesObjetsMoteur Fabriques = [] {
+    TFabriquesObjetsMoteur f{};
+    f[static_cast<size_t>(O::JeuDeContraintesCoursCourant)] = FabriquerJeuDeContraintesCoursCourant;
+    f[static_cast<size_t>(O::JeuDeContraintesCoursSubstituts)] = FabriquerJeuDeContraintesCoursSubstituts;
+    return f;
+  }();
+
+  TBaseZyvEssai B;
+};
+
+const std::string DemiJournee = "[4-11,15-19,21-28,33-36,40-41]";
+
+TEST_F(JeuxDeContraintesCours, TheNormalSetStandsAsItsTableLessTheCalendarAndSubstitutionConstraints) {
+  const std::vector<std::string> attendu = {
+      "0 TContrainteInitialisationInfosDJ " + DemiJournee + " DiagAucun",
+      "0 TContrainteInitialisationInfosDP " + DemiJournee + " DiagAucun normal",
+      "1 TContraintePeriodesClotureesCours [43,51] DiagAucun",
+      "1 TContrainteIndisponibilitesEtVoeuxCours [1,32,42-43] DiagAucun",
+      "2 TContrainteIndisponibilitesEtVoeuxRessource [2,29-31,44,52] DiagAucun normal",
+      "2 TContrainteRecreation [20] DiagAucun",
+      "2 TContrainteRegroupementCoursDePartie [0] DiagAucun",
+      "2 TContrainteRepartitionSemaine [0] DiagAucun",
+      "3 TContrainteNonSimultaneiteRessource [47,49] DiagAucun",
+      "3 TContrainteNonSimultaneiteGroupeDeSalles [45,47,49] DiagPicOccupation",
+      "3 TContrainteRepartitionQuinzaineMemeMatiere [3] DiagAucun",
+      "3 TContrainteDeDemiPension " + DemiJournee + " DiagDemiPensionPasDeService",
+      "3 TContraintePlagesHorairesGaranties [12] DiagPlageHoraireGarantie",
+      "3 TContrainteJoursEcourtesGarantis [54] DiagJoursEcourtesGarantis",
+      "3 TContrainteMaxDemiJourneesTravaillees [13] DiagDemiJourneeTravaillee",
+      "3 TContrainteSite [37-39] DiagSitesIncompatiblesHeureTransition",
+      "3 TContrainteMaxHeureRessource [8-11] DiagMaximumHoraireRessourceJourneeAB Q",
+      "3 TContrainteMaxHeureRessource [4-7] DiagMaximumHoraireRessourceJourneeAB AB",
+      "3 TContraintesMatieres [14-19,21-28,48,63-64] DiagAucun",
+      "3 TContraintePoidsPedagogiques [33-36] DiagPoidsPedagogiquesJournee Q",
+      "4 TContrainteNonSimultaneiteGroupeDeSalles [45,47,49] DiagPicOccupation",
+  };
+  TJeuDeContraintesCours& jeu = Jeu(false);
+  EXPECT_FALSE(jeu.PourSubstitut());
+  EXPECT_EQ(Vue(jeu), attendu);
+  EXPECT_EQ(jeu.GetContrainte<TContrainteJoursFeries>(), nullptr);
+  EXPECT_EQ(jeu.GetContrainte<TContrainteConseilDeClasse>(), nullptr);
+  EXPECT_NE(jeu.GetContrainte<TContrainteRepartitionQuinzaineMemeMatiere>(), nullptr);
+}
+
+TEST_F(JeuxDeContraintesCours, TheSubstitutesSetKeepsThemAndLeavesTheBalancesOut) {
+  const std::vector<std::string> attendu = {
+      "0 TContrainteInitialisationInfosDJ " + DemiJournee + " DiagAucun",
+      "0 TContrainteInitialisationInfosDP " + DemiJournee + " DiagAucun substitutes",
+      "1 TContraintePeriodesClotureesCours [43,51] DiagAucun",
+      "1 TContrainteIndisponibilitesEtVoeuxCours [1,32,42-43] DiagAucun",
+      "1 TContrainteJoursFeries [61] DiagAucun",
+      "2 TContrainteIndisponibilitesEtVoeuxRessource [2,29-31,44,52] DiagAucun substitutes",
+      "2 TContrainteRecreation [20] DiagAucun",
+      "2 TContrainteAbsenceRessource [55] DiagAucun",
+      "2 TContrainteConseilDeClasse [62] DiagAucun",
+      "2 TContraintePrioriteRemplacementProf [59-60] DiagAucun",
+      "3 TContrainteNonSimultaneiteRessource [47,49] DiagAucun",
+      "3 TContrainteNonSimultaneiteGroupeDeSalles [45,47,49] DiagPicOccupation",
+      "3 TContrainteDeDemiPension " + DemiJournee + " DiagDemiPensionPasDeService",
+      "3 TContraintePlagesHorairesGaranties [12] DiagPlageHoraireGarantie",
+      "3 TContrainteJoursEcourtesGarantis [54] DiagJoursEcourtesGarantis",
+      "3 TContrainteMaxDemiJourneesTravaillees [13] DiagDemiJourneeTravaillee",
+      "3 TContrainteSite [37-39] DiagSitesIncompatiblesHeureTransition",
+      "3 TContrainteMaxHeureRessource [8-11] DiagMaximumHoraireRessourceJourneeAB Q",
+      "3 TContrainteMaxHeureRessource [4-7] DiagMaximumHoraireRessourceJourneeAB AB",
+      "3 TContraintesMatieres [14-19,21-28,48,63-64] DiagAucun",
+      "3 TContraintePoidsPedagogiques [33-36] DiagPoidsPedagogiquesJournee Q",
+      "3 TContrainteRemplacementDansTrou [56] DiagAucun",
+      "3 TContrainteRemplacementOuDejaPresent [57-58] DiagAucun",
+      "4 TContrainteNonSimultaneiteGroupeDeSalles [45,47,49] DiagPicOccupation",
+  };
+  TJeuDeContraintesCours& jeu = Jeu(true);
+  EXPECT_TRUE(jeu.PourSubstitut());
+  EXPECT_EQ(Vue(jeu), attendu);
+  EXPECT_EQ(jeu.GetContrainte<TContrainteRepartitionQuinzaineMemeMatiere>(), nullptr);
+  EXPECT_NE(jeu.GetContrainte<TContrainteJoursFeries>(), nullptr);
+}
+
+TEST_F(JeuxDeContraintesCours, StageFourHoldsItsOwnRoomGroupInstance) {
+  for (bool substituts : {false, true}) {
+    TJeuDeContraintesCours& jeu = Jeu(substituts);
+    ASSERT_EQ(jeu.ContraintesDeNiveau(4).size(), 1u);
+    const TContrainte* groupe = jeu.GetContrainte<TContrainteNonSimultaneiteGroupeDeSalles>();
+    ASSERT_NE(groupe, nullptr);
+    EXPECT_NE(jeu.ContraintesDeNiveau(4)[0], groupe) << "the lookup finds stage 3's, stage 4 has another";
+  }
+  EXPECT_NE(Jeu(false).ContraintesDeNiveau(4)[0], Jeu(true).ContraintesDeNiveau(4)[0]);
+}
+
+TEST_F(JeuxDeContraintesCours, SwitchingOffTheTwinWeekDiagnosticsSkipsOnlyTheTwinWeekMaximum) {
+  const uint32_t prof = B.Professeur();
+  PoserContraintesProfesseur(*B, prof, [](TypeContraintesProfesseur& c) { c.MaxHeuresParJour = 4; });
+  TJeuDeContraintesCours& jeu = Jeu(false);
+  std::vector<TContrainteMaxHeureRessource*> maxima;
+  for (TContrainte* c : jeu.ContraintesDeNiveau(3))
+    if (c->ClassType().HeriteDe(TContrainteMaxHeureRessource::ClasseStatique()))
+      maxima.push_back(static_cast<TContrainteMaxHeureRessource*>(c));
+  ASSERT_EQ(maxima.size(), 2u);
+  ASSERT_FALSE(maxima[0]->CumulerSemainesJumelles());
+  ASSERT_TRUE(maxima[1]->CumulerSemainesJumelles());
+  const TypeDomaine semaines = SemainesEssai(1, 4);
+  jeu.ContexteCours().RessourceAEvaluer = {TypeGenreRessource::Professeur, prof};
+  struct Cas {
+    const char* Nom;
+    TypeDiagnostics Inactifs;
+    bool Q, AB;
+  };
+  const Cas cas[] = {
+      {"nothing off", {}, true, true},
+      {"every AB diagnostic off",
+       IntervalleDiagnostics(TypeDiagnostic::DiagMaximumHoraireRessourceJourneeAB,
+                             TypeDiagnostic::DiagMaximumHoraireRessourceMatinOuSoirAB),
+       true, false},
+      {"all but one AB diagnostic off",
+       {TypeDiagnostic::DiagMaximumHoraireRessourceJourneeAB, TypeDiagnostic::DiagMaximumHoraireRessourceMatinAB,
+        TypeDiagnostic::DiagMaximumHoraireRessourceSoirAB},
+       true,
+       true},
+      {"every Q diagnostic off",
+       IntervalleDiagnostics(TypeDiagnostic::DiagMaximumHoraireRessourceJourneeQ,
+                             TypeDiagnostic::DiagMaximumHoraireRessourceMatinOuSoirQ),
+       false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    jeu.ContexteCours().SetDiagnosticsInactifs(c.Inactifs);
+    EXPECT_EQ(maxima[0]->Applicable(semaines), c.Q);
+    EXPECT_EQ(maxima[1]->Applicable(semaines), c.AB);
+  }
+}
+
+TEST_F(JeuxDeContraintesCours, ARebuildFreesThePreviousSetFirst) {
+  bool libere = false;
+  TJeuDeContraintesCours* jeu = Creer<JeuEspion>(*B, EtatMoteur(*B).InfoGrilleCalcul(), libere);
+  ConstruireJeuDeContraintesCours(jeu, *B, EtatMoteur(*B).InfoGrilleCalcul(), true);
+  EXPECT_TRUE(libere);
+  ASSERT_NE(jeu, nullptr);
+  EXPECT_FALSE(jeu->ClassType().HeriteDe(JeuEspion::ClasseStatique()));
+  EXPECT_TRUE(jeu->PourSubstitut());
+  jeu->Free();
+
+  // The engine state's slots likewise: the set a slot holds goes with the next build.
+  for (O slot : {O::JeuDeContraintesCoursCourant, O::JeuDeContraintesCoursSubstituts}) {
+    libere = false;
+    TObject* reel = EtatMoteur(*B).EchangerObjet(slot, Creer<JeuEspion>(*B, EtatMoteur(*B).InfoGrilleCalcul(), libere));
+    reel->Free();
+    ConstruireObjetsMoteur(*B, 0, Fabriques);
+    EXPECT_TRUE(libere);
+    EXPECT_EQ(JeuDeContraintesCoursDeBase(*B, slot == O::JeuDeContraintesCoursSubstituts)->PourSubstitut(),
+              slot == O::JeuDeContraintesCoursSubstituts);
+  }
+}
+
+TEST_F(JeuxDeContraintesCours, OnlyTheMainBaseBuildsThem) {
+  LibererObjetsMoteur(*B, 0);
+  ConstruireObjetsMoteur(*B, 1, Fabriques);
+  EXPECT_EQ(JeuDeContraintesCoursDeBase(*B, false), nullptr);
+  EXPECT_EQ(JeuDeContraintesCoursDeBase(*B, true), nullptr);
+  // The product's table, whole.
+  EXPECT_EQ(FabriquesObjetsMoteur[static_cast<size_t>(O::JeuDeContraintesCoursCourant)],
+            FabriquerJeuDeContraintesCoursCourant);
+  EXPECT_EQ(FabriquesObjetsMoteur[static_cast<size_t>(O::JeuDeContraintesCoursSubstituts)],
+            FabriquerJeuDeContraintesCoursSubstituts);
+  ConstruireObjetsMoteur(*B, 0);
+  ASSERT_NE(JeuDeContraintesCoursDeBase(*B, false), nullptr);
+  ASSERT_NE(JeuDeContraintesCoursDeBase(*B, true), nullptr);
+  EXPECT_FALSE(JeuDeContraintesCoursDeBase(*B, false)->PourSubstitut());
+  EXPECT_TRUE(JeuDeContraintesCoursDeBase(*B, true)->PourSubstitut());
+  LibererObjetsMoteur(*B, 1);
+  EXPECT_NE(JeuDeContraintesCoursDeBase(*B, false), nullptr) << "another rank releases nothing";
+  LibererObjetsMoteur(*B, 0);
+  EXPECT_EQ(JeuDeContraintesCoursDeBase(*B, false), nullptr);
+  EXPECT_EQ(JeuDeContraintesCoursDeBase(*B, true), nullptr);
+}
+
+// --- the children of a subject couple -------------------------------------------------------------------
 
 constexpr uint32_t S1 = 11, X = 20;
 
